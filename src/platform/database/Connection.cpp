@@ -1,0 +1,333 @@
+#include "platform/database/Connection.h"
+#include "platform/database/Procedure.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTimeZone>
+#include <QUrlQuery>
+#include <atomic>
+
+namespace cardio::db {
+
+// ---- connection string --------------------------------------------------------------
+
+QString ConnectionOptions::connectionString() const
+{
+    if (backend == Backend::SQLite)
+        return QStringLiteral("Backend=sqlite;Folder=%1").arg(folder);
+    return QStringLiteral("Backend=postgres;Host=%1;Port=%2;Database=%3;User=%4")
+        .arg(host).arg(port).arg(database, user);
+}
+
+ConnectionOptions ConnectionOptions::fromConnectionString(const QString& text)
+{
+    ConnectionOptions options;
+    for (const QString& part : text.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const qsizetype eq = part.indexOf(QLatin1Char('='));
+        if (eq < 0)
+            continue;
+        const QString key = part.left(eq).trimmed().toLower();
+        const QString value = part.mid(eq + 1);
+        if (key == QLatin1String("backend"))
+            options.backend = value.compare(QLatin1String("postgres"), Qt::CaseInsensitive) == 0
+                ? Backend::PostgreSQL : Backend::SQLite;
+        else if (key == QLatin1String("folder")) options.folder = value;
+        else if (key == QLatin1String("host")) options.host = value;
+        else if (key == QLatin1String("port")) options.port = value.toInt();
+        else if (key == QLatin1String("database")) options.database = value;
+        else if (key == QLatin1String("user")) options.user = value;
+    }
+    return options;
+}
+
+// ---- procedures ---------------------------------------------------------------------
+
+ProcedureRegistry& ProcedureRegistry::instance()
+{
+    static ProcedureRegistry registry;
+    return registry;
+}
+
+void ProcedureRegistry::add(const QString& qualifiedName, Procedure procedure)
+{
+    m_procedures.insert(procedureKey(qualifiedName), std::move(procedure));
+}
+
+const Procedure* ProcedureRegistry::find(const QString& name) const
+{
+    const auto it = m_procedures.constFind(procedureKey(name));
+    return it == m_procedures.cend() ? nullptr : &it.value();
+}
+
+// ---- connection ---------------------------------------------------------------------
+
+static QString errorText(const QSqlError& error)
+{
+    const QString database = error.databaseText().trimmed();
+    return database.isEmpty() ? error.text().trimmed() : database;
+}
+
+static QVariant bindable(const QVariant& value)
+{
+    if (!value.isValid() || value.isNull())
+        return QVariant(QMetaType(QMetaType::QString));
+    switch (value.typeId()) {
+    case QMetaType::QDateTime:
+    case QMetaType::QDate:
+        return canonicalDateTime(value);
+    case QMetaType::Bool:
+        return value.toBool() ? 1 : 0;
+    default:
+        return value;
+    }
+}
+
+Connection::Connection(ConnectionOptions options) : m_options(std::move(options))
+{
+    static std::atomic<int> counter{0};
+    m_name = QStringLiteral("cardio-%1").arg(++counter);
+}
+
+std::shared_ptr<Connection> Connection::open(const ConnectionOptions& options)
+{
+    std::shared_ptr<Connection> connection(new Connection(options));
+    if (options.backend == Backend::SQLite)
+        connection->openSqlite();
+    else
+        connection->openPostgres();
+    return connection;
+}
+
+Connection::~Connection()
+{
+    {
+        QSqlDatabase db = QSqlDatabase::database(m_name, false);
+        if (db.isOpen()) {
+            if (m_depth > 0)
+                db.rollback();
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(m_name);
+}
+
+QSqlDatabase Connection::handle() const { return QSqlDatabase::database(m_name, false); }
+
+void Connection::openSqlite()
+{
+    const QDir folder(m_options.folder);
+    if (m_options.folder.isEmpty())
+        throw DatabaseError(QStringLiteral("No folder is set for the embedded database."));
+    if (!folder.exists()) {
+        if (!m_options.createIfMissing || !QDir().mkpath(folder.absolutePath()))
+            throw DatabaseError(QStringLiteral("The embedded database folder %1 does not exist.").arg(folder.absolutePath()));
+    }
+    auto fileOf = [&](const QString& name) { return folder.absoluteFilePath(name.toLower() + QStringLiteral(".db")); };
+    if (!m_options.createIfMissing) {
+        for (const QString& name : hospitalDatabaseNames())
+            if (!QFileInfo::exists(fileOf(name)))
+                throw DatabaseError(QStringLiteral("The embedded database %1 is missing.").arg(fileOf(name)));
+    }
+
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+    db.setDatabaseName(fileOf(QStringLiteral("CARDIO")));
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+    if (!db.open())
+        throw DatabaseError(QStringLiteral("Cannot open the embedded database: %1").arg(errorText(db.lastError())));
+    for (const QString& name : hospitalDatabaseNames()) {
+        if (name == QLatin1String("CARDIO"))
+            continue;
+        QSqlQuery attach(db);
+        attach.prepare(QStringLiteral("ATTACH DATABASE ? AS %1").arg(schemaFor(Backend::SQLite, name)));
+        attach.addBindValue(fileOf(name));
+        if (!attach.exec())
+            throw DatabaseError(QStringLiteral("The embedded database %1 cannot be opened: %2").arg(fileOf(name), errorText(attach.lastError())));
+    }
+    // A damaged file shows up on its first read; find it now rather than half-way through work.
+    for (const QString& name : hospitalDatabaseNames()) {
+        QSqlQuery check(db);
+        if (!check.exec(QStringLiteral("SELECT count(*) FROM %1.sqlite_master").arg(schemaFor(Backend::SQLite, name))))
+            throw DatabaseError(QStringLiteral("The embedded database %1 cannot be read: %2").arg(fileOf(name), errorText(check.lastError())));
+    }
+}
+
+void Connection::openPostgres()
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_name);
+    db.setHostName(m_options.host);
+    db.setPort(m_options.port);
+    db.setDatabaseName(m_options.database);
+    db.setUserName(m_options.user);
+    db.setPassword(m_options.password);
+    db.setConnectOptions(QStringLiteral("connect_timeout=10"));
+    if (!db.open())
+        throw DatabaseError(QStringLiteral("Cannot connect to the database server %1:%2: %3")
+                                .arg(m_options.host).arg(m_options.port).arg(errorText(db.lastError())));
+    // The server converts times through the session zone: make it the program's own.
+    openRecordset(QStringLiteral("SELECT set_config('TimeZone', ?, false)"),
+                  {QString::fromUtf8(QTimeZone::systemTimeZoneId())});
+    setDefaultDatabase(m_defaultDatabase);
+}
+
+void Connection::setDefaultDatabase(const QString& database)
+{
+    if (!isHospitalDatabase(database))
+        throw DatabaseError(QStringLiteral("Database '%1' does not exist.").arg(database));
+    m_defaultDatabase = database.toUpper();
+    if (backend() == Backend::PostgreSQL)
+        openRecordset(QStringLiteral("SELECT set_config('search_path', ?, false)"),
+                      {schemaFor(backend(), database) + QStringLiteral(", public")});
+}
+
+void Connection::runQuery(QSqlQuery& query, const QString& sql, const QVariantList& params)
+{
+    query.setForwardOnly(true);
+    const QString text = rewrite(sql);
+    // Statements without values run as they are: PostgreSQL cannot prepare DDL.
+    if (params.isEmpty()) {
+        if (!query.exec(text))
+            throw DatabaseError(errorText(query.lastError()), text);
+        return;
+    }
+    if (!query.prepare(text))
+        throw DatabaseError(errorText(query.lastError()), text);
+    for (const QVariant& param : params)
+        query.addBindValue(bindable(param));
+    if (!query.exec())
+        throw DatabaseError(errorText(query.lastError()), text);
+}
+
+RecordSet Connection::openRecordset(const QString& sql, const QVariantList& params)
+{
+    QSqlQuery query(handle());
+    runQuery(query, sql, params);
+    return RecordSet::fromQuery(query);
+}
+
+int Connection::execute(const QString& sql, const QVariantList& params)
+{
+    QSqlQuery query(handle());
+    runQuery(query, sql, params);
+    return query.numRowsAffected();
+}
+
+QVariant Connection::scalar(const QString& sql, const QVariantList& params)
+{
+    RecordSet rows = openRecordset(sql, params);
+    return rows.isEmpty() ? QVariant() : rows.value(0);
+}
+
+void Connection::run(const QString& sql)
+{
+    QSqlQuery query(handle());
+    if (!query.exec(sql))
+        throw DatabaseError(errorText(query.lastError()), sql);
+}
+
+RecordSet Connection::callProcedure(const QString& name, const QVariantList& args)
+{
+    const Procedure* procedure = ProcedureRegistry::instance().find(name);
+    if (!procedure)
+        throw DatabaseError(QStringLiteral("Could not find stored procedure '%1'.").arg(name));
+    Transaction transaction(*this);
+    RecordSet result = (*procedure)(*this, args);
+    transaction.commit();
+    return result;
+}
+
+void Connection::beginTransaction()
+{
+    if (m_depth == 0)
+        run(backend() == Backend::SQLite ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
+    else
+        run(QStringLiteral("SAVEPOINT sp%1").arg(m_depth));
+    ++m_depth;
+}
+
+void Connection::commitTransaction()
+{
+    if (m_depth == 0)
+        throw DatabaseError(QStringLiteral("No transaction is active."));
+    --m_depth;
+    if (m_depth == 0)
+        run(QStringLiteral("COMMIT"));
+    else
+        run(QStringLiteral("RELEASE SAVEPOINT sp%1").arg(m_depth));
+}
+
+void Connection::rollbackTransaction()
+{
+    if (m_depth == 0)
+        throw DatabaseError(QStringLiteral("No transaction is active."));
+    --m_depth;
+    if (m_depth == 0) {
+        run(QStringLiteral("ROLLBACK"));
+    } else {
+        run(QStringLiteral("ROLLBACK TO SAVEPOINT sp%1").arg(m_depth));
+        run(QStringLiteral("RELEASE SAVEPOINT sp%1").arg(m_depth));
+    }
+}
+
+QDateTime Connection::serverNow()
+{
+    const QVariant now = scalar(backend() == Backend::SQLite
+                                    ? QStringLiteral("SELECT datetime('now', 'localtime')")
+                                    : QStringLiteral("SELECT LOCALTIMESTAMP(0)"));
+    return parseDateTime(now);
+}
+
+bool Connection::hasTable(const QString& database, const QString& table) const
+{
+    const QString schema = schemaFor(backend(), database);
+    QSqlQuery query(handle());
+    if (backend() == Backend::SQLite) {
+        query.prepare(QStringLiteral("SELECT 1 FROM %1.sqlite_master WHERE type = 'table' AND lower(name) = lower(?)").arg(schema));
+        query.addBindValue(table);
+    } else {
+        query.prepare(QStringLiteral("SELECT 1 FROM information_schema.tables WHERE table_schema = ? AND table_name = lower(?)"));
+        query.addBindValue(schema);
+        query.addBindValue(table);
+    }
+    if (!query.exec())
+        throw DatabaseError(errorText(query.lastError()));
+    return query.next();
+}
+
+QStringList Connection::columnsOf(const QString& database, const QString& table)
+{
+    const QString schema = schemaFor(backend(), database);
+    QStringList columns;
+    if (backend() == Backend::SQLite) {
+        RecordSet rows = openRecordset(QStringLiteral("PRAGMA %1.table_info(%2)").arg(schema, table));
+        for (; !rows.eof(); rows.moveNext())
+            columns << rows.text(QStringLiteral("name"));
+    } else {
+        RecordSet rows = openRecordset(
+            QStringLiteral("SELECT column_name FROM information_schema.columns WHERE table_schema = ? AND table_name = lower(?) ORDER BY ordinal_position"),
+            {schema, table});
+        for (; !rows.eof(); rows.moveNext())
+            columns << rows.text(0);
+    }
+    return columns;
+}
+
+Transaction::~Transaction()
+{
+    if (m_done)
+        return;
+    try {
+        m_connection.rollbackTransaction();
+    } catch (const DatabaseError&) {
+        // The connection is already failing; the original error is on its way to the caller.
+    }
+}
+
+void Transaction::commit()
+{
+    m_done = true;
+    m_connection.commitTransaction();
+}
+
+} // namespace cardio::db

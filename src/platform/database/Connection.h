@@ -1,0 +1,80 @@
+#pragma once
+#include "platform/database/ConnectionOptions.h"
+#include "platform/database/DatabaseError.h"
+#include "platform/database/RecordSet.h"
+
+#include <QDateTime>
+#include <QSqlDatabase>
+
+class QSqlQuery;
+#include <memory>
+
+namespace cardio::db {
+
+// One open connection to the hospital's databases. Statements are written with the
+// system's qualified names and bound parameters; the connection rewrites the names for
+// its backend and binds dates in the one stored form. Every failure throws DatabaseError.
+// A connection belongs to the thread that opened it.
+class Connection {
+public:
+    static std::shared_ptr<Connection> open(const ConnectionOptions& options);
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    Backend backend() const { return m_options.backend; }
+    const ConnectionOptions& options() const { return m_options; }
+    QString connectionString() const { return m_options.connectionString(); }
+
+    RecordSet openRecordset(const QString& sql, const QVariantList& params = {});
+    int execute(const QString& sql, const QVariantList& params = {});
+    // The first column of the first row, or a null variant when there is no row.
+    QVariant scalar(const QString& sql, const QVariantList& params = {});
+
+    // Runs a registered stored procedure inside a savepoint: all of it or nothing.
+    RecordSet callProcedure(const QString& name, const QVariantList& args = {});
+
+    // Transactions nest: the outermost begins and commits, inner ones are savepoints.
+    void beginTransaction();
+    void commitTransaction();
+    void rollbackTransaction();
+    int transactionDepth() const { return m_depth; }
+
+    QDateTime serverNow();
+
+    QString defaultDatabase() const { return m_defaultDatabase; }
+    void setDefaultDatabase(const QString& database);
+
+    QString rewrite(const QString& sql) const { return rewriteNames(backend(), sql); }
+    QSqlDatabase handle() const;
+    bool hasTable(const QString& database, const QString& table) const;
+    QStringList columnsOf(const QString& database, const QString& table);
+
+private:
+    explicit Connection(ConnectionOptions options);
+    void openSqlite();
+    void openPostgres();
+    void run(const QString& sql);
+    void runQuery(QSqlQuery& query, const QString& sql, const QVariantList& params);
+
+    ConnectionOptions m_options;
+    QString m_name;
+    QString m_defaultDatabase = QStringLiteral("CARDIO");
+    int m_depth = 0;
+};
+
+// Rolls back on destruction unless committed: a failure leaves nothing half-written.
+class Transaction {
+public:
+    explicit Transaction(Connection& connection) : m_connection(connection) { m_connection.beginTransaction(); }
+    ~Transaction();
+    void commit();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+private:
+    Connection& m_connection;
+    bool m_done = false;
+};
+
+} // namespace cardio::db

@@ -1,0 +1,24 @@
+#pragma once
+#include "platform/database/NameRewriter.h"
+#include <QString>
+
+namespace cardio::db {
+
+// Where the hospital's databases live: a folder of SQLite files (one per database),
+// or a PostgreSQL database holding one schema per hospital database.
+struct ConnectionOptions {
+    Backend backend = Backend::SQLite;
+    QString folder;              // SQLite
+    QString host;                // PostgreSQL
+    int port = 5432;
+    QString database;
+    QString user;
+    QString password;            // in memory only; never part of the connection string
+    bool createIfMissing = false;// SQLite: create missing database files
+
+    // A description of the connection without its password, as the suite components take it.
+    QString connectionString() const;
+    static ConnectionOptions fromConnectionString(const QString& text);
+};
+
+} // namespace cardio::db

@@ -1,0 +1,118 @@
+#include "platform/database/RecordSet.h"
+#include "platform/database/DatabaseError.h"
+
+#include <QRegularExpression>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace cardio::db {
+
+RecordSet RecordSet::fromQuery(QSqlQuery& query)
+{
+    RecordSet set;
+    const QSqlRecord record = query.record();
+    for (int i = 0; i < record.count(); ++i)
+        set.m_columns << record.fieldName(i);
+    while (query.next()) {
+        QVariantList row;
+        row.reserve(record.count());
+        for (int i = 0; i < record.count(); ++i)
+            row << query.value(i);
+        set.m_rows.push_back(std::move(row));
+    }
+    return set;
+}
+
+RecordSet::RecordSet(QStringList columns, std::vector<QVariantList> rows)
+    : m_columns(std::move(columns)), m_rows(std::move(rows)) {}
+
+int RecordSet::columnIndex(const QString& column) const
+{
+    for (int i = 0; i < m_columns.size(); ++i)
+        if (m_columns[i].compare(column, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+const QVariantList& RecordSet::current() const
+{
+    if (eof())
+        throw DatabaseError(QStringLiteral("Either BOF or EOF is True, or the current record has been deleted."));
+    return m_rows[size_t(m_position)];
+}
+
+QVariant RecordSet::value(const QString& column) const
+{
+    const int index = columnIndex(column);
+    if (index < 0)
+        throw DatabaseError(QStringLiteral("Item cannot be found in the collection corresponding to the requested name: %1").arg(column));
+    return current().at(index);
+}
+
+QVariant RecordSet::value(int column) const
+{
+    const QVariantList& row = current();
+    if (column < 0 || column >= row.size())
+        throw DatabaseError(QStringLiteral("Column %1 is out of range.").arg(column));
+    return row.at(column);
+}
+
+static QString textOf(const QVariant& v)
+{
+    if (v.isNull())
+        return {};
+    if (v.typeId() == QMetaType::QDateTime)
+        return v.toDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    return v.toString();
+}
+
+QString RecordSet::text(const QString& column) const { return textOf(value(column)); }
+QString RecordSet::text(int column) const { return textOf(value(column)); }
+QDateTime RecordSet::dateTime(const QString& column) const { return parseDateTime(value(column)); }
+
+QVariant RecordSet::valueAt(int row, const QString& column) const
+{
+    const int index = columnIndex(column);
+    if (index < 0 || row < 0 || row >= rowCount())
+        throw DatabaseError(QStringLiteral("No value at row %1, column %2.").arg(row).arg(column));
+    return m_rows[size_t(row)].at(index);
+}
+
+QDateTime parseDateTime(const QVariant& value)
+{
+    if (value.isNull())
+        return {};
+    if (value.typeId() == QMetaType::QDateTime)
+        return value.toDateTime();
+    if (value.typeId() == QMetaType::QDate)
+        return QDateTime(value.toDate(), QTime(0, 0));
+    const QString text = value.toString().trimmed();
+    if (text.isEmpty())
+        return {};
+    static const QStringList formats = {
+        QStringLiteral("yyyy-MM-dd hh:mm:ss"), QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz"),
+        QStringLiteral("yyyy-MM-ddThh:mm:ss"), QStringLiteral("yyyy-MM-ddThh:mm:ss.zzz"),
+        QStringLiteral("yyyy-MM-dd hh:mm"), QStringLiteral("yyyy-MM-dd"),
+        QStringLiteral("MM/dd/yyyy hh:mm:ss"), QStringLiteral("MM/dd/yyyy hh:mm"),
+        QStringLiteral("MM/dd/yyyy h:mm:ss AP"), QStringLiteral("MM/dd/yyyy h:mm AP"),
+        QStringLiteral("M/d/yyyy h:mm:ss AP"), QStringLiteral("M/d/yyyy h:mm AP"),
+        QStringLiteral("M/d/yyyy hh:mm:ss"), QStringLiteral("M/d/yyyy hh:mm"),
+        QStringLiteral("MM/dd/yyyy"), QStringLiteral("M/d/yyyy"),
+    };
+    for (const QString& format : formats) {
+        QDateTime parsed = QDateTime::fromString(text, format);
+        if (parsed.isValid())
+            return parsed;
+    }
+    return {};
+}
+
+QVariant canonicalDateTime(const QVariant& value)
+{
+    const QDateTime parsed = parseDateTime(value);
+    if (!parsed.isValid())
+        return QVariant(QMetaType(QMetaType::QString));
+    return parsed.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+}
+
+} // namespace cardio::db

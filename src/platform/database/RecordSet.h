@@ -1,0 +1,55 @@
+#pragma once
+#include <QDateTime>
+#include <QStringList>
+#include <QVariant>
+#include <vector>
+
+class QSqlQuery;
+
+namespace cardio::db {
+
+// A fully read result set with a cursor, the way the program walks rows:
+// look at the current row, move on, test eof(). Column lookup ignores case.
+class RecordSet {
+public:
+    RecordSet() = default;
+    static RecordSet fromQuery(QSqlQuery& query);
+    RecordSet(QStringList columns, std::vector<QVariantList> rows);
+
+    const QStringList& columns() const { return m_columns; }
+    int columnIndex(const QString& column) const;  // -1 when absent
+    int rowCount() const { return int(m_rows.size()); }
+    bool isEmpty() const { return m_rows.empty(); }
+
+    bool eof() const { return m_position >= rowCount(); }
+    void moveNext() { ++m_position; }
+    void moveFirst() { m_position = 0; }
+    int position() const { return m_position; }
+
+    // Values of the current row; an unknown column throws DatabaseError.
+    QVariant value(const QString& column) const;
+    QVariant value(int column) const;
+    // Text of a value with null read as empty text.
+    QString text(const QString& column) const;
+    QString text(int column) const;
+    // A stored date-time of either backend (text or native); invalid when null.
+    QDateTime dateTime(const QString& column) const;
+
+    QVariant valueAt(int row, const QString& column) const;
+    const std::vector<QVariantList>& rows() const { return m_rows; }
+
+private:
+    const QVariantList& current() const;
+
+    QStringList m_columns;
+    std::vector<QVariantList> m_rows;
+    int m_position = 0;
+};
+
+// Converts a value that names a date and time into the one stored text form
+// "yyyy-MM-dd hh:mm:ss". Accepts QDateTime, QDate, "MM/dd/yyyy[ hh:mm[:ss][ AM|PM]]"
+// and ISO text. Returns a null variant for null or empty input and for text that is no date.
+QVariant canonicalDateTime(const QVariant& value);
+QDateTime parseDateTime(const QVariant& value);
+
+} // namespace cardio::db

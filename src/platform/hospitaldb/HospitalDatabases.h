@@ -1,0 +1,48 @@
+#pragma once
+#include "platform/database/Connection.h"
+
+#include <optional>
+
+// What the hospital's database server holds: the schema of each database, the stored
+// procedures and the demo data of the embedded default.
+namespace cardio::hospitaldb {
+
+// Registers every stored procedure with the database layer; safe to call more than once.
+void registerProcedures();
+
+// Creates the schema of every hospital database, or adds what an older one lacks.
+// Runs in one transaction: it completes or leaves the databases as they were.
+void createOrUpgrade(db::Connection& connection);
+
+// Fills an empty department database with one hospital and its master files.
+// Returns false, writing nothing, when the settings row already exists.
+bool loadDemoData(db::Connection& connection);
+
+// An employee of the department as the password database knows it.
+struct DepartmentUser {
+    QString employeeId;
+    QString lastName;
+    QString firstName;
+    QString middleName;
+    bool administrator = false;
+};
+
+// The employee of the department (or of every department, "00") whose stored password
+// matches the typed one; nothing when the id is unknown or the password wrong.
+std::optional<DepartmentUser> checkDepartmentUser(db::Connection& connection, const QString& employeeId,
+                                                  const QString& password);
+
+// True when the password database holds no user of the department yet.
+bool hasNoUsers(db::Connection& connection);
+
+// Adds a user of the department, or gives an existing one a new password and name.
+// The password is stored as a salted slow hash.
+void saveUser(db::Connection& connection, const QString& employeeId, const QString& password,
+              const QString& lastName, const QString& firstName, const QString& middleName,
+              bool administrator);
+
+// Opens the connection of the settings; a new embedded folder is created, filled with
+// the schema and the demo data. Errors reach the caller with a clear text.
+std::shared_ptr<db::Connection> openProgramDatabase(const db::ConnectionOptions& options);
+
+} // namespace cardio::hospitaldb

@@ -1,0 +1,99 @@
+#include "platform/hospitaldb/SchemaApplier.h"
+
+#include <QRegularExpression>
+
+namespace cardio::hospitaldb {
+
+namespace {
+const QRegularExpression kCreateTable(
+    QStringLiteral(R"(^CREATE\s+TABLE\s+IF\s+NOT\s+EXISTS\s+([A-Za-z_]+)\.(?:\.|dbo\.)([A-Za-z_][A-Za-z0-9_]*)\s*\((.*)\)\s*$)"),
+    QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+const QRegularExpression kCreateIndex(
+    QStringLiteral(R"(^CREATE\s+(UNIQUE\s+)?INDEX\s+IF\s+NOT\s+EXISTS\s+([A-Za-z_][A-Za-z0-9_]*)\s+ON\s+([A-Za-z_]+)\.(?:\.|dbo\.)([A-Za-z_][A-Za-z0-9_]*)\s*(\(.*\))\s*$)"),
+    QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+const QRegularExpression kColumnLine(QStringLiteral(R"(^\s*([A-Za-z_][A-Za-z0-9_]*)\s+[A-Za-z])"));
+const QStringList kConstraintWords = {QStringLiteral("PRIMARY"), QStringLiteral("UNIQUE"),
+                                      QStringLiteral("CONSTRAINT"), QStringLiteral("FOREIGN"),
+                                      QStringLiteral("CHECK")};
+} // namespace
+
+QStringList SchemaApplier::statements(const QString& script)
+{
+    QStringList result;
+    QString current;
+    for (QString line : script.split(QLatin1Char('\n'))) {
+        const qsizetype comment = line.indexOf(QLatin1String("--"));
+        if (comment >= 0)
+            line.truncate(comment);
+        if (line.trimmed().isEmpty())
+            continue;
+        current += line + QLatin1Char('\n');
+        if (line.trimmed().endsWith(QLatin1Char(';'))) {
+            current = current.trimmed();
+            current.chop(1);
+            result << current;
+            current.clear();
+        }
+    }
+    if (!current.trimmed().isEmpty())
+        result << current.trimmed();
+    return result;
+}
+
+void SchemaApplier::apply(const QString& script)
+{
+    for (const QString& statement : statements(script)) {
+        if (kCreateTable.match(statement).hasMatch())
+            applyTable(statement);
+        else if (kCreateIndex.match(statement).hasMatch())
+            applyIndex(statement);
+        else
+            m_connection.execute(statement);
+    }
+}
+
+void SchemaApplier::applyTable(const QString& statement)
+{
+    const auto match = kCreateTable.match(statement);
+    const QString database = match.captured(1);
+    const QString table = match.captured(2);
+    if (!m_connection.hasTable(database, table)) {
+        m_connection.execute(statement);
+        return;
+    }
+    // Upgrade: add every declared column the live table lacks.
+    QStringList existing = m_connection.columnsOf(database, table);
+    for (QString& column : existing)
+        column = column.toLower();
+    for (QString line : match.captured(3).split(QLatin1Char('\n'))) {
+        line = line.trimmed();
+        if (line.endsWith(QLatin1Char(',')))
+            line.chop(1);
+        const auto column = kColumnLine.match(line);
+        if (!column.hasMatch() || kConstraintWords.contains(column.captured(1).toUpper()))
+            continue;
+        if (existing.contains(column.captured(1).toLower()))
+            continue;
+        QString definition = line;
+        definition.remove(QRegularExpression(QStringLiteral(R"(\s+PRIMARY\s+KEY\b)"), QRegularExpression::CaseInsensitiveOption));
+        m_connection.execute(QStringLiteral("ALTER TABLE %1..%2 ADD COLUMN %3").arg(database, table, definition));
+    }
+}
+
+void SchemaApplier::applyIndex(const QString& statement)
+{
+    const auto match = kCreateIndex.match(statement);
+    const QString unique = match.captured(1);
+    const QString index = match.captured(2);
+    const QString database = match.captured(3);
+    const QString table = match.captured(4);
+    const QString columns = match.captured(5);
+    const QString schema = db::schemaFor(m_connection.backend(), database);
+    // SQLite names the schema on the index, PostgreSQL on the table.
+    if (m_connection.backend() == db::Backend::SQLite)
+        m_connection.execute(QStringLiteral("CREATE %1INDEX IF NOT EXISTS %2.%3 ON %4 %5").arg(unique, schema, index, table, columns));
+    else
+        m_connection.execute(QStringLiteral("CREATE %1INDEX IF NOT EXISTS %2 ON %3.%4 %5").arg(unique, index, schema, table, columns));
+}
+
+} // namespace cardio::hospitaldb

@@ -1,0 +1,24 @@
+#pragma once
+#include "platform/database/Connection.h"
+
+namespace cardio::hospitaldb {
+
+// Applies a portable DDL script to a connection, idempotently: tables are created when
+// missing and given the columns they lack, indexes created when missing. The script writes
+// tables with the system's qualified names, one column per line.
+class SchemaApplier {
+public:
+    explicit SchemaApplier(db::Connection& connection) : m_connection(connection) {}
+    void apply(const QString& script);
+
+    // Splits a script into statements at semicolons that end a line; "--" comments dropped.
+    static QStringList statements(const QString& script);
+
+private:
+    void applyTable(const QString& statement);
+    void applyIndex(const QString& statement);
+
+    db::Connection& m_connection;
+};
+
+} // namespace cardio::hospitaldb

@@ -1,0 +1,77 @@
+// Log-in trail and access checks.
+#include "platform/hospitaldb/procedures/Procedures.h"
+#include "platform/database/Connection.h"
+#include "platform/hospitaldb/Counters.h"
+#include "platform/hospitaldb/HospitalDatabases.h"
+#include "platform/security/CipherSettings.h"
+#include "platform/security/TextCipher.h"
+
+namespace cardio::hospitaldb {
+
+QString argText(const QVariantList& args, int position)
+{
+    return position < args.size() && !args[position].isNull() ? args[position].toString().trimmed() : QString();
+}
+
+namespace {
+
+// The employee's current log-in: the newest row still open.
+const QString kOpenLogin = QStringLiteral(
+    "SELECT logsequence FROM Cardio..tbHrt_UserLogin WHERE EmployeeID = ? AND LogOutDate IS NULL "
+    "ORDER BY logsequence DESC");
+
+// (log sequence, employee code, remarks, log-in date and time, log-out date)
+db::RecordSet userLogin(db::Connection& c, const QVariantList& args)
+{
+    const QString sequence = argText(args, 0);
+    const qint64 number = sequence.isEmpty() ? nextNumber(c, QStringLiteral("logsequence")) : sequence.toLongLong();
+    QVariant loginDate = db::canonicalDateTime(args.value(3));
+    if (loginDate.isNull())
+        loginDate = db::canonicalDateTime(c.serverNow());
+    c.execute(QStringLiteral("INSERT INTO Cardio..tbHrt_UserLogin (logsequence, EmployeeID, LoginDate, Remarks, LogOutDate) "
+                             "VALUES (?, ?, ?, ?, ?)"),
+              {number, argText(args, 1), loginDate, args.value(2).toString(), db::canonicalDateTime(args.value(4))});
+    return {};
+}
+
+// (employee code): closes the employee's open log-ins.
+db::RecordSet userLogout(db::Connection& c, const QVariantList& args)
+{
+    c.execute(QStringLiteral("UPDATE Cardio..tbHrt_UserLogin SET LogOutDate = ? WHERE EmployeeID = ? AND LogOutDate IS NULL"),
+              {db::canonicalDateTime(c.serverNow()), argText(args, 0)});
+    return {};
+}
+
+// (employee code, remarks): replaces the remarks of the current log-in.
+db::RecordSet updateLogRemarks(db::Connection& c, const QVariantList& args)
+{
+    db::RecordSet open = c.openRecordset(kOpenLogin, {argText(args, 0)});
+    if (open.isEmpty())
+        return {};
+    c.execute(QStringLiteral("UPDATE Cardio..tbHrt_UserLogin SET Remarks = ? WHERE logsequence = ?"),
+              {args.value(1).toString(), open.value(0)});
+    return {};
+}
+
+// (user id, enciphered access code) -> the employee's names when the pair is accepted.
+db::RecordSet checkUserAccess(db::Connection& c, const QVariantList& args)
+{
+    const QString typed = modEncryption::Crypt(QStringLiteral("D"), security::cipherKey(), argText(args, 1));
+    const auto user = checkDepartmentUser(c, argText(args, 0), typed);
+    if (!user)
+        return db::RecordSet({QStringLiteral("LastName"), QStringLiteral("FirstName"), QStringLiteral("MiddleName")}, {});
+    return db::RecordSet({QStringLiteral("LastName"), QStringLiteral("FirstName"), QStringLiteral("MiddleName")},
+                         {{user->lastName, user->firstName, user->middleName}});
+}
+
+} // namespace
+
+void registerLoginProcedures(db::ProcedureRegistry& registry)
+{
+    registry.add(QStringLiteral("Cardio..SP_Hrt_UserLogin"), userLogin);
+    registry.add(QStringLiteral("Cardio..SP_Hrt_UserLogin_Update"), userLogout);
+    registry.add(QStringLiteral("Cardio..sp_Hrt_UpdateLogRemarks"), updateLogRemarks);
+    registry.add(QStringLiteral("Cardio..spHrt_CheckUserAccess"), checkUserAccess);
+}
+
+} // namespace cardio::hospitaldb

@@ -1,0 +1,114 @@
+-- The hospital's master files.
+
+CREATE TABLE IF NOT EXISTS Build_File..tbCoHsExam (
+  HsExamID VARCHAR(20) PRIMARY KEY,
+  HsExam VARCHAR(100),
+  FormType VARCHAR(5),
+  RevenueID VARCHAR(5),
+  Outpatient NUMERIC(18,2),
+  RateA NUMERIC(18,2),
+  RateB NUMERIC(18,2),
+  RateC NUMERIC(18,2),
+  RateD NUMERIC(18,2),
+  RateE NUMERIC(18,2),
+  RateF NUMERIC(18,2),
+  RateG NUMERIC(18,2),
+  RateH NUMERIC(18,2),
+  RateI NUMERIC(18,2),
+  RateJ NUMERIC(18,2),
+  RateK NUMERIC(18,2),
+  RateL NUMERIC(18,2),
+  RateM NUMERIC(18,2),
+  RateN NUMERIC(18,2),
+  RateO NUMERIC(18,2),
+  ProfFeeA NUMERIC(18,2),
+  ProfFeeB NUMERIC(18,2),
+  ProfFeeC NUMERIC(18,2),
+  ProfFeeD NUMERIC(18,2),
+  ProfFeeE NUMERIC(18,2),
+  FixRate VARCHAR(1),
+  Unrestricted VARCHAR(1),
+  Active VARCHAR(1)
+);
+CREATE INDEX IF NOT EXISTS ix_hsexam_name ON Build_File..tbCoHsExam (HsExam);
+
+CREATE TABLE IF NOT EXISTS Build_File..tbCoDoctor (
+  DoctorID VARCHAR(20) PRIMARY KEY,
+  LastName VARCHAR(50),
+  FirstName VARCHAR(50),
+  MiddleName VARCHAR(50),
+  Title VARCHAR(30),
+  Specialty VARCHAR(50),
+  DepartmentID VARCHAR(5)
+);
+CREATE INDEX IF NOT EXISTS ix_doctor_name ON Build_File..tbCoDoctor (LastName, FirstName);
+
+CREATE TABLE IF NOT EXISTS Build_File..tbCoRoom (
+  RoomID VARCHAR(20) PRIMARY KEY,
+  RoomClassID VARCHAR(5),
+  StationID VARCHAR(10),
+  Description VARCHAR(50)
+);
+
+CREATE TABLE IF NOT EXISTS Build_File..tbCoCompany (
+  AccountNum VARCHAR(20) PRIMARY KEY,
+  Company VARCHAR(100)
+);
+
+CREATE TABLE IF NOT EXISTS Build_File..tbCoOtherRevenue (
+  OtherRevenueID VARCHAR(20),
+  OtherSectionID VARCHAR(5),
+  OtherRevenue VARCHAR(100),
+  RateA NUMERIC(18,2),
+  RateB NUMERIC(18,2),
+  RateC NUMERIC(18,2),
+  RateD NUMERIC(18,2),
+  RateE NUMERIC(18,2),
+  RateF NUMERIC(18,2),
+  RateG NUMERIC(18,2),
+  RateH NUMERIC(18,2),
+  RateI NUMERIC(18,2),
+  RateJ NUMERIC(18,2),
+  RateK NUMERIC(18,2),
+  Unrestricted VARCHAR(1),
+  PRIMARY KEY (OtherRevenueID, OtherSectionID)
+);
+
+CREATE TABLE IF NOT EXISTS Build_File..tbCoRevenueCode (
+  RevenueID VARCHAR(5) PRIMARY KEY,
+  Description VARCHAR(50),
+  LocationID VARCHAR(20),
+  HsActive VARCHAR(1),
+  StockCardRevenueID VARCHAR(5)
+);
+
+CREATE TABLE IF NOT EXISTS Build_File..tbCoAddress (
+  ZipCode VARCHAR(10) PRIMARY KEY,
+  Town VARCHAR(50),
+  Province VARCHAR(50)
+);
+
+CREATE TABLE IF NOT EXISTS Build_File..tbCoCivilStatus (
+  CivilStatusID VARCHAR(5) PRIMARY KEY,
+  CivilStatus VARCHAR(30)
+);
+
+CREATE TABLE IF NOT EXISTS Build_File..tbCoDosage (
+  DosageID VARCHAR(10) PRIMARY KEY,
+  Dosage VARCHAR(50)
+);
+
+CREATE TABLE IF NOT EXISTS Build_File..tbCoHoliday (
+  HolidayDate TIMESTAMP PRIMARY KEY,
+  HolidayName VARCHAR(50),
+  HolidayGreeting VARCHAR(200)
+);
+
+-- Technicians and technologists of the department.
+CREATE TABLE IF NOT EXISTS Build_File..tbCoTechnician (
+  TechnicianID VARCHAR(20) PRIMARY KEY,
+  LastName VARCHAR(50),
+  FirstName VARCHAR(50),
+  MiddleName VARCHAR(50),
+  DepartmentID VARCHAR(5)
+);

@@ -1,0 +1,1 @@
+-- The clinical_area database: its tables come with the windows that use them.

@@ -1,0 +1,67 @@
+-- Patients, admissions and out-patient registrations.
+
+CREATE TABLE IF NOT EXISTS Patient_Data..tbMaster (
+  HospNum VARCHAR(20) PRIMARY KEY,
+  LastName VARCHAR(50),
+  FirstName VARCHAR(50),
+  MiddleName VARCHAR(50),
+  BirthDate TIMESTAMP,
+  Sex VARCHAR(1),
+  CivilStatus VARCHAR(5),
+  HouseStreet VARCHAR(100),
+  Barangay VARCHAR(50),
+  ZipCode VARCHAR(10),
+  Town VARCHAR(50),
+  Province VARCHAR(50),
+  TelNum VARCHAR(30),
+  SeniorCitizen SMALLINT
+);
+CREATE INDEX IF NOT EXISTS ix_master_lastname ON Patient_Data..tbMaster (LastName, FirstName);
+CREATE INDEX IF NOT EXISTS ix_master_firstname ON Patient_Data..tbMaster (FirstName);
+
+-- In-patient admissions.
+CREATE TABLE IF NOT EXISTS Patient_Data..tbPatient (
+  IDNum VARCHAR(20) PRIMARY KEY,
+  HospNum VARCHAR(20),
+  AdmDate TIMESTAMP,
+  RoomID VARCHAR(20),
+  AccountNum VARCHAR(20),
+  AttendingDr1 VARCHAR(20),
+  BillingDate TIMESTAMP,
+  DcrDate TIMESTAMP,
+  Weight VARCHAR(20),
+  Height VARCHAR(20)
+);
+CREATE INDEX IF NOT EXISTS ix_patient_hospnum ON Patient_Data..tbPatient (HospNum);
+
+CREATE TABLE IF NOT EXISTS Patient_Data..tbPatient2 (
+  Idnum VARCHAR(20) PRIMARY KEY,
+  OkeyHS VARCHAR(5),
+  AdmissionTypeID VARCHAR(5)
+);
+
+-- Out-patient registrations (registration numbers end in "B").
+CREATE TABLE IF NOT EXISTS Patient_Data..tbOutPatient (
+  IDNum VARCHAR(20) PRIMARY KEY,
+  HospNum VARCHAR(20),
+  AdmDate TIMESTAMP,
+  AccountNum VARCHAR(20),
+  DoctorID VARCHAR(20),
+  ERNum VARCHAR(20),
+  Ravendi SMALLINT
+);
+CREATE INDEX IF NOT EXISTS ix_outpatient_hospnum ON Patient_Data..tbOutPatient (HospNum);
+
+-- Walk-in (cash) patients, keyed by their hospital number.
+CREATE TABLE IF NOT EXISTS Patient_Data..tbCashPatient (
+  HospNum VARCHAR(20) PRIMARY KEY,
+  LastName VARCHAR(50),
+  FirstName VARCHAR(50),
+  MiddleName VARCHAR(50),
+  BirthDate TIMESTAMP,
+  Sex VARCHAR(1),
+  CivilStatus VARCHAR(5),
+  Address VARCHAR(200),
+  RegDate TIMESTAMP
+);
+CREATE INDEX IF NOT EXISTS ix_cashpatient_name ON Patient_Data..tbCashPatient (LastName, FirstName);

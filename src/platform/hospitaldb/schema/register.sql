@@ -1,0 +1,1 @@
+-- The register database: its tables come with the windows that use them.

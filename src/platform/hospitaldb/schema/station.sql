@@ -1,0 +1,30 @@
+-- The nurse stations' request and log-book files.
+
+CREATE TABLE IF NOT EXISTS Station..tbNurseCommunicationFile (
+  RequestNum VARCHAR(20),
+  IdNum VARCHAR(20),
+  HospNum VARCHAR(20),
+  ItemID VARCHAR(20),
+  RevenueID VARCHAR(5),
+  Quantity NUMERIC(12,2),
+  Amount NUMERIC(18,2),
+  RequestDate TIMESTAMP,
+  RequestedBy VARCHAR(20),
+  RecordStatus VARCHAR(2),
+  ChargeSlip VARCHAR(20)
+);
+CREATE INDEX IF NOT EXISTS ix_nursecomm_idnum ON Station..tbNurseCommunicationFile (IdNum, ItemID, RevenueID);
+
+CREATE TABLE IF NOT EXISTS Station..tbNurseLogBook (
+  RequestNum VARCHAR(20),
+  IdNum VARCHAR(20),
+  HospNum VARCHAR(20),
+  ItemID VARCHAR(20),
+  RevenueID VARCHAR(5),
+  RequestDate TIMESTAMP,
+  ProcessDate TIMESTAMP,
+  ProcessBy VARCHAR(20),
+  RecordStatus VARCHAR(2),
+  ChargeSlip VARCHAR(20)
+);
+CREATE INDEX IF NOT EXISTS ix_nurselogbook_idnum ON Station..tbNurseLogBook (IdNum, ItemID, RevenueID);

@@ -1,0 +1,47 @@
+#include "platform/security/PasswordHash.h"
+#include "platform/security/TextCipher.h"
+#include "platform/security/CipherSettings.h"
+
+#include <sodium.h>
+#include <stdexcept>
+
+namespace cardio::security {
+
+static void ensureSodium()
+{
+    if (sodium_init() < 0)
+        throw std::runtime_error("The password library cannot start.");
+}
+
+QString hashPassword(const QString& password)
+{
+    ensureSodium();
+    const QByteArray utf8 = password.toUtf8();
+    char out[crypto_pwhash_STRBYTES];
+    if (crypto_pwhash_str(out, utf8.constData(), quint64(utf8.size()),
+                          crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
+        throw std::runtime_error("Out of memory while hashing a password.");
+    return QString::fromLatin1(out);
+}
+
+bool isPasswordHash(const QString& stored)
+{
+    return stored.startsWith(QLatin1String("$argon2"));
+}
+
+bool verifyStoredPassword(const QString& stored, const QString& typed)
+{
+    const QString value = stored.trimmed();
+    if (value.isEmpty())
+        return false;
+    if (isPasswordHash(value)) {
+        ensureSodium();
+        const QByteArray hash = value.toLatin1();
+        const QByteArray utf8 = typed.toUtf8();
+        return crypto_pwhash_str_verify(hash.constData(), utf8.constData(), quint64(utf8.size())) == 0;
+    }
+    const QString key = cipherKey();
+    return !key.isEmpty() && value == modEncryption::Crypt(QStringLiteral("E"), key, typed).trimmed();
+}
+
+} // namespace cardio::security

@@ -1,0 +1,68 @@
+#include "platform/ui/FormBehaviour.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QWidget>
+
+namespace cardio::ui {
+
+void placeAt(QWidget* window, int leftTwips, int topTwips)
+{
+    window->move(twips(leftTwips), twips(topTwips));
+}
+
+void centreOnScreen(QWidget* window)
+{
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    window->adjustSize();
+    window->move(area.center() - window->rect().center());
+}
+
+void EnterMovesFocus::install(QWidget* field)
+{
+    field->installEventFilter(new EnterMovesFocus(field));
+}
+
+bool EnterMovesFocus::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (auto* widget = qobject_cast<QWidget*>(watched)) {
+                widget->nextInFocusChain()->setFocus(Qt::TabFocusReason);
+                return true;
+            }
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void TypedTextFilter::install(QWidget* field, bool upperCase)
+{
+    field->installEventFilter(new TypedTextFilter(field, upperCase));
+}
+
+bool TypedTextFilter::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QObject::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    QString text = key->text();
+    if (text.isEmpty() || !text.at(0).isPrint())
+        return QObject::eventFilter(watched, event);
+    QString changed = text;
+    changed.replace(QLatin1Char('\''), QLatin1Char('`'));
+    if (m_upperCase)
+        changed = changed.toUpper();
+    if (changed == text)
+        return QObject::eventFilter(watched, event);
+    QKeyEvent replacement(QEvent::KeyPress, key->key(), key->modifiers(), changed, key->isAutoRepeat(), ushort(key->count()));
+    QApplication::sendEvent(watched, &replacement);
+    return true;
+}
+
+} // namespace cardio::ui

@@ -1,0 +1,39 @@
+#pragma once
+#include <QObject>
+
+class QWidget;
+
+// Behaviour that many windows share, written once.
+namespace cardio::ui {
+
+// Window measures of the system are in twips: 15 twips make one pixel.
+constexpr int twips(int value) { return value / 15; }
+
+// Places a window opened from the main window, in twips from the top-left corner.
+void placeAt(QWidget* window, int leftTwips, int topTwips);
+void centreOnScreen(QWidget* window);
+
+// Enter in a line edit moves the focus to the next field, as the system's windows do.
+class EnterMovesFocus : public QObject {
+public:
+    explicit EnterMovesFocus(QObject* parent) : QObject(parent) {}
+    static void install(QWidget* field);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+// Typed apostrophes become backticks; with upperCase also typed letters become capitals.
+class TypedTextFilter : public QObject {
+public:
+    TypedTextFilter(QObject* parent, bool upperCase) : QObject(parent), m_upperCase(upperCase) {}
+    static void install(QWidget* field, bool upperCase);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool m_upperCase;
+};
+
+} // namespace cardio::ui

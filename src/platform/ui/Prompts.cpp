@@ -1,0 +1,103 @@
+#include "platform/ui/Prompts.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace cardio::ui {
+
+namespace {
+
+QMessageBox::StandardButton toButton(Answer answer)
+{
+    switch (answer) {
+    case Answer::Ok: return QMessageBox::Ok;
+    case Answer::Cancel: return QMessageBox::Cancel;
+    case Answer::Yes: return QMessageBox::Yes;
+    case Answer::No: return QMessageBox::No;
+    case Answer::Retry: return QMessageBox::Retry;
+    }
+    return QMessageBox::Ok;
+}
+
+class DialogPrompts : public PromptHandler {
+public:
+    Answer ask(const Message& m) override
+    {
+        QMessageBox box(QApplication::activeWindow());
+        box.setText(m.text);
+        box.setWindowTitle(m.caption.isEmpty() ? Prompts::programTitle() : m.caption);
+        switch (m.icon) {
+        case Icon::None: box.setIcon(QMessageBox::NoIcon); break;
+        case Icon::Information: box.setIcon(QMessageBox::Information); break;
+        case Icon::Question: box.setIcon(QMessageBox::Question); break;
+        case Icon::Warning: box.setIcon(QMessageBox::Warning); break;
+        case Icon::Critical: box.setIcon(QMessageBox::Critical); break;
+        }
+        switch (m.buttons) {
+        case Buttons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
+        case Buttons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+        case Buttons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+        case Buttons::YesNoCancel: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel); break;
+        case Buttons::RetryCancel: box.setStandardButtons(QMessageBox::Retry | QMessageBox::Cancel); break;
+        }
+        box.setDefaultButton(toButton(m.defaultAnswer));
+        switch (box.exec()) {
+        case QMessageBox::Cancel: return Answer::Cancel;
+        case QMessageBox::Yes: return Answer::Yes;
+        case QMessageBox::No: return Answer::No;
+        case QMessageBox::Retry: return Answer::Retry;
+        default: return m.buttons == Buttons::Ok ? Answer::Ok : (box.escapeButton() ? Answer::Cancel : Answer::Ok);
+        }
+    }
+    QString saveFileName(const QString& caption, const QString& folder, const QString& filter) override
+    {
+        return QFileDialog::getSaveFileName(QApplication::activeWindow(), caption, folder, filter);
+    }
+    QString openFileName(const QString& caption, const QString& folder, const QString& filter) override
+    {
+        return QFileDialog::getOpenFileName(QApplication::activeWindow(), caption, folder, filter);
+    }
+    void setBusy(bool busy) override
+    {
+        if (busy)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        else
+            QApplication::restoreOverrideCursor();
+    }
+};
+
+DialogPrompts g_dialogs;
+PromptHandler* g_handler = &g_dialogs;
+QString g_title = QStringLiteral("cardio");
+
+} // namespace
+
+Answer Prompts::ask(const QString& text, const QString& caption, Icon icon, Buttons buttons, Answer defaultAnswer)
+{
+    return g_handler->ask(Message{text, caption, icon, buttons, defaultAnswer});
+}
+
+QString Prompts::saveFileName(const QString& caption, const QString& folder, const QString& filter)
+{
+    return g_handler->saveFileName(caption, folder, filter);
+}
+
+QString Prompts::openFileName(const QString& caption, const QString& folder, const QString& filter)
+{
+    return g_handler->openFileName(caption, folder, filter);
+}
+
+QString Prompts::programTitle() { return g_title; }
+void Prompts::setProgramTitle(const QString& title) { g_title = title; }
+
+PromptHandler* Prompts::setHandler(PromptHandler* handler)
+{
+    PromptHandler* previous = g_handler == &g_dialogs ? nullptr : g_handler;
+    g_handler = handler ? handler : &g_dialogs;
+    return previous;
+}
+
+void Prompts::setBusy(bool busy) { g_handler->setBusy(busy); }
+
+} // namespace cardio::ui

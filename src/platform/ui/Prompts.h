@@ -1,0 +1,61 @@
+#pragma once
+#include <QString>
+
+class QWidget;
+
+namespace cardio::ui {
+
+enum class Icon { None, Information, Question, Warning, Critical };
+enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
+enum class Answer { Ok, Cancel, Yes, No, Retry };
+
+struct Message {
+    QString text;
+    QString caption;   // empty: the program's title
+    Icon icon = Icon::None;
+    Buttons buttons = Buttons::Ok;
+    Answer defaultAnswer = Answer::Ok;
+};
+
+// What shows messages, questions and file dialogs. The program uses real dialogs;
+// tests install a scripted answerer.
+class PromptHandler {
+public:
+    virtual ~PromptHandler() = default;
+    virtual Answer ask(const Message& message) = 0;
+    virtual QString saveFileName(const QString& caption, const QString& folder, const QString& filter) = 0;
+    virtual QString openFileName(const QString& caption, const QString& folder, const QString& filter) = 0;
+    virtual void setBusy(bool busy) = 0;
+};
+
+// The one way the program talks to the user outside its own windows.
+class Prompts {
+public:
+    static Answer ask(const QString& text, const QString& caption = {}, Icon icon = Icon::None,
+                      Buttons buttons = Buttons::Ok, Answer defaultAnswer = Answer::Ok);
+    static void show(const QString& text, const QString& caption = {}, Icon icon = Icon::None)
+    {
+        ask(text, caption, icon);
+    }
+    static QString saveFileName(const QString& caption, const QString& folder, const QString& filter);
+    static QString openFileName(const QString& caption, const QString& folder, const QString& filter);
+
+    // The caption of a message shown without one.
+    static QString programTitle();
+    static void setProgramTitle(const QString& title);
+
+    // Replaces the handler (nullptr restores the real dialogs); returns the previous one.
+    static PromptHandler* setHandler(PromptHandler* handler);
+    static void setBusy(bool busy);
+};
+
+// The hourglass for the length of a scope.
+class BusyCursor {
+public:
+    BusyCursor() { Prompts::setBusy(true); }
+    ~BusyCursor() { Prompts::setBusy(false); }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+};
+
+} // namespace cardio::ui

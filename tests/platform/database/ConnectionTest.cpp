@@ -1,0 +1,164 @@
+#include "platform/database/Procedure.h"
+#include "platform/hospitaldb/Counters.h"
+#include "support/TestDatabase.h"
+
+#include <QFile>
+
+using namespace cardio;
+using cardio::db::DatabaseError;
+
+namespace {
+
+class ConnectionTest : public test::DatabaseTest {
+protected:
+    void addRequest(const QString& number, const QVariant& transDate)
+    {
+        conn().execute(QStringLiteral("INSERT INTO Cardio..tbHrtMaster (RequestNum, HospNum, TransDate, Amount) VALUES (?, ?, ?, ?)"),
+                       {number, QStringLiteral("H1"), transDate, QStringLiteral("1234.56")});
+    }
+    int requestCount() { return conn().scalar(QStringLiteral("SELECT COUNT(*) FROM Cardio.dbo.tbHrtMaster")).toInt(); }
+};
+
+TEST_F(ConnectionTest, QualifiedAndUnqualifiedNamesReachTheDepartmentDatabase)
+{
+    addRequest(QStringLiteral("R1"), QDateTime(QDate(2026, 12, 1), QTime(9, 30)));
+    EXPECT_EQ(conn().scalar(QStringLiteral("SELECT HospNum FROM tbHrtMaster WHERE RequestNum = ?"), {QStringLiteral("R1")}).toString(),
+              QStringLiteral("H1"));
+    db::RecordSet rows = conn().openRecordset(QStringLiteral("SELECT requestnum, AMOUNT FROM Cardio..tbHrtMaster"));
+    ASSERT_EQ(rows.rowCount(), 1);
+    EXPECT_EQ(rows.text(QStringLiteral("RequestNum")), QStringLiteral("R1"));
+    EXPECT_DOUBLE_EQ(rows.value(QStringLiteral("Amount")).toDouble(), 1234.56);
+}
+
+TEST_F(ConnectionTest, DatesBindInOneFormAndCompareAcrossForms)
+{
+    addRequest(QStringLiteral("R1"), QDateTime(QDate(2026, 12, 1), QTime(9, 30)));
+    addRequest(QStringLiteral("R2"), db::canonicalDateTime(QStringLiteral("12/02/2026 14:05")));
+    addRequest(QStringLiteral("R3"), QDate(2026, 12, 3));
+    const QString between = QStringLiteral("SELECT RequestNum FROM Cardio..tbHrtMaster WHERE TransDate >= ? AND TransDate < ? ORDER BY RequestNum");
+    db::RecordSet rows = conn().openRecordset(between, {QDate(2026, 12, 1), QDateTime(QDate(2026, 12, 2), QTime(23, 59))});
+    ASSERT_EQ(rows.rowCount(), 2);
+    EXPECT_EQ(rows.text(0), QStringLiteral("R1"));
+    rows.moveNext();
+    EXPECT_EQ(rows.text(0), QStringLiteral("R2"));
+    db::RecordSet r2 = conn().openRecordset(QStringLiteral("SELECT TransDate FROM Cardio..tbHrtMaster WHERE RequestNum = 'R2'"));
+    EXPECT_EQ(r2.dateTime(QStringLiteral("TransDate")), QDateTime(QDate(2026, 12, 2), QTime(14, 5)));
+}
+
+TEST_F(ConnectionTest, QuotesAndSemicolonsInValuesStayData)
+{
+    X
+    addRequest(hostile, QDate(2026, 1, 1));
+    EXPECT_EQ(conn().scalar(QStringLiteral("SELECT RequestNum FROM Cardio..tbHrtMaster WHERE RequestNum = ?"), {hostile}).toString(), hostile);
+    EXPECT_EQ(requestCount(), 1);
+}
+
+TEST_F(ConnectionTest, FailingStatementCarriesTheDatabaseText)
+{
+    try {
+        conn().execute(QStringLiteral("INSERT INTO Cardio..tbNoSuchTable (x) VALUES (1)"));
+        FAIL() << "no error";
+    } catch (const DatabaseError& e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("tbnosuchtable"), Qt::CaseInsensitive)) << e.what();
+    }
+}
+
+TEST_F(ConnectionTest, NestedTransactionsRollBackOnlyTheirOwnWork)
+{
+    conn().beginTransaction();
+    addRequest(QStringLiteral("KEEP"), QDate(2026, 1, 1));
+    conn().beginTransaction();
+    addRequest(QStringLiteral("DROP"), QDate(2026, 1, 1));
+    conn().rollbackTransaction();
+    conn().commitTransaction();
+    EXPECT_EQ(requestCount(), 1);
+    EXPECT_EQ(conn().transactionDepth(), 0);
+    EXPECT_THROW(conn().commitTransaction(), DatabaseError);
+}
+
+TEST_F(ConnectionTest, TransactionLeftWithoutCommitWritesNothing)
+{
+    try {
+        db::Transaction transaction(conn());
+        addRequest(QStringLiteral("R1"), QDate(2026, 1, 1));
+        addRequest(QStringLiteral("R1"), QDate(2026, 1, 1)); // duplicate key
+        transaction.commit();
+    } catch (const DatabaseError&) {
+    }
+    EXPECT_EQ(requestCount(), 0);
+    EXPECT_EQ(conn().transactionDepth(), 0);
+}
+
+TEST_F(ConnectionTest, ProcedureIsAllOrNothing)
+{
+    db::ProcedureRegistry::instance().add(QStringLiteral("Cardio..sp_TestHalfWay"), [](db::Connection& c, const QVariantList& args) {
+        c.execute(QStringLiteral("INSERT INTO Cardio..tbHrtMaster (RequestNum) VALUES (?)"), {args.value(0)});
+        if (args.value(1).toBool())
+            throw DatabaseError(QStringLiteral("stopped half-way"));
+        return db::RecordSet();
+    });
+    conn().callProcedure(QStringLiteral("cardio.dbo.SP_TESTHALFWAY"), {QStringLiteral("R1"), false});
+    EXPECT_THROW(conn().callProcedure(QStringLiteral("Cardio..sp_TestHalfWay"), {QStringLiteral("R2"), true}), DatabaseError);
+    EXPECT_EQ(requestCount(), 1);
+    EXPECT_THROW(conn().callProcedure(QStringLiteral("Cardio..sp_NotThere")), DatabaseError);
+}
+
+TEST_F(ConnectionTest, ServerTimeIsTheProgramsLocalTime)
+{
+    const QDateTime server = conn().serverNow();
+    ASSERT_TRUE(server.isValid());
+    EXPECT_LT(std::abs(server.secsTo(QDateTime::currentDateTime())), 120);
+}
+
+TEST_F(ConnectionTest, CountersNeverRepeatAcrossConnections)
+{
+    auto other = openAnother();
+    QSet<qint64> seen;
+    for (int i = 0; i < 5; ++i) {
+        seen.insert(hospitaldb::nextNumber(conn(), QStringLiteral("test")));
+        seen.insert(hospitaldb::nextNumber(*other, QStringLiteral("test")));
+    }
+    EXPECT_EQ(seen.size(), 10);
+    EXPECT_EQ(*std::max_element(seen.begin(), seen.end()), 10);
+}
+
+TEST_F(ConnectionTest, MissingOrDamagedEmbeddedDatabaseIsAClearError)
+{
+    if (test::testBackend() != db::Backend::SQLite)
+        GTEST_SKIP() << "embedded files only";
+    db::ConnectionOptions options = scratch().options();
+    options.createIfMissing = false;
+    options.folder = scratch().folder() + QStringLiteral("/nowhere");
+    EXPECT_THROW(db::Connection::open(options), DatabaseError);
+
+    m_connection.reset();
+    QFile damaged(scratch().folder() + QStringLiteral("/billing.db"));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    damaged.write(QByteArray(4096, 'x'));
+    damaged.close();
+    options.folder = scratch().folder();
+    try {
+        db::Connection::open(options);
+        FAIL() << "a damaged file opened";
+    } catch (const DatabaseError& e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("billing.db"))) << e.what();
+    }
+}
+
+TEST_F(ConnectionTest, UnreachableServerIsAClearError)
+{
+    db::ConnectionOptions options;
+    options.backend = db::Backend::PostgreSQL;
+    options.host = QStringLiteral("127.0.0.1");
+    options.port = 1; // nothing listens there
+    options.database = QStringLiteral("cardio");
+    options.user = QStringLiteral("nobody");
+    try {
+        db::Connection::open(options);
+        FAIL() << "connected to nothing";
+    } catch (const DatabaseError& e) {
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("Cannot connect to the database server 127.0.0.1:1"))) << e.what();
+    }
+}
+
+} // namespace

@@ -1,0 +1,42 @@
+#include "support/ModalDriver.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace cardio::test {
+
+void onNextModal(std::function<void(QWidget*)> action)
+{
+    QWidget* before = QApplication::activeModalWidget();
+    auto timer = new QTimer();
+    auto clock = std::make_shared<QElapsedTimer>();
+    clock->start();
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, clock, before, action]() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal != before && modal->isVisible()) {
+            timer->stop();
+            timer->deleteLater();
+            try {
+                action(modal);
+            } catch (const std::exception& e) {
+                ADD_FAILURE() << "modal action failed: " << e.what();
+                modal->close();
+            }
+            return;
+        }
+        if (clock->elapsed() > 5000) {
+            timer->stop();
+            timer->deleteLater();
+            ADD_FAILURE() << "no modal window opened";
+            if (modal)
+                modal->close();
+        }
+    });
+    timer->start();
+}
+
+} // namespace cardio::test

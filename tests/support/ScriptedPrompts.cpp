@@ -1,0 +1,19 @@
+#include "support/ScriptedPrompts.h"
+
+namespace cardio::test {
+
+QStringList ScriptedPrompts::texts() const
+{
+    QStringList result;
+    for (const ui::Message& message : m_asked)
+        result << message.text;
+    return result;
+}
+
+ui::Answer ScriptedPrompts::ask(const ui::Message& message)
+{
+    m_asked << message;
+    return m_answers.isEmpty() ? message.defaultAnswer : m_answers.takeFirst();
+}
+
+} // namespace cardio::test

@@ -1,0 +1,38 @@
+#pragma once
+#include "platform/ui/Prompts.h"
+
+#include <QList>
+#include <QStringList>
+
+namespace cardio::test {
+
+// Answers the program's questions from a script and records every one asked.
+// An unscripted question gets its default answer. Installed for its lifetime.
+class ScriptedPrompts : public ui::PromptHandler {
+public:
+    ScriptedPrompts() { m_previous = ui::Prompts::setHandler(this); }
+    ~ScriptedPrompts() override { ui::Prompts::setHandler(m_previous); }
+
+    void answer(ui::Answer next) { m_answers << next; }
+    void fileName(const QString& next) { m_fileNames << next; }
+
+    const QList<ui::Message>& asked() const { return m_asked; }
+    QStringList texts() const;
+    bool wasAsked(const QString& text) const { return texts().contains(text); }
+    void clear() { m_asked.clear(); }
+
+    ui::Answer ask(const ui::Message& message) override;
+    QString saveFileName(const QString&, const QString&, const QString&) override { return nextFile(); }
+    QString openFileName(const QString&, const QString&, const QString&) override { return nextFile(); }
+    void setBusy(bool) override {}
+
+private:
+    QString nextFile() { return m_fileNames.isEmpty() ? QString() : m_fileNames.takeFirst(); }
+
+    ui::PromptHandler* m_previous = nullptr;
+    QList<ui::Answer> m_answers;
+    QStringList m_fileNames;
+    QList<ui::Message> m_asked;
+};
+
+} // namespace cardio::test

@@ -1,0 +1,52 @@
+#pragma once
+#include "platform/database/Connection.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace cardio::test {
+
+// The backend a test program runs on: PostgreSQL in the programs built with the
+// "postgres" label, the embedded SQLite otherwise.
+db::Backend testBackend();
+
+// Options of a fresh, empty hospital database on the test backend. PostgreSQL tests use
+// the server that test.sh started (CARDIO_TEST_PGHOST / CARDIO_TEST_PGPORT) and fail when
+// it cannot be reached.
+class ScratchDatabase {
+public:
+    ScratchDatabase();
+    ~ScratchDatabase();
+    const db::ConnectionOptions& options() const { return m_options; }
+    QString folder() const { return m_dir.path(); }
+
+private:
+    QTemporaryDir m_dir;
+    db::ConnectionOptions m_options;
+    QString m_pgDatabase;
+};
+
+// A fresh hospital database per test with the schema and procedures (and the demo data
+// when asked), its own settings file and cipher, and a scripted answerer for prompts.
+class DatabaseTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    void loadDemoData();
+
+    db::Connection& conn() { return *m_connection; }
+    std::shared_ptr<db::Connection> connection() { return m_connection; }
+    std::shared_ptr<db::Connection> openAnother();
+    const ScratchDatabase& scratch() const { return *m_scratch; }
+
+    // Adds a department user whose password is stored in the suite's enciphered form.
+    void addEncipheredUser(const QString& id, const QString& password, const QString& lastName = QStringLiteral("DOE"),
+                           const QString& firstName = QStringLiteral("JANE"), const QString& middleName = QStringLiteral("Q"),
+                           const QString& department = QStringLiteral("17"));
+
+    std::unique_ptr<ScratchDatabase> m_scratch;
+    std::shared_ptr<db::Connection> m_connection;
+};
+
+} // namespace cardio::test

@@ -47,7 +47,7 @@ TEST_F(ConnectionTest, DatesBindInOneFormAndCompareAcrossForms)
 
 TEST_F(ConnectionTest, QuotesAndSemicolonsInValuesStayData)
 {
-    X
+    const QString hostile = QStringLiteral("x';DROP TABLE t;--");
     addRequest(hostile, QDate(2026, 1, 1));
     EXPECT_EQ(conn().scalar(QStringLiteral("SELECT RequestNum FROM Cardio..tbHrtMaster WHERE RequestNum = ?"), {hostile}).toString(), hostile);
     EXPECT_EQ(requestCount(), 1);

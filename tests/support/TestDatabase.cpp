@@ -58,8 +58,16 @@ ScratchDatabase::~ScratchDatabase()
 void DatabaseTest::SetUp()
 {
     m_scratch = std::make_unique<ScratchDatabase>();
+    // The program's own settings point at this database, with a known cipher.
     settings::setSettingsFile(m_scratch->folder() + QStringLiteral("/cardio-test.ini"));
-    security::setCipher(QStringLiteral("QWERTYUIOPASD"), 0x4B);
+    {
+        auto file = settings::open();
+        file->setValue(QStringLiteral("Cipher/Key"), QStringLiteral("QWERTYUIOPASD"));
+        file->setValue(QStringLiteral("Cipher/StartOffset"), 0x4B);
+    }
+    settings::loadCipher();
+    db::ConnectionOptions stored = m_scratch->options();
+    settings::saveConnectionOptions(stored);
     hospitaldb::registerProcedures();
     m_connection = db::Connection::open(m_scratch->options());
     hospitaldb::createOrUpgrade(*m_connection);

@@ -8,6 +8,7 @@
 #include <QTimeZone>
 #include <QUrlQuery>
 #include <atomic>
+#include <mutex>
 
 namespace cardio::db {
 
@@ -90,6 +91,20 @@ Connection::Connection(ConnectionOptions options) : m_options(std::move(options)
     m_name = QStringLiteral("cardio-%1").arg(++counter);
 }
 
+// Every connection opened and still alive, oldest first: the suite components that are
+// handed a connection string find the program's connection here.
+static std::mutex& openConnectionsMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+static std::vector<std::weak_ptr<Connection>>& openConnections()
+{
+    static std::vector<std::weak_ptr<Connection>> list;
+    return list;
+}
+
 std::shared_ptr<Connection> Connection::open(const ConnectionOptions& options)
 {
     std::shared_ptr<Connection> connection(new Connection(options));
@@ -97,7 +112,22 @@ std::shared_ptr<Connection> Connection::open(const ConnectionOptions& options)
         connection->openSqlite();
     else
         connection->openPostgres();
+    std::lock_guard lock(openConnectionsMutex());
+    auto& list = openConnections();
+    std::erase_if(list, [](const std::weak_ptr<Connection>& c) { return c.expired(); });
+    list.push_back(connection);
     return connection;
+}
+
+std::shared_ptr<Connection> Connection::findOpen(const QString& connectionString)
+{
+    std::lock_guard lock(openConnectionsMutex());
+    for (const std::weak_ptr<Connection>& entry : openConnections()) {
+        std::shared_ptr<Connection> connection = entry.lock();
+        if (connection && connection->connectionString() == connectionString)
+            return connection;
+    }
+    return nullptr;
 }
 
 Connection::~Connection()

@@ -18,6 +18,9 @@ namespace cardio::db {
 class Connection {
 public:
     static std::shared_ptr<Connection> open(const ConnectionOptions& options);
+    // The oldest connection still open whose connectionString() is the given text;
+    // null when there is none.
+    static std::shared_ptr<Connection> findOpen(const QString& connectionString);
     ~Connection();
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;

@@ -13,3 +13,11 @@ CREATE TABLE IF NOT EXISTS Billing..tbBillDetail (
   RequestNum VARCHAR(20)
 );
 CREATE INDEX IF NOT EXISTS ix_billdetail_idnum ON Billing..tbBillDetail (IdNum);
+
+-- Unpaid balance of each account, kept by the billing office.
+CREATE TABLE IF NOT EXISTS Billing..tbBillBalance (
+  IdNum VARCHAR(20) PRIMARY KEY,
+  HospNum VARCHAR(20),
+  Balance NUMERIC(18,2)
+);
+CREATE INDEX IF NOT EXISTS ix_billbalance_hospnum ON Billing..tbBillBalance (HospNum);

@@ -95,7 +95,15 @@ CREATE TABLE IF NOT EXISTS Build_File..tbCoCivilStatus (
 
 CREATE TABLE IF NOT EXISTS Build_File..tbCoDosage (
   DosageID VARCHAR(10) PRIMARY KEY,
-  Dosage VARCHAR(50)
+  Dosage VARCHAR(50),
+  Frequency NUMERIC(12,2)
+);
+
+-- Coded interpretations of the heart station: ready-made interpretation texts.
+CREATE TABLE IF NOT EXISTS Build_File..tbcoHSNormalValues (
+  Code VARCHAR(20) PRIMARY KEY,
+  Description VARCHAR(100),
+  Interpretation TEXT
 );
 
 CREATE TABLE IF NOT EXISTS Build_File..tbCoHoliday (

@@ -58,14 +58,19 @@ INSERT INTO Build_File..tbCoAddress (ZipCode, Town, Province) VALUES
 INSERT INTO Build_File..tbCoCivilStatus (CivilStatusID, CivilStatus) VALUES
   ('0', 'CHILD'), ('1', 'SINGLE'), ('2', 'MARRIED'), ('3', 'WIDOW'), ('4', 'SEPARATED'), ('5', 'DIVORCED');
 
-INSERT INTO Build_File..tbCoDosage (DosageID, Dosage) VALUES
-  ('OD', 'ONCE A DAY'), ('BID', 'TWICE A DAY'), ('TID', 'THREE TIMES A DAY');
+INSERT INTO Build_File..tbCoDosage (DosageID, Dosage, Frequency) VALUES
+  ('OD', 'ONCE A DAY', 1), ('BID', 'TWICE A DAY', 2), ('TID', 'THREE TIMES A DAY', 3);
 
-INSERT INTO Patient_Data..tbMaster (HospNum, LastName, FirstName, MiddleName, BirthDate, Sex, CivilStatus, HouseStreet, Barangay, ZipCode, Town, Province, TelNum, SeniorCitizen) VALUES
-  ('H0000001', 'DELA CRUZ', 'JUAN', 'SANTOS', '1950-03-14 00:00:00', 'M', '2', '12 RIZAL ST.', 'SAN ISIDRO', '1000', 'DEMO CITY', 'METRO DEMO', '555-0101', 1),
-  ('H0000002', 'REYES', 'ELENA', 'MARQUEZ', '1978-11-02 00:00:00', 'F', '1', '45 MABINI AVE.', 'POBLACION', '2000', 'NORTH TOWN', 'NORTH PROVINCE', '555-0102', 0),
-  ('H0000003', 'LIM', 'ANTONIO', 'CHUA', '1965-07-21 00:00:00', 'M', '2', '8 BONIFACIO RD.', 'SAN ROQUE', '3000', 'SOUTH TOWN', 'SOUTH PROVINCE', '555-0103', 0),
-  ('H0000004', 'MENDOZA', 'LUISA', 'TORRES', '1990-01-30 00:00:00', 'F', '1', '3 LUNA ST.', 'BAGONG SILANG', '1000', 'DEMO CITY', 'METRO DEMO', '555-0104', 0);
+INSERT INTO Build_File..tbcoHSNormalValues (Code, Description, Interpretation) VALUES
+  ('N01', 'NORMAL ECG', 'Normal sinus rhythm. Normal axis. No acute ST-T wave changes.'),
+  ('N02', 'SINUS TACHYCARDIA', 'Sinus tachycardia. Otherwise normal ECG.'),
+  ('N03', 'NORMAL 2D ECHO', 'Normal chamber dimensions. Good left ventricular systolic function. No valvular lesion.');
+
+INSERT INTO Patient_Data..tbMaster (HospNum, LastName, FirstName, MiddleName, BirthDate, Sex, CivilStatus, HouseStreet, Barangay, ZipCode, Town, Province, TelNum, SeniorCitizen, Occupation) VALUES
+  ('H0000001', 'DELA CRUZ', 'JUAN', 'SANTOS', '1950-03-14 00:00:00', 'M', '2', '12 RIZAL ST.', 'SAN ISIDRO', '1000', 'DEMO CITY', 'METRO DEMO', '555-0101', 1, 'RETIRED TEACHER'),
+  ('H0000002', 'REYES', 'ELENA', 'MARQUEZ', '1978-11-02 00:00:00', 'F', '1', '45 MABINI AVE.', 'POBLACION', '2000', 'NORTH TOWN', 'NORTH PROVINCE', '555-0102', 0, 'ACCOUNTANT'),
+  ('H0000003', 'LIM', 'ANTONIO', 'CHUA', '1965-07-21 00:00:00', 'M', '2', '8 BONIFACIO RD.', 'SAN ROQUE', '3000', 'SOUTH TOWN', 'SOUTH PROVINCE', '555-0103', 0, 'ENGINEER'),
+  ('H0000004', 'MENDOZA', 'LUISA', 'TORRES', '1990-01-30 00:00:00', 'F', '1', '3 LUNA ST.', 'BAGONG SILANG', '1000', 'DEMO CITY', 'METRO DEMO', '555-0104', 0, 'NURSE');
 
 INSERT INTO Patient_Data..tbPatient (IDNum, HospNum, AdmDate, RoomID, AccountNum, AttendingDr1, BillingDate, DcrDate, Weight, Height) VALUES
   ('1000001', 'H0000001', '2026-12-10 08:30:00', '201', '', 'D003', NULL, NULL, '68', '165'),
@@ -89,8 +94,8 @@ INSERT INTO Inventory..tbInvMaster (ItemId, ItemName, DrugOrSupply, SellingPrice
   ('CS0001', 'ECG ELECTRODES (PACK OF 10)', 'S', 120.00),
   ('CS0002', 'ULTRASOUND GEL 250ML', 'S', 95.00);
 
-INSERT INTO Inventory..tbInvent (LocationId, ItemId, OnHand, SellingPrice) VALUES
-  ('196', 'PH0001', 500, 5.00),
-  ('196', 'PH0002', 40, 25.00),
-  ('197', 'CS0001', 60, 120.00),
-  ('197', 'CS0002', 0, 95.00);
+INSERT INTO Inventory..tbInvent (LocationId, ItemId, OnHand, SellingPrice, SellingPriceIn) VALUES
+  ('196', 'PH0001', 500, 5.00, 6.00),
+  ('196', 'PH0002', 40, 25.00, 30.00),
+  ('197', 'CS0001', 60, 120.00, 135.00),
+  ('197', 'CS0002', 0, 95.00, 110.00);

@@ -5,6 +5,7 @@ CREATE TABLE IF NOT EXISTS Inventory..tbInvent (
   ItemId VARCHAR(20),
   OnHand NUMERIC(12,2),
   SellingPrice NUMERIC(18,2),
+  SellingPriceIn NUMERIC(18,2),
   PRIMARY KEY (LocationId, ItemId)
 );
 
@@ -12,7 +13,8 @@ CREATE TABLE IF NOT EXISTS Inventory..tbInvMaster (
   ItemId VARCHAR(20) PRIMARY KEY,
   ItemName VARCHAR(100),
   DrugOrSupply VARCHAR(1),
-  SellingPrice NUMERIC(18,2)
+  SellingPrice NUMERIC(18,2),
+  Active VARCHAR(1)
 );
 
 CREATE TABLE IF NOT EXISTS Inventory..tbStockCard (

@@ -14,7 +14,8 @@ CREATE TABLE IF NOT EXISTS Patient_Data..tbMaster (
   Town VARCHAR(50),
   Province VARCHAR(50),
   TelNum VARCHAR(30),
-  SeniorCitizen SMALLINT
+  SeniorCitizen SMALLINT,
+  Occupation VARCHAR(50)
 );
 CREATE INDEX IF NOT EXISTS ix_master_lastname ON Patient_Data..tbMaster (LastName, FirstName);
 CREATE INDEX IF NOT EXISTS ix_master_firstname ON Patient_Data..tbMaster (FirstName);
@@ -48,7 +49,8 @@ CREATE TABLE IF NOT EXISTS Patient_Data..tbOutPatient (
   AccountNum VARCHAR(20),
   DoctorID VARCHAR(20),
   ERNum VARCHAR(20),
-  Ravendi SMALLINT
+  Ravendi SMALLINT,
+  BillingDate TIMESTAMP
 );
 CREATE INDEX IF NOT EXISTS ix_outpatient_hospnum ON Patient_Data..tbOutPatient (HospNum);
 

@@ -1,0 +1,110 @@
+// cardio-admin: creates or upgrades the hospital databases and keeps the department's users.
+#include "platform/hospitaldb/HospitalDatabases.h"
+#include "platform/settings/ProgramSettings.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+#include <cstdio>
+#include <termios.h>
+#include <unistd.h>
+
+namespace {
+
+const char* kUsage =
+    "usage: cardio-admin [--settings FILE] COMMAND\n"
+    "  embedded FOLDER                      use an embedded database in FOLDER\n"
+    "  server HOST PORT DATABASE USER       use a PostgreSQL server (password from standard input)\n"
+    "  init                                 create or upgrade the hospital databases\n"
+    "  demo                                 fill an empty department database with the demo hospital\n"
+    "  user ID LAST FIRST [MIDDLE] [--admin]  add a user or reset a password (password from standard input)\n";
+
+QString readSecret(const char* prompt)
+{
+    const bool terminal = isatty(STDIN_FILENO);
+    termios saved{};
+    if (terminal) {
+        std::fputs(prompt, stderr);
+        tcgetattr(STDIN_FILENO, &saved);
+        termios quiet = saved;
+        quiet.c_lflag &= ~tcflag_t(ECHO);
+        tcsetattr(STDIN_FILENO, TCSANOW, &quiet);
+    }
+    QTextStream in(stdin);
+    const QString line = in.readLine();
+    if (terminal) {
+        tcsetattr(STDIN_FILENO, TCSANOW, &saved);
+        std::fputs("\n", stderr);
+    }
+    return line;
+}
+
+std::shared_ptr<cardio::db::Connection> openDatabase()
+{
+    return cardio::hospitaldb::openProgramDatabase(cardio::settings::connectionOptions());
+}
+
+int run(QStringList args)
+{
+    if (args.size() >= 2 && args[0] == QLatin1String("--settings")) {
+        cardio::settings::setSettingsFile(args[1]);
+        args = args.mid(2);
+    }
+    if (args.isEmpty())
+        throw std::invalid_argument(kUsage);
+    cardio::settings::loadCipher();
+    const QString command = args.takeFirst();
+    QTextStream out(stdout);
+    if (command == QLatin1String("embedded") && args.size() == 1) {
+        cardio::db::ConnectionOptions options;
+        options.folder = args[0];
+        cardio::settings::saveConnectionOptions(options);
+        out << "Embedded database folder set to " << args[0] << "\n";
+    } else if (command == QLatin1String("server") && args.size() == 4) {
+        cardio::db::ConnectionOptions options;
+        options.backend = cardio::db::Backend::PostgreSQL;
+        options.host = args[0];
+        bool ok = false;
+        options.port = args[1].toInt(&ok);
+        if (!ok)
+            throw std::invalid_argument("PORT must be a number");
+        options.database = args[2];
+        options.user = args[3];
+        options.password = readSecret("Database password: ");
+        cardio::settings::saveConnectionOptions(options);
+        out << "Server connection saved to " << cardio::settings::settingsFile() << "\n";
+    } else if (command == QLatin1String("init") && args.isEmpty()) {
+        openDatabase();
+        out << "The hospital databases are ready.\n";
+    } else if (command == QLatin1String("demo") && args.isEmpty()) {
+        const bool loaded = cardio::hospitaldb::loadDemoData(*openDatabase());
+        out << (loaded ? "Demo data loaded.\n" : "The department database already has its settings; nothing loaded.\n");
+    } else if (command == QLatin1String("user") && args.size() >= 3 && args.size() <= 5) {
+        const bool administrator = args.removeAll(QStringLiteral("--admin")) > 0;
+        if (args.size() < 3)
+            throw std::invalid_argument(kUsage);
+        const QString password = readSecret("Password: ");
+        cardio::hospitaldb::saveUser(*openDatabase(), args[0], password, args[1], args[2], args.value(3), administrator);
+        out << "User " << args[0] << " saved.\n";
+    } else {
+        throw std::invalid_argument(kUsage);
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("cardio"));
+    try {
+        return run(app.arguments().mid(1));
+    } catch (const std::invalid_argument& e) {
+        std::fputs(e.what(), stderr);
+        std::fputs("\n", stderr);
+        return 2;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "cardio-admin: %s\n", e.what());
+        return 1;
+    }
+}

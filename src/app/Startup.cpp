@@ -1,0 +1,145 @@
+#include "app/Startup.h"
+#include "app/MdiMainMenu.h"
+#include "app/ProgramEnd.h"
+#include "app/frmFirstUser.h"
+#include "platform/hospitaldb/Counters.h"
+#include "platform/hospitaldb/HospitalDatabases.h"
+#include "platform/settings/ProgramSettings.h"
+#include "platform/suite/KeyPress.h"
+#include "platform/suite/clsCurrentUser.h"
+#include "platform/suite/clsDrug.h"
+#include "platform/suite/clsListDrugs.h"
+#include "platform/suite/clsPatient.h"
+#include "platform/suite/clsPatientSearch.h"
+#include "platform/suite/clsRexolook.h"
+#include "platform/suite/clscodesearch.h"
+#include "platform/ui/Prompts.h"
+#include "shared/Globals.h"
+#include "shared/SiteSettings.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+
+using cardio::ui::Prompts;
+
+namespace cardio::app {
+
+void releaseSharedObjects()
+{
+    gblKeyPress.reset();
+    gblCurrentUser.reset();
+    gblPatient.reset();
+    gblAdmission.reset();
+    gblPatientMaster.reset();
+    gblCodeSearch.reset();
+    gblPatientSearch.reset();
+    gblRexolook.reset();
+    gblDrug.reset();
+    gblDrugList.reset();
+    gblConnection.reset();
+}
+
+void endProgram()
+{
+    QCoreApplication::exit(0);
+}
+
+} // namespace cardio::app
+
+namespace {
+
+// Settings, cipher and database; on a database without users, the first user.
+// False when the first-user entry was cancelled.
+bool prepareDatabase()
+{
+    cardio::settings::loadCipher();
+    auto connection = cardio::hospitaldb::openProgramDatabase(cardio::settings::connectionOptions());
+    if (!cardio::hospitaldb::hasNoUsers(*connection))
+        return true;
+    frmFirstUser first(connection);
+    return first.exec() == QDialog::Accepted;
+}
+
+std::unique_ptr<MdiMainMenu> startUp()
+{
+    if (!prepareDatabase())
+        return nullptr;
+
+    gblRexolook = std::make_shared<clsRexolook>();
+    gblCurrentUser = std::make_shared<clsCurrentUser>();
+    gblDrugList = std::make_shared<clsListDrugs>();
+    gblDrug = std::make_shared<clsDrug>();
+
+    gblCurrentUser->setPasswordDeptCode(QStringLiteral("17"));
+    gblCurrentUser->ShowMain();
+    if (!gblCurrentUser->Connected())
+        return nullptr;
+
+    auto connection = gblCurrentUser->SQLConnection();
+    connection->setDefaultDatabase(QStringLiteral("CARDIO"));
+    readSiteSettings(*connection);
+    gblResultsPath = QCoreApplication::applicationDirPath() + QStringLiteral("/Results");
+    gblReportsPath = QCoreApplication::applicationDirPath() + QStringLiteral("/Reports");
+
+    gblKeyPress = std::make_shared<KeyPress>();
+    gblPatient = std::make_shared<clsPatient>();
+    gblPatientSearch = std::make_shared<clsPatientSearch>();
+    gblCodeSearch = std::make_shared<clscodesearch>();
+
+    gblRexolook->Initialize_Classes();
+    gblRexolook->setInitConnection(connection);
+    gblRexolook->setHospital(gblCompanyName);
+    gblRexolook->setRevenueId(gblRevenueID);
+
+    gblCodeSearch->setMTS_Server(gblMTSServer);
+    gblCodeSearch->setSearchMode(true);
+    gblCodeSearch->Initialize_Classes();
+    gblCodeSearch->setCompanyName(gblCompanyName);
+    gblCodeSearch->setConnection(connection);
+
+    if (gblDrugList->InitConnection(connection) && !gblDrug->InitConnect(connection)) {
+        Prompts::show(QStringLiteral("Cannot load supplies list."), QString(), cardio::ui::Icon::Critical);
+        return nullptr;
+    }
+    if (!gblPatientSearch->InitConnection(connection->connectionString(), gblMTSServer))
+        return nullptr;
+
+    gblConnection = connection;
+    gblPatient->OpenConnection(gblConnection->connectionString());
+    gblAdmission = gblPatientSearch->Admission();
+    gblPatientMaster = gblPatient->clsPatientMaster();
+
+    gblConnection->callProcedure(QStringLiteral("Cardio..SP_Hrt_UserLogin"),
+                                 {modRedurIzadi::NextLogSequence(), gblCurrentUser->EmployeeCode(), QStringLiteral("Login; "),
+                                  QDateTime::currentDateTime(), QString()});
+
+    auto window = std::make_unique<MdiMainMenu>();
+    window->Form_Load();
+    window->showMaximized();
+    return window;
+}
+
+} // namespace
+
+namespace modRedurIzadi {
+
+qint64 NextLogSequence()
+{
+    return cardio::hospitaldb::nextNumber(*gblCurrentUser->SQLConnection(), QStringLiteral("logsequence"));
+}
+
+std::unique_ptr<MdiMainMenu> Main()
+{
+    try {
+        auto window = startUp();
+        if (!window)
+            cardio::app::releaseSharedObjects();
+        return window;
+    } catch (const std::exception& e) {
+        Prompts::show(QString::fromUtf8(e.what()), QString(), cardio::ui::Icon::Critical);
+        cardio::app::releaseSharedObjects();
+        return nullptr;
+    }
+}
+
+} // namespace modRedurIzadi

@@ -1,0 +1,17 @@
+#pragma once
+#include <memory>
+
+class MdiMainMenu;
+
+namespace modRedurIzadi {
+
+// Starts the program: first user on a new database, log-in, site settings, the shared
+// objects, the log-in record, the main window. Returns the main window shown, or nothing
+// when start-up ended (log-in cancelled, a component that cannot connect, an error, whose
+// text has then been shown).
+std::unique_ptr<MdiMainMenu> Main();
+
+// The sequence number of a new log-in row, drawn atomically.
+qint64 NextLogSequence();
+
+} // namespace modRedurIzadi

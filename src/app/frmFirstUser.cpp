@@ -1,0 +1,89 @@
+#include "app/frmFirstUser.h"
+#include "platform/hospitaldb/HospitalDatabases.h"
+#include "platform/ui/FormBehaviour.h"
+#include "platform/ui/Prompts.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using cardio::ui::Prompts;
+
+frmFirstUser::frmFirstUser(std::shared_ptr<cardio::db::Connection> connection, QWidget* parent)
+    : QDialog(parent), m_connection(std::move(connection))
+{
+    setObjectName(QStringLiteral("frmFirstUser"));
+    setWindowTitle(QStringLiteral("First User"));
+    auto field = [this](const char* name, bool secret = false) {
+        auto* edit = new QLineEdit(this);
+        edit->setObjectName(QString::fromLatin1(name));
+        if (secret)
+            edit->setEchoMode(QLineEdit::Password);
+        cardio::ui::EnterMovesFocus::install(edit);
+        return edit;
+    };
+    txtEmployeeID = field("txtEmployeeID");
+    txtLastName = field("txtLastName");
+    txtFirstName = field("txtFirstName");
+    txtMiddleName = field("txtMiddleName");
+    txtPassword = field("txtPassword", true);
+    txtConfirm = field("txtConfirm", true);
+    for (QLineEdit* name : {txtEmployeeID, txtLastName, txtFirstName, txtMiddleName})
+        cardio::ui::TypedTextFilter::install(name, true);
+    cmdSave = new QPushButton(QStringLiteral("&Save"), this);
+    cmdSave->setObjectName(QStringLiteral("cmdSave"));
+    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("Employee ID"), txtEmployeeID);
+    form->addRow(QStringLiteral("Last Name"), txtLastName);
+    form->addRow(QStringLiteral("First Name"), txtFirstName);
+    form->addRow(QStringLiteral("Middle Name"), txtMiddleName);
+    form->addRow(QStringLiteral("Password"), txtPassword);
+    form->addRow(QStringLiteral("Confirm Password"), txtConfirm);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdSave);
+    buttons->addWidget(cmdCancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(QStringLiteral("No user of the department is registered yet.\nEnter the first user; this user may also set the rights of others."), this));
+    layout->addLayout(form);
+    layout->addLayout(buttons);
+    connect(cmdSave, &QPushButton::clicked, this, &frmFirstUser::save);
+    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+QString frmFirstUser::problem() const
+{
+    if (txtEmployeeID->text().trimmed().isEmpty())
+        return QStringLiteral("Please enter the employee ID.");
+    if (txtLastName->text().trimmed().isEmpty() || txtFirstName->text().trimmed().isEmpty())
+        return QStringLiteral("Please enter the last name and the first name.");
+    if (txtPassword->text().size() < 8)
+        return QStringLiteral("The password must have at least 8 characters.");
+    if (txtPassword->text() != txtConfirm->text())
+        return QStringLiteral("The passwords do not match.");
+    return {};
+}
+
+void frmFirstUser::save()
+{
+    const QString message = problem();
+    if (!message.isEmpty()) {
+        Prompts::show(message, QStringLiteral("Message"), cardio::ui::Icon::Information);
+        return;
+    }
+    try {
+        cardio::ui::BusyCursor busy;
+        cardio::hospitaldb::saveUser(*m_connection, txtEmployeeID->text(), txtPassword->text(), txtLastName->text(),
+                                     txtFirstName->text(), txtMiddleName->text(), true);
+    } catch (const std::exception& e) {
+        Prompts::show(QString::fromUtf8(e.what()), QStringLiteral("Message"), cardio::ui::Icon::Critical);
+        return;
+    }
+    accept();
+}

@@ -1,0 +1,23 @@
+#include "app/MdiMainMenu.h"
+#include "app/ProgramEnd.h"
+#include "app/Startup.h"
+#include "platform/ui/Prompts.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("cardio"));
+    cardio::ui::Prompts::setProgramTitle(QStringLiteral("Trevanta Console"));
+    // The main window's close ends the program through its own exit steps.
+    QApplication::setQuitOnLastWindowClosed(false);
+    std::unique_ptr<MdiMainMenu> window = modRedurIzadi::Main();
+    if (!window)
+        return 0;
+    const int result = app.exec();
+    // Connections close while the application still stands.
+    window.reset();
+    cardio::app::releaseSharedObjects();
+    return result;
+}

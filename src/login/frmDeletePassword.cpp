@@ -1,0 +1,106 @@
+#include "login/frmDeletePassword.h"
+#include "platform/hospitaldb/HospitalDatabases.h"
+#include "platform/ui/FormBehaviour.h"
+#include "platform/ui/Prompts.h"
+#include "shared/Connections.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using cardio::ui::Icon;
+using cardio::ui::Prompts;
+
+frmDeletePassword& frmDeletePassword::instance()
+{
+    static QPointer<frmDeletePassword> shared;
+    if (!shared)
+        shared = new frmDeletePassword();
+    return *shared;
+}
+
+frmDeletePassword::frmDeletePassword()
+{
+    setWindowTitle(QStringLiteral("Password Verification"));
+
+    txtUserID = new QLineEdit(this);
+    txtUserID->setObjectName(QStringLiteral("txtUserID"));
+    txtPassword = new QLineEdit(this);
+    txtPassword->setObjectName(QStringLiteral("txtPassword"));
+    txtPassword->setEchoMode(QLineEdit::Password);
+    txtPassword->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 8226; }"));
+    cmdEnter = new QPushButton(QStringLiteral("&Enter"), this);
+    cmdEnter->setObjectName(QStringLiteral("cmdEnter"));
+    cmdEnter->setAutoDefault(false);
+
+    auto* form = new QFormLayout();
+    form->addRow(QStringLiteral("ID"), txtUserID);
+    form->addRow(QString(), txtPassword);
+    auto* buttons = new QHBoxLayout();
+    buttons->addStretch(1);
+    buttons->addWidget(cmdEnter);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addLayout(buttons);
+    setTabOrder(txtUserID, txtPassword);
+    setTabOrder(txtPassword, cmdEnter);
+
+    connect(txtUserID, &QLineEdit::returnPressed, txtPassword, [this] { txtPassword->setFocus(); });
+    connect(txtPassword, &QLineEdit::returnPressed, this, &frmDeletePassword::enter);
+    connect(cmdEnter, &QPushButton::clicked, this, &frmDeletePassword::enter);
+}
+
+bool frmDeletePassword::GetPassword(const QString& strEmployeeID, const QString& strPassword)
+{
+    // The stored password may be this program's salted hash or the suite's enciphered form;
+    // the row is read by id and compared here, so nothing typed is ever part of a statement.
+    const auto user = cardio::hospitaldb::checkDepartmentUser(cardio::sharedConnection(), strEmployeeID, strPassword);
+    if (!user)
+        return false;
+    m_verifyName = user->lastName + QStringLiteral(", ") + user->firstName;
+    return true;
+}
+
+int frmDeletePassword::exec()
+{
+    m_okProceed = false;
+    m_verifyId.clear();
+    txtUserID->clear();
+    txtPassword->clear();
+    cmdEnter->setEnabled(true);
+    cardio::ui::centreOnScreen(this);
+    txtUserID->setFocus();
+    return QDialog::exec();
+}
+
+void frmDeletePassword::enter()
+{
+    if (!isVisible() || !cmdEnter->isEnabled())
+        return;
+    cmdEnter->setEnabled(false);
+    const QString id = txtUserID->text().trimmed();
+    bool valid = false;
+    try {
+        valid = GetPassword(id, txtPassword->text().trimmed());
+    } catch (const std::exception& e) {
+        // A failed check counts as a refusal; the reason is shown instead of the usual text.
+        cmdEnter->setEnabled(true);
+        Prompts::show(QString::fromUtf8(e.what()), QString(), Icon::Critical);
+        txtPassword->setFocus();
+        return;
+    }
+    if (valid) {
+        m_okProceed = true;
+        m_verifyId = id;
+        cmdEnter->setEnabled(true);
+        accept();
+        return;
+    }
+    Prompts::show(QStringLiteral("Password not valid!"), QString(), Icon::Information);
+    cmdEnter->setEnabled(true);
+    if (txtPassword->isVisible())
+        txtPassword->setFocus();
+}

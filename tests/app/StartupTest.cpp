@@ -1,0 +1,218 @@
+#include "app/MdiMainMenu.h"
+#include "app/ProgramEnd.h"
+#include "app/Startup.h"
+#include "app/frmFirstUser.h"
+#include "platform/suite/clsCurrentUser.h"
+#include "platform/suite/frmLogin.h"
+#include "shared/Globals.h"
+#include "support/ModalDriver.h"
+#include "support/ScriptedPrompts.h"
+#include "support/TestDatabase.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace cardio;
+using cardio::ui::Answer;
+
+namespace {
+
+void logInAs(const QString& id, const QString& password)
+{
+    test::onNext<frmLogin>([id, password](frmLogin* login) {
+        login->txtUserID->setText(id);
+        login->txtPassword->setText(password);
+        login->cmdOK->click();
+    });
+}
+
+void cancelLogIn()
+{
+    test::onNext<frmLogin>([](frmLogin* login) { login->cmdCancel->click(); });
+}
+
+class StartupTest : public test::DatabaseTest {
+protected:
+    void SetUp() override
+    {
+        DatabaseTest::SetUp();
+        loadDemoData();
+        addEncipheredUser(QStringLiteral("E100"), QStringLiteral("secret"), QStringLiteral("DOE"), QStringLiteral("JANE"));
+    }
+    void TearDown() override
+    {
+        m_window.reset();
+        app::releaseSharedObjects();
+        DatabaseTest::TearDown();
+    }
+    int logins() { return conn().scalar(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbHrt_UserLogin")).toInt(); }
+    bool startAs(const QString& id, const QString& password)
+    {
+        logInAs(id, password);
+        m_window = modRedurIzadi::Main();
+        return m_window != nullptr;
+    }
+
+    test::ScriptedPrompts prompts;
+    std::unique_ptr<MdiMainMenu> m_window;
+};
+
+TEST_F(StartupTest, CancelledLogInEndsStartUpAndWritesNothing)
+{
+    cancelLogIn();
+    EXPECT_EQ(modRedurIzadi::Main(), nullptr);
+    EXPECT_EQ(logins(), 0);
+    EXPECT_TRUE(prompts.asked().isEmpty());
+    EXPECT_EQ(gblCurrentUser, nullptr);
+}
+
+TEST_F(StartupTest, LogInReadsTheSiteAndRecordsTheLogIn)
+{
+    ASSERT_TRUE(startAs(QStringLiteral("E100"), QStringLiteral("secret")));
+    EXPECT_EQ(m_window->windowTitle(), QStringLiteral("Trevanta Console"));
+    EXPECT_EQ(m_window->stbUser->text(), QStringLiteral("USER: JANE DOE"));
+    EXPECT_TRUE(m_window->stbServer->text().startsWith(QStringLiteral("SERVER: ")));
+    EXPECT_EQ(gblClientName, QStringLiteral("DEMO"));
+    EXPECT_EQ(gblCompanyName, QStringLiteral("DEMO GENERAL HOSPITAL"));
+    EXPECT_EQ(gblRevenueID, QStringLiteral("HS"));
+    EXPECT_EQ(gblPackageRevenueID, QStringLiteral("HK"));
+    EXPECT_TRUE(gblReportsPath.endsWith(QStringLiteral("/Reports")));
+    EXPECT_EQ(gblConnection, gblCurrentUser->SQLConnection());
+    db::RecordSet row = conn().openRecordset(QStringLiteral("SELECT logsequence, EmployeeID, Remarks, LoginDate, LogOutDate FROM Cardio..tbHrt_UserLogin"));
+    ASSERT_EQ(row.rowCount(), 1);
+    EXPECT_EQ(row.text(QStringLiteral("EmployeeID")), QStringLiteral("E100"));
+    EXPECT_EQ(row.text(QStringLiteral("Remarks")), QStringLiteral("Login; "));
+    EXPECT_TRUE(row.dateTime(QStringLiteral("LoginDate")).isValid());
+    EXPECT_TRUE(row.value(QStringLiteral("LogOutDate")).isNull());
+    EXPECT_EQ(row.value(QStringLiteral("logsequence")).toLongLong(), 1);
+}
+
+TEST_F(StartupTest, RefusedPasswordKeepsTheDialogOpen)
+{
+    test::onNext<frmLogin>([](frmLogin* login) {
+        login->txtUserID->setText(QStringLiteral("E100"));
+        login->txtPassword->setText(QStringLiteral("wrong"));
+        login->cmdOK->click();
+        EXPECT_TRUE(login->isVisible());
+        login->txtUserID->setText(QStringLiteral("x' OR '1'='1"));
+        login->txtPassword->setText(QStringLiteral("'; DELETE FROM tbPasswordMain; --"));
+        login->cmdOK->click();
+        EXPECT_TRUE(login->isVisible());
+        login->cmdCancel->click();
+    });
+    EXPECT_EQ(modRedurIzadi::Main(), nullptr);
+    EXPECT_EQ(prompts.texts(), QStringList({QStringLiteral("Invalid user ID or password."), QStringLiteral("Invalid user ID or password.")}));
+    EXPECT_EQ(conn().scalar(QStringLiteral("SELECT COUNT(*) FROM Password..tbPasswordMain")).toInt(), 1);
+    EXPECT_EQ(logins(), 0);
+}
+
+TEST_F(StartupTest, NullUnrestrictedSettingReadsAsEmpty)
+{
+    conn().execute(QStringLiteral("UPDATE Cardio..tbHospitalInfo SET isAllowUnrestricted = NULL"));
+    gblIsAllowUnrestricted = QStringLiteral("stale");
+    ASSERT_TRUE(startAs(QStringLiteral("E100"), QStringLiteral("secret")));
+    EXPECT_TRUE(gblIsAllowUnrestricted.isEmpty());
+}
+
+struct BrokenSettings {
+    const char* statement;
+    const char* shownStart;
+};
+
+void PrintTo(const BrokenSettings& c, std::ostream* os) { *os << c.statement; }
+
+class BrokenSettingsTest : public StartupTest, public ::testing::WithParamInterface<BrokenSettings> {};
+
+TEST_P(BrokenSettingsTest, StopsWithAClearMessageAndWritesNothing)
+{
+    conn().execute(QString::fromLatin1(GetParam().statement));
+    EXPECT_FALSE(startAs(QStringLiteral("E100"), QStringLiteral("secret")));
+    ASSERT_EQ(prompts.asked().size(), 1);
+    EXPECT_TRUE(prompts.asked()[0].text.startsWith(QString::fromLatin1(GetParam().shownStart))) << prompts.asked()[0].text.toStdString();
+    EXPECT_EQ(logins(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BrokenSettingsTest, ::testing::Values(
+    BrokenSettings{"DELETE FROM Cardio..tbHospitalInfo", "The department settings (Cardio..tbHospitalInfo) have no row."},
+    BrokenSettings{"UPDATE Cardio..tbHospitalInfo SET IsHMO = NULL", "Invalid use of Null: the settings column IsHMO is empty."},
+    BrokenSettings{"UPDATE Cardio..tbHospitalInfo SET isAllowfromNursePendingRate = 'Maybe'", "Type mismatch"}));
+
+TEST_F(StartupTest, FirstStartAsksForTheFirstUser)
+{
+    conn().execute(QStringLiteral("DELETE FROM Password..tbPasswordMain"));
+    test::onNext<frmFirstUser>([](frmFirstUser* first) {
+        first->txtEmployeeID->setText(QStringLiteral("A1"));
+        first->txtLastName->setText(QStringLiteral("ADMIN"));
+        first->txtFirstName->setText(QStringLiteral("ALICE"));
+        first->txtPassword->setText(QStringLiteral("long enough"));
+        first->txtConfirm->setText(QStringLiteral("long enougH"));
+        first->cmdSave->click();
+        EXPECT_TRUE(first->isVisible());
+        first->txtConfirm->setText(QStringLiteral("long enough"));
+        logInAs(QStringLiteral("A1"), QStringLiteral("long enough"));
+        first->cmdSave->click();
+    });
+    m_window = modRedurIzadi::Main();
+    ASSERT_NE(m_window, nullptr);
+    EXPECT_TRUE(prompts.wasAsked(QStringLiteral("The passwords do not match.")));
+    EXPECT_TRUE(gblCurrentUser->CheckUserSettings());
+    const QString stored = conn().scalar(QStringLiteral("SELECT Password FROM Password..tbPasswordMain WHERE EmployeeId = 'A1'")).toString();
+    EXPECT_TRUE(stored.startsWith(QStringLiteral("$argon2"))) << "stored as a salted hash, never in the clear";
+}
+
+TEST_F(StartupTest, ExitAnsweredNoWritesNothing)
+{
+    ASSERT_TRUE(startAs(QStringLiteral("E100"), QStringLiteral("secret")));
+    prompts.answer(Answer::No);
+    EXPECT_FALSE(m_window->close());
+    EXPECT_TRUE(m_window->isVisible());
+    EXPECT_EQ(prompts.asked().last().text, QStringLiteral("Are you sure you want to exit?"));
+    EXPECT_EQ(prompts.asked().last().defaultAnswer, Answer::No);
+    db::RecordSet row = conn().openRecordset(QStringLiteral("SELECT Remarks, LogOutDate FROM Cardio..tbHrt_UserLogin"));
+    EXPECT_EQ(row.text(QStringLiteral("Remarks")), QStringLiteral("Login; "));
+    EXPECT_TRUE(row.value(QStringLiteral("LogOutDate")).isNull());
+}
+
+TEST_F(StartupTest, ExitAnsweredYesRecordsTheTrailAndTheLogOut)
+{
+    ASSERT_TRUE(startAs(QStringLiteral("E100"), QStringLiteral("secret")));
+    prompts.answer(Answer::Yes);
+    EXPECT_TRUE(m_window->close());
+    EXPECT_TRUE(m_window->programEnded());
+    db::RecordSet row = conn().openRecordset(QStringLiteral("SELECT Remarks, LogOutDate FROM Cardio..tbHrt_UserLogin"));
+    EXPECT_EQ(row.text(QStringLiteral("Remarks")), QStringLiteral("Login; Exit program;"));
+    EXPECT_TRUE(row.dateTime(QStringLiteral("LogOutDate")).isValid());
+    EXPECT_EQ(gblCurrentUser, nullptr);
+}
+
+TEST_F(StartupTest, ChangeOfUserReplacesOnlyTheCurrentUser)
+{
+    addEncipheredUser(QStringLiteral("E200"), QStringLiteral("other"), QStringLiteral("ROE"), QStringLiteral("RICHARD"));
+    ASSERT_TRUE(startAs(QStringLiteral("E100"), QStringLiteral("secret")));
+    const auto firstConnection = gblConnection;
+    logInAs(QStringLiteral("E200"), QStringLiteral("other"));
+    m_window->ChangeUser();
+    EXPECT_EQ(m_window->stbUser->text(), QStringLiteral("USER: RICHARD ROE"));
+    EXPECT_EQ(m_window->windowTitle(), QStringLiteral("Trevanta Console"));
+    EXPECT_EQ(gblConnection, firstConnection);
+    EXPECT_NE(gblCurrentUser->SQLConnection(), firstConnection);
+    EXPECT_EQ(logins(), 1) << "no log-in record for a change of user";
+
+    prompts.answer(Answer::Yes);
+    m_window->close();
+    EXPECT_TRUE(conn().openRecordset(QStringLiteral("SELECT LogOutDate FROM Cardio..tbHrt_UserLogin WHERE EmployeeID = 'E100'"))
+                    .value(0).isNull());
+}
+
+TEST_F(StartupTest, CancelledChangeOfUserEndsTheProgramAtOnce)
+{
+    ASSERT_TRUE(startAs(QStringLiteral("E100"), QStringLiteral("secret")));
+    cancelLogIn();
+    m_window->ChangeUser();
+    EXPECT_TRUE(m_window->programEnded());
+    EXPECT_FALSE(prompts.wasAsked(QStringLiteral("Are you sure you want to exit?")));
+    EXPECT_TRUE(conn().openRecordset(QStringLiteral("SELECT LogOutDate FROM Cardio..tbHrt_UserLogin")).value(0).isNull());
+}
+
+} // namespace

@@ -1,0 +1,220 @@
+#include "login/frmDeletePassword.h"
+#include "login/frmTransaction_UserValidation.h"
+#include "platform/hospitaldb/HospitalDatabases.h"
+#include "shared/LoggedInTest.h"
+#include "support/ModalDriver.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace cardio;
+using cardio::ui::Icon;
+
+namespace {
+
+// Users of the department in both stored forms, one of every department and one of another.
+class ValidationTest : public test::LoggedInTest {
+protected:
+    void SetUp() override
+    {
+        LoggedInTest::SetUp();
+        addEncipheredUser(QStringLiteral("SUP1"), QStringLiteral("CODE1"), QStringLiteral("DOE"), QStringLiteral("JANE"), QStringLiteral("Q"));
+        hospitaldb::saveUser(conn(), QStringLiteral("SUP2"), QStringLiteral("CODE2"), QStringLiteral("ROE"), QStringLiteral("RICK"),
+                             QString(), false);
+        addEncipheredUser(QStringLiteral("ALL1"), QStringLiteral("CODE3"), QStringLiteral("POE"), QStringLiteral("ED"), QStringLiteral("A"),
+                          QStringLiteral("00"));
+        addEncipheredUser(QStringLiteral("LAB1"), QStringLiteral("CODE4"), QStringLiteral("LEE"), QStringLiteral("ANN"), QStringLiteral("B"),
+                          QStringLiteral("05"));
+    }
+    int users() { return value(QStringLiteral("SELECT COUNT(*) FROM Password..tbPasswordMain")).toInt(); }
+};
+
+struct Attempt {
+    const char* id;
+    const char* secret;
+    const char* acceptedId;     // empty: refused
+    const char* name;
+};
+
+// ---- supervisor validation ------------------------------------------------------------
+
+class SupervisorValidation : public ValidationTest {
+protected:
+    // Types an id and a code and presses Enter in each box, as a supervisor does.
+    void validate(const QString& id, const QString& code)
+    {
+        gblValidatedUser = QStringLiteral("STALE");
+        gblValidatedUserName = QStringLiteral("STALE");
+        test::onNext<frmTransaction_UserValidation>([id, code](frmTransaction_UserValidation* dialog) {
+            QTest::keyClicks(dialog->txtUserID, id);
+            QTest::keyClick(dialog->txtUserID, Qt::Key_Return);
+            QTest::keyClicks(dialog->txtAccessCode, code);
+            QTest::keyClick(dialog->txtAccessCode, Qt::Key_Return);
+        });
+        frmTransaction_UserValidation::instance().exec();
+    }
+};
+
+TEST_F(SupervisorValidation, AcceptsTheRightCodeInEitherStoredFormAndRefusesOthers)
+{
+    const Attempt attempts[] = {
+        {" SUP1 ", " CODE1 ", "SUP1", "DOE, JANE Q"},       // blanks around do not count
+        {"SUP2", "CODE2", "SUP2", "ROE, RICK "},           // hashed password; no middle name leaves the blank
+        {"ALL1", "CODE3", "ALL1", "POE, ED A"},            // a user of every department
+        {"SUP1", "CODE2", "", ""},
+        {"SUP1", "CO DE1", "", ""},                        // blanks inside do count
+        {"SUP1", "", "", ""},
+        {"LAB1", "CODE4", "", ""},                         // another department
+        {"NOBODY", "CODE1", "", ""},
+        {"x' OR '1'='1", "x' OR '1'='1", "", ""},
+        {"SUP1'; DELETE FROM Password..tbPasswordMain; --", "CODE1", "", ""},
+    };
+    for (const Attempt& a : attempts) {
+        prompts.clear();
+        validate(QString::fromLatin1(a.id), QString::fromLatin1(a.secret));
+        EXPECT_FALSE(frmTransaction_UserValidation::instance().isVisible()) << a.id;   // one attempt per opening
+        EXPECT_EQ(gblValidatedUser.toStdString(), a.acceptedId) << a.id;
+        EXPECT_EQ(gblValidatedUserName.toStdString(), a.name) << a.id;
+        if (*a.acceptedId) {
+            EXPECT_TRUE(prompts.asked().isEmpty()) << a.id;
+        } else {
+            ASSERT_EQ(prompts.asked().size(), 1) << a.id;
+            EXPECT_EQ(prompts.asked()[0].text, QStringLiteral("Unauthorized User for this department(")
+                                                   + QString::fromLatin1(a.id).trimmed() + QStringLiteral("-17)"));
+            EXPECT_EQ(prompts.asked()[0].caption, QStringLiteral("Message"));
+            EXPECT_EQ(prompts.asked()[0].icon, Icon::Information);
+        }
+    }
+    EXPECT_EQ(users(), 5);
+}
+
+TEST_F(SupervisorValidation, EscapeClosesWithBothGlobalsBlank)
+{
+    for (const char* box : {"txtUserID", "txtAccessCode"}) {
+        gblValidatedUser = QStringLiteral("STALE");
+        gblValidatedUserName = QStringLiteral("STALE");
+        test::onNext<frmTransaction_UserValidation>([box](frmTransaction_UserValidation* dialog) {
+            QTest::keyClicks(dialog->txtUserID, QStringLiteral("SUP1"));
+            dialog->txtAccessCode->setText(QStringLiteral("CODE1"));
+            QTest::keyClick(test::child<QLineEdit>(dialog, QString::fromLatin1(box)), Qt::Key_Escape);
+        });
+        EXPECT_EQ(frmTransaction_UserValidation::instance().exec(), QDialog::Rejected);
+        EXPECT_EQ(gblValidatedUser, QString()) << box;
+        EXPECT_EQ(gblValidatedUserName, QString()) << box;
+    }
+    EXPECT_TRUE(prompts.asked().isEmpty());
+}
+
+TEST_F(SupervisorValidation, EachOpeningStartsWithEmptyBoxesAndTheCodeMasked)
+{
+    validate(QStringLiteral("SUP1"), QStringLiteral("CODE1"));
+    ASSERT_EQ(gblValidatedUser, QStringLiteral("SUP1"));
+    bool empty = false;
+    QLineEdit::EchoMode echo = QLineEdit::Normal;
+    test::onNext<frmTransaction_UserValidation>([&](frmTransaction_UserValidation* dialog) {
+        empty = dialog->txtUserID->text().isEmpty() && dialog->txtAccessCode->text().isEmpty();
+        echo = dialog->txtAccessCode->echoMode();
+        dialog->reject();
+    });
+    frmTransaction_UserValidation::instance().exec();
+    EXPECT_TRUE(empty);
+    EXPECT_EQ(echo, QLineEdit::Password);
+    EXPECT_EQ(gblValidatedUser, QString());
+}
+
+// ---- password verification ------------------------------------------------------------
+
+class PasswordVerification : public ValidationTest {};
+
+TEST_F(PasswordVerification, GetPasswordAcceptsBothStoredFormsOfTheDepartmentOnly)
+{
+    const Attempt attempts[] = {
+        {"SUP1", "CODE1", "SUP1", "DOE, JANE"},
+        {"SUP2", "CODE2", "SUP2", "ROE, RICK"},
+        {"ALL1", "CODE3", "ALL1", "POE, ED"},
+        {"SUP1", "CODE2", "", ""},
+        {"SUP2", "code2", "", ""},
+        {"LAB1", "CODE4", "", ""},
+        {"NOBODY", "CODE1", "", ""},
+        {"x' OR '1'='1", "x' OR '1'='1", "", ""},
+        {"SUP1", "' OR ''='", "", ""},
+    };
+    frmDeletePassword& dialog = frmDeletePassword::instance();
+    for (const Attempt& a : attempts) {
+        dialog.setVerifyName(QStringLiteral("EARLIER"));
+        const bool accepted = *a.acceptedId != '\0';
+        EXPECT_EQ(dialog.GetPassword(QString::fromLatin1(a.id), QString::fromLatin1(a.secret)), accepted) << a.id << "/" << a.secret;
+        EXPECT_EQ(dialog.VerifyName().toStdString(), accepted ? a.name : "EARLIER") << a.id;
+    }
+    EXPECT_EQ(users(), 5);
+}
+
+TEST_F(PasswordVerification, ARejectedPasswordStaysOpenForAnotherTry)
+{
+    bool openAfterRefusal = false, enterEnabled = false;
+    test::onNext<frmDeletePassword>([&](frmDeletePassword* dialog) {
+        QTest::keyClicks(dialog->txtUserID, QStringLiteral(" SUP2 "));
+        QTest::keyClick(dialog->txtUserID, Qt::Key_Return);
+        QTest::keyClicks(dialog->txtPassword, QStringLiteral("WRONG"));
+        QTest::keyClick(dialog->txtPassword, Qt::Key_Return);
+        openAfterRefusal = dialog->isVisible();
+        enterEnabled = dialog->cmdEnter->isEnabled();
+        dialog->txtPassword->setText(QStringLiteral(" CODE2 "));
+        dialog->cmdEnter->click();
+    });
+    frmDeletePassword& dialog = frmDeletePassword::instance();
+    EXPECT_EQ(dialog.exec(), QDialog::Accepted);
+    EXPECT_TRUE(openAfterRefusal);
+    EXPECT_TRUE(enterEnabled);
+    ASSERT_EQ(prompts.asked().size(), 1);
+    EXPECT_EQ(prompts.asked()[0].text, QStringLiteral("Password not valid!"));
+    EXPECT_EQ(prompts.asked()[0].caption, QString());
+    EXPECT_EQ(prompts.asked()[0].icon, Icon::Information);
+    EXPECT_TRUE(dialog.OKProceed());
+    EXPECT_EQ(dialog.VerifyID(), QStringLiteral("SUP2"));
+    EXPECT_EQ(dialog.VerifyName(), QStringLiteral("ROE, RICK"));
+}
+
+TEST_F(PasswordVerification, EscapeAfterAnEarlierSuccessLeavesNoProceedAndKeepsTheName)
+{
+    test::onNext<frmDeletePassword>([](frmDeletePassword* dialog) {
+        dialog->txtUserID->setText(QStringLiteral("SUP1"));
+        dialog->txtPassword->setText(QStringLiteral("CODE1"));
+        dialog->cmdEnter->click();
+    });
+    frmDeletePassword& dialog = frmDeletePassword::instance();
+    dialog.exec();
+    ASSERT_TRUE(dialog.OKProceed());
+
+    for (const char* box : {"txtUserID", "txtPassword"}) {
+        bool emptyBoxes = false;
+        test::onNext<frmDeletePassword>([&, box](frmDeletePassword* opened) {
+            emptyBoxes = opened->txtUserID->text().isEmpty() && opened->txtPassword->text().isEmpty();
+            QTest::keyClick(test::child<QLineEdit>(opened, QString::fromLatin1(box)), Qt::Key_Escape);
+        });
+        EXPECT_EQ(dialog.exec(), QDialog::Rejected);
+        EXPECT_TRUE(emptyBoxes);
+        EXPECT_FALSE(dialog.OKProceed()) << box;
+        EXPECT_EQ(dialog.VerifyID(), QString()) << box;
+        EXPECT_EQ(dialog.VerifyName(), QStringLiteral("DOE, JANE")) << box;
+    }
+    EXPECT_TRUE(prompts.asked().isEmpty());
+}
+
+TEST_F(PasswordVerification, TypedQuotesAreRefusedAndLeaveTheTableIntact)
+{
+    test::onNext<frmDeletePassword>([](frmDeletePassword* dialog) {
+        QTest::keyClicks(dialog->txtUserID, QStringLiteral("x' OR '1'='1"));
+        QTest::keyClicks(dialog->txtPassword, QStringLiteral("'; DELETE FROM Password..tbPasswordMain; --"));
+        dialog->cmdEnter->click();
+        QTest::keyClick(dialog->txtPassword, Qt::Key_Escape);
+    });
+    frmDeletePassword& dialog = frmDeletePassword::instance();
+    dialog.exec();
+    EXPECT_FALSE(dialog.OKProceed());
+    EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Password not valid!")));
+    EXPECT_EQ(users(), 5);
+}
+
+} // namespace

@@ -1,0 +1,42 @@
+#pragma once
+#include "platform/suite/clsCurrentUser.h"
+#include "shared/Globals.h"
+#include "support/ScriptedPrompts.h"
+#include "support/TestDatabase.h"
+
+#include <memory>
+
+namespace cardio::test {
+
+// A fresh database with a department user logged in: gblCurrentUser holds the user's own
+// connection and gblConnection the fixture's, as after start-up.
+class LoggedInTest : public DatabaseTest {
+protected:
+    void SetUp() override
+    {
+        DatabaseTest::SetUp();
+        addEncipheredUser(QStringLiteral("CLERK"), QStringLiteral("SECRET"), QStringLiteral("CLERK"), QStringLiteral("CARL"));
+        gblCurrentUser = std::make_shared<clsCurrentUser>();
+        gblCurrentUser->setPasswordDeptCode(QStringLiteral("17"));
+        ASSERT_TRUE(gblCurrentUser->logIn(QStringLiteral("CLERK"), QStringLiteral("SECRET")));
+        gblConnection = connection();
+        gblRevenueID = QStringLiteral("HS");
+    }
+    void TearDown() override
+    {
+        gblCurrentUser.reset();
+        gblConnection.reset();
+        DatabaseTest::TearDown();
+    }
+
+    // Replaces the current user by one who never logged in: every statement on the user's
+    // connection then fails, as with an unreachable database.
+    void logOut() { gblCurrentUser = std::make_shared<clsCurrentUser>(); }
+
+    void run(const QString& sql, const QVariantList& params = {}) { conn().execute(sql, params); }
+    QVariant value(const QString& sql, const QVariantList& params = {}) { return conn().scalar(sql, params); }
+
+    ScriptedPrompts prompts;
+};
+
+} // namespace cardio::test

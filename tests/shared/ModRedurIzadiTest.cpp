@@ -1,0 +1,134 @@
+#include "shared/LoggedInTest.h"
+#include "shared/modRedurIzadi.h"
+
+#include <QApplication>
+#include <QTableWidget>
+
+using namespace cardio;
+
+namespace {
+
+TEST(NoApostrophe, TurnsOnlyTheApostropheIntoABacktick)
+{
+    const std::pair<int, int> cases[] = {{39, 96}, {96, 96}, {13, 13}, {65, 65}, {34, 34}};
+    for (const auto& [typed, expected] : cases)
+        EXPECT_EQ(modRedurIzadi::NoApostrophe(typed), expected) << typed;
+}
+
+TEST(ComputeAge, CountsCalendarYearsNotCompletedOnes)
+{
+    const int year = QDate::currentDate().year();
+    const struct {
+        QString text;
+        int age;
+    } cases[] = {
+        {QString(), 0},
+        {QStringLiteral("not a date"), 0},
+        {QStringLiteral("13/45/2000"), 0},
+        {QStringLiteral("12/31/%1").arg(year - 1), 1},              // last December: one boundary crossed
+        {QStringLiteral("01/01/%1").arg(year), 0},
+        {QStringLiteral("12/31/%1").arg(year), 0},                  // later this year still 0
+        {QStringLiteral("%1-06-15 10:30:00").arg(year - 40), 40},   // the date part of a stored date-time
+        {QStringLiteral("03/14/%1 08:00").arg(year - 75), 75},
+        {QStringLiteral("01/01/%1").arg(year + 2), -2},             // a future date gives a negative age
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(modRedurIzadi::ComputeAge(c.text), c.age) << c.text.toStdString();
+}
+
+TEST(SetGridFocusColors, ColoursTheCurrentCellAndLeavesAnEmptyGridAlone)
+{
+    QTableWidget empty(0, 3);
+    modRedurIzadi::SetGridFocusColors(&empty, true);
+    EXPECT_EQ(empty.rowCount(), 0);
+
+    QTableWidget grid(2, 3);
+    grid.setItem(1, 2, new QTableWidgetItem(QStringLiteral("x")));
+    grid.setCurrentCell(1, 2);
+    const QPalette palette = QApplication::palette(&grid);
+    modRedurIzadi::SetGridFocusColors(&grid, true);
+    EXPECT_EQ(grid.item(1, 2)->background().color(), palette.color(QPalette::ToolTipBase));
+    EXPECT_EQ(grid.item(1, 2)->foreground().color(), palette.color(QPalette::Text));
+    modRedurIzadi::SetGridFocusColors(&grid, false);
+    EXPECT_EQ(grid.item(1, 2)->background().color(), palette.color(QPalette::Base));
+}
+
+class ModRedurIzadiTest : public test::LoggedInTest {};
+
+TEST_F(ModRedurIzadiTest, CompanyNameFallsBackToPersonal)
+{
+    run(QStringLiteral("INSERT INTO Build_File..tbCoCompany (AccountNum, Company) VALUES ('C1', 'ACME HMO'), ('C2', NULL)"));
+    EXPECT_EQ(modRedurIzadi::GetCompanyName(QStringLiteral("C1")), QStringLiteral("ACME HMO"));
+    EXPECT_EQ(modRedurIzadi::GetCompanyName(QStringLiteral("C2")), QStringLiteral("PERSONAL"));
+    EXPECT_EQ(modRedurIzadi::GetCompanyName(QStringLiteral("NONE")), QStringLiteral("PERSONAL"));
+    EXPECT_EQ(modRedurIzadi::GetCompanyName(QString()), QStringLiteral("PERSONAL"));
+}
+
+TEST_F(ModRedurIzadiTest, DoctorTitleFallsBackToMDWhenEmptyMissingOrUnreadable)
+{
+    run(QStringLiteral("INSERT INTO Build_File..tbCoDoctor (DoctorID, Title) VALUES ('D1', 'M.D., FPCC'), ('D2', ''), ('D3', NULL)"));
+    const std::pair<const char*, const char*> cases[] = {
+        {"D1", "M.D., FPCC"}, {"D2", "M.D."}, {"D3", "M.D."}, {"NONE", "M.D."}, {"D1' OR '1'='1", "M.D."}};
+    for (const auto& [doctor, title] : cases)
+        EXPECT_EQ(modRedurIzadi::GetDoctorTitle(QString::fromLatin1(doctor)).toStdString(), title) << doctor;
+
+    logOut();
+    EXPECT_EQ(modRedurIzadi::GetDoctorTitle(QStringLiteral("D1")), QStringLiteral("M.D."));
+    EXPECT_TRUE(prompts.asked().isEmpty());
+}
+
+TEST_F(ModRedurIzadiTest, FixRateIsOnlyAnUpperCaseY)
+{
+    run(QStringLiteral("INSERT INTO Build_File..tbCoHsExam (HsExamID, FixRate) VALUES ('E1', 'Y'), ('E2', 'y'), ('E3', 'N'), ('E4', NULL)"));
+    const std::pair<const char*, bool> cases[] = {{"E1", true}, {"E2", false}, {"E3", false}, {"E4", false}, {"NONE", false}};
+    for (const auto& [exam, fixed] : cases)
+        EXPECT_EQ(modRedurIzadi::IsFixRate(QString::fromLatin1(exam)), fixed) << exam;
+}
+
+TEST_F(ModRedurIzadiTest, FixRateReadsTheStartUpConnection)
+{
+    run(QStringLiteral("INSERT INTO Build_File..tbCoHsExam (HsExamID, FixRate) VALUES ('E1', 'Y')"));
+    logOut();
+    EXPECT_TRUE(modRedurIzadi::IsFixRate(QStringLiteral("E1")));
+}
+
+TEST_F(ModRedurIzadiTest, ClearedOnlyWhenTheClearanceStatusIsOne)
+{
+    run(QStringLiteral("INSERT INTO Cardio..tbHrtClearance (IdNum, RecordStatus) VALUES ('A1', 1), ('A0', 0), ('AN', NULL)"));
+    const std::pair<const char*, bool> cases[] = {{"A1", true}, {"A0", false}, {"AN", false}, {"NONE", false}};
+    for (const auto& [admission, cleared] : cases)
+        EXPECT_EQ(modRedurIzadi::IsCleared(QString::fromLatin1(admission)), cleared) << admission;
+}
+
+TEST_F(ModRedurIzadiTest, StockCardRevenuesComeFromActiveRevenuesOnly)
+{
+    run(QStringLiteral("INSERT INTO Build_File..tbCoRevenueCode (RevenueID, LocationID, HsActive, StockCardRevenueID) VALUES "
+                       "('PH', '196', 'Y', 'PH'), ('PX', '999', 'N', 'CS')"));
+    gblCSRevenueID = gblCSLocationID = QStringLiteral("stale");
+    modRedurIzadi::LoadStockCardRevenues();
+    EXPECT_EQ(gblPHRevenueID, QStringLiteral("PH"));
+    EXPECT_EQ(gblPHLocationID, QStringLiteral("196"));
+    EXPECT_EQ(gblCSRevenueID, QString());
+    EXPECT_EQ(gblCSLocationID, QString());
+}
+
+TEST_F(ModRedurIzadiTest, HolidayTodaySetsTheGreetingAndOtherDaysChangeNothing)
+{
+    gblIsHolidayToday = false;
+    gblHolidayGreeting.clear();
+    const QDate today = conn().serverNow().date();
+    run(QStringLiteral("INSERT INTO Build_File..tbCoHoliday (HolidayDate, HolidayName, HolidayGreeting) VALUES (?, ?, ?)"),
+        {QDateTime(today.addDays(-1), QTime(0, 0)), QStringLiteral("YESTERDAY"), QStringLiteral("Was a holiday")});
+    EXPECT_FALSE(modRedurIzadi::CheckHolidayToday());
+    EXPECT_EQ(gblHolidayGreeting, QString());
+
+    run(QStringLiteral("INSERT INTO Build_File..tbCoHoliday (HolidayDate, HolidayName, HolidayGreeting) VALUES (?, ?, ?)"),
+        {QDateTime(today, QTime(0, 0)), QStringLiteral("FOUNDATION DAY"), QStringLiteral("Happy Foundation Day!")});
+    EXPECT_TRUE(modRedurIzadi::CheckHolidayToday());
+    EXPECT_TRUE(gblIsHolidayToday);
+    EXPECT_EQ(gblHolidayName, QStringLiteral("FOUNDATION DAY"));
+    EXPECT_EQ(gblHolidayGreeting, QStringLiteral("Happy Foundation Day!"));
+    gblIsHolidayToday = false;
+}
+
+} // namespace

@@ -1,5 +1,7 @@
 #include "support/ScriptedPrompts.h"
 
+#include <QTextDocument>
+
 namespace cardio::test {
 
 QStringList ScriptedPrompts::texts() const
@@ -14,6 +16,12 @@ ui::Answer ScriptedPrompts::ask(const ui::Message& message)
 {
     m_asked << message;
     return m_answers.isEmpty() ? message.defaultAnswer : m_answers.takeFirst();
+}
+
+bool ScriptedPrompts::print(const QTextDocument& document)
+{
+    m_printed << document.toPlainText();
+    return true;
 }
 
 } // namespace cardio::test

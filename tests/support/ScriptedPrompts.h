@@ -22,17 +22,28 @@ public:
     void clear() { m_asked.clear(); }
 
     ui::Answer ask(const ui::Message& message) override;
-    QString saveFileName(const QString&, const QString&, const QString&) override { return nextFile(); }
-    QString openFileName(const QString&, const QString&, const QString&) override { return nextFile(); }
+    QString saveFileName(const QString&, const QString&, const QString& filter) override { return nextFile(filter); }
+    QString openFileName(const QString&, const QString&, const QString& filter) override { return nextFile(filter); }
+    // The filter of every file dialog shown, in order.
+    const QStringList& fileFilters() const { return m_filters; }
     void setBusy(bool) override {}
+    // Records the plain text of every document printed; answers that it was printed.
+    bool print(const QTextDocument& document) override;
+    const QStringList& printed() const { return m_printed; }
 
 private:
-    QString nextFile() { return m_fileNames.isEmpty() ? QString() : m_fileNames.takeFirst(); }
+    QString nextFile(const QString& filter)
+    {
+        m_filters << filter;
+        return m_fileNames.isEmpty() ? QString() : m_fileNames.takeFirst();
+    }
 
     ui::PromptHandler* m_previous = nullptr;
     QList<ui::Answer> m_answers;
     QStringList m_fileNames;
     QList<ui::Message> m_asked;
+    QStringList m_printed;
+    QStringList m_filters;
 };
 
 } // namespace cardio::test

@@ -3,6 +3,10 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPageSize>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTextDocument>
 
 namespace cardio::ui {
 
@@ -58,6 +62,19 @@ public:
     {
         return QFileDialog::getOpenFileName(QApplication::activeWindow(), caption, folder, filter);
     }
+    bool print(const QTextDocument& document) override
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        // The document carries its own margins and paper: print it edge to edge.
+        const QSizeF points = document.pageSize() * (72.0 / 96.0);
+        printer.setPageLayout(QPageLayout(QPageSize(points, QPageSize::Point), QPageLayout::Portrait, QMarginsF()));
+        printer.setFullPage(true);
+        QPrintDialog dialog(&printer, QApplication::activeWindow());
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        document.print(&printer);
+        return true;
+    }
     void setBusy(bool busy) override
     {
         if (busy)
@@ -99,5 +116,7 @@ PromptHandler* Prompts::setHandler(PromptHandler* handler)
 }
 
 void Prompts::setBusy(bool busy) { g_handler->setBusy(busy); }
+
+bool Prompts::print(const QTextDocument& document) { return g_handler->print(document); }
 
 } // namespace cardio::ui

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 
+class QTextDocument;
 class QWidget;
 
 namespace cardio::ui {
@@ -26,6 +27,8 @@ public:
     virtual QString saveFileName(const QString& caption, const QString& folder, const QString& filter) = 0;
     virtual QString openFileName(const QString& caption, const QString& folder, const QString& filter) = 0;
     virtual void setBusy(bool busy) = 0;
+    // Prints a document laid out in pages on a printer the user picks; false when cancelled.
+    virtual bool print(const QTextDocument& document) = 0;
 };
 
 // The one way the program talks to the user outside its own windows.
@@ -47,6 +50,7 @@ public:
     // Replaces the handler (nullptr restores the real dialogs); returns the previous one.
     static PromptHandler* setHandler(PromptHandler* handler);
     static void setBusy(bool busy);
+    static bool print(const QTextDocument& document);
 };
 
 // The hourglass for the length of a scope.

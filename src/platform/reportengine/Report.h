@@ -1,0 +1,56 @@
+#pragma once
+#include "platform/reportengine/ReportTemplate.h"
+
+#include <QVariant>
+#include <memory>
+#include <optional>
+
+class QTextDocument;
+
+namespace cardio::report {
+
+// An opened report: its template, the hospital texts, the database its tables log on to
+// and the current values of its parameter fields. Rendering runs the data sets with the
+// parameter values bound and lays the result out in pages.
+class Report {
+public:
+    explicit Report(ReportTemplate reportTemplate) : m_template(std::move(reportTemplate)) {}
+    // Loads the template at a path; throws ReportError when it is missing or broken.
+    static std::shared_ptr<Report> open(const QString& path);
+
+    const ReportTemplate& reportTemplate() const { return m_template; }
+
+    QString hospitalName() const { return m_hospitalName; }
+    void setHospitalName(const QString& text) { m_hospitalName = text; }
+    QString hospitalAddress() const { return m_hospitalAddress; }
+    void setHospitalAddress(const QString& text) { m_hospitalAddress = text; }
+
+    // Logs every table of the report on to a hospital database of the connection. The
+    // connection is not kept alive by the report.
+    void logOn(const std::shared_ptr<db::Connection>& connection, const QString& database);
+    QString database() const { return m_database; }
+
+    int parameterFieldCount() const { return int(m_template.parameters().size()); }
+    // Gives a field its current value. A value of another kind leaves the field without
+    // one and throws ReportError; so does an index past the last field.
+    void setParameterValue(int index, const QVariant& value);
+    // The field's current value; nothing when it has none.
+    std::optional<QVariant> parameterValue(int index) const;
+
+    // Runs the data sets and renders the layout: HTML text, or a document in pages.
+    QString renderHtml() const;
+    std::unique_ptr<QTextDocument> render() const;
+
+private:
+    ReportTemplate m_template;
+    QString m_hospitalName;
+    QString m_hospitalAddress;
+    std::weak_ptr<db::Connection> m_connection;
+    QString m_database;
+    QHash<int, QVariant> m_values;
+};
+
+// Pixels of a document laid out for a page layout (the document's own resolution).
+QSizeF documentPageSize(const QPageLayout& layout);
+
+} // namespace cardio::report

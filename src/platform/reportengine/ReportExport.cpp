@@ -1,0 +1,209 @@
+#include "platform/reportengine/ReportExport.h"
+#include "platform/reportengine/ReportError.h"
+
+#include <QFile>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
+
+#include <xlsxwriter.h>
+
+namespace cardio::report {
+
+namespace {
+
+bool isBold(const QTextBlock& block)
+{
+    const auto it = block.begin();
+    return !it.atEnd() && it.fragment().charFormat().fontWeight() >= QFont::Bold;
+}
+
+QString cleaned(QString text)
+{
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    text.remove(QChar::ObjectReplacementCharacter);
+    text.replace(QChar::Nbsp, QLatin1Char(' '));
+    return text;
+}
+
+void addFrame(QTextFrame* frame, QList<GridRow>& rows);
+
+void addTable(QTextTable* table, QList<GridRow>& rows)
+{
+    for (int r = 0; r < table->rows(); ++r) {
+        GridRow row;
+        row.inTable = true;
+        for (int c = 0; c < table->columns(); ++c) {
+            const QTextTableCell cell = table->cellAt(r, c);
+            GridCell out;
+            if (cell.row() == r && cell.column() == c) {
+                QTextCursor cursor = cell.firstCursorPosition();
+                cursor.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+                out.text = cleaned(cursor.selectedText()).trimmed();
+                out.bold = isBold(cell.firstCursorPosition().block());
+            }
+            row.cells << out;
+        }
+        rows << row;
+    }
+}
+
+void addFrame(QTextFrame* frame, QList<GridRow>& rows)
+{
+    for (auto it = frame->begin(); !it.atEnd(); ++it) {
+        if (QTextFrame* child = it.currentFrame()) {
+            if (auto* table = qobject_cast<QTextTable*>(child))
+                addTable(table, rows);
+            else
+                addFrame(child, rows);
+            continue;
+        }
+        const QTextBlock block = it.currentBlock();
+        GridRow row;
+        row.cells << GridCell{cleaned(block.text()).trimmed(), isBold(block)};
+        rows << row;
+    }
+}
+
+// A cell text that reads as a number: optional sign, digits with or without thousands
+// separators, optional decimals. Codes with leading zeros stay text.
+bool asNumber(const QString& text, double& number)
+{
+    static const QRegularExpression re(QStringLiteral(R"(^-?(0|[1-9][0-9]{0,2}(,[0-9]{3})+|[1-9][0-9]*)(\.[0-9]+)?$)"));
+    if (!re.match(text).hasMatch())
+        return false;
+    bool ok = false;
+    number = QString(text).remove(QLatin1Char(',')).toDouble(&ok);
+    return ok;
+}
+
+QByteArray rtfText(const QString& text)
+{
+    QByteArray out;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t ch = text[i].unicode();
+        if (ch == u'\\' || ch == u'{' || ch == u'}') {
+            out += '\\';
+            out += char(ch);
+        } else if (ch == u'\n') {
+            out += "\\line ";
+        } else if (ch == u'\t') {
+            out += "\\tab ";
+        } else if (ch < 0x80) {
+            out += char(ch);
+        } else {
+            out += "\\u" + QByteArray::number(int(qint16(ch))) + '?';
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+QList<GridRow> documentGrid(const QTextDocument& document)
+{
+    QList<GridRow> rows;
+    addFrame(document.rootFrame(), rows);
+    return rows;
+}
+
+void exportPdf(const QTextDocument& document, const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw ReportError(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
+    {
+        QPdfWriter writer(&file);
+        // The document carries its own margins: the page is printed edge to edge.
+        const QSizeF points = document.pageSize() * (72.0 / 96.0);
+        writer.setPageLayout(QPageLayout(QPageSize(points, QPageSize::Point), QPageLayout::Portrait, QMarginsF()));
+        writer.setResolution(300);
+        document.print(&writer);
+    }
+    file.close();
+    if (file.error() != QFileDevice::NoError)
+        throw ReportError(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
+}
+
+void exportSpreadsheet(const QTextDocument& document, const QString& path)
+{
+    const QList<GridRow> rows = documentGrid(document);
+    lxw_workbook* book = workbook_new(path.toLocal8Bit().constData());
+    if (!book)
+        throw ReportError(QStringLiteral("Cannot write %1").arg(path));
+    lxw_worksheet* sheet = workbook_add_worksheet(book, "Report");
+    lxw_format* bold = workbook_add_format(book);
+    format_set_bold(bold);
+    lxw_format* wrap = workbook_add_format(book);
+    format_set_text_wrap(wrap);
+    QList<int> widths;
+    for (int r = 0; r < rows.size(); ++r) {
+        const GridRow& row = rows[r];
+        for (int c = 0; c < row.cells.size(); ++c) {
+            const GridCell& cell = row.cells[c];
+            if (cell.text.isEmpty())
+                continue;
+            lxw_format* format = cell.bold ? bold : (cell.text.contains(QLatin1Char('\n')) ? wrap : nullptr);
+            double number = 0;
+            if (asNumber(cell.text, number))
+                worksheet_write_number(sheet, lxw_row_t(r), lxw_col_t(c), number, format);
+            else
+                worksheet_write_string(sheet, lxw_row_t(r), lxw_col_t(c), cell.text.toUtf8().constData(), format);
+            // Paragraphs run across the sheet; only table columns are sized to their text.
+            if (row.inTable) {
+                while (widths.size() <= c)
+                    widths << 8;
+                widths[c] = std::max(widths[c], int(std::min<qsizetype>(cell.text.size() + 2, 60)));
+            }
+        }
+    }
+    for (int c = 0; c < widths.size(); ++c)
+        worksheet_set_column(sheet, lxw_col_t(c), lxw_col_t(c), widths[c], nullptr);
+    const lxw_error error = workbook_close(book);
+    if (error != LXW_NO_ERROR)
+        throw ReportError(QStringLiteral("Cannot write %1: %2").arg(path, QString::fromUtf8(lxw_strerror(error))));
+}
+
+void exportRichText(const QTextDocument& document, const QString& path)
+{
+    const QList<GridRow> rows = documentGrid(document);
+    // The text width of the page in twips (1/1440 inch); the document lays out at 96 dpi.
+    const QTextFrameFormat frame = document.rootFrame()->frameFormat();
+    const int textWidth = std::max(1440, int((document.pageSize().width() - frame.leftMargin() - frame.rightMargin()) * 15));
+
+    QByteArray rtf = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1{\\fonttbl{\\f0\\fswiss DejaVu Sans;}}\\f0\\fs20\n";
+    for (const GridRow& row : rows) {
+        if (!row.inTable) {
+            const GridCell& cell = row.cells.first();
+            rtf += "\\pard\\plain\\f0\\fs20 ";
+            rtf += cell.bold ? "{\\b " + rtfText(cell.text) + "}" : rtfText(cell.text);
+            rtf += "\\par\n";
+            continue;
+        }
+        const int columns = int(row.cells.size());
+        rtf += "\\trowd\\trgaph108";
+        for (int c = 1; c <= columns; ++c)
+            rtf += "\\cellx" + QByteArray::number(textWidth * c / columns);
+        rtf += '\n';
+        for (const GridCell& cell : row.cells) {
+            rtf += "\\pard\\intbl\\plain\\f0\\fs20 ";
+            rtf += cell.bold ? "{\\b " + rtfText(cell.text) + "}" : rtfText(cell.text);
+            rtf += "\\cell\n";
+        }
+        rtf += "\\row\n";
+    }
+    rtf += "}\n";
+
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(rtf) != rtf.size() || !file.commit())
+        throw ReportError(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
+}
+
+} // namespace cardio::report

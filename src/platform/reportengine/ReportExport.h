@@ -1,0 +1,30 @@
+#pragma once
+#include <QList>
+#include <QPageLayout>
+#include <QString>
+
+class QTextDocument;
+
+namespace cardio::report {
+
+// The text of a rendered report as rows of cells, as the exports write it: a paragraph is
+// a row of one cell; a table gives one row per table row and one cell per column (a cell
+// that another spans is empty).
+struct GridCell {
+    QString text;
+    bool bold = false;
+};
+struct GridRow {
+    QList<GridCell> cells;
+    bool inTable = false;
+};
+QList<GridRow> documentGrid(const QTextDocument& document);
+
+// Each export writes a real file of its kind or throws ReportError.
+void exportPdf(const QTextDocument& document, const QString& path);
+// An Office Open XML workbook, one cell per grid cell; numbers are written as numbers.
+void exportSpreadsheet(const QTextDocument& document, const QString& path);
+// A rich-text file: paragraphs, and tables with their rows and cells.
+void exportRichText(const QTextDocument& document, const QString& path);
+
+} // namespace cardio::report

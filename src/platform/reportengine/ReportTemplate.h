@@ -1,0 +1,88 @@
+#pragma once
+#include "platform/database/Connection.h"
+
+#include <QHash>
+#include <QList>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QString>
+#include <QStringList>
+
+namespace cardio::report {
+
+// The kinds of value a parameter field takes; a value of another kind is refused.
+enum class ParameterType { Text, Number, Date, Boolean };
+
+struct ParameterField {
+    QString name;
+    ParameterType type = ParameterType::Text;
+};
+
+// A named query whose rows the layout repeats. The statement is stored with "?" in place
+// of each ":Name" and the names of those parameters in order.
+struct DataSet {
+    QString name;
+    QString sql;
+    QStringList parameters;
+};
+
+// A value computed over a data set's rows: the sum of a column or the number of rows.
+struct Total {
+    QString name;
+    bool count = false;
+    QString dataSet;
+    QString column;
+};
+
+// How a value is shown: as a date with a pattern ("MM/dd/yyyy") or as a number with a
+// number of decimals and, optionally, thousands separators.
+struct Format {
+    enum Kind { Date, Number } kind = Date;
+    QString pattern;
+    int decimals = 0;
+    bool grouped = false;
+};
+
+// A report template as read from its file: page, ordered parameter fields, data sets,
+// totals, formats and the mustache layout. The file format is described in Reports/README.md.
+class ReportTemplate {
+public:
+    // Reads the template at a path written either way ("C:\x\Reports\A.rpt" style
+    // separators included); names are matched without regard to case.
+    static ReportTemplate load(const QString& path);
+    static ReportTemplate parse(const QString& text, const QString& source = {});
+
+    // The existing file a path names, each part matched without regard to case;
+    // throws ReportError when there is none.
+    static QString resolvePath(const QString& path);
+
+    const QString& source() const { return m_source; }
+    const QList<ParameterField>& parameters() const { return m_parameters; }
+    const QList<DataSet>& dataSets() const { return m_dataSets; }
+    const QList<Total>& totals() const { return m_totals; }
+    const QHash<QString, Format>& formats() const { return m_formats; }   // keys in lower case
+    const QString& layout() const { return m_layout; }
+    QPageLayout pageLayout() const;
+
+    // The statement of a data set for the tables' log-on database: "Logon.." names it.
+    static QString statementFor(const DataSet& dataSet, const QString& database);
+
+    // Prepares every data set on the connection without running it; throws ReportError
+    // naming the data set and carrying the database's text when one does not prepare.
+    void prepareDataSets(db::Connection& connection, const QString& database) const;
+
+private:
+    void parseSection(const QString& header, const QStringList& lines, int firstLine);
+
+    QString m_source;
+    QList<ParameterField> m_parameters;
+    QList<DataSet> m_dataSets;
+    QList<Total> m_totals;
+    QHash<QString, Format> m_formats;
+    QString m_layout;
+    QPageSize::PageSizeId m_paper = QPageSize::Letter;
+    QPageLayout::Orientation m_orientation = QPageLayout::Portrait;
+    double m_marginInches = 0.5;
+};
+
+} // namespace cardio::report

@@ -1,0 +1,209 @@
+#include "platform/reportengine/ReportView.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace cardio::report {
+
+namespace {
+constexpr int pageGap = 16;
+}
+
+// The pages of the document, one under the other, scaled.
+class PageArea : public QWidget {
+public:
+    explicit PageArea(QWidget* parent) : QWidget(parent) { setAutoFillBackground(false); }
+
+    void setDocument(QTextDocument* document)
+    {
+        m_document = document;
+        updateSize();
+    }
+    void setScale(double scale)
+    {
+        m_scale = scale;
+        updateSize();
+    }
+    QSizeF pageSize() const { return m_document ? m_document->pageSize() : QSizeF(); }
+    int pageCount() const { return m_document ? m_document->pageCount() : 0; }
+    int pageTop(int page) const { return pageGap + int(page * (pageSize().height() * m_scale + pageGap)); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QPainter painter(this);
+        painter.fillRect(event->rect(), QColor(128, 128, 128));
+        if (!m_document)
+            return;
+        const QSizeF page = pageSize() * m_scale;
+        const int left = std::max(pageGap, int((width() - page.width()) / 2));
+        for (int i = 0; i < pageCount(); ++i) {
+            const QRect target(left, pageTop(i), int(page.width()), int(page.height()));
+            if (!target.intersects(event->rect()))
+                continue;
+            painter.fillRect(target.translated(3, 3), QColor(96, 96, 96));
+            painter.fillRect(target, Qt::white);
+            painter.save();
+            painter.translate(target.topLeft());
+            painter.scale(m_scale, m_scale);
+            const QRectF clip(0, i * pageSize().height(), pageSize().width(), pageSize().height());
+            painter.translate(0, -clip.top());
+            painter.setClipRect(clip);
+            QAbstractTextDocumentLayout::PaintContext context;
+            context.clip = clip;
+            context.palette.setColor(QPalette::Text, Qt::black);
+            m_document->documentLayout()->draw(&painter, context);
+            painter.restore();
+        }
+    }
+
+private:
+    void updateSize()
+    {
+        if (!m_document) {
+            setMinimumSize(0, 0);
+            resize(0, 0);
+            update();
+            return;
+        }
+        const QSizeF page = pageSize() * m_scale;
+        const QSize size(int(page.width()) + 2 * pageGap, pageTop(pageCount()));
+        setMinimumSize(size);
+        resize(size.expandedTo(parentWidget() ? parentWidget()->size() : size));
+        update();
+    }
+
+    QTextDocument* m_document = nullptr;
+    double m_scale = 1.0;
+};
+
+ReportView::ReportView(QWidget* parent) : QWidget(parent)
+{
+    m_zoomBox = new QComboBox(this);
+    m_zoomBox->setObjectName(QStringLiteral("cboZoom"));
+    const std::pair<const char*, int> levels[] = {{"Page Width", 1}, {"Whole Page", 2}, {"50%", 50}, {"75%", 75},
+                                                  {"100%", 100}, {"150%", 150}, {"200%", 200}};
+    for (const auto& [text, level] : levels)
+        m_zoomBox->addItem(QString::fromLatin1(text), level);
+    m_pages = new QLabel(this);
+    m_pages->setObjectName(QStringLiteral("lblPages"));
+
+    m_groupTree = new QTreeWidget(this);
+    m_groupTree->setObjectName(QStringLiteral("groupTree"));
+    m_groupTree->setHeaderHidden(true);
+    m_groupTree->hide();
+    m_groupTree->setEnabled(false);
+
+    m_scroll = new QScrollArea(this);
+    m_scroll->setBackgroundRole(QPalette::Dark);
+    m_area = new PageArea(m_scroll);
+    m_scroll->setWidget(m_area);
+    m_scroll->setWidgetResizable(false);
+
+    auto* bar = new QHBoxLayout();
+    bar->addWidget(m_zoomBox);
+    bar->addWidget(m_pages);
+    bar->addStretch(1);
+    auto* splitter = new QSplitter(this);
+    splitter->addWidget(m_groupTree);
+    splitter->addWidget(m_scroll);
+    splitter->setStretchFactor(1, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(bar);
+    layout->addWidget(splitter, 1);
+
+    connect(m_zoomBox, &QComboBox::activated, this, [this](int index) { setZoom(m_zoomBox->itemData(index).toInt()); });
+    connect(m_groupTree, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { showPage(item->data(0, Qt::UserRole).toInt()); });
+}
+
+ReportView::~ReportView()
+{
+    // The page area paints the document: let it go first.
+    m_area->setDocument(nullptr);
+}
+
+void ReportView::setReportSource(std::unique_ptr<QTextDocument> document)
+{
+    m_area->setDocument(nullptr);
+    m_document = std::move(document);
+    m_area->setDocument(m_document.get());
+    m_pages->setText(m_document ? tr("%n page(s)", nullptr, pageCount()) : QString());
+    fillGroupTree();
+    applyZoom();
+}
+
+int ReportView::pageCount() const { return m_area->pageCount(); }
+
+void ReportView::setZoom(int level)
+{
+    m_zoom = level;
+    const int index = m_zoomBox->findData(level);
+    if (index >= 0)
+        m_zoomBox->setCurrentIndex(index);
+    applyZoom();
+}
+
+void ReportView::applyZoom()
+{
+    const QSizeF page = m_area->pageSize();
+    if (page.isEmpty()) {
+        m_area->setScale(1.0);
+        return;
+    }
+    const QSize room = m_scroll->viewport()->size() - QSize(2 * pageGap + m_scroll->verticalScrollBar()->sizeHint().width(), 2 * pageGap);
+    double scale = m_zoom / 100.0;
+    if (m_zoom == 1)
+        scale = room.width() / page.width();
+    else if (m_zoom == 2)
+        scale = std::min(room.width() / page.width(), room.height() / page.height());
+    m_area->setScale(std::max(0.1, scale));
+}
+
+void ReportView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    applyZoom();
+}
+
+void ReportView::setGroupTreeEnabled(bool enabled) { m_groupTree->setEnabled(enabled); }
+void ReportView::setGroupTreeShown(bool shown) { m_groupTree->setVisible(shown); }
+bool ReportView::isGroupTreeShown() const { return !m_groupTree->isHidden(); }
+
+void ReportView::showPage(int page)
+{
+    m_scroll->verticalScrollBar()->setValue(m_area->pageTop(page) - pageGap);
+}
+
+void ReportView::fillGroupTree()
+{
+    m_groupTree->clear();
+    if (!m_document)
+        return;
+    const double pageHeight = m_document->pageSize().height();
+    QTreeWidgetItem* parent = nullptr;
+    for (QTextBlock block = m_document->begin(); block.isValid(); block = block.next()) {
+        const int level = block.blockFormat().headingLevel();
+        if (level < 1 || level > 2 || block.text().trimmed().isEmpty())
+            continue;
+        const int page = int(m_document->documentLayout()->blockBoundingRect(block).top() / pageHeight);
+        auto* item = level == 1 || !parent ? new QTreeWidgetItem(m_groupTree) : new QTreeWidgetItem(parent);
+        if (level == 1)
+            parent = item;
+        item->setText(0, block.text().trimmed());
+        item->setData(0, Qt::UserRole, page);
+    }
+    m_groupTree->expandAll();
+}
+
+} // namespace cardio::report

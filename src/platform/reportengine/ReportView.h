@@ -1,0 +1,55 @@
+#pragma once
+#include <QWidget>
+#include <memory>
+
+class QComboBox;
+class QLabel;
+class QScrollArea;
+class QTextDocument;
+class QTreeWidget;
+
+namespace cardio::report {
+
+class PageArea;
+
+// Shows a rendered report page by page on a grey desk, with a zoom choice and a group
+// tree that lists the report's headings and jumps to their pages.
+class ReportView : public QWidget {
+    Q_OBJECT
+public:
+    explicit ReportView(QWidget* parent = nullptr);
+    ~ReportView() override;
+
+    // The document shown; the view keeps it. Null shows an empty desk.
+    void setReportSource(std::unique_ptr<QTextDocument> document);
+    QTextDocument* reportSource() const { return m_document.get(); }
+    int pageCount() const;
+
+    // 1: the page's width fills the view; 2: a whole page fits; otherwise a percentage.
+    void setZoom(int level);
+    int zoom() const { return m_zoom; }
+
+    void setGroupTreeEnabled(bool enabled);
+    void setGroupTreeShown(bool shown);
+    bool isGroupTreeShown() const;
+
+    // Scrolls to the top of a page (counted from 0).
+    void showPage(int page);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void applyZoom();
+    void fillGroupTree();
+
+    std::unique_ptr<QTextDocument> m_document;
+    int m_zoom = 1;
+    QComboBox* m_zoomBox = nullptr;
+    QLabel* m_pages = nullptr;
+    QTreeWidget* m_groupTree = nullptr;
+    QScrollArea* m_scroll = nullptr;
+    PageArea* m_area = nullptr;
+};
+
+} // namespace cardio::report

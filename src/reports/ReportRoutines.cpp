@@ -1,0 +1,76 @@
+#include "reports/ReportRoutines.h"
+#include "platform/reportengine/Report.h"
+#include "platform/suite/clsCurrentUser.h"
+#include "reports/frmReportViewer.h"
+#include "shared/Globals.h"
+
+#include <QApplication>
+
+namespace {
+
+std::shared_ptr<cardio::db::Connection> userConnectionOrNull()
+{
+    return gblCurrentUser ? gblCurrentUser->SQLConnection() : nullptr;
+}
+
+// Runs one step of OpenReport; a failing step is passed over.
+template <typename Step>
+void skipOnError(Step step)
+{
+    try {
+        step();
+    } catch (...) {
+    }
+}
+
+} // namespace
+
+namespace modRedurIzadi {
+
+void OpenReport(const QString& path, const QVariantList& values)
+{
+    const qsizetype last = values.size() - 1;
+    gblReport.reset();
+    gblReportError.clear();
+    std::shared_ptr<cardio::report::Report> report;
+    try {
+        report = cardio::report::Report::open(path);
+    } catch (const std::exception& e) {
+        gblReportError = QString::fromUtf8(e.what());
+        return;
+    }
+    gblReport = report;
+    skipOnError([&] { report->setHospitalName(gblCompanyName); });
+    skipOnError([&] { report->setHospitalAddress(gblCompanyAddress); });
+    skipOnError([&] { report->logOn(userConnectionOrNull(), QStringLiteral("CARDIO")); });
+    for (int field = 0; field < report->parameterFieldCount() && field <= last; ++field)
+        skipOnError([&] { report->setParameterValue(field, values[field]); });
+}
+
+void OpenReportOnDatabase(const QString& path, const QString& database, const QVariantList& values)
+{
+    const qsizetype last = values.size() - 1;
+    gblReport.reset();
+    gblReportError.clear();
+    try {
+        gblReport = cardio::report::Report::open(path);
+    } catch (const std::exception& e) {
+        gblReportError = QString::fromUtf8(e.what());
+        throw;
+    }
+    gblReport->setHospitalName(gblCompanyName);
+    gblReport->logOn(userConnectionOrNull(), database);
+    for (int field = 0; field < gblReport->parameterFieldCount() && field <= last; ++field)
+        gblReport->setParameterValue(field, values[field]);
+}
+
+void ShowReport(bool showGroupTree, const QString& caption, bool directPrint)
+{
+    frmReportViewer viewer(QApplication::activeWindow());
+    viewer.setShowGroupTree(showGroupTree);
+    viewer.setWindowTitle(caption);
+    viewer.setDirectPrint(directPrint);
+    viewer.exec();
+}
+
+} // namespace modRedurIzadi

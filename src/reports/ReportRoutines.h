@@ -1,0 +1,31 @@
+#pragma once
+#include <QString>
+#include <QVariantList>
+#include <memory>
+
+namespace cardio::report { class Report; }
+
+// The current report: opened by OpenReport or OpenReportOnDatabase, shown by the viewer,
+// released when the viewer closes.
+inline std::shared_ptr<cardio::report::Report> gblReport;
+// Why the last opening left no current report; empty after an opening that succeeded.
+inline QString gblReportError;
+
+// The one road to the report templates: open a template by path with the hospital texts and
+// the parameter values in field order, then show or print it.
+namespace modRedurIzadi {
+
+// Opens the template and makes it the current report; its tables log on to CARDIO with the
+// current user's connection. Never fails towards the caller: a failing step is skipped.
+// Value k goes to parameter field k; extra values are not used.
+void OpenReport(const QString& path, const QVariantList& values);
+
+// The same for a template whose tables log on to the named database, without the hospital
+// address; the first failing step throws to the caller.
+void OpenReportOnDatabase(const QString& path, const QString& database, const QVariantList& values);
+
+// Shows the report opened last in a new viewer window, modally; with directPrint it is
+// printed at once instead of displayed. Returns when the viewer has closed.
+void ShowReport(bool showGroupTree, const QString& caption, bool directPrint);
+
+} // namespace modRedurIzadi

@@ -1,0 +1,158 @@
+#include "reports/frmReportViewer.h"
+#include "platform/reportengine/Report.h"
+#include "platform/reportengine/ReportError.h"
+#include "platform/reportengine/ReportExport.h"
+#include "platform/reportengine/ReportView.h"
+#include "platform/ui/Prompts.h"
+#include "reports/ReportRoutines.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QTextDocument>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using cardio::ui::Prompts;
+
+namespace {
+
+QToolButton* pictureButton(QWidget* parent, const char* name, const QIcon& icon)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setIcon(icon);
+    button->setIconSize(QSize(32, 32));
+    button->setAutoRaise(true);
+    return button;
+}
+
+} // namespace
+
+frmReportViewer::frmReportViewer(QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("VIEW REPORT"));
+    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
+
+    crViewer1 = new cardio::report::ReportView(this);
+    crViewer1->setObjectName(QStringLiteral("crViewer1"));
+    cmdMore = new QPushButton(QStringLiteral("&More"), this);
+    cmdMore->setObjectName(QStringLiteral("cmdMore"));
+    cmdMore->setAutoDefault(false);
+    cmdPrint = new QPushButton(QStringLiteral("&Print"), this);
+    cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
+    cmdPrint->setAutoDefault(false);
+
+    pctMore = new QWidget(this);
+    pctMore->setObjectName(QStringLiteral("pctMore"));
+    imgPrint = pictureButton(pctMore, "imgPrint", QIcon::fromTheme(QStringLiteral("document-print"), style()->standardIcon(QStyle::SP_DialogApplyButton)));
+    imgExcel = pictureButton(pctMore, "imgExcel", QIcon::fromTheme(QStringLiteral("x-office-spreadsheet"), style()->standardIcon(QStyle::SP_FileDialogDetailedView)));
+    imgRTF = pictureButton(pctMore, "imgRTF", QIcon::fromTheme(QStringLiteral("x-office-document"), style()->standardIcon(QStyle::SP_FileIcon)));
+    auto* more = new QGridLayout(pctMore);
+    const std::pair<QToolButton*, const char*> entries[] = {
+        {imgPrint, "Print report without closing the report window"},
+        {imgExcel, "Export Report to Microsoft Excel Document"},
+        {imgRTF, "Export Report to Rich Text Format"},
+    };
+    int row = 0;
+    for (const auto& [button, text] : entries) {
+        auto* label = new QLabel(QString::fromLatin1(text), pctMore);
+        label->setObjectName(QStringLiteral("lbl") + button->objectName().mid(3));
+        label->setBuddy(button);
+        more->addWidget(button, row, 0);
+        more->addWidget(label, row, 1);
+        ++row;
+    }
+    more->setColumnStretch(2, 1);
+    pctMore->hide();
+
+    auto* buttons = new QHBoxLayout();
+    buttons->addWidget(cmdPrint);
+    buttons->addWidget(cmdMore);
+    buttons->addStretch(1);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(buttons);
+    layout->addWidget(pctMore);
+    layout->addWidget(crViewer1, 1);
+
+    connect(cmdMore, &QPushButton::clicked, this, [this] { pctMore->setVisible(pctMore->isHidden()); });
+    connect(cmdPrint, &QPushButton::clicked, this, [this] {
+        printReport();
+        close();
+    });
+    connect(imgPrint, &QToolButton::clicked, this, &frmReportViewer::printReport);
+    connect(imgExcel, &QToolButton::clicked, this, [this] { exportReport(true); });
+    connect(imgRTF, &QToolButton::clicked, this, [this] { exportReport(false); });
+}
+
+frmReportViewer::~frmReportViewer() = default;
+
+int frmReportViewer::exec()
+{
+    setWindowState(windowState() | Qt::WindowMaximized);
+    if (!m_loaded) {
+        m_loaded = true;
+        Form_Load();
+    }
+    return QDialog::exec();
+}
+
+void frmReportViewer::Form_Load()
+{
+    try {
+        if (!gblReport)
+            throw cardio::report::ReportError(gblReportError.isEmpty() ? QStringLiteral("No report is open.") : gblReportError);
+        m_report = gblReport;
+        auto document = m_report->render();
+        crViewer1->setGroupTreeEnabled(m_showGroupTree);
+        crViewer1->setGroupTreeShown(m_showGroupTree);
+        if (m_directPrint) {
+            // Printed at once; the window opens without displaying it.
+            Prompts::print(*document);
+            return;
+        }
+        crViewer1->setReportSource(std::move(document));
+        crViewer1->setZoom(1);
+    } catch (const std::exception& e) {
+        m_report.reset();
+        crViewer1->setReportSource(nullptr);
+        Prompts::show(QStringLiteral("The report you are trying to open is not yet available. Please contact IT Department.") +
+                      QStringLiteral("(") + QString::fromUtf8(e.what()) + QStringLiteral(")"));
+    }
+}
+
+void frmReportViewer::printReport()
+{
+    // Without a report there is nothing to print.
+    if (QTextDocument* document = crViewer1->reportSource())
+        Prompts::print(*document);
+}
+
+void frmReportViewer::exportReport(bool spreadsheet)
+{
+    QTextDocument* document = crViewer1->reportSource();
+    if (!document)
+        return;
+    const QString file = spreadsheet ? Prompts::saveFileName(QString(), QString(), QStringLiteral("Microsof Excel (*.xls)"))
+                                     : Prompts::saveFileName(QString(), QString(), QStringLiteral("Rich Text Format (*.rtf)"));
+    if (file.isEmpty())
+        return;
+    // A file that cannot be written ends the export without a message.
+    try {
+        if (spreadsheet)
+            cardio::report::exportSpreadsheet(*document, file);
+        else
+            cardio::report::exportRichText(*document, file);
+    } catch (const cardio::report::ReportError&) {
+    }
+}
+
+void frmReportViewer::done(int result)
+{
+    m_report.reset();
+    gblReport.reset();
+    QDialog::done(result);
+}

@@ -1,0 +1,50 @@
+#pragma once
+#include <QDialog>
+#include <memory>
+
+class QLabel;
+class QPushButton;
+class QToolButton;
+class QWidget;
+
+namespace cardio::report {
+class Report;
+class ReportView;
+} // namespace cardio::report
+
+// The report viewer: shows the current report in pages, prints it, exports it to a
+// spreadsheet or a rich-text file. A new window for every report; opens maximized.
+class frmReportViewer : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmReportViewer(QWidget* parent = nullptr);
+    ~frmReportViewer() override;
+
+    bool ShowGroupTree() const { return m_showGroupTree; }
+    void setShowGroupTree(bool value) { m_showGroupTree = value; }
+    bool DirectPrint() const { return m_directPrint; }
+    void setDirectPrint(bool value) { m_directPrint = value; }
+
+    // Loads the current report, then waits until the window is closed.
+    int exec() override;
+    // Closing releases the current report.
+    void done(int result) override;
+
+    cardio::report::ReportView* crViewer1 = nullptr;
+    QPushButton* cmdMore = nullptr;
+    QPushButton* cmdPrint = nullptr;
+    QWidget* pctMore = nullptr;
+    QToolButton* imgPrint = nullptr;
+    QToolButton* imgExcel = nullptr;
+    QToolButton* imgRTF = nullptr;
+
+private:
+    void Form_Load();
+    void printReport();
+    void exportReport(bool spreadsheet);
+
+    bool m_showGroupTree = false;
+    bool m_directPrint = false;
+    bool m_loaded = false;
+    std::shared_ptr<cardio::report::Report> m_report;
+};

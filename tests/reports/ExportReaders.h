@@ -1,0 +1,26 @@
+#pragma once
+// Independent readers of the exported files, so that the tests check what an office
+// program would find in them rather than what the writer meant to write.
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace cardio::test {
+
+// A cell of a workbook's first sheet: its text (a shared string, or the number as written)
+// and whether it is stored as a number.
+struct SheetCell {
+    QString text;
+    bool number = false;
+};
+// Rows of the first sheet, gaps filled with empty cells. Throws when the file is no workbook.
+QList<QList<SheetCell>> readWorkbook(const QString& path);
+
+// Paragraphs and table rows of a rich-text file, each as its cells' texts (a paragraph is one
+// cell). Throws when the file is no RTF or its groups do not balance.
+QList<QStringList> readRichText(const QString& path);
+
+// The text of a PDF file by pdftotext (pages separated by form feeds).
+QString readPdfText(const QString& path);
+
+} // namespace cardio::test

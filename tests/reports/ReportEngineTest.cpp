@@ -1,0 +1,161 @@
+#include "platform/reportengine/Report.h"
+#include "platform/reportengine/ReportError.h"
+#include "platform/reportengine/ReportExport.h"
+#include "platform/reportengine/ReportTemplate.h"
+#include "reports/ExportReaders.h"
+#include "reports/ReportTest.h"
+#include "support/TestDatabase.h"
+
+#include <QDirIterator>
+#include <QTemporaryDir>
+#include <QTextDocument>
+
+using namespace cardio;
+using report::ReportError;
+using report::ReportTemplate;
+
+namespace {
+
+TEST(ReportTemplateFormat, RefusesBrokenTemplatesSayingWhatIsWrong)
+{
+    const struct {
+        const char* text;
+        const char* error;
+    } cases[] = {
+        {"[parameters]\nA = text\n", "no [layout] section"},
+        {"stray text\n[layout]\n", "line 1: text outside a section"},
+        {"[parameters]\nA = money\n[layout]\n", "line 2: parameter type is text, number, date or boolean"},
+        {"[parameters]\nA\n[layout]\n", "line 2: expected name = value"},
+        {"[pages]\nA = 1\n[layout]\n", "unknown section [pages]"},
+        {"[report]\npaper = tabloid\n[layout]\n", "paper is letter, legal or a4"},
+        {"[parameters]\nA = text\n[dataset Rows]\nSELECT 1 WHERE 1 = :B\n[layout]\n", "undeclared parameter :B"},
+        {"[dataset Rows]\n\n[layout]\n", "the data set Rows has no statement"},
+        {"[dataset]\nSELECT 1\n[layout]\n", "a data set needs a name"},
+        {"[parameters]\nRows = text\n[dataset rows]\nSELECT 1\n[layout]\n", "the name rows is used twice"},
+        {"[parameters]\nTotal = text\n[dataset Rows]\nSELECT 1\n[totals]\nTOTAL = count Rows\n[layout]\n", "used twice"},
+        {"[totals]\nT = sum Rows.Amount\n[layout]\n", "unknown data set Rows"},
+        {"[totals]\nT = average Rows.Amount\n[layout]\n", "a total is"},
+        {"[formats]\nA = number 0.0#\n[layout]\n", "a format is"},
+        {"[layout]\n{{#Rows}}open\n", "layout: "},
+    };
+    for (const auto& c : cases) {
+        try {
+            ReportTemplate::parse(QString::fromUtf8(c.text), QStringLiteral("T.rpt"));
+            ADD_FAILURE() << "accepted: " << c.text;
+        } catch (const ReportError& e) {
+            EXPECT_TRUE(e.text().startsWith(QStringLiteral("T.rpt: "))) << e.what();
+            EXPECT_TRUE(e.text().contains(QString::fromUtf8(c.error))) << c.text << " -> " << e.what();
+        }
+    }
+}
+
+TEST(ReportTemplateFormat, NamedParametersBecomeBoundPlaceholdersOutsideLiteralsAndComments)
+{
+    const ReportTemplate t = ReportTemplate::parse(QStringLiteral(
+        "[parameters]\nA = text\nB = date\n"
+        "[dataset Rows]\n"
+        "SELECT ':A', \"x:B\", CAST(c AS TEXT)::text -- :B here is a comment\n"
+        "  FROM Logon..tbX WHERE a = :A AND b >= :B AND c = :a\n"
+        "[layout]\n"));
+    ASSERT_EQ(t.dataSets().size(), 1);
+    const report::DataSet& set = t.dataSets()[0];
+    EXPECT_EQ(set.parameters, (QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("a")}));
+    EXPECT_EQ(set.sql, QStringLiteral("SELECT ':A', \"x:B\", CAST(c AS TEXT)::text -- :B here is a comment\n"
+                                      "  FROM Logon..tbX WHERE a = ? AND b >= ? AND c = ?"));
+    EXPECT_TRUE(ReportTemplate::statementFor(set, QStringLiteral("Build_File")).contains(QStringLiteral("FROM Build_File..tbX")));
+    EXPECT_THROW(ReportTemplate::statementFor(set, QStringLiteral("Nowhere")), ReportError);
+}
+
+TEST(ReportTemplateFormat, AParameterNamedAfterAHospitalTextTakesItsPlace)
+{
+    report::Report report(ReportTemplate::parse(QStringLiteral(
+        "[parameters]\nHospitalName = text\n[layout]\n<p>{{hospitalname}}/{{HospitalAddress}}</p>\n")));
+    report.setHospitalName(QStringLiteral("FROM THE SITE"));
+    report.setHospitalAddress(QStringLiteral("SITE ADDRESS"));
+    report.setParameterValue(0, QStringLiteral("FROM THE CALLER"));
+    const QString html = report.renderHtml();
+    EXPECT_TRUE(html.contains(QStringLiteral("FROM THE CALLER/SITE ADDRESS"))) << html.toStdString();
+    EXPECT_FALSE(html.contains(QStringLiteral("FROM THE SITE")));
+}
+
+TEST(ReportTemplateFormat, PathsWrittenTheWindowsWayAreFoundWithoutRegardToCase)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("Reports/SiteA")));
+    QFile file(dir.filePath(QStringLiteral("Reports/SiteA/ResultECG.rpt")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[layout]\nECG\n");
+    file.close();
+
+    const QString windows = QString(dir.path()).replace(QLatin1Char('/'), QLatin1Char('\\'));
+    for (const QString& path : {windows + QStringLiteral("\\Reports\\SiteA\\ResultECG.rpt"), windows + QStringLiteral("\\REPORTS\\sitea\\resultecg.RPT"),
+                                dir.path() + QStringLiteral("/reports//SITEA/ResultEcg.rpt")})
+        EXPECT_EQ(ReportTemplate::resolvePath(path), file.fileName()) << path.toStdString();
+    for (const QString& path : {windows + QStringLiteral("\\Reports\\SiteA\\ResultEKG.rpt"), windows + QStringLiteral("\\Reports\\SiteA"),
+                                QString()})
+        EXPECT_THROW(ReportTemplate::resolvePath(path), ReportError) << path.toStdString();
+}
+
+class ReportExports : public test::ReportTest {};
+
+TEST_F(ReportExports, APdfHoldsTheReportsTextOnItsPages)
+{
+    run(QStringLiteral("INSERT INTO Cardio..tbHrtMaster (RequestNum, TransDate, Amount) VALUES (?, ?, ?)"),
+        {QStringLiteral("R777"), QDateTime(QDate(2024, 3, 5), QTime(10, 0)), 4321});
+    modRedurIzadi::OpenReport(test::testTemplate(QStringLiteral("Requests.rpt")), {QDate(2024, 3, 1), QDate(2024, 4, 1), QStringLiteral("Ledger")});
+    ASSERT_TRUE(gblReport);
+    const auto document = gblReport->render();
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("ledger.pdf"));
+    report::exportPdf(*document, pdf);
+
+    const QString text = test::readPdfText(pdf);
+    const QStringList pages = text.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+    ASSERT_GE(pages.size(), 2) << text.toStdString();
+    for (const char* value : {"DEMO HEART CENTER", "12 Example Avenue, Demo City", "Ledger", "R777", "03/05/2024", "4,321.00"})
+        EXPECT_TRUE(pages[0].contains(QString::fromUtf8(value))) << value << "\n" << text.toStdString();
+    EXPECT_TRUE(pages[1].contains(QStringLiteral("1 requests, total 4,321.00"))) << text.toStdString();
+
+    EXPECT_THROW(report::exportPdf(*document, dir.filePath(QStringLiteral("no/such/folder.pdf"))), ReportError);
+}
+
+// Every template of the program parses, and its data sets prepare against the embedded
+// schema: a broken template fails here rather than at a clerk's print.
+class ProgramTemplates : public test::DatabaseTest {};
+
+TEST_F(ProgramTemplates, EveryTemplateParsesAndItsDataSetsPrepare)
+{
+    int checked = 0;
+    for (const char* folder : {"Reports", "Results"}) {
+        QDirIterator it(QStringLiteral(CARDIO_SOURCE_DIR "/") + QString::fromLatin1(folder), {QStringLiteral("*.rpt")},
+                        QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            try {
+                ReportTemplate::load(path).prepareDataSets(conn(), QStringLiteral("CARDIO"));
+            } catch (const std::exception& e) {
+                ADD_FAILURE() << e.what();
+            }
+            ++checked;
+        }
+    }
+    EXPECT_GE(checked, 8);
+}
+
+TEST_F(ProgramTemplates, TheCheckCatchesADataSetThatDoesNotPrepare)
+{
+    const ReportTemplate broken = ReportTemplate::load(test::testTemplate(QStringLiteral("BadColumn.rpt")));
+    try {
+        broken.prepareDataSets(conn(), QStringLiteral("CARDIO"));
+        ADD_FAILURE() << "a column the table lacks was accepted";
+    } catch (const ReportError& e) {
+        EXPECT_TRUE(e.text().contains(QStringLiteral("BadColumn.rpt: data set Log: "))) << e.what();
+        EXPECT_TRUE(e.text().contains(QStringLiteral("NoSuchColumn"))) << e.what();
+    }
+    // A template whose tables are on another database prepares there only.
+    const ReportTemplate doctors = ReportTemplate::load(test::testTemplate(QStringLiteral("Doctors.rpt")));
+    EXPECT_NO_THROW(doctors.prepareDataSets(conn(), QStringLiteral("BUILD_FILE")));
+    EXPECT_THROW(doctors.prepareDataSets(conn(), QStringLiteral("CARDIO")), ReportError);
+}
+
+} // namespace

@@ -1,0 +1,117 @@
+#pragma once
+#include "platform/reportengine/Report.h"
+#include "platform/reportengine/ReportView.h"
+#include "platform/reportengine/ReportExport.h"
+#include "reports/ReportRoutines.h"
+#include "reports/frmReportViewer.h"
+#include "shared/LoggedInTest.h"
+
+#include <QApplication>
+#include <QTextDocument>
+#include <QTimer>
+#include <functional>
+
+namespace cardio::test {
+
+// The folder of the templates that only the tests use.
+inline QString testTemplate(const QString& name)
+{
+    return QStringLiteral(CARDIO_TEST_TEMPLATES "/") + name;
+}
+
+// The rows of a rendered document that hold text, cells joined by " | ".
+inline QStringList gridText(const QTextDocument& document)
+{
+    QStringList rows;
+    for (const report::GridRow& row : report::documentGrid(document)) {
+        QStringList cells;
+        bool empty = true;
+        for (const report::GridCell& cell : row.cells) {
+            cells << cell.text;
+            empty = empty && cell.text.isEmpty();
+        }
+        if (!empty)
+            rows << cells.join(QStringLiteral(" | "));
+    }
+    return rows;
+}
+
+// What one viewer window showed.
+struct ShownViewer {
+    QString caption;
+    bool maximized = false;
+    bool hasReport = false;
+    int openViewers = 0;   // viewer windows open at that moment, this one included
+    QStringList rows;   // grid of the report shown
+};
+
+// Records every report viewer that opens and acts on it from its own event loop; without
+// an action the viewer is closed at once. Never lets a viewer wait for a person.
+class ViewerRecorder : public QObject {
+public:
+    explicit ViewerRecorder(std::function<void(frmReportViewer*)> action = {}) : m_action(std::move(action))
+    {
+        qApp->installEventFilter(this);
+    }
+    ~ViewerRecorder() override { qApp->removeEventFilter(this); }
+    const QList<ShownViewer>& shown() const { return m_shown; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* viewer = qobject_cast<frmReportViewer*>(watched);
+        if (viewer && event->type() == QEvent::Show) {
+            ShownViewer seen;
+            seen.caption = viewer->windowTitle();
+            seen.maximized = viewer->windowState().testFlag(Qt::WindowMaximized);
+            if (QTextDocument* document = viewer->crViewer1->reportSource()) {
+                seen.hasReport = true;
+                seen.rows = gridText(*document);
+            }
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (qobject_cast<frmReportViewer*>(window) && window->isVisible())
+                    ++seen.openViewers;
+            m_shown << seen;
+            QTimer::singleShot(0, viewer, [this, viewer] {
+                if (m_action)
+                    m_action(viewer);
+                if (viewer->isVisible())
+                    viewer->close();
+            });
+        }
+        return false;
+    }
+
+private:
+    std::function<void(frmReportViewer*)> m_action;
+    QList<ShownViewer> m_shown;
+};
+
+// A logged-in user, the hospital texts of the site and no report open.
+class ReportTest : public LoggedInTest {
+protected:
+    void SetUp() override
+    {
+        LoggedInTest::SetUp();
+        gblCompanyName = QStringLiteral("DEMO HEART CENTER");
+        gblCompanyAddress = QStringLiteral("12 Example Avenue, Demo City");
+    }
+    void TearDown() override
+    {
+        gblReport.reset();
+        gblReportError.clear();
+        gblCompanyName.clear();
+        gblCompanyAddress.clear();
+        LoggedInTest::TearDown();
+    }
+
+    // Renders the current report as rows of text.
+    QStringList currentRows()
+    {
+        if (!gblReport)
+            throw std::runtime_error("no current report");
+        return gridText(*gblReport->render());
+    }
+};
+
+} // namespace cardio::test

@@ -1,0 +1,216 @@
+#include "platform/reportengine/ReportView.h"
+#include "reports/ExportReaders.h"
+#include "reports/ReportTest.h"
+#include "support/ModalDriver.h"
+
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QTreeWidget>
+
+using namespace cardio;
+
+namespace {
+
+// Three requests of March 2024 in a two-page listing, opened as the current report.
+class ReportViewer : public test::ReportTest {
+protected:
+    void SetUp() override
+    {
+        ReportTest::SetUp();
+        run(QStringLiteral("INSERT INTO Patient_Data..tbMaster (HospNum, LastName, FirstName) VALUES (?, ?, ?)"),
+            {QStringLiteral("H1"), QStringLiteral("PEÑA"), QStringLiteral("{ANA}")});
+        const QVariantList requests[] = {
+            {QStringLiteral("R001"), QDateTime(QDate(2024, 3, 1), QTime(8, 0)), 1500.5},
+            {QStringLiteral("R002"), QDateTime(QDate(2024, 3, 2), QTime(8, 0)), 20},
+        };
+        for (const QVariantList& r : requests)
+            run(QStringLiteral("INSERT INTO Cardio..tbHrtMaster (RequestNum, HospNum, TransDate, Amount) VALUES (?, 'H1', ?, ?)"), r);
+    }
+    void openListing()
+    {
+        modRedurIzadi::OpenReport(test::testTemplate(QStringLiteral("Requests.rpt")),
+                                  {QDate(2024, 3, 1), QDate(2024, 4, 1), QStringLiteral("March requests")});
+        ASSERT_TRUE(gblReport);
+    }
+    QTemporaryDir folder;
+};
+
+TEST_F(ReportViewer, OpensMaximizedAtPageWidthWithTheGroupTreeAsAsked)
+{
+    for (const bool groupTree : {true, false}) {
+        openListing();
+        bool checked = false;
+        test::ViewerRecorder viewers([&](frmReportViewer* viewer) {
+            EXPECT_TRUE(viewer->isMaximized());
+            EXPECT_EQ(viewer->crViewer1->zoom(), 1);
+            EXPECT_EQ(viewer->crViewer1->pageCount(), 2);
+            auto* tree = test::child<QTreeWidget>(viewer, QStringLiteral("groupTree"));
+            EXPECT_EQ(tree->isVisible(), groupTree);
+            EXPECT_EQ(tree->isEnabled(), groupTree);
+            ASSERT_EQ(tree->topLevelItemCount(), 2);
+            EXPECT_EQ(tree->topLevelItem(0)->text(0), QStringLiteral("March requests"));
+            EXPECT_EQ(tree->topLevelItem(1)->text(0), QStringLiteral("Summary"));
+            EXPECT_EQ(tree->topLevelItem(1)->data(0, Qt::UserRole).toInt(), 1);
+            checked = true;
+        });
+        modRedurIzadi::ShowReport(groupTree, QStringLiteral("March"), false);
+        ASSERT_EQ(viewers.shown().size(), 1);
+        EXPECT_EQ(viewers.shown()[0].caption, QStringLiteral("March"));
+        EXPECT_TRUE(checked);
+        EXPECT_FALSE(gblReport) << "closing releases the current report";
+    }
+}
+
+TEST_F(ReportViewer, MoreTogglesThePanelOfPictureButtonsWithTheirLabels)
+{
+    openListing();
+    test::ViewerRecorder viewers([](frmReportViewer* viewer) {
+        EXPECT_EQ(viewer->cmdMore->text(), QStringLiteral("&More"));
+        EXPECT_EQ(viewer->cmdPrint->text(), QStringLiteral("&Print"));
+        EXPECT_FALSE(viewer->pctMore->isVisible());
+        viewer->cmdMore->click();
+        EXPECT_TRUE(viewer->pctMore->isVisible());
+        const std::pair<QToolButton*, const char*> buttons[] = {
+            {viewer->imgPrint, "Print report without closing the report window"},
+            {viewer->imgExcel, "Export Report to Microsoft Excel Document"},
+            {viewer->imgRTF, "Export Report to Rich Text Format"},
+        };
+        const QList<QLabel*> labels = viewer->pctMore->findChildren<QLabel*>();
+        for (const auto& [button, text] : buttons) {
+            EXPECT_TRUE(button->isVisible());
+            EXPECT_FALSE(button->icon().isNull());
+            const auto label = std::find_if(labels.begin(), labels.end(), [&](QLabel* l) { return l->buddy() == button; });
+            ASSERT_NE(label, labels.end()) << text;
+            EXPECT_EQ((*label)->text(), QString::fromLatin1(text));
+            EXPECT_EQ((*label)->geometry().center().y(), button->geometry().center().y()) << "beside its button: " << text;
+        }
+        viewer->cmdMore->click();
+        EXPECT_FALSE(viewer->pctMore->isVisible());
+    });
+    modRedurIzadi::ShowReport(false, QStringLiteral("March"), false);
+    EXPECT_EQ(viewers.shown().size(), 1);
+}
+
+TEST_F(ReportViewer, ThePictureButtonPrintsAndStaysOpenWhilePrintPrintsAndCloses)
+{
+    openListing();
+    test::ViewerRecorder viewers([this](frmReportViewer* viewer) {
+        viewer->imgPrint->click();
+        EXPECT_TRUE(viewer->isVisible());
+        EXPECT_EQ(prompts.printed().size(), 1);
+        EXPECT_TRUE(prompts.fileFilters().isEmpty()) << "printing exports nothing";
+        viewer->cmdPrint->click();
+        EXPECT_FALSE(viewer->isVisible());
+    });
+    modRedurIzadi::ShowReport(false, QStringLiteral("March"), false);
+    ASSERT_EQ(prompts.printed().size(), 2);
+    for (const QString& printed : prompts.printed()) {
+        EXPECT_TRUE(printed.contains(QStringLiteral("R001")));
+        EXPECT_TRUE(printed.contains(QStringLiteral("1,520.50")));
+    }
+}
+
+TEST_F(ReportViewer, DirectPrintPrintsAtOnceAndShowsNoReport)
+{
+    openListing();
+    test::ViewerRecorder viewers;
+    modRedurIzadi::ShowReport(false, QString(), true);
+    ASSERT_EQ(viewers.shown().size(), 1);
+    EXPECT_FALSE(viewers.shown()[0].hasReport);
+    ASSERT_EQ(prompts.printed().size(), 1);
+    EXPECT_TRUE(prompts.printed()[0].contains(QStringLiteral("PEÑA, {ANA}")));
+    EXPECT_TRUE(prompts.asked().isEmpty());
+}
+
+// The table row of a request, as found in an export.
+template <typename Row, typename Text>
+std::optional<QStringList> rowStartingWith(const QList<Row>& rows, const QString& first, Text text)
+{
+    for (const Row& row : rows)
+        if (!row.isEmpty() && text(row.first()) == first) {
+            QStringList cells;
+            for (const auto& cell : row)
+                cells << text(cell);
+            return cells;
+        }
+    return std::nullopt;
+}
+
+TEST_F(ReportViewer, ExportsWriteTheValuesInTheirRowsAndColumnsAndTheWindowStaysOpen)
+{
+    const QString xls = folder.filePath(QStringLiteral("march.xls"));
+    const QString rtf = folder.filePath(QStringLiteral("march.rtf"));
+    prompts.fileName(xls);
+    prompts.fileName(rtf);
+    prompts.fileName(QString());                                       // the dialog cancelled
+    prompts.fileName(folder.filePath(QStringLiteral("missing/x.xls"))); // a file that cannot be written
+    openListing();
+    test::ViewerRecorder viewers([](frmReportViewer* viewer) {
+        viewer->imgExcel->click();
+        viewer->imgRTF->click();
+        viewer->imgRTF->click();
+        viewer->imgExcel->click();
+        EXPECT_TRUE(viewer->isVisible());
+    });
+    modRedurIzadi::ShowReport(false, QStringLiteral("March"), false);
+
+    EXPECT_EQ(prompts.fileFilters(), (QStringList{QStringLiteral("Microsof Excel (*.xls)"), QStringLiteral("Rich Text Format (*.rtf)"),
+                                                  QStringLiteral("Rich Text Format (*.rtf)"), QStringLiteral("Microsof Excel (*.xls)")}));
+    EXPECT_TRUE(prompts.asked().isEmpty()) << "a failed export says nothing";
+    EXPECT_TRUE(prompts.printed().isEmpty());
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), (QStringList{QStringLiteral("march.rtf"), QStringLiteral("march.xls")}));
+
+    const auto sheet = test::readWorkbook(xls);
+    auto cellText = [](const test::SheetCell& c) { return c.text; };
+    ASSERT_FALSE(sheet.isEmpty());
+    EXPECT_EQ(sheet[0].value(0).text, QStringLiteral("DEMO HEART CENTER\n12 Example Avenue, Demo City"));
+    EXPECT_EQ(rowStartingWith(sheet, QStringLiteral("Request"), cellText),
+              (QStringList{QStringLiteral("Request"), QStringLiteral("Patient"), QStringLiteral("Date"), QStringLiteral("Amount")}));
+    EXPECT_EQ(rowStartingWith(sheet, QStringLiteral("R001"), cellText),
+              (QStringList{QStringLiteral("R001"), QStringLiteral("PEÑA, {ANA}"), QStringLiteral("03/01/2024"), QStringLiteral("1500.5")}));
+    EXPECT_EQ(rowStartingWith(sheet, QStringLiteral("R002"), cellText),
+              (QStringList{QStringLiteral("R002"), QStringLiteral("PEÑA, {ANA}"), QStringLiteral("03/02/2024"), QStringLiteral("20")}));
+    for (const auto& row : sheet)
+        if (!row.isEmpty() && row.first().text == QLatin1String("R001")) {
+            EXPECT_FALSE(row[0].number) << "a request number stays text";
+            EXPECT_TRUE(row[3].number) << "an amount is a number";
+        }
+
+    const auto document = test::readRichText(rtf);
+    auto same = [](const QString& s) { return s; };
+    EXPECT_EQ(document.value(0), QStringList{QStringLiteral("DEMO HEART CENTER\n12 Example Avenue, Demo City")});
+    EXPECT_EQ(rowStartingWith(document, QStringLiteral("R001"), same),
+              (QStringList{QStringLiteral("R001"), QStringLiteral("PEÑA, {ANA}"), QStringLiteral("03/01/2024"), QStringLiteral("1,500.50")}));
+    EXPECT_EQ(rowStartingWith(document, QStringLiteral("2 requests, total 1,520.50"), same),
+              QStringList{QStringLiteral("2 requests, total 1,520.50")});
+}
+
+TEST_F(ReportViewer, ShowsTheRenderedPages)
+{
+    openListing();
+    QImage shot;
+    test::ViewerRecorder viewers([&](frmReportViewer* viewer) {
+        viewer->resize(1024, 768);
+        shot = viewer->grab().toImage();
+    });
+    modRedurIzadi::ShowReport(false, QStringLiteral("March requests"), false);
+    ASSERT_FALSE(shot.isNull());
+    // White paper with dark text on the grey desk.
+    int paper = 0;
+    int ink = 0;
+    for (int y = 0; y < shot.height(); y += 2)
+        for (int x = 0; x < shot.width(); x += 2) {
+            const QColor c = shot.pixelColor(x, y);
+            paper += c == Qt::white;
+            ink += c.lightness() < 80;
+        }
+    EXPECT_GT(paper, shot.width() * shot.height() / 40);
+    EXPECT_GT(ink, 50);
+    if (const QString path = qEnvironmentVariable("CARDIO_VIEWER_SCREENSHOT"); !path.isEmpty())
+        EXPECT_TRUE(shot.save(path));
+}
+
+} // namespace

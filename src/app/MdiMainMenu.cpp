@@ -1,26 +1,157 @@
 #include "app/MdiMainMenu.h"
+#include "app/AssessmentLists.h"
+#include "app/DischargeWindows.h"
+#include "app/IdleMonitor.h"
+#include "app/ManagementReports.h"
+#include "app/MarkupWindows.h"
 #include "app/ProgramEnd.h"
+#include "app/ReportDialogs.h"
+#include "app/frmCommunication.h"
 #include "app/frmHeartShow.h"
+#include "app/frmStandBy.h"
+#include "login/clsCheckAccess.h"
+#include "login/frmUserRights.h"
+#include "patients/frmListPatient.h"
+#include "platform/agent/Character.h"
 #include "platform/database/Connection.h"
 #include "platform/suite/clsCurrentUser.h"
+#include "platform/ui/FormBehaviour.h"
 #include "platform/ui/Prompts.h"
 #include "requests/clsLogBook.h"
+#include "results/framework/frmCodedValues.h"
+#include "results/framework/frmResultEntry.h"
+#include "results/framework/frmResultInquiry.h"
+#include "shared/Connections.h"
 #include "shared/Globals.h"
 #include "shared/modRedurIzadi.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QLabel>
+#include <QLocale>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointer>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <cmath>
 
 using cardio::ui::Answer;
+using cardio::ui::Icon;
 using cardio::ui::Prompts;
+using cardio::ui::placeAt;
+using cardio::ui::twips;
 
-MdiMainMenu::MdiMainMenu(QWidget* parent) : QMainWindow(parent)
+namespace {
+
+MdiMainMenu* g_current = nullptr;
+
+const QColor kStartColour(0xE0, 0xE0, 0xE0);
+const QColor kBlinkColours[8] = {QColor(0xFF, 0x80, 0x80), QColor(0x80, 0x80, 0xFF), QColor(0xFF, 0xFF, 0x80),
+                                 QColor(0x80, 0xFF, 0x80), QColor(0x80, 0xFF, 0xFF), QColor(0xFF, 0xC0, 0x80),
+                                 QColor(0xFF, 0x80, 0xFF), QColor(0xE0, 0xE0, 0xE0)};
+
+void setBackColour(QWidget* widget, const QColor& colour)
 {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Button, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+// The pictures of the side-bar and top-edge buttons: a rounded tile with a sign on it.
+QIcon tile(const QColor& colour, const QString& sign)
+{
+    QPixmap pixmap(40, 32);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(colour);
+    p.setPen(colour.darker(140));
+    p.drawRoundedRect(QRectF(1, 1, 38, 30), 6, 6);
+    p.setPen(Qt::white);
+    QFont font = p.font();
+    font.setBold(true);
+    font.setPixelSize(16);
+    p.setFont(font);
+    p.drawText(pixmap.rect(), Qt::AlignCenter, sign);
+    return QIcon(pixmap);
+}
+
+// The picture built into the window, shown when "Heart_test.jpg" cannot be loaded.
+QImage builtInBackground()
+{
+    QImage image(800, 600, QImage::Format_RGB32);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient sky(0, 0, 0, 600);
+    sky.setColorAt(0, QColor(0xF6, 0xF8, 0xFC));
+    sky.setColorAt(1, QColor(0xD8, 0xE2, 0xF0));
+    p.fillRect(image.rect(), sky);
+    QPainterPath heart;
+    heart.moveTo(400, 470);
+    heart.cubicTo(180, 340, 260, 120, 400, 220);
+    heart.cubicTo(540, 120, 620, 340, 400, 470);
+    p.fillPath(heart, QColor(0xC0, 0x1F, 0x2F, 60));
+    // A trace of heart beats across the picture.
+    QPainterPath trace;
+    trace.moveTo(0, 330);
+    for (int x = 0; x < 800; x += 160) {
+        trace.lineTo(x + 60, 330);
+        trace.lineTo(x + 75, 300);
+        trace.lineTo(x + 90, 380);
+        trace.lineTo(x + 105, 250);
+        trace.lineTo(x + 120, 330);
+        trace.lineTo(x + 160, 330);
+    }
+    p.setPen(QPen(QColor(0xC0, 0x1F, 0x2F, 120), 3));
+    p.drawPath(trace);
+    return image;
+}
+
+// The area right of the side bar, where the background picture is drawn.
+class Backdrop : public QWidget {
+public:
+    Backdrop(MdiMainMenu* window, QWidget* parent) : QWidget(parent), m_window(window) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        m_window->Form_Paint(painter, rect());
+    }
+
+private:
+    MdiMainMenu* m_window;
+};
+
+bool isSite(std::initializer_list<const char*> codes)
+{
+    for (const char* code : codes) {
+        if (gblClientName == QLatin1String(code))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+MdiMainMenu* MdiMainMenu::current()
+{
+    return g_current;
+}
+
+MdiMainMenu::MdiMainMenu(QWidget* parent) : QMainWindow(parent), m_idle(std::make_unique<cardio::app::IdleMonitor>())
+{
+    g_current = this;
     setObjectName(QStringLiteral("MdiMainMenu"));
     setWindowTitle(QStringLiteral("Trevanta Console"));
+    m_background = builtInBackground();
     auto* bar = new QStatusBar(this);
     bar->setObjectName(QStringLiteral("stbMain"));
     setStatusBar(bar);
@@ -38,13 +169,462 @@ MdiMainMenu::MdiMainMenu(QWidget* parent) : QMainWindow(parent)
     connect(clock, &QTimer::timeout, this, &MdiMainMenu::showClock);
     clock->start(1000);
     showClock();
+
+    auto* centre = new QWidget(this);
+    auto* row = new QHBoxLayout(centre);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    pctMainMenu = new QWidget(centre);
+    pctMainMenu->setObjectName(QStringLiteral("pctMainMenu"));
+    pctMainMenu->setFixedWidth(twips(2085) + 40);
+    pctMainMenu->setAutoFillBackground(true);
+    row->addWidget(pctMainMenu);
+    auto* backdrop = new Backdrop(this, centre);
+    row->addWidget(backdrop, 1);
+    setCentralWidget(centre);
+
+    buildSideBar();
+    buildTopEdge(backdrop);
+    buildMenus();
+    buildTimers();
+    wireCommands();
+}
+
+MdiMainMenu::~MdiMainMenu()
+{
+    if (g_current == this)
+        g_current = nullptr;
+    delete Agent1;
+    delete Agent2;
+}
+
+void MdiMainMenu::buildSideBar()
+{
+    struct Group {
+        const char* header;
+        const char* caption;
+        const char* panel;
+        QColor colour;
+        std::vector<std::pair<const char*, const char*>> buttons;
+    };
+    const std::vector<Group> groups = {
+        {"cmdRequest", "&Request", "pctRequest", QColor(0x2E, 0x7D, 0x32),
+         {{"btnAssessment", "Assessment"}, {"btnOutRequest", "Out-Patient Request"}, {"btnInRequest", "In-Patient Request"},
+          {"btnReceivable", "Receivable Entry"}}},
+        {"cmdResult", "R&esult", "pctResults", QColor(0x15, 0x65, 0xC0),
+         {{"btnResultEntry", "Result Entry"}, {"btnInquiry", "Inquiry / Retrieve"}}},
+        {"cmdMaintenance", "&Maintenance", "pctMaintenance", QColor(0x6A, 0x1B, 0x9A),
+         {{"btnCancellation", "Cancellation"}, {"ToolbarButton2", "Re-print Chargeslip"}, {"ToolbarButton1", "Patient's Ledger"},
+          {"ToolbarButton3", "Coded"}, {"ToolbarButton6", "Assessment Status"}}},
+        {"cmdExit", "E&xit Application", "pctExit", QColor(0xB7, 0x1C, 0x1C),
+         {{"ToolbarButton7", "Change User"}, {"ToolbarButton4", "User Rights"}, {"ToolbarButton5", "Exit Application"}}},
+    };
+    QPushButton** headers[] = {&cmdRequest, &cmdResult, &cmdMaintenance, &cmdExit};
+    QWidget** panels[] = {&pctRequest, &pctResults, &pctMaintenance, &pctExit};
+    for (size_t g = 0; g < groups.size(); ++g) {
+        const Group& group = groups[g];
+        auto* header = new QPushButton(QString::fromUtf8(group.caption), pctMainMenu);
+        header->setObjectName(QString::fromLatin1(group.header));
+        header->setFixedHeight(twips(375));
+        header->setAutoDefault(false);
+        *headers[g] = header;
+        auto* panel = new QWidget(pctMainMenu);
+        panel->setObjectName(QString::fromLatin1(group.panel));
+        auto* column = new QVBoxLayout(panel);
+        column->setContentsMargins(4, 4, 4, 4);
+        for (const auto& [name, caption] : group.buttons) {
+            auto* button = new QToolButton(panel);
+            button->setObjectName(QString::fromLatin1(name));
+            button->setText(QString::fromUtf8(caption));
+            button->setIcon(tile(group.colour, QString(QChar(QLatin1Char(caption[0])))));
+            button->setIconSize(QSize(40, 32));
+            button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+            button->setAutoRaise(true);
+            button->setMinimumWidth(twips(1800));
+            column->addWidget(button, 0, Qt::AlignHCenter);
+        }
+        column->addStretch(1);
+        *panels[g] = panel;
+        connect(header, &QPushButton::clicked, this, [this, g] { showGroup(int(g)); });
+    }
+    m_sideLayout = new QVBoxLayout(pctMainMenu);
+    m_sideLayout->setContentsMargins(2, 2, 2, 2);
+    m_sideLayout->setSpacing(1);
+    layOutSideBar();
+}
+
+void MdiMainMenu::layOutSideBar()
+{
+    while (QLayoutItem* item = m_sideLayout->takeAt(0))
+        delete item;
+    QPushButton* headers[] = {cmdRequest, cmdResult, cmdMaintenance, cmdExit};
+    QWidget* panels[] = {pctRequest, pctResults, pctMaintenance, pctExit};
+    for (int g = 0; g <= m_split; ++g)
+        m_sideLayout->addWidget(headers[g]);
+    for (int g = 0; g < 4; ++g)
+        panels[g]->setVisible(g == m_group);
+    m_sideLayout->addWidget(panels[m_group], 1);
+    for (int g = m_split + 1; g < 4; ++g)
+        m_sideLayout->addWidget(headers[g]);
+    m_sideLayout->activate();
+}
+
+void MdiMainMenu::showGroup(int group)
+{
+    m_group = group;
+    m_split = group;
+    layOutSideBar();
+}
+
+void MdiMainMenu::Form_Resize()
+{
+    m_split = 0;
+    layOutSideBar();
+}
+
+void MdiMainMenu::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    Form_Resize();
+}
+
+void MdiMainMenu::Form_Paint(QPainter& painter, const QRect& area)
+{
+    painter.drawImage(area, m_background);
+}
+
+void MdiMainMenu::setExamName(const QVariant& value)
+{
+    m_examName = value.toString();
+}
+
+void MdiMainMenu::buildTopEdge(QWidget* area)
+{
+    auto indicator = [area](const char* name, const QString& tip, const QColor& colour, const QString& sign) {
+        auto* button = new QPushButton(area);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setIcon(tile(colour, sign));
+        button->setIconSize(QSize(40, 32));
+        button->setFixedSize(twips(855), twips(615));
+        button->setToolTip(tip);
+        button->setAutoDefault(false);
+        return button;
+    };
+    auto label = [area](const char* name, const char* text) {
+        auto* l = new QLabel(QString::fromUtf8(text), area);
+        l->setObjectName(QString::fromLatin1(name));
+        QFont font = l->font();
+        font.setBold(true);
+        l->setFont(font);
+        return l;
+    };
+    imgIndustrial = indicator("imgIndustrial", QStringLiteral("Nurse Pending Requests"), QColor(0x00, 0x69, 0x5C), QStringLiteral("P"));
+    lblPackage = label("lblPackage", "Package Requests!");
+    Label1 = label("Label1", "There are pending requests!");
+    cmdCommunication = indicator("cmdCommunication", QString(), QColor(0xE6, 0x51, 0x00), QStringLiteral("N"));
+    setBackColour(cmdCommunication, kStartColour);
+    cmdUnpaid = indicator("cmdUnpaid", QString(), QColor(0xAD, 0x14, 0x57), QStringLiteral("U"));
+    setBackColour(cmdUnpaid, kStartColour);
+    lblUnpaid = label("lblUnpaid", "Unpaid Assessment!");
+    cmdPaidAssess = indicator("cmdPaidAssess", QString(), QColor(0x28, 0x35, 0x93), QStringLiteral("$"));
+    setBackColour(cmdPaidAssess, kStartColour);
+    lblPaidAssess = label("lblPaidAssess", "Paid Assessment!");
+    Label3 = new QLabel(area);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    Label3->hide();
+    for (QWidget* hidden : std::initializer_list<QWidget*>{cmdUnpaid, cmdPaidAssess, lblUnpaid, lblPaidAssess})
+        hidden->hide();
+
+    auto* top = new QHBoxLayout();
+    for (QWidget* w : std::initializer_list<QWidget*>{imgIndustrial, lblPackage, cmdUnpaid, lblUnpaid, cmdPaidAssess, lblPaidAssess})
+        top->addWidget(w);
+    top->addStretch(1);
+    top->addWidget(Label1);
+    top->addWidget(cmdCommunication);
+    auto* column = new QVBoxLayout(area);
+    column->addLayout(top);
+    column->addStretch(1);
+}
+
+QAction* MdiMainMenu::menuEntry(const QString& name) const
+{
+    return findChild<QAction*>(name);
+}
+
+void MdiMainMenu::buildMenus()
+{
+    QMenuBar* bar = menuBar();
+    auto menu = [](QWidget* parent, const char* name, const char* caption) {
+        QMenu* m = parent->inherits("QMenuBar") ? static_cast<QMenuBar*>(parent)->addMenu(QString::fromUtf8(caption))
+                                                : static_cast<QMenu*>(parent)->addMenu(QString::fromUtf8(caption));
+        m->setObjectName(QString::fromLatin1(name));
+        m->menuAction()->setObjectName(QString::fromLatin1(name));
+        return m;
+    };
+    auto item = [](QMenu* parent, const char* name, const char* caption, const QKeySequence& key = {}) {
+        QAction* a = parent->addAction(QString::fromUtf8(caption));
+        a->setObjectName(QString::fromLatin1(name));
+        if (!key.isEmpty())
+            a->setShortcut(key);
+        return a;
+    };
+    auto separator = [](QMenu* parent, const char* name) { parent->addSeparator()->setObjectName(QString::fromLatin1(name)); };
+
+    QMenu* data = menu(bar, "mnuDataEntry", "&Data Entry");
+    item(data, "mnuAssessment", "&Assessment Entry (OPD Rate)");
+    separator(data, "mnuSeparator");
+    QMenu* request = menu(data, "mnuRequestEntry", "&Request Entry");
+    QMenu* outPatient = menu(request, "mnuOutPatient", "Out Patient Request Entry");
+    item(outPatient, "mnuChargeEntry", "Charge Entry", Qt::Key_F5);
+    item(request, "mnuInPatientRequestEntry", "In Patient Request Entry", Qt::Key_F4);
+    item(data, "mnuPharmacy", "Pharmacy Request", Qt::Key_F7);
+    item(data, "mnuCSR", "CSR Request", Qt::Key_F8);
+    item(data, "mnuResultEntry", "Result Entry", Qt::Key_F12);
+    separator(data, "mnuSep2");
+    item(data, "mnuReceivebleEntry", "Receivable Entry");
+
+    QMenu* inquiry = menu(bar, "mnuResultInquiry", "&Result Inquiry");
+    item(inquiry, "mnuVieweditResults", "Editing/Viewing of Results", Qt::Key_F11);
+
+    QMenu* files = menu(bar, "mnuFileMaintenance", "&File Maintenance");
+    item(files, "mnuRequestCancel", "&Request Cancellation", Qt::Key_F9);
+    item(files, "mnuReprintCharge", "R&e - Print Chargeslip");
+    item(files, "mnupatientLedger", "&Patient's Ledger", Qt::Key_F1);
+    item(files, "mnuCode", "Coded Interpretation", Qt::Key_F2);
+    item(files, "mnuTest", "Interpretation Echocardiography and Color Flow Doppler");
+    item(files, "mnuSettings", "Cardio Settings");
+    item(files, "mnuMarkupSettings", "Mark Up Settings");
+    item(files, "mnuMarkup", "Markup Settings");
+    item(files, "mnuBuildFormType", "Build Form Type");
+    item(files, "mnuPackageEntry", "Package Entry");
+    item(files, "mnuCancelResult", "Cancel Result");
+    item(files, "mnuLock", "Lock", QKeySequence(Qt::CTRL | Qt::Key_L));
+
+    QMenu* reports = menu(bar, "mnuReports", "R&eports");
+    item(reports, "cmdDailyReport", "Daily Report");
+    item(reports, "cmbEcgRep", "ECG Report");
+    item(reports, "mnuCommission", "Commission Report");
+    item(reports, "mnuTransReport", "&Audit Report");
+    QMenu* monthly = menu(reports, "mnuMonthlyRpt", "&Monthly Income Report");
+    item(monthly, "mnuMonthlyIncomeByExam", "Monthly Income Report By Exam");
+    item(monthly, "mnuMonthlyIncomeByDoctor", "Monthly Income Report By Doctor");
+    item(reports, "mnuInPatientRep", "Monthly &Report");
+    item(reports, "mnuSection", "Monthly Report by Section");
+    item(reports, "mnuSummaryTransaction", "Summary Transaction Report");
+    item(reports, "mnuStatisticalReport", "&Statistical Report");
+    item(reports, "mnuDailyTrans", "&Daily Transaction Report");
+    item(reports, "mnuExecutive", "Monthly Income Report (Executive)");
+    item(reports, "mnuPrepaid", "Income Report (Prepaid)");
+    QMenu* byResult = menu(reports, "mnuResult", "Monthly Report By Result");
+    item(byResult, "Prepaid", "Prepaid");
+    item(byResult, "mnuNonPrepaid", "Non-prepaid");
+    item(reports, "mnuReferringDoctorReport", "Referring Doctor Report");
+    item(reports, "mnuIncomeAudit", "Income Audit Report");
+    QMenu* income = menu(reports, "mnuIncome", "Income Report");
+    item(income, "mnuInPatientIncome", "In Patient");
+    item(income, "mnuOutPatientIncome", "Out Patient");
+    item(reports, "mnuReportCensus", "Census Report (Monthly)");
+    QMenu* bySection = menu(reports, "mnuReportCensusSection1", "Census Report (By Section)");
+    item(bySection, "mnuReportEcho", "Echocardiogram");
+    item(bySection, "mnuReportTET", "Stress test/ Treadmill");
+    item(bySection, "mnuReportCarotid", "Carotid");
+    item(bySection, "mnuReportArterial", "Arterial");
+    item(bySection, "mnureportVenous", "Venous");
+    item(bySection, "mnuReportOthers", "Others");
+    item(reports, "mnuCensusReport", "Monthly Census Report");
+    item(reports, "mnuIncomeReport", "Income Report");
+    item(reports, "mnuCensusExam", "Census Report by Exam");
+    separator(reports, "sep1001");
+    QMenu* commission = menu(reports, "mnuReportDoctorsCommision", "Doctor's Commision Report");
+    item(commission, "mnuDoctorsReportPaid", "All Paid Charges (based on Transaction Date)");
+    item(commission, "mnuDoctorsReportPayDate", "Paid Charges (Based on Payment Date)");
+    separator(reports, "sep1002");
+    item(reports, "mnuAssessmentStatus", "&Assessment Status");
+    item(reports, "mnuCanceledRequests", "Canceled Requests");
+    QMenu* ecg = menu(reports, "menuECG", "ECG Report");
+    item(ecg, "mnuAdultRavendi", "Adult Ravendi");
+    item(ecg, "mnuPediaRavendi", "Pedia Ravendi");
+    item(ecg, "mnuPedia", "Pedia");
+    QMenu* census = menu(reports, "mnuInpatientCensus", "Inpatient Census");
+    item(census, "mnuCensusStation", "Census by Station");
+    item(census, "mnuAllCensus", "All Patient Census");
+
+    QMenu* cardiology = menu(bar, "cmdCardiology", "Cardiologist Reports");
+    item(cardiology, "cmdCardiologyReader", "Cardiology Reader Report");
+    item(cardiology, "mnuReadersFee", "Readers Fee");
+
+    // Hidden by the window's design until a site rule shows them.
+    for (const char* name : {"mnuDailyTrans", "mnuIncomeAudit", "mnuIncome", "menuECG", "mnuInpatientCensus"})
+        setEntryVisible(QString::fromLatin1(name), false);
+}
+
+void MdiMainMenu::setEntryVisible(const QString& name, bool visible)
+{
+    if (QAction* entry = menuEntry(name))
+        entry->setVisible(visible);
+}
+
+namespace {
+
+// The patient list for request entry, its patient type locked on the given entry and
+// without its "&Add Cash Patient" button.
+void openPatientLookup(int patientType)
+{
+    frmListPatient& lookup = frmListPatient::instance();
+    lookup.cboPatientType->setCurrentIndex(patientType);
+    lookup.cboPatientType->setEnabled(false);
+    lookup.cmdAddCashPatient->hide();
+    lookup.exec();
+}
+
+// Whether requests wait for results; a failing test counts as none.
+bool resultsPending()
+{
+    try {
+        return !cardio::sharedConnection().callProcedure(QStringLiteral("Cardio..sp_hrtgetresultsentry"), {gblRevenueID}).isEmpty();
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+void openResultEntry(int topTwips)
+{
+    frmResultEntry& entry = frmResultEntry::instance();
+    placeAt(&entry, 2120, topTwips);
+    entry.exec();
+}
+
+void openResultInquiry()
+{
+    gblInquiryMode = QStringLiteral("Y");
+    frmResultInquiry& inquiry = frmResultInquiry::instance();
+    placeAt(&inquiry, 2120, 700);
+    inquiry.exec();
+}
+
+} // namespace
+
+void MdiMainMenu::wireCommands()
+{
+    const QString none;
+    auto modal = [this](auto makeWindow) {
+        return [this, makeWindow] {
+            auto window = makeWindow(this);
+            window->exec();
+        };
+    };
+    // A command without an opener waits for its window, which another part of the program
+    // brings; until then its controls stay disabled.
+    m_commands = {
+        {{"btnAssessment", "mnuAssessment"}, "1", {}},               // frmAssesment
+        {{"btnOutRequest", "mnuChargeEntry"}, "2", [] { openPatientLookup(1); }},
+        {{"btnInRequest", "mnuInPatientRequestEntry"}, "3", [] { openPatientLookup(0); }},
+        {{"btnReceivable", "mnuReceivebleEntry"}, none, {}},         // frmReceivableSearch
+        {{"mnuPharmacy"}, "5", {}},                                  // frmPHEntry
+        {{"mnuCSR"}, none, {}},                                      // frmCSEntry
+        {{"btnResultEntry"}, "6", [] { openResultEntry(resultsPending() ? 700 : 1180); }},
+        {{"mnuResultEntry"}, "6", [] { openResultEntry(700); }},
+        {{"btnInquiry", "mnuVieweditResults"}, "7", [] { openResultInquiry(); }},
+        {{"btnCancellation", "mnuRequestCancel"}, "8", {}},          // frmCancellation
+        {{"ToolbarButton2", "mnuReprintCharge"}, "9", {}},           // frmRePrinting
+        {{"ToolbarButton1", "mnupatientLedger"}, "10", {}},          // frmPatientLedger
+        {{"ToolbarButton6", "mnuAssessmentStatus"}, "18", {}},       // frmListAssessment
+        {{"ToolbarButton3", "mnuCode"}, none, modal([](QWidget*) { return std::make_unique<frmNormalValues>(); })},
+        {{"mnuTest"}, none, {}},                                     // frmTavoroEchoNormalValuesTemplate
+        {{"mnuSettings"}, none, {}},                                 // frmBuildHrtForms
+        {{"mnuBuildFormType"}, none, {}},                            // frmBuildFormtype
+        {{"mnuPackageEntry"}, none, {}},                             // frmAddPackage
+        {{"mnuCancelResult"}, none, {}},                             // frmCancelResult
+        {{"imgIndustrial"}, none, {}},                               // frmRequestFormPackage
+        {{"mnuMarkupSettings"}, none, modal([](QWidget* p) { return std::make_unique<frmMarkupSettings>(p); })},
+        {{"mnuMarkup"}, none, modal([](QWidget* p) { return std::make_unique<frmMarkup>(p); })},
+        {{"mnuLock"}, none, [this] { openStandBy(); }},
+        {{"mnuSection"}, none, modal([](QWidget* p) { return std::make_unique<frmReportSection>(p); })},
+        {{"cmdCommunication"}, none, [this] { openNurseRequests(); }},
+        {{"cmdUnpaid"}, none, [this] { openUnpaid(); }},
+        {{"cmdPaidAssess"}, none, [this] { openPaidAssessments(); }},
+        {{"ToolbarButton4"}, none, [this] { openUserRights(); }},
+        {{"ToolbarButton7"}, none, [this] { ChangeUser(); }},
+        {{"ToolbarButton5"}, none, [this] { close(); }},
+    };
+    for (const Command& command : m_commands) {
+        for (const QString& name : command.controls) {
+            if (QAction* action = menuEntry(name)) {
+                action->setEnabled(bool(command.open));
+                connect(action, &QAction::triggered, this, [this, &command] { runCommand(command); });
+            } else if (auto* button = findChild<QAbstractButton*>(name)) {
+                button->setEnabled(bool(command.open));
+                connect(button, &QAbstractButton::clicked, this, [this, &command] { runCommand(command); });
+            }
+        }
+    }
+    for (const QString& name : cardio::app::managementReportEntries()) {
+        if (QAction* action = menuEntry(name))
+            connect(action, &QAction::triggered, this, [this, name] {
+                cardio::app::runManagementReport(name, [this](const QString& right) { return hasRight(right); });
+            });
+    }
+}
+
+bool MdiMainMenu::hasRight(const QString& right)
+{
+    if (!m_access)
+        m_access = std::make_unique<clsCheckAccess>();
+    if (m_access->WithRights(gblCurrentUser->EmployeeCode(), right))
+        return true;
+    Prompts::show(QStringLiteral("Access denied"), QString(), Icon::Critical);
+    return false;
+}
+
+void MdiMainMenu::runCommand(const Command& command)
+{
+    if (!command.open)
+        return;
+    try {
+        if (!command.right.isEmpty() && !hasRight(command.right))
+            return;
+        command.open();
+    } catch (const std::exception& e) {
+        Prompts::show(QString::fromUtf8(e.what()), QString(), Icon::Critical);
+    }
+}
+
+void MdiMainMenu::buildTimers()
+{
+    auto timer = [this](const char* name, int interval, void (MdiMainMenu::*work)()) {
+        auto* t = new QTimer(this);
+        t->setObjectName(QString::fromLatin1(name));
+        t->setInterval(interval);
+        connect(t, &QTimer::timeout, this, work);
+        return t;
+    };
+    Timer1 = timer("Timer1", 10000, &MdiMainMenu::Timer1_Timer);
+    Timer2 = timer("Timer2", 50, &MdiMainMenu::Timer2_Timer);
+    Timer4 = timer("Timer4", 1000, &MdiMainMenu::Timer4_Timer);
+    Timer6 = timer("Timer6", 50, &MdiMainMenu::Timer6_Timer);
+    Timer7 = timer("Timer7", 10000, &MdiMainMenu::Timer7_Timer);
+    Timer8 = timer("Timer8", 50, &MdiMainMenu::Timer8_Timer);
+    tmrPaidAssessment = timer("tmrPaidAssessment", 50, &MdiMainMenu::tmrPaidAssessment_Timer);
+    tmrNotice = timer("tmrNotice", 30000, &MdiMainMenu::tmrNotice_Timer);
+    tmrMerlin = timer("tmrMerlin", 3000, &MdiMainMenu::tmrMerlin_Timer);
+    for (QTimer* on : {Timer2, Timer4, Timer6, Timer7, Timer8, tmrPaidAssessment, tmrNotice, tmrMerlin})
+        on->start();
 }
 
 void MdiMainMenu::Form_Load()
 {
+    loadCharacters();
+    const QImage picture(QCoreApplication::applicationDirPath() + QStringLiteral("/Heart_test.jpg"));
+    if (!picture.isNull())
+        m_background = picture;
+
+    Timer1->start();
+    tmrNotice_Timer();
+    Timer1_Timer();
     showUserAndServer();
     frmHeartShow splash(this);
     splash.exec();
+    applySiteRules();
     try {
         modRedurIzadi::LoadStockCardRevenues();
     } catch (const std::exception&) {
@@ -54,6 +634,317 @@ void MdiMainMenu::Form_Load()
     } catch (const std::exception&) {
     }
 }
+
+void MdiMainMenu::loadCharacters()
+{
+    Agent1 = cardio::agent::Character::load(QStringLiteral("merlin"));
+    Agent2 = cardio::agent::Character::load(QStringLiteral("Bonzi"));
+    Bonzi = Agent2;
+    if (Agent1)
+        connect(Agent1, &cardio::agent::Character::doubleClicked, this, [this] {
+            try {
+                if (hasRight(QStringLiteral("4")))
+                    OpenDischargeNotice();
+            } catch (const std::exception& e) {
+                Prompts::show(QString::fromUtf8(e.what()), QString(), Icon::Critical);
+            }
+        });
+    if (Agent2)
+        connect(Agent2, &cardio::agent::Character::doubleClicked, this, &MdiMainMenu::OpenNurseRequestList);
+}
+
+void MdiMainMenu::applySiteRules()
+{
+    const bool zrvl = isSite({"ZRVL"});
+    imgIndustrial->setVisible(zrvl);
+    lblPackage->setVisible(zrvl);
+    if (!gblBuildHrtForm)
+        setEntryVisible(QStringLiteral("mnuSettings"), false);
+    if (!gblIsMarkup)
+        setEntryVisible(QStringLiteral("mnuMarkup"), false);
+    if (!gblIsBuildFormType)
+        setEntryVisible(QStringLiteral("mnuBuildFormType"), false);
+    if (isSite({"QESTAN", "TAMBRI"})) {
+        for (const char* name : {"mnuMonthlyRpt", "mnuDailyTrans", "mnuReportCensus"})
+            setEntryVisible(QString::fromLatin1(name), false);
+        for (const char* name : {"mnuIncomeAudit", "mnuIncome", "menuECG", "mnuInpatientCensus"})
+            setEntryVisible(QString::fromLatin1(name), true);
+    }
+    if (isSite({"HOLWE"}))
+        setEntryVisible(QStringLiteral("mnuSummaryTransaction"), true);
+    if (!isSite({"NRX"})) {
+        for (const char* name : {"mnuMonthlyIncomeByDoctor", "mnuInPatientRep", "mnuExecutive", "mnuPrepaid", "mnuResult",
+                                 "mnuReferringDoctorReport", "mnuReportCensus", "mnuReportCensusSection1",
+                                 "mnuReportDoctorsCommision", "sep1001", "mnuPackageEntry"})
+            setEntryVisible(QString::fromLatin1(name), false);
+        setEntryVisible(QStringLiteral("mnuInpatientCensus"), true);
+    }
+    if (!gblIsAllowMarkup)
+        setEntryVisible(QStringLiteral("mnuMarkupSettings"), false);
+    if (isSite({"VUQ"})) {
+        setEntryVisible(QStringLiteral("mnuSummaryTransaction"), false);
+        setEntryVisible(QStringLiteral("mnuDailyTrans"), true);
+    }
+    if (isSite({"FEWZ"})) {
+        Timer7->start();
+        Timer7_Timer();
+    } else {
+        Timer7->stop();
+    }
+}
+
+// ---- pollers -------------------------------------------------------------------------------
+
+void MdiMainMenu::blink(QWidget* button)
+{
+    if (m_blinkStep <= 7)
+        setBackColour(button, kBlinkColours[m_blinkStep]);
+    m_blinkStep = (m_blinkStep + 1) % 12;
+}
+
+void MdiMainMenu::Timer1_Timer()
+{
+    int pending = -1;
+    try {
+        pending = gblConnection->callProcedure(QStringLiteral("Cardio..sp_HrtCheckPending"), {})
+                      .value(QStringLiteral("TotalPending")).toInt();
+    } catch (const std::exception&) {
+    }
+    // A count that cannot be read leaves the indicators as they were.
+    if (pending > 0) {
+        cmdCommunication->show();
+        Label1->show();
+        Timer2->start();
+        if (gblIsAllowBonzi)
+            AnnouncePendingRequest();
+        else if (Bonzi)
+            Bonzi->Hide();
+    } else if (pending == 0) {
+        if (Bonzi)
+            Bonzi->StopAll();
+        cmdCommunication->hide();
+        Timer2->stop();
+        Label1->hide();
+        if (Bonzi)
+            Bonzi->Hide();
+    }
+    if (isSite({"ZRVL"})) {
+        imgIndustrial->hide();
+        try {
+            const bool any = !gblConnection->callProcedure(QStringLiteral("cardio..spCardio_CheckPrepaidRequest"), {QStringLiteral("HS")})
+                                  .isEmpty();
+            imgIndustrial->setVisible(any);
+            lblPackage->setVisible(any);
+            if (any)
+                Timer6->start();
+            else
+                Timer6->stop();
+        } catch (const std::exception&) {
+        }
+    }
+}
+
+void MdiMainMenu::Timer2_Timer() { blink(cmdCommunication); }
+void MdiMainMenu::Timer6_Timer() { blink(imgIndustrial); }
+void MdiMainMenu::Timer8_Timer() { blink(cmdUnpaid); }
+
+void MdiMainMenu::Timer7_Timer()
+{
+    try {
+        const int unpaid = gblConnection->callProcedure(QStringLiteral("Cardio..sp_HrtCheckUnpaid"), {})
+                               .value(QStringLiteral("TotalPending")).toInt();
+        const bool any = unpaid > 0;
+        cmdUnpaid->setVisible(any);
+        lblUnpaid->setVisible(any);
+        if (any) {
+            Timer8->start();
+            blink(cmdUnpaid);
+        } else {
+            Timer8->stop();
+        }
+    } catch (const std::exception&) {
+        // The next tick tries again.
+    }
+}
+
+void MdiMainMenu::tmrPaidAssessment_Timer()
+{
+    if (!isSite({"FEWZ"}))
+        return;
+    blink(cmdPaidAssess);
+    try {
+        const cardio::db::RecordSet paid = gblConnection->callProcedure(QStringLiteral("Cardio..spCardio_PaidforResult"), {2});
+        const bool any = !paid.isEmpty() && paid.value(QStringLiteral("Pending")).toInt() > 0;
+        lblPaidAssess->setVisible(any);
+        cmdPaidAssess->setVisible(any);
+    } catch (const std::exception&) {
+    }
+}
+
+void MdiMainMenu::tmrNotice_Timer()
+{
+    tmrNotice->stop();
+    try {
+        const int notices = gblConnection->callProcedure(QStringLiteral("Cardio..spCardio_LoadDischargeNoticeCount"), {})
+                                .value(QStringLiteral("recCount")).toInt();
+        if (notices > 0) {
+            tmrMerlin->stop();
+            AnnounceDischargeNotice();
+            tmrMerlin->start();
+        } else {
+            tmrMerlin->stop();
+            if (Agent1) {
+                Agent1->StopAll();
+                Agent1->Hide();
+            }
+        }
+    } catch (const std::exception&) {
+        // The next poll tries again.
+    }
+    tmrNotice->start();
+}
+
+void MdiMainMenu::tmrMerlin_Timer()
+{
+    AnnounceDischargeNotice();
+}
+
+void MdiMainMenu::AnnounceDischargeNotice()
+{
+    // One announcement at a time: a repeat asked for while one still plays is dropped, so
+    // that the queue cannot grow without end.
+    if (!Agent1 || Agent1->busy())
+        return;
+    Agent1->Show();
+    Agent1->MoveTo(950, 500);
+    Agent1->Play(QStringLiteral("announce"));
+    Agent1->Speak(QStringLiteral("You have a discharge notice!"));
+    Agent1->Speak(QStringLiteral("Double Click on the wizard."));
+}
+
+void MdiMainMenu::AnnouncePendingRequest()
+{
+    if (!Bonzi || Bonzi->busy())
+        return;
+    const QString pending = QStringLiteral("You have a pending request!");
+    const QString check = QStringLiteral("Check your pending request list!");
+    Bonzi->Play(QStringLiteral("Wave"));
+    Bonzi->Hide();
+    Bonzi->MoveTo(640, 125);
+    Bonzi->Show();
+    Bonzi->Play(QStringLiteral("MailCheckFull"));
+    Bonzi->Speak(pending);
+    Bonzi->Play(QStringLiteral("MailNext"));
+    Bonzi->Speak(pending);
+    Bonzi->Play(QStringLiteral("MailReturn"));
+    Bonzi->Speak(check);
+    Bonzi->Play(QStringLiteral("GetAttention"));
+    for (const QString& text : {pending, check, pending, check})
+        Bonzi->Speak(text);
+    Bonzi->setIdleOn();
+}
+
+void MdiMainMenu::Timer4_Timer()
+{
+    const double idle = m_idle->idleMilliseconds() / 1000.0;
+    Label3->setText(QLocale().toString(idle, 'f', 2));
+    // Nearest whole second, a half going to the even second.
+    const double seconds = std::nearbyint(QLocale().toDouble(Label3->text()));
+    // The lock fires once the idle time has reached 600 s, whatever second the tick lands
+    // on, once per stretch without input, and never over a stand-by window already open.
+    if (isSite({"TAMBRI", "QESTAN", "KELNU"}) && seconds >= 600 && !m_standByOpen
+        && m_lockedInput != m_idle->lastInput()) {
+        m_lockedInput = m_idle->lastInput();
+        openStandBy();
+    }
+}
+
+void MdiMainMenu::openStandBy()
+{
+    if (m_standByOpen)
+        return;
+    m_standByOpen = true;
+    frmStandBy standBy(this);
+    standBy.exec();
+    m_standByOpen = false;
+}
+
+// ---- commands of the top edge and the characters ---------------------------------------------
+
+void MdiMainMenu::openNurseRequests()
+{
+    if (gblConnection->callProcedure(QStringLiteral("Cardio..sp_HrtCommunication"), {}).isEmpty()) {
+        Prompts::show(QStringLiteral("No data found."), QStringLiteral("Message"));
+        return;
+    }
+    frmCommunication& list = frmCommunication::instance();
+    placeAt(&list, 2120, 700);
+    list.open();
+}
+
+void MdiMainMenu::OpenNurseRequestList()
+{
+    try {
+        frmCommunication& list = frmCommunication::instance();
+        placeAt(&list, 2120, 700);
+        if (gblConnection->callProcedure(QStringLiteral("Cardio..sp_HrtCommunication"), {}).isEmpty())
+            Prompts::show(QStringLiteral("No data found."), QStringLiteral("Message"));
+        else
+            list.open();
+    } catch (const std::exception&) {
+    }
+    if (gblIsAllowBonzi)
+        AnnouncePendingRequest();
+}
+
+void MdiMainMenu::OpenDischargeNotice()
+{
+    tmrNotice->stop();
+    frmDischargeNotice& notices = frmDischargeNotice::instance();
+    notices.exec();
+    if (notices.Valid()) {
+        frmClearPatient clear(this);
+        clear.setIDNum(notices.IDNum());
+        clear.exec();
+    }
+    tmrNotice_Timer();
+}
+
+void MdiMainMenu::openUnpaid()
+{
+    if (gblConnection->callProcedure(QStringLiteral("Cardio..sp_HrtlistUnpaid"), {}).isEmpty()) {
+        Prompts::show(QStringLiteral("No data found."), QStringLiteral("Message"));
+        return;
+    }
+    auto* list = new frmUnpaid(this);
+    placeAt(list, 2120, 700);
+    list->open();
+}
+
+void MdiMainMenu::openPaidAssessments()
+{
+    try {
+        if (gblConnection->callProcedure(QStringLiteral("Cardio..spCardio_PaidforResult"), {2}).isEmpty()) {
+            Prompts::show(QStringLiteral("No data found."), QStringLiteral("Message"));
+            return;
+        }
+        (new frmPaidPatients(this))->open();
+    } catch (const std::exception&) {
+    }
+}
+
+void MdiMainMenu::openUserRights()
+{
+    if (!gblCurrentUser->CheckUserSettings()) {
+        Prompts::show(QStringLiteral("Access Denied"), QStringLiteral("ALERT!"), Icon::Critical);
+        return;
+    }
+    frmUserRights rights(this);
+    placeAt(&rights, 2120, 700);
+    rights.exec();
+}
+
+// ---- status bar, change of user, exit ------------------------------------------------------------
 
 void MdiMainMenu::showUserAndServer()
 {
@@ -107,6 +998,12 @@ void MdiMainMenu::closeEvent(QCloseEvent* event)
 void MdiMainMenu::endProgram()
 {
     m_ended = true;
+    for (QTimer* t : findChildren<QTimer*>())
+        t->stop();
+    if (Agent1)
+        Agent1->hide();
+    if (Agent2)
+        Agent2->hide();
     cardio::app::releaseSharedObjects();
     close();
     cardio::app::endProgram();

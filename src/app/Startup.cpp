@@ -1,6 +1,7 @@
 #include "app/Startup.h"
 #include "app/MdiMainMenu.h"
 #include "app/ProgramEnd.h"
+#include "app/frmExit.h"
 #include "app/frmFirstUser.h"
 #include "platform/hospitaldb/Counters.h"
 #include "platform/hospitaldb/HospitalDatabases.h"
@@ -14,6 +15,8 @@
 #include "platform/suite/clsRexolook.h"
 #include "platform/suite/clscodesearch.h"
 #include "platform/ui/Prompts.h"
+#include "requests/frmRequest.h"
+#include "results/framework/ResultDispatch.h"
 #include "shared/Globals.h"
 #include "shared/SiteSettings.h"
 
@@ -108,11 +111,14 @@ std::unique_ptr<MdiMainMenu> startUp()
     gblPatient->OpenConnection(gblConnection->connectionString());
     gblAdmission = gblPatientSearch->Admission();
     gblPatientMaster = gblPatient->clsPatientMaster();
+    cardio::requests::plugInRequestWindows();
 
     gblConnection->callProcedure(QStringLiteral("Cardio..SP_Hrt_UserLogin"),
                                  {modRedurIzadi::NextLogSequence(), gblCurrentUser->EmployeeCode(), QStringLiteral("Login; "),
                                   QDateTime::currentDateTime(), QString()});
 
+    // A result window not built for a form type is the message window.
+    cardio::results::ResultForms::addWindow<frmExit>(QStringLiteral("frmExit"));
     auto window = std::make_unique<MdiMainMenu>();
     window->Form_Load();
     window->showMaximized();

@@ -86,5 +86,7 @@ inline QString gblInquiryMode;
 inline QString gblStressProtocol;
 inline QString gblReportStartDate;
 inline QString gblReportEndDate;
+inline QString gblReportExamCode;     // the exam picked in the statistical-report dialog
 inline QDateTime gblServerDate;
 inline QString gblStockOnHand;
+inline QString gblSelectedRefNum;     // the charge-slip number search's answer

@@ -31,6 +31,11 @@ void registerProcedures()
         auto& registry = db::ProcedureRegistry::instance();
         registerLoginProcedures(registry);
         registerLookupProcedures(registry);
+        registerPatientProcedures(registry);
+        registerRequestProcedures(registry);
+        registerMainWindowProcedures(registry);
+        registerResultProcedures(registry);
+        registerChargeProcedures(registry);
     });
 }
 

@@ -6,6 +6,11 @@ namespace cardio::hospitaldb {
 
 void registerLoginProcedures(db::ProcedureRegistry& registry);
 void registerLookupProcedures(db::ProcedureRegistry& registry);
+void registerPatientProcedures(db::ProcedureRegistry& registry);
+void registerRequestProcedures(db::ProcedureRegistry& registry);
+void registerMainWindowProcedures(db::ProcedureRegistry& registry);
+void registerResultProcedures(db::ProcedureRegistry& registry);
+void registerChargeProcedures(db::ProcedureRegistry& registry);
 
 // The argument at a position as trimmed text; a missing argument reads as empty.
 QString argText(const QVariantList& args, int position);

@@ -10,7 +10,13 @@ CREATE TABLE IF NOT EXISTS Billing..tbBillDetail (
   Quantity NUMERIC(12,2),
   Amount NUMERIC(18,2),
   UserID VARCHAR(20),
-  RequestNum VARCHAR(20)
+  RequestNum VARCHAR(20),
+  PatientType VARCHAR(2),
+  DeptCode VARCHAR(5),
+  ChargeType VARCHAR(1),
+  DoctorID VARCHAR(20),
+  OutsideDoctor VARCHAR(100),
+  PackageID VARCHAR(20)
 );
 CREATE INDEX IF NOT EXISTS ix_billdetail_idnum ON Billing..tbBillDetail (IdNum);
 
@@ -21,3 +27,37 @@ CREATE TABLE IF NOT EXISTS Billing..tbBillBalance (
   Balance NUMERIC(18,2)
 );
 CREATE INDEX IF NOT EXISTS ix_billbalance_hospnum ON Billing..tbBillBalance (HospNum);
+
+-- Cash assessments: one row per assessed item; paid once it carries a receipt number.
+CREATE TABLE IF NOT EXISTS Billing..tbCashAssessment (
+  RefNum VARCHAR(20),
+  HospNum VARCHAR(20),
+  IdNum VARCHAR(20),
+  RevenueID VARCHAR(5),
+  ItemID VARCHAR(20),
+  TransDate TIMESTAMP,
+  Quantity NUMERIC(12,2),
+  Amount NUMERIC(18,2),
+  ORNumber VARCHAR(20),
+  RecordStatus VARCHAR(2),
+  UserID VARCHAR(20),
+  PatientName VARCHAR(150),
+  RequestNum VARCHAR(20),
+  DeptCode VARCHAR(5),
+  PackageID VARCHAR(20)
+);
+CREATE INDEX IF NOT EXISTS ix_cashassessment_refnum ON Billing..tbCashAssessment (RefNum);
+
+-- Cash receipts of the out-patient cashier, one row per item paid.
+CREATE TABLE IF NOT EXISTS Billing..tbBillOpDailyOut (
+  RefNum VARCHAR(20),
+  TransDate TIMESTAMP,
+  HospNum VARCHAR(20),
+  IdNum VARCHAR(20),
+  PaymentFrom VARCHAR(100),
+  RevenueID VARCHAR(5),
+  ItemID VARCHAR(20),
+  Amount NUMERIC(18,2)
+);
+CREATE INDEX IF NOT EXISTS ix_billopdailyout_refnum ON Billing..tbBillOpDailyOut (RefNum);
+CREATE INDEX IF NOT EXISTS ix_billdetail_charge ON Billing..tbBillDetail (IdNum, RevenueID, ItemID);

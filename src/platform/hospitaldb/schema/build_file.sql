@@ -28,7 +28,28 @@ CREATE TABLE IF NOT EXISTS Build_File..tbCoHsExam (
   ProfFeeE NUMERIC(18,2),
   FixRate VARCHAR(1),
   Unrestricted VARCHAR(1),
-  Active VARCHAR(1)
+  Active VARCHAR(1),
+  isPackage SMALLINT,
+  SectionID VARCHAR(5),
+  ICURate NUMERIC(18,2),
+  HMOICURate NUMERIC(18,2),
+  rateSD NUMERIC(18,2),
+  IsSpecial SMALLINT,
+  HMORateA NUMERIC(18,2),
+  HMORateB NUMERIC(18,2),
+  HMORateC NUMERIC(18,2),
+  HMORateD NUMERIC(18,2),
+  HMORateE NUMERIC(18,2),
+  HMORateF NUMERIC(18,2),
+  HMORateG NUMERIC(18,2),
+  HMORateH NUMERIC(18,2),
+  HMORateI NUMERIC(18,2),
+  HMORateJ NUMERIC(18,2),
+  HMORateK NUMERIC(18,2),
+  HMORateL NUMERIC(18,2),
+  HMORateM NUMERIC(18,2),
+  HMORateN NUMERIC(18,2),
+  HMORateO NUMERIC(18,2)
 );
 CREATE INDEX IF NOT EXISTS ix_hsexam_name ON Build_File..tbCoHsExam (HsExam);
 
@@ -52,7 +73,9 @@ CREATE TABLE IF NOT EXISTS Build_File..tbCoRoom (
 
 CREATE TABLE IF NOT EXISTS Build_File..tbCoCompany (
   AccountNum VARCHAR(20) PRIMARY KEY,
-  Company VARCHAR(100)
+  Company VARCHAR(100),
+  Class VARCHAR(2),
+  InterNational VARCHAR(1)
 );
 
 CREATE TABLE IF NOT EXISTS Build_File..tbCoOtherRevenue (
@@ -79,7 +102,10 @@ CREATE TABLE IF NOT EXISTS Build_File..tbCoRevenueCode (
   Description VARCHAR(50),
   LocationID VARCHAR(20),
   HsActive VARCHAR(1),
-  StockCardRevenueID VARCHAR(5)
+  StockCardRevenueID VARCHAR(5),
+  WithItems VARCHAR(1),
+  SearchInventory SMALLINT,
+  InvCode VARCHAR(20)
 );
 
 CREATE TABLE IF NOT EXISTS Build_File..tbCoAddress (
@@ -119,4 +145,19 @@ CREATE TABLE IF NOT EXISTS Build_File..tbCoTechnician (
   FirstName VARCHAR(50),
   MiddleName VARCHAR(50),
   DepartmentID VARCHAR(5)
+);
+
+-- Log of user-maintenance actions.
+CREATE TABLE IF NOT EXISTS Build_File..tbBuildLogUserUpdate (
+  LogDate TIMESTAMP,
+  EmployeeID VARCHAR(20),
+  Area VARCHAR(50),
+  Remarks VARCHAR(200)
+);
+
+-- Sections of the revenue departments.
+CREATE TABLE IF NOT EXISTS Build_File..tbcoSection (
+  SectionID VARCHAR(5),
+  SectionName VARCHAR(50),
+  RevenueID VARCHAR(5)
 );

@@ -62,7 +62,13 @@ CREATE TABLE IF NOT EXISTS Cardio..tbHrtMaster (
   requeststatus VARCHAR(2),
   reasoncancellation VARCHAR(200),
   AckStatus VARCHAR(2),
-  AckBy VARCHAR(20)
+  AckBy VARCHAR(20),
+  PFFlag VARCHAR(1),
+  ReaderID VARCHAR(20),
+  ReaderFee NUMERIC(18,2),
+  OutsideDoctor VARCHAR(100),
+  RoomID VARCHAR(20),
+  Remarks VARCHAR(250)
 );
 CREATE INDEX IF NOT EXISTS ix_hrtmaster_hospnum ON Cardio..tbHrtMaster (HospNum);
 CREATE INDEX IF NOT EXISTS ix_hrtmaster_idnum ON Cardio..tbHrtMaster (Idnum);
@@ -89,6 +95,13 @@ CREATE TABLE IF NOT EXISTS Cardio..tbHrtLogBook (
   VerifiedDate TIMESTAMP
 );
 CREATE INDEX IF NOT EXISTS ix_hrtlogbook_hospnum ON Cardio..tbHrtLogBook (HospNum);
+
+-- The exams that a package exam stands for.
+CREATE TABLE IF NOT EXISTS Cardio..tbHrtPackageExams (
+  PackageID VARCHAR(20),
+  HsExamID VARCHAR(20),
+  PRIMARY KEY (PackageID, HsExamID)
+);
 
 -- Numbered results: the values of the numbered-results forms.
 CREATE TABLE IF NOT EXISTS Cardio..tbhrtResults (
@@ -326,5 +339,122 @@ CREATE TABLE IF NOT EXISTS Cardio..tbHrtClearance (
   IdNum VARCHAR(20) PRIMARY KEY,
   RecordStatus SMALLINT,
   ClearedBy VARCHAR(20),
-  ClearedDate TIMESTAMP
+  ClearedDate TIMESTAMP,
+  ClearRemarks TEXT
+);
+
+-- Rights: the catalogue, the saved rights text of each employee ("|1|2|14") and one row
+-- per employee and right, rebuilt from the text before each test.
+CREATE TABLE IF NOT EXISTS Cardio..tbHeartUserSettings (
+  itemid INTEGER PRIMARY KEY,
+  Description VARCHAR(100),
+  Status VARCHAR(1)
+);
+
+CREATE TABLE IF NOT EXISTS Cardio..tbHeartUserRights (
+  EmployeeID VARCHAR(20) PRIMARY KEY,
+  EmployeeRights TEXT,
+  UpdatedBy VARCHAR(20),
+  UpdatedDate TIMESTAMP
+);
+
+CREATE TABLE IF NOT EXISTS Cardio..tbHeartDumpUserRights (
+  employeeID VARCHAR(20),
+  RightsID VARCHAR(5)
+);
+CREATE INDEX IF NOT EXISTS ix_dumpuserrights_employee ON Cardio..tbHeartDumpUserRights (employeeID, RightsID);
+
+-- Surcharges of stat and holiday requests: MarkupID 1 stat, 2 holiday, 3 both; the
+-- percentage as typed.
+CREATE TABLE IF NOT EXISTS Cardio..tbhrtmarkup (
+  MarkupID VARCHAR(5) PRIMARY KEY,
+  Markup VARCHAR(20)
+);
+
+-- Named markups: Operation "*" adds a percentage, "+" an amount.
+CREATE TABLE IF NOT EXISTS Cardio..tbcoMarkupsettings (
+  MarkupID VARCHAR(10) PRIMARY KEY,
+  Markup VARCHAR(20),
+  Description VARCHAR(100),
+  Status VARCHAR(1),
+  Operation VARCHAR(1)
+);
+
+-- Prepaid package requests waiting for the department.
+CREATE TABLE IF NOT EXISTS Cardio..tbHrtPackageRequest (
+  RequestNum VARCHAR(20) PRIMARY KEY,
+  IdNum VARCHAR(20),
+  HospNum VARCHAR(20),
+  PackageID VARCHAR(20),
+  RevenueID VARCHAR(5),
+  RequestDate TIMESTAMP,
+  RecordStatus VARCHAR(2)
+);
+CREATE INDEX IF NOT EXISTS ix_hrtpackagerequest_status ON Cardio..tbHrtPackageRequest (RevenueID, RecordStatus);
+
+-- The default result form's exam row: one per request, the three rich texts as saved and
+-- the findings verdict of the site variant.
+CREATE TABLE IF NOT EXISTS Cardio..tbhrt_DefaultEntry (
+  RequestNum VARCHAR(20) PRIMARY KEY,
+  Interpretation TEXT,
+  Remarks TEXT,
+  Diagnosis TEXT,
+  Findings VARCHAR(100)
+);
+
+-- Technicians offered by the result forms' technician lists; nothing in the program writes it.
+CREATE TABLE IF NOT EXISTS Cardio..tbHrt_Build_Technicians (
+  TechnicianID VARCHAR(20) PRIMARY KEY,
+  FirstName VARCHAR(50),
+  MiddleName VARCHAR(50),
+  LastName VARCHAR(50),
+  Title VARCHAR(30)
+);
+
+-- Form choices recorded by the two-way choosers of one site: adult or pediatric echo,
+-- upper- or lower-limb venous duplex.
+CREATE TABLE IF NOT EXISTS Cardio..VOKT_formtype (
+  Requestnum VARCHAR(20),
+  IsPedia SMALLINT
+);
+CREATE INDEX IF NOT EXISTS ix_vokt_formtype ON Cardio..VOKT_formtype (Requestnum);
+
+CREATE TABLE IF NOT EXISTS Cardio..VOKT_VenousDuplex_formtype (
+  Requestnum VARCHAR(20),
+  isVenous SMALLINT
+);
+CREATE INDEX IF NOT EXISTS ix_vokt_venous_formtype ON Cardio..VOKT_VenousDuplex_formtype (Requestnum);
+
+-- The echo format (0 adult, 1 pediatric) chosen for a request.
+CREATE TABLE IF NOT EXISTS Cardio..tbhrtEchoFormat (
+  RequestNum VARCHAR(20) PRIMARY KEY,
+  EchoFormat VARCHAR(2)
+);
+
+-- Charge-slip print buffer: the lines of a slip being printed, kept apart per workstation
+-- and slip so that two workstations printing at once never see each other's lines.
+CREATE TABLE IF NOT EXISTS Cardio..tbCardioChargeSlip (
+  Workstation VARCHAR(100),
+  ChargeSlipNo VARCHAR(20),
+  LineNo INTEGER,
+  Code VARCHAR(20),
+  Examination VARCHAR(120),
+  Quantity NUMERIC(12,2),
+  Amount NUMERIC(18,2)
+);
+CREATE INDEX IF NOT EXISTS ix_cardiochargeslip_slip ON Cardio..tbCardioChargeSlip (ChargeSlipNo, Workstation);
+
+-- The items of each exam package, charged line by line when the package is.
+CREATE TABLE IF NOT EXISTS Cardio..tbHrtPackageList (
+  PackageID VARCHAR(20),
+  LineNo INTEGER,
+  RevenueId VARCHAR(5),
+  itemid VARCHAR(20),
+  itemdesc VARCHAR(120),
+  Quantity VARCHAR(20),
+  price VARCHAR(20),
+  Amount VARCHAR(20),
+  LocationID VARCHAR(20),
+  invcode VARCHAR(5),
+  PRIMARY KEY (PackageID, LineNo)
 );

@@ -88,6 +88,20 @@ INSERT INTO Patient_Data..tbCashPatient (HospNum, LastName, FirstName, MiddleNam
   ('W0000001', 'NAVARRO', 'RICARDO', 'PINEDA', '1982-05-05 00:00:00', 'M', '2', '77 ACACIA ST., DEMO CITY', '2026-12-14 11:00:00'),
   ('W0000002', 'AQUINO', 'TERESA', 'BAUTISTA', '1958-09-19 00:00:00', 'F', '3', '5 NARRA ST., NORTH TOWN', '2026-12-16 08:45:00');
 
+INSERT INTO Patient_Data..tbLastWalkInNum (lastopd, transnum) VALUES ('W0000002', '0000002');
+
+INSERT INTO Patient_Data..tbPatientHistory (IDNum, Precautions) VALUES
+  ('1000001', 'FALL RISK. ALLERGIC TO PENICILLIN.'),
+  ('1000002', NULL);
+
+INSERT INTO Patient_Data..tbOutPatientHistory (IDNum, Precautions) VALUES
+  ('500001B', ''),
+  ('500002B', 'HEARING IMPAIRED.');
+
+INSERT INTO Billing..tbBillOpDailyOut (RefNum, TransDate, HospNum, IdNum, PaymentFrom, RevenueID, ItemID, Amount) VALUES
+  ('OR100001', '2026-12-16 13:20:00', '', '', 'SORIANO, MIGUEL', 'HS', 'HS001', 350.00),
+  ('OR100002', '2026-12-16 14:05:00', 'H0000003', '1000002', 'LIM, ANTONIO', 'HS', 'HS002', 3800.00);
+
 INSERT INTO Inventory..tbInvMaster (ItemId, ItemName, DrugOrSupply, SellingPrice) VALUES
   ('PH0001', 'ASPIRIN 80MG TABLET', 'D', 5.00),
   ('PH0002', 'NITROGLYCERIN 0.4MG SUBLINGUAL', 'D', 25.00),
@@ -99,3 +113,21 @@ INSERT INTO Inventory..tbInvent (LocationId, ItemId, OnHand, SellingPrice, Selli
   ('196', 'PH0002', 40, 25.00, 30.00),
   ('197', 'CS0001', 60, 120.00, 135.00),
   ('197', 'CS0002', 0, 95.00, 110.00);
+
+INSERT INTO Cardio..tbHeartUserSettings (itemid, Description, Status) VALUES
+  (1, 'ASSESSMENT ENTRY', 'A'), (2, 'OUT-PATIENT REQUEST ENTRY', 'A'), (3, 'IN-PATIENT REQUEST ENTRY', 'A'),
+  (4, 'DISCHARGE NOTICE', 'A'), (5, 'PHARMACY REQUEST', 'A'), (6, 'RESULT ENTRY', 'A'), (7, 'RESULT INQUIRY', 'A'),
+  (8, 'REQUEST CANCELLATION', 'A'), (9, 'CHARGE SLIP REPRINT', 'A'), (10, 'PATIENT LEDGER', 'A'),
+  (11, 'CENSUS BY STATION', 'A'), (12, 'ALL PATIENT CENSUS', 'A'), (14, 'AUDIT AND INCOME REPORTS', 'A'),
+  (18, 'ASSESSMENT STATUS', 'A'), (19, 'SAVE CHARGES WITHOUT SUPERVISOR', 'A');
+
+INSERT INTO Build_File..tbcoSection (SectionID, SectionName, RevenueID) VALUES
+  ('A', 'ECHOCARDIOGRAM', 'HS'), ('T', 'STRESS TEST/TREADMILL', 'HS'), ('F', 'CAROTID', 'HS'),
+  ('E', 'ARTERIAL', 'HS'), ('L', 'VENOUS', 'HS'), ('O', 'OTHERS', 'HS');
+
+UPDATE Build_File..tbCoHsExam SET SectionID = 'A' WHERE HsExamID = 'HS002';
+UPDATE Build_File..tbCoHsExam SET SectionID = 'T' WHERE HsExamID = 'HS003';
+UPDATE Build_File..tbCoHsExam SET SectionID = 'F' WHERE HsExamID = 'HS005';
+UPDATE Build_File..tbCoHsExam SET SectionID = 'E' WHERE HsExamID = 'HS008';
+UPDATE Build_File..tbCoHsExam SET SectionID = 'L' WHERE HsExamID = 'HS007';
+UPDATE Build_File..tbCoHsExam SET SectionID = 'O' WHERE HsExamID IN ('HS001', 'HS004', 'HS006', 'HS009');

@@ -34,6 +34,7 @@ CREATE TABLE IF NOT EXISTS Inventory..tbStockCard (
   RevenueID VARCHAR(5),
   ChargeRevenueID VARCHAR(5),
   DepartmentRevenueID VARCHAR(5),
-  RequestNum VARCHAR(20)
+  RequestNum VARCHAR(20),
+  PackageID VARCHAR(20)
 );
 CREATE INDEX IF NOT EXISTS ix_stockcard_item ON Inventory..tbStockCard (LocationId, ItemId);

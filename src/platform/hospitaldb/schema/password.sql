@@ -7,5 +7,6 @@ CREATE TABLE IF NOT EXISTS Password..tbPasswordMain (
   FirstName VARCHAR(50),
   MiddleName VARCHAR(50),
   DepartmentID VARCHAR(5),
-  isAdministrator SMALLINT
+  isAdministrator SMALLINT,
+  Position VARCHAR(50)
 );

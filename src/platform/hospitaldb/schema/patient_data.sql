@@ -50,7 +50,8 @@ CREATE TABLE IF NOT EXISTS Patient_Data..tbOutPatient (
   DoctorID VARCHAR(20),
   ERNum VARCHAR(20),
   Ravendi SMALLINT,
-  BillingDate TIMESTAMP
+  BillingDate TIMESTAMP,
+  DcrDate TIMESTAMP
 );
 CREATE INDEX IF NOT EXISTS ix_outpatient_hospnum ON Patient_Data..tbOutPatient (HospNum);
 
@@ -64,6 +65,30 @@ CREATE TABLE IF NOT EXISTS Patient_Data..tbCashPatient (
   Sex VARCHAR(1),
   CivilStatus VARCHAR(5),
   Address VARCHAR(200),
-  RegDate TIMESTAMP
+  RegDate TIMESTAMP,
+  HouseStreet VARCHAR(100),
+  Barangay VARCHAR(50),
+  ZipCode VARCHAR(10),
+  Age VARCHAR(10)
 );
 CREATE INDEX IF NOT EXISTS ix_cashpatient_name ON Patient_Data..tbCashPatient (LastName, FirstName);
+CREATE INDEX IF NOT EXISTS ix_cashpatient_firstname ON Patient_Data..tbCashPatient (FirstName);
+
+-- The walk-in counter: its one row holds the last walk-in hospital number given
+-- (a prefix letter and digits) and its digits.
+CREATE TABLE IF NOT EXISTS Patient_Data..tbLastWalkInNum (
+  lastopd VARCHAR(20),
+  transnum VARCHAR(20)
+);
+
+-- Precautions to be taken for a patient, per admission and per out-patient registration.
+CREATE TABLE IF NOT EXISTS Patient_Data..tbPatientHistory (
+  IDNum VARCHAR(20) PRIMARY KEY,
+  Precautions TEXT,
+  AdmDiagnosis VARCHAR(200)
+);
+
+CREATE TABLE IF NOT EXISTS Patient_Data..tbOutPatientHistory (
+  IDNum VARCHAR(20) PRIMARY KEY,
+  Precautions TEXT
+);

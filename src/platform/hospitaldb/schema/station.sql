@@ -11,7 +11,14 @@ CREATE TABLE IF NOT EXISTS Station..tbNurseCommunicationFile (
   RequestDate TIMESTAMP,
   RequestedBy VARCHAR(20),
   RecordStatus VARCHAR(2),
-  ChargeSlip VARCHAR(20)
+  ChargeSlip VARCHAR(20),
+  Remarks VARCHAR(200),
+  Printed VARCHAR(2),
+  Stat VARCHAR(2),
+  RevokedBy VARCHAR(20),
+  RevokeReason VARCHAR(200),
+  RevokeDate TIMESTAMP,
+  RevokeValidatedBy VARCHAR(20)
 );
 CREATE INDEX IF NOT EXISTS ix_nursecomm_idnum ON Station..tbNurseCommunicationFile (IdNum, ItemID, RevenueID);
 
@@ -25,6 +32,22 @@ CREATE TABLE IF NOT EXISTS Station..tbNurseLogBook (
   ProcessDate TIMESTAMP,
   ProcessBy VARCHAR(20),
   RecordStatus VARCHAR(2),
-  ChargeSlip VARCHAR(20)
+  ChargeSlip VARCHAR(20),
+  ResultDate TIMESTAMP,
+  resultby VARCHAR(20),
+  Description VARCHAR(100),
+  Amount NUMERIC(18,2),
+  Quantity NUMERIC(12,2),
+  PatientType VARCHAR(2),
+  UserID VARCHAR(20)
 );
 CREATE INDEX IF NOT EXISTS ix_nurselogbook_idnum ON Station..tbNurseLogBook (IdNum, ItemID, RevenueID);
+
+-- Discharge notices that the wards send to the departments: one row per admission.
+CREATE TABLE IF NOT EXISTS Station..tbNurseDischargeNotice (
+  IDNum VARCHAR(20) PRIMARY KEY,
+  NoticeDate TIMESTAMP,
+  OrderedDate TIMESTAMP,
+  DischargeNurse VARCHAR(50),
+  Remarks VARCHAR(200)
+);

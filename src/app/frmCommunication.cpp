@@ -1,0 +1,209 @@
+#include "app/frmCommunication.h"
+#include "app/MdiMainMenu.h"
+#include "login/RecordGrid.h"
+#include "login/frmTransaction_UserValidation.h"
+#include "platform/agent/Character.h"
+#include "platform/database/Connection.h"
+#include "platform/suite/clsCurrentUser.h"
+#include "platform/ui/Prompts.h"
+#include "reports/ReportRoutines.h"
+#include "requests/clsLogBook.h"
+#include "shared/Globals.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+using cardio::ui::Answer;
+using cardio::ui::Icon;
+using cardio::ui::Prompts;
+
+frmCommunication& frmCommunication::instance()
+{
+    static QPointer<frmCommunication> shared;
+    if (!shared)
+        shared = new frmCommunication();
+    return *shared;
+}
+
+frmCommunication::frmCommunication()
+{
+    setObjectName(QStringLiteral("frmCommunication"));
+    setWindowTitle(QStringLiteral("Communication File"));
+    auto* hint = new QLabel(QStringLiteral("Double click patient or Click process to choose."), this);
+    mfgrdPatient = cardio::ui::newGrid(QStringLiteral("mfgrdPatient"), this);
+
+    auto* legend = new QHBoxLayout();
+    legend->addWidget(new QLabel(QStringLiteral("Legend :"), this));
+    auto* stat = new QLabel(QStringLiteral("STAT"), this);
+    stat->setStyleSheet(QStringLiteral("color: #FF0000; background: #FFFFFF;"));
+    auto* printed = new QLabel(QStringLiteral("PRINTED"), this);
+    printed->setStyleSheet(QStringLiteral("background: #80FF80;"));
+    legend->addWidget(stat);
+    legend->addWidget(printed);
+    legend->addStretch(1);
+
+    ReasonForCancellation = new QWidget(this);
+    ReasonForCancellation->setObjectName(QStringLiteral("ReasonForCancellation"));
+    IDnumAndExam = new QLineEdit(ReasonForCancellation);
+    IDnumAndExam->setObjectName(QStringLiteral("IDnumAndExam"));
+    IDnumAndExam->setReadOnly(true);
+    cancelreason = new QLineEdit(ReasonForCancellation);
+    cancelreason->setObjectName(QStringLiteral("cancelreason"));
+    auto* reason = new QVBoxLayout(ReasonForCancellation);
+    reason->addWidget(IDnumAndExam);
+    reason->addWidget(new QLabel(QStringLiteral("Reason For Cancellation:"), ReasonForCancellation));
+    reason->addWidget(cancelreason);
+    ReasonForCancellation->hide();
+
+    // Process takes a request into request entry, which is not part of the program yet.
+    cmdChoose = new QPushButton(QStringLiteral("&Process"), this);
+    cmdChoose->setObjectName(QStringLiteral("cmdChoose"));
+    cmdChoose->setEnabled(false);
+    cmdPrint = new QPushButton(QStringLiteral("P&rint"), this);
+    cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
+    cmdRevoke = new QPushButton(QStringLiteral("&Cancel"), this);
+    cmdRevoke->setObjectName(QStringLiteral("cmdRevoke"));
+    cmdCancel = new QPushButton(QStringLiteral("&Close"), this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    auto* buttons = new QHBoxLayout();
+    buttons->addStretch(1);
+    for (QPushButton* b : {cmdChoose, cmdPrint, cmdRevoke, cmdCancel}) {
+        b->setAutoDefault(false);
+        buttons->addWidget(b);
+    }
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(hint);
+    layout->addWidget(mfgrdPatient, 1);
+    layout->addLayout(legend);
+    layout->addWidget(ReasonForCancellation);
+    layout->addLayout(buttons);
+    resize(980, 480);
+
+    connect(mfgrdPatient, &QTableWidget::cellClicked, this, [this] { m_selected = true; });
+    connect(cmdPrint, &QPushButton::clicked, this, &frmCommunication::print);
+    connect(cmdRevoke, &QPushButton::clicked, this, &frmCommunication::revoke);
+    connect(cmdCancel, &QPushButton::clicked, this, [this] {
+        m_selected = false;
+        close();
+    });
+}
+
+void frmCommunication::open()
+{
+    cmdPrint->setEnabled(true);
+    if (Form_Load())
+        show();
+}
+
+bool frmCommunication::Form_Load()
+{
+    cardio::db::RecordSet rows;
+    try {
+        rows = gblConnection->callProcedure(QStringLiteral("Cardio..Sp_HrtCommunication"), {});
+    } catch (const std::exception&) {
+        return isVisible();
+    }
+    if (rows.isEmpty()) {
+        if (MdiMainMenu* main = MdiMainMenu::current(); main && main->Bonzi)
+            main->Bonzi->StopAll();
+        close();
+        return false;
+    }
+    cardio::ui::bindGrid(mfgrdPatient, rows, false);
+    cardio::ui::setColumnWidths(mfgrdPatient, {1000, 2500, 2500, 2500, 3000, 2000, 3000, 1500, 0, 0, 0});
+    for (int r = 0; r < mfgrdPatient->rowCount(); ++r) {
+        if (cardio::ui::cellText(mfgrdPatient, r, 12).trimmed() != QLatin1String("Y"))
+            continue;
+        for (int c = 0; c < mfgrdPatient->columnCount(); ++c) {
+            if (QTableWidgetItem* cell = mfgrdPatient->item(r, c)) {
+                cell->setBackground(QColor(0xC0, 0xFF, 0xC0));
+                cell->setForeground(QColor(0xFF, 0x00, 0x00));
+                QFont bold = cell->font();
+                bold.setBold(true);
+                cell->setFont(bold);
+            }
+        }
+    }
+    ChangeColorPrintedStatus();
+    mfgrdPatient->setCurrentCell(mfgrdPatient->rowCount() - 1, 0);
+    return true;
+}
+
+void frmCommunication::ChangeColorPrintedStatus()
+{
+    for (int r = 0; r < mfgrdPatient->rowCount(); ++r) {
+        if (cardio::ui::cellText(mfgrdPatient, r, 11).trimmed() != QLatin1String("P"))
+            continue;
+        for (int c = 0; c < mfgrdPatient->columnCount(); ++c) {
+            if (QTableWidgetItem* cell = mfgrdPatient->item(r, c))
+                cell->setBackground(QColor(0x80, 0xFF, 0x80));
+        }
+    }
+}
+
+void frmCommunication::print()
+{
+    const int row = mfgrdPatient->currentRow();
+    const QString requestNum = cardio::ui::cellText(mfgrdPatient, row, 10).trimmed();
+    try {
+        gblConnection->execute(QStringLiteral("UPDATE Station..tbNurseCommunicationFile SET Printed = 'P' WHERE RequestNum = ?"),
+                               {requestNum});
+        modRedurIzadi::OpenReport(gblReportsPath + QStringLiteral("/CardioNurseRequestForm.RPT"),
+                                  {gblCompanyName, gblCompanyAddress, gblCurrentUser->EmployeeName(), requestNum});
+        modRedurIzadi::ShowReport(false, QStringLiteral("Print Request Form"), false);
+    } catch (const std::exception& e) {
+        Prompts::show(QString::fromUtf8(e.what()), QString(), Icon::Critical);
+    }
+    close();
+}
+
+void frmCommunication::revoke()
+{
+    const int row = mfgrdPatient->currentRow();
+    const QString requestNum = cardio::ui::cellText(mfgrdPatient, row, 10).trimmed();
+    const QString number = cardio::ui::cellText(mfgrdPatient, row, 0).trimmed();
+    const QString exam = cardio::ui::cellText(mfgrdPatient, row, 4).trimmed();
+    try {
+        const QDateTime serverDate = gblConnection->serverNow();
+        if (!m_selected) {
+            Prompts::show(QStringLiteral("Please select a patient first"), QStringLiteral("Message"), Icon::Information);
+            return;
+        }
+        cmdChoose->setEnabled(false);
+        cmdPrint->setEnabled(false);
+        if (Prompts::ask(QStringLiteral("Do you want to revoke request IDNum:") + number + QLatin1Char(' ') + exam + QLatin1Char('?'),
+                         QStringLiteral("Question"), Icon::Question, cardio::ui::Buttons::YesNo) != Answer::Yes) {
+            m_selected = false;
+            ReasonForCancellation->hide();
+            return;
+        }
+        ReasonForCancellation->show();
+        IDnumAndExam->setText(QStringLiteral("(IDNum") + number + QLatin1Char(' ') + exam + QLatin1Char(')'));
+        if (cancelreason->text().isEmpty()) {
+            Prompts::show(QStringLiteral("Please Enter Reason for Request Cancellation first."), QStringLiteral("Message"),
+                          Icon::Information);
+            return;
+        }
+        frmTransaction_UserValidation& validation = frmTransaction_UserValidation::instance();
+        validation.exec();
+        if (gblValidatedUser.trimmed().isEmpty())
+            return;
+        // The supervisor only confirms the revoke: the trail records it, and the supervisor's
+        // own log-in stays open.
+        clsLogBook::instance().Update_LogFile(gblValidatedUser, QStringLiteral("Canceled Pending Request;"));
+        gblConnection->callProcedure(QStringLiteral("Cardio..sp_HrtRevokeNursingRequest"),
+                                     {requestNum, validation.txtUserID->text(), cancelreason->text().trimmed(), serverDate,
+                                      gblValidatedUser});
+    } catch (const std::exception& e) {
+        Prompts::show(QString::fromUtf8(e.what()), QString(), Icon::Critical);
+        return;
+    }
+    cancelreason->clear();
+    ReasonForCancellation->hide();
+    Form_Load();
+}

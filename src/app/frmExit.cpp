@@ -1,0 +1,22 @@
+#include "app/frmExit.h"
+#include "platform/ui/FormBehaviour.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+frmExit::frmExit(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmExit"));
+    setWindowTitle(QStringLiteral("Message"));
+    auto* text = new QLabel(QStringLiteral("No form available!"), this);
+    text->setAlignment(Qt::AlignCenter);
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("cmdOK"));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(text);
+    layout->addWidget(ok, 0, Qt::AlignHCenter);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    cardio::ui::centreOnScreen(this);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+}

@@ -1,0 +1,54 @@
+#include "app/frmStandBy.h"
+#include "app/MdiMainMenu.h"
+#include "platform/suite/clsCurrentUser.h"
+#include "shared/Globals.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+frmStandBy::frmStandBy(MdiMainMenu* main) : QDialog(main), m_main(main)
+{
+    setObjectName(QStringLiteral("frmStandBy"));
+    setWindowTitle(QStringLiteral(" "));
+    auto* title = new QLabel(QStringLiteral("STAND BY MODE"), this);
+    QFont font = title->font();
+    font.setPointSize(font.pointSize() * 2);
+    font.setBold(true);
+    title->setFont(font);
+    title->setAlignment(Qt::AlignCenter);
+    cmdUnlock = new QPushButton(QStringLiteral("&Unlock"), this);
+    cmdUnlock->setObjectName(QStringLiteral("cmdUnlock"));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(title);
+    layout->addWidget(cmdUnlock, 0, Qt::AlignHCenter);
+    resize(420, 180);
+    connect(cmdUnlock, &QPushButton::clicked, this, &frmStandBy::unlock);
+}
+
+void frmStandBy::unlock()
+{
+    gblCurrentUser.reset();
+    gblCurrentUser = std::make_shared<clsCurrentUser>();
+    gblCurrentUser->setPasswordDeptCode(QStringLiteral("17"));
+    gblCurrentUser->ShowMain();
+    if (!gblCurrentUser->Connected()) {
+        m_unlocked = true;
+        done(QDialog::Rejected);
+        m_main->endProgram();
+        return;
+    }
+    m_main->stbUser->setText(QStringLiteral("USER: ") + gblCurrentUser->EmployeeName());
+    gblCurrentUser->SQLConnection()->setDefaultDatabase(QStringLiteral("Cardio"));
+    m_unlocked = true;
+    accept();
+}
+
+void frmStandBy::closeEvent(QCloseEvent* event)
+{
+    if (m_unlocked)
+        event->accept();
+    else
+        event->ignore();
+}

@@ -1,0 +1,62 @@
+#include "login/RecordGrid.h"
+#include "platform/ui/FormBehaviour.h"
+
+#include <QHeaderView>
+#include <QTableWidget>
+
+namespace cardio::ui {
+
+void bindGrid(QTableWidget* grid, const db::RecordSet& rows, bool fixedColumn)
+{
+    const int offset = fixedColumn ? 1 : 0;
+    grid->clear();
+    grid->setColumnCount(int(rows.columns().size()) + offset);
+    grid->setRowCount(rows.rowCount());
+    QStringList headers;
+    if (fixedColumn)
+        headers << QString();
+    headers << rows.columns();
+    grid->setHorizontalHeaderLabels(headers);
+    for (int r = 0; r < rows.rowCount(); ++r) {
+        const QVariantList& row = rows.rows()[size_t(r)];
+        for (int c = 0; c < row.size(); ++c) {
+            const QVariant& value = row[c];
+            QString text;
+            if (value.isNull())
+                text.clear();
+            else if (value.typeId() == QMetaType::QDateTime)
+                text = value.toDateTime().toString(QStringLiteral("MM/dd/yyyy h:mm AP"));
+            else
+                text = value.toString();
+            grid->setItem(r, c + offset, new QTableWidgetItem(text));
+        }
+    }
+}
+
+void setColumnWidths(QTableWidget* grid, const QList<int>& twipWidths)
+{
+    for (int c = 0; c < twipWidths.size() && c < grid->columnCount(); ++c) {
+        grid->setColumnHidden(c, twipWidths[c] == 0);
+        if (twipWidths[c] > 0)
+            grid->setColumnWidth(c, twips(twipWidths[c]));
+    }
+}
+
+QString cellText(const QTableWidget* grid, int row, int column)
+{
+    const QTableWidgetItem* item = grid->item(row, column);
+    return item ? item->text() : QString();
+}
+
+QTableWidget* newGrid(const QString& objectName, QWidget* parent)
+{
+    auto* grid = new QTableWidget(parent);
+    grid->setObjectName(objectName);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->verticalHeader()->hide();
+    return grid;
+}
+
+} // namespace cardio::ui

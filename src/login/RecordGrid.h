@@ -1,0 +1,21 @@
+#pragma once
+#include "platform/database/RecordSet.h"
+
+class QTableWidget;
+
+namespace cardio::ui {
+
+// Shows record-set rows in a grid, headed by the column names. With a fixed column the
+// grid's column 0 is an empty selector column and the record set's columns start at 1.
+void bindGrid(QTableWidget* grid, const db::RecordSet& rows, bool fixedColumn);
+
+// Column widths in twips, from column 0 on; a width of 0 hides the column.
+void setColumnWidths(QTableWidget* grid, const QList<int>& twipWidths);
+
+// The text of a cell, empty when the cell is absent.
+QString cellText(const QTableWidget* grid, int row, int column);
+
+// A grid that selects whole rows, read-only.
+QTableWidget* newGrid(const QString& objectName, QWidget* parent);
+
+} // namespace cardio::ui

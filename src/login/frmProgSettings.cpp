@@ -1,0 +1,145 @@
+#include "login/frmProgSettings.h"
+#include "login/RecordGrid.h"
+#include "platform/ui/Prompts.h"
+#include "shared/Connections.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+using cardio::ui::Icon;
+using cardio::ui::Prompts;
+
+frmProgSettings::frmProgSettings(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmProgSettings"));
+    setWindowTitle(QStringLiteral("Add/Edit Program Access Settings"));
+    auto* heading = new QLabel(QStringLiteral("Add/Edit Program Access Settings"), this);
+    QFont big = heading->font();
+    big.setBold(true);
+    big.setPointSize(big.pointSize() + 3);
+    heading->setFont(big);
+
+    txtSearchText = new QLineEdit(this);
+    txtSearchText->setObjectName(QStringLiteral("txtSearchText"));
+    cmdSearch = new QPushButton(QStringLiteral("..."), this);
+    cmdSearch->setObjectName(QStringLiteral("cmdSearch"));
+    auto* searchLine = new QHBoxLayout();
+    searchLine->addWidget(new QLabel(QStringLiteral(" Search Text : "), this));
+    searchLine->addWidget(txtSearchText, 1);
+    searchLine->addWidget(cmdSearch);
+
+    grdAccess = cardio::ui::newGrid(QStringLiteral("grdAccess"), this);
+
+    fmeProperties = new QGroupBox(this);
+    fmeProperties->setObjectName(QStringLiteral("fmeProperties"));
+    txtCode = new QLineEdit(fmeProperties);
+    txtCode->setObjectName(QStringLiteral("txtCode"));
+    txtDescription = new QLineEdit(fmeProperties);
+    txtDescription->setObjectName(QStringLiteral("txtDescription"));
+    chkStatus = new QCheckBox(QStringLiteral("&Active"), fmeProperties);
+    chkStatus->setObjectName(QStringLiteral("chkStatus"));
+    auto* form = new QFormLayout(fmeProperties);
+    form->addRow(QStringLiteral(" Code : "), txtCode);
+    form->addRow(QStringLiteral(" Description :"), txtDescription);
+    form->addRow(QStringLiteral(" Status : "), chkStatus);
+    fmeProperties->setEnabled(false);
+
+    cmdAdd = new QPushButton(QStringLiteral("A&dd"), this);
+    cmdAdd->setObjectName(QStringLiteral("cmdAdd"));
+    cmdEdit = new QPushButton(QStringLiteral("&Edit"), this);
+    cmdEdit->setObjectName(QStringLiteral("cmdEdit"));
+    cmdSave = new QPushButton(QStringLiteral("&Save"), this);
+    cmdSave->setObjectName(QStringLiteral("cmdSave"));
+    cmdSave->setEnabled(false);
+    cmdClose = new QPushButton(QStringLiteral("&Close"), this);
+    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    auto* buttons = new QHBoxLayout();
+    buttons->addStretch(1);
+    for (QPushButton* b : {cmdSearch, cmdAdd, cmdEdit, cmdSave, cmdClose}) {
+        b->setAutoDefault(false);
+        if (b != cmdSearch)
+            buttons->addWidget(b);
+    }
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(heading);
+    layout->addLayout(searchLine);
+    layout->addWidget(grdAccess, 1);
+    layout->addWidget(fmeProperties);
+    layout->addLayout(buttons);
+    resize(520, 480);
+
+    connect(cmdSearch, &QPushButton::clicked, this, &frmProgSettings::search);
+    connect(grdAccess, &QTableWidget::cellClicked, this, &frmProgSettings::showCurrent);
+    connect(cmdAdd, &QPushButton::clicked, this, &frmProgSettings::add);
+    connect(cmdEdit, &QPushButton::clicked, this, &frmProgSettings::edit);
+    connect(cmdSave, &QPushButton::clicked, this, &frmProgSettings::save);
+    connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
+
+    search();
+}
+
+void frmProgSettings::search()
+{
+    cardio::db::RecordSet rows = cardio::userConnection().callProcedure(
+        QStringLiteral("Cardio..spHeart_SearchProgramAccess"), {txtSearchText->text().remove(QLatin1Char(' '))});
+    if (rows.isEmpty())
+        return;
+    cardio::ui::bindGrid(grdAccess, rows, true);
+    cardio::ui::setColumnWidths(grdAccess, {200, 1000, 2800, 1000});
+}
+
+void frmProgSettings::showCurrent()
+{
+    const int row = grdAccess->currentRow();
+    if (row < 0)
+        return;
+    txtCode->setText(cardio::ui::cellText(grdAccess, row, 1).remove(QLatin1Char(' ')));
+    txtDescription->setText(cardio::ui::cellText(grdAccess, row, 2));
+    chkStatus->setChecked(cardio::ui::cellText(grdAccess, row, 3).remove(QLatin1Char(' ')) == QLatin1String("A"));
+}
+
+void frmProgSettings::add()
+{
+    txtCode->clear();
+    txtDescription->clear();
+    chkStatus->setChecked(true);
+    fmeProperties->setEnabled(true);
+    cmdAdd->setEnabled(false);
+    cmdEdit->setEnabled(false);
+    cmdSave->setEnabled(true);
+    txtCode->setText(QStringLiteral("(NEW)"));
+    txtDescription->setFocus();
+}
+
+void frmProgSettings::edit()
+{
+    fmeProperties->setEnabled(true);
+    cmdSave->setEnabled(true);
+    cmdEdit->setEnabled(false);
+    cmdAdd->setEnabled(false);
+    txtDescription->setFocus();
+}
+
+void frmProgSettings::save()
+{
+    bool isNumber = false;
+    txtCode->text().remove(QLatin1Char(' ')).toInt(&isNumber);
+    const QString status = chkStatus->isChecked() ? QStringLiteral("A") : QStringLiteral("I");
+    cardio::userConnection().callProcedure(
+        QStringLiteral("Cardio..spHeart_SaveProgramSettings"),
+        {isNumber ? QStringLiteral("B") : QStringLiteral("A"), isNumber ? txtCode->text() : QStringLiteral("0"),
+         txtDescription->text(), status});
+    Prompts::show(QStringLiteral("Record Successfully Added"), QString(), Icon::Information);
+    search();
+    cmdSave->setEnabled(false);
+    cmdEdit->setEnabled(true);
+    cmdAdd->setEnabled(true);
+}

@@ -1,0 +1,227 @@
+#include "login/frmUserRights.h"
+#include "login/RecordGrid.h"
+#include "login/frmProgSettings.h"
+#include "platform/suite/clsCurrentUser.h"
+#include "platform/ui/Prompts.h"
+#include "shared/Connections.h"
+#include "shared/Globals.h"
+
+#include <QCheckBox>
+#include <QFontDatabase>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+using cardio::ui::Icon;
+using cardio::ui::Prompts;
+
+namespace {
+
+// A right's number stands in the last two characters of its line.
+QString lineNumber(const QListWidgetItem* item)
+{
+    return item->text().right(2).trimmed();
+}
+
+} // namespace
+
+frmUserRights::frmUserRights(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmUserRights"));
+    setWindowTitle(QStringLiteral("Add/ Edit User Rights "));
+
+    auto* fmeSearch = new QGroupBox(QStringLiteral("1. Search User"), this);
+    txtEmployeeID = new QLineEdit(fmeSearch);
+    txtEmployeeID->setObjectName(QStringLiteral("txtEmployeeID"));
+    txtEmployeeID->installEventFilter(this);
+    cmdSearch = new QPushButton(QStringLiteral("..."), fmeSearch);
+    cmdSearch->setObjectName(QStringLiteral("cmdSearch"));
+    cmdSearch->setAutoDefault(false);
+    txtEmployee = new QLineEdit(fmeSearch);
+    txtEmployee->setObjectName(QStringLiteral("txtEmployee"));
+    txtEmployee->setReadOnly(true);
+    auto* searchLine = new QHBoxLayout(fmeSearch);
+    searchLine->addWidget(txtEmployeeID, 1);
+    searchLine->addWidget(cmdSearch);
+    searchLine->addWidget(txtEmployee, 2);
+
+    fmeUsers = new QGroupBox(this);
+    fmeUsers->setObjectName(QStringLiteral("fmeUsers"));
+    grdUsers = cardio::ui::newGrid(QStringLiteral("grdUsers"), fmeUsers);
+    grdUsers->installEventFilter(this);
+    (new QVBoxLayout(fmeUsers))->addWidget(grdUsers);
+    fmeUsers->hide();
+
+    fmeRights = new QGroupBox(QStringLiteral("2. Select User Rights"), this);
+    fmeRights->setObjectName(QStringLiteral("fmeRights"));
+    lstRights = new QListWidget(fmeRights);
+    lstRights->setObjectName(QStringLiteral("lstRights"));
+    lstRights->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    lstRights->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    chkSelectAll = new QCheckBox(QStringLiteral("Select &All"), fmeRights);
+    chkSelectAll->setObjectName(QStringLiteral("chkSelectAll"));
+    auto* rightsLayout = new QVBoxLayout(fmeRights);
+    rightsLayout->addWidget(lstRights);
+    rightsLayout->addWidget(chkSelectAll);
+    fmeRights->setEnabled(false);
+
+    cmdSave = new QPushButton(QStringLiteral("&Save"), this);
+    cmdSave->setObjectName(QStringLiteral("cmdSave"));
+    cmdSave->setEnabled(false);
+    cmdClose = new QPushButton(QStringLiteral("&Close"), this);
+    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    for (QPushButton* b : {cmdSave, cmdClose})
+        b->setAutoDefault(false);
+    auto* buttons = new QHBoxLayout();
+    buttons->addStretch(1);
+    buttons->addWidget(cmdSave);
+    buttons->addWidget(cmdClose);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(fmeSearch);
+    layout->addWidget(fmeUsers);
+    layout->addWidget(fmeRights, 1);
+    layout->addLayout(buttons);
+    resize(560, 520);
+
+    connect(cmdSearch, &QPushButton::clicked, this, &frmUserRights::search);
+    connect(txtEmployeeID, &QLineEdit::returnPressed, this, &frmUserRights::search);
+    connect(grdUsers, &QTableWidget::cellDoubleClicked, this, &frmUserRights::pick);
+    connect(chkSelectAll, &QCheckBox::clicked, this, [this](bool checked) {
+        for (int i = 0; i < lstRights->count(); ++i)
+            lstRights->item(i)->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+    });
+    connect(cmdSave, &QPushButton::clicked, this, &frmUserRights::save);
+    connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
+
+    fillRights();
+}
+
+void frmUserRights::fillRights()
+{
+    lstRights->clear();
+    cardio::db::RecordSet rows = cardio::userConnection().openRecordset(
+        QStringLiteral("SELECT itemid, Description FROM Cardio..tbHeartUserSettings WHERE Status = 'A'"));
+    for (; !rows.eof(); rows.moveNext()) {
+        auto* item = new QListWidgetItem(rows.text(QStringLiteral("Description")) + QString(120, QLatin1Char(' ')) +
+                                         rows.text(QStringLiteral("itemid")).rightJustified(2, QLatin1Char(' ')));
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
+        item->setCheckState(Qt::Unchecked);
+        lstRights->addItem(item);
+    }
+}
+
+void frmUserRights::search()
+{
+    fmeUsers->show();
+    cardio::db::RecordSet rows = cardio::userConnection().callProcedure(
+        QStringLiteral("Cardio..spHeart_SearchHSUsers"),
+        {gblCurrentUser->PasswordDeptCode().remove(QLatin1Char(' ')), txtEmployeeID->text()});
+    if (rows.isEmpty())
+        return;
+    cardio::ui::bindGrid(grdUsers, rows, true);
+    grdUsers->setHorizontalHeaderLabels({QString(), QStringLiteral("Employee Code"), QStringLiteral("Employee Name"), QStringLiteral("Position")});
+    cardio::ui::setColumnWidths(grdUsers, {80, 1100, 3000, 2000});
+    fmeUsers->setEnabled(true);
+    grdUsers->setEnabled(true);
+    grdUsers->setCurrentCell(0, 1);
+}
+
+void frmUserRights::pick()
+{
+    const int row = grdUsers->currentRow();
+    if (row < 0)
+        return;
+    txtEmployeeID->setText(cardio::ui::cellText(grdUsers, row, 1));
+    txtEmployee->setText(cardio::ui::cellText(grdUsers, row, 2));
+    // Each employee starts from no marks: the marks of an earlier pick must not be saved
+    // as this employee's rights.
+    for (int i = 0; i < lstRights->count(); ++i)
+        lstRights->item(i)->setCheckState(Qt::Unchecked);
+    chkSelectAll->setChecked(false);
+    const QString rights = cardio::userConnection()
+                               .scalar(QStringLiteral("SELECT EmployeeRights FROM Cardio..tbHeartUserRights WHERE EmployeeID = ?"),
+                                       {txtEmployeeID->text().remove(QLatin1Char(' '))})
+                               .toString();
+    if (rights.size() >= 2) {
+        for (const QString& piece : rights.split(QLatin1Char('|'))) {
+            const QString number = piece.trimmed();
+            if (number.isEmpty())
+                continue;
+            for (int i = 0; i < lstRights->count(); ++i) {
+                if (lineNumber(lstRights->item(i)) == number) {
+                    lstRights->item(i)->setCheckState(Qt::Checked);
+                    break;
+                }
+            }
+        }
+    }
+    fmeUsers->hide();
+    fmeRights->setEnabled(true);
+    cmdSave->setEnabled(true);
+}
+
+QString frmUserRights::markedRights() const
+{
+    QString text;
+    for (int i = 0; i < lstRights->count(); ++i) {
+        if (lstRights->item(i)->checkState() == Qt::Checked)
+            text += QLatin1Char('|') + lineNumber(lstRights->item(i));
+    }
+    return text;
+}
+
+void frmUserRights::save()
+{
+    cardio::db::Connection& connection = cardio::userConnection();
+    const QString employee = txtEmployeeID->text();
+    connection.callProcedure(QStringLiteral("Cardio..spHeart_SaveUserRights"),
+                             {QString(employee).remove(QLatin1Char(' ')), markedRights(), gblCurrentUser->EmployeeCode()});
+    connection.callProcedure(QStringLiteral("Build_File..spBuild_LogUserUpdate"),
+                             {gblCurrentUser->EmployeeCode(), QStringLiteral("User Rights"),
+                              QStringLiteral("SAVE/EDIT USER RIGHTS; EmployeeCode:") + employee});
+    Prompts::show(QStringLiteral("User Rights Updated"), QStringLiteral("Message"), Icon::Information);
+    fillRights();
+    chkSelectAll->setChecked(false);
+    txtEmployeeID->clear();
+    txtEmployee->clear();
+}
+
+void frmUserRights::openCatalogue()
+{
+    hide();
+    frmProgSettings catalogue(parentWidget());
+    catalogue.exec();
+    reject();
+}
+
+void frmUserRights::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F12) {
+        openCatalogue();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+bool frmUserRights::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (watched == txtEmployeeID && key->key() == Qt::Key_F12) {
+            openCatalogue();
+            return true;
+        }
+        if (watched == grdUsers && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+            pick();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}

@@ -1,0 +1,11 @@
+#include "patients/RequestEntryWindows.h"
+
+namespace cardio::patients {
+
+RequestEntryWindows& requestEntryWindows()
+{
+    static RequestEntryWindows windows;
+    return windows;
+}
+
+} // namespace cardio::patients

@@ -1,0 +1,449 @@
+#include "patients/frmListPatient.h"
+#include "patients/RequestEntryWindows.h"
+#include "patients/frmPatients.h"
+#include "platform/suite/clsPatientSearch.h"
+#include "platform/ui/FormBehaviour.h"
+#include "platform/ui/Prompts.h"
+#include "shared/Connections.h"
+#include "shared/Globals.h"
+#include "shared/modRedurIzadi.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using cardio::ui::Icon;
+using cardio::ui::Prompts;
+
+namespace {
+
+const QString kMessage = QStringLiteral("Message");
+const QString kNotFound = QStringLiteral("No Existing Patient Found.");
+const QString kClosedAccount = QStringLiteral("Patient`s account has already been closed.\n"
+                                              "If you have charges to make, pls. notify the billing for further instructions.");
+const QColor kBlue(0, 0, 255);
+const QColor kRed(255, 0, 0);
+const QColor kDarkGrey(64, 64, 64);
+
+const QStringList kInitialHeader{QStringLiteral("Hosp. No.   "), QStringLiteral("Adm. No.  "),
+                                 QStringLiteral("Patient Name                                    "),
+                                 QStringLiteral("Billed Date       "), QStringLiteral("Heart Status                ")};
+
+void setWidths(QTableWidget* grid, const QList<int>& widths)
+{
+    for (int column = 0; column < widths.size() && column < grid->columnCount(); ++column) {
+        grid->setColumnHidden(column, widths[column] == 0);
+        if (widths[column] > 0)
+            grid->setColumnWidth(column, cardio::ui::twips(widths[column]));
+    }
+}
+
+// A database failure while searching or processing is shown, and the window stays as it was.
+template <typename Action>
+void reportingErrors(Action action)
+{
+    try {
+        action();
+    } catch (const std::exception& e) {
+        Prompts::show(QString::fromUtf8(e.what()), QString(), Icon::Critical);
+    }
+}
+
+} // namespace
+
+frmListPatient& frmListPatient::instance()
+{
+    static QPointer<frmListPatient> shared;
+    if (!shared)
+        shared = new frmListPatient();
+    return *shared;
+}
+
+frmListPatient::frmListPatient()
+{
+    setObjectName(QStringLiteral("frmListPatient"));
+    setWindowTitle(QStringLiteral("List of Patients"));
+
+    cboPatientType = new QComboBox(this);
+    cboPatientType->setObjectName(QStringLiteral("cboPatientType"));
+    cboPatientType->addItems({QStringLiteral("In-Patient"), QStringLiteral("Out-Patient"), QStringLiteral("Walk-In")});
+    cboSearchBy = new QComboBox(this);
+    cboSearchBy->setObjectName(QStringLiteral("cboSearchBy"));
+    cboSearchBy->addItems({QStringLiteral("Last Name"), QStringLiteral("Admission No."), QStringLiteral("Hospital No.")});
+    txtTextSearch = new QLineEdit(this);
+    txtTextSearch->setObjectName(QStringLiteral("txtTextSearch"));
+    cardio::ui::TypedTextFilter::install(txtTextSearch, true);
+    txtTextSearch->installEventFilter(this);
+
+    auto* toolbar = new QToolBar(this);
+    tlbbtnSearch = new QToolButton(toolbar);
+    tlbbtnSearch->setObjectName(QStringLiteral("tlbbtnSearch"));
+    tlbbtnSearch->setText(QStringLiteral("Search"));
+    toolbar->addWidget(tlbbtnSearch);
+
+    mfgrdPatient = new QTableWidget(this);
+    mfgrdPatient->setObjectName(QStringLiteral("mfgrdPatient"));
+    mfgrdPatient->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    mfgrdPatient->setSelectionBehavior(QAbstractItemView::SelectRows);
+    mfgrdPatient->setSelectionMode(QAbstractItemView::SingleSelection);
+    mfgrdPatient->verticalHeader()->hide();
+    mfgrdPatient->installEventFilter(this);
+    mfgrdPatient->setColumnCount(int(kInitialHeader.size()));
+    mfgrdPatient->setHorizontalHeaderLabels(kInitialHeader);
+
+    auto button = [this](QPushButton*& control, const char* name, const QString& caption) {
+        control = new QPushButton(caption, this);
+        control->setObjectName(QString::fromLatin1(name));
+        control->setAutoDefault(false);
+    };
+    button(cmdProcess, "cmdProcess", QStringLiteral("&Process"));
+    button(cmdClose, "cmdClose", QStringLiteral("&Close"));
+    button(cmdCashLink, "cmdCashLink", QStringLiteral("C&ash Link"));
+    button(cmdInPatientCash, "cmdInPatientCash", QStringLiteral("&In-Patient Cash "));
+    button(cmdAddCashPatient, "cmdAddCashPatient", QStringLiteral("&Add Cash Patient"));
+    cmdAddCashPatient->hide();
+    cmdProcess->setEnabled(false);
+
+    auto* legend = new QGroupBox(QStringLiteral("Legend"), this);
+    auto* legendLayout = new QVBoxLayout(legend);
+    for (const auto& [text, colour] : {std::pair{QStringLiteral("- Open"), kDarkGrey}, std::pair{QStringLiteral("- Closed"), kBlue},
+                                       std::pair{QStringLiteral("- Cash "), kRed}}) {
+        auto* entry = new QLabel(text, legend);
+        QPalette palette = entry->palette();
+        palette.setColor(QPalette::WindowText, colour);
+        entry->setPalette(palette);
+        legendLayout->addWidget(entry);
+    }
+
+    auto* criteria = new QHBoxLayout();
+    criteria->addWidget(new QLabel(QStringLiteral("Patient Type"), this));
+    criteria->addWidget(cboPatientType);
+    criteria->addWidget(new QLabel(QStringLiteral("Search By"), this));
+    criteria->addWidget(cboSearchBy);
+    criteria->addWidget(new QLabel(QStringLiteral("Search Text"), this));
+    criteria->addWidget(txtTextSearch, 1);
+    criteria->addWidget(toolbar);
+    auto* bottom = new QHBoxLayout();
+    bottom->addWidget(legend);
+    bottom->addWidget(new QLabel(QStringLiteral("Double click the patient's name or click Process button."), this), 1);
+    for (QPushButton* b : {cmdAddCashPatient, cmdInPatientCash, cmdCashLink, cmdProcess, cmdClose})
+        bottom->addWidget(b);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(criteria);
+    layout->addWidget(mfgrdPatient, 1);
+    layout->addLayout(bottom);
+
+    connect(tlbbtnSearch, &QToolButton::clicked, this, [this] { reportingErrors([this] { Search(); }); });
+    connect(txtTextSearch, &QLineEdit::returnPressed, this, [this] { reportingErrors([this] { Search(); }); });
+    connect(cmdProcess, &QPushButton::clicked, this, [this] { reportingErrors([this] { Process(); }); });
+    connect(mfgrdPatient, &QTableWidget::cellDoubleClicked, this, [this] {
+        if (cmdProcess->isEnabled())
+            reportingErrors([this] { Process(); });
+    });
+    connect(cmdClose, &QPushButton::clicked, this, &QDialog::close);
+    connect(cmdCashLink, &QPushButton::clicked, this, [this] { reportingErrors([this] { cashLinkClicked(); }); });
+    connect(cmdInPatientCash, &QPushButton::clicked, this, [this] { reportingErrors([this] { inPatientCashClicked(); }); });
+    connect(cmdAddCashPatient, &QPushButton::clicked, this, [this] { reportingErrors([this] { addCashPatientClicked(); }); });
+    connect(cboPatientType, &QComboBox::activated, this, [this] {
+        updateCommands();
+        if (txtTextSearch->isEnabled())
+            focusSearchText();
+    });
+    connect(cboPatientType, &QComboBox::currentIndexChanged, this, &frmListPatient::updateCommands);
+    connect(cboSearchBy, &QComboBox::activated, this, &frmListPatient::focusSearchText);
+
+    resize(cardio::ui::twips(14000), cardio::ui::twips(7000));
+    move(0, 0);
+    updateCommands();
+}
+
+QString frmListPatient::typeCode() const
+{
+    switch (cboPatientType->currentIndex()) {
+    case 0: return QStringLiteral("I");
+    case 1: return QStringLiteral("O");
+    case 2: return QStringLiteral("W");
+    default: return {};
+    }
+}
+
+QString frmListPatient::cell(int row, int column) const
+{
+    const QTableWidgetItem* item = row < 0 || column >= mfgrdPatient->columnCount() ? nullptr : mfgrdPatient->item(row, column);
+    return item ? item->text() : QString();
+}
+
+void frmListPatient::focusSearchText()
+{
+    if (txtTextSearch->isVisible())
+        txtTextSearch->setFocus();
+}
+
+// Each command that opens a window of request entry is available once that window is.
+void frmListPatient::updateCommands()
+{
+    const auto& windows = cardio::patients::requestEntryWindows();
+    const bool target = typeCode() == QLatin1String("I") ? bool(windows.inPatientRequest) : bool(windows.outPatientRequest);
+    cmdProcess->setEnabled(m_hasRows && target);
+    cmdCashLink->setEnabled(bool(windows.cashLinkPicker));
+    cmdInPatientCash->setEnabled(bool(windows.cashInPatientList));
+}
+
+void frmListPatient::Search()
+{
+    const QString type = typeCode();
+    const QString text = txtTextSearch->text();
+    QString procedure;
+    QVariantList args{type};
+    if (text.isEmpty()) {
+        procedure = QStringLiteral("Cardio..get_hrtpatient");
+    } else if (cboSearchBy->currentIndex() == 0) {
+        const qsizetype comma = text.indexOf(QLatin1Char(','));
+        if (comma < 0) {
+            procedure = QStringLiteral("Cardio..get_hrtpatientbylastname");
+            args << (type == QLatin1String("O") ? text.trimmed() : text);
+        } else {
+            procedure = QStringLiteral("Cardio..get_hrtpatientbyfirstname");
+            args << text.left(comma) << text.mid(comma + 1);
+        }
+    } else if (cboSearchBy->currentIndex() == 1) {
+        procedure = QStringLiteral("Cardio..get_hrtpatientbyidnum");
+        args << text;
+    } else {
+        procedure = QStringLiteral("Cardio..get_hrtpatientbyhospnum");
+        args << text;
+    }
+    const cardio::db::RecordSet found = cardio::sharedConnection().callProcedure(procedure, args);
+    if (found.isEmpty()) {
+        Prompts::show(kNotFound, kMessage);
+        txtTextSearch->selectAll();
+        focusSearchText();
+        return;
+    }
+    m_hasRows = true;
+    bind(found.columns(), found.rows());
+    if (type == QLatin1String("I"))
+        setWidths(mfgrdPatient, {1200, 1200, 3000, 2000, 1200, 1200, 2000});
+    else if (type == QLatin1String("O"))
+        setWidths(mfgrdPatient, {1200, 1200, 3000, 2000, 1300, 0});
+    colourRows();
+    updateCommands();
+}
+
+void frmListPatient::bind(const QStringList& columns, const std::vector<QVariantList>& rows)
+{
+    mfgrdPatient->clear();
+    mfgrdPatient->setColumnCount(int(columns.size()));
+    mfgrdPatient->setHorizontalHeaderLabels(columns);
+    for (int column = 0; column < columns.size(); ++column)
+        mfgrdPatient->setColumnHidden(column, false);
+    mfgrdPatient->setRowCount(int(rows.size()));
+    for (int row = 0; row < int(rows.size()); ++row) {
+        const QVariantList& values = rows[size_t(row)];
+        for (int column = 0; column < values.size(); ++column)
+            mfgrdPatient->setItem(row, column, new QTableWidgetItem(values[column].isNull() ? QString() : values[column].toString()));
+    }
+    mfgrdPatient->setCurrentCell(0, 0);
+}
+
+// Closed accounts blue, in-patients under cash basis red; column 0 keeps the grid's colour.
+void frmListPatient::colourRows()
+{
+    const QString type = typeCode();
+    for (int row = 0; row < mfgrdPatient->rowCount(); ++row) {
+        QColor colour;
+        if (type == QLatin1String("I")) {
+            if (!cell(row, 3).isEmpty())
+                colour = kBlue;
+            else if (cell(row, 5).size() > 4)
+                colour = kRed;
+        } else if (type == QLatin1String("O") && !cell(row, 5).isEmpty()) {
+            colour = kBlue;
+        }
+        if (!colour.isValid())
+            continue;
+        for (int column = 1; column < mfgrdPatient->columnCount(); ++column)
+            if (QTableWidgetItem* item = mfgrdPatient->item(row, column))
+                item->setForeground(colour);
+    }
+}
+
+void frmListPatient::Process()
+{
+    const int row = mfgrdPatient->currentRow();
+    if (row < 0 || !m_hasRows)
+        return;
+    switch (cboPatientType->currentIndex()) {
+    case 0: processInPatient(row); break;
+    case 1: processOutPatient(row); break;
+    case 2: processWalkIn(row); break;
+    default: break;
+    }
+}
+
+void frmListPatient::processInPatient(int row)
+{
+    if (!cell(row, 3).isEmpty()) {
+        Prompts::show(kClosedAccount, kMessage);
+        return;
+    }
+    if (cell(row, 5).trimmed() == QLatin1String("Not Okey")) {
+        Prompts::show(QStringLiteral("Patient`s account has been placed under cash basis.\n"
+                                     "Pls. refer to Credit and Collection Dept. for further instructions."),
+                      kMessage);
+        return;
+    }
+    const QString admission = cell(row, 1).trimmed();
+    if (!gblAdmission || !gblAdmission->OpenAdmission(admission)) {
+        Prompts::show(kNotFound, kMessage);
+        return;
+    }
+    if (modRedurIzadi::IsCleared(admission)) {
+        Prompts::show(QStringLiteral("Patient`s already cleared."), kMessage, Icon::Information);
+        return;
+    }
+    cardio::patients::InPatientRequestWindow& request = cardio::patients::requestEntryWindows().inPatientRequest();
+    request.setPatIdNum(admission);
+    request.setCashBasis(false);
+    request.setPatientType(QStringLiteral("I"));
+    request.setNurseCommnunication(false);
+    request.setTopTwips(1180);
+    close();
+    request.showModal();
+}
+
+void frmListPatient::processOutPatient(int row)
+{
+    const QString registration = cell(row, 1).trimmed();
+    const cardio::db::RecordSet found =
+        cardio::sharedConnection().callProcedure(QStringLiteral("Cardio..sp_searchoutpatient"), {registration});
+    if (found.isEmpty()) {
+        Prompts::show(kNotFound, kMessage);
+        return;
+    }
+    const bool foundation = gblIsRavendi && isRavendiPatient(registration);
+    if (!foundation) {
+        if (!found.value(QStringLiteral("BillingDate")).isNull()) {
+            Prompts::show(kClosedAccount, kMessage, Icon::Information);
+            return;
+        }
+        const QVariant account = found.value(QStringLiteral("AccountNum"));
+        const QVariant hospNum = found.value(QStringLiteral("HospNum"));
+        if (!account.isNull() && !hospNum.isNull() && account.toString() == hospNum.toString()) {
+            Prompts::show(QStringLiteral("Patient`s with Personal Account is Not Allowed.\n"
+                                         "Please Use Cash Assessment Entry Option for this Patient."),
+                          kMessage, Icon::Information);
+            return;
+        }
+    }
+    cardio::patients::OutPatientRequestWindow& request = cardio::patients::requestEntryWindows().outPatientRequest();
+    request.setIdnumber(found.text(QStringLiteral("IDNum")));
+    request.setCashBasis(false);
+    request.setCashOrNum(QString());
+    request.setCashPrice(0);
+    request.setNurseCommnunication(false);
+    request.setTopTwips(1180);
+    close();
+    if (gblIsRavendi)
+        request.showModeless();
+    else
+        request.showModal();
+}
+
+void frmListPatient::processWalkIn(int row)
+{
+    const cardio::db::RecordSet found =
+        cardio::sharedConnection().callProcedure(QStringLiteral("Cardio..sp_searchcashpatient"), {cell(row, 0).trimmed()});
+    if (found.isEmpty()) {
+        Prompts::show(kNotFound, kMessage);
+        return;
+    }
+    cardio::patients::OutPatientRequestWindow& request = cardio::patients::requestEntryWindows().outPatientRequest();
+    request.setIdnumber(found.text(QStringLiteral("HospNum")));
+    request.setCashBasis(true);
+    request.setCashOrNum(m_cashOrNum);
+    request.setCashPrice(m_cashPrice);
+    request.setNurseCommnunication(false);
+    request.showModeless();
+    close();
+}
+
+bool frmListPatient::isRavendiPatient(const QString& strAdmNum)
+{
+    const cardio::db::RecordSet row = cardio::userConnection().openRecordset(
+        QStringLiteral("SELECT COALESCE(Ravendi, 0) AS Ravendi FROM Patient_Data..tbOutPatient WHERE Idnum = ?"), {strAdmNum});
+    return !row.isEmpty() && row.value(QStringLiteral("Ravendi")).toInt() != 0;
+}
+
+void frmListPatient::cashLinkClicked()
+{
+    if (cardio::sharedConnection().callProcedure(QStringLiteral("Cardio..sp_Hrtcashlink")).isEmpty()) {
+        Prompts::show(QStringLiteral("No data found."), kMessage);
+        return;
+    }
+    cardio::patients::requestEntryWindows().cashLinkPicker().showModeless();
+    hide();
+}
+
+void frmListPatient::inPatientCashClicked()
+{
+    if (cardio::sharedConnection().callProcedure(QStringLiteral("Cardio..get_cashinpatient")).isEmpty()) {
+        Prompts::show(QStringLiteral("No data found."), kMessage);
+        return;
+    }
+    cardio::patients::CashInPatientList& list = cardio::patients::requestEntryWindows().cashInPatientList();
+    list.setPatOrNum(m_cashOrNum);
+    list.setPatAmount(m_cashPrice);
+    list.showModeless();
+    close();
+}
+
+void frmListPatient::addCashPatientClicked()
+{
+    frmPatients& registration = frmPatients::instance();
+    registration.setPatOrNum(m_cashOrNum);
+    registration.setPatAmount(m_cashPrice);
+    registration.exec();
+}
+
+bool frmListPatient::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate) {
+        updateCommands();
+        if (txtTextSearch->isEnabled())
+            focusSearchText();
+        reportingErrors([this] { Search(); });
+    }
+    return QDialog::event(event);
+}
+
+bool frmListPatient::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (watched == txtTextSearch && key == Qt::Key_Down && mfgrdPatient->isVisible()) {
+            mfgrdPatient->setFocus();
+            return true;
+        }
+        if (watched == txtTextSearch && key == Qt::Key_Escape) {
+            close();
+            return true;
+        }
+        if (watched == mfgrdPatient && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+            if (cmdProcess->isEnabled())
+                reportingErrors([this] { Process(); });
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}

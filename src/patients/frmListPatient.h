@@ -1,0 +1,76 @@
+#pragma once
+#include <QDialog>
+#include <QStringList>
+#include <QVariant>
+#include <vector>
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+class QToolButton;
+
+// The patient search that starts every exam request: finds in-patients, out-patients and
+// walk-ins, checks the chosen patient's account and opens request entry for them. Also
+// leads to the cash link, the cash-paid in-patients and walk-in registration. One shared
+// instance; every activation runs the search.
+class frmListPatient : public QDialog {
+    Q_OBJECT
+public:
+    static frmListPatient& instance();
+
+    void setCashLink(bool value) { m_cashLink = value; }
+    void setCashOrNum(const QString& value) { m_cashOrNum = value; }
+    void setCashPrice(double value) { m_cashPrice = value; }
+    void setCashInPatient(bool value) { m_cashInPatient = value; }
+    void setPatHospNum(const QString& value) { m_patHospNum = value; }
+    void setPatIdNum(const QString& value) { m_patIdNum = value; }
+    void setPatPatientName(const QString& value) { m_patPatientName = value; }
+
+    // Whether the out-patient registration belongs to a patient of the foundation.
+    bool isRavendiPatient(const QString& strAdmNum);
+
+    // Runs the search for the chosen type, key and text.
+    void Search();
+    // Processes the current row: account checks, then request entry.
+    void Process();
+
+    QComboBox* cboPatientType = nullptr;
+    QComboBox* cboSearchBy = nullptr;
+    QLineEdit* txtTextSearch = nullptr;
+    QToolButton* tlbbtnSearch = nullptr;
+    QTableWidget* mfgrdPatient = nullptr;
+    QPushButton* cmdProcess = nullptr;
+    QPushButton* cmdClose = nullptr;
+    QPushButton* cmdCashLink = nullptr;
+    QPushButton* cmdInPatientCash = nullptr;
+    QPushButton* cmdAddCashPatient = nullptr;
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    frmListPatient();
+    QString typeCode() const;
+    void bind(const QStringList& columns, const std::vector<QVariantList>& rows);
+    void colourRows();
+    void updateCommands();
+    void processInPatient(int row);
+    void processOutPatient(int row);
+    void processWalkIn(int row);
+    void cashLinkClicked();
+    void inPatientCashClicked();
+    void addCashPatientClicked();
+    void focusSearchText();
+    QString cell(int row, int column) const;
+
+    bool m_cashLink = false;
+    QString m_cashOrNum;
+    double m_cashPrice = 0;
+    bool m_cashInPatient = false;
+    QString m_patHospNum;
+    QString m_patIdNum;
+    QString m_patPatientName;
+    bool m_hasRows = false;
+};

@@ -1,0 +1,73 @@
+#pragma once
+#include <QDialog>
+
+namespace cardio::db { class Connection; }
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+
+namespace cardio::patients {
+
+// What registration writes of a walk-in patient.
+struct WalkInPatient {
+    QString lastName, firstName, middleName, house, barangay, addressCode, sex, birthDate, civilStatusCode, age;
+};
+
+// Draws the next walk-in hospital number and writes the patient in one transaction on the
+// connection; returns the new number. A failure leaves the counter and the patients as they were.
+QString registerWalkInPatient(db::Connection& connection, const WalkInPatient& patient);
+
+} // namespace cardio::patients
+
+// Walk-in registration: gives a walk-in (cash) patient the next walk-in hospital number and
+// a patient row in one transaction, then tells cash assessment the new number.
+// One shared instance, shown modally.
+class frmPatients : public QDialog {
+    Q_OBJECT
+public:
+    static frmPatients& instance();
+
+    void setPatOrNum(const QString& value) { m_patOrNum = value; }
+    void setPatAmount(double value) { m_patAmount = value; }
+
+    // Opens the window fresh: empty boxes, Save disabled.
+    int exec() override;
+
+    QLineEdit* txtLastName = nullptr;
+    QLineEdit* txtFirstName = nullptr;
+    QLineEdit* txtMiddleName = nullptr;
+    QComboBox* cboSex = nullptr;
+    QLineEdit* mskBdate = nullptr;
+    QLineEdit* txtAge = nullptr;
+    QLineEdit* txtHouse = nullptr;
+    QLineEdit* txtBarangay = nullptr;
+    QLineEdit* txtTown = nullptr;
+    QToolButton* cmdTown = nullptr;
+    QLineEdit* txtZipCode = nullptr;
+    QLineEdit* txtCivilStatus = nullptr;
+    QToolButton* cmdCivilStatus = nullptr;
+    QPushButton* cmdSave = nullptr;
+    QPushButton* cmdIgnore = nullptr;
+    QPushButton* cmdExit = nullptr;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void reject() override;
+
+private:
+    frmPatients();
+    void changed(const QString& text);
+    void lookUpTown();
+    bool lookUpZipCode();
+    void lookUpCivilStatus();
+    void ignore();
+    void save();
+    bool mayClose();
+
+    QString m_addressCode;
+    QString m_civilStatusCode;
+    bool m_changed = false;
+    QString m_patOrNum;
+    double m_patAmount = 0;
+};

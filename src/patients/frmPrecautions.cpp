@@ -1,0 +1,134 @@
+#include "patients/frmPrecautions.h"
+#include "login/frmTransaction_UserValidation.h"
+#include "platform/suite/clsCurrentUser.h"
+#include "platform/ui/FormBehaviour.h"
+#include "platform/ui/Prompts.h"
+#include "requests/clsLogBook.h"
+#include "shared/Connections.h"
+#include "shared/Globals.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using cardio::ui::Icon;
+using cardio::ui::Prompts;
+
+namespace {
+
+QString historyTable(const QString& number)
+{
+    return number.trimmed().endsWith(QLatin1Char('B')) ? QStringLiteral("Patient_Data..tbOutPatientHistory")
+                                                       : QStringLiteral("Patient_Data..tbPatientHistory");
+}
+
+void showFailure(const std::exception& e)
+{
+    Prompts::show(QString::fromUtf8(e.what()) + QStringLiteral("\n\nPlease notify the IT department."), QStringLiteral("Warning"),
+                  Icon::Critical);
+}
+
+} // namespace
+
+frmPrecautions& frmPrecautions::instance()
+{
+    static QPointer<frmPrecautions> shared;
+    if (!shared)
+        shared = new frmPrecautions();
+    return *shared;
+}
+
+frmPrecautions::frmPrecautions()
+{
+    setObjectName(QStringLiteral("frmPrecautions"));
+    setWindowTitle(QStringLiteral("Precautions Entry"));
+    txtPrecautions = new QPlainTextEdit(this);
+    txtPrecautions->setObjectName(QStringLiteral("txtPrecautions"));
+    const QStringList captions{QStringLiteral("Close"), QStringLiteral("Edit")};
+    for (int index = 0; index < 2; ++index) {
+        cmdBtn[size_t(index)] = new QPushButton(captions[index], this);
+        cmdBtn[size_t(index)]->setObjectName(QStringLiteral("cmdBtn_%1").arg(index));
+        cmdBtn[size_t(index)]->setAutoDefault(false);
+        connect(cmdBtn[size_t(index)], &QPushButton::clicked, this, [this, index] { buttonClicked(index); });
+    }
+    auto* buttons = new QHBoxLayout();
+    buttons->addStretch(1);
+    buttons->addWidget(cmdBtn[1]);
+    buttons->addWidget(cmdBtn[0]);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(QStringLiteral("Please review the precautions that should be taken for the patient."), this));
+    layout->addWidget(new QLabel(QStringLiteral("Precaution details:"), this));
+    layout->addWidget(txtPrecautions, 1);
+    layout->addLayout(buttons);
+    resize(cardio::ui::twips(7000), cardio::ui::twips(4500));
+}
+
+QString frmPrecautions::GetPrecaution(const QString& number)
+{
+    const cardio::db::RecordSet row = cardio::userConnection().openRecordset(
+        QStringLiteral("SELECT Precautions FROM %1 WHERE IDNum = ?").arg(historyTable(number)), {number.trimmed()});
+    return row.isEmpty() ? QString() : row.text(QStringLiteral("Precautions"));
+}
+
+int frmPrecautions::exec()
+{
+    txtPrecautions->setReadOnly(true);
+    cmdBtn[1]->setText(QStringLiteral("Edit"));
+    try {
+        txtPrecautions->setPlainText(GetPrecaution(m_idNum));
+    } catch (const std::exception& e) {
+        txtPrecautions->clear();
+        showFailure(e);
+    }
+    cardio::ui::centreOnScreen(this);
+    return QDialog::exec();
+}
+
+void frmPrecautions::buttonClicked(int index)
+{
+    if (index == 0) {
+        close();
+        return;
+    }
+    if (cmdBtn[1]->text() == QLatin1String("Edit")) {
+        txtPrecautions->setReadOnly(false);
+        txtPrecautions->setFocus();
+        cmdBtn[1]->setText(QStringLiteral("Save"));
+        return;
+    }
+    save();
+}
+
+// The change is written, then traced; success is reported only once the text is stored. A
+// number without a history row gets one, so that the precautions are kept.
+void frmPrecautions::save()
+{
+    if (Prompts::ask(QStringLiteral("You are about to save the changes made. Do you want to continue?"),
+                     QStringLiteral("Confirmation"), Icon::Information, cardio::ui::Buttons::YesNo, cardio::ui::Answer::No)
+        != cardio::ui::Answer::Yes)
+        return;
+    frmTransaction_UserValidation::instance().exec();
+    if (gblValidatedUser.isEmpty())
+        return;
+    const QString text = txtPrecautions->toPlainText();
+    try {
+        cardio::db::Connection& c = cardio::userConnection();
+        const QString table = historyTable(m_idNum);
+        cardio::db::Transaction transaction(c);
+        if (c.execute(QStringLiteral("UPDATE %1 SET Precautions = ? WHERE IDNum = ?").arg(table), {text, m_idNum}) == 0)
+            c.execute(QStringLiteral("INSERT INTO %1 (IDNum, Precautions) VALUES (?, ?)").arg(table), {m_idNum, text});
+        transaction.commit();
+        clsLogBook::instance().Update_LogFile(gblCurrentUser->EmployeeCode(),
+                                              QStringLiteral("UPDATE PRECAUTIONS: ") + text + QStringLiteral(" for ID Number ")
+                                                  + m_idNum + QStringLiteral(" by ") + gblValidatedUser + QStringLiteral(";"));
+    } catch (const std::exception& e) {
+        showFailure(e);
+        return;
+    }
+    Prompts::show(QStringLiteral("Successfully updated precautions for the patient."), QStringLiteral("Notification"),
+                  Icon::Information);
+    accept();
+}

@@ -1,0 +1,164 @@
+#include "patients/frmRefNumSearch.h"
+#include "patients/ClassRefNum.h"
+#include "platform/database/Connection.h"
+#include "platform/ui/FormBehaviour.h"
+#include "platform/ui/Prompts.h"
+#include "shared/Globals.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+frmRefNumSearch& frmRefNumSearch::instance()
+{
+    static QPointer<frmRefNumSearch> shared;
+    if (!shared)
+        shared = new frmRefNumSearch();
+    return *shared;
+}
+
+frmRefNumSearch::frmRefNumSearch()
+{
+    setObjectName(QStringLiteral("frmRefNumSearch"));
+    setWindowFlags(windowFlags() & ~Qt::WindowCloseButtonHint);
+    txtName = new QLineEdit(this);
+    txtName->setObjectName(QStringLiteral("txtName"));
+    cardio::ui::TypedTextFilter::install(txtName, true);
+    txtName->installEventFilter(this);
+    grdRefnum = new QTableWidget(this);
+    grdRefnum->setObjectName(QStringLiteral("grdRefnum"));
+    grdRefnum->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdRefnum->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grdRefnum->setSelectionMode(QAbstractItemView::SingleSelection);
+    grdRefnum->verticalHeader()->hide();
+    lblStatus = new QLabel(this);
+    lblStatus->setObjectName(QStringLiteral("lblStatus"));
+    cmdSelect = new QPushButton(QStringLiteral("&Select"), this);
+    cmdSelect->setObjectName(QStringLiteral("cmdSelect"));
+    cmdSelect->setAutoDefault(false);
+    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    cmdCancel->setAutoDefault(false);
+
+    auto* name = new QHBoxLayout();
+    name->addWidget(new QLabel(QStringLiteral("Patient Name:"), this));
+    name->addWidget(txtName, 1);
+    auto* buttons = new QHBoxLayout();
+    buttons->addWidget(lblStatus, 1);
+    buttons->addWidget(cmdSelect);
+    buttons->addWidget(cmdCancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(QStringLiteral("Charge Slip Number Search"), this));
+    layout->addLayout(name);
+    layout->addWidget(grdRefnum, 1);
+    layout->addLayout(buttons);
+
+    connect(grdRefnum, &QTableWidget::currentCellChanged, this, [this](int row) { showRow(row); });
+    connect(cmdSelect, &QPushButton::clicked, this, [this] {
+        const QTableWidgetItem* slip = grdRefnum->currentRow() < 0 ? nullptr : grdRefnum->item(grdRefnum->currentRow(), 0);
+        finish(slip ? slip->text() : m_searchVal);
+        accept();
+    });
+    connect(grdRefnum, &QTableWidget::cellDoubleClicked, cmdSelect, &QPushButton::click);
+    connect(cmdCancel, &QPushButton::clicked, this, [this] {
+        finish(m_searchVal);
+        reject();
+    });
+}
+
+int frmRefNumSearch::nameColumn() const
+{
+    return QStringList{QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8")}.contains(m_trans) ? 2 : 1;
+}
+
+void frmRefNumSearch::finish(const QString& answer)
+{
+    gblSelectedRefNum = answer;
+    m_connection.reset();
+}
+
+int frmRefNumSearch::exec()
+{
+    m_connection = cardio::db::Connection::open(ClassRefNum().ConnectionOptions());
+    try {
+        if (ClassRefNum::HasNumeric(m_searchVal)) {
+            const QString mode = m_trans == QLatin1String("5") ? QStringLiteral("7")
+                : m_trans == QLatin1String("6")                 ? QStringLiteral("8")
+                                                                : QStringLiteral("4");
+            const cardio::db::RecordSet found = m_connection->callProcedure(
+                QStringLiteral("CARDIO..spHrt_Get_RefNum"), {mode, m_searchVal, m_sectionId, gblRevenueID});
+            finish(found.isEmpty() ? QStringLiteral("0") : QStringLiteral("1"));
+            return QDialog::Accepted;
+        }
+        const cardio::db::RecordSet found = m_connection->callProcedure(
+            QStringLiteral("CARDIO..spHrt_Get_RefNum"), {m_trans, m_searchVal, m_sectionId, gblRevenueID});
+        if (found.isEmpty()) {
+            lblStatus->clear();
+            cardio::ui::Prompts::show(QStringLiteral("No Record Found!"), QStringLiteral("CS # Search"),
+                                      cardio::ui::Icon::Information);
+            finish(m_searchVal);
+            return QDialog::Rejected;
+        }
+        grdRefnum->clear();
+        grdRefnum->setColumnCount(int(found.columns().size()));
+        grdRefnum->setHorizontalHeaderLabels(found.columns());
+        grdRefnum->setRowCount(found.rowCount());
+        for (int row = 0; row < found.rowCount(); ++row) {
+            const QVariantList& values = found.rows()[size_t(row)];
+            for (int column = 0; column < values.size(); ++column)
+                grdRefnum->setItem(row, column, new QTableWidgetItem(values[column].isNull() ? QString() : values[column].toString()));
+        }
+        const int other = nameColumn() == 1 ? 2 : 1;
+        grdRefnum->setColumnWidth(0, cardio::ui::twips(1000));
+        grdRefnum->setColumnWidth(nameColumn(), cardio::ui::twips(4000));
+        grdRefnum->setColumnWidth(other, cardio::ui::twips(800));
+        grdRefnum->setColumnWidth(3, cardio::ui::twips(800));
+        grdRefnum->setColumnWidth(4, cardio::ui::twips(1200));
+        lblStatus->setText(QString::number(found.rowCount()) + QStringLiteral(" Records Found"));
+        grdRefnum->setCurrentCell(0, 0);
+        showRow(0);
+    } catch (...) {
+        m_connection.reset();
+        throw;
+    }
+    cardio::ui::centreOnScreen(this);
+    const int result = QDialog::exec();
+    m_connection.reset();
+    return result;
+}
+
+void frmRefNumSearch::showRow(int row)
+{
+    if (row < 0 || row >= grdRefnum->rowCount())
+        return;
+    const QTableWidgetItem* name = grdRefnum->item(row, nameColumn());
+    txtName->setText(name ? name->text() : QString());
+    grdRefnum->clearSelection();
+    grdRefnum->setRangeSelected(QTableWidgetSelectionRange(row, 0, row, std::min(4, grdRefnum->columnCount() - 1)), true);
+    grdRefnum->scrollToItem(grdRefnum->item(row, 0));
+}
+
+bool frmRefNumSearch::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == txtName && event->type() == QEvent::FocusIn)
+        txtName->selectAll();
+    if (watched == txtName && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        const int row = grdRefnum->currentRow();
+        if (key == Qt::Key_Down && row < grdRefnum->rowCount() - 1) {
+            grdRefnum->setCurrentCell(row + 1, 0);
+            return true;
+        }
+        if (key == Qt::Key_Up && row > 0) {
+            grdRefnum->setCurrentCell(row - 1, 0);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}

@@ -1,0 +1,281 @@
+#include "patients/frmSearch.h"
+#include "platform/ui/FormBehaviour.h"
+#include "shared/Connections.h"
+#include "shared/Globals.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace cardio::patients {
+
+namespace {
+
+const QString kPlaceholder = QStringLiteral("##");
+
+// A quoted literal that holds the placeholder, as a concatenation of its pieces and parameters.
+QString splitLiteral(const QString& content, const QString& text, QVariantList& params)
+{
+    QStringList pieces;
+    const QStringList parts = content.split(kPlaceholder);
+    for (int i = 0; i < parts.size(); ++i) {
+        if (i > 0) {
+            pieces << QStringLiteral("?");
+            params << text;
+        }
+        if (!parts[i].isEmpty())
+            pieces << QLatin1Char('\'') + QString(parts[i]).replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
+    }
+    return pieces.size() == 1 ? pieces.front() : QLatin1Char('(') + pieces.join(QStringLiteral(" || ")) + QLatin1Char(')');
+}
+
+// Splits "a, 'b, c', ##" at the commas outside quotes.
+QStringList splitArguments(const QString& arguments)
+{
+    QStringList result;
+    QString current;
+    bool quoted = false;
+    for (const QChar ch : arguments) {
+        if (ch == QLatin1Char('\''))
+            quoted = !quoted;
+        if (ch == QLatin1Char(',') && !quoted) {
+            result << current.trimmed();
+            current.clear();
+        } else {
+            current += ch;
+        }
+    }
+    if (!current.trimmed().isEmpty() || !result.isEmpty())
+        result << current.trimmed();
+    return result;
+}
+
+} // namespace
+
+SearchStatement searchStatement(const QString& query, const QString& text)
+{
+    SearchStatement statement;
+    const QString trimmed = query.trimmed();
+    if (trimmed.startsWith(QLatin1String("EXEC "), Qt::CaseInsensitive)) {
+        const QString call = trimmed.mid(5).trimmed();
+        const qsizetype space = call.indexOf(QLatin1Char(' '));
+        statement.procedure = space < 0 ? call : call.left(space);
+        for (const QString& argument : splitArguments(space < 0 ? QString() : call.mid(space + 1))) {
+            if (argument.size() >= 2 && argument.startsWith(QLatin1Char('\'')) && argument.endsWith(QLatin1Char('\'')))
+                statement.params << argument.mid(1, argument.size() - 2).replace(QStringLiteral("''"), QStringLiteral("'"))
+                                        .replace(kPlaceholder, text);
+            else
+                statement.params << (argument == kPlaceholder ? text : argument);
+        }
+        return statement;
+    }
+    QString sql;
+    for (qsizetype i = 0; i < trimmed.size();) {
+        if (trimmed[i] == QLatin1Char('\'')) {
+            // A literal runs to the next quote that is not doubled.
+            qsizetype end = i + 1;
+            QString content;
+            while (end < trimmed.size()) {
+                if (trimmed[end] == QLatin1Char('\'')) {
+                    if (end + 1 < trimmed.size() && trimmed[end + 1] == QLatin1Char('\'')) {
+                        content += QLatin1Char('\'');
+                        end += 2;
+                        continue;
+                    }
+                    break;
+                }
+                content += trimmed[end++];
+            }
+            sql += content.contains(kPlaceholder) ? splitLiteral(content, text, statement.params)
+                                                  : trimmed.mid(i, end - i + 1);
+            i = end + 1;
+        } else if (trimmed.mid(i, 2) == kPlaceholder) {
+            sql += QLatin1Char('?');
+            statement.params << text;
+            i += 2;
+        } else {
+            sql += trimmed[i++];
+        }
+    }
+    statement.sql = sql;
+    return statement;
+}
+
+} // namespace cardio::patients
+
+frmSearch& frmSearch::instance()
+{
+    static QPointer<frmSearch> shared;
+    if (!shared)
+        shared = new frmSearch();
+    return *shared;
+}
+
+frmSearch::frmSearch()
+{
+    setObjectName(QStringLiteral("frmSearch"));
+    setWindowTitle(QStringLiteral("Search Listing"));
+    setWindowFlags(windowFlags() & ~Qt::WindowCloseButtonHint);
+
+    lblHospital = new QLabel(this);
+    lblHospital->setObjectName(QStringLiteral("lblHospital"));
+    auto* title = new QLabel(QStringLiteral("Procedures"), this);
+    txtSearchStr = new QLineEdit(this);
+    txtSearchStr->setObjectName(QStringLiteral("txtSearchStr"));
+    cardio::ui::TypedTextFilter::install(txtSearchStr, true);
+    txtSearchStr->installEventFilter(this);
+
+    grdDispWindow = new QTableWidget(this);
+    grdDispWindow->setObjectName(QStringLiteral("grdDispWindow"));
+    grdDispWindow->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdDispWindow->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grdDispWindow->setSelectionMode(QAbstractItemView::SingleSelection);
+    grdDispWindow->verticalHeader()->hide();
+    grdDispWindow->installEventFilter(this);
+
+    cmdSelect = new QPushButton(QStringLiteral("&Select"), this);
+    cmdSelect->setObjectName(QStringLiteral("cmdSelect"));
+    cmdSelect->setAutoDefault(false);
+    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    cmdCancel->setAutoDefault(false);
+
+    auto* records = new QGroupBox(QStringLiteral("Records List"), this);
+    auto* recordsLayout = new QVBoxLayout(records);
+    recordsLayout->addWidget(grdDispWindow);
+    auto* buttons = new QHBoxLayout();
+    buttons->addWidget(new QLabel(QStringLiteral("Help Tip"), this), 1);
+    buttons->addWidget(cmdSelect);
+    buttons->addWidget(cmdCancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(lblHospital);
+    layout->addWidget(title);
+    layout->addWidget(txtSearchStr);
+    layout->addWidget(records, 1);
+    layout->addLayout(buttons);
+
+    connect(txtSearchStr, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (!m_armed)
+            return;
+        m_criteria = text;
+        loadList();
+        m_armed = false;
+    });
+    connect(grdDispWindow, &QTableWidget::currentCellChanged, this, [this](int row) {
+        if (m_loading || row < 0)
+            return;
+        const QTableWidgetItem* description = grdDispWindow->item(row, 1);
+        txtSearchStr->setText(description ? description->text() : QString());
+    });
+    connect(cmdSelect, &QPushButton::clicked, this, [this] { chooseRow(grdDispWindow->currentRow()); });
+    connect(grdDispWindow, &QTableWidget::cellDoubleClicked, this, [this](int row) {
+        if (cmdSelect->isEnabled())
+            chooseRow(row);
+    });
+    connect(cmdCancel, &QPushButton::clicked, this, [this] {
+        m_valid = false;
+        reject();
+    });
+    resize(cardio::ui::twips(6500), cardio::ui::twips(6000));
+}
+
+int frmSearch::exec()
+{
+    m_valid = false;
+    m_resultCode.clear();
+    m_armed = false;
+    lblHospital->setText(gblCompanyName);
+    setWindowTitle(m_searchCaption);
+    loadList();
+    QFont bold = grdDispWindow->horizontalHeader()->font();
+    bold.setBold(true);
+    for (int column = 1; column < grdDispWindow->columnCount(); ++column)
+        if (QTableWidgetItem* header = grdDispWindow->horizontalHeaderItem(column))
+            header->setFont(bold);
+    if (grdDispWindow->rowCount() > 0)
+        grdDispWindow->setCurrentCell(0, 1);
+    grdDispWindow->setColumnWidth(0, cardio::ui::twips(200));
+    grdDispWindow->setColumnWidth(1, cardio::ui::twips(4150));
+    grdDispWindow->setColumnWidth(2, cardio::ui::twips(1500));
+    cardio::ui::centreOnScreen(this);
+    txtSearchStr->setFocus();
+    return QDialog::exec();
+}
+
+// Runs the query for the current search text and fills the grid: a blank selector column,
+// then the rows' description and code.
+void frmSearch::loadList()
+{
+    const cardio::patients::SearchStatement statement = cardio::patients::searchStatement(m_query, m_criteria);
+    cardio::db::Connection& c = cardio::sharedConnection();
+    const cardio::db::RecordSet rows = statement.procedure.isEmpty() ? c.openRecordset(statement.sql, statement.params)
+                                                                     : c.callProcedure(statement.procedure, statement.params);
+    m_loading = true;
+    grdDispWindow->setRowCount(0);
+    grdDispWindow->setColumnCount(int(rows.columns().size()) + 1);
+    QStringList headers{QString()};
+    headers << rows.columns();
+    grdDispWindow->setHorizontalHeaderLabels(headers);
+    grdDispWindow->setRowCount(rows.rowCount());
+    for (int row = 0; row < rows.rowCount(); ++row) {
+        grdDispWindow->setItem(row, 0, new QTableWidgetItem());
+        const QVariantList& values = rows.rows()[size_t(row)];
+        for (int column = 0; column < values.size(); ++column)
+            grdDispWindow->setItem(row, column + 1, new QTableWidgetItem(values[column].isNull() ? QString() : values[column].toString()));
+    }
+    m_loading = false;
+    cmdSelect->setEnabled(rows.rowCount() > 0);
+}
+
+int frmSearch::topVisibleRow() const
+{
+    const int row = grdDispWindow->rowAt(0);
+    return row < 0 ? 0 : row;
+}
+
+void frmSearch::chooseRow(int row)
+{
+    if (!cmdSelect->isEnabled() || row < 0)
+        return;
+    const QTableWidgetItem* code = grdDispWindow->item(row, 2);
+    m_resultCode = code ? code->text() : QString();
+    m_valid = true;
+    accept();
+}
+
+bool frmSearch::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn && watched == txtSearchStr)
+        txtSearchStr->selectAll();
+    if (event->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    if (watched == txtSearchStr) {
+        if (key->key() == Qt::Key_Down) {
+            if (grdDispWindow->rowCount() > 0) {
+                grdDispWindow->setCurrentCell(topVisibleRow(), 1);
+                grdDispWindow->setFocus();
+            }
+            return true;
+        }
+        if (enter) {
+            if (grdDispWindow->rowCount() > 0)
+                chooseRow(topVisibleRow());
+            return true;
+        }
+        if (!key->text().isEmpty() || key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete)
+            m_armed = true;
+    } else if (watched == grdDispWindow && enter) {
+        chooseRow(grdDispWindow->currentRow());
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}

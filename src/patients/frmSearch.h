@@ -1,0 +1,63 @@
+#pragma once
+#include <QDialog>
+#include <QVariant>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+namespace cardio::patients {
+
+// A caller's list query with its "##" placeholders bound to a search text. The query is
+// either a statement, whose every "##" becomes a "?" parameter (inside a quoted literal the
+// literal is split around it), or "EXEC Db..procedure arg, ..." whose arguments are quoted
+// literals, numbers or "##". The text never becomes part of a statement.
+struct SearchStatement {
+    QString procedure;     // set for a procedure call
+    QString sql;           // set for a statement
+    QVariantList params;
+};
+SearchStatement searchStatement(const QString& query, const QString& text);
+
+} // namespace cardio::patients
+
+// The generic search-as-you-type pick list: its opener gives the caption, the list query
+// (description first, code second) and the first search text, and reads the chosen code.
+// One shared instance, shown modally.
+class frmSearch : public QDialog {
+    Q_OBJECT
+public:
+    static frmSearch& instance();
+
+    void setSearchCaption(const QString& value) { m_searchCaption = value; }
+    void setQuery(const QString& value) { m_query = value; }
+    void setCriteria(const QString& value) { m_criteria = value; }
+    QString ResultCode() const { return m_resultCode; }
+    bool Valid() const { return m_valid; }
+
+    int exec() override;
+
+    QLabel* lblHospital = nullptr;
+    QLineEdit* txtSearchStr = nullptr;
+    QTableWidget* grdDispWindow = nullptr;
+    QPushButton* cmdSelect = nullptr;
+    QPushButton* cmdCancel = nullptr;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    frmSearch();
+    void loadList();
+    void chooseRow(int row);
+    int topVisibleRow() const;
+
+    QString m_searchCaption;
+    QString m_query;
+    QString m_criteria;
+    QString m_resultCode;
+    bool m_valid = false;
+    bool m_armed = false;
+    bool m_loading = false;
+};

@@ -1,0 +1,301 @@
+// Result entry: the result log, the default result row, the nurse rows a result marks,
+// the pending-result lists, the result inquiry and the coded interpretations.
+#include "platform/hospitaldb/procedures/Procedures.h"
+#include "platform/database/Connection.h"
+#include "platform/hospitaldb/Counters.h"
+
+namespace cardio::hospitaldb {
+
+namespace {
+
+// The argument at a position as text, untrimmed; a missing argument reads as empty.
+QString argRaw(const QVariantList& args, int position)
+{
+    return position < args.size() && !args[position].isNull() ? args[position].toString() : QString();
+}
+
+// The same rows with the named date columns as "MM/dd/yyyy" text.
+db::RecordSet withDates(const db::RecordSet& rows, const QStringList& dateColumns)
+{
+    std::vector<QVariantList> converted = rows.rows();
+    for (const QString& column : dateColumns) {
+        const int position = rows.columnIndex(column);
+        if (position < 0)
+            continue;
+        for (QVariantList& row : converted) {
+            const QDateTime when = db::parseDateTime(row[position]);
+            row[position] = when.isValid() ? QVariant(when.toString(QStringLiteral("MM/dd/yyyy"))) : QVariant();
+        }
+    }
+    return db::RecordSet(rows.columns(), std::move(converted));
+}
+
+// The first day of a date range and the day after its last, as stored date texts.
+QVariantList dayRange(const QVariant& from, const QVariant& to)
+{
+    const QDateTime start = db::parseDateTime(from);
+    const QDateTime end = db::parseDateTime(to);
+    return {db::canonicalDateTime(QDateTime(start.date(), QTime(0, 0))),
+            db::canonicalDateTime(QDateTime(end.date().addDays(1), QTime(0, 0)))};
+}
+
+// A row identity that an update can name again inside the same transaction.
+QString rowKeyExpression(const db::Connection& c, const QString& alias)
+{
+    return c.backend() == db::Backend::PostgreSQL ? QStringLiteral("CAST(%1.ctid AS TEXT)").arg(alias)
+                                                  : QStringLiteral("%1.rowid").arg(alias);
+}
+
+// (mode "0"/"1", hospital no., admission no., request no., exam code, transaction date,
+// result date, patient type, user, attending physician, form type, reader[, fellow, -,
+// technologist, verifier, -, -, -]): writes the request's result log row. Arguments that a
+// form does not send leave their columns alone; an empty verifier keeps the one recorded.
+db::RecordSet addLogBook(db::Connection& c, const QVariantList& args)
+{
+    if (args.size() < 12)
+        throw db::DatabaseError(QStringLiteral("sp_hrtaddlogbook expects at least 12 arguments, %1 given.").arg(args.size()));
+    const QString request = argText(args, 3);
+    QStringList columns{QStringLiteral("HospNum"), QStringLiteral("IdNum"), QStringLiteral("ItemID"),
+                        QStringLiteral("TransDate"), QStringLiteral("ResultDate"), QStringLiteral("PatientType"),
+                        QStringLiteral("UserID"), QStringLiteral("DoctorID"), QStringLiteral("FormType"),
+                        QStringLiteral("CardioId")};
+    QVariantList values{argText(args, 1), argText(args, 2), argText(args, 4), db::canonicalDateTime(args.value(5)),
+                        db::canonicalDateTime(args.value(6)), argText(args, 7), argText(args, 8), argText(args, 9),
+                        argText(args, 10), argText(args, 11)};
+    if (args.size() > 12) {
+        columns << QStringLiteral("CardioFellowID");
+        values << argText(args, 12);
+    }
+    if (args.size() > 14) {
+        columns << QStringLiteral("Technologist");
+        values << argRaw(args, 14);
+    }
+    const QString verifier = argText(args, 15);
+    const bool exists = !c.openRecordset(QStringLiteral("SELECT RequestNum FROM Cardio..tbHrtLogBook WHERE RequestNum = ?"),
+                                         {request}).isEmpty();
+    if (!verifier.isEmpty()) {
+        columns << QStringLiteral("VerifiedBy") << QStringLiteral("VerifiedDate");
+        values << verifier << db::canonicalDateTime(c.serverNow());
+    }
+    if (exists) {
+        QStringList assignments;
+        for (const QString& column : columns)
+            assignments << column + QStringLiteral(" = ?");
+        values << request;
+        c.execute(QStringLiteral("UPDATE Cardio..tbHrtLogBook SET %1 WHERE RequestNum = ?").arg(assignments.join(QStringLiteral(", "))),
+                  values);
+    } else {
+        columns.prepend(QStringLiteral("RequestNum"));
+        values.prepend(request);
+        c.execute(QStringLiteral("INSERT INTO Cardio..tbHrtLogBook (%1) VALUES (%2)")
+                      .arg(columns.join(QStringLiteral(", ")), QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
+                  values);
+    }
+    return {};
+}
+
+// (request number, verifier): records the verifier of the request's result.
+db::RecordSet updateVerifyResultEntry(db::Connection& c, const QVariantList& args)
+{
+    c.execute(QStringLiteral("UPDATE Cardio..tbHrtLogBook SET VerifiedBy = ?, VerifiedDate = ? WHERE RequestNum = ?"),
+              {argText(args, 1), db::canonicalDateTime(c.serverNow()), argText(args, 0)});
+    return {};
+}
+
+// (mode, request number, interpretation, remarks, diagnosis[, findings]): the default result row.
+db::RecordSet defaultEntry(db::Connection& c, const QVariantList& args)
+{
+    const QString request = argText(args, 1);
+    QStringList columns{QStringLiteral("Interpretation"), QStringLiteral("Remarks"), QStringLiteral("Diagnosis")};
+    QVariantList values{argRaw(args, 2), argRaw(args, 3), argRaw(args, 4)};
+    if (args.size() > 5) {
+        columns << QStringLiteral("Findings");
+        values << argRaw(args, 5);
+    }
+    QStringList assignments;
+    for (const QString& column : columns)
+        assignments << column + QStringLiteral(" = ?");
+    QVariantList update = values;
+    update << request;
+    if (c.execute(QStringLiteral("UPDATE Cardio..tbhrt_DefaultEntry SET %1 WHERE RequestNum = ?").arg(assignments.join(QStringLiteral(", "))),
+                  update) == 0) {
+        columns.prepend(QStringLiteral("RequestNum"));
+        values.prepend(request);
+        c.execute(QStringLiteral("INSERT INTO Cardio..tbhrt_DefaultEntry (%1) VALUES (%2)")
+                      .arg(columns.join(QStringLiteral(", ")), QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
+                  values);
+    }
+    return {};
+}
+
+// ("1", patient type, revenue, exam code, admission no., nurse request no.): the nurse
+// station's request rows of the exam, oldest first, each with the RowKey that names it.
+db::RecordSet checkNurseCommunicationFile(db::Connection& c, const QVariantList& args)
+{
+    return c.openRecordset(
+        QStringLiteral("SELECT %1 AS RowKey, n.RequestNum, n.IdNum, n.ItemID, n.RevenueID, n.RecordStatus "
+                       "FROM Station..tbNurseCommunicationFile n "
+                       "WHERE n.RevenueID = ? AND n.ItemID = ? AND n.IdNum = ? AND n.RequestNum = ? "
+                       "ORDER BY n.RequestDate, %1").arg(rowKeyExpression(c, QStringLiteral("n"))),
+        {argText(args, 2), argText(args, 3), argText(args, 4), argText(args, 5)});
+}
+
+// ("1", patient type, admission no., revenue, exam code, nurse request no.): the nurse
+// log-book rows of the exam, oldest first, each with its RowKey.
+db::RecordSet checkNurseLogBook(db::Connection& c, const QVariantList& args)
+{
+    return c.openRecordset(
+        QStringLiteral("SELECT %1 AS RowKey, n.RequestNum, n.IdNum, n.ItemID, n.RevenueID, n.RecordStatus, n.ResultDate, n.resultby "
+                       "FROM Station..tbNurseLogBook n "
+                       "WHERE n.IdNum = ? AND n.RevenueID = ? AND n.ItemID = ? AND n.RequestNum = ? "
+                       "ORDER BY n.RequestDate, %1").arg(rowKeyExpression(c, QStringLiteral("n"))),
+        {argText(args, 2), argText(args, 3), argText(args, 4), argText(args, 5)});
+}
+
+// The pending-result list's columns; positions 5, 7, 8 and 9 are read by the list.
+const QString kPendingSelect = QStringLiteral(
+    "SELECT COALESCE(pm.LastName, cp.LastName) AS \"Last Name\", COALESCE(pm.FirstName, cp.FirstName) AS \"First Name\", "
+    "h.TransDate AS \"Trans. Date\", e.HsExam AS \"Exam\", COALESCE(a.RoomID, 'OPD') AS \"Room\", "
+    "h.RequestNum AS \"Trans. No.\", h.PatientType AS \"Type\", h.HospNum AS \"Hosp. No.\", h.Idnum AS \"Adm. No.\", "
+    "h.Refnum AS \"Ref. No.\" "
+    "FROM Cardio..tbHrtMaster h "
+    "LEFT JOIN Patient_Data..tbMaster pm ON pm.HospNum = h.HospNum "
+    "LEFT JOIN Patient_Data..tbCashPatient cp ON cp.HospNum = h.HospNum "
+    "LEFT JOIN Build_File..tbCoHsExam e ON e.HsExamID = h.ItemID "
+    "LEFT JOIN Patient_Data..tbPatient a ON a.IDNum = h.Idnum "
+    "WHERE h.requeststatus = 'X' ");
+const QString kPendingOrder = QStringLiteral(" ORDER BY h.TransDate, h.RequestNum");
+const QString kInRange = QStringLiteral("AND h.TransDate >= ? AND h.TransDate < ? ");
+
+db::RecordSet pendingRows(db::Connection& c, const QString& condition, const QVariantList& params)
+{
+    return withDates(c.openRecordset(kPendingSelect + condition + kPendingOrder, params), {QStringLiteral("Trans. Date")});
+}
+
+// "The first characters of the column are the text", case ignored; 1 = 1 for an empty text.
+QString startsWith(const QString& column, const QString& text, QVariantList& params)
+{
+    if (text.isEmpty())
+        return QStringLiteral("1 = 1");
+    params << text.toUpper();
+    return QStringLiteral("SUBSTR(UPPER(COALESCE(%1, '')), 1, %2) = ?").arg(column).arg(text.size());
+}
+
+// (revenue, start date, end date): the pending requests of the range.
+db::RecordSet getResultsEntry(db::Connection& c, const QVariantList& args)
+{
+    QVariantList params{argText(args, 0)};
+    params << dayRange(args.value(1), args.value(2));
+    return pendingRows(c, QStringLiteral("AND h.RevenueID = ? ") + kInRange, params);
+}
+
+// (last name, start, end)
+db::RecordSet pendingByLastName(db::Connection& c, const QVariantList& args)
+{
+    QVariantList params;
+    const QString name = startsWith(QStringLiteral("COALESCE(pm.LastName, cp.LastName)"), argText(args, 0), params);
+    params << dayRange(args.value(1), args.value(2));
+    return pendingRows(c, QStringLiteral("AND ") + name + QStringLiteral(" ") + kInRange, params);
+}
+
+// (last name, first name): pending requests of every date.
+db::RecordSet pendingByFirstName(db::Connection& c, const QVariantList& args)
+{
+    QVariantList params;
+    const QString last = startsWith(QStringLiteral("COALESCE(pm.LastName, cp.LastName)"), argText(args, 0), params);
+    const QString first = startsWith(QStringLiteral("COALESCE(pm.FirstName, cp.FirstName)"), argText(args, 1), params);
+    return pendingRows(c, QStringLiteral("AND %1 AND %2").arg(last, first), params);
+}
+
+db::RecordSet pendingByColumn(db::Connection& c, const QVariantList& args, const QString& column)
+{
+    QVariantList params{argText(args, 0)};
+    params << dayRange(args.value(1), args.value(2));
+    return pendingRows(c, QStringLiteral("AND %1 = ? ").arg(column) + kInRange, params);
+}
+
+// ("L" or "H", last name, first name, hospital no.) over the patients of one table that
+// have results: hospital number and name.
+db::RecordSet patientsWithResult(db::Connection& c, const QVariantList& args, const QString& table)
+{
+    QVariantList params;
+    QString condition;
+    if (argText(args, 0) == QLatin1String("H")) {
+        condition = QStringLiteral("p.HospNum = ?");
+        params << argText(args, 3);
+    } else {
+        condition = startsWith(QStringLiteral("p.LastName"), argText(args, 1), params) + QStringLiteral(" AND ")
+            + startsWith(QStringLiteral("p.FirstName"), argText(args, 2), params);
+    }
+    return c.openRecordset(
+        QStringLiteral("SELECT p.HospNum AS \"Hosp. No.\", "
+                       "COALESCE(p.LastName, '') || ', ' || COALESCE(p.FirstName, '') || ' ' || COALESCE(p.MiddleName, '') AS \"Patient Name\" "
+                       "FROM %1 p WHERE %2 AND EXISTS (SELECT 1 FROM Cardio..tbHrtLogBook l WHERE l.HospNum = p.HospNum) "
+                       "ORDER BY p.LastName, p.FirstName, p.HospNum").arg(table, condition),
+        params);
+}
+
+// ("Y" cash or "N", hospital no.): the patient's requests that have a result.
+db::RecordSet patientResults(db::Connection& c, const QVariantList& args)
+{
+    const QString table = argText(args, 0) == QLatin1String("Y") ? QStringLiteral("Patient_Data..tbCashPatient")
+                                                                   : QStringLiteral("Patient_Data..tbMaster");
+    db::RecordSet rows = c.openRecordset(
+        QStringLiteral("SELECT p.LastName, p.FirstName, p.MiddleName, l.RequestNum, l.TransDate, e.HsExam, l.UserID "
+                       "FROM Cardio..tbHrtLogBook l JOIN %1 p ON p.HospNum = l.HospNum "
+                       "LEFT JOIN Build_File..tbCoHsExam e ON e.HsExamID = l.ItemID "
+                       "WHERE l.HospNum = ? ORDER BY l.TransDate DESC, l.RequestNum").arg(table),
+        {argText(args, 1)});
+    const db::RecordSet dated = withDates(rows, {QStringLiteral("TransDate")});
+    return db::RecordSet({QStringLiteral("last name"), QStringLiteral("first name"), QStringLiteral("middle name"),
+                          QStringLiteral("Trans. No."), QStringLiteral("trans. date"), QStringLiteral("exam"),
+                          QStringLiteral("user id")},
+                         dated.rows());
+}
+
+// (code or "NEW", description, interpretation): a new entry gets the next free number as
+// its code; an existing one is rewritten.
+db::RecordSet saveNormalValues(db::Connection& c, const QVariantList& args)
+{
+    QString code = argRaw(args, 0);
+    const QString description = argRaw(args, 1);
+    const QString interpretation = argRaw(args, 2);
+    if (code == QLatin1String("NEW")) {
+        do {
+            code = QString::number(nextNumber(c, QStringLiteral("hsnormalvalues")));
+        } while (!c.openRecordset(QStringLiteral("SELECT Code FROM Build_File..tbcoHSNormalValues WHERE Code = ?"), {code}).isEmpty());
+    } else if (c.execute(QStringLiteral("UPDATE Build_File..tbcoHSNormalValues SET Description = ?, Interpretation = ? WHERE Code = ?"),
+                         {description, interpretation, code}) > 0) {
+        return {};
+    }
+    c.execute(QStringLiteral("INSERT INTO Build_File..tbcoHSNormalValues (Code, Description, Interpretation) VALUES (?, ?, ?)"),
+              {code, description, interpretation});
+    return {};
+}
+
+} // namespace
+
+void registerResultProcedures(db::ProcedureRegistry& registry)
+{
+    registry.add(QStringLiteral("Cardio..sp_hrtaddlogbook"), addLogBook);
+    registry.add(QStringLiteral("Cardio..sp_hrtaddlogbook2"), addLogBook);
+    registry.add(QStringLiteral("Cardio..spHrt_UpdateVerifyResultEntry"), updateVerifyResultEntry);
+    registry.add(QStringLiteral("Cardio..sp_HrtDefaultEntry"), defaultEntry);
+    registry.add(QStringLiteral("Cardio..sp_checknursecommunicationfile"), checkNurseCommunicationFile);
+    registry.add(QStringLiteral("Cardio..sp_checknurselogbook"), checkNurseLogBook);
+    registry.add(QStringLiteral("Cardio..sp_hrtgetresultsentry"), getResultsEntry);
+    registry.add(QStringLiteral("Cardio..sp_hrtgetpatientbylastname"), pendingByLastName);
+    registry.add(QStringLiteral("Cardio..sp_hrtgetpatientbyfirstname"), pendingByFirstName);
+    registry.add(QStringLiteral("Cardio..sp_hrtgetpatientbyidnum"),
+                 [](db::Connection& c, const QVariantList& a) { return pendingByColumn(c, a, QStringLiteral("h.Idnum")); });
+    registry.add(QStringLiteral("Cardio..sp_hrtgetpatientbyhospnum"),
+                 [](db::Connection& c, const QVariantList& a) { return pendingByColumn(c, a, QStringLiteral("h.HospNum")); });
+    registry.add(QStringLiteral("Cardio..sp_Hrtgetpatient_WithResult"),
+                 [](db::Connection& c, const QVariantList& a) { return patientsWithResult(c, a, QStringLiteral("Patient_Data..tbMaster")); });
+    registry.add(QStringLiteral("Cardio..sp_Hrtcashgetpatient"),
+                 [](db::Connection& c, const QVariantList& a) { return patientsWithResult(c, a, QStringLiteral("Patient_Data..tbCashPatient")); });
+    registry.add(QStringLiteral("Cardio..sp_hrtgetpatresult"), patientResults);
+    registry.add(QStringLiteral("Cardio..spHrt_SaveNormalValues"), saveNormalValues);
+}
+
+} // namespace cardio::hospitaldb

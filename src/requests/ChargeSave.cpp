@@ -1,0 +1,205 @@
+#include "requests/ChargeSave.h"
+
+#include "platform/database/Connection.h"
+#include "platform/hospitaldb/Counters.h"
+#include "requests/ChargeRates.h"
+#include "requests/clsPackage.h"
+#include "shared/Globals.h"
+#include "shared/clsFunction.h"
+
+namespace cardio::requests {
+
+namespace {
+
+bool lineIsBlank(const ChargeLine& line)
+{
+    return line.code.trimmed().isEmpty() && line.description.trimmed().isEmpty() && line.unit.trimmed().isEmpty()
+        && line.amount.trimmed().isEmpty();
+}
+
+double number(const QString& text, const char* what, int row)
+{
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    if (!ok)
+        throw db::DatabaseError(QStringLiteral("The %1 of line %2 is not a number: '%3'.")
+                                    .arg(QString::fromLatin1(what)).arg(row).arg(text.trimmed()));
+    return value;
+}
+
+QString takeRequestNumber(db::Connection& c)
+{
+    db::RecordSet row = c.callProcedure(QStringLiteral("Cardio..sp_hrtgetrequestnum"));
+    if (row.isEmpty())
+        throw db::DatabaseError(QStringLiteral("No request number could be taken."));
+    return QString::number(row.value(QStringLiteral("RequestNum")).toLongLong());
+}
+
+QString takeChargeSlip(db::Connection& c, const QString& clientName)
+{
+    if (clientName == QLatin1String("ZEPKO"))
+        return QStringLiteral("HS") + QString::number(hospitaldb::nextNumber(c, QStringLiteral("ipdslip")));
+    db::RecordSet row = c.callProcedure(QStringLiteral("Cardio..sp_hrtgetrefnum"));
+    if (row.isEmpty())
+        throw db::DatabaseError(QStringLiteral("No charge-slip number could be taken."));
+    return QStringLiteral("C") + QString::number(row.value(QStringLiteral("ChargeSlip")).toLongLong()) + QStringLiteral("H");
+}
+
+} // namespace
+
+QString billDateText(const QDateTime& when)
+{
+    return when.toString(QStringLiteral("MM/dd/yyyy hh:mm:ss AP"));
+}
+
+std::optional<ChargeRefusal> checkChargeLines(const ChargeRequest& request)
+{
+    if (request.lines.empty() || request.lines.front().description.trimmed().isEmpty())
+        return ChargeRefusal{QStringLiteral("There's no data to save. Please add atleast 1 exam."), QString()};
+    for (const ChargeLine& line : request.lines) {
+        const QString unit = line.unit.trimmed();
+        const QString quantity = line.quantity.trimmed();
+        if (!quantity.isEmpty() && (unit == QLatin1String(".00") || unit.isEmpty()))
+            return ChargeRefusal{QStringLiteral("You cannot post zero amount. Please check your entry."),
+                                 QStringLiteral("Message")};
+    }
+    // A line without a code would end the lines: every line above the entry row needs one.
+    for (std::size_t r = 0; r < request.lines.size(); ++r) {
+        if (!request.lines[r].code.trimmed().isEmpty())
+            continue;
+        bool laterLines = !lineIsBlank(request.lines[r]);
+        for (std::size_t next = r + 1; next < request.lines.size() && !laterLines; ++next)
+            laterLines = !lineIsBlank(request.lines[next]);
+        if (laterLines)
+            return ChargeRefusal{QStringLiteral("Line %1 has no item code. Please enter its code or delete the line.")
+                                     .arg(r + 1),
+                                 QStringLiteral("Message")};
+    }
+    return std::nullopt;
+}
+
+SavedCharge saveInpatientCharge(db::Connection& c, const ChargeRequest& request, QString& formType)
+{
+    const QString department = gblRevenueID.isEmpty() ? QStringLiteral("HS") : gblRevenueID;
+    const QString doctorId = request.doctorId.trimmed();
+    const QString outsideDoctor = doctorId == QLatin1String("0") ? request.doctor : QString();
+    const QString hospNum = request.hospNum.trimmed();
+    const QString idNum = request.idNumText.trimmed();
+    const QString room = request.room.trimmed();
+    const int nurseLines = request.nurseCommunication ? int(request.nurseRequestNums.size()) - 1 : 0;
+    QString keptFormType = formType;
+
+    SavedCharge saved;
+    db::Transaction transaction(c);
+    saved.serverDate = c.serverNow();
+    if (!request.cashBasis)
+        saved.chargeSlip = takeChargeSlip(c, request.clientName);
+    const QString slip = saved.chargeSlip;
+    const QString billDate = billDateText(saved.serverDate);
+
+    for (std::size_t index = 0; index < request.lines.size(); ++index) {
+        const ChargeLine& line = request.lines[index];
+        const int row = int(index) + 1;
+        if (line.code.trimmed().isEmpty())
+            break;
+        const QString code = line.code.trimmed();
+        const double quantity = number(line.quantity, "quantity", row);
+        const double amount = number(line.amount, "amount", row);
+        const bool professionalFee = line.revenue == QLatin1String("MD");
+        const QString chargeType = professionalFee ? QStringLiteral("P") : QStringLiteral("D");
+        const QString pfFlag = professionalFee ? QStringLiteral("1") : QStringLiteral("0");
+        QString readerId;
+        double readerFee = 0;
+        if (request.readerFees) {
+            readerId = line.readerId;
+            bool ok = false;
+            const double fee = line.readerFee.trimmed().toDouble(&ok);
+            readerFee = ok ? fee : 0;
+        }
+        const QString requestNum = takeRequestNumber(c);
+        saved.requestNums << requestNum;
+
+        auto addRequest = [&](bool departmentExam) {
+            const bool nurseLine = request.nurseCommunication && row <= nurseLines;
+            QString refNum = slip;
+            QString nurseNum = requestNum;
+            if (departmentExam && request.cashBasis) {
+                refNum = request.cashOrNum;
+                nurseNum.clear();
+            } else if (departmentExam && nurseLine) {
+                nurseNum = request.nurseRequestNums.at(row);
+            }
+            QVariantList args{hospNum, idNum, requestNum, code, amount, doctorId, request.patientType, refNum,
+                              request.userCode, nurseNum, keptFormType, quantity, pfFlag, readerId, readerFee,
+                              outsideDoctor, QString(), QString(), QString()};
+            if (departmentExam)
+                args << request.remark;
+            args << line.deptId << QStringLiteral("N");
+            c.callProcedure(QStringLiteral("Cardio..sp_hrtaddrequest"), args);
+        };
+        auto addBill = [&](const QString& revenue) {
+            c.callProcedure(QStringLiteral("Cardio..sp_addbill"),
+                            {request.patientType, request.idNumText, billDate, slip, code, amount, revenue,
+                             request.userCode, quantity, QStringLiteral("HS"), chargeType, doctorId, outsideDoctor});
+        };
+
+        if (line.deptId == department) {
+            db::RecordSet exam = c.openRecordset(
+                QStringLiteral("SELECT FormType FROM Build_File..tbCoHsExam WHERE HsExamID = ?"), {code});
+            if (!exam.isEmpty())
+                keptFormType = exam.text(QStringLiteral("FormType"));
+            addRequest(true);
+            const bool nurseRows = line.revenue == QLatin1String("HS") || line.revenue == QLatin1String("EL");
+            if (nurseRows) {
+                if (!request.nurseCommunication) {
+                    c.callProcedure(QStringLiteral("Cardio..sp_addnurselogbook"),
+                                    {request.hospNum, request.patIdNum, code, line.description.trimmed(), amount,
+                                     request.userCode, request.userCode, slip, QStringLiteral("HS"), request.patientType,
+                                     requestNum, quantity});
+                } else if (row <= nurseLines) {
+                    c.callProcedure(QStringLiteral("Cardio..sp_hrtmarknursecharged"),
+                                    {request.patientType, request.patIdNum, request.idNumText, code,
+                                     request.nurseRequestNums.at(row), slip, request.userCode,
+                                     saved.serverDate.toString(QStringLiteral("MM/dd/yyyy hh:mm:ss"))});
+                }
+            }
+            if (request.cashBasis)
+                c.callProcedure(QStringLiteral("Cardio..sp_updatecash"), {request.cashOrNum, code, line.revenue, QString()});
+            else
+                addBill(nurseRows ? line.revenue : QStringLiteral("MD"));
+        } else if (line.deptId == QLatin1String("MD")) {
+            addBill(QStringLiteral("MD"));
+            addRequest(false);
+        } else if (line.deptId == QLatin1String("HK")) {
+            addRequest(false);
+            addBill(QStringLiteral("HK"));
+            clsPackage package(c, request.operatorCode.isEmpty() ? request.userCode : request.operatorCode);
+            package.setHospNum(hospNum);
+            package.setIDNum(idNum);
+            package.setOutsideDoctor(request.doctor);
+            package.setDoctorCode(request.doctorId);
+            package.setPatientName(request.lastName + QStringLiteral(", ") + request.firstName + QLatin1Char(' ') + request.middleName);
+            package.setRoomID(request.room);
+            package.Save_ChargePackage(request.patientType, slip, requestNum, line.code);
+        } else if (!line.deptId.isEmpty() && (line.deptId == gblCSRevenueID || line.deptId == gblPHRevenueID)) {
+            const bool supply = !gblCSRevenueID.isEmpty();
+            const QString kind = supply ? QStringLiteral("CS") : QStringLiteral("PH");
+            const QString location = supply ? gblCSLocationID : gblPHLocationID;
+            clsFunction::instance().Save_StockPharmaCSRItem(hospNum, idNum, line.code, slip, quantity, amount,
+                                                            request.userCode, location, room, requestNum, kind);
+            clsFunction::instance().SaveRequestItems(requestNum, hospNum, idNum,
+                                                     QDateTime::currentDateTime().toString(Qt::TextDate), line.code,
+                                                     quantity, amount, slip, request.userCode, doctorId, room, location,
+                                                     department);
+            addRequest(false);
+        } else {
+            addBill(line.deptId);
+            addRequest(false);
+        }
+    }
+    transaction.commit();
+    formType = keptFormType;
+    return saved;
+}
+
+} // namespace cardio::requests

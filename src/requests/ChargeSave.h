@@ -1,0 +1,63 @@
+#pragma once
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+namespace cardio::db { class Connection; }
+
+// Saving a request's charge lines: numbers, request rows, bill rows or cash-receipt marks,
+// nurse-station rows and stock postings, all in one transaction.
+namespace cardio::requests {
+
+// One charge line as the grid holds it (texts, as typed or priced).
+struct ChargeLine {
+    QString deptId, code, description, type, quantity, unit, amount, revenue, readerId, readerFee;
+};
+
+// What a save needs of the request window.
+struct ChargeRequest {
+    QString patientType = QStringLiteral("I");
+    QString patIdNum;       // the admission number property
+    QString hospNum;        // the hospital number box
+    QString idNumText;      // the admission number box as typed
+    QString doctorId;       // requesting doctor's code box ("0" for a doctor without a code)
+    QString doctor;         // requesting doctor's name box
+    QString lastName, firstName, middleName, room;
+    QString remark;         // the request remark (remarks text and supervisor label)
+    bool cashBasis = false;
+    QString cashOrNum;
+    bool nurseCommunication = false;
+    QStringList nurseRequestNums;   // by grid row: entry r belongs to row r (entry 0 unused)
+    QString userCode;       // the charging user (a validated supervisor or the user)
+    QString operatorCode;   // the logged-in user, who posts a package's items
+    bool readerFees = false;
+    QString clientName;     // the site code
+    std::vector<ChargeLine> lines;  // grid rows 1, 2, ... in order
+};
+
+struct ChargeRefusal {
+    QString text;
+    QString caption;
+};
+
+// The checks made before anything is written: an empty grid, a zero price, a line without
+// a code among the lines.
+std::optional<ChargeRefusal> checkChargeLines(const ChargeRequest& request);
+
+struct SavedCharge {
+    QString chargeSlip;          // empty for a cash-basis request
+    QStringList requestNums;     // one per saved line
+    QDateTime serverDate;
+};
+
+// Writes every line up to the entry row in one transaction on the connection; on any
+// failure nothing stays written and the error is raised. formType carries the form type of
+// the last department exam from save to save.
+SavedCharge saveInpatientCharge(db::Connection& connection, const ChargeRequest& request, QString& formType);
+
+// Text of a bill row's transaction date.
+QString billDateText(const QDateTime& when);
+
+} // namespace cardio::requests

@@ -1,0 +1,67 @@
+#include "requests/ChargeSlip.h"
+
+#include "platform/database/Connection.h"
+#include "shared/Globals.h"
+
+#include <QCoreApplication>
+#include <QSysInfo>
+
+namespace cardio::requests {
+
+QString slipWorkstation()
+{
+    return QSysInfo::machineHostName() + QLatin1Char(':') + QString::number(QCoreApplication::applicationPid());
+}
+
+std::optional<SlipPrint> prepareChargeSlip(db::Connection& c, const QString& slipNumber, const SlipWindowValues& w,
+                                           const QString& clientName, const QString& reportsPath,
+                                           const QString& workstation)
+{
+    db::RecordSet rows = c.callProcedure(QStringLiteral("Cardio..sp_hrt_getchargeslipbyrefnum"), {slipNumber});
+    if (rows.isEmpty())
+        return std::nullopt;
+    const QString slip = rows.text(QStringLiteral("charge slip no.")).trimmed();
+    const QString userName = rows.text(QStringLiteral("UserName"));
+    const QString remarks = rows.text(QStringLiteral("Remarks"));
+    const QString transDate = rows.dateTime(QStringLiteral("trans. date")).toString(QStringLiteral("MM/dd/yyyy hh:mm:ss AP"));
+    const QString telNum = rows.text(QStringLiteral("TelNum"));
+    const QString address = rows.text(QStringLiteral("Address"));
+    const QString chiefComplaint = rows.text(QStringLiteral("chiefcomplaint"));
+
+    // This workstation's part of the buffer is replaced as a whole, so that another
+    // workstation printing at the same time never sees half a slip.
+    {
+        db::Transaction transaction(c);
+        c.execute(QStringLiteral("DELETE FROM Cardio..tbCardioChargeSlip WHERE Workstation = ?"), {workstation});
+        int line = 0;
+        for (; !rows.eof(); rows.moveNext())
+            c.callProcedure(QStringLiteral("Cardio..cardio_savechargeslip"),
+                            {rows.text(QStringLiteral("Code")), rows.text(QStringLiteral("Examination")) + QLatin1Char(' '),
+                             rows.value(QStringLiteral("Quantity")), rows.value(QStringLiteral("Amount")), workstation, slip,
+                             ++line});
+        transaction.commit();
+    }
+
+    const QString patientName = w.lastName.trimmed() + QStringLiteral(", ") + w.firstName.trimmed() + QLatin1Char(' ')
+                              + w.middleName.trimmed();
+    const QString folder = reportsPath + QLatin1Char('\\');
+    SlipPrint print;
+    if (clientName == QLatin1String("HOLWE")) {
+        print.path = folder + QStringLiteral("ChargeSlip_NewFormat.RPT");
+        print.values = {w.idNum.trimmed(), slip, w.employeeName, QDate::currentDate(), gblCompanyName, gblCompanyAddress};
+    } else if (clientName == QLatin1String("TAMBRI") || clientName == QLatin1String("QESTAN")) {
+        print.path = folder + QStringLiteral("ChargeSlipNew.RPT");
+        print.values = {QStringLiteral("CC NO. : ") + slip, patientName, w.accountCompany, w.idNum.trimmed(), w.validatedUserName,
+                        QString(), transDate, w.hospNum.trimmed(), w.room.trimmed(), gblCompanyName, gblCompanyAddress,
+                        w.doctor.trimmed(), w.age.trimmed(), QString()};
+    } else {
+        print.path = folder + QStringLiteral("ChargeSlip.RPT");
+        print.values = {slip, patientName, w.companyText, w.idNum.trimmed(), userName, remarks, transDate, w.hospNum.trimmed(),
+                        w.age.trimmed(), w.birthDate.trimmed(), w.sex.trimmed(), w.room.trimmed(), w.doctor.trimmed(),
+                        w.chargedBy, telNum, address, chiefComplaint, QString()};
+        print.directPrint = true;
+    }
+    return print;
+}
+
+} // namespace cardio::requests

@@ -1,0 +1,38 @@
+#pragma once
+#include <QString>
+#include <QVariantList>
+#include <optional>
+
+namespace cardio::db { class Connection; }
+
+// The charge slip of a saved request: its lines copied into this workstation's part of the
+// print buffer, and the site's slip template with its values.
+namespace cardio::requests {
+
+// Key of this workstation's rows in the print buffer.
+QString slipWorkstation();
+
+// What the slip shows of the request window.
+struct SlipWindowValues {
+    QString lastName, firstName, middleName;
+    QString companyText;      // the company box as shown (account and company)
+    QString accountCompany;   // the account's company as read with the admission
+    QString idNum, hospNum, age, birthDate, sex, room, doctor;
+    QString chargedBy;        // name of the user the save was made for
+    QString validatedUserName;
+    QString employeeName;     // the logged-in user
+};
+
+struct SlipPrint {
+    QString path;
+    QVariantList values;
+    bool directPrint = false;
+};
+
+// Fills the print buffer with the slip's lines and gives the template and its values;
+// nothing when the slip has no lines.
+std::optional<SlipPrint> prepareChargeSlip(db::Connection& connection, const QString& slipNumber,
+                                           const SlipWindowValues& window, const QString& clientName,
+                                           const QString& reportsPath, const QString& workstation = slipWorkstation());
+
+} // namespace cardio::requests

@@ -1,0 +1,1265 @@
+#include "requests/frmRequest.h"
+
+#include "controls/ctlGrid.h"
+#include "login/clsCheckAccess.h"
+#include "login/frmTransaction_UserValidation.h"
+#include "patients/frmListPatient.h"
+#include "patients/frmPrecautions.h"
+#include "platform/database/Connection.h"
+#include "platform/suite/clsCurrentUser.h"
+#include "platform/suite/clsDrug.h"
+#include "platform/suite/clsListDrugs.h"
+#include "platform/suite/clsPatient.h"
+#include "platform/suite/clsPatientSearch.h"
+#include "platform/suite/clscodesearch.h"
+#include "platform/ui/FormBehaviour.h"
+#include "platform/ui/Prompts.h"
+#include "reports/ReportRoutines.h"
+#include "requests/ChargeRates.h"
+#include "requests/ChargeSave.h"
+#include "requests/ChargeSlip.h"
+#include "requests/clsLogBook.h"
+#include "requests/frmListCashInPatient.h"
+#include "shared/Connections.h"
+#include "shared/Globals.h"
+#include "shared/clsFunction.h"
+#include "shared/modFunctions.h"
+#include "shared/modRedurIzadi.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+using cardio::ui::Icon;
+using cardio::ui::Prompts;
+namespace rq = cardio::requests;
+
+namespace {
+
+enum Column { ColDept = 1, ColCode, ColDesc, ColType, ColQty, ColUnit, ColAmount, ColRevenue, ColDoctor, ColReaders, ColReaderFee };
+
+const QString kRestricted = QStringLiteral("Non-Emergency items cannot be charged for CASH-BASIS patient(s).")
+                          + QStringLiteral(" Please proceed to Cash Assessment entry. ");
+
+QLineEdit* field(QWidget* owner, const char* name, bool readOnly = true)
+{
+    auto* edit = new QLineEdit(owner);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->setReadOnly(readOnly);
+    return edit;
+}
+
+QPushButton* button(QWidget* owner, const char* name, const QString& caption)
+{
+    auto* b = new QPushButton(caption, owner);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAutoDefault(false);
+    return b;
+}
+
+QString employeeCode()
+{
+    return gblCurrentUser ? gblCurrentUser->EmployeeCode() : QString();
+}
+
+void logAction(const QString& text)
+{
+    clsLogBook::instance().Update_LogFile(employeeCode(), text);
+}
+
+} // namespace
+
+frmRequest& frmRequest::instance()
+{
+    static frmRequest* window = new frmRequest;
+    return *window;
+}
+
+frmRequest::frmRequest(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmRequest"));
+    setWindowTitle(QStringLiteral("Request Entry"));
+    m_access = new clsCheckAccess;
+
+    txtLname = field(this, "txtLname");
+    txtFname = field(this, "txtFname");
+    txtMname = field(this, "txtMname");
+    txtSex = field(this, "txtSex");
+    txtHeight = field(this, "txtHeight");
+    txtWeight = field(this, "txtWeight");
+    txtBdate = field(this, "txtBdate");
+    txtAge = field(this, "txtAge");
+    txtHospNum = field(this, "txtHospNum");
+    txtIdNum = field(this, "txtIdNum");
+    txtAdmDate = field(this, "txtAdmDate");
+    txtRoom = field(this, "txtRoom");
+    txtDoctorID = field(this, "txtDoctorID", false);
+    txtDoctor = field(this, "txtDoctor");
+    txtCompany = field(this, "txtCompany");
+    txtDiagnosis = field(this, "txtDiagnosis");
+    txtOrNo = field(this, "txtOrNo");
+    txtAmount = field(this, "txtAmount");
+    txtGross = field(this, "txtGross");
+    lblOrNum = new QLabel(QStringLiteral("OR No."), this);
+    lblOrNum->setObjectName(QStringLiteral("lblOrNum"));
+    lblAmountCash = new QLabel(QStringLiteral("Amount"), this);
+    lblAmountCash->setObjectName(QStringLiteral("lblAmount"));
+    lblAmountGross = new QLabel(QStringLiteral("Total Charges :"), this);
+    lblAmountGross->setObjectName(QStringLiteral("lblAmount_1"));
+    lblHoliday = new QLabel(this);
+    lblHoliday->setObjectName(QStringLiteral("lblHoliday"));
+    lblCS = new QLabel(this);
+    lblCS->setObjectName(QStringLiteral("lblCS"));
+    lblPH = new QLabel(this);
+    lblPH->setObjectName(QStringLiteral("lblPH"));
+    lblRavendi = new QLabel(QStringLiteral("RAVENDI PATIENT"), this);
+    lblRavendi->setObjectName(QStringLiteral("lblRavendi"));
+    cmdDoctor = button(this, "cmdDoctor", QStringLiteral("..."));
+    qelRemarks = button(this, "qelRemarks", QStringLiteral("Remarks"));
+    cmdPrecaution = button(this, "cmdPrecaution", QStringLiteral("Pr&ecaution"));
+    cmdSave = button(this, "cmdSave", QStringLiteral("&Save"));
+    cmdSavePrint = button(this, "cmdSavePrint", QStringLiteral("P&rint"));
+    cmdClose = button(this, "cmdClose", QStringLiteral("&Close"));
+    chkMarkupfee = new QCheckBox(QStringLiteral("&Mark-up Fee"), this);
+    chkMarkupfee->setObjectName(QStringLiteral("chkMarkupfee"));
+    chkStat = new QCheckBox(QStringLiteral("&Stat"), this);
+    chkStat->setObjectName(QStringLiteral("chkStat"));
+    chkHolidaySundayAfter5pm = new QCheckBox(QStringLiteral("&Holiday/Sunday/After 5 P.M."), this);
+    chkHolidaySundayAfter5pm->setObjectName(QStringLiteral("chkHolidaySundayAfter5pm"));
+
+    pctMarkup = new QWidget(this);
+    pctMarkup->setObjectName(QStringLiteral("pctMarkup"));
+    grdMarkup = new QTableWidget(pctMarkup);
+    grdMarkup->setObjectName(QStringLiteral("grdMarkup"));
+    grdMarkup->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdMarkup->verticalHeader()->hide();
+    ToolbarButton1 = button(pctMarkup, "ToolbarButton1", QStringLiteral("Close"));
+    auto* markupLayout = new QVBoxLayout(pctMarkup);
+    markupLayout->addWidget(grdMarkup);
+    markupLayout->addWidget(ToolbarButton1);
+
+    RemarksBox = new QWidget(this);
+    RemarksBox->setObjectName(QStringLiteral("RemarksBox"));
+    CommentRemarks = new QPlainTextEdit(RemarksBox);
+    CommentRemarks->setObjectName(QStringLiteral("CommentRemarks"));
+    btnRemarks = button(RemarksBox, "btnRemarks", QStringLiteral("Done"));
+    btnClose = button(RemarksBox, "btnClose", QStringLiteral("Close"));
+    auto* remarksLayout = new QVBoxLayout(RemarksBox);
+    remarksLayout->addWidget(new QLabel(QStringLiteral("Remarks"), RemarksBox));
+    remarksLayout->addWidget(CommentRemarks);
+    auto* remarksButtons = new QHBoxLayout;
+    remarksButtons->addWidget(btnRemarks);
+    remarksButtons->addWidget(btnClose);
+    remarksLayout->addLayout(remarksButtons);
+
+    grdInput = new ctlGrid(this);
+    grdInput->setObjectName(QStringLiteral("grdInput"));
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(1000);
+    Timer2 = new QTimer(this);
+    Timer2->setObjectName(QStringLiteral("Timer2"));
+    Timer2->setInterval(250);
+    Timer3 = new QTimer(this);
+    Timer3->setObjectName(QStringLiteral("Timer3"));
+    Timer3->setInterval(50);
+
+    // Layout: patient, hospital information, the lines, the commands.
+    auto* patient = new QGroupBox(QStringLiteral("Patient's Information"), this);
+    auto* patientForm = new QFormLayout(patient);
+    const std::pair<const char*, QLineEdit*> patientFields[] = {
+        {"Family Name ", txtLname}, {"Given Name  ", txtFname}, {"Middle Name ", txtMname}, {"Sex", txtSex},
+        {"Height", txtHeight}, {"Weight", txtWeight}, {"Birth Date", txtBdate}, {"Age", txtAge}};
+    for (const auto& [caption, edit] : patientFields)
+        patientForm->addRow(QString::fromLatin1(caption), edit);
+    auto* hospital = new QGroupBox(QStringLiteral("Hospital Information"), this);
+    auto* hospitalForm = new QFormLayout(hospital);
+    hospitalForm->addRow(QStringLiteral("Hospital No."), txtHospNum);
+    hospitalForm->addRow(QStringLiteral("Admission No."), txtIdNum);
+    hospitalForm->addRow(QStringLiteral("Admission Date"), txtAdmDate);
+    hospitalForm->addRow(QStringLiteral("Room No."), txtRoom);
+    auto* doctorRow = new QHBoxLayout;
+    doctorRow->addWidget(txtDoctorID);
+    doctorRow->addWidget(txtDoctor, 1);
+    doctorRow->addWidget(cmdDoctor);
+    hospitalForm->addRow(QStringLiteral("Req. Doctor"), doctorRow);
+    hospitalForm->addRow(QStringLiteral("Company"), txtCompany);
+    hospitalForm->addRow(QStringLiteral("Admitting Diagnosis"), txtDiagnosis);
+    hospitalForm->addRow(lblOrNum, txtOrNo);
+    hospitalForm->addRow(lblAmountCash, txtAmount);
+    auto* top = new QHBoxLayout;
+    top->addWidget(patient);
+    top->addWidget(hospital);
+
+    auto* exams = new QGroupBox(QStringLiteral("Exams Requested"), this);
+    auto* examsLayout = new QVBoxLayout(exams);
+    examsLayout->addWidget(grdInput, 1);
+    auto* examButtons = new QHBoxLayout;
+    examButtons->addWidget(chkMarkupfee);
+    examButtons->addWidget(qelRemarks);
+    examButtons->addWidget(cmdPrecaution);
+    examButtons->addWidget(lblHoliday, 1);
+    examsLayout->addLayout(examButtons);
+    examsLayout->addWidget(pctMarkup);
+    examsLayout->addWidget(RemarksBox);
+
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(chkStat);
+    bottom->addWidget(chkHolidaySundayAfter5pm);
+    bottom->addWidget(new QLabel(QStringLiteral("HS - Heart Station"), this));
+    bottom->addWidget(lblCS);
+    bottom->addWidget(lblPH);
+    bottom->addWidget(new QLabel(QStringLiteral("F3 - Delete Line"), this));
+    bottom->addWidget(lblRavendi);
+    bottom->addStretch();
+    bottom->addWidget(lblAmountGross);
+    bottom->addWidget(txtGross);
+    bottom->addWidget(cmdSave);
+    bottom->addWidget(cmdSavePrint);
+    bottom->addWidget(cmdClose);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(exams, 1);
+    layout->addLayout(bottom);
+
+    connect(grdInput, &ctlGrid::LookupRequest, this, &frmRequest::lookup);
+    connect(grdInput, &ctlGrid::GridKey, this, &frmRequest::gridKey);
+    connect(grdInput, &ctlGrid::CellChange, this, &frmRequest::cellChanged);
+    connect(grdInput, &ctlGrid::CellClick, this, &frmRequest::cellClicked);
+    connect(Timer1, &QTimer::timeout, this, &frmRequest::Timer1_Timer);
+    connect(Timer2, &QTimer::timeout, this, &frmRequest::Timer2_Timer);
+    connect(Timer3, &QTimer::timeout, this, &frmRequest::Timer3_Timer);
+    connect(chkStat, &QCheckBox::clicked, this, &frmRequest::chkStat_Click);
+    connect(chkHolidaySundayAfter5pm, &QCheckBox::clicked, this, &frmRequest::chkHoliday_Click);
+    connect(chkMarkupfee, &QCheckBox::clicked, this, &frmRequest::chkMarkupfee_Click);
+    connect(grdMarkup, &QTableWidget::cellClicked, this, [this](int row, int) { grdMarkup_Click(row); });
+    connect(ToolbarButton1, &QPushButton::clicked, this, [this] {
+        pctMarkup->hide();
+        chkMarkupfee->setEnabled(true);
+        chkMarkupfee->setChecked(false);
+    });
+    connect(qelRemarks, &QPushButton::clicked, this, [this] {
+        if (txtLname->text().isEmpty()) {
+            Prompts::show(QStringLiteral("Please select Patient First."), QString(), Icon::Information);
+            return;
+        }
+        RemarksBox->show();
+        qelRemarks->setStyleSheet(QStringLiteral("background-color: rgb(192, 255, 255)"));
+    });
+    connect(btnRemarks, &QPushButton::clicked, this, &frmRequest::btnRemarks_Click);
+    connect(btnClose, &QPushButton::clicked, this, [this] {
+        RemarksBox->hide();
+        qelRemarks->setStyleSheet(QStringLiteral("background-color: rgb(224, 224, 224)"));
+        cmdSave->setEnabled(true);
+    });
+    connect(cmdDoctor, &QPushButton::clicked, this, &frmRequest::cmdDoctor_Click);
+    connect(txtDoctorID, &QLineEdit::returnPressed, this, [this] {
+        if (txtDoctorID->text() == QLatin1String("0")) {
+            cmdDoctor->setEnabled(false);
+            txtDoctor->setReadOnly(false);
+            txtDoctor->clear();
+            txtDoctor->setFocus();
+        } else {
+            cmdDoctor_Click();
+        }
+    });
+    cardio::ui::TypedTextFilter::install(txtDoctorID, true);
+    cardio::ui::TypedTextFilter::install(txtDoctor, true);
+    connect(cmdPrecaution, &QPushButton::clicked, this, &frmRequest::cmdPrecaution_Click);
+    connect(cmdSave, &QPushButton::clicked, this, [this] { saveCommand(false); });
+    connect(cmdSavePrint, &QPushButton::clicked, this, [this] { saveCommand(true); });
+    connect(cmdClose, &QPushButton::clicked, this, &frmRequest::cmdClose_Click);
+}
+
+frmRequest::~frmRequest()
+{
+    delete m_access;
+}
+
+void frmRequest::showModal()
+{
+    Form_Load();
+    cardio::ui::placeAt(this, 0, m_topTwips);
+    exec();
+}
+
+void frmRequest::showModeless()
+{
+    Form_Load();
+    show();
+}
+
+void frmRequest::resetWindow()
+{
+    for (QLineEdit* edit : findChildren<QLineEdit*>())
+        edit->clear();
+    txtDoctor->setReadOnly(true);
+    cmdDoctor->setEnabled(true);
+    txtGross->setText(QStringLiteral("0.00"));
+    CommentRemarks->clear();
+    for (QWidget* hidden : std::initializer_list<QWidget*>{txtOrNo, txtAmount, lblOrNum, lblAmountCash, chkMarkupfee, pctMarkup,
+                                                           RemarksBox, lblRavendi, cmdPrecaution})
+        hidden->hide();
+    txtOrNo->setEnabled(false);
+    txtAmount->setEnabled(false);
+    lblOrNum->setEnabled(false);
+    lblAmountCash->setEnabled(false);
+    chkStat->setChecked(false);
+    chkHolidaySundayAfter5pm->setChecked(false);
+    chkMarkupfee->setChecked(false);
+    chkStat->show();
+    chkHolidaySundayAfter5pm->show();
+    cmdSave->setEnabled(true);
+    cmdSavePrint->setEnabled(true);
+    Timer2->stop();
+    Timer3->stop();
+    Timer1->start();
+    m_changed = false;
+    m_invalidCode = false;
+    m_saving = false;
+    m_cashTotal = 0;
+    m_roomClass.clear();
+    m_company.clear();
+    m_doctorId.clear();
+    m_closing = false;
+}
+
+void frmRequest::Form_Load()
+{
+    resetWindow();
+    move(0, 0);
+    lblHoliday->clear();
+    loadPatient();
+    Initialize_TableInput();
+    m_nurseRequestNums = QStringList(6);
+    if (m_nurse)
+        loadNurseLines();
+    if (m_cashBasis)
+        loadCashLines();
+    if (gblIsAllowMarkup)
+        chkMarkupfee->show();
+    lblCS->setText(gblCSRevenueID.isEmpty() ? QString() : gblCSRevenueID + QStringLiteral(" - Cardio Supplies"));
+    lblPH->setText(gblPHRevenueID.isEmpty() ? QString() : gblPHRevenueID + QStringLiteral(" - Cardio Meds"));
+    txtDiagnosis->setText(GetDiagnosis(txtIdNum->text()));
+    logAction(QStringLiteral("Open Request Entry Form; "));
+    const bool precautions = !GetPrecaution(txtIdNum->text().trimmed()).isEmpty();
+    cmdPrecaution->setVisible(precautions);
+    if (precautions)
+        Timer3->start();
+}
+
+void frmRequest::loadPatient()
+{
+    cardio::db::Connection& c = cardio::userConnection();
+    if (m_patientType == QLatin1String("I")) {
+        if (!gblAdmission || !gblAdmission->OpenAdmission(m_patIdNum))
+            return;
+        const clsAdmission& a = *gblAdmission;
+        txtLname->setText(a.Patient().LastName);
+        txtFname->setText(a.Patient().FirstName);
+        txtMname->setText(a.Patient().MiddleName);
+        txtBdate->setText(a.Patient().BirthDate);
+        txtSex->setText(a.Patient().Sex);
+        txtAge->setText(a.Age());
+        txtHospNum->setText(a.HospitalNumber());
+        txtIdNum->setText(m_patIdNum);
+        txtAdmDate->setText(a.AdmissionDate().toString(QStringLiteral("MM/dd/yyyy")));
+        txtRoom->setText(a.Room());
+        txtDoctorID->setText(a.AttendingDoctor1().Code);
+        txtDoctor->setText(a.AttendingDoctor1().CompleteName);
+        m_doctorId = a.AttendingDoctor1().Code;
+        txtWeight->setText(a.History().Weight);
+        txtHeight->setText(a.History().Height);
+        m_company = a.Account().Company;
+        m_roomClass = a.Room().RoomClassID;
+        cardio::db::RecordSet company = c.openRecordset(
+            QStringLiteral("SELECT co.Company FROM Patient_Data..tbPatient p "
+                           "LEFT JOIN Build_File..tbCoCompany co ON co.AccountNum = p.AccountNum WHERE p.IDNum = ?"),
+            {txtIdNum->text()});
+        const QString account = a.Account();
+        if (company.isEmpty())
+            txtCompany->setText(account + QStringLiteral(" - PERSONAL"));
+        else
+            txtCompany->setText(account + QStringLiteral(" - ")
+                                + company.text(QStringLiteral("Company")).replace(QLatin1Char('`'), QLatin1Char('\'')));
+    } else if (m_patientType == QLatin1String("O") || m_patientType == QLatin1String("W")) {
+        const bool outPatient = m_patientType == QLatin1String("O");
+        cardio::db::RecordSet row = c.callProcedure(
+            outPatient ? QStringLiteral("Cardio..sp_searchoutpatient") : QStringLiteral("Cardio..sp_searchcashpatient"), {m_patIdNum});
+        if (row.isEmpty())
+            return;
+        txtIdNum->setText(m_patIdNum);
+        txtHospNum->setText(row.text(QStringLiteral("HospNum")));
+        txtRoom->setText(QStringLiteral("OPD"));
+        if (outPatient) {
+            txtAdmDate->setText(row.dateTime(QStringLiteral("AdmDate")).toString(QStringLiteral("MM/dd/yyyy")));
+            if (gblPatientMaster && gblPatientMaster->LoadPatient(row.text(QStringLiteral("HospNum")))) {
+                txtLname->setText(gblPatientMaster->LastName());
+                txtFname->setText(gblPatientMaster->FirstName());
+                txtMname->setText(gblPatientMaster->MiddleName());
+                txtAge->setText(gblPatientMaster->Age());
+                txtSex->setText(gblPatientMaster->Sex());
+                txtBdate->setText(gblPatientMaster->BirthDate());
+            }
+        } else {
+            txtAdmDate->setText(QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy")));
+            txtLname->setText(row.text(QStringLiteral("LastName")));
+            txtFname->setText(row.text(QStringLiteral("FirstName")));
+            txtMname->setText(row.text(QStringLiteral("MiddleName")));
+            txtAge->setText(row.text(QStringLiteral("Age")));
+            txtSex->setText(row.text(QStringLiteral("Sex")));
+            txtBdate->setText(row.dateTime(QStringLiteral("BirthDate")).toString(QStringLiteral("MM/dd/yyyy")));
+        }
+    }
+}
+
+void frmRequest::Initialize_TableInput()
+{
+    const bool readers = gblIsAllowReaderFeeEntry;
+    grdInput->setLinkedButton(cmdSave);
+    grdInput->setColCount(12);
+    grdInput->setRowCount(1);
+    grdInput->Rebuild();
+    grdInput->setRowCount(2);
+    grdInput->Rebuild();
+    for (int r = 1; r < grdInput->Rows(); ++r)
+        for (int c = 0; c < 12; ++c)
+            grdInput->SetCellText(r, c, QString());
+    grdInput->SetColumnWidths({500, 800, 800, 5400, 1500, 1000, 1500, 1500, 1, readers ? 800 : 0, readers ? 3000 : 0,
+                               readers ? 1500 : 0});
+    const QStringList captions{QString(), QStringLiteral("Dept.ID"), QStringLiteral("Code"), QStringLiteral("Description"),
+                               QStringLiteral("Type"), QStringLiteral("Quantity"), QStringLiteral("Amt/Item"),
+                               QStringLiteral("Amount"), QStringLiteral("Revenue"), readers ? QStringLiteral("DoctorID") : QString(),
+                               readers ? QStringLiteral("Readers") : QString(), readers ? QStringLiteral("Readers Fee") : QString()};
+    for (int c = 0; c < captions.size(); ++c)
+        grdInput->SetCellText(0, c, captions[c]);
+    QString revenues = gblRevenueID + QStringLiteral("\r\n");
+    cardio::db::RecordSet codes = cardio::userConnection().openRecordset(
+        QStringLiteral("Select RevenueID from Build_File..tbcorevenuecode where HSActive = 'Y' and revenueid <> 'HS' and revenueid <> 'NE'"));
+    for (; !codes.eof(); codes.moveNext())
+        revenues += codes.text(QStringLiteral("RevenueID")) + QStringLiteral("\r\n");
+    grdInput->SetColumnEditor(1, ColDept, 2, revenues);
+    grdInput->SetColumnEditor(1, ColCode, 3, QString());
+    grdInput->SetColumnEditor(1, ColType, 2, QStringLiteral("STAT\r\nROUTINE\r\n"));
+    for (int c : {ColQty, ColAmount, ColUnit})
+        grdInput->SetColumnStyle(c, 4);
+    for (int c : {ColDept, ColType, ColUnit, ColAmount, ColRevenue, ColDesc, ColReaders, ColReaderFee})
+        grdInput->LockColumn(c);
+    for (int c : {ColDoctor, ColReaderFee})
+        readers ? grdInput->UnlockColumn(c) : grdInput->LockColumn(c);
+    if (!gblIsMarkup) {
+        chkStat->hide();
+        chkHolidaySundayAfter5pm->hide();
+    }
+    rq::ChargeRates rates(cardio::userConnection());
+    if (gblIsRavendi && rates.isRavendiPatient(txtIdNum->text().trimmed()))
+        lblRavendi->show();
+}
+
+void frmRequest::loadNurseLines()
+{
+    cardio::db::RecordSet rows = cardio::sharedConnection().callProcedure(QStringLiteral("Cardio..sp_hrtcommsearchexam"), {m_patIdNum});
+    const int n = rows.rowCount();
+    if (n > 0) {
+        grdInput->setColCount(12);
+        grdInput->setRowCount(n + 2);
+        grdInput->Rebuild();
+        const bool readers = gblIsAllowReaderFeeEntry;
+        for (int c : {ColDoctor, ColReaderFee, ColReaders})
+            readers ? grdInput->UnlockColumn(c) : grdInput->LockColumn(c);
+        grdInput->LockColumn(ColRevenue);
+        m_nurseRequestNums = QStringList(n + 1);
+        txtDoctorID->setText(rows.text(QStringLiteral("reqDocID")));
+        txtDoctor->setText(rows.text(QStringLiteral("ReqDocName")));
+        m_doctorId = txtDoctorID->text().trimmed();
+        for (int i = 1; !rows.eof(); rows.moveNext(), ++i)
+            loadNurseLine(i, rows.text(QStringLiteral("itemid")), rows.text(QStringLiteral("exam")),
+                          rows.text(QStringLiteral("Quantity")), rows.text(QStringLiteral("RevenueId")),
+                          rows.text(QStringLiteral("RequestNum")));
+        computeTotal();
+        if (gblIsHolidayToday)
+            ApplyHolidayRate();
+        else
+            lblHoliday->clear();
+    }
+    grdInput->setCurrentRow(1);
+    grdInput->setCurrentCol(ColCode);
+    m_changed = true;
+}
+
+void frmRequest::loadNurseLine(int row, const QString& itemId, const QString& exam, const QString& quantity,
+                               const QString& revenueId, const QString& requestNum)
+{
+    grdInput->setCurrentRow(row);
+    grdInput->SetCellText(row, ColDept, gblRevenueID);
+    grdInput->SetCellText(row, ColCode, itemId);
+    grdInput->SetCellText(row, ColDesc, exam);
+    grdInput->SetCellText(row, ColType, QStringLiteral("ROUTINE"));
+    const double qty = rq::isNumber(quantity) ? quantity.trimmed().toDouble() : 1.0;
+    grdInput->SetCellText(row, ColQty, quantity.isEmpty() ? QStringLiteral("1") : QString::number(qty));
+    if (gblCodeSearch && gblCodeSearch->SearchListing(itemId, 17)) {
+        const HSExamRow exam17 = gblCodeSearch->HSExamRecord();
+        if (gblIsAllowUnrestricted == QLatin1String("1")) {
+            const bool refused = restrictedRefused(revenueId, itemId, m_patIdNum);
+            cmdSave->setEnabled(!refused);
+            cmdSavePrint->setEnabled(!refused);
+        }
+        rq::ChargeRates rates(cardio::userConnection());
+        const QString idText = txtIdNum->text();
+        double price = 0;
+        bool priced = false;
+        auto classRate = [&](QChar last) {
+            double rate = 0;
+            if (m_roomClass.size() == 1 && m_roomClass.at(0) <= last && rq::roomClassRate(exam17, m_roomClass, rate)) {
+                price = rate;
+                priced = true;
+            }
+        };
+        if (gblIsHMO) {
+            if (gblIsAllowFromNursePendingRate) {
+                price = modFunctions::GetNurseRequestAmount(idText, itemId, gblRevenueID);
+                priced = true;
+            } else if (rates.Check_IfHMO(idText, gblClientName)) {
+                price = exam17.RateH;
+                priced = true;
+                const QStringList sites{QStringLiteral("PYRN"), QStringLiteral("FUTB"), QStringLiteral("WEJ"), QStringLiteral("ZEPKO")};
+                double rate = 0;
+                if (sites.contains(gblClientName) && m_roomClass.size() == 1 && m_roomClass.at(0) <= QLatin1Char('N')
+                    && rates.hmoClassRate(grdInput->CellText(row, ColCode), m_roomClass, rate))
+                    price = rate;
+            } else {
+                classRate(QLatin1Char('M'));
+            }
+        } else {
+            classRate(QLatin1Char('M'));
+        }
+        if (gblIsAllowValidateSenior && rates.Check_IfSenior(idText, rq::isNumber(idText))) {
+            price = rates.GetSeniorRate(itemId);
+            priced = true;
+        }
+        if (gblIsRavendi && rates.isRavendiPatient(idText.trimmed())) {
+            price = exam17.RateF;
+            priced = true;
+        }
+        if (gblIsAllowICURate && rates.Check_IfICUPatient(idText.trimmed()) == QLatin1String("True")) {
+            price = rates.GetICURate(itemId, rates.Check_IfHMO(idText, gblClientName));
+            priced = true;
+        }
+        if (priced) {
+            // A requested quantity is charged in full: Amount is quantity times the unit.
+            grdInput->SetCellText(row, ColUnit, rq::formatPrice(price));
+            grdInput->SetCellText(row, ColAmount, rq::formatPrice(price * qty));
+        }
+    }
+    grdInput->SetCellText(row, ColRevenue, revenueId);
+    m_nurseRequestNums[row] = requestNum;
+}
+
+bool frmRequest::restrictedRefused(QString revenue, const QString& code, const QString& admission)
+{
+    if (modFunctions::IsUnrestrictedCharge(revenue, code, admission))
+        return false;
+    Prompts::show(kRestricted, QStringLiteral("Restricted"), Icon::Warning);
+    return true;
+}
+
+void frmRequest::loadCashLines()
+{
+    lblOrNum->setEnabled(true);
+    lblAmountCash->setEnabled(true);
+    txtOrNo->setEnabled(true);
+    txtAmount->setEnabled(true);
+    txtOrNo->setText(m_cashOrNum);
+    cardio::db::RecordSet rows = cardio::sharedConnection().callProcedure(QStringLiteral("Cardio..sp_hrtgetcashexam"), {m_cashOrNum});
+    const int n = rows.rowCount();
+    if (n > 0) {
+        grdInput->setColCount(12);
+        grdInput->setRowCount(n + 2);
+        grdInput->Rebuild();
+        for (int c : {1, 2, 3, 4, 5, 7})
+            grdInput->LockColumn(c);
+        for (int i = 1; !rows.eof(); rows.moveNext(), ++i) {
+            grdInput->SetCellText(i, ColCode, rows.text(QStringLiteral("itemid")));
+            grdInput->SetCellText(i, ColDesc, rows.text(QStringLiteral("exam")));
+            grdInput->SetCellText(i, ColType, QStringLiteral("ROUTINE"));
+            grdInput->SetCellText(i, ColQty, QString::number(rows.value(QStringLiteral("Quantity")).toDouble()));
+            const double amount = rows.value(QStringLiteral("Amount")).toDouble();
+            grdInput->SetCellText(i, ColAmount, rq::formatPrice(amount));
+            m_cashTotal += amount;
+        }
+    }
+    txtGross->setText(rq::formatGross(m_cashTotal));
+    const QString grouped = rq::formatGross(m_cashTotal);
+    txtAmount->setText(grouped.startsWith(QLatin1String("0.")) ? grouped.mid(1) : grouped);
+}
+
+void frmRequest::lookup()
+{
+    const int col = grdInput->CurrentCol();
+    const int row = grdInput->CurrentRow();
+    const QString dept = grdInput->CellText(row, ColDept);
+    const QString text = grdInput->CellText(row, col);
+    if (col == ColCode) {
+        if (dept == gblRevenueID)
+            Search_Exam(text);
+        else if (dept == QLatin1String("MD"))
+            Search_Doctor(text);
+        else if (!dept.isEmpty() && dept == gblCSRevenueID)
+            Search_Drug(text, gblCSLocationID);
+        else if (!dept.isEmpty() && dept == gblPHRevenueID)
+            Search_Drug(text, gblPHLocationID);
+        else
+            Search_OtherRevenue(text);
+        keepEntryRow();
+    } else if (col == ColDoctor && gblIsAllowReaderFeeEntry && dept == gblRevenueID && gblCodeSearch) {
+        if (gblCodeSearch->SearchListing(text, 1)) {
+            const DoctorRow& d = gblCodeSearch->DoctorRecord();
+            grdInput->SetCellText(row, ColDoctor, d.ResultCode);
+            grdInput->SetCellText(row, ColReaders, QStringLiteral("DR. ") + d.LastName + QLatin1Char(',') + d.FirstName
+                                                      + QLatin1Char(' ') + d.MiddleName);
+            const double fee = clsFunction::instance().ReaderRate(
+                dept, grdInput->CellText(row, ColCode), clsFunction::instance().getRoomClassID(txtRoom->text().trimmed()));
+            grdInput->SetCellText(row, ColReaderFee, rq::formatPrice(fee));
+            grdInput->setCurrentCol(ColReaders);
+        }
+    }
+}
+
+void frmRequest::keepEntryRow()
+{
+    const int last = grdInput->Rows() - 1;
+    if (!grdInput->CellText(last, ColCode).isEmpty() && !grdInput->CellText(last, ColDesc).isEmpty()) {
+        const int row = grdInput->CurrentRow(), col = grdInput->CurrentCol();
+        grdInput->setRows(last + 2);
+        grdInput->setCurrentRow(row);
+        grdInput->setCurrentCol(col);
+    }
+}
+
+void frmRequest::Search_Exam(const QString& code)
+{
+    if (!gblCodeSearch)
+        return;
+    const int row = grdInput->CurrentRow();
+    gblCodeSearch->setSearchMode(true);
+    if (!gblCodeSearch->SearchListing(code, 17)) {
+        if (!gblCodeSearch->Cancelled())
+            m_invalidCode = true;
+        return;
+    }
+    m_invalidCode = false;
+    const HSExamRow exam = gblCodeSearch->HSExamRecord();
+    const QString dept = grdInput->CellText(row, ColDept);
+    if (gblIsAllowUnrestricted == QLatin1String("1")) {
+        if (restrictedRefused(dept, exam.ResultCode, txtIdNum->text().trimmed())) {
+            grdInput->setCurrentCol(ColDept);
+            return;
+        }
+        cmdSave->setEnabled(true);
+        cmdSavePrint->setEnabled(true);
+    }
+    if (isDuplicateItem(exam.ResultCode, dept)) {
+        Prompts::show(QStringLiteral("You have already entered that item code"), QStringLiteral("Message"), Icon::Information);
+        grdInput->setCurrentCol(ColDept);
+        return;
+    }
+    grdInput->SetCellText(row, ColCode, exam.ResultCode);
+    grdInput->SetCellText(row, ColDesc, exam.HSExam);
+    grdInput->SetCellText(row, ColType, QStringLiteral("ROUTINE"));
+    grdInput->SetCellText(row, ColAmount, QStringLiteral("1"));
+    clsLogBook::instance().WarningAlreadyCharge(txtIdNum->text(), gblRevenueID, exam.ResultCode, exam.HSExam);
+
+    rq::ChargeRates rates(cardio::userConnection());
+    rq::PricingProfile profile;
+    profile.patientType = m_patientType;
+    const rq::ExamPrice price =
+        rq::priceExam(rates, exam, {m_patIdNum, txtIdNum->text(), txtRoom->text(), m_roomClass}, rq::SiteRules::fromGlobals(), profile);
+    if (price.priced || price.holidayRaised)
+        grdInput->SetCellText(row, ColUnit, price.unit);
+    grdInput->SetCellText(row, ColAmount, price.amount);
+    if (gblIsHolidayToday) {
+        lblHoliday->setText(gblHolidayGreeting);
+        pctMarkup->hide();
+        Timer2->start();
+        Timer2_Timer();
+    } else {
+        lblHoliday->clear();
+    }
+    grdInput->LockColumn(ColAmount);
+    grdInput->LockColumn(ColUnit);
+    grdInput->SetCellText(row, ColQty, QStringLiteral("1"));
+    grdInput->SetCellText(row, ColRevenue, gblRevenueID);
+    grdInput->setCurrentCol(ColDesc);
+}
+
+void frmRequest::Search_Doctor(const QString&)
+{
+    if (!gblCodeSearch)
+        return;
+    const int row = grdInput->CurrentRow();
+    gblCodeSearch->setSearchMode(true);
+    if (!gblCodeSearch->SearchListing(QString(), 1)) {
+        if (gblCodeSearch->Cancelled()) {
+            m_invalidCode = true;
+            Prompts::show(QStringLiteral("Doctor code not exist!"), QStringLiteral("Message"));
+            grdInput->setCurrentCol(ColDept);
+        }
+        return;
+    }
+    const DoctorRow& d = gblCodeSearch->DoctorRecord();
+    grdInput->SetCellText(row, ColDept, QStringLiteral("MD"));
+    grdInput->SetCellText(row, ColRevenue, QStringLiteral("MD"));
+    grdInput->SetCellText(row, ColCode, d.ResultCode);
+    grdInput->SetCellText(row, ColDesc, d.LastName + QLatin1Char(',') + d.FirstName + QLatin1Char(' ') + d.MiddleName);
+    grdInput->SetCellText(row, ColType, QStringLiteral("ROUTINE"));
+    grdInput->SetCellText(row, ColQty, QStringLiteral("1"));
+    grdInput->UnlockColumn(ColUnit);
+    grdInput->UnlockColumn(ColAmount);
+    grdInput->setCurrentCol(ColQty);
+}
+
+void frmRequest::Search_Drug(const QString& code, const QString& locationId)
+{
+    if (!gblDrug)
+        return;
+    const int row = grdInput->CurrentRow();
+    QString item = code;
+    if (!rq::isNumber(code) && gblDrugList) {
+        gblDrugList->setListTitle(locationId == QLatin1String("197") ? QStringLiteral("Heart CSR List") : QStringLiteral("Heart Drug List"));
+        gblDrugList->setDrugsORCSR(false);
+        item = gblDrugList->ShowList(code, true, locationId);
+    }
+    if (!gblDrug->Drug().SearchDrug(item, locationId)) {
+        Prompts::show(QStringLiteral("Item not found on file."), QString(), Icon::Information);
+        grdInput->setCurrentCol(ColDept);
+        return;
+    }
+    const double price = gblDrug->Drug().Invent().SellingPriceIn;
+    grdInput->SetCellText(row, ColCode, item);
+    grdInput->SetCellText(row, ColDesc, gblDrug->Drug().DrugName());
+    grdInput->SetCellText(row, ColType, QStringLiteral("ROUTINE"));
+    grdInput->SetCellText(row, ColQty, QStringLiteral("1"));
+    grdInput->SetCellText(row, ColAmount, rq::formatPrice(price));
+    grdInput->SetCellText(row, ColUnit, rq::formatPrice(price));
+    grdInput->setCurrentCol(ColAmount);
+}
+
+void frmRequest::Search_OtherRevenue(const QString& code)
+{
+    if (!gblCodeSearch)
+        return;
+    const int row = grdInput->CurrentRow();
+    const QString dept = grdInput->CellText(row, ColDept);
+    gblCodeSearch->setSearchMode(true);
+    gblCodeSearch->setOtherSectionID(dept);
+    if (!gblCodeSearch->SearchListing(code, 21)) {
+        if (gblCodeSearch->Cancelled())
+            return;
+        m_invalidCode = true;
+        Prompts::show(QStringLiteral("Item Code does not exist."), QStringLiteral("Message"));
+        grdInput->setCurrentCol(ColDept);
+        return;
+    }
+    m_invalidCode = false;
+    const OtherRevenueRow item = gblCodeSearch->OtherRevenueRecord();
+    grdInput->SetCellText(row, ColCode, item.ResultCode);
+    grdInput->SetCellText(row, ColDesc, item.OtherRevenue);
+    grdInput->SetCellText(row, ColType, QStringLiteral("ROUTINE"));
+    grdInput->SetCellText(row, ColQty, QStringLiteral("1"));
+    if (!txtOrNo->text().startsWith(QLatin1String("OR")))
+        clsLogBook::instance().WarningAlreadyCharge(txtIdNum->text(), dept, item.ResultCode, item.OtherRevenue);
+    rq::ChargeRates rates(cardio::userConnection());
+    const QString roomClass = rates.GetRoomClass(m_patIdNum);
+    const double classRates[] = {item.RateA, item.RateB, item.RateC, item.RateD, item.RateE, item.RateF,
+                                 item.RateG, item.RateH, item.RateI, item.RateJ, item.RateK};
+    if (roomClass.size() == 1 && roomClass.at(0) >= QLatin1Char('A') && roomClass.at(0) <= QLatin1Char('K')) {
+        const QString price = rq::formatPrice(classRates[roomClass.at(0).unicode() - 'A']);
+        grdInput->SetCellText(row, ColAmount, price);
+        grdInput->SetCellText(row, ColUnit, price);
+    }
+    if (gblIsRavendi && rates.isRavendiPatient(txtIdNum->text().trimmed())) {
+        grdInput->SetCellText(row, ColAmount, rq::formatPrice(item.RateF));
+        grdInput->SetCellText(row, ColUnit, rq::formatPrice(item.RateF));
+    }
+    grdInput->SetCellText(row, ColRevenue, dept);
+    grdInput->setCurrentCol(ColType);
+}
+
+bool frmRequest::isDuplicateItem(const QString& code, const QString& deptId) const
+{
+    for (int r = 1; r <= grdInput->Rows() - 2; ++r)
+        if (grdInput->CellText(r, ColDept) == deptId && grdInput->CellText(r, ColCode) == code)
+            return true;
+    return false;
+}
+
+void frmRequest::gridKey(int& keyCode)
+{
+    if (keyCode != 13)
+        return;
+    const int row = grdInput->CurrentRow();
+    switch (grdInput->CurrentCol()) {
+    case ColCode:
+        lookup();
+        if (m_invalidCode) {
+            Prompts::show(QStringLiteral("Invalid Item Code."), QStringLiteral("Message"), Icon::Information);
+            grdInput->setCurrentCol(ColDept);
+            return;
+        }
+        break;
+    case ColQty: {
+        const QString q = grdInput->CellText(row, ColQty), u = grdInput->CellText(row, ColUnit);
+        const double quantity = rq::isNumber(q) ? q.trimmed().toDouble() : 1.0;
+        const double price = rq::isNumber(u) ? u.trimmed().toDouble() : 0.0;
+        grdInput->SetCellText(row, ColAmount, rq::formatPrice(quantity * price));
+        grdInput->setCurrentCol(ColAmount);
+        break;
+    }
+    case ColUnit:
+        grdInput->SetCellText(row, ColAmount, grdInput->CellText(row, ColUnit));
+        break;
+    case ColDoctor:
+        lookup();
+        break;
+    default:
+        break;
+    }
+    computeTotal();
+}
+
+void frmRequest::computeTotal()
+{
+    txtGross->setText(rq::formatGross(grdInput->ColumnSum(ColAmount, 1, grdInput->Rows() - 1)));
+}
+
+void frmRequest::cellChanged()
+{
+    if (grdInput->CurrentCol() == ColAmount && !m_saving)
+        computeTotal();
+}
+
+void frmRequest::cellClicked()
+{
+    if (grdInput->CurrentCol() != ColAmount)
+        return;
+    if (modRedurIzadi::IsFixRate(grdInput->CellText(grdInput->CurrentRow(), ColCode)))
+        grdInput->LockColumn(ColAmount);
+    else
+        grdInput->UnlockColumn(ColAmount);
+}
+
+void frmRequest::ApplyHolidayRate()
+{
+    const int row = grdInput->CurrentRow();
+    grdInput->setCurrentCol(0);
+    if (grdInput->CellText(row, ColDept) == QLatin1String("HS") && !grdInput->CellText(row, ColUnit).trimmed().isEmpty()
+        && !grdInput->CellText(row, ColAmount).trimmed().isEmpty()) {
+        const double unit = rq::raiseByPercent(rq::unitAmount(grdInput->CellText(row, ColUnit)), gblHolidayRate);
+        const double quantity = rq::isNumber(grdInput->CellText(row, ColQty)) ? grdInput->CellText(row, ColQty).toDouble() : 1.0;
+        grdInput->SetCellText(row, ColUnit, rq::formatPlain(unit));
+        grdInput->SetCellText(row, ColAmount, rq::formatPlain(unit * quantity));
+    }
+    // The total is that of every line, not of the raised line alone.
+    computeTotal();
+    pctMarkup->hide();
+    grdInput->setCurrentCol(ColDept);
+    lblHoliday->setText(gblHolidayGreeting);
+    Timer2->start();
+    Timer2_Timer();
+}
+
+void frmRequest::Get_Markup()
+{
+    rq::ChargeRates(cardio::userConnection()).Get_Markup(gblStatMarkup, gblHolidayMarkup, gblStatHolidayMarkup);
+}
+
+void frmRequest::Get_MarkupSettings()
+{
+    cardio::db::RecordSet rows = cardio::userConnection().openRecordset(
+        QStringLiteral("Select MarkupID, Markup, Description, Status, Operation from Cardio..tbcoMarkupsettings"));
+    if (rows.isEmpty())
+        return;
+    grdMarkup->clear();
+    grdMarkup->setColumnCount(6);
+    grdMarkup->setRowCount(rows.rowCount());
+    for (int r = 0; !rows.eof(); rows.moveNext(), ++r)
+        for (int c = 0; c < 5; ++c)
+            grdMarkup->setItem(r, c + 1, new QTableWidgetItem(rows.text(c)));
+    const int widths[] = {1, 1, 1000, 3000, 1, 1};
+    for (int c = 0; c < 6; ++c) {
+        grdMarkup->setColumnWidth(c, cardio::ui::twips(widths[c]));
+        grdMarkup->setColumnHidden(c, widths[c] <= 1);
+    }
+}
+
+void frmRequest::grdMarkup_Click(int row)
+{
+    auto cell = [this, row](int col) { return grdMarkup->item(row, col) ? grdMarkup->item(row, col)->text() : QString(); };
+    cardio::db::RecordSet setting = cardio::userConnection().openRecordset(
+        QStringLiteral("SELECT Operation FROM Cardio..tbcoMarkupsettings WHERE MarkupID = ?"), {cell(1)});
+    const QString operation = setting.isEmpty() ? QString() : setting.text(QStringLiteral("Operation"));
+    const double markup = rq::unitAmount(cell(2));
+    double gross = 0;
+    for (int r = 1; r < grdInput->Rows(); ++r) {
+        grdInput->setCurrentCol(0);
+        if (grdInput->CellText(r, ColDept) != QLatin1String("HS") || grdInput->CellText(r, ColUnit).trimmed().isEmpty()
+            || grdInput->CellText(r, ColAmount).trimmed().isEmpty())
+            continue;
+        // The raised unit is charged for the whole quantity.
+        const QString q = grdInput->CellText(r, ColQty);
+        const double quantity = rq::isNumber(q) ? q.trimmed().toDouble() : 1.0;
+        const double amount = rq::applyMarkupSetting(rq::unitAmount(grdInput->CellText(r, ColUnit)), operation, markup) * quantity;
+        grdInput->SetCellText(r, ColAmount, rq::formatPlain(amount));
+        gross += amount;
+    }
+    txtGross->setText(rq::formatGross(gross));
+    pctMarkup->hide();
+    grdInput->setCurrentCol(ColDept);
+    cmdSave->setEnabled(true);
+    cmdSavePrint->setEnabled(true);
+}
+
+void frmRequest::repriceAll(bool withMarkup, double percent)
+{
+    rq::ChargeRates rates(cardio::userConnection());
+    double total = 0;
+    for (int r = 1; r < grdInput->Rows(); ++r) {
+        const double quantity = rq::unitAmount(grdInput->CellText(r, ColQty));
+        double price = rq::unitAmount(grdInput->CellText(r, ColUnit));
+        if (withMarkup) {
+            const QString code = QString::number(qint64(rq::unitAmount(grdInput->CellText(r, ColCode))));
+            if (!rates.isSpecialPatient(code))
+                price = rq::raiseByPercent(price, percent);
+        }
+        const double amount = quantity * price;
+        grdInput->SetCellText(r, ColAmount, rq::formatPlain(amount));
+        total += amount;
+    }
+    txtGross->setText(rq::formatPlain(total));
+}
+
+void frmRequest::chkStat_Click()
+{
+    if (!gblIsMarkup)
+        return;
+    Get_Markup();
+    const bool stat = chkStat->isChecked();
+    repriceAll(stat, gblStatMarkup);
+    for (int r = 1; r < grdInput->Rows(); ++r)
+        grdInput->SetCellText(r, ColType, stat ? QStringLiteral("STAT") : QStringLiteral("ROUTINE"));
+}
+
+void frmRequest::chkHoliday_Click()
+{
+    if (!gblIsMarkup)
+        return;
+    Get_Markup();
+    repriceAll(chkHolidaySundayAfter5pm->isChecked(), gblHolidayMarkup);
+}
+
+void frmRequest::Timer1_Timer()
+{
+    if (!gblIsMarkup)
+        return;
+    Get_Markup();
+    const bool stat = chkStat->isChecked(), holiday = chkHolidaySundayAfter5pm->isChecked();
+    if (stat && holiday)
+        repriceAll(true, gblStatHolidayMarkup);
+    else if (stat)
+        repriceAll(true, gblStatMarkup);
+    else if (holiday)
+        repriceAll(true, gblHolidayMarkup);
+}
+
+void frmRequest::Timer2_Timer()
+{
+    if (gblHolidayGreeting.size() < m_greeting) {
+        m_greeting = 1;
+        return;
+    }
+    lblHoliday->setText(gblHolidayGreeting.left(m_greeting));
+    ++m_greeting;
+}
+
+void frmRequest::Timer3_Timer()
+{
+    static const int colours[12][3] = {{255, 255, 192}, {255, 255, 128}, {255, 255, 0}, {192, 192, 0}, {128, 128, 0}, {64, 64, 0},
+                                       {64, 64, 0},     {128, 128, 0},   {192, 192, 0}, {255, 255, 0}, {255, 255, 128}, {255, 255, 192}};
+    const int* c = colours[m_blink];
+    const QString colour = QStringLiteral("rgb(%1, %2, %3)").arg(c[0]).arg(c[1]).arg(c[2]);
+    cmdPrecaution->setStyleSheet(m_blink <= 4 ? QStringLiteral("color: ") + colour : QStringLiteral("background-color: ") + colour);
+    m_blink = m_blink == 11 ? 0 : m_blink + 1;
+}
+
+void frmRequest::chkMarkupfee_Click()
+{
+    if (chkMarkupfee->isChecked()) {
+        pctMarkup->show();
+        Get_MarkupSettings();
+        return;
+    }
+    double total = 0;
+    for (int r = 1; r < grdInput->Rows(); ++r) {
+        grdInput->setCurrentCol(0);
+        if (grdInput->CellText(r, ColDept) != QLatin1String("HS"))
+            continue;
+        const double unit = rq::unitAmount(grdInput->CellText(r, ColUnit));
+        const double quantity = rq::isNumber(grdInput->CellText(r, ColQty)) ? grdInput->CellText(r, ColQty).toDouble() : 1.0;
+        grdInput->SetCellText(r, ColAmount, rq::formatPlain(unit * quantity));
+        total += unit * quantity;
+    }
+    txtGross->setText(rq::formatGross(total));
+    pctMarkup->hide();
+    grdInput->setCurrentCol(ColDept);
+}
+
+void frmRequest::cmdDoctor_Click()
+{
+    if (!gblCodeSearch || !gblCodeSearch->SearchListing(txtDoctorID->text(), 1))
+        return;
+    const DoctorRow& d = gblCodeSearch->DoctorRecord();
+    txtDoctor->setText(d.LastName + QLatin1Char(',') + d.FirstName + QLatin1Char(' ') + d.MiddleName);
+    txtDoctorID->setText(d.ResultCode);
+    m_doctorId = d.ResultCode;
+}
+
+void frmRequest::cmdPrecaution_Click()
+{
+    frmPrecautions::instance().setIDNum(txtIdNum->text().trimmed());
+    frmPrecautions::instance().exec();
+    const bool precautions = !GetPrecaution(txtIdNum->text().trimmed()).isEmpty();
+    cmdPrecaution->setVisible(precautions);
+    precautions ? Timer3->start() : Timer3->stop();
+}
+
+void frmRequest::btnRemarks_Click()
+{
+    if (CommentRemarks->toPlainText().isEmpty()) {
+        Prompts::show(QStringLiteral("Provide add more valid reason."), QStringLiteral("Message"), Icon::Information);
+        cmdSave->setEnabled(false);
+        return;
+    }
+    cmdSave->setEnabled(true);
+    RemarksBox->hide();
+}
+
+QString frmRequest::GetDiagnosis(const QString& admissionNum)
+{
+    cardio::db::RecordSet row = cardio::userConnection().openRecordset(
+        QStringLiteral("SELECT AdmDiagnosis FROM Patient_data..tbpatientHistory WHERE IDNum = ?"), {admissionNum});
+    return row.isEmpty() ? QString() : row.text(QStringLiteral("AdmDiagnosis"));
+}
+
+QString frmRequest::GetPrecaution(const QString& admissionNum)
+{
+    try {
+        const QString table = admissionNum.endsWith(QLatin1Char('B')) ? QStringLiteral("Patient_Data..tbOutPatientHistory")
+                                                                       : QStringLiteral("Patient_Data..tbPatientHistory");
+        cardio::db::RecordSet row = cardio::userConnection().openRecordset(
+            QStringLiteral("SELECT Precautions FROM %1 WHERE IDNum = ?").arg(table), {admissionNum.trimmed()});
+        return row.isEmpty() ? QString() : row.text(QStringLiteral("Precautions"));
+    } catch (const cardio::db::DatabaseError& e) {
+        Prompts::show(QString::fromUtf8(e.what()) + QStringLiteral("\n\nPlease notify the IT department."), QStringLiteral("Warning"),
+                      Icon::Critical);
+        return QString();
+    }
+}
+
+bool frmRequest::Save_request()
+{
+    cardio::db::Connection& c = cardio::userConnection();
+    const bool mayCharge = m_access->WithRights(employeeCode(), QStringLiteral("19"));
+    cardio::db::RecordSet initials = c.openRecordset(
+        QStringLiteral("SELECT SUBSTR(COALESCE(FirstName, ''), 1, 1) || '.' || SUBSTR(COALESCE(MiddleName, ''), 1, 1) || '.' || "
+                       "SUBSTR(COALESCE(LastName, ''), 1, 1) AS Supervisor FROM PASSWORD..tbPasswordMain WHERE EmployeeID = ?"),
+        {mayCharge ? employeeCode() : gblValidatedUser});
+    rq::ChargeRequest request;
+    request.remark = CommentRemarks->toPlainText().trimmed()
+                   + (mayCharge ? QStringLiteral(" Saved by Supervisor: ") : QStringLiteral(" Approved by Supervisor: "))
+                   + (initials.isEmpty() ? QString() : initials.text(QStringLiteral("Supervisor")));
+    for (int r = 1; r < grdInput->Rows(); ++r)
+        request.lines.push_back({grdInput->CellText(r, ColDept), grdInput->CellText(r, ColCode), grdInput->CellText(r, ColDesc),
+                                 grdInput->CellText(r, ColType), grdInput->CellText(r, ColQty), grdInput->CellText(r, ColUnit),
+                                 grdInput->CellText(r, ColAmount), grdInput->CellText(r, ColRevenue),
+                                 grdInput->CellText(r, ColDoctor), grdInput->CellText(r, ColReaderFee)});
+    if (const auto refusal = rq::checkChargeLines(request)) {
+        Prompts::show(refusal->text, refusal->caption, Icon::Information);
+        return false;
+    }
+    QString chargedByCode = employeeCode();
+    QString chargedByName = gblCurrentUser ? gblCurrentUser->EmployeeName() : QString();
+    if (gblIsAllowValidate) {
+        frmTransaction_UserValidation::instance().exec();
+        if (gblValidatedUser.trimmed().isEmpty())
+            return false;
+        chargedByCode = gblValidatedUser;
+        chargedByName = gblValidatedUserName;
+    }
+    if (txtDoctor->text().isEmpty() || txtDoctorID->text().isEmpty()) {
+        Prompts::show(QStringLiteral("Pls. supply requesting doctor."), QStringLiteral("Message"), Icon::Information);
+        txtDoctorID->setFocus();
+        return false;
+    }
+    request.patientType = m_patientType;
+    request.patIdNum = m_patIdNum;
+    request.hospNum = txtHospNum->text();
+    request.idNumText = txtIdNum->text();
+    request.doctorId = txtDoctorID->text();
+    request.doctor = txtDoctor->text();
+    request.lastName = txtLname->text();
+    request.firstName = txtFname->text();
+    request.middleName = txtMname->text();
+    request.room = txtRoom->text();
+    request.cashBasis = m_cashBasis;
+    request.cashOrNum = m_cashOrNum;
+    request.nurseCommunication = m_nurse;
+    request.nurseRequestNums = m_nurseRequestNums;
+    request.userCode = chargedByCode;
+    request.operatorCode = employeeCode();
+    request.readerFees = gblIsAllowReaderFeeEntry;
+    request.clientName = gblClientName;
+
+    cardio::ui::BusyCursor busy;
+    m_saving = true;
+    try {
+        const rq::SavedCharge saved = rq::saveInpatientCharge(c, request, m_formType);
+        if (!m_cashBasis)
+            m_chargeSlip = saved.chargeSlip;
+    } catch (const std::exception& e) {
+        m_saving = false;
+        Prompts::show(QString::fromUtf8(e.what()) + QStringLiteral("\n\nNothing of this request was saved."));
+        return false;
+    }
+    m_chargedByName = chargedByName;
+    Prompts::show(QStringLiteral("Data Successfully Saved!"), QStringLiteral("Message"), Icon::Information);
+    m_changed = false;
+    m_saving = false;
+    return true;
+}
+
+void frmRequest::Print_ChargeSlip(const QString& slipNumber)
+{
+    rq::SlipWindowValues w;
+    w.lastName = txtLname->text();
+    w.firstName = txtFname->text();
+    w.middleName = txtMname->text();
+    w.companyText = txtCompany->text();
+    w.accountCompany = m_company;
+    w.idNum = txtIdNum->text();
+    w.hospNum = txtHospNum->text();
+    w.age = txtAge->text();
+    w.birthDate = txtBdate->text();
+    w.sex = txtSex->text();
+    w.room = txtRoom->text();
+    w.doctor = txtDoctor->text();
+    w.chargedBy = m_chargedByName;
+    w.validatedUserName = gblValidatedUserName;
+    w.employeeName = gblCurrentUser ? gblCurrentUser->EmployeeName() : QString();
+    const auto print = rq::prepareChargeSlip(cardio::userConnection(), slipNumber, w, gblClientName, gblReportsPath);
+    if (!print)
+        return;
+    modRedurIzadi::OpenReport(print->path, print->values);
+    modRedurIzadi::ShowReport(false, QString(), print->directPrint);
+}
+
+void frmRequest::saveCommand(bool print)
+{
+    if (txtDoctorID->text().isEmpty() || txtDoctor->text().isEmpty()) {
+        Prompts::show(QStringLiteral("Pls. supply requesting doctor."), QStringLiteral("Message"), Icon::Information);
+        txtDoctorID->setFocus();
+        return;
+    }
+    if (!m_access->WithRights(employeeCode(), QStringLiteral("19")) && gblClientName == QLatin1String("TERSI")) {
+        frmTransaction_UserValidation::instance().exec();
+        if (!m_access->WithRights(gblValidatedUser, QStringLiteral("19"))) {
+            Prompts::show(QStringLiteral("Access denied"), QString(), Icon::Critical);
+            return;
+        }
+    }
+    if (print)
+        logAction(QStringLiteral("Click Save and Print; "));
+    if (!Save_request())
+        return;
+    if (print)
+        Print_ChargeSlip(m_chargeSlip);
+    else
+        logAction(QStringLiteral("Click Save; "));
+    m_closing = true;
+    close();
+}
+
+void frmRequest::cmdClose_Click()
+{
+    if (m_changed
+        && Prompts::ask(QStringLiteral("Changes will be ignored! Do you wish to exit?"), QStringLiteral("Warning"), Icon::Question,
+                        cardio::ui::Buttons::YesNo, cardio::ui::Answer::No)
+               != cardio::ui::Answer::Yes)
+        return;
+    logAction(QStringLiteral("Click Exit; "));
+    m_closing = true;
+    close();
+    if (!m_nurse) {
+        frmListPatient& list = frmListPatient::instance();
+        list.cboPatientType->setEnabled(false);
+        list.cmdAddCashPatient->hide();
+        list.exec();
+    }
+}
+
+void frmRequest::closeEvent(QCloseEvent* event)
+{
+    if (!m_closing && m_changed
+        && Prompts::ask(QStringLiteral("Changes will be ignored! Do you wish to exit?"), QStringLiteral("Warning"), Icon::Question,
+                        cardio::ui::Buttons::YesNo, cardio::ui::Answer::No)
+               != cardio::ui::Answer::Yes) {
+        event->ignore();
+        return;
+    }
+    Timer1->stop();
+    Timer2->stop();
+    Timer3->stop();
+    try {
+        logAction(QStringLiteral("Exit Request Entry Form; "));
+    } catch (const std::exception&) {
+        // Leaving the window never fails on its log line.
+    }
+    m_closing = false;
+    QDialog::closeEvent(event);
+}
+
+namespace cardio::requests {
+
+namespace {
+
+class CashInPatientListAdapter : public patients::CashInPatientList {
+public:
+    void setPatOrNum(const QString& receiptNumber) override { frmListCashInPatient::instance().setPatOrNum(receiptNumber); }
+    void setPatAmount(double amount) override { frmListCashInPatient::instance().setPatAmount(amount); }
+    void showModeless() override { frmListCashInPatient::instance().showModeless(); }
+};
+
+} // namespace
+
+void plugInRequestWindows()
+{
+    patients::RequestEntryWindows& windows = patients::requestEntryWindows();
+    windows.inPatientRequest = []() -> patients::InPatientRequestWindow& { return frmRequest::instance(); };
+    windows.cashInPatientList = []() -> patients::CashInPatientList& {
+        static CashInPatientListAdapter adapter;
+        return adapter;
+    };
+}
+
+} // namespace cardio::requests

@@ -1,0 +1,130 @@
+#pragma once
+#include "patients/RequestEntryWindows.h"
+
+#include <QDialog>
+#include <QStringList>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTableWidget;
+class QTimer;
+class QWidget;
+class ctlGrid;
+class clsCheckAccess;
+
+// In-patient request entry: the exams and other charges requested for one patient, priced
+// line by line by the site's rules, saved as requests and bill lines, its charge slip
+// printed. One shared instance; the opener sets the properties and shows it.
+class frmRequest : public QDialog, public cardio::patients::InPatientRequestWindow {
+    Q_OBJECT
+public:
+    static frmRequest& instance();
+    explicit frmRequest(QWidget* parent = nullptr);
+    ~frmRequest() override;
+
+    // Set by the opener before the window is shown.
+    void setPatientType(const QString& value) override { m_patientType = value; }
+    void setPatIdNum(const QString& value) override { m_patIdNum = value; }
+    void setCashBasis(bool value) override { m_cashBasis = value; }
+    void setCashOrNum(const QString& value) { m_cashOrNum = value; }
+    void setCashPrice(double value) { m_cashPrice = value; }
+    void setNurseCommnunication(bool value) override { m_nurse = value; }
+    void setTopTwips(int top) override { m_topTwips = top; }
+    void showModal() override;
+    void showModeless();
+
+    QString PatientType() const { return m_patientType; }
+    QString PatIdNum() const { return m_patIdNum; }
+    bool CashBasis() const { return m_cashBasis; }
+    QString CashOrNum() const { return m_cashOrNum; }
+    double CashPrice() const { return m_cashPrice; }
+    bool NurseCommnunication() const { return m_nurse; }
+    QString ChargeSlip() const { return m_chargeSlip; }
+    void setChargeSlip(const QString& value) { m_chargeSlip = value; }
+
+    // Loads the patient, the admission and any nurse or cash lines (the window's opening).
+    void Form_Load();
+    void Initialize_TableInput();
+    void Search_Exam(const QString& code);
+    void Search_Doctor(const QString& code);
+    void Search_Drug(const QString& code, const QString& locationId);
+    void Search_OtherRevenue(const QString& code);
+    bool Save_request();
+    void Print_ChargeSlip(const QString& slipNumber);
+    void ApplyHolidayRate();
+    void Get_Markup();
+    void Get_MarkupSettings();
+    void grdMarkup_Click(int row);
+    bool isDuplicateItem(const QString& code, const QString& deptId) const;
+    QString GetDiagnosis(const QString& admissionNum);
+    QString GetPrecaution(const QString& admissionNum);
+    void repriceAll(bool withMarkup, double percent);
+    void computeTotal();
+
+    bool unsavedLines() const { return m_changed; }
+    bool invalidCode() const { return m_invalidCode; }
+
+    // Controls, named as the window names them.
+    QLineEdit *txtLname, *txtFname, *txtMname, *txtSex, *txtHeight, *txtWeight, *txtBdate, *txtAge;
+    QLineEdit *txtHospNum, *txtIdNum, *txtAdmDate, *txtRoom, *txtDoctorID, *txtDoctor, *txtCompany, *txtDiagnosis;
+    QLineEdit *txtOrNo, *txtAmount, *txtGross;
+    QLabel *lblOrNum, *lblAmountCash, *lblAmountGross, *lblHoliday, *lblCS, *lblPH, *lblRavendi;
+    QPushButton *cmdDoctor, *qelRemarks, *cmdPrecaution, *cmdSave, *cmdSavePrint, *cmdClose;
+    QPushButton *ToolbarButton1, *btnRemarks, *btnClose;
+    QCheckBox *chkMarkupfee, *chkStat, *chkHolidaySundayAfter5pm;
+    QWidget *pctMarkup, *RemarksBox;
+    QTableWidget* grdMarkup;
+    QPlainTextEdit* CommentRemarks;
+    ctlGrid* grdInput;
+    QTimer *Timer1, *Timer2, *Timer3;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void resetWindow();
+    void loadPatient();
+    void loadNurseLines();
+    void loadCashLines();
+    void loadNurseLine(int row, const QString& itemId, const QString& exam, const QString& quantity, const QString& revenueId,
+                       const QString& requestNum);
+    void lookup();
+    void gridKey(int& keyCode);
+    void cellChanged();
+    void cellClicked();
+    void keepEntryRow();
+    void Timer1_Timer();
+    void Timer2_Timer();
+    void Timer3_Timer();
+    void chkStat_Click();
+    void chkHoliday_Click();
+    void chkMarkupfee_Click();
+    void cmdDoctor_Click();
+    void cmdPrecaution_Click();
+    void btnRemarks_Click();
+    void saveCommand(bool print);
+    void cmdClose_Click();
+    bool restrictedRefused(QString revenue, const QString& code, const QString& admission);
+    QString roomClassAtLoad() const { return m_roomClass; }
+
+    QString m_patientType, m_patIdNum, m_cashOrNum;
+    bool m_cashBasis = false, m_nurse = false;
+    double m_cashPrice = 0;
+    int m_topTwips = 0;
+    QString m_chargeSlip;
+    QString m_roomClass, m_company, m_doctorId, m_formType, m_chargedByName;
+    QStringList m_nurseRequestNums;
+    bool m_changed = false, m_invalidCode = false, m_saving = false;
+    double m_cashTotal = 0;
+    int m_greeting = 0, m_blink = 0;
+    bool m_closing = false;
+    clsCheckAccess* m_access = nullptr;
+};
+
+namespace cardio::requests {
+// Plugs the request windows into patient lookup's routing (once, at start-up).
+void plugInRequestWindows();
+} // namespace cardio::requests

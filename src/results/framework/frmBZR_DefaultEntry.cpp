@@ -1,0 +1,91 @@
+#include "results/framework/frmBZR_DefaultEntry.h"
+#include "shared/Connections.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+using namespace cardio::results;
+
+const ResultFormProfile& frmBZR_DefaultEntry::declaration()
+{
+    static const ResultFormProfile profile = [] {
+        ResultFormProfile p;
+        p.caption = QStringLiteral("Default Entry");
+        p.examTable = QStringLiteral("Cardio..tbhrt_DefaultEntry");
+        p.examProcedure = QStringLiteral("Cardio..sp_HrtDefaultEntry");
+        const QString findings = QStringLiteral("Findings");
+        const QString final = QStringLiteral("Final Result");
+        p.fields = {
+            {QStringLiteral("rtfInterpretation"), QStringLiteral("Interpretation"), QStringLiteral("Interpretation"), 3, Encoding::Markup, ControlKind::Rich, findings},
+            {QStringLiteral("rtfRemarks"), QStringLiteral("Impression"), QStringLiteral("Remarks"), 4, Encoding::PlainBacktick, ControlKind::Rich, final},
+            {QStringLiteral("rtfDiagnosis"), QStringLiteral("Admitting Diagnosis"), QStringLiteral("Diagnosis"), 5, Encoding::Markup, ControlKind::Rich, final},
+            {QString(), QStringLiteral("Findings"), QStringLiteral("Findings"), 6},
+        };
+        p.logTail = QList<LogArgument>(7, LogArgument::Empty);
+        p.reportFile = QStringLiteral("ExamDefaultEntry.rpt");
+        p.reportCaption = QStringLiteral("Default Entry Report");
+        return p;
+    }();
+    return profile;
+}
+
+frmBZR_DefaultEntry::frmBZR_DefaultEntry(QWidget* parent) : ResultForm(declaration(), parent)
+{
+    rtfInterpretation = findChild<QTextEdit*>(QStringLiteral("rtfInterpretation"));
+    rtfRemarks = findChild<QTextEdit*>(QStringLiteral("rtfRemarks"));
+    rtfDiagnosis = findChild<QTextEdit*>(QStringLiteral("rtfDiagnosis"));
+
+    auto* frame = new QGroupBox(QStringLiteral("Findings"));
+    auto* options = new QHBoxLayout(frame);
+    const QStringList captions{QStringLiteral("Fit"), QStringLiteral("Unfit"), QStringLiteral("With Findings"),
+                               QStringLiteral("Pending"), QStringLiteral("Others:")};
+    for (int i = 0; i < captions.size(); ++i) {
+        auto* option = new QRadioButton(captions[i]);
+        option->setObjectName(QStringLiteral("optFindings_%1").arg(i));
+        optFindings << option;
+        options->addWidget(option);
+        connect(option, &QRadioButton::clicked, this, [this, i] { optFindings_Click(i); });
+    }
+    txtOtherFindings = new QLineEdit;
+    txtOtherFindings->setObjectName(QStringLiteral("txtOtherFindings"));
+    options->addWidget(txtOtherFindings);
+    page(QStringLiteral("Final Result"))->addWidget(frame);
+}
+
+void frmBZR_DefaultEntry::optFindings_Click(int index)
+{
+    if (index != 4 || !txtOtherFindings->text().isEmpty())
+        m_findings = optFindings[index]->text();
+    txtOtherFindings->clear();
+}
+
+void frmBZR_DefaultEntry::loaded()
+{
+    cardio::db::RecordSet exam = cardio::sharedConnection().openRecordset(
+        QStringLiteral("SELECT ECGFindings, ECGFindingsNote FROM Register..tbphysicalExamination WHERE Idnum = ?"), {txtIdNum->text()});
+    if (!exam.isEmpty()) {
+        m_findings = exam.text(QStringLiteral("ECGFindings")).trimmed();
+        rtfRemarks->setPlainText(exam.text(QStringLiteral("ECGFindingsNote")).trimmed());
+    }
+    const int index = int(QStringList{QStringLiteral("Fit"), QStringLiteral("Unfit"), QStringLiteral("With Findings"),
+                                      QStringLiteral("Pending")}
+                              .indexOf(m_findings));
+    const QString findings = m_findings;
+    const int chosen = index < 0 ? 4 : index;
+    optFindings[chosen]->setChecked(true);
+    optFindings_Click(chosen);
+    if (chosen == 4)
+        txtOtherFindings->setText(findings);
+}
+
+void frmBZR_DefaultEntry::examValues(ResultRecord& record)
+{
+    ResultForm::examValues(record);
+    if (optFindings[4]->isChecked())
+        m_findings = txtOtherFindings->text().trimmed();
+    record.setValue(QStringLiteral("Findings"), m_findings);
+}

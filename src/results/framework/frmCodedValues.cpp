@@ -1,0 +1,236 @@
+#include "results/framework/frmCodedValues.h"
+#include "login/RecordGrid.h"
+#include "platform/ui/FormBehaviour.h"
+#include "platform/ui/Prompts.h"
+#include "shared/Connections.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+using cardio::ui::Answer;
+using cardio::ui::Buttons;
+using cardio::ui::Icon;
+using cardio::ui::Prompts;
+
+namespace {
+
+const QString kMessage = QStringLiteral("Message");
+
+QPushButton* newButton(const QString& name, const QString& caption)
+{
+    auto* button = new QPushButton(caption);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    return button;
+}
+
+} // namespace
+
+frmCodedValues& frmCodedValues::instance()
+{
+    static frmCodedValues* picker = new frmCodedValues;
+    return *picker;
+}
+
+frmCodedValues::frmCodedValues()
+{
+    setWindowTitle(QStringLiteral("Normal Values"));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(QStringLiteral("Coded Normal Values")));
+    ListView1 = new QTreeWidget;
+    ListView1->setObjectName(QStringLiteral("ListView1"));
+    ListView1->setRootIsDecorated(false);
+    ListView1->setHeaderLabels({QStringLiteral("Code"), QStringLiteral("Description"), QStringLiteral("Interpretation")});
+    layout->addWidget(ListView1);
+    layout->addWidget(new QLabel(QStringLiteral("Double click the Coded Interpretation or click Select button.")));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    cmdSelect = newButton(QStringLiteral("cmdSelect"), QStringLiteral("&Select"));
+    cmdClose = newButton(QStringLiteral("cmdClose"), QStringLiteral("&Close"));
+    buttons->addWidget(cmdSelect);
+    buttons->addWidget(cmdClose);
+    layout->addLayout(buttons);
+    connect(cmdSelect, &QPushButton::clicked, this, &frmCodedValues::select);
+    connect(ListView1, &QTreeWidget::itemDoubleClicked, this, &frmCodedValues::select);
+    connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void frmCodedValues::Init_Grid()
+{
+    ListView1->setColumnWidth(0, cardio::ui::twips(1000));
+    ListView1->setColumnWidth(1, cardio::ui::twips(3500));
+    ListView1->setColumnWidth(2, cardio::ui::twips(3500));
+    ListView1->clear();
+    cardio::db::RecordSet rows = cardio::sharedConnection().openRecordset(QStringLiteral("SELECT * FROM Build_File..tbcoHSNormalValues"));
+    for (; !rows.eof(); rows.moveNext())
+        new QTreeWidgetItem(ListView1, {rows.text(QStringLiteral("Code")), rows.text(QStringLiteral("Description")),
+                                        rows.text(QStringLiteral("Interpretation"))});
+}
+
+int frmCodedValues::exec()
+{
+    Init_Grid();
+    return QDialog::exec();
+}
+
+void frmCodedValues::select()
+{
+    if (QTreeWidgetItem* item = ListView1->currentItem())
+        m_interpretation = item->text(2);
+    accept();
+}
+
+frmNormalValues::frmNormalValues(QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Normal Values"));
+    auto* layout = new QVBoxLayout(this);
+    auto* form = new QGridLayout;
+    txtCode = new QLineEdit;
+    txtCode->setObjectName(QStringLiteral("txtCode"));
+    txtCode->setEnabled(false);
+    txtCode->setReadOnly(true);
+    txtDesc = new QLineEdit;
+    txtDesc->setObjectName(QStringLiteral("txtDesc"));
+    txtDesc->setEnabled(false);
+    rtfConclusion = new QTextEdit;
+    rtfConclusion->setObjectName(QStringLiteral("rtfConclusion"));
+    rtfConclusion->setAcceptRichText(false);
+    rtfConclusion->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    rtfConclusion->setEnabled(false);
+    cardio::ui::TypedTextFilter::install(rtfConclusion, false);
+    form->addWidget(new QLabel(QStringLiteral("Code")), 0, 0);
+    form->addWidget(txtCode, 0, 1);
+    form->addWidget(new QLabel(QStringLiteral("Description")), 1, 0);
+    form->addWidget(txtDesc, 1, 1);
+    form->addWidget(new QLabel(QStringLiteral("Interpretation / Conclusion")), 2, 0);
+    form->addWidget(rtfConclusion, 2, 1);
+    layout->addLayout(form);
+    grdListing = cardio::ui::newGrid(QStringLiteral("grdListing"), this);
+    layout->addWidget(grdListing);
+    auto* buttons = new QHBoxLayout;
+    cmdAdd = newButton(QStringLiteral("cmdAdd"), QStringLiteral("&Add"));
+    cmdEdit = newButton(QStringLiteral("cmdEdit"), QStringLiteral("&Edit"));
+    cmdSave = newButton(QStringLiteral("cmdSave"), QStringLiteral("&Save"));
+    cmdDel = newButton(QStringLiteral("cmdDel"), QStringLiteral("&Delete"));
+    cmdUCase = newButton(QStringLiteral("cmdUCase"), QStringLiteral("&Upper Case"));
+    cmdLCase = newButton(QStringLiteral("cmdLCase"), QStringLiteral("&Lower Case"));
+    cmdExit = newButton(QStringLiteral("cmdExit"), QStringLiteral("C&lose"));
+    for (QPushButton* button : {cmdAdd, cmdEdit, cmdSave, cmdDel, cmdUCase, cmdLCase, cmdExit})
+        buttons->addWidget(button);
+    layout->addLayout(buttons);
+
+    connect(grdListing, &QTableWidget::cellClicked, this, [this](int row, int) { grdListing_Click(row); });
+    connect(cmdAdd, &QPushButton::clicked, this, &frmNormalValues::cmdAdd_Click);
+    connect(cmdEdit, &QPushButton::clicked, this, &frmNormalValues::cmdEdit_Click);
+    connect(cmdSave, &QPushButton::clicked, this, &frmNormalValues::cmdSave_Click);
+    connect(cmdDel, &QPushButton::clicked, this, &frmNormalValues::cmdDel_Click);
+    connect(cmdUCase, &QPushButton::clicked, this, [this] { changeCase(true); });
+    connect(cmdLCase, &QPushButton::clicked, this, [this] { changeCase(false); });
+    connect(cmdExit, &QPushButton::clicked, this, &QDialog::reject);
+
+    txtCode->clear();
+    txtDesc->clear();
+    load_Normalvalues();
+}
+
+void frmNormalValues::load_Normalvalues()
+{
+    cardio::db::RecordSet rows = cardio::sharedConnection().openRecordset(
+        QStringLiteral("SELECT Code, Description, Interpretation FROM Build_File..tbcoHSNormalValues ORDER BY Description"));
+    if (rows.isEmpty())
+        return;
+    cardio::ui::bindGrid(grdListing, rows, false);
+    grdListing->setColumnWidth(1, cardio::ui::twips(3000));
+    grdListing->setColumnWidth(2, cardio::ui::twips(4000));
+}
+
+bool frmNormalValues::loadRow(const QString& code)
+{
+    cardio::db::RecordSet row = cardio::sharedConnection().openRecordset(
+        QStringLiteral("SELECT Code, Description, Interpretation FROM Build_File..tbcoHSNormalValues WHERE Code = ?"), {code});
+    if (row.isEmpty()) {
+        Prompts::show(QStringLiteral("No data found."), kMessage);
+        return false;
+    }
+    txtCode->setText(row.text(QStringLiteral("Code")));
+    txtDesc->setText(row.text(QStringLiteral("Description")));
+    rtfConclusion->setPlainText(row.text(QStringLiteral("Interpretation")));
+    return true;
+}
+
+void frmNormalValues::grdListing_Click(int row)
+{
+    loadRow(cardio::ui::cellText(grdListing, row, 0));
+}
+
+void frmNormalValues::cmdAdd_Click()
+{
+    txtCode->setText(QStringLiteral("NEW"));
+    txtDesc->setEnabled(true);
+    rtfConclusion->setEnabled(true);
+    txtDesc->setFocus();
+}
+
+void frmNormalValues::cmdEdit_Click()
+{
+    const int row = grdListing->currentRow();
+    if (cardio::ui::cellText(grdListing, row, 1).isEmpty()) {
+        Prompts::show(QStringLiteral("Sorry no code to edit."));
+        return;
+    }
+    loadRow(cardio::ui::cellText(grdListing, row, 0));
+    txtDesc->setEnabled(true);
+    rtfConclusion->setEnabled(true);
+    cmdAdd->setEnabled(false);
+    cmdEdit->setEnabled(false);
+}
+
+void frmNormalValues::cmdSave_Click()
+{
+    const QList<QPair<QString, QString>> checks{{txtCode->text(), QStringLiteral("Can't save blank coded interpretation")},
+                                                {txtDesc->text(), QStringLiteral("Can't save blank description")},
+                                                {rtfConclusion->toPlainText(), QStringLiteral("Can't save blank interpretation")}};
+    for (const auto& [text, message] : checks) {
+        if (text.isEmpty()) {
+            Prompts::show(message, kMessage, Icon::Warning);
+            return;
+        }
+    }
+    cardio::sharedConnection().callProcedure(QStringLiteral("Cardio..spHrt_SaveNormalValues"),
+                                             {txtCode->text(), txtDesc->text(), rtfConclusion->toPlainText()});
+    Prompts::show(QStringLiteral("Data Successfully Saved."), QStringLiteral("Message Alert!"), Icon::Information);
+    txtCode->clear();
+    txtDesc->clear();
+    rtfConclusion->clear();
+    cmdAdd->setEnabled(true);
+    cmdEdit->setEnabled(true);
+    load_Normalvalues();
+}
+
+void frmNormalValues::cmdDel_Click()
+{
+    if (Prompts::ask(QStringLiteral("Are you sure you want to delete?"), kMessage, Icon::None, Buttons::YesNo, Answer::Yes)
+        != Answer::Yes)
+        return;
+    cardio::sharedConnection().execute(QStringLiteral("DELETE FROM Build_File..tbcoHSNormalValues WHERE Code = ?"), {txtCode->text()});
+    Prompts::show(QStringLiteral("Data Successfully Deleted!"), kMessage);
+    accept();
+}
+
+void frmNormalValues::changeCase(bool upper)
+{
+    QTextCursor cursor = rtfConclusion->textCursor();
+    if (!cursor.hasSelection())
+        return;
+    const QString selected = cursor.selectedText();
+    cursor.insertText(upper ? selected.toUpper() : selected.toLower());
+}

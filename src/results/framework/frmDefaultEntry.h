@@ -1,0 +1,16 @@
+#pragma once
+#include "results/framework/ResultForm.h"
+
+class QTextEdit;
+
+// The free-text result form: interpretation, remarks and admitting diagnosis.
+class frmDefaultEntry : public cardio::results::ResultForm {
+    Q_OBJECT
+public:
+    explicit frmDefaultEntry(QWidget* parent = nullptr);
+    static const cardio::results::ResultFormProfile& declaration();
+
+    QTextEdit* rtfInterpretation;
+    QTextEdit* rtfRemarks;
+    QTextEdit* rtfDiagnosis;
+};

@@ -1,0 +1,408 @@
+#include "results/framework/frmResultInquiry.h"
+#include "login/RecordGrid.h"
+#include "platform/suite/clsPatient.h"
+#include "platform/ui/FormBehaviour.h"
+#include "platform/ui/Prompts.h"
+#include "reports/clsHeartViewer.h"
+#include "requests/clsLogBook.h"
+#include "shared/Connections.h"
+#include "shared/Globals.h"
+#include "shared/modFunctions.h"
+
+#include <QComboBox>
+#include <QCursor>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace cardio::results;
+using cardio::ui::Icon;
+using cardio::ui::Prompts;
+
+namespace {
+
+const QString kMessage = QStringLiteral("Message");
+
+QPushButton* newButton(const QString& name, const QString& caption)
+{
+    auto* button = new QPushButton(caption);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QToolButton* newTool(const QString& name, const QString& tip, QStyle::StandardPixmap icon, QWidget* owner)
+{
+    auto* button = new QToolButton;
+    button->setObjectName(name);
+    button->setToolTip(tip);
+    button->setIcon(owner->style()->standardIcon(icon));
+    return button;
+}
+
+QLineEdit* newBox(const QString& name)
+{
+    auto* box = new QLineEdit;
+    box->setObjectName(name);
+    box->setReadOnly(true);
+    return box;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- patient search
+
+frmResultInquiry& frmResultInquiry::instance()
+{
+    static frmResultInquiry* window = new frmResultInquiry;
+    return *window;
+}
+
+frmResultInquiry::frmResultInquiry(QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("List of Patients"));
+    auto* layout = new QVBoxLayout(this);
+    auto* search = new QGridLayout;
+    cboSearchBy = new QComboBox;
+    cboSearchBy->setObjectName(QStringLiteral("cboSearchBy"));
+    txtTextSearch = new QLineEdit;
+    txtTextSearch->setObjectName(QStringLiteral("txtTextSearch"));
+    tlbbtnSearch = newTool(QStringLiteral("tlbbtnSearch"), QStringLiteral("Search Patient"), QStyle::SP_FileDialogContentsView, this);
+    cmdCashPatient = newButton(QStringLiteral("cmdCashPatient"), QStringLiteral("C&ash Patients"));
+    search->addWidget(new QLabel(QStringLiteral("Search By")), 0, 0);
+    search->addWidget(cboSearchBy, 0, 1);
+    search->addWidget(new QLabel(QStringLiteral("Text Search")), 1, 0);
+    search->addWidget(txtTextSearch, 1, 1);
+    search->addWidget(tlbbtnSearch, 1, 2);
+    search->addWidget(cmdCashPatient, 1, 3);
+    layout->addLayout(search);
+    mfgrdPatient = cardio::ui::newGrid(QStringLiteral("mfgrdPatient"), this);
+    layout->addWidget(mfgrdPatient, 1);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(new QLabel(QStringLiteral("Double click the patient's name or click Process button.")));
+    bottom->addStretch();
+    cmdProcess = newButton(QStringLiteral("cmdProcess"), QStringLiteral("&Process"));
+    cmdClose = newButton(QStringLiteral("cmdClose"), QStringLiteral("&Close"));
+    bottom->addWidget(cmdProcess);
+    bottom->addWidget(cmdClose);
+    layout->addLayout(bottom);
+
+    cardio::ui::TypedTextFilter::install(txtTextSearch, true);
+    txtTextSearch->installEventFilter(this);
+    mfgrdPatient->installEventFilter(this);
+    connect(tlbbtnSearch, &QToolButton::clicked, this, [this] { Search(false); });
+    connect(cmdCashPatient, &QPushButton::clicked, this, [this] { Search(true); });
+    connect(cmdProcess, &QPushButton::clicked, this, &frmResultInquiry::cmdProcess_Click);
+    connect(mfgrdPatient, &QTableWidget::cellDoubleClicked, this, &frmResultInquiry::cmdProcess_Click);
+    connect(mfgrdPatient, &QTableWidget::currentCellChanged, this, [this] { cmdProcess->setEnabled(true); });
+    connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
+    connect(txtTextSearch, &QLineEdit::textChanged, this, [this](const QString& text) { cmdProcess->setEnabled(!text.isEmpty()); });
+    connect(cboSearchBy, &QComboBox::activated, this, [this] { txtTextSearch->setFocus(); });
+}
+
+void frmResultInquiry::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (m_loaded)
+        return;
+    m_loaded = true;
+    cboSearchBy->clear();
+    cboSearchBy->addItems({QStringLiteral("Last Name"), QStringLiteral("Hosp. No.")});
+    cboSearchBy->setCurrentIndex(0);
+    mfgrdPatient->clear();
+    mfgrdPatient->setColumnCount(2);
+    mfgrdPatient->setRowCount(0);
+    mfgrdPatient->setHorizontalHeaderLabels({QStringLiteral("Hosp. No."), QStringLiteral("Patient Name")});
+    cardio::ui::setColumnWidths(mfgrdPatient, {1500, 5100});
+    m_focusFlag = true;
+    txtTextSearch->setFocus();
+}
+
+void frmResultInquiry::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_focusFlag)
+        txtTextSearch->setFocus();
+}
+
+void frmResultInquiry::done(int result)
+{
+    m_loaded = false;
+    m_focusFlag = false;
+    QDialog::done(result);
+}
+
+void frmResultInquiry::Search(bool cash)
+{
+    const QString text = txtTextSearch->text();
+    QVariantList args;
+    if (cboSearchBy->currentText() == QLatin1String("Hosp. No.")) {
+        args = {QStringLiteral("H"), QString(), QString(), text};
+    } else {
+        const int comma = text.indexOf(QLatin1Char(','));
+        args = comma < 0 ? QVariantList{QStringLiteral("L"), text, QString(), QString()}
+                         : QVariantList{QStringLiteral("L"), text.left(comma), text.mid(comma + 1), QString()};
+    }
+    cardio::db::RecordSet rows = cardio::sharedConnection().callProcedure(
+        cash ? QStringLiteral("Cardio..sp_Hrtcashgetpatient") : QStringLiteral("Cardio..sp_Hrtgetpatient_WithResult"), args);
+    if (rows.isEmpty()) {
+        Prompts::show(QStringLiteral("No patient data."), kMessage);
+        txtTextSearch->clear();
+        txtTextSearch->setFocus();
+        return;
+    }
+    cardio::ui::bindGrid(mfgrdPatient, rows, false);
+    cardio::ui::setColumnWidths(mfgrdPatient, {1500, 5100});
+    m_cash = cash;
+}
+
+void frmResultInquiry::cmdProcess_Click()
+{
+    m_focusFlag = false;
+    const int row = mfgrdPatient->currentRow();
+    const QString hospNum = cardio::ui::cellText(mfgrdPatient, row, 0);
+    const QString cash = m_cash ? QStringLiteral("Y") : QStringLiteral("N");
+    cardio::db::RecordSet results = cardio::sharedConnection().callProcedure(QStringLiteral("Cardio..sp_hrtgetpatresult"), {cash, hospNum});
+    if (results.isEmpty()) {
+        Prompts::show(QStringLiteral("No results found."), kMessage);
+        return;
+    }
+    frmResultInq& list = frmResultInq::instance();
+    list.setPatHospNum(hospNum);
+    list.setCashPatient(cash);
+    list.move(cardio::ui::twips(2120), cardio::ui::twips(700));
+    list.exec();
+}
+
+bool frmResultInquiry::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+        if (watched == txtTextSearch) {
+            if (enter) {
+                Search(false);
+                return true;
+            }
+            if (key == Qt::Key_Down) {
+                mfgrdPatient->setFocus();
+                return true;
+            }
+            if (key == Qt::Key_Escape) {
+                reject();
+                return true;
+            }
+        } else if (watched == mfgrdPatient && enter) {
+            cmdProcess_Click();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------- result list
+
+frmResultInq& frmResultInq::instance()
+{
+    static frmResultInq* window = new frmResultInq;
+    return *window;
+}
+
+frmResultInq::frmResultInq(QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("List of Results"));
+    auto* layout = new QVBoxLayout(this);
+    auto* menuBar = new QMenuBar(this);
+    mnuEchoFormat = menuBar->addMenu(QStringLiteral("EchoFormat"));
+    mnuEchoFormat->setObjectName(QStringLiteral("mnuEchoFormat"));
+    mnuEchoAdult = mnuEchoFormat->addAction(QStringLiteral("EchoAdult"));
+    mnuEchoAdult->setObjectName(QStringLiteral("mnuEchoAdult"));
+    mnuEchoPedia = mnuEchoFormat->addAction(QStringLiteral("EchoPedia"));
+    mnuEchoPedia->setObjectName(QStringLiteral("mnuEchoPedia"));
+    connect(mnuEchoFormat, &QMenu::aboutToShow, this, &frmResultInq::mnuEchoFormat_Click);
+    connect(mnuEchoAdult, &QAction::triggered, this, [this] {
+        mnuEchoPedia->setEnabled(false);
+        m_pending = DispatchChoice::window(QStringLiteral("frmEchoCardiosonogram"));
+    });
+    connect(mnuEchoPedia, &QAction::triggered, this, [this] {
+        mnuEchoAdult->setEnabled(false);
+        m_pending = DispatchChoice::window(QStringLiteral("frmEchoPedia"));
+    });
+    layout->setMenuBar(menuBar);
+
+    auto* toolbar = new QHBoxLayout;
+    tlbView = newTool(QStringLiteral("tlbView"), QStringLiteral("View Exams"), QStyle::SP_FileDialogDetailedView, this);
+    tlbViewResult = newTool(QStringLiteral("tlbViewResult"), QStringLiteral("View Result"), QStyle::SP_FileIcon, this);
+    tlbNextPatient = newTool(QStringLiteral("tlbNextPatient"), QStringLiteral("Next Patient"), QStyle::SP_ArrowForward, this);
+    toolbar->addWidget(tlbView);
+    toolbar->addWidget(tlbViewResult);
+    toolbar->addWidget(tlbNextPatient);
+    toolbar->addStretch();
+    layout->addLayout(toolbar);
+
+    auto* patient = new QGroupBox(QStringLiteral("Patient's Information"));
+    auto* grid = new QGridLayout(patient);
+    txtHospNum = newBox(QStringLiteral("txtHospNum"));
+    txtLname = newBox(QStringLiteral("txtLname"));
+    txtFname = newBox(QStringLiteral("txtFname"));
+    txtMname = newBox(QStringLiteral("txtMname"));
+    txtAge = newBox(QStringLiteral("txtAge"));
+    txtSex = newBox(QStringLiteral("txtSex"));
+    const QList<QPair<QString, QLineEdit*>> boxes{{QStringLiteral("Hospital No."), txtHospNum}, {QStringLiteral("Family Name "), txtLname},
+                                                  {QStringLiteral("Given Name  "), txtFname}, {QStringLiteral("Middle Name "), txtMname},
+                                                  {QStringLiteral("Age"), txtAge}, {QStringLiteral("Sex"), txtSex}};
+    for (int i = 0; i < boxes.size(); ++i) {
+        grid->addWidget(new QLabel(boxes[i].first), i / 2, (i % 2) * 2);
+        grid->addWidget(boxes[i].second, i / 2, (i % 2) * 2 + 1);
+    }
+    layout->addWidget(patient);
+    ssdbgrdExams = cardio::ui::newGrid(QStringLiteral("ssdbgrdExams"), this);
+    layout->addWidget(ssdbgrdExams, 1);
+
+    connect(tlbView, &QToolButton::clicked, this, &frmResultInq::tlbView_Click);
+    connect(tlbViewResult, &QToolButton::clicked, this, &frmResultInq::tlbViewResult_Click);
+    connect(tlbNextPatient, &QToolButton::clicked, this, &QDialog::reject);
+    connect(ssdbgrdExams, &QTableWidget::cellClicked, this, &frmResultInq::ssdbgrdExams_Click);
+    connect(ssdbgrdExams, &QTableWidget::cellDoubleClicked, this, &frmResultInq::tlbView_Click);
+}
+
+int frmResultInq::exec()
+{
+    if (!Form_Load())
+        return QDialog::Rejected;
+    return QDialog::exec();
+}
+
+bool frmResultInq::Form_Load()
+{
+    cardio::db::RecordSet rows = cardio::sharedConnection().callProcedure(QStringLiteral("Cardio..sp_hrtgetpatresult"), {m_cash, m_hospNum});
+    if (rows.isEmpty())
+        return false;
+    txtLname->setText(rows.text(QStringLiteral("last name")));
+    txtFname->setText(rows.text(QStringLiteral("first name")));
+    txtMname->setText(rows.text(QStringLiteral("middle name")));
+    txtHospNum->setText(m_hospNum);
+    txtAge->clear();
+    txtSex->clear();
+    if (m_cash != QLatin1String("Y") && gblPatientMaster->LoadPatient(m_hospNum)) {
+        txtAge->setText(gblPatientMaster->Age());
+        txtSex->setText(gblPatientMaster->Sex());
+    }
+    ssdbgrdExams->clear();
+    ssdbgrdExams->setColumnCount(5);
+    ssdbgrdExams->setHorizontalHeaderLabels({QString(), QStringLiteral("Trans. No."), QStringLiteral("Trans. Date"),
+                                             QStringLiteral("Exam"), QStringLiteral("User ID")});
+    ssdbgrdExams->setRowCount(rows.rowCount());
+    for (int n = 0; !rows.eof(); rows.moveNext(), ++n) {
+        const QStringList cells{rows.text(QStringLiteral("Trans. No.")), rows.text(QStringLiteral("trans. date")),
+                                rows.text(QStringLiteral("exam")), rows.text(QStringLiteral("user id"))};
+        for (int column = 0; column < cells.size(); ++column)
+            ssdbgrdExams->setItem(n, column + 1, new QTableWidgetItem(cells[column]));
+    }
+    cardio::ui::setColumnWidths(ssdbgrdExams, {15, 1500, 3000, 5000, 1000});
+    mnuEchoFormat->menuAction()->setVisible(gblClientName == QLatin1String("KNTB"));
+    m_pending.reset();
+    return true;
+}
+
+QString frmResultInq::selectedRequest() const
+{
+    return cardio::ui::cellText(ssdbgrdExams, ssdbgrdExams->currentRow(), 1);
+}
+
+void frmResultInq::ssdbgrdExams_Click()
+{
+    m_pending = DispatchChoice::window(QStringLiteral("frmExit"));
+}
+
+void frmResultInq::tlbViewResult_Click()
+{
+    m_requestNum = selectedRequest();
+    clsHeartViewer().ViewHeartResult(m_requestNum);
+}
+
+void frmResultInq::mnuEchoFormat_Click()
+{
+    cardio::db::RecordSet format = cardio::sharedConnection().openRecordset(
+        QStringLiteral("SELECT EchoFormat FROM Cardio..tbhrtEchoFormat WHERE RequestNum = ?"), {selectedRequest().trimmed()});
+    if (format.isEmpty())
+        return;
+    const QString chosen = format.text(QStringLiteral("EchoFormat"));
+    if (chosen == QLatin1String("0"))
+        mnuEchoPedia->setEnabled(false);
+    else if (chosen == QLatin1String("1"))
+        mnuEchoAdult->setEnabled(false);
+}
+
+void frmResultInq::tlbView_Click()
+{
+    m_requestNum = selectedRequest();
+    const QString site = gblClientName;
+    cardio::db::Connection& c = cardio::sharedConnection();
+    cardio::db::RecordSet log = c.openRecordset(
+        QStringLiteral("SELECT l.FormType, l.IdNum, l.ItemID, m.BirthDate FROM Cardio..tbHrtLogBook l "
+                       "LEFT JOIN Patient_Data..tbMaster m ON m.HospNum = l.HospNum WHERE l.RequestNum = ?"),
+        {m_requestNum});
+    static const QStringList requestIdSites{"BZR", "WKT", "BLV", "ZEPKO"};
+    const QString idNum = requestIdSites.contains(site) ? modFunctions::GetRequestIdNum(m_requestNum) : log.text(QStringLiteral("IdNum"));
+
+    DispatchRequest request;
+    if (site == QLatin1String("VOKT")) {
+        const QVariant pedia = c.scalar(QStringLiteral("SELECT IsPedia FROM Cardio..VOKT_formtype WHERE Requestnum = ?"), {m_requestNum});
+        const QVariant venous = c.scalar(QStringLiteral("SELECT isVenous FROM Cardio..VOKT_VenousDuplex_formtype WHERE Requestnum = ?"),
+                                         {m_requestNum});
+        if (!pedia.isNull())
+            request.isPedia = pedia.toInt();
+        if (!venous.isNull())
+            request.isVenous = venous.toInt();
+    }
+    if (site != QLatin1String("BZR") && log.isEmpty()) {
+        Prompts::show(QStringLiteral("No data found."), kMessage, noDataMessageHasIcon(site, true) ? Icon::Information : Icon::None);
+        return;
+    }
+    if (!log.isEmpty()) {
+        request.formType = log.text(QStringLiteral("FormType"));
+        request.age = completedYears(log.dateTime(QStringLiteral("BirthDate")));
+    }
+    const QString requestNum = m_requestNum;
+    request.isPackage = [requestNum] { return clsLogBook::instance().isExamPackage(requestNum, true); };
+
+    const DispatchChoice choice = chooseViewForm(site, request);
+    switch (choice.kind) {
+    case DispatchChoice::Kind::Message:
+        Prompts::show(choice.message, QString(), Icon::Information);
+        return;
+    case DispatchChoice::Kind::Menu:
+        mnuEchoFormat->exec(QCursor::pos());
+        break;
+    case DispatchChoice::Kind::Form:
+        m_pending = choice;
+        break;
+    case DispatchChoice::Kind::Fallback:
+        break;
+    }
+    QWidget* owner = this;
+    if (choice.closeList) {
+        owner = parentWidget();
+        reject();
+    }
+    const DispatchChoice target = m_pending.value_or(DispatchChoice::window(QStringLiteral("frmExit")));
+    m_pending.reset();
+    ResultFormOpening opening;
+    opening.ShowRecord = true;
+    opening.PatHospNum = m_hospNum;
+    opening.PatIdNum = idNum;
+    opening.PatRequestNum = requestNum;
+    openResultForm(target, opening, log.text(QStringLiteral("ItemID")).trimmed(), owner);
+}

@@ -1,0 +1,79 @@
+#pragma once
+#include "results/framework/ResultDispatch.h"
+
+#include <QDialog>
+#include <optional>
+
+class QAction;
+class QComboBox;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QTableWidget;
+class QToolButton;
+
+// Result inquiry: finds a patient with results among the hospital's or the cash patients
+// and opens the patient's result list.
+class frmResultInquiry : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmResultInquiry(QWidget* parent = nullptr);
+    static frmResultInquiry& instance();
+
+    void Search(bool cash);
+    void cmdProcess_Click();
+    bool cashFlag() const { return m_cash; }
+
+    QComboBox* cboSearchBy;
+    QLineEdit* txtTextSearch;
+    QToolButton* tlbbtnSearch;
+    QPushButton* cmdCashPatient;
+    QTableWidget* mfgrdPatient;
+    QPushButton* cmdProcess;
+    QPushButton* cmdClose;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void done(int result) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool m_cash = false;
+    bool m_focusFlag = false;
+    bool m_loaded = false;
+};
+
+// One patient's results: views a saved result in its own form or shows its report.
+class frmResultInq : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmResultInq(QWidget* parent = nullptr);
+    static frmResultInq& instance();
+
+    void setPatHospNum(const QString& value) { m_hospNum = value; }
+    void setCashPatient(const QString& value) { m_cash = value; }
+    // Loads the patient's results; closes at once (Rejected) when there are none.
+    int exec() override;
+
+    // The view dispatch for the selected row.
+    void tlbView_Click();
+    void tlbViewResult_Click();
+    void ssdbgrdExams_Click();
+    void mnuEchoFormat_Click();
+
+    QTableWidget* ssdbgrdExams;
+    QLineEdit *txtHospNum, *txtLname, *txtFname, *txtMname, *txtAge, *txtSex;
+    QToolButton *tlbView, *tlbNextPatient, *tlbViewResult;
+    QMenu* mnuEchoFormat;
+    QAction* mnuEchoAdult;
+    QAction* mnuEchoPedia;
+
+private:
+    bool Form_Load();
+    QString selectedRequest() const;
+
+    QString m_hospNum, m_cash;
+    QString m_requestNum;
+    std::optional<cardio::results::DispatchChoice> m_pending;
+};

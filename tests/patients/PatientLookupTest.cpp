@@ -1,0 +1,267 @@
+#include "patients/RecordingWindows.h"
+#include "patients/frmListPatient.h"
+#include "platform/suite/clsPatientSearch.h"
+#include "shared/LoggedInTest.h"
+#include "support/ModalDriver.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+using namespace cardio;
+
+namespace {
+
+// In-patients A1 (open), A2 (billed), A3 (under cash basis); out-patients 5001B (company
+// account), 5002B (personal account), 5003B (billed); walk-ins W1 and W2.
+class PatientLookupTest : public test::LoggedInTest {
+protected:
+    void SetUp() override
+    {
+        LoggedInTest::SetUp();
+        gblAdmission = std::make_shared<clsAdmission>();
+        gblAdmission->setConnection(connection());
+        gblIsRavendi = false;
+        const QDateTime admitted(QDate(2026, 12, 10), QTime(8, 30));
+        run(QStringLiteral("INSERT INTO Patient_Data..tbMaster (HospNum, LastName, FirstName, MiddleName) VALUES "
+                           "('H1', 'SANTOS', 'MARIA', 'R'), ('H2', 'SANTIAGO', 'JOSE', 'L'), ('H3', 'DELA CRUZ', 'JUAN', 'S'), "
+                           "('H4', 'REYES', 'ANA', 'M')"));
+        run(QStringLiteral("INSERT INTO Patient_Data..tbPatient (IDNum, HospNum, AdmDate, BillingDate) VALUES "
+                           "('A1', 'H1', ?, NULL), ('A2', 'H2', ?, ?), ('A3', 'H3', ?, NULL)"),
+            {admitted, admitted, admitted.addDays(3), admitted});
+        run(QStringLiteral("INSERT INTO Patient_Data..tbPatient2 (Idnum, OkeyHS) VALUES ('A1', 'True'), ('A2', 'True'), ('A3', 'False')"));
+        run(QStringLiteral("INSERT INTO Patient_Data..tbOutPatient (IDNum, HospNum, AdmDate, AccountNum, Ravendi, BillingDate) VALUES "
+                           "('5001B', 'H4', ?, 'C001', 0, NULL), ('5002B', 'H1', ?, 'H1', 0, NULL), ('5003B', 'H2', ?, NULL, NULL, ?)"),
+            {admitted, admitted, admitted, admitted.addDays(1)});
+        run(QStringLiteral("INSERT INTO Patient_Data..tbCashPatient (HospNum, LastName, FirstName, MiddleName) VALUES "
+                           "('W1', 'SANCHEZ', 'PEDRO', ''), ('W2', 'DELA ROSA', 'LUZ', 'C')"));
+        window().setCashOrNum(QString());
+        window().setCashPrice(0);
+    }
+    void TearDown() override
+    {
+        window().hide();
+        gblAdmission.reset();
+        LoggedInTest::TearDown();
+    }
+
+    static frmListPatient& window() { return frmListPatient::instance(); }
+
+    void search(int type, int by, const QString& text)
+    {
+        window().cboPatientType->setCurrentIndex(type);
+        window().cboSearchBy->setCurrentIndex(by);
+        window().txtTextSearch->setText(text);
+        window().Search();
+    }
+    QStringList column(int column) const
+    {
+        QStringList values;
+        for (int row = 0; row < window().mfgrdPatient->rowCount(); ++row)
+            values << window().mfgrdPatient->item(row, column)->text();
+        return values;
+    }
+    void processRow(const QString& key, int keyColumn)
+    {
+        const int row = int(column(keyColumn).indexOf(key));
+        ASSERT_GE(row, 0) << key.toStdString();
+        window().mfgrdPatient->setCurrentCell(row, 0);
+        ASSERT_TRUE(window().cmdProcess->isEnabled());
+        window().cmdProcess->click();
+    }
+};
+
+enum Type { In = 0, Out = 1, WalkIn = 2 };
+enum By { LastName = 0, Admission = 1, Hospital = 2 };
+
+TEST_F(PatientLookupTest, EachKeyAndTypeFindsItsRows)
+{
+    const struct {
+        Type type;
+        By by;
+        const char* text;
+        int keyColumn;
+        QStringList expected;
+    } cases[] = {
+        {In, LastName, "", 1, {"A3", "A2", "A1"}},           // empty text lists the type, by name
+        {In, Admission, "", 1, {"A3", "A2", "A1"}},
+        {In, LastName, "SANT", 1, {"A2", "A1"}},
+        {In, LastName, "SANTOS, MA", 1, {"A1"}},             // last name, first name
+        {In, LastName, "DELA CRUZ, JUAN", 1, {"A3"}},        // a blank after the comma
+        {In, LastName, "SANTOS, X", 1, {}},
+        {In, Admission, "A2", 1, {"A2"}},
+        {In, Hospital, "H3", 1, {"A3"}},
+        {Out, LastName, "", 1, {"5001B", "5003B", "5002B"}},
+        {Out, LastName, "  REY ", 1, {"5001B"}},             // out-patient names are trimmed
+        {Out, LastName, "SANTIAGO, J", 1, {"5003B"}},
+        {Out, Admission, "5002B", 1, {"5002B"}},
+        {Out, Hospital, "H1", 1, {"5002B"}},
+        {WalkIn, LastName, "", 0, {"W2", "W1"}},
+        {WalkIn, LastName, "SAN", 0, {"W1"}},
+        {WalkIn, LastName, "DELA ROSA, L", 0, {"W2"}},
+        {WalkIn, Admission, "W1", 0, {"W1"}},
+        {WalkIn, Hospital, "W2", 0, {"W2"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QStringLiteral("type %1 by %2 '%3'").arg(c.type).arg(c.by).arg(QString::fromLatin1(c.text)).toStdString());
+        window().mfgrdPatient->setRowCount(0);
+        prompts.clear();
+        search(c.type, c.by, QString::fromLatin1(c.text));
+        if (c.expected.isEmpty()) {
+            EXPECT_TRUE(prompts.wasAsked(QStringLiteral("No Existing Patient Found.")));
+            EXPECT_EQ(window().mfgrdPatient->rowCount(), 0);
+        } else {
+            EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(QLatin1Char('|')).toStdString();
+            EXPECT_EQ(column(c.keyColumn), c.expected);
+        }
+    }
+}
+
+TEST_F(PatientLookupTest, ClosedAndCashRowsAreColouredAndAMissKeepsTheList)
+{
+    search(In, LastName, QString());
+    const QStringList ids = column(1);
+    auto colour = [&](const char* id, int col) {
+        return window().mfgrdPatient->item(int(ids.indexOf(QString::fromLatin1(id))), col)->foreground().color();
+    };
+    EXPECT_EQ(colour("A2", 2), QColor(0, 0, 255));
+    EXPECT_EQ(colour("A3", 2), QColor(255, 0, 0));
+    EXPECT_NE(colour("A3", 0), QColor(255, 0, 0));
+    EXPECT_NE(colour("A1", 2), QColor(0, 0, 255));
+
+    search(In, LastName, QStringLiteral("NOBODY"));
+    EXPECT_TRUE(prompts.wasAsked(QStringLiteral("No Existing Patient Found.")));
+    EXPECT_EQ(column(1), ids);
+    EXPECT_EQ(window().txtTextSearch->selectedText(), QStringLiteral("NOBODY"));
+}
+
+TEST_F(PatientLookupTest, CommandsWithoutTheirWindowStayDisabled)
+{
+    search(In, LastName, QString());
+    EXPECT_FALSE(window().cmdProcess->isEnabled());
+    EXPECT_FALSE(window().cmdCashLink->isEnabled());
+    EXPECT_FALSE(window().cmdInPatientCash->isEnabled());
+    {
+        test::RecordingWindows windows;
+        search(In, LastName, QString());
+        EXPECT_TRUE(window().cmdProcess->isEnabled());
+        EXPECT_TRUE(window().cmdCashLink->isEnabled());
+    }
+    search(Out, LastName, QString());
+    EXPECT_FALSE(window().cmdProcess->isEnabled());
+}
+
+TEST_F(PatientLookupTest, AnOpenInPatientOpensInPatientRequestEntry)
+{
+    test::RecordingWindows windows;
+    search(In, LastName, QString());
+    processRow(QStringLiteral("A1"), 1);
+    EXPECT_EQ(windows.inPatient.calls,
+              (QStringList{"PatIdNum=A1", "CashBasis=0", "PatientType=I", "NurseCommnunication=0", "Top=1180", "shown modal"}));
+    EXPECT_TRUE(windows.outPatient.calls.isEmpty());
+}
+
+TEST_F(PatientLookupTest, RefusedPatientsOpenNothing)
+{
+    run(QStringLiteral("INSERT INTO Cardio..tbHrtClearance (IdNum, RecordStatus) VALUES ('A1', 1)"));
+    const struct {
+        Type type;
+        const char* key;
+        const char* message;
+    } cases[] = {
+        {In, "A1", "Patient`s already cleared."},
+        {In, "A2", "Patient`s account has already been closed.\nIf you have charges to make, pls. notify the billing for further instructions."},
+        {In, "A3", "Patient`s account has been placed under cash basis.\nPls. refer to Credit and Collection Dept. for further instructions."},
+        {Out, "5003B", "Patient`s account has already been closed.\nIf you have charges to make, pls. notify the billing for further instructions."},
+        {Out, "5002B", "Patient`s with Personal Account is Not Allowed.\nPlease Use Cash Assessment Entry Option for this Patient."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        test::RecordingWindows windows;
+        search(c.type, LastName, QString());
+        prompts.clear();
+        processRow(QString::fromLatin1(c.key), 1);
+        EXPECT_EQ(prompts.texts(), QStringList{QString::fromUtf8(c.message)});
+        EXPECT_TRUE(windows.inPatient.calls.isEmpty());
+        EXPECT_TRUE(windows.outPatient.calls.isEmpty());
+    }
+}
+
+TEST_F(PatientLookupTest, OutPatientsAndWalkInsOpenOutPatientRequestEntry)
+{
+    {
+        test::RecordingWindows windows;
+        search(Out, LastName, QString());
+        processRow(QStringLiteral("5001B"), 1);
+        EXPECT_EQ(windows.outPatient.calls, (QStringList{"Idnumber=5001B", "CashBasis=0", "CashOrNum=", "CashPrice=0",
+                                                         "NurseCommnunication=0", "Top=1180", "shown modal"}));
+    }
+    {
+        // A foundation patient at a foundation site skips the account checks and opens modeless.
+        gblIsRavendi = true;
+        run(QStringLiteral("UPDATE Patient_Data..tbOutPatient SET Ravendi = 1 WHERE IDNum = '5002B'"));
+        test::RecordingWindows windows;
+        search(Out, LastName, QString());
+        processRow(QStringLiteral("5002B"), 1);
+        EXPECT_EQ(windows.outPatient.calls.last(), QStringLiteral("shown modeless"));
+        EXPECT_EQ(windows.outPatient.calls.first(), QStringLiteral("Idnumber=5002B"));
+        gblIsRavendi = false;
+    }
+    {
+        // A walk-in reached through the cash link carries its receipt and amount.
+        test::RecordingWindows windows;
+        window().setCashOrNum(QStringLiteral("OR777"));
+        window().setCashPrice(350.5);
+        search(WalkIn, LastName, QString());
+        processRow(QStringLiteral("W1"), 0);
+        EXPECT_EQ(windows.outPatient.calls, (QStringList{"Idnumber=W1", "CashBasis=1", "CashOrNum=OR777", "CashPrice=350.5",
+                                                         "NurseCommnunication=0", "shown modeless"}));
+    }
+}
+
+TEST_F(PatientLookupTest, CashCommandsOpenTheirListsOnlyWithPendingReceipts)
+{
+    test::RecordingWindows windows;
+    search(In, LastName, QString());   // as when the window is shown
+    window().cmdCashLink->click();
+    window().cmdInPatientCash->click();
+    EXPECT_EQ(prompts.texts(), (QStringList{"No data found.", "No data found."}));
+    EXPECT_TRUE(windows.cashLink.calls.isEmpty());
+    EXPECT_TRUE(windows.cashInPatients.calls.isEmpty());
+
+    run(QStringLiteral("INSERT INTO Billing..tbBillOpDailyOut (RefNum, TransDate, HospNum, IdNum, PaymentFrom, RevenueID, ItemID, Amount) "
+                       "VALUES ('OR1', ?, '', '', 'PAYER, ONE', 'HS', 'HS001', 350), ('OR2', ?, 'H1', 'A1', 'SANTOS, MARIA', 'HS', 'HS002', 900)"),
+        {QDateTime::currentDateTime(), QDateTime::currentDateTime()});
+    window().setCashOrNum(QStringLiteral("OR9"));
+    window().setCashPrice(12.5);
+    window().cmdCashLink->click();
+    window().cmdInPatientCash->click();
+    EXPECT_EQ(windows.cashLink.calls, QStringList{"shown modeless"});
+    EXPECT_EQ(windows.cashInPatients.calls, (QStringList{"PatOrNum=OR9", "PatAmount=12.5", "shown modeless"}));
+    // A receipt taken into a request is no longer pending.
+    run(QStringLiteral("INSERT INTO Cardio..tbHrtMaster (RequestNum, Refnum) VALUES ('R1', 'OR1'), ('R2', 'OR2')"));
+    EXPECT_TRUE(conn().callProcedure(QStringLiteral("Cardio..sp_Hrtcashlink")).isEmpty());
+    EXPECT_TRUE(conn().callProcedure(QStringLiteral("Cardio..get_cashinpatient")).isEmpty());
+}
+
+TEST_F(PatientLookupTest, OpeningTheWindowListsThePatientsOfTheType)
+{
+    window().mfgrdPatient->setRowCount(0);
+    window().cboPatientType->setCurrentIndex(WalkIn);
+    window().txtTextSearch->clear();
+    QStringList listed;
+    test::onNext<frmListPatient>([&](frmListPatient* w) {
+        QDeadlineTimer deadline(3000);
+        while (w->mfgrdPatient->rowCount() == 0 && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        listed = column(0);
+        w->cmdClose->click();
+    });
+    window().exec();
+    EXPECT_EQ(listed, (QStringList{"W2", "W1"}));
+}
+
+} // namespace

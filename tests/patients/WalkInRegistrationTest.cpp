@@ -1,0 +1,143 @@
+#include "patients/RecordingWindows.h"
+#include "patients/frmListPatient.h"
+#include "patients/frmPatients.h"
+#include "shared/LoggedInTest.h"
+#include "support/ModalDriver.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+using namespace cardio;
+using cardio::ui::Answer;
+
+namespace {
+
+class WalkInRegistrationTest : public test::LoggedInTest {
+protected:
+    void setCounter(const QString& lastopd)
+    {
+        run(QStringLiteral("DELETE FROM Patient_Data..tbLastWalkInNum"));
+        run(QStringLiteral("DELETE FROM Cardio..tbHrtCounters WHERE CounterName = 'walkinnum'"));
+        run(QStringLiteral("INSERT INTO Patient_Data..tbLastWalkInNum (lastopd, transnum) VALUES (?, '')"), {lastopd});
+    }
+    QString counter() { return value(QStringLiteral("SELECT lastopd FROM Patient_Data..tbLastWalkInNum")).toString(); }
+    int walkIns() { return value(QStringLiteral("SELECT COUNT(*) FROM Patient_Data..tbCashPatient")).toInt(); }
+    static patients::WalkInPatient patient(const QString& birthDate = QString())
+    {
+        return {QStringLiteral("CRUZ"), QStringLiteral("ANA"), QStringLiteral("B"), QStringLiteral("1 MAIN ST."),
+                QStringLiteral("POBLACION"), QString(), QStringLiteral("F"), birthDate, QStringLiteral("1"), QStringLiteral("40")};
+    }
+};
+
+TEST_F(WalkInRegistrationTest, TheNextNumberKeepsThePrefixAndDropsLeadingZeros)
+{
+    const struct {
+        const char* last;
+        const char* hospitalNumber;
+        const char* digits;
+    } cases[] = {{"X0099", "X100", "100"}, {" 0099", "100", "100"}, {"X", "X1", "1"}, {"W0000002", "W3", "3"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.last);
+        setCounter(QString::fromLatin1(c.last));
+        EXPECT_EQ(patients::registerWalkInPatient(conn(), patient()), QString::fromLatin1(c.hospitalNumber));
+        EXPECT_EQ(counter(), QString::fromLatin1(c.hospitalNumber));
+        EXPECT_EQ(value(QStringLiteral("SELECT transnum FROM Patient_Data..tbLastWalkInNum")).toString(), QString::fromLatin1(c.digits));
+        EXPECT_EQ(value(QStringLiteral("SELECT LastName FROM Patient_Data..tbCashPatient WHERE HospNum = ?"), {QString::fromLatin1(c.hospitalNumber)}).toString(),
+                  QStringLiteral("CRUZ"));
+    }
+    // The next registration follows on.
+    EXPECT_EQ(patients::registerWalkInPatient(conn(), patient(QStringLiteral("03/14/1980"))), QStringLiteral("W4"));
+    EXPECT_TRUE(value(QStringLiteral("SELECT BirthDate FROM Patient_Data..tbCashPatient WHERE HospNum = 'W4'")).isValid());
+}
+
+TEST_F(WalkInRegistrationTest, AFailedSaveLeavesTheCounterAndStaysOpen)
+{
+    setCounter(QStringLiteral("W0000002"));
+    EXPECT_THROW(patients::registerWalkInPatient(conn(), patient(QStringLiteral("13/45/2000"))), db::DatabaseError);
+    EXPECT_EQ(counter(), QStringLiteral("W0000002"));
+    EXPECT_EQ(walkIns(), 0);
+
+    test::RecordingWindows windows;
+    prompts.answer(Answer::Yes);   // Save: "Are you sure?"
+    prompts.answer(Answer::Ok);    // "Data Not Successfully Saved!"
+    prompts.answer(Answer::Yes);   // closing with changes
+    bool stayedOpen = false;
+    test::onNext<frmPatients>([&](frmPatients* w) {
+        w->txtLastName->setText(QStringLiteral("CRUZ"));
+        w->mskBdate->setText(QStringLiteral("13/45/2000"));
+        w->cmdSave->click();
+        stayedOpen = w->isVisible();
+        w->cmdExit->click();
+    });
+    frmPatients::instance().exec();
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Data Not Successfully Saved!")));
+    EXPECT_EQ(counter(), QStringLiteral("W0000002"));
+    EXPECT_TRUE(windows.assessment.calls.isEmpty());
+    // A missing counter row fails the same way.
+    run(QStringLiteral("DELETE FROM Patient_Data..tbLastWalkInNum"));
+    EXPECT_THROW(patients::registerWalkInPatient(conn(), patient()), db::DatabaseError);
+    EXPECT_EQ(walkIns(), 0);
+}
+
+TEST_F(WalkInRegistrationTest, AnApostropheIsStoredAsABacktickAndFoundAgain)
+{
+    setCounter(QStringLiteral("W0000002"));
+    test::RecordingWindows windows;
+    prompts.answer(Answer::Yes);
+    test::onNext<frmPatients>([](frmPatients* w) {
+        QTest::keyClicks(w->txtLastName, QStringLiteral("o'brien"));
+        QTest::keyClicks(w->txtFirstName, QStringLiteral("ann"));
+        EXPECT_TRUE(w->cmdSave->isEnabled());
+        w->cmdSave->click();
+    });
+    frmPatients::instance().exec();
+    EXPECT_EQ(value(QStringLiteral("SELECT LastName FROM Patient_Data..tbCashPatient WHERE HospNum = 'W3'")).toString(),
+              QStringLiteral("O`BRIEN"));
+    EXPECT_EQ(windows.assessment.calls, (QStringList{"HospitalNumber=W3", "SearchNow=1"}));
+
+    frmListPatient& lookup = frmListPatient::instance();
+    lookup.cboPatientType->setCurrentIndex(2);
+    lookup.cboSearchBy->setCurrentIndex(0);
+    lookup.txtTextSearch->clear();
+    QTest::keyClicks(lookup.txtTextSearch, QStringLiteral("o'b"));
+    EXPECT_EQ(lookup.txtTextSearch->text(), QStringLiteral("O`B"));
+    lookup.Search();
+    ASSERT_EQ(lookup.mfgrdPatient->rowCount(), 1);
+    EXPECT_EQ(lookup.mfgrdPatient->item(0, 0)->text(), QStringLiteral("W3"));
+    EXPECT_TRUE(lookup.mfgrdPatient->item(0, 1)->text().startsWith(QStringLiteral("O`BRIEN, ANN")));
+}
+
+TEST_F(WalkInRegistrationTest, ClosingAsksOnlyAfterAChange)
+{
+    test::onNext<frmPatients>([](frmPatients* w) { w->cmdExit->click(); });
+    frmPatients::instance().exec();
+    EXPECT_TRUE(prompts.texts().isEmpty());
+
+    prompts.answer(Answer::No);    // keep it open
+    prompts.answer(Answer::Yes);
+    bool openAfterNo = false;
+    test::onNext<frmPatients>([&](frmPatients* w) {
+        w->txtBarangay->setText(QStringLiteral("SAN ROQUE"));
+        w->cmdExit->click();
+        openAfterNo = w->isVisible();
+        w->cmdExit->click();
+    });
+    frmPatients::instance().exec();
+    EXPECT_TRUE(openAfterNo);
+    EXPECT_EQ(prompts.texts(), (QStringList{"Are you sure?", "Are you sure?"}));
+    // Emptying the last box changed disables Save, whatever the other boxes hold.
+    test::onNext<frmPatients>([](frmPatients* w) {
+        w->txtLastName->setText(QStringLiteral("CRUZ"));
+        w->txtFirstName->setText(QStringLiteral("A"));
+        w->txtFirstName->clear();
+        EXPECT_FALSE(w->cmdSave->isEnabled());
+        w->cmdExit->click();
+    });
+    frmPatients::instance().exec();
+}
+
+} // namespace

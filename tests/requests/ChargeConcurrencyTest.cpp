@@ -1,0 +1,87 @@
+#include "requests/ChargeSave.h"
+#include "requests/ChargeSlip.h"
+#include "shared/Globals.h"
+#include "support/TestDatabase.h"
+
+#include <latch>
+#include <thread>
+
+using namespace cardio;
+using namespace cardio::requests;
+
+namespace {
+
+class ChargeConcurrencyTest : public test::DatabaseTest {};
+
+// Workstations that save and print at the same moment: every request and slip number
+// distinct, every row kept, and each workstation's print buffer holds its own slip only.
+TEST_F(ChargeConcurrencyTest, SimultaneousSavesGetDistinctNumbersAndKeepEveryRow)
+{
+    constexpr int workstations = 6;
+    constexpr int savesEach = 8;
+    constexpr int linesEach = 3;
+    gblRevenueID = QStringLiteral("HS");
+    conn().execute(QStringLiteral("INSERT INTO Build_File..tbCoHsExam (HsExamID, HsExam, FormType) VALUES "
+                                  "('EX1', 'ECHO', 'F'), ('EX2', 'ECG', 'A'), ('EX3', 'EEG', 'B')"));
+
+    std::latch ready(workstations);
+    std::vector<std::thread> threads;
+    std::vector<QString> errors(workstations);
+    std::vector<QString> lastSlip(workstations);
+    for (int w = 0; w < workstations; ++w) {
+        threads.emplace_back([&, w] {
+            try {
+                auto connection = openAnother();
+                ChargeRequest request;
+                request.patIdNum = request.idNumText = QStringLiteral("ADM%1").arg(w);
+                request.hospNum = QStringLiteral("H%1").arg(w);
+                request.doctorId = QStringLiteral("D001");
+                request.doctor = QStringLiteral("SANTOS");
+                request.userCode = QStringLiteral("W%1").arg(w);
+                request.clientName = QStringLiteral("DEMO");
+                for (const char* code : {"EX1", "EX2", "EX3"})
+                    request.lines.push_back({QStringLiteral("HS"), QString::fromLatin1(code), QStringLiteral("EXAM"),
+                                             QStringLiteral("ROUTINE"), QStringLiteral("1"), QStringLiteral("100.00"),
+                                             QStringLiteral("100.00"), QStringLiteral("HS"), {}, {}});
+                ready.arrive_and_wait();
+                for (int i = 0; i < savesEach; ++i) {
+                    QString formType;
+                    const SavedCharge saved = saveInpatientCharge(*connection, request, formType);
+                    if (!prepareChargeSlip(*connection, saved.chargeSlip, {}, QStringLiteral("DEMO"), QStringLiteral("Reports"),
+                                           QStringLiteral("WS%1").arg(w)))
+                        throw db::DatabaseError(QStringLiteral("slip %1 has no lines").arg(saved.chargeSlip));
+                    lastSlip[size_t(w)] = saved.chargeSlip;
+                }
+            } catch (const std::exception& e) {
+                errors[size_t(w)] = QString::fromUtf8(e.what());
+            }
+        });
+    }
+    for (auto& t : threads)
+        t.join();
+    for (const QString& error : errors)
+        EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+
+    const int saves = workstations * savesEach;
+    const int lines = saves * linesEach;
+    auto count = [this](const char* sql) { return conn().scalar(QString::fromLatin1(sql)).toInt(); };
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrtMaster"), lines);
+    EXPECT_EQ(count("SELECT COUNT(DISTINCT RequestNum) FROM Cardio..tbHrtMaster"), lines);
+    EXPECT_EQ(count("SELECT COUNT(DISTINCT Refnum) FROM Cardio..tbHrtMaster"), saves);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Billing..tbBillDetail"), lines);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Station..tbNurseLogBook"), lines);
+    // Every slip holds the lines of one save: one patient, three lines.
+    EXPECT_EQ(count("SELECT COUNT(*) FROM (SELECT Refnum FROM Cardio..tbHrtMaster GROUP BY Refnum "
+                    "HAVING COUNT(*) = 3 AND COUNT(DISTINCT Idnum) = 1) s"),
+              saves);
+    for (int w = 0; w < workstations; ++w) {
+        SCOPED_TRACE(w);
+        EXPECT_EQ(conn().scalar(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbCardioChargeSlip WHERE Workstation = ? AND ChargeSlipNo = ?"),
+                                {QStringLiteral("WS%1").arg(w), lastSlip[size_t(w)]})
+                      .toInt(),
+                  linesEach);
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbCardioChargeSlip"), workstations * linesEach);
+}
+
+} // namespace

@@ -1,0 +1,304 @@
+#include "platform/database/Procedure.h"
+#include "requests/ChargeSave.h"
+#include "shared/Globals.h"
+#include "support/TestDatabase.h"
+
+using namespace cardio;
+using namespace cardio::requests;
+
+namespace {
+
+// Replaces a stored procedure for the life of the object by one that fails on its n-th call.
+class FailingProcedure {
+public:
+    FailingProcedure(const QString& name, int failOnCall) : m_name(name)
+    {
+        m_original = *db::ProcedureRegistry::instance().find(name);
+        auto calls = std::make_shared<int>(0);
+        db::ProcedureRegistry::instance().add(name, [original = m_original, calls, failOnCall, name](db::Connection& c,
+                                                                                                    const QVariantList& a) {
+            if (++*calls == failOnCall)
+                throw db::DatabaseError(QStringLiteral("%1 failed").arg(name));
+            return original(c, a);
+        });
+    }
+    ~FailingProcedure() { db::ProcedureRegistry::instance().add(m_name, m_original); }
+
+private:
+    QString m_name;
+    db::Procedure m_original;
+};
+
+class ChargeSaveTest : public test::DatabaseTest {
+protected:
+    void SetUp() override
+    {
+        DatabaseTest::SetUp();
+        gblRevenueID = QStringLiteral("HS");
+        conn().execute(QStringLiteral("INSERT INTO Build_File..tbCoHsExam (HsExamID, HsExam, FormType) VALUES "
+                                      "('EX1', 'ECHO', 'F'), ('EX2', 'ECG', 'A'), ('EX3', 'EEG', 'B')"));
+        conn().execute(QStringLiteral("INSERT INTO Patient_Data..tbPatient (IDNum, HospNum, RoomID) VALUES ('1001', 'H1', 'RK')"));
+        // Three exams the ward asked for.
+        conn().execute(QStringLiteral("INSERT INTO Station..tbNurseCommunicationFile (RequestNum, IdNum, ItemID, RevenueID, RequestDate) VALUES "
+                                      "('N1', '1001', 'EX1', 'HS', ?), ('N2', '1001', 'EX2', 'HS', ?), ('N3', '1001', 'EX3', 'HS', ?)"),
+                       {QDateTime(QDate(2026, 1, 1), QTime(8, 0)), QDateTime(QDate(2026, 1, 1), QTime(8, 1)),
+                        QDateTime(QDate(2026, 1, 1), QTime(8, 2))});
+        conn().execute(QStringLiteral("INSERT INTO Station..tbNurseLogBook (RequestNum, IdNum, ItemID, RevenueID, RequestDate) VALUES "
+                                      "('N1', '1001', 'EX1', 'HS', ?), ('N2', '1001', 'EX2', 'HS', ?), ('N3', '1001', 'EX3', 'HS', ?)"),
+                       {QDateTime(QDate(2026, 1, 1), QTime(8, 0)), QDateTime(QDate(2026, 1, 1), QTime(8, 1)),
+                        QDateTime(QDate(2026, 1, 1), QTime(8, 2))});
+    }
+
+    static ChargeRequest request()
+    {
+        ChargeRequest r;
+        r.patIdNum = QStringLiteral("1001");
+        r.idNumText = QStringLiteral("1001");
+        r.hospNum = QStringLiteral("H1");
+        r.doctorId = QStringLiteral("D001");
+        r.doctor = QStringLiteral("SANTOS, MARIA");
+        r.room = QStringLiteral("RK");
+        r.remark = QStringLiteral("URGENT Approved by Supervisor: J.Q.D");
+        r.userCode = QStringLiteral("CLERK");
+        r.clientName = QStringLiteral("DEMO");
+        r.lines = {
+            {QStringLiteral("HS"), QStringLiteral("EX1"), QStringLiteral("ECHO"), QStringLiteral("ROUTINE"), QStringLiteral("1"),
+             QStringLiteral("3000.00"), QStringLiteral("3000.00"), QStringLiteral("HS"), {}, {}},
+            {QStringLiteral("MD"), QStringLiteral("D002"), QStringLiteral("CRUZ, JOSE"), QStringLiteral("ROUTINE"), QStringLiteral("1"),
+             QStringLiteral("500.00"), QStringLiteral("500.00"), QStringLiteral("MD"), {}, {}},
+            {QStringLiteral("HS"), QStringLiteral("EX2"), QStringLiteral("ECG"), QStringLiteral("ROUTINE"), QStringLiteral("2"),
+             QStringLiteral("400.00"), QStringLiteral("800.00"), QStringLiteral("HS"), {}, {}},
+            {},   // the entry row
+        };
+        return r;
+    }
+
+    int count(const QString& table, const QString& where = QStringLiteral("1 = 1"))
+    {
+        return conn().scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(table, where)).toInt();
+    }
+    int written()
+    {
+        return count(QStringLiteral("Cardio..tbHrtMaster")) + count(QStringLiteral("Billing..tbBillDetail"))
+             + count(QStringLiteral("Station..tbNurseLogBook"), QStringLiteral("RequestNum NOT LIKE 'N%'"))
+             + count(QStringLiteral("Station..tbNurseCommunicationFile"), QStringLiteral("RecordStatus IS NOT NULL"))
+             + count(QStringLiteral("Station..tbNurseLogBook"), QStringLiteral("RecordStatus IS NOT NULL"))
+             + count(QStringLiteral("Billing..tbCashAssessment"), QStringLiteral("RecordStatus = 'C'"));
+    }
+};
+
+TEST_F(ChargeSaveTest, WritesARequestRowPerLineWithBillAndNurseRows)
+{
+    QString formType;
+    const SavedCharge saved = saveInpatientCharge(conn(), request(), formType);
+    EXPECT_EQ(saved.chargeSlip, QStringLiteral("C1H"));
+    ASSERT_EQ(saved.requestNums, (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
+    EXPECT_EQ(formType, QStringLiteral("A"));
+
+    db::RecordSet rows = conn().openRecordset(QStringLiteral(
+        "SELECT RequestNum, ItemID, Refnum, NurseRequestNum, FormType, PFFlag, Remarks, RevenueID, requeststatus, Amount, Quantity "
+        "FROM Cardio..tbHrtMaster ORDER BY RequestNum"));
+    QStringList got;
+    for (; !rows.eof(); rows.moveNext())
+        got << QStringList{rows.text("RequestNum"), rows.text("ItemID"), rows.text("Refnum"), rows.text("NurseRequestNum"),
+                           rows.text("FormType"), rows.text("PFFlag"), rows.text("Remarks"), rows.text("RevenueID"),
+                           rows.text("requeststatus"), QString::number(rows.value("Amount").toDouble()),
+                           QString::number(rows.value("Quantity").toDouble())}
+                   .join(QLatin1Char('|'));
+    EXPECT_EQ(got, (QStringList{
+                       "1|EX1|C1H|1|F|0|URGENT Approved by Supervisor: J.Q.D|HS|X|3000|1",
+                       // A doctor's fee takes the form type left by the exam before it and no remark.
+                       "2|D002|C1H|2|F|1||MD|P|500|1",
+                       "3|EX2|C1H|3|A|0|URGENT Approved by Supervisor: J.Q.D|HS|X|800|2",
+                   }));
+
+    db::RecordSet bills = conn().openRecordset(QStringLiteral(
+        "SELECT ItemID, RefNum, RevenueID, ChargeType, DeptCode, DoctorID, PatientType, HospNum FROM Billing..tbBillDetail ORDER BY ItemID"));
+    QStringList billed;
+    for (; !bills.eof(); bills.moveNext())
+        billed << QStringList{bills.text("ItemID"), bills.text("RefNum"), bills.text("RevenueID"), bills.text("ChargeType"),
+                              bills.text("DeptCode"), bills.text("DoctorID"), bills.text("PatientType"), bills.text("HospNum")}
+                      .join(QLatin1Char('|'));
+    EXPECT_EQ(billed, (QStringList{"D002|C1H|MD|P|HS|D001|I|H1", "EX1|C1H|HS|D|HS|D001|I|H1", "EX2|C1H|HS|D|HS|D001|I|H1"}));
+
+    // An ordinary opening adds a processed nurse log-book row per exam.
+    EXPECT_EQ(count(QStringLiteral("Station..tbNurseLogBook"),
+                    QStringLiteral("RequestNum IN ('1', '3') AND ChargeSlip = 'C1H' AND RecordStatus = 'X' AND ProcessBy = 'CLERK'")),
+              2);
+}
+
+TEST_F(ChargeSaveTest, MarksTheWardsRequestsOfANurseOpening)
+{
+    ChargeRequest r = request();
+    r.nurseCommunication = true;
+    r.nurseRequestNums = {QString(), QStringLiteral("N1"), QStringLiteral("N2")};
+    r.lines[1] = {QStringLiteral("HS"), QStringLiteral("EX2"), QStringLiteral("ECG"), QStringLiteral("ROUTINE"), QStringLiteral("1"),
+                  QStringLiteral("400.00"), QStringLiteral("400.00"), QStringLiteral("HS"), {}, {}};
+    r.lines[2] = {QStringLiteral("HS"), QStringLiteral("EX3"), QStringLiteral("EEG"), QStringLiteral("ROUTINE"), QStringLiteral("1"),
+                  QStringLiteral("900.00"), QStringLiteral("900.00"), QStringLiteral("HS"), {}, {}};
+    QString formType;
+    const SavedCharge saved = saveInpatientCharge(conn(), r, formType);
+
+    EXPECT_EQ(conn().scalar(QStringLiteral("SELECT NurseRequestNum FROM Cardio..tbHrtMaster WHERE ItemID = 'EX1'")).toString(), "N1");
+    EXPECT_EQ(conn().scalar(QStringLiteral("SELECT NurseRequestNum FROM Cardio..tbHrtMaster WHERE ItemID = 'EX2'")).toString(), "N2");
+    // The third line was added at the department: its own number, no nurse rows.
+    EXPECT_EQ(conn().scalar(QStringLiteral("SELECT NurseRequestNum FROM Cardio..tbHrtMaster WHERE ItemID = 'EX3'")).toString(),
+              saved.requestNums.at(2));
+    for (const char* table : {"Station..tbNurseCommunicationFile", "Station..tbNurseLogBook"}) {
+        SCOPED_TRACE(table);
+        EXPECT_EQ(count(QString::fromLatin1(table), QStringLiteral("RecordStatus = 'X' AND ChargeSlip = '%1'").arg(saved.chargeSlip)), 2);
+        EXPECT_EQ(count(QString::fromLatin1(table), QStringLiteral("RequestNum = 'N3' AND RecordStatus IS NULL")), 1);
+    }
+    EXPECT_EQ(count(QStringLiteral("Station..tbNurseLogBook"), QStringLiteral("ProcessBy = 'CLERK' AND ProcessDate IS NOT NULL")), 2);
+    EXPECT_EQ(count(QStringLiteral("Station..tbNurseLogBook")), 3);   // no new log-book rows
+}
+
+TEST_F(ChargeSaveTest, ACashBasisOpeningTakesNoSlipAndMarksTheReceipt)
+{
+    conn().execute(QStringLiteral("INSERT INTO Billing..tbCashAssessment (ORNumber, ItemID, RevenueID, Amount, Quantity) VALUES "
+                                  "('OR77', 'EX1', 'HS', 3000, 1)"));
+    ChargeRequest r = request();
+    r.cashBasis = true;
+    r.cashOrNum = QStringLiteral("OR77");
+    QString formType;
+    const SavedCharge saved = saveInpatientCharge(conn(), r, formType);
+    EXPECT_TRUE(saved.chargeSlip.isEmpty());
+    EXPECT_EQ(conn().scalar(QStringLiteral("SELECT Refnum FROM Cardio..tbHrtMaster WHERE ItemID = 'EX1'")).toString(), "OR77");
+    EXPECT_EQ(conn().scalar(QStringLiteral("SELECT NurseRequestNum FROM Cardio..tbHrtMaster WHERE ItemID = 'EX1'")).toString(), "");
+    EXPECT_EQ(count(QStringLiteral("Billing..tbCashAssessment"), QStringLiteral("RecordStatus = 'C'")), 1);
+    // Exams are not billed; the doctor's fee is, on an empty slip.
+    EXPECT_EQ(count(QStringLiteral("Billing..tbBillDetail")), 1);
+    EXPECT_EQ(count(QStringLiteral("Billing..tbBillDetail"), QStringLiteral("ItemID = 'D002' AND COALESCE(RefNum, '') = ''")), 1);
+    EXPECT_EQ(count(QStringLiteral("Station..tbNurseLogBook"), QStringLiteral("COALESCE(ChargeSlip, '') = '' AND RequestNum NOT LIKE 'N%'")), 2);
+}
+
+TEST_F(ChargeSaveTest, AFailureAtAnyStepLeavesNothingWrittenAndTakesNoNumber)
+{
+    struct Step {
+        const char* procedure;
+        int failOnCall;
+        bool nurse;
+    };
+    const Step steps[] = {
+        {"Cardio..sp_hrtgetrefnum", 1, false},       {"Cardio..sp_hrtgetrequestnum", 1, false},
+        {"Cardio..sp_hrtgetrequestnum", 3, false},   {"Cardio..sp_hrtaddrequest", 1, false},
+        {"Cardio..sp_hrtaddrequest", 3, false},      {"Cardio..sp_addbill", 2, false},
+        {"Cardio..sp_addbill", 3, false},            {"Cardio..sp_addnurselogbook", 2, false},
+        {"Cardio..sp_hrtmarknursecharged", 2, true},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(QStringLiteral("%1 call %2").arg(QString::fromLatin1(step.procedure)).arg(step.failOnCall).toStdString());
+        ChargeRequest r = request();
+        if (step.nurse) {
+            r.nurseCommunication = true;
+            r.nurseRequestNums = {QString(), QStringLiteral("N1"), QStringLiteral("N2"), QStringLiteral("N3")};
+            r.lines[1].deptId = r.lines[1].revenue = QStringLiteral("HS");
+            r.lines[1].code = QStringLiteral("EX2");
+        }
+        QString formType = QStringLiteral("Z");
+        {
+            FailingProcedure failing(QString::fromLatin1(step.procedure), step.failOnCall);
+            EXPECT_THROW(saveInpatientCharge(conn(), r, formType), db::DatabaseError);
+        }
+        EXPECT_EQ(written(), 0);
+        EXPECT_EQ(formType, QStringLiteral("Z"));
+        EXPECT_EQ(conn().transactionDepth(), 0);
+    }
+    // The numbers the failed saves drew were given back: the next save starts at 1.
+    QString formType;
+    const SavedCharge saved = saveInpatientCharge(conn(), request(), formType);
+    EXPECT_EQ(saved.chargeSlip, QStringLiteral("C1H"));
+    EXPECT_EQ(saved.requestNums.first(), QStringLiteral("1"));
+}
+
+TEST_F(ChargeSaveTest, ABadNumberInALineStopsTheSaveWithItsOwnText)
+{
+    ChargeRequest r = request();
+    r.lines[2].quantity = QStringLiteral("two");
+    QString formType;
+    try {
+        saveInpatientCharge(conn(), r, formType);
+        FAIL() << "the save went on";
+    } catch (const db::DatabaseError& e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()), QStringLiteral("The quantity of line 3 is not a number: 'two'."));
+    }
+    EXPECT_EQ(written(), 0);
+}
+
+TEST_F(ChargeSaveTest, APackageLineChargesEachItemOfItsList)
+{
+    conn().execute(QStringLiteral("INSERT INTO Cardio..tbHrtPackageList (PackageID, LineNo, RevenueId, itemid, Quantity, Amount, LocationID) VALUES "
+                                  "('PK1', 1, 'HS', 'EX1 ', '', '1500', '196'), ('PK1', 2, 'MD', 'D002', '1', '', ''), "
+                                  "('PK1', 3, 'RX', 'OR01', '2', '80', '  '), ('PK1', 4, 'md', 'OR02', '1', '10', NULL)"));
+    ChargeRequest r = request();
+    r.operatorCode = QStringLiteral("ENCODER");
+    r.lines = {{QStringLiteral("HK"), QStringLiteral("PK1"), QStringLiteral("CARDIAC PACKAGE"), QStringLiteral("ROUTINE"),
+                QStringLiteral("1"), QStringLiteral("5000.00"), QStringLiteral("5000.00"), QStringLiteral("HK"), {}, {}},
+               {}};
+    QString formType;
+    saveInpatientCharge(conn(), r, formType);
+    db::RecordSet bills = conn().openRecordset(QStringLiteral(
+        "SELECT ItemID, RevenueID, Amount, Quantity, DeptCode, ChargeType, UserID, PackageID FROM Billing..tbBillDetail ORDER BY ItemID"));
+    QStringList billed;
+    for (; !bills.eof(); bills.moveNext())
+        billed << QStringList{bills.text("ItemID"), bills.text("RevenueID"), QString::number(bills.value("Amount").toDouble()),
+                              QString::number(bills.value("Quantity").toDouble()), bills.text("DeptCode"), bills.text("ChargeType"),
+                              bills.text("UserID"), bills.text("PackageID")}
+                      .join(QLatin1Char('|'));
+    EXPECT_EQ(billed, (QStringList{
+                          "D002|MD|0|1|HS|P|ENCODER|PK1",   // an empty amount is 0
+                          "EX1|HS|1500|1||D|ENCODER|PK1",   // an empty quantity is 1; no department code
+                          "OR01|RX|80|2|HS|D|ENCODER|PK1",  // a blank location is no stock location
+                          "OR02|md|10|1|HS|D|ENCODER|PK1",  // "md" is no doctor's fee
+                          "PK1|HK|5000|1|HS|D|CLERK|",      // the package line itself
+                      }));
+    EXPECT_EQ(count(QStringLiteral("Cardio..tbHrtMaster")), 1);
+}
+
+TEST(ChargeLineChecks, RefusesEmptyZeroAndCodelessLines)
+{
+    auto line = [](const char* code, const char* description, const char* quantity, const char* unit) {
+        ChargeLine l;
+        l.deptId = QStringLiteral("HS");
+        l.code = QString::fromLatin1(code);
+        l.description = QString::fromLatin1(description);
+        l.quantity = QString::fromLatin1(quantity);
+        l.unit = QString::fromLatin1(unit);
+        l.amount = l.unit;
+        return l;
+    };
+    struct Case {
+        const char* name;
+        std::vector<ChargeLine> lines;
+        const char* refusal;
+    };
+    const QString empty = QStringLiteral("There's no data to save. Please add atleast 1 exam.");
+    const Case cases[] = {
+        {"no lines", {}, "There's no data to save. Please add atleast 1 exam."},
+        {"a code without a description", {line("EX1", "", "1", "100.00"), line("EX2", "ECG", "1", "100.00")},
+         "There's no data to save. Please add atleast 1 exam."},
+        {"zero price", {line("EX1", "ECHO", "1", ".00")}, "You cannot post zero amount. Please check your entry."},
+        {"no price", {line("EX1", "ECHO", "1", "")}, "You cannot post zero amount. Please check your entry."},
+        {"0.00 passes", {line("EX1", "ECHO", "1", "0.00"), line("", "", "", "")}, nullptr},
+        {"no quantity passes", {line("EX1", "ECHO", "", ".00"), line("", "", "", "")}, nullptr},
+        {"a line without a code above others", {line("EX1", "ECHO", "1", "10"), line("", "ECG", "", "10"), line("EX3", "EEG", "1", "10")},
+         "Line 2 has no item code. Please enter its code or delete the line."},
+        {"a blank row between lines", {line("EX1", "ECHO", "1", "10"), line("", "", "", ""), line("EX3", "EEG", "1", "10")},
+         "Line 2 has no item code. Please enter its code or delete the line."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ChargeRequest r;
+        r.lines = c.lines;
+        const auto refusal = checkChargeLines(r);
+        if (!c.refusal) {
+            EXPECT_FALSE(refusal.has_value());
+            continue;
+        }
+        ASSERT_TRUE(refusal.has_value());
+        EXPECT_EQ(refusal->text, QString::fromLatin1(c.refusal));
+        EXPECT_EQ(refusal->caption, refusal->text == empty ? QString() : QStringLiteral("Message"));
+    }
+}
+
+} // namespace

@@ -1,0 +1,341 @@
+#include "controls/ctlGrid.h"
+#include "platform/database/Procedure.h"
+#include "platform/reportengine/Report.h"
+#include "platform/suite/clsDrug.h"
+#include "platform/suite/clsPatientSearch.h"
+#include "platform/suite/clscodesearch.h"
+#include "reports/ReportRoutines.h"
+#include "requests/ChargeSlip.h"
+#include "requests/frmListCashInPatient.h"
+#include "requests/frmRequest.h"
+#include "shared/LoggedInTest.h"
+
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTextDocument>
+
+using namespace cardio;
+
+namespace {
+
+// Demo hospital: admission 1000001 (room 201, class A) of DELA CRUZ, JUAN, attended by D003.
+class RequestWindowTest : public test::LoggedInTest {
+protected:
+    void SetUp() override
+    {
+        LoggedInTest::SetUp();
+        loadDemoData();
+        gblCodeSearch = std::make_shared<clscodesearch>();
+        gblCodeSearch->setConnection(connection());
+        gblAdmission = std::make_shared<clsAdmission>();
+        gblAdmission->setConnection(connection());
+        gblClientName = QStringLiteral("DEMO");
+        gblReportsPath = QStringLiteral(CARDIO_SOURCE_DIR "/Reports");
+        gblCompanyName = QStringLiteral("DEMO GENERAL HOSPITAL");
+        gblIsHolidayToday = false;
+        gblHolidayRate = 0;
+        gblIsAllowMarkup = false;
+        gblIsMarkup = false;
+        w().setPatientType(QStringLiteral("I"));
+        w().setPatIdNum(QStringLiteral("1000001"));
+        w().setCashBasis(false);
+        w().setNurseCommnunication(false);
+        w().Form_Load();
+    }
+    void TearDown() override
+    {
+        w().Timer1->stop();
+        w().Timer2->stop();
+        w().Timer3->stop();
+        gblCodeSearch.reset();
+        gblAdmission.reset();
+        gblIsHolidayToday = false;
+        gblReport.reset();
+        LoggedInTest::TearDown();
+    }
+    static frmRequest& w() { return frmRequest::instance(); }
+    static ctlGrid& grid() { return *w().grdInput; }
+
+    // Types a code on the current entry row and asks for its lookup, as Enter in Code does.
+    void enterLine(const QString& dept, const QString& code)
+    {
+        const int row = grid().Rows() - 1;
+        grid().setCurrentRow(row);
+        grid().SetCellText(row, 1, dept);
+        grid().SetCellText(row, 2, code);
+        grid().setCurrentCol(2);
+        int enter = 13;
+        emit grid().GridKey(enter);
+    }
+    void enterQuantity(int row, const QString& quantity)
+    {
+        grid().setCurrentRow(row);
+        grid().SetCellText(row, 5, quantity);
+        grid().setCurrentCol(5);
+        int enter = 13;
+        emit grid().GridKey(enter);
+    }
+    QStringList line(int row) const
+    {
+        QStringList cells;
+        for (int c = 1; c <= 8; ++c)
+            cells << grid().CellText(row, c);
+        return cells;
+    }
+};
+
+TEST_F(RequestWindowTest, OpensOnTheAdmissionAndPricesATypedExamByRoomClass)
+{
+    EXPECT_EQ(w().windowTitle(), QStringLiteral("Request Entry"));
+    EXPECT_EQ(w().txtLname->text(), QStringLiteral("DELA CRUZ"));
+    EXPECT_EQ(w().txtRoom->text(), QStringLiteral("201"));
+    EXPECT_EQ(w().txtDoctorID->text(), QStringLiteral("D003"));
+    EXPECT_EQ(w().txtGross->text(), QStringLiteral("0.00"));
+    EXPECT_EQ(grid().CellText(0, 6), QStringLiteral("Amt/Item"));
+    EXPECT_EQ(grid().columnItems(1).first(), QStringLiteral("HS"));
+    EXPECT_FALSE(grid().columnItems(1).contains(QStringLiteral("NE")));
+
+    enterLine(QStringLiteral("HS"), QStringLiteral("HS002"));
+    EXPECT_EQ(line(1), (QStringList{"HS", "HS002", "2D ECHO WITH DOPPLER", "ROUTINE", "1", "3800.00", "3800.00", "HS"}));
+    EXPECT_EQ(grid().Rows(), 3);   // a new entry row
+    EXPECT_EQ(w().txtGross->text(), QStringLiteral("3,800.00"));
+
+    enterQuantity(1, QStringLiteral("3"));
+    EXPECT_EQ(grid().CellText(1, 7), QStringLiteral("11400.00"));
+    EXPECT_EQ(w().txtGross->text(), QStringLiteral("11,400.00"));
+
+    enterLine(QStringLiteral("HS"), QStringLiteral("HS002"));
+    EXPECT_TRUE(prompts.wasAsked(QStringLiteral("You have already entered that item code")));
+    enterLine(QStringLiteral("HS"), QStringLiteral("NOSUCH"));
+    EXPECT_TRUE(w().invalidCode());
+    EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Invalid Item Code.")));
+}
+
+TEST_F(RequestWindowTest, AHolidayShowsTheTotalOfEveryLine)
+{
+    gblIsHolidayToday = true;
+    gblHolidayRate = 10;
+    gblHolidayGreeting = QStringLiteral("HAPPY");
+    enterLine(QStringLiteral("HS"), QStringLiteral("HS001"));   // class A: 400.00
+    enterLine(QStringLiteral("HS"), QStringLiteral("HS006"));   // class A: 2400.00
+    EXPECT_EQ(grid().CellText(1, 6), QStringLiteral("440.00"));
+    EXPECT_EQ(grid().CellText(2, 7), QStringLiteral("2640.00"));
+    w().ApplyHolidayRate();   // the raise of the current line keeps the total of all lines
+    EXPECT_EQ(w().txtGross->text(), QStringLiteral("3,344.00"));
+    EXPECT_TRUE(w().Timer2->isActive());
+}
+
+TEST_F(RequestWindowTest, APickedMarkupIsChargedForTheWholeQuantity)
+{
+    run(QStringLiteral("INSERT INTO Cardio..tbcoMarkupsettings (MarkupID, Markup, Description, Status, Operation) VALUES "
+                       "('M1', '50', 'NIGHT FEE', 'A', '+'), ('M2', '10', 'RUSH', 'I', '*')"));
+    enterLine(QStringLiteral("HS"), QStringLiteral("HS001"));
+    enterQuantity(1, QStringLiteral("2"));
+    w().Get_MarkupSettings();
+    ASSERT_EQ(w().grdMarkup->rowCount(), 2);   // inactive settings are listed too
+    w().grdMarkup_Click(0);
+    EXPECT_EQ(grid().CellText(1, 7), QStringLiteral("900.00"));   // (400 + 50) x 2
+    EXPECT_EQ(w().txtGross->text(), QStringLiteral("900.00"));
+    w().grdMarkup_Click(1);
+    EXPECT_EQ(grid().CellText(1, 7), QStringLiteral("880.00"));   // 400 x 1.10 x 2
+}
+
+TEST_F(RequestWindowTest, StatMarkupReprisesEveryLineFromItsUnitPrice)
+{
+    gblIsMarkup = true;
+    run(QStringLiteral("INSERT INTO Cardio..tbhrtMarkup (MarkupID, Markup) VALUES ('1', '10'), ('2', '20'), ('3', '30')"));
+    enterLine(QStringLiteral("HS"), QStringLiteral("HS001"));
+    enterQuantity(1, QStringLiteral("2"));
+    w().chkStat->setChecked(true);
+    emit w().chkStat->clicked(true);
+    EXPECT_EQ(grid().CellText(1, 7), QStringLiteral("880.00"));
+    EXPECT_EQ(grid().CellText(1, 4), QStringLiteral("STAT"));
+    w().chkStat->setChecked(false);
+    emit w().chkStat->clicked(false);
+    EXPECT_EQ(grid().CellText(1, 7), QStringLiteral("800.00"));
+    EXPECT_EQ(grid().CellText(1, 4), QStringLiteral("ROUTINE"));
+}
+
+TEST_F(RequestWindowTest, SavesTheLinesAndPrintsTheirChargeSlip)
+{
+    enterLine(QStringLiteral("HS"), QStringLiteral("HS001"));
+    enterLine(QStringLiteral("HS"), QStringLiteral("HS002"));
+    ASSERT_TRUE(w().Save_request());
+    EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Data Successfully Saved!")));
+    EXPECT_EQ(w().ChargeSlip(), QStringLiteral("C1H"));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbHrtMaster WHERE Refnum = 'C1H' AND Idnum = '1000001'")).toInt(), 2);
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Billing..tbBillDetail WHERE RefNum = 'C1H'")).toInt(), 2);
+
+    // The slip leaves this workstation's two lines in the buffer, none of an earlier slip.
+    run(QStringLiteral("INSERT INTO Cardio..tbCardioChargeSlip (Workstation, ChargeSlipNo, LineNo, Code, Examination, Quantity, Amount) "
+                       "VALUES (?, 'C0H', 1, 'OLD', 'OLD LINE', 1, 1)"),
+        {requests::slipWorkstation()});
+    requests::SlipWindowValues values;
+    values.lastName = w().txtLname->text();
+    values.firstName = w().txtFname->text();
+    values.middleName = w().txtMname->text();
+    const auto print = requests::prepareChargeSlip(conn(), QStringLiteral("C1H"), values, QStringLiteral("DEMO"), gblReportsPath);
+    ASSERT_TRUE(print.has_value());
+    EXPECT_TRUE(print->directPrint);
+    ASSERT_EQ(print->values.size(), 18);
+    EXPECT_EQ(print->values.at(0).toString(), QStringLiteral("C1H"));
+    EXPECT_EQ(print->values.at(1).toString(), QStringLiteral("DELA CRUZ, JUAN SANTOS"));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbCardioChargeSlip")).toInt(), 2);
+
+    modRedurIzadi::OpenReport(print->path, print->values);
+    ASSERT_TRUE(gblReport) << gblReportError.toStdString();
+    const QString text = gblReport->render()->toPlainText();
+    EXPECT_TRUE(text.contains(QStringLiteral("12-LEAD ECG"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("2D ECHO WITH DOPPLER")));
+    EXPECT_TRUE(text.contains(QStringLiteral("4,200.00")));   // 400 + 3800
+    EXPECT_FALSE(text.contains(QStringLiteral("OLD LINE")));
+}
+
+TEST_F(RequestWindowTest, PicksTheSlipTemplateBySite)
+{
+    enterLine(QStringLiteral("HS"), QStringLiteral("HS001"));
+    ASSERT_TRUE(w().Save_request());
+    struct Site {
+        const char* code;
+        const char* file;
+        int values;
+        bool direct;
+    };
+    for (const Site& site : {Site{"HOLWE", "ChargeSlip_NewFormat.RPT", 6, false}, Site{"TAMBRI", "ChargeSlipNew.RPT", 14, false},
+                             Site{"QESTAN", "ChargeSlipNew.RPT", 14, false}, Site{"OTHER", "ChargeSlip.RPT", 18, true}}) {
+        SCOPED_TRACE(site.code);
+        const auto print = requests::prepareChargeSlip(conn(), QStringLiteral("C1H"), {}, QString::fromLatin1(site.code), gblReportsPath);
+        ASSERT_TRUE(print.has_value());
+        EXPECT_TRUE(print->path.endsWith(QString::fromLatin1(site.file)));
+        EXPECT_EQ(print->values.size(), site.values);
+        EXPECT_EQ(print->directPrint, site.direct);
+        modRedurIzadi::OpenReport(print->path, print->values);
+        ASSERT_TRUE(gblReport) << gblReportError.toStdString();
+        EXPECT_TRUE(gblReport->render()->toPlainText().contains(QStringLiteral("12-LEAD ECG")));
+    }
+    EXPECT_FALSE(requests::prepareChargeSlip(conn(), QStringLiteral("NOSLIP"), {}, QStringLiteral("DEMO"), gblReportsPath));
+}
+
+TEST_F(RequestWindowTest, AFailedSaveSaysSoAndWritesNothing)
+{
+    enterLine(QStringLiteral("HS"), QStringLiteral("HS001"));
+    enterLine(QStringLiteral("HS"), QStringLiteral("HS002"));
+    const db::Procedure original = *db::ProcedureRegistry::instance().find(QStringLiteral("Cardio..sp_addbill"));
+    auto calls = std::make_shared<int>(0);
+    db::ProcedureRegistry::instance().add(QStringLiteral("Cardio..sp_addbill"),
+                                          [original, calls](db::Connection& c, const QVariantList& a) {
+                                              if (++*calls == 2)
+                                                  throw db::DatabaseError(QStringLiteral("disk full"));
+                                              return original(c, a);
+                                          });
+    const bool saved = w().Save_request();
+    db::ProcedureRegistry::instance().add(QStringLiteral("Cardio..sp_addbill"), original);
+    EXPECT_FALSE(saved);
+    EXPECT_TRUE(prompts.wasAsked(QStringLiteral("disk full\n\nNothing of this request was saved.")));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbHrtMaster")).toInt(), 0);
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Billing..tbBillDetail")).toInt(), 0);
+    EXPECT_EQ(grid().CellText(2, 2), QStringLiteral("HS002"));   // the lines stay for another try
+    ASSERT_TRUE(w().Save_request());
+    EXPECT_EQ(w().ChargeSlip(), QStringLiteral("C1H"));   // no number was lost to the failed save
+}
+
+TEST_F(RequestWindowTest, RefusesAWindowWithoutDoctorOrWithACodelessLine)
+{
+    enterLine(QStringLiteral("HS"), QStringLiteral("HS001"));
+    grid().setRows(4);
+    grid().SetCellText(2, 3, QStringLiteral("TYPED WITHOUT A CODE"));
+    grid().SetCellText(3, 2, QStringLiteral("HS002"));
+    EXPECT_FALSE(w().Save_request());
+    EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Line 2 has no item code. Please enter its code or delete the line.")));
+    grid().deleteRow(2);
+    grid().deleteRow(2);
+    w().txtDoctor->clear();
+    EXPECT_FALSE(w().Save_request());
+    EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Pls. supply requesting doctor.")));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbHrtMaster")).toInt(), 0);
+}
+
+} // namespace
+
+namespace {
+
+class RequestOpeningTest : public RequestWindowTest {};
+
+TEST_F(RequestOpeningTest, ANurseOpeningLoadsTheWardsRequestsPricedForTheirQuantity)
+{
+    run(QStringLiteral("INSERT INTO Station..tbNurseCommunicationFile (RequestNum, IdNum, ItemID, RevenueID, Quantity, RequestDate) VALUES "
+                       "('N1', '1000001', 'HS001', 'HS', 2, ?), ('N2', '1000001', 'HS006', 'HS', 1, ?)"),
+        {QDateTime(QDate(2026, 12, 16), QTime(8, 0)), QDateTime(QDate(2026, 12, 16), QTime(8, 5))});
+    w().setNurseCommnunication(true);
+    w().Form_Load();
+    EXPECT_EQ(grid().Rows(), 4);
+    EXPECT_EQ(line(1), (QStringList{"HS", "HS001", "12-LEAD ECG", "ROUTINE", "2", "400.00", "800.00", "HS"}));
+    EXPECT_EQ(line(2), (QStringList{"HS", "HS006", "EEG", "ROUTINE", "1", "2400.00", "2400.00", "HS"}));
+    EXPECT_EQ(w().txtGross->text(), QStringLiteral("3,200.00"));
+    EXPECT_TRUE(w().unsavedLines());
+
+    ASSERT_TRUE(w().Save_request());
+    EXPECT_FALSE(w().unsavedLines());
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Station..tbNurseCommunicationFile WHERE RecordStatus = 'X' AND ChargeSlip = 'C1H'")).toInt(), 2);
+    EXPECT_EQ(value(QStringLiteral("SELECT NurseRequestNum FROM Cardio..tbHrtMaster WHERE ItemID = 'HS001'")).toString(), QStringLiteral("N1"));
+    w().setNurseCommnunication(false);
+}
+
+TEST_F(RequestOpeningTest, TheCashPaidListOpensACashBasisRequestOnThePickedReceipt)
+{
+    frmListCashInPatient& list = frmListCashInPatient::instance();
+    list.setPatOrNum(QStringLiteral("OR100002"));
+    list.setPatAmount(3800);
+    list.showModeless();
+    ASSERT_TRUE(list.isVisible());
+    ASSERT_GE(list.mfgrdPatient->rowCount(), 1);
+    list.choose();
+    EXPECT_FALSE(list.isVisible());
+    EXPECT_TRUE(w().isVisible());
+    EXPECT_EQ(w().PatIdNum(), QStringLiteral("1000002"));
+    EXPECT_TRUE(w().CashBasis());
+    EXPECT_EQ(w().txtOrNo->text(), QStringLiteral("OR100002"));
+    EXPECT_EQ(grid().CellText(1, 2), QStringLiteral("HS002"));
+    EXPECT_EQ(w().txtGross->text(), QStringLiteral("3,800.00"));
+    w().hide();
+}
+
+} // namespace
+
+namespace {
+
+class StockLineTest : public RequestWindowTest {
+protected:
+    void SetUp() override
+    {
+        RequestWindowTest::SetUp();
+        gblPHRevenueID = QStringLiteral("PH");
+        gblPHLocationID = QStringLiteral("196");
+        gblCSRevenueID.clear();
+        gblDrug = std::make_shared<clsDrug>();
+        ASSERT_TRUE(gblDrug->InitConnect(gblCurrentUser->SQLConnection()));
+    }
+    void TearDown() override
+    {
+        gblDrug.reset();
+        gblPHRevenueID.clear();
+        gblPHLocationID.clear();
+        RequestWindowTest::TearDown();
+    }
+};
+
+TEST_F(StockLineTest, APharmacyLineIsPostedToTheStockCardNotBilled)
+{
+    enterLine(QStringLiteral("PH"), QStringLiteral("PH0001"));
+    EXPECT_EQ(line(1), (QStringList{"PH", "PH0001", "ASPIRIN 80MG TABLET", "ROUTINE", "1", "6.00", "6.00", ""}));
+    enterLine(QStringLiteral("PH"), QStringLiteral("99999"));
+    EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Item not found on file.")));
+    grid().SetCellText(2, 1, QString());
+    grid().SetCellText(2, 2, QString());
+    ASSERT_TRUE(w().Save_request());
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Inventory..tbStockCard WHERE ItemId = 'PH0001' AND RefNum = 'C1H'")).toInt(), 1);
+    EXPECT_EQ(value(QStringLiteral("SELECT RevenueID FROM Cardio..tbHrtMaster WHERE ItemID = 'PH0001'")).toString(), QStringLiteral("PH"));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Billing..tbBillDetail")).toInt(), 0);
+}
+
+} // namespace

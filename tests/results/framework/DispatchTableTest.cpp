@@ -1,0 +1,122 @@
+#include "results/framework/ResultDispatch.h"
+
+#include <gtest/gtest.h>
+
+using namespace cardio::results;
+
+namespace {
+
+struct Case {
+    const char* site;
+    const char* formType;
+    const char* expected;         // form name, "menu:<name>", "message", or "" for the fallback window
+    const char* groupCode = "";
+    bool package = false;         // the request is an exam package
+    std::optional<int> age = std::nullopt;
+    std::optional<int> isPedia = std::nullopt;
+    std::optional<int> isVenous = std::nullopt;
+};
+
+std::string describe(const DispatchChoice& choice)
+{
+    switch (choice.kind) {
+    case DispatchChoice::Kind::Form: return choice.form.toStdString();
+    case DispatchChoice::Kind::Menu: return "menu:" + choice.menu.toStdString();
+    case DispatchChoice::Kind::Message: return "message";
+    case DispatchChoice::Kind::Fallback: return "";
+    }
+    return "?";
+}
+
+void check(const Case& c, bool view)
+{
+    DispatchRequest request;
+    request.formType = QString::fromLatin1(c.formType);
+    request.age = c.age;
+    request.isPedia = c.isPedia;
+    request.isVenous = c.isVenous;
+    request.isPackage = [&] { return c.package; };
+    const DispatchChoice choice = view ? chooseViewForm(QString::fromLatin1(c.site), request)
+                                       : chooseEntryForm(QString::fromLatin1(c.site), request);
+    const std::string where = std::string(view ? "view " : "entry ") + c.site + " '" + c.formType + "'";
+    EXPECT_EQ(describe(choice), c.expected) << where;
+    EXPECT_EQ(choice.groupCode.toStdString(), c.groupCode) << where;
+    EXPECT_EQ(choice.package, c.expected == std::string("frmExamPackages")) << where;
+}
+
+TEST(ResultDispatch, EntryTableRoutesEachSiteAndFormType)
+{
+    const Case cases[] = {
+        {"TAMBRI", "A", "frmExamECG_Qestan"}, {"QESTAN", "T", "frmPeripheralBoth"}, {"QESTAN", "I", "frmDefaultEntry"},
+        {"TAMBRI", "Q", "frmDefaultEntry", "", true},
+        {"BZR", "E", "frmBZR_DefaultEntry"}, {"BZR", "E", "frmExamPackages", "", true},
+        {"WKT", "A", "frmWKT_ECG"}, {"WKT", "B", "frmDefaultEntry"}, {"WKT", "B", "frmExamPackages", "", true},
+        {"BLV", "K", "frmBLV_ABI"}, {"BLV", "M", "frmBLV_Echocardiograph"}, {"BLV", "Z", "frmDefaultEntry"},
+        {"ZEPKO", "J", "frmTavoroVenousUpper"}, {"ZEPKO", "R", "frmTavoroSelection"}, {"ZEPKO", "S", "frmDefaultEntry"},
+        {"NRX", "A", "frmGenericEcho", "A"}, {"NRX", "T", "frmTreadMillStress"}, {"NRX", "X", "message"},
+        {"NRX", "X", "frmExamPackages", "", true},
+        {"QRN", "A", "frmGenericEcho", "A"}, {"QRN", "B", "frmAbdominalAorta"}, {"QRN", "X", "frmDefaultEntry"},
+        {"QRN", "F", "frmECHOCARDIOGRAM_QRN", "", false, 45}, {"QRN", "F", "frmPEDIATRIC_ECHOCARDIOGRAPHY_QRN", "", false, 18},
+        {"QRN", "F", "frmPEDIATRIC_ECHOCARDIOGRAPHY_QRN"},
+        {"VOKT", "C", "frmCombined_VOKT"}, {"VOKT", "Y", "frmVenousCombine_VOKT"}, {"VOKT", "A", "frmEchoCardioVer2"},
+        {"VOKT", "A", "frmEchoCardioVer2", "", true},
+        {"GUXT", "A", "frmGenericEcho", "A"}, {"GUXT", "K", "frmGenericEcho", "B"}, {"FEWZ", "A", "frmGenericEcho"},
+        {"DQW", " E ", "frmEchoCardioVer1"}, {"DQW", "e", "frmDefaultEntry"}, {"kelnu", "S", "frmTreadmillStressEcho"},
+        {"KELNU", "S", "menu:mnuStressTest"}, {"KNTB", "D", "menu:mnuEchoFormat"}, {"HOLWE", "F", "frmAnkle"},
+        {"JBZ", "F", "frmHolter"}, {"OTHER", "J", ""}, {"OTHER", "T", ""}, {"OTHER", "W", ""}, {"OTHER", "H", "frmCarotidDuplex_Ver2"},
+        {"OTHER", "N", "frmDobuStress_Ver2"}, {"SNODA", "P", "frmStressTestVer1"}, {"OTHER", "LC", "frmTavoroABI"},
+        {"OTHER", "LM", "frmTavoroSelection"}, {"OTHER", "", "frmDefaultEntry"}, {"OTHER", "", "frmExamPackages", "", true},
+    };
+    for (const Case& c : cases)
+        check(c, false);
+}
+
+TEST(ResultDispatch, ViewTableRoutesEachSiteAndFormType)
+{
+    const Case cases[] = {
+        {"TAMBRI", "K", "frmAdult2DEcho"}, {"QESTAN", "T", ""}, {"TAMBRI", "Q", "frmEntry"}, {"TAMBRI", "A ", "frmEntry"},
+        {"BZR", "", "frmBZR_DefaultEntry"}, {"BZR", "", "frmExamPackages", "", true},
+        {"WKT", "A ", "frmWKT_ECG"}, {"BLV", "M", "frmDefaultEntry"}, {"BLV", "L", "frmExamPackages", "", true},
+        {"ZEPKO", "K", "frmTavoroSelection"}, {"NRX", "A", "frmGenericEcho", "A"}, {"NRX", "X", "message"},
+        {"QRN", "F", "frmPEDIATRIC_ECHOCARDIOGRAPHY_QRN", "", false, 18}, {"QRN", "F", "frmECHOCARDIOGRAM_QRN", "", false, 19},
+        {"VOKT", "C", "frmCombined_VOKT"}, {"VOKT", "C", "frmElectroCardiography_VOKT", "", false, std::nullopt, 0},
+        {"VOKT", "C", "frm2DEchoPedia_VOKT", "", false, std::nullopt, 1},
+        {"VOKT", "Y", "frmVenousDuplexScanUpper_VOKT", "", false, std::nullopt, std::nullopt, 0},
+        {"VOKT", "Y", "frmVenousLower_VOKT", "", false, std::nullopt, std::nullopt, 1}, {"VOKT", "A", "frmDefaultEntry"},
+        {"ZIB", "C", "frm2DEchoPedia_VOKT", "", false, 17}, {"ZIB", "C", "frmElectroCardiography_VOKT", "", false, 18},
+        {"ZIB", "C", "frm2DEchoPedia_VOKT"}, {"ZIB", "SE", "frmStressEcho_VOKT"}, {"ZIB", "Z", "frmVenousDuplexScanUpper_VOKT"},
+        {"GUXT", "K", "frmGenericEcho", "B"}, {"GUXT", "A", "frmGenericEcho", "A"}, {"KNTB", "D", "menu:mnuEchoFormat"},
+        {"OTHER", "E ", "frmDefaultEntry"}, {"OTHER", "E", "frmEchoCardioVer2"}, {"OTHER", "J", ""}, {"OTHER", "N", ""},
+        {"HOLWE", "H", "frmCombined"}, {"KELNU", "S", "frmStress"}, {"OTHER", "W", "frmEEG"}, {"OTHER", "F", "frmAnkle"},
+        {"OTHER", "LC", "frmDefaultEntry"}, {"OTHER", "Q", "frmDefaultEntry", "", true},
+    };
+    for (const Case& c : cases)
+        check(c, true);
+}
+
+TEST(ResultDispatch, NoDataMessageCarriesTheIconOnlyWhereTheSiteShowsIt)
+{
+    const struct {
+        const char* site;
+        bool entryIcon, viewIcon;
+    } cases[] = {{"WKT", true, true}, {"ZEPKO", true, true}, {"OTHER", true, false}, {"NRX", false, false}, {"TAMBRI", false, false}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(noDataMessageHasIcon(QString::fromLatin1(c.site), false), c.entryIcon) << c.site;
+        EXPECT_EQ(noDataMessageHasIcon(QString::fromLatin1(c.site), true), c.viewIcon) << c.site;
+    }
+}
+
+TEST(ResultDispatch, UnbuiltFormsOpenTheRegisteredFallbackAndBuiltOnesThemselves)
+{
+    int fallbacks = 0;
+    ResultForms::add(QStringLiteral("frmExit"), [&](const ResultFormOpening&, QWidget*) {
+        ++fallbacks;
+        return std::make_unique<QDialog>();
+    });
+    EXPECT_TRUE(ResultForms::has(QStringLiteral("frmDefaultEntry")));
+    EXPECT_TRUE(ResultForms::has(QStringLiteral("frmBZR_DefaultEntry")));
+    ResultForms::create(QStringLiteral("frmArterialUpper"), {}, nullptr);
+    EXPECT_EQ(fallbacks, 1);
+}
+
+} // namespace

@@ -1,0 +1,550 @@
+#include "ResultTestSupport.h"
+#include "login/frmDeletePassword.h"
+#include "login/frmTransaction_UserValidation.h"
+#include "platform/suite/SuiteTestSupport.h"
+#include "results/framework/frmBZR_DefaultEntry.h"
+#include "results/framework/frmCodedValues.h"
+#include "results/framework/frmDefaultEntry.h"
+
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTextEdit>
+#include <QTreeWidget>
+
+using namespace cardio;
+using namespace cardio::results;
+using cardio::test::ProcedureSpy;
+
+namespace {
+
+QString interpretationText(QWidget* form)
+{
+    return form->findChild<QTextEdit*>(QStringLiteral("rtfInterpretation"))->toPlainText();
+}
+
+template <typename Form>
+std::unique_ptr<Form> openForm(bool showRecord, const QString& request = QStringLiteral("R1"))
+{
+    auto form = std::make_unique<Form>();
+    form->setShowRecord(showRecord);
+    form->setPatHospNum(QStringLiteral("H1"));
+    form->setPatIdNum(QStringLiteral("A1"));
+    form->setPatRequestNum(request);
+    form->show();
+    return form;
+}
+
+class DefaultEntryTest : public test::ResultTest {};
+
+TEST_F(DefaultEntryTest, NewResultLoadsTheRequestAndItsFirstSaveWritesRowsAndStatuses)
+{
+    auto form = openForm<frmDefaultEntry>(false);
+    EXPECT_EQ(form->txtLname->text(), "SANTOS");
+    EXPECT_EQ(form->txtRoom->text(), "R201");
+    EXPECT_EQ(form->txtExamName->text(), "CARDIAC SCREENING");
+    EXPECT_EQ(form->txtDoctor->text(), "DR. JUAN CRUZ");
+    EXPECT_TRUE(form->txtReaderId->text().isEmpty());
+    EXPECT_EQ(form->keptFormType(), "X") << "the exam master's form type, not the request's";
+    EXPECT_EQ(form->txtResultDate->date(), QDate::currentDate());
+
+    form->rtfInterpretation->setPlainText(QStringLiteral("Normal sinus rhythm, patient's heart is fine"));
+    ProcedureSpy log(QStringLiteral("Cardio..sp_hrtaddlogbook"));
+    ProcedureSpy exam(QStringLiteral("Cardio..sp_HrtDefaultEntry"));
+    form->cmdSave_Click();
+
+    EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Data Successfully Saved.")));
+    EXPECT_FALSE(form->isVisible());
+    ASSERT_EQ(log.calls.size(), 1);
+    const QVariantList& args = log.calls.first();
+    ASSERT_EQ(args.size(), 19);
+    EXPECT_EQ(args[0].toString(), "0");
+    EXPECT_EQ(args[4].toString(), "EX1");
+    EXPECT_EQ(args[8].toString(), "CLERK");
+    EXPECT_EQ(args[10].toString(), "X");
+    for (int i = 11; i < 19; ++i)
+        EXPECT_TRUE(args[i].toString().isEmpty()) << "argument " << i + 1;
+    ASSERT_EQ(exam.calls.size(), 1);
+    EXPECT_EQ(exam.calls.first()[0].toString(), "0");
+
+    EXPECT_EQ(text("SELECT FormType FROM Cardio..tbHrtLogBook WHERE RequestNum = 'R1'"), "X");
+    EXPECT_TRUE(text("SELECT Interpretation FROM Cardio..tbhrt_DefaultEntry WHERE RequestNum = 'R1'").contains("patient`s heart"));
+    EXPECT_EQ(text("SELECT requeststatus FROM Cardio..tbHrtMaster WHERE RequestNum = 'R1'"), "W");
+    EXPECT_EQ(text("SELECT RecordStatus FROM Station..tbNurseCommunicationFile WHERE RequestNum = 'N1'"), "W");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Station..tbNurseLogBook WHERE RequestNum = 'N1' AND RecordStatus = 'W' AND resultby = 'CLERK' "
+                    "AND ResultDate IS NOT NULL"),
+              1)
+        << "only the first nurse log-book row is marked";
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Station..tbNurseLogBook WHERE RequestNum = 'N1' AND RecordStatus = 'X'"), 1);
+}
+
+TEST_F(DefaultEntryTest, ReopenedResultShowsTheSavedTextsAndSavesWithModeOneWithoutStatusChanges)
+{
+    {
+        auto form = openForm<frmDefaultEntry>(false);
+        form->txtReaderId->setText(QStringLiteral("D2"));
+        form->rtfInterpretation->setHtml(QStringLiteral("<b>Sinus</b> rhythm"));
+        form->rtfDiagnosis->setPlainText(QStringLiteral("Chest pain"));
+        ASSERT_TRUE(form->Save_Heart());
+    }
+    run("UPDATE Cardio..tbHrtMaster SET requeststatus = 'Q' WHERE RequestNum = 'R1'");
+    run("UPDATE Station..tbNurseLogBook SET RecordStatus = 'Q'");
+
+    auto form = openForm<frmDefaultEntry>(true);
+    EXPECT_EQ(form->rtfInterpretation->toPlainText(), "Sinus rhythm");
+    EXPECT_TRUE(form->rtfInterpretation->toHtml().contains("font-weight")) << "the markup survives";
+    EXPECT_EQ(form->rtfDiagnosis->toPlainText(), "Chest pain");
+    EXPECT_EQ(form->txtReader->text(), "DR. ANA LIM");
+    EXPECT_EQ(form->keptFormType(), "X");
+
+    form->rtfRemarks->setPlainText(QStringLiteral("Follow up"));
+    ProcedureSpy log(QStringLiteral("Cardio..sp_hrtaddlogbook"));
+    ProcedureSpy exam(QStringLiteral("Cardio..sp_HrtDefaultEntry"));
+    form->cmdSave_Click();
+    ASSERT_EQ(log.calls.size(), 1);
+    EXPECT_EQ(log.calls.first()[0].toString(), "1");
+    EXPECT_EQ(exam.calls.first()[0].toString(), "1");
+    EXPECT_EQ(text("SELECT requeststatus FROM Cardio..tbHrtMaster WHERE RequestNum = 'R1'"), "Q");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Station..tbNurseLogBook WHERE RecordStatus = 'Q'"), 2);
+    EXPECT_TRUE(text("SELECT Remarks FROM Cardio..tbhrt_DefaultEntry WHERE RequestNum = 'R1'").contains("Follow up"));
+}
+
+TEST_F(DefaultEntryTest, FailureInsideTheSaveLeavesNothingWrittenAndKeepsTheFormOpen)
+{
+    auto form = openForm<frmDefaultEntry>(false);
+    form->rtfInterpretation->setPlainText(QStringLiteral("Typed result"));
+    // The last statement of the save fails: every earlier write must be undone.
+    run("DROP TABLE Station..tbNurseLogBook");
+    form->cmdSave_Click();
+
+    EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Data Not Successfully Saved.")));
+    EXPECT_FALSE(prompts.wasAsked(QStringLiteral("Data Successfully Saved.")));
+    EXPECT_TRUE(form->isVisible()) << "the typed result is not lost";
+    EXPECT_EQ(form->rtfInterpretation->toPlainText(), "Typed result");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrtLogBook"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbhrt_DefaultEntry"), 0);
+    EXPECT_EQ(text("SELECT requeststatus FROM Cardio..tbHrtMaster WHERE RequestNum = 'R1'"), "X");
+    EXPECT_EQ(text("SELECT RecordStatus FROM Station..tbNurseCommunicationFile WHERE RequestNum = 'N1'"), "X");
+
+    prompts.clear();
+    form->cmdPrint_Click();
+    EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Data Not Successfully Saved.")));
+    EXPECT_TRUE(form->isVisible()) << "a failed save prints nothing and keeps the form";
+}
+
+TEST_F(DefaultEntryTest, ResultDateLaterThanTodayIsRefusedAndTheLoadedDateRestored)
+{
+    auto form = openForm<frmDefaultEntry>(false);
+    const QDate today = QDate::currentDate();
+    const QDate loaded = form->loadedResultDate().date();
+    const struct {
+        QDate date;
+        bool accepted;
+    } cases[] = {{today, true},
+                 {today.addDays(-1), true},
+                 {QDate(today.year() - 1, 12, 31), true},
+                 {today.addDays(1), false},
+                 {QDate(today.year() + 1, 1, 1), false}};
+    for (const auto& c : cases) {
+        prompts.clear();
+        form->txtResultDate->setDate(c.date);
+        EXPECT_EQ(form->txtResultDate_Validate(), c.accepted) << c.date.toString().toStdString();
+        EXPECT_EQ(prompts.wasAsked(QStringLiteral("Date should not be later than the current date ...")), !c.accepted);
+        EXPECT_EQ(form->txtResultDate->date(), c.accepted ? c.date : loaded);
+    }
+}
+
+TEST_F(DefaultEntryTest, EarlierResultDateIsStoredInTheLogAndTheNurseLogBook)
+{
+    auto form = openForm<frmDefaultEntry>(false);
+    const QDate earlier = QDate::currentDate().addDays(-3);
+    form->txtResultDate->setDate(earlier);
+    ASSERT_TRUE(form->Save_Heart());
+    EXPECT_EQ(db::parseDateTime(value("SELECT ResultDate FROM Cardio..tbHrtLogBook WHERE RequestNum = 'R1'")).date(), earlier);
+    EXPECT_EQ(db::parseDateTime(value("SELECT ResultDate FROM Station..tbNurseLogBook WHERE RecordStatus = 'W'")).date(), earlier);
+}
+
+TEST_F(DefaultEntryTest, CancelClosesOnlyWhenConfirmedAndWritesNothing)
+{
+    auto form = openForm<frmDefaultEntry>(false);
+    form->rtfInterpretation->setPlainText(QStringLiteral("Draft"));
+    prompts.answer(ui::Answer::No);
+    form->cmdCancel_Click();
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(form->rtfInterpretation->toPlainText(), "Draft");
+    prompts.answer(ui::Answer::Yes);
+    form->cmdCancel_Click();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrtLogBook"), 0);
+}
+
+TEST_F(DefaultEntryTest, CodedInterpretationReplacesTheInterpretationWithTheLatestPick)
+{
+    run("INSERT INTO Build_File..tbcoHSNormalValues (Code, Description, Interpretation) VALUES ('N1', 'NORMAL', ?)",
+        {QString(QStringLiteral("Normal ECG")) + QChar(236) + QChar(10) + QStringLiteral("study")});
+    run("INSERT INTO Build_File..tbcoHSNormalValues (Code, Description, Interpretation) VALUES ('N2', 'SINUS', 'Sinus tachycardia')");
+    auto form = openForm<frmDefaultEntry>(false);
+    form->rtfRemarks->setPlainText(QStringLiteral("kept"));
+    for (const char* filter : {"NORMAL", "SINUS"}) {
+        test::pickWithFilter(QString::fromLatin1(filter));
+        form->cmdList_Click();
+    }
+    EXPECT_EQ(form->rtfInterpretation->toPlainText(), "Sinus tachycardia");
+    EXPECT_EQ(form->rtfRemarks->toPlainText(), "kept");
+    test::pickWithFilter(QStringLiteral("NORMAL"));
+    form->cmdList_Click();
+    EXPECT_EQ(form->rtfInterpretation->toPlainText(), "Normal ECGstudy") << "each pair of 236 and line feed is removed";
+}
+
+TEST_F(DefaultEntryTest, DoctorLookupShowsTheNameInTheLookupFormAndTheReaderWithTitle)
+{
+    auto form = openForm<frmDefaultEntry>(false);
+    form->txtDoctorId->setText(QStringLiteral("D2"));
+    form->cmdDoctor_Click();
+    EXPECT_EQ(form->txtDoctor->text(), "LIM,ANA T");
+    form->txtReaderId->setText(QStringLiteral("D1"));
+    QTest::keyClick(form->txtReaderId, Qt::Key_Return);
+    EXPECT_EQ(form->txtReader->text(), "DR. CRUZ,JUAN P");
+    form->txtDoctorId->setText(QStringLiteral("NOSUCH"));
+    gblCodeSearch->setSearchMode(false);
+    form->cmdDoctor_Click();
+    EXPECT_EQ(form->txtDoctor->text(), "LIM,ANA T") << "a code not found changes nothing";
+}
+
+TEST_F(DefaultEntryTest, PrintSavesThenShowsTheReportWithTheSavedTextsAndCloses)
+{
+    auto form = openForm<frmDefaultEntry>(false);
+    form->rtfInterpretation->setPlainText(QStringLiteral("Left ventricular hypertrophy"));
+    form->rtfDiagnosis->setPlainText(QStringLiteral("Hypertension"));
+    test::ViewerRecorder viewers;
+    form->cmdPrint_Click();
+    EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Data Successfully Saved.")));
+    ASSERT_EQ(viewers.shown().size(), 1);
+    EXPECT_EQ(viewers.shown().first().caption, "Default Entry Report");
+    const QString shown = viewers.shown().first().rows.join(QLatin1Char('\n'));
+    for (const QString& expected : {gblCompanyName, QStringLiteral("SANTOS, MARIA REYES"), QStringLiteral("R1"),
+                                    QStringLiteral("Left ventricular hypertrophy"), QStringLiteral("Hypertension")})
+        EXPECT_TRUE(shown.contains(expected)) << expected.toStdString() << "\n" << shown.toStdString();
+    EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(DefaultEntryTest, CashPatientWithoutBirthDateShowsTheAgeOfItsRow)
+{
+    run("INSERT INTO Patient_Data..tbCashPatient (HospNum, LastName, FirstName, BirthDate, Age, Sex) VALUES ('W1', 'DIAZ', 'LEO', ?, '44', 'M')",
+        {QDateTime(QDate(1900, 1, 1), QTime(0, 0))});
+    auto form = std::make_unique<frmDefaultEntry>();
+    form->setPatHospNum(QStringLiteral("W1"));
+    form->setPatIdNum(QStringLiteral("C9"));
+    form->setPatRequestNum(QStringLiteral("R1"));
+    form->show();
+    EXPECT_EQ(form->txtLname->text(), "DIAZ");
+    EXPECT_TRUE(form->txtBdate->text().isEmpty());
+    EXPECT_EQ(form->txtAge->text(), "44");
+    EXPECT_EQ(form->txtRoom->text(), "OPD");
+    EXPECT_EQ(form->txtIdNum->text(), "C9");
+}
+
+// ---------------------------------------------------------------- site variant with findings
+
+class SiteDefaultEntryTest : public test::ResultTest {};
+
+TEST_F(SiteDefaultEntryTest, FindingsVerdictComesFromTheRegistryAndIsSavedAsChosen)
+{
+    const struct {
+        QString registry;   // empty: no registry row
+        int option;
+        QString others;
+    } cases[] = {{QString(), 4, QString()}, {QStringLiteral("Fit"), 0, QString()}, {QStringLiteral("fit"), 4, QStringLiteral("fit")},
+                 {QStringLiteral("Pending"), 3, QString()}};
+    for (const auto& c : cases) {
+        run("DELETE FROM Register..tbphysicalExamination");
+        if (!c.registry.isEmpty())
+            run("INSERT INTO Register..tbphysicalExamination (Idnum, ECGFindings, ECGFindingsNote) VALUES ('A1', ?, ' note ')", {c.registry});
+        auto form = openForm<frmBZR_DefaultEntry>(false);
+        EXPECT_TRUE(form->optFindings[c.option]->isChecked()) << c.registry.toStdString();
+        EXPECT_EQ(form->txtOtherFindings->text(), c.others);
+        if (!c.registry.isEmpty())
+            EXPECT_EQ(form->rtfRemarks->toPlainText(), "note");
+        ASSERT_TRUE(form->Save_Heart());
+        EXPECT_EQ(text("SELECT Findings FROM Cardio..tbhrt_DefaultEntry WHERE RequestNum = 'R1'"), c.registry);
+    }
+}
+
+TEST_F(SiteDefaultEntryTest, OptionClickReplacesTypedOthersAndRemarksAreStoredAsPlainText)
+{
+    auto form = openForm<frmBZR_DefaultEntry>(false);
+    form->txtOtherFindings->setText(QStringLiteral("with murmur's"));
+    form->optFindings[0]->click();
+    EXPECT_TRUE(form->txtOtherFindings->text().isEmpty());
+    form->optFindings[4]->click();
+    form->txtOtherFindings->setText(QStringLiteral("murmur's"));
+    form->rtfRemarks->setHtml(QStringLiteral("<b>Impression</b> ok"));
+    ProcedureSpy log(QStringLiteral("Cardio..sp_hrtaddlogbook"));
+    ASSERT_TRUE(form->Save_Heart());
+    EXPECT_EQ(text("SELECT Findings FROM Cardio..tbhrt_DefaultEntry WHERE RequestNum = 'R1'"), "murmur's");
+    EXPECT_EQ(text("SELECT Remarks FROM Cardio..tbhrt_DefaultEntry WHERE RequestNum = 'R1'"), "Impression ok");
+    ASSERT_EQ(log.calls.size(), 1);
+    EXPECT_EQ(log.calls.first().size(), 19);
+    EXPECT_TRUE(log.calls.first()[15].toString().isEmpty()) << "the form writes no verifier";
+}
+
+// ---------------------------------------------------------------- verification shapes
+
+// A form of each verification shape, declared as any result form is.
+const ResultFormProfile& verifyingProfile(Verification shape, bool readerRequired)
+{
+    static std::map<std::pair<int, bool>, ResultFormProfile> profiles;
+    auto [it, inserted] = profiles.try_emplace({int(shape), readerRequired}, frmDefaultEntry::declaration());
+    it->second.verification = shape;
+    it->second.readerRequired = readerRequired;
+    it->second.closeAfterSave = shape != Verification::PasswordVerify;
+    return it->second;
+}
+
+class VerifyingForm : public ResultForm {
+public:
+    VerifyingForm(Verification shape, bool readerRequired = false) : ResultForm(verifyingProfile(shape, readerRequired)) {}
+};
+
+std::unique_ptr<VerifyingForm> openVerifying(Verification shape, const QString& request, bool readerRequired = false)
+{
+    auto form = std::make_unique<VerifyingForm>(shape, readerRequired);
+    form->setPatHospNum(QStringLiteral("H1"));
+    form->setPatIdNum(QStringLiteral("A1"));
+    form->setPatRequestNum(request);
+    form->show();
+    return form;
+}
+
+class VerificationTest : public test::ResultTest {
+protected:
+    void SetUp() override
+    {
+        ResultTest::SetUp();
+        addEncipheredUser(QStringLiteral("SUP1"), QStringLiteral("CODE1"), QStringLiteral("DOE"), QStringLiteral("JANE"), QStringLiteral("Q"));
+        addRequest(QStringLiteral("R2"), QStringLiteral("EX1"), QStringLiteral("N2"));
+    }
+    QString verifier(const QString& request)
+    {
+        return text("SELECT COALESCE(VerifiedBy, '') FROM Cardio..tbHrtLogBook WHERE RequestNum = ?", {request});
+    }
+};
+
+TEST_F(VerificationTest, VerifySaveRecordsTheCurrentUserAndALaterPlainSaveOfAnotherResultNone)
+{
+    auto verifying = openVerifying(Verification::VerifySave, QStringLiteral("R1"));
+    ASSERT_EQ(verifying->cmdVerify->text(), "Verify/Save");
+    verifying->cmdVerify_Click();
+    EXPECT_EQ(verifier(QStringLiteral("R1")), "CLERK");
+    EXPECT_EQ(prompts.texts().count(QStringLiteral("Data Successfully Saved.")), 1);
+    EXPECT_FALSE(verifying->isVisible());
+
+    auto other = openForm<frmDefaultEntry>(false, QStringLiteral("R2"));
+    other->cmdSave_Click();
+    EXPECT_EQ(verifier(QStringLiteral("R2")), "") << "nothing left over from the other form's verification";
+}
+
+TEST_F(VerificationTest, VerifySaveWithoutTheRequiredReaderWritesNothing)
+{
+    auto form = openVerifying(Verification::VerifySave, QStringLiteral("R1"), true);
+    test::cancelNextList();
+    form->cmdVerify_Click();
+    EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Please fill up the entry for the Cardiologist.")));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrtLogBook"), 0);
+    EXPECT_TRUE(form->isVisible());
+}
+
+TEST_F(VerificationTest, SupervisorVerifyRecordsTheSupervisorOnceAndNeverReportsSuccessWithoutARow)
+{
+    auto unsaved = openVerifying(Verification::SupervisorVerify, QStringLiteral("R1"));
+    prompts.answer(ui::Answer::Yes);
+    test::onNext<frmTransaction_UserValidation>([](frmTransaction_UserValidation* dialog) {
+        dialog->txtUserID->setText(QStringLiteral("SUP1"));
+        QTest::keyClick(dialog->txtUserID, Qt::Key_Return);
+        QTest::keyClicks(dialog->txtAccessCode, QStringLiteral("CODE1"));
+        QTest::keyClick(dialog->txtAccessCode, Qt::Key_Return);
+    });
+    unsaved->cmdVerify_Click();
+    EXPECT_FALSE(prompts.wasAsked(QStringLiteral("Result Successfully Verified!"))) << "nothing was written";
+    EXPECT_TRUE(unsaved->isVisible());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrtLogBook"), 0);
+
+    ASSERT_TRUE(unsaved->Save_Heart());
+    prompts.clear();
+    prompts.answer(ui::Answer::No);
+    unsaved->cmdVerify_Click();
+    EXPECT_EQ(verifier(QStringLiteral("R1")), "") << "answered No";
+
+    prompts.answer(ui::Answer::Yes);
+    test::onNext<frmTransaction_UserValidation>([](frmTransaction_UserValidation* dialog) {
+        QTest::keyClicks(dialog->txtUserID, QStringLiteral(" SUP1 "));
+        QTest::keyClick(dialog->txtUserID, Qt::Key_Return);
+        QTest::keyClicks(dialog->txtAccessCode, QStringLiteral("CODE1"));
+        QTest::keyClick(dialog->txtAccessCode, Qt::Key_Return);
+    });
+    unsaved->cmdVerify_Click();
+    EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Result Successfully Verified!")));
+    EXPECT_EQ(verifier(QStringLiteral("R1")), "SUP1");
+    EXPECT_FALSE(value("SELECT VerifiedDate FROM Cardio..tbHrtLogBook WHERE RequestNum = 'R1'").isNull());
+
+    auto again = openVerifying(Verification::SupervisorVerify, QStringLiteral("R1"));
+    prompts.clear();
+    again->cmdVerify_Click();
+    EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Result already verified!")});
+}
+
+TEST_F(VerificationTest, PasswordVerifySavesAndRecordsTheConfirmedEmployeeOnce)
+{
+    auto form = openVerifying(Verification::PasswordVerify, QStringLiteral("R1"));
+    test::onNext<frmDeletePassword>([](frmDeletePassword* dialog) { QTest::keyClick(dialog->txtUserID, Qt::Key_Escape); });
+    form->cmdVerify_Click();
+    EXPECT_TRUE(prompts.wasAsked(QStringLiteral("You are not allowed to verify result.")));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrtLogBook"), 0);
+
+    const QString technician = form->txtTechnician->text();
+    test::onNext<frmDeletePassword>([](frmDeletePassword* dialog) {
+        QTest::keyClicks(dialog->txtUserID, QStringLiteral("SUP1"));
+        QTest::keyClick(dialog->txtUserID, Qt::Key_Return);
+        QTest::keyClicks(dialog->txtPassword, QStringLiteral("CODE1"));
+        QTest::keyClick(dialog->txtPassword, Qt::Key_Return);
+    });
+    form->cmdVerify_Click();
+    EXPECT_EQ(verifier(QStringLiteral("R1")), "SUP1");
+    EXPECT_EQ(form->verifier(), "SUP1");
+    EXPECT_TRUE(form->txtTechnician->text().startsWith(technician + QStringLiteral(" / ")));
+    prompts.clear();
+    form->cmdVerify_Click();
+    EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Result is already verified..")});
+}
+
+// ---------------------------------------------------------------- a form of another family
+
+// Declared as the ECG family's forms are: request read through the shared request record,
+// a fellow and a technologist, a 16-argument result log and the coded-values picker.
+const ResultFormProfile& recordFamilyProfile()
+{
+    static const ResultFormProfile profile = [] {
+        ResultFormProfile p = frmDefaultEntry::declaration();
+        p.requestSource = RequestSource::LogBookRecord;
+        p.cardioFellow = true;
+        p.technicianList = true;
+        p.coded = CodedSource::Picker;
+        p.logTail = {LogArgument::CardioFellow, LogArgument::Empty, LogArgument::Technologist, LogArgument::Verifier};
+        return p;
+    }();
+    return profile;
+}
+
+class RecordFamilyForm : public ResultForm {
+public:
+    RecordFamilyForm() : ResultForm(recordFamilyProfile()) {}
+};
+
+class FamilyDeclarationTest : public test::ResultTest {};
+
+TEST_F(FamilyDeclarationTest, ShortLogWithFellowAndTechnologistIsWrittenAndReadBack)
+{
+    run("INSERT INTO Cardio..tbHrt_Build_Technicians (TechnicianID, FirstName, MiddleName, LastName, Title) "
+        "VALUES ('T1', 'ROSA', 'M', 'VEGA', 'RMT')");
+    run("INSERT INTO Build_File..tbcoHSNormalValues (Code, Description, Interpretation) VALUES ('C1', 'ONE', 'Picked text')");
+    auto form = std::make_unique<RecordFamilyForm>();
+    form->setPatHospNum(QStringLiteral("H1"));
+    form->setPatIdNum(QStringLiteral("A1"));
+    form->setPatRequestNum(QStringLiteral("R1"));
+    form->show();
+    EXPECT_EQ(form->txtDoctorId->text(), "D1");
+    EXPECT_EQ(form->keptFormType(), "Q") << "the shared record gives the request row's form type";
+    ASSERT_EQ(form->cboTechnician->count(), 1);
+    EXPECT_EQ(form->cboTechnician->itemText(0), "ROSA M VEGA RMT");
+    form->cboTechnician->setCurrentIndex(0);
+    form->txtCardioFellowID->setText(QStringLiteral("D2"));
+    test::onNext<frmCodedValues>([](frmCodedValues* picker) {
+        picker->ListView1->setCurrentItem(picker->ListView1->topLevelItem(0));
+        picker->cmdSelect->click();
+    });
+    form->cmdList_Click();
+    EXPECT_EQ(interpretationText(form.get()), "Picked text");
+
+    ProcedureSpy log(QStringLiteral("Cardio..sp_hrtaddlogbook"));
+    ASSERT_TRUE(form->Save_Heart());
+    ASSERT_EQ(log.calls.size(), 1);
+    ASSERT_EQ(log.calls.first().size(), 16);
+    EXPECT_EQ(log.calls.first()[12].toString(), "D2");
+    EXPECT_EQ(log.calls.first()[14].toString(), "ROSA M VEGA RMT");
+    EXPECT_EQ(text("SELECT requeststatus FROM Cardio..tbHrtMaster WHERE RequestNum = 'R1'"), "W");
+
+    auto reopened = std::make_unique<RecordFamilyForm>();
+    reopened->setShowRecord(true);
+    reopened->setPatHospNum(QStringLiteral("H1"));
+    reopened->setPatIdNum(QStringLiteral("A1"));
+    reopened->setPatRequestNum(QStringLiteral("R1"));
+    reopened->show();
+    EXPECT_EQ(reopened->txtCardioFellowID->text(), "D2");
+    EXPECT_EQ(reopened->cboTechnician->currentText(), "ROSA M VEGA RMT");
+    EXPECT_EQ(interpretationText(reopened.get()), "Picked text");
+}
+
+// ---------------------------------------------------------------- coded interpretations
+
+class CodedValuesTest : public test::ResultTest {};
+
+TEST_F(CodedValuesTest, MaintenanceChecksSavesNewEntriesUnderANewCodeAndDeletes)
+{
+    frmNormalValues window;
+    const struct {
+        bool add;
+        QString description, interpretation, message;
+    } checks[] = {{false, QStringLiteral("D"), QStringLiteral("I"), QStringLiteral("Can't save blank coded interpretation")},
+                  {true, QString(), QStringLiteral("I"), QStringLiteral("Can't save blank description")},
+                  {true, QStringLiteral("D"), QString(), QStringLiteral("Can't save blank interpretation")}};
+    for (const auto& c : checks) {
+        prompts.clear();
+        window.txtCode->clear();
+        if (c.add)
+            window.cmdAdd_Click();
+        window.txtDesc->setText(c.description);
+        window.rtfConclusion->setPlainText(c.interpretation);
+        window.cmdSave_Click();
+        EXPECT_EQ(prompts.texts(), QStringList{c.message});
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Build_File..tbcoHSNormalValues"), 0);
+
+    window.cmdAdd_Click();
+    window.txtDesc->setText(QStringLiteral("ZETA"));
+    window.rtfConclusion->setPlainText(QStringLiteral("Last text"));
+    window.cmdSave_Click();
+    window.cmdAdd_Click();
+    window.txtDesc->setText(QStringLiteral("ALPHA"));
+    window.rtfConclusion->setPlainText(QStringLiteral("First text"));
+    window.cmdSave_Click();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Build_File..tbcoHSNormalValues WHERE Code <> 'NEW'"), 2);
+    ASSERT_EQ(window.grdListing->rowCount(), 2);
+    EXPECT_EQ(window.grdListing->item(0, 1)->text(), "ALPHA") << "ordered by description";
+
+    window.grdListing_Click(1);
+    EXPECT_EQ(window.txtDesc->text(), "ZETA");
+    prompts.answer(ui::Answer::Yes);
+    window.cmdDel_Click();
+    EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Data Successfully Deleted!")));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Build_File..tbcoHSNormalValues WHERE Description = 'ZETA'"), 0);
+}
+
+TEST_F(CodedValuesTest, PickerKeepsTheLastPickWhenClosedWithoutPicking)
+{
+    run("INSERT INTO Build_File..tbcoHSNormalValues (Code, Description, Interpretation) VALUES ('C1', 'ONE', 'First')");
+    frmCodedValues& picker = frmCodedValues::instance();
+    test::onNext<frmCodedValues>([](frmCodedValues* window) {
+        window->ListView1->setCurrentItem(window->ListView1->topLevelItem(0));
+        window->cmdSelect->click();
+    });
+    picker.exec();
+    EXPECT_EQ(picker.Interpretation(), "First");
+    test::onNext<frmCodedValues>([](frmCodedValues* window) { window->cmdClose->click(); });
+    picker.exec();
+    EXPECT_EQ(picker.Interpretation(), "First");
+}
+
+} // namespace

@@ -1,0 +1,94 @@
+#pragma once
+#include "platform/database/Procedure.h"
+#include "platform/suite/clsPatient.h"
+#include "platform/suite/clsPatientSearch.h"
+#include "platform/suite/clsRexolook.h"
+#include "platform/suite/clscodesearch.h"
+#include "reports/ReportTest.h"
+
+#include <QApplication>
+
+namespace cardio::test {
+
+// Records the arguments of every call of a stored procedure while it lives, and still runs it.
+class ProcedureSpy {
+public:
+    explicit ProcedureSpy(const QString& name) : m_name(name)
+    {
+        auto& registry = db::ProcedureRegistry::instance();
+        m_original = *registry.find(name);
+        registry.add(name, [this](db::Connection& c, const QVariantList& args) {
+            calls << args;
+            return m_original(c, args);
+        });
+    }
+    ~ProcedureSpy() { db::ProcedureRegistry::instance().add(m_name, m_original); }
+    QList<QVariantList> calls;
+
+private:
+    QString m_name;
+    db::Procedure m_original;
+};
+
+// A logged-in user with the suite components of start-up, the hospital texts, and one
+// in-patient's pending request R1 (form type "Q") for the exam EX1, whose exam master gives
+// form type "X", with its nurse rows:
+// one nurse request row and two nurse log-book rows.
+class ResultTest : public ReportTest {
+protected:
+    void SetUp() override
+    {
+        ReportTest::SetUp();
+        gblReportsPath = QStringLiteral(CARDIO_SOURCE_DIR "/Reports");
+        gblResultsPath = QStringLiteral(CARDIO_SOURCE_DIR "/Results");
+        gblClientName.clear();
+        gblPatientMaster = std::make_shared<clsPatientMaster>();
+        gblPatientMaster->setConnection(connection());
+        gblAdmission = std::make_shared<clsAdmission>();
+        gblAdmission->setConnection(connection());
+        gblCodeSearch = std::make_shared<clscodesearch>();
+        gblCodeSearch->setConnection(connection());
+        gblCodeSearch->setSearchMode(true);
+        gblRexolook = std::make_shared<clsRexolook>();
+        gblRexolook->setInitConnection(connection());
+        gblRexolook->setRevenueId(QStringLiteral("HS"));
+
+        run("INSERT INTO Patient_Data..tbMaster (HospNum, LastName, FirstName, MiddleName, BirthDate, Sex, HouseStreet, Barangay, ZipCode, Town) "
+            "VALUES ('H1', 'SANTOS', 'MARIA', 'REYES', ?, 'F', '1 MABINI ST', 'POBLACION', '1000', 'MANILA')",
+            {QDateTime(QDate(1980, 5, 17), QTime(0, 0))});
+        run("INSERT INTO Patient_Data..tbPatient (IDNum, HospNum, AdmDate, RoomID) VALUES ('A1', 'H1', ?, 'R201')",
+            {QDateTime(QDate::currentDate().addDays(-2), QTime(8, 0))});
+        run("INSERT INTO Build_File..tbCoHsExam (HsExamID, HsExam, FormType, RevenueID) VALUES ('EX1', 'CARDIAC SCREENING', 'X', 'HS')");
+        run("INSERT INTO Build_File..tbCoDoctor (DoctorID, LastName, FirstName, MiddleName) VALUES ('D1', 'CRUZ', 'JUAN', 'P')");
+        run("INSERT INTO Build_File..tbCoDoctor (DoctorID, LastName, FirstName, MiddleName) VALUES ('D2', 'LIM', 'ANA', 'T')");
+        addRequest(QStringLiteral("R1"), QStringLiteral("EX1"), QStringLiteral("N1"));
+    }
+    void TearDown() override
+    {
+        gblPatientMaster.reset();
+        gblAdmission.reset();
+        gblCodeSearch.reset();
+        gblRexolook.reset();
+        gblClientName.clear();
+        ReportTest::TearDown();
+    }
+
+    // A pending request of H1's admission A1 with its nurse request and two nurse log-book rows.
+    void addRequest(const QString& request, const QString& exam, const QString& nurseRequest, const QString& formType = QStringLiteral("Q"))
+    {
+        const QDateTime today(QDate::currentDate(), QTime(9, 30));
+        run("INSERT INTO Cardio..tbHrtMaster (RequestNum, HospNum, Idnum, ItemID, TransDate, DoctorID, FormType, PatientType, "
+            "NurseRequestNum, RevenueID, requeststatus) VALUES (?, 'H1', 'A1', ?, ?, 'D1', ?, 'I', ?, 'HS', 'X')",
+            {request, exam, today, formType, nurseRequest});
+        run("INSERT INTO Station..tbNurseCommunicationFile (RequestNum, IdNum, HospNum, ItemID, RevenueID, RequestDate, RecordStatus) "
+            "VALUES (?, 'A1', 'H1', ?, 'HS', ?, 'X')", {nurseRequest, exam, today});
+        for (int i = 0; i < 2; ++i)
+            run("INSERT INTO Station..tbNurseLogBook (RequestNum, IdNum, HospNum, ItemID, RevenueID, RequestDate, RecordStatus) "
+                "VALUES (?, 'A1', 'H1', ?, 'HS', ?, 'X')", {nurseRequest, exam, today.addSecs(i)});
+    }
+
+    QString text(const QString& sql, const QVariantList& params = {}) { return value(sql, params).toString(); }
+    int count(const QString& sql, const QVariantList& params = {}) { return value(sql, params).toInt(); }
+};
+
+} // namespace cardio::test

@@ -14,6 +14,7 @@
 #include "platform/suite/clsPatientSearch.h"
 #include "platform/suite/clsRexolook.h"
 #include "platform/suite/clscodesearch.h"
+#include "platform/ui/FormBehaviour.h"
 #include "platform/ui/Prompts.h"
 #include "requests/frmRequest.h"
 #include "results/framework/ResultDispatch.h"
@@ -121,7 +122,8 @@ std::unique_ptr<MdiMainMenu> startUp()
     cardio::results::ResultForms::addWindow<frmExit>(QStringLiteral("frmExit"));
     auto window = std::make_unique<MdiMainMenu>();
     window->Form_Load();
-    window->showMaximized();
+    cardio::ui::maximize(window.get());
+    window->show();
     return window;
 }
 

@@ -132,8 +132,9 @@ void ctlGrid::showCell(int row, int col)
         m_table->setItem(row - 1, col, item);
     }
     item->setText(m_cells[row][col]);
+    // A locked column is closed to typing; its drop-down list, when it has one, still sets it.
     Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    if (!m_locked.contains(col) && col > 0)
+    if (col > 0 && (!m_locked.contains(col) || m_items.contains(col)))
         flags |= Qt::ItemIsEditable;
     item->setFlags(flags);
     if (m_numeric.contains(col))
@@ -196,6 +197,8 @@ void ctlGrid::SetColumnEditor(int, int col, int kind, const QString& items)
         m_items.insert(col, items.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts));
     else if (kind == 3)
         m_lookup.insert(col);
+    for (int r = 1; r < m_rows; ++r)
+        showCell(r, col);
 }
 
 void ctlGrid::LockColumn(int col)

@@ -3,6 +3,7 @@
 #include "platform/reportengine/ReportError.h"
 #include "platform/reportengine/ReportExport.h"
 #include "platform/reportengine/ReportView.h"
+#include "platform/ui/FormBehaviour.h"
 #include "platform/ui/Prompts.h"
 #include "reports/ReportRoutines.h"
 
@@ -92,7 +93,7 @@ frmReportViewer::~frmReportViewer() = default;
 
 int frmReportViewer::exec()
 {
-    setWindowState(windowState() | Qt::WindowMaximized);
+    cardio::ui::maximize(this);
     if (!m_loaded) {
         m_loaded = true;
         Form_Load();

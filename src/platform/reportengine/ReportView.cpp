@@ -105,6 +105,7 @@ ReportView::ReportView(QWidget* parent) : QWidget(parent)
     m_groupTree->setEnabled(false);
 
     m_scroll = new QScrollArea(this);
+    m_scroll->installEventFilter(this);
     m_scroll->setBackgroundRole(QPalette::Dark);
     m_area = new PageArea(m_scroll);
     m_scroll->setWidget(m_area);
@@ -161,7 +162,7 @@ void ReportView::applyZoom()
         m_area->setScale(1.0);
         return;
     }
-    const QSize room = m_scroll->viewport()->size() - QSize(2 * pageGap + m_scroll->verticalScrollBar()->sizeHint().width(), 2 * pageGap);
+    const QSize room = m_scroll->contentsRect().size() - QSize(2 * pageGap + m_scroll->verticalScrollBar()->sizeHint().width(), 2 * pageGap);
     double scale = m_zoom / 100.0;
     if (m_zoom == 1)
         scale = room.width() / page.width();
@@ -170,10 +171,11 @@ void ReportView::applyZoom()
     m_area->setScale(std::max(0.1, scale));
 }
 
-void ReportView::resizeEvent(QResizeEvent* event)
+bool ReportView::eventFilter(QObject* watched, QEvent* event)
 {
-    QWidget::resizeEvent(event);
-    applyZoom();
+    if (watched == m_scroll && event->type() == QEvent::Resize)
+        applyZoom();
+    return QWidget::eventFilter(watched, event);
 }
 
 void ReportView::setGroupTreeEnabled(bool enabled) { m_groupTree->setEnabled(enabled); }

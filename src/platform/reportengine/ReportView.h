@@ -37,7 +37,8 @@ public:
     void showPage(int page);
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
+    // The fitting zooms follow the visible area as it changes size.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void applyZoom();

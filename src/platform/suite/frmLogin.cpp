@@ -38,6 +38,8 @@ frmLogin::frmLogin(clsCurrentUser& user, QWidget* parent) : QDialog(parent), m_u
     layout->addLayout(buttons);
 
     cardio::ui::EnterMovesFocus::install(txtUserID);
+    // Employee ids are kept in capitals, as the first-user and rights windows enter them.
+    cardio::ui::TypedTextFilter::install(txtUserID, true);
     connect(txtPassword, &QLineEdit::returnPressed, this, &frmLogin::tryLogIn);
     connect(cmdOK, &QPushButton::clicked, this, &frmLogin::tryLogIn);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -22,6 +22,13 @@ void centreOnScreen(QWidget* window)
     window->move(area.center() - window->rect().center());
 }
 
+void maximize(QWidget* window)
+{
+    if (const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen())
+        window->setGeometry(screen->availableGeometry());
+    window->setWindowState(window->windowState() | Qt::WindowMaximized);
+}
+
 void EnterMovesFocus::install(QWidget* field)
 {
     field->installEventFilter(new EnterMovesFocus(field));

@@ -13,6 +13,9 @@ constexpr int twips(int value) { return value / 15; }
 void placeAt(QWidget* window, int leftTwips, int topTwips);
 void centreOnScreen(QWidget* window);
 
+// Opens a window maximized; it also fills the screen where no window manager maximizes it.
+void maximize(QWidget* window);
+
 // Enter in a line edit moves the focus to the next field, as the system's windows do.
 class EnterMovesFocus : public QObject {
 public:

@@ -23,14 +23,11 @@ endfunction()
 
 # A GoogleTest program registered with CTest; LABELS tags every case it holds.
 # BOTH_BACKENDS builds the same tests a second time against PostgreSQL ("pg." names,
-# label "postgres"). Discovered cases carry one label each.
+# label "postgres" instead of LABELS: a discovered case carries one label).
 function(cardio_test name)
   cmake_parse_arguments(ARG "BOTH_BACKENDS" "" "SOURCES;DEPENDS;LABELS" ${ARGN})
   _cardio_test_executable(${name} cardio_testsupport "" "${ARG_LABELS}" "${ARG_SOURCES}" "${ARG_DEPENDS}")
   if(ARG_BOTH_BACKENDS)
-    if(ARG_LABELS)
-      message(FATAL_ERROR "${name}: a test on both backends takes no further label")
-    endif()
     _cardio_test_executable(${name}_pg cardio_testsupport_pg "pg." "postgres" "${ARG_SOURCES}" "${ARG_DEPENDS}")
   endif()
 endfunction()

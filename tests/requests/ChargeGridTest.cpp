@@ -1,6 +1,8 @@
 #include "controls/ctlGrid.h"
 
+#include <QComboBox>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
@@ -80,6 +82,39 @@ TEST(ChargeGrid, TypingInACellRaisesTheChangeOfThatCell)
     EXPECT_EQ(grid->CurrentRow(), 3);
     EXPECT_EQ(grid->CurrentCol(), 7);
     EXPECT_EQ(grid->CellText(3, 7), QStringLiteral("99.00"));
+}
+
+// A locked column keeps the user from typing, but a drop-down column is still set from its
+// list: that is how a new line gets its Dept.ID.
+TEST(ChargeGrid, ALockedDropDownColumnIsStillSetFromItsList)
+{
+    std::unique_ptr<ctlGrid> grid(threeLines());
+    grid->LockColumn(1);
+    grid->LockColumn(3);
+    grid->SetColumnEditor(1, 1, 2, QStringLiteral("HS\r\nMD\r\n"));
+    grid->show();
+    QSignalSpy changed(grid.get(), &ctlGrid::CellChanged);
+    QTableWidget* table = grid->table();
+
+    table->setCurrentCell(0, 3);
+    table->editItem(table->item(0, 3));
+    EXPECT_EQ(table->viewport()->findChild<QLineEdit*>(), nullptr) << "a locked column without a list takes no typing";
+
+    table->setCurrentCell(0, 1);
+    table->editItem(table->item(0, 1));
+    auto* list = table->viewport()->findChild<QComboBox*>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_FALSE(list->isEditable()) << "chosen, never typed";
+    list->setCurrentText(QStringLiteral("MD"));
+    table->setCurrentCell(1, 2);   // leaving the cell commits the choice
+    EXPECT_EQ(grid->CellText(1, 1), QStringLiteral("MD"));
+    EXPECT_EQ(changed.count(), 1);
+
+    // Locking after the editor is set keeps the list open too.
+    grid->UnlockColumn(1);
+    grid->LockColumn(1);
+    EXPECT_TRUE(table->item(1, 1)->flags() & Qt::ItemIsEditable);
+    EXPECT_FALSE(table->item(1, 3)->flags() & Qt::ItemIsEditable);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QScreen>
 #include <QWidget>
 
@@ -20,6 +21,14 @@ void centreOnScreen(QWidget* window)
     const QRect area = screen->availableGeometry();
     window->adjustSize();
     window->move(area.center() - window->rect().center());
+}
+
+QPushButton* newButton(const QString& name, const QString& caption)
+{
+    auto* button = new QPushButton(caption);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    return button;
 }
 
 void maximize(QWidget* window)

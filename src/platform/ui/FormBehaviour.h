@@ -1,6 +1,8 @@
 #pragma once
 #include <QObject>
+#include <QString>
 
+class QPushButton;
 class QWidget;
 
 // Behaviour that many windows share, written once.
@@ -12,6 +14,9 @@ constexpr int twips(int value) { return value / 15; }
 // Places a window opened from the main window, in twips from the top-left corner.
 void placeAt(QWidget* window, int leftTwips, int topTwips);
 void centreOnScreen(QWidget* window);
+
+// A push button named for tests that Enter in a text box does not press.
+QPushButton* newButton(const QString& name, const QString& caption);
 
 // Opens a window maximized; it also fills the screen where no window manager maximizes it.
 void maximize(QWidget* window);

@@ -37,6 +37,8 @@ using cardio::ui::Prompts;
 
 namespace cardio::results {
 
+using cardio::ui::newButton;
+
 namespace {
 
 const QString kMessage = QStringLiteral("Message");
@@ -50,14 +52,6 @@ QLineEdit* newBox(const QString& name, bool readOnly = false)
     box->setObjectName(name);
     box->setReadOnly(readOnly);
     return box;
-}
-
-QPushButton* newButton(const QString& name, const QString& caption)
-{
-    auto* button = new QPushButton(caption);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    return button;
 }
 
 // A row of a frame's grid: its caption, then the controls side by side.

@@ -21,17 +21,11 @@ using cardio::ui::Buttons;
 using cardio::ui::Icon;
 using cardio::ui::Prompts;
 
+using cardio::ui::newButton;
+
 namespace {
 
 const QString kMessage = QStringLiteral("Message");
-
-QPushButton* newButton(const QString& name, const QString& caption)
-{
-    auto* button = new QPushButton(caption);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    return button;
-}
 
 } // namespace
 

@@ -30,17 +30,11 @@ using namespace cardio::results;
 using cardio::ui::Icon;
 using cardio::ui::Prompts;
 
+using cardio::ui::newButton;
+
 namespace {
 
 const QString kMessage = QStringLiteral("Message");
-
-QPushButton* newButton(const QString& name, const QString& caption)
-{
-    auto* button = new QPushButton(caption);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    return button;
-}
 
 QToolButton* newTool(const QString& name, const QString& tip, QStyle::StandardPixmap icon, QWidget* owner)
 {

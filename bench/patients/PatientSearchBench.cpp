@@ -17,7 +17,7 @@ using namespace cardio;
 
 namespace {
 
-constexpr int kPage = 30;   // the rows the lookup's grid shows at once
+constexpr int kPage = 200;  // the first page the lookup shows at once
 
 std::shared_ptr<db::Connection> openFilled(db::ConnectionOptions options, const char* label)
 {
@@ -85,8 +85,8 @@ void searchFirstPage(benchmark::State& state, std::shared_ptr<db::Connection> (*
     qint64 rows = 0;
     for (auto _ : state) {
         const QString prefix = prefixes[next++ % prefixes.size()];
-        const db::RecordSet found =
-            connection->callProcedure(QStringLiteral("Cardio..get_hrtpatientbylastname"), {QStringLiteral("I"), prefix});
+        const db::RecordSet found = connection->callProcedure(QStringLiteral("Cardio..get_hrtpatientbylastname"),
+                                                             {QStringLiteral("I"), prefix, QString(), 0, kPage});
         QStringList page;
         for (int row = 0; row < kPage && row < found.rowCount(); ++row)
             page << found.valueAt(row, QStringLiteral("Patient Name")).toString();

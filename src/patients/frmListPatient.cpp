@@ -18,6 +18,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -31,6 +32,9 @@ const QString kMessage = QStringLiteral("Message");
 const QString kNotFound = QStringLiteral("No Existing Patient Found.");
 const QString kClosedAccount = QStringLiteral("Patient`s account has already been closed.\n"
                                               "If you have charges to make, pls. notify the billing for further instructions.");
+// The grid shows the first rows of a search at once and the rest in pages right after.
+constexpr int kFirstPage = 200;
+constexpr int kNextPages = 5000;
 const QColor kBlue(0, 0, 255);
 const QColor kRed(255, 0, 0);
 const QColor kDarkGrey(64, 64, 64);
@@ -223,7 +227,11 @@ void frmListPatient::Search()
         procedure = QStringLiteral("Cardio..get_hrtpatientbyhospnum");
         args << text;
     }
-    const cardio::db::RecordSet found = cardio::sharedConnection().callProcedure(procedure, args);
+    // The first page shows at once; a longer list fills in right after, page by page.
+    while (args.size() < 3)
+        args << QString();
+    const int search = ++m_search;
+    const cardio::db::RecordSet found = cardio::sharedConnection().callProcedure(procedure, args + QVariantList{0, kFirstPage});
     if (found.isEmpty()) {
         Prompts::show(kNotFound, kMessage);
         txtTextSearch->selectAll();
@@ -238,6 +246,33 @@ void frmListPatient::Search()
         setWidths(mfgrdPatient, {1200, 1200, 3000, 2000, 1300, 0});
     colourRows();
     updateCommands();
+    if (found.rowCount() == kFirstPage)
+        QTimer::singleShot(0, this, [this, procedure, args, search] {
+            reportingErrors([&] { fetchMore(procedure, args, kFirstPage, search); });
+        });
+}
+
+void frmListPatient::fetchMore(const QString& procedure, const QVariantList& args, int firstRow, int search)
+{
+    while (search == m_search) {
+        const cardio::db::RecordSet more = cardio::sharedConnection().callProcedure(procedure, args + QVariantList{firstRow, kNextPages});
+        append(more.rows());
+        firstRow += more.rowCount();
+        if (more.rowCount() < kNextPages)
+            break;
+    }
+    colourRows();
+}
+
+void frmListPatient::append(const std::vector<QVariantList>& rows)
+{
+    const int start = mfgrdPatient->rowCount();
+    mfgrdPatient->setRowCount(start + int(rows.size()));
+    for (int row = 0; row < int(rows.size()); ++row) {
+        const QVariantList& values = rows[size_t(row)];
+        for (int column = 0; column < values.size(); ++column)
+            mfgrdPatient->setItem(start + row, column, new QTableWidgetItem(values[column].isNull() ? QString() : values[column].toString()));
+    }
 }
 
 void frmListPatient::bind(const QStringList& columns, const std::vector<QVariantList>& rows)
@@ -247,12 +282,8 @@ void frmListPatient::bind(const QStringList& columns, const std::vector<QVariant
     mfgrdPatient->setHorizontalHeaderLabels(columns);
     for (int column = 0; column < columns.size(); ++column)
         mfgrdPatient->setColumnHidden(column, false);
-    mfgrdPatient->setRowCount(int(rows.size()));
-    for (int row = 0; row < int(rows.size()); ++row) {
-        const QVariantList& values = rows[size_t(row)];
-        for (int column = 0; column < values.size(); ++column)
-            mfgrdPatient->setItem(row, column, new QTableWidgetItem(values[column].isNull() ? QString() : values[column].toString()));
-    }
+    mfgrdPatient->setRowCount(0);
+    append(rows);
     mfgrdPatient->setCurrentCell(0, 0);
 }
 

@@ -54,6 +54,8 @@ private:
     frmListPatient();
     QString typeCode() const;
     void bind(const QStringList& columns, const std::vector<QVariantList>& rows);
+    void append(const std::vector<QVariantList>& rows);
+    void fetchMore(const QString& procedure, const QVariantList& args, int firstRow, int search);
     void colourRows();
     void updateCommands();
     void processInPatient(int row);
@@ -73,4 +75,5 @@ private:
     QString m_patIdNum;
     QString m_patPatientName;
     bool m_hasRows = false;
+    int m_search = 0;   // the search whose remaining rows may still arrive
 };

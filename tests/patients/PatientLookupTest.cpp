@@ -5,6 +5,7 @@
 #include "support/ModalDriver.h"
 
 #include <QComboBox>
+#include <algorithm>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QLineEdit>
@@ -118,6 +119,35 @@ TEST_F(PatientLookupTest, EachKeyAndTypeFindsItsRows)
             EXPECT_EQ(column(c.keyColumn), c.expected);
         }
     }
+}
+
+// A long list shows its first page at once and fills in the rest right after, in order;
+// a newer search stops the rest of an older one.
+TEST_F(PatientLookupTest, ALongListShowsItsFirstPageAtOnceAndTheRestRightAfter)
+{
+    conn().beginTransaction();
+    for (int i = 0; i < 260; ++i) {
+        const QString number = QStringLiteral("%1").arg(i, 3, 10, QLatin1Char('0'));
+        run(QStringLiteral("INSERT INTO Patient_Data..tbMaster (HospNum, LastName, FirstName) VALUES (?, ?, 'X')"),
+            {QStringLiteral("L") + number, QStringLiteral("LONGNAME") + number});
+        run(QStringLiteral("INSERT INTO Patient_Data..tbPatient (IDNum, HospNum) VALUES (?, ?)"),
+            {QStringLiteral("B") + number, QStringLiteral("L") + number});
+    }
+    conn().commitTransaction();
+
+    search(In, LastName, QStringLiteral("LONGNAME"));
+    EXPECT_EQ(window().mfgrdPatient->rowCount(), 200);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(window().mfgrdPatient->rowCount(), 260);
+    const QStringList names = column(2);
+    EXPECT_TRUE(names.first().startsWith(QStringLiteral("LONGNAME000")));
+    EXPECT_TRUE(names.last().startsWith(QStringLiteral("LONGNAME259")));
+    EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
+
+    search(In, LastName, QStringLiteral("LONGNAME"));
+    search(In, LastName, QStringLiteral("SANTOS"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(column(2), QStringList{QStringLiteral("SANTOS, MARIA R")});
 }
 
 TEST_F(PatientLookupTest, ClosedAndCashRowsAreColouredAndAMissKeepsTheList)

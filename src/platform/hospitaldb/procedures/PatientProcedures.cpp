@@ -86,7 +86,8 @@ enum class SearchKey { All, LastName, LastAndFirstName, IdNumber, HospitalNumber
 // account is open), room, account status ("Not Okey" under cash basis), admission date.
 // Out-patients: hospital number, registration number, name, registration date, account,
 // and the billed date of a closed account. Walk-ins: hospital number, name, sex, birth
-// date, registration date.
+// date, registration date. Arguments: patient type, search text(s), and optionally the
+// first row and the number of rows of one page.
 db::RecordSet searchPatients(db::Connection& c, const QVariantList& args, SearchKey key)
 {
     const QString type = argText(args, 0).toUpper();
@@ -156,7 +157,13 @@ db::RecordSet searchPatients(db::Connection& c, const QVariantList& args, Search
         where = startsWith(hospNumber, first, params);
         break;
     }
-    const QString sql = select + (where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where) + order;
+    QString sql = select + (where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where) + order;
+    // Optional paging after the three search arguments: first row (from 0) and row count.
+    const int rowCount = args.value(4).toInt();
+    if (rowCount > 0) {
+        sql += QStringLiteral(" LIMIT ? OFFSET ?");
+        params << rowCount << std::max(0, args.value(3).toInt());
+    }
     return withDateText(c.openRecordset(sql, params), dates);
 }
 

@@ -24,22 +24,21 @@ QString prefixEnd(const QString& prefix)
     return end;
 }
 
-// "column starts with prefix" as an index range plus an exact test of the first characters,
-// so that a linguistic collation can widen the range but never the result.
+// "column starts with prefix" as an index range, which the index answers in name order so
+// that the first page comes without sorting every match. Under a linguistic collation the
+// range may also hold names that differ only by an accent, as a clerk's lookup would.
 QString startsWith(const QString& column, const QString& prefix, QVariantList& params)
 {
     if (prefix.isEmpty())
         return QStringLiteral("1 = 1");
-    QString condition = QStringLiteral("(%1 >= ?").arg(column);
     params << prefix;
     const QString end = prefixEnd(prefix);
-    if (!end.isEmpty()) {
-        condition += QStringLiteral(" AND %1 < ?").arg(column);
-        params << end;
+    if (end.isEmpty()) {
+        params << prefix;
+        return QStringLiteral("(%1 >= ? AND SUBSTR(%1, 1, %2) = ?)").arg(column).arg(prefix.size());
     }
-    condition += QStringLiteral(" AND SUBSTR(%1, 1, %2) = ?)").arg(column).arg(prefix.size());
-    params << prefix;
-    return condition;
+    params << end;
+    return QStringLiteral("(%1 >= ? AND %1 < ?)").arg(column);
 }
 
 // The same rows with the named date columns as "MM/dd/yyyy" text (null stays null).

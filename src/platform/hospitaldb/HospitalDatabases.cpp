@@ -36,6 +36,7 @@ void registerProcedures()
         registerMainWindowProcedures(registry);
         registerResultProcedures(registry);
         registerChargeProcedures(registry);
+        registerEcgProcedures(registry);
     });
 }
 

@@ -1,4 +1,5 @@
 #include "platform/reportengine/Report.h"
+#include "controls/RichTextCodec.h"
 #include "platform/reportengine/ReportError.h"
 
 #include <QFont>
@@ -72,6 +73,8 @@ QString formatted(const QVariant& value, const Format* format)
         const QDateTime when = db::parseDateTime(value);
         return when.isValid() ? when.toString(format->pattern) : plainText(value);
     }
+    if (format->kind == Format::Rtf)
+        return controls::rtfToHtml(plainText(value));
     bool ok = false;
     const double number = plainText(value).trimmed().toDouble(&ok);
     if (!ok)

@@ -312,6 +312,8 @@ void ReportTemplate::parseSection(const QString& header, const QStringList& line
             if (word == QLatin1String("date") && !rest.isEmpty()) {
                 format.kind = Format::Date;
                 format.pattern = rest;
+            } else if (word == QLatin1String("rtf") && rest.isEmpty()) {
+                format.kind = Format::Rtf;
             } else if (word == QLatin1String("number") && QRegularExpression(QStringLiteral(R"(^(#,##)?0(\.0+)?$)")).match(rest).hasMatch()) {
                 format.kind = Format::Number;
                 format.pattern = rest;
@@ -319,7 +321,7 @@ void ReportTemplate::parseSection(const QString& header, const QStringList& line
                 const qsizetype dot = rest.indexOf(QLatin1Char('.'));
                 format.decimals = dot < 0 ? 0 : int(rest.size() - dot - 1);
             } else {
-                fail(m_source, lineNo, QStringLiteral("a format is \"date PATTERN\" or \"number 0.00\" / \"number #,##0.00\""));
+                fail(m_source, lineNo, QStringLiteral("a format is \"date PATTERN\", \"number 0.00\" / \"number #,##0.00\" or \"rtf\""));
             }
             m_formats.insert(key.toLower(), format);
         } else {

@@ -37,7 +37,7 @@ struct Total {
 // How a value is shown: as a date with a pattern ("MM/dd/yyyy") or as a number with a
 // number of decimals and, optionally, thousands separators.
 struct Format {
-    enum Kind { Date, Number } kind = Date;
+    enum Kind { Date, Number, Rtf } kind = Date;   // Rtf: stored rich-text markup shown as formatted text
     QString pattern;
     int decimals = 0;
     bool grouped = false;

@@ -16,6 +16,7 @@
 #include "shared/modRedurIzadi.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QGridLayout>
@@ -339,7 +340,7 @@ void ResultForm::Form_Load()
         loadRequestDirect();
     if (m_showRecord) {
         ResultRecord record(m_profile.examRecord());
-        if (record.search(c, m_patRequestNum)) {
+        if (searchExam(c, m_patRequestNum, record)) {
             for (const Field& field : m_profile.fields) {
                 if (field.control.isEmpty())
                     continue;
@@ -511,7 +512,7 @@ QVariantList ResultForm::logArguments(const QString& mode, const QString& verifi
                       txtRequestNum->text().trimmed(),
                       m_examCode,
                       m_transDate,
-                      stored(txtResultDate->dateTime()),
+                      stored(logResultDate()),
                       m_patientType,
                       gblCurrentUser->EmployeeCode(),
                       txtDoctorId->text(),
@@ -523,6 +524,7 @@ QVariantList ResultForm::logArguments(const QString& mode, const QString& verifi
         case LogArgument::CardioFellow: args << (txtCardioFellowID ? txtCardioFellowID->text() : QString()); break;
         case LogArgument::Technologist: args << (cboTechnician ? cboTechnician->currentText() : QString()); break;
         case LogArgument::Verifier: args << verifier; break;
+        case LogArgument::DatePerformed: args << stored(logDatePerformed()); break;
         }
     }
     return args;
@@ -553,6 +555,21 @@ void ResultForm::examValues(ResultRecord& record)
         }
         record.setValue(field.column, value);
     }
+}
+
+QDateTime ResultForm::logResultDate() const
+{
+    return txtResultDate->dateTime();
+}
+
+bool ResultForm::searchExam(db::Connection& connection, const QString& request, ResultRecord& record)
+{
+    return record.search(connection, request);
+}
+
+void ResultForm::saveExam(db::Connection& connection, const QString& request, ResultRecord& record)
+{
+    record.save(connection, request);
 }
 
 void ResultForm::writeStatuses(db::Connection& c)
@@ -590,7 +607,7 @@ bool ResultForm::save(const QString& verifier)
         c.callProcedure(m_profile.logProcedure, logArguments(logged ? QStringLiteral("1") : QStringLiteral("0"), verifier));
         ResultRecord record(m_profile.examRecord());
         examValues(record);
-        record.save(c, request);
+        saveExam(c, request, record);
         if (!m_showRecord)
             writeStatuses(c);
         if (transaction)
@@ -625,7 +642,9 @@ void ResultForm::cmdSave_Click()
 
 void ResultForm::print()
 {
-    const QString folder = m_profile.reportFolder == ReportFolder::Results ? gblResultsPath : gblReportsPath;
+    const QString folder = m_profile.reportFolder == ReportFolder::Results   ? gblResultsPath
+                           : m_profile.reportFolder == ReportFolder::Program ? QCoreApplication::applicationDirPath()
+                                                                             : gblReportsPath;
     QVariantList values;
     if (m_profile.reportParameters == ReportParameters::HospitalAndRequest)
         values << gblCompanyName << gblCompanyAddress;
@@ -636,7 +655,12 @@ void ResultForm::print()
 
 void ResultForm::cmdPrint_Click()
 {
-    if (!Save_Heart())
+    if (m_profile.printChecksReader && !readerPresent())
+        return;
+    const bool viewOnly = !m_profile.printInquiryQuestion.isEmpty() && gblInquiryMode == QLatin1String("Y")
+                          && Prompts::ask(m_profile.printInquiryQuestion, kMessage, Icon::Question, Buttons::YesNo, Answer::No)
+                                 == Answer::Yes;
+    if (!viewOnly && !save(m_profile.printVerifies ? gblCurrentUser->EmployeeCode() : QString()))
         return;
     print();
     if (m_profile.closeAfterPrint)
@@ -736,7 +760,7 @@ void ResultForm::cmdVerify_Click()
 {
     switch (m_profile.verification) {
     case Verification::VerifySave:
-        if (m_profile.readerRequired && !readerPresent())
+        if (m_profile.readerRequired && m_profile.verifyChecksReader && !readerPresent())
             return;
         if (save(gblCurrentUser->EmployeeCode()))
             accept();

@@ -50,12 +50,12 @@ struct Field {
 };
 
 // What the result log's arguments from 13 on carry.
-enum class LogArgument { Empty, CardioFellow, Technologist, Verifier };
+enum class LogArgument { Empty, CardioFellow, Technologist, Verifier, DatePerformed };
 
 enum class RequestSource { Direct, LogBookRecord };   // read the rows, or through clsLogBook
 enum class Verification { None, VerifySave, SupervisorVerify, PasswordVerify };
 enum class CodedSource { None, RadiologySearch, Picker };
-enum class ReportFolder { Reports, Results };
+enum class ReportFolder { Reports, Results, Program };
 enum class ReportParameters { HospitalAndRequest, Request };
 
 // Everything a result form declares about itself: its exam row, fields and report, and
@@ -78,7 +78,11 @@ struct ResultFormProfile {
                                LogArgument::Verifier, LogArgument::Empty, LogArgument::Empty, LogArgument::Empty};
     bool transaction = true;
     QString successText = QStringLiteral("Data Successfully Saved.");
-    bool readerRequired = false;
+    bool readerRequired = false;             // Save (and Verify/Save when verifyChecksReader) needs a reader
+    bool verifyChecksReader = true;
+    bool printChecksReader = false;
+    bool printVerifies = false;              // Print records the current user as verifier
+    QString printInquiryQuestion;            // asked in inquiry mode: Yes shows the report without saving
     Verification verification = Verification::None;
     bool closeAfterSave = true;
     bool closeAfterPrint = true;
@@ -166,6 +170,14 @@ protected:
 
     // The exam values from the controls; a form adds the values it computes.
     virtual void examValues(ResultRecord& record);
+    // Reads the saved exam row into the record (false: none), and saves the record as the
+    // exam row; a form whose exam row goes through a data class of its own replaces them.
+    virtual bool searchExam(db::Connection& connection, const QString& request, ResultRecord& record);
+    virtual void saveExam(db::Connection& connection, const QString& request, ResultRecord& record);
+    // The result date the result log records (argument 7).
+    virtual QDateTime logResultDate() const;
+    // The date the exam was performed, for a result log argument "DatePerformed".
+    virtual QDateTime logDatePerformed() const { return {}; }
     // After the saved exam row was loaded into the controls.
     virtual void examLoaded(const ResultRecord&) {}
     // After the whole load.

@@ -458,3 +458,32 @@ CREATE TABLE IF NOT EXISTS Cardio..tbHrtPackageList (
   invcode VARCHAR(5),
   PRIMARY KEY (PackageID, LineNo)
 );
+
+-- The ECG result row: one per request, written only through sp_HrtExamECG. Interpretation
+-- holds plain text or rich-text markup, depending on the form that saved it.
+CREATE TABLE IF NOT EXISTS Cardio..tbHrt_ExamECG (
+  RequestNum VARCHAR(20) PRIMARY KEY,
+  FileNum VARCHAR(50),
+  Remarks TEXT,
+  Interpretation TEXT,
+  ResultDate TIMESTAMP,
+  StudyNum VARCHAR(50),
+  Result1 VARCHAR(255),
+  Result2 VARCHAR(255),
+  Result3 VARCHAR(255),
+  Result4 VARCHAR(255),
+  Result5 VARCHAR(255),
+  Result6 VARCHAR(255),
+  Result7 VARCHAR(255),
+  Result8 VARCHAR(255),
+  Result9 VARCHAR(255),
+  Result10 VARCHAR(255),
+  Result11 VARCHAR(255),
+  ResultTime VARCHAR(20),
+  Resident VARCHAR(100),
+  UserInitial VARCHAR(10),
+  Drugs VARCHAR(255),
+  ClinicalImpression VARCHAR(255),
+  BP VARCHAR(50),
+  DatePerformed TIMESTAMP
+);

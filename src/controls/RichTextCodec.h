@@ -1,0 +1,22 @@
+#pragma once
+#include <QString>
+
+class QTextDocument;
+class QTextEdit;
+
+namespace cardio::controls {
+
+// The rich-text markup (RTF) of the interpretation boxes: paragraphs, bold, italic,
+// underline and font size. Other markup of a stored text is skipped when it is read.
+QString toRtf(const QTextDocument& document);
+// Fills the document from markup; text that is not markup loads as plain text.
+void fromRtf(QTextDocument& document, const QString& stored);
+bool isRtf(const QString& stored);
+
+// A box's content as markup, and stored markup or plain text back into a box.
+QString rtfOf(const QTextEdit* box);
+void showRtf(QTextEdit* box, const QString& stored);
+// Stored markup or plain text as the HTML of a formatted text (for reports).
+QString rtfToHtml(const QString& stored);
+
+} // namespace cardio::controls

@@ -1,0 +1,22 @@
+#pragma once
+#include "results/ecg/EcgForm.h"
+
+class QDateTimeEdit;
+
+// The lead ECG result form: drugs, clinical impression, nine measurements, BP, the date
+// performed and a plain-text diagnosis.
+class frmAddECGLead : public cardio::results::ecg::EcgForm {
+    Q_OBJECT
+public:
+    explicit frmAddECGLead(QWidget* parent = nullptr);
+    static const cardio::results::ResultFormProfile& declaration();
+
+    QLineEdit *txtDrugs, *txtClinicalImpression, *txtBP, *txtOccupation, *txtHeight, *txtWeight, *txtTapeNum, *txtPhoneNum;
+    QDateTimeEdit* txtDatePerformed;
+
+protected:
+    void loaded() override;
+    void examLoaded(const cardio::results::ResultRecord& record) override;
+    void LoadNewValue_ECG(const cardio::results::ResultRecord& record) override;
+    QDateTime logDatePerformed() const override;
+};

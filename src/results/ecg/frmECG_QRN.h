@@ -1,0 +1,17 @@
+#pragma once
+#include "results/ecg/EcgForm.h"
+
+// The ECG result form of site QRN: seven measurements and a plain-text impression;
+// saving and printing need the reader, and printing verifies.
+class frmECG_QRN : public cardio::results::ecg::EcgForm {
+    Q_OBJECT
+public:
+    explicit frmECG_QRN(QWidget* parent = nullptr);
+    static const cardio::results::ResultFormProfile& declaration();
+
+    QLineEdit *txtOccupation, *txtPhoneNum, *txtHeight, *txtWeight, *txtBP, *txtTapeNum;
+
+protected:
+    void loaded() override;
+    QString pickedDoctorName(const DoctorRow& doctor, bool reader) const override;
+};

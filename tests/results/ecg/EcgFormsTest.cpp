@@ -1,0 +1,339 @@
+#include "../framework/ResultTestSupport.h"
+#include "platform/suite/SuiteTestSupport.h"
+#include "results/ecg/EcgData.h"
+#include "results/ecg/EcgForm.h"
+#include "results/ecg/EcgForms.h"
+#include "results/framework/ResultDispatch.h"
+
+#include <QDateTimeEdit>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextEdit>
+
+using namespace cardio;
+using namespace cardio::results;
+using cardio::results::ecg::EcgForm;
+using cardio::test::ProcedureSpy;
+
+namespace {
+
+// The positions of the ECG procedure's arguments, as every ECG class sends them.
+const QHash<QString, int> kArgument{{"RequestNum", 1}, {"FileNum", 2}, {"Interpretation", 4}, {"StudyNum", 5},
+                                    {"Result1", 6},    {"Result2", 7}, {"Result3", 8},        {"Result4", 9},
+                                    {"Result5", 10},   {"Result6", 11}, {"Result7", 12},      {"Result8", 13},
+                                    {"Result9", 14},   {"ResultTime", 15}, {"Resident", 16},  {"Result10", 18},
+                                    {"Result11", 19},  {"Drugs", 18}, {"ClinicalImpression", 19}, {"BP", 20}};
+
+// One ECG form: its window name, the value boxes it shows (control, member), the length of
+// its procedure call and its verification shape.
+struct FormCase {
+    QString name;
+    QList<QPair<QString, QString>> boxes;
+    int argumentCount;
+    bool richInterpretation;
+    bool backticks;           // the interpretation's apostrophes are stored as backticks
+    QString verifyButton;     // "" when the form shows none
+    bool saveNeedsReader;
+    bool printVerifies;
+    bool printCloses;
+    int logArguments;
+    bool inquiryQuestion;     // in inquiry mode, print asks whether to view without saving
+    bool verifyNeedsReader;
+    bool logCarriesTime = false;   // the result log's date carries the typed result time
+};
+
+QList<QPair<QString, QString>> resultBoxes(std::initializer_list<int> indexes)
+{
+    QList<QPair<QString, QString>> boxes;
+    for (int i : indexes)
+        boxes << qMakePair(QStringLiteral("txtResult(%1)").arg(i), QStringLiteral("Result%1").arg(i + 1));
+    return boxes;
+}
+
+const QList<QPair<QString, QString>> kDetails{{"txtFileNum", "FileNum"}, {"txtStudyNum", "StudyNum"}, {"txtResident", "Resident"}};
+
+QList<FormCase> formCases()
+{
+    return {
+        {"frmAddECG", resultBoxes({0, 1, 2, 3, 4, 5, 6, 7, 8}) + kDetails, 17, true, true, "cmdVerify", true, false, false, 16, false, false},
+        {"frmAddECGVer2", resultBoxes({0, 1, 2, 3, 4, 5, 6, 7}) + kDetails, 17, false, false, "", true, true, false, 19, true, false, true},
+        {"frmAddECG_Ver2", resultBoxes({0, 1, 2, 3, 4, 5, 6, 7, 8}) + kDetails, 17, true, false, "cmdVerify", true, false, true, 19, false, true},
+        {"frmECG_XVRD", resultBoxes({4}) + kDetails, 17, true, false, "cmdVerify", false, false, true, 19, false, false},
+        {"frmAddECGVer1", resultBoxes({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}) + kDetails, 19, false, false, "cmdVerify", false, false, false, 19, true, false},
+        {"frmAddECGLead", resultBoxes({0, 1, 2, 3, 4, 5, 6, 7, 8}) + kDetails
+                              + QList<QPair<QString, QString>>{{"txtDrugs", "Drugs"}, {"txtClinicalImpression", "ClinicalImpression"}, {"txtBP", "BP"}},
+         21, false, false, "cmdVerify", false, false, false, 19, false, false},
+        {"frmECG_QRN", resultBoxes({0, 1, 2, 3, 4, 5, 6}) + kDetails, 17, false, false, "", true, true, false, 19, true, false},
+    };
+}
+
+QString valueFor(const QString& member) { return QStringLiteral("v") + member.right(6); }
+
+class EcgFormTest : public test::ResultTest, public ::testing::WithParamInterface<FormCase> {
+protected:
+    void SetUp() override
+    {
+        ResultTest::SetUp();
+        ecg::registerEcgForms();
+        gblInquiryMode.clear();
+    }
+    QString verifierOfSaved() { return text("SELECT COALESCE(VerifiedBy, '') FROM Cardio..tbHrtLogBook WHERE RequestNum = 'R1'"); }
+    void TearDown() override
+    {
+        gblInquiryMode.clear();
+        ResultTest::TearDown();
+    }
+
+    std::unique_ptr<EcgForm> open(bool showRecord, const QString& request = QStringLiteral("R1"))
+    {
+        ResultFormOpening opening;
+        opening.ShowRecord = showRecord;
+        opening.PatHospNum = QStringLiteral("H1");
+        opening.PatIdNum = QStringLiteral("A1");
+        opening.PatRequestNum = request;
+        std::unique_ptr<QDialog> window = ResultForms::create(GetParam().name, opening, nullptr);
+        auto* form = qobject_cast<EcgForm*>(window.get());
+        if (!form)
+            return nullptr;
+        window.release();
+        std::unique_ptr<EcgForm> owned(form);
+        owned->show();
+        return owned;
+    }
+
+    // Types a distinct value into every box of the form, an interpretation with a bold word
+    // and an apostrophe, a result time and a reader.
+    void typeValues(EcgForm* form)
+    {
+        for (const auto& [control, member] : GetParam().boxes)
+            form->findChild<QLineEdit*>(control)->setText(valueFor(member));
+        form->txtResultTime->setText(QStringLiteral("2:07:09 pm"));
+        form->txtResultDate->setDate(QDate::currentDate().addDays(-3));
+        form->txtInterpretation->clear();
+        QTextCursor cursor(form->txtInterpretation->document());
+        cursor.insertText(QStringLiteral("Sinus rhythm, patient's "));
+        QTextCharFormat bold;
+        bold.setFontWeight(QFont::Bold);
+        cursor.insertText(QStringLiteral("normal ECG"), bold);
+        form->txtReaderId->setText(QStringLiteral("D2"));
+    }
+
+    QString typedInterpretation() const
+    {
+        return GetParam().backticks ? QStringLiteral("Sinus rhythm, patient`s normal ECG") : QStringLiteral("Sinus rhythm, patient's normal ECG");
+    }
+};
+
+TEST_P(EcgFormTest, TypedValuesAreSavedInTheProcedureOrderReopenedIdenticalAndReported)
+{
+    const FormCase& form = GetParam();
+    auto entry = open(false);
+    ASSERT_TRUE(entry) << form.name.toStdString() << " opens the frmExit fallback";
+    typeValues(entry.get());
+    ProcedureSpy exam(QStringLiteral("Cardio..sp_HrtExamECG"));
+    ProcedureSpy log(QStringLiteral("Cardio..sp_hrtaddlogbook"));
+    entry->cmdSave_Click();
+    ASSERT_TRUE(prompts.wasAsked(QStringLiteral("Data Successfully Saved.")));
+    ASSERT_EQ(log.calls.size(), 1);
+    EXPECT_EQ(log.calls.first().size(), form.logArguments);
+    EXPECT_EQ(db::parseDateTime(log.calls.first()[6]),
+              QDateTime(QDate::currentDate().addDays(-3), form.logCarriesTime ? QTime(14, 7, 9) : QTime(0, 0)));
+    ASSERT_EQ(exam.calls.size(), 1);
+    const QVariantList args = exam.calls.first();
+    ASSERT_EQ(args.size(), form.argumentCount);
+    for (const auto& [control, member] : form.boxes)
+        EXPECT_EQ(args[kArgument.value(member) - 1].toString(), valueFor(member)) << member.toStdString();
+    EXPECT_EQ(args[0].toString(), "R1");
+    EXPECT_EQ(args[14].toString(), "02:07:09 PM");
+    EXPECT_EQ(db::parseDateTime(args[2]).date(), QDate::currentDate().addDays(-3));
+    EXPECT_EQ(args[16].toString(), gblCurrentUser->Initial());
+    if (form.argumentCount == 21) {
+        // The date performed goes both to the ECG row and to the result log.
+        auto* performed = entry->findChild<QDateTimeEdit*>(QStringLiteral("txtDatePerformed"));
+        ASSERT_TRUE(performed);
+        EXPECT_EQ(db::parseDateTime(args[20]).date(), performed->date());
+        EXPECT_EQ(db::parseDateTime(log.calls.first()[18]).date(), performed->date());
+    }
+    const QString interpretation = args[3].toString();
+    EXPECT_EQ(interpretation.startsWith(QLatin1String("{\\rtf")), form.richInterpretation) << interpretation.toStdString();
+    EXPECT_EQ(interpretation.contains(QLatin1Char('\'')), !form.backticks);
+
+    auto reopened = open(true);
+    for (const auto& [control, member] : form.boxes)
+        EXPECT_EQ(reopened->findChild<QLineEdit*>(control)->text(), valueFor(member)) << member.toStdString();
+    EXPECT_EQ(reopened->txtResultTime->text(), "02:07:09 PM");
+    EXPECT_EQ(reopened->txtResultDate->date(), QDate::currentDate().addDays(-3));
+    EXPECT_EQ(reopened->txtInterpretation->toPlainText(), typedInterpretation());
+    if (form.richInterpretation) {
+        const QTextBlock block = reopened->txtInterpretation->document()->begin();
+        QTextCursor at(block);
+        at.setPosition(block.position() + block.length() - 2);
+        EXPECT_GE(at.charFormat().fontWeight(), QFont::Bold) << "the bold word keeps its formatting";
+    }
+
+    test::ViewerRecorder viewers;
+    reopened->cmdPrint_Click();
+    ASSERT_EQ(viewers.shown().size(), 1);
+    EXPECT_EQ(viewers.shown().first().caption, "ECG Examination");
+    const QString shown = viewers.shown().first().rows.join(QLatin1Char('\n'));
+    for (const auto& [control, member] : form.boxes)
+        EXPECT_TRUE(shown.contains(valueFor(member))) << member.toStdString() << "\n" << shown.toStdString();
+    EXPECT_TRUE(shown.contains(typedInterpretation())) << shown.toStdString();
+    EXPECT_FALSE(shown.contains(QStringLiteral("rtf1")));
+}
+
+TEST_P(EcgFormTest, SavedValuesWithoutABoxAreTheRequestsOwnNeverAnotherRequests)
+{
+    const FormCase& form = GetParam();
+    // Another request's row left in the shared data class by a search.
+    run("INSERT INTO Cardio..tbHrt_ExamECG (RequestNum, Result1, Result2, Result3, Result4, Result5, Result6, Result7, Result8, "
+        "Result9, Result10, Result11, FileNum, StudyNum, Resident) VALUES ('R9', 'x1', 'x2', 'x3', 'x4', 'x5', 'x6', 'x7', 'x8', "
+        "'x9', 'x10', 'x11', 'xf', 'xs', 'xr')");
+    for (ecg::EcgData* data : std::initializer_list<ecg::EcgData*>{&clsECG::instance(), &clsECGVer2::instance(),
+                                                                    &clsECGVer1::instance(), &clsECGLead::instance()})
+        ASSERT_TRUE(data->SearchECG(QStringLiteral("R9")));
+    auto entry = open(false);
+    ASSERT_TRUE(entry);
+    entry->txtReaderId->setText(QStringLiteral("D2"));
+    ProcedureSpy exam(QStringLiteral("Cardio..sp_HrtExamECG"));
+    entry->cmdSave_Click();
+    ASSERT_EQ(exam.calls.size(), 1);
+    for (const QVariant& value : exam.calls.first())
+        EXPECT_FALSE(value.toString().startsWith(QLatin1Char('x'))) << value.toString().toStdString();
+}
+
+TEST_P(EcgFormTest, VerificationShape)
+{
+    const FormCase& form = GetParam();
+    auto entry = open(false);
+    ASSERT_TRUE(entry);
+    auto* verify = entry->findChild<QPushButton*>(QStringLiteral("cmdVerify"));
+    EXPECT_EQ(verify && verify->isVisibleTo(entry.get()), !form.verifyButton.isEmpty());
+
+    // Save without a reader.
+    test::cancelNextList();
+    entry->cmdSave_Click();
+    EXPECT_EQ(prompts.wasAsked(QStringLiteral("Please fill up the entry for the Cardiologist.")), form.saveNeedsReader);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrtLogBook"), form.saveNeedsReader ? 0 : 1);
+    if (form.saveNeedsReader) {
+        EXPECT_TRUE(entry->isVisible());
+        entry->txtReaderId->setText(QStringLiteral("D2"));
+        entry->cmdSave_Click();
+    }
+    ASSERT_EQ(verifierOfSaved(), QString()) << "a plain save records no verifier";
+
+    auto reopened = open(true);
+    reopened->txtReaderId->setText(QStringLiteral("D2"));
+    {
+        test::ViewerRecorder viewers;
+        reopened->cmdPrint_Click();
+        EXPECT_EQ(viewers.shown().size(), 1);
+    }
+    EXPECT_EQ(verifierOfSaved(), form.printVerifies ? gblCurrentUser->EmployeeCode() : QString());
+    EXPECT_EQ(reopened->isVisible(), !form.printCloses);
+    if (!form.verifyButton.isEmpty()) {
+        auto verifying = open(true);
+        verifying->txtReaderId->clear();
+        ProcedureSpy log(QStringLiteral("Cardio..sp_hrtaddlogbook"));
+        if (form.verifyNeedsReader) {
+            test::cancelNextList();
+            verifying->cmdVerify_Click();
+            EXPECT_EQ(prompts.texts().last(), "Please fill up the entry for the Cardiologist.");
+            EXPECT_TRUE(log.calls.isEmpty());
+            verifying->txtReaderId->setText(QStringLiteral("D2"));
+        }
+        verifying->cmdVerify_Click();
+        ASSERT_EQ(log.calls.size(), 1);
+        EXPECT_EQ(log.calls.first().size(), form.logArguments);
+        EXPECT_EQ(log.calls.first().value(15).toString(), gblCurrentUser->EmployeeCode());
+        EXPECT_EQ(prompts.texts().last(), "Data Successfully Saved.") << prompts.texts().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(verifierOfSaved(), gblCurrentUser->EmployeeCode());
+        EXPECT_FALSE(verifying->isVisible());
+    }
+}
+
+TEST_P(EcgFormTest, InquiryModeAsksBeforePrintingAndYesWritesNothing)
+{
+    const FormCase& form = GetParam();
+    gblInquiryMode = QStringLiteral("Y");
+    const QString question = QStringLiteral("Do You want to View Result without saving?");
+    for (const ui::Answer answer : {ui::Answer::Yes, ui::Answer::No}) {
+        auto entry = open(false);
+        ASSERT_TRUE(entry);
+        entry->txtReaderId->setText(QStringLiteral("D2"));
+        prompts.answer(answer);
+        test::ViewerRecorder viewers;
+        entry->cmdPrint_Click();
+        EXPECT_EQ(prompts.wasAsked(question), form.inquiryQuestion);
+        EXPECT_EQ(viewers.shown().size(), 1);
+        const bool saved = !form.inquiryQuestion || answer == ui::Answer::No;
+        EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrt_ExamECG WHERE RequestNum = 'R1'"), saved ? 1 : 0);
+        if (saved)
+            break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryEcgForm, EcgFormTest, ::testing::ValuesIn(formCases()),
+                         [](const ::testing::TestParamInfo<FormCase>& info) { return info.param.name.toStdString(); });
+
+// ------------------------------------------------------------------- data classes
+
+class EcgDataTest : public test::ResultTest {};
+
+TEST_F(EcgDataTest, SearchFillsReadMembersKeepsTheOthersAndADateComesBackWithoutItsTime)
+{
+    run("INSERT INTO Cardio..tbHrt_ExamECG (RequestNum, ResultDate, Remarks, Result1, ResultTime) VALUES ('R7', ?, 'kept', 'a1', '06:05:00 PM')",
+        {QDateTime(QDate(2025, 3, 4), QTime(15, 30))});
+    clsECG& ecg = clsECG::instance();
+    ecg.setValue(QStringLiteral("History"), QStringLiteral("h"));
+    ecg.setValue(QStringLiteral("TimeDone"), QStringLiteral("t"));
+    ASSERT_TRUE(ecg.SearchECG(QStringLiteral("  R7 ")));
+    EXPECT_EQ(ecg.value(QStringLiteral("Result1")), "a1");
+    EXPECT_EQ(ecg.value(QStringLiteral("Remarks")), "kept");
+    EXPECT_EQ(ecg.ResultDate(), QDateTime(QDate(2025, 3, 4), QTime(0, 0)));
+    EXPECT_EQ(ecg.value(QStringLiteral("History")), "h");
+    EXPECT_EQ(ecg.value(QStringLiteral("TimeDone")), "t");
+
+    EXPECT_FALSE(ecg.SearchECG(QStringLiteral("NONE")));
+    EXPECT_EQ(ecg.value(QStringLiteral("RequestNum")), "R7") << "a search without a row leaves the request number";
+    for (const char* member : {"Result1", "Remarks", "History", "TimeDone", "ResultTime"})
+        EXPECT_EQ(ecg.value(QString::fromLatin1(member)), "") << member;
+    EXPECT_EQ(ecg.ResultDate().date(), QDate::currentDate());
+
+    // Remarks is read, never written back.
+    ecg.SearchECG(QStringLiteral("R7"));
+    ecg.setValue(QStringLiteral("Remarks"), QStringLiteral("changed"));
+    ecg.SaveECG();
+    EXPECT_EQ(text("SELECT Remarks FROM Cardio..tbHrt_ExamECG WHERE RequestNum = 'R7'"), "kept");
+}
+
+TEST_F(EcgDataTest, SaveSendsTheClassListWithItsOwnInterpretationAndTimeRules)
+{
+    struct Case {
+        ecg::EcgData* data;
+        int count;
+        QString interpretation;
+    } cases[] = {{&clsECG::instance(), 17, "it`s {\\rtf1 \\'e9}"},
+                 {&clsECGVer2::instance(), 17, "it's {\\rtf1 \\'e9}"},
+                 {&clsECGVer1::instance(), 19, "it's {\\rtf1 \\'e9}"},
+                 {&clsECGLead::instance(), 21, "it's {\\rtf1 \\'e9}"}};
+    for (const Case& c : cases) {
+        c.data->setValue(QStringLiteral("RequestNum"), QStringLiteral("R5"));
+        c.data->setValue(QStringLiteral("Interpretation"), QStringLiteral("it's {\\rtf1 \\'e9}"));
+        c.data->setValue(QStringLiteral("Result1"), QStringLiteral("o'clock"));
+        c.data->setValue(QStringLiteral("ResultTime"), QStringLiteral("6:05 pm"));
+        const QVariantList args = c.data->saveArguments();
+        ASSERT_EQ(args.size(), c.count);
+        EXPECT_EQ(args[3].toString(), c.interpretation);
+        EXPECT_EQ(args[5].toString(), "o'clock");
+        EXPECT_EQ(args[14].toString(), "06:05:00 PM");
+        c.data->setValue(QStringLiteral("ResultTime"), QStringLiteral("-"));
+        EXPECT_EQ(c.data->saveArguments()[14].toString(), "-");
+        c.data->SaveECG();
+        EXPECT_EQ(text("SELECT Result1 FROM Cardio..tbHrt_ExamECG WHERE RequestNum = 'R5'"), "o'clock");
+    }
+}
+
+} // namespace

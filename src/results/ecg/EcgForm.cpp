@@ -99,12 +99,21 @@ bool EcgForm::richInterpretation() const
     return false;
 }
 
-bool EcgForm::searchExam(db::Connection&, const QString& request, ResultRecord& record)
+void EcgForm::storeBeside(QLineEdit* box, const QString& column)
+{
+    m_besideProcedure << qMakePair(box, column);
+}
+
+bool EcgForm::searchExam(db::Connection& connection, const QString& request, ResultRecord& record)
 {
     m_found = m_data.SearchECG(request);
     m_stored.clear();
+    m_storedBeside.clear();
     if (!m_found)
         return false;
+    for (const auto& [box, column] : m_besideProcedure)
+        m_storedBeside.insert(column, connection.scalar(QStringLiteral("SELECT %1 FROM Cardio..tbHrt_ExamECG WHERE RequestNum = ?").arg(column),
+                                                        {request}).toString());
     for (const QString& member : m_data.declaration().arguments.keys())
         m_stored.insert(member, m_data.value(member));
     for (const Field& f : profile().fields)
@@ -119,6 +128,8 @@ void EcgForm::examLoaded(const ResultRecord& record)
     if (richInterpretation())
         controls::showRtf(txtInterpretation, record.value(QStringLiteral("Interpretation")));
     txtRequestNum->setText(m_data.value(QStringLiteral("RequestNum")));
+    for (const auto& [box, column] : m_besideProcedure)
+        box->setText(m_storedBeside.value(column));
 }
 
 void EcgForm::examValues(ResultRecord& record)
@@ -145,10 +156,13 @@ void EcgForm::LoadNewValue_ECG(const ResultRecord& record)
             m_data.setValue(member, m_found ? m_stored.value(member) : QString());
 }
 
-void EcgForm::saveExam(db::Connection&, const QString&, ResultRecord& record)
+void EcgForm::saveExam(db::Connection& connection, const QString&, ResultRecord& record)
 {
     LoadNewValue_ECG(record);
     m_data.SaveECG();
+    for (const auto& [box, column] : m_besideProcedure)
+        connection.execute(QStringLiteral("UPDATE Cardio..tbHrt_ExamECG SET %1 = ? WHERE RequestNum = ?").arg(column),
+                           {box->text().trimmed(), m_data.value(QStringLiteral("RequestNum"))});
 }
 
 } // namespace cardio::results::ecg

@@ -30,6 +30,9 @@ public:
 protected:
     // A box of the details page that the form's Part names beside the saved values.
     QLineEdit* addBox(const QString& name, const QString& caption, bool readOnly = false);
+    // A box whose column of the ECG row the form's procedure list has no place for: it is
+    // written beside the procedure in the same save and read back with the row.
+    void storeBeside(QLineEdit* box, const QString& column);
     // Occupation and telephone number of the patient into the boxes of those names.
     void fillOccupation(QLineEdit* occupation, QLineEdit* phone);
     // "DR. " and first, middle and last name.
@@ -49,6 +52,8 @@ private:
     bool richInterpretation() const;
     bool m_found = false;
     QHash<QString, QString> m_stored;   // the values this form's search read for its request
+    QList<QPair<QLineEdit*, QString>> m_besideProcedure;
+    QHash<QString, QString> m_storedBeside;
 };
 
 } // namespace cardio::results::ecg

@@ -48,6 +48,7 @@ frmAddECGVer1::frmAddECGVer1(QWidget* parent) : EcgForm(declaration(), clsECGVer
     txtHeight = addBox(QStringLiteral("txtHeight"), QStringLiteral("Height"));
     txtWeight = addBox(QStringLiteral("txtWeight"), QStringLiteral("Weight"));
     txtBP = addBox(QStringLiteral("txtBP"), QStringLiteral("BP"));
+    storeBeside(txtBP, QStringLiteral("BP"));
     txtTapeNum = addBox(QStringLiteral("txtTapeNum"), QStringLiteral("Tape #"));
     txtPhoneNum = addBox(QStringLiteral("txtPhoneNum"), QStringLiteral("Phone #"), true);
 }

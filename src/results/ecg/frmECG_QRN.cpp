@@ -46,6 +46,7 @@ frmECG_QRN::frmECG_QRN(QWidget* parent) : EcgForm(declaration(), clsECGVer2::ins
     txtHeight = addBox(QStringLiteral("txtHeight"), QStringLiteral("Height"));
     txtWeight = addBox(QStringLiteral("txtWeight"), QStringLiteral("Weight"));
     txtBP = addBox(QStringLiteral("txtBP"), QStringLiteral("BP"));
+    storeBeside(txtBP, QStringLiteral("BP"));
     txtTapeNum = addBox(QStringLiteral("txtTapeNum"), QStringLiteral("Tape #"));
 }
 

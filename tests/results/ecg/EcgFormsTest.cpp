@@ -278,6 +278,36 @@ TEST_P(EcgFormTest, InquiryModeAsksBeforePrintingAndYesWritesNothing)
 INSTANTIATE_TEST_SUITE_P(EveryEcgForm, EcgFormTest, ::testing::ValuesIn(formCases()),
                          [](const ::testing::TestParamInfo<FormCase>& info) { return info.param.name.toStdString(); });
 
+// Blood pressure typed on a form is kept in the row, whether the form's procedure carries
+// it or the form writes it beside the procedure, and comes back when the result reopens.
+class EcgBloodPressureTest : public EcgFormTest {};
+
+TEST_P(EcgBloodPressureTest, TypedBloodPressureIsStoredAndShownAgain)
+{
+    auto entry = open(false);
+    ASSERT_TRUE(entry);
+    typeValues(entry.get());
+    entry->findChild<QLineEdit*>(QStringLiteral("txtBP"))->setText(QStringLiteral("120/80"));
+    entry->cmdSave_Click();
+    EXPECT_EQ(text("SELECT COALESCE(BP, '') FROM Cardio..tbHrt_ExamECG WHERE RequestNum = 'R1'"), QStringLiteral("120/80"));
+    entry.reset();
+    auto reopened = open(true);
+    ASSERT_TRUE(reopened);
+    EXPECT_EQ(reopened->findChild<QLineEdit*>(QStringLiteral("txtBP"))->text(), QStringLiteral("120/80"));
+}
+
+QList<FormCase> formsWithBloodPressure()
+{
+    QList<FormCase> forms;
+    for (const FormCase& form : formCases())
+        if (QStringList{"frmAddECGVer2", "frmAddECGVer1", "frmECG_QRN", "frmAddECGLead"}.contains(form.name))
+            forms << form;
+    return forms;
+}
+
+INSTANTIATE_TEST_SUITE_P(EcgFormsWithBloodPressure, EcgBloodPressureTest, ::testing::ValuesIn(formsWithBloodPressure()),
+                         [](const ::testing::TestParamInfo<FormCase>& info) { return info.param.name.toStdString(); });
+
 // ------------------------------------------------------------------- data classes
 
 class EcgDataTest : public test::ResultTest {};

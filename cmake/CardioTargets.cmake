@@ -1,5 +1,6 @@
 # One static library per area; every library shares the Qt precompiled header.
 set(CARDIO_PCH <QtCore> <QtGui> <QtWidgets> <QtSql>)
+set(CARDIO_TEST_PCH ${CARDIO_PCH} <QtTest> <gtest/gtest.h>)
 
 function(cardio_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
@@ -10,24 +11,33 @@ function(cardio_library name)
   target_precompile_headers(${name} PRIVATE ${CARDIO_PCH})
 endfunction()
 
-function(_cardio_test_executable name support prefix labels sources depends)
-  add_executable(${name} ${sources})
-  target_link_libraries(${name} PRIVATE ${support} ${depends})
-  target_precompile_headers(${name} REUSE_FROM cardio_testsupport)
-  set(properties ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
-  if(labels)
-    list(APPEND properties LABELS "${labels}")
-  endif()
-  gtest_discover_tests(${name} TEST_PREFIX "${prefix}" PROPERTIES ${properties} DISCOVERY_TIMEOUT 60)
-endfunction()
-
 # A GoogleTest program registered with CTest; LABELS tags every case it holds.
-# BOTH_BACKENDS builds the same tests a second time against PostgreSQL ("pg." names,
+# BOTH_BACKENDS registers the same program a second time against PostgreSQL ("pg." names,
 # label "postgres" instead of LABELS: a discovered case carries one label).
 function(cardio_test name)
   cmake_parse_arguments(ARG "BOTH_BACKENDS" "" "SOURCES;DEPENDS;LABELS" ${ARGN})
-  _cardio_test_executable(${name} cardio_testsupport "" "${ARG_LABELS}" "${ARG_SOURCES}" "${ARG_DEPENDS}")
-  if(ARG_BOTH_BACKENDS)
-    _cardio_test_executable(${name}_pg cardio_testsupport_pg "pg." "postgres" "${ARG_SOURCES}" "${ARG_DEPENDS}")
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE cardio_testsupport ${ARG_DEPENDS})
+  # Qt's test module defines the target's own folders, so a test program cannot reuse
+  # another target's precompiled header.
+  target_precompile_headers(${name} PRIVATE ${CARDIO_TEST_PCH})
+  set(properties ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  if(ARG_LABELS)
+    list(APPEND properties LABELS "${ARG_LABELS}")
   endif()
+  gtest_discover_tests(${name} PROPERTIES ${properties} DISCOVERY_TIMEOUT 60)
+  if(ARG_BOTH_BACKENDS)
+    gtest_discover_tests(${name} TEST_PREFIX "pg." EXTRA_ARGS --backend=postgres DISCOVERY_TIMEOUT 60
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS postgres)
+  endif()
+endfunction()
+
+# A test program of workstations meeting on the server: one CTest test with both labels.
+function(cardio_concurrency_test name)
+  cmake_parse_arguments(ARG "" "TEST" "SOURCES;DEPENDS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE cardio_testsupport ${ARG_DEPENDS})
+  target_precompile_headers(${name} PRIVATE ${CARDIO_TEST_PCH})
+  add_test(NAME pg.${ARG_TEST} COMMAND ${name} --backend=postgres)
+  set_tests_properties(pg.${ARG_TEST} PROPERTIES LABELS "postgres;concurrency" ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()

@@ -106,6 +106,12 @@ bool ChargeRates::Check_IfHMO(const QString& admissionNum, const QString& client
     return row.text(QStringLiteral("Class")) == QLatin1String("P");
 }
 
+bool ChargeRates::Check_IfOutpatientHMO(const QString& registrationNum)
+{
+    db::RecordSet row = m_c.callProcedure(QStringLiteral("RADIOLOGY..Radiology_CheckIfHMO"), {registrationNum.trimmed()});
+    return !row.isEmpty() && row.text(QStringLiteral("Class")) == QLatin1String("P");
+}
+
 bool ChargeRates::Check_IfSenior(const QString& admissionNum, bool admittedPatient)
 {
     const QString registrations = admittedPatient ? QStringLiteral("Patient_Data..tbPatient")

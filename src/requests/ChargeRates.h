@@ -54,6 +54,9 @@ public:
     explicit ChargeRates(db::Connection& connection) : m_c(connection) {}
 
     bool Check_IfHMO(const QString& admissionNum, const QString& clientName);
+    // The out-patient windows' and the assessment's question: the radiology department's
+    // answer for an admission or registration, with no site rule; false without a row.
+    bool Check_IfOutpatientHMO(const QString& registrationNum);
     bool Check_IfSenior(const QString& admissionNum, bool admittedPatient);
     bool isRavendiPatient(const QString& admissionNum);
     bool isSpecialPatient(const QString& examCode);

@@ -126,6 +126,15 @@ TEST_F(ChargeRatesTest, AnswersThePricingQuestions)
     EXPECT_TRUE(rates.Check_IfHMO(QStringLiteral("1006"), QStringLiteral("OXLU")));
     EXPECT_FALSE(rates.Check_IfHMO(QStringLiteral("1010"), QStringLiteral("OXLU")));
     EXPECT_FALSE(rates.Check_IfHMO(QStringLiteral("1001"), QStringLiteral("OXLU")));
+    // The radiology question has no site rule and also reads out-patient registrations.
+    conn().execute(QStringLiteral("INSERT INTO Patient_Data..tbOutPatient (IDNum, HospNum, AccountNum) VALUES "
+                                  "('OP1', 'YOUNG', 'HMO1'), ('OP2', 'YOUNG', 'PERS')"));
+    EXPECT_TRUE(rates.Check_IfOutpatientHMO(QStringLiteral(" 1002 ")));
+    EXPECT_TRUE(rates.Check_IfOutpatientHMO(QStringLiteral("OP1")));
+    EXPECT_TRUE(rates.Check_IfOutpatientHMO(QStringLiteral("OP2")));   // class P even when "PERSONAL"
+    EXPECT_FALSE(rates.Check_IfOutpatientHMO(QStringLiteral("1006")));
+    EXPECT_FALSE(rates.Check_IfOutpatientHMO(QStringLiteral("1001")));
+    EXPECT_FALSE(rates.Check_IfOutpatientHMO(QStringLiteral("NOSUCH")));
 
     EXPECT_TRUE(rates.Check_IfSenior(QStringLiteral("1003"), true));
     EXPECT_FALSE(rates.Check_IfSenior(QStringLiteral("1001"), true));

@@ -8,13 +8,16 @@
 
 namespace cardio::test {
 
+static db::Backend g_backend = db::Backend::SQLite;
+
 db::Backend testBackend()
 {
-#ifdef CARDIO_TEST_POSTGRES
-    return db::Backend::PostgreSQL;
-#else
-    return db::Backend::SQLite;
-#endif
+    return g_backend;
+}
+
+void setTestBackend(db::Backend backend)
+{
+    g_backend = backend;
 }
 
 static db::ConnectionOptions serverOptions(const QString& database)

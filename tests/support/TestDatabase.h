@@ -7,9 +7,10 @@
 
 namespace cardio::test {
 
-// The backend a test program runs on: PostgreSQL in the programs built with the
-// "postgres" label, the embedded SQLite otherwise.
+// The backend a test runs on: PostgreSQL in the "pg." registrations (the program's
+// "--backend=postgres" argument), the embedded SQLite otherwise.
 db::Backend testBackend();
+void setTestBackend(db::Backend backend);
 
 // Options of a fresh, empty hospital database on the test backend. PostgreSQL tests use
 // the server that test.sh started (CARDIO_TEST_PGHOST / CARDIO_TEST_PGPORT) and fail when

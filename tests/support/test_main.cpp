@@ -1,12 +1,19 @@
+#include "support/TestDatabase.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
 // Widgets need an application; tests run on the offscreen platform unless told otherwise.
+// "--backend=postgres" runs the database tests on the server that test.sh started.
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    for (int i = 1; i < argc; ++i) {
+        if (qstrcmp(argv[i], "--backend=postgres") == 0)
+            cardio::test::setTestBackend(cardio::db::Backend::PostgreSQL);
+    }
     return RUN_ALL_TESTS();
 }

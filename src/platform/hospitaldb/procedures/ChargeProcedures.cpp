@@ -47,6 +47,17 @@ db::RecordSet checkIfHmo(db::Connection& c, const QVariantList& args)
         {argText(args, 0)});
 }
 
+// (registration no.) -> Class of the account of an admission or out-patient registration:
+// the radiology department's HMO question, which the out-patient windows and assessments ask.
+db::RecordSet radiologyCheckIfHmo(db::Connection& c, const QVariantList& args)
+{
+    return c.openRecordset(
+        QStringLiteral("SELECT co.Class FROM (SELECT AccountNum FROM Patient_Data..tbPatient WHERE IDNum = ? "
+                       "UNION ALL SELECT AccountNum FROM Patient_Data..tbOutPatient WHERE IDNum = ?) r "
+                       "LEFT JOIN Build_File..tbCoCompany co ON co.AccountNum = r.AccountNum"),
+        {argText(args, 0), argText(args, 0)});
+}
+
 // (hospital no., admission no., request no., item, amount, doctor, patient type, slip,
 // user, nurse request no., form type, quantity, PF flag, reader, reader fee, outside
 // doctor, room, -, -, [remarks,] revenue, "N"): one request row. The 22-argument shape
@@ -229,6 +240,7 @@ void registerChargeProcedures(db::ProcedureRegistry& registry)
     registry.add(QStringLiteral("Cardio..sp_hrtgetrequestnum"), nextRequestNum);
     registry.add(QStringLiteral("Cardio..sp_hrtgetrefnum"), nextChargeSlip);
     registry.add(QStringLiteral("Cardio..Heart_CheckIfHMO"), checkIfHmo);
+    registry.add(QStringLiteral("RADIOLOGY..Radiology_CheckIfHMO"), radiologyCheckIfHmo);
     registry.add(QStringLiteral("Cardio..sp_hrtaddrequest"), addRequest);
     registry.add(QStringLiteral("Cardio..sp_addbill"), addBill);
     registry.add(QStringLiteral("Cardio..sp_addnurselogbook"), addNurseLogBook);

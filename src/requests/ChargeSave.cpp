@@ -17,6 +17,27 @@ bool lineIsBlank(const ChargeLine& line)
         && line.amount.trimmed().isEmpty();
 }
 
+// The lines end at the first line without a code; a line without a code that has more
+// than blanks on or after it is the row (from 1) the save would otherwise drop.
+std::optional<int> codelessLine(const std::vector<ChargeLine>& lines)
+{
+    for (std::size_t r = 0; r < lines.size(); ++r) {
+        if (!lines[r].code.trimmed().isEmpty())
+            continue;
+        for (std::size_t next = r; next < lines.size(); ++next) {
+            if (!lineIsBlank(lines[next]))
+                return int(r) + 1;
+        }
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+QString codelessLineText(int row)
+{
+    return QStringLiteral("Line %1 has no item code. Please enter its code or delete the line.").arg(row);
+}
+
 double number(const QString& text, const char* what, int row)
 {
     bool ok = false;
@@ -63,18 +84,8 @@ std::optional<ChargeRefusal> checkChargeLines(const ChargeRequest& request)
             return ChargeRefusal{QStringLiteral("You cannot post zero amount. Please check your entry."),
                                  QStringLiteral("Message")};
     }
-    // A line without a code would end the lines: every line above the entry row needs one.
-    for (std::size_t r = 0; r < request.lines.size(); ++r) {
-        if (!request.lines[r].code.trimmed().isEmpty())
-            continue;
-        bool laterLines = !lineIsBlank(request.lines[r]);
-        for (std::size_t next = r + 1; next < request.lines.size() && !laterLines; ++next)
-            laterLines = !lineIsBlank(request.lines[next]);
-        if (laterLines)
-            return ChargeRefusal{QStringLiteral("Line %1 has no item code. Please enter its code or delete the line.")
-                                     .arg(r + 1),
-                                 QStringLiteral("Message")};
-    }
+    if (const auto row = codelessLine(request.lines))
+        return ChargeRefusal{codelessLineText(*row), QStringLiteral("Message")};
     return std::nullopt;
 }
 
@@ -88,6 +99,9 @@ SavedCharge saveInpatientCharge(db::Connection& c, const ChargeRequest& request,
     const QString room = request.room.trimmed();
     const int nurseLines = request.nurseCommunication ? int(request.nurseRequestNums.size()) - 1 : 0;
     QString keptFormType = formType;
+
+    if (const auto row = codelessLine(request.lines))
+        throw db::DatabaseError(codelessLineText(*row));
 
     SavedCharge saved;
     db::Transaction transaction(c);

@@ -256,6 +256,23 @@ TEST_F(ViewHeartResult, ShowsTheReportsOfTheFormTypeOneViewerAfterAnother)
     }
 }
 
+TEST_F(ViewHeartResult, TheEcgReportShowsTheSavedMeasurementsAndFormattedInterpretation)
+{
+    saveResultLog(QStringLiteral("D"));
+    run(QStringLiteral("INSERT INTO Cardio..tbHrt_ExamECG (RequestNum, Result1, Result4, Result11, BP, Interpretation) VALUES (?, ?, ?, ?, ?, ?)"),
+        {QStringLiteral("R100"), QStringLiteral("72 BPM"), QStringLiteral("0.16 SEC"), QStringLiteral("NO ECTOPY"), QStringLiteral("120/80"),
+         QStringLiteral("{\\rtf1\\ansi {\\b SINUS RHYTHM}\\par}")});
+    test::ViewerRecorder viewers;
+    clsHeartViewer().ViewHeartResult(QStringLiteral("R100"));
+
+    ASSERT_EQ(viewers.shown().size(), 1);
+    const QStringList& rows = viewers.shown()[0].rows;
+    for (const char* row : {"Result 1 | 72 BPM | Result 2 | ", "Result 3 |  | Result 4 | 0.16 SEC", "Result 11 | NO ECTOPY | BP | 120/80"})
+        EXPECT_TRUE(rows.contains(QString::fromUtf8(row))) << row << "\n" << rows.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(rows.contains(QStringLiteral("SINUS RHYTHM"))) << rows.join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(rows.join(QLatin1Char('\n')).contains(QStringLiteral("rtf1")));
+}
+
 TEST_F(ViewHeartResult, ARequestWithoutAResultLogShowsNothing)
 {
     test::ViewerRecorder viewers;

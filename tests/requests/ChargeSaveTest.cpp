@@ -3,6 +3,8 @@
 #include "shared/Globals.h"
 #include "support/TestDatabase.h"
 
+#include <functional>
+
 using namespace cardio;
 using namespace cardio::requests;
 
@@ -211,18 +213,33 @@ TEST_F(ChargeSaveTest, AFailureAtAnyStepLeavesNothingWrittenAndTakesNoNumber)
     EXPECT_EQ(saved.requestNums.first(), QStringLiteral("1"));
 }
 
-TEST_F(ChargeSaveTest, ABadNumberInALineStopsTheSaveWithItsOwnText)
+TEST_F(ChargeSaveTest, ALineItCannotSaveStopsTheSaveWithItsOwnTextAndWritesNothing)
 {
-    ChargeRequest r = request();
-    r.lines[2].quantity = QStringLiteral("two");
-    QString formType;
-    try {
-        saveInpatientCharge(conn(), r, formType);
-        FAIL() << "the save went on";
-    } catch (const db::DatabaseError& e) {
-        EXPECT_EQ(QString::fromUtf8(e.what()), QStringLiteral("The quantity of line 3 is not a number: 'two'."));
+    struct Case {
+        const char* name;
+        std::function<void(ChargeRequest&)> change;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"a quantity that is not a number", [](ChargeRequest& r) { r.lines[2].quantity = QStringLiteral("two"); },
+         "The quantity of line 3 is not a number: 'two'."},
+        // The lines end at a line without a code: the lines after it would be dropped.
+        {"a line without a code above others", [](ChargeRequest& r) { r.lines[1].code.clear(); },
+         "Line 2 has no item code. Please enter its code or delete the line."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ChargeRequest r = request();
+        c.change(r);
+        QString formType;
+        try {
+            saveInpatientCharge(conn(), r, formType);
+            ADD_FAILURE() << "the save went on";
+        } catch (const db::DatabaseError& e) {
+            EXPECT_EQ(QString::fromUtf8(e.what()), QString::fromLatin1(c.error));
+        }
+        EXPECT_EQ(written(), 0);
     }
-    EXPECT_EQ(written(), 0);
 }
 
 TEST_F(ChargeSaveTest, APackageLineChargesEachItemOfItsList)

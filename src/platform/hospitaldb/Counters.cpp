@@ -28,4 +28,10 @@ qint64 nextNumber(db::Connection& connection, const QString& counter, qint64 see
     return row.value(0).toLongLong();
 }
 
+qint64 nextStoredNumber(db::Connection& connection, const QString& counter, const QString& largestStored)
+{
+    ensureCounter(connection, counter, connection.scalar(largestStored).toLongLong());
+    return nextNumber(connection, counter);
+}
+
 } // namespace cardio::hospitaldb

@@ -11,4 +11,10 @@ qint64 nextNumber(db::Connection& connection, const QString& counter, qint64 see
 // already holds numbers gets its counter).
 void ensureCounter(db::Connection& connection, const QString& counter, qint64 floor);
 
+// The next number of a table whose numbers were also written without the counter: the
+// counter is first raised to the largest number stored (largestStored, one value), then
+// drawn, so that neither a number already in the table nor one drawn at the same moment
+// by another workstation comes back.
+qint64 nextStoredNumber(db::Connection& connection, const QString& counter, const QString& largestStored);
+
 } // namespace cardio::hospitaldb

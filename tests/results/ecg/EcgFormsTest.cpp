@@ -44,6 +44,12 @@ struct FormCase {
     bool logCarriesTime = false;   // the result log's date carries the typed result time
 };
 
+// Test listings name a case by its form.
+void PrintTo(const FormCase& c, std::ostream* out)
+{
+    *out << c.name.toStdString();
+}
+
 QList<QPair<QString, QString>> resultBoxes(std::initializer_list<int> indexes)
 {
     QList<QPair<QString, QString>> boxes;

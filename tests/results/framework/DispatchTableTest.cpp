@@ -48,6 +48,9 @@ TEST(ResultDispatch, EntryTableRoutesEachSiteAndFormType)
 {
     const Case cases[] = {
         {"TAMBRI", "A", "frmExamECG_Qestan"}, {"QESTAN", "T", "frmPeripheralBoth"}, {"QESTAN", "I", "frmDefaultEntry"},
+        // The ECG forms of each site.
+        {"WOZE", "I", "frmAddECGVer1"}, {"KELNU", "I", "frmAddECGLead"}, {"TERSI", "I", "frmAddECGVer2"}, {"DEMO", "I", "frmAddECG"},
+        {"XVRD", "G", "frmECG_XVRD"}, {"JBZ", "G", "frmAddECG_Ver2"}, {"DEMO", "G", "frmAddECG_Ver2"}, {"QRN", "E", "frmECG_QRN"},
         {"TAMBRI", "Q", "frmDefaultEntry", "", true},
         {"BZR", "E", "frmBZR_DefaultEntry"}, {"BZR", "E", "frmExamPackages", "", true},
         {"WKT", "A", "frmWKT_ECG"}, {"WKT", "B", "frmDefaultEntry"}, {"WKT", "B", "frmExamPackages", "", true},

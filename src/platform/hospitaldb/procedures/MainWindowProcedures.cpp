@@ -1,6 +1,7 @@
 // What the main window, its pollers and its maintenance windows call: rights, nurse
 // requests, discharge notices, assessments waiting for payment or results, markups.
 #include "platform/hospitaldb/procedures/Procedures.h"
+#include "platform/hospitaldb/Counters.h"
 #include "platform/database/Connection.h"
 
 namespace cardio::hospitaldb {
@@ -82,10 +83,10 @@ db::RecordSet saveProgramSettings(db::Connection& c, const QVariantList& args)
                   {description, status, argText(args, 1).toInt()});
         return {};
     }
-    // One statement: the primary key refuses a number that another workstation took first.
-    c.execute(QStringLiteral("INSERT INTO Cardio..tbHeartUserSettings (itemid, Description, Status) "
-                             "SELECT COALESCE(MAX(itemid), 0) + 1, ?, ? FROM Cardio..tbHeartUserSettings"),
-              {description, status});
+    const qint64 itemId = nextStoredNumber(c, QStringLiteral("usersettings"),
+                                           QStringLiteral("SELECT COALESCE(MAX(itemid), 0) FROM Cardio..tbHeartUserSettings"));
+    c.execute(QStringLiteral("INSERT INTO Cardio..tbHeartUserSettings (itemid, Description, Status) VALUES (?, ?, ?)"),
+              {itemId, description, status});
     return {};
 }
 
@@ -293,9 +294,10 @@ db::RecordSet saveMarkupValues(db::Connection& c, const QVariantList& args)
                      QVariantList(values) << code) > 0)
         return {};
     if (code == QLatin1String("NEW")) {
-        // Codes are numbers in text; the next is one more than the largest number stored.
-        const qint64 last = c.scalar(QStringLiteral("SELECT COALESCE(MAX(CAST(MarkupID AS INTEGER)), 0) FROM Cardio..tbcoMarkupsettings")).toLongLong();
-        code = QString::number(last + 1);
+        // Codes are numbers in text, drawn after the largest number stored.
+        code = QString::number(nextStoredNumber(
+            c, QStringLiteral("markupsettings"),
+            QStringLiteral("SELECT COALESCE(MAX(CAST(MarkupID AS INTEGER)), 0) FROM Cardio..tbcoMarkupsettings")));
     }
     c.execute(QStringLiteral("INSERT INTO Cardio..tbcoMarkupsettings (Markup, Description, Status, Operation, MarkupID) VALUES (?, ?, ?, ?, ?)"),
               QVariantList(values) << code);

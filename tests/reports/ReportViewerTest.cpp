@@ -1,6 +1,8 @@
 #include "platform/reportengine/ReportView.h"
 #include "reports/ExportReaders.h"
 #include "reports/ReportTest.h"
+#include <QScrollBar>
+#include <QScrollArea>
 #include "support/ModalDriver.h"
 
 #include <QFileInfo>
@@ -188,13 +190,16 @@ TEST_F(ReportViewer, ExportsWriteTheValuesInTheirRowsAndColumnsAndTheWindowStays
               QStringList{QStringLiteral("2 requests, total 1,520.50")});
 }
 
-TEST_F(ReportViewer, ShowsTheRenderedPages)
+TEST_F(ReportViewer, ShowsTheRenderedPagesFittedToTheWindowsWidth)
 {
     openListing();
     QImage shot;
+    int sideways = -1;
     test::ViewerRecorder viewers([&](frmReportViewer* viewer) {
-        viewer->resize(1024, 768);
+        viewer->resize(1000, 700);
+        QTest::qWait(300);   // the window system, the layout and the page-width zoom follow the new size
         shot = viewer->grab().toImage();
+        sideways = viewer->findChild<QScrollArea*>()->horizontalScrollBar()->maximum();
     });
     modRedurIzadi::ShowReport(false, QStringLiteral("March requests"), false);
     ASSERT_FALSE(shot.isNull());
@@ -209,6 +214,7 @@ TEST_F(ReportViewer, ShowsTheRenderedPages)
         }
     EXPECT_GT(paper, shot.width() * shot.height() / 40);
     EXPECT_GT(ink, 50);
+    EXPECT_EQ(sideways, 0) << "at page width the page fits the window after a resize";
     if (const QString path = qEnvironmentVariable("CARDIO_VIEWER_SCREENSHOT"); !path.isEmpty())
         EXPECT_TRUE(shot.save(path));
 }

@@ -105,7 +105,9 @@ ReportView::ReportView(QWidget* parent) : QWidget(parent)
     m_groupTree->setEnabled(false);
 
     m_scroll = new QScrollArea(this);
-    m_scroll->installEventFilter(this);
+    // The viewport's own resize comes after the scroll area's: the pages are fitted and
+    // centred once the room they are shown in has its new size.
+    m_scroll->viewport()->installEventFilter(this);
     m_scroll->setBackgroundRole(QPalette::Dark);
     m_area = new PageArea(m_scroll);
     m_scroll->setWidget(m_area);
@@ -173,7 +175,7 @@ void ReportView::applyZoom()
 
 bool ReportView::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_scroll && event->type() == QEvent::Resize)
+    if (watched == m_scroll->viewport() && event->type() == QEvent::Resize)
         applyZoom();
     return QWidget::eventFilter(watched, event);
 }

@@ -1,9 +1,11 @@
 #include "app/MdiMainMenu.h"
+#include "app/ReportDialogs.h"
 #include "app/ProgramEnd.h"
 #include "app/Startup.h"
 #include "app/frmHeartShow.h"
 #include "controls/ctlGrid.h"
 #include "patients/frmListPatient.h"
+#include "platform/reportengine/Report.h"
 #include "platform/suite/clsCurrentUser.h"
 #include "platform/suite/frmLogin.h"
 #include "platform/ui/FormBehaviour.h"
@@ -18,7 +20,9 @@
 #include "support/ScriptedPrompts.h"
 #include "support/TestDatabase.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -290,6 +294,50 @@ TEST_F(e2e, AnInPatientRequestIsResultedPrintedAndFoundAgain)
     EXPECT_EQ(text(QStringLiteral("SELECT requeststatus FROM Cardio..tbHrtMaster WHERE RequestNum = ?"), {requestNum}), QStringLiteral("W"));
     EXPECT_EQ(conn().scalar(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbHrtLogBook")).toInt(), 1);
     EXPECT_EQ(conn().scalar(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbhrt_DefaultEntry")).toInt(), 1);
+}
+
+TEST_F(e2e, AfterLogInTheMainWindowShowsItsSideBarAndMenusAndAManagementReportOpensInTheViewer)
+{
+    conn().execute(QStringLiteral("UPDATE Cardio..tbHeartUserRights SET EmployeeRights = ? WHERE EmployeeID = ?"),
+                   {QStringLiteral("|3|6|7|14"), kUser});
+    startProgram();
+    ASSERT_FALSE(HasFatalFailure());
+    m_window->show();
+    auto shown = [this](const char* name) { return test::child<QAbstractButton>(m_window.get(), QString::fromLatin1(name))->isVisible(); };
+    // The side bar opens on its request group; the result group shows its own commands.
+    EXPECT_TRUE(shown("btnInRequest"));
+    EXPECT_TRUE(shown("btnOutRequest"));
+    EXPECT_FALSE(shown("btnInquiry"));
+    m_window->cmdResult->click();
+    EXPECT_TRUE(shown("btnResultEntry"));
+    EXPECT_TRUE(shown("btnInquiry"));
+    EXPECT_FALSE(shown("btnInRequest"));
+    for (const char* name : {"mnuInPatientRequestEntry", "mnuVieweditResults", "mnuTransReport"})
+        ASSERT_NE(m_window->menuEntry(QString::fromLatin1(name)), nullptr) << name;
+
+    QString caption;
+    QString html;
+    test::onNext<frmDateEntry>([&](frmDateEntry* dates) {
+        dates->dtStart->setDate(QDate(2000, 1, 1));
+        dates->dtEnd->setDate(QDate::currentDate());
+        test::onNextModal([&](QWidget* viewer) {
+            caption = viewer->windowTitle();
+            html = gblReport ? gblReport->renderHtml() : QStringLiteral("no report: ") + gblReportError;
+            // Evidence for a person: CARDIO_E2E_SCREENSHOTS names a folder for the two windows.
+            if (const QString folder = qEnvironmentVariable("CARDIO_E2E_SCREENSHOTS"); !folder.isEmpty()) {
+                QTest::qWait(300);
+                EXPECT_TRUE(viewer->grab().save(folder + QStringLiteral("/report-viewer.png")));
+                EXPECT_TRUE(m_window->grab().save(folder + QStringLiteral("/main-window.png")));
+            }
+            viewer->close();
+        });
+        dates->cmdDate[0]->click();
+    });
+    m_window->menuEntry(QStringLiteral("mnuTransReport"))->trigger();
+    EXPECT_EQ(caption, QStringLiteral("Audit Report"));
+    for (const char* text : {"DEMO GENERAL HOSPITAL", "AUDIT REPORT", "0 requests, total 0.00"})
+        EXPECT_TRUE(html.contains(QString::fromLatin1(text))) << text << "\n" << html.toStdString();
+    EXPECT_TRUE(prompts.asked().isEmpty()) << prompts.texts().join(QLatin1Char('|')).toStdString();
 }
 
 } // namespace

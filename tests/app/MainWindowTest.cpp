@@ -201,6 +201,38 @@ TEST_F(MainWindowTest, RequestAndResultCommandsOpenTheirWindows)
     EXPECT_EQ(gblInquiryMode, QStringLiteral("Y"));
 }
 
+TEST_F(MainWindowTest, RequestAndResultCommandsAreRefusedWithoutTheirRight)
+{
+    const std::pair<const char*, const char*> commands[] = {
+        {"btnOutRequest", "2"}, {"btnInRequest", "3"}, {"btnResultEntry", "6"}, {"mnuResultEntry", "6"},
+        {"btnInquiry", "7"}, {"mnuVieweditResults", "7"}};
+    for (const auto& [name, right] : commands) {
+        SCOPED_TRACE(name);
+        QStringList others{QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("6"), QStringLiteral("7")};
+        others.removeAll(QString::fromLatin1(right));
+        run(QStringLiteral("DELETE FROM Cardio..tbHeartUserRights"));
+        grant(QStringLiteral("CLERK"), QStringLiteral("|") + others.join(QLatin1Char('|')));
+        prompts.clear();
+        // A window that opens all the same is closed again and counted.
+        bool opened = false;
+        QTimer guard;
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, [&opened] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                opened = true;
+                modal->close();
+            }
+        });
+        guard.start(1000);
+        if (QAction* entry = window().menuEntry(QString::fromLatin1(name)))
+            entry->trigger();
+        else
+            test::child<QAbstractButton>(&window(), QString::fromLatin1(name))->click();
+        EXPECT_FALSE(opened);
+        EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Access denied")});
+    }
+}
+
 TEST_F(MainWindowTest, HeaderClickShowsOneGroupAndResizeRestoresTheRequestLayout)
 {
     window().resize(1000, 700);

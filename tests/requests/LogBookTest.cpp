@@ -58,6 +58,16 @@ TEST_F(LogBookTest, AResultLogRowAndARequestRowRoundTrip)
     EXPECT_EQ(record(), (QStringList{"R3", "12/18/2026", today, "HS001", "12-LEAD ECG", "", "", "", "", "", "", "", "A", "", "O",
                                      "", "", ""}));
 
+    // A saved result without reader, fellow or technician after one with them.
+    run(QStringLiteral("INSERT INTO Cardio..tbHrtLogBook (RequestNum, ItemID, TransDate, ResultDate, PatientType, FormType) "
+                       "VALUES ('R3', 'HS001', ?, ?, 'O', 'A')"),
+        {QDateTime(QDate(2026, 12, 18), QTime(11, 0)), QDateTime(QDate(2026, 12, 19), QTime(8, 0))});
+    ASSERT_TRUE(book.SearchHeartLogBook(QStringLiteral("R1")));
+    ASSERT_TRUE(book.SearchHeartLogBook(QStringLiteral("R3")));
+    for (const QString& carried : {book.ReaderID(), book.Reader(), book.CardioFellowID(), book.CardioFellow(), book.Technician(),
+                                   book.Technologist(), book.DoctorTitle(), book.Doctor(), book.UserID()})
+        EXPECT_TRUE(carried.isEmpty()) << carried.toStdString();
+
     ASSERT_TRUE(book.SearchHeartMaster(QStringLiteral("R1")));
     EXPECT_EQ(book.NurseRequestNum(), QStringLiteral("N77"));
     EXPECT_EQ(book.Doctor(), QStringLiteral("ANA GARCIA"));

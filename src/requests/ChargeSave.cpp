@@ -6,6 +6,7 @@
 #include "requests/clsPackage.h"
 #include "shared/Globals.h"
 #include "shared/clsFunction.h"
+#include "shared/modFunctions.h"
 
 namespace cardio::requests {
 
@@ -202,7 +203,7 @@ SavedCharge saveInpatientCharge(db::Connection& c, const ChargeRequest& request,
             clsFunction::instance().Save_StockPharmaCSRItem(hospNum, idNum, line.code, slip, quantity, amount,
                                                             request.userCode, location, room, requestNum, kind);
             clsFunction::instance().SaveRequestItems(requestNum, hospNum, idNum,
-                                                     QDateTime::currentDateTime().toString(Qt::TextDate), line.code,
+                                                     modFunctions::SystemDateTimeText(), line.code,
                                                      quantity, amount, slip, request.userCode, doctorId, room, location,
                                                      department);
             addRequest(false);

@@ -59,13 +59,19 @@ void clsFunction::SaveRequestItems(const QString& strRequestNum, const QString& 
                                    const QString& strDoctorsID, const QString& strRoomID, const QString& strLocationID,
                                    const QString& strRevenueID)
 {
+    bool inCallersTransaction = false;
     try {
-        cardio::userConnection().callProcedure(
+        cardio::db::Connection& connection = cardio::userConnection();
+        inCallersTransaction = connection.transactionDepth() > 0;
+        connection.callProcedure(
             QStringLiteral("Cardio.dbo.spHrt_SaveRequestItems"),
             {strRequestNum, strRevenueID, strTransDate, strHospNum, strIdNum, strLocationID, strItemID,
              QString::number(dblQuantity, 'g', 15), QString::number(dblAmount, 'g', 15), strRoomID, strRefNum,
              strNurseRequest, strDoctorsID});
     } catch (const std::exception& e) {
+        // Within a save the save itself is undone and reported as one failure.
+        if (inCallersTransaction)
+            throw;
         cardio::ui::Prompts::show(QStringLiteral("ERROR : ") + QString::fromUtf8(e.what()), QStringLiteral("Message"),
                                   cardio::ui::Icon::Information);
     }

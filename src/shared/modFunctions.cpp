@@ -225,4 +225,9 @@ QString GetRequestIdNum(const QString& requestNum)
     }
 }
 
+QString SystemDateTimeText()
+{
+    return QDateTime::currentDateTime().toString(QStringLiteral("M/d/yyyy h:mm:ss AP"));
+}
+
 } // namespace modFunctions

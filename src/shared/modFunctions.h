@@ -67,4 +67,8 @@ cardio::SqlCommand SqlSetResult196(const QString& value, const QString& requestN
 // Admission number of a request; empty text when there is none or anything fails.
 QString GetRequestIdNum(const QString& requestNum);
 
+// The workstation's current date and time in the system's default text form
+// ("12/16/2026 9:05:00 PM"), as a value handed to the database as text.
+QString SystemDateTimeText();
+
 } // namespace modFunctions

@@ -332,10 +332,23 @@ TEST_F(StockLineTest, APharmacyLineIsPostedToTheStockCardNotBilled)
     EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Item not found on file.")));
     grid().SetCellText(2, 1, QString());
     grid().SetCellText(2, 2, QString());
-    ASSERT_TRUE(w().Save_request());
+    prompts.clear();
+    ASSERT_TRUE(w().Save_request()) << prompts.texts().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Inventory..tbStockCard WHERE ItemId = 'PH0001' AND RefNum = 'C1H'")).toInt(), 1);
     EXPECT_EQ(value(QStringLiteral("SELECT RevenueID FROM Cardio..tbHrtMaster WHERE ItemID = 'PH0001'")).toString(), QStringLiteral("PH"));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbHrtRequestItems WHERE ItemID = 'PH0001' AND RefNum = 'C1H' "
+                                   "AND TransDate IS NOT NULL")).toInt(), 1);
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Billing..tbBillDetail")).toInt(), 0);
+}
+
+TEST_F(StockLineTest, AFailedRequestItemUndoesTheStockPostingAndTheWholeSave)
+{
+    enterLine(QStringLiteral("PH"), QStringLiteral("PH0001"));
+    run(QStringLiteral("DROP TABLE Cardio..tbHrtRequestItems"));
+    EXPECT_FALSE(w().Save_request());
+    EXPECT_FALSE(prompts.wasAsked(QStringLiteral("Data Successfully Saved!")));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Inventory..tbStockCard")).toInt(), 0);
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbHrtMaster")).toInt(), 0);
 }
 
 } // namespace

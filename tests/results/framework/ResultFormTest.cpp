@@ -214,6 +214,25 @@ TEST_F(DefaultEntryTest, DoctorLookupShowsTheNameInTheLookupFormAndTheReaderWith
     EXPECT_EQ(form->txtDoctor->text(), "LIM,ANA T") << "a code not found changes nothing";
 }
 
+TEST_F(DefaultEntryTest, ZipCodeLookupFillsTheTownAndKeepsTheFocusOnAnUnknownCode)
+{
+    run("INSERT INTO Build_File..tbCoAddress (ZipCode, Town, Province) VALUES ('4000', ' LAKE TOWN ', 'LAKE PROVINCE')");
+    auto form = openForm<frmDefaultEntry>(false);
+    form->txtZipCode->setText(QStringLiteral("4000"));
+    EXPECT_TRUE(form->txtZipCode_Validate());
+    EXPECT_EQ(form->txtZipCode->text(), QStringLiteral("4000"));
+    EXPECT_EQ(form->txtTown->text(), QStringLiteral("LAKE TOWN, LAKE PROVINCE"));
+
+    form->txtZipCode->setText(QStringLiteral("9999"));
+    gblCodeSearch->setSearchMode(false);
+    EXPECT_FALSE(form->txtZipCode_Validate());
+    EXPECT_EQ(form->txtTown->text(), QStringLiteral("LAKE TOWN, LAKE PROVINCE"));
+
+    form->txtZipCode->clear();
+    EXPECT_TRUE(form->txtZipCode_Validate()) << "an empty box looks nothing up";
+    EXPECT_EQ(conn().scalar(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbHrtLogBook")).toInt(), 0) << "nothing of the address is saved";
+}
+
 TEST_F(DefaultEntryTest, PrintSavesThenShowsTheReportWithTheSavedTextsAndCloses)
 {
     auto form = openForm<frmDefaultEntry>(false);

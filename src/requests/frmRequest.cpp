@@ -1227,12 +1227,15 @@ void frmRequest::saveCommand(bool print)
         txtDoctorID->setFocus();
         return;
     }
-    if (!m_access->WithRights(employeeCode(), QStringLiteral("19")) && gblClientName == QLatin1String("TERSI")) {
+    const bool mayCharge = m_access->WithRights(employeeCode(), QStringLiteral("19"));
+    if (!mayCharge && gblClientName == QLatin1String("TERSI")) {
         frmTransaction_UserValidation::instance().exec();
         if (!m_access->WithRights(gblValidatedUser, QStringLiteral("19"))) {
             Prompts::show(QStringLiteral("Access denied"), QString(), Icon::Critical);
             return;
         }
+    } else if (!mayCharge && chargesNeedEarlierValidation() && gblValidatedUser.isEmpty()) {
+        return;
     }
     if (print)
         logAction(QStringLiteral("Click Save and Print; "));

@@ -109,6 +109,9 @@ protected:
     // The entry of the patient list's type box set when the window closes back to it.
     virtual int listPatientType() const { return -1; }
     virtual bool returnsToPatientList() const { return !m_nurse; }
+    // Whether a user without right 19 charges only after a supervisor validated earlier in
+    // this run (every site but TERSI, which validates at once).
+    virtual bool chargesNeedEarlierValidation() const { return false; }
     // The site whose charge-slip layout is printed.
     virtual QString slipClientName() const;
 

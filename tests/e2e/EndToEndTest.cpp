@@ -295,7 +295,7 @@ TEST_F(e2e, AnInPatientRequestIsResultedPrintedAndFoundAgain)
 
 TEST_F(e2e, AnOutPatientRequestIsSavedAndItsSlipPrinted)
 {
-    conn().execute(QStringLiteral("UPDATE Cardio..tbHeartUserRights SET EmployeeRights = '|2|3|6|7' WHERE EmployeeID = ?"), {kUser});
+    conn().execute(QStringLiteral("UPDATE Cardio..tbHeartUserRights SET EmployeeRights = '|2|3|6|7|19' WHERE EmployeeID = ?"), {kUser});
     startProgram();
     ASSERT_FALSE(HasFatalFailure());
 

@@ -52,6 +52,7 @@ protected:
     QString saveLines(cardio::requests::ChargeRequest& request) override;
     cardio::requests::SlipWindowValues slipValues() const override;
     int listPatientType() const override { return 1; }   // "Out-Patient"
+    bool chargesNeedEarlierValidation() const override { return true; }
 
 private:
     void loadOutpatient();

@@ -56,6 +56,9 @@ protected:
         gblIsMarkup = false;
         gblIsAllowERRate = false;
         gblIsAllowValidate = false;
+        gblValidatedUser.clear();
+        // Right 19: charging without a supervisor's validation.
+        run(QStringLiteral("INSERT INTO Cardio..tbHeartUserRights (EmployeeID, EmployeeRights) VALUES ('CLERK', '|19')"));
     }
     void TearDown() override
     {
@@ -200,6 +203,23 @@ TEST_F(OutRequestWindowTest, SaveAndPrintWritesTheOutPatientsRowsAndPrintsTheirS
     const QString slip = prompts.printed().first();
     for (const char* shown : {"C1H", "REYES, ELENA MARQUEZ", "500001B", "12-LEAD ECG", "2D ECHO WITH DOPPLER", "4,200.00"})
         EXPECT_TRUE(slip.contains(QString::fromLatin1(shown))) << shown << "\n" << slip.toStdString();
+}
+
+TEST_F(OutRequestWindowTest, WithoutRight19OnlyAnEarlierSupervisorValidationLetsTheSaveGoOn)
+{
+    run(QStringLiteral("DELETE FROM Cardio..tbHeartUserRights WHERE EmployeeID = 'CLERK'"));
+    openOutpatient(QStringLiteral("500001B"));
+    enterLine(QStringLiteral("HS"), QStringLiteral("HS001"));
+    w().show();
+    w().cmdSave->click();
+    EXPECT_TRUE(w().isVisible());
+    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(count(QStringLiteral("Cardio..tbHrtMaster")), 0);
+
+    gblValidatedUser = QStringLiteral("SUP1");   // validated earlier in this run
+    w().cmdSave->click();
+    EXPECT_FALSE(w().isVisible());
+    EXPECT_EQ(count(QStringLiteral("Cardio..tbHrtMaster"), QStringLiteral("UserID = 'CLERK'")), 1);
 }
 
 TEST_F(OutRequestWindowTest, AWalkInsSaveMarksTheReceiptAndTakesNoSlip)

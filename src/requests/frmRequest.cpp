@@ -515,7 +515,7 @@ void frmRequest::loadNurseLine(int row, const QString& itemId, const QString& ex
     grdInput->SetCellText(row, ColDept, gblRevenueID);
     grdInput->SetCellText(row, ColCode, itemId);
     grdInput->SetCellText(row, ColDesc, exam);
-    grdInput->SetCellText(row, ColType, QStringLiteral("ROUTINE"));
+    grdInput->SetCellText(row, ColType, lineType());
     const double qty = rq::isNumber(quantity) ? quantity.trimmed().toDouble() : 1.0;
     grdInput->SetCellText(row, ColQty, quantity.isEmpty() ? QStringLiteral("1") : QString::number(qty));
     if (gblCodeSearch && gblCodeSearch->SearchListing(itemId, 17)) {
@@ -609,7 +609,7 @@ void frmRequest::loadCashLines()
         for (int i = 1; !rows.eof(); rows.moveNext(), ++i) {
             grdInput->SetCellText(i, ColCode, rows.text(QStringLiteral("itemid")));
             grdInput->SetCellText(i, ColDesc, rows.text(QStringLiteral("exam")));
-            grdInput->SetCellText(i, ColType, QStringLiteral("ROUTINE"));
+            grdInput->SetCellText(i, ColType, lineType());
             grdInput->SetCellText(i, ColQty, QString::number(rows.value(QStringLiteral("Quantity")).toDouble()));
             const double amount = rows.value(QStringLiteral("Amount")).toDouble();
             grdInput->SetCellText(i, ColAmount, rq::formatPrice(amount));
@@ -693,7 +693,7 @@ void frmRequest::Search_Exam(const QString& code)
     }
     grdInput->SetCellText(row, ColCode, exam.ResultCode);
     grdInput->SetCellText(row, ColDesc, exam.HSExam);
-    grdInput->SetCellText(row, ColType, QStringLiteral("ROUTINE"));
+    grdInput->SetCellText(row, ColType, lineType());
     grdInput->SetCellText(row, ColAmount, QStringLiteral("1"));
     if (!m_cashBasis)
         clsLogBook::instance().WarningAlreadyCharge(txtIdNum->text(), gblRevenueID, exam.ResultCode, exam.HSExam);
@@ -748,7 +748,7 @@ void frmRequest::Search_Doctor(const QString&)
     grdInput->SetCellText(row, ColRevenue, QStringLiteral("MD"));
     grdInput->SetCellText(row, ColCode, d.ResultCode);
     grdInput->SetCellText(row, ColDesc, d.LastName + QLatin1Char(',') + d.FirstName + QLatin1Char(' ') + d.MiddleName);
-    grdInput->SetCellText(row, ColType, QStringLiteral("ROUTINE"));
+    grdInput->SetCellText(row, ColType, lineType());
     grdInput->SetCellText(row, ColQty, QStringLiteral("1"));
     grdInput->UnlockColumn(ColUnit);
     grdInput->UnlockColumn(ColAmount);
@@ -771,10 +771,10 @@ void frmRequest::Search_Drug(const QString& code, const QString& locationId)
         grdInput->setCurrentCol(ColDept);
         return;
     }
-    const double price = gblDrug->Drug().Invent().SellingPriceIn;
+    const double price = sellingPrice(gblDrug->Drug().Invent());
     grdInput->SetCellText(row, ColCode, item);
     grdInput->SetCellText(row, ColDesc, gblDrug->Drug().DrugName());
-    grdInput->SetCellText(row, ColType, QStringLiteral("ROUTINE"));
+    grdInput->SetCellText(row, ColType, lineType());
     grdInput->SetCellText(row, ColQty, QStringLiteral("1"));
     grdInput->SetCellText(row, ColAmount, rq::formatPrice(price));
     grdInput->SetCellText(row, ColUnit, rq::formatPrice(price));
@@ -801,7 +801,7 @@ void frmRequest::Search_OtherRevenue(const QString& code)
     const OtherRevenueRow item = gblCodeSearch->OtherRevenueRecord();
     grdInput->SetCellText(row, ColCode, item.ResultCode);
     grdInput->SetCellText(row, ColDesc, item.OtherRevenue);
-    grdInput->SetCellText(row, ColType, QStringLiteral("ROUTINE"));
+    grdInput->SetCellText(row, ColType, lineType());
     grdInput->SetCellText(row, ColQty, QStringLiteral("1"));
     if (!txtOrNo->text().startsWith(QLatin1String("OR")))
         clsLogBook::instance().WarningAlreadyCharge(txtIdNum->text(), dept, item.ResultCode, item.OtherRevenue);
@@ -1204,6 +1204,16 @@ rq::SlipWindowValues frmRequest::slipValues() const
     w.validatedUserName = gblValidatedUserName;
     w.employeeName = gblCurrentUser ? gblCurrentUser->EmployeeName() : QString();
     return w;
+}
+
+QString frmRequest::lineType() const
+{
+    return QStringLiteral("ROUTINE");
+}
+
+double frmRequest::sellingPrice(const DrugInventRow& item) const
+{
+    return item.SellingPriceIn;
 }
 
 QString frmRequest::slipClientName() const

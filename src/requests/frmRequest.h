@@ -19,6 +19,7 @@ class ctlGrid;
 class clsCheckAccess;
 struct HSExamRow;
 struct OtherRevenueRow;
+struct DrugInventRow;
 
 // In-patient request entry: the exams and other charges requested for one patient, priced
 // line by line by the site's rules, saved as requests and bill lines, its charge slip
@@ -112,6 +113,10 @@ protected:
     // Whether a user without right 19 charges only after a supervisor validated earlier in
     // this run (every site but TERSI, which validates at once).
     virtual bool chargesNeedEarlierValidation() const { return false; }
+    // The service type a looked-up line starts with.
+    virtual QString lineType() const;
+    // The price of a pharmacy or supply item for this kind of patient.
+    virtual double sellingPrice(const DrugInventRow& item) const;
     // The site whose charge-slip layout is printed.
     virtual QString slipClientName() const;
 

@@ -3,6 +3,7 @@
 #include "controls/ctlGrid.h"
 #include "platform/database/Connection.h"
 #include "platform/suite/clsCurrentUser.h"
+#include "platform/suite/clsDrug.h"
 #include "platform/suite/clsPatient.h"
 #include "platform/suite/clscodesearch.h"
 #include "requests/ChargeRates.h"
@@ -188,6 +189,11 @@ void frmOutRequest::pricePickedExam(int row, const HSExamRow& exam)
         return;
     grdInput->SetCellText(row, ColAmount, price.amount);
     grdInput->SetCellText(row, ColUnit, price.unit);
+}
+
+double frmOutRequest::sellingPrice(const DrugInventRow& item) const
+{
+    return item.SellingPriceout;
 }
 
 QString frmOutRequest::markupSettingsQuery() const

@@ -48,6 +48,8 @@ protected:
     void pricePickedExam(int row, const HSExamRow& exam) override;
     void afterLoad() override {}   // out-patients have no admitting diagnosis or precautions here
     bool refusesDuplicateExams() const override { return false; }
+    QString lineType() const override { return QStringLiteral("STATION"); }
+    double sellingPrice(const DrugInventRow& item) const override;
     QString markupSettingsQuery() const override;
     QString saveLines(cardio::requests::ChargeRequest& request) override;
     cardio::requests::SlipWindowValues slipValues() const override;

@@ -150,7 +150,6 @@ void frmReceivableEntry::pricePickedExam(int row, const HSExamRow& exam)
     const QString price = portablePrice(exam.RateA);
     grdInput->SetCellText(row, ColAmount, price);
     grdInput->SetCellText(row, ColUnit, price);
-    grdInput->SetCellText(row, ColType, QStringLiteral("STATION"));
 }
 
 void frmReceivableEntry::priceOtherRevenueLine(int row, const OtherRevenueRow& item)
@@ -158,7 +157,6 @@ void frmReceivableEntry::priceOtherRevenueLine(int row, const OtherRevenueRow& i
     const QString price = portablePrice(item.RateA);
     grdInput->SetCellText(row, ColAmount, price);
     grdInput->SetCellText(row, ColUnit, price);
-    grdInput->SetCellText(row, ColType, QStringLiteral("STATION"));
 }
 
 QString frmReceivableEntry::saveLines(rq::ChargeRequest& request)

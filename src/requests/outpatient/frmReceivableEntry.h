@@ -30,6 +30,7 @@ protected:
     void pricePickedExam(int row, const HSExamRow& exam) override;
     void priceOtherRevenueLine(int row, const OtherRevenueRow& item) override;
     bool refusesDuplicateExams() const override { return false; }
+    QString lineType() const override { return QStringLiteral("STATION"); }
     QString saveLines(cardio::requests::ChargeRequest& request) override;
     cardio::requests::SlipWindowValues slipValues() const override;
     bool returnsToPatientList() const override { return false; }

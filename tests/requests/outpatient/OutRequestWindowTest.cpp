@@ -1,5 +1,6 @@
 #include "controls/ctlGrid.h"
 #include "platform/database/Procedure.h"
+#include "platform/suite/clsDrug.h"
 #include "platform/suite/clsPatient.h"
 #include "platform/suite/clscodesearch.h"
 #include "reports/ReportRoutines.h"
@@ -138,7 +139,7 @@ TEST_F(OutRequestWindowTest, AnOutPatientOpensOnItsRegistrationAndIsPricedByTheO
     EXPECT_EQ(grid().columnItems(4), (QStringList{"STAT/BEDSIDE", "STATION"}));
 
     enterLine(QStringLiteral("HS"), QStringLiteral("HS002"));   // RateA, not the in-patient room class
-    EXPECT_EQ(line(1), (QStringList{"HS", "HS002", "2D ECHO WITH DOPPLER", "ROUTINE", "1", "3800.00", "3800.00", "HS"}));
+    EXPECT_EQ(line(1), (QStringList{"HS", "HS002", "2D ECHO WITH DOPPLER", "STATION", "1", "3800.00", "3800.00", "HS"}));
     w().chkPortable->setChecked(true);
     enterLine(QStringLiteral("HS"), QStringLiteral("HS001"));   // portable: RateA + 500
     EXPECT_EQ(grid().CellText(2, 7), QStringLiteral("900.00"));
@@ -220,6 +221,26 @@ TEST_F(OutRequestWindowTest, WithoutRight19OnlyAnEarlierSupervisorValidationLets
     w().cmdSave->click();
     EXPECT_FALSE(w().isVisible());
     EXPECT_EQ(count(QStringLiteral("Cardio..tbHrtMaster"), QStringLiteral("UserID = 'CLERK'")), 1);
+}
+
+TEST_F(OutRequestWindowTest, APharmacyLineTakesTheOutPatientPriceAndIsPostedToTheStockCard)
+{
+    gblPHRevenueID = QStringLiteral("PH");
+    gblPHLocationID = QStringLiteral("196");
+    gblCSRevenueID.clear();
+    gblDrug = std::make_shared<clsDrug>();
+    ASSERT_TRUE(gblDrug->InitConnect(gblCurrentUser->SQLConnection()));
+    openOutpatient(QStringLiteral("500001B"));
+    enterLine(QStringLiteral("PH"), QStringLiteral("PH0001"));
+    EXPECT_EQ(line(1), (QStringList{"PH", "PH0001", "ASPIRIN 80MG TABLET", "STATION", "1", "5.00", "5.00", ""}));   // not the in-patient 6.00
+    const bool saved = w().Save_Data();
+    gblDrug.reset();
+    gblPHRevenueID.clear();
+    gblPHLocationID.clear();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(count(QStringLiteral("Inventory..tbStockCard"), QStringLiteral("ItemId = 'PH0001' AND RefNum = 'C1H'")), 1);
+    EXPECT_EQ(count(QStringLiteral("Cardio..tbHrtMaster"), QStringLiteral("ItemID = 'PH0001' AND PatientType = 'O' AND RoomID = 'OPD'")), 1);
+    EXPECT_EQ(count(QStringLiteral("Billing..tbBillDetail")), 0);
 }
 
 TEST_F(OutRequestWindowTest, AWalkInsSaveMarksTheReceiptAndTakesNoSlip)

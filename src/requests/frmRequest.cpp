@@ -849,16 +849,9 @@ void frmRequest::gridKey(int& keyCode)
             return;
         }
         break;
-    case ColQty: {
-        const QString q = grdInput->CellText(row, ColQty), u = grdInput->CellText(row, ColUnit);
-        const double quantity = rq::isNumber(q) ? q.trimmed().toDouble() : 1.0;
-        const double price = rq::isNumber(u) ? u.trimmed().toDouble() : 0.0;
-        grdInput->SetCellText(row, ColAmount, rq::formatPrice(quantity * price));
-        grdInput->setCurrentCol(ColAmount);
-        break;
-    }
+    case ColQty:
     case ColUnit:
-        grdInput->SetCellText(row, ColAmount, grdInput->CellText(row, ColUnit));
+        amountAfterEnter(row, grdInput->CurrentCol());
         break;
     case ColDoctor:
         lookup();
@@ -867,6 +860,19 @@ void frmRequest::gridKey(int& keyCode)
         break;
     }
     computeTotal();
+}
+
+void frmRequest::amountAfterEnter(int row, int col)
+{
+    if (col == ColUnit) {
+        grdInput->SetCellText(row, ColAmount, grdInput->CellText(row, ColUnit));
+        return;
+    }
+    const QString q = grdInput->CellText(row, ColQty), u = grdInput->CellText(row, ColUnit);
+    const double quantity = rq::isNumber(q) ? q.trimmed().toDouble() : 1.0;
+    const double price = rq::isNumber(u) ? u.trimmed().toDouble() : 0.0;
+    grdInput->SetCellText(row, ColAmount, rq::formatPrice(quantity * price));
+    grdInput->setCurrentCol(ColAmount);
 }
 
 void frmRequest::computeTotal()

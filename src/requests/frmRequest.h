@@ -113,6 +113,8 @@ protected:
     // Whether a user without right 19 charges only after a supervisor validated earlier in
     // this run (every site but TERSI, which validates at once).
     virtual bool chargesNeedEarlierValidation() const { return false; }
+    // The line's Amount after Enter in its Quantity or Amt/Item.
+    virtual void amountAfterEnter(int row, int col);
     // The service type a looked-up line starts with.
     virtual QString lineType() const;
     // The price of a pharmacy or supply item for this kind of patient.

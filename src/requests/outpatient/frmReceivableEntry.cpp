@@ -159,6 +159,17 @@ void frmReceivableEntry::priceOtherRevenueLine(int row, const OtherRevenueRow& i
     grdInput->SetCellText(row, ColUnit, price);
 }
 
+void frmReceivableEntry::amountAfterEnter(int row, int)
+{
+    const QString quantityText = grdInput->CellText(row, ColQty);
+    const QString unitText = grdInput->CellText(row, ColUnit).trimmed();
+    const double quantity = rq::isNumber(quantityText) ? quantityText.trimmed().toDouble() : 1.0;
+    const double price = unitText.isEmpty() ? 0.0 : rq::unitAmount(unitText);
+    const double factor = grdInput->CellText(row, ColType) == QLatin1String("STAT/BEDSIDE") ? 1.25 : 1.0;
+    grdInput->SetCellText(row, ColAmount, rq::formatPrice(price * quantity * factor));
+    grdInput->setCurrentCol(ColAmount);
+}
+
 QString frmReceivableEntry::saveLines(rq::ChargeRequest& request)
 {
     // An admission number is all digits; an out-patient registration is not.

@@ -29,6 +29,8 @@ protected:
     void lookup() override;
     void pricePickedExam(int row, const HSExamRow& exam) override;
     void priceOtherRevenueLine(int row, const OtherRevenueRow& item) override;
+    // Price times quantity, a quarter more for a STAT/BEDSIDE line.
+    void amountAfterEnter(int row, int col) override;
     bool refusesDuplicateExams() const override { return false; }
     QString lineType() const override { return QStringLiteral("STATION"); }
     QString saveLines(cardio::requests::ChargeRequest& request) override;

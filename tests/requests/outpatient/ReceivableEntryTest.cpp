@@ -115,6 +115,39 @@ TEST_F(ReceivableTest, TheEntryOpensOnTheBilledAdmissionAndPricesAtRateA)
     EXPECT_FALSE(w().Is_SeniorCitizen(QStringLiteral("H0000003")));
 }
 
+TEST_F(ReceivableTest, EnterInQuantityOrPriceRecomputesTheLineAStatBedsideLineAQuarterMore)
+{
+    open(QStringLiteral("1000002"));
+    typeLine({"MD", "D002", "CRUZ,JOSE LIM", "STATION", "1", "", "", "MD"});
+    struct Case {
+        const char* type;
+        const char* quantity;
+        const char* unit;
+        int col;
+        const char* amount;
+    };
+    const Case cases[] = {
+        {"STATION", "2", "150", 5, "300.00"},
+        {"STAT/BEDSIDE", "2", "150", 5, "375.00"},
+        {"STAT/BEDSIDE", "2", "150", 6, "375.00"},
+        {"STATION", "", "150", 5, "150.00"},   // no quantity counts one item
+        {"STATION", "1", "", 6, ".00"},
+        {"STATION", "1", ".5", 6, ".50"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.type) + " " + c.quantity + " x " + c.unit);
+        grid().SetCellText(1, 4, QString::fromLatin1(c.type));
+        grid().SetCellText(1, 5, QString::fromLatin1(c.quantity));
+        grid().SetCellText(1, 6, QString::fromLatin1(c.unit));
+        grid().setCurrentRow(1);
+        grid().setCurrentCol(c.col);
+        int enter = 13;
+        emit grid().GridKey(enter);
+        EXPECT_EQ(grid().CellText(1, 7), QString::fromLatin1(c.amount));
+        EXPECT_EQ(grid().CurrentCol(), 7);
+    }
+}
+
 TEST_F(ReceivableTest, ALateChargeIsSavedToTheBilledAccountWithEveryLine)
 {
     open(QStringLiteral("1000002"));

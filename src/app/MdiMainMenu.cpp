@@ -18,6 +18,7 @@
 #include "platform/ui/FormBehaviour.h"
 #include "platform/ui/Prompts.h"
 #include "requests/clsLogBook.h"
+#include "requests/outpatient/frmReceivableSearch.h"
 #include "results/framework/frmCodedValues.h"
 #include "results/framework/frmResultEntry.h"
 #include "results/framework/frmResultInquiry.h"
@@ -519,7 +520,7 @@ void MdiMainMenu::wireCommands()
         {{"btnAssessment", "mnuAssessment"}, "1", {}},               // frmAssesment
         {{"btnOutRequest", "mnuChargeEntry"}, "2", [] { openPatientLookup(1); }},
         {{"btnInRequest", "mnuInPatientRequestEntry"}, "3", [] { openPatientLookup(0); }},
-        {{"btnReceivable", "mnuReceivebleEntry"}, none, {}},         // frmReceivableSearch
+        {{"btnReceivable", "mnuReceivebleEntry"}, none, modal([](QWidget* parent) { return std::make_unique<frmReceivableSearch>(parent); })},
         {{"mnuPharmacy"}, "5", {}},                                  // frmPHEntry
         {{"mnuCSR"}, none, {}},                                      // frmCSEntry
         {{"btnResultEntry"}, "6", [] { openResultEntry(resultsPending() ? 700 : 1180); }},

@@ -22,6 +22,8 @@ public:
     void setCashLink(bool value) { m_cashLink = value; }
     void setCashOrNum(const QString& value) { m_cashOrNum = value; }
     void setCashPrice(double value) { m_cashPrice = value; }
+    QString CashOrNum() const { return m_cashOrNum; }
+    double CashPrice() const { return m_cashPrice; }
     void setCashInPatient(bool value) { m_cashInPatient = value; }
     void setPatHospNum(const QString& value) { m_patHospNum = value; }
     void setPatIdNum(const QString& value) { m_patIdNum = value; }

@@ -57,14 +57,66 @@ QString takeRequestNumber(db::Connection& c)
     return QString::number(row.value(QStringLiteral("RequestNum")).toLongLong());
 }
 
-QString takeChargeSlip(db::Connection& c, const QString& clientName)
+enum class NurseRows { HsAndElExams, EveryExam, None };
+
+// A stock line's kind ("PH" or "CS") and stock location; false for a line of another kind.
+using StockLineRule = bool (*)(const QString& deptId, QString& kind, QString& location);
+
+// The site's pharmacy and central-supply revenue codes, both posted to the site's one stock.
+bool siteStockLine(const QString& deptId, QString& kind, QString& location)
 {
-    if (clientName == QLatin1String("ZEPKO"))
-        return QStringLiteral("HS") + QString::number(hospitaldb::nextNumber(c, QStringLiteral("ipdslip")));
+    if (deptId.isEmpty() || (deptId != gblCSRevenueID && deptId != gblPHRevenueID))
+        return false;
+    const bool supply = !gblCSRevenueID.isEmpty();
+    kind = supply ? QStringLiteral("CS") : QStringLiteral("PH");
+    location = supply ? gblCSLocationID : gblPHLocationID;
+    return true;
+}
+
+// Receivables: "HM" pharmacy items, "HP" and "HN" central-supply items.
+bool receivableStockLine(const QString& deptId, QString& kind, QString& location)
+{
+    if (deptId == QLatin1String("HM")) {
+        kind = QStringLiteral("PH");
+        location = QStringLiteral("198");
+        return true;
+    }
+    if (deptId == QLatin1String("HP") || deptId == QLatin1String("HN")) {
+        kind = QStringLiteral("CS");
+        location = QStringLiteral("197");
+        return true;
+    }
+    return false;
+}
+
+// What differs between the in-patient, out-patient and receivable saves.
+struct SaveRules {
+    QString zepkoSeries;            // the ZEPKO slip counter; empty: the department's series at every site
+    QString slipSuffix;             // "H" for requests, "V" for receivables
+    QString requestRoom;            // the room slot of the request rows
+    NurseRows nurseRows;
+    bool nurseRowsOnCashBasis;      // a cash-paid exam gets its nurse rows too
+    bool examRemarks;               // department exams carry the request remark
+    QString examBillDeptCode;       // the department slot of an exam's bill row
+    StockLineRule stockLine;
+    bool updatesReceivable;         // the billed account's receivable is brought up to date
+};
+
+const SaveRules kInpatient{QStringLiteral("ipdslip"), QStringLiteral("H"), QString(), NurseRows::HsAndElExams, true, true,
+                           QStringLiteral("HS"), siteStockLine, false};
+const SaveRules kOutpatient{QStringLiteral("opdslip"), QStringLiteral("H"), QStringLiteral("OPD"), NurseRows::EveryExam, false, true,
+                            QStringLiteral("HS"), siteStockLine, false};
+const SaveRules kReceivable{QString(), QStringLiteral("V"), QString(), NurseRows::None, false, false, QString(), receivableStockLine,
+                            true};
+
+QString takeChargeSlip(db::Connection& c, const QString& clientName, const SaveRules& rules)
+{
+    if (!rules.zepkoSeries.isEmpty() && clientName == QLatin1String("ZEPKO"))
+        return QStringLiteral("HS") + QString::number(hospitaldb::nextNumber(c, rules.zepkoSeries));
     db::RecordSet row = c.callProcedure(QStringLiteral("Cardio..sp_hrtgetrefnum"));
     if (row.isEmpty())
         throw db::DatabaseError(QStringLiteral("No charge-slip number could be taken."));
-    return QStringLiteral("C") + QString::number(row.value(QStringLiteral("ChargeSlip")).toLongLong()) + QStringLiteral("H");
+    return QStringLiteral("C") + QString::number(row.value(QStringLiteral("ChargeSlip")).toLongLong()) + rules.slipSuffix;
 }
 
 } // namespace
@@ -90,7 +142,9 @@ std::optional<ChargeRefusal> checkChargeLines(const ChargeRequest& request)
     return std::nullopt;
 }
 
-SavedCharge saveInpatientCharge(db::Connection& c, const ChargeRequest& request, QString& formType)
+namespace {
+
+SavedCharge saveCharge(db::Connection& c, const ChargeRequest& request, QString& formType, const SaveRules& rules)
 {
     const QString department = gblRevenueID.isEmpty() ? QStringLiteral("HS") : gblRevenueID;
     const QString doctorId = request.doctorId.trimmed();
@@ -108,7 +162,7 @@ SavedCharge saveInpatientCharge(db::Connection& c, const ChargeRequest& request,
     db::Transaction transaction(c);
     saved.serverDate = c.serverNow();
     if (!request.cashBasis)
-        saved.chargeSlip = takeChargeSlip(c, request.clientName);
+        saved.chargeSlip = takeChargeSlip(c, request.clientName, rules);
     const QString slip = saved.chargeSlip;
     const QString billDate = billDateText(saved.serverDate);
 
@@ -146,17 +200,18 @@ SavedCharge saveInpatientCharge(db::Connection& c, const ChargeRequest& request,
             }
             QVariantList args{hospNum, idNum, requestNum, code, amount, doctorId, request.patientType, refNum,
                               request.userCode, nurseNum, keptFormType, quantity, pfFlag, readerId, readerFee,
-                              outsideDoctor, QString(), QString(), QString()};
-            if (departmentExam)
+                              outsideDoctor, rules.requestRoom, QString(), QString()};
+            if (departmentExam && rules.examRemarks)
                 args << request.remark;
             args << line.deptId << QStringLiteral("N");
             c.callProcedure(QStringLiteral("Cardio..sp_hrtaddrequest"), args);
         };
-        auto addBill = [&](const QString& revenue) {
+        auto addBill = [&](const QString& revenue, const QString& deptCode = QStringLiteral("HS")) {
             c.callProcedure(QStringLiteral("Cardio..sp_addbill"),
                             {request.patientType, request.idNumText, billDate, slip, code, amount, revenue,
-                             request.userCode, quantity, QStringLiteral("HS"), chargeType, doctorId, outsideDoctor});
+                             request.userCode, quantity, deptCode, chargeType, doctorId, outsideDoctor});
         };
+        QString stockKind, stockLocation;
 
         if (line.deptId == department) {
             db::RecordSet exam = c.openRecordset(
@@ -164,7 +219,10 @@ SavedCharge saveInpatientCharge(db::Connection& c, const ChargeRequest& request,
             if (!exam.isEmpty())
                 keptFormType = exam.text(QStringLiteral("FormType"));
             addRequest(true);
-            const bool nurseRows = line.revenue == QLatin1String("HS") || line.revenue == QLatin1String("EL");
+            const bool nurseRows = (!request.cashBasis || rules.nurseRowsOnCashBasis)
+                                && (rules.nurseRows == NurseRows::EveryExam
+                                || (rules.nurseRows == NurseRows::HsAndElExams
+                                    && (line.revenue == QLatin1String("HS") || line.revenue == QLatin1String("EL"))));
             if (nurseRows) {
                 if (!request.nurseCommunication) {
                     c.callProcedure(QStringLiteral("Cardio..sp_addnurselogbook"),
@@ -180,8 +238,10 @@ SavedCharge saveInpatientCharge(db::Connection& c, const ChargeRequest& request,
             }
             if (request.cashBasis)
                 c.callProcedure(QStringLiteral("Cardio..sp_updatecash"), {request.cashOrNum, code, line.revenue, QString()});
-            else
+            else if (rules.nurseRows == NurseRows::HsAndElExams)
                 addBill(nurseRows ? line.revenue : QStringLiteral("MD"));
+            else
+                addBill(line.deptId, rules.examBillDeptCode);
         } else if (line.deptId == QLatin1String("MD")) {
             addBill(QStringLiteral("MD"));
             addRequest(false);
@@ -196,15 +256,12 @@ SavedCharge saveInpatientCharge(db::Connection& c, const ChargeRequest& request,
             package.setPatientName(request.lastName + QStringLiteral(", ") + request.firstName + QLatin1Char(' ') + request.middleName);
             package.setRoomID(request.room);
             package.Save_ChargePackage(request.patientType, slip, requestNum, line.code);
-        } else if (!line.deptId.isEmpty() && (line.deptId == gblCSRevenueID || line.deptId == gblPHRevenueID)) {
-            const bool supply = !gblCSRevenueID.isEmpty();
-            const QString kind = supply ? QStringLiteral("CS") : QStringLiteral("PH");
-            const QString location = supply ? gblCSLocationID : gblPHLocationID;
+        } else if (rules.stockLine(line.deptId, stockKind, stockLocation)) {
             clsFunction::instance().Save_StockPharmaCSRItem(hospNum, idNum, line.code, slip, quantity, amount,
-                                                            request.userCode, location, room, requestNum, kind);
+                                                            request.userCode, stockLocation, room, requestNum, stockKind);
             clsFunction::instance().SaveRequestItems(requestNum, hospNum, idNum,
                                                      modFunctions::SystemDateTimeText(), line.code,
-                                                     quantity, amount, slip, request.userCode, doctorId, room, location,
+                                                     quantity, amount, slip, request.userCode, doctorId, room, stockLocation,
                                                      department);
             addRequest(false);
         } else {
@@ -212,9 +269,28 @@ SavedCharge saveInpatientCharge(db::Connection& c, const ChargeRequest& request,
             addRequest(false);
         }
     }
+    if (rules.updatesReceivable)
+        c.callProcedure(QStringLiteral("Billing..sp_Pars_UpdateReceivableOtherInfo"), {idNum, QStringLiteral("0")});
     transaction.commit();
     formType = keptFormType;
     return saved;
+}
+
+} // namespace
+
+SavedCharge saveInpatientCharge(db::Connection& c, const ChargeRequest& request, QString& formType)
+{
+    return saveCharge(c, request, formType, kInpatient);
+}
+
+SavedCharge saveOutpatientCharge(db::Connection& c, const ChargeRequest& request, QString& formType)
+{
+    return saveCharge(c, request, formType, kOutpatient);
+}
+
+SavedCharge saveReceivableCharge(db::Connection& c, const ChargeRequest& request, QString& formType)
+{
+    return saveCharge(c, request, formType, kReceivable);
 }
 
 } // namespace cardio::requests

@@ -56,6 +56,13 @@ struct SavedCharge {
 // failure nothing stays written and the error is raised. formType carries the form type of
 // the last department exam from save to save.
 SavedCharge saveInpatientCharge(db::Connection& connection, const ChargeRequest& request, QString& formType);
+// The same for an out-patient or walk-in: every department exam is billed under its own
+// department and gets its nurse rows, the request rows name the out-patient room "OPD",
+// and the slip at ZEPKO comes from the out-patient series.
+SavedCharge saveOutpatientCharge(db::Connection& connection, const ChargeRequest& request, QString& formType);
+// A late charge to a billed account, under a "C...V" slip: no nurse rows, no request remark,
+// "HM", "HP" and "HN" lines posted to the stock card, and the account's receivable updated.
+SavedCharge saveReceivableCharge(db::Connection& connection, const ChargeRequest& request, QString& formType);
 
 // Text of a bill row's transaction date.
 QString billDateText(const QDateTime& when);

@@ -20,6 +20,8 @@
 #include "requests/ChargeSlip.h"
 #include "requests/clsLogBook.h"
 #include "requests/frmListCashInPatient.h"
+#include "requests/outpatient/frmListCashComm.h"
+#include "requests/outpatient/frmOutRequest.h"
 #include "shared/Connections.h"
 #include "shared/Globals.h"
 #include "shared/clsFunction.h"
@@ -85,10 +87,12 @@ frmRequest& frmRequest::instance()
     return *window;
 }
 
-frmRequest::frmRequest(QWidget* parent) : QDialog(parent)
+frmRequest::frmRequest(QWidget* parent) : frmRequest(parent, QStringLiteral("frmRequest"), QStringLiteral("Request Entry")) {}
+
+frmRequest::frmRequest(QWidget* parent, const QString& name, const QString& caption) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("frmRequest"));
-    setWindowTitle(QStringLiteral("Request Entry"));
+    setObjectName(name);
+    setWindowTitle(caption);
     m_access = new clsCheckAccess;
 
     txtLname = field(this, "txtLname");
@@ -352,6 +356,11 @@ void frmRequest::Form_Load()
         chkMarkupfee->show();
     lblCS->setText(gblCSRevenueID.isEmpty() ? QString() : gblCSRevenueID + QStringLiteral(" - Cardio Supplies"));
     lblPH->setText(gblPHRevenueID.isEmpty() ? QString() : gblPHRevenueID + QStringLiteral(" - Cardio Meds"));
+    afterLoad();
+}
+
+void frmRequest::afterLoad()
+{
     txtDiagnosis->setText(GetDiagnosis(txtIdNum->text()));
     logAction(QStringLiteral("Open Request Entry Form; "));
     const bool precautions = !GetPrecaution(txtIdNum->text().trimmed()).isEmpty();
@@ -506,16 +515,25 @@ void frmRequest::loadNurseLine(int row, const QString& itemId, const QString& ex
     grdInput->SetCellText(row, ColDept, gblRevenueID);
     grdInput->SetCellText(row, ColCode, itemId);
     grdInput->SetCellText(row, ColDesc, exam);
-    grdInput->SetCellText(row, ColType, QStringLiteral("ROUTINE"));
+    grdInput->SetCellText(row, ColType, lineType());
     const double qty = rq::isNumber(quantity) ? quantity.trimmed().toDouble() : 1.0;
     grdInput->SetCellText(row, ColQty, quantity.isEmpty() ? QStringLiteral("1") : QString::number(qty));
     if (gblCodeSearch && gblCodeSearch->SearchListing(itemId, 17)) {
-        const HSExamRow exam17 = gblCodeSearch->HSExamRecord();
         if (gblIsAllowUnrestricted == QLatin1String("1")) {
             const bool refused = restrictedRefused(revenueId, itemId, m_patIdNum);
             cmdSave->setEnabled(!refused);
             cmdSavePrint->setEnabled(!refused);
         }
+        priceNurseLine(row, gblCodeSearch->HSExamRecord(), qty);
+    }
+    grdInput->SetCellText(row, ColRevenue, revenueId);
+    m_nurseRequestNums[row] = requestNum;
+}
+
+void frmRequest::priceNurseLine(int row, const HSExamRow& exam17, double qty)
+{
+    {
+        const QString itemId = grdInput->CellText(row, ColCode);
         rq::ChargeRates rates(cardio::userConnection());
         const QString idText = txtIdNum->text();
         double price = 0;
@@ -563,8 +581,6 @@ void frmRequest::loadNurseLine(int row, const QString& itemId, const QString& ex
             grdInput->SetCellText(row, ColAmount, rq::formatPrice(price * qty));
         }
     }
-    grdInput->SetCellText(row, ColRevenue, revenueId);
-    m_nurseRequestNums[row] = requestNum;
 }
 
 bool frmRequest::restrictedRefused(QString revenue, const QString& code, const QString& admission)
@@ -593,7 +609,7 @@ void frmRequest::loadCashLines()
         for (int i = 1; !rows.eof(); rows.moveNext(), ++i) {
             grdInput->SetCellText(i, ColCode, rows.text(QStringLiteral("itemid")));
             grdInput->SetCellText(i, ColDesc, rows.text(QStringLiteral("exam")));
-            grdInput->SetCellText(i, ColType, QStringLiteral("ROUTINE"));
+            grdInput->SetCellText(i, ColType, lineType());
             grdInput->SetCellText(i, ColQty, QString::number(rows.value(QStringLiteral("Quantity")).toDouble()));
             const double amount = rows.value(QStringLiteral("Amount")).toDouble();
             grdInput->SetCellText(i, ColAmount, rq::formatPrice(amount));
@@ -670,17 +686,31 @@ void frmRequest::Search_Exam(const QString& code)
         cmdSave->setEnabled(true);
         cmdSavePrint->setEnabled(true);
     }
-    if (isDuplicateItem(exam.ResultCode, dept)) {
+    if (refusesDuplicateExams() && isDuplicateItem(exam.ResultCode, dept)) {
         Prompts::show(QStringLiteral("You have already entered that item code"), QStringLiteral("Message"), Icon::Information);
         grdInput->setCurrentCol(ColDept);
         return;
     }
     grdInput->SetCellText(row, ColCode, exam.ResultCode);
     grdInput->SetCellText(row, ColDesc, exam.HSExam);
-    grdInput->SetCellText(row, ColType, QStringLiteral("ROUTINE"));
+    grdInput->SetCellText(row, ColType, lineType());
     grdInput->SetCellText(row, ColAmount, QStringLiteral("1"));
-    clsLogBook::instance().WarningAlreadyCharge(txtIdNum->text(), gblRevenueID, exam.ResultCode, exam.HSExam);
+    if (!m_cashBasis)
+        clsLogBook::instance().WarningAlreadyCharge(txtIdNum->text(), gblRevenueID, exam.ResultCode, exam.HSExam);
+    pricePickedExam(row, exam);
+    if (gblIsHolidayToday)
+        startHolidayGreeting();
+    else
+        lblHoliday->clear();
+    grdInput->LockColumn(ColAmount);
+    grdInput->LockColumn(ColUnit);
+    grdInput->SetCellText(row, ColQty, QStringLiteral("1"));
+    grdInput->SetCellText(row, ColRevenue, gblRevenueID);
+    grdInput->setCurrentCol(ColDesc);
+}
 
+void frmRequest::pricePickedExam(int row, const HSExamRow& exam)
+{
     rq::ChargeRates rates(cardio::userConnection());
     rq::PricingProfile profile;
     profile.patientType = m_patientType;
@@ -689,19 +719,14 @@ void frmRequest::Search_Exam(const QString& code)
     if (price.priced || price.holidayRaised)
         grdInput->SetCellText(row, ColUnit, price.unit);
     grdInput->SetCellText(row, ColAmount, price.amount);
-    if (gblIsHolidayToday) {
-        lblHoliday->setText(gblHolidayGreeting);
-        pctMarkup->hide();
-        Timer2->start();
-        Timer2_Timer();
-    } else {
-        lblHoliday->clear();
-    }
-    grdInput->LockColumn(ColAmount);
-    grdInput->LockColumn(ColUnit);
-    grdInput->SetCellText(row, ColQty, QStringLiteral("1"));
-    grdInput->SetCellText(row, ColRevenue, gblRevenueID);
-    grdInput->setCurrentCol(ColDesc);
+}
+
+void frmRequest::startHolidayGreeting()
+{
+    lblHoliday->setText(gblHolidayGreeting);
+    pctMarkup->hide();
+    Timer2->start();
+    Timer2_Timer();
 }
 
 void frmRequest::Search_Doctor(const QString&)
@@ -723,7 +748,7 @@ void frmRequest::Search_Doctor(const QString&)
     grdInput->SetCellText(row, ColRevenue, QStringLiteral("MD"));
     grdInput->SetCellText(row, ColCode, d.ResultCode);
     grdInput->SetCellText(row, ColDesc, d.LastName + QLatin1Char(',') + d.FirstName + QLatin1Char(' ') + d.MiddleName);
-    grdInput->SetCellText(row, ColType, QStringLiteral("ROUTINE"));
+    grdInput->SetCellText(row, ColType, lineType());
     grdInput->SetCellText(row, ColQty, QStringLiteral("1"));
     grdInput->UnlockColumn(ColUnit);
     grdInput->UnlockColumn(ColAmount);
@@ -746,10 +771,10 @@ void frmRequest::Search_Drug(const QString& code, const QString& locationId)
         grdInput->setCurrentCol(ColDept);
         return;
     }
-    const double price = gblDrug->Drug().Invent().SellingPriceIn;
+    const double price = sellingPrice(gblDrug->Drug().Invent());
     grdInput->SetCellText(row, ColCode, item);
     grdInput->SetCellText(row, ColDesc, gblDrug->Drug().DrugName());
-    grdInput->SetCellText(row, ColType, QStringLiteral("ROUTINE"));
+    grdInput->SetCellText(row, ColType, lineType());
     grdInput->SetCellText(row, ColQty, QStringLiteral("1"));
     grdInput->SetCellText(row, ColAmount, rq::formatPrice(price));
     grdInput->SetCellText(row, ColUnit, rq::formatPrice(price));
@@ -776,10 +801,17 @@ void frmRequest::Search_OtherRevenue(const QString& code)
     const OtherRevenueRow item = gblCodeSearch->OtherRevenueRecord();
     grdInput->SetCellText(row, ColCode, item.ResultCode);
     grdInput->SetCellText(row, ColDesc, item.OtherRevenue);
-    grdInput->SetCellText(row, ColType, QStringLiteral("ROUTINE"));
+    grdInput->SetCellText(row, ColType, lineType());
     grdInput->SetCellText(row, ColQty, QStringLiteral("1"));
     if (!txtOrNo->text().startsWith(QLatin1String("OR")))
         clsLogBook::instance().WarningAlreadyCharge(txtIdNum->text(), dept, item.ResultCode, item.OtherRevenue);
+    priceOtherRevenueLine(row, item);
+    grdInput->SetCellText(row, ColRevenue, dept);
+    grdInput->setCurrentCol(ColType);
+}
+
+void frmRequest::priceOtherRevenueLine(int row, const OtherRevenueRow& item)
+{
     rq::ChargeRates rates(cardio::userConnection());
     const QString roomClass = rates.GetRoomClass(m_patIdNum);
     const double classRates[] = {item.RateA, item.RateB, item.RateC, item.RateD, item.RateE, item.RateF,
@@ -793,8 +825,6 @@ void frmRequest::Search_OtherRevenue(const QString& code)
         grdInput->SetCellText(row, ColAmount, rq::formatPrice(item.RateF));
         grdInput->SetCellText(row, ColUnit, rq::formatPrice(item.RateF));
     }
-    grdInput->SetCellText(row, ColRevenue, dept);
-    grdInput->setCurrentCol(ColType);
 }
 
 bool frmRequest::isDuplicateItem(const QString& code, const QString& deptId) const
@@ -819,16 +849,9 @@ void frmRequest::gridKey(int& keyCode)
             return;
         }
         break;
-    case ColQty: {
-        const QString q = grdInput->CellText(row, ColQty), u = grdInput->CellText(row, ColUnit);
-        const double quantity = rq::isNumber(q) ? q.trimmed().toDouble() : 1.0;
-        const double price = rq::isNumber(u) ? u.trimmed().toDouble() : 0.0;
-        grdInput->SetCellText(row, ColAmount, rq::formatPrice(quantity * price));
-        grdInput->setCurrentCol(ColAmount);
-        break;
-    }
+    case ColQty:
     case ColUnit:
-        grdInput->SetCellText(row, ColAmount, grdInput->CellText(row, ColUnit));
+        amountAfterEnter(row, grdInput->CurrentCol());
         break;
     case ColDoctor:
         lookup();
@@ -837,6 +860,19 @@ void frmRequest::gridKey(int& keyCode)
         break;
     }
     computeTotal();
+}
+
+void frmRequest::amountAfterEnter(int row, int col)
+{
+    if (col == ColUnit) {
+        grdInput->SetCellText(row, ColAmount, grdInput->CellText(row, ColUnit));
+        return;
+    }
+    const QString q = grdInput->CellText(row, ColQty), u = grdInput->CellText(row, ColUnit);
+    const double quantity = rq::isNumber(q) ? q.trimmed().toDouble() : 1.0;
+    const double price = rq::isNumber(u) ? u.trimmed().toDouble() : 0.0;
+    grdInput->SetCellText(row, ColAmount, rq::formatPrice(quantity * price));
+    grdInput->setCurrentCol(ColAmount);
 }
 
 void frmRequest::computeTotal()
@@ -873,11 +909,8 @@ void frmRequest::ApplyHolidayRate()
     }
     // The total is that of every line, not of the raised line alone.
     computeTotal();
-    pctMarkup->hide();
     grdInput->setCurrentCol(ColDept);
-    lblHoliday->setText(gblHolidayGreeting);
-    Timer2->start();
-    Timer2_Timer();
+    startHolidayGreeting();
 }
 
 void frmRequest::Get_Markup()
@@ -887,8 +920,7 @@ void frmRequest::Get_Markup()
 
 void frmRequest::Get_MarkupSettings()
 {
-    cardio::db::RecordSet rows = cardio::userConnection().openRecordset(
-        QStringLiteral("Select MarkupID, Markup, Description, Status, Operation from Cardio..tbcoMarkupsettings"));
+    cardio::db::RecordSet rows = cardio::userConnection().openRecordset(markupSettingsQuery());
     if (rows.isEmpty())
         return;
     grdMarkup->clear();
@@ -902,6 +934,11 @@ void frmRequest::Get_MarkupSettings()
         grdMarkup->setColumnWidth(c, cardio::ui::twips(widths[c]));
         grdMarkup->setColumnHidden(c, widths[c] <= 1);
     }
+}
+
+QString frmRequest::markupSettingsQuery() const
+{
+    return QStringLiteral("Select MarkupID, Markup, Description, Status, Operation from Cardio..tbcoMarkupsettings");
 }
 
 void frmRequest::grdMarkup_Click(int row)
@@ -1134,9 +1171,9 @@ bool frmRequest::Save_request()
     cardio::ui::BusyCursor busy;
     m_saving = true;
     try {
-        const rq::SavedCharge saved = rq::saveInpatientCharge(c, request, m_formType);
+        const QString slip = saveLines(request);
         if (!m_cashBasis)
-            m_chargeSlip = saved.chargeSlip;
+            m_chargeSlip = slip;
     } catch (const std::exception& e) {
         m_saving = false;
         Prompts::show(QString::fromUtf8(e.what()) + QStringLiteral("\n\nNothing of this request was saved."));
@@ -1149,7 +1186,12 @@ bool frmRequest::Save_request()
     return true;
 }
 
-void frmRequest::Print_ChargeSlip(const QString& slipNumber)
+QString frmRequest::saveLines(rq::ChargeRequest& request)
+{
+    return rq::saveInpatientCharge(cardio::userConnection(), request, m_formType).chargeSlip;
+}
+
+rq::SlipWindowValues frmRequest::slipValues() const
 {
     rq::SlipWindowValues w;
     w.lastName = txtLname->text();
@@ -1167,7 +1209,27 @@ void frmRequest::Print_ChargeSlip(const QString& slipNumber)
     w.chargedBy = m_chargedByName;
     w.validatedUserName = gblValidatedUserName;
     w.employeeName = gblCurrentUser ? gblCurrentUser->EmployeeName() : QString();
-    const auto print = rq::prepareChargeSlip(cardio::userConnection(), slipNumber, w, gblClientName, gblReportsPath);
+    return w;
+}
+
+QString frmRequest::lineType() const
+{
+    return QStringLiteral("ROUTINE");
+}
+
+double frmRequest::sellingPrice(const DrugInventRow& item) const
+{
+    return item.SellingPriceIn;
+}
+
+QString frmRequest::slipClientName() const
+{
+    return gblClientName;
+}
+
+void frmRequest::Print_ChargeSlip(const QString& slipNumber)
+{
+    const auto print = rq::prepareChargeSlip(cardio::userConnection(), slipNumber, slipValues(), slipClientName(), gblReportsPath);
     if (!print)
         return;
     modRedurIzadi::OpenReport(print->path, print->values);
@@ -1181,12 +1243,15 @@ void frmRequest::saveCommand(bool print)
         txtDoctorID->setFocus();
         return;
     }
-    if (!m_access->WithRights(employeeCode(), QStringLiteral("19")) && gblClientName == QLatin1String("TERSI")) {
+    const bool mayCharge = m_access->WithRights(employeeCode(), QStringLiteral("19"));
+    if (!mayCharge && gblClientName == QLatin1String("TERSI")) {
         frmTransaction_UserValidation::instance().exec();
         if (!m_access->WithRights(gblValidatedUser, QStringLiteral("19"))) {
             Prompts::show(QStringLiteral("Access denied"), QString(), Icon::Critical);
             return;
         }
+    } else if (!mayCharge && chargesNeedEarlierValidation() && gblValidatedUser.isEmpty()) {
+        return;
     }
     if (print)
         logAction(QStringLiteral("Click Save and Print; "));
@@ -1210,8 +1275,10 @@ void frmRequest::cmdClose_Click()
     logAction(QStringLiteral("Click Exit; "));
     m_closing = true;
     close();
-    if (!m_nurse) {
+    if (returnsToPatientList()) {
         frmListPatient& list = frmListPatient::instance();
+        if (listPatientType() >= 0)
+            list.cboPatientType->setCurrentIndex(listPatientType());
         list.cboPatientType->setEnabled(false);
         list.cmdAddCashPatient->hide();
         list.exec();
@@ -1260,6 +1327,8 @@ void plugInRequestWindows()
         static CashInPatientListAdapter adapter;
         return adapter;
     };
+    plugInOutpatientWindows();
+    plugInCashLinkPicker();
 }
 
 } // namespace cardio::requests

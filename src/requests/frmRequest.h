@@ -1,6 +1,9 @@
 #pragma once
 #include "patients/RequestEntryWindows.h"
 
+#include "requests/ChargeSave.h"
+#include "requests/ChargeSlip.h"
+
 #include <QDialog>
 #include <QStringList>
 
@@ -14,6 +17,9 @@ class QTimer;
 class QWidget;
 class ctlGrid;
 class clsCheckAccess;
+struct HSExamRow;
+struct OtherRevenueRow;
+struct DrugInventRow;
 
 // In-patient request entry: the exams and other charges requested for one patient, priced
 // line by line by the site's rules, saved as requests and bill lines, its charge slip
@@ -47,7 +53,7 @@ public:
 
     // Loads the patient, the admission and any nurse or cash lines (the window's opening).
     void Form_Load();
-    void Initialize_TableInput();
+    virtual void Initialize_TableInput();
     void Search_Exam(const QString& code);
     void Search_Doctor(const QString& code);
     void Search_Drug(const QString& code, const QString& locationId);
@@ -82,16 +88,45 @@ public:
     QTimer *Timer1, *Timer2, *Timer3;
 
 protected:
+    // A window of another kind of patient (the out-patient window) builds on this one and
+    // states here what differs.
+    frmRequest(QWidget* parent, const QString& name, const QString& caption);
     void closeEvent(QCloseEvent* event) override;
+    virtual void loadPatient();
+    virtual void loadCashLines();
+    // Prices one line the ward asked for, the exam found by the code search.
+    virtual void priceNurseLine(int row, const HSExamRow& exam, double quantity);
+    virtual void pricePickedExam(int row, const HSExamRow& exam);
+    virtual void priceOtherRevenueLine(int row, const OtherRevenueRow& item);
+    // The lookup of the current cell (Enter in Code or in the reader's code).
+    virtual void lookup();
+    // Diagnosis, precautions and the log line of an opening.
+    virtual void afterLoad();
+    virtual bool refusesDuplicateExams() const { return true; }
+    virtual QString markupSettingsQuery() const;
+    // Writes the lines of a checked request in one transaction; the slip number or empty.
+    virtual QString saveLines(cardio::requests::ChargeRequest& request);
+    virtual cardio::requests::SlipWindowValues slipValues() const;
+    // The entry of the patient list's type box set when the window closes back to it.
+    virtual int listPatientType() const { return -1; }
+    virtual bool returnsToPatientList() const { return !m_nurse; }
+    // Whether a user without right 19 charges only after a supervisor validated earlier in
+    // this run (every site but TERSI, which validates at once).
+    virtual bool chargesNeedEarlierValidation() const { return false; }
+    // The line's Amount after Enter in its Quantity or Amt/Item.
+    virtual void amountAfterEnter(int row, int col);
+    // The service type a looked-up line starts with.
+    virtual QString lineType() const;
+    // The price of a pharmacy or supply item for this kind of patient.
+    virtual double sellingPrice(const DrugInventRow& item) const;
+    // The site whose charge-slip layout is printed.
+    virtual QString slipClientName() const;
 
-private:
     void resetWindow();
-    void loadPatient();
     void loadNurseLines();
-    void loadCashLines();
     void loadNurseLine(int row, const QString& itemId, const QString& exam, const QString& quantity, const QString& revenueId,
                        const QString& requestNum);
-    void lookup();
+    void startHolidayGreeting();
     void gridKey(int& keyCode);
     void cellChanged();
     void cellClicked();

@@ -17,6 +17,7 @@
 #include "platform/reportengine/Report.h"
 #include "reports/ReportRoutines.h"
 #include "reports/frmReportViewer.h"
+#include "requests/outpatient/frmReceivableSearch.h"
 #include "results/framework/frmResultEntry.h"
 #include "results/framework/frmResultInquiry.h"
 #include "platform/suite/clscodesearch.h"
@@ -157,10 +158,10 @@ TEST_F(MainWindowTest, CommandsWhoseWindowsAreNotBuiltAreDisabled)
     for (const char* name : {"btnAssessment", "ToolbarButton1", "imgIndustrial"})
         EXPECT_FALSE(test::child<QAbstractButton>(&window(), QString::fromLatin1(name))->isEnabled()) << name;
     for (const char* name : {"mnuLock", "mnuMarkup", "mnuMarkupSettings", "mnuSection", "mnuTransReport", "mnuChargeEntry",
-                             "mnuInPatientRequestEntry", "mnuResultEntry", "mnuVieweditResults", "mnuCode"})
+                             "mnuInPatientRequestEntry", "mnuResultEntry", "mnuVieweditResults", "mnuCode", "mnuReceivebleEntry"})
         EXPECT_TRUE(window().menuEntry(QString::fromLatin1(name))->isEnabled()) << name;
     for (const char* name : {"ToolbarButton4", "ToolbarButton5", "ToolbarButton7", "cmdCommunication", "btnOutRequest", "btnInRequest",
-                             "btnResultEntry", "btnInquiry", "ToolbarButton3"})
+                             "btnResultEntry", "btnInquiry", "ToolbarButton3", "btnReceivable"})
         EXPECT_TRUE(test::child<QAbstractButton>(&window(), QString::fromLatin1(name))->isEnabled()) << name;
 }
 
@@ -180,6 +181,19 @@ TEST_F(MainWindowTest, RequestAndResultCommandsOpenTheirWindows)
         EXPECT_EQ(opened.type, expectedType) << button;
         EXPECT_TRUE(opened.typeLocked) << button;
         EXPECT_FALSE(opened.cashButtonShown) << button;
+    }
+
+    for (const bool fromMenu : {false, true}) {
+        bool searchOpened = false;
+        test::onNext<frmReceivableSearch>([&searchOpened](frmReceivableSearch* search) {
+            searchOpened = true;
+            search->reject();
+        });
+        if (fromMenu)
+            window().menuEntry(QStringLiteral("mnuReceivebleEntry"))->trigger();
+        else
+            test::child<QAbstractButton>(&window(), QStringLiteral("btnReceivable"))->click();
+        EXPECT_TRUE(searchOpened) << (fromMenu ? "menu" : "button");
     }
 
     QPoint resultEntryAt;

@@ -12,6 +12,7 @@
 #include "reports/ReportRoutines.h"
 #include "reports/frmReportViewer.h"
 #include "requests/frmRequest.h"
+#include "requests/outpatient/frmOutRequest.h"
 #include "results/framework/frmDefaultEntry.h"
 #include "results/framework/frmResultEntry.h"
 #include "results/framework/frmResultInquiry.h"
@@ -338,6 +339,59 @@ TEST_F(e2e, AfterLogInTheMainWindowShowsItsSideBarAndMenusAndAManagementReportOp
     for (const char* text : {"DEMO GENERAL HOSPITAL", "AUDIT REPORT", "0 requests, total 0.00"})
         EXPECT_TRUE(html.contains(QString::fromLatin1(text))) << text << "\n" << html.toStdString();
     EXPECT_TRUE(prompts.asked().isEmpty()) << prompts.texts().join(QLatin1Char('|')).toStdString();
+}
+
+TEST_F(e2e, AnOutPatientRequestIsSavedAndItsSlipPrinted)
+{
+    conn().execute(QStringLiteral("UPDATE Cardio..tbHeartUserRights SET EmployeeRights = '|2|3|6|7|19' WHERE EmployeeID = ?"), {kUser});
+    startProgram();
+    ASSERT_FALSE(HasFatalFailure());
+
+    bool requestOpened = false, slipShown = false;
+    test::onNext<frmListPatient>([&](frmListPatient* list) {
+        CloseOnExit closing(list);
+        EXPECT_EQ(list->cboPatientType->currentText(), QStringLiteral("Out-Patient"));
+        list->cboSearchBy->setCurrentText(QStringLiteral("Last Name"));
+        list->txtTextSearch->clear();
+        QTest::keyClicks(list->txtTextSearch, QStringLiteral("reyes"));
+        QTest::keyClick(list->txtTextSearch, Qt::Key_Return);
+        const int row = rowOf(list->mfgrdPatient, 1, QStringLiteral("500001B"));
+        ASSERT_GE(row, 0) << "the demo out-patient is listed";
+        list->mfgrdPatient->setCurrentCell(row, 2);
+
+        test::onNext<frmOutRequest>([&](frmOutRequest* request) {
+            CloseOnExit closing(request);
+            requestOpened = true;
+            EXPECT_EQ(request->txtLname->text(), QStringLiteral("REYES"));
+            EXPECT_EQ(request->txtDoctorID->text(), QStringLiteral("D003"));
+            QTableWidget* table = request->grdInput->table();
+            table->setCurrentCell(0, 1);
+            auto* departments = table->viewport()->findChild<QComboBox*>();
+            ASSERT_NE(departments, nullptr) << "the Dept.ID list does not open";
+            departments->setCurrentText(QStringLiteral("HS"));
+            table->setCurrentCell(0, 2);
+            table->item(0, 2)->setText(QStringLiteral("HS009"));
+            QTest::keyClick(table, Qt::Key_Return);
+            EXPECT_EQ(request->grdInput->CellText(1, 3), QStringLiteral("CARDIAC CONSULTATION"));
+            EXPECT_EQ(request->grdInput->CellText(1, 7), QStringLiteral("600.00"));   // the out-patient rate
+            test::onNext<frmReportViewer>([&](frmReportViewer* viewer) {
+                slipShown = true;
+                viewer->reject();
+            });
+            request->cmdSavePrint->click();
+            EXPECT_FALSE(request->isVisible()) << prompts.texts().join(QLatin1Char('|')).toStdString();
+        });
+        list->cmdProcess->click();
+    });
+    click("btnOutRequest");
+    ASSERT_TRUE(requestOpened);
+    EXPECT_TRUE(slipShown);
+    EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Data Successfully Saved!")));
+    EXPECT_EQ(text(QStringLiteral("SELECT PatientType FROM Cardio..tbHrtMaster WHERE Idnum = '500001B' AND ItemID = 'HS009'")),
+              QStringLiteral("O"));
+    ASSERT_EQ(prompts.printed().size(), 1);
+    EXPECT_TRUE(prompts.printed().first().contains(QStringLiteral("CARDIAC CONSULTATION")));
+    EXPECT_TRUE(prompts.printed().first().contains(QStringLiteral("REYES, ELENA MARQUEZ")));
 }
 
 } // namespace

@@ -171,7 +171,7 @@ db::RecordSet nurseRequestedExams(db::Connection& c, const QVariantList& args)
 db::RecordSet cashExams(db::Connection& c, const QVariantList& args)
 {
     return c.openRecordset(
-        QStringLiteral("SELECT b.ItemID AS itemid, e.HsExam AS exam, 1 AS Quantity, b.Amount "
+        QStringLiteral("SELECT b.RevenueID AS RevenueId, b.ItemID AS itemid, e.HsExam AS exam, 1 AS Quantity, b.Amount "
                        "FROM Billing..tbBillOpDailyOut b LEFT JOIN Build_File..tbCoHsExam e ON e.HsExamID = b.ItemID "
                        "WHERE b.RefNum = ? AND b.RevenueID = 'HS' AND NOT EXISTS (SELECT 1 FROM Cardio..tbHrtMaster h "
                        "WHERE h.Refnum = b.RefNum AND h.ItemID = b.ItemID) ORDER BY b.ItemID"),

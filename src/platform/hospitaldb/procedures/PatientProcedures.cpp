@@ -171,8 +171,12 @@ db::RecordSet searchOutPatient(db::Connection& c, const QVariantList& args)
 {
     return c.openRecordset(
         QStringLiteral("SELECT o.IDNum, o.HospNum, o.AccountNum, o.BillingDate, o.AdmDate, o.DoctorID, "
-                       "m.LastName, m.FirstName, m.MiddleName, m.Sex, m.BirthDate "
+                       "m.LastName, m.FirstName, m.MiddleName, m.Sex, m.BirthDate, o.DoctorID AS doctorid1, "
+                       "CASE WHEN d.DoctorID IS NULL THEN NULL ELSE COALESCE(d.LastName, '') || ',' || COALESCE(d.FirstName, '') "
+                       "|| ' ' || COALESCE(d.MiddleName, '') END AS Doctor, co.Class, 'OPD' AS RoomID "
                        "FROM Patient_Data..tbOutPatient o LEFT JOIN Patient_Data..tbMaster m ON m.HospNum = o.HospNum "
+                       "LEFT JOIN Build_File..tbCoDoctor d ON d.DoctorID = o.DoctorID "
+                       "LEFT JOIN Build_File..tbCoCompany co ON co.AccountNum = o.AccountNum "
                        "WHERE o.IDNum = ?"),
         {argText(args, 0)});
 }
@@ -182,7 +186,7 @@ db::RecordSet searchCashPatient(db::Connection& c, const QVariantList& args)
 {
     return c.openRecordset(
         QStringLiteral("SELECT HospNum, LastName, FirstName, MiddleName, Sex, BirthDate, Age, CivilStatus, "
-                       "HouseStreet, Barangay, ZipCode, Address FROM Patient_Data..tbCashPatient WHERE HospNum = ?"),
+                       "HouseStreet, Barangay, ZipCode, Address, 'OPD' AS RoomID FROM Patient_Data..tbCashPatient WHERE HospNum = ?"),
         {argText(args, 0)});
 }
 

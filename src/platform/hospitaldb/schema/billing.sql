@@ -61,3 +61,10 @@ CREATE TABLE IF NOT EXISTS Billing..tbBillOpDailyOut (
 );
 CREATE INDEX IF NOT EXISTS ix_billopdailyout_refnum ON Billing..tbBillOpDailyOut (RefNum);
 CREATE INDEX IF NOT EXISTS ix_billdetail_charge ON Billing..tbBillDetail (IdNum, RevenueID, ItemID);
+
+-- Receivable entry: the late charges of a billed account.
+CREATE TABLE IF NOT EXISTS Billing..tbReceivableOtherInfo (
+  IdNum VARCHAR(20) PRIMARY KEY,
+  LateCharges NUMERIC(18,2),
+  UpdateDate TIMESTAMP
+);

@@ -92,3 +92,13 @@ CREATE TABLE IF NOT EXISTS Patient_Data..tbOutPatientHistory (
   IDNum VARCHAR(20) PRIMARY KEY,
   Precautions TEXT
 );
+
+-- Receivable entry: whether a billed account still takes late charges.
+CREATE TABLE IF NOT EXISTS Patient_Data..tbPatient (
+  IDNum VARCHAR(20) PRIMARY KEY,
+  Latecharges SMALLINT
+);
+CREATE TABLE IF NOT EXISTS Patient_Data..tbOutPatient (
+  IDNum VARCHAR(20) PRIMARY KEY,
+  Latecharges SMALLINT
+);

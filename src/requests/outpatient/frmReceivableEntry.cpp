@@ -1,0 +1,190 @@
+#include "requests/outpatient/frmReceivableEntry.h"
+
+#include "controls/ctlGrid.h"
+#include "platform/database/Connection.h"
+#include "platform/suite/clsCurrentUser.h"
+#include "platform/suite/clsPatient.h"
+#include "platform/suite/clscodesearch.h"
+#include "requests/ChargeRates.h"
+#include "shared/Connections.h"
+#include "shared/Globals.h"
+#include "shared/modRedurIzadi.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace rq = cardio::requests;
+
+namespace {
+
+enum Column { ColDept = 1, ColCode, ColDesc, ColType, ColQty, ColUnit, ColAmount, ColRevenue, ColDoctor, ColReaders, ColReaderFee };
+
+// Stock items typed with their price: no lookup.
+bool isStockLine(const QString& deptId)
+{
+    return deptId == QLatin1String("HM") || deptId == QLatin1String("HP") || deptId == QLatin1String("HN");
+}
+
+} // namespace
+
+frmReceivableEntry& frmReceivableEntry::instance()
+{
+    static frmReceivableEntry* window = new frmReceivableEntry;
+    return *window;
+}
+
+frmReceivableEntry::frmReceivableEntry(QWidget* parent)
+    : frmRequest(parent, QStringLiteral("frmReceivableEntry"), QStringLiteral("Receivable Entry"))
+{
+    cmdSavePrint->setText(QStringLiteral("Save and &Print"));
+    cmdClose->setText(QStringLiteral("&Exit"));
+    chkPortable = new QCheckBox(QStringLiteral("Portable"), this);
+    chkPortable->setObjectName(QStringLiteral("chkPortable"));
+    chkMarkupfee->parentWidget()->layout()->addWidget(chkPortable);
+    fmSenior = new QLabel(QStringLiteral("Senior Citizen"), this);
+    fmSenior->setObjectName(QStringLiteral("fmSenior"));
+    chkMarkupfee->parentWidget()->layout()->addWidget(fmSenior);
+    // A billed account has no admitting diagnosis, markups or remarks to take here.
+    if (auto* form = qobject_cast<QFormLayout*>(txtDiagnosis->parentWidget()->layout()))
+        if (QWidget* label = form->labelForField(txtDiagnosis))
+            label->hide();
+    txtDiagnosis->hide();
+    qelRemarks->hide();
+}
+
+void frmReceivableEntry::Initialize_TableInput()
+{
+    frmRequest::Initialize_TableInput();
+    grdInput->SetColumnWidths({400, 1000, 800, 3000, 1500, 1000, 1500, 1500, 0, 0, 0, 0});
+    for (int c = ColDoctor; c <= ColReaderFee; ++c)
+        grdInput->SetCellText(0, c, QString());
+    QString revenues = gblRevenueID + QStringLiteral("\r\n");
+    cardio::db::RecordSet codes = cardio::userConnection().openRecordset(
+        QStringLiteral("Select RevenueID from Build_File..tbcorevenuecode where HSActive = 'Y' and revenueid <> 'HS' "));
+    for (; !codes.eof(); codes.moveNext())
+        revenues += codes.text(QStringLiteral("RevenueID")) + QStringLiteral("\r\n");
+    grdInput->SetColumnEditor(1, ColDept, 2, revenues);
+    grdInput->SetColumnEditor(1, ColType, 2, QStringLiteral("STAT/BEDSIDE\r\nSTATION"));
+    for (int c : {ColDesc, ColType, ColAmount, ColRevenue, ColUnit, ColDoctor, ColReaders, ColReaderFee})
+        grdInput->LockColumn(c);
+    chkStat->hide();
+    chkHolidaySundayAfter5pm->hide();
+    chkPortable->setChecked(false);
+    cmdSave->setEnabled(false);
+    cmdSavePrint->setEnabled(false);
+}
+
+void frmReceivableEntry::loadPatient()
+{
+    m_company.clear();
+    cardio::db::RecordSet row =
+        cardio::sharedConnection().callProcedure(QStringLiteral("LABORATORY..spGlobal_BilledPatients"), {m_patIdNum});
+    for (; !row.eof() && row.text(QStringLiteral("IDNum")) != m_patIdNum; row.moveNext()) {
+    }
+    if (row.eof())
+        return;
+    const QString hospNum = row.text(QStringLiteral("HospNum"));
+    txtIdNum->setText(m_patIdNum);
+    txtHospNum->setText(hospNum);
+    const QDateTime admitted = row.dateTime(QStringLiteral("AdmDate"));
+    if (admitted.isValid())
+        txtAdmDate->setText(admitted.toString(QStringLiteral("MM/dd/yyyy")));
+    if (gblPatientMaster && gblPatientMaster->LoadPatient(hospNum)) {
+        txtLname->setText(gblPatientMaster->LastName());
+        txtFname->setText(gblPatientMaster->FirstName());
+        txtMname->setText(gblPatientMaster->MiddleName());
+        txtAge->setText(gblPatientMaster->Age());
+        txtSex->setText(gblPatientMaster->Sex());
+        txtBdate->setText(gblPatientMaster->BirthDate());
+        m_company = modRedurIzadi::GetCompanyName(row.text(QStringLiteral("AccountNum")));
+    }
+    txtRoom->setText(row.text(QStringLiteral("RoomID")));
+}
+
+void frmReceivableEntry::afterLoad()
+{
+    // The requesting doctor is asked for; the admission's is not taken.
+    txtDoctorID->clear();
+    txtDoctor->clear();
+    txtCompany->setText(m_company);
+    fmSenior->setVisible(Is_SeniorCitizen(txtHospNum->text().trimmed()));
+}
+
+bool frmReceivableEntry::Is_SeniorCitizen(const QString& hospNum)
+{
+    cardio::db::RecordSet row = cardio::userConnection().openRecordset(
+        QStringLiteral("SELECT SeniorCitizen FROM Patient_Data..tbMaster WHERE HospNum = ?"), {hospNum});
+    if (row.isEmpty())
+        return false;
+    const QString flag = row.text(QStringLiteral("SeniorCitizen")).trimmed();
+    return flag == QLatin1String("1") || flag.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
+}
+
+void frmReceivableEntry::lookup()
+{
+    const int row = grdInput->CurrentRow();
+    const QString dept = grdInput->CellText(row, ColDept);
+    const QString code = grdInput->CellText(row, ColCode);
+    if (grdInput->CurrentCol() == ColCode) {
+        if (dept == gblRevenueID && (code == QLatin1String("md") || code == QLatin1String("MD")))
+            Search_Doctor(QString());   // a doctor's fee typed on a department line
+        else if (!isStockLine(dept))
+            frmRequest::lookup();
+        cmdSave->setEnabled(true);
+        cmdSavePrint->setEnabled(true);
+        return;
+    }
+    frmRequest::lookup();
+}
+
+QString frmReceivableEntry::portablePrice(double rate) const
+{
+    return rq::formatPrice(chkPortable->isChecked() ? rate + 500 : rate);
+}
+
+void frmReceivableEntry::pricePickedExam(int row, const HSExamRow& exam)
+{
+    const QString price = portablePrice(exam.RateA);
+    grdInput->SetCellText(row, ColAmount, price);
+    grdInput->SetCellText(row, ColUnit, price);
+}
+
+void frmReceivableEntry::priceOtherRevenueLine(int row, const OtherRevenueRow& item)
+{
+    const QString price = portablePrice(item.RateA);
+    grdInput->SetCellText(row, ColAmount, price);
+    grdInput->SetCellText(row, ColUnit, price);
+}
+
+void frmReceivableEntry::amountAfterEnter(int row, int)
+{
+    const QString quantityText = grdInput->CellText(row, ColQty);
+    const QString unitText = grdInput->CellText(row, ColUnit).trimmed();
+    const double quantity = rq::isNumber(quantityText) ? quantityText.trimmed().toDouble() : 1.0;
+    const double price = unitText.isEmpty() ? 0.0 : rq::unitAmount(unitText);
+    const double factor = grdInput->CellText(row, ColType) == QLatin1String("STAT/BEDSIDE") ? 1.25 : 1.0;
+    grdInput->SetCellText(row, ColAmount, rq::formatPrice(price * quantity * factor));
+    grdInput->setCurrentCol(ColAmount);
+}
+
+QString frmReceivableEntry::saveLines(rq::ChargeRequest& request)
+{
+    // An admission number is all digits; an out-patient registration is not.
+    request.patientType = rq::isNumber(request.idNumText) ? QStringLiteral("I") : QStringLiteral("O");
+    request.userCode = request.operatorCode;
+    request.readerFees = true;   // a reader picked on a line is saved with it
+    const QString slip = rq::saveReceivableCharge(cardio::userConnection(), request, m_formType).chargeSlip;
+    m_chargeSlip = slip;
+    return slip;
+}
+
+rq::SlipWindowValues frmReceivableEntry::slipValues() const
+{
+    rq::SlipWindowValues w = frmRequest::slipValues();
+    w.companyText = m_company;
+    w.chargedBy = w.employeeName;
+    return w;
+}

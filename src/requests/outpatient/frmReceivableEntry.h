@@ -1,0 +1,45 @@
+#pragma once
+#include "requests/frmRequest.h"
+
+// Receivable entry: late charges (exams, doctors' fees, other revenue, packages and stock
+// items) to the account of a patient already billed, under a "C...V" charge slip. It is the
+// request window with the receivable differences stated here; the billed-patient search
+// opens it.
+class frmReceivableEntry : public frmRequest {
+    Q_OBJECT
+public:
+    static frmReceivableEntry& instance();
+    explicit frmReceivableEntry(QWidget* parent = nullptr);
+
+    // Set by the opener before the window is shown.
+    void setIdnumber(const QString& value) { m_patIdNum = value; }
+    void setCashOrNum(const QString& value) { m_cashOrNum = value; }
+    void setCashPrice(double value) { m_cashPrice = value; }
+
+    void Initialize_TableInput() override;
+    bool Is_SeniorCitizen(const QString& hospNum);
+    bool Save_Data() { return Save_request(); }
+
+    QCheckBox* chkPortable;
+    QLabel* fmSenior;
+
+protected:
+    void loadPatient() override;
+    void afterLoad() override;
+    void lookup() override;
+    void pricePickedExam(int row, const HSExamRow& exam) override;
+    void priceOtherRevenueLine(int row, const OtherRevenueRow& item) override;
+    // Price times quantity, a quarter more for a STAT/BEDSIDE line.
+    void amountAfterEnter(int row, int col) override;
+    bool refusesDuplicateExams() const override { return false; }
+    QString lineType() const override { return QStringLiteral("STATION"); }
+    QString saveLines(cardio::requests::ChargeRequest& request) override;
+    cardio::requests::SlipWindowValues slipValues() const override;
+    bool returnsToPatientList() const override { return false; }
+    // One slip layout at every site.
+    QString slipClientName() const override { return QString(); }
+
+private:
+    // Portable lines cost 500 more.
+    QString portablePrice(double rate) const;
+};

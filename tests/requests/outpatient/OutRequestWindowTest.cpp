@@ -1,0 +1,314 @@
+#include "controls/ctlGrid.h"
+#include "platform/database/Procedure.h"
+#include "platform/suite/clsDrug.h"
+#include "platform/suite/clsPatient.h"
+#include "platform/suite/clscodesearch.h"
+#include "reports/ReportRoutines.h"
+#include "reports/frmReportViewer.h"
+#include "requests/outpatient/frmOutRequest.h"
+#include "shared/LoggedInTest.h"
+#include "support/ModalDriver.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace cardio;
+
+namespace {
+
+// Replaces a stored procedure for the life of the object by one that fails on its n-th call.
+class FailingProcedure {
+public:
+    FailingProcedure(const QString& name, int failOnCall) : m_name(name)
+    {
+        m_original = *db::ProcedureRegistry::instance().find(name);
+        auto calls = std::make_shared<int>(0);
+        db::ProcedureRegistry::instance().add(name, [original = m_original, calls, failOnCall, name](db::Connection& c,
+                                                                                                    const QVariantList& a) {
+            if (++*calls == failOnCall)
+                throw db::DatabaseError(QStringLiteral("%1 failed").arg(name));
+            return original(c, a);
+        });
+    }
+    ~FailingProcedure() { db::ProcedureRegistry::instance().add(m_name, m_original); }
+
+private:
+    QString m_name;
+    db::Procedure m_original;
+};
+
+// Demo hospital: out-patient 500001B (REYES, ELENA, doctor D003, personal account) and the
+// walk-in W0000001 (NAVARRO, RICARDO), whose receipt OR100001 paid a 12-LEAD ECG (350.00).
+class OutRequestWindowTest : public test::LoggedInTest {
+protected:
+    void SetUp() override
+    {
+        LoggedInTest::SetUp();
+        loadDemoData();
+        gblCodeSearch = std::make_shared<clscodesearch>();
+        gblCodeSearch->setConnection(connection());
+        gblPatientMaster = std::make_shared<clsPatientMaster>();
+        gblPatientMaster->setConnection(connection());
+        gblClientName = QStringLiteral("DEMO");
+        gblReportsPath = QStringLiteral(CARDIO_SOURCE_DIR "/Reports");
+        gblIsHolidayToday = false;
+        gblIsAllowMarkup = false;
+        gblIsMarkup = false;
+        gblIsAllowERRate = false;
+        gblIsAllowValidate = false;
+        gblValidatedUser.clear();
+        // Right 19: charging without a supervisor's validation.
+        run(QStringLiteral("INSERT INTO Cardio..tbHeartUserRights (EmployeeID, EmployeeRights) VALUES ('CLERK', '|19')"));
+    }
+    void TearDown() override
+    {
+        w().Timer1->stop();
+        w().Timer2->stop();
+        w().hide();
+        gblCodeSearch.reset();
+        gblPatientMaster.reset();
+        gblReport.reset();
+        gblIsAllowERRate = false;
+        LoggedInTest::TearDown();
+    }
+    static frmOutRequest& w() { return frmOutRequest::instance(); }
+    static ctlGrid& grid() { return *w().grdInput; }
+
+    void openOutpatient(const QString& registration)
+    {
+        w().setIdnumber(registration);
+        w().setCashBasis(false);
+        w().setCashOrNum(QString());
+        w().setCashPrice(0);
+        w().setNurseCommnunication(false);
+        w().Form_Load();
+    }
+    void openWalkIn(const QString& hospNum, const QString& receipt, double amount)
+    {
+        w().setIdnumber(hospNum);
+        w().setCashBasis(true);
+        w().setCashOrNum(receipt);
+        w().setCashPrice(amount);
+        w().setNurseCommnunication(false);
+        w().Form_Load();
+    }
+    // Types a code on the entry row and presses Enter in Code.
+    void enterLine(const QString& dept, const QString& code)
+    {
+        const int row = grid().Rows() - 1;
+        grid().setCurrentRow(row);
+        grid().SetCellText(row, 1, dept);
+        grid().SetCellText(row, 2, code);
+        grid().setCurrentCol(2);
+        int enter = 13;
+        emit grid().GridKey(enter);
+    }
+    QStringList line(int row) const
+    {
+        QStringList cells;
+        for (int c = 1; c <= 8; ++c)
+            cells << grid().CellText(row, c);
+        return cells;
+    }
+    int count(const QString& table, const QString& where = QStringLiteral("1 = 1"))
+    {
+        return value(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(table, where)).toInt();
+    }
+    int written()
+    {
+        return count(QStringLiteral("Cardio..tbHrtMaster")) + count(QStringLiteral("Billing..tbBillDetail"))
+             + count(QStringLiteral("Station..tbNurseLogBook"))
+             + count(QStringLiteral("Billing..tbCashAssessment"), QStringLiteral("RecordStatus = 'C'"));
+    }
+};
+
+TEST_F(OutRequestWindowTest, AnOutPatientOpensOnItsRegistrationAndIsPricedByTheOutPatientRules)
+{
+    openOutpatient(QStringLiteral("500001B"));
+    EXPECT_EQ(w().windowTitle(), QStringLiteral("OutPatient Request Entry"));
+    EXPECT_EQ(w().txtLname->text(), QStringLiteral("REYES"));
+    EXPECT_EQ(w().txtHospNum->text(), QStringLiteral("H0000002"));
+    EXPECT_EQ(w().txtIdNum->text(), QStringLiteral("500001B"));
+    EXPECT_EQ(w().txtAdmDate->text(), QStringLiteral("12/15/2026"));
+    EXPECT_EQ(w().txtDoctorID->text(), QStringLiteral("D003"));
+    EXPECT_EQ(w().txtDoctor->text(), QStringLiteral("GARCIA,ANA DELA PAZ"));
+    EXPECT_EQ(w().txtCompany->text(), QStringLiteral("PERSONAL"));
+    EXPECT_EQ(w().txtRoom->text(), QStringLiteral("OPD"));
+    EXPECT_FALSE(w().txtOrNo->isEnabled());
+    EXPECT_EQ(grid().columnItems(4), (QStringList{"STAT/BEDSIDE", "STATION"}));
+
+    enterLine(QStringLiteral("HS"), QStringLiteral("HS002"));   // RateA, not the in-patient room class
+    EXPECT_EQ(line(1), (QStringList{"HS", "HS002", "2D ECHO WITH DOPPLER", "STATION", "1", "3800.00", "3800.00", "HS"}));
+    w().chkPortable->setChecked(true);
+    enterLine(QStringLiteral("HS"), QStringLiteral("HS001"));   // portable: RateA + 500
+    EXPECT_EQ(grid().CellText(2, 7), QStringLiteral("900.00"));
+    enterLine(QStringLiteral("HS"), QStringLiteral("HS001"));   // the same exam again is no duplicate here
+    EXPECT_EQ(grid().CellText(3, 2), QStringLiteral("HS001"));
+    EXPECT_EQ(w().txtGross->text(), QStringLiteral("5,600.00"));
+}
+
+TEST_F(OutRequestWindowTest, AnEmergencyPatientIsPricedAtTheEmergencyRate)
+{
+    gblIsAllowERRate = true;
+    openOutpatient(QStringLiteral("500002B"));   // ER-0042 on a company account
+    EXPECT_EQ(w().txtCompany->text(), QStringLiteral("DEMO INSURANCE CORPORATION"));
+    enterLine(QStringLiteral("HS"), QStringLiteral("HS002"));
+    EXPECT_EQ(grid().CellText(1, 6), QStringLiteral("4000.00"));   // RateI
+    EXPECT_FALSE(frmOutRequest::Check_IfHMO(QStringLiteral("500002B")));
+    run(QStringLiteral("UPDATE Build_File..tbCoCompany SET Class = 'P' WHERE AccountNum = 'C002'"));
+    EXPECT_TRUE(frmOutRequest::Check_IfHMO(QStringLiteral(" 500002B ")));
+}
+
+TEST_F(OutRequestWindowTest, AWalkInOpensOnThePaidReceiptsLines)
+{
+    openWalkIn(QStringLiteral("W0000001"), QStringLiteral("OR100001"), 350);
+    EXPECT_EQ(w().txtLname->text(), QStringLiteral("NAVARRO"));
+    EXPECT_EQ(w().txtHospNum->text(), QStringLiteral("W0000001"));
+    EXPECT_EQ(w().txtAdmDate->text(), QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy")));
+    EXPECT_TRUE(w().txtOrNo->isEnabled());
+    EXPECT_EQ(w().txtOrNo->text(), QStringLiteral("OR100001"));
+    EXPECT_EQ(line(1), (QStringList{"HS", "HS001", "12-LEAD ECG", "STATION", "1", "350.00", "350.00", "HS"}));
+    EXPECT_EQ(w().txtGross->text(), QStringLiteral("350.00"));
+    EXPECT_EQ(w().txtAmount->text(), QStringLiteral("350.00"));
+}
+
+TEST_F(OutRequestWindowTest, SaveAndPrintWritesTheOutPatientsRowsAndPrintsTheirSlip)
+{
+    openOutpatient(QStringLiteral("500001B"));
+    enterLine(QStringLiteral("HS"), QStringLiteral("HS001"));
+    enterLine(QStringLiteral("HS"), QStringLiteral("HS002"));
+    bool slipShown = false;
+    test::onNext<frmReportViewer>([&](frmReportViewer* viewer) {
+        slipShown = true;
+        EXPECT_TRUE(viewer->DirectPrint());
+        viewer->reject();
+    });
+    w().show();
+    w().cmdSavePrint->click();
+    EXPECT_TRUE(slipShown);
+    EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Data Successfully Saved!")));
+    EXPECT_FALSE(w().isVisible());
+    EXPECT_EQ(w().ChargeSlip(), QStringLiteral("C1H"));
+
+    EXPECT_EQ(count(QStringLiteral("Cardio..tbHrtMaster"),
+                    QStringLiteral("Refnum = 'C1H' AND Idnum = '500001B' AND HospNum = 'H0000002' AND PatientType = 'O' "
+                                   "AND RoomID = 'OPD' AND UserID = 'CLERK' AND DoctorID = 'D003'")),
+              2);
+    EXPECT_EQ(count(QStringLiteral("Billing..tbBillDetail"), QStringLiteral("RefNum = 'C1H' AND RevenueID = 'HS'")), 2);
+    EXPECT_EQ(count(QStringLiteral("Station..tbNurseLogBook"),
+                    QStringLiteral("ChargeSlip = 'C1H' AND IdNum = '500001B' AND PatientType = 'O'")),
+              2);
+
+    ASSERT_EQ(prompts.printed().size(), 1);
+    const QString slip = prompts.printed().first();
+    for (const char* shown : {"C1H", "REYES, ELENA MARQUEZ", "500001B", "12-LEAD ECG", "2D ECHO WITH DOPPLER", "4,200.00"})
+        EXPECT_TRUE(slip.contains(QString::fromLatin1(shown))) << shown << "\n" << slip.toStdString();
+}
+
+TEST_F(OutRequestWindowTest, WithoutRight19OnlyAnEarlierSupervisorValidationLetsTheSaveGoOn)
+{
+    run(QStringLiteral("DELETE FROM Cardio..tbHeartUserRights WHERE EmployeeID = 'CLERK'"));
+    openOutpatient(QStringLiteral("500001B"));
+    enterLine(QStringLiteral("HS"), QStringLiteral("HS001"));
+    w().show();
+    w().cmdSave->click();
+    EXPECT_TRUE(w().isVisible());
+    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(count(QStringLiteral("Cardio..tbHrtMaster")), 0);
+
+    gblValidatedUser = QStringLiteral("SUP1");   // validated earlier in this run
+    w().cmdSave->click();
+    EXPECT_FALSE(w().isVisible());
+    EXPECT_EQ(count(QStringLiteral("Cardio..tbHrtMaster"), QStringLiteral("UserID = 'CLERK'")), 1);
+}
+
+TEST_F(OutRequestWindowTest, APharmacyLineTakesTheOutPatientPriceAndIsPostedToTheStockCard)
+{
+    gblPHRevenueID = QStringLiteral("PH");
+    gblPHLocationID = QStringLiteral("196");
+    gblCSRevenueID.clear();
+    gblDrug = std::make_shared<clsDrug>();
+    ASSERT_TRUE(gblDrug->InitConnect(gblCurrentUser->SQLConnection()));
+    openOutpatient(QStringLiteral("500001B"));
+    enterLine(QStringLiteral("PH"), QStringLiteral("PH0001"));
+    EXPECT_EQ(line(1), (QStringList{"PH", "PH0001", "ASPIRIN 80MG TABLET", "STATION", "1", "5.00", "5.00", ""}));   // not the in-patient 6.00
+    const bool saved = w().Save_Data();
+    gblDrug.reset();
+    gblPHRevenueID.clear();
+    gblPHLocationID.clear();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(count(QStringLiteral("Inventory..tbStockCard"), QStringLiteral("ItemId = 'PH0001' AND RefNum = 'C1H'")), 1);
+    EXPECT_EQ(count(QStringLiteral("Cardio..tbHrtMaster"), QStringLiteral("ItemID = 'PH0001' AND PatientType = 'O' AND RoomID = 'OPD'")), 1);
+    EXPECT_EQ(count(QStringLiteral("Billing..tbBillDetail")), 0);
+}
+
+TEST_F(OutRequestWindowTest, AWalkInsSaveMarksTheReceiptAndTakesNoSlip)
+{
+    openWalkIn(QStringLiteral("W0000001"), QStringLiteral("OR100001"), 350);
+    run(QStringLiteral("INSERT INTO Billing..tbCashAssessment (RefNum, ORNumber, ItemID, RevenueID, Amount) "
+                       "VALUES ('A1', 'OR100001', 'HS001', 'HS', 350)"));
+    w().txtDoctorID->setText(QStringLiteral("D001"));
+    w().txtDoctor->setText(QStringLiteral("SANTOS,MARIA REYES"));
+    ASSERT_TRUE(w().Save_Data());
+    EXPECT_EQ(w().ChargeSlip(), QString());
+    db::RecordSet row = conn().openRecordset(
+        QStringLiteral("SELECT Refnum, PatientType, RoomID, NurseRequestNum, Amount FROM Cardio..tbHrtMaster WHERE Idnum = 'W0000001'"));
+    ASSERT_EQ(row.rowCount(), 1);
+    EXPECT_EQ(row.text(QStringLiteral("Refnum")), QStringLiteral("OR100001"));
+    EXPECT_EQ(row.text(QStringLiteral("PatientType")), QStringLiteral("O"));
+    EXPECT_EQ(row.text(QStringLiteral("RoomID")), QStringLiteral("OPD"));
+    EXPECT_EQ(row.text(QStringLiteral("NurseRequestNum")), QString());
+    EXPECT_EQ(row.value(QStringLiteral("Amount")).toDouble(), 350);
+    EXPECT_EQ(count(QStringLiteral("Billing..tbCashAssessment"), QStringLiteral("ORNumber = 'OR100001' AND RecordStatus = 'C'")), 1);
+    EXPECT_EQ(count(QStringLiteral("Billing..tbBillDetail")), 0);
+    EXPECT_EQ(count(QStringLiteral("Station..tbNurseLogBook")), 0);
+}
+
+TEST_F(OutRequestWindowTest, AFailureInsideEitherSaveShowsItAndLeavesNothingWritten)
+{
+    struct Step {
+        const char* what;
+        bool walkIn;
+        const char* procedure;
+        int failOnCall;
+    };
+    const Step steps[] = {
+        {"out-patient: the second request row", false, "Cardio..sp_hrtaddrequest", 2},
+        {"out-patient: the first bill row", false, "Cardio..sp_addbill", 1},
+        {"out-patient: the second nurse log-book row", false, "Cardio..sp_addnurselogbook", 2},
+        {"walk-in: the request row", true, "Cardio..sp_hrtaddrequest", 1},
+        {"walk-in: the receipt mark", true, "Cardio..sp_updatecash", 1},
+    };
+    run(QStringLiteral("INSERT INTO Billing..tbCashAssessment (RefNum, ORNumber, ItemID, RevenueID, Amount) "
+                       "VALUES ('A1', 'OR100001', 'HS001', 'HS', 350)"));
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        if (step.walkIn) {
+            openWalkIn(QStringLiteral("W0000001"), QStringLiteral("OR100001"), 350);
+            w().txtDoctorID->setText(QStringLiteral("D001"));
+            w().txtDoctor->setText(QStringLiteral("SANTOS,MARIA REYES"));
+        } else {
+            openOutpatient(QStringLiteral("500001B"));
+            enterLine(QStringLiteral("HS"), QStringLiteral("HS001"));
+            enterLine(QStringLiteral("HS"), QStringLiteral("HS002"));
+        }
+        prompts.clear();
+        {
+            FailingProcedure failing(QString::fromLatin1(step.procedure), step.failOnCall);
+            EXPECT_FALSE(w().Save_Data());
+        }
+        EXPECT_TRUE(prompts.wasAsked(QString::fromLatin1(step.procedure)
+                                     + QStringLiteral(" failed\n\nNothing of this request was saved.")))
+            << prompts.texts().join(QLatin1Char('|')).toStdString();
+        EXPECT_FALSE(prompts.wasAsked(QStringLiteral("Data Successfully Saved!")));
+        EXPECT_EQ(written(), 0);
+        EXPECT_EQ(grid().CellText(1, 2), QStringLiteral("HS001"));   // the lines stay for another try
+    }
+    openOutpatient(QStringLiteral("500001B"));
+    enterLine(QStringLiteral("HS"), QStringLiteral("HS001"));
+    ASSERT_TRUE(w().Save_Data());
+    EXPECT_EQ(w().ChargeSlip(), QStringLiteral("C1H"));   // no number was lost to the failed saves
+}
+
+} // namespace

@@ -607,12 +607,18 @@ void frmRequest::loadCashLines()
         for (int c : {1, 2, 3, 4, 5, 7})
             grdInput->LockColumn(c);
         for (int i = 1; !rows.eof(); rows.moveNext(), ++i) {
+            // A paid department exam: saved against its receipt, never billed again.
+            grdInput->SetCellText(i, ColDept, gblRevenueID);
+            grdInput->SetCellText(i, ColRevenue, gblRevenueID);
             grdInput->SetCellText(i, ColCode, rows.text(QStringLiteral("itemid")));
             grdInput->SetCellText(i, ColDesc, rows.text(QStringLiteral("exam")));
             grdInput->SetCellText(i, ColType, lineType());
-            grdInput->SetCellText(i, ColQty, QString::number(rows.value(QStringLiteral("Quantity")).toDouble()));
+            const double quantity = rows.value(QStringLiteral("Quantity")).toDouble();
             const double amount = rows.value(QStringLiteral("Amount")).toDouble();
+            grdInput->SetCellText(i, ColQty, QString::number(quantity));
             grdInput->SetCellText(i, ColAmount, rq::formatPrice(amount));
+            // The paid unit price, so that the paid line passes the zero-price check.
+            grdInput->SetCellText(i, ColUnit, rq::formatPrice(quantity > 0 ? amount / quantity : amount));
             m_cashTotal += amount;
         }
     }

@@ -297,6 +297,12 @@ TEST_F(RequestOpeningTest, TheCashPaidListOpensACashBasisRequestOnThePickedRecei
     EXPECT_EQ(w().txtOrNo->text(), QStringLiteral("OR100002"));
     EXPECT_EQ(grid().CellText(1, 2), QStringLiteral("HS002"));
     EXPECT_EQ(w().txtGross->text(), QStringLiteral("3,800.00"));
+    prompts.clear();
+    EXPECT_TRUE(w().Save_request()) << prompts.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbHrtMaster WHERE Refnum = 'OR100002' AND ItemID = 'HS002'")).toInt(), 1);
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Billing..tbBillDetail")).toInt(), 0) << "a paid exam is not billed again";
+    EXPECT_TRUE(conn().callProcedure(QStringLiteral("Cardio..sp_hrtgetcashexam"), {QStringLiteral("OR100002")}).isEmpty())
+        << "the receipt's exam is no longer offered";
     w().hide();
 }
 

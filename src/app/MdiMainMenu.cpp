@@ -18,6 +18,9 @@
 #include "platform/ui/FormBehaviour.h"
 #include "platform/ui/Prompts.h"
 #include "requests/clsLogBook.h"
+#include "requests/maintenance/frmCancellation.h"
+#include "requests/maintenance/frmPatientLedger.h"
+#include "requests/maintenance/frmRePrinting.h"
 #include "results/framework/frmCodedValues.h"
 #include "results/framework/frmResultEntry.h"
 #include "results/framework/frmResultInquiry.h"
@@ -494,6 +497,21 @@ void openResultEntry(int topTwips)
     entry.exec();
 }
 
+void openReprinting()
+{
+    frmRePrinting& reprinting = frmRePrinting::instance();
+    reprinting.Form_Load();
+    reprinting.exec();
+}
+
+void openPatientLedger()
+{
+    frmPatientLedger& ledger = frmPatientLedger::instance();
+    ledger.Form_Load();
+    placeAt(&ledger, 2120, 700);
+    ledger.exec();
+}
+
 void openResultInquiry()
 {
     gblInquiryMode = QStringLiteral("Y");
@@ -525,9 +543,9 @@ void MdiMainMenu::wireCommands()
         {{"btnResultEntry"}, "6", [] { openResultEntry(resultsPending() ? 700 : 1180); }},
         {{"mnuResultEntry"}, "6", [] { openResultEntry(700); }},
         {{"btnInquiry", "mnuVieweditResults"}, "7", [] { openResultInquiry(); }},
-        {{"btnCancellation", "mnuRequestCancel"}, "8", {}},          // frmCancellation
-        {{"ToolbarButton2", "mnuReprintCharge"}, "9", {}},           // frmRePrinting
-        {{"ToolbarButton1", "mnupatientLedger"}, "10", {}},          // frmPatientLedger
+        {{"btnCancellation", "mnuRequestCancel"}, "8", [] { frmCancellation::instance().exec(); }},
+        {{"ToolbarButton2", "mnuReprintCharge"}, "9", [] { openReprinting(); }},
+        {{"ToolbarButton1", "mnupatientLedger"}, "10", [] { openPatientLedger(); }},
         {{"ToolbarButton6", "mnuAssessmentStatus"}, "18", {}},       // frmListAssessment
         {{"ToolbarButton3", "mnuCode"}, none, modal([](QWidget*) { return std::make_unique<frmNormalValues>(); })},
         {{"mnuTest"}, none, {}},                                     // frmTavoroEchoNormalValuesTemplate

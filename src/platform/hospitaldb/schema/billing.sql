@@ -61,3 +61,11 @@ CREATE TABLE IF NOT EXISTS Billing..tbBillOpDailyOut (
 );
 CREATE INDEX IF NOT EXISTS ix_billopdailyout_refnum ON Billing..tbBillOpDailyOut (RefNum);
 CREATE INDEX IF NOT EXISTS ix_billdetail_charge ON Billing..tbBillDetail (IdNum, RevenueID, ItemID);
+
+-- Charge maintenance: the account invoices, whose date tells a late charge from an
+-- invoiced one.
+CREATE TABLE IF NOT EXISTS Billing..tbParsInvoiceMaster (
+  InvoiceNumber VARCHAR(20) PRIMARY KEY,
+  IdNum VARCHAR(20),
+  InvoiceDate TIMESTAMP
+);

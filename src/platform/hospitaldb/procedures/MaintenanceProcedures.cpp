@@ -1,0 +1,170 @@
+// Charge maintenance: a patient's charge slips, the lines of a slip to cancel, the
+// cancellation of a line, the request line of the revoke window, the billing date and the
+// billing office's leave to cancel billed charges.
+#include "platform/hospitaldb/procedures/Procedures.h"
+#include "platform/database/Connection.h"
+
+namespace cardio::hospitaldb {
+
+namespace {
+
+// (admission or registration no., revenue) -> the patient's charge slips of the revenue,
+// one row per line, newest slip first.
+db::RecordSet chargeSlipsOfPatient(db::Connection& c, const QVariantList& args)
+{
+    return c.openRecordset(
+        QStringLiteral("SELECT m.TransDate AS \"Trans. Date\", m.Refnum AS \"Charge Slip No.\", m.ItemID AS \"Code\", "
+                       "COALESCE(e.HsExam, o.OtherRevenue, d.LastName || ', ' || d.FirstName, m.ItemID) AS \"Examination\", "
+                       "m.Quantity AS \"Quantity\", m.Amount AS \"Amount\" "
+                       "FROM Cardio..tbHrtMaster m "
+                       "LEFT JOIN Build_File..tbCoHsExam e ON e.HsExamID = m.ItemID AND m.RevenueID = 'HS' "
+                       "LEFT JOIN Build_File..tbCoOtherRevenue o ON o.OtherRevenueID = m.ItemID AND o.OtherSectionID = m.RevenueID "
+                       "LEFT JOIN Build_File..tbCoDoctor d ON d.DoctorID = m.ItemID AND m.RevenueID = 'MD' "
+                       "WHERE m.Idnum = ? AND EXISTS (SELECT 1 FROM Cardio..tbHrtMaster s WHERE s.Refnum = m.Refnum "
+                       "AND s.RevenueID = ?) ORDER BY m.TransDate DESC, m.Refnum, LENGTH(m.RequestNum), m.RequestNum"),
+        {argText(args, 0), argText(args, 1)});
+}
+
+// Whole calendar years between a birth date and today; empty without a birth date.
+QString ageOf(const QDateTime& birth)
+{
+    return birth.isValid() ? QString::number(QDate::currentDate().year() - birth.date().year()) : QString();
+}
+
+// (slip) -> the patient of the slip: Age, IDNum, PatientName, HospNum, Sex, TransDate,
+// PatientType, Doctor, Room, ORNum, AccountNum, CivilStatus.
+db::RecordSet cancelRequestInfo(db::Connection& c, const QVariantList& args)
+{
+    db::RecordSet row = c.openRecordset(
+        QStringLiteral("SELECT h.Idnum, h.HospNum, h.PatientType, h.Refnum, h.TransDate, "
+                       "COALESCE(pm.LastName, cp.LastName) AS LastName, COALESCE(pm.FirstName, cp.FirstName) AS FirstName, "
+                       "COALESCE(pm.MiddleName, cp.MiddleName) AS MiddleName, COALESCE(pm.BirthDate, cp.BirthDate) AS BirthDate, "
+                       "COALESCE(pm.Sex, cp.Sex) AS Sex, COALESCE(pm.CivilStatus, cp.CivilStatus) AS CivilStatus, "
+                       "CASE WHEN pm.HospNum IS NULL AND cp.HospNum IS NOT NULL THEN 1 ELSE 0 END AS WalkIn, "
+                       "d.LastName AS DoctorLast, d.FirstName AS DoctorFirst, a.RoomID, COALESCE(a.AccountNum, o.AccountNum) AS AccountNum "
+                       "FROM Cardio..tbHrtMaster h "
+                       "LEFT JOIN Patient_Data..tbMaster pm ON pm.HospNum = h.HospNum "
+                       "LEFT JOIN Patient_Data..tbCashPatient cp ON cp.HospNum = h.HospNum "
+                       "LEFT JOIN Build_File..tbCoDoctor d ON d.DoctorID = h.DoctorID "
+                       "LEFT JOIN Patient_Data..tbPatient a ON a.IDNum = h.Idnum "
+                       "LEFT JOIN Patient_Data..tbOutPatient o ON o.IDNum = h.Idnum "
+                       "WHERE h.Refnum = ? ORDER BY LENGTH(h.RequestNum), h.RequestNum"),
+        {argText(args, 0)});
+    if (row.isEmpty())
+        return {};
+    const bool inPatient = row.text(QStringLiteral("PatientType")).trimmed() == QLatin1String("I");
+    const bool paidInCash = row.text(QStringLiteral("Refnum")).trimmed().startsWith(QLatin1String("OR"));
+    const QString patientType = inPatient ? (paidInCash ? QStringLiteral("In Patient - Cash") : QStringLiteral("In Patient"))
+                              : row.value(QStringLiteral("WalkIn")).toInt() == 1 ? QStringLiteral("Cash Patient")
+                                                                                    : QStringLiteral("Out Patient");
+    QString doctor = row.text(QStringLiteral("DoctorLast"));
+    if (!row.text(QStringLiteral("DoctorFirst")).isEmpty())
+        doctor += QStringLiteral(", ") + row.text(QStringLiteral("DoctorFirst"));
+    const QString name = row.text(QStringLiteral("LastName")) + QStringLiteral(", ") + row.text(QStringLiteral("FirstName"))
+                       + QLatin1Char(' ') + row.text(QStringLiteral("MiddleName"));
+    return db::RecordSet(
+        {QStringLiteral("Age"), QStringLiteral("IDNum"), QStringLiteral("PatientName"), QStringLiteral("HospNum"), QStringLiteral("Sex"),
+         QStringLiteral("TransDate"), QStringLiteral("PatientType"), QStringLiteral("Doctor"), QStringLiteral("Room"),
+         QStringLiteral("ORNum"), QStringLiteral("AccountNum"), QStringLiteral("CivilStatus")},
+        {{ageOf(row.dateTime(QStringLiteral("BirthDate"))), row.text(QStringLiteral("Idnum")), name.trimmed(),
+          row.text(QStringLiteral("HospNum")), row.text(QStringLiteral("Sex")),
+          row.dateTime(QStringLiteral("TransDate")).toString(QStringLiteral("MM/dd/yyyy hh:mm AP")), patientType, doctor,
+          inPatient ? row.text(QStringLiteral("RoomID")) : QStringLiteral("OPD"),
+          paidInCash ? row.text(QStringLiteral("Refnum")) : QString(), row.text(QStringLiteral("AccountNum")),
+          row.text(QStringLiteral("CivilStatus"))}});
+}
+
+// (slip) -> the lines of the slip in the order charged: TransDate, ItemID, Description,
+// Amount, Status (filled by the window), RequestNum, requeststatus, Quantity, RevenueID.
+db::RecordSet cancelRequests(db::Connection& c, const QVariantList& args)
+{
+    return c.openRecordset(
+        QStringLiteral("SELECT m.TransDate, m.ItemID, "
+                       "COALESCE(e.HsExam, o.OtherRevenue, d.LastName || ', ' || d.FirstName, m.ItemID) AS Description, "
+                       "m.Amount, '' AS Status, m.RequestNum, COALESCE(m.requeststatus, '') AS requeststatus, m.Quantity, m.RevenueID "
+                       "FROM Cardio..tbHrtMaster m "
+                       "LEFT JOIN Build_File..tbCoHsExam e ON e.HsExamID = m.ItemID AND m.RevenueID = 'HS' "
+                       "LEFT JOIN Build_File..tbCoOtherRevenue o ON o.OtherRevenueID = m.ItemID AND o.OtherSectionID = m.RevenueID "
+                       "LEFT JOIN Build_File..tbCoDoctor d ON d.DoctorID = m.ItemID AND m.RevenueID = 'MD' "
+                       "WHERE m.Refnum = ? ORDER BY LENGTH(m.RequestNum), m.RequestNum"),
+        {argText(args, 0)});
+}
+
+// ('Y' cash / 'N', request no., slip, user, revenue, reason): cancels one request line:
+// the row is marked "R" with the reason, the ward's rows of its nurse request are revoked,
+// and a charge that went to the patient's bill is reversed by a negative bill line.
+db::RecordSet cancelRequest(db::Connection& c, const QVariantList& args)
+{
+    const QString requestNum = argText(args, 1);
+    db::RecordSet line = c.openRecordset(
+        QStringLiteral("SELECT Idnum, HospNum, ItemID, Amount, Quantity, PatientType, NurseRequestNum, RevenueID, Refnum "
+                       "FROM Cardio..tbHrtMaster WHERE RequestNum = ?"),
+        {requestNum});
+    if (line.isEmpty())
+        throw db::DatabaseError(QStringLiteral("Request %1 does not exist.").arg(requestNum));
+    c.execute(QStringLiteral("UPDATE Cardio..tbHrtMaster SET requeststatus = 'R', reasoncancellation = ? WHERE RequestNum = ?"),
+              {argText(args, 5), requestNum});
+    const QString nurseNum = line.text(QStringLiteral("NurseRequestNum")).trimmed();
+    if (!nurseNum.isEmpty()) {
+        const QString item = line.text(QStringLiteral("ItemID"));
+        c.execute(QStringLiteral("UPDATE Station..tbNurseCommunicationFile SET RecordStatus = 'R', RevokedBy = ?, RevokeReason = ?, "
+                                 "RevokeDate = ? WHERE RequestNum = ? AND ItemID = ?"),
+                  {argText(args, 3), argText(args, 5), c.serverNow(), nurseNum, item});
+        c.execute(QStringLiteral("UPDATE Station..tbNurseLogBook SET RecordStatus = 'R' WHERE RequestNum = ? AND ItemID = ?"),
+                  {nurseNum, item});
+    }
+    if (argText(args, 0) == QLatin1String("Y"))
+        return {};   // paid at the cashier: nothing went to the bill
+    const QString revenue = argText(args, 4);
+    c.execute(QStringLiteral("INSERT INTO Billing..tbBillDetail (PatientType, IdNum, HospNum, TransDate, RefNum, ItemID, Amount, "
+                             "RevenueID, UserID, Quantity, DeptCode, ChargeType, RequestNum) "
+                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+              {line.text(QStringLiteral("PatientType")), line.text(QStringLiteral("Idnum")), line.text(QStringLiteral("HospNum")),
+               c.serverNow(), argText(args, 2), line.text(QStringLiteral("ItemID")),
+               -line.value(QStringLiteral("Amount")).toDouble(), revenue, argText(args, 3),
+               line.value(QStringLiteral("Quantity")), revenue == QLatin1String("HS") ? QString() : QStringLiteral("HS"),
+               revenue == QLatin1String("MD") ? QStringLiteral("P") : QStringLiteral("D"), requestNum});
+    return {};
+}
+
+// (slip, item) -> the request line of the revoke window: TransDate, Refnum, itemid,
+// readerfee (a doctor's line), Amount, NurseRequestNum, Quantity.
+db::RecordSet cancelRequestLine(db::Connection& c, const QVariantList& args)
+{
+    return c.openRecordset(
+        QStringLiteral("SELECT TransDate, Refnum, ItemID AS itemid, CASE WHEN RevenueID = 'MD' THEN 1 ELSE 0 END AS readerfee, "
+                       "Amount, NurseRequestNum, Quantity FROM Cardio..tbHrtMaster WHERE Refnum = ? AND ItemID = ? "
+                       "ORDER BY LENGTH(RequestNum), RequestNum"),
+        {argText(args, 0), argText(args, 1)});
+}
+
+// (admission or registration no.) -> BillingDate of the account.
+db::RecordSet checkBillingDate(db::Connection& c, const QVariantList& args)
+{
+    return c.openRecordset(QStringLiteral("SELECT BillingDate FROM Patient_Data..tbPatient WHERE IDNum = ? UNION ALL "
+                                          "SELECT BillingDate FROM Patient_Data..tbOutPatient WHERE IDNum = ?"),
+                           {argText(args, 0), argText(args, 0)});
+}
+
+// (admission or registration no.) -> CancelBilled: "Y" when the billing office lets the
+// department cancel the account's billed charges.
+db::RecordSet canCancelBilled(db::Connection& c, const QVariantList& args)
+{
+    return c.openRecordset(QStringLiteral("SELECT CanCancel AS CancelBilled FROM Cardio..tbHrtCancelBilled WHERE IDNum = ?"),
+                           {argText(args, 0)});
+}
+
+} // namespace
+
+void registerMaintenanceProcedures(db::ProcedureRegistry& registry)
+{
+    registry.add(QStringLiteral("Cardio..sp_hrt_getchargeslip"), chargeSlipsOfPatient);
+    registry.add(QStringLiteral("Cardio..spHrt_Cancel_GetRequestInfo"), cancelRequestInfo);
+    registry.add(QStringLiteral("Cardio..spHrt_Cancel_GetRequests"), cancelRequests);
+    registry.add(QStringLiteral("Cardio..spHrt_Cancel_Requests"), cancelRequest);
+    registry.add(QStringLiteral("Cardio..sp_HrtGetCancelRequest_New"), cancelRequestLine);
+    registry.add(QStringLiteral("Laboratory..Lab_CheckBillingDate"), checkBillingDate);
+    registry.add(QStringLiteral("Cardio..fn_CardioCanCancelBilled"), canCancelBilled);
+}
+
+} // namespace cardio::hospitaldb

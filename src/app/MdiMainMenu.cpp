@@ -18,6 +18,7 @@
 #include "platform/ui/FormBehaviour.h"
 #include "platform/ui/Prompts.h"
 #include "requests/clsLogBook.h"
+#include "requests/packages/frmAddPackage.h"
 #include "requests/maintenance/frmCancellation.h"
 #include "requests/maintenance/frmPatientLedger.h"
 #include "requests/maintenance/frmRePrinting.h"
@@ -551,7 +552,11 @@ void MdiMainMenu::wireCommands()
         {{"mnuTest"}, none, {}},                                     // frmTavoroEchoNormalValuesTemplate
         {{"mnuSettings"}, none, {}},                                 // frmBuildHrtForms
         {{"mnuBuildFormType"}, none, {}},                            // frmBuildFormtype
-        {{"mnuPackageEntry"}, none, {}},                             // frmAddPackage
+        {{"mnuPackageEntry"}, none, modal([](QWidget* p) {
+             auto window = std::make_unique<frmAddPackage>(p);
+             window->Form_Load();
+             return window;
+         })},
         {{"mnuCancelResult"}, none, {}},                             // frmCancelResult
         {{"imgIndustrial"}, none, {}},                               // frmRequestFormPackage
         {{"mnuMarkupSettings"}, none, modal([](QWidget* p) { return std::make_unique<frmMarkupSettings>(p); })},

@@ -1,4 +1,4 @@
-// Charge maintenance: a patient's charge slips, the lines of a slip to cancel, the
+// Charge maintenance: package compositions, a patient's charge slips, the lines of a slip to cancel, the
 // cancellation of a line, the request line of the revoke window, the billing date and the
 // billing office's leave to cancel billed charges.
 #include "platform/hospitaldb/procedures/Procedures.h"
@@ -154,6 +154,33 @@ db::RecordSet canCancelBilled(db::Connection& c, const QVariantList& args)
                            {argText(args, 0)});
 }
 
+// (package revenue) -> the packages: code, name and price of each other-revenue item of the section.
+db::RecordSet listPackages(db::Connection& c, const QVariantList& args)
+{
+    return c.openRecordset(QStringLiteral("SELECT OtherRevenueID AS PackageID, OtherRevenue AS Package, RateA AS Amount "
+                                          "FROM Build_File..tbCoOtherRevenue WHERE OtherSectionID = ? ORDER BY OtherRevenue"),
+                           {argText(args, 0)});
+}
+
+// (package code): removes every line of the package.
+db::RecordSet deletePackage(db::Connection& c, const QVariantList& args)
+{
+    c.execute(QStringLiteral("DELETE FROM Cardio..tbHrtPackageList WHERE PackageID = ?"), {argText(args, 0)});
+    return {};
+}
+
+// (package code, revenue, item, description, quantity, unit cost, amount, location,
+// inventory code, user): adds one line after the package's last.
+db::RecordSet savePackageLine(db::Connection& c, const QVariantList& args)
+{
+    auto raw = [&args](int position) { return position < args.size() ? args.at(position).toString() : QString(); };
+    c.execute(QStringLiteral("INSERT INTO Cardio..tbHrtPackageList (PackageID, LineNo, RevenueId, itemid, itemdesc, Quantity, "
+                             "price, Amount, LocationID, invcode) SELECT ?, COALESCE(MAX(LineNo), 0) + 1, ?, ?, ?, ?, ?, ?, ?, ? "
+                             "FROM Cardio..tbHrtPackageList WHERE PackageID = ?"),
+              {argText(args, 0), raw(1), raw(2), raw(3), raw(4), raw(5), raw(6), raw(7), raw(8), argText(args, 0)});
+    return {};
+}
+
 } // namespace
 
 void registerMaintenanceProcedures(db::ProcedureRegistry& registry)
@@ -165,6 +192,9 @@ void registerMaintenanceProcedures(db::ProcedureRegistry& registry)
     registry.add(QStringLiteral("Cardio..sp_HrtGetCancelRequest_New"), cancelRequestLine);
     registry.add(QStringLiteral("Laboratory..Lab_CheckBillingDate"), checkBillingDate);
     registry.add(QStringLiteral("Cardio..fn_CardioCanCancelBilled"), canCancelBilled);
+    registry.add(QStringLiteral("CARDIO..spHrt_ListPackages"), listPackages);
+    registry.add(QStringLiteral("CARDIO..spHrt_DeletePackage"), deletePackage);
+    registry.add(QStringLiteral("CARDIO..spHrt_SavePackage"), savePackageLine);
 }
 
 } // namespace cardio::hospitaldb

@@ -19,6 +19,7 @@
 #include "platform/ui/Prompts.h"
 #include "requests/clsLogBook.h"
 #include "requests/packages/frmAddPackage.h"
+#include "requests/packages/frmRequestFormPackage.h"
 #include "requests/maintenance/frmCancellation.h"
 #include "requests/maintenance/frmPatientLedger.h"
 #include "requests/maintenance/frmRePrinting.h"
@@ -558,7 +559,11 @@ void MdiMainMenu::wireCommands()
              return window;
          })},
         {{"mnuCancelResult"}, none, {}},                             // frmCancelResult
-        {{"imgIndustrial"}, none, {}},                               // frmRequestFormPackage
+        {{"imgIndustrial"}, none, modal([](QWidget* p) {
+             auto window = std::make_unique<frmRequestFormPackage>(p);
+             window->Form_Load();
+             return window;
+         })},
         {{"mnuMarkupSettings"}, none, modal([](QWidget* p) { return std::make_unique<frmMarkupSettings>(p); })},
         {{"mnuMarkup"}, none, modal([](QWidget* p) { return std::make_unique<frmMarkup>(p); })},
         {{"mnuLock"}, none, [this] { openStandBy(); }},

@@ -154,7 +154,7 @@ TEST_F(MainWindowTest, CommandsWhoseWindowsAreNotBuiltAreDisabled)
 {
     for (const char* name : {"mnuAssessment", "mnuPharmacy", "mnuCSR", "mnuCancelResult"})
         EXPECT_FALSE(window().menuEntry(QString::fromLatin1(name))->isEnabled()) << name;
-    for (const char* name : {"btnAssessment", "imgIndustrial"})
+    for (const char* name : {"btnAssessment"})
         EXPECT_FALSE(test::child<QAbstractButton>(&window(), QString::fromLatin1(name))->isEnabled()) << name;
     for (const char* name : {"mnuLock", "mnuMarkup", "mnuMarkupSettings", "mnuSection", "mnuTransReport", "mnuChargeEntry",
                              "mnuInPatientRequestEntry", "mnuResultEntry", "mnuVieweditResults", "mnuCode"})

@@ -1,4 +1,4 @@
-// Charge maintenance: package compositions, a patient's charge slips, the lines of a slip to cancel, the
+// Charge maintenance: package compositions, prepaid package requests, a patient's charge slips, the lines of a slip to cancel, the
 // cancellation of a line, the request line of the revoke window, the billing date and the
 // billing office's leave to cancel billed charges.
 #include "platform/hospitaldb/procedures/Procedures.h"
@@ -181,6 +181,70 @@ db::RecordSet savePackageLine(db::Connection& c, const QVariantList& args)
     return {};
 }
 
+// (revenue) -> the department's prepaid package requests not yet printed: HospNum, IDNum,
+// LastName, FirstName, MiddleName, ItemID, ItemDesc, RefNum, RequestDate, RoomID, Sex,
+// BirthDate, AccountNum.
+db::RecordSet searchPrepaidRequests(db::Connection& c, const QVariantList& args)
+{
+    return c.openRecordset(
+        QStringLiteral("SELECT r.HospNum, r.IdNum AS IDNum, m.LastName, m.FirstName, m.MiddleName, r.PackageID AS ItemID, "
+                       "o.OtherRevenue AS ItemDesc, r.RequestNum AS RefNum, r.RequestDate, COALESCE(a.RoomID, 'OPD') AS RoomID, "
+                       "m.Sex, m.BirthDate, COALESCE(a.AccountNum, op.AccountNum) AS AccountNum "
+                       "FROM Cardio..tbHrtPackageRequest r "
+                       "LEFT JOIN Patient_Data..tbMaster m ON m.HospNum = r.HospNum "
+                       "LEFT JOIN Build_File..tbCoOtherRevenue o ON o.OtherRevenueID = r.PackageID AND o.OtherSectionID = 'HK' "
+                       "LEFT JOIN Patient_Data..tbPatient a ON a.IDNum = r.IdNum "
+                       "LEFT JOIN Patient_Data..tbOutPatient op ON op.IDNum = r.IdNum "
+                       "WHERE r.RevenueID = ? AND COALESCE(r.RecordStatus, '') = '' ORDER BY r.RequestDate, r.RequestNum"),
+        {argText(args, 0)});
+}
+
+// (reference no.): marks the prepaid request's form printed.
+db::RecordSet prepaidRequestPrinted(db::Connection& c, const QVariantList& args)
+{
+    c.execute(QStringLiteral("UPDATE Cardio..tbHrtPackageRequest SET RecordStatus = 'P' WHERE RequestNum = ?"), {argText(args, 0)});
+    return {};
+}
+
+// (reference no., patient type) -> DoctorName: the attending or registering doctor of the
+// request's admission or registration.
+db::RecordSet requestingDoctor(db::Connection& c, const QVariantList& args)
+{
+    const QString account = argText(args, 1) == QLatin1String("I")
+        ? QStringLiteral("SELECT AttendingDr1 FROM Patient_Data..tbPatient WHERE IDNum = r.IdNum")
+        : QStringLiteral("SELECT DoctorID FROM Patient_Data..tbOutPatient WHERE IDNum = r.IdNum");
+    return c.openRecordset(QStringLiteral("SELECT d.LastName || ', ' || d.FirstName AS DoctorName FROM Cardio..tbHrtPackageRequest r "
+                                          "JOIN Build_File..tbCoDoctor d ON d.DoctorID = (%1) WHERE r.RequestNum = ?").arg(account),
+                           {argText(args, 0)});
+}
+
+// (reference no.) -> Package: the name of the request's package.
+db::RecordSet packageName(db::Connection& c, const QVariantList& args)
+{
+    return c.openRecordset(QStringLiteral("SELECT o.OtherRevenue AS Package FROM Cardio..tbHrtPackageRequest r "
+                                          "JOIN Build_File..tbCoOtherRevenue o ON o.OtherRevenueID = r.PackageID AND o.OtherSectionID = 'HK' "
+                                          "WHERE r.RequestNum = ?"),
+                           {argText(args, 0)});
+}
+
+// (admission or registration no.) -> AccountNum, Company of its account.
+db::RecordSet searchAccount(db::Connection& c, const QVariantList& args)
+{
+    return c.openRecordset(QStringLiteral("SELECT v.AccountNum, co.Company FROM (SELECT AccountNum FROM Patient_Data..tbPatient WHERE IDNum = ? "
+                                          "UNION ALL SELECT AccountNum FROM Patient_Data..tbOutPatient WHERE IDNum = ?) v "
+                                          "JOIN Build_File..tbCoCompany co ON co.AccountNum = v.AccountNum"),
+                           {argText(args, 0), argText(args, 0)});
+}
+
+// (hospital no.) -> Address of the patient.
+db::RecordSet patientAddress(db::Connection& c, const QVariantList& args)
+{
+    return c.openRecordset(QStringLiteral("SELECT TRIM(COALESCE(HouseStreet, '') || ' ' || COALESCE(Barangay, '') || ' ' || "
+                                          "COALESCE(Town, '') || ' ' || COALESCE(Province, '')) AS Address "
+                                          "FROM Patient_Data..tbMaster WHERE HospNum = ?"),
+                           {argText(args, 0)});
+}
+
 } // namespace
 
 void registerMaintenanceProcedures(db::ProcedureRegistry& registry)
@@ -195,6 +259,12 @@ void registerMaintenanceProcedures(db::ProcedureRegistry& registry)
     registry.add(QStringLiteral("CARDIO..spHrt_ListPackages"), listPackages);
     registry.add(QStringLiteral("CARDIO..spHrt_DeletePackage"), deletePackage);
     registry.add(QStringLiteral("CARDIO..spHrt_SavePackage"), savePackageLine);
+    registry.add(QStringLiteral("Cardio..spcardio_SearchPrepaidRequest"), searchPrepaidRequests);
+    registry.add(QStringLiteral("Cardio..sp_HrtPrepaidRequestPrintStatus"), prepaidRequestPrinted);
+    registry.add(QStringLiteral("Radiology..spRadio_GetRequestingDoctor"), requestingDoctor);
+    registry.add(QStringLiteral("Radiology..spRadio_GetPackageName"), packageName);
+    registry.add(QStringLiteral("Radiology..spRadio_SearchAccount"), searchAccount);
+    registry.add(QStringLiteral("Radiology..spRadio_GetPatientAddress"), patientAddress);
 }
 
 } // namespace cardio::hospitaldb

@@ -1,4 +1,4 @@
-// Charge maintenance: package compositions, prepaid package requests, a patient's charge slips, the lines of a slip to cancel, the
+// Charge maintenance: package compositions and members, prepaid package requests, a patient's charge slips, the lines of a slip to cancel, the
 // cancellation of a line, the request line of the revoke window, the billing date and the
 // billing office's leave to cancel billed charges.
 #include "platform/hospitaldb/procedures/Procedures.h"
@@ -245,6 +245,29 @@ db::RecordSet patientAddress(db::Connection& c, const QVariantList& args)
                            {argText(args, 0)});
 }
 
+// (package exam) -> the exams that make the package up: Package ID, ExamID, Description.
+db::RecordSet loadPackageExams(db::Connection& c, const QVariantList& args)
+{
+    return c.openRecordset(QStringLiteral("SELECT pe.PackageID AS \"Package ID\", pe.HsExamID AS ExamID, e.HsExam AS Description "
+                                          "FROM Cardio..tbHrtPackageExams pe LEFT JOIN Build_File..tbCoHsExam e ON e.HsExamID = pe.HsExamID "
+                                          "WHERE pe.PackageID = ? ORDER BY pe.HsExamID"),
+                           {argText(args, 0)});
+}
+
+// (package exam, member exam, 0 add / 1 remove): adds or removes one member; adding a member
+// twice keeps one.
+db::RecordSet buildPackageExams(db::Connection& c, const QVariantList& args)
+{
+    const QString package = argText(args, 0), exam = argText(args, 1);
+    if (argText(args, 2) == QLatin1String("1"))
+        c.execute(QStringLiteral("DELETE FROM Cardio..tbHrtPackageExams WHERE PackageID = ? AND HsExamID = ?"), {package, exam});
+    else
+        c.execute(QStringLiteral("INSERT INTO Cardio..tbHrtPackageExams (PackageID, HsExamID) SELECT ?, ? WHERE NOT EXISTS "
+                                 "(SELECT 1 FROM Cardio..tbHrtPackageExams WHERE PackageID = ? AND HsExamID = ?)"),
+                  {package, exam, package, exam});
+    return {};
+}
+
 } // namespace
 
 void registerMaintenanceProcedures(db::ProcedureRegistry& registry)
@@ -259,6 +282,8 @@ void registerMaintenanceProcedures(db::ProcedureRegistry& registry)
     registry.add(QStringLiteral("CARDIO..spHrt_ListPackages"), listPackages);
     registry.add(QStringLiteral("CARDIO..spHrt_DeletePackage"), deletePackage);
     registry.add(QStringLiteral("CARDIO..spHrt_SavePackage"), savePackageLine);
+    registry.add(QStringLiteral("Cardio..sp_Hrt_LoadPackageList"), loadPackageExams);
+    registry.add(QStringLiteral("Cardio..sp_Hrt_BuildPackageExams"), buildPackageExams);
     registry.add(QStringLiteral("Cardio..spcardio_SearchPrepaidRequest"), searchPrepaidRequests);
     registry.add(QStringLiteral("Cardio..sp_HrtPrepaidRequestPrintStatus"), prepaidRequestPrinted);
     registry.add(QStringLiteral("Radiology..spRadio_GetRequestingDoctor"), requestingDoctor);

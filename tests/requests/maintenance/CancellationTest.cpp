@@ -1,4 +1,6 @@
 #include "platform/database/Procedure.h"
+#include "platform/reportengine/Report.h"
+#include "reports/ReportRoutines.h"
 #include "platform/suite/clsDrug.h"
 #include "requests/maintenance/SlipCancellation.h"
 #include "requests/maintenance/frmCancellation.h"
@@ -8,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTextDocument>
 
 using namespace cardio;
 using ui::Answer;
@@ -379,6 +382,38 @@ TEST_F(CancellationTest, AFailureInsideTheRunLeavesNothingCancelled)
         EXPECT_EQ(count(QStringLiteral("Inventory..tbStockCard")), 0);
         EXPECT_EQ(count(QStringLiteral("Station..tbNurseCommunicationFile"), QStringLiteral("RecordStatus = 'R'")), 0);
     }
+}
+
+TEST_F(CancellationTest, TheCancelQuantityOfATaggedLineIsAtMostItsQuantity)
+{
+    const int row = rowOf(QStringLiteral("R3"));   // three units
+    grid().setCurrentCell(row, frmCancellation::ColCancelQty);
+    EXPECT_TRUE(w().txtEntry->isHidden()) << "an untagged line takes no cancel quantity";
+    w().toggleTag(row);
+    grid().setCurrentCell(row, 1);
+    grid().setCurrentCell(row, frmCancellation::ColCancelQty);
+    ASSERT_FALSE(w().txtEntry->isHidden());
+    w().txtEntry->setText(QStringLiteral("5"));
+    emit w().txtEntry->returnPressed();
+    EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Quantity should be less than or equal to Original Quantity!")));
+    EXPECT_TRUE(w().txtEntry->text().isEmpty());
+    w().txtEntry->setText(QStringLiteral("2"));
+    emit w().txtEntry->returnPressed();
+    EXPECT_TRUE(w().txtEntry->isHidden());
+    EXPECT_EQ(grid().item(row, frmCancellation::ColCancelQty)->text(), QStringLiteral("2"));
+}
+
+TEST_F(CancellationTest, TheCostCenterSlipShowsTheLinesWithTheirStatus)
+{
+    cancel({QStringLiteral("R1")});
+    modRedurIzadi::OpenReport(QStringLiteral(CARDIO_SOURCE_DIR "/Reports\\Chargeslip_New.rpt"),
+                              {QStringLiteral("1001"), QStringLiteral("C100"), QStringLiteral("CLERK, CARL")});
+    ASSERT_TRUE(gblReport) << gblReportError.toStdString();
+    const QString text = gblReport->render()->toPlainText();
+    for (const char* expected : {"COST CENTER SLIP", "C100", "REYES, ANA", "ECHO", "Cancelled", "WRONG PATIENT", "With Result", "Paid",
+                                 "CLERK, CARL"})
+        EXPECT_TRUE(text.contains(QString::fromLatin1(expected))) << expected;
+    gblReport.reset();
 }
 
 TEST_F(CancellationTest, ClosingWithTaggedLinesAsksFirst)

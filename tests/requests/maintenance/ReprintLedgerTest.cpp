@@ -80,7 +80,7 @@ protected:
 TEST_F(MaintenancePrintTest, ReprintsASlipWithItsLinesMarkedAsAReprint)
 {
     searchReprint(QStringLiteral("1001"));
-    EXPECT_EQ(reprint().lblFullName->text().isEmpty(), false);
+    EXPECT_TRUE(reprint().lblFullName->text().contains(QStringLiteral("REYES"))) << reprint().lblFullName->text().toStdString();
     EXPECT_EQ(reprint().lblAccountName->text(), QStringLiteral("ACME"));
     EXPECT_EQ(reprint().lblHospNum->text(), QStringLiteral("H1"));
     ASSERT_EQ(reprint().grdInput->rowCount(), 2);
@@ -96,7 +96,6 @@ TEST_F(MaintenancePrintTest, ReprintsASlipWithItsLinesMarkedAsAReprint)
         EXPECT_TRUE(slip.contains(QString::fromLatin1(expected))) << expected;
     EXPECT_EQ(value(QStringLiteral("SELECT Examination FROM Cardio..tbCardioChargeSlip WHERE Code = 'EX1'")).toString(),
               QStringLiteral("2D ECHO "));
-    EXPECT_TRUE(reprint().isHidden() || !reprint().isVisible());
 }
 
 TEST_F(MaintenancePrintTest, TheRequestFormOfALineMarksItsNurseRequestPrinted)

@@ -19,6 +19,11 @@
 #include "platform/ui/Prompts.h"
 #include "requests/clsLogBook.h"
 #include "requests/outpatient/frmReceivableSearch.h"
+#include "requests/packages/frmAddPackage.h"
+#include "requests/packages/frmRequestFormPackage.h"
+#include "requests/maintenance/frmCancellation.h"
+#include "requests/maintenance/frmPatientLedger.h"
+#include "requests/maintenance/frmRePrinting.h"
 #include "results/framework/frmCodedValues.h"
 #include "results/framework/frmResultEntry.h"
 #include "results/framework/frmResultInquiry.h"
@@ -495,6 +500,21 @@ void openResultEntry(int topTwips)
     entry.exec();
 }
 
+void openReprinting()
+{
+    frmRePrinting& reprinting = frmRePrinting::instance();
+    reprinting.Form_Load();
+    reprinting.exec();
+}
+
+void openPatientLedger()
+{
+    frmPatientLedger& ledger = frmPatientLedger::instance();
+    ledger.Form_Load();
+    placeAt(&ledger, 2120, 700);
+    ledger.exec();
+}
+
 void openResultInquiry()
 {
     gblInquiryMode = QStringLiteral("Y");
@@ -526,17 +546,25 @@ void MdiMainMenu::wireCommands()
         {{"btnResultEntry"}, "6", [] { openResultEntry(resultsPending() ? 700 : 1180); }},
         {{"mnuResultEntry"}, "6", [] { openResultEntry(700); }},
         {{"btnInquiry", "mnuVieweditResults"}, "7", [] { openResultInquiry(); }},
-        {{"btnCancellation", "mnuRequestCancel"}, "8", {}},          // frmCancellation
-        {{"ToolbarButton2", "mnuReprintCharge"}, "9", {}},           // frmRePrinting
-        {{"ToolbarButton1", "mnupatientLedger"}, "10", {}},          // frmPatientLedger
+        {{"btnCancellation", "mnuRequestCancel"}, "8", [] { frmCancellation::instance().exec(); }},
+        {{"ToolbarButton2", "mnuReprintCharge"}, "9", [] { openReprinting(); }},
+        {{"ToolbarButton1", "mnupatientLedger"}, "10", [] { openPatientLedger(); }},
         {{"ToolbarButton6", "mnuAssessmentStatus"}, "18", {}},       // frmListAssessment
         {{"ToolbarButton3", "mnuCode"}, none, modal([](QWidget*) { return std::make_unique<frmNormalValues>(); })},
         {{"mnuTest"}, none, {}},                                     // frmTavoroEchoNormalValuesTemplate
         {{"mnuSettings"}, none, {}},                                 // frmBuildHrtForms
         {{"mnuBuildFormType"}, none, {}},                            // frmBuildFormtype
-        {{"mnuPackageEntry"}, none, {}},                             // frmAddPackage
+        {{"mnuPackageEntry"}, none, modal([](QWidget* p) {
+             auto window = std::make_unique<frmAddPackage>(p);
+             window->Form_Load();
+             return window;
+         })},
         {{"mnuCancelResult"}, none, {}},                             // frmCancelResult
-        {{"imgIndustrial"}, none, {}},                               // frmRequestFormPackage
+        {{"imgIndustrial"}, none, modal([](QWidget* p) {
+             auto window = std::make_unique<frmRequestFormPackage>(p);
+             window->Form_Load();
+             return window;
+         })},
         {{"mnuMarkupSettings"}, none, modal([](QWidget* p) { return std::make_unique<frmMarkupSettings>(p); })},
         {{"mnuMarkup"}, none, modal([](QWidget* p) { return std::make_unique<frmMarkup>(p); })},
         {{"mnuLock"}, none, [this] { openStandBy(); }},

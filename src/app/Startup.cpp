@@ -17,6 +17,7 @@
 #include "platform/ui/FormBehaviour.h"
 #include "platform/ui/Prompts.h"
 #include "requests/frmRequest.h"
+#include "requests/packages/frmExamPackages.h"
 #include "results/ecg/EcgForms.h"
 #include "results/framework/ResultDispatch.h"
 #include "shared/Globals.h"
@@ -121,6 +122,7 @@ std::unique_ptr<MdiMainMenu> startUp()
 
     // A result window not built for a form type is the message window.
     cardio::results::ResultForms::addWindow<frmExit>(QStringLiteral("frmExit"));
+    frmExamPackages::registerForm();
     cardio::results::ecg::registerEcgForms();
     auto window = std::make_unique<MdiMainMenu>();
     window->Form_Load();

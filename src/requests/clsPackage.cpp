@@ -56,8 +56,10 @@ void clsPackage::Save_ChargePackage(const QString& strPType, const QString& strR
         clsFunction::instance().Save_StockPharmaCSRItem(m_hospNum.trimmed(), m_idNum.trimmed(), item, strRefNum, quantity, amount,
                                                         m_userCode, location, m_roomId.trimmed(), strRequestNum.trimmed(),
                                                         items.text(QStringLiteral("invcode")));
-        m_c.execute(QStringLiteral("UPDATE Inventory..tbStockCard SET PackageID = ? WHERE ItemId = ? AND RefNum = ?"),
-                    {package, item.trimmed(), strRefNum.trimmed()});
+        // Only this package request's postings: the same item charged on its own earlier on the
+        // slip keeps its own line.
+        m_c.execute(QStringLiteral("UPDATE Inventory..tbStockCard SET PackageID = ? WHERE ItemId = ? AND RefNum = ? AND RequestNum = ?"),
+                    {package, item.trimmed(), strRefNum.trimmed(), strRequestNum.trimmed()});
     }
 }
 

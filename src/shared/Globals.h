@@ -83,6 +83,7 @@ inline QString gblValidatedUser;
 inline QString gblValidatedUserName;
 inline QString gblVerifiedBy;
 inline QString gblInquiryMode;
+inline bool gblCancelMode = false;   // the pending-result list's cancel mode; only ever switched off
 inline QString gblStressProtocol;
 inline QString gblReportStartDate;
 inline QString gblReportEndDate;

@@ -153,9 +153,9 @@ TEST_F(MainWindowTest, SettingsSwitchesShowTheirMaintenanceMenus)
 
 TEST_F(MainWindowTest, CommandsWhoseWindowsAreNotBuiltAreDisabled)
 {
-    for (const char* name : {"mnuAssessment", "mnuPharmacy", "mnuCSR", "mnuRequestCancel", "mnupatientLedger", "mnuCancelResult"})
+    for (const char* name : {"mnuAssessment", "mnuPharmacy", "mnuCSR", "mnuCancelResult"})
         EXPECT_FALSE(window().menuEntry(QString::fromLatin1(name))->isEnabled()) << name;
-    for (const char* name : {"btnAssessment", "ToolbarButton1", "imgIndustrial"})
+    for (const char* name : {"btnAssessment"})
         EXPECT_FALSE(test::child<QAbstractButton>(&window(), QString::fromLatin1(name))->isEnabled()) << name;
     for (const char* name : {"mnuLock", "mnuMarkup", "mnuMarkupSettings", "mnuSection", "mnuTransReport", "mnuChargeEntry",
                              "mnuInPatientRequestEntry", "mnuResultEntry", "mnuVieweditResults", "mnuCode", "mnuReceivebleEntry"})
@@ -300,6 +300,41 @@ TEST_P(ReportRightTest, RefusedWithoutTheRightAndAskedForDatesWithIt)
 
 INSTANTIATE_TEST_SUITE_P(Reports, ReportRightTest, ::testing::Values(RightCase{"mnuTransReport", "14"}, RightCase{"mnuIncomeReport", "14"},
                                                                        RightCase{"mnuCensusExam", "14"}));
+
+// Cancellation, reprinting and the ledger each need their right and open their window.
+TEST_F(MainWindowTest, ChargeMaintenanceCommandsNeedTheirRights)
+{
+    struct Case {
+        const char* button;
+        const char* menu;
+        const char* right;
+        const char* window;
+    } cases[] = {{"btnCancellation", "mnuRequestCancel", "8", "frmCancellation"},
+                 {"ToolbarButton2", "mnuReprintCharge", "9", "frmRePrinting"},
+                 {"ToolbarButton1", "mnupatientLedger", "10", "frmPatientLedger"}};
+    grant(QStringLiteral("CLERK"), QStringLiteral("|1|2"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window);
+        run(QStringLiteral("UPDATE Cardio..tbHeartUserRights SET EmployeeRights = '|1|2'"));
+        prompts.clear();
+        window().menuEntry(QString::fromLatin1(c.menu))->trigger();
+        EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Access denied")});
+
+        run(QStringLiteral("UPDATE Cardio..tbHeartUserRights SET EmployeeRights = ?"), {QStringLiteral("|1|") + QString::fromLatin1(c.right)});
+        for (bool byButton : {false, true}) {
+            QString opened;
+            test::onNextModal([&opened](QWidget* w) {
+                opened = w->objectName();
+                w->close();
+            });
+            if (byButton)
+                test::child<QAbstractButton>(&window(), QString::fromLatin1(c.button))->click();
+            else
+                window().menuEntry(QString::fromLatin1(c.menu))->trigger();
+            EXPECT_EQ(opened, QString::fromLatin1(c.window));
+        }
+    }
+}
 
 TEST_F(MainWindowTest, MerlinDoubleClickNeedsRightFour)
 {

@@ -1,6 +1,9 @@
 #include "platform/database/Procedure.h"
+#include "platform/suite/clsCurrentUser.h"
+#include "platform/suite/clsDrug.h"
 #include "requests/ChargeSave.h"
 #include "shared/Globals.h"
+#include "support/ScriptedPrompts.h"
 #include "support/TestDatabase.h"
 
 #include <functional>
@@ -270,6 +273,41 @@ TEST_F(ChargeSaveTest, APackageLineChargesEachItemOfItsList)
                           "PK1|HK|5000|1|HS|D|CLERK|",      // the package line itself
                       }));
     EXPECT_EQ(count(QStringLiteral("Cardio..tbHrtMaster")), 1);
+}
+
+TEST_F(ChargeSaveTest, APackagesStockItemIsTaggedWithoutTheSameItemChargedOnItsOwn)
+{
+    test::ScriptedPrompts prompts;   // the request-item record of a user who never logged in only warns
+    gblPHRevenueID = QStringLiteral("PH");
+    gblPHLocationID = QStringLiteral("PHL");
+    gblCSRevenueID.clear();
+    gblDrug = std::make_shared<clsDrug>();
+    gblDrug->InitConnect(connection());
+    gblCurrentUser = std::make_shared<clsCurrentUser>();
+    conn().execute(QStringLiteral("INSERT INTO Inventory..tbInvent (LocationId, ItemId, OnHand) VALUES ('PHL', 'PH1', 10)"));
+    conn().execute(QStringLiteral("INSERT INTO Cardio..tbHrtPackageList (PackageID, LineNo, RevenueId, itemid, Quantity, Amount, LocationID) "
+                                  "VALUES ('PK1', 1, 'PH', 'PH1', '2', '100', 'PHL')"));
+    ChargeRequest r = request();
+    r.lines = {{QStringLiteral("PH"), QStringLiteral("PH1"), QStringLiteral("ASPIRIN"), QStringLiteral("ROUTINE"), QStringLiteral("1"),
+                QStringLiteral("50.00"), QStringLiteral("50.00"), QStringLiteral("PH"), {}, {}},
+               {QStringLiteral("HK"), QStringLiteral("PK1"), QStringLiteral("CARDIAC PACKAGE"), QStringLiteral("ROUTINE"),
+                QStringLiteral("1"), QStringLiteral("5000.00"), QStringLiteral("5000.00"), QStringLiteral("HK"), {}, {}},
+               {}};
+    QString formType;
+    saveInpatientCharge(conn(), r, formType);
+    gblDrug.reset();
+    gblCurrentUser.reset();
+    gblPHRevenueID.clear();
+    gblPHLocationID.clear();
+    db::RecordSet stock = conn().openRecordset(
+        QStringLiteral("SELECT Quantity, COALESCE(PackageID, '') AS PackageID FROM Inventory..tbStockCard WHERE ItemId = 'PH1' "
+                       "ORDER BY CardSequence"));
+    ASSERT_EQ(stock.rowCount(), 2);
+    EXPECT_EQ(stock.value(QStringLiteral("Quantity")).toDouble(), 1);
+    EXPECT_EQ(stock.text(QStringLiteral("PackageID")), QString());   // charged on its own
+    stock.moveNext();
+    EXPECT_EQ(stock.value(QStringLiteral("Quantity")).toDouble(), 2);
+    EXPECT_EQ(stock.text(QStringLiteral("PackageID")), QStringLiteral("PK1"));
 }
 
 TEST(ChargeLineChecks, RefusesEmptyZeroAndCodelessLines)

@@ -38,6 +38,7 @@ void registerProcedures()
         registerChargeProcedures(registry);
         registerEcgProcedures(registry);
         registerReceivableProcedures(registry);
+        registerMaintenanceProcedures(registry);
     });
 }
 

@@ -178,16 +178,18 @@ db::RecordSet cashExams(db::Connection& c, const QVariantList& args)
         {argText(args, 0)});
 }
 
-// (slip) -> the slip's lines in the order they were charged, with the slip's header.
+// (slip) -> the slip's lines in the order they were charged, with the slip's header and
+// the patient's age (whole calendar years), birth date and sex.
 db::RecordSet chargeSlipLines(db::Connection& c, const QVariantList& args)
 {
-    return c.openRecordset(
+    db::RecordSet lines = c.openRecordset(
         QStringLiteral("SELECT m.ItemID AS Code, "
                        "COALESCE(e.HsExam, o.OtherRevenue, d.LastName || ', ' || d.FirstName, m.ItemID) AS Examination, "
                        "m.Quantity, m.Amount, m.TransDate AS \"trans. date\", m.Refnum AS \"charge slip no.\", "
                        "COALESCE(u.LastName || ', ' || u.FirstName, m.UserID) AS UserName, m.Remarks, "
                        "pm.TelNum, TRIM(COALESCE(pm.HouseStreet, '') || ' ' || COALESCE(pm.Town, '')) AS Address, "
-                       "h.AdmDiagnosis AS chiefcomplaint "
+                       "h.AdmDiagnosis AS chiefcomplaint, COALESCE(u.LastName || ', ' || u.FirstName, m.UserID) AS Processby, "
+                       "pm.BirthDate, pm.Sex AS gender "
                        "FROM Cardio..tbHrtMaster m "
                        "LEFT JOIN Build_File..tbCoHsExam e ON e.HsExamID = m.ItemID AND m.RevenueID = 'HS' "
                        "LEFT JOIN Build_File..tbCoOtherRevenue o ON o.OtherRevenueID = m.ItemID AND o.OtherSectionID = m.RevenueID "
@@ -197,6 +199,17 @@ db::RecordSet chargeSlipLines(db::Connection& c, const QVariantList& args)
                        "LEFT JOIN Patient_Data..tbPatientHistory h ON h.IDNum = m.Idnum "
                        "WHERE m.Refnum = ? ORDER BY LENGTH(m.RequestNum), m.RequestNum"),
         {argText(args, 0)});
+    QStringList columns = lines.columns();
+    const int birthColumn = lines.columnIndex(QStringLiteral("BirthDate"));
+    columns << QStringLiteral("Age");
+    std::vector<QVariantList> rows;
+    for (QVariantList row : lines.rows()) {
+        const QDateTime birth = db::parseDateTime(row.at(birthColumn));
+        row[birthColumn] = birth.isValid() ? birth.toString(QStringLiteral("MM/dd/yyyy")) : QString();
+        row << (birth.isValid() ? QString::number(QDate::currentDate().year() - birth.date().year()) : QString());
+        rows.push_back(row);
+    }
+    return db::RecordSet(columns, rows);
 }
 
 // (code, examination, quantity, amount, workstation, slip, line no.): one line of the

@@ -68,3 +68,11 @@ CREATE TABLE IF NOT EXISTS Billing..tbReceivableOtherInfo (
   LateCharges NUMERIC(18,2),
   UpdateDate TIMESTAMP
 );
+
+-- Charge maintenance: the account invoices, whose date tells a late charge from an
+-- invoiced one.
+CREATE TABLE IF NOT EXISTS Billing..tbParsInvoiceMaster (
+  InvoiceNumber VARCHAR(20) PRIMARY KEY,
+  IdNum VARCHAR(20),
+  InvoiceDate TIMESTAMP
+);

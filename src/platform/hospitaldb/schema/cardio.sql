@@ -487,3 +487,10 @@ CREATE TABLE IF NOT EXISTS Cardio..tbHrt_ExamECG (
   BP VARCHAR(50),
   DatePerformed TIMESTAMP
 );
+
+-- Charge maintenance: accounts whose billed charges the billing office lets the department
+-- cancel ("Y").
+CREATE TABLE IF NOT EXISTS Cardio..tbHrtCancelBilled (
+  IDNum VARCHAR(20) PRIMARY KEY,
+  CanCancel VARCHAR(1)
+);

@@ -31,7 +31,9 @@ CREATE TABLE IF NOT EXISTS Patient_Data..tbPatient (
   BillingDate TIMESTAMP,
   DcrDate TIMESTAMP,
   Weight VARCHAR(20),
-  Height VARCHAR(20)
+  Height VARCHAR(20),
+  LateCharges SMALLINT,
+  InvoiceNumber VARCHAR(20)
 );
 CREATE INDEX IF NOT EXISTS ix_patient_hospnum ON Patient_Data..tbPatient (HospNum);
 
@@ -51,7 +53,9 @@ CREATE TABLE IF NOT EXISTS Patient_Data..tbOutPatient (
   ERNum VARCHAR(20),
   Ravendi SMALLINT,
   BillingDate TIMESTAMP,
-  DcrDate TIMESTAMP
+  DcrDate TIMESTAMP,
+  LateCharges SMALLINT,
+  InvoiceNumber VARCHAR(20)
 );
 CREATE INDEX IF NOT EXISTS ix_outpatient_hospnum ON Patient_Data..tbOutPatient (HospNum);
 
@@ -91,14 +95,4 @@ CREATE TABLE IF NOT EXISTS Patient_Data..tbPatientHistory (
 CREATE TABLE IF NOT EXISTS Patient_Data..tbOutPatientHistory (
   IDNum VARCHAR(20) PRIMARY KEY,
   Precautions TEXT
-);
-
--- Receivable entry: whether a billed account still takes late charges.
-CREATE TABLE IF NOT EXISTS Patient_Data..tbPatient (
-  IDNum VARCHAR(20) PRIMARY KEY,
-  Latecharges SMALLINT
-);
-CREATE TABLE IF NOT EXISTS Patient_Data..tbOutPatient (
-  IDNum VARCHAR(20) PRIMARY KEY,
-  Latecharges SMALLINT
 );

@@ -1,0 +1,134 @@
+#include "requests/maintenance/SlipCancellation.h"
+
+#include "platform/database/Connection.h"
+#include "shared/Globals.h"
+#include "shared/modFunctions.h"
+
+#include <cmath>
+
+namespace cardio::requests {
+
+QString requestStatusText(const QString& code)
+{
+    static const QHash<QString, QString> texts = {
+        {QStringLiteral("W"), QStringLiteral("With Result")}, {QStringLiteral("R"), QStringLiteral("Cancelled")},
+        {QStringLiteral("1"), QStringLiteral("Paid")},        {QStringLiteral("X"), QStringLiteral("Pending")},
+        {QStringLiteral("P"), QStringLiteral("PF")},          {QString(), QStringLiteral("Unpaid")}};
+    return texts.value(code, code);
+}
+
+bool isCancellableStatus(const QString& code)
+{
+    return code == QLatin1String("X") || code == QLatin1String("P") || code.isEmpty();
+}
+
+QString truncatedAmount(const QVariant& amount)
+{
+    QString text = amount.toString().trimmed();
+    const int point = text.indexOf(QLatin1Char('.'));
+    if (point >= 0 && text.size() > point + 3)
+        text.truncate(point + 3);
+    return text;
+}
+
+bool CanCancelBilled(db::Connection& c, const QString& idNum)
+{
+    db::RecordSet row = c.callProcedure(QStringLiteral("CARDIO..fn_CardioCanCancelBilled"), {idNum});
+    return !row.isEmpty() && row.text(QStringLiteral("CancelBilled")).trimmed() == QLatin1String("Y");
+}
+
+namespace {
+
+bool isAdmissionNumber(const QString& idNum)
+{
+    bool numeric = false;
+    idNum.toDouble(&numeric);
+    return numeric;
+}
+
+QString accountTable(const QString& idNum)
+{
+    return isAdmissionNumber(idNum) ? QStringLiteral("Patient_data..tbpatient") : QStringLiteral("Patient_data..tboutpatient");
+}
+
+} // namespace
+
+bool HasLateCharges(db::Connection& c, const QString& idNum)
+{
+    return !c.openRecordset(QStringLiteral("SELECT Idnum FROM %1 WHERE Idnum = ? AND COALESCE(LateCharges, 0) = 1")
+                                .arg(accountTable(idNum)),
+                            {idNum})
+                .isEmpty();
+}
+
+bool isInvoiced(db::Connection& c, const QString& idNum, const QString& slip)
+{
+    // In-patient charges are the bill's detail lines; out-patient ones the daily out-patient lines.
+    const QString bill = isAdmissionNumber(idNum) ? QStringLiteral("Billing..tbBillDetail") : QStringLiteral("Billing..tbBillOpDailyOut");
+    return !c.openRecordset(QStringLiteral("SELECT a.Idnum FROM %1 a "
+                                           "JOIN Billing..tbParsInvoiceMaster i ON i.InvoiceNumber = a.InvoiceNumber "
+                                           "WHERE a.Idnum = ? AND COALESCE(a.LateCharges, 0) = 1 AND EXISTS (SELECT 1 FROM %2 b "
+                                           "WHERE b.RefNum = ? AND b.TransDate > i.InvoiceDate)")
+                                .arg(accountTable(idNum), bill),
+                            {idNum, slip})
+                .isEmpty();
+}
+
+bool isAccountBilled(db::Connection& c, const QString& idNum)
+{
+    db::RecordSet row = c.callProcedure(QStringLiteral("LABORATORY..Lab_CheckBillingDate"), {idNum});
+    if (row.isEmpty())
+        return false;
+    const QVariant date = row.value(QStringLiteral("BillingDate"));
+    return !date.isNull() && date.toString().trimmed() != QLatin1String("0") && !date.toString().trimmed().isEmpty();
+}
+
+namespace {
+
+bool isCashSlip(const CancelSlip& slip)
+{
+    return slip.patientTypeText == QLatin1String("Cash Patient") || slip.patientTypeText == QLatin1String("In Patient - Cash");
+}
+
+// The reversed part of a line: the quantity cancelled and its share of the exact amount.
+void reverseStock(db::Connection& c, const CancelSlip& slip, const CancelLine& line, const QString& kind,
+                  const QString& location)
+{
+    const bool whole = line.cancelQuantity <= 0 || line.cancelQuantity >= line.quantity;
+    const double quantity = whole ? line.quantity : line.cancelQuantity;
+    const double amount = whole || line.quantity <= 0 ? line.amount
+                                                      : std::round(line.amount / line.quantity * quantity * 100.0) / 100.0;
+    modFunctions::AppendStockCard(slip.hospNum.trimmed(), slip.idNum.trimmed(), line.itemCode, slip.slip, -quantity, -amount,
+                                  QString(), location, slip.room.trimmed(), kind, kind);
+    c.execute(QStringLiteral("UPDATE Cardio..tbhrtmaster SET reasoncancellation = ?, requeststatus = 'R' WHERE requestnum = ?"),
+              {slip.reason, line.requestNum});
+}
+
+} // namespace
+
+void cancelLines(db::Connection& c, const CancelSlip& slip, const std::vector<CancelLine>& lines,
+                 const std::function<void()>& onLineWithResult)
+{
+    db::Transaction transaction(c);
+    for (const CancelLine& line : lines) {
+        if (line.statusCode == QLatin1String("W")) {
+            if (onLineWithResult)
+                onLineWithResult();
+            continue;
+        }
+        const bool pharmacy = line.revenue == gblPHRevenueID;
+        const QString location = pharmacy ? gblPHLocationID : gblCSLocationID;
+        const bool cash = isCashSlip(slip);
+        const bool stock = line.revenue != QLatin1String("MD") && line.revenue != QLatin1String("HS") && !location.isEmpty();
+        if (!cash && stock) {
+            reverseStock(c, slip, line, pharmacy ? QStringLiteral("PH") : QStringLiteral("CS"), location);
+            continue;
+        }
+        c.callProcedure(QStringLiteral("Cardio..spHrt_Cancel_Requests"),
+                        {cash ? QStringLiteral("Y") : QStringLiteral("N"), line.requestNum, slip.slip.trimmed(), slip.userCode,
+                         line.revenue, slip.reason.trimmed()});
+    }
+    transaction.commit();
+}
+
+} // namespace cardio::requests

@@ -1,0 +1,52 @@
+#pragma once
+#include <QString>
+#include <QVariant>
+#include <functional>
+#include <vector>
+
+namespace cardio::db { class Connection; }
+
+// Cancelling the lines of a charge slip: the statuses a line may be cancelled in, the
+// account's state, and the run that cancels the lines in one transaction.
+namespace cardio::requests {
+
+// The text a request status code shows as ("W" "With Result", "R" "Cancelled", "1" "Paid",
+// "X" "Pending", "P" "PF", "" "Unpaid"); any other code shows as it is.
+QString requestStatusText(const QString& code);
+// Pending, professional-fee and unpaid lines may be cancelled.
+bool isCancellableStatus(const QString& code);
+// The amount cut, not rounded, to at most two decimals ("123.456" -> "123.45", "1500" -> "1500").
+QString truncatedAmount(const QVariant& amount);
+
+// The billing office lets the department cancel the account's billed charges.
+bool CanCancelBilled(db::Connection& connection, const QString& idNum);
+// The account takes late charges (an admission when the number is numeric, else a registration).
+bool HasLateCharges(db::Connection& connection, const QString& idNum);
+// The slip is a late charge posted after the account was invoiced.
+bool isInvoiced(db::Connection& connection, const QString& idNum, const QString& slip);
+// The account carries a billing date.
+bool isAccountBilled(db::Connection& connection, const QString& idNum);
+
+struct CancelLine {
+    QString requestNum, statusCode, itemCode, revenue;
+    double quantity = 1;        // the line's quantity
+    double cancelQuantity = 0;  // what the user cancels; 0 cancels the whole quantity
+    double amount = 0;          // the line's exact amount
+};
+
+struct CancelSlip {
+    QString slip;               // as typed
+    QString hospNum, idNum, room;
+    QString patientTypeText;    // "Cash Patient", "In Patient - Cash", ...
+    QString reason;             // as typed
+    QString userCode;
+};
+
+// Cancels the lines in one transaction on the connection: a line with a result is skipped
+// (onLineWithResult is told), a cash patient's line and an exam, doctor's or non-stock line
+// goes through the cancel procedure, a pharmacy or supply line is reversed on its stock card
+// and marked cancelled. On any failure nothing stays written and the error is raised.
+void cancelLines(db::Connection& connection, const CancelSlip& slip, const std::vector<CancelLine>& lines,
+                 const std::function<void()>& onLineWithResult);
+
+} // namespace cardio::requests

@@ -1,0 +1,242 @@
+#include "requests/maintenance/frmCancel.h"
+
+#include "platform/database/Connection.h"
+#include "platform/suite/clsCurrentUser.h"
+#include "platform/suite/clsPatient.h"
+#include "platform/suite/clsPatientSearch.h"
+#include "platform/suite/clscodesearch.h"
+#include "platform/ui/FormBehaviour.h"
+#include "platform/ui/Prompts.h"
+#include "requests/ChargeSave.h"
+#include "shared/Connections.h"
+#include "shared/Globals.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using cardio::ui::Icon;
+using cardio::ui::Prompts;
+
+namespace {
+
+QLineEdit* newBox(QWidget* parent, const char* name)
+{
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setReadOnly(true);
+    return box;
+}
+
+QGroupBox* frame(QWidget* parent, const QString& title, std::initializer_list<std::pair<const char*, QLineEdit*>> rows)
+{
+    auto* box = new QGroupBox(title, parent);
+    auto* layout = new QFormLayout(box);
+    for (const auto& [caption, field] : rows)
+        layout->addRow(QString::fromLatin1(caption), field);
+    return box;
+}
+
+} // namespace
+
+frmCancel::frmCancel(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmCancel"));
+    setWindowTitle(QStringLiteral("Request Cancellation"));
+    txtLname = newBox(this, "txtLname");
+    txtFname = newBox(this, "txtFname");
+    txtMname = newBox(this, "txtMname");
+    txtHospNum = newBox(this, "txtHospNum");
+    txtIdNum = newBox(this, "txtIdNum");
+    txtAdmDate = newBox(this, "txtAdmDate");
+    txtRoom = newBox(this, "txtRoom");
+    txtRequestNum = newBox(this, "txtRequestNum");
+    txtTransDate = newBox(this, "txtTransDate");
+    txtCslip = newBox(this, "txtCslip");
+    txtDesc = newBox(this, "txtDesc");
+    txtPrice = newBox(this, "txtPrice");
+    txtQuantity = newBox(this, "txtQuantity");
+    txtRevenueID = newBox(this, "txtRevenueID");
+    txtRevenueID->hide();
+    cmdRevoke = cardio::ui::newButton(QStringLiteral("cmdRevoke"), QStringLiteral("&Revoke"));
+    cmCancel = cardio::ui::newButton(QStringLiteral("cmCancel"), QStringLiteral("&Cancel"));
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(cmdRevoke);
+    buttons->addWidget(cmCancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(frame(this, QStringLiteral("Patient's Name"),
+                            {{"Family Name ", txtLname}, {"Given Name  ", txtFname}, {"Middle Name ", txtMname}}));
+    layout->addWidget(frame(this, QStringLiteral("Hospital Information"),
+                            {{"Hospital No.", txtHospNum}, {"Admission No.", txtIdNum}, {"Admission Date", txtAdmDate},
+                             {"Room No.", txtRoom}, {"Transaction No.", txtRequestNum}, {"Transaction Date", txtTransDate}}));
+    layout->addWidget(frame(this, QStringLiteral("Requested Exam"),
+                            {{"Charge Slip No.", txtCslip}, {"Exam Name", txtDesc}, {"Price", txtPrice}, {"Quantity", txtQuantity}}));
+    layout->addWidget(txtRevenueID);
+    layout->addLayout(buttons);
+    connect(cmdRevoke, &QPushButton::clicked, this, &frmCancel::cmdRevoke_Click);
+    connect(cmCancel, &QPushButton::clicked, this, &frmCancel::cmCancel_Click);
+}
+
+void frmCancel::Form_Load()
+{
+    move(0, 0);
+    loadPatient();
+    loadRequestLine();
+}
+
+void frmCancel::loadPatient()
+{
+    if (gblPatientMaster && gblPatientMaster->LoadPatient(m_hospNum)) {
+        txtLname->setText(gblPatientMaster->LastName());
+        txtFname->setText(gblPatientMaster->FirstName());
+        txtMname->setText(gblPatientMaster->MiddleName());
+        txtHospNum->setText(m_hospNum);
+        txtIdNum->setText(m_idNum);
+        if (gblAdmission && gblAdmission->OpenAdmission(m_idNum)) {
+            txtAdmDate->setText(gblAdmission->AdmissionDate().toString(QStringLiteral("MM/dd/yyyy")));
+            txtRoom->setText(gblAdmission->Room());
+            return;
+        }
+        cardio::db::RecordSet out = cardio::sharedConnection().openRecordset(
+            QStringLiteral("SELECT AdmDate FROM Patient_Data..tboutpatient WHERE idnum = ?"), {m_idNum});
+        if (!out.isEmpty()) {
+            txtAdmDate->setText(out.dateTime(QStringLiteral("AdmDate")).toString(QStringLiteral("MM/dd/yyyy")));
+            txtRoom->setText(QStringLiteral("OPD"));
+        }
+        return;
+    }
+    cardio::db::RecordSet cash = cardio::sharedConnection().callProcedure(QStringLiteral("Cardio..sp_searchcashpatient"), {m_hospNum});
+    if (cash.isEmpty())
+        return;
+    txtHospNum->setText(m_hospNum);
+    txtLname->setText(cash.text(QStringLiteral("LastName")));
+    txtFname->setText(cash.text(QStringLiteral("FirstName")));
+    txtMname->setText(cash.text(QStringLiteral("MiddleName")));
+    txtIdNum->setText(m_idNum);
+    txtRoom->setText(QStringLiteral("OPD"));
+    txtAdmDate->setText(QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy")));
+}
+
+void frmCancel::loadRequestLine()
+{
+    cardio::db::RecordSet line =
+        cardio::sharedConnection().callProcedure(QStringLiteral("Cardio..sp_HrtGetCancelRequest_New"), {m_refNum, m_itemId});
+    if (line.isEmpty())
+        return;
+    txtRequestNum->setText(m_requestNum);
+    txtTransDate->setText(line.dateTime(QStringLiteral("TransDate")).toString(QStringLiteral("MM/dd/yyyy hh:mm AP")));
+    txtCslip->setText(line.text(QStringLiteral("Refnum")));
+    m_item = line.text(QStringLiteral("itemid"));
+    const bool readerFee = line.value(QStringLiteral("readerfee")).toInt() != 0;
+    auto doctorName = [] {
+        const DoctorRow& doctor = gblCodeSearch->DoctorRecord();
+        return doctor.LastName + QStringLiteral(", ") + doctor.FirstName;
+    };
+    if (gblCodeSearch) {
+        if (readerFee) {
+            if (gblCodeSearch->SearchListing(m_item, 1))
+                txtDesc->setText(doctorName());
+        } else if (gblCodeSearch->SearchListing(m_item, 17)) {
+            txtDesc->setText(gblCodeSearch->HSExamRecord().HSExam);
+        } else if (gblCodeSearch->SearchListing(m_item, 1)) {
+            txtDesc->setText(doctorName());
+        }
+    }
+    m_amount = line.value(QStringLiteral("Amount")).toDouble();
+    txtPrice->setText(QLocale(QLocale::English).toString(m_amount, 'f', 2));
+    m_nurseRequestNum = line.text(QStringLiteral("NurseRequestNum"));
+    txtQuantity->setText(line.text(QStringLiteral("Quantity")));
+    m_revenue = readerFee ? QStringLiteral("MD") : gblRevenueID;
+    m_billKind = readerFee ? QStringLiteral("P") : QStringLiteral("C");
+}
+
+void frmCancel::cmdRevoke_Click()
+{
+    cardio::ui::BusyCursor busy;
+    cardio::db::Connection& c = cardio::sharedConnection();
+    bool revoked = false;
+    try {
+        cardio::db::Transaction transaction(c);
+        revoked = revoke();
+        transaction.commit();
+    } catch (const std::exception&) {
+        Prompts::show(QStringLiteral("Data Not Successfully Revoked!"), QStringLiteral("Warning"));
+        return;
+    }
+    if (revoked)
+        Prompts::show(QStringLiteral("Data Successfully Revoked."), QStringLiteral("Message"));
+    gblCancelMode = false;
+    accept();
+}
+
+bool frmCancel::revoke()
+{
+    cardio::db::Connection& c = cardio::sharedConnection();
+    const bool outPatient = txtRoom->text() == QLatin1String("OPD");
+    const QString patientType = outPatient ? QStringLiteral("O") : QStringLiteral("I");
+    const bool paidInCash = txtCslip->text().left(2) == QLatin1String("OR");
+    if (!outPatient && gblAdmission && gblAdmission->OpenAdmission(txtIdNum->text().trimmed())) {
+        if (gblAdmission->BillingDate().isValid()) {
+            Prompts::show(QStringLiteral("Patient`s account has already been closed.\n"
+                                         "If you have charges to adjust, pls. notify the billing for further instructions."),
+                          QStringLiteral("Message"));
+            return false;
+        }
+        c.execute(QStringLiteral("UPDATE Cardio..tbHrtMaster SET requeststatus = 'R' WHERE requestnum = ?"), {m_requestNum.trimmed()});
+        if (m_revenue == gblRevenueID)
+            markNurseRows(patientType);
+        if (!paidInCash)
+            postReversingBill(patientType, m_revenue, m_billKind);
+        return true;
+    }
+    c.execute(QStringLiteral("UPDATE Cardio..tbHrtMaster SET requeststatus = 'R' WHERE requestnum = ?"), {m_requestNum.trimmed()});
+    if (!txtIdNum->text().startsWith(QLatin1Char('T')) && !paidInCash) {
+        const QString revenue = txtRevenueID->text();
+        if (revenue == gblRevenueID)
+            postReversingBill(patientType, m_revenue, m_billKind);
+        else
+            postReversingBill(patientType, revenue, revenue == QLatin1String("MD") ? QStringLiteral("P") : m_billKind);
+    }
+    return true;
+}
+
+void frmCancel::markNurseRows(const QString& patientType)
+{
+    cardio::db::Connection& c = cardio::sharedConnection();
+    const QString item = m_item.trimmed();
+    const QString nurseNum = m_nurseRequestNum;
+    if (!c.callProcedure(QStringLiteral("Cardio..sp_checknursecommunicationfile"),
+                         {QStringLiteral("1"), patientType, QStringLiteral("HS"), item, m_idNum, nurseNum})
+             .isEmpty())
+        c.execute(QStringLiteral("UPDATE Station..tbNurseCommunicationFile SET RecordStatus = 'R' "
+                                 "WHERE RevenueID = 'HS' AND ItemID = ? AND IdNum = ? AND RequestNum = ?"),
+                  {item, m_idNum, nurseNum});
+    if (!c.callProcedure(QStringLiteral("Cardio..sp_checknurselogbook"),
+                         {QStringLiteral("1"), patientType, txtIdNum->text(), QStringLiteral("HS"), item, nurseNum})
+             .isEmpty())
+        c.execute(QStringLiteral("UPDATE Station..tbNurseLogBook SET RecordStatus = 'R' "
+                                 "WHERE IdNum = ? AND RevenueID = 'HS' AND ItemID = ? AND RequestNum = ?"),
+                  {txtIdNum->text(), item, nurseNum});
+}
+
+void frmCancel::postReversingBill(const QString& patientType, const QString& revenue, const QString& billKind)
+{
+    cardio::db::Connection& c = cardio::sharedConnection();
+    const QString when = cardio::requests::billDateText(c.serverNow());
+    c.callProcedure(QStringLiteral("Cardio..sp_addbill"),
+                    {patientType, txtIdNum->text(), when, txtCslip->text().trimmed(), m_item.trimmed(), -m_amount, revenue,
+                     gblCurrentUser ? gblCurrentUser->EmployeeCode() : QString(), txtQuantity->text(),
+                     revenue == gblRevenueID ? QString() : QStringLiteral("HS"), billKind});
+}
+
+void frmCancel::cmCancel_Click()
+{
+    gblCancelMode = false;
+    reject();
+}

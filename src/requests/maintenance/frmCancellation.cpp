@@ -1,0 +1,477 @@
+#include "requests/maintenance/frmCancellation.h"
+
+#include "login/frmTransaction_UserValidation.h"
+#include "patients/ClassRefNum.h"
+#include "platform/database/Connection.h"
+#include "platform/suite/clsCurrentUser.h"
+#include "platform/ui/FormBehaviour.h"
+#include "platform/ui/Prompts.h"
+#include "reports/ReportRoutines.h"
+#include "requests/maintenance/SlipCancellation.h"
+#include "shared/Connections.h"
+#include "shared/Globals.h"
+#include "shared/modFunctions.h"
+
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QCoreApplication>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QStyle>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+using cardio::ui::Answer;
+using cardio::ui::Buttons;
+using cardio::ui::Icon;
+using cardio::ui::Prompts;
+using cardio::ui::twips;
+namespace requests = cardio::requests;
+
+namespace {
+
+QLineEdit* newBox(QWidget* parent, const char* name)
+{
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setReadOnly(true);
+    return box;
+}
+
+QString cell(const QTableWidget* grid, int row, int column)
+{
+    const QTableWidgetItem* item = grid->item(row, column);
+    return item ? item->text() : QString();
+}
+
+void setCell(QTableWidget* grid, int row, int column, const QString& text)
+{
+    if (QTableWidgetItem* item = grid->item(row, column))
+        item->setText(text);
+    else
+        grid->setItem(row, column, new QTableWidgetItem(text));
+}
+
+double numberOf(const QString& text, double whenEmpty)
+{
+    return text.trimmed().isEmpty() ? whenEmpty : text.trimmed().toDouble();
+}
+
+} // namespace
+
+frmCancellation& frmCancellation::instance()
+{
+    static frmCancellation* window = new frmCancellation;
+    return *window;
+}
+
+frmCancellation::frmCancellation(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmCancellation"));
+    setWindowTitle(QStringLiteral("Request Cancellation "));
+    auto* header = new QLabel(QStringLiteral("Request Cancellation "), this);
+    header->setObjectName(QStringLiteral("lblHeader_0"));
+
+    txtCSNum = new QLineEdit(this);
+    txtCSNum->setObjectName(QStringLiteral("txtCSNum"));
+    cardio::ui::TypedTextFilter::install(txtCSNum, true);
+    txtCSNum->installEventFilter(this);
+    txtPatientName = newBox(this, "txtPatientName");
+    txtHospNum = newBox(this, "txtHospNum");
+    txtAdmNum = newBox(this, "txtAdmNum");
+    txtAge = newBox(this, "txtAge");
+    txtSex = newBox(this, "txtSex");
+    txtRequestDate = newBox(this, "txtRequestDate");
+    txtDoctor = newBox(this, "txtDoctor");
+    txtRoom = newBox(this, "txtRoom");
+    txtORNum = newBox(this, "txtORNum");
+    txtAccountNum = newBox(this, "txtAccountNum");
+    txtCStatus = newBox(this, "txtCStatus");
+    lblPatientType = new QLabel(this);
+    lblPatientType->setObjectName(QStringLiteral("lblLabel_8"));
+
+    auto* patient = new QFormLayout;
+    const std::pair<int, QLineEdit*> fields[] = {{0, txtCSNum},      {1, txtPatientName}, {2, txtHospNum}, {3, txtAdmNum},
+                                                 {4, txtAge},        {5, txtSex},         {6, txtRequestDate}, {7, txtDoctor},
+                                                 {9, txtRoom},       {10, txtORNum},      {12, txtAccountNum}, {13, txtCStatus}};
+    static const QHash<int, QString> captions = {
+        {0, QStringLiteral("Chargeslip # : ")}, {1, QStringLiteral("Patient Name :")}, {2, QStringLiteral("Hospital # :")},
+        {3, QStringLiteral("Admission # :")},   {4, QStringLiteral("Age :")},          {5, QStringLiteral("Sex :")},
+        {6, QStringLiteral("Request Date :")},  {7, QStringLiteral("Doctor :")},       {9, QStringLiteral("Room :")},
+        {10, QStringLiteral("OR # :")},         {12, QStringLiteral("Account # :")},   {13, QStringLiteral("Civil Status :")}};
+    for (const auto& [index, box] : fields) {
+        auto* label = new QLabel(captions.value(index), this);
+        label->setObjectName(QStringLiteral("lblLabel_%1").arg(index));
+        patient->addRow(label, box);
+    }
+    patient->addRow(lblPatientType);
+
+    grdRequests = new QTableWidget(0, ColumnCount, this);
+    grdRequests->setObjectName(QStringLiteral("grdRequests"));
+    grdRequests->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdRequests->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grdRequests->verticalHeader()->hide();
+    grdRequests->installEventFilter(this);
+    txtEntry = new QLineEdit(grdRequests->viewport());
+    txtEntry->setObjectName(QStringLiteral("txtEntry"));
+    txtEntry->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), txtEntry));
+    txtEntry->hide();
+    fraRequests = new QGroupBox(QStringLiteral("&List of Requests"), this);
+    fraRequests->setObjectName(QStringLiteral("fraRequests"));
+    (new QVBoxLayout(fraRequests))->addWidget(grdRequests);
+
+    chkSelectAll = new QCheckBox(QStringLiteral("&Select All"), this);
+    chkSelectAll->setObjectName(QStringLiteral("chkSelectAll"));
+    txtReason = new QLineEdit(this);
+    txtReason->setObjectName(QStringLiteral("txtReason"));
+    auto* reasonFrame = new QGroupBox(QStringLiteral("Reason for Cancellation"), this);
+    (new QVBoxLayout(reasonFrame))->addWidget(txtReason);
+    cmdCancel = cardio::ui::newButton(QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"));
+    cmdPrint = cardio::ui::newButton(QStringLiteral("cmdPrint"), QStringLiteral("P&rint"));
+    cmdClose = cardio::ui::newButton(QStringLiteral("cmdClose"), QStringLiteral("C&lose"));
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(chkSelectAll);
+    buttons->addStretch(1);
+    for (QPushButton* b : {cmdCancel, cmdPrint, cmdClose})
+        buttons->addWidget(b);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(header);
+    layout->addLayout(patient);
+    layout->addWidget(fraRequests, 1);
+    layout->addWidget(reasonFrame);
+    layout->addLayout(buttons);
+
+    connect(txtCSNum, &QLineEdit::textChanged, this, &frmCancellation::Clear_PatientInfo);
+    connect(txtCSNum, &QLineEdit::returnPressed, this, &frmCancellation::searchSlip);
+    connect(chkSelectAll, &QCheckBox::clicked, this, [this](bool on) { selectAll(on); });
+    connect(grdRequests, &QTableWidget::cellClicked, this, [this](int row, int) { toggleTag(row); });
+    connect(grdRequests, &QTableWidget::currentCellChanged, this, [this](int row, int column) {
+        txtEntry->hide();
+        if (row >= 0 && column == ColCancelQty)
+            showCancelQuantityEntry(row);
+    });
+    connect(txtEntry, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (grdRequests->currentRow() >= 0)
+            setCell(grdRequests, grdRequests->currentRow(), ColCancelQty, text);
+    });
+    connect(txtEntry, &QLineEdit::returnPressed, this, [this] {
+        if (checkCancelQuantity())
+            txtEntry->hide();
+    });
+    connect(cmdCancel, &QPushButton::clicked, this, &frmCancellation::cmdCancel_Click);
+    connect(cmdPrint, &QPushButton::clicked, this, &frmCancellation::Print_CostCenterSlip);
+    connect(cmdClose, &QPushButton::clicked, this, &frmCancellation::reject);
+    Clear_PatientInfo();
+}
+
+void frmCancellation::searchSlip()
+{
+    const QString typed = txtCSNum->text();
+    const QString answer = ClassRefNum().ShowForm(QStringLiteral("3"), typed, QString());
+    if (answer == QLatin1String("1")) {
+        Load_ChargeSlipRequests();
+    } else if (answer == QLatin1String("0")) {
+        Prompts::show(QStringLiteral("No Record Found!"));
+    } else if (answer != typed) {
+        txtCSNum->setText(answer);
+        Load_ChargeSlipRequests();
+    }
+    txtCSNum->setFocus();
+    if (gblClientName == QLatin1String("BEWQ") && txtCSNum->text().trimmed().startsWith(QLatin1String("OR"))) {
+        Prompts::show(QStringLiteral("Cannot revoke this assessment. It has already been processed by the cashier."),
+                      QStringLiteral("Cancellation Blocked"), Icon::Information);
+        txtCSNum->clear();
+    }
+}
+
+void frmCancellation::Load_ChargeSlipRequests()
+{
+    cardio::db::Connection& c = cardio::sharedConnection();
+    const QString slip = txtCSNum->text().trimmed();
+    cardio::db::RecordSet info = c.callProcedure(QStringLiteral("Cardio..spHrt_Cancel_GetRequestInfo"), {slip});
+    if (info.isEmpty()) {
+        Prompts::show(QStringLiteral("Chargeslip Number does not exists!"), QStringLiteral("Message"), Icon::Information);
+        txtCSNum->selectAll();
+        chkSelectAll->setEnabled(false);
+        return;
+    }
+    const std::pair<QLineEdit*, const char*> boxes[] = {
+        {txtAge, "Age"},   {txtAdmNum, "IDNum"},   {txtPatientName, "PatientName"}, {txtHospNum, "HospNum"},
+        {txtSex, "Sex"},   {txtRequestDate, "TransDate"}, {txtDoctor, "Doctor"},   {txtRoom, "Room"},
+        {txtORNum, "ORNum"}, {txtAccountNum, "AccountNum"}, {txtCStatus, "CivilStatus"}};
+    for (const auto& [box, field] : boxes)
+        box->setText(info.text(QString::fromLatin1(field)));
+    lblPatientType->setText(info.text(QStringLiteral("PatientType")));
+
+    cardio::db::RecordSet lines = c.callProcedure(QStringLiteral("Cardio..spHrt_Cancel_GetRequests"), {slip});
+    grdRequests->setRowCount(0);
+    if (!lines.isEmpty()) {
+        QStringList headers{QString()};
+        for (const QString& column : lines.columns())
+            headers << column;
+        headers[ColQuantity] = QStringLiteral("Qty");
+        headers << QStringLiteral("Tag") << QStringLiteral("Cancel Qty");
+        grdRequests->setHorizontalHeaderLabels(headers);
+        grdRequests->setRowCount(lines.rowCount());
+        for (int row = 0; !lines.eof(); lines.moveNext(), ++row) {
+            for (int field = 0; field < lines.columns().size() && field + 1 < ColTagged; ++field)
+                setCell(grdRequests, row, field + 1, lines.text(field));
+            // The amount shows cut to two decimals; the exact amount is kept for the reversal.
+            const QVariant amount = lines.value(ColAmount - 1);
+            setCell(grdRequests, row, ColAmount, requests::truncatedAmount(amount));
+            grdRequests->item(row, ColAmount)->setData(Qt::UserRole, amount);
+            grdRequests->item(row, ColDescription)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+            setCell(grdRequests, row, ColStatus, requests::requestStatusText(cell(grdRequests, row, ColStatusCode)));
+            setCell(grdRequests, row, ColTag, QString());
+            setCell(grdRequests, row, ColTagged, QString());
+            setCell(grdRequests, row, ColCancelQty, QString());
+        }
+        const int widths[] = {400, 800, 600, 3500, 1200, 1000, 1000, 0, 500, -1, 0, 1000};
+        for (int column = 0; column < ColumnCount; ++column) {
+            if (widths[column] == 0)
+                grdRequests->setColumnHidden(column, true);
+            else if (widths[column] > 0)
+                grdRequests->setColumnWidth(column, twips(widths[column]));
+        }
+        fraRequests->setEnabled(true);
+        if (grdRequests->isVisible())
+            grdRequests->setFocus();
+    }
+    chkSelectAll->setEnabled(true);
+}
+
+void frmCancellation::Clear_PatientInfo()
+{
+    for (QLineEdit* box : {txtPatientName, txtHospNum, txtAdmNum, txtAge, txtSex, txtRequestDate, txtDoctor, txtRoom, txtORNum,
+                           txtAccountNum, txtCStatus})
+        box->clear();
+    lblPatientType->clear();
+    chkSelectAll->setChecked(false);
+    txtEntry->hide();
+    grdRequests->setRowCount(0);
+    chkSelectAll->setEnabled(false);
+}
+
+bool frmCancellation::isTagged(int row) const
+{
+    return cell(grdRequests, row, ColTagged) == QLatin1String("Y");
+}
+
+bool frmCancellation::isCancellableRow(int row) const
+{
+    return requests::isCancellableStatus(cell(grdRequests, row, ColStatusCode));
+}
+
+void frmCancellation::setTagged(int row, bool tagged)
+{
+    setCell(grdRequests, row, ColTagged, tagged ? QStringLiteral("Y") : QString());
+    grdRequests->item(row, ColTag)->setIcon(tagged ? style()->standardIcon(QStyle::SP_DialogApplyButton) : QIcon());
+}
+
+bool frmCancellation::HasTaggedRequests() const
+{
+    for (int row = 0; row < grdRequests->rowCount(); ++row)
+        if (isTagged(row))
+            return true;
+    return false;
+}
+
+void frmCancellation::selectAll(bool tag)
+{
+    for (int row = 0; row < grdRequests->rowCount(); ++row)
+        if (isCancellableRow(row))
+            setTagged(row, tag);
+    afterTagging();
+}
+
+void frmCancellation::toggleTag(int row)
+{
+    if (row < 0 || row >= grdRequests->rowCount())
+        return;
+    chkSelectAll->setChecked(false);
+    const bool tagged = isTagged(row);
+    if (tagged || isCancellableRow(row)) {
+        // Every line of the same request goes with the one clicked.
+        const QString requestNum = cell(grdRequests, row, ColRequestNum);
+        for (int other = 0; other < grdRequests->rowCount(); ++other)
+            if (cell(grdRequests, other, ColRequestNum) == requestNum)
+                setTagged(other, !tagged);
+    }
+    afterTagging();
+}
+
+void frmCancellation::afterTagging()
+{
+    cmdCancel->setEnabled(HasTaggedRequests());
+}
+
+void frmCancellation::showCancelQuantityEntry(int row)
+{
+    if (!isTagged(row) || numberOf(cell(grdRequests, row, ColQuantity), 1) <= 1)
+        return;
+    txtEntry->setGeometry(grdRequests->visualItemRect(grdRequests->item(row, ColCancelQty)));
+    txtEntry->setText(cell(grdRequests, row, ColCancelQty));
+    txtEntry->selectAll();
+    txtEntry->show();
+    txtEntry->setFocus();
+}
+
+bool frmCancellation::checkCancelQuantity()
+{
+    const int row = grdRequests->currentRow();
+    if (row < 0)
+        return true;
+    if (numberOf(txtEntry->text(), 0) > numberOf(cell(grdRequests, row, ColQuantity), 1)) {
+        Prompts::show(QStringLiteral("Quantity should be less than or equal to Original Quantity!"), QStringLiteral("Invalid Entry"),
+                      Icon::Critical);
+        txtEntry->clear();
+        return false;
+    }
+    return true;
+}
+
+bool frmCancellation::supervisorValidated() const
+{
+    if (gblClientName != QLatin1String("TERSI"))
+        return true;
+    frmTransaction_UserValidation::instance().exec();
+    return !gblValidatedUser.trimmed().isEmpty();
+}
+
+bool frmCancellation::accountAllowsCancel(bool& billedPermission)
+{
+    cardio::db::Connection& user = cardio::userConnection();
+    const QString idNum = txtAdmNum->text().trimmed();
+    billedPermission = requests::CanCancelBilled(cardio::sharedConnection(), idNum)
+                    || (requests::HasLateCharges(user, idNum) && requests::isInvoiced(user, idNum, txtCSNum->text().trimmed()));
+    if (modFunctions::IsLabCleared(idNum) && !billedPermission) {
+        Prompts::show(QStringLiteral("Cannot cancel charges because the patient's account has already been closed. \n"
+                                     "You need to have special rights to cancel billed accounts.\n"
+                                     "Or contact BILLING DEPARTMENT for further instructions."),
+                      QStringLiteral("Closed Bill"), Icon::Warning);
+        return false;
+    }
+    return true;
+}
+
+void frmCancellation::cmdCancel_Click()
+{
+    if (!supervisorValidated())
+        return;
+    if (Prompts::ask(QStringLiteral("Are you sure you want to revoke?"), QStringLiteral("Message"), Icon::None, Buttons::YesNo)
+        != Answer::Yes)
+        return;
+    bool billedPermission = false;
+    if (!accountAllowsCancel(billedPermission))
+        return;
+    Validate_Cancellation(billedPermission);
+}
+
+void frmCancellation::Validate_Cancellation(bool billedPermission)
+{
+    std::vector<int> rows;
+    for (int row = 0; row < grdRequests->rowCount(); ++row)
+        if (isTagged(row))
+            rows.push_back(row);
+    if (grdRequests->rowCount() == 1 && isCancellableRow(0))
+        rows = {0};
+    if (rows.empty()) {
+        Prompts::show(QStringLiteral("You have to tag some requests first."), QStringLiteral("No tagged requests"), Icon::Information);
+        return;
+    }
+    for (int row : rows)
+        if (cell(grdRequests, row, ColStatus) == QLatin1String("Cancelled")) {
+            Prompts::show(QStringLiteral("Exam is already cancelled!"), QStringLiteral("Warning!"), Icon::Critical);
+            return;
+        }
+    if (txtReason->text().isEmpty()) {
+        Prompts::show(QStringLiteral("Please Enter Reason for Cancellation."), QStringLiteral("Message"), Icon::Information);
+        return;
+    }
+    Cancel_TaggedRequests(rows, billedPermission);
+    Load_ChargeSlipRequests();
+    cmdCancel->setEnabled(false);
+}
+
+void frmCancellation::Cancel_TaggedRequests(const std::vector<int>& rows, bool billedPermission)
+{
+    cardio::db::Connection& c = cardio::sharedConnection();
+    if (requests::isAccountBilled(c, txtAdmNum->text().trimmed())) {
+        if (!billedPermission) {
+            Prompts::show(QStringLiteral("Patient's Account has been closed. Please coordinate with BILLING!"),
+                          QStringLiteral("Patient already Billed"), Icon::Information);
+            return;
+        }
+        if (Prompts::ask(QStringLiteral("Are you sure you want to cancel charges? Patient is already billed?"),
+                         QStringLiteral("Message"), Icon::Question, Buttons::YesNo, Answer::No)
+            != Answer::Yes)
+            return;
+    }
+    requests::CancelSlip slip{txtCSNum->text(), txtHospNum->text(), txtAdmNum->text(), txtRoom->text(),
+                              lblPatientType->text(), txtReason->text(),
+                              gblCurrentUser ? gblCurrentUser->EmployeeCode() : QString()};
+    std::vector<requests::CancelLine> lines;
+    for (int row : rows) {
+        requests::CancelLine line;
+        line.requestNum = cell(grdRequests, row, ColRequestNum).trimmed();
+        line.statusCode = cell(grdRequests, row, ColStatusCode);
+        line.itemCode = cell(grdRequests, row, ColItem);
+        line.revenue = cell(grdRequests, row, ColRevenue);
+        line.quantity = numberOf(cell(grdRequests, row, ColQuantity), 1);
+        line.cancelQuantity = numberOf(cell(grdRequests, row, ColCancelQty), 0);
+        line.amount = grdRequests->item(row, ColAmount)->data(Qt::UserRole).toDouble();
+        lines.push_back(line);
+    }
+    try {
+        requests::cancelLines(c, slip, lines, [] {
+            Prompts::show(QStringLiteral("Cannot cancel requests with result."), QStringLiteral("With Result"), Icon::Information);
+        });
+    } catch (const std::exception& e) {
+        Prompts::show(QString::fromUtf8(e.what()), QStringLiteral("Warning"), Icon::Critical);
+        return;
+    }
+    Prompts::show(QStringLiteral("Request/s successfully revoked."), QStringLiteral("Requests cancelled"), Icon::Information);
+}
+
+void frmCancellation::Print_CostCenterSlip()
+{
+    if (!supervisorValidated())
+        return;
+    modRedurIzadi::OpenReport(QCoreApplication::applicationDirPath() + QStringLiteral("\\Reports\\Chargeslip_New.rpt"),
+                              {txtAdmNum->text().trimmed(), txtCSNum->text().trimmed(),
+                               gblCurrentUser ? gblCurrentUser->EmployeeName() : QString()});
+    modRedurIzadi::ShowReport(false, QStringLiteral("COST CENTER SLIP"), false);
+}
+
+bool frmCancellation::confirmClose()
+{
+    if (!HasTaggedRequests())
+        return true;
+    return Prompts::ask(QStringLiteral("Tagged Items Found.\nAre you sure want to close Request Cancellation?"),
+                        QStringLiteral("Message"), Icon::Question, Buttons::YesNo, Answer::No)
+        == Answer::Yes;
+}
+
+void frmCancellation::reject()
+{
+    if (confirmClose())
+        QDialog::reject();
+}
+
+bool frmCancellation::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == txtCSNum && event->type() == QEvent::FocusIn)
+        QMetaObject::invokeMethod(txtCSNum, &QLineEdit::selectAll, Qt::QueuedConnection);
+    if (watched == grdRequests && event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space) {
+        toggleTag(grdRequests->currentRow());
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}

@@ -1,0 +1,63 @@
+#pragma once
+#include <QDialog>
+#include <vector>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+namespace cardio::requests { struct CancelLine; }
+
+// Request cancellation: the lines of one charge slip are tagged and cancelled with a reason,
+// after the account's state allows it; the window also prints the slip's cost center slip.
+class frmCancellation : public QDialog {
+    Q_OBJECT
+public:
+    static frmCancellation& instance();
+    explicit frmCancellation(QWidget* parent = nullptr);
+
+    // Grid columns the window relies on.
+    enum Column { ColTag = 0, ColItem = 2, ColDescription = 3, ColAmount = 4, ColStatus = 5, ColRequestNum = 6,
+                  ColStatusCode = 7, ColQuantity = 8, ColRevenue = 9, ColTagged = 10, ColCancelQty = 11, ColumnCount = 12 };
+
+    void Load_ChargeSlipRequests();
+    void Clear_PatientInfo();
+    void toggleTag(int row);
+    bool HasTaggedRequests() const;
+    void cmdCancel_Click();
+    void Print_CostCenterSlip();
+    // Esc, the close button and the window's own close: asks first while lines are tagged.
+    void reject() override;
+
+    QLineEdit* txtCSNum;
+    QLineEdit *txtPatientName, *txtHospNum, *txtAdmNum, *txtAge, *txtSex, *txtRequestDate, *txtDoctor, *txtRoom, *txtORNum,
+        *txtAccountNum, *txtCStatus;
+    QLabel* lblPatientType;   // lblLabel(8)
+    QGroupBox* fraRequests;
+    QTableWidget* grdRequests;
+    QLineEdit* txtEntry;
+    QCheckBox* chkSelectAll;
+    QLineEdit* txtReason;
+    QPushButton *cmdCancel, *cmdPrint, *cmdClose;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void searchSlip();
+    void selectAll(bool tag);
+    void setTagged(int row, bool tagged);
+    bool isTagged(int row) const;
+    bool isCancellableRow(int row) const;
+    void afterTagging();
+    bool supervisorValidated() const;
+    bool accountAllowsCancel(bool& billedPermission);
+    void Validate_Cancellation(bool billedPermission);
+    void Cancel_TaggedRequests(const std::vector<int>& rows, bool billedPermission);
+    void showCancelQuantityEntry(int row);
+    bool checkCancelQuantity();
+    bool confirmClose();
+};

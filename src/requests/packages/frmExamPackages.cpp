@@ -1,0 +1,233 @@
+#include "requests/packages/frmExamPackages.h"
+
+#include "platform/database/Connection.h"
+#include "platform/suite/clsPatient.h"
+#include "platform/suite/clsPatientSearch.h"
+#include "platform/ui/FormBehaviour.h"
+#include "platform/ui/Prompts.h"
+#include "requests/clsLogBook.h"
+#include "results/framework/ResultDispatch.h"
+#include "shared/Connections.h"
+#include "shared/Globals.h"
+#include "shared/modRedurIzadi.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+using cardio::ui::Icon;
+using cardio::ui::Prompts;
+using cardio::ui::twips;
+
+namespace {
+
+QLineEdit* newBox(QWidget* parent, const char* name)
+{
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setReadOnly(true);
+    return box;
+}
+
+QGroupBox* frame(QWidget* parent, const QString& title, std::initializer_list<std::pair<const char*, QLineEdit*>> rows)
+{
+    auto* box = new QGroupBox(title, parent);
+    auto* layout = new QFormLayout(box);
+    for (const auto& [caption, field] : rows)
+        layout->addRow(QString::fromLatin1(caption), field);
+    return box;
+}
+
+// The result form of each form type a package exam may have.
+QString resultFormOf(const QString& formType)
+{
+    static const QHash<QString, QString> forms = {
+        {QStringLiteral("A"), QStringLiteral("frmGenericEcho")},   {QStringLiteral("B"), QStringLiteral("frmAbdominalAorta")},
+        {QStringLiteral("D"), QStringLiteral("frmArterialLowerNRX")}, {QStringLiteral("E"), QStringLiteral("frmArterialUpper")},
+        {QStringLiteral("F"), QStringLiteral("frmCerebro")},       {QStringLiteral("G"), QStringLiteral("frmRenal")},
+        {QStringLiteral("J"), QStringLiteral("frmAddHemodynamic")}, {QStringLiteral("K"), QStringLiteral("frmAddVenousUpper")},
+        {QStringLiteral("L"), QStringLiteral("frmAddVenousLower")}, {QStringLiteral("M"), QStringLiteral("frmTranscranial")},
+        {QStringLiteral("N"), QStringLiteral("frmDobuStress")},    {QStringLiteral("T"), QStringLiteral("frmTreadMillStress")}};
+    return forms.value(formType);
+}
+
+const QString kDate = QStringLiteral("MM/dd/yyyy");
+
+} // namespace
+
+frmExamPackages::frmExamPackages(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmExamPackages"));
+    setWindowTitle(QStringLiteral("Heart Exam Package"));
+    txtLname = newBox(this, "txtLname");
+    txtFname = newBox(this, "txtFname");
+    txtMname = newBox(this, "txtMname");
+    txtBdate = newBox(this, "txtBdate");
+    txtAge = newBox(this, "txtAge");
+    txtSex = newBox(this, "txtSex");
+    txtHospNum = newBox(this, "txtHospNum");
+    txtIdNum = newBox(this, "txtIdNum");
+    txtRequestNum = newBox(this, "txtRequestNum");
+    txtTransDate = newBox(this, "txtTransDate");
+    txtRoom = newBox(this, "txtRoom");
+    txtAdmDate = newBox(this, "txtAdmDate");
+    gridPackage = new QTableWidget(this);
+    gridPackage->setObjectName(QStringLiteral("gridPackage"));
+    gridPackage->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    gridPackage->setSelectionBehavior(QAbstractItemView::SelectRows);
+    gridPackage->setSelectionMode(QAbstractItemView::SingleSelection);
+    gridPackage->verticalHeader()->hide();
+    cmdSelect = cardio::ui::newButton(QStringLiteral("cmdSelect"), QStringLiteral("&Select"));
+    cmdCancel = cardio::ui::newButton(QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"));
+    for (QLineEdit* box : findChildren<QLineEdit*>())
+        cardio::ui::EnterMovesFocus::install(box);
+
+    auto* list = new QGroupBox(this);
+    (new QVBoxLayout(list))->addWidget(gridPackage);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(cmdSelect);
+    buttons->addWidget(cmdCancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(frame(this, QStringLiteral("Patient's Information"),
+                            {{"Family Name ", txtLname}, {"Given Name  ", txtFname}, {"Middle Name ", txtMname},
+                             {"Birth Date", txtBdate}, {"Age", txtAge}, {"Sex", txtSex}}));
+    layout->addWidget(frame(this, QStringLiteral("Hospital Information"),
+                            {{"Hospital No.", txtHospNum}, {"Admission No.", txtIdNum}, {"Trans. No.", txtRequestNum},
+                             {"Trans. Date", txtTransDate}, {"Room No.", txtRoom}, {"Admission Date", txtAdmDate}}));
+    layout->addWidget(list, 1);
+    layout->addLayout(buttons);
+    connect(cmdSelect, &QPushButton::clicked, this, &frmExamPackages::cmdSelect_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void frmExamPackages::registerForm()
+{
+    cardio::results::ResultForms::add(QStringLiteral("frmExamPackages"),
+                                      [](const cardio::results::ResultFormOpening& o, QWidget* owner) -> std::unique_ptr<QDialog> {
+                                          auto window = std::make_unique<frmExamPackages>(owner);
+                                          window->setPatExamID(o.PatExamID.trimmed());
+                                          window->setShowRecord(false);
+                                          window->setPatHospNum(o.PatHospNum);
+                                          window->setPatIdNum(o.PatIdNum);
+                                          window->setPatRequestNum(o.PatRequestNum);
+                                          return window;
+                                      });
+}
+
+int frmExamPackages::exec()
+{
+    Form_Load();
+    return QDialog::exec();
+}
+
+void frmExamPackages::Init_PackageGrid()
+{
+    gridPackage->clear();
+    gridPackage->setRowCount(0);
+    gridPackage->setColumnCount(5);
+    gridPackage->setHorizontalHeaderLabels({QString(), QStringLiteral("PackageID"), QStringLiteral("ExamID"), QStringLiteral("Exam"),
+                                            QStringLiteral("FormType")});
+    const int widths[] = {300, 1000, 1000, 4000, 1000};
+    for (int column = 0; column < 5; ++column)
+        gridPackage->setColumnWidth(column, twips(widths[column]));
+}
+
+void frmExamPackages::Form_Load()
+{
+    Init_PackageGrid();
+    txtRequestNum->setText(m_requestNum);
+    loadPatient();
+    std::optional<cardio::db::RecordSet> exams = clsLogBook::instance().ShowExamPackage(m_examId);
+    if (!exams)
+        return;
+    gridPackage->setRowCount(exams->rowCount());
+    for (int row = 0; !exams->eof(); exams->moveNext(), ++row)
+        for (int field = 0; field < 4 && field < exams->columns().size(); ++field)
+            gridPackage->setItem(row, field + 1, new QTableWidgetItem(exams->text(field)));
+    if (gridPackage->rowCount() > 0)
+        gridPackage->setCurrentCell(0, 1);
+}
+
+void frmExamPackages::loadPatient()
+{
+    cardio::db::Connection& c = cardio::sharedConnection();
+    if (gblPatientMaster && gblPatientMaster->LoadPatient(m_hospNum)) {
+        txtHospNum->setText(m_hospNum);
+        txtLname->setText(gblPatientMaster->LastName());
+        txtFname->setText(gblPatientMaster->FirstName());
+        txtMname->setText(gblPatientMaster->MiddleName());
+        txtBdate->setText(gblPatientMaster->BirthDate());
+        txtAge->setText(gblPatientMaster->Age());
+        txtSex->setText(gblPatientMaster->Sex());
+        if (gblAdmission && gblAdmission->OpenAdmission(m_idNum)) {
+            txtIdNum->setText(m_idNum);
+            txtRoom->setText(gblAdmission->Room());
+            txtAdmDate->setText(gblAdmission->AdmissionDate().toString(kDate));
+            return;
+        }
+        cardio::db::RecordSet out = c.callProcedure(QStringLiteral("Cardio..sp_searchoutpatient"), {m_idNum});
+        if (!out.isEmpty()) {
+            txtIdNum->setText(m_idNum);
+            txtRoom->setText(QStringLiteral("OPD"));
+            txtAdmDate->setText(out.dateTime(QStringLiteral("AdmDate")).toString(kDate));
+        }
+        return;
+    }
+    cardio::db::RecordSet cash = c.callProcedure(QStringLiteral("Cardio..sp_searchcashpatient"), {m_hospNum});
+    if (cash.isEmpty())
+        return;
+    txtHospNum->setText(m_hospNum);
+    txtLname->setText(cash.text(QStringLiteral("LastName")));
+    txtFname->setText(cash.text(QStringLiteral("FirstName")));
+    txtMname->setText(cash.text(QStringLiteral("MiddleName")));
+    // 01/01/1900 stands for an unknown birth date: shown empty, with the age kept for the patient.
+    const QDateTime birth = cash.dateTime(QStringLiteral("BirthDate"));
+    const bool known = birth.isValid() && birth.date() != QDate(1900, 1, 1);
+    txtBdate->setText(known ? birth.toString(kDate) : QString());
+    txtAge->setText(known ? QString::number(modRedurIzadi::ComputeAge(birth.toString(kDate))) : cash.text(QStringLiteral("Age")));
+    txtSex->setText(cash.text(QStringLiteral("Sex")));
+    txtIdNum->setText(m_idNum);
+    txtRoom->setText(QStringLiteral("OPD"));
+    txtAdmDate->setText(QDate::currentDate().toString(kDate));
+}
+
+void frmExamPackages::cmdSelect_Click()
+{
+    const int row = gridPackage->currentRow();
+    const QTableWidgetItem* cell = row >= 0 ? gridPackage->item(row, 4) : nullptr;
+    const QString formType = cell ? cell->text() : QString();
+    cardio::db::Connection& c = cardio::sharedConnection();
+    const bool saved = clsLogBook::instance().SearchHeartLogBook(m_requestNum);
+    cardio::db::RecordSet request =
+        saved ? c.openRecordset(QStringLiteral("SELECT HospNum, IDNum, RequestNum FROM Cardio..tbHrtLogBook WHERE requestnum = ?"),
+                                {m_requestNum})
+              : c.openRecordset(QStringLiteral("SELECT HospNum, IDNum, RequestNum FROM Cardio..tbHrtMaster "
+                                               "WHERE requestnum = ? AND requeststatus = 'X'"),
+                                {m_requestNum});
+    if (request.isEmpty()) {
+        Prompts::show(QStringLiteral("No data found."), QStringLiteral("Message"));
+        return;
+    }
+    const QString form = resultFormOf(formType);
+    if (form.isEmpty()) {
+        Prompts::show(QStringLiteral("No form available for this result."), QString(), Icon::Information);
+        return;
+    }
+    QWidget* owner = parentWidget();
+    if (formType == QLatin1String("A"))
+        done(QDialog::Accepted);
+    cardio::results::ResultFormOpening opening;
+    opening.ShowRecord = clsLogBook::instance().SearchHeartLogBook(m_requestNum);
+    opening.PatHospNum = request.text(QStringLiteral("HospNum")).trimmed();
+    opening.PatIdNum = request.text(QStringLiteral("IDNum")).trimmed();
+    opening.PatRequestNum = request.text(QStringLiteral("RequestNum")).trimmed();
+    if (formType == QLatin1String("A"))
+        opening.GroupCode = QStringLiteral("A");
+    cardio::results::ResultForms::create(form, opening, owner)->exec();
+}

@@ -1,0 +1,437 @@
+#include "platform/database/Procedure.h"
+#include "platform/reportengine/Report.h"
+#include "reports/ReportRoutines.h"
+#include "platform/suite/clsDrug.h"
+#include "requests/maintenance/SlipCancellation.h"
+#include "requests/maintenance/frmCancellation.h"
+#include "shared/LoggedInTest.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTextDocument>
+
+using namespace cardio;
+using ui::Answer;
+
+namespace {
+
+// Replaces a stored procedure for the life of the object by one that fails on its n-th call.
+class FailingProcedure {
+public:
+    FailingProcedure(const QString& name, int failOnCall) : m_name(name)
+    {
+        m_original = *db::ProcedureRegistry::instance().find(name);
+        auto calls = std::make_shared<int>(0);
+        db::ProcedureRegistry::instance().add(name, [original = m_original, calls, failOnCall, name](db::Connection& c,
+                                                                                                    const QVariantList& a) {
+            if (++*calls == failOnCall)
+                throw db::DatabaseError(QStringLiteral("%1 failed").arg(name));
+            return original(c, a);
+        });
+    }
+    ~FailingProcedure() { db::ProcedureRegistry::instance().add(m_name, m_original); }
+
+private:
+    QString m_name;
+    db::Procedure m_original;
+};
+
+TEST(CancelStatusTest, StatusTextsAndWhichLinesMayBeCancelled)
+{
+    struct Case {
+        const char* code;
+        const char* text;
+        bool cancellable;
+    } cases[] = {{"W", "With Result", false}, {"R", "Cancelled", false}, {"1", "Paid", false}, {"X", "Pending", true},
+                 {"P", "PF", true},           {"", "Unpaid", true},      {"Z", "Z", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        EXPECT_EQ(requests::requestStatusText(QString::fromLatin1(c.code)), QString::fromLatin1(c.text));
+        EXPECT_EQ(requests::isCancellableStatus(QString::fromLatin1(c.code)), c.cancellable);
+    }
+}
+
+TEST(CancelStatusTest, AmountsAreCutNotRounded)
+{
+    const std::pair<QVariant, const char*> cases[] = {{QStringLiteral("123.456"), "123.45"}, {QStringLiteral("1500"), "1500"},
+                                                      {99.999, "99.99"},                      {QStringLiteral("12.5"), "12.5"},
+                                                      {QStringLiteral("0.005"), "0.00"}};
+    for (const auto& [amount, shown] : cases)
+        EXPECT_EQ(requests::truncatedAmount(amount), QString::fromLatin1(shown)) << amount.toString().toStdString();
+}
+
+// Slip C100 of in-patient 1001 (H1, room R1): an exam the ward asked for (nurse request N1),
+// a doctor's fee, three pharmacy units, an exam with a result, a cancelled and a paid line.
+class CancellationTest : public test::LoggedInTest {
+protected:
+    void SetUp() override
+    {
+        LoggedInTest::SetUp();
+        gblClientName = QStringLiteral("DEMO");
+        gblPHRevenueID = QStringLiteral("PH");
+        gblPHLocationID = QStringLiteral("PHL");
+        gblCSLocationID = QStringLiteral("CSL");
+        gblDrug = std::make_shared<clsDrug>();
+        gblDrug->InitConnect(connection());
+        run(QStringLiteral("INSERT INTO Patient_Data..tbMaster (HospNum, LastName, FirstName, MiddleName, Sex) "
+                           "VALUES ('H1', 'REYES', 'ANA', 'B', 'F')"));
+        run(QStringLiteral("INSERT INTO Patient_Data..tbPatient (IDNum, HospNum, RoomID) VALUES ('1001', 'H1', 'R1')"));
+        run(QStringLiteral("INSERT INTO Build_File..tbCoHsExam (HsExamID, HsExam) VALUES ('EX1', 'ECHO'), ('EX2', 'ECG')"));
+        run(QStringLiteral("INSERT INTO Inventory..tbInvent (LocationId, ItemId, OnHand) VALUES ('PHL', 'PH1', 7)"));
+        addLine(QStringLiteral("1"), QStringLiteral("EX1"), QStringLiteral("HS"), 3000, 1, QStringLiteral("X"), QStringLiteral("N1"));
+        addLine(QStringLiteral("2"), QStringLiteral("D01"), QStringLiteral("MD"), 500, 1, QStringLiteral("P"));
+        addLine(QStringLiteral("3"), QStringLiteral("PH1"), QStringLiteral("PH"), 250.50, 3, QString());
+        addLine(QStringLiteral("4"), QStringLiteral("EX2"), QStringLiteral("HS"), 400, 1, QStringLiteral("W"));
+        addLine(QStringLiteral("5"), QStringLiteral("EX2"), QStringLiteral("HS"), 400, 1, QStringLiteral("R"));
+        addLine(QStringLiteral("6"), QStringLiteral("EX1"), QStringLiteral("HS"), 3000, 1, QStringLiteral("1"));
+        for (const char* table : {"Station..tbNurseCommunicationFile", "Station..tbNurseLogBook"})
+            run(QStringLiteral("INSERT INTO %1 (RequestNum, IdNum, ItemID, RevenueID) VALUES ('N1', '1001', 'EX1', 'HS')")
+                    .arg(QString::fromLatin1(table)));
+        w().txtReason->clear();
+        load(QStringLiteral("C100"));
+    }
+    void TearDown() override
+    {
+        w().txtCSNum->clear();
+        gblDrug.reset();
+        gblPHRevenueID.clear();
+        gblPHLocationID.clear();
+        gblCSLocationID.clear();
+        LoggedInTest::TearDown();
+    }
+
+    void addLine(const QString& num, const QString& item, const QString& revenue, double amount, double quantity,
+                 const QString& status, const QString& nurseNum = {}, const QString& slip = QStringLiteral("C100"),
+                 const QString& idNum = QStringLiteral("1001"), const QString& hospNum = QStringLiteral("H1"),
+                 const QString& type = QStringLiteral("I"))
+    {
+        run(QStringLiteral("INSERT INTO Cardio..tbHrtMaster (RequestNum, HospNum, Idnum, ItemID, Refnum, PatientType, RevenueID, "
+                           "Amount, Quantity, requeststatus, NurseRequestNum, TransDate) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            {QStringLiteral("R") + num, hospNum, idNum, item, slip, type, revenue, amount, quantity,
+             status.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(status), nurseNum,
+             QDateTime(QDate(2026, 3, 2), QTime(9, 30))});
+    }
+    static frmCancellation& w() { return frmCancellation::instance(); }
+    static QTableWidget& grid() { return *w().grdRequests; }
+    void load(const QString& slip)
+    {
+        w().txtCSNum->setText(slip);
+        w().Load_ChargeSlipRequests();
+    }
+    int rowOf(const QString& requestNum) const
+    {
+        for (int row = 0; row < grid().rowCount(); ++row)
+            if (grid().item(row, frmCancellation::ColRequestNum)->text() == requestNum)
+                return row;
+        return -1;
+    }
+    QString column(int col) const
+    {
+        QStringList texts;
+        for (int row = 0; row < grid().rowCount(); ++row)
+            texts << grid().item(row, col)->text();
+        return texts.join(QLatin1Char('|'));
+    }
+    QString status(const QString& requestNum)
+    {
+        return value(QStringLiteral("SELECT COALESCE(requeststatus, '') FROM Cardio..tbHrtMaster WHERE RequestNum = ?"), {requestNum})
+            .toString();
+    }
+    int count(const QString& table, const QString& where = QStringLiteral("1 = 1"))
+    {
+        return value(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(table, where)).toInt();
+    }
+    // Tags the lines, types the reason and presses Cancel, answering Yes to the first question.
+    void cancel(const QStringList& requestNums, const QString& reason = QStringLiteral("WRONG PATIENT"))
+    {
+        for (const QString& num : requestNums)
+            w().toggleTag(rowOf(num));
+        w().txtReason->setText(reason);
+        prompts.answer(Answer::Yes);
+        w().cmdCancel_Click();
+    }
+};
+
+TEST_F(CancellationTest, LoadsTheSlipWithStatusesAndAmountsCut)
+{
+    EXPECT_EQ(w().txtPatientName->text(), QStringLiteral("REYES, ANA B"));
+    EXPECT_EQ(w().txtAdmNum->text(), QStringLiteral("1001"));
+    EXPECT_EQ(w().txtRoom->text(), QStringLiteral("R1"));
+    EXPECT_EQ(w().lblPatientType->text(), QStringLiteral("In Patient"));
+    EXPECT_EQ(column(frmCancellation::ColStatus), QStringLiteral("Pending|PF|Unpaid|With Result|Cancelled|Paid"));
+    EXPECT_EQ(grid().item(rowOf(QStringLiteral("R3")), frmCancellation::ColAmount)->text().toDouble(), 250.5);
+    EXPECT_EQ(grid().horizontalHeaderItem(frmCancellation::ColQuantity)->text(), QStringLiteral("Qty"));
+    EXPECT_EQ(grid().horizontalHeaderItem(frmCancellation::ColCancelQty)->text(), QStringLiteral("Cancel Qty"));
+    EXPECT_TRUE(w().chkSelectAll->isEnabled());
+
+    w().txtCSNum->setText(QStringLiteral("C1000"));   // typing clears the window
+    EXPECT_EQ(grid().rowCount(), 0);
+    EXPECT_TRUE(w().txtPatientName->text().isEmpty());
+    EXPECT_FALSE(w().chkSelectAll->isEnabled());
+    w().Load_ChargeSlipRequests();
+    EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Chargeslip Number does not exists!")));
+}
+
+TEST_F(CancellationTest, SelectAllTagsOnlyCancellableLinesAndAClickTogglesOneRequest)
+{
+    w().chkSelectAll->click();
+    EXPECT_EQ(column(frmCancellation::ColTagged), QStringLiteral("Y|Y|Y|||"));
+    EXPECT_TRUE(w().cmdCancel->isEnabled());
+    w().toggleTag(rowOf(QStringLiteral("R2")));   // unticks select all and untags the line
+    EXPECT_FALSE(w().chkSelectAll->isChecked());
+    EXPECT_EQ(column(frmCancellation::ColTagged), QStringLiteral("Y||Y|||"));
+    w().toggleTag(rowOf(QStringLiteral("R6")));   // a paid line cannot be tagged
+    EXPECT_EQ(column(frmCancellation::ColTagged), QStringLiteral("Y||Y|||"));
+    w().chkSelectAll->click();
+    w().chkSelectAll->click();
+    EXPECT_EQ(column(frmCancellation::ColTagged), QStringLiteral("|||||"));
+    EXPECT_FALSE(w().cmdCancel->isEnabled());
+}
+
+TEST_F(CancellationTest, CancelsTaggedLinesWithTheReasonBillReversalsNurseRowsAndStock)
+{
+    cancel({QStringLiteral("R1"), QStringLiteral("R2"), QStringLiteral("R3")});
+    EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Request/s successfully revoked.")));
+    for (const QString num : {QStringLiteral("R1"), QStringLiteral("R2"), QStringLiteral("R3")}) {
+        EXPECT_EQ(status(num), QStringLiteral("R")) << num.toStdString();
+        EXPECT_EQ(value(QStringLiteral("SELECT reasoncancellation FROM Cardio..tbHrtMaster WHERE RequestNum = ?"), {num}).toString(),
+                  QStringLiteral("WRONG PATIENT"));
+    }
+    EXPECT_EQ(status(QStringLiteral("R4")), QStringLiteral("W"));
+    EXPECT_EQ(count(QStringLiteral("Station..tbNurseCommunicationFile"), QStringLiteral("RecordStatus = 'R'")), 1);
+    EXPECT_EQ(count(QStringLiteral("Station..tbNurseLogBook"), QStringLiteral("RecordStatus = 'R'")), 1);
+    // The exam and the doctor's fee are reversed on the bill; the pharmacy item on its stock card.
+    db::RecordSet bill = conn().openRecordset(
+        QStringLiteral("SELECT ItemID, Amount, RevenueID, ChargeType, RefNum FROM Billing..tbBillDetail ORDER BY ItemID"));
+    ASSERT_EQ(bill.rowCount(), 2);
+    EXPECT_EQ(bill.text(QStringLiteral("ItemID")), QStringLiteral("D01"));
+    EXPECT_EQ(bill.value(QStringLiteral("Amount")).toDouble(), -500);
+    EXPECT_EQ(bill.text(QStringLiteral("ChargeType")), QStringLiteral("P"));
+    bill.moveNext();
+    EXPECT_EQ(bill.text(QStringLiteral("ItemID")), QStringLiteral("EX1"));
+    EXPECT_EQ(bill.value(QStringLiteral("Amount")).toDouble(), -3000);
+    EXPECT_EQ(bill.text(QStringLiteral("RefNum")), QStringLiteral("C100"));
+    db::RecordSet stock = conn().openRecordset(
+        QStringLiteral("SELECT ItemId, Quantity, Amount, LocationId, RevenueID, RoomID FROM Inventory..tbStockCard"));
+    ASSERT_EQ(stock.rowCount(), 1);
+    EXPECT_EQ(stock.value(QStringLiteral("Quantity")).toDouble(), -3);
+    EXPECT_EQ(stock.value(QStringLiteral("Amount")).toDouble(), -250.5);
+    EXPECT_EQ(stock.text(QStringLiteral("LocationId")), QStringLiteral("PHL"));
+    EXPECT_EQ(stock.text(QStringLiteral("RevenueID")), QStringLiteral("PH"));
+    EXPECT_EQ(stock.text(QStringLiteral("RoomID")), QStringLiteral("R1"));
+    EXPECT_EQ(value(QStringLiteral("SELECT OnHand FROM Inventory..tbInvent WHERE ItemId = 'PH1'")).toDouble(), 10);
+    // The slip is shown again with its new statuses and nothing tagged.
+    EXPECT_EQ(column(frmCancellation::ColStatus), QStringLiteral("Cancelled|Cancelled|Cancelled|With Result|Cancelled|Paid"));
+    EXPECT_FALSE(w().HasTaggedRequests());
+    EXPECT_FALSE(w().cmdCancel->isEnabled());
+}
+
+TEST_F(CancellationTest, TheStockReversalTakesTheQuantityCancelledAndItsShareOfTheExactAmount)
+{
+    w().toggleTag(rowOf(QStringLiteral("R3")));
+    grid().item(rowOf(QStringLiteral("R3")), frmCancellation::ColCancelQty)->setText(QStringLiteral("2"));
+    w().txtReason->setText(QStringLiteral("RETURNED"));
+    prompts.answer(Answer::Yes);
+    w().cmdCancel_Click();
+    db::RecordSet stock = conn().openRecordset(QStringLiteral("SELECT Quantity, Amount FROM Inventory..tbStockCard"));
+    ASSERT_EQ(stock.rowCount(), 1);
+    EXPECT_EQ(stock.value(QStringLiteral("Quantity")).toDouble(), -2);
+    EXPECT_EQ(stock.value(QStringLiteral("Amount")).toDouble(), -167);
+    EXPECT_EQ(value(QStringLiteral("SELECT OnHand FROM Inventory..tbInvent WHERE ItemId = 'PH1'")).toDouble(), 9);
+}
+
+TEST_F(CancellationTest, LinesWithAResultAreSkippedWithTheirOwnMessage)
+{
+    // A cancellable line of the same slip goes on; the line with a result only says so.
+    grid().item(rowOf(QStringLiteral("R4")), frmCancellation::ColTagged)->setText(QStringLiteral("Y"));
+    cancel({QStringLiteral("R1")});
+    EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Cannot cancel requests with result.")));
+    EXPECT_EQ(status(QStringLiteral("R4")), QStringLiteral("W"));
+    EXPECT_EQ(status(QStringLiteral("R1")), QStringLiteral("R"));
+}
+
+TEST_F(CancellationTest, RefusalsLeaveEverythingAsItWas)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> arrange;
+        const char* message;
+    } cases[] = {
+        {"nothing tagged", [] {}, "You have to tag some requests first."},
+        {"no reason", [this] { w().toggleTag(rowOf(QStringLiteral("R1"))); w().txtReason->clear(); },
+         "Please Enter Reason for Cancellation."},
+        {"already cancelled", [this] {
+             w().toggleTag(rowOf(QStringLiteral("R1")));
+             grid().item(rowOf(QStringLiteral("R5")), frmCancellation::ColTagged)->setText(QStringLiteral("Y"));
+         }, "Exam is already cancelled!"},
+        {"closed account", [this] {
+             run(QStringLiteral("UPDATE Patient_Data..tbPatient SET BillingDate = ? WHERE IDNum = '1001'"),
+                   {QDateTime(QDate(2026, 3, 3), QTime(8, 0))});
+             w().toggleTag(rowOf(QStringLiteral("R1")));
+         }, "Cannot cancel charges because the patient's account has already been closed. \n"
+            "You need to have special rights to cancel billed accounts.\nOr contact BILLING DEPARTMENT for further instructions."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        load(QStringLiteral("C100"));
+        w().txtReason->setText(QStringLiteral("DUPLICATE"));
+        c.arrange();
+        prompts.clear();
+        prompts.answer(Answer::Yes);
+        w().cmdCancel_Click();
+        EXPECT_EQ(prompts.texts().last(), QString::fromLatin1(c.message));
+        EXPECT_EQ(status(QStringLiteral("R1")), QStringLiteral("X"));
+        EXPECT_EQ(count(QStringLiteral("Billing..tbBillDetail")), 0);
+    }
+    prompts.clear();
+    w().toggleTag(rowOf(QStringLiteral("R1")));
+    prompts.answer(Answer::No);   // not sure after all
+    w().cmdCancel_Click();
+    EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Are you sure you want to revoke?")});
+    EXPECT_EQ(status(QStringLiteral("R1")), QStringLiteral("X"));
+}
+
+TEST_F(CancellationTest, ABilledAccountNeedsTheBillingOfficesLeaveAndAConfirmation)
+{
+    run(QStringLiteral("UPDATE Patient_Data..tbPatient SET BillingDate = ? WHERE IDNum = '1001'"),
+        {QDateTime(QDate(2026, 3, 3), QTime(8, 0))});
+    run(QStringLiteral("INSERT INTO Cardio..tbHrtCancelBilled (IDNum, CanCancel) VALUES ('1001', 'Y')"));
+    w().toggleTag(rowOf(QStringLiteral("R1")));
+    w().txtReason->setText(QStringLiteral("DUPLICATE"));
+    prompts.answer(Answer::Yes);
+    prompts.answer(Answer::No);
+    w().cmdCancel_Click();
+    EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Are you sure you want to cancel charges? Patient is already billed?")));
+    EXPECT_FALSE(prompts.wasAsked(QStringLiteral("Request/s successfully revoked.")));
+    EXPECT_EQ(status(QStringLiteral("R1")), QStringLiteral("X"));
+    EXPECT_FALSE(w().cmdCancel->isEnabled());   // reloaded and disabled whatever the answer
+
+    w().toggleTag(rowOf(QStringLiteral("R1")));
+    prompts.answer(Answer::Yes);
+    prompts.answer(Answer::Yes);
+    w().cmdCancel_Click();
+    EXPECT_EQ(status(QStringLiteral("R1")), QStringLiteral("R"));
+}
+
+TEST_F(CancellationTest, ALateChargeAfterTheInvoiceMayBeCancelledOnABilledAccount)
+{
+    run(QStringLiteral("UPDATE Patient_Data..tbPatient SET BillingDate = ?, LateCharges = 1, InvoiceNumber = 'INV1' "
+                       "WHERE IDNum = '1001'"),
+        {QDateTime(QDate(2026, 3, 1), QTime(8, 0))});
+    run(QStringLiteral("INSERT INTO Billing..tbParsInvoiceMaster (InvoiceNumber, IdNum, InvoiceDate) VALUES ('INV1', '1001', ?)"),
+        {QDateTime(QDate(2026, 3, 1), QTime(8, 0))});
+    EXPECT_FALSE(requests::isInvoiced(conn(), QStringLiteral("1001"), QStringLiteral("C100")));   // no bill line yet
+    run(QStringLiteral("INSERT INTO Billing..tbBillDetail (RefNum, IdNum, ItemID, TransDate, Amount) VALUES ('C100', '1001', 'EX1', ?, 3000)"),
+        {QDateTime(QDate(2026, 3, 2), QTime(9, 30))});
+    EXPECT_TRUE(requests::HasLateCharges(conn(), QStringLiteral("1001")));
+    EXPECT_TRUE(requests::isInvoiced(conn(), QStringLiteral("1001"), QStringLiteral("C100")));
+    prompts.answer(Answer::Yes);   // and yes, the account is billed
+    cancel({QStringLiteral("R1")});
+    EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Are you sure you want to cancel charges? Patient is already billed?")));
+    EXPECT_EQ(status(QStringLiteral("R1")), QStringLiteral("R"));
+    EXPECT_EQ(value(QStringLiteral("SELECT SUM(Amount) FROM Billing..tbBillDetail WHERE ItemID = 'EX1'")).toDouble(), 0);
+}
+
+TEST_F(CancellationTest, ACashPatientsLinesAreCancelledWithoutBillLinesOrStockPostings)
+{
+    run(QStringLiteral("INSERT INTO Patient_Data..tbCashPatient (HospNum, LastName, FirstName) VALUES ('W1', 'SY', 'LEE')"));
+    addLine(QStringLiteral("7"), QStringLiteral("EX1"), QStringLiteral("HS"), 3000, 1, QStringLiteral("X"), {},
+            QStringLiteral("C200"), QStringLiteral("T1"), QStringLiteral("W1"), QStringLiteral("O"));
+    addLine(QStringLiteral("8"), QStringLiteral("PH1"), QStringLiteral("PH"), 90, 1, QString(), {}, QStringLiteral("C200"),
+            QStringLiteral("T1"), QStringLiteral("W1"), QStringLiteral("O"));
+    load(QStringLiteral("C200"));
+    EXPECT_EQ(w().lblPatientType->text(), QStringLiteral("Cash Patient"));
+    w().chkSelectAll->click();
+    w().txtReason->setText(QStringLiteral("REFUND"));
+    prompts.answer(Answer::Yes);
+    w().cmdCancel_Click();
+    EXPECT_EQ(status(QStringLiteral("R7")), QStringLiteral("R"));
+    EXPECT_EQ(status(QStringLiteral("R8")), QStringLiteral("R"));
+    EXPECT_EQ(count(QStringLiteral("Billing..tbBillDetail")), 0);
+    EXPECT_EQ(count(QStringLiteral("Inventory..tbStockCard")), 0);
+}
+
+TEST_F(CancellationTest, AFailureInsideTheRunLeavesNothingCancelled)
+{
+    struct Case {
+        const char* name;
+        std::function<std::unique_ptr<FailingProcedure>()> inject;
+    } cases[] = {
+        {"second cancel call", [] {
+             return std::make_unique<FailingProcedure>(QStringLiteral("Cardio..spHrt_Cancel_Requests"), 2);
+         }},
+        {"stock posting after the cancel calls", [this] {
+             run(QStringLiteral("DELETE FROM Inventory..tbInvent"));   // the item is stocked nowhere
+             return std::unique_ptr<FailingProcedure>();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        load(QStringLiteral("C100"));
+        auto failure = c.inject();
+        prompts.clear();
+        cancel({QStringLiteral("R1"), QStringLiteral("R2"), QStringLiteral("R3")});
+        EXPECT_FALSE(prompts.wasAsked(QStringLiteral("Request/s successfully revoked.")));
+        EXPECT_EQ(prompts.asked().last().icon, ui::Icon::Critical);
+        EXPECT_EQ(status(QStringLiteral("R1")), QStringLiteral("X"));
+        EXPECT_EQ(status(QStringLiteral("R2")), QStringLiteral("P"));
+        EXPECT_EQ(status(QStringLiteral("R3")), QString());
+        EXPECT_EQ(count(QStringLiteral("Billing..tbBillDetail")), 0);
+        EXPECT_EQ(count(QStringLiteral("Inventory..tbStockCard")), 0);
+        EXPECT_EQ(count(QStringLiteral("Station..tbNurseCommunicationFile"), QStringLiteral("RecordStatus = 'R'")), 0);
+    }
+}
+
+TEST_F(CancellationTest, TheCancelQuantityOfATaggedLineIsAtMostItsQuantity)
+{
+    const int row = rowOf(QStringLiteral("R3"));   // three units
+    grid().setCurrentCell(row, frmCancellation::ColCancelQty);
+    EXPECT_TRUE(w().txtEntry->isHidden()) << "an untagged line takes no cancel quantity";
+    w().toggleTag(row);
+    grid().setCurrentCell(row, 1);
+    grid().setCurrentCell(row, frmCancellation::ColCancelQty);
+    ASSERT_FALSE(w().txtEntry->isHidden());
+    w().txtEntry->setText(QStringLiteral("5"));
+    emit w().txtEntry->returnPressed();
+    EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Quantity should be less than or equal to Original Quantity!")));
+    EXPECT_TRUE(w().txtEntry->text().isEmpty());
+    w().txtEntry->setText(QStringLiteral("2"));
+    emit w().txtEntry->returnPressed();
+    EXPECT_TRUE(w().txtEntry->isHidden());
+    EXPECT_EQ(grid().item(row, frmCancellation::ColCancelQty)->text(), QStringLiteral("2"));
+}
+
+TEST_F(CancellationTest, TheCostCenterSlipShowsTheLinesWithTheirStatus)
+{
+    cancel({QStringLiteral("R1")});
+    modRedurIzadi::OpenReport(QStringLiteral(CARDIO_SOURCE_DIR "/Reports\\Chargeslip_New.rpt"),
+                              {QStringLiteral("1001"), QStringLiteral("C100"), QStringLiteral("CLERK, CARL")});
+    ASSERT_TRUE(gblReport) << gblReportError.toStdString();
+    const QString text = gblReport->render()->toPlainText();
+    for (const char* expected : {"COST CENTER SLIP", "C100", "REYES, ANA", "ECHO", "Cancelled", "WRONG PATIENT", "With Result", "Paid",
+                                 "CLERK, CARL"})
+        EXPECT_TRUE(text.contains(QString::fromLatin1(expected))) << expected;
+    gblReport.reset();
+}
+
+TEST_F(CancellationTest, ClosingWithTaggedLinesAsksFirst)
+{
+    w().show();
+    w().reject();
+    EXPECT_TRUE(prompts.asked().isEmpty());
+    EXPECT_FALSE(w().isVisible());
+
+    w().show();
+    w().toggleTag(rowOf(QStringLiteral("R1")));
+    prompts.answer(Answer::No);
+    w().reject();
+    EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Tagged Items Found.\nAre you sure want to close Request Cancellation?")));
+    EXPECT_TRUE(w().isVisible());
+    prompts.answer(Answer::Yes);
+    w().reject();
+    EXPECT_FALSE(w().isVisible());
+}
+
+} // namespace

@@ -1,0 +1,180 @@
+#include "platform/database/Procedure.h"
+#include "platform/suite/clsPatient.h"
+#include "platform/suite/clsPatientSearch.h"
+#include "platform/suite/clscodesearch.h"
+#include "requests/maintenance/frmCancel.h"
+#include "shared/LoggedInTest.h"
+
+#include <QLineEdit>
+
+using namespace cardio;
+
+namespace {
+
+// Request R1 (exam EX1 on slip C100, nurse request N1) of in-patient 1001 (H1, room R1), and
+// R2, the reader's fee of doctor D01 on the same slip.
+class RevokeTest : public test::LoggedInTest {
+protected:
+    void SetUp() override
+    {
+        LoggedInTest::SetUp();
+        gblPatientMaster = std::make_shared<clsPatientMaster>();
+        gblPatientMaster->setConnection(connection());
+        gblAdmission = std::make_shared<clsAdmission>();
+        gblAdmission->setConnection(connection());
+        gblCodeSearch = std::make_shared<clscodesearch>();
+        gblCodeSearch->setConnection(connection());
+        gblCancelMode = true;
+        run(QStringLiteral("INSERT INTO Patient_Data..tbMaster (HospNum, LastName, FirstName, MiddleName) VALUES ('H1', 'REYES', 'ANA', 'B')"));
+        run(QStringLiteral("INSERT INTO Patient_Data..tbPatient (IDNum, HospNum, RoomID, AdmDate) VALUES ('1001', 'H1', 'R1', ?)"),
+            {QDateTime(QDate(2026, 3, 1), QTime(7, 0))});
+        run(QStringLiteral("INSERT INTO Patient_Data..tbOutPatient (IDNum, HospNum, AdmDate) VALUES ('T55', 'H1', ?)"),
+            {QDateTime(QDate(2026, 3, 1), QTime(7, 0))});
+        run(QStringLiteral("INSERT INTO Build_File..tbCoHsExam (HsExamID, HsExam) VALUES ('EX1', 'ECHO')"));
+        run(QStringLiteral("INSERT INTO Build_File..tbCoDoctor (DoctorID, LastName, FirstName) VALUES ('D01', 'CRUZ', 'JOSE')"));
+        addRequest(QStringLiteral("R1"), QStringLiteral("EX1"), QStringLiteral("HS"), QStringLiteral("C100"), QStringLiteral("1001"));
+        addRequest(QStringLiteral("R2"), QStringLiteral("D01"), QStringLiteral("MD"), QStringLiteral("C100"), QStringLiteral("1001"));
+        for (const char* table : {"Station..tbNurseCommunicationFile", "Station..tbNurseLogBook"})
+            run(QStringLiteral("INSERT INTO %1 (RequestNum, IdNum, ItemID, RevenueID) VALUES ('N1', '1001', 'EX1', 'HS')")
+                    .arg(QString::fromLatin1(table)));
+    }
+    void TearDown() override
+    {
+        gblPatientMaster.reset();
+        gblAdmission.reset();
+        gblCodeSearch.reset();
+        LoggedInTest::TearDown();
+    }
+    void addRequest(const QString& num, const QString& item, const QString& revenue, const QString& slip, const QString& idNum)
+    {
+        run(QStringLiteral("INSERT INTO Cardio..tbHrtMaster (RequestNum, HospNum, Idnum, ItemID, Refnum, RevenueID, Amount, "
+                           "Quantity, requeststatus, NurseRequestNum, TransDate) VALUES (?, 'H1', ?, ?, ?, ?, 1250.50, 1, 'X', ?, ?)"),
+            {num, idNum, item, slip, revenue, revenue == QLatin1String("HS") ? QStringLiteral("N1") : QString(),
+             QDateTime(QDate(2026, 3, 2), QTime(9, 30))});
+    }
+    std::unique_ptr<frmCancel> open(const QString& requestNum, const QString& item, const QString& slip,
+                                    const QString& idNum = QStringLiteral("1001"), const QString& revenue = QStringLiteral("HS"))
+    {
+        auto window = std::make_unique<frmCancel>();
+        window->setPatHospNum(QStringLiteral("H1"));
+        window->setPatIdNum(idNum);
+        window->setPatRequestNum(requestNum);
+        window->setPatItemID(item);
+        window->setPatRefnum(slip);
+        window->txtRevenueID->setText(revenue);
+        window->Form_Load();
+        return window;
+    }
+    QString status(const QString& requestNum)
+    {
+        return value(QStringLiteral("SELECT requeststatus FROM Cardio..tbHrtMaster WHERE RequestNum = ?"), {requestNum}).toString();
+    }
+    int nurseRowsRevoked()
+    {
+        return value(QStringLiteral("SELECT COUNT(*) FROM Station..tbNurseCommunicationFile WHERE RecordStatus = 'R'")).toInt()
+             + value(QStringLiteral("SELECT COUNT(*) FROM Station..tbNurseLogBook WHERE RecordStatus = 'R'")).toInt();
+    }
+};
+
+TEST_F(RevokeTest, LoadsThePatientAndTheRequestLine)
+{
+    auto w = open(QStringLiteral("R1"), QStringLiteral("EX1"), QStringLiteral("C100"));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Request Cancellation"));
+    EXPECT_EQ(w->txtLname->text(), QStringLiteral("REYES"));
+    EXPECT_EQ(w->txtRoom->text(), QStringLiteral("R1"));
+    EXPECT_EQ(w->txtAdmDate->text(), QStringLiteral("03/01/2026"));
+    EXPECT_EQ(w->txtCslip->text(), QStringLiteral("C100"));
+    EXPECT_EQ(w->txtDesc->text(), QStringLiteral("ECHO"));
+    EXPECT_EQ(w->txtPrice->text(), QStringLiteral("1,250.50"));
+
+    auto fee = open(QStringLiteral("R2"), QStringLiteral("D01"), QStringLiteral("C100"));
+    EXPECT_EQ(fee->txtDesc->text(), QStringLiteral("CRUZ, JOSE"));
+}
+
+TEST_F(RevokeTest, RevokesAnExamWithItsNurseRowsAndAReversingBillLine)
+{
+    auto w = open(QStringLiteral("R1"), QStringLiteral("EX1"), QStringLiteral("C100"));
+    w->cmdRevoke_Click();
+    EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Data Successfully Revoked.")));
+    EXPECT_EQ(status(QStringLiteral("R1")), QStringLiteral("R"));
+    EXPECT_EQ(nurseRowsRevoked(), 2);
+    db::RecordSet bill = conn().openRecordset(
+        QStringLiteral("SELECT PatientType, IdNum, RefNum, ItemID, Amount, RevenueID, UserID, Quantity, DeptCode, ChargeType "
+                       "FROM Billing..tbBillDetail"));
+    ASSERT_EQ(bill.rowCount(), 1);
+    EXPECT_EQ(bill.text(QStringLiteral("PatientType")), QStringLiteral("I"));
+    EXPECT_EQ(bill.value(QStringLiteral("Amount")).toDouble(), -1250.5);
+    EXPECT_EQ(bill.text(QStringLiteral("RevenueID")), QStringLiteral("HS"));
+    EXPECT_EQ(bill.text(QStringLiteral("ChargeType")), QStringLiteral("C"));
+    EXPECT_EQ(bill.text(QStringLiteral("UserID")), QStringLiteral("CLERK"));
+    EXPECT_FALSE(gblCancelMode);
+}
+
+TEST_F(RevokeTest, WhatEachKindOfRequestWrites)
+{
+    struct Case {
+        const char* name;
+        const char* request;
+        const char* item;
+        const char* slip;
+        const char* idNum;
+        int billLines;
+        const char* revenue;
+        const char* kind;
+        int nurseRows;
+    } cases[] = {
+        {"reader's fee", "R2", "D01", "C100", "1001", 1, "MD", "P", 0},
+        {"paid in cash", "R3", "EX1", "OR77", "1001", 0, "", "", 2},
+        {"walk-in number", "R4", "EX1", "C300", "T55", 0, "", "", 0},
+    };
+    addRequest(QStringLiteral("R3"), QStringLiteral("EX1"), QStringLiteral("HS"), QStringLiteral("OR77"), QStringLiteral("1001"));
+    addRequest(QStringLiteral("R4"), QStringLiteral("EX1"), QStringLiteral("HS"), QStringLiteral("C300"), QStringLiteral("T55"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        run(QStringLiteral("DELETE FROM Billing..tbBillDetail"));
+        run(QStringLiteral("UPDATE Station..tbNurseCommunicationFile SET RecordStatus = NULL"));
+        run(QStringLiteral("UPDATE Station..tbNurseLogBook SET RecordStatus = NULL"));
+        auto w = open(QString::fromLatin1(c.request), QString::fromLatin1(c.item), QString::fromLatin1(c.slip),
+                      QString::fromLatin1(c.idNum));
+        w->cmdRevoke_Click();
+        EXPECT_EQ(status(QString::fromLatin1(c.request)), QStringLiteral("R"));
+        EXPECT_EQ(nurseRowsRevoked(), c.nurseRows);
+        db::RecordSet bill = conn().openRecordset(QStringLiteral("SELECT RevenueID, ChargeType FROM Billing..tbBillDetail"));
+        ASSERT_EQ(bill.rowCount(), c.billLines);
+        if (c.billLines) {
+            EXPECT_EQ(bill.text(QStringLiteral("RevenueID")), QString::fromLatin1(c.revenue));
+            EXPECT_EQ(bill.text(QStringLiteral("ChargeType")), QString::fromLatin1(c.kind));
+        }
+    }
+}
+
+TEST_F(RevokeTest, AClosedAccountChangesNothing)
+{
+    run(QStringLiteral("UPDATE Patient_Data..tbPatient SET BillingDate = ? WHERE IDNum = '1001'"),
+        {QDateTime(QDate(2026, 3, 3), QTime(8, 0))});
+    auto w = open(QStringLiteral("R1"), QStringLiteral("EX1"), QStringLiteral("C100"));
+    w->cmdRevoke_Click();
+    EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Patient`s account has already been closed.\n"
+                                                "If you have charges to adjust, pls. notify the billing for further instructions.")));
+    EXPECT_FALSE(prompts.wasAsked(QStringLiteral("Data Successfully Revoked.")));
+    EXPECT_EQ(status(QStringLiteral("R1")), QStringLiteral("X"));
+    EXPECT_EQ(nurseRowsRevoked(), 0);
+}
+
+TEST_F(RevokeTest, AFailingBillLineLeavesTheRequestAndTheNurseRowsUntouched)
+{
+    const db::Procedure original = *db::ProcedureRegistry::instance().find(QStringLiteral("Cardio..sp_addbill"));
+    db::ProcedureRegistry::instance().add(QStringLiteral("Cardio..sp_addbill"), [](db::Connection&, const QVariantList&) -> db::RecordSet {
+        throw db::DatabaseError(QStringLiteral("billing is down"));
+    });
+    auto w = open(QStringLiteral("R1"), QStringLiteral("EX1"), QStringLiteral("C100"));
+    w->cmdRevoke_Click();
+    db::ProcedureRegistry::instance().add(QStringLiteral("Cardio..sp_addbill"), original);
+    EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Data Not Successfully Revoked!")));
+    EXPECT_FALSE(prompts.wasAsked(QStringLiteral("Data Successfully Revoked.")));
+    EXPECT_EQ(status(QStringLiteral("R1")), QStringLiteral("X"));
+    EXPECT_EQ(nurseRowsRevoked(), 0);
+    EXPECT_TRUE(gblCancelMode);   // the window stays open
+}
+
+} // namespace

@@ -17,6 +17,9 @@
 #include "platform/suite/clsCurrentUser.h"
 #include "platform/ui/FormBehaviour.h"
 #include "platform/ui/Prompts.h"
+#include "requests/assessment/frmAssesment.h"
+#include "requests/assessment/frmListAssessment.h"
+#include "requests/supplies/frmSupplyEntry.h"
 #include "requests/clsLogBook.h"
 #include "results/framework/frmCodedValues.h"
 #include "results/framework/frmResultEntry.h"
@@ -494,6 +497,13 @@ void openResultEntry(int topTwips)
     entry.exec();
 }
 
+// The pharmacy and central-supply request windows open afresh each time.
+void openSupplyEntry(frmSupplyEntry& window)
+{
+    window.Form_Load();
+    window.exec();
+}
+
 void openResultInquiry()
 {
     gblInquiryMode = QStringLiteral("Y");
@@ -516,19 +526,19 @@ void MdiMainMenu::wireCommands()
     // A command without an opener waits for its window, which another part of the program
     // brings; until then its controls stay disabled.
     m_commands = {
-        {{"btnAssessment", "mnuAssessment"}, "1", {}},               // frmAssesment
+        {{"btnAssessment", "mnuAssessment"}, "1", [] { frmAssesment::instance().showModal(); }},
         {{"btnOutRequest", "mnuChargeEntry"}, "2", [] { openPatientLookup(1); }},
         {{"btnInRequest", "mnuInPatientRequestEntry"}, "3", [] { openPatientLookup(0); }},
         {{"btnReceivable", "mnuReceivebleEntry"}, none, {}},         // frmReceivableSearch
-        {{"mnuPharmacy"}, "5", {}},                                  // frmPHEntry
-        {{"mnuCSR"}, none, {}},                                      // frmCSEntry
+        {{"mnuPharmacy"}, "5", [] { openSupplyEntry(frmPHEntry::instance()); }},
+        {{"mnuCSR"}, none, [] { openSupplyEntry(frmCSEntry::instance()); }},
         {{"btnResultEntry"}, "6", [] { openResultEntry(resultsPending() ? 700 : 1180); }},
         {{"mnuResultEntry"}, "6", [] { openResultEntry(700); }},
         {{"btnInquiry", "mnuVieweditResults"}, "7", [] { openResultInquiry(); }},
         {{"btnCancellation", "mnuRequestCancel"}, "8", {}},          // frmCancellation
         {{"ToolbarButton2", "mnuReprintCharge"}, "9", {}},           // frmRePrinting
         {{"ToolbarButton1", "mnupatientLedger"}, "10", {}},          // frmPatientLedger
-        {{"ToolbarButton6", "mnuAssessmentStatus"}, "18", {}},       // frmListAssessment
+        {{"ToolbarButton6", "mnuAssessmentStatus"}, "18", [] { frmListAssessment::instance().showList(); }},
         {{"ToolbarButton3", "mnuCode"}, none, modal([](QWidget*) { return std::make_unique<frmNormalValues>(); })},
         {{"mnuTest"}, none, {}},                                     // frmTavoroEchoNormalValuesTemplate
         {{"mnuSettings"}, none, {}},                                 // frmBuildHrtForms

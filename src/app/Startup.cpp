@@ -16,6 +16,7 @@
 #include "platform/suite/clscodesearch.h"
 #include "platform/ui/FormBehaviour.h"
 #include "platform/ui/Prompts.h"
+#include "requests/assessment/frmAssesment.h"
 #include "requests/frmRequest.h"
 #include "results/ecg/EcgForms.h"
 #include "results/framework/ResultDispatch.h"
@@ -114,6 +115,7 @@ std::unique_ptr<MdiMainMenu> startUp()
     gblAdmission = gblPatientSearch->Admission();
     gblPatientMaster = gblPatient->clsPatientMaster();
     cardio::requests::plugInRequestWindows();
+    cardio::requests::plugInAssessmentWindow();
 
     gblConnection->callProcedure(QStringLiteral("Cardio..SP_Hrt_UserLogin"),
                                  {modRedurIzadi::NextLogSequence(), gblCurrentUser->EmployeeCode(), QStringLiteral("Login; "),

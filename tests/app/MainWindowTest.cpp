@@ -152,15 +152,16 @@ TEST_F(MainWindowTest, SettingsSwitchesShowTheirMaintenanceMenus)
 
 TEST_F(MainWindowTest, CommandsWhoseWindowsAreNotBuiltAreDisabled)
 {
-    for (const char* name : {"mnuAssessment", "mnuPharmacy", "mnuCSR", "mnuRequestCancel", "mnupatientLedger", "mnuCancelResult"})
+    for (const char* name : {"mnuRequestCancel", "mnupatientLedger", "mnuCancelResult"})
         EXPECT_FALSE(window().menuEntry(QString::fromLatin1(name))->isEnabled()) << name;
-    for (const char* name : {"btnAssessment", "ToolbarButton1", "imgIndustrial"})
+    for (const char* name : {"ToolbarButton1", "imgIndustrial"})
         EXPECT_FALSE(test::child<QAbstractButton>(&window(), QString::fromLatin1(name))->isEnabled()) << name;
     for (const char* name : {"mnuLock", "mnuMarkup", "mnuMarkupSettings", "mnuSection", "mnuTransReport", "mnuChargeEntry",
-                             "mnuInPatientRequestEntry", "mnuResultEntry", "mnuVieweditResults", "mnuCode"})
+                             "mnuInPatientRequestEntry", "mnuResultEntry", "mnuVieweditResults", "mnuCode", "mnuAssessment",
+                             "mnuAssessmentStatus", "mnuPharmacy", "mnuCSR"})
         EXPECT_TRUE(window().menuEntry(QString::fromLatin1(name))->isEnabled()) << name;
     for (const char* name : {"ToolbarButton4", "ToolbarButton5", "ToolbarButton7", "cmdCommunication", "btnOutRequest", "btnInRequest",
-                             "btnResultEntry", "btnInquiry", "ToolbarButton3"})
+                             "btnResultEntry", "btnInquiry", "ToolbarButton3", "btnAssessment", "ToolbarButton6"})
         EXPECT_TRUE(test::child<QAbstractButton>(&window(), QString::fromLatin1(name))->isEnabled()) << name;
 }
 

@@ -37,6 +37,7 @@ void registerProcedures()
         registerResultProcedures(registry);
         registerChargeProcedures(registry);
         registerEcgProcedures(registry);
+        registerAssessmentProcedures(registry);
     });
 }
 

@@ -12,6 +12,7 @@ void registerMainWindowProcedures(db::ProcedureRegistry& registry);
 void registerResultProcedures(db::ProcedureRegistry& registry);
 void registerChargeProcedures(db::ProcedureRegistry& registry);
 void registerEcgProcedures(db::ProcedureRegistry& registry);
+void registerAssessmentProcedures(db::ProcedureRegistry& registry);
 
 // The argument at a position as trimmed text; a missing argument reads as empty.
 QString argText(const QVariantList& args, int position);

@@ -38,7 +38,9 @@ CREATE INDEX IF NOT EXISTS ix_patient_hospnum ON Patient_Data..tbPatient (HospNu
 CREATE TABLE IF NOT EXISTS Patient_Data..tbPatient2 (
   Idnum VARCHAR(20) PRIMARY KEY,
   OkeyHS VARCHAR(5),
-  AdmissionTypeID VARCHAR(5)
+  AdmissionTypeID VARCHAR(5),
+  Askcashbasis SMALLINT,
+  OkeyPH SMALLINT
 );
 
 -- Out-patient registrations (registration numbers end in "B").
@@ -51,7 +53,8 @@ CREATE TABLE IF NOT EXISTS Patient_Data..tbOutPatient (
   ERNum VARCHAR(20),
   Ravendi SMALLINT,
   BillingDate TIMESTAMP,
-  DcrDate TIMESTAMP
+  DcrDate TIMESTAMP,
+  OPDStatus VARCHAR(2)
 );
 CREATE INDEX IF NOT EXISTS ix_outpatient_hospnum ON Patient_Data..tbOutPatient (HospNum);
 

@@ -500,7 +500,8 @@ void frmSupplyEntry::enterCode()
         if (code.isEmpty())
             return;
     }
-    if (!gblDrug || !gblDrug->Drug().SearchDrug(code, m_profile.searchLocation)) {
+    const QString location = m_profile.kind == QLatin1String("PH") ? gblPHLocationID : gblCSLocationID;
+    if (!gblDrug || !gblDrug->Drug().SearchDrug(code, location)) {
         Prompts::show(QStringLiteral("Code Not Exists!"));
         return;
     }
@@ -681,8 +682,8 @@ frmPHEntry& frmPHEntry::instance()
 }
 
 frmPHEntry::frmPHEntry()
-    : frmSupplyEntry({QStringLiteral("Pharmacy Request Entry"), QStringLiteral("PH"), QStringLiteral("List Of Medicines"),
-                      QStringLiteral("20"), false, QStringLiteral("Can't Request the Same Medicine!"), {ColDesc, ColAmount}, true,
+    : frmSupplyEntry({QStringLiteral("Pharmacy Request Entry"), QStringLiteral("PH"), QStringLiteral("List Of Medicines"), false,
+                      QStringLiteral("Can't Request the Same Medicine!"), {ColDesc, ColAmount}, true,
                       false, true, false, true, false, QStringLiteral("Error While Saving Pharmacy Requests  ")})
 {
     setObjectName(QStringLiteral("frmPHEntry"));
@@ -695,8 +696,8 @@ frmCSEntry& frmCSEntry::instance()
 }
 
 frmCSEntry::frmCSEntry()
-    : frmSupplyEntry({QStringLiteral("CSS Request Entry"), QStringLiteral("CS"), QStringLiteral("List Of Supplies"),
-                      QStringLiteral("21"), true, QStringLiteral("Can't Request the Same Supply!"), {ColDesc, ColFreq, ColAmount},
+    : frmSupplyEntry({QStringLiteral("CSS Request Entry"), QStringLiteral("CS"), QStringLiteral("List Of Supplies"), true,
+                      QStringLiteral("Can't Request the Same Supply!"), {ColDesc, ColFreq, ColAmount},
                       false, true, false, true, false, true, QStringLiteral("Error While Saving Supply Requests  ")})
 {
     setObjectName(QStringLiteral("frmCSEntry"));

@@ -15,7 +15,6 @@ struct SupplyProfile {
     QString caption;
     QString kind;                 // "PH" or "CS": the request kind and the stock tests
     QString listTitle;            // the drug list's title
-    QString searchLocation;       // the drug component's location argument
     bool pickListFlagged = false; // the pick list takes (flag false, "21") as well
     QString duplicateText;
     QSet<int> exemptAfterCode;    // the columns the entry box skips once an item code is typed

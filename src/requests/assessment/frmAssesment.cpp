@@ -948,13 +948,12 @@ void frmAssesment::chkMarkupfee_Click()
 void frmAssesment::grdMarkup_Click(int row)
 {
     auto cell = [this, row](int col) { return grdMarkup->item(row, col) ? grdMarkup->item(row, col)->text() : QString(); };
-    static QString operation;   // the last choice's operation stays when a setting has none
     cardio::db::RecordSet setting = cardio::userConnection().openRecordset(
         QStringLiteral("SELECT Operation FROM Cardio..tbcoMarkupsettings WHERE MarkupID = ?"), {cell(1)});
     if (!setting.isEmpty())
-        operation = setting.text(QStringLiteral("Operation"));
+        m_markupOperation = setting.text(QStringLiteral("Operation"));
     std::vector<rq::PricedLine> lines = pricedLines();
-    const double total = rq::applyMarkupFee(lines, operation, rq::unitAmount(cell(2)), QStringLiteral("HS"));
+    const double total = rq::applyMarkupFee(lines, m_markupOperation, rq::unitAmount(cell(2)), QStringLiteral("HS"));
     putPricedLines(lines);
     showGross(total, true);
     pctMarkup->hide();

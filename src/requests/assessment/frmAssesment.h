@@ -98,6 +98,7 @@ private:
     void showGross(double total, bool grouped);
 
     QString m_hospitalNumber, m_heldNumber;
+    QString m_markupOperation;   // the last chosen setting's; kept when a setting has none
     bool m_searchNow = false;
     bool m_revenueValid = false;
     int m_greeting = 0;

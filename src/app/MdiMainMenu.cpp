@@ -17,6 +17,9 @@
 #include "platform/suite/clsCurrentUser.h"
 #include "platform/ui/FormBehaviour.h"
 #include "platform/ui/Prompts.h"
+#include "requests/assessment/frmAssesment.h"
+#include "requests/assessment/frmListAssessment.h"
+#include "requests/supplies/frmSupplyEntry.h"
 #include "requests/clsLogBook.h"
 #include "requests/outpatient/frmReceivableSearch.h"
 #include "requests/packages/frmAddPackage.h"
@@ -515,6 +518,13 @@ void openPatientLedger()
     ledger.exec();
 }
 
+// The pharmacy and central-supply request windows open afresh each time.
+void openSupplyEntry(frmSupplyEntry& window)
+{
+    window.Form_Load();
+    window.exec();
+}
+
 void openResultInquiry()
 {
     gblInquiryMode = QStringLiteral("Y");
@@ -537,19 +547,19 @@ void MdiMainMenu::wireCommands()
     // A command without an opener waits for its window, which another part of the program
     // brings; until then its controls stay disabled.
     m_commands = {
-        {{"btnAssessment", "mnuAssessment"}, "1", {}},               // frmAssesment
+        {{"btnAssessment", "mnuAssessment"}, "1", [] { frmAssesment::instance().showModal(); }},
         {{"btnOutRequest", "mnuChargeEntry"}, "2", [] { openPatientLookup(1); }},
         {{"btnInRequest", "mnuInPatientRequestEntry"}, "3", [] { openPatientLookup(0); }},
         {{"btnReceivable", "mnuReceivebleEntry"}, none, modal([](QWidget* parent) { return std::make_unique<frmReceivableSearch>(parent); })},
-        {{"mnuPharmacy"}, "5", {}},                                  // frmPHEntry
-        {{"mnuCSR"}, none, {}},                                      // frmCSEntry
+        {{"mnuPharmacy"}, "5", [] { openSupplyEntry(frmPHEntry::instance()); }},
+        {{"mnuCSR"}, none, [] { openSupplyEntry(frmCSEntry::instance()); }},
         {{"btnResultEntry"}, "6", [] { openResultEntry(resultsPending() ? 700 : 1180); }},
         {{"mnuResultEntry"}, "6", [] { openResultEntry(700); }},
         {{"btnInquiry", "mnuVieweditResults"}, "7", [] { openResultInquiry(); }},
         {{"btnCancellation", "mnuRequestCancel"}, "8", [] { frmCancellation::instance().exec(); }},
         {{"ToolbarButton2", "mnuReprintCharge"}, "9", [] { openReprinting(); }},
         {{"ToolbarButton1", "mnupatientLedger"}, "10", [] { openPatientLedger(); }},
-        {{"ToolbarButton6", "mnuAssessmentStatus"}, "18", {}},       // frmListAssessment
+        {{"ToolbarButton6", "mnuAssessmentStatus"}, "18", [] { frmListAssessment::instance().showList(); }},
         {{"ToolbarButton3", "mnuCode"}, none, modal([](QWidget*) { return std::make_unique<frmNormalValues>(); })},
         {{"mnuTest"}, none, {}},                                     // frmTavoroEchoNormalValuesTemplate
         {{"mnuSettings"}, none, {}},                                 // frmBuildHrtForms

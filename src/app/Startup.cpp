@@ -16,6 +16,7 @@
 #include "platform/suite/clscodesearch.h"
 #include "platform/ui/FormBehaviour.h"
 #include "platform/ui/Prompts.h"
+#include "requests/assessment/frmAssesment.h"
 #include "requests/frmRequest.h"
 #include "requests/packages/frmExamPackages.h"
 #include "results/ecg/EcgForms.h"
@@ -115,6 +116,7 @@ std::unique_ptr<MdiMainMenu> startUp()
     gblAdmission = gblPatientSearch->Admission();
     gblPatientMaster = gblPatient->clsPatientMaster();
     cardio::requests::plugInRequestWindows();
+    cardio::requests::plugInAssessmentWindow();
 
     gblConnection->callProcedure(QStringLiteral("Cardio..SP_Hrt_UserLogin"),
                                  {modRedurIzadi::NextLogSequence(), gblCurrentUser->EmployeeCode(), QStringLiteral("Login; "),

@@ -91,3 +91,7 @@ inline QString gblReportExamCode;     // the exam picked in the statistical-repo
 inline QDateTime gblServerDate;
 inline QString gblStockOnHand;
 inline QString gblSelectedRefNum;     // the charge-slip number search's answer
+// The assessment that the assessment list hands to the cash credit memo.
+inline QString gblAssessNum;
+inline QString gblAssessORNumber;
+inline QString gblAssessPatientName;

@@ -153,15 +153,16 @@ TEST_F(MainWindowTest, SettingsSwitchesShowTheirMaintenanceMenus)
 
 TEST_F(MainWindowTest, CommandsWhoseWindowsAreNotBuiltAreDisabled)
 {
-    for (const char* name : {"mnuAssessment", "mnuPharmacy", "mnuCSR", "mnuCancelResult"})
+    for (const char* name : {"mnuCancelResult"})
         EXPECT_FALSE(window().menuEntry(QString::fromLatin1(name))->isEnabled()) << name;
-    for (const char* name : {"btnAssessment"})
-        EXPECT_FALSE(test::child<QAbstractButton>(&window(), QString::fromLatin1(name))->isEnabled()) << name;
     for (const char* name : {"mnuLock", "mnuMarkup", "mnuMarkupSettings", "mnuSection", "mnuTransReport", "mnuChargeEntry",
-                             "mnuInPatientRequestEntry", "mnuResultEntry", "mnuVieweditResults", "mnuCode", "mnuReceivebleEntry"})
+                             "mnuInPatientRequestEntry", "mnuResultEntry", "mnuVieweditResults", "mnuCode", "mnuReceivebleEntry",
+                             "mnuAssessment", "mnuAssessmentStatus", "mnuPharmacy", "mnuCSR", "mnuRequestCancel", "mnuReprintCharge",
+                             "mnupatientLedger", "mnuPackageEntry"})
         EXPECT_TRUE(window().menuEntry(QString::fromLatin1(name))->isEnabled()) << name;
     for (const char* name : {"ToolbarButton4", "ToolbarButton5", "ToolbarButton7", "cmdCommunication", "btnOutRequest", "btnInRequest",
-                             "btnResultEntry", "btnInquiry", "ToolbarButton3", "btnReceivable"})
+                             "btnResultEntry", "btnInquiry", "ToolbarButton3", "btnReceivable", "btnAssessment", "ToolbarButton6",
+                             "btnCancellation", "ToolbarButton1", "ToolbarButton2", "imgIndustrial"})
         EXPECT_TRUE(test::child<QAbstractButton>(&window(), QString::fromLatin1(name))->isEnabled()) << name;
 }
 

@@ -39,6 +39,7 @@ void registerProcedures()
         registerEcgProcedures(registry);
         registerReceivableProcedures(registry);
         registerMaintenanceProcedures(registry);
+        registerAssessmentProcedures(registry);
     });
 }
 

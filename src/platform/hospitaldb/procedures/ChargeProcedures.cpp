@@ -232,17 +232,23 @@ db::RecordSet packageList(db::Connection& c, const QVariantList& args)
                            {argText(args, 0)});
 }
 
-// (admission no., patient name, "MM/dd/yyyy hh:mm:ss AP", request no., item, amount, user,
-// assessment no., revenue, department, hospital no., package): one cash-assessment line.
+// One cash-assessment line. The package service sends 12 arguments (admission no., patient
+// name, "MM/dd/yyyy hh:mm:ss AP", request no., item, amount, user, assessment no., revenue,
+// department, hospital no., package); the assessment window 17 (the same first eleven, then
+// quantity, requesting doctor, reader, reader's fee, outside doctor, remarks).
 db::RecordSet addCashAssessment(db::Connection& c, const QVariantList& args)
 {
     const QDateTime when = QDateTime::fromString(argText(args, 2), QStringLiteral("MM/dd/yyyy hh:mm:ss AP"));
+    const bool windowLine = args.size() >= 17;
     c.execute(QStringLiteral("INSERT INTO Billing..tbCashAssessment (IdNum, PatientName, TransDate, RequestNum, ItemID, Amount, "
-                             "UserID, RefNum, RevenueID, DeptCode, HospNum, PackageID, Quantity) "
-                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1)"),
+                             "UserID, RefNum, RevenueID, DeptCode, HospNum, PackageID, Quantity, DoctorID, ReaderID, ReaderFee, "
+                             "OutsideDoctor, Remarks) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
               {argText(args, 0), argText(args, 1), when.isValid() ? QVariant(when) : QVariant(c.serverNow()), argText(args, 3),
                rawText(args, 4), numberArg(args, 5), argText(args, 6), argText(args, 7), argText(args, 8), argText(args, 9),
-               argText(args, 10), argText(args, 11)});
+               argText(args, 10), windowLine ? QString() : argText(args, 11), windowLine ? numberArg(args, 11) : QVariant(1),
+               windowLine ? rawText(args, 12) : QString(), windowLine ? argText(args, 13) : QString(),
+               windowLine ? numberArg(args, 14) : QVariant(0.0), windowLine ? argText(args, 15) : QString(),
+               windowLine ? argText(args, 16) : QString()});
     return {};
 }
 

@@ -44,7 +44,12 @@ CREATE TABLE IF NOT EXISTS Billing..tbCashAssessment (
   PatientName VARCHAR(150),
   RequestNum VARCHAR(20),
   DeptCode VARCHAR(5),
-  PackageID VARCHAR(20)
+  PackageID VARCHAR(20),
+  DoctorID VARCHAR(20),
+  ReaderID VARCHAR(20),
+  ReaderFee NUMERIC(18,2),
+  OutsideDoctor VARCHAR(100),
+  Remarks VARCHAR(250)
 );
 CREATE INDEX IF NOT EXISTS ix_cashassessment_refnum ON Billing..tbCashAssessment (RefNum);
 
@@ -76,3 +81,28 @@ CREATE TABLE IF NOT EXISTS Billing..tbParsInvoiceMaster (
   IdNum VARCHAR(20),
   InvoiceDate TIMESTAMP
 );
+
+-- Cash assessments and credit memos: the counters row, drawn atomically by each save
+-- (AssessmentNum and RequestNum hold the last number taken, CMAdvisenum the next one).
+CREATE TABLE IF NOT EXISTS Billing..tbAssessmentNum (
+  RowID SMALLINT PRIMARY KEY,
+  AssessmentNum BIGINT NOT NULL,
+  RequestNum BIGINT NOT NULL,
+  CMAdvisenum BIGINT NOT NULL
+);
+
+-- Cash credit-memo advice: one row per credited item; pending until the cashier processes it.
+CREATE TABLE IF NOT EXISTS Billing..tbCashCMAdvise (
+  CMAdviseNum VARCHAR(20),
+  ItemID VARCHAR(20),
+  RevenueID VARCHAR(5),
+  ORNumber VARCHAR(20),
+  PatientName VARCHAR(150),
+  UnitPrice NUMERIC(18,2),
+  Quantity NUMERIC(12,2),
+  Amount NUMERIC(18,2),
+  SupervisorID VARCHAR(20),
+  TransDate TIMESTAMP,
+  Status VARCHAR(1)
+);
+CREATE INDEX IF NOT EXISTS ix_cashcmadvise_or ON Billing..tbCashCMAdvise (ORNumber, ItemID);

@@ -40,7 +40,9 @@ CREATE INDEX IF NOT EXISTS ix_patient_hospnum ON Patient_Data..tbPatient (HospNu
 CREATE TABLE IF NOT EXISTS Patient_Data..tbPatient2 (
   Idnum VARCHAR(20) PRIMARY KEY,
   OkeyHS VARCHAR(5),
-  AdmissionTypeID VARCHAR(5)
+  AdmissionTypeID VARCHAR(5),
+  Askcashbasis SMALLINT,
+  OkeyPH SMALLINT
 );
 
 -- Out-patient registrations (registration numbers end in "B").
@@ -55,7 +57,8 @@ CREATE TABLE IF NOT EXISTS Patient_Data..tbOutPatient (
   BillingDate TIMESTAMP,
   DcrDate TIMESTAMP,
   LateCharges SMALLINT,
-  InvoiceNumber VARCHAR(20)
+  InvoiceNumber VARCHAR(20),
+  OPDStatus VARCHAR(2)
 );
 CREATE INDEX IF NOT EXISTS ix_outpatient_hospnum ON Patient_Data..tbOutPatient (HospNum);
 

@@ -39,7 +39,9 @@ CREATE TABLE IF NOT EXISTS Station..tbNurseLogBook (
   Amount NUMERIC(18,2),
   Quantity NUMERIC(12,2),
   PatientType VARCHAR(2),
-  UserID VARCHAR(20)
+  UserID VARCHAR(20),
+  DoctorID VARCHAR(20),
+  Remarks VARCHAR(200)
 );
 CREATE INDEX IF NOT EXISTS ix_nurselogbook_idnum ON Station..tbNurseLogBook (IdNum, ItemID, RevenueID);
 

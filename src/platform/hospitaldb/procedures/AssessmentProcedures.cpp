@@ -1,0 +1,283 @@
+// Cash assessment: the single patient look-up, the line test, the assessment list and its
+// revoking, the credit-memo items and advice, the slip series; and the nurse-station
+// requests of pharmacy and central supply.
+#include "platform/database/Connection.h"
+#include "platform/hospitaldb/Counters.h"
+#include "platform/hospitaldb/procedures/Procedures.h"
+
+#include <QDate>
+
+namespace cardio::hospitaldb {
+
+namespace {
+
+QString rawArg(const QVariantList& args, int position)
+{
+    return position < args.size() ? args.at(position).toString() : QString();
+}
+
+double numberOf(const QVariantList& args, int position)
+{
+    const QString text = argText(args, position);
+    if (text.isEmpty())
+        return 0;
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    if (!ok)
+        throw db::DatabaseError(QStringLiteral("'%1' is not a number.").arg(text));
+    return value;
+}
+
+int yearsSince(const QDateTime& birth, const QDate& today)
+{
+    if (!birth.isValid())
+        return 0;
+    const QDate born = birth.date();
+    int years = today.year() - born.year();
+    if (today.month() < born.month() || (today.month() == born.month() && today.day() < born.day()))
+        --years;
+    return years;
+}
+
+// (kind 1 walk-in / 3 in-patient / 4 out-patient, 2, number) -> the one patient whose
+// hospital number or admission/registration number is the text, with the fifteen columns
+// of the assessment header. A walk-in's number is "CASH"; an out-patient seen in the
+// emergency room is in room "ER".
+db::RecordSet assessmentPatient(db::Connection& c, int kind, const QString& text)
+{
+    QString sql;
+    switch (kind) {
+    case 1:
+        sql = QStringLiteral("SELECT 'CASH' AS IDNum, w.HospNum, w.FirstName, w.LastName, w.MiddleName, w.ZipCode, w.Barangay, "
+                             "w.HouseStreet, w.Address, w.Sex, w.BirthDate, w.CivilStatus AS CivilStatusId, "
+                             "'' AS TelNum, '' AS RoomID FROM Patient_Data..tbCashPatient w WHERE w.HospNum = ?");
+        break;
+    case 3:
+        sql = QStringLiteral("SELECT p.IDNum, p.HospNum, m.FirstName, m.LastName, m.MiddleName, m.ZipCode, m.Barangay, "
+                             "m.HouseStreet, m.Town AS Address, m.Sex, m.BirthDate, m.CivilStatus AS CivilStatusId, "
+                             "m.TelNum, p.RoomID FROM Patient_Data..tbPatient p JOIN Patient_Data..tbMaster m "
+                             "ON m.HospNum = p.HospNum WHERE p.DcrDate IS NULL AND (p.IDNum = ? OR p.HospNum = ?) "
+                             "ORDER BY p.AdmDate DESC");
+        break;
+    case 4:
+        sql = QStringLiteral("SELECT o.IDNum, o.HospNum, m.FirstName, m.LastName, m.MiddleName, m.ZipCode, m.Barangay, "
+                             "m.HouseStreet, m.Town AS Address, m.Sex, m.BirthDate, m.CivilStatus AS CivilStatusId, "
+                             "m.TelNum, CASE WHEN COALESCE(o.ERNum, '') <> '' THEN 'ER' ELSE '' END AS RoomID "
+                             "FROM Patient_Data..tbOutPatient o JOIN Patient_Data..tbMaster m ON m.HospNum = o.HospNum "
+                             "WHERE o.BillingDate IS NULL AND (o.IDNum = ? OR o.HospNum = ?) ORDER BY o.AdmDate DESC");
+        break;
+    default:
+        throw db::DatabaseError(QStringLiteral("Unknown assessment list %1.").arg(kind));
+    }
+    db::RecordSet found = c.openRecordset(sql, kind == 1 ? QVariantList{text} : QVariantList{text, text});
+    QStringList columns = found.columns();
+    columns << QStringLiteral("Age");
+    std::vector<QVariantList> rows;
+    const QDate today = c.serverNow().date();
+    for (; !found.eof(); found.moveNext()) {
+        QVariantList row = found.rows()[size_t(found.position())];
+        row << QString::number(yearsSince(found.dateTime(QStringLiteral("BirthDate")), today));
+        rows.push_back(row);
+    }
+    return db::RecordSet(columns, std::move(rows));
+}
+
+// (revenue, item, assessment no.) -> the live line of that item on that assessment, if any.
+db::RecordSet checkCashAssessment(db::Connection& c, const QVariantList& args)
+{
+    return c.openRecordset(QStringLiteral("SELECT RequestNum FROM Billing..tbCashAssessment WHERE RevenueID = ? AND ItemID = ? "
+                                          "AND RefNum = ? AND COALESCE(RecordStatus, '') <> 'R'"),
+                           {argText(args, 0), argText(args, 1), argText(args, 2)});
+}
+
+// (search text, start date, end date) -> one row per assessment of the range whose patient
+// name begins with the text: name, hospital no., requesting doctor's code, assessment no.,
+// total, status ("PENDING", "REVOKED" or the receipt number), patient no., user, date,
+// remarks, package, then age, birth date, sex, telephone, address and doctor (hidden).
+db::RecordSet assessmentList(db::Connection& c, const QVariantList& args)
+{
+    const QDate start = args.value(1).toDate();
+    const QDate end = args.value(2).toDate();
+    db::RecordSet lines = c.openRecordset(
+        QStringLiteral("SELECT a.RefNum, a.PatientName, a.HospNum, a.IdNum, a.DoctorID, a.OutsideDoctor, a.Amount, a.ORNumber, "
+                       "a.RecordStatus, a.TransDate, a.Remarks, a.PackageID, u.LastName AS UserLast, u.FirstName AS UserFirst, "
+                       "m.BirthDate, m.Sex, m.TelNum, m.Town, w.BirthDate AS WalkinBirth, w.Sex AS WalkinSex, "
+                       "w.Address AS WalkinAddress, d.LastName AS DoctorLast, d.FirstName AS DoctorFirst "
+                       "FROM Billing..tbCashAssessment a "
+                       "LEFT JOIN Password..tbPasswordMain u ON u.EmployeeID = a.UserID "
+                       "LEFT JOIN Patient_Data..tbMaster m ON m.HospNum = a.HospNum "
+                       "LEFT JOIN Patient_Data..tbCashPatient w ON w.HospNum = a.HospNum "
+                       "LEFT JOIN Build_File..tbCoDoctor d ON d.DoctorID = a.DoctorID "
+                       "WHERE a.RefNum LIKE 'HS%' AND a.PatientName LIKE ? AND a.TransDate >= ? AND a.TransDate < ? "
+                       "AND COALESCE(a.PackageID, '') = '' ORDER BY a.TransDate, a.RefNum"),
+        {rawArg(args, 0) + QLatin1Char('%'), QDateTime(start, QTime(0, 0)), QDateTime(end.addDays(1), QTime(0, 0))});
+    struct Assessment {
+        QVariantList row;
+        double total = 0;
+        bool live = false;
+        QString receipt;
+    };
+    std::vector<Assessment> assessments;
+    QHash<QString, std::size_t> byNumber;
+    const QDate today = c.serverNow().date();
+    for (; !lines.eof(); lines.moveNext()) {
+        const QString number = lines.text(QStringLiteral("RefNum"));
+        auto found = byNumber.constFind(number);
+        if (found == byNumber.constEnd()) {
+            const bool walkin = lines.text(QStringLiteral("IdNum")).compare(QLatin1String("CASH"), Qt::CaseInsensitive) == 0;
+            const QDateTime birth = lines.dateTime(walkin ? QStringLiteral("WalkinBirth") : QStringLiteral("BirthDate"));
+            const QString sex = lines.text(walkin ? QStringLiteral("WalkinSex") : QStringLiteral("Sex"));
+            const QString outside = lines.text(QStringLiteral("OutsideDoctor"));
+            const QString doctor = !outside.isEmpty() ? outside
+                : lines.text(QStringLiteral("DoctorLast")) + QStringLiteral(", ") + lines.text(QStringLiteral("DoctorFirst"));
+            Assessment a;
+            a.row = {lines.text(QStringLiteral("PatientName")), lines.text(QStringLiteral("HospNum")),
+                     lines.text(QStringLiteral("DoctorID")), number, 0.0, QString(),
+                     walkin ? lines.text(QStringLiteral("HospNum")) : lines.text(QStringLiteral("IdNum")),
+                     lines.text(QStringLiteral("UserLast")) + QStringLiteral(", ") + lines.text(QStringLiteral("UserFirst")),
+                     lines.dateTime(QStringLiteral("TransDate")).toString(QStringLiteral("MM/dd/yyyy")),
+                     lines.text(QStringLiteral("Remarks")), QString(),
+                     QString::number(yearsSince(birth, today)), birth.toString(QStringLiteral("MM/dd/yyyy")),
+                     sex == QLatin1String("M") ? QStringLiteral("Male") : QStringLiteral("Female"),
+                     walkin ? QString() : lines.text(QStringLiteral("TelNum")),
+                     walkin ? lines.text(QStringLiteral("WalkinAddress")) : lines.text(QStringLiteral("Town")), doctor};
+            found = byNumber.insert(number, assessments.size());
+            assessments.push_back(a);
+        }
+        Assessment& a = assessments[*found];
+        if (lines.text(QStringLiteral("RecordStatus")) != QLatin1String("R")) {
+            a.live = true;
+            a.total += lines.value(QStringLiteral("Amount")).toDouble();
+        }
+        if (!lines.text(QStringLiteral("ORNumber")).isEmpty())
+            a.receipt = lines.text(QStringLiteral("ORNumber"));
+    }
+    std::vector<QVariantList> rows;
+    for (Assessment& a : assessments) {
+        a.row[4] = QString::number(a.total, 'f', 2);
+        a.row[5] = !a.receipt.isEmpty() ? a.receipt : a.live ? QStringLiteral("PENDING") : QStringLiteral("REVOKED");
+        rows.push_back(a.row);
+    }
+    return db::RecordSet({QStringLiteral("Patient Name"), QStringLiteral("Hosp. No."), QStringLiteral("Doctor Code"),
+                          QStringLiteral("Assessment No."), QStringLiteral("Amount"), QStringLiteral("Status"),
+                          QStringLiteral("Patient No."), QStringLiteral("Assessed By"), QStringLiteral("Date"),
+                          QStringLiteral("Remarks"), QStringLiteral("Package"), QStringLiteral("Age"),
+                          QStringLiteral("BirthDate"), QStringLiteral("Sex"), QStringLiteral("TelNum"),
+                          QStringLiteral("Address"), QStringLiteral("Doctor")},
+                         std::move(rows));
+}
+
+// (assessment no.) -> revokes the lines of the assessment that no receipt has paid.
+db::RecordSet revokeAssessment(db::Connection& c, const QVariantList& args)
+{
+    c.execute(QStringLiteral("UPDATE Billing..tbCashAssessment SET RecordStatus = 'R' "
+                             "WHERE RefNum = ? AND COALESCE(ORNumber, '') = ''"),
+              {argText(args, 0)});
+    return {};
+}
+
+// (assessment no., revenue, receipt no.) -> the paid items of the assessment: request no.,
+// an empty picture column, item, revenue, description, quantity, amount, credit-memo state
+// ("0" none, "1" processed by the cashier, "2" pending), an empty tick, credit-memo no.
+db::RecordSet creditMemoDetails(db::Connection& c, const QVariantList& args)
+{
+    db::RecordSet items = c.openRecordset(
+        QStringLiteral("SELECT a.RequestNum, a.ItemID, a.RevenueID, COALESCE(e.HsExam, a.ItemID) AS Description, "
+                       "COALESCE(a.Quantity, 1) AS Quantity, a.Amount, m.CMAdviseNum, m.Status "
+                       "FROM Billing..tbCashAssessment a "
+                       "LEFT JOIN Build_File..tbCoHsExam e ON e.HsExamID = a.ItemID "
+                       "LEFT JOIN Billing..tbCashCMAdvise m ON m.ORNumber = a.ORNumber AND m.ItemID = a.ItemID "
+                       "AND m.RevenueID = a.RevenueID "
+                       "WHERE a.RefNum = ? AND a.ORNumber = ? AND COALESCE(a.RecordStatus, '') <> 'R' "
+                       "ORDER BY LENGTH(a.RequestNum), a.RequestNum"),
+        {argText(args, 0), argText(args, 2)});
+    std::vector<QVariantList> rows;
+    for (; !items.eof(); items.moveNext()) {
+        const QString memo = items.text(QStringLiteral("CMAdviseNum"));
+        const QString state = memo.isEmpty() ? QStringLiteral("0")
+            : items.text(QStringLiteral("Status")) == QLatin1String("P") ? QStringLiteral("1") : QStringLiteral("2");
+        rows.push_back({items.text(QStringLiteral("RequestNum")), QString(), items.text(QStringLiteral("ItemID")),
+                        items.text(QStringLiteral("RevenueID")), items.text(QStringLiteral("Description")),
+                        QString::number(items.value(QStringLiteral("Quantity")).toDouble()),
+                        QString::number(items.value(QStringLiteral("Amount")).toDouble(), 'f', 2), state, QString(), memo});
+    }
+    return db::RecordSet({QStringLiteral("RequestNum"), QString(), QStringLiteral("Code"), QStringLiteral("Revenue"),
+                          QStringLiteral("Description"), QStringLiteral("Qty"), QStringLiteral("Amount"),
+                          QStringLiteral("State"), QStringLiteral("Tick"), QStringLiteral("CM No.")},
+                         std::move(rows));
+}
+
+// (item, credit-memo no., receipt no., patient, revenue, unit price, quantity, amount,
+// supervisor): one pending advice line. An item already in a credit memo is refused.
+db::RecordSet saveCreditMemoAdvice(db::Connection& c, const QVariantList& args)
+{
+    const QString item = argText(args, 0);
+    const QString receipt = argText(args, 2);
+    const QString revenue = argText(args, 4);
+    if (c.scalar(QStringLiteral("SELECT COUNT(*) FROM Billing..tbCashCMAdvise WHERE ORNumber = ? AND ItemID = ? AND RevenueID = ?"),
+                 {receipt, item, revenue})
+            .toInt()
+        > 0)
+        throw db::DatabaseError(QStringLiteral("Item %1 of receipt %2 is already in a credit memo.").arg(item, receipt));
+    c.execute(QStringLiteral("INSERT INTO Billing..tbCashCMAdvise (ItemID, CMAdviseNum, ORNumber, PatientName, RevenueID, "
+                             "UnitPrice, Quantity, Amount, SupervisorID, TransDate, Status) "
+                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'N')"),
+              {item, argText(args, 1), receipt, argText(args, 3), revenue, numberOf(args, 5), numberOf(args, 6),
+               numberOf(args, 7), argText(args, 8), c.serverNow()});
+    return {};
+}
+
+// (revenue, "O" out-patient or "I") -> ChargeSlip: the last slip number of that series
+// with the revenue code before it.
+db::RecordSet chargeSlipFormat(db::Connection& c, const QVariantList& args)
+{
+    const QString column = argText(args, 1) == QLatin1String("O") ? QStringLiteral("OPDSlip") : QStringLiteral("IPDSlip");
+    const QVariant last = c.scalar(QStringLiteral("SELECT %1 FROM Clinical_Area..tbchargeslipsetup WHERE Revenueid = ?").arg(column),
+                                   {argText(args, 0)});
+    return db::RecordSet({QStringLiteral("ChargeSlip")}, {{argText(args, 0) + QString::number(last.toLongLong())}});
+}
+
+// (hospital no., admission no., "O"/"I", item, amount, quantity, frequency, kind, date
+// "MM/dd/yyyy hh:mm:ss AP", kind, attending doctor, "", user, remarks, description,
+// department, "N", flag, "0", "0", "0", 0) -> RequestNum: one pharmacy ("PH") or central-supply
+// ("CS") request in the nurse station's log book, processed as it is posted.
+db::RecordSet appendNurseLogBook(db::Connection& c, const QVariantList& args)
+{
+    const QString kind = argText(args, 7);
+    const QString requestNum = kind + QString::number(nextNumber(c, QStringLiteral("nurserequest")));
+    QDateTime when = QDateTime::fromString(argText(args, 8), QStringLiteral("MM/dd/yyyy hh:mm:ss AP"));
+    if (!when.isValid())
+        when = c.serverNow();
+    c.execute(QStringLiteral("INSERT INTO Station..tbNurseLogBook (RequestNum, HospNum, IdNum, PatientType, ItemID, Amount, "
+                             "Quantity, RevenueID, RequestDate, ProcessDate, ProcessBy, UserID, Description, DoctorID, Remarks, RecordStatus) "
+                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'N')"),
+              {requestNum, argText(args, 0), argText(args, 1), argText(args, 2), argText(args, 3), numberOf(args, 4),
+               numberOf(args, 5), kind, when, when, argText(args, 12), argText(args, 12), rawArg(args, 14), argText(args, 10),
+               rawArg(args, 13)});
+    return db::RecordSet({QStringLiteral("RequestNum")}, {{requestNum}});
+}
+
+} // namespace
+
+void registerAssessmentProcedures(db::ProcedureRegistry& registry)
+{
+    // The pick list's listing stays as patient lookup registered it; mode 2 is the single
+    // look-up of the assessment window.
+    const QString info = QStringLiteral("Cardio..Cardio_CashAssessmentInfo");
+    if (const db::Procedure* listing = registry.find(info)) {
+        registry.add(info, [listing = *listing](db::Connection& c, const QVariantList& args) {
+            if (argText(args, 1) == QLatin1String("2"))
+                return assessmentPatient(c, argText(args, 0).toInt(), argText(args, 2));
+            return listing(c, args);
+        });
+    }
+    registry.add(QStringLiteral("Cardio..sp_checkcashasses"), checkCashAssessment);
+    registry.add(QStringLiteral("Cardio..sp_hrtassessment"), assessmentList);
+    registry.add(QStringLiteral("Cardio..sp_hrtassessmentbyassessnum"), revokeAssessment);
+    registry.add(QStringLiteral("PATIENT_DATA..sp_AOPD_Get_CreditMemo_Details"), creditMemoDetails);
+    registry.add(QStringLiteral("BILLING..spCash_SaveCMAdvise"), saveCreditMemoAdvice);
+    registry.add(QStringLiteral("Clinical_Area..spGenerateChargeSlipFormat"), chargeSlipFormat);
+    registry.add(QStringLiteral("STATION..Nurse_AppendNurseLogBook"), appendNurseLogBook);
+}
+
+} // namespace cardio::hospitaldb

@@ -1,0 +1,188 @@
+#include "requests/assessment/AssessmentSave.h"
+
+#include "platform/database/Connection.h"
+#include "requests/ChargeRates.h"
+#include "requests/clsPackage.h"
+#include "shared/Globals.h"
+
+namespace cardio::requests {
+
+namespace {
+
+const QString kMessage = QStringLiteral("Message");
+
+QString department()
+{
+    return gblRevenueID.isEmpty() ? QStringLiteral("HS") : gblRevenueID;
+}
+
+bool numberedBySeries(const QString& clientName)
+{
+    return clientName == QLatin1String("ZEPKO");
+}
+
+QString seriesColumn(AssessmentKind kind)
+{
+    return kind == AssessmentKind::Outpatient ? QStringLiteral("OPDSlip") : QStringLiteral("IPDSlip");
+}
+
+// Advances one column of a counters row in one statement and returns its new value; the row
+// is made when the table has none (two workstations making it at once make one row).
+qint64 advance(db::Connection& c, const QString& table, const QString& column, const QString& where,
+               const QString& makeRow, const QVariantList& keys = {})
+{
+    const QString draw = QStringLiteral("UPDATE %1 SET %2 = %2 + 1 %3 RETURNING %2").arg(table, column, where);
+    db::RecordSet row = c.openRecordset(draw, keys);
+    if (row.isEmpty()) {
+        c.execute(makeRow, keys);
+        row = c.openRecordset(draw, keys);
+    }
+    if (row.isEmpty())
+        throw db::DatabaseError(QStringLiteral("The counter %1 cannot be advanced.").arg(column));
+    return row.value(0).toLongLong();
+}
+
+qint64 advanceAssessmentCounter(db::Connection& c, const QString& column)
+{
+    return advance(c, QStringLiteral("Billing..tbAssessmentNum"), column, QStringLiteral("WHERE RowID = 1"),
+                   QStringLiteral("INSERT INTO Billing..tbAssessmentNum (RowID, AssessmentNum, RequestNum, CMAdvisenum) "
+                                  "VALUES (1, 0, 0, 1) ON CONFLICT (RowID) DO NOTHING"));
+}
+
+qint64 advanceSeries(db::Connection& c, AssessmentKind kind)
+{
+    return advance(c, QStringLiteral("Clinical_Area..tbchargeslipsetup"), seriesColumn(kind), QStringLiteral("WHERE Revenueid = ?"),
+                   QStringLiteral("INSERT INTO Clinical_Area..tbchargeslipsetup (Revenueid, IPDSlip, OPDSlip) VALUES (?, 0, 0) "
+                                  "ON CONFLICT (Revenueid) DO NOTHING"),
+                   {department()});
+}
+
+bool isWholeNumber(const QString& text, qint64& value)
+{
+    bool ok = false;
+    value = text.trimmed().toLongLong(&ok);
+    return ok;
+}
+
+} // namespace
+
+std::optional<ChargeRefusal> checkAssessmentLines(const std::vector<AssessmentLine>& lines)
+{
+    if (lines.empty() || lines.front().description.trimmed().isEmpty())
+        return ChargeRefusal{QStringLiteral("There's no data to save. Please add atleast 1 exam."), QString()};
+    for (const AssessmentLine& line : lines) {
+        const QString code = line.code.trimmed();
+        const QString amount = line.amount.trimmed();
+        if (!line.deptCode.trimmed().isEmpty() && code.isEmpty())
+            return ChargeRefusal{QStringLiteral("Code is Missing. Please check your entry."), QString()};
+        if (code.isEmpty() && amount.isEmpty())
+            continue;
+        bool ok = false;
+        const double value = amount.toDouble(&ok);
+        if (!amount.isEmpty() && ok && value == 0)
+            return ChargeRefusal{QStringLiteral("You cannot post zero amount. Please check your entry."), kMessage};
+        if (ok && value < 0)
+            return ChargeRefusal{QStringLiteral("You cannot post a negative amount. Please check your entry."), kMessage};
+        if (!code.isEmpty() && !ok)
+            return ChargeRefusal{QStringLiteral("Item %1 has no amount. Please check your entry.").arg(code), kMessage};
+    }
+    return std::nullopt;
+}
+
+QString previewAssessmentNumber(db::Connection& c, AssessmentKind kind, const QString& clientName)
+{
+    if (numberedBySeries(clientName)) {
+        if (kind == AssessmentKind::Walkin)
+            return QString();
+        db::RecordSet slip = c.callProcedure(QStringLiteral("Clinical_Area..spGenerateChargeSlipFormat"),
+                                             {QStringLiteral("HS"), kind == AssessmentKind::Outpatient ? QStringLiteral("O")
+                                                                                                       : QStringLiteral("I")});
+        const qint64 last = slip.text(QStringLiteral("ChargeSlip")).remove(QStringLiteral("HS")).toLongLong();
+        return department() + QString::number(last + 1);
+    }
+    const QVariant last = c.scalar(QStringLiteral("SELECT AssessmentNum FROM Billing..tbAssessmentNum"));
+    return department() + QString::number(last.toLongLong() + 1);
+}
+
+SavedAssessment saveAssessment(db::Connection& c, const AssessmentRequest& request)
+{
+    const QString hospNum = request.hospNum.trimmed();
+    const QString idNum = request.idNum.trimmed();
+    const QString patientNumber = idNum.toUpper() == QLatin1String("CASH") ? hospNum : idNum;
+    const QString patientName = request.lastName.trimmed() + QStringLiteral(", ") + request.firstName.trimmed()
+                              + QLatin1Char(' ') + request.middleName.trimmed();
+    const QString outsideDoctor = request.doctorId == QLatin1String("0") ? request.doctor.trimmed() : QString();
+    const QString revenue = department();
+    const QString package = gblPackageRevenueID.isEmpty() ? QStringLiteral("HK") : gblPackageRevenueID;
+
+    SavedAssessment saved;
+    db::Transaction transaction(c);
+    saved.postingTime = c.serverNow();
+    const qint64 drawn = numberedBySeries(request.clientName) ? advanceSeries(c, request.kind)
+                                                              : advanceAssessmentCounter(c, QStringLiteral("AssessmentNum"));
+    saved.number = revenue + QString::number(drawn);
+    const QString posting = billDateText(saved.postingTime);
+
+    int row = 0;
+    for (const AssessmentLine& line : request.lines) {
+        ++row;
+        const QString code = line.code.trimmed();
+        if (code.isEmpty())
+            break;
+        qint64 quantity = 0;
+        if (!isWholeNumber(line.quantity, quantity))
+            throw db::DatabaseError(QStringLiteral("The quantity of line %1 is not a whole number: '%2'.")
+                                        .arg(row)
+                                        .arg(line.quantity.trimmed()));
+        const double amount = line.amount.trimmed().toDouble();
+        const QString dept = line.deptCode.trimmed();
+        if (!c.callProcedure(QStringLiteral("Cardio..sp_checkcashasses"), {dept, code, saved.number}).isEmpty())
+            continue;
+        const QString requestNum = revenue + QString::number(advanceAssessmentCounter(c, QStringLiteral("RequestNum")));
+        saved.requestNums << requestNum;
+        const bool readerLine = dept == QLatin1String("MD");
+        QVariant readerId, readerFee;
+        if (!readerLine) {
+            readerId = request.readerFees ? line.readerId.trimmed() : QString();
+            readerFee = request.readerFees ? unitAmount(line.readerFee) : 0.0;
+        }
+        const QString revenueArg = dept == package ? package : readerLine ? QStringLiteral("MD") : dept;
+        c.callProcedure(QStringLiteral("Cardio..sp_addcashasses"),
+                        {patientNumber, patientName, posting, requestNum, line.code, amount, request.userCode, saved.number,
+                         revenueArg, revenue, hospNum, quantity, request.doctorId, readerId, readerFee, outsideDoctor,
+                         request.remarks});
+        if (dept == package) {
+            clsPackage expand(c, request.userCode);
+            expand.setHospNum(hospNum);
+            expand.setIDNum(idNum);
+            expand.setOutsideDoctor(request.doctor);
+            expand.setDoctorCode(request.doctorId);
+            expand.setPatientName(request.lastName + QStringLiteral(", ") + request.firstName + QLatin1Char(' ')
+                                  + request.middleName);
+            expand.setRoomID(QStringLiteral("OPD"));
+            expand.Save_AssessPackage(saved.number, requestNum, code);
+        }
+    }
+    transaction.commit();
+    return saved;
+}
+
+QString saveCreditMemo(db::Connection& c, const QString& receiptNum, const QString& patientName, const QString& supervisorId,
+                       const std::vector<CreditMemoItem>& items)
+{
+    db::Transaction transaction(c);
+    // The counter holds the next number: the one drawn is the value before the advance.
+    const QString number = department() + QString::number(advanceAssessmentCounter(c, QStringLiteral("CMAdvisenum")) - 1);
+    for (const CreditMemoItem& item : items) {
+        const double quantity = unitAmount(item.quantity.trimmed());
+        const double amount = unitAmount(item.amount.trimmed());
+        const double unit = quantity == 0 ? amount : amount / quantity;
+        c.callProcedure(QStringLiteral("BILLING..spCash_SaveCMAdvise"),
+                        {item.item.trimmed(), number, receiptNum.trimmed(), patientName.trimmed(), item.revenue.trimmed(), unit,
+                         quantity, amount, supervisorId.trimmed()});
+    }
+    transaction.commit();
+    return number;
+}
+
+} // namespace cardio::requests

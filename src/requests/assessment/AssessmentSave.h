@@ -1,0 +1,67 @@
+#pragma once
+#include "requests/ChargeSave.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+namespace cardio::db { class Connection; }
+
+// Saving a cash assessment: its number, a request number per line and its lines (packages
+// expanded into their items), all in one transaction.
+namespace cardio::requests {
+
+// The patient kinds of an assessment, by their list codes.
+enum class AssessmentKind { Walkin = 1, Inpatient = 3, Outpatient = 4 };
+
+// One line of the assessment grid, as its cells hold it.
+struct AssessmentLine {
+    QString deptCode, code, description, quantity, amount, readerId, readerName, readerFee;
+};
+
+struct AssessmentRequest {
+    AssessmentKind kind = AssessmentKind::Walkin;
+    QString hospNum, idNum;                 // the boxes as shown
+    QString lastName, firstName, middleName;
+    QString doctorId, doctor;               // "0" and a typed name for a doctor from outside
+    QString remarks;                        // remarks text with the supervisor's mark
+    QString userCode;                       // the logged-in user
+    QString clientName;                     // the site code
+    bool readerFees = false;
+    std::vector<AssessmentLine> lines;      // grid rows 1, 2, ... in order
+};
+
+// The checks made before anything is written, in order: no first line, a code missing on a
+// line with a department, a zero or negative amount, an item line without an amount.
+std::optional<ChargeRefusal> checkAssessmentLines(const std::vector<AssessmentLine>& lines);
+
+struct SavedAssessment {
+    QString number;             // "HS" and the number drawn
+    QStringList requestNums;    // one per written line, in order
+    QDateTime postingTime;
+};
+
+// The number shown while the assessment is entered: what the next save would take, if no
+// other workstation saves first. Empty at the series sites for a walk-in.
+QString previewAssessmentNumber(db::Connection& connection, AssessmentKind kind, const QString& clientName);
+
+// Writes the lines up to the first without a code in one transaction: the assessment number
+// and each request number are drawn atomically inside it. On any failure nothing stays
+// written, no number is used up, and the error is raised.
+SavedAssessment saveAssessment(db::Connection& connection, const AssessmentRequest& request);
+
+// An item of a paid assessment ticked for a credit memo, its cells as the list holds them.
+struct CreditMemoItem {
+    QString item, revenue, quantity, amount;
+};
+
+// Saves the ticked items as one credit-memo advice under a new number (the revenue code and
+// the counter), in one transaction; the price per unit is the amount over the quantity, or
+// the amount itself for a quantity of 0. Returns the number; raises on failure, leaving
+// nothing written and the counter where it was.
+QString saveCreditMemo(db::Connection& connection, const QString& receiptNum, const QString& patientName,
+                       const QString& supervisorId, const std::vector<CreditMemoItem>& items);
+
+} // namespace cardio::requests

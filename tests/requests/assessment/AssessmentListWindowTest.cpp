@@ -1,0 +1,104 @@
+#include "requests/assessment/QtPrinters.h"
+#include "requests/assessment/AssessmentSave.h"
+#include "requests/assessment/frmCashCM.h"
+#include "requests/assessment/frmListAssessment.h"
+#include "shared/LoggedInTest.h"
+#include "support/ModalDriver.h"
+
+#include <QPushButton>
+#include <QTableWidget>
+
+using namespace cardio;
+
+namespace {
+
+// Today's assessments HS1 (pending, REYES) and HS2 (paid under OR77, LIM).
+class AssessmentListWindowTest : public test::LoggedInTest {
+protected:
+    void SetUp() override
+    {
+        LoggedInTest::SetUp();
+        for (const char* name : {"REYES", "LIM"}) {
+            requests::AssessmentRequest r;
+            r.hospNum = QStringLiteral("H1");
+            r.idNum = QStringLiteral("CASH");
+            r.lastName = QString::fromLatin1(name);
+            r.userCode = QStringLiteral("CLERK");
+            r.lines = {{QStringLiteral("HS"), QStringLiteral("EX1"), QStringLiteral("ECHO"), QStringLiteral("1"),
+                        QStringLiteral("3000.00"), {}, {}, {}},
+                       {QStringLiteral("HS"), QStringLiteral("EX2"), QStringLiteral("ECG"), QStringLiteral("2"),
+                        QStringLiteral("800.00"), {}, {}, {}}};
+            requests::saveAssessment(conn(), r);
+        }
+        run(QStringLiteral("UPDATE Billing..tbCashAssessment SET ORNumber = 'OR77' WHERE RefNum = 'HS2'"));
+        w().Form_Load();
+    }
+    static frmListAssessment& w() { return frmListAssessment::instance(); }
+    int rowOf(const QString& number)
+    {
+        for (int r = 0; r < w().mfgrdPatient->rowCount(); ++r)
+            if (w().mfgrdPatient->item(r, 3)->text() == number)
+                return r;
+        return -1;
+    }
+    void click(const QString& number)
+    {
+        const int row = rowOf(number);
+        w().mfgrdPatient->setCurrentCell(row, 0);
+        w().RowClicked();
+    }
+};
+
+TEST_F(AssessmentListWindowTest, RevokesAPendingAssessmentAndRefusesAPaidOne)
+{
+    ASSERT_EQ(w().mfgrdPatient->rowCount(), 2);
+    click(QStringLiteral("HS2"));
+    EXPECT_FALSE(w().cmdCM->isHidden());
+    EXPECT_TRUE(w().cmdRevoke->isHidden());
+    prompts.answer(ui::Answer::Yes);
+    w().Revoke();
+    EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Entry is already Paid.")));
+
+    click(QStringLiteral("HS1"));
+    EXPECT_FALSE(w().cmdRevoke->isHidden());
+    prompts.answer(ui::Answer::Yes);
+    w().Revoke();
+    EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Data is Successfully Revoked.")));
+    EXPECT_EQ(w().mfgrdPatient->item(rowOf(QStringLiteral("HS1")), 5)->text(), QStringLiteral("REVOKED"));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Billing..tbCashAssessment WHERE RecordStatus = 'R'")).toInt(), 2);
+
+    // A revoked assessment is neither revoked again nor reprinted.
+    prompts.clear();
+    click(QStringLiteral("HS1"));
+    w().Print_AssessmentSlip();
+    EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Entry is already Revoked.")});
+}
+
+TEST_F(AssessmentListWindowTest, TheCreditMemoTicksFreeItemsAndSavesThemUnderANewNumber)
+{
+    gblAssessNum = QStringLiteral("HS2");
+    gblAssessORNumber = QStringLiteral("OR77");
+    gblAssessPatientName = QStringLiteral("LIM,  ");
+    frmCashCM memo;
+    ASSERT_EQ(memo.zivFlexCashCM->rowCount(), 2);
+    memo.SavePrint();
+    EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Please select item(s) to Process Cash Credit Memo!")));
+
+    memo.itemClicked(1);
+    EXPECT_EQ(memo.zivFlexCashCM->item(1, 8)->text(), QStringLiteral("1"));
+    EXPECT_EQ(memo.zivFlexCashCM->item(1, 2)->foreground().color(), QColor(0, 128, 0));
+    test::onNextModal([](QWidget* validation) {
+        gblValidatedUser = QStringLiteral("SUP");   // the supervisor confirmed
+        test::onNextModal([](QWidget* viewer) { viewer->close(); });   // then the slip is shown
+        validation->hide();
+    });
+    memo.SavePrint();
+    EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Item(s) Successfully Saved!")));
+    EXPECT_EQ(value(QStringLiteral("SELECT CMAdviseNum FROM Billing..tbCashCMAdvise WHERE ItemID = 'EX2'")).toString(),
+              QStringLiteral("HS1"));
+    // Reloaded: the saved item is pending and no longer offered.
+    EXPECT_EQ(memo.zivFlexCashCM->item(1, 7)->text(), QStringLiteral("2"));
+    EXPECT_EQ(memo.zivFlexCashCM->item(1, 8)->text(), QString());
+}
+
+} // namespace

@@ -1,0 +1,371 @@
+#include "requests/assessment/QtPrinters.h"
+#include "platform/database/Procedure.h"
+#include "requests/assessment/AssessmentSave.h"
+#include "requests/assessment/AssessmentSlip.h"
+#include "shared/Globals.h"
+#include "support/TestDatabase.h"
+
+using namespace cardio;
+using namespace cardio::requests;
+
+namespace {
+
+// Replaces a stored procedure for the life of the object by one that fails on its n-th call.
+class FailingProcedure {
+public:
+    FailingProcedure(const QString& name, int failOnCall) : m_name(name)
+    {
+        m_original = *db::ProcedureRegistry::instance().find(name);
+        auto calls = std::make_shared<int>(0);
+        db::ProcedureRegistry::instance().add(name, [original = m_original, calls, failOnCall, name](db::Connection& c,
+                                                                                                    const QVariantList& a) {
+            if (++*calls == failOnCall)
+                throw db::DatabaseError(QStringLiteral("%1 failed").arg(name));
+            return original(c, a);
+        });
+    }
+    ~FailingProcedure() { db::ProcedureRegistry::instance().add(m_name, m_original); }
+
+private:
+    QString m_name;
+    db::Procedure m_original;
+};
+
+AssessmentLine line(const char* dept, const char* code, const char* description, const char* quantity, const char* amount)
+{
+    return {QString::fromLatin1(dept), QString::fromLatin1(code), QString::fromLatin1(description), QString::fromLatin1(quantity),
+            QString::fromLatin1(amount), {}, {}, {}};
+}
+
+class AssessmentSaveTest : public test::DatabaseTest {
+protected:
+    void SetUp() override
+    {
+        DatabaseTest::SetUp();
+        gblRevenueID = QStringLiteral("HS");
+        gblPackageRevenueID = QStringLiteral("HK");
+        conn().execute(QStringLiteral("INSERT INTO Build_File..tbCoHsExam (HsExamID, HsExam) VALUES "
+                                      "('EX1', 'ECHO'), ('EX2', 'ECG'), ('EX3', 'EEG')"));
+    }
+
+    static AssessmentRequest request()
+    {
+        AssessmentRequest r;
+        r.kind = AssessmentKind::Walkin;
+        r.hospNum = QStringLiteral(" H1 ");
+        r.idNum = QStringLiteral("cash");
+        r.lastName = QStringLiteral("CRUZ ");
+        r.firstName = QStringLiteral("ANA");
+        r.middleName = QStringLiteral("B");
+        r.doctorId = QStringLiteral("0");
+        r.doctor = QStringLiteral(" DR. OUTSIDE ");
+        r.remarks = QStringLiteral("FASTING Saved by Supervisor: J.Q.D");
+        r.userCode = QStringLiteral("CLERK");
+        r.clientName = QStringLiteral("DEMO");
+        r.readerFees = true;
+        r.lines = {line("HS", "EX1", "ECHO", "1", "3000.00"), line("MD", "D002", "CRUZ, JOSE", "1", "500.00"),
+                   line("HS", "EX2", "ECG", "2", "800.00"), line("", "", "", "", ""), line("HS", "EX3", "EEG", "1", "900.00")};
+        r.lines[0].readerId = QStringLiteral("R01");
+        r.lines[0].readerFee = QStringLiteral("250");
+        r.lines[1].readerId = QStringLiteral("R02");   // a doctor's-fee line carries no reader
+        r.lines[1].readerFee = QStringLiteral("99");
+        return r;
+    }
+
+    QStringList savedLines()
+    {
+        db::RecordSet rows = conn().openRecordset(QStringLiteral(
+            "SELECT RefNum, RequestNum, IdNum, PatientName, ItemID, RevenueID, DeptCode, HospNum, Quantity, Amount, DoctorID, "
+            "ReaderID, ReaderFee, OutsideDoctor, Remarks, UserID, PackageID FROM Billing..tbCashAssessment "
+            "ORDER BY LENGTH(RequestNum), RequestNum, ItemID"));
+        QStringList out;
+        for (; !rows.eof(); rows.moveNext()) {
+            QStringList cells;
+            for (int k = 0; k < rows.columns().size(); ++k) {
+                const QVariant v = rows.value(k);
+                cells << (k >= 8 && (k <= 9 || k == 12) ? QString::number(v.toDouble()) : v.toString());
+            }
+            out << cells.join(QLatin1Char('|'));
+        }
+        return out;
+    }
+    int count(const QString& table) { return conn().scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)).toInt(); }
+};
+
+TEST_F(AssessmentSaveTest, SavesTheLinesUpToTheFirstEmptyCodeUnderANewNumber)
+{
+    EXPECT_EQ(previewAssessmentNumber(conn(), AssessmentKind::Walkin, QStringLiteral("DEMO")), QStringLiteral("HS1"));
+    const SavedAssessment saved = saveAssessment(conn(), request());
+    EXPECT_EQ(saved.number, QStringLiteral("HS1"));
+    EXPECT_EQ(saved.requestNums, (QStringList{"HS1", "HS2", "HS3"}));
+    const QString tail = QStringLiteral("|DR. OUTSIDE|FASTING Saved by Supervisor: J.Q.D|CLERK|");
+    EXPECT_EQ(savedLines(), (QStringList{"HS1|HS1|H1|CRUZ, ANA B|EX1|HS|HS|H1|1|3000|0|R01|250" + tail,
+                                         "HS1|HS2|H1|CRUZ, ANA B|D002|MD|HS|H1|1|500|0||0" + tail,
+                                         "HS1|HS3|H1|CRUZ, ANA B|EX2|HS|HS|H1|2|800|0||0" + tail}));
+    // The next save takes the next numbers, and the preview shows it.
+    EXPECT_EQ(previewAssessmentNumber(conn(), AssessmentKind::Outpatient, QStringLiteral("DEMO")), QStringLiteral("HS2"));
+    AssessmentRequest second = request();
+    second.readerFees = false;
+    second.idNum = QStringLiteral("OPD7");
+    second.doctorId = QStringLiteral("D001");
+    second.lines.resize(1);
+    const SavedAssessment next = saveAssessment(conn(), second);
+    EXPECT_EQ(next.number, QStringLiteral("HS2"));
+    EXPECT_EQ(next.requestNums, QStringList{QStringLiteral("HS4")});
+    EXPECT_EQ(savedLines().last(), QStringLiteral("HS2|HS4|OPD7|CRUZ, ANA B|EX1|HS|HS|H1|1|3000|D001||0|"
+                                                  "|FASTING Saved by Supervisor: J.Q.D|CLERK|"));
+}
+
+TEST_F(AssessmentSaveTest, ALineAlreadyOnTheAssessmentTakesNoRequestNumber)
+{
+    conn().execute(QStringLiteral("INSERT INTO Billing..tbCashAssessment (RefNum, RequestNum, ItemID, RevenueID, Amount) "
+                                  "VALUES ('HS1', 'OLD', 'EX2', 'HS', 800)"));
+    AssessmentRequest r = request();
+    r.lines = {line("HS", "EX1", "ECHO", "1", "3000.00"), line("HS", "EX2", "ECG", "1", "800.00"),
+               line("HS", "EX3", "EEG", "1", "900.00")};
+    const SavedAssessment saved = saveAssessment(conn(), r);
+    EXPECT_EQ(saved.requestNums, (QStringList{"HS1", "HS2"}));
+    EXPECT_EQ(conn().scalar(QStringLiteral("SELECT RequestNum FROM Billing..tbCashAssessment WHERE ItemID = 'EX3'")).toString(),
+              QStringLiteral("HS2"));
+}
+
+TEST_F(AssessmentSaveTest, APackageLineIsExpandedUnderItsRequestNumber)
+{
+    conn().execute(QStringLiteral("INSERT INTO Cardio..tbHrtPackageList (PackageID, LineNo, RevenueId, itemid, Amount) VALUES "
+                                  "('PK1', 1, 'HS', 'EX1', '1500'), ('PK1', 2, 'HS', 'EX2', '')"));
+    AssessmentRequest r = request();
+    r.lines = {line("HK", "PK1", "CARDIAC PACKAGE", "1", "5000.00")};
+    const SavedAssessment saved = saveAssessment(conn(), r);
+    EXPECT_EQ(saved.requestNums, QStringList{QStringLiteral("HS1")});
+    db::RecordSet rows = conn().openRecordset(QStringLiteral(
+        "SELECT ItemID, RevenueID, Amount, PackageID FROM Billing..tbCashAssessment WHERE RefNum = 'HS1' AND RequestNum = 'HS1' "
+        "ORDER BY ItemID"));
+    QStringList got;
+    for (; !rows.eof(); rows.moveNext())
+        got << rows.text(0) + QLatin1Char('|') + rows.text(1) + QLatin1Char('|') + QString::number(rows.value(2).toDouble())
+                   + QLatin1Char('|') + rows.text(3);
+    EXPECT_EQ(got, (QStringList{"EX1|HS|1500|PK1", "EX2|HS|0|PK1", "PK1|HK|5000|"}));
+}
+
+TEST_F(AssessmentSaveTest, SeriesSitesNumberBySlipSeriesOfThePatientKind)
+{
+    conn().execute(QStringLiteral("INSERT INTO Clinical_Area..tbchargeslipsetup (Revenueid, IPDSlip, OPDSlip) VALUES ('HS', 40, 70)"));
+    const QString site = QStringLiteral("ZEPKO");
+    EXPECT_EQ(previewAssessmentNumber(conn(), AssessmentKind::Outpatient, site), QStringLiteral("HS71"));
+    EXPECT_EQ(previewAssessmentNumber(conn(), AssessmentKind::Inpatient, site), QStringLiteral("HS41"));
+    EXPECT_EQ(previewAssessmentNumber(conn(), AssessmentKind::Walkin, site), QString());
+    struct Case {
+        AssessmentKind kind;
+        const char* number;
+    };
+    for (const Case& c : {Case{AssessmentKind::Outpatient, "HS71"}, Case{AssessmentKind::Inpatient, "HS41"},
+                          Case{AssessmentKind::Walkin, "HS42"}}) {
+        AssessmentRequest r = request();
+        r.kind = c.kind;
+        r.clientName = site;
+        r.lines.resize(1);
+        EXPECT_EQ(saveAssessment(conn(), r).number, QString::fromLatin1(c.number));
+    }
+    EXPECT_EQ(conn().scalar(QStringLiteral("SELECT OPDSlip FROM Clinical_Area..tbchargeslipsetup")).toInt(), 71);
+    EXPECT_EQ(conn().scalar(QStringLiteral("SELECT IPDSlip FROM Clinical_Area..tbchargeslipsetup")).toInt(), 42);
+}
+
+TEST_F(AssessmentSaveTest, AFailureAtAnyStepLeavesNothingWrittenAndNoNumberUsed)
+{
+    conn().execute(QStringLiteral("INSERT INTO Cardio..tbHrtPackageList (PackageID, LineNo, RevenueId, itemid, Amount) VALUES "
+                                  "('PK1', 1, 'HS', 'EX1', '1500')"));
+    AssessmentRequest r = request();
+    r.lines.insert(r.lines.begin() + 2, line("HK", "PK1", "PACKAGE", "1", "5000.00"));
+    struct Step {
+        const char* procedure;
+        int failOnCall;
+    };
+    const Step steps[] = {{"Cardio..sp_checkcashasses", 1}, {"Cardio..sp_addcashasses", 1}, {"Cardio..sp_addcashasses", 3},
+                          {"Cardio..sp_addcashasses", 4}, {"CARDIO..spHrt_ShowPackageList", 1}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(QStringLiteral("%1 call %2").arg(QString::fromLatin1(step.procedure)).arg(step.failOnCall).toStdString());
+        {
+            FailingProcedure failing(QString::fromLatin1(step.procedure), step.failOnCall);
+            EXPECT_THROW(saveAssessment(conn(), r), db::DatabaseError);
+        }
+        EXPECT_EQ(count(QStringLiteral("Billing..tbCashAssessment")), 0);
+        EXPECT_EQ(conn().transactionDepth(), 0);
+    }
+    EXPECT_EQ(saveAssessment(conn(), r).number, QStringLiteral("HS1"));
+    EXPECT_EQ(count(QStringLiteral("Billing..tbCashAssessment")), 5);
+}
+
+TEST(AssessmentLineChecks, RefusesWhatWouldBeLostOrWrong)
+{
+    struct Case {
+        const char* name;
+        std::vector<AssessmentLine> lines;
+        const char* refusal;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {"no lines", {}, "There's no data to save. Please add atleast 1 exam.", ""},
+        {"first line without description", {line("HS", "EX1", "", "1", "10")}, "There's no data to save. Please add atleast 1 exam.", ""},
+        {"department without code", {line("HS", "EX1", "ECHO", "1", "10"), line("MD", "", "", "", "")},
+         "Code is Missing. Please check your entry.", ""},
+        {"zero amount", {line("HS", "EX1", "ECHO", "1", "0.00")}, "You cannot post zero amount. Please check your entry.", "Message"},
+        {"negative amount", {line("HS", "EX1", "ECHO", "1", "100"), line("HS", "EX2", "ECG", "1", "-5.00")},
+         "You cannot post a negative amount. Please check your entry.", "Message"},
+        {"item without amount", {line("PH", "D1", "ASPIRIN", "1", "")}, "Item D1 has no amount. Please check your entry.", "Message"},
+        {"good lines and an empty entry row", {line("HS", "EX1", "ECHO", "1", "100"), line("", "", "", "", "")}, nullptr, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto refusal = checkAssessmentLines(c.lines);
+        if (!c.refusal) {
+            EXPECT_FALSE(refusal.has_value());
+            continue;
+        }
+        ASSERT_TRUE(refusal.has_value());
+        EXPECT_EQ(refusal->text, QString::fromLatin1(c.refusal));
+        EXPECT_EQ(refusal->caption, QString::fromLatin1(c.caption));
+    }
+}
+
+// ---- slips --------------------------------------------------------------------------------
+
+TEST_F(AssessmentSaveTest, TheSlipCopiesTheLinesAndGivesTheSiteTemplate)
+{
+    AssessmentSlipValues v;
+    v.number = QStringLiteral(" HS9 ");
+    v.lastName = QStringLiteral("CRUZ");
+    v.firstName = QStringLiteral("ANA");
+    v.middleName = QStringLiteral("B");
+    v.idNum = QStringLiteral("CASH");
+    v.hospNum = QStringLiteral("H1");
+    v.doctor = QStringLiteral(" DR. X ");
+    v.age = QStringLiteral("40");
+    v.sex = QStringLiteral("Female");
+    v.birthDate = QStringLiteral("01/02/1986");
+    v.telNum = QStringLiteral("555");
+    v.address = QStringLiteral(" MAIN ST ");
+    v.room = QStringLiteral("ER ");
+    v.employeeName = QStringLiteral("CLERK ONE");
+    std::vector<AssessmentLine> lines = request().lines;
+    lines[0].readerName = QStringLiteral("DR. READER");
+
+    struct Case {
+        const char* site;
+        bool completeInfo;
+        const char* file;
+        int values;
+        int bufferRows;
+    };
+    // Three lines up to the empty code, and a row for each of the two readers but at SNODA.
+    const Case cases[] = {{"TBLZ", false, "Assessmentslip.RPT", 14, 5}, {"DEMO", false, "ChargeSlip.RPT", 18, 5},
+                          {"DEMO", true, "Chargeslip_Assessment.RPT", 14, 5}, {"ZEPKO", true, "Chargeslip_Assessment.RPT", 15, 5},
+                          {"SNODA", false, "ChargeSlip.RPT", 18, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.site);
+        const SlipPrint print = prepareAssessmentSlip(conn(), v, lines, true, QString::fromLatin1(c.site), c.completeInfo,
+                                                      QStringLiteral("R"), QStringLiteral("WS1"));
+        EXPECT_EQ(print.path, QStringLiteral("R\\") + QString::fromLatin1(c.file));
+        ASSERT_EQ(print.values.size(), c.values);
+        EXPECT_EQ(print.values[0].toString(), QStringLiteral("HS9"));
+        EXPECT_EQ(print.values[1].toString(), QStringLiteral("CRUZ, ANA B"));
+        EXPECT_EQ(print.values[3].toString(), QStringLiteral("H1"));   // a walk-in's patient number
+        EXPECT_TRUE(print.directPrint);
+        EXPECT_EQ(conn().scalar(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbCardioChargeSlip WHERE Workstation = 'WS1' "
+                                               "AND ChargeSlipNo = 'HS9'"))
+                      .toInt(),
+                  c.bufferRows);
+    }
+    EXPECT_EQ(conn().scalar(QStringLiteral("SELECT Examination FROM Cardio..tbCardioChargeSlip WHERE Code = 'D002'")).toString(),
+              QStringLiteral("CRUZ, JOSE (MD) "));
+}
+
+// ---- the list: revoke, reprint, credit memo -----------------------------------------------
+
+class AssessmentListTest : public AssessmentSaveTest {
+protected:
+    // Two assessments of today: HS1 pending, HS2 paid under OR77.
+    void SetUp() override
+    {
+        AssessmentSaveTest::SetUp();
+        saveAssessment(conn(), request());
+        AssessmentRequest paid = request();
+        paid.lastName = QStringLiteral("DIAZ");
+        saveAssessment(conn(), paid);
+        conn().execute(QStringLiteral("UPDATE Billing..tbCashAssessment SET ORNumber = 'OR77' WHERE RefNum = 'HS2'"));
+    }
+    std::map<QString, QString> statuses()
+    {
+        const QDate today = conn().serverNow().date();
+        db::RecordSet rows = conn().callProcedure(QStringLiteral("Cardio..sp_hrtassessment"), {QString(), today, today});
+        std::map<QString, QString> out;
+        for (; !rows.eof(); rows.moveNext())
+            out[rows.text(3)] = rows.text(5);
+        return out;
+    }
+};
+
+TEST_F(AssessmentListTest, RevokesAnUnpaidAssessmentOnlyAndReprintsItsLiveLines)
+{
+    EXPECT_EQ(statuses(), (std::map<QString, QString>{{"HS1", "PENDING"}, {"HS2", "OR77"}}));
+    for (const char* number : {"HS1", "HS2"})
+        conn().callProcedure(QStringLiteral("Cardio..sp_hrtassessmentbyassessnum"), {QString::fromLatin1(number)});
+    EXPECT_EQ(statuses(), (std::map<QString, QString>{{"HS1", "REVOKED"}, {"HS2", "OR77"}}));
+
+    // One revoked line of the paid assessment stays off its reprint.
+    conn().execute(QStringLiteral("UPDATE Billing..tbCashAssessment SET RecordStatus = 'R' WHERE RefNum = 'HS2' AND ItemID = 'EX2'"));
+    const QStringList row{"DIAZ, ANA B", "H1", "0", "HS2 ", "0", "OR77", "H1", "CLERK", "12/16/2026", "", "",
+                          "40", "01/02/1986", "Female", "555", "MAIN ST", "DR. OUTSIDE"};
+    const auto prints = prepareAssessmentReprint(conn(), row, QStringLiteral("ME"), QStringLiteral("ZEPKO"), true,
+                                                 QStringLiteral("R"), QStringLiteral("WS2"));
+    ASSERT_EQ(prints.size(), 2u);
+    EXPECT_EQ(prints[0].values.size(), 15);
+    EXPECT_EQ(prints[0].values[14].toString(), QStringLiteral("REPRINT COPY"));
+    EXPECT_EQ(prints[1].values.size(), 14);
+    EXPECT_EQ(prints[1].values[4].toString(), QStringLiteral("ME"));
+    EXPECT_EQ(prints[1].values[7].toString(), QStringLiteral("DR. OUTSIDE"));
+    db::RecordSet buffer = conn().openRecordset(QStringLiteral(
+        "SELECT Code, Examination FROM Cardio..tbCardioChargeSlip WHERE Workstation = 'WS2' AND ChargeSlipNo = 'HS2' ORDER BY Code"));
+    QStringList codes;
+    for (; !buffer.eof(); buffer.moveNext())
+        codes << buffer.text(0) + QLatin1Char(':') + buffer.text(1);
+    EXPECT_EQ(codes, (QStringList{"D002:", "EX1:ECHO"}));
+
+    const auto shortSlip = prepareAssessmentReprint(conn(), row, QStringLiteral("ME"), QStringLiteral("DEMO"), false,
+                                                    QStringLiteral("R"), QStringLiteral("WS2"));
+    ASSERT_EQ(shortSlip.size(), 1u);
+    EXPECT_EQ(shortSlip[0].path, QStringLiteral("R\\AssessmentsLip.RPT"));
+    EXPECT_EQ(shortSlip[0].values, (QVariantList{"ASSESSMENT NO. : HS2", "CLERK", QString(), "HS2 "}));
+}
+
+TEST_F(AssessmentListTest, ACreditMemoTakesTheTickedItemsUnderOneNewNumber)
+{
+    auto details = [this] {
+        db::RecordSet rows = conn().callProcedure(QStringLiteral("PATIENT_DATA..sp_AOPD_Get_CreditMemo_Details"),
+                                                  {QStringLiteral("HS2"), QStringLiteral("HS"), QStringLiteral("OR77")});
+        QStringList out;
+        for (; !rows.eof(); rows.moveNext())
+            out << QStringList{rows.text(2), rows.text(5), rows.text(6), rows.text(7), rows.text(9)}.join(QLatin1Char('|'));
+        return out;
+    };
+    EXPECT_EQ(details(), (QStringList{"EX1|1|3000.00|0|", "D002|1|500.00|0|", "EX2|2|800.00|0|"}));
+
+    const QString number = saveCreditMemo(conn(), QStringLiteral(" OR77 "), QStringLiteral(" DIAZ, ANA B"), QStringLiteral("SUP"),
+                                          {{"EX1", "HS", "1", "3000.00"}, {"EX2", "HS", "2", "800.00"}});
+    EXPECT_EQ(number, QStringLiteral("HS1"));
+    EXPECT_EQ(details(), (QStringList{"EX1|1|3000.00|2|HS1", "D002|1|500.00|0|", "EX2|2|800.00|2|HS1"}));
+    EXPECT_DOUBLE_EQ(conn().scalar(QStringLiteral("SELECT UnitPrice FROM Billing..tbCashCMAdvise WHERE ItemID = 'EX2'")).toDouble(), 400);
+    EXPECT_EQ(conn().scalar(QStringLiteral("SELECT PatientName FROM Billing..tbCashCMAdvise WHERE ItemID = 'EX2'")).toString(),
+              QStringLiteral("DIAZ, ANA B"));
+
+    // An item already in a memo is refused, and the whole memo with it: no number is used.
+    EXPECT_THROW(saveCreditMemo(conn(), QStringLiteral("OR77"), QStringLiteral("DIAZ"), QStringLiteral("SUP"),
+                                {{"D002", "MD", "1", "500.00"}, {"EX1", "HS", "1", "3000.00"}}),
+                 db::DatabaseError);
+    EXPECT_EQ(count(QStringLiteral("Billing..tbCashCMAdvise")), 2);
+    // A quantity of 0 does not divide by zero: the unit price is the amount.
+    EXPECT_EQ(saveCreditMemo(conn(), QStringLiteral("OR77"), QStringLiteral("DIAZ"), QStringLiteral("SUP"), {{"D002", "MD", "0", "500.00"}}),
+              QStringLiteral("HS2"));
+    EXPECT_DOUBLE_EQ(conn().scalar(QStringLiteral("SELECT UnitPrice FROM Billing..tbCashCMAdvise WHERE ItemID = 'D002'")).toDouble(), 500);
+}
+
+} // namespace

@@ -1,0 +1,222 @@
+#include "requests/assessment/QtPrinters.h"
+#include "controls/ctlGrid.h"
+#include "patients/clsAssessInfo.h"
+#include "patients/frmPatientList.h"
+#include "platform/reportengine/Report.h"
+#include "platform/suite/clscodesearch.h"
+#include "reports/ReportRoutines.h"
+#include "requests/assessment/frmAssesment.h"
+#include "shared/LoggedInTest.h"
+#include "support/ModalDriver.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextDocument>
+
+using namespace cardio;
+
+namespace {
+
+// Demo hospital: walk-ins W0000001 NAVARRO and W0000002 AQUINO; exam HS001 12-LEAD ECG (rate
+// A 400.00) and HS002 2D ECHO WITH DOPPLER (rate A 3800.00).
+class AssessmentWindowTest : public test::LoggedInTest {
+protected:
+    void SetUp() override
+    {
+        LoggedInTest::SetUp();
+        loadDemoData();
+        gblCodeSearch = std::make_shared<clscodesearch>();
+        gblCodeSearch->setConnection(connection());
+        gblClientName = QStringLiteral("DEMO");
+        gblReportsPath = QStringLiteral(CARDIO_SOURCE_DIR "/Reports");
+        gblIsHolidayToday = false;
+        gblIsMarkup = false;
+        gblIsAllowMarkup = false;
+        gblIsAllowValidate = false;
+        gblIsAllowReaderFeeEntry = false;
+        gblAssessCompleteInfo = false;
+        w().Form_Load();
+    }
+    void TearDown() override
+    {
+        w().Timer1->stop();
+        w().Timer2->stop();
+        gblCodeSearch.reset();
+        gblReport.reset();
+        LoggedInTest::TearDown();
+    }
+    static frmAssesment& w() { return frmAssesment::instance(); }
+    static ctlGrid& grid() { return *w().grdInput; }
+
+    void findWalkin(const QString& hospNum)
+    {
+        w().optWalkin->setChecked(true);
+        w().txtHospNum->setText(hospNum);
+        w().cmdFind_Click();
+    }
+    void enterLine(const QString& dept, const QString& code)
+    {
+        const int row = grid().Rows() - 1;
+        grid().setCurrentRow(row);
+        grid().SetCellText(row, 1, dept);
+        grid().SetCellText(row, 2, code);
+        grid().setCurrentCol(2);
+        int enter = 13;
+        emit grid().GridKey(enter);
+    }
+    int saved(const QString& where = QStringLiteral("1 = 1"))
+    {
+        return value(QStringLiteral("SELECT COUNT(*) FROM Billing..tbCashAssessment WHERE ") + where).toInt();
+    }
+};
+
+TEST_F(AssessmentWindowTest, FindsAWalkinByHospitalNumberAndShowsTheNextNumber)
+{
+    EXPECT_EQ(w().windowTitle(), QStringLiteral("Assesment Entry - OPD Rate"));
+    EXPECT_FALSE(w().fmeExams->isEnabled());
+    w().txtPatName->setText(QStringLiteral("SOMEONE"));
+    findWalkin(QStringLiteral("W0000001"));
+    EXPECT_EQ(w().txtPatName->text(), QStringLiteral("NAVARRO"));
+    EXPECT_EQ(w().txtFirstName->text(), QStringLiteral("RICARDO"));
+    EXPECT_EQ(w().txtHospNum->text(), QStringLiteral("W0000001"));
+    EXPECT_EQ(w().txtIdnumber->text(), QStringLiteral("CASH"));
+    EXPECT_EQ(w().txtSex->text(), QStringLiteral("Male"));
+    EXPECT_EQ(w().txtBdate->text(), QStringLiteral("05/05/1982"));
+    EXPECT_EQ(w().txtAddress->text(), QStringLiteral("  77 ACACIA ST., DEMO CITY"));   // no house or barangay
+    EXPECT_TRUE(w().txtPatName->isReadOnly());
+    EXPECT_TRUE(w().fmeExams->isEnabled());
+    w().AssignBatchNo();
+    EXPECT_EQ(w().txtAssesNo->text(), QStringLiteral("HS1"));
+}
+
+TEST_F(AssessmentWindowTest, FindRefusesWithoutKindAndOpensTheListForAnUnknownPatient)
+{
+    w().optWalkin->setAutoExclusive(false);
+    w().optWalkin->setChecked(false);
+    w().optWalkin->setAutoExclusive(true);
+    w().cmdFind_Click();
+    EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Please choose the type of patient")));
+
+    // Not found: the list opens with the kind's caption and the typed text; a cancel empties the name.
+    w().optConfined->setChecked(true);
+    w().txtPatName->setText(QStringLiteral("NOBODY"));
+    QString caption, search;
+    test::onNext<frmPatientList>([&](frmPatientList* list) {
+        caption = list->windowTitle();
+        search = list->SearchString();
+        list->cmdCancel->click();
+    });
+    w().cmdFind_Click();
+    EXPECT_EQ(caption, QStringLiteral("In Patient"));
+    EXPECT_EQ(search, QStringLiteral("NOBODY"));
+    EXPECT_EQ(w().txtPatName->text(), QString());
+
+    // A walk-in registered from the list is searched at once by its new hospital number.
+    w().optWalkin->setChecked(true);
+    w().txtPatName->setText(QStringLiteral("AQUI"));
+    test::onNext<frmPatientList>([](frmPatientList* list) {
+        patients::AssessmentWindow& window = w();
+        window.setHospitalNumber(QStringLiteral("W0000002"));
+        window.setSearchNow(true);
+        list->cmdCancel->click();
+    });
+    w().cmdFind_Click();
+    EXPECT_EQ(w().txtPatName->text(), QStringLiteral("AQUINO"));
+    EXPECT_EQ(w().txtSex->text(), QStringLiteral("Female"));
+    EXPECT_FALSE(w().SearchNow());
+}
+
+TEST_F(AssessmentWindowTest, PricesLinesSavesThemAndPrintsTheSlip)
+{
+    findWalkin(QStringLiteral("W0000001"));
+    w().AssignBatchNo();
+    w().txtDoctorID->setText(QStringLiteral("0"));
+    w().txtDoctor->setText(QStringLiteral("DR. OUTSIDE"));
+    enterLine(QStringLiteral("HS"), QStringLiteral("HS001"));
+    EXPECT_EQ(grid().CellText(1, 3), QStringLiteral("12-LEAD ECG"));
+    EXPECT_EQ(grid().CellText(1, 6), QStringLiteral("400.00"));
+    EXPECT_EQ(grid().Rows(), 3);
+    enterLine(QStringLiteral("HS"), QStringLiteral("HS002"));
+    grid().setCurrentRow(2);
+    grid().SetCellText(2, 5, QStringLiteral("2"));
+    grid().setCurrentCol(5);
+    int enter = 13;
+    emit grid().GridKey(enter);
+    EXPECT_EQ(grid().CellText(2, 7), QStringLiteral("7600.00"));
+    EXPECT_EQ(w().txtGross->text(), QStringLiteral("8,000.00"));
+
+    // Another workstation saved first: this save takes the next number, not the one shown.
+    run(QStringLiteral("INSERT INTO Billing..tbAssessmentNum (RowID, AssessmentNum, RequestNum, CMAdvisenum) VALUES (1, 5, 0, 1)"));
+    w().CommentRemarks->setPlainText(QStringLiteral("FASTING"));
+    ASSERT_TRUE(w().SaveAssessment());
+    EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Data Successfully Saved.")));
+    EXPECT_EQ(w().heldNumber(), QStringLiteral("HS6"));
+    EXPECT_EQ(saved(QStringLiteral("RefNum = 'HS6' AND HospNum = 'W0000001' AND IdNum = 'W0000001'")), 2);
+    EXPECT_EQ(value(QStringLiteral("SELECT Remarks FROM Billing..tbCashAssessment WHERE ItemID = 'HS002'")).toString(),
+              QStringLiteral("FASTING Approved by Supervisor:"));
+    EXPECT_EQ(value(QStringLiteral("SELECT OutsideDoctor FROM Billing..tbCashAssessment WHERE ItemID = 'HS002'")).toString(),
+              QStringLiteral("DR. OUTSIDE"));
+
+    // The viewer prints the slip at once; what it shows is read while it is open.
+    QString text;
+    test::onNextModal([&text](QWidget* viewer) {
+        if (gblReport)
+            text = gblReport->render()->toPlainText();
+        viewer->close();
+    });
+    w().Print_AssessmentSlip();
+    EXPECT_TRUE(text.contains(QStringLiteral("HS6"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("2D ECHO WITH DOPPLER")));
+    EXPECT_TRUE(text.contains(QStringLiteral("8,000.00")));
+}
+
+TEST_F(AssessmentWindowTest, RefusedSavesWriteNothing)
+{
+    findWalkin(QStringLiteral("W0000001"));
+    w().txtDoctorID->setText(QStringLiteral("0"));
+    w().txtDoctor->setText(QStringLiteral("DR. OUTSIDE"));
+    enterLine(QStringLiteral("HS"), QStringLiteral("HS001"));
+    grid().SetCellText(1, 7, QStringLiteral("-400.00"));
+    EXPECT_FALSE(w().SaveAssessment());
+    EXPECT_TRUE(prompts.wasAsked(QStringLiteral("You cannot post a negative amount. Please check your entry.")));
+
+    grid().SetCellText(1, 7, QStringLiteral("400.00"));
+    w().txtDoctor->clear();
+    emit w().cmdSave->clicked();
+    EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Pls. supply requesting doctor.")));
+
+    // A user without right 19 and a cancelled supervisor confirmation: access denied.
+    w().txtDoctor->setText(QStringLiteral("DR. OUTSIDE"));
+    test::onNextModal([](QWidget* validation) { validation->close(); });
+    emit w().cmdSave->clicked();
+    EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Access denied")));
+    EXPECT_EQ(saved(), 0);
+}
+
+TEST_F(AssessmentWindowTest, RemarksAndClearFollowThePatient)
+{
+    emit w().qelRemarks->clicked();
+    EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Please select Patient First.")));
+    findWalkin(QStringLiteral("W0000001"));
+    emit w().qelRemarks->clicked();
+    EXPECT_FALSE(w().RemarksBox->isHidden());
+    emit w().btnRemarks->clicked();
+    EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Provide add more valid reason.")));
+    EXPECT_FALSE(w().cmdSave->isEnabled());
+    EXPECT_TRUE(w().cmdSavePrint->isEnabled());
+    emit w().btnClose->clicked();
+    EXPECT_TRUE(w().cmdSave->isEnabled());
+
+    enterLine(QStringLiteral("HS"), QStringLiteral("HS001"));
+    emit w().cmdClear->clicked();
+    EXPECT_EQ(grid().Rows(), 2);
+    EXPECT_EQ(grid().CellText(1, 2), QString());
+    EXPECT_FALSE(w().fmeExams->isEnabled());
+    EXPECT_FALSE(w().txtPatName->isReadOnly());
+    EXPECT_EQ(w().txtHospNum->text(), QString());
+}
+
+} // namespace

@@ -1,3 +1,4 @@
+#include "support/FailingProcedure.h"
 #include "requests/assessment/QtPrinters.h"
 #include "platform/database/Procedure.h"
 #include "requests/assessment/AssessmentSave.h"
@@ -10,26 +11,7 @@ using namespace cardio::requests;
 
 namespace {
 
-// Replaces a stored procedure for the life of the object by one that fails on its n-th call.
-class FailingProcedure {
-public:
-    FailingProcedure(const QString& name, int failOnCall) : m_name(name)
-    {
-        m_original = *db::ProcedureRegistry::instance().find(name);
-        auto calls = std::make_shared<int>(0);
-        db::ProcedureRegistry::instance().add(name, [original = m_original, calls, failOnCall, name](db::Connection& c,
-                                                                                                    const QVariantList& a) {
-            if (++*calls == failOnCall)
-                throw db::DatabaseError(QStringLiteral("%1 failed").arg(name));
-            return original(c, a);
-        });
-    }
-    ~FailingProcedure() { db::ProcedureRegistry::instance().add(m_name, m_original); }
-
-private:
-    QString m_name;
-    db::Procedure m_original;
-};
+using test::FailingProcedure;
 
 AssessmentLine line(const char* dept, const char* code, const char* description, const char* quantity, const char* amount)
 {

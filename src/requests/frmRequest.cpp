@@ -44,6 +44,8 @@
 
 using cardio::ui::Icon;
 using cardio::ui::Prompts;
+using cardio::ui::newField;
+using cardio::ui::newButton;
 namespace rq = cardio::requests;
 
 namespace {
@@ -52,22 +54,6 @@ enum Column { ColDept = 1, ColCode, ColDesc, ColType, ColQty, ColUnit, ColAmount
 
 const QString kRestricted = QStringLiteral("Non-Emergency items cannot be charged for CASH-BASIS patient(s).")
                           + QStringLiteral(" Please proceed to Cash Assessment entry. ");
-
-QLineEdit* field(QWidget* owner, const char* name, bool readOnly = true)
-{
-    auto* edit = new QLineEdit(owner);
-    edit->setObjectName(QString::fromLatin1(name));
-    edit->setReadOnly(readOnly);
-    return edit;
-}
-
-QPushButton* button(QWidget* owner, const char* name, const QString& caption)
-{
-    auto* b = new QPushButton(caption, owner);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    return b;
-}
 
 QString employeeCode()
 {
@@ -95,25 +81,25 @@ frmRequest::frmRequest(QWidget* parent, const QString& name, const QString& capt
     setWindowTitle(caption);
     m_access = new clsCheckAccess;
 
-    txtLname = field(this, "txtLname");
-    txtFname = field(this, "txtFname");
-    txtMname = field(this, "txtMname");
-    txtSex = field(this, "txtSex");
-    txtHeight = field(this, "txtHeight");
-    txtWeight = field(this, "txtWeight");
-    txtBdate = field(this, "txtBdate");
-    txtAge = field(this, "txtAge");
-    txtHospNum = field(this, "txtHospNum");
-    txtIdNum = field(this, "txtIdNum");
-    txtAdmDate = field(this, "txtAdmDate");
-    txtRoom = field(this, "txtRoom");
-    txtDoctorID = field(this, "txtDoctorID", false);
-    txtDoctor = field(this, "txtDoctor");
-    txtCompany = field(this, "txtCompany");
-    txtDiagnosis = field(this, "txtDiagnosis");
-    txtOrNo = field(this, "txtOrNo");
-    txtAmount = field(this, "txtAmount");
-    txtGross = field(this, "txtGross");
+    txtLname = newField(this, "txtLname");
+    txtFname = newField(this, "txtFname");
+    txtMname = newField(this, "txtMname");
+    txtSex = newField(this, "txtSex");
+    txtHeight = newField(this, "txtHeight");
+    txtWeight = newField(this, "txtWeight");
+    txtBdate = newField(this, "txtBdate");
+    txtAge = newField(this, "txtAge");
+    txtHospNum = newField(this, "txtHospNum");
+    txtIdNum = newField(this, "txtIdNum");
+    txtAdmDate = newField(this, "txtAdmDate");
+    txtRoom = newField(this, "txtRoom");
+    txtDoctorID = newField(this, "txtDoctorID", false);
+    txtDoctor = newField(this, "txtDoctor");
+    txtCompany = newField(this, "txtCompany");
+    txtDiagnosis = newField(this, "txtDiagnosis");
+    txtOrNo = newField(this, "txtOrNo");
+    txtAmount = newField(this, "txtAmount");
+    txtGross = newField(this, "txtGross");
     lblOrNum = new QLabel(QStringLiteral("OR No."), this);
     lblOrNum->setObjectName(QStringLiteral("lblOrNum"));
     lblAmountCash = new QLabel(QStringLiteral("Amount"), this);
@@ -128,12 +114,12 @@ frmRequest::frmRequest(QWidget* parent, const QString& name, const QString& capt
     lblPH->setObjectName(QStringLiteral("lblPH"));
     lblRavendi = new QLabel(QStringLiteral("RAVENDI PATIENT"), this);
     lblRavendi->setObjectName(QStringLiteral("lblRavendi"));
-    cmdDoctor = button(this, "cmdDoctor", QStringLiteral("..."));
-    qelRemarks = button(this, "qelRemarks", QStringLiteral("Remarks"));
-    cmdPrecaution = button(this, "cmdPrecaution", QStringLiteral("Pr&ecaution"));
-    cmdSave = button(this, "cmdSave", QStringLiteral("&Save"));
-    cmdSavePrint = button(this, "cmdSavePrint", QStringLiteral("P&rint"));
-    cmdClose = button(this, "cmdClose", QStringLiteral("&Close"));
+    cmdDoctor = newButton(this, "cmdDoctor", QStringLiteral("..."));
+    qelRemarks = newButton(this, "qelRemarks", QStringLiteral("Remarks"));
+    cmdPrecaution = newButton(this, "cmdPrecaution", QStringLiteral("Pr&ecaution"));
+    cmdSave = newButton(this, "cmdSave", QStringLiteral("&Save"));
+    cmdSavePrint = newButton(this, "cmdSavePrint", QStringLiteral("P&rint"));
+    cmdClose = newButton(this, "cmdClose", QStringLiteral("&Close"));
     chkMarkupfee = new QCheckBox(QStringLiteral("&Mark-up Fee"), this);
     chkMarkupfee->setObjectName(QStringLiteral("chkMarkupfee"));
     chkStat = new QCheckBox(QStringLiteral("&Stat"), this);
@@ -147,7 +133,7 @@ frmRequest::frmRequest(QWidget* parent, const QString& name, const QString& capt
     grdMarkup->setObjectName(QStringLiteral("grdMarkup"));
     grdMarkup->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdMarkup->verticalHeader()->hide();
-    ToolbarButton1 = button(pctMarkup, "ToolbarButton1", QStringLiteral("Close"));
+    ToolbarButton1 = newButton(pctMarkup, "ToolbarButton1", QStringLiteral("Close"));
     auto* markupLayout = new QVBoxLayout(pctMarkup);
     markupLayout->addWidget(grdMarkup);
     markupLayout->addWidget(ToolbarButton1);
@@ -156,8 +142,8 @@ frmRequest::frmRequest(QWidget* parent, const QString& name, const QString& capt
     RemarksBox->setObjectName(QStringLiteral("RemarksBox"));
     CommentRemarks = new QPlainTextEdit(RemarksBox);
     CommentRemarks->setObjectName(QStringLiteral("CommentRemarks"));
-    btnRemarks = button(RemarksBox, "btnRemarks", QStringLiteral("Done"));
-    btnClose = button(RemarksBox, "btnClose", QStringLiteral("Close"));
+    btnRemarks = newButton(RemarksBox, "btnRemarks", QStringLiteral("Done"));
+    btnClose = newButton(RemarksBox, "btnClose", QStringLiteral("Close"));
     auto* remarksLayout = new QVBoxLayout(RemarksBox);
     remarksLayout->addWidget(new QLabel(QStringLiteral("Remarks"), RemarksBox));
     remarksLayout->addWidget(CommentRemarks);

@@ -1,7 +1,11 @@
 #include "platform/ui/FormBehaviour.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGroupBox>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QWidget>
@@ -29,6 +33,37 @@ QPushButton* newButton(const QString& name, const QString& caption)
     button->setObjectName(name);
     button->setAutoDefault(false);
     return button;
+}
+
+QPushButton* newButton(QWidget* owner, const char* name, const QString& caption)
+{
+    QPushButton* button = newButton(QString::fromLatin1(name), caption);
+    button->setParent(owner);
+    return button;
+}
+
+QLineEdit* newField(QWidget* owner, const char* name, bool readOnly)
+{
+    auto* field = new QLineEdit(owner);
+    field->setObjectName(QString::fromLatin1(name));
+    field->setReadOnly(readOnly);
+    return field;
+}
+
+QCheckBox* newCheckBox(QWidget* owner, const char* name, const QString& caption)
+{
+    auto* box = new QCheckBox(caption, owner);
+    box->setObjectName(QString::fromLatin1(name));
+    return box;
+}
+
+QGroupBox* fieldFrame(QWidget* owner, const QString& title, std::initializer_list<std::pair<const char*, QLineEdit*>> rows)
+{
+    auto* frame = new QGroupBox(title, owner);
+    auto* layout = new QFormLayout(frame);
+    for (const auto& [caption, field] : rows)
+        layout->addRow(QString::fromLatin1(caption), field);
+    return frame;
 }
 
 void maximize(QWidget* window)

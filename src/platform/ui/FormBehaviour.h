@@ -1,7 +1,12 @@
 #pragma once
 #include <QObject>
 #include <QString>
+#include <initializer_list>
+#include <utility>
 
+class QCheckBox;
+class QGroupBox;
+class QLineEdit;
 class QPushButton;
 class QWidget;
 
@@ -17,6 +22,12 @@ void centreOnScreen(QWidget* window);
 
 // A push button named for tests that Enter in a text box does not press.
 QPushButton* newButton(const QString& name, const QString& caption);
+QPushButton* newButton(QWidget* owner, const char* name, const QString& caption);
+// A text box named for tests, read-only unless said otherwise, created in its window.
+QLineEdit* newField(QWidget* owner, const char* name, bool readOnly = true);
+QCheckBox* newCheckBox(QWidget* owner, const char* name, const QString& caption);
+// A titled frame of captioned fields, one row each.
+QGroupBox* fieldFrame(QWidget* owner, const QString& title, std::initializer_list<std::pair<const char*, QLineEdit*>> rows);
 
 // Opens a window maximized; it also fills the screen where no window manager maximizes it.
 void maximize(QWidget* window);

@@ -40,6 +40,9 @@
 
 using cardio::ui::Icon;
 using cardio::ui::Prompts;
+using cardio::ui::newField;
+using cardio::ui::newButton;
+using cardio::ui::newCheckBox;
 namespace rq = cardio::requests;
 
 namespace {
@@ -51,29 +54,6 @@ enum Column {
 
 const QString kMessage = QStringLiteral("Message");
 const QString kSearchFirst = QStringLiteral("Please search patient first.");
-
-QLineEdit* field(QWidget* owner, const char* name, bool readOnly = true)
-{
-    auto* edit = new QLineEdit(owner);
-    edit->setObjectName(QString::fromLatin1(name));
-    edit->setReadOnly(readOnly);
-    return edit;
-}
-
-QPushButton* button(QWidget* owner, const char* name, const QString& caption)
-{
-    auto* b = new QPushButton(caption, owner);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    return b;
-}
-
-QCheckBox* checkBox(QWidget* owner, const char* name, const QString& caption)
-{
-    auto* box = new QCheckBox(caption, owner);
-    box->setObjectName(QString::fromLatin1(name));
-    return box;
-}
 
 QString employeeCode()
 {
@@ -112,32 +92,32 @@ frmAssesment::frmAssesment(QWidget* parent) : QDialog(parent)
     optReg->setObjectName(QStringLiteral("optReg"));
     optConfined = new QRadioButton(QStringLiteral("InPatients"), this);
     optConfined->setObjectName(QStringLiteral("optConfined"));
-    txtPatName = field(this, "txtPatName", false);
-    txtFirstName = field(this, "txtFirstName");
-    txtMiddleName = field(this, "txtMiddleName");
-    txtHospNum = field(this, "txtHospNum", false);
-    txtIdnumber = field(this, "txtIdnumber");
-    txtSex = field(this, "txtSex");
-    txtAge = field(this, "txtAge");
-    txtBdate = field(this, "txtBdate");
-    txtRoomID = field(this, "txtRoomID");
-    txtAddress = field(this, "txtAddress");
-    txtTelNum = field(this, "txtTelNum");
-    txtDoctorID = field(this, "txtDoctorID", false);
-    txtDoctor = field(this, "txtDoctor");
-    txtAssesNo = field(this, "txtAssesNo");
-    txtGross = field(this, "txtGross");
-    chkSenior = checkBox(this, "chkSenior", QStringLiteral("&Senior Citizen"));
-    chkStat = checkBox(this, "chkStat", QStringLiteral("&Stat"));
-    chkHolidaySundayAfter5pm = checkBox(this, "chkHolidaySundayAfter5pm", QStringLiteral("&Holiday/Sunday/After 5 P.M."));
-    chkMarkupfee = checkBox(this, "chkMarkupfee", QStringLiteral("&Mark-up Fee"));
-    cmdDoctor = button(this, "cmdDoctor", QStringLiteral("..."));
-    cmdFind = button(this, "cmdFind", QStringLiteral("Find"));
-    qelRemarks = button(this, "qelRemarks", QStringLiteral("Remarks"));
-    cmdSave = button(this, "cmdSave", QStringLiteral("&Save"));
-    cmdSavePrint = button(this, "cmdSavePrint", QStringLiteral("P&rint"));
-    cmdClear = button(this, "cmdClear", QStringLiteral("Cl&ear"));
-    cmdCancel = button(this, "cmdCancel", QStringLiteral("&Close"));
+    txtPatName = newField(this, "txtPatName", false);
+    txtFirstName = newField(this, "txtFirstName");
+    txtMiddleName = newField(this, "txtMiddleName");
+    txtHospNum = newField(this, "txtHospNum", false);
+    txtIdnumber = newField(this, "txtIdnumber");
+    txtSex = newField(this, "txtSex");
+    txtAge = newField(this, "txtAge");
+    txtBdate = newField(this, "txtBdate");
+    txtRoomID = newField(this, "txtRoomID");
+    txtAddress = newField(this, "txtAddress");
+    txtTelNum = newField(this, "txtTelNum");
+    txtDoctorID = newField(this, "txtDoctorID", false);
+    txtDoctor = newField(this, "txtDoctor");
+    txtAssesNo = newField(this, "txtAssesNo");
+    txtGross = newField(this, "txtGross");
+    chkSenior = newCheckBox(this, "chkSenior", QStringLiteral("&Senior Citizen"));
+    chkStat = newCheckBox(this, "chkStat", QStringLiteral("&Stat"));
+    chkHolidaySundayAfter5pm = newCheckBox(this, "chkHolidaySundayAfter5pm", QStringLiteral("&Holiday/Sunday/After 5 P.M."));
+    chkMarkupfee = newCheckBox(this, "chkMarkupfee", QStringLiteral("&Mark-up Fee"));
+    cmdDoctor = newButton(this, "cmdDoctor", QStringLiteral("..."));
+    cmdFind = newButton(this, "cmdFind", QStringLiteral("Find"));
+    qelRemarks = newButton(this, "qelRemarks", QStringLiteral("Remarks"));
+    cmdSave = newButton(this, "cmdSave", QStringLiteral("&Save"));
+    cmdSavePrint = newButton(this, "cmdSavePrint", QStringLiteral("P&rint"));
+    cmdClear = newButton(this, "cmdClear", QStringLiteral("Cl&ear"));
+    cmdCancel = newButton(this, "cmdCancel", QStringLiteral("&Close"));
     lblRemarks = new QLabel(QStringLiteral("Remarks"), this);
     lblRemarks->setObjectName(QStringLiteral("lblRemarks"));
     lblRemarks->installEventFilter(this);
@@ -149,8 +129,8 @@ frmAssesment::frmAssesment(QWidget* parent) : QDialog(parent)
     CommentRemarks = new QPlainTextEdit(RemarksBox);
     CommentRemarks->setObjectName(QStringLiteral("CommentRemarks"));
     CommentRemarks->installEventFilter(this);
-    btnRemarks = button(RemarksBox, "btnRemarks", QStringLiteral("Done"));
-    btnClose = button(RemarksBox, "btnClose", QStringLiteral("Close"));
+    btnRemarks = newButton(RemarksBox, "btnRemarks", QStringLiteral("Done"));
+    btnClose = newButton(RemarksBox, "btnClose", QStringLiteral("Close"));
     auto* remarksLayout = new QVBoxLayout(RemarksBox);
     remarksLayout->addWidget(new QLabel(QStringLiteral("Remarks"), RemarksBox));
     remarksLayout->addWidget(CommentRemarks);
@@ -165,7 +145,7 @@ frmAssesment::frmAssesment(QWidget* parent) : QDialog(parent)
     grdMarkup->setObjectName(QStringLiteral("grdMarkup"));
     grdMarkup->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdMarkup->verticalHeader()->hide();
-    ToolbarButton1 = button(pctMarkup, "ToolbarButton1", QStringLiteral("Close"));
+    ToolbarButton1 = newButton(pctMarkup, "ToolbarButton1", QStringLiteral("Close"));
     auto* markupLayout = new QVBoxLayout(pctMarkup);
     markupLayout->addWidget(grdMarkup);
     markupLayout->addWidget(ToolbarButton1);

@@ -24,6 +24,7 @@ using cardio::ui::Answer;
 using cardio::ui::Buttons;
 using cardio::ui::Icon;
 using cardio::ui::Prompts;
+using cardio::ui::newButton;
 
 namespace {
 
@@ -31,14 +32,6 @@ const QString kMessage = QStringLiteral("Message");
 const QString kRevoked = QStringLiteral("Entry is already Revoked.");
 const QString kPaid = QStringLiteral("Entry is already Paid.");
 const QList<int> kWidths{3500, 1000, 2500, 1500, 1200, 2000, 2000, 2000, 2000, 2000, 2000, 0, 0, 0, 0, 0, 0};
-
-QPushButton* button(QWidget* owner, const char* name, const QString& caption)
-{
-    auto* b = new QPushButton(caption, owner);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    return b;
-}
 
 QDateEdit* datePicker(QWidget* owner, const char* name)
 {
@@ -66,12 +59,12 @@ frmListAssessment::frmListAssessment(QWidget* parent) : QDialog(parent)
     txtAssesNo->installEventFilter(this);
     txtStartDAte = datePicker(this, "txtStartDAte");
     txtEndDate = datePicker(this, "txtEndDate");
-    cmdSearch = button(this, "cmdSearch", QStringLiteral("..."));
-    cmdRefresh = button(this, "cmdRefresh", QStringLiteral("&Refresh"));
-    cmdPrint = button(this, "cmdPrint", QStringLiteral("&Print"));
-    cmdRevoke = button(this, "cmdRevoke", QStringLiteral("Re&voke"));
-    cmdCM = button(this, "cmdCM", QStringLiteral("&Credit Memo"));
-    cmdCancel = button(this, "cmdCancel", QStringLiteral("&Cancel"));
+    cmdSearch = newButton(this, "cmdSearch", QStringLiteral("..."));
+    cmdRefresh = newButton(this, "cmdRefresh", QStringLiteral("&Refresh"));
+    cmdPrint = newButton(this, "cmdPrint", QStringLiteral("&Print"));
+    cmdRevoke = newButton(this, "cmdRevoke", QStringLiteral("Re&voke"));
+    cmdCM = newButton(this, "cmdCM", QStringLiteral("&Credit Memo"));
+    cmdCancel = newButton(this, "cmdCancel", QStringLiteral("&Cancel"));
     mfgrdPatient = cardio::ui::newGrid(QStringLiteral("mfgrdPatient"), this);
 
     auto* heading = new QLabel(QStringLiteral("ASSESSMENT STATUS"), this);

@@ -21,46 +21,28 @@
 
 using cardio::ui::Icon;
 using cardio::ui::Prompts;
+using cardio::ui::newField;
+using cardio::ui::fieldFrame;
 
-namespace {
-
-QLineEdit* newBox(QWidget* parent, const char* name)
-{
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setReadOnly(true);
-    return box;
-}
-
-QGroupBox* frame(QWidget* parent, const QString& title, std::initializer_list<std::pair<const char*, QLineEdit*>> rows)
-{
-    auto* box = new QGroupBox(title, parent);
-    auto* layout = new QFormLayout(box);
-    for (const auto& [caption, field] : rows)
-        layout->addRow(QString::fromLatin1(caption), field);
-    return box;
-}
-
-} // namespace
 
 frmCancel::frmCancel(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmCancel"));
     setWindowTitle(QStringLiteral("Request Cancellation"));
-    txtLname = newBox(this, "txtLname");
-    txtFname = newBox(this, "txtFname");
-    txtMname = newBox(this, "txtMname");
-    txtHospNum = newBox(this, "txtHospNum");
-    txtIdNum = newBox(this, "txtIdNum");
-    txtAdmDate = newBox(this, "txtAdmDate");
-    txtRoom = newBox(this, "txtRoom");
-    txtRequestNum = newBox(this, "txtRequestNum");
-    txtTransDate = newBox(this, "txtTransDate");
-    txtCslip = newBox(this, "txtCslip");
-    txtDesc = newBox(this, "txtDesc");
-    txtPrice = newBox(this, "txtPrice");
-    txtQuantity = newBox(this, "txtQuantity");
-    txtRevenueID = newBox(this, "txtRevenueID");
+    txtLname = newField(this, "txtLname");
+    txtFname = newField(this, "txtFname");
+    txtMname = newField(this, "txtMname");
+    txtHospNum = newField(this, "txtHospNum");
+    txtIdNum = newField(this, "txtIdNum");
+    txtAdmDate = newField(this, "txtAdmDate");
+    txtRoom = newField(this, "txtRoom");
+    txtRequestNum = newField(this, "txtRequestNum");
+    txtTransDate = newField(this, "txtTransDate");
+    txtCslip = newField(this, "txtCslip");
+    txtDesc = newField(this, "txtDesc");
+    txtPrice = newField(this, "txtPrice");
+    txtQuantity = newField(this, "txtQuantity");
+    txtRevenueID = newField(this, "txtRevenueID");
     txtRevenueID->hide();
     cmdRevoke = cardio::ui::newButton(QStringLiteral("cmdRevoke"), QStringLiteral("&Revoke"));
     cmCancel = cardio::ui::newButton(QStringLiteral("cmCancel"), QStringLiteral("&Cancel"));
@@ -70,12 +52,12 @@ frmCancel::frmCancel(QWidget* parent) : QDialog(parent)
     buttons->addWidget(cmdRevoke);
     buttons->addWidget(cmCancel);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(frame(this, QStringLiteral("Patient's Name"),
+    layout->addWidget(fieldFrame(this, QStringLiteral("Patient's Name"),
                             {{"Family Name ", txtLname}, {"Given Name  ", txtFname}, {"Middle Name ", txtMname}}));
-    layout->addWidget(frame(this, QStringLiteral("Hospital Information"),
+    layout->addWidget(fieldFrame(this, QStringLiteral("Hospital Information"),
                             {{"Hospital No.", txtHospNum}, {"Admission No.", txtIdNum}, {"Admission Date", txtAdmDate},
                              {"Room No.", txtRoom}, {"Transaction No.", txtRequestNum}, {"Transaction Date", txtTransDate}}));
-    layout->addWidget(frame(this, QStringLiteral("Requested Exam"),
+    layout->addWidget(fieldFrame(this, QStringLiteral("Requested Exam"),
                             {{"Charge Slip No.", txtCslip}, {"Exam Name", txtDesc}, {"Price", txtPrice}, {"Quantity", txtQuantity}}));
     layout->addWidget(txtRevenueID);
     layout->addLayout(buttons);

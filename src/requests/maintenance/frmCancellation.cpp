@@ -32,17 +32,10 @@ using cardio::ui::Buttons;
 using cardio::ui::Icon;
 using cardio::ui::Prompts;
 using cardio::ui::twips;
+using cardio::ui::newField;
 namespace requests = cardio::requests;
 
 namespace {
-
-QLineEdit* newBox(QWidget* parent, const char* name)
-{
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setReadOnly(true);
-    return box;
-}
 
 QString cell(const QTableWidget* grid, int row, int column)
 {
@@ -82,17 +75,17 @@ frmCancellation::frmCancellation(QWidget* parent) : QDialog(parent)
     txtCSNum->setObjectName(QStringLiteral("txtCSNum"));
     cardio::ui::TypedTextFilter::install(txtCSNum, true);
     txtCSNum->installEventFilter(this);
-    txtPatientName = newBox(this, "txtPatientName");
-    txtHospNum = newBox(this, "txtHospNum");
-    txtAdmNum = newBox(this, "txtAdmNum");
-    txtAge = newBox(this, "txtAge");
-    txtSex = newBox(this, "txtSex");
-    txtRequestDate = newBox(this, "txtRequestDate");
-    txtDoctor = newBox(this, "txtDoctor");
-    txtRoom = newBox(this, "txtRoom");
-    txtORNum = newBox(this, "txtORNum");
-    txtAccountNum = newBox(this, "txtAccountNum");
-    txtCStatus = newBox(this, "txtCStatus");
+    txtPatientName = newField(this, "txtPatientName");
+    txtHospNum = newField(this, "txtHospNum");
+    txtAdmNum = newField(this, "txtAdmNum");
+    txtAge = newField(this, "txtAge");
+    txtSex = newField(this, "txtSex");
+    txtRequestDate = newField(this, "txtRequestDate");
+    txtDoctor = newField(this, "txtDoctor");
+    txtRoom = newField(this, "txtRoom");
+    txtORNum = newField(this, "txtORNum");
+    txtAccountNum = newField(this, "txtAccountNum");
+    txtCStatus = newField(this, "txtCStatus");
     lblPatientType = new QLabel(this);
     lblPatientType->setObjectName(QStringLiteral("lblLabel_8"));
 

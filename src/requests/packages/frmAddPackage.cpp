@@ -26,15 +26,9 @@
 using cardio::ui::Icon;
 using cardio::ui::Prompts;
 using cardio::ui::twips;
+using cardio::ui::newField;
 
 namespace {
-
-QLineEdit* newBox(QWidget* parent, const char* name)
-{
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    return box;
-}
 
 double numberOf(const QString& text)
 {
@@ -78,8 +72,8 @@ frmAddPackage::frmAddPackage(QWidget* parent) : QDialog(parent)
     tabPackage->setObjectName(QStringLiteral("tabPackage"));
 
     auto* listPage = new QWidget(tabPackage);
-    txtPackageID = newBox(listPage, "txtPackageID");
-    txtPackage = newBox(listPage, "txtPackage");
+    txtPackageID = newField(listPage, "txtPackageID", false);
+    txtPackage = newField(listPage, "txtPackage", false);
     txtPackage->setReadOnly(true);
     cmdSearch = cardio::ui::newButton(QStringLiteral("cmdSearch"), QStringLiteral("..."));
     cmdAdd = cardio::ui::newButton(QStringLiteral("cmdAdd"), QStringLiteral("&Add"));
@@ -104,10 +98,10 @@ frmAddPackage::frmAddPackage(QWidget* parent) : QDialog(parent)
     tabPackage->addTab(listPage, QStringLiteral("&List if Packages"));
 
     auto* editPage = new QWidget(tabPackage);
-    txtPCode = newBox(editPage, "txtPCode");
-    txtPDesc = newBox(editPage, "txtPDesc");
-    txtPackageAmount = newBox(editPage, "txtPackageAmount");
-    txtGross = newBox(editPage, "txtGross");
+    txtPCode = newField(editPage, "txtPCode", false);
+    txtPDesc = newField(editPage, "txtPDesc", false);
+    txtPackageAmount = newField(editPage, "txtPackageAmount", false);
+    txtGross = newField(editPage, "txtGross", false);
     txtGross->setReadOnly(true);
     grdInput = new ctlGrid(editPage);
     grdInput->setObjectName(QStringLiteral("grdInput"));

@@ -19,27 +19,17 @@
 
 using cardio::ui::Icon;
 using cardio::ui::Prompts;
+using cardio::ui::newField;
 
-namespace {
-
-QLineEdit* newBox(QWidget* parent, const char* name, bool readOnly)
-{
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setReadOnly(readOnly);
-    return box;
-}
-
-} // namespace
 
 frmBuildPackage::frmBuildPackage(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmBuildPackage"));
     setWindowTitle(QStringLiteral("Result Cardio Package"));
-    txtCode = newBox(this, "txtCode", false);
-    txtDescription = newBox(this, "txtDescription", true);
-    txtCode1 = newBox(this, "txtCode1", false);
-    txtDesc2 = newBox(this, "txtDesc2", true);
+    txtCode = newField(this, "txtCode", false);
+    txtDescription = newField(this, "txtDescription", true);
+    txtCode1 = newField(this, "txtCode1", false);
+    txtDesc2 = newField(this, "txtDesc2", true);
     cardio::ui::TypedTextFilter::install(txtCode, true);
     cardio::ui::TypedTextFilter::install(txtCode1, true);
     cmdAdd = cardio::ui::newButton(QStringLiteral("cmdAdd"), QStringLiteral("&Add"));

@@ -23,25 +23,10 @@
 using cardio::ui::Icon;
 using cardio::ui::Prompts;
 using cardio::ui::twips;
+using cardio::ui::newField;
+using cardio::ui::fieldFrame;
 
 namespace {
-
-QLineEdit* newBox(QWidget* parent, const char* name)
-{
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setReadOnly(true);
-    return box;
-}
-
-QGroupBox* frame(QWidget* parent, const QString& title, std::initializer_list<std::pair<const char*, QLineEdit*>> rows)
-{
-    auto* box = new QGroupBox(title, parent);
-    auto* layout = new QFormLayout(box);
-    for (const auto& [caption, field] : rows)
-        layout->addRow(QString::fromLatin1(caption), field);
-    return box;
-}
 
 // The result form of each form type a package exam may have.
 QString resultFormOf(const QString& formType)
@@ -64,18 +49,18 @@ frmExamPackages::frmExamPackages(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmExamPackages"));
     setWindowTitle(QStringLiteral("Heart Exam Package"));
-    txtLname = newBox(this, "txtLname");
-    txtFname = newBox(this, "txtFname");
-    txtMname = newBox(this, "txtMname");
-    txtBdate = newBox(this, "txtBdate");
-    txtAge = newBox(this, "txtAge");
-    txtSex = newBox(this, "txtSex");
-    txtHospNum = newBox(this, "txtHospNum");
-    txtIdNum = newBox(this, "txtIdNum");
-    txtRequestNum = newBox(this, "txtRequestNum");
-    txtTransDate = newBox(this, "txtTransDate");
-    txtRoom = newBox(this, "txtRoom");
-    txtAdmDate = newBox(this, "txtAdmDate");
+    txtLname = newField(this, "txtLname");
+    txtFname = newField(this, "txtFname");
+    txtMname = newField(this, "txtMname");
+    txtBdate = newField(this, "txtBdate");
+    txtAge = newField(this, "txtAge");
+    txtSex = newField(this, "txtSex");
+    txtHospNum = newField(this, "txtHospNum");
+    txtIdNum = newField(this, "txtIdNum");
+    txtRequestNum = newField(this, "txtRequestNum");
+    txtTransDate = newField(this, "txtTransDate");
+    txtRoom = newField(this, "txtRoom");
+    txtAdmDate = newField(this, "txtAdmDate");
     gridPackage = new QTableWidget(this);
     gridPackage->setObjectName(QStringLiteral("gridPackage"));
     gridPackage->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -94,10 +79,10 @@ frmExamPackages::frmExamPackages(QWidget* parent) : QDialog(parent)
     buttons->addWidget(cmdSelect);
     buttons->addWidget(cmdCancel);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(frame(this, QStringLiteral("Patient's Information"),
+    layout->addWidget(fieldFrame(this, QStringLiteral("Patient's Information"),
                             {{"Family Name ", txtLname}, {"Given Name  ", txtFname}, {"Middle Name ", txtMname},
                              {"Birth Date", txtBdate}, {"Age", txtAge}, {"Sex", txtSex}}));
-    layout->addWidget(frame(this, QStringLiteral("Hospital Information"),
+    layout->addWidget(fieldFrame(this, QStringLiteral("Hospital Information"),
                             {{"Hospital No.", txtHospNum}, {"Admission No.", txtIdNum}, {"Trans. No.", txtRequestNum},
                              {"Trans. Date", txtTransDate}, {"Room No.", txtRoom}, {"Admission Date", txtAdmDate}}));
     layout->addWidget(list, 1);

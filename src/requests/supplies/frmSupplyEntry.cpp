@@ -31,6 +31,8 @@ using cardio::ui::Answer;
 using cardio::ui::Buttons;
 using cardio::ui::Icon;
 using cardio::ui::Prompts;
+using cardio::ui::newField;
+using cardio::ui::newButton;
 namespace rq = cardio::requests;
 
 namespace {
@@ -38,22 +40,6 @@ namespace {
 enum Column { ColNumber, ColCode, ColDesc, ColFreq, ColQty, ColAmount, ColRemarks, ColFlag, ColUnit, ColumnCount };
 const int kMaxLength[ColumnCount] = {32767, 5, 35, 8, 3, 3, 30, 32767, 32767};
 const QString kMessage = QStringLiteral("Message");
-
-QLineEdit* box(QWidget* owner, const char* name, bool readOnly = true)
-{
-    auto* edit = new QLineEdit(owner);
-    edit->setObjectName(QString::fromLatin1(name));
-    edit->setReadOnly(readOnly);
-    return edit;
-}
-
-QPushButton* button(QWidget* owner, const char* name, const QString& caption)
-{
-    auto* b = new QPushButton(caption, owner);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    return b;
-}
 
 bool numericColumn(int col)
 {
@@ -67,11 +53,11 @@ frmSupplyEntry::frmSupplyEntry(const SupplyProfile& profile, QWidget* parent) : 
     setWindowTitle(profile.caption);
     Frame1 = new QGroupBox(QStringLiteral("Patient's Info"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    txtPname = box(Frame1, "txtPname", false);
-    txtHospNum = box(Frame1, "txtHospNum");
-    txtIdNum = box(Frame1, "txtIdNum");
-    txtRoomNo = box(Frame1, "txtRoomNo");
-    txtAgeSex = box(Frame1, "txtAgeSex");
+    txtPname = newField(Frame1, "txtPname", false);
+    txtHospNum = newField(Frame1, "txtHospNum");
+    txtIdNum = newField(Frame1, "txtIdNum");
+    txtRoomNo = newField(Frame1, "txtRoomNo");
+    txtAgeSex = newField(Frame1, "txtAgeSex");
     auto* info = new QGridLayout(Frame1);
     const std::tuple<const char*, QLineEdit*, int, int> fields[] = {{"Patient Name ", txtPname, 0, 0}, {"Hosp. No. ", txtHospNum, 1, 0},
                                                                     {"Adm. No. ", txtIdNum, 1, 2}, {"Room No. ", txtRoomNo, 2, 0},
@@ -99,15 +85,15 @@ frmSupplyEntry::frmSupplyEntry(const SupplyProfile& profile, QWidget* parent) : 
     mshflexEntry->setObjectName(QStringLiteral("mshflexEntry"));
     mshflexEntry->setEditTriggers(QAbstractItemView::NoEditTriggers);
     mshflexEntry->verticalHeader()->hide();
-    txtEntry = box(mshflexEntry->viewport(), "txtEntry", false);
+    txtEntry = newField(mshflexEntry->viewport(), "txtEntry", false);
     txtEntry->installEventFilter(this);
     auto* items = new QVBoxLayout(fmeItemList);
     items->addWidget(mshflexEntry);
     lblMessage = new QLabel(this);
     lblMessage->setObjectName(QStringLiteral("lblMessage"));
-    cmdSave = button(this, "cmdMedOption_0", QStringLiteral("&Save"));
-    cmdCancel = button(this, "cmdMedOption_1", QStringLiteral("&Cancel"));
-    cmdDelete = button(this, "cmdMedOption_2", QStringLiteral("&Delete"));
+    cmdSave = newButton(this, "cmdMedOption_0", QStringLiteral("&Save"));
+    cmdCancel = newButton(this, "cmdMedOption_1", QStringLiteral("&Cancel"));
+    cmdDelete = newButton(this, "cmdMedOption_2", QStringLiteral("&Delete"));
 
     auto* top = new QHBoxLayout;
     top->addWidget(Frame1, 1);

@@ -1,6 +1,10 @@
 #include "results/framework/ResultDispatch.h"
 #include "results/framework/frmBZR_DefaultEntry.h"
 #include "results/framework/frmDefaultEntry.h"
+#include "results/framework/frmEchoCheck.h"
+
+#include <QApplication>
+#include <QMainWindow>
 
 #include <QHash>
 #include <stdexcept>
@@ -420,6 +424,7 @@ QHash<QString, ResultFormFactory>& factories()
     static QHash<QString, ResultFormFactory> registered{
         {QStringLiteral("frmDefaultEntry"), ResultForms::windowFactory<frmDefaultEntry>()},
         {QStringLiteral("frmBZR_DefaultEntry"), ResultForms::windowFactory<frmBZR_DefaultEntry>()},
+        {QStringLiteral("frmEchoCheck"), ResultForms::windowFactory<frmEchoCheck>()},
     };
     return registered;
 }
@@ -456,13 +461,28 @@ std::optional<int> completedYears(const QDateTime& birthDate)
     return years;
 }
 
+namespace {
+
+// The program's main window, when it has one.
+QWidget* mainWindow()
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (qobject_cast<QMainWindow*>(window))
+            return window;
+    return nullptr;
+}
+
+} // namespace
+
 void openResultForm(const DispatchChoice& target, ResultFormOpening opening, const QString& examId, QWidget* owner)
 {
     opening.GroupCode = target.groupCode;
     if (target.package)
         opening.PatExamID = examId;
     opening.selection = target.selection;
-    std::unique_ptr<QDialog> window = ResultForms::create(target.form, opening, owner);
+    // A result form opens over the main window, whichever list opened it.
+    QWidget* main = mainWindow();
+    std::unique_ptr<QDialog> window = ResultForms::create(target.form, opening, main ? main : owner);
     window->exec();
 }
 

@@ -1,22 +1,16 @@
 #include "results/framework/ResultForm.h"
-#include "login/frmDeletePassword.h"
-#include "login/frmTransaction_UserValidation.h"
 #include "platform/suite/clsCurrentUser.h"
 #include "platform/suite/clsPatient.h"
 #include "platform/suite/clsPatientSearch.h"
-#include "platform/suite/clsRexolook.h"
 #include "platform/suite/clscodesearch.h"
 #include "platform/ui/FormBehaviour.h"
 #include "platform/ui/Prompts.h"
-#include "reports/ReportRoutines.h"
 #include "requests/clsLogBook.h"
-#include "results/framework/frmCodedValues.h"
+#include "results/framework/ResultData.h"
 #include "shared/Connections.h"
 #include "shared/Globals.h"
 #include "shared/modRedurIzadi.h"
 
-#include <QCheckBox>
-#include <QCoreApplication>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QGridLayout>
@@ -27,14 +21,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTextCursor>
-#include <QTextDocument>
-#include <QTextEdit>
-
-using cardio::ui::Answer;
-using cardio::ui::Buttons;
-using cardio::ui::Icon;
-using cardio::ui::Prompts;
 
 namespace cardio::results {
 
@@ -42,10 +28,7 @@ using cardio::ui::newButton;
 
 namespace {
 
-const QString kMessage = QStringLiteral("Message");
 const QString kDateFormat = QStringLiteral("MM/dd/yyyy");
-
-QString backticks(QString text) { return text.replace(QLatin1Char('\''), QLatin1Char('`')); }
 
 QLineEdit* newBox(const QString& name, bool readOnly = false)
 {
@@ -70,77 +53,34 @@ QString stored(const QDateTime& when) { return when.isValid() ? when.toString(QS
 
 } // namespace
 
-RecordDeclaration ResultFormProfile::examRecord() const
+QString doctorName(const DoctorRow& d, NameFormat format)
 {
-    RecordDeclaration declaration;
-    declaration.table = examTable;
-    declaration.procedure = examProcedure;
-    for (const Field& field : fields)
-        declaration.columns << RecordColumn{field.column, field.argument};
-    return declaration;
-}
-
-QString storedMarkup(const QTextEdit* box)
-{
-    std::unique_ptr<QTextDocument> copy(box->document()->clone());
-    QTextCursor found = copy->find(QStringLiteral("'"));
-    while (!found.isNull()) {
-        found.insertText(QStringLiteral("`"));
-        found = copy->find(QStringLiteral("'"), found);
+    switch (format) {
+    case NameFormat::LastCommaFirst: return d.LastName + QStringLiteral(",") + d.FirstName + QStringLiteral(" ") + d.MiddleName;
+    case NameFormat::DrLastCommaFirst: return QStringLiteral("DR. ") + doctorName(d, NameFormat::LastCommaFirst);
+    case NameFormat::DrFirstLast: return QStringLiteral("DR. ") + d.FirstName + QStringLiteral(" ") + d.LastName;
+    case NameFormat::DrFirstMiddleLast:
+        return QStringLiteral("DR. ") + d.FirstName + QStringLiteral(" ") + d.MiddleName + QStringLiteral(" ") + d.LastName;
     }
-    // The body of the document alone: it shows again in a box and inside a report's layout.
-    const QString html = copy->toHtml();
-    const qsizetype bodyTag = html.indexOf(QLatin1String("<body"));
-    const qsizetype start = bodyTag < 0 ? -1 : html.indexOf(QLatin1Char('>'), bodyTag);
-    const qsizetype end = html.lastIndexOf(QLatin1String("</body>"));
-    return start < 0 || end < start ? html : html.mid(start + 1, end - start - 1).trimmed();
+    return {};
 }
 
-void showStored(QTextEdit* box, const QString& stored)
-{
-    if (Qt::mightBeRichText(stored))
-        box->setHtml(stored);
-    else
-        box->setPlainText(stored);
-}
-
-ResultForm::ResultForm(const ResultFormProfile& profile, QWidget* parent) : QDialog(parent), m_profile(profile)
+ResultForm::ResultForm(const ResultFormProfile& profile, QWidget* parent)
+    : QDialog(parent), m_exam(profile.exam), m_profile(profile)
 {
     setWindowTitle(profile.caption);
     auto* layout = new QVBoxLayout(this);
-    buildHeader(layout);
+    buildHeader();
     tabResult = new QTabWidget;
     tabResult->setObjectName(QStringLiteral("tabResult"));
     layout->addWidget(tabResult, 1);
-    buildFields();
+    QList<Binding> onPages;
+    for (const Binding& b : profile.bindings)
+        if (b.place.page != header::Page)
+            onPages << b;
+    createControls(onPages, this, tabResult);
+    buildCommands();
 
-    auto* bottom = new QHBoxLayout;
-    txtTechnician = newBox(QStringLiteral("txtTechnician"), true);
-    bottom->addWidget(txtTechnician);
-    bottom->addStretch();
-    cmdSave = newButton(QStringLiteral("cmdSave"), QStringLiteral("&Save"));
-    cmdPrint = newButton(QStringLiteral("cmdPrint"), QStringLiteral("P&rint"));
-    cmdCancel = newButton(QStringLiteral("cmdCancel"), QStringLiteral("&Close"));
-    if (profile.coded != CodedSource::None) {
-        cmdList = newButton(QStringLiteral("cmdList"), QStringLiteral("&Coded"));
-        bottom->addWidget(cmdList);
-        connect(cmdList, &QPushButton::clicked, this, &ResultForm::cmdList_Click);
-    }
-    static const QHash<Verification, QString> verifyCaptions{{Verification::VerifySave, QStringLiteral("Verify/Save")},
-                                                             {Verification::SupervisorVerify, QStringLiteral("Verify")},
-                                                             {Verification::PasswordVerify, QStringLiteral("&Verify")}};
-    if (profile.verification != Verification::None) {
-        cmdVerify = newButton(QStringLiteral("cmdVerify"), verifyCaptions.value(profile.verification));
-        bottom->addWidget(cmdVerify);
-        connect(cmdVerify, &QPushButton::clicked, this, &ResultForm::cmdVerify_Click);
-    }
-    for (QPushButton* button : {cmdSave, cmdPrint, cmdCancel})
-        bottom->addWidget(button);
-    layout->addLayout(bottom);
-
-    connect(cmdSave, &QPushButton::clicked, this, &ResultForm::cmdSave_Click);
-    connect(cmdPrint, &QPushButton::clicked, this, &ResultForm::cmdPrint_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &ResultForm::cmdCancel_Click);
     connect(cmdDoctor, &QPushButton::clicked, this, &ResultForm::cmdDoctor_Click);
     connect(cmdReader, &QPushButton::clicked, this, &ResultForm::cmdReader_Click);
     connect(cmdReader1, &QPushButton::clicked, this, &ResultForm::cmdReader1_Click);
@@ -151,8 +91,11 @@ ResultForm::ResultForm(const ResultFormProfile& profile, QWidget* parent) : QDia
     });
 }
 
-void ResultForm::buildHeader(QVBoxLayout* layout)
+// ---------------------------------------------------------------- header
+
+void ResultForm::buildHeader()
 {
+    auto* layout = static_cast<QVBoxLayout*>(this->layout());
     auto* top = new QHBoxLayout;
     auto* hospital = new QGroupBox(QStringLiteral("Hospital Information"));
     auto* hospitalGrid = new QGridLayout(hospital);
@@ -187,8 +130,6 @@ void ResultForm::buildHeader(QVBoxLayout* layout)
     top->addWidget(patient);
     layout->addLayout(top);
 
-    auto* details = new QGroupBox;
-    auto* grid = new QGridLayout(details);
     txtDoctorId = newBox(QStringLiteral("txtDoctorId"));
     txtDoctor = newBox(QStringLiteral("txtDoctor"), true);
     cmdDoctor = newButton(QStringLiteral("cmdDoctor"), QStringLiteral("..."));
@@ -205,88 +146,92 @@ void ResultForm::buildHeader(QVBoxLayout* layout)
     txtZipCode = newBox(QStringLiteral("txtZipCode"));
     cmdReader1 = newButton(QStringLiteral("cmdReader1"), QStringLiteral("..."));
     txtTown = newBox(QStringLiteral("txtTown"), true);
-    addRow(grid, QStringLiteral("Attending Physician"), {txtDoctorId, cmdDoctor, txtDoctor});
-    addRow(grid, QStringLiteral("Cardiologist"), {txtReaderId, cmdReader, txtReader});
     if (m_profile.cardioFellow) {
         txtCardioFellowID = newBox(QStringLiteral("txtCardioFellowID"));
         txtCardioFellow = newBox(QStringLiteral("txtCardioFellow"), true);
         cmdCardioFellow = newButton(QStringLiteral("cmdCardioFellow"), QStringLiteral("..."));
-        addRow(grid, QStringLiteral("Cardio-Fellow"), {txtCardioFellowID, cmdCardioFellow, txtCardioFellow});
-        connect(cmdCardioFellow, &QPushButton::clicked, this, [this] { lookUpDoctor(txtCardioFellowID, txtCardioFellow, true); });
+        connect(cmdCardioFellow, &QPushButton::clicked, this,
+                [this] { pickDoctor(txtCardioFellowID, txtCardioFellow, NameFormat::DrFirstMiddleLast, txtCardioFellowID->text()); });
         txtCardioFellowID->installEventFilter(this);
     }
-    addRow(grid, QStringLiteral("Exam Name"), {txtExamName});
-    addRow(grid, QStringLiteral("Result Date"), {txtResultDate});
     if (m_profile.technicianList) {
         cboTechnician = new QComboBox;
         cboTechnician->setObjectName(QStringLiteral("cboTechnician"));
         cboTechnician->setEditable(true);
-        addRow(grid, QStringLiteral("Technologist"), {cboTechnician});
     }
-    addRow(grid, QStringLiteral("House / Street"), {txtHouseStreet});
-    addRow(grid, QStringLiteral("Barangay"), {txtBarangay});
-    addRow(grid, QStringLiteral("Town/Prov."), {txtZipCode, cmdReader1, txtTown});
+
+    // The details rows by name, in order; a form renames or hides them by name.
+    struct Row {
+        QString name, caption;
+        QList<QWidget*> controls;
+    };
+    const QList<Row> rows{{header::Doctor, QStringLiteral("Attending Physician"), {txtDoctorId, cmdDoctor, txtDoctor}},
+                          {header::Reader, QStringLiteral("Cardiologist"), {txtReaderId, cmdReader, txtReader}},
+                          {header::CardioFellow, QStringLiteral("Cardio-Fellow"), {txtCardioFellowID, cmdCardioFellow, txtCardioFellow}},
+                          {header::ExamName, QStringLiteral("Exam Name"), {txtExamName}},
+                          {header::ResultDate, QStringLiteral("Result Date"), {txtResultDate}},
+                          {header::Technologist, QStringLiteral("Technologist"), {cboTechnician}},
+                          {QStringLiteral("HouseStreet"), QStringLiteral("House / Street"), {txtHouseStreet}},
+                          {QStringLiteral("Barangay"), QStringLiteral("Barangay"), {txtBarangay}},
+                          {header::Address, QStringLiteral("Town/Prov."), {txtZipCode, cmdReader1, txtTown}}};
+    auto* details = new QGroupBox;
+    details->setObjectName(QStringLiteral("fraDetails"));
+    auto* grid = new QGridLayout(details);
+    for (const Row& row : rows) {
+        if (!row.controls.first())
+            continue;
+        const int at = grid->rowCount();
+        auto* label = new QLabel(m_profile.headerCaptions.value(row.name, row.caption));
+        label->setObjectName(QStringLiteral("lbl") + row.name);
+        grid->addWidget(label, at, 0);
+        auto* line = new QHBoxLayout;
+        for (QWidget* control : row.controls)
+            line->addWidget(control);
+        grid->addLayout(line, at, 1);
+        if (m_profile.hiddenHeaderRows.contains(row.name)) {
+            label->setVisible(false);
+            for (QWidget* control : row.controls)
+                control->setVisible(false);
+        }
+    }
+    QList<Binding> inHeader;
+    for (const Binding& b : m_profile.bindings)
+        if (b.place.page == header::Page)
+            inHeader << b;
+    // A bound row of a form's own: its box in a row ("row:" and the box's name) that the
+    // form may extend with buttons and name boxes.
+    for (const Binding& b : inHeader) {
+        auto* box = newBox(b.control, b.readOnly);
+        auto* row = new QWidget;
+        row->setObjectName(QStringLiteral("row:") + b.control);
+        auto* line = new QHBoxLayout(row);
+        line->setContentsMargins(0, 0, 0, 0);
+        line->addWidget(box);
+        addRow(grid, b.caption, {row});
+    }
     layout->addWidget(details);
 
     txtDoctorId->installEventFilter(this);
     txtReaderId->installEventFilter(this);
-    for (QLineEdit* box : {txtHospNum, txtIdNum, txtAdmDate, txtRoom, txtRequestNum, txtTransDate, txtLname, txtFname,
-                           txtMname, txtBdate, txtAge, txtSex, txtHouseStreet, txtBarangay, txtZipCode, txtTown, txtExamName,
-                           txtDoctor, txtReader})
+    for (QLineEdit* box : {txtHospNum, txtIdNum, txtAdmDate, txtRoom, txtRequestNum, txtTransDate, txtLname, txtFname, txtMname,
+                           txtBdate, txtAge, txtSex, txtHouseStreet, txtBarangay, txtZipCode, txtTown, txtExamName, txtDoctor, txtReader})
         ui::EnterMovesFocus::install(box);
 }
 
-QVBoxLayout* ResultForm::page(const QString& caption)
+QGridLayout* ResultForm::page(const QString& caption, const QString& frame)
 {
-    for (int i = 0; i < tabResult->count(); ++i)
-        if (tabResult->tabText(i) == caption)
-            return static_cast<QVBoxLayout*>(tabResult->widget(i)->layout());
-    auto* widget = new QWidget;
-    auto* layout = new QVBoxLayout(widget);
-    tabResult->addTab(widget, caption);
-    return layout;
+    return frameGrid(tabResult, caption, frame);
 }
 
-void ResultForm::buildFields()
+QLineEdit* ResultForm::addBox(const QString& pageCaption, const QString& name, const QString& caption, bool readOnly)
 {
-    for (const Field& field : m_profile.fields) {
-        if (field.control.isEmpty())
-            continue;
-        QWidget* control = nullptr;
-        switch (field.kind) {
-        case ControlKind::Rich:
-        case ControlKind::Memo: {
-            auto* box = new QTextEdit;
-            box->setAcceptRichText(field.kind == ControlKind::Rich);
-            ui::TypedTextFilter::install(box, false);
-            control = box;
-            break;
-        }
-        case ControlKind::Check:
-            control = new QCheckBox(field.caption);
-            break;
-        case ControlKind::Combo: {
-            auto* combo = new QComboBox;
-            combo->setEditable(true);
-            control = combo;
-            break;
-        }
-        case ControlKind::Line:
-            control = new QLineEdit;
-            ui::EnterMovesFocus::install(control);
-            break;
-        }
-        control->setObjectName(field.control);
-        QVBoxLayout* target = page(field.page.isEmpty() ? field.caption : field.page);
-        if (!field.page.isEmpty() && field.kind != ControlKind::Check)
-            target->addWidget(new QLabel(field.caption));
-        target->addWidget(control);
-    }
-}
-
-QWidget* ResultForm::fieldControl(const QString& name) const
-{
-    return findChild<QWidget*>(name);
+    auto* box = newBox(name, readOnly);
+    ui::EnterMovesFocus::install(box);
+    QGridLayout* grid = page(pageCaption);
+    const int row = grid->rowCount();
+    grid->addWidget(new QLabel(caption), row, 0);
+    grid->addWidget(box, row, 1);
+    return box;
 }
 
 void ResultForm::showEvent(QShowEvent* event)
@@ -304,11 +249,11 @@ bool ResultForm::eventFilter(QObject* watched, QEvent* event)
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             if (watched == txtDoctorId)
-                lookUpDoctor(txtDoctorId, txtDoctor, false);
+                enterCode(txtDoctorId, txtDoctor, m_profile.doctorCodeEntered, m_profile.doctorPicked);
             else if (watched == txtReaderId)
-                lookUpDoctor(txtReaderId, txtReader, true);
+                enterCode(txtReaderId, txtReader, m_profile.readerCodeEntered, m_profile.readerPicked);
             else if (watched == txtCardioFellowID)
-                lookUpDoctor(txtCardioFellowID, txtCardioFellow, true);
+                pickDoctor(txtCardioFellowID, txtCardioFellow, NameFormat::DrFirstMiddleLast, txtCardioFellowID->text());
             else
                 return QDialog::eventFilter(watched, event);
             return true;
@@ -325,12 +270,7 @@ void ResultForm::Form_Load()
     txtTechnician->setText(gblCurrentUser ? gblCurrentUser->EmployeeName() : QString());
     db::Connection& c = sharedConnection();
     if (cboTechnician) {
-        db::RecordSet rows = c.openRecordset(
-            QStringLiteral("SELECT FirstName, MiddleName, LastName, Title FROM Cardio..tbHrt_Build_Technicians"));
-        for (; !rows.eof(); rows.moveNext())
-            cboTechnician->addItem(QStringList{rows.text(QStringLiteral("FirstName")), rows.text(QStringLiteral("MiddleName")),
-                                               rows.text(QStringLiteral("LastName")), rows.text(QStringLiteral("Title"))}
-                                       .join(QLatin1Char(' ')));
+        cboTechnician->addItems(data::technicians(c));
         cboTechnician->setCurrentIndex(-1);
     }
     loadPatient();
@@ -338,64 +278,51 @@ void ResultForm::Form_Load()
         loadRequestRecord();
     else
         loadRequestDirect();
-    if (m_showRecord) {
-        ResultRecord record(m_profile.examRecord());
-        if (searchExam(c, m_patRequestNum, record)) {
-            for (const Field& field : m_profile.fields) {
-                if (field.control.isEmpty())
-                    continue;
-                QWidget* control = fieldControl(field.control);
-                const QString value = record.value(field.column);
-                if (auto* box = qobject_cast<QTextEdit*>(control)) {
-                    if (field.encoding == Encoding::Markup)
-                        showStored(box, value);
-                    else
-                        box->setPlainText(value);
-                } else if (auto* line = qobject_cast<QLineEdit*>(control)) {
-                    line->setText(value);
-                } else if (auto* check = qobject_cast<QCheckBox*>(control)) {
-                    check->setChecked(value == QLatin1String("x"));
-                } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
-                    combo->setCurrentText(value);
-                }
-            }
-            examLoaded(record);
-        }
+    // The exam record is read for a saved result that has its result log row.
+    if (m_showRecord && m_logRow && m_exam.search(c, m_patRequestNum)) {
+        loadValues(m_profile.bindings, this, m_members, m_exam);
+        examLoaded(m_exam);
+    } else {
+        m_exam.clear();
     }
     loaded();
 }
 
 void ResultForm::loadPatient()
 {
-    db::Connection& c = sharedConnection();
-    if (gblPatientMaster->LoadPatient(m_patHospNum)) {
-        txtHospNum->setText(m_patHospNum);
-        txtLname->setText(gblPatientMaster->LastName());
-        txtFname->setText(gblPatientMaster->FirstName());
-        txtMname->setText(gblPatientMaster->MiddleName());
-        txtBdate->setText(gblPatientMaster->BirthDate());
-        txtAge->setText(gblPatientMaster->Age());
-        txtSex->setText(gblPatientMaster->Sex());
-        const PatientAddress& address = gblPatientMaster->Address();
-        txtHouseStreet->setText(address.HouseStreet);
-        txtBarangay->setText(address.Barangay);
-        txtTown->setText(address.Town);
-        txtZipCode->setText(address.ZipCode);
-        if (gblAdmission->OpenAdmission(m_patIdNum)) {
-            txtIdNum->setText(m_patIdNum);
-            txtRoom->setText(gblAdmission->Room().RoomID);
-            txtAdmDate->setText(gblAdmission->AdmissionDate().toString(kDateFormat));
-        } else {
-            db::RecordSet outPatient = c.callProcedure(QStringLiteral("Cardio..sp_searchoutpatient"), {m_patIdNum});
-            if (!outPatient.isEmpty()) {
-                txtIdNum->setText(m_patIdNum);
-                txtRoom->setText(QStringLiteral("OPD"));
-                txtAdmDate->setText(outPatient.dateTime(QStringLiteral("AdmDate")).toString(kDateFormat));
-            }
-        }
+    if (!gblPatientMaster->LoadPatient(m_patHospNum)) {
+        loadCashPatient();
         return;
     }
-    db::RecordSet cash = c.callProcedure(QStringLiteral("Cardio..sp_searchcashpatient"), {m_patHospNum});
+    txtHospNum->setText(m_patHospNum);
+    txtLname->setText(gblPatientMaster->LastName());
+    txtFname->setText(gblPatientMaster->FirstName());
+    txtMname->setText(gblPatientMaster->MiddleName());
+    txtBdate->setText(gblPatientMaster->BirthDate());
+    txtAge->setText(gblPatientMaster->Age());
+    txtSex->setText(gblPatientMaster->Sex());
+    const PatientAddress& address = gblPatientMaster->Address();
+    txtHouseStreet->setText(address.HouseStreet);
+    txtBarangay->setText(address.Barangay);
+    txtTown->setText(address.Town);
+    txtZipCode->setText(address.ZipCode);
+    if (gblAdmission->OpenAdmission(m_patIdNum)) {
+        txtIdNum->setText(m_patIdNum);
+        txtRoom->setText(gblAdmission->Room().RoomID);
+        txtAdmDate->setText(gblAdmission->AdmissionDate().toString(kDateFormat));
+        return;
+    }
+    db::RecordSet outPatient = data::outPatient(sharedConnection(), m_patIdNum);
+    if (!outPatient.isEmpty()) {
+        txtIdNum->setText(m_patIdNum);
+        txtRoom->setText(QStringLiteral("OPD"));
+        txtAdmDate->setText(outPatient.dateTime(QStringLiteral("AdmDate")).toString(kDateFormat));
+    }
+}
+
+void ResultForm::loadCashPatient()
+{
+    db::RecordSet cash = data::cashPatient(sharedConnection(), m_patHospNum);
     if (cash.isEmpty())
         return;
     txtHospNum->setText(m_patHospNum);
@@ -417,6 +344,8 @@ void ResultForm::loadPatient()
     txtIdNum->setText(m_patIdNum);
     txtRoom->setText(QStringLiteral("OPD"));
     txtAdmDate->setText(QDate::currentDate().toString(kDateFormat));
+    if (m_profile.cashTownFromZip && !txtZipCode->text().isEmpty())
+        txtZipCode_Validate();
 }
 
 void ResultForm::fillDoctor(const QString& code, QLineEdit* id, QLineEdit* name)
@@ -424,7 +353,7 @@ void ResultForm::fillDoctor(const QString& code, QLineEdit* id, QLineEdit* name)
     if (code.isEmpty() || !id || !gblCodeSearch->SearchListing(code, clscodesearch::Doctor))
         return;
     id->setText(gblCodeSearch->DoctorRecord().ResultCode);
-    name->setText(loadedDoctorName(gblCodeSearch->DoctorRecord()));
+    name->setText(doctorName(gblCodeSearch->DoctorRecord(), m_profile.loadedName));
 }
 
 void ResultForm::loadRequestDirect()
@@ -432,8 +361,9 @@ void ResultForm::loadRequestDirect()
     db::Connection& c = sharedConnection();
     const QString examColumn = QStringLiteral("ItemID");
     if (m_showRecord) {
-        db::RecordSet log = c.openRecordset(QStringLiteral("SELECT * FROM Cardio..tbHrtLogBook WHERE RequestNum = ?"), {m_patRequestNum});
-        if (log.isEmpty())
+        db::RecordSet log = data::logRow(c, m_patRequestNum);
+        m_logRow = !log.isEmpty();
+        if (!m_logRow)
             return;
         txtRequestNum->setText(m_patRequestNum);
         m_transDate = stored(log.dateTime(QStringLiteral("TransDate")));
@@ -452,7 +382,7 @@ void ResultForm::loadRequestDirect()
         m_formType = log.text(QStringLiteral("FormType"));
         return;
     }
-    db::RecordSet request = c.openRecordset(QStringLiteral("SELECT * FROM Cardio..tbHrtMaster WHERE RequestNum = ?"), {m_patRequestNum});
+    db::RecordSet request = data::requestRow(c, m_patRequestNum);
     if (request.isEmpty())
         return;
     const QDateTime now = c.serverNow();
@@ -475,6 +405,7 @@ void ResultForm::loadRequestRecord()
 {
     clsLogBook& book = clsLogBook::instance();
     const bool found = m_showRecord ? book.SearchHeartLogBook(m_patRequestNum) : book.SearchHeartMaster(m_patRequestNum);
+    m_logRow = m_showRecord && found;
     if (!found)
         return;
     txtRequestNum->setText(m_patRequestNum);
@@ -502,225 +433,35 @@ void ResultForm::loadRequestRecord()
         m_nurseRequestNum = book.NurseRequestNum();
 }
 
-// ---------------------------------------------------------------- save
+// ---------------------------------------------------------------- lookups
 
-QVariantList ResultForm::logArguments(const QString& mode, const QString& verifier) const
+void ResultForm::pickDoctor(QLineEdit* id, QLineEdit* name, NameFormat format, const QString& code)
 {
-    QVariantList args{mode,
-                      txtHospNum->text().trimmed(),
-                      txtIdNum->text().trimmed(),
-                      txtRequestNum->text().trimmed(),
-                      m_examCode,
-                      m_transDate,
-                      stored(logResultDate()),
-                      m_patientType,
-                      gblCurrentUser->EmployeeCode(),
-                      txtDoctorId->text(),
-                      m_formType.trimmed(),
-                      txtReaderId->text()};
-    for (LogArgument argument : m_profile.logTail) {
-        switch (argument) {
-        case LogArgument::Empty: args << QString(); break;
-        case LogArgument::CardioFellow: args << (txtCardioFellowID ? txtCardioFellowID->text() : QString()); break;
-        case LogArgument::Technologist: args << (cboTechnician ? cboTechnician->currentText() : QString()); break;
-        case LogArgument::Verifier: args << verifier; break;
-        case LogArgument::DatePerformed: args << stored(logDatePerformed()); break;
-        }
-    }
-    return args;
-}
-
-void ResultForm::examValues(ResultRecord& record)
-{
-    for (const Field& field : m_profile.fields) {
-        if (field.control.isEmpty())
-            continue;
-        QWidget* control = fieldControl(field.control);
-        QString value;
-        if (auto* box = qobject_cast<QTextEdit*>(control))
-            value = field.encoding == Encoding::Markup ? storedMarkup(box) : box->toPlainText();
-        else if (auto* line = qobject_cast<QLineEdit*>(control))
-            value = line->text();
-        else if (auto* check = qobject_cast<QCheckBox*>(control))
-            value = check->checkState() == Qt::Checked ? QStringLiteral("x") : QStringLiteral("o");
-        else if (auto* combo = qobject_cast<QComboBox*>(control))
-            value = combo->currentText();
-        else
-            continue;
-        switch (field.encoding) {
-        case Encoding::Backtick:
-        case Encoding::PlainBacktick: value = backticks(value); break;
-        case Encoding::TrimBacktick: value = backticks(value.trimmed()); break;
-        default: break;
-        }
-        record.setValue(field.column, value);
-    }
-}
-
-QDateTime ResultForm::logResultDate() const
-{
-    return txtResultDate->dateTime();
-}
-
-bool ResultForm::searchExam(db::Connection& connection, const QString& request, ResultRecord& record)
-{
-    return record.search(connection, request);
-}
-
-void ResultForm::saveExam(db::Connection& connection, const QString& request, ResultRecord& record)
-{
-    record.save(connection, request);
-}
-
-void ResultForm::writeStatuses(db::Connection& c)
-{
-    const QString request = txtRequestNum->text().trimmed();
-    c.execute(QStringLiteral("UPDATE Cardio..tbHrtMaster SET requeststatus = 'W' WHERE RequestNum = ?"), {request});
-    const bool postgres = c.backend() == db::Backend::PostgreSQL;
-    const QString byKey = postgres ? QStringLiteral("ctid = CAST(? AS tid)") : QStringLiteral("rowid = ?");
-    db::RecordSet nurseRequest = c.callProcedure(
-        QStringLiteral("Cardio..sp_checknursecommunicationfile"),
-        {QStringLiteral("1"), m_patientType, m_profile.nurseRevenue, m_examCode.trimmed(), m_patIdNum, m_nurseRequestNum});
-    if (!nurseRequest.isEmpty())
-        c.execute(QStringLiteral("UPDATE Station..tbNurseCommunicationFile SET RecordStatus = 'W' WHERE ") + byKey,
-                  {nurseRequest.value(QStringLiteral("RowKey"))});
-    db::RecordSet nurseLog = c.callProcedure(
-        QStringLiteral("Cardio..sp_checknurselogbook"),
-        {QStringLiteral("1"), m_patientType, txtIdNum->text(), m_profile.nurseRevenue, m_examCode.trimmed(), m_nurseRequestNum});
-    if (!nurseLog.isEmpty())
-        c.execute(QStringLiteral("UPDATE Station..tbNurseLogBook SET RecordStatus = 'W', ResultDate = ?, resultby = ? WHERE ") + byKey,
-                  {db::canonicalDateTime(txtResultDate->dateTime()), gblCurrentUser->EmployeeCode(),
-                   nurseLog.value(QStringLiteral("RowKey"))});
-}
-
-bool ResultForm::save(const QString& verifier)
-{
-    db::Connection& c = sharedConnection();
-    ui::BusyCursor busy;
-    try {
-        std::optional<db::Transaction> transaction;
-        if (m_profile.transaction)
-            transaction.emplace(c);
-        const QString request = txtRequestNum->text().trimmed();
-        const bool logged = !c.openRecordset(QStringLiteral("SELECT RequestNum FROM Cardio..tbHrtLogBook WHERE RequestNum = ?"),
-                                             {request}).isEmpty();
-        c.callProcedure(m_profile.logProcedure, logArguments(logged ? QStringLiteral("1") : QStringLiteral("0"), verifier));
-        ResultRecord record(m_profile.examRecord());
-        examValues(record);
-        saveExam(c, request, record);
-        if (!m_showRecord)
-            writeStatuses(c);
-        if (transaction)
-            transaction->commit();
-    } catch (const db::DatabaseError&) {
-        Prompts::show(QStringLiteral("Data Not Successfully Saved."), kMessage);
-        return false;
-    }
-    Prompts::show(m_profile.successText, kMessage);
-    return true;
-}
-
-bool ResultForm::readerPresent()
-{
-    if (!txtReaderId->text().isEmpty())
-        return true;
-    Prompts::show(QStringLiteral("Please fill up the entry for the Cardiologist."), QString(), Icon::Information);
-    cmdReader_Click();
-    txtReaderId->setFocus();
-    return false;
-}
-
-// ---------------------------------------------------------------- buttons
-
-void ResultForm::cmdSave_Click()
-{
-    if (m_profile.readerRequired && !readerPresent())
+    if (!gblCodeSearch->SearchListing(code.trimmed().isEmpty() ? QString() : code, clscodesearch::Doctor))
         return;
-    if (Save_Heart() && m_profile.closeAfterSave)
-        accept();
-}
-
-void ResultForm::print()
-{
-    const QString folder = m_profile.reportFolder == ReportFolder::Results   ? gblResultsPath
-                           : m_profile.reportFolder == ReportFolder::Program ? QCoreApplication::applicationDirPath()
-                                                                             : gblReportsPath;
-    QVariantList values;
-    if (m_profile.reportParameters == ReportParameters::HospitalAndRequest)
-        values << gblCompanyName << gblCompanyAddress;
-    values << m_patRequestNum;
-    modRedurIzadi::OpenReport(folder + QStringLiteral("\\") + m_profile.reportFile, values);
-    modRedurIzadi::ShowReport(false, m_profile.reportCaption, false);
-}
-
-void ResultForm::cmdPrint_Click()
-{
-    if (m_profile.printChecksReader && !readerPresent())
-        return;
-    const bool viewOnly = !m_profile.printInquiryQuestion.isEmpty() && gblInquiryMode == QLatin1String("Y")
-                          && Prompts::ask(m_profile.printInquiryQuestion, kMessage, Icon::Question, Buttons::YesNo, Answer::No)
-                                 == Answer::Yes;
-    if (!viewOnly && !save(m_profile.printVerifies ? gblCurrentUser->EmployeeCode() : QString()))
-        return;
-    print();
-    if (m_profile.closeAfterPrint)
-        accept();
-}
-
-void ResultForm::cmdCancel_Click()
-{
-    if (Prompts::ask(QStringLiteral("Changes will be ignored! Do you wish to exit?"), QStringLiteral("Warning"), Icon::None,
-                     Buttons::YesNo, Answer::Yes)
-        != Answer::No)
-        reject();
-}
-
-void ResultForm::cmdList_Click()
-{
-    auto* target = qobject_cast<QTextEdit*>(fieldControl(m_profile.codedTarget));
-    if (!target)
-        return;
-    if (m_profile.coded == CodedSource::Picker) {
-        frmCodedValues& picker = frmCodedValues::instance();
-        picker.exec();
-        target->setPlainText(picker.Interpretation());
-        return;
-    }
-    try {
-        gblRexolook->setSectionID(QStringLiteral("HS"));
-        if (!gblRexolook->SearchListing(QString(), clsRexolook::CodedInterpretations, true))
-            return;
-        QString text = gblRexolook->Interpretation().Interpretation;
-        text.remove(QString(QChar(236)) + QChar(10));
-        target->clear();
-        target->setPlainText(text);
-    } catch (const db::DatabaseError&) {
-        // The picker's own failures leave the box as it was.
-    }
-}
-
-QString ResultForm::pickedDoctorName(const DoctorRow& doctor, bool reader) const
-{
-    const QString name = doctor.LastName + QStringLiteral(",") + doctor.FirstName + QStringLiteral(" ") + doctor.MiddleName;
-    return reader ? QStringLiteral("DR. ") + name : name;
-}
-
-QString ResultForm::loadedDoctorName(const DoctorRow& doctor) const
-{
-    return QStringLiteral("DR. ") + doctor.FirstName + QStringLiteral(" ") + doctor.LastName;
-}
-
-void ResultForm::lookUpDoctor(QLineEdit* id, QLineEdit* name, bool reader)
-{
-    const QString code = reader ? (id->text().trimmed().isEmpty() ? QString() : id->text()) : id->text();
-    if (!gblCodeSearch->SearchListing(code, clscodesearch::Doctor))
-        return;
-    name->setText(pickedDoctorName(gblCodeSearch->DoctorRecord(), reader));
+    name->setText(doctorName(gblCodeSearch->DoctorRecord(), format));
     id->setText(gblCodeSearch->DoctorRecord().ResultCode);
 }
 
-void ResultForm::cmdDoctor_Click() { lookUpDoctor(txtDoctorId, txtDoctor, false); }
-void ResultForm::cmdReader_Click() { lookUpDoctor(txtReaderId, txtReader, true); }
+void ResultForm::enterCode(QLineEdit* id, QLineEdit* name, std::optional<NameFormat> entered, NameFormat picked)
+{
+    if (!entered) {
+        pickDoctor(id, name, picked, id->text());
+        return;
+    }
+    gblCodeSearch->setSearchMode(true);
+    if (!gblCodeSearch->SearchListing(id->text(), clscodesearch::Doctor))
+        return;
+    name->setText(doctorName(gblCodeSearch->DoctorRecord(), *entered));
+    id->setText(gblCodeSearch->DoctorRecord().ResultCode);
+    focusNextChild();
+}
+
+void ResultForm::cmdDoctor_Click()
+{
+    pickDoctor(txtDoctorId, txtDoctor, m_profile.doctorPicked, (m_profile.doctorSearchByName ? txtDoctor : txtDoctorId)->text());
+}
+void ResultForm::cmdReader_Click() { pickDoctor(txtReaderId, txtReader, m_profile.readerPicked, txtReaderId->text()); }
 
 void ResultForm::cmdReader1_Click()
 {
@@ -747,87 +488,11 @@ bool ResultForm::txtResultDate_Validate()
 {
     if (txtResultDate->date() <= QDate::currentDate())
         return true;
-    Prompts::show(QStringLiteral("Date should not be later than the current date ..."), QStringLiteral("Invalid date"),
-                  Icon::Critical);
+    ui::Prompts::show(QStringLiteral("Date should not be later than the current date ..."), QStringLiteral("Invalid date"),
+                      ui::Icon::Critical);
     txtResultDate->setDateTime(m_loadedResultDate);
     txtResultDate->setFocus();
     return false;
-}
-
-// ---------------------------------------------------------------- verification
-
-void ResultForm::cmdVerify_Click()
-{
-    switch (m_profile.verification) {
-    case Verification::VerifySave:
-        if (m_profile.readerRequired && m_profile.verifyChecksReader && !readerPresent())
-            return;
-        if (save(gblCurrentUser->EmployeeCode()))
-            accept();
-        break;
-    case Verification::SupervisorVerify: verifySupervisor(); break;
-    case Verification::PasswordVerify: verifyPassword(); break;
-    case Verification::None: break;
-    }
-}
-
-void ResultForm::verifySupervisor()
-{
-    db::Connection& c = sharedConnection();
-    const QString verified = QStringLiteral(
-        "SELECT RequestNum FROM Cardio..tbHrtLogBook WHERE RequestNum = ? AND COALESCE(VerifiedBy, '') <> ''");
-    if (!c.openRecordset(verified, {m_patRequestNum}).isEmpty()) {
-        Prompts::show(QStringLiteral("Result already verified!"), kMessage);
-        return;
-    }
-    if (Prompts::ask(QStringLiteral("Are you sure you want to verify the result?"), kMessage, Icon::Question, Buttons::YesNo,
-                     Answer::No)
-        != Answer::Yes)
-        return;
-    frmTransaction_UserValidation::instance().exec();
-    const QString supervisor = gblValidatedUser.trimmed();
-    if (supervisor.isEmpty())
-        return;
-    int written = 0;
-    try {
-        written = c.execute(QStringLiteral("UPDATE Cardio..tbHrtLogBook SET VerifiedBy = ?, VerifiedDate = ? WHERE RequestNum = ?"),
-                            {supervisor, db::canonicalDateTime(c.serverNow()), m_patRequestNum});
-    } catch (const db::DatabaseError&) {
-        Prompts::show(QStringLiteral("Result not verified."), kMessage);
-        return;
-    }
-    if (written == 0) {
-        Prompts::show(QStringLiteral("Result not verified: please save the result first."), kMessage);
-        return;
-    }
-    Prompts::show(QStringLiteral("Result Successfully Verified!"), kMessage);
-    accept();
-}
-
-void ResultForm::verifyPassword()
-{
-    if (!m_verifier.isEmpty()) {
-        Prompts::show(QStringLiteral("Result is already verified.."), kMessage, Icon::Information);
-        return;
-    }
-    frmDeletePassword& password = frmDeletePassword::instance();
-    password.exec();
-    if (!password.OKProceed()) {
-        Prompts::show(QStringLiteral("You are not allowed to verify result."), kMessage, Icon::Information);
-        return;
-    }
-    if (!Save_Heart())
-        return;
-    db::Connection& c = sharedConnection();
-    try {
-        c.callProcedure(QStringLiteral("Cardio..spHrt_UpdateVerifyResultEntry"),
-                        {txtRequestNum->text().trimmed(), password.VerifyID().trimmed()});
-    } catch (const db::DatabaseError&) {
-        Prompts::show(QStringLiteral("Result not verified."), kMessage);
-        return;
-    }
-    txtTechnician->setText(txtTechnician->text() + QStringLiteral(" / ") + password.VerifyName());
-    m_verifier = password.VerifyID().trimmed();
 }
 
 } // namespace cardio::results

@@ -1,5 +1,5 @@
 #include "results/framework/Binding.h"
-#include "controls/RichTextCodec.h"
+#include "platform/text/RichTextCodec.h"
 #include "platform/ui/FormBehaviour.h"
 
 #include <QButtonGroup>

@@ -1,4 +1,5 @@
 #include "results/framework/ResultData.h"
+#include "records/RequestStatus.h"
 
 namespace cardio::results::data {
 
@@ -28,11 +29,6 @@ QStringList technicians(db::Connection& c)
     return names;
 }
 
-db::RecordSet outPatient(db::Connection& c, const QString& idNum)
-{
-    return c.callProcedure(QStringLiteral("Cardio..sp_searchoutpatient"), {idNum});
-}
-
 db::RecordSet cashPatient(db::Connection& c, const QString& hospNum)
 {
     return c.callProcedure(QStringLiteral("Cardio..sp_searchcashpatient"), {hospNum});
@@ -40,19 +36,20 @@ db::RecordSet cashPatient(db::Connection& c, const QString& hospNum)
 
 void markResulted(db::Connection& c, const ResultedMarks& m)
 {
-    c.execute(QStringLiteral("UPDATE Cardio..tbHrtMaster SET requeststatus = 'W' WHERE RequestNum = ?"), {m.request});
+    const QString withResult = records::storedLetter(records::RequestStatus::WithResult);
+    c.execute(QStringLiteral("UPDATE Cardio..tbHrtMaster SET requeststatus = ? WHERE RequestNum = ?"), {withResult, m.request});
     const bool postgres = c.backend() == db::Backend::PostgreSQL;
     const QString byKey = postgres ? QStringLiteral("ctid = CAST(? AS tid)") : QStringLiteral("rowid = ?");
     db::RecordSet nurseRequest = c.callProcedure(QStringLiteral("Cardio..sp_checknursecommunicationfile"),
                                                  {QStringLiteral("1"), m.patientType, m.revenue, m.examCode.trimmed(), m.idNum, m.nurseRequest});
     if (!nurseRequest.isEmpty())
-        c.execute(QStringLiteral("UPDATE Station..tbNurseCommunicationFile SET RecordStatus = 'W' WHERE ") + byKey,
-                  {nurseRequest.value(QStringLiteral("RowKey"))});
+        c.execute(QStringLiteral("UPDATE Station..tbNurseCommunicationFile SET RecordStatus = ? WHERE ") + byKey,
+                  {withResult, nurseRequest.value(QStringLiteral("RowKey"))});
     db::RecordSet nurseLog = c.callProcedure(QStringLiteral("Cardio..sp_checknurselogbook"),
                                              {QStringLiteral("1"), m.patientType, m.idNumBox, m.revenue, m.examCode.trimmed(), m.nurseRequest});
     if (!nurseLog.isEmpty())
-        c.execute(QStringLiteral("UPDATE Station..tbNurseLogBook SET RecordStatus = 'W', ResultDate = ?, resultby = ? WHERE ") + byKey,
-                  {db::canonicalDateTime(m.resultDate), m.user, nurseLog.value(QStringLiteral("RowKey"))});
+        c.execute(QStringLiteral("UPDATE Station..tbNurseLogBook SET RecordStatus = ?, ResultDate = ?, resultby = ? WHERE ") + byKey,
+                  {withResult, db::canonicalDateTime(m.resultDate), m.user, nurseLog.value(QStringLiteral("RowKey"))});
 }
 
 bool isVerified(db::Connection& c, const QString& request)

@@ -14,11 +14,10 @@ db::RecordSet requestRow(db::Connection& c, const QString& request);
 bool hasLogRow(db::Connection& c, const QString& request);
 // The technicians of the drop-down: first, middle and last name and title.
 QStringList technicians(db::Connection& c);
-db::RecordSet outPatient(db::Connection& c, const QString& idNum);
 db::RecordSet cashPatient(db::Connection& c, const QString& hospNum);
 
-// The first save's marks: the request "W", the first nurse request row "W" and the first
-// nurse log-book row "W" with the result date and the saving user.
+// The first save's marks: the request, the first nurse request row and the first nurse
+// log-book row "with result", the last with the result date and the saving user.
 struct ResultedMarks {
     QString request, patientType, revenue, examCode, idNum, idNumBox, nurseRequest, user;
     QDateTime resultDate;

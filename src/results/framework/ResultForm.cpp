@@ -1,6 +1,6 @@
 // A result form: its header, its bound pages and its commands put together.
 #include "results/framework/ResultForm.h"
-#include "platform/suite/clsPatientSearch.h"
+#include "platform/suite/clscodesearch.h"
 #include "platform/ui/FormBehaviour.h"
 
 #include <QDateTimeEdit>

@@ -7,11 +7,11 @@
 #include "platform/suite/clscodesearch.h"
 #include "platform/ui/FormBehaviour.h"
 #include "platform/ui/Prompts.h"
-#include "requests/clsLogBook.h"
+#include "records/PatientHeader.h"
+#include "records/clsLogBook.h"
 #include "results/framework/ResultData.h"
 #include "shared/Connections.h"
 #include "shared/Globals.h"
-#include "shared/modRedurIzadi.h"
 
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -219,62 +219,28 @@ void ResultForm::Form_Load()
 
 void ResultForm::loadPatient()
 {
-    if (!gblPatientMaster->LoadPatient(m_patHospNum)) {
-        loadCashPatient();
-        return;
-    }
-    txtHospNum->setText(m_patHospNum);
-    txtLname->setText(gblPatientMaster->LastName());
-    txtFname->setText(gblPatientMaster->FirstName());
-    txtMname->setText(gblPatientMaster->MiddleName());
-    txtBdate->setText(gblPatientMaster->BirthDate());
-    txtAge->setText(gblPatientMaster->Age());
-    txtSex->setText(gblPatientMaster->Sex());
-    const PatientAddress& address = gblPatientMaster->Address();
-    txtHouseStreet->setText(address.HouseStreet);
-    txtBarangay->setText(address.Barangay);
-    txtTown->setText(address.Town);
-    txtZipCode->setText(address.ZipCode);
-    if (gblAdmission->OpenAdmission(m_patIdNum)) {
-        txtIdNum->setText(m_patIdNum);
-        txtRoom->setText(gblAdmission->Room().RoomID);
-        txtAdmDate->setText(gblAdmission->AdmissionDate().toString(kDateFormat));
-        return;
-    }
-    db::RecordSet outPatient = data::outPatient(sharedConnection(), m_patIdNum);
-    if (!outPatient.isEmpty()) {
-        txtIdNum->setText(m_patIdNum);
-        txtRoom->setText(QStringLiteral("OPD"));
-        txtAdmDate->setText(outPatient.dateTime(QStringLiteral("AdmDate")).toString(kDateFormat));
-    }
-}
-
-void ResultForm::loadCashPatient()
-{
-    db::RecordSet cash = data::cashPatient(sharedConnection(), m_patHospNum);
-    if (cash.isEmpty())
+    const records::PatientHeader header = records::readPatientHeader(m_patHospNum, m_patIdNum);
+    if (!header.found())
         return;
     txtHospNum->setText(m_patHospNum);
-    txtLname->setText(cash.text(QStringLiteral("LastName")));
-    txtFname->setText(cash.text(QStringLiteral("FirstName")));
-    txtMname->setText(cash.text(QStringLiteral("MiddleName")));
-    const QDateTime birth = cash.dateTime(QStringLiteral("BirthDate"));
-    if (!birth.isValid() || birth.date() == QDate(1900, 1, 1)) {
-        txtBdate->clear();
-        txtAge->setText(cash.text(QStringLiteral("Age")));
-    } else {
-        txtBdate->setText(birth.toString(kDateFormat));
-        txtAge->setText(QString::number(modRedurIzadi::ComputeAge(txtBdate->text())));
-    }
-    txtSex->setText(cash.text(QStringLiteral("Sex")));
-    txtHouseStreet->setText(cash.text(QStringLiteral("HouseStreet")));
-    txtBarangay->setText(cash.text(QStringLiteral("Barangay")));
-    txtZipCode->setText(cash.text(QStringLiteral("ZipCode")));
-    txtIdNum->setText(m_patIdNum);
-    txtRoom->setText(QStringLiteral("OPD"));
-    txtAdmDate->setText(QDate::currentDate().toString(kDateFormat));
-    if (m_profile.cashTownFromZip && !txtZipCode->text().isEmpty())
+    txtLname->setText(header.lastName);
+    txtFname->setText(header.firstName);
+    txtMname->setText(header.middleName);
+    txtBdate->setText(header.birthDate);
+    txtAge->setText(header.age);
+    txtSex->setText(header.sex);
+    txtHouseStreet->setText(header.houseStreet);
+    txtBarangay->setText(header.barangay);
+    txtZipCode->setText(header.zipCode);
+    if (header.source == records::PatientHeader::Source::PatientMaster)
+        txtTown->setText(header.town);
+    else if (m_profile.cashTownFromZip && !header.zipCode.isEmpty())
         txtZipCode_Validate();
+    if (!header.visitFound)
+        return;
+    txtIdNum->setText(m_patIdNum);
+    txtRoom->setText(header.room);
+    txtAdmDate->setText(header.admissionDate);
 }
 
 void ResultForm::fillDoctor(const QString& code, QLineEdit* id, QLineEdit* name)

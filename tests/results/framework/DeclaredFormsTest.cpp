@@ -282,4 +282,36 @@ TEST_F(DeclaredFormsTest, TypedApostrophesFollowTheCodec)
     EXPECT_EQ(text("SELECT Page3 FROM Cardio..tbHrt_TestPage WHERE RequestNum = 'R1'"), "O'K");
 }
 
+// The report is chosen by a held value, by the reader or by the site; the first rule that
+// matches wins, the form's report otherwise.
+TEST_F(DeclaredFormsTest, TheReportFollowsTheDeclaredChoice)
+{
+    ResultFormProfile profile = pageForm();
+    profile.reportFile = QStringLiteral("ResultECG.rpt");
+    profile.reportParameters = ReportParameters::Request;
+    profile.reportChoices = {{ReportBy::Value, QStringLiteral("A"), QStringLiteral("ResultECG_SOJ.rpt"), QStringLiteral("Rhythm")},
+                             {ReportBy::Reader, QStringLiteral("D2"), QStringLiteral("ResultHolter_SOJ.rpt"), {}},
+                             {ReportBy::Site, QStringLiteral("SOJ"), QStringLiteral("Result2DEcho_SOJ.rpt"), {}}};
+    const struct {
+        const char* rhythm;
+        const char* reader;
+        const char* site;
+        const char* heading;
+    } cases[] = {{"S", "", "", "ECG EXAMINATION"},
+                 {"A", "D2", "SOJ", "ECG REPORT"},
+                 {"S", "D2", "SOJ", "HOLTER REPORT"},
+                 {"P", "", "SOJ", "2-D ECHOCARDIOGRAM REPORT"}};
+    for (const auto& c : cases) {
+        gblClientName = QString::fromLatin1(c.site);
+        auto form = open(profile, false);
+        const int option = int(QStringList{"S", "A", "P"}.indexOf(QString::fromLatin1(c.rhythm)));
+        form->findChild<QRadioButton*>(QStringLiteral("optRhythm(%1)").arg(option))->setChecked(true);
+        form->txtReaderId->setText(QString::fromLatin1(c.reader));
+        test::ViewerRecorder viewers;
+        form->cmdPrint_Click();
+        ASSERT_EQ(viewers.shown().size(), 1) << c.heading;
+        EXPECT_TRUE(viewers.shown().first().rows.join(QLatin1Char('\n')).contains(QString::fromLatin1(c.heading))) << c.heading;
+    }
+}
+
 } // namespace

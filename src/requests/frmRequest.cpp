@@ -20,7 +20,7 @@
 #include "requests/ChargeSave.h"
 #include "requests/ChargeSlip.h"
 #include "requests/MarkupPanel.h"
-#include "requests/clsLogBook.h"
+#include "records/clsLogBook.h"
 #include "requests/frmListCashInPatient.h"
 #include "requests/outpatient/frmListCashComm.h"
 #include "requests/outpatient/frmOutRequest.h"

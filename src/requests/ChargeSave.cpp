@@ -1,7 +1,6 @@
 #include "requests/ChargeSave.h"
 
 #include "platform/database/Connection.h"
-#include "platform/hospitaldb/Counters.h"
 #include "requests/ChargeRates.h"
 #include "requests/clsPackage.h"
 #include "shared/Globals.h"
@@ -91,7 +90,8 @@ bool receivableStockLine(const QString& deptId, QString& kind, QString& location
 
 // What differs between the in-patient, out-patient and receivable saves.
 struct SaveRules {
-    QString zepkoSeries;            // the ZEPKO slip counter; empty: the department's series at every site
+    enum class Series { None, Inpatient, Outpatient };
+    Series zepkoSeries;             // the slip series at ZEPKO; None: the department's counter at every site
     QString slipSuffix;             // "H" for requests, "V" for receivables
     QString requestRoom;            // the room slot of the request rows
     NurseRows nurseRows;
@@ -102,17 +102,18 @@ struct SaveRules {
     bool updatesReceivable;         // the billed account's receivable is brought up to date
 };
 
-const SaveRules kInpatient{QStringLiteral("ipdslip"), QStringLiteral("H"), QString(), NurseRows::HsAndElExams, true, true,
+const SaveRules kInpatient{SaveRules::Series::Inpatient, QStringLiteral("H"), QString(), NurseRows::HsAndElExams, true, true,
                            QStringLiteral("HS"), siteStockLine, false};
-const SaveRules kOutpatient{QStringLiteral("opdslip"), QStringLiteral("H"), QStringLiteral("OPD"), NurseRows::EveryExam, false, true,
+const SaveRules kOutpatient{SaveRules::Series::Outpatient, QStringLiteral("H"), QStringLiteral("OPD"), NurseRows::EveryExam, false, true,
                             QStringLiteral("HS"), siteStockLine, false};
-const SaveRules kReceivable{QString(), QStringLiteral("V"), QString(), NurseRows::None, false, false, QString(), receivableStockLine,
+const SaveRules kReceivable{SaveRules::Series::None, QStringLiteral("V"), QString(), NurseRows::None, false, false, QString(), receivableStockLine,
                             true};
 
-QString takeChargeSlip(db::Connection& c, const QString& clientName, const SaveRules& rules)
+QString takeChargeSlip(db::Connection& c, const QString& clientName, const QString& department, const SaveRules& rules)
 {
-    if (!rules.zepkoSeries.isEmpty() && clientName == QLatin1String("ZEPKO"))
-        return QStringLiteral("HS") + QString::number(hospitaldb::nextNumber(c, rules.zepkoSeries));
+    if (rules.zepkoSeries != SaveRules::Series::None && clientName == QLatin1String("ZEPKO"))
+        return QStringLiteral("HS")
+             + QString::number(nextSeriesSlip(c, department, rules.zepkoSeries == SaveRules::Series::Outpatient));
     db::RecordSet row = c.callProcedure(QStringLiteral("Cardio..sp_hrtgetrefnum"));
     if (row.isEmpty())
         throw db::DatabaseError(QStringLiteral("No charge-slip number could be taken."));
@@ -120,6 +121,24 @@ QString takeChargeSlip(db::Connection& c, const QString& clientName, const SaveR
 }
 
 } // namespace
+
+qint64 nextSeriesSlip(db::Connection& c, const QString& revenueId, bool outpatient)
+{
+    const QString column = outpatient ? QStringLiteral("OPDSlip") : QStringLiteral("IPDSlip");
+    // The column name comes from the two above; the row is made when the table has none.
+    const QString draw = QStringLiteral("UPDATE Clinical_Area..tbchargeslipsetup SET %1 = %1 + 1 WHERE Revenueid = ? RETURNING %1")
+                             .arg(column);
+    db::RecordSet row = c.openRecordset(draw, {revenueId});
+    if (row.isEmpty()) {
+        c.execute(QStringLiteral("INSERT INTO Clinical_Area..tbchargeslipsetup (Revenueid, IPDSlip, OPDSlip) VALUES (?, 0, 0) "
+                                 "ON CONFLICT (Revenueid) DO NOTHING"),
+                  {revenueId});
+        row = c.openRecordset(draw, {revenueId});
+    }
+    if (row.isEmpty())
+        throw db::DatabaseError(QStringLiteral("The slip series %1 cannot be advanced.").arg(column));
+    return row.value(0).toLongLong();
+}
 
 QString billDateText(const QDateTime& when)
 {
@@ -162,7 +181,7 @@ SavedCharge saveCharge(db::Connection& c, const ChargeRequest& request, QString&
     db::Transaction transaction(c);
     saved.serverDate = c.serverNow();
     if (!request.cashBasis)
-        saved.chargeSlip = takeChargeSlip(c, request.clientName, rules);
+        saved.chargeSlip = takeChargeSlip(c, request.clientName, department, rules);
     const QString slip = saved.chargeSlip;
     const QString billDate = billDateText(saved.serverDate);
 

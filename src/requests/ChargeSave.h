@@ -64,6 +64,11 @@ SavedCharge saveOutpatientCharge(db::Connection& connection, const ChargeRequest
 // "HM", "HP" and "HN" lines posted to the stock card, and the account's receivable updated.
 SavedCharge saveReceivableCharge(db::Connection& connection, const ChargeRequest& request, QString& formType);
 
+// Draws the next slip number of the department's in-patient ("IPDSlip") or out-patient
+// ("OPDSlip") series in Clinical_Area..tbchargeslipsetup in one statement: the request saves
+// at ZEPKO and the cash assessments number from the same series.
+qint64 nextSeriesSlip(db::Connection& connection, const QString& revenueId, bool outpatient);
+
 // Text of a bill row's transaction date.
 QString billDateText(const QDateTime& when);
 

@@ -35,6 +35,9 @@ std::optional<SlipPrint> prepareChargeSlip(db::Connection& c, const QString& sli
                                            const QString& clientName, const QString& reportsPath,
                                            const QString& workstation)
 {
+    // A cash-basis request has no slip; the lines stored without one are not its slip.
+    if (slipNumber.trimmed().isEmpty())
+        return std::nullopt;
     db::RecordSet rows = c.callProcedure(QStringLiteral("Cardio..sp_hrt_getchargeslipbyrefnum"), {slipNumber});
     if (rows.isEmpty())
         return std::nullopt;
@@ -51,18 +54,24 @@ std::optional<SlipPrint> prepareChargeSlip(db::Connection& c, const QString& sli
     const QString patientName = w.lastName.trimmed() + QStringLiteral(", ") + w.firstName.trimmed() + QLatin1Char(' ')
                               + w.middleName.trimmed();
     const QString folder = reportsPath + QLatin1Char('\\');
+    // The out-patient slip spells one of its sites otherwise than the in-patient slip.
+    const bool newFormat = w.window == SlipWindow::Outpatient
+                             ? clientName == QLatin1String("TAMBRI") || clientName == QLatin1String("Qestan")
+                             : w.window == SlipWindow::Inpatient
+                                   && (clientName == QLatin1String("TAMBRI") || clientName == QLatin1String("QESTAN"));
     SlipPrint print;
-    if (clientName == QLatin1String("HOLWE")) {
+    if (w.window == SlipWindow::Inpatient && clientName == QLatin1String("HOLWE")) {
         print.path = folder + QStringLiteral("ChargeSlip_NewFormat.RPT");
         print.values = {w.idNum.trimmed(), slip, w.employeeName, QDate::currentDate(), gblCompanyName, gblCompanyAddress};
-    } else if (clientName == QLatin1String("TAMBRI") || clientName == QLatin1String("QESTAN")) {
+    } else if (newFormat) {
         print.path = folder + QStringLiteral("ChargeSlipNew.RPT");
         print.values = {QStringLiteral("CC NO. : ") + slip, patientName, w.accountCompany, w.idNum.trimmed(), w.validatedUserName,
                         QString(), transDate, w.hospNum.trimmed(), w.room.trimmed(), gblCompanyName, gblCompanyAddress,
                         w.doctor.trimmed(), w.age.trimmed(), QString()};
     } else {
         print.path = folder + QStringLiteral("ChargeSlip.RPT");
-        print.values = {slip, patientName, w.companyText, w.idNum.trimmed(), userName, remarks, transDate, w.hospNum.trimmed(),
+        print.values = {slip, patientName, w.companyText, w.idNum.trimmed(), userName,
+                        w.window == SlipWindow::Outpatient ? QString() : remarks, transDate, w.hospNum.trimmed(),
                         w.age.trimmed(), w.birthDate.trimmed(), w.sex.trimmed(), w.room.trimmed(), w.doctor.trimmed(),
                         w.chargedBy, telNum, address, chiefComplaint, QString()};
         print.directPrint = true;

@@ -12,8 +12,13 @@ namespace cardio::requests {
 // Key of this workstation's rows in the print buffer.
 QString slipWorkstation();
 
+// The request windows whose slips differ: the in-patient slip has three layouts by site, the
+// out-patient slip two, the receivable slip one.
+enum class SlipWindow { Inpatient, Outpatient, Receivable };
+
 // What the slip shows of the request window.
 struct SlipWindowValues {
+    SlipWindow window = SlipWindow::Inpatient;
     QString lastName, firstName, middleName;
     QString companyText;      // the company box as shown (account and company)
     QString accountCompany;   // the account's company as read with the admission
@@ -30,7 +35,7 @@ struct SlipPrint {
 };
 
 // Fills the print buffer with the slip's lines and gives the template and its values;
-// nothing when the slip has no lines.
+// nothing when the slip has no lines or no number (a cash-basis request).
 std::optional<SlipPrint> prepareChargeSlip(db::Connection& connection, const QString& slipNumber,
                                            const SlipWindowValues& window, const QString& clientName,
                                            const QString& reportsPath, const QString& workstation = slipWorkstation());

@@ -15,9 +15,11 @@
 #include "platform/ui/FormBehaviour.h"
 #include "platform/ui/Prompts.h"
 #include "reports/ReportRoutines.h"
+#include "requests/ChargeGridRules.h"
 #include "requests/ChargeRates.h"
 #include "requests/ChargeSave.h"
 #include "requests/ChargeSlip.h"
+#include "requests/MarkupPanel.h"
 #include "records/clsLogBook.h"
 #include "requests/frmListCashInPatient.h"
 #include "requests/outpatient/frmListCashComm.h"
@@ -33,7 +35,6 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -127,16 +128,9 @@ frmRequest::frmRequest(QWidget* parent, const QString& name, const QString& capt
     chkHolidaySundayAfter5pm = new QCheckBox(QStringLiteral("&Holiday/Sunday/After 5 P.M."), this);
     chkHolidaySundayAfter5pm->setObjectName(QStringLiteral("chkHolidaySundayAfter5pm"));
 
-    pctMarkup = new QWidget(this);
-    pctMarkup->setObjectName(QStringLiteral("pctMarkup"));
-    grdMarkup = new QTableWidget(pctMarkup);
-    grdMarkup->setObjectName(QStringLiteral("grdMarkup"));
-    grdMarkup->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grdMarkup->verticalHeader()->hide();
-    ToolbarButton1 = newButton(pctMarkup, "ToolbarButton1", QStringLiteral("Close"));
-    auto* markupLayout = new QVBoxLayout(pctMarkup);
-    markupLayout->addWidget(grdMarkup);
-    markupLayout->addWidget(ToolbarButton1);
+    pctMarkup = new MarkupPanel(this);
+    grdMarkup = pctMarkup->grdMarkup;
+    ToolbarButton1 = pctMarkup->ToolbarButton1;
 
     RemarksBox = new QWidget(this);
     RemarksBox->setObjectName(QStringLiteral("RemarksBox"));
@@ -323,6 +317,7 @@ void frmRequest::resetWindow()
     m_roomClass.clear();
     m_company.clear();
     m_doctorId.clear();
+    m_chargeSlip.clear();
     m_closing = false;
 }
 
@@ -476,13 +471,23 @@ void frmRequest::loadNurseLines()
             readers ? grdInput->UnlockColumn(c) : grdInput->LockColumn(c);
         grdInput->LockColumn(ColRevenue);
         m_nurseRequestNums = QStringList(n + 1);
-        txtDoctorID->setText(rows.text(QStringLiteral("reqDocID")));
-        txtDoctor->setText(rows.text(QStringLiteral("ReqDocName")));
+        // An out-patient's request without a requesting doctor shows the doctor code "0".
+        auto doctor = [&rows, this](const char* column) {
+            const QVariant value = rows.value(QString::fromLatin1(column));
+            return value.isNull() && takesWardAmounts() ? QStringLiteral("0") : rows.text(QString::fromLatin1(column));
+        };
+        txtDoctorID->setText(doctor("reqDocID"));
+        txtDoctor->setText(doctor("ReqDocName"));
         m_doctorId = txtDoctorID->text().trimmed();
-        for (int i = 1; !rows.eof(); rows.moveNext(), ++i)
+        for (int i = 1; !rows.eof(); rows.moveNext(), ++i) {
+            if (takesWardAmounts()) {
+                grdInput->SetCellText(i, ColAmount, rows.text(QStringLiteral("Amount")));
+                grdInput->SetCellText(i, ColUnit, rows.text(QStringLiteral("Amount")));
+            }
             loadNurseLine(i, rows.text(QStringLiteral("itemid")), rows.text(QStringLiteral("exam")),
                           rows.text(QStringLiteral("Quantity")), rows.text(QStringLiteral("RevenueId")),
                           rows.text(QStringLiteral("RequestNum")));
+        }
         computeTotal();
         if (gblIsHolidayToday)
             ApplyHolidayRate();
@@ -620,7 +625,9 @@ void frmRequest::lookup()
     const QString dept = grdInput->CellText(row, ColDept);
     const QString text = grdInput->CellText(row, col);
     if (col == ColCode) {
-        if (dept == gblRevenueID)
+        if (dept == gblRevenueID && takesDoctorOnExamLine() && (text == QLatin1String("md") || text == QLatin1String("MD")))
+            pickDoctorLine(false);   // a doctor's fee typed on a department line
+        else if (dept == gblRevenueID)
             Search_Exam(text);
         else if (dept == QLatin1String("MD"))
             Search_Doctor(text);
@@ -630,7 +637,7 @@ void frmRequest::lookup()
             Search_Drug(text, gblPHLocationID);
         else
             Search_OtherRevenue(text);
-        keepEntryRow();
+        rq::keepEntryRow(*grdInput);
     } else if (col == ColDoctor && gblIsAllowReaderFeeEntry && dept == gblRevenueID && gblCodeSearch) {
         if (gblCodeSearch->SearchListing(text, 1)) {
             const DoctorRow& d = gblCodeSearch->DoctorRecord();
@@ -645,17 +652,6 @@ void frmRequest::lookup()
     }
 }
 
-void frmRequest::keepEntryRow()
-{
-    const int last = grdInput->Rows() - 1;
-    if (!grdInput->CellText(last, ColCode).isEmpty() && !grdInput->CellText(last, ColDesc).isEmpty()) {
-        const int row = grdInput->CurrentRow(), col = grdInput->CurrentCol();
-        grdInput->setRows(last + 2);
-        grdInput->setCurrentRow(row);
-        grdInput->setCurrentCol(col);
-    }
-}
-
 void frmRequest::Search_Exam(const QString& code)
 {
     if (!gblCodeSearch)
@@ -664,13 +660,13 @@ void frmRequest::Search_Exam(const QString& code)
     gblCodeSearch->setSearchMode(true);
     if (!gblCodeSearch->SearchListing(code, 17)) {
         if (!gblCodeSearch->Cancelled())
-            m_invalidCode = true;
+            examNotFound();
         return;
     }
     m_invalidCode = false;
     const HSExamRow exam = gblCodeSearch->HSExamRecord();
     const QString dept = grdInput->CellText(row, ColDept);
-    if (gblIsAllowUnrestricted == QLatin1String("1")) {
+    if (refusesRestrictedItems() && gblIsAllowUnrestricted == QLatin1String("1")) {
         if (restrictedRefused(dept, exam.ResultCode, txtIdNum->text().trimmed())) {
             grdInput->setCurrentCol(ColDept);
             return;
@@ -687,7 +683,7 @@ void frmRequest::Search_Exam(const QString& code)
     grdInput->SetCellText(row, ColDesc, exam.HSExam);
     grdInput->SetCellText(row, ColType, lineType());
     grdInput->SetCellText(row, ColAmount, QStringLiteral("1"));
-    if (!m_cashBasis)
+    if (warnsEarlierCharge())
         clsLogBook::instance().WarningAlreadyCharge(txtIdNum->text(), gblRevenueID, exam.ResultCode, exam.HSExam);
     pricePickedExam(row, exam);
     if (gblIsHolidayToday)
@@ -699,6 +695,16 @@ void frmRequest::Search_Exam(const QString& code)
     grdInput->SetCellText(row, ColQty, QStringLiteral("1"));
     grdInput->SetCellText(row, ColRevenue, gblRevenueID);
     grdInput->setCurrentCol(ColDesc);
+}
+
+void frmRequest::examNotFound()
+{
+    m_invalidCode = true;   // Enter in Code tells it
+}
+
+bool frmRequest::warnsEarlierCharge() const
+{
+    return true;
 }
 
 void frmRequest::pricePickedExam(int row, const HSExamRow& exam)
@@ -723,6 +729,11 @@ void frmRequest::startHolidayGreeting()
 
 void frmRequest::Search_Doctor(const QString&)
 {
+    pickDoctorLine(true);
+}
+
+void frmRequest::pickDoctorLine(bool unlockPrices)
+{
     if (!gblCodeSearch)
         return;
     const int row = grdInput->CurrentRow();
@@ -742,8 +753,10 @@ void frmRequest::Search_Doctor(const QString&)
     grdInput->SetCellText(row, ColDesc, d.LastName + QLatin1Char(',') + d.FirstName + QLatin1Char(' ') + d.MiddleName);
     grdInput->SetCellText(row, ColType, lineType());
     grdInput->SetCellText(row, ColQty, QStringLiteral("1"));
-    grdInput->UnlockColumn(ColUnit);
-    grdInput->UnlockColumn(ColAmount);
+    if (unlockPrices) {
+        grdInput->UnlockColumn(ColUnit);
+        grdInput->UnlockColumn(ColAmount);
+    }
     grdInput->setCurrentCol(ColQty);
 }
 
@@ -869,7 +882,7 @@ void frmRequest::amountAfterEnter(int row, int col)
 
 void frmRequest::computeTotal()
 {
-    txtGross->setText(rq::formatGross(grdInput->ColumnSum(ColAmount, 1, grdInput->Rows() - 1)));
+    txtGross->setText(rq::linesTotal(*grdInput));
 }
 
 void frmRequest::cellChanged()
@@ -912,70 +925,25 @@ void frmRequest::Get_Markup()
 
 void frmRequest::Get_MarkupSettings()
 {
-    cardio::db::RecordSet rows = cardio::userConnection().openRecordset(markupSettingsQuery());
-    if (rows.isEmpty())
-        return;
-    grdMarkup->clear();
-    grdMarkup->setColumnCount(6);
-    grdMarkup->setRowCount(rows.rowCount());
-    for (int r = 0; !rows.eof(); rows.moveNext(), ++r)
-        for (int c = 0; c < 5; ++c)
-            grdMarkup->setItem(r, c + 1, new QTableWidgetItem(rows.text(c)));
-    const int widths[] = {1, 1, 1000, 3000, 1, 1};
-    for (int c = 0; c < 6; ++c) {
-        grdMarkup->setColumnWidth(c, cardio::ui::twips(widths[c]));
-        grdMarkup->setColumnHidden(c, widths[c] <= 1);
-    }
-}
-
-QString frmRequest::markupSettingsQuery() const
-{
-    return QStringLiteral("Select MarkupID, Markup, Description, Status, Operation from Cardio..tbcoMarkupsettings");
+    pctMarkup->load(cardio::userConnection(), listsInactiveMarkups());
 }
 
 void frmRequest::grdMarkup_Click(int row)
 {
-    auto cell = [this, row](int col) { return grdMarkup->item(row, col) ? grdMarkup->item(row, col)->text() : QString(); };
-    cardio::db::RecordSet setting = cardio::userConnection().openRecordset(
-        QStringLiteral("SELECT Operation FROM Cardio..tbcoMarkupsettings WHERE MarkupID = ?"), {cell(1)});
-    const QString operation = setting.isEmpty() ? QString() : setting.text(QStringLiteral("Operation"));
-    const double markup = rq::unitAmount(cell(2));
-    double gross = 0;
-    for (int r = 1; r < grdInput->Rows(); ++r) {
-        grdInput->setCurrentCol(0);
-        if (grdInput->CellText(r, ColDept) != QLatin1String("HS") || grdInput->CellText(r, ColUnit).trimmed().isEmpty()
-            || grdInput->CellText(r, ColAmount).trimmed().isEmpty())
-            continue;
-        // The raised unit is charged for the whole quantity.
-        const QString q = grdInput->CellText(r, ColQty);
-        const double quantity = rq::isNumber(q) ? q.trimmed().toDouble() : 1.0;
-        const double amount = rq::applyMarkupSetting(rq::unitAmount(grdInput->CellText(r, ColUnit)), operation, markup) * quantity;
-        grdInput->SetCellText(r, ColAmount, rq::formatPlain(amount));
-        gross += amount;
-    }
-    txtGross->setText(rq::formatGross(gross));
+    txtGross->setText(rq::formatGross(pctMarkup->applyPick(cardio::userConnection(), *grdInput, row)));
     pctMarkup->hide();
     grdInput->setCurrentCol(ColDept);
     cmdSave->setEnabled(true);
     cmdSavePrint->setEnabled(true);
 }
 
-void frmRequest::repriceAll(bool withMarkup, double percent)
+void frmRequest::repriceAll(bool withMarkup, double percent, bool statType)
 {
     rq::ChargeRates rates(cardio::userConnection());
-    double total = 0;
-    for (int r = 1; r < grdInput->Rows(); ++r) {
-        const double quantity = rq::unitAmount(grdInput->CellText(r, ColQty));
-        double price = rq::unitAmount(grdInput->CellText(r, ColUnit));
-        if (withMarkup) {
-            const QString code = QString::number(qint64(rq::unitAmount(grdInput->CellText(r, ColCode))));
-            if (!rates.isSpecialPatient(code))
-                price = rq::raiseByPercent(price, percent);
-        }
-        const double amount = quantity * price;
-        grdInput->SetCellText(r, ColAmount, rq::formatPlain(amount));
-        total += amount;
-    }
+    std::vector<rq::PricedLine> lines = rq::readPricedLines(*grdInput);
+    const double total = rq::applySurcharge(lines, percent, withMarkup,
+                                            [&rates](const QString& key) { return rates.isSpecialPatient(key); }, statType);
+    rq::writePricedLines(*grdInput, lines);
     txtGross->setText(rq::formatPlain(total));
 }
 
@@ -984,10 +952,7 @@ void frmRequest::chkStat_Click()
     if (!gblIsMarkup)
         return;
     Get_Markup();
-    const bool stat = chkStat->isChecked();
-    repriceAll(stat, gblStatMarkup);
-    for (int r = 1; r < grdInput->Rows(); ++r)
-        grdInput->SetCellText(r, ColType, stat ? QStringLiteral("STAT") : QStringLiteral("ROUTINE"));
+    repriceAll(chkStat->isChecked(), gblStatMarkup, true);
 }
 
 void frmRequest::chkHoliday_Click()
@@ -1003,13 +968,9 @@ void frmRequest::Timer1_Timer()
     if (!gblIsMarkup)
         return;
     Get_Markup();
-    const bool stat = chkStat->isChecked(), holiday = chkHolidaySundayAfter5pm->isChecked();
-    if (stat && holiday)
-        repriceAll(true, gblStatHolidayMarkup);
-    else if (stat)
-        repriceAll(true, gblStatMarkup);
-    else if (holiday)
-        repriceAll(true, gblHolidayMarkup);
+    if (const auto percent = rq::surchargePercent(chkStat->isChecked(), chkHolidaySundayAfter5pm->isChecked(), gblStatMarkup,
+                                                  gblHolidayMarkup, gblStatHolidayMarkup))
+        repriceAll(true, *percent);
 }
 
 void frmRequest::Timer2_Timer()
@@ -1039,17 +1000,7 @@ void frmRequest::chkMarkupfee_Click()
         Get_MarkupSettings();
         return;
     }
-    double total = 0;
-    for (int r = 1; r < grdInput->Rows(); ++r) {
-        grdInput->setCurrentCol(0);
-        if (grdInput->CellText(r, ColDept) != QLatin1String("HS"))
-            continue;
-        const double unit = rq::unitAmount(grdInput->CellText(r, ColUnit));
-        const double quantity = rq::isNumber(grdInput->CellText(r, ColQty)) ? grdInput->CellText(r, ColQty).toDouble() : 1.0;
-        grdInput->SetCellText(r, ColAmount, rq::formatPlain(unit * quantity));
-        total += unit * quantity;
-    }
-    txtGross->setText(rq::formatGross(total));
+    txtGross->setText(rq::formatGross(pctMarkup->remove(*grdInput)));
     pctMarkup->hide();
     grdInput->setCurrentCol(ColDept);
 }
@@ -1129,7 +1080,7 @@ bool frmRequest::Save_request()
     }
     QString chargedByCode = employeeCode();
     QString chargedByName = gblCurrentUser ? gblCurrentUser->EmployeeName() : QString();
-    if (gblIsAllowValidate) {
+    if (validatesInSave()) {
         frmTransaction_UserValidation::instance().exec();
         if (gblValidatedUser.trimmed().isEmpty())
             return false;
@@ -1163,9 +1114,8 @@ bool frmRequest::Save_request()
     cardio::ui::BusyCursor busy;
     m_saving = true;
     try {
-        const QString slip = saveLines(request);
-        if (!m_cashBasis)
-            m_chargeSlip = slip;
+        // A cash-basis request takes no slip: it hands the empty text to the print.
+        m_chargeSlip = saveLines(request);
     } catch (const std::exception& e) {
         m_saving = false;
         Prompts::show(QString::fromUtf8(e.what()) + QStringLiteral("\n\nNothing of this request was saved."));
@@ -1214,18 +1164,32 @@ double frmRequest::sellingPrice(const DrugInventRow& item) const
     return item.SellingPriceIn;
 }
 
-QString frmRequest::slipClientName() const
-{
-    return gblClientName;
-}
-
 void frmRequest::Print_ChargeSlip(const QString& slipNumber)
 {
-    const auto print = rq::prepareChargeSlip(cardio::userConnection(), slipNumber, slipValues(), slipClientName(), gblReportsPath);
+    const auto print = rq::prepareChargeSlip(cardio::userConnection(), slipNumber, slipValues(), gblClientName, gblReportsPath);
     if (!print)
         return;
     modRedurIzadi::OpenReport(print->path, print->values);
     modRedurIzadi::ShowReport(false, QString(), print->directPrint);
+}
+
+bool frmRequest::validatesInSave() const
+{
+    return gblIsAllowValidate;
+}
+
+bool frmRequest::allowedToCharge()
+{
+    const bool mayCharge = m_access->WithRights(employeeCode(), QStringLiteral("19"));
+    if (!mayCharge && gblClientName == QLatin1String("TERSI")) {
+        frmTransaction_UserValidation::instance().exec();
+        if (!m_access->WithRights(gblValidatedUser, QStringLiteral("19"))) {
+            Prompts::show(QStringLiteral("Access denied"), QString(), Icon::Critical);
+            return false;
+        }
+        return true;
+    }
+    return mayCharge || !chargesNeedEarlierValidation() || !gblValidatedUser.isEmpty();
 }
 
 void frmRequest::saveCommand(bool print)
@@ -1235,16 +1199,8 @@ void frmRequest::saveCommand(bool print)
         txtDoctorID->setFocus();
         return;
     }
-    const bool mayCharge = m_access->WithRights(employeeCode(), QStringLiteral("19"));
-    if (!mayCharge && gblClientName == QLatin1String("TERSI")) {
-        frmTransaction_UserValidation::instance().exec();
-        if (!m_access->WithRights(gblValidatedUser, QStringLiteral("19"))) {
-            Prompts::show(QStringLiteral("Access denied"), QString(), Icon::Critical);
-            return;
-        }
-    } else if (!mayCharge && chargesNeedEarlierValidation() && gblValidatedUser.isEmpty()) {
+    if (!allowedToCharge())
         return;
-    }
     if (print)
         logAction(QStringLiteral("Click Save and Print; "));
     if (!Save_request())

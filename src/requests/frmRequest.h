@@ -16,6 +16,7 @@ class QTableWidget;
 class QTimer;
 class QWidget;
 class ctlGrid;
+class MarkupPanel;
 class clsCheckAccess;
 struct HSExamRow;
 struct OtherRevenueRow;
@@ -67,7 +68,8 @@ public:
     bool isDuplicateItem(const QString& code, const QString& deptId) const;
     QString GetDiagnosis(const QString& admissionNum);
     QString GetPrecaution(const QString& admissionNum);
-    void repriceAll(bool withMarkup, double percent);
+    // Re-prices the priced lines by a surcharge percentage (at cost when unticked).
+    void repriceAll(bool withMarkup, double percent, bool statType = false);
     void computeTotal();
 
     bool unsavedLines() const { return m_changed; }
@@ -81,7 +83,8 @@ public:
     QPushButton *cmdDoctor, *qelRemarks, *cmdPrecaution, *cmdSave, *cmdSavePrint, *cmdClose;
     QPushButton *ToolbarButton1, *btnRemarks, *btnClose;
     QCheckBox *chkMarkupfee, *chkStat, *chkHolidaySundayAfter5pm;
-    QWidget *pctMarkup, *RemarksBox;
+    MarkupPanel* pctMarkup;
+    QWidget* RemarksBox;
     QTableWidget* grdMarkup;
     QPlainTextEdit* CommentRemarks;
     ctlGrid* grdInput;
@@ -103,7 +106,8 @@ protected:
     // Diagnosis, precautions and the log line of an opening.
     virtual void afterLoad();
     virtual bool refusesDuplicateExams() const { return true; }
-    virtual QString markupSettingsQuery() const;
+    // The in-patient window lists inactive markup settings too.
+    virtual bool listsInactiveMarkups() const { return true; }
     // Writes the lines of a checked request in one transaction; the slip number or empty.
     virtual QString saveLines(cardio::requests::ChargeRequest& request);
     virtual cardio::requests::SlipWindowValues slipValues() const;
@@ -113,24 +117,38 @@ protected:
     // Whether a user without right 19 charges only after a supervisor validated earlier in
     // this run (every site but TERSI, which validates at once).
     virtual bool chargesNeedEarlierValidation() const { return false; }
+    // "md" or "MD" typed in the Code of a department line picks a doctor's-fee line.
+    virtual bool takesDoctorOnExamLine() const { return false; }
+    // Exams restricted for admissions that may be charged unrestricted items only are refused.
+    virtual bool refusesRestrictedItems() const { return true; }
+    // A looked-up exam warns when the patient was charged with it before.
+    virtual bool warnsEarlierCharge() const;
+    // A department exam that the code search did not find, the search not cancelled.
+    virtual void examNotFound();
+    // A ward's requested line shows the ward's amount until a rate prices it, and a request
+    // without a requesting doctor shows the code "0".
+    virtual bool takesWardAmounts() const { return false; }
+    // The save asks for a supervisor when the site validates every charge.
+    virtual bool validatesInSave() const;
+    // The Save buttons' rights test and supervisor validation; false stops the command.
+    virtual bool allowedToCharge();
     // The line's Amount after Enter in its Quantity or Amt/Item.
     virtual void amountAfterEnter(int row, int col);
     // The service type a looked-up line starts with.
     virtual QString lineType() const;
     // The price of a pharmacy or supply item for this kind of patient.
     virtual double sellingPrice(const DrugInventRow& item) const;
-    // The site whose charge-slip layout is printed.
-    virtual QString slipClientName() const;
 
     void resetWindow();
     void loadNurseLines();
     void loadNurseLine(int row, const QString& itemId, const QString& exam, const QString& quantity, const QString& revenueId,
                        const QString& requestNum);
     void startHolidayGreeting();
+    // The doctor pick list turns the current line into a doctor's-fee line.
+    void pickDoctorLine(bool unlockPrices);
     void gridKey(int& keyCode);
     void cellChanged();
     void cellClicked();
-    void keepEntryRow();
     void Timer1_Timer();
     void Timer2_Timer();
     void Timer3_Timer();

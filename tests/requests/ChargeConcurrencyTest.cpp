@@ -1,7 +1,10 @@
 #include "requests/ChargeSave.h"
 #include "requests/ChargeSlip.h"
+#include "requests/assessment/AssessmentSave.h"
 #include "shared/Globals.h"
 #include "support/TestDatabase.h"
+
+#include <QSet>
 
 #include <latch>
 #include <thread>
@@ -82,6 +85,77 @@ TEST_F(ChargeConcurrencyTest, SimultaneousSavesGetDistinctNumbersAndKeepEveryRow
                   linesEach);
     }
     EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbCardioChargeSlip"), workstations * linesEach);
+}
+
+// At ZEPKO in-patient and out-patient requests and cash assessments drawn from several
+// workstations at once: every slip of a series distinct, and the series row where they end.
+TEST_F(ChargeConcurrencyTest, ZepkoSlipsOfRequestsAndAssessmentsNeverRepeat)
+{
+    constexpr int workstations = 6;
+    constexpr int roundsEach = 6;
+    gblRevenueID = QStringLiteral("HS");
+    conn().execute(QStringLiteral("INSERT INTO Build_File..tbCoHsExam (HsExamID, HsExam, FormType) VALUES ('EX1', 'ECHO', 'F')"));
+    conn().execute(QStringLiteral("INSERT INTO Clinical_Area..tbchargeslipsetup (Revenueid, IPDSlip, OPDSlip) VALUES ('HS', 40, 70)"));
+
+    std::latch ready(workstations);
+    std::vector<std::thread> threads;
+    std::vector<QString> errors(workstations);
+    std::vector<QStringList> inpatientSlips(workstations), outpatientSlips(workstations);
+    for (int w = 0; w < workstations; ++w) {
+        threads.emplace_back([&, w] {
+            try {
+                auto connection = openAnother();
+                ChargeRequest charge;
+                charge.patIdNum = charge.idNumText = QStringLiteral("ADM%1").arg(w);
+                charge.hospNum = QStringLiteral("H%1").arg(w);
+                charge.doctorId = QStringLiteral("D001");
+                charge.doctor = QStringLiteral("SANTOS");
+                charge.userCode = QStringLiteral("W%1").arg(w);
+                charge.clientName = QStringLiteral("ZEPKO");
+                charge.lines.push_back({QStringLiteral("HS"), QStringLiteral("EX1"), QStringLiteral("ECHO"), QStringLiteral("ROUTINE"),
+                                        QStringLiteral("1"), QStringLiteral("100.00"), QStringLiteral("100.00"),
+                                        QStringLiteral("HS"), {}, {}});
+                AssessmentRequest assessment;
+                assessment.hospNum = charge.hospNum;
+                assessment.idNum = QStringLiteral("CASH");
+                assessment.doctorId = QStringLiteral("D001");
+                assessment.userCode = charge.userCode;
+                assessment.clientName = QStringLiteral("ZEPKO");
+                assessment.lines = {{QStringLiteral("HS"), QStringLiteral("EX1"), QStringLiteral("ECHO"), QStringLiteral("1"),
+                                     QStringLiteral("100.00"), {}, {}, {}}};
+                ready.arrive_and_wait();
+                for (int i = 0; i < roundsEach; ++i) {
+                    QString formType;
+                    inpatientSlips[size_t(w)] << saveInpatientCharge(*connection, charge, formType).chargeSlip;
+                    outpatientSlips[size_t(w)] << saveOutpatientCharge(*connection, charge, formType).chargeSlip;
+                    assessment.kind = i % 2 ? AssessmentKind::Outpatient : AssessmentKind::Inpatient;
+                    (i % 2 ? outpatientSlips : inpatientSlips)[size_t(w)] << saveAssessment(*connection, assessment).number;
+                }
+            } catch (const std::exception& e) {
+                errors[size_t(w)] = QString::fromUtf8(e.what());
+            }
+        });
+    }
+    for (auto& t : threads)
+        t.join();
+    for (const QString& error : errors)
+        EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+
+    QStringList inpatient, outpatient;
+    for (int w = 0; w < workstations; ++w) {
+        inpatient << inpatientSlips[size_t(w)];
+        outpatient << outpatientSlips[size_t(w)];
+    }
+    // Each round draws a request of each kind and one assessment, every other one an out-patient's.
+    const int inpatientDrawn = workstations * (roundsEach + roundsEach / 2);
+    const int outpatientDrawn = inpatientDrawn;
+    ASSERT_EQ(inpatient.size(), inpatientDrawn);
+    ASSERT_EQ(outpatient.size(), outpatientDrawn);
+    EXPECT_EQ(QSet<QString>(inpatient.begin(), inpatient.end()).size(), inpatientDrawn);
+    EXPECT_EQ(QSet<QString>(outpatient.begin(), outpatient.end()).size(), outpatientDrawn);
+    EXPECT_TRUE(inpatient.contains(QStringLiteral("HS41")) && inpatient.contains(QStringLiteral("HS%1").arg(40 + inpatientDrawn)));
+    EXPECT_EQ(conn().scalar(QStringLiteral("SELECT IPDSlip FROM Clinical_Area..tbchargeslipsetup")).toInt(), 40 + inpatientDrawn);
+    EXPECT_EQ(conn().scalar(QStringLiteral("SELECT OPDSlip FROM Clinical_Area..tbchargeslipsetup")).toInt(), 70 + outpatientDrawn);
 }
 
 } // namespace

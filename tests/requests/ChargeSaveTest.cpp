@@ -3,6 +3,7 @@
 #include "platform/suite/clsCurrentUser.h"
 #include "platform/suite/clsDrug.h"
 #include "requests/ChargeSave.h"
+#include "requests/assessment/AssessmentSave.h"
 #include "shared/Globals.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestDatabase.h"
@@ -157,6 +158,39 @@ TEST_F(ChargeSaveTest, ACashBasisOpeningTakesNoSlipAndMarksTheReceipt)
     EXPECT_EQ(count(QStringLiteral("Billing..tbBillDetail")), 1);
     EXPECT_EQ(count(QStringLiteral("Billing..tbBillDetail"), QStringLiteral("ItemID = 'D002' AND COALESCE(RefNum, '') = ''")), 1);
     EXPECT_EQ(count(QStringLiteral("Station..tbNurseLogBook"), QStringLiteral("COALESCE(ChargeSlip, '') = '' AND RequestNum NOT LIKE 'N%'")), 2);
+}
+
+// At ZEPKO the requests of both kinds and the cash assessments number from one slip series
+// each: whatever order they come in, no number comes back twice.
+TEST_F(ChargeSaveTest, ZepkoRequestsAndAssessmentsShareTheSlipSeries)
+{
+    conn().execute(QStringLiteral("INSERT INTO Clinical_Area..tbchargeslipsetup (Revenueid, IPDSlip, OPDSlip) VALUES ('HS', 40, 70)"));
+    ChargeRequest charge = request();
+    charge.clientName = QStringLiteral("ZEPKO");
+    charge.lines.resize(1);
+    AssessmentRequest assessment;
+    assessment.hospNum = QStringLiteral("H1");
+    assessment.idNum = QStringLiteral("CASH");
+    assessment.doctorId = QStringLiteral("D001");
+    assessment.userCode = QStringLiteral("CLERK");
+    assessment.clientName = QStringLiteral("ZEPKO");
+    assessment.lines = {{QStringLiteral("HS"), QStringLiteral("EX3"), QStringLiteral("EEG"), QStringLiteral("1"),
+                         QStringLiteral("900.00"), {}, {}, {}}};
+    QString formType;
+    auto assess = [&](AssessmentKind kind) {
+        assessment.kind = kind;
+        return saveAssessment(conn(), assessment).number;
+    };
+    const QStringList slips{saveInpatientCharge(conn(), charge, formType).chargeSlip,
+                            assess(AssessmentKind::Inpatient),
+                            saveOutpatientCharge(conn(), charge, formType).chargeSlip,
+                            assess(AssessmentKind::Outpatient),
+                            saveInpatientCharge(conn(), charge, formType).chargeSlip,
+                            assess(AssessmentKind::Walkin),
+                            saveOutpatientCharge(conn(), charge, formType).chargeSlip};
+    EXPECT_EQ(slips, (QStringList{"HS41", "HS42", "HS71", "HS72", "HS43", "HS44", "HS73"}));
+    EXPECT_EQ(conn().scalar(QStringLiteral("SELECT IPDSlip FROM Clinical_Area..tbchargeslipsetup")).toInt(), 44);
+    EXPECT_EQ(conn().scalar(QStringLiteral("SELECT OPDSlip FROM Clinical_Area..tbchargeslipsetup")).toInt(), 73);
 }
 
 TEST_F(ChargeSaveTest, AFailureAtAnyStepLeavesNothingWrittenAndTakesNoNumber)

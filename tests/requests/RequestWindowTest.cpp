@@ -7,12 +7,17 @@
 #include "reports/ReportRoutines.h"
 #include "requests/ChargeSlip.h"
 #include "requests/frmListCashInPatient.h"
+#include "requests/assessment/frmAssesment.h"
 #include "requests/frmRequest.h"
+#include "requests/outpatient/frmOutRequest.h"
 #include "shared/LoggedInTest.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTextDocument>
+#include <QTimer>
 
 using namespace cardio;
 
@@ -125,19 +130,67 @@ TEST_F(RequestWindowTest, AHolidayShowsTheTotalOfEveryLine)
     EXPECT_TRUE(w().Timer2->isActive());
 }
 
-TEST_F(RequestWindowTest, APickedMarkupIsChargedForTheWholeQuantity)
+// One markup-fee rule on every window: the picked setting raises the unit once, whatever the
+// quantity ("+" 50 on 200.00 gives 250.00; "+" 100 on 500.00 x 3 gives 600.00).
+TEST_F(RequestWindowTest, AMarkupFeeRaisesTheUnitOnceOnEveryWindow)
 {
     run(QStringLiteral("INSERT INTO Cardio..tbcoMarkupsettings (MarkupID, Markup, Description, Status, Operation) VALUES "
-                       "('M1', '50', 'NIGHT FEE', 'A', '+'), ('M2', '10', 'RUSH', 'I', '*')"));
+                       "('M1', '50', 'NIGHT FEE', 'A', '+'), ('M2', '10', 'RUSH', 'A', '*'), ('M3', '100', 'CALL', 'A', '+')"));
+    frmOutRequest::instance().setIdnumber(QStringLiteral("500001B"));
+    frmOutRequest::instance().setCashBasis(false);
+    frmOutRequest::instance().setNurseCommnunication(false);
+    frmOutRequest::instance().Form_Load();
+    frmAssesment::instance().Form_Load();
+    struct Case {
+        const char* unit;
+        const char* quantity;
+        int setting;
+        const char* amount;
+    };
+    const Case cases[] = {{"200.00", "1", 0, "250.00"}, {"200.00", "3", 0, "250.00"}, {"200.00", "1", 1, "220.00"},
+                          {"500.00", "3", 2, "600.00"}};
+    const QList<QDialog*> windows{&w(), &frmOutRequest::instance(), &frmAssesment::instance()};
+    for (QDialog* window : windows) {
+        auto* lines = window->findChild<ctlGrid*>(QStringLiteral("grdInput"));
+        auto* fee = window->findChild<QCheckBox*>(QStringLiteral("chkMarkupfee"));
+        auto* settings = window->findChild<QTableWidget*>(QStringLiteral("grdMarkup"));
+        ASSERT_TRUE(lines && fee && settings);
+        for (const Case& c : cases) {
+            SCOPED_TRACE((window->objectName() + QLatin1Char(' ') + QString::fromLatin1(c.unit) + QStringLiteral(" x ")
+                          + QString::fromLatin1(c.quantity) + QStringLiteral(" setting ") + QString::number(c.setting))
+                             .toStdString());
+            const QStringList cells{"HS", "HS001", "12-LEAD ECG", "ROUTINE", QString::fromLatin1(c.quantity),
+                                    QString::fromLatin1(c.unit), QString::fromLatin1(c.unit)};
+            for (int col = 1; col <= 7; ++col)
+                lines->SetCellText(1, col, cells.at(col - 1));
+            fee->setChecked(true);
+            emit fee->clicked(true);
+            ASSERT_EQ(settings->rowCount(), 3);
+            emit settings->cellClicked(c.setting, 2);
+            EXPECT_EQ(lines->CellText(1, 7), QString::fromLatin1(c.amount));
+        }
+    }
+    frmOutRequest::instance().Timer1->stop();
+    frmAssesment::instance().Timer1->stop();
+}
+
+// Ticking and unticking Stat re-prices only the priced lines: the empty entry row stays
+// empty, and the save goes on.
+TEST_F(RequestWindowTest, ASaveAfterStatIsTickedAndUntickedGoesOn)
+{
+    gblIsMarkup = true;
+    run(QStringLiteral("INSERT INTO Cardio..tbhrtMarkup (MarkupID, Markup) VALUES ('1', '10'), ('2', '20'), ('3', '30')"));
     enterLine(QStringLiteral("HS"), QStringLiteral("HS001"));
-    enterQuantity(1, QStringLiteral("2"));
-    w().Get_MarkupSettings();
-    ASSERT_EQ(w().grdMarkup->rowCount(), 2);   // inactive settings are listed too
-    w().grdMarkup_Click(0);
-    EXPECT_EQ(grid().CellText(1, 7), QStringLiteral("900.00"));   // (400 + 50) x 2
-    EXPECT_EQ(w().txtGross->text(), QStringLiteral("900.00"));
-    w().grdMarkup_Click(1);
-    EXPECT_EQ(grid().CellText(1, 7), QStringLiteral("880.00"));   // 400 x 1.10 x 2
+    for (QCheckBox* box : {w().chkStat, w().chkHolidaySundayAfter5pm}) {
+        box->setChecked(true);
+        emit box->clicked(true);
+        box->setChecked(false);
+        emit box->clicked(false);
+    }
+    EXPECT_EQ(line(2), QStringList(8)) << "the entry row stays empty";
+    EXPECT_EQ(grid().CellText(1, 7), QStringLiteral("400.00"));
+    ASSERT_TRUE(w().Save_request()) << prompts.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbHrtMaster")).toInt(), 1);
 }
 
 TEST_F(RequestWindowTest, StatMarkupReprisesEveryLineFromItsUnitPrice)
@@ -195,20 +248,38 @@ TEST_F(RequestWindowTest, PicksTheSlipTemplateBySite)
 {
     enterLine(QStringLiteral("HS"), QStringLiteral("HS001"));
     ASSERT_TRUE(w().Save_request());
+    using requests::SlipWindow;
     struct Site {
+        SlipWindow window;
         const char* code;
         const char* file;
         int values;
         bool direct;
     };
-    for (const Site& site : {Site{"HOLWE", "ChargeSlip_NewFormat.RPT", 6, false}, Site{"TAMBRI", "ChargeSlipNew.RPT", 14, false},
-                             Site{"QESTAN", "ChargeSlipNew.RPT", 14, false}, Site{"OTHER", "ChargeSlip.RPT", 18, true}}) {
-        SCOPED_TRACE(site.code);
-        const auto print = requests::prepareChargeSlip(conn(), QStringLiteral("C1H"), {}, QString::fromLatin1(site.code), gblReportsPath);
+    // The out-patient slip has no HOLWE layout and spells the other site "Qestan"; its
+    // sixth value is empty where the in-patient slip shows the remark.
+    const Site sites[] = {
+        {SlipWindow::Inpatient, "HOLWE", "ChargeSlip_NewFormat.RPT", 6, false},
+        {SlipWindow::Inpatient, "TAMBRI", "ChargeSlipNew.RPT", 14, false},
+        {SlipWindow::Inpatient, "QESTAN", "ChargeSlipNew.RPT", 14, false},
+        {SlipWindow::Inpatient, "OTHER", "ChargeSlip.RPT", 18, true},
+        {SlipWindow::Outpatient, "HOLWE", "ChargeSlip.RPT", 18, true},
+        {SlipWindow::Outpatient, "TAMBRI", "ChargeSlipNew.RPT", 14, false},
+        {SlipWindow::Outpatient, "Qestan", "ChargeSlipNew.RPT", 14, false},
+        {SlipWindow::Outpatient, "QESTAN", "ChargeSlip.RPT", 18, true},
+        {SlipWindow::Receivable, "TAMBRI", "ChargeSlip.RPT", 18, true},
+    };
+    for (const Site& site : sites) {
+        SCOPED_TRACE((QString::number(int(site.window)) + QLatin1Char(' ') + QString::fromLatin1(site.code)).toStdString());
+        requests::SlipWindowValues window;
+        window.window = site.window;
+        const auto print = requests::prepareChargeSlip(conn(), QStringLiteral("C1H"), window, QString::fromLatin1(site.code), gblReportsPath);
         ASSERT_TRUE(print.has_value());
         EXPECT_TRUE(print->path.endsWith(QString::fromLatin1(site.file)));
         EXPECT_EQ(print->values.size(), site.values);
         EXPECT_EQ(print->directPrint, site.direct);
+        if (site.values == 18)
+            EXPECT_EQ(print->values.at(5).toString().isEmpty(), site.window == SlipWindow::Outpatient);
         modRedurIzadi::OpenReport(print->path, print->values);
         ASSERT_TRUE(gblReport) << gblReportError.toStdString();
         EXPECT_TRUE(gblReport->render()->toPlainText().contains(QStringLiteral("12-LEAD ECG")));
@@ -304,6 +375,58 @@ TEST_F(RequestOpeningTest, TheCashPaidListOpensACashBasisRequestOnThePickedRecei
     EXPECT_TRUE(conn().callProcedure(QStringLiteral("Cardio..sp_hrtgetcashexam"), {QStringLiteral("OR100002")}).isEmpty())
         << "the receipt's exam is no longer offered";
     w().hide();
+}
+
+// The window is one for every opening: a cash-basis Save and Print after an ordinary save
+// prints nothing, neither the earlier slip nor the lines stored without a slip.
+TEST_F(RequestOpeningTest, ACashBasisSaveAndPrintPrintsNoEarlierSlip)
+{
+    // Every slip shown (the viewer opens modally) is counted and closed.
+    int slipsShown = 0;
+    QTimer viewer;
+    viewer.setInterval(10);
+    QObject::connect(&viewer, &QTimer::timeout, [&slipsShown] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            ++slipsShown;
+            modal->close();
+        }
+    });
+    viewer.start();
+    enterLine(QStringLiteral("HS"), QStringLiteral("HS001"));
+    w().cmdSavePrint->click();
+    ASSERT_EQ(slipsShown, 1) << "the ordinary save prints its slip";
+    run(QStringLiteral("INSERT INTO Cardio..tbHrtMaster (RequestNum, Idnum, ItemID, RevenueID, Amount, Quantity, Refnum) "
+                       "VALUES ('77', '1000009', 'D002', 'MD', 500, 1, '')"));
+    w().setPatIdNum(QStringLiteral("1000002"));
+    w().setCashBasis(true);
+    w().setCashOrNum(QStringLiteral("OR100002"));
+    w().Form_Load();
+    EXPECT_TRUE(w().ChargeSlip().isEmpty());
+    prompts.clear();
+    w().cmdSavePrint->click();
+    viewer.stop();
+    EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Data Successfully Saved!"))) << prompts.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(w().ChargeSlip().isEmpty());
+    EXPECT_EQ(slipsShown, 1) << "nothing is printed for a cash-basis request";
+    w().setCashBasis(false);
+    w().setCashOrNum(QString());
+}
+
+// The in-patient window warns of an earlier charge whatever the opening, a cash-basis one too.
+TEST_F(RequestOpeningTest, ACashBasisRequestStillWarnsOfAnEarlierCharge)
+{
+    run(QStringLiteral("INSERT INTO Billing..tbBillDetail (IdNum, RevenueID, ItemID, Amount, Quantity, RefNum, TransDate) "
+                       "VALUES ('1000002', 'HS', 'HS001', 400, 1, 'C9H', ?)"),
+        {QDateTime(QDate(2026, 12, 1), QTime(9, 30))});
+    w().setPatIdNum(QStringLiteral("1000002"));
+    w().setCashBasis(true);
+    w().setCashOrNum(QStringLiteral("OR100002"));
+    w().Form_Load();
+    enterLine(QStringLiteral("HS"), QStringLiteral("HS001"));
+    EXPECT_EQ(prompts.texts().filter(QStringLiteral("Patient was already charged with (HS001) 12-LEAD ECG")).size(), 1)
+        << prompts.texts().join(QLatin1Char('|')).toStdString();
+    w().setCashBasis(false);
+    w().setCashOrNum(QString());
 }
 
 } // namespace

@@ -21,40 +21,21 @@ bool numberedBySeries(const QString& clientName)
     return clientName == QLatin1String("ZEPKO");
 }
 
-QString seriesColumn(AssessmentKind kind)
+// Advances one column of the assessment counters row in one statement and returns its new
+// value; the row is made when the table has none (two workstations making it at once make one).
+qint64 advanceAssessmentCounter(db::Connection& c, const QString& column)
 {
-    return kind == AssessmentKind::Outpatient ? QStringLiteral("OPDSlip") : QStringLiteral("IPDSlip");
-}
-
-// Advances one column of a counters row in one statement and returns its new value; the row
-// is made when the table has none (two workstations making it at once make one row).
-qint64 advance(db::Connection& c, const QString& table, const QString& column, const QString& where,
-               const QString& makeRow, const QVariantList& keys = {})
-{
-    const QString draw = QStringLiteral("UPDATE %1 SET %2 = %2 + 1 %3 RETURNING %2").arg(table, column, where);
-    db::RecordSet row = c.openRecordset(draw, keys);
+    // The column name is one of the row's own, given by the callers below.
+    const QString draw = QStringLiteral("UPDATE Billing..tbAssessmentNum SET %1 = %1 + 1 WHERE RowID = 1 RETURNING %1").arg(column);
+    db::RecordSet row = c.openRecordset(draw);
     if (row.isEmpty()) {
-        c.execute(makeRow, keys);
-        row = c.openRecordset(draw, keys);
+        c.execute(QStringLiteral("INSERT INTO Billing..tbAssessmentNum (RowID, AssessmentNum, RequestNum, CMAdvisenum) "
+                                 "VALUES (1, 0, 0, 1) ON CONFLICT (RowID) DO NOTHING"));
+        row = c.openRecordset(draw);
     }
     if (row.isEmpty())
         throw db::DatabaseError(QStringLiteral("The counter %1 cannot be advanced.").arg(column));
     return row.value(0).toLongLong();
-}
-
-qint64 advanceAssessmentCounter(db::Connection& c, const QString& column)
-{
-    return advance(c, QStringLiteral("Billing..tbAssessmentNum"), column, QStringLiteral("WHERE RowID = 1"),
-                   QStringLiteral("INSERT INTO Billing..tbAssessmentNum (RowID, AssessmentNum, RequestNum, CMAdvisenum) "
-                                  "VALUES (1, 0, 0, 1) ON CONFLICT (RowID) DO NOTHING"));
-}
-
-qint64 advanceSeries(db::Connection& c, AssessmentKind kind)
-{
-    return advance(c, QStringLiteral("Clinical_Area..tbchargeslipsetup"), seriesColumn(kind), QStringLiteral("WHERE Revenueid = ?"),
-                   QStringLiteral("INSERT INTO Clinical_Area..tbchargeslipsetup (Revenueid, IPDSlip, OPDSlip) VALUES (?, 0, 0) "
-                                  "ON CONFLICT (Revenueid) DO NOTHING"),
-                   {department()});
 }
 
 bool isWholeNumber(const QString& text, qint64& value)
@@ -118,8 +99,9 @@ SavedAssessment saveAssessment(db::Connection& c, const AssessmentRequest& reque
     SavedAssessment saved;
     db::Transaction transaction(c);
     saved.postingTime = c.serverNow();
-    const qint64 drawn = numberedBySeries(request.clientName) ? advanceSeries(c, request.kind)
-                                                              : advanceAssessmentCounter(c, QStringLiteral("AssessmentNum"));
+    const qint64 drawn = numberedBySeries(request.clientName)
+                           ? nextSeriesSlip(c, revenue, request.kind == AssessmentKind::Outpatient)
+                           : advanceAssessmentCounter(c, QStringLiteral("AssessmentNum"));
     saved.number = revenue + QString::number(drawn);
     const QString posting = billDateText(saved.postingTime);
 

@@ -14,6 +14,7 @@
 #include "platform/ui/Prompts.h"
 #include "reports/ReportRoutines.h"
 #include "requests/ChargeRates.h"
+#include "requests/MarkupPanel.h"
 #include "requests/assessment/AssessmentSlip.h"
 #include "requests/clsRevenueCode.h"
 #include "shared/Connections.h"
@@ -27,7 +28,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -139,16 +139,9 @@ frmAssesment::frmAssesment(QWidget* parent) : QDialog(parent)
     remarksButtons->addWidget(btnClose);
     remarksLayout->addLayout(remarksButtons);
 
-    pctMarkup = new QWidget(this);
-    pctMarkup->setObjectName(QStringLiteral("pctMarkup"));
-    grdMarkup = new QTableWidget(pctMarkup);
-    grdMarkup->setObjectName(QStringLiteral("grdMarkup"));
-    grdMarkup->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grdMarkup->verticalHeader()->hide();
-    ToolbarButton1 = newButton(pctMarkup, "ToolbarButton1", QStringLiteral("Close"));
-    auto* markupLayout = new QVBoxLayout(pctMarkup);
-    markupLayout->addWidget(grdMarkup);
-    markupLayout->addWidget(ToolbarButton1);
+    pctMarkup = new MarkupPanel(this);
+    grdMarkup = pctMarkup->grdMarkup;
+    ToolbarButton1 = pctMarkup->ToolbarButton1;
 
     grdInput = new ctlGrid(this);
     grdInput->setObjectName(QStringLiteral("grdInput"));
@@ -601,7 +594,7 @@ void frmAssesment::gridKey(int& keyCode)
             grdInput->setCurrentCol(ColQty);
         } else
             Search_OtherRevenue(code);
-        keepEntryRow();
+        rq::keepEntryRow(*grdInput);
         cmdSave->setEnabled(true);
         cmdSavePrint->setEnabled(true);
         break;
@@ -648,7 +641,7 @@ void frmAssesment::gridLookup()
     if (grdInput->CurrentCol() != ColCode)
         return;
     Search_Exam(grdInput->CurrentText());
-    keepEntryRow();
+    rq::keepEntryRow(*grdInput);
     cmdSave->setEnabled(true);
     cmdSavePrint->setEnabled(true);
 }
@@ -665,21 +658,9 @@ void frmAssesment::gridCellEntered()
         grdInput->setCurrentCol(ColDept);
 }
 
-// The grid keeps one empty line after the last filled one.
-void frmAssesment::keepEntryRow()
-{
-    const int last = grdInput->Rows() - 1;
-    if (grdInput->CellText(last, ColCode).isEmpty())
-        return;
-    const int row = grdInput->CurrentRow(), col = grdInput->CurrentCol();
-    grdInput->setRows(last + 2);
-    grdInput->setCurrentRow(row);
-    grdInput->setCurrentCol(col);
-}
-
 void frmAssesment::computeTotal()
 {
-    txtGross->setText(rq::formatGross(grdInput->ColumnSum(ColAmount, 1, grdInput->Rows() - 1)));
+    txtGross->setText(rq::linesTotal(*grdInput));
 }
 
 void frmAssesment::Search_Exam(const QString& code)
@@ -824,23 +805,6 @@ bool frmAssesment::Search_Drug(const QString& code, const QString& location)
 
 // ---- surcharges and markups ---------------------------------------------------------------
 
-std::vector<rq::PricedLine> frmAssesment::pricedLines() const
-{
-    std::vector<rq::PricedLine> lines;
-    for (int r = 1; r < grdInput->Rows(); ++r)
-        lines.push_back({grdInput->CellText(r, ColDept), grdInput->CellText(r, ColCode), grdInput->CellText(r, ColType),
-                         grdInput->CellText(r, ColQty), grdInput->CellText(r, ColUnit), grdInput->CellText(r, ColAmount)});
-    return lines;
-}
-
-void frmAssesment::putPricedLines(const std::vector<rq::PricedLine>& lines)
-{
-    for (int r = 1; r < grdInput->Rows() && r <= int(lines.size()); ++r) {
-        grdInput->SetCellText(r, ColAmount, lines[size_t(r - 1)].amount);
-        grdInput->SetCellText(r, ColType, lines[size_t(r - 1)].type);
-    }
-}
-
 void frmAssesment::showGross(double total, bool grouped)
 {
     txtGross->setText(grouped ? rq::formatGross(total) : rq::formatPlain(total));
@@ -858,10 +822,10 @@ void frmAssesment::chkSurcharge_Click(bool stat)
     Get_Markup();
     QCheckBox* box = stat ? chkStat : chkHolidaySundayAfter5pm;
     rq::ChargeRates rates(cardio::userConnection());
-    std::vector<rq::PricedLine> lines = pricedLines();
+    std::vector<rq::PricedLine> lines = rq::readPricedLines(*grdInput);
     const double total = rq::applySurcharge(lines, stat ? gblStatMarkup : gblHolidayMarkup, box->isChecked(),
                                             [&rates](const QString& key) { return rates.isSpecialPatient(key); }, stat);
-    putPricedLines(lines);
+    rq::writePricedLines(*grdInput, lines);
     showGross(total, false);
 }
 
@@ -875,10 +839,10 @@ void frmAssesment::Timer1_Timer()
     if (!percent)
         return;
     rq::ChargeRates rates(cardio::userConnection());
-    std::vector<rq::PricedLine> lines = pricedLines();
+    std::vector<rq::PricedLine> lines = rq::readPricedLines(*grdInput);
     const double total =
         rq::applySurcharge(lines, *percent, true, [&rates](const QString& key) { return rates.isSpecialPatient(key); });
-    putPricedLines(lines);
+    rq::writePricedLines(*grdInput, lines);
     showGross(total, false);
 }
 
@@ -896,29 +860,12 @@ void frmAssesment::chkMarkupfee_Click()
 {
     if (chkMarkupfee->isChecked()) {
         pctMarkup->show();
-        cardio::db::RecordSet rows = cardio::userConnection().openRecordset(
-            QStringLiteral("SELECT MarkupID, Markup, Description, Status, Operation FROM Cardio..tbcoMarkupsettings WHERE Status = 'A'"));
-        if (!rows.isEmpty()) {
-            grdMarkup->clear();
-            grdMarkup->setColumnCount(6);
-            grdMarkup->setRowCount(rows.rowCount());
-            for (int r = 0; !rows.eof(); rows.moveNext(), ++r)
-                for (int c = 0; c < 5; ++c)
-                    grdMarkup->setItem(r, c + 1, new QTableWidgetItem(rows.text(c)));
-            const int widths[] = {1, 1, 1000, 3000, 1, 1};
-            for (int c = 0; c < 6; ++c) {
-                grdMarkup->setColumnWidth(c, cardio::ui::twips(widths[c]));
-                grdMarkup->setColumnHidden(c, widths[c] <= 1);
-            }
-        }
+        pctMarkup->load(cardio::userConnection(), false);
         cmdSave->setEnabled(false);
         cmdSavePrint->setEnabled(false);
         return;
     }
-    std::vector<rq::PricedLine> lines = pricedLines();
-    const double total = rq::removeMarkupFee(lines, QStringLiteral("HS"));
-    putPricedLines(lines);
-    showGross(total, true);
+    showGross(pctMarkup->remove(*grdInput), true);
     pctMarkup->hide();
     grdInput->setCurrentCol(ColDept);
     cmdSave->setEnabled(true);
@@ -927,15 +874,7 @@ void frmAssesment::chkMarkupfee_Click()
 
 void frmAssesment::grdMarkup_Click(int row)
 {
-    auto cell = [this, row](int col) { return grdMarkup->item(row, col) ? grdMarkup->item(row, col)->text() : QString(); };
-    cardio::db::RecordSet setting = cardio::userConnection().openRecordset(
-        QStringLiteral("SELECT Operation FROM Cardio..tbcoMarkupsettings WHERE MarkupID = ?"), {cell(1)});
-    if (!setting.isEmpty())
-        m_markupOperation = setting.text(QStringLiteral("Operation"));
-    std::vector<rq::PricedLine> lines = pricedLines();
-    const double total = rq::applyMarkupFee(lines, m_markupOperation, rq::unitAmount(cell(2)), QStringLiteral("HS"));
-    putPricedLines(lines);
-    showGross(total, true);
+    showGross(pctMarkup->applyPick(cardio::userConnection(), *grdInput, row), true);
     pctMarkup->hide();
     grdInput->setCurrentCol(ColDept);
     cmdSave->setEnabled(true);

@@ -14,6 +14,7 @@ class QRadioButton;
 class QTableWidget;
 class QTimer;
 class ctlGrid;
+class MarkupPanel;
 
 // Cash assessment entry: the charges a patient pays in cash before the exams, entered as
 // priced lines for a found patient and saved under the assessment number, with the slip
@@ -56,7 +57,8 @@ public:
     QLabel *lblRemarks, *lblHoliday;
     QList<QLabel*> lblCaption;
     QGroupBox* fmeExams;
-    QWidget *RemarksBox, *pctMarkup;
+    QWidget* RemarksBox;
+    MarkupPanel* pctMarkup;
     QPlainTextEdit* CommentRemarks;
     QTableWidget* grdMarkup;
     ctlGrid* grdInput;
@@ -79,7 +81,6 @@ private:
     void gridKey(int& keyCode);
     void gridLookup();
     void gridCellEntered();
-    void keepEntryRow();
     void computeTotal();
     void priceExamLine(int row, const HSExamRow& exam);
     void ApplyHolidayRate();
@@ -93,12 +94,9 @@ private:
     void saveCommand(bool print);
     QString supervisorInitials(const QString& employeeId);
     std::vector<cardio::requests::AssessmentLine> gridLines() const;
-    std::vector<cardio::requests::PricedLine> pricedLines() const;
-    void putPricedLines(const std::vector<cardio::requests::PricedLine>& lines);
     void showGross(double total, bool grouped);
 
     QString m_hospitalNumber, m_heldNumber;
-    QString m_markupOperation;   // the last chosen setting's; kept when a setting has none
     bool m_searchNow = false;
     bool m_revenueValid = false;
     int m_greeting = 0;

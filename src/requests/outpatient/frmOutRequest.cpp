@@ -191,28 +191,40 @@ void frmOutRequest::pricePickedExam(int row, const HSExamRow& exam)
     grdInput->SetCellText(row, ColUnit, price.unit);
 }
 
+bool frmOutRequest::warnsEarlierCharge() const
+{
+    return !txtOrNo->text().startsWith(QLatin1String("OR"));
+}
+
+void frmOutRequest::priceOtherRevenueLine(int row, const OtherRevenueRow& item)
+{
+    const bool foundation = gblIsRavendi && isRavendiPatient(txtIdNum->text().trimmed());
+    const QString price = rq::formatPrice(foundation ? item.RateF : item.RateA);
+    grdInput->SetCellText(row, ColAmount, price);
+    grdInput->SetCellText(row, ColUnit, price);
+}
+
+void frmOutRequest::amountAfterEnter(int row, int)
+{
+    frmRequest::amountAfterEnter(row, ColQty);
+}
+
 double frmOutRequest::sellingPrice(const DrugInventRow& item) const
 {
     return item.SellingPriceout;
-}
-
-QString frmOutRequest::markupSettingsQuery() const
-{
-    return QStringLiteral("Select MarkupID, Markup, Description, Status, Operation from Cardio..tbcoMarkupsettings where Status = 'A'");
 }
 
 QString frmOutRequest::saveLines(rq::ChargeRequest& request)
 {
     // Every row records the logged-in user; a validating supervisor is named in the remark.
     request.userCode = request.operatorCode;
-    const QString slip = rq::saveOutpatientCharge(cardio::userConnection(), request, m_formType).chargeSlip;
-    m_chargeSlip = slip;
-    return slip;
+    return rq::saveOutpatientCharge(cardio::userConnection(), request, m_formType).chargeSlip;
 }
 
 rq::SlipWindowValues frmOutRequest::slipValues() const
 {
     rq::SlipWindowValues w = frmRequest::slipValues();
+    w.window = rq::SlipWindow::Outpatient;
     w.companyText = m_company;
     w.accountCompany = m_company;
     w.chargedBy = w.employeeName;

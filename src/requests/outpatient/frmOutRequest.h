@@ -50,11 +50,19 @@ protected:
     bool refusesDuplicateExams() const override { return false; }
     QString lineType() const override { return QStringLiteral("STATION"); }
     double sellingPrice(const DrugInventRow& item) const override;
-    QString markupSettingsQuery() const override;
+    bool listsInactiveMarkups() const override { return false; }
     QString saveLines(cardio::requests::ChargeRequest& request) override;
     cardio::requests::SlipWindowValues slipValues() const override;
     int listPatientType() const override { return 1; }   // "Out-Patient"
     bool chargesNeedEarlierValidation() const override { return true; }
+    bool takesDoctorOnExamLine() const override { return true; }
+    // Lines of a cash-paid request (a receipt number "OR...") were charged when they were paid.
+    bool warnsEarlierCharge() const override;
+    bool takesWardAmounts() const override { return true; }
+    // Other revenue at its RateA, a foundation patient's at RateF.
+    void priceOtherRevenueLine(int row, const OtherRevenueRow& item) override;
+    // Quantity times unit price after Enter in either.
+    void amountAfterEnter(int row, int col) override;
 
 private:
     void loadOutpatient();

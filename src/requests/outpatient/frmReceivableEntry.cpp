@@ -1,10 +1,12 @@
 #include "requests/outpatient/frmReceivableEntry.h"
 
 #include "controls/ctlGrid.h"
+#include "login/frmTransaction_UserValidation.h"
 #include "platform/database/Connection.h"
 #include "platform/suite/clsCurrentUser.h"
 #include "platform/suite/clsPatient.h"
 #include "platform/suite/clscodesearch.h"
+#include "platform/ui/Prompts.h"
 #include "requests/ChargeRates.h"
 #include "shared/Connections.h"
 #include "shared/Globals.h"
@@ -17,6 +19,7 @@
 #include <QPushButton>
 
 namespace rq = cardio::requests;
+using cardio::ui::Prompts;
 
 namespace {
 
@@ -125,19 +128,27 @@ bool frmReceivableEntry::Is_SeniorCitizen(const QString& hospNum)
 
 void frmReceivableEntry::lookup()
 {
-    const int row = grdInput->CurrentRow();
-    const QString dept = grdInput->CellText(row, ColDept);
-    const QString code = grdInput->CellText(row, ColCode);
-    if (grdInput->CurrentCol() == ColCode) {
-        if (dept == gblRevenueID && (code == QLatin1String("md") || code == QLatin1String("MD")))
-            Search_Doctor(QString());   // a doctor's fee typed on a department line
-        else if (!isStockLine(dept))
-            frmRequest::lookup();
+    const bool code = grdInput->CurrentCol() == ColCode;
+    if (!code || !isStockLine(grdInput->CellText(grdInput->CurrentRow(), ColDept)))
+        frmRequest::lookup();
+    if (code) {
         cmdSave->setEnabled(true);
         cmdSavePrint->setEnabled(true);
-        return;
     }
-    frmRequest::lookup();
+}
+
+void frmReceivableEntry::examNotFound()
+{
+    Prompts::show(QStringLiteral("Item Code does not exist."), QStringLiteral("Message"));
+    grdInput->setCurrentCol(ColDept);
+}
+
+bool frmReceivableEntry::allowedToCharge()
+{
+    if (gblClientName != QLatin1String("TERSI"))
+        return true;
+    frmTransaction_UserValidation::instance().exec();
+    return !gblValidatedUser.trimmed().isEmpty();
 }
 
 QString frmReceivableEntry::portablePrice(double rate) const
@@ -176,14 +187,13 @@ QString frmReceivableEntry::saveLines(rq::ChargeRequest& request)
     request.patientType = rq::isNumber(request.idNumText) ? QStringLiteral("I") : QStringLiteral("O");
     request.userCode = request.operatorCode;
     request.readerFees = true;   // a reader picked on a line is saved with it
-    const QString slip = rq::saveReceivableCharge(cardio::userConnection(), request, m_formType).chargeSlip;
-    m_chargeSlip = slip;
-    return slip;
+    return rq::saveReceivableCharge(cardio::userConnection(), request, m_formType).chargeSlip;
 }
 
 rq::SlipWindowValues frmReceivableEntry::slipValues() const
 {
     rq::SlipWindowValues w = frmRequest::slipValues();
+    w.window = rq::SlipWindow::Receivable;
     w.companyText = m_company;
     w.chargedBy = w.employeeName;
     return w;

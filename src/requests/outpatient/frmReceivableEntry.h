@@ -32,12 +32,16 @@ protected:
     // Price times quantity, a quarter more for a STAT/BEDSIDE line.
     void amountAfterEnter(int row, int col) override;
     bool refusesDuplicateExams() const override { return false; }
+    bool takesDoctorOnExamLine() const override { return true; }
+    bool refusesRestrictedItems() const override { return false; }
+    void examNotFound() override;
+    // Only the site TERSI has a supervisor validate, at the buttons; no right is tested.
+    bool validatesInSave() const override { return false; }
+    bool allowedToCharge() override;
     QString lineType() const override { return QStringLiteral("STATION"); }
     QString saveLines(cardio::requests::ChargeRequest& request) override;
     cardio::requests::SlipWindowValues slipValues() const override;
     bool returnsToPatientList() const override { return false; }
-    // One slip layout at every site.
-    QString slipClientName() const override { return QString(); }
 
 private:
     // Portable lines cost 500 more.

@@ -3,10 +3,9 @@
 #include <vector>
 
 namespace cardio::db { class Connection; }
-class clsDrugItem;
 
-// Saving a pharmacy or central-supply request: one nurse log-book row per item and its
-// stock-card posting, all in one transaction.
+// Saving a pharmacy or central-supply request: one nurse log-book row per item, all in one
+// transaction. The request moves no stock: the stock moves when the item is issued.
 namespace cardio::requests {
 
 // One complete row of the request grid, its cells as typed or filled.
@@ -16,16 +15,14 @@ struct SupplyRow {
 
 struct SupplyRequest {
     QString kind;              // "PH" pharmacy, "CS" central supply
-    QString location;          // the stock location of the kind
-    QString hospNum, idNum, room;
+    QString hospNum, idNum;
     bool outpatient = false;   // the "OPD Patients" option at save time
     QString attendingDoctor;
     QString userCode;
     std::vector<SupplyRow> rows;
 };
 
-// Writes every row; the drug component posts the stock on the same connection. On any
-// failure nothing stays written and the error is raised.
-void saveSupplyRequest(db::Connection& connection, clsDrugItem& drug, const SupplyRequest& request);
+// Writes every row; on any failure nothing stays written and the error is raised.
+void saveSupplyRequest(db::Connection& connection, const SupplyRequest& request);
 
 } // namespace cardio::requests

@@ -635,10 +635,8 @@ void frmSupplyEntry::save()
 {
     rq::SupplyRequest request;
     request.kind = m_profile.kind;
-    request.location = m_profile.kind == QLatin1String("PH") ? gblPHLocationID : gblCSLocationID;
     request.hospNum = txtHospNum->text();
     request.idNum = txtIdNum->text();
-    request.room = txtRoomNo->text();
     request.outpatient = optType1->isChecked();
     request.attendingDoctor = m_doctor;
     request.userCode = gblCurrentUser ? gblCurrentUser->EmployeeCode() : QString();
@@ -647,11 +645,8 @@ void frmSupplyEntry::save()
             request.rows.push_back({cell(r, ColCode), cell(r, ColDesc), cell(r, ColFreq), cell(r, ColQty), cell(r, ColAmount),
                                     cell(r, ColRemarks), cell(r, ColFlag)});
     try {
-        if (!request.rows.empty()) {
-            if (!gblDrug)
-                throw cardio::db::DatabaseError(QStringLiteral("The drug component is not open."));
-            rq::saveSupplyRequest(cardio::userConnection(), gblDrug->Drug(), request);
-        }
+        if (!request.rows.empty())
+            rq::saveSupplyRequest(cardio::userConnection(), request);
     } catch (const std::exception& e) {
         Prompts::show(m_profile.saveFailureText + QString::fromUtf8(e.what()));
         return;

@@ -4,6 +4,8 @@
 #include "platform/suite/clsDrug.h"
 #include "platform/suite/clsPatient.h"
 #include "platform/suite/clscodesearch.h"
+#include "platform/suite/frmSuitePickList.h"
+#include "requests/ChargeRates.h"
 #include "reports/ReportRoutines.h"
 #include "reports/frmReportViewer.h"
 #include "requests/outpatient/frmOutRequest.h"
@@ -128,6 +130,72 @@ TEST_F(OutRequestWindowTest, AnOutPatientOpensOnItsRegistrationAndIsPricedByTheO
     enterLine(QStringLiteral("HS"), QStringLiteral("HS001"));   // the same exam again is no duplicate here
     EXPECT_EQ(grid().CellText(3, 2), QStringLiteral("HS001"));
     EXPECT_EQ(w().txtGross->text(), QStringLiteral("5,600.00"));
+}
+
+// Other revenue, a doctor typed on a department line and a typed unit price, each by the
+// out-patient rules.
+TEST_F(OutRequestWindowTest, EachKindOfLineIsPricedByTheOutPatientRules)
+{
+    run(QStringLiteral("INSERT INTO Build_File..tbCoOtherRevenue (OtherRevenueID, OtherSectionID, OtherRevenue, RateA, RateB, RateF) "
+                       "VALUES ('XR01', 'XR', 'X-RAY FILM', 150, 175, 120)"));
+    openOutpatient(QStringLiteral("500001B"));
+    enterLine(QStringLiteral("XR"), QStringLiteral("XR01"));
+    EXPECT_EQ(line(1), (QStringList{"XR", "XR01", "X-RAY FILM", "STATION", "1", "150.00", "150.00", "XR"}));
+    // A foundation patient by the registration's own flag pays RateF.
+    gblIsRavendi = true;
+    run(QStringLiteral("UPDATE Patient_Data..tbOutPatient SET Ravendi = 1 WHERE IDNum = '500001B'"));
+    enterLine(QStringLiteral("XR"), QStringLiteral("XR01"));
+    gblIsRavendi = false;
+    EXPECT_EQ(grid().CellText(2, 6), QStringLiteral("120.00"));
+
+    // Enter in Amt/Item charges the quantity times the unit price.
+    grid().SetCellText(1, 5, QStringLiteral("3"));
+    grid().SetCellText(1, 6, QStringLiteral("250"));
+    grid().setCurrentRow(1);
+    grid().setCurrentCol(6);
+    int enter = 13;
+    emit grid().GridKey(enter);
+    EXPECT_EQ(grid().CellText(1, 7), QStringLiteral("750.00"));
+
+    // "md" in the Code of a department line picks a doctor; the price columns keep their locks.
+    const bool unitLocked = grid().isColumnLocked(6), amountLocked = grid().isColumnLocked(7);
+    test::onNext<frmSuitePickList>([](frmSuitePickList* list) { list->cmdSelect->click(); });
+    enterLine(QStringLiteral("HS"), QStringLiteral("md"));
+    EXPECT_EQ(grid().CellText(3, 1), QStringLiteral("MD"));
+    EXPECT_EQ(grid().CellText(3, 8), QStringLiteral("MD"));
+    EXPECT_TRUE(grid().CellText(3, 2).startsWith(QLatin1Char('D'))) << grid().CellText(3, 2).toStdString();
+    EXPECT_EQ(grid().isColumnLocked(6), unitLocked);
+    EXPECT_EQ(grid().isColumnLocked(7), amountLocked);
+}
+
+// A ward's request shows the ward's amount until a site rule prices it, and the requesting
+// doctor of the out-patient's own registration, "0" when it has none.
+TEST_F(OutRequestWindowTest, AWardsRequestTakesTheWardsAmountThenTheSiteRules)
+{
+    run(QStringLiteral("INSERT INTO Station..tbNurseCommunicationFile (RequestNum, IdNum, ItemID, RevenueID, Quantity, Amount, RequestDate) "
+                       "VALUES ('N1', '500001B', 'HS001', 'HS', 1, 999, ?)"),
+        {QDateTime(QDate(2026, 12, 16), QTime(8, 0))});
+    struct Case {
+        const char* site;
+        double amount;
+    };
+    for (const Case& c : {Case{"DEMO", 999}, Case{"PYRN", 400}}) {
+        SCOPED_TRACE(c.site);
+        gblClientName = QString::fromLatin1(c.site);
+        openOutpatient(QStringLiteral("500001B"));
+        w().setNurseCommnunication(true);
+        w().Form_Load();
+        EXPECT_EQ(grid().CellText(1, 2), QStringLiteral("HS001"));
+        EXPECT_DOUBLE_EQ(requests::unitAmount(grid().CellText(1, 7)), c.amount);
+        EXPECT_DOUBLE_EQ(requests::unitAmount(grid().CellText(1, 6)), c.amount);
+        EXPECT_EQ(w().txtDoctorID->text(), QStringLiteral("D003"));
+    }
+    gblClientName = QStringLiteral("DEMO");
+    run(QStringLiteral("UPDATE Patient_Data..tbOutPatient SET DoctorID = NULL WHERE IDNum = '500001B'"));
+    w().Form_Load();
+    EXPECT_EQ(w().txtDoctorID->text(), QStringLiteral("0"));
+    EXPECT_EQ(w().txtDoctor->text(), QStringLiteral("0"));
+    w().setNurseCommnunication(false);
 }
 
 TEST_F(OutRequestWindowTest, AnEmergencyPatientIsPricedAtTheEmergencyRate)

@@ -9,11 +9,13 @@
 #include "shared/LoggedInTest.h"
 #include "support/ModalDriver.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 
 using namespace cardio;
 
@@ -113,6 +115,40 @@ TEST_F(ReceivableTest, TheEntryOpensOnTheBilledAdmissionAndPricesAtRateA)
     EXPECT_EQ(grid().CellText(2, 3), QString());
     EXPECT_TRUE(w().Is_SeniorCitizen(QStringLiteral("H0000001")));
     EXPECT_FALSE(w().Is_SeniorCitizen(QStringLiteral("H0000003")));
+}
+
+// The receivable window reports a missing exam itself, refuses no restricted exam and has
+// no supervisor validation inside its save.
+TEST_F(ReceivableTest, AMissingExamIsReportedAndNoRequestWindowTestIsMade)
+{
+    const QString unrestricted = gblIsAllowUnrestricted;
+    gblIsAllowUnrestricted = QStringLiteral("1");
+    gblIsAllowValidate = true;
+    open(QStringLiteral("1000002"));
+    enterLine(QStringLiteral("HS"), QStringLiteral("NOSUCH"));
+    EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Item Code does not exist.")));
+    EXPECT_FALSE(prompts.wasAsked(QStringLiteral("Invalid Item Code.")));
+    EXPECT_EQ(grid().CurrentCol(), 1);
+    enterLine(QStringLiteral("HS"), QStringLiteral("HS005"));   // restricted for this admission elsewhere
+    EXPECT_EQ(grid().CellText(1, 7), QStringLiteral("4000.00")) << prompts.texts().join(QLatin1Char('|')).toStdString();
+
+    int dialogs = 0;
+    QTimer watch;
+    watch.setInterval(10);
+    QObject::connect(&watch, &QTimer::timeout, [&dialogs] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            ++dialogs;
+            modal->close();
+        }
+    });
+    watch.start();
+    const bool saved = w().Save_Data();
+    watch.stop();
+    gblIsAllowUnrestricted = unrestricted;
+    gblIsAllowValidate = false;
+    EXPECT_TRUE(saved) << prompts.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(dialogs, 0);
+    EXPECT_EQ(count(QStringLiteral("Cardio..tbHrtMaster"), QStringLiteral("ItemID = 'HS005'")), 1);
 }
 
 TEST_F(ReceivableTest, EnterInQuantityOrPriceRecomputesTheLineAStatBedsideLineAQuarterMore)

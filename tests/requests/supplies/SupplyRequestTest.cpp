@@ -67,10 +67,8 @@ protected:
     {
         requests::SupplyRequest r;
         r.kind = QStringLiteral("PH");
-        r.location = QStringLiteral("196");
         r.hospNum = QStringLiteral("H0000001");
         r.idNum = QStringLiteral("1000001");
-        r.room = QStringLiteral("201");
         r.attendingDoctor = QStringLiteral("D003");
         r.userCode = QStringLiteral("CLERK");
         r.rows = {{"PH0001", "ASPIRIN 80MG TABLET", "BID", "2", "12", "AFTER MEALS", "0"},
@@ -100,44 +98,28 @@ protected:
     }
 };
 
-TEST_F(SupplyRequestTest, WritesEachItemToTheNurseLogBookWithItsStockPosting)
+// A request only asks: the stock moves when the item is issued, not here.
+TEST_F(SupplyRequestTest, WritesEachItemToTheNurseLogBookAndLeavesTheStockAsItWas)
 {
-    requests::saveSupplyRequest(user(), gblDrug->Drug(), pharmacyRequest());
+    requests::saveSupplyRequest(user(), pharmacyRequest());
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Station..tbNurseLogBook WHERE RevenueID = 'PH' AND IdNum = '1000001' "
                                    "AND PatientType = 'I' AND DoctorID = 'D003' AND UserID = 'CLERK'")),
               2);
     EXPECT_EQ(value(QStringLiteral("SELECT Remarks FROM Station..tbNurseLogBook WHERE ItemID = 'PH0001'")).toString(),
               QStringLiteral("AFTER MEALS"));
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Inventory..tbStockCard WHERE LocationId = '196' AND IdNum = '1000001'")), 2);
-    EXPECT_DOUBLE_EQ(onHand("PH0001"), 498);
-    EXPECT_DOUBLE_EQ(onHand("PH0002"), 39);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Inventory..tbStockCard")), 0);
+    EXPECT_DOUBLE_EQ(onHand("PH0001"), 500);
+    EXPECT_DOUBLE_EQ(onHand("PH0002"), 40);
 }
 
 TEST_F(SupplyRequestTest, AFailureOnAnyRowLeavesNothingWritten)
 {
-    struct Step {
-        const char* name;
-        std::function<void(requests::SupplyRequest&)> change;
-        const char* failing;
-    };
-    const Step steps[] = {
-        {"the log book fails on the second row", [](requests::SupplyRequest&) {}, "STATION..Nurse_AppendNurseLogBook"},
-        {"the second item is not stocked there", [](requests::SupplyRequest& r) { r.rows[1].code = QStringLiteral("CS0001"); },
-         nullptr},
-    };
-    for (const Step& step : steps) {
-        SCOPED_TRACE(step.name);
-        requests::SupplyRequest r = pharmacyRequest();
-        step.change(r);
-        std::unique_ptr<FailingProcedure> failing;
-        if (step.failing)
-            failing = std::make_unique<FailingProcedure>(QString::fromLatin1(step.failing), 2);
-        EXPECT_THROW(requests::saveSupplyRequest(user(), gblDrug->Drug(), r), db::DatabaseError);
-        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Station..tbNurseLogBook")), 0);
-        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Inventory..tbStockCard")), 0);
-        EXPECT_DOUBLE_EQ(onHand("PH0001"), 500);
-        EXPECT_EQ(user().transactionDepth(), 0);
+    {
+        FailingProcedure failing(QStringLiteral("STATION..Nurse_AppendNurseLogBook"), 2);
+        EXPECT_THROW(requests::saveSupplyRequest(user(), pharmacyRequest()), db::DatabaseError);
     }
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Station..tbNurseLogBook")), 0);
+    EXPECT_EQ(user().transactionDepth(), 0);
 }
 
 TEST_F(SupplyRequestTest, PharmacyEntryWalksTheRowAndRefusesAnItemOnAnyOtherRow)
@@ -202,9 +184,9 @@ TEST_F(SupplyRequestTest, AnotherPatientStartsAnEmptyRequestWithTheirOwnDoctor)
     w.save();
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Station..tbNurseLogBook")), 1) << prompts.texts().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Station..tbNurseLogBook WHERE IdNum = '1000002' AND ItemID = 'PH0002' "
-                                   "AND DoctorID = 'D004' AND RevenueID = 'PH'")),
-              1);
-    EXPECT_DOUBLE_EQ(onHand("PH0002"), 38);   // twice a day: 2 taken
+                                   "AND DoctorID = 'D004' AND RevenueID = 'PH' AND Quantity = 2")),
+              1);   // twice a day: 2 asked for
+    EXPECT_DOUBLE_EQ(onHand("PH0002"), 40);
 }
 
 TEST_F(SupplyRequestTest, CentralSupplyPricesInPatientsAtTheirRateAndSkipsFrequency)

@@ -151,17 +151,20 @@ db::RecordSet markNurseCharged(db::Connection& c, const QVariantList& args)
     return {};
 }
 
-// (admission no.) -> the ward's open requests of the department's exams.
+// (admission or registration no.) -> the ward's open requests of the department's exams, with the
+// requesting doctor of the admission or the out-patient registration (null when none).
 db::RecordSet nurseRequestedExams(db::Connection& c, const QVariantList& args)
 {
     return c.openRecordset(
-        QStringLiteral("SELECT p.AttendingDr1 AS reqDocID, "
-                       "COALESCE(d.LastName, '') || ', ' || COALESCE(d.FirstName, '') AS ReqDocName, "
-                       "n.ItemID AS itemid, e.HsExam AS exam, n.Quantity, n.RevenueID AS RevenueId, n.RequestNum "
+        QStringLiteral("SELECT COALESCE(p.AttendingDr1, o.DoctorID) AS reqDocID, "
+                       "CASE WHEN d.DoctorID IS NULL THEN NULL "
+                       "ELSE COALESCE(d.LastName, '') || ', ' || COALESCE(d.FirstName, '') END AS ReqDocName, "
+                       "n.ItemID AS itemid, e.HsExam AS exam, n.Quantity, n.Amount, n.RevenueID AS RevenueId, n.RequestNum "
                        "FROM Station..tbNurseCommunicationFile n "
                        "LEFT JOIN Build_File..tbCoHsExam e ON e.HsExamID = n.ItemID "
                        "LEFT JOIN Patient_Data..tbPatient p ON p.IDNum = n.IdNum "
-                       "LEFT JOIN Build_File..tbCoDoctor d ON d.DoctorID = p.AttendingDr1 "
+                       "LEFT JOIN Patient_Data..tbOutPatient o ON o.IDNum = n.IdNum "
+                       "LEFT JOIN Build_File..tbCoDoctor d ON d.DoctorID = COALESCE(p.AttendingDr1, o.DoctorID) "
                        "WHERE n.IdNum = ? AND n.RevenueID = 'HS' AND COALESCE(n.RecordStatus, '') = '' "
                        "ORDER BY n.RequestDate, n.RequestNum"),
         {argText(args, 0)});

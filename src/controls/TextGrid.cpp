@@ -35,10 +35,10 @@ TextGrid::TextGrid(QWidget* parent) : QWidget(parent), m_table(new QTableWidget(
 
 int TextGrid::Rows() const { return m_table->rowCount(); }
 int TextGrid::Cols() const { return m_table->columnCount(); }
-void TextGrid::setRows(int rows) { resize(rows, Cols()); }
-void TextGrid::setCols(int cols) { resize(Rows(), cols); }
+void TextGrid::setRows(int rows) { setSize(rows, Cols()); }
+void TextGrid::setCols(int cols) { setSize(Rows(), cols); }
 
-void TextGrid::resize(int rows, int cols)
+void TextGrid::setSize(int rows, int cols)
 {
     if (rows == Rows() && cols == Cols())
         return;

@@ -37,7 +37,7 @@ protected:
     virtual void resized() {}
 
 private:
-    void resize(int rows, int cols);
+    void setSize(int rows, int cols);
 
     QTableWidget* m_table;
     QHash<int, int> m_alignment;

@@ -14,11 +14,12 @@ using Rules = ctlFlexGrid::EntryRules;
 namespace {
 
 // The grids whose entry rules differ, each in the shape its window gives it.
-enum class Kind { Dimensions, Doppler, CarotidResult, CarotidSettings, VenousRows, VenousLabels, EchoOnEnter };
+enum class Kind { Dimensions, Doppler, CarotidResult, CarotidSettings, VenousRows, VenousLabels, EchoOnEnter, NoCaptions };
 
 struct Shape {
     int rows, cols;
     Rules rules;
+    int fixed = 1;   // caption rows and columns
 };
 
 Shape shapeOf(Kind kind)
@@ -51,6 +52,10 @@ Shape shapeOf(Kind kind)
         rules.commit = Rules::Commit::OnEnter;
         rules.wrap = false;
         return {5, 10, rules};
+    case Kind::NoCaptions:   // every cell a value
+        rules.commit = Rules::Commit::OnEnter;
+        rules.wrap = false;
+        return {10, 3, rules, 0};
     }
     return {};
 }
@@ -73,6 +78,8 @@ protected:
         layout->addWidget(ok);
         grid->setRows(shape.rows);
         grid->setCols(shape.cols);
+        grid->setFixedRows(shape.fixed);
+        grid->setFixedCols(shape.fixed);
         for (int row = 0; row < shape.rows; ++row)
             for (int col = 0; col < shape.cols; ++col)
                 grid->setTextMatrix(row, col, QStringLiteral("%1,%2").arg(row).arg(col));
@@ -130,6 +137,8 @@ TEST_F(FlexGridTest, EnterWalksTheGridByItsRules)
         {Kind::VenousLabels, 12, 2, 13, 2, 14},   // a row appended
         {Kind::EchoOnEnter, 4, 3, 1, 4, 5},
         {Kind::EchoOnEnter, 4, 9, 1, 9, 5},       // no wrap: the last column starts again
+        {Kind::NoCaptions, 9, 0, 0, 1, 10},
+        {Kind::NoCaptions, 9, 2, 0, 2, 10},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << int(c.kind) << ": row " << c.row << " col " << c.col);

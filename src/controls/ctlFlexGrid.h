@@ -35,15 +35,17 @@ public:
 
     // Turns the entry box on with these rules (it is off until then: a display-only grid).
     void setEntryRules(const EntryRules& rules);
+    // Caption rows and columns (one each unless set; 0 makes every cell a value).
     void setFixedRows(int rows);
     void setFixedCols(int cols);
 
-    // The current cell; moving it opens the entry box on the new cell.
+    // The current cell; moving it runs the entry box's enter step on the new cell.
     int Row() const;
     int Col() const;
     void setRow(int row);
     void setCol(int col);
 
+    // The entry box, for a window that styles it or tests that type into it.
     QLineEdit* entry() const { return m_entry; }
 
 protected:

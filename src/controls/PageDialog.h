@@ -1,0 +1,35 @@
+#pragma once
+#include <QDialog>
+#include <QMap>
+#include <QPointer>
+#include <QStringList>
+
+// Values a page exchanges with the form that opens it, by field name.
+using PageValues = QMap<QString, QString>;
+
+// A page of a result form: a new dialog on each opening, filled from the form's values,
+// handing them back only when it closes by OK (accept()); any other close changes nothing.
+class PageDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit PageDialog(QWidget* parent = nullptr) : QDialog(parent) {}
+
+    // Opens a new page of the kind Page over parent; true and values updated on OK.
+    template <class Page>
+    static bool open(QWidget* parent, PageValues& values)
+    {
+        QPointer<PageDialog> page = new Page(parent);
+        return run(page, values);
+    }
+
+protected:
+    // By default each value goes into the text box of the page named as its field;
+    // a field without a box is handed back as it came. Pages with other controls override.
+    virtual void setValues(const PageValues& values);
+    virtual PageValues values() const;
+
+private:
+    static bool run(QPointer<PageDialog> page, PageValues& values);
+
+    PageValues m_given;
+};

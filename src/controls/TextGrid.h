@@ -1,0 +1,45 @@
+#pragma once
+#include <QWidget>
+
+class QTableWidget;
+
+// A grid of text cells whose leading rows and columns are captions, shown apart. Rows and
+// columns count from 0; sizes are in twips. The result-entry grid and the flex grid share it.
+class TextGrid : public QWidget {
+    Q_OBJECT
+public:
+    explicit TextGrid(QWidget* parent = nullptr);
+
+    int Rows() const;
+    int Cols() const;
+    // Adds or drops rows (columns) at the end; the cells that remain keep their text.
+    void setRows(int rows);
+    void setCols(int cols);
+    void setColWidth(int col, int twips);
+    void setRowHeight(int row, int twips);
+    // Alignment of a column by the flex grid's codes: 0-8 left/centre/right by top/centre/bottom, 9 general.
+    void setColAlignment(int col, int code);
+
+    // The text last written or typed, unchanged; an unwritten or absent cell reads as empty text.
+    QString TextMatrix(int row, int col) const;
+    // Writes a cell whatever its lock; a write outside the grid is ignored.
+    void setTextMatrix(int row, int col, const QString& text);
+
+protected:
+    QTableWidget* table() const { return m_table; }
+    // Caption rows and columns: drawn apart, never typed into.
+    void setFixed(int rows, int cols);
+    bool isFixed(int row, int col) const { return row < m_fixedRows || col < m_fixedCols; }
+    // Whether the user may type into a cell in place; the flags of every cell follow it.
+    virtual bool isTypable(int row, int col) const;
+    void refreshCells();
+    // Runs after rows or columns were added or dropped.
+    virtual void resized() {}
+
+private:
+    void setSize(int rows, int cols);
+
+    QTableWidget* m_table;
+    QHash<int, int> m_alignment;
+    int m_fixedRows = 1, m_fixedCols = 1;
+};

@@ -1,0 +1,113 @@
+#include "controls/ctlGridEntry.h"
+#include "controls/Typing.h"
+
+#include <QTableWidget>
+#include <gtest/gtest.h>
+
+using namespace cardio::test;
+
+namespace {
+
+// A protocol grid as the stress forms lay it out: captions first, columns 0-5 and rows
+// 9-12 locked, the size set again, then fixed values written into the locked columns.
+class GridEntryTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        grid.setRows(13);
+        grid.setCols(8);
+        grid.setColWidth(0, 2000);
+        grid.setTextMatrix(0, 6, QStringLiteral("BP          "));
+        grid.setTextMatrix(1, 0, QStringLiteral("Control Sitting"));
+        for (int col = 0; col <= 5; ++col)
+            grid.LockCol(col, true);
+        for (int row = 9; row <= 12; ++row)
+            grid.LockRow(row, true);
+        grid.setRows(13);
+        grid.setCols(8);
+        grid.setTextMatrix(3, 1, QStringLiteral("2.0"));
+        grid.setCellText(3, 5, QString());
+    }
+
+    QTableWidget* table() { return grid.findChild<QTableWidget*>(); }
+
+    // Types into a cell as a user does: make it current, type, Enter.
+    void typeInto(int row, int col, const QString& text)
+    {
+        showActive(&grid);
+        table()->setFocus();
+        table()->setCurrentCell(row, col);
+        type(text);
+        press(Qt::Key_Return);
+    }
+
+    ctlGridEntry grid;
+};
+
+TEST_F(GridEntryTest, SettingTheSameSizeAgainKeepsCaptionsWidthsAndLocks)
+{
+    EXPECT_EQ(grid.TextMatrix(0, 6), QStringLiteral("BP          "));
+    EXPECT_EQ(grid.CellText(1, 0), QStringLiteral("Control Sitting"));
+    EXPECT_EQ(table()->columnWidth(0), 2000 / 15);
+    EXPECT_EQ(grid.TextMatrix(3, 1), QStringLiteral("2.0"));   // written after locking
+    EXPECT_EQ(grid.TextMatrix(3, 5), QString());
+    EXPECT_EQ(grid.TextMatrix(7, 7), QString());                // never written
+    EXPECT_EQ(grid.TextMatrix(40, 2), QString());               // outside the grid
+    typeInto(3, 1, QStringLiteral("9"));
+    EXPECT_EQ(grid.TextMatrix(3, 1), QStringLiteral("2.0"));
+}
+
+TEST_F(GridEntryTest, TypingReachesOnlyCellsThatAreNeitherCaptionsNorLocked)
+{
+    struct Case {
+        int row, col;
+        bool takesTyping;
+    } cases[] = {
+        {0, 6, false},   // caption row
+        {2, 0, false},   // caption column
+        {4, 3, false},   // locked column
+        {10, 6, false},  // locked row
+        {1, 6, true},    {8, 7, true}, {12, 7, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "row " << c.row << " col " << c.col);
+        const QString before = grid.TextMatrix(c.row, c.col);
+        typeInto(c.row, c.col, QStringLiteral("120/80 "));
+        EXPECT_EQ(grid.TextMatrix(c.row, c.col), c.takesTyping ? QStringLiteral("120/80 ") : before);
+    }
+}
+
+TEST_F(GridEntryTest, ResizingKeepsTheCellsAndLocksThatRemain)
+{
+    grid.setTextMatrix(8, 7, QStringLiteral("88"));
+    grid.setTextMatrix(12, 7, QStringLiteral("gone"));
+    grid.setRows(12);
+    grid.setCols(7);
+    EXPECT_EQ(grid.Rows(), 12);
+    EXPECT_EQ(grid.Cols(), 7);
+    EXPECT_EQ(grid.TextMatrix(0, 6), QStringLiteral("BP          "));
+    EXPECT_EQ(grid.TextMatrix(3, 1), QStringLiteral("2.0"));
+    typeInto(11, 6, QStringLiteral("x"));   // row 11 stays locked
+    EXPECT_EQ(grid.TextMatrix(11, 6), QString());
+
+    grid.setRows(13);
+    grid.setCols(8);
+    EXPECT_EQ(grid.TextMatrix(8, 7), QString());   // the dropped column comes back empty
+    EXPECT_EQ(grid.TextMatrix(12, 7), QString());
+    typeInto(12, 6, QStringLiteral("7"));          // and the dropped row comes back open
+    EXPECT_EQ(grid.TextMatrix(12, 6), QStringLiteral("7"));
+}
+
+TEST_F(GridEntryTest, SizesAreInTwipsAndAlignmentsInTheFlexGridCodes)
+{
+    grid.setColWidth(7, 1550);
+    grid.setRowHeight(0, 500);
+    grid.setColAlignment(4, 5);
+    EXPECT_EQ(table()->columnWidth(7), 103);
+    EXPECT_EQ(table()->rowHeight(0), 33);
+    grid.setRowHeight(0, 10);   // a header row all but invisible
+    EXPECT_EQ(table()->rowHeight(0), 0);
+    EXPECT_EQ(Qt::Alignment(table()->item(3, 4)->textAlignment()), Qt::AlignHCenter | Qt::AlignBottom);
+}
+
+} // namespace

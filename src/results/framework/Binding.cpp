@@ -1,4 +1,6 @@
 #include "results/framework/Binding.h"
+#include "controls/PageDialog.h"
+#include "controls/ctlGridEntry.h"
 #include "platform/text/RichTextCodec.h"
 #include "platform/ui/FormBehaviour.h"
 
@@ -17,7 +19,6 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -51,16 +52,37 @@ QString storedMarkup(const QTextEdit* box)
     return start < 0 || end < start ? html : html.mid(start + 1, end - start - 1).trimmed();
 }
 
-// The grid control of a grid binding until the shared result-entry grid takes its place.
-class TableCells : public QTableWidget, public CellGrid {
+// The result-entry grid of a grid binding: its caption row and column hold the cells' places.
+class EntryCells : public ctlGridEntry, public CellGrid {
 public:
-    TableCells(int rows, int columns) : QTableWidget(rows, columns) {}
-    QString cell(int row, int column) const override
+    EntryCells(int rows, int columns)
     {
-        const QTableWidgetItem* it = item(row, column);
-        return it ? it->text() : QString();
+        setRows(rows + 1);
+        setCols(columns + 1);
     }
-    void setCell(int row, int column, const QString& text) override { setItem(row, column, new QTableWidgetItem(text)); }
+    QString cell(int row, int column) const override { return CellText(row + 1, column + 1); }
+    void setCell(int row, int column, const QString& text) override { setCellText(row + 1, column + 1, text); }
+};
+
+// A page of captioned text boxes, one per value of the page being opened, named by its column.
+class ValuesPage : public PageDialog {
+public:
+    explicit ValuesPage(QWidget* parent) : PageDialog(parent)
+    {
+        setWindowTitle(opening->caption);
+        auto* form = new QFormLayout(this);
+        for (const Binding& value : opening->values) {
+            auto* box = new QLineEdit;
+            box->setObjectName(value.column);
+            form->addRow(value.caption, box);
+        }
+        auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+        connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+        connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+        form->addRow(buttons);
+    }
+    // The declaration of the page being opened (the shared dialog builds a page from its parent alone).
+    static inline const PageDeclaration* opening = nullptr;
 };
 
 QWidget* newControl(const Binding& binding)
@@ -82,7 +104,7 @@ QWidget* newControl(const Binding& binding)
         break;
     }
     case Widget::DateTime: control = new QDateTimeEdit; break;
-    case Widget::Grid: control = new TableCells(binding.rows, binding.columns); break;
+    case Widget::Grid: control = new EntryCells(binding.rows, binding.columns); break;
     case Widget::Options:
     case Widget::Checks: {
         auto* frame = new QGroupBox(binding.caption);
@@ -286,31 +308,21 @@ Binding Binding::member(const QString& caption, const QString& column)
     return b;
 }
 
-PageDialog& pageDialog()
+PageOpener& pageDialog()
 {
-    static PageDialog dialog = [](QWidget* parent, const PageDeclaration& page, const PageValues& values) -> std::optional<PageValues> {
-        QDialog window(parent);
-        window.setWindowTitle(page.caption);
-        auto* form = new QFormLayout(&window);
-        QList<QLineEdit*> boxes;
-        for (const Binding& value : page.values) {
-            auto* box = new QLineEdit(values.value(value.column));
-            box->setObjectName(value.column);
-            form->addRow(value.caption, box);
-            boxes << box;
-        }
-        auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-        QObject::connect(buttons, &QDialogButtonBox::accepted, &window, &QDialog::accept);
-        QObject::connect(buttons, &QDialogButtonBox::rejected, &window, &QDialog::reject);
-        form->addRow(buttons);
-        if (window.exec() != QDialog::Accepted)
-            return std::nullopt;
-        PageValues out;
-        for (int i = 0; i < boxes.size(); ++i)
-            out.insert(page.values[i].column, boxes[i]->text());
-        return out;
+    static PageOpener open = [](QWidget* parent, const PageDeclaration& page, PageValues& values) {
+        ::PageValues exchanged;
+        for (const Binding& value : page.values)
+            exchanged.insert(value.column, values.value(value.column));
+        ValuesPage::opening = &page;
+        const bool ok = PageDialog::open<ValuesPage>(parent, exchanged);
+        ValuesPage::opening = nullptr;
+        if (ok)
+            for (auto it = exchanged.cbegin(); it != exchanged.cend(); ++it)
+                values.insert(it.key(), it.value());
+        return ok;
     };
-    return dialog;
+    return open;
 }
 
 CellGrid* cellGrid(QWidget* control)

@@ -7,7 +7,6 @@
 #include <QStringList>
 
 #include <functional>
-#include <optional>
 
 class QGridLayout;
 class QTabWidget;
@@ -94,13 +93,14 @@ struct PageDeclaration {
     QList<Binding> values;
 };
 
-// The page dialog: a new dialog for each opening, values in and out by column, handed
-// back only when it was closed with OK.
+// The page dialog: a new page for each opening, values in and out by column, handed back
+// (true) only when it was closed with OK.
 using PageValues = QHash<QString, QString>;
-using PageDialog = std::function<std::optional<PageValues>(QWidget* parent, const PageDeclaration& page, const PageValues& values)>;
-PageDialog& pageDialog();
+using PageOpener = std::function<bool(QWidget* parent, const PageDeclaration& page, PageValues& values)>;
+PageOpener& pageDialog();
 
-// The cells of a grid control, whatever control shows them.
+// The cells of a grid control, whatever control shows them (the result-entry grid, whose
+// caption row and column stay apart).
 class CellGrid {
 public:
     virtual ~CellGrid() = default;

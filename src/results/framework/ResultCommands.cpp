@@ -76,9 +76,7 @@ void ResultForm::openPage(const QString& button)
     for (const PageDeclaration& page : m_profile.pages) {
         if (page.button != button)
             continue;
-        if (std::optional<PageValues> values = pageDialog()(this, page, m_members))
-            for (auto it = values->begin(); it != values->end(); ++it)
-                m_members.insert(it.key(), it.value());
+        pageDialog()(this, page, m_members);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "platform/database/Connection.h"
+#include "platform/database/EmbeddedFolder.h"
 #include "platform/database/Procedure.h"
 
 #include <QDir>
@@ -63,6 +64,9 @@ const Procedure* ProcedureRegistry::find(const QString& name) const
 }
 
 // ---- connection ---------------------------------------------------------------------
+
+// How long an embedded statement waits for another program's lock before it gives up.
+constexpr int kBusyTimeoutMs = 10000;
 
 static QString errorText(const QSqlError& error)
 {
@@ -154,16 +158,19 @@ void Connection::openSqlite()
         if (!m_options.createIfMissing || !QDir().mkpath(folder.absolutePath()))
             throw DatabaseError(QStringLiteral("The embedded database folder %1 does not exist.").arg(folder.absolutePath()));
     }
-    auto fileOf = [&](const QString& name) { return folder.absoluteFilePath(name.toLower() + QStringLiteral(".db")); };
-    if (!m_options.createIfMissing) {
-        for (const QString& name : hospitalDatabaseNames())
-            if (!QFileInfo::exists(fileOf(name)))
-                throw DatabaseError(QStringLiteral("The embedded database %1 is missing.").arg(fileOf(name)));
+    auto fileOf = [&](const QString& name) { return embeddedFile(folder.absolutePath(), name); };
+    // Every file there before this opening is checked before SQLite reads it, so that a
+    // damaged one is named and never taken for a new, empty database.
+    for (const QString& name : hospitalDatabaseNames()) {
+        if (QFileInfo::exists(fileOf(name)))
+            checkEmbeddedFile(fileOf(name));
+        else if (!m_options.createIfMissing)
+            throw DatabaseError(QStringLiteral("The embedded database %1 is missing.").arg(fileOf(name)));
     }
 
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
     db.setDatabaseName(fileOf(QStringLiteral("CARDIO")));
-    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
     if (!db.open())
         throw DatabaseError(QStringLiteral("Cannot open the embedded database: %1").arg(errorText(db.lastError())));
     for (const QString& name : hospitalDatabaseNames()) {
@@ -175,12 +182,34 @@ void Connection::openSqlite()
         if (!attach.exec())
             throw DatabaseError(QStringLiteral("The embedded database %1 cannot be opened: %2").arg(fileOf(name), errorText(attach.lastError())));
     }
-    // A damaged file shows up on its first read; find it now rather than half-way through work.
+    // A damaged page shows up on its first read; find it now rather than half-way through work.
     for (const QString& name : hospitalDatabaseNames()) {
         QSqlQuery check(db);
-        if (!check.exec(QStringLiteral("SELECT count(*) FROM %1.sqlite_master").arg(schemaFor(Backend::SQLite, name))))
-            throw DatabaseError(QStringLiteral("The embedded database %1 cannot be read: %2").arg(fileOf(name), errorText(check.lastError())));
+        if (!check.exec(QStringLiteral("PRAGMA %1.quick_check(1)").arg(schemaFor(Backend::SQLite, name))))
+            throw DatabaseError(QStringLiteral("The embedded database %1 is damaged: %2").arg(fileOf(name), errorText(check.lastError())));
+        if (check.next() && check.value(0).toString() != QLatin1String("ok"))
+            throw DatabaseError(QStringLiteral("The embedded database %1 is damaged: %2").arg(fileOf(name), check.value(0).toString()));
     }
+    removeStaleMasterJournals();
+}
+
+// A crash in the middle of a save that spans several files can leave its master journal
+// behind. Once every file's own journal is played back and no other program holds a lock
+// on any of them, no save can still need one.
+void Connection::removeStaleMasterJournals()
+{
+    const QDir folder(m_options.folder);
+    const QStringList stale = folder.entryList({QStringLiteral("cardio.db-mj*")}, QDir::Files);
+    if (stale.isEmpty())
+        return;
+    QSqlQuery query(handle());
+    query.exec(QStringLiteral("PRAGMA busy_timeout = 0"));
+    if (query.exec(QStringLiteral("BEGIN EXCLUSIVE"))) {
+        for (const QString& name : stale)
+            QFile::remove(folder.absoluteFilePath(name));
+        query.exec(QStringLiteral("ROLLBACK"));
+    }
+    query.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(kBusyTimeoutMs));
 }
 
 void Connection::openPostgres()

@@ -56,6 +56,7 @@ public:
 private:
     explicit Connection(ConnectionOptions options);
     void openSqlite();
+    void removeStaleMasterJournals();
     void openPostgres();
     void run(const QString& sql);
     void runQuery(QSqlQuery& query, const QString& sql, const QVariantList& params);

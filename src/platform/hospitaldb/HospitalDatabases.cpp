@@ -1,4 +1,5 @@
 #include "platform/hospitaldb/HospitalDatabases.h"
+#include "platform/database/EmbeddedFolder.h"
 #include "platform/hospitaldb/Counters.h"
 #include "platform/hospitaldb/SchemaApplier.h"
 #include "platform/hospitaldb/procedures/Procedures.h"
@@ -110,24 +111,44 @@ void saveUser(db::Connection& connection, const QString& employeeId, const QStri
     transaction.commit();
 }
 
+namespace {
+
+// A folder without any hospital database is a new installation; one with some but not
+// all of them is refused, never filled up again.
+bool isNewEmbeddedFolder(const db::ConnectionOptions& options)
+{
+    if (options.backend != db::Backend::SQLite)
+        return false;
+    const QStringList missing = db::missingEmbeddedFiles(options.folder);
+    if (missing.isEmpty())
+        return false;
+    if (missing.size() == db::hospitalDatabaseNames().size())
+        return true;
+    throw db::DatabaseError(QStringLiteral("The embedded database folder %1 holds some of the hospital databases "
+                                           "but not all: %2 missing. Restore the missing files from a backup.")
+                                .arg(options.folder, missing.join(QStringLiteral(", "))));
+}
+
+} // namespace
+
 std::shared_ptr<db::Connection> openProgramDatabase(const db::ConnectionOptions& options)
 {
     registerProcedures();
     db::ConnectionOptions open = options;
-    // A new embedded folder is created and filled; an existing one must be whole.
-    open.createIfMissing = options.backend == db::Backend::SQLite
-        && !QFile::exists(options.folder + QStringLiteral("/cardio.db"));
-    auto connection = db::Connection::open(open);
+    open.createIfMissing = isNewEmbeddedFolder(options);
+    std::shared_ptr<db::Connection> connection;
     try {
+        connection = db::Connection::open(open);
         createOrUpgrade(*connection);
         if (open.createIfMissing)
             loadDemoData(*connection);
     } catch (...) {
-        // A first creation that fails leaves no half-made database behind.
+        // A first creation that fails leaves no half-made database behind: every file
+        // was made by this run, since the folder held none of them.
         if (open.createIfMissing) {
             connection.reset();
             for (const QString& name : db::hospitalDatabaseNames())
-                QFile::remove(options.folder + QLatin1Char('/') + name.toLower() + QStringLiteral(".db"));
+                QFile::remove(db::embeddedFile(options.folder, name));
         }
         throw;
     }

@@ -41,8 +41,10 @@ void saveUser(db::Connection& connection, const QString& employeeId, const QStri
               const QString& lastName, const QString& firstName, const QString& middleName,
               bool administrator);
 
-// Opens the connection of the settings; a new embedded folder is created, filled with
-// the schema and the demo data. Errors reach the caller with a clear text.
+// Opens the connection of the settings. An embedded folder that holds none of the hospital
+// databases is created and filled with the schema and the demo data; one that holds some
+// but not all of them, or a damaged or read-only file, is refused with a text that names
+// the files. Errors reach the caller with a clear text.
 std::shared_ptr<db::Connection> openProgramDatabase(const db::ConnectionOptions& options);
 
 } // namespace cardio::hospitaldb

@@ -6,6 +6,8 @@
 #include "platform/security/PasswordHash.h"
 
 #include <QFile>
+#include <QHash>
+#include <QRegularExpression>
 #include <mutex>
 
 static void initSchemaResources() { Q_INIT_RESOURCE(hospitaldb); }
@@ -42,6 +44,49 @@ void registerProcedures()
         registerMaintenanceProcedures(registry);
         registerAssessmentProcedures(registry);
     });
+}
+
+namespace {
+
+// Every text column's length by "database..table.column", in lower case.
+QHash<QString, int> readColumnLengths()
+{
+    static const QRegularExpression table(QStringLiteral(R"(^CREATE\s+TABLE\s+IF\s+NOT\s+EXISTS\s+(\w+)\.(?:\.|dbo\.)(\w+)\s*\()"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression column(QStringLiteral(R"(^\s*(\w+)\s+(?:VAR)?CHAR\s*\(\s*(\d+)\s*\))"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    QHash<QString, int> lengths;
+    for (const QString& name : db::hospitalDatabaseNames()) {
+        const QString script = resourceText(QStringLiteral(":/hospitaldb/schema/%1.sql").arg(name.toLower()));
+        for (const QString& statement : SchemaApplier::statements(script)) {
+            const auto created = table.match(statement);
+            if (!created.hasMatch())
+                continue;
+            const QString prefix = (created.captured(1) + QStringLiteral("..") + created.captured(2) + QLatin1Char('.')).toLower();
+            for (const QString& line : statement.split(QLatin1Char('\n'))) {
+                if (const auto match = column.match(line); match.hasMatch())
+                    lengths.insert(prefix + match.captured(1).toLower(), match.captured(2).toInt());
+            }
+        }
+    }
+    return lengths;
+}
+
+} // namespace
+
+int columnLength(const QString& table, const QString& column)
+{
+    static const QHash<QString, int> lengths = readColumnLengths();
+    QString key = table.toLower();
+    key.replace(QStringLiteral(".dbo."), QStringLiteral(".."));
+    return lengths.value(key + QLatin1Char('.') + column.toLower(), 0);
+}
+
+void checkLength(const QString& table, const QString& column, const QString& value, const QString& field)
+{
+    const int length = columnLength(table, column);
+    if (length > 0 && value.size() > length)
+        throw db::DatabaseError(QStringLiteral("The %1 is longer than %2 characters.").arg(field).arg(length));
 }
 
 void createOrUpgrade(db::Connection& connection)

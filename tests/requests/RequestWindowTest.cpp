@@ -1,3 +1,4 @@
+#include "BadAmounts.h"
 #include "controls/ctlGrid.h"
 #include "platform/database/Procedure.h"
 #include "platform/reportengine/Report.h"
@@ -308,6 +309,22 @@ TEST_F(RequestWindowTest, AFailedSaveSaysSoAndWritesNothing)
     EXPECT_EQ(grid().CellText(2, 2), QStringLiteral("HS002"));   // the lines stay for another try
     ASSERT_TRUE(w().Save_request());
     EXPECT_EQ(w().ChargeSlip(), QStringLiteral("C1H"));   // no number was lost to the failed save
+}
+
+TEST_F(RequestWindowTest, RefusesQuantitiesAndPricesThatAreNotAChargeAndWritesNothing)
+{
+    enterLine(QStringLiteral("HS"), QStringLiteral("HS001"));
+    for (const test::BadAmount& bad : test::kBadAmounts) {
+        SCOPED_TRACE(bad.refusal);
+        grid().SetCellText(1, 5, QString::fromLatin1(bad.quantity));
+        grid().SetCellText(1, 6, QString::fromLatin1(bad.unit));
+        grid().SetCellText(1, 7, QString::fromLatin1(bad.amount));
+        prompts.clear();
+        EXPECT_FALSE(w().Save_request());
+        ASSERT_EQ(prompts.asked().size(), 1);
+        EXPECT_TRUE(prompts.asked()[0].text.startsWith(QString::fromLatin1(bad.refusal))) << prompts.asked()[0].text.toStdString();
+        EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Billing..tbBillDetail")).toInt(), 0);
+    }
 }
 
 TEST_F(RequestWindowTest, RefusesAWindowWithoutDoctorOrWithACodelessLine)

@@ -2,6 +2,7 @@
 #include "platform/database/Procedure.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -145,20 +146,39 @@ Connection::~Connection()
 
 QSqlDatabase Connection::handle() const { return QSqlDatabase::database(m_name, false); }
 
+namespace {
+
+// The embedded files hold patients' data: the folder and the files made here are their
+// user's alone (0700, 0600); SQLite gives its journals the permissions of their database.
+bool createPrivateFolder(const QString& path)
+{
+    return QDir().mkpath(QFileInfo(path).absolutePath()) && QDir().mkdir(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+void createPrivateFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.exists() && !file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner))
+        throw DatabaseError(QStringLiteral("The embedded database %1 cannot be created: %2").arg(path, file.errorString()));
+}
+
+} // namespace
+
 void Connection::openSqlite()
 {
     const QDir folder(m_options.folder);
     if (m_options.folder.isEmpty())
         throw DatabaseError(QStringLiteral("No folder is set for the embedded database."));
     if (!folder.exists()) {
-        if (!m_options.createIfMissing || !QDir().mkpath(folder.absolutePath()))
+        if (!m_options.createIfMissing || !createPrivateFolder(folder.absolutePath()))
             throw DatabaseError(QStringLiteral("The embedded database folder %1 does not exist.").arg(folder.absolutePath()));
     }
     auto fileOf = [&](const QString& name) { return folder.absoluteFilePath(name.toLower() + QStringLiteral(".db")); };
-    if (!m_options.createIfMissing) {
-        for (const QString& name : hospitalDatabaseNames())
-            if (!QFileInfo::exists(fileOf(name)))
-                throw DatabaseError(QStringLiteral("The embedded database %1 is missing.").arg(fileOf(name)));
+    for (const QString& name : hospitalDatabaseNames()) {
+        if (m_options.createIfMissing)
+            createPrivateFile(fileOf(name));
+        else if (!QFileInfo::exists(fileOf(name)))
+            throw DatabaseError(QStringLiteral("The embedded database %1 is missing.").arg(fileOf(name)));
     }
 
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);

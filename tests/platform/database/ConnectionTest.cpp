@@ -1,7 +1,10 @@
+#include "platform/database/NameRewriter.h"
 #include "platform/database/Procedure.h"
 #include "platform/hospitaldb/Counters.h"
+#include "platform/settings/ProgramSettings.h"
 #include "support/TestDatabase.h"
 
+#include <QDir>
 #include <QFile>
 
 using namespace cardio;
@@ -143,6 +146,25 @@ TEST_F(ConnectionTest, MissingOrDamagedEmbeddedDatabaseIsAClearError)
     } catch (const DatabaseError& e) {
         EXPECT_TRUE(e.message().contains(QStringLiteral("billing.db"))) << e.what();
     }
+}
+
+// Patients' data and the cipher key are the workstation user's alone.
+TEST_F(ConnectionTest, EmbeddedFilesAndSettingsAreReadableByTheirOwnerOnly)
+{
+    const auto ownerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser;
+    const auto others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+    EXPECT_EQ(QFile::permissions(settings::settingsFile()) & (ownerOnly | others), ownerOnly);
+    if (test::testBackend() != db::Backend::SQLite)
+        GTEST_SKIP() << "embedded files only";
+    db::ConnectionOptions options = scratch().options();
+    options.folder = scratch().folder() + QStringLiteral("/fresh/data");
+    auto fresh = db::Connection::open(options);
+    fresh->execute(QStringLiteral("CREATE TABLE Billing..tbProbe (Id INTEGER)"));
+    EXPECT_EQ(QFile::permissions(options.folder) & others, QFileDevice::Permissions());
+    const QFileInfoList files = QDir(options.folder).entryInfoList(QDir::Files);
+    EXPECT_EQ(files.size(), db::hospitalDatabaseNames().size());
+    for (const QFileInfo& file : files)
+        EXPECT_EQ(file.permissions() & (ownerOnly | others), ownerOnly) << file.fileName().toStdString();
 }
 
 TEST_F(ConnectionTest, UnreachableServerIsAClearError)

@@ -41,6 +41,11 @@ void saveUser(db::Connection& connection, const QString& employeeId, const QStri
               const QString& lastName, const QString& firstName, const QString& middleName,
               bool administrator);
 
+// The first user of a new installation: the department's administrator, saved with every
+// right of the rights catalogue so that the first log-in can work at once.
+void saveFirstUser(db::Connection& connection, const QString& employeeId, const QString& password,
+                   const QString& lastName, const QString& firstName, const QString& middleName);
+
 // Opens the connection of the settings; a new embedded folder is created, filled with
 // the schema and the demo data. Errors reach the caller with a clear text.
 std::shared_ptr<db::Connection> openProgramDatabase(const db::ConnectionOptions& options);

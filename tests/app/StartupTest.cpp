@@ -6,6 +6,7 @@
 #include "platform/hospitaldb/HospitalDatabases.h"
 #include "platform/suite/clsCurrentUser.h"
 #include "platform/suite/frmLogin.h"
+#include "results/framework/ResultDispatch.h"
 #include "shared/Globals.h"
 #include "support/ModalDriver.h"
 #include "support/ScriptedPrompts.h"
@@ -194,6 +195,26 @@ TEST_F(StartupTest, FirstUserHoldsEveryRightAndTakesARequestAtOnce)
     hospitaldb::saveUser(conn(), QStringLiteral("B2"), QStringLiteral("another one"), QStringLiteral("BLAKE"),
                          QStringLiteral("BEN"), QString(), false);
     EXPECT_TRUE(conn().scalar(QStringLiteral("SELECT EmployeeRights FROM Cardio..tbHeartUserRights WHERE EmployeeID = 'B2'")).isNull());
+}
+
+// The demo hospital shows the program at work: no demo exam may lead to "No form available!".
+TEST_F(StartupTest, EveryDemoExamOpensABuiltResultForm)
+{
+    ASSERT_TRUE(startAs(QStringLiteral("E100"), QStringLiteral("secret")));
+    using results::DispatchChoice;
+    db::RecordSet exams = conn().openRecordset(QStringLiteral("SELECT HsExamID, FormType FROM Build_File..tbCoHsExam ORDER BY HsExamID"));
+    ASSERT_FALSE(exams.isEmpty());
+    for (; !exams.eof(); exams.moveNext()) {
+        const QString exam = exams.text(QStringLiteral("HsExamID"));
+        const results::DispatchRequest request{exams.text(QStringLiteral("FormType")), 40, {}, {}, [] { return false; }};
+        for (const DispatchChoice& choice : {results::chooseEntryForm(gblClientName, request), results::chooseViewForm(gblClientName, request)}) {
+            EXPECT_EQ(choice.kind, DispatchChoice::Kind::Form) << exam.toStdString();
+            EXPECT_TRUE(results::ResultForms::has(choice.form)) << exam.toStdString() << " opens " << choice.form.toStdString();
+        }
+    }
+    const QString ecg = conn().scalar(QStringLiteral("SELECT FormType FROM Build_File..tbCoHsExam WHERE HsExam = '12-LEAD ECG'")).toString();
+    EXPECT_EQ(results::chooseEntryForm(gblClientName, {ecg}).form, QStringLiteral("frmAddECG"));
+    EXPECT_EQ(results::chooseViewForm(gblClientName, {ecg}).form, QStringLiteral("frmAddECG"));
 }
 
 TEST_F(StartupTest, ExitAnsweredNoWritesNothing)

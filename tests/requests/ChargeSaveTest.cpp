@@ -66,7 +66,7 @@ protected:
     }
     int written()
     {
-        return count(QStringLiteral("Cardio..tbHrtMaster")) + count(QStringLiteral("Billing..tbBillDetail"))
+        return count(QStringLiteral("Cardio..tbHrtMaster")) + count(QStringLiteral("Billing..tbBillDailyBill"))
              + count(QStringLiteral("Station..tbNurseLogBook"), QStringLiteral("RequestNum NOT LIKE 'N%'"))
              + count(QStringLiteral("Station..tbNurseCommunicationFile"), QStringLiteral("RecordStatus IS NOT NULL"))
              + count(QStringLiteral("Station..tbNurseLogBook"), QStringLiteral("RecordStatus IS NOT NULL"))
@@ -100,7 +100,7 @@ TEST_F(ChargeSaveTest, WritesARequestRowPerLineWithBillAndNurseRows)
                    }));
 
     db::RecordSet bills = conn().openRecordset(QStringLiteral(
-        "SELECT ItemID, RefNum, RevenueID, ChargeType, DeptCode, DoctorID, PatientType, HospNum FROM Billing..tbBillDetail ORDER BY ItemID"));
+        "SELECT ItemID, RefNum, RevenueID, ChargeType, DeptCode, DoctorID, PatientType, HospNum FROM Billing..tbBillDailyBill ORDER BY ItemID"));
     QStringList billed;
     for (; !bills.eof(); bills.moveNext())
         billed << QStringList{bills.text("ItemID"), bills.text("RefNum"), bills.text("RevenueID"), bills.text("ChargeType"),
@@ -154,8 +154,8 @@ TEST_F(ChargeSaveTest, ACashBasisOpeningTakesNoSlipAndMarksTheReceipt)
     EXPECT_EQ(conn().scalar(QStringLiteral("SELECT NurseRequestNum FROM Cardio..tbHrtMaster WHERE ItemID = 'EX1'")).toString(), "");
     EXPECT_EQ(count(QStringLiteral("Billing..tbCashAssessment"), QStringLiteral("RecordStatus = 'C'")), 1);
     // Exams are not billed; the doctor's fee is, on an empty slip.
-    EXPECT_EQ(count(QStringLiteral("Billing..tbBillDetail")), 1);
-    EXPECT_EQ(count(QStringLiteral("Billing..tbBillDetail"), QStringLiteral("ItemID = 'D002' AND COALESCE(RefNum, '') = ''")), 1);
+    EXPECT_EQ(count(QStringLiteral("Billing..tbBillDailyBill")), 1);
+    EXPECT_EQ(count(QStringLiteral("Billing..tbBillDailyBill"), QStringLiteral("ItemID = 'D002' AND COALESCE(RefNum, '') = ''")), 1);
     EXPECT_EQ(count(QStringLiteral("Station..tbNurseLogBook"), QStringLiteral("COALESCE(ChargeSlip, '') = '' AND RequestNum NOT LIKE 'N%'")), 2);
 }
 
@@ -240,7 +240,7 @@ TEST_F(ChargeSaveTest, APackageLineChargesEachItemOfItsList)
     QString formType;
     saveInpatientCharge(conn(), r, formType);
     db::RecordSet bills = conn().openRecordset(QStringLiteral(
-        "SELECT ItemID, RevenueID, Amount, Quantity, DeptCode, ChargeType, UserID, PackageID FROM Billing..tbBillDetail ORDER BY ItemID"));
+        "SELECT ItemID, RevenueID, Amount, Quantity, DeptCode, ChargeType, UserID, PackageID FROM Billing..tbBillDailyBill ORDER BY ItemID"));
     QStringList billed;
     for (; !bills.eof(); bills.moveNext())
         billed << QStringList{bills.text("ItemID"), bills.text("RevenueID"), QString::number(bills.value("Amount").toDouble()),
@@ -282,7 +282,7 @@ TEST_F(ChargeSaveTest, APackagesStockItemIsTaggedWithoutTheSameItemChargedOnItsO
     gblPHRevenueID.clear();
     gblPHLocationID.clear();
     db::RecordSet stock = conn().openRecordset(
-        QStringLiteral("SELECT Quantity, COALESCE(PackageID, '') AS PackageID FROM Inventory..tbStockCard WHERE ItemId = 'PH1' "
+        QStringLiteral("SELECT Quantity, COALESCE(PackageID, '') AS PackageID FROM Inventory..tbInvStockCard WHERE ItemId = 'PH1' "
                        "ORDER BY CardSequence"));
     ASSERT_EQ(stock.rowCount(), 2);
     EXPECT_EQ(stock.value(QStringLiteral("Quantity")).toDouble(), 1);

@@ -108,7 +108,7 @@ TEST_F(SupplyRequestTest, WritesEachItemToTheNurseLogBookWithItsStockPosting)
               2);
     EXPECT_EQ(value(QStringLiteral("SELECT Remarks FROM Station..tbNurseLogBook WHERE ItemID = 'PH0001'")).toString(),
               QStringLiteral("AFTER MEALS"));
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Inventory..tbStockCard WHERE LocationId = '196' AND IdNum = '1000001'")), 2);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Inventory..tbInvStockCard WHERE LocationId = '196' AND IdNum = '1000001'")), 2);
     EXPECT_DOUBLE_EQ(onHand("PH0001"), 498);
     EXPECT_DOUBLE_EQ(onHand("PH0002"), 39);
 }
@@ -134,7 +134,7 @@ TEST_F(SupplyRequestTest, AFailureOnAnyRowLeavesNothingWritten)
             failing = std::make_unique<FailingProcedure>(QString::fromLatin1(step.failing), 2);
         EXPECT_THROW(requests::saveSupplyRequest(user(), gblDrug->Drug(), r), db::DatabaseError);
         EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Station..tbNurseLogBook")), 0);
-        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Inventory..tbStockCard")), 0);
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Inventory..tbInvStockCard")), 0);
         EXPECT_DOUBLE_EQ(onHand("PH0001"), 500);
         EXPECT_EQ(user().transactionDepth(), 0);
     }

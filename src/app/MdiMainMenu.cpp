@@ -20,7 +20,7 @@
 #include "requests/assessment/frmAssesment.h"
 #include "requests/assessment/frmListAssessment.h"
 #include "requests/supplies/frmSupplyEntry.h"
-#include "requests/clsLogBook.h"
+#include "records/clsLogBook.h"
 #include "requests/outpatient/frmReceivableSearch.h"
 #include "requests/packages/frmAddPackage.h"
 #include "requests/packages/frmRequestFormPackage.h"

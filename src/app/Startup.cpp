@@ -20,7 +20,7 @@
 #include "requests/frmRequest.h"
 #include "requests/packages/frmExamPackages.h"
 #include "results/ecg/EcgForms.h"
-#include "results/framework/ResultDispatch.h"
+#include "records/ResultForms.h"
 #include "shared/Globals.h"
 #include "shared/SiteSettings.h"
 

@@ -9,7 +9,7 @@
 #include "platform/suite/clsPatientSearch.h"
 #include "platform/ui/Prompts.h"
 #include "reports/ReportRoutines.h"
-#include "requests/clsLogBook.h"
+#include "records/clsLogBook.h"
 #include "shared/Globals.h"
 
 #include <QHBoxLayout>

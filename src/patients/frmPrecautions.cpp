@@ -3,7 +3,7 @@
 #include "platform/suite/clsCurrentUser.h"
 #include "platform/ui/FormBehaviour.h"
 #include "platform/ui/Prompts.h"
-#include "requests/clsLogBook.h"
+#include "records/clsLogBook.h"
 #include "shared/Connections.h"
 #include "shared/Globals.h"
 

@@ -18,7 +18,7 @@
 #include "requests/ChargeRates.h"
 #include "requests/ChargeSave.h"
 #include "requests/ChargeSlip.h"
-#include "requests/clsLogBook.h"
+#include "records/clsLogBook.h"
 #include "requests/frmListCashInPatient.h"
 #include "requests/outpatient/frmListCashComm.h"
 #include "requests/outpatient/frmOutRequest.h"

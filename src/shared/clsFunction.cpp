@@ -1,5 +1,5 @@
 #include "shared/clsFunction.h"
-#include "patients/frmListPrevPatients.h"
+#include "shared/frmListPrevPatients.h"
 #include "platform/suite/clsCurrentUser.h"
 #include "platform/suite/clsDrug.h"
 #include "platform/ui/Prompts.h"

@@ -1,5 +1,5 @@
 #include "platform/suite/clscodesearch.h"
-#include "requests/clsLogBook.h"
+#include "records/clsLogBook.h"
 #include "shared/LoggedInTest.h"
 
 using namespace cardio;

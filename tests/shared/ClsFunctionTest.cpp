@@ -1,4 +1,4 @@
-#include "patients/frmListPrevPatients.h"
+#include "shared/frmListPrevPatients.h"
 #include "platform/suite/clsDrug.h"
 #include "shared/LoggedInTest.h"
 #include "shared/clsFunction.h"

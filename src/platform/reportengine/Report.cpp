@@ -1,5 +1,5 @@
 #include "platform/reportengine/Report.h"
-#include "controls/RichTextCodec.h"
+#include "platform/text/RichTextCodec.h"
 #include "platform/reportengine/ReportError.h"
 
 #include <QFont>

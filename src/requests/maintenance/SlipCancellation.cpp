@@ -1,23 +1,24 @@
 #include "requests/maintenance/SlipCancellation.h"
 
 #include "platform/database/Connection.h"
+#include "records/RequestStatus.h"
 #include "shared/Globals.h"
 #include "shared/modFunctions.h"
 
 namespace cardio::requests {
 
+using records::RequestStatus;
+
 QString requestStatusText(const QString& code)
 {
-    static const QHash<QString, QString> texts = {
-        {QStringLiteral("W"), QStringLiteral("With Result")}, {QStringLiteral("R"), QStringLiteral("Cancelled")},
-        {QStringLiteral("1"), QStringLiteral("Paid")},        {QStringLiteral("X"), QStringLiteral("Pending")},
-        {QStringLiteral("P"), QStringLiteral("PF")},          {QString(), QStringLiteral("Unpaid")}};
-    return texts.value(code, code);
+    const std::optional<RequestStatus> status = records::requestStatusOf(code);
+    return status ? records::statusText(*status) : code;
 }
 
 bool isCancellableStatus(const QString& code)
 {
-    return code == QLatin1String("X") || code == QLatin1String("P") || code.isEmpty();
+    const std::optional<RequestStatus> status = records::requestStatusOf(code);
+    return status == RequestStatus::Pending || status == RequestStatus::ProfessionalFee || status == RequestStatus::Unpaid;
 }
 
 QString truncatedAmount(const QVariant& amount)
@@ -95,8 +96,8 @@ void reverseStock(db::Connection& c, const CancelSlip& slip, const CancelLine& l
 {
     modFunctions::AppendStockCard(slip.hospNum.trimmed(), slip.idNum.trimmed(), line.itemCode, slip.slip, -line.quantity,
                                   -line.amount, QString(), location, slip.room.trimmed(), kind, kind);
-    c.execute(QStringLiteral("UPDATE Cardio..tbhrtmaster SET reasoncancellation = ?, requeststatus = 'R' WHERE requestnum = ?"),
-              {slip.reason, line.requestNum});
+    c.execute(QStringLiteral("UPDATE Cardio..tbhrtmaster SET reasoncancellation = ?, requeststatus = ? WHERE requestnum = ?"),
+              {slip.reason, records::storedLetter(RequestStatus::Cancelled), line.requestNum});
 }
 
 } // namespace
@@ -106,7 +107,7 @@ void cancelLines(db::Connection& c, const CancelSlip& slip, const std::vector<Ca
 {
     db::Transaction transaction(c);
     for (const CancelLine& line : lines) {
-        if (line.statusCode == QLatin1String("W")) {
+        if (records::requestStatusOf(line.statusCode) == RequestStatus::WithResult) {
             if (onLineWithResult)
                 onLineWithResult();
             continue;

@@ -7,9 +7,11 @@
 #include "platform/suite/clscodesearch.h"
 #include "platform/ui/FormBehaviour.h"
 #include "platform/ui/Prompts.h"
+#include "records/RequestStatus.h"
 #include "requests/ChargeSave.h"
 #include "shared/Connections.h"
 #include "shared/Globals.h"
+#include "records/PatientHeader.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -74,35 +76,16 @@ void frmCancel::Form_Load()
 
 void frmCancel::loadPatient()
 {
-    if (gblPatientMaster && gblPatientMaster->LoadPatient(m_hospNum)) {
-        txtLname->setText(gblPatientMaster->LastName());
-        txtFname->setText(gblPatientMaster->FirstName());
-        txtMname->setText(gblPatientMaster->MiddleName());
-        txtHospNum->setText(m_hospNum);
-        txtIdNum->setText(m_idNum);
-        if (gblAdmission && gblAdmission->OpenAdmission(m_idNum)) {
-            txtAdmDate->setText(gblAdmission->AdmissionDate().toString(QStringLiteral("MM/dd/yyyy")));
-            txtRoom->setText(gblAdmission->Room());
-            return;
-        }
-        cardio::db::RecordSet out = cardio::sharedConnection().openRecordset(
-            QStringLiteral("SELECT AdmDate FROM Patient_Data..tboutpatient WHERE idnum = ?"), {m_idNum});
-        if (!out.isEmpty()) {
-            txtAdmDate->setText(out.dateTime(QStringLiteral("AdmDate")).toString(QStringLiteral("MM/dd/yyyy")));
-            txtRoom->setText(QStringLiteral("OPD"));
-        }
-        return;
-    }
-    cardio::db::RecordSet cash = cardio::sharedConnection().callProcedure(QStringLiteral("Cardio..sp_searchcashpatient"), {m_hospNum});
-    if (cash.isEmpty())
+    const cardio::records::PatientHeader header = cardio::records::readPatientHeader(m_hospNum, m_idNum);
+    if (!header.found())
         return;
     txtHospNum->setText(m_hospNum);
-    txtLname->setText(cash.text(QStringLiteral("LastName")));
-    txtFname->setText(cash.text(QStringLiteral("FirstName")));
-    txtMname->setText(cash.text(QStringLiteral("MiddleName")));
+    txtLname->setText(header.lastName);
+    txtFname->setText(header.firstName);
+    txtMname->setText(header.middleName);
     txtIdNum->setText(m_idNum);
-    txtRoom->setText(QStringLiteral("OPD"));
-    txtAdmDate->setText(QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy")));
+    txtAdmDate->setText(header.admissionDate);
+    txtRoom->setText(header.room);
 }
 
 void frmCancel::loadRequestLine()
@@ -169,6 +152,7 @@ bool frmCancel::revoke()
     const bool outPatient = txtRoom->text() == QLatin1String("OPD");
     const QString patientType = outPatient ? QStringLiteral("O") : QStringLiteral("I");
     const bool paidInCash = txtCslip->text().left(2) == QLatin1String("OR");
+    const QString cancelled = cardio::records::storedLetter(cardio::records::RequestStatus::Cancelled);
     if (!outPatient && gblAdmission && gblAdmission->OpenAdmission(txtIdNum->text().trimmed())) {
         if (gblAdmission->BillingDate().isValid()) {
             Prompts::show(QStringLiteral("Patient`s account has already been closed.\n"
@@ -176,14 +160,14 @@ bool frmCancel::revoke()
                           QStringLiteral("Message"));
             return false;
         }
-        c.execute(QStringLiteral("UPDATE Cardio..tbHrtMaster SET requeststatus = 'R' WHERE requestnum = ?"), {m_requestNum.trimmed()});
+        c.execute(QStringLiteral("UPDATE Cardio..tbHrtMaster SET requeststatus = ? WHERE requestnum = ?"), {cancelled, m_requestNum.trimmed()});
         if (m_revenue == gblRevenueID)
             markNurseRows(patientType);
         if (!paidInCash)
             postReversingBill(patientType, m_revenue, m_billKind);
         return true;
     }
-    c.execute(QStringLiteral("UPDATE Cardio..tbHrtMaster SET requeststatus = 'R' WHERE requestnum = ?"), {m_requestNum.trimmed()});
+    c.execute(QStringLiteral("UPDATE Cardio..tbHrtMaster SET requeststatus = ? WHERE requestnum = ?"), {cancelled, m_requestNum.trimmed()});
     if (!txtIdNum->text().startsWith(QLatin1Char('T')) && !paidInCash) {
         const QString revenue = txtRevenueID->text();
         if (revenue == gblRevenueID)
@@ -200,11 +184,12 @@ void frmCancel::markNurseRows(const QString& patientType)
     const QString item = m_item.trimmed();
     const QString nurseNum = m_nurseRequestNum;
     // The station's procedures choose the rows; each is marked by the row key it returns.
+    const QString revoked = cardio::records::storedLetter(cardio::records::RequestStatus::Cancelled);
     const QString byKey = c.backend() == cardio::db::Backend::PostgreSQL ? QStringLiteral(" WHERE ctid = CAST(? AS tid)")
                                                                          : QStringLiteral(" WHERE rowid = ?");
     auto revoke = [&](const QString& table, cardio::db::RecordSet rows) {
         for (; !rows.eof(); rows.moveNext())
-            c.execute(QStringLiteral("UPDATE %1 SET RecordStatus = 'R'").arg(table) + byKey, {rows.value(QStringLiteral("RowKey"))});
+            c.execute(QStringLiteral("UPDATE %1 SET RecordStatus = ?").arg(table) + byKey, {revoked, rows.value(QStringLiteral("RowKey"))});
     };
     revoke(QStringLiteral("Station..tbNurseCommunicationFile"),
            c.callProcedure(QStringLiteral("Cardio..sp_checknursecommunicationfile"),

@@ -5,11 +5,13 @@
 #include "platform/suite/clsPatientSearch.h"
 #include "platform/ui/FormBehaviour.h"
 #include "platform/ui/Prompts.h"
-#include "requests/clsLogBook.h"
-#include "results/framework/ResultDispatch.h"
+#include "records/RequestStatus.h"
+#include "records/clsLogBook.h"
+#include "records/ResultForms.h"
 #include "shared/Connections.h"
 #include "shared/Globals.h"
 #include "shared/modRedurIzadi.h"
+#include "records/PatientHeader.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -141,45 +143,21 @@ void frmExamPackages::Form_Load()
 
 void frmExamPackages::loadPatient()
 {
-    cardio::db::Connection& c = cardio::sharedConnection();
-    if (gblPatientMaster && gblPatientMaster->LoadPatient(m_hospNum)) {
-        txtHospNum->setText(m_hospNum);
-        txtLname->setText(gblPatientMaster->LastName());
-        txtFname->setText(gblPatientMaster->FirstName());
-        txtMname->setText(gblPatientMaster->MiddleName());
-        txtBdate->setText(gblPatientMaster->BirthDate());
-        txtAge->setText(gblPatientMaster->Age());
-        txtSex->setText(gblPatientMaster->Sex());
-        if (gblAdmission && gblAdmission->OpenAdmission(m_idNum)) {
-            txtIdNum->setText(m_idNum);
-            txtRoom->setText(gblAdmission->Room());
-            txtAdmDate->setText(gblAdmission->AdmissionDate().toString(kDate));
-            return;
-        }
-        cardio::db::RecordSet out = c.callProcedure(QStringLiteral("Cardio..sp_searchoutpatient"), {m_idNum});
-        if (!out.isEmpty()) {
-            txtIdNum->setText(m_idNum);
-            txtRoom->setText(QStringLiteral("OPD"));
-            txtAdmDate->setText(out.dateTime(QStringLiteral("AdmDate")).toString(kDate));
-        }
-        return;
-    }
-    cardio::db::RecordSet cash = c.callProcedure(QStringLiteral("Cardio..sp_searchcashpatient"), {m_hospNum});
-    if (cash.isEmpty())
+    const cardio::records::PatientHeader header = cardio::records::readPatientHeader(m_hospNum, m_idNum);
+    if (!header.found())
         return;
     txtHospNum->setText(m_hospNum);
-    txtLname->setText(cash.text(QStringLiteral("LastName")));
-    txtFname->setText(cash.text(QStringLiteral("FirstName")));
-    txtMname->setText(cash.text(QStringLiteral("MiddleName")));
-    // 01/01/1900 stands for an unknown birth date: shown empty, with the age kept for the patient.
-    const QDateTime birth = cash.dateTime(QStringLiteral("BirthDate"));
-    const bool known = birth.isValid() && birth.date() != QDate(1900, 1, 1);
-    txtBdate->setText(known ? birth.toString(kDate) : QString());
-    txtAge->setText(known ? QString::number(modRedurIzadi::ComputeAge(birth.toString(kDate))) : cash.text(QStringLiteral("Age")));
-    txtSex->setText(cash.text(QStringLiteral("Sex")));
+    txtLname->setText(header.lastName);
+    txtFname->setText(header.firstName);
+    txtMname->setText(header.middleName);
+    txtBdate->setText(header.birthDate);
+    txtAge->setText(header.age);
+    txtSex->setText(header.sex);
+    if (!header.visitFound)
+        return;
     txtIdNum->setText(m_idNum);
-    txtRoom->setText(QStringLiteral("OPD"));
-    txtAdmDate->setText(QDate::currentDate().toString(kDate));
+    txtRoom->setText(header.room);
+    txtAdmDate->setText(header.admissionDate);
 }
 
 void frmExamPackages::cmdSelect_Click()
@@ -193,8 +171,8 @@ void frmExamPackages::cmdSelect_Click()
         saved ? c.openRecordset(QStringLiteral("SELECT HospNum, IDNum, RequestNum FROM Cardio..tbHrtLogBook WHERE requestnum = ?"),
                                 {m_requestNum})
               : c.openRecordset(QStringLiteral("SELECT HospNum, IDNum, RequestNum FROM Cardio..tbHrtMaster "
-                                               "WHERE requestnum = ? AND requeststatus = 'X'"),
-                                {m_requestNum});
+                                               "WHERE requestnum = ? AND requeststatus = ?"),
+                                {m_requestNum, cardio::records::storedLetter(cardio::records::RequestStatus::Pending)});
     if (request.isEmpty()) {
         Prompts::show(QStringLiteral("No data found."), QStringLiteral("Message"));
         return;

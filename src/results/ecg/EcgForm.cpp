@@ -1,5 +1,5 @@
 #include "results/ecg/EcgForm.h"
-#include "controls/RichTextCodec.h"
+#include "platform/text/RichTextCodec.h"
 #include "platform/suite/clsPatient.h"
 #include "platform/suite/clscodesearch.h"
 #include "shared/Connections.h"

@@ -411,38 +411,18 @@ bool noDataMessageHasIcon(const QString& site, bool view)
     return !view && !branchSites.contains(site);
 }
 
-// ---------------------------------------------------------------- registry
+// ---------------------------------------------------------------- default windows
 
 namespace {
 
-QHash<QString, ResultFormFactory>& factories()
-{
-    static QHash<QString, ResultFormFactory> registered{
-        {QStringLiteral("frmDefaultEntry"), ResultForms::windowFactory<frmDefaultEntry>()},
-        {QStringLiteral("frmBZR_DefaultEntry"), ResultForms::windowFactory<frmBZR_DefaultEntry>()},
-    };
-    return registered;
-}
+// The framework's own windows join the registry wherever the dispatch is linked.
+[[maybe_unused]] const bool defaultFormsRegistered = [] {
+    ResultForms::addWindow<frmDefaultEntry>(QStringLiteral("frmDefaultEntry"));
+    ResultForms::addWindow<frmBZR_DefaultEntry>(QStringLiteral("frmBZR_DefaultEntry"));
+    return true;
+}();
 
 } // namespace
-
-void ResultForms::add(const QString& name, ResultFormFactory factory)
-{
-    factories().insert(name, std::move(factory));
-}
-
-bool ResultForms::has(const QString& name) { return factories().contains(name); }
-
-std::unique_ptr<QDialog> ResultForms::create(const QString& name, const ResultFormOpening& opening, QWidget* owner)
-{
-    const auto found = factories().constFind(name);
-    if (found != factories().cend())
-        return (*found)(opening, owner);
-    const auto fallbackWindow = factories().constFind(QStringLiteral("frmExit"));
-    if (fallbackWindow == factories().cend())
-        throw std::logic_error("no fallback result window frmExit is registered");
-    return (*fallbackWindow)(opening, owner);
-}
 
 std::optional<int> completedYears(const QDateTime& birthDate)
 {

@@ -1,9 +1,9 @@
 #pragma once
+#include "records/ResultForms.h"
+
 #include <QDateTime>
-#include <QDialog>
 #include <QStringList>
 #include <functional>
-#include <memory>
 #include <optional>
 
 namespace cardio::results {
@@ -48,45 +48,6 @@ DispatchChoice chooseViewForm(const QString& site, const DispatchRequest& reques
 bool entryReadsRequestRow(const QString& site);      // false at the one site without a table
 bool entryKeepsFocusFlag(const QString& site);
 bool noDataMessageHasIcon(const QString& site, bool view);
-
-// What an opener hands a result window, in the order it is set.
-struct ResultFormOpening {
-    bool ShowRecord = false;
-    QString PatHospNum;
-    QString PatIdNum;
-    QString PatRequestNum;
-    QString GroupCode;
-    QString PatExamID;
-    QStringList selection;
-};
-
-// Creates a result window for an opening: a new instance with the opening's properties set.
-using ResultFormFactory = std::function<std::unique_ptr<QDialog>(const ResultFormOpening&, QWidget* owner)>;
-
-// The result windows by name. The fallback window "frmExit" is registered by the program;
-// a name without a window of its own opens the fallback.
-class ResultForms {
-public:
-    static void add(const QString& name, ResultFormFactory factory);
-    static bool has(const QString& name);
-    static std::unique_ptr<QDialog> create(const QString& name, const ResultFormOpening& opening, QWidget* owner);
-
-    // The factory of a window that takes the four standard properties by setter.
-    template <typename Window>
-    static ResultFormFactory windowFactory()
-    {
-        return [](const ResultFormOpening& o, QWidget* owner) -> std::unique_ptr<QDialog> {
-            auto window = std::make_unique<Window>(owner);
-            window->setShowRecord(o.ShowRecord);
-            window->setPatHospNum(o.PatHospNum);
-            window->setPatIdNum(o.PatIdNum);
-            window->setPatRequestNum(o.PatRequestNum);
-            return window;
-        };
-    }
-    template <typename Window>
-    static void addWindow(const QString& name) { add(name, windowFactory<Window>()); }
-};
 
 // Completed years of a birth date today; none for a missing date.
 std::optional<int> completedYears(const QDateTime& birthDate);

@@ -9,11 +9,13 @@
 #include "platform/ui/FormBehaviour.h"
 #include "platform/ui/Prompts.h"
 #include "reports/ReportRoutines.h"
-#include "requests/clsLogBook.h"
+#include "records/RequestStatus.h"
+#include "records/clsLogBook.h"
 #include "results/framework/frmCodedValues.h"
 #include "shared/Connections.h"
 #include "shared/Globals.h"
 #include "shared/modRedurIzadi.h"
+#include "records/PatientHeader.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -367,56 +369,26 @@ void ResultForm::Form_Load()
 
 void ResultForm::loadPatient()
 {
-    db::Connection& c = sharedConnection();
-    if (gblPatientMaster->LoadPatient(m_patHospNum)) {
-        txtHospNum->setText(m_patHospNum);
-        txtLname->setText(gblPatientMaster->LastName());
-        txtFname->setText(gblPatientMaster->FirstName());
-        txtMname->setText(gblPatientMaster->MiddleName());
-        txtBdate->setText(gblPatientMaster->BirthDate());
-        txtAge->setText(gblPatientMaster->Age());
-        txtSex->setText(gblPatientMaster->Sex());
-        const PatientAddress& address = gblPatientMaster->Address();
-        txtHouseStreet->setText(address.HouseStreet);
-        txtBarangay->setText(address.Barangay);
-        txtTown->setText(address.Town);
-        txtZipCode->setText(address.ZipCode);
-        if (gblAdmission->OpenAdmission(m_patIdNum)) {
-            txtIdNum->setText(m_patIdNum);
-            txtRoom->setText(gblAdmission->Room().RoomID);
-            txtAdmDate->setText(gblAdmission->AdmissionDate().toString(kDateFormat));
-        } else {
-            db::RecordSet outPatient = c.callProcedure(QStringLiteral("Cardio..sp_searchoutpatient"), {m_patIdNum});
-            if (!outPatient.isEmpty()) {
-                txtIdNum->setText(m_patIdNum);
-                txtRoom->setText(QStringLiteral("OPD"));
-                txtAdmDate->setText(outPatient.dateTime(QStringLiteral("AdmDate")).toString(kDateFormat));
-            }
-        }
-        return;
-    }
-    db::RecordSet cash = c.callProcedure(QStringLiteral("Cardio..sp_searchcashpatient"), {m_patHospNum});
-    if (cash.isEmpty())
+    const records::PatientHeader header = records::readPatientHeader(m_patHospNum, m_patIdNum);
+    if (!header.found())
         return;
     txtHospNum->setText(m_patHospNum);
-    txtLname->setText(cash.text(QStringLiteral("LastName")));
-    txtFname->setText(cash.text(QStringLiteral("FirstName")));
-    txtMname->setText(cash.text(QStringLiteral("MiddleName")));
-    const QDateTime birth = cash.dateTime(QStringLiteral("BirthDate"));
-    if (!birth.isValid() || birth.date() == QDate(1900, 1, 1)) {
-        txtBdate->clear();
-        txtAge->setText(cash.text(QStringLiteral("Age")));
-    } else {
-        txtBdate->setText(birth.toString(kDateFormat));
-        txtAge->setText(QString::number(modRedurIzadi::ComputeAge(txtBdate->text())));
-    }
-    txtSex->setText(cash.text(QStringLiteral("Sex")));
-    txtHouseStreet->setText(cash.text(QStringLiteral("HouseStreet")));
-    txtBarangay->setText(cash.text(QStringLiteral("Barangay")));
-    txtZipCode->setText(cash.text(QStringLiteral("ZipCode")));
+    txtLname->setText(header.lastName);
+    txtFname->setText(header.firstName);
+    txtMname->setText(header.middleName);
+    txtBdate->setText(header.birthDate);
+    txtAge->setText(header.age);
+    txtSex->setText(header.sex);
+    txtHouseStreet->setText(header.houseStreet);
+    txtBarangay->setText(header.barangay);
+    if (header.source == records::PatientHeader::Source::PatientMaster)
+        txtTown->setText(header.town);
+    txtZipCode->setText(header.zipCode);
+    if (!header.visitFound)
+        return;
     txtIdNum->setText(m_patIdNum);
-    txtRoom->setText(QStringLiteral("OPD"));
-    txtAdmDate->setText(QDate::currentDate().toString(kDateFormat));
+    txtRoom->setText(header.room);
+    txtAdmDate->setText(header.admissionDate);
 }
 
 void ResultForm::fillDoctor(const QString& code, QLineEdit* id, QLineEdit* name)
@@ -575,21 +547,22 @@ void ResultForm::saveExam(db::Connection& connection, const QString& request, Re
 void ResultForm::writeStatuses(db::Connection& c)
 {
     const QString request = txtRequestNum->text().trimmed();
-    c.execute(QStringLiteral("UPDATE Cardio..tbHrtMaster SET requeststatus = 'W' WHERE RequestNum = ?"), {request});
+    const QString withResult = records::storedLetter(records::RequestStatus::WithResult);
+    c.execute(QStringLiteral("UPDATE Cardio..tbHrtMaster SET requeststatus = ? WHERE RequestNum = ?"), {withResult, request});
     const bool postgres = c.backend() == db::Backend::PostgreSQL;
     const QString byKey = postgres ? QStringLiteral("ctid = CAST(? AS tid)") : QStringLiteral("rowid = ?");
     db::RecordSet nurseRequest = c.callProcedure(
         QStringLiteral("Cardio..sp_checknursecommunicationfile"),
         {QStringLiteral("1"), m_patientType, m_profile.nurseRevenue, m_examCode.trimmed(), m_patIdNum, m_nurseRequestNum});
     if (!nurseRequest.isEmpty())
-        c.execute(QStringLiteral("UPDATE Station..tbNurseCommunicationFile SET RecordStatus = 'W' WHERE ") + byKey,
-                  {nurseRequest.value(QStringLiteral("RowKey"))});
+        c.execute(QStringLiteral("UPDATE Station..tbNurseCommunicationFile SET RecordStatus = ? WHERE ") + byKey,
+                  {withResult, nurseRequest.value(QStringLiteral("RowKey"))});
     db::RecordSet nurseLog = c.callProcedure(
         QStringLiteral("Cardio..sp_checknurselogbook"),
         {QStringLiteral("1"), m_patientType, txtIdNum->text(), m_profile.nurseRevenue, m_examCode.trimmed(), m_nurseRequestNum});
     if (!nurseLog.isEmpty())
-        c.execute(QStringLiteral("UPDATE Station..tbNurseLogBook SET RecordStatus = 'W', ResultDate = ?, resultby = ? WHERE ") + byKey,
-                  {db::canonicalDateTime(txtResultDate->dateTime()), gblCurrentUser->EmployeeCode(),
+        c.execute(QStringLiteral("UPDATE Station..tbNurseLogBook SET RecordStatus = ?, ResultDate = ?, resultby = ? WHERE ") + byKey,
+                  {withResult, db::canonicalDateTime(txtResultDate->dateTime()), gblCurrentUser->EmployeeCode(),
                    nurseLog.value(QStringLiteral("RowKey"))});
 }
 

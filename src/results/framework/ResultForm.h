@@ -103,6 +103,11 @@ struct ResultFormProfile {
 // adds code only for what the profile cannot say.
 class ResultForm : public QDialog {
     Q_OBJECT
+    // The opening's properties, set by name through the result-form registry.
+    Q_PROPERTY(bool ShowRecord READ ShowRecord WRITE setShowRecord)
+    Q_PROPERTY(QString PatHospNum MEMBER m_patHospNum)
+    Q_PROPERTY(QString PatIdNum MEMBER m_patIdNum)
+    Q_PROPERTY(QString PatRequestNum READ PatRequestNum WRITE setPatRequestNum)
 public:
     ResultForm(const ResultFormProfile& profile, QWidget* parent = nullptr);
 

@@ -2,7 +2,8 @@
 #include "login/RecordGrid.h"
 #include "platform/ui/FormBehaviour.h"
 #include "platform/ui/Prompts.h"
-#include "requests/clsLogBook.h"
+#include "records/RequestStatus.h"
+#include "records/clsLogBook.h"
 #include "shared/Connections.h"
 #include "shared/Globals.h"
 
@@ -306,8 +307,8 @@ void frmResultEntry::cmdProcess_Click()
         cardio::db::RecordSet pending = c.openRecordset(
             QStringLiteral("SELECT h.FormType, h.ItemID, m.BirthDate FROM Cardio..tbHrtMaster h "
                            "LEFT JOIN Patient_Data..tbMaster m ON m.HospNum = h.HospNum "
-                           "WHERE h.RequestNum = ? AND h.requeststatus = 'X'"),
-            {requestNum});
+                           "WHERE h.RequestNum = ? AND h.requeststatus = ?"),
+            {requestNum, cardio::records::storedLetter(cardio::records::RequestStatus::Pending)});
         if (pending.isEmpty()) {
             Prompts::show(QStringLiteral("No data found."), kMessage, noDataMessageHasIcon(site, false) ? Icon::Information : Icon::None);
             return;

@@ -4,7 +4,7 @@
 #include "platform/ui/FormBehaviour.h"
 #include "platform/ui/Prompts.h"
 #include "reports/clsHeartViewer.h"
-#include "requests/clsLogBook.h"
+#include "records/clsLogBook.h"
 #include "shared/Connections.h"
 #include "shared/Globals.h"
 #include "shared/modFunctions.h"

@@ -1,4 +1,4 @@
-#include "requests/clsLogBook.h"
+#include "records/clsLogBook.h"
 #include "platform/database/Connection.h"
 #include "platform/suite/clscodesearch.h"
 #include "platform/ui/Prompts.h"

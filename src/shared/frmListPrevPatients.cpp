@@ -1,4 +1,4 @@
-#include "patients/frmListPrevPatients.h"
+#include "shared/frmListPrevPatients.h"
 #include "platform/ui/FormBehaviour.h"
 #include "platform/ui/Prompts.h"
 #include "shared/Connections.h"

@@ -1,4 +1,4 @@
-#include "controls/RichTextCodec.h"
+#include "platform/text/RichTextCodec.h"
 
 #include <QTextBlock>
 #include <QTextCursor>

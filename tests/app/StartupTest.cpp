@@ -6,6 +6,7 @@
 #include "platform/hospitaldb/HospitalDatabases.h"
 #include "platform/suite/clsCurrentUser.h"
 #include "platform/suite/frmLogin.h"
+#include "records/ResultForms.h"
 #include "results/framework/ResultDispatch.h"
 #include "shared/Globals.h"
 #include "support/ModalDriver.h"

@@ -12,6 +12,7 @@
 #include "login/frmProgSettings.h"
 #include "login/frmTransaction_UserValidation.h"
 #include "login/frmUserRights.h"
+#include "patients/RecordingWindows.h"
 #include "patients/frmListPatient.h"
 #include "platform/agent/Character.h"
 #include "platform/reportengine/Report.h"
@@ -20,6 +21,7 @@
 #include "requests/outpatient/frmReceivableSearch.h"
 #include "results/framework/frmResultEntry.h"
 #include "results/framework/frmResultInquiry.h"
+#include "platform/suite/clsPatientSearch.h"
 #include "platform/suite/clscodesearch.h"
 #include "platform/suite/frmLogin.h"
 #include "platform/ui/FormBehaviour.h"
@@ -675,7 +677,69 @@ TEST_F(NurseRequestTest, ListShowsTheWaitingRequestsWithTheirColours)
     EXPECT_EQ(stat->background().color(), QColor(0x80, 0xFF, 0x80)) << "printed colour painted over the stat colour";
     EXPECT_EQ(list().mfgrdPatient->item(1, 1)->background().style(), Qt::NoBrush);
     EXPECT_EQ(list().mfgrdPatient->item(0, 8)->text(), QStringLiteral("I"));
-    EXPECT_FALSE(list().cmdChoose->isEnabled()) << "request entry is not part of the program yet";
+    EXPECT_TRUE(list().cmdChoose->isEnabled());
+}
+
+// Process, a double-click or Enter hands the current row to request entry: an in-patient's
+// admission to in-patient entry, an out-patient's registration to out-patient entry, both in
+// nurse mode; a patient that cannot be found, or a row of another type, opens nothing.
+TEST_F(NurseRequestTest, ProcessTakesTheRequestIntoRequestEntry)
+{
+    test::RecordingWindows windows;
+    gblAdmission = std::make_shared<clsAdmission>();
+    gblAdmission->setConnection(connection());
+    run(QStringLiteral("INSERT INTO Patient_Data..tbOutPatient (IDNum, HospNum) VALUES ('500001B', 'H2')"));
+    addNurseRequest(QStringLiteral("N3"), QStringLiteral("500001B"), QStringLiteral("H2"));
+    addNurseRequest(QStringLiteral("N4"), QStringLiteral("GONE"), QStringLiteral("H2"));
+    const QStringList inPatient{"PatIdNum=A2", "CashBasis=0", "PatientType=I", "NurseCommnunication=1", "Top=1180", "shown modal"};
+    const QStringList outPatient{"Idnumber=500001B", "CashBasis=0", "NurseCommnunication=1", "Top=1180", "shown modal"};
+    const struct {
+        const char* request;
+        std::function<void(QTableWidget*, int)> act;
+        QStringList in, out;
+    } cases[] = {
+        {"N2", [this](QTableWidget*, int) { list().cmdChoose->click(); }, inPatient, {}},
+        {"N2", [](QTableWidget* grid, int row) { emit grid->cellDoubleClicked(row, 2); }, inPatient, {}},
+        {"N3", [](QTableWidget* grid, int) { QTest::keyClick(grid, Qt::Key_Return); }, {}, outPatient},
+        {"N4", [this](QTableWidget*, int) { list().cmdChoose->click(); }, {}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.request);
+        windows.inPatient.calls.clear();
+        windows.outPatient.calls.clear();
+        window().cmdCommunication->click();
+        ASSERT_TRUE(list().isVisible());
+        QTableWidget* grid = list().mfgrdPatient;
+        int row = 0;
+        while (row < grid->rowCount() && grid->item(row, 10)->text() != QString::fromLatin1(c.request))
+            ++row;
+        ASSERT_LT(row, grid->rowCount());
+        grid->setCurrentCell(row, 1);
+        c.act(grid, row);
+        EXPECT_EQ(windows.inPatient.calls, c.in);
+        EXPECT_EQ(windows.outPatient.calls, c.out);
+        EXPECT_EQ(list().isVisible(), c.in.isEmpty() && c.out.isEmpty()) << "the list closes only for request entry";
+    }
+    gblAdmission.reset();
+}
+
+TEST_F(NurseRequestTest, ProcessWithoutAClickTakesTheLastRowAndEnteringACellEnablesIt)
+{
+    test::RecordingWindows windows;
+    gblAdmission = std::make_shared<clsAdmission>();
+    gblAdmission->setConnection(connection());
+    window().cmdCommunication->click();
+    list().cmdChoose->click();
+    EXPECT_TRUE(windows.inPatient.calls.contains(QStringLiteral("PatIdNum=A2")));
+
+    window().cmdCommunication->click();
+    emit list().mfgrdPatient->cellClicked(0, 0);
+    prompts.answer(Answer::No);
+    list().cmdRevoke->click();
+    EXPECT_FALSE(list().cmdChoose->isEnabled()) << "a No to the revoke question leaves Process off";
+    list().mfgrdPatient->setCurrentCell(0, 3);
+    EXPECT_TRUE(list().cmdChoose->isEnabled());
+    gblAdmission.reset();
 }
 
 TEST_F(NurseRequestTest, NoPendingRequestSaysSo)

@@ -68,7 +68,7 @@ protected:
     }
     int written()
     {
-        return count(QStringLiteral("Cardio..tbHrtMaster")) + count(QStringLiteral("Billing..tbBillDetail"))
+        return count(QStringLiteral("Cardio..tbHrtMaster")) + count(QStringLiteral("Billing..tbBillDailyBill"))
              + count(QStringLiteral("Station..tbNurseLogBook"), QStringLiteral("RequestNum NOT LIKE 'N%'"))
              + count(QStringLiteral("Station..tbNurseCommunicationFile"), QStringLiteral("RecordStatus IS NOT NULL"))
              + count(QStringLiteral("Station..tbNurseLogBook"), QStringLiteral("RecordStatus IS NOT NULL"))
@@ -102,7 +102,7 @@ TEST_F(ChargeSaveTest, WritesARequestRowPerLineWithBillAndNurseRows)
                    }));
 
     db::RecordSet bills = conn().openRecordset(QStringLiteral(
-        "SELECT ItemID, RefNum, RevenueID, ChargeType, DeptCode, DoctorID, PatientType, HospNum FROM Billing..tbBillDetail ORDER BY ItemID"));
+        "SELECT ItemID, RefNum, RevenueID, ChargeType, DeptCode, DoctorID, PatientType, HospNum FROM Billing..tbBillDailyBill ORDER BY ItemID"));
     QStringList billed;
     for (; !bills.eof(); bills.moveNext())
         billed << QStringList{bills.text("ItemID"), bills.text("RefNum"), bills.text("RevenueID"), bills.text("ChargeType"),
@@ -156,8 +156,8 @@ TEST_F(ChargeSaveTest, ACashBasisOpeningTakesNoSlipAndMarksTheReceipt)
     EXPECT_EQ(conn().scalar(QStringLiteral("SELECT NurseRequestNum FROM Cardio..tbHrtMaster WHERE ItemID = 'EX1'")).toString(), "");
     EXPECT_EQ(count(QStringLiteral("Billing..tbCashAssessment"), QStringLiteral("RecordStatus = 'C'")), 1);
     // Exams are not billed; the doctor's fee is, on an empty slip.
-    EXPECT_EQ(count(QStringLiteral("Billing..tbBillDetail")), 1);
-    EXPECT_EQ(count(QStringLiteral("Billing..tbBillDetail"), QStringLiteral("ItemID = 'D002' AND COALESCE(RefNum, '') = ''")), 1);
+    EXPECT_EQ(count(QStringLiteral("Billing..tbBillDailyBill")), 1);
+    EXPECT_EQ(count(QStringLiteral("Billing..tbBillDailyBill"), QStringLiteral("ItemID = 'D002' AND COALESCE(RefNum, '') = ''")), 1);
     EXPECT_EQ(count(QStringLiteral("Station..tbNurseLogBook"), QStringLiteral("COALESCE(ChargeSlip, '') = '' AND RequestNum NOT LIKE 'N%'")), 2);
 }
 
@@ -222,7 +222,7 @@ TEST_F(ChargeSaveTest, AmountsAreSavedExactly)
     r.lines[0].unit = r.lines[0].amount = QStringLiteral("12,345,678.91");
     QString formType;
     saveInpatientCharge(conn(), r, formType);
-    EXPECT_EQ(conn().scalar(QStringLiteral("SELECT CAST(ROUND(Amount * 100) AS INTEGER) FROM Billing..tbBillDetail WHERE ItemID = 'EX1'")).toLongLong(),
+    EXPECT_EQ(conn().scalar(QStringLiteral("SELECT CAST(ROUND(Amount * 100) AS INTEGER) FROM Billing..tbBillDailyBill WHERE ItemID = 'EX1'")).toLongLong(),
               1234567891LL);
 }
 
@@ -307,7 +307,7 @@ TEST_F(ChargeSaveTest, APackageLineChargesEachItemOfItsList)
     QString formType;
     saveInpatientCharge(conn(), r, formType);
     db::RecordSet bills = conn().openRecordset(QStringLiteral(
-        "SELECT ItemID, RevenueID, Amount, Quantity, DeptCode, ChargeType, UserID, PackageID FROM Billing..tbBillDetail ORDER BY ItemID"));
+        "SELECT ItemID, RevenueID, Amount, Quantity, DeptCode, ChargeType, UserID, PackageID FROM Billing..tbBillDailyBill ORDER BY ItemID"));
     QStringList billed;
     for (; !bills.eof(); bills.moveNext())
         billed << QStringList{bills.text("ItemID"), bills.text("RevenueID"), QString::number(bills.value("Amount").toDouble()),
@@ -349,7 +349,7 @@ TEST_F(ChargeSaveTest, APackagesStockItemIsTaggedWithoutTheSameItemChargedOnItsO
     gblPHRevenueID.clear();
     gblPHLocationID.clear();
     db::RecordSet stock = conn().openRecordset(
-        QStringLiteral("SELECT Quantity, COALESCE(PackageID, '') AS PackageID FROM Inventory..tbStockCard WHERE ItemId = 'PH1' "
+        QStringLiteral("SELECT Quantity, COALESCE(PackageID, '') AS PackageID FROM Inventory..tbInvStockCard WHERE ItemId = 'PH1' "
                        "ORDER BY CardSequence"));
     ASSERT_EQ(stock.rowCount(), 2);
     EXPECT_EQ(stock.value(QStringLiteral("Quantity")).toDouble(), 1);

@@ -3,6 +3,7 @@
 #include "platform/database/Procedure.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSqlError>
@@ -181,22 +182,43 @@ Connection::~Connection()
 
 QSqlDatabase Connection::handle() const { return QSqlDatabase::database(m_name, false); }
 
+namespace {
+
+// The embedded files hold patients' data: the folder and the files made here are their
+// user's alone (0700, 0600); SQLite gives its journals the permissions of their database.
+bool createPrivateFolder(const QString& path)
+{
+    return QDir().mkpath(QFileInfo(path).absolutePath()) && QDir().mkdir(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+void createPrivateFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.exists() && !file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner))
+        throw DatabaseError(QStringLiteral("The embedded database %1 cannot be created: %2").arg(path, file.errorString()));
+}
+
+} // namespace
+
 void Connection::openSqlite()
 {
     const QDir folder(m_options.folder);
     if (m_options.folder.isEmpty())
         throw DatabaseError(QStringLiteral("No folder is set for the embedded database."));
     if (!folder.exists()) {
-        if (!m_options.createIfMissing || !QDir().mkpath(folder.absolutePath()))
+        if (!m_options.createIfMissing || !createPrivateFolder(folder.absolutePath()))
             throw DatabaseError(QStringLiteral("The embedded database folder %1 does not exist.").arg(folder.absolutePath()));
     }
     auto fileOf = [&](const QString& name) { return embeddedFile(folder.absolutePath(), name); };
     // Every file there before this opening is checked before SQLite reads it, so that a
-    // damaged one is named and never taken for a new, empty database.
+    // damaged one is named and never taken for a new, empty database; a new one is made
+    // readable by its owner only.
     for (const QString& name : hospitalDatabaseNames()) {
         if (QFileInfo::exists(fileOf(name)))
             checkEmbeddedFile(fileOf(name));
-        else if (!m_options.createIfMissing)
+        else if (m_options.createIfMissing)
+            createPrivateFile(fileOf(name));
+        else
             throw DatabaseError(QStringLiteral("The embedded database %1 is missing.").arg(fileOf(name)));
     }
 

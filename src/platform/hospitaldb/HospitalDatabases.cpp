@@ -176,6 +176,20 @@ bool isNewEmbeddedFolder(const db::ConnectionOptions& options)
 
 } // namespace
 
+void saveFirstUser(db::Connection& connection, const QString& employeeId, const QString& password,
+                   const QString& lastName, const QString& firstName, const QString& middleName)
+{
+    db::Transaction transaction(connection);
+    saveUser(connection, employeeId, password, lastName, firstName, middleName, true);
+    QString rights;
+    for (db::RecordSet catalogue = connection.openRecordset(QStringLiteral("SELECT itemid FROM Cardio..tbHeartUserSettings ORDER BY itemid"));
+         !catalogue.eof(); catalogue.moveNext())
+        rights += QLatin1Char('|') + catalogue.text(QStringLiteral("itemid"));
+    const QString id = employeeId.trimmed();
+    connection.callProcedure(QStringLiteral("Cardio..spHeart_SaveUserRights"), {id, rights, id});
+    transaction.commit();
+}
+
 std::shared_ptr<db::Connection> openProgramDatabase(const db::ConnectionOptions& options)
 {
     registerProcedures();

@@ -49,6 +49,11 @@ void saveUser(db::Connection& connection, const QString& employeeId, const QStri
               const QString& lastName, const QString& firstName, const QString& middleName,
               bool administrator);
 
+// The first user of a new installation: the department's administrator, saved with every
+// right of the rights catalogue so that the first log-in can work at once.
+void saveFirstUser(db::Connection& connection, const QString& employeeId, const QString& password,
+                   const QString& lastName, const QString& firstName, const QString& middleName);
+
 // Opens the connection of the settings. An embedded folder that holds none of the hospital
 // databases is created and filled with the schema and the demo data; one that holds some
 // but not all of them, or a damaged or read-only file, is refused with a text that names

@@ -1,8 +1,11 @@
+#include "platform/database/NameRewriter.h"
 #include "platform/database/Procedure.h"
 #include "platform/hospitaldb/Counters.h"
 #include "TcpProxy.h"
+#include "platform/settings/ProgramSettings.h"
 #include "support/TestDatabase.h"
 
+#include <QDir>
 #include <QFile>
 
 using namespace cardio;
@@ -221,6 +224,25 @@ TEST_F(ConnectionTest, LostServerConnectionIsReopenedForTheNextAction)
     proxy.cut();
     EXPECT_EQ(workstation->scalar(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbHrtMaster")).toInt(), 3);
     EXPECT_EQ(conn().scalar(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbHrtMaster WHERE RequestNum IN ('R3', 'R4')")).toInt(), 0);
+}
+
+// Patients' data and the cipher key are the workstation user's alone.
+TEST_F(ConnectionTest, EmbeddedFilesAndSettingsAreReadableByTheirOwnerOnly)
+{
+    const auto ownerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser;
+    const auto others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+    EXPECT_EQ(QFile::permissions(settings::settingsFile()) & (ownerOnly | others), ownerOnly);
+    if (test::testBackend() != db::Backend::SQLite)
+        GTEST_SKIP() << "embedded files only";
+    db::ConnectionOptions options = scratch().options();
+    options.folder = scratch().folder() + QStringLiteral("/fresh/data");
+    auto fresh = db::Connection::open(options);
+    fresh->execute(QStringLiteral("CREATE TABLE Billing..tbProbe (Id INTEGER)"));
+    EXPECT_EQ(QFile::permissions(options.folder) & others, QFileDevice::Permissions());
+    const QFileInfoList files = QDir(options.folder).entryInfoList(QDir::Files);
+    EXPECT_EQ(files.size(), db::hospitalDatabaseNames().size());
+    for (const QFileInfo& file : files)
+        EXPECT_EQ(file.permissions() & (ownerOnly | others), ownerOnly) << file.fileName().toStdString();
 }
 
 TEST_F(ConnectionTest, UnreachableServerIsAClearError)

@@ -94,7 +94,7 @@ db::RecordSet addRequest(db::Connection& c, const QVariantList& args)
 db::RecordSet addBill(db::Connection& c, const QVariantList& args)
 {
     const QDateTime when = QDateTime::fromString(argText(args, 2), QStringLiteral("MM/dd/yyyy hh:mm:ss AP"));
-    c.execute(QStringLiteral("INSERT INTO Billing..tbBillDetail (PatientType, IdNum, HospNum, TransDate, RefNum, ItemID, Amount, "
+    c.execute(QStringLiteral("INSERT INTO Billing..tbBillDailyBill (PatientType, IdNum, HospNum, TransDate, RefNum, ItemID, Amount, "
                              "RevenueID, UserID, Quantity, DeptCode, ChargeType, DoctorID, OutsideDoctor, PackageID) "
                              "VALUES (?, ?, (SELECT HospNum FROM Patient_Data..tbPatient WHERE IDNum = ?), ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
               {argText(args, 0), argText(args, 1), argText(args, 1), when.isValid() ? QVariant(when) : QVariant(c.serverNow()),

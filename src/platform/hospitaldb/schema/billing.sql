@@ -1,6 +1,6 @@
 -- The hospital's patient bills.
 
-CREATE TABLE IF NOT EXISTS Billing..tbBillDetail (
+CREATE TABLE IF NOT EXISTS Billing..tbBillDailyBill (
   RefNum VARCHAR(20),
   IdNum VARCHAR(20),
   HospNum VARCHAR(20),
@@ -18,7 +18,7 @@ CREATE TABLE IF NOT EXISTS Billing..tbBillDetail (
   OutsideDoctor VARCHAR(100),
   PackageID VARCHAR(20)
 );
-CREATE INDEX IF NOT EXISTS ix_billdetail_idnum ON Billing..tbBillDetail (IdNum);
+CREATE INDEX IF NOT EXISTS ix_billdailybill_idnum ON Billing..tbBillDailyBill (IdNum);
 
 -- Unpaid balance of each account, kept by the billing office.
 CREATE TABLE IF NOT EXISTS Billing..tbBillBalance (
@@ -65,7 +65,7 @@ CREATE TABLE IF NOT EXISTS Billing..tbBillOpDailyOut (
   Amount NUMERIC(18,2)
 );
 CREATE INDEX IF NOT EXISTS ix_billopdailyout_refnum ON Billing..tbBillOpDailyOut (RefNum);
-CREATE INDEX IF NOT EXISTS ix_billdetail_charge ON Billing..tbBillDetail (IdNum, RevenueID, ItemID);
+CREATE INDEX IF NOT EXISTS ix_billdailybill_charge ON Billing..tbBillDailyBill (IdNum, RevenueID, ItemID);
 
 -- Receivable entry: the late charges of a billed account.
 CREATE TABLE IF NOT EXISTS Billing..tbReceivableOtherInfo (

@@ -64,6 +64,10 @@ void generateHospital(db::Connection& c, const HospitalSizes& s)
     const QString admission = QStringLiteral("CAST(((i * 104729) % %1 + 1) AS VARCHAR(20))").arg(s.admissions);
     const QString every150 = timeAfter(c, QStringLiteral("i * 150"));
     db::Transaction transaction(c);
+    for (const char* table : {"Patient_Data..tbMaster", "Patient_Data..tbCashPatient", "Patient_Data..tbPatient", "Cardio..tbHrtMaster",
+                              "Cardio..tbHrtLogBook", "Billing..tbBillDetail", "Billing..tbBillOpDailyOut", "Billing..tbCashAssessment",
+                              "Station..tbNurseCommunicationFile"})
+        c.execute(QStringLiteral("DELETE FROM ") + QString::fromLatin1(table));
     fill(c, s.patients, QStringLiteral("INSERT INTO Patient_Data..tbMaster (HospNum, LastName, FirstName, MiddleName, Sex) "
                                        "SELECT %1, %2, %3, 'A', 'M' FROM n")
                             .arg(number(QStringLiteral("H"), i), lastName(i), firstName(i)));

@@ -9,8 +9,8 @@ struct HospitalSizes {
     qint64 patients, walkIns, admissions, requests, wardRequests, billLines, receipts, assessments;
 };
 
-// Fills the patient, request, result-log, billing, assessment and ward-request tables with
-// generated rows: one INSERT ... SELECT over a number series per table, all in one
+// Replaces the rows of the patient, request, result-log, billing, assessment and
+// ward-request tables with generated rows: one INSERT ... SELECT over a number series per table, all in one
 // transaction, then refreshes the planner's statistics. Deterministic. Requests and
 // receipts run every 150 seconds from 2015-01-01 08:00.
 void generateHospital(db::Connection& connection, const HospitalSizes& sizes);

@@ -151,18 +151,18 @@ std::vector<Case> cases()
          })},
         {"ResultInquiryByName/Raw", fixed([](db::Connection& c, int n) {
              return statement(c, QStringLiteral("SELECT p.HospNum FROM Patient_Data..tbMaster p WHERE p.LastName >= ? AND p.LastName < ? "
-                                                "AND p.FirstName >= ? AND p.FirstName < ? "
+                                                "AND SUBSTR(p.FirstName, 1, 4) = ? "
                                                 "AND EXISTS (SELECT 1 FROM Cardio..tbHrtLogBook l WHERE l.HospNum = p.HospNum)"),
-                              {nameAt(n), prefixEnd(nameAt(n)), kFirsts[n % kFirsts.size()], prefixEnd(kFirsts[n % kFirsts.size()])});
+                              {nameAt(n), prefixEnd(nameAt(n)), kFirsts[n % kFirsts.size()]});
          })},
         {"PendingByLastFirst/Action", fixed([](db::Connection& c, int n) {
              return procedure(c, "Cardio..sp_hrtgetpatientbyfirstname", {nameAt(n), kFirsts[n % kFirsts.size()]});
          })},
         {"PendingByLastFirst/Raw", fixed([](db::Connection& c, int n) {
              return statement(c, QStringLiteral("SELECT h.RequestNum FROM Patient_Data..tbMaster m JOIN Cardio..tbHrtMaster h ON h.HospNum = m.HospNum "
-                                                "WHERE m.LastName >= ? AND m.LastName < ? AND m.FirstName >= ? AND m.FirstName < ? "
+                                                "WHERE m.LastName >= ? AND m.LastName < ? AND SUBSTR(m.FirstName, 1, 4) = ? "
                                                 "AND h.requeststatus = 'X'"),
-                              {nameAt(n), prefixEnd(nameAt(n)), kFirsts[n % kFirsts.size()], prefixEnd(kFirsts[n % kFirsts.size()])});
+                              {nameAt(n), prefixEnd(nameAt(n)), kFirsts[n % kFirsts.size()]});
          })},
         {"PaidForResultPoll/Action", fixed([](db::Connection& c, int) { return procedure(c, "Cardio..spCardio_PaidforResult", {2}); })},
         {"PaidForResultPoll/Raw", fixed([](db::Connection& c, int) {

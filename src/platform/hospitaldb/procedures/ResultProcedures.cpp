@@ -177,15 +177,15 @@ QString startsWith(const QString& column, const QString& text, QVariantList& par
     return QStringLiteral("(UPPER(%1) >= ? AND UPPER(%1) < ?)").arg(column);
 }
 
-// The requests of the patients whose registered or cash name column starts with the text,
+// The requests of the patients whose registered or cash last name starts with the text,
 // each table searched through its index: every request that a condition on the merged
-// name can keep. The whole table for an empty text.
-QString requestsOfNames(const QString& column, const QString& text, QVariantList& params)
+// last name can keep. The whole table for an empty text.
+QString requestsOfLastName(const QString& text, QVariantList& params)
 {
     if (text.isEmpty())
         return QStringLiteral("Cardio..tbHrtMaster h");
-    const QString inMaster = startsWith(column, text, params);
-    const QString inCash = startsWith(column, text, params);
+    const QString inMaster = startsWith(QStringLiteral("LastName"), text, params);
+    const QString inCash = startsWith(QStringLiteral("LastName"), text, params);
     return QStringLiteral("(SELECT HospNum FROM Patient_Data..tbMaster WHERE %1 "
                           "UNION SELECT HospNum FROM Patient_Data..tbCashPatient WHERE %2) k "
                           "JOIN Cardio..tbHrtMaster h ON h.HospNum = k.HospNum").arg(inMaster, inCash);
@@ -209,14 +209,13 @@ db::RecordSet pendingByLastName(db::Connection& c, const QVariantList& args)
 }
 
 // (last name, first name): pending requests of every date, looked for among the requests
-// of the patients of that last name (of that first name when no last name is given).
+// of the patients of that last name.
 db::RecordSet pendingByFirstName(db::Connection& c, const QVariantList& args)
 {
     const QString lastName = argText(args, 0);
     const QString firstName = argText(args, 1);
     QVariantList params;
-    const QString requests = lastName.isEmpty() ? requestsOfNames(QStringLiteral("FirstName"), firstName, params)
-                                                : requestsOfNames(QStringLiteral("LastName"), lastName, params);
+    const QString requests = requestsOfLastName(lastName, params);
     const QString last = startsWith(QStringLiteral("COALESCE(pm.LastName, cp.LastName)"), lastName, params);
     const QString first = startsWith(QStringLiteral("COALESCE(pm.FirstName, cp.FirstName)"), firstName, params);
     return pendingRows(c, QStringLiteral("AND %1 AND %2").arg(last, first), params, requests);

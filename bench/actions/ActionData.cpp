@@ -13,7 +13,7 @@ const QString kFirsts = QStringLiteral("JUANMARIJOSEANNAPEDRLUZAANTOELENRICATERE
 
 QString pick(const QString& list, int width, const QString& index, int count)
 {
-    return QStringLiteral("SUBSTR('%1', %2 * ((%3) % %4) + 1, %2)").arg(list).arg(width).arg(index).arg(count);
+    return QStringLiteral("SUBSTR('%1', CAST(%2 * ((%3) % %4) + 1 AS INTEGER), %2)").arg(list).arg(width).arg(index).arg(count);
 }
 
 QString lastName(const QString& i)
@@ -36,7 +36,7 @@ QString timeAfter(const db::Connection& c, const QString& seconds)
 // Runs `insert` (which selects FROM n) over the numbers 1..count.
 void fill(db::Connection& c, qint64 count, const QString& insert)
 {
-    c.execute(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ").arg(count) + insert);
+    c.execute(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT CAST(1 AS BIGINT) UNION ALL SELECT i + 1 FROM n WHERE i < %1) ").arg(count) + insert);
 }
 
 QString number(const QString& prefix, const QString& i) { return QStringLiteral("'%1' || CAST(%2 AS VARCHAR(20))").arg(prefix, i); }

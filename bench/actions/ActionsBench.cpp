@@ -167,7 +167,7 @@ std::vector<Case> cases()
         {"PaidForResultPoll/Action", fixed([](db::Connection& c, int) { return procedure(c, "Cardio..spCardio_PaidforResult", {2}); })},
         {"PaidForResultPoll/Raw", fixed([](db::Connection& c, int) {
              return statement(c, QStringLiteral("SELECT COUNT(*) FROM Cardio..tbHrtMaster r WHERE r.RevenueID = 'HS' "
-                                                "AND COALESCE(r.requeststatus, '') NOT IN ('W', 'R') AND COALESCE(r.AckStatus, '') <> '1' "
+                                                "AND (r.requeststatus IS NULL OR r.requeststatus NOT IN ('W', 'R')) AND (r.AckStatus IS NULL OR r.AckStatus <> '1') "
                                                 "AND EXISTS (SELECT 1 FROM Billing..tbCashAssessment a WHERE a.RefNum = r.Refnum "
                                                 "AND a.ORNumber IS NOT NULL)"),
                               {});

@@ -76,7 +76,7 @@ CREATE INDEX IF NOT EXISTS ix_hrtmaster_refnum ON Cardio..tbHrtMaster (Refnum);
 CREATE INDEX IF NOT EXISTS ix_hrtmaster_status ON Cardio..tbHrtMaster (requeststatus, TransDate);
 CREATE INDEX IF NOT EXISTS ix_hrtmaster_transdate ON Cardio..tbHrtMaster (TransDate);
 -- The requests still open and not taken up: what the paid-for-result poll looks through.
-CREATE INDEX IF NOT EXISTS ix_hrtmaster_open ON Cardio..tbHrtMaster (RevenueID) WHERE COALESCE(requeststatus, '') NOT IN ('W', 'R') AND COALESCE(AckStatus, '') <> '1';
+CREATE INDEX IF NOT EXISTS ix_hrtmaster_open ON Cardio..tbHrtMaster (RevenueID) WHERE (requeststatus IS NULL OR requeststatus NOT IN ('W', 'R')) AND (AckStatus IS NULL OR AckStatus <> '1');
 
 -- Result log: one row per request with a result.
 CREATE TABLE IF NOT EXISTS Cardio..tbHrtLogBook (

@@ -3,6 +3,7 @@
 #include "app/DischargeWindows.h"
 #include "app/IdleMonitor.h"
 #include "app/ManagementReports.h"
+#include "app/PollPace.h"
 #include "app/MarkupWindows.h"
 #include "app/ProgramEnd.h"
 #include "app/ReportDialogs.h"
@@ -644,6 +645,7 @@ void MdiMainMenu::buildTimers()
     Timer7 = timer("Timer7", 10000, &MdiMainMenu::Timer7_Timer);
     Timer8 = timer("Timer8", 50, &MdiMainMenu::Timer8_Timer);
     tmrPaidAssessment = timer("tmrPaidAssessment", 50, &MdiMainMenu::tmrPaidAssessment_Timer);
+    m_paidPace = std::make_unique<cardio::app::PollPace>(tmrPaidAssessment->interval());
     tmrNotice = timer("tmrNotice", 30000, &MdiMainMenu::tmrNotice_Timer);
     tmrMerlin = timer("tmrMerlin", 3000, &MdiMainMenu::tmrMerlin_Timer);
     for (QTimer* on : {Timer2, Timer4, Timer6, Timer7, Timer8, tmrPaidAssessment, tmrNotice, tmrMerlin})
@@ -811,13 +813,21 @@ void MdiMainMenu::tmrPaidAssessment_Timer()
     if (!isSite({"FEWZ"}))
         return;
     blink(cmdPaidAssess);
-    try {
-        const cardio::db::RecordSet paid = gblConnection->callProcedure(QStringLiteral("Cardio..spCardio_PaidforResult"), {2});
-        const bool any = !paid.isEmpty() && paid.value(QStringLiteral("Pending")).toInt() > 0;
-        lblPaidAssess->setVisible(any);
-        cmdPaidAssess->setVisible(any);
-    } catch (const std::exception&) {
-    }
+    // The blink keeps its pace; the query runs on fewer ticks when it answers slowly.
+    m_paidPace->tick([this] {
+        try {
+            const cardio::db::RecordSet paid = gblConnection->callProcedure(QStringLiteral("Cardio..spCardio_PaidforResult"), {2});
+            const bool any = !paid.isEmpty() && paid.value(QStringLiteral("Pending")).toInt() > 0;
+            lblPaidAssess->setVisible(any);
+            cmdPaidAssess->setVisible(any);
+        } catch (const std::exception&) {
+        }
+    });
+}
+
+int MdiMainMenu::paidPollTicks() const
+{
+    return m_paidPace->ticksPerPoll();
 }
 
 void MdiMainMenu::tmrNotice_Timer()

@@ -556,6 +556,14 @@ TEST_F(MainWindowTest, DischargeNoticesMakeMerlinAnnounceUntilCleared)
     EXPECT_FALSE(window().Agent1->shown());
 }
 
+// Ticks the paid-assessment blink until its query has run once more: a slow query runs on
+// fewer ticks.
+void pollPaidAssessments(MdiMainMenu& window)
+{
+    for (int ticks = window.paidPollTicks(); ticks > 0; --ticks)
+        window.tmrPaidAssessment_Timer();
+}
+
 TEST_F(MainWindowTest, UnpaidAndPaidAssessmentPollsRunAtFewzOnly)
 {
     run(QStringLiteral("INSERT INTO Billing..tbCashAssessment (RefNum, HospNum, RevenueID, ItemID, Amount) VALUES ('HS1', 'W1', 'HS', 'HS001', 350)"));
@@ -567,12 +575,12 @@ TEST_F(MainWindowTest, UnpaidAndPaidAssessmentPollsRunAtFewzOnly)
     EXPECT_FALSE(window().cmdUnpaid->isHidden());
     EXPECT_TRUE(window().Timer8->isActive());
 
-    window().tmrPaidAssessment_Timer();
+    pollPaidAssessments(window());
     EXPECT_TRUE(window().cmdPaidAssess->isHidden());
     run(QStringLiteral("UPDATE Billing..tbCashAssessment SET ORNumber = 'OR1'"));
     run(QStringLiteral("INSERT INTO Cardio..tbHrtMaster (RequestNum, HospNum, Refnum, ItemID, RevenueID) VALUES ('R1', 'W1', 'HS1', 'HS001', 'HS')"));
     window().Timer7_Timer();
-    window().tmrPaidAssessment_Timer();
+    pollPaidAssessments(window());
     EXPECT_TRUE(window().cmdUnpaid->isHidden());
     EXPECT_FALSE(window().Timer8->isActive());
     EXPECT_FALSE(window().cmdPaidAssess->isHidden());
@@ -582,7 +590,7 @@ TEST_F(MainWindowTest, UnpaidAndPaidAssessmentPollsRunAtFewzOnly)
     ASSERT_EQ(paid->mfgrdPatient->rowCount(), 1);
     paid->cmdChoose->click();
     EXPECT_EQ(value(QStringLiteral("SELECT AckBy FROM Cardio..tbHrtMaster WHERE RequestNum = 'R1'")).toString(), QStringLiteral("CLERK"));
-    window().tmrPaidAssessment_Timer();
+    pollPaidAssessments(window());
     EXPECT_TRUE(window().cmdPaidAssess->isHidden());
 }
 

@@ -9,7 +9,7 @@ const QRegularExpression kCreateTable(
     QStringLiteral(R"(^CREATE\s+TABLE\s+IF\s+NOT\s+EXISTS\s+([A-Za-z_]+)\.(?:\.|dbo\.)([A-Za-z_][A-Za-z0-9_]*)\s*\((.*)\)\s*$)"),
     QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
 const QRegularExpression kCreateIndex(
-    QStringLiteral(R"(^CREATE\s+(UNIQUE\s+)?INDEX\s+IF\s+NOT\s+EXISTS\s+([A-Za-z_][A-Za-z0-9_]*)\s+ON\s+([A-Za-z_]+)\.(?:\.|dbo\.)([A-Za-z_][A-Za-z0-9_]*)\s*(\(.*\))\s*$)"),
+    QStringLiteral(R"(^CREATE\s+(UNIQUE\s+)?INDEX\s+IF\s+NOT\s+EXISTS\s+([A-Za-z_][A-Za-z0-9_]*)\s+ON\s+([A-Za-z_]+)\.(?:\.|dbo\.)([A-Za-z_][A-Za-z0-9_]*)\s*(\(.*\)(?:\s+WHERE\s+.+)?)\s*$)"),
     QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
 const QRegularExpression kColumnLine(QStringLiteral(R"(^\s*([A-Za-z_][A-Za-z0-9_]*)\s+[A-Za-z])"));
 const QRegularExpression kSizedType(

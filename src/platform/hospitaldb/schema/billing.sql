@@ -52,6 +52,8 @@ CREATE TABLE IF NOT EXISTS Billing..tbCashAssessment (
   Remarks VARCHAR(250)
 );
 CREATE INDEX IF NOT EXISTS ix_cashassessment_refnum ON Billing..tbCashAssessment (RefNum);
+-- The assessed items not yet paid: what the unpaid poll counts.
+CREATE INDEX IF NOT EXISTS ix_cashassessment_unpaid ON Billing..tbCashAssessment (RevenueID) WHERE COALESCE(ORNumber, '') = '' AND COALESCE(RecordStatus, '') <> 'R';
 
 -- Cash receipts of the out-patient cashier, one row per item paid.
 CREATE TABLE IF NOT EXISTS Billing..tbBillOpDailyOut (
@@ -65,6 +67,7 @@ CREATE TABLE IF NOT EXISTS Billing..tbBillOpDailyOut (
   Amount NUMERIC(18,2)
 );
 CREATE INDEX IF NOT EXISTS ix_billopdailyout_refnum ON Billing..tbBillOpDailyOut (RefNum);
+CREATE INDEX IF NOT EXISTS ix_billopdailyout_idnum ON Billing..tbBillOpDailyOut (IdNum);
 CREATE INDEX IF NOT EXISTS ix_billdailybill_charge ON Billing..tbBillDailyBill (IdNum, RevenueID, ItemID);
 
 -- Receivable entry: the late charges of a billed account.

@@ -74,6 +74,9 @@ CREATE INDEX IF NOT EXISTS ix_hrtmaster_hospnum ON Cardio..tbHrtMaster (HospNum)
 CREATE INDEX IF NOT EXISTS ix_hrtmaster_idnum ON Cardio..tbHrtMaster (Idnum);
 CREATE INDEX IF NOT EXISTS ix_hrtmaster_refnum ON Cardio..tbHrtMaster (Refnum);
 CREATE INDEX IF NOT EXISTS ix_hrtmaster_status ON Cardio..tbHrtMaster (requeststatus, TransDate);
+CREATE INDEX IF NOT EXISTS ix_hrtmaster_transdate ON Cardio..tbHrtMaster (TransDate);
+-- The requests still open and not taken up: what the paid-for-result poll looks through.
+CREATE INDEX IF NOT EXISTS ix_hrtmaster_open ON Cardio..tbHrtMaster (RevenueID) WHERE (requeststatus IS NULL OR requeststatus NOT IN ('W', 'R')) AND (AckStatus IS NULL OR AckStatus <> '1');
 
 -- Result log: one row per request with a result.
 CREATE TABLE IF NOT EXISTS Cardio..tbHrtLogBook (
@@ -95,6 +98,7 @@ CREATE TABLE IF NOT EXISTS Cardio..tbHrtLogBook (
   VerifiedDate TIMESTAMP
 );
 CREATE INDEX IF NOT EXISTS ix_hrtlogbook_hospnum ON Cardio..tbHrtLogBook (HospNum);
+CREATE INDEX IF NOT EXISTS ix_hrtlogbook_resultdate ON Cardio..tbHrtLogBook (ResultDate);
 
 -- The exams that a package exam stands for.
 CREATE TABLE IF NOT EXISTS Cardio..tbHrtPackageExams (

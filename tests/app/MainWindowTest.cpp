@@ -151,11 +151,9 @@ TEST_F(MainWindowTest, SettingsSwitchesShowTheirMaintenanceMenus)
 
 // ---- commands ---------------------------------------------------------------------------
 
-TEST_F(MainWindowTest, CommandsWhoseWindowsAreNotBuiltAreDisabled)
+TEST_F(MainWindowTest, CommandsWithTheirWindowsAreEnabled)
 {
-    for (const char* name : {"mnuCancelResult"})
-        EXPECT_FALSE(window().menuEntry(QString::fromLatin1(name))->isEnabled()) << name;
-    for (const char* name : {"mnuLock", "mnuMarkup", "mnuMarkupSettings", "mnuSection", "mnuTransReport", "mnuChargeEntry",
+    for (const char* name : {"mnuCancelResult", "mnuTest", "mnuSettings", "mnuBuildFormType", "mnuLock", "mnuMarkup", "mnuMarkupSettings", "mnuSection", "mnuTransReport", "mnuChargeEntry",
                              "mnuInPatientRequestEntry", "mnuResultEntry", "mnuVieweditResults", "mnuCode", "mnuReceivebleEntry",
                              "mnuAssessment", "mnuAssessmentStatus", "mnuPharmacy", "mnuCSR", "mnuRequestCancel", "mnuReprintCharge",
                              "mnupatientLedger", "mnuPackageEntry"})

@@ -20,6 +20,10 @@
 #include "requests/outpatient/frmReceivableSearch.h"
 #include "results/framework/frmResultEntry.h"
 #include "results/framework/frmResultInquiry.h"
+#include "results/maintenance/frmBuildFormtype.h"
+#include "results/maintenance/frmBuildHrtForms.h"
+#include "results/maintenance/frmCancelResult.h"
+#include "results/maintenance/frmTavoroEchoNormalValuesTemplate.h"
 #include "platform/suite/clscodesearch.h"
 #include "platform/suite/frmLogin.h"
 #include "platform/ui/FormBehaviour.h"
@@ -162,6 +166,39 @@ TEST_F(MainWindowTest, CommandsWithTheirWindowsAreEnabled)
                              "btnResultEntry", "btnInquiry", "ToolbarButton3", "btnReceivable", "btnAssessment", "ToolbarButton6",
                              "btnCancellation", "ToolbarButton1", "ToolbarButton2", "imgIndustrial"})
         EXPECT_TRUE(test::child<QAbstractButton>(&window(), QString::fromLatin1(name))->isEnabled()) << name;
+}
+
+// The result maintenance commands open their windows without a rights test; the echo
+// templates window is shown without waiting, with its Enabled box, and brought forward again.
+template <typename Window>
+bool opensModal(MdiMainMenu& main, const char* command)
+{
+    bool opened = false;
+    test::onNext<Window>([&opened](Window* window) {
+        opened = true;
+        window->reject();
+    });
+    main.menuEntry(QString::fromLatin1(command))->trigger();
+    return opened;
+}
+
+TEST_F(MainWindowTest, ResultMaintenanceCommandsOpenTheirWindows)
+{
+    EXPECT_TRUE(opensModal<frmCancelResult>(window(), "mnuCancelResult"));
+    EXPECT_TRUE(opensModal<frmBuildFormtype>(window(), "mnuBuildFormType"));
+    EXPECT_TRUE(opensModal<frmBuildHrtForms>(window(), "mnuSettings"));
+
+    window().menuEntry(QStringLiteral("mnuTest"))->trigger();
+    auto* templates = window().findChild<frmTavoroEchoNormalValuesTemplate*>();
+    ASSERT_NE(templates, nullptr);
+    EXPECT_TRUE(templates->isVisible());
+    EXPECT_TRUE(templates->chkEnabled->isVisible());
+    EXPECT_FALSE(templates->cmdLoadEntry);
+    templates->txtDocID->setText(QStringLiteral("D1"));
+    window().menuEntry(QStringLiteral("mnuTest"))->trigger();
+    EXPECT_EQ(window().findChildren<frmTavoroEchoNormalValuesTemplate*>().size(), 1);
+    EXPECT_EQ(templates->txtDocID->text(), "D1") << "the open window keeps its content";
+    templates->close();
 }
 
 // The request commands open the patient list locked on their patient type, without the

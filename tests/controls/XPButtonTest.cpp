@@ -181,7 +181,7 @@ TEST_F(XPButtonDrawing, EachShapeHasItsOutline)
         QList<QPoint> outside;
     };
     const Case cases[] = {
-        {X::shpRectangular, {{1, 1}, {59, 29}}, {{0, 0}, {59, 0}}},
+        {X::shpRectangular, {{1, 1}, {58, 28}, {30, 29}}, {{0, 0}, {59, 0}, {59, 29}}},
         {X::shpSlantedLeft, {{59, 15}, {29, 2}}, {{5, 28}, {0, 29}}},
         {X::shpSlantedRight, {{2, 15}, {30, 29}}, {{58, 2}}},
         {X::shpSlantedBoth, {{30, 15}}, {{5, 28}, {58, 2}}},

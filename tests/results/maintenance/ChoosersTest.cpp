@@ -142,7 +142,6 @@ TEST_F(ChoosersTest, SelectionTargetFollowsTheCaptionsExactly)
 
 TEST_F(ChoosersTest, SelectionShowsThePatientHeader)
 {
-    gblPatientMaster->setConnection(connection());
     run("UPDATE Patient_Data..tbMaster SET MiddleName = NULL WHERE HospNum = 'H1'");
     frmTavoroSelection chooser;
     chooser.setPatHospNum(QStringLiteral("H1"));
@@ -177,10 +176,14 @@ TEST_F(ChoosersTest, RecordedChoicesAreKeptAndOpenTheSavedResultDirectly)
     RecordingForm::opened.clear();
     frmResultInq results;
     results.setPatHospNum(QStringLiteral("H1"));
-    results.show();
-    ASSERT_GE(results.ssdbgrdExams->rowCount(), 1);
-    results.ssdbgrdExams->setCurrentCell(0, 1);
-    results.tlbView_Click();
+    results.setCashPatient(QStringLiteral("N"));
+    test::onNext<frmResultInq>([](frmResultInq* list) {
+        ASSERT_EQ(list->ssdbgrdExams->rowCount(), 1);
+        list->ssdbgrdExams->setCurrentCell(0, 1);
+        list->tlbView_Click();
+        list->reject();
+    });
+    results.exec();
     ASSERT_EQ(RecordingForm::opened.size(), 1) << "no chooser: the recorded choice opens the form";
     EXPECT_EQ(RecordingForm::opened.first().form, "frmVenousLower_VOKT");
     EXPECT_TRUE(RecordingForm::opened.first().opening.ShowRecord);

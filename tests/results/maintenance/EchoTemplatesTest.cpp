@@ -104,7 +104,7 @@ TEST_F(EchoTemplatesTest, ChosenTemplateIsEditedRenamedMadeDefaultOrCopied)
     EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbechoNormalValuesTemplate"), 2) << "edited in place";
     EXPECT_EQ(flags("D1", "CHILD"), "1/0");
     EXPECT_EQ(flags("D1", "ADULT"), "0/1") << "one default per doctor";
-    EXPECT_EQ(text("SELECT FR5 FROM Cardio..tbechoNormalValuesTemplate WHERE TempName = 'CHILD'"), "changed");
+    EXPECT_EQ(text("SELECT FL5 FROM Cardio..tbechoNormalValuesTemplate WHERE TempName = 'CHILD'"), "changed");
 
     // Unticking the default and saving leaves it the default.
     choose(QStringLiteral("CHILD"));

@@ -31,6 +31,10 @@
 #include "results/framework/frmCodedValues.h"
 #include "results/framework/frmResultEntry.h"
 #include "results/framework/frmResultInquiry.h"
+#include "results/maintenance/frmBuildFormtype.h"
+#include "results/maintenance/frmBuildHrtForms.h"
+#include "results/maintenance/frmCancelResult.h"
+#include "results/maintenance/frmTavoroEchoNormalValuesTemplate.h"
 #include "shared/Connections.h"
 #include "shared/Globals.h"
 #include "shared/modRedurIzadi.h"
@@ -526,6 +530,21 @@ void openSupplyEntry(frmSupplyEntry& window)
     window.exec();
 }
 
+// The echo normal-value templates: one window, shown without waiting; a closed one opens empty.
+void openEchoTemplates(QWidget* owner)
+{
+    static QPointer<frmTavoroEchoNormalValuesTemplate> window;
+    if (!window) {
+        window = new frmTavoroEchoNormalValuesTemplate(owner);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    window->show();
+    window->chkEnabled->setVisible(true);
+    window->cmdLoadEntry = false;
+    window->raise();
+    window->activateWindow();
+}
+
 void openResultInquiry()
 {
     gblInquiryMode = QStringLiteral("Y");
@@ -562,15 +581,15 @@ void MdiMainMenu::wireCommands()
         {{"ToolbarButton1", "mnupatientLedger"}, "10", [] { openPatientLedger(); }},
         {{"ToolbarButton6", "mnuAssessmentStatus"}, "18", [] { frmListAssessment::instance().showList(); }},
         {{"ToolbarButton3", "mnuCode"}, none, modal([](QWidget*) { return std::make_unique<frmNormalValues>(); })},
-        {{"mnuTest"}, none, {}},                                     // frmTavoroEchoNormalValuesTemplate
-        {{"mnuSettings"}, none, {}},                                 // frmBuildHrtForms
-        {{"mnuBuildFormType"}, none, {}},                            // frmBuildFormtype
+        {{"mnuTest"}, none, [this] { openEchoTemplates(this); }},
+        {{"mnuSettings"}, none, modal([](QWidget* p) { return std::make_unique<frmBuildHrtForms>(p); })},
+        {{"mnuBuildFormType"}, none, modal([](QWidget* p) { return std::make_unique<frmBuildFormtype>(p); })},
         {{"mnuPackageEntry"}, none, modal([](QWidget* p) {
              auto window = std::make_unique<frmAddPackage>(p);
              window->Form_Load();
              return window;
          })},
-        {{"mnuCancelResult"}, none, {}},                             // frmCancelResult
+        {{"mnuCancelResult"}, none, modal([](QWidget* p) { return std::make_unique<frmCancelResult>(p); })},
         {{"imgIndustrial"}, none, modal([](QWidget* p) {
              auto window = std::make_unique<frmRequestFormPackage>(p);
              window->Form_Load();

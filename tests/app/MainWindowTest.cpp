@@ -22,6 +22,10 @@
 #include "results/framework/frmResultEntry.h"
 #include "results/framework/frmResultInquiry.h"
 #include "platform/suite/clsPatientSearch.h"
+#include "results/maintenance/frmBuildFormtype.h"
+#include "results/maintenance/frmBuildHrtForms.h"
+#include "results/maintenance/frmCancelResult.h"
+#include "results/maintenance/frmTavoroEchoNormalValuesTemplate.h"
 #include "platform/suite/clscodesearch.h"
 #include "platform/suite/frmLogin.h"
 #include "platform/ui/FormBehaviour.h"
@@ -153,11 +157,9 @@ TEST_F(MainWindowTest, SettingsSwitchesShowTheirMaintenanceMenus)
 
 // ---- commands ---------------------------------------------------------------------------
 
-TEST_F(MainWindowTest, CommandsWhoseWindowsAreNotBuiltAreDisabled)
+TEST_F(MainWindowTest, CommandsWithTheirWindowsAreEnabled)
 {
-    for (const char* name : {"mnuCancelResult"})
-        EXPECT_FALSE(window().menuEntry(QString::fromLatin1(name))->isEnabled()) << name;
-    for (const char* name : {"mnuLock", "mnuMarkup", "mnuMarkupSettings", "mnuSection", "mnuTransReport", "mnuChargeEntry",
+    for (const char* name : {"mnuCancelResult", "mnuTest", "mnuSettings", "mnuBuildFormType", "mnuLock", "mnuMarkup", "mnuMarkupSettings", "mnuSection", "mnuTransReport", "mnuChargeEntry",
                              "mnuInPatientRequestEntry", "mnuResultEntry", "mnuVieweditResults", "mnuCode", "mnuReceivebleEntry",
                              "mnuAssessment", "mnuAssessmentStatus", "mnuPharmacy", "mnuCSR", "mnuRequestCancel", "mnuReprintCharge",
                              "mnupatientLedger", "mnuPackageEntry"})
@@ -166,6 +168,39 @@ TEST_F(MainWindowTest, CommandsWhoseWindowsAreNotBuiltAreDisabled)
                              "btnResultEntry", "btnInquiry", "ToolbarButton3", "btnReceivable", "btnAssessment", "ToolbarButton6",
                              "btnCancellation", "ToolbarButton1", "ToolbarButton2", "imgIndustrial"})
         EXPECT_TRUE(test::child<QAbstractButton>(&window(), QString::fromLatin1(name))->isEnabled()) << name;
+}
+
+// The result maintenance commands open their windows without a rights test; the echo
+// templates window is shown without waiting, with its Enabled box, and brought forward again.
+template <typename Window>
+bool opensModal(MdiMainMenu& main, const char* command)
+{
+    bool opened = false;
+    test::onNext<Window>([&opened](Window* window) {
+        opened = true;
+        window->reject();
+    });
+    main.menuEntry(QString::fromLatin1(command))->trigger();
+    return opened;
+}
+
+TEST_F(MainWindowTest, ResultMaintenanceCommandsOpenTheirWindows)
+{
+    EXPECT_TRUE(opensModal<frmCancelResult>(window(), "mnuCancelResult"));
+    EXPECT_TRUE(opensModal<frmBuildFormtype>(window(), "mnuBuildFormType"));
+    EXPECT_TRUE(opensModal<frmBuildHrtForms>(window(), "mnuSettings"));
+
+    window().menuEntry(QStringLiteral("mnuTest"))->trigger();
+    auto* templates = window().findChild<frmTavoroEchoNormalValuesTemplate*>();
+    ASSERT_NE(templates, nullptr);
+    EXPECT_TRUE(templates->isVisible());
+    EXPECT_TRUE(templates->chkEnabled->isVisible());
+    EXPECT_FALSE(templates->cmdLoadEntry);
+    templates->txtDocID->setText(QStringLiteral("D1"));
+    window().menuEntry(QStringLiteral("mnuTest"))->trigger();
+    EXPECT_EQ(window().findChildren<frmTavoroEchoNormalValuesTemplate*>().size(), 1);
+    EXPECT_EQ(templates->txtDocID->text(), "D1") << "the open window keeps its content";
+    templates->close();
 }
 
 // The request commands open the patient list locked on their patient type, without the

@@ -3,6 +3,7 @@
 #include "app/DischargeWindows.h"
 #include "app/IdleMonitor.h"
 #include "app/ManagementReports.h"
+#include "app/PollPace.h"
 #include "app/MarkupWindows.h"
 #include "app/ProgramEnd.h"
 #include "app/ReportDialogs.h"
@@ -30,6 +31,10 @@
 #include "results/framework/frmCodedValues.h"
 #include "results/framework/frmResultEntry.h"
 #include "results/framework/frmResultInquiry.h"
+#include "results/maintenance/frmBuildFormtype.h"
+#include "results/maintenance/frmBuildHrtForms.h"
+#include "results/maintenance/frmCancelResult.h"
+#include "results/maintenance/frmTavoroEchoNormalValuesTemplate.h"
 #include "shared/Connections.h"
 #include "shared/Globals.h"
 #include "shared/modRedurIzadi.h"
@@ -525,6 +530,21 @@ void openSupplyEntry(frmSupplyEntry& window)
     window.exec();
 }
 
+// The echo normal-value templates: one window, shown without waiting; a closed one opens empty.
+void openEchoTemplates(QWidget* owner)
+{
+    static QPointer<frmTavoroEchoNormalValuesTemplate> window;
+    if (!window) {
+        window = new frmTavoroEchoNormalValuesTemplate(owner);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    window->show();
+    window->chkEnabled->setVisible(true);
+    window->cmdLoadEntry = false;
+    window->raise();
+    window->activateWindow();
+}
+
 void openResultInquiry()
 {
     gblInquiryMode = QStringLiteral("Y");
@@ -561,15 +581,15 @@ void MdiMainMenu::wireCommands()
         {{"ToolbarButton1", "mnupatientLedger"}, "10", [] { openPatientLedger(); }},
         {{"ToolbarButton6", "mnuAssessmentStatus"}, "18", [] { frmListAssessment::instance().showList(); }},
         {{"ToolbarButton3", "mnuCode"}, none, modal([](QWidget*) { return std::make_unique<frmNormalValues>(); })},
-        {{"mnuTest"}, none, {}},                                     // frmTavoroEchoNormalValuesTemplate
-        {{"mnuSettings"}, none, {}},                                 // frmBuildHrtForms
-        {{"mnuBuildFormType"}, none, {}},                            // frmBuildFormtype
+        {{"mnuTest"}, none, [this] { openEchoTemplates(this); }},
+        {{"mnuSettings"}, none, modal([](QWidget* p) { return std::make_unique<frmBuildHrtForms>(p); })},
+        {{"mnuBuildFormType"}, none, modal([](QWidget* p) { return std::make_unique<frmBuildFormtype>(p); })},
         {{"mnuPackageEntry"}, none, modal([](QWidget* p) {
              auto window = std::make_unique<frmAddPackage>(p);
              window->Form_Load();
              return window;
          })},
-        {{"mnuCancelResult"}, none, {}},                             // frmCancelResult
+        {{"mnuCancelResult"}, none, modal([](QWidget* p) { return std::make_unique<frmCancelResult>(p); })},
         {{"imgIndustrial"}, none, modal([](QWidget* p) {
              auto window = std::make_unique<frmRequestFormPackage>(p);
              window->Form_Load();
@@ -644,6 +664,7 @@ void MdiMainMenu::buildTimers()
     Timer7 = timer("Timer7", 10000, &MdiMainMenu::Timer7_Timer);
     Timer8 = timer("Timer8", 50, &MdiMainMenu::Timer8_Timer);
     tmrPaidAssessment = timer("tmrPaidAssessment", 50, &MdiMainMenu::tmrPaidAssessment_Timer);
+    m_paidPace = std::make_unique<cardio::app::PollPace>(tmrPaidAssessment->interval());
     tmrNotice = timer("tmrNotice", 30000, &MdiMainMenu::tmrNotice_Timer);
     tmrMerlin = timer("tmrMerlin", 3000, &MdiMainMenu::tmrMerlin_Timer);
     for (QTimer* on : {Timer2, Timer4, Timer6, Timer7, Timer8, tmrPaidAssessment, tmrNotice, tmrMerlin})
@@ -811,13 +832,21 @@ void MdiMainMenu::tmrPaidAssessment_Timer()
     if (!isSite({"FEWZ"}))
         return;
     blink(cmdPaidAssess);
-    try {
-        const cardio::db::RecordSet paid = gblConnection->callProcedure(QStringLiteral("Cardio..spCardio_PaidforResult"), {2});
-        const bool any = !paid.isEmpty() && paid.value(QStringLiteral("Pending")).toInt() > 0;
-        lblPaidAssess->setVisible(any);
-        cmdPaidAssess->setVisible(any);
-    } catch (const std::exception&) {
-    }
+    // The blink keeps its pace; the query runs on fewer ticks when it answers slowly.
+    m_paidPace->tick([this] {
+        try {
+            const cardio::db::RecordSet paid = gblConnection->callProcedure(QStringLiteral("Cardio..spCardio_PaidforResult"), {2});
+            const bool any = !paid.isEmpty() && paid.value(QStringLiteral("Pending")).toInt() > 0;
+            lblPaidAssess->setVisible(any);
+            cmdPaidAssess->setVisible(any);
+        } catch (const std::exception&) {
+        }
+    });
+}
+
+int MdiMainMenu::paidPollTicks() const
+{
+    return m_paidPace->ticksPerPoll();
 }
 
 void MdiMainMenu::tmrNotice_Timer()

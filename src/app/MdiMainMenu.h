@@ -14,7 +14,7 @@ class QVBoxLayout;
 class clsCheckAccess;
 
 namespace cardio::agent { class Character; }
-namespace cardio::app { class IdleMonitor; }
+namespace cardio::app { class IdleMonitor; class PollPace; }
 
 // The program's one top-level window: side bar, menus, the indicators of the pollers and
 // the announcing characters. Closing it runs the exit of the program.
@@ -88,6 +88,8 @@ public:
 
     // The shared step of every blink, 0 to 11.
     int blinkStep() const { return m_blinkStep; }
+    // Blink ticks from one paid-for-result query to the next, as its last duration decided.
+    int paidPollTicks() const;
 
     // The menu entry or submenu of a name; null when there is none.
     QAction* menuEntry(const QString& name) const;
@@ -138,6 +140,7 @@ private:
     std::vector<Command> m_commands;
     std::unique_ptr<clsCheckAccess> m_access;
     std::unique_ptr<cardio::app::IdleMonitor> m_idle;
+    std::unique_ptr<cardio::app::PollPace> m_paidPace;   // the paid-for-result query on its blink timer
     QImage m_background;
     QVBoxLayout* m_sideLayout = nullptr;
     int m_group = 0;        // the panel shown

@@ -21,6 +21,8 @@
 #include "requests/packages/frmExamPackages.h"
 #include "results/ecg/EcgForms.h"
 #include "records/ResultForms.h"
+#include "results/maintenance/ChooserWindows.h"
+#include "results/framework/ResultDispatch.h"
 #include "shared/Globals.h"
 #include "shared/SiteSettings.h"
 
@@ -126,6 +128,7 @@ std::unique_ptr<MdiMainMenu> startUp()
     cardio::results::ResultForms::addWindow<frmExit>(QStringLiteral("frmExit"));
     frmExamPackages::registerForm();
     cardio::results::ecg::registerEcgForms();
+    cardio::results::maintenance::registerChooserWindows();
     auto window = std::make_unique<MdiMainMenu>();
     window->Form_Load();
     cardio::ui::maximize(window.get());

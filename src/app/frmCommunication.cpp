@@ -2,15 +2,18 @@
 #include "app/MdiMainMenu.h"
 #include "login/RecordGrid.h"
 #include "login/frmTransaction_UserValidation.h"
+#include "patients/RequestEntryWindows.h"
 #include "platform/agent/Character.h"
 #include "platform/database/Connection.h"
 #include "platform/suite/clsCurrentUser.h"
+#include "platform/suite/clsPatientSearch.h"
 #include "platform/ui/Prompts.h"
 #include "reports/ReportRoutines.h"
 #include "records/clsLogBook.h"
 #include "shared/Globals.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -60,10 +63,8 @@ frmCommunication::frmCommunication()
     reason->addWidget(cancelreason);
     ReasonForCancellation->hide();
 
-    // Process takes a request into request entry, which is not part of the program yet.
     cmdChoose = new QPushButton(QStringLiteral("&Process"), this);
     cmdChoose->setObjectName(QStringLiteral("cmdChoose"));
-    cmdChoose->setEnabled(false);
     cmdPrint = new QPushButton(QStringLiteral("P&rint"), this);
     cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
     cmdRevoke = new QPushButton(QStringLiteral("&Cancel"), this);
@@ -85,6 +86,10 @@ frmCommunication::frmCommunication()
     resize(980, 480);
 
     connect(mfgrdPatient, &QTableWidget::cellClicked, this, [this] { m_selected = true; });
+    connect(mfgrdPatient, &QTableWidget::currentCellChanged, this, [this] { cmdChoose->setEnabled(true); });
+    connect(mfgrdPatient, &QTableWidget::cellDoubleClicked, this, &frmCommunication::process);
+    mfgrdPatient->installEventFilter(this);
+    connect(cmdChoose, &QPushButton::clicked, this, &frmCommunication::process);
     connect(cmdPrint, &QPushButton::clicked, this, &frmCommunication::print);
     connect(cmdRevoke, &QPushButton::clicked, this, &frmCommunication::revoke);
     connect(cmdCancel, &QPushButton::clicked, this, [this] {
@@ -95,6 +100,7 @@ frmCommunication::frmCommunication()
 
 void frmCommunication::open()
 {
+    cmdChoose->setEnabled(true);
     cmdPrint->setEnabled(true);
     if (Form_Load())
         show();
@@ -143,6 +149,54 @@ void frmCommunication::ChangeColorPrintedStatus()
             if (QTableWidgetItem* cell = mfgrdPatient->item(r, c))
                 cell->setBackground(QColor(0x80, 0xFF, 0x80));
         }
+    }
+}
+
+bool frmCommunication::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == mfgrdPatient && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            process();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+// The request of the current row goes to in-patient ("I") or out-patient ("O") request entry,
+// whose save marks the ward's rows charged; a patient that cannot be found opens nothing.
+void frmCommunication::process()
+{
+    const int row = mfgrdPatient->currentRow();
+    const QString number = cardio::ui::cellText(mfgrdPatient, row, 0).trimmed();
+    const QString type = cardio::ui::cellText(mfgrdPatient, row, 8).trimmed();
+    cardio::patients::RequestEntryWindows& windows = cardio::patients::requestEntryWindows();
+    try {
+        if (type == QLatin1String("I") && windows.inPatientRequest) {
+            if (!gblAdmission || !gblAdmission->OpenAdmission(number))
+                return;
+            cardio::patients::InPatientRequestWindow& request = windows.inPatientRequest();
+            request.setPatIdNum(number);
+            request.setCashBasis(false);
+            request.setPatientType(QStringLiteral("I"));
+            request.setNurseCommnunication(true);
+            request.setTopTwips(1180);
+            close();
+            request.showModal();
+        } else if (type == QLatin1String("O") && windows.outPatientRequest) {
+            if (gblConnection->callProcedure(QStringLiteral("Cardio..sp_searchoutpatient"), {number}).isEmpty())
+                return;
+            cardio::patients::OutPatientRequestWindow& request = windows.outPatientRequest();
+            request.setIdnumber(number);
+            request.setCashBasis(false);
+            request.setNurseCommnunication(true);
+            request.setTopTwips(1180);
+            close();
+            request.showModal();
+        }
+    } catch (const std::exception& e) {
+        Prompts::show(QString::fromUtf8(e.what()), QString(), Icon::Critical);
     }
 }
 

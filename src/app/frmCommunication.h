@@ -1,13 +1,15 @@
 #pragma once
 #include <QDialog>
 
+class QEvent;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
 class QWidget;
 
-// The nurse requests waiting for the department ("Communication File"): print a request
-// form, or revoke a request with a reason and a supervisor's confirmation.
+// The nurse requests waiting for the department ("Communication File"): take a request into
+// request entry, print a request form, or revoke a request with a reason and a supervisor's
+// confirmation.
 class frmCommunication : public QDialog {
     Q_OBJECT
 public:
@@ -31,10 +33,14 @@ public:
     // Set by a click on the grid; cleared by Close and by a No to the revoke question.
     bool selected() const { return m_selected; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     frmCommunication();
     // False when no request is waiting (the list has then closed).
     bool Form_Load();
+    void process();
     void print();
     void revoke();
 

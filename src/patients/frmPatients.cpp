@@ -1,6 +1,7 @@
 #include "patients/frmPatients.h"
 #include "patients/RequestEntryWindows.h"
 #include "platform/hospitaldb/Counters.h"
+#include "platform/hospitaldb/HospitalDatabases.h"
 #include "platform/suite/clscodesearch.h"
 #include "platform/ui/FormBehaviour.h"
 #include "platform/ui/Prompts.h"
@@ -45,10 +46,46 @@ clscodesearch& codeSearch()
     return *gblCodeSearch;
 }
 
+const QString kPatientTable = QStringLiteral("Patient_Data..tbCashPatient");
+
+// The boxes and the columns they fill, with the boxes' captions.
+struct WalkInField {
+    QLineEdit* frmPatients::*box;
+    const char* column;
+    const char* caption;
+};
+const WalkInField kFields[] = {
+    {&frmPatients::txtLastName, "LastName", "Last Name"},     {&frmPatients::txtFirstName, "FirstName", "First Name"},
+    {&frmPatients::txtMiddleName, "MiddleName", "Middle Name"}, {&frmPatients::txtHouse, "HouseStreet", "St./House No."},
+    {&frmPatients::txtBarangay, "Barangay", "Barangay"},       {&frmPatients::txtAge, "Age", "Age"},
+};
+
+// A birth date is a day between 150 years back and today.
+void checkBirthDate(const QString& text, const QDate& today)
+{
+    const QDate birth = QDate::fromString(text, QStringLiteral("MM/dd/yyyy"));
+    if (!birth.isValid())
+        return;   // the database refuses what is not a date, in its own words
+    if (birth > today)
+        throw cardio::db::DatabaseError(QStringLiteral("The birth date %1 is in the future.").arg(text));
+    if (birth < today.addYears(-150))
+        throw cardio::db::DatabaseError(QStringLiteral("The birth date %1 is more than 150 years back.").arg(text));
+}
+
+void checkWalkInPatient(cardio::db::Connection& c, const cardio::patients::WalkInPatient& patient)
+{
+    const QString values[] = {patient.lastName, patient.firstName, patient.middleName, patient.house, patient.barangay, patient.age};
+    for (std::size_t i = 0; i < std::size(kFields); ++i)
+        cardio::hospitaldb::checkLength(kPatientTable, QString::fromLatin1(kFields[i].column), values[i],
+                                        QString::fromLatin1(kFields[i].caption));
+    checkBirthDate(patient.birthDate, c.serverNow().date());
+}
+
 } // namespace
 
 QString cardio::patients::registerWalkInPatient(db::Connection& c, const WalkInPatient& patient)
 {
+    checkWalkInPatient(c, patient);
     db::Transaction transaction(c);
     const db::RecordSet counter = c.openRecordset(QStringLiteral("SELECT lastopd, transnum FROM Patient_Data..tbLastWalkInNum"));
     if (counter.isEmpty())
@@ -103,6 +140,8 @@ frmPatients::frmPatients()
     line(txtTown, "txtTown", true);
     line(txtZipCode, "txtZipCode", false);
     line(txtCivilStatus, "txtCivilStatus", true);
+    for (const WalkInField& field : kFields)
+        (this->*field.box)->setMaxLength(cardio::hospitaldb::columnLength(kPatientTable, QString::fromLatin1(field.column)));
     cmdTown = new QToolButton(this);
     cmdTown->setObjectName(QStringLiteral("cmdTown"));
     cmdTown->setText(QStringLiteral("..."));
@@ -263,8 +302,9 @@ void frmPatients::save()
             {txtLastName->text(), txtFirstName->text(), txtMiddleName->text(), txtHouse->text(), txtBarangay->text(),
              m_addressCode, cboSex->currentText() == QLatin1String("MALE") ? QStringLiteral("M") : QStringLiteral("F"),
              birthDate, m_civilStatusCode, txtAge->text()});
-    } catch (const std::exception&) {
-        Prompts::show(QStringLiteral("Data Not Successfully Saved!"), QStringLiteral("Warning"), Icon::Warning);
+    } catch (const std::exception& e) {
+        Prompts::show(QStringLiteral("Data Not Successfully Saved!\n\n") + QString::fromUtf8(e.what()), QStringLiteral("Warning"),
+                      Icon::Warning);
         return;
     }
     m_changed = false;

@@ -102,8 +102,8 @@ void frmPrecautions::buttonClicked(int index)
     save();
 }
 
-// The change is written, then traced; success is reported only once the text is stored. A
-// number without a history row gets one, so that the precautions are kept.
+// The change is written, then traced; success is reported only once the text is stored. The
+// history rows belong to the admission system: a number without one is reported, not added.
 void frmPrecautions::save()
 {
     if (Prompts::ask(QStringLiteral("You are about to save the changes made. Do you want to continue?"),
@@ -117,10 +117,11 @@ void frmPrecautions::save()
     try {
         cardio::db::Connection& c = cardio::userConnection();
         const QString table = historyTable(m_idNum);
-        cardio::db::Transaction transaction(c);
-        if (c.execute(QStringLiteral("UPDATE %1 SET Precautions = ? WHERE IDNum = ?").arg(table), {text, m_idNum}) == 0)
-            c.execute(QStringLiteral("INSERT INTO %1 (IDNum, Precautions) VALUES (?, ?)").arg(table), {m_idNum, text});
-        transaction.commit();
+        if (c.execute(QStringLiteral("UPDATE %1 SET Precautions = ? WHERE IDNum = ?").arg(table), {text, m_idNum}) == 0) {
+            Prompts::show(QStringLiteral("No history record of ID Number %1: the precautions were not saved.").arg(m_idNum),
+                          QStringLiteral("Warning"), Icon::Warning);
+            return;
+        }
         clsLogBook::instance().Update_LogFile(gblCurrentUser->EmployeeCode(),
                                               QStringLiteral("UPDATE PRECAUTIONS: ") + text + QStringLiteral(" for ID Number ")
                                                   + m_idNum + QStringLiteral(" by ") + gblValidatedUser + QStringLiteral(";"));

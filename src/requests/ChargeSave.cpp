@@ -1,6 +1,7 @@
 #include "requests/ChargeSave.h"
 
 #include "platform/database/Connection.h"
+#include "platform/database/Money.h"
 #include "requests/ChargeRates.h"
 #include "requests/clsPackage.h"
 #include "shared/Globals.h"
@@ -38,14 +39,59 @@ QString codelessLineText(int row)
     return QStringLiteral("Line %1 has no item code. Please enter its code or delete the line.").arg(row);
 }
 
-double number(const QString& text, const char* what, int row)
+QString zeroAmountText()
 {
-    bool ok = false;
-    const double value = text.trimmed().toDouble(&ok);
-    if (!ok)
-        throw db::DatabaseError(QStringLiteral("The %1 of line %2 is not a number: '%3'.")
-                                    .arg(QString::fromLatin1(what)).arg(row).arg(text.trimmed()));
-    return value;
+    return QStringLiteral("You cannot post zero amount. Please check your entry.");
+}
+
+bool isZeroOrEmpty(const QString& unit)
+{
+    const auto money = db::Money::parse(unit);
+    return unit.trimmed().isEmpty() || (money && money->isZero());
+}
+
+std::optional<QString> moneyRefusal(const QString& text, const char* what, int row)
+{
+    const auto money = db::Money::parse(text);
+    if (money && !money->isNegative())
+        return std::nullopt;
+    return QStringLiteral("Line %1: the %2 '%3' is not an amount that can be charged: a number not below 0 with at most two decimals.")
+        .arg(row).arg(QString::fromLatin1(what), text.trimmed());
+}
+
+// Why a line's quantity and amounts cannot be charged; nothing when they can. A charge
+// line is never a credit: its quantity is a whole number above 0, its amounts exact and
+// not negative, its unit price above 0.
+std::optional<QString> lineValueRefusal(const ChargeLine& line, int row, bool readerFees)
+{
+    if (!db::parseQuantity(line.quantity))
+        return QStringLiteral("Line %1: the quantity '%2' must be a whole number above 0.").arg(row).arg(line.quantity.trimmed());
+    if (isZeroOrEmpty(line.unit))
+        return zeroAmountText();
+    if (auto refusal = moneyRefusal(line.unit, "unit price", row))
+        return refusal;
+    if (auto refusal = moneyRefusal(line.amount, "amount", row))
+        return refusal;
+    if (readerFees && !line.readerFee.trimmed().isEmpty())
+        return moneyRefusal(line.readerFee, "reader's fee", row);
+    return std::nullopt;
+}
+
+// The lines that are saved: those before the first line without a code.
+template <typename Visit>
+std::optional<QString> firstLineRefusal(const ChargeRequest& request, Visit visit)
+{
+    for (std::size_t index = 0; index < request.lines.size() && !request.lines[index].code.trimmed().isEmpty(); ++index)
+        if (auto refusal = visit(request.lines[index], int(index) + 1))
+            return refusal;
+    return std::nullopt;
+}
+
+std::optional<QString> valueRefusal(const ChargeRequest& request)
+{
+    return firstLineRefusal(request, [&](const ChargeLine& line, int row) {
+        return lineValueRefusal(line, row, request.readerFees);
+    });
 }
 
 QString takeRequestNumber(db::Connection& c)
@@ -152,12 +198,13 @@ std::optional<ChargeRefusal> checkChargeLines(const ChargeRequest& request)
     for (const ChargeLine& line : request.lines) {
         const QString unit = line.unit.trimmed();
         const QString quantity = line.quantity.trimmed();
-        if (!quantity.isEmpty() && (unit == QLatin1String(".00") || unit.isEmpty()))
-            return ChargeRefusal{QStringLiteral("You cannot post zero amount. Please check your entry."),
-                                 QStringLiteral("Message")};
+        if (!quantity.isEmpty() && isZeroOrEmpty(unit))
+            return ChargeRefusal{zeroAmountText(), QStringLiteral("Message")};
     }
     if (const auto row = codelessLine(request.lines))
         return ChargeRefusal{codelessLineText(*row), QStringLiteral("Message")};
+    if (const auto refusal = valueRefusal(request))
+        return ChargeRefusal{*refusal, QStringLiteral("Message")};
     return std::nullopt;
 }
 
@@ -176,6 +223,8 @@ SavedCharge saveCharge(db::Connection& c, const ChargeRequest& request, QString&
 
     if (const auto row = codelessLine(request.lines))
         throw db::DatabaseError(codelessLineText(*row));
+    if (const auto refusal = valueRefusal(request))
+        throw db::DatabaseError(*refusal);
 
     SavedCharge saved;
     db::Transaction transaction(c);
@@ -191,18 +240,17 @@ SavedCharge saveCharge(db::Connection& c, const ChargeRequest& request, QString&
         if (line.code.trimmed().isEmpty())
             break;
         const QString code = line.code.trimmed();
-        const double quantity = number(line.quantity, "quantity", row);
-        const double amount = number(line.amount, "amount", row);
+        const int quantity = *db::parseQuantity(line.quantity);
+        const QString amount = db::Money::parse(line.amount)->text();
         const bool professionalFee = line.revenue == QLatin1String("MD");
         const QString chargeType = professionalFee ? QStringLiteral("P") : QStringLiteral("D");
         const QString pfFlag = professionalFee ? QStringLiteral("1") : QStringLiteral("0");
         QString readerId;
-        double readerFee = 0;
+        QString readerFee = QStringLiteral("0.00");
         if (request.readerFees) {
             readerId = line.readerId;
-            bool ok = false;
-            const double fee = line.readerFee.trimmed().toDouble(&ok);
-            readerFee = ok ? fee : 0;
+            if (!line.readerFee.trimmed().isEmpty())
+                readerFee = db::Money::parse(line.readerFee)->text();
         }
         const QString requestNum = takeRequestNumber(c);
         saved.requestNums << requestNum;
@@ -276,11 +324,12 @@ SavedCharge saveCharge(db::Connection& c, const ChargeRequest& request, QString&
             package.setRoomID(request.room);
             package.Save_ChargePackage(request.patientType, slip, requestNum, line.code);
         } else if (rules.stockLine(line.deptId, stockKind, stockLocation)) {
-            clsFunction::instance().Save_StockPharmaCSRItem(hospNum, idNum, line.code, slip, quantity, amount,
+            // The stock card's routines take their amounts as numbers.
+            clsFunction::instance().Save_StockPharmaCSRItem(hospNum, idNum, line.code, slip, quantity, amount.toDouble(),
                                                             request.userCode, stockLocation, room, requestNum, stockKind);
             clsFunction::instance().SaveRequestItems(requestNum, hospNum, idNum,
                                                      modFunctions::SystemDateTimeText(), line.code,
-                                                     quantity, amount, slip, request.userCode, doctorId, room, stockLocation,
+                                                     quantity, amount.toDouble(), slip, request.userCode, doctorId, room, stockLocation,
                                                      department);
             addRequest(false);
         } else {

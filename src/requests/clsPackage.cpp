@@ -58,7 +58,7 @@ void clsPackage::Save_ChargePackage(const QString& strPType, const QString& strR
                                                         items.text(QStringLiteral("invcode")));
         // Only this package request's postings: the same item charged on its own earlier on the
         // slip keeps its own line.
-        m_c.execute(QStringLiteral("UPDATE Inventory..tbStockCard SET PackageID = ? WHERE ItemId = ? AND RefNum = ? AND RequestNum = ?"),
+        m_c.execute(QStringLiteral("UPDATE Inventory..tbInvStockCard SET PackageID = ? WHERE ItemId = ? AND RefNum = ? AND RequestNum = ?"),
                     {package, item.trimmed(), strRefNum.trimmed(), strRequestNum.trimmed()});
     }
 }

@@ -12,6 +12,7 @@
 #include "login/frmProgSettings.h"
 #include "login/frmTransaction_UserValidation.h"
 #include "login/frmUserRights.h"
+#include "patients/RecordingWindows.h"
 #include "patients/frmListPatient.h"
 #include "platform/agent/Character.h"
 #include "platform/reportengine/Report.h"
@@ -20,6 +21,11 @@
 #include "requests/outpatient/frmReceivableSearch.h"
 #include "results/framework/frmResultEntry.h"
 #include "results/framework/frmResultInquiry.h"
+#include "platform/suite/clsPatientSearch.h"
+#include "results/maintenance/frmBuildFormtype.h"
+#include "results/maintenance/frmBuildHrtForms.h"
+#include "results/maintenance/frmCancelResult.h"
+#include "results/maintenance/frmTavoroEchoNormalValuesTemplate.h"
 #include "platform/suite/clscodesearch.h"
 #include "platform/suite/frmLogin.h"
 #include "platform/ui/FormBehaviour.h"
@@ -151,11 +157,9 @@ TEST_F(MainWindowTest, SettingsSwitchesShowTheirMaintenanceMenus)
 
 // ---- commands ---------------------------------------------------------------------------
 
-TEST_F(MainWindowTest, CommandsWhoseWindowsAreNotBuiltAreDisabled)
+TEST_F(MainWindowTest, CommandsWithTheirWindowsAreEnabled)
 {
-    for (const char* name : {"mnuCancelResult"})
-        EXPECT_FALSE(window().menuEntry(QString::fromLatin1(name))->isEnabled()) << name;
-    for (const char* name : {"mnuLock", "mnuMarkup", "mnuMarkupSettings", "mnuSection", "mnuTransReport", "mnuChargeEntry",
+    for (const char* name : {"mnuCancelResult", "mnuTest", "mnuSettings", "mnuBuildFormType", "mnuLock", "mnuMarkup", "mnuMarkupSettings", "mnuSection", "mnuTransReport", "mnuChargeEntry",
                              "mnuInPatientRequestEntry", "mnuResultEntry", "mnuVieweditResults", "mnuCode", "mnuReceivebleEntry",
                              "mnuAssessment", "mnuAssessmentStatus", "mnuPharmacy", "mnuCSR", "mnuRequestCancel", "mnuReprintCharge",
                              "mnupatientLedger", "mnuPackageEntry"})
@@ -164,6 +168,39 @@ TEST_F(MainWindowTest, CommandsWhoseWindowsAreNotBuiltAreDisabled)
                              "btnResultEntry", "btnInquiry", "ToolbarButton3", "btnReceivable", "btnAssessment", "ToolbarButton6",
                              "btnCancellation", "ToolbarButton1", "ToolbarButton2", "imgIndustrial"})
         EXPECT_TRUE(test::child<QAbstractButton>(&window(), QString::fromLatin1(name))->isEnabled()) << name;
+}
+
+// The result maintenance commands open their windows without a rights test; the echo
+// templates window is shown without waiting, with its Enabled box, and brought forward again.
+template <typename Window>
+bool opensModal(MdiMainMenu& main, const char* command)
+{
+    bool opened = false;
+    test::onNext<Window>([&opened](Window* window) {
+        opened = true;
+        window->reject();
+    });
+    main.menuEntry(QString::fromLatin1(command))->trigger();
+    return opened;
+}
+
+TEST_F(MainWindowTest, ResultMaintenanceCommandsOpenTheirWindows)
+{
+    EXPECT_TRUE(opensModal<frmCancelResult>(window(), "mnuCancelResult"));
+    EXPECT_TRUE(opensModal<frmBuildFormtype>(window(), "mnuBuildFormType"));
+    EXPECT_TRUE(opensModal<frmBuildHrtForms>(window(), "mnuSettings"));
+
+    window().menuEntry(QStringLiteral("mnuTest"))->trigger();
+    auto* templates = window().findChild<frmTavoroEchoNormalValuesTemplate*>();
+    ASSERT_NE(templates, nullptr);
+    EXPECT_TRUE(templates->isVisible());
+    EXPECT_TRUE(templates->chkEnabled->isVisible());
+    EXPECT_FALSE(templates->cmdLoadEntry);
+    templates->txtDocID->setText(QStringLiteral("D1"));
+    window().menuEntry(QStringLiteral("mnuTest"))->trigger();
+    EXPECT_EQ(window().findChildren<frmTavoroEchoNormalValuesTemplate*>().size(), 1);
+    EXPECT_EQ(templates->txtDocID->text(), "D1") << "the open window keeps its content";
+    templates->close();
 }
 
 // The request commands open the patient list locked on their patient type, without the
@@ -554,6 +591,14 @@ TEST_F(MainWindowTest, DischargeNoticesMakeMerlinAnnounceUntilCleared)
     EXPECT_FALSE(window().Agent1->shown());
 }
 
+// Ticks the paid-assessment blink until its query has run once more: a slow query runs on
+// fewer ticks.
+void pollPaidAssessments(MdiMainMenu& window)
+{
+    for (int ticks = window.paidPollTicks(); ticks > 0; --ticks)
+        window.tmrPaidAssessment_Timer();
+}
+
 TEST_F(MainWindowTest, UnpaidAndPaidAssessmentPollsRunAtFewzOnly)
 {
     run(QStringLiteral("INSERT INTO Billing..tbCashAssessment (RefNum, HospNum, RevenueID, ItemID, Amount) VALUES ('HS1', 'W1', 'HS', 'HS001', 350)"));
@@ -565,12 +610,12 @@ TEST_F(MainWindowTest, UnpaidAndPaidAssessmentPollsRunAtFewzOnly)
     EXPECT_FALSE(window().cmdUnpaid->isHidden());
     EXPECT_TRUE(window().Timer8->isActive());
 
-    window().tmrPaidAssessment_Timer();
+    pollPaidAssessments(window());
     EXPECT_TRUE(window().cmdPaidAssess->isHidden());
     run(QStringLiteral("UPDATE Billing..tbCashAssessment SET ORNumber = 'OR1'"));
     run(QStringLiteral("INSERT INTO Cardio..tbHrtMaster (RequestNum, HospNum, Refnum, ItemID, RevenueID) VALUES ('R1', 'W1', 'HS1', 'HS001', 'HS')"));
     window().Timer7_Timer();
-    window().tmrPaidAssessment_Timer();
+    pollPaidAssessments(window());
     EXPECT_TRUE(window().cmdUnpaid->isHidden());
     EXPECT_FALSE(window().Timer8->isActive());
     EXPECT_FALSE(window().cmdPaidAssess->isHidden());
@@ -580,7 +625,7 @@ TEST_F(MainWindowTest, UnpaidAndPaidAssessmentPollsRunAtFewzOnly)
     ASSERT_EQ(paid->mfgrdPatient->rowCount(), 1);
     paid->cmdChoose->click();
     EXPECT_EQ(value(QStringLiteral("SELECT AckBy FROM Cardio..tbHrtMaster WHERE RequestNum = 'R1'")).toString(), QStringLiteral("CLERK"));
-    window().tmrPaidAssessment_Timer();
+    pollPaidAssessments(window());
     EXPECT_TRUE(window().cmdPaidAssess->isHidden());
 }
 
@@ -675,7 +720,69 @@ TEST_F(NurseRequestTest, ListShowsTheWaitingRequestsWithTheirColours)
     EXPECT_EQ(stat->background().color(), QColor(0x80, 0xFF, 0x80)) << "printed colour painted over the stat colour";
     EXPECT_EQ(list().mfgrdPatient->item(1, 1)->background().style(), Qt::NoBrush);
     EXPECT_EQ(list().mfgrdPatient->item(0, 8)->text(), QStringLiteral("I"));
-    EXPECT_FALSE(list().cmdChoose->isEnabled()) << "request entry is not part of the program yet";
+    EXPECT_TRUE(list().cmdChoose->isEnabled());
+}
+
+// Process, a double-click or Enter hands the current row to request entry: an in-patient's
+// admission to in-patient entry, an out-patient's registration to out-patient entry, both in
+// nurse mode; a patient that cannot be found, or a row of another type, opens nothing.
+TEST_F(NurseRequestTest, ProcessTakesTheRequestIntoRequestEntry)
+{
+    test::RecordingWindows windows;
+    gblAdmission = std::make_shared<clsAdmission>();
+    gblAdmission->setConnection(connection());
+    run(QStringLiteral("INSERT INTO Patient_Data..tbOutPatient (IDNum, HospNum) VALUES ('500001B', 'H2')"));
+    addNurseRequest(QStringLiteral("N3"), QStringLiteral("500001B"), QStringLiteral("H2"));
+    addNurseRequest(QStringLiteral("N4"), QStringLiteral("GONE"), QStringLiteral("H2"));
+    const QStringList inPatient{"PatIdNum=A2", "CashBasis=0", "PatientType=I", "NurseCommnunication=1", "Top=1180", "shown modal"};
+    const QStringList outPatient{"Idnumber=500001B", "CashBasis=0", "NurseCommnunication=1", "Top=1180", "shown modal"};
+    const struct {
+        const char* request;
+        std::function<void(QTableWidget*, int)> act;
+        QStringList in, out;
+    } cases[] = {
+        {"N2", [this](QTableWidget*, int) { list().cmdChoose->click(); }, inPatient, {}},
+        {"N2", [](QTableWidget* grid, int row) { emit grid->cellDoubleClicked(row, 2); }, inPatient, {}},
+        {"N3", [](QTableWidget* grid, int) { QTest::keyClick(grid, Qt::Key_Return); }, {}, outPatient},
+        {"N4", [this](QTableWidget*, int) { list().cmdChoose->click(); }, {}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.request);
+        windows.inPatient.calls.clear();
+        windows.outPatient.calls.clear();
+        window().cmdCommunication->click();
+        ASSERT_TRUE(list().isVisible());
+        QTableWidget* grid = list().mfgrdPatient;
+        int row = 0;
+        while (row < grid->rowCount() && grid->item(row, 10)->text() != QString::fromLatin1(c.request))
+            ++row;
+        ASSERT_LT(row, grid->rowCount());
+        grid->setCurrentCell(row, 1);
+        c.act(grid, row);
+        EXPECT_EQ(windows.inPatient.calls, c.in);
+        EXPECT_EQ(windows.outPatient.calls, c.out);
+        EXPECT_EQ(list().isVisible(), c.in.isEmpty() && c.out.isEmpty()) << "the list closes only for request entry";
+    }
+    gblAdmission.reset();
+}
+
+TEST_F(NurseRequestTest, ProcessWithoutAClickTakesTheLastRowAndEnteringACellEnablesIt)
+{
+    test::RecordingWindows windows;
+    gblAdmission = std::make_shared<clsAdmission>();
+    gblAdmission->setConnection(connection());
+    window().cmdCommunication->click();
+    list().cmdChoose->click();
+    EXPECT_TRUE(windows.inPatient.calls.contains(QStringLiteral("PatIdNum=A2")));
+
+    window().cmdCommunication->click();
+    emit list().mfgrdPatient->cellClicked(0, 0);
+    prompts.answer(Answer::No);
+    list().cmdRevoke->click();
+    EXPECT_FALSE(list().cmdChoose->isEnabled()) << "a No to the revoke question leaves Process off";
+    list().mfgrdPatient->setCurrentCell(0, 3);
+    EXPECT_TRUE(list().cmdChoose->isEnabled());
+    gblAdmission.reset();
 }
 
 TEST_F(NurseRequestTest, NoPendingRequestSaysSo)

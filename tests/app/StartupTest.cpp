@@ -2,13 +2,18 @@
 #include "app/ProgramEnd.h"
 #include "app/Startup.h"
 #include "app/frmFirstUser.h"
+#include "patients/frmListPatient.h"
+#include "platform/hospitaldb/HospitalDatabases.h"
 #include "platform/suite/clsCurrentUser.h"
 #include "platform/suite/frmLogin.h"
+#include "records/ResultForms.h"
+#include "results/framework/ResultDispatch.h"
 #include "shared/Globals.h"
 #include "support/ModalDriver.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestDatabase.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -159,6 +164,58 @@ TEST_F(StartupTest, FirstStartAsksForTheFirstUser)
     EXPECT_TRUE(gblCurrentUser->CheckUserSettings());
     const QString stored = conn().scalar(QStringLiteral("SELECT Password FROM Password..tbPasswordMain WHERE EmployeeId = 'A1'")).toString();
     EXPECT_TRUE(stored.startsWith(QStringLiteral("$argon2"))) << "stored as a salted hash, never in the clear";
+}
+
+TEST_F(StartupTest, FirstUserHoldsEveryRightAndTakesARequestAtOnce)
+{
+    conn().execute(QStringLiteral("DELETE FROM Password..tbPasswordMain"));
+    test::onNext<frmFirstUser>([](frmFirstUser* first) {
+        first->txtEmployeeID->setText(QStringLiteral("A1"));
+        first->txtLastName->setText(QStringLiteral("ADMIN"));
+        first->txtFirstName->setText(QStringLiteral("ALICE"));
+        first->txtPassword->setText(QStringLiteral("long enough"));
+        first->txtConfirm->setText(QStringLiteral("long enough"));
+        logInAs(QStringLiteral("A1"), QStringLiteral("long enough"));
+        first->cmdSave->click();
+    });
+    m_window = modRedurIzadi::Main();
+    ASSERT_NE(m_window, nullptr);
+    const QString rights = conn().scalar(QStringLiteral("SELECT EmployeeRights FROM Cardio..tbHeartUserRights WHERE EmployeeID = 'A1'")).toString();
+    EXPECT_EQ(rights, QStringLiteral("|1|2|3|4|5|6|7|8|9|10|11|12|14|18|19"));
+
+    bool opened = false;
+    test::onNext<frmListPatient>([&opened](frmListPatient* lookup) {
+        opened = true;
+        lookup->close();
+    });
+    m_window->menuEntry(QStringLiteral("mnuInPatientRequestEntry"))->trigger();
+    EXPECT_TRUE(opened);
+    EXPECT_FALSE(prompts.wasAsked(QStringLiteral("Access denied")));
+
+    // A later user gets only what the rights window gives.
+    hospitaldb::saveUser(conn(), QStringLiteral("B2"), QStringLiteral("another one"), QStringLiteral("BLAKE"),
+                         QStringLiteral("BEN"), QString(), false);
+    EXPECT_TRUE(conn().scalar(QStringLiteral("SELECT EmployeeRights FROM Cardio..tbHeartUserRights WHERE EmployeeID = 'B2'")).isNull());
+}
+
+// The demo hospital shows the program at work: no demo exam may lead to "No form available!".
+TEST_F(StartupTest, EveryDemoExamOpensABuiltResultForm)
+{
+    ASSERT_TRUE(startAs(QStringLiteral("E100"), QStringLiteral("secret")));
+    using results::DispatchChoice;
+    db::RecordSet exams = conn().openRecordset(QStringLiteral("SELECT HsExamID, FormType FROM Build_File..tbCoHsExam ORDER BY HsExamID"));
+    ASSERT_FALSE(exams.isEmpty());
+    for (; !exams.eof(); exams.moveNext()) {
+        const QString exam = exams.text(QStringLiteral("HsExamID"));
+        const results::DispatchRequest request{exams.text(QStringLiteral("FormType")), 40, {}, {}, [] { return false; }};
+        for (const DispatchChoice& choice : {results::chooseEntryForm(gblClientName, request), results::chooseViewForm(gblClientName, request)}) {
+            EXPECT_EQ(choice.kind, DispatchChoice::Kind::Form) << exam.toStdString();
+            EXPECT_TRUE(results::ResultForms::has(choice.form)) << exam.toStdString() << " opens " << choice.form.toStdString();
+        }
+    }
+    const QString ecg = conn().scalar(QStringLiteral("SELECT FormType FROM Build_File..tbCoHsExam WHERE HsExam = '12-LEAD ECG'")).toString();
+    EXPECT_EQ(results::chooseEntryForm(gblClientName, {ecg}).form, QStringLiteral("frmAddECG"));
+    EXPECT_EQ(results::chooseViewForm(gblClientName, {ecg}).form, QStringLiteral("frmAddECG"));
 }
 
 TEST_F(StartupTest, ExitAnsweredNoWritesNothing)

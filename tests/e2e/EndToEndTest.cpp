@@ -2,6 +2,7 @@
 #include "app/ReportDialogs.h"
 #include "app/ProgramEnd.h"
 #include "app/Startup.h"
+#include "app/frmCommunication.h"
 #include "app/frmHeartShow.h"
 #include "controls/ctlGrid.h"
 #include "patients/frmListPatient.h"
@@ -106,6 +107,56 @@ protected:
 
 // Named so that the test runs by its label (-L e2e) and by its name (-R e2e).
 using e2e = EndToEndTest;
+
+// A ward nurse's request for the demo in-patient: taken from the nurse request list into
+// request entry, saved, and the ward's rows marked charged on the new slip.
+TEST_F(e2e, ANurseRequestIsProcessedSavedAndTheWardsRowsCarryTheSlip)
+{
+    for (const char* table : {"Station..tbNurseCommunicationFile", "Station..tbNurseLogBook"})
+        conn().execute(QStringLiteral("INSERT INTO %1 (RequestNum, IdNum, HospNum, ItemID, RevenueID, Quantity, RequestDate) "
+                                      "VALUES ('NR1', '1000001', 'H0000001', 'HS009', 'HS', 1, ?)")
+                           .arg(QString::fromLatin1(table)),
+                       {QDateTime(QDate(2026, 12, 16), QTime(8, 0))});
+    startProgram();
+    ASSERT_FALSE(HasFatalFailure());
+    click("cmdCommunication");
+    frmCommunication& list = frmCommunication::instance();
+    CloseOnExit closingList(&list);
+    ASSERT_TRUE(list.isVisible());
+    ASSERT_EQ(list.mfgrdPatient->rowCount(), 1);
+    ASSERT_TRUE(list.cmdChoose->isEnabled());
+
+    bool requestOpened = false;
+    test::onNext<frmRequest>([&](frmRequest* request) {
+        CloseOnExit closing(request);
+        requestOpened = true;
+        EXPECT_FALSE(list.isVisible()) << "the list closes before request entry opens";
+        EXPECT_TRUE(request->NurseCommnunication());
+        EXPECT_EQ(request->txtIdNum->text(), QStringLiteral("1000001"));
+        EXPECT_EQ(request->grdInput->CellText(1, 2), QStringLiteral("HS009"));
+        EXPECT_EQ(request->grdInput->CellText(1, 3), QStringLiteral("CARDIAC CONSULTATION"));
+        request->cmdSave->click();
+        EXPECT_FALSE(request->isVisible()) << prompts.texts().join(QLatin1Char('|')).toStdString();
+    });
+    list.cmdChoose->click();
+    ASSERT_TRUE(requestOpened);
+    EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Data Successfully Saved!")));
+
+    db::RecordSet request = conn().openRecordset(
+        QStringLiteral("SELECT Refnum, NurseRequestNum FROM Cardio..tbHrtMaster WHERE Idnum = '1000001' AND ItemID = 'HS009'"));
+    ASSERT_EQ(request.rowCount(), 1);
+    const QString slip = request.text(QStringLiteral("Refnum")).trimmed();
+    EXPECT_FALSE(slip.isEmpty());
+    EXPECT_EQ(request.text(QStringLiteral("NurseRequestNum")).trimmed(), QStringLiteral("NR1"));
+    for (const char* table : {"Station..tbNurseCommunicationFile", "Station..tbNurseLogBook"}) {
+        db::RecordSet ward = conn().openRecordset(
+            QStringLiteral("SELECT RecordStatus, ChargeSlip FROM %1 WHERE RequestNum = 'NR1'").arg(QString::fromLatin1(table)));
+        ASSERT_EQ(ward.rowCount(), 1) << table;
+        EXPECT_EQ(ward.text(QStringLiteral("RecordStatus")), QStringLiteral("X")) << table;
+        EXPECT_EQ(ward.text(QStringLiteral("ChargeSlip")).trimmed(), slip) << table;
+    }
+    EXPECT_EQ(text(QStringLiteral("SELECT ProcessBy FROM Station..tbNurseLogBook WHERE RequestNum = 'NR1'")), kUser);
+}
 
 TEST_F(e2e, AnInPatientRequestIsResultedPrintedAndFoundAgain)
 {

@@ -74,11 +74,23 @@ TEST_F(PrecautionsTest, TheNumberChoosesTheHistoryTable)
                              "UPDATE PRECAUTIONS: PATIENT'S NOTE for ID Number 1000002 by SUP;"));
 }
 
-TEST_F(PrecautionsTest, ANumberWithoutHistoryGetsItsPrecautionsStored)
+// The history tables belong to the admission system: a number it has no row for is reported,
+// never given a row here, and nothing is traced as changed.
+TEST_F(PrecautionsTest, ANumberWithoutHistoryUpdatesNothingAndSaysSo)
 {
-    editAndSave(QStringLiteral("1000009"), QStringLiteral("NEW NOTE"));
-    EXPECT_EQ(stored(QStringLiteral("tbPatientHistory"), QStringLiteral("1000009")), QStringLiteral("NEW NOTE"));
-    EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Successfully updated precautions for the patient.")));
+    for (const char* number : {"1000009", "500009B"}) {
+        SCOPED_TRACE(number);
+        prompts.clear();
+        EXPECT_EQ(editAndSave(QString::fromLatin1(number), QStringLiteral("NEW NOTE")), QStringLiteral("Save"));
+        EXPECT_TRUE(prompts.wasAsked(QStringLiteral("No history record of ID Number %1: the precautions were not saved.")
+                                         .arg(QString::fromLatin1(number))));
+        EXPECT_FALSE(prompts.wasAsked(QStringLiteral("Successfully updated precautions for the patient.")));
+    }
+    for (const char* table : {"tbPatientHistory", "tbOutPatientHistory"})
+        EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Patient_Data..%1 WHERE IDNum IN ('1000009', '500009B')")
+                            .arg(QString::fromLatin1(table))).toInt(), 0);
+    EXPECT_EQ(value(QStringLiteral("SELECT Remarks FROM Cardio..tbHrt_UserLogin WHERE logsequence = 1")).toString(),
+              QStringLiteral("Login; "));
 }
 
 TEST_F(PrecautionsTest, AFailedWriteIsNeverReportedAsSuccess)

@@ -74,13 +74,73 @@ TEST_F(WalkInRegistrationTest, AFailedSaveLeavesTheCounterAndStaysOpen)
     });
     frmPatients::instance().exec();
     EXPECT_TRUE(stayedOpen);
-    EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Data Not Successfully Saved!")));
+    // The message says why, beside the system's own text.
+    ASSERT_GE(prompts.asked().size(), 2);
+    EXPECT_TRUE(prompts.asked()[1].text.startsWith(QStringLiteral("Data Not Successfully Saved!\n\n"))) << prompts.asked()[1].text.toStdString();
+    EXPECT_TRUE(prompts.asked()[1].text.contains(QStringLiteral("13/45/2000")));
     EXPECT_EQ(counter(), QStringLiteral("W0000002"));
     EXPECT_TRUE(windows.assessment.calls.isEmpty());
     // A missing counter row fails the same way.
     run(QStringLiteral("DELETE FROM Patient_Data..tbLastWalkInNum"));
     EXPECT_THROW(patients::registerWalkInPatient(conn(), patient()), db::DatabaseError);
     EXPECT_EQ(walkIns(), 0);
+}
+
+TEST_F(WalkInRegistrationTest, RefusesImpossibleBirthDatesAndOverlongTextsByName)
+{
+    setCounter(QStringLiteral("W0000002"));
+    const QDate today = QDate::currentDate();
+    auto text = [](const QDate& date) { return date.toString(QStringLiteral("MM/dd/yyyy")); };
+    const struct {
+        QString birthDate;
+        QString refusal;
+    } dates[] = {
+        {QStringLiteral("12/31/9999"), QStringLiteral("The birth date 12/31/9999 is in the future.")},
+        {QStringLiteral("01/01/0001"), QStringLiteral("The birth date 01/01/0001 is more than 150 years back.")},
+        {text(today.addDays(1)), QStringLiteral("The birth date %1 is in the future.").arg(text(today.addDays(1)))},
+        {text(today.addYears(-150).addDays(-1)),
+         QStringLiteral("The birth date %1 is more than 150 years back.").arg(text(today.addYears(-150).addDays(-1)))},
+    };
+    for (const auto& c : dates) {
+        SCOPED_TRACE(c.birthDate.toStdString());
+        try {
+            patients::registerWalkInPatient(conn(), patient(c.birthDate));
+            ADD_FAILURE() << "registered";
+        } catch (const db::DatabaseError& e) {
+            EXPECT_EQ(e.message(), c.refusal);
+        }
+    }
+    EXPECT_EQ(walkIns(), 0);
+    patients::WalkInPatient overlong = patient();
+    overlong.lastName = QString(10000, QLatin1Char('X'));
+    try {
+        patients::registerWalkInPatient(conn(), overlong);
+        ADD_FAILURE() << "registered";
+    } catch (const db::DatabaseError& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("The Last Name is longer than 50 characters."));
+    }
+    EXPECT_EQ(walkIns(), 0);
+    // The edges are birth dates.
+    patients::registerWalkInPatient(conn(), patient(text(today)));
+    patients::registerWalkInPatient(conn(), patient(text(today.addYears(-150))));
+    EXPECT_EQ(walkIns(), 2);
+
+    // The window's boxes take no more than their columns hold, and a refusal says why.
+    test::RecordingWindows windows;
+    prompts.answer(Answer::Yes);   // Save: "Are you sure?"
+    prompts.answer(Answer::Ok);    // the refusal
+    prompts.answer(Answer::Yes);   // closing with changes
+    test::onNext<frmPatients>([&](frmPatients* w) {
+        EXPECT_EQ(w->txtLastName->maxLength(), 50);
+        EXPECT_EQ(w->txtHouse->maxLength(), 100);
+        w->txtLastName->setText(QStringLiteral("CRUZ"));
+        w->mskBdate->setText(QStringLiteral("12/31/9999"));
+        w->cmdSave->click();
+        w->cmdExit->click();
+    });
+    frmPatients::instance().exec();
+    EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Data Not Successfully Saved!\n\nThe birth date 12/31/9999 is in the future.")));
+    EXPECT_EQ(walkIns(), 2);
 }
 
 TEST_F(WalkInRegistrationTest, AnApostropheIsStoredAsABacktickAndFoundAgain)

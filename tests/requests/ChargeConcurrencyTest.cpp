@@ -71,7 +71,7 @@ TEST_F(ChargeConcurrencyTest, SimultaneousSavesGetDistinctNumbersAndKeepEveryRow
     EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrtMaster"), lines);
     EXPECT_EQ(count("SELECT COUNT(DISTINCT RequestNum) FROM Cardio..tbHrtMaster"), lines);
     EXPECT_EQ(count("SELECT COUNT(DISTINCT Refnum) FROM Cardio..tbHrtMaster"), saves);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM Billing..tbBillDetail"), lines);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Billing..tbBillDailyBill"), lines);
     EXPECT_EQ(count("SELECT COUNT(*) FROM Station..tbNurseLogBook"), lines);
     // Every slip holds the lines of one save: one patient, three lines.
     EXPECT_EQ(count("SELECT COUNT(*) FROM (SELECT Refnum FROM Cardio..tbHrtMaster GROUP BY Refnum "

@@ -1,3 +1,4 @@
+#include "BadAmounts.h"
 #include "support/FailingProcedure.h"
 #include "platform/database/Procedure.h"
 #include "platform/suite/clsCurrentUser.h"
@@ -67,7 +68,7 @@ protected:
     }
     int written()
     {
-        return count(QStringLiteral("Cardio..tbHrtMaster")) + count(QStringLiteral("Billing..tbBillDetail"))
+        return count(QStringLiteral("Cardio..tbHrtMaster")) + count(QStringLiteral("Billing..tbBillDailyBill"))
              + count(QStringLiteral("Station..tbNurseLogBook"), QStringLiteral("RequestNum NOT LIKE 'N%'"))
              + count(QStringLiteral("Station..tbNurseCommunicationFile"), QStringLiteral("RecordStatus IS NOT NULL"))
              + count(QStringLiteral("Station..tbNurseLogBook"), QStringLiteral("RecordStatus IS NOT NULL"))
@@ -101,7 +102,7 @@ TEST_F(ChargeSaveTest, WritesARequestRowPerLineWithBillAndNurseRows)
                    }));
 
     db::RecordSet bills = conn().openRecordset(QStringLiteral(
-        "SELECT ItemID, RefNum, RevenueID, ChargeType, DeptCode, DoctorID, PatientType, HospNum FROM Billing..tbBillDetail ORDER BY ItemID"));
+        "SELECT ItemID, RefNum, RevenueID, ChargeType, DeptCode, DoctorID, PatientType, HospNum FROM Billing..tbBillDailyBill ORDER BY ItemID"));
     QStringList billed;
     for (; !bills.eof(); bills.moveNext())
         billed << QStringList{bills.text("ItemID"), bills.text("RefNum"), bills.text("RevenueID"), bills.text("ChargeType"),
@@ -155,8 +156,8 @@ TEST_F(ChargeSaveTest, ACashBasisOpeningTakesNoSlipAndMarksTheReceipt)
     EXPECT_EQ(conn().scalar(QStringLiteral("SELECT NurseRequestNum FROM Cardio..tbHrtMaster WHERE ItemID = 'EX1'")).toString(), "");
     EXPECT_EQ(count(QStringLiteral("Billing..tbCashAssessment"), QStringLiteral("RecordStatus = 'C'")), 1);
     // Exams are not billed; the doctor's fee is, on an empty slip.
-    EXPECT_EQ(count(QStringLiteral("Billing..tbBillDetail")), 1);
-    EXPECT_EQ(count(QStringLiteral("Billing..tbBillDetail"), QStringLiteral("ItemID = 'D002' AND COALESCE(RefNum, '') = ''")), 1);
+    EXPECT_EQ(count(QStringLiteral("Billing..tbBillDailyBill")), 1);
+    EXPECT_EQ(count(QStringLiteral("Billing..tbBillDailyBill"), QStringLiteral("ItemID = 'D002' AND COALESCE(RefNum, '') = ''")), 1);
     EXPECT_EQ(count(QStringLiteral("Station..tbNurseLogBook"), QStringLiteral("COALESCE(ChargeSlip, '') = '' AND RequestNum NOT LIKE 'N%'")), 2);
 }
 
@@ -191,6 +192,38 @@ TEST_F(ChargeSaveTest, ZepkoRequestsAndAssessmentsShareTheSlipSeries)
     EXPECT_EQ(slips, (QStringList{"HS41", "HS42", "HS71", "HS72", "HS43", "HS44", "HS73"}));
     EXPECT_EQ(conn().scalar(QStringLiteral("SELECT IPDSlip FROM Clinical_Area..tbchargeslipsetup")).toInt(), 44);
     EXPECT_EQ(conn().scalar(QStringLiteral("SELECT OPDSlip FROM Clinical_Area..tbchargeslipsetup")).toInt(), 73);
+}
+
+TEST_F(ChargeSaveTest, RefusesQuantitiesAndAmountsThatAreNotAChargeAndWritesNothing)
+{
+    for (const test::BadAmount& bad : test::kBadAmounts) {
+        SCOPED_TRACE(bad.refusal);
+        ChargeRequest r = request();
+        r.lines[0].quantity = QString::fromLatin1(bad.quantity);
+        r.lines[0].unit = QString::fromLatin1(bad.unit);
+        r.lines[0].amount = QString::fromLatin1(bad.amount);
+        const auto refusal = checkChargeLines(r);
+        ASSERT_TRUE(refusal.has_value());
+        EXPECT_TRUE(refusal->text.startsWith(QString::fromLatin1(bad.refusal))) << refusal->text.toStdString();
+        QString formType;
+        try {
+            saveInpatientCharge(conn(), r, formType);
+            ADD_FAILURE() << "saved";
+        } catch (const db::DatabaseError& e) {
+            EXPECT_TRUE(e.message().startsWith(QString::fromLatin1(bad.refusal))) << e.what();
+        }
+        EXPECT_EQ(written(), 0);
+    }
+}
+
+TEST_F(ChargeSaveTest, AmountsAreSavedExactly)
+{
+    ChargeRequest r = request();
+    r.lines[0].unit = r.lines[0].amount = QStringLiteral("12,345,678.91");
+    QString formType;
+    saveInpatientCharge(conn(), r, formType);
+    EXPECT_EQ(conn().scalar(QStringLiteral("SELECT CAST(ROUND(Amount * 100) AS INTEGER) FROM Billing..tbBillDailyBill WHERE ItemID = 'EX1'")).toLongLong(),
+              1234567891LL);
 }
 
 TEST_F(ChargeSaveTest, AFailureAtAnyStepLeavesNothingWrittenAndTakesNoNumber)
@@ -241,7 +274,7 @@ TEST_F(ChargeSaveTest, ALineItCannotSaveStopsTheSaveWithItsOwnTextAndWritesNothi
     };
     const Case cases[] = {
         {"a quantity that is not a number", [](ChargeRequest& r) { r.lines[2].quantity = QStringLiteral("two"); },
-         "The quantity of line 3 is not a number: 'two'."},
+         "Line 3: the quantity 'two' must be a whole number above 0."},
         // The lines end at a line without a code: the lines after it would be dropped.
         {"a line without a code above others", [](ChargeRequest& r) { r.lines[1].code.clear(); },
          "Line 2 has no item code. Please enter its code or delete the line."},
@@ -274,7 +307,7 @@ TEST_F(ChargeSaveTest, APackageLineChargesEachItemOfItsList)
     QString formType;
     saveInpatientCharge(conn(), r, formType);
     db::RecordSet bills = conn().openRecordset(QStringLiteral(
-        "SELECT ItemID, RevenueID, Amount, Quantity, DeptCode, ChargeType, UserID, PackageID FROM Billing..tbBillDetail ORDER BY ItemID"));
+        "SELECT ItemID, RevenueID, Amount, Quantity, DeptCode, ChargeType, UserID, PackageID FROM Billing..tbBillDailyBill ORDER BY ItemID"));
     QStringList billed;
     for (; !bills.eof(); bills.moveNext())
         billed << QStringList{bills.text("ItemID"), bills.text("RevenueID"), QString::number(bills.value("Amount").toDouble()),
@@ -316,7 +349,7 @@ TEST_F(ChargeSaveTest, APackagesStockItemIsTaggedWithoutTheSameItemChargedOnItsO
     gblPHRevenueID.clear();
     gblPHLocationID.clear();
     db::RecordSet stock = conn().openRecordset(
-        QStringLiteral("SELECT Quantity, COALESCE(PackageID, '') AS PackageID FROM Inventory..tbStockCard WHERE ItemId = 'PH1' "
+        QStringLiteral("SELECT Quantity, COALESCE(PackageID, '') AS PackageID FROM Inventory..tbInvStockCard WHERE ItemId = 'PH1' "
                        "ORDER BY CardSequence"));
     ASSERT_EQ(stock.rowCount(), 2);
     EXPECT_EQ(stock.value(QStringLiteral("Quantity")).toDouble(), 1);
@@ -350,8 +383,11 @@ TEST(ChargeLineChecks, RefusesEmptyZeroAndCodelessLines)
          "There's no data to save. Please add atleast 1 exam."},
         {"zero price", {line("EX1", "ECHO", "1", ".00")}, "You cannot post zero amount. Please check your entry."},
         {"no price", {line("EX1", "ECHO", "1", "")}, "You cannot post zero amount. Please check your entry."},
-        {"0.00 passes", {line("EX1", "ECHO", "1", "0.00"), line("", "", "", "")}, nullptr},
-        {"no quantity passes", {line("EX1", "ECHO", "", ".00"), line("", "", "", "")}, nullptr},
+        {"zero price in any form", {line("EX1", "ECHO", "1", "0.00"), line("", "", "", "")},
+         "You cannot post zero amount. Please check your entry."},
+        {"no quantity", {line("EX1", "ECHO", "", "10.00"), line("", "", "", "")},
+         "Line 1: the quantity '' must be a whole number above 0."},
+        {"a whole line passes", {line("EX1", "ECHO", "2", "10.00"), line("", "", "", "")}, nullptr},
         {"a line without a code above others", {line("EX1", "ECHO", "1", "10"), line("", "ECG", "", "10"), line("EX3", "EEG", "1", "10")},
          "Line 2 has no item code. Please enter its code or delete the line."},
         {"a blank row between lines", {line("EX1", "ECHO", "1", "10"), line("", "", "", ""), line("EX3", "EEG", "1", "10")},

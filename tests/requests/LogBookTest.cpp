@@ -113,14 +113,14 @@ TEST_F(LogBookTest, PackagesChargesAndTheLogInTrail)
 
     book.WarningAlreadyCharge(QStringLiteral("1000001"), QStringLiteral("HS"), QStringLiteral("HS001"), QStringLiteral("12-LEAD ECG"));
     EXPECT_TRUE(prompts.texts().isEmpty());
-    run(QStringLiteral("INSERT INTO Billing..tbBillDetail (IdNum, RevenueID, ItemID, TransDate, Amount) VALUES "
+    run(QStringLiteral("INSERT INTO Billing..tbBillDailyBill (IdNum, RevenueID, ItemID, TransDate, Amount) VALUES "
                        "('1000001', 'HS', 'HS001', ?, 400)"),
         {QDateTime(QDate(2026, 12, 10), QTime(14, 5))});
     book.WarningAlreadyCharge(QStringLiteral("1000001"), QStringLiteral("HS"), QStringLiteral("HS001"), QStringLiteral("12-LEAD ECG"));
     EXPECT_EQ(prompts.texts(), QStringList{"Patient was already charged with (HS001) 12-LEAD ECG at 12/10/2026 02:05 PM"});
     EXPECT_EQ(prompts.asked().last().caption, QStringLiteral("WARNING!"));
     // A charge reversed in full warns no more.
-    run(QStringLiteral("INSERT INTO Billing..tbBillDetail (IdNum, RevenueID, ItemID, TransDate, Amount) VALUES "
+    run(QStringLiteral("INSERT INTO Billing..tbBillDailyBill (IdNum, RevenueID, ItemID, TransDate, Amount) VALUES "
                        "('1000001', 'HS', 'HS001', ?, -400)"),
         {QDateTime(QDate(2026, 12, 11), QTime(8, 0))});
     prompts.clear();

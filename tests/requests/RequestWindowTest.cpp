@@ -1,3 +1,4 @@
+#include "BadAmounts.h"
 #include "controls/ctlGrid.h"
 #include "platform/database/Procedure.h"
 #include "platform/reportengine/Report.h"
@@ -217,7 +218,7 @@ TEST_F(RequestWindowTest, SavesTheLinesAndPrintsTheirChargeSlip)
     EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Data Successfully Saved!")));
     EXPECT_EQ(w().ChargeSlip(), QStringLiteral("C1H"));
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbHrtMaster WHERE Refnum = 'C1H' AND Idnum = '1000001'")).toInt(), 2);
-    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Billing..tbBillDetail WHERE RefNum = 'C1H'")).toInt(), 2);
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Billing..tbBillDailyBill WHERE RefNum = 'C1H'")).toInt(), 2);
 
     // The slip leaves this workstation's two lines in the buffer, none of an earlier slip.
     run(QStringLiteral("INSERT INTO Cardio..tbCardioChargeSlip (Workstation, ChargeSlipNo, LineNo, Code, Examination, Quantity, Amount) "
@@ -304,10 +305,26 @@ TEST_F(RequestWindowTest, AFailedSaveSaysSoAndWritesNothing)
     EXPECT_FALSE(saved);
     EXPECT_TRUE(prompts.wasAsked(QStringLiteral("disk full\n\nNothing of this request was saved.")));
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbHrtMaster")).toInt(), 0);
-    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Billing..tbBillDetail")).toInt(), 0);
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Billing..tbBillDailyBill")).toInt(), 0);
     EXPECT_EQ(grid().CellText(2, 2), QStringLiteral("HS002"));   // the lines stay for another try
     ASSERT_TRUE(w().Save_request());
     EXPECT_EQ(w().ChargeSlip(), QStringLiteral("C1H"));   // no number was lost to the failed save
+}
+
+TEST_F(RequestWindowTest, RefusesQuantitiesAndPricesThatAreNotAChargeAndWritesNothing)
+{
+    enterLine(QStringLiteral("HS"), QStringLiteral("HS001"));
+    for (const test::BadAmount& bad : test::kBadAmounts) {
+        SCOPED_TRACE(bad.refusal);
+        grid().SetCellText(1, 5, QString::fromLatin1(bad.quantity));
+        grid().SetCellText(1, 6, QString::fromLatin1(bad.unit));
+        grid().SetCellText(1, 7, QString::fromLatin1(bad.amount));
+        prompts.clear();
+        EXPECT_FALSE(w().Save_request());
+        ASSERT_EQ(prompts.asked().size(), 1);
+        EXPECT_TRUE(prompts.asked()[0].text.startsWith(QString::fromLatin1(bad.refusal))) << prompts.asked()[0].text.toStdString();
+        EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Billing..tbBillDailyBill")).toInt(), 0);
+    }
 }
 
 TEST_F(RequestWindowTest, RefusesAWindowWithoutDoctorOrWithACodelessLine)
@@ -371,7 +388,7 @@ TEST_F(RequestOpeningTest, TheCashPaidListOpensACashBasisRequestOnThePickedRecei
     prompts.clear();
     EXPECT_TRUE(w().Save_request()) << prompts.texts().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbHrtMaster WHERE Refnum = 'OR100002' AND ItemID = 'HS002'")).toInt(), 1);
-    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Billing..tbBillDetail")).toInt(), 0) << "a paid exam is not billed again";
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Billing..tbBillDailyBill")).toInt(), 0) << "a paid exam is not billed again";
     EXPECT_TRUE(conn().callProcedure(QStringLiteral("Cardio..sp_hrtgetcashexam"), {QStringLiteral("OR100002")}).isEmpty())
         << "the receipt's exam is no longer offered";
     w().hide();
@@ -415,7 +432,7 @@ TEST_F(RequestOpeningTest, ACashBasisSaveAndPrintPrintsNoEarlierSlip)
 // The in-patient window warns of an earlier charge whatever the opening, a cash-basis one too.
 TEST_F(RequestOpeningTest, ACashBasisRequestStillWarnsOfAnEarlierCharge)
 {
-    run(QStringLiteral("INSERT INTO Billing..tbBillDetail (IdNum, RevenueID, ItemID, Amount, Quantity, RefNum, TransDate) "
+    run(QStringLiteral("INSERT INTO Billing..tbBillDailyBill (IdNum, RevenueID, ItemID, Amount, Quantity, RefNum, TransDate) "
                        "VALUES ('1000002', 'HS', 'HS001', 400, 1, 'C9H', ?)"),
         {QDateTime(QDate(2026, 12, 1), QTime(9, 30))});
     w().setPatIdNum(QStringLiteral("1000002"));
@@ -463,11 +480,11 @@ TEST_F(StockLineTest, APharmacyLineIsPostedToTheStockCardNotBilled)
     grid().SetCellText(2, 2, QString());
     prompts.clear();
     ASSERT_TRUE(w().Save_request()) << prompts.texts().join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Inventory..tbStockCard WHERE ItemId = 'PH0001' AND RefNum = 'C1H'")).toInt(), 1);
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Inventory..tbInvStockCard WHERE ItemId = 'PH0001' AND RefNum = 'C1H'")).toInt(), 1);
     EXPECT_EQ(value(QStringLiteral("SELECT RevenueID FROM Cardio..tbHrtMaster WHERE ItemID = 'PH0001'")).toString(), QStringLiteral("PH"));
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbHrtRequestItems WHERE ItemID = 'PH0001' AND RefNum = 'C1H' "
                                    "AND TransDate IS NOT NULL")).toInt(), 1);
-    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Billing..tbBillDetail")).toInt(), 0);
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Billing..tbBillDailyBill")).toInt(), 0);
 }
 
 TEST_F(StockLineTest, AFailedRequestItemUndoesTheStockPostingAndTheWholeSave)
@@ -476,7 +493,7 @@ TEST_F(StockLineTest, AFailedRequestItemUndoesTheStockPostingAndTheWholeSave)
     run(QStringLiteral("DROP TABLE Cardio..tbHrtRequestItems"));
     EXPECT_FALSE(w().Save_request());
     EXPECT_FALSE(prompts.wasAsked(QStringLiteral("Data Successfully Saved!")));
-    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Inventory..tbStockCard")).toInt(), 0);
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Inventory..tbInvStockCard")).toInt(), 0);
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbHrtMaster")).toInt(), 0);
 }
 

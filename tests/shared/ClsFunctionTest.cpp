@@ -86,7 +86,7 @@ TEST_F(ClsFunctionTest, StockLinePostsAllTwentyOneValues)
     clsFunction::instance().Save_StockPharmaCSRItem(QStringLiteral("H1"), QStringLiteral("1000001"), QStringLiteral("CS1"),
                                                    QStringLiteral("SLIP-7"), 3, 360, QStringLiteral("D001"), QStringLiteral("197"),
                                                    QStringLiteral("201"), QStringLiteral("REQ-42"), QStringLiteral("CS"));
-    db::RecordSet card = conn().openRecordset(QStringLiteral("SELECT * FROM Inventory..tbStockCard"));
+    db::RecordSet card = conn().openRecordset(QStringLiteral("SELECT * FROM Inventory..tbInvStockCard"));
     ASSERT_EQ(card.rowCount(), 1);
     EXPECT_EQ(card.text(QStringLiteral("RefNum")), QStringLiteral("SLIP-7"));
     EXPECT_DOUBLE_EQ(card.value(QStringLiteral("Quantity")).toDouble(), 3);

@@ -269,7 +269,7 @@ TEST_F(ModFunctionsTest, AppendStockCardPostsTheEighteenValuesInOrder)
     // A cancelled line is reversed: negated quantity and amount, no requester.
     modFunctions::AppendStockCard(QStringLiteral("H1"), QStringLiteral("A1"), QStringLiteral("PH1"), QStringLiteral("CS-9"), -2, -50.5,
                                   QString(), QStringLiteral("196"), QStringLiteral("201"), QStringLiteral("PH"), QStringLiteral("PX"));
-    db::RecordSet card = conn().openRecordset(QStringLiteral("SELECT * FROM Inventory..tbStockCard"));
+    db::RecordSet card = conn().openRecordset(QStringLiteral("SELECT * FROM Inventory..tbInvStockCard"));
     ASSERT_EQ(card.rowCount(), 1);
     EXPECT_EQ(card.text(QStringLiteral("HospNum")), QStringLiteral("H1"));
     EXPECT_EQ(card.text(QStringLiteral("IdNum")), QStringLiteral("A1"));

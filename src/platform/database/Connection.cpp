@@ -1,8 +1,11 @@
 #include "platform/database/Connection.h"
+#include "platform/database/EmbeddedFolder.h"
 #include "platform/database/Procedure.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTimeZone>
@@ -64,10 +67,42 @@ const Procedure* ProcedureRegistry::find(const QString& name) const
 
 // ---- connection ---------------------------------------------------------------------
 
+// How long an embedded statement waits for another program's lock before it gives up.
+constexpr int kBusyTimeoutMs = 10000;
+
 static QString errorText(const QSqlError& error)
 {
     const QString database = error.databaseText().trimmed();
-    return database.isEmpty() ? error.text().trimmed() : database;
+    const QString text = database.isEmpty() ? error.text().trimmed() : database;
+    return text.isEmpty() ? QStringLiteral("The database gave no reason for the failure.") : text;
+}
+
+// SQLite's "busy" and "locked": another connection holds a lock past the busy timeout.
+static bool isLockedByAnother(Backend backend, const QSqlError& error)
+{
+    const int code = error.nativeErrorCode().toInt();
+    return backend == Backend::SQLite && (code % 256 == 5 || code % 256 == 6);
+}
+
+static DatabaseError statementError(Backend backend, const QSqlError& error, const QString& statement)
+{
+    if (isLockedByAnother(backend, error))
+        return DatabaseError(QStringLiteral("Another workstation or program is using the database and holds it locked, "
+                                            "so nothing was written. Please try again in a moment. (%1)")
+                                 .arg(errorText(error)),
+                             statement);
+    return DatabaseError(errorText(error), statement);
+}
+
+// Typed text keeps tabs and line breaks; other control characters (a NUL cuts a statement
+// short on the server) never reach the database.
+static QString withoutControlCharacters(QString text)
+{
+    text.removeIf([](QChar c) {
+        return (c.unicode() < 0x20 && c != QLatin1Char('\t') && c != QLatin1Char('\n') && c != QLatin1Char('\r'))
+            || c.unicode() == 0x7f;
+    });
+    return text;
 }
 
 static QVariant bindable(const QVariant& value)
@@ -80,6 +115,8 @@ static QVariant bindable(const QVariant& value)
         return canonicalDateTime(value);
     case QMetaType::Bool:
         return value.toBool() ? 1 : 0;
+    case QMetaType::QString:
+        return withoutControlCharacters(value.toString());
     default:
         return value;
     }
@@ -145,25 +182,49 @@ Connection::~Connection()
 
 QSqlDatabase Connection::handle() const { return QSqlDatabase::database(m_name, false); }
 
+namespace {
+
+// The embedded files hold patients' data: the folder and the files made here are their
+// user's alone (0700, 0600); SQLite gives its journals the permissions of their database.
+bool createPrivateFolder(const QString& path)
+{
+    return QDir().mkpath(QFileInfo(path).absolutePath()) && QDir().mkdir(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+void createPrivateFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.exists() && !file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner))
+        throw DatabaseError(QStringLiteral("The embedded database %1 cannot be created: %2").arg(path, file.errorString()));
+}
+
+} // namespace
+
 void Connection::openSqlite()
 {
     const QDir folder(m_options.folder);
     if (m_options.folder.isEmpty())
         throw DatabaseError(QStringLiteral("No folder is set for the embedded database."));
     if (!folder.exists()) {
-        if (!m_options.createIfMissing || !QDir().mkpath(folder.absolutePath()))
+        if (!m_options.createIfMissing || !createPrivateFolder(folder.absolutePath()))
             throw DatabaseError(QStringLiteral("The embedded database folder %1 does not exist.").arg(folder.absolutePath()));
     }
-    auto fileOf = [&](const QString& name) { return folder.absoluteFilePath(name.toLower() + QStringLiteral(".db")); };
-    if (!m_options.createIfMissing) {
-        for (const QString& name : hospitalDatabaseNames())
-            if (!QFileInfo::exists(fileOf(name)))
-                throw DatabaseError(QStringLiteral("The embedded database %1 is missing.").arg(fileOf(name)));
+    auto fileOf = [&](const QString& name) { return embeddedFile(folder.absolutePath(), name); };
+    // Every file there before this opening is checked before SQLite reads it, so that a
+    // damaged one is named and never taken for a new, empty database; a new one is made
+    // readable by its owner only.
+    for (const QString& name : hospitalDatabaseNames()) {
+        if (QFileInfo::exists(fileOf(name)))
+            checkEmbeddedFile(fileOf(name));
+        else if (m_options.createIfMissing)
+            createPrivateFile(fileOf(name));
+        else
+            throw DatabaseError(QStringLiteral("The embedded database %1 is missing.").arg(fileOf(name)));
     }
 
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
     db.setDatabaseName(fileOf(QStringLiteral("CARDIO")));
-    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
     if (!db.open())
         throw DatabaseError(QStringLiteral("Cannot open the embedded database: %1").arg(errorText(db.lastError())));
     for (const QString& name : hospitalDatabaseNames()) {
@@ -175,12 +236,34 @@ void Connection::openSqlite()
         if (!attach.exec())
             throw DatabaseError(QStringLiteral("The embedded database %1 cannot be opened: %2").arg(fileOf(name), errorText(attach.lastError())));
     }
-    // A damaged file shows up on its first read; find it now rather than half-way through work.
+    // A damaged page shows up on its first read; find it now rather than half-way through work.
     for (const QString& name : hospitalDatabaseNames()) {
         QSqlQuery check(db);
-        if (!check.exec(QStringLiteral("SELECT count(*) FROM %1.sqlite_master").arg(schemaFor(Backend::SQLite, name))))
-            throw DatabaseError(QStringLiteral("The embedded database %1 cannot be read: %2").arg(fileOf(name), errorText(check.lastError())));
+        if (!check.exec(QStringLiteral("PRAGMA %1.quick_check(1)").arg(schemaFor(Backend::SQLite, name))))
+            throw DatabaseError(QStringLiteral("The embedded database %1 is damaged: %2").arg(fileOf(name), errorText(check.lastError())));
+        if (check.next() && check.value(0).toString() != QLatin1String("ok"))
+            throw DatabaseError(QStringLiteral("The embedded database %1 is damaged: %2").arg(fileOf(name), check.value(0).toString()));
     }
+    removeStaleMasterJournals();
+}
+
+// A crash in the middle of a save that spans several files can leave its master journal
+// behind. Once every file's own journal is played back and no other program holds a lock
+// on any of them, no save can still need one.
+void Connection::removeStaleMasterJournals()
+{
+    const QDir folder(m_options.folder);
+    const QStringList stale = folder.entryList({QStringLiteral("cardio.db-mj*")}, QDir::Files);
+    if (stale.isEmpty())
+        return;
+    QSqlQuery query(handle());
+    query.exec(QStringLiteral("PRAGMA busy_timeout = 0"));
+    if (query.exec(QStringLiteral("BEGIN EXCLUSIVE"))) {
+        for (const QString& name : stale)
+            QFile::remove(folder.absoluteFilePath(name));
+        query.exec(QStringLiteral("ROLLBACK"));
+    }
+    query.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(kBusyTimeoutMs));
 }
 
 void Connection::openPostgres()
@@ -192,6 +275,12 @@ void Connection::openPostgres()
     db.setUserName(m_options.user);
     db.setPassword(m_options.password);
     db.setConnectOptions(QStringLiteral("connect_timeout=10"));
+    connectPostgres();
+}
+
+void Connection::connectPostgres()
+{
+    QSqlDatabase db = handle();
     if (!db.open())
         throw DatabaseError(QStringLiteral("Cannot connect to the database server %1:%2: %3")
                                 .arg(m_options.host).arg(m_options.port).arg(errorText(db.lastError())));
@@ -199,6 +288,27 @@ void Connection::openPostgres()
     openRecordset(QStringLiteral("SELECT set_config('TimeZone', ?, false)"),
                   {QString::fromUtf8(QTimeZone::systemTimeZoneId())});
     setDefaultDatabase(m_defaultDatabase);
+}
+
+// A server restart or a network drop leaves the connection dead. Between transactions it
+// is opened again; inside one the server has already rolled the transaction back, and the
+// failure goes to the caller, whose next action finds the connection dead here.
+bool Connection::reopenIfLost()
+{
+    if (backend() != Backend::PostgreSQL || m_depth > 0 || m_reopening)
+        return false;
+    if (QSqlQuery probe(handle()); probe.exec(QStringLiteral("SELECT 1")))
+        return false;
+    m_reopening = true;
+    handle().close();
+    try {
+        connectPostgres();
+    } catch (...) {
+        m_reopening = false;
+        throw;
+    }
+    m_reopening = false;
+    return true;
 }
 
 void Connection::setDefaultDatabase(const QString& database)
@@ -211,22 +321,49 @@ void Connection::setDefaultDatabase(const QString& database)
                       {schemaFor(backend(), database) + QStringLiteral(", public")});
 }
 
+// A statement that failed on a lost connection runs again on the reopened one only when
+// nothing of it can have been committed: a read, or the start or end of a transaction
+// that the server has already undone.
+static bool canRunAgain(const QString& statement)
+{
+    static const QRegularExpression harmless(QStringLiteral(R"(^\s*(SELECT|BEGIN|ROLLBACK)\b)"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    return harmless.match(statement).hasMatch();
+}
+
 void Connection::runQuery(QSqlQuery& query, const QString& sql, const QVariantList& params)
 {
-    query.setForwardOnly(true);
     const QString text = rewrite(sql);
+    try {
+        runOnce(query, text, params);
+    } catch (const DatabaseError& error) {
+        if (!reopenIfLost())
+            throw;
+        if (!canRunAgain(text))
+            throw DatabaseError(QStringLiteral("The connection to the database server was lost and has been opened again; "
+                                               "the last action may not have been saved. Please check it and try again. (%1)")
+                                    .arg(error.message()),
+                                text);
+        query = QSqlQuery(handle());
+        runOnce(query, text, params);
+    }
+}
+
+void Connection::runOnce(QSqlQuery& query, const QString& text, const QVariantList& params)
+{
+    query.setForwardOnly(true);
     // Statements without values run as they are: PostgreSQL cannot prepare DDL.
     if (params.isEmpty()) {
         if (!query.exec(text))
-            throw DatabaseError(errorText(query.lastError()), text);
+            throw statementError(backend(), query.lastError(), text);
         return;
     }
     if (!query.prepare(text))
-        throw DatabaseError(errorText(query.lastError()), text);
+        throw statementError(backend(), query.lastError(), text);
     for (const QVariant& param : params)
         query.addBindValue(bindable(param));
     if (!query.exec())
-        throw DatabaseError(errorText(query.lastError()), text);
+        throw statementError(backend(), query.lastError(), text);
 }
 
 RecordSet Connection::openRecordset(const QString& sql, const QVariantList& params)
@@ -252,8 +389,7 @@ QVariant Connection::scalar(const QString& sql, const QVariantList& params)
 void Connection::run(const QString& sql)
 {
     QSqlQuery query(handle());
-    if (!query.exec(sql))
-        throw DatabaseError(errorText(query.lastError()), sql);
+    runQuery(query, sql, {});
 }
 
 RecordSet Connection::callProcedure(const QString& name, const QVariantList& args)
@@ -281,10 +417,21 @@ void Connection::commitTransaction()
     if (m_depth == 0)
         throw DatabaseError(QStringLiteral("No transaction is active."));
     --m_depth;
-    if (m_depth == 0)
-        run(QStringLiteral("COMMIT"));
-    else
+    if (m_depth > 0) {
         run(QStringLiteral("RELEASE SAVEPOINT sp%1").arg(m_depth));
+        return;
+    }
+    try {
+        run(QStringLiteral("COMMIT"));
+    } catch (const DatabaseError&) {
+        // A commit refused (a lock held by another program) leaves the transaction open
+        // on SQLite: undo it, so that nothing of it is written later.
+        try {
+            run(QStringLiteral("ROLLBACK"));
+        } catch (const DatabaseError&) {
+        }
+        throw;
+    }
 }
 
 void Connection::rollbackTransaction()

@@ -56,14 +56,19 @@ public:
 private:
     explicit Connection(ConnectionOptions options);
     void openSqlite();
+    void removeStaleMasterJournals();
     void openPostgres();
+    void connectPostgres();
+    bool reopenIfLost();
     void run(const QString& sql);
     void runQuery(QSqlQuery& query, const QString& sql, const QVariantList& params);
+    void runOnce(QSqlQuery& query, const QString& text, const QVariantList& params);
 
     ConnectionOptions m_options;
     QString m_name;
     QString m_defaultDatabase = QStringLiteral("CARDIO");
     int m_depth = 0;
+    bool m_reopening = false;
 };
 
 // Rolls back on destruction unless committed: a failure leaves nothing half-written.

@@ -1,10 +1,13 @@
 #include "platform/hospitaldb/HospitalDatabases.h"
+#include "platform/database/EmbeddedFolder.h"
 #include "platform/hospitaldb/Counters.h"
 #include "platform/hospitaldb/SchemaApplier.h"
 #include "platform/hospitaldb/procedures/Procedures.h"
 #include "platform/security/PasswordHash.h"
 
 #include <QFile>
+#include <QHash>
+#include <QRegularExpression>
 #include <mutex>
 
 static void initSchemaResources() { Q_INIT_RESOURCE(hospitaldb); }
@@ -41,6 +44,49 @@ void registerProcedures()
         registerMaintenanceProcedures(registry);
         registerAssessmentProcedures(registry);
     });
+}
+
+namespace {
+
+// Every text column's length by "database..table.column", in lower case.
+QHash<QString, int> readColumnLengths()
+{
+    static const QRegularExpression table(QStringLiteral(R"(^CREATE\s+TABLE\s+IF\s+NOT\s+EXISTS\s+(\w+)\.(?:\.|dbo\.)(\w+)\s*\()"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression column(QStringLiteral(R"(^\s*(\w+)\s+(?:VAR)?CHAR\s*\(\s*(\d+)\s*\))"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    QHash<QString, int> lengths;
+    for (const QString& name : db::hospitalDatabaseNames()) {
+        const QString script = resourceText(QStringLiteral(":/hospitaldb/schema/%1.sql").arg(name.toLower()));
+        for (const QString& statement : SchemaApplier::statements(script)) {
+            const auto created = table.match(statement);
+            if (!created.hasMatch())
+                continue;
+            const QString prefix = (created.captured(1) + QStringLiteral("..") + created.captured(2) + QLatin1Char('.')).toLower();
+            for (const QString& line : statement.split(QLatin1Char('\n'))) {
+                if (const auto match = column.match(line); match.hasMatch())
+                    lengths.insert(prefix + match.captured(1).toLower(), match.captured(2).toInt());
+            }
+        }
+    }
+    return lengths;
+}
+
+} // namespace
+
+int columnLength(const QString& table, const QString& column)
+{
+    static const QHash<QString, int> lengths = readColumnLengths();
+    QString key = table.toLower();
+    key.replace(QStringLiteral(".dbo."), QStringLiteral(".."));
+    return lengths.value(key + QLatin1Char('.') + column.toLower(), 0);
+}
+
+void checkLength(const QString& table, const QString& column, const QString& value, const QString& field)
+{
+    const int length = columnLength(table, column);
+    if (length > 0 && value.size() > length)
+        throw db::DatabaseError(QStringLiteral("The %1 is longer than %2 characters.").arg(field).arg(length));
 }
 
 void createOrUpgrade(db::Connection& connection)
@@ -110,24 +156,58 @@ void saveUser(db::Connection& connection, const QString& employeeId, const QStri
     transaction.commit();
 }
 
+namespace {
+
+// A folder without any hospital database is a new installation; one with some but not
+// all of them is refused, never filled up again.
+bool isNewEmbeddedFolder(const db::ConnectionOptions& options)
+{
+    if (options.backend != db::Backend::SQLite)
+        return false;
+    const QStringList missing = db::missingEmbeddedFiles(options.folder);
+    if (missing.isEmpty())
+        return false;
+    if (missing.size() == db::hospitalDatabaseNames().size())
+        return true;
+    throw db::DatabaseError(QStringLiteral("The embedded database folder %1 holds some of the hospital databases "
+                                           "but not all: %2 missing. Restore the missing files from a backup.")
+                                .arg(options.folder, missing.join(QStringLiteral(", "))));
+}
+
+} // namespace
+
+void saveFirstUser(db::Connection& connection, const QString& employeeId, const QString& password,
+                   const QString& lastName, const QString& firstName, const QString& middleName)
+{
+    db::Transaction transaction(connection);
+    saveUser(connection, employeeId, password, lastName, firstName, middleName, true);
+    QString rights;
+    for (db::RecordSet catalogue = connection.openRecordset(QStringLiteral("SELECT itemid FROM Cardio..tbHeartUserSettings ORDER BY itemid"));
+         !catalogue.eof(); catalogue.moveNext())
+        rights += QLatin1Char('|') + catalogue.text(QStringLiteral("itemid"));
+    const QString id = employeeId.trimmed();
+    connection.callProcedure(QStringLiteral("Cardio..spHeart_SaveUserRights"), {id, rights, id});
+    transaction.commit();
+}
+
 std::shared_ptr<db::Connection> openProgramDatabase(const db::ConnectionOptions& options)
 {
     registerProcedures();
     db::ConnectionOptions open = options;
-    // A new embedded folder is created and filled; an existing one must be whole.
-    open.createIfMissing = options.backend == db::Backend::SQLite
-        && !QFile::exists(options.folder + QStringLiteral("/cardio.db"));
-    auto connection = db::Connection::open(open);
+    open.createIfMissing = isNewEmbeddedFolder(options);
+    std::shared_ptr<db::Connection> connection;
     try {
+        connection = db::Connection::open(open);
         createOrUpgrade(*connection);
         if (open.createIfMissing)
             loadDemoData(*connection);
     } catch (...) {
-        // A first creation that fails leaves no half-made database behind.
+        // A first creation that fails leaves no half-made database behind: every file
+        // was made by this run, since the folder held none of them.
         if (open.createIfMissing) {
             connection.reset();
             for (const QString& name : db::hospitalDatabaseNames())
-                QFile::remove(options.folder + QLatin1Char('/') + name.toLower() + QStringLiteral(".db"));
+                QFile::remove(db::embeddedFile(options.folder, name));
         }
         throw;
     }

@@ -14,6 +14,14 @@ void registerProcedures();
 // Runs in one transaction: it completes or leaves the databases as they were.
 void createOrUpgrade(db::Connection& connection);
 
+// The declared length of a text column of the hospital's schema, the one place that knows
+// the sizes: columnLength("Patient_Data..tbCashPatient", "LastName") is 50. 0 for a column
+// without a length or not in the schema.
+int columnLength(const QString& table, const QString& column);
+
+// Refuses a text longer than its column holds, naming the field as the window does.
+void checkLength(const QString& table, const QString& column, const QString& value, const QString& field);
+
 // Fills an empty department database with one hospital and its master files.
 // Returns false, writing nothing, when the settings row already exists.
 bool loadDemoData(db::Connection& connection);
@@ -41,8 +49,15 @@ void saveUser(db::Connection& connection, const QString& employeeId, const QStri
               const QString& lastName, const QString& firstName, const QString& middleName,
               bool administrator);
 
-// Opens the connection of the settings; a new embedded folder is created, filled with
-// the schema and the demo data. Errors reach the caller with a clear text.
+// The first user of a new installation: the department's administrator, saved with every
+// right of the rights catalogue so that the first log-in can work at once.
+void saveFirstUser(db::Connection& connection, const QString& employeeId, const QString& password,
+                   const QString& lastName, const QString& firstName, const QString& middleName);
+
+// Opens the connection of the settings. An embedded folder that holds none of the hospital
+// databases is created and filled with the schema and the demo data; one that holds some
+// but not all of them, or a damaged or read-only file, is refused with a text that names
+// the files. Errors reach the caller with a clear text.
 std::shared_ptr<db::Connection> openProgramDatabase(const db::ConnectionOptions& options);
 
 } // namespace cardio::hospitaldb

@@ -9,9 +9,12 @@ const QRegularExpression kCreateTable(
     QStringLiteral(R"(^CREATE\s+TABLE\s+IF\s+NOT\s+EXISTS\s+([A-Za-z_]+)\.(?:\.|dbo\.)([A-Za-z_][A-Za-z0-9_]*)\s*\((.*)\)\s*$)"),
     QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
 const QRegularExpression kCreateIndex(
-    QStringLiteral(R"(^CREATE\s+(UNIQUE\s+)?INDEX\s+IF\s+NOT\s+EXISTS\s+([A-Za-z_][A-Za-z0-9_]*)\s+ON\s+([A-Za-z_]+)\.(?:\.|dbo\.)([A-Za-z_][A-Za-z0-9_]*)\s*(\(.*\))\s*$)"),
+    QStringLiteral(R"(^CREATE\s+(UNIQUE\s+)?INDEX\s+IF\s+NOT\s+EXISTS\s+([A-Za-z_][A-Za-z0-9_]*)\s+ON\s+([A-Za-z_]+)\.(?:\.|dbo\.)([A-Za-z_][A-Za-z0-9_]*)\s*(\(.*\)(?:\s+WHERE\s+.+)?)\s*$)"),
     QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
 const QRegularExpression kColumnLine(QStringLiteral(R"(^\s*([A-Za-z_][A-Za-z0-9_]*)\s+[A-Za-z])"));
+const QRegularExpression kSizedType(
+    QStringLiteral(R"(^(\s*)([A-Za-z_][A-Za-z0-9_]*)\s+(?:(?:VAR)?CHAR\s*\(\s*(\d+)\s*\)|NUMERIC\s*\(\s*(\d+)\s*,\s*(\d+)\s*\))(.*?)(,?)\s*$)"),
+    QRegularExpression::CaseInsensitiveOption);
 const QStringList kConstraintWords = {QStringLiteral("PRIMARY"), QStringLiteral("UNIQUE"),
                                       QStringLiteral("CONSTRAINT"), QStringLiteral("FOREIGN"),
                                       QStringLiteral("CHECK")};
@@ -52,13 +55,34 @@ void SchemaApplier::apply(const QString& script)
     }
 }
 
+// SQLite stores any length and any size in any column: each sized column gets the check
+// that PostgreSQL makes of its type, a length for text and the whole digits for numbers.
+QString SchemaApplier::withSizeChecks(const QString& statement)
+{
+    QStringList lines = statement.split(QLatin1Char('\n'));
+    for (QString& line : lines) {
+        const auto sized = kSizedType.match(line);
+        if (!sized.hasMatch())
+            continue;
+        const QString column = sized.captured(2);
+        const QString check = sized.captured(3).isEmpty()
+            ? QStringLiteral("abs(%1) < 1e%2").arg(column).arg(sized.captured(4).toInt() - sized.captured(5).toInt())
+            : QStringLiteral("length(%1) <= %2").arg(column, sized.captured(3));
+        line = line.trimmed();
+        if (line.endsWith(QLatin1Char(',')))
+            line.chop(1);
+        line = QStringLiteral("  %1 CHECK (%2)%3").arg(line, check, sized.captured(7));
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
 void SchemaApplier::applyTable(const QString& statement)
 {
     const auto match = kCreateTable.match(statement);
     const QString database = match.captured(1);
     const QString table = match.captured(2);
     if (!m_connection.hasTable(database, table)) {
-        m_connection.execute(statement);
+        m_connection.execute(m_connection.backend() == db::Backend::SQLite ? withSizeChecks(statement) : statement);
         return;
     }
     // Upgrade: add every declared column the live table lacks.

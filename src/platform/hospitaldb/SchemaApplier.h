@@ -17,6 +17,7 @@ public:
 private:
     void applyTable(const QString& statement);
     void applyIndex(const QString& statement);
+    static QString withSizeChecks(const QString& statement);
 
     db::Connection& m_connection;
 };

@@ -133,6 +133,20 @@ std::optional<QVariant> accepted(ParameterType type, const QVariant& value)
     return std::nullopt;
 }
 
+// A date field `Name` also binds `Name_Day`, the start of its day, and `Name_NextDay`, the
+// start of the day after, as stored date texts: `Column >= :From_Day AND Column < :To_NextDay`
+// takes whole days through an index on the column. A field without a date binds them as NULL.
+void bindDays(QHash<QString, QVariant>& bound, const QString& name, const QVariant& value)
+{
+    const QDateTime when = value.isNull() ? QDateTime() : db::parseDateTime(value);
+    const auto day = [&when](int after) {
+        return when.isValid() ? QVariant(when.date().addDays(after).toString(QStringLiteral("yyyy-MM-dd")))
+                              : QVariant(QMetaType(QMetaType::QString));
+    };
+    bound.insert(name + QStringLiteral("_day"), day(0));
+    bound.insert(name + QStringLiteral("_nextday"), day(1));
+}
+
 } // namespace
 
 QSizeF documentPageSize(const QPageLayout& layout)
@@ -193,6 +207,8 @@ QString Report::renderHtml() const
     for (int i = 0; i < fields.size(); ++i) {
         const QVariant value = m_values.value(i);
         bound.insert(fields[i].name.toLower(), value);
+        if (fields[i].type == ParameterType::Date)
+            bindDays(bound, fields[i].name.toLower(), value);
         root.set(utf8(fields[i].name.toLower()), utf8(formatted(value, formatOf(fields[i].name))));
     }
 

@@ -197,6 +197,9 @@ ReportTemplate ReportTemplate::parse(const QString& text, const QString& source)
     for (const ParameterField& p : t.m_parameters) {
         claim(p.name);
         parameterNames << p.name.toLower();
+        // A date field also binds the start of its day and of the day after.
+        if (p.type == ParameterType::Date)
+            parameterNames << p.name.toLower() + QStringLiteral("_day") << p.name.toLower() + QStringLiteral("_nextday");
     }
     QStringList dataSetNames;
     for (const DataSet& d : t.m_dataSets) {

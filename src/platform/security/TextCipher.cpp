@@ -7,10 +7,25 @@ namespace modEncryption {
 namespace {
 int g_startOffset = 0;
 
+// The characters of codes 0x80 to 0x9F in the Windows-1252 code page, the code page of the
+// suite's other programs; the five codes it leaves unassigned stand for themselves.
+constexpr char16_t kWindows1252High[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+// The character's Windows-1252 code; "?" for a character the code page lacks.
 int ansiCode(QChar c)
 {
-    const ushort u = c.unicode();
-    return u <= 255 ? int(u) : int('?');
+    const char16_t u = c.unicode();
+    for (int i = 0; i < 32; ++i)
+        if (kWindows1252High[i] == u)
+            return 0x80 + i;
+    return u <= 255 && (u < 0x80 || u > 0x9F) ? int(u) : int('?');
+}
+
+QChar fromAnsiCode(int code)
+{
+    return code >= 0x80 && code <= 0x9F ? QChar(kWindows1252High[code - 0x80]) : QChar(code);
 }
 
 QString hexPair(int value)
@@ -46,7 +61,7 @@ QString decipher(const QString& key, const QString& text)
         keyPos = keyPos >= key.size() ? 1 : keyPos + 1;
         int value = ansiCode(key.at(keyPos - 1)) ^ number;
         value = value <= offset ? value + 255 - offset : value - offset;
-        out += QChar(value);
+        out += fromAnsiCode(value);
         offset = number;
     }
     return out;

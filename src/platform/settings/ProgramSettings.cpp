@@ -3,6 +3,8 @@
 #include "platform/security/TextCipher.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <stdexcept>
 
@@ -27,6 +29,13 @@ void setSettingsFile(const QString& path) { g_file = path; }
 
 std::unique_ptr<QSettings> open()
 {
+    // The file holds the cipher key and the enciphered server password: its user's alone.
+    // Made before the first write; later writes keep the permissions of the file they replace.
+    QFile file(settingsFile());
+    if (!file.exists() && QDir().mkpath(QFileInfo(file).absolutePath()))
+        file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner);
+    else
+        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     return std::make_unique<QSettings>(settingsFile(), QSettings::IniFormat);
 }
 

@@ -61,9 +61,9 @@ void clsDrugItem::AppendStockCard(const QVariantList& arguments)
     const QString location = at(12).toString();
 
     db::Transaction transaction(c);
-    const qint64 seed = c.scalar(QStringLiteral("SELECT COALESCE(MAX(CardSequence), 0) FROM Inventory..tbStockCard")).toLongLong();
+    const qint64 seed = c.scalar(QStringLiteral("SELECT COALESCE(MAX(CardSequence), 0) FROM Inventory..tbInvStockCard")).toLongLong();
     const qint64 sequence = hospitaldb::nextNumber(c, QStringLiteral("stockcard"), seed);
-    c.execute(QStringLiteral("INSERT INTO Inventory..tbStockCard (CardSequence, HospNum, IdNum, ItemId, TransDate, RefNum, "
+    c.execute(QStringLiteral("INSERT INTO Inventory..tbInvStockCard (CardSequence, HospNum, IdNum, ItemId, TransDate, RefNum, "
                              "Quantity, Amount, UserID, Remarks, RequestedBy, LocationId, RoomID, RevenueID, ChargeRevenueID, "
                              "DepartmentRevenueID, RequestNum) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
               {sequence, at(1).toString(), at(2).toString(), item, postedAt, at(5).toString(), quantity, amount,

@@ -5,8 +5,6 @@
 #include "shared/Globals.h"
 #include "shared/modFunctions.h"
 
-#include <cmath>
-
 namespace cardio::requests {
 
 using records::RequestStatus;
@@ -64,8 +62,8 @@ bool HasLateCharges(db::Connection& c, const QString& idNum)
 
 bool isInvoiced(db::Connection& c, const QString& idNum, const QString& slip)
 {
-    // In-patient charges are the bill's detail lines; out-patient ones the daily out-patient lines.
-    const QString bill = isAdmissionNumber(idNum) ? QStringLiteral("Billing..tbBillDetail") : QStringLiteral("Billing..tbBillOpDailyOut");
+    // In-patient charges are the lines of the daily bill; out-patient ones the daily out-patient lines.
+    const QString bill = isAdmissionNumber(idNum) ? QStringLiteral("Billing..tbBillDailyBill") : QStringLiteral("Billing..tbBillOpDailyOut");
     return !c.openRecordset(QStringLiteral("SELECT a.Idnum FROM %1 a "
                                            "JOIN Billing..tbParsInvoiceMaster i ON i.InvoiceNumber = a.InvoiceNumber "
                                            "WHERE a.Idnum = ? AND COALESCE(a.LateCharges, 0) = 1 AND EXISTS (SELECT 1 FROM %2 b "
@@ -91,16 +89,13 @@ bool isCashSlip(const CancelSlip& slip)
     return slip.patientTypeText == QLatin1String("Cash Patient") || slip.patientTypeText == QLatin1String("In Patient - Cash");
 }
 
-// The reversed part of a line: the quantity cancelled and its share of the exact amount.
+// A cancelled line leaves the stock card whole: its quantity and its exact stored amount, so
+// that nothing stays charged under a line shown "Cancelled".
 void reverseStock(db::Connection& c, const CancelSlip& slip, const CancelLine& line, const QString& kind,
                   const QString& location)
 {
-    const bool whole = line.cancelQuantity <= 0 || line.cancelQuantity >= line.quantity;
-    const double quantity = whole ? line.quantity : line.cancelQuantity;
-    const double amount = whole || line.quantity <= 0 ? line.amount
-                                                      : std::round(line.amount / line.quantity * quantity * 100.0) / 100.0;
-    modFunctions::AppendStockCard(slip.hospNum.trimmed(), slip.idNum.trimmed(), line.itemCode, slip.slip, -quantity, -amount,
-                                  QString(), location, slip.room.trimmed(), kind, kind);
+    modFunctions::AppendStockCard(slip.hospNum.trimmed(), slip.idNum.trimmed(), line.itemCode, slip.slip, -line.quantity,
+                                  -line.amount, QString(), location, slip.room.trimmed(), kind, kind);
     c.execute(QStringLiteral("UPDATE Cardio..tbhrtmaster SET reasoncancellation = ?, requeststatus = ? WHERE requestnum = ?"),
               {slip.reason, records::storedLetter(RequestStatus::Cancelled), line.requestNum});
 }

@@ -29,8 +29,7 @@ bool isAccountBilled(db::Connection& connection, const QString& idNum);
 
 struct CancelLine {
     QString requestNum, statusCode, itemCode, revenue;
-    double quantity = 1;        // the line's quantity
-    double cancelQuantity = 0;  // what the user cancels; 0 cancels the whole quantity
+    double quantity = 1;        // the line's quantity, cancelled whole
     double amount = 0;          // the line's exact amount
 };
 

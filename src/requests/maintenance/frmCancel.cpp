@@ -95,7 +95,7 @@ void frmCancel::loadRequestLine()
     if (line.isEmpty())
         return;
     txtRequestNum->setText(m_requestNum);
-    txtTransDate->setText(line.dateTime(QStringLiteral("TransDate")).toString(QStringLiteral("MM/dd/yyyy hh:mm AP")));
+    txtTransDate->setText(line.dateTime(QStringLiteral("TransDate")).toString(QStringLiteral("MM/dd/yyyy")));
     txtCslip->setText(line.text(QStringLiteral("Refnum")));
     m_item = line.text(QStringLiteral("itemid"));
     const bool readerFee = line.value(QStringLiteral("readerfee")).toInt() != 0;
@@ -114,7 +114,13 @@ void frmCancel::loadRequestLine()
         }
     }
     m_amount = line.value(QStringLiteral("Amount")).toDouble();
-    txtPrice->setText(QLocale(QLocale::English).toString(m_amount, 'f', 2));
+    // "###,###.00": digit groups, two decimals, nothing before the point below 1.
+    QString price = QLocale(QLocale::English).toString(m_amount, 'f', 2);
+    if (price.startsWith(QLatin1String("0.")))
+        price.remove(0, 1);
+    else if (price.startsWith(QLatin1String("-0.")))
+        price.remove(1, 1);
+    txtPrice->setText(price);
     m_nurseRequestNum = line.text(QStringLiteral("NurseRequestNum"));
     txtQuantity->setText(line.text(QStringLiteral("Quantity")));
     m_revenue = readerFee ? QStringLiteral("MD") : gblRevenueID;
@@ -177,19 +183,20 @@ void frmCancel::markNurseRows(const QString& patientType)
     cardio::db::Connection& c = cardio::sharedConnection();
     const QString item = m_item.trimmed();
     const QString nurseNum = m_nurseRequestNum;
+    // The station's procedures choose the rows; each is marked by the row key it returns.
     const QString revoked = cardio::records::storedLetter(cardio::records::RequestStatus::Cancelled);
-    if (!c.callProcedure(QStringLiteral("Cardio..sp_checknursecommunicationfile"),
-                         {QStringLiteral("1"), patientType, QStringLiteral("HS"), item, m_idNum, nurseNum})
-             .isEmpty())
-        c.execute(QStringLiteral("UPDATE Station..tbNurseCommunicationFile SET RecordStatus = ? "
-                                 "WHERE RevenueID = 'HS' AND ItemID = ? AND IdNum = ? AND RequestNum = ?"),
-                  {revoked, item, m_idNum, nurseNum});
-    if (!c.callProcedure(QStringLiteral("Cardio..sp_checknurselogbook"),
-                         {QStringLiteral("1"), patientType, txtIdNum->text(), QStringLiteral("HS"), item, nurseNum})
-             .isEmpty())
-        c.execute(QStringLiteral("UPDATE Station..tbNurseLogBook SET RecordStatus = ? "
-                                 "WHERE IdNum = ? AND RevenueID = 'HS' AND ItemID = ? AND RequestNum = ?"),
-                  {revoked, txtIdNum->text(), item, nurseNum});
+    const QString byKey = c.backend() == cardio::db::Backend::PostgreSQL ? QStringLiteral(" WHERE ctid = CAST(? AS tid)")
+                                                                         : QStringLiteral(" WHERE rowid = ?");
+    auto revoke = [&](const QString& table, cardio::db::RecordSet rows) {
+        for (; !rows.eof(); rows.moveNext())
+            c.execute(QStringLiteral("UPDATE %1 SET RecordStatus = ?").arg(table) + byKey, {revoked, rows.value(QStringLiteral("RowKey"))});
+    };
+    revoke(QStringLiteral("Station..tbNurseCommunicationFile"),
+           c.callProcedure(QStringLiteral("Cardio..sp_checknursecommunicationfile"),
+                           {QStringLiteral("1"), patientType, QStringLiteral("HS"), item, m_idNum, nurseNum}));
+    revoke(QStringLiteral("Station..tbNurseLogBook"),
+           c.callProcedure(QStringLiteral("Cardio..sp_checknurselogbook"),
+                           {QStringLiteral("1"), patientType, txtIdNum->text(), QStringLiteral("HS"), item, nurseNum}));
 }
 
 void frmCancel::postReversingBill(const QString& patientType, const QString& revenue, const QString& billKind)

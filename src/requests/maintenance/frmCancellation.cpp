@@ -17,12 +17,14 @@
 #include <QCoreApplication>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QShowEvent>
 #include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -115,6 +117,7 @@ frmCancellation::frmCancellation(QWidget* parent) : QDialog(parent)
     txtEntry->setObjectName(QStringLiteral("txtEntry"));
     txtEntry->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), txtEntry));
     txtEntry->hide();
+    txtEntry->installEventFilter(this);
     fraRequests = new QGroupBox(QStringLiteral("&List of Requests"), this);
     fraRequests->setObjectName(QStringLiteral("fraRequests"));
     (new QVBoxLayout(fraRequests))->addWidget(grdRequests);
@@ -147,7 +150,7 @@ frmCancellation::frmCancellation(QWidget* parent) : QDialog(parent)
     connect(grdRequests, &QTableWidget::cellClicked, this, [this](int row, int) { toggleTag(row); });
     connect(grdRequests, &QTableWidget::currentCellChanged, this, [this](int row, int column) {
         txtEntry->hide();
-        if (row >= 0 && column == ColCancelQty)
+        if (row >= 0 && column >= 0)
             showCancelQuantityEntry(row);
     });
     connect(txtEntry, &QLineEdit::textChanged, this, [this](const QString& text) {
@@ -316,12 +319,29 @@ void frmCancellation::showCancelQuantityEntry(int row)
     txtEntry->setFocus();
 }
 
+bool frmCancellation::cancelQuantityTooLarge(int row) const
+{
+    return row >= 0 && numberOf(txtEntry->text(), 0) > numberOf(cell(grdRequests, row, ColQuantity), 1);
+}
+
+// The first tagged line of several units without a cancel quantity gets the entry.
+void frmCancellation::askMissingCancelQuantity()
+{
+    for (int row = 0; row < grdRequests->rowCount(); ++row) {
+        if (isTagged(row) && numberOf(cell(grdRequests, row, ColQuantity), 1) > 1
+            && cell(grdRequests, row, ColCancelQty).trimmed().isEmpty()) {
+            Prompts::show(QStringLiteral("Pls. enter quantity to be cancelled."), QStringLiteral("Incomplete Data"), Icon::Information);
+            grdRequests->setCurrentCell(row, ColCancelQty);
+            showCancelQuantityEntry(row);
+            return;
+        }
+    }
+}
+
 bool frmCancellation::checkCancelQuantity()
 {
     const int row = grdRequests->currentRow();
-    if (row < 0)
-        return true;
-    if (numberOf(txtEntry->text(), 0) > numberOf(cell(grdRequests, row, ColQuantity), 1)) {
+    if (cancelQuantityTooLarge(row)) {
         Prompts::show(QStringLiteral("Quantity should be less than or equal to Original Quantity!"), QStringLiteral("Invalid Entry"),
                       Icon::Critical);
         txtEntry->clear();
@@ -418,7 +438,6 @@ void frmCancellation::Cancel_TaggedRequests(const std::vector<int>& rows, bool b
         line.itemCode = cell(grdRequests, row, ColItem);
         line.revenue = cell(grdRequests, row, ColRevenue);
         line.quantity = numberOf(cell(grdRequests, row, ColQuantity), 1);
-        line.cancelQuantity = numberOf(cell(grdRequests, row, ColCancelQty), 0);
         line.amount = grdRequests->item(row, ColAmount)->data(Qt::UserRole).toDouble();
         lines.push_back(line);
     }
@@ -458,8 +477,26 @@ void frmCancellation::reject()
         QDialog::reject();
 }
 
+void frmCancellation::showEvent(QShowEvent* event)
+{
+    if (!event->spontaneous()) {
+        txtCSNum->clear();
+        Clear_PatientInfo();
+        txtReason->clear();
+        cmdCancel->setEnabled(true);
+    }
+    QDialog::showEvent(event);
+}
+
 bool frmCancellation::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::FocusOut) {
+        if (watched == txtEntry && !txtEntry->isHidden() && cancelQuantityTooLarge(grdRequests->currentRow()))
+            Prompts::show(QStringLiteral("Cannot accept quantity greater than original quantity"), QStringLiteral("Invalid Entry"),
+                          Icon::Critical);
+        else if (watched == grdRequests && QApplication::focusWidget() != txtEntry)
+            askMissingCancelQuantity();
+    }
     if (watched == txtCSNum && event->type() == QEvent::FocusIn)
         QMetaObject::invokeMethod(txtCSNum, &QLineEdit::selectAll, Qt::QueuedConnection);
     if (watched == grdRequests && event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space) {

@@ -45,6 +45,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Each opening starts from an empty window with the cancel command enabled.
+    void showEvent(QShowEvent* event) override;
 
 private:
     void searchSlip();
@@ -59,5 +61,7 @@ private:
     void Cancel_TaggedRequests(const std::vector<int>& rows, bool billedPermission);
     void showCancelQuantityEntry(int row);
     bool checkCancelQuantity();
+    bool cancelQuantityTooLarge(int row) const;
+    void askMissingCancelQuantity();
     bool confirmClose();
 };

@@ -1,6 +1,7 @@
 #include "requests/packages/frmAddPackage.h"
 
 #include "controls/ctlGrid.h"
+#include "login/RecordGrid.h"
 #include "platform/database/Connection.h"
 #include "platform/suite/clsCurrentUser.h"
 #include "platform/suite/clsDrug.h"
@@ -134,8 +135,8 @@ frmAddPackage::frmAddPackage(QWidget* parent) : QDialog(parent)
     connect(cmdEdit, &QPushButton::clicked, this, &frmAddPackage::cmdEdit_Click);
     connect(cmdSearch, &QPushButton::clicked, this, [this] { Search_Package(txtPackageID->text()); });
     connect(grdPackages, &QTableWidget::cellClicked, this, [this](int row, int) {
-        txtPackage->setText(grdPackages->item(row, 1) ? grdPackages->item(row, 1)->text() : QString());
-        txtPackageID->setText(grdPackages->item(row, 0) ? grdPackages->item(row, 0)->text() : QString());
+        txtPackage->setText(cardio::ui::cellText(grdPackages, row, 2));
+        txtPackageID->setText(cardio::ui::cellText(grdPackages, row, 1));
     });
     connect(grdPackages, &QTableWidget::cellDoubleClicked, this, &frmAddPackage::cmdEdit_Click);
     connect(cmdSave, &QPushButton::clicked, this, &frmAddPackage::cmdSave_Click);
@@ -173,15 +174,9 @@ void frmAddPackage::Load_PackageList()
     cardio::db::RecordSet packages =
         cardio::userConnection().callProcedure(QStringLiteral("CARDIO..spHrt_ListPackages"), {QStringLiteral("HK")});
     Format_PackageList();
-    grdPackages->setColumnCount(packages.columns().size());
-    grdPackages->setHorizontalHeaderLabels(packages.columns());
-    grdPackages->setRowCount(packages.rowCount());
-    for (int row = 0; !packages.eof(); packages.moveNext(), ++row)
-        for (int column = 0; column < packages.columns().size(); ++column)
-            grdPackages->setItem(row, column, new QTableWidgetItem(packages.text(column)));
-    const int widths[] = {1500, 4500, 1500};
-    for (int column = 0; column < 3 && column < grdPackages->columnCount(); ++column)
-        grdPackages->setColumnWidth(column, twips(widths[column]));
+    // A fixed column 0, then the code, the name and the amount; further fields stay hidden.
+    cardio::ui::bindGrid(grdPackages, packages, true);
+    cardio::ui::setColumnWidths(grdPackages, {200, 1500, 4500, 1500, 0, 0, 0, 0, 0});
 }
 
 void frmAddPackage::Initialize_TableInput()

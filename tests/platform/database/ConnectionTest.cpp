@@ -1,7 +1,11 @@
+#include "platform/database/NameRewriter.h"
 #include "platform/database/Procedure.h"
 #include "platform/hospitaldb/Counters.h"
+#include "TcpProxy.h"
+#include "platform/settings/ProgramSettings.h"
 #include "support/TestDatabase.h"
 
+#include <QDir>
 #include <QFile>
 
 using namespace cardio;
@@ -143,6 +147,102 @@ TEST_F(ConnectionTest, MissingOrDamagedEmbeddedDatabaseIsAClearError)
     } catch (const DatabaseError& e) {
         EXPECT_TRUE(e.message().contains(QStringLiteral("billing.db"))) << e.what();
     }
+}
+
+TEST_F(ConnectionTest, TypedControlCharactersOtherThanTabsAndLineBreaksNeverReachTheDatabase)
+{
+    const QString typed = QStringLiteral("A") + QChar(0) + QStringLiteral("B\x01\x1b\x7f\tC\r\nD");
+    conn().execute(QStringLiteral("INSERT INTO Cardio..tbHrtMaster (RequestNum, Remarks) VALUES (?, ?)"), {QStringLiteral("R1"), typed});
+    EXPECT_EQ(conn().scalar(QStringLiteral("SELECT Remarks FROM Cardio..tbHrtMaster WHERE Remarks = ?"), {typed}).toString(),
+              QStringLiteral("AB\tC\r\nD"));
+}
+
+TEST_F(ConnectionTest, SaveMeetingAnotherProgramsLockSaysSoAndWritesNothing)
+{
+    if (test::testBackend() != db::Backend::SQLite)
+        GTEST_SKIP() << "the server waits for its own locks";
+    conn().execute(QStringLiteral("PRAGMA busy_timeout = 100"));
+    auto other = openAnother();
+    auto save = [&](const QString& number) {
+        db::Transaction transaction(conn());
+        addRequest(number, QDate(2026, 1, 1));
+        transaction.commit();
+    };
+    auto expectLockMessage = [&](const QString& number) {
+        try {
+            save(number);
+            FAIL() << "saved through another program's lock";
+        } catch (const DatabaseError& e) {
+            EXPECT_TRUE(e.message().startsWith(QStringLiteral("Another workstation or program is using the database"))) << e.what();
+        }
+        EXPECT_EQ(conn().transactionDepth(), 0);
+    };
+    other->beginTransaction();   // holds the write lock from the start
+    expectLockMessage(QStringLiteral("R1"));
+    other->rollbackTransaction();
+    other->execute(QStringLiteral("BEGIN"));   // a reader keeps the save from committing
+    other->scalar(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbHrtMaster"));
+    expectLockMessage(QStringLiteral("R2"));
+    other->execute(QStringLiteral("ROLLBACK"));
+    save(QStringLiteral("R3"));
+    EXPECT_EQ(requestCount(), 1);
+    EXPECT_EQ(conn().scalar(QStringLiteral("SELECT RequestNum FROM Cardio..tbHrtMaster")).toString(), QStringLiteral("R3"));
+}
+
+TEST_F(ConnectionTest, LostServerConnectionIsReopenedForTheNextAction)
+{
+    if (test::testBackend() != db::Backend::PostgreSQL)
+        GTEST_SKIP() << "server connections only";
+    test::TcpProxy proxy(scratch().options().port);
+    db::ConnectionOptions options = scratch().options();
+    options.host = QStringLiteral("127.0.0.1");
+    options.port = proxy.port();
+    auto workstation = db::Connection::open(options);
+    auto save = [&](const QString& number) {
+        db::Transaction transaction(*workstation);
+        workstation->execute(QStringLiteral("INSERT INTO Cardio..tbHrtMaster (RequestNum) VALUES (?)"), {number});
+        transaction.commit();
+    };
+    save(QStringLiteral("R1"));
+    proxy.cut();
+    save(QStringLiteral("R2"));
+    EXPECT_EQ(requestCount(), 2);
+
+    // Cut half-way through a save: the database's own text, nothing of it kept.
+    try {
+        db::Transaction transaction(*workstation);
+        workstation->execute(QStringLiteral("INSERT INTO Cardio..tbHrtMaster (RequestNum) VALUES (?)"), {QStringLiteral("R3")});
+        proxy.cut();
+        workstation->execute(QStringLiteral("INSERT INTO Cardio..tbHrtMaster (RequestNum) VALUES (?)"), {QStringLiteral("R4")});
+        transaction.commit();
+        FAIL() << "saved through a cut connection";
+    } catch (const DatabaseError& e) {
+        EXPECT_FALSE(e.message().trimmed().isEmpty());
+    }
+    EXPECT_EQ(workstation->transactionDepth(), 0);
+    save(QStringLiteral("R5"));
+    proxy.cut();
+    EXPECT_EQ(workstation->scalar(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbHrtMaster")).toInt(), 3);
+    EXPECT_EQ(conn().scalar(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbHrtMaster WHERE RequestNum IN ('R3', 'R4')")).toInt(), 0);
+}
+
+// Patients' data and the cipher key are the workstation user's alone.
+TEST_F(ConnectionTest, EmbeddedFilesAndSettingsAreReadableByTheirOwnerOnly)
+{
+    const auto ownerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser;
+    const auto others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+    EXPECT_EQ(QFile::permissions(settings::settingsFile()) & (ownerOnly | others), ownerOnly);
+    if (test::testBackend() != db::Backend::SQLite)
+        GTEST_SKIP() << "embedded files only";
+    db::ConnectionOptions options = scratch().options();
+    options.folder = scratch().folder() + QStringLiteral("/fresh/data");
+    auto fresh = db::Connection::open(options);
+    fresh->execute(QStringLiteral("CREATE TABLE Billing..tbProbe (Id INTEGER)"));
+    EXPECT_EQ(QFile::permissions(options.folder) & others, QFileDevice::Permissions());
+    const QFileInfoList files = QDir(options.folder).entryInfoList(QDir::Files);
+    EXPECT_EQ(files.size(), db::hospitalDatabaseNames().size());
+    for (const QFileInfo& file : files)
+        EXPECT_EQ(file.permissions() & (ownerOnly | others), ownerOnly) << file.fileName().toStdString();
 }
 
 TEST_F(ConnectionTest, UnreachableServerIsAClearError)

@@ -38,6 +38,26 @@ TEST_F(SchemaTest, NumberedResultsHoldTwoHundredResults)
     EXPECT_TRUE(columns.contains(QStringLiteral("result1"), Qt::CaseInsensitive));
 }
 
+TEST_F(SchemaTest, TextsAndNumbersBeyondTheirColumnsAreRefusedOnEveryBackend)
+{
+    const QString name = QStringLiteral("INSERT INTO Patient_Data..tbMaster (HospNum, LastName) VALUES (?, ?)");
+    const QString amount = QStringLiteral("INSERT INTO Cardio..tbHrtMaster (RequestNum, Amount) VALUES (?, ?)");
+    EXPECT_THROW(conn().execute(name, {QStringLiteral("P1"), QString(10000, QLatin1Char('X'))}), db::DatabaseError);
+    EXPECT_THROW(conn().execute(amount, {QStringLiteral("R1"), QStringLiteral("12345678901234567")}), db::DatabaseError);
+    conn().execute(name, {QStringLiteral("P2"), QString(50, QLatin1Char('X'))});
+    conn().execute(amount, {QStringLiteral("R2"), QStringLiteral("99999999999999.99")});
+    EXPECT_EQ(conn().scalar(QStringLiteral("SELECT COUNT(*) FROM Patient_Data..tbMaster")).toInt(), 1);
+    EXPECT_EQ(conn().scalar(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbHrtMaster")).toInt(), 1);
+}
+
+TEST(ColumnSizes, AreReadFromTheSchema)
+{
+    EXPECT_EQ(hospitaldb::columnLength(QStringLiteral("Patient_Data..tbCashPatient"), QStringLiteral("LastName")), 50);
+    EXPECT_EQ(hospitaldb::columnLength(QStringLiteral("CARDIO.dbo.tbHrtMaster"), QStringLiteral("remarks")), 250);
+    EXPECT_EQ(hospitaldb::columnLength(QStringLiteral("Cardio..tbHrtMaster"), QStringLiteral("Amount")), 0);
+    EXPECT_EQ(hospitaldb::columnLength(QStringLiteral("Cardio..tbNoSuchTable"), QStringLiteral("Name")), 0);
+}
+
 TEST(SchemaScript, SplitsStatementsAndDropsComments)
 {
     const QStringList statements = hospitaldb::SchemaApplier::statements(

@@ -24,9 +24,9 @@ class CipherCases : public ::testing::TestWithParam<CipherCase> {};
 TEST_P(CipherCases, EnciphersToTheSuitesFormAndBack)
 {
     const CipherCase& c = GetParam();
-    const QString enciphered = cryptWithOffset(QStringLiteral("E"), kKey, QString::fromLatin1(c.plain), c.offset);
+    const QString enciphered = cryptWithOffset(QStringLiteral("E"), kKey, QString::fromUtf8(c.plain), c.offset);
     EXPECT_EQ(enciphered.toStdString(), c.enciphered);
-    EXPECT_EQ(cryptWithOffset(QStringLiteral("D"), kKey, enciphered, c.offset).toStdString(), c.plain);
+    EXPECT_EQ(cryptWithOffset(QStringLiteral("D"), kKey, enciphered, c.offset), QString::fromUtf8(c.plain));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CipherCases, ::testing::Values(
@@ -36,7 +36,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, CipherCases, ::testing::Values(
     // '9'(57)+16=73 ^ 'Q'(81)=24=18; ' '(32)+24=56 ^ 'W'(87)=111=6F
     CipherCase{"9 ", 0x10, "10186F"},
     // 'R'(82)+0x2F(47)=129 ^ 'Q'(81)=208=D0; 'H'(72)+208=280%255=25 ^ 'W'(87)=78=4E
-    CipherCase{"RH", 0x2F, "2FD04E"}));
+    CipherCase{"RH", 0x2F, "2FD04E"},
+    // Characters are taken by their Windows-1252 code, as the suite's other programs take them:
+    // euro sign 0x80: 128+75=203 ^ 'Q'(81)=154=9A
+    CipherCase{"\u20AC", 0x4B, "4B9A"},
+    // curly quote 0x93: 147+16=163 ^ 81=242=F2; em dash 0x97: 151+242=393%255=138 ^ 'W'(87)=221=DD;
+    // closing quote 0x94: 148+221=369%255=114 ^ 'E'(69)=55=37
+    CipherCase{"\u201C\u2014\u201D", 0x10, "10F2DD37"},
+    // Latin letters keep their codes: N tilde 0xD1: 209+32=241 ^ 81=160=A0; e acute 0xE9: 233+160=393%255=138
+    // ^ 87=221=DD; low quote 0x82: 130+221=351%255=96 ^ 69=37=25
+    CipherCase{"\u00D1\u00E9\u201A", 0x20, "20A0DD25"}));
 
 TEST(TextCipher, ValuesBelowSixteenAreABlankAndOneDigit)
 {

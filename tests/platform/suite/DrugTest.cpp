@@ -30,7 +30,7 @@ protected:
         return conn().scalar(QStringLiteral("SELECT OnHand FROM Inventory..tbInvent WHERE LocationId = ? AND ItemId = ?"),
                              {location, item}).toDouble();
     }
-    int cards() { return conn().scalar(QStringLiteral("SELECT COUNT(*) FROM Inventory..tbStockCard")).toInt(); }
+    int cards() { return conn().scalar(QStringLiteral("SELECT COUNT(*) FROM Inventory..tbInvStockCard")).toInt(); }
 
     clsListDrugs drugList;
     clsDrug drug;
@@ -66,7 +66,7 @@ TEST_F(DrugTest, PostingMovesStockAndReversingRestoresIt)
 {
     drug.Drug().AppendStockCard(line(QStringLiteral("PH0001"), QStringLiteral("196"), 5.0, 30.0));
     EXPECT_DOUBLE_EQ(onHand(QStringLiteral("196"), QStringLiteral("PH0001")), 495.0);
-    db::RecordSet card = conn().openRecordset(QStringLiteral("SELECT * FROM Inventory..tbStockCard ORDER BY CardSequence"));
+    db::RecordSet card = conn().openRecordset(QStringLiteral("SELECT * FROM Inventory..tbInvStockCard ORDER BY CardSequence"));
     ASSERT_EQ(card.rowCount(), 1);
     EXPECT_EQ(card.dateTime(QStringLiteral("TransDate")), QDateTime(QDate(2026, 12, 17), QTime(9, 5)));
     EXPECT_EQ(QStringList({card.text(QStringLiteral("HospNum")), card.text(QStringLiteral("IdNum")), card.text(QStringLiteral("RefNum")),
@@ -81,7 +81,7 @@ TEST_F(DrugTest, PostingMovesStockAndReversingRestoresIt)
     // The 18-value form leaves the request number out.
     drug.Drug().AppendStockCard(line(QStringLiteral("PH0001"), QStringLiteral("196"), -5.0, -30.0).mid(0, 18));
     EXPECT_DOUBLE_EQ(onHand(QStringLiteral("196"), QStringLiteral("PH0001")), 500.0);
-    card = conn().openRecordset(QStringLiteral("SELECT CardSequence, Quantity, RequestNum FROM Inventory..tbStockCard ORDER BY CardSequence"));
+    card = conn().openRecordset(QStringLiteral("SELECT CardSequence, Quantity, RequestNum FROM Inventory..tbInvStockCard ORDER BY CardSequence"));
     ASSERT_EQ(card.rowCount(), 2);
     const qint64 first = card.value(QStringLiteral("CardSequence")).toLongLong();
     card.moveNext();

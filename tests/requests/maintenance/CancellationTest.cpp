@@ -7,7 +7,9 @@
 #include "requests/maintenance/frmCancellation.h"
 #include "shared/LoggedInTest.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -186,7 +188,7 @@ TEST_F(CancellationTest, CancelsTaggedLinesWithTheReasonBillReversalsNurseRowsAn
     EXPECT_EQ(count(QStringLiteral("Station..tbNurseLogBook"), QStringLiteral("RecordStatus = 'R'")), 1);
     // The exam and the doctor's fee are reversed on the bill; the pharmacy item on its stock card.
     db::RecordSet bill = conn().openRecordset(
-        QStringLiteral("SELECT ItemID, Amount, RevenueID, ChargeType, RefNum FROM Billing..tbBillDetail ORDER BY ItemID"));
+        QStringLiteral("SELECT ItemID, Amount, RevenueID, ChargeType, RefNum FROM Billing..tbBillDailyBill ORDER BY ItemID"));
     ASSERT_EQ(bill.rowCount(), 2);
     EXPECT_EQ(bill.text(QStringLiteral("ItemID")), QStringLiteral("D01"));
     EXPECT_EQ(bill.value(QStringLiteral("Amount")).toDouble(), -500);
@@ -196,7 +198,7 @@ TEST_F(CancellationTest, CancelsTaggedLinesWithTheReasonBillReversalsNurseRowsAn
     EXPECT_EQ(bill.value(QStringLiteral("Amount")).toDouble(), -3000);
     EXPECT_EQ(bill.text(QStringLiteral("RefNum")), QStringLiteral("C100"));
     db::RecordSet stock = conn().openRecordset(
-        QStringLiteral("SELECT ItemId, Quantity, Amount, LocationId, RevenueID, RoomID FROM Inventory..tbStockCard"));
+        QStringLiteral("SELECT ItemId, Quantity, Amount, LocationId, RevenueID, RoomID FROM Inventory..tbInvStockCard"));
     ASSERT_EQ(stock.rowCount(), 1);
     EXPECT_EQ(stock.value(QStringLiteral("Quantity")).toDouble(), -3);
     EXPECT_EQ(stock.value(QStringLiteral("Amount")).toDouble(), -250.5);
@@ -210,18 +212,35 @@ TEST_F(CancellationTest, CancelsTaggedLinesWithTheReasonBillReversalsNurseRowsAn
     EXPECT_FALSE(w().cmdCancel->isEnabled());
 }
 
-TEST_F(CancellationTest, TheStockReversalTakesTheQuantityCancelledAndItsShareOfTheExactAmount)
+// A line shown "Cancelled" is cancelled whole: its whole quantity and exact amount leave the
+// stock card, whatever cancel quantity was typed.
+TEST_F(CancellationTest, ACancelledStockLineReversesItsWholeQuantityAndExactAmount)
 {
     w().toggleTag(rowOf(QStringLiteral("R3")));
     grid().item(rowOf(QStringLiteral("R3")), frmCancellation::ColCancelQty)->setText(QStringLiteral("2"));
     w().txtReason->setText(QStringLiteral("RETURNED"));
     prompts.answer(Answer::Yes);
     w().cmdCancel_Click();
-    db::RecordSet stock = conn().openRecordset(QStringLiteral("SELECT Quantity, Amount FROM Inventory..tbStockCard"));
+    db::RecordSet stock = conn().openRecordset(QStringLiteral("SELECT Quantity, Amount FROM Inventory..tbInvStockCard"));
     ASSERT_EQ(stock.rowCount(), 1);
-    EXPECT_EQ(stock.value(QStringLiteral("Quantity")).toDouble(), -2);
-    EXPECT_EQ(stock.value(QStringLiteral("Amount")).toDouble(), -167);
-    EXPECT_EQ(value(QStringLiteral("SELECT OnHand FROM Inventory..tbInvent WHERE ItemId = 'PH1'")).toDouble(), 9);
+    EXPECT_EQ(stock.value(QStringLiteral("Quantity")).toDouble(), -3);
+    EXPECT_EQ(stock.value(QStringLiteral("Amount")).toDouble(), -250.5);
+    EXPECT_EQ(value(QStringLiteral("SELECT OnHand FROM Inventory..tbInvent WHERE ItemId = 'PH1'")).toDouble(), 10);
+    EXPECT_EQ(status(QStringLiteral("R3")), QStringLiteral("R"));
+}
+
+// The window is one shared instance: each opening starts empty, whatever the last one left.
+TEST_F(CancellationTest, EachOpeningShowsAnEmptyWindowWithCancelEnabled)
+{
+    cancel({QStringLiteral("R1")});
+    ASSERT_FALSE(w().cmdCancel->isEnabled());
+    ASSERT_GT(grid().rowCount(), 0);
+    w().show();
+    for (QLineEdit* box : {w().txtCSNum, w().txtPatientName, w().txtHospNum, w().txtAdmNum, w().txtReason})
+        EXPECT_TRUE(box->text().isEmpty()) << box->objectName().toStdString();
+    EXPECT_EQ(grid().rowCount(), 0);
+    EXPECT_TRUE(w().cmdCancel->isEnabled());
+    w().hide();
 }
 
 TEST_F(CancellationTest, LinesWithAResultAreSkippedWithTheirOwnMessage)
@@ -265,7 +284,7 @@ TEST_F(CancellationTest, RefusalsLeaveEverythingAsItWas)
         w().cmdCancel_Click();
         EXPECT_EQ(prompts.texts().last(), QString::fromLatin1(c.message));
         EXPECT_EQ(status(QStringLiteral("R1")), QStringLiteral("X"));
-        EXPECT_EQ(count(QStringLiteral("Billing..tbBillDetail")), 0);
+        EXPECT_EQ(count(QStringLiteral("Billing..tbBillDailyBill")), 0);
     }
     prompts.clear();
     w().toggleTag(rowOf(QStringLiteral("R1")));
@@ -305,7 +324,7 @@ TEST_F(CancellationTest, ALateChargeAfterTheInvoiceMayBeCancelledOnABilledAccoun
     run(QStringLiteral("INSERT INTO Billing..tbParsInvoiceMaster (InvoiceNumber, IdNum, InvoiceDate) VALUES ('INV1', '1001', ?)"),
         {QDateTime(QDate(2026, 3, 1), QTime(8, 0))});
     EXPECT_FALSE(requests::isInvoiced(conn(), QStringLiteral("1001"), QStringLiteral("C100")));   // no bill line yet
-    run(QStringLiteral("INSERT INTO Billing..tbBillDetail (RefNum, IdNum, ItemID, TransDate, Amount) VALUES ('C100', '1001', 'EX1', ?, 3000)"),
+    run(QStringLiteral("INSERT INTO Billing..tbBillDailyBill (RefNum, IdNum, ItemID, TransDate, Amount) VALUES ('C100', '1001', 'EX1', ?, 3000)"),
         {QDateTime(QDate(2026, 3, 2), QTime(9, 30))});
     EXPECT_TRUE(requests::HasLateCharges(conn(), QStringLiteral("1001")));
     EXPECT_TRUE(requests::isInvoiced(conn(), QStringLiteral("1001"), QStringLiteral("C100")));
@@ -313,7 +332,7 @@ TEST_F(CancellationTest, ALateChargeAfterTheInvoiceMayBeCancelledOnABilledAccoun
     cancel({QStringLiteral("R1")});
     EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Are you sure you want to cancel charges? Patient is already billed?")));
     EXPECT_EQ(status(QStringLiteral("R1")), QStringLiteral("R"));
-    EXPECT_EQ(value(QStringLiteral("SELECT SUM(Amount) FROM Billing..tbBillDetail WHERE ItemID = 'EX1'")).toDouble(), 0);
+    EXPECT_EQ(value(QStringLiteral("SELECT SUM(Amount) FROM Billing..tbBillDailyBill WHERE ItemID = 'EX1'")).toDouble(), 0);
 }
 
 TEST_F(CancellationTest, ACashPatientsLinesAreCancelledWithoutBillLinesOrStockPostings)
@@ -331,8 +350,8 @@ TEST_F(CancellationTest, ACashPatientsLinesAreCancelledWithoutBillLinesOrStockPo
     w().cmdCancel_Click();
     EXPECT_EQ(status(QStringLiteral("R7")), QStringLiteral("R"));
     EXPECT_EQ(status(QStringLiteral("R8")), QStringLiteral("R"));
-    EXPECT_EQ(count(QStringLiteral("Billing..tbBillDetail")), 0);
-    EXPECT_EQ(count(QStringLiteral("Inventory..tbStockCard")), 0);
+    EXPECT_EQ(count(QStringLiteral("Billing..tbBillDailyBill")), 0);
+    EXPECT_EQ(count(QStringLiteral("Inventory..tbInvStockCard")), 0);
 }
 
 TEST_F(CancellationTest, AFailureInsideTheRunLeavesNothingCancelled)
@@ -360,8 +379,8 @@ TEST_F(CancellationTest, AFailureInsideTheRunLeavesNothingCancelled)
         EXPECT_EQ(status(QStringLiteral("R1")), QStringLiteral("X"));
         EXPECT_EQ(status(QStringLiteral("R2")), QStringLiteral("P"));
         EXPECT_EQ(status(QStringLiteral("R3")), QString());
-        EXPECT_EQ(count(QStringLiteral("Billing..tbBillDetail")), 0);
-        EXPECT_EQ(count(QStringLiteral("Inventory..tbStockCard")), 0);
+        EXPECT_EQ(count(QStringLiteral("Billing..tbBillDailyBill")), 0);
+        EXPECT_EQ(count(QStringLiteral("Inventory..tbInvStockCard")), 0);
         EXPECT_EQ(count(QStringLiteral("Station..tbNurseCommunicationFile"), QStringLiteral("RecordStatus = 'R'")), 0);
     }
 }
@@ -373,16 +392,39 @@ TEST_F(CancellationTest, TheCancelQuantityOfATaggedLineIsAtMostItsQuantity)
     EXPECT_TRUE(w().txtEntry->isHidden()) << "an untagged line takes no cancel quantity";
     w().toggleTag(row);
     grid().setCurrentCell(row, 1);
-    grid().setCurrentCell(row, frmCancellation::ColCancelQty);
-    ASSERT_FALSE(w().txtEntry->isHidden());
+    ASSERT_FALSE(w().txtEntry->isHidden()) << "entering any cell of the tagged line opens the entry";
+    EXPECT_EQ(w().txtEntry->geometry(), grid().visualItemRect(grid().item(row, frmCancellation::ColCancelQty)));
     w().txtEntry->setText(QStringLiteral("5"));
     emit w().txtEntry->returnPressed();
     EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Quantity should be less than or equal to Original Quantity!")));
     EXPECT_TRUE(w().txtEntry->text().isEmpty());
+    w().txtEntry->setText(QStringLiteral("4"));
+    QFocusEvent leaving(QEvent::FocusOut);
+    QApplication::sendEvent(w().txtEntry, &leaving);
+    ASSERT_FALSE(prompts.asked().isEmpty());
+    EXPECT_EQ(prompts.asked().last().text, QStringLiteral("Cannot accept quantity greater than original quantity"));
+    EXPECT_EQ(prompts.asked().last().caption, QStringLiteral("Invalid Entry"));
     w().txtEntry->setText(QStringLiteral("2"));
     emit w().txtEntry->returnPressed();
     EXPECT_TRUE(w().txtEntry->isHidden());
     EXPECT_EQ(grid().item(row, frmCancellation::ColCancelQty)->text(), QStringLiteral("2"));
+}
+
+TEST_F(CancellationTest, LeavingTheListWithoutACancelQuantityAsksForIt)
+{
+    const int row = rowOf(QStringLiteral("R3"));
+    w().toggleTag(rowOf(QStringLiteral("R1")));   // one unit: no quantity asked
+    QFocusEvent leaving(QEvent::FocusOut);
+    QApplication::sendEvent(&grid(), &leaving);
+    EXPECT_TRUE(prompts.asked().isEmpty());
+    w().toggleTag(row);
+    grid().setCurrentCell(rowOf(QStringLiteral("R1")), 1);
+    QApplication::sendEvent(&grid(), &leaving);
+    ASSERT_EQ(prompts.asked().size(), 1);
+    EXPECT_EQ(prompts.asked()[0].text, QStringLiteral("Pls. enter quantity to be cancelled."));
+    EXPECT_EQ(prompts.asked()[0].caption, QStringLiteral("Incomplete Data"));
+    EXPECT_EQ(grid().currentRow(), row);
+    EXPECT_FALSE(w().txtEntry->isHidden());
 }
 
 TEST_F(CancellationTest, TheCostCenterSlipShowsTheLinesWithTheirStatus)
@@ -406,6 +448,7 @@ TEST_F(CancellationTest, ClosingWithTaggedLinesAsksFirst)
     EXPECT_FALSE(w().isVisible());
 
     w().show();
+    load(QStringLiteral("C100"));
     w().toggleTag(rowOf(QStringLiteral("R1")));
     prompts.answer(Answer::No);
     w().reject();

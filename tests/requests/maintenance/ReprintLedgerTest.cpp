@@ -126,7 +126,7 @@ TEST_F(MaintenancePrintTest, APatientWithoutChargesIsToldSoAndTheFieldsEmptied)
 
 TEST_F(MaintenancePrintTest, TheLedgerShowsAPatientsChargesAndPayments)
 {
-    run(QStringLiteral("INSERT INTO Billing..tbBillDetail (RefNum, IdNum, RevenueID, ItemID, TransDate, Quantity, Amount) VALUES "
+    run(QStringLiteral("INSERT INTO Billing..tbBillDailyBill (RefNum, IdNum, RevenueID, ItemID, TransDate, Quantity, Amount) VALUES "
                        "('C100', '1001', 'HS', 'EX1', ?, 1, 3800), ('C100', '1001', 'HS', 'EX2', ?, 1, 400), "
                        "('C100', '1001', 'HS', 'EX2', ?, 1, -400), ('C900', '9999', 'HS', 'EX1', ?, 1, 7777)"),
         {QDateTime(QDate(2026, 3, 2), QTime(9, 30)), QDateTime(QDate(2026, 3, 2), QTime(9, 30)),

@@ -87,8 +87,42 @@ TEST_F(RevokeTest, LoadsThePatientAndTheRequestLine)
     EXPECT_EQ(w->txtDesc->text(), QStringLiteral("ECHO"));
     EXPECT_EQ(w->txtPrice->text(), QStringLiteral("1,250.50"));
 
+    EXPECT_EQ(w->txtTransDate->text(), QStringLiteral("03/02/2026"));
+
+    run(QStringLiteral("UPDATE Cardio..tbHrtMaster SET Amount = 0.5 WHERE RequestNum = 'R2'"));
     auto fee = open(QStringLiteral("R2"), QStringLiteral("D01"), QStringLiteral("C100"));
     EXPECT_EQ(fee->txtDesc->text(), QStringLiteral("CRUZ, JOSE"));
+    EXPECT_EQ(fee->txtPrice->text(), QStringLiteral(".50")) << "nothing before the point below 1";
+}
+
+// The nurse station's procedures choose the rows a revoke marks; a row they leave out, even
+// one of the same exam and request, keeps its status.
+TEST_F(RevokeTest, MarksOnlyTheNurseRowsTheStationsProceduresReturn)
+{
+    for (const char* table : {"Station..tbNurseCommunicationFile", "Station..tbNurseLogBook"})
+        run(QStringLiteral("INSERT INTO %1 (RequestNum, IdNum, ItemID, RevenueID) VALUES ('N1', '1001', 'EX1', 'HS')")
+                .arg(QString::fromLatin1(table)));
+    std::vector<std::pair<QString, db::Procedure>> originals;
+    for (const char* name : {"Cardio..sp_checknursecommunicationfile", "Cardio..sp_checknurselogbook"}) {
+        const QString procedure = QString::fromLatin1(name);
+        const db::Procedure original = *db::ProcedureRegistry::instance().find(procedure);
+        originals.emplace_back(procedure, original);
+        db::ProcedureRegistry::instance().add(procedure, [original](db::Connection& c, const QVariantList& args) {
+            db::RecordSet all = original(c, args);
+            QVariantList first;
+            for (const QString& column : all.columns())
+                first << all.value(column);
+            return db::RecordSet(all.columns(), {first});
+        });
+    }
+    auto w = open(QStringLiteral("R1"), QStringLiteral("EX1"), QStringLiteral("C100"));
+    w->cmdRevoke_Click();
+    for (const auto& [name, original] : originals)
+        db::ProcedureRegistry::instance().add(name, original);
+    EXPECT_EQ(status(QStringLiteral("R1")), QStringLiteral("R"));
+    for (const char* table : {"Station..tbNurseCommunicationFile", "Station..tbNurseLogBook"})
+        EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE RecordStatus = 'R'").arg(QString::fromLatin1(table))).toInt(), 1)
+            << table;
 }
 
 TEST_F(RevokeTest, RevokesAnExamWithItsNurseRowsAndAReversingBillLine)
@@ -100,7 +134,7 @@ TEST_F(RevokeTest, RevokesAnExamWithItsNurseRowsAndAReversingBillLine)
     EXPECT_EQ(nurseRowsRevoked(), 2);
     db::RecordSet bill = conn().openRecordset(
         QStringLiteral("SELECT PatientType, IdNum, RefNum, ItemID, Amount, RevenueID, UserID, Quantity, DeptCode, ChargeType "
-                       "FROM Billing..tbBillDetail"));
+                       "FROM Billing..tbBillDailyBill"));
     ASSERT_EQ(bill.rowCount(), 1);
     EXPECT_EQ(bill.text(QStringLiteral("PatientType")), QStringLiteral("I"));
     EXPECT_EQ(bill.value(QStringLiteral("Amount")).toDouble(), -1250.5);
@@ -131,7 +165,7 @@ TEST_F(RevokeTest, WhatEachKindOfRequestWrites)
     addRequest(QStringLiteral("R4"), QStringLiteral("EX1"), QStringLiteral("HS"), QStringLiteral("C300"), QStringLiteral("T55"));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        run(QStringLiteral("DELETE FROM Billing..tbBillDetail"));
+        run(QStringLiteral("DELETE FROM Billing..tbBillDailyBill"));
         run(QStringLiteral("UPDATE Station..tbNurseCommunicationFile SET RecordStatus = NULL"));
         run(QStringLiteral("UPDATE Station..tbNurseLogBook SET RecordStatus = NULL"));
         auto w = open(QString::fromLatin1(c.request), QString::fromLatin1(c.item), QString::fromLatin1(c.slip),
@@ -139,7 +173,7 @@ TEST_F(RevokeTest, WhatEachKindOfRequestWrites)
         w->cmdRevoke_Click();
         EXPECT_EQ(status(QString::fromLatin1(c.request)), QStringLiteral("R"));
         EXPECT_EQ(nurseRowsRevoked(), c.nurseRows);
-        db::RecordSet bill = conn().openRecordset(QStringLiteral("SELECT RevenueID, ChargeType FROM Billing..tbBillDetail"));
+        db::RecordSet bill = conn().openRecordset(QStringLiteral("SELECT RevenueID, ChargeType FROM Billing..tbBillDailyBill"));
         ASSERT_EQ(bill.rowCount(), c.billLines);
         if (c.billLines) {
             EXPECT_EQ(bill.text(QStringLiteral("RevenueID")), QString::fromLatin1(c.revenue));

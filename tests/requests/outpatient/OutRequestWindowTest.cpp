@@ -101,7 +101,7 @@ protected:
     }
     int written()
     {
-        return count(QStringLiteral("Cardio..tbHrtMaster")) + count(QStringLiteral("Billing..tbBillDetail"))
+        return count(QStringLiteral("Cardio..tbHrtMaster")) + count(QStringLiteral("Billing..tbBillDailyBill"))
              + count(QStringLiteral("Station..tbNurseLogBook"))
              + count(QStringLiteral("Billing..tbCashAssessment"), QStringLiteral("RecordStatus = 'C'"));
     }
@@ -245,7 +245,7 @@ TEST_F(OutRequestWindowTest, SaveAndPrintWritesTheOutPatientsRowsAndPrintsTheirS
                     QStringLiteral("Refnum = 'C1H' AND Idnum = '500001B' AND HospNum = 'H0000002' AND PatientType = 'O' "
                                    "AND RoomID = 'OPD' AND UserID = 'CLERK' AND DoctorID = 'D003'")),
               2);
-    EXPECT_EQ(count(QStringLiteral("Billing..tbBillDetail"), QStringLiteral("RefNum = 'C1H' AND RevenueID = 'HS'")), 2);
+    EXPECT_EQ(count(QStringLiteral("Billing..tbBillDailyBill"), QStringLiteral("RefNum = 'C1H' AND RevenueID = 'HS'")), 2);
     EXPECT_EQ(count(QStringLiteral("Station..tbNurseLogBook"),
                     QStringLiteral("ChargeSlip = 'C1H' AND IdNum = '500001B' AND PatientType = 'O'")),
               2);
@@ -288,9 +288,9 @@ TEST_F(OutRequestWindowTest, APharmacyLineTakesTheOutPatientPriceAndIsPostedToTh
     gblPHRevenueID.clear();
     gblPHLocationID.clear();
     ASSERT_TRUE(saved);
-    EXPECT_EQ(count(QStringLiteral("Inventory..tbStockCard"), QStringLiteral("ItemId = 'PH0001' AND RefNum = 'C1H'")), 1);
+    EXPECT_EQ(count(QStringLiteral("Inventory..tbInvStockCard"), QStringLiteral("ItemId = 'PH0001' AND RefNum = 'C1H'")), 1);
     EXPECT_EQ(count(QStringLiteral("Cardio..tbHrtMaster"), QStringLiteral("ItemID = 'PH0001' AND PatientType = 'O' AND RoomID = 'OPD'")), 1);
-    EXPECT_EQ(count(QStringLiteral("Billing..tbBillDetail")), 0);
+    EXPECT_EQ(count(QStringLiteral("Billing..tbBillDailyBill")), 0);
 }
 
 TEST_F(OutRequestWindowTest, AWalkInsSaveMarksTheReceiptAndTakesNoSlip)
@@ -311,7 +311,7 @@ TEST_F(OutRequestWindowTest, AWalkInsSaveMarksTheReceiptAndTakesNoSlip)
     EXPECT_EQ(row.text(QStringLiteral("NurseRequestNum")), QString());
     EXPECT_EQ(row.value(QStringLiteral("Amount")).toDouble(), 350);
     EXPECT_EQ(count(QStringLiteral("Billing..tbCashAssessment"), QStringLiteral("ORNumber = 'OR100001' AND RecordStatus = 'C'")), 1);
-    EXPECT_EQ(count(QStringLiteral("Billing..tbBillDetail")), 0);
+    EXPECT_EQ(count(QStringLiteral("Billing..tbBillDailyBill")), 0);
     EXPECT_EQ(count(QStringLiteral("Station..tbNurseLogBook")), 0);
 }
 

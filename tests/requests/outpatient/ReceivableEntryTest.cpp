@@ -198,10 +198,10 @@ TEST_F(ReceivableTest, ALateChargeIsSavedToTheBilledAccountWithEveryLine)
             << item;
     EXPECT_EQ(count(QStringLiteral("Cardio..tbHrtMaster"), QStringLiteral("ItemID = 'HS001' AND ReaderID = 'D004' AND ReaderFee = 300")), 1);
     // Bill rows: the exam, the fee, the other revenue, the package and the package's exam.
-    EXPECT_EQ(count(QStringLiteral("Billing..tbBillDetail"), QStringLiteral("RefNum = 'C1V' AND IdNum = '1000002'")), 5);
-    EXPECT_EQ(count(QStringLiteral("Billing..tbBillDetail"), QStringLiteral("ItemID = 'OX1' AND RevenueID = 'OX' AND Amount = 120")), 1);
-    EXPECT_EQ(count(QStringLiteral("Billing..tbBillDetail"), QStringLiteral("ItemID = 'HS006' AND RefNum = 'C1V'")), 1);
-    EXPECT_EQ(count(QStringLiteral("Billing..tbBillDetail"), QStringLiteral("ItemID = 'HS001' AND COALESCE(DeptCode, '') = ''")), 1);
+    EXPECT_EQ(count(QStringLiteral("Billing..tbBillDailyBill"), QStringLiteral("RefNum = 'C1V' AND IdNum = '1000002'")), 5);
+    EXPECT_EQ(count(QStringLiteral("Billing..tbBillDailyBill"), QStringLiteral("ItemID = 'OX1' AND RevenueID = 'OX' AND Amount = 120")), 1);
+    EXPECT_EQ(count(QStringLiteral("Billing..tbBillDailyBill"), QStringLiteral("ItemID = 'HS006' AND RefNum = 'C1V'")), 1);
+    EXPECT_EQ(count(QStringLiteral("Billing..tbBillDailyBill"), QStringLiteral("ItemID = 'HS001' AND COALESCE(DeptCode, '') = ''")), 1);
     EXPECT_EQ(count(QStringLiteral("Station..tbNurseLogBook")), 0);
     EXPECT_EQ(value(QStringLiteral("SELECT LateCharges FROM Billing..tbReceivableOtherInfo WHERE IdNum = '1000002'")).toDouble(),
               400 + 500 + 120 + 2000 + 2000);
@@ -233,7 +233,7 @@ TEST_F(ReceivableTest, AFailureInsideTheSaveShowsItAndLeavesNothingWritten)
         db::ProcedureRegistry::instance().add(name, original);
         EXPECT_FALSE(saved);
         EXPECT_TRUE(prompts.wasAsked(name + QStringLiteral(" failed\n\nNothing of this request was saved.")));
-        EXPECT_EQ(count(QStringLiteral("Cardio..tbHrtMaster")) + count(QStringLiteral("Billing..tbBillDetail"))
+        EXPECT_EQ(count(QStringLiteral("Cardio..tbHrtMaster")) + count(QStringLiteral("Billing..tbBillDailyBill"))
                       + count(QStringLiteral("Billing..tbReceivableOtherInfo")),
                   0);
     }

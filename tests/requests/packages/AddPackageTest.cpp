@@ -1,6 +1,7 @@
 #include "controls/ctlGrid.h"
 #include "platform/database/Procedure.h"
 #include "platform/suite/clscodesearch.h"
+#include "platform/ui/FormBehaviour.h"
 #include "requests/ChargeSave.h"
 #include "requests/packages/frmAddPackage.h"
 #include "shared/LoggedInTest.h"
@@ -66,7 +67,17 @@ protected:
 TEST_F(AddPackageTest, KeepsThePackagesLinesAndLoadsThemBack)
 {
     ASSERT_EQ(w->grdPackages->rowCount(), 1);
-    EXPECT_EQ(w->grdPackages->item(0, 0)->text(), QStringLiteral("PK1"));
+    EXPECT_EQ(w->grdPackages->item(0, 1)->text(), QStringLiteral("PK1")) << "after the fixed column";
+    // The fixed column 0 keeps the header's least width; code, name and amount take theirs.
+    const int widths[] = {0, 1500, 4500, 1500};
+    for (int column = 0; column < w->grdPackages->columnCount(); ++column) {
+        EXPECT_EQ(w->grdPackages->isColumnHidden(column), column > 3) << column;
+        if (column >= 1 && column <= 3)
+            EXPECT_EQ(w->grdPackages->columnWidth(column), ui::twips(widths[column])) << column;
+    }
+    emit w->grdPackages->cellClicked(0, 3);
+    EXPECT_EQ(w->txtPackageID->text(), QStringLiteral("PK1"));
+    EXPECT_EQ(w->txtPackage->text(), QStringLiteral("CARDIAC PACKAGE"));
     w->txtPackageID->setText(QStringLiteral("PK1"));
     w->cmdEdit_Click();
     EXPECT_EQ(w->tabPackage->currentIndex(), 1);
@@ -157,7 +168,7 @@ TEST_F(AddPackageTest, AKeptPackageIsChargedAsOneRequestWithItsItemsOnTheBill)
     const requests::SavedCharge saved = requests::saveInpatientCharge(conn(), request, formType);
     EXPECT_EQ(saved.requestNums.size(), 1);
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbHrtMaster WHERE ItemID = 'PK1'")).toInt(), 1);
-    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Billing..tbBillDetail WHERE PackageID = 'PK1' AND ItemID IN ('EX1', 'EX2')")).toInt(),
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Billing..tbBillDailyBill WHERE PackageID = 'PK1' AND ItemID IN ('EX1', 'EX2')")).toInt(),
               2);
 }
 

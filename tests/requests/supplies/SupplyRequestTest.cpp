@@ -107,7 +107,7 @@ TEST_F(SupplyRequestTest, WritesEachItemToTheNurseLogBookAndLeavesTheStockAsItWa
               2);
     EXPECT_EQ(value(QStringLiteral("SELECT Remarks FROM Station..tbNurseLogBook WHERE ItemID = 'PH0001'")).toString(),
               QStringLiteral("AFTER MEALS"));
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Inventory..tbStockCard")), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Inventory..tbInvStockCard")), 0);
     EXPECT_DOUBLE_EQ(onHand("PH0001"), 500);
     EXPECT_DOUBLE_EQ(onHand("PH0002"), 40);
 }

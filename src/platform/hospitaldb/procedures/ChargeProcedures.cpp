@@ -2,22 +2,26 @@
 // receipts, the nurse and cash lines of a request, and the charge slip's lines.
 #include "platform/hospitaldb/procedures/Procedures.h"
 #include "platform/database/Connection.h"
+#include "platform/database/Money.h"
 #include "platform/hospitaldb/Counters.h"
 
 namespace cardio::hospitaldb {
 
 namespace {
 
+// An amount or quantity argument as exact decimal text; an empty one is 0. A caller's
+// binary number is taken to the cent; NaN and infinity are refused.
 QVariant numberArg(const QVariantList& args, int position)
 {
-    const QString text = argText(args, position);
+    const QVariant value = args.value(position);
+    const QString text = value.typeId() == QMetaType::Double ? QString::number(value.toDouble(), 'f', 2)
+                                                              : argText(args, position);
     if (text.isEmpty())
-        return QVariant(0.0);
-    bool ok = false;
-    const double value = text.toDouble(&ok);
-    if (!ok)
-        throw db::DatabaseError(QStringLiteral("'%1' is not a number.").arg(text));
-    return value;
+        return QStringLiteral("0.00");
+    const auto number = db::Money::parse(text);
+    if (!number)
+        throw db::DatabaseError(QStringLiteral("'%1' is not a number with at most two decimals.").arg(text));
+    return number->text();
 }
 
 // Untrimmed text of an argument (some slots keep the text as typed).
@@ -90,7 +94,7 @@ db::RecordSet addRequest(db::Connection& c, const QVariantList& args)
 db::RecordSet addBill(db::Connection& c, const QVariantList& args)
 {
     const QDateTime when = QDateTime::fromString(argText(args, 2), QStringLiteral("MM/dd/yyyy hh:mm:ss AP"));
-    c.execute(QStringLiteral("INSERT INTO Billing..tbBillDetail (PatientType, IdNum, HospNum, TransDate, RefNum, ItemID, Amount, "
+    c.execute(QStringLiteral("INSERT INTO Billing..tbBillDailyBill (PatientType, IdNum, HospNum, TransDate, RefNum, ItemID, Amount, "
                              "RevenueID, UserID, Quantity, DeptCode, ChargeType, DoctorID, OutsideDoctor, PackageID) "
                              "VALUES (?, ?, (SELECT HospNum FROM Patient_Data..tbPatient WHERE IDNum = ?), ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
               {argText(args, 0), argText(args, 1), argText(args, 1), when.isValid() ? QVariant(when) : QVariant(c.serverNow()),

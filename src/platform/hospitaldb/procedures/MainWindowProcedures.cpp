@@ -177,12 +177,14 @@ db::RecordSet listUnpaid(db::Connection& c, const QVariantList&)
 }
 
 // (1 the list, 2 their number as Pending, no row when there is none) -> paid assessments whose requests wait for their
-// results and have not been taken up.
+// results and have not been taken up. The open requests' conditions are written on the
+// columns themselves so that the planner knows from their statistics how few they are.
 db::RecordSet paidForResult(db::Connection& c, const QVariantList& args)
 {
     const QString from = QStringLiteral(
         "FROM Cardio..tbHrtMaster r "
-        "WHERE r.RevenueID = ? AND COALESCE(r.requeststatus, '') NOT IN ('W', 'R') AND COALESCE(r.AckStatus, '') <> '1' "
+        "WHERE r.RevenueID = ? AND (r.requeststatus IS NULL OR r.requeststatus NOT IN ('W', 'R')) "
+        "AND (r.AckStatus IS NULL OR r.AckStatus <> '1') "
         "AND EXISTS (SELECT 1 FROM Billing..tbCashAssessment a WHERE a.RefNum = r.Refnum AND COALESCE(a.ORNumber, '') <> '' "
         "AND COALESCE(a.RecordStatus, '') <> 'R')");
     if (argText(args, 0) == QLatin1String("2"))

@@ -116,7 +116,7 @@ db::RecordSet cancelRequest(db::Connection& c, const QVariantList& args)
     if (argText(args, 0) == QLatin1String("Y"))
         return {};   // paid at the cashier: nothing went to the bill
     const QString revenue = argText(args, 4);
-    c.execute(QStringLiteral("INSERT INTO Billing..tbBillDetail (PatientType, IdNum, HospNum, TransDate, RefNum, ItemID, Amount, "
+    c.execute(QStringLiteral("INSERT INTO Billing..tbBillDailyBill (PatientType, IdNum, HospNum, TransDate, RefNum, ItemID, Amount, "
                              "RevenueID, UserID, Quantity, DeptCode, ChargeType, RequestNum) "
                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
               {line.text(QStringLiteral("PatientType")), line.text(QStringLiteral("Idnum")), line.text(QStringLiteral("HospNum")),

@@ -6,12 +6,6 @@
 
 namespace cardio::hospitaldb {
 
-namespace {
-
-const QString kName = QStringLiteral("%1.LastName || ', ' || COALESCE(%1.FirstName, '') || ' ' || COALESCE(%1.MiddleName, '')");
-
-QString nameOf(const QString& alias) { return kName.arg(alias); }
-
 // The text just above every text that starts with the prefix, in code-point order: the
 // upper bound of a range that an index on the column answers.
 QString prefixEnd(const QString& prefix)
@@ -24,26 +18,8 @@ QString prefixEnd(const QString& prefix)
     return end;
 }
 
-// "column starts with prefix" as an index range, which the index answers in name order so
-// that the first page comes without sorting every match. Under a linguistic collation the
-// range may also hold names that differ only by an accent, as a clerk's lookup would.
-QString startsWith(const QString& column, const QString& prefix, QVariantList& params)
-{
-    if (prefix.isEmpty())
-        return QStringLiteral("1 = 1");
-    params << prefix;
-    const QString end = prefixEnd(prefix);
-    if (end.isEmpty()) {
-        params << prefix;
-        return QStringLiteral("(%1 >= ? AND SUBSTR(%1, 1, %2) = ?)").arg(column).arg(prefix.size());
-    }
-    params << end;
-    return QStringLiteral("(%1 >= ? AND %1 < ?)").arg(column);
-}
-
 // The same rows with the named date columns as "MM/dd/yyyy" text (null stays null).
-db::RecordSet withDateText(const db::RecordSet& rows, const QStringList& dateColumns,
-                           const QString& format = QStringLiteral("MM/dd/yyyy"))
+db::RecordSet withDateText(const db::RecordSet& rows, const QStringList& dateColumns, const QString& format)
 {
     QList<int> positions;
     for (const QString& column : dateColumns)
@@ -65,6 +41,29 @@ db::RecordSet withDateText(const db::RecordSet& rows, const QStringList& dateCol
         }
     }
     return db::RecordSet(rows.columns(), std::move(converted));
+}
+
+namespace {
+
+const QString kName = QStringLiteral("%1.LastName || ', ' || COALESCE(%1.FirstName, '') || ' ' || COALESCE(%1.MiddleName, '')");
+
+QString nameOf(const QString& alias) { return kName.arg(alias); }
+
+// "column starts with prefix" as an index range, which the index answers in name order so
+// that the first page comes without sorting every match. Under a linguistic collation the
+// range may also hold names that differ only by an accent, as a clerk's lookup would.
+QString startsWith(const QString& column, const QString& prefix, QVariantList& params)
+{
+    if (prefix.isEmpty())
+        return QStringLiteral("1 = 1");
+    params << prefix;
+    const QString end = prefixEnd(prefix);
+    if (end.isEmpty()) {
+        params << prefix;
+        return QStringLiteral("(%1 >= ? AND SUBSTR(%1, 1, %2) = ?)").arg(column).arg(prefix.size());
+    }
+    params << end;
+    return QStringLiteral("(%1 >= ? AND %1 < ?)").arg(column);
 }
 
 QString ageOn(const QDateTime& birth, const QDate& day)
@@ -406,17 +405,26 @@ db::RecordSet getRefNum(db::Connection& c, const QVariantList& args)
     const QString nameFirst = QStringLiteral("MAX(%1) AS \"Patient Name\", h.Idnum AS \"Adm. No.\"").arg(name);
     const QString numberFirst = QStringLiteral("h.Idnum AS \"Adm. No.\", MAX(%1) AS \"Patient Name\"").arg(name);
     QVariantList params;
-    const QString lastName = QStringLiteral("COALESCE(m.LastName, w.LastName)");
-    const QString condition = startsWith(lastName, value, params);
+    // The patients whose registered or cash name starts with the text, each found through
+    // its table's name index, hold every slip the name condition can keep.
+    QString candidates = QStringLiteral("Cardio..tbHrtMaster h");
+    if (!value.isEmpty()) {
+        const QString inMaster = startsWith(QStringLiteral("LastName"), value, params);
+        const QString inCash = startsWith(QStringLiteral("LastName"), value, params);
+        candidates = QStringLiteral("(SELECT HospNum FROM Patient_Data..tbMaster WHERE %1 "
+                                    "UNION SELECT HospNum FROM Patient_Data..tbCashPatient WHERE %2) k "
+                                    "JOIN Cardio..tbHrtMaster h ON h.HospNum = k.HospNum").arg(inMaster, inCash);
+    }
+    const QString condition = startsWith(QStringLiteral("COALESCE(m.LastName, w.LastName)"), value, params);
     params << revenue;
     return withDateText(
         c.openRecordset(QStringLiteral("SELECT h.Refnum AS \"CS No.\", %1, MIN(h.TransDate) AS \"Date\", "
-                                       "SUM(h.Amount) AS \"Amount\" FROM Cardio..tbHrtMaster h "
+                                       "SUM(h.Amount) AS \"Amount\" FROM %4 "
                                        "LEFT JOIN Patient_Data..tbMaster m ON m.HospNum = h.HospNum "
                                        "LEFT JOIN Patient_Data..tbCashPatient w ON w.HospNum = h.HospNum "
                                        "WHERE %2 AND h.RevenueID = ?%3 GROUP BY h.Refnum, h.Idnum ORDER BY h.Refnum")
                             .arg(mode == QLatin1String("5") || mode == QLatin1String("6") ? numberFirst : nameFirst,
-                                 condition, patientFilter),
+                                 condition, patientFilter, candidates),
                         params),
         {QStringLiteral("Date")});
 }

@@ -19,4 +19,12 @@ void registerAssessmentProcedures(db::ProcedureRegistry& registry);
 // The argument at a position as trimmed text; a missing argument reads as empty.
 QString argText(const QVariantList& args, int position);
 
+// The text just above every text that starts with the prefix, in code-point order: the
+// upper bound of a range that an index on the column answers; empty when there is none.
+QString prefixEnd(const QString& prefix);
+
+// The same rows with the named date columns as text of the format (null stays null).
+db::RecordSet withDateText(const db::RecordSet& rows, const QStringList& dateColumns,
+                           const QString& format = QStringLiteral("MM/dd/yyyy"));
+
 } // namespace cardio::hospitaldb

@@ -32,7 +32,7 @@ db::RecordSet updateReceivableOtherInfo(db::Connection& c, const QVariantList& a
     const QString idNum = argText(args, 0);
     c.execute(QStringLiteral("DELETE FROM Billing..tbReceivableOtherInfo WHERE IdNum = ?"), {idNum});
     c.execute(QStringLiteral("INSERT INTO Billing..tbReceivableOtherInfo (IdNum, LateCharges, UpdateDate) "
-                             "SELECT ?, COALESCE(SUM(Amount), 0), ? FROM Billing..tbBillDetail "
+                             "SELECT ?, COALESCE(SUM(Amount), 0), ? FROM Billing..tbBillDailyBill "
                              "WHERE IdNum = ? AND RefNum LIKE 'C%V'"),
               {idNum, c.serverNow(), idNum});
     return {};

@@ -22,7 +22,7 @@ db::RecordSet examPackages(db::Connection& c, const QVariantList& args)
 db::RecordSet currentCharges(db::Connection& c, const QVariantList& args)
 {
     db::RecordSet found = c.openRecordset(
-        QStringLiteral("SELECT COUNT(*) AS Lines, SUM(Amount) AS Amount, MAX(TransDate) AS DateCharge FROM Billing..tbBillDetail "
+        QStringLiteral("SELECT COUNT(*) AS Lines, SUM(Amount) AS Amount, MAX(TransDate) AS DateCharge FROM Billing..tbBillDailyBill "
                        "WHERE IdNum = ? AND RevenueID = ? AND ItemID = ?"),
         {argText(args, 0), argText(args, 1), argText(args, 2)});
     std::vector<QVariantList> rows;

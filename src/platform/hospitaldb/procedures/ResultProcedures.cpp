@@ -14,22 +14,6 @@ QString argRaw(const QVariantList& args, int position)
     return position < args.size() && !args[position].isNull() ? args[position].toString() : QString();
 }
 
-// The same rows with the named date columns as "MM/dd/yyyy" text.
-db::RecordSet withDates(const db::RecordSet& rows, const QStringList& dateColumns)
-{
-    std::vector<QVariantList> converted = rows.rows();
-    for (const QString& column : dateColumns) {
-        const int position = rows.columnIndex(column);
-        if (position < 0)
-            continue;
-        for (QVariantList& row : converted) {
-            const QDateTime when = db::parseDateTime(row[position]);
-            row[position] = when.isValid() ? QVariant(when.toString(QStringLiteral("MM/dd/yyyy"))) : QVariant();
-        }
-    }
-    return db::RecordSet(rows.columns(), std::move(converted));
-}
-
 // The first day of a date range and the day after its last, as stored date texts.
 QVariantList dayRange(const QVariant& from, const QVariant& to)
 {
@@ -176,7 +160,7 @@ const QString kPendingSelect = QStringLiteral(
     "h.TransDate AS \"Trans. Date\", e.HsExam AS \"Exam\", COALESCE(a.RoomID, 'OPD') AS \"Room\", "
     "h.RequestNum AS \"Trans. No.\", h.PatientType AS \"Type\", h.HospNum AS \"Hosp. No.\", h.Idnum AS \"Adm. No.\", "
     "h.Refnum AS \"Ref. No.\" "
-    "FROM Cardio..tbHrtMaster h "
+    "FROM %1 "
     "LEFT JOIN Patient_Data..tbMaster pm ON pm.HospNum = h.HospNum "
     "LEFT JOIN Patient_Data..tbCashPatient cp ON cp.HospNum = h.HospNum "
     "LEFT JOIN Build_File..tbCoHsExam e ON e.HsExamID = h.ItemID "
@@ -185,18 +169,44 @@ const QString kPendingSelect = QStringLiteral(
 const QString kPendingOrder = QStringLiteral(" ORDER BY h.TransDate, h.RequestNum");
 const QString kInRange = QStringLiteral("AND h.TransDate >= ? AND h.TransDate < ? ");
 
-db::RecordSet pendingRows(db::Connection& c, const QString& condition, const QVariantList& params)
+// The pending requests of `requests` (the request table h, or h joined to what narrows it)
+// that meet the condition.
+db::RecordSet pendingRows(db::Connection& c, const QString& condition, const QVariantList& params,
+                          const QString& requests = QStringLiteral("Cardio..tbHrtMaster h"))
 {
-    return withDates(c.openRecordset(kPendingSelect + condition + kPendingOrder, params), {QStringLiteral("Trans. Date")});
+    return withDateText(c.openRecordset(kPendingSelect.arg(requests) + condition + kPendingOrder, params),
+                        {QStringLiteral("Trans. Date")});
 }
 
-// "The first characters of the column are the text", case ignored; 1 = 1 for an empty text.
+// "The first characters of the column are the text", case ignored: a range over the
+// column's upper-case form, which an index on UPPER(column) answers; 1 = 1 for an empty text.
 QString startsWith(const QString& column, const QString& text, QVariantList& params)
 {
     if (text.isEmpty())
         return QStringLiteral("1 = 1");
-    params << text.toUpper();
-    return QStringLiteral("SUBSTR(UPPER(COALESCE(%1, '')), 1, %2) = ?").arg(column).arg(text.size());
+    const QString prefix = text.toUpper();
+    const QString end = prefixEnd(prefix);
+    params << prefix;
+    if (end.isEmpty()) {
+        params << prefix;
+        return QStringLiteral("(UPPER(%1) >= ? AND SUBSTR(UPPER(%1), 1, %2) = ?)").arg(column).arg(prefix.size());
+    }
+    params << end;
+    return QStringLiteral("(UPPER(%1) >= ? AND UPPER(%1) < ?)").arg(column);
+}
+
+// The requests of the patients whose registered or cash last name starts with the text,
+// each table searched through its index: every request that a condition on the merged
+// last name can keep. The whole table for an empty text.
+QString requestsOfLastName(const QString& text, QVariantList& params)
+{
+    if (text.isEmpty())
+        return QStringLiteral("Cardio..tbHrtMaster h");
+    const QString inMaster = startsWith(QStringLiteral("LastName"), text, params);
+    const QString inCash = startsWith(QStringLiteral("LastName"), text, params);
+    return QStringLiteral("(SELECT HospNum FROM Patient_Data..tbMaster WHERE %1 "
+                          "UNION SELECT HospNum FROM Patient_Data..tbCashPatient WHERE %2) k "
+                          "JOIN Cardio..tbHrtMaster h ON h.HospNum = k.HospNum").arg(inMaster, inCash);
 }
 
 // (revenue, start date, end date): the pending requests of the range.
@@ -216,13 +226,17 @@ db::RecordSet pendingByLastName(db::Connection& c, const QVariantList& args)
     return pendingRows(c, QStringLiteral("AND ") + name + QStringLiteral(" ") + kInRange, params);
 }
 
-// (last name, first name): pending requests of every date.
+// (last name, first name): pending requests of every date, looked for among the requests
+// of the patients of that last name.
 db::RecordSet pendingByFirstName(db::Connection& c, const QVariantList& args)
 {
+    const QString lastName = argText(args, 0);
+    const QString firstName = argText(args, 1);
     QVariantList params;
-    const QString last = startsWith(QStringLiteral("COALESCE(pm.LastName, cp.LastName)"), argText(args, 0), params);
-    const QString first = startsWith(QStringLiteral("COALESCE(pm.FirstName, cp.FirstName)"), argText(args, 1), params);
-    return pendingRows(c, QStringLiteral("AND %1 AND %2").arg(last, first), params);
+    const QString requests = requestsOfLastName(lastName, params);
+    const QString last = startsWith(QStringLiteral("COALESCE(pm.LastName, cp.LastName)"), lastName, params);
+    const QString first = startsWith(QStringLiteral("COALESCE(pm.FirstName, cp.FirstName)"), firstName, params);
+    return pendingRows(c, QStringLiteral("AND %1 AND %2").arg(last, first), params, requests);
 }
 
 db::RecordSet pendingByColumn(db::Connection& c, const QVariantList& args, const QString& column)
@@ -242,8 +256,9 @@ db::RecordSet patientsWithResult(db::Connection& c, const QVariantList& args, co
         condition = QStringLiteral("p.HospNum = ?");
         params << argText(args, 3);
     } else {
-        condition = startsWith(QStringLiteral("p.LastName"), argText(args, 1), params) + QStringLiteral(" AND ")
-            + startsWith(QStringLiteral("p.FirstName"), argText(args, 2), params);
+        // One condition after the other: the parameters follow the text.
+        condition = startsWith(QStringLiteral("p.LastName"), argText(args, 1), params);
+        condition += QStringLiteral(" AND ") + startsWith(QStringLiteral("p.FirstName"), argText(args, 2), params);
     }
     return c.openRecordset(
         QStringLiteral("SELECT p.HospNum AS \"Hosp. No.\", "
@@ -264,7 +279,7 @@ db::RecordSet patientResults(db::Connection& c, const QVariantList& args)
                        "LEFT JOIN Build_File..tbCoHsExam e ON e.HsExamID = l.ItemID "
                        "WHERE l.HospNum = ? ORDER BY l.TransDate DESC, l.RequestNum").arg(table),
         {argText(args, 1)});
-    const db::RecordSet dated = withDates(rows, {QStringLiteral("TransDate")});
+    const db::RecordSet dated = withDateText(rows, {QStringLiteral("TransDate")});
     return db::RecordSet({QStringLiteral("last name"), QStringLiteral("first name"), QStringLiteral("middle name"),
                           QStringLiteral("Trans. No."), QStringLiteral("trans. date"), QStringLiteral("exam"),
                           QStringLiteral("user id")},

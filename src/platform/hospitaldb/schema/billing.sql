@@ -1,6 +1,6 @@
 -- The hospital's patient bills.
 
-CREATE TABLE IF NOT EXISTS Billing..tbBillDetail (
+CREATE TABLE IF NOT EXISTS Billing..tbBillDailyBill (
   RefNum VARCHAR(20),
   IdNum VARCHAR(20),
   HospNum VARCHAR(20),
@@ -18,7 +18,7 @@ CREATE TABLE IF NOT EXISTS Billing..tbBillDetail (
   OutsideDoctor VARCHAR(100),
   PackageID VARCHAR(20)
 );
-CREATE INDEX IF NOT EXISTS ix_billdetail_idnum ON Billing..tbBillDetail (IdNum);
+CREATE INDEX IF NOT EXISTS ix_billdailybill_idnum ON Billing..tbBillDailyBill (IdNum);
 
 -- Unpaid balance of each account, kept by the billing office.
 CREATE TABLE IF NOT EXISTS Billing..tbBillBalance (
@@ -52,6 +52,8 @@ CREATE TABLE IF NOT EXISTS Billing..tbCashAssessment (
   Remarks VARCHAR(250)
 );
 CREATE INDEX IF NOT EXISTS ix_cashassessment_refnum ON Billing..tbCashAssessment (RefNum);
+-- The assessed items not yet paid: what the unpaid poll counts.
+CREATE INDEX IF NOT EXISTS ix_cashassessment_unpaid ON Billing..tbCashAssessment (RevenueID) WHERE COALESCE(ORNumber, '') = '' AND COALESCE(RecordStatus, '') <> 'R';
 
 -- Cash receipts of the out-patient cashier, one row per item paid.
 CREATE TABLE IF NOT EXISTS Billing..tbBillOpDailyOut (
@@ -65,7 +67,8 @@ CREATE TABLE IF NOT EXISTS Billing..tbBillOpDailyOut (
   Amount NUMERIC(18,2)
 );
 CREATE INDEX IF NOT EXISTS ix_billopdailyout_refnum ON Billing..tbBillOpDailyOut (RefNum);
-CREATE INDEX IF NOT EXISTS ix_billdetail_charge ON Billing..tbBillDetail (IdNum, RevenueID, ItemID);
+CREATE INDEX IF NOT EXISTS ix_billopdailyout_idnum ON Billing..tbBillOpDailyOut (IdNum);
+CREATE INDEX IF NOT EXISTS ix_billdailybill_charge ON Billing..tbBillDailyBill (IdNum, RevenueID, ItemID);
 
 -- Receivable entry: the late charges of a billed account.
 CREATE TABLE IF NOT EXISTS Billing..tbReceivableOtherInfo (

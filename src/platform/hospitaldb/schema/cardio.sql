@@ -74,6 +74,9 @@ CREATE INDEX IF NOT EXISTS ix_hrtmaster_hospnum ON Cardio..tbHrtMaster (HospNum)
 CREATE INDEX IF NOT EXISTS ix_hrtmaster_idnum ON Cardio..tbHrtMaster (Idnum);
 CREATE INDEX IF NOT EXISTS ix_hrtmaster_refnum ON Cardio..tbHrtMaster (Refnum);
 CREATE INDEX IF NOT EXISTS ix_hrtmaster_status ON Cardio..tbHrtMaster (requeststatus, TransDate);
+CREATE INDEX IF NOT EXISTS ix_hrtmaster_transdate ON Cardio..tbHrtMaster (TransDate);
+-- The requests still open and not taken up: what the paid-for-result poll looks through.
+CREATE INDEX IF NOT EXISTS ix_hrtmaster_open ON Cardio..tbHrtMaster (RevenueID) WHERE (requeststatus IS NULL OR requeststatus NOT IN ('W', 'R')) AND (AckStatus IS NULL OR AckStatus <> '1');
 
 -- Result log: one row per request with a result.
 CREATE TABLE IF NOT EXISTS Cardio..tbHrtLogBook (
@@ -95,6 +98,7 @@ CREATE TABLE IF NOT EXISTS Cardio..tbHrtLogBook (
   VerifiedDate TIMESTAMP
 );
 CREATE INDEX IF NOT EXISTS ix_hrtlogbook_hospnum ON Cardio..tbHrtLogBook (HospNum);
+CREATE INDEX IF NOT EXISTS ix_hrtlogbook_resultdate ON Cardio..tbHrtLogBook (ResultDate);
 
 -- The exams that a package exam stands for.
 CREATE TABLE IF NOT EXISTS Cardio..tbHrtPackageExams (
@@ -505,3 +509,97 @@ CREATE TABLE IF NOT EXISTS Cardio..tbHrtCancelBilled (
   IDNum VARCHAR(20) PRIMARY KEY,
   CanCancel VARCHAR(1)
 );
+
+-- The department's own exam codes: the form type that picks an exam's label-settings window.
+CREATE TABLE IF NOT EXISTS Cardio..tbcohrtexam (
+  hsexamid VARCHAR(20) PRIMARY KEY,
+  FormType VARCHAR(5)
+);
+
+-- Per-doctor echo normal-value templates. The 77 value columns follow the five key
+-- columns in this order: a form reads them by position.
+CREATE TABLE IF NOT EXISTS Cardio..tbechoNormalValuesTemplate (
+  TempID INTEGER PRIMARY KEY,
+  DoctorID VARCHAR(20),
+  TempName VARCHAR(100),
+  isEnabled SMALLINT,
+  isDefault SMALLINT,
+  DL1 VARCHAR(255),
+  DL2 VARCHAR(255),
+  DL3 VARCHAR(255),
+  DL4 VARCHAR(255),
+  DL5 VARCHAR(255),
+  DL6 VARCHAR(255),
+  DL7 VARCHAR(255),
+  DL8 VARCHAR(255),
+  DL9 VARCHAR(255),
+  DL10 VARCHAR(255),
+  DL11 VARCHAR(255),
+  DL12 VARCHAR(255),
+  DR1 VARCHAR(255),
+  DR2 VARCHAR(255),
+  DR3 VARCHAR(255),
+  DR4 VARCHAR(255),
+  DR5 VARCHAR(255),
+  DR6 VARCHAR(255),
+  DR7 VARCHAR(255),
+  DR8 VARCHAR(255),
+  DR9 VARCHAR(255),
+  DR10 VARCHAR(255),
+  DR11 VARCHAR(255),
+  DR12 VARCHAR(255),
+  DNormal1 VARCHAR(255),
+  DNormal2 VARCHAR(255),
+  DNormal3 VARCHAR(255),
+  DNormal4 VARCHAR(255),
+  DNormal5 VARCHAR(255),
+  DNormal6 VARCHAR(255),
+  DNormal7 VARCHAR(255),
+  DNormal8 VARCHAR(255),
+  DNormal9 VARCHAR(255),
+  DNormal10 VARCHAR(255),
+  DNormal11 VARCHAR(255),
+  DNormal12 VARCHAR(255),
+  FL1 VARCHAR(255),
+  FL2 VARCHAR(255),
+  FL3 VARCHAR(255),
+  FL4 VARCHAR(255),
+  FL5 VARCHAR(255),
+  FL6 VARCHAR(255),
+  FL7 VARCHAR(255),
+  FL8 VARCHAR(255),
+  FL9 VARCHAR(255),
+  FL10 VARCHAR(255),
+  FL11 VARCHAR(255),
+  FL12 VARCHAR(255),
+  FR1 VARCHAR(255),
+  FR2 VARCHAR(255),
+  FR3 VARCHAR(255),
+  FR4 VARCHAR(255),
+  FR5 VARCHAR(255),
+  FR6 VARCHAR(255),
+  FR7 VARCHAR(255),
+  FR8 VARCHAR(255),
+  FR9 VARCHAR(255),
+  FR10 VARCHAR(255),
+  FR11 VARCHAR(255),
+  FR12 VARCHAR(255),
+  FNormal1 VARCHAR(255),
+  FNormal2 VARCHAR(255),
+  FNormal3 VARCHAR(255),
+  FNormal4 VARCHAR(255),
+  FNormal5 VARCHAR(255),
+  FNormal6 VARCHAR(255),
+  FNormal7 VARCHAR(255),
+  FNormal8 VARCHAR(255),
+  FNormal9 VARCHAR(255),
+  FNormal10 VARCHAR(255),
+  FNormal11 VARCHAR(255),
+  FNormal12 VARCHAR(255),
+  V1 VARCHAR(255),
+  V2 VARCHAR(255),
+  V3 VARCHAR(255),
+  V4 VARCHAR(255),
+  V5 VARCHAR(255)
+);
+CREATE INDEX IF NOT EXISTS ix_echo_template_doctor ON Cardio..tbechoNormalValuesTemplate (DoctorID);

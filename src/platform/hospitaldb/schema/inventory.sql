@@ -17,7 +17,7 @@ CREATE TABLE IF NOT EXISTS Inventory..tbInvMaster (
   Active VARCHAR(1)
 );
 
-CREATE TABLE IF NOT EXISTS Inventory..tbStockCard (
+CREATE TABLE IF NOT EXISTS Inventory..tbInvStockCard (
   CardSequence BIGINT PRIMARY KEY,
   HospNum VARCHAR(20),
   IdNum VARCHAR(20),
@@ -37,4 +37,4 @@ CREATE TABLE IF NOT EXISTS Inventory..tbStockCard (
   RequestNum VARCHAR(20),
   PackageID VARCHAR(20)
 );
-CREATE INDEX IF NOT EXISTS ix_stockcard_item ON Inventory..tbStockCard (LocationId, ItemId);
+CREATE INDEX IF NOT EXISTS ix_invstockcard_item ON Inventory..tbInvStockCard (LocationId, ItemId);

@@ -19,6 +19,8 @@ CREATE TABLE IF NOT EXISTS Patient_Data..tbMaster (
 );
 CREATE INDEX IF NOT EXISTS ix_master_lastname ON Patient_Data..tbMaster (LastName, FirstName);
 CREATE INDEX IF NOT EXISTS ix_master_firstname ON Patient_Data..tbMaster (FirstName);
+-- Last-name searches that ignore case (a first name alone narrows too little to be worth one).
+CREATE INDEX IF NOT EXISTS ix_master_upper_lastname ON Patient_Data..tbMaster (UPPER(LastName));
 
 -- In-patient admissions.
 CREATE TABLE IF NOT EXISTS Patient_Data..tbPatient (
@@ -80,6 +82,7 @@ CREATE TABLE IF NOT EXISTS Patient_Data..tbCashPatient (
 );
 CREATE INDEX IF NOT EXISTS ix_cashpatient_name ON Patient_Data..tbCashPatient (LastName, FirstName);
 CREATE INDEX IF NOT EXISTS ix_cashpatient_firstname ON Patient_Data..tbCashPatient (FirstName);
+CREATE INDEX IF NOT EXISTS ix_cashpatient_upper_lastname ON Patient_Data..tbCashPatient (UPPER(LastName));
 
 -- The walk-in counter: its one row holds the last walk-in hospital number given
 -- (a prefix letter and digits) and its digits.

@@ -21,6 +21,9 @@ CREATE TABLE IF NOT EXISTS Station..tbNurseCommunicationFile (
   RevokeValidatedBy VARCHAR(20)
 );
 CREATE INDEX IF NOT EXISTS ix_nursecomm_idnum ON Station..tbNurseCommunicationFile (IdNum, ItemID, RevenueID);
+-- The requests waiting for a department: what the pending poll counts.
+CREATE INDEX IF NOT EXISTS ix_nursecomm_pending ON Station..tbNurseCommunicationFile (RevenueID) WHERE COALESCE(RecordStatus, '') = '';
+CREATE INDEX IF NOT EXISTS ix_nursecomm_revoked ON Station..tbNurseCommunicationFile (RevenueID, RecordStatus, RevokeDate);
 
 CREATE TABLE IF NOT EXISTS Station..tbNurseLogBook (
   RequestNum VARCHAR(20),

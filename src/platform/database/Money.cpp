@@ -1,0 +1,44 @@
+#include "platform/database/Money.h"
+
+#include <QRegularExpression>
+
+namespace cardio::db {
+
+namespace {
+
+constexpr int kWholeDigits = 16;   // NUMERIC(18,2)
+
+} // namespace
+
+std::optional<Money> Money::parse(const QString& text)
+{
+    static const QRegularExpression form(QStringLiteral(R"(^([-+]?)(\d{1,3}(?:,\d{3})+|\d*)(?:\.(\d{0,2}))?$)"));
+    const auto match = form.match(text.trimmed());
+    if (!match.hasMatch())
+        return std::nullopt;
+    const QString whole = match.captured(2).remove(QLatin1Char(','));
+    const QString fraction = match.captured(3);
+    if ((whole.isEmpty() && fraction.isEmpty()) || whole.size() > kWholeDigits)
+        return std::nullopt;
+    const qint64 cents = whole.toLongLong() * 100 + fraction.leftJustified(2, QLatin1Char('0')).toLongLong();
+    return Money(match.captured(1) == QLatin1String("-") ? -cents : cents);
+}
+
+QString Money::text() const
+{
+    const qint64 magnitude = m_cents < 0 ? -m_cents : m_cents;
+    return QStringLiteral("%1%2.%3")
+        .arg(m_cents < 0 ? QStringLiteral("-") : QString())
+        .arg(magnitude / 100)
+        .arg(magnitude % 100, 2, 10, QLatin1Char('0'));
+}
+
+std::optional<int> parseQuantity(const QString& text)
+{
+    const auto money = Money::parse(text);
+    if (!money || money->cents() <= 0 || money->cents() % 100 != 0 || money->cents() / 100 > 1000000)
+        return std::nullopt;
+    return int(money->cents() / 100);
+}
+
+} // namespace cardio::db

@@ -1,0 +1,29 @@
+#pragma once
+#include <QString>
+#include <optional>
+
+namespace cardio::db {
+
+// An exact amount of money in hundredths, read from its text without binary floating
+// point: what the NUMERIC columns of the hospital's databases hold.
+class Money {
+public:
+    // "1234.5", ".50", "-100", "1,234.00": at most two decimals and sixteen whole digits.
+    // Nothing for any other text ("nan", "1e308", "12.345", "").
+    static std::optional<Money> parse(const QString& text);
+
+    qint64 cents() const { return m_cents; }
+    bool isNegative() const { return m_cents < 0; }
+    bool isZero() const { return m_cents == 0; }
+    // The plain decimal text with two decimals ("1234.50"), as a statement binds it.
+    QString text() const;
+
+private:
+    explicit Money(qint64 cents) : m_cents(cents) {}
+    qint64 m_cents = 0;
+};
+
+// A count of items: a whole number above zero ("2", "2.00"); nothing for any other text.
+std::optional<int> parseQuantity(const QString& text);
+
+} // namespace cardio::db

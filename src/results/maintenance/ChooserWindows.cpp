@@ -1,0 +1,222 @@
+#include "results/maintenance/ChooserWindows.h"
+#include "platform/suite/clsPatient.h"
+#include "platform/ui/FormBehaviour.h"
+#include "platform/ui/Prompts.h"
+#include "results/framework/ResultDispatch.h"
+#include "shared/Globals.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace cardio::results::maintenance {
+
+namespace {
+
+QPushButton* chooserButton(QWidget* owner, const char* name, const QString& caption)
+{
+    auto* button = new QPushButton(caption, owner);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setMinimumSize(ui::twips(2400), ui::twips(600));
+    return button;
+}
+
+} // namespace
+
+void TwoWayChooser::openTarget(const QString& form, bool showRecord)
+{
+    ResultFormOpening opening;
+    opening.ShowRecord = showRecord;
+    opening.PatHospNum = m_hospNum;
+    opening.PatIdNum = m_idNum;
+    opening.PatRequestNum = m_requestNum;
+    std::unique_ptr<QDialog> window = ResultForms::create(form, opening, parentWidget());
+    window->exec();
+}
+
+void TwoWayChooser::showEvent(QShowEvent* event)
+{
+    if (!m_loadedShowRecord)
+        m_loadedShowRecord = m_showRecord;
+    QDialog::showEvent(event);
+}
+
+void TwoWayChooser::layOut(QPushButton* first, QPushButton* second)
+{
+    auto* layout = new QVBoxLayout(this);
+    int index = 1;
+    for (QPushButton* button : {first, second}) {
+        auto* row = new QHBoxLayout;
+        auto* picture = new QLabel(this);
+        picture->setObjectName(QStringLiteral("Picture%1").arg(index++));
+        picture->setFixedSize(ui::twips(600), ui::twips(600));
+        picture->setFrameShape(QFrame::Box);
+        row->addWidget(picture);
+        row->addWidget(button);
+        layout->addLayout(row);
+    }
+}
+
+// ---------------------------------------------------------------- frmCombined
+
+frmCombined::frmCombined(QWidget* parent) : TwoWayChooser(parent)
+{
+    setObjectName(QStringLiteral("frmCombined"));
+    setWindowTitle(QStringLiteral("Combined Venous/Arterial "));
+    btnVenous = chooserButton(this, "btnVenous", QStringLiteral("Venous Doppler"));
+    btnArterial = chooserButton(this, "btnArterial", QStringLiteral("Arterial Doppler"));
+    layOut(btnVenous, btnArterial);
+    auto holwe = [] { return gblClientName == QLatin1String("HOLWE"); };
+    connect(btnVenous, &QPushButton::clicked, this, [this, holwe] {
+        openTarget(holwe() ? QStringLiteral("frmVenousLower") : QStringLiteral("frmAddVenousLower_Ver2"), loadedShowRecord());
+    });
+    connect(btnArterial, &QPushButton::clicked, this, [this, holwe] {
+        openTarget(holwe() ? QStringLiteral("frmArterialDuplexLower") : QStringLiteral("frmArterialLower_Ver2"), loadedShowRecord());
+    });
+}
+
+// ---------------------------------------------------------------- frmTavoroSelection
+
+frmTavoroSelection::frmTavoroSelection(QWidget* parent) : TwoWayChooser(parent)
+{
+    setObjectName(QStringLiteral("frmTavoroSelection"));
+    auto* layout = new QVBoxLayout(this);
+    auto* header = new QFormLayout;
+    const std::initializer_list<std::pair<const char*, QLineEdit**>> fields{
+        {"txtReqNum", &txtReqNum}, {"txtHospNum", &txtHospNum}, {"txtName", &txtName},
+        {"txtBdate", &txtBdate},   {"txtAge", &txtAge},         {"txtSex", &txtSex}};
+    const QStringList labels{" Req. Num.", " HospNum", " Name:", " Birthdate", " Age", " Sex"};
+    int row = 0;
+    for (const auto& [name, field] : fields) {
+        *field = ui::newField(this, name);
+        header->addRow(labels.at(row++), *field);
+    }
+    layout->addLayout(header);
+    for (int index = 0; index < 2; ++index) {
+        cmdsel[size_t(index)] = chooserButton(this, "cmdsel", QString());
+        cmdsel[size_t(index)]->setObjectName(QStringLiteral("cmdsel_%1").arg(index));
+        connect(cmdsel[size_t(index)], &QPushButton::clicked, this, [this, index] { cmdsel_Click(index); });
+        layout->addWidget(cmdsel[size_t(index)]);
+    }
+}
+
+QString frmTavoroSelection::targetOf(const QString& windowCaption, const QString& buttonCaption)
+{
+    struct Pair {
+        const char* windowCaption;
+        const char* firstCaption;
+        const char* first;
+        const char* second;
+    };
+    static const Pair pairs[] = {
+        {"PERIPHERAL VENOUS DUPLEX SCAN", "Upper Extremity", "frmTavoroVenousUpper", "frmTavoroVenousLower"},
+        {"PERIPHERAL ARTERIAL DUPLEX SCAN", "Upper Extremities", "frmTavoroUpperExtremities", "frmTavoroLowerExtremities"},
+        {"ARTERIAL AND VENOUS", "Lower Venous", "frmTavoroVenousLower", "frmTavoroLowerExtremities"},
+        {"ARTERIAL AND &VENOUS", "Upper Venous", "frmTavoroVenousUpper", "frmTavoroUpperExtremities"},
+        {"TREADMILL EXERCISE TEST", "Mod Bruce Protocol", "frmTavoroBruce", "frmTavoroNaughton"},
+    };
+    static const Pair carotid{"", "Carotid DS", "frmTavoroCarotidDS", "frmTavoroTCD"};
+    const Pair* chosen = &carotid;
+    for (const Pair& pair : pairs)
+        if (windowCaption == QLatin1String(pair.windowCaption)) {
+            chosen = &pair;
+            break;
+        }
+    return QString::fromLatin1(buttonCaption == QLatin1String(chosen->firstCaption) ? chosen->first : chosen->second);
+}
+
+void frmTavoroSelection::setSelection(const QStringList& captions)
+{
+    if (captions.size() < 3)
+        return;
+    cmdsel[0]->setText(captions.at(0));
+    cmdsel[1]->setText(captions.at(1));
+    setWindowTitle(captions.at(2));
+}
+
+void frmTavoroSelection::cmdsel_Click(int index)
+{
+    openTarget(targetOf(windowTitle(), cmdsel[size_t(index)]->text()), ShowRecord());
+}
+
+void frmTavoroSelection::showEvent(QShowEvent* event)
+{
+    if (!m_loaded) {
+        m_loaded = true;
+        Form_Load();
+    }
+    TwoWayChooser::showEvent(event);
+}
+
+void frmTavoroSelection::Form_Load()
+{
+    txtReqNum->setText(requestNum());
+    if (!gblPatientMaster || !gblPatientMaster->LoadPatient(hospNum()))
+        return;
+    txtHospNum->setText(hospNum());
+    txtName->setText(gblPatientMaster->LastName() + QStringLiteral(", ") + gblPatientMaster->FirstName()
+                     + gblPatientMaster->MiddleName().left(1) + QLatin1Char('.'));
+    txtBdate->setText(gblPatientMaster->BirthDate());
+    txtAge->setText(gblPatientMaster->Age());
+    txtSex->setText(gblPatientMaster->Sex());
+}
+
+// ---------------------------------------------------------------- the recording choosers
+
+void RecordingChooser::choose(const Choice& choice)
+{
+    m_choiceCode = QString::fromLatin1(choice.code);
+    Save_FormType();
+    openTarget(choice.form, loadedShowRecord());
+}
+
+// A failure is shown and the chosen form still opens, with no choice on record.
+void RecordingChooser::Save_FormType()
+{
+    const int value = m_table == ChoiceTable::EchoFormat ? (m_choiceCode == QLatin1String("C2") ? 1 : 0)
+                                                         : (m_choiceCode == QLatin1String("UE") ? 0 : 1);
+    try {
+        recordChoice(*gblConnection, m_table, value, requestNum());
+    } catch (const std::exception& e) {
+        ui::Prompts::show(QStringLiteral("Error: ") + QString::fromUtf8(e.what()), QStringLiteral("Database Error"), ui::Icon::Warning);
+    }
+}
+
+frmCombined_VOKT::frmCombined_VOKT(QWidget* parent) : RecordingChooser(parent, ChoiceTable::EchoFormat)
+{
+    setObjectName(QStringLiteral("frmCombined_VOKT"));
+    setWindowTitle(QStringLiteral("Combined Pedia/Adult "));
+    btnAdult = chooserButton(this, "btnAdult", QStringLiteral("Adult"));
+    btnPedia = chooserButton(this, "btnPedia", QStringLiteral("Pedia"));
+    layOut(btnAdult, btnPedia);
+    connect(btnAdult, &QPushButton::clicked, this, [this] { choose({"C1", QStringLiteral("frmElectroCardiography_VOKT")}); });
+    connect(btnPedia, &QPushButton::clicked, this, [this] { choose({"C2", QStringLiteral("frm2DEchoPedia_VOKT")}); });
+}
+
+frmVenousCombine_VOKT::frmVenousCombine_VOKT(QWidget* parent) : RecordingChooser(parent, ChoiceTable::VenousDuplex)
+{
+    setObjectName(QStringLiteral("frmVenousCombine_VOKT"));
+    setWindowTitle(QStringLiteral("Venous Duplex Scan Upper and Lower Extremities"));
+    btnUpper = chooserButton(this, "btnUpper", QStringLiteral("Upper"));
+    btnLower = chooserButton(this, "btnLower", QStringLiteral("Lower"));
+    layOut(btnUpper, btnLower);
+    connect(btnUpper, &QPushButton::clicked, this, [this] { choose({"UE", QStringLiteral("frmVenousDuplexScanUpper_VOKT")}); });
+    connect(btnLower, &QPushButton::clicked, this, [this] { choose({"LE", QStringLiteral("frmVenousLower_VOKT")}); });
+}
+
+void registerChooserWindows()
+{
+    ResultForms::addWindow<frmCombined>(QStringLiteral("frmCombined"));
+    ResultForms::addWindow<frmCombined_VOKT>(QStringLiteral("frmCombined_VOKT"));
+    ResultForms::addWindow<frmVenousCombine_VOKT>(QStringLiteral("frmVenousCombine_VOKT"));
+    ResultForms::add(QStringLiteral("frmTavoroSelection"), [](const ResultFormOpening& opening, QWidget* owner) {
+        std::unique_ptr<QDialog> window = ResultForms::windowFactory<frmTavoroSelection>()(opening, owner);
+        static_cast<frmTavoroSelection*>(window.get())->setSelection(opening.selection);
+        return window;
+    });
+}
+
+} // namespace cardio::results::maintenance

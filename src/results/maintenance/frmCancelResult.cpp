@@ -1,0 +1,84 @@
+#include "results/maintenance/frmCancelResult.h"
+#include "platform/suite/clsCurrentUser.h"
+#include "platform/ui/FormBehaviour.h"
+#include "platform/ui/Prompts.h"
+#include "results/maintenance/MaintenanceRecords.h"
+#include "shared/Globals.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace cardio;
+using namespace cardio::results::maintenance;
+
+frmCancelResult::frmCancelResult(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmCancelResult"));
+    setWindowTitle(QStringLiteral("Cancel Result"));
+    auto* layout = new QVBoxLayout(this);
+    auto* numberRow = new QHBoxLayout;
+    txtRequestNum = ui::newField(this, "txtRequestNum", false);
+    numberRow->addWidget(new QLabel(QStringLiteral("Request Number:"), this));
+    numberRow->addWidget(txtRequestNum);
+    layout->addLayout(numberRow);
+    txtPatientName = ui::newField(this, "txtPatientName");
+    txtAgeSex = ui::newField(this, "txtAgeSex");
+    txtProcedure = ui::newField(this, "txtProcedure");
+    txtVerifyDate = ui::newField(this, "txtVerifyDate");
+    layout->addWidget(ui::fieldFrame(this, QStringLiteral("Patient Details"),
+                                     {{"Patient Name:", txtPatientName}, {"Age && Sex:", txtAgeSex},
+                                      {"Procedure:", txtProcedure}, {"Verified Date:", txtVerifyDate}}));
+    auto* reasonFrame = new QGroupBox(QStringLiteral("Reason"), this);
+    txtReason = ui::newField(this, "txtReason", false);
+    (new QVBoxLayout(reasonFrame))->addWidget(txtReason);
+    layout->addWidget(reasonFrame);
+    auto* buttons = new QHBoxLayout;
+    cmdRetrive = ui::newButton(this, "cmdRetrive", QStringLiteral("&Retrive "));
+    cmdChoose = ui::newButton(this, "cmdChoose", QStringLiteral("&Cancel Result"));
+    buttons->addWidget(cmdRetrive);
+    buttons->addWidget(cmdChoose);
+    layout->addLayout(buttons);
+    connect(cmdRetrive, &QPushButton::clicked, this, &frmCancelResult::cmdRetrive_Click);
+    connect(cmdChoose, &QPushButton::clicked, this, &frmCancelResult::cmdChoose_Click);
+}
+
+void frmCancelResult::cmdRetrive_Click()
+{
+    m_requestNum = txtRequestNum->text();
+    LoadRequest(m_requestNum);
+}
+
+void frmCancelResult::LoadRequest(const QString& requestNum)
+{
+    const std::optional<CancelDetails> details = loadCancelDetails(*gblConnection, requestNum);
+    if (!details)
+        return;
+    txtPatientName->setText(details->patientName);
+    txtAgeSex->setText(details->ageSex);
+    txtProcedure->setText(details->exam);
+    txtVerifyDate->setText(details->resultDate);
+}
+
+// The cancellation is one transaction: done only after the commit, else nothing changed.
+void frmCancelResult::cmdChoose_Click()
+{
+    if (txtReason->text().trimmed().isEmpty()) {
+        ui::Prompts::show(QStringLiteral("Please insert Reason."));
+        return;
+    }
+    try {
+        if (!cancelResult(*gblConnection, m_requestNum, txtReason->text(), gblCurrentUser->EmployeeCode())) {
+            ui::Prompts::show(QStringLiteral("No data found."));
+            return;
+        }
+    } catch (const std::exception& e) {
+        ui::Prompts::show(QStringLiteral("Error: ") + QString::fromUtf8(e.what()), QStringLiteral("Database Error"), ui::Icon::Warning);
+        return;
+    }
+    ui::Prompts::show(QStringLiteral("Done."));
+    accept();
+}

@@ -1,0 +1,177 @@
+#include "results/maintenance/frmTavoroEchoNormalValuesTemplate.h"
+#include "platform/suite/clsCurrentUser.h"
+#include "platform/ui/FormBehaviour.h"
+#include "platform/ui/Prompts.h"
+#include "shared/Globals.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace cardio;
+using namespace cardio::results::maintenance;
+
+namespace {
+
+db::Connection& userConnection() { return *gblCurrentUser->SQLConnection(); }
+
+constexpr int kRows = 12;
+constexpr int kValveLines = 5;
+
+} // namespace
+
+frmTavoroEchoNormalValuesTemplate::frmTavoroEchoNormalValuesTemplate(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmTavoroEchoNormalValuesTemplate"));
+    for (int k = 0; k < kTemplateValues; ++k) {
+        txtDL[size_t(k)] = ui::newField(this, "txtDL", false);
+        txtDL[size_t(k)]->setObjectName(QStringLiteral("txtDL_%1").arg(k));
+    }
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(valueBlocks(), 1);
+
+    auto* right = new QVBoxLayout;
+    auto* info = new QGroupBox(QStringLiteral("Template Information"), this);
+    auto* form = new QGridLayout(info);
+    txtDocID = ui::newField(this, "txtDocID", false);
+    lblDoctor = new QLabel(this);
+    lblDoctor->setObjectName(QStringLiteral("lblDoctor"));
+    txtTempName = ui::newField(this, "txtTempName", false);
+    chkDefault = ui::newCheckBox(this, "chkDefault", QStringLiteral("Use Default"));
+    chkEnabled = ui::newCheckBox(this, "chkEnabled", QStringLiteral("Enabled"));
+    chkEnabled->setVisible(false);
+    cmdSave = ui::newButton(this, "cmdSave", QStringLiteral("Save"));
+    form->addWidget(new QLabel(QStringLiteral(" Doctor ID"), this), 0, 0);
+    form->addWidget(txtDocID, 0, 1);
+    form->addWidget(new QLabel(QStringLiteral(" Doctor Name"), this), 1, 0);
+    form->addWidget(lblDoctor, 1, 1);
+    form->addWidget(new QLabel(QStringLiteral(" Template Name"), this), 2, 0);
+    form->addWidget(txtTempName, 2, 1);
+    form->addWidget(chkDefault, 3, 0);
+    form->addWidget(chkEnabled, 3, 1);
+    form->addWidget(cmdSave, 4, 1);
+    right->addWidget(info);
+    auto* existing = new QGroupBox(QStringLiteral("Existing Templates"), this);
+    lstBox = new QListWidget(existing);
+    lstBox->setObjectName(QStringLiteral("lstBox"));
+    (new QVBoxLayout(existing))->addWidget(lstBox);
+    right->addWidget(existing, 1);
+    layout->addLayout(right);
+
+    connect(txtDocID, &QLineEdit::textChanged, this, &frmTavoroEchoNormalValuesTemplate::txtDocID_Change);
+    connect(lstBox, &QListWidget::itemClicked, this, &frmTavoroEchoNormalValuesTemplate::lstBox_Click);
+    connect(cmdSave, &QPushButton::clicked, this, &frmTavoroEchoNormalValuesTemplate::cmdSave_Click);
+}
+
+// DIMENSIONS and FUNCTIONS: twelve rows of two descriptions and a normal value each; VALVE:
+// five lines. Box k holds value k + 1.
+QWidget* frmTavoroEchoNormalValuesTemplate::valueBlocks()
+{
+    auto* blocks = new QWidget(this);
+    auto* layout = new QVBoxLayout(blocks);
+    for (int block = 0; block < 2; ++block) {
+        auto* frame = new QGroupBox(block == 0 ? QStringLiteral("DIMENSIONS") : QStringLiteral("FUNCTIONS"), blocks);
+        auto* grid = new QGridLayout(frame);
+        grid->addWidget(new QLabel(QStringLiteral("Descriptions"), frame), 0, 0, 1, 2);
+        grid->addWidget(new QLabel(QStringLiteral("Normal Values"), frame), 0, 2);
+        const int first = block * 3 * kRows;
+        for (int row = 0; row < kRows; ++row)
+            for (int column = 0; column < 3; ++column)
+                grid->addWidget(txtDL[size_t(first + column * kRows + row)], row + 1, column);
+        grid->setColumnStretch(0, 3);
+        layout->addWidget(frame);
+    }
+    auto* valve = new QGroupBox(QStringLiteral("VALVE"), blocks);
+    auto* lines = new QVBoxLayout(valve);
+    for (int line = 0; line < kValveLines; ++line)
+        lines->addWidget(txtDL[size_t(6 * kRows + line)]);
+    layout->addWidget(valve);
+    return blocks;
+}
+
+void frmTavoroEchoNormalValuesTemplate::showValues(const TemplateValues& values)
+{
+    for (int k = 0; k < kTemplateValues; ++k)
+        txtDL[size_t(k)]->setText(values[size_t(k)]);
+}
+
+// A new doctor id: its name, its templates, and the new-template mode. The boxes keep what
+// they show, so that a template on screen can be saved for another doctor.
+void frmTavoroEchoNormalValuesTemplate::txtDocID_Change()
+{
+    const QString doctorId = txtDocID->text();
+    if (doctorId.trimmed().isEmpty())
+        lblDoctor->clear();
+    else if (const std::optional<QString> name = doctorName(userConnection(), doctorId))
+        lblDoctor->setText(*name);
+    lstBox->clear();
+    m_ids.clear();
+    for (const TemplateEntry& entry : doctorTemplates(userConnection(), doctorId, cmdLoadEntry)) {
+        lstBox->addItem(entry.name);
+        m_ids << entry.id;
+    }
+    m_newTemplate = true;
+}
+
+void frmTavoroEchoNormalValuesTemplate::lstBox_Click()
+{
+    const int position = lstBox->currentRow();
+    QListWidgetItem* chosen = lstBox->currentItem();
+    txtTempName->setText(chosen ? chosen->text() : QString());
+    m_newTemplate = false;
+    const int id = position >= 0 && position < m_ids.size() ? m_ids.at(position) : 0;
+    const std::optional<EchoTemplate> found = loadTemplate(userConnection(), txtDocID->text().trimmed(), id);
+    if (!found) {
+        showValues({});
+        return;
+    }
+    chkDefault->setChecked(found->isDefault);
+    chkEnabled->setChecked(found->isEnabled);
+    showValues(found->values);
+}
+
+void frmTavoroEchoNormalValuesTemplate::cmdSave_Click()
+{
+    if (lblDoctor->text().trimmed().isEmpty()) {
+        ui::Prompts::show(QStringLiteral("Invalid Doctor"));
+        return;
+    }
+    if (m_newTemplate && txtTempName->text().isEmpty()) {
+        ui::Prompts::show(QStringLiteral("Missing template name!"));
+        return;
+    }
+    if (!save())
+        return;
+    ui::Prompts::show(QStringLiteral("Template Saved."));
+    txtDocID_Change();
+    lstBox->setCurrentRow(-1);
+    txtTempName->clear();
+    showValues({});
+}
+
+// The whole template in one transaction; a failure is shown and the screen kept.
+bool frmTavoroEchoNormalValuesTemplate::save()
+{
+    TemplateSave template_;
+    template_.doctorId = txtDocID->text();
+    const int position = lstBox->currentRow();
+    template_.id = m_newTemplate ? 0 : position >= 0 && position < m_ids.size() ? m_ids.at(position) : -1;
+    template_.name = txtTempName->text();
+    template_.useDefault = chkDefault->isChecked();
+    template_.enabled = cmdLoadEntry || chkEnabled->isChecked();
+    for (int k = 0; k < kTemplateValues; ++k)
+        template_.values[size_t(k)] = txtDL[size_t(k)]->text();
+    try {
+        saveTemplate(userConnection(), template_);
+    } catch (const std::exception& e) {
+        ui::Prompts::show(QStringLiteral("Data Not Successfully Saved.") + QLatin1Char('\n') + QString::fromUtf8(e.what()));
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,43 @@
+#pragma once
+#include "results/maintenance/MaintenanceRecords.h"
+
+#include <QDialog>
+#include <array>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+// Per-doctor templates of the descriptions and normal values of an echo form with colour
+// Doppler: created, edited, made the doctor's default and enabled for result entry.
+class frmTavoroEchoNormalValuesTemplate : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmTavoroEchoNormalValuesTemplate(QWidget* parent = nullptr);
+
+    // True: only enabled templates are listed, and a save marks the template enabled.
+    bool cmdLoadEntry = false;
+
+    void txtDocID_Change();
+    void lstBox_Click();
+    void cmdSave_Click();
+
+    std::array<QLineEdit*, cardio::results::maintenance::kTemplateValues> txtDL;
+    QLineEdit* txtDocID;
+    QLabel* lblDoctor;
+    QLineEdit* txtTempName;
+    QCheckBox* chkDefault;
+    QCheckBox* chkEnabled;
+    QPushButton* cmdSave;
+    QListWidget* lstBox;
+
+private:
+    QWidget* valueBlocks();
+    void showValues(const cardio::results::maintenance::TemplateValues& values);
+    bool save();
+
+    QList<int> m_ids;            // template ids by list position (from 0 here)
+    bool m_newTemplate = true;   // else the chosen list entry is edited
+};

@@ -1,0 +1,393 @@
+#include "controls/XPButton.h"
+
+#include <QEnterEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+using X = XPButton;
+
+struct Rgb {
+    int r, g, b;
+    bool operator==(const Rgb&) const = default;
+};
+std::ostream& operator<<(std::ostream& out, const Rgb& c) { return out << "(" << c.r << ", " << c.g << ", " << c.b << ")"; }
+Rgb of(quint32 c) { return {int(c & 0xFF), int(c >> 8 & 0xFF), int(c >> 16 & 0xFF)}; }
+quint32 rgb(Rgb c) { return X::rgb(c.r, c.g, c.b); }
+Rgb pixel(const QImage& image, int x, int y)
+{
+    const QRgb p = image.pixel(x, y);
+    return {qRed(p), qGreen(p), qBlue(p)};
+}
+
+// ---------------------------------------------------------------- pure functions
+
+TEST(XPButtonArithmetic, ShiftColorLightensAndDarkensOnItsOwnScales)
+{
+    struct Case {
+        Rgb colour;
+        int offset;
+        bool scaleBlue;
+        Rgb expected;
+    };
+    const Case cases[] = {
+        {{100, 150, 200}, -24, true, {76, 127, 176}},
+        {{212, 208, 200}, 48, true, {255, 255, 251}},
+        {{255, 255, 255}, -104, true, {151, 152, 118}},
+        {{0, 0, 0}, 48, true, {48, 48, 0}},
+        {{148, 199, 251}, 0, true, {148, 200, 252}},
+        {{148, 199, 251}, -25, true, {123, 175, 220}},
+        {{200, 200, 200}, -40, false, {160, 161, 161}},
+        {{200, 200, 200}, 40, false, {240, 241, 241}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(of(X::ShiftColor(rgb(c.colour), c.offset, c.scaleBlue)), c.expected) << c.colour << " " << c.offset;
+}
+
+TEST(XPButtonArithmetic, ColorRampRunsLinearlyFromStartToEnd)
+{
+    std::vector<Rgb> ramp;
+    for (quint32 c : X::BuildColorRamp(5, X::rgb(255, 255, 255), X::rgb(128, 128, 128)))
+        ramp.push_back(of(c));
+    EXPECT_EQ(ramp, (std::vector<Rgb>{{255, 255, 255}, {223, 224, 224}, {191, 192, 192}, {159, 160, 160}, {128, 129, 129}}));
+    EXPECT_EQ(X::BuildColorRamp(1, X::rgb(1, 2, 3), X::rgb(9, 9, 9)), std::vector<quint32>{X::rgb(1, 2, 3)});
+    EXPECT_TRUE(X::BuildColorRamp(0, 0, 0).empty());
+    EXPECT_EQ(X::gradientBands(80, 1024), std::make_pair(80, 1));
+    EXPECT_EQ(X::gradientBands(600, 1024), std::make_pair(300, 2));
+}
+
+TEST(XPButtonArithmetic, SystemColoursTranslateAndPlainColoursStay)
+{
+    const QColor face = QApplication::palette().color(QPalette::Button);
+    EXPECT_EQ(of(X::TranslateColor(X::kButtonFace)), (Rgb{face.red(), face.green(), face.blue()}));
+    EXPECT_EQ(X::TranslateColor(0x123456), 0x123456u);
+}
+
+TEST(XPButtonArithmetic, AccessKeyIsTheCharacterAfterTheLastSingleAmpersand)
+{
+    struct Case {
+        const char* caption;
+        const char* previous;
+        const char* key;
+    };
+    const Case cases[] = {
+        {"&Save", "", "S"},  {"Sa&ve", "X", "v"}, {"Fish && Chips", "X", "X"}, {"A && &Bee", "", "B"},
+        {"Save&", "S", ""},  {"&A&B", "", "B"},   {"No key", "Q", "Q"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(X::accessKeyOf(c.caption, c.previous), QString::fromLatin1(c.key)) << c.caption;
+}
+
+TEST(XPButtonGeometry, SlantedOutlinesRunAt45DegreesAndKeepAMinimumWidth)
+{
+    const X::Outline both = X::slantedOutline(X::shpSlantedBoth, 100, 20);
+    EXPECT_EQ(both.points, (std::vector<QPoint>{{0, 0}, {21, 21}, {101, 21}, {80, 0}}));
+    EXPECT_EQ(both.faceLeft, 21);
+    EXPECT_EQ(both.faceRight, 79);
+    EXPECT_EQ(both.width, 100);
+    const X::Outline narrow = X::slantedOutline(X::shpSlantedLeft, 24, 20);
+    EXPECT_EQ(narrow.width, 29);
+    EXPECT_EQ(narrow.faceLeft, 21);
+    EXPECT_EQ(narrow.faceRight, 29);
+    const X::Outline right = X::slantedOutline(X::shpSlantedRight, 60, 30);
+    EXPECT_EQ(right.points[3], QPoint(30, 0));
+    EXPECT_EQ(right.faceLeft, 0);
+
+    const auto p = X::borderPoints(X::shpRectangular, 75, 23, 0, 75);
+    EXPECT_EQ((std::vector<QPoint>{p[0], p[1], p[2], p[3], p[4]}), (std::vector<QPoint>{{2, 20}, {2, 2}, {72, 2}, {72, 20}, {1, 20}}));
+    EXPECT_EQ((std::vector<QPoint>{p[10], p[11], p[12], p[13], p[14]}),
+              (std::vector<QPoint>{{0, 22}, {0, 0}, {74, 0}, {74, 22}, {-1, 22}}));
+    EXPECT_EQ(X::FitPicture(100, 40, 200, 100), QSize(80, 40));
+}
+
+// ---------------------------------------------------------------- drawing
+
+class XPButtonDrawing : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        button.resize(75, 23);
+        button.setBackColor(X::rgb(100, 150, 200));
+    }
+    QImage shot() { return button.grab().toImage(); }
+    Rgb face(int offset) { return of(X::ShiftColor(X::rgb(148, 199, 251), offset, true)); }
+    void hover()
+    {
+        QEnterEvent enter(QPointF(10, 10), QPointF(10, 10), QPointF(10, 10));
+        QApplication::sendEvent(&button, &enter);
+    }
+    void press()
+    {
+        QMouseEvent down(QEvent::MouseButtonPress, QPointF(10, 10), QPointF(10, 10), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&button, &down);
+    }
+    X button;
+};
+
+// Outer line dark blue on the edge, middle and inner rings in shades of the face, the face
+// shaded 25 steps from top to bottom, the cut corners filled in.
+TEST_F(XPButtonDrawing, RectangleInEachStateDrawsItsBorderColours)
+{
+    const Rgb outer{0, 60, 115};
+    QImage image = shot();
+    EXPECT_EQ(pixel(image, 30, 0), outer);
+    EXPECT_EQ(pixel(image, 74, 10), outer);
+    EXPECT_EQ(pixel(image, 1, 1), outer) << "corner pixel";
+    EXPECT_EQ(pixel(image, 30, 1), face(16)) << "middle ring, top";
+    EXPECT_EQ(pixel(image, 30, 2), face(10)) << "inner ring, top";
+    EXPECT_EQ(pixel(image, 2, 10), face(-10)) << "inner ring, left";
+    EXPECT_EQ(pixel(image, 30, 21), face(-48)) << "middle ring, bottom";
+    EXPECT_EQ(pixel(image, 30, 10), face(-11)) << "face row 10: 25 / 23 x 10 rounded";
+
+    button.setDisplayAsDefault(true);
+    image = shot();
+    EXPECT_EQ(pixel(image, 30, 2), of(X::ShiftColor(0xEF826B, 80, true))) << "default";
+    EXPECT_EQ(pixel(image, 30, 0), outer);
+    button.setShowFocusRect(false);
+    button.setDisplayAsDefault(true);
+    EXPECT_EQ(pixel(shot(), 30, 2), face(10)) << "no default look without the focus rectangle";
+
+    hover();
+    image = shot();
+    EXPECT_EQ(pixel(image, 30, 2), of(X::ShiftColor(0x96E7, 80, false))) << "hover";
+    EXPECT_EQ(pixel(image, 72, 10), of(X::ShiftColor(0x96E7, 80, true))) << "hover, right side scaled";
+
+    press();
+    image = shot();
+    const quint32 down = X::ShiftColor(X::rgb(148, 199, 251), -32, true);
+    EXPECT_EQ(pixel(image, 30, 2), face(-24)) << "pressed";
+    EXPECT_EQ(pixel(image, 30, 10), of(X::ShiftColor(down, -11, true))) << "pressed face";
+
+    X disabled;
+    disabled.resize(75, 23);
+    disabled.setBackColor(X::rgb(100, 150, 200));
+    disabled.setEnabled(false);
+    image = disabled.grab().toImage();
+    const Rgb dim = face(-84);
+    EXPECT_EQ(pixel(image, 30, 0), dim) << "disabled outer line";
+    EXPECT_EQ(pixel(image, 1, 1), dim);
+    EXPECT_EQ(pixel(image, 30, 2), face(-24)) << "no rings, flat face";
+    EXPECT_EQ(pixel(image, 30, 20), face(-24));
+}
+
+TEST_F(XPButtonDrawing, EachShapeHasItsOutline)
+{
+    struct Case {
+        int shape;
+        QList<QPoint> inside;
+        QList<QPoint> outside;
+    };
+    const Case cases[] = {
+        {X::shpRectangular, {{1, 1}, {58, 28}, {30, 29}}, {{0, 0}, {59, 0}, {59, 29}}},
+        {X::shpSlantedLeft, {{59, 15}, {29, 2}}, {{5, 28}, {0, 29}}},
+        {X::shpSlantedRight, {{2, 15}, {30, 29}}, {{58, 2}}},
+        {X::shpSlantedBoth, {{30, 15}}, {{5, 28}, {58, 2}}},
+        {X::shpRound, {{30, 15}}, {{0, 0}, {59, 29}}},
+        {X::shpRoundPicture, {{30, 15}}, {{0, 0}}},
+        {X::shpRoundFlat, {{30, 15}}, {{1, 1}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shape);
+        X shaped;
+        shaped.resize(60, 30);
+        shaped.setButtonShape(c.shape);
+        for (const QPoint& p : c.inside)
+            EXPECT_TRUE(shaped.mask().contains(p)) << p.x() << "," << p.y();
+        for (const QPoint& p : c.outside)
+            EXPECT_FALSE(shaped.mask().contains(p)) << p.x() << "," << p.y();
+    }
+    X round;
+    round.resize(60, 30);
+    round.setButtonShape(X::shpRound);
+    QImage image = round.grab().toImage();
+    EXPECT_GT(pixel(image, 30, 0).r, 240) << "light rim above";
+    EXPECT_LT(pixel(image, 30, 29).r, 140) << "dark rim below";
+    X flat;
+    flat.resize(60, 30);
+    flat.setButtonShape(X::shpRoundFlat);
+    QEnterEvent enter(QPointF(30, 15), QPointF(30, 15), QPointF(30, 15));
+    QApplication::sendEvent(&flat, &enter);
+    image = flat.grab().toImage();
+    EXPECT_EQ(pixel(image, 30, 0), (Rgb{0, 0, 0})) << "black ring while hovered";
+    EXPECT_EQ(pixel(image, 30, 1), of(X::TranslateColor(flat.HoverBorderColor()))) << "hover frame inside the ring";
+
+    X narrow;
+    narrow.resize(24, 20);
+    narrow.setButtonShape(X::shpSlantedLeft);
+    EXPECT_EQ(narrow.width(), 29);
+    EXPECT_EQ(narrow.faceLeft(), 21);
+    X kept;
+    kept.resize(24, 20);
+    EXPECT_EQ(kept.width(), 24);
+}
+
+TEST_F(XPButtonDrawing, GradientRunsInItsDirection)
+{
+    button.setGradientColor(X::rgb(0, 0, 0));
+    button.setGradientMode(X::grdLeftToRight);
+    QImage image = shot();
+    EXPECT_GT(pixel(image, 3, 12).r, pixel(image, 70, 12).r) << "face colour at the left, end colour at the right";
+    EXPECT_EQ(pixel(image, 3, 12).g, pixel(image, 3, 18).g) << "no vertical shading";
+    button.setGradientMode(X::grdRightToLeft);
+    image = shot();
+    EXPECT_LT(pixel(image, 3, 12).r, pixel(image, 70, 12).r);
+    button.setGradientMode(X::grdTopToBottom);
+    image = shot();
+    EXPECT_GT(pixel(image, 30, 4).r, pixel(image, 30, 19).r);
+}
+
+// A 32 x 32 bitmap on magenta drawn at 16 x 16: the face shows through the key colour and its
+// near shades; disabled, the black strokes turn grey.
+TEST_F(XPButtonDrawing, PictureIsKeyedOnItsTopLeftPixelAndGreyedWhenDisabled)
+{
+    QImage picture(32, 32, QImage::Format_RGB32);
+    picture.fill(qRgb(255, 0, 255));
+    QPainter(&picture).fillRect(8, 8, 16, 16, Qt::black);
+    picture.setPixel(0, 31, qRgb(253, 2, 254));
+    button.resize(75, 30);
+    button.setPicture(picture);
+    button.setPictureAlign(X::picLeftEdge);
+    const QRect box = button.pictureRect();
+    EXPECT_EQ(box.left(), 4);
+    EXPECT_EQ(box.right() - box.left(), 16);
+    QImage image = shot();
+    const Rgb faceRow = pixel(image, 40, box.top());
+    EXPECT_EQ(pixel(image, box.left(), box.top()), faceRow) << "the key colour is transparent";
+    EXPECT_EQ(pixel(image, box.left(), box.top() + 15), pixel(image, 40, box.top() + 15)) << "a near shade too";
+    EXPECT_EQ(pixel(image, box.left() + 8, box.top() + 8), (Rgb{0, 0, 0}));
+    button.setEnabled(false);
+    image = shot();
+    EXPECT_EQ(pixel(image, box.left() + 8, box.top() + 8), (Rgb{128, 128, 128}));
+    EXPECT_EQ(pixel(image, box.left(), box.top()), pixel(image, 40, box.top()));
+}
+
+TEST_F(XPButtonDrawing, CaptionBreaksAtDoubleBarsAndKeepsInsideTheFace)
+{
+    button.resize(120, 60);
+    button.setCaption(QStringLiteral("First"));
+    const QRect one = button.captionRect();
+    button.setCaption(QStringLiteral("First||Second"));
+    const QRect two = button.captionRect();
+    EXPECT_GE(two.height(), 2 * button.fontMetrics().height() - 1) << "two lines";
+    EXPECT_GT(two.height(), one.height());
+    button.setCaptionStyle(X::cseEngraved);
+    EXPECT_EQ(button.captionRect().width(), two.width() + 2);
+    button.setCaption(QStringLiteral("A caption much too long for the face of this button"));
+    EXPECT_GE(button.captionRect().top(), 4);
+    EXPECT_LE(button.captionRect().bottom(), 60 - 5);
+    EXPECT_LE(button.captionRect().right(), 120 - 4);
+    button.setButtonShape(X::shpRoundPicture);
+    const QImage withoutCaption = shot();
+    button.setCaption(QString());
+    EXPECT_EQ(shot(), withoutCaption) << "shape 5 shows no caption";
+}
+
+// ---------------------------------------------------------------- properties
+
+TEST(XPButtonProperties, RulesBetweenProperties)
+{
+    X button;
+    button.resize(80, 40);
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+
+    button.setButtonShape(X::shpCustom);
+    EXPECT_EQ(button.ButtonShape(), X::shpRectangular) << "a custom shape needs a bitmap";
+    button.setPicture(picture);
+    button.setPictureAlign(X::picTopCenter);
+    button.setCaptionAlign(X::capLeft);
+    EXPECT_EQ(button.CaptionAlign(), X::capCenter) << "refused beside a centred picture";
+    button.setPictureAlign(X::picLeftEdge);
+    button.setCaptionAlign(X::capLeft);
+    EXPECT_EQ(button.CaptionAlign(), X::capLeft);
+    button.setPictureAlign(X::picBottomCenter);
+    EXPECT_EQ(button.CaptionAlign(), X::capCenter);
+    for (int step : {5, -1}) {
+        button.setPictureSize(step);
+        EXPECT_EQ(button.PictureSize(), X::psSize16);
+    }
+    button.setCaptionAlign(X::capRight);
+    button.setPictureAlign(X::picLeftEdge);
+    button.setCaptionAlign(X::capRight);
+    button.setButtonShape(X::shpCustom);
+    EXPECT_EQ(button.ButtonShape(), X::shpCustom);
+    EXPECT_EQ(button.PictureSize(), X::psFit);
+    EXPECT_EQ(button.CaptionAlign(), X::capCenter) << "every shape centres the caption";
+    button.setPictureSize(X::psSize24);
+    EXPECT_EQ(button.PictureSize(), X::psFit) << "fixed on a custom button";
+    button.setPicture(QImage());
+    EXPECT_EQ(button.ButtonShape(), X::shpRectangular);
+    button.setButtonShape(9);
+    EXPECT_EQ(button.ButtonShape(), X::shpRectangular);
+}
+
+TEST(XPButtonProperties, HoverColoursFollowTheirBaseUntilSetApart)
+{
+    X button;
+    button.setBackColor(X::rgb(1, 2, 3));
+    EXPECT_EQ(button.HoverBackColor(), X::rgb(1, 2, 3));
+    button.setHoverBackColor(X::rgb(9, 9, 9));
+    EXPECT_EQ(button.HoverColorLocks(), X::hlBackColor);
+    button.setBackColor(X::rgb(4, 5, 6));
+    EXPECT_EQ(button.HoverBackColor(), X::rgb(9, 9, 9));
+    button.setHoverForeColor(X::rgb(7, 7, 7));
+    EXPECT_EQ(button.HoverColorLocks(), X::hlBoth);
+    button.setHoverColorLocks(X::hlNone);
+    EXPECT_EQ(button.HoverBackColor(), X::rgb(4, 5, 6));
+    EXPECT_EQ(button.HoverForeColor(), button.ForeColor());
+
+    button.setGradientColor(X::rgb(50, 50, 50));
+    button.setGradientMode(X::grdTopToBottom);
+    EXPECT_EQ(button.HoverBackColor(), X::rgb(50, 50, 50));
+    button.setHoverBackColor(button.BackColor());
+    EXPECT_EQ(button.HoverColorLocks(), X::hlNone) << "equal to its base: still follows";
+    button.setBackColor(X::rgb(10, 10, 10));
+    EXPECT_EQ(button.HoverBackColor(), X::rgb(50, 50, 50));
+    EXPECT_EQ(button.HoverColorLocks(), X::hlBackColor) << "the gradient colour differs from the new back colour";
+}
+
+TEST(XPButtonProperties, HeldRedrawsDrawOnceAtTheEnd)
+{
+    X button;
+    button.resize(80, 30);
+    const int before = button.redrawCount();
+    button.DelayDrawing(true);
+    button.setCaption(QStringLiteral("&Save"));
+    button.setBackColor(X::rgb(200, 10, 10));
+    button.setFont(QFont(button.font().family(), 14));
+    EXPECT_EQ(button.redrawCount(), before);
+    button.DelayDrawing(false);
+    EXPECT_EQ(button.redrawCount(), before + 1);
+    EXPECT_EQ(button.shortcut(), QKeySequence(QStringLiteral("Alt+S")));
+}
+
+TEST(XPButtonProperties, DesignKeepsOnlyWhatDiffersFromTheDefaults)
+{
+    X button;
+    QVariantMap bag = button.saveProperties();
+    EXPECT_EQ(QStringList(bag.keys()), (QStringList{"Font", "ImgSize", "cBack", "cGradient"})) << "a new control's gradient colour is black";
+
+    button.setCaption(QStringLiteral("&Left"));
+    button.setCaptionAlign(X::capLeft);
+    button.setHoverBackColor(X::rgb(1, 1, 1));
+    bag = button.saveProperties();
+    EXPECT_TRUE(bag.contains(QStringLiteral("cBhover")));
+    X loaded;
+    loaded.loadProperties(bag);
+    EXPECT_EQ(loaded.CaptionAlign(), X::capLeft);
+    EXPECT_EQ(loaded.Caption(), "&Left");
+    EXPECT_EQ(loaded.HoverBackColor(), X::rgb(1, 1, 1));
+    EXPECT_EQ(loaded.shortcut(), QKeySequence(QStringLiteral("Alt+L")));
+
+    X fromOld;
+    fromOld.loadProperties({{QStringLiteral("CBACK"), X::rgb(3, 3, 3)}});
+    EXPECT_EQ(fromOld.GradientColor(), X::kButtonFace) << "a design without the key reads button face";
+    EXPECT_EQ(fromOld.BackColor(), X::rgb(3, 3, 3)) << "keys match without regard to case";
+    EXPECT_EQ(fromOld.HoverBackColor(), X::rgb(3, 3, 3));
+    EXPECT_EQ(fromOld.CaptionAlign(), X::capCenter);
+}
+
+} // namespace

@@ -1,0 +1,135 @@
+#include "TcpProxy.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <stdexcept>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace cardio::test {
+
+namespace {
+
+sockaddr_in loopback(int port)
+{
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(uint16_t(port));
+    return address;
+}
+
+} // namespace
+
+TcpProxy::TcpProxy(int targetPort) : m_targetPort(targetPort)
+{
+    m_listen = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address = loopback(0);
+    socklen_t length = sizeof address;
+    if (m_listen < 0 || ::bind(m_listen, reinterpret_cast<sockaddr*>(&address), length) != 0
+        || ::listen(m_listen, 16) != 0 || ::getsockname(m_listen, reinterpret_cast<sockaddr*>(&address), &length) != 0
+        || ::pipe(m_wake) != 0)
+        throw std::runtime_error("the test proxy cannot listen");
+    m_port = ntohs(address.sin_port);
+    m_thread = std::thread([this] { run(); });
+}
+
+TcpProxy::~TcpProxy()
+{
+    m_stop = true;
+    (void)::write(m_wake[1], "s", 1);
+    m_thread.join();
+    closeAll();
+    ::close(m_listen);
+    ::close(m_wake[0]);
+    ::close(m_wake[1]);
+}
+
+void TcpProxy::cut()
+{
+    m_cut = true;
+    (void)::write(m_wake[1], "c", 1);
+    // The relay thread closes the sockets; wait until it has.
+    while (m_cut)
+        std::this_thread::yield();
+}
+
+void TcpProxy::run()
+{
+    while (!m_stop) {
+        std::vector<pollfd> fds{{m_listen, POLLIN, 0}, {m_wake[0], POLLIN, 0}};
+        for (const auto& [client, server] : m_pairs) {
+            fds.push_back({client, POLLIN, 0});
+            fds.push_back({server, POLLIN, 0});
+        }
+        if (::poll(fds.data(), fds.size(), 1000) <= 0)
+            continue;
+        if (fds[1].revents) {
+            char drained[16];
+            (void)::read(m_wake[0], drained, sizeof drained);
+        }
+        if (m_cut) {
+            closeAll();
+            m_cut = false;
+            continue;
+        }
+        if (fds[0].revents & POLLIN)
+            accept();
+        for (std::size_t i = 2; i + 1 < fds.size(); i += 2) {
+            const std::size_t pair = (i - 2) / 2;
+            const auto [client, server] = m_pairs[pair];
+            const bool open = !(fds[i].revents && !relay(client, server))
+                           && !(fds[i + 1].revents && !relay(server, client));
+            if (!open) {
+                ::close(client);
+                ::close(server);
+                m_pairs[pair] = {-1, -1};
+            }
+        }
+        std::erase_if(m_pairs, [](const auto& pair) { return pair.first < 0; });
+    }
+}
+
+void TcpProxy::accept()
+{
+    const int client = ::accept(m_listen, nullptr, nullptr);
+    if (client < 0)
+        return;
+    const int server = ::socket(AF_INET, SOCK_STREAM, 0);
+    const sockaddr_in target = loopback(m_targetPort);
+    if (server < 0 || ::connect(server, reinterpret_cast<const sockaddr*>(&target), sizeof target) != 0) {
+        ::close(client);
+        if (server >= 0)
+            ::close(server);
+        return;
+    }
+    m_pairs.emplace_back(client, server);
+}
+
+bool TcpProxy::relay(int from, int to)
+{
+    char buffer[65536];
+    const ssize_t got = ::recv(from, buffer, sizeof buffer, 0);
+    if (got <= 0)
+        return false;
+    for (ssize_t sent = 0; sent < got;) {
+        const ssize_t n = ::send(to, buffer + sent, std::size_t(got - sent), MSG_NOSIGNAL);
+        if (n <= 0)
+            return false;
+        sent += n;
+    }
+    return true;
+}
+
+void TcpProxy::closeAll()
+{
+    for (const auto& [client, server] : m_pairs) {
+        ::shutdown(client, SHUT_RDWR);
+        ::close(client);
+        ::close(server);
+    }
+    m_pairs.clear();
+}
+
+} // namespace cardio::test

@@ -1,0 +1,39 @@
+#pragma once
+#include <atomic>
+#include <mutex>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace cardio::test {
+
+// A relay on a loopback port of its own to a server on this machine, so that a test can cut
+// its connections as a network drop or a server restart would, without touching the server.
+class TcpProxy {
+public:
+    explicit TcpProxy(int targetPort);
+    ~TcpProxy();
+    TcpProxy(const TcpProxy&) = delete;
+    TcpProxy& operator=(const TcpProxy&) = delete;
+
+    int port() const { return m_port; }
+    // Closes every relayed connection at once; later connections are relayed again.
+    void cut();
+
+private:
+    void run();
+    void accept();
+    bool relay(int from, int to);
+    void closeAll();
+
+    int m_targetPort;
+    int m_listen = -1;
+    int m_port = 0;
+    int m_wake[2] = {-1, -1};
+    std::atomic<bool> m_stop{false};
+    std::atomic<bool> m_cut{false};
+    std::vector<std::pair<int, int>> m_pairs;   // client, server
+    std::thread m_thread;
+};
+
+} // namespace cardio::test

@@ -1,0 +1,213 @@
+#include "ResultTestSupport.h"
+#include "results/framework/ResultDispatch.h"
+#include "results/framework/frmResultInquiry.h"
+#include "results/maintenance/ChooserWindows.h"
+#include "support/ModalDriver.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+using namespace cardio;
+using namespace cardio::results;
+using namespace cardio::results::maintenance;
+
+namespace {
+
+// A result window that records the opening it was given instead of showing itself.
+struct Opened {
+    QString form;
+    ResultFormOpening opening;
+};
+
+class RecordingForm : public QDialog {
+public:
+    RecordingForm(QWidget* owner, QString name, ResultFormOpening opening)
+        : QDialog(owner), m_name(std::move(name)), m_opening(std::move(opening))
+    {
+    }
+    static inline QList<Opened> opened;
+    int exec() override
+    {
+        opened << Opened{m_name, m_opening};
+        return Rejected;
+    }
+
+private:
+    QString m_name;
+    ResultFormOpening m_opening;
+};
+
+const QStringList kTargets{"frmVenousLower", "frmArterialDuplexLower", "frmAddVenousLower_Ver2", "frmArterialLower_Ver2",
+                           "frmTavoroVenousUpper", "frmTavoroVenousLower", "frmTavoroUpperExtremities", "frmTavoroLowerExtremities",
+                           "frmTavoroCarotidDS", "frmTavoroTCD", "frmTavoroBruce", "frmTavoroNaughton",
+                           "frmElectroCardiography_VOKT", "frm2DEchoPedia_VOKT", "frmVenousDuplexScanUpper_VOKT", "frmVenousLower_VOKT"};
+
+class ChoosersTest : public test::ResultTest {
+protected:
+    void SetUp() override
+    {
+        ResultTest::SetUp();
+        registerChooserWindows();
+        RecordingForm::opened.clear();
+        for (const QString& name : kTargets)
+            ResultForms::add(name, [name](const ResultFormOpening& opening, QWidget* owner) {
+                return std::unique_ptr<QDialog>(new RecordingForm(owner, name, opening));
+            });
+    }
+
+    // Runs the dispatch for R1 and clicks the chooser's buttons in turn, then closes it.
+    void choose(const QString& site, const QString& formType, bool view, const QStringList& buttons,
+                std::optional<int> isPedia = std::nullopt)
+    {
+        gblClientName = site;
+        DispatchRequest request;
+        request.formType = formType;
+        request.isPedia = isPedia;
+        const DispatchChoice choice = view ? chooseViewForm(site, request) : chooseEntryForm(site, request);
+        ResultFormOpening opening;
+        opening.ShowRecord = view;
+        opening.PatHospNum = QStringLiteral("H1");
+        opening.PatIdNum = QStringLiteral("A1");
+        opening.PatRequestNum = QStringLiteral("R1");
+        bool shown = false;
+        test::onNextModal([&](QWidget* chooser) {
+            shown = true;
+            for (const QString& button : buttons)
+                test::child<QPushButton>(chooser, button)->click();
+            static_cast<QDialog*>(chooser)->reject();
+        });
+        openResultForm(choice, opening, QStringLiteral("EX1"), nullptr);
+        ASSERT_TRUE(shown) << "no chooser opened for " << site.toStdString() << " " << formType.toStdString();
+    }
+};
+
+struct RouteCase {
+    const char* site;
+    const char* formType;
+    bool view;
+    const char* button;
+    const char* form;
+};
+
+// Every chooser, both dispatches: the button opens its form with the chooser's identifiers and
+// the dispatcher's ShowRecord.
+TEST_F(ChoosersTest, EachChooserButtonOpensItsFormWithTheRequest)
+{
+    const RouteCase cases[] = {
+        {"HOLWE", "H", false, "btnVenous", "frmVenousLower"},
+        {"HOLWE", "V", false, "btnArterial", "frmArterialDuplexLower"},
+        {"DEMO", "V", false, "btnVenous", "frmAddVenousLower_Ver2"},
+        {"DEMO", "V", true, "btnArterial", "frmArterialLower_Ver2"},
+        {"ZEPKO", "K", false, "cmdsel_0", "frmTavoroVenousUpper"},
+        {"ZEPKO", "K", true, "cmdsel_1", "frmTavoroVenousLower"},
+        {"ZEPKO", "L", false, "cmdsel_0", "frmTavoroUpperExtremities"},
+        {"ZEPKO", "M", false, "cmdsel_0", "frmTavoroCarotidDS"},
+        {"ZEPKO", "M", false, "cmdsel_1", "frmTavoroTCD"},
+        {"ZEPKO", "N", false, "cmdsel_0", "frmTavoroVenousLower"},
+        {"ZEPKO", "N", true, "cmdsel_1", "frmTavoroLowerExtremities"},
+        {"ZEPKO", "O", false, "cmdsel_0", "frmTavoroVenousUpper"},
+        {"ZEPKO", "O", false, "cmdsel_1", "frmTavoroUpperExtremities"},
+        {"ZEPKO", "R", false, "cmdsel_0", "frmTavoroBruce"},
+        {"ZEPKO", "R", true, "cmdsel_1", "frmTavoroNaughton"},
+        {"DEMO", "LL", false, "cmdsel_1", "frmTavoroLowerExtremities"},
+        {"DEMO", "LM", false, "cmdsel_0", "frmTavoroCarotidDS"},
+        {"VOKT", "C", false, "btnAdult", "frmElectroCardiography_VOKT"},
+        {"VOKT", "C", true, "btnPedia", "frm2DEchoPedia_VOKT"},
+        {"VOKT", "Y", false, "btnUpper", "frmVenousDuplexScanUpper_VOKT"},
+        {"VOKT", "Y", false, "btnLower", "frmVenousLower_VOKT"},
+    };
+    for (const RouteCase& c : cases) {
+        SCOPED_TRACE(std::string(c.site) + " " + c.formType + " " + c.button);
+        RecordingForm::opened.clear();
+        choose(QString::fromLatin1(c.site), QString::fromLatin1(c.formType), c.view, {QString::fromLatin1(c.button)});
+        ASSERT_EQ(RecordingForm::opened.size(), 1);
+        const Opened& opened = RecordingForm::opened.first();
+        EXPECT_EQ(opened.form, QString::fromLatin1(c.form));
+        EXPECT_EQ(opened.opening.ShowRecord, c.view);
+        EXPECT_EQ(opened.opening.PatHospNum, "H1");
+        EXPECT_EQ(opened.opening.PatIdNum, "A1");
+        EXPECT_EQ(opened.opening.PatRequestNum, "R1");
+    }
+}
+
+TEST_F(ChoosersTest, SelectionTargetFollowsTheCaptionsExactly)
+{
+    EXPECT_EQ(frmTavoroSelection::targetOf("ARTERIAL AND VENOUS", "Lower Venous"), "frmTavoroVenousLower");
+    EXPECT_EQ(frmTavoroSelection::targetOf("ARTERIAL AND &VENOUS", "Lower Venous"), "frmTavoroUpperExtremities")
+        << "the ampersand picks the upper-limb pair; only the first caption is tested";
+    EXPECT_EQ(frmTavoroSelection::targetOf("Arterial and Venous", "Carotid DS"), "frmTavoroCarotidDS") << "case-sensitive";
+    EXPECT_EQ(frmTavoroSelection::targetOf("anything", "TCD"), "frmTavoroTCD");
+}
+
+TEST_F(ChoosersTest, SelectionShowsThePatientHeader)
+{
+    run("UPDATE Patient_Data..tbMaster SET MiddleName = NULL WHERE HospNum = 'H1'");
+    frmTavoroSelection chooser;
+    chooser.setPatHospNum(QStringLiteral("H1"));
+    chooser.setPatRequestNum(QStringLiteral("R1"));
+    chooser.show();
+    EXPECT_EQ(chooser.txtReqNum->text(), "R1");
+    EXPECT_EQ(chooser.txtHospNum->text(), "H1");
+    EXPECT_EQ(chooser.txtName->text(), "SANTOS, MARIA.");
+    EXPECT_EQ(chooser.txtSex->text(), "F");
+
+    frmTavoroSelection unknown;
+    unknown.setPatHospNum(QStringLiteral("NOBODY"));
+    unknown.setPatRequestNum(QStringLiteral("R1"));
+    unknown.show();
+    EXPECT_EQ(unknown.txtReqNum->text(), "R1");
+    EXPECT_TRUE(unknown.txtName->text().isEmpty());
+}
+
+// Each click records one row before the form opens; the view dispatcher then opens the
+// recorded form without the chooser.
+TEST_F(ChoosersTest, RecordedChoicesAreKeptAndOpenTheSavedResultDirectly)
+{
+    choose(QStringLiteral("VOKT"), QStringLiteral("Y"), false, {QStringLiteral("btnLower"), QStringLiteral("btnLower")});
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..VOKT_VenousDuplex_formtype WHERE Requestnum = 'R1' AND isVenous = 1"), 2);
+    choose(QStringLiteral("VOKT"), QStringLiteral("C"), false, {QStringLiteral("btnPedia")});
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..VOKT_formtype WHERE Requestnum = 'R1' AND IsPedia = 1"), 1);
+    EXPECT_EQ(RecordingForm::opened.size(), 3);
+
+    run("INSERT INTO Cardio..tbHrtLogBook (RequestNum, HospNum, IdNum, ItemID, ResultDate, FormType, UserID) "
+        "VALUES ('R1', 'H1', 'A1', 'EX1', ?, 'Y', 'CLERK')", {QDateTime::currentDateTime()});
+    run("UPDATE Cardio..tbHrtMaster SET requeststatus = 'W' WHERE RequestNum = 'R1'");
+    RecordingForm::opened.clear();
+    frmResultInq results;
+    results.setPatHospNum(QStringLiteral("H1"));
+    results.setCashPatient(QStringLiteral("N"));
+    test::onNext<frmResultInq>([](frmResultInq* list) {
+        ASSERT_EQ(list->ssdbgrdExams->rowCount(), 1);
+        list->ssdbgrdExams->setCurrentCell(0, 1);
+        list->tlbView_Click();
+        list->reject();
+    });
+    results.exec();
+    ASSERT_EQ(RecordingForm::opened.size(), 1) << "no chooser: the recorded choice opens the form";
+    EXPECT_EQ(RecordingForm::opened.first().form, "frmVenousLower_VOKT");
+    EXPECT_TRUE(RecordingForm::opened.first().opening.ShowRecord);
+}
+
+// A request without a row records nothing; a failing insert is reported and the form still opens.
+TEST_F(ChoosersTest, ChoiceThatCannotBeRecordedStillOpensTheForm)
+{
+    gblClientName = QStringLiteral("VOKT");
+    frmCombined_VOKT chooser;
+    chooser.setPatRequestNum(QStringLiteral("NOSUCH"));
+    chooser.show();
+    chooser.btnAdult->click();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..VOKT_formtype"), 0);
+    EXPECT_TRUE(prompts.texts().isEmpty());
+
+    run("DROP TABLE Cardio..VOKT_formtype");
+    chooser.setPatRequestNum(QStringLiteral("R1"));
+    chooser.btnPedia->click();
+    ASSERT_EQ(prompts.asked().size(), 1);
+    EXPECT_TRUE(prompts.asked().first().text.startsWith("Error: "));
+    EXPECT_EQ(prompts.asked().first().caption, "Database Error");
+    ASSERT_EQ(RecordingForm::opened.size(), 2);
+    EXPECT_EQ(RecordingForm::opened.last().form, "frm2DEchoPedia_VOKT");
+}
+
+} // namespace

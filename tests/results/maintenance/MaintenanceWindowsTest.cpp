@@ -1,0 +1,256 @@
+#include "ResultTestSupport.h"
+#include "login/RecordGrid.h"
+#include "requests/ChargeSave.h"
+#include "results/framework/ResultDispatch.h"
+#include "results/framework/frmDefaultEntry.h"
+#include "results/framework/frmResultEntry.h"
+#include "results/maintenance/ChooserWindows.h"
+#include "results/maintenance/frmBuildFormtype.h"
+#include "results/maintenance/frmBuildHrtForms.h"
+#include "results/maintenance/frmCancelResult.h"
+#include "support/FailingProcedure.h"
+#include "support/ModalDriver.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+using namespace cardio;
+using namespace cardio::results;
+using namespace cardio::results::maintenance;
+
+namespace {
+
+// A window opened by name that records its name instead of showing itself.
+class RecordingWindow : public QDialog {
+public:
+    RecordingWindow(QWidget* owner, QString name) : QDialog(owner), m_name(std::move(name)) {}
+    static inline QStringList opened;
+    int exec() override
+    {
+        opened << m_name;
+        return Rejected;
+    }
+
+private:
+    QString m_name;
+};
+
+class MaintenanceWindowsTest : public test::ResultTest {
+protected:
+    void SetUp() override
+    {
+        ResultTest::SetUp();
+        RecordingWindow::opened.clear();
+        for (const char* name : {"frmExit", "frmVenousLowerNormal", "frmCombined_VOKT"})
+            record(QString::fromLatin1(name));
+    }
+    static void record(const QString& name)
+    {
+        ResultForms::add(name, [name](const ResultFormOpening&, QWidget* owner) {
+            return std::unique_ptr<QDialog>(new RecordingWindow(owner, name));
+        });
+    }
+
+    // R1 resulted: its result log row and the request no longer pending.
+    void saveResult()
+    {
+        run("INSERT INTO Cardio..tbHrtLogBook (RequestNum, HospNum, IdNum, ItemID, ResultDate, VerifiedDate, FormType, UserID) "
+            "VALUES ('R1', 'H1', 'A1', 'EX1', ?, ?, 'Q', 'CLERK')",
+            {QDateTime(QDate(2026, 3, 4), QTime(10, 0)), QDateTime(QDate(2026, 3, 9), QTime(10, 0))});
+        run("UPDATE Cardio..tbHrtMaster SET requeststatus = 'W' WHERE RequestNum = 'R1'");
+    }
+    int logRows() { return count("SELECT COUNT(*) FROM Cardio..tbHrtLogBook WHERE RequestNum = 'R1'"); }
+    QString status() { return text("SELECT requeststatus FROM Cardio..tbHrtMaster WHERE RequestNum = 'R1'"); }
+};
+
+// ---------------------------------------------------------------- result cancellation
+
+TEST_F(MaintenanceWindowsTest, CancelledResultIsPendingAgainAndOpensForANewResult)
+{
+    saveResult();
+    run("UPDATE Patient_Data..tbMaster SET MiddleName = NULL, FirstName = 'MA`RIA' WHERE HospNum = 'H1'");
+    frmCancelResult window;
+    window.show();
+    window.txtRequestNum->setText(QStringLiteral("R1"));
+    window.cmdRetrive->click();
+    EXPECT_EQ(window.txtPatientName->text(), "MA'RIA  SANTOS");
+    EXPECT_EQ(window.txtAgeSex->text().section('/', 1), "F");
+    EXPECT_EQ(window.txtProcedure->text(), "CARDIAC SCREENING");
+    EXPECT_EQ(window.txtVerifyDate->text(), "03/04/2026") << "the result date, not the verification date";
+
+    window.txtReason->setText(QStringLiteral("   "));
+    window.cmdChoose->click();
+    EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Please insert Reason.")});
+    EXPECT_EQ(logRows(), 1);
+    EXPECT_TRUE(window.isVisible());
+
+    prompts.clear();
+    window.txtRequestNum->setText(QStringLiteral("R9"));   // typed, not retrieved
+    window.txtReason->setText(QStringLiteral(" wrong exam "));
+    window.cmdChoose->click();
+    EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Done.")});
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(logRows(), 0);
+    EXPECT_EQ(status(), "X");
+    EXPECT_EQ(text("SELECT Remarks FROM Build_File..tbBuildLogUserUpdate WHERE EmployeeID = 'CLERK'"),
+              "Cardio Cancel Result RequestNum : R1 Reason :  wrong exam ");
+
+    frmResultEntry list;
+    list.show();
+    ASSERT_EQ(list.mfgrdPatient->rowCount(), 1) << "pending again";
+    list.mfgrdPatient->setCurrentCell(0, 0);
+    bool opened = false;
+    test::onNext<frmDefaultEntry>([&](frmDefaultEntry* form) {
+        opened = true;
+        EXPECT_FALSE(form->ShowRecord());
+        EXPECT_EQ(form->txtRequestNum->text(), "R1");
+        form->reject();
+    });
+    list.cmdProcess_Click();
+    EXPECT_TRUE(opened);
+}
+
+TEST_F(MaintenanceWindowsTest, FailingCancellationLeavesTheResultAsItWas)
+{
+    saveResult();
+    frmCancelResult window;
+    window.show();
+    window.txtRequestNum->setText(QStringLiteral("R1"));
+    window.cmdRetrive->click();
+    window.txtReason->setText(QStringLiteral("duplicate"));
+    {
+        test::FailingProcedure failing(QStringLiteral("Build_File..spBuild_LogUserUpdate"), 1);
+        window.cmdChoose->click();
+    }
+    EXPECT_EQ(logRows(), 1);
+    EXPECT_EQ(status(), "W");
+    ASSERT_EQ(prompts.asked().size(), 1);
+    EXPECT_FALSE(prompts.texts().contains(QStringLiteral("Done.")));
+    EXPECT_EQ(prompts.asked().first().caption, "Database Error");
+    EXPECT_TRUE(window.isVisible());
+
+    // Nothing retrieved with a result: nothing is reset.
+    frmCancelResult other;
+    other.show();
+    other.txtReason->setText(QStringLiteral("duplicate"));
+    prompts.clear();
+    other.cmdChoose->click();
+    EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("No data found.")});
+    EXPECT_EQ(status(), "W");
+}
+
+// ---------------------------------------------------------------- form types
+
+TEST_F(MaintenanceWindowsTest, EditedFormTypeIsStoredAsTypedAndSteersTheDispatch)
+{
+    run("INSERT INTO Build_File..tbCoHsExam (HsExamID, HsExam, FormType, RevenueID) VALUES ('EX2', 'ECHO', 'A', 'HS')");
+    frmBuildFormtype window;
+    window.show();
+    ASSERT_EQ(window.mfgrdPatient->rowCount(), 2);
+    const int row = ui::cellText(window.mfgrdPatient, 0, 0) == "EX2" ? 0 : 1;
+
+    window.mfgrdPatient->setCurrentCell(row, 1);
+    EXPECT_FALSE(window.txtEntry->isVisible()) << "the exam name is not edited";
+    window.mfgrdPatient->setCurrentCell(row, 2);
+    ASSERT_TRUE(window.txtEntry->isVisible());
+    window.txtEntry->selectAll();
+    QTest::keyClicks(window.txtEntry, QStringLiteral(" c"));
+    EXPECT_EQ(ui::cellText(window.mfgrdPatient, row, 2), " c");
+
+    prompts.answer(ui::Answer::No);
+    window.cmdProcess_Click();
+    EXPECT_EQ(text("SELECT FormType FROM Build_File..tbCoHsExam WHERE HsExamID = 'EX2'"), "A");
+    EXPECT_TRUE(window.isVisible());
+
+    window.mfgrdPatient->setCurrentCell(row, 2);
+    window.txtEntry->selectAll();
+    QTest::keyClicks(window.txtEntry, QStringLiteral("C "));
+    prompts.clear();
+    prompts.answer(ui::Answer::Yes);
+    window.cmdProcess_Click();
+    EXPECT_EQ(prompts.texts(), (QStringList{"Are you sure you want to save the data?", "Data Successfully Saved."}));
+    EXPECT_EQ(text("SELECT FormType FROM Build_File..tbCoHsExam WHERE HsExamID = 'EX2'"), "C ");
+    EXPECT_EQ(text("SELECT FormType FROM Build_File..tbCoHsExam WHERE HsExamID = 'EX1'"), "X");
+    EXPECT_FALSE(window.isVisible());
+
+    // A request entered now carries the new code, and the pending list opens its chooser.
+    run("DELETE FROM Cardio..tbHrtMaster");
+    gblClientName = QStringLiteral("VOKT");
+    gblRevenueID = QStringLiteral("HS");
+    requests::ChargeRequest request;
+    request.patIdNum = request.idNumText = QStringLiteral("A1");
+    request.hospNum = QStringLiteral("H1");
+    request.doctorId = QStringLiteral("D1");
+    request.userCode = QStringLiteral("CLERK");
+    request.clientName = gblClientName;
+    request.lines.push_back({QStringLiteral("HS"), QStringLiteral("EX2"), QStringLiteral("ECHO"), QStringLiteral("ROUTINE"),
+                             QStringLiteral("1"), QStringLiteral("100.00"), QStringLiteral("100.00"), QStringLiteral("HS"), {}, {}});
+    QString formType;
+    requests::saveInpatientCharge(conn(), request, formType);
+    frmResultEntry list;
+    list.show();
+    ASSERT_EQ(list.mfgrdPatient->rowCount(), 1);
+    list.mfgrdPatient->setCurrentCell(0, 0);
+    list.cmdProcess_Click();
+    EXPECT_EQ(RecordingWindow::opened, QStringList{QStringLiteral("frmCombined_VOKT")});
+}
+
+TEST_F(MaintenanceWindowsTest, EnterMovesTheEditorDownAndOffTheLastRow)
+{
+    run("INSERT INTO Build_File..tbCoHsExam (HsExamID, HsExam, FormType, RevenueID) VALUES ('EX2', 'ECHO', 'A', 'HS')");
+    frmBuildFormtype window;
+    window.show();
+    window.mfgrdPatient->setCurrentCell(0, 2);
+    QTest::keyClick(window.txtEntry, Qt::Key_Return);
+    EXPECT_EQ(window.mfgrdPatient->currentRow(), 1);
+    EXPECT_TRUE(window.txtEntry->isVisible());
+    QTest::keyClick(window.txtEntry, Qt::Key_Return);
+    EXPECT_EQ(window.mfgrdPatient->currentRow(), -1);
+    EXPECT_FALSE(window.txtEntry->isVisible());
+    prompts.answer(ui::Answer::Yes);
+    window.cmdProcess_Click();
+    EXPECT_TRUE(window.isVisible()) << "no exam in the current row: nothing written";
+}
+
+// ---------------------------------------------------------------- label-settings launcher
+
+TEST_F(MaintenanceWindowsTest, LauncherOpensTheLabelWindowOfTheDepartmentFormType)
+{
+    run("INSERT INTO Build_File..tbCoHsExam (HsExamID, HsExam, FormType, RevenueID) VALUES "
+        "('EX2', 'VENOUS', 'Z', 'HS'), ('EX3', 'CAROTID', 'Z', 'HS'), ('EX4', 'OTHER', 'Z', 'HS'), ('EX5', 'LOWER', 'Z', 'HS')");
+    run("INSERT INTO Cardio..tbcohrtexam (hsexamid, FormType) VALUES ('EX2', ' A '), ('EX3', 'B'), ('EX4', 'a'), ('EX5', 'E')");
+    frmBuildHrtForms window;
+    window.show();
+    auto rowOf = [&](const QString& exam) {
+        for (int row = 0; row < window.mfgrdPatient->rowCount(); ++row)
+            if (ui::cellText(window.mfgrdPatient, row, 0) == exam)
+                return row;
+        return -1;
+    };
+    struct Case {
+        const char* exam;
+        QStringList opened;
+        QStringList messages;
+    };
+    const Case cases[] = {
+        {"EX1", {}, {"No data found."}},
+        {"EX2", {"frmVenousLowerNormal"}, {}},
+        {"EX3", {"frmExit"}, {}},   // its window comes with its family
+        {"EX4", {}, {}},
+        {"EX5", {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.exam);
+        RecordingWindow::opened.clear();
+        prompts.clear();
+        window.mfgrdPatient->setCurrentCell(rowOf(QString::fromLatin1(c.exam)), 1);
+        QTest::keyClick(window.mfgrdPatient, Qt::Key_Return);
+        EXPECT_EQ(RecordingWindow::opened, c.opened);
+        EXPECT_EQ(prompts.texts(), c.messages);
+        EXPECT_TRUE(window.isVisible());
+    }
+}
+
+} // namespace

@@ -92,9 +92,9 @@ bool EnterMovesFocus::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
-void TypedTextFilter::install(QWidget* field, bool upperCase)
+void TypedTextFilter::install(QWidget* field, bool upperCase, bool backticks)
 {
-    field->installEventFilter(new TypedTextFilter(field, upperCase));
+    field->installEventFilter(new TypedTextFilter(field, upperCase, backticks));
 }
 
 bool TypedTextFilter::eventFilter(QObject* watched, QEvent* event)
@@ -106,7 +106,8 @@ bool TypedTextFilter::eventFilter(QObject* watched, QEvent* event)
     if (text.isEmpty() || !text.at(0).isPrint())
         return QObject::eventFilter(watched, event);
     QString changed = text;
-    changed.replace(QLatin1Char('\''), QLatin1Char('`'));
+    if (m_backticks)
+        changed.replace(QLatin1Char('\''), QLatin1Char('`'));
     if (m_upperCase)
         changed = changed.toUpper();
     if (changed == text)

@@ -42,17 +42,22 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
-// Typed apostrophes become backticks; with upperCase also typed letters become capitals.
+// Typed apostrophes become backticks (unless backticks is false); with upperCase also typed
+// letters become capitals.
 class TypedTextFilter : public QObject {
 public:
-    TypedTextFilter(QObject* parent, bool upperCase) : QObject(parent), m_upperCase(upperCase) {}
-    static void install(QWidget* field, bool upperCase);
+    TypedTextFilter(QObject* parent, bool upperCase, bool backticks = true)
+        : QObject(parent), m_upperCase(upperCase), m_backticks(backticks)
+    {
+    }
+    static void install(QWidget* field, bool upperCase, bool backticks = true);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     bool m_upperCase;
+    bool m_backticks;
 };
 
 } // namespace cardio::ui

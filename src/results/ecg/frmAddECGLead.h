@@ -16,7 +16,4 @@ public:
 
 protected:
     void loaded() override;
-    void examLoaded(const cardio::results::ResultRecord& record) override;
-    void LoadNewValue_ECG(const cardio::results::ResultRecord& record) override;
-    QDateTime logDatePerformed() const override;
 };

@@ -12,7 +12,5 @@ public:
     QLineEdit *txtOccupation, *txtHeight, *txtWeight, *txtBP, *txtTapeNum, *txtPhoneNum;
 
 protected:
-    QDateTime logResultDate() const override;
     void loaded() override;
-    QString pickedDoctorName(const DoctorRow& doctor, bool reader) const override;
 };

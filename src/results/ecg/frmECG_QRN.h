@@ -13,5 +13,4 @@ public:
 
 protected:
     void loaded() override;
-    QString pickedDoctorName(const DoctorRow& doctor, bool reader) const override;
 };

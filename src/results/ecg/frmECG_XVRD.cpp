@@ -9,29 +9,22 @@ using cardio::results::ecg::EcgForm;
 const ResultFormProfile& frmECG_XVRD::declaration()
 {
     static const ResultFormProfile profile = [] {
-        ResultFormProfile p;
-        p.caption = QStringLiteral("ECG");
-        p.examTable = QStringLiteral("Cardio..tbHrt_ExamECG");
-        p.examProcedure = QStringLiteral("sp_HrtExamECG");
+        ResultFormProfile p = EcgForm::family(QStringLiteral("ECG"), clsECGVer2::declarationOf());
         const QString result = QStringLiteral("Result");
-        p.fields << EcgForm::field(QStringLiteral("txtResult(4)"), QStringLiteral("RHYTHM"), QStringLiteral("Result5"), result);
-        p.fields << EcgForm::field(QStringLiteral("txtInterpretation"), QStringLiteral("INTERPRETATION"), QStringLiteral("Interpretation"),
-                                   result, ControlKind::Rich);
-        p.fields << EcgForm::detailFields(QStringLiteral("&Details"));
-        p.reportFile = QStringLiteral("ResultECG.rpt");
-        p.reportCaption = QStringLiteral("ECG Examination");
-        p.reportParameters = ReportParameters::Request;
-        p.requestSource = RequestSource::LogBookRecord;
-        p.verification = Verification::VerifySave;
-        p.verifyChecksReader = false;
-        p.cardioFellow = true;
+        Binding rhythm = EcgForm::results({{4, "RHYTHM"}});
+        rhythm.place.page = result;
+        p.bindings << rhythm << EcgForm::interpretation(QStringLiteral("INTERPRETATION"), result, Widget::Rich);
         p.coded = CodedSource::None;
+        // Print / Save closes the form before the report opens.
+        p.commands.print = {Step::Save, Step::Close, Step::Print};
+        p.commands.verify = {Step::SaveVerified, Step::Close};
+        p.commands.verifyCaption = QStringLiteral("Verify/Save");
         return p;
     }();
     return profile;
 }
 
-frmECG_XVRD::frmECG_XVRD(QWidget* parent) : EcgForm(declaration(), clsECGVer2::instance(), parent)
+frmECG_XVRD::frmECG_XVRD(QWidget* parent) : EcgForm(declaration(), parent)
 {
     cmdPrint->setText(QStringLiteral("&Print / Save"));
     // Carried between the stored rows and a later save, never shown.

@@ -1,6 +1,10 @@
 #include "results/framework/ResultDispatch.h"
 #include "results/framework/frmBZR_DefaultEntry.h"
 #include "results/framework/frmDefaultEntry.h"
+#include "results/framework/frmEchoCheck.h"
+
+#include <QApplication>
+#include <QMainWindow>
 
 #include <QHash>
 #include <stdexcept>
@@ -419,6 +423,7 @@ namespace {
 [[maybe_unused]] const bool defaultFormsRegistered = [] {
     ResultForms::addWindow<frmDefaultEntry>(QStringLiteral("frmDefaultEntry"));
     ResultForms::addWindow<frmBZR_DefaultEntry>(QStringLiteral("frmBZR_DefaultEntry"));
+    ResultForms::addWindow<frmEchoCheck>(QStringLiteral("frmEchoCheck"));
     return true;
 }();
 
@@ -436,13 +441,28 @@ std::optional<int> completedYears(const QDateTime& birthDate)
     return years;
 }
 
+namespace {
+
+// The program's main window, when it has one.
+QWidget* mainWindow()
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (qobject_cast<QMainWindow*>(window))
+            return window;
+    return nullptr;
+}
+
+} // namespace
+
 void openResultForm(const DispatchChoice& target, ResultFormOpening opening, const QString& examId, QWidget* owner)
 {
     opening.GroupCode = target.groupCode;
     if (target.package)
         opening.PatExamID = examId;
     opening.selection = target.selection;
-    std::unique_ptr<QDialog> window = ResultForms::create(target.form, opening, owner);
+    // A result form opens over the main window, whichever list opened it.
+    QWidget* main = mainWindow();
+    std::unique_ptr<QDialog> window = ResultForms::create(target.form, opening, main ? main : owner);
     window->exec();
 }
 

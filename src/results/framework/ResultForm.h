@@ -1,4 +1,5 @@
 #pragma once
+#include "results/framework/Binding.h"
 #include "results/framework/ResultRecord.h"
 
 #include <QDateTime>
@@ -6,101 +7,143 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 class QComboBox;
 class QDateTimeEdit;
-class QGroupBox;
+class QGridLayout;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
 class QTextEdit;
-class QVBoxLayout;
 struct DoctorRow;
 
 namespace cardio::results {
 
-// How a control's value is stored.
-enum class Encoding {
-    Text,            // as typed
-    Backtick,        // apostrophes become backticks
-    TrimBacktick,    // trimmed, apostrophes become backticks
-    Markup,          // a rich-text box's markup, apostrophes of its text become backticks
-    PlainBacktick,   // a rich-text box's plain text, apostrophes become backticks
-    CheckXO,         // a check box: "x" ticked, "o" clear or greyed; only "x" loads ticked
-};
-
-enum class ControlKind { Line, Memo, Rich, Check, Combo };
-
-// One result value of a form: its control (objectName), caption, exam column, position in
-// the exam procedure's arguments and encoding, and the tab of tabResult it stands on. A
-// field without a control is a value the form computes itself (see examValues).
-struct Field {
-    Field(QString control, QString caption, QString column, int argument, Encoding encoding = Encoding::Text,
-          ControlKind kind = ControlKind::Line, QString page = {})
-        : control(std::move(control)), caption(std::move(caption)), column(std::move(column)), argument(argument),
-          encoding(encoding), kind(kind), page(std::move(page))
-    {
-    }
-    QString control;
-    QString caption;
-    QString column;
-    int argument = 0;
-    Encoding encoding = Encoding::Text;
-    ControlKind kind = ControlKind::Line;
-    QString page;
-};
-
 // What the result log's arguments from 13 on carry.
-enum class LogArgument { Empty, CardioFellow, Technologist, Verifier, DatePerformed };
+enum class LogArgument { Empty, CardioFellow, Technologist, Verifier, DatePerformed, Value };
+
+struct LogValue {
+    LogValue(LogArgument source = LogArgument::Empty) : source(source) {}
+    static LogValue of(const QString& column)
+    {
+        LogValue v(LogArgument::Value);
+        v.column = column;
+        return v;
+    }
+    LogArgument source;
+    QString column;   // Value: a held value of the exam record (file number, letters, protocol, ...)
+};
 
 enum class RequestSource { Direct, LogBookRecord };   // read the rows, or through clsLogBook
-enum class Verification { None, VerifySave, SupervisorVerify, PasswordVerify };
 enum class CodedSource { None, RadiologySearch, Picker };
 enum class ReportFolder { Reports, Results, Program };
 enum class ReportParameters { HospitalAndRequest, Request };
 
-// Everything a result form declares about itself: its exam row, fields and report, and
-// where it departs from the protocol.
+// The steps of a command, run in order. A check or a save that fails stops the command;
+// a view-only answer skips the saves after it; printing and closing never fail.
+enum class Step {
+    RequireReader,       // "Please fill up the entry for the Cardiologist." and the reader lookup when none
+    RequireResultTime,   // a result time that cannot be read is refused
+    AskViewOnly,         // in inquiry mode: "Do You want to View Result without saving?"
+    Save,                // the save with no verifier
+    SaveVerified,        // the save with the current user as verifier
+    Print,
+    Close,
+    SupervisorVerify,
+    PasswordVerify,
+};
+
+struct Commands {
+    QList<Step> save{Step::Save, Step::Close};
+    QList<Step> print{Step::Save, Step::Print, Step::Close};
+    QList<Step> verify;          // empty: no verify button
+    QString verifyCaption;
+};
+
+// A report chosen by the site, by the reader's code or by a held value of the exam record.
+enum class ReportBy { Site, Reader, Value };
+struct ReportChoice {
+    ReportBy by;
+    QString match;
+    QString file;
+    QString column;   // Value: the held value compared
+};
+
+// How a doctor's name is written into a name box.
+enum class NameFormat {
+    LastCommaFirst,         // "Last,First Middle"
+    DrLastCommaFirst,       // "DR. Last,First Middle"
+    DrFirstLast,            // "DR. First Last"
+    DrFirstMiddleLast,      // "DR. First Middle Last"
+};
+QString doctorName(const DoctorRow& doctor, NameFormat format);
+
+// The rows of the header's details frame, by name.
+namespace header {
+inline const QString Doctor = QStringLiteral("Doctor");
+inline const QString Reader = QStringLiteral("Reader");
+inline const QString CardioFellow = QStringLiteral("CardioFellow");
+inline const QString ExamName = QStringLiteral("ExamName");
+inline const QString ResultDate = QStringLiteral("ResultDate");
+inline const QString Technologist = QStringLiteral("Technologist");
+inline const QString Address = QStringLiteral("Address");
+// The page name that places a binding in the header's details frame.
+inline const QString Page = QStringLiteral("header");
+} // namespace header
+
+// Everything a result form declares: its exam record and bindings, its header, its
+// commands and its report, and where it departs from the protocol.
 struct ResultFormProfile {
     QString caption;
-    QString examTable;
-    QString examProcedure;
-    QList<Field> fields;
+    RecordDeclaration exam;
+    QList<Binding> bindings;
+    QList<PageDeclaration> pages;
+
+    // Header rows renamed or hidden by name (header::...); bindings on header::Page extend it.
+    QHash<QString, QString> headerCaptions;
+    QStringList hiddenHeaderRows;
+    bool technicianList = false;
+    bool cardioFellow = false;
+    // A cash patient's town from the stored zip code (the model leaves it empty).
+    bool cashTownFromZip = false;
 
     ReportFolder reportFolder = ReportFolder::Reports;
     QString reportFile;
+    QList<ReportChoice> reportChoices;
     QString reportCaption;
     ReportParameters reportParameters = ReportParameters::HospitalAndRequest;
 
     RequestSource requestSource = RequestSource::Direct;
     QString logProcedure = QStringLiteral("Cardio..sp_hrtaddlogbook");
     // Arguments 13 on; the result log gets 12 plus these.
-    QList<LogArgument> logTail{LogArgument::CardioFellow, LogArgument::Empty, LogArgument::Technologist,
-                               LogArgument::Verifier, LogArgument::Empty, LogArgument::Empty, LogArgument::Empty};
-    bool transaction = true;
+    QList<LogValue> logTail{LogArgument::CardioFellow, LogArgument::Empty, LogArgument::Technologist,
+                            LogArgument::Verifier, LogArgument::Empty, LogArgument::Empty, LogArgument::Empty};
+    // The held time of day the result log's result date carries (empty: the picker's).
+    QString logTimeColumn;
     QString successText = QStringLiteral("Data Successfully Saved.");
-    bool readerRequired = false;             // Save (and Verify/Save when verifyChecksReader) needs a reader
-    bool verifyChecksReader = true;
-    bool printChecksReader = false;
-    bool printVerifies = false;              // Print records the current user as verifier
-    QString printInquiryQuestion;            // asked in inquiry mode: Yes shows the report without saving
-    Verification verification = Verification::None;
-    bool closeAfterSave = true;
-    bool closeAfterPrint = true;
-    bool technicianList = false;
-    bool cardioFellow = false;
+
+    Commands commands;
     CodedSource coded = CodedSource::RadiologySearch;
     QString codedTarget = QStringLiteral("rtfInterpretation");
     QString nurseRevenue = QStringLiteral("HS");
 
-    RecordDeclaration examRecord() const;
+    NameFormat doctorPicked = NameFormat::LastCommaFirst;
+    NameFormat readerPicked = NameFormat::DrLastCommaFirst;
+    // Enter in the doctor's or the reader's code box: this name, the search mode set and
+    // the focus moved on; none: the lookup of the box's button.
+    std::optional<NameFormat> doctorCodeEntered;
+    std::optional<NameFormat> readerCodeEntered;
+    // The physician's "..." searches the text of the name box, not of the code box.
+    bool doctorSearchByName = false;
+    NameFormat loadedName = NameFormat::DrFirstLast;
 };
 
 // The result-form protocol: opened for one request with ShowRecord, PatHospNum, PatIdNum
 // and PatRequestNum set, it loads the patient and the request (or the saved result) when
-// shown, saves the result log, its exam row and, for a new result, the request and nurse
-// statuses in one transaction, prints, cancels, verifies and looks doctors, readers,
-// addresses and coded interpretations up. A form derives from it with its profile and
-// adds code only for what the profile cannot say.
+// shown, saves the result log, its exam record and, for a new result, the request and nurse
+// statuses in one transaction, and runs its declared commands. A form derives from it with
+// its profile and adds code only for what the profile cannot say.
 class ResultForm : public QDialog {
     Q_OBJECT
     // The opening's properties, set by name through the result-form registry.
@@ -139,6 +182,9 @@ public:
     QDateTime loadedResultDate() const { return m_loadedResultDate; }
     // The verifier recorded by this form's password verification.
     QString verifier() const { return m_verifier; }
+    // The values of the off-screen pages.
+    const PageValues& pageValues() const { return m_members; }
+    void openPage(const QString& button);
 
     // Header.
     QLineEdit *txtHospNum, *txtIdNum, *txtAdmDate, *txtRoom, *txtRequestNum, *txtTransDate;
@@ -167,45 +213,43 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // A doctor lookup: the code (empty: the pick list) into the id box, the name as given.
+    void pickDoctor(QLineEdit* id, QLineEdit* name, NameFormat format, const QString& code);
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-    // The page of tabResult with the caption (created on first use), for a form's own controls.
-    QVBoxLayout* page(const QString& caption);
-    QWidget* fieldControl(const QString& name) const;
+    // The frame grid of a tab page of tabResult (created on first use), for a form's own controls.
+    QGridLayout* page(const QString& caption, const QString& frame = {});
+    // A box of a page's grid with its caption, for a value the form shows without storing.
+    QLineEdit* addBox(const QString& page, const QString& name, const QString& caption, bool readOnly = false);
 
-    // The exam values from the controls; a form adds the values it computes.
+    // The exam record as the save writes it: bound values, then what a form adds.
     virtual void examValues(ResultRecord& record);
-    // Reads the saved exam row into the record (false: none), and saves the record as the
-    // exam row; a form whose exam row goes through a data class of its own replaces them.
-    virtual bool searchExam(db::Connection& connection, const QString& request, ResultRecord& record);
-    virtual void saveExam(db::Connection& connection, const QString& request, ResultRecord& record);
-    // The result date the result log records (argument 7).
-    virtual QDateTime logResultDate() const;
-    // The date the exam was performed, for a result log argument "DatePerformed".
-    virtual QDateTime logDatePerformed() const { return {}; }
-    // After the saved exam row was loaded into the controls.
+    // After the saved exam record was loaded into the controls.
     virtual void examLoaded(const ResultRecord&) {}
     // After the whole load.
     virtual void loaded() {}
-    // Names shown by the lookups (picked) and by the load (loaded).
-    virtual QString pickedDoctorName(const DoctorRow& doctor, bool reader) const;
-    virtual QString loadedDoctorName(const DoctorRow& doctor) const;
+
+    // The exam record of this opening: its own request's stored values until a save.
+    ResultRecord m_exam;
 
 private:
-    void buildHeader(QVBoxLayout* layout);
-    void buildFields();
+    void buildHeader();
+    void buildCommands();
     void Form_Load();
     void loadPatient();
     void loadRequestDirect();
     void loadRequestRecord();
     void fillDoctor(const QString& code, QLineEdit* id, QLineEdit* name);
-    void lookUpDoctor(QLineEdit* id, QLineEdit* name, bool reader);
-    void writeStatuses(db::Connection& c);
-    QVariantList logArguments(const QString& mode, const QString& verifier) const;
+    void enterCode(QLineEdit* id, QLineEdit* name, std::optional<NameFormat> entered, NameFormat picked);
+    void run(const QList<Step>& steps);
+    bool runStep(Step step, bool& viewOnly);
+    QVariantList logArguments(const QString& mode, const QString& verifier, const ResultRecord& exam) const;
+    QDateTime logResultDate(const ResultRecord& exam) const;
     void print();
     bool readerPresent();
-    void verifySupervisor();
-    void verifyPassword();
+    bool resultTimeReadable();
+    bool verifySupervisor();
+    bool verifyPassword();
 
     const ResultFormProfile& m_profile;
     bool m_showRecord = false;
@@ -214,13 +258,10 @@ private:
     QString m_transDate;
     QDateTime m_loadedResultDate;
     QString m_verifier;
+    PageValues m_members;
     bool m_zipPick = false;
     bool m_loaded = false;
+    bool m_logRow = false;
 };
-
-// A rich-text box's stored markup with the apostrophes of its text turned into backticks,
-// and the loading of stored text (markup or plain) back into a box.
-QString storedMarkup(const QTextEdit* box);
-void showStored(QTextEdit* box, const QString& stored);
 
 } // namespace cardio::results

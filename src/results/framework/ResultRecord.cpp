@@ -1,14 +1,101 @@
 #include "results/framework/ResultRecord.h"
+#include "platform/suite/clsCurrentUser.h"
+#include "shared/Globals.h"
+
+#include <QTime>
 
 #include <algorithm>
 
 namespace cardio::results {
 
-bool ResultRecord::exists(db::Connection& connection, const QString& key) const
+namespace {
+
+const QString kHeld = QStringLiteral("yyyy-MM-dd hh:mm:ss");
+
+QString dateArgument(const QDateTime& when)
+{
+    if (!when.isValid())
+        return QString();
+    return when.time() == QTime(0, 0) ? when.date().toString(Qt::ISODate) : when.toString(kHeld);
+}
+
+bool isDate(ColumnRead read) { return read == ColumnRead::Day || read == ColumnRead::Moment; }
+
+} // namespace
+
+QList<RecordArgument> cells(const QString& prefix, int from, int to)
+{
+    QList<RecordArgument> run;
+    for (int i = from; i <= to; ++i)
+        run << RecordArgument::value(prefix + QString::number(i));
+    return run;
+}
+
+QList<RecordColumn> cellColumns(const QString& prefix, int from, int to)
+{
+    QList<RecordColumn> run;
+    for (int i = from; i <= to; ++i)
+        run << RecordColumn{prefix + QString::number(i)};
+    return run;
+}
+
+QString backticks(const QString& text)
+{
+    QString out = text;
+    for (qsizetype i = 0; i < out.size(); ++i)
+        if (out[i] == QLatin1Char('\'') && (i == 0 || out[i - 1] != QLatin1Char('\\')))
+            out[i] = QLatin1Char('`');
+    return out;
+}
+
+QTime readResultTime(const QString& typed)
+{
+    const QString text = typed.trimmed().toUpper();
+    for (const char* pattern : {"h:mm:ss AP", "h:mm AP", "h:mm:ssAP", "h:mmAP", "H:mm:ss", "H:mm"}) {
+        const QTime time = QTime::fromString(text, QString::fromLatin1(pattern));
+        if (time.isValid())
+            return time;
+    }
+    return {};
+}
+
+QString formatResultTime(const QString& typed)
+{
+    const QTime time = readResultTime(typed);
+    return time.isValid() ? time.toString(QStringLiteral("hh:mm:ss AP")) : typed;
+}
+
+QStringList RecordDeclaration::writtenColumns() const
+{
+    QStringList names;
+    for (const RecordColumn& column : columns)
+        names << column.name;
+    for (const RecordArgument& argument : arguments)
+        if (argument.kind == ArgumentKind::Column && !names.contains(argument.column, Qt::CaseInsensitive))
+            names << argument.column;
+    return names;
+}
+
+QDateTime ResultRecord::dateValue(const QString& column) const
+{
+    return QDateTime::fromString(value(column), kHeld);
+}
+
+void ResultRecord::setDateValue(const QString& column, const QDateTime& when)
+{
+    setValue(column, when.isValid() ? when.toString(kHeld) : QString());
+}
+
+QString ResultRecord::storedKey() const
+{
+    return m_declaration.keyPrefix + value(m_declaration.key).trimmed();
+}
+
+bool ResultRecord::exists(db::Connection& connection) const
 {
     return !connection
                 .openRecordset(QStringLiteral("SELECT %1 FROM %2 WHERE %1 = ?").arg(m_declaration.key, m_declaration.table),
-                               {key.trimmed()})
+                               {storedKey()})
                 .isEmpty();
 }
 
@@ -16,36 +103,105 @@ bool ResultRecord::search(db::Connection& connection, const QString& key)
 {
     QStringList names;
     for (const RecordColumn& column : m_declaration.columns)
-        names << column.name;
+        if (column.read != ColumnRead::HeldOnly)
+            names << column.name;
     if (names.isEmpty())
         names << m_declaration.key;
-    db::RecordSet rows = connection.openRecordset(
+    db::RecordSet row = connection.openRecordset(
         QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(names.join(QStringLiteral(", ")), m_declaration.table, m_declaration.key),
-        {key.trimmed()});
-    if (rows.isEmpty())
-        return false;
-    for (const RecordColumn& column : m_declaration.columns)
-        setValue(column.name, rows.text(column.name));
-    return true;
+        {m_declaration.keyPrefix + key.trimmed()});
+    const QDateTime now = QDateTime::currentDateTime();
+    for (const RecordColumn& column : m_declaration.columns) {
+        if (row.isEmpty()) {
+            if (column.name.compare(m_declaration.key, Qt::CaseInsensitive) != 0)
+                isDate(column.read) ? setDateValue(column.name, now) : setValue(column.name, QString());
+            continue;
+        }
+        if (column.read == ColumnRead::HeldOnly)
+            continue;
+        if (!isDate(column.read)) {
+            setValue(column.name, row.text(column.name));
+            continue;
+        }
+        const QDateTime stored = row.dateTime(column.name);
+        if (!stored.isValid())
+            setDateValue(column.name, now);
+        else
+            setDateValue(column.name, column.read == ColumnRead::Day ? QDateTime(stored.date(), QTime(0, 0)) : stored);
+    }
+    return !row.isEmpty();
 }
 
-QString ResultRecord::save(db::Connection& connection, const QString& key)
+QVariantList ResultRecord::arguments(db::Connection& connection) const
 {
-    int count = m_declaration.keyArgument;
-    for (const RecordColumn& column : m_declaration.columns)
-        count = std::max(count, column.argument);
-    QVariantList args(count, QString());
-    QString mode;
-    if (m_declaration.modeArgument) {
-        mode = exists(connection, key) ? QStringLiteral("1") : QStringLiteral("0");
-        args[0] = mode;
+    QVariantList args;
+    for (const RecordArgument& argument : m_declaration.arguments) {
+        switch (argument.kind) {
+        case ArgumentKind::Mode: args << (exists(connection) ? QStringLiteral("1") : QStringLiteral("0")); break;
+        case ArgumentKind::Key: args << value(m_declaration.key).trimmed(); break;
+        case ArgumentKind::Literal: args << argument.column; break;
+        case ArgumentKind::User:
+            args << (!gblCurrentUser                             ? QString()
+                     : argument.user == UserValue::EmployeeCode ? gblCurrentUser->EmployeeCode()
+                                                                : gblCurrentUser->Initial());
+            break;
+        case ArgumentKind::Column: {
+            const QString held = value(argument.column);
+            switch (argument.format) {
+            case ArgumentFormat::AsHeld: args << held; break;
+            case ArgumentFormat::Trimmed: args << held.trimmed(); break;
+            case ArgumentFormat::Backticks: args << backticks(held); break;
+            case ArgumentFormat::ResultTime: args << formatResultTime(held); break;
+            case ArgumentFormat::Date: args << dateArgument(dateValue(argument.column)); break;
+            case ArgumentFormat::DayOnly: args << dateValue(argument.column).toString(QStringLiteral("MM/dd/yyyy")); break;
+            }
+            break;
+        }
+        }
     }
-    args[m_declaration.keyArgument - 1] = key.trimmed();
-    for (const RecordColumn& column : m_declaration.columns)
-        if (column.argument > 0)
-            args[column.argument - 1] = value(column.name);
-    connection.callProcedure(m_declaration.procedure, args);
-    return mode;
+    return args;
+}
+
+void ResultRecord::save(db::Connection& connection)
+{
+    if (m_declaration.write == RecordWrite::InsertUpdate)
+        insertOrUpdate(connection);
+    else
+        connection.callProcedure(m_declaration.procedure, arguments(connection));
+}
+
+void ResultRecord::insertOrUpdate(db::Connection& connection)
+{
+    QStringList assignments;
+    QVariantList values;
+    for (const QString& column : m_declaration.writtenColumns()) {
+        if (column.compare(m_declaration.key, Qt::CaseInsensitive) == 0
+            || m_declaration.insertOnly.contains(column, Qt::CaseInsensitive))
+            continue;
+        assignments << column + QStringLiteral(" = ?");
+        values << value(column);
+    }
+    values << storedKey();
+    if (!assignments.isEmpty()
+        && connection.execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?").arg(m_declaration.table, assignments.join(QStringLiteral(", ")),
+                                                                                  m_declaration.key),
+                              values)
+               > 0)
+        return;
+    if (assignments.isEmpty() && exists(connection))
+        return;
+    QStringList names{m_declaration.key};
+    QVariantList inserted{storedKey()};
+    for (const QString& column : m_declaration.writtenColumns()) {
+        if (column.compare(m_declaration.key, Qt::CaseInsensitive) == 0)
+            continue;
+        names << column;
+        inserted << value(column);
+    }
+    connection.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                           .arg(m_declaration.table, names.join(QStringLiteral(", ")),
+                                QStringList(names.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
+                       inserted);
 }
 
 } // namespace cardio::results

@@ -1,7 +1,9 @@
 #include "results/framework/frmBZR_DefaultEntry.h"
+#include "results/framework/frmDefaultEntry.h"
 #include "shared/Connections.h"
 
 #include <QGroupBox>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -15,17 +17,17 @@ const ResultFormProfile& frmBZR_DefaultEntry::declaration()
     static const ResultFormProfile profile = [] {
         ResultFormProfile p;
         p.caption = QStringLiteral("Default Entry");
-        p.examTable = QStringLiteral("Cardio..tbhrt_DefaultEntry");
-        p.examProcedure = QStringLiteral("Cardio..sp_HrtDefaultEntry");
+        p.exam = frmDefaultEntry::defaultEntryRecord();
+        p.exam.columns << RecordColumn{QStringLiteral("Findings")};
+        p.exam.arguments << RecordArgument::value(QStringLiteral("Findings"));
         const QString findings = QStringLiteral("Findings");
         const QString final = QStringLiteral("Final Result");
-        p.fields = {
-            {QStringLiteral("rtfInterpretation"), QStringLiteral("Interpretation"), QStringLiteral("Interpretation"), 3, Encoding::Markup, ControlKind::Rich, findings},
-            {QStringLiteral("rtfRemarks"), QStringLiteral("Impression"), QStringLiteral("Remarks"), 4, Encoding::PlainBacktick, ControlKind::Rich, final},
-            {QStringLiteral("rtfDiagnosis"), QStringLiteral("Admitting Diagnosis"), QStringLiteral("Diagnosis"), 5, Encoding::Markup, ControlKind::Rich, final},
-            {QString(), QStringLiteral("Findings"), QStringLiteral("Findings"), 6},
+        p.bindings = {
+            Binding::rich(QStringLiteral("rtfInterpretation"), QStringLiteral("Interpretation"), QStringLiteral("Interpretation"), Codec::Markup, {findings}),
+            Binding::rich(QStringLiteral("rtfRemarks"), QStringLiteral("Impression"), QStringLiteral("Remarks"), Codec::PlainBackticks, {final}),
+            Binding::rich(QStringLiteral("rtfDiagnosis"), QStringLiteral("Admitting Diagnosis"), QStringLiteral("Diagnosis"), Codec::Markup, {final}),
         };
-        p.logTail = QList<LogArgument>(7, LogArgument::Empty);
+        p.logTail = QList<LogValue>(7, LogArgument::Empty);
         p.reportFile = QStringLiteral("ExamDefaultEntry.rpt");
         p.reportCaption = QStringLiteral("Default Entry Report");
         return p;
@@ -53,7 +55,8 @@ frmBZR_DefaultEntry::frmBZR_DefaultEntry(QWidget* parent) : ResultForm(declarati
     txtOtherFindings = new QLineEdit;
     txtOtherFindings->setObjectName(QStringLiteral("txtOtherFindings"));
     options->addWidget(txtOtherFindings);
-    page(QStringLiteral("Final Result"))->addWidget(frame);
+    QGridLayout* finalPage = page(QStringLiteral("Final Result"));
+    finalPage->addWidget(frame, finalPage->rowCount(), 0, 1, 2);
 }
 
 void frmBZR_DefaultEntry::optFindings_Click(int index)

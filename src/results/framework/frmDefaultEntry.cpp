@@ -4,17 +4,27 @@
 
 using namespace cardio::results;
 
+RecordDeclaration frmDefaultEntry::defaultEntryRecord()
+{
+    RecordDeclaration d;
+    d.table = QStringLiteral("Cardio..tbhrt_DefaultEntry");
+    d.procedure = QStringLiteral("Cardio..sp_HrtDefaultEntry");
+    d.columns = {{QStringLiteral("Interpretation")}, {QStringLiteral("Remarks")}, {QStringLiteral("Diagnosis")}};
+    d.arguments = {RecordArgument::mode(), RecordArgument::key(), RecordArgument::value(QStringLiteral("Interpretation")),
+                   RecordArgument::value(QStringLiteral("Remarks")), RecordArgument::value(QStringLiteral("Diagnosis"))};
+    return d;
+}
+
 const ResultFormProfile& frmDefaultEntry::declaration()
 {
     static const ResultFormProfile profile = [] {
         ResultFormProfile p;
         p.caption = QStringLiteral("Default Entry");
-        p.examTable = QStringLiteral("Cardio..tbhrt_DefaultEntry");
-        p.examProcedure = QStringLiteral("Cardio..sp_HrtDefaultEntry");
-        p.fields = {
-            {QStringLiteral("rtfInterpretation"), QStringLiteral("Interpretation"), QStringLiteral("Interpretation"), 3, Encoding::Markup, ControlKind::Rich},
-            {QStringLiteral("rtfRemarks"), QStringLiteral("Remarks"), QStringLiteral("Remarks"), 4, Encoding::Markup, ControlKind::Rich},
-            {QStringLiteral("rtfDiagnosis"), QStringLiteral("Admitting Diagnosis"), QStringLiteral("Diagnosis"), 5, Encoding::Markup, ControlKind::Rich},
+        p.exam = defaultEntryRecord();
+        p.bindings = {
+            Binding::rich(QStringLiteral("rtfInterpretation"), QStringLiteral("Interpretation"), QStringLiteral("Interpretation"), Codec::Markup),
+            Binding::rich(QStringLiteral("rtfRemarks"), QStringLiteral("Remarks"), QStringLiteral("Remarks"), Codec::Markup),
+            Binding::rich(QStringLiteral("rtfDiagnosis"), QStringLiteral("Admitting Diagnosis"), QStringLiteral("Diagnosis"), Codec::Markup),
         };
         p.reportFile = QStringLiteral("ExamDefaultEntry.rpt");
         p.reportCaption = QStringLiteral("Default Entry Report");

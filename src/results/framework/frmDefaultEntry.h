@@ -9,6 +9,8 @@ class frmDefaultEntry : public cardio::results::ResultForm {
 public:
     explicit frmDefaultEntry(QWidget* parent = nullptr);
     static const cardio::results::ResultFormProfile& declaration();
+    // The default exam row: mode, request, interpretation, remarks, diagnosis.
+    static cardio::results::RecordDeclaration defaultEntryRecord();
 
     QTextEdit* rtfInterpretation;
     QTextEdit* rtfRemarks;

@@ -209,7 +209,8 @@ bool frmResultInquiry::eventFilter(QObject* watched, QEvent* event)
 
 frmResultInq& frmResultInq::instance()
 {
-    static frmResultInq* window = new frmResultInq;
+    // The list of results belongs to the result inquiry that opens it.
+    static frmResultInq* window = new frmResultInq(&frmResultInquiry::instance());
     return *window;
 }
 

@@ -6,10 +6,12 @@
 #include "results/framework/ResultDispatch.h"
 
 #include <QDateTimeEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTest>
 #include <QTextEdit>
 
 using namespace cardio;
@@ -109,21 +111,24 @@ protected:
         return owned;
     }
 
-    // Types a distinct value into every box of the form, an interpretation with a bold word
-    // and an apostrophe, a result time and a reader.
+    // Types, key by key, a distinct value into every box of the form, an interpretation with
+    // a bold word and an apostrophe, a result time and a reader.
     void typeValues(EcgForm* form)
     {
         for (const auto& [control, member] : GetParam().boxes)
-            form->findChild<QLineEdit*>(control)->setText(valueFor(member));
-        form->txtResultTime->setText(QStringLiteral("2:07:09 pm"));
+            typeInto(form->findChild<QLineEdit*>(control), valueFor(member));
+        typeInto(form->txtResultTime, QStringLiteral("2:07:09 pm"));
         form->txtResultDate->setDate(QDate::currentDate().addDays(-3));
         form->txtInterpretation->clear();
-        QTextCursor cursor(form->txtInterpretation->document());
-        cursor.insertText(QStringLiteral("Sinus rhythm, patient's "));
-        QTextCharFormat bold;
-        bold.setFontWeight(QFont::Bold);
-        cursor.insertText(QStringLiteral("normal ECG"), bold);
-        form->txtReaderId->setText(QStringLiteral("D2"));
+        QTest::keyClicks(form->txtInterpretation, QStringLiteral("Sinus rhythm, patient's "));
+        form->txtInterpretation->setFontWeight(QFont::Bold);
+        QTest::keyClicks(form->txtInterpretation, QStringLiteral("normal ECG"));
+        typeInto(form->txtReaderId, QStringLiteral("D2"));
+    }
+    static void typeInto(QLineEdit* box, const QString& text)
+    {
+        box->clear();
+        QTest::keyClicks(box, text);
     }
 
     QString typedInterpretation() const
@@ -218,8 +223,9 @@ TEST_P(EcgFormTest, VerificationShape)
     auto* verify = entry->findChild<QPushButton*>(QStringLiteral("cmdVerify"));
     EXPECT_EQ(verify && verify->isVisibleTo(entry.get()), !form.verifyButton.isEmpty());
 
-    // Save without a reader.
-    test::cancelNextList();
+    // Save without a reader (the reader list opens only where a reader is needed).
+    if (form.saveNeedsReader)
+        test::cancelNextList();
     entry->cmdSave_Click();
     EXPECT_EQ(prompts.wasAsked(QStringLiteral("Please fill up the entry for the Cardiologist.")), form.saveNeedsReader);
     EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrtLogBook"), form.saveNeedsReader ? 0 : 1);
@@ -281,25 +287,94 @@ TEST_P(EcgFormTest, InquiryModeAsksBeforePrintingAndYesWritesNothing)
     }
 }
 
+TEST_P(EcgFormTest, HeaderRowsAndTheReaderCodeLookupFollowTheForm)
+{
+    const FormCase& form = GetParam();
+    auto entry = open(false);
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->findChild<QLabel*>(QStringLiteral("lblReader"))->text(), "Reader");
+    EXPECT_FALSE(entry->txtExamName->isVisibleTo(entry.get())) << "no exam name row";
+    QStringList captions;
+    for (const QLabel* label : entry->findChildren<QLabel*>())
+        captions << label->text();
+    const bool lead = form.name == QLatin1String("frmAddECGLead");
+    EXPECT_EQ(captions.contains(QStringLiteral("Performed Time")), lead);
+    EXPECT_EQ(captions.contains(QStringLiteral("Result Time")), !lead);
+
+    // Enter in the reader code box: the name in the form's own format, the search mode set,
+    // the focus moved on.
+    const bool middle = QStringList{"frmAddECGVer2", "frmECG_QRN"}.contains(form.name);
+    gblCodeSearch->setSearchMode(false);
+    entry->txtReaderId->setFocus();
+    typeInto(entry->txtReaderId, QStringLiteral("D2"));
+    QTest::keyClick(entry->txtReaderId, Qt::Key_Return);
+    EXPECT_EQ(entry->txtReader->text(), middle ? "DR. ANA T LIM" : "DR. ANA LIM");
+    EXPECT_TRUE(gblCodeSearch->SearchMode());
+    EXPECT_NE(entry->focusWidget(), entry->txtReaderId);
+}
+
+TEST_P(EcgFormTest, PrintClosesBeforeTheViewerWhereTheFormSaysSo)
+{
+    const FormCase& form = GetParam();
+    auto entry = open(false);
+    ASSERT_TRUE(entry);
+    entry->txtReaderId->setText(QStringLiteral("D2"));
+    std::optional<bool> openAtViewer;
+    test::ViewerRecorder viewers([&](frmReportViewer*) { openAtViewer = entry->isVisible(); });
+    entry->cmdPrint_Click();
+    ASSERT_TRUE(openAtViewer.has_value());
+    EXPECT_EQ(*openAtViewer, !form.printCloses);
+}
+
+TEST_P(EcgFormTest, ACashPatientsTownComesFromTheStoredZipCode)
+{
+    run("INSERT INTO Build_File..tbCoAddress (ZipCode, Town, Province) VALUES ('4000', ' LAKE TOWN ', 'LAKE PROVINCE')");
+    run("INSERT INTO Patient_Data..tbCashPatient (HospNum, LastName, FirstName, Sex, ZipCode) VALUES ('W1', 'DIAZ', 'LEO', 'M', '4000')");
+    ResultFormOpening opening;
+    opening.PatHospNum = QStringLiteral("W1");
+    opening.PatIdNum = QStringLiteral("C9");
+    opening.PatRequestNum = QStringLiteral("R1");
+    std::unique_ptr<QDialog> window = ResultForms::create(GetParam().name, opening, nullptr);
+    window->show();
+    EXPECT_EQ(window->findChild<QLineEdit*>(QStringLiteral("txtTown"))->text(), "LAKE TOWN, LAKE PROVINCE");
+}
+
+// The forms whose result log carries the typed result time refuse a time they cannot read.
+TEST_P(EcgFormTest, AnUnreadableResultTimeIsRefusedWhereTheLogCarriesIt)
+{
+    const FormCase& form = GetParam();
+    auto entry = open(false);
+    ASSERT_TRUE(entry);
+    entry->txtReaderId->setText(QStringLiteral("D2"));
+    typeInto(entry->txtResultTime, QStringLiteral("later"));
+    entry->cmdSave_Click();
+    EXPECT_EQ(prompts.wasAsked(QStringLiteral("Please enter a valid result time.")), form.logCarriesTime);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrtLogBook"), form.logCarriesTime ? 0 : 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryEcgForm, EcgFormTest, ::testing::ValuesIn(formCases()),
                          [](const ::testing::TestParamInfo<FormCase>& info) { return info.param.name.toStdString(); });
 
-// Blood pressure typed on a form is kept in the row, whether the form's procedure carries
-// it or the form writes it beside the procedure, and comes back when the result reopens.
+// Blood pressure: the lead form stores it through its procedure and shows it again; on the
+// other forms it is typed only, and a value the row already holds stays in the row.
 class EcgBloodPressureTest : public EcgFormTest {};
 
-TEST_P(EcgBloodPressureTest, TypedBloodPressureIsStoredAndShownAgain)
+TEST_P(EcgBloodPressureTest, TypedBloodPressureIsStoredOnlyWhereTheProcedureCarriesIt)
 {
+    const bool stored = GetParam().name == QLatin1String("frmAddECGLead");
+    run("INSERT INTO Cardio..tbHrt_ExamECG (RequestNum, BP) VALUES ('R1', '110/70')");
     auto entry = open(false);
     ASSERT_TRUE(entry);
     typeValues(entry.get());
-    entry->findChild<QLineEdit*>(QStringLiteral("txtBP"))->setText(QStringLiteral("120/80"));
+    typeInto(entry->findChild<QLineEdit*>(QStringLiteral("txtBP")), QStringLiteral("120/80"));
     entry->cmdSave_Click();
-    EXPECT_EQ(text("SELECT COALESCE(BP, '') FROM Cardio..tbHrt_ExamECG WHERE RequestNum = 'R1'"), QStringLiteral("120/80"));
+    ASSERT_TRUE(prompts.wasAsked(QStringLiteral("Data Successfully Saved.")));
+    EXPECT_EQ(text("SELECT COALESCE(BP, '') FROM Cardio..tbHrt_ExamECG WHERE RequestNum = 'R1'"),
+              stored ? QStringLiteral("120/80") : QStringLiteral("110/70"));
     entry.reset();
     auto reopened = open(true);
     ASSERT_TRUE(reopened);
-    EXPECT_EQ(reopened->findChild<QLineEdit*>(QStringLiteral("txtBP"))->text(), QStringLiteral("120/80"));
+    EXPECT_EQ(reopened->findChild<QLineEdit*>(QStringLiteral("txtBP"))->text(), stored ? QStringLiteral("120/80") : QString());
 }
 
 QList<FormCase> formsWithBloodPressure()

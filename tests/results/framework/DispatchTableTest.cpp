@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 using namespace cardio::results;
 
 namespace {
@@ -111,15 +113,16 @@ TEST(ResultDispatch, NoDataMessageCarriesTheIconOnlyWhereTheSiteShowsIt)
 
 TEST(ResultDispatch, UnbuiltFormsOpenTheRegisteredFallbackAndBuiltOnesThemselves)
 {
-    int fallbacks = 0;
-    ResultForms::add(QStringLiteral("frmExit"), [&](const ResultFormOpening&, QWidget*) {
-        ++fallbacks;
+    // The registration outlives the test: it holds its own counter.
+    auto fallbacks = std::make_shared<int>(0);
+    ResultForms::add(QStringLiteral("frmExit"), [fallbacks](const ResultFormOpening&, QWidget*) {
+        ++*fallbacks;
         return std::make_unique<QDialog>();
     });
     EXPECT_TRUE(ResultForms::has(QStringLiteral("frmDefaultEntry")));
     EXPECT_TRUE(ResultForms::has(QStringLiteral("frmBZR_DefaultEntry")));
     ResultForms::create(QStringLiteral("frmArterialUpper"), {}, nullptr);
-    EXPECT_EQ(fallbacks, 1);
+    EXPECT_EQ(*fallbacks, 1);
 }
 
 } // namespace

@@ -207,7 +207,7 @@ TEST_F(DefaultEntryTest, DoctorLookupShowsTheNameInTheLookupFormAndTheReaderWith
     EXPECT_EQ(form->txtDoctor->text(), "LIM,ANA T");
     form->txtReaderId->setText(QStringLiteral("D1"));
     QTest::keyClick(form->txtReaderId, Qt::Key_Return);
-    EXPECT_EQ(form->txtReader->text(), "DR. CRUZ,JUAN P");
+    EXPECT_EQ(form->txtReader->text(), "DR. CRUZ,JUAN P") << "Enter in a code box runs the button's lookup";
     form->txtDoctorId->setText(QStringLiteral("NOSUCH"));
     gblCodeSearch->setSearchMode(false);
     form->cmdDoctor_Click();
@@ -230,7 +230,11 @@ TEST_F(DefaultEntryTest, ZipCodeLookupFillsTheTownAndKeepsTheFocusOnAnUnknownCod
 
     form->txtZipCode->clear();
     EXPECT_TRUE(form->txtZipCode_Validate()) << "an empty box looks nothing up";
-    EXPECT_EQ(conn().scalar(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbHrtLogBook")).toInt(), 0) << "nothing of the address is saved";
+    form->txtZipCode->setText(QStringLiteral("4000"));
+    ASSERT_TRUE(form->txtZipCode_Validate());
+    ASSERT_TRUE(form->Save_Heart());
+    EXPECT_EQ(text("SELECT ZipCode FROM Patient_Data..tbMaster WHERE HospNum = 'H1'"), "1000") << "nothing of the address is saved";
+    EXPECT_EQ(text("SELECT Town FROM Patient_Data..tbMaster WHERE HospNum = 'H1'"), "MANILA");
 }
 
 TEST_F(DefaultEntryTest, PrintSavesThenShowsTheReportWithTheSavedTextsAndCloses)
@@ -313,13 +317,29 @@ TEST_F(SiteDefaultEntryTest, OptionClickReplacesTypedOthersAndRemarksAreStoredAs
 // ---------------------------------------------------------------- verification shapes
 
 // A form of each verification shape, declared as any result form is.
+enum class Verification { VerifySave, SupervisorVerify, PasswordVerify };
+
 const ResultFormProfile& verifyingProfile(Verification shape, bool readerRequired)
 {
     static std::map<std::pair<int, bool>, ResultFormProfile> profiles;
     auto [it, inserted] = profiles.try_emplace({int(shape), readerRequired}, frmDefaultEntry::declaration());
-    it->second.verification = shape;
-    it->second.readerRequired = readerRequired;
-    it->second.closeAfterSave = shape != Verification::PasswordVerify;
+    Commands& commands = it->second.commands;
+    switch (shape) {
+    case Verification::VerifySave:
+        commands.verify = readerRequired ? QList<Step>{Step::RequireReader, Step::SaveVerified, Step::Close}
+                                         : QList<Step>{Step::SaveVerified, Step::Close};
+        commands.verifyCaption = QStringLiteral("Verify/Save");
+        break;
+    case Verification::SupervisorVerify:
+        commands.verify = {Step::SupervisorVerify, Step::Close};
+        commands.verifyCaption = QStringLiteral("Verify");
+        break;
+    case Verification::PasswordVerify:
+        commands.verify = {Step::PasswordVerify};
+        commands.verifyCaption = QStringLiteral("&Verify");
+        commands.save = {Step::Save};
+        break;
+    }
     return it->second;
 }
 

@@ -112,6 +112,24 @@ db::RecordSet defaultEntry(db::Connection& c, const QVariantList& args)
     return {};
 }
 
+// (mode, request number, file no., tape no., result date, result, recommendations,
+// requesting doctor): the echo and EMG check result row.
+db::RecordSet examEcho(db::Connection& c, const QVariantList& args)
+{
+    const QString request = argText(args, 1);
+    const QVariantList values{argRaw(args, 2), argRaw(args, 3),
+                              argRaw(args, 4).isEmpty() ? QVariant() : db::canonicalDateTime(argRaw(args, 4)),
+                              argRaw(args, 5), argRaw(args, 6), argRaw(args, 7), request};
+    if (c.execute(QStringLiteral("UPDATE Cardio..tbHrt_ExamEcho SET FileNum = ?, TapeNum = ?, ResultDate = ?, Result = ?, "
+                                 "Recommendations = ?, RequestDocID = ? WHERE RequestNum = ?"),
+                  values)
+        == 0)
+        c.execute(QStringLiteral("INSERT INTO Cardio..tbHrt_ExamEcho (FileNum, TapeNum, ResultDate, Result, Recommendations, "
+                                 "RequestDocID, RequestNum) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                  values);
+    return {};
+}
+
 // ("1", patient type, revenue, exam code, admission no., nurse request no.): the nurse
 // station's request rows of the exam, oldest first, each with the RowKey that names it.
 db::RecordSet checkNurseCommunicationFile(db::Connection& c, const QVariantList& args)
@@ -296,6 +314,7 @@ void registerResultProcedures(db::ProcedureRegistry& registry)
     registry.add(QStringLiteral("Cardio..sp_hrtaddlogbook2"), addLogBook);
     registry.add(QStringLiteral("Cardio..spHrt_UpdateVerifyResultEntry"), updateVerifyResultEntry);
     registry.add(QStringLiteral("Cardio..sp_HrtDefaultEntry"), defaultEntry);
+    registry.add(QStringLiteral("Cardio..sp_HrtEcho"), examEcho);
     registry.add(QStringLiteral("Cardio..sp_checknursecommunicationfile"), checkNurseCommunicationFile);
     registry.add(QStringLiteral("Cardio..sp_checknurselogbook"), checkNurseLogBook);
     registry.add(QStringLiteral("Cardio..sp_hrtgetresultsentry"), getResultsEntry);

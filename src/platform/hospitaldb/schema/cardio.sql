@@ -406,6 +406,17 @@ CREATE TABLE IF NOT EXISTS Cardio..tbhrt_DefaultEntry (
   Findings VARCHAR(100)
 );
 
+-- The echo and EMG check result row: one per request, written only through sp_HrtEcho.
+CREATE TABLE IF NOT EXISTS Cardio..tbHrt_ExamEcho (
+  RequestNum VARCHAR(20) PRIMARY KEY,
+  FileNum VARCHAR(50),
+  TapeNum VARCHAR(50),
+  ResultDate TIMESTAMP,
+  Result TEXT,
+  Recommendations TEXT,
+  RequestDocID VARCHAR(20)
+);
+
 -- Technicians offered by the result forms' technician lists; nothing in the program writes it.
 CREATE TABLE IF NOT EXISTS Cardio..tbHrt_Build_Technicians (
   TechnicianID VARCHAR(20) PRIMARY KEY,

@@ -1,0 +1,456 @@
+#include "results/framework/Binding.h"
+#include "controls/PageDialog.h"
+#include "controls/ctlGridEntry.h"
+#include "platform/text/RichTextCodec.h"
+#include "platform/ui/FormBehaviour.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+namespace cardio::results {
+
+namespace {
+
+bool backtickCodec(Codec codec)
+{
+    return codec == Codec::Backticks || codec == Codec::TrimBackticks || codec == Codec::Markup || codec == Codec::PlainBackticks
+           || codec == Codec::TypedPlainTrimmed;
+}
+
+QString indexed(const QString& name, int i) { return QStringLiteral("%1(%2)").arg(name).arg(i); }
+
+// A rich-text box's markup body with the apostrophes of its text turned into backticks.
+QString storedMarkup(const QTextEdit* box)
+{
+    std::unique_ptr<QTextDocument> copy(box->document()->clone());
+    QTextCursor found = copy->find(QStringLiteral("'"));
+    while (!found.isNull()) {
+        found.insertText(QStringLiteral("`"));
+        found = copy->find(QStringLiteral("'"), found);
+    }
+    const QString html = copy->toHtml();
+    const qsizetype bodyTag = html.indexOf(QLatin1String("<body"));
+    const qsizetype start = bodyTag < 0 ? -1 : html.indexOf(QLatin1Char('>'), bodyTag);
+    const qsizetype end = html.lastIndexOf(QLatin1String("</body>"));
+    return start < 0 || end < start ? html : html.mid(start + 1, end - start - 1).trimmed();
+}
+
+// The result-entry grid of a grid binding: its caption row and column hold the cells' places.
+class EntryCells : public ctlGridEntry, public CellGrid {
+public:
+    EntryCells(int rows, int columns)
+    {
+        setRows(rows + 1);
+        setCols(columns + 1);
+    }
+    QString cell(int row, int column) const override { return CellText(row + 1, column + 1); }
+    void setCell(int row, int column, const QString& text) override { setCellText(row + 1, column + 1, text); }
+};
+
+// A page of captioned text boxes, one per value of the page being opened, named by its column.
+class ValuesPage : public PageDialog {
+public:
+    explicit ValuesPage(QWidget* parent) : PageDialog(parent)
+    {
+        setWindowTitle(opening->caption);
+        auto* form = new QFormLayout(this);
+        for (const Binding& value : opening->values) {
+            auto* box = new QLineEdit;
+            box->setObjectName(value.column);
+            form->addRow(value.caption, box);
+        }
+        auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+        connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+        connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+        form->addRow(buttons);
+    }
+    // The declaration of the page being opened (the shared dialog builds a page from its parent alone).
+    static inline const PageDeclaration* opening = nullptr;
+};
+
+QWidget* newControl(const Binding& binding)
+{
+    QWidget* control = nullptr;
+    switch (binding.widget) {
+    case Widget::Memo:
+    case Widget::Rich: {
+        auto* box = new QTextEdit;
+        box->setAcceptRichText(binding.widget == Widget::Rich);
+        control = box;
+        break;
+    }
+    case Widget::Check: control = new QCheckBox(binding.caption); break;
+    case Widget::Combo: {
+        auto* combo = new QComboBox;
+        combo->setEditable(true);
+        control = combo;
+        break;
+    }
+    case Widget::DateTime: control = new QDateTimeEdit; break;
+    case Widget::Grid: control = new EntryCells(binding.rows, binding.columns); break;
+    case Widget::Options:
+    case Widget::Checks: {
+        auto* frame = new QGroupBox(binding.caption);
+        frame->setObjectName(binding.control);
+        auto* row = new QHBoxLayout(frame);
+        auto* group = binding.widget == Widget::Options ? new QButtonGroup(frame) : nullptr;
+        for (int i = 0; i < binding.captions.size(); ++i) {
+            QAbstractButton* button = group ? static_cast<QAbstractButton*>(new QRadioButton(binding.captions[i]))
+                                            : new QCheckBox(binding.captions[i]);
+            button->setObjectName(indexed(binding.control, i));
+            if (group)
+                group->addButton(button);
+            row->addWidget(button);
+        }
+        return frame;
+    }
+    case Widget::Line:
+        control = new QLineEdit;
+        ui::EnterMovesFocus::install(control);
+        break;
+    }
+    control->setObjectName(binding.control);
+    if (auto* line = qobject_cast<QLineEdit*>(control))
+        line->setReadOnly(binding.readOnly);
+    if (backtickCodec(binding.codec) || binding.upperCase)
+        ui::TypedTextFilter::install(control, binding.upperCase, backtickCodec(binding.codec));
+    return control;
+}
+
+void place(QGridLayout* grid, const Placement& at, const QString& caption, QWidget* control, bool captioned)
+{
+    const int row = at.row < 0 ? grid->rowCount() : at.row;
+    if (captioned) {
+        grid->addWidget(new QLabel(caption), row, at.column * 2);
+        grid->addWidget(control, row, at.column * 2 + 1);
+    } else {
+        grid->addWidget(control, row, at.column * 2, 1, 2);
+    }
+}
+
+QString readText(const QWidget* control, Codec codec)
+{
+    QString value;
+    if (auto* box = qobject_cast<const QTextEdit*>(control)) {
+        switch (codec) {
+        case Codec::Markup: return storedMarkup(box);
+        case Codec::Rtf: return controls::rtfOf(box);
+        default: value = box->toPlainText(); break;
+        }
+    } else if (auto* line = qobject_cast<const QLineEdit*>(control)) {
+        value = line->text();
+    } else if (auto* combo = qobject_cast<const QComboBox*>(control)) {
+        value = combo->currentText();
+    } else if (auto* check = qobject_cast<const QCheckBox*>(control)) {
+        return check->checkState() == Qt::Checked ? QStringLiteral("x") : QStringLiteral("o");
+    }
+    switch (codec) {
+    case Codec::Backticks:
+    case Codec::PlainBackticks: return backticks(value);
+    case Codec::TrimBackticks: return backticks(value.trimmed());
+    case Codec::TypedPlainTrimmed: return value.trimmed();
+    case Codec::ResultTime: return formatResultTime(value);
+    default: return value;
+    }
+}
+
+void showText(QWidget* control, Codec codec, const QString& value)
+{
+    if (auto* box = qobject_cast<QTextEdit*>(control)) {
+        if (codec == Codec::Rtf)
+            controls::showRtf(box, value);
+        else if (codec == Codec::Markup && Qt::mightBeRichText(value))
+            box->setHtml(value);
+        else
+            box->setPlainText(value);
+    } else if (auto* line = qobject_cast<QLineEdit*>(control)) {
+        line->setText(codec == Codec::ResultTime ? formatResultTime(value) : value);
+    } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
+        combo->setCurrentText(value);
+    } else if (auto* check = qobject_cast<QCheckBox*>(control)) {
+        check->setChecked(value == QLatin1String("x"));
+    }
+}
+
+template <typename Button>
+QList<Button*> group(const QWidget* owner, const QString& name, int count)
+{
+    QList<Button*> buttons;
+    for (int i = 0; i < count; ++i)
+        buttons << owner->findChild<Button*>(indexed(name, i));
+    return buttons;
+}
+
+// The boxes of a control array by number, as many as the window holds.
+QList<QPair<int, QWidget*>> arrayBoxes(const QWidget* owner, const QString& name)
+{
+    const QRegularExpression pattern(QStringLiteral("^%1\\((\\d+)\\)$").arg(QRegularExpression::escape(name)));
+    QList<QPair<int, QWidget*>> boxes;
+    for (QWidget* box : owner->findChildren<QWidget*>(pattern))
+        boxes << qMakePair(pattern.match(box->objectName()).captured(1).toInt(), box);
+    return boxes;
+}
+
+int gridCellNumber(const Binding& b, int row, int column)
+{
+    return b.cell ? b.cell(row, column) : b.first + row * b.columns + column;
+}
+
+} // namespace
+
+Binding Binding::box(const QString& control, const QString& caption, const QString& column, Codec codec, Placement place)
+{
+    Binding b;
+    b.control = control;
+    b.caption = caption;
+    b.column = column;
+    b.codec = codec;
+    b.place = std::move(place);
+    return b;
+}
+
+Binding Binding::memo(const QString& control, const QString& caption, const QString& column, Codec codec, Placement place)
+{
+    Binding b = box(control, caption, column, codec, std::move(place));
+    b.widget = Widget::Memo;
+    return b;
+}
+
+Binding Binding::rich(const QString& control, const QString& caption, const QString& column, Codec codec, Placement place)
+{
+    Binding b = box(control, caption, column, codec, std::move(place));
+    b.widget = Widget::Rich;
+    return b;
+}
+
+Binding Binding::check(const QString& control, const QString& caption, const QString& column, Placement place)
+{
+    Binding b = box(control, caption, column, Codec::CheckXO, std::move(place));
+    b.widget = Widget::Check;
+    return b;
+}
+
+Binding Binding::array(const QString& control, const QStringList& captions, const QString& prefix, int first, Placement place)
+{
+    Binding b = box(control, QString(), prefix, Codec::AsTyped, std::move(place));
+    b.kind = BindingKind::ControlArray;
+    b.captions = captions;
+    b.first = first;
+    return b;
+}
+
+Binding Binding::array(const QString& control, const QList<QPair<int, QString>>& boxes, const QString& prefix, int first,
+                       int columns, Placement place)
+{
+    Binding b = box(control, QString(), prefix, Codec::AsTyped, std::move(place));
+    b.kind = BindingKind::ControlArray;
+    for (const auto& [index, caption] : boxes) {
+        b.indexes << index;
+        b.captions << caption;
+    }
+    b.first = first;
+    b.columns = columns;
+    return b;
+}
+
+Binding Binding::options(const QString& control, const QString& caption, const QString& column, const QStringList& captions,
+                         const QStringList& codes, Placement place)
+{
+    Binding b = box(control, caption, column, Codec::OptionCode, std::move(place));
+    b.widget = Widget::Options;
+    b.captions = captions;
+    b.codes = codes;
+    return b;
+}
+
+Binding Binding::checkList(const QString& control, const QString& caption, const QString& column, const QStringList& captions,
+                           Placement place)
+{
+    Binding b = box(control, caption, column, Codec::CheckList, std::move(place));
+    b.widget = Widget::Checks;
+    b.captions = captions;
+    return b;
+}
+
+Binding Binding::grid(const QString& control, const QString& prefix, int rows, int columns, std::function<int(int, int)> cell,
+                      Placement place)
+{
+    Binding b = box(control, QString(), prefix, Codec::AsTyped, std::move(place));
+    b.kind = BindingKind::Grid;
+    b.widget = Widget::Grid;
+    b.rows = rows;
+    b.columns = columns;
+    b.cell = std::move(cell);
+    return b;
+}
+
+Binding Binding::member(const QString& caption, const QString& column)
+{
+    Binding b = box(QString(), caption, column);
+    b.kind = BindingKind::Member;
+    return b;
+}
+
+PageOpener& pageDialog()
+{
+    static PageOpener open = [](QWidget* parent, const PageDeclaration& page, PageValues& values) {
+        ::PageValues exchanged;
+        for (const Binding& value : page.values)
+            exchanged.insert(value.column, values.value(value.column));
+        ValuesPage::opening = &page;
+        const bool ok = PageDialog::open<ValuesPage>(parent, exchanged);
+        ValuesPage::opening = nullptr;
+        if (ok)
+            for (auto it = exchanged.cbegin(); it != exchanged.cend(); ++it)
+                values.insert(it.key(), it.value());
+        return ok;
+    };
+    return open;
+}
+
+CellGrid* cellGrid(QWidget* control)
+{
+    return dynamic_cast<CellGrid*>(control);
+}
+
+QGridLayout* frameGrid(QTabWidget* pages, const QString& page, const QString& frame)
+{
+    QWidget* tab = nullptr;
+    for (int i = 0; i < pages->count() && !tab; ++i)
+        if (pages->tabText(i) == page)
+            tab = pages->widget(i);
+    if (!tab) {
+        tab = new QWidget;
+        new QVBoxLayout(tab);
+        pages->addTab(tab, page);
+    }
+    const QString name = QStringLiteral("frame:") + frame;
+    if (auto* found = tab->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly))
+        return static_cast<QGridLayout*>(found->layout());
+    QWidget* holder = frame.isEmpty() ? new QWidget : new QGroupBox(frame);
+    holder->setObjectName(name);
+    auto* grid = new QGridLayout(holder);
+    static_cast<QVBoxLayout*>(tab->layout())->addWidget(holder);
+    return grid;
+}
+
+void createControls(const QList<Binding>& bindings, QWidget* owner, QTabWidget* pages)
+{
+    for (const Binding& b : bindings) {
+        if (b.kind == BindingKind::Member || owner->findChild<QWidget*>(b.control))
+            continue;
+        QGridLayout* grid = frameGrid(pages, b.place.page.isEmpty() ? b.caption : b.place.page, b.place.frame);
+        if (b.kind == BindingKind::ControlArray) {
+            const int across = std::max(1, b.columns);
+            const int top = b.place.row < 0 ? grid->rowCount() : b.place.row;
+            for (int i = 0; i < b.captions.size(); ++i) {
+                Binding one = b;
+                one.control = indexed(b.control, b.indexes.isEmpty() ? i : b.indexes[i]);
+                one.caption = b.captions[i];
+                one.widget = b.widget == Widget::Check ? Widget::Check : Widget::Line;
+                place(grid, {b.place.page, b.place.frame, top + i / across, b.place.column + i % across}, b.captions[i],
+                      newControl(one), true);
+            }
+            continue;
+        }
+        const bool captioned = b.widget != Widget::Check && b.widget != Widget::Options && b.widget != Widget::Checks
+                               && !b.place.page.isEmpty();
+        place(grid, b.place, b.caption, newControl(b), captioned);
+    }
+}
+
+void storeValues(const QList<Binding>& bindings, const QWidget* owner, const PageValues& members, ResultRecord& record)
+{
+    for (const Binding& b : bindings) {
+        switch (b.kind) {
+        case BindingKind::Member: record.setValue(b.column, members.value(b.column)); break;
+        case BindingKind::ControlArray:
+            for (const auto& [i, box] : arrayBoxes(owner, b.control))
+                record.setValue(b.column + QString::number(b.first + i), readText(box, b.codec));
+            break;
+        case BindingKind::Grid:
+            if (CellGrid* cells = cellGrid(owner->findChild<QWidget*>(b.control)))
+                for (int r = 0; r < b.rows; ++r)
+                    for (int c = 0; c < b.columns; ++c)
+                        record.setValue(b.column + QString::number(gridCellNumber(b, r, c)), cells->cell(r, c));
+            break;
+        case BindingKind::Control:
+            if (b.codec == Codec::OptionCode) {
+                const QList<QRadioButton*> options = group<QRadioButton>(owner, b.control, int(b.codes.size()));
+                QString code;
+                for (int i = 0; i < options.size(); ++i)
+                    if (options[i] && options[i]->isChecked())
+                        code = b.codes[i];
+                record.setValue(b.column, code);
+            } else if (b.codec == Codec::CheckList) {
+                QString list;
+                for (const QCheckBox* box : group<QCheckBox>(owner, b.control, int(b.captions.size())))
+                    list += (box && box->isChecked() ? QStringLiteral("1") : QStringLiteral("0")) + QLatin1Char('|');
+                record.setValue(b.column, list);
+            } else if (b.codec == Codec::Date) {
+                if (auto* picker = owner->findChild<const QDateTimeEdit*>(b.control))
+                    record.setDateValue(b.column, picker->dateTime());
+            } else if (const QWidget* control = owner->findChild<const QWidget*>(b.control)) {
+                record.setValue(b.column, readText(control, b.codec));
+            }
+            break;
+        }
+    }
+}
+
+void loadValues(const QList<Binding>& bindings, QWidget* owner, PageValues& members, const ResultRecord& record)
+{
+    for (const Binding& b : bindings) {
+        switch (b.kind) {
+        case BindingKind::Member: members.insert(b.column, record.value(b.column)); break;
+        case BindingKind::ControlArray:
+            for (const auto& [i, box] : arrayBoxes(owner, b.control))
+                showText(box, b.codec, record.value(b.column + QString::number(b.first + i)));
+            break;
+        case BindingKind::Grid:
+            if (CellGrid* cells = cellGrid(owner->findChild<QWidget*>(b.control)))
+                for (int r = 0; r < b.rows; ++r)
+                    for (int c = 0; c < b.columns; ++c)
+                        cells->setCell(r, c, record.value(b.column + QString::number(gridCellNumber(b, r, c))));
+            break;
+        case BindingKind::Control:
+            if (b.codec == Codec::OptionCode) {
+                const QList<QRadioButton*> options = group<QRadioButton>(owner, b.control, int(b.codes.size()));
+                const qsizetype chosen = b.codes.indexOf(record.value(b.column));
+                if (chosen >= 0 && options[chosen])
+                    options[chosen]->setChecked(true);
+            } else if (b.codec == Codec::CheckList) {
+                const QStringList marks = record.value(b.column).split(QLatin1Char('|'));
+                const QList<QCheckBox*> boxes = group<QCheckBox>(owner, b.control, int(b.captions.size()));
+                for (int i = 0; i < boxes.size(); ++i)
+                    if (boxes[i])
+                        boxes[i]->setChecked(marks.value(i) == QLatin1String("1"));
+            } else if (b.codec == Codec::Date) {
+                if (auto* picker = owner->findChild<QDateTimeEdit*>(b.control))
+                    picker->setDateTime(record.dateValue(b.column));
+            } else if (QWidget* control = owner->findChild<QWidget*>(b.control)) {
+                showText(control, b.codec, record.value(b.column));
+            }
+            break;
+        }
+    }
+}
+
+} // namespace cardio::results

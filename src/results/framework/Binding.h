@@ -1,0 +1,123 @@
+#pragma once
+#include "results/framework/ResultRecord.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QGridLayout;
+class QTabWidget;
+class QWidget;
+
+namespace cardio::results {
+
+// How a value travels between its control and its column. The typing filter follows the
+// codec: only the backtick codecs turn a typed apostrophe into a backtick.
+enum class Codec {
+    AsTyped,          // text as typed
+    Backticks,        // text with apostrophes as backticks
+    TrimBackticks,    // trimmed, apostrophes as backticks
+    Markup,           // a rich-text box's markup (its body), apostrophes of its text as backticks
+    PlainBackticks,   // a rich-text box's plain text, apostrophes as backticks
+    Rtf,              // a rich-text box's markup through the rich-text codec, as typed
+    PlainText,        // a rich-text box's plain text as typed
+    TypedPlainTrimmed,// a rich-text box's plain text, trimmed; typed apostrophes became backticks
+    CheckXO,          // a check box: "x" ticked, "o" clear; only "x" loads ticked
+    CheckList,        // a row of check boxes: "1" or "0" for each, each followed by "|"
+    OptionCode,       // an option group: the code of the chosen option
+    ResultTime,       // a time of day: "hh:mm:ss AM/PM" of what was typed
+    Date,             // a date picker: the held date
+};
+
+enum class BindingKind {
+    Control,        // one control, one column
+    ControlArray,   // boxes name(0), name(1), ... counted when read: box i is column prefix(first + i)
+    Grid,           // grid cells: cell (row, column) is column prefix(cell number)
+    Member,         // a value held off-screen (a page's value)
+};
+
+enum class Widget { Line, Memo, Rich, Check, Combo, Options, Checks, DateTime, Grid };
+
+// Where a binding's control stands: a tab page, a frame on it (none: the page itself) and a
+// cell of the frame's grid (row -1: the next row).
+struct Placement {
+    QString page;
+    QString frame;
+    int row = -1;
+    int column = 0;
+};
+
+struct Binding {
+    BindingKind kind = BindingKind::Control;
+    QString control;   // objectName; an array's or group's boxes are control(i)
+    QString caption;
+    QString column;    // the column; a column prefix for arrays and grids
+    Codec codec = Codec::AsTyped;
+    Widget widget = Widget::Line;
+    Placement place;
+    bool upperCase = false;
+    bool readOnly = false;
+    QStringList captions;   // an option group's or check list's boxes, an array's box captions
+    QStringList codes;      // an option group's codes, in the order of its captions
+    int first = 1;          // the column number of box 0 or cell 0
+    QList<int> indexes;     // an array's box numbers in layout order (empty: 0, 1, ...)
+    int rows = 0, columns = 0;   // a grid's size; an array's columns of boxes (0: one)
+    // The column number of a grid cell; empty: row by row from first.
+    std::function<int(int row, int column)> cell;
+
+    static Binding box(const QString& control, const QString& caption, const QString& column, Codec codec = Codec::AsTyped,
+                       Placement place = {});
+    static Binding memo(const QString& control, const QString& caption, const QString& column, Codec codec, Placement place = {});
+    static Binding rich(const QString& control, const QString& caption, const QString& column, Codec codec, Placement place = {});
+    static Binding check(const QString& control, const QString& caption, const QString& column, Placement place = {});
+    static Binding array(const QString& control, const QStringList& captions, const QString& prefix, int first, Placement place = {});
+    // Boxes by number with their captions, in layout order.
+    static Binding array(const QString& control, const QList<QPair<int, QString>>& boxes, const QString& prefix, int first,
+                         int columns, Placement place = {});
+    static Binding options(const QString& control, const QString& caption, const QString& column, const QStringList& captions,
+                           const QStringList& codes, Placement place = {});
+    static Binding checkList(const QString& control, const QString& caption, const QString& column, const QStringList& captions,
+                             Placement place = {});
+    static Binding grid(const QString& control, const QString& prefix, int rows, int columns,
+                        std::function<int(int, int)> cell, Placement place = {});
+    static Binding member(const QString& caption, const QString& column);
+};
+
+// A page of off-screen values: its button, the dialog's caption and its values.
+struct PageDeclaration {
+    QString button;
+    QString caption;
+    QList<Binding> values;
+};
+
+// The page dialog: a new page for each opening, values in and out by column, handed back
+// (true) only when it was closed with OK.
+using PageValues = QHash<QString, QString>;
+using PageOpener = std::function<bool(QWidget* parent, const PageDeclaration& page, PageValues& values)>;
+PageOpener& pageDialog();
+
+// The cells of a grid control, whatever control shows them (the result-entry grid, whose
+// caption row and column stay apart).
+class CellGrid {
+public:
+    virtual ~CellGrid() = default;
+    virtual QString cell(int row, int column) const = 0;
+    virtual void setCell(int row, int column, const QString& text) = 0;
+};
+// The grid interface of a grid control built by createControls (null for any other).
+CellGrid* cellGrid(QWidget* control);
+
+// The controls of the bindings, built into the tab pages and frames their placements
+// name; pages are created on first use.
+void createControls(const QList<Binding>& bindings, QWidget* owner, QTabWidget* pages);
+// The frame grid of a page (and frame), created on first use.
+QGridLayout* frameGrid(QTabWidget* pages, const QString& page, const QString& frame = {});
+
+// Moves values between the controls found in owner (and the held member values) and a record.
+void storeValues(const QList<Binding>& bindings, const QWidget* owner, const PageValues& members, ResultRecord& record);
+void loadValues(const QList<Binding>& bindings, QWidget* owner, PageValues& members, const ResultRecord& record);
+
+} // namespace cardio::results

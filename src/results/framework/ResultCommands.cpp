@@ -1,0 +1,319 @@
+// The commands of a result form: its buttons, the steps each runs, the save and the print.
+#include "login/frmDeletePassword.h"
+#include "login/frmTransaction_UserValidation.h"
+#include "platform/suite/clsCurrentUser.h"
+#include "platform/suite/clsRexolook.h"
+#include "platform/ui/FormBehaviour.h"
+#include "platform/ui/Prompts.h"
+#include "results/framework/ResultData.h"
+#include "results/framework/ResultForm.h"
+#include "results/framework/frmCodedValues.h"
+#include "shared/Connections.h"
+#include "shared/Globals.h"
+#include "reports/ReportRoutines.h"
+#include "shared/modRedurIzadi.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDateTimeEdit>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+using cardio::ui::Answer;
+using cardio::ui::Buttons;
+using cardio::ui::Icon;
+using cardio::ui::Prompts;
+
+namespace cardio::results {
+
+namespace {
+
+const QString kMessage = QStringLiteral("Message");
+
+QString stored(const QDateTime& when) { return when.isValid() ? when.toString(QStringLiteral("MM/dd/yyyy hh:mm:ss")) : QString(); }
+
+} // namespace
+
+void ResultForm::buildCommands()
+{
+    auto* bottom = new QHBoxLayout;
+    txtTechnician = new QLineEdit;
+    txtTechnician->setObjectName(QStringLiteral("txtTechnician"));
+    txtTechnician->setReadOnly(true);
+    bottom->addWidget(txtTechnician);
+    bottom->addStretch();
+    for (const PageDeclaration& page : m_profile.pages) {
+        QPushButton* button = ui::newButton(page.button, page.caption);
+        bottom->addWidget(button);
+        connect(button, &QPushButton::clicked, this, [this, name = page.button] { openPage(name); });
+    }
+    cmdSave = ui::newButton(QStringLiteral("cmdSave"), QStringLiteral("&Save"));
+    cmdPrint = ui::newButton(QStringLiteral("cmdPrint"), QStringLiteral("P&rint"));
+    cmdCancel = ui::newButton(QStringLiteral("cmdCancel"), QStringLiteral("&Close"));
+    if (m_profile.coded != CodedSource::None) {
+        cmdList = ui::newButton(QStringLiteral("cmdList"), QStringLiteral("&Coded"));
+        bottom->addWidget(cmdList);
+        connect(cmdList, &QPushButton::clicked, this, &ResultForm::cmdList_Click);
+    }
+    if (!m_profile.commands.verify.isEmpty()) {
+        cmdVerify = ui::newButton(QStringLiteral("cmdVerify"), m_profile.commands.verifyCaption);
+        bottom->addWidget(cmdVerify);
+        connect(cmdVerify, &QPushButton::clicked, this, &ResultForm::cmdVerify_Click);
+    }
+    for (QPushButton* button : {cmdSave, cmdPrint, cmdCancel})
+        bottom->addWidget(button);
+    static_cast<QVBoxLayout*>(layout())->addLayout(bottom);
+    connect(cmdSave, &QPushButton::clicked, this, &ResultForm::cmdSave_Click);
+    connect(cmdPrint, &QPushButton::clicked, this, &ResultForm::cmdPrint_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &ResultForm::cmdCancel_Click);
+}
+
+void ResultForm::openPage(const QString& button)
+{
+    for (const PageDeclaration& page : m_profile.pages) {
+        if (page.button != button)
+            continue;
+        pageDialog()(this, page, m_members);
+    }
+}
+
+void ResultForm::cmdSave_Click() { run(m_profile.commands.save); }
+void ResultForm::cmdPrint_Click() { run(m_profile.commands.print); }
+void ResultForm::cmdVerify_Click() { run(m_profile.commands.verify); }
+
+void ResultForm::run(const QList<Step>& steps)
+{
+    bool viewOnly = false;
+    for (Step step : steps)
+        if (!runStep(step, viewOnly))
+            return;
+}
+
+bool ResultForm::runStep(Step step, bool& viewOnly)
+{
+    switch (step) {
+    case Step::RequireReader: return readerPresent();
+    case Step::RequireResultTime: return resultTimeReadable();
+    case Step::AskViewOnly:
+        viewOnly = gblInquiryMode == QLatin1String("Y")
+                   && Prompts::ask(QStringLiteral("Do You want to View Result without saving?"), kMessage, Icon::Question,
+                                   Buttons::YesNo, Answer::No)
+                          == Answer::Yes;
+        return true;
+    case Step::Save: return viewOnly || save(QString());
+    case Step::SaveVerified: return viewOnly || save(gblCurrentUser->EmployeeCode());
+    case Step::Print: print(); return true;
+    case Step::Close: accept(); return true;
+    case Step::SupervisorVerify: return verifySupervisor();
+    case Step::PasswordVerify: return verifyPassword();
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------- save
+
+void ResultForm::examValues(ResultRecord& record)
+{
+    storeValues(m_profile.bindings, this, m_members, record);
+}
+
+QDateTime ResultForm::logResultDate(const ResultRecord& exam) const
+{
+    if (m_profile.logTimeColumn.isEmpty())
+        return txtResultDate->dateTime();
+    return QDateTime(txtResultDate->date(), readResultTime(exam.value(m_profile.logTimeColumn)));
+}
+
+QVariantList ResultForm::logArguments(const QString& mode, const QString& verifier, const ResultRecord& exam) const
+{
+    QVariantList args{mode,
+                      txtHospNum->text().trimmed(),
+                      txtIdNum->text().trimmed(),
+                      txtRequestNum->text().trimmed(),
+                      m_examCode,
+                      m_transDate,
+                      stored(logResultDate(exam)),
+                      m_patientType,
+                      gblCurrentUser->EmployeeCode(),
+                      txtDoctorId->text(),
+                      m_formType.trimmed(),
+                      txtReaderId->text()};
+    for (const LogValue& value : m_profile.logTail) {
+        switch (value.source) {
+        case LogArgument::Empty: args << QString(); break;
+        case LogArgument::CardioFellow: args << (txtCardioFellowID ? txtCardioFellowID->text() : QString()); break;
+        case LogArgument::Technologist: args << (cboTechnician ? cboTechnician->currentText() : QString()); break;
+        case LogArgument::Verifier: args << verifier; break;
+        case LogArgument::DatePerformed: args << stored(exam.dateValue(QStringLiteral("DatePerformed"))); break;
+        case LogArgument::Value: args << exam.value(value.column); break;
+        }
+    }
+    return args;
+}
+
+bool ResultForm::save(const QString& verifier)
+{
+    db::Connection& c = sharedConnection();
+    ui::BusyCursor busy;
+    ResultRecord exam = m_exam;
+    exam.setValue(exam.declaration().key, txtRequestNum->text().trimmed());
+    exam.setDateValue(QStringLiteral("ResultDate"), txtResultDate->dateTime());
+    examValues(exam);
+    try {
+        db::Transaction transaction(c);
+        const QString request = txtRequestNum->text().trimmed();
+        const QString mode = data::hasLogRow(c, request) ? QStringLiteral("1") : QStringLiteral("0");
+        c.callProcedure(m_profile.logProcedure, logArguments(mode, verifier, exam));
+        exam.save(c);
+        if (!m_showRecord)
+            data::markResulted(c, {request, m_patientType, m_profile.nurseRevenue, m_examCode, m_patIdNum, txtIdNum->text(),
+                                   m_nurseRequestNum, gblCurrentUser->EmployeeCode(), txtResultDate->dateTime()});
+        transaction.commit();
+    } catch (const db::DatabaseError&) {
+        Prompts::show(QStringLiteral("Data Not Successfully Saved."), kMessage);
+        return false;
+    }
+    m_exam = exam;
+    Prompts::show(m_profile.successText, kMessage);
+    return true;
+}
+
+bool ResultForm::readerPresent()
+{
+    if (!txtReaderId->text().isEmpty())
+        return true;
+    Prompts::show(QStringLiteral("Please fill up the entry for the Cardiologist."), QString(), Icon::Information);
+    cmdReader_Click();
+    txtReaderId->setFocus();
+    return false;
+}
+
+bool ResultForm::resultTimeReadable()
+{
+    ResultRecord exam = m_exam;
+    examValues(exam);
+    if (readResultTime(exam.value(m_profile.logTimeColumn)).isValid())
+        return true;
+    Prompts::show(QStringLiteral("Please enter a valid result time."), kMessage, Icon::Information);
+    return false;
+}
+
+// ---------------------------------------------------------------- print, cancel, coded
+
+void ResultForm::print()
+{
+    const QString folder = m_profile.reportFolder == ReportFolder::Results   ? gblResultsPath
+                           : m_profile.reportFolder == ReportFolder::Program ? QCoreApplication::applicationDirPath()
+                                                                             : gblReportsPath;
+    QString file = m_profile.reportFile;
+    for (const ReportChoice& choice : m_profile.reportChoices) {
+        const QString held = choice.by == ReportBy::Site     ? gblClientName
+                             : choice.by == ReportBy::Reader ? txtReaderId->text().trimmed()
+                                                             : m_exam.value(choice.column);
+        if (held.compare(choice.match, Qt::CaseInsensitive) == 0) {
+            file = choice.file;
+            break;
+        }
+    }
+    QVariantList values;
+    if (m_profile.reportParameters == ReportParameters::HospitalAndRequest)
+        values << gblCompanyName << gblCompanyAddress;
+    values << m_patRequestNum;
+    modRedurIzadi::OpenReport(folder + QStringLiteral("\\") + file, values);
+    modRedurIzadi::ShowReport(false, m_profile.reportCaption, false);
+}
+
+void ResultForm::cmdCancel_Click()
+{
+    if (Prompts::ask(QStringLiteral("Changes will be ignored! Do you wish to exit?"), QStringLiteral("Warning"), Icon::None,
+                     Buttons::YesNo, Answer::Yes)
+        != Answer::No)
+        reject();
+}
+
+void ResultForm::cmdList_Click()
+{
+    auto* target = findChild<QTextEdit*>(m_profile.codedTarget);
+    if (!target)
+        return;
+    if (m_profile.coded == CodedSource::Picker) {
+        frmCodedValues& picker = frmCodedValues::instance();
+        picker.exec();
+        target->setPlainText(picker.Interpretation());
+        return;
+    }
+    try {
+        gblRexolook->setSectionID(QStringLiteral("HS"));
+        if (!gblRexolook->SearchListing(QString(), clsRexolook::CodedInterpretations, true))
+            return;
+        QString text = gblRexolook->Interpretation().Interpretation;
+        text.remove(QString(QChar(236)) + QChar(10));
+        target->clear();
+        target->setPlainText(text);
+    } catch (const db::DatabaseError&) {
+        // The picker's own failures leave the box as it was.
+    }
+}
+
+// ---------------------------------------------------------------- verification
+
+bool ResultForm::verifySupervisor()
+{
+    db::Connection& c = sharedConnection();
+    if (data::isVerified(c, m_patRequestNum)) {
+        Prompts::show(QStringLiteral("Result already verified!"), kMessage);
+        return false;
+    }
+    if (Prompts::ask(QStringLiteral("Are you sure you want to verify the result?"), kMessage, Icon::Question, Buttons::YesNo,
+                     Answer::No)
+        != Answer::Yes)
+        return false;
+    frmTransaction_UserValidation::instance().exec();
+    const QString supervisor = gblValidatedUser.trimmed();
+    if (supervisor.isEmpty())
+        return false;
+    int written = 0;
+    try {
+        written = data::recordSupervisor(c, m_patRequestNum, supervisor);
+    } catch (const db::DatabaseError&) {
+        Prompts::show(QStringLiteral("Result not verified."), kMessage);
+        return false;
+    }
+    if (written == 0) {
+        Prompts::show(QStringLiteral("Result not verified: please save the result first."), kMessage);
+        return false;
+    }
+    Prompts::show(QStringLiteral("Result Successfully Verified!"), kMessage);
+    return true;
+}
+
+bool ResultForm::verifyPassword()
+{
+    if (!m_verifier.isEmpty()) {
+        Prompts::show(QStringLiteral("Result is already verified.."), kMessage, Icon::Information);
+        return false;
+    }
+    frmDeletePassword& password = frmDeletePassword::instance();
+    password.exec();
+    if (!password.OKProceed()) {
+        Prompts::show(QStringLiteral("You are not allowed to verify result."), kMessage, Icon::Information);
+        return false;
+    }
+    if (!Save_Heart())
+        return false;
+    try {
+        sharedConnection().callProcedure(QStringLiteral("Cardio..spHrt_UpdateVerifyResultEntry"),
+                                         {txtRequestNum->text().trimmed(), password.VerifyID().trimmed()});
+    } catch (const db::DatabaseError&) {
+        Prompts::show(QStringLiteral("Result not verified."), kMessage);
+        return false;
+    }
+    txtTechnician->setText(txtTechnician->text() + QStringLiteral(" / ") + password.VerifyName());
+    m_verifier = password.VerifyID().trimmed();
+    return true;
+}
+
+} // namespace cardio::results

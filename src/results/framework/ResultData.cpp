@@ -1,0 +1,68 @@
+#include "results/framework/ResultData.h"
+#include "records/RequestStatus.h"
+
+namespace cardio::results::data {
+
+db::RecordSet logRow(db::Connection& c, const QString& request)
+{
+    return c.openRecordset(QStringLiteral("SELECT * FROM Cardio..tbHrtLogBook WHERE RequestNum = ?"), {request});
+}
+
+db::RecordSet requestRow(db::Connection& c, const QString& request)
+{
+    return c.openRecordset(QStringLiteral("SELECT * FROM Cardio..tbHrtMaster WHERE RequestNum = ?"), {request});
+}
+
+bool hasLogRow(db::Connection& c, const QString& request)
+{
+    return !c.openRecordset(QStringLiteral("SELECT RequestNum FROM Cardio..tbHrtLogBook WHERE RequestNum = ?"), {request}).isEmpty();
+}
+
+QStringList technicians(db::Connection& c)
+{
+    QStringList names;
+    db::RecordSet rows = c.openRecordset(QStringLiteral("SELECT FirstName, MiddleName, LastName, Title FROM Cardio..tbHrt_Build_Technicians"));
+    for (; !rows.eof(); rows.moveNext())
+        names << QStringList{rows.text(QStringLiteral("FirstName")), rows.text(QStringLiteral("MiddleName")),
+                             rows.text(QStringLiteral("LastName")), rows.text(QStringLiteral("Title"))}
+                     .join(QLatin1Char(' '));
+    return names;
+}
+
+db::RecordSet cashPatient(db::Connection& c, const QString& hospNum)
+{
+    return c.callProcedure(QStringLiteral("Cardio..sp_searchcashpatient"), {hospNum});
+}
+
+void markResulted(db::Connection& c, const ResultedMarks& m)
+{
+    const QString withResult = records::storedLetter(records::RequestStatus::WithResult);
+    c.execute(QStringLiteral("UPDATE Cardio..tbHrtMaster SET requeststatus = ? WHERE RequestNum = ?"), {withResult, m.request});
+    const bool postgres = c.backend() == db::Backend::PostgreSQL;
+    const QString byKey = postgres ? QStringLiteral("ctid = CAST(? AS tid)") : QStringLiteral("rowid = ?");
+    db::RecordSet nurseRequest = c.callProcedure(QStringLiteral("Cardio..sp_checknursecommunicationfile"),
+                                                 {QStringLiteral("1"), m.patientType, m.revenue, m.examCode.trimmed(), m.idNum, m.nurseRequest});
+    if (!nurseRequest.isEmpty())
+        c.execute(QStringLiteral("UPDATE Station..tbNurseCommunicationFile SET RecordStatus = ? WHERE ") + byKey,
+                  {withResult, nurseRequest.value(QStringLiteral("RowKey"))});
+    db::RecordSet nurseLog = c.callProcedure(QStringLiteral("Cardio..sp_checknurselogbook"),
+                                             {QStringLiteral("1"), m.patientType, m.idNumBox, m.revenue, m.examCode.trimmed(), m.nurseRequest});
+    if (!nurseLog.isEmpty())
+        c.execute(QStringLiteral("UPDATE Station..tbNurseLogBook SET RecordStatus = ?, ResultDate = ?, resultby = ? WHERE ") + byKey,
+                  {withResult, db::canonicalDateTime(m.resultDate), m.user, nurseLog.value(QStringLiteral("RowKey"))});
+}
+
+bool isVerified(db::Connection& c, const QString& request)
+{
+    return !c.openRecordset(QStringLiteral("SELECT RequestNum FROM Cardio..tbHrtLogBook WHERE RequestNum = ? AND COALESCE(VerifiedBy, '') <> ''"),
+                            {request})
+                .isEmpty();
+}
+
+int recordSupervisor(db::Connection& c, const QString& request, const QString& supervisor)
+{
+    return c.execute(QStringLiteral("UPDATE Cardio..tbHrtLogBook SET VerifiedBy = ?, VerifiedDate = ? WHERE RequestNum = ?"),
+                     {supervisor, db::canonicalDateTime(c.serverNow()), request});
+}
+
+} // namespace cardio::results::data

@@ -1,0 +1,32 @@
+#pragma once
+#include "platform/database/Connection.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+// The statements of the result-form protocol, apart from its windows.
+namespace cardio::results::data {
+
+// The result log row and the request row of a request (empty sets when none).
+db::RecordSet logRow(db::Connection& c, const QString& request);
+db::RecordSet requestRow(db::Connection& c, const QString& request);
+bool hasLogRow(db::Connection& c, const QString& request);
+// The technicians of the drop-down: first, middle and last name and title.
+QStringList technicians(db::Connection& c);
+db::RecordSet cashPatient(db::Connection& c, const QString& hospNum);
+
+// The first save's marks: the request, the first nurse request row and the first nurse
+// log-book row "with result", the last with the result date and the saving user.
+struct ResultedMarks {
+    QString request, patientType, revenue, examCode, idNum, idNumBox, nurseRequest, user;
+    QDateTime resultDate;
+};
+void markResulted(db::Connection& c, const ResultedMarks& marks);
+
+// Supervisor verification of a saved result: false when it is already verified; the
+// number of log rows written otherwise.
+bool isVerified(db::Connection& c, const QString& request);
+int recordSupervisor(db::Connection& c, const QString& request, const QString& supervisor);
+
+} // namespace cardio::results::data

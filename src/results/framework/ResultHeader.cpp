@@ -1,0 +1,393 @@
+// The header of a result form: its rows, the patient and request it loads, and the
+// doctor and address lookups.
+#include "results/framework/ResultForm.h"
+#include "platform/suite/clsCurrentUser.h"
+#include "platform/suite/clsPatient.h"
+#include "platform/suite/clsPatientSearch.h"
+#include "platform/suite/clscodesearch.h"
+#include "platform/ui/FormBehaviour.h"
+#include "platform/ui/Prompts.h"
+#include "records/PatientHeader.h"
+#include "records/clsLogBook.h"
+#include "results/framework/ResultData.h"
+#include "shared/Connections.h"
+#include "shared/Globals.h"
+
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace cardio::results {
+
+using cardio::ui::newButton;
+
+namespace {
+
+const QString kDateFormat = QStringLiteral("MM/dd/yyyy");
+
+QLineEdit* newBox(const QString& name, bool readOnly = false)
+{
+    auto* box = new QLineEdit;
+    box->setObjectName(name);
+    box->setReadOnly(readOnly);
+    return box;
+}
+
+// A row of a frame's grid: its caption, then the controls side by side.
+void addRow(QGridLayout* grid, const QString& caption, std::initializer_list<QWidget*> controls)
+{
+    const int row = grid->rowCount();
+    grid->addWidget(new QLabel(caption), row, 0);
+    auto* line = new QHBoxLayout;
+    for (QWidget* control : controls)
+        line->addWidget(control);
+    grid->addLayout(line, row, 1);
+}
+
+QString stored(const QDateTime& when) { return when.isValid() ? when.toString(QStringLiteral("MM/dd/yyyy hh:mm:ss")) : QString(); }
+
+} // namespace
+
+// ---------------------------------------------------------------- header
+
+void ResultForm::buildHeader()
+{
+    auto* layout = static_cast<QVBoxLayout*>(this->layout());
+    auto* top = new QHBoxLayout;
+    auto* hospital = new QGroupBox(QStringLiteral("Hospital Information"));
+    auto* hospitalGrid = new QGridLayout(hospital);
+    txtHospNum = newBox(QStringLiteral("txtHospNum"), true);
+    txtIdNum = newBox(QStringLiteral("txtIdNum"), true);
+    txtAdmDate = newBox(QStringLiteral("txtAdmDate"), true);
+    txtRoom = newBox(QStringLiteral("txtRoom"), true);
+    txtRequestNum = newBox(QStringLiteral("txtRequestNum"), true);
+    txtTransDate = newBox(QStringLiteral("txtTransDate"), true);
+    addRow(hospitalGrid, QStringLiteral("Hospital No."), {txtHospNum});
+    addRow(hospitalGrid, QStringLiteral("Admission No."), {txtIdNum});
+    addRow(hospitalGrid, QStringLiteral("Admission Date"), {txtAdmDate});
+    addRow(hospitalGrid, QStringLiteral("Room No."), {txtRoom});
+    addRow(hospitalGrid, QStringLiteral("Trans. No."), {txtRequestNum});
+    addRow(hospitalGrid, QStringLiteral("Trans. Date"), {txtTransDate});
+    top->addWidget(hospital);
+
+    auto* patient = new QGroupBox(QStringLiteral("Patient's Information"));
+    auto* patientGrid = new QGridLayout(patient);
+    txtLname = newBox(QStringLiteral("txtLname"), true);
+    txtFname = newBox(QStringLiteral("txtFname"), true);
+    txtMname = newBox(QStringLiteral("txtMname"), true);
+    txtBdate = newBox(QStringLiteral("txtBdate"), true);
+    txtAge = newBox(QStringLiteral("txtAge"), true);
+    txtSex = newBox(QStringLiteral("txtSex"), true);
+    addRow(patientGrid, QStringLiteral("Family Name "), {txtLname});
+    addRow(patientGrid, QStringLiteral("Given Name  "), {txtFname});
+    addRow(patientGrid, QStringLiteral("Middle Name "), {txtMname});
+    addRow(patientGrid, QStringLiteral("Birth Date"), {txtBdate});
+    addRow(patientGrid, QStringLiteral("Age"), {txtAge});
+    addRow(patientGrid, QStringLiteral("Sex"), {txtSex});
+    top->addWidget(patient);
+    layout->addLayout(top);
+
+    txtDoctorId = newBox(QStringLiteral("txtDoctorId"));
+    txtDoctor = newBox(QStringLiteral("txtDoctor"), true);
+    cmdDoctor = newButton(QStringLiteral("cmdDoctor"), QStringLiteral("..."));
+    txtReaderId = newBox(QStringLiteral("txtReaderId"));
+    txtReader = newBox(QStringLiteral("txtReader"), true);
+    cmdReader = newButton(QStringLiteral("cmdReader"), QStringLiteral("..."));
+    txtExamName = newBox(QStringLiteral("txtExamName"), true);
+    txtResultDate = new QDateTimeEdit;
+    txtResultDate->setObjectName(QStringLiteral("txtResultDate"));
+    txtResultDate->setDisplayFormat(kDateFormat);
+    txtResultDate->setCalendarPopup(true);
+    txtHouseStreet = newBox(QStringLiteral("txtHouseStreet"), true);
+    txtBarangay = newBox(QStringLiteral("txtBarangay"), true);
+    txtZipCode = newBox(QStringLiteral("txtZipCode"));
+    cmdReader1 = newButton(QStringLiteral("cmdReader1"), QStringLiteral("..."));
+    txtTown = newBox(QStringLiteral("txtTown"), true);
+    if (m_profile.cardioFellow) {
+        txtCardioFellowID = newBox(QStringLiteral("txtCardioFellowID"));
+        txtCardioFellow = newBox(QStringLiteral("txtCardioFellow"), true);
+        cmdCardioFellow = newButton(QStringLiteral("cmdCardioFellow"), QStringLiteral("..."));
+        connect(cmdCardioFellow, &QPushButton::clicked, this,
+                [this] { pickDoctor(txtCardioFellowID, txtCardioFellow, NameFormat::DrFirstMiddleLast, txtCardioFellowID->text()); });
+        txtCardioFellowID->installEventFilter(this);
+    }
+    if (m_profile.technicianList) {
+        cboTechnician = new QComboBox;
+        cboTechnician->setObjectName(QStringLiteral("cboTechnician"));
+        cboTechnician->setEditable(true);
+    }
+
+    // The details rows by name, in order; a form renames or hides them by name.
+    struct Row {
+        QString name, caption;
+        QList<QWidget*> controls;
+    };
+    const QList<Row> rows{{header::Doctor, QStringLiteral("Attending Physician"), {txtDoctorId, cmdDoctor, txtDoctor}},
+                          {header::Reader, QStringLiteral("Cardiologist"), {txtReaderId, cmdReader, txtReader}},
+                          {header::CardioFellow, QStringLiteral("Cardio-Fellow"), {txtCardioFellowID, cmdCardioFellow, txtCardioFellow}},
+                          {header::ExamName, QStringLiteral("Exam Name"), {txtExamName}},
+                          {header::ResultDate, QStringLiteral("Result Date"), {txtResultDate}},
+                          {header::Technologist, QStringLiteral("Technologist"), {cboTechnician}},
+                          {QStringLiteral("HouseStreet"), QStringLiteral("House / Street"), {txtHouseStreet}},
+                          {QStringLiteral("Barangay"), QStringLiteral("Barangay"), {txtBarangay}},
+                          {header::Address, QStringLiteral("Town/Prov."), {txtZipCode, cmdReader1, txtTown}}};
+    auto* details = new QGroupBox;
+    details->setObjectName(QStringLiteral("fraDetails"));
+    auto* grid = new QGridLayout(details);
+    for (const Row& row : rows) {
+        if (!row.controls.first())
+            continue;
+        const int at = grid->rowCount();
+        auto* label = new QLabel(m_profile.headerCaptions.value(row.name, row.caption));
+        label->setObjectName(QStringLiteral("lbl") + row.name);
+        grid->addWidget(label, at, 0);
+        auto* line = new QHBoxLayout;
+        for (QWidget* control : row.controls)
+            line->addWidget(control);
+        grid->addLayout(line, at, 1);
+        if (m_profile.hiddenHeaderRows.contains(row.name)) {
+            label->setVisible(false);
+            for (QWidget* control : row.controls)
+                control->setVisible(false);
+        }
+    }
+    QList<Binding> inHeader;
+    for (const Binding& b : m_profile.bindings)
+        if (b.place.page == header::Page)
+            inHeader << b;
+    // A bound row of a form's own: its box in a row ("row:" and the box's name) that the
+    // form may extend with buttons and name boxes.
+    for (const Binding& b : inHeader) {
+        auto* box = newBox(b.control, b.readOnly);
+        auto* row = new QWidget;
+        row->setObjectName(QStringLiteral("row:") + b.control);
+        auto* line = new QHBoxLayout(row);
+        line->setContentsMargins(0, 0, 0, 0);
+        line->addWidget(box);
+        addRow(grid, b.caption, {row});
+    }
+    layout->addWidget(details);
+
+    txtDoctorId->installEventFilter(this);
+    txtReaderId->installEventFilter(this);
+    for (QLineEdit* box : {txtHospNum, txtIdNum, txtAdmDate, txtRoom, txtRequestNum, txtTransDate, txtLname, txtFname, txtMname,
+                           txtBdate, txtAge, txtSex, txtHouseStreet, txtBarangay, txtZipCode, txtTown, txtExamName, txtDoctor, txtReader})
+        ui::EnterMovesFocus::install(box);
+}
+
+QLineEdit* ResultForm::addBox(const QString& pageCaption, const QString& name, const QString& caption, bool readOnly)
+{
+    auto* box = newBox(name, readOnly);
+    ui::EnterMovesFocus::install(box);
+    QGridLayout* grid = page(pageCaption);
+    const int row = grid->rowCount();
+    grid->addWidget(new QLabel(caption), row, 0);
+    grid->addWidget(box, row, 1);
+    return box;
+}
+
+// ---------------------------------------------------------------- load
+
+void ResultForm::Form_Load()
+{
+    move(0, 0);
+    txtTechnician->setText(gblCurrentUser ? gblCurrentUser->EmployeeName() : QString());
+    db::Connection& c = sharedConnection();
+    if (cboTechnician) {
+        cboTechnician->addItems(data::technicians(c));
+        cboTechnician->setCurrentIndex(-1);
+    }
+    loadPatient();
+    if (m_profile.requestSource == RequestSource::LogBookRecord)
+        loadRequestRecord();
+    else
+        loadRequestDirect();
+    // The exam record is read for a saved result that has its result log row.
+    if (m_showRecord && m_logRow && m_exam.search(c, m_patRequestNum)) {
+        loadValues(m_profile.bindings, this, m_members, m_exam);
+        examLoaded(m_exam);
+    } else {
+        m_exam.clear();
+    }
+    loaded();
+}
+
+void ResultForm::loadPatient()
+{
+    const records::PatientHeader header = records::readPatientHeader(m_patHospNum, m_patIdNum);
+    if (!header.found())
+        return;
+    txtHospNum->setText(m_patHospNum);
+    txtLname->setText(header.lastName);
+    txtFname->setText(header.firstName);
+    txtMname->setText(header.middleName);
+    txtBdate->setText(header.birthDate);
+    txtAge->setText(header.age);
+    txtSex->setText(header.sex);
+    txtHouseStreet->setText(header.houseStreet);
+    txtBarangay->setText(header.barangay);
+    txtZipCode->setText(header.zipCode);
+    if (header.source == records::PatientHeader::Source::PatientMaster)
+        txtTown->setText(header.town);
+    else if (m_profile.cashTownFromZip && !header.zipCode.isEmpty())
+        txtZipCode_Validate();
+    if (!header.visitFound)
+        return;
+    txtIdNum->setText(m_patIdNum);
+    txtRoom->setText(header.room);
+    txtAdmDate->setText(header.admissionDate);
+}
+
+void ResultForm::fillDoctor(const QString& code, QLineEdit* id, QLineEdit* name)
+{
+    if (code.isEmpty() || !id || !gblCodeSearch->SearchListing(code, clscodesearch::Doctor))
+        return;
+    id->setText(gblCodeSearch->DoctorRecord().ResultCode);
+    name->setText(doctorName(gblCodeSearch->DoctorRecord(), m_profile.loadedName));
+}
+
+void ResultForm::loadRequestDirect()
+{
+    db::Connection& c = sharedConnection();
+    const QString examColumn = QStringLiteral("ItemID");
+    if (m_showRecord) {
+        db::RecordSet log = data::logRow(c, m_patRequestNum);
+        m_logRow = !log.isEmpty();
+        if (!m_logRow)
+            return;
+        txtRequestNum->setText(m_patRequestNum);
+        m_transDate = stored(log.dateTime(QStringLiteral("TransDate")));
+        txtTransDate->setText(log.dateTime(QStringLiteral("TransDate")).toString(kDateFormat));
+        m_loadedResultDate = log.dateTime(QStringLiteral("ResultDate"));
+        txtResultDate->setDateTime(m_loadedResultDate);
+        m_examCode = log.text(examColumn);
+        if (gblCodeSearch->SearchListing(m_examCode, clscodesearch::HSExam))
+            txtExamName->setText(gblCodeSearch->HSExamRecord().HSExam);
+        m_patientType = log.text(QStringLiteral("PatientType"));
+        fillDoctor(log.text(QStringLiteral("DoctorID")), txtDoctorId, txtDoctor);
+        fillDoctor(log.text(QStringLiteral("CardioId")), txtReaderId, txtReader);
+        fillDoctor(log.text(QStringLiteral("CardioFellowID")), txtCardioFellowID, txtCardioFellow);
+        if (cboTechnician)
+            cboTechnician->setCurrentText(log.text(QStringLiteral("Technologist")));
+        m_formType = log.text(QStringLiteral("FormType"));
+        return;
+    }
+    db::RecordSet request = data::requestRow(c, m_patRequestNum);
+    if (request.isEmpty())
+        return;
+    const QDateTime now = c.serverNow();
+    txtRequestNum->setText(m_patRequestNum);
+    m_transDate = stored(request.dateTime(QStringLiteral("TransDate")));
+    txtTransDate->setText(request.dateTime(QStringLiteral("TransDate")).toString(kDateFormat));
+    m_examCode = request.text(examColumn);
+    if (gblCodeSearch->SearchListing(m_examCode, clscodesearch::HSExam)) {
+        txtExamName->setText(gblCodeSearch->HSExamRecord().HSExam);
+        m_formType = gblCodeSearch->HSExamRecord().FormType;
+    }
+    fillDoctor(request.text(QStringLiteral("DoctorID")), txtDoctorId, txtDoctor);
+    m_patientType = request.text(QStringLiteral("PatientType"));
+    m_loadedResultDate = now;
+    txtResultDate->setDateTime(now);
+    m_nurseRequestNum = request.text(QStringLiteral("NurseRequestNum"));
+}
+
+void ResultForm::loadRequestRecord()
+{
+    clsLogBook& book = clsLogBook::instance();
+    const bool found = m_showRecord ? book.SearchHeartLogBook(m_patRequestNum) : book.SearchHeartMaster(m_patRequestNum);
+    m_logRow = m_showRecord && found;
+    if (!found)
+        return;
+    txtRequestNum->setText(m_patRequestNum);
+    m_transDate = book.TransDate();
+    txtTransDate->setText(book.TransDate());
+    m_loadedResultDate = db::parseDateTime(book.ResultDate());
+    txtResultDate->setDateTime(m_loadedResultDate);
+    m_examCode = book.ExamCode();
+    txtExamName->setText(book.ExamName());
+    txtDoctorId->setText(book.DoctorID());
+    txtDoctor->setText(book.Doctor());
+    txtReaderId->setText(book.ReaderID());
+    txtReader->setText(book.Reader());
+    if (txtCardioFellowID) {
+        txtCardioFellowID->setText(book.CardioFellowID());
+        txtCardioFellow->setText(book.CardioFellow());
+    }
+    if (m_showRecord && !book.Technician().isEmpty())
+        txtTechnician->setText(book.Technician());
+    if (cboTechnician)
+        cboTechnician->setCurrentText(book.Technologist());
+    m_formType = book.FormType();
+    m_patientType = book.PatientType();
+    if (!m_showRecord)
+        m_nurseRequestNum = book.NurseRequestNum();
+}
+
+// ---------------------------------------------------------------- lookups
+
+void ResultForm::pickDoctor(QLineEdit* id, QLineEdit* name, NameFormat format, const QString& code)
+{
+    if (!gblCodeSearch->SearchListing(code.trimmed().isEmpty() ? QString() : code, clscodesearch::Doctor))
+        return;
+    name->setText(doctorName(gblCodeSearch->DoctorRecord(), format));
+    id->setText(gblCodeSearch->DoctorRecord().ResultCode);
+}
+
+void ResultForm::enterCode(QLineEdit* id, QLineEdit* name, std::optional<NameFormat> entered, NameFormat picked)
+{
+    if (!entered) {
+        pickDoctor(id, name, picked, id->text());
+        return;
+    }
+    gblCodeSearch->setSearchMode(true);
+    if (!gblCodeSearch->SearchListing(id->text(), clscodesearch::Doctor))
+        return;
+    name->setText(doctorName(gblCodeSearch->DoctorRecord(), *entered));
+    id->setText(gblCodeSearch->DoctorRecord().ResultCode);
+    focusNextChild();
+}
+
+void ResultForm::cmdDoctor_Click()
+{
+    pickDoctor(txtDoctorId, txtDoctor, m_profile.doctorPicked, (m_profile.doctorSearchByName ? txtDoctor : txtDoctorId)->text());
+}
+void ResultForm::cmdReader_Click() { pickDoctor(txtReaderId, txtReader, m_profile.readerPicked, txtReaderId->text()); }
+
+void ResultForm::cmdReader1_Click()
+{
+    m_zipPick = true;
+    txtZipCode->setFocus();
+    txtZipCode_Validate();
+}
+
+bool ResultForm::txtZipCode_Validate()
+{
+    const bool pick = m_zipPick;
+    m_zipPick = false;
+    if (txtZipCode->text().isEmpty() && !pick)
+        return true;
+    if (!gblCodeSearch->SearchListing(pick ? QString() : txtZipCode->text(), clscodesearch::Address))
+        return false;
+    const AddressRow& address = gblCodeSearch->AddressRecord();
+    txtZipCode->setText(address.ResultCode);
+    txtTown->setText(address.Town.trimmed() + QStringLiteral(", ") + address.Province);
+    return true;
+}
+
+bool ResultForm::txtResultDate_Validate()
+{
+    if (txtResultDate->date() <= QDate::currentDate())
+        return true;
+    ui::Prompts::show(QStringLiteral("Date should not be later than the current date ..."), QStringLiteral("Invalid date"),
+                      ui::Icon::Critical);
+    txtResultDate->setDateTime(m_loadedResultDate);
+    txtResultDate->setFocus();
+    return false;
+}
+
+} // namespace cardio::results

@@ -1,0 +1,25 @@
+#pragma once
+#include "results/framework/ResultForm.h"
+
+class QLineEdit;
+class QPushButton;
+class QTextEdit;
+
+// The echo and EMG check result form: four doctors, file and tape numbers and two free
+// texts, saved as the echo row.
+class frmEchoCheck : public cardio::results::ResultForm {
+    Q_OBJECT
+public:
+    explicit frmEchoCheck(QWidget* parent = nullptr);
+    static const cardio::results::ResultFormProfile& declaration();
+
+    QLineEdit *txtRequestingID, *txtRequesting, *txtFileNum, *txtTapeNum, *txtPhoneNum, *txtOccupation;
+    QLineEdit *txtWeight, *txtHeight, *txtBP;
+    QPushButton* cmdRequesting;
+    QTextEdit *rtfResult, *rtfRecommendations;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void examLoaded(const cardio::results::ResultRecord& record) override;
+    void loaded() override;
+};

@@ -1,0 +1,112 @@
+#include "ResultTestSupport.h"
+#include "platform/suite/SuiteTestSupport.h"
+#include "results/framework/frmEchoCheck.h"
+
+#include <QDateTimeEdit>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTextEdit>
+
+using namespace cardio;
+using namespace cardio::results;
+using cardio::test::ProcedureSpy;
+
+namespace {
+
+class EchoCheckTest : public test::ResultTest {
+protected:
+    std::unique_ptr<frmEchoCheck> open(bool showRecord)
+    {
+        auto form = std::make_unique<frmEchoCheck>();
+        form->setShowRecord(showRecord);
+        form->setPatHospNum(QStringLiteral("H1"));
+        form->setPatIdNum(QStringLiteral("A1"));
+        form->setPatRequestNum(QStringLiteral("R1"));
+        form->show();
+        return form;
+    }
+    void typeResult(frmEchoCheck* form)
+    {
+        QTest::keyClicks(form->txtFileNum, QStringLiteral(" F7 "));
+        QTest::keyClicks(form->txtTapeNum, QStringLiteral("T3"));
+        QTest::keyClicks(form->rtfResult, QStringLiteral("  Normal patient's study  "));
+        QTest::keyClicks(form->rtfRecommendations, QStringLiteral("Repeat in a year"));
+        QTest::keyClicks(form->txtBP, QStringLiteral("120/80"));
+        QTest::keyClicks(form->txtRequestingID, QStringLiteral("D2"));
+        QTest::keyClick(form->txtRequestingID, Qt::Key_Return);
+    }
+};
+
+TEST_F(EchoCheckTest, NewResultIsSavedInOneTransactionWithTwelveLogArgumentsAndItsEightExamArguments)
+{
+    auto form = open(false);
+    EXPECT_EQ(form->windowTitle(), "EMG");
+    EXPECT_EQ(form->txtDoctorId->text(), "D1");
+    typeResult(form.get());
+    EXPECT_EQ(form->txtRequesting->text(), "DR. LIM,ANA T");
+    form->txtResultDate->setDate(QDate::currentDate().addDays(-1));
+    ProcedureSpy log(QStringLiteral("Cardio..sp_hrtaddlogbook"));
+    ProcedureSpy exam(QStringLiteral("Cardio..sp_HrtEcho"));
+    form->cmdSave_Click();
+    EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Data Successfully Saved.")));
+    EXPECT_FALSE(form->isVisible());
+    ASSERT_EQ(log.calls.size(), 1);
+    EXPECT_EQ(log.calls.first().size(), 12) << "no fellow, technologist or verifier";
+    ASSERT_EQ(exam.calls.size(), 1);
+    const QStringList expected{"0", "R1", "F7", "T3", QDate::currentDate().addDays(-1).toString(QStringLiteral("MM/dd/yyyy")),
+                               "Normal patient`s study", "Repeat in a year", "D2"};
+    QStringList sent;
+    for (const QVariant& arg : exam.calls.first())
+        sent << arg.toString();
+    EXPECT_EQ(sent, expected);
+    EXPECT_EQ(text("SELECT requeststatus FROM Cardio..tbHrtMaster WHERE RequestNum = 'R1'"), "W");
+
+    auto reopened = open(true);
+    EXPECT_EQ(reopened->txtFileNum->text(), "F7");
+    EXPECT_EQ(reopened->rtfResult->toPlainText(), "Normal patient`s study");
+    EXPECT_EQ(reopened->rtfRecommendations->toPlainText(), "Repeat in a year");
+    EXPECT_EQ(reopened->txtRequestingID->text(), "D2");
+    EXPECT_EQ(reopened->txtRequesting->text(), "DR. LIM, ANA");
+    EXPECT_TRUE(reopened->txtBP->text().isEmpty()) << "typed only";
+    run("UPDATE Cardio..tbHrtMaster SET requeststatus = 'Q' WHERE RequestNum = 'R1'");
+    test::ViewerRecorder viewers;
+    reopened->cmdPrint_Click();
+    EXPECT_EQ(exam.calls.last()[0].toString(), "1");
+    EXPECT_EQ(text("SELECT requeststatus FROM Cardio..tbHrtMaster WHERE RequestNum = 'R1'"), "Q");
+    ASSERT_EQ(viewers.shown().size(), 1);
+    EXPECT_TRUE(viewers.shown().first().rows.join(QLatin1Char('\n')).contains(QStringLiteral("Normal patient`s study")));
+    EXPECT_FALSE(reopened->isVisible());
+}
+
+TEST_F(EchoCheckTest, AFailedSaveLeavesNothingWrittenNoSuccessAndTheFormOpen)
+{
+    auto form = open(false);
+    typeResult(form.get());
+    run("DROP TABLE Station..tbNurseLogBook");
+    form->cmdSave_Click();
+    EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Data Not Successfully Saved.")));
+    EXPECT_FALSE(prompts.wasAsked(QStringLiteral("Data Successfully Saved.")));
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrtLogBook"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrt_ExamEcho"), 0);
+    EXPECT_EQ(text("SELECT requeststatus FROM Cardio..tbHrtMaster WHERE RequestNum = 'R1'"), "X");
+}
+
+TEST_F(EchoCheckTest, DoctorLookupsWriteTheirOwnNameForms)
+{
+    auto form = open(false);
+    gblCodeSearch->setSearchMode(false);
+    form->txtDoctorId->setText(QStringLiteral("D2"));
+    QTest::keyClick(form->txtDoctorId, Qt::Key_Return);
+    EXPECT_EQ(form->txtDoctor->text(), "DR. ANA LIM");
+    EXPECT_TRUE(gblCodeSearch->SearchMode());
+    form->txtReaderId->setText(QStringLiteral("D1"));
+    QTest::keyClick(form->txtReaderId, Qt::Key_Return);
+    EXPECT_EQ(form->txtReader->text(), "DR. CRUZ,JUAN P");
+    form->txtCardioFellowID->setText(QStringLiteral("D1"));
+    QTest::keyClick(form->txtCardioFellowID, Qt::Key_Return);
+    EXPECT_EQ(form->txtCardioFellow->text(), "DR. JUAN P CRUZ");
+}
+
+} // namespace

@@ -20,4 +20,4 @@ as_pg "$PGBIN/pg_ctl" -D "$PGROOT/data" -l "$PGROOT/log" -w \
 
 export CARDIO_TEST_PGHOST=127.0.0.1 CARDIO_TEST_PGPORT=$PORT
 cd build
-ctest --output-on-failure -j"$(nproc)" "$@"
+ctest --output-on-failure --timeout 300 -j"$(nproc)" "$@"

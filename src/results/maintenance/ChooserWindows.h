@@ -14,6 +14,11 @@ namespace cardio::results::maintenance {
 // was given, as a dispatcher opens it. The chooser stays open until the user closes it.
 class TwoWayChooser : public QDialog {
     Q_OBJECT
+    // Set by name when a dispatcher opens the chooser.
+    Q_PROPERTY(bool ShowRecord READ ShowRecord WRITE setShowRecord)
+    Q_PROPERTY(QString PatHospNum MEMBER m_hospNum)
+    Q_PROPERTY(QString PatIdNum MEMBER m_idNum)
+    Q_PROPERTY(QString PatRequestNum MEMBER m_requestNum)
 public:
     void setShowRecord(bool value) { m_showRecord = value; }
     bool ShowRecord() const { return m_showRecord; }

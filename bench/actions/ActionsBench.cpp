@@ -5,6 +5,7 @@
 // CARDIO_BENCH_PGPORT is set (CARDIO_BENCH_PGHOST, default 127.0.0.1, user postgres), in the
 // database "cardio_bench_actions", created and filled on first use.
 #include "ActionData.h"
+#include "BenchServer.h"
 #include "platform/hospitaldb/HospitalDatabases.h"
 #include "platform/reportengine/Report.h"
 
@@ -64,17 +65,7 @@ std::shared_ptr<db::Connection> sqliteDatabase()
 std::shared_ptr<db::Connection> postgresDatabase()
 {
     if (!postgresConnection) {
-        db::ConnectionOptions options;
-        options.backend = db::Backend::PostgreSQL;
-        options.host = qEnvironmentVariable("CARDIO_BENCH_PGHOST", QStringLiteral("127.0.0.1"));
-        options.port = qEnvironmentVariableIntValue("CARDIO_BENCH_PGPORT");
-        options.user = QStringLiteral("postgres");
-        options.database = QStringLiteral("postgres");
-        auto admin = db::Connection::open(options);
-        if (admin->scalar(QStringLiteral("SELECT COUNT(*) FROM pg_database WHERE datname = 'cardio_bench_actions'")).toInt() == 0)
-            admin->execute(QStringLiteral("CREATE DATABASE cardio_bench_actions"));
-        admin.reset();
-        options.database = QStringLiteral("cardio_bench_actions");
+        const db::ConnectionOptions options = bench::benchServerDatabase(QStringLiteral("cardio_bench_actions"));
         postgresConnection = openFilled(options, "PostgreSQL");
     }
     return postgresConnection;

@@ -4,6 +4,7 @@
 // CARDIO_BENCH_PGPORT is set (CARDIO_BENCH_PGHOST, default 127.0.0.1, user postgres), in
 // the database "cardio_bench", created and filled on first use.
 #include "PatientData.h"
+#include "BenchServer.h"
 #include "platform/hospitaldb/HospitalDatabases.h"
 
 #include <QCoreApplication>
@@ -61,17 +62,7 @@ std::shared_ptr<db::Connection> postgresDatabase()
 {
     std::shared_ptr<db::Connection>& connection = postgresConnection;
     if (!connection) {
-        db::ConnectionOptions options;
-        options.backend = db::Backend::PostgreSQL;
-        options.host = qEnvironmentVariable("CARDIO_BENCH_PGHOST", QStringLiteral("127.0.0.1"));
-        options.port = qEnvironmentVariableIntValue("CARDIO_BENCH_PGPORT");
-        options.user = QStringLiteral("postgres");
-        options.database = QStringLiteral("postgres");
-        auto admin = db::Connection::open(options);
-        if (admin->scalar(QStringLiteral("SELECT COUNT(*) FROM pg_database WHERE datname = 'cardio_bench'")).toInt() == 0)
-            admin->execute(QStringLiteral("CREATE DATABASE cardio_bench"));
-        admin.reset();
-        options.database = QStringLiteral("cardio_bench");
+        const db::ConnectionOptions options = bench::benchServerDatabase(QStringLiteral("cardio_bench"));
         connection = openFilled(options, "PostgreSQL");
     }
     return connection;

@@ -5,7 +5,7 @@
 // CARDIO_BENCH_PGPORT is set (CARDIO_BENCH_PGHOST, default 127.0.0.1, user postgres), in the
 // database "cardio_bench_actions", created and filled on first use.
 #include "ActionData.h"
-#include "BenchServer.h"
+#include "BenchDatabases.h"
 #include "platform/hospitaldb/HospitalDatabases.h"
 #include "platform/reportengine/Report.h"
 
@@ -50,13 +50,7 @@ std::shared_ptr<db::Connection> postgresConnection;
 std::shared_ptr<db::Connection> sqliteDatabase()
 {
     if (!sqliteConnection) {
-        db::ConnectionOptions options;
-        options.backend = db::Backend::SQLite;
-        options.folder = qEnvironmentVariable("CARDIO_BENCH_FOLDER");
-        if (options.folder.isEmpty()) {
-            temporary = std::make_unique<QTemporaryDir>();
-            options.folder = temporary->path();
-        }
+        const db::ConnectionOptions options = bench::benchFolderDatabase(temporary);
         sqliteConnection = openFilled(options, "SQLite");
     }
     return sqliteConnection;

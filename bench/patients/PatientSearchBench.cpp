@@ -4,7 +4,7 @@
 // CARDIO_BENCH_PGPORT is set (CARDIO_BENCH_PGHOST, default 127.0.0.1, user postgres), in
 // the database "cardio_bench", created and filled on first use.
 #include "PatientData.h"
-#include "BenchServer.h"
+#include "BenchDatabases.h"
 #include "platform/hospitaldb/HospitalDatabases.h"
 
 #include <QCoreApplication>
@@ -46,13 +46,7 @@ std::shared_ptr<db::Connection> sqliteDatabase()
 {
     std::shared_ptr<db::Connection>& connection = sqliteConnection;
     if (!connection) {
-        db::ConnectionOptions options;
-        options.backend = db::Backend::SQLite;
-        options.folder = qEnvironmentVariable("CARDIO_BENCH_FOLDER");
-        if (options.folder.isEmpty()) {
-            temporary = std::make_unique<QTemporaryDir>();
-            options.folder = temporary->path();
-        }
+        const db::ConnectionOptions options = bench::benchFolderDatabase(temporary);
         connection = openFilled(options, "SQLite");
     }
     return connection;

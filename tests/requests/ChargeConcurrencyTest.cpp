@@ -16,6 +16,23 @@ namespace {
 
 class ChargeConcurrencyTest : public test::DatabaseTest {};
 
+// Workstation w's request for its own admitted patient, at the given site, with one line per code.
+ChargeRequest workstationCharge(int w, const QString& site, std::initializer_list<const char*> codes, const QString& exam)
+{
+    ChargeRequest request;
+    request.patIdNum = request.idNumText = QStringLiteral("ADM%1").arg(w);
+    request.hospNum = QStringLiteral("H%1").arg(w);
+    request.doctorId = QStringLiteral("D001");
+    request.doctor = QStringLiteral("SANTOS");
+    request.userCode = QStringLiteral("W%1").arg(w);
+    request.clientName = site;
+    for (const char* code : codes)
+        request.lines.push_back({QStringLiteral("HS"), QString::fromLatin1(code), exam, QStringLiteral("ROUTINE"),
+                                 QStringLiteral("1"), QStringLiteral("100.00"), QStringLiteral("100.00"),
+                                 QStringLiteral("HS"), {}, {}});
+    return request;
+}
+
 // Workstations that save and print at the same moment: every request and slip number
 // distinct, every row kept, and each workstation's print buffer holds its own slip only.
 TEST_F(ChargeConcurrencyTest, SimultaneousSavesGetDistinctNumbersAndKeepEveryRow)
@@ -35,17 +52,7 @@ TEST_F(ChargeConcurrencyTest, SimultaneousSavesGetDistinctNumbersAndKeepEveryRow
         threads.emplace_back([&, w] {
             try {
                 auto connection = openAnother();
-                ChargeRequest request;
-                request.patIdNum = request.idNumText = QStringLiteral("ADM%1").arg(w);
-                request.hospNum = QStringLiteral("H%1").arg(w);
-                request.doctorId = QStringLiteral("D001");
-                request.doctor = QStringLiteral("SANTOS");
-                request.userCode = QStringLiteral("W%1").arg(w);
-                request.clientName = QStringLiteral("DEMO");
-                for (const char* code : {"EX1", "EX2", "EX3"})
-                    request.lines.push_back({QStringLiteral("HS"), QString::fromLatin1(code), QStringLiteral("EXAM"),
-                                             QStringLiteral("ROUTINE"), QStringLiteral("1"), QStringLiteral("100.00"),
-                                             QStringLiteral("100.00"), QStringLiteral("HS"), {}, {}});
+                const ChargeRequest request = workstationCharge(w, QStringLiteral("DEMO"), {"EX1", "EX2", "EX3"}, QStringLiteral("EXAM"));
                 ready.arrive_and_wait();
                 for (int i = 0; i < savesEach; ++i) {
                     QString formType;
@@ -105,16 +112,7 @@ TEST_F(ChargeConcurrencyTest, ZepkoSlipsOfRequestsAndAssessmentsNeverRepeat)
         threads.emplace_back([&, w] {
             try {
                 auto connection = openAnother();
-                ChargeRequest charge;
-                charge.patIdNum = charge.idNumText = QStringLiteral("ADM%1").arg(w);
-                charge.hospNum = QStringLiteral("H%1").arg(w);
-                charge.doctorId = QStringLiteral("D001");
-                charge.doctor = QStringLiteral("SANTOS");
-                charge.userCode = QStringLiteral("W%1").arg(w);
-                charge.clientName = QStringLiteral("ZEPKO");
-                charge.lines.push_back({QStringLiteral("HS"), QStringLiteral("EX1"), QStringLiteral("ECHO"), QStringLiteral("ROUTINE"),
-                                        QStringLiteral("1"), QStringLiteral("100.00"), QStringLiteral("100.00"),
-                                        QStringLiteral("HS"), {}, {}});
+                const ChargeRequest charge = workstationCharge(w, QStringLiteral("ZEPKO"), {"EX1"}, QStringLiteral("ECHO"));
                 AssessmentRequest assessment;
                 assessment.hospNum = charge.hospNum;
                 assessment.idNum = QStringLiteral("CASH");

@@ -1,10 +1,26 @@
 #pragma once
-// The PostgreSQL server of the benchmarks (CARDIO_BENCH_PGHOST, CARDIO_BENCH_PGPORT): the
-// options of one benchmark database on it, created when missing.
+// Where the benchmarks keep their generated hospital.
 #include "platform/database/Connection.h"
+
+#include <QTemporaryDir>
+#include <memory>
 
 namespace cardio::bench {
 
+// The embedded folder CARDIO_BENCH_FOLDER, or a temporary one held by `temporary`.
+inline db::ConnectionOptions benchFolderDatabase(std::unique_ptr<QTemporaryDir>& temporary)
+{
+    db::ConnectionOptions options;
+    options.backend = db::Backend::SQLite;
+    options.folder = qEnvironmentVariable("CARDIO_BENCH_FOLDER");
+    if (options.folder.isEmpty()) {
+        temporary = std::make_unique<QTemporaryDir>();
+        options.folder = temporary->path();
+    }
+    return options;
+}
+
+// One database on the server CARDIO_BENCH_PGHOST:CARDIO_BENCH_PGPORT, created when missing.
 inline db::ConnectionOptions benchServerDatabase(const QString& name)
 {
     db::ConnectionOptions options;

@@ -1,6 +1,13 @@
-# One static library per area; every library shares the Qt precompiled header.
+# One precompiled header of Qt for every library and one of Qt and GoogleTest for every test
+# program (owned by the test support library): a header per target costs 300 MB of disk and a
+# compile each.
 set(CARDIO_PCH <QtCore> <QtGui> <QtWidgets> <QtSql>)
 set(CARDIO_TEST_PCH ${CARDIO_PCH} <QtTest> <gtest/gtest.h>)
+
+add_library(cardio_pch STATIC ${CMAKE_CURRENT_LIST_DIR}/pch.cpp)
+target_link_libraries(cardio_pch PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Sql)
+target_compile_options(cardio_pch PRIVATE -Wall -Wextra)
+target_precompile_headers(cardio_pch PRIVATE ${CARDIO_PCH})
 
 function(cardio_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
@@ -8,7 +15,7 @@ function(cardio_library name)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Sql ${ARG_DEPENDS})
   target_compile_options(${name} PRIVATE -Wall -Wextra)
-  target_precompile_headers(${name} PRIVATE ${CARDIO_PCH})
+  target_precompile_headers(${name} REUSE_FROM cardio_pch)
 endfunction()
 
 # A GoogleTest program registered with CTest; LABELS tags every case it holds.
@@ -18,9 +25,7 @@ function(cardio_test name)
   cmake_parse_arguments(ARG "BOTH_BACKENDS" "" "SOURCES;DEPENDS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE cardio_testsupport ${ARG_DEPENDS})
-  # Qt's test module defines the target's own folders, so a test program cannot reuse
-  # another target's precompiled header.
-  target_precompile_headers(${name} PRIVATE ${CARDIO_TEST_PCH})
+  target_precompile_headers(${name} REUSE_FROM cardio_testsupport)
   set(properties ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   if(ARG_LABELS)
     list(APPEND properties LABELS "${ARG_LABELS}")
@@ -37,7 +42,7 @@ function(cardio_concurrency_test name)
   cmake_parse_arguments(ARG "" "TEST" "SOURCES;DEPENDS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE cardio_testsupport ${ARG_DEPENDS})
-  target_precompile_headers(${name} PRIVATE ${CARDIO_TEST_PCH})
+  target_precompile_headers(${name} REUSE_FROM cardio_testsupport)
   add_test(NAME pg.${ARG_TEST} COMMAND ${name} --backend=postgres)
   set_tests_properties(pg.${ARG_TEST} PROPERTIES LABELS "postgres;concurrency" ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()

@@ -140,6 +140,18 @@ TEST_F(EntryTest, AFailedSaveLeavesNothingWrittenAndTheFormOpen)
     EXPECT_EQ(text("SELECT requeststatus FROM Cardio..tbHrtMaster WHERE RequestNum = 'R5'"), "X");
 }
 
+TEST_F(EntryTest, ATransactionDateThatCannotBeReadIsRefusedBeforeAnythingIsWritten)
+{
+    auto form = open(QStringLiteral("R5"), false);
+    form->txtRadioID->setText(QStringLiteral("D2"));
+    form->txtTransDate->selectAll();
+    QTest::keyClicks(form->txtTransDate, QStringLiteral("03/33/2026"));
+    form->cmdSave_Click();
+    EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Please enter a valid transaction date.")));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrtLogBook"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbCardioResult"), 0);
+}
+
 TEST_F(EntryTest, VerifySaveRecordsTheSavingUserAndASaveWithoutACardiologistAsksFirst)
 {
     struct Case {

@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QStringList>
 
+#include <utility>
+
 // Values a page exchanges with the form that opens it, by field name.
 using PageValues = QMap<QString, QString>;
 
@@ -14,11 +16,12 @@ class PageDialog : public QDialog {
 public:
     explicit PageDialog(QWidget* parent = nullptr) : QDialog(parent) {}
 
-    // Opens a new page of the kind Page over parent; true and values updated on OK.
-    template <class Page>
-    static bool open(QWidget* parent, PageValues& values)
+    // Opens a new page of the kind Page over parent, built from parent and what follows it
+    // (a page's declaration, say); true and values updated on OK.
+    template <class Page, class... Built>
+    static bool open(QWidget* parent, PageValues& values, Built&&... from)
     {
-        QPointer<PageDialog> page = new Page(parent);
+        QPointer<PageDialog> page = new Page(parent, std::forward<Built>(from)...);
         return run(page, values);
     }
 

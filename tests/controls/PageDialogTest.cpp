@@ -94,4 +94,42 @@ TEST(PageDialog, EachOpeningIsANewPageThatHandsValuesBackOnlyOnOk)
     }
 }
 
+// A page whose boxes come from what its opening declares: one box per field name.
+class DeclaredPage : public PageDialog {
+public:
+    DeclaredPage(QWidget* parent, const QStringList& fields) : PageDialog(parent)
+    {
+        auto* layout = new QVBoxLayout(this);
+        for (const QString& field : fields) {
+            auto* box = new QLineEdit(this);
+            box->setObjectName(field);
+            layout->addWidget(box);
+        }
+    }
+};
+
+TEST(PageDialog, EachOpeningBuildsThePageItsOpeningDeclares)
+{
+    const QStringList declarations[] = {{"Height", "Weight"}, {"Result1", "Result2", "Result3"}, {"Remarks"}};
+    QWidget form;
+    PageValues values;
+    for (const QStringList& fields : declarations) {
+        SCOPED_TRACE(fields.join(QLatin1Char(' ')).toStdString());
+        for (const QString& field : fields)
+            values.insert(field, QString());
+        QStringList shown;
+        onNextModal([&shown, last = fields.last()](QWidget* page) {
+            for (QLineEdit* box : page->findChildren<QLineEdit*>())
+                shown << box->objectName();
+            showActive(page);
+            child<QLineEdit>(page, last)->setFocus();
+            type(QStringLiteral("7"));
+            static_cast<QDialog*>(page)->accept();
+        });
+        EXPECT_TRUE(PageDialog::open<DeclaredPage>(&form, values, fields));
+        EXPECT_EQ(shown, fields) << "no box of an earlier opening's page";
+        EXPECT_EQ(values.value(fields.last()), QStringLiteral("7"));
+    }
+}
+
 } // namespace

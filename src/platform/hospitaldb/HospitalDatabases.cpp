@@ -38,6 +38,7 @@ void registerProcedures()
         registerRequestProcedures(registry);
         registerMainWindowProcedures(registry);
         registerResultProcedures(registry);
+        registerResultEntryProcedures(registry);
         registerChargeProcedures(registry);
         registerEcgProcedures(registry);
         registerReceivableProcedures(registry);

@@ -67,11 +67,11 @@ public:
 // A page of captioned text boxes, one per value of the page being opened, named by its column.
 class ValuesPage : public PageDialog {
 public:
-    explicit ValuesPage(QWidget* parent) : PageDialog(parent)
+    ValuesPage(QWidget* parent, const PageDeclaration& page) : PageDialog(parent)
     {
-        setWindowTitle(opening->caption);
+        setWindowTitle(page.caption);
         auto* form = new QFormLayout(this);
-        for (const Binding& value : opening->values) {
+        for (const Binding& value : page.values) {
             auto* box = new QLineEdit;
             box->setObjectName(value.column);
             form->addRow(value.caption, box);
@@ -81,8 +81,6 @@ public:
         connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
         form->addRow(buttons);
     }
-    // The declaration of the page being opened (the shared dialog builds a page from its parent alone).
-    static inline const PageDeclaration* opening = nullptr;
 };
 
 QWidget* newControl(const Binding& binding)
@@ -314,9 +312,7 @@ PageOpener& pageDialog()
         ::PageValues exchanged;
         for (const Binding& value : page.values)
             exchanged.insert(value.column, values.value(value.column));
-        ValuesPage::opening = &page;
-        const bool ok = PageDialog::open<ValuesPage>(parent, exchanged);
-        ValuesPage::opening = nullptr;
+        const bool ok = PageDialog::open<ValuesPage>(parent, exchanged, page);
         if (ok)
             for (auto it = exchanged.cbegin(); it != exchanged.cend(); ++it)
                 values.insert(it.key(), it.value());

@@ -154,7 +154,9 @@ QVariantList ResultForm::logArguments(const QString& mode, const QString& verifi
     return args;
 }
 
-bool ResultForm::save(const QString& verifier)
+bool ResultForm::save(const QString& verifier) { return saveResult(verifier, QString()); }
+
+bool ResultForm::saveResult(const QString& verifier, const QString& confirmedVerifier)
 {
     db::Connection& c = sharedConnection();
     ui::BusyCursor busy;
@@ -171,6 +173,8 @@ bool ResultForm::save(const QString& verifier)
         if (!m_showRecord)
             data::markResulted(c, {request, m_patientType, m_profile.nurseRevenue, m_examCode, m_patIdNum, txtIdNum->text(),
                                    m_nurseRequestNum, gblCurrentUser->EmployeeCode(), txtResultDate->dateTime()});
+        if (!confirmedVerifier.isEmpty())
+            data::recordVerifier(c, request, confirmedVerifier);
         transaction.commit();
     } catch (const db::DatabaseError&) {
         Prompts::show(QStringLiteral("Data Not Successfully Saved."), kMessage);
@@ -302,17 +306,12 @@ bool ResultForm::verifyPassword()
         Prompts::show(QStringLiteral("You are not allowed to verify result."), kMessage, Icon::Information);
         return false;
     }
-    if (!Save_Heart())
+    // The result and its verifier are written together, or neither.
+    const QString verifier = password.VerifyID().trimmed();
+    if (!saveResult(QString(), verifier))
         return false;
-    try {
-        sharedConnection().callProcedure(QStringLiteral("Cardio..spHrt_UpdateVerifyResultEntry"),
-                                         {txtRequestNum->text().trimmed(), password.VerifyID().trimmed()});
-    } catch (const db::DatabaseError&) {
-        Prompts::show(QStringLiteral("Result not verified."), kMessage);
-        return false;
-    }
     txtTechnician->setText(txtTechnician->text() + QStringLiteral(" / ") + password.VerifyName());
-    m_verifier = password.VerifyID().trimmed();
+    m_verifier = verifier;
     return true;
 }
 

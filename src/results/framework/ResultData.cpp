@@ -65,4 +65,9 @@ int recordSupervisor(db::Connection& c, const QString& request, const QString& s
                      {supervisor, db::canonicalDateTime(c.serverNow()), request});
 }
 
+void recordVerifier(db::Connection& c, const QString& request, const QString& verifier)
+{
+    c.callProcedure(QStringLiteral("Cardio..spHrt_UpdateVerifyResultEntry"), {request.trimmed(), verifier.trimmed()});
+}
+
 } // namespace cardio::results::data

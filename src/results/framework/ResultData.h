@@ -28,5 +28,8 @@ void markResulted(db::Connection& c, const ResultedMarks& marks);
 // number of log rows written otherwise.
 bool isVerified(db::Connection& c, const QString& request);
 int recordSupervisor(db::Connection& c, const QString& request, const QString& supervisor);
+// Password verification: the confirmed employee recorded as the verifier of the saved
+// result of the request; raises when no saved result took it.
+void recordVerifier(db::Connection& c, const QString& request, const QString& verifier);
 
 } // namespace cardio::results::data

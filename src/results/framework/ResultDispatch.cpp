@@ -2,6 +2,7 @@
 #include "results/framework/frmBZR_DefaultEntry.h"
 #include "results/framework/frmDefaultEntry.h"
 #include "results/framework/frmEchoCheck.h"
+#include "results/framework/frmEntry.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -424,6 +425,13 @@ namespace {
     ResultForms::addWindow<frmDefaultEntry>(QStringLiteral("frmDefaultEntry"));
     ResultForms::addWindow<frmBZR_DefaultEntry>(QStringLiteral("frmBZR_DefaultEntry"));
     ResultForms::addWindow<frmEchoCheck>(QStringLiteral("frmEchoCheck"));
+    // The older result entry takes the request as its RequestNumber.
+    ResultForms::add(QStringLiteral("frmEntry"), [](const ResultFormOpening& o, QWidget* owner) -> std::unique_ptr<QDialog> {
+        auto window = std::make_unique<frmEntry>(owner);
+        window->setRequestNumber(o.PatRequestNum);
+        window->setShowRecord(o.ShowRecord);
+        return window;
+    });
     return true;
 }();
 

@@ -250,6 +250,8 @@ private:
     bool resultTimeReadable();
     bool verifySupervisor();
     bool verifyPassword();
+    // The save; a confirmed verifier is recorded on the saved result in its transaction.
+    bool saveResult(const QString& verifier, const QString& confirmedVerifier);
 
     const ResultFormProfile& m_profile;
     bool m_showRecord = false;

@@ -99,17 +99,24 @@ bool ResultRecord::exists(db::Connection& connection) const
                 .isEmpty();
 }
 
-bool ResultRecord::search(db::Connection& connection, const QString& key)
+db::RecordSet ResultRecord::readRow(db::Connection& connection, const QString& key, const QString& formType) const
 {
+    if (!m_declaration.searchProcedure.isEmpty())
+        return connection.callProcedure(m_declaration.searchProcedure, {formType.trimmed(), key.trimmed()});
     QStringList names;
     for (const RecordColumn& column : m_declaration.columns)
         if (column.read != ColumnRead::HeldOnly)
             names << column.name;
     if (names.isEmpty())
         names << m_declaration.key;
-    db::RecordSet row = connection.openRecordset(
+    return connection.openRecordset(
         QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(names.join(QStringLiteral(", ")), m_declaration.table, m_declaration.key),
         {m_declaration.keyPrefix + key.trimmed()});
+}
+
+bool ResultRecord::search(db::Connection& connection, const QString& key, const QString& formType)
+{
+    db::RecordSet row = readRow(connection, key, formType);
     const QDateTime now = QDateTime::currentDateTime();
     for (const RecordColumn& column : m_declaration.columns) {
         if (row.isEmpty()) {

@@ -75,6 +75,9 @@ struct RecordDeclaration {
     QString table;
     QString key = QStringLiteral("RequestNum");
     QList<RecordColumn> columns;
+    // When set, a search reads the row through this procedure, called with the form type
+    // and the key, instead of reading the table.
+    QString searchProcedure;
 
     RecordWrite write = RecordWrite::Procedure;
     QString procedure;
@@ -106,14 +109,16 @@ public:
     QString storedKey() const;
     bool exists(db::Connection& connection) const;
     // Fills the readable columns from the row of the key (trimmed); without a row every
-    // column but the key is emptied (dates become now) and the result is false.
-    bool search(db::Connection& connection, const QString& key);
+    // column but the key is emptied (dates become now) and the result is false. The form
+    // type reaches a declared search procedure.
+    bool search(db::Connection& connection, const QString& key, const QString& formType = {});
     // The arguments a procedure save sends.
     QVariantList arguments(db::Connection& connection) const;
     // Writes the held values for the held key.
     void save(db::Connection& connection);
 
 private:
+    db::RecordSet readRow(db::Connection& connection, const QString& key, const QString& formType) const;
     void insertOrUpdate(db::Connection& connection);
 
     RecordDeclaration m_declaration;

@@ -25,6 +25,7 @@ RecordDeclaration echoRecord()
     using A = RecordArgument;
     RecordDeclaration d;
     d.table = QStringLiteral("Cardio..tbHrt_ExamEcho");
+    d.searchProcedure = QStringLiteral("Cardio..sp_hrtsearchresult");
     d.procedure = QStringLiteral("Cardio..sp_HrtEcho");
     d.columns = {{QStringLiteral("FileNum")}, {QStringLiteral("TapeNum")}, {QStringLiteral("Result")},
                  {QStringLiteral("Recommendations")}, {QStringLiteral("RequestDocID")}};

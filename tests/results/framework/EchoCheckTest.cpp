@@ -14,8 +14,15 @@ using cardio::test::ProcedureSpy;
 
 namespace {
 
+// The echo and EMG check form's own site, where form type "D" stands for its exam.
 class EchoCheckTest : public test::ResultTest {
 protected:
+    void SetUp() override
+    {
+        ResultTest::SetUp();
+        run("INSERT INTO Cardio..tbHospitalInfo (ClientName) VALUES ('TAMBRI')");
+        run("UPDATE Cardio..tbHrtMaster SET FormType = 'D'");
+    }
     std::unique_ptr<frmEchoCheck> open(bool showRecord)
     {
         auto form = std::make_unique<frmEchoCheck>();
@@ -62,7 +69,10 @@ TEST_F(EchoCheckTest, NewResultIsSavedInOneTransactionWithTwelveLogArgumentsAndI
     EXPECT_EQ(sent, expected);
     EXPECT_EQ(text("SELECT requeststatus FROM Cardio..tbHrtMaster WHERE RequestNum = 'R1'"), "W");
 
+    ProcedureSpy search(QStringLiteral("Cardio..sp_hrtsearchresult"));
     auto reopened = open(true);
+    ASSERT_EQ(search.calls.size(), 1) << "the saved row is read through the search procedure";
+    EXPECT_EQ(search.calls.first(), (QVariantList{QStringLiteral("D"), QStringLiteral("R1")}));
     EXPECT_EQ(reopened->txtFileNum->text(), "F7");
     EXPECT_EQ(reopened->rtfResult->toPlainText(), "Normal patient`s study");
     EXPECT_EQ(reopened->rtfRecommendations->toPlainText(), "Repeat in a year");
@@ -77,6 +87,40 @@ TEST_F(EchoCheckTest, NewResultIsSavedInOneTransactionWithTwelveLogArgumentsAndI
     ASSERT_EQ(viewers.shown().size(), 1);
     EXPECT_TRUE(viewers.shown().first().rows.join(QLatin1Char('\n')).contains(QStringLiteral("Normal patient`s study")));
     EXPECT_FALSE(reopened->isVisible());
+}
+
+struct SearchCase {
+    const char* site;
+    const char* formType;
+    const char* request;
+    bool found;
+};
+
+TEST_F(EchoCheckTest, SavedResultSearchReadsTheExamTableOfTheFormTypeAtTheSite)
+{
+    run("INSERT INTO Cardio..tbHrt_ExamEcho (RequestNum, FileNum, TapeNum, Result, Recommendations, RequestDocID) "
+        "VALUES ('R1', 'F7', NULL, 'Normal', 'None', 'D2')");
+    const SearchCase cases[] = {
+        {"TAMBRI", "D", "R1", true},
+        {"QESTAN", "D", " R1 ", true},
+        {"KNTB", "D", "R1", false},     // "D" is another exam there
+        {"TAMBRI", "A", "R1", false},   // another form type's table
+        {"TAMBRI", "D", "R9", false},   // nothing saved
+        {"TAMBRI", "", "R1", false},
+    };
+    for (const SearchCase& c : cases) {
+        SCOPED_TRACE(std::string(c.site) + " " + c.formType + " " + c.request);
+        run("UPDATE Cardio..tbHospitalInfo SET ClientName = ?", {QString::fromLatin1(c.site)});
+        db::RecordSet row = connection()->callProcedure(QStringLiteral("Cardio..sp_hrtsearchresult"),
+                                                        {QString::fromLatin1(c.formType), QString::fromLatin1(c.request)});
+        ASSERT_EQ(!row.isEmpty(), c.found);
+        if (!c.found)
+            continue;
+        EXPECT_EQ(row.columns().first().toLower(), "requestnum") << "the table's own column order";
+        EXPECT_EQ(row.text(QStringLiteral("FileNum")), "F7");
+        EXPECT_EQ(row.text(QStringLiteral("TapeNum")), "") << "a null column reads as empty";
+        EXPECT_EQ(row.text(QStringLiteral("RequestDocID")), "D2");
+    }
 }
 
 TEST_F(EchoCheckTest, AFailedSaveLeavesNothingWrittenNoSuccessAndTheFormOpen)

@@ -1,4 +1,5 @@
 #include "ResultTestSupport.h"
+#include "support/FailingProcedure.h"
 #include "login/frmDeletePassword.h"
 #include "login/frmTransaction_UserValidation.h"
 #include "platform/suite/SuiteTestSupport.h"
@@ -457,6 +458,50 @@ TEST_F(VerificationTest, PasswordVerifySavesAndRecordsTheConfirmedEmployeeOnce)
     prompts.clear();
     form->cmdVerify_Click();
     EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Result is already verified..")});
+}
+
+void confirmSupervisorPassword()
+{
+    test::onNext<frmDeletePassword>([](frmDeletePassword* dialog) {
+        QTest::keyClicks(dialog->txtUserID, QStringLiteral("SUP1"));
+        QTest::keyClick(dialog->txtUserID, Qt::Key_Return);
+        QTest::keyClicks(dialog->txtPassword, QStringLiteral("CODE1"));
+        QTest::keyClick(dialog->txtPassword, Qt::Key_Return);
+    });
+}
+
+TEST_F(VerificationTest, PasswordVerifyWritesTheResultAndItsVerifierTogetherOrNeither)
+{
+    auto form = openVerifying(Verification::PasswordVerify, QStringLiteral("R1"));
+    const QString technician = form->txtTechnician->text();
+    {
+        test::FailingProcedure failing(QStringLiteral("Cardio..spHrt_UpdateVerifyResultEntry"), 1);
+        confirmSupervisorPassword();
+        form->cmdVerify_Click();
+    }
+    EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Data Not Successfully Saved.")));
+    EXPECT_FALSE(prompts.wasAsked(QStringLiteral("Data Successfully Saved.")));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrtLogBook"), 0) << "the save is undone with the verification";
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbhrt_DefaultEntry"), 0);
+    EXPECT_EQ(text("SELECT requeststatus FROM Cardio..tbHrtMaster WHERE RequestNum = 'R1'"), "X");
+    EXPECT_EQ(form->verifier(), "");
+    EXPECT_EQ(form->txtTechnician->text(), technician);
+
+    prompts.clear();
+    ProcedureSpy log(QStringLiteral("Cardio..sp_hrtaddlogbook"));
+    confirmSupervisorPassword();
+    form->cmdVerify_Click();
+    EXPECT_EQ(prompts.texts().count(QStringLiteral("Data Successfully Saved.")), 1);
+    EXPECT_EQ(verifier(QStringLiteral("R1")), "SUP1");
+    ASSERT_EQ(log.calls.size(), 1);
+    EXPECT_TRUE(log.calls.first()[15].toString().isEmpty()) << "the verifier is recorded by the verification alone";
+}
+
+TEST_F(VerificationTest, RecordingAVerifierWithoutASavedResultFails)
+{
+    EXPECT_THROW(connection()->callProcedure(QStringLiteral("Cardio..spHrt_UpdateVerifyResultEntry"), {QStringLiteral("R1"), QStringLiteral("SUP1")}),
+                 db::DatabaseError);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrtLogBook"), 0);
 }
 
 // ---------------------------------------------------------------- a form of another family

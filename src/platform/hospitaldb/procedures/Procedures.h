@@ -10,6 +10,7 @@ void registerPatientProcedures(db::ProcedureRegistry& registry);
 void registerRequestProcedures(db::ProcedureRegistry& registry);
 void registerMainWindowProcedures(db::ProcedureRegistry& registry);
 void registerResultProcedures(db::ProcedureRegistry& registry);
+void registerResultEntryProcedures(db::ProcedureRegistry& registry);
 void registerChargeProcedures(db::ProcedureRegistry& registry);
 void registerEcgProcedures(db::ProcedureRegistry& registry);
 void registerReceivableProcedures(db::ProcedureRegistry& registry);

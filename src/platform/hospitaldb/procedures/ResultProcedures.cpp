@@ -78,11 +78,14 @@ db::RecordSet addLogBook(db::Connection& c, const QVariantList& args)
     return {};
 }
 
-// (request number, verifier): records the verifier of the request's result.
+// (request number, verifier): records the verifier of the request's saved result; raises
+// when there is none, so that a verification never passes for success without its row.
 db::RecordSet updateVerifyResultEntry(db::Connection& c, const QVariantList& args)
 {
-    c.execute(QStringLiteral("UPDATE Cardio..tbHrtLogBook SET VerifiedBy = ?, VerifiedDate = ? WHERE RequestNum = ?"),
-              {argText(args, 1), db::canonicalDateTime(c.serverNow()), argText(args, 0)});
+    if (c.execute(QStringLiteral("UPDATE Cardio..tbHrtLogBook SET VerifiedBy = ?, VerifiedDate = ? WHERE RequestNum = ?"),
+                  {argText(args, 1), db::canonicalDateTime(c.serverNow()), argText(args, 0)})
+        == 0)
+        throw db::DatabaseError(QStringLiteral("No saved result %1 to verify.").arg(argText(args, 0)));
     return {};
 }
 
@@ -127,6 +130,40 @@ db::RecordSet examEcho(db::Connection& c, const QVariantList& args)
         c.execute(QStringLiteral("INSERT INTO Cardio..tbHrt_ExamEcho (FileNum, TapeNum, ResultDate, Result, Recommendations, "
                                  "RequestDocID, RequestNum) VALUES (?, ?, ?, ?, ?, ?, ?)"),
                   values);
+    return {};
+}
+
+// The exam table that holds the saved rows of a form type at the sites that use it (no
+// sites: every site). A form type stands for other exams at other sites.
+struct SavedResultTable {
+    QStringList sites;
+    const char* formType;
+    const char* table;
+};
+
+const QList<SavedResultTable>& savedResultTables()
+{
+    static const QList<SavedResultTable> tables{
+        {{QStringLiteral("TAMBRI"), QStringLiteral("QESTAN")}, "D", "Cardio..tbHrt_ExamEcho"},
+    };
+    return tables;
+}
+
+// (form type, request number): the request's saved exam row, with the columns in the
+// table's order, from the exam table of the form type at this database's site; no row
+// when the form type has no table here or nothing was saved.
+db::RecordSet searchResult(db::Connection& c, const QVariantList& args)
+{
+    const QString formType = argText(args, 0);
+    const db::RecordSet info = c.openRecordset(QStringLiteral("SELECT ClientName FROM Cardio..tbHospitalInfo"));
+    const QString site = info.isEmpty() ? QString() : info.text(QStringLiteral("ClientName")).trimmed();
+    for (const SavedResultTable& entry : savedResultTables()) {
+        if (formType != QLatin1String(entry.formType)
+            || (!entry.sites.isEmpty() && !entry.sites.contains(site, Qt::CaseInsensitive)))
+            continue;
+        return c.openRecordset(QStringLiteral("SELECT * FROM %1 WHERE RequestNum = ?").arg(QLatin1String(entry.table)),
+                               {argText(args, 1)});
+    }
     return {};
 }
 
@@ -315,6 +352,7 @@ void registerResultProcedures(db::ProcedureRegistry& registry)
     registry.add(QStringLiteral("Cardio..spHrt_UpdateVerifyResultEntry"), updateVerifyResultEntry);
     registry.add(QStringLiteral("Cardio..sp_HrtDefaultEntry"), defaultEntry);
     registry.add(QStringLiteral("Cardio..sp_HrtEcho"), examEcho);
+    registry.add(QStringLiteral("Cardio..sp_hrtsearchresult"), searchResult);
     registry.add(QStringLiteral("Cardio..sp_checknursecommunicationfile"), checkNurseCommunicationFile);
     registry.add(QStringLiteral("Cardio..sp_checknurselogbook"), checkNurseLogBook);
     registry.add(QStringLiteral("Cardio..sp_hrtgetresultsentry"), getResultsEntry);

@@ -603,3 +603,26 @@ CREATE TABLE IF NOT EXISTS Cardio..tbechoNormalValuesTemplate (
   V5 VARCHAR(255)
 );
 CREATE INDEX IF NOT EXISTS ix_echo_template_doctor ON Cardio..tbechoNormalValuesTemplate (DoctorID);
+
+-- Older result entry (frmEntry): the results it keeps through its own procedures, one row
+-- per request; control numbers are drawn from the "cardioresult" counter.
+CREATE TABLE IF NOT EXISTS Cardio..tbCardioResult (
+  RequestNum VARCHAR(20) PRIMARY KEY,
+  HospNum VARCHAR(20),
+  IDNum VARCHAR(20),
+  Code VARCHAR(20),
+  TransDate TIMESTAMP,
+  ResultDate TIMESTAMP,
+  DoctorID VARCHAR(20),
+  RadiologistID VARCHAR(20),
+  Interpretation TEXT,
+  RoomID VARCHAR(20),
+  UserID VARCHAR(20),
+  FileNum VARCHAR(10),
+  ControlNum VARCHAR(10),
+  RefDoctorID VARCHAR(20),
+  Examination VARCHAR(100),
+  CoRadiologistID VARCHAR(20),
+  Remarks TEXT,
+  Radiotitle VARCHAR(50)
+);

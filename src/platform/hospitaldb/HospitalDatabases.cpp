@@ -40,6 +40,7 @@ void registerProcedures()
         registerResultProcedures(registry);
         registerChargeProcedures(registry);
         registerEcgProcedures(registry);
+        registerStressProcedures(registry);
         registerReceivableProcedures(registry);
         registerMaintenanceProcedures(registry);
         registerAssessmentProcedures(registry);

@@ -1,11 +1,12 @@
 #include "results/stress/frmTreadMill.h"
-#include "platform/database/Connection.h"
 #include "platform/suite/clsRexolook.h"
 #include "platform/ui/FormBehaviour.h"
 #include "results/stress/TreadmillData.h"
 #include "shared/Globals.h"
 
 #include <QGridLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTextEdit>
 
@@ -85,6 +86,29 @@ frmTreadMill::frmTreadMill(QWidget* parent) : TreadmillForm(declaration(), shape
     cmdListInterpretations = cardio::ui::newButton(QStringLiteral("cmdList"), QStringLiteral("List Interpretations"));
     page(kScreen3)->addWidget(cmdListInterpretations, page(kScreen3)->rowCount(), 0);
     connect(cmdListInterpretations, &QPushButton::clicked, this, &frmTreadMill::cmdList_Click);
+    // The reader's name is typed in upper case and looked up by name.
+    txtReader->setReadOnly(false);
+    cardio::ui::TypedTextFilter::install(txtReader, true, false);
+    txtReader->installEventFilter(this);
+    disconnect(cmdReader, nullptr, this, nullptr);
+    connect(cmdReader, &QPushButton::clicked, this, &frmTreadMill::cmdReader_Click);
+}
+
+void frmTreadMill::cmdReader_Click()
+{
+    pickDoctor(txtReaderId, txtReader, NameFormat::LastCommaFirst, txtReader->text());
+}
+
+bool frmTreadMill::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == txtReader && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            cmdReader_Click();
+            return true;
+        }
+    }
+    return TreadmillForm::eventFilter(watched, event);
 }
 
 void frmTreadMill::cmdList_Click()

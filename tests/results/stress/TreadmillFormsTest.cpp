@@ -508,4 +508,22 @@ TEST_F(TreadmillTest, SaveNeedsTheCardiologistOnVersion2Only)
         << "a first-version row keeps its format";
 }
 
+TEST_F(TreadmillTest, TheFirstVersionLooksTheReaderUpByTheNameTypedInUpperCase)
+{
+    saveFirstVersionRow(QStringLiteral("R3"), QStringLiteral("0"));
+    auto form = open<frmTreadMill>(QStringLiteral("frmTreadMill"), true, QStringLiteral("R3"));
+    ASSERT_TRUE(form);
+    form->txtReader->clear();
+    QTest::keyClicks(form->txtReader, QStringLiteral("cru"));
+    EXPECT_EQ(form->txtReader->text(), "CRU");
+    test::cancelNextList();
+    QTest::keyClick(form->txtReader, Qt::Key_Return);
+    EXPECT_EQ(form->txtReader->text(), "CRU") << "a look-up closed without a choice changes nothing";
+    EXPECT_EQ(form->txtReaderId->text(), "D2");
+    test::pickWithFilter(QStringLiteral("CRU"));
+    QTest::keyClick(form->txtReader, Qt::Key_Return);
+    EXPECT_EQ(form->txtReaderId->text(), "D1");
+    EXPECT_EQ(form->txtReader->text(), "CRUZ,JUAN P");
+}
+
 } // namespace

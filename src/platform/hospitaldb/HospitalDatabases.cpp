@@ -41,6 +41,7 @@ void registerProcedures()
         registerResultEntryProcedures(registry);
         registerChargeProcedures(registry);
         registerEcgProcedures(registry);
+        registerStressProcedures(registry);
         registerReceivableProcedures(registry);
         registerMaintenanceProcedures(registry);
         registerAssessmentProcedures(registry);

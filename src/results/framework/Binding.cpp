@@ -157,7 +157,10 @@ QString readText(const QWidget* control, Codec codec)
     } else if (auto* combo = qobject_cast<const QComboBox*>(control)) {
         value = combo->currentText();
     } else if (auto* check = qobject_cast<const QCheckBox*>(control)) {
-        return check->checkState() == Qt::Checked ? QStringLiteral("x") : QStringLiteral("o");
+        const bool ticked = check->checkState() == Qt::Checked;
+        if (codec == Codec::CheckX)
+            return ticked ? QStringLiteral("X") : QString();
+        return ticked ? QStringLiteral("x") : QStringLiteral("o");
     }
     switch (codec) {
     case Codec::Backticks:
@@ -183,7 +186,7 @@ void showText(QWidget* control, Codec codec, const QString& value)
     } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
         combo->setCurrentText(value);
     } else if (auto* check = qobject_cast<QCheckBox*>(control)) {
-        check->setChecked(value == QLatin1String("x"));
+        check->setChecked(value == (codec == Codec::CheckX ? QLatin1String("X") : QLatin1String("x")));
     }
 }
 
@@ -362,7 +365,7 @@ void createControls(const QList<Binding>& bindings, QWidget* owner, QTabWidget* 
                 one.caption = b.captions[i];
                 one.widget = b.widget == Widget::Check ? Widget::Check : Widget::Line;
                 place(grid, {b.place.page, b.place.frame, top + i / across, b.place.column + i % across}, b.captions[i],
-                      newControl(one), true);
+                      newControl(one), one.widget != Widget::Check);
             }
             continue;
         }

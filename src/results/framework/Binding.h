@@ -26,6 +26,7 @@ enum class Codec {
     PlainText,        // a rich-text box's plain text as typed
     TypedPlainTrimmed,// a rich-text box's plain text, trimmed; typed apostrophes became backticks
     CheckXO,          // a check box: "x" ticked, "o" clear; only "x" loads ticked
+    CheckX,           // a check box: "X" ticked, empty clear; only "X" loads ticked
     CheckList,        // a row of check boxes: "1" or "0" for each, each followed by "|"
     OptionCode,       // an option group: the code of the chosen option
     ResultTime,       // a time of day: "hh:mm:ss AM/PM" of what was typed

@@ -36,18 +36,8 @@ db::RecordSet examEcg(db::Connection& c, const QVariantList& args)
         const bool date = columns[i] == QLatin1String("ResultDate") || columns[i] == QLatin1String("DatePerformed");
         values << (date ? (value.isEmpty() ? QVariant() : db::canonicalDateTime(value)) : QVariant(value));
     }
-    const QString request = values.first().toString().trimmed();
-    values[0] = request;
-    QStringList assignments;
-    for (int i = 1; i < columns.size(); ++i)
-        assignments << columns[i] + QStringLiteral(" = ?");
-    QVariantList update = values.mid(1);
-    update << request;
-    if (c.execute(QStringLiteral("UPDATE Cardio..tbHrt_ExamECG SET %1 WHERE RequestNum = ?").arg(assignments.join(QStringLiteral(", "))),
-                  update) == 0)
-        c.execute(QStringLiteral("INSERT INTO Cardio..tbHrt_ExamECG (%1) VALUES (%2)")
-                      .arg(columns.join(QStringLiteral(", ")), QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
-                  values);
+    values[0] = values.first().toString().trimmed();
+    writeKeyedRow(c, QStringLiteral("Cardio..tbHrt_ExamECG"), columns, values);
     return {};
 }
 

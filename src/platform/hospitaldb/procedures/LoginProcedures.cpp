@@ -8,6 +8,19 @@
 
 namespace cardio::hospitaldb {
 
+void writeKeyedRow(db::Connection& c, const QString& table, const QStringList& columns, const QVariantList& values)
+{
+    QStringList assignments;
+    for (qsizetype i = 1; i < columns.size(); ++i)
+        assignments << columns[i] + QStringLiteral(" = ?");
+    QVariantList update = values.mid(1);
+    update << values.first();
+    if (c.execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?").arg(table, assignments.join(QStringLiteral(", ")), columns.first()), update) == 0)
+        c.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                      .arg(table, columns.join(QStringLiteral(", ")), QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
+                  values);
+}
+
 QString argText(const QVariantList& args, int position)
 {
     return position < args.size() && !args[position].isNull() ? args[position].toString().trimmed() : QString();

@@ -13,12 +13,17 @@ void registerResultProcedures(db::ProcedureRegistry& registry);
 void registerResultEntryProcedures(db::ProcedureRegistry& registry);
 void registerChargeProcedures(db::ProcedureRegistry& registry);
 void registerEcgProcedures(db::ProcedureRegistry& registry);
+void registerStressProcedures(db::ProcedureRegistry& registry);
 void registerReceivableProcedures(db::ProcedureRegistry& registry);
 void registerMaintenanceProcedures(db::ProcedureRegistry& registry);
 void registerAssessmentProcedures(db::ProcedureRegistry& registry);
 
 // The argument at a position as trimmed text; a missing argument reads as empty.
 QString argText(const QVariantList& args, int position);
+
+// Makes the row whose first column (the key) holds values[0] hold the values: rewrites it,
+// or inserts it when there is none.
+void writeKeyedRow(db::Connection& c, const QString& table, const QStringList& columns, const QVariantList& values);
 
 // The text just above every text that starts with the prefix, in code-point order: the
 // upper bound of a range that an index on the column answers; empty when there is none.

@@ -1,0 +1,18 @@
+#pragma once
+#include "platform/database/Connection.h"
+#include "results/framework/ResultRecord.h"
+
+namespace cardio::results::stress {
+
+// The version-2 treadmill record (clsTreadmillVer2): 112 values, saved by the 112-argument
+// list of sp_HrtExamStressTest, stage n in BPn and HRn.
+const RecordDeclaration& treadmillVer2Record();
+// The first-version treadmill record (clsTreadmill): 65 values, saved by the 65-argument
+// list, stage n in BPn+1, HRn+1 and Remarksn+1.
+const RecordDeclaration& treadmillRecord();
+
+// The generation of the form that saved a request's treadmill row: "2", "1", or empty when
+// there is no row or it does not say.
+QString savedGeneration(db::Connection& c, const QString& request);
+
+} // namespace cardio::results::stress

@@ -1,0 +1,200 @@
+#include "results/stress/TreadmillForm.h"
+#include "controls/ctlGridEntry.h"
+#include "controls/ctlTabStrip.h"
+#include "platform/suite/clsCurrentUser.h"
+#include "platform/ui/FormBehaviour.h"
+#include "records/clsLogBook.h"
+#include "platform/ui/Prompts.h"
+#include "reports/ReportRoutines.h"
+#include "shared/Globals.h"
+
+#include <QCoreApplication>
+#include <QDateTimeEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+using cardio::ui::Answer;
+using cardio::ui::Buttons;
+using cardio::ui::Icon;
+using cardio::ui::Prompts;
+
+namespace cardio::results::stress {
+
+namespace {
+
+const QString kScreen1 = QStringLiteral("Screen 1");
+
+void fill(ctlGridEntry* grid, int rows, int cols, const QStringList& headings, const QStringList& rowCaptions)
+{
+    grid->setRows(rows);
+    grid->setCols(cols);
+    for (int c = 0; c < headings.size(); ++c)
+        grid->setCellText(0, c + (cols - headings.size()), headings[c]);
+    for (int r = 0; r < rowCaptions.size(); ++r)
+        grid->setCellText(r + 1, 0, rowCaptions[r]);
+}
+
+} // namespace
+
+ResultFormProfile TreadmillForm::family(const QString& caption, const RecordDeclaration& record)
+{
+    ResultFormProfile p;
+    p.caption = caption;
+    p.exam = record;
+    p.headerCaptions.insert(header::Doctor, QStringLiteral("Attending Physician"));
+    p.headerCaptions.insert(header::Reader, QStringLiteral("Cardiologist"));
+    p.hiddenHeaderRows = QStringList{header::ExamName, header::CardioFellow};
+    p.reportParameters = ReportParameters::Request;
+    p.coded = CodedSource::None;
+    p.doctorPicked = NameFormat::DrFirstMiddleLast;
+    p.loadedName = NameFormat::DrFirstLast;
+    return p;
+}
+
+TreadmillForm::TreadmillForm(const ResultFormProfile& profile, const TreadmillShape& shape, QWidget* parent)
+    : ResultForm(profile, parent), m_shape(shape)
+{
+    // The protocol tabs lead the first page, whichever page the bindings made first.
+    QGridLayout* first = page(kScreen1);
+    for (int i = 0; i < tabResult->count(); ++i)
+        if (tabResult->tabText(i) == kScreen1)
+            tabResult->tabBar()->moveTab(i, 0);
+    tabResult->setCurrentIndex(0);
+    sstbProtocol = new ctlTabStrip;
+    sstbProtocol->setObjectName(QStringLiteral("sstbProtocol"));
+    for (const TreadmillProtocol& protocol : treadmillProtocols()) {
+        auto* grid = new ctlGridEntry;
+        grid->setObjectName(QStringLiteral("grdProtocol(%1)").arg(protocol.index));
+        sstbProtocol->addTab(grid, protocol.tab);
+        m_grids << grid;
+    }
+    first->addWidget(sstbProtocol, 0, 0, 1, -1);
+    grdRecovery = new ctlGridEntry;
+    grdRecovery->setObjectName(QStringLiteral("grdRecovery"));
+    page(shape.recoveryPage, shape.recoveryFrame)->addWidget(grdRecovery, 0, 0, 1, -1);
+    Init_ProtocolGrids();
+    sstbProtocol->setChangeGuard([this](int, int to) { return confirmChange(to); });
+
+    // Print / Save saves and closes, then prints; Print Only prints what is stored.
+    cmdPrint->setObjectName(QStringLiteral("cmdPrintSave"));
+    cmdPrint->setText(QStringLiteral("P&rint / Save"));
+    disconnect(cmdPrint, nullptr, this, nullptr);
+    connect(cmdPrint, &QPushButton::clicked, this, &TreadmillForm::cmdPrintSave_Click);
+    cmdCancel->setObjectName(QStringLiteral("cmdClose"));
+    cmdCancel->setText(QStringLiteral("&Cancel"));
+    cmdPrintOnly = ui::newButton(QStringLiteral("cmdPrintOnly"), QStringLiteral("&Print Only"));
+    auto* buttons = static_cast<QHBoxLayout*>(layout()->itemAt(layout()->count() - 1)->layout());
+    buttons->insertWidget(buttons->indexOf(cmdPrint) + 1, cmdPrintOnly);
+    txtUserID = new QLineEdit;
+    txtUserID->setObjectName(QStringLiteral("txtUserID"));
+    txtUserID->setReadOnly(true);
+    buttons->insertWidget(buttons->indexOf(txtTechnician) + 1, txtUserID);
+    connect(cmdPrintOnly, &QPushButton::clicked, this, &TreadmillForm::cmdPrintOnly_Click);
+}
+
+void TreadmillForm::Init_ProtocolGrids()
+{
+    fill(grdRecovery, m_shape.recoveryRows.size() + 1, m_shape.recoveryHeadings.size(), m_shape.recoveryHeadings, m_shape.recoveryRows);
+    for (int c = 0; c < grdRecovery->Cols(); ++c)
+        grdRecovery->setColWidth(c, m_shape.recoveryWidth);
+    grdRecovery->LockCol(0);
+    for (const TreadmillProtocol& protocol : treadmillProtocols()) {
+        ctlGridEntry* grid = m_grids[protocol.index];
+        fill(grid, m_shape.rows, m_shape.cols, m_shape.headings, m_shape.rowCaptions);
+        grid->setColWidth(0, 2000);
+        for (int c = 0; c <= m_shape.stageColumns.size(); ++c)
+            grid->LockCol(c);
+        const StageTable& table = protocol.*(m_shape.stages);
+        for (int r = table.lastOpenRow + 1; r < m_shape.rows; ++r)
+            grid->LockRow(r);
+        for (int s = 0; s < table.stages.size(); ++s)
+            for (int c = 0; c < m_shape.stageColumns.size(); ++c)
+                grid->setCellText(3 + s, c + 1, table.stages[s].*(m_shape.stageColumns[c]));
+    }
+}
+
+bool TreadmillForm::confirmChange(int to)
+{
+    if (Prompts::ask(QStringLiteral("Are you sure you want to change Protocol?"), QStringLiteral("Change Protocol"), Icon::None,
+                     Buttons::YesNo, Answer::No)
+        != Answer::Yes)
+        return false;
+    m_protocol = to;
+    return true;
+}
+
+// A change the form makes itself asks nothing.
+void TreadmillForm::chooseProtocol(int index)
+{
+    m_protocol = index;
+    sstbProtocol->setTab(index);
+}
+
+void TreadmillForm::examValues(ResultRecord& record)
+{
+    ResultForm::examValues(record);
+    record.setValue(QStringLiteral("Protocol"), QString::number(m_protocol));
+    for (int i = 0; i < sstbProtocol->count(); ++i)
+        sstbProtocol->setTabEnabled(i, i == m_protocol);
+    for (const GridValue& v : m_shape.stageValues)
+        record.setValue(v.column, m_grids[m_protocol]->CellText(v.row, v.col));
+    for (const GridValue& v : m_shape.recoveryValues)
+        record.setValue(v.column, grdRecovery->CellText(v.row, v.col));
+}
+
+void TreadmillForm::examLoaded(const ResultRecord& record)
+{
+    txtResultDate->setDateTime(record.dateValue(QStringLiteral("ResultDate")));
+    for (int i = 0; i < sstbProtocol->count(); ++i)
+        sstbProtocol->setTabEnabled(i, true);
+    const TreadmillProtocol* protocol = protocolOfCode(record.value(QStringLiteral("Protocol")));
+    if (!protocol)
+        Prompts::show(QStringLiteral("The protocol of this result is not known: the Neptet protocol is shown. "
+                                     "Please choose the protocol of the test before saving."),
+                      QStringLiteral("Message"), Icon::Information);
+    chooseProtocol(protocol ? protocol->index : 0);
+    for (const GridValue& v : m_shape.stageValues)
+        m_grids[m_protocol]->setCellText(v.row, v.col, record.value(v.column));
+    for (const GridValue& v : m_shape.recoveryValues)
+        grdRecovery->setCellText(v.row, v.col, record.value(v.column));
+}
+
+void TreadmillForm::loaded()
+{
+    txtUserID->setText(gblCurrentUser ? gblCurrentUser->EmployeeCode() : QString());
+    clsLogBook& book = clsLogBook::instance();
+    if (ShowRecord() && book.SearchHeartLogBook(PatRequestNum())) {
+        txtUserID->setText(book.UserID());
+        txtTechnician->setText(book.Technician());
+    }
+}
+
+void TreadmillForm::cmdPrintSave_Click()
+{
+    cmdSave_Click();
+    if (result() == QDialog::Accepted)
+        Print_Result();
+}
+
+void TreadmillForm::cmdPrintOnly_Click()
+{
+    if (Prompts::ask(QStringLiteral("You will not be able to save changes to the report! Are you sure you want to proceed?"),
+                     QStringLiteral("Print without saving"), Icon::Question, Buttons::YesNo, Answer::No)
+        == Answer::Yes)
+        Print_Result();
+}
+
+void TreadmillForm::Print_Result()
+{
+    const TreadmillProtocol& protocol = treadmillProtocols().at(m_protocol);
+    const QString folder = m_shape.reportsUnderProgram ? QCoreApplication::applicationDirPath() + QStringLiteral("\\Reports") : gblReportsPath;
+    modRedurIzadi::OpenReport(folder + QStringLiteral("\\") + protocol.report, {PatRequestNum()});
+    modRedurIzadi::ShowReport(false, protocol.title, false);
+}
+
+} // namespace cardio::results::stress

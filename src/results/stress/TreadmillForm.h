@@ -1,0 +1,73 @@
+#pragma once
+#include "results/framework/ResultForm.h"
+#include "results/stress/TreadmillProtocols.h"
+
+class ctlGridEntry;
+class ctlTabStrip;
+class QLineEdit;
+
+namespace cardio::results::stress {
+
+// A typed grid cell and the record column it moves to and from.
+struct GridValue {
+    int row, col;
+    QString column;
+};
+
+// What differs between the generations of the treadmill form: the protocol grids' size,
+// headings, fixed stage columns and typed cells, the recovery grid and the report folder.
+struct TreadmillShape {
+    int rows = 0, cols = 0;
+    QStringList headings;      // row 0 of columns 1 on
+    QStringList rowCaptions;   // column 0 of rows 1 on
+    QList<QString StageText::*> stageColumns;   // columns 1 on, closed to typing
+    StageTable TreadmillProtocol::*stages = nullptr;
+    QList<GridValue> stageValues;
+    QString recoveryPage, recoveryFrame;
+    QStringList recoveryHeadings;   // row 0 of columns 0 on
+    QStringList recoveryRows;       // column 0 of rows 1 on
+    int recoveryWidth = 0;
+    QList<GridValue> recoveryValues;
+    bool reportsUnderProgram = false;   // "<program>\Reports" rather than the reports folder
+};
+
+// A treadmill result form: the protocol tabs with one stage grid per protocol, the recovery
+// grid, and the report of the protocol in use. The protocol is the tab shown; a change the
+// user makes is asked first, and only the grid of the protocol in use is saved.
+class TreadmillForm : public ResultForm {
+    Q_OBJECT
+public:
+    TreadmillForm(const ResultFormProfile& profile, const TreadmillShape& shape, QWidget* parent = nullptr);
+
+    ctlTabStrip* sstbProtocol;
+    ctlGridEntry* grdRecovery;
+    QPushButton* cmdPrintOnly;
+    QLineEdit* txtUserID;
+    ctlGridEntry* grdProtocol(int index) const { return m_grids.value(index); }
+    int protocolIndex() const { return m_protocol; }
+
+    void cmdPrintSave_Click();
+    void cmdPrintOnly_Click();
+    // The report of the protocol in use for the request.
+    void Print_Result();
+
+    // Buttons and a form's own boxes, rows and frames on the header's details and the pages.
+    static ResultFormProfile family(const QString& caption, const RecordDeclaration& record);
+
+protected:
+    void examValues(ResultRecord& record) override;
+    void examLoaded(const ResultRecord& record) override;
+    // The user of a saved result beside the name: the saved one's, else the current user's.
+    void loaded() override;
+
+private:
+    void Init_ProtocolGrids();
+    bool confirmChange(int to);
+    void chooseProtocol(int index);
+
+    const TreadmillShape& m_shape;
+    QList<ctlGridEntry*> m_grids;
+    int m_protocol = 0;
+};
+
+} // namespace cardio::results::stress

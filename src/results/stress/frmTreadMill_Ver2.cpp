@@ -1,0 +1,211 @@
+#include "results/stress/frmTreadMill_Ver2.h"
+#include "results/stress/TreadmillData.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+using namespace cardio::results;
+using namespace cardio::results::stress;
+
+namespace {
+
+const QString kScreen1 = QStringLiteral("Screen 1");
+const QString kScreen2 = QStringLiteral("Screen 2");
+const QString kScreen3 = QStringLiteral("Screen 3");
+const QStringList kInterCodes{"N", "A", "E", "I", "F"};
+
+// A row of check boxes name(0), name(1), ...: "X" ticked, empty not, in columns prefix1 on.
+Binding flags(const QString& control, const QStringList& captions, const QString& prefix, const QString& frame, int across = 1)
+{
+    Binding b = Binding::array(control, {}, prefix, 1, {kScreen2, frame});
+    for (int i = 0; i < captions.size(); ++i) {
+        b.indexes << i;
+        b.captions << captions[i];
+    }
+    b.columns = across;
+    b.widget = Widget::Check;
+    b.codec = Codec::CheckX;
+    return b;
+}
+
+Binding headerBox(const QString& control, const QString& caption, const QString& column)
+{
+    return Binding::box(control, caption, column, Codec::AsTyped, {header::Page, {}});
+}
+
+// Column c rows 1 on of a grid into the columns named.
+QList<GridValue> columnValues(int col, const QStringList& columns, int firstRow = 1)
+{
+    QList<GridValue> values;
+    for (int i = 0; i < columns.size(); ++i)
+        values << GridValue{firstRow + i, col, columns[i]};
+    return values;
+}
+
+QStringList numbered(const QString& prefix, int from, int to)
+{
+    QStringList names;
+    for (int i = from; i <= to; ++i)
+        names << prefix + QString::number(i);
+    return names;
+}
+
+QStringList stageCaptions(int stages, const QString& first, int width)
+{
+    QStringList captions{first};
+    for (int s = 2; s <= stages; ++s)
+        captions << QString::number(s).rightJustified(width);
+    return captions;
+}
+
+} // namespace
+
+const TreadmillShape& frmTreadMill_Ver2::shape()
+{
+    static const TreadmillShape s = [] {
+        TreadmillShape t;
+        t.rows = 13;
+        t.cols = 8;
+        t.headings = {"Speed (mph)", "Grade (%)", "O2 Cons.", "Workloads", "Functional Class", "BP          ", "HR          "};
+        t.rowCaptions = QStringList{"Control Sitting", "Control Standing"} + stageCaptions(10, "Stages   1", 17);
+        t.stageColumns = {&StageText::speed, &StageText::grade, &StageText::oxygen, &StageText::workload, &StageText::functionalClass};
+        t.stages = &TreadmillProtocol::version2;
+        t.stageValues = columnValues(6, QStringList{"SittingBP", "StandingBP"} + numbered("BP", 1, 10))
+                        + columnValues(7, QStringList{"SittingHR", "StandingHR"} + numbered("HR", 1, 10));
+        t.recoveryPage = kScreen1;
+        t.recoveryFrame = QStringLiteral("BLOOD PRESSURE AND HEART RATE RECOVERY");
+        t.recoveryHeadings = {"Immediately After", "1 min.", "3 min.", "5 min.", "7 min.", "9 min.", "11 min."};
+        t.recoveryRows = {"BP", "HR"};
+        t.recoveryWidth = 1550;
+        for (int c = 1; c <= 6; ++c)
+            t.recoveryValues << GridValue{1, c, QStringLiteral("Recovery%1").arg(c)} << GridValue{2, c, QStringLiteral("Recovery%1").arg(c + 6)};
+        return t;
+    }();
+    return s;
+}
+
+const ResultFormProfile& frmTreadMill_Ver2::declaration()
+{
+    static const ResultFormProfile profile = [] {
+        ResultFormProfile p = TreadmillForm::family(QStringLiteral("Treadmill Stress Test"), treadmillVer2Record());
+        p.technicianList = true;
+        p.readerPicked = NameFormat::DrFirstMiddleLast;
+        // 19 arguments: no fellow, the technologist, no verifier.
+        p.logTail = {LogArgument::Empty, LogArgument::Empty, LogArgument::Technologist, LogArgument::Empty,
+                     LogArgument::Empty,  LogArgument::Empty, LogArgument::Empty};
+        p.commands.save = {Step::RequireReader, Step::Save, Step::Close};
+        p.commands.print = p.commands.save;
+        Binding timeScore = Binding::array(QStringLiteral("txtTimeScore"), {"min.", "secs"}, QStringLiteral("Recovery"), 13,
+                                           {kScreen1, QStringLiteral("Time Duration Score :"), 1});
+        timeScore.columns = 2;
+        p.bindings = {
+            Binding::box(QStringLiteral("txtBP"), QStringLiteral("BP"), QStringLiteral("BP"), Codec::AsTyped, {kScreen1, QStringLiteral("Immediately After"), 0}),
+            Binding::box(QStringLiteral("txtHR"), QStringLiteral("HR"), QStringLiteral("HR"), Codec::AsTyped, {kScreen1, QStringLiteral("Immediately After"), 1}),
+            timeScore,
+            headerBox(QStringLiteral("txtExer"), QStringLiteral("Exer. #"), QStringLiteral("Exer")),
+            headerBox(QStringLiteral("txtHeight"), QStringLiteral("Height"), QStringLiteral("Height")),
+            headerBox(QStringLiteral("txtWeight"), QStringLiteral("Weight"), QStringLiteral("Weight")),
+            headerBox(QStringLiteral("txtPrevious"), QStringLiteral("Previous Test"), QStringLiteral("Previous")),
+            headerBox(QStringLiteral("txtDiagnosis"), QStringLiteral("Diagnosis"), QStringLiteral("Diagnosis")),
+            headerBox(QStringLiteral("txtReason"), QStringLiteral("Reason for Testing"), QStringLiteral("Reason")),
+            headerBox(QStringLiteral("txtMedication"), QStringLiteral("Medication"), QStringLiteral("Medication")),
+            Binding::box(QStringLiteral("txtEKG(0)"), QStringLiteral("Resting EKG"), QStringLiteral("EKG2"), Codec::AsTyped, {kScreen2, QStringLiteral("Resting EKG")}),
+            Binding::box(QStringLiteral("txtEKG(1)"), QStringLiteral("Exercise EKG"), QStringLiteral("EKG4"), Codec::AsTyped,
+                         {kScreen2, QStringLiteral("Exercise EKG (During and After)")}),
+            flags(QStringLiteral("chkReason"),
+                  {"Angina", "Pallor", "Ataxia", "Dizziness", "Exhaustion", "SOB/Dyspnea", "SBP 220 mmHg", "DBP 120 mmHg",
+                   "Disorientation", "Gen. Leg fatigue", "85% MPR", "ST depression of 1.5 mm from resting", "SBP drop20 mmHg from peak",
+                   "Neg. chronotropic response in 2 consecutive stages", "100% MPR", "PVD's Lown Grade III - IV", "Lack of Motivation",
+                   "Technical Problems"},
+                  QStringLiteral("REASON"), QStringLiteral("Reasons for Termination of Exercise"), 3),
+            flags(QStringLiteral("chkResponse"),
+                  {"ST depression of 1.5mm or more", "ST elevation of 1.5mm or more", "ST depression of 1.5mm from resting",
+                   "Exercise \"U\" wave inversion in V5", "SBP decrease of 120 mmHg or > from peak resting", "Angina"},
+                  QStringLiteral("RESPONSE"), QStringLiteral("Response to Exercise Test")),
+            Binding::array(QStringLiteral("txtResponse"), {"LEADS", "LEADS", "LEADS", "LEADS", "LEADS", "LEADS", "STAGES", "STAGES", "STAGES", "STAGES", "STAGES", "STAGES"},
+                           QStringLiteral("RESPONSE"), 7, {kScreen2, QStringLiteral("Response to Exercise Test"), 0, 1}),
+            flags(QStringLiteral("EQ"),
+                  {"OX/OT ratio > 50%", "ST change < 1.5mm", "Chest pain other than angina", "Gallop/systolic murmur A.I.E.",
+                   "Superior axis of PVC's (-30 to 120)", "SBP decrease < 20 mmHg from peak/resting", "SBP increase of 10 mmHg or more I.A.E.",
+                   "High R wave in V5 & L II by 2.5 mm or >", "Low Septal Q wave in V5 I.A.E 0.5 mm or >"},
+                  QStringLiteral("EQ"), QStringLiteral("Equivocal Responses"), 3),
+            Binding::options(QStringLiteral("optExercise"), QStringLiteral("BP"), QStringLiteral("EXERCISE1"), {"Normal", "Abnormal"}, {"N", "A"},
+                             {kScreen3, QStringLiteral("Exercise")}),
+            Binding::box(QStringLiteral("txtExercise(0)"), QStringLiteral("BP"), QStringLiteral("EXERCISE2"), Codec::AsTyped, {kScreen3, QStringLiteral("Exercise")}),
+            Binding::options(QStringLiteral("optExercise1"), QStringLiteral("HR"), QStringLiteral("EXERCISE3"), {"Normal", "Abnormal"}, {"N", "A"},
+                             {kScreen3, QStringLiteral("Exercise")}),
+            Binding::box(QStringLiteral("txtExercise(1)"), QStringLiteral("HR"), QStringLiteral("EXERCISE4"), Codec::AsTyped, {kScreen3, QStringLiteral("Exercise")}),
+            Binding::options(QStringLiteral("optInter"), QStringLiteral("Interpretations"), QStringLiteral("INTER1"),
+                             {"Normal Stress Test at", "Abnormal Stress Test at", "Equivocal Stress Test at", "Inadequate Stress Test at",
+                              "Functional Capacity at"},
+                             kInterCodes, {kScreen3, QStringLiteral("Interpretations")}),
+            Binding::options(QStringLiteral("CRF"), QStringLiteral("Cardiorespiratory Fitness"), QStringLiteral("CRF"),
+                             {"High", "Good", "Average", "Fair", "Low", "Very Low"}, {"H", "G", "A", "F", "L", "V"},
+                             {kScreen3, QStringLiteral("Cardiorespiratory Fitness")}),
+            Binding::rich(QStringLiteral("txtComments"), QStringLiteral("REMARKS/COMMENTS"), QStringLiteral("Comments"), Codec::Rtf,
+                          {kScreen3, QStringLiteral("REMARKS/COMMENTS")}),
+        };
+        Binding hrc = flags(QStringLiteral("chkHRC"),
+                            {"Failure to attain 7 mets with angina", "ST segments election except AVR", "PVD'S Lawn Grade III - IV during exercise",
+                             "Sustained drop in SBP 10 mmHg or flat SBP responses of 130 mmHg w/ ECG changes",
+                             "Early horizontal or down slopping ST segment depression of 2 mm or HR 120/min lasting for 6 mins. post exercise"},
+                            QStringLiteral("HRC"), QStringLiteral("High Risk Category"));
+        hrc.place.page = kScreen3;
+        p.bindings.insert(p.bindings.size() - 2, hrc);
+        return p;
+    }();
+    return profile;
+}
+
+frmTreadMill_Ver2::frmTreadMill_Ver2(QWidget* parent) : TreadmillForm(declaration(), shape(), parent)
+{
+    // The EKG frames' Normal and Abnormal boxes, stored as one code each.
+    const QStringList frames{QStringLiteral("Resting EKG"), QStringLiteral("Exercise EKG (During and After)")};
+    for (int i = 0; i < 4; ++i) {
+        auto* box = new QCheckBox(i % 2 == 0 ? QStringLiteral("Normal") : QStringLiteral("Abnormal"));
+        box->setObjectName(QStringLiteral("chkEKG(%1)").arg(i));
+        page(kScreen2, frames[i / 2])->addWidget(box, 1, i % 2);
+    }
+    // The METs box beside each interpretation.
+    QGridLayout* interpretations = page(kScreen3, QStringLiteral("Interpretations"));
+    for (int i = 0; i < kInterCodes.size(); ++i) {
+        auto* box = new QLineEdit;
+        box->setObjectName(QStringLiteral("txtInter(%1)").arg(i));
+        interpretations->addWidget(box, i + 1, 0);
+        interpretations->addWidget(new QLabel(QStringLiteral("METS")), i + 1, 1);
+    }
+}
+
+QCheckBox* frmTreadMill_Ver2::chkEKG(int index) const { return findChild<QCheckBox*>(QStringLiteral("chkEKG(%1)").arg(index)); }
+QLineEdit* frmTreadMill_Ver2::txtInter(int index) const { return findChild<QLineEdit*>(QStringLiteral("txtInter(%1)").arg(index)); }
+
+void frmTreadMill_Ver2::examValues(ResultRecord& record)
+{
+    TreadmillForm::examValues(record);
+    for (int pair = 0; pair < 2; ++pair) {
+        const QString code = chkEKG(pair * 2)->isChecked() ? QStringLiteral("N") : chkEKG(pair * 2 + 1)->isChecked() ? QStringLiteral("A") : QString();
+        record.setValue(QStringLiteral("EKG%1").arg(pair * 2 + 1), code);
+    }
+    const qsizetype chosen = kInterCodes.indexOf(record.value(QStringLiteral("INTER1")));
+    record.setValue(QStringLiteral("INTER2"), chosen < 0 ? QString() : txtInter(int(chosen))->text());
+}
+
+void frmTreadMill_Ver2::examLoaded(const ResultRecord& record)
+{
+    TreadmillForm::examLoaded(record);
+    for (int pair = 0; pair < 2; ++pair) {
+        const QString code = record.value(QStringLiteral("EKG%1").arg(pair * 2 + 1));
+        if (code == QLatin1String("N"))
+            chkEKG(pair * 2)->setChecked(true);
+        else if (code == QLatin1String("A"))
+            chkEKG(pair * 2 + 1)->setChecked(true);
+        else
+            chkEKG(pair * 2)->setChecked(false), chkEKG(pair * 2 + 1)->setChecked(false);
+    }
+    const qsizetype chosen = kInterCodes.indexOf(record.value(QStringLiteral("INTER1")));
+    if (chosen >= 0)
+        txtInter(int(chosen))->setText(record.value(QStringLiteral("INTER2")));
+}

@@ -12,6 +12,9 @@ QString toRtf(const QTextDocument& document);
 // Fills the document from markup; text that is not markup loads as plain text.
 void fromRtf(QTextDocument& document, const QString& stored);
 bool isRtf(const QString& stored);
+// Text as markup: braces and backslashes escaped, tabs and line breaks as control words,
+// other characters as \uN followed by their Windows-1252 byte for readers without \u.
+QString rtfEscaped(const QString& text);
 
 // A box's content as markup, and stored markup or plain text back into a box.
 QString rtfOf(const QTextEdit* box);

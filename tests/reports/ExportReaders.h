@@ -16,9 +16,25 @@ struct SheetCell {
 // Rows of the first sheet, gaps filled with empty cells. Throws when the file is no workbook.
 QList<QList<SheetCell>> readWorkbook(const QString& path);
 
-// Paragraphs and table rows of a rich-text file, each as its cells' texts (a paragraph is one
+// A run of text of a rich-text file with its character formatting.
+struct RtfRun {
+    QString text;
+    bool bold = false, italic = false, underline = false;
+    int halfPoints = 24;
+    bool sameFormat(const RtfRun& o) const
+    {
+        return bold == o.bold && italic == o.italic && underline == o.underline && halfPoints == o.halfPoints;
+    }
+};
+// A paragraph, or a table cell with its paragraphs joined by line ends; align is l, c, r or j.
+struct RtfCell {
+    QList<RtfRun> runs;
+    QChar align = QLatin1Char('l');
+    QString text() const;
+};
+// Paragraphs and table rows of a rich-text file, each as its cells (a paragraph is one
 // cell). Throws when the file is no RTF or its groups do not balance.
-QList<QStringList> readRichText(const QString& path);
+QList<QList<RtfCell>> readRichText(const QString& path);
 
 // The text of a PDF file by pdftotext (pages separated by form feeds).
 QString readPdfText(const QString& path);

@@ -119,6 +119,63 @@ TEST_F(ReportExports, APdfHoldsTheReportsTextOnItsPages)
     EXPECT_THROW(report::exportPdf(*document, dir.filePath(QStringLiteral("no/such/folder.pdf"))), ReportError);
 }
 
+// A paragraph or cell of an exported rich-text file as "<alignment>:" and its runs, a
+// formatted run as "[b i u <points>]text[/]" (the points when not the report's 10); blanks
+// that end a paragraph, which the layout does not show, are left out.
+QString described(const test::RtfCell& cell)
+{
+    QString out = QString(cell.align) + QLatin1Char(':');
+    for (const test::RtfRun& run : cell.runs) {
+        QStringList flags;
+        if (run.bold)
+            flags << QStringLiteral("b");
+        if (run.italic)
+            flags << QStringLiteral("i");
+        if (run.underline)
+            flags << QStringLiteral("u");
+        if (run.halfPoints != 20)
+            flags << QString::number(run.halfPoints / 2.0);
+        out += flags.isEmpty() ? run.text : QLatin1Char('[') + flags.join(QLatin1Char(' ')) + QLatin1Char(']') + run.text + QStringLiteral("[/]");
+    }
+    while (out.endsWith(QLatin1Char(' ')))
+        out.chop(1);
+    return out;
+}
+
+std::unique_ptr<QTextDocument> formattedSlip()
+{
+    report::Report slip(ReportTemplate::load(test::testTemplate(QStringLiteral("Formatted.rpt"))));
+    slip.setHospitalName(QStringLiteral("DEMO HEART CENTER"));
+    slip.setParameterValue(0, QStringLiteral("CS0001"));
+    slip.setParameterValue(1, QStringLiteral("{\\rtf1\\ansi{\\fs28 N\\u250\\'fa\\u241\\'f1ez} {\\b BOLD} {\\i italic} {\\ul underlined}\\par\n"
+                                             "Rate:  72\\tab bpm\\par\n}"));
+    return slip.render();
+}
+
+TEST_F(ReportExports, ARichTextFileKeepsTheRunsAlignmentAndBlanksAsRendered)
+{
+    QTemporaryDir dir;
+    const QString rtf = dir.filePath(QStringLiteral("slip.rtf"));
+    report::exportRichText(*formattedSlip(), rtf);
+
+    QStringList rows;
+    for (const auto& row : test::readRichText(rtf)) {
+        QStringList cells;
+        for (const test::RtfCell& cell : row)
+            cells << described(cell);
+        rows << cells.join(QStringLiteral(" | "));
+    }
+    EXPECT_EQ(rows.join(QLatin1Char('\n')).toStdString(), (QStringList{
+                        QStringLiteral("c:[b]DEMO HEART CENTER[/]"),
+                        QStringLiteral("l:Charge Slip No.: [b]CS0001[/]"),
+                        QStringLiteral("l:[b]Exam[/] | r:[b]Amount[/]"),
+                        QStringLiteral("l:ECG | r:1,815.00"),
+                        QStringLiteral("l:"),   // the paragraph that follows every table
+                        QStringLiteral("l:[14]N\u00fa\u00f1ez[/] [b]BOLD[/] [i]italic[/] [u]underlined[/]"),
+                        QStringLiteral("l:Rate:  72\tbpm"),
+                    }.join(QLatin1Char('\n')).toStdString()));
+}
+
 // Every template of the program parses, and its data sets prepare against the embedded
 // schema: a broken template fails here rather than at a clerk's print.
 class ProgramTemplates : public test::DatabaseTest {};

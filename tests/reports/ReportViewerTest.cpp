@@ -182,8 +182,9 @@ TEST_F(ReportViewer, ExportsWriteTheValuesInTheirRowsAndColumnsAndTheWindowStays
         }
 
     const auto document = test::readRichText(rtf);
-    auto same = [](const QString& s) { return s; };
-    EXPECT_EQ(document.value(0), QStringList{QStringLiteral("DEMO HEART CENTER\n12 Example Avenue, Demo City")});
+    auto same = [](const test::RtfCell& c) { return c.text().trimmed(); };
+    ASSERT_FALSE(document.isEmpty());
+    EXPECT_EQ(document[0].value(0).text(), QStringLiteral("DEMO HEART CENTER\n12 Example Avenue, Demo City"));
     EXPECT_EQ(rowStartingWith(document, QStringLiteral("R001"), same),
               (QStringList{QStringLiteral("R001"), QStringLiteral("PEÑA, {ANA}"), QStringLiteral("03/01/2024"), QStringLiteral("1,500.50")}));
     EXPECT_EQ(rowStartingWith(document, QStringLiteral("2 requests, total 1,520.50"), same),

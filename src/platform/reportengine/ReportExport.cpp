@@ -1,5 +1,6 @@
 #include "platform/reportengine/ReportExport.h"
 #include "platform/reportengine/ReportError.h"
+#include "platform/text/RichTextCodec.h"
 
 #include <QFile>
 #include <QPageSize>
@@ -48,6 +49,9 @@ void addTable(QTextTable* table, QList<GridRow>& rows)
                 cursor.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
                 out.text = cleaned(cursor.selectedText()).trimmed();
                 out.bold = isBold(cell.firstCursorPosition().block());
+                for (auto it = cell.begin(); !it.atEnd(); ++it)
+                    if (!it.currentFrame())
+                        out.blocks << it.currentBlock();
             }
             row.cells << out;
         }
@@ -67,7 +71,7 @@ void addFrame(QTextFrame* frame, QList<GridRow>& rows)
         }
         const QTextBlock block = it.currentBlock();
         GridRow row;
-        row.cells << GridCell{cleaned(block.text()).trimmed(), isBold(block)};
+        row.cells << GridCell{cleaned(block.text()).trimmed(), isBold(block), {block}};
         rows << row;
     }
 }
@@ -84,24 +88,51 @@ bool asNumber(const QString& text, double& number)
     return ok;
 }
 
-QByteArray rtfText(const QString& text)
+QByteArray rtfAlignment(Qt::Alignment alignment)
+{
+    if (alignment & Qt::AlignHCenter)
+        return "\\qc";
+    if (alignment & Qt::AlignRight)
+        return "\\qr";
+    if (alignment & Qt::AlignJustify)
+        return "\\qj";
+    return "\\ql";
+}
+
+// The runs of a paragraph as they are rendered: bold, italic, underline and size each.
+QByteArray rtfRuns(const QTextBlock& block)
 {
     QByteArray out;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t ch = text[i].unicode();
-        if (ch == u'\\' || ch == u'{' || ch == u'}') {
-            out += '\\';
-            out += char(ch);
-        } else if (ch == u'\n') {
-            out += "\\line ";
-        } else if (ch == u'\t') {
-            out += "\\tab ";
-        } else if (ch < 0x80) {
-            out += char(ch);
-        } else {
-            out += "\\u" + QByteArray::number(int(qint16(ch))) + '?';
-        }
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+        const QTextFragment fragment = it.fragment();
+        const QFont font = fragment.charFormat().font();
+        // A size given in pixels is at the document's 96 pixels an inch.
+        const double points = font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize() * 72.0 / 96.0;
+        out += "{\\fs" + QByteArray::number(qRound(points * 2));
+        if (font.bold())
+            out += "\\b";
+        if (font.italic())
+            out += "\\i";
+        if (font.underline())
+            out += "\\ul";
+        out += ' ' + controls::rtfEscaped(fragment.text().remove(QChar::ObjectReplacementCharacter)).toLatin1() + '}';
     }
+    return out;
+}
+
+// The paragraphs of a cell; within a table each but the last ends with \par, the last
+// with \cell.
+QByteArray rtfParagraphs(const GridCell& cell, bool inTable)
+{
+    QByteArray out;
+    for (qsizetype i = 0; i < cell.blocks.size(); ++i) {
+        const QTextBlock& block = cell.blocks[i];
+        out += "\\pard" + QByteArray(inTable ? "\\intbl" : "") + rtfAlignment(block.blockFormat().alignment()) + "\\plain\\f0 ";
+        out += rtfRuns(block);
+        out += inTable && i + 1 == cell.blocks.size() ? "\\cell\n" : "\\par\n";
+    }
+    if (inTable && cell.blocks.isEmpty())
+        out += "\\pard\\intbl\\plain\\f0\\cell\n";
     return out;
 }
 
@@ -181,10 +212,7 @@ void exportRichText(const QTextDocument& document, const QString& path)
     QByteArray rtf = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1{\\fonttbl{\\f0\\fswiss DejaVu Sans;}}\\f0\\fs20\n";
     for (const GridRow& row : rows) {
         if (!row.inTable) {
-            const GridCell& cell = row.cells.first();
-            rtf += "\\pard\\plain\\f0\\fs20 ";
-            rtf += cell.bold ? "{\\b " + rtfText(cell.text) + "}" : rtfText(cell.text);
-            rtf += "\\par\n";
+            rtf += rtfParagraphs(row.cells.first(), false);
             continue;
         }
         const int columns = int(row.cells.size());
@@ -192,11 +220,8 @@ void exportRichText(const QTextDocument& document, const QString& path)
         for (int c = 1; c <= columns; ++c)
             rtf += "\\cellx" + QByteArray::number(textWidth * c / columns);
         rtf += '\n';
-        for (const GridCell& cell : row.cells) {
-            rtf += "\\pard\\intbl\\plain\\f0\\fs20 ";
-            rtf += cell.bold ? "{\\b " + rtfText(cell.text) + "}" : rtfText(cell.text);
-            rtf += "\\cell\n";
-        }
+        for (const GridCell& cell : row.cells)
+            rtf += rtfParagraphs(cell, true);
         rtf += "\\row\n";
     }
     rtf += "}\n";

@@ -2,6 +2,7 @@
 #include <QList>
 #include <QPageLayout>
 #include <QString>
+#include <QTextBlock>
 
 class QTextDocument;
 
@@ -13,6 +14,7 @@ namespace cardio::report {
 struct GridCell {
     QString text;
     bool bold = false;
+    QList<QTextBlock> blocks;   // its paragraphs as rendered; none for a spanned cell
 };
 struct GridRow {
     QList<GridCell> cells;

@@ -372,7 +372,9 @@ QString rtfToHtml(const QString& stored)
     const qsizetype bodyTag = html.indexOf(QLatin1String("<body"));
     const qsizetype start = bodyTag < 0 ? -1 : html.indexOf(QLatin1Char('>'), bodyTag);
     const qsizetype end = html.lastIndexOf(QLatin1String("</body>"));
-    return start < 0 || end < start ? html : html.mid(start + 1, end - start - 1).trimmed();
+    const QString body = start < 0 || end < start ? html : html.mid(start + 1, end - start - 1).trimmed();
+    // Blanks and tabs are kept as typed, as the box shows them.
+    return QStringLiteral("<div style=\"white-space:pre-wrap\">") + body + QStringLiteral("</div>");
 }
 
 } // namespace cardio::controls

@@ -37,10 +37,31 @@ std::pair<int, int> cellPosition(const QString& ref)
     return {m.captured(2).toInt() - 1, column - 1};
 }
 
+// The number format of each cell style (the s attribute of a cell), by xl/styles.xml.
+QStringList styleFormats(const QString& path)
+{
+    QHash<int, QString> codes{{0, QStringLiteral("General")}, {1, QStringLiteral("0")}, {2, QStringLiteral("0.00")},
+                              {3, QStringLiteral("#,##0")}, {4, QStringLiteral("#,##0.00")}};
+    QStringList styles;
+    QXmlStreamReader xml(unzipMember(path, QStringLiteral("xl/styles.xml")));
+    bool inCellStyles = false;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == QLatin1String("numFmt"))
+            codes.insert(xml.attributes().value(QLatin1String("numFmtId")).toInt(), xml.attributes().value(QLatin1String("formatCode")).toString());
+        else if (xml.name() == QLatin1String("cellXfs"))
+            inCellStyles = xml.isStartElement();
+        else if (inCellStyles && xml.isStartElement() && xml.name() == QLatin1String("xf"))
+            styles << codes.value(xml.attributes().value(QLatin1String("numFmtId")).toInt(), QStringLiteral("?"));
+    }
+    return styles;
+}
+
 } // namespace
 
 QList<QList<SheetCell>> readWorkbook(const QString& path)
 {
+    const QStringList styles = styleFormats(path);
     QStringList shared;
     {
         QXmlStreamReader xml(unzipMember(path, QStringLiteral("xl/sharedStrings.xml")));
@@ -63,11 +84,13 @@ QList<QList<SheetCell>> readWorkbook(const QString& path)
     QXmlStreamReader xml(unzipMember(path, QStringLiteral("xl/worksheets/sheet1.xml")));
     QString ref;
     QString type;
+    int style = 0;
     while (!xml.atEnd()) {
         xml.readNext();
         if (xml.isStartElement() && xml.name() == QLatin1String("c")) {
             ref = xml.attributes().value(QLatin1String("r")).toString();
             type = xml.attributes().value(QLatin1String("t")).toString();
+            style = xml.attributes().value(QLatin1String("s")).toInt();
         } else if (xml.isStartElement() && xml.name() == QLatin1String("v")) {
             const QString value = xml.readElementText();
             const auto [row, column] = cellPosition(ref);
@@ -75,7 +98,8 @@ QList<QList<SheetCell>> readWorkbook(const QString& path)
                 rows << QList<SheetCell>();
             while (rows[row].size() <= column)
                 rows[row] << SheetCell();
-            rows[row][column] = type == QLatin1String("s") ? SheetCell{shared.value(value.toInt()), false} : SheetCell{value, true};
+            rows[row][column] = type == QLatin1String("s") ? SheetCell{shared.value(value.toInt()), false, styles.value(style)}
+                                                           : SheetCell{value, true, styles.value(style)};
         }
     }
     if (xml.hasError())

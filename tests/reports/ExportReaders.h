@@ -7,11 +7,12 @@
 
 namespace cardio::test {
 
-// A cell of a workbook's first sheet: its text (a shared string, or the number as written)
-// and whether it is stored as a number.
+// A cell of a workbook's first sheet: its text (a shared string, or the number as written),
+// whether it is stored as a number and the number format of its style ("General" if none).
 struct SheetCell {
     QString text;
     bool number = false;
+    QString format = QStringLiteral("General");
 };
 // Rows of the first sheet, gaps filled with empty cells. Throws when the file is no workbook.
 QList<QList<SheetCell>> readWorkbook(const QString& path);

@@ -119,6 +119,38 @@ TEST_F(ReportExports, APdfHoldsTheReportsTextOnItsPages)
     EXPECT_THROW(report::exportPdf(*document, dir.filePath(QStringLiteral("no/such/folder.pdf"))), ReportError);
 }
 
+TEST_F(ReportExports, AWorkbookHoldsAmountsAndDatesInTheReportsFormatsAndIdentifiersAsText)
+{
+    const QVariantList requests[] = {
+        {QStringLiteral("R001"), QStringLiteral("20240301"), QDateTime(QDate(2024, 3, 1), QTime(6, 0)), 1815},
+        {QStringLiteral("R002"), QStringLiteral("OPD-77"), QDateTime(QDate(2024, 3, 2), QTime(12, 0)), 20.5},
+    };
+    for (const QVariantList& r : requests)
+        run(QStringLiteral("INSERT INTO Cardio..tbHrtMaster (RequestNum, IdNum, TransDate, Amount) VALUES (?, ?, ?, ?)"), r);
+    modRedurIzadi::OpenReport(test::testTemplate(QStringLiteral("Ledger.rpt")), {QDate(2024, 3, 1)});
+    ASSERT_TRUE(gblReport);
+    QTemporaryDir dir;
+    const QString xlsx = dir.filePath(QStringLiteral("ledger.xlsx"));
+    report::exportSpreadsheet(*gblReport->render(), xlsx);
+
+    // Each cell as "text" for a string, "=value format" for a number; rows that hold cells.
+    QStringList rows;
+    for (const auto& row : test::readWorkbook(xlsx)) {
+        if (row.isEmpty())
+            continue;
+        QStringList cells;
+        for (const test::SheetCell& cell : row)
+            cells << (cell.number ? QStringLiteral("=%1 %2").arg(cell.text, cell.format) : cell.text);
+        rows << cells.join(QStringLiteral(" | "));
+    }
+    EXPECT_EQ(rows.join(QLatin1Char('\n')).toStdString(), (QStringList{
+                                                               QStringLiteral("Request | Adm. No. | Date | Amount"),
+                                                               QStringLiteral("R001 | 20240301 | =45352.25 mm/dd/yyyy | =1815 #,##0.00"),
+                                                               QStringLiteral("R002 | OPD-77 | =45353.5 mm/dd/yyyy | =20.5 #,##0.00"),
+                                                               QStringLiteral("Total |  |  | =1835.5 #,##0.00"),
+                                                           }.join(QLatin1Char('\n')).toStdString()));
+}
+
 // A paragraph or cell of an exported rich-text file as "<alignment>:" and its runs, a
 // formatted run as "[b i u <points>]text[/]" (the points when not the report's 10); blanks
 // that end a paragraph, which the layout does not show, are left out.

@@ -7,6 +7,7 @@
 #include "support/TestDatabase.h"
 
 #include <QDirIterator>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextDocument>
 
@@ -149,6 +150,36 @@ TEST_F(ReportExports, AWorkbookHoldsAmountsAndDatesInTheReportsFormatsAndIdentif
                                                                QStringLiteral("R002 | OPD-77 | =45353.5 mm/dd/yyyy | =20.5 #,##0.00"),
                                                                QStringLiteral("Total |  |  | =1835.5 #,##0.00"),
                                                            }.join(QLatin1Char('\n')).toStdString()));
+}
+
+TEST_F(ReportExports, ALongTableRepeatsItsHeaderKeepsEachRowOnOnePageAndBreaksNoWord)
+{
+    const int count = 60;
+    for (int i = 1; i <= count; ++i) {
+        const QString request = QStringLiteral("R%1").arg(i, 3, 10, QLatin1Char('0'));
+        // Every fourth row runs over several lines; each ends with a mark of its own.
+        const QString remarks = QStringLiteral("Patient seen at the bedside, tracing repeated after the leads were moved. ");
+        run(QStringLiteral("INSERT INTO Cardio..tbHrtMaster (RequestNum, UserID, Remarks, ReasonCancellation) VALUES (?, ?, ?, ?)"),
+            {request, QStringLiteral("CLERK"), remarks.repeated(i % 4 == 0 ? 3 : 1), remarks.repeated(i % 4 == 0 ? 2 : 0) + QStringLiteral("END:") + request + QLatin1Char('.')});
+    }
+    modRedurIzadi::OpenReport(test::testTemplate(QStringLiteral("LongTable.rpt")), {});
+    ASSERT_TRUE(gblReport);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("remarks.pdf"));
+    report::exportPdf(*gblReport->render(), pdf);
+
+    const QStringList pages = test::readPdfText(pdf).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+    ASSERT_GE(pages.size(), 3);
+    static const QRegularExpression header(QStringLiteral("Request\\s+Remarks\\s+User\\s+Reason"));
+    for (int p = 0; p < pages.size(); ++p)
+        EXPECT_TRUE(header.match(pages[p]).hasMatch()) << "page " << p + 1 << "\n" << pages[p].toStdString();
+    for (int i = 1; i <= count; ++i) {
+        const QString request = QStringLiteral("R%1").arg(i, 3, 10, QLatin1Char('0'));
+        const auto page = std::find_if(pages.cbegin(), pages.cend(), [&](const QString& text) { return text.contains(request + QLatin1Char(' ')); });
+        ASSERT_NE(page, pages.cend()) << request.toStdString();
+        EXPECT_TRUE(page->contains(QStringLiteral("END:") + request + QLatin1Char('.'))) << request.toStdString() << " runs over a page";
+    }
+    EXPECT_EQ(pages.join(QString()).count(QStringLiteral("CLERK")), count) << "a user's name is broken";
 }
 
 // A paragraph or cell of an exported rich-text file as "<alignment>:" and its runs, a

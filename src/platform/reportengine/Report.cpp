@@ -2,6 +2,7 @@
 #include "platform/text/RichTextCodec.h"
 #include "platform/reportengine/ReportError.h"
 #include "platform/reportengine/ReportExport.h"
+#include "platform/reportengine/ReportPages.h"
 
 #include <QFont>
 #include <QLocale>
@@ -375,7 +376,7 @@ QString Report::renderLayout(bool typedValues) const
 
 std::unique_ptr<QTextDocument> Report::render() const
 {
-    const QString html = renderLayout(true);
+    const QString html = withTableHeaders(renderLayout(true));
     auto document = std::make_unique<QTextDocument>();
     const QPageLayout page = m_template.pageLayout();
     document->setDefaultFont(QFont(QStringLiteral("DejaVu Sans"), 10));
@@ -390,6 +391,7 @@ std::unique_ptr<QTextDocument> Report::render() const
     frame.setTopMargin(margins.top());
     frame.setBottomMargin(margins.bottom());
     document->rootFrame()->setFrameFormat(frame);
+    keepWordsAndRowsWhole(*document);
     return document;
 }
 

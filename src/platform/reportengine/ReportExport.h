@@ -33,7 +33,8 @@ void exportPdf(const QTextDocument& document, const QString& path);
 // An Office Open XML workbook, one cell per grid cell: the report's numbers and dates as
 // numbers and dates in the report's formats, everything else (identifiers too) as text.
 void exportSpreadsheet(const QTextDocument& document, const QString& path);
-// A rich-text file: paragraphs, and tables with their rows and cells.
+// A rich-text file: paragraphs with their alignment, tables with their rows and cells, and
+// each run of text with its bold, italic, underline and size as rendered.
 void exportRichText(const QTextDocument& document, const QString& path);
 
 } // namespace cardio::report

@@ -7,7 +7,9 @@ class QTextEdit;
 namespace cardio::controls {
 
 // The rich-text markup (RTF) of the interpretation boxes: paragraphs, bold, italic,
-// underline and font size. Other markup of a stored text is skipped when it is read.
+// underline and font size. Markup of other writers reads with its characters (code-page
+// bytes, \uN with its fallbacks, named characters) and its table rows as lines of
+// tab-separated cells; the rest of it is skipped.
 QString toRtf(const QTextDocument& document);
 // Fills the document from markup; text that is not markup loads as plain text.
 void fromRtf(QTextDocument& document, const QString& stored);

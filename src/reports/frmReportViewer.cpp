@@ -137,7 +137,7 @@ void frmReportViewer::exportReport(bool spreadsheet)
     QTextDocument* document = crViewer1->reportSource();
     if (!document)
         return;
-    const QString file = spreadsheet ? Prompts::saveFileName(QString(), QString(), QStringLiteral("Microsof Excel (*.xls)"))
+    const QString file = spreadsheet ? Prompts::saveFileName(QString(), QString(), QStringLiteral("Microsof Excel (*.xlsx)"))
                                      : Prompts::saveFileName(QString(), QString(), QStringLiteral("Rich Text Format (*.rtf)"));
     if (file.isEmpty())
         return;

@@ -37,10 +37,31 @@ std::pair<int, int> cellPosition(const QString& ref)
     return {m.captured(2).toInt() - 1, column - 1};
 }
 
+// The number format of each cell style (the s attribute of a cell), by xl/styles.xml.
+QStringList styleFormats(const QString& path)
+{
+    QHash<int, QString> codes{{0, QStringLiteral("General")}, {1, QStringLiteral("0")}, {2, QStringLiteral("0.00")},
+                              {3, QStringLiteral("#,##0")}, {4, QStringLiteral("#,##0.00")}};
+    QStringList styles;
+    QXmlStreamReader xml(unzipMember(path, QStringLiteral("xl/styles.xml")));
+    bool inCellStyles = false;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == QLatin1String("numFmt"))
+            codes.insert(xml.attributes().value(QLatin1String("numFmtId")).toInt(), xml.attributes().value(QLatin1String("formatCode")).toString());
+        else if (xml.name() == QLatin1String("cellXfs"))
+            inCellStyles = xml.isStartElement();
+        else if (inCellStyles && xml.isStartElement() && xml.name() == QLatin1String("xf"))
+            styles << codes.value(xml.attributes().value(QLatin1String("numFmtId")).toInt(), QStringLiteral("?"));
+    }
+    return styles;
+}
+
 } // namespace
 
 QList<QList<SheetCell>> readWorkbook(const QString& path)
 {
+    const QStringList styles = styleFormats(path);
     QStringList shared;
     {
         QXmlStreamReader xml(unzipMember(path, QStringLiteral("xl/sharedStrings.xml")));
@@ -63,11 +84,13 @@ QList<QList<SheetCell>> readWorkbook(const QString& path)
     QXmlStreamReader xml(unzipMember(path, QStringLiteral("xl/worksheets/sheet1.xml")));
     QString ref;
     QString type;
+    int style = 0;
     while (!xml.atEnd()) {
         xml.readNext();
         if (xml.isStartElement() && xml.name() == QLatin1String("c")) {
             ref = xml.attributes().value(QLatin1String("r")).toString();
             type = xml.attributes().value(QLatin1String("t")).toString();
+            style = xml.attributes().value(QLatin1String("s")).toInt();
         } else if (xml.isStartElement() && xml.name() == QLatin1String("v")) {
             const QString value = xml.readElementText();
             const auto [row, column] = cellPosition(ref);
@@ -75,7 +98,8 @@ QList<QList<SheetCell>> readWorkbook(const QString& path)
                 rows << QList<SheetCell>();
             while (rows[row].size() <= column)
                 rows[row] << SheetCell();
-            rows[row][column] = type == QLatin1String("s") ? SheetCell{shared.value(value.toInt()), false} : SheetCell{value, true};
+            rows[row][column] = type == QLatin1String("s") ? SheetCell{shared.value(value.toInt()), false, styles.value(style)}
+                                                           : SheetCell{value, true, styles.value(style)};
         }
     }
     if (xml.hasError())
@@ -83,7 +107,159 @@ QList<QList<SheetCell>> readWorkbook(const QString& path)
     return rows;
 }
 
-QList<QStringList> readRichText(const QString& path)
+QString RtfCell::text() const
+{
+    QString all;
+    for (const RtfRun& run : runs)
+        all += run.text;
+    return all;
+}
+
+namespace {
+
+struct RtfCharacters {
+    bool bold = false, italic = false, underline = false;
+    int halfPoints = 24;
+    bool skip = false;   // inside a destination such as the font table
+};
+
+// Reads the markup the exports write: groups, \pard \plain \qX \intbl, \b \i \ul \fsN,
+// \par \line \tab \cell \row, \uN with its fallback and \'xx.
+class RtfParser {
+public:
+    explicit RtfParser(const QByteArray& rtf) : m_rtf(rtf) {}
+
+    QList<QList<RtfCell>> parse()
+    {
+        for (m_pos = 0; m_pos < m_rtf.size(); ++m_pos) {
+            const char ch = m_rtf[m_pos];
+            if (ch == '{') {
+                m_stack << m_stack.last();
+                if (m_rtf.mid(m_pos, 9) == "{\\fonttbl")
+                    m_stack.last().skip = true;
+            } else if (ch == '}') {
+                m_stack.removeLast();
+                if (m_stack.isEmpty())
+                    throw std::runtime_error("unbalanced groups");
+            } else if (ch == '\\') {
+                control();
+            } else if (ch != '\n' && ch != '\r') {
+                add(QString(QLatin1Char(ch)));
+            }
+        }
+        if (m_stack.size() != 1)
+            throw std::runtime_error("unbalanced groups");
+        return m_rows;
+    }
+
+private:
+    void control()
+    {
+        const char next = m_pos + 1 < m_rtf.size() ? m_rtf[m_pos + 1] : '\0';
+        if (next == '\\' || next == '{' || next == '}') {
+            ++m_pos;
+            add(QString(QLatin1Char(next)));
+            return;
+        }
+        if (next == '\'') {
+            const uchar byte = uchar(m_rtf.mid(m_pos + 2, 2).toInt(nullptr, 16));
+            m_pos += 3;
+            add(QString(QChar(byte)));   // the exports write only Windows-1252 bytes of Latin-1 letters here
+            return;
+        }
+        qsizetype j = m_pos + 1;
+        while (j < m_rtf.size() && std::isalpha(static_cast<unsigned char>(m_rtf[j])))
+            ++j;
+        const QByteArray word = m_rtf.mid(m_pos + 1, j - m_pos - 1);
+        qsizetype k = j;
+        if (k < m_rtf.size() && (m_rtf[k] == '-' || std::isdigit(static_cast<unsigned char>(m_rtf[k]))))
+            ++k;
+        while (k < m_rtf.size() && std::isdigit(static_cast<unsigned char>(m_rtf[k])))
+            ++k;
+        const QByteArray digits = m_rtf.mid(j, k - j);
+        const int argument = digits.toInt();
+        if (k < m_rtf.size() && m_rtf[k] == ' ')
+            ++k;
+        m_pos = k - 1;
+        controlWord(word, digits.isEmpty() ? 1 : argument);
+    }
+
+    void controlWord(const QByteArray& word, int argument)
+    {
+        RtfCharacters& c = m_stack.last();
+        if (word == "u") {
+            add(QString(QChar(char16_t(argument < 0 ? argument + 65536 : argument))));
+            m_fallback = 1;
+        } else if (word == "b") {
+            c.bold = argument != 0;
+        } else if (word == "i") {
+            c.italic = argument != 0;
+        } else if (word == "ul") {
+            c.underline = argument != 0;
+        } else if (word == "fs") {
+            c.halfPoints = argument;
+        } else if (word == "plain") {
+            c = RtfCharacters{false, false, false, 24, c.skip};
+        } else if (word == "pard") {
+            m_align = QLatin1Char('l');
+            m_inTable = false;
+        } else if (word == "ql" || word == "qc" || word == "qr" || word == "qj") {
+            m_align = QLatin1Char(word[1]);
+        } else if (word == "intbl") {
+            m_inTable = true;
+        } else if (word == "line") {
+            add(QStringLiteral("\n"));
+        } else if (word == "tab") {
+            add(QStringLiteral("\t"));
+        } else if (word == "par" && m_inTable) {
+            add(QStringLiteral("\n"));
+        } else if (word == "par" || word == "cell") {
+            m_cell.align = m_align;
+            m_cells << m_cell;
+            m_cell = RtfCell();
+            if (word == "par")
+                endRow();
+        } else if (word == "row") {
+            endRow();
+        }
+    }
+
+    void endRow()
+    {
+        m_rows << m_cells;
+        m_cells.clear();
+    }
+
+    void add(const QString& text)
+    {
+        const RtfCharacters& c = m_stack.last();
+        if (c.skip)
+            return;
+        if (m_fallback > 0) {
+            --m_fallback;
+            return;
+        }
+        RtfRun run{text, c.bold, c.italic, c.underline, c.halfPoints};
+        if (!m_cell.runs.isEmpty() && m_cell.runs.last().sameFormat(run))
+            m_cell.runs.last().text += text;
+        else
+            m_cell.runs << run;
+    }
+
+    const QByteArray& m_rtf;
+    qsizetype m_pos = 0;
+    QList<RtfCharacters> m_stack{RtfCharacters()};
+    int m_fallback = 0;
+    QChar m_align = QLatin1Char('l');
+    bool m_inTable = false;
+    RtfCell m_cell;
+    QList<RtfCell> m_cells;
+    QList<QList<RtfCell>> m_rows;
+};
+
+} // namespace
+
+QList<QList<RtfCell>> readRichText(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -91,81 +267,7 @@ QList<QStringList> readRichText(const QString& path)
     const QByteArray rtf = file.readAll();
     if (!rtf.startsWith("{\\rtf1"))
         throw std::runtime_error("not an RTF file");
-
-    QList<QStringList> rows;
-    QStringList cells;
-    QString text;
-    int depth = 0;
-    int skipDepth = -1;   // inside a destination such as the font table
-    int skipChars = 0;    // the fallback character after \uN
-    for (qsizetype i = 0; i < rtf.size(); ++i) {
-        const char ch = rtf[i];
-        if (ch == '{') {
-            ++depth;
-            if (rtf.mid(i, 9) == "{\\fonttbl" && skipDepth < 0)
-                skipDepth = depth;
-            continue;
-        }
-        if (ch == '}') {
-            if (depth == skipDepth)
-                skipDepth = -1;
-            if (--depth < 0)
-                throw std::runtime_error("unbalanced groups");
-            continue;
-        }
-        if (ch == '\\') {
-            const char next = i + 1 < rtf.size() ? rtf[i + 1] : '\0';
-            if (next == '\\' || next == '{' || next == '}') {
-                if (skipDepth < 0)
-                    text += QLatin1Char(next);
-                ++i;
-                continue;
-            }
-            qsizetype j = i + 1;
-            while (j < rtf.size() && std::isalpha(static_cast<unsigned char>(rtf[j])))
-                ++j;
-            const QByteArray word = rtf.mid(i + 1, j - i - 1);
-            qsizetype k = j;
-            if (k < rtf.size() && (rtf[k] == '-' || std::isdigit(static_cast<unsigned char>(rtf[k]))))
-                ++k;
-            while (k < rtf.size() && std::isdigit(static_cast<unsigned char>(rtf[k])))
-                ++k;
-            const int argument = rtf.mid(j, k - j).toInt();
-            if (k < rtf.size() && rtf[k] == ' ')
-                ++k;
-            i = k - 1;
-            if (skipDepth >= 0)
-                continue;
-            if (word == "u") {
-                text += QChar(char16_t(argument < 0 ? argument + 65536 : argument));
-                skipChars = 1;
-            } else if (word == "line") {
-                text += QLatin1Char('\n');
-            } else if (word == "tab") {
-                text += QLatin1Char('\t');
-            } else if (word == "cell") {
-                cells << text;
-                text.clear();
-            } else if (word == "row") {
-                rows << cells;
-                cells.clear();
-            } else if (word == "par") {
-                rows << QStringList{text};
-                text.clear();
-            }
-            continue;
-        }
-        if (ch == '\n' || ch == '\r' || skipDepth >= 0)
-            continue;
-        if (skipChars > 0) {
-            --skipChars;
-            continue;
-        }
-        text += QLatin1Char(ch);
-    }
-    if (depth != 0)
-        throw std::runtime_error("unbalanced groups");
-    return rows;
+    return RtfParser(rtf).parse();
 }
 
 QString readPdfText(const QString& path)

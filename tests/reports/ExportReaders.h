@@ -7,18 +7,35 @@
 
 namespace cardio::test {
 
-// A cell of a workbook's first sheet: its text (a shared string, or the number as written)
-// and whether it is stored as a number.
+// A cell of a workbook's first sheet: its text (a shared string, or the number as written),
+// whether it is stored as a number and the number format of its style ("General" if none).
 struct SheetCell {
     QString text;
     bool number = false;
+    QString format = QStringLiteral("General");
 };
 // Rows of the first sheet, gaps filled with empty cells. Throws when the file is no workbook.
 QList<QList<SheetCell>> readWorkbook(const QString& path);
 
-// Paragraphs and table rows of a rich-text file, each as its cells' texts (a paragraph is one
+// A run of text of a rich-text file with its character formatting.
+struct RtfRun {
+    QString text;
+    bool bold = false, italic = false, underline = false;
+    int halfPoints = 24;
+    bool sameFormat(const RtfRun& o) const
+    {
+        return bold == o.bold && italic == o.italic && underline == o.underline && halfPoints == o.halfPoints;
+    }
+};
+// A paragraph, or a table cell with its paragraphs joined by line ends; align is l, c, r or j.
+struct RtfCell {
+    QList<RtfRun> runs;
+    QChar align = QLatin1Char('l');
+    QString text() const;
+};
+// Paragraphs and table rows of a rich-text file, each as its cells (a paragraph is one
 // cell). Throws when the file is no RTF or its groups do not balance.
-QList<QStringList> readRichText(const QString& path);
+QList<QList<RtfCell>> readRichText(const QString& path);
 
 // The text of a PDF file by pdftotext (pages separated by form feeds).
 QString readPdfText(const QString& path);

@@ -7,6 +7,7 @@
 #include "support/TestDatabase.h"
 
 #include <QDirIterator>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextDocument>
 
@@ -117,6 +118,125 @@ TEST_F(ReportExports, APdfHoldsTheReportsTextOnItsPages)
     EXPECT_TRUE(pages[1].contains(QStringLiteral("1 requests, total 4,321.00"))) << text.toStdString();
 
     EXPECT_THROW(report::exportPdf(*document, dir.filePath(QStringLiteral("no/such/folder.pdf"))), ReportError);
+}
+
+TEST_F(ReportExports, AWorkbookHoldsAmountsAndDatesInTheReportsFormatsAndIdentifiersAsText)
+{
+    const QVariantList requests[] = {
+        {QStringLiteral("R001"), QStringLiteral("20240301"), QDateTime(QDate(2024, 3, 1), QTime(6, 0)), 1815},
+        {QStringLiteral("R002"), QStringLiteral("OPD-77"), QDateTime(QDate(2024, 3, 2), QTime(12, 0)), 20.5},
+    };
+    for (const QVariantList& r : requests)
+        run(QStringLiteral("INSERT INTO Cardio..tbHrtMaster (RequestNum, IdNum, TransDate, Amount) VALUES (?, ?, ?, ?)"), r);
+    modRedurIzadi::OpenReport(test::testTemplate(QStringLiteral("Ledger.rpt")), {QDate(2024, 3, 1)});
+    ASSERT_TRUE(gblReport);
+    QTemporaryDir dir;
+    const QString xlsx = dir.filePath(QStringLiteral("ledger.xlsx"));
+    report::exportSpreadsheet(*gblReport->render(), xlsx);
+
+    // Each cell as "text" for a string, "=value format" for a number; rows that hold cells.
+    QStringList rows;
+    for (const auto& row : test::readWorkbook(xlsx)) {
+        if (row.isEmpty())
+            continue;
+        QStringList cells;
+        for (const test::SheetCell& cell : row)
+            cells << (cell.number ? QStringLiteral("=%1 %2").arg(cell.text, cell.format) : cell.text);
+        rows << cells.join(QStringLiteral(" | "));
+    }
+    EXPECT_EQ(rows.join(QLatin1Char('\n')).toStdString(), (QStringList{
+                                                               QStringLiteral("Request | Adm. No. | Date | Amount"),
+                                                               QStringLiteral("R001 | 20240301 | =45352.25 mm/dd/yyyy | =1815 #,##0.00"),
+                                                               QStringLiteral("R002 | OPD-77 | =45353.5 mm/dd/yyyy | =20.5 #,##0.00"),
+                                                               QStringLiteral("Total |  |  | =1835.5 #,##0.00"),
+                                                           }.join(QLatin1Char('\n')).toStdString()));
+}
+
+TEST_F(ReportExports, ALongTableRepeatsItsHeaderKeepsEachRowOnOnePageAndBreaksNoWord)
+{
+    const int count = 60;
+    for (int i = 1; i <= count; ++i) {
+        const QString request = QStringLiteral("R%1").arg(i, 3, 10, QLatin1Char('0'));
+        // Every fourth row runs over several lines; each ends with a mark of its own.
+        const QString remarks = QStringLiteral("Patient seen at the bedside, tracing repeated after the leads were moved. ");
+        run(QStringLiteral("INSERT INTO Cardio..tbHrtMaster (RequestNum, UserID, Remarks, ReasonCancellation) VALUES (?, ?, ?, ?)"),
+            {request, QStringLiteral("CLERK"), remarks.repeated(i % 4 == 0 ? 3 : 1), remarks.repeated(i % 4 == 0 ? 2 : 0) + QStringLiteral("END:") + request + QLatin1Char('.')});
+    }
+    modRedurIzadi::OpenReport(test::testTemplate(QStringLiteral("LongTable.rpt")), {});
+    ASSERT_TRUE(gblReport);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("remarks.pdf"));
+    report::exportPdf(*gblReport->render(), pdf);
+
+    const QStringList pages = test::readPdfText(pdf).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+    ASSERT_GE(pages.size(), 3);
+    static const QRegularExpression header(QStringLiteral("Request\\s+Remarks\\s+User\\s+Reason"));
+    for (int p = 0; p < pages.size(); ++p)
+        EXPECT_TRUE(header.match(pages[p]).hasMatch()) << "page " << p + 1 << "\n" << pages[p].toStdString();
+    for (int i = 1; i <= count; ++i) {
+        const QString request = QStringLiteral("R%1").arg(i, 3, 10, QLatin1Char('0'));
+        const auto page = std::find_if(pages.cbegin(), pages.cend(), [&](const QString& text) { return text.contains(request + QLatin1Char(' ')); });
+        ASSERT_NE(page, pages.cend()) << request.toStdString();
+        EXPECT_TRUE(page->contains(QStringLiteral("END:") + request + QLatin1Char('.'))) << request.toStdString() << " runs over a page";
+    }
+    EXPECT_EQ(pages.join(QString()).count(QStringLiteral("CLERK")), count) << "a user's name is broken";
+}
+
+// A paragraph or cell of an exported rich-text file as "<alignment>:" and its runs, a
+// formatted run as "[b i u <points>]text[/]" (the points when not the report's 10); blanks
+// that end a paragraph, which the layout does not show, are left out.
+QString described(const test::RtfCell& cell)
+{
+    QString out = QString(cell.align) + QLatin1Char(':');
+    for (const test::RtfRun& run : cell.runs) {
+        QStringList flags;
+        if (run.bold)
+            flags << QStringLiteral("b");
+        if (run.italic)
+            flags << QStringLiteral("i");
+        if (run.underline)
+            flags << QStringLiteral("u");
+        if (run.halfPoints != 20)
+            flags << QString::number(run.halfPoints / 2.0);
+        out += flags.isEmpty() ? run.text : QLatin1Char('[') + flags.join(QLatin1Char(' ')) + QLatin1Char(']') + run.text + QStringLiteral("[/]");
+    }
+    while (out.endsWith(QLatin1Char(' ')))
+        out.chop(1);
+    return out;
+}
+
+std::unique_ptr<QTextDocument> formattedSlip()
+{
+    report::Report slip(ReportTemplate::load(test::testTemplate(QStringLiteral("Formatted.rpt"))));
+    slip.setHospitalName(QStringLiteral("DEMO HEART CENTER"));
+    slip.setParameterValue(0, QStringLiteral("CS0001"));
+    slip.setParameterValue(1, QStringLiteral("{\\rtf1\\ansi{\\fs28 N\\u250\\'fa\\u241\\'f1ez} {\\b BOLD} {\\i italic} {\\ul underlined}\\par\n"
+                                             "Rate:  72\\tab bpm\\par\n}"));
+    return slip.render();
+}
+
+TEST_F(ReportExports, ARichTextFileKeepsTheRunsAlignmentAndBlanksAsRendered)
+{
+    QTemporaryDir dir;
+    const QString rtf = dir.filePath(QStringLiteral("slip.rtf"));
+    report::exportRichText(*formattedSlip(), rtf);
+
+    QStringList rows;
+    for (const auto& row : test::readRichText(rtf)) {
+        QStringList cells;
+        for (const test::RtfCell& cell : row)
+            cells << described(cell);
+        rows << cells.join(QStringLiteral(" | "));
+    }
+    EXPECT_EQ(rows.join(QLatin1Char('\n')).toStdString(), (QStringList{
+                        QStringLiteral("c:[b]DEMO HEART CENTER[/]"),
+                        QStringLiteral("l:Charge Slip No.: [b]CS0001[/]"),
+                        QStringLiteral("l:[b]Exam[/] | r:[b]Amount[/]"),
+                        QStringLiteral("l:ECG | r:1,815.00"),
+                        QStringLiteral("l:"),   // the paragraph that follows every table
+                        QStringLiteral("l:[14]N\u00fa\u00f1ez[/] [b]BOLD[/] [i]italic[/] [u]underlined[/]"),
+                        QStringLiteral("l:Rate:  72\tbpm"),
+                    }.join(QLatin1Char('\n')).toStdString()));
 }
 
 // Every template of the program parses, and its data sets prepare against the embedded

@@ -143,12 +143,12 @@ std::optional<QStringList> rowStartingWith(const QList<Row>& rows, const QString
 
 TEST_F(ReportViewer, ExportsWriteTheValuesInTheirRowsAndColumnsAndTheWindowStaysOpen)
 {
-    const QString xls = folder.filePath(QStringLiteral("march.xls"));
+    const QString xls = folder.filePath(QStringLiteral("march.xlsx"));
     const QString rtf = folder.filePath(QStringLiteral("march.rtf"));
     prompts.fileName(xls);
     prompts.fileName(rtf);
     prompts.fileName(QString());                                       // the dialog cancelled
-    prompts.fileName(folder.filePath(QStringLiteral("missing/x.xls"))); // a file that cannot be written
+    prompts.fileName(folder.filePath(QStringLiteral("missing/x.xlsx"))); // a file that cannot be written
     openListing();
     test::ViewerRecorder viewers([](frmReportViewer* viewer) {
         viewer->imgExcel->click();
@@ -159,11 +159,11 @@ TEST_F(ReportViewer, ExportsWriteTheValuesInTheirRowsAndColumnsAndTheWindowStays
     });
     modRedurIzadi::ShowReport(false, QStringLiteral("March"), false);
 
-    EXPECT_EQ(prompts.fileFilters(), (QStringList{QStringLiteral("Microsof Excel (*.xls)"), QStringLiteral("Rich Text Format (*.rtf)"),
-                                                  QStringLiteral("Rich Text Format (*.rtf)"), QStringLiteral("Microsof Excel (*.xls)")}));
+    EXPECT_EQ(prompts.fileFilters(), (QStringList{QStringLiteral("Microsof Excel (*.xlsx)"), QStringLiteral("Rich Text Format (*.rtf)"),
+                                                  QStringLiteral("Rich Text Format (*.rtf)"), QStringLiteral("Microsof Excel (*.xlsx)")}));
     EXPECT_TRUE(prompts.asked().isEmpty()) << "a failed export says nothing";
     EXPECT_TRUE(prompts.printed().isEmpty());
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), (QStringList{QStringLiteral("march.rtf"), QStringLiteral("march.xls")}));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), (QStringList{QStringLiteral("march.rtf"), QStringLiteral("march.xlsx")}));
 
     const auto sheet = test::readWorkbook(xls);
     auto cellText = [](const test::SheetCell& c) { return c.text; };
@@ -172,9 +172,9 @@ TEST_F(ReportViewer, ExportsWriteTheValuesInTheirRowsAndColumnsAndTheWindowStays
     EXPECT_EQ(rowStartingWith(sheet, QStringLiteral("Request"), cellText),
               (QStringList{QStringLiteral("Request"), QStringLiteral("Patient"), QStringLiteral("Date"), QStringLiteral("Amount")}));
     EXPECT_EQ(rowStartingWith(sheet, QStringLiteral("R001"), cellText),
-              (QStringList{QStringLiteral("R001"), QStringLiteral("PEÑA, {ANA}"), QStringLiteral("03/01/2024"), QStringLiteral("1500.5")}));
+              (QStringList{QStringLiteral("R001"), QStringLiteral("PEÑA, {ANA}"), QStringLiteral("45352.33333333334"), QStringLiteral("1500.5")}));
     EXPECT_EQ(rowStartingWith(sheet, QStringLiteral("R002"), cellText),
-              (QStringList{QStringLiteral("R002"), QStringLiteral("PEÑA, {ANA}"), QStringLiteral("03/02/2024"), QStringLiteral("20")}));
+              (QStringList{QStringLiteral("R002"), QStringLiteral("PEÑA, {ANA}"), QStringLiteral("45353.33333333334"), QStringLiteral("20")}));
     for (const auto& row : sheet)
         if (!row.isEmpty() && row.first().text == QLatin1String("R001")) {
             EXPECT_FALSE(row[0].number) << "a request number stays text";
@@ -182,8 +182,9 @@ TEST_F(ReportViewer, ExportsWriteTheValuesInTheirRowsAndColumnsAndTheWindowStays
         }
 
     const auto document = test::readRichText(rtf);
-    auto same = [](const QString& s) { return s; };
-    EXPECT_EQ(document.value(0), QStringList{QStringLiteral("DEMO HEART CENTER\n12 Example Avenue, Demo City")});
+    auto same = [](const test::RtfCell& c) { return c.text().trimmed(); };
+    ASSERT_FALSE(document.isEmpty());
+    EXPECT_EQ(document[0].value(0).text(), QStringLiteral("DEMO HEART CENTER\n12 Example Avenue, Demo City"));
     EXPECT_EQ(rowStartingWith(document, QStringLiteral("R001"), same),
               (QStringList{QStringLiteral("R001"), QStringLiteral("PEÑA, {ANA}"), QStringLiteral("03/01/2024"), QStringLiteral("1,500.50")}));
     EXPECT_EQ(rowStartingWith(document, QStringLiteral("2 requests, total 1,520.50"), same),

@@ -1,10 +1,15 @@
 #include "platform/reportengine/Report.h"
 #include "platform/text/RichTextCodec.h"
 #include "platform/reportengine/ReportError.h"
+#include "platform/reportengine/ReportExport.h"
+#include "platform/reportengine/ReportPages.h"
 
 #include <QFont>
 #include <QLocale>
 #include <QTextDocument>
+#include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextFrame>
 
 #include <kainjow/mustache.hpp>
@@ -85,6 +90,103 @@ QString formatted(const QVariant& value, const Format* format)
         return l;
     }();
     return format->grouped ? grouped.toString(number, 'f', format->decimals) : QString::number(number, 'f', format->decimals);
+}
+
+// A value that a spreadsheet takes as a number or a date is handed to the layout as
+// marker, kind, format, value, marker, shown text; the layout's escaping turns it into a
+// span whose title carries the kind, and render() moves that title into the document.
+constexpr QChar typedStart(0xE000);
+constexpr QChar typedEnd(0xE001);
+const QString typedTitle = QStringLiteral("cardio-value:");
+
+// A date pattern in the spreadsheet's notation: "MM/dd/yyyy hh:mm AP" -> "mm/dd/yyyy hh:mm AM/PM".
+QString spreadsheetDatePattern(const QString& pattern)
+{
+    static const QRegularExpression token(QStringLiteral("yyyy|yy|M{1,4}|d{1,4}|[hH]{1,2}|m{1,2}|s{1,2}|AP|ap|A|a|'[^']*'|."));
+    QString out;
+    for (auto it = token.globalMatch(pattern); it.hasNext();) {
+        const QString t = it.next().captured();
+        if (t == QLatin1String("AP") || t == QLatin1String("ap") || t == QLatin1String("A") || t == QLatin1String("a"))
+            out += QStringLiteral("AM/PM");
+        else if (t.startsWith(QLatin1Char('\'')))
+            out += QLatin1Char('"') + t.mid(1, t.size() - 2) + QLatin1Char('"');
+        else if (t[0].isLetter())
+            out += t.toLower();
+        else
+            out += t;
+    }
+    return out;
+}
+
+QString spreadsheetNumberPattern(const Format& format)
+{
+    const QString whole = format.grouped ? QStringLiteral("#,##0") : QStringLiteral("0");
+    return format.decimals > 0 ? whole + QLatin1Char('.') + QString(format.decimals, QLatin1Char('0')) : whole;
+}
+
+// "n|format|number" or "d|format|date-time"; empty for a value that stays text.
+QString typedValue(const QVariant& value, const Format* format)
+{
+    if (!value.isValid() || value.isNull())
+        return {};
+    if (format && format->kind == Format::Date) {
+        const QDateTime when = db::parseDateTime(value);
+        return when.isValid() ? QStringLiteral("d|%1|%2").arg(spreadsheetDatePattern(format->pattern), when.toString(Qt::ISODate)) : QString();
+    }
+    if (format && format->kind == Format::Rtf)
+        return {};
+    bool ok = false;
+    const double number = plainText(value).trimmed().toDouble(&ok);
+    if (format && ok)
+        return QStringLiteral("n|%1|%2").arg(spreadsheetNumberPattern(*format), QString::number(number, 'g', 17));
+    // Without a format only a value the database holds as a number is one.
+    const bool numeric = value.typeId() == QMetaType::Int || value.typeId() == QMetaType::LongLong || value.typeId() == QMetaType::UInt
+                         || value.typeId() == QMetaType::ULongLong || value.typeId() == QMetaType::Double;
+    return numeric && ok ? QStringLiteral("n|General|%1").arg(QString::number(number, 'g', 17)) : QString();
+}
+
+std::string layoutValue(const QVariant& value, const Format* format, bool typed)
+{
+    QString shown = formatted(value, format);
+    const QString kind = typed ? typedValue(value, format) : QString();
+    if (!kind.isEmpty())
+        shown = typedStart + kind + typedEnd + shown;
+    return utf8(shown);
+}
+
+std::string escapeTyped(const std::string& text)
+{
+    const QString value = QString::fromStdString(text);
+    const qsizetype end = value.indexOf(typedEnd);
+    if (!value.startsWith(typedStart) || end < 0)
+        return kainjow::mustache::html_escape(text);
+    return "<span title=\"" + kainjow::mustache::html_escape(utf8(typedTitle + value.mid(1, end - 1))) + "\">"
+           + kainjow::mustache::html_escape(utf8(value.mid(end + 1))) + "</span>";
+}
+
+// Moves the titles of typed values into the value property of their text.
+void keepTypedValues(QTextDocument& document)
+{
+    QList<std::tuple<int, int, QVariantList>> typed;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QString title = it.fragment().charFormat().toolTip();
+            if (!title.startsWith(typedTitle))
+                continue;
+            const QStringList parts = title.mid(typedTitle.size()).split(QLatin1Char('|'));
+            const QVariant value = parts.value(0) == QLatin1String("d") ? QVariant(QDateTime::fromString(parts.value(2), Qt::ISODate))
+                                                                        : QVariant(parts.value(2).toDouble());
+            typed << std::tuple(it.fragment().position(), it.fragment().length(), QVariantList{value, parts.value(1)});
+        }
+    QTextCursor cursor(&document);
+    for (const auto& [position, length, value] : std::as_const(typed)) {
+        cursor.setPosition(position);
+        cursor.setPosition(position + length, QTextCursor::KeepAnchor);
+        QTextCharFormat f;
+        f.setToolTip(QString());
+        f.setProperty(CellValueProperty, value);
+        cursor.mergeCharFormat(f);
+    }
 }
 
 // The value of a field as its kind takes it; nothing when the value is refused.
@@ -191,6 +293,11 @@ std::optional<QVariant> Report::parameterValue(int index) const
 
 QString Report::renderHtml() const
 {
+    return renderLayout(false);
+}
+
+QString Report::renderLayout(bool typedValues) const
+{
     const auto& formats = m_template.formats();
     auto formatOf = [&](const QString& key) -> const Format* {
         const auto it = formats.constFind(key.toLower());
@@ -209,7 +316,7 @@ QString Report::renderHtml() const
         bound.insert(fields[i].name.toLower(), value);
         if (fields[i].type == ParameterType::Date)
             bindDays(bound, fields[i].name.toLower(), value);
-        root.set(utf8(fields[i].name.toLower()), utf8(formatted(value, formatOf(fields[i].name))));
+        root.set(utf8(fields[i].name.toLower()), layoutValue(value, formatOf(fields[i].name), typedValues));
     }
 
     const auto connection = m_connection.lock();
@@ -233,7 +340,7 @@ QString Report::renderHtml() const
         for (const QVariantList& row : rows.rows()) {
             Data item(Data::type::object);
             for (int c = 0; c < row.size(); ++c)
-                item.set(keys[size_t(c)], utf8(formatted(row[c], columnFormats[c])));
+                item.set(keys[size_t(c)], layoutValue(row[c], columnFormats[c], typedValues));
             list.push_back(item);
         }
         root.set(utf8(set.name.toLower()), list);
@@ -254,23 +361,29 @@ QString Report::renderHtml() const
                 sum += plainText(row[column]).toDouble();
             value = sum;
         }
-        root.set(utf8(total.name.toLower()), utf8(formatted(value, formatOf(total.name))));
+        root.set(utf8(total.name.toLower()), layoutValue(value, formatOf(total.name), typedValues));
     }
 
     kainjow::mustache::mustache layout(utf8(m_template.layout()));
+    if (typedValues)
+        layout.set_custom_escape(escapeTyped);
     LowerCaseContext context(&root);
-    return QString::fromStdString(layout.render(context));
+    QString html = QString::fromStdString(layout.render(context));
+    // A typed value placed without escaping shows its text only.
+    static const QRegularExpression unescapedKind(QStringLiteral("\uE000[^\uE001]*\uE001"));
+    return html.remove(unescapedKind);
 }
 
 std::unique_ptr<QTextDocument> Report::render() const
 {
-    const QString html = renderHtml();
+    const QString html = withTableHeaders(renderLayout(true));
     auto document = std::make_unique<QTextDocument>();
     const QPageLayout page = m_template.pageLayout();
     document->setDefaultFont(QFont(QStringLiteral("DejaVu Sans"), 10));
     document->setDocumentMargin(0);
     document->setPageSize(documentPageSize(page));
     document->setHtml(html);
+    keepTypedValues(*document);
     QTextFrameFormat frame = document->rootFrame()->frameFormat();
     const QMarginsF margins = page.margins(QPageLayout::Point) * (96.0 / 72.0);
     frame.setLeftMargin(margins.left());
@@ -278,6 +391,7 @@ std::unique_ptr<QTextDocument> Report::render() const
     frame.setTopMargin(margins.top());
     frame.setBottomMargin(margins.bottom());
     document->rootFrame()->setFrameFormat(frame);
+    keepWordsAndRowsWhole(*document);
     return document;
 }
 

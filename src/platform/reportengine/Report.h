@@ -42,6 +42,10 @@ public:
     std::unique_ptr<QTextDocument> render() const;
 
 private:
+    // With typed values, numbers and dates carry their value and spreadsheet format into
+    // the rendered document (CellValueProperty).
+    QString renderLayout(bool typedValues) const;
+
     ReportTemplate m_template;
     QString m_hospitalName;
     QString m_hospitalAddress;

@@ -1,10 +1,11 @@
 #include "platform/reportengine/ReportExport.h"
 #include "platform/reportengine/ReportError.h"
+#include "platform/text/RichTextCodec.h"
 
 #include <QFile>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QRegularExpression>
+#include <QHash>
 #include <QSaveFile>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -33,6 +34,23 @@ QString cleaned(QString text)
     return text;
 }
 
+// The number or date a cell shows when its whole text is one rendered value.
+QVariantList cellValue(const GridCell& cell)
+{
+    QVariantList found;
+    int count = 0;
+    for (const QTextBlock& block : cell.blocks)
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat f = it.fragment().charFormat();
+            if (!f.hasProperty(CellValueProperty))
+                continue;
+            ++count;
+            if (it.fragment().text().trimmed() == cell.text)
+                found = f.property(CellValueProperty).toList();
+        }
+    return count == 1 ? found : QVariantList();
+}
+
 void addFrame(QTextFrame* frame, QList<GridRow>& rows);
 
 void addTable(QTextTable* table, QList<GridRow>& rows)
@@ -48,6 +66,10 @@ void addTable(QTextTable* table, QList<GridRow>& rows)
                 cursor.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
                 out.text = cleaned(cursor.selectedText()).trimmed();
                 out.bold = isBold(cell.firstCursorPosition().block());
+                for (auto it = cell.begin(); !it.atEnd(); ++it)
+                    if (!it.currentFrame())
+                        out.blocks << it.currentBlock();
+                out.value = cellValue(out);
             }
             row.cells << out;
         }
@@ -67,41 +89,58 @@ void addFrame(QTextFrame* frame, QList<GridRow>& rows)
         }
         const QTextBlock block = it.currentBlock();
         GridRow row;
-        row.cells << GridCell{cleaned(block.text()).trimmed(), isBold(block)};
+        GridCell cell{cleaned(block.text()).trimmed(), isBold(block), {}, {block}};
+        cell.value = cellValue(cell);
+        row.cells << cell;
         rows << row;
     }
 }
 
-// A cell text that reads as a number: optional sign, digits with or without thousands
-// separators, optional decimals. Codes with leading zeros stay text.
-bool asNumber(const QString& text, double& number)
+QByteArray rtfAlignment(Qt::Alignment alignment)
 {
-    static const QRegularExpression re(QStringLiteral(R"(^-?(0|[1-9][0-9]{0,2}(,[0-9]{3})+|[1-9][0-9]*)(\.[0-9]+)?$)"));
-    if (!re.match(text).hasMatch())
-        return false;
-    bool ok = false;
-    number = QString(text).remove(QLatin1Char(',')).toDouble(&ok);
-    return ok;
+    if (alignment & Qt::AlignHCenter)
+        return "\\qc";
+    if (alignment & Qt::AlignRight)
+        return "\\qr";
+    if (alignment & Qt::AlignJustify)
+        return "\\qj";
+    return "\\ql";
 }
 
-QByteArray rtfText(const QString& text)
+// The runs of a paragraph as they are rendered: bold, italic, underline and size each.
+QByteArray rtfRuns(const QTextBlock& block)
 {
     QByteArray out;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t ch = text[i].unicode();
-        if (ch == u'\\' || ch == u'{' || ch == u'}') {
-            out += '\\';
-            out += char(ch);
-        } else if (ch == u'\n') {
-            out += "\\line ";
-        } else if (ch == u'\t') {
-            out += "\\tab ";
-        } else if (ch < 0x80) {
-            out += char(ch);
-        } else {
-            out += "\\u" + QByteArray::number(int(qint16(ch))) + '?';
-        }
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+        const QTextFragment fragment = it.fragment();
+        const QFont font = fragment.charFormat().font();
+        // A size given in pixels is at the document's 96 pixels an inch.
+        const double points = font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize() * 72.0 / 96.0;
+        out += "{\\fs" + QByteArray::number(qRound(points * 2));
+        if (font.bold())
+            out += "\\b";
+        if (font.italic())
+            out += "\\i";
+        if (font.underline())
+            out += "\\ul";
+        out += ' ' + controls::rtfEscaped(fragment.text().remove(QChar::ObjectReplacementCharacter)).toLatin1() + '}';
     }
+    return out;
+}
+
+// The paragraphs of a cell; within a table each but the last ends with \par, the last
+// with \cell.
+QByteArray rtfParagraphs(const GridCell& cell, bool inTable)
+{
+    QByteArray out;
+    for (qsizetype i = 0; i < cell.blocks.size(); ++i) {
+        const QTextBlock& block = cell.blocks[i];
+        out += "\\pard" + QByteArray(inTable ? "\\intbl" : "") + rtfAlignment(block.blockFormat().alignment()) + "\\plain\\f0 ";
+        out += rtfRuns(block);
+        out += inTable && i + 1 == cell.blocks.size() ? "\\cell\n" : "\\par\n";
+    }
+    if (inTable && cell.blocks.isEmpty())
+        out += "\\pard\\intbl\\plain\\f0\\cell\n";
     return out;
 }
 
@@ -132,6 +171,56 @@ void exportPdf(const QTextDocument& document, const QString& path)
         throw ReportError(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
 }
 
+namespace {
+
+// The workbook's formats, one per combination of bold, wrapping and number format.
+class SheetFormats {
+public:
+    explicit SheetFormats(lxw_workbook* book) : m_book(book) {}
+    lxw_format* get(bool bold, bool wrap, const QString& numberFormat)
+    {
+        if (!bold && !wrap && numberFormat.isEmpty())
+            return nullptr;
+        const QString key = QStringLiteral("%1%2%3").arg(int(bold)).arg(int(wrap)).arg(numberFormat);
+        lxw_format*& format = m_formats[key];
+        if (!format) {
+            format = workbook_add_format(m_book);
+            if (bold)
+                format_set_bold(format);
+            if (wrap)
+                format_set_text_wrap(format);
+            if (!numberFormat.isEmpty())
+                format_set_num_format(format, numberFormat.toUtf8().constData());
+        }
+        return format;
+    }
+
+private:
+    lxw_workbook* m_book;
+    QHash<QString, lxw_format*> m_formats;
+};
+
+// A cell as what it shows: a number or a date in the report's format, otherwise text.
+void writeCell(lxw_worksheet* sheet, int r, int c, const GridCell& cell, SheetFormats& formats)
+{
+    const bool wrap = cell.text.contains(QLatin1Char('\n'));
+    const QVariant value = cell.value.value(0);
+    const QString numberFormat = cell.value.value(1).toString();
+    lxw_format* format = formats.get(cell.bold, wrap, numberFormat == QLatin1String("General") ? QString() : numberFormat);
+    if (value.typeId() == QMetaType::QDateTime) {
+        const QDateTime when = value.toDateTime();
+        lxw_datetime datetime{when.date().year(), when.date().month(), when.date().day(),
+                              when.time().hour(), when.time().minute(), when.time().second() + when.time().msec() / 1000.0};
+        worksheet_write_datetime(sheet, lxw_row_t(r), lxw_col_t(c), &datetime, format);
+    } else if (value.isValid()) {
+        worksheet_write_number(sheet, lxw_row_t(r), lxw_col_t(c), value.toDouble(), format);
+    } else {
+        worksheet_write_string(sheet, lxw_row_t(r), lxw_col_t(c), cell.text.toUtf8().constData(), format);
+    }
+}
+
+} // namespace
+
 void exportSpreadsheet(const QTextDocument& document, const QString& path)
 {
     const QList<GridRow> rows = documentGrid(document);
@@ -139,10 +228,7 @@ void exportSpreadsheet(const QTextDocument& document, const QString& path)
     if (!book)
         throw ReportError(QStringLiteral("Cannot write %1").arg(path));
     lxw_worksheet* sheet = workbook_add_worksheet(book, "Report");
-    lxw_format* bold = workbook_add_format(book);
-    format_set_bold(bold);
-    lxw_format* wrap = workbook_add_format(book);
-    format_set_text_wrap(wrap);
+    SheetFormats formats(book);
     QList<int> widths;
     for (int r = 0; r < rows.size(); ++r) {
         const GridRow& row = rows[r];
@@ -150,12 +236,7 @@ void exportSpreadsheet(const QTextDocument& document, const QString& path)
             const GridCell& cell = row.cells[c];
             if (cell.text.isEmpty())
                 continue;
-            lxw_format* format = cell.bold ? bold : (cell.text.contains(QLatin1Char('\n')) ? wrap : nullptr);
-            double number = 0;
-            if (asNumber(cell.text, number))
-                worksheet_write_number(sheet, lxw_row_t(r), lxw_col_t(c), number, format);
-            else
-                worksheet_write_string(sheet, lxw_row_t(r), lxw_col_t(c), cell.text.toUtf8().constData(), format);
+            writeCell(sheet, r, c, cell, formats);
             // Paragraphs run across the sheet; only table columns are sized to their text.
             if (row.inTable) {
                 while (widths.size() <= c)
@@ -181,10 +262,7 @@ void exportRichText(const QTextDocument& document, const QString& path)
     QByteArray rtf = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1{\\fonttbl{\\f0\\fswiss DejaVu Sans;}}\\f0\\fs20\n";
     for (const GridRow& row : rows) {
         if (!row.inTable) {
-            const GridCell& cell = row.cells.first();
-            rtf += "\\pard\\plain\\f0\\fs20 ";
-            rtf += cell.bold ? "{\\b " + rtfText(cell.text) + "}" : rtfText(cell.text);
-            rtf += "\\par\n";
+            rtf += rtfParagraphs(row.cells.first(), false);
             continue;
         }
         const int columns = int(row.cells.size());
@@ -192,11 +270,8 @@ void exportRichText(const QTextDocument& document, const QString& path)
         for (int c = 1; c <= columns; ++c)
             rtf += "\\cellx" + QByteArray::number(textWidth * c / columns);
         rtf += '\n';
-        for (const GridCell& cell : row.cells) {
-            rtf += "\\pard\\intbl\\plain\\f0\\fs20 ";
-            rtf += cell.bold ? "{\\b " + rtfText(cell.text) + "}" : rtfText(cell.text);
-            rtf += "\\cell\n";
-        }
+        for (const GridCell& cell : row.cells)
+            rtf += rtfParagraphs(cell, true);
         rtf += "\\row\n";
     }
     rtf += "}\n";

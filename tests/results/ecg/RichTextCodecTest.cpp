@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -30,6 +31,15 @@ QList<QList<TextRun>> runs(const QTextDocument& document)
         paragraphs << line;
     }
     return paragraphs;
+}
+
+// The paragraphs' texts joined by line ends, no-break spaces kept.
+QString paragraphs(const QTextDocument& document)
+{
+    QStringList texts;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        texts << block.text();
+    return texts.join(QLatin1Char('\n'));
 }
 
 void write(QTextCursor& cursor, const TextRun& run)
@@ -83,12 +93,70 @@ TEST(RichTextCodec, PlainTextAndForeignMarkupLoad)
                                      "{\\*\\generator Writer;}\\viewkind4\\uc1\\pard\\f0\\fs20 Caf\\'e9 \\b bold\\b0  \\ul under\\ulnone\\par\n"
                                      "\\i x\\u8212?y\\i0\\par\n}"));
     const QList<QList<TextRun>> got = runs(document);
-    ASSERT_EQ(got.size(), 3);
-    EXPECT_EQ(document.toPlainText(), QStringLiteral("Caf\u00e9 bold under\nx\u2014y\n"));
+    ASSERT_EQ(got.size(), 2) << "the closing \\par ends the last paragraph";
+    EXPECT_EQ(document.toPlainText(), QStringLiteral("Caf\u00e9 bold under\nx\u2014y"));
     EXPECT_TRUE(got[0][1].bold);
     EXPECT_EQ(got[0][1].text, "bold");
     EXPECT_EQ(got[0][0].points, 10);
     EXPECT_TRUE(got[1][0].italic);
+}
+
+// Markup as other programs write it: code-page bytes, \uN with fallbacks of \uc0 to \uc2,
+// named characters, tables and paragraph marks.
+TEST(RichTextCodec, ReadsTheMarkupOfOtherWritersWithItsTextIntact)
+{
+    struct Case {
+        const char* what;
+        QString rtf;
+        QString text;
+        QList<QList<TextRun>> runs;   // checked when given
+    };
+    const QList<Case> cases{
+        {"code-page bytes, Windows-1252 by default",
+         QStringLiteral("{\\rtf1\\ansi It\\'92s \\'80 5 \\'96 {\\i \\'93ok\\'94}\\'e9}"),
+         QStringLiteral("It\u2019s \u20ac 5 \u2013 \u201cok\u201d\u00e9"),
+         {{{QStringLiteral("It\u2019s \u20ac 5 \u2013 "), false, false, false, 0}, {QStringLiteral("\u201cok\u201d"), false, true, false, 0},
+           {QStringLiteral("\u00e9"), false, false, false, 0}}}},
+        {"the document's own code page", QStringLiteral("{\\rtf1\\ansi\\ansicpg1251 \\'cf\\'f0\\'e8\\'ec\\'e5\\'f0}"),
+         QStringLiteral("\u041f\u0440\u0438\u043c\u0435\u0440"), {}},
+        {"\\uc1 fallbacks", QStringLiteral("{\\rtf1\\uc1 N\\u250?\\u241\\'f1ez, Mar\\u237\\'ed}"), QStringLiteral("N\u00fa\u00f1ez, Mar\u00ed"), {}},
+        {"\\uc2 in a group, two fallback bytes", QStringLiteral("{\\rtf1{\\uc2\\u20013\\'d6\\'d0}\\u233?x}"), QStringLiteral("\u4e2d\u00e9x"), {}},
+        {"\\uc0, no fallback", QStringLiteral("{\\rtf1\\uc0\\u20013abc \\u8212 d}"), QStringLiteral("\u4e2dabc \u2014d"), {}},
+        {"named characters",
+         QStringLiteral("{\\rtf1 a\\emdash b\\endash c\\rquote d\\lquote e\\bullet f\\ldblquote g\\rdblquote h\\~i\\_j\\-k}"),
+         QStringLiteral("a\u2014b\u2013c\u2019d\u2018e\u2022f\u201cg\u201dh\u00a0i\u2011jk"), {}},
+        {"a table, an empty cell",
+         QStringLiteral("{\\rtf1\\trowd\\cellx1000\\cellx2000\\pard\\intbl Rate\\cell {\\b 72}\\cell\\row\n"
+                        "\\trowd\\cellx1000\\cellx2000\\pard\\intbl\\cell bpm\\cell\\row\\pard after\\par}"),
+         QStringLiteral("Rate\t72\n\tbpm\nafter"),
+         {{{QStringLiteral("Rate"), false, false, false, 0}, {QStringLiteral("\t72"), true, false, false, 0}},
+          {{QStringLiteral("\tbpm"), false, false, false, 0}},
+          {{QStringLiteral("after"), false, false, false, 0}}}},
+        {"paragraph marks: a trailing one, an empty paragraph", QStringLiteral("{\\rtf1 one\\par\\par two\\par\n}"),
+         QStringLiteral("one\n\ntwo"), {}},
+    };
+    for (const Case& c : cases) {
+        QTextDocument document;
+        fromRtf(document, c.rtf);
+        EXPECT_EQ(paragraphs(document), c.text) << c.what;
+        if (!c.runs.isEmpty())
+            EXPECT_EQ(runs(document), c.runs) << c.what;
+    }
+}
+
+TEST(RichTextCodec, WritesTheCodePageByteAfterEachUnicodeCharacter)
+{
+    QTextDocument document;
+    document.setPlainText(QStringLiteral("N\u00fa\u00f1ez \u20ac \u4e2d"));
+    const QString rtf = toRtf(document);
+    EXPECT_TRUE(rtf.contains(QStringLiteral("N\\u250\\'fa\\u241\\'f1ez \\u8364\\'80 \\u20013?"))) << rtf.toStdString();
+    EXPECT_TRUE(rtf.contains(QStringLiteral("\\ansicpg1252"))) << rtf.toStdString();
+    // A reader that skips \uN and takes the byte, as the codec does with \uc0 turned off.
+    QString fallback = rtf;
+    fallback.remove(QRegularExpression(QStringLiteral("\\\\u-?[0-9]+")));
+    QTextDocument back;
+    fromRtf(back, fallback);
+    EXPECT_EQ(back.toPlainText(), QStringLiteral("N\u00fa\u00f1ez \u20ac ?"));
 }
 
 TEST(RichTextCodec, ReportsGetFormattedText)

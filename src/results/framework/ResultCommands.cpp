@@ -104,6 +104,7 @@ bool ResultForm::runStep(Step step, bool& viewOnly)
                           == Answer::Yes;
         return true;
     case Step::Save: return viewOnly || save(QString());
+    case Step::SaveRecord: return viewOnly || saveRecord();
     case Step::SaveVerified: return viewOnly || save(gblCurrentUser->EmployeeCode());
     case Step::Print: print(); return true;
     case Step::Close: accept(); return true;
@@ -154,14 +155,21 @@ QVariantList ResultForm::logArguments(const QString& mode, const QString& verifi
     return args;
 }
 
-bool ResultForm::save(const QString& verifier)
+// The exam record as it stands on the screen, for the key of the request box.
+ResultRecord ResultForm::screenExam()
 {
-    db::Connection& c = sharedConnection();
-    ui::BusyCursor busy;
     ResultRecord exam = m_exam;
     exam.setValue(exam.declaration().key, txtRequestNum->text().trimmed());
     exam.setDateValue(QStringLiteral("ResultDate"), txtResultDate->dateTime());
     examValues(exam);
+    return exam;
+}
+
+bool ResultForm::saveWith(const QString& verifier, bool verifying)
+{
+    db::Connection& c = sharedConnection();
+    ui::BusyCursor busy;
+    ResultRecord exam = screenExam();
     try {
         db::Transaction transaction(c);
         const QString request = txtRequestNum->text().trimmed();
@@ -171,6 +179,8 @@ bool ResultForm::save(const QString& verifier)
         if (!m_showRecord)
             data::markResulted(c, {request, m_patientType, m_profile.nurseRevenue, m_examCode, m_patIdNum, txtIdNum->text(),
                                    m_nurseRequestNum, gblCurrentUser->EmployeeCode(), txtResultDate->dateTime()});
+        if (verifying)
+            recordVerification(c, verifier);
         transaction.commit();
     } catch (const db::DatabaseError&) {
         Prompts::show(QStringLiteral("Data Not Successfully Saved."), kMessage);
@@ -179,6 +189,26 @@ bool ResultForm::save(const QString& verifier)
     m_exam = exam;
     Prompts::show(m_profile.successText, kMessage);
     return true;
+}
+
+bool ResultForm::saveRecord()
+{
+    ResultRecord exam = screenExam();
+    try {
+        db::Transaction transaction(sharedConnection());
+        exam.save(sharedConnection());
+        transaction.commit();
+    } catch (const db::DatabaseError&) {
+        Prompts::show(QStringLiteral("Data Not Successfully Saved."), kMessage);
+        return false;
+    }
+    m_exam = exam;
+    return true;
+}
+
+void ResultForm::recordVerification(db::Connection& c, const QString& verifier)
+{
+    c.callProcedure(QStringLiteral("Cardio..spHrt_UpdateVerifyResultEntry"), {txtRequestNum->text().trimmed(), verifier});
 }
 
 bool ResultForm::readerPresent()
@@ -221,7 +251,8 @@ void ResultForm::print()
     QVariantList values;
     if (m_profile.reportParameters == ReportParameters::HospitalAndRequest)
         values << gblCompanyName << gblCompanyAddress;
-    values << m_patRequestNum;
+    values << (m_profile.reportParameters == ReportParameters::KeyedRequest ? m_profile.exam.keyPrefix + m_patRequestNum
+                                                                              : m_patRequestNum);
     modRedurIzadi::OpenReport(folder + QStringLiteral("\\") + file, values);
     modRedurIzadi::ShowReport(false, m_profile.reportCaption, false);
 }
@@ -302,15 +333,8 @@ bool ResultForm::verifyPassword()
         Prompts::show(QStringLiteral("You are not allowed to verify result."), kMessage, Icon::Information);
         return false;
     }
-    if (!Save_Heart())
+    if (!saveWith(password.VerifyID().trimmed(), true))
         return false;
-    try {
-        sharedConnection().callProcedure(QStringLiteral("Cardio..spHrt_UpdateVerifyResultEntry"),
-                                         {txtRequestNum->text().trimmed(), password.VerifyID().trimmed()});
-    } catch (const db::DatabaseError&) {
-        Prompts::show(QStringLiteral("Result not verified."), kMessage);
-        return false;
-    }
     txtTechnician->setText(txtTechnician->text() + QStringLiteral(" / ") + password.VerifyName());
     m_verifier = password.VerifyID().trimmed();
     return true;

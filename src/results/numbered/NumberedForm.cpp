@@ -263,14 +263,15 @@ void NumberedForm::buildChecks()
     for (const CheckGroup& group : m_declaration.checks) {
         QGridLayout* grid = frameOf(tabResult, group.page, group.frame);
         const int top = grid->rowCount();
-        const int across = std::max(1, group.columns);
+        // Down each column, then across.
+        const int down = int((group.captions.size() + std::max(1, group.columns) - 1) / std::max(1, group.columns));
         for (int i = 0; i < group.captions.size(); ++i, ++index) {
             auto* box = new QCheckBox(group.captions[i]);
             box->setObjectName(indexed(kChkResult, index));
             box->setVisible(group.visible);
-            grid->addWidget(box, top + i / across, 2 * (i % across));
+            grid->addWidget(box, top + i % down, 2 * (i / down));
             if (group.details.value(i) > 0)
-                grid->addWidget(newResultBox(group.details[i]), top + i / across, 2 * (i % across) + 1);
+                grid->addWidget(newResultBox(group.details[i]), top + i % down, 2 * (i / down) + 1);
         }
     }
 }

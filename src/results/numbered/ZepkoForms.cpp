@@ -23,14 +23,65 @@ NumberedDeclaration zepko(const char* name, const char* caption, const char* rep
 
 QStringList twice(const QStringList& columns) { return columns + columns; }
 
+const QString kIndication = QStringLiteral("Clinical Diagnosis/Indication:");
+
+// The clinical diagnosis or indication, box 0 on the caption line of the first page's frame.
+BoxTable indication() { return {kPart1, kIndication, QString(), {}, {{QString(), {1}}}}; }
+
+NumberedDeclaration abdominalAorta()
+{
+    NumberedDeclaration d = zepko("frmTavoroABDAorta", "Abd`l Aorta", "Result_TavoroABD.rpt", "Arterial Duplex Scan");
+    d.tables = {indication(),
+                {kPart1, kIndication, QStringLiteral("Abdominal Aorta"),
+                 {"Longitudinal (cm) (AP diameter)", "Cross - Section", "Peak Systolic Velocity (cm/sec)", "Waveform Pattern"},
+                 numberedRows({"             Proximal", "             Suprarenal", "             Infrarenal", "             Distal",
+                               " SMA (<275)", " Celiac (<250)", " Right Renal Artery Origin", " Left Renal Artery Origin",
+                               " Right Common Iliac", " Left Common Iliac"},
+                              4, 2)}};
+    d.checks = {{QStringLiteral("Part2"), QStringLiteral(" Fusiform"),
+                 {"No evidence of abdominal aortic aneurysm stenosis", "Aneurysm", "Proximal", "Suprarenal", "Fusiform", "Distal",
+                  "Infrarenal", "Saccular", "Aortic dissection", "Abdominal aortic stenosis", "Ecstasia",
+                  " < 70% stenosis, celiac artery", " &> 70 - 99% stenosis, celiac artery", " Total occlusion, celiac artery",
+                  " < 70% stenosis, SMA", "&> 70 - 99% stenosis, SMA", "Total occlusion, SMA", "Inferior mesentric stenosis",
+                  "present", "absent"},
+                 2}};
+    return d;
+}
+
+NumberedDeclaration ankleBrachialIndex()
+{
+    NumberedDeclaration d = zepko("frmTavoroABI", "ANKLE - BRACHIAL INDEX", "Result_TavoroABI.rpt", "ANKLE - BRACHIAL INDEX");
+    d.notesPage = QStringLiteral("PART 3");
+    const QString frame = QStringLiteral("Clinical Diagnosis/Indication");
+    const QStringList side{"Pressure mmHg", "Indices"};
+    d.tables = {{kPart1, frame, QString(), {}, {{QString(), {1}}}},
+                {kPart1, frame, QString(), twice(side),
+                 numberedRows({" Brachial", " Upper thigh", " Lower thigh", " Calf    (PT)", "        (AT)", " Ankle    (PT)  0.9-1.3",
+                               "        (DP)  0.9-1.4", " 1st Toe  > 0.7", " 2nd Toe  > 0.7", " 3rd Toe  > 0.7", " 4th Toe  > 0.7",
+                               " 5th Toe  > 0.7"},
+                              4, 2),
+                 {{QStringLiteral("RIGHT"), 2}, {QStringLiteral("LEFT"), 2}}}};
+    const QStringList grades{"Normal", "Abnormal", "Mild (0.70-0.89) Limb Disease", "Moderate (0.5-0-69) Limb Disease",
+                             "Severe (0.5) Limb Disease"};
+    const QString interpretation = QStringLiteral("Interpretation");
+    d.checks = {{kPart1, frame,
+                 {" PVR  right Normal", "Abnormal", " PVR  left Normal", "Abnormal", " P P G  right Normal", "Abnormal",
+                  " P P G  left Normal", "Abnormal"},
+                 4},
+                {QStringLiteral("Part2"), interpretation + QStringLiteral(" - RIGHT Lower Extremity"), grades, 1, true,
+                 {50, 51, 52, 53, 54}},
+                {QStringLiteral("Part2"), interpretation + QStringLiteral(" - LEFT Lower Extremity"), grades, 1, true,
+                 {55, 56, 57, 58, 59}}};
+    return d;
+}
+
 NumberedDeclaration venousUpper()
 {
     NumberedDeclaration d = zepko("frmTavoroVenousUpper", "Venous Upper", "Result_TavoroVenousUpper.rpt",
                                   "PERIPHERAL VENOUS DUPLEX SCAN (Upper Extremity)", "U");
-    const QString indication = QStringLiteral("Clinical Diagnosis/Indication:");
     const QStringList veins{"Internal Jugular", "Sub- clavian", "Axillary", "Brachial", "Cephalic", "Basilic"};
-    d.tables = {{kPart1, indication, QString(), {}, {{QString(), {1}}}},
-                {kPart1, indication, QStringLiteral("Doppler Signal"), twice(veins),
+    d.tables = {indication(),
+                {kPart1, kIndication, QStringLiteral("Doppler Signal"), twice(veins),
                  numberedRows({" Spontaneous", " Phasic", " Augmented", " Competent", " Compressibility"}, 12, 2),
                  {{QStringLiteral("RIGHT"), 6}, {QStringLiteral("LEFT"), 6}}}};
     d.checks = {{kPart1, QStringLiteral("INTERPRETATION"),
@@ -45,7 +96,7 @@ NumberedDeclaration venousUpper()
 
 const QList<NumberedDeclaration>& zepkoForms()
 {
-    static const QList<NumberedDeclaration> forms{venousUpper()};
+    static const QList<NumberedDeclaration> forms{abdominalAorta(), ankleBrachialIndex(), venousUpper()};
     return forms;
 }
 

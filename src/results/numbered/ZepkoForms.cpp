@@ -75,6 +75,78 @@ NumberedDeclaration ankleBrachialIndex()
     return d;
 }
 
+// A side's diameters: segment rows by vessel columns, numbered down each vessel.
+QList<BoxRow> diameters(int first)
+{
+    QList<BoxRow> rows;
+    const QStringList segments{" Proxmial", " Mid", " Distal"};
+    for (int g = 0; g < segments.size(); ++g)
+        rows << BoxRow{segments[g], {first + g, first + 3 + g, first + 6 + g}};
+    return rows;
+}
+
+NumberedDeclaration upperExtremities()
+{
+    NumberedDeclaration d = zepko("frmTavoroUpperExtremities", "Upper Extremities", "Result_TavoroUpperExtremities.rpt",
+                                  "Upper Extremities", "A");
+    d.notesPage = QStringLiteral("Part2");
+    const QString frame = QStringLiteral("Clinical Diagnosis/Indication");
+    const QString part3 = QStringLiteral("PART 3");
+    const QStringList levels{"Proximal", "Middle", "Distal"};
+    const QStringList vessels{"BRACIAL", "ULNAAR", "RADIAL"};
+    d.tables = {{kPart1, frame, QString(), {}, {{QString(), {1}}}},
+                {kPart1, frame, QStringLiteral("Segmental Pressures"), twice({"Pressure", "Index"}),
+                 numberedRows({" Brachial", " Radial", " Ulnar", " Thumb", " Index", " Finger 3", " Finger 4", " Finger 5"}, 4, 2),
+                 {{QStringLiteral("RIGHT"), 2}, {QStringLiteral("LEFT"), 2}}},
+                {kPart1, frame, QStringLiteral("Doppler Signal"), twice(twice(levels)),
+                 numberedRows({" Subclavian", " Axillary", " Brachial", " Radial", " Ulna"}, 12, 34),
+                 {{QStringLiteral("Right Velocity"), 3}, {QStringLiteral("Right Waveform"), 3}, {QStringLiteral("Left Velocity"), 3},
+                  {QStringLiteral("Left Waveform"), 3}}},
+                {part3, QStringLiteral("RIGHT UPPER EXTEMITY DIAMETER"), QString(), vessels, diameters(94)},
+                {part3, QStringLiteral("LEFT UPPER EXTEMITY DIAMETER"), QString(), vessels, diameters(103)}};
+    d.checks = {{QStringLiteral("Part2"), QStringLiteral("Interpretation"),
+                 {"Normal", "UEAD, 1-19% stenosis", "UEAD, 20-49% stenosis", "UEAD, 50-99% stenosis", "Near Total Occlusion",
+                  "Total occlusion", "Normal digital study", "Abnormal digital study", "Atheroemboli", "Normal wrist-brachial index",
+                  "Abnormal wrist-brachial index"},
+                 2}};
+    return d;
+}
+
+// The venous forms' findings: a tick and, beside all but the first, a detail box.
+CheckGroup venousFindings(int firstDetail)
+{
+    QList<int> details{0};
+    for (int i = 0; i < 11; ++i)
+        details << firstDetail + i;
+    return {kPart1, QStringLiteral("INTERPRETATION"),
+            {"No evidence of Deep Venous Thrombosis (DVT)", "DVT", "DVI", "SVT", "SVI", "VI", " Rheologic stasis",
+             "Thrombosed varicosities", "Non-Thrombosed Varicosities", "AV fistula", "Venous Hypertension", "Lymphedema/Tissue edema"},
+            2,
+            true,
+            details};
+}
+
+NumberedDeclaration venousLower()
+{
+    NumberedDeclaration d = zepko("frmTavoroVenousLower", "Venous Lower", "Result_TavoroVenousLower.rpt",
+                                  "PERIPHERAL VENOUS DUPLEX SAN (Lower Extremity)", "L");
+    const QStringList vessels{"Distal External Ilaic", "Common Femoral", "Superficial Femoral", "Profunda Femoris ", "Popliteal",
+                              "Tibio Peroneal", "Anterior Tibial", "Posterior Tibial", "Peroneal", "Greater Saphenous",
+                              "Leaser Saphenous", "Saphero- Femoral Junction", "Sapheno- popliteal Junction"};
+    QStringList sides;
+    QList<QPair<QString, int>> groups;
+    for (const QString& vessel : vessels) {
+        sides << QStringLiteral(" R") << QStringLiteral(" L");
+        groups << qMakePair(vessel, 2);
+    }
+    d.tables = {indication(),
+                {kPart1, kIndication, QStringLiteral("Doppler Signal"), sides,
+                 numberedRows({" Compressibility", "  Spontaneous", " Phasic", " Augmented", " Competent", " Nonpulsatile"}, 26, 2),
+                 groups}};
+    d.checks = {venousFindings(158)};
+    return d;
+}
+
 NumberedDeclaration venousUpper()
 {
     NumberedDeclaration d = zepko("frmTavoroVenousUpper", "Venous Upper", "Result_TavoroVenousUpper.rpt",
@@ -84,11 +156,7 @@ NumberedDeclaration venousUpper()
                 {kPart1, kIndication, QStringLiteral("Doppler Signal"), twice(veins),
                  numberedRows({" Spontaneous", " Phasic", " Augmented", " Competent", " Compressibility"}, 12, 2),
                  {{QStringLiteral("RIGHT"), 6}, {QStringLiteral("LEFT"), 6}}}};
-    d.checks = {{kPart1, QStringLiteral("INTERPRETATION"),
-                 {"No evidence of Deep Venous Thrombosis (DVT)", "DVT", "DVI", "SVT", "SVI", "VI", " Rheologic stasis",
-                  "Thrombosed varicosities", "Non-Thrombosed Varicosities", "AV fistula", "Venous Hypertension",
-                  "Lymphedema/Tissue edema"},
-                 2, true, {0, 62, 63, 64, 65, 66, 67, 68, 69, 70, 71, 72}}};
+    d.checks = {venousFindings(62)};
     return d;
 }
 
@@ -96,7 +164,7 @@ NumberedDeclaration venousUpper()
 
 const QList<NumberedDeclaration>& zepkoForms()
 {
-    static const QList<NumberedDeclaration> forms{abdominalAorta(), ankleBrachialIndex(), venousUpper()};
+    static const QList<NumberedDeclaration> forms{abdominalAorta(), ankleBrachialIndex(), upperExtremities(), venousLower(), venousUpper()};
     return forms;
 }
 

@@ -191,6 +191,51 @@ NumberedDeclaration mapping(const char* name, const char* subtitle, const char* 
     return d;
 }
 
+const QStringList kFindings{" Compressibility", " Spontaneity", " Phasicity", " Augmentation", " Competency", " Non-pulsatility"};
+
+// The legend of the venous findings' codes: display text only.
+BoxTable legend(const QString& frame)
+{
+    return {kPart1, frame, QStringLiteral("LEGEND"),
+            {"+  PRESENT", "0  ABSENT", "C  CONTINUOUS", "P  PARTIALLY COMPRESSIBLE", "NA  NOT APPLICABLE"}, {}};
+}
+
+// A venous form's findings: for each side the finding rows by vein, then its legend.
+QList<BoxTable> venousSides(const QStringList& veins)
+{
+    QList<BoxTable> tables;
+    int first = 1;
+    for (const char* side : {"RIGHT", "LEFT"}) {
+        const QString frame = QString::fromLatin1(side);
+        tables << BoxTable{kPart1, frame, QString(), veins, numberedRows(kFindings, int(veins.size()), first)} << legend(frame);
+        first += int(kFindings.size() * veins.size());
+    }
+    return tables;
+}
+
+NumberedDeclaration venousLower()
+{
+    NumberedDeclaration d = blv("frmBLV_VENOUS_DUPLEX_SCAN_LOWER", "VENOUS DUPLEX SCAN (Lower Extremities)",
+                                "ResultBLV_VENOUS_DUPLEX_SCAN_LOWER.rpt", "VENOUS DUPLEX SCAN LOWER");
+    d.tables = venousSides({"Distal External Iliac", "Common Femoral", "Deep Femoral", "Femoral", "Popliteal", "Tibio- peroneal Trunk",
+                            "Anterior Tibial", "Posterior Tibial", "Peroneal", "Great Saphenous", "Small Saphenous",
+                            "Sapheno- femoral Junction", "Sapheno- popliteal Junction"});
+    d.tables << BoxTable{QStringLiteral("Part2"), QStringLiteral("VEIN MEASUREMENTS (mm)"), QString(), {"RIGHT", "LEFT"},
+                         numberedRows({"Great Saphenous  Proximal", "Mid", "Distal", "Small Saphenous"}, 2, 157)};
+    d.checks = {hiddenCheck()};
+    return d;
+}
+
+NumberedDeclaration venousUpper()
+{
+    NumberedDeclaration d = blv("frmBLV_VENOUS_DUPLEX_SCAN_UPPER", "VENOUS DUPLEX SCAN (Upper Extremities)",
+                                "ResultBLV_VENOUS_DUPLEX_SCAN_UPPER.rpt", "VENOUS DUPLEX SCAN UPPER");
+    d.tables = venousSides({"Internal Jugular", "Subclavian", "Axillary", "Brachial", "Radial", "Ulnar", "Basilic", "Cephalic (Arm)",
+                            "Cephalic (Forearm)"});
+    d.checks = {hiddenCheck()};
+    return d;
+}
+
 } // namespace
 
 const QList<NumberedDeclaration>& blvForms()
@@ -204,7 +249,9 @@ const QList<NumberedDeclaration>& blvForms()
         fistula(),
         graft(),
         mapping("frmBLV_ARTERIOVENOUS_MAPPING_UPPER_LEFT", " UPPER EXTREMITIES (LEFT)", "ResultBLV_ARTERIOVENOUS_MAPPING_UPPER_LEFT.rpt"),
-        mapping("frmBLV_ARTERIOVENOUS_MAPPING_UPPER_RIGHT", " UPPER EXTREMITIES (RIGHT)", "ResultBLV_ARTERIOVENOUS_MAPPING_UPPER_RIGHT.rpt")};
+        mapping("frmBLV_ARTERIOVENOUS_MAPPING_UPPER_RIGHT", " UPPER EXTREMITIES (RIGHT)", "ResultBLV_ARTERIOVENOUS_MAPPING_UPPER_RIGHT.rpt"),
+        venousLower(),
+        venousUpper()};
     return forms;
 }
 

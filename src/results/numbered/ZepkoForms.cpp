@@ -28,6 +28,38 @@ const QString kIndication = QStringLiteral("Clinical Diagnosis/Indication:");
 // The clinical diagnosis or indication, box 0 on the caption line of the first page's frame.
 BoxTable indication() { return {kPart1, kIndication, QString(), {}, {{QString(), {1}}}}; }
 
+NumberedDeclaration renalArtery()
+{
+    NumberedDeclaration d = zepko("frmTavoroRenalArtery", "Renal Artery", "Result_TavoroRenalArtery.rpt", "RENAL ARTERY");
+    const QStringList renal{"Syst", "Distal", "RAR", "RI", "PI"};
+    const QStringList intrarenal{"Syst", "Distal", "DSR", "RI", "PI"};
+    const QStringList arteries{"Orig", "Prox", "Mid", "Dist"};
+    const QStringList segments{"Hilar", "Medulla", "Cortex"};
+    const QString right = QStringLiteral("Right Kidney");
+    const QString left = QStringLiteral("Left Kidney");
+    const QString part2 = QStringLiteral("Part2");
+    d.tables = {indication(),
+                {kPart1, kIndication, QStringLiteral("A.Velocity (cm/sec.)"), {" Systolic", " End - Diastolic"}, {{QString(), {2, 3}}}},
+                {kPart1, right, QStringLiteral("Renal A"), renal, numberedRows(arteries, 5, 4)},
+                {kPart1, left, QStringLiteral("Renal A"), renal, numberedRows(arteries, 5, 24)},
+                {kPart1, right, QString(), intrarenal, numberedRows(segments, 5, 44)},
+                {kPart1, left, QString(), intrarenal, numberedRows(segments, 5, 59)},
+                {part2, QStringLiteral("B. Kidney Size (cm)"), QString(), {"Right", "Left"},
+                 numberedRows({"Longitudinal", "Transverse", "Cyst"}, 2, 74)}};
+    const QStringList vein{" Renal Vein Patent YES", "NO", " Accessories Artery YES", "NO"};
+    d.checks = {{kPart1, kIndication, {"AORTA", "ILIAC ARTERY"}, 2},
+                {kPart1, right, vein, 2},
+                {kPart1, left, vein, 2},
+                {part2, QStringLiteral("Interpretation"),
+                 {"No evidence of Renal Artery Stenosis and Renal Parenchymal Disease", "<60% RAS", "Equivocal for > 60% RAS ",
+                  "&> 60% - 99% > RAS ", "Total occlusion", "Renal Parenchymal Disease", "Renal Cysts",
+                  "No Evidence of Allograft Rejection", "Allograft/Dysfuntion", "Kidney Size: Normal", "Small", "Borderline",
+                  "Enlarged Bilateral", "Accessory Artery with Stenosis", "Accessory Artrey w/out Stenosis", "Renal Vein Thrombosis",
+                  "Unilateral Renal Artery Stenosis", "Bilateral Renal Artery Stenosis"},
+                 2}};
+    return d;
+}
+
 NumberedDeclaration abdominalAorta()
 {
     NumberedDeclaration d = zepko("frmTavoroABDAorta", "Abd`l Aorta", "Result_TavoroABD.rpt", "Arterial Duplex Scan");
@@ -164,7 +196,7 @@ NumberedDeclaration venousUpper()
 
 const QList<NumberedDeclaration>& zepkoForms()
 {
-    static const QList<NumberedDeclaration> forms{abdominalAorta(), ankleBrachialIndex(), upperExtremities(), venousLower(), venousUpper()};
+    static const QList<NumberedDeclaration> forms{renalArtery(), abdominalAorta(), ankleBrachialIndex(), upperExtremities(), venousLower(), venousUpper()};
     return forms;
 }
 

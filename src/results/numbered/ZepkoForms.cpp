@@ -80,6 +80,48 @@ NumberedDeclaration abdominalAorta()
     return d;
 }
 
+// One line of check boxes of a frame: its findings, then its right and left boxes.
+CheckGroup line(const QString& page, const QString& frame, const QStringList& captions)
+{
+    return {page, frame, captions, int(captions.size())};
+}
+
+NumberedDeclaration carotid()
+{
+    NumberedDeclaration d = zepko("frmTavoroCarotidDS", "CAROTID DS", "Result_TavoroCarotidDS.rpt", "CAROTID DS");
+    d.notesPage = QStringLiteral("PART 3");
+    const QString part2 = QStringLiteral("Part2");
+    const QStringList sides{"RIGHT", "LEFT"};
+    d.tables = {indication(),
+                {kPart1, kIndication, QStringLiteral("B MODE"), sides,
+                 numberedRows({"CCA", "Bulb", "PICA", "DICA", "ECA", "CCA - IMT"}, 2, 2)},
+                {kPart1, kIndication, QStringLiteral("PLAQUE MORPHOLOGY"), {},
+                 numberedRows({"TYPE I", "TYPE II", "TYPE III", "TYPE IV", "TYPE V"}, 1, 14)},
+                {part2, QStringLiteral("DOPPLER"), QStringLiteral("Peak Systolic Velocities"), twice(sides),
+                 numberedRows({"CCA     (prox) | IC/CCA Ratio", "(mid) |  ", "Bulb | ECA", "ICA      (prox) | Vertebral Artery     (V0)",
+                               "(middle) | (prox)     (V1)", "(distal) | (distal)   (V2)", "Vertebarl Artery Diameter (mm) | Subclavian"},
+                              4, 19)}};
+    const QString frame = QStringLiteral("Interpretation");
+    const QStringList pair{"R", "L"};
+    d.checks = {{part2, frame,
+                 {"Normal carotid duplex scan", "ICA", "1 - 15% stenosis", "<50% (approx. 16-49% stenosis", "50-69% stenosis",
+                  "70 - 99% stenosis", "Near Total occlusion", "Total occlusion"}}};
+    for (int i = 0; i < 8; ++i)
+        d.checks << line(part2, frame, pair);
+    d.checks << CheckGroup{part2, frame,
+                           {"CCA", "<50%", ">50%", "ECA", "<50%", ">50%", "Normal antergrade flow. vertebral artery",
+                            "&> 50% stenosis, vertebral artery", "Near total occlusion, vertebral artery",
+                            "total occlusion, vertebral artery"}};
+    for (int i = 0; i < 8; ++i)
+        d.checks << line(part2, frame, pair);
+    for (const QStringList& findings : QList<QStringList>{{"Hypoplastic, vertebral artery"}, {"Subclavian steal phenomenon"},
+                                                          {"Partial", "Complete"}, {"&> 50% stenosis, subclavian artery"},
+                                                          {"Total occlusion subclavian artery"}, {"Carotid dissection"},
+                                                          {"Normal CCA IMT"}, {"Increased CCA IMT"}})
+        d.checks << line(part2, frame, findings + pair);
+    return d;
+}
+
 NumberedDeclaration ankleBrachialIndex()
 {
     NumberedDeclaration d = zepko("frmTavoroABI", "ANKLE - BRACHIAL INDEX", "Result_TavoroABI.rpt", "ANKLE - BRACHIAL INDEX");
@@ -115,6 +157,34 @@ QList<BoxRow> diameters(int first)
     for (int g = 0; g < segments.size(); ++g)
         rows << BoxRow{segments[g], {first + g, first + 3 + g, first + 6 + g}};
     return rows;
+}
+
+NumberedDeclaration lowerExtremities()
+{
+    NumberedDeclaration d = zepko("frmTavoroLowerExtremities", "PHERIPHERAL ARTERIAL DUPLEX SCAN", "Result_TavoroLowerExtremities.rpt",
+                                  "PHERIPHERAL ARTERIAL DUPLEX SCAN");
+    d.notesPage = QStringLiteral("PART 3");
+    const QString frame = QStringLiteral("Clinical Diagnosis/Indication");
+    d.tables = {{kPart1, frame, QString(), {}, {{QString(), {1}}}},
+                {kPart1, frame, QStringLiteral("Doppler Signal"), twice({"Velocity", "Waveform"}),
+                 numberedRows({"Dista External Iliac  [DEIA]", "Common Femoral [CFA]", "Superficial Femoral [SFA]  Proximal", "Mid",
+                               "Distal", "Deep Profunda [DFA]", "Popliteal [PA]  Proximal", "Mid", "Distal",
+                               "Tibio-peroneal Trunk [TPT]", "Peroneal [PeA]", "Posterior Tibial [PTA]  Proximal", "Mid", "Distal",
+                               "Anterior Tibial [ATA]  Proximal", "Mid", "Distal", "Dorsalis Pedis [DPA]"},
+                              4, 2),
+                 {{QStringLiteral("RIGHT"), 2}, {QStringLiteral("LEFT"), 2}}},
+                {kPart1, QString(), QStringLiteral("M - Mono phasic       B - Biphasic       T - Triphasic       NS - No Signal"), {}, {}}};
+    const QStringList findings{"Normal Arterial Duplex Scan", "LEAD 1-19% stenosis", "20-49% stenosis", "50-99% stenosis",
+                               "Near Total Occlusion", "Total Occlusion", "Aneurysm", "Pseudoaneurysm", "AV Fistula"};
+    QList<int> right, left;
+    for (int k = 0; k < findings.size(); ++k) {
+        right << 74 + 2 * k;
+        left << 75 + 2 * k;
+    }
+    const QString interpretation = QStringLiteral("Interpretation");
+    d.checks = {{QStringLiteral("Part2"), interpretation + QStringLiteral(" - Right Lower Extremity"), findings, 1, true, right},
+                {QStringLiteral("Part2"), interpretation + QStringLiteral(" - Left Lower Extremity"), findings, 1, true, left}};
+    return d;
 }
 
 NumberedDeclaration upperExtremities()
@@ -196,7 +266,7 @@ NumberedDeclaration venousUpper()
 
 const QList<NumberedDeclaration>& zepkoForms()
 {
-    static const QList<NumberedDeclaration> forms{renalArtery(), abdominalAorta(), ankleBrachialIndex(), upperExtremities(), venousLower(), venousUpper()};
+    static const QList<NumberedDeclaration> forms{renalArtery(), abdominalAorta(), carotid(), ankleBrachialIndex(), lowerExtremities(), upperExtremities(), venousLower(), venousUpper()};
     return forms;
 }
 

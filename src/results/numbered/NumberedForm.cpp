@@ -135,12 +135,6 @@ ResultFormProfile makeProfile(const NumberedDeclaration& d)
     return p;
 }
 
-// A frame's grid on a page of the form's tab control.
-QGridLayout* frameOf(QTabWidget* pages, const QString& page, const QString& frame)
-{
-    return frameGrid(pages, page, frame);
-}
-
 QLabel* heading(const QString& text)
 {
     auto* label = new QLabel(text);
@@ -232,7 +226,7 @@ void NumberedForm::addOccupation()
 void NumberedForm::buildTables()
 {
     for (const BoxTable& table : m_declaration.tables) {
-        QGridLayout* grid = frameOf(tabResult, table.page, table.frame);
+        QGridLayout* grid = frameGrid(tabResult, table.page, table.frame);
         int top = grid->rowCount();
         if (!table.groups.isEmpty()) {
             int column = 1;
@@ -261,7 +255,7 @@ void NumberedForm::buildChecks()
 {
     int index = 0;
     for (const CheckGroup& group : m_declaration.checks) {
-        QGridLayout* grid = frameOf(tabResult, group.page, group.frame);
+        QGridLayout* grid = frameGrid(tabResult, group.page, group.frame);
         const int top = grid->rowCount();
         // Down each column, then across.
         const int down = int((group.captions.size() + std::max(1, group.columns) - 1) / std::max(1, group.columns));

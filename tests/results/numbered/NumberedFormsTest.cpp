@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QTest>
 #include <QTextEdit>
@@ -347,7 +348,7 @@ TEST_F(NumberedTest, AFailingResultStatementLeavesNothingWrittenAndTheFormOpen)
     EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrtLogBook"), 0);
 }
 
-TEST_F(NumberedTest, ANewResultStartsWithoutReaderAndListsEveryTechnician)
+TEST_F(NumberedTest, ANewResultStartsWithoutReaderListsEveryTechnicianAndCancelClosesWithoutAsking)
 {
     for (int i = 0; i < 60; ++i)
         run("INSERT INTO Cardio..tbHrt_Build_Technicians (TechnicianID, FirstName, LastName) VALUES (?, ?, 'TECH')",
@@ -360,6 +361,12 @@ TEST_F(NumberedTest, ANewResultStartsWithoutReaderAndListsEveryTechnician)
     EXPECT_EQ(form->txtReader->text(), "");
     EXPECT_EQ(form->cboTechnician->currentText(), "");
     EXPECT_EQ(form->cboTechnician->count(), 60);
+
+    typeInto(form->txtResult(0), QStringLiteral("never saved"));
+    QTest::mouseClick(form->cmdCancel, Qt::LeftButton);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(prompts.texts().isEmpty());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbhrtResults"), 0);
 }
 
 } // namespace

@@ -21,6 +21,7 @@
 #include "requests/packages/frmExamPackages.h"
 #include "results/ecg/EcgForms.h"
 #include "results/stress/StressForms.h"
+#include "results/numbered/NumberedForms.h"
 #include "records/ResultForms.h"
 #include "results/maintenance/ChooserWindows.h"
 #include "results/framework/ResultDispatch.h"
@@ -130,6 +131,7 @@ std::unique_ptr<MdiMainMenu> startUp()
     frmExamPackages::registerForm();
     cardio::results::ecg::registerEcgForms();
     cardio::results::stress::registerStressForms();
+    cardio::results::numbered::registerNumberedForms();
     cardio::results::maintenance::registerChooserWindows();
     auto window = std::make_unique<MdiMainMenu>();
     window->Form_Load();

@@ -104,6 +104,7 @@ bool ResultForm::runStep(Step step, bool& viewOnly)
                           == Answer::Yes;
         return true;
     case Step::Save: return viewOnly || save(QString());
+    case Step::SaveRecord: return viewOnly || saveRecord();
     case Step::SaveVerified: return viewOnly || save(gblCurrentUser->EmployeeCode());
     case Step::Print: print(); return true;
     case Step::Close: accept(); return true;
@@ -156,14 +157,21 @@ QVariantList ResultForm::logArguments(const QString& mode, const QString& verifi
 
 bool ResultForm::save(const QString& verifier) { return saveResult(verifier, QString()); }
 
-bool ResultForm::saveResult(const QString& verifier, const QString& confirmedVerifier)
+// The exam record as it stands on the screen, for the key of the request box.
+ResultRecord ResultForm::screenExam()
 {
-    db::Connection& c = sharedConnection();
-    ui::BusyCursor busy;
     ResultRecord exam = m_exam;
     exam.setValue(exam.declaration().key, txtRequestNum->text().trimmed());
     exam.setDateValue(QStringLiteral("ResultDate"), txtResultDate->dateTime());
     examValues(exam);
+    return exam;
+}
+
+bool ResultForm::saveResult(const QString& verifier, const QString& confirmedVerifier)
+{
+    db::Connection& c = sharedConnection();
+    ui::BusyCursor busy;
+    ResultRecord exam = screenExam();
     try {
         db::Transaction transaction(c);
         const QString request = txtRequestNum->text().trimmed();
@@ -174,7 +182,7 @@ bool ResultForm::saveResult(const QString& verifier, const QString& confirmedVer
             data::markResulted(c, {request, m_patientType, m_profile.nurseRevenue, m_examCode, m_patIdNum, txtIdNum->text(),
                                    m_nurseRequestNum, gblCurrentUser->EmployeeCode(), txtResultDate->dateTime()});
         if (!confirmedVerifier.isEmpty())
-            data::recordVerifier(c, request, confirmedVerifier);
+            recordVerification(c, confirmedVerifier);
         transaction.commit();
     } catch (const db::DatabaseError&) {
         Prompts::show(QStringLiteral("Data Not Successfully Saved."), kMessage);
@@ -183,6 +191,26 @@ bool ResultForm::saveResult(const QString& verifier, const QString& confirmedVer
     m_exam = exam;
     Prompts::show(m_profile.successText, kMessage);
     return true;
+}
+
+bool ResultForm::saveRecord()
+{
+    ResultRecord exam = screenExam();
+    try {
+        db::Transaction transaction(sharedConnection());
+        exam.save(sharedConnection());
+        transaction.commit();
+    } catch (const db::DatabaseError&) {
+        Prompts::show(QStringLiteral("Data Not Successfully Saved."), kMessage);
+        return false;
+    }
+    m_exam = exam;
+    return true;
+}
+
+void ResultForm::recordVerification(db::Connection& c, const QString& verifier)
+{
+    data::recordVerifier(c, txtRequestNum->text(), verifier);
 }
 
 bool ResultForm::readerPresent()
@@ -225,7 +253,8 @@ void ResultForm::print()
     QVariantList values;
     if (m_profile.reportParameters == ReportParameters::HospitalAndRequest)
         values << gblCompanyName << gblCompanyAddress;
-    values << m_patRequestNum;
+    values << (m_profile.reportParameters == ReportParameters::KeyedRequest ? m_profile.exam.keyPrefix + m_patRequestNum
+                                                                              : m_patRequestNum);
     modRedurIzadi::OpenReport(folder + QStringLiteral("\\") + file, values);
     modRedurIzadi::ShowReport(false, m_profile.reportCaption, false);
 }

@@ -38,7 +38,9 @@ struct LogValue {
 enum class RequestSource { Direct, LogBookRecord };   // read the rows, or through clsLogBook
 enum class CodedSource { None, RadiologySearch, Picker };
 enum class ReportFolder { Reports, Results, Program };
-enum class ReportParameters { HospitalAndRequest, Request };
+// The report's parameters: the hospital texts and the request number, the request number, or
+// the request number behind the exam record's key prefix.
+enum class ReportParameters { HospitalAndRequest, Request, KeyedRequest };
 
 // The steps of a command, run in order. A check or a save that fails stops the command;
 // a view-only answer skips the saves after it; printing and closing never fail.
@@ -47,6 +49,7 @@ enum class Step {
     RequireResultTime,   // a result time that cannot be read is refused
     AskViewOnly,         // in inquiry mode: "Do You want to View Result without saving?"
     Save,                // the save with no verifier
+    SaveRecord,          // the exam record alone, without the result log or a status
     SaveVerified,        // the save with the current user as verifier
     Print,
     Close,
@@ -107,6 +110,8 @@ struct ResultFormProfile {
     bool cardioFellow = false;
     // A cash patient's town from the stored zip code (the model leaves it empty).
     bool cashTownFromZip = false;
+    // The exam record is read for a new result too, and without a result log row.
+    bool examAlwaysRead = false;
 
     ReportFolder reportFolder = ReportFolder::Reports;
     QString reportFile;
@@ -224,6 +229,8 @@ protected:
 
     // The exam record as the save writes it: bound values, then what a form adds.
     virtual void examValues(ResultRecord& record);
+    // Inside the save's transaction of a password verification: records the verifier.
+    virtual void recordVerification(db::Connection& c, const QString& verifier);
     // After the saved exam record was loaded into the controls.
     virtual void examLoaded(const ResultRecord&) {}
     // After the whole load.
@@ -243,6 +250,8 @@ private:
     void enterCode(QLineEdit* id, QLineEdit* name, std::optional<NameFormat> entered, NameFormat picked);
     void run(const QList<Step>& steps);
     bool runStep(Step step, bool& viewOnly);
+    ResultRecord screenExam();
+    bool saveRecord();
     QVariantList logArguments(const QString& mode, const QString& verifier, const ResultRecord& exam) const;
     QDateTime logResultDate(const ResultRecord& exam) const;
     void print();

@@ -208,7 +208,7 @@ void ResultForm::Form_Load()
     else
         loadRequestDirect();
     // The exam record is read for a saved result that has its result log row.
-    if (m_showRecord && m_logRow && m_exam.search(c, m_patRequestNum, m_formType)) {
+    if (((m_showRecord && m_logRow) || m_profile.examAlwaysRead) && m_exam.search(c, m_patRequestNum, m_formType)) {
         loadValues(m_profile.bindings, this, m_members, m_exam);
         examLoaded(m_exam);
     } else {

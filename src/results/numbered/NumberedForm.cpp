@@ -1,0 +1,316 @@
+#include "results/numbered/NumberedForm.h"
+#include "platform/suite/clsCurrentUser.h"
+#include "platform/suite/clsPatient.h"
+#include "records/ResultForms.h"
+#include "results/framework/ResultData.h"
+#include "shared/Connections.h"
+#include "shared/Globals.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <algorithm>
+#include <map>
+
+namespace cardio::results::numbered {
+
+namespace {
+
+const QString kTable = QStringLiteral("Cardio..tbhrtResults");
+const QString kResult = QStringLiteral("Result");
+const QString kTxtResult = QStringLiteral("txtResult");
+const QString kChkResult = QStringLiteral("chkResult");
+
+QString indexed(const QString& name, int i) { return QStringLiteral("%1(%2)").arg(name).arg(i); }
+
+// What differs between the sites: the page of the notes, the header values kept in the row,
+// whether the notes are one line, and the report folder.
+struct SiteRules {
+    QString notesPage;
+    QList<Binding> header;
+    bool notesOnOneLine;
+    QString reportFolder;
+};
+
+Binding headerBox(const char* control, const char* caption, const char* column, Codec codec = Codec::AsTyped)
+{
+    return Binding::box(QString::fromLatin1(control), QString::fromLatin1(caption), QString::fromLatin1(column), codec,
+                        {header::Page});
+}
+
+const SiteRules& rules(Site site)
+{
+    // Header values are stored as typed, the Result columns among them trimmed.
+    static const SiteRules blv{QStringLiteral("Part2"),
+                               {headerBox("txtHeight", "Height", "Height"), headerBox("txtWeight", "Weight", "Weight"),
+                                headerBox("txtBP", "BP", "Result200", Codec::TypedPlainTrimmed),
+                                headerBox("txtFileNumber", "File #", "FileNum")},
+                               true,
+                               QStringLiteral("Reports\\Reports_BLV\\")};
+    static const SiteRules zepko{QStringLiteral("Part2"),
+                                 {headerBox("txtFileNum", "ECG #", "FileNum"), headerBox("txtHeight", "Height", "Height"),
+                                  headerBox("txtWeight", "Weight", "Weight"),
+                                  headerBox("txtBP", "BP", "Result200", Codec::TypedPlainTrimmed),
+                                  headerBox("txtHRate", "HR", "Result198", Codec::TypedPlainTrimmed),
+                                  headerBox("txtTapeNum", "Tape #", "Result199", Codec::TypedPlainTrimmed),
+                                  headerBox("txtFileNumber", "Study #", "Result197", Codec::TypedPlainTrimmed),
+                                  headerBox("txtPrevStudy", "Previous Study", "Result196", Codec::TypedPlainTrimmed)},
+                                 false,
+                                 QStringLiteral("Reports_Tavoro\\")};
+    return site == Site::Blv ? blv : zepko;
+}
+
+QString notesPage(const NumberedDeclaration& d)
+{
+    return d.notesPage.isEmpty() ? rules(d.site).notesPage : d.notesPage;
+}
+
+QString firstPage(const NumberedDeclaration& d)
+{
+    return d.tables.isEmpty() ? notesPage(d) : d.tables.first().page;
+}
+
+Binding resultArray(const QString& control, int first, const NumberedDeclaration& d, bool checks)
+{
+    Binding b = Binding::array(control, QStringList(), kResult, first, {firstPage(d)});
+    b.codec = checks ? Codec::CheckXO : Codec::TrimBackticks;
+    b.widget = checks ? Widget::Check : Widget::Line;
+    return b;
+}
+
+Binding note(const NumberedDeclaration& d, const char* control, const char* frame, const char* column)
+{
+    const Placement at{notesPage(d), QString::fromLatin1(frame)};
+    const QString name = QString::fromLatin1(control);
+    return rules(d.site).notesOnOneLine ? Binding::box(name, QString(), QString::fromLatin1(column), Codec::AsTyped, at)
+                                        : Binding::memo(name, QString(), QString::fromLatin1(column), Codec::AsTyped, at);
+}
+
+RecordDeclaration rowOf(const NumberedDeclaration& d, const QList<Binding>& bindings)
+{
+    RecordDeclaration row;
+    row.table = kTable;
+    row.key = QStringLiteral("Requestnum");
+    row.write = RecordWrite::InsertUpdate;
+    row.insertOnly = QStringList{QStringLiteral("Idnum"), QStringLiteral("UserID")};
+    row.keyPrefix = d.keyLetter;
+    row.columns = {{QStringLiteral("Idnum"), ColumnRead::HeldOnly}, {QStringLiteral("UserID"), ColumnRead::HeldOnly}};
+    for (const Binding& b : bindings)
+        if (b.kind == BindingKind::Control)
+            row.columns << RecordColumn{b.column};
+    row.columns << cellColumns(kResult, 1, d.boxCount() + d.checkCount());
+    return row;
+}
+
+ResultFormProfile makeProfile(const NumberedDeclaration& d)
+{
+    ResultFormProfile p;
+    p.caption = d.caption;
+    p.bindings = rules(d.site).header;
+    p.bindings << resultArray(kTxtResult, 1, d, false) << resultArray(kChkResult, d.boxCount() + 1, d, true)
+               << note(d, "txtRemarks", "COMMENTS:", "Remarks") << note(d, "txtInterpretation", "CONCLUSION:", "Interpretation");
+    p.exam = rowOf(d, p.bindings);
+    p.examAlwaysRead = true;
+    p.headerCaptions.insert(header::Reader, QStringLiteral("Reader"));
+    p.headerCaptions.insert(header::ResultDate, QStringLiteral("Date/Time:"));
+    p.hiddenHeaderRows = QStringList{header::ExamName, header::CardioFellow};
+    p.technicianList = true;
+    p.requestSource = RequestSource::LogBookRecord;
+    p.logProcedure = QStringLiteral("Cardio..sp_hrtaddlogbook2");
+    p.logTail = {LogArgument::Empty, LogArgument::Empty, LogArgument::Technologist, LogArgument::Verifier};
+    p.coded = CodedSource::None;
+    p.reportFolder = ReportFolder::Program;
+    p.reportFile = rules(d.site).reportFolder + d.reportFile;
+    p.reportCaption = d.reportCaption;
+    p.reportParameters = ReportParameters::KeyedRequest;
+    p.commands.save = {Step::SaveRecord, Step::Print};
+    p.commands.print = {Step::Save, Step::Print};
+    p.commands.verify = {Step::PasswordVerify};
+    p.commands.verifyCaption = QStringLiteral("&Verify");
+    p.readerPicked = NameFormat::DrLastCommaFirst;
+    return p;
+}
+
+QLabel* heading(const QString& text)
+{
+    auto* label = new QLabel(text);
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    return label;
+}
+
+// The result box of a Result number: txtResult(number - 1), its text centred.
+QLineEdit* newResultBox(int number)
+{
+    auto* box = new QLineEdit;
+    box->setObjectName(indexed(kTxtResult, number - 1));
+    box->setAlignment(Qt::AlignCenter);
+    return box;
+}
+
+} // namespace
+
+QList<BoxRow> numberedRows(const QStringList& captions, int columns, int first)
+{
+    QList<BoxRow> rows;
+    for (const QString& caption : captions) {
+        BoxRow row{caption, {}};
+        for (int c = 0; c < columns; ++c)
+            row.cells << first++;
+        rows << row;
+    }
+    return rows;
+}
+
+int NumberedDeclaration::boxCount() const
+{
+    int highest = 0;
+    for (const BoxTable& table : tables)
+        for (const BoxRow& row : table.rows)
+            for (int cell : row.cells)
+                highest = std::max(highest, cell);
+    for (const CheckGroup& group : checks)
+        for (int detail : group.details)
+            highest = std::max(highest, detail);
+    return highest;
+}
+
+int NumberedDeclaration::checkCount() const
+{
+    int count = 0;
+    for (const CheckGroup& group : checks)
+        count += int(group.captions.size());
+    return count;
+}
+
+const ResultFormProfile& NumberedForm::profileOf(const NumberedDeclaration& declaration)
+{
+    static std::map<QString, ResultFormProfile> profiles;
+    auto found = profiles.find(declaration.name);
+    if (found == profiles.end())
+        found = profiles.emplace(declaration.name, makeProfile(declaration)).first;
+    return found->second;
+}
+
+NumberedForm::NumberedForm(const NumberedDeclaration& declaration, QWidget* parent)
+    : ResultForm(profileOf(declaration), parent), m_declaration(declaration)
+{
+    setObjectName(declaration.name);
+    addOccupation();
+    buildTables();
+    buildChecks();
+    cmdSave->setText(QStringLiteral("&Save/Preview"));
+    cmdPrint->setText(QStringLiteral("&Print / Save"));
+    cmdCancel->setText(QStringLiteral("&Cancel"));
+    disconnect(cmdCancel, nullptr, this, nullptr);
+    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    tabResult->setCurrentIndex(0);
+}
+
+void NumberedForm::addOccupation()
+{
+    auto* grid = static_cast<QGridLayout*>(findChild<QWidget*>(QStringLiteral("fraDetails"))->layout());
+    txtOccupation = new QLineEdit;
+    txtOccupation->setObjectName(QStringLiteral("txtOccupation"));
+    txtOccupation->setReadOnly(true);
+    const int row = grid->rowCount();
+    grid->addWidget(new QLabel(QStringLiteral("Occupation")), row, 0);
+    grid->addWidget(txtOccupation, row, 1);
+}
+
+void NumberedForm::buildTables()
+{
+    for (const BoxTable& table : m_declaration.tables) {
+        QGridLayout* grid = frameGrid(tabResult, table.page, table.frame);
+        int top = grid->rowCount();
+        if (!table.groups.isEmpty()) {
+            int column = 1;
+            for (const auto& [caption, span] : table.groups) {
+                grid->addWidget(heading(caption), top, column, 1, span, Qt::AlignHCenter);
+                column += span;
+            }
+            ++top;
+        }
+        grid->addWidget(heading(table.corner), top, 0);
+        for (int c = 0; c < table.headings.size(); ++c)
+            grid->addWidget(heading(table.headings[c]), top, c + 1, Qt::AlignHCenter);
+        for (int r = 0; r < table.rows.size(); ++r) {
+            const BoxRow& row = table.rows[r];
+            grid->addWidget(heading(row.caption), top + 1 + r, 0);
+            for (int c = 0; c < row.cells.size(); ++c) {
+                if (row.cells[c] <= 0)
+                    continue;
+                grid->addWidget(newResultBox(row.cells[c]), top + 1 + r, c + 1);
+            }
+        }
+    }
+}
+
+void NumberedForm::buildChecks()
+{
+    int index = 0;
+    for (const CheckGroup& group : m_declaration.checks) {
+        QGridLayout* grid = frameGrid(tabResult, group.page, group.frame);
+        const int top = grid->rowCount();
+        // Down each column, then across.
+        const int down = int((group.captions.size() + std::max(1, group.columns) - 1) / std::max(1, group.columns));
+        for (int i = 0; i < group.captions.size(); ++i, ++index) {
+            auto* box = new QCheckBox(group.captions[i]);
+            box->setObjectName(indexed(kChkResult, index));
+            box->setVisible(group.visible);
+            grid->addWidget(box, top + i % down, 2 * (i / down));
+            if (group.details.value(i) > 0)
+                grid->addWidget(newResultBox(group.details[i]), top + i % down, 2 * (i / down) + 1);
+        }
+    }
+}
+
+QLineEdit* NumberedForm::txtResult(int index) const { return findChild<QLineEdit*>(indexed(kTxtResult, index)); }
+QCheckBox* NumberedForm::chkResult(int index) const { return findChild<QCheckBox*>(indexed(kChkResult, index)); }
+
+QString NumberedForm::rowKey() const { return m_declaration.keyLetter + txtRequestNum->text().trimmed(); }
+
+void NumberedForm::examValues(ResultRecord& record)
+{
+    ResultForm::examValues(record);
+    record.setValue(QStringLiteral("Idnum"), txtIdNum->text());
+    record.setValue(QStringLiteral("UserID"), gblCurrentUser ? gblCurrentUser->EmployeeCode() : QString());
+}
+
+// The verifier goes to the result log of the plain request number, the verification time to
+// the form's own row.
+void NumberedForm::recordVerification(db::Connection& c, const QString& verifier)
+{
+    ResultForm::recordVerification(c, verifier);
+    c.execute(QStringLiteral("UPDATE Cardio..tbhrtResults SET resultdate = ? WHERE Requestnum = ?"),
+              {db::canonicalDateTime(c.serverNow()), rowKey()});
+}
+
+void NumberedForm::loaded()
+{
+    if (txtHospNum->text().isEmpty())
+        return;
+    if (gblPatientMaster->LoadPatient(txtHospNum->text())) {
+        txtOccupation->setText(gblPatientMaster->Occupation());
+        return;
+    }
+    db::RecordSet cash = data::cashPatient(sharedConnection(), txtHospNum->text());
+    if (!cash.isEmpty() && cash.columnIndex(QStringLiteral("Occupation")) >= 0)
+        txtOccupation->setText(cash.text(QStringLiteral("Occupation")));
+}
+
+void registerForm(const NumberedDeclaration& declaration)
+{
+    ResultForms::add(declaration.name, [&declaration](const ResultFormOpening& opening, QWidget* owner) -> std::unique_ptr<QDialog> {
+        auto window = std::make_unique<NumberedForm>(declaration, owner);
+        ResultForms::applyOpening(*window, opening);
+        return window;
+    });
+}
+
+} // namespace cardio::results::numbered

@@ -1,0 +1,100 @@
+#pragma once
+#include "results/framework/ResultForm.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class QCheckBox;
+class QLineEdit;
+
+namespace cardio::results::numbered {
+
+// The sites whose numbered-results forms differ in their header, their row key and their
+// report folder: one engine, one variant per site.
+enum class Site { Blv, Zepko };
+
+// A table of result boxes on a page: the heading over the row captions, the column
+// headings, and for each row its caption and the Result number of each cell (0: no box).
+// Box txtResult(n - 1) stores Result n.
+struct BoxRow {
+    QString caption;
+    QList<int> cells;
+};
+struct BoxTable {
+    QString page;
+    QString frame;
+    QString corner;
+    QStringList headings;
+    QList<BoxRow> rows;
+    // Headings over runs of columns (caption, number of columns), above the column headings.
+    QList<QPair<QString, int>> groups;
+};
+
+// Rows numbered one after another, row by row: `columns` boxes each, the first box `first`.
+QList<BoxRow> numberedRows(const QStringList& captions, int columns, int first = 1);
+
+// Check boxes of a frame, laid out across `columns`; chkResult numbers them in the order of
+// the form's declaration, after the last result box. A check box may have a detail box beside
+// it: the Result number of a result box (0: none).
+struct CheckGroup {
+    QString page;
+    QString frame;
+    QStringList captions;
+    int columns = 1;
+    bool visible = true;
+    QList<int> details;
+};
+
+// A numbered-results form as its site and its own layout and report declare it.
+struct NumberedDeclaration {
+    QString name;              // the window's registered name
+    QString caption;
+    Site site = Site::Blv;
+    QString keyLetter;         // before the request number in the key of the form's row
+    QList<BoxTable> tables;
+    QList<CheckGroup> checks;
+    QString reportFile;        // in the site's report folder
+    QString reportCaption;
+    QString notesPage;         // the page of the comments and conclusion (empty: the site's)
+
+    // The number of result boxes (the highest Result number of the tables) and of check boxes.
+    int boxCount() const;
+    int checkCount() const;
+};
+
+// The form of a declaration: the result protocol over the request's numbered-results row,
+// with the site's header values, commands and report.
+class NumberedForm : public ResultForm {
+    Q_OBJECT
+public:
+    explicit NumberedForm(const NumberedDeclaration& declaration, QWidget* parent = nullptr);
+
+    const NumberedDeclaration& declaration() const { return m_declaration; }
+    QLineEdit* txtResult(int index) const;
+    QCheckBox* chkResult(int index) const;
+    // The key of the form's row: the key letter and the trimmed request number.
+    QString rowKey() const;
+
+    QLineEdit* txtOccupation;
+
+    // The profile the protocol runs on for a declaration (kept for the life of the program).
+    static const ResultFormProfile& profileOf(const NumberedDeclaration& declaration);
+
+protected:
+    void examValues(ResultRecord& record) override;
+    void recordVerification(db::Connection& c, const QString& verifier) override;
+    void loaded() override;
+
+private:
+    void addOccupation();
+    void buildTables();
+    void buildChecks();
+
+    const NumberedDeclaration& m_declaration;
+};
+
+// Registers a declaration's window with the result-form registry under its name.
+void registerForm(const NumberedDeclaration& declaration);
+
+} // namespace cardio::results::numbered

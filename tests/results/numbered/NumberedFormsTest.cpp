@@ -1,0 +1,372 @@
+#include "../framework/ResultTestSupport.h"
+#include "login/frmDeletePassword.h"
+#include "platform/suite/SuiteTestSupport.h"
+#include "records/ResultForms.h"
+#include "records/clsLogBook.h"
+#include "results/numbered/NumberedForms.h"
+#include "shared/Globals.h"
+#include "support/FailingProcedure.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QLineEdit>
+#include <QTest>
+#include <QTextEdit>
+
+#include <set>
+
+using namespace cardio;
+using namespace cardio::results;
+using namespace cardio::results::numbered;
+using cardio::test::ProcedureSpy;
+
+namespace {
+
+const NumberedDeclaration& declared(const QString& name)
+{
+    for (const QList<NumberedDeclaration>* site : {&blvForms(), &zepkoForms()})
+        for (const NumberedDeclaration& form : *site)
+            if (form.name == name)
+                return form;
+    throw std::invalid_argument(name.toStdString());
+}
+
+QList<QString> everyForm()
+{
+    QList<QString> names;
+    for (const QList<NumberedDeclaration>* site : {&blvForms(), &zepkoForms()})
+        for (const NumberedDeclaration& form : *site)
+            names << form.name;
+    return names;
+}
+
+// A distinct value for result box i, with an apostrophe and blanks around it; every seventh
+// box stays blank.
+QString typedBox(int i) { return i % 7 == 6 ? QString() : QStringLiteral(" v%1's ").arg(i + 1, 3, 10, QLatin1Char('0')); }
+QString storedBox(int i) { return i % 7 == 6 ? QString() : QStringLiteral("v%1`s").arg(i + 1, 3, 10, QLatin1Char('0')); }
+bool ticked(int j) { return j % 2 == 0; }
+
+// The header values each site keeps in the row: the box, what is typed, the column and what
+// it holds.
+struct HeaderValue {
+    QString box, typed, column, stored;
+};
+QList<HeaderValue> headerValues(Site site)
+{
+    QList<HeaderValue> values{{"txtHeight", "170 cm'", "Height", "170 cm'"},
+                              {"txtWeight", " 60 kg", "Weight", " 60 kg"},
+                              {"txtBP", " 120/80 ", "Result200", "120/80"}};
+    if (site == Site::Blv)
+        return values << HeaderValue{"txtFileNumber", "F-12'", "FileNum", "F-12'"};
+    return values << HeaderValue{"txtFileNum", "E-7", "FileNum", "E-7"} << HeaderValue{"txtHRate", " 72 ", "Result198", "72"}
+                  << HeaderValue{"txtTapeNum", "T'9", "Result199", "T'9"} << HeaderValue{"txtFileNumber", "S-3", "Result197", "S-3"}
+                  << HeaderValue{"txtPrevStudy", "2019 study", "Result196", "2019 study"};
+}
+
+class NumberedTest : public test::ResultTest {
+protected:
+    void SetUp() override
+    {
+        ResultTest::SetUp();
+        registerNumberedForms();
+        gblVerifiedBy.clear();
+    }
+    void TearDown() override
+    {
+        gblVerifiedBy.clear();
+        ResultTest::TearDown();
+    }
+
+    std::unique_ptr<NumberedForm> open(const QString& name, bool showRecord, const QString& request = QStringLiteral("R1"))
+    {
+        ResultFormOpening opening;
+        opening.ShowRecord = showRecord;
+        opening.PatHospNum = QStringLiteral("H1");
+        opening.PatIdNum = QStringLiteral("A1");
+        opening.PatRequestNum = request;
+        std::unique_ptr<QDialog> window = ResultForms::create(name, opening, nullptr);
+        auto* form = qobject_cast<NumberedForm*>(window.get());
+        if (!form)
+            return nullptr;
+        window.release();
+        std::unique_ptr<NumberedForm> owned(form);
+        owned->show();
+        return owned;
+    }
+
+    static void typeInto(QWidget* box, const QString& text)
+    {
+        if (auto* line = qobject_cast<QLineEdit*>(box))
+            line->clear();
+        else
+            static_cast<QTextEdit*>(box)->clear();
+        QTest::keyClicks(box, text);
+    }
+
+    QString stored(const QString& key, const QString& column)
+    {
+        return text(QStringLiteral("SELECT COALESCE(%1, '') FROM Cardio..tbhrtResults WHERE Requestnum = ?").arg(column), {key});
+    }
+
+    // Password verification through the department password dialog: confirmed or closed with Esc.
+    static void answerPassword(bool confirm)
+    {
+        test::onNext<frmDeletePassword>([confirm](frmDeletePassword* dialog) {
+            if (!confirm) {
+                QTest::keyClick(dialog->txtUserID, Qt::Key_Escape);
+                return;
+            }
+            QTest::keyClicks(dialog->txtUserID, QStringLiteral("SUP1"));
+            QTest::keyClick(dialog->txtUserID, Qt::Key_Return);
+            QTest::keyClicks(dialog->txtPassword, QStringLiteral("CODE1"));
+            QTest::keyClick(dialog->txtPassword, Qt::Key_Return);
+        });
+    }
+};
+
+// ------------------------------------------------------------------- every form
+
+class EveryNumberedForm : public NumberedTest, public ::testing::WithParamInterface<QString> {};
+
+TEST_P(EveryNumberedForm, TypedValuesAreStoredInDeclaredOrderReopenedIdenticalAndReported)
+{
+    const NumberedDeclaration& d = declared(GetParam());
+    const int boxes = d.boxCount();
+    const int checks = d.checkCount();
+    auto entry = open(d.name, false);
+    ASSERT_TRUE(entry) << "not registered";
+    for (int i = 0; i < boxes; ++i) {
+        QLineEdit* box = entry->txtResult(i);
+        ASSERT_TRUE(box) << "txtResult(" << i << ")";
+        typeInto(box, typedBox(i));
+    }
+    for (int j = 0; j < checks; ++j) {
+        QCheckBox* box = entry->chkResult(j);
+        ASSERT_TRUE(box) << "chkResult(" << j << ")";
+        box->setChecked(ticked(j));
+    }
+    EXPECT_FALSE(entry->txtResult(boxes)) << "the boxes end at the highest declared number";
+    EXPECT_FALSE(entry->chkResult(checks));
+    for (const HeaderValue& value : headerValues(d.site))
+        typeInto(entry->findChild<QLineEdit*>(value.box), value.typed);
+    typeInto(entry->findChild<QWidget*>(QStringLiteral("txtRemarks")), QStringLiteral("patient's remark"));
+    typeInto(entry->findChild<QWidget*>(QStringLiteral("txtInterpretation")), QStringLiteral(" it's normal "));
+
+    test::ViewerRecorder viewers;
+    entry->cmdPrint_Click();
+    ASSERT_TRUE(prompts.wasAsked(QStringLiteral("Data Successfully Saved."))) << prompts.texts().join('|').toStdString();
+    const QString key = d.keyLetter + QStringLiteral("R1");
+    for (int i = 0; i < boxes; ++i)
+        EXPECT_EQ(stored(key, QStringLiteral("Result%1").arg(i + 1)), storedBox(i)) << i;
+    for (int j = 0; j < checks; ++j)
+        EXPECT_EQ(stored(key, QStringLiteral("Result%1").arg(boxes + 1 + j)), ticked(j) ? "x" : "o") << j;
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbhrtResults WHERE Requestnum = ? AND Result%1 IS NULL")
+                        .arg(boxes + checks + 1),
+                    {key}),
+              1)
+        << "nothing beyond the last check box";
+    for (const HeaderValue& value : headerValues(d.site))
+        EXPECT_EQ(stored(key, value.column), value.stored) << value.column.toStdString();
+    EXPECT_EQ(stored(key, QStringLiteral("Remarks")), "patient's remark");
+    EXPECT_EQ(stored(key, QStringLiteral("Interpretation")), " it's normal ");
+    EXPECT_EQ(stored(key, QStringLiteral("Idnum")), "A1");
+    EXPECT_EQ(stored(key, QStringLiteral("UserID")), gblCurrentUser->EmployeeCode());
+
+    ASSERT_EQ(viewers.shown().size(), 1);
+    EXPECT_EQ(viewers.shown().first().caption, d.reportCaption);
+    const QString shown = viewers.shown().first().rows.join(QLatin1Char('\n'));
+    for (int i = 0; i < boxes; ++i)
+        if (!storedBox(i).isEmpty())
+            EXPECT_TRUE(shown.contains(storedBox(i))) << storedBox(i).toStdString() << "\n" << shown.toStdString();
+    for (const QString& note : {QStringLiteral("patient's remark"), QStringLiteral("it's normal"), QStringLiteral("120/80")})
+        EXPECT_TRUE(shown.contains(note)) << note.toStdString();
+
+    entry.reset();
+    auto reopened = open(d.name, true);
+    for (int i = 0; i < boxes; ++i)
+        EXPECT_EQ(reopened->txtResult(i)->text(), storedBox(i)) << i;
+    for (int j = 0; j < checks; ++j)
+        EXPECT_EQ(reopened->chkResult(j)->isChecked(), ticked(j)) << j;
+    for (const HeaderValue& value : headerValues(d.site))
+        EXPECT_EQ(reopened->findChild<QLineEdit*>(value.box)->text(), value.stored) << value.box.toStdString();
+}
+
+// A declaration numbers its result boxes 1 to T, each once.
+TEST_P(EveryNumberedForm, DeclaredBoxesNumberEveryResultColumnOnce)
+{
+    const NumberedDeclaration& d = declared(GetParam());
+    std::multiset<int> numbers;
+    for (const BoxTable& table : d.tables)
+        for (const BoxRow& row : table.rows)
+            for (int cell : row.cells)
+                if (cell > 0)
+                    numbers.insert(cell);
+    for (const CheckGroup& group : d.checks)
+        for (int detail : group.details)
+            if (detail > 0)
+                numbers.insert(detail);
+    for (int n = 1; n <= d.boxCount(); ++n)
+        EXPECT_EQ(numbers.count(n), 1u) << "Result" << n;
+    EXPECT_LE(d.boxCount() + d.checkCount(), 195);
+}
+
+INSTANTIATE_TEST_SUITE_P(Declarations, EveryNumberedForm, ::testing::ValuesIn(everyForm()),
+                         [](const ::testing::TestParamInfo<QString>& info) { return info.param.toStdString(); });
+
+// ------------------------------------------------------------------- the site variants
+
+const QString kBlv = QStringLiteral("frmBLV_ABDOMINAL_AORTA_DUPLEX_SCAN");
+const QString kKeyed = QStringLiteral("frmTavoroVenousUpper");
+
+TEST_F(NumberedTest, AKeyedFormKeepsItsOwnRowWhileTheResultLogKeepsThePlainRequest)
+{
+    run("INSERT INTO Cardio..tbhrtResults (Requestnum, Result2) VALUES ('R1', 'plain row')");
+    test::ViewerRecorder viewers;
+    auto form = open(kKeyed, false);
+    EXPECT_EQ(form->txtResult(1)->text(), "") << "the row of the plain request number is not the form's";
+    typeInto(form->txtResult(1), QStringLiteral("keyed"));
+    form->cmdPrint_Click();
+    EXPECT_EQ(stored(QStringLiteral("UR1"), QStringLiteral("Result2")), "keyed");
+    EXPECT_EQ(stored(QStringLiteral("R1"), QStringLiteral("Result2")), "plain row");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrtLogBook WHERE RequestNum = 'R1'"), 1);
+
+    // Its partner of the chooser keeps the plain row and the same result log row.
+    auto partner = open(kBlv, false);
+    EXPECT_EQ(partner->txtResult(1)->text(), "plain row");
+    partner->cmdPrint_Click();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrtLogBook"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbhrtResults"), 2);
+    ASSERT_EQ(viewers.shown().size(), 2);
+    EXPECT_TRUE(viewers.shown().first().rows.join(' ').contains(QStringLiteral("keyed"))) << "the report reads the keyed row";
+}
+
+TEST_F(NumberedTest, ANewResultShowsTheRowAlreadyStoredWithTheHeaderValuesOfItsSite)
+{
+    run("INSERT INTO Cardio..tbhrtResults (Requestnum, Height, Weight, FileNum, Result1, Result29, Result196, Result197, Result198, "
+        "Result199, Result200) VALUES ('R1', '150', '50', 'F9', 'r1', 'X', 'p', 's', 'h', 't', 'b')");
+    run("INSERT INTO Cardio..tbhrtResults (Requestnum, Result62, Result73, Result74, Result196, Result200) "
+        "VALUES ('UR1', 'd', 'x', NULL, 'p', 'b')");
+    auto blv = open(kBlv, false);
+    EXPECT_EQ(blv->txtResult(0)->text(), "r1");
+    EXPECT_FALSE(blv->chkResult(0)->isChecked()) << "a capital X loads as a clear box";
+    for (const auto& [box, value] : QList<QPair<QString, QString>>{{"txtHeight", "150"}, {"txtWeight", "50"}, {"txtFileNumber", "F9"}, {"txtBP", "b"}})
+        EXPECT_EQ(blv->findChild<QLineEdit*>(box)->text(), value) << box.toStdString();
+    EXPECT_FALSE(blv->findChild<QLineEdit*>(QStringLiteral("txtPrevStudy"))) << "the first site keeps no study values";
+
+    auto zepko = open(kKeyed, false);
+    EXPECT_EQ(zepko->txtResult(61)->text(), "d");
+    EXPECT_TRUE(zepko->chkResult(0)->isChecked());
+    EXPECT_FALSE(zepko->chkResult(1)->isChecked());
+    EXPECT_EQ(zepko->findChild<QLineEdit*>(QStringLiteral("txtPrevStudy"))->text(), "p");
+    EXPECT_EQ(zepko->findChild<QLineEdit*>(QStringLiteral("txtBP"))->text(), "b");
+}
+
+TEST_F(NumberedTest, SavePreviewStoresTheRowAloneAndPrintSaveAddsTheResultLogOnce)
+{
+    auto form = open(kBlv, false);
+    typeInto(form->txtResult(3), QStringLiteral("2.1"));
+    ProcedureSpy log(QStringLiteral("Cardio..sp_hrtaddlogbook2"));
+    {
+        test::ViewerRecorder viewers;
+        form->cmdSave_Click();
+        EXPECT_EQ(viewers.shown().size(), 1);
+    }
+    EXPECT_EQ(stored(QStringLiteral("R1"), QStringLiteral("Result4")), "2.1");
+    EXPECT_TRUE(log.calls.isEmpty());
+    EXPECT_TRUE(prompts.texts().isEmpty());
+    EXPECT_EQ(text("SELECT requeststatus FROM Cardio..tbHrtMaster WHERE RequestNum = 'R1'"), "X");
+
+    gblVerifiedBy = QStringLiteral("OTHER");   // left by another form's verification
+    for (int i = 0; i < 2; ++i) {
+        test::ViewerRecorder viewers;
+        form->cmdPrint_Click();
+    }
+    ASSERT_EQ(log.calls.size(), 2);
+    EXPECT_EQ(log.calls[0].size(), 16);
+    EXPECT_EQ(log.calls[0][0].toString(), "0");
+    EXPECT_EQ(log.calls[1][0].toString(), "1");
+    EXPECT_EQ(log.calls[0][15].toString(), "") << "only a verification of this form passes a verifier";
+    EXPECT_EQ(text("SELECT requeststatus FROM Cardio..tbHrtMaster WHERE RequestNum = 'R1'"), "W");
+    EXPECT_EQ(prompts.texts().count(QStringLiteral("Data Successfully Saved.")), 2);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbhrtResults"), 1);
+}
+
+TEST_F(NumberedTest, PasswordVerificationRefusedWritesNothingAndAcceptedRecordsTheVerifierOnce)
+{
+    addEncipheredUser(QStringLiteral("SUP1"), QStringLiteral("CODE1"), QStringLiteral("DOE"), QStringLiteral("JANE"));
+    auto form = open(kKeyed, false);
+    answerPassword(false);
+    form->cmdVerify_Click();
+    EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("You are not allowed to verify result.")});
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrtLogBook"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbhrtResults"), 0);
+
+    const QString technician = form->txtTechnician->text();
+    answerPassword(true);
+    form->cmdVerify_Click();
+    EXPECT_EQ(text("SELECT COALESCE(VerifiedBy, '') FROM Cardio..tbHrtLogBook WHERE RequestNum = 'R1'"), "SUP1");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbhrtResults WHERE Requestnum = 'UR1' AND resultdate IS NOT NULL"), 1);
+    EXPECT_EQ(text("SELECT requeststatus FROM Cardio..tbHrtMaster WHERE RequestNum = 'R1'"), "W");
+    EXPECT_EQ(form->txtTechnician->text(), technician + QStringLiteral(" / DOE, JANE"));
+
+    prompts.clear();
+    form->cmdVerify_Click();
+    EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Result is already verified..")});
+}
+
+TEST_F(NumberedTest, AFailingResultStatementLeavesNothingWrittenAndTheFormOpen)
+{
+    auto form = open(kBlv, false);
+    typeInto(form->txtResult(0), QStringLiteral("kept on screen"));
+    typeInto(form->findChild<QLineEdit*>(QStringLiteral("txtHeight")), QString(40, QLatin1Char('9')));   // beyond its column
+    for (const auto& click : {&NumberedForm::cmdPrint_Click, &NumberedForm::cmdSave_Click}) {
+        prompts.clear();
+        test::ViewerRecorder viewers;
+        (form.get()->*click)();
+        EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Data Not Successfully Saved.")});
+        EXPECT_TRUE(viewers.shown().isEmpty());
+    }
+    addEncipheredUser(QStringLiteral("SUP1"), QStringLiteral("CODE1"));
+    answerPassword(true);
+    form->cmdVerify_Click();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrtLogBook"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbhrtResults"), 0);
+    EXPECT_EQ(text("SELECT requeststatus FROM Cardio..tbHrtMaster WHERE RequestNum = 'R1'"), "X");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Station..tbNurseLogBook WHERE RecordStatus = 'X'"), 2);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(form->verifier(), "") << "a verification that wrote nothing is no verification";
+    EXPECT_EQ(form->txtResult(0)->text(), "kept on screen");
+
+    // A failure after the row was written takes the row back with it.
+    typeInto(form->findChild<QLineEdit*>(QStringLiteral("txtHeight")), QStringLiteral("170"));
+    test::FailingProcedure failing(QStringLiteral("Cardio..sp_checknurselogbook"), 1);
+    test::ViewerRecorder viewers;
+    form->cmdPrint_Click();
+    EXPECT_TRUE(viewers.shown().isEmpty());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbhrtResults"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrtLogBook"), 0);
+}
+
+TEST_F(NumberedTest, ANewResultStartsWithoutReaderListsEveryTechnicianAndCancelClosesWithoutAsking)
+{
+    for (int i = 0; i < 60; ++i)
+        run("INSERT INTO Cardio..tbHrt_Build_Technicians (TechnicianID, FirstName, LastName) VALUES (?, ?, 'TECH')",
+            {QStringLiteral("T%1").arg(i), QStringLiteral("N%1").arg(i)});
+    run("INSERT INTO Cardio..tbHrtLogBook (RequestNum, HospNum, IdNum, CardioId, Technologist) VALUES ('R9', 'H1', 'A1', 'D2', 'N1')");
+    ASSERT_TRUE(clsLogBook::instance().SearchHeartLogBook(QStringLiteral("R9")));
+    ASSERT_FALSE(clsLogBook::instance().ReaderID().isEmpty());
+    auto form = open(kBlv, false);
+    EXPECT_EQ(form->txtReaderId->text(), "");
+    EXPECT_EQ(form->txtReader->text(), "");
+    EXPECT_EQ(form->cboTechnician->currentText(), "");
+    EXPECT_EQ(form->cboTechnician->count(), 60);
+
+    typeInto(form->txtResult(0), QStringLiteral("never saved"));
+    QTest::mouseClick(form->cmdCancel, Qt::LeftButton);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(prompts.texts().isEmpty());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbhrtResults"), 0);
+}
+
+} // namespace

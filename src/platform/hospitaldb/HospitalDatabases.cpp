@@ -43,6 +43,7 @@ void registerProcedures()
         registerReceivableProcedures(registry);
         registerMaintenanceProcedures(registry);
         registerAssessmentProcedures(registry);
+        registerMonitoringProcedures(registry);
     });
 }
 

@@ -105,6 +105,7 @@ bool ResultForm::runStep(Step step, bool& viewOnly)
         return true;
     case Step::Save: return viewOnly || save(QString());
     case Step::SaveVerified: return viewOnly || save(gblCurrentUser->EmployeeCode());
+    case Step::Stage: return stageReport();
     case Step::Print: print(); return true;
     case Step::Close: accept(); return true;
     case Step::SupervisorVerify: return verifySupervisor();

@@ -2,7 +2,7 @@
 #include "support/FailingProcedure.h"
 #include "platform/suite/SuiteTestSupport.h"
 #include "results/framework/ResultDispatch.h"
-#include "results/monitoring/MonitoringForm.h"
+#include "results/framework/ResultForm.h"
 #include "results/monitoring/MonitoringForms.h"
 
 #include <QComboBox>
@@ -15,7 +15,6 @@
 
 using namespace cardio;
 using namespace cardio::results;
-using cardio::results::monitoring::MonitoringForm;
 using cardio::test::ProcedureSpy;
 
 namespace {
@@ -122,7 +121,7 @@ protected:
             "VALUES ('T1', 'MARIA', 'LUISA', 'SANTOS-REYES', 'RMT')");
     }
 
-    std::unique_ptr<MonitoringForm> open(const QString& name, bool showRecord, const QString& request = QStringLiteral("R1"))
+    std::unique_ptr<ResultForm> open(const QString& name, bool showRecord, const QString& request = QStringLiteral("R1"))
     {
         ResultFormOpening opening;
         opening.ShowRecord = showRecord;
@@ -130,11 +129,11 @@ protected:
         opening.PatIdNum = QStringLiteral("A1");
         opening.PatRequestNum = request;
         std::unique_ptr<QDialog> window = ResultForms::create(name, opening, nullptr);
-        auto* form = qobject_cast<MonitoringForm*>(window.get());
+        auto* form = qobject_cast<ResultForm*>(window.get());
         if (!form)
             return nullptr;
         window.release();
-        std::unique_ptr<MonitoringForm> owned(form);
+        std::unique_ptr<ResultForm> owned(form);
         owned->show();
         return owned;
     }
@@ -156,7 +155,7 @@ protected:
 
 class MonitoringFormTest : public MonitoringTest, public ::testing::WithParamInterface<FormCase> {
 protected:
-    void typeValues(MonitoringForm* form)
+    void typeValues(ResultForm* form)
     {
         for (const auto& [control, position] : GetParam().fields) {
             QWidget* box = form->findChild<QWidget*>(control);
@@ -253,6 +252,8 @@ TEST_P(MonitoringFormTest, AnEmptyCardiologistStopsSaveAndPrintOnlyWhereTheFormA
     auto entry = open(form.name, false);
     ASSERT_TRUE(entry);
     test::ViewerRecorder viewers;
+    if (form.readerRequired)
+        test::cancelNextList();   // the Cardiologist's pick list
     entry->cmdPrint_Click();
     const bool asked = prompts.wasAsked(QStringLiteral("Please fill up the entry for the Cardiologist."));
     EXPECT_EQ(asked, form.readerRequired);
@@ -336,7 +337,7 @@ namespace {
 // The cardiac event recording on the older frame: its device, staging and closing.
 class CardiacTest : public MonitoringTest {
 protected:
-    std::unique_ptr<MonitoringForm> openCardiac(bool showRecord, const QString& request = QStringLiteral("R1"))
+    std::unique_ptr<ResultForm> openCardiac(bool showRecord, const QString& request = QStringLiteral("R1"))
     {
         return open(QStringLiteral("frmCardiac"), showRecord, request);
     }

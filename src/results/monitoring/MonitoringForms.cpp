@@ -6,6 +6,7 @@
 #include "results/monitoring/frmABP.h"
 #include "results/monitoring/frmABPM.h"
 #include "results/monitoring/frmCardiac.h"
+#include "results/monitoring/frmDobutamine.h"
 #include "results/monitoring/frmHolter.h"
 
 namespace cardio::results::monitoring {
@@ -20,6 +21,7 @@ void registerMonitoringForms()
     ResultForms::addWindow<frm_24HourABPM_QRN>(QStringLiteral("frm_24HourABPM_QRN"));
     ResultForms::addWindow<frmCardiac>(QStringLiteral("frmCardiac"));
     ResultForms::addWindow<frmABP>(QStringLiteral("frmABP"));
+    ResultForms::addWindow<frmDobutamine>(QStringLiteral("frmDobutamine"));
 }
 
 } // namespace cardio::results::monitoring

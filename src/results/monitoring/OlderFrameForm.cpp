@@ -88,6 +88,7 @@ bool OlderFrameForm::stageReport()
     staged.setValue(QStringLiteral("IdNum"), txtIdNum->text());
     staged.setValue(QStringLiteral("Age"), txtAge->text());
     staged.setValue(QStringLiteral("Sex"), txtSex->text());
+    staged.setValue(QStringLiteral("Room"), txtRoom->text());
     staged.setValue(QStringLiteral("Doctor"), txtDoctor->text());
     staged.setValue(QStringLiteral("Reader"), txtReader->text());
     staged.setValue(QStringLiteral("UserName"), gblCurrentUser->EmployeeName());

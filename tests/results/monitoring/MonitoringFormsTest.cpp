@@ -1,5 +1,6 @@
 #include "../framework/ResultTestSupport.h"
 #include "support/FailingProcedure.h"
+#include "controls/ctlFlexGrid.h"
 #include "platform/suite/SuiteTestSupport.h"
 #include "results/framework/ResultDispatch.h"
 #include "results/framework/ResultForm.h"
@@ -97,6 +98,9 @@ QList<FormCase> formCases()
         {"frmABP", "Cardio..sp_hrtaddambecg", 60, ambulatoryEcgFields(), 0, 0, 12, false, false, "Ambulatory ECG Report", false,
          {{"optBasic(1)", 12, "O"}, {"optSa_type(0)", 21, "1"}, {"optBlock(1)", 25, "2"}, {"optType(1)", 27, "2"}, {"optAv_Qrs(0)", 28, "1"},
           {"optMorphology(3)", 33, "4"}, {"optQrs(0)", 35, "W"}, {"optPresent(0)", 36, "1"}, {"optVentric(2)", 45, "3"}, {"optSt_Seg(1)", 48, "P"}}},
+        {"frmDobutamine", "Cardio..sp_hrtDobutamine", 79,
+         {{"txtRea4Term", 74}, {"txtMaxHrtRate", 75}, {"txtInterpret", 76}, {"txtTech1", 77}, {"txtTech2", 78}, {"txtLabCon", 79}}, 0, 0, 12,
+         false, false, "Dobutamine Stress Echocardiography"},
     };
 }
 
@@ -465,4 +469,92 @@ TEST_F(MonitoringTest, TheRecordDateGoesAsItsDayOrEmpty)
         EXPECT_EQ(exam.calls.first()[7].toString(), c.sent) << c.typed.toStdString();
         EXPECT_EQ(open(QStringLiteral("frmABP"), true)->findChild<QLineEdit*>(QStringLiteral("txtRecordDate"))->text(), c.sent);
     }
+}
+
+namespace {
+
+// The older dobutamine stress echo: its stage table and the rows F10 removes.
+class DobutamineTest : public MonitoringTest {
+protected:
+    static ctlFlexGrid* grid(ResultForm* form) { return form->findChild<ctlFlexGrid*>(QStringLiteral("grdTable")); }
+    // Fills every stage cell with its stage name and column ("II/3").
+    static void fillStages(ctlFlexGrid* table)
+    {
+        for (int r = 1; r < table->Rows(); ++r)
+            for (int c = 1; c < table->Cols(); ++c)
+                table->setTextMatrix(r, c, QStringLiteral("%1/%2").arg(table->TextMatrix(r, 0)).arg(c));
+    }
+    static void pressF10On(ctlFlexGrid* table, int row)
+    {
+        table->setCol(1);
+        table->setRow(row);
+        QTest::keyClick(table->entry(), Qt::Key_F10);
+    }
+};
+
+}
+
+TEST_F(DobutamineTest, TheStageCellsGoInRowOrderAndComeBackInTheirCells)
+{
+    auto form = open(QStringLiteral("frmDobutamine"), false);
+    fillStages(grid(form.get()));
+    ProcedureSpy exam(QStringLiteral("Cardio..sp_hrtDobutamine"));
+    ASSERT_TRUE(form->Save_Heart());
+    const QVariantList args = exam.calls.first();
+    EXPECT_EQ(args[3].toString(), "Rest/1") << "argument 4: Rest, Dose";
+    EXPECT_EQ(args[9].toString(), "Rest/7") << "argument 10: Rest, EF";
+    EXPECT_EQ(args[17].toString(), "II/1") << "argument 18: II, Dose";
+    EXPECT_EQ(args[72].toString(), "R8/7") << "argument 73: R8, EF";
+    EXPECT_EQ(text("SELECT StageR3Wall FROM Cardio..tbHrtDobutamine WHERE requestnum = 'R1'"), "R3/6");
+    auto reopened = open(QStringLiteral("frmDobutamine"), true);
+    EXPECT_EQ(grid(reopened.get())->TextMatrix(3, 2), "II/2");
+    EXPECT_EQ(grid(reopened.get())->TextMatrix(10, 7), "R8/7");
+}
+
+// After F10 removes a row the save still works: each remaining row keeps its stage, the
+// removed stage goes empty, and the reopened table shows every stage again.
+TEST_F(DobutamineTest, TheStageTableAfterAnF10DeleteSavesAndReloads)
+{
+    auto form = open(QStringLiteral("frmDobutamine"), false);
+    ctlFlexGrid* table = grid(form.get());
+    fillStages(table);
+    prompts.answer(ui::Answer::No);
+    pressF10On(table, 3);
+    EXPECT_EQ(table->Rows(), 11) << "No keeps the row";
+    prompts.answer(ui::Answer::Yes);
+    pressF10On(table, 3);
+    ASSERT_EQ(table->Rows(), 10);
+    EXPECT_EQ(table->TextMatrix(3, 0), "III");
+    EXPECT_TRUE(prompts.texts().last().startsWith(QStringLiteral("Remove the line containing: \nReference: II/1\nParticular: II/2\nAmount: II/4")))
+        << prompts.texts().last().toStdString();
+    ASSERT_TRUE(form->Save_Heart());
+    EXPECT_EQ(text("SELECT COALESCE(Stage2Dose, '') FROM Cardio..tbHrtDobutamine WHERE requestnum = 'R1'"), "");
+    EXPECT_EQ(text("SELECT Stage3Dose FROM Cardio..tbHrtDobutamine WHERE requestnum = 'R1'"), "III/1");
+    auto reopened = open(QStringLiteral("frmDobutamine"), true);
+    ctlFlexGrid* again = grid(reopened.get());
+    ASSERT_EQ(again->Rows(), 11);
+    EXPECT_EQ(again->TextMatrix(3, 0), "II");
+    EXPECT_EQ(again->TextMatrix(3, 1), "");
+    EXPECT_EQ(again->TextMatrix(4, 1), "III/1");
+    EXPECT_EQ(again->TextMatrix(1, 7), "Rest/7");
+}
+
+// A failed save keeps the form open with its values, and Save / Print shows no report.
+TEST_F(DobutamineTest, AFailedSaveKeepsTheFormOpenAndPrintsNothing)
+{
+    auto form = open(QStringLiteral("frmDobutamine"), false);
+    fillStages(grid(form.get()));
+    {
+        test::FailingProcedure failing(QStringLiteral("Cardio..sp_hrtDobutamine"), 1);
+        form->cmdSave_Click();
+    }
+    EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Data Not Successfully Saved.")));
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(grid(form.get())->TextMatrix(5, 3), "IV/3");
+    test::ViewerRecorder viewers;
+    test::FailingProcedure failing(QStringLiteral("Cardio..sp_hrtDobutamine"), 1);
+    form->cmdPrint_Click();
+    EXPECT_TRUE(viewers.shown().isEmpty());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrtDobutamine_Rep"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrtLogBook"), 0);
 }

@@ -1,5 +1,6 @@
 // The monitoring result rows: Holter, ambulatory blood pressure, their site forms and the
-// cardiac event recording and the ambulatory ECG report with their staged report rows.
+// cardiac event recording, the ambulatory ECG report and the older dobutamine stress echo
+// with their staged report rows.
 #include "platform/database/Connection.h"
 #include "platform/hospitaldb/procedures/Procedures.h"
 
@@ -88,6 +89,17 @@ QStringList ambulatoryEcgColumns()
     return names;
 }
 
+// The dobutamine stress echo's stage cells, row by row, and its six texts.
+QStringList dobutamineColumns()
+{
+    QStringList columns;
+    for (const char* stage : {"Rest", "1", "2", "3", "4", "5", "R1", "R3", "R5", "R8"})
+        for (const char* measure : {"Dose", "Hr", "Bp", "Ekg", "Symptoms", "Wall", "Ef"})
+            columns << QStringLiteral("Stage%1%2").arg(QLatin1String(stage), QLatin1String(measure));
+    return columns << QStringLiteral("Rea4Term") << QStringLiteral("MaxHrtRate") << QStringLiteral("Interpret") << QStringLiteral("Tech1")
+                   << QStringLiteral("Tech2") << QStringLiteral("LabCon");
+}
+
 } // namespace
 
 void registerMonitoringProcedures(db::ProcedureRegistry& registry)
@@ -117,6 +129,12 @@ void registerMonitoringProcedures(db::ProcedureRegistry& registry)
                                      QStringLiteral("Device2")}},
         {QStringLiteral("Cardio..sp_hrtaddambecg"), QStringLiteral("Cardio..tbHrtAmbEcg"), ambulatoryEcgColumns(), true},
         {QStringLiteral("Cardio..sp_hrtaddambecg_rep"), QStringLiteral("Cardio..tbHrtAmbEcg_Rep"), ambulatoryEcgColumns()},
+        {QStringLiteral("Cardio..sp_hrtDobutamine"), QStringLiteral("Cardio..tbHrtDobutamine"),
+         QStringList{QStringLiteral("requestnum"), QStringLiteral("EchoNumber")} + dobutamineColumns(), true},
+        {QStringLiteral("Cardio..sp_hrtDobutamine_Rep"), QStringLiteral("Cardio..tbHrtDobutamine_Rep"),
+         QStringList{QStringLiteral("requestnum")} + dobutamineColumns()
+             + QStringList{QStringLiteral("PatientName"), QStringLiteral("IdNum"), QStringLiteral("Age"), QStringLiteral("TransDate"),
+                           QStringLiteral("Room"), QStringLiteral("Doctor"), QStringLiteral("Reader"), QStringLiteral("Weight")}},
     };
     for (const RowWriter& writer : writers)
         registry.add(writer.name, writer);

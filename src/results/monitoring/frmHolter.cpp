@@ -1,5 +1,6 @@
 #include "results/monitoring/frmHolter.h"
 
+#include <QGridLayout>
 #include <QLineEdit>
 
 using namespace cardio::results;
@@ -86,9 +87,16 @@ const ResultFormProfile& frmHolter::declaration()
 
 frmHolter::frmHolter(QWidget* parent) : MonitoringForm(declaration(), parent)
 {
-    // The first screen's episode boxes are kept but not shown.
-    for (int i = 4; i <= 8; ++i)
-        Result(i)->setVisible(false);
+    // The first screen's episode boxes are kept but not shown, nor their captions.
+    for (int i = 4; i <= 8; ++i) {
+        QLineEdit* box = Result(i);
+        box->setVisible(false);
+        auto* grid = qobject_cast<QGridLayout*>(box->parentWidget()->layout());
+        int row = 0, column = 0, rows = 0, columns = 0;
+        grid->getItemPosition(grid->indexOf(box), &row, &column, &rows, &columns);
+        if (QLayoutItem* caption = grid->itemAtPosition(row, column - 1))
+            caption->widget()->setVisible(false);
+    }
 }
 
 QLineEdit* frmHolter::Result(int index) const

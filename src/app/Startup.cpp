@@ -22,6 +22,7 @@
 #include "results/ecg/EcgForms.h"
 #include "results/stress/StressForms.h"
 #include "results/numbered/NumberedForms.h"
+#include "results/monitoring/MonitoringForms.h"
 #include "records/ResultForms.h"
 #include "results/maintenance/ChooserWindows.h"
 #include "results/framework/ResultDispatch.h"
@@ -132,6 +133,7 @@ std::unique_ptr<MdiMainMenu> startUp()
     cardio::results::ecg::registerEcgForms();
     cardio::results::stress::registerStressForms();
     cardio::results::numbered::registerNumberedForms();
+    cardio::results::monitoring::registerMonitoringForms();
     cardio::results::maintenance::registerChooserWindows();
     auto window = std::make_unique<MdiMainMenu>();
     window->Form_Load();

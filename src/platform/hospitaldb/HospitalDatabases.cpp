@@ -45,6 +45,7 @@ void registerProcedures()
         registerReceivableProcedures(registry);
         registerMaintenanceProcedures(registry);
         registerAssessmentProcedures(registry);
+        registerMonitoringProcedures(registry);
     });
 }
 

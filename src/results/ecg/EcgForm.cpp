@@ -1,7 +1,4 @@
 #include "results/ecg/EcgForm.h"
-#include "platform/suite/clsPatient.h"
-#include "results/framework/ResultData.h"
-#include "shared/Connections.h"
 #include "shared/Globals.h"
 
 #include <QDateTimeEdit>
@@ -77,22 +74,6 @@ EcgForm::EcgForm(const ResultFormProfile& profile, QWidget* parent) : ResultForm
 QLineEdit* EcgForm::addBox(const QString& name, const QString& caption, bool readOnly)
 {
     return ResultForm::addBox(kDetails, name, caption, readOnly);
-}
-
-void EcgForm::fillOccupation(QLineEdit* occupation, QLineEdit* phone)
-{
-    const QString hospNum = txtHospNum->text();
-    if (hospNum.isEmpty())
-        return;
-    if (gblPatientMaster->LoadPatient(hospNum)) {
-        occupation->setText(gblPatientMaster->Occupation());
-        if (phone)
-            phone->setText(gblPatientMaster->TelNumber());
-        return;
-    }
-    db::RecordSet cash = data::cashPatient(sharedConnection(), hospNum);
-    if (!cash.isEmpty() && cash.columnIndex(QStringLiteral("Occupation")) >= 0)
-        occupation->setText(cash.text(QStringLiteral("Occupation")));
 }
 
 QLineEdit* EcgForm::txtResult(int index) const

@@ -29,8 +29,6 @@ public:
 protected:
     // A box of the details page that stores nothing.
     QLineEdit* addBox(const QString& name, const QString& caption, bool readOnly = false);
-    // Occupation and telephone number of the patient into the boxes of those names.
-    void fillOccupation(QLineEdit* occupation, QLineEdit* phone);
 
     void examLoaded(const ResultRecord& record) override;
 };

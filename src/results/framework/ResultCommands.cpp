@@ -106,6 +106,7 @@ bool ResultForm::runStep(Step step, bool& viewOnly)
     case Step::Save: return viewOnly || save(QString());
     case Step::SaveRecord: return viewOnly || saveRecord();
     case Step::SaveVerified: return viewOnly || save(gblCurrentUser->EmployeeCode());
+    case Step::Stage: return stageReport();
     case Step::Print: print(); return true;
     case Step::Close: accept(); return true;
     case Step::SupervisorVerify: return verifySupervisor();

@@ -51,6 +51,7 @@ enum class Step {
     Save,                // the save with no verifier
     SaveRecord,          // the exam record alone, without the result log or a status
     SaveVerified,        // the save with the current user as verifier
+    Stage,               // the form's staging of the printed values; after a failed save it is never reached
     Print,
     Close,
     SupervisorVerify,
@@ -227,6 +228,9 @@ protected:
     // A box of a page's grid with its caption, for a value the form shows without storing.
     QLineEdit* addBox(const QString& page, const QString& name, const QString& caption, bool readOnly = false);
 
+    // Occupation and telephone number (when a box is given) of the patient.
+    void fillOccupation(QLineEdit* occupation, QLineEdit* phone);
+
     // The exam record as the save writes it: bound values, then what a form adds.
     virtual void examValues(ResultRecord& record);
     // Inside the save's transaction of a password verification: records the verifier.
@@ -235,6 +239,8 @@ protected:
     virtual void examLoaded(const ResultRecord&) {}
     // After the whole load.
     virtual void loaded() {}
+    // The Stage step: writes what the report prints; false stops the command.
+    virtual bool stageReport() { return true; }
 
     // The exam record of this opening: its own request's stored values until a save.
     ResultRecord m_exam;

@@ -328,6 +328,22 @@ void ResultForm::loadRequestRecord()
         m_nurseRequestNum = book.NurseRequestNum();
 }
 
+void ResultForm::fillOccupation(QLineEdit* occupation, QLineEdit* phone)
+{
+    const QString hospNum = txtHospNum->text();
+    if (hospNum.isEmpty())
+        return;
+    if (gblPatientMaster->LoadPatient(hospNum)) {
+        occupation->setText(gblPatientMaster->Occupation());
+        if (phone)
+            phone->setText(gblPatientMaster->TelNumber());
+        return;
+    }
+    db::RecordSet cash = data::cashPatient(sharedConnection(), hospNum);
+    if (!cash.isEmpty() && cash.columnIndex(QStringLiteral("Occupation")) >= 0)
+        occupation->setText(cash.text(QStringLiteral("Occupation")));
+}
+
 // ---------------------------------------------------------------- lookups
 
 void ResultForm::pickDoctor(QLineEdit* id, QLineEdit* name, NameFormat format, const QString& code)

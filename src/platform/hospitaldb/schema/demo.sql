@@ -132,10 +132,12 @@ UPDATE Build_File..tbCoHsExam SET SectionID = 'E' WHERE HsExamID = 'HS008';
 UPDATE Build_File..tbCoHsExam SET SectionID = 'L' WHERE HsExamID = 'HS007';
 UPDATE Build_File..tbCoHsExam SET SectionID = 'O' WHERE HsExamID IN ('HS001', 'HS004', 'HS006', 'HS009');
 
--- Every demo exam opens a result form the demo site (DEMO) has: "I" the ECG form, "X" the
--- default form. When a family of result forms is built, its exams take the form type that
+-- Every demo exam opens a result form the demo site (DEMO) has: "I" the ECG form, "L" the
+-- 24-hour Holter (ambulatory blood pressure) form, "X" the default form. When a family of result forms is built, its exams take the form type that
 -- opens that family's form at this site, on entry and on view.
 UPDATE Build_File..tbCoHsExam SET FormType = 'I' WHERE HsExamID = 'HS001';
 UPDATE Build_File..tbCoHsExam SET FormType = 'X' WHERE HsExamID IN ('HS002', 'HS004', 'HS005', 'HS006', 'HS007', 'HS008');
 -- "P": the treadmill forms (entered on version 2, viewed in the version that saved the result).
 UPDATE Build_File..tbCoHsExam SET FormType = 'P' WHERE HsExamID = 'HS003';
+UPDATE Build_File..tbCoHsExam SET FormType = 'X' WHERE HsExamID IN ('HS002', 'HS003', 'HS005', 'HS006', 'HS007', 'HS008');
+UPDATE Build_File..tbCoHsExam SET FormType = 'L' WHERE HsExamID = 'HS004';

@@ -1,0 +1,104 @@
+#include "results/monitoring/OlderFrameForm.h"
+#include "platform/suite/clsCurrentUser.h"
+#include "platform/ui/Prompts.h"
+#include "shared/Connections.h"
+#include "shared/Globals.h"
+
+#include <QDateTimeEdit>
+#include <QLineEdit>
+#include <QPushButton>
+
+using cardio::ui::Answer;
+using cardio::ui::Buttons;
+using cardio::ui::Icon;
+using cardio::ui::Prompts;
+
+namespace cardio::results::monitoring {
+
+ResultFormProfile OlderFrameForm::frame(const QString& caption, const RecordDeclaration& exam, const QString& reportFile)
+{
+    ResultFormProfile p;
+    p.caption = caption;
+    p.exam = exam;
+    p.hiddenHeaderRows = QStringList{header::CardioFellow, QStringLiteral("HouseStreet"), QStringLiteral("Barangay"), header::Address};
+    p.headerCaptions.insert(header::Doctor, QStringLiteral("Attending Doctor"));
+    p.logTail = {};
+    p.reportFile = reportFile;
+    p.reportCaption = caption;
+    p.reportParameters = ReportParameters::HospitalAndRequest;
+    p.commands.save = {Step::Save};
+    p.commands.print = {Step::Save, Step::Stage, Step::Print};
+    p.coded = CodedSource::None;
+    p.doctorPicked = NameFormat::LastCommaFirst;
+    p.readerPicked = NameFormat::LastCommaFirst;
+    p.doctorSearchByName = true;
+    return p;
+}
+
+RecordDeclaration OlderFrameForm::staging(const QString& procedure, const QList<RecordArgument>& values)
+{
+    RecordDeclaration d;
+    d.procedure = procedure;
+    d.arguments = QList<RecordArgument>{RecordArgument::key()} + values;
+    return d;
+}
+
+OlderFrameForm::OlderFrameForm(const ResultFormProfile& profile, const RecordDeclaration& staging, QWidget* parent)
+    : ResultForm(profile, parent), m_staging(staging)
+{
+    txtResultDate->setReadOnly(true);
+    cmdSave->setText(QStringLiteral("&Save"));
+    cmdPrint->setObjectName(QStringLiteral("cmdSavePrint"));
+    cmdPrint->setText(QStringLiteral("Save and &Print"));
+    cmdCancel->setObjectName(QStringLiteral("cmdExit"));
+    cmdCancel->setText(QStringLiteral("&Exit"));
+    disconnect(cmdCancel, &QPushButton::clicked, this, nullptr);
+    connect(cmdCancel, &QPushButton::clicked, this, &OlderFrameForm::cmdExit_Click);
+}
+
+bool OlderFrameForm::changed()
+{
+    ResultRecord now = m_exam;
+    examValues(now);
+    for (const QString& column : profile().exam.writtenColumns())
+        if (now.value(column) != m_exam.value(column))
+            return true;
+    return false;
+}
+
+void OlderFrameForm::reject()
+{
+    if (changed()
+        && Prompts::ask(QStringLiteral("Save Changes?"), QStringLiteral("Warning"), Icon::None, Buttons::YesNo, Answer::Yes) == Answer::Yes)
+        Save_Heart();
+    ResultForm::reject();
+}
+
+// The staged row carries the request, so that two workstations printing at once each
+// print their own values.
+bool OlderFrameForm::stageReport()
+{
+    ResultRecord staged(m_staging);
+    const RecordDeclaration& exam = profile().exam;
+    for (const QString& column : exam.writtenColumns())
+        staged.setValue(column, m_exam.value(column));
+    staged.setValue(m_staging.key, txtRequestNum->text().trimmed());
+    staged.setValue(QStringLiteral("TransDate"), txtTransDate->text());
+    staged.setValue(QStringLiteral("PatientName"), txtLname->text() + QStringLiteral(", ") + txtFname->text() + QStringLiteral(" ") + txtMname->text());
+    staged.setValue(QStringLiteral("IdNum"), txtIdNum->text());
+    staged.setValue(QStringLiteral("Age"), txtAge->text());
+    staged.setValue(QStringLiteral("Sex"), txtSex->text());
+    staged.setValue(QStringLiteral("Room"), txtRoom->text());
+    staged.setValue(QStringLiteral("Doctor"), txtDoctor->text());
+    staged.setValue(QStringLiteral("Reader"), txtReader->text());
+    staged.setValue(QStringLiteral("UserName"), gblCurrentUser->EmployeeName());
+    try {
+        staged.save(sharedConnection());
+    } catch (const db::DatabaseError& error) {
+        Prompts::show(error.message(), QStringLiteral("Message"), Icon::Critical);
+        return false;
+    }
+    return true;
+}
+
+} // namespace cardio::results::monitoring

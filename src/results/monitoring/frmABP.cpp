@@ -1,0 +1,180 @@
+#include "results/monitoring/frmABP.h"
+#include "platform/database/RecordSet.h"
+
+#include <QLineEdit>
+
+using namespace cardio::results;
+using cardio::results::monitoring::OlderFrameForm;
+
+namespace {
+
+const QString kRecording = QStringLiteral("Results");
+const QString kPage1 = QStringLiteral("Page 1");
+const QString kPage2 = QStringLiteral("Page 2");
+const QString kPage3 = QStringLiteral("Page 3");
+const QString kPage4 = QStringLiteral("Page 4");
+
+// The report's values in the order of the save's arguments 3 to 60 and of the staging's 1 to 58.
+const QStringList kReported{
+    "phc_no",     "holter_no",  "Dx",         "Indication", "Medication", "recorddate", "time_start",     "time_finis",  "tottime",
+    "basic",      "heart_ave",  "far_fast",   "far_active", "var_slow",   "var_active", "sa_active",      "sa_sinus",    "sinus_sponwith",
+    "sinus_block", "longest",   "no_episode", "av_norab",   "av_block",   "pr_inter",   "av_type",        "av_qrs",      "high_grade",
+    "av_conduct", "long_rr",    "ivcd",       "morpho",     "supra",      "qrs_config", "supra_pre",      "no_beats",    "Rate",
+    "long_dur",   "sup_no",     "ven_lown",   "ven_basic",  "ven_coup",   "ven_morpho", "ven_rep",        "mon_long",    "poly_long",
+    "st_seg",     "st_elev",    "st_time",    "st_dur",     "st_symptom", "st_dep",     "stdep_time",     "stdep_dur",   "stdep_symp",
+    "symp_total", "asym_total", "oth_symp",   "Conclusion"};
+
+const QString kRecordDate = QStringLiteral("recorddate");
+
+// The long texts, the basic rhythm and the record date (held as its day) go as they stand;
+// the rest trimmed.
+RecordArgument reported(const QString& column)
+{
+    static const QStringList asTyped{"Indication", "Medication", "oth_symp", "Conclusion", "basic", "recorddate"};
+    return RecordArgument::value(column, asTyped.contains(column) ? ArgumentFormat::AsHeld : ArgumentFormat::Trimmed);
+}
+
+Binding box(const char* control, const char* caption, const char* column, const QString& page, const QString& frame = {})
+{
+    return Binding::box(QString::fromLatin1(control), QString::fromUtf8(caption), QString::fromLatin1(column), Codec::AsTyped, {page, frame});
+}
+
+Binding memo(const char* control, const char* caption, const char* column, const QString& page)
+{
+    return Binding::memo(QString::fromLatin1(control), QString::fromUtf8(caption), QString::fromLatin1(column), Codec::AsTyped, {page});
+}
+
+Binding options(const char* control, const char* column, const QList<QPair<const char*, const char*>>& choices, const QString& page,
+                const QString& frame)
+{
+    QStringList captions, codes;
+    for (const auto& [caption, code] : choices) {
+        captions << QString::fromUtf8(caption);
+        codes << QString::fromLatin1(code);
+    }
+    return Binding::options(QString::fromLatin1(control), QString(), QString::fromLatin1(column), captions, codes, {page, frame});
+}
+
+QList<Binding> bindings()
+{
+    const QString basic = QStringLiteral("Basic Rhythm"), sa = QStringLiteral("SA Activity"), av = QStringLiteral("AV Conduction"),
+                  ivcd = QStringLiteral("IVCD"), supra = QStringLiteral("Supraventricular Ectopic Activities"),
+                  ventricular = QStringLiteral("Ventricular Ectopic Activities"), st = QStringLiteral("ST Segment Shift");
+    return {
+        memo("txtMedications", "Medication", "Medication", kRecording),
+        memo("txtIndication", "Indication", "Indication", kRecording),
+        box("txtDx", "Dx", "Dx", kRecording),
+        box("txtPhcNo", "PHC No.", "phc_no", kRecording),
+        box("txtHolter", "Holter No.", "holter_no", kRecording),
+        box("txtRecordDate", "Record Date", "recorddate", kRecording),
+        box("txtStart", "Time Started", "time_start", kRecording),
+        box("txtFinish", "Finished", "time_finis", kRecording),
+        box("txtTotal", "Total Time", "tottime", kRecording),
+
+        options("optBasic", "basic", {{"Sinus", "S"}, {"Others", "O"}}, kPage1, basic),
+        box("txtAverage", "Average", "heart_ave", kPage1, basic),
+        box("txtFastest", "Fastest", "far_fast", kPage1, basic),
+        box("txtActivity(0)", "Activity", "far_active", kPage1, basic),
+        box("txtSlowest", "Slowest", "var_slow", kPage1, basic),
+        box("txtActivity(1)", "Activity", "var_active", kPage1, basic),
+        options("optSa", "sa_active", {{"Normal", "N"}, {"Abnormal", "A"}}, kPage1, sa),
+        options("optSa_Finding", "sa_sinus", {{"Sinus Pause", "1"}, {"SA Block", "2"}}, kPage1, sa),
+        options("optSpon", "sinus_sponwith", {{"Spontaneous", "1"}, {"With Preceeding Tachycardia", "2"}}, kPage1, sa),
+        options("optSa_type", "sinus_block", {{"2° Type I", "1"}, {"2° Type II", "2"}}, kPage1, sa),
+        box("txtSa_Long", "Longest", "longest", kPage1, sa),
+        box("txtSa_No", "No. of Episodes", "no_episode", kPage1, sa),
+
+        options("optAv", "av_norab", {{"Normal", "N"}, {"Abnormal", "A"}}, kPage2, av),
+        options("optBlock", "av_block", {{"I° AV Block", "1"}, {"2° AV Block", "2"}, {"3° AV Block", "3"}}, kPage2, av),
+        options("optHigh", "high_grade", {{"High Gr. AV Block", "2"}}, kPage2, av),
+        options("optType", "av_type", {{"Type I", "1"}, {"Type II", "2"}}, kPage2, av),
+        options("optAv_Qrs", "av_qrs", {{"Narraw QRS", "1"}, {"Wide QRS", "2"}}, kPage2, av),
+        box("txtPr_Interval", "PR Interval", "pr_inter", kPage2, av),
+        box("txtAv_ratio", "AV Conduction Ratio", "av_conduct", kPage2, av),
+        box("txtAv_long", "Longest RR Interval", "long_rr", kPage2, av),
+        options("optIvcd", "ivcd", {{"Absent", "1"}, {"Intermittent", "2"}, {"Persistent", "3"}}, kPage2, ivcd),
+        options("optMorphology", "morpho", {{"Incomplete", "1"}, {"Complete", "2"}, {"RBBB Pattern", "3"}, {"LBBB Pattern", "4"}}, kPage2, ivcd),
+
+        options("optSupra", "supra", {{"Absent", "A"}, {"Present", "P"}}, kPage3, supra),
+        options("optQrs", "qrs_config", {{"Wide", "W"}, {"Narrow", "N"}}, kPage3, supra),
+        options("optPresent", "supra_pre", {{"Isolated", "1"}, {"Repetitive", "2"}}, kPage3, supra),
+        box("txtNo_Beat", "No. of Beats", "no_beats", kPage3, supra),
+        box("txtLong_dur", "Longest Duration", "long_dur", kPage3, supra),
+        box("txtRate", "Rate", "Rate", kPage3, supra),
+        box("txtNo_Episodes", "No. of Episodes", "sup_no", kPage3, supra),
+        box("txtLown", "Lown's Grading", "ven_lown", kPage3, ventricular),
+        box("txtBasis", "Basis", "ven_basic", kPage3, ventricular),
+        box("txtCoupling", "Coupling Interval/s", "ven_coup", kPage3, ventricular),
+        box("txtMorphology", "Morphology", "ven_morpho", kPage3, ventricular),
+        options("optVentric", "ven_rep", {{"Repetitive Beats", "1"}, {"Monomorphic", "2"}, {"Polymorphic", "3"}}, kPage3, ventricular),
+        box("txtMor_Long", ": Longest Duration", "mon_long", kPage3, ventricular),
+        box("txtPol_Long", ": Longest Duration", "poly_long", kPage3, ventricular),
+
+        options("optSt_Seg", "st_seg", {{"Absent", "A"}, {"Present", "P"}}, kPage4, st),
+        box("txtElevation", "Elevation", "st_elev", kPage4, st),
+        box("txtEle_Time", "Time", "st_time", kPage4, st),
+        box("txtEle_Dur", "Duration", "st_dur", kPage4, st),
+        box("txtEle_Symp", "Symptoms", "st_symptom", kPage4, st),
+        box("txtDepression", "Depression", "st_dep", kPage4, st),
+        box("txtDep_Time", "Time", "stdep_time", kPage4, st),
+        box("txtDep_Dur", "Duration", "stdep_dur", kPage4, st),
+        box("txtDep_Symp", "Symptoms", "stdep_symp", kPage4, st),
+        box("txtSymptomatic", "Symptomatic", "symp_total", kPage4, st),
+        box("txtAsymptomatic", "Asymptomatic", "asym_total", kPage4, st),
+        memo("txtOther_Symptoms", "Other Symptoms :", "oth_symp", kPage4),
+        memo("txtConclusion", "Conclusion :", "Conclusion", kPage4),
+    };
+}
+
+} // namespace
+
+const ResultFormProfile& frmABP::declaration()
+{
+    static const ResultFormProfile profile = [] {
+        RecordDeclaration exam;
+        exam.table = QStringLiteral("Cardio..tbHrtAmbEcg");
+        exam.key = QStringLiteral("requestnum");
+        exam.procedure = QStringLiteral("Cardio..sp_hrtaddambecg");
+        exam.arguments = {RecordArgument::mode(), RecordArgument::key()};
+        for (const QString& column : kReported) {
+            // The high-grade code is written, never read back.
+            exam.columns << RecordColumn{column, column == QLatin1String("high_grade") ? ColumnRead::HeldOnly : ColumnRead::Text};
+            exam.arguments << reported(column);
+        }
+        ResultFormProfile p = OlderFrameForm::frame(QStringLiteral("Ambulatory ECG Report"), exam, QStringLiteral("amb_rep.rpt"));
+        p.bindings = bindings();
+        return p;
+    }();
+    return profile;
+}
+
+const RecordDeclaration& frmABP::stagingDeclaration()
+{
+    static const RecordDeclaration staging = [] {
+        QList<RecordArgument> values;
+        for (const QString& column : kReported)
+            values << reported(column);
+        return OlderFrameForm::staging(QStringLiteral("Cardio..sp_hrtaddambecg_rep"), values);
+    }();
+    return staging;
+}
+
+frmABP::frmABP(QWidget* parent) : OlderFrameForm(declaration(), stagingDeclaration(), parent)
+{
+    txtRecordDate = findChild<QLineEdit*>(QStringLiteral("txtRecordDate"));
+}
+
+// The record date is held as the day its text reads as, empty when it reads as none.
+void frmABP::examValues(ResultRecord& record)
+{
+    OlderFrameForm::examValues(record);
+    const QDateTime day = cardio::db::parseDateTime(record.value(kRecordDate));
+    record.setValue(kRecordDate, day.isValid() ? day.toString(QStringLiteral("MM/dd/yyyy")) : QString());
+}
+
+// A new report is recorded on the day of its load.
+void frmABP::loaded()
+{
+    if (!ShowRecord())
+        txtRecordDate->setText(loadedResultDate().toString(QStringLiteral("MM/dd/yyyy")));
+}

@@ -1,0 +1,23 @@
+#pragma once
+#include "results/monitoring/MonitoringForm.h"
+
+class QLineEdit;
+class QPushButton;
+
+// The ambulatory blood pressure monitoring result of two sites: file and tape numbers,
+// medication and remarks, the requesting physician and the cardio fellow of the result log.
+class frmABPM : public cardio::results::monitoring::MonitoringForm {
+    Q_OBJECT
+public:
+    explicit frmABPM(QWidget* parent = nullptr);
+    static const cardio::results::ResultFormProfile& declaration();
+
+    QLineEdit *txtOccupation, *txtPhoneNum, *txtHeight, *txtWeight, *txtBP;
+    QLineEdit *txtRequestingID, *txtRequesting;
+    QPushButton* cmdRequesting;
+
+    void cmdRequesting_Click();
+
+protected:
+    void loaded() override;
+};

@@ -1,0 +1,560 @@
+#include "../framework/ResultTestSupport.h"
+#include "support/FailingProcedure.h"
+#include "controls/ctlFlexGrid.h"
+#include "platform/suite/SuiteTestSupport.h"
+#include "results/framework/ResultDispatch.h"
+#include "results/framework/ResultForm.h"
+#include "results/monitoring/MonitoringForms.h"
+
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTextEdit>
+
+using namespace cardio;
+using namespace cardio::results;
+using cardio::test::ProcedureSpy;
+
+namespace {
+
+// A technologist's name longer than the codes beside it in the result log.
+const QString kTechnologist = QStringLiteral("MARIA LUISA SANTOS-REYES RMT");
+
+// An option chosen on a form: its button, the position (from 1) of its argument and its code.
+struct Choice {
+    QString button;
+    int position;
+    QString code;
+};
+
+// One monitoring form: its window, its exam procedure with the position (from 1) of each
+// typed control's argument, the length of its result-log call and how its commands end.
+struct FormCase {
+    QString name;
+    QString procedure;
+    int examArguments;
+    QList<QPair<QString, int>> fields;
+    int resultDateArgument;    // 0: none
+    int technologistArgument;  // 0: the form has no technician list
+    int logArguments;
+    bool readerRequired;
+    bool printCloses;
+    QString reportCaption;
+    bool saveCloses = true;
+    QList<Choice> choices = {};
+};
+
+void PrintTo(const FormCase& c, std::ostream* out)
+{
+    *out << c.name.toStdString();
+}
+
+QList<QPair<QString, int>> holterFields()
+{
+    QList<QPair<QString, int>> fields{{"txtFileNum", 3}, {"txtPrevious", 4}, {"txtHeight", 5}, {"txtWeight", 6},
+                                      {"txtBSA", 7},     {"txtBP", 8},       {"txtDx", 9},     {"rtfInterpretation", 52}};
+    for (int i = 0; i <= 41; ++i)
+        fields << qMakePair(QStringLiteral("Result(%1)").arg(i), 10 + i);
+    return fields;
+}
+
+const QList<QPair<QString, int>> kSiteFields{{"txtFileNum", 3}, {"txtPrevious", 4}, {"txtHeight", 5},        {"txtWeight", 6},
+                                            {"txtBSA", 7},     {"txtBP", 8},       {"txtDx", 9},            {"rtfInterpretation", 10},
+                                            {"BMI", 12},       {"MEDICATIONS", 13}, {"PULLOUT", 14}};
+
+// The ambulatory ECG report's boxes (the record date apart) at their argument positions.
+QList<QPair<QString, int>> ambulatoryEcgFields()
+{
+    return {{"txtPhcNo", 3},        {"txtHolter", 4},     {"txtDx", 5},            {"txtIndication", 6},  {"txtMedications", 7},
+            {"txtStart", 9},        {"txtFinish", 10},    {"txtTotal", 11},        {"txtAverage", 13},    {"txtFastest", 14},
+            {"txtActivity(0)", 15}, {"txtSlowest", 16},   {"txtActivity(1)", 17},  {"txtSa_Long", 22},    {"txtSa_No", 23},
+            {"txtPr_Interval", 26}, {"txtAv_ratio", 30},  {"txtAv_long", 31},      {"txtNo_Beat", 37},    {"txtRate", 38},
+            {"txtLong_dur", 39},    {"txtNo_Episodes", 40}, {"txtLown", 41},       {"txtBasis", 42},      {"txtCoupling", 43},
+            {"txtMorphology", 44},  {"txtMor_Long", 46},  {"txtPol_Long", 47},     {"txtElevation", 49},  {"txtEle_Time", 50},
+            {"txtEle_Dur", 51},     {"txtEle_Symp", 52},  {"txtDepression", 53},   {"txtDep_Time", 54},   {"txtDep_Dur", 55},
+            {"txtDep_Symp", 56},    {"txtSymptomatic", 57}, {"txtAsymptomatic", 58}, {"txtOther_Symptoms", 59}, {"txtConclusion", 60}};
+}
+
+QList<FormCase> formCases()
+{
+    return {
+        {"frmHolter", "Cardio..sp_HrtHolter24", 53, holterFields(), 2, 53, 19, true, true, "24 HourHolter Report"},
+        {"frm24HourHolter", "Cardio..sp_Hrt24HourHolter", 7,
+         {{"rtfInterpretation", 3}, {"rtfDiagnosis", 4}, {"txtPrevious", 5}, {"txtFile", 6}}, 0, 7, 19, false, true, "24 HourHolter Report"},
+        {"frm24HourBP", "Cardio..sp_HrtHolter", 8,
+         {{"txtIndication1", 3}, {"txtMedications", 4}, {"txtInterpretation", 5}, {"txtDuration", 6}, {"txtTapeNum", 7}}, 0, 0, 17, false,
+         false, "24 Hour Blood Pressure Monitor"},
+        {"frmABPM", "Cardio..sp_HrtABPM", 8,
+         {{"txtFileNum", 3}, {"txtTapeNum", 4}, {"rtfMedication", 6}, {"rtfRemarks", 7}, {"txtRequestingID", 8}}, 5, 0, 13, false, true,
+         "ABPM"},
+        {"frm24Holter_QRN", "Cardio..sp_HrtHolter_QRN", 14, kSiteFields, 2, 11, 19, true, true, "24 HourHolter Report"},
+        {"frm_24HourABPM_QRN", "Cardio..sp_ABPM", 14, kSiteFields, 2, 11, 19, true, true, "24 HourHolter Report"},
+        {"frmCardiac", "Cardio..sp_hrtaddcard", 9,
+         {{"txtIndications", 3}, {"txtMedications", 4}, {"txtStartTime", 6}, {"txtHookUpDate", 7}, {"txtRecordNo", 8}, {"txtInterpret", 9}}, 0,
+         0, 12, false, false, "Cardiac Event Recording", false, {{"optDevice(2)", 5, "3"}}},
+        {"frmABP", "Cardio..sp_hrtaddambecg", 60, ambulatoryEcgFields(), 0, 0, 12, false, false, "Ambulatory ECG Report", false,
+         {{"optBasic(1)", 12, "O"}, {"optSa_type(0)", 21, "1"}, {"optBlock(1)", 25, "2"}, {"optType(1)", 27, "2"}, {"optAv_Qrs(0)", 28, "1"},
+          {"optMorphology(3)", 33, "4"}, {"optQrs(0)", 35, "W"}, {"optPresent(0)", 36, "1"}, {"optVentric(2)", 45, "3"}, {"optSt_Seg(1)", 48, "P"}}},
+        {"frmDobutamine", "Cardio..sp_hrtDobutamine", 79,
+         {{"txtRea4Term", 74}, {"txtMaxHrtRate", 75}, {"txtInterpret", 76}, {"txtTech1", 77}, {"txtTech2", 78}, {"txtLabCon", 79}}, 0, 0, 12,
+         false, false, "Dobutamine Stress Echocardiography"},
+    };
+}
+
+QString valueFor(const QString& control) { return QStringLiteral("v-") + control; }
+
+QString textOf(QWidget* control)
+{
+    if (auto* box = qobject_cast<QLineEdit*>(control))
+        return box->text();
+    if (auto* memo = qobject_cast<QTextEdit*>(control))
+        return memo->toPlainText();
+    return QStringLiteral("<no control>");
+}
+
+class MonitoringTest : public test::ResultTest {
+protected:
+    void SetUp() override
+    {
+        ResultTest::SetUp();
+        monitoring::registerMonitoringForms();
+        run("INSERT INTO Cardio..tbHrt_Build_Technicians (TechnicianID, FirstName, MiddleName, LastName, Title) "
+            "VALUES ('T1', 'MARIA', 'LUISA', 'SANTOS-REYES', 'RMT')");
+    }
+
+    std::unique_ptr<ResultForm> open(const QString& name, bool showRecord, const QString& request = QStringLiteral("R1"))
+    {
+        ResultFormOpening opening;
+        opening.ShowRecord = showRecord;
+        opening.PatHospNum = QStringLiteral("H1");
+        opening.PatIdNum = QStringLiteral("A1");
+        opening.PatRequestNum = request;
+        std::unique_ptr<QDialog> window = ResultForms::create(name, opening, nullptr);
+        auto* form = qobject_cast<ResultForm*>(window.get());
+        if (!form)
+            return nullptr;
+        window.release();
+        std::unique_ptr<ResultForm> owned(form);
+        owned->show();
+        return owned;
+    }
+
+    static void typeInto(QWidget* control, const QString& text)
+    {
+        if (auto* box = qobject_cast<QLineEdit*>(control))
+            box->clear();
+        else if (auto* memo = qobject_cast<QTextEdit*>(control))
+            memo->clear();
+        if (control->isVisible())
+            QTest::keyClicks(control, text);
+        else if (auto* box = qobject_cast<QLineEdit*>(control))
+            box->setText(text);
+        else
+            qobject_cast<QTextEdit*>(control)->setPlainText(text);
+    }
+};
+
+class MonitoringFormTest : public MonitoringTest, public ::testing::WithParamInterface<FormCase> {
+protected:
+    void typeValues(ResultForm* form)
+    {
+        for (const auto& [control, position] : GetParam().fields) {
+            QWidget* box = form->findChild<QWidget*>(control);
+            ASSERT_TRUE(box) << control.toStdString();
+            typeInto(box, valueFor(control));
+        }
+        for (const Choice& choice : GetParam().choices) {
+            auto* button = form->findChild<QRadioButton*>(choice.button);
+            ASSERT_TRUE(button) << choice.button.toStdString();
+            button->setChecked(true);
+        }
+        if (form->cboTechnician)
+            form->cboTechnician->setCurrentIndex(form->cboTechnician->findText(kTechnologist));
+        form->txtResultDate->setDate(QDate::currentDate().addDays(-3));
+        QTest::keyClicks(form->txtReaderId, QStringLiteral("D2"));
+    }
+};
+
+TEST_P(MonitoringFormTest, TypedValuesAreSavedInTheProcedureOrderReopenedIdenticalAndReported)
+{
+    const FormCase& form = GetParam();
+    auto entry = open(form.name, false);
+    ASSERT_TRUE(entry) << form.name.toStdString() << " opens the fallback";
+    typeValues(entry.get());
+    auto* hookDate = entry->findChild<QDateTimeEdit*>(QStringLiteral("txtHookDate"));
+    if (hookDate)
+        hookDate->setDate(QDate::currentDate().addDays(-5));
+    ProcedureSpy exam(form.procedure);
+    ProcedureSpy log(QStringLiteral("Cardio..sp_hrtaddlogbook"));
+    entry->cmdSave_Click();
+    ASSERT_TRUE(prompts.wasAsked(QStringLiteral("Data Successfully Saved.")));
+    EXPECT_EQ(entry->isVisible(), !form.saveCloses);
+
+    ASSERT_EQ(log.calls.size(), 1);
+    const QVariantList logArgs = log.calls.first();
+    ASSERT_EQ(logArgs.size(), form.logArguments);
+    EXPECT_EQ(logArgs[0].toString(), "0");
+    EXPECT_EQ(logArgs[11].toString(), "D2");
+    EXPECT_EQ(db::parseDateTime(logArgs[6]).date(), QDate::currentDate().addDays(-3)) << "the picked result date";
+    if (form.logArguments > 14)
+        EXPECT_EQ(logArgs[14].toString(), form.technologistArgument ? kTechnologist : QString());
+    if (form.logArguments > 15)
+        EXPECT_EQ(logArgs[15].toString(), "") << "no verifier";
+    EXPECT_EQ(db::parseDateTime(value("SELECT ResultDate FROM Station..tbNurseLogBook WHERE RequestNum = 'N1' ORDER BY RequestDate")).date(),
+              QDate::currentDate().addDays(-3))
+        << "the nurse log book gets the picked date";
+    EXPECT_EQ(text("SELECT requeststatus FROM Cardio..tbHrtMaster WHERE RequestNum = 'R1'"), "W");
+
+    ASSERT_EQ(exam.calls.size(), 1);
+    const QVariantList args = exam.calls.first();
+    ASSERT_EQ(args.size(), form.examArguments);
+    const int keyAt = args[0].toString() == QLatin1String("0") ? 1 : 0;
+    EXPECT_EQ(args[keyAt].toString(), "R1");
+    for (const auto& [control, position] : form.fields)
+        EXPECT_EQ(args[position - 1].toString(), valueFor(control)) << control.toStdString();
+    for (const Choice& choice : form.choices)
+        EXPECT_EQ(args[choice.position - 1].toString(), choice.code) << choice.button.toStdString();
+    if (form.resultDateArgument)
+        EXPECT_EQ(db::parseDateTime(args[form.resultDateArgument - 1]).date(), QDate::currentDate().addDays(-3));
+    if (form.technologistArgument)
+        EXPECT_EQ(args[form.technologistArgument - 1].toString(), kTechnologist);
+    if (hookDate)
+        EXPECT_EQ(args[7].toString(), QDate::currentDate().addDays(-5).toString(QStringLiteral("MM/dd/yyyy")));
+
+    auto reopened = open(form.name, true);
+    for (const auto& [control, position] : form.fields)
+        EXPECT_EQ(textOf(reopened->findChild<QWidget*>(control)), valueFor(control)) << control.toStdString();
+    for (const Choice& choice : form.choices)
+        EXPECT_TRUE(reopened->findChild<QRadioButton*>(choice.button)->isChecked()) << choice.button.toStdString();
+    EXPECT_EQ(reopened->txtResultDate->date(), QDate::currentDate().addDays(-3));
+    EXPECT_EQ(reopened->txtReaderId->text(), "D2");
+    if (reopened->cboTechnician)
+        EXPECT_EQ(reopened->cboTechnician->currentText(), kTechnologist);
+    if (hookDate)
+        EXPECT_EQ(reopened->findChild<QDateTimeEdit*>(QStringLiteral("txtHookDate"))->date(), QDate::currentDate().addDays(-5));
+
+    test::ViewerRecorder viewers;
+    reopened->cmdPrint_Click();
+    ASSERT_EQ(viewers.shown().size(), 1);
+    EXPECT_EQ(viewers.shown().first().caption, form.reportCaption);
+    EXPECT_EQ(reopened->isVisible(), !form.printCloses);
+    const QString shown = viewers.shown().first().rows.join(QLatin1Char('\n'));
+    EXPECT_FALSE(shown.contains(QStringLiteral("No result saved"))) << shown.toStdString();
+    for (const auto& [control, position] : form.fields)
+        EXPECT_TRUE(shown.contains(valueFor(control))) << control.toStdString() << "\n" << shown.toStdString();
+    if (form.technologistArgument)
+        EXPECT_TRUE(shown.contains(kTechnologist)) << shown.toStdString();
+    EXPECT_EQ(text("SELECT CardioId FROM Cardio..tbHrtLogBook WHERE RequestNum = 'R1'"), "D2");
+}
+
+TEST_P(MonitoringFormTest, AnEmptyCardiologistStopsSaveAndPrintOnlyWhereTheFormAsksForIt)
+{
+    const FormCase& form = GetParam();
+    auto entry = open(form.name, false);
+    ASSERT_TRUE(entry);
+    test::ViewerRecorder viewers;
+    if (form.readerRequired)
+        test::cancelNextList();   // the Cardiologist's pick list
+    entry->cmdPrint_Click();
+    const bool asked = prompts.wasAsked(QStringLiteral("Please fill up the entry for the Cardiologist."));
+    EXPECT_EQ(asked, form.readerRequired);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrtLogBook WHERE RequestNum = 'R1'"), form.readerRequired ? 0 : 1);
+    EXPECT_EQ(viewers.shown().size(), form.readerRequired ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, MonitoringFormTest, ::testing::ValuesIn(formCases()),
+                         [](const ::testing::TestParamInfo<FormCase>& info) { return info.param.name.toStdString(); });
+
+// Apostrophes become backticks only where a form says so: by typing into the box, or in the
+// procedure's argument.
+TEST_F(MonitoringTest, ApostrophesTurnIntoBackticksOnlyInTheNamedBoxesAndArguments)
+{
+    struct Case {
+        QString form, procedure, control;
+        int position;
+        QString stored;
+    } cases[] = {
+        {"frmHolter", "Cardio..sp_HrtHolter24", "txtHeight", 5, "o`k"},
+        {"frmHolter", "Cardio..sp_HrtHolter24", "txtWeight", 6, "o'k"},
+        {"frmHolter", "Cardio..sp_HrtHolter24", "rtfInterpretation", 52, "o`k"},
+        {"frmHolter", "Cardio..sp_HrtHolter24", "Result(9)", 19, "o'k"},
+        {"frm24HourHolter", "Cardio..sp_Hrt24HourHolter", "rtfDiagnosis", 4, "o`k"},
+        {"frm24HourHolter", "Cardio..sp_Hrt24HourHolter", "txtFile", 6, "o`k"},
+        {"frm24HourBP", "Cardio..sp_HrtHolter", "txtIndication1", 3, "o`k"},
+        {"frm24HourBP", "Cardio..sp_HrtHolter", "txtDuration", 6, "o'k"},
+        {"frmABPM", "Cardio..sp_HrtABPM", "rtfRemarks", 7, "o`k"},
+        {"frmABPM", "Cardio..sp_HrtABPM", "txtTapeNum", 4, "o'k"},
+        {"frm24Holter_QRN", "Cardio..sp_HrtHolter_QRN", "txtHeight", 5, "o`k"},
+        {"frm24Holter_QRN", "Cardio..sp_HrtHolter_QRN", "BMI", 12, "o'k"},
+    };
+    for (const Case& c : cases) {
+        auto form = open(c.form, false);
+        QTest::keyClicks(form->txtReaderId, QStringLiteral("D2"));
+        typeInto(form->findChild<QWidget*>(c.control), QStringLiteral("o'k"));
+        ProcedureSpy exam(c.procedure);
+        ASSERT_TRUE(form->Save_Heart()) << c.form.toStdString();
+        ASSERT_EQ(exam.calls.size(), 1);
+        EXPECT_EQ(exam.calls.first()[c.position - 1].toString(), c.stored) << c.form.toStdString() << " " << c.control.toStdString();
+    }
+}
+
+// The technician list holds every row of the technician table, however many.
+TEST_F(MonitoringTest, ATechnicianListOfSixtyRowsOffersEveryRowAndSavesTheLast)
+{
+    for (int i = 2; i <= 60; ++i)
+        run("INSERT INTO Cardio..tbHrt_Build_Technicians (TechnicianID, FirstName, MiddleName, LastName, Title) VALUES (?, ?, NULL, 'CRUZ', 'RMT')",
+            {QStringLiteral("T%1").arg(i), QStringLiteral("TECH%1").arg(i)});
+    auto form = open(QStringLiteral("frmHolter"), false);
+    ASSERT_EQ(form->cboTechnician->count(), 60);
+    const int last = form->cboTechnician->findText(QStringLiteral("TECH60  CRUZ RMT"));
+    ASSERT_GE(last, 0);
+    form->cboTechnician->setCurrentIndex(last);
+    QTest::keyClicks(form->txtReaderId, QStringLiteral("D2"));
+    ASSERT_TRUE(form->Save_Heart());
+    EXPECT_EQ(text("SELECT Technologist FROM Cardio..tbhrt_Holter WHERE requestnum = 'R1'"), "TECH60  CRUZ RMT");
+    EXPECT_EQ(open(QStringLiteral("frmHolter"), true)->cboTechnician->currentText(), "TECH60  CRUZ RMT");
+}
+
+// The Holter and site forms share one table: the site form keeps what the Holter form saved
+// in the columns it does not write, and the site's blood pressure form writes a table of its own.
+TEST_F(MonitoringTest, TheSiteFormsWriteTheirOwnColumnsAndTables)
+{
+    auto holter = open(QStringLiteral("frmHolter"), false);
+    QTest::keyClicks(holter->txtReaderId, QStringLiteral("D2"));
+    typeInto(holter->findChild<QWidget*>(QStringLiteral("Result(9)")), QStringLiteral("12345"));
+    ASSERT_TRUE(holter->Save_Heart());
+    auto site = open(QStringLiteral("frm24Holter_QRN"), true);
+    typeInto(site->findChild<QWidget*>(QStringLiteral("BMI")), QStringLiteral("22.5"));
+    ASSERT_TRUE(site->Save_Heart());
+    EXPECT_EQ(text("SELECT Result9 FROM Cardio..tbhrt_Holter WHERE requestnum = 'R1'"), "12345");
+    EXPECT_EQ(text("SELECT BMI FROM Cardio..tbhrt_Holter WHERE requestnum = 'R1'"), "22.5");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbhrt_ABPM"), 0);
+}
+
+} // namespace
+
+namespace {
+
+// The cardiac event recording on the older frame: its device, staging and closing.
+class CardiacTest : public MonitoringTest {
+protected:
+    std::unique_ptr<ResultForm> openCardiac(bool showRecord, const QString& request = QStringLiteral("R1"))
+    {
+        return open(QStringLiteral("frmCardiac"), showRecord, request);
+    }
+    // The report of a request rendered on a connection, as text.
+    QString printed(const std::shared_ptr<db::Connection>& on, const QString& request)
+    {
+        auto report = report::Report::open(QStringLiteral(CARDIO_SOURCE_DIR "/Reports/card_rep.rpt"));
+        report->logOn(on, QStringLiteral("CARDIO"));
+        report->setParameterValue(0, QStringLiteral("HOSPITAL"));
+        report->setParameterValue(1, QStringLiteral("ADDRESS"));
+        report->setParameterValue(2, request);
+        return test::gridText(*report->render()).join(QLatin1Char('\n'));
+    }
+};
+
+}
+
+// Nothing is staged or printed after a failed save, and the form stays open with its values.
+TEST_F(CardiacTest, AFailedSaveStagesAndPrintsNothing)
+{
+    auto form = openCardiac(false);
+    typeInto(form->findChild<QWidget*>(QStringLiteral("txtRecordNo")), QStringLiteral("REC-9"));
+    test::FailingProcedure failing(QStringLiteral("Cardio..sp_hrtaddcard"), 1);
+    test::ViewerRecorder viewers;
+    form->cmdPrint_Click();
+    EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Data Not Successfully Saved.")));
+    EXPECT_TRUE(viewers.shown().isEmpty());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrtCard_Rep"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrtLogBook"), 0);
+    EXPECT_EQ(text("SELECT requeststatus FROM Cardio..tbHrtMaster WHERE RequestNum = 'R1'"), "X");
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(form->findChild<QLineEdit*>(QStringLiteral("txtRecordNo"))->text(), "REC-9");
+}
+
+// Two workstations stage and print two requests at once: each report shows its own request.
+TEST_F(CardiacTest, TwoRequestsStagedFromTwoConnectionsEachPrintOnlyTheirOwnRows)
+{
+    std::shared_ptr<db::Connection> first = connection();
+    std::shared_ptr<db::Connection> second = openAnother();
+    auto stage = [](db::Connection& c, const QString& request, const QString& recorder) {
+        QVariantList args{request};
+        for (int i = 1; i <= 16; ++i)
+            args << (i == 6 ? recorder : QStringLiteral("%1-%2").arg(request).arg(i));
+        c.callProcedure(QStringLiteral("Cardio..sp_hrtaddcard_rep"), args);
+    };
+    stage(*first, QStringLiteral("R1"), QStringLiteral("REC-ONE"));
+    stage(*second, QStringLiteral("R2"), QStringLiteral("REC-TWO"));
+    const QString one = printed(first, QStringLiteral("R1"));
+    const QString two = printed(second, QStringLiteral("R2"));
+    EXPECT_TRUE(one.contains(QStringLiteral("REC-ONE"))) << one.toStdString();
+    EXPECT_FALSE(one.contains(QStringLiteral("REC-TWO"))) << one.toStdString();
+    EXPECT_TRUE(two.contains(QStringLiteral("REC-TWO"))) << two.toStdString();
+    EXPECT_FALSE(two.contains(QStringLiteral("REC-ONE"))) << two.toStdString();
+    // Printing again replaces the request's staged row.
+    stage(*second, QStringLiteral("R1"), QStringLiteral("REC-AGAIN"));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrtCard_Rep WHERE RequestNum = 'R1'"), 1);
+    EXPECT_TRUE(printed(first, QStringLiteral("R1")).contains(QStringLiteral("REC-AGAIN")));
+}
+
+// A reopened result keeps its reader when it is saved again.
+TEST_F(CardiacTest, TheReaderOfAReopenedResultSurvivesItsResave)
+{
+    auto entry = openCardiac(false);
+    QTest::keyClicks(entry->txtReaderId, QStringLiteral("D2"));
+    ASSERT_TRUE(entry->Save_Heart());
+    auto reopened = openCardiac(true);
+    EXPECT_EQ(reopened->txtReaderId->text(), "D2");
+    typeInto(reopened->findChild<QWidget*>(QStringLiteral("txtStartTime")), QStringLiteral("08:15"));
+    ASSERT_TRUE(reopened->Save_Heart());
+    EXPECT_EQ(text("SELECT CardioId FROM Cardio..tbHrtLogBook WHERE RequestNum = 'R1'"), "D2");
+    EXPECT_EQ(text("SELECT Start FROM Cardio..tbHrtCard WHERE requestnum = 'R1'"), "08:15");
+}
+
+// The device is saved as its code; none chosen saves an empty code and reopens with none.
+TEST_F(CardiacTest, TheDeviceTravelsAsItsCode)
+{
+    auto entry = openCardiac(false);
+    ASSERT_TRUE(entry->Save_Heart());
+    EXPECT_EQ(text("SELECT COALESCE(devices, '') FROM Cardio..tbHrtCard WHERE requestnum = 'R1'"), "");
+    auto reopened = openCardiac(true);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_FALSE(reopened->findChild<QRadioButton*>(QStringLiteral("optDevice(%1)").arg(i))->isChecked());
+    reopened->findChild<QRadioButton*>(QStringLiteral("optDevice(1)"))->click();
+    ASSERT_TRUE(reopened->Save_Heart());
+    EXPECT_EQ(text("SELECT devices FROM Cardio..tbHrtCard WHERE requestnum = 'R1'"), "2");
+    EXPECT_TRUE(openCardiac(true)->findChild<QRadioButton*>(QStringLiteral("optDevice(1)"))->isChecked());
+}
+
+// Closing with unsaved values asks whether to save them: a new result counts as changed
+// once its hook-up date is filled; Yes saves, No leaves nothing written.
+TEST_F(CardiacTest, ClosingWithChangesAsksToSaveThem)
+{
+    auto declined = openCardiac(false);
+    prompts.answer(ui::Answer::No);
+    declined->findChild<QPushButton*>(QStringLiteral("cmdExit"))->click();
+    EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Save Changes?")));
+    EXPECT_FALSE(declined->isVisible());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrtCard"), 0);
+
+    auto accepted = openCardiac(false);
+    prompts.answer(ui::Answer::Yes);
+    accepted->close();
+    EXPECT_FALSE(accepted->isVisible());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrtCard"), 1);
+
+    auto reopened = openCardiac(true);
+    const qsizetype asked = prompts.texts().count(QStringLiteral("Save Changes?"));
+    reopened->close();
+    EXPECT_EQ(prompts.texts().count(QStringLiteral("Save Changes?")), asked) << "nothing changed since the load";
+}
+
+// The record date goes as the day its text reads as; a text that is no date goes empty.
+TEST_F(MonitoringTest, TheRecordDateGoesAsItsDayOrEmpty)
+{
+    struct Case {
+        QString typed, sent;
+    } cases[] = {{"3/4/2026", "03/04/2026"}, {"03/04/2026 10:15:00", "03/04/2026"}, {"not a date", ""}, {"", ""}};
+    for (const Case& c : cases) {
+        auto form = open(QStringLiteral("frmABP"), false);
+        EXPECT_EQ(form->findChild<QLineEdit*>(QStringLiteral("txtRecordDate"))->text(), QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy")))
+            << "a new report is recorded today";
+        form->findChild<QLineEdit*>(QStringLiteral("txtRecordDate"))->setText(c.typed);
+        ProcedureSpy exam(QStringLiteral("Cardio..sp_hrtaddambecg"));
+        ASSERT_TRUE(form->Save_Heart()) << c.typed.toStdString();
+        EXPECT_EQ(exam.calls.first()[7].toString(), c.sent) << c.typed.toStdString();
+        EXPECT_EQ(open(QStringLiteral("frmABP"), true)->findChild<QLineEdit*>(QStringLiteral("txtRecordDate"))->text(), c.sent);
+    }
+}
+
+namespace {
+
+// The older dobutamine stress echo: its stage table and the rows F10 removes.
+class DobutamineTest : public MonitoringTest {
+protected:
+    static ctlFlexGrid* grid(ResultForm* form) { return form->findChild<ctlFlexGrid*>(QStringLiteral("grdTable")); }
+    // Fills every stage cell with its stage name and column ("II/3").
+    static void fillStages(ctlFlexGrid* table)
+    {
+        for (int r = 1; r < table->Rows(); ++r)
+            for (int c = 1; c < table->Cols(); ++c)
+                table->setTextMatrix(r, c, QStringLiteral("%1/%2").arg(table->TextMatrix(r, 0)).arg(c));
+    }
+    static void pressF10On(ctlFlexGrid* table, int row)
+    {
+        table->setCol(1);
+        table->setRow(row);
+        QTest::keyClick(table->entry(), Qt::Key_F10);
+    }
+};
+
+}
+
+TEST_F(DobutamineTest, TheStageCellsGoInRowOrderAndComeBackInTheirCells)
+{
+    auto form = open(QStringLiteral("frmDobutamine"), false);
+    fillStages(grid(form.get()));
+    ProcedureSpy exam(QStringLiteral("Cardio..sp_hrtDobutamine"));
+    ASSERT_TRUE(form->Save_Heart());
+    const QVariantList args = exam.calls.first();
+    EXPECT_EQ(args[3].toString(), "Rest/1") << "argument 4: Rest, Dose";
+    EXPECT_EQ(args[9].toString(), "Rest/7") << "argument 10: Rest, EF";
+    EXPECT_EQ(args[17].toString(), "II/1") << "argument 18: II, Dose";
+    EXPECT_EQ(args[72].toString(), "R8/7") << "argument 73: R8, EF";
+    EXPECT_EQ(text("SELECT StageR3Wall FROM Cardio..tbHrtDobutamine WHERE requestnum = 'R1'"), "R3/6");
+    auto reopened = open(QStringLiteral("frmDobutamine"), true);
+    EXPECT_EQ(grid(reopened.get())->TextMatrix(3, 2), "II/2");
+    EXPECT_EQ(grid(reopened.get())->TextMatrix(10, 7), "R8/7");
+}
+
+// After F10 removes a row the save still works: each remaining row keeps its stage, the
+// removed stage goes empty, and the reopened table shows every stage again.
+TEST_F(DobutamineTest, TheStageTableAfterAnF10DeleteSavesAndReloads)
+{
+    auto form = open(QStringLiteral("frmDobutamine"), false);
+    ctlFlexGrid* table = grid(form.get());
+    fillStages(table);
+    prompts.answer(ui::Answer::No);
+    pressF10On(table, 3);
+    EXPECT_EQ(table->Rows(), 11) << "No keeps the row";
+    prompts.answer(ui::Answer::Yes);
+    pressF10On(table, 3);
+    ASSERT_EQ(table->Rows(), 10);
+    EXPECT_EQ(table->TextMatrix(3, 0), "III");
+    EXPECT_TRUE(prompts.texts().last().startsWith(QStringLiteral("Remove the line containing: \nReference: II/1\nParticular: II/2\nAmount: II/4")))
+        << prompts.texts().last().toStdString();
+    ASSERT_TRUE(form->Save_Heart());
+    EXPECT_EQ(text("SELECT COALESCE(Stage2Dose, '') FROM Cardio..tbHrtDobutamine WHERE requestnum = 'R1'"), "");
+    EXPECT_EQ(text("SELECT Stage3Dose FROM Cardio..tbHrtDobutamine WHERE requestnum = 'R1'"), "III/1");
+    auto reopened = open(QStringLiteral("frmDobutamine"), true);
+    ctlFlexGrid* again = grid(reopened.get());
+    ASSERT_EQ(again->Rows(), 11);
+    EXPECT_EQ(again->TextMatrix(3, 0), "II");
+    EXPECT_EQ(again->TextMatrix(3, 1), "");
+    EXPECT_EQ(again->TextMatrix(4, 1), "III/1");
+    EXPECT_EQ(again->TextMatrix(1, 7), "Rest/7");
+}
+
+// A failed save keeps the form open with its values, and Save / Print shows no report.
+TEST_F(DobutamineTest, AFailedSaveKeepsTheFormOpenAndPrintsNothing)
+{
+    auto form = open(QStringLiteral("frmDobutamine"), false);
+    fillStages(grid(form.get()));
+    {
+        test::FailingProcedure failing(QStringLiteral("Cardio..sp_hrtDobutamine"), 1);
+        form->cmdSave_Click();
+    }
+    EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Data Not Successfully Saved.")));
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(grid(form.get())->TextMatrix(5, 3), "IV/3");
+    test::ViewerRecorder viewers;
+    test::FailingProcedure failing(QStringLiteral("Cardio..sp_hrtDobutamine"), 1);
+    form->cmdPrint_Click();
+    EXPECT_TRUE(viewers.shown().isEmpty());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrtDobutamine_Rep"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrtLogBook"), 0);
+}

@@ -40,6 +40,7 @@ void registerProcedures()
         registerResultProcedures(registry);
         registerChargeProcedures(registry);
         registerEcgProcedures(registry);
+        registerEchoProcedures(registry);
         registerReceivableProcedures(registry);
         registerMaintenanceProcedures(registry);
         registerAssessmentProcedures(registry);

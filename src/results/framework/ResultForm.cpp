@@ -17,6 +17,8 @@ QString doctorName(const DoctorRow& d, NameFormat format)
 {
     switch (format) {
     case NameFormat::LastCommaFirst: return d.LastName + QStringLiteral(",") + d.FirstName + QStringLiteral(" ") + d.MiddleName;
+    case NameFormat::LastCommaBlankFirst: return d.LastName + QStringLiteral(", ") + d.FirstName + QStringLiteral(" ") + d.MiddleName;
+    case NameFormat::FirstLast: return d.FirstName + QStringLiteral(" ") + d.LastName;
     case NameFormat::DrLastCommaFirst: return QStringLiteral("DR. ") + doctorName(d, NameFormat::LastCommaFirst);
     case NameFormat::DrFirstLast: return QStringLiteral("DR. ") + d.FirstName + QStringLiteral(" ") + d.LastName;
     case NameFormat::DrFirstMiddleLast:

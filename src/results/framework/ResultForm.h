@@ -61,18 +61,24 @@ struct Commands {
     QString verifyCaption;
 };
 
-// A report chosen by the site, by the reader's code or by a held value of the exam record.
-enum class ReportBy { Site, Reader, Value };
+// A report chosen by the site, by the reader's code, by a held value of the exam record or
+// by the exam's code; the first choice that fits wins.
+enum class ReportBy { Site, Reader, Value, Exam };
 struct ReportChoice {
     ReportBy by;
     QString match;
     QString file;
-    QString column;   // Value: the held value compared
+    QString column;    // Value: the held value compared
+    QString site;      // a choice of this site only (empty: every site)
+    QString caption;   // the viewer's caption (empty: the profile's)
+    Qt::CaseSensitivity sensitivity = Qt::CaseInsensitive;
 };
 
 // How a doctor's name is written into a name box.
 enum class NameFormat {
     LastCommaFirst,         // "Last,First Middle"
+    LastCommaBlankFirst,    // "Last, First Middle"
+    FirstLast,              // "First Last"
     DrLastCommaFirst,       // "DR. Last,First Middle"
     DrFirstLast,            // "DR. First Last"
     DrFirstMiddleLast,      // "DR. First Middle Last"
@@ -126,6 +132,8 @@ struct ResultFormProfile {
     Commands commands;
     CodedSource coded = CodedSource::RadiologySearch;
     QString codedTarget = QStringLiteral("rtfInterpretation");
+    // The coded interpretation goes after the box's text instead of replacing it.
+    bool codedAppends = false;
     QString nurseRevenue = QStringLiteral("HS");
 
     NameFormat doctorPicked = NameFormat::LastCommaFirst;
@@ -136,6 +144,8 @@ struct ResultFormProfile {
     std::optional<NameFormat> readerCodeEntered;
     // The physician's "..." searches the text of the name box, not of the code box.
     bool doctorSearchByName = false;
+    // The reader's "..." likewise searches the text of its name box.
+    bool readerSearchByName = false;
     NameFormat loadedName = NameFormat::DrFirstLast;
 };
 
@@ -184,7 +194,8 @@ public:
     QString verifier() const { return m_verifier; }
     // The values of the off-screen pages.
     const PageValues& pageValues() const { return m_members; }
-    void openPage(const QString& button);
+    // The page of a button; a form whose button chooses among pages overrides it.
+    virtual void openPage(const QString& button);
 
     // Header.
     QLineEdit *txtHospNum, *txtIdNum, *txtAdmDate, *txtRoom, *txtRequestNum, *txtTransDate;
@@ -228,6 +239,10 @@ protected:
     virtual void examLoaded(const ResultRecord&) {}
     // After the whole load.
     virtual void loaded() {}
+    // The exam record's declaration a save writes with (a procedure with several argument lists).
+    virtual const RecordDeclaration& examDeclaration() const { return m_profile.exam; }
+    // Opens a page over the held page values; true when it was closed with OK.
+    bool exchange(const PageDeclaration& page);
 
     // The exam record of this opening: its own request's stored values until a save.
     ResultRecord m_exam;

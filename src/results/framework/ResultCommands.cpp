@@ -154,6 +154,7 @@ QVariantList ResultForm::logArguments(const QString& mode, const QString& verifi
         case LogArgument::Verifier: args << verifier; break;
         case LogArgument::DatePerformed: args << stored(exam.dateValue(QStringLiteral("DatePerformed"))); break;
         case LogArgument::Value: args << exam.value(value.column); break;
+        case LogArgument::Text: args << value.column; break;
         }
     }
     return args;

@@ -21,7 +21,7 @@ struct DoctorRow;
 namespace cardio::results {
 
 // What the result log's arguments from 13 on carry.
-enum class LogArgument { Empty, CardioFellow, Technologist, Verifier, DatePerformed, Value };
+enum class LogArgument { Empty, CardioFellow, Technologist, Verifier, DatePerformed, Value, Text };
 
 struct LogValue {
     LogValue(LogArgument source = LogArgument::Empty) : source(source) {}
@@ -31,8 +31,15 @@ struct LogValue {
         v.column = column;
         return v;
     }
+    // A fixed text: the form's own letter.
+    static LogValue text(const QString& fixed)
+    {
+        LogValue v(LogArgument::Text);
+        v.column = fixed;
+        return v;
+    }
     LogArgument source;
-    QString column;   // Value: a held value of the exam record (file number, letters, protocol, ...)
+    QString column;   // Value: a held value of the exam record (file number, letters, protocol, ...); Text: the text
 };
 
 enum class RequestSource { Direct, LogBookRecord };   // read the rows, or through clsLogBook

@@ -1,4 +1,4 @@
-// The echo result row of the version-2 echo form.
+// The echo result rows: the version-2 echo form's and the treadmill stress echo form's.
 #include "platform/database/Connection.h"
 #include "platform/hospitaldb/procedures/Procedures.h"
 
@@ -41,13 +41,26 @@ const QStringList& echoColumns()
     return columns;
 }
 
-// (request, result date, file no., height, ... as echoColumns): inserts or rewrites the
-// request's echo row; the columns the list does not reach keep their values.
-db::RecordSet examEchoVer2(db::Connection& c, const QVariantList& args)
+// Writes the request's row (the first value, trimmed) of the table: the columns given are
+// replaced, a missing row is inserted.
+void upsert(db::Connection& c, const QString& table, const QStringList& columns, QVariantList values)
 {
-    if (args.size() != 137 && args.size() != 151 && args.size() != 183 && args.size() != 186)
-        throw db::DatabaseError(QStringLiteral("sp_HrtExamEcho takes 137, 151, 183 or 186 arguments, not %1").arg(args.size()));
-    const QStringList columns = echoColumns().mid(0, args.size());
+    const QString request = values.first().toString().trimmed();
+    values[0] = request;
+    QStringList assignments;
+    for (int i = 1; i < columns.size(); ++i)
+        assignments << columns[i] + QStringLiteral(" = ?");
+    QVariantList update = values.mid(1);
+    update << request;
+    if (c.execute(QStringLiteral("UPDATE %1 SET %2 WHERE RequestNum = ?").arg(table, assignments.join(QStringLiteral(", "))), update) == 0)
+        c.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                      .arg(table, columns.join(QStringLiteral(", ")), QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
+                  values);
+}
+
+// The values as the columns take them: a date column's text as a date, empty as null.
+QVariantList columnValues(const QStringList& columns, const QVariantList& args)
+{
     QVariantList values;
     for (int i = 0; i < columns.size(); ++i) {
         const QString value = args[i].isNull() ? QString() : args[i].toString();
@@ -56,19 +69,44 @@ db::RecordSet examEchoVer2(db::Connection& c, const QVariantList& args)
         else
             values << value;
     }
-    const QString request = values.first().toString().trimmed();
-    values[0] = request;
-    QStringList assignments;
-    for (int i = 1; i < columns.size(); ++i)
-        assignments << columns[i] + QStringLiteral(" = ?");
-    QVariantList update = values.mid(1);
-    update << request;
-    if (c.execute(QStringLiteral("UPDATE Cardio..tbHrt_ExamEcho SET %1 WHERE RequestNum = ?").arg(assignments.join(QStringLiteral(", "))),
-                  update)
-        == 0)
-        c.execute(QStringLiteral("INSERT INTO Cardio..tbHrt_ExamEcho (%1) VALUES (%2)")
-                      .arg(columns.join(QStringLiteral(", ")), QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
-                  values);
+    return values;
+}
+
+// (request, result date, file no., height, ... as echoColumns): inserts or rewrites the
+// request's echo row; the columns the list does not reach keep their values.
+db::RecordSet examEchoVer2(db::Connection& c, const QVariantList& args)
+{
+    if (args.size() != 137 && args.size() != 151 && args.size() != 183 && args.size() != 186)
+        throw db::DatabaseError(QStringLiteral("sp_HrtExamEcho takes 137, 151, 183 or 186 arguments, not %1").arg(args.size()));
+    const QStringList columns = echoColumns().mid(0, args.size());
+    const QVariantList values = columnValues(columns, args);
+    upsert(c, QStringLiteral("Cardio..tbHrt_ExamEcho"), columns, values);
+    return {};
+}
+
+// (request, clinical information, the M-mode and Doppler measurements, file and tape no.,
+// result date, height, weight, Doppler 1-20, the baseline and exercise texts, conclusions
+// 1-4, study and the studies performed): the treadmill stress echo row.
+db::RecordSet examStressEcho(db::Connection& c, const QVariantList& args)
+{
+    static const QStringList columns = [] {
+        QStringList names;
+        for (const char* name : {"RequestNum", "ClinicalInfo", "LVIDed", "LVIDes", "LVvolEd", "LVvolEs", "Fs", "Ef", "Cardiac", "OutPut",
+                                 "AortaEd", "LaEs", "RVIDed", "IVSTed", "IVSTes", "PLWTed", "PLWTes", "Epss", "AoVMean", "AoVOrifice",
+                                 "MVMean", "MVOrifice", "Planimetry", "PHT", "RVSystolic", "PADiastolic", "HeartRate", "Ra", "FileNum",
+                                 "TapeNum", "ResultDate", "Height", "Weight"})
+            names << QString::fromLatin1(name);
+        names << numbered(QStringLiteral("Doppler"), 1, 20);
+        for (const char* name : {"BaselineECG", "BaselineEcho", "StressTest", "StressEcho"})
+            names << QString::fromLatin1(name);
+        names << numbered(QStringLiteral("Conclusion"), 1, 4);
+        for (const char* name : {"Study", "Studies", "ColorDoppler", "Stress", "ModeEcho", "Contrast", "Trans"})
+            names << QString::fromLatin1(name);
+        return names;
+    }();
+    if (args.size() != columns.size())
+        throw db::DatabaseError(QStringLiteral("sp_HrtExamStressEcho takes %1 arguments, not %2").arg(columns.size()).arg(args.size()));
+    upsert(c, QStringLiteral("Cardio..tbHrt_StressEcho"), columns, columnValues(columns, args));
     return {};
 }
 
@@ -77,6 +115,7 @@ db::RecordSet examEchoVer2(db::Connection& c, const QVariantList& args)
 void registerEchoProcedures(db::ProcedureRegistry& registry)
 {
     registry.add(QStringLiteral("Cardio..sp_HrtExamEcho"), examEchoVer2);
+    registry.add(QStringLiteral("Cardio..sp_HrtExamStressEcho"), examStressEcho);
 }
 
 } // namespace cardio::hospitaldb

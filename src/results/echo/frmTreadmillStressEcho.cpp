@@ -136,6 +136,9 @@ frmTreadmillStressEcho::frmTreadmillStressEcho(QWidget* parent) : ResultForm(dec
     cmbType->setVisible(false);
     cmdPrint->setText(QStringLiteral("P&rint / Save"));
     cmdCancel->setText(QStringLiteral("&Cancel"));
+    // The zip code changes only through the address button; the town may be typed.
+    txtZipCode->setReadOnly(true);
+    txtTown->setReadOnly(false);
     // The normal values stand beside their measurements, read-only.
     for (const auto& [group, measurements] : kGroups)
         for (int row = 0; row < measurements.size(); ++row) {

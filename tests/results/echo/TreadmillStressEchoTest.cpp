@@ -219,4 +219,17 @@ TEST_F(TreadmillTest, AFailingRecordLeavesNothingWritten)
     EXPECT_EQ(text("SELECT requeststatus FROM Cardio..tbHrtMaster WHERE RequestNum = 'R1'"), "X");
 }
 
+// The zip code box is read-only: a stored code the address search does not know lets the
+// focus move on instead of holding it in a box the user cannot correct.
+TEST_F(TreadmillTest, AnUnknownZipCodeInTheReadOnlyBoxLetsTheFocusGo)
+{
+    auto form = open(false);
+    ASSERT_TRUE(form->txtZipCode->isReadOnly());
+    ASSERT_EQ(form->txtZipCode->text(), "1000");
+    gblCodeSearch->setSearchMode(false);
+    form->txtTown->setFocus();
+    emit form->txtZipCode->editingFinished();
+    EXPECT_EQ(form->focusWidget(), form->txtTown);
+}
+
 } // namespace

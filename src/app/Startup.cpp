@@ -23,6 +23,7 @@
 #include "results/stress/StressForms.h"
 #include "results/numbered/NumberedForms.h"
 #include "results/monitoring/MonitoringForms.h"
+#include "results/echo/EchoForms.h"
 #include "records/ResultForms.h"
 #include "results/maintenance/ChooserWindows.h"
 #include "results/framework/ResultDispatch.h"
@@ -134,6 +135,7 @@ std::unique_ptr<MdiMainMenu> startUp()
     cardio::results::stress::registerStressForms();
     cardio::results::numbered::registerNumberedForms();
     cardio::results::monitoring::registerMonitoringForms();
+    cardio::results::echo::registerEchoForms();
     cardio::results::maintenance::registerChooserWindows();
     auto window = std::make_unique<MdiMainMenu>();
     window->Form_Load();

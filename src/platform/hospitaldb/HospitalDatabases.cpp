@@ -42,6 +42,7 @@ void registerProcedures()
         registerChargeProcedures(registry);
         registerEcgProcedures(registry);
         registerStressProcedures(registry);
+        registerEchoProcedures(registry);
         registerReceivableProcedures(registry);
         registerMaintenanceProcedures(registry);
         registerAssessmentProcedures(registry);

@@ -76,8 +76,13 @@ void ResultForm::openPage(const QString& button)
     for (const PageDeclaration& page : m_profile.pages) {
         if (page.button != button)
             continue;
-        pageDialog()(this, page, m_members);
+        exchange(page);
     }
+}
+
+bool ResultForm::exchange(const PageDeclaration& page)
+{
+    return pageDialog()(this, page, m_members);
 }
 
 void ResultForm::cmdSave_Click() { run(m_profile.commands.save); }
@@ -151,6 +156,7 @@ QVariantList ResultForm::logArguments(const QString& mode, const QString& verifi
         case LogArgument::Verifier: args << verifier; break;
         case LogArgument::DatePerformed: args << stored(exam.dateValue(QStringLiteral("DatePerformed"))); break;
         case LogArgument::Value: args << exam.value(value.column); break;
+        case LogArgument::Text: args << value.column; break;
         }
     }
     return args;
@@ -161,7 +167,7 @@ bool ResultForm::save(const QString& verifier) { return saveResult(verifier, QSt
 // The exam record as it stands on the screen, for the key of the request box.
 ResultRecord ResultForm::screenExam()
 {
-    ResultRecord exam = m_exam;
+    ResultRecord exam = m_exam.redeclared(examDeclaration());
     exam.setValue(exam.declaration().key, txtRequestNum->text().trimmed());
     exam.setDateValue(QStringLiteral("ResultDate"), txtResultDate->dateTime());
     examValues(exam);
@@ -242,12 +248,16 @@ void ResultForm::print()
                            : m_profile.reportFolder == ReportFolder::Program ? QCoreApplication::applicationDirPath()
                                                                              : gblReportsPath;
     QString file = m_profile.reportFile;
+    QString caption = m_profile.reportCaption;
     for (const ReportChoice& choice : m_profile.reportChoices) {
         const QString held = choice.by == ReportBy::Site     ? gblClientName
                              : choice.by == ReportBy::Reader ? txtReaderId->text().trimmed()
+                             : choice.by == ReportBy::Exam   ? m_examCode.trimmed()
                                                              : m_exam.value(choice.column);
-        if (held.compare(choice.match, Qt::CaseInsensitive) == 0) {
+        if ((choice.site.isEmpty() || choice.site == gblClientName) && held.compare(choice.match, choice.sensitivity) == 0) {
             file = choice.file;
+            if (!choice.caption.isEmpty())
+                caption = choice.caption;
             break;
         }
     }
@@ -257,7 +267,7 @@ void ResultForm::print()
     values << (m_profile.reportParameters == ReportParameters::KeyedRequest ? m_profile.exam.keyPrefix + m_patRequestNum
                                                                               : m_patRequestNum);
     modRedurIzadi::OpenReport(folder + QStringLiteral("\\") + file, values);
-    modRedurIzadi::ShowReport(false, m_profile.reportCaption, false);
+    modRedurIzadi::ShowReport(false, caption, false);
 }
 
 void ResultForm::cmdCancel_Click()
@@ -285,8 +295,7 @@ void ResultForm::cmdList_Click()
             return;
         QString text = gblRexolook->Interpretation().Interpretation;
         text.remove(QString(QChar(236)) + QChar(10));
-        target->clear();
-        target->setPlainText(text);
+        target->setPlainText(m_profile.codedAppends ? target->toPlainText() + text : text);
     } catch (const db::DatabaseError&) {
         // The picker's own failures leave the box as it was.
     }

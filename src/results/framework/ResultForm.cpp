@@ -17,6 +17,8 @@ QString doctorName(const DoctorRow& d, NameFormat format)
 {
     switch (format) {
     case NameFormat::LastCommaFirst: return d.LastName + QStringLiteral(",") + d.FirstName + QStringLiteral(" ") + d.MiddleName;
+    case NameFormat::LastCommaBlankFirst: return d.LastName + QStringLiteral(", ") + d.FirstName + QStringLiteral(" ") + d.MiddleName;
+    case NameFormat::FirstLast: return d.FirstName + QStringLiteral(" ") + d.LastName;
     case NameFormat::DrLastCommaFirst: return QStringLiteral("DR. ") + doctorName(d, NameFormat::LastCommaFirst);
     case NameFormat::DrFirstLast: return QStringLiteral("DR. ") + d.FirstName + QStringLiteral(" ") + d.LastName;
     case NameFormat::DrFirstMiddleLast:
@@ -45,8 +47,9 @@ ResultForm::ResultForm(const ResultFormProfile& profile, QWidget* parent)
     connect(cmdReader, &QPushButton::clicked, this, &ResultForm::cmdReader_Click);
     connect(cmdReader1, &QPushButton::clicked, this, &ResultForm::cmdReader1_Click);
     connect(txtResultDate, &QDateTimeEdit::editingFinished, this, &ResultForm::txtResultDate_Validate);
+    // An unknown zip code keeps the focus in a box the user can correct; a read-only box lets it go.
     connect(txtZipCode, &QLineEdit::editingFinished, this, [this] {
-        if (!txtZipCode_Validate())
+        if (!txtZipCode_Validate() && !txtZipCode->isReadOnly())
             txtZipCode->setFocus();
     });
 }

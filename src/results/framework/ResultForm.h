@@ -21,7 +21,7 @@ struct DoctorRow;
 namespace cardio::results {
 
 // What the result log's arguments from 13 on carry.
-enum class LogArgument { Empty, CardioFellow, Technologist, Verifier, DatePerformed, Value };
+enum class LogArgument { Empty, CardioFellow, Technologist, Verifier, DatePerformed, Value, Text };
 
 struct LogValue {
     LogValue(LogArgument source = LogArgument::Empty) : source(source) {}
@@ -31,8 +31,15 @@ struct LogValue {
         v.column = column;
         return v;
     }
+    // A fixed text: the form's own letter.
+    static LogValue text(const QString& fixed)
+    {
+        LogValue v(LogArgument::Text);
+        v.column = fixed;
+        return v;
+    }
     LogArgument source;
-    QString column;   // Value: a held value of the exam record (file number, letters, protocol, ...)
+    QString column;   // Value: a held value of the exam record (file number, letters, protocol, ...); Text: the text
 };
 
 enum class RequestSource { Direct, LogBookRecord };   // read the rows, or through clsLogBook
@@ -65,18 +72,24 @@ struct Commands {
     QString verifyCaption;
 };
 
-// A report chosen by the site, by the reader's code or by a held value of the exam record.
-enum class ReportBy { Site, Reader, Value };
+// A report chosen by the site, by the reader's code, by a held value of the exam record or
+// by the exam's code; the first choice that fits wins.
+enum class ReportBy { Site, Reader, Value, Exam };
 struct ReportChoice {
     ReportBy by;
     QString match;
     QString file;
-    QString column;   // Value: the held value compared
+    QString column;    // Value: the held value compared
+    QString site;      // a choice of this site only (empty: every site)
+    QString caption;   // the viewer's caption (empty: the profile's)
+    Qt::CaseSensitivity sensitivity = Qt::CaseInsensitive;
 };
 
 // How a doctor's name is written into a name box.
 enum class NameFormat {
     LastCommaFirst,         // "Last,First Middle"
+    LastCommaBlankFirst,    // "Last, First Middle"
+    FirstLast,              // "First Last"
     DrLastCommaFirst,       // "DR. Last,First Middle"
     DrFirstLast,            // "DR. First Last"
     DrFirstMiddleLast,      // "DR. First Middle Last"
@@ -132,6 +145,8 @@ struct ResultFormProfile {
     Commands commands;
     CodedSource coded = CodedSource::RadiologySearch;
     QString codedTarget = QStringLiteral("rtfInterpretation");
+    // The coded interpretation goes after the box's text instead of replacing it.
+    bool codedAppends = false;
     QString nurseRevenue = QStringLiteral("HS");
 
     NameFormat doctorPicked = NameFormat::LastCommaFirst;
@@ -142,6 +157,8 @@ struct ResultFormProfile {
     std::optional<NameFormat> readerCodeEntered;
     // The physician's "..." searches the text of the name box, not of the code box.
     bool doctorSearchByName = false;
+    // The reader's "..." likewise searches the text of its name box.
+    bool readerSearchByName = false;
     NameFormat loadedName = NameFormat::DrFirstLast;
 };
 
@@ -190,7 +207,8 @@ public:
     QString verifier() const { return m_verifier; }
     // The values of the off-screen pages.
     const PageValues& pageValues() const { return m_members; }
-    void openPage(const QString& button);
+    // The page of a button; a form whose button chooses among pages overrides it.
+    virtual void openPage(const QString& button);
 
     // Header.
     QLineEdit *txtHospNum, *txtIdNum, *txtAdmDate, *txtRoom, *txtRequestNum, *txtTransDate;
@@ -241,6 +259,10 @@ protected:
     virtual void loaded() {}
     // The Stage step: writes what the report prints; false stops the command.
     virtual bool stageReport() { return true; }
+    // The exam record's declaration a save writes with (a procedure with several argument lists).
+    virtual const RecordDeclaration& examDeclaration() const { return m_profile.exam; }
+    // Opens a page over the held page values; true when it was closed with OK.
+    bool exchange(const PageDeclaration& page);
 
     // The exam record of this opening: its own request's stored values until a save.
     ResultRecord m_exam;

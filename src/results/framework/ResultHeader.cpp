@@ -372,7 +372,10 @@ void ResultForm::cmdDoctor_Click()
 {
     pickDoctor(txtDoctorId, txtDoctor, m_profile.doctorPicked, (m_profile.doctorSearchByName ? txtDoctor : txtDoctorId)->text());
 }
-void ResultForm::cmdReader_Click() { pickDoctor(txtReaderId, txtReader, m_profile.readerPicked, txtReaderId->text()); }
+void ResultForm::cmdReader_Click()
+{
+    pickDoctor(txtReaderId, txtReader, m_profile.readerPicked, (m_profile.readerSearchByName ? txtReader : txtReaderId)->text());
+}
 
 void ResultForm::cmdReader1_Click()
 {

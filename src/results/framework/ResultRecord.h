@@ -104,6 +104,13 @@ public:
     QDateTime dateValue(const QString& column) const;
     void setDateValue(const QString& column, const QDateTime& when);
     void clear() { m_values.clear(); }
+    // The same values under another declaration of the row (another argument list).
+    ResultRecord redeclared(const RecordDeclaration& declaration) const
+    {
+        ResultRecord record(declaration);
+        record.m_values = m_values;
+        return record;
+    }
 
     // The key as stored: the prefix and the trimmed key value.
     QString storedKey() const;

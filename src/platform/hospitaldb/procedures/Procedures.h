@@ -14,6 +14,7 @@ void registerResultEntryProcedures(db::ProcedureRegistry& registry);
 void registerChargeProcedures(db::ProcedureRegistry& registry);
 void registerEcgProcedures(db::ProcedureRegistry& registry);
 void registerStressProcedures(db::ProcedureRegistry& registry);
+void registerEchoProcedures(db::ProcedureRegistry& registry);
 void registerReceivableProcedures(db::ProcedureRegistry& registry);
 void registerMaintenanceProcedures(db::ProcedureRegistry& registry);
 void registerAssessmentProcedures(db::ProcedureRegistry& registry);

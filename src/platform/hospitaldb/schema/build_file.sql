@@ -161,3 +161,42 @@ CREATE TABLE IF NOT EXISTS Build_File..tbcoSection (
   SectionName VARCHAR(50),
   RevenueID VARCHAR(5)
 );
+
+-- Echo protocols: per form code ("A" the default row, empty a row without code) the adult
+-- (_A) and pediatric (_P) normal values of the M-mode measurements.
+CREATE TABLE IF NOT EXISTS Build_File..tbCoHsProtocol (
+  FormCode VARCHAR(5),
+  LVIDed_A VARCHAR(50),
+  LVIDes_A VARCHAR(50),
+  LVvolEd_A VARCHAR(50),
+  LVvolEs_A VARCHAR(50),
+  FS_A VARCHAR(50),
+  EF_A VARCHAR(50),
+  Cardiac_A VARCHAR(50),
+  Output_A VARCHAR(50),
+  AortaEd_A VARCHAR(50),
+  LaEs_A VARCHAR(50),
+  RVIDed_A VARCHAR(50),
+  IVSTed_A VARCHAR(50),
+  IVSTes_A VARCHAR(50),
+  PLWTed_A VARCHAR(50),
+  PLWTes_A VARCHAR(50),
+  EPSS_A VARCHAR(50),
+  LVIDed_P VARCHAR(50),
+  LVIDes_P VARCHAR(50),
+  LVvolEd_P VARCHAR(50),
+  LVvolEs_P VARCHAR(50),
+  FS_P VARCHAR(50),
+  EF_P VARCHAR(50),
+  Cardiac_P VARCHAR(50),
+  Output_P VARCHAR(50),
+  AortaEd_P VARCHAR(50),
+  LaEs_P VARCHAR(50),
+  RVIDed_P VARCHAR(50),
+  IVSTed_P VARCHAR(50),
+  IVSTes_P VARCHAR(50),
+  PLWTed_P VARCHAR(50),
+  PLWTes_P VARCHAR(50),
+  EPSS_P VARCHAR(50)
+);
+CREATE INDEX IF NOT EXISTS ix_cohsprotocol_formcode ON Build_File..tbCoHsProtocol (FormCode);

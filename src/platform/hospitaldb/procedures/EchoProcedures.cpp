@@ -1,0 +1,121 @@
+// The echo result rows: the version-2 echo form's and the treadmill stress echo form's.
+#include "platform/database/Connection.h"
+#include "platform/hospitaldb/procedures/Procedures.h"
+
+namespace cardio::hospitaldb {
+
+namespace {
+
+QStringList numbered(const QString& prefix, int from, int to)
+{
+    QStringList names;
+    for (int i = from; i <= to; ++i)
+        names << prefix + QString::number(i);
+    return names;
+}
+
+// The columns of sp_HrtExamEcho's arguments in their order: 151 at most sites, 183 with
+// results 47-78 and 186 with results 79-81 as well; the dobutamine stress echo sends the
+// first 137.
+const QStringList& echoColumns()
+{
+    static const QStringList columns = [] {
+        QStringList c{QStringLiteral("RequestNum"), QStringLiteral("ResultDate"), QStringLiteral("cfileno"), QStringLiteral("Height"),
+                      QStringLiteral("Weight"),     QStringLiteral("tapeno"),     QStringLiteral("BSA"),     QStringLiteral("BP"),
+                      QStringLiteral("Previous")};
+        c << numbered(QStringLiteral("Result"), 1, 38) << numbered(QStringLiteral("Mitral"), 1, 10)
+          << numbered(QStringLiteral("Tricuspid"), 1, 10) << numbered(QStringLiteral("Aortic"), 1, 10)
+          << numbered(QStringLiteral("Pulmonic"), 1, 10);
+        c << QStringLiteral("MEDT") << QStringLiteral("IVRT") << QStringLiteral("MAD") << numbered(QStringLiteral("Medial"), 1, 5)
+          << numbered(QStringLiteral("Lateral"), 1, 5);
+        for (const char* name : {"PVs", "PVd", "PVa", "PVad", "CMM", "EVP", "RVAT", "MPAP", "PASP", "PatientName", "Doctor", "DoctorID",
+                                 "Reader", "ReaderID", "Interpretation", "ExamName", "Technician", "ColorDoppler", "Baseline",
+                                 "BaselineBP", "CR", "DobuTest", "DobuElec", "Dobustress", "Conclusion", "Protocol", "Duration",
+                                 "WorkLoad", "BPResponse", "HRResponse", "Reason", "PeakBP", "PeakHR", "ExerElec", "ExerStress",
+                                 "Technologist", "Con", "Dx"})
+            c << QString::fromLatin1(name);
+        c << numbered(QStringLiteral("Result"), 39, 41) << numbered(QStringLiteral("Value"), 22, 26)
+          << numbered(QStringLiteral("Result"), 42, 46) << numbered(QStringLiteral("Result"), 47, 81);
+        return c;
+    }();
+    return columns;
+}
+
+// Writes the request's row (the first value, trimmed) of the table: the columns given are
+// replaced, a missing row is inserted.
+void upsert(db::Connection& c, const QString& table, const QStringList& columns, QVariantList values)
+{
+    const QString request = values.first().toString().trimmed();
+    values[0] = request;
+    QStringList assignments;
+    for (int i = 1; i < columns.size(); ++i)
+        assignments << columns[i] + QStringLiteral(" = ?");
+    QVariantList update = values.mid(1);
+    update << request;
+    if (c.execute(QStringLiteral("UPDATE %1 SET %2 WHERE RequestNum = ?").arg(table, assignments.join(QStringLiteral(", "))), update) == 0)
+        c.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                      .arg(table, columns.join(QStringLiteral(", ")), QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
+                  values);
+}
+
+// The values as the columns take them: a date column's text as a date, empty as null.
+QVariantList columnValues(const QStringList& columns, const QVariantList& args)
+{
+    QVariantList values;
+    for (int i = 0; i < columns.size(); ++i) {
+        const QString value = args[i].isNull() ? QString() : args[i].toString();
+        if (columns[i] == QLatin1String("ResultDate"))
+            values << (value.isEmpty() ? QVariant() : db::canonicalDateTime(value));
+        else
+            values << value;
+    }
+    return values;
+}
+
+// (request, result date, file no., height, ... as echoColumns): inserts or rewrites the
+// request's echo row; the columns the list does not reach keep their values.
+db::RecordSet examEchoVer2(db::Connection& c, const QVariantList& args)
+{
+    if (args.size() != 137 && args.size() != 151 && args.size() != 183 && args.size() != 186)
+        throw db::DatabaseError(QStringLiteral("sp_HrtExamEcho takes 137, 151, 183 or 186 arguments, not %1").arg(args.size()));
+    const QStringList columns = echoColumns().mid(0, args.size());
+    const QVariantList values = columnValues(columns, args);
+    upsert(c, QStringLiteral("Cardio..tbHrt_ExamEcho"), columns, values);
+    return {};
+}
+
+// (request, clinical information, the M-mode and Doppler measurements, file and tape no.,
+// result date, height, weight, Doppler 1-20, the baseline and exercise texts, conclusions
+// 1-4, study and the studies performed): the treadmill stress echo row.
+db::RecordSet examStressEcho(db::Connection& c, const QVariantList& args)
+{
+    static const QStringList columns = [] {
+        QStringList names;
+        for (const char* name : {"RequestNum", "ClinicalInfo", "LVIDed", "LVIDes", "LVvolEd", "LVvolEs", "Fs", "Ef", "Cardiac", "OutPut",
+                                 "AortaEd", "LaEs", "RVIDed", "IVSTed", "IVSTes", "PLWTed", "PLWTes", "Epss", "AoVMean", "AoVOrifice",
+                                 "MVMean", "MVOrifice", "Planimetry", "PHT", "RVSystolic", "PADiastolic", "HeartRate", "Ra", "FileNum",
+                                 "TapeNum", "ResultDate", "Height", "Weight"})
+            names << QString::fromLatin1(name);
+        names << numbered(QStringLiteral("Doppler"), 1, 20);
+        for (const char* name : {"BaselineECG", "BaselineEcho", "StressTest", "StressEcho"})
+            names << QString::fromLatin1(name);
+        names << numbered(QStringLiteral("Conclusion"), 1, 4);
+        for (const char* name : {"Study", "Studies", "ColorDoppler", "Stress", "ModeEcho", "Contrast", "Trans"})
+            names << QString::fromLatin1(name);
+        return names;
+    }();
+    if (args.size() != columns.size())
+        throw db::DatabaseError(QStringLiteral("sp_HrtExamStressEcho takes %1 arguments, not %2").arg(columns.size()).arg(args.size()));
+    upsert(c, QStringLiteral("Cardio..tbHrt_StressEcho"), columns, columnValues(columns, args));
+    return {};
+}
+
+} // namespace
+
+void registerEchoProcedures(db::ProcedureRegistry& registry)
+{
+    registry.add(QStringLiteral("Cardio..sp_HrtExamEcho"), examEchoVer2);
+    registry.add(QStringLiteral("Cardio..sp_HrtExamStressEcho"), examStressEcho);
+}
+
+} // namespace cardio::hospitaldb

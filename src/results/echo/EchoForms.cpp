@@ -1,0 +1,18 @@
+#include "results/echo/EchoForms.h"
+#include "results/echo/frmDobuStress_Ver2.h"
+#include "results/echo/frmEchoCardioVer2.h"
+#include "results/echo/frmExerciseStress.h"
+#include "results/echo/frmTreadmillStressEcho.h"
+#include "results/framework/ResultDispatch.h"
+
+namespace cardio::results::echo {
+
+void registerEchoForms()
+{
+    ResultForms::addWindow<frmEchoCardioVer2>(QStringLiteral("frmEchoCardioVer2"));
+    ResultForms::addWindow<frmExerciseStress>(QStringLiteral("frmExerciseStress"));
+    ResultForms::addWindow<frmDobuStress_Ver2>(QStringLiteral("frmDobuStress_Ver2"));
+    ResultForms::addWindow<frmTreadmillStressEcho>(QStringLiteral("frmTreadmillStressEcho"));
+}
+
+} // namespace cardio::results::echo

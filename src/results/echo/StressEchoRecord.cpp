@@ -1,0 +1,79 @@
+#include "results/echo/StressEchoRecord.h"
+
+namespace cardio::results::echo {
+
+namespace {
+
+using A = RecordArgument;
+
+QStringList names(std::initializer_list<const char*> list)
+{
+    QStringList out;
+    for (const char* name : list)
+        out << QString::fromLatin1(name);
+    return out;
+}
+
+} // namespace
+
+const RecordDeclaration& stressEchoRecord()
+{
+    static const RecordDeclaration d = [] {
+        RecordDeclaration r;
+        r.table = QStringLiteral("Cardio..tbHrt_StressEcho");
+        r.procedure = QStringLiteral("Cardio..sp_HrtExamStressEcho");
+        const QStringList before = names({"ClinicalInfo", "LVIDed", "LVIDes", "LVvolEd", "LVvolEs", "Fs", "Ef", "Cardiac", "OutPut",
+                                          "AortaEd", "LaEs", "RVIDed", "IVSTed", "IVSTes", "PLWTed", "PLWTes", "Epss", "AoVMean",
+                                          "AoVOrifice", "MVMean", "MVOrifice", "Planimetry", "PHT", "RVSystolic", "PADiastolic",
+                                          "HeartRate", "Ra", "FileNum", "TapeNum"});
+        const QStringList texts = names({"BaselineECG", "BaselineEcho", "StressTest", "StressEcho"});
+        const QStringList after = names({"Study", "Studies", "ColorDoppler", "Stress", "ModeEcho", "Contrast", "Trans"});
+        r.arguments << A::key();
+        for (const QString& column : before)
+            r.arguments << A::value(column);
+        r.arguments << A::resultDate() << A::value(QStringLiteral("Height"), ArgumentFormat::Backticks) << A::value(QStringLiteral("Weight"))
+                    << cells(QStringLiteral("Doppler"), 1, 20);
+        for (const QString& column : texts)
+            r.arguments << A::value(column, ArgumentFormat::Backticks);
+        r.arguments << cells(QStringLiteral("Conclusion"), 1, 4);
+        for (const QString& column : after)
+            r.arguments << A::value(column);
+        for (const RecordArgument& argument : r.arguments)
+            if (argument.kind == ArgumentKind::Column)
+                r.columns << RecordColumn{argument.column,
+                                          argument.column == QLatin1String("ResultDate") ? ColumnRead::Moment : ColumnRead::Text};
+        r.columns.prepend(RecordColumn{QStringLiteral("RequestNum")});
+        return r;
+    }();
+    return d;
+}
+
+QStringList normalValueNames()
+{
+    return names({"LVIDed", "LVIDes", "LVvolEd", "LVvolEs", "FS", "EF", "Cardiac", "Output", "AortaEd", "LaEs", "RVIDed", "IVSTed",
+                  "IVSTes", "PLWTed", "PLWTes", "EPSS"});
+}
+
+std::optional<QStringList> protocolNormals(db::Connection& c, const QString& formCode)
+{
+    // The adult values: the forms' age group is always the adult one.
+    QStringList columns;
+    for (const QString& name : normalValueNames())
+        columns << name + QStringLiteral("_A");
+    db::RecordSet row = c.openRecordset(
+        QStringLiteral("SELECT %1 FROM Build_File..tbCoHsProtocol WHERE COALESCE(FormCode, '') = COALESCE(?, '')").arg(columns.join(QStringLiteral(", "))),
+        {formCode});
+    if (row.isEmpty())
+        return std::nullopt;
+    QStringList values;
+    for (const QString& column : columns)
+        values << row.text(column);
+    return values;
+}
+
+bool hasEchoReport(db::Connection& c, const QString& request)
+{
+    return !c.openRecordset(QStringLiteral("SELECT RequestNum FROM Cardio..tbhrt2dEcho WHERE RequestNum = ?"), {request.trimmed()}).isEmpty();
+}
+
+} // namespace cardio::results::echo

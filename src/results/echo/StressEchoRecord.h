@@ -1,0 +1,22 @@
+#pragma once
+#include "platform/database/Connection.h"
+#include "results/framework/ResultRecord.h"
+
+#include <QStringList>
+
+#include <optional>
+
+namespace cardio::results::echo {
+
+// The treadmill stress echo row (Cardio..tbHrt_StressEcho) as sp_HrtExamStressEcho writes it:
+// the measurements, Doppler 1-20, the baseline and exercise texts and the conclusions.
+const RecordDeclaration& stressEchoRecord();
+
+// The sixteen adult M-mode normal values of the protocol row of a form code ("A" the default,
+// empty the row without a code), in the order of normalValueNames(); none without a row.
+std::optional<QStringList> protocolNormals(db::Connection& c, const QString& formCode);
+QStringList normalValueNames();
+// Whether the request has a 2-D echo report row.
+bool hasEchoReport(db::Connection& c, const QString& request);
+
+} // namespace cardio::results::echo

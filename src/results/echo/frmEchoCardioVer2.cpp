@@ -1,0 +1,124 @@
+#include "results/echo/frmEchoCardioVer2.h"
+#include "platform/ui/FormBehaviour.h"
+#include "results/echo/EchoPages.h"
+#include "results/echo/EchoRecord.h"
+#include "shared/Globals.h"
+
+#include <QDateTimeEdit>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextEdit>
+
+using namespace cardio::results;
+using namespace cardio::results::echo;
+
+namespace {
+
+const QString kSite = QStringLiteral("XVRD");
+const QString kQ41 = QStringLiteral("Q41");
+
+QList<ReportChoice> reports()
+{
+    const QString echo = QStringLiteral("2-D ECHOCARDIOGRAM");
+    ReportChoice q41{ReportBy::Value, kQ41, QStringLiteral("2DEchoColorDoppler_DRQ41.rpt"), QStringLiteral("DoctorID"), {}, echo,
+                     Qt::CaseSensitive};
+    QList<ReportChoice> choices{q41};
+    const QList<std::array<const char*, 3>> exams{
+        {"33", "PLAIN2DECHOCARDIOGRAM(PEDIA).rpt", "PLAIN 2D ECHOCARDIOGRAM (PEDIA)"},
+        {"34", "2DECHOWithDOPPLERSTUDIES(PEDIA).rpt", "2D ECHO W/ DOPPLER STUDIES (PEDIA)"},
+        {"35", "2DECHOWithDSplusLV&RVSTRAIN.rpt", "2D ECHO W/ DS+LV & RV STRAIN"},
+        {"36", "2DECHOWithDSplusLV_RV_LA_and_RA_STRAIN.rpt", "2D ECHO W/ DS+LV, RV, LA & RA STRAIN"},
+        {"37", "2DECHOWithDSplus3D_LV_RV_STRAIN.rpt", "2D ECHO W/ DS+3D, LV & RV STRAIN"},
+        {"38", "2DECHOWithDSplus3D_LV_RV_LA_RA_STRAIN.rpt", "2D ECHOW/ DS+3D, LV, RV, LA, & RA STRAIN"}};
+    for (const auto& [item, file, caption] : exams)
+        choices << ReportChoice{ReportBy::Exam, QString::fromLatin1(item), QString::fromLatin1(file), {}, QStringLiteral("JBZ"),
+                                QString::fromLatin1(caption)};
+    return choices;
+}
+
+} // namespace
+
+const ResultFormProfile& frmEchoCardioVer2::declaration()
+{
+    static const ResultFormProfile profile = [] {
+        ResultFormProfile p = EchoForm::family(QStringLiteral(" "), QStringLiteral("txtRemark"));
+        const Placement study{QStringLiteral("&Result"), QStringLiteral("Study")};
+        const Placement result{QStringLiteral("&Result")};
+        auto box = [&](const char* control, const char* caption, const char* column) {
+            return Binding::box(QString::fromLatin1(control), QString::fromLatin1(caption), QString::fromLatin1(column), Codec::AsTyped,
+                                study);
+        };
+        p.bindings << box("txtPrevious", "Previous Study", "Previous") << box("txtBP", "BP", "BP") << box("txtWeight", "Weight", "Weight")
+                   << box("txtHeight", "Height", "Height") << box("txtBSA", "BSA (m2)", "BSA") << box("txttape", "Tape No.", "tapeno")
+                   << box("txtCfileNo", "File No.", "cfileno")
+                   << Binding::box(QStringLiteral("txtDx"), QStringLiteral("Dx"), QStringLiteral("Dx"), Codec::AsTyped, result)
+                   << Binding::memo(QStringLiteral("txtRemark"), QStringLiteral("Interpretation"), QStringLiteral("Interpretation"),
+                                    Codec::PlainText, result)
+                   << Binding::rich(QStringLiteral("txtCon"), QStringLiteral("Conclusion"), QStringLiteral("Con"), Codec::PlainText, result)
+                   // The header's doctor and reader boxes.
+                   << Binding::box(QStringLiteral("txtDoctor"), QString(), QStringLiteral("Doctor"))
+                   << Binding::box(QStringLiteral("txtDoctorId"), QString(), QStringLiteral("DoctorID"))
+                   << Binding::box(QStringLiteral("txtReader"), QString(), QStringLiteral("Reader"))
+                   << Binding::box(QStringLiteral("txtReaderId"), QString(), QStringLiteral("ReaderID"));
+        p.headerCaptions.insert(header::Doctor, QStringLiteral("Attending Doctor"));
+        p.reportFile = QStringLiteral("2DEchoColorDoppler.rpt");
+        p.reportCaption = QStringLiteral("2-D ECHOCARDIOGRAM");
+        p.reportChoices = reports();
+        p.doctorPicked = NameFormat::LastCommaFirst;
+        p.readerPicked = NameFormat::LastCommaFirst;
+        return p;
+    }();
+    return profile;
+}
+
+frmEchoCardioVer2::frmEchoCardioVer2(QWidget* parent) : EchoForm(declaration(), parent)
+{
+    txtDx = findChild<QLineEdit*>(QStringLiteral("txtDx"));
+    txtPrevious = findChild<QLineEdit*>(QStringLiteral("txtPrevious"));
+    txtBP = findChild<QLineEdit*>(QStringLiteral("txtBP"));
+    txtWeight = findChild<QLineEdit*>(QStringLiteral("txtWeight"));
+    txtHeight = findChild<QLineEdit*>(QStringLiteral("txtHeight"));
+    txtBSA = findChild<QLineEdit*>(QStringLiteral("txtBSA"));
+    txttape = findChild<QLineEdit*>(QStringLiteral("txttape"));
+    txtCfileNo = findChild<QLineEdit*>(QStringLiteral("txtCfileNo"));
+    txtRemark = findChild<QTextEdit*>(QStringLiteral("txtRemark"));
+    txtCon = findChild<QTextEdit*>(QStringLiteral("txtCon"));
+    cmdNext = findChild<QPushButton*>(QStringLiteral("cmdNext"));
+    cmdForm2 = findChild<QPushButton*>(QStringLiteral("cmdForm2"));
+    cmdPrint->setText(QStringLiteral("P&rint"));
+    // The site's own page takes the Doppler values' place.
+    cmdForm2->setVisible(gblClientName != kSite);
+    // Names are typed and looked up with Enter, in capitals.
+    for (QLineEdit* name : {txtDoctor, txtReader}) {
+        name->setReadOnly(false);
+        cardio::ui::TypedTextFilter::install(name, true, false);
+        name->installEventFilter(this);
+    }
+}
+
+void frmEchoCardioVer2::openPage(const QString& button)
+{
+    if (button == QLatin1String("cmdNext") && gblClientName == kSite)
+        exchange(sitePage(txtDoctorId->text() == kQ41));
+    else
+        ResultForm::openPage(button);
+}
+
+bool frmEchoCardioVer2::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && (watched == txtDoctor || watched == txtReader)) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            QLineEdit* name = static_cast<QLineEdit*>(watched);
+            pickDoctor(name == txtDoctor ? txtDoctorId : txtReaderId, name, NameFormat::LastCommaFirst, name->text());
+            return true;
+        }
+    }
+    return EchoForm::eventFilter(watched, event);
+}
+
+const RecordDeclaration& frmEchoCardioVer2::examDeclaration() const
+{
+    return echoRecord(echoList(gblClientName, txtDoctorId->text()));
+}

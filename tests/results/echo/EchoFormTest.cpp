@@ -1,0 +1,528 @@
+// The version-2 echo form: every box and page value saved in the argument list of its site
+// and doctor, reopened through the inquiry and printed; its pages and its mends.
+#include "../framework/ResultTestSupport.h"
+#include "platform/suite/SuiteTestSupport.h"
+#include "results/echo/EchoForms.h"
+#include "results/echo/frmEchoCardioVer2.h"
+#include "results/framework/ResultDispatch.h"
+#include "support/FailingProcedure.h"
+
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTextEdit>
+
+using namespace cardio;
+using namespace cardio::results;
+using cardio::test::ProcedureSpy;
+
+namespace {
+
+QStringList numbered(const QString& prefix, int from, int to)
+{
+    QStringList names;
+    for (int i = from; i <= to; ++i)
+        names << prefix + QString::number(i);
+    return names;
+}
+
+QStringList dopplerNames()
+{
+    QStringList names;
+    for (const char* valve : {"Mitral", "Tricuspid", "Aortic", "Pulmonic"})
+        names << numbered(QString::fromLatin1(valve), 1, 10);
+    names << QStringList{"MEDT", "IVRT", "MAD"} << numbered("Medial", 1, 5) << numbered("Lateral", 1, 5)
+          << QStringList{"PVs", "PVd", "PVa", "PVad", "CMM", "EVP", "RVAT", "MPAP", "PASP"} << numbered("Value", 22, 26);
+    return names;
+}
+
+// What each position of the echo procedure's argument list carries, as the save's table
+// lists it: 151 values at every site, 183 at XVRD, 186 at XVRD for doctor Q41.
+QStringList echoArguments(int count)
+{
+    QStringList list{"RequestNum", "ResultDate", "cfileno", "Height", "Weight", "tapeno", "BSA", "BP", "Previous"};
+    list << numbered("Result", 1, 38) << numbered("Mitral", 1, 10) << numbered("Tricuspid", 1, 10) << numbered("Aortic", 1, 10)
+         << numbered("Pulmonic", 1, 10) << QStringList{"MEDT", "IVRT", "MAD"} << numbered("Medial", 1, 5) << numbered("Lateral", 1, 5)
+         << QStringList{"PVs", "PVd", "PVa", "PVad", "CMM", "EVP", "RVAT", "MPAP", "PASP", "PatientName", "Doctor", "DoctorID",
+                        "Reader", "ReaderID", "Interpretation", "ExamName", "Technician"}
+         << QStringList{"ColorDoppler", "Baseline", "BaselineBP", "CR", "DobuTest", "DobuElec", "Dobustress", "Conclusion", "Protocol",
+                        "Duration", "WorkLoad", "BPResponse", "HRResponse", "Reason", "PeakBP", "PeakHR", "ExerElec", "ExerStress"}
+         << QStringList{"Technologist", "Con", "Dx"} << numbered("Result", 39, 41) << numbered("Value", 22, 26)
+         << numbered("Result", 42, 46);
+    if (count > 151)
+        list << numbered("Result", 47, count == 186 ? 81 : 78);
+    return list;
+}
+
+// A distinct value for a page value: no value is part of another.
+QString valueOf(const QString& name) { return QStringLiteral("x") + name + QStringLiteral("x"); }
+
+// The boxes of the form itself, with their columns.
+const QList<QPair<QString, QString>> kBoxes{{"txtPrevious", "Previous"}, {"txtBP", "BP"},         {"txtWeight", "Weight"},
+                                            {"txtBSA", "BSA"},           {"txttape", "tapeno"},   {"txtCfileNo", "cfileno"},
+                                            {"txtDx", "Dx"}};
+
+struct SiteCase {
+    const char* name;
+    QString site;
+    QString doctor;
+    int arguments;
+};
+
+void PrintTo(const SiteCase& c, std::ostream* out) { *out << c.name; }
+
+class EchoFormTest : public test::ResultTest {
+protected:
+    void SetUp() override
+    {
+        ResultTest::SetUp();
+        echo::registerEchoForms();
+        gblInquiryMode.clear();
+        run("INSERT INTO Build_File..tbCoDoctor (DoctorID, LastName, FirstName, MiddleName) VALUES ('Q41', 'REYES', 'LUZ', 'M')");
+        run("INSERT INTO Cardio..tbHrt_Build_Technicians (TechnicianID, FirstName, MiddleName, LastName, Title) "
+            "VALUES ('T1', 'ROSA', 'B', 'DIAZ', 'RMT')");
+    }
+
+    std::unique_ptr<frmEchoCardioVer2> open(bool showRecord, const QString& request = QStringLiteral("R1"))
+    {
+        ResultFormOpening opening;
+        opening.ShowRecord = showRecord;
+        opening.PatHospNum = QStringLiteral("H1");
+        opening.PatIdNum = QStringLiteral("A1");
+        opening.PatRequestNum = request;
+        std::unique_ptr<QDialog> window = ResultForms::create(QStringLiteral("frmEchoCardioVer2"), opening, nullptr);
+        std::unique_ptr<frmEchoCardioVer2> form(qobject_cast<frmEchoCardioVer2*>(window.release()));
+        if (form)
+            form->show();
+        return form;
+    }
+
+    // Opens a page and fills every box it shows with its value (or the given text), then OK
+    // or cancel; the names of the boxes shown.
+    QStringList fillPage(frmEchoCardioVer2* form, const QString& button, bool ok, const QString& text = {})
+    {
+        QStringList shown;
+        test::onNextModal([&](QWidget* page) {
+            for (QLineEdit* box : page->findChildren<QLineEdit*>()) {
+                shown << box->objectName();
+                box->setText(text.isEmpty() ? valueOf(box->objectName()) : text);
+            }
+            ok ? static_cast<QDialog*>(page)->accept() : static_cast<QDialog*>(page)->reject();
+        });
+        form->openPage(button);
+        return shown;
+    }
+
+    void enterReader(frmEchoCardioVer2* form, const QString& typed)
+    {
+        form->txtReader->clear();
+        QTest::keyClicks(form->txtReader, typed);
+        QTest::keyClick(form->txtReader, Qt::Key_Return);
+    }
+
+    QString logText(const QString& column)
+    {
+        return text(QStringLiteral("SELECT COALESCE(%1, '') FROM Cardio..tbHrtLogBook WHERE RequestNum = 'R1'").arg(column));
+    }
+};
+
+class EchoRoundTripTest : public EchoFormTest, public ::testing::WithParamInterface<SiteCase> {};
+
+TEST_P(EchoRoundTripTest, EveryValueIsSavedInItsListReopenedIdenticalAndPrinted)
+{
+    const SiteCase& c = GetParam();
+    gblClientName = c.site;
+    const bool xvrd = c.site == QLatin1String("XVRD");
+    auto form = open(false);
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->cmdForm2->isHidden(), xvrd);
+    for (const auto& [box, column] : kBoxes)
+        QTest::keyClicks(form->findChild<QLineEdit*>(box), valueOf(column));
+    QTest::keyClicks(form->txtHeight, QStringLiteral("5'4"));
+    QTest::keyClicks(form->txtRemark, QStringLiteral("Patient's heart is normal"));
+    QTest::keyClicks(form->txtCon, QStringLiteral("xConx"));
+    form->cboTechnician->setCurrentIndex(0);
+    form->txtDoctorId->setText(c.doctor);
+    enterReader(form.get(), QStringLiteral("d2"));
+    ASSERT_EQ(form->txtReaderId->text(), "D2");
+    EXPECT_EQ(form->txtReader->text(), "LIM,ANA T");
+    form->txtResultDate->setDate(QDate::currentDate().addDays(-1));
+
+    QStringList values;
+    if (xvrd) {
+        values = fillPage(form.get(), QStringLiteral("cmdNext"), true);
+        // The doctor's page: results 1-78, or 1-81 for Q41, in the page's own order.
+        const QStringList page = numbered("Result", 1, c.arguments == 186 ? 81 : 78);
+        EXPECT_EQ(QSet<QString>(values.cbegin(), values.cend()), QSet<QString>(page.cbegin(), page.cend()));
+    } else {
+        values = fillPage(form.get(), QStringLiteral("cmdNext"), true);
+        EXPECT_EQ(values.size(), 46);
+        const QStringList doppler = fillPage(form.get(), QStringLiteral("cmdForm2"), true);
+        EXPECT_EQ(doppler.size(), 67);
+        values << doppler;
+    }
+
+    ProcedureSpy exam(QStringLiteral("Cardio..sp_HrtExamEcho"));
+    ProcedureSpy log(QStringLiteral("Cardio..sp_hrtaddlogbook"));
+    form->cmdSave_Click();
+    ASSERT_TRUE(prompts.wasAsked(QStringLiteral("Data has been successfully saved.")));
+    EXPECT_FALSE(form->isVisible());
+    ASSERT_EQ(log.calls.size(), 1);
+    EXPECT_EQ(log.calls[0][0].toString(), "0");
+    EXPECT_EQ(log.calls[0][11].toString(), "D2");
+    EXPECT_EQ(log.calls[0][14].toString(), "ROSA B DIAZ RMT");
+    ASSERT_EQ(exam.calls.size(), 1);
+    const QVariantList args = exam.calls.first();
+    const QStringList positions = echoArguments(c.arguments);
+    ASSERT_EQ(args.size(), c.arguments);
+    ASSERT_EQ(positions.size(), c.arguments);
+    QHash<QString, QString> expected{{"RequestNum", "R1"},
+                                     {"Height", xvrd ? "5`4" : "5'4"},
+                                     {"PatientName", "SANTOS, MARIA REYES"},
+                                     {"Doctor", form->txtDoctor->text()},
+                                     {"DoctorID", c.doctor},
+                                     {"Reader", "LIM,ANA T"},
+                                     {"ReaderID", "D2"},
+                                     {"Interpretation", "Patient`s heart is normal"},
+                                     {"ExamName", "CARDIAC SCREENING"},
+                                     {"Technician", gblCurrentUser->EmployeeName()},
+                                     {"Con", "xConx"}};
+    for (const auto& [box, column] : kBoxes)
+        expected.insert(column, valueOf(column));
+    for (const QString& name : values)
+        expected.insert(name, valueOf(name));
+    for (int i = 0; i < positions.size(); ++i)
+        if (positions[i] != QLatin1String("ResultDate"))
+            EXPECT_EQ(args[i].toString(), expected.value(positions[i])) << "argument " << i + 1 << " " << positions[i].toStdString();
+    EXPECT_EQ(db::parseDateTime(args[1]).date(), QDate::currentDate().addDays(-1));
+
+    gblInquiryMode = QStringLiteral("Y");
+    auto reopened = open(true);
+    for (const auto& [box, column] : kBoxes)
+        EXPECT_EQ(reopened->findChild<QLineEdit*>(box)->text(), valueOf(column)) << box.toStdString();
+    EXPECT_EQ(reopened->txtHeight->text(), expected.value("Height"));
+    EXPECT_EQ(reopened->txtRemark->toPlainText(), "Patient's heart is normal");
+    EXPECT_EQ(reopened->txtCon->toPlainText(), "xConx");
+    EXPECT_EQ(reopened->txtDoctorId->text(), c.doctor);
+    EXPECT_EQ(reopened->txtReaderId->text(), "D2");
+    EXPECT_EQ(reopened->txtReader->text(), "LIM,ANA T");
+    EXPECT_EQ(reopened->txtResultDate->date(), QDate::currentDate().addDays(-1));
+    EXPECT_EQ(reopened->cboTechnician->currentText(), "ROSA B DIAZ RMT");
+    for (const QString& name : values)
+        EXPECT_EQ(reopened->pageValues().value(name), valueOf(name)) << name.toStdString();
+    EXPECT_EQ(reopened->cmdForm2->isHidden(), xvrd);
+
+    test::ViewerRecorder viewers;
+    reopened->cmdPrint_Click();
+    EXPECT_EQ(log.calls.last()[0].toString(), "1");
+    ASSERT_EQ(viewers.shown().size(), 1);
+    EXPECT_EQ(viewers.shown().first().caption, "2-D ECHOCARDIOGRAM");
+    const QString shown = viewers.shown().first().rows.join(QLatin1Char('\n'));
+    for (const QString& name : values + QStringList{"Previous", "Dx", "BP"})
+        EXPECT_TRUE(shown.contains(valueOf(name))) << name.toStdString() << "\n" << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("xConx")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sites, EchoRoundTripTest,
+                         ::testing::Values(SiteCase{"AnySite", "", "D1", 151}, SiteCase{"JbzDoctorQ41", "JBZ", "Q41", 151},
+                                           SiteCase{"Xvrd", "XVRD", "D1", 183}, SiteCase{"XvrdDoctorQ41", "XVRD", "Q41", 186}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A page closed without OK hands nothing back: the form keeps its own values, and a page
+// opened again shows them, never what was typed in the cancelled one.
+struct PageCase {
+    const char* name;
+    QString site;
+    QString doctor;
+    QString button;
+    int values;
+};
+
+void PrintTo(const PageCase& c, std::ostream* out) { *out << c.name; }
+
+class EchoPageTest : public EchoFormTest, public ::testing::WithParamInterface<PageCase> {};
+
+TEST_P(EchoPageTest, ACancelledPageChangesNothing)
+{
+    const PageCase& c = GetParam();
+    gblClientName = c.site;
+    auto form = open(false);
+    form->txtDoctorId->setText(c.doctor);
+    const QStringList first = fillPage(form.get(), c.button, false, QStringLiteral("typed"));
+    EXPECT_EQ(first.size(), c.values);
+    for (const QString& name : first)
+        EXPECT_TRUE(form->pageValues().value(name).isEmpty()) << name.toStdString();
+
+    const QStringList confirmed = fillPage(form.get(), c.button, true);
+    const PageValues kept = form->pageValues();
+    fillPage(form.get(), c.button, false, QStringLiteral("dropped"));
+    EXPECT_EQ(form->pageValues(), kept);
+    test::onNextModal([&](QWidget* page) {
+        for (const QString& name : confirmed)
+            EXPECT_EQ(page->findChild<QLineEdit*>(name)->text(), valueOf(name)) << name.toStdString();
+        static_cast<QDialog*>(page)->reject();
+    });
+    form->openPage(c.button);
+}
+
+// At XVRD "Form &1" opens the site's page, 81 values for the doctor code "Q41" exactly and
+// 78 for any other; elsewhere it opens the 46-value dimension page.
+INSTANTIATE_TEST_SUITE_P(Pages, EchoPageTest,
+                         ::testing::Values(PageCase{"Dimensions", "", "Q41", "cmdNext", 46},
+                                           PageCase{"Doppler", "", "D1", "cmdForm2", 67},
+                                           PageCase{"XvrdQ41", "XVRD", "Q41", "cmdNext", 81},
+                                           PageCase{"XvrdLowerCaseQ41", "XVRD", "q41", "cmdNext", 78},
+                                           PageCase{"XvrdBlankBeforeQ41", "XVRD", " Q41", "cmdNext", 78},
+                                           PageCase{"XvrdBlankAfterQ41", "XVRD", "Q41 ", "cmdNext", 78},
+                                           PageCase{"XvrdNoDoctor", "XVRD", "", "cmdNext", 78}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The result log's reader is the reader however it was picked; its fellow place, which this
+// form has no box for, stays empty.
+TEST_F(EchoFormTest, TheReaderGoesToTheReaderPlaceAndNotToTheFellows)
+{
+    for (const bool byEnter : {true, false}) {
+        run("DELETE FROM Cardio..tbHrtLogBook");
+        auto form = open(false);
+        if (byEnter) {
+            enterReader(form.get(), QStringLiteral("D2"));
+        } else {
+            form->txtReader->setText(QStringLiteral("D2"));
+            form->cmdReader->click();
+        }
+        ASSERT_EQ(form->txtReaderId->text(), "D2") << byEnter;
+        ProcedureSpy log(QStringLiteral("Cardio..sp_hrtaddlogbook"));
+        form->cmdSave_Click();
+        ASSERT_EQ(log.calls.size(), 1);
+        EXPECT_EQ(log.calls[0][11].toString(), "D2") << byEnter;
+        EXPECT_EQ(log.calls[0][12].toString(), "") << byEnter;
+        EXPECT_EQ(logText("CardioId"), "D2");
+        EXPECT_EQ(logText("CardioFellowID"), "");
+    }
+}
+
+// A save that fails half-way leaves nothing written and the form open.
+TEST_F(EchoFormTest, AFailingEchoRowLeavesNothingWritten)
+{
+    auto form = open(false);
+    form->txtReaderId->setText(QStringLiteral("D2"));
+    QTest::keyClicks(form->txtDx, QStringLiteral("xDxx"));
+    test::FailingProcedure failing(QStringLiteral("Cardio..sp_HrtExamEcho"), 1);
+    form->cmdSave_Click();
+    EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Data Not Successfully Saved.")));
+    EXPECT_FALSE(prompts.wasAsked(QStringLiteral("Data has been successfully saved.")));
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrtLogBook"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbhrt_examecho"), 0);
+    EXPECT_EQ(text("SELECT requeststatus FROM Cardio..tbHrtMaster WHERE RequestNum = 'R1'"), "X");
+}
+
+// A save without a reader writes nothing and asks for one.
+TEST_F(EchoFormTest, NoReaderNoSave)
+{
+    auto form = open(false);
+    test::cancelNextList();
+    form->cmdSave_Click();
+    EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Please fill up the entry for the Cardiologist.")));
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrtLogBook"), 0);
+}
+
+// The report by the doctor's code (exact), then at site JBZ by the exam.
+struct ReportCase {
+    const char* name;
+    QString site;
+    QString doctor;
+    QString exam;
+    QString caption;
+    QString title;
+};
+
+void PrintTo(const ReportCase& c, std::ostream* out) { *out << c.name; }
+
+class EchoReportTest : public EchoFormTest, public ::testing::WithParamInterface<ReportCase> {};
+
+TEST_P(EchoReportTest, TheReportIsChosenByDoctorSiteAndExam)
+{
+    const ReportCase& c = GetParam();
+    gblClientName = c.site;
+    run("INSERT INTO Build_File..tbCoHsExam (HsExamID, HsExam, FormType, RevenueID) VALUES (?, 'ECHO', 'E', 'HS')", {c.exam});
+    addRequest(QStringLiteral("R2"), c.exam, QStringLiteral("N2"));
+    auto form = open(false, QStringLiteral("R2"));
+    form->txtDoctorId->setText(c.doctor);
+    form->txtReaderId->setText(QStringLiteral("D2"));
+    test::ViewerRecorder viewers;
+    form->cmdPrint_Click();
+    ASSERT_EQ(viewers.shown().size(), 1);
+    EXPECT_EQ(viewers.shown().first().caption, c.caption);
+    // The template's title stands on a row of its own.
+    EXPECT_TRUE(viewers.shown().first().rows.contains(c.title)) << viewers.shown().first().rows.join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reports, EchoReportTest,
+    ::testing::Values(
+        ReportCase{"Q41AtJbz", "JBZ", "Q41", "33", "2-D ECHOCARDIOGRAM", "2-D ECHOCARDIOGRAM WITH COLOR DOPPLER"},
+        ReportCase{"LowerCaseQ41", "", "q41", "32", "2-D ECHOCARDIOGRAM", "2-D ECHOCARDIOGRAM"},
+        ReportCase{"Exam33ElsewhereThanJbz", "XVRD", "D1", "33", "2-D ECHOCARDIOGRAM", "2-D ECHOCARDIOGRAM"},
+        ReportCase{"Jbz33", "JBZ", "D1", "33", "PLAIN 2D ECHOCARDIOGRAM (PEDIA)", "PLAIN 2D ECHOCARDIOGRAM (PEDIA)"},
+        ReportCase{"Jbz34", "JBZ", "D1", "34", "2D ECHO W/ DOPPLER STUDIES (PEDIA)", "2D ECHO W/ DOPPLER STUDIES (PEDIA)"},
+        ReportCase{"Jbz35", "JBZ", "D1", "35", "2D ECHO W/ DS+LV & RV STRAIN", "2D ECHO W/ DS+LV & RV STRAIN"},
+        ReportCase{"Jbz36", "JBZ", "D1", "36", "2D ECHO W/ DS+LV, RV, LA & RA STRAIN", "2D ECHO W/ DS+LV, RV, LA & RA STRAIN"},
+        ReportCase{"Jbz37", "JBZ", "D1", "37", "2D ECHO W/ DS+3D, LV & RV STRAIN", "2D ECHO W/ DS+3D, LV & RV STRAIN"},
+        ReportCase{"Jbz38", "JBZ", "D1", "38", "2D ECHOW/ DS+3D, LV, RV, LA, & RA STRAIN", "2D ECHO W/ DS+3D, LV, RV, LA, & RA STRAIN"},
+        ReportCase{"Jbz39", "JBZ", "D1", "39", "2-D ECHOCARDIOGRAM", "2-D ECHOCARDIOGRAM"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A stress echo form: its window, its boxes and texts with their columns, its interpretation
+// box, the length of its echo and log calls, its page values and its report caption.
+struct StressCase {
+    const char* name;
+    QList<QPair<QString, QString>> boxes;
+    QList<QPair<QString, QString>> texts;
+    QString remark;
+    int arguments;
+    int logArguments;
+    int pageValues;
+    QString caption;
+};
+
+void PrintTo(const StressCase& c, std::ostream* out) { *out << c.name; }
+
+QString plainText(QWidget* box)
+{
+    if (auto* line = qobject_cast<QLineEdit*>(box))
+        return line->text();
+    return qobject_cast<QTextEdit*>(box)->toPlainText();
+}
+
+class StressEchoTest : public EchoFormTest, public ::testing::WithParamInterface<StressCase> {
+protected:
+    std::unique_ptr<ResultForm> openStress(bool showRecord)
+    {
+        ResultFormOpening opening;
+        opening.ShowRecord = showRecord;
+        opening.PatHospNum = QStringLiteral("H1");
+        opening.PatIdNum = QStringLiteral("A1");
+        opening.PatRequestNum = QStringLiteral("R1");
+        std::unique_ptr<ResultForm> form(qobject_cast<ResultForm*>(ResultForms::create(GetParam().name, opening, nullptr).release()));
+        if (form)
+            form->show();
+        return form;
+    }
+};
+
+// Every box and both pages saved in the form's list, reopened identical (the diagnosis too,
+// so that a second save keeps it) and printed.
+TEST_P(StressEchoTest, EveryValueIsSavedReopenedAndPrinted)
+{
+    const StressCase& c = GetParam();
+    auto form = openStress(false);
+    ASSERT_TRUE(form);
+    for (const auto& [box, column] : c.boxes)
+        QTest::keyClicks(form->findChild<QLineEdit*>(box), valueOf(column));
+    for (const auto& [box, column] : c.texts)
+        QTest::keyClicks(form->findChild<QTextEdit*>(box), valueOf(column));
+    QTest::keyClicks(form->findChild<QWidget*>(c.remark), QStringLiteral("Patient's test"));
+    form->txtReaderId->setText(QStringLiteral("D2"));
+    QStringList values;
+    for (const QString& button : {QStringLiteral("cmdNext"), QStringLiteral("cmdForm2")}) {
+        test::onNextModal([&](QWidget* page) {
+            for (QLineEdit* box : page->findChildren<QLineEdit*>()) {
+                values << box->objectName();
+                box->setText(valueOf(box->objectName()));
+            }
+            static_cast<QDialog*>(page)->accept();
+        });
+        form->openPage(button);
+    }
+    ASSERT_EQ(values.size(), c.pageValues);
+
+    ProcedureSpy exam(QStringLiteral("Cardio..sp_HrtExamEcho"));
+    ProcedureSpy log(QStringLiteral("Cardio..sp_hrtaddlogbook"));
+    form->cmdSave_Click();
+    ASSERT_TRUE(prompts.wasAsked(QStringLiteral("Data has been successfully saved.")));
+    ASSERT_EQ(log.calls.size(), 1);
+    EXPECT_EQ(log.calls[0].size(), c.logArguments);
+    EXPECT_EQ(log.calls[0][12].toString(), "");
+    ASSERT_EQ(exam.calls.size(), 1);
+    const QVariantList args = exam.calls.first();
+    const QStringList positions = echoArguments(151).mid(0, c.arguments);
+    ASSERT_EQ(args.size(), c.arguments);
+    QHash<QString, QString> expected{{"RequestNum", "R1"}, {"PatientName", "SANTOS, MARIA REYES"}, {"Doctor", form->txtDoctor->text()},
+                                     {"DoctorID", "D1"},   {"ReaderID", "D2"},  {"Interpretation", "Patient`s test"},
+                                     {"ExamName", "CARDIAC SCREENING"}, {"Technician", gblCurrentUser->EmployeeName()}};
+    for (const auto& [box, column] : c.boxes + c.texts)
+        expected.insert(column, valueOf(column));
+    for (const QString& name : values)
+        expected.insert(name, valueOf(name));
+    for (int i = 0; i < positions.size(); ++i)
+        if (positions[i] != QLatin1String("ResultDate"))
+            EXPECT_EQ(args[i].toString(), expected.value(positions[i])) << "argument " << i + 1 << " " << positions[i].toStdString();
+
+    auto reopened = openStress(true);
+    for (const auto& [box, column] : c.boxes)
+        EXPECT_EQ(reopened->findChild<QLineEdit*>(box)->text(), valueOf(column)) << box.toStdString();
+    for (const auto& [box, column] : c.texts)
+        EXPECT_EQ(reopened->findChild<QTextEdit*>(box)->toPlainText(), valueOf(column)) << box.toStdString();
+    EXPECT_EQ(plainText(reopened->findChild<QWidget*>(c.remark)), "Patient's test");
+    for (const QString& name : values)
+        EXPECT_EQ(reopened->pageValues().value(name), valueOf(name)) << name.toStdString();
+    test::ViewerRecorder viewers;
+    reopened->cmdPrint_Click();
+    ASSERT_EQ(exam.calls.size(), 2);
+    EXPECT_EQ(exam.calls.last(), args) << "a second save sends what the first saved";
+    ASSERT_EQ(viewers.shown().size(), 1);
+    EXPECT_EQ(viewers.shown().first().caption, c.caption);
+    const QString shown = viewers.shown().first().rows.join(QLatin1Char('\n'));
+    for (const auto& [box, column] : c.boxes + c.texts)
+        EXPECT_TRUE(shown.contains(valueOf(column))) << column.toStdString();
+    for (const QString& name : values)
+        EXPECT_TRUE(shown.contains(valueOf(name))) << name.toStdString();
+}
+
+const QList<QPair<QString, QString>> kStudy{{"txtPrevious", "Previous"}, {"txtHeight", "Height"}, {"txtWeight", "Weight"},
+                                            {"txtBP", "BP"},             {"txtBSA", "BSA"},       {"txttape", "tapeno"},
+                                            {"txtCFileNo", "cfileno"},   {"txtBaseline", "Baseline"}, {"txtBaselineBP", "BaselineBP"},
+                                            {"txtCR", "CR"}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, StressEchoTest,
+    ::testing::Values(
+        StressCase{"frmExerciseStress",
+                   kStudy + QList<QPair<QString, QString>>{{"txtDx", "Dx"}, {"PuretxtColorDoppler", "ColorDoppler"}, {"txtProtocol", "Protocol"},
+                                                           {"txtDuration", "Duration"}, {"txtWorkLoad", "WorkLoad"},
+                                                           {"txtBPResponse", "BPResponse"}, {"txtHRResponse", "HRResponse"},
+                                                           {"txtReason", "Reason"}, {"txtPeakBP", "PeakBP"}, {"txtPeakHR", "PeakHR"}},
+                   {{"txtExerElec", "ExerElec"}, {"txtExerStress", "ExerStress"}, {"txtConclusion", "Conclusion"}},
+                   "PuretxtRemark", 151, 19, 113, "EXERCISE STRESS"},
+        StressCase{"frmDobuStress_Ver2", kStudy,
+                   {{"txtColorDoppler", "ColorDoppler"}, {"txtDobuTest", "DobuTest"}, {"txtDobuElec", "DobuElec"},
+                    {"txtDobuStress", "Dobustress"}, {"txtConclusion", "Conclusion"}},
+                   "txtRemark", 137, 16, 100, "DOBUTAMINE STRESS"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The exercise form asks for the reader before it saves; the dobutamine form saves without one.
+TEST_F(EchoFormTest, OnlyTheExerciseFormNeedsAReader)
+{
+    for (const QString name : {QStringLiteral("frmExerciseStress"), QStringLiteral("frmDobuStress_Ver2")}) {
+        prompts.clear();
+        run("DELETE FROM Cardio..tbHrtLogBook");
+        ResultFormOpening opening;
+        opening.PatHospNum = QStringLiteral("H1");
+        opening.PatIdNum = QStringLiteral("A1");
+        opening.PatRequestNum = QStringLiteral("R1");
+        std::unique_ptr<ResultForm> form(qobject_cast<ResultForm*>(ResultForms::create(name, opening, nullptr).release()));
+        form->show();
+        const bool exercise = name == QLatin1String("frmExerciseStress");
+        if (exercise)
+            test::cancelNextList();
+        form->cmdSave_Click();
+        EXPECT_EQ(prompts.wasAsked(QStringLiteral("Please fill up the entry for the Cardiologist.")), exercise) << name.toStdString();
+        EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrtLogBook"), exercise ? 0 : 1) << name.toStdString();
+    }
+}
+
+} // namespace

@@ -20,6 +20,7 @@
 #include "requests/frmRequest.h"
 #include "requests/packages/frmExamPackages.h"
 #include "results/ecg/EcgForms.h"
+#include "results/echo2d/Echo2dForms.h"
 #include "records/ResultForms.h"
 #include "results/maintenance/ChooserWindows.h"
 #include "results/framework/ResultDispatch.h"
@@ -128,6 +129,7 @@ std::unique_ptr<MdiMainMenu> startUp()
     cardio::results::ResultForms::addWindow<frmExit>(QStringLiteral("frmExit"));
     frmExamPackages::registerForm();
     cardio::results::ecg::registerEcgForms();
+    cardio::results::echo2d::registerEcho2dForms();
     cardio::results::maintenance::registerChooserWindows();
     auto window = std::make_unique<MdiMainMenu>();
     window->Form_Load();

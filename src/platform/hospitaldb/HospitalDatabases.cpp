@@ -40,6 +40,7 @@ void registerProcedures()
         registerResultProcedures(registry);
         registerChargeProcedures(registry);
         registerEcgProcedures(registry);
+        registerEcho2dProcedures(registry);
         registerReceivableProcedures(registry);
         registerMaintenanceProcedures(registry);
         registerAssessmentProcedures(registry);

@@ -222,6 +222,8 @@ void ResultForm::print()
     if (m_profile.reportParameters == ReportParameters::HospitalAndRequest)
         values << gblCompanyName << gblCompanyAddress;
     values << m_patRequestNum;
+    if (m_profile.reportParameters == ReportParameters::RequestAndHospital)
+        values << gblCompanyName << gblCompanyAddress;
     modRedurIzadi::OpenReport(folder + QStringLiteral("\\") + file, values);
     modRedurIzadi::ShowReport(false, m_profile.reportCaption, false);
 }

@@ -38,7 +38,7 @@ struct LogValue {
 enum class RequestSource { Direct, LogBookRecord };   // read the rows, or through clsLogBook
 enum class CodedSource { None, RadiologySearch, Picker };
 enum class ReportFolder { Reports, Results, Program };
-enum class ReportParameters { HospitalAndRequest, Request };
+enum class ReportParameters { HospitalAndRequest, Request, RequestAndHospital };
 
 // The steps of a command, run in order. A check or a save that fails stops the command;
 // a view-only answer skips the saves after it; printing and closing never fail.
@@ -115,6 +115,8 @@ struct ResultFormProfile {
     ReportParameters reportParameters = ReportParameters::HospitalAndRequest;
 
     RequestSource requestSource = RequestSource::Direct;
+    // The exam record fills the form on every opening, a new result's too.
+    bool examOnEveryOpening = false;
     QString logProcedure = QStringLiteral("Cardio..sp_hrtaddlogbook");
     // Arguments 13 on; the result log gets 12 plus these.
     QList<LogValue> logTail{LogArgument::CardioFellow, LogArgument::Empty, LogArgument::Technologist,

@@ -208,7 +208,7 @@ void ResultForm::Form_Load()
     else
         loadRequestDirect();
     // The exam record is read for a saved result that has its result log row.
-    if (m_showRecord && m_logRow && m_exam.search(c, m_patRequestNum)) {
+    if (((m_showRecord && m_logRow) || m_profile.examOnEveryOpening) && m_exam.search(c, m_patRequestNum)) {
         loadValues(m_profile.bindings, this, m_members, m_exam);
         examLoaded(m_exam);
     } else {
@@ -289,6 +289,9 @@ void ResultForm::loadRequestDirect()
         txtExamName->setText(gblCodeSearch->HSExamRecord().HSExam);
         m_formType = gblCodeSearch->HSExamRecord().FormType;
     }
+    // An exam the code search does not know keeps the request's own form type, never none.
+    if (m_formType.trimmed().isEmpty())
+        m_formType = request.text(QStringLiteral("FormType"));
     fillDoctor(request.text(QStringLiteral("DoctorID")), txtDoctorId, txtDoctor);
     m_patientType = request.text(QStringLiteral("PatientType"));
     m_loadedResultDate = now;

@@ -12,6 +12,7 @@ void registerMainWindowProcedures(db::ProcedureRegistry& registry);
 void registerResultProcedures(db::ProcedureRegistry& registry);
 void registerChargeProcedures(db::ProcedureRegistry& registry);
 void registerEcgProcedures(db::ProcedureRegistry& registry);
+void registerEcho2dProcedures(db::ProcedureRegistry& registry);
 void registerReceivableProcedures(db::ProcedureRegistry& registry);
 void registerMaintenanceProcedures(db::ProcedureRegistry& registry);
 void registerAssessmentProcedures(db::ProcedureRegistry& registry);

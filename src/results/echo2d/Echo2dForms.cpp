@@ -1,0 +1,12 @@
+#include "results/echo2d/Echo2dForms.h"
+#include "results/echo2d/frm2DEchoVer9.h"
+#include "results/framework/ResultDispatch.h"
+
+namespace cardio::results::echo2d {
+
+void registerEcho2dForms()
+{
+    ResultForms::addWindow<frm2DEchoVer9>(QStringLiteral("frm2DEchoVer9"));
+}
+
+} // namespace cardio::results::echo2d

@@ -248,3 +248,185 @@ INSTANTIATE_TEST_SUITE_P(Layouts, LayoutTest, ::testing::ValuesIn(layoutCases())
                          [](const auto& info) { return info.param.form.toStdString(); });
 
 } // namespace
+
+namespace {
+
+// Enter in a box of page 1 moves on in the tab order of the layout's tables.
+struct BoxWalk {
+    QString form, from, to;
+};
+void PrintTo(const BoxWalk& w, std::ostream* out) { *out << w.form.toStdString() << " " << w.from.toStdString(); }
+
+class BoxWalkTest : public Echo2dTest, public ::testing::WithParamInterface<BoxWalk> {};
+
+TEST_P(BoxWalkTest, EnterMovesToTheNextBoxOfTheTable)
+{
+    auto form = open(GetParam().form, false);
+    auto* from = form->findChild<QLineEdit*>(GetParam().from);
+    ASSERT_TRUE(from);
+    from->setText(QStringLiteral("3.1"));
+    from->setFocus();
+    test::press(Qt::Key_Return);
+    ASSERT_TRUE(QApplication::focusWidget());
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), GetParam().to);
+    EXPECT_EQ(from->text(), "3.1");
+}
+
+INSTANTIATE_TEST_SUITE_P(Layout9, BoxWalkTest,
+                         ::testing::Values(BoxWalk{"frm2DEchoVer9", "Result(0)", "txtResult(0)"},
+                                           BoxWalk{"frm2DEchoVer9", "txtResult(0)", "Result(1)"},
+                                           BoxWalk{"frm2DEchoVer9", "txtResult(8)", "txtResult(26)"},
+                                           BoxWalk{"frm2DEchoVer9", "txtResult(26)", "txtResult(27)"},
+                                           BoxWalk{"frm2DEchoVer9", "txtResult(27)", "Result(9)"},
+                                           BoxWalk{"frm2DEchoVer9", "txtResult(11)", "Result(12)"},
+                                           BoxWalk{"frm2DEchoVer9", "txtResult(18)", "txtResult(19)"},
+                                           BoxWalk{"frm2DEchoVer9", "txtResult(19)", "txtResult(21)"},
+                                           BoxWalk{"frm2DEchoVer9", "txtResult(21)", "txtResult(20)"},
+                                           BoxWalk{"frm2DEchoVer9", "txtResult(20)", "txtResult(22)"},
+                                           BoxWalk{"frm2DEchoVer9", "txtResult(22)", "Result(19)"}));
+
+// A key in the Doppler grid's entry box, from one cell to another; the box stays open.
+struct CellWalk {
+    QString form;
+    int row, column;
+    Qt::Key key;
+    int toRow, toColumn;
+};
+void PrintTo(const CellWalk& w, std::ostream* out)
+{
+    *out << w.form.toStdString() << " (" << w.row << "," << w.column << ") key " << w.key;
+}
+
+class CellWalkTest : public Echo2dTest, public ::testing::WithParamInterface<CellWalk> {};
+
+TEST_P(CellWalkTest, TheEntryBoxWalksTheValueCellsAndStaysInTheGrid)
+{
+    const CellWalk& walk = GetParam();
+    auto form = open(walk.form, false);
+    form->showScreen(1);
+    ctlFlexGrid* doppler = grid(form.get(), QStringLiteral("flxDoppler"));
+    ASSERT_TRUE(doppler);
+    doppler->setRow(walk.row);
+    doppler->setCol(walk.column);
+    QTest::keyClicks(doppler->entry(), QStringLiteral("12"));
+    QTest::keyClick(doppler->entry(), walk.key);
+    EXPECT_EQ(doppler->TextMatrix(walk.row, walk.column), "12") << "typed keys are in the cell at once";
+    EXPECT_EQ(doppler->Row(), walk.toRow);
+    EXPECT_EQ(doppler->Col(), walk.toColumn);
+    EXPECT_TRUE(doppler->entry()->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Layout9, CellWalkTest,
+                         ::testing::Values(CellWalk{"frm2DEchoVer9", 1, 1, Qt::Key_Return, 2, 1},
+                                           CellWalk{"frm2DEchoVer9", 8, 3, Qt::Key_Return, 9, 3},
+                                           CellWalk{"frm2DEchoVer9", 9, 1, Qt::Key_Return, 1, 2},
+                                           CellWalk{"frm2DEchoVer9", 9, 7, Qt::Key_Return, 1, 1},
+                                           CellWalk{"frm2DEchoVer9", 1, 4, Qt::Key_Up, 1, 4},
+                                           CellWalk{"frm2DEchoVer9", 9, 4, Qt::Key_Down, 9, 4},
+                                           CellWalk{"frm2DEchoVer9", 5, 6, Qt::Key_Down, 6, 6},
+                                           CellWalk{"frm2DEchoVer9", 5, 6, Qt::Key_Escape, 5, 6}));
+
+TEST_F(Echo2dTest, PageButtonsShowTheirPageAndOnlyTheirOwnTextIsRed)
+{
+    auto form = open(QStringLiteral("frm2DEchoVer9"), false);
+    auto* pages = form->findChild<QTabWidget*>(QStringLiteral("SSTab1"));
+    ASSERT_TRUE(pages);
+    EXPECT_EQ(pages->currentIndex(), 0);
+    for (int page : {2, 2, 1, 0}) {
+        QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("cmdScreen%1").arg(page + 1)), Qt::LeftButton);
+        EXPECT_EQ(pages->currentIndex(), page);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(form->cmdScreen[i]->styleSheet().contains("#ff0000"), i == page) << "button " << i;
+    }
+}
+
+TEST_F(Echo2dTest, ANewResultShowsAStoredLayoutRowWithTheServersDateAndNeverTheNumberedResultsOfAnotherTable)
+{
+    run("INSERT INTO Cardio..tbHrt_2DEchoVer9 (RequestNum, Measurement1, Cell28, Doppler29, ResultDate, Medical) "
+        "VALUES ('R1', '1.1', '7.7', '30', ?, 'MEDICAL')", {QDateTime(daysAgo(40), QTime(0, 0))});
+    run("INSERT INTO Cardio..tbhrtResults (Requestnum, Result1) VALUES ('R1', 'NOT MINE')");
+    auto form = open(QStringLiteral("frm2DEchoVer9"), false);
+    EXPECT_EQ(form->findChild<QLineEdit*>(QStringLiteral("Result(0)"))->text(), "1.1");
+    EXPECT_EQ(grid(form.get(), QStringLiteral("flxDoppler"))->TextMatrix(4, 7), "7.7");
+    EXPECT_EQ(form->findChild<QLineEdit*>(QStringLiteral("PAPressure"))->text(), "30");
+    EXPECT_EQ(form->findChild<QLineEdit*>(QStringLiteral("txtMedical"))->text(), "MEDICAL");
+    EXPECT_EQ(form->findChild<QLineEdit*>(QStringLiteral("txtResult(0)"))->text(), "");
+    EXPECT_EQ(form->txtResultDate->date(), QDate::currentDate());
+    EXPECT_EQ(form->txtDatePerformed->date(), QDate::currentDate());
+    EXPECT_EQ(form->windowTitle(), "CARDIAC SCREENING");
+    EXPECT_EQ(form->txtUserID->text(), gblCurrentUser->EmployeeCode());
+}
+
+// A check-list text shorter than the list ticks what it has and leaves the rest clear; the
+// save writes the whole list again.
+TEST_F(Echo2dTest, AShortCheckListTextLeavesTheBoxesWithoutEntryClearAndIsSavedWhole)
+{
+    for (const QString& stored : {QStringLiteral("1|0|"), QString(), QStringLiteral("1")}) {
+        run("DELETE FROM Cardio..tbHrt_2DEchoVer9");
+        run("INSERT INTO Cardio..tbHrt_2DEchoVer9 (RequestNum, Doppler) VALUES ('R1', ?)", {stored});
+        auto form = open(QStringLiteral("frm2DEchoVer9"), false);
+        for (int i = 0; i < 14; ++i)
+            EXPECT_EQ(form->findChild<QCheckBox*>(QStringLiteral("chkDoppler(%1)").arg(i))->isChecked(), i == 0 && !stored.isEmpty())
+                << stored.toStdString() << " box " << i;
+        ProcedureSpy procedure(QStringLiteral("Cardio..spHrt_2DEchoVer9"));
+        form->cmdSave_Click();
+        ASSERT_EQ(procedure.calls.size(), 1);
+        EXPECT_EQ(procedure.calls.first()[53].toString(), stored.isEmpty() ? kNoChecks : "1|0|0|0|0|0|0|0|0|0|0|0|0|0|");
+    }
+}
+
+TEST_F(Echo2dTest, AnExamTheCodeSearchDoesNotKnowKeepsTheRequestsFormTypeInTheResultLog)
+{
+    addRequest(QStringLiteral("R2"), QStringLiteral("GONE"), QStringLiteral("N2"), QStringLiteral("E"));
+    auto form = open(QStringLiteral("frm2DEchoVer9"), false, QStringLiteral("R2"));
+    EXPECT_EQ(form->windowTitle(), "2DEcho Exam");
+    form->cmdSave_Click();
+    EXPECT_EQ(text("SELECT FormType FROM Cardio..tbHrtLogBook WHERE RequestNum = 'R2'"), "E");
+}
+
+TEST_F(Echo2dTest, AFailingLayoutWriteLeavesNothingWrittenAndTheFormOpen)
+{
+    auto form = open(QStringLiteral("frm2DEchoVer9"), false);
+    form->findChild<QLineEdit*>(QStringLiteral("Result(0)"))->setText(QStringLiteral("1.1"));
+    {
+        test::FailingProcedure failing(QStringLiteral("Cardio..spHrt_2DEchoVer9"), 1);
+        form->cmdSave_Click();
+    }
+    EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Data Not Successfully Saved.")));
+    EXPECT_FALSE(prompts.wasAsked(QStringLiteral("Data Successfully Saved.")));
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrtLogBook"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrt_2DEchoVer9"), 0);
+    EXPECT_EQ(text("SELECT requeststatus FROM Cardio..tbHrtMaster WHERE RequestNum = 'R1'"), "X");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Station..tbNurseLogBook WHERE RecordStatus = 'W'"), 0);
+    form->cmdSave_Click();
+    EXPECT_EQ(text("SELECT Measurement1 FROM Cardio..tbHrt_2DEchoVer9 WHERE RequestNum = 'R1'"), "1.1") << "the next save goes through";
+}
+
+// A saved result shows the user who saved it with that user's own name; a user without an
+// account shows no name rather than the name of the user now logged in.
+TEST_F(Echo2dTest, ASavedResultShowsItsSavingUsersOwnName)
+{
+    addEncipheredUser(QStringLiteral("TECH2"), QStringLiteral("PW"), QStringLiteral("REYES "), QStringLiteral("ANA"), QString());
+    struct Case {
+        QString savedBy, userBox, nameBox;
+    };
+    for (const Case& c : {Case{"TECH2", "TECH2", "REYES, ANA "}, Case{"NOACCOUNT", "NOACCOUNT", ""},
+                          Case{"", gblCurrentUser->EmployeeCode(), "CLERK, CARL Q"}}) {
+        run("DELETE FROM Cardio..tbHrtLogBook");
+        run("INSERT INTO Cardio..tbHrtLogBook (RequestNum, HospNum, ItemID, UserID, DoctorID, CardioId, FormType, ResultDate, DatePerformed) "
+            "VALUES ('R1', 'H1', 'EX1', ?, 'D1', 'D2', 'X', ?, ?)",
+            {c.savedBy.isEmpty() ? QVariant() : QVariant(c.savedBy), QDateTime(daysAgo(5), QTime(0, 0)),
+             QDateTime(daysAgo(6), QTime(0, 0))});
+        auto form = open(QStringLiteral("frm2DEchoVer9"), true);
+        EXPECT_EQ(form->txtUserID->text(), c.userBox);
+        EXPECT_EQ(form->txtUserName->text(), c.nameBox) << c.savedBy.toStdString();
+        EXPECT_EQ(form->txtResultDate->date(), daysAgo(5));
+        EXPECT_EQ(form->txtDatePerformed->date(), daysAgo(6));
+        EXPECT_EQ(form->txtDoctor->text(), "DR. JUAN CRUZ");
+        EXPECT_EQ(form->txtReader->text(), "DR. ANA LIM");
+        EXPECT_EQ(form->windowTitle(), "2DEcho Exam");
+    }
+}
+
+} // namespace

@@ -1,11 +1,13 @@
 #include "results/echo2d/Echo2dForms.h"
 #include "results/echo2d/frm2DEchoVer9.h"
+#include "results/echo2d/frmGenericEcho.h"
 #include "results/framework/ResultDispatch.h"
 
 namespace cardio::results::echo2d {
 
 void registerEcho2dForms()
 {
+    ResultForms::addWindow<frmGenericEcho>(QStringLiteral("frmGenericEcho"));
     ResultForms::addWindow<frm2DEchoVer9>(QStringLiteral("frm2DEchoVer9"));
 }
 

@@ -161,3 +161,11 @@ CREATE TABLE IF NOT EXISTS Build_File..tbcoSection (
   SectionName VARCHAR(50),
   RevenueID VARCHAR(5)
 );
+
+-- The 2-D echo result formats of each format group, listed by the echo format chooser.
+CREATE TABLE IF NOT EXISTS Build_File..tbcoHsGroupFormTypes (
+  GroupCode VARCHAR(5),
+  FormType VARCHAR(5),
+  Description VARCHAR(100),
+  PRIMARY KEY (GroupCode, FormType)
+);

@@ -132,6 +132,16 @@ UPDATE Build_File..tbCoHsExam SET SectionID = 'E' WHERE HsExamID = 'HS008';
 UPDATE Build_File..tbCoHsExam SET SectionID = 'L' WHERE HsExamID = 'HS007';
 UPDATE Build_File..tbCoHsExam SET SectionID = 'O' WHERE HsExamID IN ('HS001', 'HS004', 'HS006', 'HS009');
 
+-- The 2-D echo formats that the echo format chooser lists, by format group.
+INSERT INTO Build_File..tbcoHsGroupFormTypes (GroupCode, FormType, Description) VALUES
+  ('A', 'A', 'ADULT 2D ECHO'),
+  ('A', 'B', 'PEDIATRIC 2D ECHO'),
+  ('A', 'C', 'ADULT 2D ECHO WITH DOPPLER'),
+  ('A', 'D', 'PEDIATRIC 2D ECHO WITH DOPPLER'),
+  ('A', 'E', '2D ECHO WITH TAPSE'),
+  ('B', 'A', 'CAROTID DUPLEX'),
+  ('B', 'B', 'CAROTID DUPLEX WITH DOPPLER');
+
 -- Every demo exam opens a result form the demo site (DEMO) has: "I" the ECG form, "X" the
 -- default form. When a family of result forms is built, its exams take the form type that
 -- opens that family's form at this site, on entry and on view.

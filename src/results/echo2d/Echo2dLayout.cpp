@@ -4,7 +4,10 @@
 namespace cardio::results::echo2d {
 
 QString ValueBox::control() const { return QStringLiteral("%1(%2)").arg(normal ? "txtResult" : "Result").arg(index); }
-QString ValueBox::column() const { return (normal ? QStringLiteral("Normal") : QStringLiteral("Measurement")) + QString::number(index + 1); }
+QString ValueBox::column(const QString& normalPrefix) const
+{
+    return (normal ? normalPrefix : QStringLiteral("Measurement")) + QString::number(index + 1);
+}
 
 namespace {
 
@@ -41,14 +44,14 @@ QList<MeasureRow> parameterRows()
             row("Abdominal Ao", 21, 25)};
 }
 
-QList<Binding> measureBindings(const QString& frame, const QList<MeasureRow>& rows)
+QList<Binding> measureBindings(const QString& frame, const QList<MeasureRow>& rows, const QString& normalPrefix)
 {
     QList<Binding> bindings;
     for (int r = 0; r < rows.size(); ++r) {
         const MeasureRow& m = rows[r];
-        bindings << Binding::box(m.measurement.control(), m.caption, m.measurement.column(), Codec::AsTyped,
+        bindings << Binding::box(m.measurement.control(), m.caption, m.measurement.column(normalPrefix), Codec::AsTyped,
                                  {FlexEchoForm::Screen1, frame, r, 0})
-                 << Binding::box(m.normalValue.control(), QString(), m.normalValue.column(), Codec::AsTyped,
+                 << Binding::box(m.normalValue.control(), QString(), m.normalValue.column(normalPrefix), Codec::AsTyped,
                                  {FlexEchoForm::Screen1, frame, r, 1});
     }
     return bindings;
@@ -65,11 +68,13 @@ FlexShape dopplerShape()
     return shape;
 }
 
-Binding dopplerRows(int first, int last)
+Binding dopplerRows(int first, int last, const QString& prefix, int number)
 {
     static const FlexShape shape = dopplerShape();
-    return Binding::flexGrid(QStringLiteral("flxDoppler"), QStringLiteral("Cell"), shape, 9, 7,
-                             [first, last](int r, int c) { return r + 1 >= first && r + 1 <= last ? r * 7 + c + 1 : -1; },
+    return Binding::flexGrid(QStringLiteral("flxDoppler"), prefix, shape, 9, 7,
+                             [first, last, number](int r, int c) {
+                                 return r + 1 >= first && r + 1 <= last ? number + (r + 1 - first) * 7 + c : -1;
+                             },
                              {FlexEchoForm::Screen2, QStringLiteral("Doppler")});
 }
 

@@ -13,7 +13,8 @@ struct ValueBox {
     bool normal;
     int index;
     QString control() const;
-    QString column() const;   // Result(i): Measurement<i+1>; txtResult(i): Normal<i+1>
+    // Result(i): Measurement<i+1>; txtResult(i): the normal values' prefix and i+1.
+    QString column(const QString& normalPrefix) const;
 };
 
 // One row of a measurement table: its caption, measurement box and normal-value box.
@@ -30,11 +31,11 @@ QList<MeasureRow> parameterRows();
 
 // The boxes of the rows on page 1 in a frame, measurement before normal value, row by row:
 // the order in which Enter walks them.
-QList<Binding> measureBindings(const QString& frame, const QList<MeasureRow>& rows);
+QList<Binding> measureBindings(const QString& frame, const QList<MeasureRow>& rows, const QString& normalPrefix);
 
-// The Doppler grid of layouts 8 and 9 (9 value rows by 7 columns, cell n is Cell<n> row by
-// row): the rows from first to last (1-based) of it.
+// The Doppler grid of layouts 8 and 9 (9 value rows by 7 columns): its rows first to last
+// (1-based), cell (first, 1) the column prefix<number>, the others row by row after it.
 FlexShape dopplerShape();
-Binding dopplerRows(int first, int last);
+Binding dopplerRows(int first, int last, const QString& prefix, int number);
 
 } // namespace cardio::results::echo2d

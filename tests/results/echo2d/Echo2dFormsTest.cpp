@@ -35,8 +35,9 @@ struct Slot {
 };
 
 // A layout: its window, procedure and argument count, its two tables and where an argument
-// lands in them (argument n at position n - 1 of the layout row up to lastLayoutArgument, at
-// position n - normalsShift of the normal values' row after it).
+// lands in them (argument n at position n - 1 of the layout row up to lastLayoutArgument, after
+// it at position n - normalsShift of the normal values' row, or in the numbered results'
+// column Result<n - lastLayoutArgument>).
 struct LayoutCase {
     QString form;
     QString procedure;
@@ -46,6 +47,7 @@ struct LayoutCase {
     QString normalsTable;
     int normalsShift;
     QList<Slot> values;
+    bool normalsByName = false;
 };
 
 void PrintTo(const LayoutCase& c, std::ostream* out) { *out << c.form.toStdString(); }
@@ -92,7 +94,20 @@ LayoutCase layout9()
     return {"frm2DEchoVer9", "Cardio..spHrt_2DEchoVer9", 122, "Cardio..tbHrt_2DEchoVer9", 59, "Cardio..tbhrtResults2", 47, values};
 }
 
-QList<LayoutCase> layoutCases() { return {layout9()}; }
+// Layout 8: the same table up to argument 85, then the grid's rows 5 to 9; its check list shows.
+LayoutCase layout8()
+{
+    QList<Slot> values = array("Result", 0, 21, 2) + cells(1, 4, 7, 24);
+    values << box("PAPressure", 52) << box("QPQS", 53)
+           << Slot{Slot::Kind::Checks, "chkDoppler", 0, 0, 54, "0|1|0|0|0|0|0|0|0|0|0|0|0|1|", "0|1|0|0|0|0|0|0|0|0|0|0|0|1|"}
+           << Slot{Slot::Kind::ResultDate, "txtResultDate", 0, 0, 55, {}, {}}
+           << box("txtHeight", 56, "5'4", "5`4") << box("txtWeight", 57, "60'5", "60'5") << box("txtMedical", 58, "pt's echo", "pt`s echo")
+           << Slot{Slot::Kind::Memo, "rtfConclusion", 0, 0, 59, "Normal 'study'", "Normal `study`"};
+    values << array("txtResult", 0, 25, 60) << cells(5, 9, 7, 86);
+    return {"frm2DEchoVer8", "Cardio..spHrt_2DEchoVer8", 120, "Cardio..tbHrt_2DEchoVer8", 59, "Cardio..tbhrtResults", 0, values, true};
+}
+
+QList<LayoutCase> layoutCases() { return {layout8(), layout9()}; }
 
 class Echo2dTest : public test::ResultTest {
 protected:
@@ -148,6 +163,11 @@ protected:
         }
         case Slot::Kind::Memo: QTest::keyClicks(form->findChild<QTextEdit*>(slot.control), slot.typed); break;
         case Slot::Kind::Checks:
+            form->showScreen(1);
+            for (int i = 0; i < 14; ++i)
+                if (slot.typed.split('|').value(i) == "1")
+                    QTest::mouseClick(form->findChild<QCheckBox*>(QStringLiteral("chkDoppler(%1)").arg(i)), Qt::LeftButton, {}, QPoint(5, 5));
+            break;
         case Slot::Kind::ResultDate: break;
         }
     }
@@ -215,13 +235,17 @@ TEST_P(LayoutTest, EveryValueIsSavedAtItsArgumentAndPositionReopenedIdenticalAnd
     // Argument n stands at its position of the table that keeps it.
     const db::RecordSet row = connection()->openRecordset(QStringLiteral("SELECT * FROM %1 WHERE RequestNum = 'R1'").arg(layout.layoutTable));
     const db::RecordSet normals = connection()->openRecordset(QStringLiteral("SELECT * FROM %1 WHERE RequestNum = 'R1'").arg(layout.normalsTable));
+    auto normalValue = [&](int argument) {
+        return layout.normalsByName ? normals.text(QStringLiteral("Result%1").arg(argument - layout.lastLayoutArgument))
+                                    : normals.text(argument - layout.normalsShift);
+    };
     ASSERT_FALSE(row.isEmpty());
     ASSERT_FALSE(normals.isEmpty());
     for (const Slot& slot : layout.values) {
         if (slot.kind == Slot::Kind::ResultDate)
             continue;
         const bool inLayout = slot.argument <= layout.lastLayoutArgument;
-        const QString held = inLayout ? row.text(slot.argument - 1) : normals.text(slot.argument - layout.normalsShift);
+        const QString held = inLayout ? row.text(slot.argument - 1) : normalValue(slot.argument);
         EXPECT_EQ(held, slot.stored) << "argument " << slot.argument;
     }
 
@@ -272,7 +296,7 @@ TEST_P(BoxWalkTest, EnterMovesToTheNextBoxOfTheTable)
     EXPECT_EQ(from->text(), "3.1");
 }
 
-INSTANTIATE_TEST_SUITE_P(Layout9, BoxWalkTest,
+INSTANTIATE_TEST_SUITE_P(Layouts, BoxWalkTest,
                          ::testing::Values(BoxWalk{"frm2DEchoVer9", "Result(0)", "txtResult(0)"},
                                            BoxWalk{"frm2DEchoVer9", "txtResult(0)", "Result(1)"},
                                            BoxWalk{"frm2DEchoVer9", "txtResult(8)", "txtResult(26)"},
@@ -283,7 +307,11 @@ INSTANTIATE_TEST_SUITE_P(Layout9, BoxWalkTest,
                                            BoxWalk{"frm2DEchoVer9", "txtResult(19)", "txtResult(21)"},
                                            BoxWalk{"frm2DEchoVer9", "txtResult(21)", "txtResult(20)"},
                                            BoxWalk{"frm2DEchoVer9", "txtResult(20)", "txtResult(22)"},
-                                           BoxWalk{"frm2DEchoVer9", "txtResult(22)", "Result(19)"}));
+                                           BoxWalk{"frm2DEchoVer9", "txtResult(22)", "Result(19)"},
+                                           BoxWalk{"frm2DEchoVer8", "txtResult(8)", "Result(9)"},
+                                           BoxWalk{"frm2DEchoVer8", "txtResult(11)", "Result(12)"},
+                                           BoxWalk{"frm2DEchoVer8", "txtResult(18)", "txtResult(19)"},
+                                           BoxWalk{"frm2DEchoVer8", "txtResult(22)", "Result(19)"}));
 
 // A key in the Doppler grid's entry box, from one cell to another; the box stays open.
 struct CellWalk {
@@ -316,7 +344,7 @@ TEST_P(CellWalkTest, TheEntryBoxWalksTheValueCellsAndStaysInTheGrid)
     EXPECT_TRUE(doppler->entry()->isVisible());
 }
 
-INSTANTIATE_TEST_SUITE_P(Layout9, CellWalkTest,
+INSTANTIATE_TEST_SUITE_P(Layouts, CellWalkTest,
                          ::testing::Values(CellWalk{"frm2DEchoVer9", 1, 1, Qt::Key_Return, 2, 1},
                                            CellWalk{"frm2DEchoVer9", 8, 3, Qt::Key_Return, 9, 3},
                                            CellWalk{"frm2DEchoVer9", 9, 1, Qt::Key_Return, 1, 2},
@@ -324,7 +352,9 @@ INSTANTIATE_TEST_SUITE_P(Layout9, CellWalkTest,
                                            CellWalk{"frm2DEchoVer9", 1, 4, Qt::Key_Up, 1, 4},
                                            CellWalk{"frm2DEchoVer9", 9, 4, Qt::Key_Down, 9, 4},
                                            CellWalk{"frm2DEchoVer9", 5, 6, Qt::Key_Down, 6, 6},
-                                           CellWalk{"frm2DEchoVer9", 5, 6, Qt::Key_Escape, 5, 6}));
+                                           CellWalk{"frm2DEchoVer9", 5, 6, Qt::Key_Escape, 5, 6},
+                                           CellWalk{"frm2DEchoVer8", 9, 7, Qt::Key_Return, 1, 1},
+                                           CellWalk{"frm2DEchoVer8", 4, 2, Qt::Key_Return, 5, 2}));
 
 TEST_F(Echo2dTest, PageButtonsShowTheirPageAndOnlyTheirOwnTextIsRed)
 {

@@ -24,6 +24,7 @@
 #include "results/numbered/NumberedForms.h"
 #include "results/monitoring/MonitoringForms.h"
 #include "results/echo/EchoForms.h"
+#include "results/echo2d/Echo2dForms.h"
 #include "records/ResultForms.h"
 #include "results/maintenance/ChooserWindows.h"
 #include "results/framework/ResultDispatch.h"
@@ -136,6 +137,7 @@ std::unique_ptr<MdiMainMenu> startUp()
     cardio::results::numbered::registerNumberedForms();
     cardio::results::monitoring::registerMonitoringForms();
     cardio::results::echo::registerEchoForms();
+    cardio::results::echo2d::registerEcho2dForms();
     cardio::results::maintenance::registerChooserWindows();
     auto window = std::make_unique<MdiMainMenu>();
     window->Form_Load();

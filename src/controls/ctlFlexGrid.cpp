@@ -29,6 +29,7 @@ ctlFlexGrid::ctlFlexGrid(QWidget* parent) : TextGrid(parent), m_entry(new QLineE
         if (m_editing)
             enterStep();
     });
+    connect(table(), &QTableWidget::cellDoubleClicked, this, &ctlFlexGrid::DblClick);
     connect(m_entry, &QLineEdit::textChanged, this, [this](const QString& text) {
         if (m_rules.commit == EntryRules::Commit::EachKeystroke && !m_entry->isHidden())
             setTextMatrix(Row(), Col(), text);

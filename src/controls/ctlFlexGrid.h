@@ -48,6 +48,10 @@ public:
     // The entry box, for a window that styles it or tests that type into it.
     QLineEdit* entry() const { return m_entry; }
 
+signals:
+    // A double click on a cell.
+    void DblClick();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -43,6 +43,7 @@ void registerProcedures()
         registerEcgProcedures(registry);
         registerStressProcedures(registry);
         registerEchoProcedures(registry);
+        registerEcho2dProcedures(registry);
         registerReceivableProcedures(registry);
         registerMaintenanceProcedures(registry);
         registerAssessmentProcedures(registry);

@@ -84,7 +84,11 @@ bool EnterMovesFocus::eventFilter(QObject* watched, QEvent* event)
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             if (auto* widget = qobject_cast<QWidget*>(watched)) {
-                widget->nextInFocusChain()->setFocus(Qt::TabFocusReason);
+                // As Tab does: on to the next control that takes the focus, past captions.
+                QWidget* next = widget->nextInFocusChain();
+                while (next != widget && !((next->focusPolicy() & Qt::TabFocus) && next->isVisible() && next->isEnabled()))
+                    next = next->nextInFocusChain();
+                next->setFocus(Qt::TabFocusReason);
                 return true;
             }
         }

@@ -1,5 +1,6 @@
 #include "results/framework/Binding.h"
 #include "controls/PageDialog.h"
+#include "controls/ctlFlexGrid.h"
 #include "controls/ctlGridEntry.h"
 #include "platform/text/RichTextCodec.h"
 #include "platform/ui/FormBehaviour.h"
@@ -64,6 +65,31 @@ public:
     void setCell(int row, int column, const QString& text) override { setCellText(row + 1, column + 1, text); }
 };
 
+// The flex grid of a flex-grid binding: captions in row 0 and column 0, cells typed through
+// its entry box.
+class FlexCells : public ctlFlexGrid, public CellGrid {
+public:
+    FlexCells(int rows, int columns, const FlexShape& shape)
+    {
+        setRows(rows + 1);
+        setCols(columns + 1);
+        for (int c = 0; c < shape.columnWidths.size(); ++c)
+            setColWidth(c, shape.columnWidths[c]);
+        if (shape.captionRowHeight > 0)
+            setRowHeight(0, shape.captionRowHeight);
+        for (int c = 0; c < shape.columnCaptions.size(); ++c)
+            setTextMatrix(0, c, shape.columnCaptions[c]);
+        for (int r = 0; r < shape.rowCaptions.size(); ++r)
+            setTextMatrix(r + 1, 0, shape.rowCaptions[r]);
+        EntryRules rules;
+        rules.columns = shape.walkColumns;
+        rules.lockedColumns = shape.lockedColumns;
+        setEntryRules(rules);
+    }
+    QString cell(int row, int column) const override { return TextMatrix(row + 1, column + 1); }
+    void setCell(int row, int column, const QString& text) override { setTextMatrix(row + 1, column + 1, text); }
+};
+
 // A page of captioned text boxes, one per value of the page being opened, named by its column.
 class ValuesPage : public PageDialog {
 public:
@@ -103,6 +129,7 @@ QWidget* newControl(const Binding& binding)
     }
     case Widget::DateTime: control = new QDateTimeEdit; break;
     case Widget::Grid: control = new EntryCells(binding.rows, binding.columns); break;
+    case Widget::FlexGrid: control = new FlexCells(binding.rows, binding.columns, *binding.flex); break;
     case Widget::Options:
     case Widget::Checks: {
         auto* frame = new QGroupBox(binding.caption);
@@ -302,6 +329,15 @@ Binding Binding::grid(const QString& control, const QString& prefix, int rows, i
     return b;
 }
 
+Binding Binding::flexGrid(const QString& control, const QString& prefix, const FlexShape& shape, int rows, int columns,
+                          std::function<int(int, int)> cell, Placement place)
+{
+    Binding b = grid(control, prefix, rows, columns, std::move(cell), std::move(place));
+    b.widget = Widget::FlexGrid;
+    b.flex = std::make_shared<const FlexShape>(shape);
+    return b;
+}
+
 Binding Binding::member(const QString& caption, const QString& column)
 {
     Binding b = box(QString(), caption, column);
@@ -388,7 +424,8 @@ void storeValues(const QList<Binding>& bindings, const QWidget* owner, const Pag
             if (CellGrid* cells = cellGrid(owner->findChild<QWidget*>(b.control)))
                 for (int r = 0; r < b.rows; ++r)
                     for (int c = 0; c < b.columns; ++c)
-                        record.setValue(b.column + QString::number(gridCellNumber(b, r, c)), cells->cell(r, c));
+                        if (const int n = gridCellNumber(b, r, c); n >= 0)
+                            record.setValue(b.column + QString::number(n), cells->cell(r, c));
             break;
         case BindingKind::Control:
             if (b.codec == Codec::OptionCode) {
@@ -427,7 +464,8 @@ void loadValues(const QList<Binding>& bindings, QWidget* owner, PageValues& memb
             if (CellGrid* cells = cellGrid(owner->findChild<QWidget*>(b.control)))
                 for (int r = 0; r < b.rows; ++r)
                     for (int c = 0; c < b.columns; ++c)
-                        cells->setCell(r, c, record.value(b.column + QString::number(gridCellNumber(b, r, c))));
+                        if (const int n = gridCellNumber(b, r, c); n >= 0)
+                            cells->setCell(r, c, record.value(b.column + QString::number(n)));
             break;
         case BindingKind::Control:
             if (b.codec == Codec::OptionCode) {

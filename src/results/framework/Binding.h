@@ -7,6 +7,8 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
+#include <QSet>
 
 class QGridLayout;
 class QTabWidget;
@@ -40,7 +42,18 @@ enum class BindingKind {
     Member,         // a value held off-screen (a page's value)
 };
 
-enum class Widget { Line, Memo, Rich, Check, Combo, Options, Checks, DateTime, Grid };
+enum class Widget { Line, Memo, Rich, Check, Combo, Options, Checks, DateTime, Grid, FlexGrid };
+
+// A flex grid's captions, sizes and Enter walk: value cells start at row 1 and column 1,
+// Enter walks down each walked column and on to the next, after the last back to the first.
+struct FlexShape {
+    QStringList columnCaptions;   // row 0, from column 0
+    QStringList rowCaptions;      // column 0, from row 1
+    QList<int> columnWidths;      // twips, from column 0
+    int captionRowHeight = 0;     // twips; 0: as drawn
+    QList<int> walkColumns;       // value columns in Enter order; empty: every one
+    QSet<int> lockedColumns;      // columns the entry box never opens on
+};
 
 // Where a binding's control stands: a tab page, a frame on it (none: the page itself) and a
 // cell of the frame's grid (row -1: the next row).
@@ -66,8 +79,10 @@ struct Binding {
     int first = 1;          // the column number of box 0 or cell 0
     QList<int> indexes;     // an array's box numbers in layout order (empty: 0, 1, ...)
     int rows = 0, columns = 0;   // a grid's size; an array's columns of boxes (0: one)
-    // The column number of a grid cell; empty: row by row from first.
+    // The column number of a grid cell; empty: row by row from first. Below 0: a cell that
+    // another binding of the same grid holds.
     std::function<int(int row, int column)> cell;
+    std::shared_ptr<const FlexShape> flex;   // FlexGrid: its shape
 
     static Binding box(const QString& control, const QString& caption, const QString& column, Codec codec = Codec::AsTyped,
                        Placement place = {});
@@ -84,6 +99,9 @@ struct Binding {
                              Placement place = {});
     static Binding grid(const QString& control, const QString& prefix, int rows, int columns,
                         std::function<int(int, int)> cell, Placement place = {});
+    // A flex grid with its floating entry box; rows and columns count its value cells.
+    static Binding flexGrid(const QString& control, const QString& prefix, const FlexShape& shape, int rows, int columns,
+                            std::function<int(int, int)> cell, Placement place = {});
     static Binding member(const QString& caption, const QString& column);
 };
 

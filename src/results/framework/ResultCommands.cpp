@@ -266,6 +266,8 @@ void ResultForm::print()
         values << gblCompanyName << gblCompanyAddress;
     values << (m_profile.reportParameters == ReportParameters::KeyedRequest ? m_profile.exam.keyPrefix + m_patRequestNum
                                                                               : m_patRequestNum);
+    if (m_profile.reportParameters == ReportParameters::RequestAndHospital)
+        values << gblCompanyName << gblCompanyAddress;
     modRedurIzadi::OpenReport(folder + QStringLiteral("\\") + file, values);
     modRedurIzadi::ShowReport(false, caption, false);
 }

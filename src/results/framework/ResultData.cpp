@@ -13,6 +13,16 @@ db::RecordSet requestRow(db::Connection& c, const QString& request)
     return c.openRecordset(QStringLiteral("SELECT * FROM Cardio..tbHrtMaster WHERE RequestNum = ?"), {request});
 }
 
+QString staffName(db::Connection& c, const QString& employeeId)
+{
+    db::RecordSet staff = c.openRecordset(
+        QStringLiteral("SELECT LastName, FirstName, MiddleName FROM Password..tbPasswordMain WHERE EmployeeId = ?"), {employeeId});
+    if (staff.isEmpty())
+        return QString();
+    return staff.text(QStringLiteral("LastName")).trimmed() + QStringLiteral(", ") + staff.text(QStringLiteral("FirstName")).trimmed()
+           + QLatin1Char(' ') + staff.text(QStringLiteral("MiddleName")).trimmed();
+}
+
 bool hasLogRow(db::Connection& c, const QString& request)
 {
     return !c.openRecordset(QStringLiteral("SELECT RequestNum FROM Cardio..tbHrtLogBook WHERE RequestNum = ?"), {request}).isEmpty();

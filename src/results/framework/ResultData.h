@@ -15,6 +15,9 @@ bool hasLogRow(db::Connection& c, const QString& request);
 // The technicians of the drop-down: first, middle and last name and title.
 QStringList technicians(db::Connection& c);
 db::RecordSet cashPatient(db::Connection& c, const QString& hospNum);
+// A staff member's name, "Last, First Middle", from the staff accounts (the name columns
+// alone); empty without an account.
+QString staffName(db::Connection& c, const QString& employeeId);
 
 // The first save's marks: the request, the first nurse request row and the first nurse
 // log-book row "with result", the last with the result date and the saving user.

@@ -45,9 +45,10 @@ struct LogValue {
 enum class RequestSource { Direct, LogBookRecord };   // read the rows, or through clsLogBook
 enum class CodedSource { None, RadiologySearch, Picker };
 enum class ReportFolder { Reports, Results, Program };
-// The report's parameters: the hospital texts and the request number, the request number, or
-// the request number behind the exam record's key prefix.
-enum class ReportParameters { HospitalAndRequest, Request, KeyedRequest };
+// The report's parameters: the hospital texts and the request number, the request number,
+// the request number behind the exam record's key prefix, or the request number and the
+// hospital texts.
+enum class ReportParameters { HospitalAndRequest, Request, KeyedRequest, RequestAndHospital };
 
 // The steps of a command, run in order. A check or a save that fails stops the command;
 // a view-only answer skips the saves after it; printing and closing never fail.

@@ -289,6 +289,9 @@ void ResultForm::loadRequestDirect()
         txtExamName->setText(gblCodeSearch->HSExamRecord().HSExam);
         m_formType = gblCodeSearch->HSExamRecord().FormType;
     }
+    // An exam the code search does not know keeps the request's own form type, never none.
+    if (m_formType.trimmed().isEmpty())
+        m_formType = request.text(QStringLiteral("FormType"));
     fillDoctor(request.text(QStringLiteral("DoctorID")), txtDoctorId, txtDoctor);
     m_patientType = request.text(QStringLiteral("PatientType"));
     m_loadedResultDate = now;

@@ -15,6 +15,7 @@ void registerChargeProcedures(db::ProcedureRegistry& registry);
 void registerEcgProcedures(db::ProcedureRegistry& registry);
 void registerStressProcedures(db::ProcedureRegistry& registry);
 void registerEchoProcedures(db::ProcedureRegistry& registry);
+void registerEcho2dProcedures(db::ProcedureRegistry& registry);
 void registerReceivableProcedures(db::ProcedureRegistry& registry);
 void registerMaintenanceProcedures(db::ProcedureRegistry& registry);
 void registerAssessmentProcedures(db::ProcedureRegistry& registry);

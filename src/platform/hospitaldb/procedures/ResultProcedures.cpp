@@ -55,6 +55,11 @@ db::RecordSet addLogBook(db::Connection& c, const QVariantList& args)
         values << argRaw(args, 14);
     }
     const QString verifier = argText(args, 15);
+    // The nineteenth argument: the date the exam was performed.
+    if (!argText(args, 18).isEmpty()) {
+        columns << QStringLiteral("DatePerformed");
+        values << db::canonicalDateTime(args.value(18));
+    }
     const bool exists = !c.openRecordset(QStringLiteral("SELECT RequestNum FROM Cardio..tbHrtLogBook WHERE RequestNum = ?"),
                                          {request}).isEmpty();
     if (!verifier.isEmpty()) {

@@ -200,3 +200,10 @@ CREATE TABLE IF NOT EXISTS Build_File..tbCoHsProtocol (
   EPSS_P VARCHAR(50)
 );
 CREATE INDEX IF NOT EXISTS ix_cohsprotocol_formcode ON Build_File..tbCoHsProtocol (FormCode);
+-- The 2-D echo result formats of each format group, listed by the echo format chooser.
+CREATE TABLE IF NOT EXISTS Build_File..tbcoHsGroupFormTypes (
+  GroupCode VARCHAR(5),
+  FormType VARCHAR(5),
+  Description VARCHAR(100),
+  PRIMARY KEY (GroupCode, FormType)
+);

@@ -136,6 +136,18 @@ UPDATE Build_File..tbCoHsExam SET SectionID = 'O' WHERE HsExamID IN ('HS001', 'H
 
 -- Every demo exam opens a result form the demo site (DEMO) has: "I" the ECG form, "L" the
 -- 24-hour Holter (ambulatory blood pressure) form, "X" the default form. When a family of result forms is built, its exams take the form type that
+-- The 2-D echo formats that the echo format chooser lists, by format group.
+INSERT INTO Build_File..tbcoHsGroupFormTypes (GroupCode, FormType, Description) VALUES
+  ('A', 'A', 'ADULT 2D ECHO'),
+  ('A', 'B', 'PEDIATRIC 2D ECHO'),
+  ('A', 'C', 'ADULT 2D ECHO WITH DOPPLER'),
+  ('A', 'D', 'PEDIATRIC 2D ECHO WITH DOPPLER'),
+  ('A', 'E', '2D ECHO WITH TAPSE'),
+  ('B', 'A', 'CAROTID DUPLEX'),
+  ('B', 'B', 'CAROTID DUPLEX WITH DOPPLER');
+
+-- Every demo exam opens a result form the demo site (DEMO) has: "I" the ECG form, "X" the
+-- default form. When a family of result forms is built, its exams take the form type that
 -- opens that family's form at this site, on entry and on view.
 UPDATE Build_File..tbCoHsExam SET FormType = 'I' WHERE HsExamID = 'HS001';
 UPDATE Build_File..tbCoHsExam SET FormType = 'X' WHERE HsExamID IN ('HS002', 'HS004', 'HS005', 'HS006', 'HS007', 'HS008');

@@ -1,0 +1,100 @@
+// The layout rows of the flex-grid 2-D echo forms.
+#include "platform/database/Connection.h"
+#include "platform/hospitaldb/procedures/Procedures.h"
+
+namespace cardio::hospitaldb {
+
+namespace {
+
+QStringList numbered(const QString& prefix, int from, int to)
+{
+    QStringList names;
+    for (int i = from; i <= to; ++i)
+        names << prefix + QString::number(i);
+    return names;
+}
+
+// Inserts the request's row of the table or replaces its values.
+void insertOrReplace(db::Connection& c, const QString& table, const QStringList& columns, QVariantList values)
+{
+    const QVariant request = values.first();
+    QStringList assignments;
+    for (qsizetype i = 1; i < columns.size(); ++i)
+        assignments << columns[i] + QStringLiteral(" = ?");
+    QVariantList update = values.mid(1);
+    update << request;
+    if (c.execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?").arg(table, assignments.join(QStringLiteral(", ")), columns.first()), update)
+        == 0)
+        c.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                      .arg(table, columns.join(QStringLiteral(", ")), QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
+                  values);
+}
+
+// The texts of arguments from..to (1-based), the request number trimmed; a date column's
+// text as the stored date.
+QVariantList texts(const QVariantList& args, int from, int to, const QStringList& columns)
+{
+    QVariantList values;
+    for (int i = from; i <= to; ++i) {
+        const QString value = i - 1 < args.size() && !args[i - 1].isNull() ? args[i - 1].toString() : QString();
+        const QString& column = columns[values.size()];
+        if (column == QLatin1String("ResultDate"))
+            values << (value.isEmpty() ? QVariant() : db::canonicalDateTime(value));
+        else
+            values << (column.compare(QLatin1String("RequestNum"), Qt::CaseInsensitive) == 0 ? value.trimmed() : value);
+    }
+    return values;
+}
+
+// The layout row of layouts 8 and 9: the request, the measurements, the Doppler grid's rows 1
+// to 4 and the named values, from the procedure's first 59 arguments.
+const QStringList& layoutColumns()
+{
+    static const QStringList columns = QStringList{QStringLiteral("RequestNum")} + numbered(QStringLiteral("Measurement"), 1, 22)
+                                       + numbered(QStringLiteral("Cell"), 1, 28)
+                                       + QStringList{QStringLiteral("Doppler29"), QStringLiteral("Doppler30"), QStringLiteral("Doppler"),
+                                                     QStringLiteral("ResultDate"), QStringLiteral("Height"), QStringLiteral("Weight"),
+                                                     QStringLiteral("Medical"), QStringLiteral("Conclusion")};
+    return columns;
+}
+
+// Arguments 1 to 59 into the layout row, the others into the request's row of the normal
+// values' table, in its column order from position 13 on.
+db::RecordSet writeDopplerLayout(db::Connection& c, const QVariantList& args, int version, const QString& normalsTable,
+                                 const QString& normalsKey, const QStringList& normals)
+{
+    const int count = 59 + int(normals.size());
+    if (args.size() != count)
+        throw db::DatabaseError(QStringLiteral("spHrt_2DEchoVer%1 takes %2 arguments, not %3").arg(version).arg(count).arg(args.size()));
+    const QVariantList row = texts(args, 1, 59, layoutColumns());
+    insertOrReplace(c, QStringLiteral("Cardio..tbHrt_2DEchoVer%1").arg(version), layoutColumns(), row);
+    insertOrReplace(c, normalsTable, QStringList{normalsKey} + normals, QVariantList{row.first()} + texts(args, 60, count, normals));
+    return {};
+}
+
+// Layout 8 (120 arguments): the normal values and the grid's rows 5 to 9 as Result1 to Result61
+// of the numbered results.
+db::RecordSet echoVer8(db::Connection& c, const QVariantList& args)
+{
+    static const QStringList normals = numbered(QStringLiteral("Result"), 1, 61);
+    return writeDopplerLayout(c, args, 8, QStringLiteral("Cardio..tbhrtResults"), QStringLiteral("Requestnum"), normals);
+}
+
+// Layout 9 (122 arguments): the normal values, TAPSE and the grid's rows 5 to 9 into tbhrtResults2.
+db::RecordSet echoVer9(db::Connection& c, const QVariantList& args)
+{
+    static const QStringList normals = numbered(QStringLiteral("Normal"), 1, 26) + numbered(QStringLiteral("Cell"), 29, 56)
+                                       + QStringList{QStringLiteral("Normal27"), QStringLiteral("Normal28")}
+                                       + numbered(QStringLiteral("Cell"), 57, 63);
+    return writeDopplerLayout(c, args, 9, QStringLiteral("Cardio..tbhrtResults2"), QStringLiteral("RequestNum"), normals);
+}
+
+} // namespace
+
+void registerEcho2dProcedures(db::ProcedureRegistry& registry)
+{
+    registry.add(QStringLiteral("Cardio..spHrt_2DEchoVer8"), echoVer8);
+    registry.add(QStringLiteral("Cardio..spHrt_2DEchoVer9"), echoVer9);
+}
+
+} // namespace cardio::hospitaldb

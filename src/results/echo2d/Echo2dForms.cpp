@@ -1,0 +1,15 @@
+#include "results/echo2d/Echo2dForms.h"
+#include "results/echo2d/DopplerForms.h"
+#include "results/echo2d/frmGenericEcho.h"
+#include "results/framework/ResultDispatch.h"
+
+namespace cardio::results::echo2d {
+
+void registerEcho2dForms()
+{
+    ResultForms::addWindow<frmGenericEcho>(QStringLiteral("frmGenericEcho"));
+    ResultForms::addWindow<frm2DEchoVer8>(QStringLiteral("frm2DEchoVer8"));
+    ResultForms::addWindow<frm2DEchoVer9>(QStringLiteral("frm2DEchoVer9"));
+}
+
+} // namespace cardio::results::echo2d

@@ -1,0 +1,152 @@
+#include "results/echo2d/FlexEchoForm.h"
+#include "platform/suite/clsCurrentUser.h"
+#include "platform/ui/FormBehaviour.h"
+#include "results/framework/ResultData.h"
+#include "shared/Connections.h"
+#include "shared/Globals.h"
+
+#include <QDateTimeEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace cardio::results::echo2d {
+
+ResultFormProfile FlexEchoForm::frame(const RecordDeclaration& layout, const QString& report)
+{
+    ResultFormProfile p;
+    p.caption = QStringLiteral("2DEcho Exam");
+    p.exam = layout;
+    p.examAlwaysRead = true;
+    p.headerCaptions = {{header::Doctor, QStringLiteral("Referring Physician")}, {header::Reader, QStringLiteral("Reader")}};
+    p.hiddenHeaderRows = {header::ExamName};
+    // Arguments 13 on: fellow, two empty, technologist, the verifier of this form (none: these
+    // forms never verify), two empty, the date performed.
+    p.logTail = {LogArgument::Empty, LogArgument::Empty, LogArgument::Empty, LogArgument::Verifier,
+                 LogArgument::Empty, LogArgument::Empty, LogArgument::DatePerformed};
+    p.commands.print = {Step::Save, Step::Close, Step::Print};
+    p.codedTarget = QStringLiteral("rtfConclusion");
+    p.reportFile = report;
+    p.reportCaption = QStringLiteral("2D Echo Exam");
+    p.reportParameters = ReportParameters::RequestAndHospital;
+    p.doctorPicked = NameFormat::DrLastCommaFirst;
+    p.readerPicked = NameFormat::LastCommaFirst;
+    p.loadedName = NameFormat::DrFirstLast;
+    return p;
+}
+
+FlexEchoForm::FlexEchoForm(const FlexEchoLayout& layout, QWidget* parent) : ResultForm(layout.profile, parent), m_layout(layout)
+{
+    buildUserLine();
+    buildScreens(layout.pages);
+    txtDatePerformed = new QDateTimeEdit;
+    txtDatePerformed->setObjectName(QStringLiteral("txtDatePerformed"));
+    txtDatePerformed->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
+    txtDatePerformed->setCalendarPopup(true);
+    if (auto* details = findChild<QGroupBox*>(QStringLiteral("fraDetails"))) {
+        auto* grid = static_cast<QGridLayout*>(details->layout());
+        const int row = grid->rowCount();
+        grid->addWidget(new QLabel(QStringLiteral("Date Performed")), row, 0);
+        grid->addWidget(txtDatePerformed, row, 1);
+    }
+    txtDoctorId->setReadOnly(true);
+    ui::TypedTextFilter::install(txtReaderId, true, false);
+    txtTechnician->hide();
+    cmdPrint->setObjectName(QStringLiteral("cmdPrintSave"));
+    cmdCancel->setObjectName(QStringLiteral("cmdClose"));
+}
+
+void FlexEchoForm::buildUserLine()
+{
+    auto* line = new QHBoxLayout;
+    txtUserID = new QLineEdit(QStringLiteral("User ID"));
+    txtUserID->setObjectName(QStringLiteral("txtUserID"));
+    txtUserName = new QLineEdit(QStringLiteral("Technician Name"));
+    txtUserName->setObjectName(QStringLiteral("txtUserName"));
+    txtUserName->setReadOnly(true);
+    line->addWidget(txtUserID);
+    line->addWidget(txtUserName, 1);
+    static_cast<QVBoxLayout*>(layout())->insertLayout(0, line);
+}
+
+void FlexEchoForm::buildScreens(int pages)
+{
+    tabResult->setObjectName(QStringLiteral("SSTab1"));
+    tabResult->tabBar()->hide();
+    auto* buttons = new QHBoxLayout;
+    for (int i = 0; i < pages; ++i) {
+        QPushButton* button = ui::newButton(QStringLiteral("cmdScreen%1").arg(i + 1), QStringLiteral("Screen %1").arg(i + 1));
+        connect(button, &QPushButton::clicked, this, [this, i] { showScreen(i); });
+        buttons->addWidget(button);
+        cmdScreen << button;
+    }
+    buttons->addStretch();
+    auto* top = static_cast<QVBoxLayout*>(layout());
+    top->insertLayout(top->indexOf(tabResult), buttons);
+    showScreen(0);
+}
+
+void FlexEchoForm::showScreen(int index)
+{
+    tabResult->setCurrentIndex(index);
+    for (int i = 0; i < cmdScreen.size(); ++i)
+        cmdScreen[i]->setStyleSheet(i == index ? QStringLiteral("color: #ff0000") : QStringLiteral("color: #000000"));
+}
+
+void FlexEchoForm::loaded()
+{
+    txtUserID->setText(gblCurrentUser->EmployeeCode());
+    txtUserName->setText(gblCurrentUser->EmployeeName());
+    loadNumbered();
+    if (ShowRecord()) {
+        loadSavedHeader();
+    } else if (!txtRequestNum->text().isEmpty()) {
+        setWindowTitle(txtExamName->text().isEmpty() ? windowTitle() : txtExamName->text());
+        txtDatePerformed->setDateTime(txtResultDate->dateTime());
+    }
+}
+
+// The saved result's date performed and saving user, with that user's own name: no name
+// when the user has no account, never the name of the user now logged in.
+void FlexEchoForm::loadSavedHeader()
+{
+    db::Connection& c = sharedConnection();
+    db::RecordSet log = data::logRow(c, PatRequestNum());
+    if (!log.isEmpty()) {
+        const QDateTime performed = log.dateTime(QStringLiteral("DatePerformed"));
+        if (performed.isValid())
+            txtDatePerformed->setDateTime(performed);
+        const QString user = log.text(QStringLiteral("UserID"));
+        if (!user.isEmpty())
+            txtUserID->setText(user);
+    }
+    txtUserName->setText(data::staffName(c, txtUserID->text()));
+}
+
+// The layout's row of normal values; a failing read leaves the boxes as they are.
+void FlexEchoForm::loadNumbered()
+{
+    if (!m_layout.numbered)
+        return;
+    ResultRecord row(*m_layout.numbered);
+    PageValues none;
+    try {
+        if (row.search(sharedConnection(), PatRequestNum()))
+            loadValues(m_layout.numberedBindings, this, none, row);
+    } catch (const db::DatabaseError&) {
+    }
+}
+
+void FlexEchoForm::examValues(ResultRecord& record)
+{
+    ResultForm::examValues(record);
+    record.setDateValue(QStringLiteral("DatePerformed"), txtDatePerformed->dateTime());
+}
+
+} // namespace cardio::results::echo2d

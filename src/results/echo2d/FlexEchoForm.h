@@ -1,0 +1,56 @@
+#pragma once
+#include "results/framework/ResultForm.h"
+
+#include <optional>
+
+class QDateTimeEdit;
+class QLineEdit;
+class QPushButton;
+
+namespace cardio::results::echo2d {
+
+// What a flex-grid echo layout declares: its profile over the frame, its pages, and the
+// row of normal values that some layouts keep apart from their layout row, loaded after it.
+struct FlexEchoLayout {
+    ResultFormProfile profile;
+    int pages = 3;
+    std::optional<RecordDeclaration> numbered;
+    QList<Binding> numberedBindings;
+};
+
+// The frame of the flex-grid 2-D echo forms: the user line, the patient, hospital and study
+// header with the date performed, the pages switched by their own buttons, and the save that
+// carries the date performed as the result log's last argument. The layout row fills the
+// form on every opening, a new result's too.
+class FlexEchoForm : public ResultForm {
+    Q_OBJECT
+    Q_PROPERTY(QString FormType READ FormType WRITE setFormType)
+public:
+    FlexEchoForm(const FlexEchoLayout& layout, QWidget* parent = nullptr);
+
+    // The family's profile over a layout record, with its report template.
+    static ResultFormProfile frame(const RecordDeclaration& layout, const QString& report);
+    static inline const QString Screen1 = QStringLiteral("Screen 1");
+    static inline const QString Screen2 = QStringLiteral("Screen 2");
+    static inline const QString Screen3 = QStringLiteral("Screen 3");
+
+    QLineEdit *txtUserID, *txtUserName;
+    QDateTimeEdit* txtDatePerformed;
+    QList<QPushButton*> cmdScreen;
+    // Shows page index (from 0); its button's text turns red, the others' black.
+    void showScreen(int index);
+
+protected:
+    void loaded() override;
+    void examValues(ResultRecord& record) override;
+
+private:
+    void buildUserLine();
+    void buildScreens(int pages);
+    void loadSavedHeader();
+    void loadNumbered();
+
+    const FlexEchoLayout& m_layout;
+};
+
+} // namespace cardio::results::echo2d

@@ -1,0 +1,462 @@
+#include "../../controls/Typing.h"
+#include "../framework/ResultTestSupport.h"
+#include "../../support/FailingProcedure.h"
+#include "controls/ctlFlexGrid.h"
+#include "results/echo2d/Echo2dForms.h"
+#include "results/echo2d/FlexEchoForm.h"
+#include "results/framework/ResultDispatch.h"
+
+#include <QCheckBox>
+#include <QDateTimeEdit>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextEdit>
+
+using namespace cardio;
+using namespace cardio::results;
+using cardio::results::echo2d::FlexEchoForm;
+using cardio::test::ProcedureSpy;
+
+namespace {
+
+// One value of a layout: the control that takes it (a box, a Doppler cell, the conclusion, the
+// check list or the result date), the procedure argument that carries it, what is typed and
+// what is stored.
+struct Slot {
+    enum class Kind { Box, Cell, Memo, Checks, ResultDate };
+    Kind kind;
+    QString control;
+    int row = 0, column = 0;
+    int argument = 0;
+    QString typed;
+    QString stored;
+};
+
+// A layout: its window, procedure and argument count, its two tables and where an argument
+// lands in them (argument n at position n - 1 of the layout row up to lastLayoutArgument, after
+// it at position n - normalsShift of the normal values' row, or in the numbered results'
+// column Result<n - lastLayoutArgument>).
+struct LayoutCase {
+    QString form;
+    QString procedure;
+    int arguments;
+    QString layoutTable;
+    int lastLayoutArgument;
+    QString normalsTable;
+    int normalsShift;
+    QList<Slot> values;
+    bool normalsByName = false;
+};
+
+void PrintTo(const LayoutCase& c, std::ostream* out) { *out << c.form.toStdString(); }
+
+Slot box(const QString& control, int argument, const QString& typed = {}, const QString& stored = {})
+{
+    const QString value = typed.isEmpty() ? QStringLiteral("v%1").arg(argument) : typed;
+    return {Slot::Kind::Box, control, 0, 0, argument, value, stored.isEmpty() ? value : stored};
+}
+
+QList<Slot> array(const QString& name, int from, int to, int firstArgument)
+{
+    QList<Slot> values;
+    for (int i = from; i <= to; ++i)
+        values << box(QStringLiteral("%1(%2)").arg(name).arg(i), firstArgument + i - from);
+    return values;
+}
+
+// The Doppler cells of rows from..to, columns 1..columns, row by row from an argument.
+QList<Slot> cells(int from, int to, int columns, int firstArgument)
+{
+    QList<Slot> values;
+    int argument = firstArgument;
+    for (int r = from; r <= to; ++r)
+        for (int c = 1; c <= columns; ++c, ++argument)
+            values << Slot{Slot::Kind::Cell, QStringLiteral("flxDoppler"), r, c, argument, QStringLiteral("d%1").arg(argument),
+                          QStringLiteral("d%1").arg(argument)};
+    return values;
+}
+
+const QString kNoChecks = QStringLiteral("0|0|0|0|0|0|0|0|0|0|0|0|0|0|");
+
+// Layout 9: the argument table of its procedure, in the order the layout's Part gives it.
+LayoutCase layout9()
+{
+    QList<Slot> values = array("Result", 0, 21, 2) + cells(1, 4, 7, 24);
+    values[22].typed = values[22].stored = QStringLiteral("d'24");   // a cell keeps its apostrophe
+    values << box("PAPressure", 52) << box("QPQS", 53)
+          << Slot{Slot::Kind::Checks, "chkDoppler", 0, 0, 54, {}, kNoChecks}
+          << Slot{Slot::Kind::ResultDate, "txtResultDate", 0, 0, 55, {}, {}}
+          << box("txtHeight", 56, "5'4", "5`4") << box("txtWeight", 57, "60'5", "60'5") << box("txtMedical", 58, "pt's echo", "pt`s echo")
+          << Slot{Slot::Kind::Memo, "rtfConclusion", 0, 0, 59, "Normal 'study'", "Normal `study`"};
+    values << array("txtResult", 0, 25, 60) << cells(5, 8, 7, 86) << array("txtResult", 26, 27, 114) << cells(9, 9, 7, 116);
+    return {"frm2DEchoVer9", "Cardio..spHrt_2DEchoVer9", 122, "Cardio..tbHrt_2DEchoVer9", 59, "Cardio..tbhrtResults2", 47, values};
+}
+
+// Layout 8: the same table up to argument 85, then the grid's rows 5 to 9; its check list shows.
+LayoutCase layout8()
+{
+    QList<Slot> values = array("Result", 0, 21, 2) + cells(1, 4, 7, 24);
+    values << box("PAPressure", 52) << box("QPQS", 53)
+           << Slot{Slot::Kind::Checks, "chkDoppler", 0, 0, 54, "0|1|0|0|0|0|0|0|0|0|0|0|0|1|", "0|1|0|0|0|0|0|0|0|0|0|0|0|1|"}
+           << Slot{Slot::Kind::ResultDate, "txtResultDate", 0, 0, 55, {}, {}}
+           << box("txtHeight", 56, "5'4", "5`4") << box("txtWeight", 57, "60'5", "60'5") << box("txtMedical", 58, "pt's echo", "pt`s echo")
+           << Slot{Slot::Kind::Memo, "rtfConclusion", 0, 0, 59, "Normal 'study'", "Normal `study`"};
+    values << array("txtResult", 0, 25, 60) << cells(5, 9, 7, 86);
+    return {"frm2DEchoVer8", "Cardio..spHrt_2DEchoVer8", 120, "Cardio..tbHrt_2DEchoVer8", 59, "Cardio..tbhrtResults", 0, values, true};
+}
+
+QList<LayoutCase> layoutCases() { return {layout8(), layout9()}; }
+
+class Echo2dTest : public test::ResultTest {
+protected:
+    void SetUp() override
+    {
+        ResultTest::SetUp();
+        echo2d::registerEcho2dForms();
+        gblVerifiedBy = QStringLiteral("LEFTOVER");
+    }
+    void TearDown() override
+    {
+        gblVerifiedBy.clear();
+        ResultTest::TearDown();
+    }
+
+    std::unique_ptr<FlexEchoForm> open(const QString& name, bool showRecord, const QString& request = QStringLiteral("R1"))
+    {
+        ResultFormOpening opening;
+        opening.ShowRecord = showRecord;
+        opening.PatHospNum = QStringLiteral("H1");
+        opening.PatIdNum = QStringLiteral("A1");
+        opening.PatRequestNum = request;
+        std::unique_ptr<QDialog> window = ResultForms::create(name, opening, nullptr);
+        auto* form = qobject_cast<FlexEchoForm*>(window.get());
+        if (!form)
+            return nullptr;
+        window.release();
+        std::unique_ptr<FlexEchoForm> owned(form);
+        test::showActive(owned.get());
+        return owned;
+    }
+
+    static ctlFlexGrid* grid(QWidget* form, const QString& name) { return form->findChild<ctlFlexGrid*>(name); }
+
+    // Types a value into its control key by key; a cell through the grid's entry box.
+    static void enter(FlexEchoForm* form, const Slot& slot)
+    {
+        switch (slot.kind) {
+        case Slot::Kind::Box: {
+            auto* line = form->findChild<QLineEdit*>(slot.control);
+            ASSERT_TRUE(line) << slot.control.toStdString();
+            line->clear();
+            QTest::keyClicks(line, slot.typed);
+            break;
+        }
+        case Slot::Kind::Cell: {
+            ctlFlexGrid* cells = grid(form, slot.control);
+            ASSERT_TRUE(cells);
+            cells->setRow(slot.row);
+            cells->setCol(slot.column);
+            QTest::keyClicks(cells->entry(), slot.typed);
+            break;
+        }
+        case Slot::Kind::Memo: QTest::keyClicks(form->findChild<QTextEdit*>(slot.control), slot.typed); break;
+        case Slot::Kind::Checks:
+            form->showScreen(1);
+            for (int i = 0; i < 14; ++i)
+                if (slot.typed.split('|').value(i) == "1")
+                    QTest::mouseClick(form->findChild<QCheckBox*>(QStringLiteral("chkDoppler(%1)").arg(i)), Qt::LeftButton, {}, QPoint(5, 5));
+            break;
+        case Slot::Kind::ResultDate: break;
+        }
+    }
+
+    static QString shown(FlexEchoForm* form, const Slot& slot)
+    {
+        switch (slot.kind) {
+        case Slot::Kind::Box: return form->findChild<QLineEdit*>(slot.control)->text();
+        case Slot::Kind::Cell: return grid(form, slot.control)->TextMatrix(slot.row, slot.column);
+        case Slot::Kind::Memo: return form->findChild<QTextEdit*>(slot.control)->toPlainText();
+        case Slot::Kind::Checks: {
+            QString list;
+            for (int i = 0; i < 14; ++i)
+                list += (form->findChild<QCheckBox*>(QStringLiteral("chkDoppler(%1)").arg(i))->isChecked() ? "1" : "0") + QString("|");
+            return list;
+        }
+        case Slot::Kind::ResultDate: return {};
+        }
+        return {};
+    }
+
+    QDate daysAgo(int days) const { return QDate::currentDate().addDays(-days); }
+};
+
+class LayoutTest : public Echo2dTest, public ::testing::WithParamInterface<LayoutCase> {};
+
+TEST_P(LayoutTest, EveryValueIsSavedAtItsArgumentAndPositionReopenedIdenticalAndReported)
+{
+    const LayoutCase& layout = GetParam();
+    auto entry = open(layout.form, false);
+    ASSERT_TRUE(entry) << layout.form.toStdString() << " opens the fallback window";
+    for (const Slot& slot : layout.values)
+        enter(entry.get(), slot);
+    entry->txtResultDate->setDate(daysAgo(3));
+    entry->txtDatePerformed->setDate(daysAgo(4));
+    ProcedureSpy procedure(layout.procedure);
+    ProcedureSpy log(QStringLiteral("Cardio..sp_hrtaddlogbook"));
+    QTest::mouseClick(entry->findChild<QPushButton*>(QStringLiteral("cmdSave")), Qt::LeftButton);
+    ASSERT_TRUE(prompts.wasAsked(QStringLiteral("Data Successfully Saved."))) << prompts.texts().join('|').toStdString();
+    EXPECT_FALSE(entry->isVisible()) << "the save closes the form";
+
+    ASSERT_EQ(procedure.calls.size(), 1);
+    const QVariantList args = procedure.calls.first();
+    ASSERT_EQ(args.size(), layout.arguments);
+    EXPECT_EQ(args[0].toString(), "R1");
+    QSet<int> carried{1};
+    for (const Slot& slot : layout.values) {
+        carried << slot.argument;
+        if (slot.kind == Slot::Kind::ResultDate)
+            EXPECT_EQ(db::parseDateTime(args[slot.argument - 1]).date(), daysAgo(3));
+        else
+            EXPECT_EQ(args[slot.argument - 1].toString(), slot.stored) << "argument " << slot.argument;
+    }
+    EXPECT_EQ(carried.size(), layout.arguments) << "every argument is some control's";
+
+    ASSERT_EQ(log.calls.size(), 1);
+    const QVariantList logArgs = log.calls.first();
+    ASSERT_EQ(logArgs.size(), 19);
+    EXPECT_EQ(logArgs[0].toString(), "0");
+    EXPECT_EQ(logArgs[10].toString(), "X") << "the exam's own form type";
+    EXPECT_EQ(logArgs[15].toString(), "") << "a verifier left by another form is not this form's";
+    EXPECT_EQ(db::parseDateTime(logArgs[18]).date(), daysAgo(4));
+    EXPECT_EQ(text("SELECT requeststatus FROM Cardio..tbHrtMaster WHERE RequestNum = 'R1'"), "W");
+
+    // Argument n stands at its position of the table that keeps it.
+    const db::RecordSet row = connection()->openRecordset(QStringLiteral("SELECT * FROM %1 WHERE RequestNum = 'R1'").arg(layout.layoutTable));
+    const db::RecordSet normals = connection()->openRecordset(QStringLiteral("SELECT * FROM %1 WHERE RequestNum = 'R1'").arg(layout.normalsTable));
+    auto normalValue = [&](int argument) {
+        return layout.normalsByName ? normals.text(QStringLiteral("Result%1").arg(argument - layout.lastLayoutArgument))
+                                    : normals.text(argument - layout.normalsShift);
+    };
+    ASSERT_FALSE(row.isEmpty());
+    ASSERT_FALSE(normals.isEmpty());
+    for (const Slot& slot : layout.values) {
+        if (slot.kind == Slot::Kind::ResultDate)
+            continue;
+        const bool inLayout = slot.argument <= layout.lastLayoutArgument;
+        const QString held = inLayout ? row.text(slot.argument - 1) : normalValue(slot.argument);
+        EXPECT_EQ(held, slot.stored) << "argument " << slot.argument;
+    }
+
+    auto reopened = open(layout.form, true);
+    for (const Slot& slot : layout.values)
+        if (slot.kind != Slot::Kind::ResultDate)
+            EXPECT_EQ(shown(reopened.get(), slot), slot.stored) << slot.control.toStdString() << " " << slot.row << "," << slot.column;
+    EXPECT_EQ(reopened->txtResultDate->date(), daysAgo(3));
+    EXPECT_EQ(reopened->txtDatePerformed->date(), daysAgo(4));
+
+    test::ViewerRecorder viewers;
+    QTest::mouseClick(reopened->findChild<QPushButton*>(QStringLiteral("cmdPrintSave")), Qt::LeftButton);
+    ASSERT_EQ(viewers.shown().size(), 1);
+    EXPECT_EQ(viewers.shown().first().caption, "2D Echo Exam");
+    const QString report = viewers.shown().first().rows.join(QLatin1Char('\n'));
+    for (const Slot& slot : layout.values)
+        if (slot.kind != Slot::Kind::ResultDate && slot.kind != Slot::Kind::Checks)
+            EXPECT_TRUE(report.contains(slot.stored)) << slot.stored.toStdString() << "\n" << report.toStdString();
+    EXPECT_EQ(procedure.calls.size(), 2) << "print saves first";
+    EXPECT_EQ(log.calls.last()[0].toString(), "1");
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, LayoutTest, ::testing::ValuesIn(layoutCases()),
+                         [](const auto& info) { return info.param.form.toStdString(); });
+
+} // namespace
+
+namespace {
+
+// Enter in a box of page 1 moves on in the tab order of the layout's tables.
+struct BoxWalk {
+    QString form, from, to;
+};
+void PrintTo(const BoxWalk& w, std::ostream* out) { *out << w.form.toStdString() << " " << w.from.toStdString(); }
+
+class BoxWalkTest : public Echo2dTest, public ::testing::WithParamInterface<BoxWalk> {};
+
+TEST_P(BoxWalkTest, EnterMovesToTheNextBoxOfTheTable)
+{
+    auto form = open(GetParam().form, false);
+    auto* from = form->findChild<QLineEdit*>(GetParam().from);
+    ASSERT_TRUE(from);
+    from->setText(QStringLiteral("3.1"));
+    from->setFocus();
+    test::press(Qt::Key_Return);
+    ASSERT_TRUE(QApplication::focusWidget());
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), GetParam().to);
+    EXPECT_EQ(from->text(), "3.1");
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, BoxWalkTest,
+                         ::testing::Values(BoxWalk{"frm2DEchoVer9", "Result(0)", "txtResult(0)"},
+                                           BoxWalk{"frm2DEchoVer9", "txtResult(0)", "Result(1)"},
+                                           BoxWalk{"frm2DEchoVer9", "txtResult(8)", "txtResult(26)"},
+                                           BoxWalk{"frm2DEchoVer9", "txtResult(26)", "txtResult(27)"},
+                                           BoxWalk{"frm2DEchoVer9", "txtResult(27)", "Result(9)"},
+                                           BoxWalk{"frm2DEchoVer9", "txtResult(11)", "Result(12)"},
+                                           BoxWalk{"frm2DEchoVer9", "txtResult(18)", "txtResult(19)"},
+                                           BoxWalk{"frm2DEchoVer9", "txtResult(19)", "txtResult(21)"},
+                                           BoxWalk{"frm2DEchoVer9", "txtResult(21)", "txtResult(20)"},
+                                           BoxWalk{"frm2DEchoVer9", "txtResult(20)", "txtResult(22)"},
+                                           BoxWalk{"frm2DEchoVer9", "txtResult(22)", "Result(19)"},
+                                           BoxWalk{"frm2DEchoVer8", "txtResult(8)", "Result(9)"},
+                                           BoxWalk{"frm2DEchoVer8", "txtResult(11)", "Result(12)"},
+                                           BoxWalk{"frm2DEchoVer8", "txtResult(18)", "txtResult(19)"},
+                                           BoxWalk{"frm2DEchoVer8", "txtResult(22)", "Result(19)"}));
+
+// A key in the Doppler grid's entry box, from one cell to another; the box stays open.
+struct CellWalk {
+    QString form;
+    int row, column;
+    Qt::Key key;
+    int toRow, toColumn;
+};
+void PrintTo(const CellWalk& w, std::ostream* out)
+{
+    *out << w.form.toStdString() << " (" << w.row << "," << w.column << ") key " << w.key;
+}
+
+class CellWalkTest : public Echo2dTest, public ::testing::WithParamInterface<CellWalk> {};
+
+TEST_P(CellWalkTest, TheEntryBoxWalksTheValueCellsAndStaysInTheGrid)
+{
+    const CellWalk& walk = GetParam();
+    auto form = open(walk.form, false);
+    form->showScreen(1);
+    ctlFlexGrid* doppler = grid(form.get(), QStringLiteral("flxDoppler"));
+    ASSERT_TRUE(doppler);
+    doppler->setRow(walk.row);
+    doppler->setCol(walk.column);
+    QTest::keyClicks(doppler->entry(), QStringLiteral("12"));
+    QTest::keyClick(doppler->entry(), walk.key);
+    EXPECT_EQ(doppler->TextMatrix(walk.row, walk.column), "12") << "typed keys are in the cell at once";
+    EXPECT_EQ(doppler->Row(), walk.toRow);
+    EXPECT_EQ(doppler->Col(), walk.toColumn);
+    EXPECT_TRUE(doppler->entry()->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, CellWalkTest,
+                         ::testing::Values(CellWalk{"frm2DEchoVer9", 1, 1, Qt::Key_Return, 2, 1},
+                                           CellWalk{"frm2DEchoVer9", 8, 3, Qt::Key_Return, 9, 3},
+                                           CellWalk{"frm2DEchoVer9", 9, 1, Qt::Key_Return, 1, 2},
+                                           CellWalk{"frm2DEchoVer9", 9, 7, Qt::Key_Return, 1, 1},
+                                           CellWalk{"frm2DEchoVer9", 1, 4, Qt::Key_Up, 1, 4},
+                                           CellWalk{"frm2DEchoVer9", 9, 4, Qt::Key_Down, 9, 4},
+                                           CellWalk{"frm2DEchoVer9", 5, 6, Qt::Key_Down, 6, 6},
+                                           CellWalk{"frm2DEchoVer9", 5, 6, Qt::Key_Escape, 5, 6},
+                                           CellWalk{"frm2DEchoVer8", 9, 7, Qt::Key_Return, 1, 1},
+                                           CellWalk{"frm2DEchoVer8", 4, 2, Qt::Key_Return, 5, 2}));
+
+TEST_F(Echo2dTest, PageButtonsShowTheirPageAndOnlyTheirOwnTextIsRed)
+{
+    auto form = open(QStringLiteral("frm2DEchoVer9"), false);
+    auto* pages = form->findChild<QTabWidget*>(QStringLiteral("SSTab1"));
+    ASSERT_TRUE(pages);
+    EXPECT_EQ(pages->currentIndex(), 0);
+    for (int page : {2, 2, 1, 0}) {
+        QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("cmdScreen%1").arg(page + 1)), Qt::LeftButton);
+        EXPECT_EQ(pages->currentIndex(), page);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(form->cmdScreen[i]->styleSheet().contains("#ff0000"), i == page) << "button " << i;
+    }
+}
+
+TEST_F(Echo2dTest, ANewResultShowsAStoredLayoutRowWithTheServersDateAndNeverTheNumberedResultsOfAnotherTable)
+{
+    run("INSERT INTO Cardio..tbHrt_2DEchoVer9 (RequestNum, Measurement1, Cell28, Doppler29, ResultDate, Medical) "
+        "VALUES ('R1', '1.1', '7.7', '30', ?, 'MEDICAL')", {QDateTime(daysAgo(40), QTime(0, 0))});
+    run("INSERT INTO Cardio..tbhrtResults (Requestnum, Result1) VALUES ('R1', 'NOT MINE')");
+    auto form = open(QStringLiteral("frm2DEchoVer9"), false);
+    EXPECT_EQ(form->findChild<QLineEdit*>(QStringLiteral("Result(0)"))->text(), "1.1");
+    EXPECT_EQ(grid(form.get(), QStringLiteral("flxDoppler"))->TextMatrix(4, 7), "7.7");
+    EXPECT_EQ(form->findChild<QLineEdit*>(QStringLiteral("PAPressure"))->text(), "30");
+    EXPECT_EQ(form->findChild<QLineEdit*>(QStringLiteral("txtMedical"))->text(), "MEDICAL");
+    EXPECT_EQ(form->findChild<QLineEdit*>(QStringLiteral("txtResult(0)"))->text(), "");
+    EXPECT_EQ(form->txtResultDate->date(), QDate::currentDate());
+    EXPECT_EQ(form->txtDatePerformed->date(), QDate::currentDate());
+    EXPECT_EQ(form->windowTitle(), "CARDIAC SCREENING");
+    EXPECT_EQ(form->txtUserID->text(), gblCurrentUser->EmployeeCode());
+}
+
+// A check-list text shorter than the list ticks what it has and leaves the rest clear; the
+// save writes the whole list again.
+TEST_F(Echo2dTest, AShortCheckListTextLeavesTheBoxesWithoutEntryClearAndIsSavedWhole)
+{
+    for (const QString& stored : {QStringLiteral("1|0|"), QString(), QStringLiteral("1")}) {
+        run("DELETE FROM Cardio..tbHrt_2DEchoVer9");
+        run("INSERT INTO Cardio..tbHrt_2DEchoVer9 (RequestNum, Doppler) VALUES ('R1', ?)", {stored});
+        auto form = open(QStringLiteral("frm2DEchoVer9"), false);
+        for (int i = 0; i < 14; ++i)
+            EXPECT_EQ(form->findChild<QCheckBox*>(QStringLiteral("chkDoppler(%1)").arg(i))->isChecked(), i == 0 && !stored.isEmpty())
+                << stored.toStdString() << " box " << i;
+        ProcedureSpy procedure(QStringLiteral("Cardio..spHrt_2DEchoVer9"));
+        form->cmdSave_Click();
+        ASSERT_EQ(procedure.calls.size(), 1);
+        EXPECT_EQ(procedure.calls.first()[53].toString(), stored.isEmpty() ? kNoChecks : "1|0|0|0|0|0|0|0|0|0|0|0|0|0|");
+    }
+}
+
+TEST_F(Echo2dTest, AnExamTheCodeSearchDoesNotKnowKeepsTheRequestsFormTypeInTheResultLog)
+{
+    addRequest(QStringLiteral("R2"), QStringLiteral("GONE"), QStringLiteral("N2"), QStringLiteral("E"));
+    auto form = open(QStringLiteral("frm2DEchoVer9"), false, QStringLiteral("R2"));
+    EXPECT_EQ(form->windowTitle(), "2DEcho Exam");
+    form->cmdSave_Click();
+    EXPECT_EQ(text("SELECT FormType FROM Cardio..tbHrtLogBook WHERE RequestNum = 'R2'"), "E");
+}
+
+TEST_F(Echo2dTest, AFailingLayoutWriteLeavesNothingWrittenAndTheFormOpen)
+{
+    auto form = open(QStringLiteral("frm2DEchoVer9"), false);
+    form->findChild<QLineEdit*>(QStringLiteral("Result(0)"))->setText(QStringLiteral("1.1"));
+    {
+        test::FailingProcedure failing(QStringLiteral("Cardio..spHrt_2DEchoVer9"), 1);
+        form->cmdSave_Click();
+    }
+    EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Data Not Successfully Saved.")));
+    EXPECT_FALSE(prompts.wasAsked(QStringLiteral("Data Successfully Saved.")));
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrtLogBook"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrt_2DEchoVer9"), 0);
+    EXPECT_EQ(text("SELECT requeststatus FROM Cardio..tbHrtMaster WHERE RequestNum = 'R1'"), "X");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Station..tbNurseLogBook WHERE RecordStatus = 'W'"), 0);
+    form->cmdSave_Click();
+    EXPECT_EQ(text("SELECT Measurement1 FROM Cardio..tbHrt_2DEchoVer9 WHERE RequestNum = 'R1'"), "1.1") << "the next save goes through";
+}
+
+// A saved result shows the user who saved it with that user's own name; a user without an
+// account shows no name rather than the name of the user now logged in.
+TEST_F(Echo2dTest, ASavedResultShowsItsSavingUsersOwnName)
+{
+    addEncipheredUser(QStringLiteral("TECH2"), QStringLiteral("PW"), QStringLiteral("REYES "), QStringLiteral("ANA"), QString());
+    struct Case {
+        QString savedBy, userBox, nameBox;
+    };
+    for (const Case& c : {Case{"TECH2", "TECH2", "REYES, ANA "}, Case{"NOACCOUNT", "NOACCOUNT", ""},
+                          Case{"", gblCurrentUser->EmployeeCode(), "CLERK, CARL Q"}}) {
+        run("DELETE FROM Cardio..tbHrtLogBook");
+        run("INSERT INTO Cardio..tbHrtLogBook (RequestNum, HospNum, ItemID, UserID, DoctorID, CardioId, FormType, ResultDate, DatePerformed) "
+            "VALUES ('R1', 'H1', 'EX1', ?, 'D1', 'D2', 'X', ?, ?)",
+            {c.savedBy.isEmpty() ? QVariant() : QVariant(c.savedBy), QDateTime(daysAgo(5), QTime(0, 0)),
+             QDateTime(daysAgo(6), QTime(0, 0))});
+        auto form = open(QStringLiteral("frm2DEchoVer9"), true);
+        EXPECT_EQ(form->txtUserID->text(), c.userBox);
+        EXPECT_EQ(form->txtUserName->text(), c.nameBox) << c.savedBy.toStdString();
+        EXPECT_EQ(form->txtResultDate->date(), daysAgo(5));
+        EXPECT_EQ(form->txtDatePerformed->date(), daysAgo(6));
+        EXPECT_EQ(form->txtDoctor->text(), "DR. JUAN CRUZ");
+        EXPECT_EQ(form->txtReader->text(), "DR. ANA LIM");
+        EXPECT_EQ(form->windowTitle(), "2DEcho Exam");
+    }
+}
+
+} // namespace

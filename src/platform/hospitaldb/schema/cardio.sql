@@ -952,6 +952,8 @@ CREATE TABLE IF NOT EXISTS Cardio..tbCardioResult (
   CoRadiologistID VARCHAR(20),
   Remarks TEXT,
   Radiotitle VARCHAR(50)
+);
+
 -- Monitoring: the Holter, ambulatory blood pressure and event-recording result rows, one per
 -- request. The Holter summary and the site Holter form share tbhrt_Holter.
 CREATE TABLE IF NOT EXISTS Cardio..tbhrt_Holter (
@@ -1388,6 +1390,8 @@ CREATE TABLE IF NOT EXISTS Cardio..tbHrtDobutamine_Rep (
   Doctor VARCHAR(200),
   Reader VARCHAR(200),
   Weight VARCHAR(50)
+);
+
 -- Stress echo results of the treadmill stress echo form: one row per request, written only
 -- through sp_HrtExamStressEcho; the last four columns belong to the site stress echo form.
 CREATE TABLE IF NOT EXISTS Cardio..tbHrt_StressEcho (
@@ -1468,6 +1472,8 @@ CREATE TABLE IF NOT EXISTS Cardio..tbHrt_StressEcho (
 -- The 2-D echo report rows: a stress echo form asks only whether its request has one.
 CREATE TABLE IF NOT EXISTS Cardio..tbhrt2dEcho (
   RequestNum VARCHAR(20) PRIMARY KEY
+);
+
 -- Flex-grid 2-D echo, layouts 8 and 9. The layout rows: the measurements, the Doppler grid's rows 1 to 4
 -- (cell n is row (n-1)/7+1, column (n-1)%7+1) and the named values, in the order of the
 -- layout procedure's first 59 arguments; read back by name.

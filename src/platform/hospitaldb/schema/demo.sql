@@ -150,8 +150,8 @@ INSERT INTO Build_File..tbcoHsGroupFormTypes (GroupCode, FormType, Description) 
 -- default form. When a family of result forms is built, its exams take the form type that
 -- opens that family's form at this site, on entry and on view.
 UPDATE Build_File..tbCoHsExam SET FormType = 'I' WHERE HsExamID = 'HS001';
-UPDATE Build_File..tbCoHsExam SET FormType = 'X' WHERE HsExamID IN ('HS002', 'HS004', 'HS005', 'HS006', 'HS007', 'HS008');
+UPDATE Build_File..tbCoHsExam SET FormType = 'X' WHERE HsExamID IN ('HS002', 'HS005', 'HS006', 'HS007', 'HS008');
 -- "P": the treadmill forms (entered on version 2, viewed in the version that saved the result).
 UPDATE Build_File..tbCoHsExam SET FormType = 'P' WHERE HsExamID = 'HS003';
-UPDATE Build_File..tbCoHsExam SET FormType = 'X' WHERE HsExamID IN ('HS002', 'HS003', 'HS005', 'HS006', 'HS007', 'HS008');
+-- "L": the 24-hour Holter form.
 UPDATE Build_File..tbCoHsExam SET FormType = 'L' WHERE HsExamID = 'HS004';

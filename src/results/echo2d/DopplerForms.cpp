@@ -1,22 +1,13 @@
 #include "results/echo2d/DopplerForms.h"
+#include "platform/database/NumberedColumns.h"
 #include "results/echo2d/DopplerLayouts.h"
 
 #include <QGroupBox>
 
+using cardio::db::numbered;
+
 using namespace cardio::results;
 using namespace cardio::results::echo2d;
-
-namespace {
-
-QStringList numbered(const QString& prefix, int from, int to)
-{
-    QStringList names;
-    for (int i = from; i <= to; ++i)
-        names << prefix + QString::number(i);
-    return names;
-}
-
-} // namespace
 
 const FlexEchoLayout& frm2DEchoVer9::declaration()
 {

@@ -1,4 +1,5 @@
 #include "results/stress/frmTreadMill_Ver2.h"
+#include "platform/database/NumberedColumns.h"
 #include "results/stress/TreadmillData.h"
 
 #include <QCheckBox>
@@ -6,6 +7,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+
+using cardio::db::numbered;
 
 using namespace cardio::results;
 using namespace cardio::results::stress;
@@ -43,14 +46,6 @@ QList<GridValue> columnValues(int col, const QStringList& columns, int firstRow 
     for (int i = 0; i < columns.size(); ++i)
         values << GridValue{firstRow + i, col, columns[i]};
     return values;
-}
-
-QStringList numbered(const QString& prefix, int from, int to)
-{
-    QStringList names;
-    for (int i = from; i <= to; ++i)
-        names << prefix + QString::number(i);
-    return names;
 }
 
 QStringList stageCaptions(int stages, const QString& first, int width)

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/database/Procedure.h"
+#include "records/ResultForms.h"
 #include "platform/suite/clsPatient.h"
 #include "platform/suite/clsPatientSearch.h"
 #include "platform/suite/clsRexolook.h"
@@ -89,6 +90,26 @@ protected:
 
     QString text(const QString& sql, const QVariantList& params = {}) { return value(sql, params).toString(); }
     int count(const QString& sql, const QVariantList& params = {}) { return value(sql, params).toInt(); }
+
+    // The registered form of that name opened for the patient H1/A1 and the request, shown;
+    // null when the registry gives another kind of window.
+    template <typename Form>
+    static std::unique_ptr<Form> openRegistered(const QString& name, bool showRecord, const QString& request)
+    {
+        results::ResultFormOpening opening;
+        opening.ShowRecord = showRecord;
+        opening.PatHospNum = QStringLiteral("H1");
+        opening.PatIdNum = QStringLiteral("A1");
+        opening.PatRequestNum = request;
+        std::unique_ptr<QDialog> window = results::ResultForms::create(name, opening, nullptr);
+        auto* form = qobject_cast<Form*>(window.get());
+        if (!form)
+            return nullptr;
+        window.release();
+        std::unique_ptr<Form> owned(form);
+        owned->show();
+        return owned;
+    }
 };
 
 } // namespace cardio::test

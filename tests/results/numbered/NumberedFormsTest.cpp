@@ -80,19 +80,7 @@ protected:
 
     std::unique_ptr<NumberedForm> open(const QString& name, bool showRecord, const QString& request = QStringLiteral("R1"))
     {
-        ResultFormOpening opening;
-        opening.ShowRecord = showRecord;
-        opening.PatHospNum = QStringLiteral("H1");
-        opening.PatIdNum = QStringLiteral("A1");
-        opening.PatRequestNum = request;
-        std::unique_ptr<QDialog> window = ResultForms::create(name, opening, nullptr);
-        auto* form = qobject_cast<NumberedForm*>(window.get());
-        if (!form)
-            return nullptr;
-        window.release();
-        std::unique_ptr<NumberedForm> owned(form);
-        owned->show();
-        return owned;
+        return openRegistered<NumberedForm>(name, showRecord, request);
     }
 
     static void typeInto(QWidget* box, const QString& text)

@@ -127,19 +127,7 @@ protected:
     template <typename Form = TreadmillForm>
     std::unique_ptr<Form> open(const QString& name, bool showRecord, const QString& request = QStringLiteral("R2"))
     {
-        ResultFormOpening opening;
-        opening.ShowRecord = showRecord;
-        opening.PatHospNum = QStringLiteral("H1");
-        opening.PatIdNum = QStringLiteral("A1");
-        opening.PatRequestNum = request;
-        std::unique_ptr<QDialog> window = ResultForms::create(name, opening, nullptr);
-        auto* form = qobject_cast<Form*>(window.get());
-        if (!form)
-            return nullptr;
-        window.release();
-        std::unique_ptr<Form> owned(form);
-        owned->show();
-        return owned;
+        return openRegistered<Form>(name, showRecord, request);
     }
 
     // A first-version result saved before: its result-log row and its treadmill row.

@@ -1,18 +1,13 @@
 // The layout rows of the flex-grid 2-D echo forms.
 #include "platform/database/Connection.h"
+#include "platform/database/NumberedColumns.h"
 #include "platform/hospitaldb/procedures/Procedures.h"
+
+using cardio::db::numbered;
 
 namespace cardio::hospitaldb {
 
 namespace {
-
-QStringList numbered(const QString& prefix, int from, int to)
-{
-    QStringList names;
-    for (int i = from; i <= to; ++i)
-        names << prefix + QString::number(i);
-    return names;
-}
 
 // Inserts the request's row of the table or replaces its values.
 void insertOrReplace(db::Connection& c, const QString& table, const QStringList& columns, QVariantList values)

@@ -1,18 +1,13 @@
 // The echo result rows: the version-2 echo form's and the treadmill stress echo form's.
 #include "platform/database/Connection.h"
+#include "platform/database/NumberedColumns.h"
 #include "platform/hospitaldb/procedures/Procedures.h"
+
+using cardio::db::numbered;
 
 namespace cardio::hospitaldb {
 
 namespace {
-
-QStringList numbered(const QString& prefix, int from, int to)
-{
-    QStringList names;
-    for (int i = from; i <= to; ++i)
-        names << prefix + QString::number(i);
-    return names;
-}
 
 // The columns of sp_HrtExamEcho's arguments in their order: 151 at most sites, 183 with
 // results 47-78 and 186 with results 79-81 as well; the dobutamine stress echo sends the

@@ -1,18 +1,13 @@
 // The treadmill stress test result row.
 #include "platform/database/Connection.h"
+#include "platform/database/NumberedColumns.h"
 #include "platform/hospitaldb/procedures/Procedures.h"
+
+using cardio::db::numbered;
 
 namespace cardio::hospitaldb {
 
 namespace {
-
-QStringList numbered(const QString& prefix, int from, int to)
-{
-    QStringList names;
-    for (int i = from; i <= to; ++i)
-        names << prefix + QString::number(i);
-    return names;
-}
 
 // The columns of each argument list, in argument order, and the generation it records.
 struct Shape {

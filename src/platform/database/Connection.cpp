@@ -355,15 +355,26 @@ void Connection::runOnce(QSqlQuery& query, const QString& text, const QVariantLi
     // Statements without values run as they are: PostgreSQL cannot prepare DDL.
     if (params.isEmpty()) {
         if (!query.exec(text))
-            throw statementError(backend(), query.lastError(), text);
+            fail(query.lastError(), text);
         return;
     }
     if (!query.prepare(text))
-        throw statementError(backend(), query.lastError(), text);
+        fail(query.lastError(), text);
     for (const QVariant& param : params)
         query.addBindValue(bindable(param));
     if (!query.exec())
-        throw statementError(backend(), query.lastError(), text);
+        fail(query.lastError(), text);
+}
+
+void Connection::fail(const QSqlError& error, const QString& text)
+{
+    const DatabaseError failure = statementError(backend(), error, text);
+    if (isLockedByAnother(backend(), error))
+        m_lockMet = true;
+    // The server undoes a whole transaction on any failing statement in it.
+    if (backend() == Backend::PostgreSQL)
+        markFailed(failure.message());
+    throw failure;
 }
 
 RecordSet Connection::openRecordset(const QString& sql, const QVariantList& params)
@@ -397,18 +408,80 @@ RecordSet Connection::callProcedure(const QString& name, const QVariantList& arg
     const Procedure* procedure = ProcedureRegistry::instance().find(name);
     if (!procedure)
         throw DatabaseError(QStringLiteral("Could not find stored procedure '%1'.").arg(name));
+    if (m_depth > 0)
+        return callInsideCaller(*procedure, args);
+    if (backend() == Backend::SQLite) {
+        if (std::optional<RecordSet> result = callWithoutWriteLock(*procedure, args))
+            return *std::move(result);
+    }
+    return callAlone(*procedure, args);
+}
+
+RecordSet Connection::callAlone(const Procedure& procedure, const QVariantList& args)
+{
     Transaction transaction(*this);
-    RecordSet result = (*procedure)(*this, args);
+    RecordSet result = procedure(*this, args);
     transaction.commit();
     return result;
 }
 
+// On the embedded backend a call first runs in a deferred transaction: reads take only a
+// read lock, so a poll neither waits for nor holds up a writer. A write takes the write
+// lock then; when another connection holds it, SQLite refuses at once rather than wait
+// while this transaction reads, and the call is undone and made again (empty result)
+// holding the write lock from its start. What it read stays true until it commits.
+std::optional<RecordSet> Connection::callWithoutWriteLock(const Procedure& procedure, const QVariantList& args)
+{
+    m_lockMet = false;
+    std::optional<RecordSet> result;
+    {
+        Transaction transaction(*this, QStringLiteral("BEGIN DEFERRED"));
+        try {
+            result = procedure(*this, args);
+        } catch (const DatabaseError&) {
+            if (!m_lockMet)
+                throw;
+        }
+        if (m_lockMet)
+            return std::nullopt;
+        transaction.commit();
+    }
+    return result;
+}
+
+// Inside a caller's transaction no savepoint is taken: a failure makes the caller's
+// transaction one that can only roll back, so nothing of a half-run procedure is kept.
+RecordSet Connection::callInsideCaller(const Procedure& procedure, const QVariantList& args)
+{
+    try {
+        return procedure(*this, args);
+    } catch (const std::exception& e) {
+        markFailed(QString::fromUtf8(e.what()));
+        throw;
+    }
+}
+
+void Connection::markFailed(const QString& reason)
+{
+    if (m_depth == 0 || (m_failedDepth > 0 && m_failedDepth <= m_depth))
+        return;
+    m_failedDepth = m_depth;
+    m_failure = reason;
+}
+
 void Connection::beginTransaction()
 {
-    if (m_depth == 0)
-        run(backend() == Backend::SQLite ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
-    else
+    begin(backend() == Backend::SQLite ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
+}
+
+void Connection::begin(const QString& statement)
+{
+    if (m_depth == 0) {
+        run(statement);
+        m_failedDepth = 0;
+    } else {
         run(QStringLiteral("SAVEPOINT sp%1").arg(m_depth));
+    }
     ++m_depth;
 }
 
@@ -416,6 +489,11 @@ void Connection::commitTransaction()
 {
     if (m_depth == 0)
         throw DatabaseError(QStringLiteral("No transaction is active."));
+    if (m_failedDepth > 0) {
+        const QString reason = m_failure;
+        rollbackTransaction();
+        throw DatabaseError(QStringLiteral("Nothing of this work was saved, because a step of it failed: %1").arg(reason));
+    }
     --m_depth;
     if (m_depth > 0) {
         run(QStringLiteral("RELEASE SAVEPOINT sp%1").arg(m_depth));
@@ -439,6 +517,9 @@ void Connection::rollbackTransaction()
     if (m_depth == 0)
         throw DatabaseError(QStringLiteral("No transaction is active."));
     --m_depth;
+    // The work undone here takes its failure with it.
+    if (m_failedDepth > m_depth)
+        m_failedDepth = 0;
     if (m_depth == 0) {
         run(QStringLiteral("ROLLBACK"));
     } else {
@@ -488,6 +569,11 @@ QStringList Connection::columnsOf(const QString& database, const QString& table)
             columns << rows.text(0);
     }
     return columns;
+}
+
+Transaction::Transaction(Connection& connection, const QString& beginStatement) : m_connection(connection)
+{
+    m_connection.begin(beginStatement);
 }
 
 Transaction::~Transaction()

@@ -1,13 +1,17 @@
 #pragma once
 #include "platform/database/ConnectionOptions.h"
 #include "platform/database/DatabaseError.h"
+#include "platform/database/Procedure.h"
 #include "platform/database/RecordSet.h"
 
 #include <QDateTime>
 #include <QSqlDatabase>
 
-class QSqlQuery;
 #include <memory>
+#include <optional>
+
+class QSqlError;
+class QSqlQuery;
 
 namespace cardio::db {
 
@@ -34,10 +38,13 @@ public:
     // The first column of the first row, or a null variant when there is no row.
     QVariant scalar(const QString& sql, const QVariantList& params = {});
 
-    // Runs a registered stored procedure inside a savepoint: all of it or nothing.
+    // Runs a registered stored procedure, all of it or nothing: on its own in a transaction
+    // of its own; inside a caller's transaction a failure of it leaves that transaction
+    // able only to roll back (its commit fails and writes nothing).
     RecordSet callProcedure(const QString& name, const QVariantList& args = {});
 
     // Transactions nest: the outermost begins and commits, inner ones are savepoints.
+    // The embedded backend takes the write lock at the outermost begin.
     void beginTransaction();
     void commitTransaction();
     void rollbackTransaction();
@@ -63,12 +70,22 @@ private:
     void run(const QString& sql);
     void runQuery(QSqlQuery& query, const QString& sql, const QVariantList& params);
     void runOnce(QSqlQuery& query, const QString& text, const QVariantList& params);
+    friend class Transaction;
+    void begin(const QString& statement);
+    [[noreturn]] void fail(const QSqlError& error, const QString& text);
+    RecordSet callAlone(const Procedure& procedure, const QVariantList& args);
+    std::optional<RecordSet> callWithoutWriteLock(const Procedure& procedure, const QVariantList& args);
+    RecordSet callInsideCaller(const Procedure& procedure, const QVariantList& args);
+    void markFailed(const QString& reason);
 
     ConnectionOptions m_options;
     QString m_name;
     QString m_defaultDatabase = QStringLiteral("CARDIO");
     int m_depth = 0;
     bool m_reopening = false;
+    bool m_lockMet = false;       // a statement met another connection's lock
+    int m_failedDepth = 0;        // the shallowest level whose work failed and was not undone; 0: none
+    QString m_failure;            // the text of that failure
 };
 
 // Rolls back on destruction unless committed: a failure leaves nothing half-written.
@@ -81,6 +98,9 @@ public:
     Transaction& operator=(const Transaction&) = delete;
 
 private:
+    friend class Connection;
+    Transaction(Connection& connection, const QString& beginStatement);
+
     Connection& m_connection;
     bool m_done = false;
 };

@@ -68,8 +68,9 @@ private:
     void connectPostgres();
     bool reopenIfLost();
     void run(const QString& sql);
-    void runQuery(QSqlQuery& query, const QString& sql, const QVariantList& params);
-    void runOnce(QSqlQuery& query, const QString& text, const QVariantList& params);
+    QSqlQuery& runQuery(const QString& sql, const QVariantList& params);
+    QSqlQuery& runOnce(const QString& text, const QVariantList& params);
+    QSqlQuery& prepared(const QString& text);
     friend class Transaction;
     void begin(const QString& statement);
     [[noreturn]] void fail(const QSqlError& error, const QString& text);
@@ -83,6 +84,9 @@ private:
     QString m_defaultDatabase = QStringLiteral("CARDIO");
     int m_depth = 0;
     bool m_reopening = false;
+    QHash<QString, std::shared_ptr<QSqlQuery>> m_prepared;   // statements with values, by their text
+    std::shared_ptr<QSqlQuery> m_plain;                      // statements without values
+    QDateTime m_transactionNow;                              // the server's time, read once per transaction
     bool m_lockMet = false;       // a statement met another connection's lock
     int m_failedDepth = 0;        // the shallowest level whose work failed and was not undone; 0: none
     QString m_failure;            // the text of that failure

@@ -208,6 +208,31 @@ TEST_F(ConnectionTest, ServerTimeIsTheProgramsLocalTime)
     EXPECT_LT(std::abs(server.secsTo(QDateTime::currentDateTime())), 120);
 }
 
+TEST_F(ConnectionTest, ServerTimeIsReadOnceInATransaction)
+{
+    db::Transaction transaction(conn());
+    const QDateTime first = conn().serverNow();
+    QThread::msleep(1100);
+    EXPECT_EQ(conn().serverNow(), first);
+    transaction.commit();
+    EXPECT_GT(conn().serverNow(), first);
+}
+
+TEST_F(ConnectionTest, StatementsWithValuesArePreparedOnceAndFollowTableChanges)
+{
+    const QString select = QStringLiteral("SELECT * FROM Cardio..tbHrtCounters WHERE CounterName = ?");
+    for (int i = 0; i < 3; ++i)
+        conn().openRecordset(select, {QStringLiteral("none")});
+    if (test::testBackend() == db::Backend::PostgreSQL)
+        EXPECT_EQ(conn().scalar(QStringLiteral("SELECT COUNT(*) FROM pg_prepared_statements WHERE lower(statement) LIKE ?"),
+                                {QStringLiteral("%tbhrtcounters where%")}).toInt(), 1);
+    conn().execute(QStringLiteral("ALTER TABLE Cardio..tbHrtCounters ADD COLUMN Remark VARCHAR(10)"));
+    conn().execute(QStringLiteral("INSERT INTO Cardio..tbHrtCounters (CounterName, CounterValue, Remark) VALUES ('x', 1, 'NEW')"));
+    const db::RecordSet row = conn().openRecordset(select, {QStringLiteral("x")});
+    ASSERT_FALSE(row.isEmpty());
+    EXPECT_EQ(row.text(QStringLiteral("Remark")), QStringLiteral("NEW"));
+}
+
 TEST_F(ConnectionTest, CountersNeverRepeatAcrossConnections)
 {
     auto other = openAnother();

@@ -896,15 +896,12 @@ int MdiMainMenu::paidPollTicks() const
     return m_paidPace->ticksPerPoll();
 }
 
-// The notice timer stands still from the poll to its answer.
 void MdiMainMenu::tmrNotice_Timer()
 {
-    tmrNotice->stop();
-    const bool started = startPoll(m_noticePoll, [](cardio::db::Connection& c) {
+    startPoll(m_noticePoll, [](cardio::db::Connection& c) {
         return countOf(c, QStringLiteral("Cardio..spCardio_LoadDischargeNoticeCount"), QStringLiteral("recCount"));
     });
-    if (!started)
-        tmrNotice->start();
+    tmrNotice->start();
 }
 
 void MdiMainMenu::showNotices(const QVariant& answer)
@@ -921,7 +918,6 @@ void MdiMainMenu::showNotices(const QVariant& answer)
             Agent1->Hide();
         }
     }
-    tmrNotice->start();
 }
 
 void MdiMainMenu::tmrMerlin_Timer()

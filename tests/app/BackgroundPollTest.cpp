@@ -57,9 +57,10 @@ TEST_F(BackgroundPollTest, AStartWhileThePollRunsStartsNothing)
     BackgroundPoll poll(QStringLiteral("pollTest"));
     QSignalSpy answers(&poll, &BackgroundPoll::answered);
     std::promise<void> gate;
+    const std::shared_future<void> opened = gate.get_future().share();
     Run first, second;
-    ASSERT_TRUE(poll.start(conn().options(), heldQuery(gate.get_future().share(), first)));
-    EXPECT_FALSE(poll.start(conn().options(), heldQuery(gate.get_future().share(), second)));
+    ASSERT_TRUE(poll.start(conn().options(), heldQuery(opened, first)));
+    EXPECT_FALSE(poll.start(conn().options(), heldQuery(opened, second)));
     EXPECT_TRUE(poll.running());
     gate.set_value();
     ASSERT_TRUE(answers.wait(10000));
@@ -67,7 +68,7 @@ TEST_F(BackgroundPollTest, AStartWhileThePollRunsStartsNothing)
     EXPECT_EQ(second.thread, nullptr) << "the overlapping start ran its query";
 
     addRequest();
-    ASSERT_TRUE(poll.start(conn().options(), heldQuery(gate.get_future().share(), second)));
+    ASSERT_TRUE(poll.start(conn().options(), heldQuery(opened, second)));
     ASSERT_TRUE(answers.wait(10000));
     EXPECT_EQ(second.connection, first.connection) << "the poll keeps its connection";
     EXPECT_EQ(answers.at(1).at(0).toInt(), 1);

@@ -1,5 +1,6 @@
 #include "app/MdiMainMenu.h"
 #include "app/AssessmentLists.h"
+#include "app/BackgroundPoll.h"
 #include "app/DischargeWindows.h"
 #include "app/IdleMonitor.h"
 #include "app/ManagementReports.h"
@@ -669,6 +670,15 @@ void MdiMainMenu::buildTimers()
     tmrMerlin = timer("tmrMerlin", 3000, &MdiMainMenu::tmrMerlin_Timer);
     for (QTimer* on : {Timer2, Timer4, Timer6, Timer7, Timer8, tmrPaidAssessment, tmrNotice, tmrMerlin})
         on->start();
+    auto poll = [this](const char* name, void (MdiMainMenu::*show)(const QVariant&)) {
+        auto* p = new cardio::app::BackgroundPoll(QString::fromLatin1(name), this);
+        connect(p, &cardio::app::BackgroundPoll::answered, this, show);
+        return p;
+    };
+    m_pendingPoll = poll("pollPending", &MdiMainMenu::showPending);
+    m_unpaidPoll = poll("pollUnpaid", &MdiMainMenu::showUnpaid);
+    m_paidPoll = poll("pollPaid", &MdiMainMenu::showPaid);
+    m_noticePoll = poll("pollNotice", &MdiMainMenu::showNotices);
 }
 
 void MdiMainMenu::Form_Load()
@@ -762,15 +772,43 @@ void MdiMainMenu::blink(QWidget* button)
     m_blinkStep = (m_blinkStep + 1) % 12;
 }
 
+bool MdiMainMenu::startPoll(cardio::app::BackgroundPoll* poll, std::function<QVariant(cardio::db::Connection&)> query)
+{
+    return gblConnection && poll->start(gblConnection->options(), std::move(query));
+}
+
+// A count that cannot be read comes back null.
+static QVariant countOf(cardio::db::Connection& c, const QString& procedure, const QString& column)
+{
+    try {
+        return c.callProcedure(procedure, {}).value(column).toInt();
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
 void MdiMainMenu::Timer1_Timer()
 {
-    int pending = -1;
-    try {
-        pending = gblConnection->callProcedure(QStringLiteral("Cardio..sp_HrtCheckPending"), {})
-                      .value(QStringLiteral("TotalPending")).toInt();
-    } catch (const std::exception&) {
-    }
+    const bool prepaid = isSite({"ZRVL"});
+    startPoll(m_pendingPoll, [prepaid](cardio::db::Connection& c) {
+        QVariantMap answer{{QStringLiteral("pending"), countOf(c, QStringLiteral("Cardio..sp_HrtCheckPending"), QStringLiteral("TotalPending"))}};
+        if (prepaid) {
+            try {
+                answer.insert(QStringLiteral("prepaid"),
+                              !c.callProcedure(QStringLiteral("cardio..spCardio_CheckPrepaidRequest"), {QStringLiteral("HS")}).isEmpty());
+            } catch (const std::exception&) {
+            }
+        }
+        return QVariant(answer);
+    });
+}
+
+void MdiMainMenu::showPending(const QVariant& answer)
+{
+    const QVariantMap counts = answer.toMap();
+    const QVariant count = counts.value(QStringLiteral("pending"));
     // A count that cannot be read leaves the indicators as they were.
+    const int pending = count.isNull() ? -1 : count.toInt();
     if (pending > 0) {
         cmdCommunication->show();
         Label1->show();
@@ -790,16 +828,14 @@ void MdiMainMenu::Timer1_Timer()
     }
     if (isSite({"ZRVL"})) {
         imgIndustrial->hide();
-        try {
-            const bool any = !gblConnection->callProcedure(QStringLiteral("cardio..spCardio_CheckPrepaidRequest"), {QStringLiteral("HS")})
-                                  .isEmpty();
+        if (counts.contains(QStringLiteral("prepaid"))) {
+            const bool any = counts.value(QStringLiteral("prepaid")).toBool();
             imgIndustrial->setVisible(any);
             lblPackage->setVisible(any);
             if (any)
                 Timer6->start();
             else
                 Timer6->stop();
-        } catch (const std::exception&) {
         }
     }
 }
@@ -810,20 +846,23 @@ void MdiMainMenu::Timer8_Timer() { blink(cmdUnpaid); }
 
 void MdiMainMenu::Timer7_Timer()
 {
-    try {
-        const int unpaid = gblConnection->callProcedure(QStringLiteral("Cardio..sp_HrtCheckUnpaid"), {})
-                               .value(QStringLiteral("TotalPending")).toInt();
-        const bool any = unpaid > 0;
-        cmdUnpaid->setVisible(any);
-        lblUnpaid->setVisible(any);
-        if (any) {
-            Timer8->start();
-            blink(cmdUnpaid);
-        } else {
-            Timer8->stop();
-        }
-    } catch (const std::exception&) {
-        // The next tick tries again.
+    startPoll(m_unpaidPoll, [](cardio::db::Connection& c) {
+        return countOf(c, QStringLiteral("Cardio..sp_HrtCheckUnpaid"), QStringLiteral("TotalPending"));
+    });
+}
+
+void MdiMainMenu::showUnpaid(const QVariant& answer)
+{
+    if (answer.isNull())
+        return;   // the next tick tries again
+    const bool any = answer.toInt() > 0;
+    cmdUnpaid->setVisible(any);
+    lblUnpaid->setVisible(any);
+    if (any) {
+        Timer8->start();
+        blink(cmdUnpaid);
+    } else {
+        Timer8->stop();
     }
 }
 
@@ -833,15 +872,23 @@ void MdiMainMenu::tmrPaidAssessment_Timer()
         return;
     blink(cmdPaidAssess);
     // The blink keeps its pace; the query runs on fewer ticks when it answers slowly.
-    m_paidPace->tick([this] {
-        try {
-            const cardio::db::RecordSet paid = gblConnection->callProcedure(QStringLiteral("Cardio..spCardio_PaidforResult"), {2});
-            const bool any = !paid.isEmpty() && paid.value(QStringLiteral("Pending")).toInt() > 0;
-            lblPaidAssess->setVisible(any);
-            cmdPaidAssess->setVisible(any);
-        } catch (const std::exception&) {
-        }
+    if (!m_paidPace->tick())
+        return;
+    const bool started = startPoll(m_paidPoll, [](cardio::db::Connection& c) -> QVariant {
+        const cardio::db::RecordSet paid = c.callProcedure(QStringLiteral("Cardio..spCardio_PaidforResult"), {2});
+        return !paid.isEmpty() && paid.value(QStringLiteral("Pending")).toInt() > 0;
     });
+    if (!started)
+        m_paidPace->answered();
+}
+
+void MdiMainMenu::showPaid(const QVariant& answer)
+{
+    m_paidPace->answered();
+    if (answer.isNull())
+        return;
+    lblPaidAssess->setVisible(answer.toBool());
+    cmdPaidAssess->setVisible(answer.toBool());
 }
 
 int MdiMainMenu::paidPollTicks() const
@@ -851,25 +898,26 @@ int MdiMainMenu::paidPollTicks() const
 
 void MdiMainMenu::tmrNotice_Timer()
 {
-    tmrNotice->stop();
-    try {
-        const int notices = gblConnection->callProcedure(QStringLiteral("Cardio..spCardio_LoadDischargeNoticeCount"), {})
-                                .value(QStringLiteral("recCount")).toInt();
-        if (notices > 0) {
-            tmrMerlin->stop();
-            AnnounceDischargeNotice();
-            tmrMerlin->start();
-        } else {
-            tmrMerlin->stop();
-            if (Agent1) {
-                Agent1->StopAll();
-                Agent1->Hide();
-            }
-        }
-    } catch (const std::exception&) {
-        // The next poll tries again.
-    }
+    startPoll(m_noticePoll, [](cardio::db::Connection& c) {
+        return countOf(c, QStringLiteral("Cardio..spCardio_LoadDischargeNoticeCount"), QStringLiteral("recCount"));
+    });
     tmrNotice->start();
+}
+
+void MdiMainMenu::showNotices(const QVariant& answer)
+{
+    // A count that cannot be read leaves the announcement as it was; the next poll tries again.
+    if (!answer.isNull() && answer.toInt() > 0) {
+        tmrMerlin->stop();
+        AnnounceDischargeNotice();
+        tmrMerlin->start();
+    } else if (!answer.isNull()) {
+        tmrMerlin->stop();
+        if (Agent1) {
+            Agent1->StopAll();
+            Agent1->Hide();
+        }
+    }
 }
 
 void MdiMainMenu::tmrMerlin_Timer()

@@ -14,7 +14,8 @@ class QVBoxLayout;
 class clsCheckAccess;
 
 namespace cardio::agent { class Character; }
-namespace cardio::app { class IdleMonitor; class PollPace; }
+namespace cardio::db { class Connection; }
+namespace cardio::app { class BackgroundPoll; class IdleMonitor; class PollPace; }
 
 // The program's one top-level window: side bar, menus, the indicators of the pollers and
 // the announcing characters. Closing it runs the exit of the program.
@@ -75,7 +76,9 @@ public:
     // Timers of the pollers, blinks and the idle lock.
     QTimer *Timer1, *Timer2, *Timer4, *Timer6, *Timer7, *Timer8, *tmrPaidAssessment, *tmrNotice, *tmrMerlin;
 
-    // Their work, one routine per timer.
+    // Their work, one routine per timer. The queries of the pollers run off the window's
+    // thread (objects "pollPending", "pollUnpaid", "pollPaid", "pollNotice"); their answers
+    // come back to the show... routines.
     void Timer1_Timer();              // pending nurse requests; prepaid packages at ZRVL
     void Timer2_Timer();              // blinks cmdCommunication
     void Timer4_Timer();              // idle measure and lock
@@ -127,6 +130,11 @@ private:
     bool hasRight(const QString& right);
     void setEntryVisible(const QString& name, bool visible);
     void blink(QWidget* button);
+    bool startPoll(cardio::app::BackgroundPoll* poll, std::function<QVariant(cardio::db::Connection&)> query);
+    void showPending(const QVariant& answer);
+    void showUnpaid(const QVariant& answer);
+    void showPaid(const QVariant& answer);
+    void showNotices(const QVariant& answer);
     void AnnounceDischargeNotice();
     void AnnouncePendingRequest();
     void openNurseRequests();
@@ -141,6 +149,7 @@ private:
     std::unique_ptr<clsCheckAccess> m_access;
     std::unique_ptr<cardio::app::IdleMonitor> m_idle;
     std::unique_ptr<cardio::app::PollPace> m_paidPace;   // the paid-for-result query on its blink timer
+    cardio::app::BackgroundPoll *m_pendingPoll, *m_unpaidPoll, *m_paidPoll, *m_noticePoll;
     QImage m_background;
     QVBoxLayout* m_sideLayout = nullptr;
     int m_group = 0;        // the panel shown

@@ -29,25 +29,21 @@ qint64 PollPace::now() const
     return monotonic.nsecsElapsed();
 }
 
-bool PollPace::tick(const std::function<void()>& poll)
+bool PollPace::tick()
 {
     if (m_running || ++m_ticksWaited < m_ticksPerPoll)
         return false;
     m_ticksWaited = 0;
     m_running = true;
-    const qint64 start = now();
-    struct Done {
-        PollPace& pace;
-        qint64 start;
-        ~Done()
-        {
-            const qint64 took = pace.now() - start;
-            pace.m_ticksPerPoll = int(std::max<qint64>(1, (took * kShare + pace.m_intervalNs - 1) / pace.m_intervalNs));
-            pace.m_running = false;
-        }
-    } done{*this, start};
-    poll();
+    m_started = now();
     return true;
+}
+
+void PollPace::answered()
+{
+    const qint64 took = now() - m_started;
+    m_ticksPerPoll = int(std::max<qint64>(1, (took * kShare + m_intervalNs - 1) / m_intervalNs));
+    m_running = false;
 }
 
 } // namespace cardio::app

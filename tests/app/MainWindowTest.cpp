@@ -1,4 +1,5 @@
 #include "app/AssessmentLists.h"
+#include "app/BackgroundPoll.h"
 #include "app/DischargeWindows.h"
 #include "app/IdleMonitor.h"
 #include "app/ManagementReports.h"
@@ -43,6 +44,8 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QThread>
+#include <QDeadlineTimer>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -94,6 +97,32 @@ protected:
             {number, idNum, hospNum, QStringLiteral("2026-12-0%1 08:00:00").arg(number.right(1)), stat, printed});
     }
     bool visible(const QString& entry) { return window().menuEntry(entry)->isVisible(); }
+    // Runs a poller's routine and waits for its answer, which the poller's own thread sends
+    // back; only that answer is delivered meanwhile (no blink ticks).
+    void poll(void (MdiMainMenu::*routine)(), const char* poller)
+    {
+        (window().*routine)();
+        waitFor(poller);
+    }
+    void waitFor(const char* poller)
+    {
+        auto* background = window().findChild<app::BackgroundPoll*>(QString::fromLatin1(poller));
+        ASSERT_NE(background, nullptr);
+        QDeadlineTimer deadline(10000);
+        while (background->running() && !deadline.hasExpired()) {
+            QThread::msleep(1);
+            QCoreApplication::sendPostedEvents(background, QEvent::MetaCall);
+        }
+        ASSERT_FALSE(background->running()) << poller << " gave no answer";
+    }
+    // Ticks the paid-assessment blink until its query has run once more (a slow query runs
+    // on fewer ticks) and waits for the answer.
+    void pollPaidAssessments()
+    {
+        for (int ticks = window().paidPollTicks(); ticks > 0; --ticks)
+            window().tmrPaidAssessment_Timer();
+        waitFor("pollPaid");
+    }
 
     std::unique_ptr<MdiMainMenu> m_window;
 };
@@ -532,18 +561,18 @@ TEST_F(MainWindowTest, PendingPollShowsTheIndicatorAndBonziAnnounces)
 {
     gblIsAllowBonzi = true;
     addNurseRequest(QStringLiteral("N1"), QStringLiteral("A1"), QStringLiteral("H1"));
-    window().Timer1_Timer();
+    poll(&MdiMainMenu::Timer1_Timer, "pollPending");
     EXPECT_FALSE(window().cmdCommunication->isHidden());
     EXPECT_FALSE(window().Label1->isHidden());
     EXPECT_TRUE(window().Timer2->isActive());
     ASSERT_TRUE(window().Bonzi->busy());
     EXPECT_EQ(window().Bonzi->pending().front().text, QStringLiteral("Wave"));
     const size_t queued = window().Bonzi->pending().size();
-    window().Timer1_Timer();
+    poll(&MdiMainMenu::Timer1_Timer, "pollPending");
     EXPECT_EQ(window().Bonzi->pending().size(), queued) << "a new announcement waits until the last one is over";
 
     run(QStringLiteral("UPDATE Station..tbNurseCommunicationFile SET RecordStatus = 'P'"));
-    window().Timer1_Timer();
+    poll(&MdiMainMenu::Timer1_Timer, "pollPending");
     EXPECT_TRUE(window().cmdCommunication->isHidden());
     EXPECT_TRUE(window().Label1->isHidden());
     EXPECT_FALSE(window().Timer2->isActive());
@@ -554,7 +583,7 @@ TEST_F(MainWindowTest, PendingPollShowsTheIndicatorAndBonziAnnounces)
 TEST_F(MainWindowTest, WithoutBonziPendingRequestsStillBlink)
 {
     addNurseRequest(QStringLiteral("N1"), QStringLiteral("A1"), QStringLiteral("H1"));
-    window().Timer1_Timer();
+    poll(&MdiMainMenu::Timer1_Timer, "pollPending");
     EXPECT_TRUE(window().Timer2->isActive());
     EXPECT_FALSE(window().Bonzi->busy());
     const QColor expected[] = {QColor(0xFF, 0x80, 0x80), QColor(0x80, 0x80, 0xFF), QColor(0xFF, 0xFF, 0x80)};
@@ -572,7 +601,7 @@ TEST_F(MainWindowTest, WithoutBonziPendingRequestsStillBlink)
 TEST_F(MainWindowTest, DischargeNoticesMakeMerlinAnnounceUntilCleared)
 {
     run(QStringLiteral("INSERT INTO Station..tbNurseDischargeNotice (IDNum, NoticeDate, DischargeNurse) VALUES ('A1', '2026-12-01 09:00:00', 'NURSE JOY')"));
-    window().tmrNotice_Timer();
+    poll(&MdiMainMenu::tmrNotice_Timer, "pollNotice");
     EXPECT_TRUE(window().tmrMerlin->isActive());
     EXPECT_TRUE(window().tmrNotice->isActive());
     ASSERT_TRUE(window().Agent1->busy());
@@ -585,18 +614,10 @@ TEST_F(MainWindowTest, DischargeNoticesMakeMerlinAnnounceUntilCleared)
     EXPECT_EQ(window().Agent1->pending().size(), 2u) << "repeats do not pile up behind the running announcement";
 
     run(QStringLiteral("INSERT INTO Cardio..tbHrtClearance (IdNum, RecordStatus, ClearedDate) VALUES ('A1', 1, '2026-12-01 10:00:00')"));
-    window().tmrNotice_Timer();
+    poll(&MdiMainMenu::tmrNotice_Timer, "pollNotice");
     EXPECT_FALSE(window().tmrMerlin->isActive());
     EXPECT_FALSE(window().Agent1->busy());
     EXPECT_FALSE(window().Agent1->shown());
-}
-
-// Ticks the paid-assessment blink until its query has run once more: a slow query runs on
-// fewer ticks.
-void pollPaidAssessments(MdiMainMenu& window)
-{
-    for (int ticks = window.paidPollTicks(); ticks > 0; --ticks)
-        window.tmrPaidAssessment_Timer();
 }
 
 TEST_F(MainWindowTest, UnpaidAndPaidAssessmentPollsRunAtFewzOnly)
@@ -606,16 +627,17 @@ TEST_F(MainWindowTest, UnpaidAndPaidAssessmentPollsRunAtFewzOnly)
     EXPECT_EQ(window().blinkStep(), 0) << "returns at once away from FEWZ";
     gblClientName = QStringLiteral("FEWZ");
     window().applySiteRules();
+    waitFor("pollUnpaid");
     EXPECT_TRUE(window().Timer7->isActive());
     EXPECT_FALSE(window().cmdUnpaid->isHidden());
     EXPECT_TRUE(window().Timer8->isActive());
 
-    pollPaidAssessments(window());
+    pollPaidAssessments();
     EXPECT_TRUE(window().cmdPaidAssess->isHidden());
     run(QStringLiteral("UPDATE Billing..tbCashAssessment SET ORNumber = 'OR1'"));
     run(QStringLiteral("INSERT INTO Cardio..tbHrtMaster (RequestNum, HospNum, Refnum, ItemID, RevenueID) VALUES ('R1', 'W1', 'HS1', 'HS001', 'HS')"));
-    window().Timer7_Timer();
-    pollPaidAssessments(window());
+    poll(&MdiMainMenu::Timer7_Timer, "pollUnpaid");
+    pollPaidAssessments();
     EXPECT_TRUE(window().cmdUnpaid->isHidden());
     EXPECT_FALSE(window().Timer8->isActive());
     EXPECT_FALSE(window().cmdPaidAssess->isHidden());
@@ -625,7 +647,7 @@ TEST_F(MainWindowTest, UnpaidAndPaidAssessmentPollsRunAtFewzOnly)
     ASSERT_EQ(paid->mfgrdPatient->rowCount(), 1);
     paid->cmdChoose->click();
     EXPECT_EQ(value(QStringLiteral("SELECT AckBy FROM Cardio..tbHrtMaster WHERE RequestNum = 'R1'")).toString(), QStringLiteral("CLERK"));
-    pollPaidAssessments(window());
+    pollPaidAssessments();
     EXPECT_TRUE(window().cmdPaidAssess->isHidden());
 }
 
@@ -840,7 +862,7 @@ TEST_F(NurseRequestTest, RevokingTheLastRequestClosesTheListAndStopsBonzi)
 {
     run(QStringLiteral("DELETE FROM Station..tbNurseCommunicationFile WHERE RequestNum = 'N1'"));
     gblIsAllowBonzi = true;
-    window().Timer1_Timer();
+    poll(&MdiMainMenu::Timer1_Timer, "pollPending");
     ASSERT_TRUE(window().Bonzi->busy());
     window().cmdCommunication->click();
     emit list().mfgrdPatient->cellClicked(0, 0);

@@ -1,7 +1,6 @@
 #include "app/PollPace.h"
 
 #include <gtest/gtest.h>
-#include <stdexcept>
 
 using cardio::app::PollPace;
 
@@ -20,10 +19,11 @@ struct Paced {
         const int before = runs;
         for (int i = 0; i < count; ++i) {
             clock += 50000000;
-            pace.tick([this] {
+            if (pace.tick()) {
                 clock += took;
                 ++runs;
-            });
+                pace.answered();
+            }
         }
         return runs - before;
     }
@@ -58,29 +58,20 @@ TEST(PollPaceTest, APollThatSpeedsUpGetsEveryTickBack)
     EXPECT_EQ(paced.ticks(10), 10);
 }
 
-TEST(PollPaceTest, ATickInsideTheRunningPollStartsNothing)
-{
-    PollPace pace(50, [] { return qint64(0); });
-    int inner = 0;
-    bool innerRan = true;
-    EXPECT_TRUE(pace.tick([&] { innerRan = pace.tick([&] { ++inner; }); }));
-    EXPECT_FALSE(innerRan);
-    EXPECT_EQ(inner, 0);
-    EXPECT_TRUE(pace.tick([] {}));
-}
-
-TEST(PollPaceTest, AFailingPollKeepsItsPace)
+TEST(PollPaceTest, TicksWhileThePollRunsStartNothingAndItsDurationSetsThePace)
 {
     qint64 clock = 0;
     PollPace pace(50, [&] { return clock; });
-    EXPECT_THROW(pace.tick([&] {
-        clock += 100000000;
-        throw std::runtime_error("lost");
-    }), std::runtime_error);
-    EXPECT_EQ(pace.ticksPerPoll(), 20);
-    for (int i = 0; i < 19; ++i)
-        EXPECT_FALSE(pace.tick([] {}));
-    EXPECT_TRUE(pace.tick([] {}));
+    EXPECT_TRUE(pace.tick());
+    for (int i = 0; i < 3; ++i) {
+        clock += 50000000;
+        EXPECT_FALSE(pace.tick()) << "the poll still runs";
+    }
+    pace.answered();   // 150 ms from start to answer
+    EXPECT_EQ(pace.ticksPerPoll(), 30);
+    for (int i = 0; i < 29; ++i)
+        EXPECT_FALSE(pace.tick());
+    EXPECT_TRUE(pace.tick());
 }
 
 } // namespace

@@ -56,13 +56,17 @@ ProcedureRegistry& ProcedureRegistry::instance()
 
 void ProcedureRegistry::add(const QString& qualifiedName, Procedure procedure)
 {
-    m_procedures.insert(procedureKey(qualifiedName), std::move(procedure));
+    const QString key = procedureKey(qualifiedName);
+    std::lock_guard lock(m_mutex);
+    m_procedures.insert(key, std::move(procedure));
 }
 
-const Procedure* ProcedureRegistry::find(const QString& name) const
+std::optional<Procedure> ProcedureRegistry::find(const QString& name) const
 {
-    const auto it = m_procedures.constFind(procedureKey(name));
-    return it == m_procedures.cend() ? nullptr : &it.value();
+    const QString key = procedureKey(name);
+    std::lock_guard lock(m_mutex);
+    const auto it = m_procedures.constFind(key);
+    return it == m_procedures.cend() ? std::nullopt : std::optional<Procedure>(it.value());
 }
 
 // ---- connection ---------------------------------------------------------------------
@@ -169,6 +173,8 @@ std::shared_ptr<Connection> Connection::findOpen(const QString& connectionString
 
 Connection::~Connection()
 {
+    m_prepared.clear();
+    m_plain.reset();
     {
         QSqlDatabase db = QSqlDatabase::database(m_name, false);
         if (db.isOpen()) {
@@ -280,6 +286,8 @@ void Connection::openPostgres()
 
 void Connection::connectPostgres()
 {
+    m_prepared.clear();
+    m_plain.reset();
     QSqlDatabase db = handle();
     if (!db.open())
         throw DatabaseError(QStringLiteral("Cannot connect to the database server %1:%2: %3")
@@ -316,6 +324,8 @@ void Connection::setDefaultDatabase(const QString& database)
     if (!isHospitalDatabase(database))
         throw DatabaseError(QStringLiteral("Database '%1' does not exist.").arg(database));
     m_defaultDatabase = database.toUpper();
+    // A server statement keeps the tables it was prepared with.
+    m_prepared.clear();
     if (backend() == Backend::PostgreSQL)
         openRecordset(QStringLiteral("SELECT set_config('search_path', ?, false)"),
                       {schemaFor(backend(), database) + QStringLiteral(", public")});
@@ -331,11 +341,11 @@ static bool canRunAgain(const QString& statement)
     return harmless.match(statement).hasMatch();
 }
 
-void Connection::runQuery(QSqlQuery& query, const QString& sql, const QVariantList& params)
+QSqlQuery& Connection::runQuery(const QString& sql, const QVariantList& params)
 {
     const QString text = rewrite(sql);
     try {
-        runOnce(query, text, params);
+        return runOnce(text, params);
     } catch (const DatabaseError& error) {
         if (!reopenIfLost())
             throw;
@@ -344,40 +354,83 @@ void Connection::runQuery(QSqlQuery& query, const QString& sql, const QVariantLi
                                                "the last action may not have been saved. Please check it and try again. (%1)")
                                     .arg(error.message()),
                                 text);
-        query = QSqlQuery(handle());
-        runOnce(query, text, params);
+        return runOnce(text, params);
     }
 }
 
-void Connection::runOnce(QSqlQuery& query, const QString& text, const QVariantList& params)
+// A statement that may change a table's make-up: prepared statements are made again after it.
+static bool changesSchema(const QString& statement)
 {
-    query.setForwardOnly(true);
+    static const QRegularExpression ddl(QStringLiteral(R"(^\s*(CREATE|ALTER|DROP)\b)"), QRegularExpression::CaseInsensitiveOption);
+    return ddl.match(statement).hasMatch();
+}
+
+QSqlQuery& Connection::runOnce(const QString& text, const QVariantList& params)
+{
     // Statements without values run as they are: PostgreSQL cannot prepare DDL.
     if (params.isEmpty()) {
-        if (!query.exec(text))
-            throw statementError(backend(), query.lastError(), text);
-        return;
+        if (changesSchema(text))
+            m_prepared.clear();
+        if (!m_plain)
+            m_plain = std::make_shared<QSqlQuery>(handle());
+        m_plain->setForwardOnly(true);
+        if (!m_plain->exec(text))
+            fail(m_plain->lastError(), text);
+        return *m_plain;
     }
-    if (!query.prepare(text))
-        throw statementError(backend(), query.lastError(), text);
-    for (const QVariant& param : params)
-        query.addBindValue(bindable(param));
+    QSqlQuery& query = prepared(text);
+    for (int i = 0; i < params.size(); ++i)
+        query.bindValue(i, bindable(params[i]));
     if (!query.exec())
-        throw statementError(backend(), query.lastError(), text);
+        fail(query.lastError(), text);
+    return query;
 }
 
+// How many prepared statements a connection keeps; beyond it they are made afresh.
+constexpr qsizetype kPreparedLimit = 500;
+
+// A statement with values is prepared once per connection and run again with new values:
+// on the server each later use is one round trip instead of three.
+QSqlQuery& Connection::prepared(const QString& text)
+{
+    if (const auto it = m_prepared.constFind(text); it != m_prepared.cend())
+        return *it.value();
+    if (m_prepared.size() >= kPreparedLimit)
+        m_prepared.clear();
+    auto query = std::make_shared<QSqlQuery>(handle());
+    query->setForwardOnly(true);
+    if (!query->prepare(text))
+        fail(query->lastError(), text);
+    m_prepared.insert(text, query);
+    return *query;
+}
+
+void Connection::fail(const QSqlError& error, const QString& text)
+{
+    const DatabaseError failure = statementError(backend(), error, text);
+    if (isLockedByAnother(backend(), error))
+        m_lockMet = true;
+    // The server undoes a whole transaction on any failing statement in it.
+    if (backend() == Backend::PostgreSQL)
+        markFailed(failure.message());
+    throw failure;
+}
+
+// A statement is finished as soon as its rows are read, so that it holds no lock and can run again.
 RecordSet Connection::openRecordset(const QString& sql, const QVariantList& params)
 {
-    QSqlQuery query(handle());
-    runQuery(query, sql, params);
-    return RecordSet::fromQuery(query);
+    QSqlQuery& query = runQuery(sql, params);
+    RecordSet rows = RecordSet::fromQuery(query);
+    query.finish();
+    return rows;
 }
 
 int Connection::execute(const QString& sql, const QVariantList& params)
 {
-    QSqlQuery query(handle());
-    runQuery(query, sql, params);
-    return query.numRowsAffected();
+    QSqlQuery& query = runQuery(sql, params);
+    const int affected = query.numRowsAffected();
+    query.finish();
+    return affected;
 }
 
 QVariant Connection::scalar(const QString& sql, const QVariantList& params)
@@ -388,27 +441,89 @@ QVariant Connection::scalar(const QString& sql, const QVariantList& params)
 
 void Connection::run(const QString& sql)
 {
-    QSqlQuery query(handle());
-    runQuery(query, sql, {});
+    runQuery(sql, {}).finish();
 }
 
 RecordSet Connection::callProcedure(const QString& name, const QVariantList& args)
 {
-    const Procedure* procedure = ProcedureRegistry::instance().find(name);
+    const std::optional<Procedure> procedure = ProcedureRegistry::instance().find(name);
     if (!procedure)
         throw DatabaseError(QStringLiteral("Could not find stored procedure '%1'.").arg(name));
+    if (m_depth > 0)
+        return callInsideCaller(*procedure, args);
+    if (backend() == Backend::SQLite) {
+        if (std::optional<RecordSet> result = callWithoutWriteLock(*procedure, args))
+            return *std::move(result);
+    }
+    return callAlone(*procedure, args);
+}
+
+RecordSet Connection::callAlone(const Procedure& procedure, const QVariantList& args)
+{
     Transaction transaction(*this);
-    RecordSet result = (*procedure)(*this, args);
+    RecordSet result = procedure(*this, args);
     transaction.commit();
     return result;
 }
 
+// On the embedded backend a call first runs in a deferred transaction: reads take only a
+// read lock, so a poll neither waits for nor holds up a writer. A write takes the write
+// lock then; when another connection holds it, SQLite refuses at once rather than wait
+// while this transaction reads, and the call is undone and made again (empty result)
+// holding the write lock from its start. What it read stays true until it commits.
+std::optional<RecordSet> Connection::callWithoutWriteLock(const Procedure& procedure, const QVariantList& args)
+{
+    m_lockMet = false;
+    std::optional<RecordSet> result;
+    {
+        Transaction transaction(*this, QStringLiteral("BEGIN DEFERRED"));
+        try {
+            result = procedure(*this, args);
+        } catch (const DatabaseError&) {
+            if (!m_lockMet)
+                throw;
+        }
+        if (m_lockMet)
+            return std::nullopt;
+        transaction.commit();
+    }
+    return result;
+}
+
+// Inside a caller's transaction no savepoint is taken: a failure makes the caller's
+// transaction one that can only roll back, so nothing of a half-run procedure is kept.
+RecordSet Connection::callInsideCaller(const Procedure& procedure, const QVariantList& args)
+{
+    try {
+        return procedure(*this, args);
+    } catch (const std::exception& e) {
+        markFailed(QString::fromUtf8(e.what()));
+        throw;
+    }
+}
+
+void Connection::markFailed(const QString& reason)
+{
+    if (m_depth == 0 || (m_failedDepth > 0 && m_failedDepth <= m_depth))
+        return;
+    m_failedDepth = m_depth;
+    m_failure = reason;
+}
+
 void Connection::beginTransaction()
 {
-    if (m_depth == 0)
-        run(backend() == Backend::SQLite ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
-    else
+    begin(backend() == Backend::SQLite ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
+}
+
+void Connection::begin(const QString& statement)
+{
+    if (m_depth == 0) {
+        run(statement);
+        m_failedDepth = 0;
+        m_transactionNow = QDateTime();
+    } else {
         run(QStringLiteral("SAVEPOINT sp%1").arg(m_depth));
+    }
     ++m_depth;
 }
 
@@ -416,6 +531,11 @@ void Connection::commitTransaction()
 {
     if (m_depth == 0)
         throw DatabaseError(QStringLiteral("No transaction is active."));
+    if (m_failedDepth > 0) {
+        const QString reason = m_failure;
+        rollbackTransaction();
+        throw DatabaseError(QStringLiteral("Nothing of this work was saved, because a step of it failed: %1").arg(reason));
+    }
     --m_depth;
     if (m_depth > 0) {
         run(QStringLiteral("RELEASE SAVEPOINT sp%1").arg(m_depth));
@@ -439,6 +559,9 @@ void Connection::rollbackTransaction()
     if (m_depth == 0)
         throw DatabaseError(QStringLiteral("No transaction is active."));
     --m_depth;
+    // The work undone here takes its failure with it.
+    if (m_failedDepth > m_depth)
+        m_failedDepth = 0;
     if (m_depth == 0) {
         run(QStringLiteral("ROLLBACK"));
     } else {
@@ -447,12 +570,18 @@ void Connection::rollbackTransaction()
     }
 }
 
+// Inside a transaction the time is read once: every row of one save carries the same time
+// (the server's own time stands still within a transaction too).
 QDateTime Connection::serverNow()
 {
-    const QVariant now = scalar(backend() == Backend::SQLite
-                                    ? QStringLiteral("SELECT datetime('now', 'localtime')")
-                                    : QStringLiteral("SELECT LOCALTIMESTAMP(0)"));
-    return parseDateTime(now);
+    if (m_depth > 0 && m_transactionNow.isValid())
+        return m_transactionNow;
+    const QDateTime now = parseDateTime(scalar(backend() == Backend::SQLite
+                                                   ? QStringLiteral("SELECT datetime('now', 'localtime')")
+                                                   : QStringLiteral("SELECT LOCALTIMESTAMP(0)")));
+    if (m_depth > 0)
+        m_transactionNow = now;
+    return now;
 }
 
 bool Connection::hasTable(const QString& database, const QString& table) const
@@ -488,6 +617,11 @@ QStringList Connection::columnsOf(const QString& database, const QString& table)
             columns << rows.text(0);
     }
     return columns;
+}
+
+Transaction::Transaction(Connection& connection, const QString& beginStatement) : m_connection(connection)
+{
+    m_connection.begin(beginStatement);
 }
 
 Transaction::~Transaction()

@@ -1,13 +1,17 @@
 #pragma once
 #include "platform/database/ConnectionOptions.h"
 #include "platform/database/DatabaseError.h"
+#include "platform/database/Procedure.h"
 #include "platform/database/RecordSet.h"
 
 #include <QDateTime>
 #include <QSqlDatabase>
 
-class QSqlQuery;
 #include <memory>
+#include <optional>
+
+class QSqlError;
+class QSqlQuery;
 
 namespace cardio::db {
 
@@ -34,10 +38,13 @@ public:
     // The first column of the first row, or a null variant when there is no row.
     QVariant scalar(const QString& sql, const QVariantList& params = {});
 
-    // Runs a registered stored procedure inside a savepoint: all of it or nothing.
+    // Runs a registered stored procedure, all of it or nothing: on its own in a transaction
+    // of its own; inside a caller's transaction a failure of it leaves that transaction
+    // able only to roll back (its commit fails and writes nothing).
     RecordSet callProcedure(const QString& name, const QVariantList& args = {});
 
     // Transactions nest: the outermost begins and commits, inner ones are savepoints.
+    // The embedded backend takes the write lock at the outermost begin.
     void beginTransaction();
     void commitTransaction();
     void rollbackTransaction();
@@ -61,14 +68,28 @@ private:
     void connectPostgres();
     bool reopenIfLost();
     void run(const QString& sql);
-    void runQuery(QSqlQuery& query, const QString& sql, const QVariantList& params);
-    void runOnce(QSqlQuery& query, const QString& text, const QVariantList& params);
+    QSqlQuery& runQuery(const QString& sql, const QVariantList& params);
+    QSqlQuery& runOnce(const QString& text, const QVariantList& params);
+    QSqlQuery& prepared(const QString& text);
+    friend class Transaction;
+    void begin(const QString& statement);
+    [[noreturn]] void fail(const QSqlError& error, const QString& text);
+    RecordSet callAlone(const Procedure& procedure, const QVariantList& args);
+    std::optional<RecordSet> callWithoutWriteLock(const Procedure& procedure, const QVariantList& args);
+    RecordSet callInsideCaller(const Procedure& procedure, const QVariantList& args);
+    void markFailed(const QString& reason);
 
     ConnectionOptions m_options;
     QString m_name;
     QString m_defaultDatabase = QStringLiteral("CARDIO");
     int m_depth = 0;
     bool m_reopening = false;
+    QHash<QString, std::shared_ptr<QSqlQuery>> m_prepared;   // statements with values, by their text
+    std::shared_ptr<QSqlQuery> m_plain;                      // statements without values
+    QDateTime m_transactionNow;                              // the server's time, read once per transaction
+    bool m_lockMet = false;       // a statement met another connection's lock
+    int m_failedDepth = 0;        // the shallowest level whose work failed and was not undone; 0: none
+    QString m_failure;            // the text of that failure
 };
 
 // Rolls back on destruction unless committed: a failure leaves nothing half-written.
@@ -81,6 +102,9 @@ public:
     Transaction& operator=(const Transaction&) = delete;
 
 private:
+    friend class Connection;
+    Transaction(Connection& connection, const QString& beginStatement);
+
     Connection& m_connection;
     bool m_done = false;
 };

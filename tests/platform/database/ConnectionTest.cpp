@@ -7,6 +7,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QThread>
+#include <thread>
 
 using namespace cardio;
 using cardio::db::DatabaseError;
@@ -107,11 +109,128 @@ TEST_F(ConnectionTest, ProcedureIsAllOrNothing)
     EXPECT_THROW(conn().callProcedure(QStringLiteral("Cardio..sp_NotThere")), DatabaseError);
 }
 
+// A procedure that counts the requests and then writes one numbered after them, stopping
+// half-way when asked: reads before writes, as most saves do.
+static void addCountingProcedure()
+{
+    db::ProcedureRegistry::instance().add(QStringLiteral("Cardio..sp_TestCountThenAdd"), [](db::Connection& c, const QVariantList& args) {
+        const int count = c.scalar(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbHrtMaster")).toInt();
+        c.execute(QStringLiteral("INSERT INTO Cardio..tbHrtMaster (RequestNum) VALUES (?)"), {QStringLiteral("N%1").arg(count + 1)});
+        if (args.value(0).toBool())
+            throw DatabaseError(QStringLiteral("stopped half-way"));
+        return db::RecordSet();
+    });
+}
+
+TEST_F(ConnectionTest, ProcedureFailingInsideACallersTransactionLeavesNothingToCommit)
+{
+    addCountingProcedure();
+    db::Transaction transaction(conn());
+    addRequest(QStringLiteral("R1"), QDate(2026, 1, 1));
+    EXPECT_THROW(conn().callProcedure(QStringLiteral("Cardio..sp_TestCountThenAdd"), {true}), DatabaseError);
+    // A caller that goes on after the failure cannot commit half of its work.
+    try {
+        transaction.commit();
+        FAIL() << "committed after a failed step";
+    } catch (const DatabaseError& e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("stopped half-way"))) << e.what();
+    }
+    EXPECT_EQ(conn().transactionDepth(), 0);
+    EXPECT_EQ(requestCount(), 0);
+
+    // Undoing the savepoint that held the failure lets the rest be saved.
+    conn().beginTransaction();
+    addRequest(QStringLiteral("R1"), QDate(2026, 1, 1));
+    conn().beginTransaction();
+    EXPECT_THROW(conn().callProcedure(QStringLiteral("Cardio..sp_TestCountThenAdd"), {true}), DatabaseError);
+    conn().rollbackTransaction();
+    conn().callProcedure(QStringLiteral("Cardio..sp_TestCountThenAdd"), {false});
+    conn().commitTransaction();
+    EXPECT_EQ(requestCount(), 2);
+}
+
+TEST_F(ConnectionTest, StatementFailingInsideATransactionIsNeverReportedAsSaved)
+{
+    if (test::testBackend() != db::Backend::PostgreSQL)
+        GTEST_SKIP() << "the embedded backend undoes only the failing statement";
+    db::Transaction transaction(conn());
+    addRequest(QStringLiteral("R1"), QDate(2026, 1, 1));
+    EXPECT_THROW(addRequest(QStringLiteral("R1"), QDate(2026, 1, 1)), DatabaseError);
+    EXPECT_THROW(transaction.commit(), DatabaseError);
+    EXPECT_EQ(requestCount(), 0);
+}
+
+TEST_F(ConnectionTest, ReadingProcedureAnswersWhileAnotherConnectionHoldsTheWriteLock)
+{
+    if (test::testBackend() != db::Backend::SQLite)
+        GTEST_SKIP() << "server readers never wait for writers";
+    db::ProcedureRegistry::instance().add(QStringLiteral("Cardio..sp_TestCount"), [](db::Connection& c, const QVariantList&) {
+        return c.openRecordset(QStringLiteral("SELECT COUNT(*) AS Total FROM Cardio..tbHrtMaster"));
+    });
+    addRequest(QStringLiteral("R1"), QDate(2026, 1, 1));
+    conn().execute(QStringLiteral("PRAGMA busy_timeout = 100"));
+    auto other = openAnother();
+    other->beginTransaction();
+    other->execute(QStringLiteral("INSERT INTO Cardio..tbHrtMaster (RequestNum) VALUES ('R2')"));
+    EXPECT_EQ(conn().callProcedure(QStringLiteral("Cardio..sp_TestCount")).value(QStringLiteral("Total")).toInt(), 1);
+    other->commitTransaction();
+    EXPECT_EQ(conn().callProcedure(QStringLiteral("Cardio..sp_TestCount")).value(QStringLiteral("Total")).toInt(), 2);
+}
+
+TEST_F(ConnectionTest, ProcedureWritingAfterItsReadsWaitsForAnotherWriterAndSeesItsWork)
+{
+    if (test::testBackend() != db::Backend::SQLite)
+        GTEST_SKIP() << "server procedures draw their numbers atomically";
+    addCountingProcedure();
+    conn().beginTransaction();
+    addRequest(QStringLiteral("R1"), QDate(2026, 1, 1));
+    std::string error;
+    std::thread workstation([&, options = conn().options()] {
+        try {
+            auto own = db::Connection::open(options);
+            own->callProcedure(QStringLiteral("Cardio..sp_TestCountThenAdd"), {false});
+        } catch (const std::exception& e) {
+            error = e.what();
+        }
+    });
+    QThread::msleep(300);
+    conn().commitTransaction();
+    workstation.join();
+    EXPECT_EQ(error, "");
+    EXPECT_EQ(conn().scalar(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbHrtMaster WHERE RequestNum = 'N2'")).toInt(), 1);
+    EXPECT_EQ(requestCount(), 2);
+}
+
 TEST_F(ConnectionTest, ServerTimeIsTheProgramsLocalTime)
 {
     const QDateTime server = conn().serverNow();
     ASSERT_TRUE(server.isValid());
     EXPECT_LT(std::abs(server.secsTo(QDateTime::currentDateTime())), 120);
+}
+
+TEST_F(ConnectionTest, ServerTimeIsReadOnceInATransaction)
+{
+    db::Transaction transaction(conn());
+    const QDateTime first = conn().serverNow();
+    QThread::msleep(1100);
+    EXPECT_EQ(conn().serverNow(), first);
+    transaction.commit();
+    EXPECT_GT(conn().serverNow(), first);
+}
+
+TEST_F(ConnectionTest, StatementsWithValuesArePreparedOnceAndFollowTableChanges)
+{
+    const QString select = QStringLiteral("SELECT * FROM Cardio..tbHrtCounters WHERE CounterName = ?");
+    for (int i = 0; i < 3; ++i)
+        conn().openRecordset(select, {QStringLiteral("none")});
+    if (test::testBackend() == db::Backend::PostgreSQL)
+        EXPECT_EQ(conn().scalar(QStringLiteral("SELECT COUNT(*) FROM pg_prepared_statements WHERE lower(statement) LIKE ?"),
+                                {QStringLiteral("%tbhrtcounters where%")}).toInt(), 1);
+    conn().execute(QStringLiteral("ALTER TABLE Cardio..tbHrtCounters ADD COLUMN Remark VARCHAR(10)"));
+    conn().execute(QStringLiteral("INSERT INTO Cardio..tbHrtCounters (CounterName, CounterValue, Remark) VALUES ('x', 1, 'NEW')"));
+    const db::RecordSet row = conn().openRecordset(select, {QStringLiteral("x")});
+    ASSERT_FALSE(row.isEmpty());
+    EXPECT_EQ(row.text(QStringLiteral("Remark")), QStringLiteral("NEW"));
 }
 
 TEST_F(ConnectionTest, CountersNeverRepeatAcrossConnections)

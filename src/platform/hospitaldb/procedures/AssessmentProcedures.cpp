@@ -264,7 +264,7 @@ void registerAssessmentProcedures(db::ProcedureRegistry& registry)
     // The pick list's listing stays as patient lookup registered it; mode 2 is the single
     // look-up of the assessment window.
     const QString info = QStringLiteral("Cardio..Cardio_CashAssessmentInfo");
-    if (const db::Procedure* listing = registry.find(info)) {
+    if (const std::optional<db::Procedure> listing = registry.find(info)) {
         registry.add(info, [listing = *listing](db::Connection& c, const QVariantList& args) {
             if (argText(args, 1) == QLatin1String("2"))
                 return assessmentPatient(c, argText(args, 0).toInt(), argText(args, 2));

@@ -157,6 +157,11 @@ TEST_F(SearchRowsTest, PendingListsFindNamesWhateverTheirCase)
         {"Cardio..sp_hrtgetpatientbyfirstname", {"SANTOS", "MARIA"}, {"R02"}},
         {"Cardio..sp_hrtgetpatientbyfirstname", {"", "JUAN"}, {"R01", "R09"}},
         {"Cardio..sp_hrtgetpatientbyfirstname", {"SAMX", ""}, {}},
+        // The registered first name wins over the cash one, also without a registered last name.
+        {"Cardio..sp_hrtgetpatientbyfirstname", {"SANCHEZ", "ANA"}, {"R03"}},
+        {"Cardio..sp_hrtgetpatientbyfirstname", {"SANCHEZ", "PEDRO"}, {}},
+        {"Cardio..sp_hrtgetpatientbyfirstname", {"REYES", "ROSA"}, {}},
+        {"Cardio..sp_hrtgetpatientbyfirstname", {"sandoval", "lu"}, {"R08"}},
     };
     for (const auto& c : cases) {
         const db::RecordSet rows = call(c.procedure, c.args);

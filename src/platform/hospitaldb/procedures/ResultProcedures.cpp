@@ -237,18 +237,24 @@ QString startsWith(const QString& column, const QString& text, QVariantList& par
     return QStringLiteral("(UPPER(%1) >= ? AND UPPER(%1) < ?)").arg(column);
 }
 
-// The requests of the patients whose registered or cash last name starts with the text,
-// each table searched through its index: every request that a condition on the merged
-// last name can keep. The whole table for an empty text.
-QString requestsOfLastName(const QString& text, QVariantList& params)
+// The requests of the patients whose merged names (the registered name, else the cash one)
+// can start with the texts, each table searched through its last-name index: a superset of
+// what the merged condition keeps. A cash row's first name may be overridden by a registered
+// row without a last name, so such a patient is kept whatever its cash first name. The whole
+// table for an empty last name.
+QString requestsOfNames(const QString& lastName, const QString& firstName, QVariantList& params)
 {
-    if (text.isEmpty())
+    if (lastName.isEmpty())
         return QStringLiteral("Cardio..tbHrtMaster h");
-    const QString inMaster = startsWith(QStringLiteral("LastName"), text, params);
-    const QString inCash = startsWith(QStringLiteral("LastName"), text, params);
-    return QStringLiteral("(SELECT HospNum FROM Patient_Data..tbMaster WHERE %1 "
-                          "UNION SELECT HospNum FROM Patient_Data..tbCashPatient WHERE %2) k "
-                          "JOIN Cardio..tbHrtMaster h ON h.HospNum = k.HospNum").arg(inMaster, inCash);
+    const QString inMaster = startsWith(QStringLiteral("LastName"), lastName, params);
+    const QString masterFirst = startsWith(QStringLiteral("FirstName"), firstName, params);
+    const QString inCash = startsWith(QStringLiteral("c.LastName"), lastName, params);
+    const QString cashFirst = startsWith(QStringLiteral("c.FirstName"), firstName, params);
+    return QStringLiteral("(SELECT HospNum FROM Patient_Data..tbMaster WHERE %1 AND (%2 OR FirstName IS NULL) "
+                          "UNION SELECT c.HospNum FROM Patient_Data..tbCashPatient c WHERE %3 AND (%4 OR c.FirstName IS NULL "
+                          "OR EXISTS (SELECT 1 FROM Patient_Data..tbMaster r WHERE r.HospNum = c.HospNum AND r.LastName IS NULL))) k "
+                          "JOIN Cardio..tbHrtMaster h ON h.HospNum = k.HospNum")
+        .arg(inMaster, masterFirst, inCash, cashFirst);
 }
 
 // (revenue, start date, end date): the pending requests of the range.
@@ -275,7 +281,7 @@ db::RecordSet pendingByFirstName(db::Connection& c, const QVariantList& args)
     const QString lastName = argText(args, 0);
     const QString firstName = argText(args, 1);
     QVariantList params;
-    const QString requests = requestsOfLastName(lastName, params);
+    const QString requests = requestsOfNames(lastName, firstName, params);
     const QString last = startsWith(QStringLiteral("COALESCE(pm.LastName, cp.LastName)"), lastName, params);
     const QString first = startsWith(QStringLiteral("COALESCE(pm.FirstName, cp.FirstName)"), firstName, params);
     return pendingRows(c, QStringLiteral("AND %1 AND %2").arg(last, first), params, requests);

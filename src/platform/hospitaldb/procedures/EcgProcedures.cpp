@@ -41,11 +41,37 @@ db::RecordSet examEcg(db::Connection& c, const QVariantList& args)
     return {};
 }
 
+// A site ECG row's procedure: (request, result date, interpretation, the columns' values as
+// typed) makes the request's one row hold them, adding it on the first save.
+db::Procedure siteEcgRow(const QString& name, const QString& table, const QStringList& columns)
+{
+    const QStringList all = QStringList{QStringLiteral("RequestNum"), QStringLiteral("ResultDate")} + columns;
+    return [name, table, all](db::Connection& c, const QVariantList& args) {
+        if (args.size() != all.size())
+            throw db::DatabaseError(QStringLiteral("%1 takes %2 arguments, not %3").arg(name).arg(all.size()).arg(args.size()));
+        QVariantList values;
+        for (int i = 0; i < all.size(); ++i)
+            values << QVariant(raw(args, i));
+        values[0] = argText(args, 0);
+        values[1] = values[1].toString().isEmpty() ? QVariant() : db::canonicalDateTime(values[1]);
+        writeKeyedRow(c, table, all, values);
+        return db::RecordSet();
+    };
+}
+
 } // namespace
 
 void registerEcgProcedures(db::ProcedureRegistry& registry)
 {
     registry.add(QStringLiteral("Cardio..sp_HrtExamECG"), examEcg);
+    const auto site = [&registry](const char* name, const char* table, const QStringList& columns) {
+        registry.add(QString::fromLatin1(name), siteEcgRow(QString::fromLatin1(name), QString::fromLatin1(table), columns));
+    };
+    site("Cardio..sp_HrtExamECG_KNTB", "Cardio..tbhrt_ExamECG_KNTB", {QStringLiteral("Interpretation")});
+    site("Cardio..sp_HrtExamECG_ZRVL", "Cardio..tbhrt_ExamECG_ZRVL",
+         {"Interpretation", "ECG", "Clinical", "Ventrical", "Atrial", "Rhythm", "PR", "QRS", "QT", "ORS"});
+    site("Cardio..sp_HrtECGExam", "Cardio..tbhrt_Ecg",
+         {"Impression", "Service", "Clinical", "Result1", "Result2", "Result3", "Result4", "Result5", "Result6", "Result7"});
 }
 
 } // namespace cardio::hospitaldb

@@ -690,6 +690,45 @@ CREATE TABLE IF NOT EXISTS Cardio..tbHrt_ExamECG (
   DatePerformed TIMESTAMP
 );
 
+-- Site ECG results, one row per request, each written by its form's procedure as typed.
+CREATE TABLE IF NOT EXISTS Cardio..tbhrt_ExamECG_KNTB (
+  RequestNum VARCHAR(20) PRIMARY KEY,
+  ResultDate TIMESTAMP,
+  Interpretation TEXT
+);
+
+-- ECG number, clinical diagnosis and seven named measurements.
+CREATE TABLE IF NOT EXISTS Cardio..tbhrt_ExamECG_ZRVL (
+  RequestNum VARCHAR(20) PRIMARY KEY,
+  ResultDate TIMESTAMP,
+  Interpretation TEXT,
+  ECG VARCHAR(255),
+  Clinical VARCHAR(255),
+  Ventrical VARCHAR(255),
+  Atrial VARCHAR(255),
+  Rhythm VARCHAR(255),
+  PR VARCHAR(255),
+  QRS VARCHAR(255),
+  QT VARCHAR(255),
+  ORS VARCHAR(255)
+);
+
+-- The doctor's service, clinical diagnosis and numbered results.
+CREATE TABLE IF NOT EXISTS Cardio..tbhrt_Ecg (
+  RequestNum VARCHAR(20) PRIMARY KEY,
+  ResultDate TIMESTAMP,
+  Impression TEXT,
+  Service VARCHAR(255),
+  Clinical VARCHAR(255),
+  Result1 VARCHAR(255),
+  Result2 VARCHAR(255),
+  Result3 VARCHAR(255),
+  Result4 VARCHAR(255),
+  Result5 VARCHAR(255),
+  Result6 VARCHAR(255),
+  Result7 VARCHAR(255)
+);
+
 -- Treadmill stress test results, one row per request. FormVersion names the argument list of
 -- sp_HrtExamStressTest that last wrote the row ("2" or "1"): the two number stages differently.
 CREATE TABLE IF NOT EXISTS Cardio..tbHrt_ExamStressTestResult (

@@ -4,8 +4,13 @@
 #include "results/ecg/frmAddECGVer1.h"
 #include "results/ecg/frmAddECGVer2.h"
 #include "results/ecg/frmAddECG_Ver2.h"
+#include "results/ecg/frmECG.h"
+#include "results/ecg/frmECG_KNTB.h"
 #include "results/ecg/frmECG_QRN.h"
+#include "results/ecg/frmECG_ZRVL.h"
 #include "results/ecg/frmECG_XVRD.h"
+#include "results/ecg/frmElectroCardio.h"
+#include "results/ecg/frmElectrocardiographic.h"
 #include "results/framework/ResultDispatch.h"
 
 namespace cardio::results::ecg {
@@ -19,6 +24,11 @@ void registerEcgForms()
     ResultForms::addWindow<frmECG_QRN>(QStringLiteral("frmECG_QRN"));
     ResultForms::addWindow<frmAddECGVer1>(QStringLiteral("frmAddECGVer1"));
     ResultForms::addWindow<frmAddECGLead>(QStringLiteral("frmAddECGLead"));
+    ResultForms::addWindow<frmECG>(QStringLiteral("frmECG"));
+    ResultForms::addWindow<frmECG_KNTB>(QStringLiteral("frmECG_KNTB"));
+    ResultForms::addWindow<frmECG_ZRVL>(QStringLiteral("frmECG_ZRVL"));
+    ResultForms::addWindow<frmElectroCardio>(QStringLiteral("frmElectroCardio"));
+    ResultForms::addWindow<frmElectrocardiographic>(QStringLiteral("frmElectrocardiographic"));
 }
 
 } // namespace cardio::results::ecg

@@ -227,12 +227,17 @@ QList<Button*> group(const QWidget* owner, const QString& name, int count)
 }
 
 // The boxes of a control array by number, as many as the window holds.
-QList<QPair<int, QWidget*>> arrayBoxes(const QWidget* owner, const QString& name)
+// The boxes of an array binding by number: its declared numbers only, when it declares them
+// (another box of the same name may store elsewhere).
+QList<QPair<int, QWidget*>> arrayBoxes(const QWidget* owner, const Binding& b)
 {
-    const QRegularExpression pattern(QStringLiteral("^%1\\((\\d+)\\)$").arg(QRegularExpression::escape(name)));
+    const QRegularExpression pattern(QStringLiteral("^%1\\((\\d+)\\)$").arg(QRegularExpression::escape(b.control)));
     QList<QPair<int, QWidget*>> boxes;
-    for (QWidget* box : owner->findChildren<QWidget*>(pattern))
-        boxes << qMakePair(pattern.match(box->objectName()).captured(1).toInt(), box);
+    for (QWidget* box : owner->findChildren<QWidget*>(pattern)) {
+        const int number = pattern.match(box->objectName()).captured(1).toInt();
+        if (b.indexes.isEmpty() || b.indexes.contains(number))
+            boxes << qMakePair(number, box);
+    }
     return boxes;
 }
 
@@ -417,7 +422,7 @@ void storeValues(const QList<Binding>& bindings, const QWidget* owner, const Pag
         switch (b.kind) {
         case BindingKind::Member: record.setValue(b.column, members.value(b.column)); break;
         case BindingKind::ControlArray:
-            for (const auto& [i, box] : arrayBoxes(owner, b.control))
+            for (const auto& [i, box] : arrayBoxes(owner, b))
                 record.setValue(b.column + QString::number(b.first + i), readText(box, b.codec));
             break;
         case BindingKind::Grid:
@@ -457,7 +462,7 @@ void loadValues(const QList<Binding>& bindings, QWidget* owner, PageValues& memb
         switch (b.kind) {
         case BindingKind::Member: members.insert(b.column, record.value(b.column)); break;
         case BindingKind::ControlArray:
-            for (const auto& [i, box] : arrayBoxes(owner, b.control))
+            for (const auto& [i, box] : arrayBoxes(owner, b))
                 showText(box, b.codec, record.value(b.column + QString::number(b.first + i)));
             break;
         case BindingKind::Grid:

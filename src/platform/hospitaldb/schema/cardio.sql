@@ -690,6 +690,102 @@ CREATE TABLE IF NOT EXISTS Cardio..tbHrt_ExamECG (
   DatePerformed TIMESTAMP
 );
 
+-- Site ECG results, one row per request, each written by its form's procedure as typed.
+CREATE TABLE IF NOT EXISTS Cardio..tbhrt_ExamECG_KNTB (
+  RequestNum VARCHAR(20) PRIMARY KEY,
+  ResultDate TIMESTAMP,
+  Interpretation TEXT
+);
+
+-- ECG number, clinical diagnosis and seven named measurements.
+CREATE TABLE IF NOT EXISTS Cardio..tbhrt_ExamECG_ZRVL (
+  RequestNum VARCHAR(20) PRIMARY KEY,
+  ResultDate TIMESTAMP,
+  Interpretation TEXT,
+  ECG VARCHAR(255),
+  Clinical VARCHAR(255),
+  Ventrical VARCHAR(255),
+  Atrial VARCHAR(255),
+  Rhythm VARCHAR(255),
+  PR VARCHAR(255),
+  QRS VARCHAR(255),
+  QT VARCHAR(255),
+  ORS VARCHAR(255)
+);
+
+-- The numbered ECG results of two sites: the doctor's service, clinical diagnosis, seven results
+-- and the impression of one; the twelve leads' 21 results, BP, diagnosis, medication and the
+-- formatted conclusion of the other.
+CREATE TABLE IF NOT EXISTS Cardio..tbhrt_Ecg (
+  RequestNum VARCHAR(20) PRIMARY KEY,
+  ResultDate TIMESTAMP,
+  Impression TEXT,
+  Service VARCHAR(255),
+  Clinical VARCHAR(255),
+  Result1 VARCHAR(255),
+  Result2 VARCHAR(255),
+  Result3 VARCHAR(255),
+  Result4 VARCHAR(255),
+  Result5 VARCHAR(255),
+  Result6 VARCHAR(255),
+  Result7 VARCHAR(255),
+  Result8 VARCHAR(255),
+  Result9 VARCHAR(255),
+  Result10 VARCHAR(255),
+  Result11 VARCHAR(255),
+  Result12 VARCHAR(255),
+  Result13 VARCHAR(255),
+  Result14 VARCHAR(255),
+  Result15 VARCHAR(255),
+  Result16 VARCHAR(255),
+  Result17 VARCHAR(255),
+  Result18 VARCHAR(255),
+  Result19 VARCHAR(255),
+  Result20 VARCHAR(255),
+  Result21 VARCHAR(255),
+  BP VARCHAR(50),
+  Diagnosis TEXT,
+  Medication TEXT,
+  Conclusion TEXT
+);
+
+-- The detailed ECG report, one row per request; the twelve readings stand at positions 3 to 14,
+-- where the saved-result search hands them back.
+CREATE TABLE IF NOT EXISTS Cardio..tbHrtECG (
+  RequestNum VARCHAR(20) PRIMARY KEY,
+  ClinicalImpression TEXT,
+  infoDesired TEXT,
+  Reading1 VARCHAR(255),
+  Reading2 VARCHAR(255),
+  Reading3 VARCHAR(255),
+  Reading4 VARCHAR(255),
+  Reading5 VARCHAR(255),
+  Reading6 VARCHAR(255),
+  Reading7 VARCHAR(255),
+  Reading8 VARCHAR(255),
+  Reading9 VARCHAR(255),
+  Reading10 VARCHAR(255),
+  Reading11 VARCHAR(255),
+  Reading12 VARCHAR(255),
+  Reserved1 VARCHAR(255),
+  Reserved2 VARCHAR(255),
+  Reserved3 VARCHAR(255),
+  Reserved4 VARCHAR(255),
+  Reserved5 VARCHAR(255),
+  Reserved6 VARCHAR(255),
+  Interpretation TEXT,
+  BP VARCHAR(255),
+  Height VARCHAR(255),
+  Weight VARCHAR(255),
+  EcgNum VARCHAR(255),
+  FormNum VARCHAR(255),
+  J VARCHAR(255),
+  QRSFrontal VARCHAR(255),
+  QRSHor VARCHAR(255),
+  TFrontal VARCHAR(255),
+  THor VARCHAR(255)
+);
+
 -- Treadmill stress test results, one row per request. FormVersion names the argument list of
 -- sp_HrtExamStressTest that last wrote the row ("2" or "1"): the two number stages differently.
 CREATE TABLE IF NOT EXISTS Cardio..tbHrt_ExamStressTestResult (

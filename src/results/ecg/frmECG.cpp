@@ -1,0 +1,108 @@
+#include "results/ecg/frmECG.h"
+#include "platform/database/NumberedColumns.h"
+
+#include <QPushButton>
+
+using namespace cardio::results;
+
+namespace {
+
+const QString kReading = QStringLiteral("Reading");
+
+// The exam row: the readings stand at the row's positions 3 to 14, where the search reads them.
+RecordDeclaration record()
+{
+    RecordDeclaration r;
+    r.table = QStringLiteral("Cardio..tbHrtECG");
+    r.searchProcedure = QStringLiteral("Cardio..sp_hrtsearchresult");
+    r.procedure = QStringLiteral("Cardio..sp_HrtECG");
+    const QStringList before{QStringLiteral("ClinicalImpression"), QStringLiteral("infoDesired")};
+    const QStringList after{QStringLiteral("Interpretation"), QStringLiteral("BP"),       QStringLiteral("Height"),
+                            QStringLiteral("Weight"),         QStringLiteral("EcgNum"),   QStringLiteral("FormNum"),
+                            QStringLiteral("J"),              QStringLiteral("QRSFrontal"), QStringLiteral("QRSHor"),
+                            QStringLiteral("TFrontal"),       QStringLiteral("THor")};
+    r.arguments = {RecordArgument::mode(), RecordArgument::key()};
+    for (const QString& column : before + cardio::db::numbered(kReading, 1, 12)) {
+        r.columns << RecordColumn{column};
+        r.arguments << RecordArgument::value(column);
+    }
+    for (int i = 0; i < 6; ++i)
+        r.arguments << RecordArgument::literal(QString());
+    for (const QString& column : after) {
+        r.columns << RecordColumn{column};
+        r.arguments << RecordArgument::value(column);
+    }
+    return r;
+}
+
+Binding box(const char* control, const char* caption, const char* column, Codec codec = Codec::AsTyped,
+            const QString& page = header::Page)
+{
+    return Binding::box(QString::fromLatin1(control), QString::fromLatin1(caption), QString::fromLatin1(column), codec, {page});
+}
+
+// The twelve readings in three columns, down each column.
+Binding readings()
+{
+    const QList<QPair<int, QString>> boxes{{0, "Pwave"},  {4, "QTC"},             {8, "Pwave"},       {1, "PR"},
+                                           {5, "A Trial Rate"}, {9, "QRS Complex"}, {2, "QRS"},         {6, "Venticular Rate"},
+                                           {10, "ST Segment"}, {3, "QT"},          {7, "Rhythm"},       {11, "T/U Wave"}};
+    return Binding::array(QStringLiteral("txtDurationRate"), boxes, kReading, 1, 3, {kReading});
+}
+
+} // namespace
+
+const ResultFormProfile& frmECG::declaration()
+{
+    static const ResultFormProfile profile = [] {
+        ResultFormProfile p;
+        p.caption = QStringLiteral("ECG Report");
+        p.exam = record();
+        p.headerCaptions.insert(header::Doctor, QStringLiteral("Attending Dr."));
+        p.headerCaptions.insert(header::Reader, QStringLiteral("Reader"));
+        p.hiddenHeaderRows = QStringList{header::ExamName, header::CardioFellow, header::Technologist};
+        p.bindings = {box("txtBP", "BP", "BP"),
+                      box("txtHeight", "Height", "Height"),
+                      box("txtWeight", "Weight", "Weight"),
+                      box("txtECGNum", "ECG Number", "EcgNum"),
+                      box("txtFormNum", "Form Number", "FormNum"),
+                      Binding::memo(QStringLiteral("txtClinicalImpression"), QStringLiteral("Clinical Diagnosis"),
+                                    QStringLiteral("ClinicalImpression"), Codec::Backticks, {kReading}),
+                      Binding::memo(QStringLiteral("txtInfoDesired"), QStringLiteral("Information Desired"),
+                                    QStringLiteral("infoDesired"), Codec::Backticks, {kReading}),
+                      readings(),
+                      box("txtDurationRate(12)", "J", "J", Codec::AsTyped, kReading),
+                      box("txtQRSFrontal", "QRS Frontal", "QRSFrontal", Codec::AsTyped, kReading),
+                      box("txtQRSHor", "QRS Horizontal", "QRSHor", Codec::AsTyped, kReading),
+                      box("txtTFrontal", "T Frontal", "TFrontal", Codec::Backticks, kReading),
+                      box("txtTHor", "T Horizontal", "THor", Codec::AsTyped, kReading),
+                      Binding::memo(QStringLiteral("txtInterpretation"), QStringLiteral("Diagnosis"), QStringLiteral("Interpretation"),
+                                    Codec::Backticks, {kReading})};
+        p.logTail = {LogValue::text(QStringLiteral("I"))};
+        p.nurseRevenue = QStringLiteral("EL");
+        p.commands.save = {Step::Save, Step::Close};
+        p.commands.print = {Step::Save, Step::Print};
+        p.coded = CodedSource::None;
+        p.doctorPicked = NameFormat::DrLastCommaFirst;
+        p.readerPicked = NameFormat::DrLastCommaFirst;
+        p.doctorCodeEntered = NameFormat::DrFirstLast;
+        p.readerCodeEntered = NameFormat::DrFirstLast;
+        p.loadedName = NameFormat::DrFirstLast;
+        p.reportFile = QStringLiteral("ExamECG.rpt");
+        p.reportCaption = QStringLiteral("ECG Report");
+        p.reportParameters = ReportParameters::Request;
+        return p;
+    }();
+    return profile;
+}
+
+frmECG::frmECG(QWidget* parent) : ResultForm(declaration(), parent)
+{
+    cmdPrint->setText(QStringLiteral("&Print / Save"));
+    txtOccupation = addBox(kReading, QStringLiteral("txtOccupation"), QStringLiteral("Occupation"), true);
+}
+
+void frmECG::loaded()
+{
+    fillOccupation(txtOccupation, nullptr);
+}

@@ -6,6 +6,7 @@
 #include "shared/Connections.h"
 #include "shared/Globals.h"
 
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -202,6 +203,8 @@ NumberedForm::NumberedForm(const NumberedDeclaration& declaration, QWidget* pare
 {
     setObjectName(declaration.name);
     addOccupation();
+    if (declaration.expandButton)
+        addExpandButton();
     buildTables();
     buildChecks();
     cmdSave->setText(QStringLiteral("&Save/Preview"));
@@ -221,6 +224,30 @@ void NumberedForm::addOccupation()
     const int row = grid->rowCount();
     grid->addWidget(new QLabel(QStringLiteral("Occupation")), row, 0);
     grid->addWidget(txtOccupation, row, 1);
+}
+
+void NumberedForm::addExpandButton()
+{
+    cmdExpand = new QPushButton(QStringLiteral("\u2197"));
+    cmdExpand->setObjectName(QStringLiteral("cmdExpand"));
+    QFont bold = cmdExpand->font();
+    bold.setBold(true);
+    bold.setPointSizeF(15.75);
+    cmdExpand->setFont(bold);
+    // Top right, beside the hospital and patient frames.
+    static_cast<QBoxLayout*>(layout()->itemAt(0)->layout())->addWidget(cmdExpand, 0, Qt::AlignTop);
+    connect(cmdExpand, &QPushButton::clicked, this, &NumberedForm::cmdExpand_Click);
+}
+
+QWidget* NumberedForm::lowerHeader() const { return findChild<QWidget*>(QStringLiteral("fraDetails")); }
+
+bool NumberedForm::compact() const { return lowerHeader()->isHidden(); }
+
+void NumberedForm::cmdExpand_Click()
+{
+    lowerHeader()->setVisible(compact());
+    layout()->activate();
+    resize(width(), sizeHint().height());
 }
 
 void NumberedForm::buildTables()

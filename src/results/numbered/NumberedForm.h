@@ -7,6 +7,7 @@
 
 class QCheckBox;
 class QLineEdit;
+class QPushButton;
 
 namespace cardio::results::numbered {
 
@@ -57,6 +58,7 @@ struct NumberedDeclaration {
     QString reportFile;        // in the site's report folder
     QString reportCaption;
     QString notesPage;         // the page of the comments and conclusion (empty: the site's)
+    bool expandButton = false; // a button that lets the pages cover the lower header frame and uncovers it
 
     // The number of result boxes (the highest Result number of the tables) and of check boxes.
     int boxCount() const;
@@ -77,6 +79,12 @@ public:
     QString rowKey() const;
 
     QLineEdit* txtOccupation;
+    QPushButton* cmdExpand = nullptr;
+
+    // The expand button: the compact layout (the lower header frame hidden, its boxes keeping
+    // their values) after the full one, the full layout after the compact one.
+    void cmdExpand_Click();
+    bool compact() const;
 
     // The profile the protocol runs on for a declaration (kept for the life of the program).
     static const ResultFormProfile& profileOf(const NumberedDeclaration& declaration);
@@ -88,6 +96,8 @@ protected:
 
 private:
     void addOccupation();
+    void addExpandButton();
+    QWidget* lowerHeader() const;
     void buildTables();
     void buildChecks();
 

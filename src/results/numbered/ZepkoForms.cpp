@@ -163,6 +163,7 @@ NumberedDeclaration lowerExtremities()
 {
     NumberedDeclaration d = zepko("frmTavoroLowerExtremities", "PHERIPHERAL ARTERIAL DUPLEX SCAN", "Result_TavoroLowerExtremities.rpt",
                                   "PHERIPHERAL ARTERIAL DUPLEX SCAN");
+    d.expandButton = true;
     d.notesPage = QStringLiteral("PART 3");
     const QString frame = QStringLiteral("Clinical Diagnosis/Indication");
     d.tables = {{kPart1, frame, QString(), {}, {{QString(), {1}}}},

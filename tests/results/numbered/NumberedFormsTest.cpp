@@ -357,4 +357,35 @@ TEST_F(NumberedTest, ANewResultStartsWithoutReaderListsEveryTechnicianAndCancelC
     EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbhrtResults"), 0);
 }
 
+TEST_F(NumberedTest, TheExpandButtonTogglesTheCompactAndFullLayoutsKeepingPageAndValues)
+{
+    auto form = open(QStringLiteral("frmTavoroLowerExtremities"), false);
+    ASSERT_TRUE(form->cmdExpand);
+    EXPECT_FALSE(open(kKeyed, false)->cmdExpand) << "only the lower-extremity form has the button";
+    auto* details = form->findChild<QWidget*>(QStringLiteral("fraDetails"));
+    auto* height = form->findChild<QLineEdit*>(QStringLiteral("txtHeight"));
+    EXPECT_FALSE(form->compact()) << "opens in the full layout";
+    EXPECT_EQ(form->tabResult->currentIndex(), 0);
+    typeInto(height, QStringLiteral("170"));
+    form->tabResult->setCurrentIndex(1);
+    const int fullHeight = form->height();
+
+    for (bool compact : {true, false, true}) {
+        QTest::mouseClick(form->cmdExpand, Qt::LeftButton);
+        EXPECT_EQ(form->compact(), compact);
+        EXPECT_EQ(details->isVisible(), !compact);
+        EXPECT_EQ(compact, form->height() < fullHeight);
+        EXPECT_EQ(form->tabResult->currentIndex(), 1) << "the page stays";
+        EXPECT_EQ(height->text(), "170") << "the covered boxes keep their values";
+        EXPECT_EQ(form->cmdExpand->text(), QStringLiteral("\u2197")) << "the caption stays";
+    }
+
+    // A save in the compact layout still writes the covered header values.
+    test::ViewerRecorder viewers;
+    form->cmdSave_Click();
+    EXPECT_EQ(stored(QStringLiteral("R1"), QStringLiteral("Height")), "170");
+    form.reset();
+    EXPECT_FALSE(open(QStringLiteral("frmTavoroLowerExtremities"), false)->compact()) << "each opening is full again";
+}
+
 } // namespace

@@ -35,6 +35,8 @@ struct SiteRules {
     QList<Binding> header;
     bool notesOnOneLine;
     QString reportFolder;
+    // The reader's "..." empties both reader boxes and opens the pick list without a code.
+    bool readerEmptiedFirst;
 };
 
 Binding headerBox(const char* control, const char* caption, const char* column, Codec codec = Codec::AsTyped)
@@ -51,7 +53,8 @@ const SiteRules& rules(Site site)
                                 headerBox("txtBP", "BP", "Result200", Codec::TypedPlainTrimmed),
                                 headerBox("txtFileNumber", "File #", "FileNum")},
                                true,
-                               QStringLiteral("Reports\\Reports_BLV\\")};
+                               QStringLiteral("Reports\\Reports_BLV\\"),
+                               false};
     static const SiteRules zepko{QStringLiteral("Part2"),
                                  {headerBox("txtFileNum", "ECG #", "FileNum"), headerBox("txtHeight", "Height", "Height"),
                                   headerBox("txtWeight", "Weight", "Weight"),
@@ -61,7 +64,8 @@ const SiteRules& rules(Site site)
                                   headerBox("txtFileNumber", "Study #", "Result197", Codec::TypedPlainTrimmed),
                                   headerBox("txtPrevStudy", "Previous Study", "Result196", Codec::TypedPlainTrimmed)},
                                  false,
-                                 QStringLiteral("Reports_Tavoro\\")};
+                                 QStringLiteral("Reports_Tavoro\\"),
+                                 true};
     return site == Site::Blv ? blv : zepko;
 }
 
@@ -83,9 +87,11 @@ Binding resultArray(const QString& control, int first, const NumberedDeclaration
     return b;
 }
 
-Binding note(const NumberedDeclaration& d, const char* control, const char* frame, const char* column)
+Binding note(const NumberedDeclaration& d, const char* control, const char* frame, const char* column, const Placement& declared)
 {
-    const Placement at{notesPage(d), QString::fromLatin1(frame)};
+    Placement at{notesPage(d), QString::fromLatin1(frame)};
+    if (!declared.frame.isEmpty())
+        at = {declared.page.isEmpty() ? at.page : declared.page, declared.frame};
     const QString name = QString::fromLatin1(control);
     return rules(d.site).notesOnOneLine ? Binding::box(name, QString(), QString::fromLatin1(column), Codec::AsTyped, at)
                                         : Binding::memo(name, QString(), QString::fromLatin1(column), Codec::AsTyped, at);
@@ -113,7 +119,8 @@ ResultFormProfile makeProfile(const NumberedDeclaration& d)
     p.caption = d.caption;
     p.bindings = rules(d.site).header;
     p.bindings << resultArray(kTxtResult, 1, d, false) << resultArray(kChkResult, d.boxCount() + 1, d, true)
-               << note(d, "txtRemarks", "COMMENTS:", "Remarks") << note(d, "txtInterpretation", "CONCLUSION:", "Interpretation");
+               << note(d, "txtRemarks", "COMMENTS:", "Remarks", d.remarksAt)
+               << note(d, "txtInterpretation", "CONCLUSION:", "Interpretation", d.conclusionAt);
     p.exam = rowOf(d, p.bindings);
     p.examAlwaysRead = true;
     p.headerCaptions.insert(header::Reader, QStringLiteral("Reader"));
@@ -176,8 +183,9 @@ int NumberedDeclaration::boxCount() const
             for (int cell : row.cells)
                 highest = std::max(highest, cell);
     for (const CheckGroup& group : checks)
-        for (int detail : group.details)
-            highest = std::max(highest, detail);
+        for (const QList<int>& beside : group.details)
+            for (int detail : beside)
+                highest = std::max(highest, detail);
     return highest;
 }
 
@@ -207,11 +215,17 @@ NumberedForm::NumberedForm(const NumberedDeclaration& declaration, QWidget* pare
         addExpandButton();
     buildTables();
     buildChecks();
+    for (const QString& name : declaration.hidden)
+        findChild<QWidget*>(name)->setVisible(false);
     cmdSave->setText(QStringLiteral("&Save/Preview"));
     cmdPrint->setText(QStringLiteral("&Print / Save"));
     cmdCancel->setText(QStringLiteral("&Cancel"));
     disconnect(cmdCancel, nullptr, this, nullptr);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    if (rules(declaration.site).readerEmptiedFirst) {
+        disconnect(cmdReader, nullptr, this, nullptr);
+        connect(cmdReader, &QPushButton::clicked, this, &NumberedForm::pickReaderAfresh);
+    }
     tabResult->setCurrentIndex(0);
 }
 
@@ -250,6 +264,13 @@ void NumberedForm::cmdExpand_Click()
     resize(width(), sizeHint().height());
 }
 
+void NumberedForm::pickReaderAfresh()
+{
+    txtReader->clear();
+    txtReaderId->clear();
+    pickDoctor(txtReaderId, txtReader, profile().readerPicked, QString());
+}
+
 void NumberedForm::buildTables()
 {
     for (const BoxTable& table : m_declaration.tables) {
@@ -270,9 +291,10 @@ void NumberedForm::buildTables()
             const BoxRow& row = table.rows[r];
             grid->addWidget(heading(row.caption), top + 1 + r, 0);
             for (int c = 0; c < row.cells.size(); ++c) {
-                if (row.cells[c] <= 0)
-                    continue;
-                grid->addWidget(newResultBox(row.cells[c]), top + 1 + r, c + 1);
+                if (row.cells[c] > 0)
+                    grid->addWidget(newResultBox(row.cells[c]), top + 1 + r, c + 1);
+                else if (!row.labels.value(c).isEmpty())
+                    grid->addWidget(new QLabel(row.labels[c]), top + 1 + r, c + 1, Qt::AlignHCenter);
             }
         }
     }
@@ -286,13 +308,28 @@ void NumberedForm::buildChecks()
         const int top = grid->rowCount();
         // Down each column, then across.
         const int down = int((group.captions.size() + std::max(1, group.columns) - 1) / std::max(1, group.columns));
+        // Each column of check boxes: the box, then a caption and a result box per detail.
+        int mostDetails = 0;
+        for (const QList<int>& beside : group.details)
+            mostDetails = std::max(mostDetails, int(beside.size()));
+        const int width = 2 + 2 * mostDetails;
         for (int i = 0; i < group.captions.size(); ++i, ++index) {
             auto* box = new QCheckBox(group.captions[i]);
             box->setObjectName(indexed(kChkResult, index));
             box->setVisible(group.visible);
-            grid->addWidget(box, top + i % down, 2 * (i / down));
-            if (group.details.value(i) > 0)
-                grid->addWidget(newResultBox(group.details[i]), top + i % down, 2 * (i / down) + 1);
+            const int row = top + i % down;
+            const int column = width * (i / down);
+            grid->addWidget(box, row, column);
+            const QList<int> beside = group.details.value(i);
+            for (int k = 0; k < beside.size(); ++k) {
+                if (beside[k] <= 0)
+                    continue;
+                if (!group.detailCaptions.value(k).isEmpty())
+                    grid->addWidget(new QLabel(group.detailCaptions[k]), row, column + 1 + 2 * k);
+                grid->addWidget(newResultBox(beside[k]), row, column + 2 + 2 * k);
+                if (k + 1 == beside.size() && !group.detailCaptions.value(k + 1).isEmpty())
+                    grid->addWidget(new QLabel(group.detailCaptions[k + 1]), row, column + 3 + 2 * k);
+            }
         }
     }
 }

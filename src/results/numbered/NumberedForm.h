@@ -21,6 +21,8 @@ enum class Site { Blv, Zepko };
 struct BoxRow {
     QString caption;
     QList<int> cells;
+    // A fixed caption in a column without a box (the protocol's speeds, units after a box).
+    QStringList labels = {};
 };
 struct BoxTable {
     QString page;
@@ -29,22 +31,24 @@ struct BoxTable {
     QStringList headings;
     QList<BoxRow> rows;
     // Headings over runs of columns (caption, number of columns), above the column headings.
-    QList<QPair<QString, int>> groups;
+    QList<QPair<QString, int>> groups = {};
 };
 
 // Rows numbered one after another, row by row: `columns` boxes each, the first box `first`.
 QList<BoxRow> numberedRows(const QStringList& captions, int columns, int first = 1);
 
 // Check boxes of a frame, laid out across `columns`; chkResult numbers them in the order of
-// the form's declaration, after the last result box. A check box may have a detail box beside
-// it: the Result number of a result box (0: none).
+// the form's declaration, after the last result box. A check box may have result boxes beside
+// it, by their Result numbers (0: none at that place), each after its caption of detailCaptions;
+// a caption beyond the last box stands after it.
 struct CheckGroup {
     QString page;
     QString frame;
     QStringList captions;
     int columns = 1;
     bool visible = true;
-    QList<int> details;
+    QList<QList<int>> details = {};
+    QStringList detailCaptions = {};
 };
 
 // A numbered-results form as its site and its own layout and report declare it.
@@ -58,7 +62,13 @@ struct NumberedDeclaration {
     QString reportFile;        // in the site's report folder
     QString reportCaption;
     QString notesPage;         // the page of the comments and conclusion (empty: the site's)
+    // Where the comments and the conclusion stand when not in the notes page's "COMMENTS:" and
+    // "CONCLUSION:" frames (an empty page: the notes page).
+    Placement remarksAt;
+    Placement conclusionAt;
     bool expandButton = false; // a button that lets the pages cover the lower header frame and uncovers it
+    // Controls kept in the row but never shown (their stored values carried on by every save).
+    QStringList hidden;
 
     // The number of result boxes (the highest Result number of the tables) and of check boxes.
     int boxCount() const;
@@ -97,6 +107,7 @@ protected:
 private:
     void addOccupation();
     void addExpandButton();
+    void pickReaderAfresh();
     QWidget* lowerHeader() const;
     void buildTables();
     void buildChecks();

@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QPushButton>
 #include <QLineEdit>
 #include <QTest>
@@ -25,7 +26,7 @@ namespace {
 
 const NumberedDeclaration& declared(const QString& name)
 {
-    for (const QList<NumberedDeclaration>* site : {&blvForms(), &zepkoForms()})
+    for (const QList<NumberedDeclaration>* site : numberedSites())
         for (const NumberedDeclaration& form : *site)
             if (form.name == name)
                 return form;
@@ -35,7 +36,7 @@ const NumberedDeclaration& declared(const QString& name)
 QList<QString> everyForm()
 {
     QList<QString> names;
-    for (const QList<NumberedDeclaration>* site : {&blvForms(), &zepkoForms()})
+    for (const QList<NumberedDeclaration>* site : numberedSites())
         for (const NumberedDeclaration& form : *site)
             names << form.name;
     return names;
@@ -191,9 +192,10 @@ TEST_P(EveryNumberedForm, DeclaredBoxesNumberEveryResultColumnOnce)
                 if (cell > 0)
                     numbers.insert(cell);
     for (const CheckGroup& group : d.checks)
-        for (int detail : group.details)
-            if (detail > 0)
-                numbers.insert(detail);
+        for (const QList<int>& beside : group.details)
+            for (int detail : beside)
+                if (detail > 0)
+                    numbers.insert(detail);
     for (int n = 1; n <= d.boxCount(); ++n)
         EXPECT_EQ(numbers.count(n), 1u) << "Result" << n;
     EXPECT_LE(d.boxCount() + d.checkCount(), 195);
@@ -386,6 +388,139 @@ TEST_F(NumberedTest, TheExpandButtonTogglesTheCompactAndFullLayoutsKeepingPageAn
     EXPECT_EQ(stored(QStringLiteral("R1"), QStringLiteral("Height")), "170");
     form.reset();
     EXPECT_FALSE(open(QStringLiteral("frmTavoroLowerExtremities"), false)->compact()) << "each opening is full again";
+}
+
+
+// ------------------------------------------------------------------- the study forms
+
+// A check box by its caption in a frame, and the result boxes on its line, left to right.
+struct CheckLine {
+    QCheckBox* check = nullptr;
+    QList<QLineEdit*> boxes;
+};
+CheckLine checkLine(QWidget* form, const QString& frame, const QString& caption)
+{
+    auto* holder = form->findChild<QWidget*>(QStringLiteral("frame:") + frame);
+    if (!holder)
+        return {};
+    auto* grid = static_cast<QGridLayout*>(holder->layout());
+    for (QCheckBox* check : holder->findChildren<QCheckBox*>()) {
+        if (check->text() != caption)
+            continue;
+        int row, column, rows, columns;
+        grid->getItemPosition(grid->indexOf(check), &row, &column, &rows, &columns);
+        CheckLine line{check, {}};
+        for (int c = column + 1; c < grid->columnCount(); ++c)
+            if (QLayoutItem* item = grid->itemAtPosition(row, c)) {
+                if (qobject_cast<QCheckBox*>(item->widget()))
+                    break;
+                if (auto* box = qobject_cast<QLineEdit*>(item->widget()))
+                    line.boxes << box;
+            }
+        return line;
+    }
+    return {};
+}
+
+struct CheckCase {
+    const char* form;
+    const char* key;
+    const char* frame;
+    const char* caption;
+    int column;
+    QList<int> boxColumns;   // the boxes on the check box's line, left to right
+};
+
+// The columns of check boxes and of the boxes beside them, as the forms' field maps give them.
+TEST_F(NumberedTest, CheckBoxesAndTheBoxesBesideThemLandInTheirColumns)
+{
+    const QList<CheckCase> cases{
+        {"frmTavoroTCD", "U", "Interpretation", "Incomplete TCD", 103, {}},
+        {"frmTavoroTCD", "U", "Interpretation", " <50% stenosis", 95, {}},
+        {"frmTavoroBruce", "B", "CRITERIA FOR ABNORMAL TESTS", "ST depression of > 1.0 mm", 73, {39, 40}},
+        {"frmTavoroBruce", "B", "CRITERIA FOR ABNORMAL TESTS", "Angina", 76, {45, 46}},
+        {"frmTavoroBruce", "B", "REASONS FOR TERMINATION OF EXERCISE", "Angina", 65, {}},
+        {"frmTavoroBruce", "B", "CARDIORESPIRATORY FITNESS", "HIGH", 79, {}},
+        {"frmTavoroBruce", "B", "", "NORMAL STRESS TEST:", 89, {52, 53}},
+        {"frmTavoroBruce", "B", "", "ABNORMAL H.R. RESPONSE", 94, {58, 59}},
+        {"frmTavoroBruce", "B", "", "Drop in blood pressure of > 10mmHg during progressive exercise (<130mm/Hg)", 99, {}},
+        {"frmTavoroNaughton", "N", "CRITERIA FOR ABNORMAL TESTS", "SBP decrease of 20 mmHg or > from peak/resting", 72, {48, 47}},
+        {"frmTavoroNaughton", "N", "CRITERIA FOR ABNORMAL TESTS", "Angina", 73, {50, 49}},
+        {"frmTavoroNaughton", "N", "CRITERIA FOR ABNORMAL TESTS", "Abnormal", 75, {51}},
+        {"frmTavoroNaughton", "N", "EQUIVOCAL RESPONSES", "Depressed Septal Q-wave in V5 IAE by 0.5mm or more", 84, {}},
+        {"frmTavoroNaughton", "N", "CARDIORESPIRATORY FITNESS:", "Good", 92, {}},
+        {"frmTavoroNaughton", "N", "INTERPRETATION", "Functional Capacity at", 95, {54}},
+    };
+    for (const CheckCase& c : cases) {
+        SCOPED_TRACE(std::string(c.form) + " " + c.caption);
+        run("DELETE FROM Cardio..tbhrtResults");
+        auto form = open(QString::fromLatin1(c.form), false);
+        const CheckLine line = checkLine(form.get(), QString::fromLatin1(c.frame), QString::fromLatin1(c.caption));
+        ASSERT_TRUE(line.check);
+        ASSERT_EQ(line.boxes.size(), c.boxColumns.size());
+        line.check->setChecked(true);
+        for (int k = 0; k < line.boxes.size(); ++k)
+            typeInto(line.boxes[k], QStringLiteral("beside %1").arg(k));
+        test::ViewerRecorder viewers;
+        form->cmdSave_Click();
+        const QString key = QString::fromLatin1(c.key) + QStringLiteral("R1");
+        EXPECT_EQ(stored(key, QStringLiteral("Result%1").arg(c.column)), "x");
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbhrtResults WHERE Requestnum = ? AND Result%1 = 'x'")
+                            .arg(c.column),
+                        {key}),
+                  1);
+        for (int k = 0; k < c.boxColumns.size(); ++k)
+            EXPECT_EQ(stored(key, QStringLiteral("Result%1").arg(c.boxColumns[k])), QStringLiteral("beside %1").arg(k)) << k;
+    }
+}
+
+// Boxes that a form keeps but never shows carry on what the row already holds.
+TEST_F(NumberedTest, HiddenBoxesAreNeverShownAndKeepTheirStoredValues)
+{
+    const QList<QPair<QString, QStringList>> cases{{"frmTavoroBruce", {"Result47"}},
+                                                   {"frmTavoroNaughton", {"Result20", "Result21", "Interpretation"}}};
+    for (const auto& [name, columns] : cases) {
+        SCOPED_TRACE(name.toStdString());
+        const QString key = declared(name).keyLetter + QStringLiteral("R1");
+        run("DELETE FROM Cardio..tbhrtResults");
+        run("INSERT INTO Cardio..tbhrtResults (Requestnum) VALUES (?)", {key});
+        for (const QString& column : columns)
+            run(QStringLiteral("UPDATE Cardio..tbhrtResults SET %1 = 'kept ' || '%1' WHERE Requestnum = ?").arg(column), {key});
+        auto form = open(name, false);
+        for (const QString& column : columns) {
+            const QString control = column == QLatin1String("Interpretation")
+                                        ? QStringLiteral("txtInterpretation")
+                                        : QStringLiteral("txtResult(%1)").arg(column.mid(6).toInt() - 1);
+            auto* box = form->findChild<QWidget*>(control);
+            ASSERT_TRUE(box) << control.toStdString();
+            EXPECT_FALSE(box->isVisible()) << control.toStdString();
+        }
+        test::ViewerRecorder viewers;
+        form->cmdPrint_Click();
+        for (const QString& column : columns)
+            EXPECT_EQ(stored(key, column), QStringLiteral("kept ") + column);
+    }
+}
+
+// The second site's reader "..." empties both reader boxes and opens the pick list without a
+// code: a cancelled pick leaves the reader empty, also after a reader was filled in.
+TEST_F(NumberedTest, TheSecondSitesReaderLookupStartsEmpty)
+{
+    for (const QString& name : {QStringLiteral("frmTavoroBruce"), kKeyed}) {
+        SCOPED_TRACE(name.toStdString());
+        auto form = open(name, false);
+        form->txtReaderId->setText(QStringLiteral("D2"));
+        form->txtReader->setText(QStringLiteral("DR. LIM,ANA T"));
+        test::cancelNextList();
+        form->cmdReader->click();
+        EXPECT_EQ(form->txtReaderId->text(), "");
+        EXPECT_EQ(form->txtReader->text(), "");
+
+        test::pickWithFilter(QStringLiteral("CRUZ"));
+        form->cmdReader->click();
+        EXPECT_EQ(form->txtReaderId->text(), "D1");
+        EXPECT_EQ(form->txtReader->text(), "DR. CRUZ,JUAN P");
+    }
 }
 
 } // namespace

@@ -99,13 +99,7 @@ Binding note(const NumberedDeclaration& d, const char* control, const char* fram
 
 RecordDeclaration rowOf(const NumberedDeclaration& d, const QList<Binding>& bindings)
 {
-    RecordDeclaration row;
-    row.table = kTable;
-    row.key = QStringLiteral("Requestnum");
-    row.write = RecordWrite::InsertUpdate;
-    row.insertOnly = QStringList{QStringLiteral("Idnum"), QStringLiteral("UserID")};
-    row.keyPrefix = d.keyLetter;
-    row.columns = {{QStringLiteral("Idnum"), ColumnRead::HeldOnly}, {QStringLiteral("UserID"), ColumnRead::HeldOnly}};
+    RecordDeclaration row = numberedRow(d.keyLetter);
     for (const Binding& b : bindings)
         if (b.kind == BindingKind::Control)
             row.columns << RecordColumn{b.column};
@@ -162,6 +156,30 @@ QLineEdit* newResultBox(int number)
 }
 
 } // namespace
+
+RecordDeclaration numberedRow(const QString& keyPrefix)
+{
+    RecordDeclaration row;
+    row.table = kTable;
+    row.key = QStringLiteral("Requestnum");
+    row.write = RecordWrite::InsertUpdate;
+    row.insertOnly = QStringList{QStringLiteral("Idnum"), QStringLiteral("UserID")};
+    row.keyPrefix = keyPrefix;
+    row.columns = {{QStringLiteral("Idnum"), ColumnRead::HeldOnly}, {QStringLiteral("UserID"), ColumnRead::HeldOnly}};
+    return row;
+}
+
+void setRowOwner(ResultRecord& record, const QString& idNum)
+{
+    record.setValue(QStringLiteral("Idnum"), idNum);
+    record.setValue(QStringLiteral("UserID"), gblCurrentUser ? gblCurrentUser->EmployeeCode() : QString());
+}
+
+void stampVerified(db::Connection& c, const QString& key)
+{
+    c.execute(QStringLiteral("UPDATE Cardio..tbhrtResults SET resultdate = ? WHERE Requestnum = ?"),
+              {db::canonicalDateTime(c.serverNow()), key});
+}
 
 QList<BoxRow> numberedRows(const QStringList& captions, int columns, int first)
 {
@@ -342,8 +360,7 @@ QString NumberedForm::rowKey() const { return m_declaration.keyLetter + txtReque
 void NumberedForm::examValues(ResultRecord& record)
 {
     ResultForm::examValues(record);
-    record.setValue(QStringLiteral("Idnum"), txtIdNum->text());
-    record.setValue(QStringLiteral("UserID"), gblCurrentUser ? gblCurrentUser->EmployeeCode() : QString());
+    setRowOwner(record, txtIdNum->text());
 }
 
 // The verifier goes to the result log of the plain request number, the verification time to
@@ -351,8 +368,7 @@ void NumberedForm::examValues(ResultRecord& record)
 void NumberedForm::recordVerification(db::Connection& c, const QString& verifier)
 {
     ResultForm::recordVerification(c, verifier);
-    c.execute(QStringLiteral("UPDATE Cardio..tbhrtResults SET resultdate = ? WHERE Requestnum = ?"),
-              {db::canonicalDateTime(c.serverNow()), rowKey()});
+    stampVerified(c, rowKey());
 }
 
 void NumberedForm::loaded()

@@ -115,6 +115,14 @@ private:
     const NumberedDeclaration& m_declaration;
 };
 
+// The numbered-results row of a request behind a key prefix: inserted with its admission
+// number and its first user, updated with the other columns.
+RecordDeclaration numberedRow(const QString& keyPrefix);
+// The admission number and the current user, which only an insert writes.
+void setRowOwner(ResultRecord& record, const QString& idNum);
+// The verification time on the row of a key.
+void stampVerified(db::Connection& c, const QString& key);
+
 // Registers a declaration's window with the result-form registry under its name.
 void registerForm(const NumberedDeclaration& declaration);
 

@@ -1,4 +1,6 @@
 #include "results/numbered/NumberedForms.h"
+#include "records/ResultForms.h"
+#include "results/numbered/frmTREADMILLSTRESSTEST_QRN.h"
 
 namespace cardio::results::numbered {
 
@@ -9,6 +11,7 @@ void registerNumberedForms()
     for (const QList<NumberedDeclaration>* site : numberedSites())
         for (const NumberedDeclaration& form : *site)
             registerForm(form);
+    ResultForms::addWindow<frmTREADMILLSTRESSTEST_QRN>(QStringLiteral("frmTREADMILLSTRESSTEST_QRN"));
 }
 
 NumberedDeclaration declareForm(Site site, const char* name, const char* caption, const char* report, const char* reportCaption,

@@ -1,5 +1,5 @@
 #include "../framework/ResultTestSupport.h"
-#include "login/frmDeletePassword.h"
+#include "PasswordAnswer.h"
 #include "platform/suite/SuiteTestSupport.h"
 #include "records/ResultForms.h"
 #include "records/clsLogBook.h"
@@ -21,6 +21,7 @@ using namespace cardio;
 using namespace cardio::results;
 using namespace cardio::results::numbered;
 using cardio::test::ProcedureSpy;
+using cardio::test::answerPassword;
 
 namespace {
 
@@ -98,20 +99,6 @@ protected:
         return text(QStringLiteral("SELECT COALESCE(%1, '') FROM Cardio..tbhrtResults WHERE Requestnum = ?").arg(column), {key});
     }
 
-    // Password verification through the department password dialog: confirmed or closed with Esc.
-    static void answerPassword(bool confirm)
-    {
-        test::onNext<frmDeletePassword>([confirm](frmDeletePassword* dialog) {
-            if (!confirm) {
-                QTest::keyClick(dialog->txtUserID, Qt::Key_Escape);
-                return;
-            }
-            QTest::keyClicks(dialog->txtUserID, QStringLiteral("SUP1"));
-            QTest::keyClick(dialog->txtUserID, Qt::Key_Return);
-            QTest::keyClicks(dialog->txtPassword, QStringLiteral("CODE1"));
-            QTest::keyClick(dialog->txtPassword, Qt::Key_Return);
-        });
-    }
 };
 
 // ------------------------------------------------------------------- every form

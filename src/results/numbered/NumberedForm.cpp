@@ -32,41 +32,49 @@ QString indexed(const QString& name, int i) { return QStringLiteral("%1(%2)").ar
 // whether the notes are one line, and the report folder.
 struct SiteRules {
     QString notesPage;
-    QList<Binding> header;
+    QList<HeaderBox> header;
     bool notesOnOneLine;
     QString reportFolder;
     // The reader's "..." empties both reader boxes and opens the pick list without a code.
     bool readerEmptiedFirst;
 };
 
-Binding headerBox(const char* control, const char* caption, const char* column, Codec codec = Codec::AsTyped)
-{
-    return Binding::box(QString::fromLatin1(control), QString::fromLatin1(caption), QString::fromLatin1(column), codec,
-                        {header::Page});
-}
+const QList<HeaderBox> kFirstSiteHeader{{"txtHeight", "Height", "Height"}, {"txtWeight", "Weight", "Weight"},
+                                        {"txtBP", "BP", "Result200"}, {"txtFileNumber", "File #", "FileNum"}};
 
 const SiteRules& rules(Site site)
 {
-    // Header values are stored as typed, the Result columns among them trimmed.
-    static const SiteRules blv{QStringLiteral("Part2"),
-                               {headerBox("txtHeight", "Height", "Height"), headerBox("txtWeight", "Weight", "Weight"),
-                                headerBox("txtBP", "BP", "Result200", Codec::TypedPlainTrimmed),
-                                headerBox("txtFileNumber", "File #", "FileNum")},
-                               true,
-                               QStringLiteral("Reports\\Reports_BLV\\"),
-                               false};
+    static const SiteRules blv{QStringLiteral("Part2"), kFirstSiteHeader, true, QStringLiteral("Reports\\Reports_BLV\\"), false};
+    static const SiteRules futb{QStringLiteral("Interpretation"), kFirstSiteHeader, true, QStringLiteral("Reports\\"), false};
     static const SiteRules zepko{QStringLiteral("Part2"),
-                                 {headerBox("txtFileNum", "ECG #", "FileNum"), headerBox("txtHeight", "Height", "Height"),
-                                  headerBox("txtWeight", "Weight", "Weight"),
-                                  headerBox("txtBP", "BP", "Result200", Codec::TypedPlainTrimmed),
-                                  headerBox("txtHRate", "HR", "Result198", Codec::TypedPlainTrimmed),
-                                  headerBox("txtTapeNum", "Tape #", "Result199", Codec::TypedPlainTrimmed),
-                                  headerBox("txtFileNumber", "Study #", "Result197", Codec::TypedPlainTrimmed),
-                                  headerBox("txtPrevStudy", "Previous Study", "Result196", Codec::TypedPlainTrimmed)},
+                                 {{"txtFileNum", "ECG #", "FileNum"},
+                                  {"txtHeight", "Height", "Height"},
+                                  {"txtWeight", "Weight", "Weight"},
+                                  {"txtBP", "BP", "Result200"},
+                                  {"txtHRate", "HR", "Result198"},
+                                  {"txtTapeNum", "Tape #", "Result199"},
+                                  {"txtFileNumber", "Study #", "Result197"},
+                                  {"txtPrevStudy", "Previous Study", "Result196"}},
                                  false,
                                  QStringLiteral("Reports_Tavoro\\"),
                                  true};
-    return site == Site::Blv ? blv : zepko;
+    switch (site) {
+    case Site::Blv: return blv;
+    case Site::Futb: return futb;
+    case Site::Zepko: return zepko;
+    }
+    return blv;
+}
+
+// Header values are stored as typed, the Result columns among them trimmed.
+QList<Binding> headerBindings(const NumberedDeclaration& d)
+{
+    QList<Binding> bindings;
+    for (const HeaderBox& h : d.header.isEmpty() ? rules(d.site).header : d.header)
+        bindings << Binding::box(QString::fromLatin1(h.control), QString::fromLatin1(h.caption), QString::fromLatin1(h.column),
+                                 QByteArray(h.column).startsWith("Result") ? Codec::TypedPlainTrimmed : Codec::AsTyped,
+                                 {header::Page});
+    return bindings;
 }
 
 QString notesPage(const NumberedDeclaration& d)
@@ -93,7 +101,7 @@ Binding note(const NumberedDeclaration& d, const char* control, const char* fram
     if (!declared.frame.isEmpty())
         at = {declared.page.isEmpty() ? at.page : declared.page, declared.frame};
     const QString name = QString::fromLatin1(control);
-    return rules(d.site).notesOnOneLine ? Binding::box(name, QString(), QString::fromLatin1(column), Codec::AsTyped, at)
+    return rules(d.site).notesOnOneLine && !d.multiLineNotes ? Binding::box(name, QString(), QString::fromLatin1(column), Codec::AsTyped, at)
                                         : Binding::memo(name, QString(), QString::fromLatin1(column), Codec::AsTyped, at);
 }
 
@@ -111,7 +119,7 @@ ResultFormProfile makeProfile(const NumberedDeclaration& d)
 {
     ResultFormProfile p;
     p.caption = d.caption;
-    p.bindings = rules(d.site).header;
+    p.bindings = headerBindings(d);
     p.bindings << resultArray(kTxtResult, 1, d, false) << resultArray(kChkResult, d.boxCount() + 1, d, true)
                << note(d, "txtRemarks", "COMMENTS:", "Remarks", d.remarksAt)
                << note(d, "txtInterpretation", "CONCLUSION:", "Interpretation", d.conclusionAt);
@@ -245,6 +253,9 @@ NumberedForm::NumberedForm(const NumberedDeclaration& declaration, QWidget* pare
         connect(cmdReader, &QPushButton::clicked, this, &NumberedForm::pickReaderAfresh);
     }
     tabResult->setCurrentIndex(0);
+    for (int i = 0; i < tabResult->count(); ++i)
+        if (tabResult->tabText(i) == declaration.openingPage)
+            tabResult->setCurrentIndex(i);
 }
 
 void NumberedForm::addOccupation()
@@ -289,10 +300,18 @@ void NumberedForm::pickReaderAfresh()
     pickDoctor(txtReaderId, txtReader, profile().readerPicked, QString());
 }
 
+// The grid of a frame of a page, or of the header's details frame.
+QGridLayout* NumberedForm::gridOf(const QString& page, const QString& frame) const
+{
+    if (page == header::Page)
+        return static_cast<QGridLayout*>(lowerHeader()->layout());
+    return frameGrid(tabResult, page, frame);
+}
+
 void NumberedForm::buildTables()
 {
     for (const BoxTable& table : m_declaration.tables) {
-        QGridLayout* grid = frameGrid(tabResult, table.page, table.frame);
+        QGridLayout* grid = gridOf(table.page, table.frame);
         int top = grid->rowCount();
         if (!table.groups.isEmpty()) {
             int column = 1;
@@ -322,7 +341,7 @@ void NumberedForm::buildChecks()
 {
     int index = 0;
     for (const CheckGroup& group : m_declaration.checks) {
-        QGridLayout* grid = frameGrid(tabResult, group.page, group.frame);
+        QGridLayout* grid = gridOf(group.page, group.frame);
         const int top = grid->rowCount();
         // Down each column, then across.
         const int down = int((group.captions.size() + std::max(1, group.columns) - 1) / std::max(1, group.columns));

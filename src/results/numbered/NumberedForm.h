@@ -6,6 +6,7 @@
 #include <QStringList>
 
 class QCheckBox;
+class QGridLayout;
 class QLineEdit;
 class QPushButton;
 
@@ -13,7 +14,14 @@ namespace cardio::results::numbered {
 
 // The sites whose numbered-results forms differ in their header, their row key and their
 // report folder: one engine, one variant per site.
-enum class Site { Blv, Zepko };
+enum class Site { Blv, Futb, Zepko };
+
+// A header box whose value the row keeps: its control, caption and column.
+struct HeaderBox {
+    const char* control;
+    const char* caption;
+    const char* column;
+};
 
 // A table of result boxes on a page: the heading over the row captions, the column
 // headings, and for each row its caption and the Result number of each cell (0: no box).
@@ -67,6 +75,9 @@ struct NumberedDeclaration {
     Placement remarksAt;
     Placement conclusionAt;
     bool expandButton = false; // a button that lets the pages cover the lower header frame and uncovers it
+    QString openingPage;       // the page shown on opening (empty: the first)
+    bool multiLineNotes = false;   // comments and conclusion of several lines where the site's take one
+    QList<HeaderBox> header;   // the header boxes kept in the row (empty: the site's)
     // Controls kept in the row but never shown (their stored values carried on by every save).
     QStringList hidden;
 
@@ -109,6 +120,7 @@ private:
     void addExpandButton();
     void pickReaderAfresh();
     QWidget* lowerHeader() const;
+    QGridLayout* gridOf(const QString& page, const QString& frame) const;
     void buildTables();
     void buildChecks();
 

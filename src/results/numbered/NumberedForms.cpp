@@ -4,7 +4,7 @@
 
 namespace cardio::results::numbered {
 
-QList<const QList<NumberedDeclaration>*> numberedSites() { return {&blvForms(), &zepkoForms(), &zepkoStudyForms()}; }
+QList<const QList<NumberedDeclaration>*> numberedSites() { return {&blvForms(), &zepkoForms(), &zepkoStudyForms(), &siteEchoForms()}; }
 
 void registerNumberedForms()
 {

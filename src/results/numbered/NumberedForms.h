@@ -8,6 +8,8 @@ const QList<NumberedDeclaration>& blvForms();
 const QList<NumberedDeclaration>& zepkoForms();
 // The second site's transcranial Doppler and treadmill forms.
 const QList<NumberedDeclaration>& zepkoStudyForms();
+// The sites' echocardiography forms.
+const QList<NumberedDeclaration>& siteEchoForms();
 // Every site's forms.
 QList<const QList<NumberedDeclaration>*> numberedSites();
 

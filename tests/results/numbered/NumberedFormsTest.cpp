@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QLineEdit>
 #include <QTest>
@@ -54,12 +55,15 @@ bool ticked(int j) { return j % 2 == 0; }
 struct HeaderValue {
     QString box, typed, column, stored;
 };
-QList<HeaderValue> headerValues(Site site)
+QList<HeaderValue> headerValues(const NumberedDeclaration& d)
 {
     QList<HeaderValue> values{{"txtHeight", "170 cm'", "Height", "170 cm'"},
                               {"txtWeight", " 60 kg", "Weight", " 60 kg"},
                               {"txtBP", " 120/80 ", "Result200", "120/80"}};
-    if (site == Site::Blv)
+    if (d.name == QLatin1String("frmBLV_Echocardiograph"))
+        return values << HeaderValue{"txtTapeNum", " T-4 ", "Result199", "T-4"} << HeaderValue{"txtFileNumber", "F-12'", "Result197", "F-12'"}
+                      << HeaderValue{"txtFileNum", "E-7 ", "FileNum", "E-7 "};
+    if (d.site != Site::Zepko)
         return values << HeaderValue{"txtFileNumber", "F-12'", "FileNum", "F-12'"};
     return values << HeaderValue{"txtFileNum", "E-7", "FileNum", "E-7"} << HeaderValue{"txtHRate", " 72 ", "Result198", "72"}
                   << HeaderValue{"txtTapeNum", "T'9", "Result199", "T'9"} << HeaderValue{"txtFileNumber", "S-3", "Result197", "S-3"}
@@ -124,7 +128,7 @@ TEST_P(EveryNumberedForm, TypedValuesAreStoredInDeclaredOrderReopenedIdenticalAn
     }
     EXPECT_FALSE(entry->txtResult(boxes)) << "the boxes end at the highest declared number";
     EXPECT_FALSE(entry->chkResult(checks));
-    for (const HeaderValue& value : headerValues(d.site))
+    for (const HeaderValue& value : headerValues(d))
         typeInto(entry->findChild<QLineEdit*>(value.box), value.typed);
     typeInto(entry->findChild<QWidget*>(QStringLiteral("txtRemarks")), QStringLiteral("patient's remark"));
     typeInto(entry->findChild<QWidget*>(QStringLiteral("txtInterpretation")), QStringLiteral(" it's normal "));
@@ -142,7 +146,7 @@ TEST_P(EveryNumberedForm, TypedValuesAreStoredInDeclaredOrderReopenedIdenticalAn
                     {key}),
               1)
         << "nothing beyond the last check box";
-    for (const HeaderValue& value : headerValues(d.site))
+    for (const HeaderValue& value : headerValues(d))
         EXPECT_EQ(stored(key, value.column), value.stored) << value.column.toStdString();
     EXPECT_EQ(stored(key, QStringLiteral("Remarks")), "patient's remark");
     EXPECT_EQ(stored(key, QStringLiteral("Interpretation")), " it's normal ");
@@ -164,7 +168,7 @@ TEST_P(EveryNumberedForm, TypedValuesAreStoredInDeclaredOrderReopenedIdenticalAn
         EXPECT_EQ(reopened->txtResult(i)->text(), storedBox(i)) << i;
     for (int j = 0; j < checks; ++j)
         EXPECT_EQ(reopened->chkResult(j)->isChecked(), ticked(j)) << j;
-    for (const HeaderValue& value : headerValues(d.site))
+    for (const HeaderValue& value : headerValues(d))
         EXPECT_EQ(reopened->findChild<QLineEdit*>(value.box)->text(), value.stored) << value.box.toStdString();
 }
 
@@ -507,6 +511,85 @@ TEST_F(NumberedTest, TheSecondSitesReaderLookupStartsEmpty)
         form->cmdReader->click();
         EXPECT_EQ(form->txtReaderId->text(), "D1");
         EXPECT_EQ(form->txtReader->text(), "DR. CRUZ,JUAN P");
+    }
+}
+
+
+// ------------------------------------------------------------------- the echo forms
+
+// The box right of a caption in a frame (the header's details frame for an empty frame name).
+QLineEdit* boxRightOf(QWidget* form, const QString& frame, const QString& caption)
+{
+    // A frame name may stand on several pages.
+    for (QWidget* holder : form->findChildren<QWidget*>(frame.isEmpty() ? QStringLiteral("fraDetails") : QStringLiteral("frame:") + frame)) {
+        auto* grid = static_cast<QGridLayout*>(holder->layout());
+        for (QLabel* label : holder->findChildren<QLabel*>()) {
+            if (label->text() != caption || grid->indexOf(label) < 0)
+                continue;
+            int row, column, rows, columns;
+            grid->getItemPosition(grid->indexOf(label), &row, &column, &rows, &columns);
+            if (QLayoutItem* item = grid->itemAtPosition(row, column + 1))
+                return qobject_cast<QLineEdit*>(item->widget());
+        }
+    }
+    return nullptr;
+}
+
+struct LabelledCase {
+    const char* form;
+    const char* frame;
+    const char* caption;
+    int result;
+};
+
+// Boxes found by the caption beside them land in the columns the forms' field maps give.
+TEST_F(NumberedTest, EchoBoxesByTheirCaptionsLandInTheirColumns)
+{
+    const QList<LabelledCase> cases{
+        {"frmVelmiro_2dDoppler", "M-MODE / 2D MEASUREMENTS", "LVEDD", 1},
+        {"frmVelmiro_2dDoppler", "M-MODE / 2D MEASUREMENTS", "Simpson’s", 14},
+        {"frmVelmiro_2dDoppler", "M-MODE / 2D MEASUREMENTS", "LA (R-L)", 22},
+        {"frmVelmiro_2dDoppler", "DOPPLER MEASUREMENTS", "Max. Velocity (m/sec)", 28},
+        {"frmVelmiro_2dDoppler", "DOPPLER MEASUREMENTS", "Regurgitation Severity", 37},
+        {"frmBLV_Echocardiograph", "", "BSA:", 1},
+        {"frmBLV_Echocardiograph", "Echocardiography Information:", " LVEDD", 2},
+        {"frmBLV_Echocardiograph", "Echocardiography Information:", " IVC diam", 23},
+        {"frmBLV_Echocardiograph", "Echocardiography Information:", " LAVI", 31},
+        {"frmBLV_Echocardiograph", "Echocardiography Information:", " RA(R-L)", 32},
+        {"frmBLV_Echocardiograph", "Echocardiography Information:", " Prox. Asc", 39},
+        {"frmBLV_Echocardiograph", "Echocardiography Information:", " E/A Ratio", 42},
+        {"frmBLV_Echocardiograph", "Echocardiography Information:", " Vena Contracta (cm)", 51},
+        {"frmBLV_Echocardiograph", "LV TDI", " E/e'", 92},
+        {"frmBLV_Echocardiograph", "RV", " e'", 98},
+    };
+    for (const LabelledCase& c : cases) {
+        SCOPED_TRACE(std::string(c.form) + " " + c.caption);
+        run("DELETE FROM Cardio..tbhrtResults");
+        auto form = open(QString::fromLatin1(c.form), false);
+        QLineEdit* box = boxRightOf(form.get(), QString::fromUtf8(c.frame), QString::fromUtf8(c.caption));
+        ASSERT_TRUE(box);
+        typeInto(box, QStringLiteral("measured"));
+        test::ViewerRecorder viewers;
+        form->cmdSave_Click();
+        EXPECT_EQ(stored(QStringLiteral("R1"), QStringLiteral("Result%1").arg(c.result)), "measured");
+        std::set<int> columns;
+        for (const LabelledCase& other : cases)
+            columns.insert(other.result);
+        int taken = 0;
+        for (int column : columns)
+            taken += stored(QStringLiteral("R1"), QStringLiteral("Result%1").arg(column)) == QLatin1String("measured");
+        EXPECT_EQ(taken, 1)
+            << "no other of the cases' columns took the value";
+    }
+}
+
+TEST_F(NumberedTest, EachEchoFormOpensOnItsOwnPage)
+{
+    for (const auto& [name, page] : QList<QPair<QString, QString>>{{"frmVelmiro_2dDoppler", "DOPPLER MEASUREMENTS"},
+                                                                   {"frmBLV_Echocardiograph", "Part 2"},
+                                                                   {"frmTavoroBruce", "PART 1"}}) {
+        auto form = open(name, true);
+        EXPECT_EQ(form->tabResult->tabText(form->tabResult->currentIndex()), page) << name.toStdString();
     }
 }
 

@@ -37,6 +37,9 @@ struct SiteRules {
     QString reportFolder;
     // The reader's "..." empties both reader boxes and opens the pick list without a code.
     bool readerEmptiedFirst;
+    // How result boxes are stored, and their length (0: any).
+    Codec resultCodec = Codec::TrimBackticks;
+    int boxLength = 0;
 };
 
 const QList<HeaderBox> kFirstSiteHeader{{"txtHeight", "Height", "Height"}, {"txtWeight", "Weight", "Weight"},
@@ -58,9 +61,19 @@ const SiteRules& rules(Site site)
                                  false,
                                  QStringLiteral("Reports_Tavoro\\"),
                                  true};
+    // The older site form stores its boxes exactly as typed, ten characters at most.
+    static const SiteRules mirt{QStringLiteral("Interpretation"),
+                                {{"txtHeight", "Height", "Height"}, {"txtWeight", "Weight", "Weight"}, {"txtBP", "BP", "Result200"},
+                                 {"txtFileNum", "ECG #", "FileNum"}},
+                                false,
+                                QStringLiteral("Reports\\"),
+                                false,
+                                Codec::AsTyped,
+                                10};
     switch (site) {
     case Site::Blv: return blv;
     case Site::Futb: return futb;
+    case Site::Mirt: return mirt;
     case Site::Zepko: return zepko;
     }
     return blv;
@@ -90,7 +103,7 @@ QString firstPage(const NumberedDeclaration& d)
 Binding resultArray(const QString& control, int first, const NumberedDeclaration& d, bool checks)
 {
     Binding b = Binding::array(control, QStringList(), kResult, first, {firstPage(d)});
-    b.codec = checks ? Codec::CheckXO : Codec::TrimBackticks;
+    b.codec = checks ? Codec::CheckXO : rules(d.site).resultCodec;
     b.widget = checks ? Widget::Check : Widget::Line;
     return b;
 }
@@ -155,11 +168,13 @@ QLabel* heading(const QString& text)
 }
 
 // The result box of a Result number: txtResult(number - 1), its text centred.
-QLineEdit* newResultBox(int number)
+QLineEdit* newResultBox(int number, const NumberedDeclaration& d)
 {
     auto* box = new QLineEdit;
     box->setObjectName(indexed(kTxtResult, number - 1));
     box->setAlignment(Qt::AlignCenter);
+    if (rules(d.site).boxLength > 0)
+        box->setMaxLength(rules(d.site).boxLength);
     return box;
 }
 
@@ -329,7 +344,7 @@ void NumberedForm::buildTables()
             grid->addWidget(heading(row.caption), top + 1 + r, 0);
             for (int c = 0; c < row.cells.size(); ++c) {
                 if (row.cells[c] > 0)
-                    grid->addWidget(newResultBox(row.cells[c]), top + 1 + r, c + 1);
+                    grid->addWidget(newResultBox(row.cells[c], m_declaration), top + 1 + r, c + 1);
                 else if (!row.labels.value(c).isEmpty())
                     grid->addWidget(new QLabel(row.labels[c]), top + 1 + r, c + 1, Qt::AlignHCenter);
             }
@@ -363,7 +378,7 @@ void NumberedForm::buildChecks()
                     continue;
                 if (!group.detailCaptions.value(k).isEmpty())
                     grid->addWidget(new QLabel(group.detailCaptions[k]), row, column + 1 + 2 * k);
-                grid->addWidget(newResultBox(beside[k]), row, column + 2 + 2 * k);
+                grid->addWidget(newResultBox(beside[k], m_declaration), row, column + 2 + 2 * k);
                 if (k + 1 == beside.size() && !group.detailCaptions.value(k + 1).isEmpty())
                     grid->addWidget(new QLabel(group.detailCaptions[k + 1]), row, column + 3 + 2 * k);
             }

@@ -199,11 +199,112 @@ NumberedDeclaration echocardiograph()
     return d;
 }
 
+
+NumberedDeclaration twoDimensionalDopplerOfMirt()
+{
+    NumberedDeclaration d = declareForm(Site::Mirt, "frm2dDoppler", "2D/2Decho with doppler", "Result2D.rpt", "Arterial Duplex Scan");
+    const QString echo = QStringLiteral("2 DIMENSIONAL ECHO");
+    const QString study = QStringLiteral("DOPPLER STUDY");
+    BoxTable dimensions = labelledBlocks(echo, QStringLiteral("2 Dimensional Echo"),
+                                         {{{"LVEDD", 1, ""},
+                                           {"LVESD", 2, ""},
+                                           {"LVEDD/BSA", 3, "2.4-4 / 2.2-3.1 cm/m2"},
+                                           {"LVESD/BSA", 4, "1.4-2.1 cm/m2"},
+                                           {"IVSD", 5, "0.6-0.0 / 0.60-1.0cm"},
+                                           {"IVSS", 6, ""},
+                                           {"PWD", 7, "0.6-0.9 / 0.6-1.0cm"},
+                                           {"PWS", 8, ""},
+                                           {"LV Mass In", 9, "43-95 / 49-155 gm/m2"},
+                                           {"LV Rel. WT", 10, "0.22-0.42 / 0.24-0.42"},
+                                           {"LA(AP)", 11, "2.7-3.8/3.0-4.0cm"},
+                                           {"LA/BSA", 12, "1.5-2.3cm/m2"},
+                                           {"LA Vol. In", 13, "16-34ml/m2"},
+                                           {"RA", 14, "1.6-2.1cm"}},
+                                          {{"RA/BSA", 15, "2.9-4.5cm/m2"},
+                                           {"RA Vol.In", 16, "15-17/18-32ml/m2"},
+                                           {"LVEDV", 17, "46-106/62-150ml"},
+                                           {"LVESV", 18, "14-42.21-61"},
+                                           {"SV Bi- plane", 19, ">65ml"},
+                                           {"C.O.", 20, ">4.5Lmin"},
+                                           {"CI", 21, "2.5L/min/m2"},
+                                           {"EF M-mode", 22, ">55%"},
+                                           {"EF Simpson's", 23, "54-74/52-72%"},
+                                           {"EF by 3D", 24, ""},
+                                           {"FS", 25, "27-45%/24-43%"},
+                                           {"Peak GLS*", 26, "19 + 5%"},
+                                           {"EPSS", 27, "<0.7cm"},
+                                           {"LVET", 28, "265-325msec"}},
+                                          {{"RVD mid", 29, "1.9-3.5cm"},
+                                           {"RVD/BSA", 30, ""},
+                                           {"RVWT", 31, "<0.5cm"},
+                                           {"RVFAC", 32, ">35%"},
+                                           {"TAPSE", 33, ">1.7cm"},
+                                           {"RVOT", 34, "2.5-2.9"},
+                                           {"LVOT", 35, "1.8-2.4cm"},
+                                           {"Ao Anulus", 36, "2.1-2.5/2.3-2.9cm"},
+                                           {"Ao Annulus/BSA", 37, "1.2-1.4/1.2-1.4cm.m2"},
+                                           {"Ao Sinus Val", 38, "2.7-3.3/3.1-3.7cm"},
+                                           {"Ao Sinus Val/BSA", 39, "1.6-2.0/1.5-1.9cm/m2"},
+                                           {"Ao ST Junct", 40, "2.3-2.9/2.6-3.1cm"},
+                                           {"Ao ST Junct/BSA", 41, "1.3-1.7/1.3-1.7cm/m2"},
+                                           {"Ao Ascending", 42, "2.3-3.1/2.6-3.4cm"}},
+                                          {{"Ao Ascending/BSA", 43, "2.3-3.1/2.6-3.4cm"},
+                                           {"Arc Diam", 44, "2.0-3.6cm"},
+                                           {"MPA", 45, "1.5-2.1cm"},
+                                           {"MV Annulus", 46, "1.9-3.4cm"},
+                                           {"TV Annulus", 47, "1.3-2.8cm"},
+                                           {"PV Annulus", 48, "1.7-2.3cm"},
+                                           {"IVC Diameter", 49, "1.5-2.5cm"},
+                                           {"IVC Collapse", 50, ">50%"},
+                                           {"", 51, ""}}});
+    for (int block = 0; block < 4; ++block)
+        dimensions.headings << QStringLiteral("Parameter") << QString() << QStringLiteral("Normal Range");
+    // The hemodynamics grid: a valve a row, each column's four boxes numbered down it.
+    BoxTable hemodynamics{study, QStringLiteral("DOPPLER STUDY: HEMODYNAMICS"), QString(),
+                          {"Velocity m/sec", "Peak Grad  mmHg", "Value Area (cm2)", "VTI Cm", "VC Cm", "%", "JET AREA cm2", "Volume ml",
+                           "Gradient"},
+                          {}};
+    const QList<int> columnStarts{52, 58, 62, 68, 72, 76, 80, 84, 88};
+    const QStringList valves{"LVOT/AV", "Mitral Value", "Tricuspid Value", "RVOT/PA"};
+    for (int r = 0; r < valves.size(); ++r) {
+        BoxRow row{valves[r], {}, {}};
+        for (int start : columnStarts)
+            row.cells << start + r;
+        hemodynamics.rows << row;
+    }
+    hemodynamics.rows << BoxRow{"RVAT", {56, 0, 66, 0, 92}, {"", "MPAP(RVAT)", "", "SPAP(TR Jet)"}}
+                      << BoxRow{"LVSV Doppler", {57, 0, 67, 0, 0, 0, 0, 0, 93}, {"", "Tricuspid Lateral Annulua S` (m/sec) 0.10m/sec"}};
+    BoxTable diastolic = labelledBlocks(study, QStringLiteral("DOPPLER STUDY: DIASTOLIC FUNCTION"),
+                                        {{{"Systolic", 94, "m/sec"},
+                                          {"Diastolic", 95, "m/sec"},
+                                          {"S/D ratio", 96, "m/sec"},
+                                          {"Ar Velocity", 97, ""},
+                                          {"Ar Duration", 98, "m/sec"}},
+                                         {{"E wave DT", 99, "m/sec"},
+                                          {"IVRT", 100, "m/sec"},
+                                          {"A wave dur", 101, "m/sec"},
+                                          {"adur - Adur", 102, "m/sec"},
+                                          {"Vp", 103, "m/sec"}},
+                                         {{"Lateral E`", 104, "m/sec"},
+                                          {"            A`", 105, "m/sec"},
+                                          {"Medial E`", 106, "m/sec"},
+                                          {"            A`", 107, "m/sec"},
+                                          {"E/E`", 108, ""}}});
+    diastolic.groups = {{QStringLiteral("PULMONARY VENOUS VELOCITY"), 3}, {QStringLiteral("MITRAL INFLOW"), 3},
+                        {QStringLiteral("MITRAL ANNULAR TDI (Diastolic)"), 3}};
+    d.tables = {dimensions, hemodynamics, diastolic};
+    d.multiLineNotes = true;
+    d.conclusionAt = {QStringLiteral("Interpretation"), QStringLiteral("Interpretation")};
+    // The remarks box is not shown: it carries on what the row holds.
+    d.hidden = QStringList{QStringLiteral("txtRemarks")};
+    return d;
+}
+
 } // namespace
 
 const QList<NumberedDeclaration>& siteEchoForms()
 {
-    static const QList<NumberedDeclaration> forms{twoDimensionalDoppler(), echocardiograph()};
+    static const QList<NumberedDeclaration> forms{twoDimensionalDoppler(), echocardiograph(), twoDimensionalDopplerOfMirt()};
     return forms;
 }
 

@@ -48,6 +48,8 @@ QList<QString> everyForm()
 // box stays blank.
 QString typedBox(int i) { return i % 7 == 6 ? QString() : QStringLiteral(" v%1's ").arg(i + 1, 3, 10, QLatin1Char('0')); }
 QString storedBox(int i) { return i % 7 == 6 ? QString() : QStringLiteral("v%1`s").arg(i + 1, 3, 10, QLatin1Char('0')); }
+// The older site form stores its boxes exactly as typed.
+QString storedBox(const NumberedDeclaration& d, int i) { return d.site == Site::Mirt ? typedBox(i) : storedBox(i); }
 bool ticked(int j) { return j % 2 == 0; }
 
 // The header values each site keeps in the row: the box, what is typed, the column and what
@@ -63,6 +65,8 @@ QList<HeaderValue> headerValues(const NumberedDeclaration& d)
     if (d.name == QLatin1String("frmBLV_Echocardiograph"))
         return values << HeaderValue{"txtTapeNum", " T-4 ", "Result199", "T-4"} << HeaderValue{"txtFileNumber", "F-12'", "Result197", "F-12'"}
                       << HeaderValue{"txtFileNum", "E-7 ", "FileNum", "E-7 "};
+    if (d.site == Site::Mirt)
+        return values << HeaderValue{"txtFileNum", " E-7", "FileNum", " E-7"};
     if (d.site != Site::Zepko)
         return values << HeaderValue{"txtFileNumber", "F-12'", "FileNum", "F-12'"};
     return values << HeaderValue{"txtFileNum", "E-7", "FileNum", "E-7"} << HeaderValue{"txtHRate", " 72 ", "Result198", "72"}
@@ -138,7 +142,7 @@ TEST_P(EveryNumberedForm, TypedValuesAreStoredInDeclaredOrderReopenedIdenticalAn
     ASSERT_TRUE(prompts.wasAsked(QStringLiteral("Data Successfully Saved."))) << prompts.texts().join('|').toStdString();
     const QString key = d.keyLetter + QStringLiteral("R1");
     for (int i = 0; i < boxes; ++i)
-        EXPECT_EQ(stored(key, QStringLiteral("Result%1").arg(i + 1)), storedBox(i)) << i;
+        EXPECT_EQ(stored(key, QStringLiteral("Result%1").arg(i + 1)), storedBox(d, i)) << i;
     for (int j = 0; j < checks; ++j)
         EXPECT_EQ(stored(key, QStringLiteral("Result%1").arg(boxes + 1 + j)), ticked(j) ? "x" : "o") << j;
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbhrtResults WHERE Requestnum = ? AND Result%1 IS NULL")
@@ -157,15 +161,15 @@ TEST_P(EveryNumberedForm, TypedValuesAreStoredInDeclaredOrderReopenedIdenticalAn
     EXPECT_EQ(viewers.shown().first().caption, d.reportCaption);
     const QString shown = viewers.shown().first().rows.join(QLatin1Char('\n'));
     for (int i = 0; i < boxes; ++i)
-        if (!storedBox(i).isEmpty())
-            EXPECT_TRUE(shown.contains(storedBox(i))) << storedBox(i).toStdString() << "\n" << shown.toStdString();
+        if (!storedBox(d, i).isEmpty())
+            EXPECT_TRUE(shown.contains(storedBox(d, i).trimmed())) << storedBox(d, i).toStdString() << "\n" << shown.toStdString();
     for (const QString& note : {QStringLiteral("patient's remark"), QStringLiteral("it's normal"), QStringLiteral("120/80")})
         EXPECT_TRUE(shown.contains(note)) << note.toStdString();
 
     entry.reset();
     auto reopened = open(d.name, true);
     for (int i = 0; i < boxes; ++i)
-        EXPECT_EQ(reopened->txtResult(i)->text(), storedBox(i)) << i;
+        EXPECT_EQ(reopened->txtResult(i)->text(), storedBox(d, i)) << i;
     for (int j = 0; j < checks; ++j)
         EXPECT_EQ(reopened->chkResult(j)->isChecked(), ticked(j)) << j;
     for (const HeaderValue& value : headerValues(d))
@@ -469,7 +473,8 @@ TEST_F(NumberedTest, CheckBoxesAndTheBoxesBesideThemLandInTheirColumns)
 TEST_F(NumberedTest, HiddenBoxesAreNeverShownAndKeepTheirStoredValues)
 {
     const QList<QPair<QString, QStringList>> cases{{"frmTavoroBruce", {"Result47"}},
-                                                   {"frmTavoroNaughton", {"Result20", "Result21", "Interpretation"}}};
+                                                   {"frmTavoroNaughton", {"Result20", "Result21", "Interpretation"}},
+                                                   {"frm2dDoppler", {"Remarks"}}};
     for (const auto& [name, columns] : cases) {
         SCOPED_TRACE(name.toStdString());
         const QString key = declared(name).keyLetter + QStringLiteral("R1");
@@ -479,9 +484,9 @@ TEST_F(NumberedTest, HiddenBoxesAreNeverShownAndKeepTheirStoredValues)
             run(QStringLiteral("UPDATE Cardio..tbhrtResults SET %1 = 'kept ' || '%1' WHERE Requestnum = ?").arg(column), {key});
         auto form = open(name, false);
         for (const QString& column : columns) {
-            const QString control = column == QLatin1String("Interpretation")
-                                        ? QStringLiteral("txtInterpretation")
-                                        : QStringLiteral("txtResult(%1)").arg(column.mid(6).toInt() - 1);
+            const QString control = column.startsWith(QLatin1String("Result"))
+                                        ? QStringLiteral("txtResult(%1)").arg(column.mid(6).toInt() - 1)
+                                        : QStringLiteral("txt") + column;
             auto* box = form->findChild<QWidget*>(control);
             ASSERT_TRUE(box) << control.toStdString();
             EXPECT_FALSE(box->isVisible()) << control.toStdString();
@@ -561,6 +566,11 @@ TEST_F(NumberedTest, EchoBoxesByTheirCaptionsLandInTheirColumns)
         {"frmBLV_Echocardiograph", "Echocardiography Information:", " Vena Contracta (cm)", 51},
         {"frmBLV_Echocardiograph", "LV TDI", " E/e'", 92},
         {"frmBLV_Echocardiograph", "RV", " e'", 98},
+        {"frm2dDoppler", "2 Dimensional Echo", "EF Simpson's", 23},
+        {"frm2dDoppler", "2 Dimensional Echo", "IVC Collapse", 50},
+        {"frm2dDoppler", "DOPPLER STUDY: HEMODYNAMICS", "Tricuspid Value", 54},
+        {"frm2dDoppler", "DOPPLER STUDY: HEMODYNAMICS", "RVAT", 56},
+        {"frm2dDoppler", "DOPPLER STUDY: DIASTOLIC FUNCTION", "E/E`", 108},
     };
     for (const LabelledCase& c : cases) {
         SCOPED_TRACE(std::string(c.form) + " " + c.caption);
@@ -587,10 +597,23 @@ TEST_F(NumberedTest, EachEchoFormOpensOnItsOwnPage)
 {
     for (const auto& [name, page] : QList<QPair<QString, QString>>{{"frmVelmiro_2dDoppler", "DOPPLER MEASUREMENTS"},
                                                                    {"frmBLV_Echocardiograph", "Part 2"},
-                                                                   {"frmTavoroBruce", "PART 1"}}) {
+                                                                   {"frmTavoroBruce", "PART 1"},
+                                                                   {"frm2dDoppler", "2 DIMENSIONAL ECHO"}}) {
         auto form = open(name, true);
         EXPECT_EQ(form->tabResult->tabText(form->tabResult->currentIndex()), page) << name.toStdString();
     }
+}
+
+// The older site form keeps a result box as typed, blanks and apostrophes included, and takes
+// ten characters at most.
+TEST_F(NumberedTest, TheOlderSiteFormStoresTenCharactersAsTyped)
+{
+    auto form = open(QStringLiteral("frm2dDoppler"), false);
+    typeInto(form->txtResult(0), QStringLiteral(" 4'5 cm and more"));
+    EXPECT_EQ(form->txtResult(0)->text(), " 4'5 cm an");
+    test::ViewerRecorder viewers;
+    form->cmdSave_Click();
+    EXPECT_EQ(stored(QStringLiteral("R1"), QStringLiteral("Result1")), " 4'5 cm an");
 }
 
 } // namespace

@@ -313,6 +313,7 @@ void NumberedForm::pickReaderAfresh()
     txtReader->clear();
     txtReaderId->clear();
     pickDoctor(txtReaderId, txtReader, profile().readerPicked, QString());
+    readerLookedUp();
 }
 
 // The grid of a frame of a page, or of the header's details frame.
@@ -421,7 +422,8 @@ void NumberedForm::loaded()
 void registerForm(const NumberedDeclaration& declaration)
 {
     ResultForms::add(declaration.name, [&declaration](const ResultFormOpening& opening, QWidget* owner) -> std::unique_ptr<QDialog> {
-        auto window = std::make_unique<NumberedForm>(declaration, owner);
+        std::unique_ptr<NumberedForm> window =
+            declaration.window ? declaration.window(declaration, owner) : std::make_unique<NumberedForm>(declaration, owner);
         ResultForms::applyOpening(*window, opening);
         return window;
     });

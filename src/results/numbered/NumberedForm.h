@@ -5,6 +5,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <memory>
+
 class QCheckBox;
 class QGridLayout;
 class QLineEdit;
@@ -60,6 +63,7 @@ struct CheckGroup {
 };
 
 // A numbered-results form as its site and its own layout and report declare it.
+class NumberedForm;
 struct NumberedDeclaration {
     QString name;              // the window's registered name
     QString caption;
@@ -78,6 +82,8 @@ struct NumberedDeclaration {
     QString openingPage;       // the page shown on opening (empty: the first)
     bool multiLineNotes = false;   // comments and conclusion of several lines where the site's take one
     QList<HeaderBox> header;   // the header boxes kept in the row (empty: the site's)
+    // A form with quirks of its own (empty: the plain form of the declaration).
+    std::function<std::unique_ptr<NumberedForm>(const NumberedDeclaration&, QWidget*)> window;
     // Controls kept in the row but never shown (their stored values carried on by every save).
     QStringList hidden;
 
@@ -114,6 +120,8 @@ protected:
     void examValues(ResultRecord& record) override;
     void recordVerification(db::Connection& c, const QString& verifier) override;
     void loaded() override;
+    // After the second site's reader lookup, picked or cancelled.
+    virtual void readerLookedUp() {}
 
 private:
     void addOccupation();

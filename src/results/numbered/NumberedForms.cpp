@@ -1,10 +1,20 @@
 #include "results/numbered/NumberedForms.h"
 #include "records/ResultForms.h"
 #include "results/numbered/frmTREADMILLSTRESSTEST_QRN.h"
+#include "results/numbered/frmTavoroEchoDopplerColor.h"
 
 namespace cardio::results::numbered {
 
-QList<const QList<NumberedDeclaration>*> numberedSites() { return {&blvForms(), &zepkoForms(), &zepkoStudyForms(), &siteEchoForms()}; }
+const QList<NumberedDeclaration>& zepkoEchoForms()
+{
+    static const QList<NumberedDeclaration> forms{frmTavoroEchoDopplerColor::declaration()};
+    return forms;
+}
+
+QList<const QList<NumberedDeclaration>*> numberedSites()
+{
+    return {&blvForms(), &zepkoForms(), &zepkoStudyForms(), &siteEchoForms(), &zepkoEchoForms()};
+}
 
 void registerNumberedForms()
 {

@@ -10,6 +10,8 @@ const QList<NumberedDeclaration>& zepkoForms();
 const QList<NumberedDeclaration>& zepkoStudyForms();
 // The sites' echocardiography forms.
 const QList<NumberedDeclaration>& siteEchoForms();
+// The second site's echocardiography with colour Doppler.
+const QList<NumberedDeclaration>& zepkoEchoForms();
 // Every site's forms.
 QList<const QList<NumberedDeclaration>*> numberedSites();
 

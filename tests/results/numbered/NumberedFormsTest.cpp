@@ -4,6 +4,7 @@
 #include "records/ResultForms.h"
 #include "records/clsLogBook.h"
 #include "results/numbered/NumberedForms.h"
+#include "results/numbered/frmTavoroEchoDopplerColor.h"
 #include "shared/Globals.h"
 #include "support/FailingProcedure.h"
 
@@ -614,6 +615,67 @@ TEST_F(NumberedTest, TheOlderSiteFormStoresTenCharactersAsTyped)
     test::ViewerRecorder viewers;
     form->cmdSave_Click();
     EXPECT_EQ(stored(QStringLiteral("R1"), QStringLiteral("Result1")), " 4'5 cm an");
+}
+
+
+// ------------------------------------------------------------------- colour Doppler echo
+
+const QString kColourDoppler = QStringLiteral("frmTavoroEchoDopplerColor");
+
+// The PAT column (heading and txtResult(121) to txtResult(125)) is hidden while any result box
+// reads "PA PRESSURE", whichever box changed last; its values are saved all the same.
+TEST_F(NumberedTest, ThePatColumnFollowsEveryBoxAndKeepsItsValues)
+{
+    auto form = open(kColourDoppler, false);
+    auto* echo = qobject_cast<frmTavoroEchoDopplerColor*>(form.get());
+    ASSERT_TRUE(echo);
+    EXPECT_TRUE(echo->patColumnShown());
+    typeInto(form->txtResult(125), QStringLiteral("25"));
+    typeInto(form->txtResult(100), QStringLiteral("PA PRESSURE"));
+    EXPECT_FALSE(echo->patColumnShown());
+    EXPECT_TRUE(form->txtResult(125)->isHidden());
+    typeInto(form->txtResult(126), QStringLiteral("dyspnea"));
+    EXPECT_FALSE(echo->patColumnShown()) << "another box's change leaves the valve name as it is";
+    test::ViewerRecorder viewers;
+    form->cmdSave_Click();
+    EXPECT_EQ(stored(QStringLiteral("R1"), QStringLiteral("Result126")), "25");
+    EXPECT_EQ(stored(QStringLiteral("R1"), QStringLiteral("Result101")), "PA PRESSURE");
+
+    typeInto(form->txtResult(100), QStringLiteral("PULMONIC"));
+    EXPECT_TRUE(echo->patColumnShown());
+    EXPECT_FALSE(form->txtResult(125)->isHidden());
+
+    form.reset();
+    auto reopened = open(kColourDoppler, true);
+    EXPECT_FALSE(qobject_cast<frmTavoroEchoDopplerColor*>(reopened.get())->patColumnShown()) << "the saved valve name hides it again";
+}
+
+// The reader's default template fills descriptions, normal values and valve names when the
+// reader is looked up; the patient's values stay, and no lookup or no default changes nothing.
+TEST_F(NumberedTest, TheReadersDefaultTemplateFillsTheDescriptionsAndNormalValues)
+{
+    run("INSERT INTO Cardio..tbechoNormalValuesTemplate (TempID, DoctorID, TempName, isEnabled, isDefault, DL1, DR12, DNormal1, FL1, "
+        "FNormal12, V5) VALUES (1, 'D2', 'Other', 1, 0, 'other', '', '', '', '', ''), "
+        "(2, 'D2', 'Adult', 1, 1, 'LVIDd', 'cm', '3.5-5.6', 'EF', 'f12', 'PA PRESSURE')");
+    auto form = open(kColourDoppler, false);
+    typeInto(form->txtResult(24), QStringLiteral("5.1"));
+    typeInto(form->txtResult(0), QStringLiteral("typed"));
+
+    test::cancelNextList();
+    form->cmdReader->click();
+    EXPECT_EQ(form->txtResult(0)->text(), "typed") << "a cancelled lookup applies nothing";
+    test::pickWithFilter(QStringLiteral("CRUZ"));
+    form->cmdReader->click();
+    EXPECT_EQ(form->txtResult(0)->text(), "typed") << "a reader without a default template changes nothing";
+
+    test::pickWithFilter(QStringLiteral("LIM"));
+    form->cmdReader->click();
+    ASSERT_EQ(form->txtReaderId->text(), "D2");
+    const QList<QPair<int, QString>> expected{{0, "LVIDd"}, {23, "cm"}, {36, "3.5-5.6"}, {48, "EF"}, {95, "f12"}, {100, "PA PRESSURE"},
+                                              {24, "5.1"}, {1, ""}};
+    for (const auto& [box, text] : expected)
+        EXPECT_EQ(form->txtResult(box)->text(), text) << box;
+    EXPECT_FALSE(qobject_cast<frmTavoroEchoDopplerColor*>(form.get())->patColumnShown());
 }
 
 } // namespace

@@ -84,7 +84,6 @@ public:
         EntryRules rules;
         rules.columns = shape.walkColumns;
         rules.lockedColumns = shape.lockedColumns;
-        rules.wrap = shape.wrap;
         setEntryRules(rules);
     }
     QString cell(int row, int column) const override { return TextMatrix(row + 1, column + 1); }

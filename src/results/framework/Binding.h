@@ -53,7 +53,6 @@ struct FlexShape {
     int captionRowHeight = 0;     // twips; 0: as drawn
     QList<int> walkColumns;       // value columns in Enter order; empty: every one
     QSet<int> lockedColumns;      // columns the entry box never opens on
-    bool wrap = true;             // after the last walked column back to the first; else its first row
 };
 
 // Where a binding's control stands: a tab page, a frame on it (none: the page itself) and a

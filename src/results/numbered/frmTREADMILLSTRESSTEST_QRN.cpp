@@ -27,7 +27,6 @@ Binding readingsGrid(const char* control, const QStringList& rows, int first)
     shape.columnCaptions = QStringList{QString(), "HR", "BP", "EKG", "SYMPTOMS"};
     shape.rowCaptions = rows;
     shape.columnWidths = {1800, 1500, 1500, 1500, 2600};
-    shape.wrap = false;
     const int count = int(rows.size());
     return Binding::flexGrid(QString::fromLatin1(control), kResult, shape, count, 4,
                              [first, count](int r, int c) { return first + count * c + r; }, {kPage});
@@ -93,6 +92,11 @@ frmTREADMILLSTRESSTEST_QRN::frmTREADMILLSTRESSTEST_QRN(QWidget* parent) : Result
     grdTreadmillStressTest1 = findChild<ctlFlexGrid*>(QStringLiteral("grdTreadmillStressTest1"));
     grdTreadmillStressTest->entry()->setObjectName(QStringLiteral("txtEntryTS"));
     grdTreadmillStressTest1->entry()->setObjectName(QStringLiteral("txtEntryTS1"));
+    // Enter after the last cell of the last column goes back to the top of that column.
+    ctlFlexGrid::EntryRules rules;
+    rules.wrap = false;
+    for (ctlFlexGrid* grid : {grdTreadmillStressTest, grdTreadmillStressTest1})
+        grid->setEntryRules(rules);
     drpProtocol = findChild<QComboBox*>(QStringLiteral("drpProtocol"));
     drpProtocol->addItems({"Kattus", "Modified Bruce", "Bruce", "NIH"});
     drpProtocol->setCurrentIndex(-1);

@@ -15,13 +15,7 @@ CheckGroup hiddenCheck()
 
 NumberedDeclaration blv(const char* name, const char* caption, const char* report, const char* reportCaption)
 {
-    NumberedDeclaration d;
-    d.name = QString::fromLatin1(name);
-    d.caption = QString::fromLatin1(caption);
-    d.site = Site::Blv;
-    d.reportFile = QString::fromLatin1(report);
-    d.reportCaption = QString::fromLatin1(reportCaption);
-    return d;
+    return declareForm(Site::Blv, name, caption, report, reportCaption);
 }
 
 NumberedDeclaration abdominalAorta()

@@ -6,6 +6,7 @@
 #include "shared/Connections.h"
 #include "shared/Globals.h"
 
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -31,37 +32,62 @@ QString indexed(const QString& name, int i) { return QStringLiteral("%1(%2)").ar
 // whether the notes are one line, and the report folder.
 struct SiteRules {
     QString notesPage;
-    QList<Binding> header;
+    QList<HeaderBox> header;
     bool notesOnOneLine;
     QString reportFolder;
+    // The reader's "..." empties both reader boxes and opens the pick list without a code.
+    bool readerEmptiedFirst;
+    // How result boxes are stored, and their length (0: any).
+    Codec resultCodec = Codec::TrimBackticks;
+    int boxLength = 0;
 };
 
-Binding headerBox(const char* control, const char* caption, const char* column, Codec codec = Codec::AsTyped)
-{
-    return Binding::box(QString::fromLatin1(control), QString::fromLatin1(caption), QString::fromLatin1(column), codec,
-                        {header::Page});
-}
+const QList<HeaderBox> kFirstSiteHeader{{"txtHeight", "Height", "Height"}, {"txtWeight", "Weight", "Weight"},
+                                        {"txtBP", "BP", "Result200"}, {"txtFileNumber", "File #", "FileNum"}};
 
 const SiteRules& rules(Site site)
 {
-    // Header values are stored as typed, the Result columns among them trimmed.
-    static const SiteRules blv{QStringLiteral("Part2"),
-                               {headerBox("txtHeight", "Height", "Height"), headerBox("txtWeight", "Weight", "Weight"),
-                                headerBox("txtBP", "BP", "Result200", Codec::TypedPlainTrimmed),
-                                headerBox("txtFileNumber", "File #", "FileNum")},
-                               true,
-                               QStringLiteral("Reports\\Reports_BLV\\")};
+    static const SiteRules blv{QStringLiteral("Part2"), kFirstSiteHeader, true, QStringLiteral("Reports\\Reports_BLV\\"), false};
+    static const SiteRules futb{QStringLiteral("Interpretation"), kFirstSiteHeader, true, QStringLiteral("Reports\\"), false};
     static const SiteRules zepko{QStringLiteral("Part2"),
-                                 {headerBox("txtFileNum", "ECG #", "FileNum"), headerBox("txtHeight", "Height", "Height"),
-                                  headerBox("txtWeight", "Weight", "Weight"),
-                                  headerBox("txtBP", "BP", "Result200", Codec::TypedPlainTrimmed),
-                                  headerBox("txtHRate", "HR", "Result198", Codec::TypedPlainTrimmed),
-                                  headerBox("txtTapeNum", "Tape #", "Result199", Codec::TypedPlainTrimmed),
-                                  headerBox("txtFileNumber", "Study #", "Result197", Codec::TypedPlainTrimmed),
-                                  headerBox("txtPrevStudy", "Previous Study", "Result196", Codec::TypedPlainTrimmed)},
+                                 {{"txtFileNum", "ECG #", "FileNum"},
+                                  {"txtHeight", "Height", "Height"},
+                                  {"txtWeight", "Weight", "Weight"},
+                                  {"txtBP", "BP", "Result200"},
+                                  {"txtHRate", "HR", "Result198"},
+                                  {"txtTapeNum", "Tape #", "Result199"},
+                                  {"txtFileNumber", "Study #", "Result197"},
+                                  {"txtPrevStudy", "Previous Study", "Result196"}},
                                  false,
-                                 QStringLiteral("Reports_Tavoro\\")};
-    return site == Site::Blv ? blv : zepko;
+                                 QStringLiteral("Reports_Tavoro\\"),
+                                 true};
+    // The older site form stores its boxes exactly as typed, ten characters at most.
+    static const SiteRules mirt{QStringLiteral("Interpretation"),
+                                {{"txtHeight", "Height", "Height"}, {"txtWeight", "Weight", "Weight"}, {"txtBP", "BP", "Result200"},
+                                 {"txtFileNum", "ECG #", "FileNum"}},
+                                false,
+                                QStringLiteral("Reports\\"),
+                                false,
+                                Codec::AsTyped,
+                                10};
+    switch (site) {
+    case Site::Blv: return blv;
+    case Site::Futb: return futb;
+    case Site::Mirt: return mirt;
+    case Site::Zepko: return zepko;
+    }
+    return blv;
+}
+
+// Header values are stored as typed, the Result columns among them trimmed.
+QList<Binding> headerBindings(const NumberedDeclaration& d)
+{
+    QList<Binding> bindings;
+    for (const HeaderBox& h : d.header.isEmpty() ? rules(d.site).header : d.header)
+        bindings << Binding::box(QString::fromLatin1(h.control), QString::fromLatin1(h.caption), QString::fromLatin1(h.column),
+                                 QByteArray(h.column).startsWith("Result") ? Codec::TypedPlainTrimmed : Codec::AsTyped,
+                                 {header::Page});
+    return bindings;
 }
 
 QString notesPage(const NumberedDeclaration& d)
@@ -77,28 +103,24 @@ QString firstPage(const NumberedDeclaration& d)
 Binding resultArray(const QString& control, int first, const NumberedDeclaration& d, bool checks)
 {
     Binding b = Binding::array(control, QStringList(), kResult, first, {firstPage(d)});
-    b.codec = checks ? Codec::CheckXO : Codec::TrimBackticks;
+    b.codec = checks ? Codec::CheckXO : rules(d.site).resultCodec;
     b.widget = checks ? Widget::Check : Widget::Line;
     return b;
 }
 
-Binding note(const NumberedDeclaration& d, const char* control, const char* frame, const char* column)
+Binding note(const NumberedDeclaration& d, const char* control, const char* frame, const char* column, const Placement& declared)
 {
-    const Placement at{notesPage(d), QString::fromLatin1(frame)};
+    Placement at{notesPage(d), QString::fromLatin1(frame)};
+    if (!declared.frame.isEmpty())
+        at = {declared.page.isEmpty() ? at.page : declared.page, declared.frame};
     const QString name = QString::fromLatin1(control);
-    return rules(d.site).notesOnOneLine ? Binding::box(name, QString(), QString::fromLatin1(column), Codec::AsTyped, at)
+    return rules(d.site).notesOnOneLine && !d.multiLineNotes ? Binding::box(name, QString(), QString::fromLatin1(column), Codec::AsTyped, at)
                                         : Binding::memo(name, QString(), QString::fromLatin1(column), Codec::AsTyped, at);
 }
 
 RecordDeclaration rowOf(const NumberedDeclaration& d, const QList<Binding>& bindings)
 {
-    RecordDeclaration row;
-    row.table = kTable;
-    row.key = QStringLiteral("Requestnum");
-    row.write = RecordWrite::InsertUpdate;
-    row.insertOnly = QStringList{QStringLiteral("Idnum"), QStringLiteral("UserID")};
-    row.keyPrefix = d.keyLetter;
-    row.columns = {{QStringLiteral("Idnum"), ColumnRead::HeldOnly}, {QStringLiteral("UserID"), ColumnRead::HeldOnly}};
+    RecordDeclaration row = numberedRow(d.keyLetter);
     for (const Binding& b : bindings)
         if (b.kind == BindingKind::Control)
             row.columns << RecordColumn{b.column};
@@ -110,9 +132,10 @@ ResultFormProfile makeProfile(const NumberedDeclaration& d)
 {
     ResultFormProfile p;
     p.caption = d.caption;
-    p.bindings = rules(d.site).header;
+    p.bindings = headerBindings(d);
     p.bindings << resultArray(kTxtResult, 1, d, false) << resultArray(kChkResult, d.boxCount() + 1, d, true)
-               << note(d, "txtRemarks", "COMMENTS:", "Remarks") << note(d, "txtInterpretation", "CONCLUSION:", "Interpretation");
+               << note(d, "txtRemarks", "COMMENTS:", "Remarks", d.remarksAt)
+               << note(d, "txtInterpretation", "CONCLUSION:", "Interpretation", d.conclusionAt);
     p.exam = rowOf(d, p.bindings);
     p.examAlwaysRead = true;
     p.headerCaptions.insert(header::Reader, QStringLiteral("Reader"));
@@ -145,15 +168,41 @@ QLabel* heading(const QString& text)
 }
 
 // The result box of a Result number: txtResult(number - 1), its text centred.
-QLineEdit* newResultBox(int number)
+QLineEdit* newResultBox(int number, const NumberedDeclaration& d)
 {
     auto* box = new QLineEdit;
     box->setObjectName(indexed(kTxtResult, number - 1));
     box->setAlignment(Qt::AlignCenter);
+    if (rules(d.site).boxLength > 0)
+        box->setMaxLength(rules(d.site).boxLength);
     return box;
 }
 
 } // namespace
+
+RecordDeclaration numberedRow(const QString& keyPrefix)
+{
+    RecordDeclaration row;
+    row.table = kTable;
+    row.key = QStringLiteral("Requestnum");
+    row.write = RecordWrite::InsertUpdate;
+    row.insertOnly = QStringList{QStringLiteral("Idnum"), QStringLiteral("UserID")};
+    row.keyPrefix = keyPrefix;
+    row.columns = {{QStringLiteral("Idnum"), ColumnRead::HeldOnly}, {QStringLiteral("UserID"), ColumnRead::HeldOnly}};
+    return row;
+}
+
+void setRowOwner(ResultRecord& record, const QString& idNum)
+{
+    record.setValue(QStringLiteral("Idnum"), idNum);
+    record.setValue(QStringLiteral("UserID"), gblCurrentUser ? gblCurrentUser->EmployeeCode() : QString());
+}
+
+void stampVerified(db::Connection& c, const QString& key)
+{
+    c.execute(QStringLiteral("UPDATE Cardio..tbhrtResults SET resultdate = ? WHERE Requestnum = ?"),
+              {db::canonicalDateTime(c.serverNow()), key});
+}
 
 QList<BoxRow> numberedRows(const QStringList& captions, int columns, int first)
 {
@@ -175,8 +224,9 @@ int NumberedDeclaration::boxCount() const
             for (int cell : row.cells)
                 highest = std::max(highest, cell);
     for (const CheckGroup& group : checks)
-        for (int detail : group.details)
-            highest = std::max(highest, detail);
+        for (const QList<int>& beside : group.details)
+            for (int detail : beside)
+                highest = std::max(highest, detail);
     return highest;
 }
 
@@ -202,14 +252,25 @@ NumberedForm::NumberedForm(const NumberedDeclaration& declaration, QWidget* pare
 {
     setObjectName(declaration.name);
     addOccupation();
+    if (declaration.expandButton)
+        addExpandButton();
     buildTables();
     buildChecks();
+    for (const QString& name : declaration.hidden)
+        findChild<QWidget*>(name)->setVisible(false);
     cmdSave->setText(QStringLiteral("&Save/Preview"));
     cmdPrint->setText(QStringLiteral("&Print / Save"));
     cmdCancel->setText(QStringLiteral("&Cancel"));
     disconnect(cmdCancel, nullptr, this, nullptr);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    if (rules(declaration.site).readerEmptiedFirst) {
+        disconnect(cmdReader, nullptr, this, nullptr);
+        connect(cmdReader, &QPushButton::clicked, this, &NumberedForm::pickReaderAfresh);
+    }
     tabResult->setCurrentIndex(0);
+    for (int i = 0; i < tabResult->count(); ++i)
+        if (tabResult->tabText(i) == declaration.openingPage)
+            tabResult->setCurrentIndex(i);
 }
 
 void NumberedForm::addOccupation()
@@ -223,10 +284,50 @@ void NumberedForm::addOccupation()
     grid->addWidget(txtOccupation, row, 1);
 }
 
+void NumberedForm::addExpandButton()
+{
+    cmdExpand = new QPushButton(QStringLiteral("\u2197"));
+    cmdExpand->setObjectName(QStringLiteral("cmdExpand"));
+    QFont bold = cmdExpand->font();
+    bold.setBold(true);
+    bold.setPointSizeF(15.75);
+    cmdExpand->setFont(bold);
+    // Top right, beside the hospital and patient frames.
+    static_cast<QBoxLayout*>(layout()->itemAt(0)->layout())->addWidget(cmdExpand, 0, Qt::AlignTop);
+    connect(cmdExpand, &QPushButton::clicked, this, &NumberedForm::cmdExpand_Click);
+}
+
+QWidget* NumberedForm::lowerHeader() const { return findChild<QWidget*>(QStringLiteral("fraDetails")); }
+
+bool NumberedForm::compact() const { return lowerHeader()->isHidden(); }
+
+void NumberedForm::cmdExpand_Click()
+{
+    lowerHeader()->setVisible(compact());
+    layout()->activate();
+    resize(width(), sizeHint().height());
+}
+
+void NumberedForm::pickReaderAfresh()
+{
+    txtReader->clear();
+    txtReaderId->clear();
+    pickDoctor(txtReaderId, txtReader, profile().readerPicked, QString());
+    readerLookedUp();
+}
+
+// The grid of a frame of a page, or of the header's details frame.
+QGridLayout* NumberedForm::gridOf(const QString& page, const QString& frame) const
+{
+    if (page == header::Page)
+        return static_cast<QGridLayout*>(lowerHeader()->layout());
+    return frameGrid(tabResult, page, frame);
+}
+
 void NumberedForm::buildTables()
 {
     for (const BoxTable& table : m_declaration.tables) {
-        QGridLayout* grid = frameGrid(tabResult, table.page, table.frame);
+        QGridLayout* grid = gridOf(table.page, table.frame);
         int top = grid->rowCount();
         if (!table.groups.isEmpty()) {
             int column = 1;
@@ -243,9 +344,10 @@ void NumberedForm::buildTables()
             const BoxRow& row = table.rows[r];
             grid->addWidget(heading(row.caption), top + 1 + r, 0);
             for (int c = 0; c < row.cells.size(); ++c) {
-                if (row.cells[c] <= 0)
-                    continue;
-                grid->addWidget(newResultBox(row.cells[c]), top + 1 + r, c + 1);
+                if (row.cells[c] > 0)
+                    grid->addWidget(newResultBox(row.cells[c], m_declaration), top + 1 + r, c + 1);
+                else if (!row.labels.value(c).isEmpty())
+                    grid->addWidget(new QLabel(row.labels[c]), top + 1 + r, c + 1, Qt::AlignHCenter);
             }
         }
     }
@@ -255,17 +357,32 @@ void NumberedForm::buildChecks()
 {
     int index = 0;
     for (const CheckGroup& group : m_declaration.checks) {
-        QGridLayout* grid = frameGrid(tabResult, group.page, group.frame);
+        QGridLayout* grid = gridOf(group.page, group.frame);
         const int top = grid->rowCount();
         // Down each column, then across.
         const int down = int((group.captions.size() + std::max(1, group.columns) - 1) / std::max(1, group.columns));
+        // Each column of check boxes: the box, then a caption and a result box per detail.
+        int mostDetails = 0;
+        for (const QList<int>& beside : group.details)
+            mostDetails = std::max(mostDetails, int(beside.size()));
+        const int width = 2 + 2 * mostDetails;
         for (int i = 0; i < group.captions.size(); ++i, ++index) {
             auto* box = new QCheckBox(group.captions[i]);
             box->setObjectName(indexed(kChkResult, index));
             box->setVisible(group.visible);
-            grid->addWidget(box, top + i % down, 2 * (i / down));
-            if (group.details.value(i) > 0)
-                grid->addWidget(newResultBox(group.details[i]), top + i % down, 2 * (i / down) + 1);
+            const int row = top + i % down;
+            const int column = width * (i / down);
+            grid->addWidget(box, row, column);
+            const QList<int> beside = group.details.value(i);
+            for (int k = 0; k < beside.size(); ++k) {
+                if (beside[k] <= 0)
+                    continue;
+                if (!group.detailCaptions.value(k).isEmpty())
+                    grid->addWidget(new QLabel(group.detailCaptions[k]), row, column + 1 + 2 * k);
+                grid->addWidget(newResultBox(beside[k], m_declaration), row, column + 2 + 2 * k);
+                if (k + 1 == beside.size() && !group.detailCaptions.value(k + 1).isEmpty())
+                    grid->addWidget(new QLabel(group.detailCaptions[k + 1]), row, column + 3 + 2 * k);
+            }
         }
     }
 }
@@ -278,8 +395,7 @@ QString NumberedForm::rowKey() const { return m_declaration.keyLetter + txtReque
 void NumberedForm::examValues(ResultRecord& record)
 {
     ResultForm::examValues(record);
-    record.setValue(QStringLiteral("Idnum"), txtIdNum->text());
-    record.setValue(QStringLiteral("UserID"), gblCurrentUser ? gblCurrentUser->EmployeeCode() : QString());
+    setRowOwner(record, txtIdNum->text());
 }
 
 // The verifier goes to the result log of the plain request number, the verification time to
@@ -287,8 +403,7 @@ void NumberedForm::examValues(ResultRecord& record)
 void NumberedForm::recordVerification(db::Connection& c, const QString& verifier)
 {
     ResultForm::recordVerification(c, verifier);
-    c.execute(QStringLiteral("UPDATE Cardio..tbhrtResults SET resultdate = ? WHERE Requestnum = ?"),
-              {db::canonicalDateTime(c.serverNow()), rowKey()});
+    stampVerified(c, rowKey());
 }
 
 void NumberedForm::loaded()
@@ -307,7 +422,8 @@ void NumberedForm::loaded()
 void registerForm(const NumberedDeclaration& declaration)
 {
     ResultForms::add(declaration.name, [&declaration](const ResultFormOpening& opening, QWidget* owner) -> std::unique_ptr<QDialog> {
-        auto window = std::make_unique<NumberedForm>(declaration, owner);
+        std::unique_ptr<NumberedForm> window =
+            declaration.window ? declaration.window(declaration, owner) : std::make_unique<NumberedForm>(declaration, owner);
         ResultForms::applyOpening(*window, opening);
         return window;
     });

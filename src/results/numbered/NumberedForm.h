@@ -5,14 +5,26 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <memory>
+
 class QCheckBox;
+class QGridLayout;
 class QLineEdit;
+class QPushButton;
 
 namespace cardio::results::numbered {
 
 // The sites whose numbered-results forms differ in their header, their row key and their
 // report folder: one engine, one variant per site.
-enum class Site { Blv, Zepko };
+enum class Site { Blv, Futb, Mirt, Zepko };
+
+// A header box whose value the row keeps: its control, caption and column.
+struct HeaderBox {
+    const char* control;
+    const char* caption;
+    const char* column;
+};
 
 // A table of result boxes on a page: the heading over the row captions, the column
 // headings, and for each row its caption and the Result number of each cell (0: no box).
@@ -20,6 +32,8 @@ enum class Site { Blv, Zepko };
 struct BoxRow {
     QString caption;
     QList<int> cells;
+    // A fixed caption in a column without a box (the protocol's speeds, units after a box).
+    QStringList labels = {};
 };
 struct BoxTable {
     QString page;
@@ -28,25 +42,28 @@ struct BoxTable {
     QStringList headings;
     QList<BoxRow> rows;
     // Headings over runs of columns (caption, number of columns), above the column headings.
-    QList<QPair<QString, int>> groups;
+    QList<QPair<QString, int>> groups = {};
 };
 
 // Rows numbered one after another, row by row: `columns` boxes each, the first box `first`.
 QList<BoxRow> numberedRows(const QStringList& captions, int columns, int first = 1);
 
 // Check boxes of a frame, laid out across `columns`; chkResult numbers them in the order of
-// the form's declaration, after the last result box. A check box may have a detail box beside
-// it: the Result number of a result box (0: none).
+// the form's declaration, after the last result box. A check box may have result boxes beside
+// it, by their Result numbers (0: none at that place), each after its caption of detailCaptions;
+// a caption beyond the last box stands after it.
 struct CheckGroup {
     QString page;
     QString frame;
     QStringList captions;
     int columns = 1;
     bool visible = true;
-    QList<int> details;
+    QList<QList<int>> details = {};
+    QStringList detailCaptions = {};
 };
 
 // A numbered-results form as its site and its own layout and report declare it.
+class NumberedForm;
 struct NumberedDeclaration {
     QString name;              // the window's registered name
     QString caption;
@@ -57,6 +74,18 @@ struct NumberedDeclaration {
     QString reportFile;        // in the site's report folder
     QString reportCaption;
     QString notesPage;         // the page of the comments and conclusion (empty: the site's)
+    // Where the comments and the conclusion stand when not in the notes page's "COMMENTS:" and
+    // "CONCLUSION:" frames (an empty page: the notes page).
+    Placement remarksAt;
+    Placement conclusionAt;
+    bool expandButton = false; // a button that lets the pages cover the lower header frame and uncovers it
+    QString openingPage;       // the page shown on opening (empty: the first)
+    bool multiLineNotes = false;   // comments and conclusion of several lines where the site's take one
+    QList<HeaderBox> header;   // the header boxes kept in the row (empty: the site's)
+    // A form with quirks of its own (empty: the plain form of the declaration).
+    std::function<std::unique_ptr<NumberedForm>(const NumberedDeclaration&, QWidget*)> window;
+    // Controls kept in the row but never shown (their stored values carried on by every save).
+    QStringList hidden;
 
     // The number of result boxes (the highest Result number of the tables) and of check boxes.
     int boxCount() const;
@@ -77,6 +106,12 @@ public:
     QString rowKey() const;
 
     QLineEdit* txtOccupation;
+    QPushButton* cmdExpand = nullptr;
+
+    // The expand button: the compact layout (the lower header frame hidden, its boxes keeping
+    // their values) after the full one, the full layout after the compact one.
+    void cmdExpand_Click();
+    bool compact() const;
 
     // The profile the protocol runs on for a declaration (kept for the life of the program).
     static const ResultFormProfile& profileOf(const NumberedDeclaration& declaration);
@@ -85,14 +120,28 @@ protected:
     void examValues(ResultRecord& record) override;
     void recordVerification(db::Connection& c, const QString& verifier) override;
     void loaded() override;
+    // After the second site's reader lookup, picked or cancelled.
+    virtual void readerLookedUp() {}
 
 private:
     void addOccupation();
+    void addExpandButton();
+    void pickReaderAfresh();
+    QWidget* lowerHeader() const;
+    QGridLayout* gridOf(const QString& page, const QString& frame) const;
     void buildTables();
     void buildChecks();
 
     const NumberedDeclaration& m_declaration;
 };
+
+// The numbered-results row of a request behind a key prefix: inserted with its admission
+// number and its first user, updated with the other columns.
+RecordDeclaration numberedRow(const QString& keyPrefix);
+// The admission number and the current user, which only an insert writes.
+void setRowOwner(ResultRecord& record, const QString& idNum);
+// The verification time on the row of a key.
+void stampVerified(db::Connection& c, const QString& key);
 
 // Registers a declaration's window with the result-form registry under its name.
 void registerForm(const NumberedDeclaration& declaration);

@@ -11,14 +11,7 @@ const QString kPart1 = QStringLiteral("PART1");
 NumberedDeclaration zepko(const char* name, const char* caption, const char* report, const char* reportCaption,
                           const char* keyLetter = "")
 {
-    NumberedDeclaration d;
-    d.name = QString::fromLatin1(name);
-    d.caption = QString::fromLatin1(caption);
-    d.site = Site::Zepko;
-    d.keyLetter = QString::fromLatin1(keyLetter);
-    d.reportFile = QString::fromLatin1(report);
-    d.reportCaption = QString::fromLatin1(reportCaption);
-    return d;
+    return declareForm(Site::Zepko, name, caption, report, reportCaption, keyLetter);
 }
 
 QStringList twice(const QStringList& columns) { return columns + columns; }
@@ -80,12 +73,6 @@ NumberedDeclaration abdominalAorta()
     return d;
 }
 
-// One line of check boxes of a frame: its findings, then its right and left boxes.
-CheckGroup line(const QString& page, const QString& frame, const QStringList& captions)
-{
-    return {page, frame, captions, int(captions.size())};
-}
-
 NumberedDeclaration carotid()
 {
     NumberedDeclaration d = zepko("frmTavoroCarotidDS", "CAROTID DS", "Result_TavoroCarotidDS.rpt", "CAROTID DS");
@@ -107,18 +94,18 @@ NumberedDeclaration carotid()
                  {"Normal carotid duplex scan", "ICA", "1 - 15% stenosis", "<50% (approx. 16-49% stenosis", "50-69% stenosis",
                   "70 - 99% stenosis", "Near Total occlusion", "Total occlusion"}}};
     for (int i = 0; i < 8; ++i)
-        d.checks << line(part2, frame, pair);
+        d.checks << checkLine(part2, frame, pair);
     d.checks << CheckGroup{part2, frame,
                            {"CCA", "<50%", ">50%", "ECA", "<50%", ">50%", "Normal antergrade flow. vertebral artery",
                             "&> 50% stenosis, vertebral artery", "Near total occlusion, vertebral artery",
                             "total occlusion, vertebral artery"}};
     for (int i = 0; i < 8; ++i)
-        d.checks << line(part2, frame, pair);
+        d.checks << checkLine(part2, frame, pair);
     for (const QStringList& findings : QList<QStringList>{{"Hypoplastic, vertebral artery"}, {"Subclavian steal phenomenon"},
                                                           {"Partial", "Complete"}, {"&> 50% stenosis, subclavian artery"},
                                                           {"Total occlusion subclavian artery"}, {"Carotid dissection"},
                                                           {"Normal CCA IMT"}, {"Increased CCA IMT"}})
-        d.checks << line(part2, frame, findings + pair);
+        d.checks << checkLine(part2, frame, findings + pair);
     return d;
 }
 
@@ -143,9 +130,9 @@ NumberedDeclaration ankleBrachialIndex()
                   " P P G  left Normal", "Abnormal"},
                  4},
                 {QStringLiteral("Part2"), interpretation + QStringLiteral(" - RIGHT Lower Extremity"), grades, 1, true,
-                 {50, 51, 52, 53, 54}},
+                 {{50}, {51}, {52}, {53}, {54}}},
                 {QStringLiteral("Part2"), interpretation + QStringLiteral(" - LEFT Lower Extremity"), grades, 1, true,
-                 {55, 56, 57, 58, 59}}};
+                 {{55}, {56}, {57}, {58}, {59}}}};
     return d;
 }
 
@@ -163,6 +150,7 @@ NumberedDeclaration lowerExtremities()
 {
     NumberedDeclaration d = zepko("frmTavoroLowerExtremities", "PHERIPHERAL ARTERIAL DUPLEX SCAN", "Result_TavoroLowerExtremities.rpt",
                                   "PHERIPHERAL ARTERIAL DUPLEX SCAN");
+    d.expandButton = true;
     d.notesPage = QStringLiteral("PART 3");
     const QString frame = QStringLiteral("Clinical Diagnosis/Indication");
     d.tables = {{kPart1, frame, QString(), {}, {{QString(), {1}}}},
@@ -176,10 +164,10 @@ NumberedDeclaration lowerExtremities()
                 {kPart1, QString(), QStringLiteral("M - Mono phasic       B - Biphasic       T - Triphasic       NS - No Signal"), {}, {}}};
     const QStringList findings{"Normal Arterial Duplex Scan", "LEAD 1-19% stenosis", "20-49% stenosis", "50-99% stenosis",
                                "Near Total Occlusion", "Total Occlusion", "Aneurysm", "Pseudoaneurysm", "AV Fistula"};
-    QList<int> right, left;
+    QList<QList<int>> right, left;
     for (int k = 0; k < findings.size(); ++k) {
-        right << 74 + 2 * k;
-        left << 75 + 2 * k;
+        right << QList<int>{74 + 2 * k};
+        left << QList<int>{75 + 2 * k};
     }
     const QString interpretation = QStringLiteral("Interpretation");
     d.checks = {{QStringLiteral("Part2"), interpretation + QStringLiteral(" - Right Lower Extremity"), findings, 1, true, right},
@@ -217,9 +205,9 @@ NumberedDeclaration upperExtremities()
 // The venous forms' findings: a tick and, beside all but the first, a detail box.
 CheckGroup venousFindings(int firstDetail)
 {
-    QList<int> details{0};
+    QList<QList<int>> details{{}};
     for (int i = 0; i < 11; ++i)
-        details << firstDetail + i;
+        details << QList<int>{firstDetail + i};
     return {kPart1, QStringLiteral("INTERPRETATION"),
             {"No evidence of Deep Venous Thrombosis (DVT)", "DVT", "DVI", "SVT", "SVI", "VI", " Rheologic stasis",
              "Thrombosed varicosities", "Non-Thrombosed Varicosities", "AV fistula", "Venous Hypertension", "Lymphedema/Tissue edema"},

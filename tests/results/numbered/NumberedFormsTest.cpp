@@ -1,14 +1,17 @@
 #include "../framework/ResultTestSupport.h"
-#include "login/frmDeletePassword.h"
+#include "PasswordAnswer.h"
 #include "platform/suite/SuiteTestSupport.h"
 #include "records/ResultForms.h"
 #include "records/clsLogBook.h"
 #include "results/numbered/NumberedForms.h"
+#include "results/numbered/frmTavoroEchoDopplerColor.h"
 #include "shared/Globals.h"
 #include "support/FailingProcedure.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QLineEdit>
 #include <QTest>
@@ -20,12 +23,13 @@ using namespace cardio;
 using namespace cardio::results;
 using namespace cardio::results::numbered;
 using cardio::test::ProcedureSpy;
+using cardio::test::answerPassword;
 
 namespace {
 
 const NumberedDeclaration& declared(const QString& name)
 {
-    for (const QList<NumberedDeclaration>* site : {&blvForms(), &zepkoForms()})
+    for (const QList<NumberedDeclaration>* site : numberedSites())
         for (const NumberedDeclaration& form : *site)
             if (form.name == name)
                 return form;
@@ -35,7 +39,7 @@ const NumberedDeclaration& declared(const QString& name)
 QList<QString> everyForm()
 {
     QList<QString> names;
-    for (const QList<NumberedDeclaration>* site : {&blvForms(), &zepkoForms()})
+    for (const QList<NumberedDeclaration>* site : numberedSites())
         for (const NumberedDeclaration& form : *site)
             names << form.name;
     return names;
@@ -45,6 +49,8 @@ QList<QString> everyForm()
 // box stays blank.
 QString typedBox(int i) { return i % 7 == 6 ? QString() : QStringLiteral(" v%1's ").arg(i + 1, 3, 10, QLatin1Char('0')); }
 QString storedBox(int i) { return i % 7 == 6 ? QString() : QStringLiteral("v%1`s").arg(i + 1, 3, 10, QLatin1Char('0')); }
+// The older site form stores its boxes exactly as typed.
+QString storedBox(const NumberedDeclaration& d, int i) { return d.site == Site::Mirt ? typedBox(i) : storedBox(i); }
 bool ticked(int j) { return j % 2 == 0; }
 
 // The header values each site keeps in the row: the box, what is typed, the column and what
@@ -52,12 +58,17 @@ bool ticked(int j) { return j % 2 == 0; }
 struct HeaderValue {
     QString box, typed, column, stored;
 };
-QList<HeaderValue> headerValues(Site site)
+QList<HeaderValue> headerValues(const NumberedDeclaration& d)
 {
     QList<HeaderValue> values{{"txtHeight", "170 cm'", "Height", "170 cm'"},
                               {"txtWeight", " 60 kg", "Weight", " 60 kg"},
                               {"txtBP", " 120/80 ", "Result200", "120/80"}};
-    if (site == Site::Blv)
+    if (d.name == QLatin1String("frmBLV_Echocardiograph"))
+        return values << HeaderValue{"txtTapeNum", " T-4 ", "Result199", "T-4"} << HeaderValue{"txtFileNumber", "F-12'", "Result197", "F-12'"}
+                      << HeaderValue{"txtFileNum", "E-7 ", "FileNum", "E-7 "};
+    if (d.site == Site::Mirt)
+        return values << HeaderValue{"txtFileNum", " E-7", "FileNum", " E-7"};
+    if (d.site != Site::Zepko)
         return values << HeaderValue{"txtFileNumber", "F-12'", "FileNum", "F-12'"};
     return values << HeaderValue{"txtFileNum", "E-7", "FileNum", "E-7"} << HeaderValue{"txtHRate", " 72 ", "Result198", "72"}
                   << HeaderValue{"txtTapeNum", "T'9", "Result199", "T'9"} << HeaderValue{"txtFileNumber", "S-3", "Result197", "S-3"}
@@ -97,20 +108,6 @@ protected:
         return text(QStringLiteral("SELECT COALESCE(%1, '') FROM Cardio..tbhrtResults WHERE Requestnum = ?").arg(column), {key});
     }
 
-    // Password verification through the department password dialog: confirmed or closed with Esc.
-    static void answerPassword(bool confirm)
-    {
-        test::onNext<frmDeletePassword>([confirm](frmDeletePassword* dialog) {
-            if (!confirm) {
-                QTest::keyClick(dialog->txtUserID, Qt::Key_Escape);
-                return;
-            }
-            QTest::keyClicks(dialog->txtUserID, QStringLiteral("SUP1"));
-            QTest::keyClick(dialog->txtUserID, Qt::Key_Return);
-            QTest::keyClicks(dialog->txtPassword, QStringLiteral("CODE1"));
-            QTest::keyClick(dialog->txtPassword, Qt::Key_Return);
-        });
-    }
 };
 
 // ------------------------------------------------------------------- every form
@@ -136,7 +133,7 @@ TEST_P(EveryNumberedForm, TypedValuesAreStoredInDeclaredOrderReopenedIdenticalAn
     }
     EXPECT_FALSE(entry->txtResult(boxes)) << "the boxes end at the highest declared number";
     EXPECT_FALSE(entry->chkResult(checks));
-    for (const HeaderValue& value : headerValues(d.site))
+    for (const HeaderValue& value : headerValues(d))
         typeInto(entry->findChild<QLineEdit*>(value.box), value.typed);
     typeInto(entry->findChild<QWidget*>(QStringLiteral("txtRemarks")), QStringLiteral("patient's remark"));
     typeInto(entry->findChild<QWidget*>(QStringLiteral("txtInterpretation")), QStringLiteral(" it's normal "));
@@ -146,7 +143,7 @@ TEST_P(EveryNumberedForm, TypedValuesAreStoredInDeclaredOrderReopenedIdenticalAn
     ASSERT_TRUE(prompts.wasAsked(QStringLiteral("Data Successfully Saved."))) << prompts.texts().join('|').toStdString();
     const QString key = d.keyLetter + QStringLiteral("R1");
     for (int i = 0; i < boxes; ++i)
-        EXPECT_EQ(stored(key, QStringLiteral("Result%1").arg(i + 1)), storedBox(i)) << i;
+        EXPECT_EQ(stored(key, QStringLiteral("Result%1").arg(i + 1)), storedBox(d, i)) << i;
     for (int j = 0; j < checks; ++j)
         EXPECT_EQ(stored(key, QStringLiteral("Result%1").arg(boxes + 1 + j)), ticked(j) ? "x" : "o") << j;
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbhrtResults WHERE Requestnum = ? AND Result%1 IS NULL")
@@ -154,7 +151,7 @@ TEST_P(EveryNumberedForm, TypedValuesAreStoredInDeclaredOrderReopenedIdenticalAn
                     {key}),
               1)
         << "nothing beyond the last check box";
-    for (const HeaderValue& value : headerValues(d.site))
+    for (const HeaderValue& value : headerValues(d))
         EXPECT_EQ(stored(key, value.column), value.stored) << value.column.toStdString();
     EXPECT_EQ(stored(key, QStringLiteral("Remarks")), "patient's remark");
     EXPECT_EQ(stored(key, QStringLiteral("Interpretation")), " it's normal ");
@@ -165,18 +162,18 @@ TEST_P(EveryNumberedForm, TypedValuesAreStoredInDeclaredOrderReopenedIdenticalAn
     EXPECT_EQ(viewers.shown().first().caption, d.reportCaption);
     const QString shown = viewers.shown().first().rows.join(QLatin1Char('\n'));
     for (int i = 0; i < boxes; ++i)
-        if (!storedBox(i).isEmpty())
-            EXPECT_TRUE(shown.contains(storedBox(i))) << storedBox(i).toStdString() << "\n" << shown.toStdString();
+        if (!storedBox(d, i).isEmpty())
+            EXPECT_TRUE(shown.contains(storedBox(d, i).trimmed())) << storedBox(d, i).toStdString() << "\n" << shown.toStdString();
     for (const QString& note : {QStringLiteral("patient's remark"), QStringLiteral("it's normal"), QStringLiteral("120/80")})
         EXPECT_TRUE(shown.contains(note)) << note.toStdString();
 
     entry.reset();
     auto reopened = open(d.name, true);
     for (int i = 0; i < boxes; ++i)
-        EXPECT_EQ(reopened->txtResult(i)->text(), storedBox(i)) << i;
+        EXPECT_EQ(reopened->txtResult(i)->text(), storedBox(d, i)) << i;
     for (int j = 0; j < checks; ++j)
         EXPECT_EQ(reopened->chkResult(j)->isChecked(), ticked(j)) << j;
-    for (const HeaderValue& value : headerValues(d.site))
+    for (const HeaderValue& value : headerValues(d))
         EXPECT_EQ(reopened->findChild<QLineEdit*>(value.box)->text(), value.stored) << value.box.toStdString();
 }
 
@@ -191,9 +188,10 @@ TEST_P(EveryNumberedForm, DeclaredBoxesNumberEveryResultColumnOnce)
                 if (cell > 0)
                     numbers.insert(cell);
     for (const CheckGroup& group : d.checks)
-        for (int detail : group.details)
-            if (detail > 0)
-                numbers.insert(detail);
+        for (const QList<int>& beside : group.details)
+            for (int detail : beside)
+                if (detail > 0)
+                    numbers.insert(detail);
     for (int n = 1; n <= d.boxCount(); ++n)
         EXPECT_EQ(numbers.count(n), 1u) << "Result" << n;
     EXPECT_LE(d.boxCount() + d.checkCount(), 195);
@@ -355,6 +353,329 @@ TEST_F(NumberedTest, ANewResultStartsWithoutReaderListsEveryTechnicianAndCancelC
     EXPECT_FALSE(form->isVisible());
     EXPECT_TRUE(prompts.texts().isEmpty());
     EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbhrtResults"), 0);
+}
+
+TEST_F(NumberedTest, TheExpandButtonTogglesTheCompactAndFullLayoutsKeepingPageAndValues)
+{
+    auto form = open(QStringLiteral("frmTavoroLowerExtremities"), false);
+    ASSERT_TRUE(form->cmdExpand);
+    EXPECT_FALSE(open(kKeyed, false)->cmdExpand) << "only the lower-extremity form has the button";
+    auto* details = form->findChild<QWidget*>(QStringLiteral("fraDetails"));
+    auto* height = form->findChild<QLineEdit*>(QStringLiteral("txtHeight"));
+    EXPECT_FALSE(form->compact()) << "opens in the full layout";
+    EXPECT_EQ(form->tabResult->currentIndex(), 0);
+    typeInto(height, QStringLiteral("170"));
+    form->tabResult->setCurrentIndex(1);
+    const int fullHeight = form->height();
+
+    for (bool compact : {true, false, true}) {
+        QTest::mouseClick(form->cmdExpand, Qt::LeftButton);
+        EXPECT_EQ(form->compact(), compact);
+        EXPECT_EQ(details->isVisible(), !compact);
+        EXPECT_EQ(compact, form->height() < fullHeight);
+        EXPECT_EQ(form->tabResult->currentIndex(), 1) << "the page stays";
+        EXPECT_EQ(height->text(), "170") << "the covered boxes keep their values";
+        EXPECT_EQ(form->cmdExpand->text(), QStringLiteral("\u2197")) << "the caption stays";
+    }
+
+    // A save in the compact layout still writes the covered header values.
+    test::ViewerRecorder viewers;
+    form->cmdSave_Click();
+    EXPECT_EQ(stored(QStringLiteral("R1"), QStringLiteral("Height")), "170");
+    form.reset();
+    EXPECT_FALSE(open(QStringLiteral("frmTavoroLowerExtremities"), false)->compact()) << "each opening is full again";
+}
+
+
+// ------------------------------------------------------------------- the study forms
+
+// A check box by its caption in a frame, and the result boxes on its line, left to right.
+struct CheckLine {
+    QCheckBox* check = nullptr;
+    QList<QLineEdit*> boxes;
+};
+CheckLine checkLine(QWidget* form, const QString& frame, const QString& caption)
+{
+    auto* holder = form->findChild<QWidget*>(QStringLiteral("frame:") + frame);
+    if (!holder)
+        return {};
+    auto* grid = static_cast<QGridLayout*>(holder->layout());
+    for (QCheckBox* check : holder->findChildren<QCheckBox*>()) {
+        if (check->text() != caption)
+            continue;
+        int row, column, rows, columns;
+        grid->getItemPosition(grid->indexOf(check), &row, &column, &rows, &columns);
+        CheckLine line{check, {}};
+        for (int c = column + 1; c < grid->columnCount(); ++c)
+            if (QLayoutItem* item = grid->itemAtPosition(row, c)) {
+                if (qobject_cast<QCheckBox*>(item->widget()))
+                    break;
+                if (auto* box = qobject_cast<QLineEdit*>(item->widget()))
+                    line.boxes << box;
+            }
+        return line;
+    }
+    return {};
+}
+
+struct CheckCase {
+    const char* form;
+    const char* key;
+    const char* frame;
+    const char* caption;
+    int column;
+    QList<int> boxColumns;   // the boxes on the check box's line, left to right
+};
+
+// The columns of check boxes and of the boxes beside them, as the forms' field maps give them.
+TEST_F(NumberedTest, CheckBoxesAndTheBoxesBesideThemLandInTheirColumns)
+{
+    const QList<CheckCase> cases{
+        {"frmTavoroTCD", "U", "Interpretation", "Incomplete TCD", 103, {}},
+        {"frmTavoroTCD", "U", "Interpretation", " <50% stenosis", 95, {}},
+        {"frmTavoroBruce", "B", "CRITERIA FOR ABNORMAL TESTS", "ST depression of > 1.0 mm", 73, {39, 40}},
+        {"frmTavoroBruce", "B", "CRITERIA FOR ABNORMAL TESTS", "Angina", 76, {45, 46}},
+        {"frmTavoroBruce", "B", "REASONS FOR TERMINATION OF EXERCISE", "Angina", 65, {}},
+        {"frmTavoroBruce", "B", "CARDIORESPIRATORY FITNESS", "HIGH", 79, {}},
+        {"frmTavoroBruce", "B", "", "NORMAL STRESS TEST:", 89, {52, 53}},
+        {"frmTavoroBruce", "B", "", "ABNORMAL H.R. RESPONSE", 94, {58, 59}},
+        {"frmTavoroBruce", "B", "", "Drop in blood pressure of > 10mmHg during progressive exercise (<130mm/Hg)", 99, {}},
+        {"frmTavoroNaughton", "N", "CRITERIA FOR ABNORMAL TESTS", "SBP decrease of 20 mmHg or > from peak/resting", 72, {48, 47}},
+        {"frmTavoroNaughton", "N", "CRITERIA FOR ABNORMAL TESTS", "Angina", 73, {50, 49}},
+        {"frmTavoroNaughton", "N", "CRITERIA FOR ABNORMAL TESTS", "Abnormal", 75, {51}},
+        {"frmTavoroNaughton", "N", "EQUIVOCAL RESPONSES", "Depressed Septal Q-wave in V5 IAE by 0.5mm or more", 84, {}},
+        {"frmTavoroNaughton", "N", "CARDIORESPIRATORY FITNESS:", "Good", 92, {}},
+        {"frmTavoroNaughton", "N", "INTERPRETATION", "Functional Capacity at", 95, {54}},
+    };
+    for (const CheckCase& c : cases) {
+        SCOPED_TRACE(std::string(c.form) + " " + c.caption);
+        run("DELETE FROM Cardio..tbhrtResults");
+        auto form = open(QString::fromLatin1(c.form), false);
+        const CheckLine line = checkLine(form.get(), QString::fromLatin1(c.frame), QString::fromLatin1(c.caption));
+        ASSERT_TRUE(line.check);
+        ASSERT_EQ(line.boxes.size(), c.boxColumns.size());
+        line.check->setChecked(true);
+        for (int k = 0; k < line.boxes.size(); ++k)
+            typeInto(line.boxes[k], QStringLiteral("beside %1").arg(k));
+        test::ViewerRecorder viewers;
+        form->cmdSave_Click();
+        const QString key = QString::fromLatin1(c.key) + QStringLiteral("R1");
+        EXPECT_EQ(stored(key, QStringLiteral("Result%1").arg(c.column)), "x");
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbhrtResults WHERE Requestnum = ? AND Result%1 = 'x'")
+                            .arg(c.column),
+                        {key}),
+                  1);
+        for (int k = 0; k < c.boxColumns.size(); ++k)
+            EXPECT_EQ(stored(key, QStringLiteral("Result%1").arg(c.boxColumns[k])), QStringLiteral("beside %1").arg(k)) << k;
+    }
+}
+
+// Boxes that a form keeps but never shows carry on what the row already holds.
+TEST_F(NumberedTest, HiddenBoxesAreNeverShownAndKeepTheirStoredValues)
+{
+    const QList<QPair<QString, QStringList>> cases{{"frmTavoroBruce", {"Result47"}},
+                                                   {"frmTavoroNaughton", {"Result20", "Result21", "Interpretation"}},
+                                                   {"frm2dDoppler", {"Remarks"}}};
+    for (const auto& [name, columns] : cases) {
+        SCOPED_TRACE(name.toStdString());
+        const QString key = declared(name).keyLetter + QStringLiteral("R1");
+        run("DELETE FROM Cardio..tbhrtResults");
+        run("INSERT INTO Cardio..tbhrtResults (Requestnum) VALUES (?)", {key});
+        for (const QString& column : columns)
+            run(QStringLiteral("UPDATE Cardio..tbhrtResults SET %1 = 'kept ' || '%1' WHERE Requestnum = ?").arg(column), {key});
+        auto form = open(name, false);
+        for (const QString& column : columns) {
+            const QString control = column.startsWith(QLatin1String("Result"))
+                                        ? QStringLiteral("txtResult(%1)").arg(column.mid(6).toInt() - 1)
+                                        : QStringLiteral("txt") + column;
+            auto* box = form->findChild<QWidget*>(control);
+            ASSERT_TRUE(box) << control.toStdString();
+            EXPECT_FALSE(box->isVisible()) << control.toStdString();
+        }
+        test::ViewerRecorder viewers;
+        form->cmdPrint_Click();
+        for (const QString& column : columns)
+            EXPECT_EQ(stored(key, column), QStringLiteral("kept ") + column);
+    }
+}
+
+// The second site's reader "..." empties both reader boxes and opens the pick list without a
+// code: a cancelled pick leaves the reader empty, also after a reader was filled in.
+TEST_F(NumberedTest, TheSecondSitesReaderLookupStartsEmpty)
+{
+    for (const QString& name : {QStringLiteral("frmTavoroBruce"), kKeyed}) {
+        SCOPED_TRACE(name.toStdString());
+        auto form = open(name, false);
+        form->txtReaderId->setText(QStringLiteral("D2"));
+        form->txtReader->setText(QStringLiteral("DR. LIM,ANA T"));
+        test::cancelNextList();
+        form->cmdReader->click();
+        EXPECT_EQ(form->txtReaderId->text(), "");
+        EXPECT_EQ(form->txtReader->text(), "");
+
+        test::pickWithFilter(QStringLiteral("CRUZ"));
+        form->cmdReader->click();
+        EXPECT_EQ(form->txtReaderId->text(), "D1");
+        EXPECT_EQ(form->txtReader->text(), "DR. CRUZ,JUAN P");
+    }
+}
+
+
+// ------------------------------------------------------------------- the echo forms
+
+// The box right of a caption in a frame (the header's details frame for an empty frame name).
+QLineEdit* boxRightOf(QWidget* form, const QString& frame, const QString& caption)
+{
+    // A frame name may stand on several pages.
+    for (QWidget* holder : form->findChildren<QWidget*>(frame.isEmpty() ? QStringLiteral("fraDetails") : QStringLiteral("frame:") + frame)) {
+        auto* grid = static_cast<QGridLayout*>(holder->layout());
+        for (QLabel* label : holder->findChildren<QLabel*>()) {
+            if (label->text() != caption || grid->indexOf(label) < 0)
+                continue;
+            int row, column, rows, columns;
+            grid->getItemPosition(grid->indexOf(label), &row, &column, &rows, &columns);
+            if (QLayoutItem* item = grid->itemAtPosition(row, column + 1))
+                return qobject_cast<QLineEdit*>(item->widget());
+        }
+    }
+    return nullptr;
+}
+
+struct LabelledCase {
+    const char* form;
+    const char* frame;
+    const char* caption;
+    int result;
+};
+
+// Boxes found by the caption beside them land in the columns the forms' field maps give.
+TEST_F(NumberedTest, EchoBoxesByTheirCaptionsLandInTheirColumns)
+{
+    const QList<LabelledCase> cases{
+        {"frmVelmiro_2dDoppler", "M-MODE / 2D MEASUREMENTS", "LVEDD", 1},
+        {"frmVelmiro_2dDoppler", "M-MODE / 2D MEASUREMENTS", "Simpson’s", 14},
+        {"frmVelmiro_2dDoppler", "M-MODE / 2D MEASUREMENTS", "LA (R-L)", 22},
+        {"frmVelmiro_2dDoppler", "DOPPLER MEASUREMENTS", "Max. Velocity (m/sec)", 28},
+        {"frmVelmiro_2dDoppler", "DOPPLER MEASUREMENTS", "Regurgitation Severity", 37},
+        {"frmBLV_Echocardiograph", "", "BSA:", 1},
+        {"frmBLV_Echocardiograph", "Echocardiography Information:", " LVEDD", 2},
+        {"frmBLV_Echocardiograph", "Echocardiography Information:", " IVC diam", 23},
+        {"frmBLV_Echocardiograph", "Echocardiography Information:", " LAVI", 31},
+        {"frmBLV_Echocardiograph", "Echocardiography Information:", " RA(R-L)", 32},
+        {"frmBLV_Echocardiograph", "Echocardiography Information:", " Prox. Asc", 39},
+        {"frmBLV_Echocardiograph", "Echocardiography Information:", " E/A Ratio", 42},
+        {"frmBLV_Echocardiograph", "Echocardiography Information:", " Vena Contracta (cm)", 51},
+        {"frmBLV_Echocardiograph", "LV TDI", " E/e'", 92},
+        {"frmBLV_Echocardiograph", "RV", " e'", 98},
+        {"frm2dDoppler", "2 Dimensional Echo", "EF Simpson's", 23},
+        {"frm2dDoppler", "2 Dimensional Echo", "IVC Collapse", 50},
+        {"frm2dDoppler", "DOPPLER STUDY: HEMODYNAMICS", "Tricuspid Value", 54},
+        {"frm2dDoppler", "DOPPLER STUDY: HEMODYNAMICS", "RVAT", 56},
+        {"frm2dDoppler", "DOPPLER STUDY: DIASTOLIC FUNCTION", "E/E`", 108},
+    };
+    for (const LabelledCase& c : cases) {
+        SCOPED_TRACE(std::string(c.form) + " " + c.caption);
+        run("DELETE FROM Cardio..tbhrtResults");
+        auto form = open(QString::fromLatin1(c.form), false);
+        QLineEdit* box = boxRightOf(form.get(), QString::fromUtf8(c.frame), QString::fromUtf8(c.caption));
+        ASSERT_TRUE(box);
+        typeInto(box, QStringLiteral("measured"));
+        test::ViewerRecorder viewers;
+        form->cmdSave_Click();
+        EXPECT_EQ(stored(QStringLiteral("R1"), QStringLiteral("Result%1").arg(c.result)), "measured");
+        std::set<int> columns;
+        for (const LabelledCase& other : cases)
+            columns.insert(other.result);
+        int taken = 0;
+        for (int column : columns)
+            taken += stored(QStringLiteral("R1"), QStringLiteral("Result%1").arg(column)) == QLatin1String("measured");
+        EXPECT_EQ(taken, 1)
+            << "no other of the cases' columns took the value";
+    }
+}
+
+TEST_F(NumberedTest, EachEchoFormOpensOnItsOwnPage)
+{
+    for (const auto& [name, page] : QList<QPair<QString, QString>>{{"frmVelmiro_2dDoppler", "DOPPLER MEASUREMENTS"},
+                                                                   {"frmBLV_Echocardiograph", "Part 2"},
+                                                                   {"frmTavoroBruce", "PART 1"},
+                                                                   {"frm2dDoppler", "2 DIMENSIONAL ECHO"}}) {
+        auto form = open(name, true);
+        EXPECT_EQ(form->tabResult->tabText(form->tabResult->currentIndex()), page) << name.toStdString();
+    }
+}
+
+// The older site form keeps a result box as typed, blanks and apostrophes included, and takes
+// ten characters at most.
+TEST_F(NumberedTest, TheOlderSiteFormStoresTenCharactersAsTyped)
+{
+    auto form = open(QStringLiteral("frm2dDoppler"), false);
+    typeInto(form->txtResult(0), QStringLiteral(" 4'5 cm and more"));
+    EXPECT_EQ(form->txtResult(0)->text(), " 4'5 cm an");
+    test::ViewerRecorder viewers;
+    form->cmdSave_Click();
+    EXPECT_EQ(stored(QStringLiteral("R1"), QStringLiteral("Result1")), " 4'5 cm an");
+}
+
+
+// ------------------------------------------------------------------- colour Doppler echo
+
+const QString kColourDoppler = QStringLiteral("frmTavoroEchoDopplerColor");
+
+// The PAT column (heading and txtResult(121) to txtResult(125)) is hidden while any result box
+// reads "PA PRESSURE", whichever box changed last; its values are saved all the same.
+TEST_F(NumberedTest, ThePatColumnFollowsEveryBoxAndKeepsItsValues)
+{
+    auto form = open(kColourDoppler, false);
+    auto* echo = qobject_cast<frmTavoroEchoDopplerColor*>(form.get());
+    ASSERT_TRUE(echo);
+    EXPECT_TRUE(echo->patColumnShown());
+    typeInto(form->txtResult(125), QStringLiteral("25"));
+    typeInto(form->txtResult(100), QStringLiteral("PA PRESSURE"));
+    EXPECT_FALSE(echo->patColumnShown());
+    EXPECT_TRUE(form->txtResult(125)->isHidden());
+    typeInto(form->txtResult(126), QStringLiteral("dyspnea"));
+    EXPECT_FALSE(echo->patColumnShown()) << "another box's change leaves the valve name as it is";
+    test::ViewerRecorder viewers;
+    form->cmdSave_Click();
+    EXPECT_EQ(stored(QStringLiteral("R1"), QStringLiteral("Result126")), "25");
+    EXPECT_EQ(stored(QStringLiteral("R1"), QStringLiteral("Result101")), "PA PRESSURE");
+
+    typeInto(form->txtResult(100), QStringLiteral("PULMONIC"));
+    EXPECT_TRUE(echo->patColumnShown());
+    EXPECT_FALSE(form->txtResult(125)->isHidden());
+
+    form.reset();
+    auto reopened = open(kColourDoppler, true);
+    EXPECT_FALSE(qobject_cast<frmTavoroEchoDopplerColor*>(reopened.get())->patColumnShown()) << "the saved valve name hides it again";
+}
+
+// The reader's default template fills descriptions, normal values and valve names when the
+// reader is looked up; the patient's values stay, and no lookup or no default changes nothing.
+TEST_F(NumberedTest, TheReadersDefaultTemplateFillsTheDescriptionsAndNormalValues)
+{
+    run("INSERT INTO Cardio..tbechoNormalValuesTemplate (TempID, DoctorID, TempName, isEnabled, isDefault, DL1, DR12, DNormal1, FL1, "
+        "FNormal12, V5) VALUES (1, 'D2', 'Other', 1, 0, 'other', '', '', '', '', ''), "
+        "(2, 'D2', 'Adult', 1, 1, 'LVIDd', 'cm', '3.5-5.6', 'EF', 'f12', 'PA PRESSURE')");
+    auto form = open(kColourDoppler, false);
+    typeInto(form->txtResult(24), QStringLiteral("5.1"));
+    typeInto(form->txtResult(0), QStringLiteral("typed"));
+
+    test::cancelNextList();
+    form->cmdReader->click();
+    EXPECT_EQ(form->txtResult(0)->text(), "typed") << "a cancelled lookup applies nothing";
+    test::pickWithFilter(QStringLiteral("CRUZ"));
+    form->cmdReader->click();
+    EXPECT_EQ(form->txtResult(0)->text(), "typed") << "a reader without a default template changes nothing";
+
+    test::pickWithFilter(QStringLiteral("LIM"));
+    form->cmdReader->click();
+    ASSERT_EQ(form->txtReaderId->text(), "D2");
+    const QList<QPair<int, QString>> expected{{0, "LVIDd"}, {23, "cm"}, {36, "3.5-5.6"}, {48, "EF"}, {95, "f12"}, {100, "PA PRESSURE"},
+                                              {24, "5.1"}, {1, ""}};
+    for (const auto& [box, text] : expected)
+        EXPECT_EQ(form->txtResult(box)->text(), text) << box;
+    EXPECT_FALSE(qobject_cast<frmTavoroEchoDopplerColor*>(form.get())->patColumnShown());
 }
 
 } // namespace

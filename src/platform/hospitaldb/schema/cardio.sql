@@ -318,7 +318,10 @@ CREATE TABLE IF NOT EXISTS Cardio..tbhrtResults (
   Result198 TEXT,
   Result199 TEXT,
   Result200 TEXT,
-  resultdate TIMESTAMP
+  resultdate TIMESTAMP,
+  ClinicalIndications TEXT,
+  Protocol VARCHAR(50),
+  BP VARCHAR(20)
 );
 
 -- Items of a request other than exams (pharmacy and supplies).

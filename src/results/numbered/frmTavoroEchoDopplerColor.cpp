@@ -1,0 +1,108 @@
+#include "results/numbered/frmTavoroEchoDopplerColor.h"
+#include "results/maintenance/MaintenanceRecords.h"
+#include "results/numbered/NumberedForms.h"
+#include "shared/Connections.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace cardio::results::numbered {
+
+namespace {
+
+const QString kPart1 = QStringLiteral("PART1");
+const QString kPart2 = QStringLiteral("Part2");
+const QString kPat = QStringLiteral("PAT (mmHg)");
+const QString kPaPressure = QStringLiteral("PA PRESSURE");
+constexpr int kFirstPatBox = 121;   // txtResult(121) to txtResult(125)
+constexpr int kValves = 5;
+
+// A table of twelve rows of description, second description, patient and normal value, each
+// column numbered down its rows from its first Result number.
+BoxTable dimensionTable(int first)
+{
+    BoxTable table{kPart1, QStringLiteral("Clinical Diagnosis/Indication:"), QString(), {"DIMENSIONS", "", "PATIENT", "Normal Values"}, {}};
+    for (int r = 0; r < 12; ++r)
+        table.rows << BoxRow{QString(), {first + r, first + 12 + r, first + 24 + r, first + 36 + r}};
+    return table;
+}
+
+NumberedDeclaration makeDeclaration()
+{
+    NumberedDeclaration d = declareForm(Site::Zepko, "frmTavoroEchoDopplerColor", "Renal Artery", "Result_TavoroEchoDopplerColor.rpt",
+                                        "ECHOCARDIOGRAPHY AND COLOR FLOW DOPPLER");
+    BoxTable valves{kPart2, QStringLiteral("SPECTRAL & COLOR FLOW DOPPLER"), QString(),
+                    {"VALVE", "MAX.VELOCITY (M/Sec)", "PEAK GRADIENT (mmHG)", "ORIFICE AREA (cm2)", "% REGURGITATION", kPat}, {}};
+    for (int v = 1; v <= kValves; ++v)
+        valves.rows << BoxRow{QString(), {96 + v, 101 + v, 106 + v, 111 + v, 116 + v, 121 + v}};
+    d.tables = {{kPart1, QStringLiteral("Clinical Diagnosis/Indication:"), QString(), {}, {{QString(), {127}}}}, dimensionTable(1),
+                dimensionTable(49), valves};
+    d.checks = {{kPart2, QStringLiteral("SPECTRAL & COLOR FLOW DOPPLER"), {QString()}, 1, false}};
+    d.conclusionAt = {kPart2, QStringLiteral("INTERPRETATION")};
+    d.remarksAt = {kPart2, QStringLiteral("CONCLUSION:")};
+    d.window = [](const NumberedDeclaration& declaration, QWidget* parent) -> std::unique_ptr<NumberedForm> {
+        return std::make_unique<frmTavoroEchoDopplerColor>(declaration, parent);
+    };
+    return d;
+}
+
+// Where a template's values go: runs of value columns (from 0) onto runs of result boxes.
+struct TemplateRun {
+    int firstValue, count, firstBox;
+};
+const QList<TemplateRun> kTemplateRuns{{0, 24, 0}, {24, 12, 36}, {36, 24, 48}, {60, 12, 84}, {72, 5, 96}};
+
+} // namespace
+
+const NumberedDeclaration& frmTavoroEchoDopplerColor::declaration()
+{
+    static const NumberedDeclaration declared = makeDeclaration();
+    return declared;
+}
+
+frmTavoroEchoDopplerColor::frmTavoroEchoDopplerColor(const NumberedDeclaration& declaration, QWidget* parent)
+    : NumberedForm(declaration, parent)
+{
+    for (QLabel* label : findChildren<QLabel*>())
+        if (label->text() == kPat)
+            m_patHeading = label;
+    for (int i = 0; i < declaration.boxCount(); ++i)
+        connect(txtResult(i), &QLineEdit::textChanged, this, &frmTavoroEchoDopplerColor::showPatColumn);
+}
+
+// Hidden while any result box reads exactly "PA PRESSURE"; the hidden boxes keep their values.
+void frmTavoroEchoDopplerColor::showPatColumn()
+{
+    bool shown = true;
+    for (int i = 0; i < declaration().boxCount(); ++i)
+        shown = shown && txtResult(i)->text() != kPaPressure;
+    m_patHeading->setVisible(shown);
+    for (int v = 0; v < kValves; ++v)
+        txtResult(kFirstPatBox + v)->setVisible(shown);
+}
+
+bool frmTavoroEchoDopplerColor::patColumnShown() const { return !m_patHeading->isHidden(); }
+
+bool frmTavoroEchoDopplerColor::applyDefaultTemplate(const QString& readerId)
+{
+    db::Connection& c = sharedConnection();
+    for (const maintenance::TemplateEntry& entry : maintenance::doctorTemplates(c, readerId, false)) {
+        const std::optional<maintenance::EchoTemplate> found = maintenance::loadTemplate(c, readerId, entry.id);
+        if (!found || !found->isDefault)
+            continue;
+        for (const TemplateRun& run : kTemplateRuns)
+            for (int k = 0; k < run.count; ++k)
+                txtResult(run.firstBox + k)->setText(found->values[size_t(run.firstValue + k)]);
+        return true;
+    }
+    return false;
+}
+
+void frmTavoroEchoDopplerColor::readerLookedUp()
+{
+    if (!txtReaderId->text().isEmpty())
+        applyDefaultTemplate(txtReaderId->text());
+}
+
+} // namespace cardio::results::numbered

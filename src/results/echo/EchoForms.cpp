@@ -1,4 +1,5 @@
 #include "results/echo/EchoForms.h"
+#include "results/echo/frmDobuStressEcho.h"
 #include "results/echo/frmDobuStress_Ver2.h"
 #include "results/echo/frmEchoCardioVer2.h"
 #include "results/echo/frmExerciseStress.h"
@@ -13,6 +14,8 @@ void registerEchoForms()
     ResultForms::addWindow<frmExerciseStress>(QStringLiteral("frmExerciseStress"));
     ResultForms::addWindow<frmDobuStress_Ver2>(QStringLiteral("frmDobuStress_Ver2"));
     ResultForms::addWindow<frmTreadmillStressEcho>(QStringLiteral("frmTreadmillStressEcho"));
+    ResultForms::addWindow<frmDobuStressEcho>(QStringLiteral("frmDobuStressEcho"));
+    ResultForms::addWindow<frmExerciseStressEcho>(QStringLiteral("frmExerciseStressEcho"));
 }
 
 } // namespace cardio::results::echo

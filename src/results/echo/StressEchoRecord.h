@@ -12,6 +12,12 @@ namespace cardio::results::echo {
 // the measurements, Doppler 1-20, the baseline and exercise texts and the conclusions.
 const RecordDeclaration& stressEchoRecord();
 
+// The dobutamine and exercise stress echo row (Cardio..tbHrt_ExamStressEcho): the 71 values
+// of sp_HrtStressEcho, or the 72 of sp_HrtExerciseStressEcho, whose two stress texts take
+// the place of Dobustress.
+enum class StressEchoKind { Dobutamine, Exercise };
+const RecordDeclaration& examStressEchoRecord(StressEchoKind kind);
+
 // The sixteen adult M-mode normal values of the protocol row of a form code ("A" the default,
 // empty the row without a code), in the order of normalValueNames(); none without a row.
 std::optional<QStringList> protocolNormals(db::Connection& c, const QString& formCode);

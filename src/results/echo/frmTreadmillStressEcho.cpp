@@ -1,5 +1,4 @@
 #include "results/echo/frmTreadmillStressEcho.h"
-#include "controls/ctlGridEntry.h"
 #include "platform/suite/clsPatient.h"
 #include "results/echo/StressEchoRecord.h"
 #include "shared/Connections.h"
@@ -57,6 +56,19 @@ const QString kStressTest = QStringLiteral(
     "total exercise duration of      . The peak BP and HR attained were     mmHg and      bpm, respectively. Continuous ECG "
     "monitoring showed ");
 
+// The valve Doppler grid: measurements down, valves across; Esc closes its entry box.
+FlexShape dopplerShape()
+{
+    FlexShape shape;
+    shape.columnCaptions = {QStringLiteral("Doppler"), QStringLiteral("Mitral"), QStringLiteral("Tricuspid"), QStringLiteral("Aortic"),
+                            QStringLiteral("Pulmonic")};
+    shape.rowCaptions = {QStringLiteral("Peak Vel (m/sec)"), QStringLiteral("Peak Grad (mmHg)"), QStringLiteral("Regurg Fraction (%)"),
+                         QStringLiteral("Deceleration Time"), QStringLiteral("IVRT")};
+    shape.columnWidths = {1800, 2200, 2200, 2200, 2200};
+    shape.escHides = true;
+    return shape;
+}
+
 Binding text(const char* control, const char* caption, const char* column, Widget widget, Codec codec = Codec::PlainText)
 {
     Binding b = Binding::memo(QString::fromLatin1(control), QString::fromLatin1(caption), QString::fromLatin1(column), codec, {kDoppler});
@@ -99,8 +111,9 @@ const ResultFormProfile& frmTreadmillStressEcho::declaration()
         for (int i = 0; i < studies.size(); ++i)
             p.bindings << Binding::box(QString::fromLatin1(studies[i][0]), QString::fromLatin1(studies[i][1]), QString::fromLatin1(studies[i][2]),
                                        Codec::AsTyped, {kDimensions, QStringLiteral("Studies"), i / 3, i % 3});
-        p.bindings << Binding::grid(QStringLiteral("flxDobu"), QStringLiteral("Doppler"), 5, 4,
-                                    [](int row, int column) { return column * 5 + row + 1; }, {kDoppler})
+        static const FlexShape shape = dopplerShape();
+        p.bindings << Binding::flexGrid(QStringLiteral("flxDobu"), QStringLiteral("Doppler"), shape, 5, 4,
+                                        [](int row, int column) { return column * 5 + row + 1; }, {kDoppler})
                    << text("txtBaselineECG", "BASELINE ECG", "BaselineECG", Widget::Memo)
                    << text("txtBaselineEcho", "BASELINE 2D-ECHO", "BaselineEcho", Widget::Memo)
                    << text("rtfStressTest", "EXERCISE STRESS TEST", "StressTest", Widget::Rich);
@@ -151,17 +164,6 @@ frmTreadmillStressEcho::frmTreadmillStressEcho(QWidget* parent) : ResultForm(dec
         }
     for (const QString& name : kNormalBoxes)
         normalBoxes << findChild<QLineEdit*>(name);
-    auto* grid = findChild<ctlGridEntry*>(QStringLiteral("flxDobu"));
-    const QStringList rows{QStringLiteral("Doppler"), QStringLiteral("Peak Vel (m/sec)"), QStringLiteral("Peak Grad (mmHg)"),
-                           QStringLiteral("Regurg Fraction (%)"), QStringLiteral("Deceleration Time"), QStringLiteral("IVRT")};
-    const QStringList valves{QStringLiteral("Mitral"), QStringLiteral("Tricuspid"), QStringLiteral("Aortic"), QStringLiteral("Pulmonic")};
-    for (int row = 0; row < rows.size(); ++row)
-        grid->setCellText(row, 0, rows[row]);
-    for (int column = 0; column < valves.size(); ++column)
-        grid->setCellText(0, column + 1, valves[column]);
-    grid->setColWidth(0, 1800);
-    for (int column = 1; column <= 4; ++column)
-        grid->setColWidth(column, 2200);
     findChild<QTextEdit*>(QStringLiteral("rtfStressTest"))->setPlainText(kStressTest);
     tabResult->setCurrentIndex(tabResult->count() - 1);
 }

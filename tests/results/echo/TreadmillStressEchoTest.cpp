@@ -1,6 +1,7 @@
 // The treadmill stress echo form: its record saved in the procedure's order and shown again,
 // the Doppler grid's cell rule, and the normal values of the protocol table.
 #include "../framework/ResultTestSupport.h"
+#include "controls/ctlFlexGrid.h"
 #include "results/echo/EchoForms.h"
 #include "results/echo/frmTreadmillStressEcho.h"
 #include "results/framework/ResultDispatch.h"
@@ -8,6 +9,7 @@
 
 #include <QDateTimeEdit>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
 
@@ -167,6 +169,47 @@ TEST_F(TreadmillTest, DopplerValuesFollowTheGridsCellRule)
     ASSERT_EQ(exam.calls.size(), 1);
     for (const Cell& cell : cells)
         EXPECT_EQ(exam.calls[0][33 + cell.n - 1].toString(), QStringLiteral("d%1").arg(cell.n)) << cell.n;
+}
+
+// The grid is typed through its floating entry box: each keystroke reaches the cell, Up and
+// Down keep the column, Enter walks down each valve and on to the next, the last cell back
+// to the first, and Esc closes the box with the cell keeping what was typed.
+TEST_F(TreadmillTest, TheEntryBoxTypesIntoTheCellsAndWalksTheValves)
+{
+    struct Key {
+        int row, column;
+        Qt::Key key;
+        int toRow, toColumn;
+    };
+    const QList<Key> keys{{1, 1, Qt::Key_Return, 2, 1}, {5, 1, Qt::Key_Return, 1, 2}, {5, 4, Qt::Key_Return, 1, 1},
+                          {1, 3, Qt::Key_Up, 1, 3},     {3, 3, Qt::Key_Up, 2, 3},     {5, 2, Qt::Key_Down, 5, 2},
+                          {4, 2, Qt::Key_Down, 5, 2}};
+    auto form = open(false);
+    for (int i = 0; i < form->tabResult->count(); ++i)
+        if (form->tabResult->tabText(i) == QLatin1String("Doppler"))
+            form->tabResult->setCurrentIndex(i);
+    auto* cells = form->findChild<ctlFlexGrid*>(QStringLiteral("flxDobu"));
+    ASSERT_TRUE(cells);
+    EXPECT_EQ(cells->TextMatrix(0, 3), "Aortic");
+    EXPECT_EQ(cells->TextMatrix(5, 0), "IVRT");
+    for (const Key& k : keys) {
+        cells->setRow(k.row);
+        cells->setCol(k.column);
+        QTest::keyClick(cells->entry(), k.key);
+        EXPECT_EQ(qMakePair(cells->Row(), cells->Col()), qMakePair(k.toRow, k.toColumn)) << k.row << "," << k.column << " key " << k.key;
+    }
+    cells->setRow(3);
+    cells->setCol(2);
+    QTest::keyClicks(cells->entry(), QStringLiteral("12.5"));
+    EXPECT_TRUE(cells->entry()->isVisible());
+    EXPECT_EQ(cells->TextMatrix(3, 2), "12.5");
+    QTest::keyClick(cells->entry(), Qt::Key_Escape);
+    EXPECT_FALSE(cells->entry()->isVisible());
+    EXPECT_EQ(cells->TextMatrix(3, 2), "12.5");
+    ProcedureSpy exam(QStringLiteral("Cardio..sp_HrtExamStressEcho"));
+    form->Save_Heart();
+    ASSERT_EQ(exam.calls.size(), 1);
+    EXPECT_EQ(exam.calls[0][33 + 8 - 1].toString(), "12.5") << "row 3 of Tricuspid is Doppler8";
 }
 
 // The normal values: a new result's from the default row ("A"; the row without a code when

@@ -105,12 +105,50 @@ db::RecordSet examStressEcho(db::Connection& c, const QVariantList& args)
     return {};
 }
 
+// The columns of the dobutamine (71) or exercise (72) stress echo procedure's arguments.
+QStringList examStressEchoColumns(bool exercise)
+{
+    QStringList names;
+    for (const char* name : {"RequestNum", "LVIDed", "LVIDes", "LVvolEd", "LVvolEs", "Fs", "Ef", "Cardiac", "OutPut", "AortaEd", "LaEs",
+                             "RVIDed", "IVSTed", "IVSTes", "PLWTed", "PLWTes", "Epss", "AoVMean", "AoVOrifice", "MVMean", "MVOrifice",
+                             "Planimetry", "PHT", "RVSystolic", "PADiastolic", "HeartRate", "FileNum", "TapeNum", "ResultDate", "Height",
+                             "Weight"})
+        names << QString::fromLatin1(name);
+    names << numbered(QStringLiteral("Doppler"), 1, 24);
+    for (const char* name : {"Indication", "Clinical", "Medication", "Reason", "Electro", "Echo"})
+        names << QString::fromLatin1(name);
+    if (exercise)
+        names << QStringLiteral("Exercisestress") << QStringLiteral("Exerciseecho");
+    else
+        names << QStringLiteral("Dobustress");
+    for (const char* name : {"Conclusion", "PhysicianID", "SV", "Co", "gHTMe", "AV", "PA", "Previous", "Ra"})
+        names << QString::fromLatin1(name);
+    return names;
+}
+
+// The dobutamine or exercise stress echo row of the request (the first value): one call
+// inserts it or replaces the values it carries.
+db::Procedure examStressEchoII(bool exercise)
+{
+    return [exercise](db::Connection& c, const QVariantList& args) {
+        static const QStringList dobutamine = examStressEchoColumns(false);
+        static const QStringList exerciseColumns = examStressEchoColumns(true);
+        const QStringList& columns = exercise ? exerciseColumns : dobutamine;
+        if (args.size() != columns.size())
+            throw db::DatabaseError(QStringLiteral("the stress echo procedure takes %1 arguments, not %2").arg(columns.size()).arg(args.size()));
+        upsert(c, QStringLiteral("Cardio..tbHrt_ExamStressEcho"), columns, columnValues(columns, args));
+        return db::RecordSet{};
+    };
+}
+
 } // namespace
 
 void registerEchoProcedures(db::ProcedureRegistry& registry)
 {
     registry.add(QStringLiteral("Cardio..sp_HrtExamEcho"), examEchoVer2);
     registry.add(QStringLiteral("Cardio..sp_HrtExamStressEcho"), examStressEcho);
+    registry.add(QStringLiteral("Cardio..sp_HrtStressEcho"), examStressEchoII(false));
+    registry.add(QStringLiteral("Cardio..sp_HrtExerciseStressEcho"), examStressEchoII(true));
 }
 
 } // namespace cardio::hospitaldb

@@ -14,6 +14,7 @@ void registerEchoForms()
     ResultForms::addWindow<frmExerciseStress>(QStringLiteral("frmExerciseStress"));
     ResultForms::addWindow<frmDobuStress_Ver2>(QStringLiteral("frmDobuStress_Ver2"));
     ResultForms::addWindow<frmTreadmillStressEcho>(QStringLiteral("frmTreadmillStressEcho"));
+    ResultForms::addWindow<frmDobutamineStressEcho>(QStringLiteral("frmDobutamineStressEcho"));
     ResultForms::addWindow<frmDobuStressEcho>(QStringLiteral("frmDobuStressEcho"));
     ResultForms::addWindow<frmExerciseStressEcho>(QStringLiteral("frmExerciseStressEcho"));
 }

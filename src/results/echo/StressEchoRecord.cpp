@@ -48,6 +48,37 @@ const RecordDeclaration& stressEchoRecord()
     return d;
 }
 
+const RecordDeclaration& dobutamineStressRecord()
+{
+    static const RecordDeclaration d = [] {
+        RecordDeclaration r;
+        r.table = QStringLiteral("Cardio..tbHrt_ExamEcho");
+        r.procedure = QStringLiteral("Cardio..sp_HrtExamEcho");
+        r.arguments << A::key();
+        for (const QString& column : names({"ClinicalInfo", "LVIDed", "LVIDes", "LVvolEd", "LVvolEs", "Fs", "Ef", "Cardiac", "OutPut",
+                                            "AortaEd", "LaEs", "RVIDed", "IVSTed", "IVSTes", "PLWTed", "PLWTes", "Epss", "AoVMean",
+                                            "AoVOrifice", "MVMean", "MVOrifice", "Planimetry", "PHT", "RVSystolic", "PADiastolic",
+                                            "HeartRate", "Studies", "ColorDoppler", "Stress", "ModeEcho", "Contrast", "Trans", "FileNum",
+                                            "TapeNum"}))
+            r.arguments << A::value(column);
+        r.arguments << A::resultDate() << A::value(QStringLiteral("Height"), ArgumentFormat::Backticks) << A::value(QStringLiteral("Weight"))
+                    << cells(QStringLiteral("Doppler"), 1, 20);
+        for (const QString& column : names({"Ra", "BSA", "BMI", "HR", "BP", "Previous", "StudyQuality", "ECG"}))
+            r.arguments << A::value(column);
+        // The narratives are stored with backticks for apostrophes.
+        for (const QString& column :
+             names({"Indication", "Summary", "ProcedurePerformed", "ReasonforTermination", "MEDICATIONS", "Interpretation", "Conclusion"}))
+            r.arguments << A::value(column, ArgumentFormat::Backticks);
+        r.columns << RecordColumn{QStringLiteral("RequestNum")};
+        for (const RecordArgument& argument : r.arguments)
+            if (argument.kind == ArgumentKind::Column)
+                r.columns << RecordColumn{argument.column,
+                                          argument.column == QLatin1String("ResultDate") ? ColumnRead::Moment : ColumnRead::Text};
+        return r;
+    }();
+    return d;
+}
+
 namespace {
 
 RecordDeclaration examStressEcho(StressEchoKind kind)

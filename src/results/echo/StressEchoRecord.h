@@ -12,6 +12,10 @@ namespace cardio::results::echo {
 // the measurements, Doppler 1-20, the baseline and exercise texts and the conclusions.
 const RecordDeclaration& stressEchoRecord();
 
+// The dobutamine stress echo of the treadmill form's family on the echo row
+// (Cardio..tbHrt_ExamEcho): the 73 values it sends to sp_HrtExamEcho.
+const RecordDeclaration& dobutamineStressRecord();
+
 // The dobutamine and exercise stress echo row (Cardio..tbHrt_ExamStressEcho): the 71 values
 // of sp_HrtStressEcho, or the 72 of sp_HrtExerciseStressEcho, whose two stress texts take
 // the place of Dobustress.

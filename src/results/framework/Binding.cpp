@@ -101,6 +101,10 @@ public:
         for (const Binding& value : page.values) {
             auto* box = new QLineEdit;
             box->setObjectName(value.column);
+            if (value.maxLength > 0)
+                box->setMaxLength(value.maxLength);
+            if (value.upperCase)
+                ui::TypedTextFilter::install(box, true, false);
             form->addRow(value.caption, box);
         }
         auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);

@@ -76,6 +76,7 @@ struct Binding {
     Placement place;
     bool upperCase = false;
     bool readOnly = false;
+    int maxLength = 0;      // the most characters a box takes (0: no limit)
     QStringList captions;   // an option group's or check list's boxes, an array's box captions
     QStringList codes;      // an option group's codes, in the order of its captions
     int first = 1;          // the column number of box 0 or cell 0

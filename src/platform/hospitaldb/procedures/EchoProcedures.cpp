@@ -36,6 +36,26 @@ const QStringList& echoColumns()
     return columns;
 }
 
+// The columns of the 73 values of the treadmill family's dobutamine stress echo.
+const QStringList& dobutamineStressColumns()
+{
+    static const QStringList columns = [] {
+        QStringList c;
+        for (const char* name : {"RequestNum", "ClinicalInfo", "LVIDed", "LVIDes", "LVvolEd", "LVvolEs", "Fs", "Ef", "Cardiac", "OutPut",
+                                 "AortaEd", "LaEs", "RVIDed", "IVSTed", "IVSTes", "PLWTed", "PLWTes", "Epss", "AoVMean", "AoVOrifice",
+                                 "MVMean", "MVOrifice", "Planimetry", "PHT", "RVSystolic", "PADiastolic", "HeartRate", "Studies",
+                                 "ColorDoppler", "Stress", "ModeEcho", "Contrast", "Trans", "FileNum", "TapeNum", "ResultDate", "Height",
+                                 "Weight"})
+            c << QString::fromLatin1(name);
+        c << numbered(QStringLiteral("Doppler"), 1, 20);
+        for (const char* name : {"Ra", "BSA", "BMI", "HR", "BP", "Previous", "StudyQuality", "ECG", "Indication", "Summary",
+                                 "ProcedurePerformed", "ReasonforTermination", "MEDICATIONS", "Interpretation", "Conclusion"})
+            c << QString::fromLatin1(name);
+        return c;
+    }();
+    return columns;
+}
+
 // Writes the request's row (the first value, trimmed) of the table: the columns given are
 // replaced, a missing row is inserted.
 void upsert(db::Connection& c, const QString& table, const QStringList& columns, QVariantList values)
@@ -71,9 +91,9 @@ QVariantList columnValues(const QStringList& columns, const QVariantList& args)
 // request's echo row; the columns the list does not reach keep their values.
 db::RecordSet examEchoVer2(db::Connection& c, const QVariantList& args)
 {
-    if (args.size() != 137 && args.size() != 151 && args.size() != 183 && args.size() != 186)
-        throw db::DatabaseError(QStringLiteral("sp_HrtExamEcho takes 137, 151, 183 or 186 arguments, not %1").arg(args.size()));
-    const QStringList columns = echoColumns().mid(0, args.size());
+    if (args.size() != 73 && args.size() != 137 && args.size() != 151 && args.size() != 183 && args.size() != 186)
+        throw db::DatabaseError(QStringLiteral("sp_HrtExamEcho takes 73, 137, 151, 183 or 186 arguments, not %1").arg(args.size()));
+    const QStringList columns = args.size() == 73 ? dobutamineStressColumns() : echoColumns().mid(0, args.size());
     const QVariantList values = columnValues(columns, args);
     upsert(c, QStringLiteral("Cardio..tbHrt_ExamEcho"), columns, values);
     return {};

@@ -601,7 +601,69 @@ CREATE TABLE IF NOT EXISTS Cardio..tbHrt_ExamEcho (
   PeakBP TEXT,
   PeakHR TEXT,
   ExerElec TEXT,
-  ExerStress TEXT
+  ExerStress TEXT,
+  -- The dobutamine stress echo of the treadmill stress echo family.
+  ClinicalInfo TEXT,
+  LVIDed VARCHAR(255),
+  LVIDes VARCHAR(255),
+  LVvolEd VARCHAR(255),
+  LVvolEs VARCHAR(255),
+  Fs VARCHAR(255),
+  Ef VARCHAR(255),
+  Cardiac VARCHAR(255),
+  OutPut VARCHAR(255),
+  AortaEd VARCHAR(255),
+  LaEs VARCHAR(255),
+  RVIDed VARCHAR(255),
+  IVSTed VARCHAR(255),
+  IVSTes VARCHAR(255),
+  PLWTed VARCHAR(255),
+  PLWTes VARCHAR(255),
+  Epss VARCHAR(255),
+  AoVMean VARCHAR(255),
+  AoVOrifice VARCHAR(255),
+  MVMean VARCHAR(255),
+  MVOrifice VARCHAR(255),
+  Planimetry VARCHAR(255),
+  PHT VARCHAR(255),
+  RVSystolic VARCHAR(255),
+  PADiastolic VARCHAR(255),
+  HeartRate VARCHAR(255),
+  Studies VARCHAR(255),
+  Stress VARCHAR(255),
+  ModeEcho VARCHAR(255),
+  Contrast VARCHAR(255),
+  Trans VARCHAR(255),
+  Doppler1 VARCHAR(255),
+  Doppler2 VARCHAR(255),
+  Doppler3 VARCHAR(255),
+  Doppler4 VARCHAR(255),
+  Doppler5 VARCHAR(255),
+  Doppler6 VARCHAR(255),
+  Doppler7 VARCHAR(255),
+  Doppler8 VARCHAR(255),
+  Doppler9 VARCHAR(255),
+  Doppler10 VARCHAR(255),
+  Doppler11 VARCHAR(255),
+  Doppler12 VARCHAR(255),
+  Doppler13 VARCHAR(255),
+  Doppler14 VARCHAR(255),
+  Doppler15 VARCHAR(255),
+  Doppler16 VARCHAR(255),
+  Doppler17 VARCHAR(255),
+  Doppler18 VARCHAR(255),
+  Doppler19 VARCHAR(255),
+  Doppler20 VARCHAR(255),
+  Ra VARCHAR(255),
+  BMI VARCHAR(255),
+  HR VARCHAR(255),
+  StudyQuality VARCHAR(255),
+  ECG VARCHAR(255),
+  Indication TEXT,
+  Summary TEXT,
+  ProcedurePerformed TEXT,
+  ReasonforTermination TEXT,
+  MEDICATIONS TEXT
 );
 
 -- Technicians offered by the result forms' technician lists; nothing in the program writes it.
@@ -1683,8 +1745,8 @@ CREATE TABLE IF NOT EXISTS Cardio..tbhrtResults2 (
 -- monitoring results: the dobutamine and exercise stress echo rows and the dobutamine stress test rows
 
 -- Stress echo results of the dobutamine (sp_HrtStressEcho) and exercise (sp_HrtExerciseStressEcho)
--- stress echo forms: one row per request; Dobustress is the dobutamine form's, Exercisestress and
--- Exerciseecho the exercise form's.
+-- stress echo forms: one row per request; Dobustress belongs to the dobutamine form, Exercisestress and
+-- Exerciseecho to the exercise form.
 CREATE TABLE IF NOT EXISTS Cardio..tbHrt_ExamStressEcho (
   RequestNum VARCHAR(20) PRIMARY KEY,
   LVIDed VARCHAR(255),

@@ -48,6 +48,28 @@ const RecordDeclaration& stressEchoRecord()
     return d;
 }
 
+const RecordDeclaration& siteStressEchoRecord()
+{
+    static const RecordDeclaration d = [] {
+        RecordDeclaration r;
+        r.table = QStringLiteral("Cardio..tbHrt_StressEcho");
+        r.procedure = QStringLiteral("Cardio..sp_HrtExamStressEcho_VOKT");
+        r.arguments << A::key() << A::value(QStringLiteral("ClinicalInfo")) << A::value(QStringLiteral("FileNum"))
+                    << A::value(QStringLiteral("TapeNum")) << A::resultDate() << A::value(QStringLiteral("Height"), ArgumentFormat::Backticks)
+                    << A::value(QStringLiteral("Weight"));
+        for (const QString& column :
+             names({"ClinicalSummary", "MaxHRA", "StressTest", "StressEcho", "Conclusion", "BaselineECG", "ReasonforTermination"}))
+            r.arguments << A::value(column, ArgumentFormat::Backticks);
+        r.columns << RecordColumn{QStringLiteral("RequestNum")};
+        for (const RecordArgument& argument : r.arguments)
+            if (argument.kind == ArgumentKind::Column)
+                r.columns << RecordColumn{argument.column,
+                                          argument.column == QLatin1String("ResultDate") ? ColumnRead::Moment : ColumnRead::Text};
+        return r;
+    }();
+    return d;
+}
+
 const RecordDeclaration& dobutamineStressRecord()
 {
     static const RecordDeclaration d = [] {

@@ -12,6 +12,10 @@ namespace cardio::results::echo {
 // the measurements, Doppler 1-20, the baseline and exercise texts and the conclusions.
 const RecordDeclaration& stressEchoRecord();
 
+// The site stress echo row: the 14 values of sp_HrtExamStressEcho_VOKT on the treadmill
+// stress echo table, four of its columns the site's own.
+const RecordDeclaration& siteStressEchoRecord();
+
 // The dobutamine stress echo of the treadmill form's family on the echo row
 // (Cardio..tbHrt_ExamEcho): the 73 values it sends to sp_HrtExamEcho.
 const RecordDeclaration& dobutamineStressRecord();

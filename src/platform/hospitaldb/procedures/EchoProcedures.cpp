@@ -125,6 +125,18 @@ db::RecordSet examStressEcho(db::Connection& c, const QVariantList& args)
     return {};
 }
 
+// (request, clinical information, file and tape no., result date, height, weight, then the
+// site's texts): the site stress echo's values on the treadmill stress echo row.
+db::RecordSet siteStressEcho(db::Connection& c, const QVariantList& args)
+{
+    static const QStringList columns{"RequestNum", "ClinicalInfo", "FileNum",    "TapeNum",    "ResultDate",  "Height",      "Weight",
+                                     "ClinicalSummary", "MaxHRA", "StressTest", "StressEcho", "Conclusion", "BaselineECG", "ReasonforTermination"};
+    if (args.size() != columns.size())
+        throw db::DatabaseError(QStringLiteral("sp_HrtExamStressEcho_VOKT takes %1 arguments, not %2").arg(columns.size()).arg(args.size()));
+    upsert(c, QStringLiteral("Cardio..tbHrt_StressEcho"), columns, columnValues(columns, args));
+    return {};
+}
+
 // The columns of the dobutamine (71) or exercise (72) stress echo procedure's arguments.
 QStringList examStressEchoColumns(bool exercise)
 {
@@ -167,6 +179,7 @@ void registerEchoProcedures(db::ProcedureRegistry& registry)
 {
     registry.add(QStringLiteral("Cardio..sp_HrtExamEcho"), examEchoVer2);
     registry.add(QStringLiteral("Cardio..sp_HrtExamStressEcho"), examStressEcho);
+    registry.add(QStringLiteral("Cardio..sp_HrtExamStressEcho_VOKT"), siteStressEcho);
     registry.add(QStringLiteral("Cardio..sp_HrtStressEcho"), examStressEchoII(false));
     registry.add(QStringLiteral("Cardio..sp_HrtExerciseStressEcho"), examStressEchoII(true));
 }

@@ -15,11 +15,20 @@ const QList<QPair<int, const char*>> kSitePage2{{1, "LVEDD 3.5-5.0cm"}, {2, "LVE
 // The dobutamine stress echo 2-D page.
 const QList<QPair<int, const char*>> kDobutamine2D{{1, "LVEDD (<50mm)"}, {2, "LVESD mm"}, {3, "IVS (D) (8 - 11mm)"}, {4, "IVS (S) mm"}, {5, "LVPW (D) (8 - 11mm)"}, {6, "LVPW (S) mm"}, {7, "MV ANNU (<25mm)"}, {8, "TV ANNU (30mm)"}, {9, "LVOT mm"}, {10, "LV Mass-I Gm/m²(F<95,M<115)"}, {11, "RWT (<0.45)"}, {12, "LVEDV (56-104cc)"}, {13, "LVESV (19-49cc)"}, {14, "SV cc"}, {15, "CO (L/min)"}, {16, "EF M mode (>55%)"}, {17, "EF Simpson (55%)"}, {18, "FS (>30%)"}, {19, "Vcf (1.0)"}, {20, "EPSS (<10mm)"}, {21, "Heart Rate Beats/min"}, {22, "LVET msec."}, {23, "RV FAC (32-60%)"}, {24, "TAPSE (15mm)"}, {25, "LA (A-P) (30-35mm)"}, {26, "LA Vol. Index (<28cc/m²)"}, {27, "RA (R-L) (30-45mm)"}, {28, "RV (R-L) (22-40mm)"}, {29, "RVFW (D) (<5mm)"}, {30, "RVOT (cm) 25-29mm"}, {31, "MPA 30mm"}, {32, "Aortic Root (30 - 35mm)"}, {33, "Sinotubular Junction"}, {34, "AO Op (30 - 35mm)"}, {35, "Ascending Ao (30 - 35mm)"}, {36, "IVC: Exp/insp (15 - 25mm)"}, {37, "Pericardium"}, {38, "Effusion"}};
 
+// A page value's box, taking at most limit characters.
+Binding limited(const QString& caption, const QString& column, int limit)
+{
+    Binding value = Binding::member(caption, column);
+    value.maxLength = limit;
+    return value;
+}
+
+// A page of numbered results, each box taking at most ten characters.
 PageDeclaration numberedPage(const QString& button, const QString& caption, const QList<QPair<int, const char*>>& values)
 {
     PageDeclaration page{button, caption, {}};
     for (const auto& [number, label] : values)
-        page.values << Binding::member(QString::fromUtf8(label), QStringLiteral("Result%1").arg(number));
+        page.values << limited(QString::fromUtf8(label), QStringLiteral("Result%1").arg(number), 10);
     return page;
 }
 
@@ -27,7 +36,14 @@ PageDeclaration numberedPage(const QString& button, const QString& caption, cons
 
 const PageDeclaration& dimensionPage()
 {
-    static const PageDeclaration page = numberedPage(QStringLiteral("cmdNext"), QStringLiteral("Form &1"), kDimensions);
+    static const PageDeclaration page = [] {
+        PageDeclaration p = numberedPage(QStringLiteral("cmdNext"), QStringLiteral("Form &1"), kDimensions);
+        // The effusion takes a longer text.
+        for (Binding& value : p.values)
+            if (value.column == QLatin1String("Result38"))
+                value.maxLength = 50;
+        return p;
+    }();
     return page;
 }
 
@@ -37,10 +53,14 @@ const PageDeclaration& dopplerPage()
         PageDeclaration p{QStringLiteral("cmdForm2"), QStringLiteral("Form &2"), {}};
         const QStringList names = dopplerNames();
         const QStringList valves{QStringLiteral("MITRAL"), QStringLiteral("TRICUSPID"), QStringLiteral("AORTIC"), QStringLiteral("PULMONIC")};
-        for (int i = 0; i < 40; ++i)
-            p.values << Binding::member(valves[i / 10] + QStringLiteral(" ") + kValveRows[i % 10], names[i]);
+        for (int i = 0; i < 40; ++i) {
+            // Valve boxes take 25 characters; the mitral ones are typed in capitals.
+            Binding value = limited(valves[i / 10] + QStringLiteral(" ") + kValveRows[i % 10], names[i], 25);
+            value.upperCase = i < 10;
+            p.values << value;
+        }
         for (const auto& [name, label] : kDopplerValues)
-            p.values << Binding::member(QString::fromUtf8(label).trimmed(), QString::fromLatin1(name));
+            p.values << limited(QString::fromUtf8(label).trimmed(), QString::fromLatin1(name), 10);
         return p;
     }();
     return page;

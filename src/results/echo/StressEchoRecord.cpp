@@ -48,6 +48,95 @@ const RecordDeclaration& stressEchoRecord()
     return d;
 }
 
+const RecordDeclaration& siteStressEchoRecord()
+{
+    static const RecordDeclaration d = [] {
+        RecordDeclaration r;
+        r.table = QStringLiteral("Cardio..tbHrt_StressEcho");
+        r.procedure = QStringLiteral("Cardio..sp_HrtExamStressEcho_VOKT");
+        r.arguments << A::key() << A::value(QStringLiteral("ClinicalInfo")) << A::value(QStringLiteral("FileNum"))
+                    << A::value(QStringLiteral("TapeNum")) << A::resultDate() << A::value(QStringLiteral("Height"), ArgumentFormat::Backticks)
+                    << A::value(QStringLiteral("Weight"));
+        for (const QString& column :
+             names({"ClinicalSummary", "MaxHRA", "StressTest", "StressEcho", "Conclusion", "BaselineECG", "ReasonforTermination"}))
+            r.arguments << A::value(column, ArgumentFormat::Backticks);
+        r.columns << RecordColumn{QStringLiteral("RequestNum")};
+        for (const RecordArgument& argument : r.arguments)
+            if (argument.kind == ArgumentKind::Column)
+                r.columns << RecordColumn{argument.column,
+                                          argument.column == QLatin1String("ResultDate") ? ColumnRead::Moment : ColumnRead::Text};
+        return r;
+    }();
+    return d;
+}
+
+const RecordDeclaration& dobutamineStressRecord()
+{
+    static const RecordDeclaration d = [] {
+        RecordDeclaration r;
+        r.table = QStringLiteral("Cardio..tbHrt_ExamEcho");
+        r.procedure = QStringLiteral("Cardio..sp_HrtExamEcho");
+        r.arguments << A::key();
+        for (const QString& column : names({"ClinicalInfo", "LVIDed", "LVIDes", "LVvolEd", "LVvolEs", "Fs", "Ef", "Cardiac", "OutPut",
+                                            "AortaEd", "LaEs", "RVIDed", "IVSTed", "IVSTes", "PLWTed", "PLWTes", "Epss", "AoVMean",
+                                            "AoVOrifice", "MVMean", "MVOrifice", "Planimetry", "PHT", "RVSystolic", "PADiastolic",
+                                            "HeartRate", "Studies", "ColorDoppler", "Stress", "ModeEcho", "Contrast", "Trans", "FileNum",
+                                            "TapeNum"}))
+            r.arguments << A::value(column);
+        r.arguments << A::resultDate() << A::value(QStringLiteral("Height"), ArgumentFormat::Backticks) << A::value(QStringLiteral("Weight"))
+                    << cells(QStringLiteral("Doppler"), 1, 20);
+        for (const QString& column : names({"Ra", "BSA", "BMI", "HR", "BP", "Previous", "StudyQuality", "ECG"}))
+            r.arguments << A::value(column);
+        // The narratives are stored with backticks for apostrophes.
+        for (const QString& column :
+             names({"Indication", "Summary", "ProcedurePerformed", "ReasonforTermination", "MEDICATIONS", "Interpretation", "Conclusion"}))
+            r.arguments << A::value(column, ArgumentFormat::Backticks);
+        r.columns << RecordColumn{QStringLiteral("RequestNum")};
+        for (const RecordArgument& argument : r.arguments)
+            if (argument.kind == ArgumentKind::Column)
+                r.columns << RecordColumn{argument.column,
+                                          argument.column == QLatin1String("ResultDate") ? ColumnRead::Moment : ColumnRead::Text};
+        return r;
+    }();
+    return d;
+}
+
+namespace {
+
+RecordDeclaration examStressEcho(StressEchoKind kind)
+{
+    RecordDeclaration r;
+    r.table = QStringLiteral("Cardio..tbHrt_ExamStressEcho");
+    const bool exercise = kind == StressEchoKind::Exercise;
+    r.procedure = exercise ? QStringLiteral("Cardio..sp_HrtExerciseStressEcho") : QStringLiteral("Cardio..sp_HrtStressEcho");
+    r.arguments << A::key();
+    for (const QString& column : names({"LVIDed", "LVIDes", "LVvolEd", "LVvolEs", "Fs", "Ef", "Cardiac", "OutPut", "AortaEd", "LaEs",
+                                        "RVIDed", "IVSTed", "IVSTes", "PLWTed", "PLWTes", "Epss", "AoVMean", "AoVOrifice", "MVMean",
+                                        "MVOrifice", "Planimetry", "PHT", "RVSystolic", "PADiastolic", "HeartRate", "FileNum", "TapeNum"}))
+        r.arguments << A::value(column);
+    r.arguments << A::resultDate() << A::value(QStringLiteral("Height"), ArgumentFormat::Backticks) << A::value(QStringLiteral("Weight"))
+                << cells(QStringLiteral("Doppler"), 1, 24);
+    const QStringList stress = exercise ? names({"Exercisestress", "Exerciseecho"}) : names({"Dobustress"});
+    for (const QString& column : names({"Indication", "Clinical", "Medication", "Reason", "Electro", "Echo"}) + stress
+                                     + names({"Conclusion", "PhysicianID", "SV", "Co", "gHTMe", "AV", "PA", "Previous", "Ra"}))
+        r.arguments << A::value(column);
+    r.columns << RecordColumn{QStringLiteral("RequestNum")};
+    for (const RecordArgument& argument : r.arguments)
+        if (argument.kind == ArgumentKind::Column)
+            r.columns << RecordColumn{argument.column,
+                                      argument.column == QLatin1String("ResultDate") ? ColumnRead::Moment : ColumnRead::Text};
+    return r;
+}
+
+} // namespace
+
+const RecordDeclaration& examStressEchoRecord(StressEchoKind kind)
+{
+    static const RecordDeclaration dobutamine = examStressEcho(StressEchoKind::Dobutamine);
+    static const RecordDeclaration exercise = examStressEcho(StressEchoKind::Exercise);
+    return kind == StressEchoKind::Exercise ? exercise : dobutamine;
+}
+
 QStringList normalValueNames()
 {
     return names({"LVIDed", "LVIDes", "LVvolEd", "LVvolEs", "FS", "EF", "Cardiac", "Output", "AortaEd", "LaEs", "RVIDed", "IVSTed",

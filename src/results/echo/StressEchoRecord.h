@@ -12,6 +12,20 @@ namespace cardio::results::echo {
 // the measurements, Doppler 1-20, the baseline and exercise texts and the conclusions.
 const RecordDeclaration& stressEchoRecord();
 
+// The site stress echo row: the 14 values of sp_HrtExamStressEcho_VOKT on the treadmill
+// stress echo table, four of its columns the site's own.
+const RecordDeclaration& siteStressEchoRecord();
+
+// The dobutamine stress echo of the treadmill form's family on the echo row
+// (Cardio..tbHrt_ExamEcho): the 73 values it sends to sp_HrtExamEcho.
+const RecordDeclaration& dobutamineStressRecord();
+
+// The dobutamine and exercise stress echo row (Cardio..tbHrt_ExamStressEcho): the 71 values
+// of sp_HrtStressEcho, or the 72 of sp_HrtExerciseStressEcho, whose two stress texts take
+// the place of Dobustress.
+enum class StressEchoKind { Dobutamine, Exercise };
+const RecordDeclaration& examStressEchoRecord(StressEchoKind kind);
+
 // The sixteen adult M-mode normal values of the protocol row of a form code ("A" the default,
 // empty the row without a code), in the order of normalValueNames(); none without a row.
 std::optional<QStringList> protocolNormals(db::Connection& c, const QString& formCode);

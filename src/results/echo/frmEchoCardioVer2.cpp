@@ -6,6 +6,7 @@
 
 #include <QDateTimeEdit>
 #include <QKeyEvent>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextEdit>
@@ -87,6 +88,9 @@ frmEchoCardioVer2::frmEchoCardioVer2(QWidget* parent) : EchoForm(declaration(), 
     cmdNext = findChild<QPushButton*>(QStringLiteral("cmdNext"));
     cmdForm2 = findChild<QPushButton*>(QStringLiteral("cmdForm2"));
     cmdPrint->setText(QStringLiteral("P&rint"));
+    chkEcho = new QCheckBox(QStringLiteral("2D Echo Plain"));
+    chkEcho->setObjectName(QStringLiteral("chkEcho"));
+    cmdPrint->parentWidget()->layout()->addWidget(chkEcho);
     // The site's own page takes the Doppler values' place.
     cmdForm2->setVisible(gblClientName != kSite);
     // Names are typed and looked up with Enter, in capitals.

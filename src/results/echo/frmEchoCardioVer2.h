@@ -1,6 +1,7 @@
 #pragma once
 #include "results/echo/EchoForm.h"
 
+class QCheckBox;
 class QLineEdit;
 class QPushButton;
 class QTextEdit;
@@ -19,6 +20,8 @@ public:
     QLineEdit *txtDx, *txtPrevious, *txtBP, *txtWeight, *txtHeight, *txtBSA, *txttape, *txtCfileNo;
     QTextEdit *txtRemark, *txtCon;
     QPushButton *cmdNext, *cmdForm2;
+    // Shown only: nothing saves, prints or reads its state.
+    QCheckBox* chkEcho;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

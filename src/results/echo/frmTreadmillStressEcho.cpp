@@ -1,5 +1,4 @@
 #include "results/echo/frmTreadmillStressEcho.h"
-#include "controls/ctlGridEntry.h"
 #include "platform/suite/clsPatient.h"
 #include "results/echo/StressEchoRecord.h"
 #include "shared/Connections.h"
@@ -19,6 +18,7 @@ namespace {
 const QString kDimensions = QStringLiteral("Dimensions");
 const QString kDoppler = QStringLiteral("Doppler");
 const QString kConclusion = QStringLiteral("Conclusion");
+const QString kInterpretation = QStringLiteral("Interpretation");
 
 struct Measurement {
     const char* control;
@@ -57,6 +57,19 @@ const QString kStressTest = QStringLiteral(
     "total exercise duration of      . The peak BP and HR attained were     mmHg and      bpm, respectively. Continuous ECG "
     "monitoring showed ");
 
+// The valve Doppler grid: measurements down, valves across; Esc closes its entry box.
+FlexShape dopplerShape()
+{
+    FlexShape shape;
+    shape.columnCaptions = {QStringLiteral("Doppler"), QStringLiteral("Mitral"), QStringLiteral("Tricuspid"), QStringLiteral("Aortic"),
+                            QStringLiteral("Pulmonic")};
+    shape.rowCaptions = {QStringLiteral("Peak Vel (m/sec)"), QStringLiteral("Peak Grad (mmHg)"), QStringLiteral("Regurg Fraction (%)"),
+                         QStringLiteral("Deceleration Time"), QStringLiteral("IVRT")};
+    shape.columnWidths = {1800, 2200, 2200, 2200, 2200};
+    shape.escHides = true;
+    return shape;
+}
+
 Binding text(const char* control, const char* caption, const char* column, Widget widget, Codec codec = Codec::PlainText)
 {
     Binding b = Binding::memo(QString::fromLatin1(control), QString::fromLatin1(caption), QString::fromLatin1(column), codec, {kDoppler});
@@ -71,64 +84,117 @@ QPair<int, int> frmTreadmillStressEcho::dopplerCell(int n)
     return {(n - 1) % 5, (n - 1) / 5};
 }
 
+ResultFormProfile frmTreadmillStressEcho::family(const FamilyMember& member)
+{
+    ResultFormProfile p;
+    p.caption = member.caption;
+    p.exam = member.exam;
+    const Placement inHeader{header::Page};
+    for (const auto& [control, caption, column] : QList<std::array<const char*, 3>>{{"txtHeight", "Height", "Height"},
+                                                                                   {"txtWeight", "Weight", "Weight"},
+                                                                                   {"txtFileNum", "File No.", "FileNum"},
+                                                                                   {"txtTapeNum", "Tape No.", "TapeNum"}})
+        p.bindings << Binding::box(QString::fromLatin1(control), QString::fromLatin1(caption), QString::fromLatin1(column),
+                                   Codec::AsTyped, inHeader);
+    p.bindings << member.study;
+    p.bindings << Binding::rich(QStringLiteral("rtfClinical"), QStringLiteral("Clinical Information"), QStringLiteral("ClinicalInfo"),
+                                member.clinicalCodec, {QStringLiteral("Clinical Information")});
+    for (const auto& [group, measurements] : kGroups)
+        for (int row = 0; row < measurements.size(); ++row) {
+            const Measurement& m = measurements[row];
+            p.bindings << Binding::box(QString::fromLatin1(m.control), QString::fromLatin1(m.caption), QString::fromLatin1(m.column),
+                                       Codec::AsTyped, {kDimensions, group, row, 0});
+        }
+    const QList<std::array<const char*, 3>> studies{{"txtStudies", "Studies Performed", "Studies"}, {"txtColor", "Color Doppler", "ColorDoppler"},
+                                                    {"txtStress", "Stress", "Stress"},           {"txtMode", "2-D/M Mode Echo", "ModeEcho"},
+                                                    {"txtContrast", "Contrast", "Contrast"},     {"txtTrans", "Transesophageal", "Trans"}};
+    for (int i = 0; i < studies.size(); ++i)
+        p.bindings << Binding::box(QString::fromLatin1(studies[i][0]), QString::fromLatin1(studies[i][1]), QString::fromLatin1(studies[i][2]),
+                                   Codec::AsTyped, {kDimensions, QStringLiteral("Studies"), i / 3, i % 3});
+    static const FlexShape shape = dopplerShape();
+    p.bindings << Binding::flexGrid(QStringLiteral("flxDobu"), QStringLiteral("Doppler"), shape, 5, 4,
+                                    [](int row, int column) { return column * 5 + row + 1; }, {kDoppler})
+               << member.pages;
+    p.hiddenHeaderRows = QStringList{header::CardioFellow, header::Technologist};
+    p.logTail = {LogValue::text(member.letter)};
+    p.commands.save = {Step::Save, Step::Close};
+    p.commands.print = {Step::Save, Step::Close, Step::Print};
+    p.reportFile = member.reportFile;
+    p.reportCaption = QStringLiteral("Echocardiography Report");
+    p.coded = CodedSource::None;
+    p.doctorPicked = NameFormat::DrLastCommaFirst;
+    p.readerPicked = NameFormat::DrLastCommaFirst;
+    p.loadedName = NameFormat::DrFirstLast;
+    return p;
+}
+
 const ResultFormProfile& frmTreadmillStressEcho::declaration()
 {
     static const ResultFormProfile profile = [] {
-        ResultFormProfile p;
-        p.caption = QStringLiteral("Treadmill Stress Echo");
-        p.exam = stressEchoRecord();
-        const Placement inHeader{header::Page};
-        for (const auto& [control, caption, column] : QList<std::array<const char*, 3>>{{"txtHeight", "Height", "Height"},
-                                                                                       {"txtWeight", "Weight", "Weight"},
-                                                                                       {"txtFileNum", "File No.", "FileNum"},
-                                                                                       {"txtTapeNum", "Tape No.", "TapeNum"},
-                                                                                       {"txtStudy", "Study No.", "Study"}})
-            p.bindings << Binding::box(QString::fromLatin1(control), QString::fromLatin1(caption), QString::fromLatin1(column),
-                                       Codec::AsTyped, inHeader);
-        p.bindings << Binding::rich(QStringLiteral("rtfClinical"), QStringLiteral("Clinical Information"), QStringLiteral("ClinicalInfo"),
-                                    Codec::PlainBackticks, {QStringLiteral("Clinical Information")});
-        for (const auto& [group, measurements] : kGroups)
-            for (int row = 0; row < measurements.size(); ++row) {
-                const Measurement& m = measurements[row];
-                p.bindings << Binding::box(QString::fromLatin1(m.control), QString::fromLatin1(m.caption), QString::fromLatin1(m.column),
-                                           Codec::AsTyped, {kDimensions, group, row, 0});
-            }
-        const QList<std::array<const char*, 3>> studies{{"txtStudies", "Studies Performed", "Studies"}, {"txtColor", "Color Doppler", "ColorDoppler"},
-                                                        {"txtStress", "Stress", "Stress"},           {"txtMode", "2-D/M Mode Echo", "ModeEcho"},
-                                                        {"txtContrast", "Contrast", "Contrast"},     {"txtTrans", "Transesophageal", "Trans"}};
-        for (int i = 0; i < studies.size(); ++i)
-            p.bindings << Binding::box(QString::fromLatin1(studies[i][0]), QString::fromLatin1(studies[i][1]), QString::fromLatin1(studies[i][2]),
-                                       Codec::AsTyped, {kDimensions, QStringLiteral("Studies"), i / 3, i % 3});
-        p.bindings << Binding::grid(QStringLiteral("flxDobu"), QStringLiteral("Doppler"), 5, 4,
-                                    [](int row, int column) { return column * 5 + row + 1; }, {kDoppler})
-                   << text("txtBaselineECG", "BASELINE ECG", "BaselineECG", Widget::Memo)
-                   << text("txtBaselineEcho", "BASELINE 2D-ECHO", "BaselineEcho", Widget::Memo)
-                   << text("rtfStressTest", "EXERCISE STRESS TEST", "StressTest", Widget::Rich);
+        FamilyMember treadmill{QStringLiteral("Treadmill Stress Echo"), stressEchoRecord(),
+                               Binding::box(QStringLiteral("txtStudy"), QStringLiteral("Study No."), QStringLiteral("Study"), Codec::AsTyped,
+                                            {header::Page}),
+                               Codec::PlainBackticks, {}, QStringLiteral("V"), QStringLiteral("ExamTreadmillEcho.rpt")};
+        treadmill.pages << text("txtBaselineECG", "BASELINE ECG", "BaselineECG", Widget::Memo)
+                        << text("txtBaselineEcho", "BASELINE 2D-ECHO", "BaselineEcho", Widget::Memo)
+                        << text("rtfStressTest", "EXERCISE STRESS TEST", "StressTest", Widget::Rich);
         Binding stressEcho = text("rtfStressEcho", "EXERCISE STRESS ECHO", "StressEcho", Widget::Rich);
         stressEcho.place.page = kConclusion;
-        p.bindings << stressEcho
-                   << Binding::array(QStringLiteral("txtConclusion"),
-                                     QList<QPair<int, QString>>{{0, QStringLiteral("treadmill exercise echocardiography.")},
-                                                                {1, QStringLiteral("treadmill exercise ECG at")},
-                                                                {2, QStringLiteral("mets")},
-                                                                {3, QStringLiteral("%MPHR")}},
-                                     QStringLiteral("Conclusion"), 1, 1, {kConclusion, QStringLiteral("CONCLUSION")});
-        p.hiddenHeaderRows = QStringList{header::CardioFellow, header::Technologist};
-        p.logTail = {LogValue::text(QStringLiteral("V"))};
-        p.commands.save = {Step::Save, Step::Close};
-        p.commands.print = {Step::Save, Step::Close, Step::Print};
-        p.reportFile = QStringLiteral("ExamTreadmillEcho.rpt");
-        p.reportCaption = QStringLiteral("Echocardiography Report");
-        p.coded = CodedSource::None;
-        p.doctorPicked = NameFormat::DrLastCommaFirst;
-        p.readerPicked = NameFormat::DrLastCommaFirst;
-        p.loadedName = NameFormat::DrFirstLast;
-        return p;
+        treadmill.pages << stressEcho
+                        << Binding::array(QStringLiteral("txtConclusion"),
+                                          QList<QPair<int, QString>>{{0, QStringLiteral("treadmill exercise echocardiography.")},
+                                                                     {1, QStringLiteral("treadmill exercise ECG at")},
+                                                                     {2, QStringLiteral("mets")},
+                                                                     {3, QStringLiteral("%MPHR")}},
+                                          QStringLiteral("Conclusion"), 1, 1, {kConclusion, QStringLiteral("CONCLUSION")});
+        return family(treadmill);
     }();
     return profile;
 }
 
-frmTreadmillStressEcho::frmTreadmillStressEcho(QWidget* parent) : ResultForm(declaration(), parent)
+const ResultFormProfile& frmDobutamineStressEcho::declaration()
+{
+    static const ResultFormProfile profile = [] {
+        FamilyMember dobutamine{QStringLiteral("Dobutamine Stress Echo"), dobutamineStressRecord(),
+                                Binding::box(QStringLiteral("txtPrevious"), QStringLiteral("Previuos Study"), QStringLiteral("Previous"),
+                                             Codec::AsTyped, {header::Page}),
+                                Codec::PlainText, {}, QStringLiteral("N"), QStringLiteral("ExamDobuEcho.rpt")};
+        const QString values = QStringLiteral("Values");
+        const QList<std::array<const char*, 3>> boxes{{"txtBSA", "BSA", "BSA"}, {"txtHR", "HR", "HR"},   {"txtStudyQuality", "Study Quality", "StudyQuality"},
+                                                      {"txtBMI", "BMI", "BMI"}, {"txtBP", "BP", "BP"},   {"txtECG", "ECG", "ECG"}};
+        for (int i = 0; i < boxes.size(); ++i)
+            dobutamine.pages << Binding::box(QString::fromLatin1(boxes[i][0]), QString::fromLatin1(boxes[i][1]),
+                                             QString::fromLatin1(boxes[i][2]), Codec::AsTyped, {kDoppler, values, i / 3, i % 3});
+        dobutamine.pages << text("txtIndication", "Clinical Indication", "Indication", Widget::Memo)
+                         << text("txtSummary", "Clinical Summary", "Summary", Widget::Memo)
+                         << text("txtProcedurePerformed", "Procedure Performed", "ProcedurePerformed", Widget::Memo)
+                         << text("txtTermination", "Reason for Termination", "ReasonforTermination", Widget::Memo)
+                         << text("txtMedications", "Medications", "MEDICATIONS", Widget::Memo);
+        for (const auto& [control, caption, column] : QList<std::array<const char*, 3>>{{"rtfInterpretation", "INTERPRETATION", "Interpretation"},
+                                                                                       {"rtfConclusion", "CONCLUSION", "Conclusion"}}) {
+            Binding b = text(control, caption, column, Widget::Rich);
+            b.place.page = kInterpretation;
+            dobutamine.pages << b;
+        }
+        return family(dobutamine);
+    }();
+    return profile;
+}
+
+frmTreadmillStressEcho::frmTreadmillStressEcho(QWidget* parent) : frmTreadmillStressEcho(declaration(), parent)
+{
+    findChild<QTextEdit*>(QStringLiteral("rtfStressTest"))->setPlainText(kStressTest);
+    tabResult->setCurrentIndex(tabResult->count() - 1);
+}
+
+frmDobutamineStressEcho::frmDobutamineStressEcho(QWidget* parent) : frmTreadmillStressEcho(declaration(), parent)
+{
+    for (int i = 0; i < tabResult->count(); ++i)
+        if (tabResult->tabText(i) == kDoppler)
+            tabResult->setCurrentIndex(i);
+}
+
+frmTreadmillStressEcho::frmTreadmillStressEcho(const ResultFormProfile& profile, QWidget* parent) : ResultForm(profile, parent)
 {
     txtPhoneNum = addBox(QStringLiteral("Clinical Information"), QStringLiteral("txtPhoneNum"), QStringLiteral("Phone No."), true);
     cmbType = new QLineEdit(QStringLiteral("ADULT"), this);
@@ -151,19 +217,6 @@ frmTreadmillStressEcho::frmTreadmillStressEcho(QWidget* parent) : ResultForm(dec
         }
     for (const QString& name : kNormalBoxes)
         normalBoxes << findChild<QLineEdit*>(name);
-    auto* grid = findChild<ctlGridEntry*>(QStringLiteral("flxDobu"));
-    const QStringList rows{QStringLiteral("Doppler"), QStringLiteral("Peak Vel (m/sec)"), QStringLiteral("Peak Grad (mmHg)"),
-                           QStringLiteral("Regurg Fraction (%)"), QStringLiteral("Deceleration Time"), QStringLiteral("IVRT")};
-    const QStringList valves{QStringLiteral("Mitral"), QStringLiteral("Tricuspid"), QStringLiteral("Aortic"), QStringLiteral("Pulmonic")};
-    for (int row = 0; row < rows.size(); ++row)
-        grid->setCellText(row, 0, rows[row]);
-    for (int column = 0; column < valves.size(); ++column)
-        grid->setCellText(0, column + 1, valves[column]);
-    grid->setColWidth(0, 1800);
-    for (int column = 1; column <= 4; ++column)
-        grid->setColWidth(column, 2200);
-    findChild<QTextEdit*>(QStringLiteral("rtfStressTest"))->setPlainText(kStressTest);
-    tabResult->setCurrentIndex(tabResult->count() - 1);
 }
 
 void frmTreadmillStressEcho::examLoaded(const ResultRecord& record)

@@ -21,9 +21,32 @@ public:
     QList<QLineEdit*> normalBoxes;
 
 protected:
+    // What sets a member of the family apart: its caption and record, the study box of its
+    // header, how its clinical information is kept, its own page bindings, its letter in the
+    // result log and its report.
+    struct FamilyMember {
+        QString caption;
+        cardio::results::RecordDeclaration exam;
+        cardio::results::Binding study;
+        cardio::results::Codec clinicalCodec;
+        QList<cardio::results::Binding> pages;
+        QString letter;
+        QString reportFile;
+    };
+    static cardio::results::ResultFormProfile family(const FamilyMember& member);
+    frmTreadmillStressEcho(const cardio::results::ResultFormProfile& profile, QWidget* parent);
     void examLoaded(const cardio::results::ResultRecord& record) override;
     void loaded() override;
 
 private:
     void showNormals(const QStringList& values);
+};
+
+// The dobutamine stress echo form of the same family: its record on the echo row, the
+// study values and narratives under the grid, the interpretation and conclusion.
+class frmDobutamineStressEcho : public frmTreadmillStressEcho {
+    Q_OBJECT
+public:
+    explicit frmDobutamineStressEcho(QWidget* parent = nullptr);
+    static const cardio::results::ResultFormProfile& declaration();
 };

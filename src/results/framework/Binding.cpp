@@ -84,6 +84,7 @@ public:
         EntryRules rules;
         rules.columns = shape.walkColumns;
         rules.lockedColumns = shape.lockedColumns;
+        rules.escHides = shape.escHides;
         setEntryRules(rules);
     }
     QString cell(int row, int column) const override { return TextMatrix(row + 1, column + 1); }
@@ -100,6 +101,10 @@ public:
         for (const Binding& value : page.values) {
             auto* box = new QLineEdit;
             box->setObjectName(value.column);
+            if (value.maxLength > 0)
+                box->setMaxLength(value.maxLength);
+            if (value.upperCase)
+                ui::TypedTextFilter::install(box, true, false);
             form->addRow(value.caption, box);
         }
         auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
@@ -170,6 +175,12 @@ void place(QGridLayout* grid, const Placement& at, const QString& caption, QWidg
     }
 }
 
+// What a ticked check box stores.
+QString tickMark(Codec codec)
+{
+    return codec == Codec::CheckX ? QStringLiteral("X") : codec == Codec::CheckY ? QStringLiteral("Y") : QStringLiteral("x");
+}
+
 QString readText(const QWidget* control, Codec codec)
 {
     QString value;
@@ -185,8 +196,8 @@ QString readText(const QWidget* control, Codec codec)
         value = combo->currentText();
     } else if (auto* check = qobject_cast<const QCheckBox*>(control)) {
         const bool ticked = check->checkState() == Qt::Checked;
-        if (codec == Codec::CheckX)
-            return ticked ? QStringLiteral("X") : QString();
+        if (codec == Codec::CheckX || codec == Codec::CheckY)
+            return ticked ? tickMark(codec) : QString();
         return ticked ? QStringLiteral("x") : QStringLiteral("o");
     }
     switch (codec) {
@@ -213,7 +224,7 @@ void showText(QWidget* control, Codec codec, const QString& value)
     } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
         combo->setCurrentText(value);
     } else if (auto* check = qobject_cast<QCheckBox*>(control)) {
-        check->setChecked(value == (codec == Codec::CheckX ? QLatin1String("X") : QLatin1String("x")));
+        check->setChecked(value == tickMark(codec));
     }
 }
 

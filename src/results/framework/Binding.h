@@ -29,6 +29,7 @@ enum class Codec {
     TypedPlainTrimmed,// a rich-text box's plain text, trimmed; typed apostrophes became backticks
     CheckXO,          // a check box: "x" ticked, "o" clear; only "x" loads ticked
     CheckX,           // a check box: "X" ticked, empty clear; only "X" loads ticked
+    CheckY,           // a check box: "Y" ticked, empty clear; only "Y" loads ticked
     CheckList,        // a row of check boxes: "1" or "0" for each, each followed by "|"
     OptionCode,       // an option group: the code of the chosen option
     ResultTime,       // a time of day: "hh:mm:ss AM/PM" of what was typed
@@ -53,6 +54,7 @@ struct FlexShape {
     int captionRowHeight = 0;     // twips; 0: as drawn
     QList<int> walkColumns;       // value columns in Enter order; empty: every one
     QSet<int> lockedColumns;      // columns the entry box never opens on
+    bool escHides = false;        // Esc closes the entry box
 };
 
 // Where a binding's control stands: a tab page, a frame on it (none: the page itself) and a
@@ -74,6 +76,7 @@ struct Binding {
     Placement place;
     bool upperCase = false;
     bool readOnly = false;
+    int maxLength = 0;      // the most characters a box takes (0: no limit)
     QStringList captions;   // an option group's or check list's boxes, an array's box captions
     QStringList codes;      // an option group's codes, in the order of its captions
     int first = 1;          // the column number of box 0 or cell 0

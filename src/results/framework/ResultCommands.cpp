@@ -183,6 +183,7 @@ bool ResultForm::saveResult(const QString& verifier, const QString& confirmedVer
         db::Transaction transaction(c);
         const QString request = txtRequestNum->text().trimmed();
         const QString mode = data::hasLogRow(c, request) ? QStringLiteral("1") : QStringLiteral("0");
+        saveBeside(c);
         c.callProcedure(m_profile.logProcedure, logArguments(mode, verifier, exam));
         exam.save(c);
         if (!m_showRecord)

@@ -254,6 +254,9 @@ protected:
     virtual void examValues(ResultRecord& record);
     // Inside the save's transaction of a password verification: records the verifier.
     virtual void recordVerification(db::Connection& c, const QString& verifier);
+    // Inside the save's transaction, before the result log: a row the form writes beside its
+    // exam record.
+    virtual void saveBeside(db::Connection&) {}
     // After the saved exam record was loaded into the controls.
     virtual void examLoaded(const ResultRecord&) {}
     // After the whole load.

@@ -6,6 +6,7 @@
 #include "results/monitoring/frmABP.h"
 #include "results/monitoring/frmABPM.h"
 #include "results/monitoring/frmCardiac.h"
+#include "results/monitoring/frmDobuStress.h"
 #include "results/monitoring/frmDobutamine.h"
 #include "results/monitoring/frmHolter.h"
 
@@ -22,6 +23,7 @@ void registerMonitoringForms()
     ResultForms::addWindow<frmCardiac>(QStringLiteral("frmCardiac"));
     ResultForms::addWindow<frmABP>(QStringLiteral("frmABP"));
     ResultForms::addWindow<frmDobutamine>(QStringLiteral("frmDobutamine"));
+    ResultForms::addWindow<frmDobuStress>(QStringLiteral("frmDobuStress"));
 }
 
 } // namespace cardio::results::monitoring

@@ -1,10 +1,12 @@
 #include "results/monitoring/OlderFrameForm.h"
 #include "platform/suite/clsCurrentUser.h"
 #include "platform/ui/Prompts.h"
+#include "results/framework/frmResultInquiry.h"
 #include "shared/Connections.h"
 #include "shared/Globals.h"
 
 #include <QDateTimeEdit>
+#include <QEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -66,12 +68,43 @@ bool OlderFrameForm::changed()
     return false;
 }
 
+void OlderFrameForm::cmdExit_Click()
+{
+    m_exitClicked = true;
+    close();
+}
+
 void OlderFrameForm::reject()
 {
-    if (changed()
-        && Prompts::ask(QStringLiteral("Save Changes?"), QStringLiteral("Warning"), Icon::None, Buttons::YesNo, Answer::Yes) == Answer::Yes)
+    m_savedOnClosing = changed()
+                       && Prompts::ask(QStringLiteral("Save Changes?"), QStringLiteral("Warning"), Icon::None, Buttons::YesNo, Answer::Yes)
+                              == Answer::Yes;
+    if (m_savedOnClosing)
         Save_Heart();
     ResultForm::reject();
+}
+
+void OlderFrameForm::done(int result)
+{
+    ResultForm::done(result);
+    if (!ShowRecord() || m_savedOnClosing)
+        return;
+    frmResultInq& list = frmResultInq::instance();
+    if (!list.isVisible())
+        return;
+    if (m_exitClicked) {
+        list.raise();
+        list.activateWindow();
+    } else {
+        list.reject();
+    }
+}
+
+bool OlderFrameForm::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate && m_activationFocus && m_activationFocus->isVisible())
+        m_activationFocus->setFocus();
+    return ResultForm::event(event);
 }
 
 // The staged row carries the request, so that two workstations printing at once each

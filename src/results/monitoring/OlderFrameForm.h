@@ -18,14 +18,25 @@ public:
 
     // Values on the form that differ from the last saved or loaded result.
     bool changed();
-    void cmdExit_Click() { close(); }
+    // Closes the form as an exit: a reopened result goes back to the patient's result list.
+    void cmdExit_Click();
     void reject() override;
+    // A reopened result closed by its exit button leaves the patient's result list open and
+    // in front; closed any other way, it closes the list too, unless unsaved changes were
+    // saved on closing.
+    void done(int result) override;
 
 protected:
     bool stageReport() override;
+    bool event(QEvent* event) override;
+    // The box that takes the focus each time the window is activated, when visible.
+    void setActivationFocus(QWidget* box) { m_activationFocus = box; }
 
 private:
     RecordDeclaration m_staging;
+    QWidget* m_activationFocus = nullptr;
+    bool m_exitClicked = false;
+    bool m_savedOnClosing = false;
 };
 
 } // namespace cardio::results::monitoring

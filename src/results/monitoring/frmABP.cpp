@@ -1,7 +1,9 @@
 #include "results/monitoring/frmABP.h"
 #include "platform/database/RecordSet.h"
 
+#include <QButtonGroup>
 #include <QLineEdit>
+#include <QRadioButton>
 
 using namespace cardio::results;
 using cardio::results::monitoring::OlderFrameForm;
@@ -162,6 +164,11 @@ const RecordDeclaration& frmABP::stagingDeclaration()
 frmABP::frmABP(QWidget* parent) : OlderFrameForm(declaration(), stagingDeclaration(), parent)
 {
     txtRecordDate = findChild<QLineEdit*>(QStringLiteral("txtRecordDate"));
+    // The three degrees and the high-grade block are one choice on screen, each group
+    // keeping its own code.
+    auto* high = findChild<QRadioButton*>(QStringLiteral("optHigh(0)"));
+    findChild<QRadioButton*>(QStringLiteral("optBlock(0)"))->group()->addButton(high);
+    setActivationFocus(findChild<QWidget*>(QStringLiteral("txtMedications")));
 }
 
 // The record date is held as the day its text reads as, empty when it reads as none.

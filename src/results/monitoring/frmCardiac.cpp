@@ -57,6 +57,7 @@ const RecordDeclaration& frmCardiac::stagingDeclaration()
 frmCardiac::frmCardiac(QWidget* parent) : OlderFrameForm(declaration(), stagingDeclaration(), parent)
 {
     txtHookUpDate = findChild<QLineEdit*>(QStringLiteral("txtHookUpDate"));
+    setActivationFocus(findChild<QWidget*>(QStringLiteral("txtIndications")));
 }
 
 // A new result is hooked up on the day of its load.

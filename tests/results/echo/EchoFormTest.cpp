@@ -9,6 +9,7 @@
 
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -341,6 +342,58 @@ struct ReportCase {
 };
 
 void PrintTo(const ReportCase& c, std::ostream* out) { *out << c.name; }
+
+// The page boxes take as many characters as their Part allows, and the mitral boxes turn
+// typed letters into capitals.
+TEST_F(EchoFormTest, PageBoxesKeepTheirLengthsAndTheMitralBoxesTypeCapitals)
+{
+    struct Case {
+        QString button, column, typed, kept;
+    };
+    const QString longText = QStringLiteral("abcdefghijklmnopqrstuvwxyz0123456789abcdefghijklmnopqrstuvwxyz");
+    const QList<Case> cases{{"cmdNext", "Result1", longText, longText.left(10)},
+                            {"cmdNext", "Result38", longText, longText.left(50)},
+                            {"cmdForm2", "Mitral1", "mr 2.1cm", "MR 2.1CM"},
+                            {"cmdForm2", "Mitral10", longText, longText.left(25).toUpper()},
+                            {"cmdForm2", "Tricuspid3", longText, longText.left(25)},
+                            {"cmdForm2", "Pulmonic10", "tr", "tr"},
+                            {"cmdForm2", "MEDT", longText, longText.left(10)}};
+    auto form = open(false);
+    for (const Case& c : cases) {
+        QString kept;
+        test::onNextModal([&](QWidget* page) {
+            auto* box = page->findChild<QLineEdit*>(c.column);
+            if (box) {
+                QTest::keyClicks(box, c.typed);
+                kept = box->text();
+            }
+            static_cast<QDialog*>(page)->reject();
+        });
+        form->openPage(c.button);
+        EXPECT_EQ(kept, c.kept) << c.column.toStdString();
+    }
+}
+
+// "2D Echo Plain" is shown; ticking it changes nothing that is saved.
+TEST_F(EchoFormTest, TheTwoDEchoPlainBoxChangesNothingSaved)
+{
+    QList<QVariantList> sent;
+    for (bool ticked : {false, true}) {
+        run("DELETE FROM Cardio..tbHrtLogBook");
+        run("DELETE FROM Cardio..tbHrt_ExamEcho");
+        auto form = open(false);
+        ASSERT_EQ(form->chkEcho->text(), "2D Echo Plain");
+        EXPECT_TRUE(form->chkEcho->isVisible());
+        form->chkEcho->setChecked(ticked);
+        form->txtReaderId->setText(QStringLiteral("D2"));
+        form->txtResultDate->setDateTime(QDateTime(QDate::currentDate(), QTime(9, 0)));
+        ProcedureSpy exam(QStringLiteral("Cardio..sp_HrtExamEcho"));
+        ASSERT_TRUE(form->Save_Heart());
+        ASSERT_EQ(exam.calls.size(), 1);
+        sent << exam.calls.first();
+    }
+    EXPECT_EQ(sent[0], sent[1]);
+}
 
 class EchoReportTest : public EchoFormTest, public ::testing::WithParamInterface<ReportCase> {};
 

@@ -1,6 +1,7 @@
 // The treadmill stress echo form: its record saved in the procedure's order and shown again,
 // the Doppler grid's cell rule, and the normal values of the protocol table.
 #include "../framework/ResultTestSupport.h"
+#include "controls/ctlFlexGrid.h"
 #include "results/echo/EchoForms.h"
 #include "results/echo/frmTreadmillStressEcho.h"
 #include "results/framework/ResultDispatch.h"
@@ -8,6 +9,7 @@
 
 #include <QDateTimeEdit>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
 
@@ -150,6 +152,85 @@ TEST_F(TreadmillTest, EveryValueIsSavedInTheProcedureOrderShownAgainAndPrinted)
             EXPECT_TRUE(shown.contains(expected.value(column))) << column.toStdString() << "\n" << shown.toStdString();
 }
 
+// The dobutamine stress echo of the family: its 73 values on the echo row, the narratives
+// with backticks for apostrophes and everything else as typed.
+TEST_F(TreadmillTest, TheDobutamineFormSavesItsValuesOnTheEchoRowShowsThemAgainAndPrints)
+{
+    QStringList positions{"RequestNum", "ClinicalInfo"};
+    const QStringList boxColumns{"LVIDed", "LVIDes", "LVvolEd", "LVvolEs", "Fs", "Ef", "Cardiac", "OutPut", "AortaEd", "LaEs", "RVIDed",
+                                 "IVSTed", "IVSTes", "PLWTed", "PLWTes", "Epss", "AoVMean", "AoVOrifice", "MVMean", "MVOrifice", "Planimetry",
+                                 "PHT", "RVSystolic", "PADiastolic", "HeartRate", "Studies", "ColorDoppler", "Stress", "ModeEcho", "Contrast",
+                                 "Trans", "FileNum", "TapeNum"};
+    positions << boxColumns << QStringList{"ResultDate", "Height", "Weight"};
+    for (int i = 1; i <= 20; ++i)
+        positions << QStringLiteral("Doppler%1").arg(i);
+    positions << QStringList{"Ra", "BSA", "BMI", "HR", "BP", "Previous", "StudyQuality", "ECG", "Indication", "Summary", "ProcedurePerformed",
+                             "ReasonforTermination", "MEDICATIONS", "Interpretation", "Conclusion"};
+    const QList<QPair<QString, QString>> ownBoxes{{"txtBSA", "BSA"}, {"txtBMI", "BMI"}, {"txtHR", "HR"}, {"txtBP", "BP"},
+                                                  {"txtPrevious", "Previous"}, {"txtStudyQuality", "StudyQuality"}, {"txtECG", "ECG"}};
+    const QList<QPair<QString, QString>> narratives{{"txtIndication", "Indication"}, {"txtSummary", "Summary"},
+                                                    {"txtProcedurePerformed", "ProcedurePerformed"}, {"txtTermination", "ReasonforTermination"},
+                                                    {"txtMedications", "MEDICATIONS"}, {"rtfInterpretation", "Interpretation"},
+                                                    {"rtfConclusion", "Conclusion"}};
+    auto form = openRegistered<frmDobutamineStressEcho>(QStringLiteral("frmDobutamineStressEcho"), false, QStringLiteral("R1"));
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->txtExamName->text(), "Dobutamine Stress Echo");
+    EXPECT_EQ(form->tabResult->tabText(form->tabResult->currentIndex()), "Doppler");
+    QHash<QString, QString> expected{{"RequestNum", "R1"}, {"Height", "5`4"}, {"ClinicalInfo", "chest pain's history"}};
+    QList<QPair<QString, QString>> lines;
+    for (const auto& [box, column] : kBoxes)
+        if (boxColumns.contains(column) || column == QLatin1String("Ra") || column == QLatin1String("Weight"))
+            lines << qMakePair(box, column);
+    for (const auto& [box, column] : lines + ownBoxes) {
+        QTest::keyClicks(form->findChild<QLineEdit*>(box), valueOf(column) + QStringLiteral("'s"));
+        expected.insert(column, valueOf(column) + QStringLiteral("'s"));
+    }
+    QTest::keyClicks(form->findChild<QLineEdit*>(QStringLiteral("txtHeight")), QStringLiteral("5'4"));
+    form->findChild<QTextEdit*>(QStringLiteral("rtfClinical"))->setPlainText(QStringLiteral("chest pain's history"));
+    for (const auto& [box, column] : narratives) {
+        form->findChild<QTextEdit*>(box)->setPlainText(valueOf(column) + QStringLiteral("'s"));
+        expected.insert(column, valueOf(column) + QStringLiteral("`s"));
+    }
+    for (int n = 1; n <= 20; ++n) {
+        grid(form.get())->setCell((n - 1) % 5, (n - 1) / 5, valueOf(QStringLiteral("Doppler%1").arg(n)));
+        expected.insert(QStringLiteral("Doppler%1").arg(n), valueOf(QStringLiteral("Doppler%1").arg(n)));
+    }
+    form->txtReaderId->setText(QStringLiteral("D2"));
+
+    ProcedureSpy exam(QStringLiteral("Cardio..sp_HrtExamEcho"));
+    ProcedureSpy log(QStringLiteral("Cardio..sp_hrtaddlogbook"));
+    form->cmdSave_Click();
+    ASSERT_TRUE(prompts.wasAsked(QStringLiteral("Data Successfully Saved.")));
+    ASSERT_EQ(log.calls.size(), 1);
+    ASSERT_EQ(log.calls[0].size(), 13);
+    EXPECT_EQ(log.calls[0][12].toString(), "N");
+    ASSERT_EQ(exam.calls.size(), 1);
+    const QVariantList args = exam.calls.first();
+    ASSERT_EQ(args.size(), 73);
+    ASSERT_EQ(positions.size(), 73);
+    for (int i = 0; i < positions.size(); ++i)
+        if (positions[i] != QLatin1String("ResultDate"))
+            EXPECT_EQ(args[i].toString(), expected.value(positions[i])) << "argument " << i + 1 << " " << positions[i].toStdString();
+
+    auto reopened = openRegistered<frmDobutamineStressEcho>(QStringLiteral("frmDobutamineStressEcho"), true, QStringLiteral("R1"));
+    for (const auto& [box, column] : lines + ownBoxes)
+        EXPECT_EQ(reopened->findChild<QLineEdit*>(box)->text(), expected.value(column)) << box.toStdString();
+    EXPECT_EQ(reopened->findChild<QTextEdit*>(QStringLiteral("rtfClinical"))->toPlainText(), "chest pain's history");
+    for (const auto& [box, column] : narratives)
+        EXPECT_EQ(reopened->findChild<QTextEdit*>(box)->toPlainText(), expected.value(column)) << box.toStdString();
+    for (int n = 1; n <= 20; ++n)
+        EXPECT_EQ(grid(reopened.get())->cell((n - 1) % 5, (n - 1) / 5), expected.value(QStringLiteral("Doppler%1").arg(n))) << n;
+
+    test::ViewerRecorder viewers;
+    reopened->cmdPrint_Click();
+    ASSERT_EQ(viewers.shown().size(), 1);
+    const QString shown = viewers.shown().first().rows.join(QLatin1Char('\n'));
+    EXPECT_TRUE(shown.contains(QStringLiteral("DOBUTAMINE STRESS ECHOCARDIOGRAM")));
+    for (const auto& [column, value] : expected.asKeyValueRange())
+        if (column != QLatin1String("RequestNum"))
+            EXPECT_TRUE(shown.contains(value)) << column.toStdString();
+}
+
 // Doppler n sits down each valve's column: (n - 1) mod 5 is its row, (n - 1) div 5 its valve.
 TEST_F(TreadmillTest, DopplerValuesFollowTheGridsCellRule)
 {
@@ -167,6 +248,47 @@ TEST_F(TreadmillTest, DopplerValuesFollowTheGridsCellRule)
     ASSERT_EQ(exam.calls.size(), 1);
     for (const Cell& cell : cells)
         EXPECT_EQ(exam.calls[0][33 + cell.n - 1].toString(), QStringLiteral("d%1").arg(cell.n)) << cell.n;
+}
+
+// The grid is typed through its floating entry box: each keystroke reaches the cell, Up and
+// Down keep the column, Enter walks down each valve and on to the next, the last cell back
+// to the first, and Esc closes the box with the cell keeping what was typed.
+TEST_F(TreadmillTest, TheEntryBoxTypesIntoTheCellsAndWalksTheValves)
+{
+    struct Key {
+        int row, column;
+        Qt::Key key;
+        int toRow, toColumn;
+    };
+    const QList<Key> keys{{1, 1, Qt::Key_Return, 2, 1}, {5, 1, Qt::Key_Return, 1, 2}, {5, 4, Qt::Key_Return, 1, 1},
+                          {1, 3, Qt::Key_Up, 1, 3},     {3, 3, Qt::Key_Up, 2, 3},     {5, 2, Qt::Key_Down, 5, 2},
+                          {4, 2, Qt::Key_Down, 5, 2}};
+    auto form = open(false);
+    for (int i = 0; i < form->tabResult->count(); ++i)
+        if (form->tabResult->tabText(i) == QLatin1String("Doppler"))
+            form->tabResult->setCurrentIndex(i);
+    auto* cells = form->findChild<ctlFlexGrid*>(QStringLiteral("flxDobu"));
+    ASSERT_TRUE(cells);
+    EXPECT_EQ(cells->TextMatrix(0, 3), "Aortic");
+    EXPECT_EQ(cells->TextMatrix(5, 0), "IVRT");
+    for (const Key& k : keys) {
+        cells->setRow(k.row);
+        cells->setCol(k.column);
+        QTest::keyClick(cells->entry(), k.key);
+        EXPECT_EQ(qMakePair(cells->Row(), cells->Col()), qMakePair(k.toRow, k.toColumn)) << k.row << "," << k.column << " key " << k.key;
+    }
+    cells->setRow(3);
+    cells->setCol(2);
+    QTest::keyClicks(cells->entry(), QStringLiteral("12.5"));
+    EXPECT_TRUE(cells->entry()->isVisible());
+    EXPECT_EQ(cells->TextMatrix(3, 2), "12.5");
+    QTest::keyClick(cells->entry(), Qt::Key_Escape);
+    EXPECT_FALSE(cells->entry()->isVisible());
+    EXPECT_EQ(cells->TextMatrix(3, 2), "12.5");
+    ProcedureSpy exam(QStringLiteral("Cardio..sp_HrtExamStressEcho"));
+    form->Save_Heart();
+    ASSERT_EQ(exam.calls.size(), 1);
+    EXPECT_EQ(exam.calls[0][33 + 8 - 1].toString(), "12.5") << "row 3 of Tricuspid is Doppler8";
 }
 
 // The normal values: a new result's from the default row ("A"; the row without a code when

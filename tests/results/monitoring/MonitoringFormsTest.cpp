@@ -4,6 +4,7 @@
 #include "platform/suite/SuiteTestSupport.h"
 #include "results/framework/ResultDispatch.h"
 #include "results/framework/ResultForm.h"
+#include "results/framework/frmResultInquiry.h"
 #include "results/monitoring/MonitoringForms.h"
 
 #include <QComboBox>
@@ -545,4 +546,86 @@ TEST_F(DobutamineTest, AFailedSaveKeepsTheFormOpenAndPrintsNothing)
     EXPECT_TRUE(viewers.shown().isEmpty());
     EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrtDobutamine_Rep"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrtLogBook"), 0);
+}
+
+// How a result closes decides the patient's result list behind it: a reopened result left
+// by Exit goes back to the list; closed any other way it closes the list too; unsaved
+// changes saved on closing leave the list alone, and a new result never touches it.
+TEST_F(CardiacTest, ClosingAReopenedResultReturnsToOrClosesTheResultList)
+{
+    struct Case {
+        const char* name;
+        bool showRecord;
+        bool exit;          // Exit, else the window's close box
+        bool change;        // a value changed before closing
+        ui::Answer answer;  // to "Save Changes?"
+        bool listOpen;      // the result list afterwards
+    };
+    const QList<Case> cases{{"reopened, Exit", true, true, false, ui::Answer::No, true},
+                            {"reopened, close box", true, false, false, ui::Answer::No, false},
+                            {"reopened, changed, not saved, Exit", true, true, true, ui::Answer::No, true},
+                            {"reopened, changed, not saved, close box", true, false, true, ui::Answer::No, false},
+                            {"reopened, changed, saved on closing", true, false, true, ui::Answer::Yes, true},
+                            {"new result, close box", false, false, false, ui::Answer::No, true}};
+    ASSERT_TRUE(openCardiac(false)->Save_Heart());
+    addRequest(QStringLiteral("R2"), QStringLiteral("EX1"), QStringLiteral("N2"));
+    frmResultInq& list = frmResultInq::instance();
+    for (const Case& c : cases) {
+        list.show();
+        auto form = openCardiac(c.showRecord, c.showRecord ? QStringLiteral("R1") : QStringLiteral("R2"));
+        if (c.change)
+            typeInto(form->findChild<QWidget*>(QStringLiteral("txtRecordNo")), QStringLiteral("changed"));
+        if (c.change || !c.showRecord)   // a new result counts as changed once its hook-up date is filled
+            prompts.answer(c.answer);
+        if (c.exit)
+            form->findChild<QPushButton*>(QStringLiteral("cmdExit"))->click();
+        else
+            form->close();
+        EXPECT_FALSE(form->isVisible()) << c.name;
+        EXPECT_EQ(list.isVisible(), c.listOpen) << c.name;
+    }
+    list.hide();
+}
+
+// Each activation puts the focus into the form's first box: the indications of the cardiac
+// event recording, the medications of the ambulatory ECG report.
+TEST_F(MonitoringTest, ActivationFocusesTheFirstBox)
+{
+    const QList<QPair<QString, QString>> cases{{"frmCardiac", "txtIndications"}, {"frmABP", "txtMedications"}};
+    for (const auto& [name, box] : cases) {
+        auto form = open(name, false);
+        form->txtDoctorId->setFocus();
+        QEvent activate(QEvent::WindowActivate);
+        QApplication::sendEvent(form.get(), &activate);
+        ASSERT_TRUE(form->focusWidget()) << name.toStdString();
+        EXPECT_EQ(form->focusWidget()->objectName(), box) << name.toStdString();
+    }
+}
+
+// The three AV-block degrees and the high-grade block are one choice, each with its own
+// code: choosing one clears the others, and only the group chosen sends a code.
+TEST_F(MonitoringTest, TheAvBlockAndTheHighGradeBlockAreOneChoice)
+{
+    struct Case {
+        QString chosen;
+        QString avBlock, highGrade;   // arguments 25 and 29
+    };
+    const QList<Case> cases{{"optBlock(0)", "1", ""}, {"optHigh(0)", "", "2"}, {"optBlock(2)", "3", ""}};
+    auto form = open(QStringLiteral("frmABP"), false);
+    for (const Case& c : cases) {
+        form->findChild<QRadioButton*>(c.chosen)->click();
+        int chosen = 0;
+        for (const QString& button : {"optBlock(0)", "optBlock(1)", "optBlock(2)", "optHigh(0)"})
+            chosen += form->findChild<QRadioButton*>(button)->isChecked() ? 1 : 0;
+        EXPECT_EQ(chosen, 1) << c.chosen.toStdString();
+        ProcedureSpy exam(QStringLiteral("Cardio..sp_hrtaddambecg"));
+        ASSERT_TRUE(form->Save_Heart());
+        EXPECT_EQ(exam.calls.first()[24].toString(), c.avBlock) << c.chosen.toStdString();
+        EXPECT_EQ(exam.calls.first()[28].toString(), c.highGrade) << c.chosen.toStdString();
+    }
+    // A stored degree still reads back as its button.
+    run("UPDATE Cardio..tbHrtAmbEcg SET av_block = '2' WHERE requestnum = 'R1'");
+    auto reopened = open(QStringLiteral("frmABP"), true);
+    EXPECT_TRUE(reopened->findChild<QRadioButton*>(QStringLiteral("optBlock(1)"))->isChecked());
+    EXPECT_FALSE(reopened->findChild<QRadioButton*>(QStringLiteral("optHigh(0)"))->isChecked());
 }

@@ -36,6 +36,26 @@ const QStringList& echoColumns()
     return columns;
 }
 
+// The columns of the 73 values of the treadmill family's dobutamine stress echo.
+const QStringList& dobutamineStressColumns()
+{
+    static const QStringList columns = [] {
+        QStringList c;
+        for (const char* name : {"RequestNum", "ClinicalInfo", "LVIDed", "LVIDes", "LVvolEd", "LVvolEs", "Fs", "Ef", "Cardiac", "OutPut",
+                                 "AortaEd", "LaEs", "RVIDed", "IVSTed", "IVSTes", "PLWTed", "PLWTes", "Epss", "AoVMean", "AoVOrifice",
+                                 "MVMean", "MVOrifice", "Planimetry", "PHT", "RVSystolic", "PADiastolic", "HeartRate", "Studies",
+                                 "ColorDoppler", "Stress", "ModeEcho", "Contrast", "Trans", "FileNum", "TapeNum", "ResultDate", "Height",
+                                 "Weight"})
+            c << QString::fromLatin1(name);
+        c << numbered(QStringLiteral("Doppler"), 1, 20);
+        for (const char* name : {"Ra", "BSA", "BMI", "HR", "BP", "Previous", "StudyQuality", "ECG", "Indication", "Summary",
+                                 "ProcedurePerformed", "ReasonforTermination", "MEDICATIONS", "Interpretation", "Conclusion"})
+            c << QString::fromLatin1(name);
+        return c;
+    }();
+    return columns;
+}
+
 // Writes the request's row (the first value, trimmed) of the table: the columns given are
 // replaced, a missing row is inserted.
 void upsert(db::Connection& c, const QString& table, const QStringList& columns, QVariantList values)
@@ -71,9 +91,9 @@ QVariantList columnValues(const QStringList& columns, const QVariantList& args)
 // request's echo row; the columns the list does not reach keep their values.
 db::RecordSet examEchoVer2(db::Connection& c, const QVariantList& args)
 {
-    if (args.size() != 137 && args.size() != 151 && args.size() != 183 && args.size() != 186)
-        throw db::DatabaseError(QStringLiteral("sp_HrtExamEcho takes 137, 151, 183 or 186 arguments, not %1").arg(args.size()));
-    const QStringList columns = echoColumns().mid(0, args.size());
+    if (args.size() != 73 && args.size() != 137 && args.size() != 151 && args.size() != 183 && args.size() != 186)
+        throw db::DatabaseError(QStringLiteral("sp_HrtExamEcho takes 73, 137, 151, 183 or 186 arguments, not %1").arg(args.size()));
+    const QStringList columns = args.size() == 73 ? dobutamineStressColumns() : echoColumns().mid(0, args.size());
     const QVariantList values = columnValues(columns, args);
     upsert(c, QStringLiteral("Cardio..tbHrt_ExamEcho"), columns, values);
     return {};
@@ -105,12 +125,63 @@ db::RecordSet examStressEcho(db::Connection& c, const QVariantList& args)
     return {};
 }
 
+// (request, clinical information, file and tape no., result date, height, weight, then the
+// site's texts): the site stress echo's values on the treadmill stress echo row.
+db::RecordSet siteStressEcho(db::Connection& c, const QVariantList& args)
+{
+    static const QStringList columns{"RequestNum", "ClinicalInfo", "FileNum",    "TapeNum",    "ResultDate",  "Height",      "Weight",
+                                     "ClinicalSummary", "MaxHRA", "StressTest", "StressEcho", "Conclusion", "BaselineECG", "ReasonforTermination"};
+    if (args.size() != columns.size())
+        throw db::DatabaseError(QStringLiteral("sp_HrtExamStressEcho_VOKT takes %1 arguments, not %2").arg(columns.size()).arg(args.size()));
+    upsert(c, QStringLiteral("Cardio..tbHrt_StressEcho"), columns, columnValues(columns, args));
+    return {};
+}
+
+// The columns of the dobutamine (71) or exercise (72) stress echo procedure's arguments.
+QStringList examStressEchoColumns(bool exercise)
+{
+    QStringList names;
+    for (const char* name : {"RequestNum", "LVIDed", "LVIDes", "LVvolEd", "LVvolEs", "Fs", "Ef", "Cardiac", "OutPut", "AortaEd", "LaEs",
+                             "RVIDed", "IVSTed", "IVSTes", "PLWTed", "PLWTes", "Epss", "AoVMean", "AoVOrifice", "MVMean", "MVOrifice",
+                             "Planimetry", "PHT", "RVSystolic", "PADiastolic", "HeartRate", "FileNum", "TapeNum", "ResultDate", "Height",
+                             "Weight"})
+        names << QString::fromLatin1(name);
+    names << numbered(QStringLiteral("Doppler"), 1, 24);
+    for (const char* name : {"Indication", "Clinical", "Medication", "Reason", "Electro", "Echo"})
+        names << QString::fromLatin1(name);
+    if (exercise)
+        names << QStringLiteral("Exercisestress") << QStringLiteral("Exerciseecho");
+    else
+        names << QStringLiteral("Dobustress");
+    for (const char* name : {"Conclusion", "PhysicianID", "SV", "Co", "gHTMe", "AV", "PA", "Previous", "Ra"})
+        names << QString::fromLatin1(name);
+    return names;
+}
+
+// The dobutamine or exercise stress echo row of the request (the first value): one call
+// inserts it or replaces the values it carries.
+db::Procedure examStressEchoII(bool exercise)
+{
+    return [exercise](db::Connection& c, const QVariantList& args) {
+        static const QStringList dobutamine = examStressEchoColumns(false);
+        static const QStringList exerciseColumns = examStressEchoColumns(true);
+        const QStringList& columns = exercise ? exerciseColumns : dobutamine;
+        if (args.size() != columns.size())
+            throw db::DatabaseError(QStringLiteral("the stress echo procedure takes %1 arguments, not %2").arg(columns.size()).arg(args.size()));
+        upsert(c, QStringLiteral("Cardio..tbHrt_ExamStressEcho"), columns, columnValues(columns, args));
+        return db::RecordSet{};
+    };
+}
+
 } // namespace
 
 void registerEchoProcedures(db::ProcedureRegistry& registry)
 {
     registry.add(QStringLiteral("Cardio..sp_HrtExamEcho"), examEchoVer2);
     registry.add(QStringLiteral("Cardio..sp_HrtExamStressEcho"), examStressEcho);
+    registry.add(QStringLiteral("Cardio..sp_HrtExamStressEcho_VOKT"), siteStressEcho);
+    registry.add(QStringLiteral("Cardio..sp_HrtStressEcho"), examStressEchoII(false));
+    registry.add(QStringLiteral("Cardio..sp_HrtExerciseStressEcho"), examStressEchoII(true));
 }
 
 } // namespace cardio::hospitaldb

@@ -100,6 +100,28 @@ QStringList dobutamineColumns()
                    << QStringLiteral("Tech2") << QStringLiteral("LabCon");
 }
 
+// The dobutamine stress test's 110 values: request, file number, result date, the stage
+// table by column, recovery, reasons, responses, criteria, interpretation levels and texts.
+QStringList dobuStressTestColumns()
+{
+    QStringList columns{QStringLiteral("RequestNum"), QStringLiteral("FileNum"), QStringLiteral("ResultDate")};
+    auto run = [&columns](const char* prefix, int last) {
+        for (int i = 1; i <= last; ++i)
+            columns << QString::fromLatin1(prefix) + QString::number(i);
+    };
+    for (const char* prefix : {"Fraction", "Dose", "BP", "HR"})
+        run(prefix, 11);
+    run("Recovery", 18);
+    run("Reasons", 17);
+    for (const char* name : {"Score1", "Score2", "Resting", "DuringAfter", "BPHeart1", "BPHeart2", "BPText", "HeartText"})
+        columns << QString::fromLatin1(name);
+    run("Criteria", 6);
+    run("Values", 6);
+    for (const char* name : {"Comments", "Baseline", "DopplerStudy", "Conclusion", "Dobutamine", "Conclusion2", "Diagnosis", "Medication"})
+        columns << QString::fromLatin1(name);
+    return columns;
+}
+
 } // namespace
 
 void registerMonitoringProcedures(db::ProcedureRegistry& registry)
@@ -135,6 +157,8 @@ void registerMonitoringProcedures(db::ProcedureRegistry& registry)
          QStringList{QStringLiteral("requestnum")} + dobutamineColumns()
              + QStringList{QStringLiteral("PatientName"), QStringLiteral("IdNum"), QStringLiteral("Age"), QStringLiteral("TransDate"),
                            QStringLiteral("Room"), QStringLiteral("Doctor"), QStringLiteral("Reader"), QStringLiteral("Weight")}},
+        {QStringLiteral("Cardio..sp_HrtExamDobuStressTest"), QStringLiteral("Cardio..tbHrt_ExamDobuStressTest"), dobuStressTestColumns(),
+         false, resultDate},
     };
     for (const RowWriter& writer : writers)
         registry.add(writer.name, writer);

@@ -1,0 +1,230 @@
+#include "results/echo/frmDobuStressEcho.h"
+#include "platform/suite/clsPatient.h"
+#include "platform/suite/clscodesearch.h"
+#include "platform/ui/FormBehaviour.h"
+#include "results/echo/StressEchoRecord.h"
+#include "shared/Globals.h"
+
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+using namespace cardio::results;
+using namespace cardio::results::echo;
+
+namespace {
+
+const QString kMMode = QStringLiteral("M-Mode");
+const QString kDoppler = QStringLiteral("Doppler");
+const QString kConclusion = QStringLiteral("Conclusion");
+
+struct Measurement {
+    const char* caption;
+    const char* control;
+    const char* column;
+    const char* normal;
+};
+
+// The three column groups of the M-mode tab, each from top to bottom, with the fixed
+// normal value beside each result box.
+const QList<QPair<QString, QList<Measurement>>> kGroups{
+    {QStringLiteral("  M-Mode"),
+     {{"LVEDD", "txtLVIDed", "LVIDed", "40-50mm"}, {"LVESD", "txtLVIDes", "LVIDes", "mm"}, {"LVEDV", "txtLVed", "LVvolEd", "cc"},
+      {"LVESV", "txtLVes", "LVvolEs", "cc"}, {"IVS(D)", "txtFS", "Fs", "7-11mm"}, {"IVS(S)", "txtEF", "Ef", ""},
+      {"LVPW(D)", "txtCardiac", "Cardiac", "7-11mm"}, {"LVPW(S)", "txtOutput", "OutPut", ""}, {"SV", "txtSV", "SV", "cc/beat"},
+      {"CO", "txtCO", "Co", "1/min"}}},
+    {QStringLiteral("  M-Mode "),
+     {{"Cube", "txtAorta", "AortaEd", "55-77%"}, {"Teichholz", "txtLA", "LaEs", "55-77%"}, {"Simpson's", "txtRVID", "RVIDed", "55-77%"},
+      {"FS", "txtRA", "Ra", "28-41%"}, {"EPSS", "txtIVSTed", "IVSTed", "<1cm"}, {"LVOT", "txtIVSTes", "IVSTes", "cm"},
+      {"LV Mass Index", "txtPLWTed", "PLWTed", "M(<=134g/m)2"}, {"(g/BSA)", "txtPLWTes", "PLWTes", "F(<=110g/m)2"},
+      {"LV Mass Index", "txtEPSS", "Epss", "M(<=140g/m)"}, {"(g/Ht)", "txtgHT", "gHTMe", "F(<=98g/m)"}}},
+    {QStringLiteral("M-Mode"),
+     {{"RV(R-L)", "txtAoVMean", "AoVMean", "22-35mm"}, {"RA(R-L)", "txtAoVOrifice", "AoVOrifice", "30-35mm"},
+      {"LA(A-P)", "txtMvMean", "MVMean", "26-35mm"}, {"LA(R-L)", "txtMvOrifice", "MVOrifice", "30-35mm"},
+      {"AORTA", "txtPlanimetry", "Planimetry", "30-35mm"}, {"Annulus", "txtPHT", "PHT", ""}, {"Sinus", "txtRvSystolic", "RVSystolic", ""},
+      {"Prox. Ascending", "txtPaDiastolic", "PADiastolic", ""}, {"Mid. Asecnding", "txtHeartRate", "HeartRate", ""},
+      {"AV Op", "txtAV", "AV", "15-20mm"}, {"PA", "txtPA", "PA", "30-35mm"}}}};
+
+const QStringList kCivilStatus{QStringLiteral("Child"), QStringLiteral("Single"), QStringLiteral("Married"),
+                               QStringLiteral("Widow"), QStringLiteral("Separated"), QStringLiteral("Divorced")};
+
+Binding line(const char* control, const char* caption, const char* column, Placement place)
+{
+    return Binding::box(QString::fromLatin1(control), QString::fromLatin1(caption), QString::fromLatin1(column), Codec::AsTyped,
+                        std::move(place));
+}
+
+Binding narrative(const char* control, const char* caption, const char* column, const QString& page)
+{
+    return Binding::rich(QString::fromLatin1(control), QString::fromLatin1(caption), QString::fromLatin1(column), Codec::PlainText,
+                         {page});
+}
+
+FlexShape dopplerShape()
+{
+    FlexShape shape;
+    shape.columnCaptions = {QString(), QStringLiteral("Mitral"), QString(), QStringLiteral("Aortic"), QString(),
+                            QStringLiteral("Tricuspid"), QString(), QStringLiteral("Pulmonic"), QString()};
+    shape.rowCaptions = {QStringLiteral("Maximum Velocity (m/sec)"), QString(), QStringLiteral("A wave duaration (m/sec)")};
+    shape.columnWidths = {2000, 1100, 1100, 1100, 1100, 1100, 1100, 1100, 1100};
+    return shape;
+}
+
+} // namespace
+
+QPair<int, int> frmDobuStressEcho::dopplerCell(int n)
+{
+    return {(n - 1) % 3, (n - 1) / 3};
+}
+
+QString frmDobuStressEcho::civilStatusWord(const QString& code)
+{
+    if (code.trimmed().isEmpty())
+        return kCivilStatus[1];
+    bool number = false;
+    const int at = code.trimmed().toInt(&number);
+    return number ? kCivilStatus.value(at) : QString();
+}
+
+ResultFormProfile frmDobuStressEcho::family(const QString& caption, const QList<Binding>& stress, const QString& reportFile,
+                                            RecordDeclaration exam)
+{
+    ResultFormProfile p;
+    p.caption = caption;
+    p.exam = std::move(exam);
+    for (const auto& [heading, measurements] : kGroups) {
+        for (int row = 0; row < measurements.size(); ++row)
+            p.bindings << line(measurements[row].control, measurements[row].caption, measurements[row].column,
+                               {kMMode, heading, row, 0});
+    }
+    const Placement inHeader{header::Page};
+    p.bindings << line("txtHeight", "Height", "Height", inHeader) << line("txtWeight", "Weight", "Weight", inHeader)
+               << line("txtFileNum", "Study No.", "FileNum", inHeader) << line("txtTapeNum", "DVD #", "TapeNum", inHeader)
+               << line("txtPrevious", "Previuos Study", "Previous", inHeader)
+               << line("txtClinical", "Clinical Diagnosis", "Clinical", inHeader)
+               << line("txtIndication", "Indication", "Indication", inHeader)
+               << line("txtMedication", "Cardiovascular Medications", "Medication", inHeader)
+               << line("txtPhysicianID", "Attending Physician", "PhysicianID", inHeader)
+               << line("txtReason", "Reason for termination of test", "Reason", inHeader);
+    static const FlexShape shape = dopplerShape();
+    p.bindings << Binding::flexGrid(QStringLiteral("flxDobu"), QStringLiteral("Doppler"), shape, 3, 8,
+                                    [](int row, int column) { return column * 3 + row + 1; }, {kDoppler})
+               << narrative("rtfElectro", "a) Electrocardiogram:", "Electro", kDoppler)
+               << narrative("rtfEcho", "b) Echocardiogram:", "Echo", kDoppler) << stress
+               << narrative("rtfConclusion", "Conclusion", "Conclusion", kConclusion);
+    p.headerCaptions = {{header::Doctor, QStringLiteral("Referring Physician")}, {header::ResultDate, QStringLiteral("Test Date")}};
+    p.hiddenHeaderRows = QStringList{header::CardioFellow, header::Technologist};
+    p.logTail = {LogValue::text(QStringLiteral("N"))};
+    p.commands.save = {Step::Save, Step::Close};
+    p.commands.print = {Step::Save, Step::Close, Step::Print};
+    p.reportFolder = ReportFolder::Results;
+    p.reportFile = reportFile;
+    p.reportCaption = QStringLiteral("Echocardiography Report");
+    p.codedTarget = QStringLiteral("rtfConclusion");
+    p.codedAppends = true;
+    p.doctorPicked = NameFormat::DrLastCommaFirst;
+    p.readerPicked = NameFormat::DrLastCommaFirst;
+    p.loadedName = NameFormat::DrFirstLast;
+    return p;
+}
+
+const ResultFormProfile& frmDobuStressEcho::declaration()
+{
+    static const ResultFormProfile profile =
+        family(QStringLiteral("Dobutamine Stress Echo"),
+               {narrative("rtfDobuStress", "II. Dobutamine Stress Echocardiogram:", "Dobustress", kDoppler)},
+               QStringLiteral("ExamDobuEcho.rpt"), examStressEchoRecord(StressEchoKind::Dobutamine));
+    return profile;
+}
+
+const ResultFormProfile& frmExerciseStressEcho::declaration()
+{
+    // The box under each caption keeps its own name: section II is Exercisestress, III Exerciseecho.
+    static const ResultFormProfile profile =
+        family(QStringLiteral("Exercise Stress Echo"),
+               {narrative("rtfExerciseStress", "II. Exercise Echocardiogram:", "Exercisestress", kDoppler),
+                narrative("rtfExerciseEcho", "III. Stress Echocardiogram:", "Exerciseecho", kDoppler)},
+               QStringLiteral("ExamExerciseEcho.rpt"), examStressEchoRecord(StressEchoKind::Exercise));
+    return profile;
+}
+
+frmDobuStressEcho::frmDobuStressEcho(QWidget* parent) : frmDobuStressEcho(declaration(), parent) {}
+
+frmExerciseStressEcho::frmExerciseStressEcho(QWidget* parent) : frmDobuStressEcho(declaration(), parent) {}
+
+frmDobuStressEcho::frmDobuStressEcho(const ResultFormProfile& profile, QWidget* parent) : ResultForm(profile, parent)
+{
+    build();
+}
+
+void frmDobuStressEcho::build()
+{
+    cmdPrint->setText(QStringLiteral("P&rint / Save"));
+    cmdCancel->setText(QStringLiteral("&Cancel"));
+    txtZipCode->setReadOnly(true);
+    txtTown->setReadOnly(false);
+    // The normal values stand beside their result boxes, fixed and read-only.
+    for (const auto& [heading, measurements] : kGroups) {
+        QGridLayout* grid = page(kMMode, heading);
+        for (int row = 0; row < measurements.size(); ++row) {
+            auto* normal = new QLineEdit(QString::fromLatin1(measurements[row].normal));
+            normal->setObjectName(QString::fromLatin1(measurements[row].control) + QStringLiteral("_N"));
+            normal->setReadOnly(true);
+            normal->setFocusPolicy(Qt::NoFocus);
+            grid->addWidget(normal, row, 2);
+        }
+    }
+    // The attending physician's row: its code box is bound, its button and name added.
+    txtPhysicianID = findChild<QLineEdit*>(QStringLiteral("txtPhysicianID"));
+    txtPhysician = new QLineEdit;
+    txtPhysician->setObjectName(QStringLiteral("txtPhysician"));
+    txtPhysician->setReadOnly(true);
+    cmdPhysician = cardio::ui::newButton(QStringLiteral("cmdPhysician"), QStringLiteral("..."));
+    QLayout* row = findChild<QWidget*>(QStringLiteral("row:txtPhysicianID"))->layout();
+    row->addWidget(cmdPhysician);
+    row->addWidget(txtPhysician);
+    txtPhysicianID->installEventFilter(this);
+    connect(cmdPhysician, &QPushButton::clicked, this,
+            [this] { pickDoctor(txtPhysicianID, txtPhysician, NameFormat::DrLastCommaFirst, txtPhysicianID->text()); });
+    txtCS = new QLineEdit;
+    txtCS->setObjectName(QStringLiteral("txtCS"));
+    txtCS->setReadOnly(true);
+    if (auto* grid = qobject_cast<QGridLayout*>(findChild<QWidget*>(QStringLiteral("fraDetails"))->layout())) {
+        const int at = grid->rowCount();
+        grid->addWidget(new QLabel(QStringLiteral("Civil Status")), at, 0);
+        grid->addWidget(txtCS, at, 1);
+    }
+    tabResult->setCurrentIndex(0);
+}
+
+bool frmDobuStressEcho::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == txtPhysicianID && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            pickDoctor(txtPhysicianID, txtPhysician, NameFormat::DrLastCommaFirst, txtPhysicianID->text());
+            return true;
+        }
+    }
+    return ResultForm::eventFilter(watched, event);
+}
+
+void frmDobuStressEcho::examLoaded(const ResultRecord& record)
+{
+    txtResultDate->setDateTime(record.dateValue(QStringLiteral("ResultDate")));
+    const QString code = record.value(QStringLiteral("PhysicianID"));
+    if (!code.isEmpty() && gblCodeSearch->SearchListing(code, clscodesearch::Doctor)) {
+        txtPhysicianID->setText(gblCodeSearch->DoctorRecord().ResultCode);
+        txtPhysician->setText(doctorName(gblCodeSearch->DoctorRecord(), NameFormat::DrFirstLast));
+    }
+}
+
+void frmDobuStressEcho::loaded()
+{
+    txtExamName->setText(windowTitle());
+    const bool known = gblPatientMaster && gblPatientMaster->LoadPatient(txtHospNum->text());
+    txtCS->setText(civilStatusWord(known ? gblPatientMaster->CivilStatus() : QString()));
+}

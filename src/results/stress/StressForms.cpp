@@ -2,6 +2,7 @@
 #include "results/framework/ResultDispatch.h"
 #include "results/stress/TreadmillData.h"
 #include "results/stress/frmTreadMill.h"
+#include "results/stress/frmTreadMillStress.h"
 #include "results/stress/frmTreadMill_Ver2.h"
 #include "shared/Connections.h"
 
@@ -32,6 +33,7 @@ void registerStressForms()
 {
     ResultForms::add(QStringLiteral("frmTreadMill_Ver2"), treadmill(false));
     ResultForms::add(QStringLiteral("frmTreadMill"), treadmill(true));
+    ResultForms::addWindow<frmTreadMillStress>(QStringLiteral("frmTreadMillStress"));
 }
 
 } // namespace cardio::results::stress

@@ -1,4 +1,7 @@
 #include "results/stress/TreadmillData.h"
+#include "platform/database/NumberedColumns.h"
+
+using cardio::db::numbered;
 
 namespace cardio::results::stress {
 
@@ -56,6 +59,40 @@ const RecordDeclaration& treadmillRecord()
         + stageColumns("BP", "SittingBP", "StandingBP", 11) + stageColumns("HR", "SittingHR", "StandingHR", 11)
         + stageColumns("Remarks", "Sittingremarks", "Standingremarks", 11) + cellColumns("Recovery", 1, 18)
         + named({"Study", "THR", "Protocol"}));
+    return d;
+}
+
+const QStringList& treadmillStressValues()
+{
+    static const QStringList values = [] {
+        QStringList v{"CtrlSupineBp", "CtrlSupineHr", "CtrlSittingBp", "CtrlSittingHr"};
+        for (int stage = 1; stage <= 10; ++stage)
+            v << QStringLiteral("Stage%1Bp").arg(stage) << QStringLiteral("Stage%1Hr").arg(stage);
+        v << QStringList{"BpImmediately", "BP1", "BP3", "BP5", "BP8", "BP10", "HrImmediately", "HR1", "HR3", "HR5", "HR8", "HR10"}
+          << numbered("Reason", 1, 17)
+          << QStringList{"Minutes", "Seconds", "Resting", "DuringAfterExercise", "BP", "HrtRate", "BPNORMAL", "BPNormal2", "HrtNormal",
+                         "HrtNormal2", "NormalStress", "EquivocalStress", "FunctionalCapacity", "AbnormalTest", "InadequateStress", "HighRisk"}
+          << numbered("Criteria", 1, 6) << QStringList{"medicatio", "Diagnosis", "TabCtr", "ProtocolName"};
+        return v;
+    }();
+    return values;
+}
+
+const RecordDeclaration& treadmillStressRecord()
+{
+    static const RecordDeclaration d = [] {
+        RecordDeclaration r;
+        r.table = QStringLiteral("Cardio..tbHrtTreadmill");
+        r.procedure = QStringLiteral("Cardio..sp_hrtTreadmill");
+        r.searchProcedure = QStringLiteral("Cardio..sp_hrtsearchresult");
+        r.columns = named(treadmillStressValues() + QStringList{"Comment", "CodeNum", "Height", "Weight"})
+                    + QList<RecordColumn>{{QStringLiteral("ResultDate"), ColumnRead::Moment}, {QStringLiteral("Doctor2"), ColumnRead::HeldOnly}};
+        r.arguments = {RecordArgument::key(), RecordArgument::mode()};
+        for (const QString& column : treadmillStressValues() + QStringList{"Comment", "CodeNum", "Height", "Weight"})
+            r.arguments << RecordArgument::value(column);
+        r.arguments << RecordArgument::resultDate();
+        return r;
+    }();
     return d;
 }
 

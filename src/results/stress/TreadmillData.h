@@ -11,6 +11,13 @@ const RecordDeclaration& treadmillVer2Record();
 // list, stage n in BPn+1, HRn+1 and Remarksn+1.
 const RecordDeclaration& treadmillRecord();
 
+// The treadmill stress test record: 79 values written with the request number first and the
+// mode second by the 86-argument list of sp_hrtTreadmill, read back through the saved-result
+// search; the stage values of the protocol in use, stage n in StagenBp and StagenHr.
+const RecordDeclaration& treadmillStressRecord();
+// The values of the stress test record in the order the save and the report send them.
+const QStringList& treadmillStressValues();
+
 // The generation of the form that saved a request's treadmill row: "2", "1", or empty when
 // there is no row or it does not say.
 QString savedGeneration(db::Connection& c, const QString& request);

@@ -187,6 +187,8 @@ QString readText(const QWidget* control, Codec codec)
         const bool ticked = check->checkState() == Qt::Checked;
         if (codec == Codec::CheckX)
             return ticked ? QStringLiteral("X") : QString();
+        if (codec == Codec::CheckBit)
+            return ticked ? QStringLiteral("1") : QStringLiteral("0");
         return ticked ? QStringLiteral("x") : QStringLiteral("o");
     }
     switch (codec) {
@@ -213,7 +215,9 @@ void showText(QWidget* control, Codec codec, const QString& value)
     } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
         combo->setCurrentText(value);
     } else if (auto* check = qobject_cast<QCheckBox*>(control)) {
-        check->setChecked(value == (codec == Codec::CheckX ? QLatin1String("X") : QLatin1String("x")));
+        check->setChecked(value == (codec == Codec::CheckX     ? QLatin1String("X")
+                                    : codec == Codec::CheckBit ? QLatin1String("1")
+                                                               : QLatin1String("x")));
     }
 }
 

@@ -96,6 +96,42 @@ const RecordDeclaration& treadmillStressRecord()
     return d;
 }
 
+const QStringList& treadmillExamMeasurements()
+{
+    static const QStringList names{"RestBPRight",  "RestBPLeft",   "PredictedHR100", "PredictedHR85", "RestingECG",   "PeakHR",
+                                   "PercentMPHR",  "HighestSBP",   "PeakTime",       "PeakStage",     "GoalHR",       "Angina",
+                                   "FatigueDyspnea", "LegDiscomfort", "IschemicST",   "Arrhythmia",    "AbnormalBP",   "OtherReason"};
+    return names;
+}
+
+const RecordDeclaration& treadmillExamRecord()
+{
+    static const RecordDeclaration d = [] {
+        using F = ArgumentFormat;
+        RecordDeclaration r;
+        r.table = QStringLiteral("Cardio..tbHrtTreadmill");
+        r.procedure = QStringLiteral("Cardio..sp_hrtTreadmill");
+        r.arguments = {RecordArgument::mode(), RecordArgument::key(), RecordArgument::value("FileNum"), RecordArgument::value("TapeNum"),
+                       RecordArgument::value("Reason", F::Backticks), RecordArgument::resultDate()};
+        for (const QString& name : treadmillExamMeasurements())
+            r.arguments << RecordArgument::value(name);
+        r.arguments << RecordArgument::value("Remarks", F::Backticks) << RecordArgument::value("Medication", F::Backticks)
+                    << RecordArgument::value("Height", F::Backticks) << RecordArgument::value("Weight") << RecordArgument::value("ETest1")
+                    << RecordArgument::value("ETest2") << RecordArgument::value("imbalance") << RecordArgument::value("maximal")
+                    << RecordArgument::value("SBP") << RecordArgument::value("SHR") << cells("ECap", 1, 4) << RecordArgument::value("EBP1")
+                    << RecordArgument::value("EBP2") << RecordArgument::value("EHR1") << RecordArgument::value("EHR2")
+                    << RecordArgument::value("score") << RecordArgument::value("bpremarks", F::Backticks)
+                    << RecordArgument::value("hrremarks", F::Backticks) << RecordArgument::value("Protocol") << RecordArgument::value("ProOthers");
+        r.columns = QList<RecordColumn>{{QStringLiteral("ResultDate"), ColumnRead::Moment}}
+                    + named(QStringList{"FileNum", "TapeNum", "Reason"} + treadmillExamMeasurements()
+                            + QStringList{"Remarks", "Medication", "Height", "Weight", "ETest1", "ETest2", "imbalance", "maximal", "SBP",
+                                          "SHR", "ECap1", "ECap2", "ECap3", "ECap4", "EBP1", "EBP2", "EHR1", "EHR2", "score", "bpremarks",
+                                          "hrremarks", "Protocol", "ProOthers"});
+        return r;
+    }();
+    return d;
+}
+
 QString savedGeneration(db::Connection& c, const QString& request)
 {
     db::RecordSet row = c.openRecordset(QStringLiteral("SELECT FormVersion FROM %1 WHERE RequestNum = ?").arg(kTable), {request.trimmed()});

@@ -18,6 +18,12 @@ const RecordDeclaration& treadmillStressRecord();
 // The values of the stress test record in the order the save and the report send them.
 const QStringList& treadmillStressValues();
 
+// The treadmill exam record: 46 values written with the mode first and the request number
+// second by the 47-argument list of sp_hrtTreadmill, read back by column name.
+const RecordDeclaration& treadmillExamRecord();
+// Its resting values and exercise-phase values, in box order.
+const QStringList& treadmillExamMeasurements();
+
 // The generation of the form that saved a request's treadmill row: "2", "1", or empty when
 // there is no row or it does not say.
 QString savedGeneration(db::Connection& c, const QString& request);

@@ -80,17 +80,54 @@ QVariantList textsFrom(const QVariantList& args, int from, int count)
     return values;
 }
 
+QVariant storedDate(const QString& text) { return text.isEmpty() ? QVariant() : db::canonicalDateTime(text); }
+
 // (request number, mode, the 79 values of the stress test form, comment, code number,
 // height, weight, result date): makes the request's treadmill row hold them.
-db::RecordSet treadmill(db::Connection& c, const QVariantList& args)
+void stressTreadmill(db::Connection& c, const QVariantList& args)
 {
     static const QStringList values = stressValues() + QStringList{"TabCtr", "ProtocolName", "Comment", "CodeNum", "Height", "Weight"};
-    if (args.size() != values.size() + 3)
-        throw db::DatabaseError(QStringLiteral("sp_hrtTreadmill takes %1 arguments, not %2").arg(values.size() + 3).arg(args.size()));
-    const QString resultDate = argText(args, int(args.size()) - 1);
     QVariantList row = QVariantList{argText(args, 0)} + textsFrom(args, 2, int(values.size()));
-    row << (resultDate.isEmpty() ? QVariant() : db::canonicalDateTime(resultDate));
+    row << storedDate(argText(args, int(args.size()) - 1));
     writeKeyedRow(c, QStringLiteral("Cardio..tbHrtTreadmill"), QStringList{"RequestNum"} + values + QStringList{"ResultDate"}, row);
+}
+
+// (mode, request number, file, tape, reason, result date, the 18 measurements, remarks,
+// medication, height, weight, ten flags "1"/"0" among the double product and its parts,
+// score, remarks of the two responses, protocol, other protocol): the treadmill exam row.
+void examTreadmill(db::Connection& c, const QVariantList& args)
+{
+    static const QStringList columns = QStringList{"RequestNum", "FileNum", "TapeNum", "Reason", "ResultDate"}
+                                       + QStringList{"RestBPRight", "RestBPLeft", "PredictedHR100", "PredictedHR85", "RestingECG", "PeakHR",
+                                                     "PercentMPHR", "HighestSBP", "PeakTime", "PeakStage", "GoalHR", "Angina", "FatigueDyspnea",
+                                                     "LegDiscomfort", "IschemicST", "Arrhythmia", "AbnormalBP", "OtherReason"}
+                                       + QStringList{"Remarks", "Medication", "Height", "Weight", "ETest1", "ETest2", "imbalance", "maximal",
+                                                     "SBP", "SHR", "ECap1", "ECap2", "ECap3", "ECap4", "EBP1", "EBP2", "EHR1", "EHR2", "score",
+                                                     "bpremarks", "hrremarks", "Protocol", "ProOthers"};
+    static const QStringList flags{"ETest1", "ETest2", "ECap1", "ECap2", "ECap3", "ECap4", "EBP1", "EBP2", "EHR1", "EHR2"};
+    QVariantList row{argText(args, 1)};
+    for (int i = 1; i < columns.size(); ++i) {
+        const QString value = args[i + 1].isNull() ? QString() : args[i + 1].toString();
+        if (columns[i] == QLatin1String("ResultDate"))
+            row << storedDate(value.trimmed());
+        else if (flags.contains(columns[i]))
+            row << (value.trimmed() == QLatin1String("1") ? 1 : 0);
+        else
+            row << value;
+    }
+    writeKeyedRow(c, QStringLiteral("Cardio..tbHrtTreadmill"), columns, row);
+}
+
+// The treadmill row in either site's argument list: the stress test form's 86 arguments
+// (request number first) or the exam form's 47 (mode first).
+db::RecordSet treadmill(db::Connection& c, const QVariantList& args)
+{
+    if (args.size() == 86)
+        stressTreadmill(c, args);
+    else if (args.size() == 47)
+        examTreadmill(c, args);
+    else
+        throw db::DatabaseError(QStringLiteral("sp_hrtTreadmill takes 86 or 47 arguments, not %1").arg(args.size()));
     return {};
 }
 

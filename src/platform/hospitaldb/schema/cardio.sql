@@ -1682,8 +1682,9 @@ CREATE TABLE IF NOT EXISTS Cardio..tbhrtResults2 (
 );
 
 -- treadmill results
--- The treadmill stress test row, one per request: the request number, then the values in the
--- order sp_hrtTreadmill takes them (the reasons at positions 37 to 53, the criteria at 70 to 75).
+-- The treadmill row, one per request, in the two shapes of sp_hrtTreadmill: the stress test
+-- form's values first, in the order it sends them (the reasons at positions 37 to 53, the
+-- criteria at 70 to 75), then the exam form's own columns (its flags 1 ticked, 0 clear).
 CREATE TABLE IF NOT EXISTS Cardio..tbHrtTreadmill (
   RequestNum VARCHAR(20) PRIMARY KEY,
   CtrlSupineBp VARCHAR(50),
@@ -1769,7 +1770,49 @@ CREATE TABLE IF NOT EXISTS Cardio..tbHrtTreadmill (
   CodeNum VARCHAR(50),
   Height VARCHAR(50),
   Weight VARCHAR(50),
-  ResultDate TIMESTAMP
+  ResultDate TIMESTAMP,
+  FileNum VARCHAR(50),
+  TapeNum VARCHAR(50),
+  Reason VARCHAR(1000),
+  RestBPRight VARCHAR(50),
+  RestBPLeft VARCHAR(50),
+  PredictedHR100 VARCHAR(50),
+  PredictedHR85 VARCHAR(50),
+  RestingECG VARCHAR(1000),
+  PeakHR VARCHAR(50),
+  PercentMPHR VARCHAR(50),
+  HighestSBP VARCHAR(50),
+  PeakTime VARCHAR(50),
+  PeakStage VARCHAR(50),
+  GoalHR VARCHAR(50),
+  Angina VARCHAR(50),
+  FatigueDyspnea VARCHAR(50),
+  LegDiscomfort VARCHAR(50),
+  IschemicST VARCHAR(50),
+  Arrhythmia VARCHAR(50),
+  AbnormalBP VARCHAR(50),
+  OtherReason VARCHAR(50),
+  Remarks TEXT,
+  Medication VARCHAR(1000),
+  ETest1 SMALLINT,
+  ETest2 SMALLINT,
+  imbalance VARCHAR(50),
+  maximal VARCHAR(50),
+  SBP VARCHAR(50),
+  SHR VARCHAR(50),
+  ECap1 SMALLINT,
+  ECap2 SMALLINT,
+  ECap3 SMALLINT,
+  ECap4 SMALLINT,
+  EBP1 SMALLINT,
+  EBP2 SMALLINT,
+  EHR1 SMALLINT,
+  EHR2 SMALLINT,
+  score VARCHAR(50),
+  bpremarks VARCHAR(1000),
+  hrremarks VARCHAR(1000),
+  Protocol VARCHAR(50),
+  ProOthers VARCHAR(50)
 );
 
 -- The values on screen that the treadmill report of a request shows, written by sp_hrtTreadmill_Rep.

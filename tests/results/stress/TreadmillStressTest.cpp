@@ -2,6 +2,7 @@
 #include "../../controls/Typing.h"
 #include "controls/ctlGridEntry.h"
 #include "controls/ctlTabStrip.h"
+#include "login/frmTransaction_UserValidation.h"
 #include "platform/suite/SuiteTestSupport.h"
 #include "results/stress/StressForms.h"
 #include "results/stress/frmTreadMillStress.h"
@@ -426,6 +427,41 @@ TEST_F(TreadmillStressTest, PrintSaveSavesThenPrintsAndAFailureWritesAndPrintsNo
     EXPECT_TRUE(viewers.shown().first().rows.join(QLatin1Char('\n')).contains(QStringLiteral("120/80")));
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(text("SELECT Stage1Bp FROM Cardio..tbHrtTreadmill WHERE RequestNum = 'R2'"), "120/80");
+}
+
+// Verify records the supervisor on the saved result only: an unsaved result reports no
+// success and keeps the form open; a verified one is not verified twice.
+TEST_F(TreadmillStressTest, VerifyRecordsTheSupervisorOnASavedResultOnly)
+{
+    addEncipheredUser(QStringLiteral("SUP1"), QStringLiteral("CODE1"), QStringLiteral("DOE"), QStringLiteral("JANE"), QStringLiteral("Q"));
+    const auto supervisor = [](frmTransaction_UserValidation* dialog) {
+        dialog->txtUserID->setText(QStringLiteral("SUP1"));
+        QTest::keyClick(dialog->txtUserID, Qt::Key_Return);
+        QTest::keyClicks(dialog->txtAccessCode, QStringLiteral("CODE1"));
+        QTest::keyClick(dialog->txtAccessCode, Qt::Key_Return);
+    };
+    auto form = open(false);
+    ASSERT_EQ(form->cmdVerify->text(), "Verify");
+    prompts.answer(Answer::Yes);
+    test::onNext<frmTransaction_UserValidation>(supervisor);
+    form->cmdVerify->click();
+    EXPECT_FALSE(prompts.wasAsked(QStringLiteral("Result Successfully Verified!")));
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrtLogBook"), 0);
+
+    ASSERT_TRUE(form->Save_Heart());
+    prompts.answer(Answer::Yes);
+    test::onNext<frmTransaction_UserValidation>(supervisor);
+    form->cmdVerify->click();
+    EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Result Successfully Verified!")));
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(text("SELECT VerifiedBy FROM Cardio..tbHrtLogBook WHERE RequestNum = 'R2'"), "SUP1");
+
+    auto again = open(true);
+    prompts.clear();
+    again->cmdVerify->click();
+    EXPECT_EQ(prompts.texts(), QStringList{"Result already verified!"});
+    EXPECT_TRUE(again->isVisible());
 }
 
 } // namespace

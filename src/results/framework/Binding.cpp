@@ -175,10 +175,18 @@ void place(QGridLayout* grid, const Placement& at, const QString& caption, QWidg
     }
 }
 
-// What a ticked check box stores.
-QString tickMark(Codec codec)
+// What a check box stores ticked and clear.
+struct CheckMarks {
+    QString ticked, clear;
+};
+CheckMarks checkMarks(Codec codec)
 {
-    return codec == Codec::CheckX ? QStringLiteral("X") : codec == Codec::CheckY ? QStringLiteral("Y") : QStringLiteral("x");
+    switch (codec) {
+    case Codec::CheckX: return {QStringLiteral("X"), QString()};
+    case Codec::CheckY: return {QStringLiteral("Y"), QString()};
+    case Codec::CheckBit: return {QStringLiteral("1"), QStringLiteral("0")};
+    default: return {QStringLiteral("x"), QStringLiteral("o")};
+    }
 }
 
 QString readText(const QWidget* control, Codec codec)
@@ -196,9 +204,8 @@ QString readText(const QWidget* control, Codec codec)
         value = combo->currentText();
     } else if (auto* check = qobject_cast<const QCheckBox*>(control)) {
         const bool ticked = check->checkState() == Qt::Checked;
-        if (codec == Codec::CheckX || codec == Codec::CheckY)
-            return ticked ? tickMark(codec) : QString();
-        return ticked ? QStringLiteral("x") : QStringLiteral("o");
+        const CheckMarks marks = checkMarks(codec);
+        return ticked ? marks.ticked : marks.clear;
     }
     switch (codec) {
     case Codec::Backticks:
@@ -224,7 +231,7 @@ void showText(QWidget* control, Codec codec, const QString& value)
     } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
         combo->setCurrentText(value);
     } else if (auto* check = qobject_cast<QCheckBox*>(control)) {
-        check->setChecked(value == tickMark(codec));
+        check->setChecked(value == checkMarks(codec).ticked);
     }
 }
 

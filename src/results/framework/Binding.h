@@ -30,6 +30,7 @@ enum class Codec {
     CheckXO,          // a check box: "x" ticked, "o" clear; only "x" loads ticked
     CheckX,           // a check box: "X" ticked, empty clear; only "X" loads ticked
     CheckY,           // a check box: "Y" ticked, empty clear; only "Y" loads ticked
+    CheckBit,         // a check box: "1" ticked, "0" clear; only "1" loads ticked
     CheckList,        // a row of check boxes: "1" or "0" for each, each followed by "|"
     OptionCode,       // an option group: the code of the chosen option
     ResultTime,       // a time of day: "hh:mm:ss AM/PM" of what was typed

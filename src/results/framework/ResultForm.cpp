@@ -78,7 +78,7 @@ bool ResultForm::eventFilter(QObject* watched, QEvent* event)
             else if (watched == txtReaderId)
                 enterCode(txtReaderId, txtReader, m_profile.readerCodeEntered, m_profile.readerPicked);
             else if (watched == txtCardioFellowID)
-                pickDoctor(txtCardioFellowID, txtCardioFellow, NameFormat::DrFirstMiddleLast, txtCardioFellowID->text());
+                pickDoctor(txtCardioFellowID, txtCardioFellow, m_profile.fellowPicked, txtCardioFellowID->text());
             else
                 return QDialog::eventFilter(watched, event);
             return true;

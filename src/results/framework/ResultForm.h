@@ -135,6 +135,9 @@ struct ResultFormProfile {
     ReportParameters reportParameters = ReportParameters::HospitalAndRequest;
 
     RequestSource requestSource = RequestSource::Direct;
+    // The form's own form type, kept once the request or its result log is found (empty:
+    // the exam's, or the result log's).
+    QString formType;
     QString logProcedure = QStringLiteral("Cardio..sp_hrtaddlogbook");
     // Arguments 13 on; the result log gets 12 plus these.
     QList<LogValue> logTail{LogArgument::CardioFellow, LogArgument::Empty, LogArgument::Technologist,
@@ -152,6 +155,7 @@ struct ResultFormProfile {
 
     NameFormat doctorPicked = NameFormat::LastCommaFirst;
     NameFormat readerPicked = NameFormat::DrLastCommaFirst;
+    NameFormat fellowPicked = NameFormat::DrFirstMiddleLast;
     // Enter in the doctor's or the reader's code box: this name, the search mode set and
     // the focus moved on; none: the lookup of the box's button.
     std::optional<NameFormat> doctorCodeEntered;

@@ -113,7 +113,7 @@ void ResultForm::buildHeader()
         txtCardioFellow = newBox(QStringLiteral("txtCardioFellow"), true);
         cmdCardioFellow = newButton(QStringLiteral("cmdCardioFellow"), QStringLiteral("..."));
         connect(cmdCardioFellow, &QPushButton::clicked, this,
-                [this] { pickDoctor(txtCardioFellowID, txtCardioFellow, NameFormat::DrFirstMiddleLast, txtCardioFellowID->text()); });
+                [this] { pickDoctor(txtCardioFellowID, txtCardioFellow, m_profile.fellowPicked, txtCardioFellowID->text()); });
         txtCardioFellowID->installEventFilter(this);
     }
     if (m_profile.technicianList) {
@@ -274,7 +274,7 @@ void ResultForm::loadRequestDirect()
         fillDoctor(log.text(QStringLiteral("CardioFellowID")), txtCardioFellowID, txtCardioFellow);
         if (cboTechnician)
             cboTechnician->setCurrentText(log.text(QStringLiteral("Technologist")));
-        m_formType = log.text(QStringLiteral("FormType"));
+        m_formType = m_profile.formType.isEmpty() ? log.text(QStringLiteral("FormType")) : m_profile.formType;
         return;
     }
     db::RecordSet request = data::requestRow(c, m_patRequestNum);
@@ -292,6 +292,8 @@ void ResultForm::loadRequestDirect()
     // An exam the code search does not know keeps the request's own form type, never none.
     if (m_formType.trimmed().isEmpty())
         m_formType = request.text(QStringLiteral("FormType"));
+    if (!m_profile.formType.isEmpty())
+        m_formType = m_profile.formType;
     fillDoctor(request.text(QStringLiteral("DoctorID")), txtDoctorId, txtDoctor);
     m_patientType = request.text(QStringLiteral("PatientType"));
     m_loadedResultDate = now;

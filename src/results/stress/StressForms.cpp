@@ -2,6 +2,8 @@
 #include "results/framework/ResultDispatch.h"
 #include "results/stress/TreadmillData.h"
 #include "results/stress/frmTreadMill.h"
+#include "results/stress/frmTreadMillStress.h"
+#include "results/stress/frmTreadmillExam.h"
 #include "results/stress/frmTreadMill_Ver2.h"
 #include "shared/Connections.h"
 
@@ -32,6 +34,8 @@ void registerStressForms()
 {
     ResultForms::add(QStringLiteral("frmTreadMill_Ver2"), treadmill(false));
     ResultForms::add(QStringLiteral("frmTreadMill"), treadmill(true));
+    ResultForms::addWindow<frmTreadMillStress>(QStringLiteral("frmTreadMillStress"));
+    ResultForms::addWindow<frmTreadmillExam>(QStringLiteral("frmTreadmillExam"));
 }
 
 } // namespace cardio::results::stress

@@ -1,4 +1,7 @@
 #include "results/stress/TreadmillData.h"
+#include "platform/database/NumberedColumns.h"
+
+using cardio::db::numbered;
 
 namespace cardio::results::stress {
 
@@ -56,6 +59,76 @@ const RecordDeclaration& treadmillRecord()
         + stageColumns("BP", "SittingBP", "StandingBP", 11) + stageColumns("HR", "SittingHR", "StandingHR", 11)
         + stageColumns("Remarks", "Sittingremarks", "Standingremarks", 11) + cellColumns("Recovery", 1, 18)
         + named({"Study", "THR", "Protocol"}));
+    return d;
+}
+
+const QStringList& treadmillStressValues()
+{
+    static const QStringList values = [] {
+        QStringList v{"CtrlSupineBp", "CtrlSupineHr", "CtrlSittingBp", "CtrlSittingHr"};
+        for (int stage = 1; stage <= 10; ++stage)
+            v << QStringLiteral("Stage%1Bp").arg(stage) << QStringLiteral("Stage%1Hr").arg(stage);
+        v << QStringList{"BpImmediately", "BP1", "BP3", "BP5", "BP8", "BP10", "HrImmediately", "HR1", "HR3", "HR5", "HR8", "HR10"}
+          << numbered("Reason", 1, 17)
+          << QStringList{"Minutes", "Seconds", "Resting", "DuringAfterExercise", "BP", "HrtRate", "BPNORMAL", "BPNormal2", "HrtNormal",
+                         "HrtNormal2", "NormalStress", "EquivocalStress", "FunctionalCapacity", "AbnormalTest", "InadequateStress", "HighRisk"}
+          << numbered("Criteria", 1, 6) << QStringList{"medicatio", "Diagnosis", "TabCtr", "ProtocolName"};
+        return v;
+    }();
+    return values;
+}
+
+const RecordDeclaration& treadmillStressRecord()
+{
+    static const RecordDeclaration d = [] {
+        RecordDeclaration r;
+        r.table = QStringLiteral("Cardio..tbHrtTreadmill");
+        r.procedure = QStringLiteral("Cardio..sp_hrtTreadmill");
+        r.searchProcedure = QStringLiteral("Cardio..sp_hrtsearchresult");
+        r.columns = named(treadmillStressValues() + QStringList{"Comment", "CodeNum", "Height", "Weight"})
+                    + QList<RecordColumn>{{QStringLiteral("ResultDate"), ColumnRead::Moment}, {QStringLiteral("Doctor2"), ColumnRead::HeldOnly}};
+        r.arguments = {RecordArgument::key(), RecordArgument::mode()};
+        for (const QString& column : treadmillStressValues() + QStringList{"Comment", "CodeNum", "Height", "Weight"})
+            r.arguments << RecordArgument::value(column);
+        r.arguments << RecordArgument::resultDate();
+        return r;
+    }();
+    return d;
+}
+
+const QStringList& treadmillExamMeasurements()
+{
+    static const QStringList names{"RestBPRight",  "RestBPLeft",   "PredictedHR100", "PredictedHR85", "RestingECG",   "PeakHR",
+                                   "PercentMPHR",  "HighestSBP",   "PeakTime",       "PeakStage",     "GoalHR",       "Angina",
+                                   "FatigueDyspnea", "LegDiscomfort", "IschemicST",   "Arrhythmia",    "AbnormalBP",   "OtherReason"};
+    return names;
+}
+
+const RecordDeclaration& treadmillExamRecord()
+{
+    static const RecordDeclaration d = [] {
+        using F = ArgumentFormat;
+        RecordDeclaration r;
+        r.table = QStringLiteral("Cardio..tbHrtTreadmill");
+        r.procedure = QStringLiteral("Cardio..sp_hrtTreadmill");
+        r.arguments = {RecordArgument::mode(), RecordArgument::key(), RecordArgument::value("FileNum"), RecordArgument::value("TapeNum"),
+                       RecordArgument::value("Reason", F::Backticks), RecordArgument::resultDate()};
+        for (const QString& name : treadmillExamMeasurements())
+            r.arguments << RecordArgument::value(name);
+        r.arguments << RecordArgument::value("Remarks", F::Backticks) << RecordArgument::value("Medication", F::Backticks)
+                    << RecordArgument::value("Height", F::Backticks) << RecordArgument::value("Weight") << RecordArgument::value("ETest1")
+                    << RecordArgument::value("ETest2") << RecordArgument::value("imbalance") << RecordArgument::value("maximal")
+                    << RecordArgument::value("SBP") << RecordArgument::value("SHR") << cells("ECap", 1, 4) << RecordArgument::value("EBP1")
+                    << RecordArgument::value("EBP2") << RecordArgument::value("EHR1") << RecordArgument::value("EHR2")
+                    << RecordArgument::value("score") << RecordArgument::value("bpremarks", F::Backticks)
+                    << RecordArgument::value("hrremarks", F::Backticks) << RecordArgument::value("Protocol") << RecordArgument::value("ProOthers");
+        r.columns = QList<RecordColumn>{{QStringLiteral("ResultDate"), ColumnRead::Moment}}
+                    + named(QStringList{"FileNum", "TapeNum", "Reason"} + treadmillExamMeasurements()
+                            + QStringList{"Remarks", "Medication", "Height", "Weight", "ETest1", "ETest2", "imbalance", "maximal", "SBP",
+                                          "SHR", "ECap1", "ECap2", "ECap3", "ECap4", "EBP1", "EBP2", "EHR1", "EHR2", "score", "bpremarks",
+                                          "hrremarks", "Protocol", "ProOthers"});
+        return r;
+    }();
     return d;
 }
 

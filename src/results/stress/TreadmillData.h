@@ -11,6 +11,19 @@ const RecordDeclaration& treadmillVer2Record();
 // list, stage n in BPn+1, HRn+1 and Remarksn+1.
 const RecordDeclaration& treadmillRecord();
 
+// The treadmill stress test record: 79 values written with the request number first and the
+// mode second by the 86-argument list of sp_hrtTreadmill, read back through the saved-result
+// search; the stage values of the protocol in use, stage n in StagenBp and StagenHr.
+const RecordDeclaration& treadmillStressRecord();
+// The values of the stress test record in the order the save and the report send them.
+const QStringList& treadmillStressValues();
+
+// The treadmill exam record: 46 values written with the mode first and the request number
+// second by the 47-argument list of sp_hrtTreadmill, read back by column name.
+const RecordDeclaration& treadmillExamRecord();
+// Its resting values and exercise-phase values, in box order.
+const QStringList& treadmillExamMeasurements();
+
 // The generation of the form that saved a request's treadmill row: "2", "1", or empty when
 // there is no row or it does not say.
 QString savedGeneration(db::Connection& c, const QString& request);

@@ -70,7 +70,7 @@ TreadmillForm::TreadmillForm(const ResultFormProfile& profile, const TreadmillSh
     for (const TreadmillProtocol& protocol : treadmillProtocols()) {
         auto* grid = new ctlGridEntry;
         grid->setObjectName(QStringLiteral("grdProtocol(%1)").arg(protocol.index));
-        sstbProtocol->addTab(grid, protocol.tab);
+        sstbProtocol->addTab(grid, protocol.*(shape.tab));
         m_grids << grid;
     }
     first->addWidget(sstbProtocol, 0, 0, 1, -1);
@@ -135,16 +135,23 @@ void TreadmillForm::chooseProtocol(int index)
     sstbProtocol->setTab(index);
 }
 
-void TreadmillForm::examValues(ResultRecord& record)
+void TreadmillForm::gridValues(ResultRecord& record) const
 {
-    ResultForm::examValues(record);
-    record.setValue(QStringLiteral("Protocol"), QString::number(m_protocol));
-    for (int i = 0; i < sstbProtocol->count(); ++i)
-        sstbProtocol->setTabEnabled(i, i == m_protocol);
+    record.setValue(m_shape.protocolColumn, QString::number(m_protocol));
+    if (!m_shape.nameColumn.isEmpty())
+        record.setValue(m_shape.nameColumn, protocolName(m_protocol));
     for (const GridValue& v : m_shape.stageValues)
         record.setValue(v.column, m_grids[m_protocol]->CellText(v.row, v.col));
     for (const GridValue& v : m_shape.recoveryValues)
         record.setValue(v.column, grdRecovery->CellText(v.row, v.col));
+}
+
+void TreadmillForm::examValues(ResultRecord& record)
+{
+    ResultForm::examValues(record);
+    gridValues(record);
+    for (int i = 0; i < sstbProtocol->count(); ++i)
+        sstbProtocol->setTabEnabled(i, i == m_protocol);
 }
 
 void TreadmillForm::examLoaded(const ResultRecord& record)
@@ -152,16 +159,23 @@ void TreadmillForm::examLoaded(const ResultRecord& record)
     txtResultDate->setDateTime(record.dateValue(QStringLiteral("ResultDate")));
     for (int i = 0; i < sstbProtocol->count(); ++i)
         sstbProtocol->setTabEnabled(i, true);
-    const TreadmillProtocol* protocol = protocolOfCode(record.value(QStringLiteral("Protocol")));
+    const TreadmillProtocol* protocol = protocolOfCode(record.value(m_shape.protocolColumn));
     if (!protocol)
-        Prompts::show(QStringLiteral("The protocol of this result is not known: the Neptet protocol is shown. "
-                                     "Please choose the protocol of the test before saving."),
+        Prompts::show(QStringLiteral("The protocol of this result is not known: the %1 protocol is shown. "
+                                     "Please choose the protocol of the test before saving.")
+                          .arg(protocolName(0)),
                       QStringLiteral("Message"), Icon::Information);
     chooseProtocol(protocol ? protocol->index : 0);
     for (const GridValue& v : m_shape.stageValues)
         m_grids[m_protocol]->setCellText(v.row, v.col, record.value(v.column));
     for (const GridValue& v : m_shape.recoveryValues)
         grdRecovery->setCellText(v.row, v.col, record.value(v.column));
+}
+
+QString TreadmillForm::protocolName(int index) const
+{
+    const TreadmillProtocol& protocol = treadmillProtocols().at(index);
+    return m_shape.name ? protocol.*(m_shape.name) : withoutAccessKey(protocol.*(m_shape.tab));
 }
 
 void TreadmillForm::loaded()
@@ -176,6 +190,11 @@ void TreadmillForm::loaded()
 
 void TreadmillForm::cmdPrintSave_Click()
 {
+    if (m_shape.printSaveKeepsOpen) {
+        if (Save_Heart())
+            Print_Result();
+        return;
+    }
     cmdSave_Click();
     if (result() == QDialog::Accepted)
         Print_Result();

@@ -29,6 +29,12 @@ struct TreadmillShape {
     int recoveryWidth = 0;
     QList<GridValue> recoveryValues;
     bool reportsUnderProgram = false;   // "<program>\Reports" rather than the reports folder
+    QString TreadmillProtocol::*tab = &TreadmillProtocol::tab;
+    QString protocolColumn = QStringLiteral("Protocol");   // the stored code "0" to "4"
+    // The protocol's name and the column it is saved in (none: not saved).
+    QString TreadmillProtocol::*name = nullptr;
+    QString nameColumn;
+    bool printSaveKeepsOpen = false;   // Print / Save saves, prints and leaves the form open
 };
 
 // A treadmill result form: the protocol tabs with one stage grid per protocol, the recovery
@@ -49,12 +55,16 @@ public:
     void cmdPrintSave_Click();
     void cmdPrintOnly_Click();
     // The report of the protocol in use for the request.
-    void Print_Result();
+    virtual void Print_Result();
+    // The name of a protocol on this form.
+    QString protocolName(int index) const;
 
     // Buttons and a form's own boxes, rows and frames on the header's details and the pages.
     static ResultFormProfile family(const QString& caption, const RecordDeclaration& record);
 
 protected:
+    // The protocol in use and its grid's values, with the recovery grid's.
+    void gridValues(ResultRecord& record) const;
     void examValues(ResultRecord& record) override;
     void examLoaded(const ResultRecord& record) override;
     // The user of a saved result beside the name: the saved one's, else the current user's.

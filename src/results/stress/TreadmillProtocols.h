@@ -16,8 +16,8 @@ struct StageTable {
 };
 
 // A treadmill protocol: its tab, its stored code, its report and the stage texts that each
-// generation of the forms shows (the version-2 form numbers stages from 1, the first
-// version from 0).
+// form shows (the version-2 form numbers stages from 1, the first version from 0; the
+// treadmill stress test form has its own tabs, names and stage texts).
 struct TreadmillProtocol {
     int index = 0;
     QString tab;
@@ -26,11 +26,16 @@ struct TreadmillProtocol {
     QString title;
     StageTable version2;
     StageTable firstVersion;
+    QString stressTab;
+    QString stressName;   // saved and printed with the result
+    StageTable stress;
 };
 
 // The five protocols in tab order: Neptet, Kattus, modified Naughton, Bruce, modified Bruce.
 const QList<TreadmillProtocol>& treadmillProtocols();
 // The protocol of a stored code "0" to "4"; null for any other text.
 const TreadmillProtocol* protocolOfCode(const QString& code);
+// A tab caption without its access-key ampersand.
+QString withoutAccessKey(const QString& caption);
 
 } // namespace cardio::results::stress

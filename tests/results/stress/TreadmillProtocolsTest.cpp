@@ -77,6 +77,53 @@ TEST(TreadmillProtocols, TabsCodesReportsAndStageTextsAreTheProtocolsOwn)
     }
 }
 
+// The stress test form's protocols, every stage as the form shows it: speed, grade, oxygen
+// consumption, workload and functional class.
+struct StressCase {
+    const char *tab, *name;
+    QList<QStringList> stages;
+};
+const QList<StressCase> kStress{
+    {"&NIH", "NIH",
+     {{"2.0", "0.0", "7.0", "2", "IV"}, {"2.0", "3.5", "10.5", "3", "III"}, {"2.0", "7.5", "14.0", "4", ""},
+      {"2.0", "10.5", "17.5", "5", "II"}, {"2.0", "14.0", "21.0", "6", ""}, {"2.0", "17.5", "24.0", "7", "I"},
+      {"3.0", "12.5", "28.0", "8", ""}, {"3.0", "15.0", "31.5", "9", ""}, {"3.0", "17.0", "35.0", "10", ""},
+      {"3.0", "20.0", "38.5", "11", ""}}},
+    {"&Kattus", "Kattus",
+     {{"2.0", "10", "12.5", "4", ""}, {"3.0", "10", "24.5", "7", ""}, {"4.0", "10", "28.0", "8", ""},
+      {"4.0", "14", "35.0", "10", ""}, {"4.0", "18", "42.0", "12", ""}, {"4.0", "22", "50.0", "14", ""}}},
+    {"&Modified Naughton", "Naughton",
+     {{"1.0", "0.0", "5.9", "1.6", "IV"}, {"2.0", "3.5", "10.5", "3", "III"}, {"2.0", "7.0", "14.0", "4", "II"},
+      {"2.0", "10.5", "17.5", "5", ""}, {"2.0", "12.5", "21.0", "6", ""}}},
+    {"&Bruce", "Bruce",
+     {{"1.7", "10", "14", "4", "II"}, {"2.5", "12", "24.5", "7", ""}, {"3.4", "14", "35", "10", "I"}, {"4.2", "16", "49", "14", ""},
+      {"5.0", "18", "56", "16", ""}, {"5.5", "20", "63", "18", ""}, {"6.0", "22", "73.5", "21", ""}}},
+    {"Modified B&ruce", "MBruce",
+     {{"1.7", "0.0", "8.0", "2.3", "IV"}, {"1.7", "5.0", "12.0", "3.5", "III"}, {"1.7", "10.0", "16.0", "4.6", ""},
+      {"2.5", "12.0", "25.0", "7.0", "II"}, {"3.4", "14.0", "35.0", "10.1", ""}, {"4.2", "16.0", "45.0", "12.9", "I"},
+      {"5.0", "18.0", "53.0", "15.0", ""}, {"5.5", "20.0", "59.0", "16.9", ""}, {"6.0", "22.0", "67.0", "19.1", ""}}},
+};
+
+TEST(TreadmillProtocols, TheStressTestFormsTabsNamesAndStagesAreItsOwn)
+{
+    const QList<TreadmillProtocol>& protocols = treadmillProtocols();
+    ASSERT_EQ(protocols.size(), kStress.size());
+    for (int i = 0; i < protocols.size(); ++i) {
+        const TreadmillProtocol& p = protocols[i];
+        const StressCase& expected = kStress[i];
+        SCOPED_TRACE(expected.name);
+        EXPECT_EQ(p.stressTab, expected.tab);
+        EXPECT_EQ(p.stressName, expected.name);
+        ASSERT_EQ(p.stress.stages.size(), expected.stages.size());
+        // Stage n is row n + 2: the rows after the last stage are closed.
+        EXPECT_EQ(p.stress.lastOpenRow, expected.stages.size() + 2);
+        for (int s = 0; s < expected.stages.size(); ++s) {
+            const StageText& t = p.stress.stages[s];
+            EXPECT_EQ((QStringList{t.speed, t.grade, t.oxygen, t.workload, t.functionalClass}), expected.stages[s]) << "stage " << s + 1;
+        }
+    }
+}
+
 TEST(TreadmillProtocols, OnlyTheFiveStoredCodesNameAProtocol)
 {
     for (int i = 0; i < 5; ++i) {

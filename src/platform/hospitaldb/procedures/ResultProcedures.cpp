@@ -31,8 +31,8 @@ QString rowKeyExpression(const db::Connection& c, const QString& alias)
 }
 
 // (mode "0"/"1", hospital no., admission no., request no., exam code, transaction date,
-// result date, patient type, user, attending physician, form type, reader[, fellow, -,
-// technologist, verifier, -, -, -]): writes the request's result log row. Arguments that a
+// result date, patient type, user, attending physician, form type, reader[, fellow, second
+// attending doctor, technologist, verifier, -, -, -]): writes the request's result log row. Arguments that a
 // form does not send leave their columns alone; an empty verifier keeps the one recorded.
 db::RecordSet addLogBook(db::Connection& c, const QVariantList& args)
 {
@@ -49,6 +49,11 @@ db::RecordSet addLogBook(db::Connection& c, const QVariantList& args)
     if (args.size() > 12) {
         columns << QStringLiteral("CardioFellowID");
         values << argText(args, 12);
+    }
+    // The fourteenth argument: a second attending doctor's free text.
+    if (args.size() > 13) {
+        columns << QStringLiteral("Doctor2");
+        values << argRaw(args, 13);
     }
     if (args.size() > 14) {
         columns << QStringLiteral("Technologist");
@@ -151,6 +156,7 @@ const QList<SavedResultTable>& savedResultTables()
     static const QList<SavedResultTable> tables{
         {{QStringLiteral("TAMBRI"), QStringLiteral("QESTAN")}, "D", "Cardio..tbHrt_ExamEcho"},
         {{QStringLiteral("HOLWE")}, "D", "Cardio..tbHrtECG"},
+        {{QStringLiteral("NRX")}, "T", "Cardio..tbHrtTreadmill"},
     };
     return tables;
 }

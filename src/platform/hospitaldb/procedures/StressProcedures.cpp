@@ -1,4 +1,4 @@
-// The treadmill stress test result row.
+// The treadmill stress test result rows and the treadmill report's values.
 #include "platform/database/Connection.h"
 #include "platform/database/NumberedColumns.h"
 #include "platform/hospitaldb/procedures/Procedures.h"
@@ -58,11 +58,98 @@ db::RecordSet examStressTest(db::Connection& c, const QVariantList& args)
     return {};
 }
 
+// The values of the treadmill stress test form, in the order its save and report send them.
+QStringList stressValues()
+{
+    QStringList v{"CtrlSupineBp", "CtrlSupineHr", "CtrlSittingBp", "CtrlSittingHr"};
+    for (int stage = 1; stage <= 10; ++stage)
+        v << QStringLiteral("Stage%1Bp").arg(stage) << QStringLiteral("Stage%1Hr").arg(stage);
+    return v + QStringList{"BpImmediately", "BP1", "BP3", "BP5", "BP8", "BP10", "HrImmediately", "HR1", "HR3", "HR5", "HR8", "HR10"}
+           + numbered("Reason", 1, 17)
+           + QStringList{"Minutes", "Seconds", "Resting", "DuringAfterExercise", "BP", "HrtRate", "BPNORMAL", "BPNormal2", "HrtNormal",
+                         "HrtNormal2", "NormalStress", "EquivocalStress", "FunctionalCapacity", "AbnormalTest", "InadequateStress", "HighRisk"}
+           + numbered("Criteria", 1, 6) + QStringList{"medicatio", "Diagnosis"};
+}
+
+// The values from a position on, as text.
+QVariantList textsFrom(const QVariantList& args, int from, int count)
+{
+    QVariantList values;
+    for (int i = from; i < from + count; ++i)
+        values << (args[i].isNull() ? QString() : args[i].toString());
+    return values;
+}
+
+QVariant storedDate(const QString& text) { return text.isEmpty() ? QVariant() : db::canonicalDateTime(text); }
+
+// (request number, mode, the 79 values of the stress test form, comment, code number,
+// height, weight, result date): makes the request's treadmill row hold them.
+void stressTreadmill(db::Connection& c, const QVariantList& args)
+{
+    static const QStringList values = stressValues() + QStringList{"TabCtr", "ProtocolName", "Comment", "CodeNum", "Height", "Weight"};
+    QVariantList row = QVariantList{argText(args, 0)} + textsFrom(args, 2, int(values.size()));
+    row << storedDate(argText(args, int(args.size()) - 1));
+    writeKeyedRow(c, QStringLiteral("Cardio..tbHrtTreadmill"), QStringList{"RequestNum"} + values + QStringList{"ResultDate"}, row);
+}
+
+// (mode, request number, file, tape, reason, result date, the 18 measurements, remarks,
+// medication, height, weight, ten flags "1"/"0" among the double product and its parts,
+// score, remarks of the two responses, protocol, other protocol): the treadmill exam row.
+void examTreadmill(db::Connection& c, const QVariantList& args)
+{
+    static const QStringList columns = QStringList{"RequestNum", "FileNum", "TapeNum", "Reason", "ResultDate"}
+                                       + QStringList{"RestBPRight", "RestBPLeft", "PredictedHR100", "PredictedHR85", "RestingECG", "PeakHR",
+                                                     "PercentMPHR", "HighestSBP", "PeakTime", "PeakStage", "GoalHR", "Angina", "FatigueDyspnea",
+                                                     "LegDiscomfort", "IschemicST", "Arrhythmia", "AbnormalBP", "OtherReason"}
+                                       + QStringList{"Remarks", "Medication", "Height", "Weight", "ETest1", "ETest2", "imbalance", "maximal",
+                                                     "SBP", "SHR", "ECap1", "ECap2", "ECap3", "ECap4", "EBP1", "EBP2", "EHR1", "EHR2", "score",
+                                                     "bpremarks", "hrremarks", "Protocol", "ProOthers"};
+    static const QStringList flags{"ETest1", "ETest2", "ECap1", "ECap2", "ECap3", "ECap4", "EBP1", "EBP2", "EHR1", "EHR2"};
+    QVariantList row{argText(args, 1)};
+    for (int i = 1; i < columns.size(); ++i) {
+        const QString value = args[i + 1].isNull() ? QString() : args[i + 1].toString();
+        if (columns[i] == QLatin1String("ResultDate"))
+            row << storedDate(value.trimmed());
+        else if (flags.contains(columns[i]))
+            row << (value.trimmed() == QLatin1String("1") ? 1 : 0);
+        else
+            row << value;
+    }
+    writeKeyedRow(c, QStringLiteral("Cardio..tbHrtTreadmill"), columns, row);
+}
+
+// The treadmill row in either site's argument list: the stress test form's 86 arguments
+// (request number first) or the exam form's 47 (mode first).
+db::RecordSet treadmill(db::Connection& c, const QVariantList& args)
+{
+    if (args.size() == 86)
+        stressTreadmill(c, args);
+    else if (args.size() == 47)
+        examTreadmill(c, args);
+    else
+        throw db::DatabaseError(QStringLiteral("sp_hrtTreadmill takes 86 or 47 arguments, not %1").arg(args.size()));
+    return {};
+}
+
+// (request number, the 77 values on screen, comment, height, weight, protocol name, code
+// number): the values the treadmill report shows for the request, replacing any before.
+db::RecordSet treadmillReport(db::Connection& c, const QVariantList& args)
+{
+    static const QStringList values = stressValues() + QStringList{"Comment", "Height", "Weight", "ProtocolName", "CodeNum"};
+    if (args.size() != values.size() + 1)
+        throw db::DatabaseError(QStringLiteral("sp_hrtTreadmill_Rep takes %1 arguments, not %2").arg(values.size() + 1).arg(args.size()));
+    writeKeyedRow(c, QStringLiteral("Cardio..tbHrtTreadmill_Rep"), QStringList{"RequestNum"} + values,
+                  QVariantList{argText(args, 0)} + textsFrom(args, 1, int(values.size())));
+    return {};
+}
+
 } // namespace
 
 void registerStressProcedures(db::ProcedureRegistry& registry)
 {
     registry.add(QStringLiteral("Cardio..sp_HrtExamStressTest"), examStressTest);
+    registry.add(QStringLiteral("Cardio..sp_hrtTreadmill"), treadmill);
+    registry.add(QStringLiteral("Cardio..sp_hrtTreadmill_Rep"), treadmillReport);
 }
 
 } // namespace cardio::hospitaldb

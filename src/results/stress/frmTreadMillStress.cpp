@@ -1,0 +1,288 @@
+#include "results/stress/frmTreadMillStress.h"
+#include "platform/suite/clscodesearch.h"
+#include "platform/ui/Prompts.h"
+#include "reports/ReportRoutines.h"
+#include "results/framework/ResultData.h"
+#include "results/stress/TreadmillData.h"
+#include "shared/Connections.h"
+#include "shared/Globals.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCoreApplication>
+#include <QDateTimeEdit>
+#include <QEvent>
+#include <QLineEdit>
+#include <QRadioButton>
+
+using namespace cardio;
+using namespace cardio::results;
+using namespace cardio::results::stress;
+
+namespace {
+
+const QString kScreen2 = QStringLiteral("Screen 2");
+const QString kScreen3 = QStringLiteral("Screen 3");
+const QString kResponse = QStringLiteral(" BP and Heart Rate Response to Exercise");
+const QString kInterpretations = QStringLiteral("Interpretations");
+const QStringList kPairCodes{"X", "F"};
+const int kReasons = 17;
+const int kCriteria = 6;
+
+// A row of check boxes name(0), name(1), ...: "X" ticked, in columns prefix1 on.
+Binding flags(const QString& control, const QStringList& captions, const QString& prefix, const Placement& place, int across)
+{
+    Binding b = Binding::array(control, {}, prefix, 1, place);
+    for (int i = 0; i < captions.size(); ++i) {
+        b.indexes << i;
+        b.captions << captions[i];
+    }
+    b.columns = across;
+    b.widget = Widget::Check;
+    b.codec = Codec::CheckX;
+    return b;
+}
+
+Binding headerBox(const QString& control, const QString& caption, const QString& column)
+{
+    return Binding::box(control, caption, column, Codec::AsTyped, {header::Page, {}});
+}
+
+Binding interpretation(const QString& control, const QString& caption, const QString& column, int row, int column2)
+{
+    return Binding::box(control, caption, column, Codec::AsTyped, {kScreen3, kInterpretations, row, column2});
+}
+
+QList<GridValue> stageValues()
+{
+    QList<GridValue> values;
+    const QStringList& columns = treadmillStressValues();
+    for (int row = 1; row <= 12; ++row)
+        values << GridValue{row, 6, columns[2 * (row - 1)]} << GridValue{row, 7, columns[2 * (row - 1) + 1]};
+    return values;
+}
+
+// A stored value that is not the ticked mark becomes the form's mark for a clear box.
+void markClear(ResultRecord& record, const QString& prefix, int count, const QString& clear)
+{
+    for (int i = 1; i <= count; ++i)
+        if (record.value(prefix + QString::number(i)) != QLatin1String("X"))
+            record.setValue(prefix + QString::number(i), clear);
+}
+
+// Completed years from a birth date to a day; none when either is not a date.
+std::optional<int> yearsOn(const QString& birth, const QString& day)
+{
+    const QDate born = cardio::db::parseDateTime(birth).date();
+    const QDate on = cardio::db::parseDateTime(day).date();
+    if (!born.isValid() || !on.isValid() || on < born)
+        return std::nullopt;
+    int years = on.year() - born.year();
+    if (on.month() < born.month() || (on.month() == born.month() && on.day() < born.day()))
+        --years;
+    return years;
+}
+
+} // namespace
+
+const TreadmillShape& frmTreadMillStress::shape()
+{
+    static const TreadmillShape s = [] {
+        TreadmillShape t;
+        t.rows = 13;
+        t.cols = 8;
+        t.headings = {"Speed (mph)", "Grade (%)", "O2 Cons.", "Workload", "Functional Class", "BP          ", "HR          "};
+        t.rowCaptions = {"Control Supine", "Control Sitting", "Stages   1"};
+        for (int stage = 2; stage <= 10; ++stage)
+            t.rowCaptions << QString::number(stage).rightJustified(17);
+        t.stageColumns = {&StageText::speed, &StageText::grade, &StageText::oxygen, &StageText::workload, &StageText::functionalClass};
+        t.stages = &TreadmillProtocol::stress;
+        t.stageValues = stageValues();
+        t.recoveryPage = kScreen2;
+        t.recoveryFrame = QStringLiteral("Recovery Blood Pressure and Heart Rate");
+        t.recoveryHeadings = {"", "Immediately After", "1 Minute", "3 Minutes", "5 Minutes", "8 Minutes", "10 Minutes"};
+        t.recoveryRows = {"BP", "HR"};
+        t.recoveryWidth = 1640;
+        for (int c = 1; c <= 6; ++c)
+            t.recoveryValues << GridValue{1, c, treadmillStressValues()[23 + c]} << GridValue{2, c, treadmillStressValues()[29 + c]};
+        t.reportsUnderProgram = true;
+        t.tab = &TreadmillProtocol::stressTab;
+        t.protocolColumn = QStringLiteral("TabCtr");
+        t.name = &TreadmillProtocol::stressName;
+        t.nameColumn = QStringLiteral("ProtocolName");
+        t.printSaveKeepsOpen = true;
+        return t;
+    }();
+    return s;
+}
+
+const ResultFormProfile& frmTreadMillStress::declaration()
+{
+    static const ResultFormProfile profile = [] {
+        ResultFormProfile p = TreadmillForm::family(QStringLiteral("Treadmill Stress Test"), treadmillStressRecord());
+        p.hiddenHeaderRows.clear();
+        p.headerCaptions.insert(header::Doctor, QStringLiteral("Attending Dr. 1."));
+        p.cardioFellow = true;
+        p.formType = QStringLiteral("T");
+        p.fellowPicked = NameFormat::LastCommaFirst;
+        // 14 arguments: the fellow, then the second attending doctor's free text.
+        p.logTail = {LogArgument::CardioFellow, LogValue::of(QStringLiteral("Doctor2"))};
+        p.commands.save = {Step::Save, Step::Close};
+        p.commands.verify = {Step::SupervisorVerify, Step::Close};
+        p.commands.verifyCaption = QStringLiteral("Verify");
+        const Placement reasons{kScreen2, QStringLiteral("Reasons for Termination of Exercise")};
+        const Placement criteria{kScreen3, QStringLiteral("Criteria for Abnormal Test")};
+        p.bindings = {
+            headerBox(QStringLiteral("txtDiagnosis"), QStringLiteral("Diagnosis"), QStringLiteral("Diagnosis")),
+            headerBox(QStringLiteral("txtMedication"), QStringLiteral("Medication"), QStringLiteral("medicatio")),
+            headerBox(QStringLiteral("txtHeight"), QStringLiteral("Height"), QStringLiteral("Height")),
+            headerBox(QStringLiteral("txtWeight"), QStringLiteral("Weight"), QStringLiteral("Weight")),
+            headerBox(QStringLiteral("txtCodeNum"), QStringLiteral("Code Number"), QStringLiteral("CodeNum")),
+            headerBox(QStringLiteral("txtDoctor2"), QStringLiteral("Attending Dr. 2."), QStringLiteral("Doctor2")),
+            Binding::memo(QStringLiteral("txtResting"), QStringLiteral("Resting:"), QStringLiteral("Resting"), Codec::AsTyped,
+                          {kScreen2, QStringLiteral("Electrocardiograms")}),
+            Binding::memo(QStringLiteral("txtDuration"), QStringLiteral("Duration and After Exercise"), QStringLiteral("DuringAfterExercise"),
+                          Codec::AsTyped, {kScreen2, QStringLiteral("Electrocardiograms")}),
+            Binding::box(QStringLiteral("txtMinutes"), QStringLiteral("Minutes"), QStringLiteral("Minutes"), Codec::AsTyped,
+                         {kScreen2, QStringLiteral("Treadmill Duration Scores")}),
+            Binding::box(QStringLiteral("txtSeconds"), QStringLiteral("Seconds"), QStringLiteral("Seconds"), Codec::AsTyped,
+                         {kScreen2, QStringLiteral("Treadmill Duration Scores")}),
+            flags(QStringLiteral("Reasons"),
+                  {"70% MPR", "85% MPR", "90% MPR", "100% MPR", "Arrhythmia", "Significant ST Stages", "Systolic BP 220 mm/Hg",
+                   "Diastolic BP 120 mm/Hg", "Significant drop to NBP", "Angina", "S.O.B.", "Dizziness", "Pallor", "Leg Fatigue",
+                   "Lack of Motivation", "Patient Fatigue", "Completion of Protocol"},
+                  QStringLiteral("Reason"), reasons, 2),
+            Binding::box(QStringLiteral("txtBP(0)"), QStringLiteral("BP"), QStringLiteral("BP"), Codec::AsTyped, {kScreen3, kResponse}),
+            Binding::options(QStringLiteral("optBP"), QStringLiteral("BP"), QStringLiteral("BPNORMAL"), {"Normal", "Abnormal"}, kPairCodes,
+                             {kScreen3, kResponse}),
+            Binding::box(QStringLiteral("txtHR"), QStringLiteral("Heart Rate"), QStringLiteral("HrtRate"), Codec::AsTyped, {kScreen3, kResponse}),
+            Binding::options(QStringLiteral("optHr"), QStringLiteral("Heart Rate"), QStringLiteral("HrtNormal"), {"Normal", "Abnormal"},
+                             kPairCodes, {kScreen3, kResponse}),
+            flags(QStringLiteral("optCriteria"),
+                  {"ST Depression 1.5 or more", "Decreased SBP ( 20 mm Hg From peak and/or from resting BP", "ST Elevation 1.5 mm or more",
+                   "Superior Axis of PVC's", "Increased SBP Immediately after exercise by 10 mm/Hg or more", "Gallop and/or Murmur"},
+                  QStringLiteral("Criteria"), criteria, 1),
+            interpretation(QStringLiteral("txtNormStress"), QStringLiteral("Normal Stress Test at"), QStringLiteral("NormalStress"), 0, 0),
+            interpretation(QStringLiteral("txtEquivStress"), QStringLiteral("Equivocal Stress Test at"), QStringLiteral("EquivocalStress"), 1, 0),
+            interpretation(QStringLiteral("txtFunc"), QStringLiteral("Functional Capacity at"), QStringLiteral("FunctionalCapacity"), 2, 0),
+            interpretation(QStringLiteral("txtAbnormalTest"), QStringLiteral("Abnormal Test at"), QStringLiteral("AbnormalTest"), 0, 2),
+            interpretation(QStringLiteral("txtInadequate"), QStringLiteral("Inadequate Stress         Test at"),
+                           QStringLiteral("InadequateStress"), 1, 2),
+            interpretation(QStringLiteral("txtHighRisk"), QStringLiteral("High risk category         group at"), QStringLiteral("HighRisk"), 2, 2),
+            Binding::memo(QStringLiteral("txtComment"), QStringLiteral("Comments"), QStringLiteral("Comment"), Codec::AsTyped,
+                          {kScreen3, kInterpretations, 3, 0}),
+        };
+        return p;
+    }();
+    return profile;
+}
+
+frmTreadMillStress::frmTreadMillStress(QWidget* parent) : TreadmillForm(declaration(), shape(), parent)
+{
+    txtDoctor2 = findChild<QLineEdit*>(QStringLiteral("txtDoctor2"));
+    for (int i = 0; i < 2; ++i)
+        for (QRadioButton* option : {optBP(i), optHr(i)})
+            option->installEventFilter(this);
+}
+
+QRadioButton* frmTreadMillStress::optBP(int index) const { return findChild<QRadioButton*>(QStringLiteral("optBP(%1)").arg(index)); }
+QRadioButton* frmTreadMillStress::optHr(int index) const { return findChild<QRadioButton*>(QStringLiteral("optHr(%1)").arg(index)); }
+
+// A double-click on a response option withdraws the answer: neither option stays chosen.
+bool frmTreadMillStress::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* option = qobject_cast<QRadioButton*>(watched);
+    if (option && event->type() == QEvent::MouseButtonDblClick && option->group()) {
+        QButtonGroup* pair = option->group();
+        pair->setExclusive(false);
+        for (QAbstractButton* button : pair->buttons())
+            button->setChecked(false);
+        pair->setExclusive(true);
+        return true;
+    }
+    return TreadmillForm::eventFilter(watched, event);
+}
+
+void frmTreadMillStress::examValues(ResultRecord& record)
+{
+    TreadmillForm::examValues(record);
+    storedMarks(record);
+}
+
+// A clear reason is "F", a clear criterion "Y"; each response code goes in twice.
+void frmTreadMillStress::storedMarks(ResultRecord& record)
+{
+    markClear(record, QStringLiteral("Reason"), kReasons, QStringLiteral("F"));
+    markClear(record, QStringLiteral("Criteria"), kCriteria, QStringLiteral("Y"));
+    record.setValue(QStringLiteral("BPNormal2"), record.value(QStringLiteral("BPNORMAL")));
+    record.setValue(QStringLiteral("HrtNormal2"), record.value(QStringLiteral("HrtNormal")));
+}
+
+void frmTreadMillStress::loaded()
+{
+    TreadmillForm::loaded();
+    if (!ShowRecord() || txtRequestNum->text().isEmpty())
+        return;
+    // The age in completed years on the day of the request.
+    if (const std::optional<int> age = yearsOn(txtBdate->text(), txtTransDate->text()))
+        txtAge->setText(QString::number(*age));
+    bool numeric = false;
+    txtHospNum->text().trimmed().toDouble(&numeric);
+    if (!numeric)
+        txtAdmDate->setText(txtTransDate->text());
+    const db::RecordSet log = data::logRow(sharedConnection(), PatRequestNum());
+    if (log.isEmpty())
+        return;
+    txtDoctor2->setText(log.text(QStringLiteral("Doctor2")));
+    showSavedPhysician(log.text(QStringLiteral("CardioId")), txtReaderId, txtReader);
+    showSavedPhysician(log.text(QStringLiteral("CardioFellowID")), txtCardioFellowID, txtCardioFellow);
+}
+
+// A saved reader or fellow: "DR. ", the first name, the middle initial and the last name.
+void frmTreadMillStress::showSavedPhysician(const QString& code, QLineEdit* id, QLineEdit* name)
+{
+    if (code.isEmpty() || !gblCodeSearch->SearchListing(code, clscodesearch::Doctor))
+        return;
+    const DoctorRow& doctor = gblCodeSearch->DoctorRecord();
+    id->setText(doctor.ResultCode);
+    name->setText(QStringLiteral("DR. %1 %2. %3").arg(doctor.FirstName, doctor.MiddleName.left(1), doctor.LastName));
+}
+
+QVariantList frmTreadMillStress::reportParameters() const
+{
+    return {PatRequestNum(),
+            protocolName(protocolIndex()),
+            txtLname->text() + QStringLiteral(", ") + txtFname->text() + QLatin1Char(' ') + txtMname->text(),
+            txtAge->text(),
+            txtSex->text(),
+            txtDoctor->text(),
+            txtReader->text(),
+            txtCardioFellow->text(),
+            txtResultDate->text(),
+            txtRoom->text(),
+            txtDoctor2->text().trimmed()};
+}
+
+// The values on screen go to the report procedure, then the one report shows them; a failed
+// call shows no report.
+void frmTreadMillStress::Print_Result()
+{
+    ResultRecord shown = m_exam.redeclared(treadmillStressRecord());
+    ResultForm::examValues(shown);
+    gridValues(shown);
+    storedMarks(shown);
+    QVariantList args{txtRequestNum->text().trimmed()};
+    const QStringList& values = treadmillStressValues();
+    for (int slot = 0; slot <= values.indexOf(QStringLiteral("Diagnosis")); ++slot)
+        args << shown.value(values[slot]);
+    for (const char* column : {"Comment", "Height", "Weight", "ProtocolName", "CodeNum"})
+        args << shown.value(QString::fromLatin1(column));
+    try {
+        sharedConnection().callProcedure(QStringLiteral("Cardio..sp_hrtTreadmill_Rep"), args);
+    } catch (const db::DatabaseError& error) {
+        cardio::ui::Prompts::show(QStringLiteral("The report could not be prepared: %1").arg(error.message()), QStringLiteral("Message"));
+        return;
+    }
+    modRedurIzadi::OpenReport(QCoreApplication::applicationDirPath() + QStringLiteral("\\Reports\\Treadmill.RPT"), reportParameters());
+    modRedurIzadi::ShowReport(false, QStringLiteral("Treadmill Stress Test"), false);
+}

@@ -1,0 +1,148 @@
+#include "results/stress/frmTreadmillExam.h"
+#include "platform/ui/Prompts.h"
+#include "results/stress/TreadmillData.h"
+
+#include <QCheckBox>
+#include <QDateTimeEdit>
+#include <QHBoxLayout>
+#include <QLabel>
+
+using namespace cardio::results;
+using namespace cardio::results::stress;
+
+namespace {
+
+const QString kResults = QStringLiteral("Result Entry");
+const QString kInterpretation = QStringLiteral("Interpretation");
+const QString kBruce = QStringLiteral("BRUCE");
+const QString kModifiedBruce = QStringLiteral("MODIFIED BRUCE");
+
+Binding box(const QString& control, const QString& caption, const QString& column, const Placement& place, Codec codec = Codec::AsTyped)
+{
+    return Binding::box(control, caption, column, codec, place);
+}
+
+Binding flag(const QString& control, const QString& caption, const QString& column)
+{
+    Binding b = Binding::check(control, caption, column, {kInterpretation, {}});
+    b.codec = Codec::CheckBit;
+    return b;
+}
+
+// The measurement boxes name(first) on, with their captions, into the columns in box order.
+QList<Binding> measurements(const QString& control, int first, const QStringList& captions, const Placement& place)
+{
+    QList<Binding> boxes;
+    for (int i = 0; i < captions.size(); ++i)
+        boxes << box(QStringLiteral("%1(%2)").arg(control).arg(first + i), captions[i],
+                     treadmillExamMeasurements()[(control == QLatin1String("txtResting") ? 0 : 5) + first + i], place);
+    return boxes;
+}
+
+} // namespace
+
+const ResultFormProfile& frmTreadmillExam::declaration()
+{
+    static const ResultFormProfile profile = [] {
+        ResultFormProfile p;
+        p.caption = QStringLiteral("Treadmill Stress Test (Final )");
+        p.exam = treadmillExamRecord();
+        p.examAlwaysRead = true;
+        p.headerCaptions.insert(header::Doctor, QStringLiteral("Physician"));
+        p.headerCaptions.insert(header::Reader, QStringLiteral("Cardiologist"));
+        p.hiddenHeaderRows = QStringList{header::ExamName, header::CardioFellow};
+        p.coded = CodedSource::None;
+        p.doctorPicked = NameFormat::DrLastCommaFirst;
+        p.readerPicked = NameFormat::DrLastCommaFirst;
+        p.loadedName = NameFormat::DrFirstLast;
+        // 15 arguments: the letter "L", an empty text and no verifier this form did not confirm.
+        p.logTail = {LogValue::text(QStringLiteral("L")), LogArgument::Empty, LogArgument::Empty};
+        p.reportFolder = ReportFolder::Program;
+        p.reportFile = QStringLiteral("Reports\\ExamTreadmill.rpt");
+        p.reportCaption = QStringLiteral("Treadmill Exercise Test");
+        p.reportParameters = ReportParameters::HospitalAndRequest;
+        const Placement resting{kResults, QStringLiteral("RESTING")};
+        const Placement exercise{kResults, QStringLiteral("EXERCISE TEST RESULTS")};
+        const Placement reasons{kResults, QStringLiteral("REASON FOR TERMINATION"), -1, 0};
+        p.bindings = QList<Binding>{
+            box(QStringLiteral("txtReason"), QStringLiteral("Reason for Treadmill Request:"), QStringLiteral("Reason"), {header::Page, {}}, Codec::Backticks),
+            box(QStringLiteral("txtMedication"), QStringLiteral("Medications :"), QStringLiteral("Medication"), {header::Page, {}}, Codec::Backticks),
+            box(QStringLiteral("txtProtocolOthers"), QStringLiteral("Procotol :"), QStringLiteral("ProOthers"), {header::Page, {}}),
+            box(QStringLiteral("txtFileNum"), QStringLiteral("File Num."), QStringLiteral("FileNum"), {header::Page, {}}),
+            box(QStringLiteral("txtTapeNum"), QStringLiteral("Tape Num."), QStringLiteral("TapeNum"), {header::Page, {}}),
+            box(QStringLiteral("txtHeight"), QStringLiteral("Height :"), QStringLiteral("Height"), {header::Page, {}}, Codec::Backticks),
+            box(QStringLiteral("txtWeight"), QStringLiteral("Weight :"), QStringLiteral("Weight"), {header::Page, {}}),
+        }
+        + measurements(QStringLiteral("txtResting"), 0, {"BP Right Arm", "BP Left Arm", "100 %", "85 %", "ECG"}, resting)
+        + measurements(QStringLiteral("txtExercisePhase"), 0, {"Peak HR Attained", "% of MPHR", "Highest Systolic BP", "bmp at", "min/sec of stage"}, exercise)
+        + QList<Binding>{box(QStringLiteral("txtScore"), QStringLiteral("TD Score"), QStringLiteral("score"), exercise)}
+        + measurements(QStringLiteral("txtExercisePhase"), 5,
+                       {"Goal HR attained", "Angina", "Fatigue/Dyspnea", "Leg discomfort", "Ischemiscs ST-T", "Arrhythmia", "Abnormal BP", "Others"},
+                       reasons)
+        + QList<Binding>{
+            flag(QStringLiteral("chkInter(0)"), QStringLiteral("Normal"), QStringLiteral("ETest1")),
+            flag(QStringLiteral("chkInter(1)"), QStringLiteral("Abnormal"), QStringLiteral("ETest2")),
+            box(QStringLiteral("txtImbalance"), QStringLiteral("Imbalance myocardial oxygen supply / demand"), QStringLiteral("imbalance"), {kInterpretation, {}}),
+            box(QStringLiteral("txtMaximal"), QStringLiteral("Maximal double product"), QStringLiteral("maximal"), {kInterpretation, {}}),
+            box(QStringLiteral("txtSBP"), QStringLiteral("Systolic BP"), QStringLiteral("SBP"), {kInterpretation, {}}),
+            box(QStringLiteral("txtSHR"), QStringLiteral("HR"), QStringLiteral("SHR"), {kInterpretation, {}}),
+            flag(QStringLiteral("chkECap(0)"), QStringLiteral("Diminished"), QStringLiteral("ECap1")),
+            flag(QStringLiteral("chkECap(1)"), QStringLiteral("Satisfactory"), QStringLiteral("ECap2")),
+            flag(QStringLiteral("chkECap(2)"), QStringLiteral("Good"), QStringLiteral("ECap3")),
+            flag(QStringLiteral("chkECap(3)"), QStringLiteral("Very Good"), QStringLiteral("ECap4")),
+            flag(QStringLiteral("chkEBP(0)"), QStringLiteral("Psysiologic"), QStringLiteral("EBP1")),
+            flag(QStringLiteral("chkEBP(1)"), QStringLiteral("Abnormal"), QStringLiteral("EBP2")),
+            box(QStringLiteral("txtBPRemarks"), QStringLiteral("BP response to exercise :"), QStringLiteral("bpremarks"), {kInterpretation, {}},
+                Codec::Backticks),
+            flag(QStringLiteral("chkEHR(0)"), QStringLiteral("Psysiologic"), QStringLiteral("EHR1")),
+            flag(QStringLiteral("chkEHR(1)"), QStringLiteral("Abnormal"), QStringLiteral("EHR2")),
+            box(QStringLiteral("txtHRRemarks"), QStringLiteral("HR response to exercise :"), QStringLiteral("hrremarks"), {kInterpretation, {}},
+                Codec::Backticks),
+            Binding::rich(QStringLiteral("rtfRemarks"), QStringLiteral("Remarks"), QStringLiteral("Remarks"), Codec::Rtf,
+                          {kInterpretation, QStringLiteral("Remarks")}),
+        };
+        return p;
+    }();
+    return profile;
+}
+
+frmTreadmillExam::frmTreadmillExam(QWidget* parent) : ResultForm(declaration(), parent)
+{
+    cmdPrint->setText(QStringLiteral("P&rint / Save"));
+    cmdCancel->setText(QStringLiteral("&Cancel"));
+    // The protocol's two boxes lead the line of the other protocol.
+    auto* line = static_cast<QHBoxLayout*>(findChild<QWidget*>(QStringLiteral("row:txtProtocolOthers"))->layout());
+    for (int i = 1; i >= 0; --i) {
+        auto* box = new QCheckBox(i == 0 ? QStringLiteral("Bruce") : QStringLiteral("Modified Bruce"));
+        box->setObjectName(QStringLiteral("chkProtocol(%1)").arg(i));
+        line->insertWidget(0, box);
+        connect(box, &QCheckBox::toggled, this, &frmTreadmillExam::chkProtocol_Click);
+    }
+    line->insertWidget(2, new QLabel(QStringLiteral("Others :")));
+}
+
+QCheckBox* frmTreadmillExam::chkProtocol(int index) const { return findChild<QCheckBox*>(QStringLiteral("chkProtocol(%1)").arg(index)); }
+
+void frmTreadmillExam::chkProtocol_Click()
+{
+    if (!chkProtocol(0)->isChecked() || !chkProtocol(1)->isChecked())
+        return;
+    chkProtocol(0)->setChecked(false);
+    cardio::ui::Prompts::show(QStringLiteral("Check only one protocol."), QStringLiteral("Message"));
+}
+
+void frmTreadmillExam::examValues(ResultRecord& record)
+{
+    ResultForm::examValues(record);
+    const bool bruce = chkProtocol(0)->isChecked();
+    const bool modified = chkProtocol(1)->isChecked();
+    record.setValue(QStringLiteral("Protocol"), bruce && !modified ? kBruce : modified && !bruce ? kModifiedBruce : QString());
+}
+
+void frmTreadmillExam::examLoaded(const ResultRecord& record)
+{
+    txtResultDate->setDateTime(record.dateValue(QStringLiteral("ResultDate")));
+    const QString protocol = record.value(QStringLiteral("Protocol"));
+    chkProtocol(0)->setChecked(protocol == kBruce);
+    chkProtocol(1)->setChecked(protocol == kModifiedBruce);
+}

@@ -1,5 +1,6 @@
 #include "results/echo2d/Echo2dForms.h"
 #include "results/echo2d/DopplerForms.h"
+#include "results/echo2d/LayoutForms.h"
 #include "results/echo2d/frmGenericEcho.h"
 #include "results/framework/ResultDispatch.h"
 
@@ -8,6 +9,10 @@ namespace cardio::results::echo2d {
 void registerEcho2dForms()
 {
     ResultForms::addWindow<frmGenericEcho>(QStringLiteral("frmGenericEcho"));
+    ResultForms::addWindow<frm2DEchoVer4>(QStringLiteral("frm2DEchoVer4"));
+    ResultForms::addWindow<frm2DEchoVer5>(QStringLiteral("frm2DEchoVer5"));
+    ResultForms::addWindow<frm2DEchoVer6>(QStringLiteral("frm2DEchoVer6"));
+    ResultForms::addWindow<frm2DEchoVer7>(QStringLiteral("frm2DEchoVer7"));
     ResultForms::addWindow<frm2DEchoVer8>(QStringLiteral("frm2DEchoVer8"));
     ResultForms::addWindow<frm2DEchoVer9>(QStringLiteral("frm2DEchoVer9"));
 }

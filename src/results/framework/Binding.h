@@ -53,6 +53,7 @@ struct FlexShape {
     int captionRowHeight = 0;     // twips; 0: as drawn
     QList<int> walkColumns;       // value columns in Enter order; empty: every one
     QSet<int> lockedColumns;      // columns the entry box never opens on
+    QHash<int, QStringList> columnTexts;   // fixed texts of a column from row 1 (a locked column's captions)
 };
 
 // Where a binding's control stands: a tab page, a frame on it (none: the page itself) and a

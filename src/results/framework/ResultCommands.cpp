@@ -87,6 +87,13 @@ bool ResultForm::exchange(const PageDeclaration& page)
 
 void ResultForm::cmdSave_Click() { run(m_profile.commands.save); }
 void ResultForm::cmdPrint_Click() { run(m_profile.commands.print); }
+
+void ResultForm::printWith(const QString& file)
+{
+    m_printFile = file;
+    run(m_profile.commands.print);
+    m_printFile.clear();
+}
 void ResultForm::cmdVerify_Click() { run(m_profile.commands.verify); }
 
 void ResultForm::run(const QList<Step>& steps)
@@ -247,9 +254,9 @@ void ResultForm::print()
     const QString folder = m_profile.reportFolder == ReportFolder::Results   ? gblResultsPath
                            : m_profile.reportFolder == ReportFolder::Program ? QCoreApplication::applicationDirPath()
                                                                              : gblReportsPath;
-    QString file = m_profile.reportFile;
+    QString file = m_printFile.isEmpty() ? m_profile.reportFile : m_printFile;
     QString caption = m_profile.reportCaption;
-    for (const ReportChoice& choice : m_profile.reportChoices) {
+    for (const ReportChoice& choice : m_printFile.isEmpty() ? m_profile.reportChoices : QList<ReportChoice>{}) {
         const QString held = choice.by == ReportBy::Site     ? gblClientName
                              : choice.by == ReportBy::Reader ? txtReaderId->text().trimmed()
                              : choice.by == ReportBy::Exam   ? m_examCode.trimmed()

@@ -262,6 +262,9 @@ protected:
     virtual bool stageReport() { return true; }
     // The exam record's declaration a save writes with (a procedure with several argument lists).
     virtual const RecordDeclaration& examDeclaration() const { return m_profile.exam; }
+    // The print command's steps with another template of the report folder (a second print
+    // button); the report choices are not consulted.
+    void printWith(const QString& file);
     // Opens a page over the held page values; true when it was closed with OK.
     bool exchange(const PageDeclaration& page);
 
@@ -298,6 +301,7 @@ private:
     QString m_transDate;
     QDateTime m_loadedResultDate;
     QString m_verifier;
+    QString m_printFile;
     PageValues m_members;
     bool m_zipPick = false;
     bool m_loaded = false;

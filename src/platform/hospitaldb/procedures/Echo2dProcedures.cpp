@@ -41,7 +41,7 @@ QVariantList texts(const QVariantList& args, int from, int to, const QStringList
     return values;
 }
 
-// The layout row of layouts 8 and 9: the request, the measurements, the Doppler grid's rows 1
+// The layout row of layouts 7, 8 and 9: the request, the measurements, the Doppler grid's rows 1
 // to 4 and the named values, from the procedure's first 59 arguments.
 const QStringList& layoutColumns()
 {
@@ -51,6 +51,53 @@ const QStringList& layoutColumns()
                                                      QStringLiteral("ResultDate"), QStringLiteral("Height"), QStringLiteral("Weight"),
                                                      QStringLiteral("Medical"), QStringLiteral("Conclusion")};
     return columns;
+}
+
+// A layout row whose procedure takes exactly its columns in order, the request first.
+void writeLayout(db::Connection& c, const QVariantList& args, int version, const QStringList& columns)
+{
+    if (args.size() != columns.size())
+        throw db::DatabaseError(
+            QStringLiteral("spHrt_2DEchoVer%1 takes %2 arguments, not %3").arg(version).arg(columns.size()).arg(args.size()));
+    insertOrReplace(c, QStringLiteral("Cardio..tbHrt_2DEchoVer%1").arg(version), columns, texts(args, 1, int(columns.size()), columns));
+}
+
+QStringList requestAnd(const QStringList& columns) { return QStringList{QStringLiteral("RequestNum")} + columns; }
+
+// Layout 4 (98 arguments): the quantitative and the Doppler grid's 92 values, then the named values.
+db::RecordSet echoVer4(db::Connection& c, const QVariantList& args)
+{
+    static const QStringList columns = requestAnd(numbered(QStringLiteral("Cell"), 1, 92)
+                                                  + QStringList{"ResultDate", "StudyNum", "ZEYNum", "Conclusion", "Clinical"});
+    writeLayout(c, args, 4, columns);
+    return {};
+}
+
+// Layout 5 (34 arguments): 28 measurements, then the named values.
+db::RecordSet echoVer5(db::Connection& c, const QVariantList& args)
+{
+    static const QStringList columns = requestAnd(numbered(QStringLiteral("Measurement"), 1, 28)
+                                                  + QStringList{"ResultDate", "StudyNum", "ZEYNum", "Conclusion", "Reason"});
+    writeLayout(c, args, 5, columns);
+    return {};
+}
+
+// Layout 6 (102 arguments): 40 measurements, 32 Doppler cells, the named values, 20 free texts.
+db::RecordSet echoVer6(db::Connection& c, const QVariantList& args)
+{
+    static const QStringList columns = requestAnd(
+        numbered(QStringLiteral("Measurement"), 1, 40) + numbered(QStringLiteral("Cell"), 1, 32)
+        + QStringList{"ResultDate", "StudyNum", "Rhythm", "Height", "Weight", "HR", "BSA", "Conclusion", "Clinical"}
+        + numbered(QStringLiteral("Add"), 1, 20));
+    writeLayout(c, args, 6, columns);
+    return {};
+}
+
+// Layout 7 (59 arguments): the layout row that layouts 8 and 9 share.
+db::RecordSet echoVer7(db::Connection& c, const QVariantList& args)
+{
+    writeLayout(c, args, 7, layoutColumns());
+    return {};
 }
 
 // Arguments 1 to 59 into the layout row, the others into the request's row of the normal
@@ -88,6 +135,10 @@ db::RecordSet echoVer9(db::Connection& c, const QVariantList& args)
 
 void registerEcho2dProcedures(db::ProcedureRegistry& registry)
 {
+    registry.add(QStringLiteral("Cardio..spHrt_2DEchoVer4"), echoVer4);
+    registry.add(QStringLiteral("Cardio..spHrt_2DEchoVer5"), echoVer5);
+    registry.add(QStringLiteral("Cardio..spHrt_2DEchoVer6"), echoVer6);
+    registry.add(QStringLiteral("Cardio..spHrt_2DEchoVer7"), echoVer7);
     registry.add(QStringLiteral("Cardio..spHrt_2DEchoVer8"), echoVer8);
     registry.add(QStringLiteral("Cardio..spHrt_2DEchoVer9"), echoVer9);
 }

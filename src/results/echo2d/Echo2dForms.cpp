@@ -1,6 +1,7 @@
 #include "results/echo2d/Echo2dForms.h"
 #include "results/echo2d/DopplerForms.h"
 #include "results/echo2d/LayoutForms.h"
+#include "results/echo2d/frmAdd2DEcho.h"
 #include "results/echo2d/frmGenericEcho.h"
 #include "results/framework/ResultDispatch.h"
 
@@ -9,6 +10,7 @@ namespace cardio::results::echo2d {
 void registerEcho2dForms()
 {
     ResultForms::addWindow<frmGenericEcho>(QStringLiteral("frmGenericEcho"));
+    ResultForms::addWindow<frmAdd2DEcho>(QStringLiteral("frmAdd2DEcho"));
     ResultForms::addWindow<frm2DEchoVer4>(QStringLiteral("frm2DEchoVer4"));
     ResultForms::addWindow<frm2DEchoVer5>(QStringLiteral("frm2DEchoVer5"));
     ResultForms::addWindow<frm2DEchoVer6>(QStringLiteral("frm2DEchoVer6"));

@@ -101,17 +101,21 @@ const QStringList& dopplerChecks()
     return checks;
 }
 
-MeasureLine measure(const QString& caption, int box, std::optional<QString> normal) { return {caption, box, std::move(normal)}; }
-MeasureLine title(const QString& caption) { return {caption, -1, std::nullopt}; }
+MeasureLine measure(const QString& caption, int box, std::optional<QString> normal) { return {caption, box, std::move(normal), {}, {}}; }
+MeasureLine title(const QString& caption) { return {caption, -1, std::nullopt, {}, {}}; }
 
 QList<Binding> blockBindings(const MeasureBlock& block)
 {
     QList<Binding> bindings;
-    for (int i = 0; i < block.lines.size(); ++i)
-        if (const MeasureLine& line = block.lines[i]; line.box >= 0)
-            bindings << Binding::box(QStringLiteral("Result(%1)").arg(line.box), line.caption,
-                                     QStringLiteral("Measurement%1").arg(line.box + 1), Codec::AsTyped,
-                                     {block.page, block.frame, i + 1, 0});
+    for (int i = 0; i < block.lines.size(); ++i) {
+        const MeasureLine& line = block.lines[i];
+        const Placement at{block.page, block.frame, i + 1, 0};
+        if (!line.control.isEmpty())
+            bindings << Binding::box(line.control, line.caption, line.column, Codec::AsTyped, at);
+        else if (line.box >= 0)
+            bindings << Binding::box(QStringLiteral("%1(%2)").arg(block.array).arg(line.box), line.caption,
+                                     block.prefix + QString::number(line.box + 1), Codec::AsTyped, at);
+    }
     return bindings;
 }
 
@@ -124,9 +128,11 @@ void addBlockTexts(QTabWidget* pages, const MeasureBlock& block)
         grid->addWidget(new QLabel(block.headings[h]), 0, columns[h]);
     for (int i = 0; i < block.lines.size(); ++i) {
         const MeasureLine& line = block.lines[i];
-        if (line.box < 0)
+        if (line.box < 0 && line.control.isEmpty())
             grid->addWidget(new QLabel(line.caption), i + 1, 0, 1, 4);
-        else if (line.normal) {
+        else if (line.normal && block.unitLabels) {
+            grid->addWidget(new QLabel(*line.normal), i + 1, 3);
+        } else if (line.normal) {
             auto* normal = new QLineEdit(*line.normal);
             normal->setObjectName(QStringLiteral("Normal(%1)").arg(line.box));
             normal->setReadOnly(true);

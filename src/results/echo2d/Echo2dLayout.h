@@ -53,19 +53,26 @@ struct MeasureLine {
     QString caption;
     int box = -1;
     std::optional<QString> normal;
+    QString control;   // a single box of its own name instead of the block's array
+    QString column;    // its column
 };
 MeasureLine measure(const QString& caption, int box, std::optional<QString> normal = std::nullopt);
 MeasureLine title(const QString& caption = {});
 
 // A block of a page: its frame, its caption row (parameter, measurement, normal) and lines.
+// Its boxes are array(i), stored as prefix<i+1>; with unitLabels the fixed texts after the
+// boxes are captions (units and ranges) rather than read-only boxes.
 struct MeasureBlock {
     QString page;
     QString frame;
     QStringList headings;
     QList<MeasureLine> lines;
+    QString array = QStringLiteral("Result");
+    QString prefix = QStringLiteral("Measurement");
+    bool unitLabels = false;
 };
 
-// The boxes of a block, Result(i) stored as Measurement<i+1>, each line a row under the headings.
+// The boxes of a block, each line a row under the headings.
 QList<Binding> blockBindings(const MeasureBlock& block);
 // The headings, titles and fixed normal values of a block, into its frame.
 void addBlockTexts(QTabWidget* pages, const MeasureBlock& block);

@@ -169,7 +169,7 @@ QVariantList ResultForm::logArguments(const QString& mode, const QString& verifi
     return args;
 }
 
-bool ResultForm::save(const QString& verifier) { return saveResult(verifier, QString()); }
+bool ResultForm::save(const QString& verifier, bool confirm) { return saveResult(verifier, QString(), confirm); }
 
 // The exam record as it stands on the screen, for the key of the request box.
 ResultRecord ResultForm::screenExam()
@@ -181,7 +181,7 @@ ResultRecord ResultForm::screenExam()
     return exam;
 }
 
-bool ResultForm::saveResult(const QString& verifier, const QString& confirmedVerifier)
+bool ResultForm::saveResult(const QString& verifier, const QString& confirmedVerifier, bool confirm)
 {
     db::Connection& c = sharedConnection();
     ui::BusyCursor busy;
@@ -203,7 +203,8 @@ bool ResultForm::saveResult(const QString& verifier, const QString& confirmedVer
         return false;
     }
     m_exam = exam;
-    Prompts::show(m_profile.successText, kMessage);
+    if (confirm)
+        Prompts::show(m_profile.successText, kMessage);
     return true;
 }
 

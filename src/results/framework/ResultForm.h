@@ -191,8 +191,9 @@ public:
 
     // The save, with an empty verifier; true when it was committed.
     bool Save_Heart() { return save(QString()); }
-    // The save with the verifier that the result log records (argument "Verifier").
-    bool save(const QString& verifier);
+    // The save with the verifier that the result log records (argument "Verifier"); without
+    // confirm the success message is not shown.
+    bool save(const QString& verifier, bool confirm = true);
     // The result-date check: a day later than today is refused and the loaded date restored.
     bool txtResultDate_Validate();
     // The address check of the zip-code box; false keeps the focus in it.
@@ -292,7 +293,7 @@ private:
     bool verifySupervisor();
     bool verifyPassword();
     // The save; a confirmed verifier is recorded on the saved result in its transaction.
-    bool saveResult(const QString& verifier, const QString& confirmedVerifier);
+    bool saveResult(const QString& verifier, const QString& confirmedVerifier, bool confirm = true);
 
     const ResultFormProfile& m_profile;
     bool m_showRecord = false;

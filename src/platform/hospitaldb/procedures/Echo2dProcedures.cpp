@@ -131,10 +131,73 @@ db::RecordSet echoVer9(db::Connection& c, const QVariantList& args)
     return writeDopplerLayout(c, args, 9, QStringLiteral("Cardio..tbhrtResults2"), QStringLiteral("RequestNum"), normals);
 }
 
+QList<int> range(int from, int to)
+{
+    QList<int> positions;
+    for (int i = from; i <= to; ++i)
+        positions << i;
+    return positions;
+}
+
+// Stores argument positions[i] (1-based) as columns[i] of the request's row of the table.
+db::RecordSet storeArguments(db::Connection& c, const QString& procedure, const QString& table, const QVariantList& args, int count,
+                             const QStringList& columns, const QList<int>& positions)
+{
+    if (args.size() != count)
+        throw db::DatabaseError(QStringLiteral("%1 takes %2 arguments, not %3").arg(procedure).arg(count).arg(args.size()));
+    QVariantList picked;
+    for (int position : positions)
+        picked << args[position - 1];
+    insertOrReplace(c, table, columns, texts(picked, 1, int(picked.size()), columns));
+    return {};
+}
+
+const QStringList kPediaHeader{"ResultDate", "Height", "Weight", "HR", "BP", "CaseNum", "CassetteNum"};
+const QStringList kAdultHeader{"ResultDate", "Height", "Weight", "BP", "CaseNum", "CassetteNum", "Diagnosis", "Remarks"};
+
+// The combined echo form's pediatric row (54 arguments): mode, request, Pedia1-43, the header
+// values, the page and the echo type; the mode and the page are not stored.
+db::RecordSet echoPedia(db::Connection& c, const QVariantList& args)
+{
+    static const QStringList columns =
+        requestAnd(numbered(QStringLiteral("Pedia"), 1, 43) + kPediaHeader + QStringList{QStringLiteral("echotype")});
+    return storeArguments(c, QStringLiteral("sp_HrtExamEcho_Pedia"), QStringLiteral("Cardio..tbHrt_ExamEcho_Pedia"), args, 54, columns,
+                          range(2, 52) + QList<int>{54});
+}
+
+// The adult row (66 arguments): mode, request, Adult1-52, the header values and texts, the
+// page, "Adult", the technician and LVOT.
+db::RecordSet echoAdult(db::Connection& c, const QVariantList& args)
+{
+    static const QStringList columns =
+        requestAnd(numbered(QStringLiteral("Adult"), 1, 52) + kAdultHeader + QStringList{QStringLiteral("Technician"), QStringLiteral("LVOT")});
+    return storeArguments(c, QStringLiteral("sp_HrtExamEcho_AdultNew"), QStringLiteral("Cardio..tbHrt_ExamEcho_Adult"), args, 66, columns,
+                          range(2, 62) + QList<int>{65, 66});
+}
+
+// The report rows: the screen's values of a page as the print shows them, saved or not.
+db::RecordSet echoPediaReport(db::Connection& c, const QVariantList& args)
+{
+    static const QStringList columns = requestAnd(numbered(QStringLiteral("Pedia"), 1, 43) + kPediaHeader);
+    return storeArguments(c, QStringLiteral("sp_HrtExamEcho_Pedia_Rep"), QStringLiteral("Cardio..tbHrt_ExamEcho_Pedia_Rep"), args, 51,
+                          columns, range(1, 51));
+}
+
+db::RecordSet echoAdultReport(db::Connection& c, const QVariantList& args)
+{
+    static const QStringList columns = requestAnd(numbered(QStringLiteral("Adult"), 1, 52) + kAdultHeader + QStringList{QStringLiteral("LVOT")});
+    return storeArguments(c, QStringLiteral("sp_HrtExamEcho_Adult_RepNew"), QStringLiteral("Cardio..tbHrt_ExamEcho_Adult_Rep"), args, 62,
+                          columns, range(1, 62));
+}
+
 } // namespace
 
 void registerEcho2dProcedures(db::ProcedureRegistry& registry)
 {
+    registry.add(QStringLiteral("Cardio..sp_HrtExamEcho_Pedia"), echoPedia);
+    registry.add(QStringLiteral("Cardio..sp_HrtExamEcho_AdultNew"), echoAdult);
+    registry.add(QStringLiteral("Cardio..sp_HrtExamEcho_Pedia_Rep"), echoPediaReport);
+    registry.add(QStringLiteral("Cardio..sp_HrtExamEcho_Adult_RepNew"), echoAdultReport);
     registry.add(QStringLiteral("Cardio..spHrt_2DEchoVer4"), echoVer4);
     registry.add(QStringLiteral("Cardio..spHrt_2DEchoVer5"), echoVer5);
     registry.add(QStringLiteral("Cardio..spHrt_2DEchoVer6"), echoVer6);

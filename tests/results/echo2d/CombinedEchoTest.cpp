@@ -92,7 +92,7 @@ protected:
         ResultTest::SetUp();
         echo2d::registerEcho2dForms();
         gblVerifiedBy = QStringLiteral("LEFTOVER");
-        run("INSERT INTO Cardio..tbHrt_Build_Technicians (FirstName, MiddleName, LastName, Title) VALUES ('ANA', NULL, 'CRUZ', 'RMT')");
+        run("INSERT INTO Cardio..tbHrt_Build_Technicians (TechnicianID, FirstName, MiddleName, LastName, Title) VALUES ('A0', 'ANA', NULL, 'CRUZ', 'RMT')");
     }
     void TearDown() override
     {
@@ -375,8 +375,8 @@ TEST_F(CombinedEchoTest, AFailingPediatricWriteLeavesNothingWritten)
 TEST_F(CombinedEchoTest, TheTechnicianListHoldsEveryTechnician)
 {
     for (int i = 0; i < 60; ++i)
-        run("INSERT INTO Cardio..tbHrt_Build_Technicians (FirstName, MiddleName, LastName, Title) VALUES (?, 'M', 'LEE', 'RN')",
-            {QStringLiteral("T%1").arg(i)});
+        run("INSERT INTO Cardio..tbHrt_Build_Technicians (TechnicianID, FirstName, MiddleName, LastName, Title) VALUES (?, ?, 'M', 'LEE', 'RN')",
+            {QStringLiteral("T%1").arg(i), QStringLiteral("T%1").arg(i)});
     auto form = open(false);
     auto* list = form->findChild<QComboBox*>(QStringLiteral("cboTechnician"));
     ASSERT_EQ(list->count(), 61);

@@ -11,6 +11,9 @@ void registerEcho2dForms()
 {
     ResultForms::addWindow<frmGenericEcho>(QStringLiteral("frmGenericEcho"));
     ResultForms::addWindow<frmAdd2DEcho>(QStringLiteral("frmAdd2DEcho"));
+    ResultForms::addWindow<frm2DEchoVer1>(QStringLiteral("frm2DEchoVer1"));
+    ResultForms::addWindow<frm2DEchoVer2>(QStringLiteral("frm2DEchoVer2"));
+    ResultForms::addWindow<frm2DEchoVer3>(QStringLiteral("frm2DEchoVer3"));
     ResultForms::addWindow<frm2DEchoVer4>(QStringLiteral("frm2DEchoVer4"));
     ResultForms::addWindow<frm2DEchoVer5>(QStringLiteral("frm2DEchoVer5"));
     ResultForms::addWindow<frm2DEchoVer6>(QStringLiteral("frm2DEchoVer6"));

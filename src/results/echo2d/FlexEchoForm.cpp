@@ -59,7 +59,8 @@ FlexEchoForm::FlexEchoForm(const FlexEchoLayout& layout, QWidget* parent) : Resu
     }
     txtDoctorId->setReadOnly(true);
     ui::TypedTextFilter::install(txtReaderId, true, false);
-    txtTechnician->hide();
+    txtTechnician->setVisible(layout.technicianBox);
+    txtTechnician->setReadOnly(!layout.technicianBox);
     cmdPrint->setObjectName(QStringLiteral("cmdPrintSave"));
     cmdCancel->setObjectName(QStringLiteral("cmdClose"));
 }
@@ -169,6 +170,14 @@ void FlexEchoForm::examValues(ResultRecord& record)
 {
     ResultForm::examValues(record);
     record.setDateValue(QStringLiteral("DatePerformed"), txtDatePerformed->dateTime());
+    if (m_layout.technicianBox)
+        record.setValue(QStringLiteral("Technician"), txtTechnician->text());
+}
+
+void FlexEchoForm::examLoaded(const ResultRecord& record)
+{
+    if (m_layout.technicianBox)
+        txtTechnician->setText(record.value(QStringLiteral("Technician")));
 }
 
 } // namespace cardio::results::echo2d

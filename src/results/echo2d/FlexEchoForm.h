@@ -19,6 +19,8 @@ struct FlexEchoLayout {
     QList<MeasureBlock> blocks;
     QList<FixedTexts> texts;
     QString pdfReport;
+    // The technician box is the layout's own, typed and kept in the layout row as Technician.
+    bool technicianBox = false;
     std::optional<RecordDeclaration> numbered;
     QList<Binding> numberedBindings;
 };
@@ -49,6 +51,7 @@ public:
 protected:
     void loaded() override;
     void examValues(ResultRecord& record) override;
+    void examLoaded(const ResultRecord& record) override;
 
 private:
     void buildUserLine();

@@ -10,25 +10,25 @@ using namespace cardio::results::echo2d;
 namespace {
 
 // A layout row whose procedure takes the request and then every column in the table's order.
-RecordDeclaration positionalRow(int version, const QStringList& values)
+RecordDeclaration positionalRow(int version, const QStringList& values, int tableVersion = 0)
 {
     RecordDeclaration d;
-    d.table = QStringLiteral("Cardio..tbHrt_2DEchoVer%1").arg(version);
+    d.table = QStringLiteral("Cardio..tbHrt_2DEchoVer%1").arg(tableVersion ? tableVersion : version);
     d.procedure = QStringLiteral("Cardio..spHrt_2DEchoVer%1").arg(version);
     d.columns << RecordColumn{QStringLiteral("RequestNum")};
     d.arguments << RecordArgument::key();
     for (const QString& name : values) {
-        const bool date = name == QLatin1String("ResultDate");
+        const bool date = name == QLatin1String("ResultDate") || name == QLatin1String("DatePerformed");
         d.columns << RecordColumn{name, date ? ColumnRead::Moment : ColumnRead::Text};
-        d.arguments << (date ? RecordArgument::resultDate() : RecordArgument::value(name));
+        d.arguments << (date ? RecordArgument::value(name, ArgumentFormat::Date) : RecordArgument::value(name));
     }
     return d;
 }
 
-FlexEchoLayout flexLayout(int version, const QStringList& values, bool pdf)
+FlexEchoLayout flexLayout(int version, const QStringList& values, bool pdf, int tableVersion = 0)
 {
     FlexEchoLayout l;
-    l.profile = FlexEchoForm::frame(positionalRow(version, values), QStringLiteral("Exam_2DEcho_Ver%1.rpt").arg(version));
+    l.profile = FlexEchoForm::frame(positionalRow(version, values, tableVersion), QStringLiteral("Exam_2DEcho_Ver%1.rpt").arg(version));
     if (pdf)
         l.pdfReport = QStringLiteral("Exam_2DEcho_Ver%1_PDF.rpt").arg(version);
     return l;
@@ -230,3 +230,162 @@ const FlexEchoLayout& frm2DEchoVer7::declaration()
 }
 
 frm2DEchoVer7::frm2DEchoVer7(QWidget* parent) : FlexEchoForm(declaration(), parent) {}
+
+namespace {
+
+// Layouts 1 to 3: the technician box of their own, the reader looked up by the name box's
+// text, and coded interpretations appended to the conclusion.
+FlexEchoLayout gridLayout(int version, const QStringList& values, int tableVersion = 0)
+{
+    FlexEchoLayout l = flexLayout(version, values, false, tableVersion);
+    l.technicianBox = true;
+    l.profile.readerSearchByName = true;
+    l.profile.codedAppends = true;
+    return l;
+}
+
+// A grid of result columns with their fixed texts: captions in row 0 and column 0, the
+// columns of texts locked, Enter down the walked columns to each one's own last row.
+FlexShape resultShape(const QStringList& top, const QStringList& side, const QHash<int, QStringList>& texts, const QList<int>& widths,
+                      const QHash<int, int>& lastRows, int captionHeight = 0)
+{
+    FlexShape shape;
+    shape.columnCaptions = top;
+    shape.rowCaptions = side;
+    shape.columnTexts = texts;
+    shape.columnWidths = widths;
+    shape.captionRowHeight = captionHeight;
+    shape.lastRows = lastRows;
+    for (int c = 1; c < top.size(); ++c)
+        if (texts.contains(c))
+            shape.lockedColumns << c;
+        else
+            shape.walkColumns << c;
+    return shape;
+}
+
+QList<Binding> layout1Grids()
+{
+    const FlexShape normal = resultShape(
+        {"CHAMBER DIMENSION", "RESULT", "NORMAL RANGE", "LV VOLUME", "RESULT", "NORMAL RANGE"},
+        {"LVEDD", "LVESD", "IVSD", "IVSS", "PWD", "PWS", "LVOT", "LA(A-P)", "AORTA", "RA", "RV", "MPA", "TV ANN.", "MV ANN.", "IVC Diameter",
+         "IVC % collapse"},
+        {{2, {"3.5-5.0 cm", "", "0.8-1.1 cm", "", "0.8-1.1 cm", "", "1.8-3.4 cm", "3.0-3.5 cm", "1.7-3.4 cm", "3.5-4.5 cm", "2.2-4.0 cm", "",
+              "1.3-2.8 cm", "2.0-3.4 cm", "1.5-2.5 cm", ">50%"}},
+         {3, {"LV EDV", "LV ESV", "STROKE VOLUME", "     2DE", "     DOPPLER", "C.O.", "C.I.", "EJECTION FRACTION", "   M-MODE",
+              "   SIMPSON'S", "FS", "LA VOL INDEX", "LV MASS INDEX", "RWT", "EPSS", "LVET"}},
+         {5, {"50-125 ml", "18-68 ML", "", ">65 ml", "", ">4.5 l/MIN", ">3.0 l/MIN", "", ">=55%", ">=55%", "30-35%", "<26 ml/M²",
+              "<131 (M),<100 (F)", "<0.45", "0.7 cm", ""}}},
+        QList<int>{2500} + QList<int>(5, 1700), {{1, 16}, {4, 16}});
+    const FlexShape doppler = resultShape({"", "Velocity (m/sec)", "", "VTI (cm)", "Peak Gradient (mmHg)", "", "Orifice Area",
+                                           "Reg jet area (%)", "Jet area (cm)", "EROA (mm2)", "Reg Vol (ml)"},
+                                          {"LVOT/AV", "MV", "TV", "PV", "PAP (mmHg)"}, {}, QList<int>(11, 1000), {}, 700);
+    const FlexShape pulmo = resultShape({"Pulmonary venous velocity (m/sec)", "", "Mitral Inflow", "", "MV annular DTI (cm/sec)", ""},
+                                        {"Systolic", "Diastolic", "Ar velocity", "Ar duration"},
+                                        {{2, {"E wave DT", "IVRT", "A wave duration", ""}}, {4, {"Lateral E'", "Lateral A'", "Medial E'", "Medial A'"}}},
+                                        QList<int>(6, 1830), {{1, 4}, {3, 3}, {5, 4}}, 700);
+    const QString cell = QStringLiteral("Cell");
+    // Positions: the two result columns (1-16, 17-32), the Doppler grid row by row (33-82), the
+    // three lists of the pulmonary grid (83-86, 87-89, 90-93).
+    return {Binding::flexGrid(QStringLiteral("flxNormal"), cell, normal, 16, 5,
+                              [](int r, int c) { return c == 0 ? 1 + r : c == 3 ? 17 + r : -1; }, {FlexEchoForm::Screen1, "2 DIMENSIONAL ECHO", 1}),
+            Binding::flexGrid(QStringLiteral("flxPulmo"), cell, pulmo, 4, 5,
+                              [](int r, int c) { return c == 0 ? 83 + r : c == 2 && r < 3 ? 87 + r : c == 4 ? 90 + r : -1; },
+                              {FlexEchoForm::Screen2, "DOPPLER STUDY: HEMODYNAMICS", 1}),
+            Binding::flexGrid(QStringLiteral("flxDoppler"), cell, doppler, 5, 10, [](int r, int c) { return 33 + 10 * r + c; },
+                              {FlexEchoForm::Screen2, "DOPPLER STUDY: HEMODYNAMICS", 2})};
+}
+
+// Layouts 2 and 3: the quantitative grid (function rows 12 to 14 captioned in layout 3 only)
+// and the Doppler grid of five valves by four values.
+QList<Binding> layout23Grids(bool longFunction)
+{
+    QStringList functions{"LVEDV", "LVESV", "Stroke Vol", "CO", "Ejection Fraction (EF)%", "FS%", "VCF (CIR/SEC)", "EPSS", "Wall Stress (S)",
+                          "Wall Stress (D)", "LV WMSI", "", "", ""};
+    if (longFunction) {
+        functions[6] = QStringLiteral("Mod. Bp Ejection fraction");
+        functions[10] = QStringLiteral("AV annulus");
+        functions[11] = QStringLiteral("Sinus Valve");
+        functions[12] = QStringLiteral("ST Junction");
+        functions[13] = QStringLiteral("ARCH");
+    }
+    const FlexShape normal = resultShape(
+        {"DIMENSION", "PATIENT", "NORMAL", "FUNCTION", "PATIENT", "NORMAL"},
+        {"LV (ed)", "LV (es)", "RV (ed)", "LA (es)", "RA (es)", "AORTA", "PA", "IVS (ed)", "IVS (es)", "LVPW (ed)", "LVPW (es)", "MV ANNU",
+         "TV ANNNU", "LVET"},
+        {{2, {"(4.5-5.0)", "", "(2.2-4.0)", "(3.0-3.5)", "(3.5-4.5)", "(3.5)", "(3.0-4.0)", "(0.8-1.0)", "", "(0.8-1.1)", "", "", "", ""}},
+         {3, functions},
+         {5, {"", "", "", "", "(55-0.77)", "(28.0-42.0)", "(0.8-1.5)", "(<=1.0)", "(<=195)", "<600", "", "", "", ""}}},
+        QList<int>(6, 1850), {{1, 14}, {4, longFunction ? 14 : 11}});
+    const FlexShape doppler = resultShape({"VALVE", "MAX VELOCITY M/SEC", "PEAK GRADIENT MMHG", "ORIFICE AREA CM²", "%REGURGITATION"},
+                                          {"AORTIC", "MITRAL", "TRICUSPID", "PULMONIC", "PA PRESSURE"}, {}, QList<int>(5, 2200), {}, 700);
+    const int functionRows = longFunction ? 14 : 11;
+    // Positions: the dimensions (1-14), the function values (15-25, or 15-28), the Doppler grid
+    // row by row (29-48).
+    return {Binding::flexGrid(QStringLiteral("flxNormal"), QStringLiteral("Cell"), normal, 14, 5,
+                              [functionRows](int r, int c) { return c == 0 ? 1 + r : c == 3 && r < functionRows ? 15 + r : -1; },
+                              {FlexEchoForm::Screen1, "QUANTITATIVE", 1}),
+            Binding::flexGrid(QStringLiteral("flxDoppler"), QStringLiteral("Cell"), doppler, 5, 4, [](int r, int c) { return 29 + 4 * r + c; },
+                              {FlexEchoForm::Screen2, "SPECTRAL and COLOR FLOW DOPPLER", 1})};
+}
+
+const QStringList kLayout23Named{"ResultDate", "StudyNum", "DVDNum", "Height", "Weight", "PreviousStudy", "Clinical", "Conclusion",
+                                 "DatePerformed", "Technician"};
+
+FlexEchoLayout layout23(int version, bool longFunction)
+{
+    const QStringList cells = longFunction ? numbered(QStringLiteral("Cell"), 1, 48)
+                                           : numbered(QStringLiteral("Cell"), 1, 25) + numbered(QStringLiteral("Cell"), 29, 48);
+    FlexEchoLayout l = gridLayout(version, cells + kLayout23Named, 2);
+    l.profile.bindings << headerBox(QStringLiteral("txtStudyNum"), QStringLiteral("Study #"), QStringLiteral("StudyNum"))
+                       << headerBox(QStringLiteral("txtDVDNum"), QStringLiteral("DVD #"), QStringLiteral("DVDNum"))
+                       << headerBox(QStringLiteral("txtHeight"), QStringLiteral("Height"), QStringLiteral("Height"), Codec::Backticks)
+                       << headerBox(QStringLiteral("txtWeight"), QStringLiteral("Weight"), QStringLiteral("Weight"))
+                       << headerBox(QStringLiteral("txtPrevious"), QStringLiteral("Previous Studies"), QStringLiteral("PreviousStudy"), Codec::Backticks)
+                       << headerBox(QStringLiteral("txtClinical"), QStringLiteral("Clinical Diagnosis"), QStringLiteral("Clinical"), Codec::Backticks)
+                       << layout23Grids(longFunction) << conclusion(FlexEchoForm::Screen3);
+    l.texts = {{FlexEchoForm::Screen1, "QUANTITATIVE", 0, {"QUANTITATIVE"}},
+               {FlexEchoForm::Screen2, "SPECTRAL and COLOR FLOW DOPPLER", 0, {"SPECTRAL and COLOR FLOW DOPPLER"}}};
+    return l;
+}
+
+} // namespace
+
+const FlexEchoLayout& frm2DEchoVer1::declaration()
+{
+    static const FlexEchoLayout l = [] {
+        FlexEchoLayout l = gridLayout(1, numbered(QStringLiteral("Cell"), 1, 93)
+                                             + QStringList{"ResultDate", "EchoNum", "DVDNum", "Height", "Weight", "BP", "HR", "BSA", "Conclusion",
+                                                           "DatePerformed", "Technician"});
+        l.profile.bindings << headerBox(QStringLiteral("txtEchoNum"), QStringLiteral("Echo #"), QStringLiteral("EchoNum"))
+                           << headerBox(QStringLiteral("txtDVDNum"), QStringLiteral("DVD #"), QStringLiteral("DVDNum"))
+                           << headerBox(QStringLiteral("txtHeight"), QStringLiteral("Height"), QStringLiteral("Height"), Codec::Backticks)
+                           << headerBox(QStringLiteral("txtWeight"), QStringLiteral("Weight"), QStringLiteral("Weight"))
+                           << headerBox(QStringLiteral("txtBP"), QStringLiteral("BP"), QStringLiteral("BP"))
+                           << headerBox(QStringLiteral("txtHR"), QStringLiteral("HR"), QStringLiteral("HR"))
+                           << headerBox(QStringLiteral("txtBSA"), QStringLiteral("BSA"), QStringLiteral("BSA")) << layout1Grids()
+                           << conclusion(FlexEchoForm::Screen3);
+        l.texts = {{FlexEchoForm::Screen1, "2 DIMENSIONAL ECHO", 0, {"2 DIMENSIONAL ECHO"}},
+                   {FlexEchoForm::Screen2, "DOPPLER STUDY: HEMODYNAMICS", 0, {"DOPPLER STUDY: HEMODYNAMICS"}}};
+        return l;
+    }();
+    return l;
+}
+
+frm2DEchoVer1::frm2DEchoVer1(QWidget* parent) : FlexEchoForm(declaration(), parent) {}
+
+const FlexEchoLayout& frm2DEchoVer2::declaration()
+{
+    static const FlexEchoLayout l = layout23(2, false);
+    return l;
+}
+
+frm2DEchoVer2::frm2DEchoVer2(QWidget* parent) : FlexEchoForm(declaration(), parent) {}
+
+const FlexEchoLayout& frm2DEchoVer3::declaration()
+{
+    static const FlexEchoLayout l = layout23(3, true);
+    return l;
+}
+
+frm2DEchoVer3::frm2DEchoVer3(QWidget* parent) : FlexEchoForm(declaration(), parent) {}

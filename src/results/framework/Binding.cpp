@@ -87,6 +87,7 @@ public:
         EntryRules rules;
         rules.columns = shape.walkColumns;
         rules.lockedColumns = shape.lockedColumns;
+        rules.columnLastRows = shape.lastRows;
         setEntryRules(rules);
     }
     QString cell(int row, int column) const override { return TextMatrix(row + 1, column + 1); }

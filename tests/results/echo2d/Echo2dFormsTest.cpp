@@ -26,7 +26,7 @@ namespace {
 // check list or the result date), the procedure argument that carries it, what is typed and
 // what is stored.
 struct Slot {
-    enum class Kind { Box, Cell, Memo, Checks, ResultDate };
+    enum class Kind { Box, Cell, Memo, Checks, ResultDate, DatePerformed };
     Kind kind;
     QString control;
     int row = 0, column = 0;
@@ -49,6 +49,9 @@ struct LayoutCase {
     int normalsShift;
     QList<Slot> values;
     bool normalsByName = false;
+    // Arguments after this one stand that many positions further on in the layout row.
+    int gapAfter = 0, gap = 0;
+    int position(int argument) const { return argument - 1 + (gapAfter && argument > gapAfter ? gap : 0); }
 };
 
 void PrintTo(const LayoutCase& c, std::ostream* out) { *out << c.form.toStdString(); }
@@ -91,6 +94,26 @@ Slot memo(const QString& control, int argument, const QString& typed = {}, const
 }
 
 Slot resultDate(int argument) { return {Slot::Kind::ResultDate, "txtResultDate", 0, 0, argument, {}, {}}; }
+Slot datePerformed(int argument) { return {Slot::Kind::DatePerformed, "txtDatePerformed", 0, 0, argument, {}, {}}; }
+
+// A grid column's value cells, rows from..to, from an argument.
+QList<Slot> columnCells(const QString& grid, int column, int from, int to, int firstArgument)
+{
+    QList<Slot> values;
+    for (int r = from; r <= to; ++r)
+        values << cell(grid, r, column, firstArgument + r - from);
+    return values;
+}
+
+// The Doppler grid row by row, columns 1..columns, from an argument.
+QList<Slot> dopplerCells(int rows, int columns, int firstArgument)
+{
+    QList<Slot> values;
+    for (int r = 1; r <= rows; ++r)
+        for (int c = 1; c <= columns; ++c)
+            values << cell("flxDoppler", r, c, firstArgument + columns * (r - 1) + (c - 1));
+    return values;
+}
 
 const QString kNoChecks = QStringLiteral("0|0|0|0|0|0|0|0|0|0|0|0|0|0|");
 
@@ -176,7 +199,48 @@ LayoutCase layout7()
     return {"frm2DEchoVer7", "Cardio..spHrt_2DEchoVer7", 59, "Cardio..tbHrt_2DEchoVer7", 59, {}, 0, values};
 }
 
-QList<LayoutCase> layoutCases() { return {layout4(), layout5(), layout6(), layout7(), layout8(), layout9()}; }
+// Layout 1: the two result columns, the Doppler grid row by row (argument 34 + 10(r-1) + (c-1)),
+// the pulmonary lists; argument k at position k - 1.
+LayoutCase layout1()
+{
+    QList<Slot> values = columnCells("flxNormal", 1, 1, 16, 2) + columnCells("flxNormal", 4, 1, 16, 18) + dopplerCells(5, 10, 34)
+                         + columnCells("flxPulmo", 1, 1, 4, 84) + columnCells("flxPulmo", 3, 1, 3, 88) + columnCells("flxPulmo", 5, 1, 4, 91);
+    values[0].typed = values[0].stored = QStringLiteral("d'2x");
+    values << resultDate(95) << box("txtEchoNum", 96, "e'96", "e'96") << box("txtDVDNum", 97) << box("txtHeight", 98, "5'4", "5`4")
+           << box("txtWeight", 99) << box("txtBP", 100) << box("txtHR", 101) << box("txtBSA", 102)
+           << memo("rtfConclusion", 103, "Normal 'study'", "Normal `study`") << datePerformed(104) << box("txtTechnician", 105, "tech'1", "tech'1");
+    return {"frm2DEchoVer1", "Cardio..spHrt_2DEchoVer1", 105, "Cardio..tbHrt_2DEchoVer1", 105, {}, 0, values};
+}
+
+QList<Slot> layout23Named(int first)
+{
+    return {resultDate(first), box("txtStudyNum", first + 1, "s'1", "s'1"), box("txtDVDNum", first + 2), box("txtHeight", first + 3, "5'4", "5`4"),
+            box("txtWeight", first + 4, "60'5", "60'5"), box("txtPrevious", first + 5, "prev's", "prev`s"),
+            box("txtClinical", first + 6, "pt's echo", "pt`s echo"), memo("rtfConclusion", first + 7, "Normal 'study'", "Normal `study`"),
+            datePerformed(first + 8), box("txtTechnician", first + 9, "tech'1", "tech'1")};
+}
+
+// Layout 2: eleven function values; its Doppler cells and named values stand three positions
+// after their arguments, past the function rows that layout 3 alone keeps.
+LayoutCase layout2()
+{
+    const QList<Slot> values = columnCells("flxNormal", 1, 1, 14, 2) + columnCells("flxNormal", 4, 1, 11, 16) + dopplerCells(5, 4, 27)
+                               + layout23Named(47);
+    LayoutCase c{"frm2DEchoVer2", "Cardio..spHrt_2DEchoVer2", 56, "Cardio..tbHrt_2DEchoVer2", 56, {}, 0, values};
+    c.gapAfter = 26;
+    c.gap = 3;
+    return c;
+}
+
+// Layout 3: fourteen function values, in layout 2's table; argument k at position k - 1.
+LayoutCase layout3()
+{
+    const QList<Slot> values = columnCells("flxNormal", 1, 1, 14, 2) + columnCells("flxNormal", 4, 1, 14, 16) + dopplerCells(5, 4, 30)
+                               + layout23Named(50);
+    return {"frm2DEchoVer3", "Cardio..spHrt_2DEchoVer3", 59, "Cardio..tbHrt_2DEchoVer2", 59, {}, 0, values};
+}
+
+QList<LayoutCase> layoutCases() { return {layout1(), layout2(), layout3(), layout4(), layout5(), layout6(), layout7(), layout8(), layout9()}; }
 
 class Echo2dTest : public test::ResultTest {
 protected:
@@ -237,7 +301,8 @@ protected:
                 if (slot.typed.split('|').value(i) == "1")
                     QTest::mouseClick(form->findChild<QCheckBox*>(QStringLiteral("chkDoppler(%1)").arg(i)), Qt::LeftButton, {}, QPoint(5, 5));
             break;
-        case Slot::Kind::ResultDate: break;
+        case Slot::Kind::ResultDate:
+        case Slot::Kind::DatePerformed: break;
         }
     }
 
@@ -253,7 +318,8 @@ protected:
                 list += (form->findChild<QCheckBox*>(QStringLiteral("chkDoppler(%1)").arg(i))->isChecked() ? "1" : "0") + QString("|");
             return list;
         }
-        case Slot::Kind::ResultDate: return {};
+        case Slot::Kind::ResultDate:
+        case Slot::Kind::DatePerformed: return {};
         }
         return {};
     }
@@ -287,6 +353,8 @@ TEST_P(LayoutTest, EveryValueIsSavedAtItsArgumentAndPositionReopenedIdenticalAnd
         carried << slot.argument;
         if (slot.kind == Slot::Kind::ResultDate)
             EXPECT_EQ(db::parseDateTime(args[slot.argument - 1]).date(), daysAgo(3));
+        else if (slot.kind == Slot::Kind::DatePerformed)
+            EXPECT_EQ(db::parseDateTime(args[slot.argument - 1]).date(), daysAgo(4));
         else
             EXPECT_EQ(args[slot.argument - 1].toString(), slot.stored) << "argument " << slot.argument;
     }
@@ -313,16 +381,16 @@ TEST_P(LayoutTest, EveryValueIsSavedAtItsArgumentAndPositionReopenedIdenticalAnd
     ASSERT_FALSE(row.isEmpty());
     ASSERT_EQ(normals.isEmpty(), layout.normalsTable.isEmpty());
     for (const Slot& slot : layout.values) {
-        if (slot.kind == Slot::Kind::ResultDate)
+        if (slot.kind == Slot::Kind::ResultDate || slot.kind == Slot::Kind::DatePerformed)
             continue;
         const bool inLayout = slot.argument <= layout.lastLayoutArgument;
-        const QString held = inLayout ? row.text(slot.argument - 1) : normalValue(slot.argument);
+        const QString held = inLayout ? row.text(layout.position(slot.argument)) : normalValue(slot.argument);
         EXPECT_EQ(held, slot.stored) << "argument " << slot.argument;
     }
 
     auto reopened = open(layout.form, true);
     for (const Slot& slot : layout.values)
-        if (slot.kind != Slot::Kind::ResultDate)
+        if (slot.kind != Slot::Kind::ResultDate && slot.kind != Slot::Kind::DatePerformed)
             EXPECT_EQ(shown(reopened.get(), slot), slot.stored) << slot.control.toStdString() << " " << slot.row << "," << slot.column;
     EXPECT_EQ(reopened->txtResultDate->date(), daysAgo(3));
     EXPECT_EQ(reopened->txtDatePerformed->date(), daysAgo(4));
@@ -333,7 +401,7 @@ TEST_P(LayoutTest, EveryValueIsSavedAtItsArgumentAndPositionReopenedIdenticalAnd
     EXPECT_EQ(viewers.shown().first().caption, "2D Echo Exam");
     const QString report = viewers.shown().first().rows.join(QLatin1Char('\n'));
     for (const Slot& slot : layout.values)
-        if (slot.kind != Slot::Kind::ResultDate && slot.kind != Slot::Kind::Checks)
+        if (slot.kind != Slot::Kind::ResultDate && slot.kind != Slot::Kind::DatePerformed && slot.kind != Slot::Kind::Checks)
             EXPECT_TRUE(report.contains(slot.stored)) << slot.stored.toStdString() << "\n" << report.toStdString();
     EXPECT_EQ(procedure.calls.size(), 2) << "print saves first";
     EXPECT_EQ(log.calls.last()[0].toString(), "1");
@@ -449,7 +517,48 @@ INSTANTIATE_TEST_SUITE_P(Layouts, CellWalkTest,
                                            CellWalk{"frm2DEchoVer6", 4, 5, Qt::Key_Down, 4, 5},
                                            CellWalk{"frm2DEchoVer7", 4, 7, Qt::Key_Return, 1, 1},
                                            CellWalk{"frm2DEchoVer7", 4, 3, Qt::Key_Return, 1, 4},
-                                           CellWalk{"frm2DEchoVer7", 2, 6, Qt::Key_Up, 1, 6}));
+                                           CellWalk{"frm2DEchoVer7", 2, 6, Qt::Key_Up, 1, 6},
+                                           CellWalk{"frm2DEchoVer1", 16, 1, Qt::Key_Return, 1, 4, "flxNormal", 0},
+                                           CellWalk{"frm2DEchoVer1", 16, 4, Qt::Key_Return, 1, 1, "flxNormal", 0},
+                                           CellWalk{"frm2DEchoVer1", 16, 4, Qt::Key_Down, 16, 4, "flxNormal", 0},
+                                           CellWalk{"frm2DEchoVer1", 5, 3, Qt::Key_Return, 1, 4},
+                                           CellWalk{"frm2DEchoVer1", 5, 10, Qt::Key_Return, 1, 1},
+                                           CellWalk{"frm2DEchoVer1", 4, 1, Qt::Key_Return, 1, 3, "flxPulmo"},
+                                           CellWalk{"frm2DEchoVer1", 2, 3, Qt::Key_Return, 3, 3, "flxPulmo"},
+                                           CellWalk{"frm2DEchoVer1", 3, 3, Qt::Key_Return, 1, 5, "flxPulmo"},
+                                           CellWalk{"frm2DEchoVer1", 4, 3, Qt::Key_Return, 1, 5, "flxPulmo"},
+                                           CellWalk{"frm2DEchoVer1", 4, 5, Qt::Key_Return, 1, 1, "flxPulmo"},
+                                           CellWalk{"frm2DEchoVer2", 14, 1, Qt::Key_Return, 1, 4, "flxNormal", 0},
+                                           CellWalk{"frm2DEchoVer2", 11, 4, Qt::Key_Return, 1, 1, "flxNormal", 0},
+                                           CellWalk{"frm2DEchoVer2", 12, 4, Qt::Key_Return, 13, 4, "flxNormal", 0},
+                                           CellWalk{"frm2DEchoVer2", 14, 4, Qt::Key_Return, 1, 1, "flxNormal", 0},
+                                           CellWalk{"frm2DEchoVer2", 5, 2, Qt::Key_Return, 1, 3},
+                                           CellWalk{"frm2DEchoVer2", 5, 4, Qt::Key_Return, 1, 1},
+                                           CellWalk{"frm2DEchoVer3", 11, 4, Qt::Key_Return, 12, 4, "flxNormal", 0},
+                                           CellWalk{"frm2DEchoVer3", 14, 4, Qt::Key_Return, 1, 1, "flxNormal", 0}));
+
+// Layout 2 keeps the function rows 12 to 14 of layout 3 as they are and shows none of them;
+// what is typed there is not saved.
+TEST_F(Echo2dTest, LayoutTwoLeavesTheFunctionRowsOfLayoutThreeAlone)
+{
+    run("INSERT INTO Cardio..tbHrt_2DEchoVer2 (RequestNum, Cell25, Cell26, Cell28, Cell29) VALUES ('R1', 'F11', 'SINUS', 'ARCH', 'AO1')");
+    auto form = open(QStringLiteral("frm2DEchoVer2"), false);
+    ctlFlexGrid* normal = grid(form.get(), QStringLiteral("flxNormal"));
+    EXPECT_EQ(normal->TextMatrix(11, 4), "F11");
+    EXPECT_EQ(normal->TextMatrix(12, 4), "");
+    EXPECT_EQ(grid(form.get(), QStringLiteral("flxDoppler"))->TextMatrix(1, 1), "AO1");
+    normal->setRow(13);
+    normal->setCol(4);
+    QTest::keyClicks(normal->entry(), QStringLiteral("TYPED"));
+    EXPECT_EQ(normal->TextMatrix(13, 4), "TYPED");
+    form->cmdSave_Click();
+    EXPECT_EQ(text("SELECT Cell26 FROM Cardio..tbHrt_2DEchoVer2 WHERE RequestNum = 'R1'"), "SINUS");
+    EXPECT_EQ(text("SELECT Cell27 FROM Cardio..tbHrt_2DEchoVer2 WHERE RequestNum = 'R1'"), "");
+    EXPECT_EQ(text("SELECT Cell28 FROM Cardio..tbHrt_2DEchoVer2 WHERE RequestNum = 'R1'"), "ARCH");
+    auto layout3 = open(QStringLiteral("frm2DEchoVer3"), true);
+    EXPECT_EQ(grid(layout3.get(), QStringLiteral("flxNormal"))->TextMatrix(12, 4), "SINUS");
+    EXPECT_EQ(grid(layout3.get(), QStringLiteral("flxNormal"))->TextMatrix(12, 3), "Sinus Valve");
+}
 
 // Layout 4's quantitative grid: the captions of a new form, and the function names of
 // column 3, on which the entry box never opens: a click there hides it and typing changes no cell.

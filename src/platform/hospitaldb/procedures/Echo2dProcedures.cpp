@@ -33,7 +33,7 @@ QVariantList texts(const QVariantList& args, int from, int to, const QStringList
     for (int i = from; i <= to; ++i) {
         const QString value = i - 1 < args.size() && !args[i - 1].isNull() ? args[i - 1].toString() : QString();
         const QString& column = columns[values.size()];
-        if (column == QLatin1String("ResultDate"))
+        if (column == QLatin1String("ResultDate") || column == QLatin1String("DatePerformed"))
             values << (value.isEmpty() ? QVariant() : db::canonicalDateTime(value));
         else
             values << (column.compare(QLatin1String("RequestNum"), Qt::CaseInsensitive) == 0 ? value.trimmed() : value);
@@ -54,15 +54,46 @@ const QStringList& layoutColumns()
 }
 
 // A layout row whose procedure takes exactly its columns in order, the request first.
-void writeLayout(db::Connection& c, const QVariantList& args, int version, const QStringList& columns)
+void writeLayout(db::Connection& c, const QVariantList& args, int version, const QStringList& columns, int tableVersion = 0)
 {
     if (args.size() != columns.size())
         throw db::DatabaseError(
             QStringLiteral("spHrt_2DEchoVer%1 takes %2 arguments, not %3").arg(version).arg(columns.size()).arg(args.size()));
-    insertOrReplace(c, QStringLiteral("Cardio..tbHrt_2DEchoVer%1").arg(version), columns, texts(args, 1, int(columns.size()), columns));
+    insertOrReplace(c, QStringLiteral("Cardio..tbHrt_2DEchoVer%1").arg(tableVersion ? tableVersion : version), columns,
+                    texts(args, 1, int(columns.size()), columns));
 }
 
 QStringList requestAnd(const QStringList& columns) { return QStringList{QStringLiteral("RequestNum")} + columns; }
+
+// Layout 1 (105 arguments): the 93 cells of its three grids, then the named values.
+db::RecordSet echoVer1(db::Connection& c, const QVariantList& args)
+{
+    static const QStringList columns = requestAnd(numbered(QStringLiteral("Cell"), 1, 93)
+                                                  + QStringList{"ResultDate", "EchoNum", "DVDNum", "Height", "Weight", "BP", "HR", "BSA",
+                                                                "Conclusion", "DatePerformed", "Technician"});
+    writeLayout(c, args, 1, columns);
+    return {};
+}
+
+// Layouts 2 (56 arguments) and 3 (59) keep one row: layout 2 leaves the function rows 12 to
+// 14 (Cell26 to Cell28) as they are.
+const QStringList kLayout23Named{"ResultDate", "StudyNum", "DVDNum", "Height", "Weight", "PreviousStudy", "Clinical", "Conclusion",
+                                 "DatePerformed", "Technician"};
+
+db::RecordSet echoVer2(db::Connection& c, const QVariantList& args)
+{
+    static const QStringList columns =
+        requestAnd(numbered(QStringLiteral("Cell"), 1, 25) + numbered(QStringLiteral("Cell"), 29, 48) + kLayout23Named);
+    writeLayout(c, args, 2, columns);
+    return {};
+}
+
+db::RecordSet echoVer3(db::Connection& c, const QVariantList& args)
+{
+    static const QStringList columns = requestAnd(numbered(QStringLiteral("Cell"), 1, 48) + kLayout23Named);
+    writeLayout(c, args, 3, columns, 2);
+    return {};
+}
 
 // Layout 4 (98 arguments): the quantitative and the Doppler grid's 92 values, then the named values.
 db::RecordSet echoVer4(db::Connection& c, const QVariantList& args)
@@ -198,6 +229,9 @@ void registerEcho2dProcedures(db::ProcedureRegistry& registry)
     registry.add(QStringLiteral("Cardio..sp_HrtExamEcho_AdultNew"), echoAdult);
     registry.add(QStringLiteral("Cardio..sp_HrtExamEcho_Pedia_Rep"), echoPediaReport);
     registry.add(QStringLiteral("Cardio..sp_HrtExamEcho_Adult_RepNew"), echoAdultReport);
+    registry.add(QStringLiteral("Cardio..spHrt_2DEchoVer1"), echoVer1);
+    registry.add(QStringLiteral("Cardio..spHrt_2DEchoVer2"), echoVer2);
+    registry.add(QStringLiteral("Cardio..spHrt_2DEchoVer3"), echoVer3);
     registry.add(QStringLiteral("Cardio..spHrt_2DEchoVer4"), echoVer4);
     registry.add(QStringLiteral("Cardio..spHrt_2DEchoVer5"), echoVer5);
     registry.add(QStringLiteral("Cardio..spHrt_2DEchoVer6"), echoVer6);

@@ -718,6 +718,33 @@ TEST_F(Echo2dTest, AFailingLayoutWriteLeavesNothingWrittenAndTheFormOpen)
     EXPECT_EQ(text("SELECT Measurement1 FROM Cardio..tbHrt_2DEchoVer9 WHERE RequestNum = 'R1'"), "1.1") << "the next save goes through";
 }
 
+// Every layout's save is one transaction: a failing layout write leaves neither the result
+// log nor the request status changed, and the next save goes through.
+TEST_F(Echo2dTest, AFailingWriteOfAnyLayoutLeavesNothingWritten)
+{
+    for (int version : {1, 3, 5, 6, 7}) {
+        const QString procedure = QStringLiteral("Cardio..spHrt_2DEchoVer%1").arg(version);
+        const QString table = QStringLiteral("Cardio..tbHrt_2DEchoVer%1").arg(version == 3 ? 2 : version);
+        auto form = open(QStringLiteral("frm2DEchoVer%1").arg(version), false);
+        ASSERT_TRUE(form) << version;
+        {
+            test::FailingProcedure failing(procedure, 1);
+            form->cmdSave_Click();
+        }
+        EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Data Not Successfully Saved."))) << version;
+        EXPECT_TRUE(form->isVisible());
+        EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrtLogBook"), 0) << version;
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)), 0) << version;
+        EXPECT_EQ(text("SELECT requeststatus FROM Cardio..tbHrtMaster WHERE RequestNum = 'R1'"), "X") << version;
+        form->cmdSave_Click();
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)), 1) << version << ": the next save goes through";
+        run("DELETE FROM Cardio..tbHrtLogBook");
+        run(QStringLiteral("DELETE FROM %1").arg(table));
+        run("UPDATE Cardio..tbHrtMaster SET requeststatus = 'X'");
+        prompts.clear();
+    }
+}
+
 // A saved result shows the user who saved it with that user's own name; a user without an
 // account shows no name rather than the name of the user now logged in.
 TEST_F(Echo2dTest, ASavedResultShowsItsSavingUsersOwnName)

@@ -87,6 +87,7 @@ bool ResultForm::exchange(const PageDeclaration& page)
 
 void ResultForm::cmdSave_Click() { run(m_profile.commands.save); }
 void ResultForm::cmdPrint_Click() { run(m_profile.commands.print); }
+void ResultForm::cmdVerify_Click() { run(m_profile.commands.verify); }
 
 void ResultForm::printWith(const QString& file)
 {
@@ -94,7 +95,6 @@ void ResultForm::printWith(const QString& file)
     run(m_profile.commands.print);
     m_printFile.clear();
 }
-void ResultForm::cmdVerify_Click() { run(m_profile.commands.verify); }
 
 void ResultForm::run(const QList<Step>& steps)
 {

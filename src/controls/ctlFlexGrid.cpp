@@ -171,7 +171,8 @@ void ctlFlexGrid::walkColumnWise()
     const int at = columns.indexOf(Col());
     if (at < 0)
         return placeStep();
-    if (Row() < lastRow())
+    const auto own = m_rules.columnLastRows.constFind(Col());
+    if (own != m_rules.columnLastRows.cend() ? Row() != *own && Row() < Rows() - 1 : Row() < lastRow())
         return moveTo(Row() + 1, Col());
     const bool last = at == columns.size() - 1;
     moveTo(firstRow(), last ? (m_rules.wrap ? columns.first() : Col()) : columns.at(at + 1));

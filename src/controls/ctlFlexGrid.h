@@ -1,6 +1,7 @@
 #pragma once
 #include "controls/TextGrid.h"
 
+#include <QHash>
 #include <QList>
 #include <QSet>
 
@@ -24,6 +25,9 @@ public:
         QList<int> columns;         // value columns in Enter order; empty: every column past the captions
         int firstRow = -1;          // row taken after a change of column; -1: the first row past the captions
         int lastRow = -1;           // last row of the Enter walk; -1: the grid's last row
+        // A column's own last row: Enter there moves on to the next column, on any other
+        // row one row down, and on the grid's last row on to the next column too.
+        QHash<int, int> columnLastRows;
         bool wrap = true;           // after the last column back to the first; else stay in the last
         QSet<int> appendColumns;    // Down: Enter on the grid's last row appends a row in these columns
         QSet<int> lockedRows, lockedColumns;   // cells on which the box never opens

@@ -14,7 +14,7 @@ using Rules = ctlFlexGrid::EntryRules;
 namespace {
 
 // The grids whose entry rules differ, each in the shape its window gives it.
-enum class Kind { Dimensions, Doppler, CarotidResult, CarotidSettings, VenousRows, VenousLabels, EchoOnEnter, NoCaptions };
+enum class Kind { Dimensions, Doppler, CarotidResult, CarotidSettings, VenousRows, VenousLabels, EchoOnEnter, NoCaptions, ShortColumns };
 
 struct Shape {
     int rows, cols;
@@ -56,6 +56,11 @@ Shape shapeOf(Kind kind)
         rules.commit = Rules::Commit::OnEnter;
         rules.wrap = false;
         return {10, 3, rules, 0};
+    case Kind::ShortColumns:   // value columns with last rows of their own
+        rules.columns = {1, 3, 5};
+        rules.lockedColumns = {2, 4};
+        rules.columnLastRows = {{1, 4}, {3, 2}, {5, 4}};
+        return {5, 6, rules};
     }
     return {};
 }
@@ -139,6 +144,12 @@ TEST_F(FlexGridTest, EnterWalksTheGridByItsRules)
         {Kind::EchoOnEnter, 4, 9, 1, 9, 5},       // no wrap: the last column starts again
         {Kind::NoCaptions, 9, 0, 0, 1, 10},
         {Kind::NoCaptions, 9, 2, 0, 2, 10},
+        {Kind::ShortColumns, 4, 1, 1, 3, 5},
+        {Kind::ShortColumns, 1, 3, 2, 3, 5},
+        {Kind::ShortColumns, 2, 3, 1, 5, 5},     // its own last row
+        {Kind::ShortColumns, 3, 3, 4, 3, 5},     // below it: one row down, as far as the grid goes
+        {Kind::ShortColumns, 4, 3, 1, 5, 5},     // the grid's last row: on to the next column, never past the grid
+        {Kind::ShortColumns, 4, 5, 1, 1, 5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << int(c.kind) << ": row " << c.row << " col " << c.col);

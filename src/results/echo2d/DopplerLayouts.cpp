@@ -5,21 +5,6 @@ namespace cardio::results::echo2d {
 
 namespace {
 
-const QStringList kChecks{"Abdominal and Atrial Situs",
-                          "AV and VA concordance",
-                          "Normal Systematic and pulmonary venous connections",
-                          "Intact interatrial septrum",
-                          "Intact interventricular septrum",
-                          "Normally related great arteries",
-                          "No right ventricular outflow tract obstruction",
-                          "No left ventricular outflow tract obstruction",
-                          "Good gross biventricular contractility",
-                          "No chamber enlargement",
-                          "Left sided aortic arch",
-                          "No coarctation of aorta",
-                          "No Patent Ductus Arteriosus",
-                          "No pericardial effusion"};
-
 const QStringList kNamed{"Doppler29", "Doppler30", "Doppler", "ResultDate", "Height", "Weight", "Medical", "Conclusion"};
 
 // The layout row: the request, the measurements, the grid's rows 1 to 4 (Cell1 to Cell28) and
@@ -57,15 +42,12 @@ Binding lowerRows(const DopplerLayoutSpec& spec)
     return dopplerRows(5, 9, spec.lowerPrefix, spec.lowerFirst);
 }
 
-} // namespace
-
-FlexEchoLayout dopplerLayout(const DopplerLayoutSpec& spec)
+// The layout over its page 1 and its grid's rows 1 to 4.
+FlexEchoLayout doppler(const DopplerLayoutSpec& spec, const QList<Binding>& page1, const Binding& upperRows)
 {
     FlexEchoLayout l;
     ResultFormProfile& p = l.profile;
     p = FlexEchoForm::frame(layoutRow(spec), QStringLiteral("Exam_2DEcho_Ver%1.rpt").arg(spec.version));
-    const QList<Binding> page1 = measureBindings(QStringLiteral("Dimensions"), dimensionRows(spec.tapse), spec.normalPrefix)
-                                 + measureBindings(QStringLiteral("Parameters"), parameterRows(), spec.normalPrefix);
     p.bindings << Binding::box(QStringLiteral("txtMedical"), QStringLiteral("Medical Diagnosis"), QStringLiteral("Medical"),
                                Codec::Backticks, {header::Page})
                << Binding::box(QStringLiteral("txtHeight"), QStringLiteral("Height"), QStringLiteral("Height"), Codec::Backticks,
@@ -73,21 +55,55 @@ FlexEchoLayout dopplerLayout(const DopplerLayoutSpec& spec)
                << Binding::box(QStringLiteral("txtWeight"), QStringLiteral("Weight"), QStringLiteral("Weight"), Codec::AsTyped,
                                {header::Page})
                << page1
-               << dopplerRows(1, 4, QStringLiteral("Cell"), 1)
-               << lowerRows(spec)
+               << upperRows
                << Binding::box(QStringLiteral("PAPressure"), QStringLiteral("PA Pressure"), QStringLiteral("Doppler29"),
                                Codec::AsTyped, {FlexEchoForm::Screen2, QStringLiteral("Pressure"), 0, 0})
                << Binding::box(QStringLiteral("QPQS"), QStringLiteral("QPQS"), QStringLiteral("Doppler30"), Codec::AsTyped,
                                {FlexEchoForm::Screen2, QStringLiteral("Pressure"), 0, 1})
-               << Binding::checkList(QStringLiteral("chkDoppler"), QStringLiteral("Frame3"), QStringLiteral("Doppler"), kChecks,
+               << Binding::checkList(QStringLiteral("chkDoppler"), QStringLiteral("Frame3"), QStringLiteral("Doppler"), dopplerChecks(),
                                      {FlexEchoForm::Screen2})
                << Binding::memo(QStringLiteral("rtfConclusion"), QString(), QStringLiteral("Conclusion"), Codec::PlainBackticks,
                                 {FlexEchoForm::Screen3});
+    return l;
+}
+
+MeasureLine normal(const QString& caption, int box, const QString& value = {}) { return measure(caption, box, value); }
+
+} // namespace
+
+FlexEchoLayout dopplerLayout(const DopplerLayoutSpec& spec)
+{
+    const QList<Binding> page1 = measureBindings(QStringLiteral("Dimensions"), dimensionRows(spec.tapse), spec.normalPrefix)
+                                 + measureBindings(QStringLiteral("Parameters"), parameterRows(), spec.normalPrefix);
+    FlexEchoLayout l = doppler(spec, page1, dopplerRows(1, 4, QStringLiteral("Cell"), 1));
+    l.profile.bindings << lowerRows(spec);
     l.numbered = normalsRow(spec);
     for (const Binding& b : page1)
         if (spec.normalArguments.contains(b.column))
             l.numberedBindings << b;
     l.numberedBindings << lowerRows(spec);
+    return l;
+}
+
+FlexEchoLayout dopplerLayout7()
+{
+    const QString page = FlexEchoForm::Screen1;
+    const QStringList headings{"Measurements", "Normal Values"};
+    const MeasureBlock left{page, QStringLiteral("Dimensions"), QStringList{"Dimensions"} + headings,
+                            {normal("IVS (ed)", 0), normal("LV (ed)", 1, "(3.0 - 4.7)"), normal("LVPW (ed)", 2, "(0.6 - 0.9)"), title(),
+                             normal("IVS (es)", 3, "(2.0 - 3.0)"), normal("LV (es)", 4, "(0.5 - 1.0)"), normal("LVPW (es)", 5, "7-23"),
+                             title(), normal("LVEF", 6, ">50%"), normal(QString(), 7, ">45%"), normal("FS", 8, "36 - 38%"), title(),
+                             normal("Aorta", 9), normal("LAd", 10), normal("LA/Aorta", 11)}};
+    const MeasureBlock right{page, QStringLiteral("Parameters"), QStringList{"Parameters"} + headings,
+                             {measure("MPA", 12), measure("RPA", 13), measure("LPA", 14), measure("RVOT", 15), measure("LVOT", 16),
+                              title(), measure("RCA", 17), measure("LCA", 18), title(), measure("LV Annulus", 19),
+                              measure("TV Annulus", 20), measure("Abdominal Ao", 21)}};
+    FlexEchoLayout l = doppler({7, false, {}, {}, {}, {}, 0, {}}, blockBindings(left) + blockBindings(right),
+                               dopplerRows(1, 4, QStringLiteral("Cell"), 1, 4, 1));
+    l.blocks = {left, right};
+    // The grid's own caption row is one twip high: its captions stand above it.
+    l.texts = {{FlexEchoForm::Screen2, QStringLiteral("Doppler"), 0,
+                {"VALVE", "MAX VELOCITY M/SEC", "PEAK GRADIENT mmHG", "ORIFICE AREA   cm", "VTI", "REGURGITATION"}}};
     return l;
 }
 

@@ -1,13 +1,13 @@
 #pragma once
 #include "results/echo2d/FlexEchoForm.h"
 
-// Layouts 8 and 9: measurements with normal values on page 1, the nine-row Doppler grid and
-// the check list on page 2, the conclusion on page 3. The normal values and the grid's rows
-// 5 to 9 are kept in a numbered-results row apart from the layout row.
+// Layouts 7, 8 and 9: measurements on page 1, the Doppler grid and the check list on page 2,
+// the conclusion on page 3. Layouts 8 and 9 keep the normal values and the grid's rows 5 to 9
+// in a numbered-results row apart from the layout row; layout 7 has only the grid's rows 1 to 4.
 namespace cardio::results::echo2d {
 
 struct DopplerLayoutSpec {
-    int version;          // 8 or 9: tbHrt_2DEchoVer<n>, spHrt_2DEchoVer<n>, Exam_2DEcho_Ver<n>.rpt
+    int version;          // 7, 8 or 9: tbHrt_2DEchoVer<n>, spHrt_2DEchoVer<n>, Exam_2DEcho_Ver<n>.rpt
     bool tapse;           // layout 9's TAPSE row
     QString normalsTable;
     QString normalsKey;
@@ -21,5 +21,9 @@ struct DopplerLayoutSpec {
 };
 
 FlexEchoLayout dopplerLayout(const DopplerLayoutSpec& spec);
+
+// Layout 7: page 1 in two blocks with fixed normal values, a grid of four valves under its
+// captions, no normal-values row.
+FlexEchoLayout dopplerLayout7();
 
 } // namespace cardio::results::echo2d

@@ -1,5 +1,7 @@
 #include "results/echo2d/Echo2dForms.h"
 #include "results/echo2d/DopplerForms.h"
+#include "results/echo2d/LayoutForms.h"
+#include "results/echo2d/frmAdd2DEcho.h"
 #include "results/echo2d/frmGenericEcho.h"
 #include "results/framework/ResultDispatch.h"
 
@@ -8,6 +10,14 @@ namespace cardio::results::echo2d {
 void registerEcho2dForms()
 {
     ResultForms::addWindow<frmGenericEcho>(QStringLiteral("frmGenericEcho"));
+    ResultForms::addWindow<frmAdd2DEcho>(QStringLiteral("frmAdd2DEcho"));
+    ResultForms::addWindow<frm2DEchoVer1>(QStringLiteral("frm2DEchoVer1"));
+    ResultForms::addWindow<frm2DEchoVer2>(QStringLiteral("frm2DEchoVer2"));
+    ResultForms::addWindow<frm2DEchoVer3>(QStringLiteral("frm2DEchoVer3"));
+    ResultForms::addWindow<frm2DEchoVer4>(QStringLiteral("frm2DEchoVer4"));
+    ResultForms::addWindow<frm2DEchoVer5>(QStringLiteral("frm2DEchoVer5"));
+    ResultForms::addWindow<frm2DEchoVer6>(QStringLiteral("frm2DEchoVer6"));
+    ResultForms::addWindow<frm2DEchoVer7>(QStringLiteral("frm2DEchoVer7"));
     ResultForms::addWindow<frm2DEchoVer8>(QStringLiteral("frm2DEchoVer8"));
     ResultForms::addWindow<frm2DEchoVer9>(QStringLiteral("frm2DEchoVer9"));
 }

@@ -1,6 +1,11 @@
 #include "results/echo2d/Echo2dLayout.h"
 #include "results/echo2d/FlexEchoForm.h"
 
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+
 namespace cardio::results::echo2d {
 
 QString ValueBox::control() const { return QStringLiteral("%1(%2)").arg(normal ? "txtResult" : "Result").arg(index); }
@@ -57,25 +62,93 @@ QList<Binding> measureBindings(const QString& frame, const QList<MeasureRow>& ro
     return bindings;
 }
 
-FlexShape dopplerShape()
+FlexShape dopplerShape(int gridRows)
 {
     FlexShape shape;
     shape.columnCaptions = {"Valve", "Max. Velocity (m/sec)", "Peak Gradient (mmHg)", "Orifice Area (cm²)", "VTI", "Jet Ratio",
                             "Jet Area (cm²)", "Vena Contracta"};
-    shape.rowCaptions = {"Aortic", "Mitral", "Tricuspid", "Pulmonic", "RVET", "LVET", "RPA", "LPA", "DESC AO"};
+    shape.rowCaptions = QStringList{"Aortic", "Mitral", "Tricuspid", "Pulmonic", "RVET", "LVET", "RPA", "LPA", "DESC AO"}.mid(0, gridRows);
     shape.columnWidths = {1400, 1500, 1500, 1500, 1500, 1200, 1200, 1200};
     shape.captionRowHeight = 1;
     return shape;
 }
 
-Binding dopplerRows(int first, int last, const QString& prefix, int number)
+Binding dopplerRows(int first, int last, const QString& prefix, int number, int gridRows, int at)
 {
-    static const FlexShape shape = dopplerShape();
-    return Binding::flexGrid(QStringLiteral("flxDoppler"), prefix, shape, 9, 7,
+    return Binding::flexGrid(QStringLiteral("flxDoppler"), prefix, dopplerShape(gridRows), gridRows, 7,
                              [first, last, number](int r, int c) {
                                  return r + 1 >= first && r + 1 <= last ? number + (r + 1 - first) * 7 + c : -1;
                              },
-                             {FlexEchoForm::Screen2, QStringLiteral("Doppler")});
+                             {FlexEchoForm::Screen2, QStringLiteral("Doppler"), at});
+}
+
+const QStringList& dopplerChecks()
+{
+    static const QStringList checks{"Abdominal and Atrial Situs",
+                                    "AV and VA concordance",
+                                    "Normal Systematic and pulmonary venous connections",
+                                    "Intact interatrial septrum",
+                                    "Intact interventricular septrum",
+                                    "Normally related great arteries",
+                                    "No right ventricular outflow tract obstruction",
+                                    "No left ventricular outflow tract obstruction",
+                                    "Good gross biventricular contractility",
+                                    "No chamber enlargement",
+                                    "Left sided aortic arch",
+                                    "No coarctation of aorta",
+                                    "No Patent Ductus Arteriosus",
+                                    "No pericardial effusion"};
+    return checks;
+}
+
+MeasureLine measure(const QString& caption, int box, std::optional<QString> normal) { return {caption, box, std::move(normal), {}, {}}; }
+MeasureLine title(const QString& caption) { return {caption, -1, std::nullopt, {}, {}}; }
+
+QList<Binding> blockBindings(const MeasureBlock& block)
+{
+    QList<Binding> bindings;
+    for (int i = 0; i < block.lines.size(); ++i) {
+        const MeasureLine& line = block.lines[i];
+        const Placement at{block.page, block.frame, i + 1, 0};
+        if (!line.control.isEmpty())
+            bindings << Binding::box(line.control, line.caption, line.column, Codec::AsTyped, at);
+        else if (line.box >= 0)
+            bindings << Binding::box(QStringLiteral("%1(%2)").arg(block.array).arg(line.box), line.caption,
+                                     block.prefix + QString::number(line.box + 1), Codec::AsTyped, at);
+    }
+    return bindings;
+}
+
+void addBlockTexts(QTabWidget* pages, const MeasureBlock& block)
+{
+    QGridLayout* grid = frameGrid(pages, block.page, block.frame);
+    // Caption, box and normal value stand in grid columns 0, 1 and 3 (the box binding's layout).
+    const int columns[] = {0, 1, 3};
+    for (int h = 0; h < block.headings.size() && h < 3; ++h)
+        grid->addWidget(new QLabel(block.headings[h]), 0, columns[h]);
+    for (int i = 0; i < block.lines.size(); ++i) {
+        const MeasureLine& line = block.lines[i];
+        if (line.box < 0 && line.control.isEmpty())
+            grid->addWidget(new QLabel(line.caption), i + 1, 0, 1, 4);
+        else if (line.normal && block.unitLabels) {
+            grid->addWidget(new QLabel(*line.normal), i + 1, 3);
+        } else if (line.normal) {
+            auto* normal = new QLineEdit(*line.normal);
+            normal->setObjectName(QStringLiteral("Normal(%1)").arg(line.box));
+            normal->setReadOnly(true);
+            normal->setFocusPolicy(Qt::NoFocus);
+            normal->setAlignment(Qt::AlignCenter);
+            grid->addWidget(normal, i + 1, 3);
+        }
+    }
+}
+
+void addFixedTexts(QTabWidget* pages, const FixedTexts& texts)
+{
+    auto* row = new QHBoxLayout;
+    for (const QString& text : texts.texts)
+        row->addWidget(new QLabel(text), 1);
+    frameGrid(pages, texts.page, texts.frame)->addLayout(row, texts.row, 0, 1, -1);
 }
 
 } // namespace cardio::results::echo2d

@@ -4,6 +4,10 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
+class QTabWidget;
+
 // Declarations the flex-grid echo layouts share.
 namespace cardio::results::echo2d {
 
@@ -35,7 +39,51 @@ QList<Binding> measureBindings(const QString& frame, const QList<MeasureRow>& ro
 
 // The Doppler grid of layouts 8 and 9 (9 value rows by 7 columns): its rows first to last
 // (1-based), cell (first, 1) the column prefix<number>, the others row by row after it.
-FlexShape dopplerShape();
-Binding dopplerRows(int first, int last, const QString& prefix, int number);
+// A grid of gridRows valve rows; placed at row `at` of its frame (-1: the next row).
+FlexShape dopplerShape(int gridRows = 9);
+Binding dopplerRows(int first, int last, const QString& prefix, int number, int gridRows = 9, int at = -1);
+
+// The 14 findings of the Doppler check list.
+const QStringList& dopplerChecks();
+
+// A line of a measurement block: the box Result(box) with its caption and, where the form
+// shows one, a fixed normal value in a read-only box that is never stored (an empty text: an
+// empty box). A line without a box is a section title, or a blank line without a caption.
+struct MeasureLine {
+    QString caption;
+    int box = -1;
+    std::optional<QString> normal;
+    QString control;   // a single box of its own name instead of the block's array
+    QString column;    // its column
+};
+MeasureLine measure(const QString& caption, int box, std::optional<QString> normal = std::nullopt);
+MeasureLine title(const QString& caption = {});
+
+// A block of a page: its frame, its caption row (parameter, measurement, normal) and lines.
+// Its boxes are array(i), stored as prefix<i+1>; with unitLabels the fixed texts after the
+// boxes are captions (units and ranges) rather than read-only boxes.
+struct MeasureBlock {
+    QString page;
+    QString frame;
+    QStringList headings;
+    QList<MeasureLine> lines;
+    QString array = QStringLiteral("Result");
+    QString prefix = QStringLiteral("Measurement");
+    bool unitLabels = false;
+};
+
+// The boxes of a block, each line a row under the headings.
+QList<Binding> blockBindings(const MeasureBlock& block);
+// The headings, titles and fixed normal values of a block, into its frame.
+void addBlockTexts(QTabWidget* pages, const MeasureBlock& block);
+
+// A row of fixed labels in a frame of a page (a title, or captions over a grid).
+struct FixedTexts {
+    QString page;
+    QString frame;
+    int row;
+    QStringList texts;
+};
+void addFixedTexts(QTabWidget* pages, const FixedTexts& texts);
 
 } // namespace cardio::results::echo2d

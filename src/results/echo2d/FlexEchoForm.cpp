@@ -45,6 +45,8 @@ FlexEchoForm::FlexEchoForm(const FlexEchoLayout& layout, QWidget* parent) : Resu
 {
     buildUserLine();
     buildScreens(layout.pages);
+    buildFixedTexts();
+    buildPdfButton();
     txtDatePerformed = new QDateTimeEdit;
     txtDatePerformed->setObjectName(QStringLiteral("txtDatePerformed"));
     txtDatePerformed->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
@@ -57,7 +59,8 @@ FlexEchoForm::FlexEchoForm(const FlexEchoLayout& layout, QWidget* parent) : Resu
     }
     txtDoctorId->setReadOnly(true);
     ui::TypedTextFilter::install(txtReaderId, true, false);
-    txtTechnician->hide();
+    txtTechnician->setVisible(layout.technicianBox);
+    txtTechnician->setReadOnly(!layout.technicianBox);
     cmdPrint->setObjectName(QStringLiteral("cmdPrintSave"));
     cmdCancel->setObjectName(QStringLiteral("cmdClose"));
 }
@@ -90,6 +93,26 @@ void FlexEchoForm::buildScreens(int pages)
     auto* top = static_cast<QVBoxLayout*>(layout());
     top->insertLayout(top->indexOf(tabResult), buttons);
     showScreen(0);
+}
+
+void FlexEchoForm::buildFixedTexts()
+{
+    for (const MeasureBlock& block : m_layout.blocks)
+        addBlockTexts(tabResult, block);
+    for (const FixedTexts& texts : m_layout.texts)
+        addFixedTexts(tabResult, texts);
+}
+
+// The PDF print: the print command with the layout's PDF template.
+void FlexEchoForm::buildPdfButton()
+{
+    if (m_layout.pdfReport.isEmpty())
+        return;
+    cmdPrintPDF = ui::newButton(QStringLiteral("cmdPrintPDF"), QStringLiteral("PDF"));
+    auto* top = static_cast<QVBoxLayout*>(layout());
+    auto* commands = static_cast<QBoxLayout*>(top->itemAt(top->count() - 1)->layout());
+    commands->insertWidget(commands->indexOf(cmdPrint) + 1, cmdPrintPDF);
+    connect(cmdPrintPDF, &QPushButton::clicked, this, [this] { printWith(m_layout.pdfReport); });
 }
 
 void FlexEchoForm::showScreen(int index)
@@ -147,6 +170,14 @@ void FlexEchoForm::examValues(ResultRecord& record)
 {
     ResultForm::examValues(record);
     record.setDateValue(QStringLiteral("DatePerformed"), txtDatePerformed->dateTime());
+    if (m_layout.technicianBox)
+        record.setValue(QStringLiteral("Technician"), txtTechnician->text());
+}
+
+void FlexEchoForm::examLoaded(const ResultRecord& record)
+{
+    if (m_layout.technicianBox)
+        txtTechnician->setText(record.value(QStringLiteral("Technician")));
 }
 
 } // namespace cardio::results::echo2d

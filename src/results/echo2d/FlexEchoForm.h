@@ -1,4 +1,5 @@
 #pragma once
+#include "results/echo2d/Echo2dLayout.h"
 #include "results/framework/ResultForm.h"
 
 #include <optional>
@@ -9,11 +10,17 @@ class QPushButton;
 
 namespace cardio::results::echo2d {
 
-// What a flex-grid echo layout declares: its profile over the frame, its pages, and the
-// row of normal values that some layouts keep apart from their layout row, loaded after it.
+// What a flex-grid echo layout declares: its profile over the frame, its pages, the fixed
+// texts of its pages, the template of its PDF button (none: no button), and the row of normal
+// values that some layouts keep apart from their layout row, loaded after it.
 struct FlexEchoLayout {
     ResultFormProfile profile;
     int pages = 3;
+    QList<MeasureBlock> blocks;
+    QList<FixedTexts> texts;
+    QString pdfReport;
+    // The technician box is the layout's own, typed and kept in the layout row as Technician.
+    bool technicianBox = false;
     std::optional<RecordDeclaration> numbered;
     QList<Binding> numberedBindings;
 };
@@ -37,16 +44,20 @@ public:
     QLineEdit *txtUserID, *txtUserName;
     QDateTimeEdit* txtDatePerformed;
     QList<QPushButton*> cmdScreen;
+    QPushButton* cmdPrintPDF = nullptr;
     // Shows page index (from 0); its button's text turns red, the others' black.
     void showScreen(int index);
 
 protected:
     void loaded() override;
     void examValues(ResultRecord& record) override;
+    void examLoaded(const ResultRecord& record) override;
 
 private:
     void buildUserLine();
     void buildScreens(int pages);
+    void buildFixedTexts();
+    void buildPdfButton();
     void loadSavedHeader();
     void loadNumbered();
 

@@ -81,10 +81,14 @@ public:
             setTextMatrix(0, c, shape.columnCaptions[c]);
         for (int r = 0; r < shape.rowCaptions.size(); ++r)
             setTextMatrix(r + 1, 0, shape.rowCaptions[r]);
+        for (auto it = shape.columnTexts.cbegin(); it != shape.columnTexts.cend(); ++it)
+            for (int r = 0; r < it.value().size(); ++r)
+                setTextMatrix(r + 1, it.key(), it.value()[r]);
         EntryRules rules;
         rules.columns = shape.walkColumns;
         rules.lockedColumns = shape.lockedColumns;
         rules.escHides = shape.escHides;
+        rules.columnLastRows = shape.lastRows;
         setEntryRules(rules);
     }
     QString cell(int row, int column) const override { return TextMatrix(row + 1, column + 1); }

@@ -56,6 +56,8 @@ struct FlexShape {
     QList<int> walkColumns;       // value columns in Enter order; empty: every one
     QSet<int> lockedColumns;      // columns the entry box never opens on
     bool escHides = false;        // Esc closes the entry box
+    QHash<int, QStringList> columnTexts;   // fixed texts of a column from row 1 (a locked column's captions)
+    QHash<int, int> lastRows;     // a walked column's own last row of the Enter walk
 };
 
 // Where a binding's control stands: a tab page, a frame on it (none: the page itself) and a

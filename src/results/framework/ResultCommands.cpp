@@ -89,6 +89,13 @@ void ResultForm::cmdSave_Click() { run(m_profile.commands.save); }
 void ResultForm::cmdPrint_Click() { run(m_profile.commands.print); }
 void ResultForm::cmdVerify_Click() { run(m_profile.commands.verify); }
 
+void ResultForm::printWith(const QString& file)
+{
+    m_printFile = file;
+    run(m_profile.commands.print);
+    m_printFile.clear();
+}
+
 void ResultForm::run(const QList<Step>& steps)
 {
     bool viewOnly = false;
@@ -162,7 +169,7 @@ QVariantList ResultForm::logArguments(const QString& mode, const QString& verifi
     return args;
 }
 
-bool ResultForm::save(const QString& verifier) { return saveResult(verifier, QString()); }
+bool ResultForm::save(const QString& verifier, bool confirm) { return saveResult(verifier, QString(), confirm); }
 
 // The exam record as it stands on the screen, for the key of the request box.
 ResultRecord ResultForm::screenExam()
@@ -174,7 +181,7 @@ ResultRecord ResultForm::screenExam()
     return exam;
 }
 
-bool ResultForm::saveResult(const QString& verifier, const QString& confirmedVerifier)
+bool ResultForm::saveResult(const QString& verifier, const QString& confirmedVerifier, bool confirm)
 {
     db::Connection& c = sharedConnection();
     ui::BusyCursor busy;
@@ -197,7 +204,8 @@ bool ResultForm::saveResult(const QString& verifier, const QString& confirmedVer
         return false;
     }
     m_exam = exam;
-    Prompts::show(m_profile.successText, kMessage);
+    if (confirm)
+        Prompts::show(m_profile.successText, kMessage);
     return true;
 }
 
@@ -248,9 +256,9 @@ void ResultForm::print()
     const QString folder = m_profile.reportFolder == ReportFolder::Results   ? gblResultsPath
                            : m_profile.reportFolder == ReportFolder::Program ? QCoreApplication::applicationDirPath()
                                                                              : gblReportsPath;
-    QString file = m_profile.reportFile;
+    QString file = m_printFile.isEmpty() ? m_profile.reportFile : m_printFile;
     QString caption = m_profile.reportCaption;
-    for (const ReportChoice& choice : m_profile.reportChoices) {
+    for (const ReportChoice& choice : m_printFile.isEmpty() ? m_profile.reportChoices : QList<ReportChoice>{}) {
         const QString held = choice.by == ReportBy::Site     ? gblClientName
                              : choice.by == ReportBy::Reader ? txtReaderId->text().trimmed()
                              : choice.by == ReportBy::Exam   ? m_examCode.trimmed()

@@ -195,8 +195,9 @@ public:
 
     // The save, with an empty verifier; true when it was committed.
     bool Save_Heart() { return save(QString()); }
-    // The save with the verifier that the result log records (argument "Verifier").
-    bool save(const QString& verifier);
+    // The save with the verifier that the result log records (argument "Verifier"); without
+    // confirm the success message is not shown.
+    bool save(const QString& verifier, bool confirm = true);
     // The result-date check: a day later than today is refused and the loaded date restored.
     bool txtResultDate_Validate();
     // The address check of the zip-code box; false keeps the focus in it.
@@ -269,6 +270,9 @@ protected:
     virtual bool stageReport() { return true; }
     // The exam record's declaration a save writes with (a procedure with several argument lists).
     virtual const RecordDeclaration& examDeclaration() const { return m_profile.exam; }
+    // The print command's steps with another template of the report folder (a second print
+    // button); the report choices are not consulted.
+    void printWith(const QString& file);
     // Opens a page over the held page values; true when it was closed with OK.
     bool exchange(const PageDeclaration& page);
 
@@ -296,7 +300,7 @@ private:
     bool verifySupervisor();
     bool verifyPassword();
     // The save; a confirmed verifier is recorded on the saved result in its transaction.
-    bool saveResult(const QString& verifier, const QString& confirmedVerifier);
+    bool saveResult(const QString& verifier, const QString& confirmedVerifier, bool confirm = true);
 
     const ResultFormProfile& m_profile;
     bool m_showRecord = false;
@@ -305,6 +309,7 @@ private:
     QString m_transDate;
     QDateTime m_loadedResultDate;
     QString m_verifier;
+    QString m_printFile;
     PageValues m_members;
     bool m_zipPick = false;
     bool m_loaded = false;

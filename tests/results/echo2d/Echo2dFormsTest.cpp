@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 #include <QTextEdit>
 
@@ -25,7 +26,7 @@ namespace {
 // check list or the result date), the procedure argument that carries it, what is typed and
 // what is stored.
 struct Slot {
-    enum class Kind { Box, Cell, Memo, Checks, ResultDate };
+    enum class Kind { Box, Cell, Memo, Checks, ResultDate, DatePerformed };
     Kind kind;
     QString control;
     int row = 0, column = 0;
@@ -48,13 +49,16 @@ struct LayoutCase {
     int normalsShift;
     QList<Slot> values;
     bool normalsByName = false;
+    // Arguments after this one stand that many positions further on in the layout row.
+    int gapAfter = 0, gap = 0;
+    int position(int argument) const { return argument - 1 + (gapAfter && argument > gapAfter ? gap : 0); }
 };
 
 void PrintTo(const LayoutCase& c, std::ostream* out) { *out << c.form.toStdString(); }
 
 Slot box(const QString& control, int argument, const QString& typed = {}, const QString& stored = {})
 {
-    const QString value = typed.isEmpty() ? QStringLiteral("v%1").arg(argument) : typed;
+    const QString value = typed.isEmpty() ? QStringLiteral("v%1x").arg(argument) : typed;
     return {Slot::Kind::Box, control, 0, 0, argument, value, stored.isEmpty() ? value : stored};
 }
 
@@ -66,6 +70,12 @@ QList<Slot> array(const QString& name, int from, int to, int firstArgument)
     return values;
 }
 
+Slot cell(const QString& grid, int row, int column, int argument)
+{
+    const QString value = QStringLiteral("d%1x").arg(argument);
+    return {Slot::Kind::Cell, grid, row, column, argument, value, value};
+}
+
 // The Doppler cells of rows from..to, columns 1..columns, row by row from an argument.
 QList<Slot> cells(int from, int to, int columns, int firstArgument)
 {
@@ -73,8 +83,35 @@ QList<Slot> cells(int from, int to, int columns, int firstArgument)
     int argument = firstArgument;
     for (int r = from; r <= to; ++r)
         for (int c = 1; c <= columns; ++c, ++argument)
-            values << Slot{Slot::Kind::Cell, QStringLiteral("flxDoppler"), r, c, argument, QStringLiteral("d%1").arg(argument),
-                          QStringLiteral("d%1").arg(argument)};
+            values << cell(QStringLiteral("flxDoppler"), r, c, argument);
+    return values;
+}
+
+Slot memo(const QString& control, int argument, const QString& typed = {}, const QString& stored = {})
+{
+    const QString value = typed.isEmpty() ? QStringLiteral("m%1x").arg(argument) : typed;
+    return {Slot::Kind::Memo, control, 0, 0, argument, value, stored.isEmpty() ? value : stored};
+}
+
+Slot resultDate(int argument) { return {Slot::Kind::ResultDate, "txtResultDate", 0, 0, argument, {}, {}}; }
+Slot datePerformed(int argument) { return {Slot::Kind::DatePerformed, "txtDatePerformed", 0, 0, argument, {}, {}}; }
+
+// A grid column's value cells, rows from..to, from an argument.
+QList<Slot> columnCells(const QString& grid, int column, int from, int to, int firstArgument)
+{
+    QList<Slot> values;
+    for (int r = from; r <= to; ++r)
+        values << cell(grid, r, column, firstArgument + r - from);
+    return values;
+}
+
+// The Doppler grid row by row, columns 1..columns, from an argument.
+QList<Slot> dopplerCells(int rows, int columns, int firstArgument)
+{
+    QList<Slot> values;
+    for (int r = 1; r <= rows; ++r)
+        for (int c = 1; c <= columns; ++c)
+            values << cell("flxDoppler", r, c, firstArgument + columns * (r - 1) + (c - 1));
     return values;
 }
 
@@ -107,7 +144,103 @@ LayoutCase layout8()
     return {"frm2DEchoVer8", "Cardio..spHrt_2DEchoVer8", 120, "Cardio..tbHrt_2DEchoVer8", 59, "Cardio..tbhrtResults", 0, values, true};
 }
 
-QList<LayoutCase> layoutCases() { return {layout8(), layout9()}; }
+// Layout 4: the quantitative grid's dimensions (columns 1 and 2) at positions 2(r-1)+c, its
+// function values (columns 4 and 5) at 22+2(r-1)+(c-3), the Doppler grid at 44+8(r-1)+c;
+// argument k+1 carries position k.
+LayoutCase layout4()
+{
+    QList<Slot> values;
+    for (int r = 1; r <= 11; ++r)
+        for (int c : {1, 2})
+            values << cell("flxNormal", r, c, 2 * (r - 1) + c + 1);
+    for (int r = 1; r <= 11; ++r)
+        for (int c : {4, 5})
+            values << cell("flxNormal", r, c, 22 + 2 * (r - 1) + (c - 3) + 1);
+    for (int r = 1; r <= 6; ++r)
+        for (int c = 1; c <= 8; ++c)
+            values << cell("flxDoppler", r, c, 44 + 8 * (r - 1) + c + 1);
+    values[0].typed = values[0].stored = QStringLiteral("d'2x");
+    values << resultDate(94) << box("txtStudyNum", 95, "st'95", "st'95") << box("txtZEYNum", 96)
+           << memo("rtfConclusion", 97, "Normal 'study'", "Normal `study`") << box("txtClinical", 98, "pt's echo", "pt`s echo");
+    return {"frm2DEchoVer4", "Cardio..spHrt_2DEchoVer4", 98, "Cardio..tbHrt_2DEchoVer4", 98, {}, 0, values};
+}
+
+LayoutCase layout5()
+{
+    QList<Slot> values = array("Result", 0, 27, 2);
+    values[3].typed = values[3].stored = QStringLiteral("v'5");
+    values << resultDate(30) << box("txtStudyNum", 31) << box("txtZEYNum", 32)
+           << memo("rtfConclusion", 33, "Normal 'study'", "Normal `study`") << box("txtReason", 34, "pt's echo", "pt`s echo");
+    return {"frm2DEchoVer5", "Cardio..spHrt_2DEchoVer5", 34, "Cardio..tbHrt_2DEchoVer5", 34, {}, 0, values};
+}
+
+// Layout 6: the Doppler cell of row r and column c at argument 42+8(r-1)+(c-1); Add(0) to
+// Add(3) single-line, Add(4) to Add(19) multi-line.
+LayoutCase layout6()
+{
+    QList<Slot> values = array("Result", 0, 39, 2) + cells(1, 4, 8, 42);
+    values << resultDate(74) << box("txtStudyNum", 75, "s'75", "s'75") << box("txtRhythm", 76) << box("txtHeight", 77, "5'4", "5`4")
+           << box("txtWeight", 78, "60'5", "60'5") << box("txtHR", 79) << box("txtBSA", 80)
+           << memo("rtfConclusion", 81, "Normal 'study'", "Normal `study`") << box("txtClinical", 82, "pt's echo", "pt`s echo")
+           << array("Add", 0, 3, 83);
+    for (int k = 4; k < 20; ++k)
+        values << memo(QStringLiteral("Add(%1)").arg(k), 83 + k, k == 19 ? QStringLiteral("a'102") : QString());
+    return {"frm2DEchoVer6", "Cardio..spHrt_2DEchoVer6", 102, "Cardio..tbHrt_2DEchoVer6", 102, {}, 0, values};
+}
+
+// Layout 7: the first 59 arguments of layout 8 with a grid of four rows.
+LayoutCase layout7()
+{
+    QList<Slot> values = array("Result", 0, 21, 2) + cells(1, 4, 7, 24);
+    values << box("PAPressure", 52, "p'52", "p'52") << box("QPQS", 53)
+           << Slot{Slot::Kind::Checks, "chkDoppler", 0, 0, 54, "1|0|0|0|0|0|0|0|0|0|0|0|0|1|", "1|0|0|0|0|0|0|0|0|0|0|0|0|1|"}
+           << resultDate(55) << box("txtHeight", 56, "5'4", "5`4") << box("txtWeight", 57, "60'5", "60'5")
+           << box("txtMedical", 58, "pt's echo", "pt`s echo") << memo("rtfConclusion", 59, "Normal 'study'", "Normal `study`");
+    return {"frm2DEchoVer7", "Cardio..spHrt_2DEchoVer7", 59, "Cardio..tbHrt_2DEchoVer7", 59, {}, 0, values};
+}
+
+// Layout 1: the two result columns, the Doppler grid row by row (argument 34 + 10(r-1) + (c-1)),
+// the pulmonary lists; argument k at position k - 1.
+LayoutCase layout1()
+{
+    QList<Slot> values = columnCells("flxNormal", 1, 1, 16, 2) + columnCells("flxNormal", 4, 1, 16, 18) + dopplerCells(5, 10, 34)
+                         + columnCells("flxPulmo", 1, 1, 4, 84) + columnCells("flxPulmo", 3, 1, 3, 88) + columnCells("flxPulmo", 5, 1, 4, 91);
+    values[0].typed = values[0].stored = QStringLiteral("d'2x");
+    values << resultDate(95) << box("txtEchoNum", 96, "e'96", "e'96") << box("txtDVDNum", 97) << box("txtHeight", 98, "5'4", "5`4")
+           << box("txtWeight", 99) << box("txtBP", 100) << box("txtHR", 101) << box("txtBSA", 102)
+           << memo("rtfConclusion", 103, "Normal 'study'", "Normal `study`") << datePerformed(104) << box("txtTechnician", 105, "tech'1", "tech'1");
+    return {"frm2DEchoVer1", "Cardio..spHrt_2DEchoVer1", 105, "Cardio..tbHrt_2DEchoVer1", 105, {}, 0, values};
+}
+
+QList<Slot> layout23Named(int first)
+{
+    return {resultDate(first), box("txtStudyNum", first + 1, "s'1", "s'1"), box("txtDVDNum", first + 2), box("txtHeight", first + 3, "5'4", "5`4"),
+            box("txtWeight", first + 4, "60'5", "60'5"), box("txtPrevious", first + 5, "prev's", "prev`s"),
+            box("txtClinical", first + 6, "pt's echo", "pt`s echo"), memo("rtfConclusion", first + 7, "Normal 'study'", "Normal `study`"),
+            datePerformed(first + 8), box("txtTechnician", first + 9, "tech'1", "tech'1")};
+}
+
+// Layout 2: eleven function values; its Doppler cells and named values stand three positions
+// after their arguments, past the function rows that layout 3 alone keeps.
+LayoutCase layout2()
+{
+    const QList<Slot> values = columnCells("flxNormal", 1, 1, 14, 2) + columnCells("flxNormal", 4, 1, 11, 16) + dopplerCells(5, 4, 27)
+                               + layout23Named(47);
+    LayoutCase c{"frm2DEchoVer2", "Cardio..spHrt_2DEchoVer2", 56, "Cardio..tbHrt_2DEchoVer2", 56, {}, 0, values};
+    c.gapAfter = 26;
+    c.gap = 3;
+    return c;
+}
+
+// Layout 3: fourteen function values, in layout 2's table; argument k at position k - 1.
+LayoutCase layout3()
+{
+    const QList<Slot> values = columnCells("flxNormal", 1, 1, 14, 2) + columnCells("flxNormal", 4, 1, 14, 16) + dopplerCells(5, 4, 30)
+                               + layout23Named(50);
+    return {"frm2DEchoVer3", "Cardio..spHrt_2DEchoVer3", 59, "Cardio..tbHrt_2DEchoVer2", 59, {}, 0, values};
+}
+
+QList<LayoutCase> layoutCases() { return {layout1(), layout2(), layout3(), layout4(), layout5(), layout6(), layout7(), layout8(), layout9()}; }
 
 class Echo2dTest : public test::ResultTest {
 protected:
@@ -168,7 +301,8 @@ protected:
                 if (slot.typed.split('|').value(i) == "1")
                     QTest::mouseClick(form->findChild<QCheckBox*>(QStringLiteral("chkDoppler(%1)").arg(i)), Qt::LeftButton, {}, QPoint(5, 5));
             break;
-        case Slot::Kind::ResultDate: break;
+        case Slot::Kind::ResultDate:
+        case Slot::Kind::DatePerformed: break;
         }
     }
 
@@ -184,7 +318,8 @@ protected:
                 list += (form->findChild<QCheckBox*>(QStringLiteral("chkDoppler(%1)").arg(i))->isChecked() ? "1" : "0") + QString("|");
             return list;
         }
-        case Slot::Kind::ResultDate: return {};
+        case Slot::Kind::ResultDate:
+        case Slot::Kind::DatePerformed: return {};
         }
         return {};
     }
@@ -218,6 +353,8 @@ TEST_P(LayoutTest, EveryValueIsSavedAtItsArgumentAndPositionReopenedIdenticalAnd
         carried << slot.argument;
         if (slot.kind == Slot::Kind::ResultDate)
             EXPECT_EQ(db::parseDateTime(args[slot.argument - 1]).date(), daysAgo(3));
+        else if (slot.kind == Slot::Kind::DatePerformed)
+            EXPECT_EQ(db::parseDateTime(args[slot.argument - 1]).date(), daysAgo(4));
         else
             EXPECT_EQ(args[slot.argument - 1].toString(), slot.stored) << "argument " << slot.argument;
     }
@@ -234,24 +371,26 @@ TEST_P(LayoutTest, EveryValueIsSavedAtItsArgumentAndPositionReopenedIdenticalAnd
 
     // Argument n stands at its position of the table that keeps it.
     const db::RecordSet row = connection()->openRecordset(QStringLiteral("SELECT * FROM %1 WHERE RequestNum = 'R1'").arg(layout.layoutTable));
-    const db::RecordSet normals = connection()->openRecordset(QStringLiteral("SELECT * FROM %1 WHERE RequestNum = 'R1'").arg(layout.normalsTable));
+    const db::RecordSet normals = layout.normalsTable.isEmpty()
+                                      ? db::RecordSet()
+                                      : connection()->openRecordset(QStringLiteral("SELECT * FROM %1 WHERE RequestNum = 'R1'").arg(layout.normalsTable));
     auto normalValue = [&](int argument) {
         return layout.normalsByName ? normals.text(QStringLiteral("Result%1").arg(argument - layout.lastLayoutArgument))
                                     : normals.text(argument - layout.normalsShift);
     };
     ASSERT_FALSE(row.isEmpty());
-    ASSERT_FALSE(normals.isEmpty());
+    ASSERT_EQ(normals.isEmpty(), layout.normalsTable.isEmpty());
     for (const Slot& slot : layout.values) {
-        if (slot.kind == Slot::Kind::ResultDate)
+        if (slot.kind == Slot::Kind::ResultDate || slot.kind == Slot::Kind::DatePerformed)
             continue;
         const bool inLayout = slot.argument <= layout.lastLayoutArgument;
-        const QString held = inLayout ? row.text(slot.argument - 1) : normalValue(slot.argument);
+        const QString held = inLayout ? row.text(layout.position(slot.argument)) : normalValue(slot.argument);
         EXPECT_EQ(held, slot.stored) << "argument " << slot.argument;
     }
 
     auto reopened = open(layout.form, true);
     for (const Slot& slot : layout.values)
-        if (slot.kind != Slot::Kind::ResultDate)
+        if (slot.kind != Slot::Kind::ResultDate && slot.kind != Slot::Kind::DatePerformed)
             EXPECT_EQ(shown(reopened.get(), slot), slot.stored) << slot.control.toStdString() << " " << slot.row << "," << slot.column;
     EXPECT_EQ(reopened->txtResultDate->date(), daysAgo(3));
     EXPECT_EQ(reopened->txtDatePerformed->date(), daysAgo(4));
@@ -262,10 +401,11 @@ TEST_P(LayoutTest, EveryValueIsSavedAtItsArgumentAndPositionReopenedIdenticalAnd
     EXPECT_EQ(viewers.shown().first().caption, "2D Echo Exam");
     const QString report = viewers.shown().first().rows.join(QLatin1Char('\n'));
     for (const Slot& slot : layout.values)
-        if (slot.kind != Slot::Kind::ResultDate && slot.kind != Slot::Kind::Checks)
+        if (slot.kind != Slot::Kind::ResultDate && slot.kind != Slot::Kind::DatePerformed && slot.kind != Slot::Kind::Checks)
             EXPECT_TRUE(report.contains(slot.stored)) << slot.stored.toStdString() << "\n" << report.toStdString();
     EXPECT_EQ(procedure.calls.size(), 2) << "print saves first";
     EXPECT_EQ(log.calls.last()[0].toString(), "1");
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1").arg(layout.layoutTable)), 1) << "a second save replaces the row";
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, LayoutTest, ::testing::ValuesIn(layoutCases()),
@@ -311,7 +451,14 @@ INSTANTIATE_TEST_SUITE_P(Layouts, BoxWalkTest,
                                            BoxWalk{"frm2DEchoVer8", "txtResult(8)", "Result(9)"},
                                            BoxWalk{"frm2DEchoVer8", "txtResult(11)", "Result(12)"},
                                            BoxWalk{"frm2DEchoVer8", "txtResult(18)", "txtResult(19)"},
-                                           BoxWalk{"frm2DEchoVer8", "txtResult(22)", "Result(19)"}));
+                                           BoxWalk{"frm2DEchoVer8", "txtResult(22)", "Result(19)"},
+                                           BoxWalk{"frm2DEchoVer5", "Result(0)", "Result(1)"},
+                                           BoxWalk{"frm2DEchoVer5", "Result(14)", "Result(15)"},
+                                           BoxWalk{"frm2DEchoVer5", "Result(26)", "Result(27)"},
+                                           BoxWalk{"frm2DEchoVer6", "Result(21)", "Result(22)"},
+                                           BoxWalk{"frm2DEchoVer6", "Result(32)", "Result(33)"},
+                                           BoxWalk{"frm2DEchoVer7", "Result(6)", "Result(7)"},
+                                           BoxWalk{"frm2DEchoVer7", "Result(11)", "Result(12)"}));
 
 // A key in the Doppler grid's entry box, from one cell to another; the box stays open.
 struct CellWalk {
@@ -319,6 +466,8 @@ struct CellWalk {
     int row, column;
     Qt::Key key;
     int toRow, toColumn;
+    QString grid = QStringLiteral("flxDoppler");
+    int page = 1;
 };
 void PrintTo(const CellWalk& w, std::ostream* out)
 {
@@ -331,8 +480,8 @@ TEST_P(CellWalkTest, TheEntryBoxWalksTheValueCellsAndStaysInTheGrid)
 {
     const CellWalk& walk = GetParam();
     auto form = open(walk.form, false);
-    form->showScreen(1);
-    ctlFlexGrid* doppler = grid(form.get(), QStringLiteral("flxDoppler"));
+    form->showScreen(walk.page);
+    ctlFlexGrid* doppler = grid(form.get(), walk.grid);
     ASSERT_TRUE(doppler);
     doppler->setRow(walk.row);
     doppler->setCol(walk.column);
@@ -354,7 +503,143 @@ INSTANTIATE_TEST_SUITE_P(Layouts, CellWalkTest,
                                            CellWalk{"frm2DEchoVer9", 5, 6, Qt::Key_Down, 6, 6},
                                            CellWalk{"frm2DEchoVer9", 5, 6, Qt::Key_Escape, 5, 6},
                                            CellWalk{"frm2DEchoVer8", 9, 7, Qt::Key_Return, 1, 1},
-                                           CellWalk{"frm2DEchoVer8", 4, 2, Qt::Key_Return, 5, 2}));
+                                           CellWalk{"frm2DEchoVer8", 4, 2, Qt::Key_Return, 5, 2},
+                                           CellWalk{"frm2DEchoVer4", 5, 1, Qt::Key_Return, 6, 1, "flxNormal", 0},
+                                           CellWalk{"frm2DEchoVer4", 11, 2, Qt::Key_Return, 1, 4, "flxNormal", 0},
+                                           CellWalk{"frm2DEchoVer4", 11, 5, Qt::Key_Return, 1, 1, "flxNormal", 0},
+                                           CellWalk{"frm2DEchoVer4", 1, 4, Qt::Key_Up, 1, 4, "flxNormal", 0},
+                                           CellWalk{"frm2DEchoVer4", 11, 4, Qt::Key_Down, 11, 4, "flxNormal", 0},
+                                           CellWalk{"frm2DEchoVer4", 6, 3, Qt::Key_Return, 1, 4},
+                                           CellWalk{"frm2DEchoVer4", 6, 8, Qt::Key_Return, 1, 1},
+                                           CellWalk{"frm2DEchoVer4", 6, 8, Qt::Key_Down, 6, 8},
+                                           CellWalk{"frm2DEchoVer6", 3, 8, Qt::Key_Return, 4, 8},
+                                           CellWalk{"frm2DEchoVer6", 4, 8, Qt::Key_Return, 1, 1},
+                                           CellWalk{"frm2DEchoVer6", 4, 5, Qt::Key_Down, 4, 5},
+                                           CellWalk{"frm2DEchoVer7", 4, 7, Qt::Key_Return, 1, 1},
+                                           CellWalk{"frm2DEchoVer7", 4, 3, Qt::Key_Return, 1, 4},
+                                           CellWalk{"frm2DEchoVer7", 2, 6, Qt::Key_Up, 1, 6},
+                                           CellWalk{"frm2DEchoVer1", 16, 1, Qt::Key_Return, 1, 4, "flxNormal", 0},
+                                           CellWalk{"frm2DEchoVer1", 16, 4, Qt::Key_Return, 1, 1, "flxNormal", 0},
+                                           CellWalk{"frm2DEchoVer1", 16, 4, Qt::Key_Down, 16, 4, "flxNormal", 0},
+                                           CellWalk{"frm2DEchoVer1", 5, 3, Qt::Key_Return, 1, 4},
+                                           CellWalk{"frm2DEchoVer1", 5, 10, Qt::Key_Return, 1, 1},
+                                           CellWalk{"frm2DEchoVer1", 4, 1, Qt::Key_Return, 1, 3, "flxPulmo"},
+                                           CellWalk{"frm2DEchoVer1", 2, 3, Qt::Key_Return, 3, 3, "flxPulmo"},
+                                           CellWalk{"frm2DEchoVer1", 3, 3, Qt::Key_Return, 1, 5, "flxPulmo"},
+                                           CellWalk{"frm2DEchoVer1", 4, 3, Qt::Key_Return, 1, 5, "flxPulmo"},
+                                           CellWalk{"frm2DEchoVer1", 4, 5, Qt::Key_Return, 1, 1, "flxPulmo"},
+                                           CellWalk{"frm2DEchoVer2", 14, 1, Qt::Key_Return, 1, 4, "flxNormal", 0},
+                                           CellWalk{"frm2DEchoVer2", 11, 4, Qt::Key_Return, 1, 1, "flxNormal", 0},
+                                           CellWalk{"frm2DEchoVer2", 12, 4, Qt::Key_Return, 13, 4, "flxNormal", 0},
+                                           CellWalk{"frm2DEchoVer2", 14, 4, Qt::Key_Return, 1, 1, "flxNormal", 0},
+                                           CellWalk{"frm2DEchoVer2", 5, 2, Qt::Key_Return, 1, 3},
+                                           CellWalk{"frm2DEchoVer2", 5, 4, Qt::Key_Return, 1, 1},
+                                           CellWalk{"frm2DEchoVer3", 11, 4, Qt::Key_Return, 12, 4, "flxNormal", 0},
+                                           CellWalk{"frm2DEchoVer3", 14, 4, Qt::Key_Return, 1, 1, "flxNormal", 0}));
+
+// Layout 2 keeps the function rows 12 to 14 of layout 3 as they are and shows none of them;
+// what is typed there is not saved.
+TEST_F(Echo2dTest, LayoutTwoLeavesTheFunctionRowsOfLayoutThreeAlone)
+{
+    run("INSERT INTO Cardio..tbHrt_2DEchoVer2 (RequestNum, Cell25, Cell26, Cell28, Cell29) VALUES ('R1', 'F11', 'SINUS', 'ARCH', 'AO1')");
+    auto form = open(QStringLiteral("frm2DEchoVer2"), false);
+    ctlFlexGrid* normal = grid(form.get(), QStringLiteral("flxNormal"));
+    EXPECT_EQ(normal->TextMatrix(11, 4), "F11");
+    EXPECT_EQ(normal->TextMatrix(12, 4), "");
+    EXPECT_EQ(grid(form.get(), QStringLiteral("flxDoppler"))->TextMatrix(1, 1), "AO1");
+    normal->setRow(13);
+    normal->setCol(4);
+    QTest::keyClicks(normal->entry(), QStringLiteral("TYPED"));
+    EXPECT_EQ(normal->TextMatrix(13, 4), "TYPED");
+    form->cmdSave_Click();
+    EXPECT_EQ(text("SELECT Cell26 FROM Cardio..tbHrt_2DEchoVer2 WHERE RequestNum = 'R1'"), "SINUS");
+    EXPECT_EQ(text("SELECT Cell27 FROM Cardio..tbHrt_2DEchoVer2 WHERE RequestNum = 'R1'"), "");
+    EXPECT_EQ(text("SELECT Cell28 FROM Cardio..tbHrt_2DEchoVer2 WHERE RequestNum = 'R1'"), "ARCH");
+    auto layout3 = open(QStringLiteral("frm2DEchoVer3"), true);
+    EXPECT_EQ(grid(layout3.get(), QStringLiteral("flxNormal"))->TextMatrix(12, 4), "SINUS");
+    EXPECT_EQ(grid(layout3.get(), QStringLiteral("flxNormal"))->TextMatrix(12, 3), "Sinus Valve");
+}
+
+// Layout 4's quantitative grid: the captions of a new form, and the function names of
+// column 3, on which the entry box never opens: a click there hides it and typing changes no cell.
+TEST_F(Echo2dTest, TheQuantitativeGridShowsItsCaptionsAndNeverEditsTheFunctionNames)
+{
+    auto form = open(QStringLiteral("frm2DEchoVer4"), false);
+    ctlFlexGrid* normal = grid(form.get(), QStringLiteral("flxNormal"));
+    ASSERT_TRUE(normal);
+    ASSERT_EQ(normal->Rows(), 12);
+    const QStringList top{"DIMENSION", "PATIENT", "NORMAL", "FUNCTION", "PATIENT", "NORMAL"};
+    for (int c = 0; c < 6; ++c)
+        EXPECT_EQ(normal->TextMatrix(0, c), top[c]);
+    EXPECT_EQ(normal->TextMatrix(5, 0), "RA (es)");
+    EXPECT_EQ(normal->TextMatrix(1, 3), "LVEDV");
+    EXPECT_EQ(normal->TextMatrix(11, 3), "WF index");
+    for (int r = 1; r <= 11; ++r)
+        for (int c : {1, 2, 4, 5})
+            EXPECT_EQ(normal->TextMatrix(r, c), "") << r << "," << c;
+
+    normal->setRow(2);
+    normal->setCol(1);
+    EXPECT_TRUE(normal->entry()->isVisible());
+    normal->setRow(9);
+    normal->setCol(3);
+    EXPECT_FALSE(normal->entry()->isVisible());
+    QTest::keyClicks(normal->findChild<QTableWidget*>(), QStringLiteral("77"));
+    EXPECT_EQ(normal->TextMatrix(9, 3), "Wall Stress (S)");
+    EXPECT_EQ(normal->TextMatrix(9, 1), "");
+    EXPECT_EQ(normal->TextMatrix(2, 1), "");
+}
+
+// The fixed normal values of layouts 5 to 7 stand in read-only boxes outside the tab order;
+// a measurement without one has no box.
+TEST_F(Echo2dTest, FixedNormalValuesAreReadOnlyTextsBesideTheirMeasurement)
+{
+    struct Case {
+        QString form;
+        int box;
+        std::optional<QString> normal;
+    };
+    for (const Case& c : {Case{"frm2DEchoVer5", 0, "57-131"}, Case{"frm2DEchoVer5", 25, "55-80"}, Case{"frm2DEchoVer5", 8, std::nullopt},
+                          Case{"frm2DEchoVer6", 26, "55.0-80.0"}, Case{"frm2DEchoVer6", 33, std::nullopt},
+                          Case{"frm2DEchoVer7", 0, ""}, Case{"frm2DEchoVer7", 7, ">45%"}, Case{"frm2DEchoVer7", 12, std::nullopt}}) {
+        auto form = open(c.form, false);
+        ASSERT_TRUE(form->findChild<QLineEdit*>(QStringLiteral("Result(%1)").arg(c.box))) << c.form.toStdString() << " " << c.box;
+        auto* normal = form->findChild<QLineEdit*>(QStringLiteral("Normal(%1)").arg(c.box));
+        ASSERT_EQ(normal != nullptr, c.normal.has_value()) << c.form.toStdString() << " " << c.box;
+        if (!normal)
+            continue;
+        EXPECT_EQ(normal->text(), *c.normal);
+        EXPECT_TRUE(normal->isReadOnly());
+        EXPECT_EQ(normal->focusPolicy(), Qt::NoFocus);
+    }
+}
+
+// Layouts 4 to 6 print through their PDF template too, after the same save; 7 to 9 have no PDF button.
+TEST_F(Echo2dTest, ThePdfButtonSavesAndShowsTheLayoutsPdfTemplate)
+{
+    for (int version = 4; version <= 9; ++version) {
+        const QString name = QStringLiteral("frm2DEchoVer%1").arg(version);
+        run("DELETE FROM Cardio..tbHrtLogBook");
+        auto form = open(name, false);
+        auto* pdf = form->findChild<QPushButton*>(QStringLiteral("cmdPrintPDF"));
+        ASSERT_EQ(pdf != nullptr, version <= 6) << name.toStdString();
+        if (!pdf)
+            continue;
+        EXPECT_EQ(pdf->text(), "PDF");
+        form->txtDatePerformed->setDate(daysAgo(2));
+        ProcedureSpy procedure(QStringLiteral("Cardio..spHrt_2DEchoVer%1").arg(version));
+        test::ViewerRecorder viewers;
+        QTest::mouseClick(pdf, Qt::LeftButton);
+        EXPECT_EQ(procedure.calls.size(), 1) << "the PDF print saves first";
+        EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Data Successfully Saved.")));
+        EXPECT_FALSE(form->isVisible());
+        ASSERT_EQ(viewers.shown().size(), 1);
+        EXPECT_EQ(viewers.shown().first().caption, "2D Echo Exam");
+        const QString report = viewers.shown().first().rows.join(QLatin1Char('\n'));
+        EXPECT_TRUE(report.contains("2D ECHOCARDIOGRAPHY REPORT")) << report.toStdString();
+        EXPECT_TRUE(report.contains(daysAgo(2).toString(QStringLiteral("MM/dd/yyyy")))) << report.toStdString();
+    }
+}
 
 TEST_F(Echo2dTest, PageButtonsShowTheirPageAndOnlyTheirOwnTextIsRed)
 {
@@ -431,6 +716,33 @@ TEST_F(Echo2dTest, AFailingLayoutWriteLeavesNothingWrittenAndTheFormOpen)
     EXPECT_EQ(count("SELECT COUNT(*) FROM Station..tbNurseLogBook WHERE RecordStatus = 'W'"), 0);
     form->cmdSave_Click();
     EXPECT_EQ(text("SELECT Measurement1 FROM Cardio..tbHrt_2DEchoVer9 WHERE RequestNum = 'R1'"), "1.1") << "the next save goes through";
+}
+
+// Every layout's save is one transaction: a failing layout write leaves neither the result
+// log nor the request status changed, and the next save goes through.
+TEST_F(Echo2dTest, AFailingWriteOfAnyLayoutLeavesNothingWritten)
+{
+    for (int version : {1, 3, 5, 6, 7}) {
+        const QString procedure = QStringLiteral("Cardio..spHrt_2DEchoVer%1").arg(version);
+        const QString table = QStringLiteral("Cardio..tbHrt_2DEchoVer%1").arg(version == 3 ? 2 : version);
+        auto form = open(QStringLiteral("frm2DEchoVer%1").arg(version), false);
+        ASSERT_TRUE(form) << version;
+        {
+            test::FailingProcedure failing(procedure, 1);
+            form->cmdSave_Click();
+        }
+        EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Data Not Successfully Saved."))) << version;
+        EXPECT_TRUE(form->isVisible());
+        EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrtLogBook"), 0) << version;
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)), 0) << version;
+        EXPECT_EQ(text("SELECT requeststatus FROM Cardio..tbHrtMaster WHERE RequestNum = 'R1'"), "X") << version;
+        form->cmdSave_Click();
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)), 1) << version << ": the next save goes through";
+        run("DELETE FROM Cardio..tbHrtLogBook");
+        run(QStringLiteral("DELETE FROM %1").arg(table));
+        run("UPDATE Cardio..tbHrtMaster SET requeststatus = 'X'");
+        prompts.clear();
+    }
 }
 
 // A saved result shows the user who saved it with that user's own name; a user without an

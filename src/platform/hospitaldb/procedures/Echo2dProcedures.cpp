@@ -33,7 +33,7 @@ QVariantList texts(const QVariantList& args, int from, int to, const QStringList
     for (int i = from; i <= to; ++i) {
         const QString value = i - 1 < args.size() && !args[i - 1].isNull() ? args[i - 1].toString() : QString();
         const QString& column = columns[values.size()];
-        if (column == QLatin1String("ResultDate"))
+        if (column == QLatin1String("ResultDate") || column == QLatin1String("DatePerformed"))
             values << (value.isEmpty() ? QVariant() : db::canonicalDateTime(value));
         else
             values << (column.compare(QLatin1String("RequestNum"), Qt::CaseInsensitive) == 0 ? value.trimmed() : value);
@@ -41,7 +41,7 @@ QVariantList texts(const QVariantList& args, int from, int to, const QStringList
     return values;
 }
 
-// The layout row of layouts 8 and 9: the request, the measurements, the Doppler grid's rows 1
+// The layout row of layouts 7, 8 and 9: the request, the measurements, the Doppler grid's rows 1
 // to 4 and the named values, from the procedure's first 59 arguments.
 const QStringList& layoutColumns()
 {
@@ -51,6 +51,84 @@ const QStringList& layoutColumns()
                                                      QStringLiteral("ResultDate"), QStringLiteral("Height"), QStringLiteral("Weight"),
                                                      QStringLiteral("Medical"), QStringLiteral("Conclusion")};
     return columns;
+}
+
+// A layout row whose procedure takes exactly its columns in order, the request first.
+void writeLayout(db::Connection& c, const QVariantList& args, int version, const QStringList& columns, int tableVersion = 0)
+{
+    if (args.size() != columns.size())
+        throw db::DatabaseError(
+            QStringLiteral("spHrt_2DEchoVer%1 takes %2 arguments, not %3").arg(version).arg(columns.size()).arg(args.size()));
+    insertOrReplace(c, QStringLiteral("Cardio..tbHrt_2DEchoVer%1").arg(tableVersion ? tableVersion : version), columns,
+                    texts(args, 1, int(columns.size()), columns));
+}
+
+QStringList requestAnd(const QStringList& columns) { return QStringList{QStringLiteral("RequestNum")} + columns; }
+
+// Layout 1 (105 arguments): the 93 cells of its three grids, then the named values.
+db::RecordSet echoVer1(db::Connection& c, const QVariantList& args)
+{
+    static const QStringList columns = requestAnd(numbered(QStringLiteral("Cell"), 1, 93)
+                                                  + QStringList{"ResultDate", "EchoNum", "DVDNum", "Height", "Weight", "BP", "HR", "BSA",
+                                                                "Conclusion", "DatePerformed", "Technician"});
+    writeLayout(c, args, 1, columns);
+    return {};
+}
+
+// Layouts 2 (56 arguments) and 3 (59) keep one row: layout 2 leaves the function rows 12 to
+// 14 (Cell26 to Cell28) as they are.
+const QStringList kLayout23Named{"ResultDate", "StudyNum", "DVDNum", "Height", "Weight", "PreviousStudy", "Clinical", "Conclusion",
+                                 "DatePerformed", "Technician"};
+
+db::RecordSet echoVer2(db::Connection& c, const QVariantList& args)
+{
+    static const QStringList columns =
+        requestAnd(numbered(QStringLiteral("Cell"), 1, 25) + numbered(QStringLiteral("Cell"), 29, 48) + kLayout23Named);
+    writeLayout(c, args, 2, columns);
+    return {};
+}
+
+db::RecordSet echoVer3(db::Connection& c, const QVariantList& args)
+{
+    static const QStringList columns = requestAnd(numbered(QStringLiteral("Cell"), 1, 48) + kLayout23Named);
+    writeLayout(c, args, 3, columns, 2);
+    return {};
+}
+
+// Layout 4 (98 arguments): the quantitative and the Doppler grid's 92 values, then the named values.
+db::RecordSet echoVer4(db::Connection& c, const QVariantList& args)
+{
+    static const QStringList columns = requestAnd(numbered(QStringLiteral("Cell"), 1, 92)
+                                                  + QStringList{"ResultDate", "StudyNum", "ZEYNum", "Conclusion", "Clinical"});
+    writeLayout(c, args, 4, columns);
+    return {};
+}
+
+// Layout 5 (34 arguments): 28 measurements, then the named values.
+db::RecordSet echoVer5(db::Connection& c, const QVariantList& args)
+{
+    static const QStringList columns = requestAnd(numbered(QStringLiteral("Measurement"), 1, 28)
+                                                  + QStringList{"ResultDate", "StudyNum", "ZEYNum", "Conclusion", "Reason"});
+    writeLayout(c, args, 5, columns);
+    return {};
+}
+
+// Layout 6 (102 arguments): 40 measurements, 32 Doppler cells, the named values, 20 free texts.
+db::RecordSet echoVer6(db::Connection& c, const QVariantList& args)
+{
+    static const QStringList columns = requestAnd(
+        numbered(QStringLiteral("Measurement"), 1, 40) + numbered(QStringLiteral("Cell"), 1, 32)
+        + QStringList{"ResultDate", "StudyNum", "Rhythm", "Height", "Weight", "HR", "BSA", "Conclusion", "Clinical"}
+        + numbered(QStringLiteral("Add"), 1, 20));
+    writeLayout(c, args, 6, columns);
+    return {};
+}
+
+// Layout 7 (59 arguments): the layout row that layouts 8 and 9 share.
+db::RecordSet echoVer7(db::Connection& c, const QVariantList& args)
+{
+    writeLayout(c, args, 7, layoutColumns());
+    return {};
 }
 
 // Arguments 1 to 59 into the layout row, the others into the request's row of the normal
@@ -84,10 +162,80 @@ db::RecordSet echoVer9(db::Connection& c, const QVariantList& args)
     return writeDopplerLayout(c, args, 9, QStringLiteral("Cardio..tbhrtResults2"), QStringLiteral("RequestNum"), normals);
 }
 
+QList<int> range(int from, int to)
+{
+    QList<int> positions;
+    for (int i = from; i <= to; ++i)
+        positions << i;
+    return positions;
+}
+
+// Stores argument positions[i] (1-based) as columns[i] of the request's row of the table.
+db::RecordSet storeArguments(db::Connection& c, const QString& procedure, const QString& table, const QVariantList& args, int count,
+                             const QStringList& columns, const QList<int>& positions)
+{
+    if (args.size() != count)
+        throw db::DatabaseError(QStringLiteral("%1 takes %2 arguments, not %3").arg(procedure).arg(count).arg(args.size()));
+    QVariantList picked;
+    for (int position : positions)
+        picked << args[position - 1];
+    insertOrReplace(c, table, columns, texts(picked, 1, int(picked.size()), columns));
+    return {};
+}
+
+const QStringList kPediaHeader{"ResultDate", "Height", "Weight", "HR", "BP", "CaseNum", "CassetteNum"};
+const QStringList kAdultHeader{"ResultDate", "Height", "Weight", "BP", "CaseNum", "CassetteNum", "Diagnosis", "Remarks"};
+
+// The combined echo form's pediatric row (54 arguments): mode, request, Pedia1-43, the header
+// values, the page and the echo type; the mode and the page are not stored.
+db::RecordSet echoPedia(db::Connection& c, const QVariantList& args)
+{
+    static const QStringList columns =
+        requestAnd(numbered(QStringLiteral("Pedia"), 1, 43) + kPediaHeader + QStringList{QStringLiteral("echotype")});
+    return storeArguments(c, QStringLiteral("sp_HrtExamEcho_Pedia"), QStringLiteral("Cardio..tbHrt_ExamEcho_Pedia"), args, 54, columns,
+                          range(2, 52) + QList<int>{54});
+}
+
+// The adult row (66 arguments): mode, request, Adult1-52, the header values and texts, the
+// page, "Adult", the technician and LVOT.
+db::RecordSet echoAdult(db::Connection& c, const QVariantList& args)
+{
+    static const QStringList columns =
+        requestAnd(numbered(QStringLiteral("Adult"), 1, 52) + kAdultHeader + QStringList{QStringLiteral("Technician"), QStringLiteral("LVOT")});
+    return storeArguments(c, QStringLiteral("sp_HrtExamEcho_AdultNew"), QStringLiteral("Cardio..tbHrt_ExamEcho_Adult"), args, 66, columns,
+                          range(2, 62) + QList<int>{65, 66});
+}
+
+// The report rows: the screen's values of a page as the print shows them, saved or not.
+db::RecordSet echoPediaReport(db::Connection& c, const QVariantList& args)
+{
+    static const QStringList columns = requestAnd(numbered(QStringLiteral("Pedia"), 1, 43) + kPediaHeader);
+    return storeArguments(c, QStringLiteral("sp_HrtExamEcho_Pedia_Rep"), QStringLiteral("Cardio..tbHrt_ExamEcho_Pedia_Rep"), args, 51,
+                          columns, range(1, 51));
+}
+
+db::RecordSet echoAdultReport(db::Connection& c, const QVariantList& args)
+{
+    static const QStringList columns = requestAnd(numbered(QStringLiteral("Adult"), 1, 52) + kAdultHeader + QStringList{QStringLiteral("LVOT")});
+    return storeArguments(c, QStringLiteral("sp_HrtExamEcho_Adult_RepNew"), QStringLiteral("Cardio..tbHrt_ExamEcho_Adult_Rep"), args, 62,
+                          columns, range(1, 62));
+}
+
 } // namespace
 
 void registerEcho2dProcedures(db::ProcedureRegistry& registry)
 {
+    registry.add(QStringLiteral("Cardio..sp_HrtExamEcho_Pedia"), echoPedia);
+    registry.add(QStringLiteral("Cardio..sp_HrtExamEcho_AdultNew"), echoAdult);
+    registry.add(QStringLiteral("Cardio..sp_HrtExamEcho_Pedia_Rep"), echoPediaReport);
+    registry.add(QStringLiteral("Cardio..sp_HrtExamEcho_Adult_RepNew"), echoAdultReport);
+    registry.add(QStringLiteral("Cardio..spHrt_2DEchoVer1"), echoVer1);
+    registry.add(QStringLiteral("Cardio..spHrt_2DEchoVer2"), echoVer2);
+    registry.add(QStringLiteral("Cardio..spHrt_2DEchoVer3"), echoVer3);
+    registry.add(QStringLiteral("Cardio..spHrt_2DEchoVer4"), echoVer4);
+    registry.add(QStringLiteral("Cardio..spHrt_2DEchoVer5"), echoVer5);
+    registry.add(QStringLiteral("Cardio..spHrt_2DEchoVer6"), echoVer6);
+    registry.add(QStringLiteral("Cardio..spHrt_2DEchoVer7"), echoVer7);
     registry.add(QStringLiteral("Cardio..spHrt_2DEchoVer8"), echoVer8);
     registry.add(QStringLiteral("Cardio..spHrt_2DEchoVer9"), echoVer9);
 }

@@ -1,0 +1,228 @@
+#include "results/echo2d/CombinedEcho.h"
+#include "platform/database/NumberedColumns.h"
+#include "results/echo2d/Echo2dLayout.h"
+
+namespace cardio::results::echo2d {
+
+namespace {
+
+const QString kAnatomic = QStringLiteral("Anatomic Data");
+const QString kPhysiological = QStringLiteral("Physiological Data");
+const QString kScreen1 = QStringLiteral("Screen 1");
+const QString kDoppler = QStringLiteral("Spectral and Color Flow Doppler");
+const QString kInterpretation = QStringLiteral("Interpretation");
+
+QList<RecordArgument> values(const QStringList& columns, ArgumentFormat dates = ArgumentFormat::DayOnly)
+{
+    QList<RecordArgument> arguments;
+    for (const QString& column : columns)
+        arguments << (column == QLatin1String("ResultDate") ? RecordArgument::resultDate(dates) : RecordArgument::value(column));
+    return arguments;
+}
+
+RecordDeclaration record(const QString& table, const QString& procedure, const QStringList& columns)
+{
+    RecordDeclaration d;
+    d.table = table;
+    d.procedure = procedure;
+    d.columns << RecordColumn{QStringLiteral("RequestNum")};
+    for (const QString& column : columns)
+        d.columns << RecordColumn{column, column == QLatin1String("ResultDate") ? ColumnRead::Moment : ColumnRead::Text};
+    return d;
+}
+
+const QStringList kPediaHeader{"ResultDate", "Height", "Weight", "HR", "BP", "CaseNum", "CassetteNum"};
+const QStringList kAdultHeader{"ResultDate", "Height", "Weight", "BP", "CaseNum", "CassetteNum"};
+
+// A grid of the form: value cells from row 1 and column 1, stored column by column from first.
+Binding grid(const QString& control, const QString& page, Placement at, const QStringList& top, const QStringList& side, int width0,
+             int width, int first, const QString& prefix)
+{
+    FlexShape shape;
+    shape.columnCaptions = top;
+    shape.rowCaptions = side;
+    shape.columnWidths = QList<int>{width0} + QList<int>(int(top.size()) - 1, width);
+    const int rows = int(side.size());
+    at.page = page;
+    return Binding::flexGrid(control, prefix, shape, rows, int(top.size()) - 1, [rows, first](int r, int c) { return first + c * rows + r; },
+                             at);
+}
+
+MeasureLine unit(const QString& caption, int box, const QString& text = {})
+{
+    return measure(caption, box, text.isEmpty() ? std::nullopt : std::optional<QString>(text));
+}
+
+QList<MeasureBlock> adultBlocks()
+{
+    auto block = [](const QString& page, const QString& frame, const QList<MeasureLine>& lines) {
+        MeasureBlock b{page, frame, {}, lines};
+        b.array = QStringLiteral("txtLeftVentricle");
+        b.prefix = QStringLiteral("Adult");
+        b.unitLabels = true;
+        return b;
+    };
+    MeasureLine lvot = unit("LVOT", -1, "cm");
+    lvot.control = QStringLiteral("txtLVOT");
+    lvot.column = QStringLiteral("LVOT");
+    return {block(kScreen1, "Left Ventricle",
+                  {unit("End Diastolic Diameter", 0, "mm (<50)"), unit("End Systolic Diameter", 1, "mm"), title("Septal thickness"),
+                   unit("Diastolic", 2, "mm (8-11)"), unit("Systolic", 3, "mm"), unit("Amplitude", 4, "mm (3-8)")}),
+            block(kScreen1, "PW Thickness",
+                  {unit("Diastolic", 5, "mm (8-11)"), unit("Systolic", 6, "mm"), unit("Amplitude", 7, "mm (3-8)"), title("Functions"),
+                   unit("End Diastolic Volume", 8, "mm"), unit("End Systolic Volume", 9, "mm"), unit("Stroke Volume", 10, "m/beat"),
+                   title(), unit("Cardiac Output", 11, "L/min."), unit("Ejection Fraction", 12, "% (55-77)"),
+                   unit("Ejection Fraction", 13, "% by simpsons"), unit("Fractional Shortening", 14, "% (28-42)"),
+                   unit("Vcf", 15, "cir/sec."), unit("EPSS", 16, "mm (<10)"), unit("Ejection Time", 17, "sec")}),
+            block(kDoppler, "Left Atrium", {unit("", 18, "cm (3-3.5)"), unit("Antero-posteriordiameter", 19, "cm")}),
+            block(kDoppler, "Right Ventricle", {unit("", 20), unit("Max diast. diameter", 21, "cm")}),
+            block(kDoppler, "Right Atrium", {unit("R-L diameter", 22, "cm (3.5-4)")}),
+            block(kDoppler, "Annulus", {unit("MV", 23, "cm"), unit("TV", 24, "cm")}),
+            block(kDoppler, "Vessels", {unit("Aortic Diameter", 25, "cm"), lvot, unit("Pulmonary Artery Diameter", 26, "cm")}),
+            block(kDoppler, "Cardiac Valves",
+                  {unit("Mitral Valves", 27), unit("Aortic Valves", 28), unit("Tricuspid Valves", 29), unit("Pulmonic Valves", 30)}),
+            block(kDoppler, "Pericardium", {unit("", 31)})};
+}
+
+QList<Binding> bindings()
+{
+    QList<Binding> b;
+    const QStringList hr{"HR", "BP", "Weight", "Height", "Case No.", "Cassette No."};
+    const QStringList hrColumns{"HR", "BP", "Weight", "Height", "CaseNum", "CassetteNum"};
+    for (int i = 0; i < 6; ++i)
+        b << Binding::box(QStringLiteral("txtHR(%1)").arg(i), hr[i], hrColumns[i], Codec::AsTyped, {header::Page});
+    const QStringList anatomic{"", "Patient (cm)", "Normal (cm)"};
+    b << Binding::memo(QStringLiteral("txtPedia(0)"), QString(), QStringLiteral("Pedia41"), Codec::AsTyped, {kAnatomic, "Clinical Diagnosis"})
+      << grid(QStringLiteral("grdPedia(0)"), kAnatomic, {{}, "Grids", 0, 0}, anatomic, {"AO", "LA", "LVEDD", "LVESD", "RV"}, 1000, 2000, 1,
+              QStringLiteral("Pedia"))
+      << grid(QStringLiteral("grdPedia(1)"), kAnatomic, {{}, "Grids", 0, 1}, anatomic, {"IVS", "PLVW", "EF (%)", "FS (%)", "Others"}, 1000,
+              2000, 11, QStringLiteral("Pedia"))
+      << Binding::memo(QStringLiteral("txtPedia(1)"), QString(), QStringLiteral("Pedia42"), Codec::AsTyped, {kAnatomic, "Miscellaneous"})
+      << grid(QStringLiteral("grdPedia(2)"), kPhysiological, {},
+              {"", "Patient", "Normal", "Gradient(mmHg)", "Diameter(cm)/Area(cm²)", "Regurgitant Fraction(%)"}, {"PA", "TV", "MV", "AO"},
+              1500, 1800, 21, QStringLiteral("Pedia"))
+      << Binding::memo(QStringLiteral("txtPedia(2)"), QString(), QStringLiteral("Pedia43"), Codec::AsTyped, {kPhysiological, "Diagnosis (ES)"});
+    Binding technician = Binding::box(QStringLiteral("cboTechnician"), QStringLiteral("Technician"), QStringLiteral("Technician"),
+                                      Codec::AsTyped, {kScreen1, QString()});
+    technician.widget = Widget::Combo;
+    b << technician
+      << Binding::memo(QStringLiteral("rtfDiagnosis"), QStringLiteral("Diagnosis"), QStringLiteral("Diagnosis"), Codec::PlainText,
+                       {kScreen1, QString()});
+    for (const MeasureBlock& block : adultBlocks())
+        b << blockBindings(block);
+    b << grid(QStringLiteral("grdAdult"), kDoppler, {},
+              {"VALVE", "MAX VELOCITY M/SEC", "mm HG", "ORIFICE AREA cm²", "% REGURGITATION"},
+              {"AORTIC", "MITRAL", "TRICUSPID", "PULMONIC", "PA PRESSURE"}, 1500, 2300, 33, QStringLiteral("Adult"))
+      << Binding::memo(QStringLiteral("rtfInterpretation"), QString(), QStringLiteral("Remarks"), Codec::PlainText, {kInterpretation});
+    return b;
+}
+
+} // namespace
+
+const RecordDeclaration& pediaRecord()
+{
+    // Mode, request, Pedia1-43, the result date as "MM/dd/yyyy", height, weight, heart rate,
+    // blood pressure, case and cassette numbers, the page ("0") and "Pedia".
+    static const RecordDeclaration d = [] {
+        const QStringList columns = db::numbered(QStringLiteral("Pedia"), 1, 43) + kPediaHeader;
+        RecordDeclaration r = record(QStringLiteral("Cardio..tbHrt_ExamEcho_Pedia"), QStringLiteral("Cardio..sp_HrtExamEcho_Pedia"),
+                                     columns + QStringList{"echotype"});
+        r.arguments = QList<RecordArgument>{RecordArgument::mode(), RecordArgument::key()} + values(columns)
+                      + QList<RecordArgument>{RecordArgument::literal("0"), RecordArgument::literal("Pedia")};
+        return r;
+    }();
+    return d;
+}
+
+const RecordDeclaration& adultRecord()
+{
+    // Mode, request, Adult1-52, the result date as "MM/dd/yyyy", height, weight, blood pressure,
+    // case and cassette numbers, diagnosis, interpretation, the page ("1"), "Adult", technician, LVOT.
+    static const RecordDeclaration d = [] {
+        const QStringList columns = db::numbered(QStringLiteral("Adult"), 1, 52) + kAdultHeader;
+        RecordDeclaration r = record(QStringLiteral("Cardio..tbHrt_ExamEcho_Adult"), QStringLiteral("Cardio..sp_HrtExamEcho_AdultNew"),
+                                     columns + QStringList{"Diagnosis", "Remarks", "Technician", "LVOT"});
+        r.arguments = QList<RecordArgument>{RecordArgument::mode(), RecordArgument::key()} + values(columns + QStringList{"Diagnosis", "Remarks"})
+                      + QList<RecordArgument>{RecordArgument::literal("1"), RecordArgument::literal("Adult"),
+                                              RecordArgument::value("Technician"), RecordArgument::value("LVOT")};
+        return r;
+    }();
+    return d;
+}
+
+const RecordDeclaration& pediaReport()
+{
+    static const RecordDeclaration d = [] {
+        const QStringList columns = db::numbered(QStringLiteral("Pedia"), 1, 43) + kPediaHeader;
+        RecordDeclaration r = record(QStringLiteral("Cardio..tbHrt_ExamEcho_Pedia_Rep"), QStringLiteral("Cardio..sp_HrtExamEcho_Pedia_Rep"), columns);
+        r.arguments = QList<RecordArgument>{RecordArgument::key()} + values(columns);
+        return r;
+    }();
+    return d;
+}
+
+const RecordDeclaration& adultReport()
+{
+    static const RecordDeclaration d = [] {
+        const QStringList columns = db::numbered(QStringLiteral("Adult"), 1, 52) + kAdultHeader + QStringList{"Diagnosis", "Remarks", "LVOT"};
+        RecordDeclaration r = record(QStringLiteral("Cardio..tbHrt_ExamEcho_Adult_Rep"), QStringLiteral("Cardio..sp_HrtExamEcho_Adult_RepNew"), columns);
+        r.arguments = QList<RecordArgument>{RecordArgument::key()} + values(columns);
+        return r;
+    }();
+    return d;
+}
+
+const ResultFormProfile& combinedProfile()
+{
+    static const ResultFormProfile profile = [] {
+        ResultFormProfile p;
+        p.caption = QStringLiteral(" ");
+        p.exam = pediaRecord();
+        p.bindings = bindings();
+        p.cardioFellow = true;
+        p.headerCaptions = {{header::Doctor, QStringLiteral("Physician")}, {header::Reader, QStringLiteral("Echocardiographer")}};
+        p.hiddenHeaderRows = {header::ExamName};
+        // Arguments 13 on: the fellow, three empty (no verifier: verification marks the row
+        // itself), "B".
+        p.logTail = {LogArgument::CardioFellow, LogArgument::Empty, LogArgument::Empty, LogArgument::Empty, LogValue::text("B")};
+        p.commands.save = {Step::Save, Step::Close};
+        p.commands.verify = {Step::SupervisorVerify, Step::Close};
+        p.commands.verifyCaption = QStringLiteral("Verify");
+        p.coded = CodedSource::None;
+        p.doctorSearchByName = true;
+        p.readerSearchByName = true;
+        p.doctorPicked = NameFormat::LastCommaFirst;
+        p.readerPicked = NameFormat::DrFirstMiddleLast;
+        p.doctorCodeEntered = NameFormat::DrFirstLast;
+        p.readerCodeEntered = NameFormat::DrFirstLast;
+        p.loadedName = NameFormat::DrFirstLast;
+        return p;
+    }();
+    return profile;
+}
+
+QList<MeasureBlock> combinedBlocks() { return adultBlocks(); }
+
+QStringList technicianNames(db::Connection& c)
+{
+    QStringList names;
+    db::RecordSet rows = c.openRecordset(QStringLiteral("SELECT FirstName, MiddleName, LastName, Title FROM Cardio..tbHrt_Build_Technicians"));
+    for (; !rows.eof(); rows.moveNext())
+        names << rows.text(QStringLiteral("FirstName")) + QLatin1Char(' ') + rows.text(QStringLiteral("MiddleName")) + QLatin1Char(' ')
+                     + rows.text(QStringLiteral("LastName")) + QStringLiteral(", ") + rows.text(QStringLiteral("Title"));
+    return names;
+}
+
+QString ageAtExam(const QDate& birth, const QDate& on)
+{
+    if (!birth.isValid() || !on.isValid() || on < birth)
+        return {};
+    int months = (on.year() - birth.year()) * 12 + on.month() - birth.month();
+    if (on.day() < birth.day())
+        --months;
+    if (months >= 12)
+        return QString::number(months / 12);
+    return QStringLiteral("%1m%2d").arg(months).arg(birth.addMonths(months).daysTo(on));
+}
+
+} // namespace cardio::results::echo2d

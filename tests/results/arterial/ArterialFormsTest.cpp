@@ -1,0 +1,131 @@
+// Every arterial form: each value typed, saved at its argument, reopened identical, reported.
+#include "ArterialTestSupport.h"
+
+#include <QDateTimeEdit>
+#include <QPushButton>
+
+using namespace cardio;
+using namespace cardio::results;
+using namespace cardio::test;
+
+namespace {
+
+// A procedure of a form's save: its name and argument count, where it takes the result date.
+struct Written {
+    QString procedure;
+    int arguments;
+    int resultDate;
+};
+
+struct FormCase {
+    QString form;
+    QList<Written> procedures;
+    int logArguments;
+    QList<QVariant> logTail;   // arguments 13 on, in order
+    QString printButton;
+    QString reportCaption;
+    QList<Slot> values;
+};
+
+void PrintTo(const FormCase& c, std::ostream* out) { *out << c.form.toStdString(); }
+
+const QString kArterialLower = QStringLiteral("Cardio..sp_HrtExamArterialLower");
+
+// The lower-limb arterial duplex form, by the argument table of its exam procedure: the grid
+// cell (r, c) is argument 8 + 25 (c - 1) + r.
+FormCase arterialLowerVer2()
+{
+    const QString p = kArterialLower;
+    QList<Slot> values{box(p, "txtFileNum", 3),
+                       box(p, "txtTapeNum", 4),
+                       box(p, "txtReason", 5, "pt's leg", "pt`s leg"),
+                       memo(p, "txtComment", 6, "no 'flow'", "no `flow`"),
+                       memo(p, "txtConclusion", 7, "it's patent", "it`s patent"),
+                       box(p, "txtTechnologist", 8, "O'HARA", "O'HARA"),
+                       box(p, "txtHeight", 159, "5'4", "5'4"),
+                       box(p, "txtWeight", 160),
+                       checks(p, "chkCarotid", 161, 19, "1|0|0|1|0|0|0|0|0|0|0|0|0|0|0|0|0|0|1|")};
+    for (int c = 1; c <= 6; ++c)
+        for (int r = 1; r <= 25; ++r)
+            values << cell(p, "gdDetails", r, c, 8 + 25 * (c - 1) + r);
+    values[9].typed = values[9].stored = QStringLiteral("c'1");   // a cell keeps its apostrophe
+    return {"frmArterialLower_Ver2", {{p, 161, 2}}, 19, {"", "", "", "", "", "", ""}, "cmdPrint", "Arterial Duplex Scan", values};
+}
+
+QList<FormCase> formCases() { return {arterialLowerVer2()}; }
+
+class FormRoundTrip : public ArterialTest, public ::testing::WithParamInterface<FormCase> {};
+
+TEST_P(FormRoundTrip, EveryValueIsSavedAtItsArgumentReopenedIdenticalAndReported)
+{
+    const FormCase& fc = GetParam();
+    auto entry = open(fc.form, false);
+    ASSERT_TRUE(entry) << fc.form.toStdString() << " opens another window";
+    entry->txtReaderId->setText(QStringLiteral("D2"));
+    for (const Slot& slot : fc.values)
+        enter(entry.get(), slot);
+    entry->txtResultDate->setDate(daysAgo(3));
+    QList<std::shared_ptr<ProcedureSpy>> spies;
+    for (const Written& w : fc.procedures)
+        spies << std::make_shared<ProcedureSpy>(w.procedure);
+    ProcedureSpy log(QStringLiteral("Cardio..sp_hrtaddlogbook"));
+    QTest::mouseClick(entry->cmdSave, Qt::LeftButton);
+    ASSERT_TRUE(prompts.wasAsked(QStringLiteral("Data Successfully Saved."))) << prompts.texts().join('|').toStdString();
+    EXPECT_FALSE(entry->isVisible()) << "the save closes the form";
+
+    for (int i = 0; i < fc.procedures.size(); ++i) {
+        const Written& w = fc.procedures[i];
+        ASSERT_EQ(spies[i]->calls.size(), 1) << w.procedure.toStdString();
+        const QVariantList args = spies[i]->calls.first();
+        ASSERT_EQ(args.size(), w.arguments) << w.procedure.toStdString();
+        EXPECT_EQ(args[0].toString(), "R1");
+        EXPECT_EQ(db::parseDateTime(args[w.resultDate - 1]).date(), daysAgo(3)) << w.procedure.toStdString();
+        QSet<int> carried{1, w.resultDate};
+        for (const Slot& slot : fc.values) {
+            if (slot.procedure != w.procedure)
+                continue;
+            carried << slot.argument;
+            EXPECT_EQ(args[slot.argument - 1].toString(), slot.stored) << w.procedure.toStdString() << " argument " << slot.argument;
+        }
+        EXPECT_EQ(carried.size(), w.arguments) << "every argument of " << w.procedure.toStdString() << " is some control's";
+    }
+
+    ASSERT_EQ(log.calls.size(), 1);
+    const QVariantList logArgs = log.calls.first();
+    ASSERT_EQ(logArgs.size(), fc.logArguments);
+    EXPECT_EQ(logArgs[0].toString(), "0");
+    EXPECT_EQ(logArgs[3].toString(), "R1");
+    EXPECT_EQ(logArgs[4].toString(), "EX1");
+    EXPECT_EQ(db::parseDateTime(logArgs[6]).date(), daysAgo(3));
+    EXPECT_EQ(logArgs[9].toString(), "D1");
+    EXPECT_EQ(logArgs[11].toString(), "D2");
+    for (int i = 0; i < fc.logTail.size(); ++i)
+        EXPECT_EQ(logArgs[12 + i].toString(), fc.logTail[i].toString()) << "result-log argument " << 13 + i
+                                                                       << " (a verifier left by another form is not this form's)";
+    EXPECT_EQ(text("SELECT requeststatus FROM Cardio..tbHrtMaster WHERE RequestNum = 'R1'"), "W");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Station..tbNurseLogBook WHERE RecordStatus = 'W'"), 1);
+
+    auto reopened = open(fc.form, true);
+    for (const Slot& slot : fc.values)
+        EXPECT_EQ(shown(reopened.get(), slot), slot.stored) << slot.control.toStdString() << " " << slot.row << "," << slot.column;
+    EXPECT_EQ(reopened->txtResultDate->date(), daysAgo(3));
+    EXPECT_EQ(reopened->txtReaderId->text(), "D2");
+
+    ViewerRecorder viewers;
+    QTest::mouseClick(reopened->findChild<QPushButton*>(fc.printButton), Qt::LeftButton);
+    ASSERT_EQ(viewers.shown().size(), 1);
+    EXPECT_EQ(viewers.shown().first().caption, fc.reportCaption);
+    const QString report = viewers.shown().first().rows.join(QLatin1Char('\n'));
+    for (const Slot& slot : fc.values)
+        if (slot.kind != Slot::Kind::Checks)
+            EXPECT_TRUE(report.contains(slot.stored)) << slot.stored.toStdString() << "\n" << report.toStdString();
+    EXPECT_TRUE(report.contains(QStringLiteral("SANTOS"))) << report.toStdString();
+    EXPECT_EQ(spies.first()->calls.size(), 2) << "print saves first";
+    EXPECT_EQ(log.calls.last()[0].toString(), "1");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrtLogBook WHERE RequestNum = 'R1'"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, FormRoundTrip, ::testing::ValuesIn(formCases()),
+                         [](const auto& info) { return info.param.form.toStdString(); });
+
+} // namespace

@@ -1,5 +1,7 @@
 #include "results/arterial/ArterialForms.h"
+#include "results/arterial/frmArterialLower.h"
 #include "results/arterial/frmArterialLower_Ver2.h"
+#include "results/arterial/frmNonInvasiveVascular_VOKT.h"
 #include "results/framework/ResultDispatch.h"
 
 namespace cardio::results::arterial {
@@ -7,6 +9,8 @@ namespace cardio::results::arterial {
 void registerArterialForms()
 {
     ResultForms::addWindow<frmArterialLower_Ver2>(QStringLiteral("frmArterialLower_Ver2"));
+    ResultForms::addWindow<frmArterialLower>(QStringLiteral("frmArterialLower"));
+    ResultForms::addWindow<frmNonInvasiveVascular_VOKT>(QStringLiteral("frmNonInvasiveVascular_VOKT"));
 }
 
 } // namespace cardio::results::arterial

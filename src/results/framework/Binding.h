@@ -53,6 +53,7 @@ struct FlexShape {
     int captionRowHeight = 0;     // twips; 0: as drawn
     QList<int> walkColumns;       // value columns in Enter order; empty: every one
     QSet<int> lockedColumns;      // columns the entry box never opens on
+    bool wrap = true;             // after the last walked column back to the first; else its first row
 };
 
 // Where a binding's control stands: a tab page, a frame on it (none: the page itself) and a
@@ -82,6 +83,8 @@ struct Binding {
     // The column number of a grid cell; empty: row by row from first. Below 0: a cell that
     // another binding of the same grid holds.
     std::function<int(int row, int column)> cell;
+    // A grid's cell columns by name from the cell number first on (empty: column + cell number).
+    QStringList cellNames;
     std::shared_ptr<const FlexShape> flex;   // FlexGrid: its shape
 
     static Binding box(const QString& control, const QString& caption, const QString& column, Codec codec = Codec::AsTyped,

@@ -252,6 +252,8 @@ protected:
 
     // The exam record as the save writes it: bound values, then what a form adds.
     virtual void examValues(ResultRecord& record);
+    // Inside the save's transaction, after the exam record: a form's further rows.
+    virtual void saveMoreRecords(db::Connection&) {}
     // Inside the save's transaction of a password verification: records the verifier.
     virtual void recordVerification(db::Connection& c, const QString& verifier);
     // After the saved exam record was loaded into the controls.
@@ -262,6 +264,8 @@ protected:
     virtual bool stageReport() { return true; }
     // The exam record's declaration a save writes with (a procedure with several argument lists).
     virtual const RecordDeclaration& examDeclaration() const { return m_profile.exam; }
+    // The coded interpretation of the profile's source into the named box.
+    void pickCoded(const QString& target);
     // Opens a page over the held page values; true when it was closed with OK.
     bool exchange(const PageDeclaration& page);
 

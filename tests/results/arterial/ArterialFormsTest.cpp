@@ -10,11 +10,13 @@ using namespace cardio::test;
 
 namespace {
 
-// A procedure of a form's save: its name and argument count, where it takes the result date.
+// A procedure of a form's save: its name and argument count, where it takes the result date,
+// and the arguments that no control of the table carries, with their values.
 struct Written {
     QString procedure;
     int arguments;
     int resultDate;
+    QMap<int, QString> fixed;
 };
 
 struct FormCase {
@@ -49,10 +51,47 @@ FormCase arterialLowerVer2()
         for (int r = 1; r <= 25; ++r)
             values << cell(p, "gdDetails", r, c, 8 + 25 * (c - 1) + r);
     values[9].typed = values[9].stored = QStringLiteral("c'1");   // a cell keeps its apostrophe
-    return {"frmArterialLower_Ver2", {{p, 161, 2}}, 19, {"", "", "", "", "", "", ""}, "cmdPrint", "Arterial Duplex Scan", values};
+    return {"frmArterialLower_Ver2", {{p, 161, 2, {}}}, 19, {"", "", "", "", "", "", ""}, "cmdPrint", "Arterial Duplex Scan", values};
 }
 
-QList<FormCase> formCases() { return {arterialLowerVer2()}; }
+// The first-version duplex and ankle-brachial form: the duplex cell (r, c) of the right leg is
+// argument 1 + 5 (r - 1) + c, of the left leg 56 + 5 (r - 1) + c; the ankle-brachial cell
+// (r, c) is argument 1 + 7 (c - 1) + r.
+FormCase arterialLowerAbi()
+{
+    const QString duplex = QStringLiteral("Cardio..sp_HrtArterialLowerExam");
+    const QString abi = QStringLiteral("Cardio..sp_HrtABI");
+    QList<Slot> values{box(duplex, "txtReason", 113, "pt's reason", "pt`s reason"),
+                       memo(duplex, "rtfRemarks", 114, "see 'ATA'", "see `ATA`"),
+                       memo(duplex, "rtfConclusion", 115, "it's open", "it`s open"),
+                       memo(abi, "txtRemarks", 17, "arm's cuff", "arm`s cuff"),
+                       memo(abi, "txtInterpretation", 18, "'normal'", "`normal`")};
+    for (int r = 1; r <= 11; ++r)
+        for (int c = 1; c <= 5; ++c)
+            values << cell(duplex, "flxNormal", r, c, 1 + 5 * (r - 1) + c) << cell(duplex, "flxArterial", r, c, 56 + 5 * (r - 1) + c);
+    for (int c = 1; c <= 2; ++c)
+        for (int r = 1; r <= 7; ++r)
+            values << cell(abi, "flxMode", r, c, 1 + 7 * (c - 1) + r);
+    values.last().typed = values.last().stored = QStringLiteral("0'9");   // a cell keeps its apostrophe
+    return {"frmArterialLower", {{duplex, 115, 112, {}}, {abi, 19, 16, {{19, ""}}}}, 15, {"L", "", ""}, "cmdPrintSave",
+            "ADS + ABI Exam Lower", values};
+}
+
+// One site's arm-artery form: the right arm's cell (r, c) is argument 3 + 5 (c - 1) + r, the left
+// arm's 13 + 5 (c - 1) + r; the names of the physician and the reader close the list.
+FormCase nonInvasiveVokt()
+{
+    const QString p = QStringLiteral("Cardio..sp_HrtExamNonInvasive_VOKT");
+    QList<Slot> values{box(p, "txtFileNum", 3, "F'3", "F'3"), memo(p, "txtComments", 24, "cold 'hands'", "cold 'hands'"),
+                       memo(p, "txtInterpretation", 25, "normal", "normal")};
+    for (int c = 1; c <= 2; ++c)
+        for (int r = 1; r <= 5; ++r)
+            values << cell(p, "grdRight", r, c, 3 + 5 * (c - 1) + r) << cell(p, "grdLeft", r, c, 13 + 5 * (c - 1) + r);
+    return {"frmNonInvasiveVascular_VOKT", {{p, 27, 2, {{26, "JUAN CRUZ"}, {27, "DR. LIM,ANA T"}}}}, 19,
+            {"", "", "", "", "", "", ""}, "cmdPrint", "Non-Invasive Vascular Laboratory", values};
+}
+
+QList<FormCase> formCases() { return {arterialLowerVer2(), arterialLowerAbi(), nonInvasiveVokt()}; }
 
 class FormRoundTrip : public ArterialTest, public ::testing::WithParamInterface<FormCase> {};
 
@@ -62,6 +101,7 @@ TEST_P(FormRoundTrip, EveryValueIsSavedAtItsArgumentReopenedIdenticalAndReported
     auto entry = open(fc.form, false);
     ASSERT_TRUE(entry) << fc.form.toStdString() << " opens another window";
     entry->txtReaderId->setText(QStringLiteral("D2"));
+    entry->txtReader->setText(QStringLiteral("DR. LIM,ANA T"));
     for (const Slot& slot : fc.values)
         enter(entry.get(), slot);
     entry->txtResultDate->setDate(daysAgo(3));
@@ -81,6 +121,10 @@ TEST_P(FormRoundTrip, EveryValueIsSavedAtItsArgumentReopenedIdenticalAndReported
         EXPECT_EQ(args[0].toString(), "R1");
         EXPECT_EQ(db::parseDateTime(args[w.resultDate - 1]).date(), daysAgo(3)) << w.procedure.toStdString();
         QSet<int> carried{1, w.resultDate};
+        for (auto it = w.fixed.cbegin(); it != w.fixed.cend(); ++it) {
+            carried << it.key();
+            EXPECT_EQ(args[it.key() - 1].toString(), it.value()) << w.procedure.toStdString() << " argument " << it.key();
+        }
         for (const Slot& slot : fc.values) {
             if (slot.procedure != w.procedure)
                 continue;

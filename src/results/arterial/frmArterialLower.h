@@ -1,0 +1,30 @@
+#pragma once
+#include "results/framework/ResultForm.h"
+
+class QLineEdit;
+class QPushButton;
+
+// The first-version lower-limb arterial duplex result with the ankle-brachial indices: five
+// measures at eleven segments of each leg on two grids, the pressures and indices of both
+// sides on a third, remarks and conclusions of each study. One save writes the duplex row and
+// the ankle-brachial row with the result log.
+class frmArterialLower : public cardio::results::ResultForm {
+    Q_OBJECT
+public:
+    explicit frmArterialLower(QWidget* parent = nullptr);
+    static const cardio::results::ResultFormProfile& declaration();
+    // The ankle-brachial row and the controls that show it.
+    static const cardio::results::RecordDeclaration& abiRecord();
+    static const QList<cardio::results::Binding>& abiBindings();
+
+    QLineEdit *txtUserID, *txtUserName;
+    QPushButton* cmdInter;
+
+protected:
+    void loaded() override;
+    void saveMoreRecords(cardio::db::Connection& c) override;
+
+private:
+    void buildUserLine();
+    void arrangePages();
+};

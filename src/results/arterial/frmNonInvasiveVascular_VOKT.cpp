@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTextCursor>
 #include <QTextEdit>
 
 using namespace cardio::results;
@@ -50,15 +51,18 @@ RecordDeclaration examRow()
     return d;
 }
 
-// Cuts a memo's text at the limit as it is typed.
+// Keeps a memo's text within the limit: what is typed past it is taken back.
 void limitLength(QTextEdit* box, int limit)
 {
     QObject::connect(box, &QTextEdit::textChanged, box, [box, limit] {
-        const QString text = box->toPlainText();
-        if (text.size() <= limit)
+        const int excess = int(box->toPlainText().size()) - limit;
+        if (excess <= 0)
             return;
-        box->setPlainText(text.left(limit));
-        box->moveCursor(QTextCursor::End);
+        QTextCursor cursor = box->textCursor();
+        if (cursor.position() < excess)
+            return box->setPlainText(box->toPlainText().left(limit));
+        cursor.movePosition(QTextCursor::Left, QTextCursor::KeepAnchor, excess);
+        cursor.removeSelectedText();
     });
 }
 

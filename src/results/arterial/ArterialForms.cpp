@@ -1,4 +1,5 @@
 #include "results/arterial/ArterialForms.h"
+#include "results/arterial/frmABI.h"
 #include "results/arterial/frmArterialLower.h"
 #include "results/arterial/frmArterialLower_Ver2.h"
 #include "results/arterial/frmNonInvasiveVascular_VOKT.h"
@@ -10,6 +11,7 @@ void registerArterialForms()
 {
     ResultForms::addWindow<frmArterialLower_Ver2>(QStringLiteral("frmArterialLower_Ver2"));
     ResultForms::addWindow<frmArterialLower>(QStringLiteral("frmArterialLower"));
+    ResultForms::addWindow<frmABI>(QStringLiteral("frmABI"));
     ResultForms::addWindow<frmNonInvasiveVascular_VOKT>(QStringLiteral("frmNonInvasiveVascular_VOKT"));
 }
 

@@ -1,4 +1,5 @@
 #include "results/arterial/frmArterialLower.h"
+#include "results/arterial/AbiRecord.h"
 #include "controls/ctlFlexGrid.h"
 #include "platform/suite/clsCurrentUser.h"
 #include "platform/ui/FormBehaviour.h"
@@ -15,6 +16,7 @@
 #include <QVBoxLayout>
 
 using namespace cardio::results;
+using namespace cardio::results::arterial;
 
 namespace {
 
@@ -25,9 +27,6 @@ const QString kRightLeg = QStringLiteral("ADS right");
 const QString kLeftLeg = QStringLiteral("ADS left");
 const QString kAdsTexts = QStringLiteral("ADS texts");
 
-const QStringList kAbiRows{"Brachial", "PosteriorTibial", "DorsalisPedis", "Row4", "AnkleBrachialIndex", "PosteriorTibialIndex",
-                           "DorsalisPedisIndex"};
-
 // A leg's duplex grid: five measures at eleven segments, cells row by row from the prefix's 1.
 Binding legGrid(const QString& control, const QString& leg, const QString& prefix, const QString& page)
 {
@@ -36,22 +35,6 @@ Binding legGrid(const QString& control, const QString& leg, const QString& prefi
     shape.rowCaptions = {"DEIV", "CFV", "DFA", "SFA P", "SFA M", "SFA D", "POP ", "ATA", "DPA", "PTA", "PERONEAL"};
     shape.columnWidths = {1500, 1900, 1900, 1900, 1900, 1900};
     return Binding::flexGrid(control, prefix, shape, 11, 5, nullptr, {page, {}});
-}
-
-// The ankle-brachial grid: the right side's seven cells, then the left side's.
-Binding abiGrid()
-{
-    FlexShape shape;
-    shape.columnCaptions = {"", "RIGHT", "LEFT"};
-    shape.rowCaptions = {"BRACHIAL", "POSTERIOR TIBIAL ARTERY", "DORSALIS PEDIS ARTERY", "", "ANKLE BRACHIAL INDEX",
-                         "POSTERIOR TIBIAL ARTERY", "DORSALIS PEDIS ARTERY"};
-    shape.columnWidths = {2500, 4000, 4000};
-    Binding b = Binding::flexGrid(QStringLiteral("flxMode"), QString(), shape, 7, 2, [](int r, int c) { return 1 + c * 7 + r; },
-                                  {kAbiGrid, {}});
-    for (const char* side : {"Right", "Left"})
-        for (const QString& row : kAbiRows)
-            b.cellNames << QString::fromLatin1(side) + row;
-    return b;
 }
 
 Binding memo(const QString& control, const QString& frame, const QString& column, const QString& page)
@@ -76,31 +59,9 @@ RecordDeclaration duplexRow()
 
 } // namespace
 
-const RecordDeclaration& frmArterialLower::abiRecord()
-{
-    static const RecordDeclaration d = [] {
-        RecordDeclaration r;
-        r.table = QStringLiteral("Cardio..tbHrt_ABI");
-        r.procedure = QStringLiteral("Cardio..sp_HrtABI");
-        r.columns = {{QStringLiteral("RequestNum")}};
-        r.arguments = {RecordArgument::key()};
-        for (const QString& name : abiGrid().cellNames) {
-            r.columns << RecordColumn{name};
-            r.arguments << RecordArgument::value(name);
-        }
-        r.arguments << RecordArgument::resultDate();
-        for (const char* name : {"Remarks", "Conclusion", "Reason"}) {
-            r.columns << RecordColumn{QString::fromLatin1(name)};
-            r.arguments << RecordArgument::value(QString::fromLatin1(name));
-        }
-        return r;
-    }();
-    return d;
-}
-
 const QList<Binding>& frmArterialLower::abiBindings()
 {
-    static const QList<Binding> bindings{abiGrid(),
+    static const QList<Binding> bindings{abiGrid(kAbiGrid),
                                          memo(QStringLiteral("txtRemarks"), QStringLiteral("Remarks"), QStringLiteral("Remarks"), kAbiTexts),
                                          memo(QStringLiteral("txtInterpretation"), QStringLiteral("Interpretation"),
                                               QStringLiteral("Conclusion"), kAbiTexts)};
@@ -192,7 +153,7 @@ void frmArterialLower::buildUserLine()
 void frmArterialLower::loaded()
 {
     cardio::db::Connection& c = cardio::sharedConnection();
-    ResultRecord abi(abiRecord());
+    ResultRecord abi(arterial::abiRecord());
     PageValues none;
     if (abi.search(c, PatRequestNum()))
         loadValues(abiBindings(), this, none, abi);
@@ -212,7 +173,7 @@ void frmArterialLower::loaded()
 
 void frmArterialLower::saveMoreRecords(cardio::db::Connection& c)
 {
-    ResultRecord abi(abiRecord());
+    ResultRecord abi(arterial::abiRecord());
     abi.setValue(QStringLiteral("RequestNum"), txtRequestNum->text().trimmed());
     abi.setDateValue(QStringLiteral("ResultDate"), txtResultDate->dateTime());
     storeValues(abiBindings(), this, pageValues(), abi);

@@ -13,8 +13,7 @@ class frmArterialLower : public cardio::results::ResultForm {
 public:
     explicit frmArterialLower(QWidget* parent = nullptr);
     static const cardio::results::ResultFormProfile& declaration();
-    // The ankle-brachial row and the controls that show it.
-    static const cardio::results::RecordDeclaration& abiRecord();
+    // The controls of the ankle-brachial row.
     static const QList<cardio::results::Binding>& abiBindings();
 
     QLineEdit *txtUserID, *txtUserName;

@@ -91,7 +91,20 @@ FormCase nonInvasiveVokt()
             {"", "", "", "", "", "", ""}, "cmdPrint", "Non-Invasive Vascular Laboratory", values};
 }
 
-QList<FormCase> formCases() { return {arterialLowerVer2(), arterialLowerAbi(), nonInvasiveVokt()}; }
+// One site's ankle-brachial form: the cell (r, c) is argument 1 + 7 (c - 1) + r.
+FormCase abiForm()
+{
+    const QString p = QStringLiteral("Cardio..sp_HrtABI");
+    QList<Slot> values{memo(p, "txtRemarks", 17, "arm's cuff", "arm`s cuff"), memo(p, "txtComments", 18, "'normal'", "`normal`"),
+                       memo(p, "txtReason", 19, "pt's claudication", "pt`s claudication")};
+    for (int c = 1; c <= 2; ++c)
+        for (int r = 1; r <= 7; ++r)
+            values << cell(p, "flxMode", r, c, 1 + 7 * (c - 1) + r);
+    values.last().typed = values.last().stored = QStringLiteral("0'9");   // a cell keeps its apostrophe
+    return {"frmABI", {{p, 19, 16, {}}}, 17, {"", "", "", "", ""}, "cmdPrint", "Ankle Brachial Index", values};
+}
+
+QList<FormCase> formCases() { return {arterialLowerVer2(), arterialLowerAbi(), nonInvasiveVokt(), abiForm()}; }
 
 class FormRoundTrip : public ArterialTest, public ::testing::WithParamInterface<FormCase> {};
 

@@ -58,6 +58,9 @@ INSTANTIATE_TEST_SUITE_P(Grids, CellWalkTest,
                                            CellWalk{"frmNonInvasiveVascular_VOKT", "grdRight", 0, 5, 1, 1, 2},
                                            CellWalk{"frmNonInvasiveVascular_VOKT", "grdRight", 0, 5, 2, 1, 2},
                                            CellWalk{"frmNonInvasiveVascular_VOKT", "grdLeft", 0, 5, 2, 1, 2},
+                                           CellWalk{"frmABI", "flxMode", 0, 7, 1, 1, 2},
+                                           CellWalk{"frmABI", "flxMode", 0, 7, 2, 1, 1},
+                                           CellWalk{"frmABI", "flxMode", 0, 3, 2, 4, 2},
                                            CellWalk{"frmArterialLower_Ver2", "gdDetails", 1, 25, 1, 1, 2}));
 
 // A statement of a save that fails: nothing of the save is written, the form stays open, and
@@ -99,7 +102,9 @@ INSTANTIATE_TEST_SUITE_P(
                       FailingSave{"frmNonInvasiveVascular_VOKT", "Cardio..sp_HrtExamNonInvasive_VOKT",
                                   {"Cardio..tbHrt_NonInvasiveVascular_VOKT"}},
                       FailingSave{"frmNonInvasiveVascular_VOKT", "Cardio..sp_checknurselogbook", {"Cardio..tbHrt_NonInvasiveVascular_VOKT"}},
-                      FailingSave{"frmArterialLower_Ver2", "Cardio..sp_HrtExamArterialLower", {"Cardio..tbHrt_ExamArterialLower"}}));
+                      FailingSave{"frmArterialLower_Ver2", "Cardio..sp_HrtExamArterialLower", {"Cardio..tbHrt_ExamArterialLower"}},
+                      FailingSave{"frmABI", "Cardio..sp_HrtABI", {"Cardio..tbHrt_ABI"}},
+                      FailingSave{"frmABI", "Cardio..sp_checknursecommunicationfile", {"Cardio..tbHrt_ABI"}}));
 
 class GridFormsTest : public ArterialTest {};
 
@@ -171,6 +176,38 @@ TEST_F(GridFormsTest, TheInterpretationCodedButtonAppendsToTheAnkleBrachialInter
     QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("cmdInter")), Qt::LeftButton);
     EXPECT_EQ(interpretation->toPlainText(), "Right: NORMAL ABI");
     EXPECT_EQ(form->findChild<QTextEdit*>(QStringLiteral("rtfConclusion"))->toPlainText(), "");
+}
+
+// The civil status by the patient's code; a patient without one is single.
+TEST_F(GridFormsTest, TheAnkleBrachialFormShowsTheCivilStatusOfThePatientsCode)
+{
+    struct Case {
+        QVariant code;
+        QString shown;
+    };
+    for (const Case& c : {Case{QVariant(), "Single"}, Case{2, "Married"}, Case{0, "Child"}, Case{5, "Divorced"}}) {
+        run("UPDATE Patient_Data..tbMaster SET CivilStatus = ? WHERE HospNum = 'H1'", {c.code});
+        auto form = open(QStringLiteral("frmABI"), false);
+        EXPECT_EQ(form->findChild<QLineEdit*>(QStringLiteral("txtCS"))->text(), c.shown) << c.code.toString().toStdString();
+    }
+}
+
+// A reopened result takes its date from its ankle-brachial row; without one the grid is empty
+// and the saved result's own date stays.
+TEST_F(GridFormsTest, TheAnkleBrachialFormReopensWithItsRowsDate)
+{
+    run("INSERT INTO Cardio..tbHrtLogBook (RequestNum, HospNum, ItemID, UserID, DoctorID, CardioId, FormType, ResultDate) "
+        "VALUES ('R1', 'H1', 'EX1', 'U1', 'D1', 'D2', 'F', ?)",
+        {QDateTime(daysAgo(5), QTime(0, 0))});
+    auto without = open(QStringLiteral("frmABI"), true);
+    EXPECT_EQ(without->txtResultDate->date(), daysAgo(5));
+    EXPECT_EQ(grid(without.get(), "flxMode")->TextMatrix(1, 1), "");
+    EXPECT_EQ(without->txtReader->text(), "DR. ANA LIM");
+    run("INSERT INTO Cardio..tbHrt_ABI (RequestNum, ResultDate, LeftDorsalisPedisIndex) VALUES ('R1', ?, '0.9')",
+        {QDateTime(daysAgo(4), QTime(0, 0))});
+    auto with = open(QStringLiteral("frmABI"), true);
+    EXPECT_EQ(with->txtResultDate->date(), daysAgo(4));
+    EXPECT_EQ(grid(with.get(), "flxMode")->TextMatrix(7, 2), "0.9");
 }
 
 // The saved row's names of the physician and the reader replace those of the result log.

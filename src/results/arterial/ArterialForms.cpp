@@ -1,5 +1,6 @@
 #include "results/arterial/ArterialForms.h"
 #include "results/arterial/frmABI.h"
+#include "results/arterial/frmAnkle_Ver2.h"
 #include "results/arterial/frmArterialLower.h"
 #include "results/arterial/frmArterialLower_Ver2.h"
 #include "results/arterial/frmNonInvasiveVascular_VOKT.h"
@@ -12,6 +13,7 @@ void registerArterialForms()
     ResultForms::addWindow<frmArterialLower_Ver2>(QStringLiteral("frmArterialLower_Ver2"));
     ResultForms::addWindow<frmArterialLower>(QStringLiteral("frmArterialLower"));
     ResultForms::addWindow<frmABI>(QStringLiteral("frmABI"));
+    ResultForms::addWindow<frmAnkle_Ver2>(QStringLiteral("frmAnkle_Ver2"));
     ResultForms::addWindow<frmNonInvasiveVascular_VOKT>(QStringLiteral("frmNonInvasiveVascular_VOKT"));
 }
 

@@ -104,7 +104,27 @@ FormCase abiForm()
     return {"frmABI", {{p, 19, 16, {}}}, 17, {"", "", "", "", ""}, "cmdPrint", "Ankle Brachial Index", values};
 }
 
-QList<FormCase> formCases() { return {arterialLowerVer2(), arterialLowerAbi(), nonInvasiveVokt(), abiForm()}; }
+// The default ankle-brachial form, by the record's argument table: indications 9 to 19,
+// symptoms 20 to 27, the panel's pressures and indices 28 to 42.
+FormCase ankleVer2()
+{
+    const QString p = QStringLiteral("Cardio..sp_HrtExamAnkle");
+    QList<Slot> values{box(p, "txtHeight", 3, "5'4", "5'4"), box(p, "txtWeight", 4), box(p, "txtFileNum", 5), box(p, "txtTapeNum", 6),
+                       box(p, "txtReason", 7, "pt's legs", "pt's legs"), memo(p, "txtNotes", 8, "mild 'disease'", "mild 'disease'")};
+    for (int i = 0; i < 11; ++i)
+        values << check(p, QStringLiteral("chkIndications(%1)").arg(i), 9 + i, i % 3 == 0);
+    for (int i = 0; i < 8; ++i)
+        values << check(p, QStringLiteral("chkSymptoms(%1)").arg(i), 20 + i, i % 2 == 1);
+    const QStringList panel{"txtPressure1", "txtPressure2", "txtPressure3", "txtPressure4", "txtRightAnkle", "txtHighArm1", "txtRightABI",
+                            "txtLeftAnkle", "txtHighArm2", "txtLeftABI", "txtAnklePressure", "txtBrachialPressure", "txtABI", "txtDPA1",
+                            "txtDPA2"};
+    for (int i = 0; i < panel.size(); ++i)
+        values << box(p, panel[i], 28 + i);
+    values << box(p, "txtTechnologist", 43);
+    return {"frmAnkle_Ver2", {{p, 43, 2, {}}}, 19, {"", "", "", "", "", "", ""}, "cmdPrint", "ANKLE/BRACHIAL INDEX", values};
+}
+
+QList<FormCase> formCases() { return {arterialLowerVer2(), arterialLowerAbi(), nonInvasiveVokt(), abiForm(), ankleVer2()}; }
 
 class FormRoundTrip : public ArterialTest, public ::testing::WithParamInterface<FormCase> {};
 
@@ -174,7 +194,7 @@ TEST_P(FormRoundTrip, EveryValueIsSavedAtItsArgumentReopenedIdenticalAndReported
     EXPECT_EQ(viewers.shown().first().caption, fc.reportCaption);
     const QString report = viewers.shown().first().rows.join(QLatin1Char('\n'));
     for (const Slot& slot : fc.values)
-        if (slot.kind != Slot::Kind::Checks)
+        if (slot.kind != Slot::Kind::Checks && slot.kind != Slot::Kind::Check)
             EXPECT_TRUE(report.contains(slot.stored)) << slot.stored.toStdString() << "\n" << report.toStdString();
     EXPECT_TRUE(report.contains(QStringLiteral("SANTOS"))) << report.toStdString();
     EXPECT_EQ(spies.first()->calls.size(), 2) << "print saves first";

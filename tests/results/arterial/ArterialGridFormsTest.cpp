@@ -4,6 +4,7 @@
 #include "../../support/FailingProcedure.h"
 #include "platform/suite/SuiteTestSupport.h"
 #include "platform/suite/clsCurrentUser.h"
+#include "results/arterial/frmAnkle_Ver2.h"
 #include "results/arterial/frmArterialLower.h"
 
 #include <QDateTimeEdit>
@@ -104,6 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FailingSave{"frmNonInvasiveVascular_VOKT", "Cardio..sp_checknurselogbook", {"Cardio..tbHrt_NonInvasiveVascular_VOKT"}},
                       FailingSave{"frmArterialLower_Ver2", "Cardio..sp_HrtExamArterialLower", {"Cardio..tbHrt_ExamArterialLower"}},
                       FailingSave{"frmABI", "Cardio..sp_HrtABI", {"Cardio..tbHrt_ABI"}},
+                      FailingSave{"frmAnkle_Ver2", "Cardio..sp_HrtExamAnkle", {"Cardio..tbHrt_ExamAnkle"}},
                       FailingSave{"frmABI", "Cardio..sp_checknursecommunicationfile", {"Cardio..tbHrt_ABI"}}));
 
 class GridFormsTest : public ArterialTest {};
@@ -251,6 +253,68 @@ TEST_F(GridFormsTest, TheArmArteryCloseAsksAndNoKeepsTheFormOpen)
     prompts.answer(ui::Answer::Yes);
     QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
     EXPECT_FALSE(form->isVisible());
+}
+
+// Verify/Save records the current user as the verifier of this save alone; a later save of the
+// same result sends none.
+TEST_F(GridFormsTest, TheAnkleFormsVerifySaveRecordsTheVerifierOfThatSaveOnly)
+{
+    ProcedureSpy log(QStringLiteral("Cardio..sp_hrtaddlogbook"));
+    auto entry = open(QStringLiteral("frmAnkle_Ver2"), false);
+    ASSERT_TRUE(entry && entry->cmdVerify);
+    EXPECT_EQ(entry->cmdVerify->text(), "Verify/Save");
+    QTest::mouseClick(entry->cmdVerify, Qt::LeftButton);
+    EXPECT_FALSE(entry->isVisible());
+    auto reopened = open(QStringLiteral("frmAnkle_Ver2"), true);
+    QTest::mouseClick(reopened->cmdSave, Qt::LeftButton);
+    ASSERT_EQ(log.calls.size(), 2);
+    EXPECT_EQ(log.calls[0][15].toString(), gblCurrentUser->EmployeeCode());
+    EXPECT_EQ(log.calls[1][15].toString(), "");
+    EXPECT_EQ(log.calls[1][0].toString(), "1");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrt_ExamAnkle WHERE RequestNum = 'R1'"), 1);
+}
+
+TEST_F(GridFormsTest, TheAnkleFormsPanelKeepsItsValuesAndShowsTheLegendExceptAtOneSite)
+{
+    struct Case {
+        QString site;
+        bool legend;
+    };
+    for (const Case& c : {Case{"DEMO", true}, Case{"JBZ", false}, Case{"jbz", true}}) {
+        gblClientName = c.site;
+        auto form = openRegistered<frmAnkle_Ver2>(QStringLiteral("frmAnkle_Ver2"), false, QStringLiteral("R1"));
+        ASSERT_TRUE(form);
+        EXPECT_FALSE(form->picEval->isVisible());
+        QTest::mouseClick(form->cmdEvaluation1, Qt::LeftButton);
+        EXPECT_TRUE(form->picEval->isVisible());
+        EXPECT_FALSE(form->cmdEvaluation1->isEnabled());
+        EXPECT_EQ(form->findChild<QWidget*>(QStringLiteral("Frame4"))->isVisible(), c.legend) << c.site.toStdString();
+        EXPECT_TRUE(form->findChild<QWidget*>(QStringLiteral("Image1"))->isVisible());
+        form->findChild<QLineEdit*>(QStringLiteral("txtRightABI"))->setText(QStringLiteral("0.92"));
+        QTest::mouseClick(c.legend ? form->cmdOK : form->cmdHide, Qt::LeftButton);
+        EXPECT_FALSE(form->picEval->isVisible());
+        EXPECT_TRUE(form->cmdEvaluation1->isEnabled());
+        QTest::mouseClick(form->cmdEvaluation1, Qt::LeftButton);
+        EXPECT_EQ(form->findChild<QLineEdit*>(QStringLiteral("txtRightABI"))->text(), "0.92");
+    }
+}
+
+// Only exactly "X" ticks a box; a box shown clear is saved empty.
+TEST_F(GridFormsTest, TheAnkleFormTicksOnlyAnExactX)
+{
+    run("INSERT INTO Cardio..tbHrtLogBook (RequestNum, HospNum, ItemID, UserID, DoctorID, CardioId, FormType, ResultDate) "
+        "VALUES ('R1', 'H1', 'EX1', 'U1', 'D1', 'D2', 'B', ?)",
+        {QDateTime(daysAgo(5), QTime(0, 0))});
+    run("INSERT INTO Cardio..tbHrt_ExamAnkle (RequestNum, ResultDate, Indication1, Indication2, Symptom8) VALUES ('R1', ?, 'X', 'x', 'X')",
+        {QDateTime(daysAgo(4), QTime(0, 0))});
+    auto form = open(QStringLiteral("frmAnkle_Ver2"), true);
+    EXPECT_TRUE(form->findChild<QCheckBox*>(QStringLiteral("chkIndications(0)"))->isChecked());
+    EXPECT_FALSE(form->findChild<QCheckBox*>(QStringLiteral("chkIndications(1)"))->isChecked());
+    EXPECT_TRUE(form->findChild<QCheckBox*>(QStringLiteral("chkSymptoms(7)"))->isChecked());
+    EXPECT_EQ(form->txtResultDate->date(), daysAgo(4));
+    form->cmdSave_Click();
+    EXPECT_EQ(text("SELECT Indication2 FROM Cardio..tbHrt_ExamAnkle WHERE RequestNum = 'R1'"), "");
+    EXPECT_EQ(text("SELECT Indication1 FROM Cardio..tbHrt_ExamAnkle WHERE RequestNum = 'R1'"), "X");
 }
 
 } // namespace

@@ -16,7 +16,7 @@ namespace cardio::test {
 // One value of a form: the control that takes it (a box, a memo, a grid cell, a check list),
 // the procedure and argument that carry it, what is typed and what is stored.
 struct Slot {
-    enum class Kind { Box, Memo, Cell, Checks };
+    enum class Kind { Box, Memo, Cell, Checks, Check };
     Kind kind;
     QString control;
     int row = 0, column = 0;
@@ -47,6 +47,13 @@ inline Slot cell(const QString& procedure, const QString& grid, int row, int col
 inline Slot checks(const QString& procedure, const QString& control, int argument, int boxes, const QString& list)
 {
     return {Slot::Kind::Checks, control, 0, 0, procedure, argument, list, list, boxes};
+}
+
+// A check box stored "X" when ticked, empty when clear.
+inline Slot check(const QString& procedure, const QString& control, int argument, bool ticked)
+{
+    const QString value = ticked ? QStringLiteral("X") : QString();
+    return {Slot::Kind::Check, control, 0, 0, procedure, argument, value, value};
 }
 
 // A logged-in user, the arterial windows, one pending request R1 and a verifier that another
@@ -101,6 +108,12 @@ protected:
             QTest::keyClicks(cells->entry(), slot.typed);
             break;
         }
+        case Slot::Kind::Check: {
+            auto* box = form->findChild<QCheckBox*>(slot.control);
+            ASSERT_TRUE(box) << slot.control.toStdString();
+            box->setChecked(slot.typed == QLatin1String("X"));
+            break;
+        }
         case Slot::Kind::Checks:
             for (int i = 0; i < slot.boxes; ++i) {
                 auto* check = form->findChild<QCheckBox*>(QStringLiteral("%1(%2)").arg(slot.control).arg(i));
@@ -117,6 +130,7 @@ protected:
         case Slot::Kind::Box: return form->findChild<QLineEdit*>(slot.control)->text();
         case Slot::Kind::Memo: return form->findChild<QTextEdit*>(slot.control)->toPlainText();
         case Slot::Kind::Cell: return grid(form, slot.control)->TextMatrix(slot.row, slot.column);
+        case Slot::Kind::Check: return form->findChild<QCheckBox*>(slot.control)->isChecked() ? QStringLiteral("X") : QString();
         case Slot::Kind::Checks: {
             QString list;
             for (int i = 0; i < slot.boxes; ++i)

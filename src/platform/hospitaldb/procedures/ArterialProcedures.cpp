@@ -87,6 +87,16 @@ db::RecordSet examNonInvasive(db::Connection& c, const QVariantList& args)
                     args);
 }
 
+// (the 43 values of the default ankle-brachial form, in the row's order)
+db::RecordSet examAnkle(db::Connection& c, const QVariantList& args)
+{
+    static const QStringList columns = QStringList{"RequestNum", "ResultDate", "Height", "Weight", "FileNum", "TapeNum", "Reason", "Notes"}
+                                       + numbered("Indication", 1, 11) + numbered("Symptom", 1, 8) + numbered("Pressure", 1, 4)
+                                       + QStringList{"RightAnkle", "HighArm1", "RightABI", "LeftAnkle", "HighArm2", "LeftABI",
+                                                     "AnklePressure", "BrachialPressure", "ABI", "DPA1", "DPA2", "Technologist"};
+    return writeRow(c, QStringLiteral("sp_HrtExamAnkle"), QStringLiteral("Cardio..tbHrt_ExamAnkle"), columns, args);
+}
+
 } // namespace
 
 void registerArterialProcedures(db::ProcedureRegistry& registry)
@@ -94,6 +104,7 @@ void registerArterialProcedures(db::ProcedureRegistry& registry)
     registry.add(QStringLiteral("Cardio..sp_HrtExamArterialLower"), examArterialLower);
     registry.add(QStringLiteral("Cardio..sp_HrtArterialLowerExam"), arterialLowerExam);
     registry.add(QStringLiteral("Cardio..sp_HrtABI"), abi);
+    registry.add(QStringLiteral("Cardio..sp_HrtExamAnkle"), examAnkle);
     registry.add(QStringLiteral("Cardio..sp_HrtExamNonInvasive_VOKT"), examNonInvasive);
 }
 

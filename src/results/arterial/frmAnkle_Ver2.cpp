@@ -1,4 +1,5 @@
 #include "results/arterial/frmAnkle_Ver2.h"
+#include "results/arterial/AnklePanel.h"
 #include "platform/ui/FormBehaviour.h"
 #include "shared/Globals.h"
 
@@ -15,22 +16,13 @@
 #include <QVBoxLayout>
 
 using namespace cardio::results;
+using namespace cardio::results::arterial;
 
 namespace {
 
 const QString kDetails = QStringLiteral("Details");
 const QString kPanel = QStringLiteral("ABI Results");
 
-const QStringList kIndications{"Diabetes", "Hypertension", "Hyperlipidemia", "Previous Vascular Surgery", "Stroke (TIA)",
-                               "Heart Disease", "High Fat Diet", "Cigarette/Tobacco Use", "Sedentary", "Impotence", "Obesity"};
-const QStringList kSymptoms{"Claudication (leg pain during walking which disappears with rest)",
-                            "Limb Hair Loss/Absence",
-                            "Skin Color Changes",
-                            "Trophic Nails",
-                            "Numbness, Tingling",
-                            "Cold Hands or Feet",
-                            "Extremity Weakness",
-                            "Ulcerations"};
 const QStringList kLegend{"Ankle/Brachial Index Interpretation", "0.96 or above - Generally Normal", "0.81 or 0.95 - Mild Disease",
                           "0.51 or 0.80- Moderate Disease", "0.31 or 0.50- Moderate to Severe Disease", "0.30 or below - Severe Disease"};
 
@@ -64,14 +56,6 @@ protected:
 Binding headerBox(const QString& control, const QString& caption, const QString& column)
 {
     return Binding::box(control, caption, column, Codec::AsTyped, {header::Page, {}});
-}
-
-Binding checks(const QString& control, const QStringList& captions, const QString& prefix, const QString& frame)
-{
-    Binding b = Binding::array(control, captions, prefix, 1, {kDetails, frame});
-    b.widget = Widget::Check;
-    b.codec = Codec::CheckX;
-    return b;
 }
 
 Binding panelBox(const QString& control, const QString& caption, const QString& frame, int row, int column)
@@ -137,8 +121,7 @@ const ResultFormProfile& frmAnkle_Ver2::declaration()
                    << headerBox(QStringLiteral("txtTapeNum"), QStringLiteral("Tape #"), QStringLiteral("TapeNum"))
                    << headerBox(QStringLiteral("txtReason"), QStringLiteral("Diagnosis"), QStringLiteral("Reason"))
                    << headerBox(QStringLiteral("txtTechnologist"), QStringLiteral("Technologist"), QStringLiteral("Technologist"))
-                   << checks(QStringLiteral("chkIndications"), kIndications, QStringLiteral("Indication"), QStringLiteral("Indications:"))
-                   << checks(QStringLiteral("chkSymptoms"), kSymptoms, QStringLiteral("Symptom"), QStringLiteral("Current Symptoms:"))
+                   << ankleChecks(kDetails)
                    << Binding::rich(QStringLiteral("txtNotes"), QStringLiteral("Interpretation:"), QStringLiteral("Notes"), Codec::PlainText,
                                     {kDetails, QStringLiteral("Interpretation:")});
         // Arguments 13 on: no fellow, empty, no technologist, the verifier, three empty.
@@ -176,56 +159,26 @@ frmAnkle_Ver2::frmAnkle_Ver2(QWidget* parent) : ResultForm(declaration(), parent
     buildPanel();
 }
 
-// The panel over the whole form: title and close button, the body between its sides' boxes,
-// the whole's fraction below, the legend (not at JBZ) and OK.
+// The panel over the whole form: the body between its sides' boxes, the whole's fraction
+// below, the legend (not at JBZ).
 void frmAnkle_Ver2::buildPanel()
 {
-    picEval = new QFrame(this);
-    picEval->setObjectName(QStringLiteral("picEval"));
-    picEval->setFrameShape(QFrame::Box);
-    picEval->setAutoFillBackground(true);
-    auto* layout = new QVBoxLayout(picEval);
-    auto* title = new QHBoxLayout;
-    title->addWidget(new QLabel(QStringLiteral("Ankle/Brachial Index (ABI) Results")), 1);
-    cmdHide = cardio::ui::newButton(QStringLiteral("cmdHide"), QStringLiteral("X"));
-    title->addWidget(cmdHide);
-    layout->addLayout(title);
-    auto* pages = new QTabWidget;
-    pages->tabBar()->hide();
-    layout->addWidget(pages, 1);
-    createControls(panelBindings(), this, pages);
+    AnklePanelShape shape;
+    shape.title = QStringLiteral("Ankle/Brachial Index (ABI) Results");
+    shape.boxes = panelBindings();
     auto* body = new QGroupBox(QStringLiteral("ANKLE/BRACHIAL INDEX"));
     (new QVBoxLayout(body))->addWidget(new BodyPicture, 0, Qt::AlignHCenter);
-    // The body between the columns of its right and left side.
-    auto* page = static_cast<QVBoxLayout*>(pages->widget(0)->layout());
-    auto* sides = new QHBoxLayout;
-    for (QWidget* part : {picEval->findChild<QWidget*>(QStringLiteral("frame:Right")), static_cast<QWidget*>(body),
-                          picEval->findChild<QWidget*>(QStringLiteral("frame:Left"))}) {
-        page->removeWidget(part);
-        sides->addWidget(part);
-    }
-    page->insertLayout(0, sides);
-    auto* legend = new QGroupBox;
-    legend->setObjectName(QStringLiteral("Frame4"));
-    auto* lines = new QVBoxLayout(legend);
-    for (const QString& line : kLegend)
-        lines->addWidget(new QLabel(line));
-    legend->setVisible(gblClientName != QLatin1String("JBZ"));
-    layout->addWidget(legend);
-    cmdOK = cardio::ui::newButton(QStringLiteral("cmdOK"), QStringLiteral("&OK"));
-    layout->addWidget(cmdOK, 0, Qt::AlignRight);
-    connect(cmdHide, &QPushButton::clicked, this, [this] { showPanel(false); });
-    connect(cmdOK, &QPushButton::clicked, this, [this] { showPanel(false); });
-    picEval->hide();
+    shape.picture = body;
+    shape.legend = kLegend;
+    shape.legendShown = gblClientName != QLatin1String("JBZ");
+    picEval = new AnklePanel(this, shape);
+    for (QPushButton* button : {picEval->cmdHide, picEval->cmdOK})
+        connect(button, &QPushButton::clicked, this, [this] { showPanel(false); });
 }
 
 void frmAnkle_Ver2::showPanel(bool shown)
 {
-    picEval->setGeometry(rect());
-    picEval->setVisible(shown);
-    if (shown)
-        picEval->raise();
-    cmdEvaluation1->setEnabled(!shown);
+    picEval->showOver(shown, cmdEvaluation1);
 }
 
 void frmAnkle_Ver2::examValues(ResultRecord& record)

@@ -1,8 +1,10 @@
 #pragma once
 #include "results/framework/ResultForm.h"
 
-class QFrame;
 class QPushButton;
+namespace cardio::results::arterial {
+class AnklePanel;
+}
 
 // The default ankle-brachial index result form: the study's numbers, the indications and
 // symptoms, the interpretation, and the "ABI Results" panel: a body diagram with the cuff
@@ -15,8 +17,8 @@ public:
     // The record clsAnkle: the 43 values of tbHrt_ExamAnkle, saved through sp_HrtExamAnkle.
     static const cardio::results::RecordDeclaration& ankleRecord();
 
-    QFrame* picEval;
-    QPushButton *cmdEvaluation1, *cmdHide, *cmdOK;
+    cardio::results::arterial::AnklePanel* picEval;
+    QPushButton* cmdEvaluation1;
     // Shows or hides the panel; its values stay either way.
     void showPanel(bool shown);
 

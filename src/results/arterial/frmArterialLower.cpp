@@ -1,19 +1,15 @@
 #include "results/arterial/frmArterialLower.h"
 #include "results/arterial/AbiRecord.h"
+#include "results/arterial/UserLine.h"
 #include "controls/ctlFlexGrid.h"
-#include "platform/suite/clsCurrentUser.h"
 #include "platform/ui/FormBehaviour.h"
-#include "results/framework/ResultData.h"
 #include "shared/Connections.h"
-#include "shared/Globals.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QVBoxLayout>
 
 using namespace cardio::results;
 using namespace cardio::results::arterial;
@@ -108,7 +104,7 @@ frmArterialLower::frmArterialLower(QWidget* parent) : ResultForm(declaration(), 
     interpretation->addWidget(cmdInter, interpretation->rowCount(), 1);
     connect(cmdInter, &QPushButton::clicked, this, [this] { pickCoded(QStringLiteral("txtInterpretation")); });
     arrangePages();
-    buildUserLine();
+    m_user = addUserLine(this);
     findChild<ctlFlexGrid*>(QStringLiteral("flxArterial"))->entry()->setObjectName(QStringLiteral("txtArterial"));
     findChild<ctlFlexGrid*>(QStringLiteral("flxMode"))->entry()->setObjectName(QStringLiteral("txtMode"));
     txtDoctorId->setReadOnly(true);
@@ -134,46 +130,21 @@ void frmArterialLower::arrangePages()
     tabResult->setCurrentIndex(0);
 }
 
-void frmArterialLower::buildUserLine()
-{
-    auto* line = new QHBoxLayout;
-    txtUserID = new QLineEdit;
-    txtUserID->setObjectName(QStringLiteral("txtUserID"));
-    txtUserID->setReadOnly(true);
-    txtUserName = new QLineEdit;
-    txtUserName->setObjectName(QStringLiteral("txtUserName"));
-    txtUserName->setReadOnly(true);
-    line->addWidget(txtUserID);
-    line->addWidget(txtUserName, 1);
-    static_cast<QVBoxLayout*>(layout())->insertLayout(0, line);
-}
-
-// The ankle-brachial row of the request in both modes; the user who saved a saved result, with
-// that user's own name (none without an account, never the name of the user now logged in).
+// The ankle-brachial row of the request in both modes, and the user line.
 void frmArterialLower::loaded()
 {
-    cardio::db::Connection& c = cardio::sharedConnection();
-    ResultRecord abi(arterial::abiRecord());
+    ResultRecord abi(abiRecord());
     PageValues none;
-    if (abi.search(c, PatRequestNum()))
+    if (abi.search(cardio::sharedConnection(), PatRequestNum()))
         loadValues(abiBindings(), this, none, abi);
-    txtUserID->setText(gblCurrentUser->EmployeeCode());
-    txtUserName->setText(gblCurrentUser->EmployeeName());
-    if (!ShowRecord()) {
-        if (!txtExamName->text().isEmpty())
-            setWindowTitle(txtExamName->text());
-        return;
-    }
-    cardio::db::RecordSet log = data::logRow(c, PatRequestNum());
-    if (log.isEmpty())
-        return;
-    txtUserID->setText(log.text(QStringLiteral("UserID")));
-    txtUserName->setText(data::staffName(c, txtUserID->text()));
+    showUser(m_user, ShowRecord(), PatRequestNum());
+    if (!ShowRecord() && !txtExamName->text().isEmpty())
+        setWindowTitle(txtExamName->text());
 }
 
 void frmArterialLower::saveMoreRecords(cardio::db::Connection& c)
 {
-    ResultRecord abi(arterial::abiRecord());
+    ResultRecord abi(abiRecord());
     abi.setValue(QStringLiteral("RequestNum"), txtRequestNum->text().trimmed());
     abi.setDateValue(QStringLiteral("ResultDate"), txtResultDate->dateTime());
     storeValues(abiBindings(), this, pageValues(), abi);

@@ -1,4 +1,5 @@
 #pragma once
+#include "results/arterial/UserLine.h"
 #include "results/framework/ResultForm.h"
 
 class QLineEdit;
@@ -16,14 +17,15 @@ public:
     // The controls of the ankle-brachial row.
     static const QList<cardio::results::Binding>& abiBindings();
 
-    QLineEdit *txtUserID, *txtUserName;
     QPushButton* cmdInter;
+    QLineEdit* txtUserID() const { return m_user.id; }
+    QLineEdit* txtUserName() const { return m_user.name; }
 
 protected:
     void loaded() override;
     void saveMoreRecords(cardio::db::Connection& c) override;
 
 private:
-    void buildUserLine();
     void arrangePages();
+    cardio::results::arterial::UserLine m_user;
 };

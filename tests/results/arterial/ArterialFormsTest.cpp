@@ -11,12 +11,14 @@ using namespace cardio::test;
 namespace {
 
 // A procedure of a form's save: its name and argument count, where it takes the result date,
-// and the arguments that no control of the table carries, with their values.
+// the arguments that no control of the table carries, with their values, and where the
+// request number goes.
 struct Written {
     QString procedure;
     int arguments;
     int resultDate;
     QMap<int, QString> fixed;
+    int key = 1;   // the argument of the request number
 };
 
 struct FormCase {
@@ -124,7 +126,24 @@ FormCase ankleVer2()
     return {"frmAnkle_Ver2", {{p, 43, 2, {}}}, 19, {"", "", "", "", "", "", ""}, "cmdPrint", "ANKLE/BRACHIAL INDEX", values};
 }
 
-QList<FormCase> formCases() { return {arterialLowerVer2(), arterialLowerAbi(), nonInvasiveVokt(), abiForm(), ankleVer2()}; }
+// One site's first ankle-brachial form: argument 1 is "0" for a new row, indications 7 to 17,
+// symptoms 18 to 25, the panel's pressures and indices 26 to 33.
+FormCase ankleFirst()
+{
+    const QString p = QStringLiteral("Cardio..sp_HrtAnkle");
+    QList<Slot> values{box(p, "txtFacility", 4, "St. Luke's", "St. Luke's"), box(p, "txtTest", 5),
+                       memo(p, "txtNotes", 6, "pt's notes", "pt`s notes")};
+    for (int i = 0; i < 11; ++i)
+        values << check(p, QStringLiteral("chkIndications(%1)").arg(i), 7 + i, i % 2 == 0);
+    for (int i = 0; i < 8; ++i)
+        values << check(p, QStringLiteral("chkSymptoms(%1)").arg(i), 18 + i, i % 3 == 1);
+    const QStringList panel{"txtPressure1", "txtPressure2", "txtRightAnkle", "txtLeftAnkle", "txtHighArm1", "txtHighArm2", "txtABI1", "txtABI2"};
+    for (int i = 0; i < panel.size(); ++i)
+        values << box(p, panel[i], 26 + i);
+    return {"frmAnkle", {{p, 33, 3, {{1, "0"}}, 2}}, 14, {"", ""}, "cmdPrintSave", "Ankle/Brachial Index", values};
+}
+
+QList<FormCase> formCases() { return {arterialLowerVer2(), arterialLowerAbi(), nonInvasiveVokt(), abiForm(), ankleVer2(), ankleFirst()}; }
 
 class FormRoundTrip : public ArterialTest, public ::testing::WithParamInterface<FormCase> {};
 
@@ -151,9 +170,9 @@ TEST_P(FormRoundTrip, EveryValueIsSavedAtItsArgumentReopenedIdenticalAndReported
         ASSERT_EQ(spies[i]->calls.size(), 1) << w.procedure.toStdString();
         const QVariantList args = spies[i]->calls.first();
         ASSERT_EQ(args.size(), w.arguments) << w.procedure.toStdString();
-        EXPECT_EQ(args[0].toString(), "R1");
+        EXPECT_EQ(args[w.key - 1].toString(), "R1");
         EXPECT_EQ(db::parseDateTime(args[w.resultDate - 1]).date(), daysAgo(3)) << w.procedure.toStdString();
-        QSet<int> carried{1, w.resultDate};
+        QSet<int> carried{w.key, w.resultDate};
         for (auto it = w.fixed.cbegin(); it != w.fixed.cend(); ++it) {
             carried << it.key();
             EXPECT_EQ(args[it.key() - 1].toString(), it.value()) << w.procedure.toStdString() << " argument " << it.key();

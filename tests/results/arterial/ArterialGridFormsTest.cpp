@@ -4,6 +4,7 @@
 #include "../../support/FailingProcedure.h"
 #include "platform/suite/SuiteTestSupport.h"
 #include "platform/suite/clsCurrentUser.h"
+#include "results/arterial/AnklePanel.h"
 #include "results/arterial/frmAnkle_Ver2.h"
 #include "results/arterial/frmArterialLower.h"
 
@@ -106,6 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FailingSave{"frmArterialLower_Ver2", "Cardio..sp_HrtExamArterialLower", {"Cardio..tbHrt_ExamArterialLower"}},
                       FailingSave{"frmABI", "Cardio..sp_HrtABI", {"Cardio..tbHrt_ABI"}},
                       FailingSave{"frmAnkle_Ver2", "Cardio..sp_HrtExamAnkle", {"Cardio..tbHrt_ExamAnkle"}},
+                      FailingSave{"frmAnkle", "Cardio..sp_HrtAnkle", {"Cardio..tbHrt_Ankle"}},
                       FailingSave{"frmABI", "Cardio..sp_checknursecommunicationfile", {"Cardio..tbHrt_ABI"}}));
 
 class GridFormsTest : public ArterialTest {};
@@ -140,8 +142,8 @@ TEST_F(GridFormsTest, TheDuplexAndAnkleBrachialFormShowsTheSavingUser)
             {c.savedBy, QDateTime(daysAgo(5), QTime(0, 0))});
         auto form = openRegistered<frmArterialLower>(QStringLiteral("frmArterialLower"), true, QStringLiteral("R1"));
         ASSERT_TRUE(form);
-        EXPECT_EQ(form->txtUserID->text(), c.savedBy);
-        EXPECT_EQ(form->txtUserName->text(), c.nameBox) << c.savedBy.toStdString();
+        EXPECT_EQ(form->txtUserID()->text(), c.savedBy);
+        EXPECT_EQ(form->txtUserName()->text(), c.nameBox) << c.savedBy.toStdString();
         EXPECT_EQ(form->txtResultDate->date(), daysAgo(5));
         EXPECT_EQ(form->txtReader->text(), "DR. ANA LIM");
         EXPECT_EQ(form->windowTitle(), "ADS + ABI Lower");
@@ -291,7 +293,7 @@ TEST_F(GridFormsTest, TheAnkleFormsPanelKeepsItsValuesAndShowsTheLegendExceptAtO
         EXPECT_EQ(form->findChild<QWidget*>(QStringLiteral("Frame4"))->isVisible(), c.legend) << c.site.toStdString();
         EXPECT_TRUE(form->findChild<QWidget*>(QStringLiteral("Image1"))->isVisible());
         form->findChild<QLineEdit*>(QStringLiteral("txtRightABI"))->setText(QStringLiteral("0.92"));
-        QTest::mouseClick(c.legend ? form->cmdOK : form->cmdHide, Qt::LeftButton);
+        QTest::mouseClick(c.legend ? form->picEval->cmdOK : form->picEval->cmdHide, Qt::LeftButton);
         EXPECT_FALSE(form->picEval->isVisible());
         EXPECT_TRUE(form->cmdEvaluation1->isEnabled());
         QTest::mouseClick(form->cmdEvaluation1, Qt::LeftButton);
@@ -315,6 +317,18 @@ TEST_F(GridFormsTest, TheAnkleFormTicksOnlyAnExactX)
     form->cmdSave_Click();
     EXPECT_EQ(text("SELECT Indication2 FROM Cardio..tbHrt_ExamAnkle WHERE RequestNum = 'R1'"), "");
     EXPECT_EQ(text("SELECT Indication1 FROM Cardio..tbHrt_ExamAnkle WHERE RequestNum = 'R1'"), "X");
+}
+
+// The first ankle-brachial form says whether its row exists: "0" on the first save, "1" after.
+TEST_F(GridFormsTest, TheFirstAnkleFormSendsWhetherItsRowExists)
+{
+    ProcedureSpy ankle(QStringLiteral("Cardio..sp_HrtAnkle"));
+    open(QStringLiteral("frmAnkle"), false)->cmdSave_Click();
+    open(QStringLiteral("frmAnkle"), true)->cmdSave_Click();
+    ASSERT_EQ(ankle.calls.size(), 2);
+    EXPECT_EQ(ankle.calls[0][0].toString(), "0");
+    EXPECT_EQ(ankle.calls[1][0].toString(), "1");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrt_Ankle"), 1);
 }
 
 } // namespace

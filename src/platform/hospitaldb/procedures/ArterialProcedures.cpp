@@ -97,6 +97,19 @@ db::RecordSet examAnkle(db::Connection& c, const QVariantList& args)
     return writeRow(c, QStringLiteral("sp_HrtExamAnkle"), QStringLiteral("Cardio..tbHrt_ExamAnkle"), columns, args);
 }
 
+// ("0" or "1", then the 32 values of one site's first ankle-brachial form): the row is
+// written whichever the first argument says, so that it always holds the values sent.
+db::RecordSet ankle(db::Connection& c, const QVariantList& args)
+{
+    static const QStringList columns = QStringList{"RequestNum", "ResultDate", "Facility", "Test", "Notes"} + numbered("Indication", 1, 11)
+                                       + numbered("Symptom", 1, 8)
+                                       + QStringList{"Pressure1", "Pressure2", "RightAnkle", "LeftAnkle", "HighArm1", "HighArm2", "ABI1",
+                                                     "ABI2"};
+    if (args.size() != columns.size() + 1)
+        throw db::DatabaseError(QStringLiteral("sp_HrtAnkle takes %1 arguments, not %2").arg(columns.size() + 1).arg(args.size()));
+    return writeRow(c, QStringLiteral("sp_HrtAnkle"), QStringLiteral("Cardio..tbHrt_Ankle"), columns, args.mid(1));
+}
+
 } // namespace
 
 void registerArterialProcedures(db::ProcedureRegistry& registry)
@@ -105,6 +118,7 @@ void registerArterialProcedures(db::ProcedureRegistry& registry)
     registry.add(QStringLiteral("Cardio..sp_HrtArterialLowerExam"), arterialLowerExam);
     registry.add(QStringLiteral("Cardio..sp_HrtABI"), abi);
     registry.add(QStringLiteral("Cardio..sp_HrtExamAnkle"), examAnkle);
+    registry.add(QStringLiteral("Cardio..sp_HrtAnkle"), ankle);
     registry.add(QStringLiteral("Cardio..sp_HrtExamNonInvasive_VOKT"), examNonInvasive);
 }
 

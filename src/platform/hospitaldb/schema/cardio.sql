@@ -2069,3 +2069,40 @@ CREATE TABLE IF NOT EXISTS Cardio..tbHrt_ExamAnkle (
   DPA2 VARCHAR(255),
   Technologist VARCHAR(255)
 );
+
+-- One site's first ankle-brachial index row: facility, test, notes, indications and symptoms,
+-- each side's pressures and index.
+CREATE TABLE IF NOT EXISTS Cardio..tbHrt_Ankle (
+  RequestNum VARCHAR(20) PRIMARY KEY,
+  ResultDate TIMESTAMP,
+  Facility VARCHAR(255),
+  Test VARCHAR(255),
+  Notes TEXT,
+  Indication1 VARCHAR(255),
+  Indication2 VARCHAR(255),
+  Indication3 VARCHAR(255),
+  Indication4 VARCHAR(255),
+  Indication5 VARCHAR(255),
+  Indication6 VARCHAR(255),
+  Indication7 VARCHAR(255),
+  Indication8 VARCHAR(255),
+  Indication9 VARCHAR(255),
+  Indication10 VARCHAR(255),
+  Indication11 VARCHAR(255),
+  Symptom1 VARCHAR(255),
+  Symptom2 VARCHAR(255),
+  Symptom3 VARCHAR(255),
+  Symptom4 VARCHAR(255),
+  Symptom5 VARCHAR(255),
+  Symptom6 VARCHAR(255),
+  Symptom7 VARCHAR(255),
+  Symptom8 VARCHAR(255),
+  Pressure1 VARCHAR(255),
+  Pressure2 VARCHAR(255),
+  RightAnkle VARCHAR(255),
+  LeftAnkle VARCHAR(255),
+  HighArm1 VARCHAR(255),
+  HighArm2 VARCHAR(255),
+  ABI1 VARCHAR(255),
+  ABI2 VARCHAR(255)
+);

@@ -1,6 +1,7 @@
 #include "results/arterial/ArterialForms.h"
 #include "results/arterial/frmABI.h"
 #include "results/arterial/frmAnkle.h"
+#include "results/arterial/frmAnkle_Brachial.h"
 #include "results/arterial/frmAnkle_Ver2.h"
 #include "results/arterial/frmArterialLower.h"
 #include "results/arterial/frmArterialLower_Ver2.h"
@@ -16,6 +17,7 @@ void registerArterialForms()
     ResultForms::addWindow<frmABI>(QStringLiteral("frmABI"));
     ResultForms::addWindow<frmAnkle_Ver2>(QStringLiteral("frmAnkle_Ver2"));
     ResultForms::addWindow<frmAnkle>(QStringLiteral("frmAnkle"));
+    ResultForms::addWindow<frmAnkle_Brachial>(QStringLiteral("frmAnkle_Brachial"));
     ResultForms::addWindow<frmNonInvasiveVascular_VOKT>(QStringLiteral("frmNonInvasiveVascular_VOKT"));
 }
 

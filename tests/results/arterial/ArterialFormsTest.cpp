@@ -18,7 +18,8 @@ struct Written {
     int arguments;
     int resultDate;
     QMap<int, QString> fixed;
-    int key = 1;   // the argument of the request number
+    int key = 1;             // the argument of the request number
+    int datePerformed = 0;   // the argument of the date performed, when the form has one
 };
 
 struct FormCase {
@@ -143,7 +144,27 @@ FormCase ankleFirst()
     return {"frmAnkle", {{p, 33, 3, {{1, "0"}}, 2}}, 14, {"", ""}, "cmdPrintSave", "Ankle/Brachial Index", values};
 }
 
-QList<FormCase> formCases() { return {arterialLowerVer2(), arterialLowerAbi(), nonInvasiveVokt(), abiForm(), ankleVer2(), ankleFirst()}; }
+// One site's ankle-brachial pressure form: argument 1 is "0" for a new row, the grid's cell
+// (r, c) is argument 2 + 6 (c - 1) + r, the date performed argument 22.
+FormCase ankleBrachial()
+{
+    const QString p = QStringLiteral("Cardio..spHrtExamAnkleBrachial");
+    QList<Slot> values;
+    for (int c = 1; c <= 2; ++c)
+        for (int r = 1; r <= 6; ++r)
+            values << cell(p, "flxNormal", r, c, 2 + 6 * (c - 1) + r);
+    values.first().typed = values.first().stored = QStringLiteral("120'");   // a cell keeps its apostrophe
+    values << box(p, "txtSerialNum", 16, "S'16", "S'16") << box(p, "txtHeight", 17, "5'4", "5`4") << box(p, "txtWeight", 18, "60'", "60'")
+           << box(p, "txtBP", 19) << box(p, "txtClinical", 20, "pt's PAD", "pt`s PAD")
+           << memo(p, "txtConclusion", 21, "it's mild", "it`s mild") << box(p, "txtTechnician", 23, "O'NEIL", "O'NEIL");
+    return {"frmAnkle_Brachial", {{p, 23, 15, {{1, "0"}}, 2, 22}},
+            19, {"", "", "", "", "", ""}, "cmdPrintSave", "Ankle Brachial Index", values};
+}
+
+QList<FormCase> formCases()
+{
+    return {arterialLowerVer2(), arterialLowerAbi(), nonInvasiveVokt(), abiForm(), ankleVer2(), ankleFirst(), ankleBrachial()};
+}
 
 class FormRoundTrip : public ArterialTest, public ::testing::WithParamInterface<FormCase> {};
 
@@ -157,6 +178,9 @@ TEST_P(FormRoundTrip, EveryValueIsSavedAtItsArgumentReopenedIdenticalAndReported
     for (const Slot& slot : fc.values)
         enter(entry.get(), slot);
     entry->txtResultDate->setDate(daysAgo(3));
+    auto* performed = entry->findChild<QDateTimeEdit*>(QStringLiteral("txtDatePerformed"));
+    if (performed)
+        performed->setDate(daysAgo(4));
     QList<std::shared_ptr<ProcedureSpy>> spies;
     for (const Written& w : fc.procedures)
         spies << std::make_shared<ProcedureSpy>(w.procedure);
@@ -173,6 +197,10 @@ TEST_P(FormRoundTrip, EveryValueIsSavedAtItsArgumentReopenedIdenticalAndReported
         EXPECT_EQ(args[w.key - 1].toString(), "R1");
         EXPECT_EQ(db::parseDateTime(args[w.resultDate - 1]).date(), daysAgo(3)) << w.procedure.toStdString();
         QSet<int> carried{w.key, w.resultDate};
+        if (w.datePerformed) {
+            carried << w.datePerformed;
+            EXPECT_EQ(db::parseDateTime(args[w.datePerformed - 1]).date(), daysAgo(4));
+        }
         for (auto it = w.fixed.cbegin(); it != w.fixed.cend(); ++it) {
             carried << it.key();
             EXPECT_EQ(args[it.key() - 1].toString(), it.value()) << w.procedure.toStdString() << " argument " << it.key();
@@ -205,6 +233,10 @@ TEST_P(FormRoundTrip, EveryValueIsSavedAtItsArgumentReopenedIdenticalAndReported
     for (const Slot& slot : fc.values)
         EXPECT_EQ(shown(reopened.get(), slot), slot.stored) << slot.control.toStdString() << " " << slot.row << "," << slot.column;
     EXPECT_EQ(reopened->txtResultDate->date(), daysAgo(3));
+    if (performed) {
+        EXPECT_EQ(db::parseDateTime(logArgs[18]).date(), daysAgo(4)) << "the result log's last argument";
+        EXPECT_EQ(reopened->findChild<QDateTimeEdit*>(QStringLiteral("txtDatePerformed"))->date(), daysAgo(4));
+    }
     EXPECT_EQ(reopened->txtReaderId->text(), "D2");
 
     ViewerRecorder viewers;

@@ -63,6 +63,9 @@ INSTANTIATE_TEST_SUITE_P(Grids, CellWalkTest,
                                            CellWalk{"frmABI", "flxMode", 0, 7, 1, 1, 2},
                                            CellWalk{"frmABI", "flxMode", 0, 7, 2, 1, 1},
                                            CellWalk{"frmABI", "flxMode", 0, 3, 2, 4, 2},
+                                           CellWalk{"frmAnkle_Brachial", "flxNormal", 0, 6, 1, 1, 2},
+                                           CellWalk{"frmAnkle_Brachial", "flxNormal", 0, 6, 2, 1, 1},
+                                           CellWalk{"frmAnkle_Brachial", "flxNormal", 0, 2, 1, 3, 1},
                                            CellWalk{"frmArterialLower_Ver2", "gdDetails", 1, 25, 1, 1, 2}));
 
 // A statement of a save that fails: nothing of the save is written, the form stays open, and
@@ -108,6 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FailingSave{"frmABI", "Cardio..sp_HrtABI", {"Cardio..tbHrt_ABI"}},
                       FailingSave{"frmAnkle_Ver2", "Cardio..sp_HrtExamAnkle", {"Cardio..tbHrt_ExamAnkle"}},
                       FailingSave{"frmAnkle", "Cardio..sp_HrtAnkle", {"Cardio..tbHrt_Ankle"}},
+                      FailingSave{"frmAnkle_Brachial", "Cardio..spHrtExamAnkleBrachial", {"Cardio..tbHrt_AnkleBrachial"}},
                       FailingSave{"frmABI", "Cardio..sp_checknursecommunicationfile", {"Cardio..tbHrt_ABI"}}));
 
 class GridFormsTest : public ArterialTest {};

@@ -9,8 +9,8 @@ namespace cardio::hospitaldb {
 
 namespace {
 
-// The values of the arguments for the columns, in order: the key trimmed, a result date as
-// the stored date (none when empty), every other text as sent, a null as empty text.
+// The values of the arguments for the columns, in order: the key trimmed, a date as the
+// stored date (none when empty), every other text as sent, a null as empty text.
 QVariantList columnValues(const QStringList& columns, const QVariantList& args)
 {
     QVariantList values;
@@ -18,7 +18,7 @@ QVariantList columnValues(const QStringList& columns, const QVariantList& args)
         const QString value = args[i].isNull() ? QString() : args[i].toString();
         if (i == 0)
             values << value.trimmed();
-        else if (columns[i] == QLatin1String("ResultDate"))
+        else if (columns[i] == QLatin1String("ResultDate") || columns[i] == QLatin1String("DatePerformed"))
             values << (value.isEmpty() ? QVariant() : db::canonicalDateTime(value));
         else
             values << value;
@@ -110,6 +110,19 @@ db::RecordSet ankle(db::Connection& c, const QVariantList& args)
     return writeRow(c, QStringLiteral("sp_HrtAnkle"), QStringLiteral("Cardio..tbHrt_Ankle"), columns, args.mid(1));
 }
 
+// ("0" or "1", the request, each side's six pressures and indices, then the study's values):
+// the row is written whichever the first argument says.
+db::RecordSet examAnkleBrachial(db::Connection& c, const QVariantList& args)
+{
+    static const QStringList columns = QStringList{"RequestNum", "RBrachial", "RPTA", "RDPA", "RABI", "RABIPTA", "RABIDPA", "LBrachial",
+                                                   "LPTA", "LDPA", "LABI", "LABIPTA", "LABIDPA", "ResultDate", "Serialnum", "Height",
+                                                   "Weight", "BP", "Clinical", "Conclusion", "DatePerformed", "Technician"};
+    if (args.size() != columns.size() + 1)
+        throw db::DatabaseError(
+            QStringLiteral("spHrtExamAnkleBrachial takes %1 arguments, not %2").arg(columns.size() + 1).arg(args.size()));
+    return writeRow(c, QStringLiteral("spHrtExamAnkleBrachial"), QStringLiteral("Cardio..tbHrt_AnkleBrachial"), columns, args.mid(1));
+}
+
 } // namespace
 
 void registerArterialProcedures(db::ProcedureRegistry& registry)
@@ -119,6 +132,7 @@ void registerArterialProcedures(db::ProcedureRegistry& registry)
     registry.add(QStringLiteral("Cardio..sp_HrtABI"), abi);
     registry.add(QStringLiteral("Cardio..sp_HrtExamAnkle"), examAnkle);
     registry.add(QStringLiteral("Cardio..sp_HrtAnkle"), ankle);
+    registry.add(QStringLiteral("Cardio..spHrtExamAnkleBrachial"), examAnkleBrachial);
     registry.add(QStringLiteral("Cardio..sp_HrtExamNonInvasive_VOKT"), examNonInvasive);
 }
 

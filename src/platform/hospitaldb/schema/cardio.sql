@@ -2106,3 +2106,29 @@ CREATE TABLE IF NOT EXISTS Cardio..tbHrt_Ankle (
   ABI1 VARCHAR(255),
   ABI2 VARCHAR(255)
 );
+
+-- One site's ankle-brachial pressure row: each side's pressures and indices, then the study's values.
+CREATE TABLE IF NOT EXISTS Cardio..tbHrt_AnkleBrachial (
+  RequestNum VARCHAR(20) PRIMARY KEY,
+  RBrachial VARCHAR(255),
+  RPTA VARCHAR(255),
+  RDPA VARCHAR(255),
+  RABI VARCHAR(255),
+  RABIPTA VARCHAR(255),
+  RABIDPA VARCHAR(255),
+  LBrachial VARCHAR(255),
+  LPTA VARCHAR(255),
+  LDPA VARCHAR(255),
+  LABI VARCHAR(255),
+  LABIPTA VARCHAR(255),
+  LABIDPA VARCHAR(255),
+  ResultDate TIMESTAMP,
+  Serialnum VARCHAR(255),
+  Height VARCHAR(255),
+  Weight VARCHAR(255),
+  BP VARCHAR(255),
+  Clinical VARCHAR(255),
+  Conclusion TEXT,
+  DatePerformed TIMESTAMP,
+  Technician VARCHAR(255)
+);

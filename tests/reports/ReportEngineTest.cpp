@@ -246,7 +246,7 @@ class ProgramTemplates : public test::DatabaseTest {};
 TEST_F(ProgramTemplates, EveryTemplateParsesAndItsDataSetsPrepare)
 {
     int checked = 0;
-    for (const char* folder : {"Reports", "Results", "Reports_QRN"}) {
+    for (const char* folder : {"Reports", "Results", "Reports_QRN", "Reports_VOKT"}) {
         QDirIterator it(QStringLiteral(CARDIO_SOURCE_DIR "/") + QString::fromLatin1(folder), {QStringLiteral("*.rpt")},
                         QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {

@@ -89,6 +89,7 @@ public:
         rules.lockedColumns = shape.lockedColumns;
         rules.escHides = shape.escHides;
         rules.columnLastRows = shape.lastRows;
+        rules.wrap = shape.wrap;
         setEntryRules(rules);
     }
     QString cell(int row, int column) const override { return TextMatrix(row + 1, column + 1); }
@@ -266,6 +267,11 @@ QList<QPair<int, QWidget*>> arrayBoxes(const QWidget* owner, const Binding& b)
 int gridCellNumber(const Binding& b, int row, int column)
 {
     return b.cell ? b.cell(row, column) : b.first + row * b.columns + column;
+}
+
+QString gridCellColumn(const Binding& b, int number)
+{
+    return b.cellNames.isEmpty() ? b.column + QString::number(number) : b.cellNames.value(number - b.first);
 }
 
 } // namespace
@@ -452,7 +458,7 @@ void storeValues(const QList<Binding>& bindings, const QWidget* owner, const Pag
                 for (int r = 0; r < b.rows; ++r)
                     for (int c = 0; c < b.columns; ++c)
                         if (const int n = gridCellNumber(b, r, c); n >= 0)
-                            record.setValue(b.column + QString::number(n), cells->cell(r, c));
+                            record.setValue(gridCellColumn(b, n), cells->cell(r, c));
             break;
         case BindingKind::Control:
             if (b.codec == Codec::OptionCode) {
@@ -492,7 +498,7 @@ void loadValues(const QList<Binding>& bindings, QWidget* owner, PageValues& memb
                 for (int r = 0; r < b.rows; ++r)
                     for (int c = 0; c < b.columns; ++c)
                         if (const int n = gridCellNumber(b, r, c); n >= 0)
-                            cells->setCell(r, c, record.value(b.column + QString::number(n)));
+                            cells->setCell(r, c, record.value(gridCellColumn(b, n)));
             break;
         case BindingKind::Control:
             if (b.codec == Codec::OptionCode) {

@@ -58,6 +58,7 @@ struct FlexShape {
     bool escHides = false;        // Esc closes the entry box
     QHash<int, QStringList> columnTexts;   // fixed texts of a column from row 1 (a locked column's captions)
     QHash<int, int> lastRows;     // a walked column's own last row of the Enter walk
+    bool wrap = true;             // after the last walked column back to the first; else its first row
 };
 
 // Where a binding's control stands: a tab page, a frame on it (none: the page itself) and a
@@ -88,6 +89,8 @@ struct Binding {
     // The column number of a grid cell; empty: row by row from first. Below 0: a cell that
     // another binding of the same grid holds.
     std::function<int(int row, int column)> cell;
+    // A grid's cell columns by name from the cell number first on (empty: column + cell number).
+    QStringList cellNames;
     std::shared_ptr<const FlexShape> flex;   // FlexGrid: its shape
 
     static Binding box(const QString& control, const QString& caption, const QString& column, Codec codec = Codec::AsTyped,

@@ -193,6 +193,7 @@ bool ResultForm::saveResult(const QString& verifier, const QString& confirmedVer
         saveBeside(c);
         c.callProcedure(m_profile.logProcedure, logArguments(mode, verifier, exam));
         exam.save(c);
+        saveMoreRecords(c);
         if (!m_showRecord)
             data::markResulted(c, {request, m_patientType, m_profile.nurseRevenue, m_examCode, m_patIdNum, txtIdNum->text(),
                                    m_nurseRequestNum, gblCurrentUser->EmployeeCode(), txtResultDate->dateTime()});
@@ -289,9 +290,11 @@ void ResultForm::cmdCancel_Click()
         reject();
 }
 
-void ResultForm::cmdList_Click()
+void ResultForm::cmdList_Click() { pickCoded(m_profile.codedTarget); }
+
+void ResultForm::pickCoded(const QString& name)
 {
-    auto* target = findChild<QTextEdit*>(m_profile.codedTarget);
+    auto* target = findChild<QTextEdit*>(name);
     if (!target)
         return;
     if (m_profile.coded == CodedSource::Picker) {

@@ -257,6 +257,8 @@ protected:
 
     // The exam record as the save writes it: bound values, then what a form adds.
     virtual void examValues(ResultRecord& record);
+    // Inside the save's transaction, after the exam record: a form's further rows.
+    virtual void saveMoreRecords(db::Connection&) {}
     // Inside the save's transaction of a password verification: records the verifier.
     virtual void recordVerification(db::Connection& c, const QString& verifier);
     // Inside the save's transaction, before the result log: a row the form writes beside its
@@ -273,6 +275,8 @@ protected:
     // The print command's steps with another template of the report folder (a second print
     // button); the report choices are not consulted.
     void printWith(const QString& file);
+    // The coded interpretation of the profile's source into the named box.
+    void pickCoded(const QString& target);
     // Opens a page over the held page values; true when it was closed with OK.
     bool exchange(const PageDeclaration& page);
 

@@ -155,3 +155,8 @@ UPDATE Build_File..tbCoHsExam SET FormType = 'X' WHERE HsExamID IN ('HS002', 'HS
 UPDATE Build_File..tbCoHsExam SET FormType = 'P' WHERE HsExamID = 'HS003';
 -- "L": the 24-hour Holter form.
 UPDATE Build_File..tbCoHsExam SET FormType = 'L' WHERE HsExamID = 'HS004';
+
+-- arterial results
+-- "D": the lower-limb arterial duplex form, on entry and on view.
+INSERT INTO Build_File..tbCoHsExam (HsExamID, HsExam, FormType, RevenueID, Outpatient, RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH, RateI, ProfFeeA, ProfFeeB, ProfFeeC, ProfFeeD, ProfFeeE, FixRate, Unrestricted, Active, SectionID) VALUES
+  ('HS012', 'ARTERIAL DUPLEX SCAN, LOWER', 'D', 'HS', 3500.00, 4000.00, 3900.00, 3800.00, 3700.00, 3600.00, 3100.00, 3500.00, 3800.00, 4300.00, 700.00, 680.00, 660.00, 640.00, 620.00, 'N', '1', 'Y', 'E');

@@ -1,0 +1,89 @@
+#include "results/arterial/frmABI.h"
+#include "platform/suite/clsPatient.h"
+#include "results/arterial/AbiRecord.h"
+#include "shared/Globals.h"
+
+#include <QDateTimeEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+using namespace cardio::results;
+using namespace cardio::results::arterial;
+
+namespace {
+
+const QString kScreen1 = QStringLiteral("Screen 1");
+const QString kScreen2 = QStringLiteral("Screen 2");
+const QString kScreen3 = QStringLiteral("Screen 3");
+
+// The civil-status texts by the patient's code; a patient without a code is single.
+const QStringList kCivilStatus{"Child", "Single", "Married", "Widow", "Separated", "Divorced"};
+
+Binding memo(const QString& control, const QString& caption, const QString& column, const QString& page)
+{
+    return Binding::memo(control, caption, column, Codec::PlainBackticks, {page, {}});
+}
+
+} // namespace
+
+const ResultFormProfile& frmABI::declaration()
+{
+    static const ResultFormProfile p = [] {
+        ResultFormProfile p;
+        p.caption = QStringLiteral("Ankle Brachial Index");
+        p.exam = abiRecord();
+        p.headerCaptions = {{header::Doctor, QStringLiteral("Referring Physician")}};
+        p.bindings << memo(QStringLiteral("txtReason"), QStringLiteral("Reason"), QStringLiteral("Reason"), kScreen1) << abiGrid(kScreen1)
+                   << memo(QStringLiteral("txtRemarks"), QStringLiteral("Remarks :"), QStringLiteral("Remarks"), kScreen2)
+                   << memo(QStringLiteral("txtComments"), QStringLiteral("Interpretation :"), QStringLiteral("Conclusion"), kScreen3);
+        // Arguments 13 on: no fellow, empty, no technologist, the verifier (none: this form
+        // never verifies), empty.
+        p.logTail = {LogArgument::Empty, LogArgument::Empty, LogArgument::Empty, LogArgument::Verifier, LogArgument::Empty};
+        p.commands.save = {Step::Save, Step::Close};
+        p.commands.print = {Step::Save, Step::Close, Step::Print};
+        p.codedTarget = QStringLiteral("txtComments");
+        p.codedAppends = true;
+        p.reportFile = QStringLiteral("ABI.rpt");
+        p.reportCaption = QStringLiteral("Ankle Brachial Index");
+        p.doctorPicked = NameFormat::DrLastCommaFirst;
+        p.readerPicked = NameFormat::DrLastCommaFirst;
+        return p;
+    }();
+    return p;
+}
+
+frmABI::frmABI(QWidget* parent) : ResultForm(declaration(), parent)
+{
+    tabResult->setObjectName(QStringLiteral("SSTab1"));
+    tabResult->setCurrentIndex(0);
+    cmdPrint->setText(QStringLiteral("P&rint / Save"));
+    cmdCancel->setText(QStringLiteral("&Cancel"));
+    txtCS = new QLineEdit;
+    txtCS->setObjectName(QStringLiteral("txtCS"));
+    txtCS->setReadOnly(true);
+    if (auto* details = findChild<QGroupBox*>(QStringLiteral("fraDetails"))) {
+        auto* grid = static_cast<QGridLayout*>(details->layout());
+        const int row = grid->rowCount();
+        grid->addWidget(new QLabel(QStringLiteral("Civil Status")), row, 0);
+        grid->addWidget(txtCS, row, 1);
+    }
+}
+
+// A saved result's ankle-brachial row gives the result date.
+void frmABI::examLoaded(const ResultRecord& exam)
+{
+    txtResultDate->setDateTime(exam.dateValue(QStringLiteral("ResultDate")));
+}
+
+void frmABI::loaded()
+{
+    if (txtHospNum->text().isEmpty() || !gblPatientMaster || !gblPatientMaster->LoadPatient(txtHospNum->text()))
+        return;
+    bool known = false;
+    const int code = gblPatientMaster->CivilStatus().toInt(&known);
+    txtCS->setText(kCivilStatus.value(known ? code : 1));
+}

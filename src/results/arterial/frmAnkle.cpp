@@ -1,0 +1,136 @@
+#include "results/arterial/frmAnkle.h"
+#include "results/arterial/AnklePanel.h"
+#include "platform/ui/FormBehaviour.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+
+using namespace cardio::results;
+using namespace cardio::results::arterial;
+
+namespace {
+
+const QString kDetails = QStringLiteral("Details");
+const QString kPanel = QStringLiteral("ABI Results");
+
+Binding panelBox(const QString& control, const QString& caption, const QString& frame, int row)
+{
+    return Binding::box(control, caption, control.mid(3), Codec::AsTyped, {kPanel, frame, row, 0});
+}
+
+// Each side's arm pressure, ankle over highest arm pressure, and index.
+const QList<Binding>& panelBindings()
+{
+    static const QList<Binding> bindings{panelBox("txtPressure1", "Pressure:", "Right", 0),
+                                         panelBox("txtRightAnkle", "Right Ankle Pressure", "Right", 1),
+                                         panelBox("txtHighArm1", "Highest Arm Pressure", "Right", 2),
+                                         panelBox("txtABI1", "= Right ABI", "Right", 3),
+                                         panelBox("txtPressure2", "Pressure:", "Left", 0),
+                                         panelBox("txtLeftAnkle", "Left Ankle Pressure", "Left", 1),
+                                         panelBox("txtHighArm2", "Highest Arm Pressure", "Left", 2),
+                                         panelBox("txtABI2", "= Left ABI", "Left", 3)};
+    return bindings;
+}
+
+RecordDeclaration ankleRow()
+{
+    RecordDeclaration d;
+    d.table = QStringLiteral("Cardio..tbHrt_Ankle");
+    d.procedure = QStringLiteral("Cardio..sp_HrtAnkle");
+    d.columns = {{QStringLiteral("RequestNum")}};
+    d.arguments = {RecordArgument::mode(), RecordArgument::key(), RecordArgument::resultDate()};
+    QStringList names{"Facility", "Test", "Notes"};
+    for (int i = 1; i <= 11; ++i)
+        names << QStringLiteral("Indication%1").arg(i);
+    for (int i = 1; i <= 8; ++i)
+        names << QStringLiteral("Symptom%1").arg(i);
+    names << QStringList{"Pressure1", "Pressure2", "RightAnkle", "LeftAnkle", "HighArm1", "HighArm2", "ABI1", "ABI2"};
+    for (const QString& name : names) {
+        d.columns << RecordColumn{name};
+        d.arguments << RecordArgument::value(name);
+    }
+    return d;
+}
+
+} // namespace
+
+const ResultFormProfile& frmAnkle::declaration()
+{
+    static const ResultFormProfile p = [] {
+        ResultFormProfile p;
+        p.caption = QStringLiteral("Ankle/Brachial Index");
+        p.exam = ankleRow();
+        p.examAlwaysRead = true;
+        p.headerCaptions = {{header::Reader, QStringLiteral("Reader")}};
+        p.hiddenHeaderRows = {header::ExamName};
+        p.bindings << Binding::box(QStringLiteral("txtFacility"), QStringLiteral("Facility Performing"), QStringLiteral("Facility"),
+                                   Codec::AsTyped, {header::Page, {}})
+                   << Binding::box(QStringLiteral("txtTest"), QStringLiteral("Test"), QStringLiteral("Test"), Codec::AsTyped,
+                                   {header::Page, {}})
+                   << ankleChecks(kDetails)
+                   << Binding::memo(QStringLiteral("txtNotes"), QStringLiteral("Notes:"), QStringLiteral("Notes"), Codec::PlainBackticks,
+                                    {kDetails, QStringLiteral("Notes:")});
+        // Arguments 13 on: empty, the verifier (none: this form never verifies).
+        p.logTail = {LogArgument::Empty, LogArgument::Verifier};
+        p.commands.save = {Step::Save, Step::Close};
+        p.commands.print = {Step::Save, Step::Close, Step::Print};
+        p.coded = CodedSource::None;
+        p.reportFile = QStringLiteral("Ankle.rpt");
+        p.reportCaption = QStringLiteral("Ankle/Brachial Index");
+        p.readerPicked = NameFormat::LastCommaFirst;
+        p.readerSearchByName = true;
+        p.loadedName = NameFormat::DrFirstLast;
+        return p;
+    }();
+    return p;
+}
+
+frmAnkle::frmAnkle(QWidget* parent) : ResultForm(declaration(), parent)
+{
+    tabResult->tabBar()->hide();
+    m_user = addUserLine(this);
+    txtTechnician->hide();
+    cardio::ui::TypedTextFilter::install(txtReaderId, true, false);
+    cmdPrint->setObjectName(QStringLiteral("cmdPrintSave"));
+    cmdPrint->setText(QStringLiteral("P&rint / Save"));
+    cmdCancel->setObjectName(QStringLiteral("cmdClose"));
+    cmdCancel->setText(QStringLiteral("&Cancel"));
+    cmdEvaluation1 = cardio::ui::newButton(QStringLiteral("cmdEvaluation1(0)"), QStringLiteral("&ABI Results"));
+    QGridLayout* details = page(kDetails);
+    details->addWidget(cmdEvaluation1, details->rowCount(), 0);
+
+    AnklePanelShape shape;
+    shape.title = QStringLiteral("ANKLE/BRACHIAL INDEX");
+    shape.boxes = panelBindings();
+    shape.picture = new QLabel(QStringLiteral("Ankle/Brachial Index (ABI) Results"));
+    shape.note = QStringLiteral("(Note: Use the higher arm pressure for both the left and right arm ABI calculations)");
+    shape.legend = {"Ankle/Brachial Index Interpretation", "0.30 or below  - Severe Disease", "0.31 or 0.50    - Moderate to Severe Disease",
+                    "0.51 or 0.80    - Moderate Disease", "0.81 or 0.95    - Mild Disease", "0.96 or above - Generally Normal"};
+    picEval = new AnklePanel(this, shape);
+    connect(cmdEvaluation1, &QPushButton::clicked, this, [this] { picEval->showOver(true, cmdEvaluation1); });
+    for (QPushButton* button : {picEval->cmdHide, picEval->cmdOK})
+        connect(button, &QPushButton::clicked, this, [this] { picEval->showOver(false, cmdEvaluation1); });
+}
+
+void frmAnkle::loaded()
+{
+    showUser(m_user, ShowRecord(), PatRequestNum());
+    if (!ShowRecord() && !txtExamName->text().isEmpty())
+        setWindowTitle(txtExamName->text());
+}
+
+void frmAnkle::examValues(ResultRecord& record)
+{
+    ResultForm::examValues(record);
+    storeValues(panelBindings(), this, pageValues(), record);
+}
+
+void frmAnkle::examLoaded(const ResultRecord& exam)
+{
+    PageValues none;
+    loadValues(panelBindings(), this, none, exam);
+}

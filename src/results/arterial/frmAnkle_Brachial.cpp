@@ -1,0 +1,145 @@
+#include "results/arterial/frmAnkle_Brachial.h"
+#include "platform/ui/FormBehaviour.h"
+
+#include <QDateTimeEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace cardio::results;
+using namespace cardio::results::arterial;
+
+namespace {
+
+const QString kScreen1 = QStringLiteral("Screen 1");
+const QString kScreen2 = QStringLiteral("Screen 2");
+
+const QStringList kCells{"RBrachial", "RPTA", "RDPA", "RABI", "RABIPTA", "RABIDPA",
+                         "LBrachial", "LPTA", "LDPA", "LABI", "LABIPTA", "LABIDPA"};
+
+// The pressures and indices of each side, right side first, down each column.
+Binding pressureGrid()
+{
+    FlexShape shape;
+    shape.columnCaptions = {"Pressures", "Right", "Left"};
+    shape.rowCaptions = {"Brachial", "         PTA", "         DPA", "ABI", "         PTA", "         DPA"};
+    shape.columnWidths = {3400, 4000, 4000};
+    shape.captionRowHeight = 500;
+    Binding b = Binding::flexGrid(QStringLiteral("flxNormal"), QString(), shape, 6, 2, [](int r, int c) { return 1 + c * 6 + r; },
+                                  {kScreen1, {}});
+    b.cellNames = kCells;
+    return b;
+}
+
+Binding headerBox(const QString& control, const QString& caption, const QString& column, Codec codec = Codec::AsTyped)
+{
+    return Binding::box(control, caption, column, codec, {header::Page, {}});
+}
+
+RecordDeclaration examRow()
+{
+    RecordDeclaration d;
+    d.table = QStringLiteral("Cardio..tbHrt_AnkleBrachial");
+    d.procedure = QStringLiteral("Cardio..spHrtExamAnkleBrachial");
+    d.columns = {{QStringLiteral("RequestNum")}, {QStringLiteral("DatePerformed"), ColumnRead::Moment}};
+    d.arguments = {RecordArgument::mode(), RecordArgument::key()};
+    for (const QString& cell : kCells) {
+        d.columns << RecordColumn{cell};
+        d.arguments << RecordArgument::value(cell);
+    }
+    d.arguments << RecordArgument::resultDate();
+    for (const char* name : {"Serialnum", "Height", "Weight", "BP", "Clinical", "Conclusion"}) {
+        d.columns << RecordColumn{QString::fromLatin1(name)};
+        d.arguments << RecordArgument::value(QString::fromLatin1(name));
+    }
+    d.columns << RecordColumn{QStringLiteral("Technician")};
+    d.arguments << RecordArgument::value(QStringLiteral("DatePerformed"), ArgumentFormat::Date)
+                << RecordArgument::value(QStringLiteral("Technician"));
+    return d;
+}
+
+} // namespace
+
+const ResultFormProfile& frmAnkle_Brachial::declaration()
+{
+    static const ResultFormProfile p = [] {
+        ResultFormProfile p;
+        p.caption = QStringLiteral("Ankle Brachial");
+        p.exam = examRow();
+        p.examAlwaysRead = true;
+        p.headerCaptions = {{header::Doctor, QStringLiteral("Referring Physician")}, {header::Reader, QStringLiteral("Reader")}};
+        p.hiddenHeaderRows = {header::ExamName};
+        p.bindings << headerBox(QStringLiteral("txtSerialNum"), QStringLiteral("Serial Number"), QStringLiteral("Serialnum"))
+                   << headerBox(QStringLiteral("txtHeight"), QStringLiteral("Height"), QStringLiteral("Height"), Codec::Backticks)
+                   << headerBox(QStringLiteral("txtWeight"), QStringLiteral("Weight"), QStringLiteral("Weight"))
+                   << headerBox(QStringLiteral("txtBP"), QStringLiteral("BP"), QStringLiteral("BP"))
+                   << headerBox(QStringLiteral("txtClinical"), QStringLiteral("Clinical Diagnosis"), QStringLiteral("Clinical"),
+                                Codec::Backticks)
+                   << headerBox(QStringLiteral("txtTechnician"), QStringLiteral("Technologist"), QStringLiteral("Technician"))
+                   << pressureGrid()
+                   << Binding::memo(QStringLiteral("txtConclusion"), QString(), QStringLiteral("Conclusion"), Codec::PlainBackticks,
+                                    {kScreen2, {}});
+        // Arguments 13 on: no fellow, empty, no technologist, the verifier (none: this form
+        // never verifies), two empty, the date performed.
+        p.logTail = {LogArgument::Empty, LogArgument::Empty, LogArgument::Empty, LogArgument::Verifier,
+                     LogArgument::Empty, LogArgument::Empty, LogArgument::DatePerformed};
+        p.commands.save = {Step::Save, Step::Close};
+        p.commands.print = {Step::Save, Step::Close, Step::Print};
+        p.codedTarget = QStringLiteral("txtConclusion");
+        p.codedAppends = true;
+        p.reportFile = QStringLiteral("AnkleBrachial.rpt");
+        p.reportCaption = QStringLiteral("Ankle Brachial Index");
+        p.readerPicked = NameFormat::LastCommaFirst;
+        p.readerSearchByName = true;
+        p.loadedName = NameFormat::DrFirstLast;
+        return p;
+    }();
+    return p;
+}
+
+frmAnkle_Brachial::frmAnkle_Brachial(QWidget* parent) : ResultForm(declaration(), parent)
+{
+    tabResult->setObjectName(QStringLiteral("SSTab1"));
+    // The technologist's box of the header takes the name; the user's name is on the user line.
+    ResultForm::txtTechnician->setObjectName(QString());
+    ResultForm::txtTechnician->hide();
+    m_user = addUserLine(this);
+    txtDatePerformed = new QDateTimeEdit;
+    txtDatePerformed->setObjectName(QStringLiteral("txtDatePerformed"));
+    txtDatePerformed->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
+    txtDatePerformed->setCalendarPopup(true);
+    if (auto* details = findChild<QGroupBox*>(QStringLiteral("fraDetails"))) {
+        auto* grid = static_cast<QGridLayout*>(details->layout());
+        const int row = grid->rowCount();
+        grid->addWidget(new QLabel(QStringLiteral("Date Performed")), row, 0);
+        grid->addWidget(txtDatePerformed, row, 1);
+    }
+    txtDoctorId->setReadOnly(true);
+    cardio::ui::TypedTextFilter::install(txtReaderId, true, false);
+    cmdPrint->setObjectName(QStringLiteral("cmdPrintSave"));
+    cmdCancel->setObjectName(QStringLiteral("cmdClose"));
+}
+
+// A new result is performed and resulted on the server's day, whatever an earlier exam row says.
+void frmAnkle_Brachial::loaded()
+{
+    showUser(m_user, ShowRecord(), PatRequestNum());
+    if (ShowRecord())
+        return;
+    txtDatePerformed->setDateTime(txtResultDate->dateTime());
+    if (!txtExamName->text().isEmpty())
+        setWindowTitle(txtExamName->text());
+}
+
+void frmAnkle_Brachial::examValues(ResultRecord& record)
+{
+    ResultForm::examValues(record);
+    record.setDateValue(QStringLiteral("DatePerformed"), txtDatePerformed->dateTime());
+}
+
+void frmAnkle_Brachial::examLoaded(const ResultRecord& exam)
+{
+    txtDatePerformed->setDateTime(exam.dateValue(QStringLiteral("DatePerformed")));
+}

@@ -1,0 +1,196 @@
+#include "results/arterial/frmAnkle_Ver2.h"
+#include "results/arterial/AnklePanel.h"
+#include "platform/ui/FormBehaviour.h"
+#include "shared/Globals.h"
+
+#include <QDateTimeEdit>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+using namespace cardio::results;
+using namespace cardio::results::arterial;
+
+namespace {
+
+const QString kDetails = QStringLiteral("Details");
+const QString kPanel = QStringLiteral("ABI Results");
+
+const QStringList kLegend{"Ankle/Brachial Index Interpretation", "0.96 or above - Generally Normal", "0.81 or 0.95 - Mild Disease",
+                          "0.51 or 0.80- Moderate Disease", "0.31 or 0.50- Moderate to Severe Disease", "0.30 or below - Severe Disease"};
+
+// The line drawing of a standing body, front view, with a cuff on each upper arm and ankle.
+class BodyPicture : public QWidget {
+public:
+    BodyPicture()
+    {
+        setObjectName(QStringLiteral("Image1"));
+        setFixedSize(170, 362);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.drawEllipse(QPointF(85, 30), 18, 22);                                  // head
+        p.drawLine(85, 52, 85, 62);                                              // neck
+        p.drawRect(60, 62, 50, 110);                                             // trunk
+        p.drawLine(60, 66, 30, 170);                                             // right arm
+        p.drawLine(110, 66, 140, 170);                                           // left arm
+        p.drawLine(70, 172, 62, 335);                                            // right leg
+        p.drawLine(100, 172, 108, 335);                                          // left leg
+        p.setBrush(Qt::lightGray);
+        for (const QRectF& cuff : {QRectF(38, 90, 22, 18), QRectF(110, 90, 22, 18), QRectF(52, 305, 22, 16), QRectF(96, 305, 22, 16)})
+            p.drawRect(cuff);
+    }
+};
+
+Binding headerBox(const QString& control, const QString& caption, const QString& column)
+{
+    return Binding::box(control, caption, column, Codec::AsTyped, {header::Page, {}});
+}
+
+Binding panelBox(const QString& control, const QString& caption, const QString& frame, int row, int column)
+{
+    return Binding::box(control, caption, control.mid(3), Codec::AsTyped, {kPanel, frame, row, column});
+}
+
+// The panel's boxes: each side's cuff pressures, fraction and DPA, then the whole's fraction.
+const QList<Binding>& panelBindings()
+{
+    static const QList<Binding> bindings{
+        panelBox("txtPressure1", "Pressure:", "Right", 0, 0),           panelBox("txtRightAnkle", "Right Ankle Pressure", "Right", 1, 0),
+        panelBox("txtHighArm1", "Highest Arm Pressure", "Right", 2, 0), panelBox("txtRightABI", "= Right ABI", "Right", 3, 0),
+        panelBox("txtPressure3", "Pressure:", "Right", 4, 0),           panelBox("txtDPA1", "DPA:", "Right", 5, 0),
+        panelBox("txtPressure2", "Pressure:", "Left", 0, 0),            panelBox("txtLeftAnkle", "Left Ankle Pressure", "Left", 1, 0),
+        panelBox("txtHighArm2", "Highest Arm Pressure", "Left", 2, 0),  panelBox("txtLeftABI", "= Left ABI", "Left", 3, 0),
+        panelBox("txtPressure4", "Pressure:", "Left", 4, 0),            panelBox("txtDPA2", "DPA:", "Left", 5, 0),
+        panelBox("txtAnklePressure", "Ankle Pressure:", "Whole", 0, 0), panelBox("txtBrachialPressure", "Brachial Pressure:", "Whole", 1, 0),
+        panelBox("txtABI", "= ABI", "Whole", 2, 0)};
+    return bindings;
+}
+
+} // namespace
+
+const RecordDeclaration& frmAnkle_Ver2::ankleRecord()
+{
+    static const RecordDeclaration d = [] {
+        RecordDeclaration r;
+        r.table = QStringLiteral("Cardio..tbHrt_ExamAnkle");
+        r.procedure = QStringLiteral("Cardio..sp_HrtExamAnkle");
+        r.columns = {{QStringLiteral("RequestNum")}, {QStringLiteral("ResultDate"), ColumnRead::Day}};
+        r.arguments = {RecordArgument::key(), RecordArgument::resultDate()};
+        QStringList names{"Height", "Weight", "FileNum", "TapeNum", "Reason", "Notes"};
+        for (int i = 1; i <= 11; ++i)
+            names << QStringLiteral("Indication%1").arg(i);
+        for (int i = 1; i <= 8; ++i)
+            names << QStringLiteral("Symptom%1").arg(i);
+        for (int i = 1; i <= 4; ++i)
+            names << QStringLiteral("Pressure%1").arg(i);
+        names << QStringList{"RightAnkle", "HighArm1", "RightABI", "LeftAnkle", "HighArm2", "LeftABI", "AnklePressure",
+                             "BrachialPressure", "ABI", "DPA1", "DPA2", "Technologist"};
+        for (const QString& name : names) {
+            r.columns << RecordColumn{name};
+            r.arguments << RecordArgument::value(name);
+        }
+        return r;
+    }();
+    return d;
+}
+
+const ResultFormProfile& frmAnkle_Ver2::declaration()
+{
+    static const ResultFormProfile p = [] {
+        ResultFormProfile p;
+        p.caption = QStringLiteral("Ankle/Brachial Index");
+        p.exam = ankleRecord();
+        p.requestSource = RequestSource::LogBookRecord;
+        p.headerCaptions = {{header::Reader, QStringLiteral("Reader")}};
+        p.hiddenHeaderRows = {header::ExamName};
+        p.bindings << headerBox(QStringLiteral("txtHeight"), QStringLiteral("Height"), QStringLiteral("Height"))
+                   << headerBox(QStringLiteral("txtWeight"), QStringLiteral("Weight"), QStringLiteral("Weight"))
+                   << headerBox(QStringLiteral("txtFileNum"), QStringLiteral("File #"), QStringLiteral("FileNum"))
+                   << headerBox(QStringLiteral("txtTapeNum"), QStringLiteral("Tape #"), QStringLiteral("TapeNum"))
+                   << headerBox(QStringLiteral("txtReason"), QStringLiteral("Diagnosis"), QStringLiteral("Reason"))
+                   << headerBox(QStringLiteral("txtTechnologist"), QStringLiteral("Technologist"), QStringLiteral("Technologist"))
+                   << ankleChecks(kDetails)
+                   << Binding::rich(QStringLiteral("txtNotes"), QStringLiteral("Interpretation:"), QStringLiteral("Notes"), Codec::PlainText,
+                                    {kDetails, QStringLiteral("Interpretation:")});
+        // Arguments 13 on: no fellow, empty, no technologist, the verifier, three empty.
+        p.logTail = {LogArgument::Empty, LogArgument::Empty, LogArgument::Empty, LogArgument::Verifier,
+                     LogArgument::Empty, LogArgument::Empty, LogArgument::Empty};
+        p.commands.save = {Step::Save, Step::Close};
+        p.commands.print = {Step::Save, Step::Close, Step::Print};
+        p.commands.verify = {Step::SaveVerified, Step::Close};
+        p.commands.verifyCaption = QStringLiteral("Verify/Save");
+        p.coded = CodedSource::None;
+        p.reportFile = QStringLiteral("BrachialIndex.rpt");
+        p.reportCaption = QStringLiteral("ANKLE/BRACHIAL INDEX");
+        p.reportParameters = ReportParameters::Request;
+        p.doctorPicked = NameFormat::DrLastCommaFirst;
+        p.readerPicked = NameFormat::DrLastCommaFirst;
+        p.doctorSearchByName = true;
+        p.readerSearchByName = true;
+        p.doctorCodeEntered = NameFormat::DrFirstLast;
+        p.readerCodeEntered = NameFormat::DrFirstLast;
+        return p;
+    }();
+    return p;
+}
+
+frmAnkle_Ver2::frmAnkle_Ver2(QWidget* parent) : ResultForm(declaration(), parent)
+{
+    tabResult->setObjectName(QStringLiteral("frameDetails"));
+    tabResult->tabBar()->hide();
+    cmdPrint->setText(QStringLiteral("&Print / Save"));
+    cmdCancel->setText(QStringLiteral("&Cancel"));
+    cmdEvaluation1 = cardio::ui::newButton(QStringLiteral("cmdEvaluation1(0)"), QStringLiteral("&ABI Results"));
+    QGridLayout* details = page(kDetails);
+    details->addWidget(cmdEvaluation1, details->rowCount(), 0);
+    connect(cmdEvaluation1, &QPushButton::clicked, this, [this] { showPanel(true); });
+    buildPanel();
+}
+
+// The panel over the whole form: the body between its sides' boxes, the whole's fraction
+// below, the legend (not at JBZ).
+void frmAnkle_Ver2::buildPanel()
+{
+    AnklePanelShape shape;
+    shape.title = QStringLiteral("Ankle/Brachial Index (ABI) Results");
+    shape.boxes = panelBindings();
+    auto* body = new QGroupBox(QStringLiteral("ANKLE/BRACHIAL INDEX"));
+    (new QVBoxLayout(body))->addWidget(new BodyPicture, 0, Qt::AlignHCenter);
+    shape.picture = body;
+    shape.legend = kLegend;
+    shape.legendShown = gblClientName != QLatin1String("JBZ");
+    picEval = new AnklePanel(this, shape);
+    for (QPushButton* button : {picEval->cmdHide, picEval->cmdOK})
+        connect(button, &QPushButton::clicked, this, [this] { showPanel(false); });
+}
+
+void frmAnkle_Ver2::showPanel(bool shown)
+{
+    picEval->showOver(shown, cmdEvaluation1);
+}
+
+void frmAnkle_Ver2::examValues(ResultRecord& record)
+{
+    ResultForm::examValues(record);
+    storeValues(panelBindings(), this, pageValues(), record);
+}
+
+// A saved result's exam row gives the panel's values and the result date.
+void frmAnkle_Ver2::examLoaded(const ResultRecord& exam)
+{
+    PageValues none;
+    loadValues(panelBindings(), this, none, exam);
+    txtResultDate->setDateTime(exam.dateValue(QStringLiteral("ResultDate")));
+}

@@ -1,0 +1,152 @@
+#include "results/arterial/frmArterialLower.h"
+#include "results/arterial/AbiRecord.h"
+#include "results/arterial/UserLine.h"
+#include "controls/ctlFlexGrid.h"
+#include "platform/ui/FormBehaviour.h"
+#include "shared/Connections.h"
+
+#include <QGridLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+
+using namespace cardio::results;
+using namespace cardio::results::arterial;
+
+namespace {
+
+// The pages in their order, by the names the declaration places them on, and their captions.
+const QString kAbiGrid = QStringLiteral("ABI grid");
+const QString kAbiTexts = QStringLiteral("ABI texts");
+const QString kRightLeg = QStringLiteral("ADS right");
+const QString kLeftLeg = QStringLiteral("ADS left");
+const QString kAdsTexts = QStringLiteral("ADS texts");
+
+// A leg's duplex grid: five measures at eleven segments, cells row by row from the prefix's 1.
+Binding legGrid(const QString& control, const QString& leg, const QString& prefix, const QString& page)
+{
+    FlexShape shape;
+    shape.columnCaptions = {leg, "B-mode Image", "Color Flow", "PSV", "EDV", "Waveform"};
+    shape.rowCaptions = {"DEIV", "CFV", "DFA", "SFA P", "SFA M", "SFA D", "POP ", "ATA", "DPA", "PTA", "PERONEAL"};
+    shape.columnWidths = {1500, 1900, 1900, 1900, 1900, 1900};
+    return Binding::flexGrid(control, prefix, shape, 11, 5, nullptr, {page, {}});
+}
+
+Binding memo(const QString& control, const QString& frame, const QString& column, const QString& page)
+{
+    return Binding::memo(control, frame, column, Codec::PlainBackticks, {page, frame});
+}
+
+RecordDeclaration duplexRow()
+{
+    RecordDeclaration d;
+    d.table = QStringLiteral("Cardio..tbHrt_ArterialLower");
+    d.columns = QList<RecordColumn>{{QStringLiteral("RequestNum")}} + cellColumns(QStringLiteral("RightCell"), 1, 55) + cellColumns(QStringLiteral("LeftCell"), 1, 55);
+    d.procedure = QStringLiteral("Cardio..sp_HrtArterialLowerExam");
+    d.arguments = QList<RecordArgument>{RecordArgument::key()} + cells(QStringLiteral("RightCell"), 1, 55)
+                  + cells(QStringLiteral("LeftCell"), 1, 55) + QList<RecordArgument>{RecordArgument::resultDate()};
+    for (const char* name : {"Reason", "Remarks", "Conclusion"}) {
+        d.columns << RecordColumn{QString::fromLatin1(name)};
+        d.arguments << RecordArgument::value(QString::fromLatin1(name));
+    }
+    return d;
+}
+
+} // namespace
+
+const QList<Binding>& frmArterialLower::abiBindings()
+{
+    static const QList<Binding> bindings{abiGrid(kAbiGrid),
+                                         memo(QStringLiteral("txtRemarks"), QStringLiteral("Remarks"), QStringLiteral("Remarks"), kAbiTexts),
+                                         memo(QStringLiteral("txtInterpretation"), QStringLiteral("Interpretation"),
+                                              QStringLiteral("Conclusion"), kAbiTexts)};
+    return bindings;
+}
+
+const ResultFormProfile& frmArterialLower::declaration()
+{
+    static const ResultFormProfile p = [] {
+        ResultFormProfile p;
+        p.caption = QStringLiteral("ADS + ABI Lower");
+        p.exam = duplexRow();
+        p.examAlwaysRead = true;
+        p.headerCaptions = {{header::Doctor, QStringLiteral("Referring Physician")}, {header::Reader, QStringLiteral("Reader")}};
+        p.hiddenHeaderRows = {header::ExamName};
+        p.bindings << Binding::box(QStringLiteral("txtReason"), QStringLiteral("Reason"), QStringLiteral("Reason"), Codec::Backticks,
+                                   {header::Page, {}})
+                   << legGrid(QStringLiteral("flxNormal"), QStringLiteral("Right Leg"), QStringLiteral("RightCell"), kRightLeg)
+                   << legGrid(QStringLiteral("flxArterial"), QStringLiteral("Left Leg"), QStringLiteral("LeftCell"), kLeftLeg)
+                   << memo(QStringLiteral("rtfRemarks"), QStringLiteral("Remarks"), QStringLiteral("Remarks"), kAdsTexts)
+                   << memo(QStringLiteral("rtfConclusion"), QStringLiteral("Conclusion"), QStringLiteral("Conclusion"), kAdsTexts);
+        // Arguments 13 on: the form's letter, empty, the verifier (none: this form never verifies).
+        p.logTail = {LogValue::text(QStringLiteral("L")), LogArgument::Empty, LogArgument::Verifier};
+        p.commands.save = {Step::Save, Step::Close};
+        p.commands.print = {Step::Save, Step::Close, Step::Print};
+        p.codedTarget = QStringLiteral("rtfConclusion");
+        p.codedAppends = true;
+        p.reportFile = QStringLiteral("ArterialDuplexLower.rpt");
+        p.reportCaption = QStringLiteral("ADS + ABI Exam Lower");
+        p.reportParameters = ReportParameters::RequestAndHospital;
+        p.readerPicked = NameFormat::LastCommaFirst;
+        p.readerSearchByName = true;
+        p.loadedName = NameFormat::DrFirstLast;
+        return p;
+    }();
+    return p;
+}
+
+frmArterialLower::frmArterialLower(QWidget* parent) : ResultForm(declaration(), parent)
+{
+    createControls(abiBindings(), this, tabResult);
+    cmdInter = cardio::ui::newButton(QStringLiteral("cmdInter"), QStringLiteral("Coded"));
+    QGridLayout* interpretation = page(kAbiTexts, QStringLiteral("Interpretation"));
+    interpretation->addWidget(cmdInter, interpretation->rowCount(), 1);
+    connect(cmdInter, &QPushButton::clicked, this, [this] { pickCoded(QStringLiteral("txtInterpretation")); });
+    arrangePages();
+    m_user = addUserLine(this);
+    findChild<ctlFlexGrid*>(QStringLiteral("flxArterial"))->entry()->setObjectName(QStringLiteral("txtArterial"));
+    findChild<ctlFlexGrid*>(QStringLiteral("flxMode"))->entry()->setObjectName(QStringLiteral("txtMode"));
+    txtDoctorId->setReadOnly(true);
+    cardio::ui::TypedTextFilter::install(txtReaderId, true, false);
+    txtTechnician->hide();
+    cmdPrint->setObjectName(QStringLiteral("cmdPrintSave"));
+    cmdPrint->setText(QStringLiteral("P&rint / Save"));
+    cmdCancel->setObjectName(QStringLiteral("cmdClose"));
+    cmdCancel->setText(QStringLiteral("&Cancel"));
+}
+
+// Two ankle-brachial pages first, then three duplex pages, captioned by their study.
+void frmArterialLower::arrangePages()
+{
+    tabResult->setObjectName(QStringLiteral("SSTab1"));
+    const QStringList order{kAbiGrid, kAbiTexts, kRightLeg, kLeftLeg, kAdsTexts};
+    for (int to = 0; to < order.size(); ++to)
+        for (int from = to; from < tabResult->count(); ++from)
+            if (tabResult->tabText(from) == order[to])
+                tabResult->tabBar()->moveTab(from, to);
+    for (int i = 0; i < tabResult->count(); ++i)
+        tabResult->setTabText(i, i < 2 ? QStringLiteral("ABI") : QStringLiteral("ADS"));
+    tabResult->setCurrentIndex(0);
+}
+
+// The ankle-brachial row of the request in both modes, and the user line.
+void frmArterialLower::loaded()
+{
+    ResultRecord abi(abiRecord());
+    PageValues none;
+    if (abi.search(cardio::sharedConnection(), PatRequestNum()))
+        loadValues(abiBindings(), this, none, abi);
+    showUser(m_user, ShowRecord(), PatRequestNum());
+    if (!ShowRecord() && !txtExamName->text().isEmpty())
+        setWindowTitle(txtExamName->text());
+}
+
+void frmArterialLower::saveMoreRecords(cardio::db::Connection& c)
+{
+    ResultRecord abi(abiRecord());
+    abi.setValue(QStringLiteral("RequestNum"), txtRequestNum->text().trimmed());
+    abi.setDateValue(QStringLiteral("ResultDate"), txtResultDate->dateTime());
+    storeValues(abiBindings(), this, pageValues(), abi);
+    abi.save(c);
+}

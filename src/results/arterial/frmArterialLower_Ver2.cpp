@@ -1,0 +1,155 @@
+#include "results/arterial/frmArterialLower_Ver2.h"
+#include "platform/suite/clsPatient.h"
+#include "results/arterial/ArterialLowerRecord.h"
+#include "shared/Globals.h"
+
+#include <QDateTimeEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+using namespace cardio::results;
+using namespace cardio::results::arterial;
+
+namespace {
+
+const QString kScreen1 = QStringLiteral("Screen 1");
+const QString kScreen2 = QStringLiteral("Screen 2");
+const QString kScreen3 = QStringLiteral("Screen 3");
+
+const QStringList kChecks{"Diabetes",
+                          "Hypertension",
+                          "Hyperlipidemia",
+                          "Previous Vascular Surgery",
+                          "Stroke (TIA)",
+                          "Heart Disease",
+                          "High Fat Diet",
+                          "Cigarette/Tobacco User",
+                          "Sedentary",
+                          "Impotence",
+                          "Obesity",
+                          "Claudication (leg pain during walking which disappears with rest)",
+                          "Limb Hair Loss/Absence",
+                          "Skin color changes",
+                          "Numbness, Tingling",
+                          "Cold Hands or Feet",
+                          "Extremity Weakness",
+                          "Ulcerations",
+                          "Trophic Nails"};
+// The first box under the heading "CURRENT SYMPTOMS".
+constexpr int kFirstSymptom = 11;
+
+Binding headerBox(const QString& control, const QString& caption, const QString& column, Codec codec = Codec::AsTyped)
+{
+    return Binding::box(control, caption, column, codec, {header::Page, {}});
+}
+
+// The record's values with the form's height, weight and check list after them.
+RecordDeclaration examRow()
+{
+    RecordDeclaration d = arterialLowerRecord();
+    for (const char* name : {"Height", "Weight", "Arterial"}) {
+        d.columns << RecordColumn{QString::fromLatin1(name)};
+        d.arguments << RecordArgument::value(QString::fromLatin1(name));
+    }
+    return d;
+}
+
+// The check list's boxes in two columns under their headings.
+void arrangeChecks(QWidget* form)
+{
+    auto* frame = form->findChild<QGroupBox*>(QStringLiteral("chkCarotid"));
+    if (!frame)
+        return;
+    delete frame->layout();
+    auto* grid = new QGridLayout(frame);
+    grid->addWidget(new QLabel(QStringLiteral("HISTORY")), 0, 0);
+    grid->addWidget(new QLabel(QStringLiteral("CURRENT SYMPTOMS")), 0, 1);
+    for (int i = 0; i < kChecks.size(); ++i) {
+        QWidget* box = frame->findChild<QWidget*>(QStringLiteral("chkCarotid(%1)").arg(i));
+        const bool symptom = i >= kFirstSymptom;
+        grid->addWidget(box, 1 + (symptom ? i - kFirstSymptom : i), symptom ? 1 : 0);
+    }
+}
+
+} // namespace
+
+const ResultFormProfile& frmArterialLower_Ver2::declaration()
+{
+    static const ResultFormProfile p = [] {
+        ResultFormProfile p;
+        p.caption = QStringLiteral("Arterial Lower Extremities");
+        p.exam = examRow();
+        p.examAlwaysRead = true;
+        p.requestSource = RequestSource::LogBookRecord;
+        p.headerCaptions = {{header::Doctor, QStringLiteral("Physician")}, {header::Reader, QStringLiteral("Reader")}};
+        p.hiddenHeaderRows = {header::ExamName};
+        p.bindings << headerBox(QStringLiteral("txtFileNum"), QStringLiteral("FileNum"), QStringLiteral("FileNum"))
+                   << headerBox(QStringLiteral("txtTapeNum"), QStringLiteral("VHS #"), QStringLiteral("TapeNum"))
+                   << headerBox(QStringLiteral("txtHeight"), QStringLiteral("Height"), QStringLiteral("Height"))
+                   << headerBox(QStringLiteral("txtWeight"), QStringLiteral("Weight"), QStringLiteral("Weight"))
+                   << headerBox(QStringLiteral("txtReason"), QStringLiteral("Diagnosis"), QStringLiteral("Reason"), Codec::Backticks)
+                   << headerBox(QStringLiteral("txtTechnologist"), QStringLiteral("Technologist"), QStringLiteral("Technologist"))
+                   << Binding::checkList(QStringLiteral("chkCarotid"), QString(), QStringLiteral("Arterial"), kChecks, {kScreen1, {}})
+                   << segmentGrid(kScreen2)
+                   << Binding::memo(QStringLiteral("txtComment"), QStringLiteral("Comments"), QStringLiteral("Comment"),
+                                    Codec::PlainBackticks, {kScreen3, {}})
+                   << Binding::memo(QStringLiteral("txtConclusion"), QStringLiteral("Conclusion"), QStringLiteral("Conclusion"),
+                                    Codec::PlainBackticks, {kScreen3, {}});
+        // Arguments 13 on: no fellow, empty, no technologist, the verifier (none: this form
+        // never verifies), three empty.
+        p.logTail = {LogArgument::Empty, LogArgument::Empty, LogArgument::Empty, LogArgument::Verifier,
+                     LogArgument::Empty, LogArgument::Empty, LogArgument::Empty};
+        p.commands.save = {Step::RequireReader, Step::Save, Step::Close};
+        p.commands.print = {Step::RequireReader, Step::Save, Step::Close, Step::Print};
+        p.codedTarget = QStringLiteral("txtConclusion");
+        p.codedAppends = true;
+        p.reportFile = QStringLiteral("ArterialLower.rpt");
+        p.reportCaption = QStringLiteral("Arterial Duplex Scan");
+        p.reportParameters = ReportParameters::Request;
+        return p;
+    }();
+    return p;
+}
+
+frmArterialLower_Ver2::frmArterialLower_Ver2(QWidget* parent) : ResultForm(declaration(), parent)
+{
+    tabResult->setObjectName(QStringLiteral("SSTab1"));
+    tabResult->setCurrentIndex(0);
+    arrangeChecks(this);
+    txtDoctorId->setReadOnly(true);
+    txtZipCode->setReadOnly(true);
+    cmdList->setObjectName(QStringLiteral("cmdCoded"));
+    cmdPrint->setText(QStringLiteral("P&rint&&Save"));
+    // The close discards at once, without a question.
+    cmdCancel->setObjectName(QStringLiteral("cmdExit"));
+    disconnect(cmdCancel, &QPushButton::clicked, this, nullptr);
+    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    txtPhoneNum = new QLineEdit;
+    txtPhoneNum->setObjectName(QStringLiteral("txtPhoneNum"));
+    txtPhoneNum->setReadOnly(true);
+    if (auto* details = findChild<QGroupBox*>(QStringLiteral("fraDetails"))) {
+        auto* grid = static_cast<QGridLayout*>(details->layout());
+        const int row = grid->rowCount();
+        grid->addWidget(new QLabel(QStringLiteral("Phone #")), row, 0);
+        grid->addWidget(txtPhoneNum, row, 1);
+    }
+}
+
+// A saved result shows its exam row's result date; a new one keeps the day's date.
+void frmArterialLower_Ver2::examLoaded(const ResultRecord& exam)
+{
+    if (ShowRecord())
+        txtResultDate->setDateTime(exam.dateValue(QStringLiteral("ResultDate")));
+}
+
+void frmArterialLower_Ver2::loaded()
+{
+    if (!txtHospNum->text().isEmpty() && gblPatientMaster && gblPatientMaster->LoadPatient(txtHospNum->text()))
+        txtPhoneNum->setText(gblPatientMaster->TelNumber());
+}

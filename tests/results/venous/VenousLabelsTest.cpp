@@ -40,7 +40,7 @@ protected:
     {
         grid->setRow(row);
         grid->setCol(column);
-        grid->entry()->selectAll();
+        grid->entry()->clear();
         QTest::keyClicks(grid->entry(), text);
     }
 

@@ -1,5 +1,6 @@
 #include "results/venous/VenousForms.h"
 #include "results/framework/ResultDispatch.h"
+#include "results/venous/LowerLimbForms.h"
 #include "results/venous/VenousGridForms.h"
 #include "results/venous/frmVenousLowerNormal.h"
 
@@ -14,6 +15,9 @@ void registerVenousForms()
     ResultForms::addWindow<frmVenousDuplexScan>(QStringLiteral("frmVenousDuplexScan"));
     ResultForms::addWindow<frmVenous_DuplexUpper>(QStringLiteral("frmVenous_DuplexUpper"));
     ResultForms::addWindow<frmVenousThrombosis>(QStringLiteral("frmVenousThrombosis"));
+    ResultForms::addWindow<frmAddVenousLower_Ver2>(QStringLiteral("frmAddVenousLower_Ver2"));
+    ResultForms::addWindow<frmVenousLower_VOKT>(QStringLiteral("frmVenousLower_VOKT"));
+    ResultForms::addWindow<frmAddVenousLower>(QStringLiteral("frmAddVenousLower"));
     ResultForms::addWindow<frmVenousLowerNormal>(QStringLiteral("frmVenousLowerNormal"));
 }
 

@@ -18,10 +18,11 @@ QString raw(const QVariantList& args, int position)
 // after the mode fill, the request number first.
 using ArgumentLists = QHash<int, QStringList>;
 
-// Inserts or rewrites the request's row from the arguments after the mode; a list of a length
-// the procedure does not take is refused before anything is written.
+// Inserts or rewrites the request's row from the arguments after the mode (from the first
+// when the procedure takes none); a list of a length the procedure does not take is refused
+// before anything is written.
 void writeExamRow(db::Connection& c, const QString& procedure, const QString& table, const ArgumentLists& lists,
-                  const QVariantList& args)
+                  const QVariantList& args, int first = 1)
 {
     const auto columns = lists.constFind(int(args.size()));
     if (columns == lists.constEnd()) {
@@ -34,7 +35,7 @@ void writeExamRow(db::Connection& c, const QString& procedure, const QString& ta
     }
     QVariantList values;
     for (int i = 0; i < columns->size(); ++i) {
-        const QString value = raw(args, i + 1);
+        const QString value = raw(args, i + first);
         const bool date = columns->at(i) == QLatin1String("ResultDate") || columns->at(i) == QLatin1String("DatePerformed");
         values << (date ? (value.isEmpty() ? QVariant() : db::canonicalDateTime(value)) : QVariant(value));
     }
@@ -106,6 +107,23 @@ db::RecordSet examVenousThrombosis(db::Connection& c, const QVariantList& args)
     return {};
 }
 
+// Two records, no mode: the version-2 record's 167 values and the first version's 65.
+db::RecordSet examVenousLowerRecord(db::Connection& c, const QVariantList& args)
+{
+    QStringList veins;
+    for (const char* vein : {"DEIV", "CF", "SFJ", "GSV", "SF", "DF", "Pop", "SPJ", "TPT", "LSV", "Per", "PT", "AT"})
+        veins << numbered(QString::fromLatin1(vein), 1, 12);
+    QStringList vessels;
+    for (const char* vein : {"ComFemoral", "SuperFemoral", "Pop", "Posterior", "Greater", "Lesser"})
+        vessels << numbered(QString::fromLatin1(vein), 1, 10);
+    static const ArgumentLists lists{
+        {167, request() + names({"ResultDate", "FileNum", "TapeNum", "Reason", "Result", "Con"}) + veins
+                  + names({"Height", "Weight", "Technologist", "Venous"})},
+        {65, request() + names({"FileNum", "History"}) + vessels + names({"Interpretation", "Remarks"})}};
+    writeExamRow(c, QStringLiteral("sp_HrtExamVenousLower"), QStringLiteral("Cardio..tbHrt_ExamVenousLower"), lists, args, 0);
+    return {};
+}
+
 // (mode, twelve segment names, six flow characteristics): the one row of the label table,
 // rewritten, or inserted when the table is empty.
 db::RecordSet venousLowerNormal(db::Connection& c, const QVariantList& args)
@@ -133,6 +151,7 @@ void registerVenousProcedures(db::ProcedureRegistry& registry)
     registry.add(QStringLiteral("Cardio..sp_HrtVenousLower"), venousLower);
     registry.add(QStringLiteral("Cardio..sp_HrtVenousLower_Normal"), venousLowerNormal);
     registry.add(QStringLiteral("Cardio..sp_HrtVenousCompression"), venousCompression);
+    registry.add(QStringLiteral("Cardio..sp_HrtExamVenousLower"), examVenousLowerRecord);
     registry.add(QStringLiteral("Cardio..spHrtExamVenousLower"), examVenousLower);
     registry.add(QStringLiteral("Cardio..spHrtExamVenousUpper"), examVenousUpper);
     registry.add(QStringLiteral("Cardio..spHrtExamVenousThrombosis"), examVenousThrombosis);

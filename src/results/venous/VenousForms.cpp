@@ -1,6 +1,7 @@
 #include "results/venous/VenousForms.h"
 #include "results/framework/ResultDispatch.h"
 #include "results/venous/LowerLimbForms.h"
+#include "results/venous/UpperLimbForms.h"
 #include "results/venous/VenousGridForms.h"
 #include "results/venous/frmVenousLowerNormal.h"
 
@@ -18,6 +19,7 @@ void registerVenousForms()
     ResultForms::addWindow<frmAddVenousLower_Ver2>(QStringLiteral("frmAddVenousLower_Ver2"));
     ResultForms::addWindow<frmVenousLower_VOKT>(QStringLiteral("frmVenousLower_VOKT"));
     ResultForms::addWindow<frmAddVenousLower>(QStringLiteral("frmAddVenousLower"));
+    ResultForms::addWindow<frmAddVenousUpper_Ver2>(QStringLiteral("frmAddVenousUpper_Ver2"));
     ResultForms::addWindow<frmVenousLowerNormal>(QStringLiteral("frmVenousLowerNormal"));
 }
 

@@ -124,6 +124,17 @@ db::RecordSet examVenousLowerRecord(db::Connection& c, const QVariantList& args)
     return {};
 }
 
+// No mode: the request number, result date, file and tape numbers, history, the 72 grid values,
+// interpretation, remarks, doctor, reader and the check list.
+db::RecordSet examVenousUpperRecord(db::Connection& c, const QVariantList& args)
+{
+    static const ArgumentLists lists{{82, request() + names({"ResultDate", "FileNum", "TapeNum", "History"})
+                                              + numbered(QStringLiteral("Cell"), 1, 72)
+                                              + names({"Interpretation", "Remarks", "Doctor", "Reader", "Arterial"})}};
+    writeExamRow(c, QStringLiteral("sp_HrtExamVenousUpper"), QStringLiteral("Cardio..tbHrt_ExamVenousUpper"), lists, args, 0);
+    return {};
+}
+
 // (mode, twelve segment names, six flow characteristics): the one row of the label table,
 // rewritten, or inserted when the table is empty.
 db::RecordSet venousLowerNormal(db::Connection& c, const QVariantList& args)
@@ -152,6 +163,7 @@ void registerVenousProcedures(db::ProcedureRegistry& registry)
     registry.add(QStringLiteral("Cardio..sp_HrtVenousLower_Normal"), venousLowerNormal);
     registry.add(QStringLiteral("Cardio..sp_HrtVenousCompression"), venousCompression);
     registry.add(QStringLiteral("Cardio..sp_HrtExamVenousLower"), examVenousLowerRecord);
+    registry.add(QStringLiteral("Cardio..sp_HrtExamVenousUpper"), examVenousUpperRecord);
     registry.add(QStringLiteral("Cardio..spHrtExamVenousLower"), examVenousLower);
     registry.add(QStringLiteral("Cardio..spHrtExamVenousUpper"), examVenousUpper);
     registry.add(QStringLiteral("Cardio..spHrtExamVenousThrombosis"), examVenousThrombosis);

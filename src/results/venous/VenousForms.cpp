@@ -16,6 +16,7 @@ void registerVenousForms()
     ResultForms::addWindow<frmVenousDuplexScan>(QStringLiteral("frmVenousDuplexScan"));
     ResultForms::addWindow<frmVenous_DuplexUpper>(QStringLiteral("frmVenous_DuplexUpper"));
     ResultForms::addWindow<frmVenousThrombosis>(QStringLiteral("frmVenousThrombosis"));
+    ResultForms::addWindow<frmCardiography>(QStringLiteral("frmCardiography"));
     ResultForms::addWindow<frmAddVenousLower_Ver2>(QStringLiteral("frmAddVenousLower_Ver2"));
     ResultForms::addWindow<frmVenousLower_VOKT>(QStringLiteral("frmVenousLower_VOKT"));
     ResultForms::addWindow<frmAddVenousLower>(QStringLiteral("frmAddVenousLower"));

@@ -265,3 +265,29 @@ const VenousGridLayout& frmVenousThrombosis::declaration()
     }();
     return layout;
 }
+
+const VenousGridLayout& frmCardiography::declaration()
+{
+    static const VenousGridLayout layout = [] {
+        VenousGridLayout l;
+        l.grid.rows = 11;
+        l.grid.columns = 4;
+        l.grid.columnCaptions = {QString(), "R", "L", "R", "L"};
+        l.grid.rowCaptions = {"DEIV", "CFV", "GSV/SFJ", "DFV", "SFV P", "SFV M", "SFV D ", "POP", "SSV/SPJ", "PTV D ", "PERONEAL"};
+        l.grid.columnWidths = widths(1500, 1500, 4);
+        l.grid.stripCaptions = {"B-mode Image", "Color Flow"};
+        l.grid.stripWidths = {1500, 3000, 3000};
+        l.profile = VenousGridForm::frame(
+            QStringLiteral("Cardiography"),
+            examRow("tbHrt_Cardiography", "spHrtExamCardiography", l.grid, {"ResultDate", "StudyNum", "Remarks", "Conclusion"}),
+            QStringLiteral("Cardiography.rpt"), QStringLiteral("Venous Duplex Exam Lower"));
+        // The reader's "..." searches the code box.
+        l.profile.readerSearchByName = false;
+        l.profile.bindings = {headerBox(QStringLiteral("txtStudyNum"), QStringLiteral("Study No."), QStringLiteral("StudyNum")),
+                              gridBinding(l.grid, l.gridPage),
+                              memo(QStringLiteral("rtfRemarks"), QStringLiteral("Remarks"), QStringLiteral("Remarks")),
+                              memo(QStringLiteral("rtfConclusion"), QStringLiteral("Conclusion"), QStringLiteral("Conclusion"))};
+        return l;
+    }();
+    return layout;
+}

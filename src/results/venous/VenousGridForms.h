@@ -58,3 +58,12 @@ public:
     explicit frmVenousThrombosis(QWidget* parent = nullptr) : VenousGridForm(declaration(), parent) {}
     static const cardio::results::venous::VenousGridLayout& declaration();
 };
+
+// Cardiography: a lower-limb venous study, B-mode and colour flow of eleven segments, right and
+// left, with a study number, remarks and a conclusion.
+class frmCardiography : public cardio::results::venous::VenousGridForm {
+    Q_OBJECT
+public:
+    explicit frmCardiography(QWidget* parent = nullptr) : VenousGridForm(declaration(), parent) {}
+    static const cardio::results::venous::VenousGridLayout& declaration();
+};

@@ -154,10 +154,19 @@ FormCase venousThrombosis()
     return f;
 }
 
+FormCase cardiography()
+{
+    FormCase f{"frmCardiography", "Cardio..spHrtExamCardiography", 50, "Cardio..tbHrt_Cardiography", 15, 11, 4, 47, 0,
+               "Venous Duplex Exam Lower", gridCells(11, 4)};
+    f.values << box("txtStudyNum", 48, "StudyNum", "C'3") << memo("rtfRemarks", 49, "Remarks", "leg's remark", "leg`s remark")
+             << memo("rtfConclusion", 50, "Conclusion", "no 'reflux'", "no `reflux`");
+    return f;
+}
+
 QList<FormCase> formCases()
 {
     return {venousLower(),      venousCompression(), venousDuplexLower(), venousDuplexUpper(),
-            venousDuplexScan(), venousScanUpper(),   venousThrombosis()};
+            venousDuplexScan(), venousScanUpper(),   venousThrombosis(),  cardiography()};
 }
 
 class VenousTest : public test::ResultTest {
@@ -355,7 +364,8 @@ INSTANTIATE_TEST_SUITE_P(Forms, KnownCellTest,
                          ::testing::Values(KnownCell{"frmVenousLower", 3, 5, 29}, KnownCell{"frmVenousDuplexLower", 10, 1, 12},
                                            KnownCell{"frmVenousDuplexLower", 1, 2, 13}, KnownCell{"frmVenousDuplexLower", 10, 14, 142},
                                            KnownCell{"frmVenousDuplexUpper", 7, 1, 9}, KnownCell{"frmVenousDuplexUpper", 5, 8, 56},
-                                           KnownCell{"frmVenousThrombosis", 1, 2, 13}, KnownCell{"frmVenous_DuplexUpper", 1, 3, 21}));
+                                           KnownCell{"frmVenousThrombosis", 1, 2, 13}, KnownCell{"frmVenous_DuplexUpper", 1, 3, 21},
+                                           KnownCell{"frmCardiography", 1, 2, 14}, KnownCell{"frmCardiography", 11, 4, 46}));
 
 // A key in the grid's entry box, from one cell to another; the box stays open.
 struct CellWalk {
@@ -401,7 +411,9 @@ INSTANTIATE_TEST_SUITE_P(
                       CellWalk{"frmVenous_DuplexUpper", 5, 3, Qt::Key_Return, 6, 3}, CellWalk{"frmVenous_DuplexUpper", 9, 2, Qt::Key_Return, 1, 3},
                       CellWalk{"frmVenous_DuplexUpper", 9, 4, Qt::Key_Return, 1, 1},
                       CellWalk{"frmVenousThrombosis", 10, 1, Qt::Key_Return, 1, 2}, CellWalk{"frmVenousThrombosis", 10, 4, Qt::Key_Return, 1, 1},
-                      CellWalk{"frmVenousThrombosis", 4, 3, Qt::Key_Return, 5, 3}));
+                      CellWalk{"frmVenousThrombosis", 4, 3, Qt::Key_Return, 5, 3},
+                      CellWalk{"frmCardiography", 5, 1, Qt::Key_Return, 5, 2}, CellWalk{"frmCardiography", 5, 4, Qt::Key_Return, 5, 4},
+                      CellWalk{"frmCardiography", 11, 4, Qt::Key_Return, 1, 1}, CellWalk{"frmCardiography", 11, 2, Qt::Key_Down, 11, 2}));
 
 // ---------------------------------------------------------------- the frame
 

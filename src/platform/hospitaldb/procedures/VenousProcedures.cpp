@@ -124,6 +124,14 @@ db::RecordSet examVenousLowerRecord(db::Connection& c, const QVariantList& args)
     return {};
 }
 
+db::RecordSet examCardiography(db::Connection& c, const QVariantList& args)
+{
+    static const ArgumentLists lists{
+        {50, request() + numbered(QStringLiteral("Cell"), 1, 44) + names({"ResultDate", "StudyNum", "Remarks", "Conclusion"})}};
+    writeExamRow(c, QStringLiteral("spHrtExamCardiography"), QStringLiteral("Cardio..tbHrt_Cardiography"), lists, args);
+    return {};
+}
+
 // No mode: the request number, result date, file and tape numbers, history, the 72 grid values,
 // interpretation, remarks, doctor, reader and the check list.
 db::RecordSet examVenousUpperRecord(db::Connection& c, const QVariantList& args)
@@ -164,6 +172,7 @@ void registerVenousProcedures(db::ProcedureRegistry& registry)
     registry.add(QStringLiteral("Cardio..sp_HrtVenousCompression"), venousCompression);
     registry.add(QStringLiteral("Cardio..sp_HrtExamVenousLower"), examVenousLowerRecord);
     registry.add(QStringLiteral("Cardio..sp_HrtExamVenousUpper"), examVenousUpperRecord);
+    registry.add(QStringLiteral("Cardio..spHrtExamCardiography"), examCardiography);
     registry.add(QStringLiteral("Cardio..spHrtExamVenousLower"), examVenousLower);
     registry.add(QStringLiteral("Cardio..spHrtExamVenousUpper"), examVenousUpper);
     registry.add(QStringLiteral("Cardio..spHrtExamVenousThrombosis"), examVenousThrombosis);

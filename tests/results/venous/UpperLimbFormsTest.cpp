@@ -27,7 +27,7 @@ protected:
         ResultTest::SetUp();
         venous::registerVenousForms();
         gblVerifiedBy = QStringLiteral("LEFTOVER");
-        run("INSERT INTO Cardio..tbHrt_Build_Technicians (FirstName, MiddleName, LastName, Title) VALUES ('ROSA', NULL, 'VEGA', 'RMT')");
+        run("INSERT INTO Cardio..tbHrt_Build_Technicians (TechnicianID, FirstName, MiddleName, LastName, Title) VALUES ('T1', 'ROSA', NULL, 'VEGA', 'RMT')");
     }
     void TearDown() override
     {

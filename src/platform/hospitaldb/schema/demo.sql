@@ -155,3 +155,10 @@ UPDATE Build_File..tbCoHsExam SET FormType = 'X' WHERE HsExamID IN ('HS002', 'HS
 UPDATE Build_File..tbCoHsExam SET FormType = 'P' WHERE HsExamID = 'HS003';
 -- "L": the 24-hour Holter form.
 UPDATE Build_File..tbCoHsExam SET FormType = 'L' WHERE HsExamID = 'HS004';
+
+-- venous results: the captions of the lower-limb venous grid, edited in the venous label settings.
+INSERT INTO Cardio..tbHrt_VenousLower_Normal (DopplerSignal1, DopplerSignal2, DopplerSignal3, DopplerSignal4, DopplerSignal5,
+  DopplerSignal6, DopplerSignal7, DopplerSignal8, DopplerSignal9, DopplerSignal10, DopplerSignal11, DopplerSignal12,
+  Char1, Char2, Char3, Char4, Char5, Char6) VALUES
+  ('EIV', 'CFV', 'SFJ', 'GSV', 'PFV', 'FV P', 'FV M', 'FV D', 'POP', 'PTV', 'PER', 'SSV',
+   'Spontaneous', 'Phasic', 'Augmented', 'Competent', 'Non-pulsatile', 'Compressible');

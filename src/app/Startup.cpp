@@ -26,6 +26,7 @@
 #include "results/echo/EchoForms.h"
 #include "results/echo2d/Echo2dForms.h"
 #include "results/arterial/ArterialForms.h"
+#include "results/venous/VenousForms.h"
 #include "records/ResultForms.h"
 #include "results/maintenance/ChooserWindows.h"
 #include "results/framework/ResultDispatch.h"
@@ -141,6 +142,7 @@ std::unique_ptr<MdiMainMenu> startUp()
     cardio::results::echo2d::registerEcho2dForms();
     cardio::results::arterial::registerArterialForms();
     cardio::results::maintenance::registerChooserWindows();
+    cardio::results::venous::registerVenousForms();
     auto window = std::make_unique<MdiMainMenu>();
     window->Form_Load();
     cardio::ui::maximize(window.get());

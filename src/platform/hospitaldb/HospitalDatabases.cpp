@@ -49,6 +49,7 @@ void registerProcedures()
         registerAssessmentProcedures(registry);
         registerMonitoringProcedures(registry);
         registerArterialProcedures(registry);
+        registerVenousProcedures(registry);
     });
 }
 

@@ -298,9 +298,10 @@ void ResultForm::pickCoded(const QString& name)
     if (!target)
         return;
     if (m_profile.coded == CodedSource::Picker) {
+        // A picker closed without a choice leaves the box as it was.
         frmCodedValues& picker = frmCodedValues::instance();
-        picker.exec();
-        target->setPlainText(picker.Interpretation());
+        if (picker.exec() == QDialog::Accepted)
+            target->setPlainText(picker.Interpretation());
         return;
     }
     try {

@@ -21,6 +21,7 @@ void registerMaintenanceProcedures(db::ProcedureRegistry& registry);
 void registerAssessmentProcedures(db::ProcedureRegistry& registry);
 void registerMonitoringProcedures(db::ProcedureRegistry& registry);
 void registerArterialProcedures(db::ProcedureRegistry& registry);
+void registerVenousProcedures(db::ProcedureRegistry& registry);
 
 // The argument at a position as trimmed text; a missing argument reads as empty.
 QString argText(const QVariantList& args, int position);

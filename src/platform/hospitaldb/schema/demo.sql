@@ -160,3 +160,10 @@ UPDATE Build_File..tbCoHsExam SET FormType = 'L' WHERE HsExamID = 'HS004';
 -- "D": the lower-limb arterial duplex form, on entry and on view.
 INSERT INTO Build_File..tbCoHsExam (HsExamID, HsExam, FormType, RevenueID, Outpatient, RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH, RateI, ProfFeeA, ProfFeeB, ProfFeeC, ProfFeeD, ProfFeeE, FixRate, Unrestricted, Active, SectionID) VALUES
   ('HS012', 'ARTERIAL DUPLEX SCAN, LOWER', 'D', 'HS', 3500.00, 4000.00, 3900.00, 3800.00, 3700.00, 3600.00, 3100.00, 3500.00, 3800.00, 4300.00, 700.00, 680.00, 660.00, 640.00, 620.00, 'N', '1', 'Y', 'E');
+
+-- venous results: the captions of the lower-limb venous grid, edited in the venous label settings.
+INSERT INTO Cardio..tbHrt_VenousLower_Normal (DopplerSignal1, DopplerSignal2, DopplerSignal3, DopplerSignal4, DopplerSignal5,
+  DopplerSignal6, DopplerSignal7, DopplerSignal8, DopplerSignal9, DopplerSignal10, DopplerSignal11, DopplerSignal12,
+  Char1, Char2, Char3, Char4, Char5, Char6) VALUES
+  ('EIV', 'CFV', 'SFJ', 'GSV', 'PFV', 'FV P', 'FV M', 'FV D', 'POP', 'PTV', 'PER', 'SSV',
+   'Spontaneous', 'Phasic', 'Augmented', 'Competent', 'Non-pulsatile', 'Compressible');

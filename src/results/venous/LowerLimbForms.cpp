@@ -1,0 +1,308 @@
+#include "results/venous/LowerLimbForms.h"
+#include "controls/ctlGridEntry.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+
+using namespace cardio::results;
+using namespace cardio::results::venous;
+
+namespace {
+
+const QString kGrid = QStringLiteral("grdLeg");
+const QString kScreen1 = QStringLiteral("Screen 1");
+const QString kScreen2 = QStringLiteral("Screen 2");
+const QString kScreen3 = QStringLiteral("Screen 3");
+constexpr int kRows = 6;
+
+const QStringList kHistory{"Diabetes",
+                           "Hypertension",
+                           "Hyperlipidemia",
+                           "Previous Vascular Surgery",
+                           "Stroke (TIA)",
+                           "Heart Disease",
+                           "High Fat Diet",
+                           "Cigarette/Tobacco User",
+                           "Sedentary",
+                           "Impotence",
+                           "Obesity",
+                           "Claudication (leg pain during walking which disappears with rest)",
+                           "Limb Hair Loss/Absence",
+                           "Skin color changes",
+                           "Numbness, Tingling",
+                           "Cold Hands or Feet",
+                           "Extremity Weakness",
+                           "Ulcerations",
+                           "Trophic Nails"};
+
+Placement on(const QString& page)
+{
+    Placement at;
+    at.page = page;
+    return at;
+}
+
+QStringList veinColumns()
+{
+    QStringList columns;
+    for (const QString& vein : LowerLimbForm::veins())
+        for (int i = 1; i <= 12; ++i)
+            columns << vein + QString::number(i);
+    return columns;
+}
+
+// The record: 167 values, the request number first, no insert-or-update mode.
+RecordDeclaration venousLowerRecord()
+{
+    RecordDeclaration d;
+    d.table = QStringLiteral("Cardio..tbHrt_ExamVenousLower");
+    d.procedure = QStringLiteral("Cardio..sp_HrtExamVenousLower");
+    d.columns = {{QStringLiteral("RequestNum")}, {QStringLiteral("ResultDate"), ColumnRead::Day}};
+    d.arguments = {RecordArgument::key(), RecordArgument::resultDate(ArgumentFormat::DayOnly)};
+    for (const char* name : {"FileNum", "TapeNum", "Reason", "Result", "Con"}) {
+        const QString column = QString::fromLatin1(name);
+        d.columns << RecordColumn{column};
+        const bool backticks = column == QLatin1String("Result") || column == QLatin1String("Con");
+        d.arguments << RecordArgument::value(column, backticks ? ArgumentFormat::Backticks : ArgumentFormat::AsHeld);
+    }
+    for (const QString& column : veinColumns() + QStringList{"Height", "Weight", "Technologist", "Venous"}) {
+        d.columns << RecordColumn{column};
+        d.arguments << RecordArgument::value(column);
+    }
+    return d;
+}
+
+// One binding per vein over the one grid: the vein's pair of columns by the layout's numbers.
+QList<Binding> legBindings(const LegLayout& legs)
+{
+    QList<Binding> bindings;
+    const QStringList& veins = LowerLimbForm::veins();
+    for (int k = 0; k < veins.size(); ++k)
+        bindings << Binding::grid(kGrid, veins[k], kRows, 26,
+                                  [k, legs](int r, int c) {
+                                      if (c / 2 != k)
+                                          return -1;
+                                      return c % 2 == 0 ? legs.rightNumbers[r] : legs.leftNumbers[r];
+                                  },
+                                  {kScreen2, {}, 1, 0});
+    return bindings;
+}
+
+Binding headerBox(const QString& control, const QString& caption, const QString& column)
+{
+    return Binding::box(control, caption, column, Codec::AsTyped, on(header::Page));
+}
+
+} // namespace
+
+const QStringList& LowerLimbForm::veins()
+{
+    static const QStringList list{"DEIV", "CF", "SFJ", "GSV", "SF", "DF", "Pop", "SPJ", "TPT", "LSV", "Per", "PT", "AT"};
+    return list;
+}
+
+const QStringList& LowerLimbForm::siteCaptions()
+{
+    static const QStringList list{"DEIV", "PFV", "CF", "FV", "POP", "TPT", "ATV", "PTV", "PER", "GSV", "SSV", "SFJ", "SPJ"};
+    return list;
+}
+
+ResultFormProfile LowerLimbForm::profile(const LegLayout& legs, const QString& caption)
+{
+    ResultFormProfile p;
+    p.caption = caption;
+    p.exam = venousLowerRecord();
+    p.requestSource = RequestSource::LogBookRecord;
+    p.technicianList = true;
+    p.headerCaptions = {{header::Doctor, QStringLiteral("Req. Physician")}, {header::Reader, QStringLiteral("Reader")}};
+    p.commands.save = {Step::RequireReader, Step::Save, Step::Close};
+    p.commands.print = {Step::RequireReader, Step::Save, Step::Close, Step::Print};
+    p.codedTarget = QStringLiteral("txtConclusion");
+    p.codedAppends = true;
+    p.doctorPicked = NameFormat::DrLastCommaFirst;
+    p.readerPicked = NameFormat::DrLastCommaFirst;
+    p.reportFile = QStringLiteral("VenousLower.rpt");
+    p.reportCaption = QStringLiteral("Venous Duplex Scan(Lower Extremities) ");
+    p.bindings = {headerBox(QStringLiteral("txtFileNum"), QStringLiteral("File Number"), QStringLiteral("FileNum")),
+                  headerBox(QStringLiteral("txtTapeNum"), QStringLiteral("DVD #"), QStringLiteral("TapeNum")),
+                  headerBox(QStringLiteral("txtReason"), QStringLiteral("Diagnosis"), QStringLiteral("Reason")),
+                  headerBox(QStringLiteral("txtHeight"), QStringLiteral("Height"), QStringLiteral("Height")),
+                  headerBox(QStringLiteral("txtWeight"), QStringLiteral("Weight"), QStringLiteral("Weight")),
+                  headerBox(QStringLiteral("txtTechnologist"), QString(), QStringLiteral("Technologist")),
+                  Binding::checkList(QStringLiteral("chkCarotid"), QStringLiteral("HISTORY / CURRENT SYMPTOMS"), QStringLiteral("Venous"),
+                                     kHistory, on(kScreen1))};
+    p.bindings << legBindings(legs);
+    p.bindings << Binding::box(QStringLiteral("txtResult"), QStringLiteral("Venous Duplex Result"), QStringLiteral("Result"),
+                               Codec::AsTyped, on(kScreen3))
+               << Binding::rich(QStringLiteral("txtConclusion"), QStringLiteral("Conclusion"), QStringLiteral("Con"), Codec::Rtf,
+                                on(kScreen3));
+    return p;
+}
+
+LowerLimbForm::LowerLimbForm(const ResultFormProfile& profile, const LegLayout& legs, const QStringList& captions, QWidget* parent)
+    : ResultForm(profile, parent)
+{
+    tabResult->setObjectName(QStringLiteral("sstbMain"));
+    cmdList->setObjectName(QStringLiteral("cmdCoded"));
+    cmdCancel->setObjectName(QStringLiteral("cmdExit"));
+    buildGrid(legs);
+    auto* names = new QHBoxLayout;
+    for (int k = 0; k < captions.size(); ++k) {
+        auto* label = new QLabel(captions[k]);
+        label->setObjectName(QStringLiteral("Label3(%1)").arg(k));
+        label->setAlignment(Qt::AlignCenter);
+        names->addWidget(label);
+    }
+    page(kScreen2)->addLayout(names, 0, 0, 1, 2);
+}
+
+// Captions of the rows and of the right and left columns; a new result's value cells start
+// with the layout's text.
+void LowerLimbForm::buildGrid(const LegLayout& legs)
+{
+    auto* grid = findChild<ctlGridEntry*>(kGrid);
+    grid->setColWidth(0, 1240);
+    for (int c = 1; c <= 26; ++c) {
+        grid->setColWidth(c, 400);
+        grid->setCellText(0, c, c % 2 == 1 ? QStringLiteral("R") : QStringLiteral("L"));
+    }
+    for (int r = 1; r <= kRows; ++r) {
+        grid->setCellText(r, 0, legs.rowCaptions[r - 1]);
+        for (int c = 1; c <= 26; ++c)
+            grid->setCellText(r, c, legs.prefill);
+    }
+}
+
+const LegLayout& frmAddVenousLower_Ver2::legs()
+{
+    static const LegLayout layout{{"Spontaneous", "Phasic", "Augmented", "Competent", "Non-Pulsatile", "Compression"},
+                                  {1, 2, 3, 4, 5, 11},
+                                  {6, 7, 8, 9, 10, 12},
+                                  {}};
+    return layout;
+}
+
+const ResultFormProfile& frmAddVenousLower_Ver2::declaration()
+{
+    static const ResultFormProfile p = profile(legs(), QStringLiteral("Venous Duplex Scan (Lower Extremity)"));
+    return p;
+}
+
+frmAddVenousLower_Ver2::frmAddVenousLower_Ver2(QWidget* parent) : LowerLimbForm(declaration(), legs(), veins(), parent)
+{
+    cmdPrint->setText(QStringLiteral("P&rint"));
+}
+
+const LegLayout& frmVenousLower_VOKT::legs()
+{
+    static const LegLayout layout{{"Compressibility", "Spontaneous", "Phasic", "Augmented", "Competent", "Non-Pulsatile"},
+                                  {1, 2, 3, 4, 5, 6},
+                                  {7, 8, 9, 10, 11, 12},
+                                  QStringLiteral("+")};
+    return layout;
+}
+
+const ResultFormProfile& frmVenousLower_VOKT::declaration()
+{
+    static const ResultFormProfile p = [] {
+        ResultFormProfile site = profile(legs(), QStringLiteral("Venous Dupplex Scan Lower Extremities VOKT"));
+        site.reportFolder = ReportFolder::Program;
+        site.reportFile = QStringLiteral("Reports_VOKT\\VenousLower_VOKT.rpt");
+        site.reportParameters = ReportParameters::Request;
+        return site;
+    }();
+    return p;
+}
+
+frmVenousLower_VOKT::frmVenousLower_VOKT(QWidget* parent) : LowerLimbForm(declaration(), legs(), siteCaptions(), parent)
+{
+    cmdPrint->setText(QStringLiteral("P&rint&&Save"));
+}
+
+namespace {
+
+// The first version's record: 65 values, the request number first, no insert-or-update mode.
+RecordDeclaration firstVersionRecord()
+{
+    RecordDeclaration d;
+    d.table = QStringLiteral("Cardio..tbHrt_ExamVenousLower");
+    d.procedure = QStringLiteral("Cardio..sp_HrtExamVenousLower");
+    d.columns = {{QStringLiteral("RequestNum")}};
+    d.arguments = {RecordArgument::key()};
+    QStringList columns{QStringLiteral("FileNum"), QStringLiteral("History")};
+    for (const QString& vein : frmAddVenousLower::veins())
+        for (int i = 1; i <= 10; ++i)
+            columns << vein + QString::number(i);
+    columns << QStringLiteral("Interpretation") << QStringLiteral("Remarks");
+    for (const QString& column : columns) {
+        d.columns << RecordColumn{column};
+        d.arguments << RecordArgument::value(column);
+    }
+    return d;
+}
+
+} // namespace
+
+const QStringList& frmAddVenousLower::veins()
+{
+    static const QStringList list{"ComFemoral", "SuperFemoral", "Pop", "Posterior", "Greater", "Lesser"};
+    return list;
+}
+
+const ResultFormProfile& frmAddVenousLower::declaration()
+{
+    static const ResultFormProfile p = [] {
+        ResultFormProfile f;
+        f.caption = QStringLiteral("Venous Duplex Scan (Lower Extremity)");
+        f.exam = firstVersionRecord();
+        f.requestSource = RequestSource::LogBookRecord;
+        f.headerCaptions = {{header::Doctor, QStringLiteral("Req. Physician")}, {header::Reader, QStringLiteral("Reader")}};
+        // Arguments 13 on: the fellow, always empty; 13 in all.
+        f.logTail = {LogArgument::Empty};
+        f.commands.save = {Step::Save, Step::Close};
+        f.commands.print = {Step::Save, Step::Print};
+        f.commands.verify = {Step::SupervisorVerify, Step::Close};
+        f.commands.verifyCaption = QStringLiteral("Verify");
+        f.coded = CodedSource::None;
+        f.doctorPicked = NameFormat::DrLastCommaFirst;
+        f.readerPicked = NameFormat::DrLastCommaFirst;
+        f.reportFile = QStringLiteral("VenousLower.rpt");
+        f.reportCaption = QStringLiteral("VenousLower");
+        f.bindings = {headerBox(QStringLiteral("txtFileNum"), QStringLiteral("File Number"), QStringLiteral("FileNum"))};
+        for (int v = 0; v < veins().size(); ++v)
+            f.bindings << Binding::grid(kGrid, veins()[v], 5, 12,
+                                        [v](int r, int c) { return c / 2 != v ? -1 : (c % 2 == 0 ? r + 1 : r + 6); },
+                                        {kScreen1, {}, 1, 0});
+        f.bindings << Binding::box(QStringLiteral("txtRemarks"), QStringLiteral("Remarks"), QStringLiteral("Remarks"), Codec::AsTyped,
+                                   on(kScreen1))
+                   << Binding::rich(QStringLiteral("rtfInterpretation"), QStringLiteral("Interpretation"),
+                                    QStringLiteral("Interpretation"), Codec::PlainText, on(kScreen2))
+                   << Binding::box(QStringLiteral("txtHistory"), QStringLiteral("History"), QStringLiteral("History"), Codec::AsTyped,
+                                   on(kScreen2));
+        return f;
+    }();
+    return p;
+}
+
+frmAddVenousLower::frmAddVenousLower(QWidget* parent) : ResultForm(declaration(), parent)
+{
+    tabResult->setObjectName(QStringLiteral("sstbMain"));
+    cmdPrint->setText(QStringLiteral("&Print / Save"));
+    cmdCancel->setObjectName(QStringLiteral("Command1"));
+    cmdCancel->setText(QStringLiteral("&Cancel"));
+    auto* grid = findChild<ctlGridEntry*>(kGrid);
+    const QStringList rows{"Dopler Signal", "Spontaneous", "Phasic", "Augmented", "Competent", "Nonpulsatile"};
+    grid->setColWidth(0, 1500);
+    for (int r = 0; r < rows.size(); ++r)
+        grid->setCellText(r, 0, rows[r]);
+    for (int c = 1; c <= 12; ++c) {
+        grid->setColWidth(c, 750);
+        grid->setCellText(0, c, c % 2 == 1 ? QStringLiteral("R") : QStringLiteral("L"));
+    }
+    auto* names = new QHBoxLayout;
+    for (const char* caption : {"Common Femoral", "Superficial Femoral", "Popliteal", "Posterior Tibial", "Greater Saphenous", "Lesser Saphenous"})
+        names->addWidget(new QLabel(QString::fromLatin1(caption)));
+    page(kScreen1)->addLayout(names, 0, 0, 1, 2);
+}

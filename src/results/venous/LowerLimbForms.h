@@ -1,0 +1,62 @@
+#pragma once
+#include "results/framework/ResultForm.h"
+
+namespace cardio::results::venous {
+
+// The flow grid of the lower-limb venous record: thirteen veins, right and left columns, six
+// finding rows. The property number of a row on each side, the captions, and the text a new
+// grid starts with in every value cell.
+struct LegLayout {
+    QStringList rowCaptions;
+    QList<int> rightNumbers, leftNumbers;   // by row 1..6: the suffix of the vein's property
+    QString prefill;
+};
+
+// The version-2 lower-limb venous form and its site variant: the record of 167 values, the
+// flow grid, the history and symptom check list, the result and the conclusion.
+class LowerLimbForm : public ResultForm {
+    Q_OBJECT
+public:
+    LowerLimbForm(const ResultFormProfile& profile, const LegLayout& legs, const QStringList& captions, QWidget* parent = nullptr);
+
+    // The family's profile: its caption, report and print caption over the record.
+    static ResultFormProfile profile(const LegLayout& legs, const QString& caption);
+    // The vein prefixes in record order.
+    static const QStringList& veins();
+    // The vein captions over the column pairs of the site variant's grid.
+    static const QStringList& siteCaptions();
+
+private:
+    void buildGrid(const LegLayout& legs);
+};
+
+} // namespace cardio::results::venous
+
+// The version-2 lower-limb venous duplex result form.
+class frmAddVenousLower_Ver2 : public cardio::results::venous::LowerLimbForm {
+    Q_OBJECT
+public:
+    explicit frmAddVenousLower_Ver2(QWidget* parent = nullptr);
+    static const cardio::results::ResultFormProfile& declaration();
+    static const cardio::results::venous::LegLayout& legs();
+};
+
+// The site variant: its own vein captions over the same record families, a compressibility
+// row first, every value cell of a new result starting as "+", and its own report.
+class frmVenousLower_VOKT : public cardio::results::venous::LowerLimbForm {
+    Q_OBJECT
+public:
+    explicit frmVenousLower_VOKT(QWidget* parent = nullptr);
+    static const cardio::results::ResultFormProfile& declaration();
+    static const cardio::results::venous::LegLayout& legs();
+};
+
+// The first-version lower-limb venous duplex result form: five findings of six veins, right
+// and left, history, remarks and an interpretation; a supervisor verifies the saved result.
+class frmAddVenousLower : public cardio::results::ResultForm {
+    Q_OBJECT
+public:
+    explicit frmAddVenousLower(QWidget* parent = nullptr);
+    static const cardio::results::ResultFormProfile& declaration();
+    static const QStringList& veins();
+};

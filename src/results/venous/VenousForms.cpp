@@ -1,0 +1,27 @@
+#include "results/venous/VenousForms.h"
+#include "results/framework/ResultDispatch.h"
+#include "results/venous/LowerLimbForms.h"
+#include "results/venous/UpperLimbForms.h"
+#include "results/venous/VenousGridForms.h"
+#include "results/venous/frmVenousLowerNormal.h"
+
+namespace cardio::results::venous {
+
+void registerVenousForms()
+{
+    ResultForms::addWindow<frmVenousLower>(QStringLiteral("frmVenousLower"));
+    ResultForms::addWindow<frmVenousCompression>(QStringLiteral("frmVenousCompression"));
+    ResultForms::addWindow<frmVenousDuplexLower>(QStringLiteral("frmVenousDuplexLower"));
+    ResultForms::addWindow<frmVenousDuplexUpper>(QStringLiteral("frmVenousDuplexUpper"));
+    ResultForms::addWindow<frmVenousDuplexScan>(QStringLiteral("frmVenousDuplexScan"));
+    ResultForms::addWindow<frmVenous_DuplexUpper>(QStringLiteral("frmVenous_DuplexUpper"));
+    ResultForms::addWindow<frmVenousThrombosis>(QStringLiteral("frmVenousThrombosis"));
+    ResultForms::addWindow<frmCardiography>(QStringLiteral("frmCardiography"));
+    ResultForms::addWindow<frmAddVenousLower_Ver2>(QStringLiteral("frmAddVenousLower_Ver2"));
+    ResultForms::addWindow<frmVenousLower_VOKT>(QStringLiteral("frmVenousLower_VOKT"));
+    ResultForms::addWindow<frmAddVenousLower>(QStringLiteral("frmAddVenousLower"));
+    ResultForms::addWindow<frmAddVenousUpper_Ver2>(QStringLiteral("frmAddVenousUpper_Ver2"));
+    ResultForms::addWindow<frmVenousLowerNormal>(QStringLiteral("frmVenousLowerNormal"));
+}
+
+} // namespace cardio::results::venous

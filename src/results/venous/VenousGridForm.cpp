@@ -1,0 +1,218 @@
+#include "results/venous/VenousGridForm.h"
+#include "platform/suite/clsCurrentUser.h"
+#include "platform/ui/FormBehaviour.h"
+#include "results/framework/ResultData.h"
+#include "results/venous/VenousData.h"
+#include "shared/Connections.h"
+#include "shared/Globals.h"
+
+#include <QDateTimeEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace cardio::results::venous {
+
+namespace {
+
+const QString kGridFrame = QStringLiteral("Grid");
+const QString kDatePerformed = QStringLiteral("DatePerformed");
+
+int cellNumber(const VenousGrid& grid, int row, int column) { return grid.rows * column + row + 1; }
+
+} // namespace
+
+QStringList sidePairs(int pairs)
+{
+    QStringList captions{QString()};
+    for (int p = 0; p < pairs; ++p)
+        captions << QStringLiteral("R") << QStringLiteral("L");
+    return captions;
+}
+
+Binding gridBinding(const VenousGrid& grid, const QString& page)
+{
+    FlexShape shape;
+    shape.columnCaptions = grid.columnCaptions;
+    shape.rowCaptions = grid.rowCaptions;
+    shape.columnWidths = grid.columnWidths;
+    shape.captionRowHeight = grid.captionRowHeight;
+    return Binding::flexGrid(QStringLiteral("flxNormal"), QStringLiteral("Cell"), shape, grid.rows, grid.columns,
+                             [grid](int r, int c) { return cellNumber(grid, r, c); }, {page, kGridFrame, 1, 0});
+}
+
+QList<RecordColumn> gridColumns(const VenousGrid& grid) { return cellColumns(QStringLiteral("Cell"), 1, grid.rows * grid.columns); }
+QList<RecordArgument> gridArguments(const VenousGrid& grid) { return cells(QStringLiteral("Cell"), 1, grid.rows * grid.columns); }
+
+ResultFormProfile VenousGridForm::frame(const QString& caption, const RecordDeclaration& exam, const QString& report,
+                                        const QString& reportCaption)
+{
+    ResultFormProfile p;
+    p.caption = caption;
+    p.exam = exam;
+    p.examAlwaysRead = true;
+    p.headerCaptions = {{header::Doctor, QStringLiteral("Referring Physician")}, {header::Reader, QStringLiteral("Reader")}};
+    p.hiddenHeaderRows = {header::ExamName};
+    // Arguments 13 on: the letter "L", an empty text, the verifier (none: these forms never verify).
+    p.logTail = {LogValue::text(QStringLiteral("L")), LogArgument::Empty, LogArgument::Verifier};
+    p.commands.print = {Step::Save, Step::Close, Step::Print};
+    p.coded = CodedSource::None;
+    p.reportFile = report;
+    p.reportCaption = reportCaption;
+    p.readerPicked = NameFormat::LastCommaFirst;
+    p.readerSearchByName = true;
+    p.loadedName = NameFormat::DrFirstLast;
+    return p;
+}
+
+ResultFormProfile VenousGridForm::scanFrame(const QString& caption, const RecordDeclaration& exam, const QString& report,
+                                            const QString& reportCaption, const QString& conclusion)
+{
+    ResultFormProfile p = frame(caption, exam, report, reportCaption);
+    // Arguments 13 on: three empty texts, the verifier, two empty texts, the date performed.
+    p.logTail = {LogArgument::Empty, LogArgument::Empty, LogArgument::Empty, LogArgument::Verifier,
+                 LogArgument::Empty, LogArgument::Empty, LogArgument::DatePerformed};
+    p.coded = CodedSource::RadiologySearch;
+    p.codedTarget = conclusion;
+    p.codedAppends = true;
+    return p;
+}
+
+VenousGridForm::VenousGridForm(const VenousGridLayout& layout, QWidget* parent) : ResultForm(layout.profile, parent), m_layout(layout)
+{
+    buildUserLine();
+    flxNormal = findChild<ctlFlexGrid*>(QStringLiteral("flxNormal"));
+    ctlFlexGrid::EntryRules rules;
+    rules.walk = layout.grid.walk;
+    flxNormal->setEntryRules(rules);
+    buildStrip();
+    if (layout.datePerformed)
+        buildDatePerformed();
+    detachLookups();
+    // The technician's name shows in the user line; a form's own technologist box takes the name.
+    ResultForm::txtTechnician->setObjectName(QStringLiteral("txtTechnicianName"));
+    ResultForm::txtTechnician->hide();
+    cmdPrint->setObjectName(QStringLiteral("cmdPrintSave"));
+    cmdCancel->setObjectName(QStringLiteral("cmdClose"));
+    const bool scan = layout.profile.coded != CodedSource::None && layout.datePerformed;
+    cmdPrint->setText(scan ? QStringLiteral("P&rint") : QStringLiteral("P&rint / Save"));
+    cmdCancel->setText(scan ? QStringLiteral("&Close") : QStringLiteral("&Cancel"));
+    tabResult->setObjectName(QStringLiteral("SSTab1"));
+    tabResult->setCurrentIndex(0);
+}
+
+void VenousGridForm::buildUserLine()
+{
+    auto* line = new QHBoxLayout;
+    txtUserID = new QLineEdit(QStringLiteral("User ID"));
+    txtUserID->setObjectName(QStringLiteral("txtUserID"));
+    txtUserName = new QLineEdit(QStringLiteral("Technician Name"));
+    txtUserName->setObjectName(QStringLiteral("txtUserName"));
+    line->addWidget(txtUserID);
+    line->addWidget(txtUserName, 1);
+    static_cast<QVBoxLayout*>(layout())->insertLayout(0, line);
+}
+
+// The strip of findings over the grid's column pairs: display only, its second row unseen.
+void VenousGridForm::buildStrip()
+{
+    const VenousGrid& grid = m_layout.grid;
+    if (grid.stripCaptions.isEmpty() && !m_layout.labels)
+        return;
+    flxDopplerSignal = new ctlFlexGrid;
+    flxDopplerSignal->setObjectName(QStringLiteral("flxDopplerSignal"));
+    flxDopplerSignal->setRows(2);
+    flxDopplerSignal->setCols(int(grid.stripWidths.size()));
+    for (int c = 0; c < grid.stripWidths.size(); ++c)
+        flxDopplerSignal->setColWidth(c, grid.stripWidths[c]);
+    flxDopplerSignal->setRowHeight(0, 400);
+    flxDopplerSignal->setRowHeight(1, 0);
+    for (int c = 0; c < grid.stripCaptions.size(); ++c)
+        flxDopplerSignal->setTextMatrix(0, c + 1, grid.stripCaptions[c]);
+    frameGrid(tabResult, m_layout.gridPage, kGridFrame)->addWidget(flxDopplerSignal, 0, 1);
+}
+
+void VenousGridForm::buildDatePerformed()
+{
+    txtDatePerformed = new QDateTimeEdit;
+    txtDatePerformed->setObjectName(QStringLiteral("txtDatePerformed"));
+    txtDatePerformed->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
+    txtDatePerformed->setCalendarPopup(true);
+    auto* details = findChild<QGroupBox*>(QStringLiteral("fraDetails"));
+    auto* grid = static_cast<QGridLayout*>(details->layout());
+    const int row = grid->rowCount();
+    grid->addWidget(new QLabel(QStringLiteral("Date Performed")), row, 0);
+    grid->addWidget(txtDatePerformed, row, 1);
+}
+
+// The referring physician's boxes and the second "..." take no action here; a reader code is
+// typed in capitals.
+void VenousGridForm::detachLookups()
+{
+    disconnect(cmdDoctor, &QPushButton::clicked, this, nullptr);
+    disconnect(cmdReader1, &QPushButton::clicked, this, nullptr);
+    txtDoctorId->removeEventFilter(this);
+    ui::TypedTextFilter::install(txtReaderId, true, false);
+}
+
+void VenousGridForm::loaded()
+{
+    txtUserID->setText(gblCurrentUser->EmployeeCode());
+    txtUserName->setText(gblCurrentUser->EmployeeName());
+    if (m_layout.labels)
+        loadLabels();
+    if (ShowRecord()) {
+        loadSavedUser();
+        return;
+    }
+    if (txtRequestNum->text().isEmpty())
+        return;
+    if (!txtExamName->text().isEmpty())
+        setWindowTitle(txtExamName->text());
+    if (txtDatePerformed)
+        txtDatePerformed->setDateTime(txtResultDate->dateTime());
+}
+
+// The user who saved the result, with the name of that user's account when there is one.
+void VenousGridForm::loadSavedUser()
+{
+    db::Connection& c = sharedConnection();
+    db::RecordSet log = data::logRow(c, PatRequestNum());
+    if (!log.isEmpty())
+        txtUserID->setText(log.text(QStringLiteral("UserID")));
+    const QString name = data::staffName(c, txtUserID->text());
+    if (!name.isEmpty())
+        txtUserName->setText(name);
+}
+
+// The segment names over the pairs and the flow characteristics down column 0, as the label
+// table holds them on this opening.
+void VenousGridForm::loadLabels()
+{
+    const std::optional<VenousLabels> labels = readVenousLabels(sharedConnection());
+    if (!labels)
+        return;
+    for (int p = 0; p < labels->segments.size(); ++p)
+        flxDopplerSignal->setTextMatrix(0, p + 1, labels->segments[p]);
+    for (int r = 0; r < labels->characteristics.size(); ++r)
+        flxNormal->setTextMatrix(r + 1, 0, labels->characteristics[r]);
+}
+
+void VenousGridForm::examLoaded(const ResultRecord& record)
+{
+    if (txtDatePerformed && record.dateValue(kDatePerformed).isValid())
+        txtDatePerformed->setDateTime(record.dateValue(kDatePerformed));
+}
+
+void VenousGridForm::examValues(ResultRecord& record)
+{
+    ResultForm::examValues(record);
+    if (txtDatePerformed)
+        record.setDateValue(kDatePerformed, txtDatePerformed->dateTime());
+}
+
+} // namespace cardio::results::venous

@@ -1,0 +1,304 @@
+#include "../../controls/Typing.h"
+#include "../../platform/suite/SuiteTestSupport.h"
+#include "../framework/ResultTestSupport.h"
+#include "controls/ctlGridEntry.h"
+#include "login/frmTransaction_UserValidation.h"
+#include "results/venous/LowerLimbForms.h"
+#include "results/venous/VenousForms.h"
+
+#include <QCheckBox>
+#include <QDateTimeEdit>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTextEdit>
+
+using namespace cardio;
+using namespace cardio::results;
+using cardio::test::ProcedureSpy;
+
+namespace {
+
+// The property a cell of the flow grid holds, by the cell-to-property rule of each layout.
+using CellProperty = std::function<QString(int row, int column)>;
+
+const QStringList kVeins{"DEIV", "CF", "SFJ", "GSV", "SF", "DF", "Pop", "SPJ", "TPT", "LSV", "Per", "PT", "AT"};
+const QStringList kFirstVeins{"ComFemoral", "SuperFemoral", "Pop", "Posterior", "Greater", "Lesser"};
+
+QString ver2Property(int r, int c)
+{
+    static const int right[] = {1, 2, 3, 4, 5, 11}, left[] = {6, 7, 8, 9, 10, 12};
+    return kVeins[(c + 1) / 2 - 1] + QString::number(c % 2 == 1 ? right[r - 1] : left[r - 1]);
+}
+QString siteProperty(int r, int c) { return kVeins[(c + 1) / 2 - 1] + QString::number(c % 2 == 1 ? r : r + 6); }
+QString firstProperty(int r, int c) { return kFirstVeins[(c + 1) / 2 - 1] + QString::number(c % 2 == 1 ? r : r + 5); }
+
+// The argument of a property in the procedure's list (counted from 1).
+int ver2Argument(const QString& property)
+{
+    for (int f = 0; f < kVeins.size(); ++f)
+        for (int i = 1; i <= 12; ++i)
+            if (property == kVeins[f] + QString::number(i))
+                return 7 + 12 * f + i;
+    return 0;
+}
+int firstArgument(const QString& property)
+{
+    for (int v = 0; v < kFirstVeins.size(); ++v)
+        for (int i = 1; i <= 10; ++i)
+            if (property == kFirstVeins[v] + QString::number(i))
+                return 3 + 10 * v + i;
+    return 0;
+}
+
+// A value of a box: its control, argument, typed and stored text.
+struct Box {
+    QString control;
+    int argument;
+    QString typed, stored, column;
+};
+
+struct LegCase {
+    QString form;
+    int arguments, logArguments, rows, columns;
+    CellProperty property;
+    std::function<int(const QString&)> argumentOf;
+    QList<Box> boxes;
+    QString checks;          // the check list ticked ("" for a form without one)
+    int checksArgument = 0;
+    QString reportCaption;   // empty: the report is the site's own, not checked here
+};
+void PrintTo(const LegCase& c, std::ostream* out) { *out << c.form.toStdString(); }
+
+QList<Box> ver2Boxes()
+{
+    return {{"txtFileNum", 3, "F'1", "F'1", "FileNum"},         {"txtTapeNum", 4, "DVD'2", "DVD'2", "TapeNum"},
+            {"txtReason", 5, "leg's pain", "leg's pain", "Reason"}, {"txtResult", 6, "no 'DVT'", "no `DVT`", "Result"},
+            {"txtHeight", 164, "5'4", "5'4", "Height"},          {"txtWeight", 165, "60", "60", "Weight"},
+            {"txtTechnologist", 166, "O'Neil", "O'Neil", "Technologist"}};
+}
+
+QList<LegCase> legCases()
+{
+    const QString ticks = QStringLiteral("1|0|0|0|0|0|0|0|0|0|0|1|0|0|0|0|0|0|1|");
+    return {{"frmAddVenousLower_Ver2", 167, 19, 6, 26, ver2Property, ver2Argument, ver2Boxes(), ticks, 167,
+             "Venous Duplex Scan(Lower Extremities) "},
+            {"frmVenousLower_VOKT", 167, 19, 6, 26, siteProperty, ver2Argument, ver2Boxes(), ticks, 167, {}},
+            {"frmAddVenousLower", 65, 13, 5, 12, firstProperty, firstArgument,
+             {{"txtFileNum", 2, "F'9", "F'9", "FileNum"}, {"txtHistory", 3, "prior 'DVT'", "prior 'DVT'", "History"},
+              {"txtRemarks", 65, "see 'note'", "see 'note'", "Remarks"}},
+             {}, 0, "VenousLower"}};
+}
+
+class LowerLimbTest : public test::ResultTest {
+protected:
+    void SetUp() override
+    {
+        ResultTest::SetUp();
+        venous::registerVenousForms();
+        gblVerifiedBy = QStringLiteral("LEFTOVER");
+    }
+    void TearDown() override
+    {
+        gblVerifiedBy.clear();
+        ResultTest::TearDown();
+    }
+
+    std::unique_ptr<ResultForm> open(const QString& name, bool showRecord, const QString& request = QStringLiteral("R1"))
+    {
+        auto form = openRegistered<ResultForm>(name, showRecord, request);
+        if (form)
+            test::showActive(form.get());
+        return form;
+    }
+    static ctlGridEntry* legs(QWidget* form) { return form->findChild<ctlGridEntry*>(QStringLiteral("grdLeg")); }
+    static void pickReader(ResultForm* form)
+    {
+        form->txtReaderId->setText(QStringLiteral("D2"));
+        QTest::keyClick(form->txtReaderId, Qt::Key_Return);
+    }
+};
+
+class LegFormTest : public LowerLimbTest, public ::testing::WithParamInterface<LegCase> {};
+
+TEST_P(LegFormTest, EveryValueTravelsAsItsArgumentIsStoredAndComesBack)
+{
+    const LegCase& f = GetParam();
+    auto entry = open(f.form, false);
+    ASSERT_TRUE(entry) << f.form.toStdString() << " opens another window";
+    EXPECT_EQ(entry->txtReaderId->text(), "") << "a new result picks its own reader";
+    pickReader(entry.get());
+    EXPECT_EQ(entry->txtReader->text(), "DR. LIM,ANA T");
+    for (const Box& box : f.boxes) {
+        auto* line = entry->findChild<QLineEdit*>(box.control);
+        ASSERT_TRUE(line) << box.control.toStdString();
+        QTest::keyClicks(line, box.typed);
+    }
+    for (int r = 1; r <= f.rows; ++r)
+        for (int c = 1; c <= f.columns; ++c)
+            legs(entry.get())->setCellText(r, c, f.property(r, c) + QStringLiteral("'"));
+    for (int i = 0; i < 19 && !f.checks.isEmpty(); ++i)
+        entry->findChild<QCheckBox*>(QStringLiteral("chkCarotid(%1)").arg(i))->setChecked(f.checks.split('|')[i] == "1");
+    entry->txtResultDate->setDate(QDate::currentDate().addDays(-2));
+
+    ProcedureSpy procedure(QStringLiteral("Cardio..sp_HrtExamVenousLower"));
+    ProcedureSpy log(QStringLiteral("Cardio..sp_hrtaddlogbook"));
+    entry->cmdSave->click();
+    ASSERT_TRUE(prompts.wasAsked(QStringLiteral("Data Successfully Saved."))) << prompts.texts().join('|').toStdString();
+    EXPECT_FALSE(entry->isVisible());
+    ASSERT_EQ(procedure.calls.size(), 1);
+    const QVariantList args = procedure.calls.first();
+    ASSERT_EQ(args.size(), f.arguments);
+    EXPECT_EQ(args[0].toString(), "R1");
+    for (const Box& box : f.boxes)
+        EXPECT_EQ(args[box.argument - 1].toString(), box.stored) << box.control.toStdString();
+    for (int r = 1; r <= f.rows; ++r)
+        for (int c = 1; c <= f.columns; ++c) {
+            const QString property = f.property(r, c);
+            EXPECT_EQ(args[f.argumentOf(property) - 1].toString(), property + "'") << r << "," << c;
+            EXPECT_EQ(text(QStringLiteral("SELECT %1 FROM Cardio..tbHrt_ExamVenousLower WHERE RequestNum = 'R1'").arg(property)), property + "'");
+        }
+    if (f.checksArgument)
+        EXPECT_EQ(args[f.checksArgument - 1].toString(), f.checks);
+    ASSERT_EQ(log.calls.size(), 1);
+    ASSERT_EQ(log.calls.first().size(), f.logArguments);
+    EXPECT_EQ(log.calls.first()[11].toString(), "D2");
+    if (f.logArguments == 19)
+        EXPECT_EQ(log.calls.first()[15].toString(), "") << "the verifier another form left is not passed";
+    EXPECT_EQ(text("SELECT requeststatus FROM Cardio..tbHrtMaster WHERE RequestNum = 'R1'"), "W");
+
+    auto reopened = open(f.form, true);
+    EXPECT_EQ(reopened->txtReaderId->text(), "D2");
+    for (const Box& box : f.boxes)
+        EXPECT_EQ(reopened->findChild<QLineEdit*>(box.control)->text(), box.stored) << box.control.toStdString();
+    for (int r = 1; r <= f.rows; ++r)
+        for (int c = 1; c <= f.columns; ++c)
+            EXPECT_EQ(legs(reopened.get())->CellText(r, c), f.property(r, c) + "'") << r << "," << c;
+    for (int i = 0; i < 19 && !f.checks.isEmpty(); ++i)
+        EXPECT_EQ(reopened->findChild<QCheckBox*>(QStringLiteral("chkCarotid(%1)").arg(i))->isChecked(), f.checks.split('|')[i] == "1");
+    if (f.reportCaption.isEmpty())
+        return;
+    test::ViewerRecorder viewers;
+    reopened->cmdPrint->click();
+    ASSERT_EQ(viewers.shown().size(), 1);
+    EXPECT_EQ(viewers.shown().first().caption, f.reportCaption);
+    const QString report = viewers.shown().first().rows.join('\n');
+    for (const Box& box : f.boxes)
+        EXPECT_TRUE(report.contains(box.stored)) << box.stored.toStdString();
+    EXPECT_TRUE(report.contains(f.property(f.rows, f.columns) + "'"));
+    EXPECT_EQ(procedure.calls.size(), 2) << "print saves first";
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, LegFormTest, ::testing::ValuesIn(legCases()),
+                         [](const auto& info) { return info.param.form.toStdString(); });
+
+// Cells named in the layouts' own examples and the property that keeps each.
+struct KnownLeg {
+    QString form;
+    int row, column;
+    QString property;
+};
+void PrintTo(const KnownLeg& k, std::ostream* out) { *out << k.form.toStdString() << " " << k.property.toStdString(); }
+
+class KnownLegTest : public LowerLimbTest, public ::testing::WithParamInterface<KnownLeg> {};
+
+TEST_P(KnownLegTest, TheCellIsStoredInItsPropertyAndNowhereElse)
+{
+    const KnownLeg& k = GetParam();
+    auto form = open(k.form, false);
+    pickReader(form.get());
+    legs(form.get())->setCellText(k.row, k.column, QStringLiteral("known"));
+    ASSERT_TRUE(form->Save_Heart());
+    EXPECT_EQ(text(QStringLiteral("SELECT %1 FROM Cardio..tbHrt_ExamVenousLower WHERE RequestNum = 'R1'").arg(k.property)), "known");
+    const db::RecordSet row = connection()->openRecordset(QStringLiteral("SELECT * FROM Cardio..tbHrt_ExamVenousLower"));
+    int holding = 0;
+    for (int i = 0; i < row.columns().size(); ++i)
+        holding += row.text(i) == QLatin1String("known") ? 1 : 0;
+    EXPECT_EQ(holding, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, KnownLegTest,
+    ::testing::Values(KnownLeg{"frmAddVenousLower_Ver2", 3, 8, "GSV8"}, KnownLeg{"frmAddVenousLower_Ver2", 6, 13, "Pop11"},
+                      KnownLeg{"frmAddVenousLower_Ver2", 1, 1, "DEIV1"}, KnownLeg{"frmAddVenousLower_Ver2", 6, 26, "AT12"},
+                      KnownLeg{"frmVenousLower_VOKT", 1, 1, "DEIV1"}, KnownLeg{"frmVenousLower_VOKT", 1, 2, "DEIV7"},
+                      KnownLeg{"frmVenousLower_VOKT", 4, 19, "LSV4"}, KnownLeg{"frmVenousLower_VOKT", 2, 3, "CF2"},
+                      KnownLeg{"frmAddVenousLower", 1, 1, "ComFemoral1"}, KnownLeg{"frmAddVenousLower", 1, 2, "ComFemoral6"},
+                      KnownLeg{"frmAddVenousLower", 5, 12, "Lesser10"}));
+
+TEST_F(LowerLimbTest, TheSiteGridStartsWithPlusInEveryCellAndAStoredEmptyCellReopensEmpty)
+{
+    auto entry = open(QStringLiteral("frmVenousLower_VOKT"), false);
+    EXPECT_EQ(legs(entry.get())->CellText(1, 0), "Compressibility");
+    EXPECT_EQ(legs(entry.get())->CellText(0, 1), "R");
+    EXPECT_EQ(legs(entry.get())->CellText(0, 26), "L");
+    pickReader(entry.get());
+    legs(entry.get())->setCellText(2, 5, QString());
+    ASSERT_TRUE(entry->Save_Heart());
+    const db::RecordSet row = connection()->openRecordset(QStringLiteral("SELECT * FROM Cardio..tbHrt_ExamVenousLower"));
+    for (int r = 1; r <= 6; ++r)
+        for (int c = 1; c <= 26; ++c)
+            EXPECT_EQ(row.text(siteProperty(r, c)), r == 2 && c == 5 ? "" : "+") << r << "," << c;
+    auto reopened = open(QStringLiteral("frmVenousLower_VOKT"), true);
+    EXPECT_EQ(legs(reopened.get())->CellText(2, 5), "");
+    EXPECT_EQ(legs(reopened.get())->CellText(2, 6), "+");
+}
+
+TEST_F(LowerLimbTest, SaveAndPrintWithoutAReaderAskForOneAndWriteNothing)
+{
+    for (const char* name : {"frmAddVenousLower_Ver2", "frmVenousLower_VOKT"}) {
+        auto form = open(QString::fromLatin1(name), false);
+        for (QPushButton* button : {form->cmdSave, form->cmdPrint}) {
+            prompts.clear();
+            test::cancelNextList();
+            button->click();
+            EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Please fill up the entry for the Cardiologist."))) << name;
+            EXPECT_TRUE(form->isVisible());
+        }
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrtLogBook"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrt_ExamVenousLower"), 0);
+}
+
+TEST_F(LowerLimbTest, TheFirstVersionIsVerifiedOnlyWhenItsResultIsSaved)
+{
+    addEncipheredUser(QStringLiteral("SUP1"), QStringLiteral("CODE1"), QStringLiteral("DOE"), QStringLiteral("JANE"), QStringLiteral("Q"));
+    auto supervisor = [](frmTransaction_UserValidation* dialog) {
+        dialog->txtUserID->setText(QStringLiteral("SUP1"));
+        QTest::keyClick(dialog->txtUserID, Qt::Key_Return);
+        QTest::keyClicks(dialog->txtAccessCode, QStringLiteral("CODE1"));
+        QTest::keyClick(dialog->txtAccessCode, Qt::Key_Return);
+    };
+    auto form = open(QStringLiteral("frmAddVenousLower"), false);
+    prompts.answer(ui::Answer::Yes);
+    test::onNext<frmTransaction_UserValidation>(supervisor);
+    form->cmdVerify->click();
+    EXPECT_FALSE(prompts.wasAsked(QStringLiteral("Result Successfully Verified!"))) << "nothing was written";
+    EXPECT_TRUE(form->isVisible());
+
+    {
+        test::ViewerRecorder viewers;
+        form->cmdPrint->click();
+        EXPECT_EQ(viewers.shown().size(), 1);
+    }
+    EXPECT_TRUE(form->isVisible()) << "print and save leaves the form open";
+    prompts.answer(ui::Answer::Yes);
+    test::onNext<frmTransaction_UserValidation>(supervisor);
+    form->cmdVerify->click();
+    EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Result Successfully Verified!")));
+    EXPECT_EQ(text("SELECT VerifiedBy FROM Cardio..tbHrtLogBook WHERE RequestNum = 'R1'"), "SUP1");
+    EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(LowerLimbTest, APickedInterpretationIsAppendedToTheConclusion)
+{
+    run("INSERT INTO Build_File..tbcoHSNormalValues (Code, Description, Interpretation) VALUES ('N1', 'NORMAL', 'No DVT.')");
+    auto form = open(QStringLiteral("frmAddVenousLower_Ver2"), false);
+    auto* conclusion = form->findChild<QTextEdit*>(QStringLiteral("txtConclusion"));
+    conclusion->setPlainText(QStringLiteral("Patent veins. "));
+    test::pickWithFilter(QStringLiteral("NORMAL"));
+    form->findChild<QPushButton*>(QStringLiteral("cmdCoded"))->click();
+    EXPECT_EQ(conclusion->toPlainText(), "Patent veins. No DVT.");
+}
+
+} // namespace

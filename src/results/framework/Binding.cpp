@@ -84,6 +84,13 @@ public:
         EntryRules rules;
         rules.columns = shape.walkColumns;
         rules.lockedColumns = shape.lockedColumns;
+        rules.escHides = shape.escHides;
+        if (!shape.subCaptions.isEmpty()) {
+            for (int c = 0; c < shape.subCaptions.size(); ++c)
+                setTextMatrix(1, c + 1, shape.subCaptions[c]);
+            rules.lockedRows = {1};
+            rules.firstRow = 2;
+        }
         setEntryRules(rules);
     }
     QString cell(int row, int column) const override { return TextMatrix(row + 1, column + 1); }

@@ -53,6 +53,10 @@ struct FlexShape {
     int captionRowHeight = 0;     // twips; 0: as drawn
     QList<int> walkColumns;       // value columns in Enter order; empty: every one
     QSet<int> lockedColumns;      // columns the entry box never opens on
+    // A second caption row (row 1, from column 1): the entry box never opens on it and Enter's
+    // walk resumes below it. Its value cells are the binding's row 0, which a cell formula skips.
+    QStringList subCaptions;
+    bool escHides = false;        // Esc hides the entry box; else it stays open on its cell
 };
 
 // Where a binding's control stands: a tab page, a frame on it (none: the page itself) and a

@@ -282,7 +282,12 @@ void ResultForm::cmdCancel_Click()
 
 void ResultForm::cmdList_Click()
 {
-    auto* target = findChild<QTextEdit*>(m_profile.codedTarget);
+    codedInto(m_profile.codedTarget);
+}
+
+void ResultForm::codedInto(const QString& box)
+{
+    auto* target = findChild<QTextEdit*>(box);
     if (!target)
         return;
     if (m_profile.coded == CodedSource::Picker) {

@@ -247,6 +247,9 @@ protected:
     // A box of a page's grid with its caption, for a value the form shows without storing.
     QLineEdit* addBox(const QString& page, const QString& name, const QString& caption, bool readOnly = false);
 
+    // The coded interpretation picked into the rich-text box of that name, as the profile's
+    // coded source and append rule say.
+    void codedInto(const QString& box);
     // Occupation and telephone number (when a box is given) of the patient.
     void fillOccupation(QLineEdit* occupation, QLineEdit* phone);
 

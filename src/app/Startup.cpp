@@ -26,6 +26,7 @@
 #include "results/echo/EchoForms.h"
 #include "results/echo2d/Echo2dForms.h"
 #include "results/carotid/CarotidForms.h"
+#include "results/neuro/NeuroForms.h"
 #include "records/ResultForms.h"
 #include "results/maintenance/ChooserWindows.h"
 #include "results/framework/ResultDispatch.h"
@@ -140,6 +141,7 @@ std::unique_ptr<MdiMainMenu> startUp()
     cardio::results::echo::registerEchoForms();
     cardio::results::echo2d::registerEcho2dForms();
     cardio::results::carotid::registerCarotidForms();
+    cardio::results::neuro::registerNeuroForms();
     cardio::results::maintenance::registerChooserWindows();
     auto window = std::make_unique<MdiMainMenu>();
     window->Form_Load();

@@ -49,6 +49,7 @@ void registerProcedures()
         registerAssessmentProcedures(registry);
         registerMonitoringProcedures(registry);
         registerCarotidProcedures(registry);
+        registerNeuroProcedures(registry);
     });
 }
 

@@ -1,8 +1,6 @@
 #include "results/carotid/frmCarotid.h"
 #include "controls/ctlGridEntry.h"
-#include "platform/ui/FormBehaviour.h"
 
-#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -89,14 +87,8 @@ frmCarotid::frmCarotid(QWidget* parent) : CarotidForm(declaration(), parent)
 {
     tabResult->setObjectName(QStringLiteral("SSTab1"));
     cmdPrint->setText(QStringLiteral("&Print / Save"));
-    txtRequesting = new QLineEdit;
-    txtRequesting->setObjectName(QStringLiteral("txtRequesting"));
-    txtRequesting->setReadOnly(true);
-    cmdRequesting = cardio::ui::newButton(QStringLiteral("cmdRequesting"), QStringLiteral("..."));
-    QLayout* requestingRow = findChild<QWidget*>(QStringLiteral("row:txtRequestingID"))->layout();
-    requestingRow->addWidget(cmdRequesting);
-    requestingRow->addWidget(txtRequesting);
-    connect(cmdRequesting, &QPushButton::clicked, this, &frmCarotid::cmdRequesting_Click);
+    txtRequesting = addDoctorLookup(QStringLiteral("txtRequestingID"), QStringLiteral("cmdRequesting"), QStringLiteral("txtRequesting"),
+                                    NameFormat::DrLastCommaFirst);
     QStringList captions{QString()};
     captions << QStringLiteral("PSV") << QStringLiteral("ED") << QStringLiteral("PSV") << QStringLiteral("ED");
     ctlGridEntry* grid = entryGrid(QStringLiteral("gdTrans"), {2800, 1800, 1800, 1800, 1800}, captions);
@@ -105,16 +97,11 @@ frmCarotid::frmCarotid(QWidget* parent) : CarotidForm(declaration(), parent)
         grid->setTextMatrix(r + 1, 0, rows[r]);
 }
 
-void frmCarotid::cmdRequesting_Click()
-{
-    auto* id = findChild<QLineEdit*>(QStringLiteral("txtRequestingID"));
-    pickDoctor(id, txtRequesting, NameFormat::DrLastCommaFirst, id->text());
-}
-
 void frmCarotid::examLoaded(const ResultRecord& record)
 {
     CarotidForm::examLoaded(record);
     txtRequesting->clear();
-    if (!record.value(QStringLiteral("RequestDocID")).isEmpty())
-        cmdRequesting_Click();
+    auto* code = findChild<QLineEdit*>(QStringLiteral("txtRequestingID"));
+    if (!code->text().isEmpty())
+        pickDoctor(code, txtRequesting, NameFormat::DrLastCommaFirst, code->text());
 }

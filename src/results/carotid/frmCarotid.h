@@ -2,7 +2,6 @@
 #include "results/carotid/CarotidForm.h"
 
 class QLineEdit;
-class QPushButton;
 
 // The carotid and vertebral duplex result: PSV and ED of six vessel rows on each side, the
 // mean CCA intima-media thickness of each side, a text for each of four vessels on each
@@ -14,9 +13,6 @@ public:
     static const cardio::results::ResultFormProfile& declaration();
 
     QLineEdit* txtRequesting;
-    QPushButton* cmdRequesting;
-    // The requesting physician from the code in its box (empty: the pick list).
-    void cmdRequesting_Click();
 
 protected:
     // A saved result names its requesting physician from the stored code.

@@ -261,6 +261,14 @@ void ResultForm::print()
             break;
         }
     }
+    modRedurIzadi::OpenReport(folder + QStringLiteral("\\") + file, reportValues());
+    modRedurIzadi::ShowReport(false, caption, false);
+}
+
+QVariantList ResultForm::reportValues() const
+{
+    if (m_profile.reportParameters == ReportParameters::FormTypeAndRequest)
+        return {m_formType.trimmed(), m_patRequestNum.trimmed()};
     QVariantList values;
     if (m_profile.reportParameters == ReportParameters::HospitalAndRequest)
         values << gblCompanyName << gblCompanyAddress;
@@ -268,8 +276,7 @@ void ResultForm::print()
                                                                               : m_patRequestNum);
     if (m_profile.reportParameters == ReportParameters::RequestAndHospital)
         values << gblCompanyName << gblCompanyAddress;
-    modRedurIzadi::OpenReport(folder + QStringLiteral("\\") + file, values);
-    modRedurIzadi::ShowReport(false, caption, false);
+    return values;
 }
 
 void ResultForm::cmdCancel_Click()

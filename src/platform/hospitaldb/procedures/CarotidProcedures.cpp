@@ -10,34 +10,6 @@ using db::numbered;
 
 namespace {
 
-// A procedure that makes the row of its first argument (the key, trimmed) hold the other
-// arguments, in the order of its columns; dates arrive as text, an empty one stored as null.
-struct KeyedRowWriter {
-    QString name;
-    QString table;
-    QStringList columns;
-    QStringList dateColumns;
-    QStringList clearedColumns;   // emptied by every call
-
-    db::RecordSet operator()(db::Connection& c, const QVariantList& args) const
-    {
-        if (args.size() != columns.size())
-            throw db::DatabaseError(QStringLiteral("%1 takes %2 arguments, not %3").arg(name).arg(columns.size()).arg(args.size()));
-        QVariantList values;
-        for (int i = 0; i < columns.size(); ++i) {
-            const QString text = args[i].isNull() ? QString() : args[i].toString();
-            if (dateColumns.contains(columns[i], Qt::CaseInsensitive))
-                values << (text.isEmpty() ? QVariant() : db::canonicalDateTime(text));
-            else
-                values << (i == 0 ? text.trimmed() : text);
-        }
-        for (qsizetype i = 0; i < clearedColumns.size(); ++i)
-            values << QString();
-        writeKeyedRow(c, table, columns + clearedColumns, values);
-        return {};
-    }
-};
-
 // A procedure whose arguments are the whole row of a table of texts, in the order of its
 // columns; the first is the key.
 struct TableRowWriter {

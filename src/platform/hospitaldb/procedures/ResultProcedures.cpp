@@ -150,6 +150,7 @@ const QList<SavedResultTable>& savedResultTables()
 {
     static const QList<SavedResultTable> tables{
         {{QStringLiteral("TAMBRI"), QStringLiteral("QESTAN")}, "D", "Cardio..tbHrt_ExamEcho"},
+        {{QStringLiteral("TAMBRI"), QStringLiteral("QESTAN")}, "C", "Cardio..tbHrt_ExamCranial"},
     };
     return tables;
 }

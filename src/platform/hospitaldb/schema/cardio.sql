@@ -1058,7 +1058,7 @@ CREATE TABLE IF NOT EXISTS Cardio..tbHrt_ExamABPM (
   ResultDate TIMESTAMP,
   Medication TEXT,
   Remarks TEXT,
-  RequestDocID VARCHAR(20)
+  RequestDocID VARCHAR(255)
 );
 
 CREATE TABLE IF NOT EXISTS Cardio..tbHrtCard (
@@ -2261,4 +2261,37 @@ CREATE TABLE IF NOT EXISTS Cardio..tbHrt_ExamCarotid (
   LeftVertebral TEXT,
   Impression TEXT,
   ResultDate TIMESTAMP
+);
+
+-- neuro results
+CREATE TABLE IF NOT EXISTS Cardio..tbHrtEEG (
+  requestnum VARCHAR(20) PRIMARY KEY,
+  FileNum VARCHAR(255),
+  TapeNum VARCHAR(255),
+  ResultDate TIMESTAMP,
+  ClinicalData TEXT,
+  MEDICATIONS TEXT,
+  LastAttack VARCHAR(255),
+  Technical TEXT,
+  Interpretations TEXT,
+  ReqDoc VARCHAR(255),
+  Height VARCHAR(255),
+  Weight VARCHAR(255),
+  BP VARCHAR(255),
+  RecordingStart TEXT,
+  RecordingEnd TEXT,
+  RecordingLength TEXT,
+  Type TEXT,
+  HandDominance TEXT,
+  PatientState TEXT,
+  PresentMeds TEXT
+);
+CREATE TABLE IF NOT EXISTS Cardio..tbHrt_ExamCranial (
+  requestnum VARCHAR(20) PRIMARY KEY,
+  FileNum VARCHAR(255),
+  TapeNum VARCHAR(255),
+  ResultDate TIMESTAMP,
+  Findings TEXT,
+  Impression TEXT,
+  RequestDocID VARCHAR(255)
 );

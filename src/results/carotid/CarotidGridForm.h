@@ -1,8 +1,6 @@
 #pragma once
 #include "results/carotid/CarotidForm.h"
 
-class QPushButton;
-
 namespace cardio::results::carotid {
 
 // The frame of the two carotid duplex forms on a velocity grid: the header without fellow or

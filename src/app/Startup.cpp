@@ -27,6 +27,8 @@
 #include "results/echo2d/Echo2dForms.h"
 #include "results/arterial/ArterialForms.h"
 #include "results/venous/VenousForms.h"
+#include "results/carotid/CarotidForms.h"
+#include "results/neuro/NeuroForms.h"
 #include "records/ResultForms.h"
 #include "results/maintenance/ChooserWindows.h"
 #include "results/framework/ResultDispatch.h"
@@ -141,6 +143,8 @@ std::unique_ptr<MdiMainMenu> startUp()
     cardio::results::echo::registerEchoForms();
     cardio::results::echo2d::registerEcho2dForms();
     cardio::results::arterial::registerArterialForms();
+    cardio::results::carotid::registerCarotidForms();
+    cardio::results::neuro::registerNeuroForms();
     cardio::results::maintenance::registerChooserWindows();
     cardio::results::venous::registerVenousForms();
     auto window = std::make_unique<MdiMainMenu>();

@@ -50,6 +50,8 @@ void registerProcedures()
         registerMonitoringProcedures(registry);
         registerArterialProcedures(registry);
         registerVenousProcedures(registry);
+        registerCarotidProcedures(registry);
+        registerNeuroProcedures(registry);
     });
 }
 

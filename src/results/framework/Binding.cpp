@@ -90,6 +90,12 @@ public:
         rules.escHides = shape.escHides;
         rules.columnLastRows = shape.lastRows;
         rules.wrap = shape.wrap;
+        if (!shape.subCaptions.isEmpty()) {
+            for (int c = 0; c < shape.subCaptions.size(); ++c)
+                setTextMatrix(1, c + 1, shape.subCaptions[c]);
+            rules.lockedRows = {1};
+            rules.firstRow = 2;
+        }
         setEntryRules(rules);
     }
     QString cell(int row, int column) const override { return TextMatrix(row + 1, column + 1); }

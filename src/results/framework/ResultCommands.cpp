@@ -271,6 +271,14 @@ void ResultForm::print()
             break;
         }
     }
+    modRedurIzadi::OpenReport(folder + QStringLiteral("\\") + file, reportValues());
+    modRedurIzadi::ShowReport(false, caption, false);
+}
+
+QVariantList ResultForm::reportValues() const
+{
+    if (m_profile.reportParameters == ReportParameters::FormTypeAndRequest)
+        return {m_formType.trimmed(), m_patRequestNum.trimmed()};
     QVariantList values;
     if (m_profile.reportParameters == ReportParameters::HospitalAndRequest)
         values << gblCompanyName << gblCompanyAddress;
@@ -278,8 +286,7 @@ void ResultForm::print()
                                                                               : m_patRequestNum);
     if (m_profile.reportParameters == ReportParameters::RequestAndHospital)
         values << gblCompanyName << gblCompanyAddress;
-    modRedurIzadi::OpenReport(folder + QStringLiteral("\\") + file, values);
-    modRedurIzadi::ShowReport(false, caption, false);
+    return values;
 }
 
 void ResultForm::cmdCancel_Click()
@@ -295,6 +302,12 @@ void ResultForm::cmdList_Click() { pickCoded(m_profile.codedTarget); }
 void ResultForm::pickCoded(const QString& name)
 {
     auto* target = findChild<QTextEdit*>(name);
+    codedInto(m_profile.codedTarget);
+}
+
+void ResultForm::codedInto(const QString& box)
+{
+    auto* target = findChild<QTextEdit*>(box);
     if (!target)
         return;
     if (m_profile.coded == CodedSource::Picker) {

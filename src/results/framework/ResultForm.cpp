@@ -23,6 +23,7 @@ QString doctorName(const DoctorRow& d, NameFormat format)
     case NameFormat::DrFirstLast: return QStringLiteral("DR. ") + d.FirstName + QStringLiteral(" ") + d.LastName;
     case NameFormat::DrFirstMiddleLast:
         return QStringLiteral("DR. ") + d.FirstName + QStringLiteral(" ") + d.MiddleName + QStringLiteral(" ") + d.LastName;
+    case NameFormat::DrLastCommaBlankFirstOnly: return QStringLiteral("DR. ") + d.LastName + QStringLiteral(", ") + d.FirstName;
     }
     return {};
 }

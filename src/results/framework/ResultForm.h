@@ -46,9 +46,9 @@ enum class RequestSource { Direct, LogBookRecord };   // read the rows, or throu
 enum class CodedSource { None, RadiologySearch, Picker };
 enum class ReportFolder { Reports, Results, Program };
 // The report's parameters: the hospital texts and the request number, the request number,
-// the request number behind the exam record's key prefix, or the request number and the
-// hospital texts.
-enum class ReportParameters { HospitalAndRequest, Request, KeyedRequest, RequestAndHospital };
+// the request number behind the exam record's key prefix, the request number and the
+// hospital texts, or the kept form type and the request number, both trimmed.
+enum class ReportParameters { HospitalAndRequest, Request, KeyedRequest, RequestAndHospital, FormTypeAndRequest };
 
 // The steps of a command, run in order. A check or a save that fails stops the command;
 // a view-only answer skips the saves after it; printing and closing never fail.
@@ -94,6 +94,7 @@ enum class NameFormat {
     DrLastCommaFirst,       // "DR. Last,First Middle"
     DrFirstLast,            // "DR. First Last"
     DrFirstMiddleLast,      // "DR. First Middle Last"
+    DrLastCommaBlankFirstOnly,   // "DR. Last, First" (no middle name)
 };
 QString doctorName(const DoctorRow& doctor, NameFormat format);
 
@@ -245,6 +246,9 @@ protected:
     void showEvent(QShowEvent* event) override;
     // A doctor lookup: the code (empty: the pick list) into the id box, the name as given.
     void pickDoctor(QLineEdit* id, QLineEdit* name, NameFormat format, const QString& code);
+    // A "..." button and a read-only name box beside a code box bound in the header: the
+    // button and Enter in the code box look the doctor up by its code, named in the format.
+    QLineEdit* addDoctorLookup(const QString& codeBox, const QString& button, const QString& nameBox, NameFormat format);
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     // The frame grid of a tab page of tabResult (created on first use), for a form's own controls.
@@ -252,6 +256,9 @@ protected:
     // A box of a page's grid with its caption, for a value the form shows without storing.
     QLineEdit* addBox(const QString& page, const QString& name, const QString& caption, bool readOnly = false);
 
+    // The coded interpretation picked into the rich-text box of that name, as the profile's
+    // coded source and append rule say.
+    void codedInto(const QString& box);
     // Occupation and telephone number (when a box is given) of the patient.
     void fillOccupation(QLineEdit* occupation, QLineEdit* phone);
 
@@ -299,6 +306,7 @@ private:
     QVariantList logArguments(const QString& mode, const QString& verifier, const ResultRecord& exam) const;
     QDateTime logResultDate(const ResultRecord& exam) const;
     void print();
+    QVariantList reportValues() const;
     bool readerPresent();
     bool resultTimeReadable();
     bool verifySupervisor();

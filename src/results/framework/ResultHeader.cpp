@@ -359,6 +359,20 @@ void ResultForm::pickDoctor(QLineEdit* id, QLineEdit* name, NameFormat format, c
     id->setText(gblCodeSearch->DoctorRecord().ResultCode);
 }
 
+QLineEdit* ResultForm::addDoctorLookup(const QString& codeBox, const QString& button, const QString& nameBox, NameFormat format)
+{
+    auto* code = findChild<QLineEdit*>(codeBox);
+    auto* name = newBox(nameBox, true);
+    QPushButton* lookup = newButton(button, QStringLiteral("..."));
+    QLayout* row = findChild<QWidget*>(QStringLiteral("row:") + codeBox)->layout();
+    row->addWidget(lookup);
+    row->addWidget(name);
+    const auto search = [this, code, name, format] { pickDoctor(code, name, format, code->text()); };
+    connect(lookup, &QPushButton::clicked, this, search);
+    connect(code, &QLineEdit::returnPressed, this, search);
+    return name;
+}
+
 void ResultForm::enterCode(QLineEdit* id, QLineEdit* name, std::optional<NameFormat> entered, NameFormat picked)
 {
     if (!entered) {

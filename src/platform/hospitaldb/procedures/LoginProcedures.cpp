@@ -21,6 +21,25 @@ void writeKeyedRow(db::Connection& c, const QString& table, const QStringList& c
                   values);
 }
 
+db::RecordSet KeyedRowWriter::operator()(db::Connection& c, const QVariantList& args) const
+{
+    const QVariantList given = modeFirst ? args.mid(1) : args;
+    if (given.size() != columns.size())
+        throw db::DatabaseError(QStringLiteral("%1 takes %2 arguments, not %3").arg(name).arg(columns.size() + (modeFirst ? 1 : 0)).arg(args.size()));
+    QVariantList values;
+    for (qsizetype i = 0; i < columns.size(); ++i) {
+        const QString text = given[i].isNull() ? QString() : given[i].toString();
+        if (dateColumns.contains(columns[i], Qt::CaseInsensitive))
+            values << (text.isEmpty() ? QVariant() : db::canonicalDateTime(text));
+        else
+            values << (i == 0 ? text.trimmed() : text);
+    }
+    for (qsizetype i = 0; i < clearedColumns.size(); ++i)
+        values << QString();
+    writeKeyedRow(c, table, columns + clearedColumns, values);
+    return {};
+}
+
 QString argText(const QVariantList& args, int position)
 {
     return position < args.size() && !args[position].isNull() ? args[position].toString().trimmed() : QString();

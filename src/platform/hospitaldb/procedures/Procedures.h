@@ -22,6 +22,8 @@ void registerAssessmentProcedures(db::ProcedureRegistry& registry);
 void registerMonitoringProcedures(db::ProcedureRegistry& registry);
 void registerArterialProcedures(db::ProcedureRegistry& registry);
 void registerVenousProcedures(db::ProcedureRegistry& registry);
+void registerCarotidProcedures(db::ProcedureRegistry& registry);
+void registerNeuroProcedures(db::ProcedureRegistry& registry);
 
 // The argument at a position as trimmed text; a missing argument reads as empty.
 QString argText(const QVariantList& args, int position);
@@ -29,6 +31,21 @@ QString argText(const QVariantList& args, int position);
 // Makes the row whose first column (the key) holds values[0] hold the values: rewrites it,
 // or inserts it when there is none.
 void writeKeyedRow(db::Connection& c, const QString& table, const QStringList& columns, const QVariantList& values);
+
+// A procedure that makes the row of its key hold its other arguments, in the order of its
+// columns (the first is the key, trimmed); a leading "0"/"1" mode is passed over when
+// modeFirst. Dates arrive as text, an empty one stored as null; the cleared columns are
+// emptied by every call.
+struct KeyedRowWriter {
+    QString name;
+    QString table;
+    QStringList columns;
+    QStringList dateColumns = {};
+    QStringList clearedColumns = {};
+    bool modeFirst = false;
+
+    db::RecordSet operator()(db::Connection& c, const QVariantList& args) const;
+};
 
 // The text just above every text that starts with the prefix, in code-point order: the
 // upper bound of a range that an index on the column answers; empty when there is none.

@@ -157,6 +157,7 @@ const QList<SavedResultTable>& savedResultTables()
         {{QStringLiteral("TAMBRI"), QStringLiteral("QESTAN")}, "D", "Cardio..tbHrt_ExamEcho"},
         {{QStringLiteral("HOLWE")}, "D", "Cardio..tbHrtECG"},
         {{QStringLiteral("NRX")}, "T", "Cardio..tbHrtTreadmill"},
+        {{QStringLiteral("TAMBRI"), QStringLiteral("QESTAN")}, "C", "Cardio..tbHrt_ExamCranial"},
     };
     return tables;
 }

@@ -1,0 +1,65 @@
+#include "results/carotid/CarotidGridForm.h"
+
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace cardio::results::carotid {
+
+namespace {
+
+constexpr int kVelocities = 20;
+constexpr int kVessels = 5;
+
+} // namespace
+
+CarotidGridForm::CarotidGridForm(const ResultFormProfile& profile, QWidget* parent) : CarotidForm(profile, parent)
+{
+    tabResult->setObjectName(QStringLiteral("SSTab1"));
+    cmdPrint->setText(QStringLiteral("P&rint / Save"));
+}
+
+ResultFormProfile CarotidGridForm::frame(const RecordDeclaration& exam, const QString& report, const QString& reportCaption)
+{
+    ResultFormProfile p;
+    p.caption = QStringLiteral("Carotid Duplex ");
+    p.exam = exam;
+    // The saved result's exam row is shown also when its result log row is missing.
+    p.examAlwaysRead = true;
+    p.logTail = {LogArgument::Empty, LogArgument::Empty, LogArgument::Empty, LogArgument::Empty, LogArgument::Empty};
+    p.commands.save = {Step::Save, Step::Close};
+    p.commands.print = {Step::Save, Step::Close, Step::Print};
+    p.codedTarget = QStringLiteral("txtImpression");
+    p.codedAppends = true;
+    p.reportFile = report;
+    p.reportCaption = reportCaption;
+    p.reportParameters = ReportParameters::HospitalAndRequest;
+    p.doctorPicked = NameFormat::DrLastCommaFirst;
+    p.readerPicked = NameFormat::DrLastCommaFirst;
+    p.loadedName = NameFormat::DrFirstLast;
+    return p;
+}
+
+Binding CarotidGridForm::velocityGrid(const Placement& place)
+{
+    FlexShape shape;
+    shape.columnCaptions = {"VELOCITIES (m/sec)", "RIGHT", "", "LEFT", ""};
+    shape.rowCaptions = {"", "CCA", "ICA", "ECA", "IC/CC", "VERTEBRAL ARTERY"};
+    shape.subCaptions = {"PSV", "EDV", "PSV", "EDV"};
+    shape.columnWidths = {2500, 2000, 2000, 2000, 2000};
+    shape.escHides = true;
+    // Binding row 0 is the caption row "PSV"/"EDV"; rows 1 to 5 are the vessels.
+    return Binding::flexGrid(QStringLiteral("flxMode"), QStringLiteral("Result"), shape, kVessels + 1, 4,
+                             [](int row, int column) { return row == 0 ? -1 : column * kVessels + row; }, place);
+}
+
+QList<RecordColumn> CarotidGridForm::velocityColumns()
+{
+    return cellColumns(QStringLiteral("Result"), 1, kVelocities);
+}
+
+QList<RecordArgument> CarotidGridForm::velocityArguments()
+{
+    return cells(QStringLiteral("Result"), 1, kVelocities);
+}
+
+} // namespace cardio::results::carotid

@@ -1,0 +1,56 @@
+#include "results/carotid/frmCarotidDuplexExam.h"
+
+#include <QTabWidget>
+
+using namespace cardio::results;
+using cardio::results::carotid::CarotidForm;
+using cardio::results::carotid::CarotidGridForm;
+
+namespace {
+
+const QString kScreen1 = QStringLiteral("Screen 1");
+const QString kScreen2 = QStringLiteral("Screen 2");
+const QString kScreen3 = QStringLiteral("Screen 3");
+
+const QStringList kChecks{"Smoker/Non",    "Previous",      "Current",       "Blood Pressure", "Obese",      "Diabetes",
+                          "PVD",           "Right",         "Hypertension",  "Hyperlipidemia", "Cardiac",    "Left",
+                          "Carotid Bruit", "T.I.A.",        "Dysphasia",     "Vertigo",        "Glaucoma",   "Asymptomatic",
+                          "Prind/Rind",    "Hemiplegia",    "Headache",      "Eye Operation",  "Vascular Surgery",
+                          "Stroke",        "Amaurosis Fugax", "Syncope",     "Eye Injury"};
+
+} // namespace
+
+const ResultFormProfile& frmCarotidDuplexExam::declaration()
+{
+    static const ResultFormProfile profile = [] {
+        RecordDeclaration exam;
+        exam.table = QStringLiteral("Cardio..tbHrt_CarotidDuplexExam");
+        exam.procedure = QStringLiteral("Cardio..sp_HrtCarotiDuplexExam");
+        exam.columns = CarotidGridForm::velocityColumns() + cellColumns(QStringLiteral("Result"), 21, 30);
+        exam.columns << CarotidForm::resultDateColumn() << RecordColumn{QStringLiteral("Carotid")}
+                     << RecordColumn{QStringLiteral("Impression")};
+        exam.arguments = QList<RecordArgument>{RecordArgument::key()} + CarotidGridForm::velocityArguments()
+                         + cells(QStringLiteral("Result"), 21, 30);
+        exam.arguments << RecordArgument::resultDate() << RecordArgument::value(QStringLiteral("Carotid"))
+                       << RecordArgument::value(QStringLiteral("Impression"));
+        ResultFormProfile p = CarotidGridForm::frame(exam, QStringLiteral("CarotidDuplexExam.rpt"), QStringLiteral("Carotid Duplex Exam"));
+        p.bindings = {Binding::checkList(QStringLiteral("chkCarotid"), QStringLiteral("Vascular History / Clinical Presentation"),
+                                         QStringLiteral("Carotid"), kChecks, {kScreen1}),
+                      Binding::memo(QStringLiteral("txtImpression"), QStringLiteral("Impression :"), QStringLiteral("Impression"),
+                                    Codec::Backticks, {kScreen1}),
+                      CarotidGridForm::velocityGrid({kScreen2}),
+                      Binding::array(QStringLiteral("txtResult"),
+                                     {{0, "Comments :"}, {1, "Right CCA"}, {2, "Right ECA"}, {3, "Right ICA"}}, QStringLiteral("Result"), 21, 1,
+                                     {kScreen2}),
+                      Binding::array(QStringLiteral("txtResult"),
+                                     {{4, "Right Vert"}, {5, "Left CCA"}, {6, "Left ECA"}, {7, "Left ICA"}, {8, "Left Vert"}, {9, "Remarks"}},
+                                     QStringLiteral("Result"), 21, 1, {kScreen3})};
+        return p;
+    }();
+    return profile;
+}
+
+frmCarotidDuplexExam::frmCarotidDuplexExam(QWidget* parent) : CarotidGridForm(declaration(), parent)
+{
+    tabResult->setCurrentIndex(1);
+}

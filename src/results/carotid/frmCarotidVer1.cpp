@@ -1,0 +1,94 @@
+#include "results/carotid/frmCarotidVer1.h"
+#include "controls/ctlGridEntry.h"
+
+#include <QPushButton>
+
+using namespace cardio::results;
+using cardio::results::carotid::CarotidForm;
+
+namespace {
+
+const QString kScreen1 = QStringLiteral("Screen 1");
+const QString kScreen2 = QStringLiteral("Screen 2");
+constexpr int kSites = 5;
+constexpr int kSiteColumn = 6;
+
+RecordDeclaration carotidVer1Record()
+{
+    RecordDeclaration exam;
+    exam.table = QStringLiteral("Cardio..tbHrt_ExamCarotid_DQW");
+    exam.procedure = QStringLiteral("Cardio..sp_HrtExamCarotid_DQW");
+    exam.columns = {CarotidForm::resultDateColumn(), {QStringLiteral("CaseNum")}, {QStringLiteral("Comments")}, {QStringLiteral("Impression")}};
+    exam.columns << cellColumns(QStringLiteral("Result"), 1, 50);
+    exam.arguments = {RecordArgument::key(), RecordArgument::resultDate(), RecordArgument::value(QStringLiteral("CaseNum")),
+                      RecordArgument::value(QStringLiteral("Comments")), RecordArgument::value(QStringLiteral("Impression"))};
+    exam.arguments << cells(QStringLiteral("Result"), 1, 50);
+    return exam;
+}
+
+} // namespace
+
+int frmCarotidVer1::cellNumber(int row, int column)
+{
+    if (row < 2 || row > kSites + 1 || column < 1 || column == kSiteColumn || column > 2 * kSiteColumn - 1)
+        return 0;
+    const int measure = column < kSiteColumn ? column - 1 : kSites + column - kSiteColumn - 1;
+    return measure * kSites + row - 1;
+}
+
+const ResultFormProfile& frmCarotidVer1::declaration()
+{
+    static const ResultFormProfile profile = [] {
+        ResultFormProfile p = CarotidForm::model(QStringLiteral("Carotid"), carotidVer1Record(), QStringLiteral("CarotidDuplex_DQW.rpt"),
+                                                 QStringLiteral("CAROTID DUPLEX"));
+        p.cardioFellow = false;
+        p.hiddenHeaderRows = {header::Address};
+        p.logTail = QList<LogValue>(7, LogArgument::Empty);
+        p.commands.print = {Step::Save, Step::Print, Step::Close};
+        p.commands.verify.clear();
+        p.reportParameters = ReportParameters::RequestAndHospital;
+        p.doctorSearchByName = true;
+        p.readerSearchByName = true;
+        p.doctorCodeEntered = NameFormat::DrFirstLast;
+        p.readerCodeEntered = NameFormat::DrFirstLast;
+        p.bindings = {Binding::box(QStringLiteral("txtCaseNum"), QStringLiteral("Case No."), QStringLiteral("CaseNum"), Codec::AsTyped,
+                                   {header::Page}),
+                      Binding::grid(QStringLiteral("gdDetails"), QStringLiteral("Result"), 6, 11, [](int r, int c) {
+                          const int n = cellNumber(r + 1, c + 1);
+                          return n > 0 ? n : -1;
+                      }, {kScreen1}),
+                      Binding::memo(QStringLiteral("txtComments"), QStringLiteral("Comments:"), QStringLiteral("Comments"), Codec::AsTyped,
+                                    {kScreen2}),
+                      Binding::memo(QStringLiteral("txtImpressions"), QStringLiteral("Impression:"), QStringLiteral("Impression"),
+                                    Codec::AsTyped, {kScreen2})};
+        return p;
+    }();
+    return profile;
+}
+
+frmCarotidVer1::frmCarotidVer1(QWidget* parent) : CarotidForm(declaration(), parent)
+{
+    tabResult->setObjectName(QStringLiteral("SSTab1"));
+    cmdPrint->setObjectName(QStringLiteral("cmdSavePrint"));
+    cmdPrint->setText(QStringLiteral("P&rint"));
+    cmdCancel->setText(QStringLiteral("&Close"));
+    auto* grid = findChild<ctlGridEntry*>(QStringLiteral("gdDetails"));
+    const QList<int> widths{500, 600, 600, 1500, 800, 1500, 0, 600, 600, 1500, 0, 1500};
+    for (int c = 0; c < widths.size(); ++c)
+        if (widths[c] > 0)
+            grid->setColWidth(c, widths[c]);
+    grid->setRowHeight(1, 500);
+    grid->LockRow(1);
+    grid->LockCol(kSiteColumn);
+    grid->setTextMatrix(0, 3, QStringLiteral("RIGHT"));
+    grid->setTextMatrix(0, kSiteColumn, QStringLiteral("SITE"));
+    grid->setTextMatrix(0, 9, QStringLiteral("LEFT"));
+    const QStringList measures{"PSV", "EDV", "SPECT BROAD", "PLAQUE", "HEMODYNAMIC SIGNIFICANCE"};
+    for (int m = 0; m < measures.size(); ++m) {
+        grid->setTextMatrix(1, m + 1, measures[m]);
+        grid->setTextMatrix(1, kSiteColumn + 1 + m, measures[m]);
+    }
+    const QStringList sites{"CCA", "BULB", "ICA", "ECA", "VERTEBRAL"};
+    for (int s = 0; s < sites.size(); ++s)
+        grid->setTextMatrix(s + 2, kSiteColumn, sites[s]);
+}

@@ -1,0 +1,98 @@
+#include "results/carotid/frmTranscranial.h"
+#include "controls/ctlGridEntry.h"
+
+#include <QLineEdit>
+
+using namespace cardio::results;
+using cardio::results::carotid::CarotidForm;
+
+namespace {
+
+const QString kDetails = QStringLiteral("&Details");
+const QString kImpression = QStringLiteral("&Impression");
+const QStringList kMeasures{"Depth", "MeanVel", "PulsIndex"};
+const QStringList kTexts{"ReasonForExam", "ExtracranialFindings", "TranscranialFindings", "Comments", "Impression"};
+constexpr int kArteries = 11;
+constexpr int kBasilarRow = 8;
+const QString kNoValue = QStringLiteral("******");
+
+RecordDeclaration transcranialRecord()
+{
+    RecordDeclaration exam;
+    exam.table = QStringLiteral("Cardio..tbHrt_ExamTranscranialDoppler");
+    exam.procedure = QStringLiteral("Cardio..sp_HrtExamTranscranialDoppler");
+    exam.columns = {CarotidForm::resultDateColumn(), {QStringLiteral("FileNum")}};
+    exam.arguments = {RecordArgument::key(), RecordArgument::resultDate(ArgumentFormat::DayOnly), RecordArgument::value(QStringLiteral("FileNum"))};
+    for (const QString& text : kTexts) {
+        exam.columns << RecordColumn{text};
+        exam.arguments << RecordArgument::value(text);
+    }
+    exam.columns << cellColumns(QStringLiteral("Mid"), 1, 6);
+    exam.arguments << cells(QStringLiteral("Mid"), 1, 6);
+    for (const QString& measure : kMeasures) {
+        exam.columns << cellColumns(measure, 1, 21);
+        exam.arguments << cells(measure, 1, 21);
+    }
+    return exam;
+}
+
+} // namespace
+
+int frmTranscranial::cellNumber(int row, int column)
+{
+    if ((column - 1) % 2 == 0)
+        return row;
+    if (row == kBasilarRow)
+        return 0;
+    return row < kBasilarRow ? kArteries + row : kArteries + row - 1;
+}
+
+const ResultFormProfile& frmTranscranial::declaration()
+{
+    static const ResultFormProfile profile = [] {
+        ResultFormProfile p = CarotidForm::model(QStringLiteral("Transcranial Ultrasonology"), transcranialRecord(),
+                                                 QStringLiteral("Transcranial.rpt"), QStringLiteral("Transcranial Ultrasonography"));
+        p.doctorSearchByName = true;
+        p.readerSearchByName = true;
+        p.doctorCodeEntered = NameFormat::DrFirstLast;
+        p.readerCodeEntered = NameFormat::DrFirstLast;
+        p.bindings = {Binding::box(QStringLiteral("txtFileNum"), QStringLiteral("File #"), QStringLiteral("FileNum"), Codec::AsTyped,
+                                   {header::Page})};
+        for (int m = 0; m < kMeasures.size(); ++m)
+            p.bindings << Binding::grid(QStringLiteral("gdTrans"), kMeasures[m], kArteries, 6, [m](int r, int c) {
+                const int n = c / 2 == m ? cellNumber(r + 1, c + 1) : 0;
+                return n > 0 ? n : -1;
+            }, {kDetails});
+        p.bindings << Binding::array(QStringLiteral("txtMid"), {{0, "(Mid)-M3"}, {1, ""}, {2, ""}, {3, ""}, {4, ""}, {5, ""}},
+                                     QStringLiteral("Mid"), 1, 6, {kDetails});
+        p.bindings << Binding::box(QStringLiteral("txtReason"), QStringLiteral("Reason For Exam"), QStringLiteral("ReasonForExam"),
+                                   Codec::AsTyped, {kImpression});
+        const QStringList boxes{"txtExtracFindings", "txtTransFindings", "txtComments", "txtImpression"};
+        const QStringList captions{"Extracranial Findings:", "Transcranial Findings:", "Comments", "Impression"};
+        for (int i = 0; i < boxes.size(); ++i)
+            p.bindings << Binding::memo(boxes[i], captions[i], kTexts[i + 1], Codec::AsTyped, {kImpression});
+        return p;
+    }();
+    return profile;
+}
+
+frmTranscranial::frmTranscranial(QWidget* parent) : CarotidForm(declaration(), parent)
+{
+    tabResult->setObjectName(QStringLiteral("SSTab1"));
+    findChild<QLineEdit*>(QStringLiteral("txtReason"))->setMaxLength(150);
+    ctlGridEntry* grid = entryGrid(QStringLiteral("gdTrans"), {2900, 1000, 1000, 1000, 1000, 1000, 1000},
+                                   {"CEREBRAL ARTERY", "Right", "Left", "Right", "Left", "Right", "Left"});
+    const QStringList arteries{"MCA (Prox.)  - M1", "    (Distal) - M2", "PCA              ", "ACA              ",
+                               "ICA (Terminal)",    "Ophthalmic       ", "Vertebral        ", "Basilar          ",
+                               "Carotid (Siphon)",  "PCoA            ",  "ACoa            "};
+    for (int r = 0; r < arteries.size(); ++r)
+        grid->setTextMatrix(r + 1, 0, arteries[r]);
+}
+
+void frmTranscranial::examLoaded(const ResultRecord& record)
+{
+    CarotidForm::examLoaded(record);
+    auto* grid = findChild<ctlGridEntry*>(QStringLiteral("gdTrans"));
+    for (int column : {2, 4, 6})
+        grid->setTextMatrix(kBasilarRow, column, kNoValue);
+}

@@ -1,0 +1,38 @@
+#include "results/neuro/NeuroForm.h"
+
+#include <QLineEdit>
+
+namespace cardio::results::neuro {
+
+NeuroForm::NeuroForm(const ResultFormProfile& profile, NameFormat requestingFormat, QWidget* parent) : ResultForm(profile, parent)
+{
+    txtRequesting = addDoctorLookup(QStringLiteral("txtRequestingID"), QStringLiteral("cmdRequesting"), QStringLiteral("txtRequesting"),
+                                    requestingFormat);
+}
+
+ResultFormProfile NeuroForm::frame(const QString& caption, const RecordDeclaration& exam, const QString& report)
+{
+    ResultFormProfile p;
+    p.caption = caption;
+    p.exam = exam;
+    p.cardioFellow = true;
+    p.hiddenHeaderRows = {header::ExamName};
+    p.requestSource = RequestSource::LogBookRecord;
+    p.logTail = {};
+    p.commands.save = {Step::Save, Step::Close};
+    p.commands.print = {Step::Save, Step::Print, Step::Close};
+    p.coded = CodedSource::None;
+    p.reportFile = report;
+    p.reportParameters = ReportParameters::Request;
+    return p;
+}
+
+void NeuroForm::examLoaded(const ResultRecord&)
+{
+    txtRequesting->clear();
+    auto* code = findChild<QLineEdit*>(QStringLiteral("txtRequestingID"));
+    if (!code->text().isEmpty())
+        pickDoctor(code, txtRequesting, NameFormat::DrLastCommaBlankFirstOnly, code->text());
+}
+
+} // namespace cardio::results::neuro

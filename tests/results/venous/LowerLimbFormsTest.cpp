@@ -7,6 +7,7 @@
 #include "results/venous/VenousForms.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateTimeEdit>
 #include <QLineEdit>
 #include <QPushButton>
@@ -242,6 +243,24 @@ TEST_F(LowerLimbTest, TheSiteGridStartsWithPlusInEveryCellAndAStoredEmptyCellReo
     auto reopened = open(QStringLiteral("frmVenousLower_VOKT"), true);
     EXPECT_EQ(legs(reopened.get())->CellText(2, 5), "");
     EXPECT_EQ(legs(reopened.get())->CellText(2, 6), "+");
+}
+
+TEST_F(LowerLimbTest, ANewResultTakesNoReaderOrTechnologistFromTheRequestLoadedBefore)
+{
+    addRequest(QStringLiteral("R2"), QStringLiteral("EX1"), QStringLiteral("N2"));
+    auto first = open(QStringLiteral("frmAddVenousLower_Ver2"), false, QStringLiteral("R2"));
+    pickReader(first.get());
+    first->cboTechnician->setCurrentText(QStringLiteral("EARLIER TECH"));
+    ASSERT_TRUE(first->Save_Heart());
+    auto saved = open(QStringLiteral("frmAddVenousLower_Ver2"), true, QStringLiteral("R2"));
+    ASSERT_EQ(saved->txtReaderId->text(), "D2");
+    for (const char* name : {"frmAddVenousLower_Ver2", "frmAddVenousLower"}) {
+        auto next = open(QString::fromLatin1(name), false);
+        EXPECT_EQ(next->txtReaderId->text(), "") << name;
+        EXPECT_EQ(next->txtReader->text(), "") << name;
+        if (next->cboTechnician)
+            EXPECT_EQ(next->cboTechnician->currentText(), "") << name;
+    }
 }
 
 TEST_F(LowerLimbTest, SaveAndPrintWithoutAReaderAskForOneAndWriteNothing)

@@ -223,16 +223,17 @@ frmVenousLower_VOKT::frmVenousLower_VOKT(QWidget* parent) : LowerLimbForm(declar
 
 namespace {
 
-// The first version's record: 65 values, the request number first, no insert-or-update mode.
-RecordDeclaration firstVersionRecord()
+// The first version's record: 65 values, the request number first, no insert-or-update mode;
+// ten values of each vein (right 1-5, left 6-10).
+RecordDeclaration firstVersionRecord(const QString& table, const QString& procedure, const QStringList& veins)
 {
     RecordDeclaration d;
-    d.table = QStringLiteral("Cardio..tbHrt_ExamVenousLower");
-    d.procedure = QStringLiteral("Cardio..sp_HrtExamVenousLower");
+    d.table = table;
+    d.procedure = procedure;
     d.columns = {{QStringLiteral("RequestNum")}};
     d.arguments = {RecordArgument::key()};
     QStringList columns{QStringLiteral("FileNum"), QStringLiteral("History")};
-    for (const QString& vein : frmAddVenousLower::veins())
+    for (const QString& vein : veins)
         for (int i = 1; i <= 10; ++i)
             columns << vein + QString::number(i);
     columns << QStringLiteral("Interpretation") << QStringLiteral("Remarks");
@@ -245,54 +246,46 @@ RecordDeclaration firstVersionRecord()
 
 } // namespace
 
-const QStringList& frmAddVenousLower::veins()
+namespace cardio::results::venous {
+
+ResultFormProfile firstVersionProfile(const QString& caption, const RecordDeclaration& record, const QStringList& veins,
+                                      const QString& reportCaption)
 {
-    static const QStringList list{"ComFemoral", "SuperFemoral", "Pop", "Posterior", "Greater", "Lesser"};
-    return list;
+    ResultFormProfile f;
+    f.caption = caption;
+    f.exam = record;
+    f.requestSource = RequestSource::LogBookRecord;
+    f.headerCaptions = {{header::Doctor, QStringLiteral("Req. Physician")}, {header::Reader, QStringLiteral("Reader")}};
+    // Arguments 13 on: the fellow, always empty; 13 in all.
+    f.logTail = {LogArgument::Empty};
+    f.commands.save = {Step::Save, Step::Close};
+    f.commands.print = {Step::Save, Step::Print};
+    f.commands.verify = {Step::SupervisorVerify, Step::Close};
+    f.commands.verifyCaption = QStringLiteral("Verify");
+    f.coded = CodedSource::None;
+    f.doctorPicked = NameFormat::DrLastCommaFirst;
+    f.readerPicked = NameFormat::DrLastCommaFirst;
+    f.reportCaption = reportCaption;
+    f.bindings = {headerBox(QStringLiteral("txtFileNum"), QStringLiteral("File Number"), QStringLiteral("FileNum"))};
+    for (int v = 0; v < veins.size(); ++v)
+        f.bindings << Binding::grid(kGrid, veins[v], 5, 12, [v](int r, int c) { return c / 2 != v ? -1 : (c % 2 == 0 ? r + 1 : r + 6); },
+                                    {kScreen1, {}, 1, 0});
+    f.bindings << Binding::box(QStringLiteral("txtRemarks"), QStringLiteral("Remarks"), QStringLiteral("Remarks"), Codec::AsTyped,
+                               on(kScreen1))
+               << Binding::rich(QStringLiteral("rtfInterpretation"), QStringLiteral("Interpretation"), QStringLiteral("Interpretation"),
+                                Codec::PlainText, on(kScreen2))
+               << Binding::box(QStringLiteral("txtHistory"), QStringLiteral("History"), QStringLiteral("History"), Codec::AsTyped,
+                               on(kScreen2));
+    return f;
 }
 
-const ResultFormProfile& frmAddVenousLower::declaration()
+void setUpFirstVersion(ResultForm& form, const QStringList& labels)
 {
-    static const ResultFormProfile p = [] {
-        ResultFormProfile f;
-        f.caption = QStringLiteral("Venous Duplex Scan (Lower Extremity)");
-        f.exam = firstVersionRecord();
-        f.requestSource = RequestSource::LogBookRecord;
-        f.headerCaptions = {{header::Doctor, QStringLiteral("Req. Physician")}, {header::Reader, QStringLiteral("Reader")}};
-        // Arguments 13 on: the fellow, always empty; 13 in all.
-        f.logTail = {LogArgument::Empty};
-        f.commands.save = {Step::Save, Step::Close};
-        f.commands.print = {Step::Save, Step::Print};
-        f.commands.verify = {Step::SupervisorVerify, Step::Close};
-        f.commands.verifyCaption = QStringLiteral("Verify");
-        f.coded = CodedSource::None;
-        f.doctorPicked = NameFormat::DrLastCommaFirst;
-        f.readerPicked = NameFormat::DrLastCommaFirst;
-        f.reportFile = QStringLiteral("VenousLower.rpt");
-        f.reportCaption = QStringLiteral("VenousLower");
-        f.bindings = {headerBox(QStringLiteral("txtFileNum"), QStringLiteral("File Number"), QStringLiteral("FileNum"))};
-        for (int v = 0; v < veins().size(); ++v)
-            f.bindings << Binding::grid(kGrid, veins()[v], 5, 12,
-                                        [v](int r, int c) { return c / 2 != v ? -1 : (c % 2 == 0 ? r + 1 : r + 6); },
-                                        {kScreen1, {}, 1, 0});
-        f.bindings << Binding::box(QStringLiteral("txtRemarks"), QStringLiteral("Remarks"), QStringLiteral("Remarks"), Codec::AsTyped,
-                                   on(kScreen1))
-                   << Binding::rich(QStringLiteral("rtfInterpretation"), QStringLiteral("Interpretation"),
-                                    QStringLiteral("Interpretation"), Codec::PlainText, on(kScreen2))
-                   << Binding::box(QStringLiteral("txtHistory"), QStringLiteral("History"), QStringLiteral("History"), Codec::AsTyped,
-                                   on(kScreen2));
-        return f;
-    }();
-    return p;
-}
-
-frmAddVenousLower::frmAddVenousLower(QWidget* parent) : ResultForm(declaration(), parent)
-{
-    tabResult->setObjectName(QStringLiteral("sstbMain"));
-    cmdPrint->setText(QStringLiteral("&Print / Save"));
-    cmdCancel->setObjectName(QStringLiteral("Command1"));
-    cmdCancel->setText(QStringLiteral("&Cancel"));
-    auto* grid = findChild<ctlGridEntry*>(kGrid);
+    form.tabResult->setObjectName(QStringLiteral("sstbMain"));
+    form.cmdPrint->setText(QStringLiteral("&Print / Save"));
+    form.cmdCancel->setObjectName(QStringLiteral("Command1"));
+    form.cmdCancel->setText(QStringLiteral("&Cancel"));
+    auto* grid = form.findChild<ctlGridEntry*>(kGrid);
     const QStringList rows{"Dopler Signal", "Spontaneous", "Phasic", "Augmented", "Competent", "Nonpulsatile"};
     grid->setColWidth(0, 1500);
     for (int r = 0; r < rows.size(); ++r)
@@ -302,7 +295,58 @@ frmAddVenousLower::frmAddVenousLower(QWidget* parent) : ResultForm(declaration()
         grid->setCellText(0, c, c % 2 == 1 ? QStringLiteral("R") : QStringLiteral("L"));
     }
     auto* names = new QHBoxLayout;
-    for (const char* caption : {"Common Femoral", "Superficial Femoral", "Popliteal", "Posterior Tibial", "Greater Saphenous", "Lesser Saphenous"})
-        names->addWidget(new QLabel(QString::fromLatin1(caption)));
-    page(kScreen1)->addLayout(names, 0, 0, 1, 2);
+    for (const QString& label : labels)
+        names->addWidget(new QLabel(label));
+    frameGrid(form.tabResult, kScreen1)->addLayout(names, 0, 0, 1, 2);
+}
+
+} // namespace cardio::results::venous
+
+const QStringList& frmAddVenousLower::veins()
+{
+    static const QStringList list{"ComFemoral", "SuperFemoral", "Pop", "Posterior", "Greater", "Lesser"};
+    return list;
+}
+
+const ResultFormProfile& frmAddVenousLower::declaration()
+{
+    static const ResultFormProfile p = [] {
+        ResultFormProfile f = firstVersionProfile(
+            QStringLiteral("Venous Duplex Scan (Lower Extremity)"),
+            firstVersionRecord(QStringLiteral("Cardio..tbHrt_ExamVenousLower"), QStringLiteral("Cardio..sp_HrtExamVenousLower"), veins()),
+            veins(), QStringLiteral("VenousLower"));
+        f.reportFile = QStringLiteral("VenousLower.rpt");
+        return f;
+    }();
+    return p;
+}
+
+frmAddVenousLower::frmAddVenousLower(QWidget* parent) : ResultForm(declaration(), parent)
+{
+    setUpFirstVersion(*this, {"Common Femoral", "Superficial Femoral", "Popliteal", "Posterior Tibial", "Greater Saphenous", "Lesser Saphenous"});
+}
+
+const QStringList& frmAddVenousUpper::veins()
+{
+    static const QStringList list{"Interior", "Subclavian", "Axillary", "Brachial", "Cephalic", "Basilic"};
+    return list;
+}
+
+const ResultFormProfile& frmAddVenousUpper::declaration()
+{
+    static const ResultFormProfile p = [] {
+        ResultFormProfile f = firstVersionProfile(
+            QStringLiteral("Venous Doppler Scan of Upper Extreities"),
+            firstVersionRecord(QStringLiteral("Cardio..tbHrt_ExamVenousUpper"), QStringLiteral("Cardio..sp_HrtExamVenousUpper"), veins()),
+            veins(), QStringLiteral("Venous Upper Examination"));
+        f.reportFile = QStringLiteral("VenousUpper.rpt");
+        f.reportParameters = ReportParameters::Request;
+        return f;
+    }();
+    return p;
+}
+
+frmAddVenousUpper::frmAddVenousUpper(QWidget* parent) : ResultForm(declaration(), parent)
+{
+    setUpFirstVersion(*this, {"Interior Jugular", "Subclavian", "Axillary", "Brachial", "Cephalic", "Basilic"});
 }

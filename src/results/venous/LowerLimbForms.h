@@ -60,3 +60,13 @@ public:
     static const cardio::results::ResultFormProfile& declaration();
     static const QStringList& veins();
 };
+
+// The first-version upper-limb venous duplex result form: five findings of six arm veins, right
+// and left, history, remarks and an interpretation; a supervisor verifies the saved result.
+class frmAddVenousUpper : public cardio::results::ResultForm {
+    Q_OBJECT
+public:
+    explicit frmAddVenousUpper(QWidget* parent = nullptr);
+    static const cardio::results::ResultFormProfile& declaration();
+    static const QStringList& veins();
+};

@@ -20,6 +20,7 @@ void registerVenousForms()
     ResultForms::addWindow<frmAddVenousLower_Ver2>(QStringLiteral("frmAddVenousLower_Ver2"));
     ResultForms::addWindow<frmVenousLower_VOKT>(QStringLiteral("frmVenousLower_VOKT"));
     ResultForms::addWindow<frmAddVenousLower>(QStringLiteral("frmAddVenousLower"));
+    ResultForms::addWindow<frmAddVenousUpper>(QStringLiteral("frmAddVenousUpper"));
     ResultForms::addWindow<frmAddVenousUpper_Ver2>(QStringLiteral("frmAddVenousUpper_Ver2"));
     ResultForms::addWindow<frmVenousLowerNormal>(QStringLiteral("frmVenousLowerNormal"));
 }

@@ -7,6 +7,7 @@
 #include "results/venous/VenousForms.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateTimeEdit>
 #include <QLineEdit>
 #include <QPushButton>
@@ -24,6 +25,7 @@ using CellProperty = std::function<QString(int row, int column)>;
 
 const QStringList kVeins{"DEIV", "CF", "SFJ", "GSV", "SF", "DF", "Pop", "SPJ", "TPT", "LSV", "Per", "PT", "AT"};
 const QStringList kFirstVeins{"ComFemoral", "SuperFemoral", "Pop", "Posterior", "Greater", "Lesser"};
+const QStringList kUpperVeins{"Interior", "Subclavian", "Axillary", "Brachial", "Cephalic", "Basilic"};
 
 QString ver2Property(int r, int c)
 {
@@ -32,6 +34,7 @@ QString ver2Property(int r, int c)
 }
 QString siteProperty(int r, int c) { return kVeins[(c + 1) / 2 - 1] + QString::number(c % 2 == 1 ? r : r + 6); }
 QString firstProperty(int r, int c) { return kFirstVeins[(c + 1) / 2 - 1] + QString::number(c % 2 == 1 ? r : r + 5); }
+QString upperProperty(int r, int c) { return kUpperVeins[(c + 1) / 2 - 1] + QString::number(c % 2 == 1 ? r : r + 5); }
 
 // The argument of a property in the procedure's list (counted from 1).
 int ver2Argument(const QString& property)
@@ -42,14 +45,17 @@ int ver2Argument(const QString& property)
                 return 7 + 12 * f + i;
     return 0;
 }
-int firstArgument(const QString& property)
+// The first versions' lists: the request, file number, history, ten values of each vein in order.
+int tenEach(const QStringList& veins, const QString& property)
 {
-    for (int v = 0; v < kFirstVeins.size(); ++v)
+    for (int v = 0; v < veins.size(); ++v)
         for (int i = 1; i <= 10; ++i)
-            if (property == kFirstVeins[v] + QString::number(i))
+            if (property == veins[v] + QString::number(i))
                 return 3 + 10 * v + i;
     return 0;
 }
+int firstArgument(const QString& property) { return tenEach(kFirstVeins, property); }
+int upperArgument(const QString& property) { return tenEach(kUpperVeins, property); }
 
 // A value of a box: its control, argument, typed and stored text.
 struct Box {
@@ -59,7 +65,7 @@ struct Box {
 };
 
 struct LegCase {
-    QString form;
+    QString form, procedure, table;
     int arguments, logArguments, rows, columns;
     CellProperty property;
     std::function<int(const QString&)> argumentOf;
@@ -81,13 +87,15 @@ QList<Box> ver2Boxes()
 QList<LegCase> legCases()
 {
     const QString ticks = QStringLiteral("1|0|0|0|0|0|0|0|0|0|0|1|0|0|0|0|0|0|1|");
-    return {{"frmAddVenousLower_Ver2", 167, 19, 6, 26, ver2Property, ver2Argument, ver2Boxes(), ticks, 167,
+    const QString lower = QStringLiteral("Cardio..sp_HrtExamVenousLower"), lowerTable = QStringLiteral("Cardio..tbHrt_ExamVenousLower");
+    const QList<Box> first{{"txtFileNum", 2, "F'9", "F'9", "FileNum"}, {"txtHistory", 3, "prior 'DVT'", "prior 'DVT'", "History"},
+                           {"txtRemarks", 65, "see 'note'", "see 'note'", "Remarks"}};
+    return {{"frmAddVenousLower_Ver2", lower, lowerTable, 167, 19, 6, 26, ver2Property, ver2Argument, ver2Boxes(), ticks, 167,
              "Venous Duplex Scan(Lower Extremities) "},
-            {"frmVenousLower_VOKT", 167, 19, 6, 26, siteProperty, ver2Argument, ver2Boxes(), ticks, 167, {}},
-            {"frmAddVenousLower", 65, 13, 5, 12, firstProperty, firstArgument,
-             {{"txtFileNum", 2, "F'9", "F'9", "FileNum"}, {"txtHistory", 3, "prior 'DVT'", "prior 'DVT'", "History"},
-              {"txtRemarks", 65, "see 'note'", "see 'note'", "Remarks"}},
-             {}, 0, "VenousLower"}};
+            {"frmVenousLower_VOKT", lower, lowerTable, 167, 19, 6, 26, siteProperty, ver2Argument, ver2Boxes(), ticks, 167, {}},
+            {"frmAddVenousLower", lower, lowerTable, 65, 13, 5, 12, firstProperty, firstArgument, first, {}, 0, "VenousLower"},
+            {"frmAddVenousUpper", "Cardio..sp_HrtExamVenousUpper", "Cardio..tbHrt_ExamVenousUpper", 65, 13, 5, 12, upperProperty,
+             upperArgument, first, {}, 0, "Venous Upper Examination"}};
 }
 
 class LowerLimbTest : public test::ResultTest {
@@ -141,7 +149,7 @@ TEST_P(LegFormTest, EveryValueTravelsAsItsArgumentIsStoredAndComesBack)
         entry->findChild<QCheckBox*>(QStringLiteral("chkCarotid(%1)").arg(i))->setChecked(f.checks.split('|')[i] == "1");
     entry->txtResultDate->setDate(QDate::currentDate().addDays(-2));
 
-    ProcedureSpy procedure(QStringLiteral("Cardio..sp_HrtExamVenousLower"));
+    ProcedureSpy procedure(f.procedure);
     ProcedureSpy log(QStringLiteral("Cardio..sp_hrtaddlogbook"));
     entry->cmdSave->click();
     ASSERT_TRUE(prompts.wasAsked(QStringLiteral("Data Successfully Saved."))) << prompts.texts().join('|').toStdString();
@@ -156,7 +164,7 @@ TEST_P(LegFormTest, EveryValueTravelsAsItsArgumentIsStoredAndComesBack)
         for (int c = 1; c <= f.columns; ++c) {
             const QString property = f.property(r, c);
             EXPECT_EQ(args[f.argumentOf(property) - 1].toString(), property + "'") << r << "," << c;
-            EXPECT_EQ(text(QStringLiteral("SELECT %1 FROM Cardio..tbHrt_ExamVenousLower WHERE RequestNum = 'R1'").arg(property)), property + "'");
+            EXPECT_EQ(text(QStringLiteral("SELECT %1 FROM %2 WHERE RequestNum = 'R1'").arg(property, f.table)), property + "'");
         }
     if (f.checksArgument)
         EXPECT_EQ(args[f.checksArgument - 1].toString(), f.checks);
@@ -226,6 +234,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KnownLeg{"frmAddVenousLower", 1, 1, "ComFemoral1"}, KnownLeg{"frmAddVenousLower", 1, 2, "ComFemoral6"},
                       KnownLeg{"frmAddVenousLower", 5, 12, "Lesser10"}));
 
+
 TEST_F(LowerLimbTest, TheSiteGridStartsWithPlusInEveryCellAndAStoredEmptyCellReopensEmpty)
 {
     auto entry = open(QStringLiteral("frmVenousLower_VOKT"), false);
@@ -242,6 +251,24 @@ TEST_F(LowerLimbTest, TheSiteGridStartsWithPlusInEveryCellAndAStoredEmptyCellReo
     auto reopened = open(QStringLiteral("frmVenousLower_VOKT"), true);
     EXPECT_EQ(legs(reopened.get())->CellText(2, 5), "");
     EXPECT_EQ(legs(reopened.get())->CellText(2, 6), "+");
+}
+
+TEST_F(LowerLimbTest, ANewResultTakesNoReaderOrTechnologistFromTheRequestLoadedBefore)
+{
+    addRequest(QStringLiteral("R2"), QStringLiteral("EX1"), QStringLiteral("N2"));
+    auto first = open(QStringLiteral("frmAddVenousLower_Ver2"), false, QStringLiteral("R2"));
+    pickReader(first.get());
+    first->cboTechnician->setCurrentText(QStringLiteral("EARLIER TECH"));
+    ASSERT_TRUE(first->Save_Heart());
+    auto saved = open(QStringLiteral("frmAddVenousLower_Ver2"), true, QStringLiteral("R2"));
+    ASSERT_EQ(saved->txtReaderId->text(), "D2");
+    for (const char* name : {"frmAddVenousLower_Ver2", "frmAddVenousLower"}) {
+        auto next = open(QString::fromLatin1(name), false);
+        EXPECT_EQ(next->txtReaderId->text(), "") << name;
+        EXPECT_EQ(next->txtReader->text(), "") << name;
+        if (next->cboTechnician)
+            EXPECT_EQ(next->cboTechnician->currentText(), "") << name;
+    }
 }
 
 TEST_F(LowerLimbTest, SaveAndPrintWithoutAReaderAskForOneAndWriteNothing)

@@ -132,13 +132,18 @@ db::RecordSet examCardiography(db::Connection& c, const QVariantList& args)
     return {};
 }
 
-// No mode: the request number, result date, file and tape numbers, history, the 72 grid values,
-// interpretation, remarks, doctor, reader and the check list.
+// No mode, two records: the request number, result date, file and tape numbers, history, the 72
+// grid values, interpretation, remarks, doctor, reader and the check list (82); or the first
+// version's file number, history, ten values of each of six veins, interpretation, remarks (65).
 db::RecordSet examVenousUpperRecord(db::Connection& c, const QVariantList& args)
 {
+    QStringList veins;
+    for (const char* vein : {"Interior", "Subclavian", "Axillary", "Brachial", "Cephalic", "Basilic"})
+        veins << numbered(QString::fromLatin1(vein), 1, 10);
     static const ArgumentLists lists{{82, request() + names({"ResultDate", "FileNum", "TapeNum", "History"})
                                               + numbered(QStringLiteral("Cell"), 1, 72)
-                                              + names({"Interpretation", "Remarks", "Doctor", "Reader", "Arterial"})}};
+                                              + names({"Interpretation", "Remarks", "Doctor", "Reader", "Arterial"})},
+                                     {65, request() + names({"FileNum", "History"}) + veins + names({"Interpretation", "Remarks"})}};
     writeExamRow(c, QStringLiteral("sp_HrtExamVenousUpper"), QStringLiteral("Cardio..tbHrt_ExamVenousUpper"), lists, args, 0);
     return {};
 }

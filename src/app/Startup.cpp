@@ -25,6 +25,7 @@
 #include "results/monitoring/MonitoringForms.h"
 #include "results/echo/EchoForms.h"
 #include "results/echo2d/Echo2dForms.h"
+#include "results/legs/LegsForms.h"
 #include "records/ResultForms.h"
 #include "results/maintenance/ChooserWindows.h"
 #include "results/framework/ResultDispatch.h"
@@ -138,6 +139,7 @@ std::unique_ptr<MdiMainMenu> startUp()
     cardio::results::monitoring::registerMonitoringForms();
     cardio::results::echo::registerEchoForms();
     cardio::results::echo2d::registerEcho2dForms();
+    cardio::results::legs::registerLegsForms();
     cardio::results::maintenance::registerChooserWindows();
     auto window = std::make_unique<MdiMainMenu>();
     window->Form_Load();

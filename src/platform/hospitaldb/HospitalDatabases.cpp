@@ -48,6 +48,7 @@ void registerProcedures()
         registerMaintenanceProcedures(registry);
         registerAssessmentProcedures(registry);
         registerMonitoringProcedures(registry);
+        registerLegsProcedures(registry);
     });
 }
 

@@ -83,6 +83,9 @@ struct Binding {
     // another binding of the same grid holds.
     std::function<int(int row, int column)> cell;
     std::shared_ptr<const FlexShape> flex;   // FlexGrid: its shape
+    // An option group whose buttons belong to one array across groups: buttons(first + i);
+    // empty: control(i).
+    QString buttons;
 
     static Binding box(const QString& control, const QString& caption, const QString& column, Codec codec = Codec::AsTyped,
                        Placement place = {});
@@ -95,6 +98,9 @@ struct Binding {
                          int columns, Placement place = {});
     static Binding options(const QString& control, const QString& caption, const QString& column, const QStringList& captions,
                            const QStringList& codes, Placement place = {});
+    // An option group in the frame control whose buttons are buttons(firstButton + i).
+    static Binding optionRun(const QString& control, const QString& column, const QString& buttons, int firstButton,
+                             const QStringList& codes, Placement place = {});
     static Binding checkList(const QString& control, const QString& caption, const QString& column, const QStringList& captions,
                              Placement place = {});
     static Binding grid(const QString& control, const QString& prefix, int rows, int columns,

@@ -262,6 +262,8 @@ protected:
     virtual bool stageReport() { return true; }
     // The exam record's declaration a save writes with (a procedure with several argument lists).
     virtual const RecordDeclaration& examDeclaration() const { return m_profile.exam; }
+    // The Print step: the declared report; a form that prints several overrides it.
+    virtual void print();
     // Opens a page over the held page values; true when it was closed with OK.
     bool exchange(const PageDeclaration& page);
 
@@ -283,7 +285,6 @@ private:
     bool saveRecord();
     QVariantList logArguments(const QString& mode, const QString& verifier, const ResultRecord& exam) const;
     QDateTime logResultDate(const ResultRecord& exam) const;
-    void print();
     bool readerPresent();
     bool resultTimeReadable();
     bool verifySupervisor();

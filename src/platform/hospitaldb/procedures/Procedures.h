@@ -20,6 +20,7 @@ void registerReceivableProcedures(db::ProcedureRegistry& registry);
 void registerMaintenanceProcedures(db::ProcedureRegistry& registry);
 void registerAssessmentProcedures(db::ProcedureRegistry& registry);
 void registerMonitoringProcedures(db::ProcedureRegistry& registry);
+void registerLegsProcedures(db::ProcedureRegistry& registry);
 
 // The argument at a position as trimmed text; a missing argument reads as empty.
 QString argText(const QVariantList& args, int position);

@@ -368,16 +368,21 @@ Binding Binding::member(const QString& caption, const QString& column)
 PageOpener& pageDialog()
 {
     static PageOpener open = [](QWidget* parent, const PageDeclaration& page, PageValues& values) {
-        ::PageValues exchanged;
-        for (const Binding& value : page.values)
-            exchanged.insert(value.column, values.value(value.column));
-        const bool ok = PageDialog::open<ValuesPage>(parent, exchanged, page);
-        if (ok)
-            for (auto it = exchanged.cbegin(); it != exchanged.cend(); ++it)
-                values.insert(it.key(), it.value());
-        return ok;
+        return exchangePage(page, values, [&](::PageValues& exchanged) { return PageDialog::open<ValuesPage>(parent, exchanged, page); });
     };
     return open;
+}
+
+bool exchangePage(const PageDeclaration& page, PageValues& values, const std::function<bool(QMap<QString, QString>&)>& open)
+{
+    ::PageValues exchanged;
+    for (const Binding& value : page.values)
+        exchanged.insert(value.column, values.value(value.column));
+    const bool ok = open(exchanged);
+    if (ok)
+        for (auto it = exchanged.cbegin(); it != exchanged.cend(); ++it)
+            values.insert(it.key(), it.value());
+    return ok;
 }
 
 CellGrid* cellGrid(QWidget* control)

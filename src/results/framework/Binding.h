@@ -3,6 +3,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -111,18 +112,25 @@ struct Binding {
     static Binding member(const QString& caption, const QString& column);
 };
 
-// A page of off-screen values: its button, the dialog's caption and its values.
-struct PageDeclaration {
-    QString button;
-    QString caption;
-    QList<Binding> values;
-};
+struct PageDeclaration;
 
 // The page dialog: a new page for each opening, values in and out by column, handed back
 // (true) only when it was closed with OK.
 using PageValues = QHash<QString, QString>;
 using PageOpener = std::function<bool(QWidget* parent, const PageDeclaration& page, PageValues& values)>;
 PageOpener& pageDialog();
+// Runs a page over the values of its declaration: open gets them by column, and what it
+// leaves is handed back only when it answers true (closed with OK).
+bool exchangePage(const PageDeclaration& page, PageValues& values, const std::function<bool(QMap<QString, QString>&)>& open);
+
+// A page of off-screen values: its button, the dialog's caption and its values, and the
+// page of its own that shows them (none: a box for each value through pageDialog()).
+struct PageDeclaration {
+    QString button;
+    QString caption;
+    QList<Binding> values;
+    PageOpener open;
+};
 
 // The cells of a grid control, whatever control shows them (the result-entry grid, whose
 // caption row and column stay apart).

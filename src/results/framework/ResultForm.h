@@ -115,6 +115,9 @@ inline const QString Page = QStringLiteral("header");
 struct ResultFormProfile {
     QString caption;
     RecordDeclaration exam;
+    // Further records of the request, each in a table of its own, read back and saved with
+    // the exam record; where they share a column, the last record found gives its value.
+    QList<RecordDeclaration> companions;
     QList<Binding> bindings;
     QList<PageDeclaration> pages;
 
@@ -282,6 +285,8 @@ private:
     void run(const QList<Step>& steps);
     bool runStep(Step step, bool& viewOnly);
     ResultRecord screenExam();
+    bool searchExam(db::Connection& c);
+    void saveExam(db::Connection& c, ResultRecord& exam);
     bool saveRecord();
     QVariantList logArguments(const QString& mode, const QString& verifier, const ResultRecord& exam) const;
     QDateTime logResultDate(const ResultRecord& exam) const;

@@ -2,8 +2,7 @@
 #include "controls/ctlGridEntry.h"
 #include "platform/ui/FormBehaviour.h"
 #include "results/legs/LegDiagram.h"
-#include "shared/Globals.h"
-#include "reports/ReportRoutines.h"
+#include "results/legs/LegsReports.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -53,11 +52,7 @@ RecordDeclaration arterialLowerRecord()
 // column runs down all eleven segments.
 int segmentCell(int row, int column) { return kSegments * column + row + 1; }
 
-struct Report {
-    const char* file;
-    const char* caption;
-};
-const Report kReports[] = {{"ArterialLower.rpt", "Arterial Lower Evaluation"}, {"ArterialLower2.rpt", "Arterial Duplex Scan"}};
+const LegsReport kReports[] = {{"ArterialLower.rpt", "Arterial Lower Evaluation"}, {"ArterialLower2.rpt", "Arterial Duplex Scan"}};
 
 } // namespace
 
@@ -221,8 +216,7 @@ void frmArterialLowerNRX::print()
     for (int i = 0; i < 2; ++i) {
         if (boxes[i]->checkState() != Qt::Checked)
             continue;
-        modRedurIzadi::OpenReport(gblReportsPath + QStringLiteral("\\") + QString::fromLatin1(kReports[i].file), {PatRequestNum()});
-        modRedurIzadi::ShowReport(false, QString::fromLatin1(kReports[i].caption), false);
+        showReport(kReports[i], {PatRequestNum()});
     }
 }
 

@@ -1,4 +1,4 @@
-// The lower-limb arterial result rows.
+// The lower-limb arterial result rows and the two halves of the combined lower-limb result.
 #include "platform/database/Connection.h"
 #include "platform/database/RecordSet.h"
 #include "platform/hospitaldb/procedures/Procedures.h"
@@ -24,6 +24,14 @@ QStringList arterialLowerColumns()
                          QStringLiteral("PhysicalExam"), QStringLiteral("Interpretation"), QStringLiteral("Remarks")}
            + numbered(QStringLiteral("DopplerR"), 9) + numbered(QStringLiteral("DopplerL"), 9) + numbered(QStringLiteral("SegmentR"), 7)
            + numbered(QStringLiteral("SegmentL"), 7) + QStringList{QStringLiteral("Interpretation2")};
+}
+
+// A half of the combined lower-limb result: the request, its date, case number and two
+// texts, then the numbered findings.
+QStringList combinedHalfColumns(const QString& comments, const QString& impression, const QString& prefix, int count)
+{
+    return QStringList{QStringLiteral("RequestNum"), QStringLiteral("ResultDate"), QStringLiteral("CaseNum"), comments, impression}
+           + numbered(prefix, count);
 }
 
 // A procedure that leaves the request with one row of the table holding its arguments, one
@@ -55,6 +63,10 @@ void registerLegsProcedures(db::ProcedureRegistry& registry)
 {
     const QList<RequestRowWriter> writers{
         {QStringLiteral("Cardio..sp_HrtExamArterialLower"), QStringLiteral("Cardio..tbHrt_ExamArterialLower"), arterialLowerColumns()},
+        {QStringLiteral("Cardio..sp_HrtExamVenousLower_DQW"), QStringLiteral("Cardio..tbHrt_ExamVenousLower_DQW"),
+         combinedHalfColumns(QStringLiteral("Comments"), QStringLiteral("Impression"), QStringLiteral("Result"), 96)},
+        {QStringLiteral("Cardio..sp_HrtExamArterialLower_DQW"), QStringLiteral("Cardio..tbHrt_ExamArterialLower_DQW"),
+         combinedHalfColumns(QStringLiteral("Comments1"), QStringLiteral("Impression1"), QStringLiteral("Measure"), 66)},
     };
     for (const RequestRowWriter& writer : writers)
         registry.add(writer.name, writer);

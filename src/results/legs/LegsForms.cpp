@@ -1,6 +1,8 @@
 #include "results/legs/LegsForms.h"
 #include "results/framework/ResultDispatch.h"
+#include "results/legs/frmArterialDuplexLower.h"
 #include "results/legs/frmArterialLowerNRX.h"
+#include "results/legs/frmArterialLowerNormal.h"
 #include "results/legs/frmVenousArterial.h"
 
 namespace cardio::results::legs {
@@ -9,6 +11,8 @@ void registerLegsForms()
 {
     ResultForms::addWindow<frmArterialLowerNRX>(QStringLiteral("frmArterialLowerNRX"));
     ResultForms::addWindow<frmVenousArterial>(QStringLiteral("frmVenousArterial"));
+    ResultForms::addWindow<frmArterialDuplexLower>(QStringLiteral("frmArterialDuplexLower"));
+    ResultForms::addWindow<frmArterialLowerNormal>(QStringLiteral("frmArterialLowerNormal"));
 }
 
 } // namespace cardio::results::legs

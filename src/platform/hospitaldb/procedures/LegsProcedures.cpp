@@ -1,4 +1,5 @@
-// The lower-limb arterial result rows and the two halves of the combined lower-limb result.
+// The lower-limb arterial result rows, the arterial duplex grid's labels and the two halves of
+// the combined lower-limb result.
 #include "platform/database/Connection.h"
 #include "platform/database/RecordSet.h"
 #include "platform/hospitaldb/procedures/Procedures.h"
@@ -34,16 +35,30 @@ QStringList combinedHalfColumns(const QString& comments, const QString& impressi
            + numbered(prefix, count);
 }
 
+// The lower-extremity arterial duplex row: the request, the 88 grid cells column by column,
+// then its named values.
+QStringList arterialDuplexColumns()
+{
+    return QStringList{QStringLiteral("RequestNum")} + numbered(QStringLiteral("Cell"), 88)
+           + QStringList{QStringLiteral("ResultDate"), QStringLiteral("FileNum"),    QStringLiteral("Reason"),     QStringLiteral("Comments"),
+                         QStringLiteral("Technologist"), QStringLiteral("Pressure1"), QStringLiteral("Pressure2"), QStringLiteral("RightAnkle"),
+                         QStringLiteral("LeftAnkle"), QStringLiteral("HighArm1"),   QStringLiteral("HighArm2"),   QStringLiteral("ABI1"),
+                         QStringLiteral("ABI2"),      QStringLiteral("Interpretation"), QStringLiteral("Interpret")};
+}
+
 // A procedure that leaves the request with one row of the table holding its arguments, one
-// column each in order (the request first, trimmed; dates canonical, empty as null).
+// column each in order (the request first, trimmed; dates canonical, empty as null). A
+// leading insert-or-update mode is not trusted: the row is updated when it exists.
 struct RequestRowWriter {
     QString name, table;
     QStringList columns;
+    bool modeFirst = false;
 
-    db::RecordSet operator()(db::Connection& c, const QVariantList& args) const
+    db::RecordSet operator()(db::Connection& c, const QVariantList& arguments) const
     {
+        const QVariantList args = modeFirst ? arguments.mid(1) : arguments;
         if (args.size() != columns.size())
-            throw db::DatabaseError(QStringLiteral("%1 takes %2 arguments, not %3").arg(name).arg(columns.size()).arg(args.size()));
+            throw db::DatabaseError(QStringLiteral("%1 takes %2 arguments, not %3").arg(name).arg(columns.size()).arg(arguments.size()));
         QVariantList values;
         for (int i = 0; i < columns.size(); ++i) {
             const QString text = args[i].isNull() ? QString() : args[i].toString();
@@ -57,6 +72,26 @@ struct RequestRowWriter {
     }
 };
 
+// The one row of the arterial duplex grid's labels: a mode, then the 22 labels as given.
+db::RecordSet saveArterialLabels(db::Connection& c, const QVariantList& args)
+{
+    const QStringList columns = numbered(QStringLiteral("DopplerSignal"), 22);
+    if (args.size() != columns.size() + 1)
+        throw db::DatabaseError(QStringLiteral("Cardio..sp_HrtArterialLower_Normal takes 23 arguments, not %1").arg(args.size()));
+    QStringList assignments;
+    QVariantList labels;
+    for (int k = 0; k < columns.size(); ++k) {
+        assignments << columns[k] + QStringLiteral(" = ?");
+        labels << (args[k + 1].isNull() ? QString() : args[k + 1].toString());
+    }
+    // Whatever the mode says, the table keeps one row.
+    if (c.execute(QStringLiteral("UPDATE Cardio..tbHrt_ArterialLower_Normal SET %1").arg(assignments.join(QStringLiteral(", "))), labels) == 0)
+        c.execute(QStringLiteral("INSERT INTO Cardio..tbHrt_ArterialLower_Normal (%1) VALUES (%2)")
+                      .arg(columns.join(QStringLiteral(", ")), QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
+                  labels);
+    return {};
+}
+
 } // namespace
 
 void registerLegsProcedures(db::ProcedureRegistry& registry)
@@ -67,9 +102,11 @@ void registerLegsProcedures(db::ProcedureRegistry& registry)
          combinedHalfColumns(QStringLiteral("Comments"), QStringLiteral("Impression"), QStringLiteral("Result"), 96)},
         {QStringLiteral("Cardio..sp_HrtExamArterialLower_DQW"), QStringLiteral("Cardio..tbHrt_ExamArterialLower_DQW"),
          combinedHalfColumns(QStringLiteral("Comments1"), QStringLiteral("Impression1"), QStringLiteral("Measure"), 66)},
+        {QStringLiteral("Cardio..sp_HrtArterialDuplexLower"), QStringLiteral("Cardio..tbHrt_ArterialDuplexLower"), arterialDuplexColumns(), true},
     };
     for (const RequestRowWriter& writer : writers)
         registry.add(writer.name, writer);
+    registry.add(QStringLiteral("Cardio..sp_HrtArterialLower_Normal"), saveArterialLabels);
 }
 
 } // namespace cardio::hospitaldb

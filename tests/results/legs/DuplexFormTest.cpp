@@ -2,6 +2,7 @@
 #include "support/ModalDriver.h"
 #include "controls/ctlFlexGrid.h"
 #include "results/legs/LegsForms.h"
+#include "results/legs/frmArterialDuplex.h"
 #include "results/legs/frmArterialDuplexLower.h"
 #include "results/legs/frmArterialLowerNormal.h"
 
@@ -237,6 +238,84 @@ TEST_F(DuplexTest, EnterWalksTheGridColumnByColumn)
     }
     form->flxNormal->setRow(1);
     EXPECT_FALSE(form->flxNormal->entry()->isVisible());
+}
+
+} // namespace
+
+namespace {
+
+using cardio::results::legs::frmArterialDuplex;
+
+// The boxes of the scan form with the position (from 1) of their argument in the exam
+// procedure's 160, and whether an apostrophe is stored as a backtick there.
+const QList<Box> kScanBoxes{{"txtSerialNum", 153, false}, {"txtHeight", 154, true},    {"txtWeight", 155, false},
+                            {"txtBP", 156, false},        {"txtClinical", 157, true},  {"rtfConclusion", 158, true},
+                            {"txtTechnician", 160, false}};
+
+// Right-leg cell (r, c) travels as argument 1 + 5(r - 1) + c, the left leg's 75 later.
+int scanArgument(int leg, int row, int column) { return 1 + 75 * leg + 5 * (row - 1) + column; }
+QString scanValue(int leg, int row, int column) { return QStringLiteral("%1%2.%3").arg(leg == 0 ? "R" : "L").arg(row).arg(column); }
+
+TEST_F(DuplexTest, TheScanFormSavesBothLegsAtTheirPositionsAndReopensThem)
+{
+    auto entry = openRegistered<frmArterialDuplex>(QStringLiteral("frmArterialDuplex"), false, "R1");
+    ASSERT_TRUE(entry);
+    ctlFlexGrid* grids[] = {entry->findChild<ctlFlexGrid*>("flxNormal"), entry->findChild<ctlFlexGrid*>("flxArterial")};
+    for (int leg = 0; leg < 2; ++leg)
+        for (int r = 1; r <= 15; ++r)
+            for (int c = 1; c <= 5; ++c)
+                grids[leg]->setTextMatrix(r, c, scanValue(leg, r, c));
+    for (const Box& b : kScanBoxes) {
+        QWidget* control = entry->findChild<QWidget*>(b.control);
+        ASSERT_TRUE(control) << b.control.toStdString();
+        if (auto* memo = qobject_cast<QTextEdit*>(control))
+            memo->setPlainText(typed(b.control));
+        else
+            qobject_cast<QLineEdit*>(control)->setText(typed(b.control));
+    }
+    entry->txtDatePerformed->setDate(QDate::currentDate().addDays(-4));
+    EXPECT_EQ(grids[0]->TextMatrix(7, 0), "Popliteal Artery ");
+    EXPECT_EQ(grids[1]->TextMatrix(0, 0), "Left Leg");
+    gblVerifiedBy = QStringLiteral("SUP9");
+    ProcedureSpy exam(QStringLiteral("Cardio..sp_HrtArterialLowerExam"));
+    ProcedureSpy log(QStringLiteral("Cardio..sp_hrtaddlogbook"));
+    entry->cmdSave_Click();
+    gblVerifiedBy.clear();
+    ASSERT_TRUE(prompts.wasAsked(QStringLiteral("Data Successfully Saved.")));
+
+    ASSERT_EQ(log.calls.size(), 1);
+    ASSERT_EQ(log.calls.first().size(), 19);
+    EXPECT_EQ(log.calls.first()[15].toString(), "");
+    EXPECT_EQ(db::parseDateTime(log.calls.first()[18]).date(), QDate::currentDate().addDays(-4));
+    ASSERT_EQ(exam.calls.size(), 1);
+    const QVariantList args = exam.calls.first();
+    ASSERT_EQ(args.size(), 160);
+    EXPECT_EQ(args[0].toString(), "R1");
+    for (int leg = 0; leg < 2; ++leg)
+        for (int r = 1; r <= 15; ++r)
+            for (int c = 1; c <= 5; ++c)
+                EXPECT_EQ(args[scanArgument(leg, r, c) - 1].toString(), scanValue(leg, r, c));
+    for (const Box& b : kScanBoxes)
+        EXPECT_EQ(args[b.position - 1].toString(), stored(b)) << b.control.toStdString();
+    EXPECT_EQ(db::parseDateTime(args[158]).date(), QDate::currentDate().addDays(-4));
+
+    auto reopened = openRegistered<frmArterialDuplex>(QStringLiteral("frmArterialDuplex"), true, "R1");
+    ctlFlexGrid* again[] = {reopened->findChild<ctlFlexGrid*>("flxNormal"), reopened->findChild<ctlFlexGrid*>("flxArterial")};
+    for (int leg = 0; leg < 2; ++leg)
+        for (int r = 1; r <= 15; ++r)
+            for (int c = 1; c <= 5; ++c)
+                EXPECT_EQ(again[leg]->TextMatrix(r, c), scanValue(leg, r, c));
+    for (const Box& b : kScanBoxes)
+        EXPECT_EQ(textOf(reopened->findChild<QWidget*>(b.control)), stored(b)) << b.control.toStdString();
+    EXPECT_EQ(reopened->txtDatePerformed->date(), QDate::currentDate().addDays(-4));
+
+    test::ViewerRecorder viewers;
+    reopened->cmdPrint_Click();
+    ASSERT_EQ(viewers.shown().size(), 1);
+    EXPECT_EQ(viewers.shown().first().caption, "ARTERIAL DUPLEX SCAN");
+    const QString shown = viewers.shown().first().rows.join(QLatin1Char('\n'));
+    EXPECT_TRUE(shown.contains(scanValue(1, 15, 5)) && shown.contains(scanValue(0, 1, 1))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(stored(kScanBoxes[5]))) << shown.toStdString();
 }
 
 } // namespace

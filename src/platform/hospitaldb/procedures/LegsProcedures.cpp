@@ -46,6 +46,16 @@ QStringList arterialDuplexColumns()
                          QStringLiteral("ABI2"),      QStringLiteral("Interpretation"), QStringLiteral("Interpret")};
 }
 
+// The lower-extremity arterial duplex scan's row: the request, both legs' 75 cells, then its
+// named values.
+QStringList arterialLowerExamColumns()
+{
+    return QStringList{QStringLiteral("RequestNum")} + numbered(QStringLiteral("Cell"), 150)
+           + QStringList{QStringLiteral("ResultDate"), QStringLiteral("Serialnum"), QStringLiteral("Height"),        QStringLiteral("Weight"),
+                         QStringLiteral("BP"),         QStringLiteral("Clinical"),  QStringLiteral("Conclusion"), QStringLiteral("DatePerformed"),
+                         QStringLiteral("Technician")};
+}
+
 // A procedure that leaves the request with one row of the table holding its arguments, one
 // column each in order (the request first, trimmed; dates canonical, empty as null). A
 // leading insert-or-update mode is not trusted: the row is updated when it exists.
@@ -62,7 +72,7 @@ struct RequestRowWriter {
         QVariantList values;
         for (int i = 0; i < columns.size(); ++i) {
             const QString text = args[i].isNull() ? QString() : args[i].toString();
-            if (columns[i] == QLatin1String("ResultDate"))
+            if (columns[i] == QLatin1String("ResultDate") || columns[i] == QLatin1String("DatePerformed"))
                 values << (text.isEmpty() ? QVariant() : db::canonicalDateTime(text));
             else
                 values << (i == 0 ? text.trimmed() : text);
@@ -102,6 +112,7 @@ void registerLegsProcedures(db::ProcedureRegistry& registry)
          combinedHalfColumns(QStringLiteral("Comments"), QStringLiteral("Impression"), QStringLiteral("Result"), 96)},
         {QStringLiteral("Cardio..sp_HrtExamArterialLower_DQW"), QStringLiteral("Cardio..tbHrt_ExamArterialLower_DQW"),
          combinedHalfColumns(QStringLiteral("Comments1"), QStringLiteral("Impression1"), QStringLiteral("Measure"), 66)},
+        {QStringLiteral("Cardio..sp_HrtArterialLowerExam"), QStringLiteral("Cardio..tbHrt_ArterialLower"), arterialLowerExamColumns()},
         {QStringLiteral("Cardio..sp_HrtArterialDuplexLower"), QStringLiteral("Cardio..tbHrt_ArterialDuplexLower"), arterialDuplexColumns(), true},
     };
     for (const RequestRowWriter& writer : writers)

@@ -1,6 +1,6 @@
 #include "results/legs/LegsForms.h"
 #include "results/framework/ResultDispatch.h"
-#include "results/legs/frmArterialDuplex.h"
+#include "results/legs/DuplexScanForms.h"
 #include "results/legs/frmArterialDuplexLower.h"
 #include "results/legs/frmArterialLowerNRX.h"
 #include "results/legs/frmArterialLowerNormal.h"
@@ -13,6 +13,7 @@ void registerLegsForms()
     ResultForms::addWindow<frmArterialLowerNRX>(QStringLiteral("frmArterialLowerNRX"));
     ResultForms::addWindow<frmVenousArterial>(QStringLiteral("frmVenousArterial"));
     ResultForms::addWindow<frmArterialDuplex>(QStringLiteral("frmArterialDuplex"));
+    ResultForms::addWindow<frmArterial_DuplexUpper>(QStringLiteral("frmArterial_DuplexUpper"));
     ResultForms::addWindow<frmArterialDuplexLower>(QStringLiteral("frmArterialDuplexLower"));
     ResultForms::addWindow<frmArterialLowerNormal>(QStringLiteral("frmArterialLowerNormal"));
 }

@@ -2,7 +2,7 @@
 #include "support/ModalDriver.h"
 #include "controls/ctlFlexGrid.h"
 #include "results/legs/LegsForms.h"
-#include "results/legs/frmArterialDuplex.h"
+#include "results/legs/DuplexScanForms.h"
 #include "results/legs/frmArterialDuplexLower.h"
 #include "results/legs/frmArterialLowerNormal.h"
 
@@ -244,28 +244,48 @@ TEST_F(DuplexTest, EnterWalksTheGridColumnByColumn)
 
 namespace {
 
-using cardio::results::legs::frmArterialDuplex;
+// One arterial duplex scan form: its rows per limb, where a cell's argument stands (from 1),
+// its report's caption. The boxes follow the cells: serial number, height, weight, BP,
+// clinical diagnosis, conclusion, date performed, technologist.
+struct ScanCase {
+    QString form;
+    int rows[2];
+    std::function<int(int limb, int row, int column)> argument;
+    QString reportCaption;
+};
 
-// The boxes of the scan form with the position (from 1) of their argument in the exam
-// procedure's 160, and whether an apostrophe is stored as a backtick there.
-const QList<Box> kScanBoxes{{"txtSerialNum", 153, false}, {"txtHeight", 154, true},    {"txtWeight", 155, false},
-                            {"txtBP", 156, false},        {"txtClinical", 157, true},  {"rtfConclusion", 158, true},
-                            {"txtTechnician", 160, false}};
+void PrintTo(const ScanCase& c, std::ostream* out) { *out << c.form.toStdString(); }
 
-// Right-leg cell (r, c) travels as argument 1 + 5(r - 1) + c, the left leg's 75 later.
-int scanArgument(int leg, int row, int column) { return 1 + 75 * leg + 5 * (row - 1) + column; }
-QString scanValue(int leg, int row, int column) { return QStringLiteral("%1%2.%3").arg(leg == 0 ? "R" : "L").arg(row).arg(column); }
-
-TEST_F(DuplexTest, TheScanFormSavesBothLegsAtTheirPositionsAndReopensThem)
+QList<ScanCase> scanCases()
 {
-    auto entry = openRegistered<frmArterialDuplex>(QStringLiteral("frmArterialDuplex"), false, "R1");
+    return {{"frmArterialDuplex", {15, 15}, [](int limb, int r, int c) { return 1 + 75 * limb + 5 * (r - 1) + c; }, "ARTERIAL DUPLEX SCAN"},
+            {"frmArterial_DuplexUpper", {12, 11},
+             [](int limb, int r, int c) { return limb == 0 ? 2 + 12 * (c - 1) + (r - 1) : 62 + 11 * (c - 1) + (r - 1); },
+             "Arterial Duplex Exam Upper"}};
+}
+
+QString scanValue(int limb, int row, int column) { return QStringLiteral("%1%2.%3").arg(limb == 0 ? "R" : "L").arg(row).arg(column); }
+
+class ScanFormTest : public DuplexTest, public ::testing::WithParamInterface<ScanCase> {};
+
+TEST_P(ScanFormTest, BothLimbsAreSavedAtTheirPositionsReopenedAndPrinted)
+{
+    const ScanCase& scan = GetParam();
+    const int cellsInAll = scan.rows[0] * 5 + scan.rows[1] * 5;
+    const QList<Box> boxes{{"txtSerialNum", cellsInAll + 3, false}, {"txtHeight", cellsInAll + 4, true},
+                           {"txtWeight", cellsInAll + 5, false},    {"txtBP", cellsInAll + 6, false},
+                           {"txtClinical", cellsInAll + 7, true},   {"rtfConclusion", cellsInAll + 8, true},
+                           {"txtTechnician", cellsInAll + 10, false}};
+    auto entry = openRegistered<legs::DuplexScanForm>(scan.form, false, "R1");
     ASSERT_TRUE(entry);
     ctlFlexGrid* grids[] = {entry->findChild<ctlFlexGrid*>("flxNormal"), entry->findChild<ctlFlexGrid*>("flxArterial")};
-    for (int leg = 0; leg < 2; ++leg)
-        for (int r = 1; r <= 15; ++r)
+    for (int limb = 0; limb < 2; ++limb) {
+        ASSERT_EQ(grids[limb]->Rows(), scan.rows[limb] + 1);
+        for (int r = 1; r <= scan.rows[limb]; ++r)
             for (int c = 1; c <= 5; ++c)
-                grids[leg]->setTextMatrix(r, c, scanValue(leg, r, c));
-    for (const Box& b : kScanBoxes) {
+                grids[limb]->setTextMatrix(r, c, scanValue(limb, r, c));
+    }
+    for (const Box& b : boxes) {
         QWidget* control = entry->findChild<QWidget*>(b.control);
         ASSERT_TRUE(control) << b.control.toStdString();
         if (auto* memo = qobject_cast<QTextEdit*>(control))
@@ -274,10 +294,8 @@ TEST_F(DuplexTest, TheScanFormSavesBothLegsAtTheirPositionsAndReopensThem)
             qobject_cast<QLineEdit*>(control)->setText(typed(b.control));
     }
     entry->txtDatePerformed->setDate(QDate::currentDate().addDays(-4));
-    EXPECT_EQ(grids[0]->TextMatrix(7, 0), "Popliteal Artery ");
-    EXPECT_EQ(grids[1]->TextMatrix(0, 0), "Left Leg");
     gblVerifiedBy = QStringLiteral("SUP9");
-    ProcedureSpy exam(QStringLiteral("Cardio..sp_HrtArterialLowerExam"));
+    ProcedureSpy exam(entry->profile().exam.procedure);
     ProcedureSpy log(QStringLiteral("Cardio..sp_hrtaddlogbook"));
     entry->cmdSave_Click();
     gblVerifiedBy.clear();
@@ -285,37 +303,42 @@ TEST_F(DuplexTest, TheScanFormSavesBothLegsAtTheirPositionsAndReopensThem)
 
     ASSERT_EQ(log.calls.size(), 1);
     ASSERT_EQ(log.calls.first().size(), 19);
-    EXPECT_EQ(log.calls.first()[15].toString(), "");
+    EXPECT_EQ(log.calls.first()[15].toString(), "") << "a verifier left by another form is not this result's";
     EXPECT_EQ(db::parseDateTime(log.calls.first()[18]).date(), QDate::currentDate().addDays(-4));
     ASSERT_EQ(exam.calls.size(), 1);
     const QVariantList args = exam.calls.first();
-    ASSERT_EQ(args.size(), 160);
+    ASSERT_EQ(args.size(), cellsInAll + 10);
     EXPECT_EQ(args[0].toString(), "R1");
-    for (int leg = 0; leg < 2; ++leg)
-        for (int r = 1; r <= 15; ++r)
+    for (int limb = 0; limb < 2; ++limb)
+        for (int r = 1; r <= scan.rows[limb]; ++r)
             for (int c = 1; c <= 5; ++c)
-                EXPECT_EQ(args[scanArgument(leg, r, c) - 1].toString(), scanValue(leg, r, c));
-    for (const Box& b : kScanBoxes)
+                EXPECT_EQ(args[scan.argument(limb, r, c) - 1].toString(), scanValue(limb, r, c)) << limb << " " << r << "," << c;
+    for (const Box& b : boxes)
         EXPECT_EQ(args[b.position - 1].toString(), stored(b)) << b.control.toStdString();
-    EXPECT_EQ(db::parseDateTime(args[158]).date(), QDate::currentDate().addDays(-4));
+    EXPECT_EQ(db::parseDateTime(args[cellsInAll + 8]).date(), QDate::currentDate().addDays(-4));
 
-    auto reopened = openRegistered<frmArterialDuplex>(QStringLiteral("frmArterialDuplex"), true, "R1");
+    auto reopened = openRegistered<legs::DuplexScanForm>(scan.form, true, "R1");
     ctlFlexGrid* again[] = {reopened->findChild<ctlFlexGrid*>("flxNormal"), reopened->findChild<ctlFlexGrid*>("flxArterial")};
-    for (int leg = 0; leg < 2; ++leg)
-        for (int r = 1; r <= 15; ++r)
+    for (int limb = 0; limb < 2; ++limb)
+        for (int r = 1; r <= scan.rows[limb]; ++r)
             for (int c = 1; c <= 5; ++c)
-                EXPECT_EQ(again[leg]->TextMatrix(r, c), scanValue(leg, r, c));
-    for (const Box& b : kScanBoxes)
+                EXPECT_EQ(again[limb]->TextMatrix(r, c), scanValue(limb, r, c));
+    for (const Box& b : boxes)
         EXPECT_EQ(textOf(reopened->findChild<QWidget*>(b.control)), stored(b)) << b.control.toStdString();
     EXPECT_EQ(reopened->txtDatePerformed->date(), QDate::currentDate().addDays(-4));
 
     test::ViewerRecorder viewers;
     reopened->cmdPrint_Click();
     ASSERT_EQ(viewers.shown().size(), 1);
-    EXPECT_EQ(viewers.shown().first().caption, "ARTERIAL DUPLEX SCAN");
+    EXPECT_EQ(viewers.shown().first().caption, scan.reportCaption);
     const QString shown = viewers.shown().first().rows.join(QLatin1Char('\n'));
-    EXPECT_TRUE(shown.contains(scanValue(1, 15, 5)) && shown.contains(scanValue(0, 1, 1))) << shown.toStdString();
-    EXPECT_TRUE(shown.contains(stored(kScanBoxes[5]))) << shown.toStdString();
+    for (int limb = 0; limb < 2; ++limb)
+        for (int r = 1; r <= scan.rows[limb]; ++r)
+            EXPECT_TRUE(shown.contains(scanValue(limb, r, 1) + " | " + scanValue(limb, r, 2))) << limb << " " << r << "\n" << shown.toStdString();
+    EXPECT_TRUE(shown.contains(stored(boxes[5]))) << shown.toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(Scans, ScanFormTest, ::testing::ValuesIn(scanCases()),
+                         [](const ::testing::TestParamInfo<ScanCase>& info) { return info.param.form.toStdString(); });
 
 } // namespace

@@ -46,11 +46,10 @@ QStringList arterialDuplexColumns()
                          QStringLiteral("ABI2"),      QStringLiteral("Interpretation"), QStringLiteral("Interpret")};
 }
 
-// The lower-extremity arterial duplex scan's row: the request, both legs' 75 cells, then its
-// named values.
-QStringList arterialLowerExamColumns()
+// An arterial duplex scan's row: the request, both limbs' cells, then its named values.
+QStringList scanColumns(int cells)
 {
-    return QStringList{QStringLiteral("RequestNum")} + numbered(QStringLiteral("Cell"), 150)
+    return QStringList{QStringLiteral("RequestNum")} + numbered(QStringLiteral("Cell"), cells)
            + QStringList{QStringLiteral("ResultDate"), QStringLiteral("Serialnum"), QStringLiteral("Height"),        QStringLiteral("Weight"),
                          QStringLiteral("BP"),         QStringLiteral("Clinical"),  QStringLiteral("Conclusion"), QStringLiteral("DatePerformed"),
                          QStringLiteral("Technician")};
@@ -112,7 +111,8 @@ void registerLegsProcedures(db::ProcedureRegistry& registry)
          combinedHalfColumns(QStringLiteral("Comments"), QStringLiteral("Impression"), QStringLiteral("Result"), 96)},
         {QStringLiteral("Cardio..sp_HrtExamArterialLower_DQW"), QStringLiteral("Cardio..tbHrt_ExamArterialLower_DQW"),
          combinedHalfColumns(QStringLiteral("Comments1"), QStringLiteral("Impression1"), QStringLiteral("Measure"), 66)},
-        {QStringLiteral("Cardio..sp_HrtArterialLowerExam"), QStringLiteral("Cardio..tbHrt_ArterialLower"), arterialLowerExamColumns()},
+        {QStringLiteral("Cardio..sp_HrtArterialLowerExam"), QStringLiteral("Cardio..tbHrt_ArterialLower"), scanColumns(150)},
+        {QStringLiteral("Cardio..sp_HrtArterialUpperExam"), QStringLiteral("Cardio..tbHrt_ArterialDuplexUpper"), scanColumns(115)},
         {QStringLiteral("Cardio..sp_HrtArterialDuplexLower"), QStringLiteral("Cardio..tbHrt_ArterialDuplexLower"), arterialDuplexColumns(), true},
     };
     for (const RequestRowWriter& writer : writers)

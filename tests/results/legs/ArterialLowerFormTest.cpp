@@ -1,5 +1,6 @@
 #include "../framework/ResultTestSupport.h"
 #include "support/FailingProcedure.h"
+#include "support/TestDatabase.h"
 #include "controls/ctlGridEntry.h"
 #include "results/legs/LegDiagram.h"
 #include "results/legs/LegsForms.h"
@@ -305,19 +306,25 @@ TEST_F(ArterialLowerTest, AFailedRecordSaveLeavesNothingWrittenAndTheFormOpen)
     EXPECT_EQ(form->findChild<QLineEdit*>("txtFileNum")->text(), "F-9");
 }
 
-// A saved row without a result date reopens with its values instead of failing the load.
-TEST_F(ArterialLowerTest, ASavedRowWithoutAResultDateStillReopens)
+// A saved row whose result date is missing, or (where the database lets a date column hold
+// one) a text that is no date, reopens with its values instead of failing the load.
+TEST_F(ArterialLowerTest, ASavedRowWithoutAReadableResultDateStillReopens)
 {
     {
         auto form = open(false);
         form->findChild<QLineEdit*>("txtFileNum")->setText("F-7");
         ASSERT_TRUE(form->Save_Heart());
     }
-    run("UPDATE Cardio..tbHrt_ExamArterialLower SET ResultDate = NULL");
-    auto form = open(true);
-    ASSERT_TRUE(form);
-    EXPECT_EQ(form->findChild<QLineEdit*>("txtFileNum")->text(), "F-7");
-    EXPECT_TRUE(form->txtResultDate->dateTime().isValid());
+    QList<QVariant> dates{QVariant()};
+    if (test::testBackend() == db::Backend::SQLite)
+        dates << QStringLiteral("not a date");
+    for (const QVariant& date : dates) {
+        run("UPDATE Cardio..tbHrt_ExamArterialLower SET ResultDate = ?", {date});
+        auto form = open(true);
+        ASSERT_TRUE(form);
+        EXPECT_EQ(form->findChild<QLineEdit*>("txtFileNum")->text(), "F-7") << date.toString().toStdString();
+        EXPECT_TRUE(form->txtResultDate->dateTime().isValid());
+    }
 }
 
 } // namespace

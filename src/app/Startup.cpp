@@ -29,6 +29,7 @@
 #include "results/venous/VenousForms.h"
 #include "results/carotid/CarotidForms.h"
 #include "results/neuro/NeuroForms.h"
+#include "results/legs/LegsForms.h"
 #include "records/ResultForms.h"
 #include "results/maintenance/ChooserWindows.h"
 #include "results/framework/ResultDispatch.h"
@@ -145,6 +146,7 @@ std::unique_ptr<MdiMainMenu> startUp()
     cardio::results::arterial::registerArterialForms();
     cardio::results::carotid::registerCarotidForms();
     cardio::results::neuro::registerNeuroForms();
+    cardio::results::legs::registerLegsForms();
     cardio::results::maintenance::registerChooserWindows();
     cardio::results::venous::registerVenousForms();
     auto window = std::make_unique<MdiMainMenu>();

@@ -102,7 +102,7 @@ frmArterialLower::frmArterialLower(QWidget* parent) : ResultForm(declaration(), 
     cmdInter = cardio::ui::newButton(QStringLiteral("cmdInter"), QStringLiteral("Coded"));
     QGridLayout* interpretation = page(kAbiTexts, QStringLiteral("Interpretation"));
     interpretation->addWidget(cmdInter, interpretation->rowCount(), 1);
-    connect(cmdInter, &QPushButton::clicked, this, [this] { pickCoded(QStringLiteral("txtInterpretation")); });
+    connect(cmdInter, &QPushButton::clicked, this, [this] { codedInto(QStringLiteral("txtInterpretation")); });
     arrangePages();
     m_user = addUserLine(this);
     findChild<ctlFlexGrid*>(QStringLiteral("flxArterial"))->entry()->setObjectName(QStringLiteral("txtArterial"));
@@ -142,7 +142,7 @@ void frmArterialLower::loaded()
         setWindowTitle(txtExamName->text());
 }
 
-void frmArterialLower::saveMoreRecords(cardio::db::Connection& c)
+void frmArterialLower::saveBeside(cardio::db::Connection& c)
 {
     ResultRecord abi(abiRecord());
     abi.setValue(QStringLiteral("RequestNum"), txtRequestNum->text().trimmed());

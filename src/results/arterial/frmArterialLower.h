@@ -23,7 +23,7 @@ public:
 
 protected:
     void loaded() override;
-    void saveMoreRecords(cardio::db::Connection& c) override;
+    void saveBeside(cardio::db::Connection& c) override;
 
 private:
     void arrangePages();

@@ -37,6 +37,9 @@ bool backtickCodec(Codec codec)
 
 QString indexed(const QString& name, int i) { return QStringLiteral("%1(%2)").arg(name).arg(i); }
 
+// The name of an option group's button i.
+QString optionButton(const Binding& b, int i) { return b.buttons.isEmpty() ? indexed(b.control, i) : indexed(b.buttons, b.first + i); }
+
 // A rich-text box's markup body with the apostrophes of its text turned into backticks.
 QString storedMarkup(const QTextEdit* box)
 {
@@ -155,7 +158,7 @@ QWidget* newControl(const Binding& binding)
         for (int i = 0; i < binding.captions.size(); ++i) {
             QAbstractButton* button = group ? static_cast<QAbstractButton*>(new QRadioButton(binding.captions[i]))
                                             : new QCheckBox(binding.captions[i]);
-            button->setObjectName(indexed(binding.control, i));
+            button->setObjectName(group ? optionButton(binding, i) : indexed(binding.control, i));
             if (group)
                 group->addButton(button);
             row->addWidget(button);
@@ -255,6 +258,14 @@ QList<Button*> group(const QWidget* owner, const QString& name, int count)
     return buttons;
 }
 
+QList<QRadioButton*> optionButtons(const QWidget* owner, const Binding& b)
+{
+    QList<QRadioButton*> buttons;
+    for (int i = 0; i < b.codes.size(); ++i)
+        buttons << owner->findChild<QRadioButton*>(optionButton(b, i));
+    return buttons;
+}
+
 // The boxes of a control array by number, as many as the window holds.
 // The boxes of an array binding by number: its declared numbers only, when it declares them
 // (another box of the same name may store elsewhere).
@@ -347,6 +358,15 @@ Binding Binding::options(const QString& control, const QString& caption, const Q
     return b;
 }
 
+Binding Binding::optionRun(const QString& control, const QString& column, const QString& buttons, int firstButton,
+                           const QStringList& codes, Placement place)
+{
+    Binding b = options(control, QString(), column, QStringList(codes.size(), QString()), codes, std::move(place));
+    b.buttons = buttons;
+    b.first = firstButton;
+    return b;
+}
+
 Binding Binding::checkList(const QString& control, const QString& caption, const QString& column, const QStringList& captions,
                            Placement place)
 {
@@ -387,16 +407,21 @@ Binding Binding::member(const QString& caption, const QString& column)
 PageOpener& pageDialog()
 {
     static PageOpener open = [](QWidget* parent, const PageDeclaration& page, PageValues& values) {
-        ::PageValues exchanged;
-        for (const Binding& value : page.values)
-            exchanged.insert(value.column, values.value(value.column));
-        const bool ok = PageDialog::open<ValuesPage>(parent, exchanged, page);
-        if (ok)
-            for (auto it = exchanged.cbegin(); it != exchanged.cend(); ++it)
-                values.insert(it.key(), it.value());
-        return ok;
+        return exchangePage(page, values, [&](::PageValues& exchanged) { return PageDialog::open<ValuesPage>(parent, exchanged, page); });
     };
     return open;
+}
+
+bool exchangePage(const PageDeclaration& page, PageValues& values, const std::function<bool(QMap<QString, QString>&)>& open)
+{
+    ::PageValues exchanged;
+    for (const Binding& value : page.values)
+        exchanged.insert(value.column, values.value(value.column));
+    const bool ok = open(exchanged);
+    if (ok)
+        for (auto it = exchanged.cbegin(); it != exchanged.cend(); ++it)
+            values.insert(it.key(), it.value());
+    return ok;
 }
 
 CellGrid* cellGrid(QWidget* control)
@@ -468,7 +493,7 @@ void storeValues(const QList<Binding>& bindings, const QWidget* owner, const Pag
             break;
         case BindingKind::Control:
             if (b.codec == Codec::OptionCode) {
-                const QList<QRadioButton*> options = group<QRadioButton>(owner, b.control, int(b.codes.size()));
+                const QList<QRadioButton*> options = optionButtons(owner, b);
                 QString code;
                 for (int i = 0; i < options.size(); ++i)
                     if (options[i] && options[i]->isChecked())
@@ -508,7 +533,7 @@ void loadValues(const QList<Binding>& bindings, QWidget* owner, PageValues& memb
             break;
         case BindingKind::Control:
             if (b.codec == Codec::OptionCode) {
-                const QList<QRadioButton*> options = group<QRadioButton>(owner, b.control, int(b.codes.size()));
+                const QList<QRadioButton*> options = optionButtons(owner, b);
                 const qsizetype chosen = b.codes.indexOf(record.value(b.column));
                 if (chosen >= 0 && options[chosen])
                     options[chosen]->setChecked(true);

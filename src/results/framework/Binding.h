@@ -3,6 +3,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -96,6 +97,9 @@ struct Binding {
     // A grid's cell columns by name from the cell number first on (empty: column + cell number).
     QStringList cellNames;
     std::shared_ptr<const FlexShape> flex;   // FlexGrid: its shape
+    // An option group whose buttons belong to one array across groups: buttons(first + i);
+    // empty: control(i).
+    QString buttons;
 
     static Binding box(const QString& control, const QString& caption, const QString& column, Codec codec = Codec::AsTyped,
                        Placement place = {});
@@ -108,6 +112,9 @@ struct Binding {
                          int columns, Placement place = {});
     static Binding options(const QString& control, const QString& caption, const QString& column, const QStringList& captions,
                            const QStringList& codes, Placement place = {});
+    // An option group in the frame control whose buttons are buttons(firstButton + i).
+    static Binding optionRun(const QString& control, const QString& column, const QString& buttons, int firstButton,
+                             const QStringList& codes, Placement place = {});
     static Binding checkList(const QString& control, const QString& caption, const QString& column, const QStringList& captions,
                              Placement place = {});
     static Binding grid(const QString& control, const QString& prefix, int rows, int columns,
@@ -118,18 +125,25 @@ struct Binding {
     static Binding member(const QString& caption, const QString& column);
 };
 
-// A page of off-screen values: its button, the dialog's caption and its values.
-struct PageDeclaration {
-    QString button;
-    QString caption;
-    QList<Binding> values;
-};
+struct PageDeclaration;
 
 // The page dialog: a new page for each opening, values in and out by column, handed back
 // (true) only when it was closed with OK.
 using PageValues = QHash<QString, QString>;
 using PageOpener = std::function<bool(QWidget* parent, const PageDeclaration& page, PageValues& values)>;
 PageOpener& pageDialog();
+// Runs a page over the values of its declaration: open gets them by column, and what it
+// leaves is handed back only when it answers true (closed with OK).
+bool exchangePage(const PageDeclaration& page, PageValues& values, const std::function<bool(QMap<QString, QString>&)>& open);
+
+// A page of off-screen values: its button, the dialog's caption and its values, and the
+// page of its own that shows them (none: a box for each value through pageDialog()).
+struct PageDeclaration {
+    QString button;
+    QString caption;
+    QList<Binding> values;
+    PageOpener open;
+};
 
 // The cells of a grid control, whatever control shows them (the result-entry grid, whose
 // caption row and column stay apart).

@@ -82,7 +82,7 @@ void ResultForm::openPage(const QString& button)
 
 bool ResultForm::exchange(const PageDeclaration& page)
 {
-    return pageDialog()(this, page, m_members);
+    return (page.open ? page.open : pageDialog())(this, page, m_members);
 }
 
 void ResultForm::cmdSave_Click() { run(m_profile.commands.save); }
@@ -190,10 +190,9 @@ bool ResultForm::saveResult(const QString& verifier, const QString& confirmedVer
         db::Transaction transaction(c);
         const QString request = txtRequestNum->text().trimmed();
         const QString mode = data::hasLogRow(c, request) ? QStringLiteral("1") : QStringLiteral("0");
-        saveBeside(c);
         c.callProcedure(m_profile.logProcedure, logArguments(mode, verifier, exam));
-        exam.save(c);
-        saveMoreRecords(c);
+        saveExam(c, exam);
+        saveBeside(c);
         if (!m_showRecord)
             data::markResulted(c, {request, m_patientType, m_profile.nurseRevenue, m_examCode, m_patIdNum, txtIdNum->text(),
                                    m_nurseRequestNum, gblCurrentUser->EmployeeCode(), txtResultDate->dateTime()});
@@ -210,12 +209,19 @@ bool ResultForm::saveResult(const QString& verifier, const QString& confirmedVer
     return true;
 }
 
+void ResultForm::saveExam(db::Connection& c, ResultRecord& exam)
+{
+    exam.save(c);
+    for (const RecordDeclaration& companion : m_profile.companions)
+        exam.redeclared(companion).save(c);
+}
+
 bool ResultForm::saveRecord()
 {
     ResultRecord exam = screenExam();
     try {
         db::Transaction transaction(sharedConnection());
-        exam.save(sharedConnection());
+        saveExam(sharedConnection(), exam);
         transaction.commit();
     } catch (const db::DatabaseError&) {
         Prompts::show(QStringLiteral("Data Not Successfully Saved."), kMessage);
@@ -297,13 +303,7 @@ void ResultForm::cmdCancel_Click()
         reject();
 }
 
-void ResultForm::cmdList_Click() { pickCoded(m_profile.codedTarget); }
-
-void ResultForm::pickCoded(const QString& name)
-{
-    auto* target = findChild<QTextEdit*>(name);
-    codedInto(m_profile.codedTarget);
-}
+void ResultForm::cmdList_Click() { codedInto(m_profile.codedTarget); }
 
 void ResultForm::codedInto(const QString& box)
 {

@@ -116,6 +116,9 @@ inline const QString Page = QStringLiteral("header");
 struct ResultFormProfile {
     QString caption;
     RecordDeclaration exam;
+    // Further records of the request, each in a table of its own, read back and saved with
+    // the exam record; where they share a column, the last record found gives its value.
+    QList<RecordDeclaration> companions;
     QList<Binding> bindings;
     QList<PageDeclaration> pages;
 
@@ -264,12 +267,9 @@ protected:
 
     // The exam record as the save writes it: bound values, then what a form adds.
     virtual void examValues(ResultRecord& record);
-    // Inside the save's transaction, after the exam record: a form's further rows.
-    virtual void saveMoreRecords(db::Connection&) {}
     // Inside the save's transaction of a password verification: records the verifier.
     virtual void recordVerification(db::Connection& c, const QString& verifier);
-    // Inside the save's transaction, before the result log: a row the form writes beside its
-    // exam record.
+    // Inside the save's transaction, after the exam record: the rows a form writes beside it.
     virtual void saveBeside(db::Connection&) {}
     // After the saved exam record was loaded into the controls.
     virtual void examLoaded(const ResultRecord&) {}
@@ -282,8 +282,8 @@ protected:
     // The print command's steps with another template of the report folder (a second print
     // button); the report choices are not consulted.
     void printWith(const QString& file);
-    // The coded interpretation of the profile's source into the named box.
-    void pickCoded(const QString& target);
+    // The Print step: the declared report; a form that prints several overrides it.
+    virtual void print();
     // Opens a page over the held page values; true when it was closed with OK.
     bool exchange(const PageDeclaration& page);
 
@@ -302,10 +302,11 @@ private:
     void run(const QList<Step>& steps);
     bool runStep(Step step, bool& viewOnly);
     ResultRecord screenExam();
+    bool searchExam(db::Connection& c);
+    void saveExam(db::Connection& c, ResultRecord& exam);
     bool saveRecord();
     QVariantList logArguments(const QString& mode, const QString& verifier, const ResultRecord& exam) const;
     QDateTime logResultDate(const ResultRecord& exam) const;
-    void print();
     QVariantList reportValues() const;
     bool readerPresent();
     bool resultTimeReadable();

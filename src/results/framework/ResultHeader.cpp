@@ -208,13 +208,26 @@ void ResultForm::Form_Load()
     else
         loadRequestDirect();
     // The exam record is read for a saved result that has its result log row.
-    if (((m_showRecord && m_logRow) || m_profile.examAlwaysRead) && m_exam.search(c, m_patRequestNum, m_formType)) {
+    if (((m_showRecord && m_logRow) || m_profile.examAlwaysRead) && searchExam(c)) {
         loadValues(m_profile.bindings, this, m_members, m_exam);
         examLoaded(m_exam);
     } else {
         m_exam.clear();
     }
     loaded();
+}
+
+bool ResultForm::searchExam(db::Connection& c)
+{
+    bool found = m_exam.search(c, m_patRequestNum, m_formType);
+    for (const RecordDeclaration& declaration : m_profile.companions) {
+        ResultRecord companion(declaration);
+        if (!companion.search(c, m_patRequestNum, m_formType))
+            continue;
+        m_exam.adopt(companion);
+        found = true;
+    }
+    return found;
 }
 
 void ResultForm::loadPatient()
@@ -266,7 +279,7 @@ void ResultForm::loadRequestDirect()
         m_loadedResultDate = log.dateTime(QStringLiteral("ResultDate"));
         txtResultDate->setDateTime(m_loadedResultDate);
         m_examCode = log.text(examColumn);
-        if (gblCodeSearch->SearchListing(m_examCode, clscodesearch::HSExam))
+        if (!m_examCode.isEmpty() && gblCodeSearch->SearchListing(m_examCode, clscodesearch::HSExam))
             txtExamName->setText(gblCodeSearch->HSExamRecord().HSExam);
         m_patientType = log.text(QStringLiteral("PatientType"));
         fillDoctor(log.text(QStringLiteral("DoctorID")), txtDoctorId, txtDoctor);
@@ -285,7 +298,8 @@ void ResultForm::loadRequestDirect()
     m_transDate = stored(request.dateTime(QStringLiteral("TransDate")));
     txtTransDate->setText(request.dateTime(QStringLiteral("TransDate")).toString(kDateFormat));
     m_examCode = request.text(examColumn);
-    if (gblCodeSearch->SearchListing(m_examCode, clscodesearch::HSExam)) {
+    // A request without an exam code names no exam: the code search would offer its pick list.
+    if (!m_examCode.isEmpty() && gblCodeSearch->SearchListing(m_examCode, clscodesearch::HSExam)) {
         txtExamName->setText(gblCodeSearch->HSExamRecord().HSExam);
         m_formType = gblCodeSearch->HSExamRecord().FormType;
     }

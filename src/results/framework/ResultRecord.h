@@ -112,6 +112,13 @@ public:
         return record;
     }
 
+    // Takes the values of another record's declared columns.
+    void adopt(const ResultRecord& other)
+    {
+        for (const RecordColumn& column : other.m_declaration.columns)
+            setValue(column.name, other.value(column.name));
+    }
+
     // The key as stored: the prefix and the trimmed key value.
     QString storedKey() const;
     bool exists(db::Connection& connection) const;

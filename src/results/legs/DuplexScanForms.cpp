@@ -1,0 +1,185 @@
+#include "results/legs/DuplexScanForms.h"
+#include "platform/ui/FormBehaviour.h"
+
+#include <QDateTimeEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace cardio::results::legs {
+
+namespace {
+
+constexpr int kFindings = 5;
+const QString kDatePerformed = QStringLiteral("DatePerformed");
+
+int cellCount(const ScanGrid& grid) { return int(grid.segments.size()) * kFindings; }
+
+// The cells of both grids, then the named values, in the procedure's order after the request.
+RecordDeclaration scanRecord(const ScanShape& shape)
+{
+    const int cellsInAll = cellCount(shape.right) + cellCount(shape.left);
+    RecordDeclaration d;
+    d.table = shape.table;
+    d.procedure = shape.procedure;
+    d.columns = cellColumns(QStringLiteral("Cell"), 1, cellsInAll);
+    d.arguments = {RecordArgument::key()};
+    d.arguments << cells(QStringLiteral("Cell"), 1, cellsInAll) << RecordArgument::resultDate();
+    struct Named {
+        const char* column;
+        ArgumentFormat format;
+    };
+    static const Named named[] = {{"Serialnum", ArgumentFormat::AsHeld},  {"Height", ArgumentFormat::Backticks},
+                                  {"Weight", ArgumentFormat::AsHeld},     {"BP", ArgumentFormat::AsHeld},
+                                  {"Clinical", ArgumentFormat::Backticks}, {"Conclusion", ArgumentFormat::Backticks},
+                                  {"DatePerformed", ArgumentFormat::Date}, {"Technician", ArgumentFormat::AsHeld}};
+    d.columns << RecordColumn{QStringLiteral("ResultDate"), ColumnRead::Moment};
+    for (const Named& n : named) {
+        const QString column = QString::fromLatin1(n.column);
+        d.columns << RecordColumn{column, column == kDatePerformed ? ColumnRead::Moment : ColumnRead::Text};
+        d.arguments << RecordArgument::value(column, n.format);
+    }
+    return d;
+}
+
+Binding gridBinding(const ScanShape& shape, const ScanGrid& grid)
+{
+    FlexShape flex;
+    flex.columnCaptions = {grid.corner, QStringLiteral("B-mode"), QStringLiteral("Color Flow"), QStringLiteral("Peak Systolic velocity"),
+                           QStringLiteral("End Diastolic velocity"), QStringLiteral("Waveform")};
+    flex.rowCaptions = grid.segments;
+    flex.columnWidths = shape.columnWidths;
+    flex.captionRowHeight = shape.captionRowHeight;
+    return Binding::flexGrid(grid.name, QStringLiteral("Cell"), flex, int(grid.segments.size()), kFindings, grid.cell, {grid.page});
+}
+
+} // namespace
+
+ResultFormProfile DuplexScanForm::frame(const ScanShape& shape)
+{
+    ResultFormProfile p;
+    p.caption = shape.caption;
+    p.exam = scanRecord(shape);
+    p.examAlwaysRead = true;
+    p.headerCaptions = {{header::Doctor, QStringLiteral("Referring Physician")}, {header::Reader, QStringLiteral("Reader")}};
+    p.hiddenHeaderRows = {header::ExamName};
+    // Arguments 13 on: three empty, no verifier (a save is never a verification), two empty,
+    // the date performed.
+    p.logTail = {LogArgument::Empty, LogArgument::Empty, LogArgument::Empty, LogArgument::Verifier,
+                 LogArgument::Empty, LogArgument::Empty, LogArgument::DatePerformed};
+    p.commands.save = {Step::Save, Step::Close};
+    p.commands.print = {Step::Save, Step::Close, Step::Print};
+    p.coded = CodedSource::RadiologySearch;
+    p.codedTarget = QStringLiteral("rtfConclusion");
+    p.codedAppends = true;
+    p.reportFile = shape.reportFile;
+    p.reportCaption = shape.reportCaption;
+    p.reportParameters = shape.reportParameters;
+    p.readerPicked = NameFormat::LastCommaFirst;
+    p.readerCodeEntered = NameFormat::LastCommaFirst;
+    p.readerSearchByName = true;
+    p.loadedName = NameFormat::DrFirstLast;
+    const Placement entry{header::Page};
+    for (const auto& [control, caption, column] : {std::tuple{"txtTechnician", "Technologist", "Technician"},
+                                                   {"txtSerialNum", "Serial Number", "Serialnum"},
+                                                   {"txtBP", "BP", "BP"},
+                                                   {"txtHeight", "Height", "Height"},
+                                                   {"txtWeight", "Weight", "Weight"},
+                                                   {"txtClinical", "Clinical Diagnosis", "Clinical"}})
+        p.bindings << Binding::box(QString::fromLatin1(control), QString::fromLatin1(caption), QString::fromLatin1(column), Codec::AsTyped,
+                                   entry);
+    p.bindings << gridBinding(shape, shape.right) << gridBinding(shape, shape.left)
+               << Binding::memo(QStringLiteral("rtfConclusion"), QString(), QStringLiteral("Conclusion"), Codec::AsTyped,
+                                {QStringLiteral("Screen 3")});
+    return p;
+}
+
+DuplexScanForm::DuplexScanForm(const ResultFormProfile& profile, QWidget* parent) : ResultForm(profile, parent)
+{
+    // The bottom box shows the signed-in user; the technologist is a header box of its own.
+    txtTechnician->setObjectName(QStringLiteral("txtUserName"));
+    txtDatePerformed = new QDateTimeEdit;
+    txtDatePerformed->setObjectName(QStringLiteral("txtDatePerformed"));
+    txtDatePerformed->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
+    txtDatePerformed->setCalendarPopup(true);
+    auto* details = static_cast<QGridLayout*>(findChild<QGroupBox*>(QStringLiteral("fraDetails"))->layout());
+    const int row = details->rowCount();
+    details->addWidget(new QLabel(QStringLiteral("Date Performed")), row, 0);
+    details->addWidget(txtDatePerformed, row, 1);
+    ui::TypedTextFilter::install(txtReaderId, true, false);
+    cmdPrint->setObjectName(QStringLiteral("cmdPrintSave"));
+    cmdCancel->setObjectName(QStringLiteral("cmdClose"));
+}
+
+void DuplexScanForm::examValues(ResultRecord& record)
+{
+    ResultForm::examValues(record);
+    record.setDateValue(kDatePerformed, txtDatePerformed->dateTime());
+}
+
+void DuplexScanForm::examLoaded(const ResultRecord& record)
+{
+    txtDatePerformed->setDateTime(record.dateValue(kDatePerformed));
+}
+
+// A new result is performed on the day it is entered, whatever a stored row says.
+void DuplexScanForm::loaded()
+{
+    if (!ShowRecord())
+        txtDatePerformed->setDateTime(txtResultDate->dateTime());
+}
+
+const ResultFormProfile& frmArterialDuplex::declaration()
+{
+    static const ResultFormProfile profile = [] {
+        constexpr int kSegments = 15;
+        const QStringList segments{"Distal External Illiac Artery", "Common Femoral Artery", "Deep Femoral Artery",
+                                   "Superficial Femoral Artery-Proximal", "Mid", "Distal", "Popliteal Artery ",
+                                   "Posterior Tbial Artery-Proximal", "Mid", "Distal", "Peroneal Artery", "Anterior Tibial-Proximal", "Mid",
+                                   "Distal", "Dorsalis Pedis Artery"};
+        ScanShape shape;
+        shape.caption = QStringLiteral("Arterial Duplex Scan");
+        shape.table = QStringLiteral("Cardio..tbHrt_ArterialLower");
+        shape.procedure = QStringLiteral("Cardio..sp_HrtArterialLowerExam");
+        shape.reportFile = QStringLiteral("ArterialDuplexScan.rpt");
+        shape.reportCaption = QStringLiteral("ARTERIAL DUPLEX SCAN");
+        shape.reportParameters = ReportParameters::RequestAndHospital;
+        shape.columnWidths = {2500, 1700, 1700, 1700, 1700, 1700};
+        // Row by row: the right leg's cells 1 to 75, the left leg's 76 to 150.
+        shape.right = {QStringLiteral("flxNormal"), QStringLiteral("Right Leg"), QStringLiteral("Screen 1"), segments,
+                       [](int r, int c) { return kFindings * r + c + 1; }};
+        shape.left = {QStringLiteral("flxArterial"), QStringLiteral("Left Leg"), QStringLiteral("Screen 2"), segments,
+                      [](int r, int c) { return kSegments * kFindings + kFindings * r + c + 1; }};
+        return frame(shape);
+    }();
+    return profile;
+}
+
+const ResultFormProfile& frmArterial_DuplexUpper::declaration()
+{
+    static const ResultFormProfile profile = [] {
+        const QStringList arm{"Subclavian Artery-Proximal", "Mid", "Distal", "Axillary Artery-Proximal", "Mid", "Distal",
+                              "Brachial Artery-Proximal", "Mid", "Distal", "Radial Artery", "Ulnar Artery"};
+        ScanShape shape;
+        shape.caption = QStringLiteral("Arterial Upper");
+        shape.table = QStringLiteral("Cardio..tbHrt_ArterialDuplexUpper");
+        shape.procedure = QStringLiteral("Cardio..sp_HrtArterialUpperExam");
+        shape.reportFile = QStringLiteral("ArterialDuplexScanUpper.rpt");
+        shape.reportCaption = QStringLiteral("Arterial Duplex Exam Upper");
+        shape.reportParameters = ReportParameters::HospitalAndRequest;
+        shape.columnWidths = {3000, 1600, 1600, 1600, 1600, 1600};
+        shape.captionRowHeight = 800;
+        // Column by column: the right arm's twelve segments are cells 1 to 60, the left
+        // arm's eleven 61 to 115. The corners name the sides as the lower-limb form does.
+        shape.right = {QStringLiteral("flxNormal"), QStringLiteral("Right Leg"), QStringLiteral("Screen 1"),
+                       QStringList{"Innominate Artery"} + arm, [](int r, int c) { return 12 * c + r + 1; }};
+        shape.left = {QStringLiteral("flxArterial"), QStringLiteral("Left Leg"), QStringLiteral("Screen 2"), arm,
+                      [](int r, int c) { return 60 + 11 * c + r + 1; }};
+        return frame(shape);
+    }();
+    return profile;
+}
+
+} // namespace cardio::results::legs

@@ -1,0 +1,13 @@
+#include "results/legs/LegsReports.h"
+#include "reports/ReportRoutines.h"
+#include "shared/Globals.h"
+
+namespace cardio::results::legs {
+
+void showReport(const LegsReport& report, const QVariantList& values)
+{
+    modRedurIzadi::OpenReport(gblReportsPath + QStringLiteral("\\") + QString::fromLatin1(report.file), values);
+    modRedurIzadi::ShowReport(false, QString::fromLatin1(report.caption), false);
+}
+
+} // namespace cardio::results::legs

@@ -1,0 +1,15 @@
+#pragma once
+#include <QString>
+#include <QVariantList>
+
+namespace cardio::results::legs {
+
+struct LegsReport {
+    const char* file;      // in the reports folder
+    const char* caption;   // the viewer's
+};
+
+// Opens the report and shows it in the viewer; the next one opens once it is closed.
+void showReport(const LegsReport& report, const QVariantList& values);
+
+} // namespace cardio::results::legs

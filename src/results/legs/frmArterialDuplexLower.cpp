@@ -1,0 +1,193 @@
+#include "results/legs/frmArterialDuplexLower.h"
+#include "controls/ctlFlexGrid.h"
+#include "results/legs/ArterialLabels.h"
+#include "shared/Connections.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+namespace cardio::results::legs {
+
+namespace {
+
+constexpr int kSegments = labels::kCount;
+const QString kAbi = QStringLiteral("ABI");
+const QString kIndexFrame = QStringLiteral("ANKLE/BRACHIAL INDEX");
+const QString kInterpretation = QStringLiteral("Interpretation");
+
+// The texts of the record after the grid cells, in the procedure's order, each with its box.
+struct Value {
+    const char* column;
+    const char* control;
+    ArgumentFormat format;
+};
+const Value kValues[] = {
+    {"FileNum", "txtFileNum", ArgumentFormat::AsHeld},        {"Reason", "txtReason", ArgumentFormat::Backticks},
+    {"Comments", "txtComments", ArgumentFormat::Backticks},   {"Technologist", "txtTechnologist", ArgumentFormat::AsHeld},
+    {"Pressure1", "txtPressure1", ArgumentFormat::AsHeld},    {"Pressure2", "txtPressure2", ArgumentFormat::AsHeld},
+    {"RightAnkle", "txtRightAnkle", ArgumentFormat::AsHeld},  {"LeftAnkle", "txtLeftAnkle", ArgumentFormat::AsHeld},
+    {"HighArm1", "txtHighArm1", ArgumentFormat::AsHeld},      {"HighArm2", "txtHighArm2", ArgumentFormat::AsHeld},
+    {"ABI1", "txtABI1", ArgumentFormat::AsHeld},              {"ABI2", "txtABI2", ArgumentFormat::AsHeld},
+    {"Interpretation", "chkInter", ArgumentFormat::AsHeld},   {"Interpret", "txtInterpretation", ArgumentFormat::Backticks},
+};
+
+RecordDeclaration duplexRecord()
+{
+    RecordDeclaration d;
+    d.table = QStringLiteral("Cardio..tbHrt_ArterialDuplexLower");
+    d.procedure = QStringLiteral("Cardio..sp_HrtArterialDuplexLower");
+    d.columns = cellColumns(QStringLiteral("Cell"), 1, 4 * kSegments);
+    d.columns << RecordColumn{QStringLiteral("ResultDate"), ColumnRead::Moment};
+    d.arguments = {RecordArgument::mode(), RecordArgument::key()};
+    d.arguments << cells(QStringLiteral("Cell"), 1, 4 * kSegments) << RecordArgument::resultDate();
+    for (const Value& v : kValues) {
+        d.columns << RecordColumn{QString::fromLatin1(v.column)};
+        d.arguments << RecordArgument::value(QString::fromLatin1(v.column), v.format);
+    }
+    return d;
+}
+
+// Value row 0 is the grid's locked caption row 1; value row r of column c is cell number
+// 22 * c + r, each column running down the 22 segments.
+int duplexCell(int row, int column) { return row == 0 ? -1 : kSegments * column + row; }
+
+// The index boxes: right leg in the frame's first column, left leg in its second.
+QList<Binding> indexBoxes()
+{
+    const char* const captions[2][4] = {{"Pressure:", "Right Ankle Pressure =", "Highest Arm Pressure =", "Right ABI ="},
+                                        {"Pressure:", "Left Ankle Pressure =", "Highest Arm Pressure =", "Left ABI ="}};
+    const char* const boxes[2][4] = {{"txtPressure1", "txtRightAnkle", "txtHighArm1", "txtABI1"},
+                                     {"txtPressure2", "txtLeftAnkle", "txtHighArm2", "txtABI2"}};
+    QList<Binding> bindings;
+    for (int side = 0; side < 2; ++side)
+        for (int i = 0; i < 4; ++i) {
+            const QString box = QString::fromLatin1(boxes[side][i]);
+            bindings << Binding::box(box, QString::fromLatin1(captions[side][i]), box.mid(3), Codec::AsTyped, {kAbi, kIndexFrame, i, side});
+        }
+    return bindings;
+}
+
+// The interpretation check boxes: a leg's findings, then its index, right leg first.
+const char* const kLegFindings[] = {"Normal arterial duplex scan", "LEAD 1-19% stenosis", "20-49 % stenosis", "50-99 % stenosis",
+                                    "Near total occlusion", "Total occlusion", "Aneurysm", "Pseudoaneurysm", "AV fistula"};
+const char* const kIndexFindings[] = {"Normal", "Abnormal", "Mid (0.70-0.89) limb disease", "Moderate (0.5-0.69) limb",
+                                      "Severe (<0.5) limb disease"};
+struct CheckGroup {
+    const char* heading;
+    int first, count;
+};
+const CheckGroup kCheckGroups[] = {{"Right Lower Extremity", 0, 9}, {"Ankle Brachial Index", 9, 5}, {"Left Lower Extremity", 14, 9},
+                                   {"Ankle Brachial Index", 23, 5}};
+
+QStringList checkCaptions()
+{
+    QStringList captions;
+    for (int leg = 0; leg < 2; ++leg) {
+        for (const char* c : kLegFindings)
+            captions << QString::fromLatin1(c);
+        for (const char* c : kIndexFindings)
+            captions << QString::fromLatin1(c);
+    }
+    return captions;
+}
+
+FlexShape gridShape()
+{
+    FlexShape shape;
+    shape.columnCaptions = {QString(), QStringLiteral("Right"), QString(), QStringLiteral("Left"), QString()};
+    shape.rowCaptions = {QStringLiteral("Doppler Signal")};
+    shape.columnWidths = {2400, 2250, 2250, 2250, 2250};
+    return shape;
+}
+
+} // namespace
+
+const ResultFormProfile& frmArterialDuplexLower::declaration()
+{
+    static const ResultFormProfile profile = [] {
+        ResultFormProfile p;
+        p.caption = QStringLiteral("Arterial Duplex");
+        p.exam = duplexRecord();
+        p.hiddenHeaderRows = QStringList{header::ExamName};
+        // The form's letter in the fellow's place, and no verifier: a save is never a verification.
+        p.logTail = {LogValue::text(QStringLiteral("D")), LogArgument::Empty, LogArgument::Empty, LogArgument::Verifier};
+        p.commands.save = {Step::Save, Step::Close};
+        p.commands.print = {Step::Save, Step::Close, Step::Print};
+        p.coded = CodedSource::None;
+        p.reportFile = QStringLiteral("ArterialDuplex.rpt");
+        p.reportCaption = QStringLiteral("Arterial Duplex Scan");
+        const Placement entry{header::Page};
+        p.bindings = {Binding::box(QStringLiteral("txtTechnologist"), QStringLiteral("Technologist"), QStringLiteral("Technologist"),
+                                   Codec::AsTyped, entry),
+                      Binding::box(QStringLiteral("txtReason"), QStringLiteral("Reason for examination"), QStringLiteral("Reason"),
+                                   Codec::AsTyped, entry),
+                      Binding::box(QStringLiteral("txtFileNum"), QStringLiteral("File #"), QStringLiteral("FileNum"), Codec::AsTyped, entry)};
+        p.bindings << indexBoxes();
+        p.bindings << Binding::flexGrid(QStringLiteral("flxNormal"), QStringLiteral("Cell"), gridShape(), kSegments + 1, 4, duplexCell,
+                                        {QStringLiteral("Doppler Signal")})
+                   << Binding::checkList(QStringLiteral("chkInter"), QString(), QStringLiteral("Interpretation"), checkCaptions(),
+                                         {kInterpretation})
+                   << Binding::memo(QStringLiteral("txtComments"), QStringLiteral("Comments"), QStringLiteral("Comments"), Codec::AsTyped,
+                                    {kInterpretation, QStringLiteral("Comments")})
+                   << Binding::memo(QStringLiteral("txtInterpretation"), QStringLiteral("Interpretation"), QStringLiteral("Interpret"),
+                                    Codec::AsTyped, {kInterpretation, kInterpretation});
+        return p;
+    }();
+    return profile;
+}
+
+frmArterialDuplexLower::frmArterialDuplexLower(QWidget* parent) : ResultForm(declaration(), parent)
+{
+    flxNormal = findChild<ctlFlexGrid*>(QStringLiteral("flxNormal"));
+    Format_Grids();
+    layOutChecks();
+    cmdPrint->setObjectName(QStringLiteral("cmdPrintSave"));
+    cmdPrint->setText(QStringLiteral("P&rint / Save"));
+    cmdCancel->setObjectName(QStringLiteral("cmdClose"));
+    cmdCancel->setText(QStringLiteral("&Cancel"));
+    tabResult->setCurrentIndex(0);
+}
+
+void frmArterialDuplexLower::Format_Grids()
+{
+    static const char* const measures[] = {"PSV cm/sec", "Waveform", "PSV cm/sec", "Waveform"};
+    for (int c = 1; c <= 4; ++c)
+        flxNormal->setTextMatrix(1, c, QString::fromLatin1(measures[c - 1]));
+    // Enter walks down each column's segments, then on to the next column; the caption row 1 stays shut.
+    ctlFlexGrid::EntryRules rules;
+    rules.firstRow = 2;
+    rules.lockedRows = {1};
+    flxNormal->setEntryRules(rules);
+}
+
+// The check boxes under their four headings, side by side.
+void frmArterialDuplexLower::layOutChecks()
+{
+    auto* frame = findChild<QGroupBox*>(QStringLiteral("chkInter"));
+    delete frame->layout();
+    auto* grid = new QGridLayout(frame);
+    for (int g = 0; g < 4; ++g) {
+        const CheckGroup& group = kCheckGroups[g];
+        grid->addWidget(new QLabel(QString::fromLatin1(group.heading)), 0, g);
+        for (int i = 0; i < group.count; ++i) {
+            auto* box = findChild<QCheckBox*>(QStringLiteral("chkInter(%1)").arg(group.first + i));
+            // The two narrower stenosis grades stand under the first.
+            if (g % 2 == 0 && (i == 2 || i == 3))
+                box->setStyleSheet(QStringLiteral("margin-left: 20px;"));
+            grid->addWidget(box, i + 1, g);
+        }
+    }
+}
+
+// The segment names are the settings' labels, read on every opening.
+void frmArterialDuplexLower::loaded()
+{
+    const QStringList names = labels::read(sharedConnection());
+    for (int n = 1; n <= kSegments; ++n)
+        flxNormal->setTextMatrix(n + 1, 0, names[n - 1]);
+}
+
+} // namespace cardio::results::legs

@@ -1,0 +1,344 @@
+#include "../framework/ResultTestSupport.h"
+#include "support/ModalDriver.h"
+#include "controls/ctlFlexGrid.h"
+#include "results/legs/LegsForms.h"
+#include "results/legs/DuplexScanForms.h"
+#include "results/legs/frmArterialDuplexLower.h"
+#include "results/legs/frmArterialLowerNormal.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTextEdit>
+
+using namespace cardio;
+using namespace cardio::results;
+using cardio::results::legs::frmArterialDuplexLower;
+using cardio::results::legs::frmArterialLowerNormal;
+using cardio::test::ProcedureSpy;
+
+namespace {
+
+const QString kForm = QStringLiteral("frmArterialDuplexLower");
+const QString kProcedure = QStringLiteral("Cardio..sp_HrtArterialDuplexLower");
+
+// The boxes with the position (from 1) of their argument, and whether an apostrophe typed
+// into them is stored as a backtick.
+struct Box {
+    QString control;
+    int position;
+    bool backticks;
+};
+const QList<Box> kBoxes{{"txtFileNum", 92, false},   {"txtReason", 93, true},      {"txtComments", 94, true},
+                        {"txtTechnologist", 95, false}, {"txtPressure1", 96, false}, {"txtPressure2", 97, false},
+                        {"txtRightAnkle", 98, false}, {"txtLeftAnkle", 99, false},  {"txtHighArm1", 100, false},
+                        {"txtHighArm2", 101, false},  {"txtABI1", 102, false},      {"txtABI2", 103, false},
+                        {"txtInterpretation", 105, true}};
+
+// Cell (row r, column c) travels as argument 22 * (c - 1) + r + 1.
+int cellArgument(int row, int column) { return 22 * (column - 1) + row + 1; }
+QString cellValue(int row, int column) { return QStringLiteral("c%1.%2").arg(row).arg(column); }
+QString typed(const QString& control) { return control + QStringLiteral(" o'k"); }
+QString stored(const Box& b) { return b.backticks ? b.control + QStringLiteral(" o`k") : typed(b.control); }
+bool ticked(int box) { return box % 3 == 0 || box == 14; }
+
+QString textOf(QWidget* control)
+{
+    if (auto* box = qobject_cast<QLineEdit*>(control))
+        return box->text();
+    if (auto* memo = qobject_cast<QTextEdit*>(control))
+        return memo->toPlainText();
+    return QStringLiteral("<no control>");
+}
+
+class DuplexTest : public test::ResultTest {
+protected:
+    void SetUp() override
+    {
+        ResultTest::SetUp();
+        legs::registerLegsForms();
+    }
+
+    std::unique_ptr<frmArterialDuplexLower> open(bool showRecord) { return openRegistered<frmArterialDuplexLower>(kForm, showRecord, "R1"); }
+
+    // The settings window as the form-format window opens it, by its registered name.
+    static std::unique_ptr<frmArterialLowerNormal> settings()
+    {
+        std::unique_ptr<QDialog> window = ResultForms::create(QStringLiteral("frmArterialLowerNormal"), {}, nullptr);
+        auto* typed = qobject_cast<frmArterialLowerNormal*>(window.get());
+        if (typed)
+            window.release();
+        return std::unique_ptr<frmArterialLowerNormal>(typed);
+    }
+
+    void storeChecks(const QString& text)
+    {
+        ASSERT_TRUE(open(false)->Save_Heart());
+        run("UPDATE Cardio..tbHrt_ArterialDuplexLower SET Interpretation = ? WHERE RequestNum = 'R1'", {text});
+    }
+};
+
+TEST_F(DuplexTest, EveryValueIsSavedAtItsPositionReopenedIdenticalAndPrinted)
+{
+    auto entry = open(false);
+    ASSERT_TRUE(entry);
+    for (const Box& b : kBoxes) {
+        QWidget* control = entry->findChild<QWidget*>(b.control);
+        ASSERT_TRUE(control) << b.control.toStdString();
+        if (auto* memo = qobject_cast<QTextEdit*>(control))
+            memo->setPlainText(typed(b.control));
+        else
+            qobject_cast<QLineEdit*>(control)->setText(typed(b.control));
+    }
+    for (int c = 1; c <= 4; ++c)
+        for (int r = 2; r <= 23; ++r)
+            entry->flxNormal->setTextMatrix(r, c, cellValue(r, c));
+    for (int i = 0; i < 28; ++i)
+        entry->findChild<QCheckBox*>(QStringLiteral("chkInter(%1)").arg(i))->setChecked(ticked(i));
+    gblVerifiedBy = QStringLiteral("SUP9");
+    ProcedureSpy exam(kProcedure);
+    ProcedureSpy log(QStringLiteral("Cardio..sp_hrtaddlogbook"));
+    entry->cmdSave_Click();
+    gblVerifiedBy.clear();
+    ASSERT_TRUE(prompts.wasAsked(QStringLiteral("Data Successfully Saved.")));
+    EXPECT_FALSE(entry->isVisible());
+
+    ASSERT_EQ(log.calls.size(), 1);
+    const QVariantList logArgs = log.calls.first();
+    ASSERT_EQ(logArgs.size(), 16);
+    EXPECT_EQ(logArgs[12].toString(), "D");
+    EXPECT_EQ(logArgs[15].toString(), "") << "a verifier left by another form is not this result's";
+    ASSERT_EQ(exam.calls.size(), 1);
+    const QVariantList args = exam.calls.first();
+    ASSERT_EQ(args.size(), 105);
+    EXPECT_EQ(args[0].toString(), "0");
+    EXPECT_EQ(args[1].toString(), "R1");
+    for (int c = 1; c <= 4; ++c)
+        for (int r = 2; r <= 23; ++r)
+            EXPECT_EQ(args[cellArgument(r, c) - 1].toString(), cellValue(r, c));
+    for (const Box& b : kBoxes)
+        EXPECT_EQ(args[b.position - 1].toString(), stored(b)) << b.control.toStdString();
+    QString checks;
+    for (int i = 0; i < 28; ++i)
+        checks += ticked(i) ? QStringLiteral("1|") : QStringLiteral("0|");
+    EXPECT_EQ(args[103].toString(), checks);
+
+    auto reopened = open(true);
+    for (int c = 1; c <= 4; ++c)
+        for (int r = 2; r <= 23; ++r)
+            EXPECT_EQ(reopened->flxNormal->TextMatrix(r, c), cellValue(r, c));
+    for (const Box& b : kBoxes)
+        EXPECT_EQ(textOf(reopened->findChild<QWidget*>(b.control)), stored(b)) << b.control.toStdString();
+    for (int i = 0; i < 28; ++i)
+        EXPECT_EQ(reopened->findChild<QCheckBox*>(QStringLiteral("chkInter(%1)").arg(i))->isChecked(), ticked(i)) << i;
+
+    ProcedureSpy again(kProcedure);
+    test::ViewerRecorder viewers;
+    reopened->cmdPrint_Click();
+    ASSERT_EQ(again.calls.size(), 1);
+    EXPECT_EQ(again.calls.first()[0].toString(), "1");
+    ASSERT_EQ(viewers.shown().size(), 1);
+    EXPECT_EQ(viewers.shown().first().caption, "Arterial Duplex Scan");
+    const QString shown = viewers.shown().first().rows.join(QLatin1Char('\n'));
+    EXPECT_TRUE(shown.contains(cellValue(23, 4)) && shown.contains(cellValue(2, 1))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(stored(kBoxes[12])) && shown.contains(typed("txtABI2"))) << shown.toStdString();
+}
+
+// The labels typed in the settings window are the row headings of the form's grid, and of its report.
+TEST_F(DuplexTest, LabelsEditedInTheSettingsAreTheGridsRowHeadings)
+{
+    auto window = settings();
+    ASSERT_TRUE(window);
+    for (int k = 1; k <= 22; ++k)
+        EXPECT_EQ(window->flxNormal->TextMatrix(k, 1), "") << k;
+    ProcedureSpy saves(QStringLiteral("Cardio..sp_HrtArterialLower_Normal"));
+    window->show();
+    window->flxNormal->setRow(1);
+    window->flxNormal->setCol(1);
+    for (int k = 1; k <= 22; ++k) {
+        QLineEdit* entry = window->flxNormal->entry();
+        entry->selectAll();
+        QTest::keyClicks(entry, QStringLiteral("Seg %1 ").arg(k));
+        QTest::keyClick(entry, Qt::Key_Return);
+    }
+    EXPECT_EQ(window->flxNormal->Row(), 1) << "Enter on the last label goes back to the first";
+    window->cmdSave->click();
+    EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Data has been successfully saved.")));
+    ASSERT_EQ(saves.calls.size(), 1);
+    ASSERT_EQ(saves.calls.first().size(), 23);
+    EXPECT_EQ(saves.calls.first()[0].toString(), "0");
+    EXPECT_EQ(saves.calls.first()[22].toString(), "Seg 22 ") << "labels keep their blanks";
+
+    auto form = open(false);
+    for (int k = 1; k <= 22; ++k)
+        EXPECT_EQ(form->flxNormal->TextMatrix(k + 1, 0), QStringLiteral("Seg %1 ").arg(k)) << k;
+
+    auto again = settings();
+    EXPECT_EQ(again->flxNormal->TextMatrix(7, 1), "Seg 7 ");
+    again->flxNormal->setTextMatrix(7, 1, "POP A");
+    again->Save_Heart();
+    ASSERT_EQ(saves.calls.size(), 2);
+    EXPECT_EQ(saves.calls[1][0].toString(), "1");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrt_ArterialLower_Normal"), 1);
+    EXPECT_EQ(open(false)->flxNormal->TextMatrix(8, 0), "POP A");
+
+    form->flxNormal->setTextMatrix(8, 1, "123");
+    ASSERT_TRUE(form->Save_Heart());
+    test::ViewerRecorder viewers;
+    open(true)->cmdPrint_Click();
+    ASSERT_EQ(viewers.shown().size(), 1);
+    EXPECT_TRUE(viewers.shown().first().rows.join('\n').contains(QStringLiteral("POP A | 123"))) << viewers.shown().first().rows.join('\n').toStdString();
+}
+
+TEST_F(DuplexTest, SettingsCancelledKeepTheTableAsItWas)
+{
+    auto window = settings();
+    window->flxNormal->setTextMatrix(1, 1, "CFA");
+    prompts.answer(ui::Answer::No);
+    window->cmdClose->click();
+    EXPECT_EQ(window->result(), 0);
+    EXPECT_EQ(window->flxNormal->TextMatrix(1, 1), "CFA");
+    prompts.answer(ui::Answer::Yes);
+    window->cmdClose->click();
+    EXPECT_EQ(window->result(), QDialog::Rejected);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrt_ArterialLower_Normal"), 0);
+}
+
+// A stored check-box text that is short or holds no numbers ticks only what it says.
+TEST_F(DuplexTest, ShortOrGarbledCheckTextsTickOnlyTheirOnes)
+{
+    struct Case {
+        QString stored;
+        QList<int> ticked;
+    } cases[] = {{"1|0|1|", {0, 2}}, {"", {}}, {"x|1|y", {1}}, {"0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|1|1|1|", {27}}};
+    for (const Case& c : cases) {
+        storeChecks(c.stored);
+        auto form = open(true);
+        for (int i = 0; i < 28; ++i)
+            EXPECT_EQ(form->findChild<QCheckBox*>(QStringLiteral("chkInter(%1)").arg(i))->isChecked(), c.ticked.contains(i))
+                << c.stored.toStdString() << " box " << i;
+    }
+}
+
+// Enter walks down each column's segments, from the last segment to the next column's first,
+// and from the last column back to the first; the caption row never opens.
+TEST_F(DuplexTest, EnterWalksTheGridColumnByColumn)
+{
+    struct Case {
+        int row, column, nextRow, nextColumn;
+    } cases[] = {{2, 1, 3, 1}, {23, 1, 2, 2}, {23, 3, 2, 4}, {23, 4, 2, 1}};
+    auto form = open(false);
+    for (const Case& c : cases) {
+        form->flxNormal->setRow(c.row);
+        form->flxNormal->setCol(c.column);
+        QTest::keyClick(form->flxNormal->entry(), Qt::Key_Return);
+        EXPECT_EQ(form->flxNormal->Row(), c.nextRow) << c.row << "," << c.column;
+        EXPECT_EQ(form->flxNormal->Col(), c.nextColumn) << c.row << "," << c.column;
+    }
+    form->flxNormal->setRow(1);
+    EXPECT_FALSE(form->flxNormal->entry()->isVisible());
+}
+
+} // namespace
+
+namespace {
+
+// One arterial duplex scan form: its rows per limb, where a cell's argument stands (from 1),
+// its report's caption. The boxes follow the cells: serial number, height, weight, BP,
+// clinical diagnosis, conclusion, date performed, technologist.
+struct ScanCase {
+    QString form;
+    int rows[2];
+    std::function<int(int limb, int row, int column)> argument;
+    QString reportCaption;
+};
+
+void PrintTo(const ScanCase& c, std::ostream* out) { *out << c.form.toStdString(); }
+
+QList<ScanCase> scanCases()
+{
+    return {{"frmArterialDuplex", {15, 15}, [](int limb, int r, int c) { return 1 + 75 * limb + 5 * (r - 1) + c; }, "ARTERIAL DUPLEX SCAN"},
+            {"frmArterial_DuplexUpper", {12, 11},
+             [](int limb, int r, int c) { return limb == 0 ? 2 + 12 * (c - 1) + (r - 1) : 62 + 11 * (c - 1) + (r - 1); },
+             "Arterial Duplex Exam Upper"}};
+}
+
+QString scanValue(int limb, int row, int column) { return QStringLiteral("%1%2.%3").arg(limb == 0 ? "R" : "L").arg(row).arg(column); }
+
+class ScanFormTest : public DuplexTest, public ::testing::WithParamInterface<ScanCase> {};
+
+TEST_P(ScanFormTest, BothLimbsAreSavedAtTheirPositionsReopenedAndPrinted)
+{
+    const ScanCase& scan = GetParam();
+    const int cellsInAll = scan.rows[0] * 5 + scan.rows[1] * 5;
+    const QList<Box> boxes{{"txtSerialNum", cellsInAll + 3, false}, {"txtHeight", cellsInAll + 4, true},
+                           {"txtWeight", cellsInAll + 5, false},    {"txtBP", cellsInAll + 6, false},
+                           {"txtClinical", cellsInAll + 7, true},   {"rtfConclusion", cellsInAll + 8, true},
+                           {"txtTechnician", cellsInAll + 10, false}};
+    auto entry = openRegistered<legs::DuplexScanForm>(scan.form, false, "R1");
+    ASSERT_TRUE(entry);
+    ctlFlexGrid* grids[] = {entry->findChild<ctlFlexGrid*>("flxNormal"), entry->findChild<ctlFlexGrid*>("flxArterial")};
+    for (int limb = 0; limb < 2; ++limb) {
+        ASSERT_EQ(grids[limb]->Rows(), scan.rows[limb] + 1);
+        for (int r = 1; r <= scan.rows[limb]; ++r)
+            for (int c = 1; c <= 5; ++c)
+                grids[limb]->setTextMatrix(r, c, scanValue(limb, r, c));
+    }
+    for (const Box& b : boxes) {
+        QWidget* control = entry->findChild<QWidget*>(b.control);
+        ASSERT_TRUE(control) << b.control.toStdString();
+        if (auto* memo = qobject_cast<QTextEdit*>(control))
+            memo->setPlainText(typed(b.control));
+        else
+            qobject_cast<QLineEdit*>(control)->setText(typed(b.control));
+    }
+    entry->txtDatePerformed->setDate(QDate::currentDate().addDays(-4));
+    gblVerifiedBy = QStringLiteral("SUP9");
+    ProcedureSpy exam(entry->profile().exam.procedure);
+    ProcedureSpy log(QStringLiteral("Cardio..sp_hrtaddlogbook"));
+    entry->cmdSave_Click();
+    gblVerifiedBy.clear();
+    ASSERT_TRUE(prompts.wasAsked(QStringLiteral("Data Successfully Saved.")));
+
+    ASSERT_EQ(log.calls.size(), 1);
+    ASSERT_EQ(log.calls.first().size(), 19);
+    EXPECT_EQ(log.calls.first()[15].toString(), "") << "a verifier left by another form is not this result's";
+    EXPECT_EQ(db::parseDateTime(log.calls.first()[18]).date(), QDate::currentDate().addDays(-4));
+    ASSERT_EQ(exam.calls.size(), 1);
+    const QVariantList args = exam.calls.first();
+    ASSERT_EQ(args.size(), cellsInAll + 10);
+    EXPECT_EQ(args[0].toString(), "R1");
+    for (int limb = 0; limb < 2; ++limb)
+        for (int r = 1; r <= scan.rows[limb]; ++r)
+            for (int c = 1; c <= 5; ++c)
+                EXPECT_EQ(args[scan.argument(limb, r, c) - 1].toString(), scanValue(limb, r, c)) << limb << " " << r << "," << c;
+    for (const Box& b : boxes)
+        EXPECT_EQ(args[b.position - 1].toString(), stored(b)) << b.control.toStdString();
+    EXPECT_EQ(db::parseDateTime(args[cellsInAll + 8]).date(), QDate::currentDate().addDays(-4));
+
+    auto reopened = openRegistered<legs::DuplexScanForm>(scan.form, true, "R1");
+    ctlFlexGrid* again[] = {reopened->findChild<ctlFlexGrid*>("flxNormal"), reopened->findChild<ctlFlexGrid*>("flxArterial")};
+    for (int limb = 0; limb < 2; ++limb)
+        for (int r = 1; r <= scan.rows[limb]; ++r)
+            for (int c = 1; c <= 5; ++c)
+                EXPECT_EQ(again[limb]->TextMatrix(r, c), scanValue(limb, r, c));
+    for (const Box& b : boxes)
+        EXPECT_EQ(textOf(reopened->findChild<QWidget*>(b.control)), stored(b)) << b.control.toStdString();
+    EXPECT_EQ(reopened->txtDatePerformed->date(), QDate::currentDate().addDays(-4));
+
+    test::ViewerRecorder viewers;
+    reopened->cmdPrint_Click();
+    ASSERT_EQ(viewers.shown().size(), 1);
+    EXPECT_EQ(viewers.shown().first().caption, scan.reportCaption);
+    const QString shown = viewers.shown().first().rows.join(QLatin1Char('\n'));
+    for (int limb = 0; limb < 2; ++limb)
+        for (int r = 1; r <= scan.rows[limb]; ++r)
+            EXPECT_TRUE(shown.contains(scanValue(limb, r, 1) + " | " + scanValue(limb, r, 2))) << limb << " " << r << "\n" << shown.toStdString();
+    EXPECT_TRUE(shown.contains(stored(boxes[5]))) << shown.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Scans, ScanFormTest, ::testing::ValuesIn(scanCases()),
+                         [](const ::testing::TestParamInfo<ScanCase>& info) { return info.param.form.toStdString(); });
+
+} // namespace

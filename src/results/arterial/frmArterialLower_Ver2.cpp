@@ -1,4 +1,5 @@
 #include "results/arterial/frmArterialLower_Ver2.h"
+#include "results/framework/VascularHistory.h"
 #include "platform/suite/clsPatient.h"
 #include "results/arterial/ArterialLowerRecord.h"
 #include "shared/Globals.h"
@@ -21,27 +22,9 @@ const QString kScreen1 = QStringLiteral("Screen 1");
 const QString kScreen2 = QStringLiteral("Screen 2");
 const QString kScreen3 = QStringLiteral("Screen 3");
 
-const QStringList kChecks{"Diabetes",
-                          "Hypertension",
-                          "Hyperlipidemia",
-                          "Previous Vascular Surgery",
-                          "Stroke (TIA)",
-                          "Heart Disease",
-                          "High Fat Diet",
-                          "Cigarette/Tobacco User",
-                          "Sedentary",
-                          "Impotence",
-                          "Obesity",
-                          "Claudication (leg pain during walking which disappears with rest)",
-                          "Limb Hair Loss/Absence",
-                          "Skin color changes",
-                          "Numbness, Tingling",
-                          "Cold Hands or Feet",
-                          "Extremity Weakness",
-                          "Ulcerations",
-                          "Trophic Nails"};
+const QStringList& kChecks = vascularHistoryChecks();
 // The first box under the heading "CURRENT SYMPTOMS".
-constexpr int kFirstSymptom = 11;
+constexpr int kFirstSymptom = kFirstVascularSymptom;
 
 Binding headerBox(const QString& control, const QString& caption, const QString& column, Codec codec = Codec::AsTyped)
 {

@@ -1,4 +1,5 @@
 #include "results/venous/LowerLimbForms.h"
+#include "results/framework/VascularHistory.h"
 #include "controls/ctlGridEntry.h"
 
 #include <QGridLayout>
@@ -17,25 +18,7 @@ const QString kScreen2 = QStringLiteral("Screen 2");
 const QString kScreen3 = QStringLiteral("Screen 3");
 constexpr int kRows = 6;
 
-const QStringList kHistory{"Diabetes",
-                           "Hypertension",
-                           "Hyperlipidemia",
-                           "Previous Vascular Surgery",
-                           "Stroke (TIA)",
-                           "Heart Disease",
-                           "High Fat Diet",
-                           "Cigarette/Tobacco User",
-                           "Sedentary",
-                           "Impotence",
-                           "Obesity",
-                           "Claudication (leg pain during walking which disappears with rest)",
-                           "Limb Hair Loss/Absence",
-                           "Skin color changes",
-                           "Numbness, Tingling",
-                           "Cold Hands or Feet",
-                           "Extremity Weakness",
-                           "Ulcerations",
-                           "Trophic Nails"};
+const QStringList& kHistory = vascularHistoryChecks();
 
 Placement on(const QString& page)
 {

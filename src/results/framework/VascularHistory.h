@@ -1,0 +1,33 @@
+#pragma once
+#include <QStringList>
+
+namespace cardio::results {
+
+// The history and current-symptoms check list of the vascular duplex forms: the history boxes,
+// then the symptoms from box kFirstVascularSymptom.
+inline const QStringList& vascularHistoryChecks()
+{
+    static const QStringList checks{"Diabetes",
+                                    "Hypertension",
+                                    "Hyperlipidemia",
+                                    "Previous Vascular Surgery",
+                                    "Stroke (TIA)",
+                                    "Heart Disease",
+                                    "High Fat Diet",
+                                    "Cigarette/Tobacco User",
+                                    "Sedentary",
+                                    "Impotence",
+                                    "Obesity",
+                                    "Claudication (leg pain during walking which disappears with rest)",
+                                    "Limb Hair Loss/Absence",
+                                    "Skin color changes",
+                                    "Numbness, Tingling",
+                                    "Cold Hands or Feet",
+                                    "Extremity Weakness",
+                                    "Ulcerations",
+                                    "Trophic Nails"};
+    return checks;
+}
+inline constexpr int kFirstVascularSymptom = 11;
+
+} // namespace cardio::results

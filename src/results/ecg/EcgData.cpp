@@ -116,3 +116,27 @@ clsECGLead& clsECGLead::instance()
     static clsECGLead shared;
     return shared;
 }
+
+const RecordDeclaration& clsECGQestan::declarationOf()
+{
+    static const RecordDeclaration d = [] {
+        RecordDeclaration e;
+        e.table = QStringLiteral("Cardio..tbHrt_ExamECG_QESTAN");
+        e.procedure = QStringLiteral("Cardio..sp_HrtExam_ECGQESTAN");
+        e.arguments << RecordArgument::key();
+        for (const char* column : {"FileNum", "TapeNum", "ResultDate", "RateAtrial", "PR", "QRS", "Axis", "Ventricular", "QTA",
+                                   "ATSec", "PWave", "QRSComplex", "STSegment", "Twave", "Others", "Interpretations"}) {
+            const QString name = QString::fromLatin1(column);
+            const bool date = name == QLatin1String("ResultDate");
+            e.columns << cardio::results::RecordColumn{name, date ? ColumnRead::Moment : ColumnRead::Text};
+            e.arguments << (date ? RecordArgument::resultDate() : RecordArgument::value(name));
+        }
+        return e;
+    }();
+    return d;
+}
+clsECGQestan& clsECGQestan::instance()
+{
+    static clsECGQestan shared;
+    return shared;
+}

@@ -66,3 +66,13 @@ public:
 private:
     clsECGLead() : EcgData(declarationOf()) {}
 };
+
+// The data class of the TAMBRI and QESTAN ECG measurements: seventeen values of their own row.
+class clsECGQestan : public cardio::results::ecg::EcgData {
+public:
+    static clsECGQestan& instance();
+    static const cardio::results::RecordDeclaration& declarationOf();
+
+private:
+    clsECGQestan() : EcgData(declarationOf()) {}
+};

@@ -11,6 +11,7 @@
 #include "results/ecg/frmECG_XVRD.h"
 #include "results/ecg/frmElectroCardio.h"
 #include "results/ecg/frmElectrocardiographic.h"
+#include "results/ecg/frmExamECG_Qestan.h"
 #include "results/framework/ResultDispatch.h"
 
 namespace cardio::results::ecg {
@@ -29,6 +30,7 @@ void registerEcgForms()
     ResultForms::addWindow<frmECG_ZRVL>(QStringLiteral("frmECG_ZRVL"));
     ResultForms::addWindow<frmElectroCardio>(QStringLiteral("frmElectroCardio"));
     ResultForms::addWindow<frmElectrocardiographic>(QStringLiteral("frmElectrocardiographic"));
+    ResultForms::addWindow<frmExamECG_Qestan>(QStringLiteral("frmExamECG_Qestan"));
 }
 
 } // namespace cardio::results::ecg

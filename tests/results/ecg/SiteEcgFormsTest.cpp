@@ -4,6 +4,7 @@
 #include "results/ecg/SiteEcgForm.h"
 #include "results/ecg/frmECG.h"
 #include "results/ecg/frmElectrocardiographic.h"
+#include "results/ecg/frmExamECG_Qestan.h"
 #include "support/FailingProcedure.h"
 
 #include <QComboBox>
@@ -412,6 +413,109 @@ TEST_F(TwelveLeadTest, CivilStatusShowsTheRegisteredPatientsEntry)
         EXPECT_EQ(form->txtCivilStatus->currentIndex(), c.entry) << c.stored.toString().toStdString();
         EXPECT_EQ(form->txtCS->text(), QString::fromLatin1(c.shown));
     }
+}
+
+// The ECG measurements of sites TAMBRI and QESTAN.
+class QestanEcgTest : public test::ResultTest {
+protected:
+    void SetUp() override
+    {
+        ResultTest::SetUp();
+        ecg::registerEcgForms();
+        run("INSERT INTO Cardio..tbHospitalInfo (ClientName) VALUES ('QESTAN')");
+        run("UPDATE Build_File..tbCoHsExam SET FormType = 'A' WHERE HsExamID = 'EX1'");
+        run("UPDATE Cardio..tbHrtMaster SET FormType = 'A'");
+    }
+    std::unique_ptr<frmExamECG_Qestan> open(bool showRecord, const QString& request = QStringLiteral("R1"))
+    {
+        return openRegistered<frmExamECG_Qestan>(QStringLiteral("frmExamECG_Qestan"), showRecord, request);
+    }
+    // The boxes in the order of the measurement procedure's arguments from the second.
+    static QStringList boxes()
+    {
+        return {"txtFileNum", "txtTapeNum", "", "txtRateAtrial", "txtPR", "txtQRS", "txtAxis", "txtVenticular", "txtQTA",
+                "txtATsec", "txtPWave", "txtQRSComplex", "txtSTSegment", "txtTWave", "txtOthers"};
+    }
+    static QString typed(int argument) { return QStringLiteral(" m%1's ").arg(argument); }
+};
+
+TEST_F(QestanEcgTest, MeasurementsAndTheDoctorTitleRoundTripThroughOneTransaction)
+{
+    auto entry = open(false);
+    ASSERT_TRUE(entry);
+    for (int i = 0; i < boxes().size(); ++i)
+        if (!boxes()[i].isEmpty())
+            QTest::keyClicks(entry->findChild<QLineEdit*>(boxes()[i]), typed(i + 2));
+    QTest::keyClicks(entry->findChild<QTextEdit*>(QStringLiteral("txtInterpretations")), kTyped);
+    QTest::keyClicks(entry->findChild<QLineEdit*>(QStringLiteral("txtDoctorTitle")), QStringLiteral("FPCP"));
+    entry->txtReaderId->setText(QStringLiteral("D2"));
+    entry->txtCardioFellowID->setText(QStringLiteral("D1"));
+    ProcedureSpy exam(QStringLiteral("Cardio..sp_HrtExam_ECGQESTAN"));
+    ProcedureSpy log(QStringLiteral("Cardio..sp_hrtaddlogbook"));
+    test::ViewerRecorder viewers;
+    entry->cmdPrint_Click();
+
+    ASSERT_EQ(log.calls.size(), 1);
+    ASSERT_EQ(log.calls.first().size(), 13);
+    EXPECT_EQ(log.calls.first().last().toString(), "FPCP");
+    ASSERT_EQ(exam.calls.size(), 1);
+    const QVariantList args = exam.calls.first();
+    ASSERT_EQ(args.size(), 17);
+    EXPECT_EQ(args[0].toString(), "R1");
+    EXPECT_EQ(args[16].toString(), kTyped) << "apostrophes stay as typed";
+    for (int i = 0; i < boxes().size(); ++i)
+        if (!boxes()[i].isEmpty())
+            EXPECT_EQ(args[1 + i].toString(), typed(i + 2)) << boxes()[i].toStdString();
+    EXPECT_EQ(text("SELECT DoctorTitle FROM Cardio..tbHrtLogBook WHERE RequestNum = 'R1'"), "FPCP");
+    EXPECT_EQ(text("SELECT COALESCE(CardioFellowID, '') FROM Cardio..tbHrtLogBook WHERE RequestNum = 'R1'"), "")
+        << "this form never writes the fellow";
+    ASSERT_EQ(viewers.shown().size(), 1);
+    EXPECT_EQ(viewers.shown().first().caption, "ECG Report");
+    const QString shown = viewers.shown().first().rows.join(QLatin1Char('\n'));
+    EXPECT_TRUE(shown.contains(QStringLiteral("FPCP"))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(typed(5).trimmed())) << shown.toStdString();
+    EXPECT_FALSE(entry->isVisible());
+
+    auto reopened = open(true);
+    for (int i = 0; i < boxes().size(); ++i)
+        if (!boxes()[i].isEmpty())
+            EXPECT_EQ(reopened->findChild<QLineEdit*>(boxes()[i])->text(), typed(i + 2)) << boxes()[i].toStdString();
+    EXPECT_EQ(reopened->findChild<QTextEdit*>(QStringLiteral("txtInterpretations"))->toPlainText(), kTyped);
+    EXPECT_EQ(reopened->findChild<QLineEdit*>(QStringLiteral("txtDoctorTitle"))->text(), "FPCP");
+    EXPECT_EQ(reopened->txtReaderId->text(), "D2");
+
+    // A new result opened after it starts without that result's people.
+    addRequest(QStringLiteral("R2"), QStringLiteral("EX1"), QStringLiteral("N2"), QStringLiteral("A"));
+    auto next = open(false, QStringLiteral("R2"));
+    EXPECT_EQ(next->txtReaderId->text(), QString());
+    EXPECT_EQ(next->txtCardioFellowID->text(), QString());
+    EXPECT_EQ(next->findChild<QLineEdit*>(QStringLiteral("txtDoctorTitle"))->text(), QString());
+    EXPECT_EQ(next->txtTechnician->text(), gblCurrentUser->EmployeeName());
+}
+
+TEST_F(QestanEcgTest, AFailingMeasurementRowUndoesTheWholeSave)
+{
+    auto entry = open(false);
+    ASSERT_TRUE(entry);
+    test::FailingProcedure failing(QStringLiteral("Cardio..sp_HrtExam_ECGQESTAN"), 1);
+    entry->cmdSave_Click();
+    EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Data Not Successfully Saved.")));
+    EXPECT_FALSE(prompts.wasAsked(QStringLiteral("Data Successfully Saved.")));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrtLogBook"), 0);
+    EXPECT_EQ(text("SELECT requeststatus FROM Cardio..tbHrtMaster WHERE RequestNum = 'R1'"), "X");
+    EXPECT_TRUE(entry->isVisible()) << "nothing typed is lost";
+}
+
+TEST_F(QestanEcgTest, AResultDateAfterTodayIsRefused)
+{
+    auto form = open(false);
+    ASSERT_TRUE(form);
+    form->txtResultDate->setDate(QDate::currentDate());
+    EXPECT_TRUE(form->txtResultDate_Validate());
+    form->txtResultDate->setDate(QDate::currentDate().addDays(1));
+    EXPECT_FALSE(form->txtResultDate_Validate());
+    EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Date should not be later than the current date ...")));
+    EXPECT_LE(form->txtResultDate->date(), QDate::currentDate());
 }
 
 } // namespace

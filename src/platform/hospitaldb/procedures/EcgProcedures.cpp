@@ -94,6 +94,11 @@ void registerEcgProcedures(db::ProcedureRegistry& registry)
     const auto site = [&registry](const char* name, const char* table, const QStringList& columns) {
         registry.add(QString::fromLatin1(name), siteEcgRow(QString::fromLatin1(name), QString::fromLatin1(table), columns));
     };
+    registry.add(QStringLiteral("Cardio..sp_HrtExam_ECGQESTAN"),
+                 siteEcgRow(QStringLiteral("Cardio..sp_HrtExam_ECGQESTAN"), QStringLiteral("Cardio..tbHrt_ExamECG_QESTAN"),
+                            {"FileNum", "TapeNum", "ResultDate", "RateAtrial", "PR", "QRS", "Axis", "Ventricular", "QTA", "ATSec",
+                             "PWave", "QRSComplex", "STSegment", "Twave", "Others", "Interpretations"},
+                            false));
     site("Cardio..sp_HrtExamECG_KNTB", "Cardio..tbhrt_ExamECG_KNTB", {QStringLiteral("Interpretation")});
     site("Cardio..sp_HrtExamECG_ZRVL", "Cardio..tbhrt_ExamECG_ZRVL",
          {"Interpretation", "ECG", "Clinical", "Ventrical", "Atrial", "Rhythm", "PR", "QRS", "QT", "ORS"});

@@ -34,6 +34,21 @@ QString rowKeyExpression(const db::Connection& c, const QString& alias)
 // result date, patient type, user, attending physician, form type, reader[, fellow, second
 // attending doctor, technologist, verifier, -, -, -]): writes the request's result log row. Arguments that a
 // form does not send leave their columns alone; an empty verifier keeps the one recorded.
+// This database's site code.
+QString siteOf(db::Connection& c)
+{
+    const db::RecordSet info = c.openRecordset(QStringLiteral("SELECT ClientName FROM Cardio..tbHospitalInfo"));
+    return info.isEmpty() ? QString() : info.text(QStringLiteral("ClientName")).trimmed();
+}
+
+// A result log of thirteen values whose last is the doctor's title, not the fellow: the ECG
+// measurements of form type "A" at the sites that keep them.
+bool sendsDoctorTitle(db::Connection& c, const QString& formType)
+{
+    static const QStringList sites{QStringLiteral("TAMBRI"), QStringLiteral("QESTAN")};
+    return formType == QLatin1String("A") && sites.contains(siteOf(c), Qt::CaseInsensitive);
+}
+
 db::RecordSet addLogBook(db::Connection& c, const QVariantList& args)
 {
     if (args.size() < 12)
@@ -47,7 +62,8 @@ db::RecordSet addLogBook(db::Connection& c, const QVariantList& args)
                         db::canonicalDateTime(args.value(6)), argText(args, 7), argText(args, 8), argText(args, 9),
                         argText(args, 10), argText(args, 11)};
     if (args.size() > 12) {
-        columns << QStringLiteral("CardioFellowID");
+        columns << (args.size() == 13 && sendsDoctorTitle(c, argText(args, 10)) ? QStringLiteral("DoctorTitle")
+                                                                                : QStringLiteral("CardioFellowID"));
         values << argText(args, 12);
     }
     // The fourteenth argument: a second attending doctor's free text.
@@ -168,8 +184,7 @@ const QList<SavedResultTable>& savedResultTables()
 db::RecordSet searchResult(db::Connection& c, const QVariantList& args)
 {
     const QString formType = argText(args, 0);
-    const db::RecordSet info = c.openRecordset(QStringLiteral("SELECT ClientName FROM Cardio..tbHospitalInfo"));
-    const QString site = info.isEmpty() ? QString() : info.text(QStringLiteral("ClientName")).trimmed();
+    const QString site = siteOf(c);
     for (const SavedResultTable& entry : savedResultTables()) {
         if (formType != QLatin1String(entry.formType)
             || (!entry.sites.isEmpty() && !entry.sites.contains(site, Qt::CaseInsensitive)))

@@ -815,6 +815,27 @@ CREATE TABLE IF NOT EXISTS Cardio..tbhrt_Ecg (
   Conclusion TEXT
 );
 
+-- The ECG measurements of two sites, one row per request.
+CREATE TABLE IF NOT EXISTS Cardio..tbHrt_ExamECG_QESTAN (
+  RequestNum VARCHAR(20) PRIMARY KEY,
+  FileNum VARCHAR(50),
+  TapeNum VARCHAR(50),
+  ResultDate TIMESTAMP,
+  RateAtrial VARCHAR(255),
+  PR VARCHAR(255),
+  QRS VARCHAR(255),
+  Axis VARCHAR(255),
+  Ventricular VARCHAR(255),
+  QTA VARCHAR(255),
+  ATSec VARCHAR(255),
+  PWave VARCHAR(255),
+  QRSComplex VARCHAR(255),
+  STSegment VARCHAR(255),
+  Twave VARCHAR(255),
+  Others VARCHAR(255),
+  Interpretations TEXT
+);
+
 -- The detailed ECG report, one row per request; the twelve readings stand at positions 3 to 14,
 -- where the saved-result search hands them back.
 CREATE TABLE IF NOT EXISTS Cardio..tbHrtECG (

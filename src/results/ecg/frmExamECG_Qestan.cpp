@@ -1,0 +1,96 @@
+#include "results/ecg/frmExamECG_Qestan.h"
+#include "records/clsLogBook.h"
+#include "results/ecg/EcgData.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace cardio::results;
+
+namespace {
+
+const QString kDetails = QStringLiteral("&Details");
+const QString kInterpretations = QStringLiteral(" &Interpretations");
+
+Binding box(const char* control, const char* caption, const char* column, const QString& page, const QString& frame = {})
+{
+    return Binding::box(QString::fromLatin1(control), QString::fromLatin1(caption), QString::fromLatin1(column), Codec::AsTyped,
+                        {page, frame});
+}
+
+QList<Binding> bindings()
+{
+    const QString measurements = QStringLiteral("MEASUREMENTS");
+    const QString morphology = QStringLiteral("MORPHOLOGY");
+    return {box("txtDoctorTitle", "Doctor Title:", "DoctorTitle", header::Page),
+            box("txtFileNum", "File #", "FileNum", header::Page),
+            box("txtTapeNum", "Tape #", "TapeNum", header::Page),
+            box("txtRateAtrial", "RATE-ATRIAL:          BPM", "RateAtrial", kDetails, measurements),
+            box("txtVenticular", "VENTRICULAR:          BPM", "Ventricular", kDetails, measurements),
+            box("txtPR", "PR:          sec.", "PR", kDetails, measurements),
+            box("txtQRS", "QRS:          sec.", "QRS", kDetails, measurements),
+            box("txtAxis", "AXIS:          deg.", "Axis", kDetails, measurements),
+            box("txtQTA", "QTA:          sec.", "QTA", kDetails, measurements),
+            box("txtATsec", "AT:          sec.", "ATSec", kDetails, measurements),
+            box("txtPWave", "P WAVE:", "PWave", kDetails, morphology),
+            box("txtQRSComplex", "QRS COMPLEX:", "QRSComplex", kDetails, morphology),
+            box("txtSTSegment", "ST SEGMENT:", "STSegment", kDetails, morphology),
+            box("txtTWave", "T WAVE:", "Twave", kDetails, morphology),
+            box("txtOthers", "OTHERS:", "Others", kDetails, morphology),
+            Binding::memo(QStringLiteral("txtInterpretations"), QString(), QStringLiteral("Interpretations"), Codec::AsTyped,
+                          {kInterpretations})};
+}
+
+} // namespace
+
+const ResultFormProfile& frmExamECG_Qestan::declaration()
+{
+    static const ResultFormProfile profile = [] {
+        ResultFormProfile p;
+        p.caption = QStringLiteral("Electrocardiogram (ECG)");
+        p.exam = clsECGQestan::declarationOf();
+        p.bindings = bindings();
+        p.headerCaptions.insert(header::Reader, QStringLiteral("Reader"));
+        p.hiddenHeaderRows = QStringList{header::ExamName, header::Technologist};
+        p.cardioFellow = true;
+        p.requestSource = RequestSource::LogBookRecord;
+        p.logTail = {LogValue::of(QStringLiteral("DoctorTitle"))};
+        p.commands.save = {Step::Save, Step::Close};
+        p.commands.print = {Step::Save, Step::Print, Step::Close};
+        p.codedTarget = QStringLiteral("txtInterpretations");
+        p.codedAppends = true;
+        p.doctorPicked = NameFormat::DrLastCommaFirst;
+        p.readerPicked = NameFormat::DrLastCommaFirst;
+        p.doctorCodeEntered = NameFormat::DrFirstLast;
+        p.readerCodeEntered = NameFormat::DrFirstLast;
+        p.doctorSearchByName = true;
+        p.readerSearchByName = true;
+        p.reportFolder = ReportFolder::Results;
+        p.reportFile = QStringLiteral("ExamECG.rpt");
+        p.reportCaption = QStringLiteral("ECG Report");
+        p.reportParameters = ReportParameters::Request;
+        return p;
+    }();
+    return profile;
+}
+
+frmExamECG_Qestan::frmExamECG_Qestan(QWidget* parent) : ResultForm(declaration(), parent)
+{
+    cmdPrint->setText(QStringLiteral("&Print / Save"));
+    txtOccupation = addBox(kDetails, QStringLiteral("txtOccupation"), QStringLiteral("Occupation"), true);
+    txtPhoneNum = addBox(kDetails, QStringLiteral("txtPhoneNum"), QStringLiteral("Phone #"), true);
+    txtHeight = addBox(kDetails, QStringLiteral("txtHeight"), QStringLiteral("Height"));
+    txtWeight = addBox(kDetails, QStringLiteral("txtWeight"), QStringLiteral("Weight"));
+    txtBP = addBox(kDetails, QStringLiteral("txtBP"), QStringLiteral("BP"));
+}
+
+// The saved result's doctor title from the result log; a walk-in's admission date is the
+// request's date.
+void frmExamECG_Qestan::loaded()
+{
+    fillOccupation(txtOccupation, txtPhoneNum);
+    if (ShowRecord())
+        findChild<QLineEdit*>(QStringLiteral("txtDoctorTitle"))->setText(clsLogBook::instance().DoctorTitle());
+    if (property("PatHospNum").toString().startsWith(QLatin1Char('T')))
+        txtAdmDate->setText(txtTransDate->text());
+}

@@ -1,0 +1,18 @@
+#pragma once
+#include "results/framework/ResultForm.h"
+
+class QLineEdit;
+
+// The ECG measurements of sites TAMBRI and QESTAN: rates, intervals, axis, morphology and
+// the interpretation, with the doctor's title in the result log.
+class frmExamECG_Qestan : public cardio::results::ResultForm {
+    Q_OBJECT
+public:
+    explicit frmExamECG_Qestan(QWidget* parent = nullptr);
+    static const cardio::results::ResultFormProfile& declaration();
+
+    QLineEdit *txtOccupation, *txtPhoneNum, *txtHeight, *txtWeight, *txtBP;
+
+protected:
+    void loaded() override;
+};

@@ -30,10 +30,6 @@ QString rowKeyExpression(const db::Connection& c, const QString& alias)
                                                   : QStringLiteral("%1.rowid").arg(alias);
 }
 
-// (mode "0"/"1", hospital no., admission no., request no., exam code, transaction date,
-// result date, patient type, user, attending physician, form type, reader[, fellow, second
-// attending doctor, technologist, verifier, -, -, -]): writes the request's result log row. Arguments that a
-// form does not send leave their columns alone; an empty verifier keeps the one recorded.
 // This database's site code.
 QString siteOf(db::Connection& c)
 {
@@ -49,6 +45,11 @@ bool sendsDoctorTitle(db::Connection& c, const QString& formType)
     return formType == QLatin1String("A") && sites.contains(siteOf(c), Qt::CaseInsensitive);
 }
 
+// (mode "0"/"1", hospital no., admission no., request no., exam code, transaction date,
+// result date, patient type, user, attending physician, form type, reader[, fellow or doctor's
+// title, second attending doctor, technologist, verifier, -, -, -]): writes the request's
+// result log row. Arguments that a form does not send leave their columns alone; an empty
+// verifier keeps the one recorded.
 db::RecordSet addLogBook(db::Connection& c, const QVariantList& args)
 {
     if (args.size() < 12)

@@ -1,10 +1,19 @@
 #include "support/TestDatabase.h"
+#include "platform/database/EmbeddedFolder.h"
+#include "platform/database/NameRewriter.h"
 #include "platform/hospitaldb/HospitalDatabases.h"
 #include "platform/security/CipherSettings.h"
 #include "platform/security/TextCipher.h"
 #include "platform/settings/ProgramSettings.h"
 
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QScopeGuard>
 #include <QUuid>
+
+static void initSchemaResources() { Q_INIT_RESOURCE(hospitaldb); }
 
 namespace cardio::test {
 
@@ -31,20 +40,106 @@ static db::ConnectionOptions serverOptions(const QString& database)
     return options;
 }
 
-ScratchDatabase::ScratchDatabase()
+namespace {
+
+// Names the schema a fresh database gets: the scripts and the build of the library that
+// applies them, so that a changed script or applier never meets a stale cached copy.
+QString schemaKey()
+{
+    static const QString key = [] {
+        initSchemaResources();
+        QCryptographicHash hash(QCryptographicHash::Sha1);
+        for (const QString& name : db::hospitalDatabaseNames()) {
+            QFile script(QStringLiteral(":/hospitaldb/schema/%1.sql").arg(name.toLower()));
+            if (!script.open(QIODevice::ReadOnly))
+                throw db::DatabaseError(QStringLiteral("The schema script %1 is missing.").arg(script.fileName()));
+            hash.addData(script.readAll());
+        }
+        const QFileInfo library(QStringLiteral(CARDIO_SCHEMA_LIBRARY));
+        hash.addData(QByteArray::number(library.lastModified().toMSecsSinceEpoch()));
+        return QString::fromLatin1(hash.result().toHex().left(16));
+    }();
+    return key;
+}
+
+void buildSchema(const db::ConnectionOptions& options)
+{
+    auto connection = db::Connection::open(options);
+    hospitaldb::createOrUpgrade(*connection);
+}
+
+// A folder holding the built schema's files, made once by whichever test gets there first.
+QString embeddedSchemaCopy()
+{
+    const QString root = QDir::temp().absoluteFilePath(QStringLiteral("cardio-test-schema"));
+    const QString folder = root + QLatin1Char('/') + schemaKey();
+    if (!QDir().mkpath(root))
+        throw db::DatabaseError(QStringLiteral("Cannot create %1.").arg(root));
+    QLockFile lock(folder + QStringLiteral(".lock"));
+    if (!lock.lock())
+        throw db::DatabaseError(QStringLiteral("Cannot lock %1.").arg(lock.fileName()));
+    if (QFileInfo::exists(folder))
+        return folder;
+    // Built aside and renamed, so that a half-built folder is never taken for a whole one.
+    QDir building(folder + QStringLiteral(".building"));
+    building.removeRecursively();
+    db::ConnectionOptions options;
+    options.backend = db::Backend::SQLite;
+    options.folder = building.path();
+    options.createIfMissing = true;
+    buildSchema(options);
+    if (!QDir().rename(building.path(), folder))
+        throw db::DatabaseError(QStringLiteral("Cannot rename %1.").arg(building.path()));
+    return folder;
+}
+
+// A server database holding the built schema, made once per server under an advisory lock.
+QString serverSchemaCopy(db::Connection& admin)
+{
+    const QString name = QStringLiteral("cardio_schema_") + schemaKey();
+    constexpr int kLock = 70817;
+    admin.scalar(QStringLiteral("SELECT pg_advisory_lock(%1)").arg(kLock));
+    const auto unlock = qScopeGuard([&] { admin.scalar(QStringLiteral("SELECT pg_advisory_unlock(%1)").arg(kLock)); });
+    if (admin.scalar(QStringLiteral("SELECT COUNT(*) FROM pg_database WHERE datname = ?"), {name}).toInt() > 0)
+        return name;
+    const QString building = name + QStringLiteral("_building");
+    admin.execute(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(building));
+    admin.execute(QStringLiteral("CREATE DATABASE %1").arg(building));
+    buildSchema(serverOptions(building));
+    admin.execute(QStringLiteral("ALTER DATABASE %1 RENAME TO %2").arg(building, name));
+    return name;
+}
+
+} // namespace
+
+ScratchDatabase::ScratchDatabase(Contents contents)
 {
     if (testBackend() == db::Backend::SQLite) {
         m_options.backend = db::Backend::SQLite;
         m_options.folder = m_dir.path();
         m_options.createIfMissing = true;
+        if (contents == Contents::Schema)
+            copySchemaFiles(embeddedSchemaCopy());
         return;
     }
     if (qEnvironmentVariableIntValue("CARDIO_TEST_PGPORT") == 0)
         throw db::DatabaseError(QStringLiteral("CARDIO_TEST_PGPORT is not set: run the tests through test.sh"));
     m_pgDatabase = QStringLiteral("t_") + QUuid::createUuid().toString(QUuid::Id128).left(16);
     auto admin = db::Connection::open(serverOptions(QStringLiteral("postgres")));
-    admin->execute(QStringLiteral("CREATE DATABASE %1").arg(m_pgDatabase));
+    if (contents == Contents::Schema)
+        admin->execute(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(m_pgDatabase, serverSchemaCopy(*admin)));
+    else
+        admin->execute(QStringLiteral("CREATE DATABASE %1").arg(m_pgDatabase));
     m_options = serverOptions(m_pgDatabase);
+}
+
+void ScratchDatabase::copySchemaFiles(const QString& from)
+{
+    for (const QString& name : db::hospitalDatabaseNames()) {
+        const QString target = db::embeddedFile(m_dir.path(), name);
+        if (!QFile::copy(db::embeddedFile(from, name), target))
+            throw db::DatabaseError(QStringLiteral("Cannot copy the schema into %1.").arg(target));
+    }
 }
 
 ScratchDatabase::~ScratchDatabase()
@@ -60,7 +155,7 @@ ScratchDatabase::~ScratchDatabase()
 
 void DatabaseTest::SetUp()
 {
-    m_scratch = std::make_unique<ScratchDatabase>();
+    m_scratch = std::make_unique<ScratchDatabase>(ScratchDatabase::Contents::Schema);
     // The program's own settings point at this database, with a known cipher.
     settings::setSettingsFile(m_scratch->folder() + QStringLiteral("/cardio-test.ini"));
     {
@@ -73,7 +168,6 @@ void DatabaseTest::SetUp()
     settings::saveConnectionOptions(stored);
     hospitaldb::registerProcedures();
     m_connection = db::Connection::open(m_scratch->options());
-    hospitaldb::createOrUpgrade(*m_connection);
 }
 
 void DatabaseTest::TearDown()

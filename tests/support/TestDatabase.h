@@ -17,12 +17,17 @@ void setTestBackend(db::Backend backend);
 // it cannot be reached.
 class ScratchDatabase {
 public:
-    ScratchDatabase();
+    enum class Contents { Empty, Schema };
+    // Schema: a copy of the hospital schema, built once per schema and cached, since
+    // creating it is most of a database test's time.
+    explicit ScratchDatabase(Contents contents = Contents::Empty);
     ~ScratchDatabase();
     const db::ConnectionOptions& options() const { return m_options; }
     QString folder() const { return m_dir.path(); }
 
 private:
+    void copySchemaFiles(const QString& from);
+
     QTemporaryDir m_dir;
     db::ConnectionOptions m_options;
     QString m_pgDatabase;

@@ -18,22 +18,23 @@ function(cardio_library name)
   target_precompile_headers(${name} REUSE_FROM cardio_pch)
 endfunction()
 
-# A GoogleTest program registered with CTest; LABELS tags every case it holds.
-# BOTH_BACKENDS registers the same program a second time against PostgreSQL ("pg." names,
-# label "postgres" instead of LABELS: a discovered case carries one label).
+# A GoogleTest program registered with CTest as one test: its cases run in one process, since
+# starting a process per case cost several times the cases' own time. LABELS tags the program.
+# BOTH_BACKENDS registers the program a second time against PostgreSQL ("pg." name, label
+# "postgres" instead of LABELS). One case runs with the program's --gtest_filter.
 function(cardio_test name)
   cmake_parse_arguments(ARG "BOTH_BACKENDS" "" "SOURCES;DEPENDS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE cardio_testsupport ${ARG_DEPENDS})
   target_precompile_headers(${name} REUSE_FROM cardio_testsupport)
-  set(properties ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   if(ARG_LABELS)
-    list(APPEND properties LABELS "${ARG_LABELS}")
+    set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}")
   endif()
-  gtest_discover_tests(${name} PROPERTIES ${properties} DISCOVERY_TIMEOUT 60)
   if(ARG_BOTH_BACKENDS)
-    gtest_discover_tests(${name} TEST_PREFIX "pg." EXTRA_ARGS --backend=postgres DISCOVERY_TIMEOUT 60
-      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS postgres)
+    add_test(NAME pg.${name} COMMAND ${name} --backend=postgres)
+    set_tests_properties(pg.${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS postgres)
   endif()
 endfunction()
 

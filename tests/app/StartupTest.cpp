@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 using namespace cardio;
 using cardio::ui::Answer;
@@ -49,7 +50,15 @@ protected:
     {
         m_window.reset();
         app::releaseSharedObjects();
+        forgetProgramEnd();
         DatabaseTest::TearDown();
+    }
+    // A program that ended asked the application to quit, which makes every later dialog
+    // return at once; a finished run of the application's loop clears that request.
+    static void forgetProgramEnd()
+    {
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        QCoreApplication::exec();
     }
     int logins() { return conn().scalar(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbHrt_UserLogin")).toInt(); }
     bool startAs(const QString& id, const QString& password)

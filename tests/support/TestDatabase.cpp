@@ -127,7 +127,7 @@ ScratchDatabase::ScratchDatabase(Contents contents)
     m_pgDatabase = QStringLiteral("t_") + QUuid::createUuid().toString(QUuid::Id128).left(16);
     auto admin = db::Connection::open(serverOptions(QStringLiteral("postgres")));
     if (contents == Contents::Schema)
-        admin->execute(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(m_pgDatabase, serverSchemaCopy(*admin)));
+        admin->execute(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2 STRATEGY FILE_COPY").arg(m_pgDatabase, serverSchemaCopy(*admin)));
     else
         admin->execute(QStringLiteral("CREATE DATABASE %1").arg(m_pgDatabase));
     m_options = serverOptions(m_pgDatabase);

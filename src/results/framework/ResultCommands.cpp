@@ -116,6 +116,7 @@ bool ResultForm::runStep(Step step, bool& viewOnly)
                           == Answer::Yes;
         return true;
     case Step::Save: return viewOnly || save(QString());
+    case Step::SaveQuiet: return viewOnly || save(QString(), false);
     case Step::SaveRecord: return viewOnly || saveRecord();
     case Step::SaveVerified: return viewOnly || save(gblCurrentUser->EmployeeCode());
     case Step::Stage: return stageReport();
@@ -183,6 +184,11 @@ ResultRecord ResultForm::screenExam()
 
 bool ResultForm::saveResult(const QString& verifier, const QString& confirmedVerifier, bool confirm)
 {
+    // A form whose request was not found has no request to write the result for.
+    if (txtRequestNum->text().trimmed().isEmpty()) {
+        Prompts::show(QStringLiteral("There is no request for this result: nothing was saved."), kMessage, Icon::Information);
+        return false;
+    }
     db::Connection& c = sharedConnection();
     ui::BusyCursor busy;
     ResultRecord exam = screenExam();

@@ -24,6 +24,7 @@ QString doctorName(const DoctorRow& d, NameFormat format)
     case NameFormat::DrFirstMiddleLast:
         return QStringLiteral("DR. ") + d.FirstName + QStringLiteral(" ") + d.MiddleName + QStringLiteral(" ") + d.LastName;
     case NameFormat::DrLastCommaBlankFirstOnly: return QStringLiteral("DR. ") + d.LastName + QStringLiteral(", ") + d.FirstName;
+    case NameFormat::DrLastCommaBlankFirst: return QStringLiteral("DR. ") + doctorName(d, NameFormat::LastCommaBlankFirst);
     }
     return {};
 }

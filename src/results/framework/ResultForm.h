@@ -57,6 +57,7 @@ enum class Step {
     RequireResultTime,   // a result time that cannot be read is refused
     AskViewOnly,         // in inquiry mode: "Do You want to View Result without saving?"
     Save,                // the save with no verifier
+    SaveQuiet,           // the save with no verifier and no success message
     SaveRecord,          // the exam record alone, without the result log or a status
     SaveVerified,        // the save with the current user as verifier
     Stage,               // the form's staging of the printed values; after a failed save it is never reached
@@ -95,6 +96,7 @@ enum class NameFormat {
     DrFirstLast,            // "DR. First Last"
     DrFirstMiddleLast,      // "DR. First Middle Last"
     DrLastCommaBlankFirstOnly,   // "DR. Last, First" (no middle name)
+    DrLastCommaBlankFirst,  // "DR. Last, First Middle"
 };
 QString doctorName(const DoctorRow& doctor, NameFormat format);
 

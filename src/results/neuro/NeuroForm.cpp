@@ -1,5 +1,6 @@
 #include "results/neuro/NeuroForm.h"
 
+#include <QDateTimeEdit>
 #include <QLineEdit>
 
 namespace cardio::results::neuro {
@@ -27,8 +28,24 @@ ResultFormProfile NeuroForm::frame(const QString& caption, const RecordDeclarati
     return p;
 }
 
-void NeuroForm::examLoaded(const ResultRecord&)
+ResultFormProfile NeuroForm::directFrame(const QString& caption, const RecordDeclaration& exam, const QString& report)
 {
+    ResultFormProfile p = frame(caption, exam, report);
+    p.cardioFellow = false;
+    p.requestSource = RequestSource::Direct;
+    p.commands.save = {Step::Save};
+    p.reportFolder = ReportFolder::Results;
+    p.headerCaptions = {{header::Reader, QStringLiteral("Reader")}};
+    p.doctorPicked = NameFormat::DrLastCommaFirst;
+    p.readerPicked = NameFormat::DrLastCommaFirst;
+    return p;
+}
+
+void NeuroForm::examLoaded(const ResultRecord& record)
+{
+    for (const RecordColumn& column : record.declaration().columns)
+        if (column.name == QLatin1String("ResultDate"))
+            txtResultDate->setDateTime(record.dateValue(column.name));
     txtRequesting->clear();
     auto* code = findChild<QLineEdit*>(QStringLiteral("txtRequestingID"));
     if (!code->text().isEmpty())

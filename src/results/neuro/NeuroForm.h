@@ -5,9 +5,10 @@ class QLineEdit;
 
 namespace cardio::results::neuro {
 
-// The frame of the EEG and cranial ultrasound forms: request through the log book, a
-// requesting physician beside the attending one, twelve result-log arguments, Save and
-// Print / Save that close the form.
+// The frame of the neuro forms: a requesting physician beside the attending one and twelve
+// result-log arguments. The EEG and cranial ultrasound read the request through the log book,
+// have a cardio fellow and close after Save; the EMG and blink reflex read the rows themselves
+// and stay open after Save. Print / Save closes every one.
 class NeuroForm : public ResultForm {
     Q_OBJECT
     Q_PROPERTY(QString FormType READ FormType WRITE setFormType)
@@ -16,13 +17,16 @@ public:
     NeuroForm(const ResultFormProfile& profile, NameFormat requestingFormat, QWidget* parent = nullptr);
 
     static ResultFormProfile frame(const QString& caption, const RecordDeclaration& exam, const QString& report);
+    // The frame of the EMG and blink reflex forms.
+    static ResultFormProfile directFrame(const QString& caption, const RecordDeclaration& exam, const QString& report);
     // An exam value sent trimmed.
     static RecordArgument trimmed(const QString& column) { return RecordArgument::value(column, ArgumentFormat::Trimmed); }
 
     QLineEdit* txtRequesting;
 
 protected:
-    // A saved result names its requesting physician from the stored code, "DR. Last, First".
+    // A saved result names its requesting physician from the stored code, "DR. Last, First",
+    // and takes the exam row's result date where the row declares one.
     void examLoaded(const ResultRecord& record) override;
 };
 

@@ -2,7 +2,7 @@
 
 namespace cardio::results::neuro {
 
-// Registers the neuro-diagnostic result windows.
+// Registers the neuro-diagnostic and hemodynamic result windows.
 void registerNeuroForms();
 
 } // namespace cardio::results::neuro

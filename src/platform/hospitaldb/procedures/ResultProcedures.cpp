@@ -175,6 +175,10 @@ const QList<SavedResultTable>& savedResultTables()
         {{QStringLiteral("HOLWE")}, "D", "Cardio..tbHrtECG"},
         {{QStringLiteral("NRX")}, "T", "Cardio..tbHrtTreadmill"},
         {{QStringLiteral("TAMBRI"), QStringLiteral("QESTAN")}, "C", "Cardio..tbHrt_ExamCranial"},
+        {{QStringLiteral("TAMBRI"), QStringLiteral("QESTAN")}, "L", "Cardio..tbHrt_ExamEMG"},
+        {{QStringLiteral("TAMBRI"), QStringLiteral("QESTAN")}, "R", "Cardio..tbHrt_ExamBlinkReflex"},
+        // The hemodynamic window is opened for "J" by the package chooser at any site.
+        {{}, "J", "Cardio..tbHrt_ExamHemodynamic"},
     };
     return tables;
 }

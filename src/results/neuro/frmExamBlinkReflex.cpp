@@ -1,0 +1,112 @@
+#include "results/neuro/frmExamBlinkReflex.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+
+using namespace cardio::results;
+using cardio::results::neuro::NeuroForm;
+
+namespace {
+
+const QString kMeasures = QStringLiteral("Blink Reflex / Facial NCV");
+const QString kFindings = QStringLiteral("Findings / Conclusion");
+
+// A row of boxes in a table of the first tab: its caption, its box array and the columns of
+// its boxes (the row's column name followed by each value's).
+struct BoxRow {
+    const char* table;
+    const char* caption;
+    const char* control;
+    const char* column;
+    QStringList values;
+};
+const QStringList kBlinkValues{"_IpsalateralR1", "_IpsalateralR2", "_Contralateral"};
+const QStringList kMuscleValues{"_LeftLatency", "_LeftAmplitude", "_RightLatency", "_RightAmplitude"};
+const QList<BoxRow> kRows{{"BLINK REFLEX", "Left", "txtLeftIP", "Left", kBlinkValues},
+                          {"BLINK REFLEX", "Right", "txtRightIP", "Right", kBlinkValues},
+                          {"FACIAL NCV", "Orbicularis Oculi", "txtOrbicularis", "Occuli", kMuscleValues},
+                          {"FACIAL NCV", "Nasalis", "txtNasalis", "Nasalis", kMuscleValues},
+                          {"FACIAL NCV", "Frontalis", "txtFrontalis", "Frontalis", kMuscleValues},
+                          {"FACIAL NCV", "Orbicularis Oris", "txtOris", "Oris", kMuscleValues}};
+// Each table's column headings, above its boxes.
+const QList<QPair<QString, QStringList>> kHeadings{
+    {"BLINK REFLEX", {"SIDE", "Ipsilateral R1", "Ipsilateral R2", "Contralateral R2"}},
+    {"FACIAL NCV", {"MUSCLE", "LEFT Latency (ms)", "LEFT Amplitude (mV)", "RIGHT Latency (ms)", "RIGHT Amplitude (mV)"}}};
+
+RecordDeclaration blinkReflexRecord()
+{
+    RecordDeclaration exam;
+    exam.table = QStringLiteral("Cardio..tbHrt_ExamBlinkReflex");
+    exam.procedure = QStringLiteral("Cardio..sp_ExamHRTBlinkReflex");
+    exam.columns = {{QStringLiteral("FileNum")}, {QStringLiteral("TapeNum")}, {QStringLiteral("ResultDate"), ColumnRead::Moment}};
+    exam.arguments = {RecordArgument::mode(), RecordArgument::key(), NeuroForm::trimmed(QStringLiteral("FileNum")),
+                      NeuroForm::trimmed(QStringLiteral("TapeNum")), RecordArgument::resultDate()};
+    QStringList texts{QStringLiteral("ClinicalImpression"), QStringLiteral("RequestDocID")};
+    for (const BoxRow& row : kRows)
+        for (const QString& value : row.values)
+            texts << QString::fromLatin1(row.column) + value;
+    texts << QStringLiteral("Findings") << QStringLiteral("Conclusion");
+    for (const QString& text : texts) {
+        exam.columns << RecordColumn{text};
+        exam.arguments << NeuroForm::trimmed(text);
+    }
+    return exam;
+}
+
+Binding headerBox(const char* control, const char* caption, const char* column)
+{
+    return Binding::box(QString::fromLatin1(control), QString::fromLatin1(caption), QString::fromLatin1(column), Codec::AsTyped,
+                        {header::Page});
+}
+
+} // namespace
+
+const ResultFormProfile& frmExamBlinkReflex::declaration()
+{
+    static const ResultFormProfile profile = [] {
+        ResultFormProfile p = NeuroForm::directFrame(QStringLiteral("Blinx Reflex / Facial NCV Examination"), blinkReflexRecord(),
+                                                     QStringLiteral("ExamBlinkReflex.rpt"));
+        p.reportCaption = QStringLiteral("Blink Reflex / Facial NCV Examination");
+        p.examAlwaysRead = true;
+        p.bindings = {headerBox("txtRequestingID", "Requesting Physician", "RequestDocID"), headerBox("txtFileNum", "File #", "FileNum"),
+                      headerBox("txtTapeNum", "Tape #", "TapeNum"), headerBox("txtClinical", "Clinical Impression", "ClinicalImpression")};
+        // Each table's rows below its heading row; the row's caption stands beside its first box.
+        QHash<QString, int> tableRow;
+        for (const BoxRow& row : kRows) {
+            const QString table = QString::fromLatin1(row.table);
+            const int at = ++tableRow[table];
+            for (int i = 0; i < row.values.size(); ++i)
+                p.bindings << Binding::box(QStringLiteral("%1(%2)").arg(QString::fromLatin1(row.control)).arg(i),
+                                           i == 0 ? QString::fromLatin1(row.caption) : QString(),
+                                           QString::fromLatin1(row.column) + row.values[i], Codec::AsTyped, {kMeasures, table, at, i});
+        }
+        p.bindings << Binding::memo(QStringLiteral("txtFindings"), QStringLiteral("FINDINGS:"), QStringLiteral("Findings"), Codec::AsTyped,
+                                    {kFindings})
+                   << Binding::memo(QStringLiteral("txtConclusion"), QStringLiteral("CONCLUSION:"), QStringLiteral("Conclusion"),
+                                    Codec::AsTyped, {kFindings});
+        return p;
+    }();
+    return profile;
+}
+
+frmExamBlinkReflex::frmExamBlinkReflex(QWidget* parent) : NeuroForm(declaration(), NameFormat::DrLastCommaBlankFirst, parent)
+{
+    tabResult->setObjectName(QStringLiteral("SSTab1"));
+    for (const auto& [table, headings] : kHeadings) {
+        QGridLayout* grid = frameGrid(tabResult, kMeasures, table);
+        for (int c = 0; c < headings.size(); ++c)
+            grid->addWidget(new QLabel(headings[c]), 0, c == 0 ? 0 : 2 * c - 1);
+    }
+}
+
+void frmExamBlinkReflex::examLoaded(const ResultRecord& record)
+{
+    if (ShowRecord()) {
+        NeuroForm::examLoaded(record);
+        return;
+    }
+    for (const char* box : {"txtFileNum", "txtTapeNum"})
+        findChild<QLineEdit*>(QString::fromLatin1(box))->clear();
+}

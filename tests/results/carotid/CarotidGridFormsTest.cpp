@@ -303,4 +303,191 @@ TEST_F(CarotidGridTest, CodedInterpretationsAreAppendedToTheirOwnEditor)
     EXPECT_EQ(impression->toPlainText(), "Typed. Normal flowSoft plaque") << "nothing picked changes nothing";
 }
 
+// The first-version grid form: grid value k (1 to 40) is argument k + 2 and column k + 1 of
+// the exam row; the blocks of the argument table, each a grid column from row 1.
+struct ValueBlock {
+    const char* grid;
+    int column, first, rows;
+};
+const ValueBlock kDuplexBlocks[] = {{"flxNormal", 1, 1, 6}, {"flxNormal", 2, 7, 6},  {"flxPSV", 2, 13, 7},
+                                    {"flxPSV", 3, 20, 7},   {"flxPSV", 5, 27, 7},    {"flxPSV", 6, 34, 7}};
+
+QString gridValue(int k) { return QStringLiteral("g'%1").arg(k); }
+
+class CarotidDuplexGridTest : public CarotidGridTest {
+protected:
+    void SetUp() override
+    {
+        CarotidGridTest::SetUp();
+        gblVerifiedBy = QStringLiteral("LEFTOVER");
+    }
+    void TearDown() override
+    {
+        gblVerifiedBy.clear();
+        CarotidGridTest::TearDown();
+    }
+    static ctlFlexGrid* named(ResultForm& form, const char* grid) { return form.findChild<ctlFlexGrid*>(QString::fromLatin1(grid)); }
+    static QCheckBox* finding(ResultForm& form, int i) { return form.findChild<QCheckBox*>(QStringLiteral("chkInter(%1)").arg(i)); }
+    void addLabels()
+    {
+        QVariantList labels{QStringLiteral("0")};
+        for (int i = 1; i <= 14; ++i)
+            labels << QStringLiteral("PSV label %1").arg(i);
+        for (int i = 1; i <= 6; ++i)
+            labels << QStringLiteral("Mode label %1").arg(i);
+        connection()->callProcedure(QStringLiteral("Cardio..sp_HrtCarotid_Normal"), labels);
+    }
+};
+
+TEST_F(CarotidDuplexGridTest, EveryValueIsSavedAtItsArgumentAndPositionReopenedAndReported)
+{
+    addLabels();
+    auto entry = open(QStringLiteral("frmCarotidDuplex"), false);
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->windowTitle(), "CARDIAC SCREENING") << "a new result is captioned with its exam";
+    EXPECT_EQ(named(*entry, "flxPSV")->TextMatrix(1, 1), "PSV label 1");
+    EXPECT_EQ(named(*entry, "flxPSV")->TextMatrix(7, 4), "PSV label 14");
+    EXPECT_EQ(named(*entry, "flxNormal")->TextMatrix(6, 0), "Mode label 6");
+    for (const ValueBlock& b : kDuplexBlocks)
+        for (int r = 1; r <= b.rows; ++r)
+            typeInCell(*named(*entry, b.grid), r, b.column, gridValue(b.first + r - 1));
+    const QList<int> ticked{0, 35, 71};
+    for (int i : ticked)
+        finding(*entry, i)->setChecked(true);
+    entry->findChild<QLineEdit*>(QStringLiteral("txtReason"))->setText(QStringLiteral("pt's neck"));
+    entry->findChild<QTextEdit*>(QStringLiteral("txtComments"))->setPlainText(QStringLiteral("see 'B mode'"));
+    entry->findChild<QLineEdit*>(QStringLiteral("txtFileNum"))->setText(QStringLiteral("F'12"));
+    entry->findChild<QLineEdit*>(QStringLiteral("txtTechnologist"))->setText(QStringLiteral("O'HARA"));
+    entry->txtResultDate->setDate(QDate::currentDate().addDays(-2));
+    QTest::keyClicks(entry->txtReaderId, QStringLiteral("d2"));
+    EXPECT_EQ(entry->txtReaderId->text(), "D2") << "the reader code is typed in capitals";
+    ProcedureSpy exam(QStringLiteral("Cardio..sp_HrtCarotidDuplex"));
+    ProcedureSpy log(QStringLiteral("Cardio..sp_hrtaddlogbook"));
+    entry->cmdSave->click();
+    ASSERT_TRUE(prompts.wasAsked(QStringLiteral("Data Successfully Saved.")));
+    EXPECT_FALSE(entry->isVisible());
+
+    ASSERT_EQ(log.calls.size(), 1);
+    const QVariantList logArgs = log.calls.first();
+    ASSERT_EQ(logArgs.size(), 15);
+    EXPECT_EQ(logArgs[11].toString(), "D2");
+    EXPECT_EQ(logArgs[12].toString(), "F");
+    EXPECT_EQ(logArgs[13].toString(), "");
+    EXPECT_EQ(logArgs[14].toString(), "") << "a verifier left by another form is not this form's";
+
+    ASSERT_EQ(exam.calls.size(), 1);
+    const QVariantList args = exam.calls.first();
+    ASSERT_EQ(args.size(), 48);
+    EXPECT_EQ(args[0].toString(), "0");
+    EXPECT_EQ(args[1].toString(), "R1");
+    for (int k = 1; k <= 40; ++k)
+        EXPECT_EQ(args[k + 1].toString(), gridValue(k)) << "grid value " << k;
+    QString list;
+    for (int i = 0; i < 72; ++i)
+        list += QLatin1String(ticked.contains(i) ? "1|" : "0|");
+    EXPECT_EQ(args[42].toString(), list);
+    EXPECT_EQ(db::parseDateTime(args[43]).date(), QDate::currentDate().addDays(-2));
+    EXPECT_EQ(args[44].toString(), "F'12");
+    EXPECT_EQ(args[45].toString(), "pt`s neck");
+    EXPECT_EQ(args[46].toString(), "see `B mode`");
+    EXPECT_EQ(args[47].toString(), "O'HARA");
+    const db::RecordSet row = connection()->openRecordset(QStringLiteral("SELECT * FROM Cardio..tbHrt_CarotidDuplexExam"));
+    for (int k = 1; k <= 40; ++k)
+        EXPECT_EQ(row.text(k), gridValue(k)) << "column " << k + 1 << " of the row";
+    EXPECT_EQ(row.text(QStringLiteral("Interpretation")), list);
+
+    auto reopened = open(QStringLiteral("frmCarotidDuplex"), true);
+    for (const ValueBlock& b : kDuplexBlocks)
+        for (int r = 1; r <= b.rows; ++r)
+            EXPECT_EQ(named(*reopened, b.grid)->TextMatrix(r, b.column), gridValue(b.first + r - 1)) << b.grid << " " << r << "," << b.column;
+    for (int i = 0; i < 72; ++i)
+        EXPECT_EQ(finding(*reopened, i)->isChecked(), ticked.contains(i)) << "chkInter(" << i << ")";
+    EXPECT_EQ(reopened->findChild<QLineEdit*>(QStringLiteral("txtReason"))->text(), "pt`s neck");
+    EXPECT_EQ(reopened->findChild<QTextEdit*>(QStringLiteral("txtComments"))->toPlainText(), "see `B mode`");
+    EXPECT_EQ(reopened->findChild<QLineEdit*>(QStringLiteral("txtFileNum"))->text(), "F'12");
+    EXPECT_EQ(reopened->findChild<QLineEdit*>(QStringLiteral("txtTechnologist"))->text(), "O'HARA");
+    EXPECT_EQ(reopened->txtResultDate->date(), QDate::currentDate().addDays(-2));
+    EXPECT_EQ(reopened->txtReaderId->text(), "D2");
+
+    test::ViewerRecorder viewers;
+    reopened->findChild<QPushButton*>(QStringLiteral("cmdPrintSave"))->click();
+    ASSERT_EQ(viewers.shown().size(), 1);
+    EXPECT_EQ(viewers.shown().first().caption, "Carotid Duplex Exam");
+    const QString shown = viewers.shown().first().rows.join(QLatin1Char('\n'));
+    for (int k = 1; k <= 40; ++k)
+        EXPECT_TRUE(shown.contains(gridValue(k))) << k << "\n" << shown.toStdString();
+    for (const char* value : {"PSV label 14", "Mode label 1", "pt`s neck", "see `B mode`", "F'12", "O'HARA"})
+        EXPECT_TRUE(shown.contains(QString::fromLatin1(value))) << value << "\n" << shown.toStdString();
+    EXPECT_TRUE(shown.contains(gblCompanyName));
+    ASSERT_EQ(exam.calls.size(), 2);
+    EXPECT_EQ(exam.calls.last()[0].toString(), "1");
+    EXPECT_EQ(log.calls.last()[0].toString(), "1");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrt_CarotidDuplexExam"), 1);
+}
+
+// The other grid form's row in the same table keeps its values when this form writes its own
+// request, and a failed exam write leaves nothing of the save.
+TEST_F(CarotidDuplexGridTest, TheSharedTableKeepsTheOtherFormsRowAndAFailedWriteUndoesTheSave)
+{
+    connection()->callProcedure(QStringLiteral("Cardio..sp_HrtCarotiDuplexExam"),
+                               QVariantList{QStringLiteral("R9")} + QVariantList(30, QStringLiteral("x"))
+                                   + QVariantList{QStringLiteral("01/02/2026"), QStringLiteral("1|0|"), QStringLiteral("imp")});
+    auto entry = open(QStringLiteral("frmCarotidDuplex"), false);
+    typeInCell(*named(*entry, "flxPSV"), 1, 2, QStringLiteral("1.1"));
+    {
+        test::FailingProcedure failing(QStringLiteral("Cardio..sp_HrtCarotidDuplex"), 1);
+        entry->cmdSave->click();
+    }
+    EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Data Not Successfully Saved.")));
+    EXPECT_TRUE(entry->isVisible());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrtLogBook"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrt_CarotidDuplexExam WHERE RequestNum = 'R1'"), 0);
+    entry->cmdSave->click();
+    EXPECT_EQ(text("SELECT Result13 FROM Cardio..tbHrt_CarotidDuplexExam WHERE RequestNum = 'R1'"), "1.1");
+    EXPECT_EQ(text("SELECT Result30 FROM Cardio..tbHrt_CarotidDuplexExam WHERE RequestNum = 'R9'"), "x");
+    EXPECT_EQ(text("SELECT Impression FROM Cardio..tbHrt_CarotidDuplexExam WHERE RequestNum = 'R9'"), "imp");
+}
+
+// Enter walks down a value column and, from its last row, on to the next value column's first
+// row, after the last back to the first; a caption column opens no entry box.
+struct DuplexWalk {
+    const char* grid;
+    int row, column, toRow, toColumn;
+};
+void PrintTo(const DuplexWalk& w, std::ostream* out) { *out << w.grid << " " << w.row << "," << w.column; }
+
+class DuplexWalkTest : public CarotidGridTest, public ::testing::WithParamInterface<DuplexWalk> {};
+
+TEST_P(DuplexWalkTest, EnterMovesToTheNextCell)
+{
+    const DuplexWalk& w = GetParam();
+    auto form = open(QStringLiteral("frmCarotidDuplex"), false);
+    ctlFlexGrid* cells = form->findChild<ctlFlexGrid*>(QString::fromLatin1(w.grid));
+    cells->setRow(w.row);
+    cells->setCol(w.column);
+    QTest::keyClick(cells->entry(), Qt::Key_Return);
+    EXPECT_EQ(cells->Row(), w.toRow);
+    EXPECT_EQ(cells->Col(), w.toColumn);
+}
+
+INSTANTIATE_TEST_SUITE_P(Grids, DuplexWalkTest,
+                         ::testing::Values(DuplexWalk{"flxNormal", 3, 1, 4, 1}, DuplexWalk{"flxNormal", 6, 1, 1, 2},
+                                           DuplexWalk{"flxNormal", 6, 2, 1, 1}, DuplexWalk{"flxPSV", 2, 6, 3, 6},
+                                           DuplexWalk{"flxPSV", 7, 2, 1, 3}, DuplexWalk{"flxPSV", 7, 3, 1, 5},
+                                           DuplexWalk{"flxPSV", 7, 5, 1, 6}, DuplexWalk{"flxPSV", 7, 6, 1, 2}));
+
+TEST_F(CarotidGridTest, TheDuplexVelocityCaptionColumnsOpenNoEntryBox)
+{
+    auto form = open(QStringLiteral("frmCarotidDuplex"), false);
+    form->tabResult->setCurrentIndex(1);
+    ctlFlexGrid* cells = form->findChild<ctlFlexGrid*>(QStringLiteral("flxPSV"));
+    for (int column : {1, 4}) {
+        cells->setRow(2);
+        cells->setCol(column);
+        EXPECT_FALSE(cells->entry()->isVisible()) << "column " << column;
+    }
+    cells->setCol(5);
+    EXPECT_TRUE(cells->entry()->isVisible());
+}
+
 } // namespace

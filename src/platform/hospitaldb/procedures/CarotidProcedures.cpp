@@ -56,6 +56,57 @@ db::RecordSet carotidNormal(db::Connection& c, const QVariantList& args)
     return {};
 }
 
+// A procedure that its callers call with argument lists of their own: the shape of the
+// call's length writes.
+struct ShapedWriter {
+    QList<KeyedRowWriter> shapes;
+
+    db::RecordSet operator()(db::Connection& c, const QVariantList& args) const
+    {
+        for (const KeyedRowWriter& shape : shapes)
+            if (args.size() == shape.columns.size() + (shape.modeFirst ? 1 : 0))
+                return shape(c, args);
+        throw db::DatabaseError(QStringLiteral("%1 takes no list of %2 arguments").arg(shapes.first().name).arg(args.size()));
+    }
+};
+
+// The carotid duplex row's head: request, result date, numbers, diagnosis, impression,
+// intima-media thickness and the first velocities.
+QStringList duplexHead(int velocities)
+{
+    return QStringList{QStringLiteral("RequestNum"), QStringLiteral("ResultDate"), QStringLiteral("FileNum"), QStringLiteral("TapeNum"),
+                       QStringLiteral("Reason"), QStringLiteral("Conclusion"), QStringLiteral("RightIMT"), QStringLiteral("LeftIMT")}
+           + numbered(QStringLiteral("Result"), 1, velocities);
+}
+
+// The forms' row: the head, the technologist, the check list (the site form sends it empty),
+// height and weight.
+QStringList duplexFormRow(int velocities)
+{
+    return duplexHead(velocities)
+           + QStringList{QStringLiteral("Technician"), QStringLiteral("Carotid"), QStringLiteral("Height"), QStringLiteral("Weight")};
+}
+
+void registerDuplexProcedures(db::ProcedureRegistry& registry)
+{
+    const QString name = QStringLiteral("Cardio..sp_HrtExamCarotidDuplex");
+    const QString table = QStringLiteral("Cardio..tbHrt_CarotidDuplex");
+    const QStringList date{QStringLiteral("ResultDate")};
+    // The record's list (without check list, height and weight) and the default form's.
+    registry.add(name, ShapedWriter{{{name, table, duplexHead(18) + QStringList{QStringLiteral("Technician")}, date},
+                                     {name, table, duplexFormRow(18), date}}});
+    registry.add(QStringLiteral("Cardio..sp_HrtExamCarotidDuplex_VOKT"),
+                 KeyedRowWriter{QStringLiteral("Cardio..sp_HrtExamCarotidDuplex_VOKT"), table, duplexFormRow(24), date});
+    // The grid form's forty values, then its named columns, into the table that another grid
+    // form writes through its own procedure.
+    registry.add(QStringLiteral("Cardio..sp_HrtCarotidDuplex"),
+                 KeyedRowWriter{QStringLiteral("Cardio..sp_HrtCarotidDuplex"), QStringLiteral("Cardio..tbHrt_CarotidDuplexExam"),
+                                QStringList{QStringLiteral("RequestNum")} + numbered(QStringLiteral("Result"), 1, 40)
+                                    + QStringList{QStringLiteral("Interpretation"), QStringLiteral("ResultDate"), QStringLiteral("FileNum"),
+                                                  QStringLiteral("Reason"), QStringLiteral("Comments"), QStringLiteral("Technologist")},
+                                date, {}, true});
+}
+
 } // namespace
 
 void registerCarotidProcedures(db::ProcedureRegistry& registry)
@@ -104,6 +155,7 @@ void registerCarotidProcedures(db::ProcedureRegistry& registry)
     for (const KeyedRowWriter& writer : writers)
         registry.add(writer.name, writer);
     registry.add(QStringLiteral("Cardio..sp_HrtCarotid_Normal"), carotidNormal);
+    registerDuplexProcedures(registry);
     // The vascular exams whose records no form opens yet.
     const QList<TableRowWriter> rows{
         {QStringLiteral("Cardio..sp_HrtExamMesenteric"), QStringLiteral("tbHrt_ExamMesenteric")},

@@ -1,0 +1,282 @@
+#include "results/carotid/CarotidDuplexForms.h"
+#include "shared/Connections.h"
+#include "results/framework/VascularHistory.h"
+
+#include <QDateTimeEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTextCursor>
+#include <QTextEdit>
+
+using namespace cardio::results;
+
+namespace cardio::results::carotid {
+
+namespace {
+
+const QString kTable = QStringLiteral("Cardio..tbHrt_CarotidDuplex");
+constexpr int kRecordVelocities = 20;
+constexpr qreal kImpressionPoints = 11;
+
+const QStringList kPlaqueTypes{
+    "TYPE I", "Uniformly echolucent with thin echogenic cap (homogenous hypoechoic)\n"
+              "*High risk for plaque rupture and embolism regardless of % stenosis",
+    "TYPE II", "Substantially echolucent with small areas (<50%) of echogenity\n(Heterogeneous hypoechoic)",
+    "TYPE III", "Dominantly echogenic with small areas (<50%) of echolucency\n(Heterogenous hyperchoic)",
+    "TYPE IV", "Uniformly echogenic (homogenous hyperechoic)",
+    "TYPE V", "Calcified"};
+
+// The head of the row both forms write: request, result date, numbers, diagnosis,
+// impression, intima-media thickness, then the first velocities of the table.
+RecordDeclaration duplexRow(const QString& procedure, int velocities)
+{
+    RecordDeclaration d;
+    d.table = kTable;
+    d.procedure = procedure;
+    d.columns = {{QStringLiteral("RequestNum")}, {QStringLiteral("ResultDate"), ColumnRead::Day}};
+    d.arguments = {RecordArgument::key(), RecordArgument::resultDate()};
+    for (const char* name : {"FileNum", "TapeNum", "Reason", "Conclusion", "RightIMT", "LeftIMT"}) {
+        d.columns << RecordColumn{QString::fromLatin1(name)};
+        d.arguments << RecordArgument::value(QString::fromLatin1(name));
+    }
+    d.columns << cellColumns(QStringLiteral("Result"), 1, velocities);
+    d.arguments << cells(QStringLiteral("Result"), 1, velocities);
+    d.columns << RecordColumn{QStringLiteral("Technician")};
+    d.arguments << RecordArgument::value(QStringLiteral("Technician"));
+    return d;
+}
+
+// A form's row: the head, then its check list (the site form sends an empty text in its
+// place), height (apostrophes as backticks) and weight.
+RecordDeclaration formRow(const QString& procedure, int velocities, bool checkList)
+{
+    RecordDeclaration d = duplexRow(procedure, velocities);
+    if (checkList) {
+        d.columns << RecordColumn{QStringLiteral("Carotid")};
+        d.arguments << RecordArgument::value(QStringLiteral("Carotid"));
+    } else {
+        d.arguments << RecordArgument::literal(QString());
+    }
+    d.columns << RecordColumn{QStringLiteral("Height")} << RecordColumn{QStringLiteral("Weight")};
+    d.arguments << RecordArgument::value(QStringLiteral("Height"), ArgumentFormat::Backticks)
+                << RecordArgument::value(QStringLiteral("Weight"));
+    return d;
+}
+
+Binding headerBox(const QString& control, const QString& caption, const QString& column)
+{
+    return Binding::box(control, caption, column, Codec::AsTyped, {header::Page, {}});
+}
+
+// The velocity boxes txtResult(0..) under "RIGHT" and "LEFT": the right column holds the
+// first half of the numbers, row by row beside the left.
+Binding velocityTable(const QStringList& rows, const QString& page)
+{
+    QList<QPair<int, QString>> boxes;
+    for (int r = 0; r < rows.size(); ++r)
+        boxes << qMakePair(r, rows[r]) << qMakePair(int(rows.size()) + r, QString());
+    Binding b = Binding::array(QStringLiteral("txtResult"), boxes, QStringLiteral("Result"), 1, 2,
+                               {page, QStringLiteral("Peak Systolic Velocities (cm/sec)")});
+    b.maxLength = 20;
+    return b;
+}
+
+Binding imt(const QString& control, const QString& caption, const QString& column, const QString& page)
+{
+    Binding b = Binding::memo(control, caption, column, Codec::AsTyped, {page, QStringLiteral("B - Mode")});
+    b.maxLength = 1500;
+    return b;
+}
+
+// What both forms share; the form adds its tabs' bindings.
+ResultFormProfile duplexProfile(const RecordDeclaration& exam)
+{
+    ResultFormProfile p;
+    p.caption = QStringLiteral("Carotid Duplex Scan");
+    p.exam = exam;
+    p.examAlwaysRead = true;
+    p.requestSource = RequestSource::LogBookRecord;
+    p.cardioFellow = true;
+    p.hiddenHeaderRows = {header::ExamName, header::CardioFellow};
+    p.headerCaptions = {{header::Doctor, QStringLiteral("Attending Physician")}, {header::Reader, QStringLiteral("Reader")}};
+    p.bindings << headerBox(QStringLiteral("txtFileNum"), QStringLiteral("File #"), QStringLiteral("FileNum"))
+               << headerBox(QStringLiteral("txtTapeNum"), QStringLiteral("DVD #"), QStringLiteral("TapeNum"))
+               << headerBox(QStringLiteral("txtHeight"), QStringLiteral("Height"), QStringLiteral("Height"))
+               << headerBox(QStringLiteral("txtWeight"), QStringLiteral("Weight"), QStringLiteral("Weight"))
+               << headerBox(QStringLiteral("txtReason"), QStringLiteral("Diagnosis:"), QStringLiteral("Reason"))
+               << headerBox(QStringLiteral("txtTechnologist"), QStringLiteral("Technologist:"), QStringLiteral("Technician"));
+    // Arguments 13 on: the fellow, empty, no technologist, the verifier (none: these forms
+    // never verify), three empty.
+    p.logTail = {LogArgument::CardioFellow, LogArgument::Empty, LogArgument::Empty, LogArgument::Verifier,
+                 LogArgument::Empty, LogArgument::Empty, LogArgument::Empty};
+    p.commands.save = {Step::RequireReader, Step::Save, Step::Close};
+    p.commands.print = {Step::RequireReader, Step::Save, Step::Close, Step::Print};
+    p.coded = CodedSource::Picker;
+    p.codedTarget = QStringLiteral("txtConclusion");
+    p.reportCaption = QStringLiteral("Carotid Duplex Scan");
+    p.reportParameters = ReportParameters::Request;
+    p.doctorSearchByName = true;
+    p.readerSearchByName = true;
+    p.doctorPicked = NameFormat::DrLastCommaFirst;
+    p.readerPicked = NameFormat::DrLastCommaFirst;
+    p.doctorCodeEntered = NameFormat::DrFirstLast;
+    p.readerCodeEntered = NameFormat::DrFirstLast;
+    return p;
+}
+
+Binding impression(const QString& page)
+{
+    return Binding::rich(QStringLiteral("txtConclusion"), QStringLiteral("Impression:"), QStringLiteral("Conclusion"), Codec::Rtf,
+                         {page, {}});
+}
+
+// The fixed legend of plaque types beside the intima-media boxes.
+void addPlaqueLegend(QTabWidget* tabs, const QString& page)
+{
+    for (int i = 0; i < tabs->count(); ++i) {
+        if (tabs->tabText(i) != page)
+            continue;
+        auto* frame = new QGroupBox(QStringLiteral("Plaque Morphology"));
+        auto* grid = new QGridLayout(frame);
+        for (int t = 0; t + 1 < kPlaqueTypes.size(); t += 2) {
+            grid->addWidget(new QLabel(kPlaqueTypes[t]), t / 2, 0);
+            grid->addWidget(new QLabel(kPlaqueTypes[t + 1]), t / 2, 1);
+        }
+        tabs->widget(i)->layout()->addWidget(frame);
+    }
+}
+
+} // namespace
+
+const RecordDeclaration& carotidDuplexRecord()
+{
+    static const RecordDeclaration d = [] {
+        RecordDeclaration r = duplexRow(QStringLiteral("Cardio..sp_HrtExamCarotidDuplex"), 18);
+        // Result19 and Result20 are read back, never sent.
+        r.columns << cellColumns(QStringLiteral("Result"), 19, kRecordVelocities);
+        return r;
+    }();
+    return d;
+}
+
+bool savedOnDefaultForm(const QString& requestNum)
+{
+    const QVariant list = sharedConnection().scalar(QStringLiteral("SELECT Carotid FROM %1 WHERE RequestNum = ?").arg(kTable),
+                                                    {requestNum.trimmed()});
+    return !list.isNull() && !list.toString().isEmpty();
+}
+
+CarotidDuplexForm::CarotidDuplexForm(const ResultFormProfile& profile, int velocities, QWidget* parent) : ResultForm(profile, parent)
+{
+    tabResult->setObjectName(QStringLiteral("SSTab1"));
+    cmdList->setObjectName(QStringLiteral("cmdCoded"));
+    cmdList->setText(QStringLiteral("&Coded"));
+    cmdCancel->setText(QStringLiteral("&Close"));
+    txtDoctorId->setReadOnly(true);
+    txtZipCode->setReadOnly(true);
+    // Enter and Tab run down the right column, then down the left, then on to the impression;
+    // the last box has a successor too.
+    QWidget* previous = nullptr;
+    for (int i = 0; i < velocities; ++i) {
+        auto* box = findChild<QLineEdit*>(QStringLiteral("txtResult(%1)").arg(i));
+        box->setAlignment(Qt::AlignCenter);
+        if (previous)
+            setTabOrder(previous, box);
+        previous = box;
+    }
+    setTabOrder(previous, findChild<QTextEdit*>(QStringLiteral("txtConclusion")));
+}
+
+// The impression is stored in 11-point type whatever size it was typed in.
+void CarotidDuplexForm::examValues(ResultRecord& record)
+{
+    auto* box = findChild<QTextEdit*>(QStringLiteral("txtConclusion"));
+    QTextCursor all(box->document());
+    all.select(QTextCursor::Document);
+    QTextCharFormat size;
+    size.setFontPointSize(kImpressionPoints);
+    all.mergeCharFormat(size);
+    ResultForm::examValues(record);
+}
+
+// A saved result shows its exam row's result date; a new one keeps the request's.
+void CarotidDuplexForm::examLoaded(const ResultRecord& exam)
+{
+    if (ShowRecord())
+        txtResultDate->setDateTime(exam.dateValue(QStringLiteral("ResultDate")));
+}
+
+} // namespace cardio::results::carotid
+
+using namespace cardio::results::carotid;
+
+namespace {
+
+const QString kResult1 = QStringLiteral("Result 1");
+const QString kResult2 = QStringLiteral("Result 2");
+const QString kResult3 = QStringLiteral("Result 3");
+const QString kSiteResult1 = QStringLiteral("RESULT 1");
+const QString kSiteResult2 = QStringLiteral("RESULT 2");
+
+const QStringList kDefaultSegments{"Common Carotid Artery (CCA)",
+                                   "Bulb",
+                                   "Internal Carotid Artery - Proximal (PICA)",
+                                   "Internal Carotid Artery - Distal (DICA)",
+                                   "External Carotid Artery ( ECA)",
+                                   "Vertebral 2 (V2)",
+                                   "Vertebral 1 (V1)",
+                                   "Vertebral Origin (V0)",
+                                   "Vertebral Diameter"};
+const QStringList kSiteSegments{"Common Carotid Artery (prox)", "(mid)", "Bulb", "ICA (prox)", "(mid)", "(distal)",
+                                "External Carotid Artery ( ECA)", "Vertebral (v0)", "(v1)", "(v2)", "Vertebral Diameter",
+                                "Intima Media Tickness - CCA"};
+
+} // namespace
+
+const ResultFormProfile& frmCarotidDuplex_Ver2::declaration()
+{
+    static const ResultFormProfile p = [] {
+        ResultFormProfile p = duplexProfile(formRow(QStringLiteral("Cardio..sp_HrtExamCarotidDuplex"), 18, true));
+        p.bindings << Binding::checkList(QStringLiteral("chkCarotid"), QString(), QStringLiteral("Carotid"), vascularHistoryChecks(),
+                                         {kResult1, {}})
+                   << imt(QStringLiteral("txtRightIMT"), QStringLiteral("Right"), QStringLiteral("RightIMT"), kResult2)
+                   << imt(QStringLiteral("txtLeftIMT"), QStringLiteral("Left"), QStringLiteral("LeftIMT"), kResult2)
+                   << velocityTable(kDefaultSegments, kResult3) << impression(kResult3);
+        p.reportFile = QStringLiteral("Carotid.rpt");
+        return p;
+    }();
+    return p;
+}
+
+frmCarotidDuplex_Ver2::frmCarotidDuplex_Ver2(QWidget* parent) : CarotidDuplexForm(declaration(), 18, parent)
+{
+    cmdPrint->setText(QStringLiteral("P&rint"));
+    addPlaqueLegend(tabResult, kResult2);
+    tabResult->setCurrentIndex(2);
+}
+
+const ResultFormProfile& frmCarotidDuplex_VOKT::declaration()
+{
+    static const ResultFormProfile p = [] {
+        ResultFormProfile p = duplexProfile(formRow(QStringLiteral("Cardio..sp_HrtExamCarotidDuplex_VOKT"), 24, false));
+        p.bindings << imt(QStringLiteral("txtRightIMT"), QStringLiteral("Right"), QStringLiteral("RightIMT"), kSiteResult1)
+                   << imt(QStringLiteral("txtLeftIMT"), QStringLiteral("Left"), QStringLiteral("LeftIMT"), kSiteResult1)
+                   << velocityTable(kSiteSegments, kSiteResult2) << impression(kSiteResult2);
+        p.reportFolder = ReportFolder::Program;
+        p.reportFile = QStringLiteral("Reports_VOKT\\Carotid_VOKT.rpt");
+        return p;
+    }();
+    return p;
+}
+
+frmCarotidDuplex_VOKT::frmCarotidDuplex_VOKT(QWidget* parent) : CarotidDuplexForm(declaration(), 24, parent)
+{
+    cmdPrint->setText(QStringLiteral("Save && Print"));
+    addPlaqueLegend(tabResult, kSiteResult1);
+    tabResult->setCurrentIndex(1);
+    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
+}

@@ -1,0 +1,207 @@
+#include "results/carotid/frmCarotidDuplex.h"
+#include "controls/ctlFlexGrid.h"
+#include "platform/ui/FormBehaviour.h"
+#include "results/carotid/CarotidLabels.h"
+#include "shared/Connections.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+using namespace cardio::results;
+using cardio::results::carotid::CarotidForm;
+using cardio::results::carotid::CarotidLabels;
+
+namespace {
+
+const QString kBMode = QStringLiteral("B Mode");
+const QString kDoppler = QStringLiteral("Doppler Study");
+const QString kInterpretation = QStringLiteral("Interpretation");
+constexpr int kModeRows = 6;
+constexpr int kPsvRows = 7;
+constexpr int kChecks = 72;
+constexpr int kValues = 40;
+
+// The B-mode grid: two value columns of six rows, Result1-6 and Result7-12.
+Binding modeGrid()
+{
+    FlexShape shape;
+    shape.columnWidths = {3600, 4000, 4000};
+    shape.lockedColumns = {0};
+    return Binding::flexGrid(QStringLiteral("flxNormal"), QStringLiteral("Result"), shape, kModeRows, 2,
+                             [](int row, int column) { return column * kModeRows + row + 1; }, {kBMode, {}});
+}
+
+// The velocity grid: two blocks of a caption column and a right and a left value column
+// (Result13 on, seven rows each); the first column is not seen.
+Binding psvGrid()
+{
+    FlexShape shape;
+    shape.columnCaptions = {"", "PSV/EDV (cm/sec)", "Right", "Left", "PSV/EDV (cm/sec)", "Right", "Left"};
+    shape.columnWidths = {0, 2500, 1800, 1800, 1800, 1800, 1800};
+    shape.lockedColumns = {0, 1, 4};
+    shape.walkColumns = {2, 3, 5, 6};
+    // The grid's columns 1 to 6 are the binding's 0 to 5; the caption columns hold no value.
+    static const int firstOfColumn[] = {-1, 13, 20, -1, 27, 34};
+    return Binding::flexGrid(QStringLiteral("flxPSV"), QStringLiteral("Result"), shape, kPsvRows, 6,
+                             [](int row, int column) { return firstOfColumn[column] < 0 ? -1 : firstOfColumn[column] + row; },
+                             {kDoppler, {}});
+}
+
+// One line of the check list: its captioned boxes, its right and left box, and the heading
+// above it (none: empty).
+struct CheckLine {
+    QList<QPair<int, const char*>> boxes;
+    int right, left;
+    const char* heading = "";
+};
+
+const QList<QList<CheckLine>>& checkBlocks()
+{
+    static const QList<QList<CheckLine>> blocks{
+        {{{{0, "Normal carotid duplex scan"}}, 9, 10},
+         {{{1, "<50 % stenosis"}}, 11, 12, "ICA"},
+         {{{2, "    approx 1-15 % stenosis"}}, 13, 14},
+         {{{3, "    approx 16-49 % stenosis"}}, 15, 16},
+         {{{4, ">50 % stenosis"}}, 17, 18},
+         {{{5, "50-69 % stenosis"}}, 19, 20},
+         {{{6, "70-99 % stenosis"}}, 21, 22},
+         {{{7, "Near total occlusion"}}, 23, 24},
+         {{{8, "Total occlusion"}}, 25, 26}},
+        {{{{27, ">50 %"}, {28, "<50 %"}}, 35, 36, "ICA"},
+         {{{29, ">50 %"}, {30, "<50 %"}}, 37, 38, "ECA"},
+         {{{31, "Normal antegrade flow, vertebral"}}, 39, 40},
+         {{{32, "Significant stenosis, vertebral"}}, 41, 42},
+         {{{33, "Near total occlusion, vertebral"}}, 43, 44},
+         {{{34, "Total occlusion, vertebral"}}, 45, 46}},
+        {{{{47, "Hypoplastic, vertebral artery"}}, 56, 57},
+         {{{48, "Subclavian steal phenomenon"}}, 58, 59},
+         {{{49, "    partial"}, {50, "complete"}}, 60, 61},
+         {{{51, ">=50 % stenosis, subclavian"}}, 62, 63},
+         {{{52, "Total occlusion subclavian"}}, 64, 65},
+         {{{53, "Carotid dissection"}}, 66, 67},
+         {{{54, "Normal CCA IMT"}}, 68, 69},
+         {{{55, "Increased CCA IMT"}}, 70, 71}},
+    };
+    return blocks;
+}
+
+QStringList checkCaptions()
+{
+    QStringList captions(kChecks);
+    for (const QList<CheckLine>& block : checkBlocks())
+        for (const CheckLine& line : block)
+            for (const auto& [index, caption] : line.boxes)
+                captions[index] = QString::fromLatin1(caption).trimmed();
+    return captions;
+}
+
+} // namespace
+
+const ResultFormProfile& frmCarotidDuplex::declaration()
+{
+    static const ResultFormProfile profile = [] {
+        RecordDeclaration exam;
+        exam.table = QStringLiteral("Cardio..tbHrt_CarotidDuplexExam");
+        exam.procedure = QStringLiteral("Cardio..sp_HrtCarotidDuplex");
+        exam.columns = cellColumns(QStringLiteral("Result"), 1, kValues);
+        exam.columns << RecordColumn{QStringLiteral("Interpretation")} << CarotidForm::resultDateColumn();
+        exam.arguments = QList<RecordArgument>{RecordArgument::mode(), RecordArgument::key()} + cells(QStringLiteral("Result"), 1, kValues);
+        exam.arguments << RecordArgument::value(QStringLiteral("Interpretation")) << RecordArgument::resultDate();
+        for (const char* name : {"FileNum", "Reason", "Comments", "Technologist"}) {
+            exam.columns << RecordColumn{QString::fromLatin1(name)};
+            exam.arguments << RecordArgument::value(QString::fromLatin1(name));
+        }
+        ResultFormProfile p;
+        p.caption = QStringLiteral("Carotid Duplex");
+        p.exam = exam;
+        p.examAlwaysRead = true;
+        p.hiddenHeaderRows = {header::ExamName};
+        p.headerCaptions = {{header::Doctor, QStringLiteral("Referring Physician")}, {header::Reader, QStringLiteral("Reader")}};
+        // Arguments 13 on: the form's letter, empty, the verifier (none: this form never verifies).
+        p.logTail = {LogValue::text(QStringLiteral("F")), LogArgument::Empty, LogArgument::Verifier};
+        p.commands.save = {Step::Save, Step::Close};
+        p.commands.print = {Step::Save, Step::Close, Step::Print};
+        p.coded = CodedSource::None;
+        p.reportFile = QStringLiteral("CarotidDuplex.rpt");
+        p.reportCaption = QStringLiteral("Carotid Duplex Exam");
+        p.reportParameters = ReportParameters::HospitalAndRequest;
+        p.readerSearchByName = true;
+        p.readerPicked = NameFormat::LastCommaFirst;
+        p.readerCodeEntered = NameFormat::LastCommaFirst;
+        p.loadedName = NameFormat::DrFirstLast;
+        p.bindings = {Binding::box(QStringLiteral("txtReason"), QStringLiteral("Reason for exam"), QStringLiteral("Reason"),
+                                   Codec::Backticks, {header::Page}),
+                      Binding::box(QStringLiteral("txtTechnologist"), QStringLiteral("Technologist"), QStringLiteral("Technologist"),
+                                   Codec::AsTyped, {header::Page}),
+                      Binding::box(QStringLiteral("txtFileNum"), QStringLiteral("File #"), QStringLiteral("FileNum"), Codec::AsTyped,
+                                   {header::Page}),
+                      modeGrid(),
+                      psvGrid(),
+                      Binding::checkList(QStringLiteral("chkInter"), QString(), QStringLiteral("Interpretation"), checkCaptions(),
+                                         {kInterpretation, {}}),
+                      Binding::memo(QStringLiteral("txtComments"), QStringLiteral("Comments :"), QStringLiteral("Comments"),
+                                    Codec::Backticks, {kInterpretation, {}})};
+        return p;
+    }();
+    return profile;
+}
+
+frmCarotidDuplex::frmCarotidDuplex(QWidget* parent) : CarotidForm(declaration(), parent)
+{
+    tabResult->setObjectName(QStringLiteral("SSTab1"));
+    cmdPrint->setObjectName(QStringLiteral("cmdPrintSave"));
+    cmdPrint->setText(QStringLiteral("P&rint / Save"));
+    cmdCancel->setObjectName(QStringLiteral("cmdClose"));
+    cmdCancel->setText(QStringLiteral("&Cancel"));
+    txtDoctorId->setReadOnly(true);
+    cardio::ui::TypedTextFilter::install(txtReaderId, true, false);
+    arrangeChecks();
+}
+
+// The check list in its three blocks: each line's captioned boxes, then its right and left box
+// under "R" and "L".
+void frmCarotidDuplex::arrangeChecks()
+{
+    auto* frame = findChild<QGroupBox*>(QStringLiteral("chkInter"));
+    if (!frame)
+        return;
+    delete frame->layout();
+    auto* grid = new QGridLayout(frame);
+    int column = 0;
+    for (const QList<CheckLine>& block : checkBlocks()) {
+        grid->addWidget(new QLabel(QStringLiteral("R")), 0, column + 2);
+        grid->addWidget(new QLabel(QStringLiteral("L")), 0, column + 3);
+        int row = 1;
+        for (const CheckLine& line : block) {
+            if (*line.heading)
+                grid->addWidget(new QLabel(QString::fromLatin1(line.heading)), row++, column);
+            for (int b = 0; b < line.boxes.size(); ++b)
+                grid->addWidget(frame->findChild<QCheckBox*>(QStringLiteral("chkInter(%1)").arg(line.boxes[b].first)), row, column + b);
+            grid->addWidget(frame->findChild<QCheckBox*>(QStringLiteral("chkInter(%1)").arg(line.right)), row, column + 2);
+            grid->addWidget(frame->findChild<QCheckBox*>(QStringLiteral("chkInter(%1)").arg(line.left)), row, column + 3);
+            ++row;
+        }
+        column += 4;
+    }
+}
+
+// The row captions from the label table; a new result takes the exam's name as caption.
+void frmCarotidDuplex::loaded()
+{
+    const CarotidLabels labels = CarotidLabels::read(cardio::sharedConnection());
+    auto* psv = findChild<ctlFlexGrid*>(QStringLiteral("flxPSV"));
+    for (int r = 0; r < kPsvRows; ++r) {
+        psv->setTextMatrix(r + 1, 1, labels.psv[r]);
+        psv->setTextMatrix(r + 1, 4, labels.psv[kPsvRows + r]);
+    }
+    auto* mode = findChild<ctlFlexGrid*>(QStringLiteral("flxNormal"));
+    for (int r = 0; r < kModeRows; ++r)
+        mode->setTextMatrix(r + 1, 0, labels.mode[r]);
+    if (!ShowRecord() && !txtExamName->text().isEmpty())
+        setWindowTitle(txtExamName->text());
+}

@@ -63,7 +63,7 @@ QList<HeaderValue> headerValues(const NumberedDeclaration& d)
     QList<HeaderValue> values{{"txtHeight", "170 cm'", "Height", "170 cm'"},
                               {"txtWeight", " 60 kg", "Weight", " 60 kg"},
                               {"txtBP", " 120/80 ", "Result200", "120/80"}};
-    if (d.name == QLatin1String("frmBLV_Echocardiograph"))
+    if (d.name == QLatin1String("frmBLV_Echocardiograph") || d.name == QLatin1String("frmWKT_ECG"))
         return values << HeaderValue{"txtTapeNum", " T-4 ", "Result199", "T-4"} << HeaderValue{"txtFileNumber", "F-12'", "Result197", "F-12'"}
                       << HeaderValue{"txtFileNum", "E-7 ", "FileNum", "E-7 "};
     if (d.site == Site::Mirt)

@@ -340,6 +340,7 @@ NumberedDeclaration wktEchocardiograph()
     NumberedDeclaration d = declareForm(Site::Wkt, "frmWKT_ECG", "ECHOCARDIOGRAPH", "ResultWKT_ECG.rpt", "ECHOCARDIOGRAM");
     const QString part1 = QStringLiteral("PART1");
     const QString part2 = QStringLiteral("Part 2");
+    d.openingPage = part1;
     d.notesPage = part2;
     d.multiLineNotes = true;
     d.conclusionAt = {part2, QStringLiteral("Interpretation:")};

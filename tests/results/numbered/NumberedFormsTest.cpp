@@ -475,7 +475,9 @@ TEST_F(NumberedTest, HiddenBoxesAreNeverShownAndKeepTheirStoredValues)
 {
     const QList<QPair<QString, QStringList>> cases{{"frmTavoroBruce", {"Result47"}},
                                                    {"frmTavoroNaughton", {"Result20", "Result21", "Interpretation"}},
-                                                   {"frm2dDoppler", {"Remarks"}}};
+                                                   {"frm2dDoppler", {"Remarks"}},
+                                                   {"frmWKT_ECG", {"Remarks", "FileNum"}},
+                                                   {"frmVelmiro_EEG", {"Result5", "Result67"}}};
     for (const auto& [name, columns] : cases) {
         SCOPED_TRACE(name.toStdString());
         const QString key = declared(name).keyLetter + QStringLiteral("R1");
@@ -599,10 +601,16 @@ TEST_F(NumberedTest, EachEchoFormOpensOnItsOwnPage)
     for (const auto& [name, page] : QList<QPair<QString, QString>>{{"frmVelmiro_2dDoppler", "DOPPLER MEASUREMENTS"},
                                                                    {"frmBLV_Echocardiograph", "Part 2"},
                                                                    {"frmTavoroBruce", "PART 1"},
-                                                                   {"frm2dDoppler", "2 DIMENSIONAL ECHO"}}) {
+                                                                   {"frm2dDoppler", "2 DIMENSIONAL ECHO"},
+                                                                   {"frmWKT_ECG", "PART1"},
+                                                                   {"frmVelmiro_EEG", "EEG"}}) {
         auto form = open(name, true);
         EXPECT_EQ(form->tabResult->tabText(form->tabResult->currentIndex()), page) << name.toStdString();
     }
+    // The EEG's echo pages stand off the window: only its own page can be chosen.
+    auto eeg = open(QStringLiteral("frmVelmiro_EEG"), true);
+    for (int i = 0; i < eeg->tabResult->count(); ++i)
+        EXPECT_EQ(eeg->tabResult->isTabVisible(i), eeg->tabResult->tabText(i) == QLatin1String("EEG")) << eeg->tabResult->tabText(i).toStdString();
 }
 
 // The older site form keeps a result box as typed, blanks and apostrophes included, and takes

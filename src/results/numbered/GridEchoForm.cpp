@@ -3,6 +3,8 @@
 #include "results/numbered/NumberedForm.h"
 
 #include <QDateTimeEdit>
+#include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -27,6 +29,7 @@ ResultFormProfile numberedFrame(const QString& caption, const QString& reportFil
     p.reportFile = reportFile;
     p.reportCaption = QStringLiteral("ECHOCARDIOGRAPHY");
     p.reportParameters = ReportParameters::Request;
+    p.commands.save = {};
     p.commands.print = {Step::RequireReader, Step::Save, Step::Print};
     p.commands.verify = {Step::RequireReader, Step::PasswordVerify};
     p.commands.verifyCaption = QStringLiteral("&Verify");
@@ -47,14 +50,47 @@ void keepColumns(ResultFormProfile& profile, const QStringList& named, int first
 GridEchoForm::GridEchoForm(const ResultFormProfile& profile, QWidget* parent) : ResultForm(profile, parent)
 {
     tabResult->setObjectName(QStringLiteral("SSTab1"));
-    // No Save/Preview, no technician box; any result date is taken.
-    cmdSave->hide();
+    // No technician box; any result date is taken.
+    cmdSave->setVisible(!profile.commands.save.isEmpty());
+    cmdSave->setText(QStringLiteral("&Save/Preview"));
     txtTechnician->hide();
     cmdPrint->setText(QStringLiteral("&Print / Save"));
     cmdCancel->setText(QStringLiteral("&Cancel"));
     disconnect(txtResultDate, &QDateTimeEdit::editingFinished, this, nullptr);
     disconnect(cmdCancel, nullptr, this, nullptr);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+Binding boxColumn(const BoxColumn& column)
+{
+    QList<QPair<int, QString>> numbered;
+    for (const LabelledBox& box : column.boxes)
+        numbered << qMakePair(box.box, QString::fromUtf8(box.caption));
+    Binding b = Binding::array(QStringLiteral("Result"), numbered, QStringLiteral("Result"), 1, 1,
+                               {column.page, column.frame, column.row, 2 * column.column});
+    b.codec = Codec::TrimBackticks;
+    return b;
+}
+
+void GridEchoForm::textsAfter(const QList<BoxColumn>& columns)
+{
+    for (const BoxColumn& column : columns) {
+        QGridLayout* grid = page(column.page, column.frame);
+        for (const LabelledBox& box : column.boxes) {
+            if (!*box.after)
+                continue;
+            int row = 0, at = 0, rows = 0, span = 0;
+            grid->getItemPosition(grid->indexOf(findChild<QWidget*>(QStringLiteral("Result(%1)").arg(box.box))), &row, &at, &rows, &span);
+            grid->addWidget(new QLabel(QString::fromUtf8(box.after)), row, at + 1);
+        }
+    }
+}
+
+void GridEchoForm::headings(const QString& pageCaption, const QString& frame, const QList<QPair<int, QString>>& texts)
+{
+    QGridLayout* grid = page(pageCaption, frame);
+    for (const auto& [column, text] : texts)
+        grid->addWidget(new QLabel(text), 0, column);
 }
 
 void GridEchoForm::examValues(ResultRecord& record)

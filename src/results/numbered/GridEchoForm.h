@@ -12,12 +12,35 @@ ResultFormProfile numberedFrame(const QString& caption, const QString& reportFil
 // The named columns and the numbered columns first to last that a form keeps in its row.
 void keepColumns(ResultFormProfile& profile, const QStringList& named, int first, int last);
 
+// A box of a column of captioned boxes Result(box): the caption before it and the text after
+// it (a normal range or a unit).
+struct LabelledBox {
+    int box;
+    const char* caption;
+    const char* after = "";
+};
+// Such boxes down one column of a frame's grid from a row.
+struct BoxColumn {
+    QString page;
+    QString frame;
+    int row;
+    int column;
+    QList<LabelledBox> boxes;
+};
+// The boxes of a column, stored trimmed with backticks: Result(i) in Result i + 1.
+Binding boxColumn(const BoxColumn& column);
+
 class GridEchoForm : public ResultForm {
     Q_OBJECT
 public:
     GridEchoForm(const ResultFormProfile& profile, QWidget* parent = nullptr);
 
 protected:
+    // The texts after the boxes of the columns.
+    void textsAfter(const QList<BoxColumn>& columns);
+    // Headings in row 0 of a frame's grid, by grid column.
+    void headings(const QString& page, const QString& frame, const QList<QPair<int, QString>>& texts);
+
     void examValues(ResultRecord& record) override;
     void recordVerification(db::Connection& c, const QString& verifier) override;
     // Each flex grid's entry box opens over the grid's first value cell.

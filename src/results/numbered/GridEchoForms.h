@@ -29,6 +29,24 @@ public:
     static const ResultFormProfile& declaration();
 };
 
+// The echocardiography report of site TBLZ: 55 boxes in Result1 to Result55, a hidden check box
+// in Result56.
+class frmECG_TBLZ : public GridEchoForm {
+    Q_OBJECT
+public:
+    explicit frmECG_TBLZ(QWidget* parent = nullptr);
+    static const ResultFormProfile& declaration();
+};
+
+// The adult echocardiography of site VOKT: 99 boxes in Result1 to Result99, a hidden check box
+// in Result100, with body-surface area, previous studies and clinical indications.
+class frmElectroCardiography_VOKT : public GridEchoForm {
+    Q_OBJECT
+public:
+    explicit frmElectroCardiography_VOKT(QWidget* parent = nullptr);
+    static const ResultFormProfile& declaration();
+};
+
 // Registers the grid echo windows with the result-form factory by their names.
 void registerGridEchoForms();
 

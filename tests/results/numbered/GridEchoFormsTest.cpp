@@ -413,9 +413,7 @@ TEST_F(GridEchoTest, CodedInterpretationsAreAppendedToTheFindings)
     EXPECT_EQ(findings->toPlainText(), "typed. NORMAL LV.MILD MR.") << "a closed listing changes nothing";
 }
 
-// ------------------------------------------------------------------- boxes of the pediatric 2-D echo
-
-const QString kVokt = QStringLiteral("frm2DEchoPedia_VOKT");
+// ------------------------------------------------------------------- forms of numbered boxes
 
 QLineEdit* resultBox(QWidget* form, int i) { return form->findChild<QLineEdit*>(QStringLiteral("Result(%1)").arg(i)); }
 
@@ -434,85 +432,211 @@ QLineEdit* boxBeside(GridEchoForm* form, int page, const char* caption, int offs
     return nullptr;
 }
 
-TEST_F(GridEchoTest, PediatricBoxesAreStoredTrimmedWithBackticksReportedAndReopened)
+// A form of numbered boxes: its box count, the column of its hidden check box, the boxes it
+// keeps in named columns and the page it opens on.
+struct BoxForm {
+    const char* name;
+    int boxes;
+    QList<QPair<const char*, const char*>> named;   // box, column
+    int openingPage;
+};
+
+const QList<BoxForm>& boxForms()
 {
-    auto form = open(kVokt, false);
+    static const QList<BoxForm> forms{
+        {"frm2DEchoPedia_VOKT", 41,
+         {{"txtHeight", "Height"}, {"txtWeight", "Weight"}, {"txtBSA", "BSA"}, {"txtFileNum", "FileNum"},
+          {"txtPreviousStudies", "PreviousStudies"}, {"AnatomicDiagnosis", "Interpretation"}, {"Conclusion", "Remarks"},
+          {"txtClinicalIndications", "ClinicalIndications"}},
+         2},
+        {"frmECG_TBLZ", 55,
+         {{"txtHeight", "Height"}, {"txtWeight", "Weight"}, {"txtFileNum", "FileNum"}, {"AnatomicDiagnosis", "Remarks"},
+          {"Conclusion", "Interpretation"}},
+         2},
+        {"frmElectroCardiography_VOKT", 99,
+         {{"txtHeight", "Height"}, {"txtWeight", "Weight"}, {"txtBSA", "BSA"}, {"txtFileNum", "FileNum"},
+          {"txtPreviousStudies", "PreviousStudies"}, {"AnatomicDiagnosis", "Interpretation"}, {"Conclusion", "Remarks"},
+          {"txtClinicalIndications", "ClinicalIndications"}},
+         1}};
+    return forms;
+}
+
+const BoxForm& boxForm(const QString& name)
+{
+    for (const BoxForm& form : boxForms())
+        if (name == QLatin1String(form.name))
+            return form;
+    throw std::invalid_argument(name.toStdString());
+}
+
+QString typedInBox(int i) { return QStringLiteral("  b%1'x ").arg(i, 2, 10, QLatin1Char('0')); }
+QString storedFromBox(int i) { return QStringLiteral("b%1`x").arg(i, 2, 10, QLatin1Char('0')); }
+
+class EveryBoxForm : public GridEchoTest, public ::testing::WithParamInterface<QString> {};
+
+// Every box is stored trimmed with backticks, every named value as typed; both come back into
+// their own boxes and stand in the report.
+TEST_P(EveryBoxForm, BoxesAreStoredTrimmedWithBackticksReportedAndReopened)
+{
+    const BoxForm& f = boxForm(GetParam());
+    auto form = open(f.name, false);
     ASSERT_TRUE(form) << "not registered";
-    EXPECT_EQ(form->tabResult->currentIndex(), 2);
-    EXPECT_FALSE(resultBox(form.get(), 41)) << "41 boxes";
-    for (int i = 0; i < 41; ++i)
-        typeInto(resultBox(form.get(), i), QStringLiteral("  b%1'x ").arg(i, 2, 10, QLatin1Char('0')));
-    const QList<QPair<const char*, const char*>> named{{"txtHeight", "Height"}, {"txtWeight", "Weight"}, {"txtBSA", "BSA"},
-                                                       {"txtFileNum", "FileNum"}, {"txtPreviousStudies", "PreviousStudies"},
-                                                       {"AnatomicDiagnosis", "Interpretation"}, {"Conclusion", "Remarks"},
-                                                       {"txtClinicalIndications", "ClinicalIndications"}};
-    for (const auto& [box, column] : named)
+    EXPECT_EQ(form->tabResult->currentIndex(), f.openingPage);
+    EXPECT_FALSE(resultBox(form.get(), f.boxes)) << f.boxes << " boxes";
+    for (int i = 0; i < f.boxes; ++i) {
+        ASSERT_TRUE(resultBox(form.get(), i)) << i;
+        typeInto(resultBox(form.get(), i), typedInBox(i));
+    }
+    for (const auto& [box, column] : f.named)
         typeInto(form->findChild<QWidget*>(QString::fromLatin1(box)), namedValue(column));
     form->txtReaderId->setText(QStringLiteral("D2"));
     test::ViewerRecorder viewers;
     form->cmdPrint_Click();
     ASSERT_TRUE(prompts.wasAsked(QStringLiteral("Data Successfully Saved."))) << prompts.texts().join('|').toStdString();
-    for (int i = 0; i < 41; ++i)
-        EXPECT_EQ(stored(QStringLiteral("Result%1").arg(i + 1)), QStringLiteral("b%1`x").arg(i, 2, 10, QLatin1Char('0'))) << i;
-    EXPECT_EQ(stored(QStringLiteral("Result42")), "o") << "the hidden check box";
-    EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbhrtResults WHERE Result43 IS NULL"), 1);
-    for (const auto& [box, column] : named)
+    for (int i = 0; i < f.boxes; ++i)
+        EXPECT_EQ(stored(QStringLiteral("Result%1").arg(i + 1)), storedFromBox(i)) << i;
+    EXPECT_EQ(stored(QStringLiteral("Result%1").arg(f.boxes + 1)), "o") << "the hidden check box";
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbhrtResults WHERE Result%1 IS NULL").arg(f.boxes + 2)), 1);
+    for (const auto& [box, column] : f.named)
         EXPECT_EQ(stored(QString::fromLatin1(column)), namedValue(column)) << column;
     EXPECT_EQ(stored(QStringLiteral("Result197")), namedValue("FileNum").trimmed());
+    EXPECT_EQ(text("SELECT requeststatus FROM Cardio..tbHrtMaster WHERE RequestNum = 'R1'"), "W");
     ASSERT_EQ(viewers.shown().size(), 1);
     EXPECT_EQ(viewers.shown().first().caption, "ECHOCARDIOGRAPHY");
     const QString shown = viewers.shown().first().rows.join(QLatin1Char('\n'));
-    for (int i = 0; i < 41; ++i)
-        EXPECT_TRUE(shown.contains(QStringLiteral("b%1`x").arg(i, 2, 10, QLatin1Char('0')))) << i;
-    for (const auto& [box, column] : named)
+    for (int i = 0; i < f.boxes; ++i)
+        EXPECT_TRUE(shown.contains(storedFromBox(i))) << i;
+    for (const auto& [box, column] : f.named)
         EXPECT_TRUE(shown.contains(namedValue(column).trimmed())) << column;
 
     form.reset();
-    auto reopened = open(kVokt, true);
-    for (int i = 0; i < 41; ++i)
-        EXPECT_EQ(resultBox(reopened.get(), i)->text(), QStringLiteral("b%1`x").arg(i, 2, 10, QLatin1Char('0'))) << i;
-    for (const auto& [box, column] : named)
+    auto reopened = open(f.name, true);
+    for (int i = 0; i < f.boxes; ++i)
+        EXPECT_EQ(resultBox(reopened.get(), i)->text(), storedFromBox(i)) << i;
+    for (const auto& [box, column] : f.named)
         EXPECT_EQ(shownText(reopened->findChild<QWidget*>(QString::fromLatin1(box))), namedValue(column)) << box;
 }
 
-// Boxes found by their captions on the page land in the columns of the field map.
-TEST_F(GridEchoTest, PediatricBoxesByTheirCaptionsLandInTheirColumns)
-{
-    struct Case {
-        int page;
-        const char* caption;
-        int offset;
-        int result;
-    };
-    const QList<Case> cases{{0, "LV(ed)", 1, 1},      {0, "LCA(dist)", 1, 18}, {0, "IVS(ed)", 1, 19},  {0, "RVEF", 1, 26},
-                            {1, "Pulmonic", 1, 27},   {1, "Desc Aorta", 3, 36}, {1, "PAT", 1, 37},     {1, "QpQs jet", 1, 41}};
-    auto form = open(kVokt, false);
-    form->txtReaderId->setText(QStringLiteral("D2"));
-    for (const Case& c : cases) {
-        QLineEdit* box = boxBeside(form.get(), c.page, c.caption, c.offset);
-        ASSERT_TRUE(box) << c.caption;
-        typeInto(box, QString::fromLatin1(c.caption));
-    }
-    test::ViewerRecorder viewers;
-    form->cmdPrint_Click();
-    for (const Case& c : cases)
-        EXPECT_EQ(stored(QStringLiteral("Result%1").arg(c.result)), QLatin1String(c.caption)) << c.caption;
-}
-
 // Only a stored "x" ticks the hidden check box, and a save writes back what it shows.
-TEST_F(GridEchoTest, PediatricHiddenCheckBoxKeepsAStoredTick)
+TEST_P(EveryBoxForm, TheHiddenCheckBoxKeepsAStoredTick)
 {
+    const BoxForm& f = boxForm(GetParam());
+    const QString column = QStringLiteral("Result%1").arg(f.boxes + 1);
     for (const auto& [held, saved] : QList<QPair<QString, QString>>{{"x", "x"}, {"X", "o"}, {"", "o"}}) {
         run("DELETE FROM Cardio..tbhrtResults");
-        run("INSERT INTO Cardio..tbhrtResults (Requestnum, Result42) VALUES ('R1', ?)", {held});
-        auto form = open(kVokt, false);
-        auto* check = form->findChild<QCheckBox*>(QStringLiteral("chkResult(0)"));
-        EXPECT_FALSE(check->isVisible());
+        run(QStringLiteral("INSERT INTO Cardio..tbhrtResults (Requestnum, %1) VALUES ('R1', ?)").arg(column), {held});
+        auto form = open(f.name, false);
+        EXPECT_TRUE(form->findChild<QCheckBox*>(QStringLiteral("chkResult(0)"))->isHidden());
         form->txtReaderId->setText(QStringLiteral("D2"));
         test::ViewerRecorder viewers;
         form->cmdPrint_Click();
-        EXPECT_EQ(stored(QStringLiteral("Result42")), saved) << held.toStdString();
+        EXPECT_EQ(stored(column), saved) << held.toStdString();
     }
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, EveryBoxForm,
+                         ::testing::Values(QStringLiteral("frm2DEchoPedia_VOKT"), QStringLiteral("frmECG_TBLZ"),
+                                           QStringLiteral("frmElectroCardiography_VOKT")),
+                         [](const auto& info) { return info.param.toStdString(); });
+
+// Boxes found by their captions on a page land in the columns of the field map.
+TEST_F(GridEchoTest, BoxesByTheirCaptionsLandInTheirColumns)
+{
+    struct Case {
+        const char* form;
+        int page;
+        const char* caption;
+        int offset;   // grid columns from the caption to the box
+        int result;
+    };
+    const QList<Case> cases{{"frm2DEchoPedia_VOKT", 0, "LV(ed)", 1, 1},
+                            {"frm2DEchoPedia_VOKT", 0, "LCA(dist)", 1, 18},
+                            {"frm2DEchoPedia_VOKT", 0, "IVS(ed)", 1, 19},
+                            {"frm2DEchoPedia_VOKT", 0, "RVEF", 1, 26},
+                            {"frm2DEchoPedia_VOKT", 1, "Pulmonic", 1, 27},
+                            {"frm2DEchoPedia_VOKT", 1, "Desc Aorta", 5, 36},
+                            {"frm2DEchoPedia_VOKT", 1, "PAT", 1, 37},
+                            {"frm2DEchoPedia_VOKT", 1, "QpQs jet", 1, 41},
+                            {"frmECG_TBLZ", 0, "Ao:", 1, 1},
+                            {"frmECG_TBLZ", 0, "EF (%):", 1, 7},
+                            {"frmECG_TBLZ", 0, "LVMass:", 1, 18},
+                            {"frmECG_TBLZ", 0, "AV annulus:", 1, 19},
+                            {"frmECG_TBLZ", 0, "LV GLS(%):", 1, 30},
+                            {"frmECG_TBLZ", 1, "MVE:", 1, 31},
+                            {"frmECG_TBLZ", 1, "TV PHT", 1, 45},
+                            {"frmECG_TBLZ", 1, "Qp/Qs:", 1, 55},
+                            {"frmElectroCardiography_VOKT", 0, "MPA", 1, 19},
+                            {"frmElectroCardiography_VOKT", 0, "LA (BSA)", 1, 37},
+                            {"frmElectroCardiography_VOKT", 0, "RA By BSA", 1, 42},
+                            {"frmElectroCardiography_VOKT", 1, "S/D ratio", 1, 94},
+                            {"frmElectroCardiography_VOKT", 1, "ARD", 1, 96}};
+    for (const BoxForm& f : boxForms()) {
+        run("DELETE FROM Cardio..tbhrtResults");
+        auto form = open(f.name, false);
+        form->txtReaderId->setText(QStringLiteral("D2"));
+        QList<Case> mine;
+        for (const Case& c : cases)
+            if (QLatin1String(c.form) == QLatin1String(f.name))
+                mine << c;
+        for (const Case& c : mine) {
+            QLineEdit* box = boxBeside(form.get(), c.page, c.caption, c.offset);
+            ASSERT_TRUE(box) << c.caption;
+            typeInto(box, QString::fromLatin1(c.caption));
+        }
+        test::ViewerRecorder viewers;
+        form->cmdPrint_Click();
+        for (const Case& c : mine)
+            EXPECT_EQ(stored(QStringLiteral("Result%1").arg(c.result)), QString::fromLatin1(c.caption).replace('\'', '`')) << c.caption;
+    }
+}
+
+// The report form's Save/Preview is the same save as Print / Save (result log, statuses and row
+// together) and shows the same report; each text comes back into the box it was saved from.
+TEST_F(GridEchoTest, TheReportFormsSavePreviewSavesAsPrintDoesAndShowsTheSameReport)
+{
+    auto form = open(QStringLiteral("frmECG_TBLZ"), false);
+    EXPECT_FALSE(form->cmdSave->isHidden());
+    typeInto(form->findChild<QWidget*>(QStringLiteral("AnatomicDiagnosis")), QStringLiteral("normal chambers"));
+    typeInto(form->findChild<QWidget*>(QStringLiteral("Conclusion")), QStringLiteral("normal study"));
+    test::ViewerRecorder viewers;
+    form->cmdSave_Click();
+    EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Data Successfully Saved.")}) << "no reader is required";
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrtLogBook WHERE RequestNum = 'R1'"), 1);
+    EXPECT_EQ(text("SELECT requeststatus FROM Cardio..tbHrtMaster WHERE RequestNum = 'R1'"), "W");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Station..tbNurseLogBook WHERE RecordStatus = 'W'"), 1);
+    form->cmdPrint_Click();
+    ASSERT_EQ(viewers.shown().size(), 2);
+    EXPECT_EQ(viewers.shown()[0].rows, viewers.shown()[1].rows) << "one report for both commands";
+    EXPECT_TRUE(viewers.shown()[0].rows.join(QLatin1Char('\n')).contains(QStringLiteral("normal chambers")));
+
+    form.reset();
+    auto reopened = open(QStringLiteral("frmECG_TBLZ"), true);
+    EXPECT_EQ(shownText(reopened->findChild<QWidget*>(QStringLiteral("AnatomicDiagnosis"))), "normal chambers");
+    EXPECT_EQ(shownText(reopened->findChild<QWidget*>(QStringLiteral("Conclusion"))), "normal study");
+}
+
+// The adult form's draft writes the row alone and leaves the request pending; every command
+// asks for a reader first.
+TEST_F(GridEchoTest, TheAdultDraftWritesTheRowAloneAndEveryCommandNeedsAReader)
+{
+    auto form = open(QStringLiteral("frmElectroCardiography_VOKT"), false);
+    typeInto(resultBox(form.get(), 0), QStringLiteral("4.1"));
+    for (QPushButton* command : {form->cmdSave, form->cmdPrint, form->cmdVerify}) {
+        prompts.clear();
+        test::cancelNextList();
+        QTest::mouseClick(command, Qt::LeftButton);
+        EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Please fill up the entry for the Cardiologist.")})
+            << command->objectName().toStdString();
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbhrtResults"), 0);
+
+    form->txtReaderId->setText(QStringLiteral("D2"));
+    test::ViewerRecorder viewers;
+    form->cmdSave_Click();
+    EXPECT_EQ(stored(QStringLiteral("Result1")), "4.1");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrtLogBook"), 0);
+    EXPECT_EQ(text("SELECT requeststatus FROM Cardio..tbHrtMaster WHERE RequestNum = 'R1'"), "X");
+    EXPECT_EQ(viewers.shown().size(), 1);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "records/ResultForms.h"
 #include "records/clsLogBook.h"
 #include "results/numbered/NumberedForms.h"
+#include "results/maintenance/frmTavoroEchoNormalValuesTemplate.h"
 #include "results/numbered/frmTavoroEchoDopplerColor.h"
 #include "shared/Globals.h"
 #include "support/FailingProcedure.h"
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTest>
 #include <QTextEdit>
 
@@ -684,6 +686,110 @@ TEST_F(NumberedTest, TheReadersDefaultTemplateFillsTheDescriptionsAndNormalValue
     for (const auto& [box, text] : expected)
         EXPECT_EQ(form->txtResult(box)->text(), text) << box;
     EXPECT_FALSE(qobject_cast<frmTavoroEchoDopplerColor*>(form.get())->patColumnShown());
+}
+
+QStringList listed(const QListWidget* list)
+{
+    QStringList names;
+    for (int i = 0; i < list->count(); ++i)
+        names << list->item(i)->text();
+    return names;
+}
+
+// The panel lists the reader's enabled templates; a pick fills the panel; Load puts the stored
+// template (not the panel's edits) into the result boxes and closes; Back closes saving nothing.
+TEST_F(NumberedTest, TheTemplatePanelListsTheReadersTemplatesAndLoadsThePickedOne)
+{
+    run("INSERT INTO Cardio..tbechoNormalValuesTemplate (TempID, DoctorID, TempName, isEnabled, isDefault, DL1, V1) VALUES "
+        "(1, 'D2', 'Adult', 1, 1, 'LVIDd', 'MITRAL'), (2, 'D2', 'Old', 0, 0, 'old', ''), (3, 'D3', 'Other', 1, 0, 'x', ''), "
+        "(4, 'D2', 'Pedia', 1, 0, 'pedia', 'AORTIC')");
+    auto form = open(kColourDoppler, false);
+    auto* echo = qobject_cast<frmTavoroEchoDopplerColor*>(form.get());
+    ASSERT_TRUE(echo);
+    EXPECT_TRUE(echo->frmTemplate->isHidden());
+    EXPECT_TRUE(echo->cmdLoadTemp->isVisibleTo(form.get())) << "in the form's button row";
+    form->txtReaderId->setText(QStringLiteral("D2"));
+    typeInto(form->txtResult(24), QStringLiteral("5.1"));
+
+    echo->cmdLoadTemp->click();
+    EXPECT_FALSE(echo->frmTemplate->isHidden());
+    EXPECT_TRUE(form->tabResult->isHidden()) << "the panel lies over the result pages";
+    frmTavoroEchoNormalValuesTemplate* panel = echo->templates;
+    EXPECT_EQ(listed(panel->lstBox), (QStringList{"Adult", "Pedia"}));
+    panel->lstBox->setCurrentRow(1);
+    panel->lstBox_Click();
+    EXPECT_EQ(panel->txtTempName->text(), "Pedia");
+    EXPECT_EQ(panel->txtDL[0]->text(), "pedia");
+    EXPECT_FALSE(panel->chkDefault->isChecked());
+    panel->txtDL[0]->setText(QStringLiteral("edited, not saved"));
+    echo->cmdLoad->click();
+    EXPECT_TRUE(echo->frmTemplate->isHidden());
+    EXPECT_FALSE(form->tabResult->isHidden());
+    EXPECT_EQ(form->txtResult(0)->text(), "pedia");
+    EXPECT_EQ(form->txtResult(96)->text(), "AORTIC");
+    EXPECT_EQ(form->txtResult(24)->text(), "5.1") << "the patient's values stay";
+
+    echo->cmdLoadTemp->click();
+    panel->lstBox->setCurrentRow(0);
+    panel->lstBox_Click();
+    panel->txtDL[0]->setText(QStringLiteral("changed"));
+    echo->cmdBack->click();
+    EXPECT_TRUE(echo->frmTemplate->isHidden());
+    EXPECT_EQ(text("SELECT DL1 FROM Cardio..tbechoNormalValuesTemplate WHERE TempID = 1"), "LVIDd");
+    EXPECT_EQ(form->txtResult(0)->text(), "pedia");
+    EXPECT_TRUE(prompts.texts().isEmpty());
+}
+
+// Create draws a number no other template holds (never the row count + 1), enables the new
+// template and, with "Use Default", makes it the reader's only default; Modify writes the
+// picked template and, with none picked, writes nothing and reports no success.
+TEST_F(NumberedTest, TheTemplatePanelCreatesAndModifiesTheReadersTemplates)
+{
+    run("INSERT INTO Cardio..tbechoNormalValuesTemplate (TempID, DoctorID, TempName, isEnabled, isDefault, DL1) VALUES "
+        "(2, 'D3', 'Theirs', 1, 0, 'x'), (3, 'D2', 'Adult', 1, 1, 'LVIDd')");
+    auto form = open(kColourDoppler, false);
+    auto* echo = qobject_cast<frmTavoroEchoDopplerColor*>(form.get());
+    frmTavoroEchoNormalValuesTemplate* panel = echo->templates;
+    echo->cmdLoadTemp->click();
+    echo->cmdNew->click();
+    EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Invalid Doctor")}) << "no reader yet";
+    echo->cmdBack->click();
+
+    form->txtReaderId->setText(QStringLiteral("D2"));
+    echo->cmdLoadTemp->click();
+    prompts.clear();
+    echo->cmdNew->click();
+    EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Missing template name!")});
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbechoNormalValuesTemplate"), 2);
+
+    prompts.clear();
+    panel->txtTempName->setText(QStringLiteral("Child"));
+    panel->txtDL[0]->setText(QStringLiteral("child"));
+    panel->chkDefault->setChecked(true);
+    echo->cmdNew->click();
+    EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Template Saved.")});
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbechoNormalValuesTemplate WHERE TempID = 4 AND DoctorID = 'D2' "
+                    "AND TempName = 'Child' AND isEnabled = 1 AND isDefault = 1 AND DL1 = 'child'"),
+              1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbechoNormalValuesTemplate WHERE DoctorID = 'D2' AND isDefault = 1"), 1);
+    EXPECT_EQ(listed(panel->lstBox), (QStringList{"Adult", "Child"}));
+    EXPECT_EQ(panel->txtTempName->text(), "");
+    EXPECT_EQ(panel->txtDL[0]->text(), "");
+
+    prompts.clear();
+    panel->txtDL[0]->setText(QStringLiteral("nowhere"));
+    echo->cmdSaveTemp->click();
+    EXPECT_TRUE(prompts.texts().isEmpty()) << "no template picked: nothing saved, no success shown";
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbechoNormalValuesTemplate WHERE DL1 = 'nowhere'"), 0);
+
+    panel->lstBox->setCurrentRow(0);
+    panel->lstBox_Click();
+    panel->txtDL[0]->setText(QStringLiteral("LVIDd 2"));
+    echo->cmdSaveTemp->click();
+    EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Template Saved.")});
+    EXPECT_EQ(text("SELECT DL1 FROM Cardio..tbechoNormalValuesTemplate WHERE TempID = 3"), "LVIDd 2");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbechoNormalValuesTemplate WHERE TempID = 4 AND isDefault = 1"), 1)
+        << "modifying another template without \"Use Default\" leaves the default";
 }
 
 } // namespace

@@ -116,6 +116,9 @@ bool ctlFlexGrid::eventFilter(QObject* watched, QEvent* event)
         auto* key = static_cast<QKeyEvent*>(event);
         if (handleKey(key->key()))
             return true;
+        // Typing never opens the box over a cell it does not open on (a normal range, a caption).
+        if (!key->text().isEmpty() && !opensOn(Row(), Col()))
+            return true;
         if (!key->text().isEmpty())
             placeStep();
     } else if (watched == m_entry && event->type() == QEvent::FocusIn) {

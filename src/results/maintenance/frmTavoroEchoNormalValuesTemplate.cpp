@@ -155,6 +155,24 @@ void frmTavoroEchoNormalValuesTemplate::cmdSave_Click()
     showValues({});
 }
 
+void frmTavoroEchoNormalValuesTemplate::cmdNew_Click()
+{
+    m_newTemplate = true;
+    cmdSave_Click();
+}
+
+void frmTavoroEchoNormalValuesTemplate::cmdSaveTemp_Click()
+{
+    if (chosenTemplate() != 0)
+        cmdSave_Click();
+}
+
+int frmTavoroEchoNormalValuesTemplate::chosenTemplate() const
+{
+    const int position = lstBox->currentRow();
+    return !m_newTemplate && position >= 0 && position < m_ids.size() ? m_ids.at(position) : 0;
+}
+
 // The whole template in one transaction; a failure is shown and the screen kept.
 bool frmTavoroEchoNormalValuesTemplate::save()
 {

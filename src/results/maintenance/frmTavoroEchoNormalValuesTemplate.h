@@ -23,6 +23,12 @@ public:
     void txtDocID_Change();
     void lstBox_Click();
     void cmdSave_Click();
+    // On a result form's panel: Create saves the boxes as a new template; Modify saves them
+    // into the picked template and does nothing without one.
+    void cmdNew_Click();
+    void cmdSaveTemp_Click();
+    // The picked template's number; 0 when none is picked since the list was read.
+    int chosenTemplate() const;
 
     std::array<QLineEdit*, cardio::results::maintenance::kTemplateValues> txtDL;
     QLineEdit* txtDocID;

@@ -48,6 +48,7 @@ const QList<HeaderBox> kFirstSiteHeader{{"txtHeight", "Height", "Height"}, {"txt
 const SiteRules& rules(Site site)
 {
     static const SiteRules blv{QStringLiteral("Part2"), kFirstSiteHeader, true, QStringLiteral("Reports\\Reports_BLV\\"), false};
+    static const SiteRules wkt{QStringLiteral("Part2"), kFirstSiteHeader, true, QStringLiteral("Reports\\Reports_WKT\\"), false};
     static const SiteRules futb{QStringLiteral("Interpretation"), kFirstSiteHeader, true, QStringLiteral("Reports\\"), false};
     static const SiteRules zepko{QStringLiteral("Part2"),
                                  {{"txtFileNum", "ECG #", "FileNum"},
@@ -75,6 +76,7 @@ const SiteRules& rules(Site site)
     case Site::Futb: return futb;
     case Site::Mirt: return mirt;
     case Site::Zepko: return zepko;
+    case Site::Wkt: return wkt;
     }
     return blv;
 }

@@ -17,7 +17,7 @@ namespace cardio::results::numbered {
 
 // The sites whose numbered-results forms differ in their header, their row key and their
 // report folder: one engine, one variant per site.
-enum class Site { Blv, Futb, Mirt, Zepko };
+enum class Site { Blv, Futb, Mirt, Zepko, Wkt };
 
 // A header box whose value the row keeps: its control, caption and column.
 struct HeaderBox {

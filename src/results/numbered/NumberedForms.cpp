@@ -1,5 +1,6 @@
 #include "results/numbered/NumberedForms.h"
 #include "records/ResultForms.h"
+#include "results/numbered/GridEchoForms.h"
 #include "results/numbered/frmTREADMILLSTRESSTEST_QRN.h"
 #include "results/numbered/frmTavoroEchoDopplerColor.h"
 
@@ -22,6 +23,7 @@ void registerNumberedForms()
         for (const NumberedDeclaration& form : *site)
             registerForm(form);
     ResultForms::addWindow<frmTREADMILLSTRESSTEST_QRN>(QStringLiteral("frmTREADMILLSTRESSTEST_QRN"));
+    registerGridEchoForms();
 }
 
 NumberedDeclaration declareForm(Site site, const char* name, const char* caption, const char* report, const char* reportCaption,

@@ -1,6 +1,8 @@
 // The echocardiography forms of the sites that keep them on the numbered-results row.
 #include "results/numbered/NumberedForms.h"
 
+#include <QTabWidget>
+
 namespace cardio::results::numbered {
 
 namespace {
@@ -53,13 +55,13 @@ BoxTable valveGrid(const QString& page, const QString& frame, const QString& cor
 // The template's hidden check box.
 CheckGroup hiddenCheck(const QString& page, const QString& frame) { return {page, frame, {QStringLiteral("Check1")}, 1, false}; }
 
-NumberedDeclaration twoDimensionalDoppler()
+const QString kVelmiroDoppler = QStringLiteral("DOPPLER MEASUREMENTS");
+
+// The site's M-mode/2-D and Doppler pages: Result1 to Result67.
+QList<BoxTable> velmiroEchoTables()
 {
-    NumberedDeclaration d = declareForm(Site::Futb, "frmVelmiro_2dDoppler", "2D/2Decho with doppler", "ResultVelmiro_2dDoppler.rpt",
-                                        "2-D ECHOCARDIOGRAM WITH COLOR FLOW DOPPLER");
-    const QString doppler = QStringLiteral("DOPPLER MEASUREMENTS");
-    d.openingPage = doppler;
-    d.tables = {labelledBlocks(QStringLiteral("2 DIMENSIONAL ECHO"), QStringLiteral("M-MODE / 2D MEASUREMENTS"),
+    const QString doppler = kVelmiroDoppler;
+    return {labelledBlocks(QStringLiteral("2 DIMENSIONAL ECHO"), QStringLiteral("M-MODE / 2D MEASUREMENTS"),
                                {{{"LVEDD", 1, "4.0-5.0 cm"},
                                  {"LVESD", 2, "Cm"},
                                  {"LVEDV", 3, "Cc"},
@@ -99,9 +101,17 @@ NumberedDeclaration twoDimensionalDoppler()
                            {"73±10", "", "83±14", ">120"},
                            {"160-230", "", "255±28"},
                            {"60 - 90", "", "1.0 - 1.7"},
-                           {"", "TR Jet", "15 - 30"}}),
-                {QStringLiteral("Interpretation"), QStringLiteral("COLOR FLOW DOPPLER:"), QString(), {}, {{QString(), {68}}}}};
-    d.checks = {hiddenCheck(doppler, doppler)};
+                           {"", "TR Jet", "15 - 30"}})};
+}
+
+NumberedDeclaration twoDimensionalDoppler()
+{
+    NumberedDeclaration d = declareForm(Site::Futb, "frmVelmiro_2dDoppler", "2D/2Decho with doppler", "ResultVelmiro_2dDoppler.rpt",
+                                        "2-D ECHOCARDIOGRAM WITH COLOR FLOW DOPPLER");
+    d.openingPage = kVelmiroDoppler;
+    d.tables = velmiroEchoTables();
+    d.tables << BoxTable{QStringLiteral("Interpretation"), QStringLiteral("COLOR FLOW DOPPLER:"), QString(), {}, {{QString(), {68}}}};
+    d.checks = {hiddenCheck(kVelmiroDoppler, kVelmiroDoppler)};
     return d;
 }
 
@@ -300,11 +310,93 @@ NumberedDeclaration twoDimensionalDopplerOfMirt()
     return d;
 }
 
+// The site's EEG: the patient history, the technical description (Result68) and the impression;
+// the echo pages of the site's template stand off the window, their values carried on.
+NumberedDeclaration eeg()
+{
+    NumberedDeclaration d = declareForm(Site::Futb, "frmVelmiro_EEG", "EEG", "ResultVelmiro_EEG.rpt", "EEG");
+    const QString page = QStringLiteral("EEG");
+    d.openingPage = page;
+    d.notesPage = page;
+    d.multiLineNotes = true;
+    d.remarksAt = {page, QStringLiteral("PATIENT HISTORY:")};
+    d.conclusionAt = {page, QStringLiteral("IMPRESSION")};
+    d.tables = velmiroEchoTables();
+    d.tables << BoxTable{page, QStringLiteral("TECHNICAL DESCRIPTION:"), QString(), {}, {{QString(), {68}}}};
+    d.checks = {hiddenCheck(kVelmiroDoppler, kVelmiroDoppler)};
+    d.window = [](const NumberedDeclaration& declaration, QWidget* parent) {
+        auto form = std::make_unique<NumberedForm>(declaration, parent);
+        for (int i = 0; i < form->tabResult->count(); ++i)
+            form->tabResult->setTabVisible(i, form->tabResult->tabText(i) == QLatin1String("EEG"));
+        return form;
+    };
+    return d;
+}
+
+// The echocardiograph of site WKT: BSA in the details, a quantitative table of dimensions and
+// functions with their normals, and a spectral Doppler table of five valves.
+NumberedDeclaration wktEchocardiograph()
+{
+    NumberedDeclaration d = declareForm(Site::Wkt, "frmWKT_ECG", "ECHOCARDIOGRAPH", "ResultWKT_ECG.rpt", "ECHOCARDIOGRAM");
+    const QString part1 = QStringLiteral("PART1");
+    const QString part2 = QStringLiteral("Part 2");
+    d.openingPage = part1;
+    d.notesPage = part2;
+    d.multiLineNotes = true;
+    d.conclusionAt = {part2, QStringLiteral("Interpretation:")};
+    d.remarksAt = {part2, QStringLiteral("Conclusion:")};
+    // The conclusion, tape and ECG numbers are never shown; each save carries on what the row holds.
+    d.hidden = QStringList{QStringLiteral("txtRemarks"), QStringLiteral("txtTapeNum"), QStringLiteral("txtFileNum")};
+    d.header = {{"txtHeight", "Height", "Height"}, {"txtWeight", "Weight", "Weight"}, {"txtBP", "BP", "Result200"},
+                {"txtTapeNum", "Tape #", "Result199"}, {"txtFileNumber", "File #", "Result197"}, {"txtFileNum", "ECG #", "FileNum"}};
+    BoxTable quantitative = labelledBlocks(part1, QStringLiteral("Quantitative"),
+                                           {{{" LV (ed)", 2, " (4.5 - 5.0)"},
+                                             {" LV (es)", 3, " "},
+                                             {" RV (ed)", 4, " (2.2 - 4.0)"},
+                                             {" LA (es)", 5, " (3.0 - 3.5)"},
+                                             {" Ra (es)", 6, " (3.5 - 4.5)"},
+                                             {" AORTA", 7, " (3 - 5)"},
+                                             {" PA", 8, " (2.0 - 4.0)"},
+                                             {" IVS (ed)", 9, " (0.8 - 1.1)"},
+                                             {" IVS (es)", 10, " "},
+                                             {" LVPW (ed)", 11, " (0.8 - 1.1)"},
+                                             {" LVPW (es)", 12, " "},
+                                             {" MV annu", 13, " "},
+                                             {" TV annu", 14, " "},
+                                             {" AcT", 15, " "},
+                                             {" LVET", 16, " "}},
+                                            {{" LVEDV", 17, "91 - 125"},
+                                             {" LVESV", 18, " "},
+                                             {" STROKE VOLUME", 19, " "},
+                                             {" CO", 20, " "},
+                                             {" CI", 21, " "},
+                                             {" EF%", 22, "(55.0 - 77.0)"},
+                                             {" FS%", 23, "(28.9 - 42.0)"},
+                                             {" VCF (CIR/SEC)", 24, "(0.8 - 1.5)"},
+                                             {" EPSS", 25, "(<=1.0)"},
+                                             {" WALL STRESS (s)", 26, "(<19.5)"},
+                                             {" WALL STR (D)", 27, "(<60.0)"},
+                                             {" LV WSI", 28, " "},
+                                             {" Simpson's EF", 29, " "},
+                                             {" TAPSE", 30, " "},
+                                             {" Rythm", 31, " "}}});
+    quantitative.headings = {"DIMENSION", "PATIENT(cm)", "NORMAL", "FUNCTION", "PATIENT", "NORMAL"};
+    BoxTable doppler{part2, QStringLiteral("SPECTRAL && COLOR DOPPLER"), QStringLiteral("VALVE"),
+                     {"Maximum Velocity (m/sec)", "Peak Gradient (mmhg)", "Orifice area cm2", "REGURGITATION%"}, {}};
+    const QStringList valves{" AORTIC", " MITRAL", " TRICUSPID", " PULMONIC", " PAT"};
+    for (int r = 0; r < valves.size(); ++r)
+        doppler.rows << BoxRow{valves[r], {32 + r, 37 + r, 42 + r, 47 + r}};
+    d.tables = {{header::Page, QString(), QString(), {}, {{QStringLiteral("BSA:"), {1}}}}, quantitative, doppler};
+    d.checks = {{header::Page, QString(), {QString()}, 1, false}};
+    return d;
+}
+
 } // namespace
 
 const QList<NumberedDeclaration>& siteEchoForms()
 {
-    static const QList<NumberedDeclaration> forms{twoDimensionalDoppler(), echocardiograph(), twoDimensionalDopplerOfMirt()};
+    static const QList<NumberedDeclaration> forms{twoDimensionalDoppler(), echocardiograph(), twoDimensionalDopplerOfMirt(), eeg(),
+                                                  wktEchocardiograph()};
     return forms;
 }
 

@@ -34,8 +34,7 @@ Binding readingsGrid(const char* control, const QStringList& rows, int first)
 
 ResultFormProfile makeProfile()
 {
-    ResultFormProfile p;
-    p.caption = QStringLiteral("TreadMill Stress Test");
+    ResultFormProfile p = numberedFrame(QStringLiteral("TreadMill Stress Test"), QStringLiteral("Reports_QRN\\TreadMillStressTest_QRN.rpt"));
     const Placement header{header::Page};
     p.bindings = {Binding::box(QStringLiteral("txtHeight"), QStringLiteral("Height(cm)"), QStringLiteral("Height"), Codec::AsTyped, header),
                   Binding::box(QStringLiteral("txtWeight"), QStringLiteral("Weight(lbs)"), QStringLiteral("Weight"), Codec::AsTyped, header),
@@ -51,29 +50,8 @@ ResultFormProfile makeProfile()
                                1),
                   readingsGrid("grdTreadmillStressTest1", {"PEAK:", "1 min.:", "3 min.:", "5 min.:"}, 33)};
     p.bindings[4].widget = Widget::Combo;
-    p.exam = numberedRow(QString());
-    for (const char* column : {"Height", "Weight", "FileNum", "ClinicalIndications", "Protocol", "Remarks", "BP"})
-        p.exam.columns << RecordColumn{QString::fromLatin1(column)};
-    p.exam.columns << cellColumns(kResult, 1, 48);
-    // The file number also goes to Result197, trimmed; nothing reads it back from there.
-    p.exam.columns << RecordColumn{QStringLiteral("Result197"), ColumnRead::HeldOnly};
-    p.examAlwaysRead = true;
-    p.headerCaptions.insert(header::Doctor, QStringLiteral("Req. Physician"));
-    p.headerCaptions.insert(header::Reader, QStringLiteral("Reader"));
-    p.hiddenHeaderRows = QStringList{header::ExamName};
-    p.requestSource = RequestSource::LogBookRecord;
-    p.logProcedure = QStringLiteral("Cardio..sp_hrtaddlogbook2");
-    p.logTail = {LogArgument::Empty, LogArgument::Empty, LogArgument::Empty, LogArgument::Verifier};
+    keepColumns(p, {"Height", "Weight", "FileNum", "ClinicalIndications", "Protocol", "Remarks", "BP"}, 1, 48);
     p.coded = CodedSource::None;
-    p.reportFolder = ReportFolder::Program;
-    p.reportFile = QStringLiteral("Reports_QRN\\TreadMillStressTest_QRN.rpt");
-    p.reportCaption = QStringLiteral("ECHOCARDIOGRAPHY");
-    p.reportParameters = ReportParameters::Request;
-    p.commands.print = {Step::RequireReader, Step::Save, Step::Print};
-    p.commands.verify = {Step::RequireReader, Step::PasswordVerify};
-    p.commands.verifyCaption = QStringLiteral("&Verify");
-    p.doctorPicked = NameFormat::DrFirstMiddleLast;
-    p.readerPicked = NameFormat::DrFirstMiddleLast;
     return p;
 }
 
@@ -85,7 +63,7 @@ const ResultFormProfile& frmTREADMILLSTRESSTEST_QRN::declaration()
     return profile;
 }
 
-frmTREADMILLSTRESSTEST_QRN::frmTREADMILLSTRESSTEST_QRN(QWidget* parent) : ResultForm(declaration(), parent)
+frmTREADMILLSTRESSTEST_QRN::frmTREADMILLSTRESSTEST_QRN(QWidget* parent) : GridEchoForm(declaration(), parent)
 {
     setObjectName(QStringLiteral("frmTREADMILLSTRESSTEST_QRN"));
     grdTreadmillStressTest = findChild<ctlFlexGrid*>(QStringLiteral("grdTreadmillStressTest"));
@@ -107,37 +85,6 @@ frmTREADMILLSTRESSTEST_QRN::frmTREADMILLSTRESSTEST_QRN(QWidget* parent) : Result
                                        "6. Claudication\n7. Dizziness\n8. Faintness\n9. Hypotension\n10. Others \nPlease specify."));
     page(kPage, QStringLiteral("SYMPTOM CODE"))->addWidget(Text1);
     tabResult->tabBar()->hide();
-
-    // No Save/Preview, no technician box; any result date is taken.
-    cmdSave->hide();
-    txtTechnician->hide();
-    cmdPrint->setText(QStringLiteral("&Print / Save"));
-    cmdCancel->setText(QStringLiteral("&Cancel"));
-    disconnect(txtResultDate, &QDateTimeEdit::editingFinished, this, nullptr);
-    disconnect(cmdCancel, nullptr, this, nullptr);
-    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
-}
-
-void frmTREADMILLSTRESSTEST_QRN::examValues(ResultRecord& record)
-{
-    ResultForm::examValues(record);
-    setRowOwner(record, txtIdNum->text());
-    record.setValue(QStringLiteral("Result197"), record.value(QStringLiteral("FileNum")).trimmed());
-}
-
-void frmTREADMILLSTRESSTEST_QRN::recordVerification(db::Connection& c, const QString& verifier)
-{
-    ResultForm::recordVerification(c, verifier);
-    stampVerified(c, txtRequestNum->text().trimmed());
-}
-
-// Each entry box opens over its grid's first cell.
-void frmTREADMILLSTRESSTEST_QRN::loaded()
-{
-    for (ctlFlexGrid* grid : {grdTreadmillStressTest1, grdTreadmillStressTest}) {
-        grid->setRow(1);
-        grid->setCol(1);
-    }
 }
 
 } // namespace cardio::results::numbered

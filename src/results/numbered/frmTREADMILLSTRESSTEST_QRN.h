@@ -1,5 +1,5 @@
 #pragma once
-#include "results/framework/ResultForm.h"
+#include "results/numbered/GridEchoForm.h"
 
 class QComboBox;
 class QTextEdit;
@@ -9,7 +9,7 @@ namespace cardio::results::numbered {
 
 // The treadmill stress test of site QRN on the numbered-results row: the stage and recovery
 // readings in two flex grids (Result1 to Result48), protocol, history and the 85 % value.
-class frmTREADMILLSTRESSTEST_QRN : public ResultForm {
+class frmTREADMILLSTRESSTEST_QRN : public GridEchoForm {
     Q_OBJECT
 public:
     explicit frmTREADMILLSTRESSTEST_QRN(QWidget* parent = nullptr);
@@ -19,11 +19,6 @@ public:
     ctlFlexGrid* grdTreadmillStressTest1;
     QComboBox* drpProtocol;
     QTextEdit* Text1;
-
-protected:
-    void examValues(ResultRecord& record) override;
-    void recordVerification(db::Connection& c, const QString& verifier) override;
-    void loaded() override;
 };
 
 } // namespace cardio::results::numbered

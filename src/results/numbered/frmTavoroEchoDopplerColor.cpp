@@ -1,9 +1,12 @@
 #include "results/numbered/frmTavoroEchoDopplerColor.h"
-#include "results/maintenance/MaintenanceRecords.h"
+#include "results/maintenance/frmTavoroEchoNormalValuesTemplate.h"
 #include "results/numbered/NumberedForms.h"
 #include "shared/Connections.h"
 
+#include <QBoxLayout>
+#include <QGroupBox>
 #include <QLabel>
+#include <QTabWidget>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -69,6 +72,71 @@ frmTavoroEchoDopplerColor::frmTavoroEchoDopplerColor(const NumberedDeclaration& 
             m_patHeading = label;
     for (int i = 0; i < declaration.boxCount(); ++i)
         connect(txtResult(i), &QLineEdit::textChanged, this, &frmTavoroEchoDopplerColor::showPatColumn);
+    buildTemplatePanel();
+}
+
+void frmTavoroEchoDopplerColor::buildTemplatePanel()
+{
+    frmTemplate = new QGroupBox;
+    frmTemplate->setObjectName(QStringLiteral("frmTemplate"));
+    auto* panel = new QVBoxLayout(frmTemplate);
+    templates = new frmTavoroEchoNormalValuesTemplate(frmTemplate);
+    templates->setWindowFlags(Qt::Widget);
+    templates->cmdLoadEntry = true;
+    templates->cmdSave->hide();
+    // The doctor's code and name are the panel's own, never shown.
+    templates->txtDocID->hide();
+    templates->lblDoctor->hide();
+    panel->addWidget(templates);
+    auto* buttons = new QHBoxLayout;
+    const auto button = [&](const char* name, const char* caption) {
+        auto* made = new QPushButton(QString::fromLatin1(caption));
+        made->setObjectName(QString::fromLatin1(name));
+        buttons->addWidget(made);
+        return made;
+    };
+    cmdLoad = button("cmdLoad", "Load Template");
+    cmdSaveTemp = button("cmdSaveTemp", "Modify");
+    cmdNew = button("cmdNew", "Create");
+    cmdBack = button("cmdBack", "Back");
+    connect(cmdLoad, &QPushButton::clicked, this, &frmTavoroEchoDopplerColor::cmdLoad_Click);
+    connect(cmdBack, &QPushButton::clicked, this, &frmTavoroEchoDopplerColor::cmdBack_Click);
+    connect(cmdSaveTemp, &QPushButton::clicked, templates, &frmTavoroEchoNormalValuesTemplate::cmdSaveTemp_Click);
+    connect(cmdNew, &QPushButton::clicked, templates, &frmTavoroEchoNormalValuesTemplate::cmdNew_Click);
+    panel->addLayout(buttons);
+    frmTemplate->hide();
+    auto* main = static_cast<QBoxLayout*>(layout());
+    main->insertWidget(main->indexOf(tabResult) + 1, frmTemplate, 1);
+
+    cmdLoadTemp = new QPushButton(QStringLiteral("Load/Create Template"));
+    cmdLoadTemp->setObjectName(QStringLiteral("cmdLoadTemp"));
+    for (QBoxLayout* row : layout()->findChildren<QBoxLayout*>())
+        if (row->indexOf(cmdPrint) >= 0)
+            row->insertWidget(row->indexOf(cmdPrint), cmdLoadTemp);
+    connect(cmdLoadTemp, &QPushButton::clicked, this, &frmTavoroEchoDopplerColor::cmdLoadTemp_Click);
+}
+
+// The panel takes the reader's code; a changed code reads that doctor's templates again.
+void frmTavoroEchoDopplerColor::cmdLoadTemp_Click()
+{
+    tabResult->hide();
+    frmTemplate->show();
+    templates->txtDocID->setText(txtReaderId->text());
+}
+
+// The stored template picked in the panel, not the panel's edits, for the reader's code.
+void frmTavoroEchoDopplerColor::cmdLoad_Click()
+{
+    if (const int id = templates->chosenTemplate(); id != 0)
+        if (const std::optional<maintenance::EchoTemplate> found = maintenance::loadTemplate(sharedConnection(), txtReaderId->text(), id))
+            applyTemplate(found->values);
+    cmdBack_Click();
+}
+
+void frmTavoroEchoDopplerColor::cmdBack_Click()
+{
+    frmTemplate->hide();
+    tabResult->show();
 }
 
 // Hidden while any result box reads exactly "PA PRESSURE"; the hidden boxes keep their values.
@@ -91,12 +159,17 @@ bool frmTavoroEchoDopplerColor::applyDefaultTemplate(const QString& readerId)
         const std::optional<maintenance::EchoTemplate> found = maintenance::loadTemplate(c, readerId, entry.id);
         if (!found || !found->isDefault)
             continue;
-        for (const TemplateRun& run : kTemplateRuns)
-            for (int k = 0; k < run.count; ++k)
-                txtResult(run.firstBox + k)->setText(found->values[size_t(run.firstValue + k)]);
+        applyTemplate(found->values);
         return true;
     }
     return false;
+}
+
+void frmTavoroEchoDopplerColor::applyTemplate(const maintenance::TemplateValues& values)
+{
+    for (const TemplateRun& run : kTemplateRuns)
+        for (int k = 0; k < run.count; ++k)
+            txtResult(run.firstBox + k)->setText(values[size_t(run.firstValue + k)]);
 }
 
 void frmTavoroEchoDopplerColor::readerLookedUp()

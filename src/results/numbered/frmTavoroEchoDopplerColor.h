@@ -1,7 +1,11 @@
 #pragma once
+#include "results/maintenance/MaintenanceRecords.h"
 #include "results/numbered/NumberedForm.h"
 
+class QGroupBox;
 class QLabel;
+class QPushButton;
+class frmTavoroEchoNormalValuesTemplate;
 
 namespace cardio::results::numbered {
 
@@ -18,11 +22,24 @@ public:
     bool applyDefaultTemplate(const QString& readerId);
     bool patColumnShown() const;
 
+    // The template panel, laid over the result pages: the reader's enabled templates, picked
+    // into its boxes, created or modified there, or loaded into the result boxes.
+    QPushButton* cmdLoadTemp;
+    QGroupBox* frmTemplate;
+    frmTavoroEchoNormalValuesTemplate* templates;
+    QPushButton *cmdLoad, *cmdSaveTemp, *cmdNew, *cmdBack;
+    void cmdLoadTemp_Click();
+    void cmdLoad_Click();
+    void cmdBack_Click();
+
 protected:
     void readerLookedUp() override;
 
 private:
     void showPatColumn();
+    void buildTemplatePanel();
+    // The template's descriptions, normal values and valve names into their result boxes.
+    void applyTemplate(const maintenance::TemplateValues& values);
     QLabel* m_patHeading = nullptr;
 };
 

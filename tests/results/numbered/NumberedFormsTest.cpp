@@ -4,6 +4,7 @@
 #include "records/ResultForms.h"
 #include "records/clsLogBook.h"
 #include "results/numbered/NumberedForms.h"
+#include "results/maintenance/frmTavoroEchoNormalValuesTemplate.h"
 #include "results/numbered/frmTavoroEchoDopplerColor.h"
 #include "shared/Globals.h"
 #include "support/FailingProcedure.h"
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTest>
 #include <QTextEdit>
 
@@ -63,7 +65,7 @@ QList<HeaderValue> headerValues(const NumberedDeclaration& d)
     QList<HeaderValue> values{{"txtHeight", "170 cm'", "Height", "170 cm'"},
                               {"txtWeight", " 60 kg", "Weight", " 60 kg"},
                               {"txtBP", " 120/80 ", "Result200", "120/80"}};
-    if (d.name == QLatin1String("frmBLV_Echocardiograph"))
+    if (d.name == QLatin1String("frmBLV_Echocardiograph") || d.name == QLatin1String("frmWKT_ECG"))
         return values << HeaderValue{"txtTapeNum", " T-4 ", "Result199", "T-4"} << HeaderValue{"txtFileNumber", "F-12'", "Result197", "F-12'"}
                       << HeaderValue{"txtFileNum", "E-7 ", "FileNum", "E-7 "};
     if (d.site == Site::Mirt)
@@ -475,7 +477,9 @@ TEST_F(NumberedTest, HiddenBoxesAreNeverShownAndKeepTheirStoredValues)
 {
     const QList<QPair<QString, QStringList>> cases{{"frmTavoroBruce", {"Result47"}},
                                                    {"frmTavoroNaughton", {"Result20", "Result21", "Interpretation"}},
-                                                   {"frm2dDoppler", {"Remarks"}}};
+                                                   {"frm2dDoppler", {"Remarks"}},
+                                                   {"frmWKT_ECG", {"Remarks", "FileNum"}},
+                                                   {"frmVelmiro_EEG", {"Result5", "Result67"}}};
     for (const auto& [name, columns] : cases) {
         SCOPED_TRACE(name.toStdString());
         const QString key = declared(name).keyLetter + QStringLiteral("R1");
@@ -599,10 +603,16 @@ TEST_F(NumberedTest, EachEchoFormOpensOnItsOwnPage)
     for (const auto& [name, page] : QList<QPair<QString, QString>>{{"frmVelmiro_2dDoppler", "DOPPLER MEASUREMENTS"},
                                                                    {"frmBLV_Echocardiograph", "Part 2"},
                                                                    {"frmTavoroBruce", "PART 1"},
-                                                                   {"frm2dDoppler", "2 DIMENSIONAL ECHO"}}) {
+                                                                   {"frm2dDoppler", "2 DIMENSIONAL ECHO"},
+                                                                   {"frmWKT_ECG", "PART1"},
+                                                                   {"frmVelmiro_EEG", "EEG"}}) {
         auto form = open(name, true);
         EXPECT_EQ(form->tabResult->tabText(form->tabResult->currentIndex()), page) << name.toStdString();
     }
+    // The EEG's echo pages stand off the window: only its own page can be chosen.
+    auto eeg = open(QStringLiteral("frmVelmiro_EEG"), true);
+    for (int i = 0; i < eeg->tabResult->count(); ++i)
+        EXPECT_EQ(eeg->tabResult->isTabVisible(i), eeg->tabResult->tabText(i) == QLatin1String("EEG")) << eeg->tabResult->tabText(i).toStdString();
 }
 
 // The older site form keeps a result box as typed, blanks and apostrophes included, and takes
@@ -676,6 +686,110 @@ TEST_F(NumberedTest, TheReadersDefaultTemplateFillsTheDescriptionsAndNormalValue
     for (const auto& [box, text] : expected)
         EXPECT_EQ(form->txtResult(box)->text(), text) << box;
     EXPECT_FALSE(qobject_cast<frmTavoroEchoDopplerColor*>(form.get())->patColumnShown());
+}
+
+QStringList listed(const QListWidget* list)
+{
+    QStringList names;
+    for (int i = 0; i < list->count(); ++i)
+        names << list->item(i)->text();
+    return names;
+}
+
+// The panel lists the reader's enabled templates; a pick fills the panel; Load puts the stored
+// template (not the panel's edits) into the result boxes and closes; Back closes saving nothing.
+TEST_F(NumberedTest, TheTemplatePanelListsTheReadersTemplatesAndLoadsThePickedOne)
+{
+    run("INSERT INTO Cardio..tbechoNormalValuesTemplate (TempID, DoctorID, TempName, isEnabled, isDefault, DL1, V1) VALUES "
+        "(1, 'D2', 'Adult', 1, 1, 'LVIDd', 'MITRAL'), (2, 'D2', 'Old', 0, 0, 'old', ''), (3, 'D3', 'Other', 1, 0, 'x', ''), "
+        "(4, 'D2', 'Pedia', 1, 0, 'pedia', 'AORTIC')");
+    auto form = open(kColourDoppler, false);
+    auto* echo = qobject_cast<frmTavoroEchoDopplerColor*>(form.get());
+    ASSERT_TRUE(echo);
+    EXPECT_TRUE(echo->frmTemplate->isHidden());
+    EXPECT_TRUE(echo->cmdLoadTemp->isVisibleTo(form.get())) << "in the form's button row";
+    form->txtReaderId->setText(QStringLiteral("D2"));
+    typeInto(form->txtResult(24), QStringLiteral("5.1"));
+
+    echo->cmdLoadTemp->click();
+    EXPECT_FALSE(echo->frmTemplate->isHidden());
+    EXPECT_TRUE(form->tabResult->isHidden()) << "the panel lies over the result pages";
+    frmTavoroEchoNormalValuesTemplate* panel = echo->templates;
+    EXPECT_EQ(listed(panel->lstBox), (QStringList{"Adult", "Pedia"}));
+    panel->lstBox->setCurrentRow(1);
+    panel->lstBox_Click();
+    EXPECT_EQ(panel->txtTempName->text(), "Pedia");
+    EXPECT_EQ(panel->txtDL[0]->text(), "pedia");
+    EXPECT_FALSE(panel->chkDefault->isChecked());
+    panel->txtDL[0]->setText(QStringLiteral("edited, not saved"));
+    echo->cmdLoad->click();
+    EXPECT_TRUE(echo->frmTemplate->isHidden());
+    EXPECT_FALSE(form->tabResult->isHidden());
+    EXPECT_EQ(form->txtResult(0)->text(), "pedia");
+    EXPECT_EQ(form->txtResult(96)->text(), "AORTIC");
+    EXPECT_EQ(form->txtResult(24)->text(), "5.1") << "the patient's values stay";
+
+    echo->cmdLoadTemp->click();
+    panel->lstBox->setCurrentRow(0);
+    panel->lstBox_Click();
+    panel->txtDL[0]->setText(QStringLiteral("changed"));
+    echo->cmdBack->click();
+    EXPECT_TRUE(echo->frmTemplate->isHidden());
+    EXPECT_EQ(text("SELECT DL1 FROM Cardio..tbechoNormalValuesTemplate WHERE TempID = 1"), "LVIDd");
+    EXPECT_EQ(form->txtResult(0)->text(), "pedia");
+    EXPECT_TRUE(prompts.texts().isEmpty());
+}
+
+// Create draws a number no other template holds (never the row count + 1), enables the new
+// template and, with "Use Default", makes it the reader's only default; Modify writes the
+// picked template and, with none picked, writes nothing and reports no success.
+TEST_F(NumberedTest, TheTemplatePanelCreatesAndModifiesTheReadersTemplates)
+{
+    run("INSERT INTO Cardio..tbechoNormalValuesTemplate (TempID, DoctorID, TempName, isEnabled, isDefault, DL1) VALUES "
+        "(2, 'D3', 'Theirs', 1, 0, 'x'), (3, 'D2', 'Adult', 1, 1, 'LVIDd')");
+    auto form = open(kColourDoppler, false);
+    auto* echo = qobject_cast<frmTavoroEchoDopplerColor*>(form.get());
+    frmTavoroEchoNormalValuesTemplate* panel = echo->templates;
+    echo->cmdLoadTemp->click();
+    echo->cmdNew->click();
+    EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Invalid Doctor")}) << "no reader yet";
+    echo->cmdBack->click();
+
+    form->txtReaderId->setText(QStringLiteral("D2"));
+    echo->cmdLoadTemp->click();
+    prompts.clear();
+    echo->cmdNew->click();
+    EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Missing template name!")});
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbechoNormalValuesTemplate"), 2);
+
+    prompts.clear();
+    panel->txtTempName->setText(QStringLiteral("Child"));
+    panel->txtDL[0]->setText(QStringLiteral("child"));
+    panel->chkDefault->setChecked(true);
+    echo->cmdNew->click();
+    EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Template Saved.")});
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbechoNormalValuesTemplate WHERE TempID = 4 AND DoctorID = 'D2' "
+                    "AND TempName = 'Child' AND isEnabled = 1 AND isDefault = 1 AND DL1 = 'child'"),
+              1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbechoNormalValuesTemplate WHERE DoctorID = 'D2' AND isDefault = 1"), 1);
+    EXPECT_EQ(listed(panel->lstBox), (QStringList{"Adult", "Child"}));
+    EXPECT_EQ(panel->txtTempName->text(), "");
+    EXPECT_EQ(panel->txtDL[0]->text(), "");
+
+    prompts.clear();
+    panel->txtDL[0]->setText(QStringLiteral("nowhere"));
+    echo->cmdSaveTemp->click();
+    EXPECT_TRUE(prompts.texts().isEmpty()) << "no template picked: nothing saved, no success shown";
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbechoNormalValuesTemplate WHERE DL1 = 'nowhere'"), 0);
+
+    panel->lstBox->setCurrentRow(0);
+    panel->lstBox_Click();
+    panel->txtDL[0]->setText(QStringLiteral("LVIDd 2"));
+    echo->cmdSaveTemp->click();
+    EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Template Saved.")});
+    EXPECT_EQ(text("SELECT DL1 FROM Cardio..tbechoNormalValuesTemplate WHERE TempID = 3"), "LVIDd 2");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbechoNormalValuesTemplate WHERE TempID = 4 AND isDefault = 1"), 1)
+        << "modifying another template without \"Use Default\" leaves the default";
 }
 
 } // namespace

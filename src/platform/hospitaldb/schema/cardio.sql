@@ -322,7 +322,11 @@ CREATE TABLE IF NOT EXISTS Cardio..tbhrtResults (
   resultdate TIMESTAMP,
   ClinicalIndications TEXT,
   Protocol VARCHAR(50),
-  BP VARCHAR(20)
+  BP VARCHAR(20),
+  DopplerStudies TEXT,
+  BSA VARCHAR(50),
+  HR VARCHAR(50),
+  PreviousStudies TEXT
 );
 
 -- Items of a request other than exams (pharmacy and supplies).

@@ -1,0 +1,642 @@
+#include "../framework/ResultTestSupport.h"
+#include "PasswordAnswer.h"
+#include "controls/ctlFlexGrid.h"
+#include "platform/suite/SuiteTestSupport.h"
+#include "results/numbered/GridEchoForms.h"
+#include "results/numbered/NumberedForms.h"
+#include "shared/Globals.h"
+#include "support/FailingProcedure.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextEdit>
+
+using namespace cardio;
+using namespace cardio::results;
+using namespace cardio::results::numbered;
+using cardio::test::ProcedureSpy;
+
+namespace {
+
+// A grid form: its grids in the order their cells are numbered, with the number of value
+// cells of each, and the boxes it keeps in named columns.
+struct GridForm {
+    const char* name;
+    QList<QPair<const char*, int>> grids;
+    QList<QPair<const char*, const char*>> named;   // box, column
+    const char* report;
+    int openingPage;
+};
+
+const QList<GridForm>& gridForms()
+{
+    static const QList<GridForm> forms{
+        {"frmECHOCARDIOGRAM_QRN",
+         {{"grdLVDimension", 15}, {"grdLVFunction", 10}, {"grdRVFunction", 5}, {"grdAtrial", 5}, {"grdAorta", 11}, {"grdDoppler", 36},
+          {"grdMitralAnnular", 4}, {"grdMitralAnnular2", 4}, {"grdMitralInflow", 4}, {"grdPVFlow", 4}},
+         {{"txtHeight", "Height"}, {"txtWeight", "Weight"}, {"txtFileNum", "FileNum"}, {"txtBSA", "BSA"}, {"txtHR", "HR"},
+          {"AnatomicDiagnosis", "Interpretation"}, {"Conclusion", "Remarks"}, {"DopplerStudies", "DopplerStudies"}},
+         "ECHOCARDIOGRAPHY", 1},
+        {"frmPEDIATRIC_ECHOCARDIOGRAPHY_QRN",
+         {{"grdDimension", 34}, {"grdFunction", 12}, {"grdSHUNTS", 30}, {"grdDoppler", 24}},
+         {{"txtHeight", "Height"}, {"txtWeight", "Weight"}, {"txtFileNum", "FileNum"}, {"AnatomicDiagnosis", "Interpretation"},
+          {"Conclusion", "Remarks"}},
+         "ECHOCARDIOGRAPHY", 2}};
+    return forms;
+}
+
+const GridForm& gridForm(const QString& name)
+{
+    for (const GridForm& form : gridForms())
+        if (name == QLatin1String(form.name))
+            return form;
+    throw std::invalid_argument(name.toStdString());
+}
+
+// A distinct value for the n-th cell, with an apostrophe and blanks that are kept.
+QString cellValue(int n) { return QStringLiteral(" c%1's").arg(n, 3, 10, QLatin1Char('0')); }
+// A distinct value for a named box.
+QString namedValue(const char* column) { return QStringLiteral("%1 'v' ").arg(QLatin1String(column)); }
+
+class GridEchoTest : public test::ResultTest {
+protected:
+    void SetUp() override
+    {
+        ResultTest::SetUp();
+        registerNumberedForms();
+        gblVerifiedBy.clear();
+    }
+    void TearDown() override
+    {
+        gblVerifiedBy.clear();
+        ResultTest::TearDown();
+    }
+
+    std::unique_ptr<GridEchoForm> open(const QString& name, bool showRecord)
+    {
+        return openRegistered<GridEchoForm>(name, showRecord, QStringLiteral("R1"));
+    }
+
+    static ctlFlexGrid* grid(QWidget* form, const char* name) { return form->findChild<ctlFlexGrid*>(QString::fromLatin1(name)); }
+
+    // Types into the grid's entry box and presses Enter.
+    static void enter(ctlFlexGrid* grid, const QString& text)
+    {
+        grid->entry()->selectAll();
+        QTest::keyClicks(grid->entry(), text);
+        QTest::keyClick(grid->entry(), Qt::Key_Return);
+    }
+
+    static void typeInto(QWidget* box, const QString& text)
+    {
+        if (auto* line = qobject_cast<QLineEdit*>(box))
+            line->clear();
+        else
+            static_cast<QTextEdit*>(box)->clear();
+        QTest::keyClicks(box, text);
+    }
+
+    static QString shownText(QWidget* box)
+    {
+        if (auto* line = qobject_cast<QLineEdit*>(box))
+            return line->text();
+        return static_cast<QTextEdit*>(box)->toPlainText();
+    }
+
+    QString stored(const QString& column)
+    {
+        return text(QStringLiteral("SELECT COALESCE(%1, '') FROM Cardio..tbhrtResults WHERE Requestnum = 'R1'").arg(column));
+    }
+};
+
+class EveryGridForm : public GridEchoTest, public ::testing::WithParamInterface<QString> {};
+
+// Enter walks each grid down its value columns one after the other, which is the order the
+// cells are numbered in: the n-th cell typed, grid after grid, is Result n.
+TEST_P(EveryGridForm, CellsTypedInEnterOrderAreStoredInOrderReportedAndReopenedIdentical)
+{
+    const GridForm& f = gridForm(GetParam());
+    auto form = open(f.name, false);
+    ASSERT_TRUE(form) << "not registered";
+    EXPECT_EQ(form->tabResult->currentIndex(), f.openingPage);
+    int n = 0;
+    for (const auto& [name, cells] : f.grids) {
+        ctlFlexGrid* g = grid(form.get(), name);
+        ASSERT_TRUE(g) << name;
+        EXPECT_EQ(g->Row(), 1) << name;
+        EXPECT_EQ(g->Col(), 1) << name;
+        for (int k = 0; k < cells; ++k)
+            enter(g, cellValue(++n));
+    }
+    for (const auto& [box, column] : f.named)
+        typeInto(form->findChild<QWidget*>(QString::fromLatin1(box)), namedValue(column));
+    form->txtReaderId->setText(QStringLiteral("D2"));
+
+    test::ViewerRecorder viewers;
+    form->cmdPrint_Click();
+    ASSERT_TRUE(prompts.wasAsked(QStringLiteral("Data Successfully Saved."))) << prompts.texts().join('|').toStdString();
+    for (int k = 1; k <= n; ++k)
+        EXPECT_EQ(stored(QStringLiteral("Result%1").arg(k)), cellValue(k)) << k;
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbhrtResults WHERE Result%1 IS NULL AND Result196 IS NULL").arg(n + 1)), 1)
+        << "nothing beyond the last cell";
+    for (const auto& [box, column] : f.named)
+        EXPECT_EQ(stored(QString::fromLatin1(column)), namedValue(column)) << column;
+    EXPECT_EQ(stored(QStringLiteral("Result197")), namedValue("FileNum").trimmed());
+    EXPECT_EQ(stored(QStringLiteral("Idnum")), "A1");
+
+    ASSERT_EQ(viewers.shown().size(), 1);
+    EXPECT_EQ(viewers.shown().first().caption, f.report);
+    const QString shown = viewers.shown().first().rows.join(QLatin1Char('\n'));
+    for (int k = 1; k <= n; ++k)
+        EXPECT_TRUE(shown.contains(cellValue(k).trimmed())) << k;
+    for (const auto& [box, column] : f.named)
+        EXPECT_TRUE(shown.contains(namedValue(column).trimmed())) << column;
+
+    form.reset();
+    auto reopened = open(f.name, true);
+    n = 0;
+    for (const auto& [name, cells] : f.grids) {
+        ctlFlexGrid* g = grid(reopened.get(), name);
+        const int rows = g->Rows() - 1;
+        for (int k = 0; k < cells; ++k)
+            EXPECT_EQ(g->TextMatrix(1 + k % rows, 1 + k / rows), cellValue(++n)) << name << " " << k;
+    }
+    for (const auto& [box, column] : f.named)
+        EXPECT_EQ(shownText(reopened->findChild<QWidget*>(QString::fromLatin1(box))), namedValue(column)) << box;
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, EveryGridForm,
+                         ::testing::Values(QStringLiteral("frmECHOCARDIOGRAM_QRN"), QStringLiteral("frmPEDIATRIC_ECHOCARDIOGRAPHY_QRN")),
+                         [](const auto& info) { return info.param.toStdString(); });
+
+// A cell found by its row label and its value column (counted from 1) and the column it lands in.
+struct CellCase {
+    const char* form;
+    const char* grid;
+    const char* row;
+    int column;
+    int result;
+};
+
+TEST_F(GridEchoTest, CellsByTheirRowLabelsLandInTheirNumberedColumns)
+{
+    const QList<CellCase> cases{{"frmECHOCARDIOGRAM_QRN", "grdLVDimension", "LVEDD", 1, 1},
+                                {"frmECHOCARDIOGRAM_QRN", "grdLVDimension", "EPSS annulus", 1, 15},
+                                {"frmECHOCARDIOGRAM_QRN", "grdLVFunction", "LVED(ml)", 1, 16},
+                                {"frmECHOCARDIOGRAM_QRN", "grdRVFunction", "ECCCENTRICITY INDEX", 1, 30},
+                                {"frmECHOCARDIOGRAM_QRN", "grdAtrial", "RA/BSA", 1, 35},
+                                {"frmECHOCARDIOGRAM_QRN", "grdAorta", "Effusion", 1, 46},
+                                {"frmECHOCARDIOGRAM_QRN", "grdDoppler", "Mitral", 1, 47},
+                                {"frmECHOCARDIOGRAM_QRN", "grdDoppler", "Pulonic", 1, 50},
+                                {"frmECHOCARDIOGRAM_QRN", "grdDoppler", "Mitral", 2, 51},
+                                {"frmECHOCARDIOGRAM_QRN", "grdDoppler", "Aortic", 6, 69},
+                                {"frmECHOCARDIOGRAM_QRN", "grdDoppler", "Pulonic", 9, 82},
+                                {"frmECHOCARDIOGRAM_QRN", "grdMitralAnnular", "Medial E'", 1, 83},
+                                {"frmECHOCARDIOGRAM_QRN", "grdMitralAnnular2", "Average", 1, 90},
+                                {"frmECHOCARDIOGRAM_QRN", "grdMitralInflow", "IVRT", 1, 92},
+                                {"frmECHOCARDIOGRAM_QRN", "grdPVFlow", "Pva Duration", 1, 98},
+                                {"frmPEDIATRIC_ECHOCARDIOGRAPHY_QRN", "grdDimension", "LVEDD", 2, 18},
+                                {"frmPEDIATRIC_ECHOCARDIOGRAPHY_QRN", "grdDimension", "Desc. Aorta", 1, 17},
+                                {"frmPEDIATRIC_ECHOCARDIOGRAPHY_QRN", "grdFunction", "", 1, 40},
+                                {"frmPEDIATRIC_ECHOCARDIOGRAPHY_QRN", "grdFunction", "", 2, 46},
+                                {"frmPEDIATRIC_ECHOCARDIOGRAPHY_QRN", "grdDoppler", "Tricuspid", 1, 77},
+                                {"frmPEDIATRIC_ECHOCARDIOGRAPHY_QRN", "grdDoppler", "PA Pressure", 3, 93},
+                                {"frmPEDIATRIC_ECHOCARDIOGRAPHY_QRN", "grdDoppler", "Descending Aorta", 4, 100}};
+    for (const char* name : {"frmECHOCARDIOGRAM_QRN", "frmPEDIATRIC_ECHOCARDIOGRAPHY_QRN"}) {
+        run("DELETE FROM Cardio..tbhrtResults");
+        auto form = open(name, false);
+        form->txtReaderId->setText(QStringLiteral("D2"));
+        QList<CellCase> mine;
+        for (const CellCase& c : cases)
+            if (QLatin1String(c.form) == QLatin1String(name))
+                mine << c;
+        for (const CellCase& c : mine) {
+            ctlFlexGrid* g = grid(form.get(), c.grid);
+            int row = 1;
+            while (row < g->Rows() && g->TextMatrix(row, 0) != QLatin1String(c.row))
+                ++row;
+            ASSERT_LT(row, g->Rows()) << c.row;
+            g->setRow(row);
+            g->setCol(c.column);
+            enter(g, QStringLiteral("%1/%2").arg(QLatin1String(c.row)).arg(c.column));
+        }
+        test::ViewerRecorder viewers;
+        form->cmdPrint_Click();
+        for (const CellCase& c : mine)
+            EXPECT_EQ(stored(QStringLiteral("Result%1").arg(c.result)), QStringLiteral("%1/%2").arg(QLatin1String(c.row)).arg(c.column))
+                << c.grid << " " << c.row;
+    }
+}
+
+// The shunts grid has no labels: its cells are numbered down each of its three columns.
+TEST_F(GridEchoTest, ShuntCellsAreNumberedDownEachColumn)
+{
+    auto form = open(QStringLiteral("frmPEDIATRIC_ECHOCARDIOGRAPHY_QRN"), false);
+    form->txtReaderId->setText(QStringLiteral("D2"));
+    ctlFlexGrid* shunts = grid(form.get(), "grdSHUNTS");
+    const QList<QPair<QPair<int, int>, int>> cells{{{0, 0}, 47}, {{9, 0}, 56}, {{0, 1}, 57}, {{4, 2}, 71}, {{9, 2}, 76}};
+    for (const auto& [at, result] : cells) {
+        shunts->setRow(at.first + 1);
+        shunts->setCol(at.second + 1);
+        enter(shunts, QStringLiteral("S%1").arg(result));
+    }
+    test::ViewerRecorder viewers;
+    form->cmdPrint_Click();
+    for (const auto& [at, result] : cells)
+        EXPECT_EQ(stored(QStringLiteral("Result%1").arg(result)), QStringLiteral("S%1").arg(result));
+}
+
+// Where Enter takes the entry box from a cell: down the column, on to the next value column
+// after the last row, back to the top of the last column.
+TEST_F(GridEchoTest, EnterWalksDownEachValueColumnAndStaysInTheLast)
+{
+    struct Walk {
+        const char* form;
+        const char* grid;
+        int row, column, nextRow, nextColumn;
+    };
+    const QList<Walk> walks{{"frmECHOCARDIOGRAM_QRN", "grdLVDimension", 15, 1, 1, 1},
+                            {"frmECHOCARDIOGRAM_QRN", "grdLVDimension", 3, 1, 4, 1},
+                            {"frmECHOCARDIOGRAM_QRN", "grdDoppler", 4, 3, 1, 4},
+                            {"frmECHOCARDIOGRAM_QRN", "grdDoppler", 4, 9, 1, 9},
+                            {"frmECHOCARDIOGRAM_QRN", "grdPVFlow", 4, 1, 1, 1},
+                            {"frmPEDIATRIC_ECHOCARDIOGRAPHY_QRN", "grdDimension", 17, 1, 1, 2},
+                            {"frmPEDIATRIC_ECHOCARDIOGRAPHY_QRN", "grdDimension", 17, 2, 1, 2},
+                            {"frmPEDIATRIC_ECHOCARDIOGRAPHY_QRN", "grdSHUNTS", 10, 1, 1, 2},
+                            {"frmPEDIATRIC_ECHOCARDIOGRAPHY_QRN", "grdSHUNTS", 10, 3, 1, 3},
+                            {"frmPEDIATRIC_ECHOCARDIOGRAPHY_QRN", "grdDoppler", 6, 4, 1, 4}};
+    for (const Walk& w : walks) {
+        auto form = open(w.form, false);
+        ctlFlexGrid* g = grid(form.get(), w.grid);
+        g->setRow(w.row);
+        g->setCol(w.column);
+        g->setTextMatrix(w.nextRow, w.nextColumn, QStringLiteral("next"));
+        enter(g, QStringLiteral("typed"));
+        EXPECT_EQ(g->TextMatrix(w.row, w.column), "typed") << w.grid;
+        EXPECT_EQ(g->Row(), w.nextRow) << w.grid << " " << w.row << "," << w.column;
+        EXPECT_EQ(g->Col(), w.nextColumn) << w.grid << " " << w.row << "," << w.column;
+        EXPECT_EQ(g->entry()->text(), "next") << "the box shows the new cell's text";
+    }
+}
+
+// The row labels and normal ranges are the form's own texts, never stored; the entry box
+// never opens on a normal range.
+TEST_F(GridEchoTest, NormalRangesStandBesideTheirRowsAndTakeNoEntry)
+{
+    struct Normal {
+        const char* grid;
+        const char* row;
+        const char* normal;
+    };
+    const QList<Normal> normals{{"grdLVDimension", "LVEDD", "3.9 - 5.3 cm"},  {"grdLVDimension", "LPWIS", "43 - 95 gm/ m2 "},
+                                {"grdLVDimension", "IVSS", ""},               {"grdLVFunction", "GLS", " "},
+                                {"grdLVFunction", "LVET", "Msec."},           {"grdRVFunction", "TAPSE", "< 17 %"},
+                                {"grdAtrial", "LA", "2.8 - 3.5 CM"},          {"grdAorta", "IVC Diameterre", "1.5 - 2.5 cm"},
+                                {"grdMitralInflow", "E/A", "m/sec"},          {"grdPVFlow", "PV's", "m/sec"}};
+    auto form = open(QStringLiteral("frmECHOCARDIOGRAM_QRN"), false);
+    for (const Normal& n : normals) {
+        ctlFlexGrid* g = grid(form.get(), n.grid);
+        int row = 1;
+        while (row < g->Rows() && g->TextMatrix(row, 0) != QLatin1String(n.row))
+            ++row;
+        ASSERT_LT(row, g->Rows()) << n.row;
+        EXPECT_EQ(g->TextMatrix(row, 2), QLatin1String(n.normal)) << n.row;
+    }
+    ctlFlexGrid* dimension = grid(form.get(), "grdLVDimension");
+    dimension->setRow(2);
+    dimension->setCol(2);
+    EXPECT_TRUE(dimension->entry()->isHidden()) << "a normal range takes no entry";
+    QTest::keyClicks(dimension->entry(), QStringLiteral("9"));
+    EXPECT_EQ(dimension->TextMatrix(2, 2), "2.3 - 3.6 cm");
+    dimension->setCol(1);
+    EXPECT_FALSE(dimension->entry()->isHidden()) << "a value cell opens the box again";
+
+    form->txtReaderId->setText(QStringLiteral("D2"));
+    test::ViewerRecorder viewers;
+    form->cmdPrint_Click();
+    EXPECT_EQ(stored(QStringLiteral("Result1")), "") << "no label or normal range is stored";
+}
+
+// A second save updates the row: the first saver and the admission stay, the columns the form
+// does not own are left alone.
+TEST_F(GridEchoTest, ASecondSaveUpdatesTheFormsColumnsOnly)
+{
+    run("INSERT INTO Cardio..tbhrtResults (Requestnum, Idnum, UserID, Result99, Result150, Result200) "
+        "VALUES ('R1', 'OLD', 'FIRST', 'p99', 'p150', 'p200')");
+    auto form = open(QStringLiteral("frmECHOCARDIOGRAM_QRN"), false);
+    form->txtReaderId->setText(QStringLiteral("D2"));
+    enter(grid(form.get(), "grdLVDimension"), QStringLiteral("5.1"));
+    test::ViewerRecorder viewers;
+    form->cmdPrint_Click();
+    EXPECT_EQ(stored(QStringLiteral("Result1")), "5.1");
+    EXPECT_EQ(stored(QStringLiteral("Result98")), "");
+    for (const auto& [column, kept] : QList<QPair<QString, QString>>{
+             {"Idnum", "OLD"}, {"UserID", "FIRST"}, {"Result99", "p99"}, {"Result150", "p150"}, {"Result200", "p200"}})
+        EXPECT_EQ(stored(column), kept) << column.toStdString();
+}
+
+TEST_F(GridEchoTest, PrintNeedsAReaderAndAFailedSaveWritesNothingAndPrintsNothing)
+{
+    for (const char* name : {"frmECHOCARDIOGRAM_QRN", "frmPEDIATRIC_ECHOCARDIOGRAPHY_QRN"}) {
+        prompts.clear();
+        auto form = open(name, false);
+        EXPECT_FALSE(form->cmdSave->isVisible()) << "no Save/Preview";
+        enter(form->findChildren<ctlFlexGrid*>().first(), QStringLiteral("88"));
+        test::cancelNextList();
+        test::ViewerRecorder viewers;
+        form->cmdPrint_Click();
+        EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Please fill up the entry for the Cardiologist.")});
+        EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbhrtResults"), 0);
+
+        // The request's status is the save's last write: its failure takes every write back.
+        prompts.clear();
+        form->txtReaderId->setText(QStringLiteral("D2"));
+        test::FailingProcedure failing(QStringLiteral("Cardio..sp_checknurselogbook"), 1);
+        form->cmdPrint_Click();
+        EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Data Not Successfully Saved.")}) << "never success beside failure";
+        EXPECT_TRUE(viewers.shown().isEmpty());
+        EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbhrtResults"), 0);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrtLogBook"), 0);
+        EXPECT_EQ(text("SELECT requeststatus FROM Cardio..tbHrtMaster WHERE RequestNum = 'R1'"), "X");
+    }
+}
+
+TEST_F(GridEchoTest, VerificationNeedsItsOwnPasswordIgnoresAnotherFormsVerifierAndRefusesASecond)
+{
+    addEncipheredUser(QStringLiteral("SUP1"), QStringLiteral("CODE1"), QStringLiteral("DOE"), QStringLiteral("JANE"));
+    gblVerifiedBy = QStringLiteral("OTHER");   // left by another form's verification
+    auto form = open(QStringLiteral("frmPEDIATRIC_ECHOCARDIOGRAPHY_QRN"), false);
+    form->txtReaderId->setText(QStringLiteral("D2"));
+    ProcedureSpy log(QStringLiteral("Cardio..sp_hrtaddlogbook2"));
+    test::ViewerRecorder viewers;
+    form->cmdPrint_Click();
+    ASSERT_EQ(log.calls.size(), 1);
+    ASSERT_EQ(log.calls[0].size(), 16);
+    EXPECT_EQ(log.calls[0][15].toString(), "") << "only this form's verification passes a verifier";
+
+    test::answerPassword(false);
+    prompts.clear();
+    form->cmdVerify_Click();
+    EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("You are not allowed to verify result.")});
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbhrtResults WHERE resultdate IS NOT NULL"), 0);
+
+    test::answerPassword(true);
+    form->cmdVerify_Click();
+    EXPECT_EQ(text("SELECT COALESCE(VerifiedBy, '') FROM Cardio..tbHrtLogBook WHERE RequestNum = 'R1'"), "SUP1");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbhrtResults WHERE resultdate IS NOT NULL"), 1);
+    EXPECT_TRUE(viewers.shown().size() == 1) << "verification shows no report";
+    prompts.clear();
+    form->cmdVerify_Click();
+    EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Result is already verified..")});
+}
+
+TEST_F(GridEchoTest, CodedInterpretationsAreAppendedToTheFindings)
+{
+    run("INSERT INTO Build_File..tbcoHSNormalValues (Code, Description, Interpretation) VALUES ('N1', 'NORMAL', ?)",
+        {QString(QStringLiteral("NORMAL LV.")) + QChar(236) + QChar(10)});
+    run("INSERT INTO Build_File..tbcoHSNormalValues (Code, Description, Interpretation) VALUES ('N2', 'MILD', 'MILD MR.')");
+    auto form = open(QStringLiteral("frmECHOCARDIOGRAM_QRN"), false);
+    auto* findings = form->findChild<QTextEdit*>(QStringLiteral("AnatomicDiagnosis"));
+    findings->setPlainText(QStringLiteral("typed. "));
+    for (const char* filter : {"NORMAL", "MILD"}) {
+        test::pickWithFilter(QString::fromLatin1(filter));
+        form->cmdList_Click();
+    }
+    EXPECT_EQ(findings->toPlainText(), "typed. NORMAL LV.MILD MR.");
+    test::cancelNextList();
+    form->cmdList_Click();
+    EXPECT_EQ(findings->toPlainText(), "typed. NORMAL LV.MILD MR.") << "a closed listing changes nothing";
+}
+
+// ------------------------------------------------------------------- forms of numbered boxes
+
+QLineEdit* resultBox(QWidget* form, int i) { return form->findChild<QLineEdit*>(QStringLiteral("Result(%1)").arg(i)); }
+
+// The box `offset` grid columns right of a caption on a page of the form.
+QLineEdit* boxBeside(GridEchoForm* form, int page, const char* caption, int offset = 1)
+{
+    for (QLabel* label : form->tabResult->widget(page)->findChildren<QLabel*>()) {
+        if (label->text() != QLatin1String(caption))
+            continue;
+        auto* grid = qobject_cast<QGridLayout*>(label->parentWidget()->layout());
+        int row = 0, column = 0, rows = 0, columns = 0;
+        grid->getItemPosition(grid->indexOf(label), &row, &column, &rows, &columns);
+        if (QLayoutItem* item = grid->itemAtPosition(row, column + offset))
+            return qobject_cast<QLineEdit*>(item->widget());
+    }
+    return nullptr;
+}
+
+// A form of numbered boxes: its box count, the column of its hidden check box, the boxes it
+// keeps in named columns and the page it opens on.
+struct BoxForm {
+    const char* name;
+    int boxes;
+    QList<QPair<const char*, const char*>> named;   // box, column
+    int openingPage;
+};
+
+const QList<BoxForm>& boxForms()
+{
+    static const QList<BoxForm> forms{
+        {"frm2DEchoPedia_VOKT", 41,
+         {{"txtHeight", "Height"}, {"txtWeight", "Weight"}, {"txtBSA", "BSA"}, {"txtFileNum", "FileNum"},
+          {"txtPreviousStudies", "PreviousStudies"}, {"AnatomicDiagnosis", "Interpretation"}, {"Conclusion", "Remarks"},
+          {"txtClinicalIndications", "ClinicalIndications"}},
+         2},
+        {"frmECG_TBLZ", 55,
+         {{"txtHeight", "Height"}, {"txtWeight", "Weight"}, {"txtFileNum", "FileNum"}, {"AnatomicDiagnosis", "Remarks"},
+          {"Conclusion", "Interpretation"}},
+         2},
+        {"frmElectroCardiography_VOKT", 99,
+         {{"txtHeight", "Height"}, {"txtWeight", "Weight"}, {"txtBSA", "BSA"}, {"txtFileNum", "FileNum"},
+          {"txtPreviousStudies", "PreviousStudies"}, {"AnatomicDiagnosis", "Interpretation"}, {"Conclusion", "Remarks"},
+          {"txtClinicalIndications", "ClinicalIndications"}},
+         1}};
+    return forms;
+}
+
+const BoxForm& boxForm(const QString& name)
+{
+    for (const BoxForm& form : boxForms())
+        if (name == QLatin1String(form.name))
+            return form;
+    throw std::invalid_argument(name.toStdString());
+}
+
+QString typedInBox(int i) { return QStringLiteral("  b%1'x ").arg(i, 2, 10, QLatin1Char('0')); }
+QString storedFromBox(int i) { return QStringLiteral("b%1`x").arg(i, 2, 10, QLatin1Char('0')); }
+
+class EveryBoxForm : public GridEchoTest, public ::testing::WithParamInterface<QString> {};
+
+// Every box is stored trimmed with backticks, every named value as typed; both come back into
+// their own boxes and stand in the report.
+TEST_P(EveryBoxForm, BoxesAreStoredTrimmedWithBackticksReportedAndReopened)
+{
+    const BoxForm& f = boxForm(GetParam());
+    auto form = open(f.name, false);
+    ASSERT_TRUE(form) << "not registered";
+    EXPECT_EQ(form->tabResult->currentIndex(), f.openingPage);
+    EXPECT_FALSE(resultBox(form.get(), f.boxes)) << f.boxes << " boxes";
+    for (int i = 0; i < f.boxes; ++i) {
+        ASSERT_TRUE(resultBox(form.get(), i)) << i;
+        typeInto(resultBox(form.get(), i), typedInBox(i));
+    }
+    for (const auto& [box, column] : f.named)
+        typeInto(form->findChild<QWidget*>(QString::fromLatin1(box)), namedValue(column));
+    form->txtReaderId->setText(QStringLiteral("D2"));
+    test::ViewerRecorder viewers;
+    form->cmdPrint_Click();
+    ASSERT_TRUE(prompts.wasAsked(QStringLiteral("Data Successfully Saved."))) << prompts.texts().join('|').toStdString();
+    for (int i = 0; i < f.boxes; ++i)
+        EXPECT_EQ(stored(QStringLiteral("Result%1").arg(i + 1)), storedFromBox(i)) << i;
+    EXPECT_EQ(stored(QStringLiteral("Result%1").arg(f.boxes + 1)), "o") << "the hidden check box";
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbhrtResults WHERE Result%1 IS NULL").arg(f.boxes + 2)), 1);
+    for (const auto& [box, column] : f.named)
+        EXPECT_EQ(stored(QString::fromLatin1(column)), namedValue(column)) << column;
+    EXPECT_EQ(stored(QStringLiteral("Result197")), namedValue("FileNum").trimmed());
+    EXPECT_EQ(text("SELECT requeststatus FROM Cardio..tbHrtMaster WHERE RequestNum = 'R1'"), "W");
+    ASSERT_EQ(viewers.shown().size(), 1);
+    EXPECT_EQ(viewers.shown().first().caption, "ECHOCARDIOGRAPHY");
+    const QString shown = viewers.shown().first().rows.join(QLatin1Char('\n'));
+    for (int i = 0; i < f.boxes; ++i)
+        EXPECT_TRUE(shown.contains(storedFromBox(i))) << i;
+    for (const auto& [box, column] : f.named)
+        EXPECT_TRUE(shown.contains(namedValue(column).trimmed())) << column;
+
+    form.reset();
+    auto reopened = open(f.name, true);
+    for (int i = 0; i < f.boxes; ++i)
+        EXPECT_EQ(resultBox(reopened.get(), i)->text(), storedFromBox(i)) << i;
+    for (const auto& [box, column] : f.named)
+        EXPECT_EQ(shownText(reopened->findChild<QWidget*>(QString::fromLatin1(box))), namedValue(column)) << box;
+}
+
+// Only a stored "x" ticks the hidden check box, and a save writes back what it shows.
+TEST_P(EveryBoxForm, TheHiddenCheckBoxKeepsAStoredTick)
+{
+    const BoxForm& f = boxForm(GetParam());
+    const QString column = QStringLiteral("Result%1").arg(f.boxes + 1);
+    for (const auto& [held, saved] : QList<QPair<QString, QString>>{{"x", "x"}, {"X", "o"}, {"", "o"}}) {
+        run("DELETE FROM Cardio..tbhrtResults");
+        run(QStringLiteral("INSERT INTO Cardio..tbhrtResults (Requestnum, %1) VALUES ('R1', ?)").arg(column), {held});
+        auto form = open(f.name, false);
+        EXPECT_TRUE(form->findChild<QCheckBox*>(QStringLiteral("chkResult(0)"))->isHidden());
+        form->txtReaderId->setText(QStringLiteral("D2"));
+        test::ViewerRecorder viewers;
+        form->cmdPrint_Click();
+        EXPECT_EQ(stored(column), saved) << held.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, EveryBoxForm,
+                         ::testing::Values(QStringLiteral("frm2DEchoPedia_VOKT"), QStringLiteral("frmECG_TBLZ"),
+                                           QStringLiteral("frmElectroCardiography_VOKT")),
+                         [](const auto& info) { return info.param.toStdString(); });
+
+// Boxes found by their captions on a page land in the columns of the field map.
+TEST_F(GridEchoTest, BoxesByTheirCaptionsLandInTheirColumns)
+{
+    struct Case {
+        const char* form;
+        int page;
+        const char* caption;
+        int offset;   // grid columns from the caption to the box
+        int result;
+    };
+    const QList<Case> cases{{"frm2DEchoPedia_VOKT", 0, "LV(ed)", 1, 1},
+                            {"frm2DEchoPedia_VOKT", 0, "LCA(dist)", 1, 18},
+                            {"frm2DEchoPedia_VOKT", 0, "IVS(ed)", 1, 19},
+                            {"frm2DEchoPedia_VOKT", 0, "RVEF", 1, 26},
+                            {"frm2DEchoPedia_VOKT", 1, "Pulmonic", 1, 27},
+                            {"frm2DEchoPedia_VOKT", 1, "Desc Aorta", 5, 36},
+                            {"frm2DEchoPedia_VOKT", 1, "PAT", 1, 37},
+                            {"frm2DEchoPedia_VOKT", 1, "QpQs jet", 1, 41},
+                            {"frmECG_TBLZ", 0, "Ao:", 1, 1},
+                            {"frmECG_TBLZ", 0, "EF (%):", 1, 7},
+                            {"frmECG_TBLZ", 0, "LVMass:", 1, 18},
+                            {"frmECG_TBLZ", 0, "AV annulus:", 1, 19},
+                            {"frmECG_TBLZ", 0, "LV GLS(%):", 1, 30},
+                            {"frmECG_TBLZ", 1, "MVE:", 1, 31},
+                            {"frmECG_TBLZ", 1, "TV PHT", 1, 45},
+                            {"frmECG_TBLZ", 1, "Qp/Qs:", 1, 55},
+                            {"frmElectroCardiography_VOKT", 0, "MPA", 1, 19},
+                            {"frmElectroCardiography_VOKT", 0, "LA (BSA)", 1, 37},
+                            {"frmElectroCardiography_VOKT", 0, "RA By BSA", 1, 42},
+                            {"frmElectroCardiography_VOKT", 1, "S/D ratio", 1, 94},
+                            {"frmElectroCardiography_VOKT", 1, "ARD", 1, 96}};
+    for (const BoxForm& f : boxForms()) {
+        run("DELETE FROM Cardio..tbhrtResults");
+        auto form = open(f.name, false);
+        form->txtReaderId->setText(QStringLiteral("D2"));
+        QList<Case> mine;
+        for (const Case& c : cases)
+            if (QLatin1String(c.form) == QLatin1String(f.name))
+                mine << c;
+        for (const Case& c : mine) {
+            QLineEdit* box = boxBeside(form.get(), c.page, c.caption, c.offset);
+            ASSERT_TRUE(box) << c.caption;
+            typeInto(box, QString::fromLatin1(c.caption));
+        }
+        test::ViewerRecorder viewers;
+        form->cmdPrint_Click();
+        for (const Case& c : mine)
+            EXPECT_EQ(stored(QStringLiteral("Result%1").arg(c.result)), QString::fromLatin1(c.caption).replace('\'', '`')) << c.caption;
+    }
+}
+
+// The report form's Save/Preview is the same save as Print / Save (result log, statuses and row
+// together) and shows the same report; each text comes back into the box it was saved from.
+TEST_F(GridEchoTest, TheReportFormsSavePreviewSavesAsPrintDoesAndShowsTheSameReport)
+{
+    auto form = open(QStringLiteral("frmECG_TBLZ"), false);
+    EXPECT_FALSE(form->cmdSave->isHidden());
+    typeInto(form->findChild<QWidget*>(QStringLiteral("AnatomicDiagnosis")), QStringLiteral("normal chambers"));
+    typeInto(form->findChild<QWidget*>(QStringLiteral("Conclusion")), QStringLiteral("normal study"));
+    test::ViewerRecorder viewers;
+    form->cmdSave_Click();
+    EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Data Successfully Saved.")}) << "no reader is required";
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrtLogBook WHERE RequestNum = 'R1'"), 1);
+    EXPECT_EQ(text("SELECT requeststatus FROM Cardio..tbHrtMaster WHERE RequestNum = 'R1'"), "W");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Station..tbNurseLogBook WHERE RecordStatus = 'W'"), 1);
+    form->cmdPrint_Click();
+    ASSERT_EQ(viewers.shown().size(), 2);
+    EXPECT_EQ(viewers.shown()[0].rows, viewers.shown()[1].rows) << "one report for both commands";
+    EXPECT_TRUE(viewers.shown()[0].rows.join(QLatin1Char('\n')).contains(QStringLiteral("normal chambers")));
+
+    form.reset();
+    auto reopened = open(QStringLiteral("frmECG_TBLZ"), true);
+    EXPECT_EQ(shownText(reopened->findChild<QWidget*>(QStringLiteral("AnatomicDiagnosis"))), "normal chambers");
+    EXPECT_EQ(shownText(reopened->findChild<QWidget*>(QStringLiteral("Conclusion"))), "normal study");
+}
+
+// The adult form's draft writes the row alone and leaves the request pending; every command
+// asks for a reader first.
+TEST_F(GridEchoTest, TheAdultDraftWritesTheRowAloneAndEveryCommandNeedsAReader)
+{
+    auto form = open(QStringLiteral("frmElectroCardiography_VOKT"), false);
+    typeInto(resultBox(form.get(), 0), QStringLiteral("4.1"));
+    for (QPushButton* command : {form->cmdSave, form->cmdPrint, form->cmdVerify}) {
+        prompts.clear();
+        test::cancelNextList();
+        QTest::mouseClick(command, Qt::LeftButton);
+        EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Please fill up the entry for the Cardiologist.")})
+            << command->objectName().toStdString();
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbhrtResults"), 0);
+
+    form->txtReaderId->setText(QStringLiteral("D2"));
+    test::ViewerRecorder viewers;
+    form->cmdSave_Click();
+    EXPECT_EQ(stored(QStringLiteral("Result1")), "4.1");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrtLogBook"), 0);
+    EXPECT_EQ(text("SELECT requeststatus FROM Cardio..tbHrtMaster WHERE RequestNum = 'R1'"), "X");
+    EXPECT_EQ(viewers.shown().size(), 1);
+}
+
+} // namespace

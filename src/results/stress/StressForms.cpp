@@ -1,6 +1,7 @@
 #include "results/stress/StressForms.h"
 #include "results/framework/ResultDispatch.h"
 #include "results/stress/TreadmillData.h"
+#include "results/stress/frmStressTest.h"
 #include "results/stress/frmTreadMill.h"
 #include "results/stress/frmTreadMillStress.h"
 #include "results/stress/frmTreadmillExam.h"
@@ -12,19 +13,19 @@ namespace cardio::results::stress {
 namespace {
 
 // A saved treadmill result opens in the generation that saved it, whichever the opener
-// names: the two number their stages differently, and the other would show and re-save
-// them shifted. A row that does not say opens in the form named.
-ResultFormFactory treadmill(bool firstVersion)
+// names: each numbers its stages its own way, and another would show and re-save them
+// shifted. A row that does not say opens in the form named.
+ResultFormFactory treadmill(const ResultFormFactory& named)
 {
-    return [firstVersion](const ResultFormOpening& opening, QWidget* owner) {
-        bool first = firstVersion;
-        if (opening.ShowRecord) {
-            const QString saved = savedGeneration(sharedConnection(), opening.PatRequestNum);
-            if (saved == QLatin1String("1") || saved == QLatin1String("2"))
-                first = saved == QLatin1String("1");
-        }
-        return first ? ResultForms::windowFactory<frmTreadMill>()(opening, owner)
-                     : ResultForms::windowFactory<frmTreadMill_Ver2>()(opening, owner);
+    return [named](const ResultFormOpening& opening, QWidget* owner) {
+        const QString saved = opening.ShowRecord ? savedGeneration(sharedConnection(), opening.PatRequestNum) : QString();
+        if (saved == QLatin1String("S"))
+            return ResultForms::windowFactory<frmStressTestVer1>()(opening, owner);
+        if (saved == QLatin1String("1"))
+            return ResultForms::windowFactory<frmTreadMill>()(opening, owner);
+        if (saved == QLatin1String("2"))
+            return ResultForms::windowFactory<frmTreadMill_Ver2>()(opening, owner);
+        return named(opening, owner);
     };
 }
 
@@ -32,8 +33,10 @@ ResultFormFactory treadmill(bool firstVersion)
 
 void registerStressForms()
 {
-    ResultForms::add(QStringLiteral("frmTreadMill_Ver2"), treadmill(false));
-    ResultForms::add(QStringLiteral("frmTreadMill"), treadmill(true));
+    ResultForms::add(QStringLiteral("frmTreadMill_Ver2"), treadmill(ResultForms::windowFactory<frmTreadMill_Ver2>()));
+    ResultForms::add(QStringLiteral("frmTreadMill"), treadmill(ResultForms::windowFactory<frmTreadMill>()));
+    ResultForms::add(QStringLiteral("frmStressTestVer1"), treadmill(ResultForms::windowFactory<frmStressTestVer1>()));
+    ResultForms::addWindow<frmStressTest>(QStringLiteral("frmStressTest"));
     ResultForms::addWindow<frmTreadMillStress>(QStringLiteral("frmTreadMillStress"));
     ResultForms::addWindow<frmTreadmillExam>(QStringLiteral("frmTreadmillExam"));
 }

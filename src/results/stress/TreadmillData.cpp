@@ -25,12 +25,12 @@ QList<RecordColumn> stageColumns(const QString& prefix, const QString& sitting, 
 }
 
 // A record whose save sends every column, in column order, the result date as a date and time.
-RecordDeclaration declare(const QList<RecordColumn>& columns)
+RecordDeclaration declare(const QList<RecordColumn>& columns, const QString& table = kTable, const QString& procedure = kProcedure)
 {
     RecordDeclaration d;
-    d.table = kTable;
+    d.table = table;
     d.columns = columns;
-    d.procedure = kProcedure;
+    d.procedure = procedure;
     for (const RecordColumn& column : columns)
         d.arguments << (column.read == ColumnRead::Day ? RecordArgument::resultDate() : RecordArgument::value(column.name));
     return d;
@@ -49,6 +49,33 @@ const RecordDeclaration& treadmillVer2Record()
         + cellColumns("Recovery", 1, 14) + cellColumns("REASON", 1, 18) + cellColumns("RESPONSE", 1, 18) + cellColumns("EKG", 1, 4)
         + cellColumns("EXERCISE", 1, 4) + cellColumns("EQ", 1, 9) + named({"CRF", "INTER1", "INTER2"}) + cellColumns("HRC", 1, 5)
         + named({"Comments", "Protocol", "BP", "HR"}));
+    return d;
+}
+
+const RecordDeclaration& siteTreadmillRecord()
+{
+    static const RecordDeclaration d = [] {
+        RecordDeclaration r = declare(
+            named({"RequestNum"}) + QList<RecordColumn>{kResultDate} + named({"Height", "Weight", "MedicationTime"})
+                + cellColumns("Medication", 1, 5) + named({"Cardiac", "Clinical", "Activity"}) + cellColumns("Activity", 1, 7)
+                + cellColumns("BP", 1, 10) + cellColumns("HR", 1, 10) + cellColumns("Recovery", 1, 6)
+                + named({"MinuteScore", "SecondScore", "Reason", "Response"}) + cellColumns("RESPONSE", 1, 12)
+                + named({"EQ", "HRC", "EKG", "CRF", "Eva1", "Eva2", "Comments", "Protocol"}),
+            QStringLiteral("Cardio..tbHrt_ExamTreadmill"), QStringLiteral("Cardio..sp_HrtExamTreadmill"));
+        for (RecordArgument& argument : r.arguments)
+            if (argument.column == QLatin1String("Height") || argument.column == QLatin1String("Comments"))
+                argument.format = ArgumentFormat::Backticks;
+        return r;
+    }();
+    return d;
+}
+
+const RecordDeclaration& siteFirstRecord()
+{
+    static const RecordDeclaration d = declare(
+        named({"RequestNum", "Reason", "Response", "EQ", "HRC", "EKG"}) + cellColumns("RESPONSE", 1, 12)
+        + named({"CRF", "Eva1", "Eva2", "Protocol"}) + cellColumns("BP", 1, 10) + cellColumns("HR", 1, 10) + cellColumns("Recovery", 1, 6)
+        + QList<RecordColumn>{kResultDate} + named({"Height", "Weight", "MinuteScore", "SecondScore", "Comments"}));
     return d;
 }
 

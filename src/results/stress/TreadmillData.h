@@ -11,6 +11,13 @@ const RecordDeclaration& treadmillVer2Record();
 // list, stage n in BPn+1, HRn+1 and Remarksn+1.
 const RecordDeclaration& treadmillRecord();
 
+// The site treadmill record: the 70 values of sp_HrtExamTreadmill into tbHrt_ExamTreadmill,
+// check-box rows as "1|0|..." texts, stage n in BPn and HRn.
+const RecordDeclaration& siteTreadmillRecord();
+// The site form's first version: its 54 values through the list of sp_HrtExamStressTest
+// that marks the row as that form's ("S").
+const RecordDeclaration& siteFirstRecord();
+
 // The treadmill stress test record: 79 values written with the request number first and the
 // mode second by the 86-argument list of sp_hrtTreadmill, read back through the saved-result
 // search; the stage values of the protocol in use, stage n in StagenBp and StagenHr.
@@ -24,8 +31,8 @@ const RecordDeclaration& treadmillExamRecord();
 // Its resting values and exercise-phase values, in box order.
 const QStringList& treadmillExamMeasurements();
 
-// The generation of the form that saved a request's treadmill row: "2", "1", or empty when
-// there is no row or it does not say.
+// The generation of the form that saved a request's treadmill row: "2", "1", "S" (the site
+// form's first version), or empty when there is no row or it does not say.
 QString savedGeneration(db::Connection& c, const QString& request);
 
 } // namespace cardio::results::stress

@@ -2,6 +2,7 @@
 #include "controls/ctlGridEntry.h"
 #include "controls/ctlTabStrip.h"
 #include "platform/suite/clsCurrentUser.h"
+#include "platform/suite/clscodesearch.h"
 #include "platform/ui/FormBehaviour.h"
 #include "records/clsLogBook.h"
 #include "platform/ui/Prompts.h"
@@ -12,6 +13,7 @@
 #include <QDateTimeEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
@@ -29,13 +31,15 @@ namespace {
 
 const QString kScreen1 = QStringLiteral("Screen 1");
 
-void fill(ctlGridEntry* grid, int rows, int cols, const QStringList& headings, const QStringList& rowCaptions)
+// The grid's size, the headings of row 0 from a column on and the captions of column 0 from
+// row 1, as many as it has rows for.
+void fill(ctlGridEntry* grid, int rows, int cols, const QStringList& headings, int firstHeading, const QStringList& rowCaptions)
 {
     grid->setRows(rows);
     grid->setCols(cols);
     for (int c = 0; c < headings.size(); ++c)
-        grid->setCellText(0, c + (cols - headings.size()), headings[c]);
-    for (int r = 0; r < rowCaptions.size(); ++r)
+        grid->setCellText(0, firstHeading + c, headings[c]);
+    for (int r = 0; r < rowCaptions.size() && r + 1 < rows; ++r)
         grid->setCellText(r + 1, 0, rowCaptions[r]);
 }
 
@@ -99,22 +103,23 @@ TreadmillForm::TreadmillForm(const ResultFormProfile& profile, const TreadmillSh
 
 void TreadmillForm::Init_ProtocolGrids()
 {
-    fill(grdRecovery, m_shape.recoveryRows.size() + 1, m_shape.recoveryHeadings.size(), m_shape.recoveryHeadings, m_shape.recoveryRows);
+    fill(grdRecovery, m_shape.recoveryRows.size() + 1, m_shape.recoveryHeadings.size(), m_shape.recoveryHeadings, 0, m_shape.recoveryRows);
     for (int c = 0; c < grdRecovery->Cols(); ++c)
         grdRecovery->setColWidth(c, m_shape.recoveryWidth);
     grdRecovery->LockCol(0);
     for (const TreadmillProtocol& protocol : treadmillProtocols()) {
         ctlGridEntry* grid = m_grids[protocol.index];
-        fill(grid, m_shape.rows, m_shape.cols, m_shape.headings, m_shape.rowCaptions);
+        const StageTable& table = protocol.*(m_shape.stages);
+        const int rows = table.rows ? table.rows : m_shape.rows;
+        fill(grid, rows, table.cols ? table.cols : m_shape.cols, m_shape.headings, 1, m_shape.rowCaptions);
         grid->setColWidth(0, 2000);
         for (int c = 0; c <= m_shape.stageColumns.size(); ++c)
             grid->LockCol(c);
-        const StageTable& table = protocol.*(m_shape.stages);
-        for (int r = table.lastOpenRow + 1; r < m_shape.rows; ++r)
+        for (int r = table.lastOpenRow + 1; r < rows; ++r)
             grid->LockRow(r);
         for (int s = 0; s < table.stages.size(); ++s)
             for (int c = 0; c < m_shape.stageColumns.size(); ++c)
-                grid->setCellText(3 + s, c + 1, table.stages[s].*(m_shape.stageColumns[c]));
+                grid->setCellText(table.firstRow + s, c + 1, table.stages[s].*(m_shape.stageColumns[c]));
     }
 }
 
@@ -188,6 +193,46 @@ void TreadmillForm::loaded()
     }
 }
 
+const QStringList& TreadmillForm::interpretationCodes()
+{
+    static const QStringList codes{"N", "A", "E", "I", "F"};
+    return codes;
+}
+
+QLineEdit* TreadmillForm::txtInter(int index) const { return findChild<QLineEdit*>(QStringLiteral("txtInter(%1)").arg(index)); }
+
+void TreadmillForm::addMetsBoxes(QGridLayout* frame)
+{
+    for (int i = 0; i < interpretationCodes().size(); ++i) {
+        auto* box = new QLineEdit;
+        box->setObjectName(QStringLiteral("txtInter(%1)").arg(i));
+        frame->addWidget(box, i + 1, 0);
+        frame->addWidget(new QLabel(QStringLiteral("METS")), i + 1, 1);
+    }
+}
+
+void TreadmillForm::storeMets(ResultRecord& record, const QString& letterColumn, const QString& valueColumn) const
+{
+    const qsizetype chosen = interpretationCodes().indexOf(record.value(letterColumn));
+    record.setValue(valueColumn, chosen < 0 ? QString() : txtInter(int(chosen))->text());
+}
+
+void TreadmillForm::loadMets(const ResultRecord& record, const QString& letterColumn, const QString& valueColumn)
+{
+    const qsizetype chosen = interpretationCodes().indexOf(record.value(letterColumn));
+    if (chosen >= 0)
+        txtInter(int(chosen))->setText(record.value(valueColumn));
+}
+
+void TreadmillForm::showSavedPhysician(const QString& code, QLineEdit* id, QLineEdit* name)
+{
+    if (code.isEmpty() || !gblCodeSearch->SearchListing(code, clscodesearch::Doctor))
+        return;
+    const DoctorRow& doctor = gblCodeSearch->DoctorRecord();
+    id->setText(doctor.ResultCode);
+    name->setText(QStringLiteral("DR. %1 %2. %3").arg(doctor.FirstName, doctor.MiddleName.left(1), doctor.LastName));
+}
+
 void TreadmillForm::cmdPrintSave_Click()
 {
     if (m_shape.printSaveKeepsOpen) {
@@ -212,7 +257,7 @@ void TreadmillForm::Print_Result()
 {
     const TreadmillProtocol& protocol = treadmillProtocols().at(m_protocol);
     const QString folder = m_shape.reportsUnderProgram ? QCoreApplication::applicationDirPath() + QStringLiteral("\\Reports") : gblReportsPath;
-    modRedurIzadi::OpenReport(folder + QStringLiteral("\\") + protocol.report, {PatRequestNum()});
+    modRedurIzadi::OpenReport(folder + QStringLiteral("\\") + protocol.*(m_shape.report), {PatRequestNum()});
     modRedurIzadi::ShowReport(false, protocol.title, false);
 }
 

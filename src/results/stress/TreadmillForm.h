@@ -4,6 +4,7 @@
 
 class ctlGridEntry;
 class ctlTabStrip;
+class QGridLayout;
 class QLineEdit;
 
 namespace cardio::results::stress {
@@ -35,6 +36,7 @@ struct TreadmillShape {
     QString TreadmillProtocol::*name = nullptr;
     QString nameColumn;
     bool printSaveKeepsOpen = false;   // Print / Save saves, prints and leaves the form open
+    QString TreadmillProtocol::*report = &TreadmillProtocol::report;
 };
 
 // A treadmill result form: the protocol tabs with one stage grid per protocol, the recovery
@@ -58,6 +60,8 @@ public:
     virtual void Print_Result();
     // The name of a protocol on this form.
     QString protocolName(int index) const;
+    // The METS box beside interpretation i.
+    QLineEdit* txtInter(int index) const;
 
     // Buttons and a form's own boxes, rows and frames on the header's details and the pages.
     static ResultFormProfile family(const QString& caption, const RecordDeclaration& record);
@@ -69,6 +73,14 @@ protected:
     void examLoaded(const ResultRecord& record) override;
     // The user of a saved result beside the name: the saved one's, else the current user's.
     void loaded() override;
+    // The interpretation letters "N", "A", "E", "I", "F" and a METS box beside each option
+    // of a frame; the chosen option's box moves with the value column.
+    static const QStringList& interpretationCodes();
+    void addMetsBoxes(QGridLayout* frame);
+    void storeMets(ResultRecord& record, const QString& letterColumn, const QString& valueColumn) const;
+    void loadMets(const ResultRecord& record, const QString& letterColumn, const QString& valueColumn);
+    // A saved physician: "DR. ", the first name, the middle initial and the last name.
+    void showSavedPhysician(const QString& code, QLineEdit* id, QLineEdit* name);
 
 private:
     void Init_ProtocolGrids();

@@ -1,5 +1,4 @@
 #include "results/stress/frmTreadMillStress.h"
-#include "platform/suite/clscodesearch.h"
 #include "platform/ui/Prompts.h"
 #include "reports/ReportRoutines.h"
 #include "results/framework/ResultData.h"
@@ -236,16 +235,6 @@ void frmTreadMillStress::loaded()
     txtDoctor2->setText(log.text(QStringLiteral("Doctor2")));
     showSavedPhysician(log.text(QStringLiteral("CardioId")), txtReaderId, txtReader);
     showSavedPhysician(log.text(QStringLiteral("CardioFellowID")), txtCardioFellowID, txtCardioFellow);
-}
-
-// A saved reader or fellow: "DR. ", the first name, the middle initial and the last name.
-void frmTreadMillStress::showSavedPhysician(const QString& code, QLineEdit* id, QLineEdit* name)
-{
-    if (code.isEmpty() || !gblCodeSearch->SearchListing(code, clscodesearch::Doctor))
-        return;
-    const DoctorRow& doctor = gblCodeSearch->DoctorRecord();
-    id->setText(doctor.ResultCode);
-    name->setText(QStringLiteral("DR. %1 %2. %3").arg(doctor.FirstName, doctor.MiddleName.left(1), doctor.LastName));
 }
 
 QVariantList frmTreadMillStress::reportParameters() const

@@ -28,7 +28,6 @@ protected:
 
 private:
     static void storedMarks(cardio::results::ResultRecord& record);
-    void showSavedPhysician(const QString& code, QLineEdit* id, QLineEdit* name);
     // The report's values: the request, the protocol's name, the patient and the physicians.
     QVariantList reportParameters() const;
 };

@@ -3,8 +3,6 @@
 #include "results/stress/TreadmillData.h"
 
 #include <QCheckBox>
-#include <QGridLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -18,7 +16,6 @@ namespace {
 const QString kScreen1 = QStringLiteral("Screen 1");
 const QString kScreen2 = QStringLiteral("Screen 2");
 const QString kScreen3 = QStringLiteral("Screen 3");
-const QStringList kInterCodes{"N", "A", "E", "I", "F"};
 
 // A row of check boxes name(0), name(1), ...: "X" ticked, empty not, in columns prefix1 on.
 Binding flags(const QString& control, const QStringList& captions, const QString& prefix, const QString& frame, int across = 1)
@@ -136,7 +133,7 @@ const ResultFormProfile& frmTreadMill_Ver2::declaration()
             Binding::options(QStringLiteral("optInter"), QStringLiteral("Interpretations"), QStringLiteral("INTER1"),
                              {"Normal Stress Test at", "Abnormal Stress Test at", "Equivocal Stress Test at", "Inadequate Stress Test at",
                               "Functional Capacity at"},
-                             kInterCodes, {kScreen3, QStringLiteral("Interpretations")}),
+                             interpretationCodes(), {kScreen3, QStringLiteral("Interpretations")}),
             Binding::options(QStringLiteral("CRF"), QStringLiteral("Cardiorespiratory Fitness"), QStringLiteral("CRF"),
                              {"High", "Good", "Average", "Fair", "Low", "Very Low"}, {"H", "G", "A", "F", "L", "V"},
                              {kScreen3, QStringLiteral("Cardiorespiratory Fitness")}),
@@ -164,18 +161,10 @@ frmTreadMill_Ver2::frmTreadMill_Ver2(QWidget* parent) : TreadmillForm(declaratio
         box->setObjectName(QStringLiteral("chkEKG(%1)").arg(i));
         page(kScreen2, frames[i / 2])->addWidget(box, 1, i % 2);
     }
-    // The METs box beside each interpretation.
-    QGridLayout* interpretations = page(kScreen3, QStringLiteral("Interpretations"));
-    for (int i = 0; i < kInterCodes.size(); ++i) {
-        auto* box = new QLineEdit;
-        box->setObjectName(QStringLiteral("txtInter(%1)").arg(i));
-        interpretations->addWidget(box, i + 1, 0);
-        interpretations->addWidget(new QLabel(QStringLiteral("METS")), i + 1, 1);
-    }
+    addMetsBoxes(page(kScreen3, QStringLiteral("Interpretations")));
 }
 
 QCheckBox* frmTreadMill_Ver2::chkEKG(int index) const { return findChild<QCheckBox*>(QStringLiteral("chkEKG(%1)").arg(index)); }
-QLineEdit* frmTreadMill_Ver2::txtInter(int index) const { return findChild<QLineEdit*>(QStringLiteral("txtInter(%1)").arg(index)); }
 
 void frmTreadMill_Ver2::examValues(ResultRecord& record)
 {
@@ -184,8 +173,7 @@ void frmTreadMill_Ver2::examValues(ResultRecord& record)
         const QString code = chkEKG(pair * 2)->isChecked() ? QStringLiteral("N") : chkEKG(pair * 2 + 1)->isChecked() ? QStringLiteral("A") : QString();
         record.setValue(QStringLiteral("EKG%1").arg(pair * 2 + 1), code);
     }
-    const qsizetype chosen = kInterCodes.indexOf(record.value(QStringLiteral("INTER1")));
-    record.setValue(QStringLiteral("INTER2"), chosen < 0 ? QString() : txtInter(int(chosen))->text());
+    storeMets(record, QStringLiteral("INTER1"), QStringLiteral("INTER2"));
 }
 
 void frmTreadMill_Ver2::examLoaded(const ResultRecord& record)
@@ -200,7 +188,5 @@ void frmTreadMill_Ver2::examLoaded(const ResultRecord& record)
         else
             chkEKG(pair * 2)->setChecked(false), chkEKG(pair * 2 + 1)->setChecked(false);
     }
-    const qsizetype chosen = kInterCodes.indexOf(record.value(QStringLiteral("INTER1")));
-    if (chosen >= 0)
-        txtInter(int(chosen))->setText(record.value(QStringLiteral("INTER2")));
+    loadMets(record, QStringLiteral("INTER1"), QStringLiteral("INTER2"));
 }

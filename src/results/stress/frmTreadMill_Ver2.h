@@ -14,7 +14,6 @@ public:
     static const cardio::results::stress::TreadmillShape& shape();
 
     QCheckBox* chkEKG(int index) const;
-    QLineEdit* txtInter(int index) const;
 
 protected:
     void examValues(cardio::results::ResultRecord& record) override;

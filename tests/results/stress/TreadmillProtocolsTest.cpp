@@ -124,6 +124,84 @@ TEST(TreadmillProtocols, TheStressTestFormsTabsNamesAndStagesAreItsOwn)
     }
 }
 
+// The two site forms' grids: every stage as each shows it, the grid row of its first stage,
+// its last open row and its own size, and the site report.
+struct SiteCase {
+    const char* report;
+    QList<QStringList> site;
+    int siteLastOpen;
+    QList<QStringList> first;
+    int firstRow, firstLastOpen, rows, cols;
+};
+const QList<SiteCase> kSite{
+    {"ExerciseTestingNeptet.rpt",
+     {{"2.0", "0.0", "7.0", "2", "IV"}, {"2.0", "3.5", "10.3", "3", ""}, {"2.0", "7.5", "14.0", "4", "III"}, {"2.0", "10.5", "17.5", "5", ""},
+      {"2.0", "14.0", "21.0", "6", "II"}, {"2.0", "17.5", "24.5", "7", ""}, {"3.0", "12.5", "28.0", "8", ""}, {"3.0", "15.0", "31.5", "9", ""},
+      {"3.0", "17.5", "33.0", "10", ""}, {"3.0", "30.0", "39", "11", ""}},
+     10,
+     {{"2.0", "0.0", "7.0", "", "IV"}, {"2.0", "3.5", "10.5", "", "III"}, {"2.0", "7.5", "14.0", "", "III"}, {"2.0", "10.5", "17.5", "", "II"},
+      {"2.0", "14.0", "21.0", "", "II"}, {"2.0", "17.5", "24.5", "", "I"}, {"3.0", "12.5", "28.0", "", "I"}, {"3.0", "15.0", "31.5", "", "I"},
+      {"3.0", "17.5", "35.0", "", "I"}, {"3.0", "20.0", "38.5", "", "I"}},
+     4, 13, 14, 9},
+    {"ExerciseTestingKattus.rpt",
+     {{"2.0", "10", "14.0", "4", "II"}, {"3.0", "10", "24.5", "7", ""}, {"4.0", "10", "28.0", "8", "I"}, {"4.0", "14", "35.0", "10", ""},
+      {"4.0", "19", "42.0", "12", ""}, {"4.0", "22", "49.0", "14", ""}},
+     6,
+     {{"2.0", "10", "12.5", "4", ""}, {"3.0", "10", "24.5", "7", ""}, {"4.0", "10", "28.0", "8", ""}, {"4.0", "14", "35.0", "10", ""},
+      {"4.0", "18", "42.0", "12", ""}, {"4.0", "22", "50.0", "14", ""}},
+     3, 8, 0, 0},
+    {"ExerciseTestingNaughton.rpt",
+     {{"1.0", "0.0", "5.9", "1.6", "IV"}, {"2.0", "3.5", "10.5", "3", "III"}, {"2.0", "7.0", "14.0", "4", ""}, {"2.0", "10.5", "17.5", "5", "II"},
+      {"2.0", "12.5", "21.0", "6", ""}},
+     5,
+     {{"1.0", "0.0", "5.9", "1.6", "IV"}, {"2.0", "3.5", "10.5", "3", "III"}, {"2.0", "7.0", "14.0", "4", "II"}, {"2.0", "10.5", "17.5", "5", ""},
+      {"2.0", "12.5", "21.0", "6", ""}},
+     3, 7, 0, 0},
+    {"ExerciseTestingBruce.rpt",
+     {{"1.0", "5", "7.0", "2", "IV"}, {"1.7", "10", "17.5", "5", "II"}, {"2.5", "12", "24.5", "7", "I"}, {"3.4", "14", "35.0", "10", ""},
+      {"4.2", "16", "42.0", "12", ""}, {"5.0", "18", "49.0", "14", ""}},
+     6,
+     {{"1.7", "10", "14", "4", "II"}, {"2.3", "12", "24.5", "7", ""}, {"3.4", "14", "55", "10", "I"}, {"4.2", "16", "49", "14", ""},
+      {"5.0", "18", "56", "16", ""}, {"5.5", "20", "63", "18", ""}, {"6.0", "22", "73.5", "21", ""}},
+     3, 9, 0, 0},
+    {"ExerciseTestingModifiedBruce.rpt",
+     {{"1.0", "5", "7.0", "2", "IV"}, {"1.7", "10", "17.5", "5", "II"}, {"2.5", "12", "24.5", "7", "I"}, {"3.4", "14", "35.0", "10", ""},
+      {"4.2", "16", "42.0", "12", ""}, {"5.0", "18", "49.0", "14", ""}, {"5.5", "20", "56.0", "16", ""}, {"6.0", "22", "63.0", "18", ""}},
+     8,
+     {{"1.7", "0.0", "8.0", "2.3", "IV"}, {"1.7", "5.0", "12.0", "3.5", "III"}, {"1.7", "10.3", "16.0", "4.6", ""},
+      {"2.5", "12.0", "25.0", "7.0", "II"}, {"3.4", "14.0", "35.0", "10.1", ""}, {"4.2", "16.0", "45.0", "12.9", "I"},
+      {"5.0", "18.0", "53.0", "15.0", ""}, {"5.5", "20.0", "59.0", "16.9", ""}, {"6.0", "22.0", "67.0", "19.1", ""}},
+     3, 11, 0, 0},
+};
+
+QList<QStringList> texts(const StageTable& table)
+{
+    QList<QStringList> rows;
+    for (const StageText& t : table.stages)
+        rows << QStringList{t.speed, t.grade, t.oxygen, t.workload, t.functionalClass};
+    return rows;
+}
+
+TEST(TreadmillProtocols, TheSiteFormsStagesGridsAndReportsAreTheirOwn)
+{
+    const QList<TreadmillProtocol>& protocols = treadmillProtocols();
+    ASSERT_EQ(protocols.size(), kSite.size());
+    for (int i = 0; i < protocols.size(); ++i) {
+        const TreadmillProtocol& p = protocols[i];
+        const SiteCase& expected = kSite[i];
+        SCOPED_TRACE(expected.report);
+        EXPECT_EQ(p.siteReport, expected.report);
+        EXPECT_EQ(texts(p.site), expected.site);
+        EXPECT_EQ(p.site.firstRow, 1);
+        EXPECT_EQ(p.site.lastOpenRow, expected.siteLastOpen);
+        EXPECT_EQ(texts(p.siteFirst), expected.first);
+        EXPECT_EQ(p.siteFirst.firstRow, expected.firstRow);
+        EXPECT_EQ(p.siteFirst.lastOpenRow, expected.firstLastOpen);
+        EXPECT_EQ(p.siteFirst.rows, expected.rows);
+        EXPECT_EQ(p.siteFirst.cols, expected.cols);
+    }
+}
+
 TEST(TreadmillProtocols, OnlyTheFiveStoredCodesNameAProtocol)
 {
     for (int i = 0; i < 5; ++i) {

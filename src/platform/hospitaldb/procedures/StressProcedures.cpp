@@ -37,15 +37,28 @@ const Shape& firstVersion()
     return shape;
 }
 
-// (the 112 values of the version-2 treadmill result | the 65 of the first version): makes the
-// request's row hold them, creating it on the first save, and records which list wrote it.
+// The site treadmill form's first version: its columns only, the row's others left as they are.
+const Shape& siteFirstVersion()
+{
+    static const Shape shape{QStringList{"RequestNum", "Reason", "Response", "EQ", "HRC", "EKG"} + numbered("RESPONSE", 1, 12)
+                                 + QStringList{"CRF", "Eva1", "Eva2", "Protocol"} + numbered("BP", 1, 10) + numbered("HR", 1, 10)
+                                 + numbered("Recovery", 1, 6)
+                                 + QStringList{"ResultDate", "Height", "Weight", "MinuteScore", "SecondScore", "Comments"},
+                             QStringLiteral("S")};
+    return shape;
+}
+
+// (the 112 values of the version-2 treadmill result | the 65 of the first version | the 54 of
+// the site form's first version): makes the request's row hold them, creating it on the first
+// save, and records which list wrote it.
 db::RecordSet examStressTest(db::Connection& c, const QVariantList& args)
 {
-    const Shape* shape = args.size() == version2().columns.size()       ? &version2()
-                         : args.size() == firstVersion().columns.size() ? &firstVersion()
-                                                                        : nullptr;
+    const Shape* shape = nullptr;
+    for (const Shape* candidate : {&version2(), &firstVersion(), &siteFirstVersion()})
+        if (args.size() == candidate->columns.size())
+            shape = candidate;
     if (!shape)
-        throw db::DatabaseError(QStringLiteral("sp_HrtExamStressTest takes 112 or 65 arguments, not %1").arg(args.size()));
+        throw db::DatabaseError(QStringLiteral("sp_HrtExamStressTest takes 112, 65 or 54 arguments, not %1").arg(args.size()));
     const QStringList columns = shape->columns + QStringList{QStringLiteral("FormVersion")};
     QVariantList values;
     for (int i = 0; i < shape->columns.size(); ++i) {
@@ -118,6 +131,27 @@ void examTreadmill(db::Connection& c, const QVariantList& args)
     writeKeyedRow(c, QStringLiteral("Cardio..tbHrtTreadmill"), columns, row);
 }
 
+// (the 70 values of the site treadmill form, request number first): makes the request's
+// treadmill exam row hold them; the protocol is stored as its number.
+db::RecordSet siteTreadmill(db::Connection& c, const QVariantList& args)
+{
+    static const QStringList columns = QStringList{"RequestNum", "ResultDate", "Height", "Weight", "MedicationTime"}
+                                       + numbered("Medication", 1, 5) + QStringList{"Cardiac", "Clinical", "Activity"}
+                                       + numbered("Activity", 1, 7) + numbered("BP", 1, 10) + numbered("HR", 1, 10) + numbered("Recovery", 1, 6)
+                                       + QStringList{"MinuteScore", "SecondScore", "Reason", "Response"} + numbered("RESPONSE", 1, 12)
+                                       + QStringList{"EQ", "HRC", "EKG", "CRF", "Eva1", "Eva2", "Comments", "Protocol"};
+    if (args.size() != columns.size())
+        throw db::DatabaseError(QStringLiteral("sp_HrtExamTreadmill takes %1 arguments, not %2").arg(columns.size()).arg(args.size()));
+    QVariantList row = textsFrom(args, 0, int(columns.size()));
+    row[0] = row[0].toString().trimmed();
+    row[1] = storedDate(row[1].toString().trimmed());
+    bool number = false;
+    const int protocol = row.last().toString().trimmed().toInt(&number);
+    row.last() = number ? QVariant(protocol) : QVariant();
+    writeKeyedRow(c, QStringLiteral("Cardio..tbHrt_ExamTreadmill"), columns, row);
+    return {};
+}
+
 // The treadmill row in either site's argument list: the stress test form's 86 arguments
 // (request number first) or the exam form's 47 (mode first).
 db::RecordSet treadmill(db::Connection& c, const QVariantList& args)
@@ -149,6 +183,7 @@ void registerStressProcedures(db::ProcedureRegistry& registry)
 {
     registry.add(QStringLiteral("Cardio..sp_HrtExamStressTest"), examStressTest);
     registry.add(QStringLiteral("Cardio..sp_hrtTreadmill"), treadmill);
+    registry.add(QStringLiteral("Cardio..sp_HrtExamTreadmill"), siteTreadmill);
     registry.add(QStringLiteral("Cardio..sp_hrtTreadmill_Rep"), treadmillReport);
 }
 

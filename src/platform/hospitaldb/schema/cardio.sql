@@ -878,7 +878,8 @@ CREATE TABLE IF NOT EXISTS Cardio..tbHrtECG (
 );
 
 -- Treadmill stress test results, one row per request. FormVersion names the argument list of
--- sp_HrtExamStressTest that last wrote the row ("2" or "1"): the two number stages differently.
+-- sp_HrtExamStressTest that last wrote the row ("2", "1", or "S" for the site form's first
+-- version, whose Reason is its check-box text): each numbers stages its own way.
 CREATE TABLE IF NOT EXISTS Cardio..tbHrt_ExamStressTestResult (
   RequestNum VARCHAR(20) PRIMARY KEY,
   FormVersion VARCHAR(1),
@@ -1014,7 +1015,15 @@ CREATE TABLE IF NOT EXISTS Cardio..tbHrt_ExamStressTestResult (
   THR VARCHAR(50),
   Protocol VARCHAR(10),
   BP VARCHAR(50),
-  HR VARCHAR(50)
+  HR VARCHAR(50),
+  Response VARCHAR(12),
+  EQ VARCHAR(16),
+  HRC VARCHAR(8),
+  EKG VARCHAR(16),
+  Eva1 VARCHAR(1),
+  Eva2 VARCHAR(50),
+  MinuteScore VARCHAR(50),
+  SecondScore VARCHAR(50)
 );
 
 -- Charge maintenance: accounts whose billed charges the billing office lets the department
@@ -5999,4 +6008,79 @@ CREATE TABLE IF NOT EXISTS Cardio..tbHrt_CarotidDuplex (
   Height VARCHAR(255),
   Weight VARCHAR(255),
   Carotid VARCHAR(255)
+);
+
+-- site treadmill results
+-- The site treadmill form's exam record, one row per request, written by sp_HrtExamTreadmill.
+CREATE TABLE IF NOT EXISTS Cardio..tbHrt_ExamTreadmill (
+  RequestNum VARCHAR(20) PRIMARY KEY,
+  ResultDate TIMESTAMP,
+  Height VARCHAR(50),
+  Weight VARCHAR(50),
+  MedicationTime VARCHAR(10),
+  Medication1 VARCHAR(50),
+  Medication2 VARCHAR(50),
+  Medication3 VARCHAR(50),
+  Medication4 VARCHAR(50),
+  Medication5 VARCHAR(50),
+  Cardiac VARCHAR(22),
+  Clinical VARCHAR(32),
+  Activity VARCHAR(18),
+  Activity1 VARCHAR(50),
+  Activity2 VARCHAR(50),
+  Activity3 VARCHAR(50),
+  Activity4 VARCHAR(50),
+  Activity5 VARCHAR(50),
+  Activity6 VARCHAR(50),
+  Activity7 VARCHAR(50),
+  BP1 VARCHAR(50),
+  BP2 VARCHAR(50),
+  BP3 VARCHAR(50),
+  BP4 VARCHAR(50),
+  BP5 VARCHAR(50),
+  BP6 VARCHAR(50),
+  BP7 VARCHAR(50),
+  BP8 VARCHAR(50),
+  BP9 VARCHAR(50),
+  BP10 VARCHAR(50),
+  HR1 VARCHAR(50),
+  HR2 VARCHAR(50),
+  HR3 VARCHAR(50),
+  HR4 VARCHAR(50),
+  HR5 VARCHAR(50),
+  HR6 VARCHAR(50),
+  HR7 VARCHAR(50),
+  HR8 VARCHAR(50),
+  HR9 VARCHAR(50),
+  HR10 VARCHAR(50),
+  Recovery1 VARCHAR(50),
+  Recovery2 VARCHAR(50),
+  Recovery3 VARCHAR(50),
+  Recovery4 VARCHAR(50),
+  Recovery5 VARCHAR(50),
+  Recovery6 VARCHAR(50),
+  MinuteScore VARCHAR(50),
+  SecondScore VARCHAR(50),
+  Reason VARCHAR(36),
+  Response VARCHAR(12),
+  RESPONSE1 VARCHAR(50),
+  RESPONSE2 VARCHAR(50),
+  RESPONSE3 VARCHAR(50),
+  RESPONSE4 VARCHAR(50),
+  RESPONSE5 VARCHAR(50),
+  RESPONSE6 VARCHAR(50),
+  RESPONSE7 VARCHAR(50),
+  RESPONSE8 VARCHAR(50),
+  RESPONSE9 VARCHAR(50),
+  RESPONSE10 VARCHAR(50),
+  RESPONSE11 VARCHAR(50),
+  RESPONSE12 VARCHAR(50),
+  EQ VARCHAR(16),
+  HRC VARCHAR(8),
+  EKG VARCHAR(16),
+  CRF VARCHAR(1),
+  Eva1 VARCHAR(1),
+  Eva2 VARCHAR(50),
+  Comments TEXT,
+  Protocol INTEGER
 );

@@ -1,0 +1,261 @@
+#include "results/stress/frmStressTest.h"
+#include "controls/ctlGridEntry.h"
+#include "results/framework/ResultData.h"
+#include "results/stress/TreadmillData.h"
+#include "shared/Connections.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabBar>
+#include <QTabWidget>
+
+using namespace cardio::results;
+using namespace cardio::results::stress;
+
+namespace {
+
+const QString kScreen1 = QStringLiteral("Screen 1");
+const QString kScreen2 = QStringLiteral("Screen 2");
+const QString kScreen3 = QStringLiteral("Screen 3");
+const QString kScreen4 = QStringLiteral("Screen 4");
+const QString kRecovery = QStringLiteral("BLOOD PRESSURE AND HEART RATE RECOVERY");
+const QString kTimeScore = QStringLiteral("Time Duration Score :");
+const QString kResponse = QStringLiteral("Response to Exercise Test");
+const QString kInterpretations = QStringLiteral("Interpretations");
+const QString kEkgFrame = QStringLiteral("Resting EKG");
+
+Binding checks(const QString& control, const QString& column, const QStringList& captions, const QString& page, const QString& frame)
+{
+    return Binding::checkList(control, QString(), column, captions, {page, frame});
+}
+
+Binding boxes(const QString& control, const QStringList& captions, const QString& prefix, const QString& page, const QString& frame,
+              int row = -1, int column = 0)
+{
+    return Binding::array(control, captions, prefix, 1, {page, frame, row, column});
+}
+
+QStringList repeated(const QString& text, int count) { return QStringList(count, text); }
+
+QList<GridValue> columnValues(int col, const QString& prefix)
+{
+    QList<GridValue> values;
+    for (int row = 1; row <= 10; ++row)
+        values << GridValue{row, col, prefix + QString::number(row)};
+    return values;
+}
+
+// The shape both generations share: the stage columns, the typed BP and HR of grid rows 1 to
+// 10, and the three-minute recovery grid.
+TreadmillShape siteShape(const QString& recoveryPage)
+{
+    TreadmillShape t;
+    t.cols = 8;
+    t.headings = {"Speed (mph)", "Grade (%)", "O2 Cons.", "Workloads", "Functional Class", "BP          ", "HR          "};
+    t.stageColumns = {&StageText::speed, &StageText::grade, &StageText::oxygen, &StageText::workload, &StageText::functionalClass};
+    t.stageValues = columnValues(6, QStringLiteral("BP")) + columnValues(7, QStringLiteral("HR"));
+    t.recoveryPage = recoveryPage;
+    t.recoveryFrame = kRecovery;
+    t.recoveryHeadings = {"Immediately After", "1 min.", "2 min.", "3 min."};
+    t.recoveryRows = {"BP", "HR"};
+    t.recoveryWidth = 2500;
+    for (int c = 1; c <= 3; ++c)
+        t.recoveryValues << GridValue{1, c, QStringLiteral("Recovery%1").arg(2 * c - 1)} << GridValue{2, c, QStringLiteral("Recovery%1").arg(2 * c)};
+    t.reportsUnderProgram = true;
+    t.report = &TreadmillProtocol::siteReport;
+    return t;
+}
+
+ResultFormProfile siteProfile(const RecordDeclaration& record, const QList<Binding>& bindings)
+{
+    ResultFormProfile p = TreadmillForm::family(QStringLiteral("Treadmill Stress Test"), record);
+    p.hiddenHeaderRows = QStringList{header::CardioFellow};
+    p.headerCaptions.insert(header::Doctor, QStringLiteral("Attending Dr."));
+    p.readerPicked = NameFormat::DrFirstMiddleLast;
+    // Twelve arguments, up to the reader's code.
+    p.logTail = {};
+    p.commands.save = {Step::Save, Step::Close};
+    p.bindings = QList<Binding>{Binding::box(QStringLiteral("txtHeight"), QStringLiteral("Height"), QStringLiteral("Height"), Codec::AsTyped,
+                                             {header::Page, {}}),
+                                Binding::box(QStringLiteral("txtWeight"), QStringLiteral("Weight"), QStringLiteral("Weight"), Codec::AsTyped,
+                                             {header::Page, {}})}
+                 + bindings;
+    return p;
+}
+
+} // namespace
+
+QList<Binding> frmStressTest::findings(const QString& recoveryPage)
+{
+    return {
+        Binding::box(QStringLiteral("txtTimeScore(0)"), QStringLiteral("min."), QStringLiteral("MinuteScore"), Codec::AsTyped,
+                     {recoveryPage, kTimeScore, 0, 0}),
+        Binding::box(QStringLiteral("txtTimeScore(1)"), QStringLiteral("secs"), QStringLiteral("SecondScore"), Codec::AsTyped,
+                     {recoveryPage, kTimeScore, 0, 1}),
+        checks(QStringLiteral("EQ"), QStringLiteral("EQ"),
+               {"QX/QT ratio > 50%ST change < 1.5mm", "Chest pain other than Angina", "Gallop Systolic murmur I.A.E.",
+                "Superior axis of PVC's (-30 to 120)", "SBP decrease < 20 mmHg from peak resting", "SBP increase 10 mmHg or more I.A.E.",
+                "Low K wave in V5 and LII 2.5 mm or >", "High Septal at Q wave in V5 I.A.E. by 0.5 mm or"},
+               kScreen3, QStringLiteral("Equivocal Responses")),
+        checks(QStringLiteral("chkResponse"), QStringLiteral("Response"),
+               {"ST depression of 1.5mm or more", "ST elevation of 1.5mm or more", "ST depression of 1.5mm from resting",
+                "Exercise \"u\" wave inversion in V2", "SBP increase of 20 mmHg or > from peaking/resting", "Angina"},
+               kScreen3, kResponse),
+        boxes(QStringLiteral("txtResponse"), repeated(QStringLiteral("LEADS"), 6) + repeated(QStringLiteral("STAGES"), 6),
+              QStringLiteral("RESPONSE"), kScreen3, kResponse, 1, 0),
+        checks(QStringLiteral("chkReason"), QStringLiteral("Reason"),
+               {"Angina", "Pallor", "Ataxia", "Dizziness", "Exhaustion", "SOB/Dyspnea", "SBP 220 mmHg", "DBP 120 mmHg", "Disorientation",
+                "Gen. Leg fatigue", "25% MPR", "ST drop of 1.6 mm from resting", "ST drop of 2.0 mmHg from peak",
+                "Neg. Chronotropic response in 2 consecutive stages", "100% MPR", "PVD's Lown Grade III - IV", "Lack of Motivation",
+                "Technical Problems"},
+               kScreen3, QStringLiteral("Reasons for Termination of Exercise")),
+        checks(QStringLiteral("chkEKG"), QStringLiteral("EKG"), {"Normal", "Abnormal", "Normal", "Abnormal", "Normal", "Abnormal", "Normal", "Abnormal"},
+               kScreen3, kEkgFrame),
+        Binding::rich(QStringLiteral("txtComments"), QStringLiteral("REMARKS/COMMENTS"), QStringLiteral("Comments"), Codec::Rtf,
+                      {kScreen4, QStringLiteral("REMARKS/COMMENTS")}),
+        Binding::options(QStringLiteral("CRF"), QStringLiteral("Cardiorespiratory Fitness"), QStringLiteral("CRF"),
+                         {"High", "Good", "Average", "Fair", "Low", "Very Low"}, {"H", "G", "A", "F", "L", "V"},
+                         {kScreen4, QStringLiteral("Cardiorespiratory Fitness")}),
+        Binding::options(QStringLiteral("optInter"), QStringLiteral("Interpretations"), QStringLiteral("Eva1"),
+                         {"Normal Stress Test at", "Abnormal Stress Test at", "Equivocal Stress Test at", "Inadequate Stress Test at",
+                          "Functional Capacity at"},
+                         interpretationCodes(), {kScreen4, kInterpretations}),
+        checks(QStringLiteral("chkHRC"), QStringLiteral("HRC"),
+               {"Failure to attain 7 mts with Angina", "5T segments elevation except AVR PVD's low grade III-IV during exercise",
+                "Sustained drop in SBP 10 mmHg or flat SBP responses on 130 mmHg w/ EKG charges",
+                "Early horizontal or down slopping ST segment depression of 2 mm or HR 120/min lasting for 6 mins. post exercise"},
+               kScreen4, QStringLiteral("High Risk Category")),
+    };
+}
+
+const TreadmillShape& frmStressTest::shape()
+{
+    static const TreadmillShape s = [] {
+        TreadmillShape t = siteShape(kScreen1);
+        t.rows = 11;
+        t.rowCaptions = {"Stages   1"};
+        for (int stage = 2; stage <= 10; ++stage)
+            t.rowCaptions << QString::number(stage).rightJustified(17);
+        t.stages = &TreadmillProtocol::site;
+        return t;
+    }();
+    return s;
+}
+
+const ResultFormProfile& frmStressTest::declaration()
+{
+    static const ResultFormProfile profile = [] {
+        const QString medication = QStringLiteral("Medication Time of last intake");
+        const QString activity = QStringLiteral("Activity Status");
+        const QList<Binding> history{
+            checks(QStringLiteral("chkMedication"), QStringLiteral("MedicationTime"), {"Digitalis", "Beta Blockers", "Diuretic", "Nitrates", "Others"},
+                   kScreen2, medication),
+            boxes(QStringLiteral("txtMedication"), repeated(QString(), 5), QStringLiteral("Medication"), kScreen2, medication),
+            checks(QStringLiteral("chkCardiac"), QStringLiteral("Cardiac"),
+                   {"Hypertension", "Cholesterol", "Normal", "High", "Not known", "Atherosclerosis", "MI", "Stroke", "DVD", "Smoking", "DM"},
+                   kScreen2, QStringLiteral("Cardiac Risk Factors")),
+            checks(QStringLiteral("chkClinical"), QStringLiteral("Clinical"),
+                   {"Chest Pain", "Atypical", "Stable", "Unstable", "Arrythmia", "PVD's", "SVT", "Suspect Only",
+                    "Functional Capacity Assessment", "MVP", "Valvular", "Ischemia", "Post AMI Stratification",
+                    "Screening Asymptomatic Patient", "Functional Capacity", "Exercise Prescription"},
+                   kScreen2, QStringLiteral("Clinical Reason For Test")),
+            checks(QStringLiteral("chkActivity"), QStringLiteral("Activity"),
+                   {"Sedentary", "Active Occupation", "Recent Bed Rest", "Active Recreation", "Athlete", "Normal", "Abnormal", "Normal",
+                    "Abnormal"},
+                   kScreen2, activity),
+            boxes(QStringLiteral("txtActivity"),
+                  {"Pre-exercise:", "Lying:", "Sitting:", "Standing:", "Post-exercise:", "Baseline BP:", "Baseline HR:"},
+                  QStringLiteral("Activity"), kScreen2, QStringLiteral("Blood Pressure")),
+        };
+        return siteProfile(siteTreadmillRecord(), findings(kScreen1) + history);
+    }();
+    return profile;
+}
+
+frmStressTest::frmStressTest(QWidget* parent) : frmStressTest(declaration(), shape(), parent)
+{
+    moveBoxes(QStringLiteral("chkActivity"), 5, 6, kScreen2, QStringLiteral("Valsava Maneuver"), 0);
+    moveBoxes(QStringLiteral("chkActivity"), 7, 8, kScreen2, QStringLiteral("Hyperventilation"), 0);
+}
+
+frmStressTest::frmStressTest(const ResultFormProfile& profile, const TreadmillShape& shape, QWidget* parent)
+    : TreadmillForm(profile, shape, parent)
+{
+    for (int screen = 0; screen < 4; ++screen)
+        for (int i = 0; i < tabResult->count(); ++i)
+            if (tabResult->tabText(i) == QStringLiteral("Screen %1").arg(screen + 1))
+                tabResult->tabBar()->moveTab(i, screen);
+    tabResult->setCurrentIndex(0);
+    addMetsBoxes(page(kScreen4, kInterpretations));
+    // The EKG boxes stand in their own frames: resting and exercise EKG, exercise BP and HR.
+    moveBoxes(QStringLiteral("chkEKG"), 0, 1, kScreen3, kEkgFrame, 1);
+    moveBoxes(QStringLiteral("chkEKG"), 2, 3, kScreen3, QStringLiteral("Exercise EKG"), 0);
+    page(kScreen4, QStringLiteral("Exercise"))->addWidget(new QLabel(QStringLiteral("BP")), 0, 0);
+    moveBoxes(QStringLiteral("chkEKG"), 4, 5, kScreen4, QStringLiteral("Exercise"), 0);
+    page(kScreen4, QStringLiteral("Exercise"))->addWidget(new QLabel(QStringLiteral("HR")), 1, 0);
+    moveBoxes(QStringLiteral("chkEKG"), 6, 7, kScreen4, QStringLiteral("Exercise"), 1);
+}
+
+QCheckBox* frmStressTest::box(const QString& array, int index) const
+{
+    return findChild<QCheckBox*>(QStringLiteral("%1(%2)").arg(array).arg(index));
+}
+
+// Boxes from to to of a check-box row into a row of another frame, after a caption in column 0.
+void frmStressTest::moveBoxes(const QString& array, int from, int to, const QString& pageName, const QString& frame, int row)
+{
+    QGridLayout* grid = page(pageName, frame);
+    for (int i = from; i <= to; ++i)
+        grid->addWidget(box(array, i), row, 1 + i - from);
+}
+
+void frmStressTest::examValues(ResultRecord& record)
+{
+    TreadmillForm::examValues(record);
+    storeMets(record, QStringLiteral("Eva1"), QStringLiteral("Eva2"));
+}
+
+void frmStressTest::examLoaded(const ResultRecord& record)
+{
+    TreadmillForm::examLoaded(record);
+    loadMets(record, QStringLiteral("Eva1"), QStringLiteral("Eva2"));
+}
+
+// A saved result's reader with the middle initial.
+void frmStressTest::loaded()
+{
+    TreadmillForm::loaded();
+    if (!ShowRecord())
+        return;
+    const cardio::db::RecordSet log = data::logRow(cardio::sharedConnection(), PatRequestNum());
+    if (!log.isEmpty())
+        showSavedPhysician(log.text(QStringLiteral("CardioId")), txtReaderId, txtReader);
+}
+
+const TreadmillShape& frmStressTestVer1::shape()
+{
+    static const TreadmillShape s = [] {
+        TreadmillShape t = siteShape(kScreen2);
+        t.rows = 13;
+        t.rowCaptions = {"Control Supine", "Control Standing", "Control Hypervent"};
+        for (int stage = 1; stage <= 10; ++stage)
+            t.rowCaptions << QString(stage < 9 ? 16 : 15, QLatin1Char(' ')) + QString::number(stage);
+        t.stages = &TreadmillProtocol::siteFirst;
+        t.tab = &TreadmillProtocol::stressTab;
+        return t;
+    }();
+    return s;
+}
+
+const ResultFormProfile& frmStressTestVer1::declaration()
+{
+    static const ResultFormProfile profile = siteProfile(siteFirstRecord(), findings(kScreen2));
+    return profile;
+}
+
+frmStressTestVer1::frmStressTestVer1(QWidget* parent) : frmStressTest(declaration(), shape(), parent)
+{
+    grdProtocol(0)->setCellText(1, 3, QStringLiteral("(ml 02/kg min)"));
+}

@@ -1,0 +1,39 @@
+#pragma once
+#include "results/stress/TreadmillForm.h"
+
+class QCheckBox;
+
+// The site treadmill form: stage values of one of five protocols, the recovery, the clinical
+// history, the responses to exercise and the interpretation, check-box rows stored as
+// "1|0|..." texts in the site's own exam record.
+class frmStressTest : public cardio::results::stress::TreadmillForm {
+    Q_OBJECT
+public:
+    explicit frmStressTest(QWidget* parent = nullptr);
+    static const cardio::results::ResultFormProfile& declaration();
+    static const cardio::results::stress::TreadmillShape& shape();
+
+    QCheckBox* box(const QString& array, int index) const;
+
+protected:
+    frmStressTest(const cardio::results::ResultFormProfile& profile, const cardio::results::stress::TreadmillShape& shape,
+                  QWidget* parent);
+    // The findings of the third and fourth screens, shared with the first version.
+    static QList<cardio::results::Binding> findings(const QString& recoveryPage);
+    void examValues(cardio::results::ResultRecord& record) override;
+    void examLoaded(const cardio::results::ResultRecord& record) override;
+    void loaded() override;
+
+private:
+    void moveBoxes(const QString& array, int from, int to, const QString& page, const QString& frame, int row);
+};
+
+// The site treadmill form's first version: no clinical history, three control rows above
+// the stages and its own stage texts; its values go to the treadmill result table.
+class frmStressTestVer1 : public frmStressTest {
+    Q_OBJECT
+public:
+    explicit frmStressTestVer1(QWidget* parent = nullptr);
+    static const cardio::results::ResultFormProfile& declaration();
+    static const cardio::results::stress::TreadmillShape& shape();
+};

@@ -1,4 +1,5 @@
 #include "support/TestDatabase.h"
+#include "SchemaLibrary.h"
 #include "platform/database/EmbeddedFolder.h"
 #include "platform/database/NameRewriter.h"
 #include "platform/hospitaldb/HospitalDatabases.h"

@@ -20,7 +20,7 @@ using cardio::test::ProcedureSpy;
 
 namespace {
 
-// The evaluation record's 97 arguments as the record's Part lists them.
+// The evaluation record's 97 arguments in the procedure's order.
 QStringList evaluationArguments()
 {
     QStringList names{"RequestNum", "FileNum"};
@@ -142,7 +142,7 @@ TEST_F(ArterialUpperTest, EveryValueTravelsAsItsArgumentIsStoredAndComesBack)
         EXPECT_TRUE(report.contains(shown)) << shown.toStdString() << "\n" << report.toStdString();
 }
 
-// The evaluation record: 97 values in the Part's order, found again by the trimmed number.
+// The evaluation record: 97 values in the procedure's order, found again by the trimmed number.
 TEST_F(ArterialUpperTest, TheEvaluationRecordSendsItsValuesInOrderAndFindsThemAgain)
 {
     ProcedureSpy exam(QStringLiteral("Cardio..sp_HrtExamArterialUpper"));

@@ -1,12 +1,16 @@
 #include "results/venous/UpperLimbForms.h"
 #include "results/framework/VascularHistory.h"
+#include "results/numbered/NumberedForm.h"
 #include "controls/ctlGridEntry.h"
 #include "platform/database/NumberedColumns.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QTextEdit>
 
 using namespace cardio::results;
 
@@ -16,7 +20,7 @@ const QString kGrid = QStringLiteral("grdLeg");
 const QString kScreen1 = QStringLiteral("Screen 1");
 const QString kScreen2 = QStringLiteral("Screen 2");
 const QString kScreen3 = QStringLiteral("Screen 3");
-constexpr int kRows = 6, kColumns = 12;
+constexpr int kRows = 6, kColumns = 12, kSiteColumns = 16;
 
 const QStringList& kChecklist = vascularHistoryChecks();
 
@@ -27,17 +31,17 @@ Placement on(const QString& page)
     return at;
 }
 
-// The exam row: 82 values, the request number first, no insert-or-update mode; the grid's
-// cells down each column, then the next column.
-RecordDeclaration upperRecord()
+// The exam row: the request number first, no insert-or-update mode; the grid's cells down
+// each column, then the next column; then the texts of `tail`.
+RecordDeclaration upperRecord(const QString& table, const QString& procedure, int columns, const QStringList& tail)
 {
     RecordDeclaration d;
-    d.table = QStringLiteral("Cardio..tbHrt_ExamVenousUpper");
-    d.procedure = QStringLiteral("Cardio..sp_HrtExamVenousUpper");
+    d.table = table;
+    d.procedure = procedure;
     d.columns = {{QStringLiteral("RequestNum")}, {QStringLiteral("ResultDate"), ColumnRead::Moment}};
     d.arguments = {RecordArgument::key(), RecordArgument::resultDate()};
-    const QStringList named = QStringList{"FileNum", "TapeNum", "History"} + cardio::db::numbered(QStringLiteral("Cell"), 1, kRows * kColumns)
-                              + QStringList{"Interpretation", "Remarks", "Doctor", "Reader", "Arterial"};
+    const QStringList named = QStringList{"FileNum", "TapeNum", "History"} + cardio::db::numbered(QStringLiteral("Cell"), 1, kRows * columns)
+                              + QStringList{"Interpretation", "Remarks", "Doctor", "Reader"} + tail;
     for (const QString& column : named) {
         d.columns << RecordColumn{column};
         d.arguments << RecordArgument::value(column);
@@ -45,46 +49,87 @@ RecordDeclaration upperRecord()
     return d;
 }
 
+// What both upper-limb forms share: the header, commands, pickers and report, and the
+// bindings of the file and tape numbers, the grid, the texts and the names kept in the row.
+ResultFormProfile upperProfile(const QString& gridPage, const QString& remarksPage, const QString& notesPage, int columns)
+{
+    ResultFormProfile f;
+    f.requestSource = RequestSource::LogBookRecord;
+    f.technicianList = true;
+    f.headerCaptions = {{header::Doctor, QStringLiteral("Req. Physician")}, {header::Reader, QStringLiteral("Reader")}};
+    f.commands.save = {Step::RequireReader, Step::Save, Step::Close};
+    f.commands.print = {Step::RequireReader, Step::Save, Step::Close, Step::Print};
+    f.commands.verify = {Step::SaveVerified, Step::Close};
+    f.commands.verifyCaption = QStringLiteral("Verify/Save");
+    f.coded = CodedSource::Picker;
+    f.codedTarget = QStringLiteral("rtfInterpretation");
+    f.doctorPicked = NameFormat::DrLastCommaFirst;
+    f.readerPicked = NameFormat::DrLastCommaFirst;
+    f.reportCaption = QStringLiteral("VENOUS UPPER EXAMINATION");
+    f.reportParameters = ReportParameters::Request;
+    f.bindings = {
+        Binding::box(QStringLiteral("txtFileNum"), QStringLiteral("File Number"), QStringLiteral("FileNum"), Codec::AsTyped, on(header::Page)),
+        Binding::box(QStringLiteral("txtTapeNum"), QStringLiteral("Tape Number"), QStringLiteral("TapeNum"), Codec::AsTyped, on(header::Page)),
+        Binding::grid(kGrid, QStringLiteral("Cell"), kRows, columns, [](int r, int c) { return kRows * c + r + 1; }, {gridPage, {}, 1, 0}),
+        Binding::memo(QStringLiteral("txtRemarks"), QStringLiteral("Venous Duplex Result"), QStringLiteral("Remarks"), Codec::AsTyped,
+                      on(remarksPage)),
+        Binding::memo(QStringLiteral("txtHistory"), QStringLiteral("Reason for Examination"), QStringLiteral("History"), Codec::AsTyped,
+                      on(notesPage)),
+        Binding::rich(QStringLiteral("rtfInterpretation"), QStringLiteral("Conclusion"), QStringLiteral("Interpretation"), Codec::PlainText,
+                      on(notesPage)),
+        // The header's name boxes and result date, kept in the exam row as well.
+        Binding::box(QStringLiteral("txtDoctor"), QString(), QStringLiteral("Doctor"), Codec::AsTyped, on(notesPage)),
+        Binding::box(QStringLiteral("txtReader"), QString(), QStringLiteral("Reader"), Codec::AsTyped, on(notesPage)),
+        Binding::box(QStringLiteral("txtResultDate"), QString(), QStringLiteral("ResultDate"), Codec::Date, on(notesPage))};
+    return f;
+}
+
+// The grid's captions: the measures down column 0 under the corner text, "R" and "L" over
+// each vein's column pair; the vein names in a row above the grid.
+void captionGrid(ResultForm* form, const QString& corner, const QStringList& measures, int columns, int width, QGridLayout* page,
+                 const QList<QPair<int, QString>>& veins)
+{
+    auto* grid = form->findChild<ctlGridEntry*>(kGrid);
+    grid->setCellText(0, 0, corner);
+    for (int r = 0; r < measures.size(); ++r)
+        grid->setCellText(r + 1, 0, measures[r]);
+    for (int c = 1; c <= columns; ++c) {
+        grid->setColWidth(c, width);
+        grid->setCellText(0, c, c % 2 == 1 ? QStringLiteral("R") : QStringLiteral("L"));
+    }
+    grid->setColWidth(0, 1500);
+    auto* names = new QHBoxLayout;
+    for (const auto& [index, vein] : veins) {
+        auto* label = new QLabel(vein);
+        if (index >= 0)
+            label->setObjectName(QStringLiteral("Label3(%1)").arg(index));
+        names->addWidget(label);
+    }
+    page->addLayout(names, 0, 0, 1, 2);
+}
+
+// The site's numbered-results row: the file number, remarks and conclusion, with the height
+// and weight boxes; the admission and the first saving user kept from the row's first save.
+RecordDeclaration siteNumberedRow()
+{
+    RecordDeclaration row = cardio::results::numbered::numberedRow(QString());
+    for (const char* column : {"Height", "Weight", "FileNum", "Interpretation", "Remarks"})
+        row.columns << RecordColumn{QString::fromLatin1(column)};
+    return row;
+}
+
 } // namespace
 
 const ResultFormProfile& frmAddVenousUpper_Ver2::declaration()
 {
     static const ResultFormProfile p = [] {
-        ResultFormProfile f;
+        ResultFormProfile f = upperProfile(kScreen2, kScreen2, kScreen3, kColumns);
         f.caption = QStringLiteral("Venous Duplex Scan of Upper Extremities");
-        f.exam = upperRecord();
-        f.requestSource = RequestSource::LogBookRecord;
-        f.technicianList = true;
-        f.headerCaptions = {{header::Doctor, QStringLiteral("Req. Physician")}, {header::Reader, QStringLiteral("Reader")}};
-        f.commands.save = {Step::RequireReader, Step::Save, Step::Close};
-        f.commands.print = {Step::RequireReader, Step::Save, Step::Close, Step::Print};
-        f.commands.verify = {Step::SaveVerified, Step::Close};
-        f.commands.verifyCaption = QStringLiteral("Verify/Save");
-        f.coded = CodedSource::Picker;
-        f.codedTarget = QStringLiteral("rtfInterpretation");
-        f.doctorPicked = NameFormat::DrLastCommaFirst;
-        f.readerPicked = NameFormat::DrLastCommaFirst;
+        f.exam = upperRecord(QStringLiteral("Cardio..tbHrt_ExamVenousUpper"), QStringLiteral("Cardio..sp_HrtExamVenousUpper"), kColumns,
+                             {QStringLiteral("Arterial")});
         f.reportFile = QStringLiteral("VenousUpper.rpt");
-        f.reportCaption = QStringLiteral("VENOUS UPPER EXAMINATION");
-        f.reportParameters = ReportParameters::Request;
-        f.bindings = {Binding::box(QStringLiteral("txtFileNum"), QStringLiteral("File Number"), QStringLiteral("FileNum"), Codec::AsTyped,
-                                   on(header::Page)),
-                      Binding::box(QStringLiteral("txtTapeNum"), QStringLiteral("Tape Number"), QStringLiteral("TapeNum"), Codec::AsTyped,
-                                   on(header::Page)),
-                      Binding::checkList(QStringLiteral("chkCarotid"), QStringLiteral("HISTORY / CURRENT SYMPTOMS"),
-                                         QStringLiteral("Arterial"), kChecklist, on(kScreen1)),
-                      Binding::grid(kGrid, QStringLiteral("Cell"), kRows, kColumns, [](int r, int c) { return kRows * c + r + 1; },
-                                    {kScreen2, {}, 1, 0}),
-                      Binding::memo(QStringLiteral("txtRemarks"), QStringLiteral("Venous Duplex Result"), QStringLiteral("Remarks"),
-                                    Codec::AsTyped, on(kScreen2)),
-                      Binding::memo(QStringLiteral("txtHistory"), QStringLiteral("Reason for Examination"), QStringLiteral("History"),
-                                    Codec::AsTyped, on(kScreen3)),
-                      Binding::rich(QStringLiteral("rtfInterpretation"), QStringLiteral("Conclusion"), QStringLiteral("Interpretation"),
-                                    Codec::PlainText, on(kScreen3)),
-                      // The header's name boxes and result date, kept in the exam row as well.
-                      Binding::box(QStringLiteral("txtDoctor"), QString(), QStringLiteral("Doctor"), Codec::AsTyped, on(kScreen3)),
-                      Binding::box(QStringLiteral("txtReader"), QString(), QStringLiteral("Reader"), Codec::AsTyped, on(kScreen3)),
-                      Binding::box(QStringLiteral("txtResultDate"), QString(), QStringLiteral("ResultDate"), Codec::Date, on(kScreen3))};
+        f.bindings.insert(2, Binding::checkList(QStringLiteral("chkCarotid"), QStringLiteral("HISTORY / CURRENT SYMPTOMS"),
+                                                QStringLiteral("Arterial"), kChecklist, on(kScreen1)));
         return f;
     }();
     return p;
@@ -95,17 +140,56 @@ frmAddVenousUpper_Ver2::frmAddVenousUpper_Ver2(QWidget* parent) : ResultForm(dec
     tabResult->setObjectName(QStringLiteral("sstbMain"));
     cmdList->setObjectName(QStringLiteral("cmdCoded"));
     cmdCancel->setObjectName(QStringLiteral("Command1"));
-    auto* grid = findChild<ctlGridEntry*>(kGrid);
-    const QStringList rows{QString(), "Spontaneous", "Phasic", "Augmented", "Competent", "Nonpulsatile", "Compression"};
-    for (int r = 0; r < rows.size(); ++r)
-        grid->setCellText(r, 0, rows[r]);
-    grid->setColWidth(0, 1500);
-    for (int c = 1; c <= kColumns; ++c) {
-        grid->setColWidth(c, 750);
-        grid->setCellText(0, c, c % 2 == 1 ? QStringLiteral("R") : QStringLiteral("L"));
-    }
-    auto* names = new QHBoxLayout;
+    QList<QPair<int, QString>> veins;
     for (const char* vein : {"INTERNAL JUGULAR", "SUBCLAVIAN", "AXILLARY", "BRACHIAL", "RADIAL", "ULNAR"})
-        names->addWidget(new QLabel(QString::fromLatin1(vein)));
-    page(kScreen2)->addLayout(names, 0, 0, 1, 2);
+        veins.append({-1, QString::fromLatin1(vein)});
+    captionGrid(this, QString(), {"Spontaneous", "Phasic", "Augmented", "Competent", "Nonpulsatile", "Compression"}, kColumns, 750,
+                page(kScreen2), veins);
+}
+
+const ResultFormProfile& frmVenousDuplexScanUpper_VOKT::declaration()
+{
+    static const ResultFormProfile p = [] {
+        ResultFormProfile f = upperProfile(kScreen1, kScreen1, kScreen2, kSiteColumns);
+        f.caption = QStringLiteral("Venous Duplex Scan");
+        f.exam = upperRecord(QStringLiteral("Cardio..tbHrt_ExamVenousUpper_VOKT"), QStringLiteral("Cardio..sp_HrtExamVenousUpper_VOKT"),
+                             kSiteColumns, {});
+        f.exam.arguments << RecordArgument::literal(QString());
+        f.reportFolder = ReportFolder::Program;
+        f.reportFile = QStringLiteral("Reports_VOKT\\VenousUpper_VOKT.rpt");
+        return f;
+    }();
+    return p;
+}
+
+frmVenousDuplexScanUpper_VOKT::frmVenousDuplexScanUpper_VOKT(QWidget* parent) : ResultForm(declaration(), parent)
+{
+    tabResult->setObjectName(QStringLiteral("sstbMain"));
+    cmdList->setObjectName(QStringLiteral("cmdCoded"));
+    cmdCancel->setObjectName(QStringLiteral("Command1"));
+    captionGrid(this, QStringLiteral("Doppler Signal"),
+                {"Compresability", "Spontatneous", "Phasic", "Augmented", "Competent", "Nonpulstatile"}, kSiteColumns, 610, page(kScreen1),
+                {{8, QStringLiteral("Internal Jugular")}, {3, QStringLiteral("Subclavian")}, {4, QStringLiteral("Axillary")},
+                 {5, QStringLiteral("Brachial")}, {6, QStringLiteral("RADIAL")}, {7, QStringLiteral("ULN")}, {10, QStringLiteral("Cephalic")},
+                 {11, QStringLiteral("Basilic")}});
+    // Hidden and never filled: the numbered-results row gets their (empty) texts.
+    for (QLineEdit** box : {&txtHeight, &txtWeight}) {
+        *box = new QLineEdit(this);
+        (*box)->hide();
+    }
+    txtHeight->setObjectName(QStringLiteral("txtHeight"));
+    txtWeight->setObjectName(QStringLiteral("txtWeight"));
+}
+
+void frmVenousDuplexScanUpper_VOKT::saveBeside(cardio::db::Connection& c)
+{
+    ResultRecord row(siteNumberedRow());
+    row.setValue(QStringLiteral("Requestnum"), txtRequestNum->text());
+    cardio::results::numbered::setRowOwner(row, txtIdNum->text());
+    row.setValue(QStringLiteral("Height"), txtHeight->text());
+    row.setValue(QStringLiteral("Weight"), txtWeight->text());
+    row.setValue(QStringLiteral("FileNum"), findChild<QLineEdit*>(QStringLiteral("txtFileNum"))->text());
+    row.setValue(QStringLiteral("Interpretation"), findChild<QTextEdit*>(QStringLiteral("rtfInterpretation"))->toPlainText());
+    row.setValue(QStringLiteral("Remarks"), findChild<QTextEdit*>(QStringLiteral("txtRemarks"))->toPlainText());
+    row.save(c);
 }

@@ -3,6 +3,9 @@
 #include "results/venous/LowerLimbForms.h"
 #include "results/venous/UpperLimbForms.h"
 #include "results/venous/VenousGridForms.h"
+#include "results/venous/frmArterialUpper.h"
+#include "results/venous/frmVenousDuplex.h"
+#include "results/venous/frmPeripheralBoth.h"
 #include "results/venous/frmVenousLowerNormal.h"
 
 namespace cardio::results::venous {
@@ -22,7 +25,11 @@ void registerVenousForms()
     ResultForms::addWindow<frmAddVenousLower>(QStringLiteral("frmAddVenousLower"));
     ResultForms::addWindow<frmAddVenousUpper>(QStringLiteral("frmAddVenousUpper"));
     ResultForms::addWindow<frmAddVenousUpper_Ver2>(QStringLiteral("frmAddVenousUpper_Ver2"));
+    ResultForms::addWindow<frmVenousDuplexScanUpper_VOKT>(QStringLiteral("frmVenousDuplexScanUpper_VOKT"));
     ResultForms::addWindow<frmVenousLowerNormal>(QStringLiteral("frmVenousLowerNormal"));
+    ResultForms::addWindow<frmArterialUpper>(QStringLiteral("frmArterialUpper"));
+    ResultForms::addWindow<frmVenousDuplex>(QStringLiteral("frmVenousDuplex"));
+    ResultForms::addWindow<frmPeripheralBoth>(QStringLiteral("frmPeripheralBoth"));
 }
 
 } // namespace cardio::results::venous

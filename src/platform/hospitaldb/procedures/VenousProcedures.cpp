@@ -148,6 +148,61 @@ db::RecordSet examVenousUpperRecord(db::Connection& c, const QVariantList& args)
     return {};
 }
 
+// The site's upper-limb record, no mode: the request number, result date, file and tape
+// numbers, history, the 96 grid values, interpretation, remarks, doctor, reader and a last
+// value that is always empty and not kept (106).
+db::RecordSet examVenousUpperSite(db::Connection& c, const QVariantList& args)
+{
+    if (args.size() != 106)
+        throw db::DatabaseError(QStringLiteral("sp_HrtExamVenousUpper_VOKT takes 106 arguments, not %1").arg(args.size()));
+    static const ArgumentLists lists{{105, request() + names({"ResultDate", "FileNum", "TapeNum", "History"})
+                                               + numbered(QStringLiteral("Cell"), 1, 96)
+                                               + names({"Interpretation", "Remarks", "Doctor", "Reader"})}};
+    writeExamRow(c, QStringLiteral("sp_HrtExamVenousUpper_VOKT"), QStringLiteral("Cardio..tbHrt_ExamVenousUpper_VOKT"), lists,
+                 args.mid(0, 105), 0);
+    return {};
+}
+
+// No mode, two records: the result form's request number, file and tape numbers, result date,
+// physician, reason, the 66 grid entries, comments, conclusion and check list (75); or the
+// evaluation record's findings at fourteen sites, Doppler grades, pressures and texts (97).
+db::RecordSet examArterialUpper(db::Connection& c, const QVariantList& args)
+{
+    QStringList findings;
+    for (const char* family : {"BMode", "Color", "PSV", "EDV", "Wave"})
+        findings << numbered(QString::fromLatin1(family), 1, 14);
+    static const ArgumentLists lists{
+        {75, request() + names({"FileNum", "TapeNum", "ResultDate", "ReferringPhysician", "ReasonForExam"})
+                 + numbered(QStringLiteral("Cell"), 1, 66) + names({"Comments", "Conclusion", "Arterial"})},
+        {97, request() + names({"FileNum"}) + findings + numbered(QStringLiteral("DoplerR"), 1, 6) + numbered(QStringLiteral("DoplerL"), 1, 6)
+                 + numbered(QStringLiteral("Segment"), 1, 6)
+                 + names({"Remarks", "Interpretation", "ResultDate", "ReasonForReferral", "History", "PhysicalExam", "Interpretation2"})}};
+    writeExamRow(c, QStringLiteral("sp_HrtExamArterialUpper"), QStringLiteral("Cardio..tbHrt_ExamArterialUpper"), lists, args, 0);
+    return {};
+}
+
+// (mode, request number, each leg's 105 cells, result date, remarks, file and tape numbers,
+// reason, interpretation, requesting physician, medical history).
+db::RecordSet venousDuplex(db::Connection& c, const QVariantList& args)
+{
+    static const ArgumentLists lists{
+        {220, request() + numbered(QStringLiteral("RightCell"), 1, 105) + numbered(QStringLiteral("LeftCell"), 1, 105)
+                  + names({"ResultDate", "Remarks", "FileNum", "TapeNum", "ReasonForExam", "Interpretation", "RequestDocID", "MedHistory"})}};
+    writeExamRow(c, QStringLiteral("sp_HrtVenousDuplex"), QStringLiteral("Cardio..tbHrt_ExamVenousDuplex"), lists, args);
+    return {};
+}
+
+// (mode, request number, reason, each leg's 55 cells, remarks, file and tape numbers, user,
+// reader, result date, interpretation, requesting physician, medical history).
+db::RecordSet arterialDuplex(db::Connection& c, const QVariantList& args)
+{
+    static const ArgumentLists lists{
+        {122, request() + names({"ReasonForExam"}) + numbered(QStringLiteral("RightCell"), 1, 55) + numbered(QStringLiteral("LeftCell"), 1, 55)
+                  + names({"Remarks", "FileNum", "TapeNum", "UserID", "ReaderID", "ResultDate", "Interpretation", "RequestDocID", "MedHistory"})}};
+    writeExamRow(c, QStringLiteral("sp_HrtArterialDuplex"), QStringLiteral("Cardio..tbHrt_ExamArterialDuplex"), lists, args);
+    return {};
+}
+
 // (mode, twelve segment names, six flow characteristics): the one row of the label table,
 // rewritten, or inserted when the table is empty.
 db::RecordSet venousLowerNormal(db::Connection& c, const QVariantList& args)
@@ -177,6 +232,10 @@ void registerVenousProcedures(db::ProcedureRegistry& registry)
     registry.add(QStringLiteral("Cardio..sp_HrtVenousCompression"), venousCompression);
     registry.add(QStringLiteral("Cardio..sp_HrtExamVenousLower"), examVenousLowerRecord);
     registry.add(QStringLiteral("Cardio..sp_HrtExamVenousUpper"), examVenousUpperRecord);
+    registry.add(QStringLiteral("Cardio..sp_HrtExamVenousUpper_VOKT"), examVenousUpperSite);
+    registry.add(QStringLiteral("Cardio..sp_HrtExamArterialUpper"), examArterialUpper);
+    registry.add(QStringLiteral("Cardio..sp_HrtVenousDuplex"), venousDuplex);
+    registry.add(QStringLiteral("Cardio..sp_HrtArterialDuplex"), arterialDuplex);
     registry.add(QStringLiteral("Cardio..spHrtExamCardiography"), examCardiography);
     registry.add(QStringLiteral("Cardio..spHrtExamVenousLower"), examVenousLower);
     registry.add(QStringLiteral("Cardio..spHrtExamVenousUpper"), examVenousUpper);

@@ -1,0 +1,24 @@
+#pragma once
+#include "results/framework/ResultForm.h"
+
+class QLineEdit;
+
+// The upper-extremity arterial result form: the history and symptom check list, velocity,
+// waveform and degree of stenosis at eleven segments of each arm, the reason for referral,
+// history, physical examination, comments and conclusions; saved, verified by a supervisor,
+// printed, and the evaluation diagram opened from it.
+class frmArterialUpper : public cardio::results::ResultForm {
+    Q_OBJECT
+public:
+    explicit frmArterialUpper(QWidget* parent = nullptr);
+    static const cardio::results::ResultFormProfile& declaration();
+
+    // Opens the evaluation diagram of the form's request.
+    void cmdEvaluation_Click();
+
+    QPushButton* cmdEvaluation;
+    QLineEdit *txtHeight, *txtWeight, *txtBP, *txtPhoneNum, *txtOccupation;
+
+protected:
+    void loaded() override;
+};

@@ -1,0 +1,183 @@
+#include "results/venous/frmPeripheralBoth.h"
+#include "controls/ctlGridEntry.h"
+#include "platform/database/RecordSet.h"
+#include "platform/ui/Prompts.h"
+#include "results/venous/frmPeripheralVenous.h"
+#include "results/venous/frmVenousDuplex.h"
+
+#include <QDateTimeEdit>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+using namespace cardio::results;
+using namespace cardio::results::venous;
+
+namespace {
+
+constexpr int kSegments = 11, kFindings = 5;
+
+// The arterial row: the mode, the request number, the reason, each leg's cells column by
+// column, the texts, the saving user, the reader and the result date.
+RecordDeclaration arterialDuplexRow()
+{
+    RecordDeclaration d;
+    d.table = QStringLiteral("Cardio..tbHrt_ExamArterialDuplex");
+    d.procedure = QStringLiteral("Cardio..sp_HrtArterialDuplex");
+    d.columns = QList<RecordColumn>{{QStringLiteral("RequestNum")}, {QStringLiteral("ReasonForExam")}}
+                + cellColumns(QStringLiteral("RightCell"), 1, kSegments * kFindings) + cellColumns(QStringLiteral("LeftCell"), 1, kSegments * kFindings);
+    d.arguments = QList<RecordArgument>{RecordArgument::mode(), RecordArgument::key(), RecordArgument::value(QStringLiteral("ReasonForExam"))}
+                  + cells(QStringLiteral("RightCell"), 1, kSegments * kFindings) + cells(QStringLiteral("LeftCell"), 1, kSegments * kFindings);
+    const auto add = [&d](const char* column, ArgumentFormat format = ArgumentFormat::AsHeld) {
+        d.columns << RecordColumn{QString::fromLatin1(column)};
+        d.arguments << RecordArgument::value(QString::fromLatin1(column), format);
+    };
+    add("Remarks", ArgumentFormat::Trimmed);
+    add("FileNum");
+    add("TapeNum");
+    d.arguments << RecordArgument::currentUser(UserValue::EmployeeCode);
+    add("ReaderID");
+    d.columns << RecordColumn{QStringLiteral("ResultDate"), ColumnRead::Moment};
+    d.arguments << RecordArgument::resultDate();
+    add("Interpretation", ArgumentFormat::Trimmed);
+    add("RequestDocID", ArgumentFormat::Trimmed);
+    add("MedHistory");
+    return d;
+}
+
+Binding legGrid(const char* control, const char* prefix, const QString& page)
+{
+    return Binding::grid(QString::fromLatin1(control), QString::fromLatin1(prefix), kSegments, kFindings,
+                         [](int r, int c) { return kSegments * c + r + 1; }, {page, {}, 0, 0});
+}
+
+} // namespace
+
+const ResultFormProfile& frmPeripheralBoth::declaration()
+{
+    static const ResultFormProfile p = [] {
+        ResultFormProfile f;
+        f.caption = QStringLiteral("Peripheral Both  (Lower Extremity)");
+        f.exam = arterialDuplexRow();
+        f.hiddenHeaderRows = {header::ExamName};
+        f.headerCaptions = {{header::Doctor, QStringLiteral("Attending Physician")}, {header::Reader, QStringLiteral("Reader")}};
+        const Placement entry{header::Page};
+        f.bindings = {
+            Binding::box(QStringLiteral("txtFileNum"), QStringLiteral("File #"), QStringLiteral("FileNum"), Codec::AsTyped, entry),
+            Binding::box(QStringLiteral("txtTapeNum"), QStringLiteral("Tape #"), QStringLiteral("TapeNum"), Codec::AsTyped, entry),
+            Binding::box(QStringLiteral("txtReason"), QStringLiteral("Reason for Exam"), QStringLiteral("ReasonForExam"), Codec::AsTyped, entry),
+            Binding::box(QStringLiteral("txtRequestingID"), QStringLiteral("Requesting Physician"), QStringLiteral("RequestDocID"),
+                         Codec::AsTyped, entry),
+            legGrid("grdLeg(0)", "RightCell", kRightLeg),
+            legGrid("grdLeg(1)", "LeftCell", kLeftLeg),
+            Binding::rich(QStringLiteral("rtfRemarks"), QStringLiteral("REMARKS"), QStringLiteral("Remarks"), Codec::TypedPlainTrimmed,
+                          {kLegRemarks}),
+            Binding::rich(QStringLiteral("rtfInterpretation"), QStringLiteral("INTERPRETATION"), QStringLiteral("Interpretation"),
+                          Codec::TypedPlainTrimmed, {kLegRemarks}),
+            medicalHistory(kLegRemarks),
+            // The header's reader code and result date, kept in the exam row as well.
+            Binding::box(QStringLiteral("txtReaderId"), QString(), QStringLiteral("ReaderID"), Codec::AsTyped, {kLegRemarks}),
+            Binding::box(QStringLiteral("txtResultDate"), QString(), QStringLiteral("ResultDate"), Codec::Date, {kLegRemarks})};
+        f.logTail = {};
+        f.commands.save = {Step::Save, Step::Close};
+        f.commands.print = {Step::Save, Step::Print};
+        f.coded = CodedSource::None;
+        f.doctorPicked = NameFormat::LastCommaFirst;
+        f.readerPicked = NameFormat::LastCommaFirst;
+        f.loadedName = NameFormat::DrFirstLast;
+        f.reportFolder = ReportFolder::Results;
+        f.reportFile = QStringLiteral("ExamArterialDuplex.rpt");
+        f.reportCaption = QStringLiteral("Arterial Duplex (Lower Extremity)");
+        f.reportParameters = ReportParameters::Request;
+        return f;
+    }();
+    return p;
+}
+
+frmPeripheralBoth::frmPeripheralBoth(QWidget* parent) : ResultForm(declaration(), parent)
+{
+    tabResult->setObjectName(QStringLiteral("sstbArterialLower"));
+    cmdPrint->setText(QStringLiteral("&Print / Save"));
+    cmdCancel->setObjectName(QStringLiteral("Command1"));
+    cmdCancel->setText(QStringLiteral("&Cancel"));
+    txtRequesting = addDoctorLookup(QStringLiteral("txtRequestingID"), QStringLiteral("cmdRequesting"), QStringLiteral("txtRequesting"),
+                                    NameFormat::DrLastCommaFirst);
+    const QStringList headings{QString(), "B-Mode     Image", "Color Flow", "PSV", "EDV", "Waveform"};
+    const QStringList segments{"DEIA", "CFA", "DFA", "SFA P", "SFA M", "SFA D", "POP", "TPT", "PTA D", "ATA", "DPA"};
+    for (int leg = 0; leg < 2; ++leg) {
+        auto* grid = findChild<ctlGridEntry*>(QStringLiteral("grdLeg(%1)").arg(leg));
+        for (int c = 0; c < headings.size(); ++c) {
+            grid->setColWidth(c, 1500);
+            grid->setCellText(0, c, headings[c]);
+        }
+        for (int r = 0; r < segments.size(); ++r)
+            grid->setCellText(r + 1, 0, segments[r]);
+    }
+    cmdPrintAll = new QPushButton(QStringLiteral("Print / Save &All"));
+    cmdPrintAll->setObjectName(QStringLiteral("cmdPrintAll"));
+    cmdMode = new QPushButton(QStringLiteral("&Venous Duplex >>"));
+    cmdMode->setObjectName(QStringLiteral("cmdMode"));
+    for (QHBoxLayout* buttons : findChildren<QHBoxLayout*>()) {
+        const int at = buttons->indexOf(cmdPrint);
+        if (at < 0)
+            continue;
+        buttons->insertWidget(at, cmdMode);
+        buttons->insertWidget(at, cmdPrintAll);
+        break;
+    }
+    connect(cmdPrintAll, &QPushButton::clicked, this, &frmPeripheralBoth::cmdPrintAll_Click);
+    connect(cmdMode, &QPushButton::clicked, this, &frmPeripheralBoth::cmdMode_Click);
+}
+
+// The requesting physician's name from the stored code, "DR. Last, First".
+void frmPeripheralBoth::examLoaded(const ResultRecord&)
+{
+    txtRequesting->clear();
+    auto* code = findChild<QLineEdit*>(QStringLiteral("txtRequestingID"));
+    if (!code->text().isEmpty())
+        pickDoctor(code, txtRequesting, NameFormat::DrLastCommaBlankFirstOnly, code->text());
+}
+
+void frmPeripheralBoth::fill(frmPeripheralVenous& page) const
+{
+    const auto box = [this](const char* name) { return findChild<QLineEdit*>(QLatin1String(name))->text(); };
+    page.RequestNum = PatRequestNum();
+    page.ShowRecord = ShowRecord();
+    page.MedHistory = m_exam.value(QStringLiteral("MedHistory"));
+    page.FileNum = box("txtFileNum");
+    page.TapeNum = box("txtTapeNum");
+    page.FormType = keptFormType();
+    page.IDNum = txtIdNum->text();
+    page.ExamCode = examCode();
+    page.PatientType = patientType();
+    page.RequestingID = box("txtRequestingID");
+    page.DoctorID = txtDoctorId->text();
+    page.TransDate = txtTransDate->text();
+    page.ResultDate = cardio::db::canonicalDateTime(txtResultDate->dateTime()).toString();
+    page.ReaderID = txtReaderId->text();
+    page.NurseRequestNum = nurseRequestNum();
+    page.Reason = box("txtReason");
+    page.HospNum = txtHospNum->text();
+}
+
+void frmPeripheralBoth::cmdMode_Click()
+{
+    frmPeripheralVenous page(this);
+    fill(page);
+    page.exec();
+}
+
+void frmPeripheralBoth::cmdPrintAll_Click()
+{
+    if (!Save_Heart())
+        return;
+    frmPeripheralVenous page(this);
+    fill(page);
+    if (!page.Save_Heart())
+        return;
+    cardio::ui::Prompts::show(QStringLiteral("Printing Arterial Duplex.."), QStringLiteral("Message"));
+    print();
+    cardio::ui::Prompts::show(QStringLiteral("Printing Venous Duplex.."), QStringLiteral("Message"));
+    page.printReport();
+}

@@ -1,0 +1,131 @@
+#include "results/venous/frmPeripheralVenous.h"
+#include "platform/database/DatabaseError.h"
+#include "platform/database/Connection.h"
+#include "platform/suite/clsCurrentUser.h"
+#include "platform/ui/Prompts.h"
+#include "reports/ReportRoutines.h"
+#include "results/framework/ResultData.h"
+#include "results/venous/frmVenousDuplex.h"
+#include "shared/Connections.h"
+#include "shared/Globals.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+using namespace cardio::results;
+using namespace cardio::results::venous;
+using cardio::ui::Prompts;
+
+namespace {
+
+// Apostrophes are kept as typed on this page.
+const QList<Binding>& pageBindings()
+{
+    static const QList<Binding> bindings = venousLegBindings(Codec::PlainText);
+    return bindings;
+}
+
+QPushButton* button(const char* name, const char* caption)
+{
+    auto* b = new QPushButton(QString::fromLatin1(caption));
+    b->setObjectName(QString::fromLatin1(name));
+    return b;
+}
+
+} // namespace
+
+frmPeripheralVenous::frmPeripheralVenous(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmPeripheralVenous"));
+    setWindowTitle(QStringLiteral("Peripheral Both (Venous Duplex)"));
+    auto* layout = new QVBoxLayout(this);
+    SSTab1 = new QTabWidget;
+    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    layout->addWidget(SSTab1);
+    createControls(pageBindings(), this, SSTab1);
+    captionVenousLegs(this);
+    auto* band = new QHBoxLayout;
+    auto* title = new QLabel(QStringLiteral("  Peripheral Both - Venous Duplex"));
+    title->setObjectName(QStringLiteral("Label1"));
+    title->setStyleSheet(QStringLiteral("background-color: rgb(0, 192, 192); color: white;"));
+    band->addWidget(title, 1);
+    cmdPrint = button("cmdPrint", "&Print / Save");
+    cmdSave = button("cmdSave", "&Save");
+    cmdCancel = button("cmdCancel", "&Cancel");
+    for (QPushButton* b : {cmdPrint, cmdSave, cmdCancel})
+        band->addWidget(b);
+    layout->addLayout(band);
+    connect(cmdPrint, &QPushButton::clicked, this, &frmPeripheralVenous::cmdPrint_Click);
+    connect(cmdSave, &QPushButton::clicked, this, &frmPeripheralVenous::Save_Heart);
+    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void frmPeripheralVenous::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous()) {
+        SSTab1->setCurrentIndex(0);
+        load();
+    }
+}
+
+// The request's saved venous cells, remarks and interpretation, whatever ShowRecord says:
+// a row saved earlier by the same opener is shown and saved again rather than emptied.
+void frmPeripheralVenous::load()
+{
+    ResultRecord saved(venousDuplexRecord());
+    PageValues none;
+    saved.search(cardio::sharedConnection(), RequestNum);
+    loadValues(pageBindings(), this, none, saved);
+    m_loaded = true;
+}
+
+bool frmPeripheralVenous::Save_Heart()
+{
+    if (!m_loaded)
+        load();
+    ResultRecord exam(venousDuplexRecord());
+    storeValues(pageBindings(), this, {}, exam);
+    const QString request = RequestNum.trimmed();
+    const QDateTime resultDate = cardio::db::parseDateTime(ResultDate);
+    exam.setValue(QStringLiteral("RequestNum"), request);
+    exam.setDateValue(QStringLiteral("ResultDate"), resultDate);
+    for (const auto& [column, value] : QList<QPair<const char*, QString>>{{"FileNum", FileNum}, {"TapeNum", TapeNum}, {"ReasonForExam", Reason},
+                                                                           {"RequestDocID", RequestingID}, {"MedHistory", MedHistory}})
+        exam.setValue(QLatin1String(column), value);
+    cardio::db::Connection& c = cardio::sharedConnection();
+    const QString user = gblCurrentUser->EmployeeCode();
+    try {
+        cardio::db::Transaction transaction(c);
+        const QString mode = data::hasLogRow(c, request) ? QStringLiteral("1") : QStringLiteral("0");
+        c.callProcedure(QStringLiteral("Cardio..sp_hrtaddlogbook"), {mode, HospNum.trimmed(), IDNum.trimmed(), request, ExamCode, TransDate,
+                                                                    cardio::db::canonicalDateTime(resultDate), PatientType, user, DoctorID,
+                                                                    FormType.trimmed(), ReaderID});
+        exam.save(c);
+        if (!ShowRecord)
+            data::markResulted(c, {request, PatientType, QStringLiteral("HS"), ExamCode, IDNum, IDNum, NurseRequestNum, user, resultDate});
+        transaction.commit();
+    } catch (const cardio::db::DatabaseError&) {
+        Prompts::show(QStringLiteral("Data Not Successfully Saved."), QStringLiteral("Peripheral (Venous)"));
+        return false;
+    }
+    Prompts::show(QStringLiteral("Data Successfully Saved."), QStringLiteral("Peripheral (Venous)"));
+    ShowRecord = true;
+    return true;
+}
+
+void frmPeripheralVenous::cmdPrint_Click()
+{
+    if (Save_Heart())
+        printReport();
+}
+
+void frmPeripheralVenous::printReport() const
+{
+    modRedurIzadi::OpenReport(gblResultsPath + QStringLiteral("\\ExamVenousDuplex.rpt"), {RequestNum});
+    modRedurIzadi::ShowReport(false, QStringLiteral("Venous-Duplex Study (Lower Extremity)"), false);
+}

@@ -1,0 +1,139 @@
+#include "results/venous/frmVenousDuplex.h"
+#include "controls/ctlGridEntry.h"
+#include "platform/suite/clsPatient.h"
+#include "shared/Globals.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+using namespace cardio::results;
+
+namespace cardio::results::venous {
+
+namespace {
+
+constexpr int kSegments = 15, kFindings = 7;
+
+} // namespace
+
+// The exam row: the mode, the request number, each leg's cells row by row, then the texts.
+RecordDeclaration venousDuplexRecord()
+{
+    RecordDeclaration d;
+    d.table = QStringLiteral("Cardio..tbHrt_ExamVenousDuplex");
+    d.procedure = QStringLiteral("Cardio..sp_HrtVenousDuplex");
+    d.columns = QList<RecordColumn>{{QStringLiteral("RequestNum")}} + cellColumns(QStringLiteral("RightCell"), 1, kSegments * kFindings)
+                + cellColumns(QStringLiteral("LeftCell"), 1, kSegments * kFindings);
+    d.arguments = QList<RecordArgument>{RecordArgument::mode(), RecordArgument::key()}
+                  + cells(QStringLiteral("RightCell"), 1, kSegments * kFindings) + cells(QStringLiteral("LeftCell"), 1, kSegments * kFindings)
+                  + QList<RecordArgument>{RecordArgument::resultDate()};
+    d.columns << RecordColumn{QStringLiteral("ResultDate"), ColumnRead::Moment};
+    for (const char* column : {"Remarks", "FileNum", "TapeNum", "ReasonForExam", "Interpretation", "RequestDocID", "MedHistory"}) {
+        d.columns << RecordColumn{QString::fromLatin1(column)};
+        const bool trimmed = QStringList{"Remarks", "ReasonForExam", "Interpretation", "RequestDocID"}.contains(QLatin1String(column));
+        d.arguments << RecordArgument::value(QString::fromLatin1(column), trimmed ? ArgumentFormat::Trimmed : ArgumentFormat::AsHeld);
+    }
+    return d;
+}
+
+QList<Binding> venousLegBindings(Codec texts)
+{
+    const auto leg = [](const char* control, const char* prefix, const QString& page) {
+        return Binding::grid(QString::fromLatin1(control), QString::fromLatin1(prefix), kSegments, kFindings,
+                             [](int r, int c) { return kFindings * r + c + 1; }, {page, {}, 0, 0});
+    };
+    return {leg("grdLeg(0)", "RightCell", kRightLeg), leg("grdLeg(1)", "LeftCell", kLeftLeg),
+            Binding::rich(QStringLiteral("rtfInterpretation"), QStringLiteral("INTERPRETATION"), QStringLiteral("Interpretation"), texts,
+                          {kLegRemarks}),
+            Binding::rich(QStringLiteral("rtfRemarks"), QStringLiteral("REMARKS"), QStringLiteral("Remarks"), texts, {kLegRemarks})};
+}
+
+void captionVenousLegs(QWidget* form)
+{
+    const QStringList captions{QString(), "B-Mode     Image", "Color Flow", "Spontaneous", "Phasic", "Augmented", "Competent", "Nonpulsatile"};
+    const QList<int> widths{800, 2200, 1300, 1300, 1300, 1300, 1300};
+    const QStringList segments{"DEIV", "CFV", "SFJ", "GFV", "DFV", "SFV P", "SFV M", "SFV D", "POP", "POP D", "SPJ", "SSV", "PTV D", "DPA", "PTA"};
+    for (int leg = 0; leg < 2; ++leg) {
+        auto* grid = form->findChild<ctlGridEntry*>(QStringLiteral("grdLeg(%1)").arg(leg));
+        for (int c = 0; c < captions.size(); ++c)
+            grid->setCellText(0, c, captions[c]);
+        for (int c = 0; c < widths.size(); ++c)
+            grid->setColWidth(c, widths[c]);
+        for (int r = 0; r < segments.size(); ++r)
+            grid->setCellText(r + 1, 0, segments[r]);
+    }
+}
+
+Binding medicalHistory(const QString& page)
+{
+    return Binding::options(QStringLiteral("optMed"), QStringLiteral("  Medical History:"), QStringLiteral("MedHistory"), {"HPN", "DM", "STROKE"},
+                            {"1", "2", "3"}, {page});
+}
+
+} // namespace cardio::results::venous
+
+using namespace cardio::results::venous;
+
+const ResultFormProfile& frmVenousDuplex::declaration()
+{
+    static const ResultFormProfile p = [] {
+        ResultFormProfile f;
+        f.caption = QStringLiteral("Venous Duplex  (Lower Extremity)");
+        f.exam = venousDuplexRecord();
+        f.hiddenHeaderRows = {header::ExamName};
+        f.headerCaptions = {{header::Doctor, QStringLiteral("Attending Physician")}, {header::Reader, QStringLiteral("Reader")}};
+        const Placement entry{header::Page};
+        f.bindings = {
+            Binding::box(QStringLiteral("txtFileNum"), QStringLiteral("File #"), QStringLiteral("FileNum"), Codec::AsTyped, entry),
+            Binding::box(QStringLiteral("txtTapeNum"), QStringLiteral("Tape #"), QStringLiteral("TapeNum"), Codec::AsTyped, entry),
+            Binding::box(QStringLiteral("txtReason"), QStringLiteral("Reason for Exam"), QStringLiteral("ReasonForExam"), Codec::AsTyped, entry),
+            Binding::box(QStringLiteral("txtRequestingID"), QStringLiteral("Requesting Physician"), QStringLiteral("RequestDocID"),
+                         Codec::AsTyped, entry),
+            medicalHistory(kLegRemarks),
+            Binding::box(QStringLiteral("txtResultDate"), QString(), QStringLiteral("ResultDate"), Codec::Date, {kLegRemarks})};
+        f.bindings << venousLegBindings(Codec::TypedPlainTrimmed);
+        f.logTail = {};
+        f.commands.save = {Step::Save};
+        f.commands.print = {Step::Save, Step::Close, Step::Print};
+        f.coded = CodedSource::None;
+        f.doctorPicked = NameFormat::DrLastCommaFirst;
+        f.readerPicked = NameFormat::DrLastCommaFirst;
+        f.loadedName = NameFormat::DrFirstLast;
+        f.reportFolder = ReportFolder::Results;
+        f.reportFile = QStringLiteral("ExamVenousDuplex.rpt");
+        f.reportCaption = QStringLiteral("Venous-Duplex Study (Lower Extremity)");
+        f.reportParameters = ReportParameters::Request;
+        return f;
+    }();
+    return p;
+}
+
+frmVenousDuplex::frmVenousDuplex(QWidget* parent) : ResultForm(declaration(), parent)
+{
+    tabResult->setObjectName(QStringLiteral("SSTab1"));
+    cmdPrint->setText(QStringLiteral("&Print / Save"));
+    cmdCancel->setText(QStringLiteral("&Cancel"));
+    txtRequesting = addDoctorLookup(QStringLiteral("txtRequestingID"), QStringLiteral("cmdRequesting"), QStringLiteral("txtRequesting"),
+                                    NameFormat::DrLastCommaFirst);
+    captionVenousLegs(this);
+    // Typed only: neither filled nor saved.
+    for (const auto& [name, caption] : QList<QPair<const char*, const char*>>{{"txtHeight", "Height"}, {"txtWeight", "Weight"}, {"txtBP", "BP"}})
+        addBox(kLegRemarks, QLatin1String(name), QLatin1String(caption));
+    txtPhoneNum = addBox(kLegRemarks, QStringLiteral("txtPhoneNum"), QStringLiteral("Phone #"));
+}
+
+// The requesting physician's name from the stored code, "DR. Last, First".
+void frmVenousDuplex::examLoaded(const ResultRecord&)
+{
+    txtRequesting->clear();
+    auto* code = findChild<QLineEdit*>(QStringLiteral("txtRequestingID"));
+    if (!code->text().isEmpty())
+        pickDoctor(code, txtRequesting, NameFormat::DrLastCommaBlankFirstOnly, code->text());
+}
+
+void frmVenousDuplex::loaded()
+{
+    if (gblPatientMaster && gblPatientMaster->LoadPatient(txtHospNum->text()))
+        txtPhoneNum->setText(gblPatientMaster->TelNumber());
+}

@@ -1,6 +1,7 @@
 #include "results/multiecho/TwoPageEchoForm.h"
 #include "platform/ui/FormBehaviour.h"
 
+#include <QDateTimeEdit>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -75,6 +76,11 @@ void TwoPageEchoForm::saveBeside(db::Connection& c)
 {
     c.callProcedure(QStringLiteral("Cardio..spEchoFormat"),
                     {txtRequestNum->text().trimmed(), m_echoFormat, txtHospNum->text().trimmed(), txtIdNum->text().trimmed()});
+}
+
+void TwoPageEchoForm::examLoaded(const ResultRecord& record)
+{
+    txtResultDate->setDateTime(record.dateValue(QStringLiteral("ResultDate")));
 }
 
 bool TwoPageEchoForm::eventFilter(QObject* watched, QEvent* event)

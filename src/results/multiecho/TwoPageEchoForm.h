@@ -25,6 +25,8 @@ public:
 protected:
     TwoPageEchoForm(const ResultFormProfile& profile, const QString& echoFormat, QWidget* parent);
     void saveBeside(db::Connection& c) override;
+    // The saved row's result date stands over the result log's.
+    void examLoaded(const ResultRecord& record) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

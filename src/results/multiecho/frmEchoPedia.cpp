@@ -42,6 +42,8 @@ const ResultFormProfile& frmEchoPedia::declaration()
 frmEchoPedia::frmEchoPedia(QWidget* parent) : TwoPageEchoForm(declaration(), QStringLiteral("1"), parent)
 {
     txtWeight = findChild<QLineEdit*>(QStringLiteral("txtWeight"));
+    // The doctor is picked, never typed; Enter still looks up the name shown.
+    txtDoctor->setReadOnly(true);
     // The exam shows under the form's own name once it is found.
     connect(txtExamName, &QLineEdit::textChanged, this, [this](const QString& text) {
         if (text != kExamName)

@@ -295,16 +295,21 @@ TEST_F(AdultEchoTest, AFailingExamRowLeavesNothingWritten)
     EXPECT_EQ(text("SELECT requeststatus FROM Cardio..tbHrtMaster WHERE RequestNum = 'R2'"), "X");
 }
 
-// A saved result whose log row lacks its transaction date and exam item opens all the same.
+// A saved result whose log row lacks its transaction date, exam item and result date opens
+// all the same; the saved row's result date is shown.
 TEST_F(AdultEchoTest, ANullTransDateAndItemOpen)
 {
     run("INSERT INTO Cardio..tbHrtLogBook (RequestNum, HospNum, IdNum, ItemID, TransDate, ResultDate, PatientType, DoctorID, CardioId) "
         "VALUES ('R2', 'H1', 'A1', NULL, NULL, NULL, 'I', 'D1', 'Q58')");
+    run("INSERT INTO Cardio..tbhrt_ExamEchoCardiosonogram (RequestNum, ResultDate, Mode1) VALUES ('R2', ?, '4.2')",
+        {QDateTime(QDate(2026, 3, 4), QTime(10, 0))});
     auto form = open(true, QStringLiteral("R2"));
     ASSERT_TRUE(form);
     EXPECT_EQ(form->txtTransDate->text(), "");
     EXPECT_EQ(form->txtExamName->text(), "");
     EXPECT_EQ(form->txtReaderId->text(), "Q58");
+    EXPECT_EQ(form->txtResultDate->date(), QDate(2026, 3, 4));
+    EXPECT_EQ(form->pageValues().value("Mode1"), "4.2");
     EXPECT_FALSE(form->cmdNext2->isEnabled());
     EXPECT_EQ(pageOpened(form.get(), QStringLiteral("cmdNext")), "frmEcho_Cardio_TZ");
 }

@@ -4,7 +4,6 @@
 #include "results/multiecho/MultiEchoRecords.h"
 
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QLabel>
 #include <QPainter>
 #include <QtMath>

@@ -53,6 +53,7 @@ void registerProcedures()
         registerCarotidProcedures(registry);
         registerNeuroProcedures(registry);
         registerLegsProcedures(registry);   // after the arterial family: it shares two of its procedures
+        registerMultiEchoProcedures(registry);
     });
 }
 

@@ -1,0 +1,14 @@
+#include "results/multiecho/MultiEchoForms.h"
+#include "results/framework/ResultDispatch.h"
+#include "results/multiecho/frmEchoCardiosonogram.h"
+#include "results/multiecho/frmEchoPedia.h"
+
+namespace cardio::results::multiecho {
+
+void registerMultiEchoForms()
+{
+    ResultForms::addWindow<frmEchoCardiosonogram>(QStringLiteral("frmEchoCardiosonogram"));
+    ResultForms::addWindow<frmEchoPedia>(QStringLiteral("frmEchoPedia"));
+}
+
+} // namespace cardio::results::multiecho

@@ -1,0 +1,99 @@
+#include "results/multiecho/TwoPageEchoForm.h"
+#include "platform/ui/FormBehaviour.h"
+
+#include <QDateTimeEdit>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextEdit>
+
+namespace cardio::results::multiecho {
+
+namespace {
+
+// The box layout that holds the widget, searched through the nested layouts.
+QBoxLayout* holder(QLayout* layout, QWidget* widget)
+{
+    if (layout->indexOf(widget) >= 0)
+        return qobject_cast<QBoxLayout*>(layout);
+    for (int i = 0; i < layout->count(); ++i)
+        if (QLayout* inner = layout->itemAt(i)->layout())
+            if (QBoxLayout* found = holder(inner, widget))
+                return found;
+    return nullptr;
+}
+
+} // namespace
+
+ResultFormProfile TwoPageEchoForm::family(const RecordDeclaration& exam, const QList<Binding>& boxes, const QStringList& fields)
+{
+    ResultFormProfile p;
+    p.exam = exam;
+    p.bindings = boxes;
+    for (const QString& name : fields)
+        p.bindings << Binding::member(name, name);
+    p.headerCaptions.insert(header::Doctor, QStringLiteral("Attending Doctor"));
+    p.headerCaptions.insert(header::Reader, QStringLiteral("Cardiologist"));
+    p.hiddenHeaderRows = QStringList{header::CardioFellow, header::Technologist, QStringLiteral("HouseStreet"), QStringLiteral("Barangay"),
+                                     header::Address};
+    // The result log takes its first twelve arguments only: no fellow, technologist or verifier.
+    p.logTail = {};
+    p.successText = QStringLiteral("Data has been successfully saved.");
+    p.reportParameters = ReportParameters::RequestAndHospital;
+    p.codedTarget = QStringLiteral("txtInterpretation");
+    p.codedAppends = true;
+    p.doctorPicked = NameFormat::LastCommaFirst;
+    p.readerPicked = NameFormat::LastCommaFirst;
+    p.doctorSearchByName = true;
+    p.readerSearchByName = true;
+    p.loadedName = NameFormat::LastCommaBlankFirst;
+    return p;
+}
+
+TwoPageEchoForm::TwoPageEchoForm(const ResultFormProfile& profile, const QString& echoFormat, QWidget* parent)
+    : ResultForm(profile, parent), m_echoFormat(echoFormat)
+{
+    txtClinical = findChild<QTextEdit*>(QStringLiteral("txtClinical"));
+    txtInterpretation = findChild<QTextEdit*>(QStringLiteral("txtInterpretation"));
+    cmdNext = findChild<QPushButton*>(QStringLiteral("cmdNext"));
+    cmdPrint->setText(QStringLiteral("P&rint / Save"));
+    cmdCancel->setText(QStringLiteral("&Cancel"));
+    labelnext = new QLabel(QStringLiteral("Next Form..."));
+    labelnext->setObjectName(QStringLiteral("labelnext"));
+    QBoxLayout* bottom = holder(layout(), cmdNext);
+    bottom->insertWidget(bottom->indexOf(cmdNext) + 1, labelnext);
+    // Names are typed in capitals and looked up with Enter.
+    for (QLineEdit* name : {txtDoctor, txtReader}) {
+        name->setReadOnly(false);
+        ui::TypedTextFilter::install(name, true, false);
+        name->installEventFilter(this);
+    }
+}
+
+void TwoPageEchoForm::saveBeside(db::Connection& c)
+{
+    c.callProcedure(QStringLiteral("Cardio..spEchoFormat"),
+                    {txtRequestNum->text().trimmed(), m_echoFormat, txtHospNum->text().trimmed(), txtIdNum->text().trimmed()});
+}
+
+void TwoPageEchoForm::examLoaded(const ResultRecord& record)
+{
+    txtResultDate->setDateTime(record.dateValue(QStringLiteral("ResultDate")));
+}
+
+bool TwoPageEchoForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && (watched == txtDoctor || watched == txtReader)) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            auto* name = static_cast<QLineEdit*>(watched);
+            pickDoctor(name == txtDoctor ? txtDoctorId : txtReaderId, name, NameFormat::LastCommaFirst, name->text());
+            return true;
+        }
+    }
+    return ResultForm::eventFilter(watched, event);
+}
+
+} // namespace cardio::results::multiecho

@@ -1,0 +1,78 @@
+#include "results/multiecho/frmEchoCardiosonogram.h"
+#include "platform/ui/Prompts.h"
+#include "reports/ReportRoutines.h"
+#include "results/multiecho/AdultPages.h"
+#include "results/multiecho/MultiEchoRecords.h"
+#include "shared/Globals.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace cardio::results;
+using namespace cardio::results::multiecho;
+
+const ResultFormProfile& frmEchoCardiosonogram::declaration()
+{
+    static const ResultFormProfile profile = [] {
+        const Placement result{QStringLiteral("&Result")};
+        ResultFormProfile p = family(
+            adultRecord(AdultLayout::Measurement),
+            {Binding::memo(QStringLiteral("txtClinical"), QStringLiteral("Clinical Diagnosis"), QStringLiteral("Clinical"), Codec::PlainText,
+                           result),
+             Binding::memo(QStringLiteral("txtInterpretation"), QStringLiteral("Interpretation"), QStringLiteral("Interpretation"),
+                           Codec::PlainText, result)},
+            measurementFields() + modeFields() + dopplerFields());
+        p.pages = {measurementPage(), dopplerPage()};
+        // A reader outside both layouts is refused before anything is written.
+        p.commands.save = {Step::Stage, Step::Save, Step::Close};
+        p.commands.print = {Step::Stage, Step::Save, Step::Close, Step::Print};
+        return p;
+    }();
+    return profile;
+}
+
+frmEchoCardiosonogram::frmEchoCardiosonogram(QWidget* parent) : TwoPageEchoForm(declaration(), QStringLiteral("0"), parent)
+{
+    cmdNext2 = findChild<QPushButton*>(QStringLiteral("cmdNext2"));
+    cmdNext2->setEnabled(false);
+    connect(txtReaderId, &QLineEdit::textChanged, this, &frmEchoCardiosonogram::applyDopplerRule);
+}
+
+void frmEchoCardiosonogram::openPage(const QString& button)
+{
+    if (button != QLatin1String("cmdNext")) {
+        ResultForm::openPage(button);
+        return;
+    }
+    switch (adultLayout(txtReaderId->text())) {
+    case AdultLayout::Measurement: exchange(measurementPage()); break;
+    case AdultLayout::MMode: exchange(modePage()); break;
+    case AdultLayout::None: break;
+    }
+}
+
+const RecordDeclaration& frmEchoCardiosonogram::examDeclaration() const
+{
+    return adultRecord(adultLayout(txtReaderId->text()));
+}
+
+bool frmEchoCardiosonogram::stageReport()
+{
+    if (adultLayout(txtReaderId->text()) != AdultLayout::None)
+        return true;
+    cardio::ui::Prompts::show(QStringLiteral("Data Not Successfully Saved."), QStringLiteral("Message"));
+    return false;
+}
+
+void frmEchoCardiosonogram::print()
+{
+    const AdultReport* report = adultReport(txtReaderId->text(), examCode());
+    if (!report)
+        return;
+    modRedurIzadi::OpenReport(gblReportsPath + QStringLiteral("\\") + report->file, {PatRequestNum(), gblCompanyName, gblCompanyAddress});
+    modRedurIzadi::ShowReport(false, report->caption, false);
+}
+
+void frmEchoCardiosonogram::loaded() { applyDopplerRule(); }
+
+void frmEchoCardiosonogram::applyDopplerRule() { cmdNext2->setEnabled(dopplerPageOpen(txtReaderId->text(), examCode())); }

@@ -423,6 +423,22 @@ TEST_F(NeuroTest, TheEmgSavedTwiceInsertsOnceAndMarksTheRequestEachTime)
     EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrt_ExamEMG"), 1);
 }
 
+// Enter in the requesting physician's code box names the doctor in the form's own format.
+TEST_F(NeuroTest, TheRequestingPhysicianIsNamedInEachFormsFormat)
+{
+    const QList<QPair<QString, QString>> cases{{"frmEEG", "DR. JUAN P CRUZ"},
+                                               {"frmCranial", "DR. CRUZ,JUAN P"},
+                                               {"frmEMG", "DR. CRUZ,JUAN P"},
+                                               {"frmExamBlinkReflex", "DR. CRUZ, JUAN P"}};
+    for (const auto& [name, shown] : cases) {
+        auto form = open(name, false);
+        auto* code = form->findChild<QLineEdit*>(QStringLiteral("txtRequestingID"));
+        QTest::keyClicks(code, QStringLiteral("D1"));
+        QTest::keyClick(code, Qt::Key_Return);
+        EXPECT_EQ(form->findChild<QLineEdit*>(QStringLiteral("txtRequesting"))->text(), shown) << name.toStdString();
+    }
+}
+
 // ---------------------------------------------------------------- hemodynamic
 
 class HemodynamicTest : public NeuroTest {

@@ -2,6 +2,7 @@
 #include "PasswordAnswer.h"
 #include "controls/ctlFlexGrid.h"
 #include "platform/suite/SuiteTestSupport.h"
+#include "records/clsLogBook.h"
 #include "results/numbered/GridEchoForms.h"
 #include "results/numbered/NumberedForms.h"
 #include "shared/Globals.h"
@@ -637,6 +638,30 @@ TEST_F(GridEchoTest, TheAdultDraftWritesTheRowAloneAndEveryCommandNeedsAReader)
     EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrtLogBook"), 0);
     EXPECT_EQ(text("SELECT requeststatus FROM Cardio..tbHrtMaster WHERE RequestNum = 'R1'"), "X");
     EXPECT_EQ(viewers.shown().size(), 1);
+}
+
+// A new result starts without a reader, whatever request the shared request record found last.
+TEST_F(GridEchoTest, ANewResultNeverTakesTheReaderOfAnotherRequest)
+{
+    run("INSERT INTO Cardio..tbHrtLogBook (RequestNum, HospNum, IdNum, CardioId) VALUES ('R9', 'H1', 'A1', 'D2')");
+    for (const char* name : {"frmECHOCARDIOGRAM_QRN", "frmPEDIATRIC_ECHOCARDIOGRAPHY_QRN", "frm2DEchoPedia_VOKT", "frmECG_TBLZ",
+                             "frmElectroCardiography_VOKT"}) {
+        ASSERT_TRUE(clsLogBook::instance().SearchHeartLogBook(QStringLiteral("R9")));
+        auto form = open(name, false);
+        EXPECT_EQ(form->txtReaderId->text(), "") << name;
+        EXPECT_EQ(form->txtReader->text(), "") << name;
+    }
+}
+
+// Text typed into a grid cell and left without Enter is kept, not lost.
+TEST_F(GridEchoTest, TextTypedIntoACellWithoutEnterIsSaved)
+{
+    auto form = open(QStringLiteral("frmPEDIATRIC_ECHOCARDIOGRAPHY_QRN"), false);
+    form->txtReaderId->setText(QStringLiteral("D2"));
+    QTest::keyClicks(grid(form.get(), "grdDoppler")->entry(), QStringLiteral("2.1"));
+    test::ViewerRecorder viewers;
+    QTest::mouseClick(form->cmdPrint, Qt::LeftButton);
+    EXPECT_EQ(stored(QStringLiteral("Result77")), "2.1");
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "results/echo2d/Echo2dForms.h"
 #include "results/echo2d/DopplerForms.h"
 #include "results/echo2d/LayoutForms.h"
+#include "results/echo2d/frm2DEchoCardiography.h"
+#include "results/echo2d/frm2dEcho.h"
 #include "results/echo2d/frmAdd2DEcho.h"
 #include "results/echo2d/frmGenericEcho.h"
 #include "results/framework/ResultDispatch.h"
@@ -20,6 +22,8 @@ void registerEcho2dForms()
     ResultForms::addWindow<frm2DEchoVer7>(QStringLiteral("frm2DEchoVer7"));
     ResultForms::addWindow<frm2DEchoVer8>(QStringLiteral("frm2DEchoVer8"));
     ResultForms::addWindow<frm2DEchoVer9>(QStringLiteral("frm2DEchoVer9"));
+    ResultForms::addWindow<frm2dEcho>(QStringLiteral("frm2dEcho"));
+    ResultForms::addWindow<frm2DEchoCardiography>(QStringLiteral("frm2DEchoCardiography"));
 }
 
 } // namespace cardio::results::echo2d

@@ -221,6 +221,38 @@ db::RecordSet echoAdultReport(db::Connection& c, const QVariantList& args)
                           columns, range(1, 62));
 }
 
+// The 2-D echo report row (61 arguments), stored as passed: one row per request.
+db::RecordSet echoReport(db::Connection& c, const QVariantList& args)
+{
+    static const QStringList columns =
+        QStringList{"RequestNum", "ClinicalInfo", "LVIDed", "LVIDes", "LVvolEd", "LVvolEs", "Fs", "Ef", "Cardiac", "OutPut",
+                    "AortaEd", "LaEs", "RVIDed", "IVSTed", "IVSTes", "PLWTed", "PLWTes", "Epss", "AoVMean", "AoVOrifice",
+                    "MVMean", "MVOrifice", "Planimetry", "PHT", "RVSystolic", "PADiastolic", "HeartRate", "Studies",
+                    "ColorDoppler", "Stress", "ModeEcho", "Contrast", "Trans", "Findings", "FileNum", "TapeNum", "ResultDate",
+                    "Height", "Weight", "PatientType", "Ra"}
+        + numbered(QStringLiteral("Doppler"), 1, 20);
+    return storeArguments(c, QStringLiteral("sp_Hrt2DEcho"), QStringLiteral("Cardio..tbhrt2dEcho"), args, 61, columns, range(1, 61));
+}
+
+// The grid-based adult row (48 arguments): the request, 24 measurements at positions 1 to 24,
+// the valve grid's rows 1 to 4 at 27 to 42, the result date, study number and conclusion, and
+// the PAT row at 43 to 46.
+db::RecordSet gridEchoAdult(db::Connection& c, const QVariantList& args)
+{
+    static const QStringList columns = requestAnd(numbered(QStringLiteral("Field"), 1, 24) + numbered(QStringLiteral("Field"), 27, 42)
+                                                  + QStringList{"ResultDate", "StudyNo", "Conclusion"}
+                                                  + numbered(QStringLiteral("Field"), 43, 46));
+    return storeArguments(c, QStringLiteral("sp_Hrt2DEchoExam"), QStringLiteral("Cardio..tbHrt_2DEcho"), args, 48, columns, range(1, 48));
+}
+
+// One name, one argument list per site's grid form: the list's length says which.
+db::RecordSet gridEcho(db::Connection& c, const QVariantList& args)
+{
+    if (args.size() == 48)
+        return gridEchoAdult(c, args);
+    throw db::DatabaseError(QStringLiteral("sp_Hrt2DEchoExam takes no list of %1 arguments").arg(args.size()));
+}
+
 } // namespace
 
 void registerEcho2dProcedures(db::ProcedureRegistry& registry)
@@ -238,6 +270,8 @@ void registerEcho2dProcedures(db::ProcedureRegistry& registry)
     registry.add(QStringLiteral("Cardio..spHrt_2DEchoVer7"), echoVer7);
     registry.add(QStringLiteral("Cardio..spHrt_2DEchoVer8"), echoVer8);
     registry.add(QStringLiteral("Cardio..spHrt_2DEchoVer9"), echoVer9);
+    registry.add(QStringLiteral("Cardio..sp_Hrt2DEcho"), echoReport);
+    registry.add(QStringLiteral("Cardio..sp_Hrt2DEchoExam"), gridEcho);
 }
 
 } // namespace cardio::hospitaldb

@@ -1,0 +1,56 @@
+#include "results/echo2d/GridEchoShell.h"
+#include "platform/ui/Prompts.h"
+
+#include <QPushButton>
+
+namespace cardio::results::echo2d {
+
+QString field(int position) { return QStringLiteral("Field%1").arg(position); }
+
+RecordDeclaration gridRecord(const QString& table, const QString& procedure, const QStringList& columns, const QStringList& backticked)
+{
+    RecordDeclaration d;
+    d.table = table;
+    d.procedure = procedure;
+    d.columns << RecordColumn{QStringLiteral("RequestNum")};
+    d.arguments << RecordArgument::key();
+    for (const QString& column : columns) {
+        const bool date = column == QLatin1String("ResultDate");
+        d.columns << RecordColumn{column, date ? ColumnRead::Moment : ColumnRead::Text};
+        d.arguments << (date ? RecordArgument::resultDate()
+                             : RecordArgument::value(column, backticked.contains(column) ? ArgumentFormat::Backticks : ArgumentFormat::AsHeld));
+    }
+    return d;
+}
+
+Binding gridBinding(const GridShape& g, const QString& page)
+{
+    FlexShape shape;
+    shape.columnCaptions = QStringList{QString()} + g.headings;
+    shape.columnWidths = g.widths;
+    shape.columnTexts = g.fixedTexts;
+    shape.walkColumns = g.valueColumns;
+    for (int column = 1; column < shape.columnCaptions.size(); ++column)
+        if (!g.valueColumns.contains(column))
+            shape.lockedColumns << column;
+    shape.escHides = true;
+    Binding b = Binding::flexGrid(g.control, QStringLiteral("Field"), shape, g.rows, int(g.headings.size()), g.position, {page});
+    b.cellNames = g.names;
+    return b;
+}
+
+void requirePatientType(ResultForm* form, const QList<QPushButton*>& buttons, std::function<QString()> type)
+{
+    for (QPushButton* button : buttons) {
+        QObject::disconnect(button, nullptr, form, nullptr);
+        QObject::connect(button, &QPushButton::clicked, form, [form, button, type] {
+            if (type().isEmpty()) {
+                ui::Prompts::show(QStringLiteral("Please enter patient type."), QString());
+                return;
+            }
+            button == form->cmdSave ? form->cmdSave_Click() : form->cmdPrint_Click();
+        });
+    }
+}
+
+} // namespace cardio::results::echo2d

@@ -1,0 +1,314 @@
+#include "../../controls/Typing.h"
+#include "../framework/ResultTestSupport.h"
+#include "../../support/FailingProcedure.h"
+#include "controls/ctlFlexGrid.h"
+#include "platform/reportengine/Report.h"
+#include "reports/ReportRoutines.h"
+#include "results/echo2d/Echo2dForms.h"
+#include "results/echo2d/frm2dEcho.h"
+
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextEdit>
+
+using namespace cardio;
+using namespace cardio::results;
+using cardio::test::ProcedureSpy;
+
+namespace {
+
+// One value of a form: its control (a box, a text box or a grid cell), the argument of the
+// exam procedure that carries it (from 1), what is typed and what is stored.
+struct Slot {
+    enum class Kind { Box, Memo, Cell };
+    Kind kind;
+    QString control;
+    int argument;
+    QString typed, stored;
+    int row = 0, column = 0;
+};
+
+Slot box(const QString& control, int argument) { return {Slot::Kind::Box, control, argument, QStringLiteral(" b%1 ").arg(argument), QStringLiteral(" b%1 ").arg(argument)}; }
+Slot memo(const QString& control, int argument)
+{
+    return {Slot::Kind::Memo, control, argument, QStringLiteral("m%1's").arg(argument), QStringLiteral("m%1`s").arg(argument)};
+}
+Slot cell(const QString& grid, int row, int column, int argument)
+{
+    return {Slot::Kind::Cell, grid, argument, QStringLiteral("c%1'").arg(argument), QStringLiteral("c%1'").arg(argument), row, column};
+}
+
+// A form of the family, the procedure that writes its exam row and its argument list.
+struct FormCase {
+    QString form;
+    QString procedure;
+    int arguments;
+    int logArguments;
+    QString patientType;   // chosen before the save (empty: the form needs none)
+    QList<Slot> values;
+    int resultDateArgument;   // from 1
+};
+
+void PrintTo(const FormCase& c, std::ostream* out) { *out << c.form.toStdString(); }
+
+// The 2-D echocardiogram report: its 61 values in the record's order, the grid's cell k (from 1)
+// at row (k-1) mod 5 + 1 and column (k-1) div 5 + 1.
+FormCase echoReport()
+{
+    FormCase c{"frm2dEcho", "Cardio..sp_Hrt2DEcho", 61, 13, "PEDIA", {}, 37};
+    const QStringList boxes{"txtLVIDed", "txtLVIDes", "txtLVed", "txtLVes", "txtFS", "txtEF", "txtCardiac", "txtOutput", "txtAorta", "txtLA",
+                            "txtRVID", "txtIVSTed", "txtIVSTes", "txtPLWTed", "txtPLWTes", "txtEPSS", "txtAoVMean", "txtAoVOrifice",
+                            "txtMvMean", "txtMvOrifice", "txtPlanimetry", "txtPHT", "txtRvSystolic", "txtPaDiastolic", "txtHeartRate"};
+    c.values << memo("rtfClinical", 2);
+    for (int i = 0; i < boxes.size(); ++i)
+        c.values << box(boxes[i], 3 + i);
+    c.values << memo("txtStudies", 28);
+    c.values.last().kind = Slot::Kind::Box;
+    const QStringList studies{"txtColor", "txtStress", "txtMode", "txtContrast", "txtTrans"};
+    for (int i = 0; i < studies.size(); ++i)
+        c.values << box(studies[i], 29 + i);
+    c.values << memo("rtfFindings", 34) << box("txtFileNum", 35) << box("txtTapeNum", 36) << box("txtHeight", 38) << box("txtWeight", 39)
+             << box("txtRA", 41);
+    for (int k = 1; k <= 20; ++k)
+        c.values << cell("flxDoppler", (k - 1) % 5 + 1, (k - 1) / 5 + 1, 41 + k);
+    return c;
+}
+
+// The protocol's normal-value columns, without their age group's suffix.
+const QStringList kStems{"LVIDed", "LVIDes", "LVvolEd", "LVvolEs", "FS", "EF", "Cardiac", "Output", "AortaEd", "LaEs", "RVIDed",
+                         "IVSTed", "IVSTes", "PLWTed", "PLWTes", "EPSS"};
+
+class GridEchoTest : public test::ResultTest {
+protected:
+    void SetUp() override
+    {
+        ResultTest::SetUp();
+        echo2d::registerEcho2dForms();
+    }
+
+    template <typename Form = ResultForm>
+    std::unique_ptr<Form> open(const QString& name, bool showRecord)
+    {
+        auto form = openRegistered<Form>(name, showRecord, QStringLiteral("R1"));
+        if (form)
+            test::showActive(form.get());
+        return form;
+    }
+
+    static void enter(QWidget* form, const Slot& v)
+    {
+        switch (v.kind) {
+        case Slot::Kind::Box: QTest::keyClicks(form->findChild<QLineEdit*>(v.control), v.typed); break;
+        case Slot::Kind::Memo: QTest::keyClicks(form->findChild<QTextEdit*>(v.control), v.typed); break;
+        case Slot::Kind::Cell: {
+            auto* grid = form->findChild<ctlFlexGrid*>(v.control);
+            grid->setRow(v.row);
+            grid->setCol(v.column);
+            QTest::keyClicks(grid->entry(), v.typed);
+            break;
+        }
+        }
+    }
+
+    static QString shown(QWidget* form, const Slot& v)
+    {
+        switch (v.kind) {
+        case Slot::Kind::Box: return form->findChild<QLineEdit*>(v.control)->text();
+        case Slot::Kind::Memo: return form->findChild<QTextEdit*>(v.control)->toPlainText();
+        case Slot::Kind::Cell: return form->findChild<ctlFlexGrid*>(v.control)->TextMatrix(v.row, v.column);
+        }
+        return {};
+    }
+
+    static void choose(frm2dEcho* form, const QString& type)
+    {
+        form->cmbType->setCurrentText(type);
+        emit form->cmbType->activated(form->cmbType->currentIndex());
+    }
+
+    // The protocol rows of form code "A" (what a choice reads) and "X" (the request's exam).
+    void addProtocols()
+    {
+        QStringList columns, marks;
+        QVariantList values;
+        for (const QString& suffix : {QStringLiteral("_A"), QStringLiteral("_P")})
+            for (const QString& stem : kStems)
+                columns << stem + suffix;
+        for (const QString& code : {QStringLiteral("A"), QStringLiteral("X")}) {
+            QVariantList row{code, code + QStringLiteral(" adult findings"), code + QStringLiteral(" pedia findings")};
+            for (const QString& column : columns)
+                row << code + QLatin1Char(':') + column;
+            run(QStringLiteral("INSERT INTO Build_File..tbCoHsProtocol (FormCode, FindingsAdult, FindingsPedia, %1) VALUES (?, ?, ?%2)")
+                    .arg(columns.join(QStringLiteral(", ")), QStringLiteral(", ?").repeated(columns.size())),
+                row);
+        }
+    }
+    static QStringList normals(QWidget* form)
+    {
+        QStringList shownValues;
+        for (const QString& name : frm2dEcho::normalBoxes())
+            shownValues << form->findChild<QLineEdit*>(name)->text();
+        return shownValues;
+    }
+    static QStringList expectedNormals(const QString& code, const QString& suffix)
+    {
+        QStringList values;
+        for (const QString& stem : kStems)
+            values << code + QLatin1Char(':') + stem + suffix;
+        return values;
+    }
+};
+
+class GridEchoRoundTrip : public GridEchoTest, public ::testing::WithParamInterface<FormCase> {};
+
+// Every value typed, saved at its argument, stored, reopened identical and printed.
+TEST_P(GridEchoRoundTrip, EveryValueIsSavedAtItsArgumentReopenedIdenticalAndPrinted)
+{
+    const FormCase& c = GetParam();
+    auto form = open(c.form, false);
+    ASSERT_TRUE(form);
+    if (auto* report = qobject_cast<frm2dEcho*>(form.get()))
+        choose(report, c.patientType);
+    for (const Slot& v : c.values)
+        enter(form.get(), v);
+    form->txtResultDate->setDate(QDate::currentDate().addDays(-1));
+    ProcedureSpy exam(c.procedure);
+    ProcedureSpy log(QStringLiteral("Cardio..sp_hrtaddlogbook"));
+    QTest::mouseClick(form->cmdSave, Qt::LeftButton);
+    ASSERT_TRUE(prompts.wasAsked(QStringLiteral("Data Successfully Saved."))) << prompts.texts().join('|').toStdString();
+    EXPECT_FALSE(form->isVisible());
+    ASSERT_EQ(exam.calls.size(), 1);
+    const QVariantList args = exam.calls.first();
+    ASSERT_EQ(args.size(), c.arguments);
+    EXPECT_EQ(args[0].toString(), "R1");
+    for (const Slot& v : c.values)
+        EXPECT_EQ(args[v.argument - 1].toString(), v.stored) << "argument " << v.argument;
+    EXPECT_EQ(args[c.resultDateArgument - 1].toDateTime().date(), QDate::currentDate().addDays(-1));
+    ASSERT_EQ(log.calls.size(), 1);
+    EXPECT_EQ(log.calls.first().size(), c.logArguments);
+    EXPECT_EQ(text("SELECT requeststatus FROM Cardio..tbHrtMaster WHERE RequestNum = 'R1'"), "W");
+
+    auto reopened = open(c.form, true);
+    for (const Slot& v : c.values)
+        EXPECT_EQ(shown(reopened.get(), v), v.stored) << v.control.toStdString() << " " << v.row << "," << v.column;
+    EXPECT_EQ(reopened->txtResultDate->date(), QDate::currentDate().addDays(-1));
+
+    QStringList parameters;
+    test::ViewerRecorder viewers([&parameters](frmReportViewer*) {
+        for (int i = 0; i < gblReport->parameterFieldCount(); ++i)
+            parameters << gblReport->parameterValue(i).value_or(QVariant()).toString();
+    });
+    QTest::mouseClick(reopened->cmdPrint, Qt::LeftButton);
+    ASSERT_EQ(exam.calls.size(), 2);
+    EXPECT_EQ(log.calls.last()[0].toString(), "1");
+    ASSERT_EQ(viewers.shown().size(), 1);
+    const QString report = viewers.shown().first().rows.join(QLatin1Char('\n'));
+    for (const Slot& v : c.values)
+        EXPECT_TRUE(report.contains(v.stored.trimmed())) << v.stored.toStdString() << "\n" << report.toStdString();
+    if (!c.patientType.isEmpty())
+        EXPECT_EQ(parameters.mid(0, 2), (QStringList{"R1", c.patientType}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, GridEchoRoundTrip, ::testing::Values(echoReport()));
+
+TEST_F(GridEchoTest, TheNormalValuesFollowThePatientTypeAndANewReportTakesItsDefaultFindings)
+{
+    addProtocols();
+    auto form = open<frm2dEcho>(QStringLiteral("frm2dEcho"), false);
+    ASSERT_TRUE(form);
+    EXPECT_EQ(normals(form.get()), QStringList(16, QString()));
+    auto* findings = form->findChild<QTextEdit*>(QStringLiteral("rtfFindings"));
+    choose(form.get(), QStringLiteral("PEDIA"));
+    EXPECT_EQ(normals(form.get()), expectedNormals("A", "_P"));
+    EXPECT_EQ(findings->toPlainText(), "A pedia findings");
+    choose(form.get(), QStringLiteral("ADULT"));
+    EXPECT_EQ(normals(form.get()), expectedNormals("A", "_A"));
+    EXPECT_EQ(findings->toPlainText(), "A adult findings");
+    EXPECT_EQ(form->findChild<QLineEdit*>(QStringLiteral("Text1"))->text(), "");
+
+    // Once saved, a choice changes the normal values and keeps the typed findings.
+    choose(form.get(), QStringLiteral("PEDIA"));
+    findings->setPlainText(QStringLiteral("typed"));
+    ASSERT_TRUE(form->Save_Heart());
+    choose(form.get(), QStringLiteral("ADULT"));
+    EXPECT_EQ(normals(form.get()), expectedNormals("A", "_A"));
+    EXPECT_EQ(findings->toPlainText(), "typed");
+    form->reject();
+
+    // Reopened: the saved patient type's values of the protocol row of the logged form type.
+    auto reopened = open<frm2dEcho>(QStringLiteral("frm2dEcho"), true);
+    EXPECT_EQ(reopened->cmbType->currentText(), "PEDIA");
+    EXPECT_EQ(normals(reopened.get()), expectedNormals("X", "_P"));
+}
+
+TEST_F(GridEchoTest, WithoutAProtocolRowAChoiceChangesNothing)
+{
+    auto form = open<frm2dEcho>(QStringLiteral("frm2dEcho"), false);
+    auto* findings = form->findChild<QTextEdit*>(QStringLiteral("rtfFindings"));
+    findings->setPlainText(QStringLiteral("typed"));
+    choose(form.get(), QStringLiteral("PEDIA"));
+    EXPECT_EQ(findings->toPlainText(), "typed");
+    EXPECT_EQ(normals(form.get()), QStringList(16, QString()));
+}
+
+TEST_F(GridEchoTest, SaveAndPrintWithoutAPatientTypeWriteNothing)
+{
+    auto form = open<frm2dEcho>(QStringLiteral("frm2dEcho"), false);
+    for (QPushButton* button : {form->cmdSave, form->cmdPrint}) {
+        prompts.clear();
+        test::ViewerRecorder viewers;
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_EQ(prompts.texts(), QStringList{"Please enter patient type."});
+        EXPECT_TRUE(viewers.shown().isEmpty());
+        EXPECT_TRUE(form->isVisible());
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrtLogBook"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbhrt2dEcho"), 0);
+}
+
+// A failing record write undoes the result log and the statuses and keeps the form open.
+TEST_F(GridEchoTest, AFailingReportRecordLeavesNothingWritten)
+{
+    auto form = open<frm2dEcho>(QStringLiteral("frm2dEcho"), false);
+    choose(form.get(), QStringLiteral("ADULT"));
+    {
+        test::FailingProcedure failing(QStringLiteral("Cardio..sp_Hrt2DEcho"), 1);
+        QTest::mouseClick(form->cmdSave, Qt::LeftButton);
+    }
+    EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Data Not Successfully Saved.")));
+    EXPECT_FALSE(prompts.wasAsked(QStringLiteral("Data Successfully Saved.")));
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrtLogBook"), 0);
+    EXPECT_EQ(text("SELECT requeststatus FROM Cardio..tbHrtMaster WHERE RequestNum = 'R1'"), "X");
+}
+
+// The RA row and the Doppler page show for the reader "W27" exactly; hidden values still save.
+TEST_F(GridEchoTest, TheRaRowAndDopplerPageShowForOneReaderOnly)
+{
+    struct Case {
+        QString reader;
+        bool shownForIt;
+    };
+    for (const Case& c : {Case{"W27", true}, Case{"w27", false}, Case{"W27 ", false}, Case{"", false}}) {
+        run("DELETE FROM Cardio..tbhrt2dEcho");
+        auto form = open<frm2dEcho>(QStringLiteral("frm2dEcho"), false);
+        form->txtReaderId->setText(c.reader);
+        EXPECT_EQ(form->findChild<QLineEdit*>(QStringLiteral("txtRA"))->isVisible(), c.shownForIt) << c.reader.toStdString();
+        EXPECT_EQ(form->findChild<QLineEdit*>(QStringLiteral("Text1"))->isVisible(), c.shownForIt);
+        EXPECT_EQ(form->tabResult->isTabVisible(2), c.shownForIt);
+        EXPECT_EQ(form->tabResult->tabText(2), "Doppler");
+        form->findChild<QLineEdit*>(QStringLiteral("txtRA"))->setText(QStringLiteral("ra"));
+        form->findChild<ctlFlexGrid*>(QStringLiteral("flxDoppler"))->setTextMatrix(1, 2, QStringLiteral("d6"));
+        choose(form.get(), QStringLiteral("ADULT"));
+        ASSERT_TRUE(form->Save_Heart());
+        EXPECT_EQ(text("SELECT Ra FROM Cardio..tbhrt2dEcho"), "ra");
+        EXPECT_EQ(text("SELECT Doppler6 FROM Cardio..tbhrt2dEcho"), "d6");
+        form->reject();
+    }
+}
+
+} // namespace

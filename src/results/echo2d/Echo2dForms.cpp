@@ -1,6 +1,7 @@
 #include "results/echo2d/Echo2dForms.h"
 #include "results/echo2d/DopplerForms.h"
 #include "results/echo2d/LayoutForms.h"
+#include "results/echo2d/frm2DEchoCardio.h"
 #include "results/echo2d/frm2DEchoCardiography.h"
 #include "results/echo2d/frm2dEcho.h"
 #include "results/echo2d/frmAdd2DEcho.h"
@@ -24,6 +25,7 @@ void registerEcho2dForms()
     ResultForms::addWindow<frm2DEchoVer9>(QStringLiteral("frm2DEchoVer9"));
     ResultForms::addWindow<frm2dEcho>(QStringLiteral("frm2dEcho"));
     ResultForms::addWindow<frm2DEchoCardiography>(QStringLiteral("frm2DEchoCardiography"));
+    ResultForms::addWindow<frm2DEchoCardio>(QStringLiteral("frm2DEchoCardio"));
 }
 
 } // namespace cardio::results::echo2d

@@ -39,6 +39,33 @@ Binding gridBinding(const GridShape& g, const QString& page)
     return b;
 }
 
+ResultFormProfile gridShell(const QString& caption, const RecordDeclaration& exam)
+{
+    ResultFormProfile p;
+    p.caption = caption;
+    p.exam = exam;
+    p.cardioFellow = true;
+    p.technicianList = true;
+    p.headerCaptions = {{header::Doctor, QStringLiteral("Attending Physician")},
+                        {header::Reader, QStringLiteral("Cardiologist")},
+                        {header::ResultDate, QStringLiteral("Test Date")}};
+    p.logTail = {LogArgument::CardioFellow, LogArgument::Empty, LogArgument::Technologist, LogArgument::Empty, LogValue::text(QStringLiteral("A"))};
+    p.commands.save = {Step::RequireRequest, Step::Save, Step::Close};
+    p.commands.print = {Step::RequireRequest, Step::Save, Step::Close, Step::Print};
+    p.commands.verify = {Step::SupervisorVerify, Step::Close};
+    p.commands.verifyCaption = QStringLiteral("Verify");
+    p.codedTarget = QStringLiteral("txtComments");
+    p.codedAppends = true;
+    p.reportFile = QStringLiteral("Exam2DEcho.rpt");
+    p.reportCaption = QStringLiteral("Echocardiography Report");
+    p.reportParameters = ReportParameters::HospitalAndRequest;
+    p.doctorPicked = NameFormat::DrLastCommaFirst;
+    p.readerPicked = NameFormat::DrLastCommaFirst;
+    p.fellowPicked = NameFormat::DrLastCommaFirst;
+    p.loadedName = NameFormat::DrFirstLast;
+    return p;
+}
+
 void requirePatientType(ResultForm* form, const QList<QPushButton*>& buttons, std::function<QString()> type)
 {
     for (QPushButton* button : buttons) {

@@ -34,6 +34,12 @@ struct GridShape {
 };
 Binding gridBinding(const GridShape& shape, const QString& page);
 
+// The echo result-form shell: the reader, attending physician, cardio fellow and technologist,
+// the 17-argument result log ending in "A", the coded interpretation appended to the
+// conclusion editor txtComments, supervisor verification, and the report Exam2DEcho.rpt with
+// the hospital texts and the request number. A save needs a request number.
+ResultFormProfile gridShell(const QString& caption, const RecordDeclaration& exam);
+
 // The save buttons first ask for the patient type: with an empty type "Please enter patient
 // type." and nothing is saved.
 void requirePatientType(ResultForm* form, const QList<QPushButton*>& buttons, std::function<QString()> type);

@@ -1,10 +1,13 @@
 #include "../../controls/Typing.h"
 #include "../framework/ResultTestSupport.h"
 #include "../../support/FailingProcedure.h"
+#include "../../support/ModalDriver.h"
+#include "login/frmTransaction_UserValidation.h"
 #include "controls/ctlFlexGrid.h"
 #include "platform/reportengine/Report.h"
 #include "reports/ReportRoutines.h"
 #include "results/echo2d/Echo2dForms.h"
+#include "results/echo2d/frm2DEchoCardio.h"
 #include "results/echo2d/frm2dEcho.h"
 
 #include <QComboBox>
@@ -30,6 +33,13 @@ struct Slot {
     int argument;
     QString typed, stored;
     int row = 0, column = 0;
+    QString field;   // the column of the exam row that keeps it (empty: not checked)
+    Slot in(const QString& name) const
+    {
+        Slot s = *this;
+        s.field = name;
+        return s;
+    }
 };
 
 Slot box(const QString& control, int argument) { return {Slot::Kind::Box, control, argument, QStringLiteral(" b%1 ").arg(argument), QStringLiteral(" b%1 ").arg(argument)}; }
@@ -51,7 +61,10 @@ struct FormCase {
     QString patientType;   // chosen before the save (empty: the form needs none)
     QList<Slot> values;
     int resultDateArgument;   // from 1
+    QString table;            // the exam row's table
 };
+
+QString field(int position) { return QStringLiteral("Field%1").arg(position); }
 
 void PrintTo(const FormCase& c, std::ostream* out) { *out << c.form.toStdString(); }
 
@@ -59,7 +72,7 @@ void PrintTo(const FormCase& c, std::ostream* out) { *out << c.form.toStdString(
 // at row (k-1) mod 5 + 1 and column (k-1) div 5 + 1.
 FormCase echoReport()
 {
-    FormCase c{"frm2dEcho", "Cardio..sp_Hrt2DEcho", 61, 13, "PEDIA", {}, 37};
+    FormCase c{"frm2dEcho", "Cardio..sp_Hrt2DEcho", 61, 13, "PEDIA", {}, 37, "Cardio..tbhrt2dEcho"};
     const QStringList boxes{"txtLVIDed", "txtLVIDes", "txtLVed", "txtLVes", "txtFS", "txtEF", "txtCardiac", "txtOutput", "txtAorta", "txtLA",
                             "txtRVID", "txtIVSTed", "txtIVSTes", "txtPLWTed", "txtPLWTes", "txtEPSS", "txtAoVMean", "txtAoVOrifice",
                             "txtMvMean", "txtMvOrifice", "txtPlanimetry", "txtPHT", "txtRvSystolic", "txtPaDiastolic", "txtHeartRate"};
@@ -81,6 +94,43 @@ FormCase echoReport()
 // The protocol's normal-value columns, without their age group's suffix.
 const QStringList kStems{"LVIDed", "LVIDes", "LVvolEd", "LVvolEs", "FS", "EF", "Cardiac", "Output", "AortaEd", "LaEs", "RVIDed",
                          "IVSTed", "IVSTes", "PLWTed", "PLWTes", "EPSS"};
+
+// The adult grid form of one site: Result(i) at position i + 1, the valve rows 1 to 4 at 27 to
+// 42 row by row, the PAT row at 43 to 46; the PAT row travels after the conclusion.
+FormCase adultGrid()
+{
+    FormCase c{"frm2DEchoCardiography", "sp_Hrt2DEchoExam", 48, 12, {}, {}, 42, "Cardio..tbHrt_2DEcho"};
+    for (int i = 0; i < 24; ++i)
+        c.values << box(QStringLiteral("Result(%1)").arg(i), 2 + i).in(field(i + 1));
+    for (int r = 1; r <= 4; ++r)
+        for (int col = 2; col <= 5; ++col)
+            c.values << cell("flxDobu", r, col, 26 + (r - 1) * 4 + col - 2).in(field(27 + (r - 1) * 4 + col - 2));
+    for (int col = 2; col <= 5; ++col)
+        c.values << cell("flxDobu", 5, col, 45 + col - 2).in(field(43 + col - 2));
+    c.values << box("txtStudyNo", 43).in("StudyNo") << memo("txtComments", 44).in("Conclusion");
+    return c;
+}
+
+// The default grid form: flxMode column 2 rows 1 to 19 at positions 1 to 19, its row 20 last of
+// all (Result40), column 5 at 20 to 39, flxDobu rows 1 to 5 columns 2 to 7 at 40 to 69.
+FormCase dopplerGrid()
+{
+    FormCase c{"frm2DEchoCardio", "sp_Hrt2DEchoExam", 79, 17, {}, {}, 71, "Cardio..tbHrt_2DEcho"};
+    for (int r = 1; r <= 19; ++r)
+        c.values << cell("flxMode", r, 2, r + 1).in(field(r));
+    c.values << cell("flxMode", 20, 2, 79).in("Result40");
+    for (int r = 1; r <= 20; ++r)
+        c.values << cell("flxMode", r, 5, r + 20).in(field(r + 19));
+    for (int r = 1; r <= 5; ++r)
+        for (int col = 2; col <= 7; ++col)
+            c.values << cell("flxDobu", r, col, 40 + 6 * (r - 1) + col - 1).in(field(39 + 6 * (r - 1) + col - 1));
+    Slot height = box("txtHeight", 76).in("Height");
+    height.typed = QStringLiteral("5'4");
+    height.stored = QStringLiteral("5`4");
+    c.values << box("txtCaseNo", 72).in("CaseNo") << box("txtDiscNo", 73).in("DiscNo") << box("txtBP", 74).in("BP")
+             << box("txtWeight", 75).in("Weight") << height << box("txtBSA", 77).in("BSA") << memo("txtComments", 78).in("Conclusion");
+    return c;
+}
 
 class GridEchoTest : public test::ResultTest {
 protected:
@@ -191,6 +241,9 @@ TEST_P(GridEchoRoundTrip, EveryValueIsSavedAtItsArgumentReopenedIdenticalAndPrin
     ASSERT_EQ(log.calls.size(), 1);
     EXPECT_EQ(log.calls.first().size(), c.logArguments);
     EXPECT_EQ(text("SELECT requeststatus FROM Cardio..tbHrtMaster WHERE RequestNum = 'R1'"), "W");
+    for (const Slot& v : c.values)
+        if (!v.field.isEmpty())
+            EXPECT_EQ(text(QStringLiteral("SELECT %1 FROM %2 WHERE RequestNum = 'R1'").arg(v.field, c.table)), v.stored) << v.field.toStdString();
 
     auto reopened = open(c.form, true);
     for (const Slot& v : c.values)
@@ -209,11 +262,13 @@ TEST_P(GridEchoRoundTrip, EveryValueIsSavedAtItsArgumentReopenedIdenticalAndPrin
     const QString report = viewers.shown().first().rows.join(QLatin1Char('\n'));
     for (const Slot& v : c.values)
         EXPECT_TRUE(report.contains(v.stored.trimmed())) << v.stored.toStdString() << "\n" << report.toStdString();
-    if (!c.patientType.isEmpty())
-        EXPECT_EQ(parameters.mid(0, 2), (QStringList{"R1", c.patientType}));
+    const QStringList expected =
+        c.patientType.isEmpty() ? QStringList{gblCompanyName, gblCompanyAddress, "R1"} : QStringList{"R1", c.patientType};
+    EXPECT_EQ(parameters.mid(0, expected.size()), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Forms, GridEchoRoundTrip, ::testing::Values(echoReport()));
+INSTANTIATE_TEST_SUITE_P(Forms, GridEchoRoundTrip, ::testing::Values(echoReport(), adultGrid(), dopplerGrid()),
+                         [](const auto& info) { return info.param.form.toStdString(); });
 
 TEST_F(GridEchoTest, TheNormalValuesFollowThePatientTypeAndANewReportTakesItsDefaultFindings)
 {
@@ -309,6 +364,149 @@ TEST_F(GridEchoTest, TheRaRowAndDopplerPageShowForOneReaderOnly)
         EXPECT_EQ(text("SELECT Doppler6 FROM Cardio..tbhrt2dEcho"), "d6");
         form->reject();
     }
+}
+
+// Enter walks down a value column and on to the next; locked columns never open the box.
+TEST_F(GridEchoTest, TheGridsOfTheDefaultFormWalkTheirValueColumnsAndKeepTheirCaptionsLocked)
+{
+    struct Move {
+        QString grid;
+        int row, column, toRow, toColumn;
+    };
+    auto form = open(QStringLiteral("frm2DEchoCardio"), false);
+    for (const Move& m : {Move{"flxMode", 3, 2, 4, 2}, Move{"flxMode", 20, 2, 1, 5}, Move{"flxMode", 20, 5, 1, 2}, Move{"flxDobu", 5, 3, 1, 4},
+                          Move{"flxDobu", 5, 7, 1, 2}, Move{"flxDobu", 2, 7, 3, 7}}) {
+        auto* grid = form->findChild<ctlFlexGrid*>(m.grid);
+        grid->setRow(m.row);
+        grid->setCol(m.column);
+        QTest::keyClick(grid->entry(), Qt::Key_Return);
+        EXPECT_EQ(std::pair(grid->Row(), grid->Col()), std::pair(m.toRow, m.toColumn)) << m.grid.toStdString() << " " << m.row << "," << m.column;
+    }
+    struct Cell {
+        QString grid;
+        int column;
+        bool opens;
+    };
+    for (const Cell& c : {Cell{"flxMode", 1, false}, Cell{"flxMode", 3, false}, Cell{"flxMode", 4, false}, Cell{"flxMode", 6, false},
+                          Cell{"flxMode", 5, true}, Cell{"flxDobu", 1, false}, Cell{"flxDobu", 6, true}}) {
+        auto* grid = form->findChild<ctlFlexGrid*>(c.grid);
+        for (int page = 0; page < form->tabResult->count(); ++page)
+            if (form->tabResult->widget(page)->isAncestorOf(grid))
+                form->tabResult->setCurrentIndex(page);
+        QTest::keyClick(grid->entry(), Qt::Key_Escape);
+        grid->setRow(2);
+        grid->setCol(c.column);
+        EXPECT_EQ(grid->entry()->isVisible(), c.opens) << c.grid.toStdString() << " column " << c.column;
+    }
+    auto* mode = form->findChild<ctlFlexGrid*>(QStringLiteral("flxMode"));
+    EXPECT_EQ(mode->TextMatrix(20, 1), "IVRT");
+    EXPECT_EQ(mode->TextMatrix(9, 3), "43-95(F);49-115(M)");
+    EXPECT_EQ(form->findChild<ctlFlexGrid*>(QStringLiteral("flxDobu"))->TextMatrix(0, 6), "RF");
+}
+
+// The prompts of the Doppler grid stand on a new result and on a saved one without a row; a
+// saved row restores what it holds there, empty included.
+TEST_F(GridEchoTest, TheDopplerPromptsGiveWayToTheSavedCells)
+{
+    struct Case {
+        bool savedRow;
+        QString qpqs, pat;
+    };
+    run("INSERT INTO Cardio..tbHrtLogBook (RequestNum, HospNum, IdNum, ItemID, FormType, ResultDate, TransDate) "
+        "VALUES ('R1', 'H1', 'A1', 'EX1', 'A', ?, ?)",
+        {QDateTime(QDate::currentDate(), QTime(0, 0)), QDateTime(QDate::currentDate(), QTime(9, 30))});
+    for (const Case& c : {Case{false, "QP:QS:", "PAT:"}, Case{true, "", "pat 12"}}) {
+        if (c.savedRow)
+            run("INSERT INTO Cardio..tbHrt_2DEcho (RequestNum, Layout, Field66) VALUES ('R1', 79, 'pat 12')");
+        for (bool showRecord : {false, true}) {
+            auto form = open(QStringLiteral("frm2DEchoCardio"), showRecord);
+            auto* doppler = form->findChild<ctlFlexGrid*>(QStringLiteral("flxDobu"));
+            const bool reloaded = showRecord && c.savedRow;
+            EXPECT_EQ(doppler->TextMatrix(4, 4), reloaded ? c.qpqs : "QP:QS:") << showRecord << c.savedRow;
+            EXPECT_EQ(doppler->TextMatrix(5, 4), reloaded ? c.pat : "PAT:") << showRecord << c.savedRow;
+            form->reject();
+        }
+    }
+}
+
+// The site's adult grid form prints its own template for the reader "VQ" only.
+TEST_F(GridEchoTest, TheReaderVqPrintsItsOwnReport)
+{
+    struct Case {
+        QString reader;
+        QString heading;
+    };
+    for (const Case& c : {Case{"VQ", "ECHOCARDIOGRAPHY REPORT"}, Case{"vq", "2D ECHO DOPPLER"}, Case{"", "2D ECHO DOPPLER"}}) {
+        auto form = open(QStringLiteral("frm2DEchoCardiography"), false);
+        form->txtReaderId->setText(c.reader);
+        form->findChild<QLineEdit*>(QStringLiteral("Result(0)"))->setText(QStringLiteral("lv-ed"));
+        test::ViewerRecorder viewers;
+        QTest::mouseClick(form->cmdPrint, Qt::LeftButton);
+        ASSERT_EQ(viewers.shown().size(), 1) << c.reader.toStdString();
+        EXPECT_EQ(viewers.shown().first().caption, "Echocardiography Report");
+        const QString report = viewers.shown().first().rows.join(QLatin1Char('\n'));
+        EXPECT_TRUE(report.contains(c.heading)) << c.reader.toStdString() << "\n" << report.toStdString();
+        EXPECT_TRUE(report.contains("lv-ed"));
+    }
+}
+
+// A form whose request was not found has no request number: its save and print write nothing.
+TEST_F(GridEchoTest, AGridFormWithoutARequestNumberSavesNothing)
+{
+    for (const QString& name : {QStringLiteral("frm2DEchoCardio"), QStringLiteral("frm2DEchoCardiography")}) {
+        auto form = openRegistered<ResultForm>(name, false, QStringLiteral("NONE"));
+        ASSERT_TRUE(form);
+        EXPECT_EQ(form->txtRequestNum->text(), "");
+        for (QPushButton* button : {form->cmdSave, form->cmdPrint}) {
+            prompts.clear();
+            test::ViewerRecorder viewers;
+            QTest::mouseClick(button, Qt::LeftButton);
+            EXPECT_EQ(prompts.texts(), QStringList{"There is no request to save a result for."}) << name.toStdString();
+            EXPECT_TRUE(viewers.shown().isEmpty());
+            EXPECT_TRUE(form->isVisible());
+        }
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrtLogBook"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrt_2DEcho"), 0);
+}
+
+// The patient-type box guards the save button only; a print saves whatever it holds.
+TEST_F(GridEchoTest, AnEmptyPatientTypeStopsTheSaveButNotThePrint)
+{
+    auto form = open<frm2DEchoCardio>(QStringLiteral("frm2DEchoCardio"), false);
+    EXPECT_EQ(form->cmbType->text(), "ADULT");
+    form->cmbType->clear();
+    QTest::mouseClick(form->cmdSave, Qt::LeftButton);
+    EXPECT_EQ(prompts.texts(), QStringList{"Please enter patient type."});
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrt_2DEcho"), 0);
+    test::ViewerRecorder viewers;
+    QTest::mouseClick(form->cmdPrint, Qt::LeftButton);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrt_2DEcho"), 1);
+    EXPECT_EQ(viewers.shown().size(), 1);
+}
+
+// Verification of a result never saved is refused; a saved one records the supervisor.
+TEST_F(GridEchoTest, VerificationNeedsASavedResult)
+{
+    addEncipheredUser(QStringLiteral("SUP1"), QStringLiteral("CODE1"), QStringLiteral("DOE"), QStringLiteral("JANE"), QStringLiteral("Q"));
+    auto form = open(QStringLiteral("frm2DEchoCardio"), false);
+    ASSERT_TRUE(form->cmdVerify);
+    for (bool saved : {false, true}) {
+        if (saved)
+            ASSERT_TRUE(form->save(QString(), false));
+        prompts.clear();
+        prompts.answer(ui::Answer::Yes);
+        test::onNext<frmTransaction_UserValidation>([](frmTransaction_UserValidation* dialog) {
+            QTest::keyClicks(dialog->txtUserID, QStringLiteral("SUP1"));
+            QTest::keyClick(dialog->txtUserID, Qt::Key_Return);
+            QTest::keyClicks(dialog->txtAccessCode, QStringLiteral("CODE1"));
+            QTest::keyClick(dialog->txtAccessCode, Qt::Key_Return);
+        });
+        form->cmdVerify_Click();
+        EXPECT_EQ(prompts.wasAsked(QStringLiteral("Result Successfully Verified!")), saved);
+        EXPECT_EQ(form->isVisible(), !saved);
+    }
+    EXPECT_EQ(text("SELECT VerifiedBy FROM Cardio..tbHrtLogBook WHERE RequestNum = 'R1'"), "SUP1");
 }
 
 } // namespace

@@ -245,12 +245,29 @@ db::RecordSet gridEchoAdult(db::Connection& c, const QVariantList& args)
     return storeArguments(c, QStringLiteral("sp_Hrt2DEchoExam"), QStringLiteral("Cardio..tbHrt_2DEcho"), args, 48, columns, range(1, 48));
 }
 
-// One name, one argument list per site's grid form: the list's length says which.
+// The default grid form's row (79 arguments): the request, its 69 grid values at positions 1 to
+// 69, then the named values.
+db::RecordSet gridEchoDoppler(db::Connection& c, const QVariantList& args)
+{
+    static const QStringList columns = requestAnd(numbered(QStringLiteral("Field"), 1, 69)
+                                                  + QStringList{"ResultDate", "CaseNo", "DiscNo", "BP", "Weight", "Height", "BSA",
+                                                                "Conclusion", "Result40"});
+    return storeArguments(c, QStringLiteral("sp_Hrt2DEchoExam"), QStringLiteral("Cardio..tbHrt_2DEcho"), args, 79, columns, range(1, 79));
+}
+
+// One name, one argument list per site's grid form: the list's length says which, and the row
+// keeps it as its layout.
 db::RecordSet gridEcho(db::Connection& c, const QVariantList& args)
 {
     if (args.size() == 48)
-        return gridEchoAdult(c, args);
-    throw db::DatabaseError(QStringLiteral("sp_Hrt2DEchoExam takes no list of %1 arguments").arg(args.size()));
+        gridEchoAdult(c, args);
+    else if (args.size() == 79)
+        gridEchoDoppler(c, args);
+    else
+        throw db::DatabaseError(QStringLiteral("sp_Hrt2DEchoExam takes no list of %1 arguments").arg(args.size()));
+    c.execute(QStringLiteral("UPDATE Cardio..tbHrt_2DEcho SET Layout = ? WHERE RequestNum = ?"),
+              {int(args.size()), args.first().toString().trimmed()});
+    return {};
 }
 
 } // namespace

@@ -5843,10 +5843,12 @@ CREATE TABLE IF NOT EXISTS Cardio..tbHrt_ArterialDuplexUpper (
 
 -- grid 2-D echo results
 -- The grid-based 2-D echo rows, one per request, read back by position: Field n is the row's
--- position n (RequestNum is position 0). Each site's form keeps its own values at its own
--- positions; the result date, study number and conclusion are read by name.
+-- position n. Each site's form keeps its own values at its own
+-- positions; the named values are read by name. Layout is the length of the argument list
+-- that wrote the row, which tells the report the row's layout.
 CREATE TABLE IF NOT EXISTS Cardio..tbHrt_2DEcho (
   RequestNum VARCHAR(20) PRIMARY KEY,
+  Layout INTEGER,
   Field1 VARCHAR(255),
   Field2 VARCHAR(255),
   Field3 VARCHAR(255),
@@ -5933,5 +5935,12 @@ CREATE TABLE IF NOT EXISTS Cardio..tbHrt_2DEcho (
   Field84 VARCHAR(255),
   ResultDate TIMESTAMP,
   StudyNo VARCHAR(255),
+  CaseNo VARCHAR(255),
+  DiscNo VARCHAR(255),
+  BP VARCHAR(255),
+  Weight VARCHAR(255),
+  Height VARCHAR(255),
+  BSA VARCHAR(255),
+  Result40 VARCHAR(255),
   Conclusion TEXT
 );

@@ -2,6 +2,7 @@
 #include "results/echo2d/DopplerForms.h"
 #include "results/echo2d/LayoutForms.h"
 #include "results/echo2d/frm2DEchoCardio.h"
+#include "results/echo2d/frm_2DEchoCardio.h"
 #include "results/echo2d/frm2DEchoCardiography.h"
 #include "results/echo2d/frm2dEcho.h"
 #include "results/echo2d/frmAdd2DEcho.h"
@@ -26,6 +27,7 @@ void registerEcho2dForms()
     ResultForms::addWindow<frm2dEcho>(QStringLiteral("frm2dEcho"));
     ResultForms::addWindow<frm2DEchoCardiography>(QStringLiteral("frm2DEchoCardiography"));
     ResultForms::addWindow<frm2DEchoCardio>(QStringLiteral("frm2DEchoCardio"));
+    ResultForms::addWindow<frm_2DEchoCardio>(QStringLiteral("frm_2DEchoCardio"));
 }
 
 } // namespace cardio::results::echo2d

@@ -1,6 +1,8 @@
 #include "results/echo2d/GridEchoShell.h"
 #include "platform/ui/Prompts.h"
 
+#include <QLayout>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace cardio::results::echo2d {
@@ -64,6 +66,15 @@ ResultFormProfile gridShell(const QString& caption, const RecordDeclaration& exa
     p.fellowPicked = NameFormat::DrLastCommaFirst;
     p.loadedName = NameFormat::DrFirstLast;
     return p;
+}
+
+QLineEdit* addPatientTypeBox(ResultForm* form, const QString& besideBox)
+{
+    auto* box = new QLineEdit(QStringLiteral("ADULT"));
+    box->setObjectName(QStringLiteral("cmbType"));
+    form->findChild<QWidget*>(QStringLiteral("row:") + besideBox)->layout()->addWidget(box);
+    requirePatientType(form, {form->cmdSave}, [box] { return box->text(); });
+    return box;
 }
 
 void requirePatientType(ResultForm* form, const QList<QPushButton*>& buttons, std::function<QString()> type)

@@ -3,6 +3,7 @@
 
 #include <functional>
 
+class QLineEdit;
 class QPushButton;
 
 // What the grid-based 2-D echo forms share: the row of positional values they keep in
@@ -39,6 +40,10 @@ Binding gridBinding(const GridShape& shape, const QString& page);
 // conclusion editor txtComments, supervisor verification, and the report Exam2DEcho.rpt with
 // the hospital texts and the request number. A save needs a request number.
 ResultFormProfile gridShell(const QString& caption, const RecordDeclaration& exam);
+
+// The patient-type box "cmbType" ("ADULT" at load, never saved) beside a header box, guarding
+// the save button.
+QLineEdit* addPatientTypeBox(ResultForm* form, const QString& besideBox);
 
 // The save buttons first ask for the patient type: with an empty type "Please enter patient
 // type." and nothing is saved.

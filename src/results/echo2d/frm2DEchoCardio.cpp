@@ -2,8 +2,6 @@
 #include "platform/database/NumberedColumns.h"
 #include "results/echo2d/GridEchoShell.h"
 
-#include <QHBoxLayout>
-#include <QLineEdit>
 #include <QTextEdit>
 
 using namespace cardio::results;
@@ -80,11 +78,8 @@ const ResultFormProfile& frm2DEchoCardio::declaration() { return dopplerProfile(
 
 frm2DEchoCardio::frm2DEchoCardio(QWidget* parent) : ResultForm(declaration(), parent)
 {
-    cmbType = new QLineEdit(QStringLiteral("ADULT"));
-    cmbType->setObjectName(QStringLiteral("cmbType"));
-    findChild<QWidget*>(QStringLiteral("row:txtCaseNo"))->layout()->addWidget(cmbType);
+    cmbType = addPatientTypeBox(this, QStringLiteral("txtCaseNo"));
     auto* notes = new QTextEdit;
     notes->setObjectName(QStringLiteral("txtComments1"));
     frameGrid(tabResult, kConclusion)->addWidget(notes, 0, 0, 1, 2);
-    requirePatientType(this, {cmdSave}, [this] { return cmbType->text(); });
 }

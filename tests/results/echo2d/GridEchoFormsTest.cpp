@@ -132,6 +132,28 @@ FormCase dopplerGrid()
     return c;
 }
 
+// The site variant: flxMode columns 2 and 5 at positions 1 to 18 and 19 to 36, flxDobu rows 1 to
+// 5, columns 2 to 5 at 37 to 56; height, findings and interpretation with backticks.
+FormCase siteGrid()
+{
+    FormCase c{"frm_2DEchoCardio", "sp_Hrt2DEchoExam", 72, 12, {}, {}, 58, "Cardio..tbHrt_2DEcho"};
+    for (int col : {2, 5})
+        for (int r = 1; r <= 18; ++r)
+            c.values << cell("flxMode", r, col, (col == 2 ? 1 : 19) + r).in(field((col == 2 ? 0 : 18) + r));
+    for (int r = 1; r <= 5; ++r)
+        for (int col = 2; col <= 5; ++col)
+            c.values << cell("flxDobu", r, col, 38 + 4 * (r - 1) + col - 2).in(field(37 + 4 * (r - 1) + col - 2));
+    const QStringList named{"txtPrevious", "txtClinical", "txtWeight", "txtHeight", "txtRhythm", "txtBP", "txtNSR", "txtTapeNo", "txtBSA",
+                            "txtAF", "txtPAT", "txtTRJ"};
+    const QStringList columns{"Previous", "Clinical", "Weight", "Height", "Rhythm", "BP", "NSR", "tapeno", "BSA", "AF", "PAT", "TRJ"};
+    for (int i = 0; i < named.size(); ++i)
+        c.values << box(named[i], 59 + i).in(columns[i]);
+    c.values[c.values.size() - 9].typed = QStringLiteral("5'4");
+    c.values[c.values.size() - 9].stored = QStringLiteral("5`4");
+    c.values << memo("txtFindings", 71).in("Findings") << memo("txtInterpretation", 72).in("Interpretation");
+    return c;
+}
+
 class GridEchoTest : public test::ResultTest {
 protected:
     void SetUp() override
@@ -267,7 +289,7 @@ TEST_P(GridEchoRoundTrip, EveryValueIsSavedAtItsArgumentReopenedIdenticalAndPrin
     EXPECT_EQ(parameters.mid(0, expected.size()), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Forms, GridEchoRoundTrip, ::testing::Values(echoReport(), adultGrid(), dopplerGrid()),
+INSTANTIATE_TEST_SUITE_P(Forms, GridEchoRoundTrip, ::testing::Values(echoReport(), adultGrid(), dopplerGrid(), siteGrid()),
                          [](const auto& info) { return info.param.form.toStdString(); });
 
 TEST_F(GridEchoTest, TheNormalValuesFollowThePatientTypeAndANewReportTakesItsDefaultFindings)

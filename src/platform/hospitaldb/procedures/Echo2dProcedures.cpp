@@ -255,6 +255,17 @@ db::RecordSet gridEchoDoppler(db::Connection& c, const QVariantList& args)
     return storeArguments(c, QStringLiteral("sp_Hrt2DEchoExam"), QStringLiteral("Cardio..tbHrt_2DEcho"), args, 79, columns, range(1, 79));
 }
 
+// The site variant's row (72 arguments): the request, its 56 grid values at positions 1 to 56,
+// then the named values.
+db::RecordSet gridEchoSite(db::Connection& c, const QVariantList& args)
+{
+    static const QStringList columns =
+        requestAnd(numbered(QStringLiteral("Field"), 1, 56)
+                   + QStringList{"ResultDate", "Previous", "Clinical", "Weight", "Height", "Rhythm", "BP", "NSR", "tapeno", "BSA", "AF",
+                                 "PAT", "TRJ", "Findings", "Interpretation"});
+    return storeArguments(c, QStringLiteral("sp_Hrt2DEchoExam"), QStringLiteral("Cardio..tbHrt_2DEcho"), args, 72, columns, range(1, 72));
+}
+
 // One name, one argument list per site's grid form: the list's length says which, and the row
 // keeps it as its layout.
 db::RecordSet gridEcho(db::Connection& c, const QVariantList& args)
@@ -263,6 +274,8 @@ db::RecordSet gridEcho(db::Connection& c, const QVariantList& args)
         gridEchoAdult(c, args);
     else if (args.size() == 79)
         gridEchoDoppler(c, args);
+    else if (args.size() == 72)
+        gridEchoSite(c, args);
     else
         throw db::DatabaseError(QStringLiteral("sp_Hrt2DEchoExam takes no list of %1 arguments").arg(args.size()));
     c.execute(QStringLiteral("UPDATE Cardio..tbHrt_2DEcho SET Layout = ? WHERE RequestNum = ?"),

@@ -5942,5 +5942,15 @@ CREATE TABLE IF NOT EXISTS Cardio..tbHrt_2DEcho (
   Height VARCHAR(255),
   BSA VARCHAR(255),
   Result40 VARCHAR(255),
-  Conclusion TEXT
+  Previous VARCHAR(255),
+  Clinical VARCHAR(255),
+  Rhythm VARCHAR(255),
+  NSR VARCHAR(255),
+  tapeno VARCHAR(255),
+  AF VARCHAR(255),
+  PAT VARCHAR(255),
+  TRJ VARCHAR(255),
+  Conclusion TEXT,
+  Findings TEXT,
+  Interpretation TEXT
 );

@@ -2,6 +2,8 @@
 #include "results/echo2d/DopplerForms.h"
 #include "results/echo2d/LayoutForms.h"
 #include "results/echo2d/frm2DEchoCardio.h"
+#include "results/echo2d/frm2DEchoCardio_Pedia.h"
+#include "results/echo2d/frm2DEchoCardiographyPedia.h"
 #include "results/echo2d/frm_2DEchoCardio.h"
 #include "results/echo2d/frm2DEchoCardiography.h"
 #include "results/echo2d/frm2dEcho.h"
@@ -28,6 +30,8 @@ void registerEcho2dForms()
     ResultForms::addWindow<frm2DEchoCardiography>(QStringLiteral("frm2DEchoCardiography"));
     ResultForms::addWindow<frm2DEchoCardio>(QStringLiteral("frm2DEchoCardio"));
     ResultForms::addWindow<frm_2DEchoCardio>(QStringLiteral("frm_2DEchoCardio"));
+    ResultForms::addWindow<frm2DEchoCardio_Pedia>(QStringLiteral("frm2DEchoCardio_Pedia"));
+    ResultForms::addWindow<frm2DEchoCardiographyPedia>(QStringLiteral("frm2DEchoCardiographyPedia"));
 }
 
 } // namespace cardio::results::echo2d

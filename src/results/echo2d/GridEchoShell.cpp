@@ -68,6 +68,30 @@ ResultFormProfile gridShell(const QString& caption, const RecordDeclaration& exa
     return p;
 }
 
+ResultFormProfile vuqGridProfile(const QString& caption, const RecordDeclaration& exam, const QString& report)
+{
+    ResultFormProfile p;
+    p.caption = caption;
+    p.exam = exam;
+    p.bindings << Binding::box(QStringLiteral("txtStudyNo"), QStringLiteral("Study No."), QStringLiteral("StudyNo"), Codec::AsTyped,
+                               {header::Page});
+    p.headerCaptions = {{header::Doctor, QStringLiteral("Attending Physician")},
+                        {header::Reader, QStringLiteral("Cardiologist")},
+                        {header::ResultDate, QStringLiteral("Test Date")}};
+    p.logTail = {};
+    p.commands.save = {Step::RequireRequest, Step::Save, Step::Close};
+    p.commands.print = {Step::RequireRequest, Step::Save, Step::Close, Step::Print};
+    p.codedTarget = QStringLiteral("txtComments");
+    p.codedAppends = true;
+    p.reportFile = report;
+    p.reportCaption = QStringLiteral("Echocardiography Report");
+    p.reportParameters = ReportParameters::HospitalAndRequest;
+    p.doctorPicked = NameFormat::DrLastCommaFirst;
+    p.readerPicked = NameFormat::DrLastCommaFirst;
+    p.loadedName = NameFormat::DrFirstLast;
+    return p;
+}
+
 QLineEdit* addPatientTypeBox(ResultForm* form, const QString& besideBox)
 {
     auto* box = new QLineEdit(QStringLiteral("ADULT"));

@@ -41,6 +41,11 @@ Binding gridBinding(const GridShape& shape, const QString& page);
 // the hospital texts and the request number. A save needs a request number.
 ResultFormProfile gridShell(const QString& caption, const RecordDeclaration& exam);
 
+// The grid forms of the site VUQ: the reader and attending physician, the 12-argument result
+// log, the coded interpretation appended to txtComments, the study number, and the report with
+// the hospital texts and the request number. A save needs a request number.
+ResultFormProfile vuqGridProfile(const QString& caption, const RecordDeclaration& exam, const QString& report);
+
 // The patient-type box "cmbType" ("ADULT" at load, never saved) beside a header box, guarding
 // the save button.
 QLineEdit* addPatientTypeBox(ResultForm* form, const QString& besideBox);

@@ -65,31 +65,13 @@ RecordDeclaration examRow()
 const ResultFormProfile& frm2DEchoCardiography::declaration()
 {
     static const ResultFormProfile profile = [] {
-        ResultFormProfile p;
-        p.caption = QStringLiteral("2D Echo Doppler");
-        p.exam = examRow();
-        p.bindings << Binding::box(QStringLiteral("txtStudyNo"), QStringLiteral("Study No."), QStringLiteral("StudyNo"), Codec::AsTyped,
-                                   {header::Page});
+        ResultFormProfile p = vuqGridProfile(QStringLiteral("2D Echo Doppler"), examRow(), QStringLiteral("Exam2DEcho.rpt"));
         for (const MeasureBlock& block : blocks())
             p.bindings << blockBindings(block);
         p.bindings << valveGrid()
                    << Binding::rich(QStringLiteral("txtComments"), QString(), QStringLiteral("Conclusion"), Codec::PlainText,
                                     {QStringLiteral("Conclusion")});
-        p.headerCaptions = {{header::Doctor, QStringLiteral("Attending Physician")},
-                            {header::Reader, QStringLiteral("Cardiologist")},
-                            {header::ResultDate, QStringLiteral("Test Date")}};
-        p.logTail = {};
-        p.commands.save = {Step::RequireRequest, Step::Save, Step::Close};
-        p.commands.print = {Step::RequireRequest, Step::Save, Step::Close, Step::Print};
-        p.codedTarget = QStringLiteral("txtComments");
-        p.codedAppends = true;
-        p.reportFile = QStringLiteral("Exam2DEcho.rpt");
         p.reportChoices = {{ReportBy::Reader, QStringLiteral("VQ"), QStringLiteral("Exam2DEchoVQ.rpt"), {}, {}, {}, Qt::CaseSensitive}};
-        p.reportCaption = QStringLiteral("Echocardiography Report");
-        p.reportParameters = ReportParameters::HospitalAndRequest;
-        p.doctorPicked = NameFormat::DrLastCommaFirst;
-        p.readerPicked = NameFormat::DrLastCommaFirst;
-        p.loadedName = NameFormat::DrFirstLast;
         return p;
     }();
     return profile;

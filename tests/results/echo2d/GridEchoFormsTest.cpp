@@ -42,7 +42,7 @@ struct Slot {
     }
 };
 
-Slot box(const QString& control, int argument) { return {Slot::Kind::Box, control, argument, QStringLiteral(" b%1 ").arg(argument), QStringLiteral(" b%1 ").arg(argument)}; }
+Slot box(const QString& control, int argument) { return {Slot::Kind::Box, control, argument, QStringLiteral(" b%1x ").arg(argument), QStringLiteral(" b%1x ").arg(argument)}; }
 Slot memo(const QString& control, int argument)
 {
     return {Slot::Kind::Memo, control, argument, QStringLiteral("m%1's").arg(argument), QStringLiteral("m%1`s").arg(argument)};
@@ -151,6 +151,38 @@ FormCase siteGrid()
     c.values[c.values.size() - 9].typed = QStringLiteral("5'4");
     c.values[c.values.size() - 9].stored = QStringLiteral("5`4");
     c.values << memo("txtFindings", 71).in("Findings") << memo("txtInterpretation", 72).in("Interpretation");
+    return c;
+}
+
+// The pediatric grid form on the shell: flxMode column 2 at positions 1 to 13, column 5 rows 1
+// to 9 at 14 to 22 and rows 11 to 13 at 23 to 25, flxDobu rows 1 to 4 at 26 to 41.
+FormCase pediaGrid()
+{
+    FormCase c{"frm2DEchoCardio_Pedia", "sp_Hrt2DEchoExam", 46, 17, {}, {}, 43, "Cardio..tbHrt_2DEchoPedia"};
+    for (int r = 1; r <= 13; ++r)
+        c.values << cell("flxMode", r, 2, r + 1).in(field(r));
+    for (int r = 1; r <= 13; ++r)
+        if (r != 10)
+            c.values << cell("flxMode", r, 5, r < 10 ? r + 14 : r + 13).in(field(r < 10 ? r + 13 : r + 12));
+    for (int r = 1; r <= 4; ++r)
+        for (int col = 2; col <= 5; ++col)
+            c.values << cell("flxDobu", r, col, 26 + 4 * (r - 1) + col - 1).in(field(25 + 4 * (r - 1) + col - 1));
+    c.values << box("txtWeight", 44).in("Weight") << box("txtPA", 45).in("PA") << memo("txtComments", 46).in("Conclusion");
+    return c;
+}
+
+// The pediatric grid form of the site VUQ: Result(i) at position i + 1, txtNormal(i) at i + 23,
+// the Doppler rows 1 to 6 at 47 to 70.
+FormCase vuqPediaGrid()
+{
+    FormCase c{"frm2DEchoCardiographyPedia", "sp_Hrt2DEchoPediaExam", 72, 12, {}, {}, 70, "Cardio..tbHrt_2DEchoPedia"};
+    for (int i = 0; i < 22; ++i)
+        c.values << box(QStringLiteral("Result(%1)").arg(i), 2 + i).in(field(i + 1))
+                 << box(QStringLiteral("txtNormal(%1)").arg(i), 24 + i).in(field(i + 23));
+    for (int r = 1; r <= 6; ++r)
+        for (int col = 2; col <= 5; ++col)
+            c.values << cell("flxDobu", r, col, 46 + 4 * (r - 1) + col - 2).in(field(47 + 4 * (r - 1) + col - 2));
+    c.values << box("txtStudyNo", 71).in("StudyNo") << memo("txtComments", 72).in("Conclusion");
     return c;
 }
 
@@ -289,7 +321,7 @@ TEST_P(GridEchoRoundTrip, EveryValueIsSavedAtItsArgumentReopenedIdenticalAndPrin
     EXPECT_EQ(parameters.mid(0, expected.size()), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Forms, GridEchoRoundTrip, ::testing::Values(echoReport(), adultGrid(), dopplerGrid(), siteGrid()),
+INSTANTIATE_TEST_SUITE_P(Forms, GridEchoRoundTrip, ::testing::Values(echoReport(), adultGrid(), dopplerGrid(), siteGrid(), pediaGrid(), vuqPediaGrid()),
                          [](const auto& info) { return info.param.form.toStdString(); });
 
 TEST_F(GridEchoTest, TheNormalValuesFollowThePatientTypeAndANewReportTakesItsDefaultFindings)

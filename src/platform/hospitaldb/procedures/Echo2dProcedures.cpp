@@ -3,6 +3,8 @@
 #include "platform/database/NumberedColumns.h"
 #include "platform/hospitaldb/procedures/Procedures.h"
 
+#include <QHash>
+
 using cardio::db::numbered;
 
 namespace cardio::hospitaldb {
@@ -266,20 +268,48 @@ db::RecordSet gridEchoSite(db::Connection& c, const QVariantList& args)
     return storeArguments(c, QStringLiteral("sp_Hrt2DEchoExam"), QStringLiteral("Cardio..tbHrt_2DEcho"), args, 72, columns, range(1, 72));
 }
 
-// One name, one argument list per site's grid form: the list's length says which, and the row
-// keeps it as its layout.
+// The pediatric grid form's row (46 arguments): the request, its 41 grid values at positions 1 to
+// 41, then the named values.
+db::RecordSet gridEchoPedia(db::Connection& c, const QVariantList& args)
+{
+    static const QStringList columns =
+        requestAnd(numbered(QStringLiteral("Field"), 1, 41) + QStringList{"ResultDate", "Weight", "PA", "Conclusion"});
+    return storeArguments(c, QStringLiteral("sp_Hrt2DEchoExam"), QStringLiteral("Cardio..tbHrt_2DEchoPedia"), args, 46, columns,
+                          range(1, 46));
+}
+
+// Records in the row the length of the argument list that wrote it: its layout.
+void markLayout(db::Connection& c, const QString& table, const QVariantList& args)
+{
+    c.execute(QStringLiteral("UPDATE %1 SET Layout = ? WHERE RequestNum = ?").arg(table), {int(args.size()), args.first().toString().trimmed()});
+}
+
+// One name, one argument list per site's grid form: the list's length says which.
 db::RecordSet gridEcho(db::Connection& c, const QVariantList& args)
 {
-    if (args.size() == 48)
-        gridEchoAdult(c, args);
-    else if (args.size() == 79)
-        gridEchoDoppler(c, args);
-    else if (args.size() == 72)
-        gridEchoSite(c, args);
-    else
+    using Writer = db::RecordSet (*)(db::Connection&, const QVariantList&);
+    static const QHash<qsizetype, std::pair<Writer, QString>> shapes{
+        {48, {gridEchoAdult, QStringLiteral("Cardio..tbHrt_2DEcho")}},
+        {79, {gridEchoDoppler, QStringLiteral("Cardio..tbHrt_2DEcho")}},
+        {72, {gridEchoSite, QStringLiteral("Cardio..tbHrt_2DEcho")}},
+        {46, {gridEchoPedia, QStringLiteral("Cardio..tbHrt_2DEchoPedia")}}};
+    const auto shape = shapes.constFind(args.size());
+    if (shape == shapes.cend())
         throw db::DatabaseError(QStringLiteral("sp_Hrt2DEchoExam takes no list of %1 arguments").arg(args.size()));
-    c.execute(QStringLiteral("UPDATE Cardio..tbHrt_2DEcho SET Layout = ? WHERE RequestNum = ?"),
-              {int(args.size()), args.first().toString().trimmed()});
+    shape->first(c, args);
+    markLayout(c, shape->second, args);
+    return {};
+}
+
+// The pediatric grid row of the site VUQ (72 arguments): the request, 22 measurements at
+// positions 1 to 22, their normal values at 23 to 44, the Doppler grid at 47 to 70, the result
+// date, study number and conclusion.
+db::RecordSet gridEchoPediaVuq(db::Connection& c, const QVariantList& args)
+{
+    static const QStringList columns = requestAnd(numbered(QStringLiteral("Field"), 1, 44) + numbered(QStringLiteral("Field"), 47, 70)
+                                                  + QStringList{"ResultDate", "StudyNo", "Conclusion"});
+    storeArguments(c, QStringLiteral("sp_Hrt2DEchoPediaExam"), QStringLiteral("Cardio..tbHrt_2DEchoPedia"), args, 72, columns, range(1, 72));
+    markLayout(c, QStringLiteral("Cardio..tbHrt_2DEchoPedia"), args);
     return {};
 }
 
@@ -302,6 +332,7 @@ void registerEcho2dProcedures(db::ProcedureRegistry& registry)
     registry.add(QStringLiteral("Cardio..spHrt_2DEchoVer9"), echoVer9);
     registry.add(QStringLiteral("Cardio..sp_Hrt2DEcho"), echoReport);
     registry.add(QStringLiteral("Cardio..sp_Hrt2DEchoExam"), gridEcho);
+    registry.add(QStringLiteral("Cardio..sp_Hrt2DEchoPediaExam"), gridEchoPediaVuq);
 }
 
 } // namespace cardio::hospitaldb

@@ -7,6 +7,7 @@
 #include "results/echo2d/frm_2DEchoCardio.h"
 #include "results/echo2d/frm2DEchoCardiography.h"
 #include "results/echo2d/frm2dEcho.h"
+#include "results/echo2d/frm_2dEcho.h"
 #include "results/echo2d/frmAdd2DEcho.h"
 #include "results/echo2d/frmGenericEcho.h"
 #include "results/framework/ResultDispatch.h"
@@ -32,6 +33,7 @@ void registerEcho2dForms()
     ResultForms::addWindow<frm_2DEchoCardio>(QStringLiteral("frm_2DEchoCardio"));
     ResultForms::addWindow<frm2DEchoCardio_Pedia>(QStringLiteral("frm2DEchoCardio_Pedia"));
     ResultForms::addWindow<frm2DEchoCardiographyPedia>(QStringLiteral("frm2DEchoCardiographyPedia"));
+    ResultForms::addWindow<frm_2dEcho>(QStringLiteral("frm_2dEcho"));
 }
 
 } // namespace cardio::results::echo2d

@@ -9,7 +9,9 @@
 #include "results/echo2d/Echo2dForms.h"
 #include "results/echo2d/frm2DEchoCardio.h"
 #include "results/echo2d/frm2dEcho.h"
+#include "results/echo2d/frm_2dEcho.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QLineEdit>
@@ -62,6 +64,7 @@ struct FormCase {
     QList<Slot> values;
     int resultDateArgument;   // from 1
     QString table;            // the exam row's table
+    bool requestFirst = false;   // the report takes the request before the hospital texts
 };
 
 QString field(int position) { return QStringLiteral("Field%1").arg(position); }
@@ -186,6 +189,34 @@ FormCase vuqPediaGrid()
     return c;
 }
 
+// The 2-D echo with Doppler grid: after the mode and the request, the named values, the 27
+// results at positions 18 to 44, the valve cells column by column at 45 to 60, the wall-motion
+// cells (rows 2 to 4) column by column at 61 to 84, then the texts and values after them.
+FormCase echoWithGrid()
+{
+    FormCase c{"frm_2dEcho", "spHrtExam2DEcho", 89, 17, {}, {}, 3, "Cardio..tbHrt_2DEcho", true};
+    const QStringList header{"txtTapeNum", "txtTapeBegin", "txtTapeEnd", "txtHeight", "txtWeight", "txtBP", "txtHR", "txtRHY"};
+    const QStringList headerColumns{"TapeNum", "TapeBegin", "TapeEnd", "Height", "Weight", "BP", "HR", "RHY"};
+    for (int i = 0; i < header.size(); ++i)
+        c.values << box(header[i], 4 + i).in(headerColumns[i]);
+    c.values[3].typed = QStringLiteral("5'4");
+    c.values[3].stored = QStringLiteral("5`4");
+    for (int i = 0; i < 27; ++i)
+        c.values << box(QStringLiteral("txtResult(%1)").arg(i), 12 + i).in(field(18 + i));
+    for (int col = 1; col <= 4; ++col)
+        for (int r = 1; r <= 4; ++r)
+            c.values << cell("flxDoppler", r, col, 39 + (col - 1) * 4 + r - 1).in(field(45 + (col - 1) * 4 + r - 1));
+    for (int col = 6; col <= 12; ++col)
+        for (int r = 2; r <= 4; ++r)
+            if (col != 9)
+                c.values << cell("flxDoppler", r, col, 55 + (col - 5) * 3 + r - 2).in(field(61 + (col - 5) * 3 + r - 2));
+    c.values << memo("rtfReason", 79).in("Reason") << memo("rtfTestStartEnd", 80).in("TestStartEnd");
+    Slot interpretation = memo("rtfInterpretation", 86).in("Interpretation");
+    interpretation.stored = interpretation.typed;
+    c.values << interpretation << box("txtRace", 87).in("RAce") << box("txtEPSS", 88).in("Epss") << box("txtPA", 89).in("PA");
+    return c;
+}
+
 class GridEchoTest : public test::ResultTest {
 protected:
     void SetUp() override
@@ -288,7 +319,7 @@ TEST_P(GridEchoRoundTrip, EveryValueIsSavedAtItsArgumentReopenedIdenticalAndPrin
     ASSERT_EQ(exam.calls.size(), 1);
     const QVariantList args = exam.calls.first();
     ASSERT_EQ(args.size(), c.arguments);
-    EXPECT_EQ(args[0].toString(), "R1");
+    EXPECT_EQ(args[c.procedure == QLatin1String("spHrtExam2DEcho") ? 1 : 0].toString(), "R1");
     for (const Slot& v : c.values)
         EXPECT_EQ(args[v.argument - 1].toString(), v.stored) << "argument " << v.argument;
     EXPECT_EQ(args[c.resultDateArgument - 1].toDateTime().date(), QDate::currentDate().addDays(-1));
@@ -316,12 +347,13 @@ TEST_P(GridEchoRoundTrip, EveryValueIsSavedAtItsArgumentReopenedIdenticalAndPrin
     const QString report = viewers.shown().first().rows.join(QLatin1Char('\n'));
     for (const Slot& v : c.values)
         EXPECT_TRUE(report.contains(v.stored.trimmed())) << v.stored.toStdString() << "\n" << report.toStdString();
-    const QStringList expected =
-        c.patientType.isEmpty() ? QStringList{gblCompanyName, gblCompanyAddress, "R1"} : QStringList{"R1", c.patientType};
+    const QStringList expected = !c.patientType.isEmpty() ? QStringList{"R1", c.patientType}
+                                 : c.requestFirst         ? QStringList{"R1", gblCompanyName, gblCompanyAddress}
+                                                          : QStringList{gblCompanyName, gblCompanyAddress, "R1"};
     EXPECT_EQ(parameters.mid(0, expected.size()), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Forms, GridEchoRoundTrip, ::testing::Values(echoReport(), adultGrid(), dopplerGrid(), siteGrid(), pediaGrid(), vuqPediaGrid()),
+INSTANTIATE_TEST_SUITE_P(Forms, GridEchoRoundTrip, ::testing::Values(echoReport(), adultGrid(), dopplerGrid(), siteGrid(), pediaGrid(), vuqPediaGrid(), echoWithGrid()),
                          [](const auto& info) { return info.param.form.toStdString(); });
 
 TEST_F(GridEchoTest, TheNormalValuesFollowThePatientTypeAndANewReportTakesItsDefaultFindings)
@@ -564,3 +596,35 @@ TEST_F(GridEchoTest, VerificationNeedsASavedResult)
 }
 
 } // namespace
+
+// The labels of the wall-motion grid are kept at their positions; Enter walks the valve cells
+// from row 1 and the wall-motion cells from row 2, the label columns never opening.
+TEST_F(GridEchoTest, TheWallMotionGridWalksAroundItsLabelColumnsAndKeepsTheirLabels)
+{
+    struct Move {
+        int row, column, toRow, toColumn;
+    };
+    for (const Move& m : {Move{4, 12, 1, 1}, Move{4, 4, 2, 6}, Move{4, 8, 2, 10}, Move{2, 1, 3, 1}, Move{3, 5, 3, 5}, Move{4, 9, 4, 9}})
+        EXPECT_EQ(frm_2dEcho::nextCell(m.row, m.column), std::pair(m.toRow, m.toColumn)) << m.row << "," << m.column;
+    auto form = open(QStringLiteral("frm_2dEcho"), false);
+    auto* grid = form->findChild<ctlFlexGrid*>(QStringLiteral("flxDoppler"));
+    form->tabResult->setCurrentIndex(1);
+    grid->setRow(4);
+    grid->setCol(4);
+    QTest::keyClick(grid->entry(), Qt::Key_Return);
+    EXPECT_EQ(std::pair(grid->Row(), grid->Col()), std::pair(2, 6));
+    form->findChild<QCheckBox*>(QStringLiteral("chkGood"))->setChecked(true);
+    ASSERT_TRUE(form->Save_Heart());
+    EXPECT_EQ(text("SELECT Field61 FROM Cardio..tbHrt_2DEcho"), "LVF");
+    EXPECT_EQ(text("SELECT Field75 FROM Cardio..tbHrt_2DEcho"), "RVIW");
+    EXPECT_EQ(text("SELECT Good FROM Cardio..tbHrt_2DEcho"), "X");
+    EXPECT_EQ(text("SELECT Poor FROM Cardio..tbHrt_2DEcho"), "");
+
+    // Only "X" reloads ticked.
+    run("UPDATE Cardio..tbHrt_2DEcho SET Poor = 'x', Field75 = 'moved'");
+    auto reopened = open(QStringLiteral("frm_2dEcho"), true);
+    EXPECT_TRUE(reopened->findChild<QCheckBox*>(QStringLiteral("chkGood"))->isChecked());
+    EXPECT_FALSE(reopened->findChild<QCheckBox*>(QStringLiteral("chkPoor"))->isChecked());
+    EXPECT_EQ(reopened->findChild<ctlFlexGrid*>(QStringLiteral("flxDoppler"))->TextMatrix(4, 9), "moved");
+    EXPECT_EQ(reopened->findChild<ctlFlexGrid*>(QStringLiteral("flxDoppler"))->TextMatrix(1, 6), "P");
+}

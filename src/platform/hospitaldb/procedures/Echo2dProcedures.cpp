@@ -278,10 +278,10 @@ db::RecordSet gridEchoPedia(db::Connection& c, const QVariantList& args)
                           range(1, 46));
 }
 
-// Records in the row the length of the argument list that wrote it: its layout.
-void markLayout(db::Connection& c, const QString& table, const QVariantList& args)
+// Records in the request's row the length of the argument list that wrote it: its layout.
+void markLayout(db::Connection& c, const QString& table, const QVariant& request, qsizetype layout)
 {
-    c.execute(QStringLiteral("UPDATE %1 SET Layout = ? WHERE RequestNum = ?").arg(table), {int(args.size()), args.first().toString().trimmed()});
+    c.execute(QStringLiteral("UPDATE %1 SET Layout = ? WHERE RequestNum = ?").arg(table), {int(layout), request.toString().trimmed()});
 }
 
 // One name, one argument list per site's grid form: the list's length says which.
@@ -297,7 +297,7 @@ db::RecordSet gridEcho(db::Connection& c, const QVariantList& args)
     if (shape == shapes.cend())
         throw db::DatabaseError(QStringLiteral("sp_Hrt2DEchoExam takes no list of %1 arguments").arg(args.size()));
     shape->first(c, args);
-    markLayout(c, shape->second, args);
+    markLayout(c, shape->second, args.first(), args.size());
     return {};
 }
 
@@ -309,7 +309,21 @@ db::RecordSet gridEchoPediaVuq(db::Connection& c, const QVariantList& args)
     static const QStringList columns = requestAnd(numbered(QStringLiteral("Field"), 1, 44) + numbered(QStringLiteral("Field"), 47, 70)
                                                   + QStringList{"ResultDate", "StudyNo", "Conclusion"});
     storeArguments(c, QStringLiteral("sp_Hrt2DEchoPediaExam"), QStringLiteral("Cardio..tbHrt_2DEchoPedia"), args, 72, columns, range(1, 72));
-    markLayout(c, QStringLiteral("Cardio..tbHrt_2DEchoPedia"), args);
+    markLayout(c, QStringLiteral("Cardio..tbHrt_2DEchoPedia"), args.first(), args.size());
+    return {};
+}
+
+// The 2-D echo with Doppler grid (89 arguments): the mode (not stored), the request, the named
+// values before the grid, the 27 results at positions 18 to 44, the grid at 45 to 84, the
+// named values after it.
+db::RecordSet echoWithDopplerGrid(db::Connection& c, const QVariantList& args)
+{
+    static const QStringList columns =
+        requestAnd(QStringList{"ResultDate", "TapeNum", "TapeBegin", "TapeEnd", "Height", "Weight", "BP", "HR", "RHY"}
+                   + numbered(QStringLiteral("Field"), 18, 84)
+                   + QStringList{"Reason", "TestStartEnd", "Quality", "Excellent", "Good", "Fair", "Poor", "Interpretation", "RAce", "Epss", "PA"});
+    storeArguments(c, QStringLiteral("spHrtExam2DEcho"), QStringLiteral("Cardio..tbHrt_2DEcho"), args, 89, columns, range(2, 89));
+    markLayout(c, QStringLiteral("Cardio..tbHrt_2DEcho"), args[1], args.size());
     return {};
 }
 
@@ -333,6 +347,7 @@ void registerEcho2dProcedures(db::ProcedureRegistry& registry)
     registry.add(QStringLiteral("Cardio..sp_Hrt2DEcho"), echoReport);
     registry.add(QStringLiteral("Cardio..sp_Hrt2DEchoExam"), gridEcho);
     registry.add(QStringLiteral("Cardio..sp_Hrt2DEchoPediaExam"), gridEchoPediaVuq);
+    registry.add(QStringLiteral("Cardio..spHrtExam2DEcho"), echoWithDopplerGrid);
 }
 
 } // namespace cardio::hospitaldb

@@ -5952,7 +5952,22 @@ CREATE TABLE IF NOT EXISTS Cardio..tbHrt_2DEcho (
   TRJ VARCHAR(255),
   Conclusion TEXT,
   Findings TEXT,
-  Interpretation TEXT
+  Interpretation TEXT,
+  TapeNum VARCHAR(255),
+  TapeBegin VARCHAR(255),
+  TapeEnd VARCHAR(255),
+  HR VARCHAR(255),
+  RHY VARCHAR(255),
+  Reason TEXT,
+  TestStartEnd TEXT,
+  Quality VARCHAR(5),
+  Excellent VARCHAR(5),
+  Good VARCHAR(5),
+  Fair VARCHAR(5),
+  Poor VARCHAR(5),
+  RAce VARCHAR(255),
+  Epss VARCHAR(255),
+  PA VARCHAR(255)
 );
 -- The pediatric grid-based 2-D echo rows, one per request, read back by position as above.
 CREATE TABLE IF NOT EXISTS Cardio..tbHrt_2DEchoPedia (

@@ -353,9 +353,6 @@ TEST_P(GridEchoRoundTrip, EveryValueIsSavedAtItsArgumentReopenedIdenticalAndPrin
     EXPECT_EQ(parameters.mid(0, expected.size()), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Forms, GridEchoRoundTrip, ::testing::Values(echoReport(), adultGrid(), dopplerGrid(), siteGrid(), pediaGrid(), vuqPediaGrid(), echoWithGrid()),
-                         [](const auto& info) { return info.param.form.toStdString(); });
-
 TEST_F(GridEchoTest, TheNormalValuesFollowThePatientTypeAndANewReportTakesItsDefaultFindings)
 {
     addProtocols();
@@ -411,13 +408,15 @@ TEST_F(GridEchoTest, SaveAndPrintWithoutAPatientTypeWriteNothing)
     EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbhrt2dEcho"), 0);
 }
 
-// A failing record write undoes the result log and the statuses and keeps the form open.
-TEST_F(GridEchoTest, AFailingReportRecordLeavesNothingWritten)
+// A failing exam row undoes the result log and the statuses and keeps the form open.
+TEST_P(GridEchoRoundTrip, AFailingExamRowLeavesNothingWritten)
 {
-    auto form = open<frm2dEcho>(QStringLiteral("frm2dEcho"), false);
-    choose(form.get(), QStringLiteral("ADULT"));
+    const FormCase& c = GetParam();
+    auto form = open(c.form, false);
+    if (auto* report = qobject_cast<frm2dEcho*>(form.get()))
+        choose(report, c.patientType);
     {
-        test::FailingProcedure failing(QStringLiteral("Cardio..sp_Hrt2DEcho"), 1);
+        test::FailingProcedure failing(c.procedure, 1);
         QTest::mouseClick(form->cmdSave, Qt::LeftButton);
     }
     EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Data Not Successfully Saved.")));
@@ -425,7 +424,11 @@ TEST_F(GridEchoTest, AFailingReportRecordLeavesNothingWritten)
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrtLogBook"), 0);
     EXPECT_EQ(text("SELECT requeststatus FROM Cardio..tbHrtMaster WHERE RequestNum = 'R1'"), "X");
+    EXPECT_EQ(text("SELECT RecordStatus FROM Station..tbNurseCommunicationFile WHERE RequestNum = 'N1'"), "X");
 }
+
+INSTANTIATE_TEST_SUITE_P(Forms, GridEchoRoundTrip, ::testing::Values(echoReport(), adultGrid(), dopplerGrid(), siteGrid(), pediaGrid(), vuqPediaGrid(), echoWithGrid()),
+                         [](const auto& info) { return info.param.form.toStdString(); });
 
 // The RA row and the Doppler page show for the reader "W27" exactly; hidden values still save.
 TEST_F(GridEchoTest, TheRaRowAndDopplerPageShowForOneReaderOnly)

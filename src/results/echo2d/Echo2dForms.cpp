@@ -1,6 +1,13 @@
 #include "results/echo2d/Echo2dForms.h"
 #include "results/echo2d/DopplerForms.h"
 #include "results/echo2d/LayoutForms.h"
+#include "results/echo2d/frm2DEchoCardio.h"
+#include "results/echo2d/frm2DEchoCardio_Pedia.h"
+#include "results/echo2d/frm2DEchoCardiographyPedia.h"
+#include "results/echo2d/frm_2DEchoCardio.h"
+#include "results/echo2d/frm2DEchoCardiography.h"
+#include "results/echo2d/frm2dEcho.h"
+#include "results/echo2d/frm_2dEcho.h"
 #include "results/echo2d/frmAdd2DEcho.h"
 #include "results/echo2d/frmGenericEcho.h"
 #include "results/framework/ResultDispatch.h"
@@ -20,6 +27,13 @@ void registerEcho2dForms()
     ResultForms::addWindow<frm2DEchoVer7>(QStringLiteral("frm2DEchoVer7"));
     ResultForms::addWindow<frm2DEchoVer8>(QStringLiteral("frm2DEchoVer8"));
     ResultForms::addWindow<frm2DEchoVer9>(QStringLiteral("frm2DEchoVer9"));
+    ResultForms::addWindow<frm2dEcho>(QStringLiteral("frm2dEcho"));
+    ResultForms::addWindow<frm2DEchoCardiography>(QStringLiteral("frm2DEchoCardiography"));
+    ResultForms::addWindow<frm2DEchoCardio>(QStringLiteral("frm2DEchoCardio"));
+    ResultForms::addWindow<frm_2DEchoCardio>(QStringLiteral("frm_2DEchoCardio"));
+    ResultForms::addWindow<frm2DEchoCardio_Pedia>(QStringLiteral("frm2DEchoCardio_Pedia"));
+    ResultForms::addWindow<frm2DEchoCardiographyPedia>(QStringLiteral("frm2DEchoCardiographyPedia"));
+    ResultForms::addWindow<frm_2dEcho>(QStringLiteral("frm_2dEcho"));
 }
 
 } // namespace cardio::results::echo2d

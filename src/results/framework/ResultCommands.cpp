@@ -109,6 +109,7 @@ bool ResultForm::runStep(Step step, bool& viewOnly)
     switch (step) {
     case Step::RequireReader: return readerPresent();
     case Step::RequireResultTime: return resultTimeReadable();
+    case Step::RequireRequest: return requestPresent();
     case Step::AskViewOnly:
         viewOnly = gblInquiryMode == QLatin1String("Y")
                    && Prompts::ask(QStringLiteral("Do You want to View Result without saving?"), kMessage, Icon::Question,
@@ -291,6 +292,8 @@ QVariantList ResultForm::reportValues() const
 {
     if (m_profile.reportParameters == ReportParameters::FormTypeAndRequest)
         return {m_formType.trimmed(), m_patRequestNum.trimmed()};
+    if (m_profile.reportParameters == ReportParameters::RequestAndValue)
+        return {m_patRequestNum, m_exam.value(m_profile.reportValue)};
     QVariantList values;
     if (m_profile.reportParameters == ReportParameters::HospitalAndRequest)
         values << gblCompanyName << gblCompanyAddress;
@@ -336,6 +339,14 @@ void ResultForm::codedInto(const QString& box)
 }
 
 // ---------------------------------------------------------------- verification
+
+bool ResultForm::requestPresent()
+{
+    if (!txtRequestNum->text().trimmed().isEmpty())
+        return true;
+    Prompts::show(QStringLiteral("There is no request to save a result for."), kMessage);
+    return false;
+}
 
 bool ResultForm::verifySupervisor()
 {

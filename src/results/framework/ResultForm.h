@@ -47,14 +47,16 @@ enum class CodedSource { None, RadiologySearch, Picker };
 enum class ReportFolder { Reports, Results, Program };
 // The report's parameters: the hospital texts and the request number, the request number,
 // the request number behind the exam record's key prefix, the request number and the
-// hospital texts, or the kept form type and the request number, both trimmed.
-enum class ReportParameters { HospitalAndRequest, Request, KeyedRequest, RequestAndHospital, FormTypeAndRequest };
+// hospital texts, the kept form type and the request number, both trimmed, or the request
+// number and the saved value of the profile's reportValue.
+enum class ReportParameters { HospitalAndRequest, Request, KeyedRequest, RequestAndHospital, FormTypeAndRequest, RequestAndValue };
 
 // The steps of a command, run in order. A check or a save that fails stops the command;
 // a view-only answer skips the saves after it; printing and closing never fail.
 enum class Step {
     RequireReader,       // "Please fill up the entry for the Cardiologist." and the reader lookup when none
     RequireResultTime,   // a result time that cannot be read is refused
+    RequireRequest,      // a form without a request number saves nothing: "There is no request to save a result for."
     AskViewOnly,         // in inquiry mode: "Do You want to View Result without saving?"
     Save,                // the save with no verifier
     SaveQuiet,           // the save with no verifier and no success message
@@ -139,6 +141,7 @@ struct ResultFormProfile {
     QList<ReportChoice> reportChoices;
     QString reportCaption;
     ReportParameters reportParameters = ReportParameters::HospitalAndRequest;
+    QString reportValue;
 
     RequestSource requestSource = RequestSource::Direct;
     // The form's own form type, kept once the request or its result log is found (empty:
@@ -313,6 +316,7 @@ private:
     QDateTime logResultDate(const ResultRecord& exam) const;
     QVariantList reportValues() const;
     bool readerPresent();
+    bool requestPresent();
     bool resultTimeReadable();
     bool verifySupervisor();
     bool verifyPassword();

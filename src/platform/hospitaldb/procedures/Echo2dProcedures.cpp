@@ -3,6 +3,8 @@
 #include "platform/database/NumberedColumns.h"
 #include "platform/hospitaldb/procedures/Procedures.h"
 
+#include <QHash>
+
 using cardio::db::numbered;
 
 namespace cardio::hospitaldb {
@@ -221,6 +223,110 @@ db::RecordSet echoAdultReport(db::Connection& c, const QVariantList& args)
                           columns, range(1, 62));
 }
 
+// The 2-D echo report row (61 arguments), stored as passed: one row per request.
+db::RecordSet echoReport(db::Connection& c, const QVariantList& args)
+{
+    static const QStringList columns =
+        QStringList{"RequestNum", "ClinicalInfo", "LVIDed", "LVIDes", "LVvolEd", "LVvolEs", "Fs", "Ef", "Cardiac", "OutPut",
+                    "AortaEd", "LaEs", "RVIDed", "IVSTed", "IVSTes", "PLWTed", "PLWTes", "Epss", "AoVMean", "AoVOrifice",
+                    "MVMean", "MVOrifice", "Planimetry", "PHT", "RVSystolic", "PADiastolic", "HeartRate", "Studies",
+                    "ColorDoppler", "Stress", "ModeEcho", "Contrast", "Trans", "Findings", "FileNum", "TapeNum", "ResultDate",
+                    "Height", "Weight", "PatientType", "Ra"}
+        + numbered(QStringLiteral("Doppler"), 1, 20);
+    return storeArguments(c, QStringLiteral("sp_Hrt2DEcho"), QStringLiteral("Cardio..tbhrt2dEcho"), args, 61, columns, range(1, 61));
+}
+
+// The grid-based adult row (48 arguments): the request, 24 measurements at positions 1 to 24,
+// the valve grid's rows 1 to 4 at 27 to 42, the result date, study number and conclusion, and
+// the PAT row at 43 to 46.
+db::RecordSet gridEchoAdult(db::Connection& c, const QVariantList& args)
+{
+    static const QStringList columns = requestAnd(numbered(QStringLiteral("Field"), 1, 24) + numbered(QStringLiteral("Field"), 27, 42)
+                                                  + QStringList{"ResultDate", "StudyNo", "Conclusion"}
+                                                  + numbered(QStringLiteral("Field"), 43, 46));
+    return storeArguments(c, QStringLiteral("sp_Hrt2DEchoExam"), QStringLiteral("Cardio..tbHrt_2DEcho"), args, 48, columns, range(1, 48));
+}
+
+// The default grid form's row (79 arguments): the request, its 69 grid values at positions 1 to
+// 69, then the named values.
+db::RecordSet gridEchoDoppler(db::Connection& c, const QVariantList& args)
+{
+    static const QStringList columns = requestAnd(numbered(QStringLiteral("Field"), 1, 69)
+                                                  + QStringList{"ResultDate", "CaseNo", "DiscNo", "BP", "Weight", "Height", "BSA",
+                                                                "Conclusion", "Result40"});
+    return storeArguments(c, QStringLiteral("sp_Hrt2DEchoExam"), QStringLiteral("Cardio..tbHrt_2DEcho"), args, 79, columns, range(1, 79));
+}
+
+// The site variant's row (72 arguments): the request, its 56 grid values at positions 1 to 56,
+// then the named values.
+db::RecordSet gridEchoSite(db::Connection& c, const QVariantList& args)
+{
+    static const QStringList columns =
+        requestAnd(numbered(QStringLiteral("Field"), 1, 56)
+                   + QStringList{"ResultDate", "Previous", "Clinical", "Weight", "Height", "Rhythm", "BP", "NSR", "tapeno", "BSA", "AF",
+                                 "PAT", "TRJ", "Findings", "Interpretation"});
+    return storeArguments(c, QStringLiteral("sp_Hrt2DEchoExam"), QStringLiteral("Cardio..tbHrt_2DEcho"), args, 72, columns, range(1, 72));
+}
+
+// The pediatric grid form's row (46 arguments): the request, its 41 grid values at positions 1 to
+// 41, then the named values.
+db::RecordSet gridEchoPedia(db::Connection& c, const QVariantList& args)
+{
+    static const QStringList columns =
+        requestAnd(numbered(QStringLiteral("Field"), 1, 41) + QStringList{"ResultDate", "Weight", "PA", "Conclusion"});
+    return storeArguments(c, QStringLiteral("sp_Hrt2DEchoExam"), QStringLiteral("Cardio..tbHrt_2DEchoPedia"), args, 46, columns,
+                          range(1, 46));
+}
+
+// Records in the request's row the length of the argument list that wrote it: its layout.
+void markLayout(db::Connection& c, const QString& table, const QVariant& request, qsizetype layout)
+{
+    c.execute(QStringLiteral("UPDATE %1 SET Layout = ? WHERE RequestNum = ?").arg(table), {int(layout), request.toString().trimmed()});
+}
+
+// One name, one argument list per site's grid form: the list's length says which.
+db::RecordSet gridEcho(db::Connection& c, const QVariantList& args)
+{
+    using Writer = db::RecordSet (*)(db::Connection&, const QVariantList&);
+    static const QHash<qsizetype, std::pair<Writer, QString>> shapes{
+        {48, {gridEchoAdult, QStringLiteral("Cardio..tbHrt_2DEcho")}},
+        {79, {gridEchoDoppler, QStringLiteral("Cardio..tbHrt_2DEcho")}},
+        {72, {gridEchoSite, QStringLiteral("Cardio..tbHrt_2DEcho")}},
+        {46, {gridEchoPedia, QStringLiteral("Cardio..tbHrt_2DEchoPedia")}}};
+    const auto shape = shapes.constFind(args.size());
+    if (shape == shapes.cend())
+        throw db::DatabaseError(QStringLiteral("sp_Hrt2DEchoExam takes no list of %1 arguments").arg(args.size()));
+    shape->first(c, args);
+    markLayout(c, shape->second, args.first(), args.size());
+    return {};
+}
+
+// The pediatric grid row of the site VUQ (72 arguments): the request, 22 measurements at
+// positions 1 to 22, their normal values at 23 to 44, the Doppler grid at 47 to 70, the result
+// date, study number and conclusion.
+db::RecordSet gridEchoPediaVuq(db::Connection& c, const QVariantList& args)
+{
+    static const QStringList columns = requestAnd(numbered(QStringLiteral("Field"), 1, 44) + numbered(QStringLiteral("Field"), 47, 70)
+                                                  + QStringList{"ResultDate", "StudyNo", "Conclusion"});
+    storeArguments(c, QStringLiteral("sp_Hrt2DEchoPediaExam"), QStringLiteral("Cardio..tbHrt_2DEchoPedia"), args, 72, columns, range(1, 72));
+    markLayout(c, QStringLiteral("Cardio..tbHrt_2DEchoPedia"), args.first(), args.size());
+    return {};
+}
+
+// The 2-D echo with Doppler grid (89 arguments): the mode (not stored), the request, the named
+// values before the grid, the 27 results at positions 18 to 44, the grid at 45 to 84, the
+// named values after it.
+db::RecordSet echoWithDopplerGrid(db::Connection& c, const QVariantList& args)
+{
+    static const QStringList columns =
+        requestAnd(QStringList{"ResultDate", "TapeNum", "TapeBegin", "TapeEnd", "Height", "Weight", "BP", "HR", "RHY"}
+                   + numbered(QStringLiteral("Field"), 18, 84)
+                   + QStringList{"Reason", "TestStartEnd", "Quality", "Excellent", "Good", "Fair", "Poor", "Interpretation", "RAce", "Epss", "PA"});
+    storeArguments(c, QStringLiteral("spHrtExam2DEcho"), QStringLiteral("Cardio..tbHrt_2DEcho"), args, 89, columns, range(2, 89));
+    markLayout(c, QStringLiteral("Cardio..tbHrt_2DEcho"), args[1], args.size());
+    return {};
+}
+
 } // namespace
 
 void registerEcho2dProcedures(db::ProcedureRegistry& registry)
@@ -238,6 +344,10 @@ void registerEcho2dProcedures(db::ProcedureRegistry& registry)
     registry.add(QStringLiteral("Cardio..spHrt_2DEchoVer7"), echoVer7);
     registry.add(QStringLiteral("Cardio..spHrt_2DEchoVer8"), echoVer8);
     registry.add(QStringLiteral("Cardio..spHrt_2DEchoVer9"), echoVer9);
+    registry.add(QStringLiteral("Cardio..sp_Hrt2DEcho"), echoReport);
+    registry.add(QStringLiteral("Cardio..sp_Hrt2DEchoExam"), gridEcho);
+    registry.add(QStringLiteral("Cardio..sp_Hrt2DEchoPediaExam"), gridEchoPediaVuq);
+    registry.add(QStringLiteral("Cardio..spHrtExam2DEcho"), echoWithDopplerGrid);
 }
 
 } // namespace cardio::hospitaldb

@@ -163,7 +163,8 @@ CREATE TABLE IF NOT EXISTS Build_File..tbcoSection (
 );
 
 -- Echo protocols: per form code ("A" the default row, empty a row without code) the adult
--- (_A) and pediatric (_P) normal values of the M-mode measurements.
+-- (_A) and pediatric (_P) normal values of the M-mode measurements, and the default findings
+-- texts of each age group.
 CREATE TABLE IF NOT EXISTS Build_File..tbCoHsProtocol (
   FormCode VARCHAR(5),
   LVIDed_A VARCHAR(50),
@@ -197,7 +198,9 @@ CREATE TABLE IF NOT EXISTS Build_File..tbCoHsProtocol (
   IVSTes_P VARCHAR(50),
   PLWTed_P VARCHAR(50),
   PLWTes_P VARCHAR(50),
-  EPSS_P VARCHAR(50)
+  EPSS_P VARCHAR(50),
+  FindingsAdult TEXT,
+  FindingsPedia TEXT
 );
 CREATE INDEX IF NOT EXISTS ix_cohsprotocol_formcode ON Build_File..tbCoHsProtocol (FormCode);
 -- The 2-D echo result formats of each format group, listed by the echo format chooser.

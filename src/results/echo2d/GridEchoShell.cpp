@@ -1,0 +1,118 @@
+#include "results/echo2d/GridEchoShell.h"
+#include "platform/ui/Prompts.h"
+
+#include <QLayout>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace cardio::results::echo2d {
+
+QString field(int position) { return QStringLiteral("Field%1").arg(position); }
+
+RecordDeclaration gridRecord(const QString& table, const QString& procedure, const QStringList& columns, const QStringList& backticked)
+{
+    RecordDeclaration d;
+    d.table = table;
+    d.procedure = procedure;
+    d.columns << RecordColumn{QStringLiteral("RequestNum")};
+    d.arguments << RecordArgument::key();
+    for (const QString& column : columns) {
+        const bool date = column == QLatin1String("ResultDate");
+        d.columns << RecordColumn{column, date ? ColumnRead::Moment : ColumnRead::Text};
+        d.arguments << (date ? RecordArgument::resultDate()
+                             : RecordArgument::value(column, backticked.contains(column) ? ArgumentFormat::Backticks : ArgumentFormat::AsHeld));
+    }
+    return d;
+}
+
+Binding gridBinding(const GridShape& g, const QString& page)
+{
+    FlexShape shape;
+    shape.columnCaptions = QStringList{QString()} + g.headings;
+    shape.columnWidths = g.widths;
+    shape.columnTexts = g.fixedTexts;
+    shape.walkColumns = g.valueColumns;
+    for (int column = 1; column < shape.columnCaptions.size(); ++column)
+        if (!g.valueColumns.contains(column))
+            shape.lockedColumns << column;
+    shape.escHides = true;
+    Binding b = Binding::flexGrid(g.control, QStringLiteral("Field"), shape, g.rows, int(g.headings.size()), g.position, {page});
+    b.cellNames = g.names;
+    return b;
+}
+
+ResultFormProfile gridShell(const QString& caption, const RecordDeclaration& exam)
+{
+    ResultFormProfile p;
+    p.caption = caption;
+    p.exam = exam;
+    p.cardioFellow = true;
+    p.technicianList = true;
+    p.headerCaptions = {{header::Doctor, QStringLiteral("Attending Physician")},
+                        {header::Reader, QStringLiteral("Cardiologist")},
+                        {header::ResultDate, QStringLiteral("Test Date")}};
+    p.logTail = {LogArgument::CardioFellow, LogArgument::Empty, LogArgument::Technologist, LogArgument::Empty, LogValue::text(QStringLiteral("A"))};
+    p.commands.save = {Step::RequireRequest, Step::Save, Step::Close};
+    p.commands.print = {Step::RequireRequest, Step::Save, Step::Close, Step::Print};
+    p.commands.verify = {Step::SupervisorVerify, Step::Close};
+    p.commands.verifyCaption = QStringLiteral("Verify");
+    p.codedTarget = QStringLiteral("txtComments");
+    p.codedAppends = true;
+    p.reportFile = QStringLiteral("Exam2DEcho.rpt");
+    p.reportCaption = QStringLiteral("Echocardiography Report");
+    p.reportParameters = ReportParameters::HospitalAndRequest;
+    p.doctorPicked = NameFormat::DrLastCommaFirst;
+    p.readerPicked = NameFormat::DrLastCommaFirst;
+    p.fellowPicked = NameFormat::DrLastCommaFirst;
+    p.loadedName = NameFormat::DrFirstLast;
+    return p;
+}
+
+ResultFormProfile vuqGridProfile(const QString& caption, const RecordDeclaration& exam, const QString& report)
+{
+    ResultFormProfile p;
+    p.caption = caption;
+    p.exam = exam;
+    p.bindings << Binding::box(QStringLiteral("txtStudyNo"), QStringLiteral("Study No."), QStringLiteral("StudyNo"), Codec::AsTyped,
+                               {header::Page});
+    p.headerCaptions = {{header::Doctor, QStringLiteral("Attending Physician")},
+                        {header::Reader, QStringLiteral("Cardiologist")},
+                        {header::ResultDate, QStringLiteral("Test Date")}};
+    p.logTail = {};
+    p.commands.save = {Step::RequireRequest, Step::Save, Step::Close};
+    p.commands.print = {Step::RequireRequest, Step::Save, Step::Close, Step::Print};
+    p.codedTarget = QStringLiteral("txtComments");
+    p.codedAppends = true;
+    p.reportFile = report;
+    p.reportCaption = QStringLiteral("Echocardiography Report");
+    p.reportParameters = ReportParameters::HospitalAndRequest;
+    p.doctorPicked = NameFormat::DrLastCommaFirst;
+    p.readerPicked = NameFormat::DrLastCommaFirst;
+    p.loadedName = NameFormat::DrFirstLast;
+    return p;
+}
+
+QLineEdit* addPatientTypeBox(ResultForm* form, const QString& besideBox)
+{
+    auto* box = new QLineEdit(QStringLiteral("ADULT"));
+    box->setObjectName(QStringLiteral("cmbType"));
+    form->findChild<QWidget*>(QStringLiteral("row:") + besideBox)->layout()->addWidget(box);
+    requirePatientType(form, {form->cmdSave}, [box] { return box->text(); });
+    return box;
+}
+
+void requirePatientType(ResultForm* form, const QList<QPushButton*>& buttons, std::function<QString()> type)
+{
+    for (QPushButton* button : buttons) {
+        QObject::disconnect(button, nullptr, form, nullptr);
+        QObject::connect(button, &QPushButton::clicked, form, [form, button, type] {
+            if (type().isEmpty()) {
+                ui::Prompts::show(QStringLiteral("Please enter patient type."), QString());
+                return;
+            }
+            button == form->cmdSave ? form->cmdSave_Click() : form->cmdPrint_Click();
+        });
+    }
+}
+
+} // namespace cardio::results::echo2d

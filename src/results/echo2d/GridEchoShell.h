@@ -1,0 +1,57 @@
+#pragma once
+#include "results/framework/ResultForm.h"
+
+#include <functional>
+
+class QLineEdit;
+class QPushButton;
+
+// What the grid-based 2-D echo forms share: the row of positional values they keep in
+// tbHrt_2DEcho (or its pediatric table), their grids with locked caption columns, and the
+// patient-type check of their save button.
+namespace cardio::results::echo2d {
+
+// Position n of the grid forms' rows is the column Field<n>.
+QString field(int position);
+
+// A record of a grid form: the request, then each argument's column in order (the result
+// date read as a date), written through the procedure and read back by the same columns.
+RecordDeclaration gridRecord(const QString& table, const QString& procedure, const QStringList& columns,
+                             const QStringList& backticked = {});
+
+// A grid whose first value column holds fixed captions: column 0 empty and narrow, row 0 the
+// headings from column 1, the locked columns' fixed texts from row 1, the value cells typed
+// through the entry box (Esc closes it). cell(r, c) counts value rows and grid columns from 0
+// and 1 less than the grid (row 1 is r 0, column 1 is c 0); it gives the cell's position, or -1.
+struct GridShape {
+    QString control;
+    QStringList headings;                 // from column 1
+    QHash<int, QStringList> fixedTexts;   // grid column -> texts from row 1
+    QList<int> widths;                    // from column 0
+    QList<int> valueColumns;              // grid columns, in Enter order
+    int rows = 0;
+    std::function<int(int r, int c)> position;
+    QStringList names;                    // names of positions from 1 on (empty: Field<n>)
+};
+Binding gridBinding(const GridShape& shape, const QString& page);
+
+// The echo result-form shell: the reader, attending physician, cardio fellow and technologist,
+// the 17-argument result log ending in "A", the coded interpretation appended to the
+// conclusion editor txtComments, supervisor verification, and the report Exam2DEcho.rpt with
+// the hospital texts and the request number. A save needs a request number.
+ResultFormProfile gridShell(const QString& caption, const RecordDeclaration& exam);
+
+// The grid forms of the site VUQ: the reader and attending physician, the 12-argument result
+// log, the coded interpretation appended to txtComments, the study number, and the report with
+// the hospital texts and the request number. A save needs a request number.
+ResultFormProfile vuqGridProfile(const QString& caption, const RecordDeclaration& exam, const QString& report);
+
+// The patient-type box "cmbType" ("ADULT" at load, never saved) beside a header box, guarding
+// the save button.
+QLineEdit* addPatientTypeBox(ResultForm* form, const QString& besideBox);
+
+// The save buttons first ask for the patient type: with an empty type "Please enter patient
+// type." and nothing is saved.
+void requirePatientType(ResultForm* form, const QList<QPushButton*>& buttons, std::function<QString()> type);
+
+} // namespace cardio::results::echo2d

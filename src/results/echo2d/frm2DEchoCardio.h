@@ -1,0 +1,18 @@
+#pragma once
+#include "results/framework/ResultForm.h"
+
+class QLineEdit;
+
+// The default adult 2-D echo Doppler result: height, weight, blood pressure, body surface
+// area, disc and case numbers, the measurement and Doppler grids and the conclusion, kept by
+// position in the request's tbHrt_2DEcho row.
+class frm2DEchoCardio : public cardio::results::ResultForm {
+    Q_OBJECT
+    Q_PROPERTY(QString FormType READ FormType WRITE setFormType)
+public:
+    explicit frm2DEchoCardio(QWidget* parent = nullptr);
+    static const cardio::results::ResultFormProfile& declaration();
+
+    // The patient type, "ADULT" at load; not saved.
+    QLineEdit* cmbType;
+};

@@ -1,0 +1,248 @@
+#include "results/echo2d/frm2dEcho.h"
+#include "results/echo2d/GridEchoShell.h"
+#include "platform/database/NumberedColumns.h"
+#include "shared/Connections.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTextEdit>
+
+using namespace cardio;
+using namespace cardio::results;
+
+namespace {
+
+const QString kDimensions = QStringLiteral("Dimensions");
+const QString kFindings = QStringLiteral("Findings");
+const QString kDoppler = QStringLiteral("Doppler");
+const QString kMMode = QStringLiteral("M-Mode");
+const QString kReaderWithRa = QStringLiteral("W27");
+
+struct MModeRow {
+    QString caption, box, column, normalBox, protocol;
+};
+
+// The M-mode rows: caption, result box, record column, normal-value box, protocol column stem.
+const QList<MModeRow>& mModeRows()
+{
+    static const QList<MModeRow> rows{
+        {"LVID (ed)", "txtLVIDed", "LVIDed", "txtLVIDed_N", "LVIDed"},  {"LVID (es)", "txtLVIDes", "LVIDes", "txtLVIDes_N", "LVIDes"},
+        {"LV Vol (ed)", "txtLVed", "LVvolEd", "txtVoled_N", "LVvolEd"}, {"LV Vol (es)", "txtLVes", "LVvolEs", "txtVoles_N", "LVvolEs"},
+        {"% FS", "txtFS", "Fs", "txtFS_N", "FS"},                       {"LV%EF", "txtEF", "Ef", "txtEF_N", "EF"},
+        {"Cardiac", "txtCardiac", "Cardiac", "txtCardiac_N", "Cardiac"}, {"Output", "txtOutput", "OutPut", "txtOutput_N", "Output"},
+        {"Aorta (ed)", "txtAorta", "AortaEd", "txtAorta_N", "AortaEd"}, {"La (es)", "txtLA", "LaEs", "txtLA_N", "LaEs"},
+        {"RVID (ed)", "txtRVID", "RVIDed", "txtRVID_N", "RVIDed"},      {"IVST (ed)", "txtIVSTed", "IVSTed", "txtIVSTed_N", "IVSTed"},
+        {"IVST (es)", "txtIVSTes", "IVSTes", "txtIVSTes_N", "IVSTes"},  {"PLWT (ed)", "txtPLWTed", "PLWTed", "txtPLWTed_N", "PLWTed"},
+        {"PLWT (es)", "txtPLWTes", "PLWTes", "txtPLWTes_N", "PLWTes"},  {"EPSS", "txtEPSS", "Epss", "txtEPSS_N", "EPSS"}};
+    return rows;
+}
+
+// The Doppler result boxes of the "Dimensions" page: caption, box, column.
+const QList<QStringList>& dopplerBoxes()
+{
+    static const QList<QStringList> boxes{{"AoV mean grad (mmHg)", "txtAoVMean", "AoVMean"},
+                                          {"AoV orifice (sq cm)", "txtAoVOrifice", "AoVOrifice"},
+                                          {"MV mean grad (mmHg)", "txtMvMean", "MVMean"},
+                                          {"MV orifice (sq cm)", "txtMvOrifice", "MVOrifice"},
+                                          {"Planimetry", "txtPlanimetry", "Planimetry"},
+                                          {"PHT", "txtPHT", "PHT"},
+                                          {"RV systolic press(mmHg)", "txtRvSystolic", "RVSystolic"},
+                                          {"PA diastolic press(mmHg)", "txtPaDiastolic", "PADiastolic"},
+                                          {"Heart Rate (/min)", "txtHeartRate", "HeartRate"}};
+    return boxes;
+}
+
+// The studies of the "Findings" page: caption, box, column.
+const QList<QStringList>& studyBoxes()
+{
+    static const QList<QStringList> boxes{{"2-D/M Mode Echo", "txtMode", "ModeEcho"}, {"Color Doppler", "txtColor", "ColorDoppler"},
+                                          {"Contrast", "txtContrast", "Contrast"},      {"Stress", "txtStress", "Stress"},
+                                          {"Transesophageal", "txtTrans", "Trans"}};
+    return boxes;
+}
+
+// Cell k of the Doppler grid (from 1) is row (k-1) mod 5 + 1 and column (k-1) div 5 + 1: each
+// valve's five measures are consecutive.
+Binding dopplerGrid()
+{
+    FlexShape shape;
+    shape.columnCaptions = {"Doppler", "Mitral", "Tricuspid", "Aortic", "Pulmonic"};
+    shape.rowCaptions = {"Peak Vel (m/sec)", "Peak Grad (mmHg)", "Regurg Fraction (%)", "Deceleration Time", "IVRT"};
+    shape.columnWidths = {1800, 2200, 2200, 2200, 2200};
+    shape.escHides = true;
+    return Binding::flexGrid(QStringLiteral("flxDoppler"), QStringLiteral("Doppler"), shape, 5, 4,
+                             [](int r, int c) { return 1 + c * 5 + r; }, {kDoppler});
+}
+
+QList<Binding> bindings()
+{
+    QList<Binding> b;
+    b << Binding::box(QStringLiteral("txtWeight"), QStringLiteral("Weight"), QStringLiteral("Weight"), Codec::AsTyped, {header::Page})
+      << Binding::box(QStringLiteral("txtHeight"), QStringLiteral("Height"), QStringLiteral("Height"), Codec::AsTyped, {header::Page})
+      << Binding::box(QStringLiteral("txtFileNum"), QStringLiteral("File No."), QStringLiteral("FileNum"), Codec::AsTyped, {header::Page})
+      << Binding::box(QStringLiteral("txtTapeNum"), QStringLiteral("Tape No."), QStringLiteral("TapeNum"), Codec::AsTyped, {header::Page})
+      ;
+    Binding type = Binding::box(QStringLiteral("cmbType"), QStringLiteral("Patient Type"), QStringLiteral("PatientType"), Codec::AsTyped,
+                                {kDimensions, QString(), 0, 0});
+    type.widget = Widget::Combo;
+    b << type;
+    for (int i = 0; i < mModeRows().size(); ++i) {
+        const MModeRow& row = mModeRows()[i];
+        b << Binding::box(row.box, row.caption, row.column, Codec::AsTyped, {kDimensions, kMMode, i + 1, 0});
+    }
+    b << Binding::box(QStringLiteral("txtRA"), QStringLiteral("RA (es)"), QStringLiteral("Ra"), Codec::AsTyped,
+                      {kDimensions, kMMode, int(mModeRows().size()) + 1, 0});
+    for (int i = 0; i < dopplerBoxes().size(); ++i)
+        b << Binding::box(dopplerBoxes()[i][1], dopplerBoxes()[i][0], dopplerBoxes()[i][2], Codec::AsTyped,
+                          {kDimensions, kDoppler, i + 1, 0});
+    b << Binding::memo(QStringLiteral("rtfClinical"), QString(), QStringLiteral("ClinicalInfo"), Codec::PlainBackticks,
+                       {kFindings, QStringLiteral("Clinical Information")})
+      << Binding::box(QStringLiteral("txtStudies"), QStringLiteral("Studies Performed"), QStringLiteral("Studies"), Codec::Backticks,
+                      {kFindings});
+    for (const QStringList& study : studyBoxes())
+        b << Binding::box(study[1], study[0], study[2], Codec::AsTyped, {kFindings});
+    b << Binding::memo(QStringLiteral("rtfFindings"), QStringLiteral("FINDINGS"), QStringLiteral("Findings"), Codec::PlainBackticks,
+                       {kFindings})
+      << dopplerGrid();
+    return b;
+}
+
+} // namespace
+
+const RecordDeclaration& echo2d::cls2DEcho::declaration()
+{
+    static const RecordDeclaration d = [] {
+        RecordDeclaration r;
+        r.table = QStringLiteral("Cardio..tbhrt2dEcho");
+        r.procedure = QStringLiteral("Cardio..sp_Hrt2DEcho");
+        QStringList columns{"RequestNum", "ClinicalInfo"};
+        for (const MModeRow& row : mModeRows())
+            columns << row.column;
+        for (const QStringList& box : dopplerBoxes())
+            columns << box[2];
+        columns << QStringLiteral("Studies") << QStringLiteral("ColorDoppler") << QStringLiteral("Stress") << QStringLiteral("ModeEcho")
+                << QStringLiteral("Contrast") << QStringLiteral("Trans") << QStringLiteral("Findings") << QStringLiteral("FileNum")
+                << QStringLiteral("TapeNum") << QStringLiteral("ResultDate") << QStringLiteral("Height") << QStringLiteral("Weight")
+                << QStringLiteral("PatientType") << QStringLiteral("Ra") << db::numbered(QStringLiteral("Doppler"), 1, 20);
+        for (const QString& column : columns) {
+            const bool date = column == QLatin1String("ResultDate");
+            r.columns << RecordColumn{column, date ? ColumnRead::Moment : ColumnRead::Text};
+            r.arguments << (column == QLatin1String("RequestNum") ? RecordArgument::key()
+                            : date                               ? RecordArgument::resultDate()
+                                                                 : RecordArgument::value(column));
+        }
+        return r;
+    }();
+    return d;
+}
+
+const ResultFormProfile& frm2dEcho::declaration()
+{
+    static const ResultFormProfile profile = [] {
+        ResultFormProfile p;
+        p.caption = QStringLiteral("2-D Echocardiogram Report");
+        p.exam = echo2d::cls2DEcho::declaration();
+        p.bindings = bindings();
+        p.headerCaptions = {{header::Doctor, QStringLiteral("Attending Physician")}, {header::Reader, QStringLiteral("Cardiologist")}};
+        p.logTail = {LogValue::text(QStringLiteral("A"))};
+        p.commands.print = {Step::Save, Step::Close, Step::Print};
+        p.reportFile = QStringLiteral("Exam2dEcho.rpt");
+        p.reportCaption = QStringLiteral("2-D Echocardiogram Report");
+        p.reportParameters = ReportParameters::RequestAndValue;
+        p.reportValue = QStringLiteral("PatientType");
+        p.doctorPicked = NameFormat::DrLastCommaFirst;
+        p.readerPicked = NameFormat::DrLastCommaFirst;
+        p.loadedName = NameFormat::DrFirstLast;
+        p.coded = CodedSource::None;
+        return p;
+    }();
+    return profile;
+}
+
+const QStringList& frm2dEcho::normalBoxes()
+{
+    static const QStringList boxes = [] {
+        QStringList names;
+        for (const MModeRow& row : mModeRows())
+            names << row.normalBox;
+        return names;
+    }();
+    return boxes;
+}
+
+frm2dEcho::frm2dEcho(QWidget* parent) : ResultForm(declaration(), parent)
+{
+    QGridLayout* mMode = frameGrid(tabResult, kDimensions, kMMode);
+    mMode->addWidget(new QLabel(QStringLiteral("Result")), 0, 1);
+    mMode->addWidget(new QLabel(QStringLiteral("Normal Values (cm)")), 0, 2);
+    for (int i = 0; i <= mModeRows().size(); ++i) {
+        auto* normal = new QLineEdit;
+        normal->setObjectName(i < mModeRows().size() ? mModeRows()[i].normalBox : QStringLiteral("Text1"));
+        normal->setReadOnly(true);
+        normal->setFocusPolicy(Qt::NoFocus);
+        mMode->addWidget(normal, i + 1, 2);
+    }
+    mMode->itemAtPosition(int(mModeRows().size()) + 1, 0)->widget()->setObjectName(QStringLiteral("Label45"));
+    cmbType = findChild<QComboBox*>(QStringLiteral("cmbType"));
+    cmbType->setEditable(false);
+    cmbType->addItems({QStringLiteral("PEDIA"), QStringLiteral("ADULT")});
+    cmbType->setCurrentIndex(-1);
+    connect(cmbType, &QComboBox::activated, this, &frm2dEcho::cmbType_Click);
+    connect(txtReaderId, &QLineEdit::textChanged, this, &frm2dEcho::ApplyReaderLayout);
+    echo2d::requirePatientType(this, {cmdSave, cmdPrint}, [this] { return cmbType->currentText(); });
+}
+
+void frm2dEcho::loaded()
+{
+    ApplyReaderLayout();
+    if (ShowRecord())
+        LoadProtocolNormals(keptFormType());
+}
+
+void frm2dEcho::cmbType_Click()
+{
+    db::Connection& c = sharedConnection();
+    const bool saved = !c.openRecordset(QStringLiteral("SELECT RequestNum FROM Cardio..tbhrt2dEcho WHERE RequestNum = ?"),
+                                        {txtRequestNum->text().trimmed()})
+                            .isEmpty();
+    if (saved) {
+        LoadProtocolNormals(QStringLiteral("A"));
+        return;
+    }
+    db::RecordSet protocol =
+        c.openRecordset(QStringLiteral("SELECT FindingsAdult, FindingsPedia FROM Build_File..tbCoHsProtocol WHERE FormCode = 'A'"));
+    if (protocol.isEmpty())
+        return;
+    findChild<QTextEdit*>(QStringLiteral("rtfFindings"))
+        ->setPlainText(protocol.text(cmbType->currentText() == QLatin1String("PEDIA") ? QStringLiteral("FindingsPedia")
+                                                                                      : QStringLiteral("FindingsAdult")));
+    LoadProtocolNormals(QStringLiteral("A"));
+}
+
+void frm2dEcho::LoadProtocolNormals(const QString& formCode)
+{
+    const QString group = cmbType->currentText() == QLatin1String("PEDIA") ? QStringLiteral("_P") : QStringLiteral("_A");
+    QStringList columns;
+    for (const MModeRow& row : mModeRows())
+        columns << row.protocol + group;
+    db::RecordSet protocol = sharedConnection().openRecordset(
+        QStringLiteral("SELECT %1 FROM Build_File..tbCoHsProtocol WHERE FormCode = ?").arg(columns.join(QStringLiteral(", "))),
+        {formCode});
+    if (protocol.isEmpty())
+        return;
+    for (int i = 0; i < columns.size(); ++i)
+        findChild<QLineEdit*>(normalBoxes()[i])->setText(protocol.text(columns[i]));
+}
+
+void frm2dEcho::ApplyReaderLayout()
+{
+    const bool on = txtReaderId->text() == kReaderWithRa;
+    for (const QString& name : {QStringLiteral("Label45"), QStringLiteral("txtRA"), QStringLiteral("Text1")})
+        findChild<QWidget*>(name)->setVisible(on);
+    for (int i = 0; i < tabResult->count(); ++i)
+        if (tabResult->tabText(i) == kDoppler)
+            tabResult->setTabVisible(i, on);
+}

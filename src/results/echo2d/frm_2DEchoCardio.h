@@ -1,0 +1,18 @@
+#pragma once
+#include "results/framework/ResultForm.h"
+
+class QLineEdit;
+
+// The 2-D echo Doppler result of one site: the site's header boxes, smaller grids, the PAT
+// and TRJ values with the findings, and the interpretation; no fellow, technologist or
+// verification, and a twelve-argument result log.
+class frm_2DEchoCardio : public cardio::results::ResultForm {
+    Q_OBJECT
+    Q_PROPERTY(QString FormType READ FormType WRITE setFormType)
+public:
+    explicit frm_2DEchoCardio(QWidget* parent = nullptr);
+    static const cardio::results::ResultFormProfile& declaration();
+
+    // The patient type, "ADULT" at load; not saved.
+    QLineEdit* cmbType;
+};

@@ -185,11 +185,6 @@ ResultRecord ResultForm::screenExam()
 
 bool ResultForm::saveResult(const QString& verifier, const QString& confirmedVerifier, bool confirm)
 {
-    // A form whose request was not found has no request to write the result for.
-    if (m_profile.requestRequired && txtRequestNum->text().trimmed().isEmpty()) {
-        Prompts::show(QStringLiteral("There is no request for this result: nothing was saved."), kMessage, Icon::Information);
-        return false;
-    }
     db::Connection& c = sharedConnection();
     ui::BusyCursor busy;
     ResultRecord exam = screenExam();

@@ -154,8 +154,6 @@ struct ResultFormProfile {
     // The held time of day the result log's result date carries (empty: the picker's).
     QString logTimeColumn;
     QString successText = QStringLiteral("Data Successfully Saved.");
-    // A save without a request number (its request or result log was not found) is refused.
-    bool requestRequired = false;
 
     Commands commands;
     CodedSource coded = CodedSource::RadiologySearch;

@@ -48,9 +48,8 @@ const ResultFormProfile& frmAddHemodynamic::declaration()
         p.headerCaptions = {{header::Doctor, QStringLiteral("Angiographer")}, {header::Reader, QStringLiteral("Cardio Fellow")}};
         // Twelve arguments and an empty fellow.
         p.logTail = {LogArgument::Empty};
-        p.requestRequired = true;
-        p.commands.save = {Step::Save, Step::Close};
-        p.commands.print = {Step::SaveQuiet, Step::Print};
+        p.commands.save = {Step::RequireRequest, Step::Save, Step::Close};
+        p.commands.print = {Step::RequireRequest, Step::SaveQuiet, Step::Print};
         p.commands.verify = {Step::SupervisorVerify, Step::Close};
         p.commands.verifyCaption = QStringLiteral("Verify");
         p.coded = CodedSource::None;

@@ -570,7 +570,7 @@ TEST_F(HemodynamicTest, NoSaveWithoutARequestNumber)
     for (const char* name : {"cmdSave", "cmdPrintSave"}) {
         prompts.clear();
         button(*form, name)->click();
-        EXPECT_TRUE(prompts.wasAsked(QStringLiteral("There is no request for this result: nothing was saved."))) << name;
+        EXPECT_TRUE(prompts.wasAsked(QStringLiteral("There is no request to save a result for."))) << name;
         EXPECT_FALSE(prompts.wasAsked(QStringLiteral("Data Successfully Saved."))) << name;
         EXPECT_TRUE(form->isVisible()) << name;
     }

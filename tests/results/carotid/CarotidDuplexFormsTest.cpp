@@ -55,10 +55,6 @@ protected:
         ResultTest::SetUp();
         carotid::registerCarotidForms();
         gblVerifiedBy = QStringLiteral("LEFTOVER");
-        QDir(QCoreApplication::applicationDirPath()).mkpath(QStringLiteral("Reports_VOKT"));
-        QFile::remove(QCoreApplication::applicationDirPath() + QStringLiteral("/Reports_VOKT/Carotid_VOKT.rpt"));
-        QFile::copy(QStringLiteral(CARDIO_SOURCE_DIR "/Reports_VOKT/Carotid_VOKT.rpt"),
-                    QCoreApplication::applicationDirPath() + QStringLiteral("/Reports_VOKT/Carotid_VOKT.rpt"));
     }
     void TearDown() override
     {

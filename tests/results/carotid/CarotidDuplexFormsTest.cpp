@@ -119,6 +119,9 @@ TEST_P(CarotidDuplexRoundTrip, EveryValueIsSavedAtItsArgumentReopenedAndReported
     EXPECT_EQ(entry->windowTitle(), "Carotid Duplex Scan");
     EXPECT_EQ(entry->tabResult->tabText(entry->tabResult->currentIndex()), c.openTab);
     EXPECT_EQ(entry->findChildren<QCheckBox*>(QRegularExpression(QStringLiteral("^chkCarotid"))).size(), c.checkList ? 19 : 0);
+    QLineEdit* last = box(*entry, QStringLiteral("txtResult(%1)").arg(c.velocities - 1));
+    QTest::keyClicks(last, QStringLiteral("1234567890123456789012345"));
+    EXPECT_EQ(last->text(), "12345678901234567890") << "a velocity box takes 20 characters";
     fill(*entry, c);
     // Typed in a larger size, the impression is stored in 11-point type.
     QTextCursor all(memo(*entry, QStringLiteral("txtConclusion"))->document());

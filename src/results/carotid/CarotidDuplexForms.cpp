@@ -21,6 +21,7 @@ namespace {
 const QString kTable = QStringLiteral("Cardio..tbHrt_CarotidDuplex");
 constexpr int kRecordVelocities = 20;
 constexpr qreal kImpressionPoints = 11;
+constexpr int kVelocityLength = 20;
 
 const QStringList kPlaqueTypes{
     "TYPE I", "Uniformly echolucent with thin echogenic cap (homogenous hypoechoic)\n"
@@ -79,17 +80,13 @@ Binding velocityTable(const QStringList& rows, const QString& page)
     QList<QPair<int, QString>> boxes;
     for (int r = 0; r < rows.size(); ++r)
         boxes << qMakePair(r, rows[r]) << qMakePair(int(rows.size()) + r, QString());
-    Binding b = Binding::array(QStringLiteral("txtResult"), boxes, QStringLiteral("Result"), 1, 2,
-                               {page, QStringLiteral("Peak Systolic Velocities (cm/sec)")});
-    b.maxLength = 20;
-    return b;
+    return Binding::array(QStringLiteral("txtResult"), boxes, QStringLiteral("Result"), 1, 2,
+                          {page, QStringLiteral("Peak Systolic Velocities (cm/sec)")});
 }
 
 Binding imt(const QString& control, const QString& caption, const QString& column, const QString& page)
 {
-    Binding b = Binding::memo(control, caption, column, Codec::AsTyped, {page, QStringLiteral("B - Mode")});
-    b.maxLength = 1500;
-    return b;
+    return Binding::memo(control, caption, column, Codec::AsTyped, {page, QStringLiteral("B - Mode")});
 }
 
 // What both forms share; the form adds its tabs' bindings.
@@ -184,6 +181,7 @@ CarotidDuplexForm::CarotidDuplexForm(const ResultFormProfile& profile, int veloc
     for (int i = 0; i < velocities; ++i) {
         auto* box = findChild<QLineEdit*>(QStringLiteral("txtResult(%1)").arg(i));
         box->setAlignment(Qt::AlignCenter);
+        box->setMaxLength(kVelocityLength);
         if (previous)
             setTabOrder(previous, box);
         previous = box;

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 
 namespace cardio::results::legs {
 
@@ -14,6 +15,11 @@ namespace {
 
 constexpr int kFindings = 5;
 const QString kDatePerformed = QStringLiteral("DatePerformed");
+
+QStringList scanFindings()
+{
+    return {"B-mode", "Color Flow", "Peak Systolic velocity", "End Diastolic velocity", "Waveform"};
+}
 
 int cellCount(const ScanGrid& grid) { return int(grid.segments.size()) * kFindings; }
 
@@ -47,28 +53,24 @@ RecordDeclaration scanRecord(const ScanShape& shape)
 Binding gridBinding(const ScanShape& shape, const ScanGrid& grid)
 {
     FlexShape flex;
-    flex.columnCaptions = {grid.corner, QStringLiteral("B-mode"), QStringLiteral("Color Flow"), QStringLiteral("Peak Systolic velocity"),
-                           QStringLiteral("End Diastolic velocity"), QStringLiteral("Waveform")};
+    flex.columnCaptions = QStringList{grid.corner} + shape.findings;
     flex.rowCaptions = grid.segments;
     flex.columnWidths = shape.columnWidths;
     flex.captionRowHeight = shape.captionRowHeight;
     return Binding::flexGrid(grid.name, QStringLiteral("Cell"), flex, int(grid.segments.size()), kFindings, grid.cell, {grid.page});
 }
 
-} // namespace
-
-ResultFormProfile DuplexScanForm::frame(const ScanShape& shape)
+// What every arterial duplex scan form has: the exam row read for a new result too, the
+// header's physicians, save and print that close, coded remarks appended to the conclusion,
+// the reader looked up by name or by its typed code, and the report.
+ResultFormProfile scanBasics(const ScanShape& shape, const RecordDeclaration& exam)
 {
     ResultFormProfile p;
     p.caption = shape.caption;
-    p.exam = scanRecord(shape);
+    p.exam = exam;
     p.examAlwaysRead = true;
     p.headerCaptions = {{header::Doctor, QStringLiteral("Referring Physician")}, {header::Reader, QStringLiteral("Reader")}};
     p.hiddenHeaderRows = {header::ExamName};
-    // Arguments 13 on: three empty, no verifier (a save is never a verification), two empty,
-    // the date performed.
-    p.logTail = {LogArgument::Empty, LogArgument::Empty, LogArgument::Empty, LogArgument::Verifier,
-                 LogArgument::Empty, LogArgument::Empty, LogArgument::DatePerformed};
     p.commands.save = {Step::Save, Step::Close};
     p.commands.print = {Step::Save, Step::Close, Step::Print};
     p.coded = CodedSource::RadiologySearch;
@@ -81,6 +83,18 @@ ResultFormProfile DuplexScanForm::frame(const ScanShape& shape)
     p.readerCodeEntered = NameFormat::LastCommaFirst;
     p.readerSearchByName = true;
     p.loadedName = NameFormat::DrFirstLast;
+    return p;
+}
+
+} // namespace
+
+ResultFormProfile DuplexScanForm::frame(const ScanShape& shape)
+{
+    ResultFormProfile p = scanBasics(shape, scanRecord(shape));
+    // Arguments 13 on: three empty, no verifier (a save is never a verification), two empty,
+    // the date performed.
+    p.logTail = {LogArgument::Empty, LogArgument::Empty, LogArgument::Empty, LogArgument::Verifier,
+                 LogArgument::Empty, LogArgument::Empty, LogArgument::DatePerformed};
     const Placement entry{header::Page};
     for (const auto& [control, caption, column] : {std::tuple{"txtTechnician", "Technologist", "Technician"},
                                                    {"txtSerialNum", "Serial Number", "Serialnum"},
@@ -147,6 +161,7 @@ const ResultFormProfile& frmArterialDuplex::declaration()
         shape.reportCaption = QStringLiteral("ARTERIAL DUPLEX SCAN");
         shape.reportParameters = ReportParameters::RequestAndHospital;
         shape.columnWidths = {2500, 1700, 1700, 1700, 1700, 1700};
+        shape.findings = scanFindings();
         // Row by row: the right leg's cells 1 to 75, the left leg's 76 to 150.
         shape.right = {QStringLiteral("flxNormal"), QStringLiteral("Right Leg"), QStringLiteral("Screen 1"), segments,
                        [](int r, int c) { return kFindings * r + c + 1; }};
@@ -170,6 +185,7 @@ const ResultFormProfile& frmArterial_DuplexUpper::declaration()
         shape.reportCaption = QStringLiteral("Arterial Duplex Exam Upper");
         shape.reportParameters = ReportParameters::HospitalAndRequest;
         shape.columnWidths = {3000, 1600, 1600, 1600, 1600, 1600};
+        shape.findings = scanFindings();
         shape.captionRowHeight = 800;
         // Column by column: the right arm's twelve segments are cells 1 to 60, the left
         // arm's eleven 61 to 115. The corners name the sides as the lower-limb form does.
@@ -180,6 +196,69 @@ const ResultFormProfile& frmArterial_DuplexUpper::declaration()
         return frame(shape);
     }();
     return profile;
+}
+
+const ResultFormProfile& frmArterialDuplexUpper::declaration()
+{
+    static const ResultFormProfile profile = [] {
+        constexpr int kRows = 14;
+        const QStringList segments{"SUBCLAVIAN", "P", "M", "D", "AXILLA", "P", "M ", "D", "BRACHIAL", "P", "M", "D", "RADIAL", "ULNAR"};
+        ScanShape shape;
+        shape.caption = QStringLiteral("ADS + ABI Upper");
+        shape.reportFile = QStringLiteral("ArterialDuplexUpper.rpt");
+        shape.reportCaption = QStringLiteral("Arterial Duplex Exam Upper");
+        shape.reportParameters = ReportParameters::HospitalAndRequest;
+        shape.columnWidths = {1500, 1900, 1900, 1900, 1900, 1900};
+        shape.findings = {"B-mode Image", "Color Flow", "PSV", "EDV", "Waveform"};
+        // Column by column: the right side's cells 1 to 70, the left side's 71 to 140.
+        shape.right = {QStringLiteral("flxNormal"), QStringLiteral("Right Leg"), QStringLiteral("Screen 1"), segments,
+                       [](int r, int c) { return kRows * c + r + 1; }};
+        shape.left = {QStringLiteral("flxArterial"), QStringLiteral("Left Leg"), QStringLiteral("Screen 2"), segments,
+                      [](int r, int c) { return kRows * kFindings + kRows * c + r + 1; }};
+        const int cellsInAll = 2 * kRows * kFindings;
+        RecordDeclaration exam;
+        exam.table = QStringLiteral("Cardio..tbHrt_ArterialDuplexUpper");
+        exam.procedure = QStringLiteral("Cardio..sp_HrtArterialUpperExam");
+        exam.columns = cellColumns(QStringLiteral("Cell"), 1, cellsInAll);
+        exam.columns << RecordColumn{QStringLiteral("Reason")} << RecordColumn{QStringLiteral("Remarks")}
+                     << RecordColumn{QStringLiteral("Conclusion")};
+        exam.arguments = QList<RecordArgument>{RecordArgument::key()} + cells(QStringLiteral("Cell"), 1, cellsInAll);
+        exam.arguments << RecordArgument::resultDate() << RecordArgument::value(QStringLiteral("Reason"))
+                       << RecordArgument::value(QStringLiteral("Remarks")) << RecordArgument::value(QStringLiteral("Conclusion"));
+        ResultFormProfile p = scanBasics(shape, exam);
+        // Arguments 13 on: the form's letter, empty, the verifier (none: this form never verifies).
+        p.logTail = {LogValue::text(QStringLiteral("L")), LogArgument::Empty, LogArgument::Verifier};
+        const QString screen3 = QStringLiteral("Screen 3");
+        p.bindings << Binding::box(QStringLiteral("txtReason"), QStringLiteral("Reason"), QStringLiteral("Reason"), Codec::Backticks,
+                                   {header::Page})
+                   << gridBinding(shape, shape.right) << gridBinding(shape, shape.left)
+                   << Binding::memo(QStringLiteral("rtfRemarks"), QString(), QStringLiteral("Remarks"), Codec::PlainBackticks,
+                                    {screen3, QStringLiteral("Remarks")})
+                   << Binding::memo(QStringLiteral("rtfConclusion"), QString(), QStringLiteral("Conclusion"), Codec::PlainBackticks,
+                                    {screen3, QStringLiteral("Conclusion")});
+        return p;
+    }();
+    return profile;
+}
+
+frmArterialDuplexUpper::frmArterialDuplexUpper(QWidget* parent) : ResultForm(declaration(), parent)
+{
+    txtTechnician->setObjectName(QStringLiteral("txtUserName"));
+    ui::TypedTextFilter::install(txtReaderId, true, false);
+    cmdPrint->setObjectName(QStringLiteral("cmdPrintSave"));
+    cmdPrint->setText(QStringLiteral("P&rint / Save"));
+    cmdCancel->setObjectName(QStringLiteral("cmdClose"));
+    cmdCancel->setText(QStringLiteral("&Cancel"));
+    tabResult->setObjectName(QStringLiteral("SSTab1"));
+    // The remarks and the conclusion on a tab control of their own on the third screen.
+    auto* interpretation = new QTabWidget;
+    interpretation->setObjectName(QStringLiteral("sstbInterpretation"));
+    for (const QString& frame : {QStringLiteral("Remarks"), QStringLiteral("Conclusion")}) {
+        auto* holder = findChild<QGroupBox*>(QStringLiteral("frame:") + frame);
+        holder->setTitle(QString());
+        interpretation->addTab(holder, frame);
+    }
+    page(QStringLiteral("Screen 3"))->addWidget(interpretation, 0, 0);
 }
 
 } // namespace cardio::results::legs

@@ -20,6 +20,7 @@ struct ScanShape {
     QString caption, table, procedure, reportFile, reportCaption;
     ReportParameters reportParameters;
     QList<int> columnWidths;   // twips, from column 0
+    QStringList findings;      // the value columns' captions
     int captionRowHeight = 0;
     ScanGrid right, left;
 };
@@ -54,6 +55,15 @@ class frmArterial_DuplexUpper : public DuplexScanForm {
     Q_OBJECT
 public:
     explicit frmArterial_DuplexUpper(QWidget* parent = nullptr) : DuplexScanForm(declaration(), parent) {}
+    static const ResultFormProfile& declaration();
+};
+
+// The upper-extremity scan of another layout: fourteen segments of each arm stored column by
+// column, the reason, remarks and a conclusion.
+class frmArterialDuplexUpper : public ResultForm {
+    Q_OBJECT
+public:
+    explicit frmArterialDuplexUpper(QWidget* parent = nullptr);
     static const ResultFormProfile& declaration();
 };
 

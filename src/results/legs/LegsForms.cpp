@@ -14,6 +14,7 @@ void registerLegsForms()
     ResultForms::addWindow<frmVenousArterial>(QStringLiteral("frmVenousArterial"));
     ResultForms::addWindow<frmArterialDuplex>(QStringLiteral("frmArterialDuplex"));
     ResultForms::addWindow<frmArterial_DuplexUpper>(QStringLiteral("frmArterial_DuplexUpper"));
+    ResultForms::addWindow<frmArterialDuplexUpper>(QStringLiteral("frmArterialDuplexUpper"));
     ResultForms::addWindow<frmArterialDuplexLower>(QStringLiteral("frmArterialDuplexLower"));
     ResultForms::addWindow<frmArterialLowerNormal>(QStringLiteral("frmArterialLowerNormal"));
 }

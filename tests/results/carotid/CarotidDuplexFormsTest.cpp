@@ -4,6 +4,7 @@
 #include "../framework/ResultTestSupport.h"
 #include "platform/suite/SuiteTestSupport.h"
 #include "support/FailingProcedure.h"
+#include "results/carotid/CarotidDuplexForms.h"
 #include "results/carotid/CarotidForms.h"
 #include "results/framework/ResultForm.h"
 #include "shared/Globals.h"
@@ -54,10 +55,6 @@ protected:
         ResultTest::SetUp();
         carotid::registerCarotidForms();
         gblVerifiedBy = QStringLiteral("LEFTOVER");
-        QDir(QCoreApplication::applicationDirPath()).mkpath(QStringLiteral("Reports_VOKT"));
-        QFile::remove(QCoreApplication::applicationDirPath() + QStringLiteral("/Reports_VOKT/Carotid_VOKT.rpt"));
-        QFile::copy(QStringLiteral(CARDIO_SOURCE_DIR "/Reports_VOKT/Carotid_VOKT.rpt"),
-                    QCoreApplication::applicationDirPath() + QStringLiteral("/Reports_VOKT/Carotid_VOKT.rpt"));
     }
     void TearDown() override
     {
@@ -122,6 +119,9 @@ TEST_P(CarotidDuplexRoundTrip, EveryValueIsSavedAtItsArgumentReopenedAndReported
     EXPECT_EQ(entry->windowTitle(), "Carotid Duplex Scan");
     EXPECT_EQ(entry->tabResult->tabText(entry->tabResult->currentIndex()), c.openTab);
     EXPECT_EQ(entry->findChildren<QCheckBox*>(QRegularExpression(QStringLiteral("^chkCarotid"))).size(), c.checkList ? 19 : 0);
+    QLineEdit* last = box(*entry, QStringLiteral("txtResult(%1)").arg(c.velocities - 1));
+    QTest::keyClicks(last, QStringLiteral("1234567890123456789012345"));
+    EXPECT_EQ(last->text(), "12345678901234567890") << "a velocity box takes 20 characters";
     fill(*entry, c);
     // Typed in a larger size, the impression is stored in 11-point type.
     QTextCursor all(memo(*entry, QStringLiteral("txtConclusion"))->document());
@@ -266,6 +266,42 @@ TEST_F(CarotidDuplexTest, SaveAndPrintWithoutAReaderWriteNothing)
             EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrt_CarotidDuplex"), 0);
             EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrtLogBook"), 0);
         }
+}
+
+// The carotid duplex record: a trimmed request finds the row, the result date comes back as
+// its day, the twenty velocities of either form's row and the technologist are read by name;
+// its own save sends 27 values and leaves the form-only columns alone.
+TEST_F(CarotidDuplexTest, TheRecordReadsTheRowByNameAndSavesItsOwnList)
+{
+    QVariantList site{QStringLiteral("R1"), QStringLiteral("2026-03-04 15:20:00"), "F1", "T1", "REASON", "{\\rtf1 x}", "RI", "LI"};
+    for (int i = 1; i <= 24; ++i)
+        site << QStringLiteral("s%1").arg(i);
+    site << "TECH" << "" << "5'4" << "60";
+    connection()->callProcedure(QStringLiteral("Cardio..sp_HrtExamCarotidDuplex_VOKT"), site);
+
+    ResultRecord record(carotid::carotidDuplexRecord());
+    ASSERT_TRUE(record.search(*connection(), QStringLiteral("  R1 ")));
+    EXPECT_EQ(record.dateValue(QStringLiteral("ResultDate")), QDateTime(QDate(2026, 3, 4), QTime(0, 0)));
+    for (int i = 1; i <= 20; ++i)
+        EXPECT_EQ(record.value(QStringLiteral("Result%1").arg(i)), QStringLiteral("s%1").arg(i));
+    EXPECT_EQ(record.value(QStringLiteral("Result21")), "") << "beyond the record";
+    EXPECT_EQ(record.value(QStringLiteral("Technician")), "TECH");
+    EXPECT_EQ(record.value(QStringLiteral("Conclusion")), "{\\rtf1 x}");
+
+    record.setValue(QStringLiteral("Result1"), QStringLiteral("changed"));
+    record.setValue(QStringLiteral("Result19"), QStringLiteral("not sent"));
+    ProcedureSpy spy(QStringLiteral("Cardio..sp_HrtExamCarotidDuplex"));
+    record.save(*connection());
+    ASSERT_EQ(spy.calls.size(), 1);
+    ASSERT_EQ(spy.calls.first().size(), 27);
+    EXPECT_EQ(spy.calls.first()[8].toString(), "changed");
+    EXPECT_EQ(spy.calls.first()[26].toString(), "TECH");
+    EXPECT_EQ(text("SELECT Result1 FROM Cardio..tbHrt_CarotidDuplex WHERE RequestNum = 'R1'"), "changed");
+    EXPECT_EQ(text("SELECT Result19 FROM Cardio..tbHrt_CarotidDuplex WHERE RequestNum = 'R1'"), "s19");
+    EXPECT_EQ(text("SELECT Height FROM Cardio..tbHrt_CarotidDuplex WHERE RequestNum = 'R1'"), "5'4");
+
+    EXPECT_FALSE(record.search(*connection(), QStringLiteral("R9")));
+    EXPECT_EQ(record.value(QStringLiteral("Result1")), "");
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "results/legs/frmArterialLowerNormal.h"
 
 #include <QCheckBox>
+#include <QDateTimeEdit>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -245,23 +246,44 @@ TEST_F(DuplexTest, EnterWalksTheGridColumnByColumn)
 namespace {
 
 // One arterial duplex scan form: its rows per limb, where a cell's argument stands (from 1),
-// its report's caption. The boxes follow the cells: serial number, height, weight, BP,
-// clinical diagnosis, conclusion, date performed, technologist.
+// its report's caption, its boxes with their arguments, its result log's length and tail
+// (arguments 13 on) and the argument of its date performed (0: none).
 struct ScanCase {
     QString form;
     int rows[2];
     std::function<int(int limb, int row, int column)> argument;
     QString reportCaption;
+    QList<Box> boxes;
+    int examArguments;
+    int logArguments;
+    QStringList logTail;
+    int datePerformed;
 };
 
 void PrintTo(const ScanCase& c, std::ostream* out) { *out << c.form.toStdString(); }
 
+// The boxes of the first layout after its cells: serial number, height, weight, BP, clinical
+// diagnosis, conclusion, (date performed,) technologist.
+QList<Box> firstLayoutBoxes(int cellsInAll)
+{
+    return {{"txtSerialNum", cellsInAll + 3, false}, {"txtHeight", cellsInAll + 4, true}, {"txtWeight", cellsInAll + 5, false},
+            {"txtBP", cellsInAll + 6, false},        {"txtClinical", cellsInAll + 7, true}, {"rtfConclusion", cellsInAll + 8, true},
+            {"txtTechnician", cellsInAll + 10, false}};
+}
+
 QList<ScanCase> scanCases()
 {
-    return {{"frmArterialDuplex", {15, 15}, [](int limb, int r, int c) { return 1 + 75 * limb + 5 * (r - 1) + c; }, "ARTERIAL DUPLEX SCAN"},
+    const QStringList firstTail{"", "", "", "", "", ""};
+    return {{"frmArterialDuplex", {15, 15}, [](int limb, int r, int c) { return 1 + 75 * limb + 5 * (r - 1) + c; }, "ARTERIAL DUPLEX SCAN",
+             firstLayoutBoxes(150), 160, 19, firstTail, 159},
             {"frmArterial_DuplexUpper", {12, 11},
              [](int limb, int r, int c) { return limb == 0 ? 2 + 12 * (c - 1) + (r - 1) : 62 + 11 * (c - 1) + (r - 1); },
-             "Arterial Duplex Exam Upper"}};
+             "Arterial Duplex Exam Upper", firstLayoutBoxes(115), 125, 19, firstTail, 124},
+            // The second layout: both arms column by column, then result date, reason, remarks
+            // and conclusion; a 15-argument result log with the letter "L".
+            {"frmArterialDuplexUpper", {14, 14}, [](int limb, int r, int c) { return 2 + 70 * limb + 14 * (c - 1) + (r - 1); },
+             "Arterial Duplex Exam Upper", {{"txtReason", 143, true}, {"rtfRemarks", 144, true}, {"rtfConclusion", 145, true}}, 145, 15,
+             {"L", "", ""}, 0}};
 }
 
 QString scanValue(int limb, int row, int column) { return QStringLiteral("%1%2.%3").arg(limb == 0 ? "R" : "L").arg(row).arg(column); }
@@ -271,12 +293,7 @@ class ScanFormTest : public DuplexTest, public ::testing::WithParamInterface<Sca
 TEST_P(ScanFormTest, BothLimbsAreSavedAtTheirPositionsReopenedAndPrinted)
 {
     const ScanCase& scan = GetParam();
-    const int cellsInAll = scan.rows[0] * 5 + scan.rows[1] * 5;
-    const QList<Box> boxes{{"txtSerialNum", cellsInAll + 3, false}, {"txtHeight", cellsInAll + 4, true},
-                           {"txtWeight", cellsInAll + 5, false},    {"txtBP", cellsInAll + 6, false},
-                           {"txtClinical", cellsInAll + 7, true},   {"rtfConclusion", cellsInAll + 8, true},
-                           {"txtTechnician", cellsInAll + 10, false}};
-    auto entry = openRegistered<legs::DuplexScanForm>(scan.form, false, "R1");
+    auto entry = openRegistered<ResultForm>(scan.form, false, "R1");
     ASSERT_TRUE(entry);
     ctlFlexGrid* grids[] = {entry->findChild<ctlFlexGrid*>("flxNormal"), entry->findChild<ctlFlexGrid*>("flxArterial")};
     for (int limb = 0; limb < 2; ++limb) {
@@ -285,7 +302,7 @@ TEST_P(ScanFormTest, BothLimbsAreSavedAtTheirPositionsReopenedAndPrinted)
             for (int c = 1; c <= 5; ++c)
                 grids[limb]->setTextMatrix(r, c, scanValue(limb, r, c));
     }
-    for (const Box& b : boxes) {
+    for (const Box& b : scan.boxes) {
         QWidget* control = entry->findChild<QWidget*>(b.control);
         ASSERT_TRUE(control) << b.control.toStdString();
         if (auto* memo = qobject_cast<QTextEdit*>(control))
@@ -293,7 +310,11 @@ TEST_P(ScanFormTest, BothLimbsAreSavedAtTheirPositionsReopenedAndPrinted)
         else
             qobject_cast<QLineEdit*>(control)->setText(typed(b.control));
     }
-    entry->txtDatePerformed->setDate(QDate::currentDate().addDays(-4));
+    auto* performed = entry->findChild<QDateTimeEdit*>("txtDatePerformed");
+    ASSERT_EQ(performed != nullptr, scan.datePerformed > 0);
+    if (performed)
+        performed->setDate(QDate::currentDate().addDays(-4));
+    entry->txtResultDate->setDate(QDate::currentDate().addDays(-3));
     gblVerifiedBy = QStringLiteral("SUP9");
     ProcedureSpy exam(entry->profile().exam.procedure);
     ProcedureSpy log(QStringLiteral("Cardio..sp_hrtaddlogbook"));
@@ -302,30 +323,38 @@ TEST_P(ScanFormTest, BothLimbsAreSavedAtTheirPositionsReopenedAndPrinted)
     ASSERT_TRUE(prompts.wasAsked(QStringLiteral("Data Successfully Saved.")));
 
     ASSERT_EQ(log.calls.size(), 1);
-    ASSERT_EQ(log.calls.first().size(), 19);
-    EXPECT_EQ(log.calls.first()[15].toString(), "") << "a verifier left by another form is not this result's";
-    EXPECT_EQ(db::parseDateTime(log.calls.first()[18]).date(), QDate::currentDate().addDays(-4));
+    ASSERT_EQ(log.calls.first().size(), scan.logArguments);
+    for (int i = 0; i < scan.logTail.size(); ++i)
+        EXPECT_EQ(log.calls.first()[12 + i].toString(), scan.logTail[i])
+            << "result-log argument " << 13 + i << " (a verifier left by another form is not this result's)";
+    if (performed)
+        EXPECT_EQ(db::parseDateTime(log.calls.first()[18]).date(), QDate::currentDate().addDays(-4));
     ASSERT_EQ(exam.calls.size(), 1);
     const QVariantList args = exam.calls.first();
-    ASSERT_EQ(args.size(), cellsInAll + 10);
+    ASSERT_EQ(args.size(), scan.examArguments);
     EXPECT_EQ(args[0].toString(), "R1");
     for (int limb = 0; limb < 2; ++limb)
         for (int r = 1; r <= scan.rows[limb]; ++r)
             for (int c = 1; c <= 5; ++c)
                 EXPECT_EQ(args[scan.argument(limb, r, c) - 1].toString(), scanValue(limb, r, c)) << limb << " " << r << "," << c;
-    for (const Box& b : boxes)
+    const int cellsInAll = scan.rows[0] * 5 + scan.rows[1] * 5;
+    EXPECT_EQ(db::parseDateTime(args[cellsInAll + 1]).date(), QDate::currentDate().addDays(-3)) << "the result date after the cells";
+    for (const Box& b : scan.boxes)
         EXPECT_EQ(args[b.position - 1].toString(), stored(b)) << b.control.toStdString();
-    EXPECT_EQ(db::parseDateTime(args[cellsInAll + 8]).date(), QDate::currentDate().addDays(-4));
+    if (performed)
+        EXPECT_EQ(db::parseDateTime(args[scan.datePerformed - 1]).date(), QDate::currentDate().addDays(-4));
 
-    auto reopened = openRegistered<legs::DuplexScanForm>(scan.form, true, "R1");
+    auto reopened = openRegistered<ResultForm>(scan.form, true, "R1");
     ctlFlexGrid* again[] = {reopened->findChild<ctlFlexGrid*>("flxNormal"), reopened->findChild<ctlFlexGrid*>("flxArterial")};
     for (int limb = 0; limb < 2; ++limb)
         for (int r = 1; r <= scan.rows[limb]; ++r)
             for (int c = 1; c <= 5; ++c)
                 EXPECT_EQ(again[limb]->TextMatrix(r, c), scanValue(limb, r, c));
-    for (const Box& b : boxes)
+    for (const Box& b : scan.boxes)
         EXPECT_EQ(textOf(reopened->findChild<QWidget*>(b.control)), stored(b)) << b.control.toStdString();
-    EXPECT_EQ(reopened->txtDatePerformed->date(), QDate::currentDate().addDays(-4));
+    EXPECT_EQ(reopened->txtResultDate->date(), QDate::currentDate().addDays(-3));
+    if (performed)
+        EXPECT_EQ(reopened->findChild<QDateTimeEdit*>("txtDatePerformed")->date(), QDate::currentDate().addDays(-4));
 
     test::ViewerRecorder viewers;
     reopened->cmdPrint_Click();
@@ -335,10 +364,54 @@ TEST_P(ScanFormTest, BothLimbsAreSavedAtTheirPositionsReopenedAndPrinted)
     for (int limb = 0; limb < 2; ++limb)
         for (int r = 1; r <= scan.rows[limb]; ++r)
             EXPECT_TRUE(shown.contains(scanValue(limb, r, 1) + " | " + scanValue(limb, r, 2))) << limb << " " << r << "\n" << shown.toStdString();
-    EXPECT_TRUE(shown.contains(stored(boxes[5]))) << shown.toStdString();
+    for (const Box& b : scan.boxes)
+        if (b.control != QLatin1String("txtTechnician"))
+            EXPECT_TRUE(shown.contains(stored(b))) << b.control.toStdString() << "\n" << shown.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Scans, ScanFormTest, ::testing::ValuesIn(scanCases()),
                          [](const ::testing::TestParamInfo<ScanCase>& info) { return info.param.form.toStdString(); });
+
+// The second upper-extremity layout: Enter walks each grid down its fourteen rows and on to
+// the next column, from the last column back to the first.
+TEST_F(DuplexTest, TheSecondUpperLayoutWalksEachGridColumnByColumn)
+{
+    struct Case {
+        const char* grid;
+        int row, column, nextRow, nextColumn;
+    } cases[] = {{"flxNormal", 13, 3, 14, 3}, {"flxNormal", 14, 3, 1, 4}, {"flxNormal", 14, 5, 1, 1}, {"flxArterial", 14, 1, 1, 2},
+                 {"flxArterial", 14, 5, 1, 1}};
+    auto form = openRegistered<ResultForm>(QStringLiteral("frmArterialDuplexUpper"), false, "R1");
+    for (const Case& c : cases) {
+        ctlFlexGrid* grid = form->findChild<ctlFlexGrid*>(QString::fromLatin1(c.grid));
+        grid->setRow(c.row);
+        grid->setCol(c.column);
+        QTest::keyClick(grid->entry(), Qt::Key_Return);
+        EXPECT_EQ(grid->Row(), c.nextRow) << c.grid << " " << c.row << "," << c.column;
+        EXPECT_EQ(grid->Col(), c.nextColumn) << c.grid << " " << c.row << "," << c.column;
+    }
+}
+
+// Both upper-extremity layouts write one table through one procedure, each with its own
+// argument list: a row of one layout keeps its values when the other writes another request,
+// and a list of neither length is refused.
+TEST_F(DuplexTest, BothUpperLayoutsShareTheTableAndItsProcedure)
+{
+    QVariantList first{QStringLiteral("R9")};
+    for (int i = 1; i <= 115; ++i)
+        first << QStringLiteral("f%1").arg(i);
+    first << QStringLiteral("01/02/2026") << "S1" << "5" << "60" << "120/80" << "CLIN" << "CONC" << QStringLiteral("01/01/2026") << "TECH";
+    connection()->callProcedure(QStringLiteral("Cardio..sp_HrtArterialUpperExam"), first);
+    auto entry = openRegistered<ResultForm>(QStringLiteral("frmArterialDuplexUpper"), false, "R1");
+    entry->findChild<ctlFlexGrid*>("flxArterial")->setTextMatrix(14, 5, QStringLiteral("last"));
+    entry->findChild<QLineEdit*>("txtReason")->setText(QStringLiteral("reason"));
+    ASSERT_TRUE(entry->Save_Heart());
+    EXPECT_EQ(text("SELECT Cell140 FROM Cardio..tbHrt_ArterialDuplexUpper WHERE RequestNum = 'R1'"), "last");
+    EXPECT_EQ(text("SELECT Reason FROM Cardio..tbHrt_ArterialDuplexUpper WHERE RequestNum = 'R1'"), "reason");
+    EXPECT_EQ(text("SELECT Cell115 FROM Cardio..tbHrt_ArterialDuplexUpper WHERE RequestNum = 'R9'"), "f115");
+    EXPECT_EQ(text("SELECT Technician FROM Cardio..tbHrt_ArterialDuplexUpper WHERE RequestNum = 'R9'"), "TECH");
+    EXPECT_THROW(connection()->callProcedure(QStringLiteral("Cardio..sp_HrtArterialUpperExam"), QVariantList(130, QStringLiteral("x"))),
+                 db::DatabaseError);
+}
 
 } // namespace

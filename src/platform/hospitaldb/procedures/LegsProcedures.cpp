@@ -131,6 +131,13 @@ void registerLegsProcedures(db::ProcedureRegistry& registry)
     };
     for (const RequestRowWriter& writer : writers)
         registry.add(writer.name, withEarlierShapes(registry, writer));
+    // The other site's upper-extremity scan: 140 cells at the same places, then its own
+    // named values, through the same procedure into the same table.
+    const RequestRowWriter upperSecondLayout{
+        QStringLiteral("Cardio..sp_HrtArterialUpperExam"), QStringLiteral("Cardio..tbHrt_ArterialDuplexUpper"),
+        QStringList{QStringLiteral("RequestNum")} + numbered(QStringLiteral("Cell"), 140)
+            + QStringList{QStringLiteral("ResultDate"), QStringLiteral("Reason"), QStringLiteral("Remarks"), QStringLiteral("Conclusion")}};
+    registry.add(upperSecondLayout.name, withEarlierShapes(registry, upperSecondLayout));
     registry.add(QStringLiteral("Cardio..sp_HrtArterialLower_Normal"), saveArterialLabels);
 }
 

@@ -163,7 +163,8 @@ void ResultForm::buildHeader()
     // A bound row of a form's own: its box in a row ("row:" and the box's name) that the
     // form may extend with buttons and name boxes.
     for (const Binding& b : inHeader) {
-        auto* box = newBox(b.control, b.readOnly);
+        QWidget* box = b.widget == Widget::DateTime ? static_cast<QWidget*>(new QDateTimeEdit) : newBox(b.control, b.readOnly);
+        box->setObjectName(b.control);
         auto* row = new QWidget;
         row->setObjectName(QStringLiteral("row:") + b.control);
         auto* line = new QHBoxLayout(row);

@@ -161,6 +161,7 @@ QVariantList ResultRecord::arguments(db::Connection& connection) const
             case ArgumentFormat::ResultTime: args << formatResultTime(held); break;
             case ArgumentFormat::Date: args << dateArgument(dateValue(argument.column)); break;
             case ArgumentFormat::DayOnly: args << dateValue(argument.column).toString(QStringLiteral("MM/dd/yyyy")); break;
+            case ArgumentFormat::DateValue: args << QVariant(dateValue(argument.column)); break;
             }
             break;
         }

@@ -1,6 +1,7 @@
 #include "results/stress/StressForms.h"
 #include "results/framework/ResultDispatch.h"
 #include "results/stress/TreadmillData.h"
+#include "results/stress/frmStress.h"
 #include "results/stress/frmStressTest.h"
 #include "results/stress/frmTreadMill.h"
 #include "results/stress/frmTreadMillStress.h"
@@ -37,6 +38,7 @@ void registerStressForms()
     ResultForms::add(QStringLiteral("frmTreadMill"), treadmill(ResultForms::windowFactory<frmTreadMill>()));
     ResultForms::add(QStringLiteral("frmStressTestVer1"), treadmill(ResultForms::windowFactory<frmStressTestVer1>()));
     ResultForms::addWindow<frmStressTest>(QStringLiteral("frmStressTest"));
+    ResultForms::addWindow<frmStress>(QStringLiteral("frmStress"));
     ResultForms::addWindow<frmTreadMillStress>(QStringLiteral("frmTreadMillStress"));
     ResultForms::addWindow<frmTreadmillExam>(QStringLiteral("frmTreadmillExam"));
 }

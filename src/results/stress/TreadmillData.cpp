@@ -79,6 +79,23 @@ const RecordDeclaration& siteFirstRecord()
     return d;
 }
 
+const RecordDeclaration& stressTestRecord()
+{
+    static const RecordDeclaration d = [] {
+        RecordDeclaration r = declare(
+            named({"RequestNum"}) + QList<RecordColumn>{kResultDate} + named({"FileNum", "ReasonForExam"}) + cellColumns("BP", 1, 12)
+            + cellColumns("HR", 1, 12) + cellColumns("Recovery", 1, 18) + named({"RECOVERY19", "RECOVERY20"}) + cellColumns("REASON", 1, 18)
+            + cellColumns("RESPONSE", 1, 19) + cellColumns("EKG", 1, 4) + cellColumns("EXERCISE", 1, 4) + cellColumns("EQ", 1, 9)
+            + named({"CRF", "INTER1", "INTER2"}) + cellColumns("HRC", 1, 5) + named({"Remarks"})
+            + QList<RecordColumn>{{QStringLiteral("DatePerformed"), ColumnRead::Moment}});
+        r.arguments.first() = RecordArgument::key();
+        r.arguments[1] = RecordArgument::resultDate(ArgumentFormat::DateValue);
+        r.arguments.last() = RecordArgument::value(QStringLiteral("DatePerformed"), ArgumentFormat::DateValue);
+        return r;
+    }();
+    return d;
+}
+
 const RecordDeclaration& treadmillRecord()
 {
     static const RecordDeclaration d = declare(

@@ -18,6 +18,11 @@ const RecordDeclaration& siteTreadmillRecord();
 // that marks the row as that form's ("S").
 const RecordDeclaration& siteFirstRecord();
 
+// The protocol-menu stress test record (clsStressTest): its 112 values through the list of
+// sp_HrtExamStressTest that passes both dates as date values, read back by column with the
+// comments from Remarks.
+const RecordDeclaration& stressTestRecord();
+
 // The treadmill stress test record: 79 values written with the request number first and the
 // mode second by the 86-argument list of sp_hrtTreadmill, read back through the saved-result
 // search; the stage values of the protocol in use, stage n in StagenBp and StagenHr.

@@ -193,15 +193,13 @@ void TreadmillForm::loaded()
     }
 }
 
-const QStringList& TreadmillForm::interpretationCodes()
+const QStringList& interpretationCodes()
 {
     static const QStringList codes{"N", "A", "E", "I", "F"};
     return codes;
 }
 
-QLineEdit* TreadmillForm::txtInter(int index) const { return findChild<QLineEdit*>(QStringLiteral("txtInter(%1)").arg(index)); }
-
-void TreadmillForm::addMetsBoxes(QGridLayout* frame)
+void addMetsBoxes(QGridLayout* frame)
 {
     for (int i = 0; i < interpretationCodes().size(); ++i) {
         auto* box = new QLineEdit;
@@ -211,18 +209,22 @@ void TreadmillForm::addMetsBoxes(QGridLayout* frame)
     }
 }
 
-void TreadmillForm::storeMets(ResultRecord& record, const QString& letterColumn, const QString& valueColumn) const
+QLineEdit* metsBox(const QWidget* form, int index) { return form->findChild<QLineEdit*>(QStringLiteral("txtInter(%1)").arg(index)); }
+
+void storeMets(const QWidget* form, ResultRecord& record, const QString& letterColumn, const QString& valueColumn)
 {
     const qsizetype chosen = interpretationCodes().indexOf(record.value(letterColumn));
-    record.setValue(valueColumn, chosen < 0 ? QString() : txtInter(int(chosen))->text());
+    record.setValue(valueColumn, chosen < 0 ? QString() : metsBox(form, int(chosen))->text());
 }
 
-void TreadmillForm::loadMets(const ResultRecord& record, const QString& letterColumn, const QString& valueColumn)
+void loadMets(QWidget* form, const ResultRecord& record, const QString& letterColumn, const QString& valueColumn)
 {
     const qsizetype chosen = interpretationCodes().indexOf(record.value(letterColumn));
     if (chosen >= 0)
-        txtInter(int(chosen))->setText(record.value(valueColumn));
+        metsBox(form, int(chosen))->setText(record.value(valueColumn));
 }
+
+QLineEdit* TreadmillForm::txtInter(int index) const { return metsBox(this, index); }
 
 void TreadmillForm::showSavedPhysician(const QString& code, QLineEdit* id, QLineEdit* name)
 {

@@ -39,6 +39,14 @@ struct TreadmillShape {
     QString TreadmillProtocol::*report = &TreadmillProtocol::report;
 };
 
+// The interpretation letters "N", "A", "E", "I", "F" and the METS box txtInter(i) beside each
+// option of a frame; the chosen option's box moves with the value column.
+const QStringList& interpretationCodes();
+void addMetsBoxes(QGridLayout* frame);
+QLineEdit* metsBox(const QWidget* form, int index);
+void storeMets(const QWidget* form, ResultRecord& record, const QString& letterColumn, const QString& valueColumn);
+void loadMets(QWidget* form, const ResultRecord& record, const QString& letterColumn, const QString& valueColumn);
+
 // A treadmill result form: the protocol tabs with one stage grid per protocol, the recovery
 // grid, and the report of the protocol in use. The protocol is the tab shown; a change the
 // user makes is asked first, and only the grid of the protocol in use is saved.
@@ -73,12 +81,6 @@ protected:
     void examLoaded(const ResultRecord& record) override;
     // The user of a saved result beside the name: the saved one's, else the current user's.
     void loaded() override;
-    // The interpretation letters "N", "A", "E", "I", "F" and a METS box beside each option
-    // of a frame; the chosen option's box moves with the value column.
-    static const QStringList& interpretationCodes();
-    void addMetsBoxes(QGridLayout* frame);
-    void storeMets(ResultRecord& record, const QString& letterColumn, const QString& valueColumn) const;
-    void loadMets(const ResultRecord& record, const QString& letterColumn, const QString& valueColumn);
     // A saved physician: "DR. ", the first name, the middle initial and the last name.
     void showSavedPhysician(const QString& code, QLineEdit* id, QLineEdit* name);
 

@@ -4,17 +4,29 @@ namespace cardio::results::stress {
 
 namespace {
 
+// Stage rows from a grid row on, the rows below the last open one closed, in a grid of its own
+// size (0: the form's).
+StageTable table(QList<StageText> stages, int lastOpenRow, int firstRow = 3, int rows = 0, int cols = 0)
+{
+    StageTable t;
+    t.stages = std::move(stages);
+    t.lastOpenRow = lastOpenRow;
+    t.firstRow = firstRow;
+    t.rows = rows;
+    t.cols = cols;
+    return t;
+}
+
 // Version 2: speed, grade, oxygen consumption, workload in METs, functional class.
-StageTable version2(QList<StageText> stages, int lastOpenRow) { return {std::move(stages), lastOpenRow}; }
+StageTable version2(QList<StageText> stages, int lastOpenRow) { return table(std::move(stages), lastOpenRow); }
 
 // First version: speed, grade and METs.
 StageTable firstVersion(const QList<QList<QString>>& rows, int lastOpenRow)
 {
-    StageTable table;
+    QList<StageText> stages;
     for (const QList<QString>& row : rows)
-        table.stages << StageText{row[0], row[1], QString(), row[2], QString()};
-    table.lastOpenRow = lastOpenRow;
-    return table;
+        stages << StageText{row[0], row[1], QString(), row[2], QString()};
+    return table(stages, lastOpenRow);
 }
 
 // The first protocol's stages, the same on the version-2 form and the stress test form.
@@ -35,7 +47,7 @@ QList<StageText> modifiedBruceStages()
 }
 
 // The site form's grids hold the stages from row 1, every row below the last closed.
-StageTable site(QList<StageText> stages) { return {stages, int(stages.size()), 1}; }
+StageTable site(const QList<StageText>& stages) { return table(stages, int(stages.size()), 1); }
 
 // The site form's stages, report and first version's grids. That version shows the stress
 // test form's Kattus and Naughton stages; its NIH grid is wider, with three control rows
@@ -53,19 +65,19 @@ void addSiteTables(QList<TreadmillProtocol>& protocols)
     protocols[3].site = site(modifiedBruceStages().mid(0, 6));
     protocols[4].site = site(modifiedBruceStages());
 
-    protocols[0].siteFirst = {{{"2.0", "0.0", "7.0", "", "IV"},  {"2.0", "3.5", "10.5", "", "III"}, {"2.0", "7.5", "14.0", "", "III"},
+    protocols[0].siteFirst = table({{"2.0", "0.0", "7.0", "", "IV"},  {"2.0", "3.5", "10.5", "", "III"}, {"2.0", "7.5", "14.0", "", "III"},
                                {"2.0", "10.5", "17.5", "", "II"}, {"2.0", "14.0", "21.0", "", "II"}, {"2.0", "17.5", "24.5", "", "I"},
                                {"3.0", "12.5", "28.0", "", "I"},  {"3.0", "15.0", "31.5", "", "I"},  {"3.0", "17.5", "35.0", "", "I"},
                                {"3.0", "20.0", "38.5", "", "I"}},
-                              13, 4, 14, 9};
-    protocols[3].siteFirst = {{{"1.7", "10", "14", "4", "II"}, {"2.3", "12", "24.5", "7", ""}, {"3.4", "14", "55", "10", "I"},
+                                   13, 4, 14, 9);
+    protocols[3].siteFirst = table({{"1.7", "10", "14", "4", "II"}, {"2.3", "12", "24.5", "7", ""}, {"3.4", "14", "55", "10", "I"},
                                {"4.2", "16", "49", "14", ""},  {"5.0", "18", "56", "16", ""},  {"5.5", "20", "63", "18", ""},
                                {"6.0", "22", "73.5", "21", ""}},
-                              9};
-    protocols[4].siteFirst = {{{"1.7", "0.0", "8.0", "2.3", "IV"},   {"1.7", "5.0", "12.0", "3.5", "III"}, {"1.7", "10.3", "16.0", "4.6", ""},
+                                   9);
+    protocols[4].siteFirst = table({{"1.7", "0.0", "8.0", "2.3", "IV"},   {"1.7", "5.0", "12.0", "3.5", "III"}, {"1.7", "10.3", "16.0", "4.6", ""},
                                {"2.5", "12.0", "25.0", "7.0", "II"}, {"3.4", "14.0", "35.0", "10.1", ""}, {"4.2", "16.0", "45.0", "12.9", "I"},
                                {"5.0", "18.0", "53.0", "15.0", ""},  {"5.5", "20.0", "59.0", "16.9", ""}, {"6.0", "22.0", "67.0", "19.1", ""}},
-                              11};
+                                   11);
     for (int i : {1, 2})
         protocols[i].siteFirst = protocols[i].stress;
     for (TreadmillProtocol& protocol : protocols)
@@ -76,7 +88,7 @@ void addSiteTables(QList<TreadmillProtocol>& protocols)
 // The protocol-menu stress test form's codes, captions, reports and stages.
 void addMenuTables(QList<TreadmillProtocol>& protocols)
 {
-    const auto menu = [](QList<StageText> stages) { return StageTable{stages, 3 + int(stages.size()), 4, 4 + int(stages.size()), 9}; };
+    const auto menu = [](const QList<StageText>& stages) { return table(stages, 3 + int(stages.size()), 4, 4 + int(stages.size()), 9); };
     const QList<QStringList> texts{{"NEPTET", "STRESS TESST - NEPTED", "\\StresstestNeptet.rpt", "STRESS TEST - NEPTET"},
                                    {"KATTUS", "STRESS TESST - KATTUS", "\\StresstestKattus.rpt", "STRESS TEST - KATTUS"},
                                    {"MNAUGHTON", "STRESS TESST - MODIFIED NAUGHTON", "\\StresstestModNaughton.rpt", "STRESS TEST - MODIFIED NAUGHTON"},

@@ -32,13 +32,13 @@ struct TreadmillProtocol {
     QString stressTab;
     QString stressName;   // saved and printed with the result
     StageTable stress;
-    QString siteReport;
-    StageTable site;
-    StageTable siteFirst;   // the site form's first version
+    QString siteReport{};
+    StageTable site{};
+    StageTable siteFirst{};   // the site form's first version
     // The protocol-menu stress test form: the menu's code, the window caption, the report
     // and its title, and the stages from grid row 4.
-    QString menuCode, menuCaption, menuReport, menuTitle;
-    StageTable menu;
+    QString menuCode{}, menuCaption{}, menuReport{}, menuTitle{};
+    StageTable menu{};
 };
 
 // The five protocols in tab order: Neptet, Kattus, modified Naughton, Bruce, modified Bruce.

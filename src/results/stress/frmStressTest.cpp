@@ -214,13 +214,13 @@ void frmStressTest::moveBoxes(const QString& array, int from, int to, const QStr
 void frmStressTest::examValues(ResultRecord& record)
 {
     TreadmillForm::examValues(record);
-    storeMets(record, QStringLiteral("Eva1"), QStringLiteral("Eva2"));
+    storeMets(this, record, QStringLiteral("Eva1"), QStringLiteral("Eva2"));
 }
 
 void frmStressTest::examLoaded(const ResultRecord& record)
 {
     TreadmillForm::examLoaded(record);
-    loadMets(record, QStringLiteral("Eva1"), QStringLiteral("Eva2"));
+    loadMets(this, record, QStringLiteral("Eva1"), QStringLiteral("Eva2"));
 }
 
 // A saved result's reader with the middle initial.

@@ -173,7 +173,7 @@ void frmTreadMill_Ver2::examValues(ResultRecord& record)
         const QString code = chkEKG(pair * 2)->isChecked() ? QStringLiteral("N") : chkEKG(pair * 2 + 1)->isChecked() ? QStringLiteral("A") : QString();
         record.setValue(QStringLiteral("EKG%1").arg(pair * 2 + 1), code);
     }
-    storeMets(record, QStringLiteral("INTER1"), QStringLiteral("INTER2"));
+    storeMets(this, record, QStringLiteral("INTER1"), QStringLiteral("INTER2"));
 }
 
 void frmTreadMill_Ver2::examLoaded(const ResultRecord& record)
@@ -188,5 +188,5 @@ void frmTreadMill_Ver2::examLoaded(const ResultRecord& record)
         else
             chkEKG(pair * 2)->setChecked(false), chkEKG(pair * 2 + 1)->setChecked(false);
     }
-    loadMets(record, QStringLiteral("INTER1"), QStringLiteral("INTER2"));
+    loadMets(this, record, QStringLiteral("INTER1"), QStringLiteral("INTER2"));
 }

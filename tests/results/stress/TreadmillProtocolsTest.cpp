@@ -202,6 +202,52 @@ TEST(TreadmillProtocols, TheSiteFormsStagesGridsAndReportsAreTheirOwn)
     }
 }
 
+// The protocol-menu form's protocols: code, caption, report and title, and every stage.
+struct MenuCase {
+    const char *code, *caption, *report, *title;
+    QList<QStringList> stages;
+};
+const QList<MenuCase> kMenu{
+    {"NEPTET", "STRESS TESST - NEPTED", "\\StresstestNeptet.rpt", "STRESS TEST - NEPTET",
+     {{"2", "0", "7", "2", "IV"}, {"2", "3.5", "10.5", "3", "III"}, {"2", "7.5", "14", "4", "III"}, {"2", "10.5", "17.5", "5", "II"},
+      {"2", "14", "21", "6", "II"}, {"2", "17.5", "24.5", "7", ""}, {"3", "12.5", "28", "8", ""}, {"3", "15", "31.5", "9", ""},
+      {"3", "17.5", "35", "10", ""}, {"3", "20", "39.5", "11", ""}}},
+    {"KATTUS", "STRESS TESST - KATTUS", "\\StresstestKattus.rpt", "STRESS TEST - KATTUS",
+     {{"2", "10", "14", "4", "II"}, {"3", "10", "24.5", "7", "I"}, {"4", "10", "28", "8", "I"}, {"4", "14", "35", "10", "I"},
+      {"4", "18", "42", "12", "I"}, {"4", "22", "49", "14", "I"}}},
+    {"MNAUGHTON", "STRESS TESST - MODIFIED NAUGHTON", "\\StresstestModNaughton.rpt", "STRESS TEST - MODIFIED NAUGHTON",
+     {{"1", "0", "5.9", "1.6", "IV"}, {"2", "3.5", "10.5", "3", "III"}, {"2", "7", "14", "4", "III"}, {"2", "10.5", "17.5", "5", "II"},
+      {"2", "12.5", "21", "6", "II"}}},
+    {"BRUCE", "STRESS TESST - BRUCE", "\\StresstestbRUCE.rpt", "STRESS TEST - BRUCE",
+     {{"1.7", "10", "18", "4.8", ""}, {"2.5", "12", "25", "6.8", ""}, {"3.4", "14", "34", "9.6", ""}, {"4.2", "16", "46", "13.2", ""},
+      {"5", "18", "55", "16.1", ""}, {"5.5", "20", "", "", ""}, {"6", "22", "", "", ""}}},
+    {"MBRUCE", "STRESS TESST - MODIFIED BRUCE", "\\StresstestModBruce.rpt", "STRESS TEST - MODIFIED BRUCE",
+     {{"1", "5", "7", "2", "IV"}, {"1.7", "10", "17.5", "5", "II"}, {"2.5", "12", "14.5", "7", "I"}, {"3.4", "14", "35", "10", "I"},
+      {"4.2", "16", "42", "12", "I"}, {"5", "18", "49", "14", "I"}, {"5.5", "20", "56", "16", "I"}, {"6", "22", "63", "18", "I"}}},
+};
+
+TEST(TreadmillProtocols, TheProtocolMenuFormsCodesCaptionsReportsAndStagesAreItsOwn)
+{
+    const QList<TreadmillProtocol>& protocols = treadmillProtocols();
+    ASSERT_EQ(protocols.size(), kMenu.size());
+    for (int i = 0; i < protocols.size(); ++i) {
+        const TreadmillProtocol& p = protocols[i];
+        const MenuCase& expected = kMenu[i];
+        SCOPED_TRACE(expected.code);
+        EXPECT_EQ(p.menuCode, expected.code);
+        EXPECT_EQ(p.menuCaption, expected.caption);
+        EXPECT_EQ(p.menuReport, expected.report);
+        EXPECT_EQ(p.menuTitle, expected.title);
+        EXPECT_EQ(texts(p.menu), expected.stages);
+        EXPECT_EQ(p.menu.firstRow, 4);
+        EXPECT_EQ(p.menu.rows, 4 + expected.stages.size());
+        EXPECT_EQ(protocolOfMenuCode(QString::fromLatin1(expected.code)), &p);
+    }
+    // The menu's codes are compared exactly.
+    for (const char* other : {"", "kattus", " BRUCE", "BRUCE ", "MODIFIED BRUCE", "0"})
+        EXPECT_EQ(protocolOfMenuCode(QString::fromLatin1(other)), nullptr) << other;
+}
+
 TEST(TreadmillProtocols, OnlyTheFiveStoredCodesNameAProtocol)
 {
     for (int i = 0; i < 5; ++i) {

@@ -47,7 +47,7 @@ bool sendsDoctorTitle(db::Connection& c, const QString& formType)
 
 // (mode "0"/"1", hospital no., admission no., request no., exam code, transaction date,
 // result date, patient type, user, attending physician, form type, reader[, fellow or doctor's
-// title, second attending doctor, technologist, verifier, -, -, -]): writes the request's
+// title, second attending doctor, technologist, verifier, -, protocol, date performed]): writes the request's
 // result log row. Arguments that a form does not send leave their columns alone; an empty
 // verifier keeps the one recorded.
 db::RecordSet addLogBook(db::Connection& c, const QVariantList& args)
@@ -77,6 +77,11 @@ db::RecordSet addLogBook(db::Connection& c, const QVariantList& args)
         values << argRaw(args, 14);
     }
     const QString verifier = argText(args, 15);
+    // The eighteenth argument: the stress test's protocol.
+    if (!argText(args, 17).isEmpty()) {
+        columns << QStringLiteral("Protocol");
+        values << argText(args, 17);
+    }
     // The nineteenth argument: the date the exam was performed.
     if (!argText(args, 18).isEmpty()) {
         columns << QStringLiteral("DatePerformed");

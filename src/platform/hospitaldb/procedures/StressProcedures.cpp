@@ -48,22 +48,50 @@ const Shape& siteFirstVersion()
     return shape;
 }
 
-// (the 112 values of the version-2 treadmill result | the 65 of the first version | the 54 of
-// the site form's first version): makes the request's row hold them, creating it on the first
-// save, and records which list wrote it.
-db::RecordSet examStressTest(db::Connection& c, const QVariantList& args)
+// The protocol-menu stress test: the same count as version 2, told apart by its result date,
+// which it passes as a date value where version 2 passes its exercise number as text.
+const Shape& protocolMenu()
 {
-    const Shape* shape = nullptr;
+    static const Shape shape{QStringList{"RequestNum", "ResultDate", "FileNum", "ReasonForExam"} + numbered("BP", 1, 12) + numbered("HR", 1, 12)
+                                 + numbered("Recovery", 1, 18) + QStringList{"RECOVERY19", "RECOVERY20"} + numbered("REASON", 1, 18)
+                                 + numbered("RESPONSE", 1, 19) + numbered("EKG", 1, 4) + numbered("EXERCISE", 1, 4) + numbered("EQ", 1, 9)
+                                 + QStringList{"CRF", "INTER1", "INTER2"} + numbered("HRC", 1, 5) + QStringList{"Remarks", "DatePerformed"},
+                             QStringLiteral("M")};
+    return shape;
+}
+
+const Shape* shapeOf(const QVariantList& args)
+{
+    if (args.size() == protocolMenu().columns.size() && args[1].metaType().id() == QMetaType::QDateTime)
+        return &protocolMenu();
     for (const Shape* candidate : {&version2(), &firstVersion(), &siteFirstVersion()})
         if (args.size() == candidate->columns.size())
-            shape = candidate;
+            return candidate;
+    return nullptr;
+}
+
+// A date column's value: a date value as it is, a text as the date it names; none when empty.
+QVariant storedMoment(const QVariant& value)
+{
+    if (value.metaType().id() == QMetaType::QDateTime)
+        return value.toDateTime().isValid() ? value : QVariant();
+    const QString text = value.isNull() ? QString() : value.toString();
+    return text.isEmpty() ? QVariant() : db::canonicalDateTime(text);
+}
+
+// (the 112 values of the version-2 treadmill result | the 112 of the protocol-menu stress test
+// | the 65 of the first version | the 54 of the site form's first version): makes the
+// request's row hold them, creating it on the first save, and records which list wrote it.
+db::RecordSet examStressTest(db::Connection& c, const QVariantList& args)
+{
+    const Shape* shape = shapeOf(args);
     if (!shape)
         throw db::DatabaseError(QStringLiteral("sp_HrtExamStressTest takes 112, 65 or 54 arguments, not %1").arg(args.size()));
     const QStringList columns = shape->columns + QStringList{QStringLiteral("FormVersion")};
     QVariantList values;
     for (int i = 0; i < shape->columns.size(); ++i) {
-        const QString value = args[i].isNull() ? QString() : args[i].toString();
-        values << (columns[i] == QLatin1String("ResultDate") ? (value.isEmpty() ? QVariant() : db::canonicalDateTime(value)) : QVariant(value));
+        const bool date = columns[i] == QLatin1String("ResultDate") || columns[i] == QLatin1String("DatePerformed");
+        values << (date ? storedMoment(args[i]) : QVariant(args[i].isNull() ? QString() : args[i].toString()));
     }
     values << shape->generation;
     values[0] = values.first().toString().trimmed();

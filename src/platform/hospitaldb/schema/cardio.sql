@@ -97,7 +97,8 @@ CREATE TABLE IF NOT EXISTS Cardio..tbHrtLogBook (
   Technologist VARCHAR(255),
   VerifiedBy VARCHAR(20),
   VerifiedDate TIMESTAMP,
-  DatePerformed TIMESTAMP
+  DatePerformed TIMESTAMP,
+  Protocol VARCHAR(20)
 );
 CREATE INDEX IF NOT EXISTS ix_hrtlogbook_hospnum ON Cardio..tbHrtLogBook (HospNum);
 CREATE INDEX IF NOT EXISTS ix_hrtlogbook_resultdate ON Cardio..tbHrtLogBook (ResultDate);
@@ -878,8 +879,9 @@ CREATE TABLE IF NOT EXISTS Cardio..tbHrtECG (
 );
 
 -- Treadmill stress test results, one row per request. FormVersion names the argument list of
--- sp_HrtExamStressTest that last wrote the row ("2", "1", or "S" for the site form's first
--- version, whose Reason is its check-box text): each numbers stages its own way.
+-- sp_HrtExamStressTest that last wrote the row ("2", "1", "S" for the site form's first
+-- version, whose Reason is its check-box text, "M" for the protocol-menu stress test): each
+-- numbers stages its own way.
 CREATE TABLE IF NOT EXISTS Cardio..tbHrt_ExamStressTestResult (
   RequestNum VARCHAR(20) PRIMARY KEY,
   FormVersion VARCHAR(1),
@@ -1023,7 +1025,16 @@ CREATE TABLE IF NOT EXISTS Cardio..tbHrt_ExamStressTestResult (
   Eva1 VARCHAR(1),
   Eva2 VARCHAR(50),
   MinuteScore VARCHAR(50),
-  SecondScore VARCHAR(50)
+  SecondScore VARCHAR(50),
+  FileNum VARCHAR(50),
+  ReasonForExam VARCHAR(255),
+  BP12 VARCHAR(50),
+  HR12 VARCHAR(50),
+  RECOVERY19 VARCHAR(50),
+  RECOVERY20 VARCHAR(50),
+  RESPONSE19 VARCHAR(255),
+  Remarks TEXT,
+  DatePerformed TIMESTAMP
 );
 
 -- Charge maintenance: accounts whose billed charges the billing office lets the department

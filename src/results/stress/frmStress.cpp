@@ -1,0 +1,261 @@
+#include "results/stress/frmStress.h"
+#include "controls/ctlGridEntry.h"
+#include "platform/ui/Prompts.h"
+#include "reports/ReportRoutines.h"
+#include "results/framework/ResultData.h"
+#include "results/stress/TreadmillData.h"
+#include "results/stress/TreadmillForm.h"
+#include "shared/Connections.h"
+#include "shared/Globals.h"
+
+#include <QDateTimeEdit>
+#include <QGridLayout>
+#include <QPushButton>
+
+using namespace cardio;
+using namespace cardio::results;
+using namespace cardio::results::stress;
+
+namespace {
+
+const QString kResult1 = QStringLiteral("Result 1");
+const QString kResult2 = QStringLiteral("Result 2");
+const QString kResult3 = QStringLiteral("Result 3");
+const QString kRecovery = QStringLiteral("BLOOD PRESSURE AND HEART RATE RECOVERY");
+const QString kResponse = QStringLiteral("RESPONSE TO EXERCISE TEST");
+const QString kInterpretations = QStringLiteral("INTERPRETATIONS");
+const QStringList kNormal{"Normal", "Abnormal"};
+const QStringList kNormalCodes{"N", "A"};
+
+// A column of check boxes name(0), name(1), ...: "X" ticked, empty not, in columns prefix1 on.
+Binding flags(const QString& control, const QStringList& captions, const QString& prefix, const Placement& place, int across = 1)
+{
+    Binding b = Binding::array(control, captions, prefix, 1, place);
+    b.columns = across;
+    b.widget = Widget::Check;
+    b.codec = Codec::CheckX;
+    return b;
+}
+
+Binding headerBox(const QString& control, const QString& caption, const QString& column)
+{
+    return Binding::box(control, caption, column, Codec::AsTyped, {header::Page, {}});
+}
+
+// The stage grid's stored rows: row r from 2 on holds BP and HR number r - 1.
+constexpr int kFirstStoredRow = 2;
+
+} // namespace
+
+const ResultFormProfile& frmStress::declaration()
+{
+    static const ResultFormProfile profile = [] {
+        ResultFormProfile p;
+        p.exam = stressTestRecord();
+        p.cardioFellow = true;
+        p.hiddenHeaderRows = QStringList{header::ExamName};
+        p.headerCaptions.insert(header::Doctor, QStringLiteral("Attending Physician"));
+        p.readerPicked = NameFormat::LastCommaFirst;
+        p.fellowPicked = NameFormat::LastCommaFirst;
+        p.readerSearchByName = true;
+        p.coded = CodedSource::None;
+        p.requestSource = RequestSource::LogBookRecord;
+        // 19 arguments: the fellow, two empty, the verifier, empty, the protocol, the date performed.
+        p.logTail = {LogArgument::CardioFellow, LogArgument::Empty, LogArgument::Empty, LogArgument::Verifier,
+                     LogArgument::Empty, LogValue::of(QStringLiteral("StressProtocol")), LogArgument::DatePerformed};
+        p.commands.save = {Step::Save, Step::Close};
+        p.commands.verify = {Step::SaveVerified, Step::Close};
+        p.commands.verifyCaption = QStringLiteral("Verify/Save");
+        p.commands.print = {Step::Save, Step::Print, Step::Close};
+        const Placement reasons{kResult2, QStringLiteral("REASON FOR TERMINATION OF EXERCISE")};
+        Binding datePerformed = Binding::box(QStringLiteral("txtDatePerformed"), QStringLiteral("Date Performed"),
+                                             QStringLiteral("DatePerformed"), Codec::Date, {header::Page, {}});
+        datePerformed.widget = Widget::DateTime;
+        p.bindings = {
+            headerBox(QStringLiteral("txtReason"), QStringLiteral("Reason for Testing"), QStringLiteral("ReasonForExam")),
+            headerBox(QStringLiteral("txtFileNum"), QStringLiteral("File #"), QStringLiteral("FileNum")),
+            datePerformed,
+            Binding::box(QStringLiteral("txtTimeScore(0)"), QStringLiteral("min."), QStringLiteral("RECOVERY19"), Codec::AsTyped,
+                         {kResult1, QStringLiteral("TIME DURATION SCORE"), 0, 0}),
+            Binding::box(QStringLiteral("txtTimeScore(1)"), QStringLiteral("secs."), QStringLiteral("RECOVERY20"), Codec::AsTyped,
+                         {kResult1, QStringLiteral("TIME DURATION SCORE"), 0, 1}),
+            flags(QStringLiteral("chkResponse"),
+                  {"ABNORMAL RESPONSE", "ST depression of 1.5 mm or more", "ST elevation of 1.5 mm or more",
+                   "ST depression of 1.5 mm from resting", "Exercise \"U\" wave inversion V2", "SBP decrease of 20 mmHg or > from peak/resting",
+                   "Angina"},
+                  QStringLiteral("RESPONSE"), {kResult2, kResponse, 0, 0}),
+            Binding::array(QStringLiteral("txtResponse"), QStringList(6, QStringLiteral("LEAD(S)")) + QStringList(6, QStringLiteral("STAGE(S)")),
+                           QStringLiteral("RESPONSE"), 8, {kResult2, kResponse, 0, 1}),
+            flags(QStringLiteral("chkReason"),
+                  {"Angina", "Pallor", "Ataxia", "Dizziness", "Exhaustion", "SOB/Dyspnea", "SBP 220 mmHg", "DBP 120 mmHg", "Disorientation",
+                   "Gen. Leg Fatigue", "85% MPR", "ST depression of 1.5 mm from resting", "SBP decrease of mmHg from peak",
+                   "Neg. Chhronotropic response in 2 consecutive stages", "100% MPR", "PVD's Lownm Grade III-IV", "Lack of motivation",
+                   "Techinical problems"},
+                  QStringLiteral("REASON"), reasons, 4),
+            flags(QStringLiteral("chkEQ"),
+                  {"QX/QT ratio > 50%", "ST change < 1.5 mm", "Chest pain other than angina", "GAllop/systolic murmur I.A.E.",
+                   "Superior axis of PVC's (-30 to 120 degree)", "SBP decrease < 20 mmHg from peak/resting", "SBP increase of 10 mmHG or more I.A.E.",
+                   "high R wave in V5 & LII by 2.5 mm or >", "low Septal Q wave in V5 I.A.E. by 0.5 mm or > "},
+                  QStringLiteral("EQ"), {kResult2, QStringLiteral("EQUIVOCAL RESPONSE")}),
+            Binding::optionRun(QStringLiteral("fraRestingEKG"), QStringLiteral("EKG1"), QStringLiteral("optEKG"), 0, kNormalCodes,
+                               {kResult2, QStringLiteral("RESTING  EKG")}),
+            Binding::box(QStringLiteral("txtEkg(0)"), QString(), QStringLiteral("EKG2"), Codec::AsTyped, {kResult2, QStringLiteral("RESTING  EKG")}),
+            Binding::optionRun(QStringLiteral("fraExerciseEKG"), QStringLiteral("EKG3"), QStringLiteral("optEKG"), 2, kNormalCodes,
+                               {kResult2, QStringLiteral("EXERCISE EKG (During and after)")}),
+            Binding::box(QStringLiteral("txtEkg(1)"), QString(), QStringLiteral("EKG4"), Codec::AsTyped,
+                         {kResult2, QStringLiteral("EXERCISE EKG (During and after)")}),
+            Binding::options(QStringLiteral("optCrf"), QString(), QStringLiteral("CRF"), {"High", "Good", "Average", "Fair", "Low", "Very Low"},
+                             {"H", "G", "A", "F", "L", "V"}, {kResult2, QStringLiteral("CARDIO RESPIRATORY FITNESS")}),
+            Binding::options(QStringLiteral("optExercise"), QStringLiteral("BP"), QStringLiteral("EXERCISE1"), kNormal, kNormalCodes,
+                             {kResult3, QStringLiteral("EXERCISE")}),
+            Binding::box(QStringLiteral("txtExercise(0)"), QStringLiteral("STAGES"), QStringLiteral("EXERCISE2"), Codec::AsTyped,
+                         {kResult3, QStringLiteral("EXERCISE")}),
+            Binding::options(QStringLiteral("optExercise1"), QStringLiteral("HR"), QStringLiteral("EXERCISE3"), kNormal, kNormalCodes,
+                             {kResult3, QStringLiteral("EXERCISE")}),
+            Binding::box(QStringLiteral("txtExercise(1)"), QStringLiteral("STAGES"), QStringLiteral("EXERCISE4"), Codec::AsTyped,
+                         {kResult3, QStringLiteral("EXERCISE")}),
+            Binding::options(QStringLiteral("optInter"), QString(), QStringLiteral("INTER1"),
+                             {"NORMAL STRESS TEST AT", "ABNORMAL STRESS TEST AT", "EQUIVOCAL STRESS TEST AT", "INADEQUATE STRESS TEST AT",
+                              "FUNCTIONAL CAPACITY AT"},
+                             interpretationCodes(), {kResult3, kInterpretations}),
+            flags(QStringLiteral("chkHRC"),
+                  {"Failure to attain 7 mets with angina", "ST segment elevation except AVR", "PVD's low grade III - IV during exercise",
+                   "Sustained drop in SBP 10 mmHg with ECG changes",
+                   "Early horizontal or down slopping ST segment depression of 2 mm or HR 120/min. lsting for 6 mins. post exercise"},
+                  QStringLiteral("HRC"), {kResult3, QStringLiteral("HIGH RISK CATEGORY")}),
+            Binding::rich(QStringLiteral("txtComments"), QStringLiteral("REMARKS/COMMENTS"), QStringLiteral("Remarks"), Codec::Rtf,
+                          {kResult3, QStringLiteral("REMARKS/COMMENTS")}),
+        };
+        return p;
+    }();
+    return profile;
+}
+
+frmStress::frmStress(QWidget* parent) : ResultForm(declaration(), parent)
+{
+    grdStresstest = new ctlGridEntry;
+    grdStresstest->setObjectName(QStringLiteral("grdStresstest"));
+    page(kResult1)->addWidget(grdStresstest, 0, 0, 1, -1);
+    grdBP = new ctlGridEntry;
+    grdBP->setObjectName(QStringLiteral("grdBP"));
+    page(kResult1, kRecovery)->addWidget(grdBP, 0, 0, 1, -1);
+    addMetsBoxes(page(kResult3, kInterpretations));
+    cmdPrint->setText(QStringLiteral("&Print / Save"));
+    // The attending physician comes from the request alone; Cancel closes without a question.
+    disconnect(cmdDoctor, nullptr, this, nullptr);
+    disconnect(cmdCancel, nullptr, this, nullptr);
+    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void frmStress::showEvent(QShowEvent* event)
+{
+    if (!m_prepared) {
+        m_prepared = true;
+        chooseProtocol();
+        Setup_StageGrid();
+        Setup_RecoveryGrid();
+    }
+    ResultForm::showEvent(event);
+}
+
+// The protocol of the request's result log replaces the menu's choice; a protocol that neither
+// names leaves nothing to enter the stages into, so the form says so and saves nothing.
+void frmStress::chooseProtocol()
+{
+    const db::RecordSet log = data::logRow(sharedConnection(), PatRequestNum());
+    if (!log.isEmpty())
+        gblStressProtocol = log.text(QStringLiteral("Protocol"));
+    m_protocol = protocolOfMenuCode(gblStressProtocol);
+    setWindowTitle(m_protocol ? m_protocol->menuCaption : QString());
+    if (m_protocol)
+        return;
+    for (QPushButton* button : {cmdSave, cmdPrint, cmdVerify})
+        button->setEnabled(false);
+    ui::Prompts::show(QStringLiteral("No stress test protocol is known for this request. Please open it from the \"Stress Test Protocol\" "
+                                     "menu of the pending results and choose its protocol."),
+                      QStringLiteral("Message"), ui::Icon::Information);
+}
+
+void frmStress::Setup_StageGrid()
+{
+    const int stages = m_protocol ? int(m_protocol->menu.stages.size()) : 0;
+    grdStresstest->setRows(4 + stages);
+    grdStresstest->setCols(9);
+    const QList<int> widths{2000, 300, 800, 800, 2300, 1200, m_protocol && m_protocol->menuCode == QLatin1String("BRUCE") ? 900 : 1400,
+                            m_protocol && m_protocol->menuCode == QLatin1String("BRUCE") ? 900 : 800, 800};
+    for (int c = 0; c < widths.size(); ++c)
+        grdStresstest->setColWidth(c, widths[c]);
+    const QStringList top{"SPEED", "GRADE", "OXYGEN CONSUMPTION", "WORKLOAD", "FUNCTIONAL", "B.P.", "H.R."};
+    const QStringList second{"mph", "%", "ml02/kg/min", "METS", "CLASS", "", ""};
+    for (int c = 0; c < top.size(); ++c) {
+        grdStresstest->setCellText(0, c + 2, top[c]);
+        grdStresstest->setCellText(1, c + 2, second[c]);
+    }
+    grdStresstest->setCellText(2, 0, QStringLiteral("CONTROL SUPINE"));
+    grdStresstest->setCellText(3, 0, QStringLiteral("CONTROL STANDING"));
+    grdStresstest->setCellText(4, 0, QStringLiteral("STAGES"));
+    grdStresstest->LockCol(1);
+    grdStresstest->LockRow(1);
+    for (int c = 2; c <= 6; ++c)
+        grdStresstest->LockCol(c);
+    for (int s = 0; s < stages; ++s) {
+        const StageText& t = m_protocol->menu.stages[s];
+        const QStringList texts{QString::number(s + 1), t.speed, t.grade, t.oxygen, t.workload, t.functionalClass};
+        for (int c = 0; c < texts.size(); ++c)
+            grdStresstest->setCellText(m_protocol->menu.firstRow + s, c + 1, texts[c]);
+    }
+}
+
+void frmStress::Setup_RecoveryGrid()
+{
+    grdBP->setCols(7);
+    grdBP->setRows(4);
+    grdBP->setColWidth(0, 2000);
+    for (int c = 1; c <= 6; ++c)
+        grdBP->setColWidth(c, 1300);
+    const QStringList rows{"Immediately after", "B.P", "H.R"};
+    for (int r = 0; r < rows.size(); ++r)
+        grdBP->setCellText(r + 1, 0, rows[r]);
+}
+
+// The grids' readings, the interpretation's value and the protocol the result log keeps.
+void frmStress::examValues(ResultRecord& record)
+{
+    ResultForm::examValues(record);
+    for (int r = kFirstStoredRow; r < grdStresstest->Rows(); ++r) {
+        record.setValue(QStringLiteral("BP%1").arg(r - 1), grdStresstest->CellText(r, 7));
+        record.setValue(QStringLiteral("HR%1").arg(r - 1), grdStresstest->CellText(r, 8));
+    }
+    for (int c = 1; c <= 6; ++c)
+        for (int r = 1; r <= 3; ++r)
+            record.setValue(QStringLiteral("Recovery%1").arg(3 * (c - 1) + r), grdBP->CellText(r, c));
+    storeMets(this, record, QStringLiteral("INTER1"), QStringLiteral("INTER2"));
+    record.setValue(QStringLiteral("StressProtocol"), gblStressProtocol);
+}
+
+void frmStress::examLoaded(const ResultRecord& record)
+{
+    for (int r = kFirstStoredRow; r < grdStresstest->Rows(); ++r) {
+        grdStresstest->setCellText(r, 7, record.value(QStringLiteral("BP%1").arg(r - 1)));
+        grdStresstest->setCellText(r, 8, record.value(QStringLiteral("HR%1").arg(r - 1)));
+    }
+    for (int c = 1; c <= 6; ++c)
+        for (int r = 1; r <= 3; ++r)
+            grdBP->setCellText(r, c, record.value(QStringLiteral("Recovery%1").arg(3 * (c - 1) + r)));
+    loadMets(this, record, QStringLiteral("INTER1"), QStringLiteral("INTER2"));
+}
+
+// A new result is performed now, by the database server's clock.
+void frmStress::loaded()
+{
+    if (!ShowRecord())
+        findChild<QDateTimeEdit*>(QStringLiteral("txtDatePerformed"))->setDateTime(sharedConnection().serverNow());
+}
+
+void frmStress::print()
+{
+    if (!m_protocol)
+        return;
+    modRedurIzadi::OpenReport(gblReportsPath + m_protocol->menuReport, {PatRequestNum(), m_protocol->menuTitle});
+    modRedurIzadi::ShowReport(false, m_protocol->menuTitle, false);
+}

@@ -1,0 +1,36 @@
+#pragma once
+#include "results/framework/ResultForm.h"
+#include "results/stress/TreadmillProtocols.h"
+
+class ctlGridEntry;
+
+// The protocol-menu stress test form: the protocol chosen in the pending list's menu, or the
+// one its result log keeps, gives the caption, the stage grid and the report; the stage and
+// recovery readings, responses, reasons, EKG and exercise findings, fitness, interpretation
+// and comments go through the stress test record.
+class frmStress : public cardio::results::ResultForm {
+    Q_OBJECT
+public:
+    explicit frmStress(QWidget* parent = nullptr);
+    static const cardio::results::ResultFormProfile& declaration();
+
+    ctlGridEntry* grdStresstest;
+    ctlGridEntry* grdBP;
+    // The protocol of this opening; null when neither the menu nor the result log names one.
+    const cardio::results::stress::TreadmillProtocol* protocol() const { return m_protocol; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void examValues(cardio::results::ResultRecord& record) override;
+    void examLoaded(const cardio::results::ResultRecord& record) override;
+    void loaded() override;
+    void print() override;
+
+private:
+    void chooseProtocol();
+    void Setup_StageGrid();
+    void Setup_RecoveryGrid();
+
+    const cardio::results::stress::TreadmillProtocol* m_protocol = nullptr;
+    bool m_prepared = false;
+};

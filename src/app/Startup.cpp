@@ -30,6 +30,7 @@
 #include "results/carotid/CarotidForms.h"
 #include "results/neuro/NeuroForms.h"
 #include "results/legs/LegsForms.h"
+#include "results/renal/RenalForms.h"
 #include "records/ResultForms.h"
 #include "results/maintenance/ChooserWindows.h"
 #include "results/framework/ResultDispatch.h"
@@ -149,6 +150,7 @@ std::unique_ptr<MdiMainMenu> startUp()
     cardio::results::legs::registerLegsForms();
     cardio::results::maintenance::registerChooserWindows();
     cardio::results::venous::registerVenousForms();
+    cardio::results::renal::registerRenalForms();
     auto window = std::make_unique<MdiMainMenu>();
     window->Form_Load();
     cardio::ui::maximize(window.get());

@@ -112,9 +112,10 @@ const ResultFormProfile& frmRenalArtery::declaration()
                                     Codec::PlainBackticks, {QStringLiteral("Comments"), {}})
                    << Binding::memo(QStringLiteral("txtInterpretation"), QStringLiteral("Interpretation"),
                                     QStringLiteral("Interpretation"), Codec::PlainBackticks, {QStringLiteral("Interpretation"), {}});
-        // Arguments 13 on: the letter "G", the fellow, empty, the verifier (none: this form never
-        // verifies, and a verifier left by another form is not this result's).
-        p.logTail = {LogValue::text(QStringLiteral("G")), LogArgument::CardioFellow, LogArgument::Empty, LogArgument::Verifier};
+        // Arguments 13 on: the fellow (where the result log keeps it, so that a reopened result
+        // shows it), two empty texts, the verifier (none: this form never verifies, and a
+        // verifier left by another form is not this result's).
+        p.logTail = {LogArgument::CardioFellow, LogArgument::Empty, LogArgument::Empty, LogArgument::Verifier};
         p.commands.save = {Step::Save, Step::Close};
         p.commands.print = {Step::Save, Step::Close, Step::Print};
         p.coded = CodedSource::None;

@@ -24,6 +24,7 @@ struct FormCase {
     int key;          // the argument of the request number
     int resultDate;   // the argument of the result date
     QMap<int, QString> fixed;
+    QString formType;          // the result log's form type
     QList<QVariant> logTail;   // result-log arguments 13 on
     QString printButton;
     QStringList reports;       // the viewers' captions, in the order they open
@@ -34,7 +35,8 @@ struct FormCase {
 void PrintTo(const FormCase& c, std::ostream* out) { *out << c.form.toStdString(); }
 
 // The renal duplex form, by the argument table of its procedure: a mode, the request, the
-// grids' cells column by column, then the named values.
+// grids' cells column by column, then the named values. Its result log takes the exam's form
+// type and keeps the fellow where a reopened result finds it.
 FormCase renalDuplex()
 {
     const QString p = QStringLiteral("Cardio..sp_HrtRenalArtery");
@@ -57,7 +59,7 @@ FormCase renalDuplex()
            << check(p, "chkRenalRight", 73, true) << check(p, "chkRenalLeft", 74, false) << box(p, "txtPSV", 75, "180'", "180'")
            << memo(p, "txtComments", 76, "no 'stenosis'", "no `stenosis`") << memo(p, "txtInterpretation", 77, "it's normal", "it`s normal")
            << box(p, "txtTechnologist", 78, "O'HARA", "O'HARA");
-    return {"frmRenalArtery", p, "Cardio..tbHrt_RenalArtery", 78, 2, 67, {{1, "0"}}, {"G", "D1", "", ""}, "cmdPrintSave",
+    return {"frmRenalArtery", p, "Cardio..tbHrt_RenalArtery", 78, 2, 67, {{1, "0"}}, "X", {"D1", "", "", ""}, "cmdPrintSave",
             {"Renal Duplex Exam Lower"}, true, values};
 }
 
@@ -76,7 +78,7 @@ FormCase renalDoppler()
     values << box(p, "txtImpression", 50, "it's mild") << box(p, "txtInterpretation", 51) << box(p, "txtFileNum", 53)
            << box(p, "txtReason", 54, "pt's HTN", "pt's HTN") << box(p, "txtCreatinine", 55) << box(p, "txtSystole", 56)
            << box(p, "txtDiastole", 57) << box(p, "txtRightKidney", 58, "\"small\", 9 cm") << box(p, "txtLeftKidney", 59);
-    return {"frmRenal", p, "Cardio..tbHrt_ExamRenalDoppler", 59, 1, 52, {}, {"D1"}, "cmdPrint", {"Renal Artery Duplex Scan"}, false, values};
+    return {"frmRenal", p, "Cardio..tbHrt_ExamRenalDoppler", 59, 1, 52, {}, "Q", {"D1"}, "cmdPrint", {"Renal Artery Duplex Scan"}, false, values};
 }
 
 // The abdominal aorta form: row r of a measure column is that measure's value r; the duplex
@@ -94,7 +96,7 @@ FormCase abdominalAorta()
     values << box(p, "txtFileNum", 2) << box(p, "txtRemarks", 53, "it's patent") << box(p, "txtInterpretation", 54)
            << box(p, "txtStudyNum", 56) << box(p, "txtReason", 57, "pt's pain") << box(p, "txtHistory", 58)
            << box(p, "txtPhysicalEx", 59, "soft, \"pulsatile\"");
-    return {"frmAbdominalAorta", p, "Cardio..tbHrt_ExamAbdominalAorta", 80, 1, 55, {}, {"D1"}, "cmdPrint",
+    return {"frmAbdominalAorta", p, "Cardio..tbHrt_ExamAbdominalAorta", 80, 1, 55, {}, "Q", {"D1"}, "cmdPrint",
             {"Abdominal Aorta Examination", "Abdominal Aorta Examination"}, false, values};
 }
 
@@ -151,7 +153,7 @@ TEST_P(RenalForm, EveryValueIsSavedAtItsArgumentReopenedIdenticalAndReported)
     EXPECT_EQ(logArgs[4].toString(), "EX1");
     EXPECT_EQ(db::parseDateTime(logArgs[6]).date(), daysAgo(3));
     EXPECT_EQ(logArgs[9].toString(), "D1");
-    EXPECT_EQ(logArgs[10].toString(), "Q") << "the request's own form type";
+    EXPECT_EQ(logArgs[10].toString(), fc.formType);
     EXPECT_EQ(logArgs[11].toString(), "D2");
     for (int i = 0; i < fc.logTail.size(); ++i)
         EXPECT_EQ(logArgs[12 + i].toString(), fc.logTail[i].toString()) << "result-log argument " << 13 + i

@@ -77,6 +77,7 @@ TEST_F(RenalGrids, TheEntryBoxWalksTheValueCellsOfEachGrid)
             if (qstrcmp(m.window, name) != 0)
                 continue;
             ctlFlexGrid& grid = *window->findChild<ctlFlexGrid*>(QString::fromLatin1(m.grid));
+            showPageOf(window.get(), &grid);
             grid.setRow(m.row);
             grid.setCol(m.column);
             QTest::keyClick(grid.entry(), m.key);
@@ -87,6 +88,7 @@ TEST_F(RenalGrids, TheEntryBoxWalksTheValueCellsOfEachGrid)
         }
         // Esc leaves the box open on its cell, which keeps what was typed, apostrophe and comma included.
         ctlFlexGrid& grid = *window->findChild<ctlFlexGrid*>(QStringLiteral("flxNormal"));
+        showPageOf(window.get(), &grid);
         typeInCell(grid, 3, 2, QStringLiteral("a'b,c"));
         QTest::keyClick(grid.entry(), Qt::Key_Escape);
         EXPECT_TRUE(grid.entry()->isVisible()) << name;
@@ -101,6 +103,7 @@ TEST_F(RenalGrids, TheEntryBoxNeverOpensOnALabelCell)
     const std::tuple<const char*, int, int> labels[] = {{"flxNormal", 1, 2}, {"flxNormal", 3, 5}, {"flxRenal", 1, 8}, {"flxRenal", 2, 5}, {"flxSize", 2, 1}};
     for (const auto& [name, row, column] : labels) {
         ctlFlexGrid& grid = *form->findChild<ctlFlexGrid*>(QString::fromLatin1(name));
+        showPageOf(form.get(), &grid);
         grid.setRow(2);
         grid.setCol(name == std::string("flxSize") ? 2 : 1);
         ASSERT_TRUE(grid.entry()->isVisible()) << name;

@@ -3,6 +3,8 @@
 #include "controls/ctlGridEntry.h"
 #include "results/renal/RenalForms.h"
 
+#include <QTabWidget>
+
 namespace cardio::test {
 
 // The renal windows beside the arterial fixture (a logged-in user, pending request R1, a
@@ -17,6 +19,15 @@ protected:
 
     static ctlGridEntry* entryGrid(QWidget* form, const QString& name) { return form->findChild<ctlGridEntry*>(name); }
 
+    // Brings the tab page that holds the control to the front.
+    static void showPageOf(QWidget* form, QWidget* control)
+    {
+        for (QTabWidget* pages : form->findChildren<QTabWidget*>())
+            for (int i = 0; i < pages->count(); ++i)
+                if (pages->widget(i)->isAncestorOf(control))
+                    pages->setCurrentIndex(i);
+    }
+
     static void put(QWidget* form, const Slot& slot)
     {
         if (slot.kind == Slot::Kind::Cell && !grid(form, slot.control)) {
@@ -25,6 +36,8 @@ protected:
             cells->setCellText(slot.row, slot.column, slot.typed);
             return;
         }
+        if (slot.kind == Slot::Kind::Cell)
+            showPageOf(form, grid(form, slot.control));
         enter(form, slot);
     }
 

@@ -1,6 +1,10 @@
 #include "results/renal/VerifiedDuplex.h"
 #include "controls/ctlGridEntry.h"
 
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
 namespace cardio::results::renal {
 
 ResultFormProfile verifiedDuplexProfile(const QString& caption)
@@ -29,6 +33,26 @@ ResultFormProfile verifiedDuplexProfile(const QString& caption)
     p.bindings << Binding::box(QStringLiteral("txtFileNum"), QStringLiteral("File #"), QStringLiteral("FileNum"), Codec::AsTyped,
                                {header::Page, {}});
     return p;
+}
+
+VerifiedDuplexForm::VerifiedDuplexForm(const ResultFormProfile& profile, QWidget* parent) : ResultForm(profile, parent)
+{
+    const QString details = QStringLiteral("&Details");
+    txtPhoneNum = addBox(details, QStringLiteral("txtPhoneNum"), QStringLiteral("Phone #"), true);
+    txtOccupation = addBox(details, QStringLiteral("txtOccupation"), QStringLiteral("Occupation"), true);
+    txtHeight = addBox(details, QStringLiteral("txtHeight"), QStringLiteral("Height"));
+    txtWeight = addBox(details, QStringLiteral("txtWeight"), QStringLiteral("Weight"));
+    txtBP = addBox(details, QStringLiteral("txtBP"), QStringLiteral("BP"));
+    txtTapeNum = addBox(details, QStringLiteral("txtTapeNum"), QStringLiteral("Tape #"));
+    tabResult->setObjectName(QStringLiteral("SSTab1"));
+    tabResult->setCurrentIndex(0);
+    cmdPrint->setText(QStringLiteral("&Print / Save"));
+    cmdCancel->setText(QStringLiteral("&Cancel"));
+}
+
+void VerifiedDuplexForm::loaded()
+{
+    fillOccupation(txtOccupation, txtPhoneNum);
 }
 
 void setUpEntryGrid(ctlGridEntry* grid, const QList<int>& widths, const QStringList& columnCaptions, const QStringList& rowCaptions)

@@ -59,17 +59,13 @@ const ResultFormProfile& frmAbdominalAorta::declaration()
     return p;
 }
 
-frmAbdominalAorta::frmAbdominalAorta(QWidget* parent) : ResultForm(declaration(), parent)
+frmAbdominalAorta::frmAbdominalAorta(QWidget* parent) : VerifiedDuplexForm(declaration(), parent)
 {
     gdAorta = findChild<ctlGridEntry*>(QStringLiteral("gdAorta"));
     gdDuplex = findChild<ctlGridEntry*>(QStringLiteral("gdDuplex"));
     SetupAortaGrids();
     auto* title = new QLabel(QStringLiteral("D U P L E X    S C A N   O F   A O R T A"));
     page(kDetails2)->addWidget(title, 0, 0, 1, -1, Qt::AlignHCenter);
-    tabResult->setObjectName(QStringLiteral("SSTab1"));
-    tabResult->setCurrentIndex(0);
-    cmdPrint->setText(QStringLiteral("&Print / Save"));
-    cmdCancel->setText(QStringLiteral("&Cancel"));
     addLayoutChoice();
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "results/framework/ResultForm.h"
+#include "results/renal/VerifiedDuplex.h"
 
 class ctlGridEntry;
 class QCheckBox;
@@ -7,7 +7,7 @@ class QCheckBox;
 // The abdominal aorta duplex scan: B-mode, colour flow, PSV, EDV and waveform of the aorta and
 // its branches, the duplex scan of the aorta, the reason, history, examination, impression
 // and interpretation; printed on either or both of two layouts.
-class frmAbdominalAorta : public cardio::results::ResultForm {
+class frmAbdominalAorta : public cardio::results::renal::VerifiedDuplexForm {
     Q_OBJECT
 public:
     explicit frmAbdominalAorta(QWidget* parent = nullptr);

@@ -50,15 +50,11 @@ const ResultFormProfile& frmRenal::declaration()
     return p;
 }
 
-frmRenal::frmRenal(QWidget* parent) : ResultForm(declaration(), parent)
+frmRenal::frmRenal(QWidget* parent) : VerifiedDuplexForm(declaration(), parent)
 {
     gdRenalP = findChild<ctlGridEntry*>(QStringLiteral("gdRenalP"));
     gdRenalR = findChild<ctlGridEntry*>(QStringLiteral("gdRenalR"));
     SetupRenalGrids();
-    tabResult->setObjectName(QStringLiteral("SSTab1"));
-    tabResult->setCurrentIndex(0);
-    cmdPrint->setText(QStringLiteral("&Print / Save"));
-    cmdCancel->setText(QStringLiteral("&Cancel"));
 }
 
 void frmRenal::SetupRenalGrids()

@@ -114,7 +114,7 @@ TEST_F(RenalGrids, TheEntryBoxNeverOpensOnALabelCell)
 }
 
 // The labels typed in the settings window are stored once, read again by the window and shown
-// by every renal duplex form opened afterwards; the cell that belongs to no label is dropped.
+// by every renal duplex form opened afterwards and its report; the cell that belongs to no label is dropped.
 TEST_F(RenalGrids, LabelsSavedInTheSettingsAreShownByTheWindowAndTheResultForm)
 {
     const QList<std::pair<int, int>> cells{{1, 1}, {2, 1}, {3, 1}, {4, 1}, {1, 2}, {2, 2}, {3, 2}, {4, 2},
@@ -147,7 +147,7 @@ TEST_F(RenalGrids, LabelsSavedInTheSettingsAreShownByTheWindowAndTheResultForm)
     EXPECT_EQ(again.flxNormal->TextMatrix(4, 3), "");
 
     run("UPDATE Cardio..tbHrt_Renal_Normal SET Artery3 = NULL");
-    auto form = open(QStringLiteral("frmRenalArtery"), true);
+    auto form = open(QStringLiteral("frmRenalArtery"), false);
     auto* renal = qobject_cast<frmRenalArtery*>(form.get());
     for (ctlFlexGrid* wide : {renal->flxNormal, renal->flxRenal})
         for (int i = 0; i < 4; ++i) {
@@ -161,6 +161,14 @@ TEST_F(RenalGrids, LabelsSavedInTheSettingsAreShownByTheWindowAndTheResultForm)
     }
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(renal->flxRenal->TextMatrix(2 + i, 5), typed[8 + i]);
+
+    // The printed result carries the same labels.
+    ViewerRecorder viewers;
+    renal->cmdPrint->click();
+    ASSERT_EQ(viewers.shown().size(), 1);
+    const QString report = viewers.shown().first().rows.join(QLatin1Char('\n'));
+    for (int k : {1, 5, 9, 14})
+        EXPECT_TRUE(report.contains(typed[k])) << typed[k].toStdString() << "\n" << report.toStdString();
 }
 
 TEST_F(RenalGrids, CancellingTheSettingsWritesNothingAndNoKeepsTheEdits)

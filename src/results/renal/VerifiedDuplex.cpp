@@ -50,8 +50,12 @@ VerifiedDuplexForm::VerifiedDuplexForm(const ResultFormProfile& profile, QWidget
     cmdCancel->setText(QStringLiteral("&Cancel"));
 }
 
+// The request number shows whether or not the request was found, so that a reopened result
+// without its result log row is saved under its own request.
 void VerifiedDuplexForm::loaded()
 {
+    if (txtRequestNum->text().isEmpty())
+        txtRequestNum->setText(PatRequestNum());
     fillOccupation(txtOccupation, txtPhoneNum);
 }
 

@@ -275,6 +275,27 @@ TEST_P(VerifiedDuplexFrame, ANewResultTakesNoReaderFromThePreviousSearch)
     EXPECT_EQ(log.calls.first()[12].toString(), "");
 }
 
+// A result reopened without its result log row shows the request number and no exam values;
+// its save writes both rows under that request and leaves the request and nurse rows alone.
+TEST_P(VerifiedDuplexFrame, AReopenedResultWithoutItsResultLogIsSavedUnderItsRequest)
+{
+    ASSERT_TRUE(open(GetParam(), false)->Save_Heart());
+    run("DELETE FROM Cardio..tbHrtLogBook");
+    run("UPDATE Cardio..tbHrtMaster SET requeststatus = 'X'");
+    run("UPDATE Station..tbNurseLogBook SET RecordStatus = 'X'");
+    auto form = open(GetParam(), true);
+    EXPECT_EQ(form->txtRequestNum->text(), "R1");
+    EXPECT_EQ(form->txtReaderId->text(), "");
+    ProcedureSpy log(QStringLiteral("Cardio..sp_hrtaddlogbook"));
+    ASSERT_TRUE(form->Save_Heart());
+    ASSERT_EQ(log.calls.size(), 1);
+    EXPECT_EQ(log.calls.first()[0].toString(), "0");
+    EXPECT_EQ(log.calls.first()[3].toString(), "R1");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrtLogBook WHERE RequestNum = 'R1'"), 1);
+    EXPECT_EQ(text("SELECT requeststatus FROM Cardio..tbHrtMaster WHERE RequestNum = 'R1'"), "X");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Station..tbNurseLogBook WHERE RecordStatus = 'W'"), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Forms, VerifiedDuplexFrame, ::testing::Values(QStringLiteral("frmRenal"), QStringLiteral("frmAbdominalAorta")),
                          [](const auto& info) { return info.param.toStdString(); });
 

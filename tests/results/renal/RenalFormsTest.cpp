@@ -251,6 +251,16 @@ TEST_P(VerifiedDuplexFrame, VerificationKeepsTheFormOpenWithItsUnsavedEdits)
     EXPECT_EQ(open(GetParam(), true)->findChild<QLineEdit*>(QStringLiteral("txtFileNum"))->text(), "EDITED");
 }
 
+// The reader's and the fellow's codes of the renal duplex form are typed in capitals.
+TEST_F(RenalTest, TheRenalDuplexPhysicianCodesAreTypedInCapitals)
+{
+    auto form = open(QStringLiteral("frmRenalArtery"), false);
+    for (QLineEdit* box : {form->txtReaderId, form->txtCardioFellowID}) {
+        QTest::keyClicks(box, QStringLiteral("dx9"));
+        EXPECT_EQ(box->text(), "DX9") << box->objectName().toStdString();
+    }
+}
+
 // A new result starts with the request's own doctor and no reader or fellow, whatever the
 // request record found before.
 TEST_P(VerifiedDuplexFrame, ANewResultTakesNoReaderFromThePreviousSearch)

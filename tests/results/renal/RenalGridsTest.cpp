@@ -4,7 +4,12 @@
 #include "results/renal/RenalRecords.h"
 #include "results/renal/frmRenalArtery.h"
 #include "results/renal/frmRenalNormal.h"
+#include "login/RecordGrid.h"
+#include "results/maintenance/frmBuildHrtForms.h"
 #include "shared/Connections.h"
+#include "support/ModalDriver.h"
+
+#include <QTableWidget>
 
 using namespace cardio;
 using namespace cardio::results;
@@ -169,6 +174,27 @@ TEST_F(RenalGrids, LabelsSavedInTheSettingsAreShownByTheWindowAndTheResultForm)
     const QString report = viewers.shown().first().rows.join(QLatin1Char('\n'));
     for (int k : {1, 5, 9, 14})
         EXPECT_TRUE(report.contains(typed[k])) << typed[k].toStdString() << "\n" << report.toStdString();
+}
+
+// The form-format window opens the renal label settings for an exam of department form type
+// "C", which shows the stored labels.
+TEST_F(RenalGrids, TheLabelSettingsLauncherOpensTheRenalSettingsWithTheirLabels)
+{
+    run("INSERT INTO Cardio..tbHrt_Renal_Normal (Dimension1, Artery2, Size4) VALUES ('PSV', 'Proximal', 'Cortex')");
+    run("INSERT INTO Cardio..tbcohrtexam (hsexamid, FormType) VALUES ('EX1', ' C ')");
+    frmBuildHrtForms launcher;
+    launcher.show();
+    for (int row = 0; row < launcher.mfgrdPatient->rowCount(); ++row)
+        if (ui::cellText(launcher.mfgrdPatient, row, 0) == QLatin1String("EX1"))
+            launcher.mfgrdPatient->setCurrentCell(row, 1);
+    QStringList shown;
+    test::onNext<results::renal::frmRenalNormal>([&shown](results::renal::frmRenalNormal* settings) {
+        shown << settings->windowTitle() << settings->flxNormal->TextMatrix(1, 1) << settings->flxNormal->TextMatrix(2, 2)
+              << settings->flxNormal->TextMatrix(4, 4) << settings->flxNormal->TextMatrix(0, 3);
+        settings->reject();
+    });
+    launcher.cmdProcess_Click();
+    EXPECT_EQ(shown, QStringList({"Renal Settings", "PSV", "Proximal", "Cortex", "Renal Parenchyma"}));
 }
 
 TEST_F(RenalGrids, CancellingTheSettingsWritesNothingAndNoKeepsTheEdits)

@@ -31,6 +31,7 @@
 #include "results/neuro/NeuroForms.h"
 #include "results/legs/LegsForms.h"
 #include "results/multiecho/MultiEchoForms.h"
+#include "results/renal/RenalForms.h"
 #include "records/ResultForms.h"
 #include "results/maintenance/ChooserWindows.h"
 #include "results/framework/ResultDispatch.h"
@@ -151,6 +152,7 @@ std::unique_ptr<MdiMainMenu> startUp()
     cardio::results::maintenance::registerChooserWindows();
     cardio::results::venous::registerVenousForms();
     cardio::results::multiecho::registerMultiEchoForms();
+    cardio::results::renal::registerRenalForms();
     auto window = std::make_unique<MdiMainMenu>();
     window->Form_Load();
     cardio::ui::maximize(window.get());

@@ -52,6 +52,7 @@ void registerProcedures()
         registerVenousProcedures(registry);
         registerCarotidProcedures(registry);
         registerNeuroProcedures(registry);
+        registerRenalProcedures(registry);
         registerLegsProcedures(registry);   // after the arterial family: it shares two of its procedures
         registerMultiEchoProcedures(registry);
     });

@@ -167,3 +167,12 @@ INSERT INTO Cardio..tbHrt_VenousLower_Normal (DopplerSignal1, DopplerSignal2, Do
   Char1, Char2, Char3, Char4, Char5, Char6) VALUES
   ('EIV', 'CFV', 'SFJ', 'GSV', 'PFV', 'FV P', 'FV M', 'FV D', 'POP', 'PTV', 'PER', 'SSV',
    'Spontaneous', 'Phasic', 'Augmented', 'Competent', 'Non-pulsatile', 'Compressible');
+
+-- renal results
+-- "M": the renal duplex form, on entry and on view; the labels of its grids.
+INSERT INTO Build_File..tbCoHsExam (HsExamID, HsExam, FormType, RevenueID, Outpatient, RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH, RateI, ProfFeeA, ProfFeeB, ProfFeeC, ProfFeeD, ProfFeeE, FixRate, Unrestricted, Active, SectionID) VALUES
+  ('HS013', 'RENAL DUPLEX SCAN', 'M', 'HS', 3500.00, 4000.00, 3900.00, 3800.00, 3700.00, 3600.00, 3100.00, 3500.00, 3800.00, 4300.00, 700.00, 680.00, 660.00, 640.00, 620.00, 'N', '1', 'Y', 'E');
+INSERT INTO Cardio..tbHrt_Renal_Normal (Dimension1, Dimension2, Dimension3, Dimension4, Artery1, Artery2, Artery3, Artery4,
+  Paren1, Paren2, Paren3, Size1, Size2, Size3, Size4) VALUES
+  ('PSV', 'EDV', 'RI', 'RAR', 'Origin', 'Proximal', 'Mid', 'Distal', 'Upper Pole', 'Mid Pole', 'Lower Pole',
+   'Length', 'Width', 'Thickness', 'Cortex');

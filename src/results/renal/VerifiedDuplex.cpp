@@ -1,0 +1,73 @@
+#include "results/renal/VerifiedDuplex.h"
+#include "controls/ctlGridEntry.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace cardio::results::renal {
+
+ResultFormProfile verifiedDuplexProfile(const QString& caption)
+{
+    ResultFormProfile p;
+    p.caption = caption;
+    p.cardioFellow = true;
+    p.headerCaptions = {{header::Doctor, QStringLiteral("Attending Physician")}, {header::Reader, QStringLiteral("Reader")}};
+    p.hiddenHeaderRows = {header::ExamName};
+    p.requestSource = RequestSource::LogBookRecord;
+    p.logTail = {LogArgument::CardioFellow};
+    p.commands.save = {Step::Save, Step::Close};
+    p.commands.print = {Step::Save, Step::Print};
+    // The verification covers the result as saved; edits made since stay on the form.
+    p.commands.verify = {Step::SupervisorVerify};
+    p.commands.verifyCaption = QStringLiteral("Verify");
+    p.coded = CodedSource::None;
+    p.doctorPicked = NameFormat::DrLastCommaFirst;
+    p.readerPicked = NameFormat::DrLastCommaFirst;
+    p.fellowPicked = NameFormat::DrFirstMiddleLast;
+    p.doctorCodeEntered = NameFormat::DrFirstLast;
+    p.readerCodeEntered = NameFormat::DrFirstLast;
+    p.doctorSearchByName = true;
+    p.readerSearchByName = true;
+    p.reportParameters = ReportParameters::Request;
+    p.bindings << Binding::box(QStringLiteral("txtFileNum"), QStringLiteral("File #"), QStringLiteral("FileNum"), Codec::AsTyped,
+                               {header::Page, {}});
+    return p;
+}
+
+VerifiedDuplexForm::VerifiedDuplexForm(const ResultFormProfile& profile, QWidget* parent) : ResultForm(profile, parent)
+{
+    const QString details = QStringLiteral("&Details");
+    txtPhoneNum = addBox(details, QStringLiteral("txtPhoneNum"), QStringLiteral("Phone #"), true);
+    txtOccupation = addBox(details, QStringLiteral("txtOccupation"), QStringLiteral("Occupation"), true);
+    txtHeight = addBox(details, QStringLiteral("txtHeight"), QStringLiteral("Height"));
+    txtWeight = addBox(details, QStringLiteral("txtWeight"), QStringLiteral("Weight"));
+    txtBP = addBox(details, QStringLiteral("txtBP"), QStringLiteral("BP"));
+    txtTapeNum = addBox(details, QStringLiteral("txtTapeNum"), QStringLiteral("Tape #"));
+    tabResult->setObjectName(QStringLiteral("SSTab1"));
+    tabResult->setCurrentIndex(0);
+    cmdPrint->setText(QStringLiteral("&Print / Save"));
+    cmdCancel->setText(QStringLiteral("&Cancel"));
+}
+
+// The request number shows whether or not the request was found, so that a reopened result
+// without its result log row is saved under its own request.
+void VerifiedDuplexForm::loaded()
+{
+    if (txtRequestNum->text().isEmpty())
+        txtRequestNum->setText(PatRequestNum());
+    fillOccupation(txtOccupation, txtPhoneNum);
+}
+
+void setUpEntryGrid(ctlGridEntry* grid, const QList<int>& widths, const QStringList& columnCaptions, const QStringList& rowCaptions)
+{
+    for (int c = 0; c < widths.size(); ++c)
+        grid->setColWidth(c, widths[c]);
+    grid->LockCol(0);
+    for (int c = 0; c < columnCaptions.size(); ++c)
+        grid->setCellText(0, c + 1, columnCaptions[c]);
+    for (int r = 0; r < rowCaptions.size(); ++r)
+        grid->setCellText(r + 1, 0, rowCaptions[r]);
+}
+
+} // namespace cardio::results::renal

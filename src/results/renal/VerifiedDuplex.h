@@ -1,0 +1,33 @@
+#pragma once
+#include "results/framework/ResultForm.h"
+
+class ctlGridEntry;
+class QLineEdit;
+
+namespace cardio::results::renal {
+
+// The frame the renal artery Doppler and abdominal aorta forms share: the request through the
+// request record, the attending doctor, reader and fellow lookups, a 13-value result log,
+// Save and Print / Save, and the supervisor's verification of the saved result, after which
+// the form stays open with whatever it shows.
+ResultFormProfile verifiedDuplexProfile(const QString& caption);
+
+// A form of that frame: the patient's phone and occupation beside the exam details, and the
+// height, weight, blood pressure and tape number boxes, which are typed only (never filled or
+// saved).
+class VerifiedDuplexForm : public ResultForm {
+    Q_OBJECT
+public:
+    VerifiedDuplexForm(const ResultFormProfile& profile, QWidget* parent);
+
+    QLineEdit *txtPhoneNum, *txtOccupation, *txtHeight, *txtWeight, *txtBP, *txtTapeNum;
+
+protected:
+    void loaded() override;
+};
+
+// A result-entry grid's column widths (twips), its caption row from column 1 and its row
+// captions from row 1; column 0 takes no typing.
+void setUpEntryGrid(ctlGridEntry* grid, const QList<int>& widths, const QStringList& columnCaptions, const QStringList& rowCaptions);
+
+} // namespace cardio::results::renal

@@ -1,0 +1,105 @@
+#include "results/renal/frmAbdominalAorta.h"
+#include "controls/ctlGridEntry.h"
+#include "reports/ReportRoutines.h"
+#include "results/renal/RenalRecords.h"
+#include "results/renal/VerifiedDuplex.h"
+#include "shared/Globals.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+
+using namespace cardio::results;
+using namespace cardio::results::renal;
+
+namespace {
+
+const QString kDetails = QStringLiteral("&Details");
+const QString kDetails2 = QStringLiteral("&Details 2");
+const QString kImpression = QStringLiteral("Impression");
+
+Binding box(const char* control, const char* caption, const char* column, const QString& page)
+{
+    return Binding::box(QString::fromLatin1(control), QString::fromLatin1(caption), QString::fromLatin1(column), Codec::AsTyped, {page, {}});
+}
+
+// A measure column of the aorta grid: row r holds the measure's value r.
+Binding aortaColumn(const char* prefix, int column)
+{
+    return Binding::grid(QStringLiteral("gdAorta"), QString::fromLatin1(prefix), 10, 5,
+                         [column](int r, int c) { return c == column ? r + 1 : -1; }, {kDetails, {}});
+}
+
+} // namespace
+
+const ResultFormProfile& frmAbdominalAorta::declaration()
+{
+    static const ResultFormProfile p = [] {
+        ResultFormProfile p = verifiedDuplexProfile(QStringLiteral("Abdominal Aorta"));
+        p.exam = abdominalAortaRecord();
+        p.cashTownFromZip = true;
+        p.bindings << Binding::box(QStringLiteral("txtStudyNum"), QStringLiteral("Study Num"), QStringLiteral("StudyNum"), Codec::AsTyped,
+                                   {header::Page, {}})
+                   << box("txtReason", "Reason For Referral", "ReasonForReferral", kDetails);
+        int column = 0;
+        for (const char* prefix : {"BMode", "Color", "PSV", "EDV", "Wave"})
+            p.bindings << aortaColumn(prefix, column++);
+        p.bindings << Binding::grid(QStringLiteral("gdDuplex"), QStringLiteral("Duplex"), 7, 3, [](int r, int c) { return 7 * c + r + 1; },
+                                    {kDetails2, {}})
+                   << box("txtHistory", "History", "History", kImpression)
+                   << box("txtPhysicalEx", "Physical Examination", "PhysicalExam", kImpression)
+                   << box("txtRemarks", "Impression", "Remarks", kImpression)
+                   << box("txtInterpretation", "Interpretation", "Interpretation", kImpression);
+        p.reportCaption = QStringLiteral("Abdominal Aorta Examination");
+        return p;
+    }();
+    return p;
+}
+
+frmAbdominalAorta::frmAbdominalAorta(QWidget* parent) : VerifiedDuplexForm(declaration(), parent)
+{
+    gdAorta = findChild<ctlGridEntry*>(QStringLiteral("gdAorta"));
+    gdDuplex = findChild<ctlGridEntry*>(QStringLiteral("gdDuplex"));
+    SetupAortaGrids();
+    auto* title = new QLabel(QStringLiteral("D U P L E X    S C A N   O F   A O R T A"));
+    page(kDetails2)->addWidget(title, 0, 0, 1, -1, Qt::AlignHCenter);
+    addLayoutChoice();
+}
+
+void frmAbdominalAorta::SetupAortaGrids()
+{
+    setUpEntryGrid(gdAorta, {3000, 1500, 1500, 1500, 1500, 1500}, {"B-mode   ", "ColorFlow", "PSV", "EDV", "WaveForm"},
+                   {"Abdominal Aorta", "Celiac Artery", "Hepatic Artery", "Rt. Renal Artery", "Superior Mesenteric Artery",
+                    "Lt. Renal Artery", "Inferior Mesenteric Artery", "Bifurcation", "Rt. Common Illac Artery", "Lt. Common Illac Artery"});
+    setUpEntryGrid(gdDuplex, {3000, 2000, 2000, 2000}, {"Velocity(cm/sec)", "R.I.", "Waveform"},
+                   {"Proximal", "Mid", "Distal", "Coelic", "SMA", "Right Common Illac", "Left Common Illac"});
+}
+
+// The two report layouts beside the print button, both chosen on every opening.
+void frmAbdominalAorta::addLayoutChoice()
+{
+    chkForm1 = new QCheckBox(QStringLiteral("Form 1"));
+    chkForm1->setObjectName(QStringLiteral("chkForm1"));
+    chkForm2 = new QCheckBox(QStringLiteral("Form2"));
+    chkForm2->setObjectName(QStringLiteral("chkForm2"));
+    auto* bottom = static_cast<QHBoxLayout*>(layout()->itemAt(layout()->count() - 1)->layout());
+    const int at = bottom->indexOf(cmdPrint) + 1;
+    for (QCheckBox* box : {chkForm2, chkForm1}) {
+        box->setChecked(true);
+        bottom->insertWidget(at, box);
+    }
+}
+
+void frmAbdominalAorta::print()
+{
+    const std::pair<QCheckBox*, const char*> layouts[] = {{chkForm1, "AbdominalAorta.rpt"}, {chkForm2, "AbdominalAorta2.rpt"}};
+    for (const auto& [box, file] : layouts) {
+        if (!box->isChecked())
+            continue;
+        modRedurIzadi::OpenReport(gblReportsPath + QStringLiteral("\\") + QString::fromLatin1(file), {PatRequestNum()});
+        modRedurIzadi::ShowReport(false, profile().reportCaption, false);
+    }
+}

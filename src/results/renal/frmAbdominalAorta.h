@@ -1,0 +1,25 @@
+#pragma once
+#include "results/renal/VerifiedDuplex.h"
+
+class ctlGridEntry;
+class QCheckBox;
+
+// The abdominal aorta duplex scan: B-mode, colour flow, PSV, EDV and waveform of the aorta and
+// its branches, the duplex scan of the aorta, the reason, history, examination, impression
+// and interpretation; printed on either or both of two layouts.
+class frmAbdominalAorta : public cardio::results::renal::VerifiedDuplexForm {
+    Q_OBJECT
+public:
+    explicit frmAbdominalAorta(QWidget* parent = nullptr);
+    static const cardio::results::ResultFormProfile& declaration();
+
+    ctlGridEntry *gdAorta, *gdDuplex;
+    QCheckBox *chkForm1, *chkForm2;
+
+protected:
+    void print() override;
+
+private:
+    void SetupAortaGrids();
+    void addLayoutChoice();
+};

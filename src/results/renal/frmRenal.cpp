@@ -1,0 +1,67 @@
+#include "results/renal/frmRenal.h"
+#include "controls/ctlGridEntry.h"
+#include "results/renal/RenalRecords.h"
+#include "results/renal/VerifiedDuplex.h"
+
+#include <QPushButton>
+#include <QTabWidget>
+
+using namespace cardio::results;
+using namespace cardio::results::renal;
+
+namespace {
+
+const QString kDetails = QStringLiteral("&Details");
+const QString kImpression = QStringLiteral("&Impression");
+
+// One side of a grid: value n runs down the side's three columns, four rows each.
+Binding side(const QString& grid, const QString& prefix, int firstColumn)
+{
+    return Binding::grid(grid, prefix, 4, 6,
+                         [firstColumn](int r, int c) { return c >= firstColumn && c < firstColumn + 3 ? 4 * (c - firstColumn) + r + 1 : -1; },
+                         {kDetails, {}});
+}
+
+Binding box(const char* control, const char* caption, const char* column, const QString& page)
+{
+    return Binding::box(QString::fromLatin1(control), QString::fromLatin1(caption), QString::fromLatin1(column), Codec::AsTyped, {page, {}});
+}
+
+} // namespace
+
+const ResultFormProfile& frmRenal::declaration()
+{
+    static const ResultFormProfile p = [] {
+        ResultFormProfile p = verifiedDuplexProfile(QStringLiteral("Renal Artery Duplex Scan"));
+        p.exam = renalDopplerRecord();
+        p.bindings << box("txtCreatinine", "Creatinine:(mmol/L)", "Creatininde", kDetails) << box("txtSystole", "Aorta: Systole", "Systole", kDetails)
+                   << box("txtDiastole", "Diastole", "Diastole", kDetails) << box("txtRightKidney", "Right Kidney:", "RightKidney", kDetails)
+                   << box("txtLeftKidney", "Left Kidney:", "LeftKidney", kDetails)
+                   << side(QStringLiteral("gdRenalP"), QStringLiteral("ParenchymaR"), 0)
+                   << side(QStringLiteral("gdRenalP"), QStringLiteral("ParenchymaL"), 3)
+                   << side(QStringLiteral("gdRenalR"), QStringLiteral("RenalR"), 0) << side(QStringLiteral("gdRenalR"), QStringLiteral("RenalL"), 3)
+                   << box("txtReason", "Reason For Exam", "ReasonForExam", kImpression)
+                   << box("txtInterpretation", "Interpretation", "Interpretation", kImpression)
+                   << box("txtImpression", "Impression", "Impression", kImpression);
+        p.reportFile = QStringLiteral("RenalArtery.rpt");
+        p.reportCaption = QStringLiteral("Renal Artery Duplex Scan");
+        return p;
+    }();
+    return p;
+}
+
+frmRenal::frmRenal(QWidget* parent) : VerifiedDuplexForm(declaration(), parent)
+{
+    gdRenalP = findChild<ctlGridEntry*>(QStringLiteral("gdRenalP"));
+    gdRenalR = findChild<ctlGridEntry*>(QStringLiteral("gdRenalR"));
+    SetupRenalGrids();
+}
+
+void frmRenal::SetupRenalGrids()
+{
+    const QList<int> widths{2500, 2000, 1000, 1000, 2000, 1000, 1000};
+    setUpEntryGrid(gdRenalP, widths, {"Sys.(cm/sec)", "R I", "DSR", "Sys. (cm/sec)", "R I", "DSR"}, {"Cortex", "Medulla", "Hilar", "AT m/sec"});
+    gdRenalP->setCellText(0, 0, QStringLiteral("PARENCHYMA"));
+    setUpEntryGrid(gdRenalR, widths, {"Sys", "R I", "RAR", "Sys", "R I", "RAR"}, {"Origin", "Proximal", "Mid", "Distal"});
+    gdRenalR->setCellText(0, 0, QStringLiteral("RENAL ART"));
+}

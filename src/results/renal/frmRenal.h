@@ -1,0 +1,19 @@
+#pragma once
+#include "results/renal/VerifiedDuplex.h"
+
+class ctlGridEntry;
+
+// The renal artery duplex scan: cortex, medulla, hilar and acceleration time of both kidneys'
+// parenchyma and the renal arteries' four segments in two grids, the kidneys' findings, the
+// aorta's systole and diastole, the creatinine and the reading.
+class frmRenal : public cardio::results::renal::VerifiedDuplexForm {
+    Q_OBJECT
+public:
+    explicit frmRenal(QWidget* parent = nullptr);
+    static const cardio::results::ResultFormProfile& declaration();
+
+    ctlGridEntry *gdRenalP, *gdRenalR;
+
+private:
+    void SetupRenalGrids();
+};

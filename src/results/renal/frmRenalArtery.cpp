@@ -1,0 +1,179 @@
+#include "results/renal/frmRenalArtery.h"
+#include "controls/ctlFlexGrid.h"
+#include "platform/ui/FormBehaviour.h"
+#include "results/renal/RenalLabels.h"
+#include "results/renal/RenalRecords.h"
+#include "shared/Connections.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+using namespace cardio::results;
+using namespace cardio::results::renal;
+
+namespace {
+
+const QString kArtery = QStringLiteral("Renal Artery");
+const QString kParenchyma = QStringLiteral("Renal Parenchyma");
+const QString kSize = QStringLiteral("Renal Size");
+const QString kDoppler = QStringLiteral("Doppler Study");
+
+// A run of value cells stored column by column, top to bottom, from its first number.
+struct Block {
+    int first, firstColumn, lastColumn, topRow, lastRow;
+};
+
+struct GridLayout {
+    const char* name;
+    QList<Block> blocks;
+};
+
+const GridLayout kGrids[] = {{"flxNormal", {{1, 1, 4, 2, 5}, {17, 6, 9, 2, 5}}},
+                             {"flxRenal", {{33, 1, 4, 2, 4}, {45, 6, 9, 2, 4}}},
+                             {"flxSize", {{57, 2, 3, 1, 4}}}};
+
+int cellOf(const GridLayout& grid, int row, int column)
+{
+    for (const Block& b : grid.blocks)
+        if (column >= b.firstColumn && column <= b.lastColumn && row >= b.topRow && row <= b.lastRow)
+            return b.first + (column - b.firstColumn) * (b.lastRow - b.topRow + 1) + row - b.topRow;
+    return -1;
+}
+
+// A wide grid: right and left sides of four sub-columns around the label column 5, under a
+// label row of sub-column headings.
+Binding wideGrid(const GridLayout& grid, const QString& title, int valueRows, const QString& page)
+{
+    FlexShape shape;
+    shape.columnCaptions = {"", "Right", "", "", "", title, "Left", "", "", ""};
+    shape.columnWidths = {0, 1250, 1250, 1250, 1250, 1700, 1250, 1250, 1250, 1250};
+    shape.walkColumns = {1, 2, 3, 4, 6, 7, 8, 9};
+    shape.lockedColumns = {5};
+    shape.subCaptions = QStringList(9, QString());   // the sub-column headings, filled from the settings
+    return Binding::flexGrid(QString::fromLatin1(grid.name), QStringLiteral("Cell"), shape, valueRows + 1, 9,
+                             [&grid](int r, int c) { return cellOf(grid, r + 1, c + 1); }, {page, {}});
+}
+
+Binding sizeGrid(const GridLayout& grid)
+{
+    FlexShape shape;
+    shape.columnCaptions = {"", "Renal Size", "Right", "Left"};
+    shape.columnWidths = {0, 4050, 3800, 3830};
+    shape.walkColumns = {2, 3};
+    shape.lockedColumns = {1};
+    return Binding::flexGrid(QString::fromLatin1(grid.name), QStringLiteral("Cell"), shape, 4, 3,
+                             [&grid](int r, int c) { return cellOf(grid, r + 1, c + 1); }, {kSize, {}});
+}
+
+Binding check(const char* control, const char* caption, const char* column)
+{
+    Binding b = Binding::check(QString::fromLatin1(control), QString::fromLatin1(caption), QString::fromLatin1(column), {kArtery, kDoppler});
+    b.codec = Codec::CheckX;
+    return b;
+}
+
+} // namespace
+
+int frmRenalArtery::storageCell(const QString& grid, int row, int column)
+{
+    for (const GridLayout& g : kGrids)
+        if (grid == QLatin1String(g.name))
+            return cellOf(g, row, column);
+    return -1;
+}
+
+const ResultFormProfile& frmRenalArtery::declaration()
+{
+    static const ResultFormProfile p = [] {
+        ResultFormProfile p;
+        p.caption = QStringLiteral("Renal Duplex");
+        p.exam = renalDuplexRecord();
+        // A new result of a request that already has its row shows that row.
+        p.examAlwaysRead = true;
+        p.cardioFellow = true;
+        p.headerCaptions = {{header::Doctor, QStringLiteral("Referring Physician")}, {header::Reader, QStringLiteral("Reader")}};
+        p.hiddenHeaderRows = {header::ExamName};
+        const Placement details{header::Page, {}};
+        p.bindings << Binding::box(QStringLiteral("txtTechnologist"), QStringLiteral("Technologist"), QStringLiteral("Technologist"),
+                                   Codec::AsTyped, details)
+                   << Binding::box(QStringLiteral("txtIndication"), QStringLiteral("Clinical Indication"), QStringLiteral("Indication"),
+                                   Codec::Backticks, details)
+                   << Binding::box(QStringLiteral("txtSummary"), QStringLiteral("Clinical Summary"), QStringLiteral("Summary"),
+                                   Codec::Backticks, details)
+                   << Binding::box(QStringLiteral("txtFileNum"), QStringLiteral("File #"), QStringLiteral("FileNum"), Codec::AsTyped, details)
+                   << wideGrid(kGrids[0], QStringLiteral("Renal Artery Segment"), 4, kArtery)
+                   << wideGrid(kGrids[1], QStringLiteral("Renal Parenchyma"), 3, kParenchyma) << sizeGrid(kGrids[2])
+                   << check("chkAbdominal", "Abdominal Aorta", "Abdominal") << check("chkArtery", "Iliac Artery", "Artery")
+                   << check("chkRenalRight", "Right", "RenalRight") << check("chkRenalLeft", "Left", "RenalLeft")
+                   << Binding::box(QStringLiteral("txtPSV"), QStringLiteral("Peak systolic velocity (PSV) = "), QStringLiteral("PSV"),
+                                   Codec::AsTyped, {kArtery, kDoppler})
+                   << Binding::memo(QStringLiteral("txtComments"), QStringLiteral("Comments"), QStringLiteral("Comments"),
+                                    Codec::PlainBackticks, {QStringLiteral("Comments"), {}})
+                   << Binding::memo(QStringLiteral("txtInterpretation"), QStringLiteral("Interpretation"),
+                                    QStringLiteral("Interpretation"), Codec::PlainBackticks, {QStringLiteral("Interpretation"), {}});
+        // Arguments 13 on: the fellow (where the result log keeps it, so that a reopened result
+        // shows it), two empty texts, the verifier (none: this form never verifies, and a
+        // verifier left by another form is not this result's).
+        p.logTail = {LogArgument::CardioFellow, LogArgument::Empty, LogArgument::Empty, LogArgument::Verifier};
+        p.commands.save = {Step::Save, Step::Close};
+        p.commands.print = {Step::Save, Step::Close, Step::Print};
+        p.coded = CodedSource::None;
+        p.reportFile = QStringLiteral("RenalDuplex.rpt");
+        p.reportCaption = QStringLiteral("Renal Duplex Exam Lower");
+        p.reportParameters = ReportParameters::HospitalAndRequest;
+        p.readerPicked = NameFormat::LastCommaFirst;
+        p.readerSearchByName = true;
+        p.fellowPicked = NameFormat::DrFirstMiddleLast;
+        p.loadedName = NameFormat::DrFirstLast;
+        return p;
+    }();
+    return p;
+}
+
+frmRenalArtery::frmRenalArtery(QWidget* parent) : ResultForm(declaration(), parent)
+{
+    tabResult->setObjectName(QStringLiteral("SSTab1"));
+    tabResult->setCurrentIndex(0);
+    flxNormal = findChild<ctlFlexGrid*>(QStringLiteral("flxNormal"));
+    flxRenal = findChild<ctlFlexGrid*>(QStringLiteral("flxRenal"));
+    flxSize = findChild<ctlFlexGrid*>(QStringLiteral("flxSize"));
+    flxNormal->entry()->setObjectName(QStringLiteral("txtEntry"));
+    flxRenal->entry()->setObjectName(QStringLiteral("txtRenal"));
+    flxSize->entry()->setObjectName(QStringLiteral("txtSize"));
+    m_user = arterial::addUserLine(this);
+    cardio::ui::TypedTextFilter::install(txtReaderId, true, false);
+    cardio::ui::TypedTextFilter::install(txtCardioFellowID, true, false);
+    txtDoctorId->setReadOnly(true);
+    txtTechnician->hide();
+    cmdPrint->setObjectName(QStringLiteral("cmdPrintSave"));
+    cmdPrint->setText(QStringLiteral("P&rint / Save"));
+    cmdCancel->setObjectName(QStringLiteral("cmdClose"));
+    cmdCancel->setText(QStringLiteral("&Cancel"));
+}
+
+void frmRenalArtery::loaded()
+{
+    showLabels();
+    arterial::showUser(m_user, ShowRecord(), PatRequestNum());
+    if (!ShowRecord() && !txtExamName->text().isEmpty())
+        setWindowTitle(txtExamName->text());
+}
+
+// The labels of the settings: the sub-column headings on both sides of the wide grids, the
+// segment and parenchyma names in their column 5, the size names in column 1.
+void frmRenalArtery::showLabels()
+{
+    const QStringList saved = labels::read(cardio::sharedConnection());
+    for (ctlFlexGrid* wide : {flxNormal, flxRenal})
+        for (int i = 0; i < 4; ++i) {
+            wide->setTextMatrix(1, 1 + i, saved[labels::kDimension + i]);
+            wide->setTextMatrix(1, 6 + i, saved[labels::kDimension + i]);
+        }
+    for (int i = 0; i < 4; ++i)
+        flxNormal->setTextMatrix(2 + i, 5, saved[labels::kArtery + i]);
+    for (int i = 0; i < 3; ++i)
+        flxRenal->setTextMatrix(2 + i, 5, saved[labels::kParenchyma + i]);
+    for (int i = 0; i < 4; ++i)
+        flxSize->setTextMatrix(1 + i, 1, saved[labels::kSize + i]);
+}

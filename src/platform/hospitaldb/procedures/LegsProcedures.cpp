@@ -8,23 +8,15 @@ namespace cardio::hospitaldb {
 
 namespace {
 
-QStringList numbered(const QString& prefix, int count)
-{
-    QStringList names;
-    for (int i = 1; i <= count; ++i)
-        names << prefix + QString::number(i);
-    return names;
-}
-
 // The lower-extremity arterial row's columns in the order of the procedure's arguments.
 QStringList arterialLowerColumns()
 {
-    return QStringList{QStringLiteral("RequestNum"), QStringLiteral("FileNum")} + numbered(QStringLiteral("RtLeg"), 55)
-           + numbered(QStringLiteral("LtLeg"), 55)
+    return QStringList{QStringLiteral("RequestNum"), QStringLiteral("FileNum")} + numberedColumns(QStringLiteral("RtLeg"), 55)
+           + numberedColumns(QStringLiteral("LtLeg"), 55)
            + QStringList{QStringLiteral("ResultDate"), QStringLiteral("ReasonForReferral"), QStringLiteral("Hsitory"),
                          QStringLiteral("PhysicalExam"), QStringLiteral("Interpretation"), QStringLiteral("Remarks")}
-           + numbered(QStringLiteral("DopplerR"), 9) + numbered(QStringLiteral("DopplerL"), 9) + numbered(QStringLiteral("SegmentR"), 7)
-           + numbered(QStringLiteral("SegmentL"), 7) + QStringList{QStringLiteral("Interpretation2")};
+           + numberedColumns(QStringLiteral("DopplerR"), 9) + numberedColumns(QStringLiteral("DopplerL"), 9) + numberedColumns(QStringLiteral("SegmentR"), 7)
+           + numberedColumns(QStringLiteral("SegmentL"), 7) + QStringList{QStringLiteral("Interpretation2")};
 }
 
 // A half of the combined lower-limb result: the request, its date, case number and two
@@ -32,14 +24,14 @@ QStringList arterialLowerColumns()
 QStringList combinedHalfColumns(const QString& comments, const QString& impression, const QString& prefix, int count)
 {
     return QStringList{QStringLiteral("RequestNum"), QStringLiteral("ResultDate"), QStringLiteral("CaseNum"), comments, impression}
-           + numbered(prefix, count);
+           + numberedColumns(prefix, count);
 }
 
 // The lower-extremity arterial duplex row: the request, the 88 grid cells column by column,
 // then its named values.
 QStringList arterialDuplexColumns()
 {
-    return QStringList{QStringLiteral("RequestNum")} + numbered(QStringLiteral("Cell"), 88)
+    return QStringList{QStringLiteral("RequestNum")} + numberedColumns(QStringLiteral("Cell"), 88)
            + QStringList{QStringLiteral("ResultDate"), QStringLiteral("FileNum"),    QStringLiteral("Reason"),     QStringLiteral("Comments"),
                          QStringLiteral("Technologist"), QStringLiteral("Pressure1"), QStringLiteral("Pressure2"), QStringLiteral("RightAnkle"),
                          QStringLiteral("LeftAnkle"), QStringLiteral("HighArm1"),   QStringLiteral("HighArm2"),   QStringLiteral("ABI1"),
@@ -49,7 +41,7 @@ QStringList arterialDuplexColumns()
 // An arterial duplex scan's row: the request, both limbs' cells, then its named values.
 QStringList scanColumns(int cells)
 {
-    return QStringList{QStringLiteral("RequestNum")} + numbered(QStringLiteral("Cell"), cells)
+    return QStringList{QStringLiteral("RequestNum")} + numberedColumns(QStringLiteral("Cell"), cells)
            + QStringList{QStringLiteral("ResultDate"), QStringLiteral("Serialnum"), QStringLiteral("Height"),        QStringLiteral("Weight"),
                          QStringLiteral("BP"),         QStringLiteral("Clinical"),  QStringLiteral("Conclusion"), QStringLiteral("DatePerformed"),
                          QStringLiteral("Technician")};
@@ -84,21 +76,7 @@ struct RequestRowWriter {
 // The one row of the arterial duplex grid's labels: a mode, then the 22 labels as given.
 db::RecordSet saveArterialLabels(db::Connection& c, const QVariantList& args)
 {
-    const QStringList columns = numbered(QStringLiteral("DopplerSignal"), 22);
-    if (args.size() != columns.size() + 1)
-        throw db::DatabaseError(QStringLiteral("Cardio..sp_HrtArterialLower_Normal takes 23 arguments, not %1").arg(args.size()));
-    QStringList assignments;
-    QVariantList labels;
-    for (int k = 0; k < columns.size(); ++k) {
-        assignments << columns[k] + QStringLiteral(" = ?");
-        labels << (args[k + 1].isNull() ? QString() : args[k + 1].toString());
-    }
-    // Whatever the mode says, the table keeps one row.
-    if (c.execute(QStringLiteral("UPDATE Cardio..tbHrt_ArterialLower_Normal SET %1").arg(assignments.join(QStringLiteral(", "))), labels) == 0)
-        c.execute(QStringLiteral("INSERT INTO Cardio..tbHrt_ArterialLower_Normal (%1) VALUES (%2)")
-                      .arg(columns.join(QStringLiteral(", ")), QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
-                  labels);
-    return {};
+    return writeSingleRow(c, QStringLiteral("Cardio..sp_HrtArterialLower_Normal"), QStringLiteral("Cardio..tbHrt_ArterialLower_Normal"), numberedColumns(QStringLiteral("DopplerSignal"), 22), args);
 }
 
 // The lower-limb arterial forms of other sites call two of these procedures with argument
@@ -135,7 +113,7 @@ void registerLegsProcedures(db::ProcedureRegistry& registry)
     // named values, through the same procedure into the same table.
     const RequestRowWriter upperSecondLayout{
         QStringLiteral("Cardio..sp_HrtArterialUpperExam"), QStringLiteral("Cardio..tbHrt_ArterialDuplexUpper"),
-        QStringList{QStringLiteral("RequestNum")} + numbered(QStringLiteral("Cell"), 140)
+        QStringList{QStringLiteral("RequestNum")} + numberedColumns(QStringLiteral("Cell"), 140)
             + QStringList{QStringLiteral("ResultDate"), QStringLiteral("Reason"), QStringLiteral("Remarks"), QStringLiteral("Conclusion")}};
     registry.add(upperSecondLayout.name, withEarlierShapes(registry, upperSecondLayout));
     registry.add(QStringLiteral("Cardio..sp_HrtArterialLower_Normal"), saveArterialLabels);

@@ -40,6 +40,32 @@ db::RecordSet KeyedRowWriter::operator()(db::Connection& c, const QVariantList& 
     return {};
 }
 
+QStringList numberedColumns(const QString& prefix, int count)
+{
+    QStringList names;
+    for (int i = 1; i <= count; ++i)
+        names << prefix + QString::number(i);
+    return names;
+}
+
+db::RecordSet writeSingleRow(db::Connection& c, const QString& procedure, const QString& table,
+                             const QStringList& columns, const QVariantList& args)
+{
+    if (args.size() != columns.size() + 1)
+        throw db::DatabaseError(QStringLiteral("%1 takes %2 arguments, not %3").arg(procedure).arg(columns.size() + 1).arg(args.size()));
+    QStringList assignments;
+    QVariantList values;
+    for (int k = 0; k < columns.size(); ++k) {
+        assignments << columns[k] + QStringLiteral(" = ?");
+        values << (args[k + 1].isNull() ? QString() : args[k + 1].toString());
+    }
+    if (c.execute(QStringLiteral("UPDATE %1 SET %2").arg(table, assignments.join(QStringLiteral(", "))), values) == 0)
+        c.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                      .arg(table, columns.join(QStringLiteral(", ")), QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
+                  values);
+    return {};
+}
+
 QString argText(const QVariantList& args, int position)
 {
     return position < args.size() && !args[position].isNull() ? args[position].toString().trimmed() : QString();

@@ -50,6 +50,14 @@ struct KeyedRowWriter {
     db::RecordSet operator()(db::Connection& c, const QVariantList& args) const;
 };
 
+// Column names prefix1 ... prefixN.
+QStringList numberedColumns(const QString& prefix, int count);
+
+// A settings table of one row: a "0"/"1" mode, then the values of its columns. Whatever the
+// mode says, the table keeps one row.
+db::RecordSet writeSingleRow(db::Connection& c, const QString& procedure, const QString& table,
+                             const QStringList& columns, const QVariantList& args);
+
 // The text just above every text that starts with the prefix, in code-point order: the
 // upper bound of a range that an index on the column answers; empty when there is none.
 QString prefixEnd(const QString& prefix);

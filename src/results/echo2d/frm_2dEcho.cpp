@@ -45,22 +45,14 @@ Binding dopplerGrid()
 
 RecordDeclaration examRow()
 {
-    RecordDeclaration d;
-    d.table = QStringLiteral("Cardio..tbHrt_2DEcho");
-    d.procedure = QStringLiteral("spHrtExam2DEcho");
-    d.columns << RecordColumn{QStringLiteral("RequestNum")};
-    d.arguments << RecordArgument::mode() << RecordArgument::key();
     QStringList columns = kHeader;
     for (int p = 18; p <= 84; ++p)
         columns << field(p);
     columns << kTrailer;
-    const QStringList backticked{"Height", "Reason", "TestStartEnd"};
-    for (const QString& column : columns) {
-        const bool date = column == QLatin1String("ResultDate");
-        d.columns << RecordColumn{column, date ? ColumnRead::Moment : ColumnRead::Text};
-        d.arguments << (date ? RecordArgument::resultDate()
-                             : RecordArgument::value(column, backticked.contains(column) ? ArgumentFormat::Backticks : ArgumentFormat::AsHeld));
-    }
+    RecordDeclaration d = gridRecord(QStringLiteral("Cardio..tbHrt_2DEcho"), QStringLiteral("spHrtExam2DEcho"), columns,
+                                     {"Height", "Reason", "TestStartEnd"});
+    // This procedure takes the "0"/"1" mode before the key.
+    d.arguments.prepend(RecordArgument::mode());
     return d;
 }
 

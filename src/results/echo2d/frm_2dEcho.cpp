@@ -1,10 +1,13 @@
 #include "results/echo2d/frm_2dEcho.h"
 #include "controls/ctlFlexGrid.h"
+#include "results/echo2d/GridEchoShell.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
 
 using namespace cardio::results;
+using cardio::results::echo2d::field;
+using cardio::results::echo2d::gridRecord;
 
 namespace {
 
@@ -16,8 +19,6 @@ const QStringList kQuality{"Quality", "Excellent", "Good", "Fair", "Poor"};
 // The row's named values after the mode and the request, in argument order.
 const QStringList kHeader{"ResultDate", "TapeNum", "TapeBegin", "TapeEnd", "Height", "Weight", "BP", "HR", "RHY"};
 const QStringList kTrailer{"Reason", "TestStartEnd", "Quality", "Excellent", "Good", "Fair", "Poor", "Interpretation", "RAce", "Epss", "PA"};
-
-QString field(int position) { return QStringLiteral("Field%1").arg(position); }
 
 // Valve cells (columns 1 to 4, rows 1 to 4) at positions 45 to 60 column by column; wall-motion
 // cells (columns 5 to 12, rows 2 to 4) at 61 to 84 column by column, the label columns included.

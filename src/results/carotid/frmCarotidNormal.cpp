@@ -3,6 +3,7 @@
 #include "platform/database/Connection.h"
 #include "platform/ui/FormBehaviour.h"
 #include "platform/ui/Prompts.h"
+#include "results/framework/LabelSettings.h"
 #include "results/carotid/CarotidLabels.h"
 #include "shared/Connections.h"
 
@@ -13,7 +14,6 @@
 
 using namespace cardio;
 using cardio::results::carotid::CarotidLabels;
-using ui::Answer;
 using ui::Prompts;
 
 namespace {
@@ -87,21 +87,13 @@ void frmCarotidNormal::Save_Heart(bool)
         labels.psv[k - 1] = flxNormal->TextMatrix(k, kPsvColumn);
     for (int k = 1; k <= CarotidLabels::ModeRows; ++k)
         labels.mode[k - 1] = flxNormal->TextMatrix(k, kModeColumn);
-    try {
-        labels.save(sharedConnection());
-    } catch (const db::DatabaseError&) {
-        Prompts::show(QStringLiteral("Data Not Successfully Saved."), QStringLiteral("Message"));
-        return;
-    }
-    Prompts::show(QStringLiteral("Data has been successfully saved."), QStringLiteral("Message"));
-    accept();
+    if (cardio::results::labelsettings::saved([&] { labels.save(sharedConnection()); }))
+        accept();
 }
 
 // As the other label settings windows: closes without saving once the user agrees.
 void frmCarotidNormal::cmdClose_Click()
 {
-    if (Prompts::ask(QStringLiteral("Changes will be ignored! Do you wish to exit?"), QStringLiteral("Warning"), ui::Icon::None,
-                     ui::Buttons::YesNo, Answer::Yes)
-        == Answer::Yes)
+    if (cardio::results::labelsettings::exitConfirmed())
         reject();
 }

@@ -2,6 +2,7 @@
 #include "controls/ctlFlexGrid.h"
 #include "platform/ui/FormBehaviour.h"
 #include "platform/ui/Prompts.h"
+#include "results/framework/LabelSettings.h"
 #include "results/legs/ArterialLabels.h"
 #include "shared/Connections.h"
 
@@ -12,9 +13,6 @@
 
 namespace cardio::results::legs {
 
-using ui::Answer;
-using ui::Buttons;
-using ui::Icon;
 using ui::Prompts;
 
 frmArterialLowerNormal::frmArterialLowerNormal(QWidget* parent) : QDialog(parent)
@@ -66,21 +64,13 @@ void frmArterialLowerNormal::Save_Heart()
     QStringList edited;
     for (int k = 1; k <= labels::kCount; ++k)
         edited << flxNormal->TextMatrix(k, 1);
-    try {
-        labels::save(sharedConnection(), edited);
-    } catch (const db::DatabaseError&) {
-        Prompts::show(QStringLiteral("Data Not Successfully Saved."), QStringLiteral("Message"));
-        return;
-    }
-    Prompts::show(QStringLiteral("Data has been successfully saved."), QStringLiteral("Message"));
-    accept();
+    if (labelsettings::saved([&] { labels::save(sharedConnection(), edited); }))
+        accept();
 }
 
 void frmArterialLowerNormal::cmdClose_Click()
 {
-    if (Prompts::ask(QStringLiteral("Changes will be ignored! Do you wish to exit?"), QStringLiteral("Warning"), Icon::None, Buttons::YesNo,
-                     Answer::Yes)
-        == Answer::Yes)
+    if (labelsettings::exitConfirmed())
         reject();
 }
 

@@ -2,6 +2,7 @@
 #include "controls/ctlFlexGrid.h"
 #include "platform/ui/FormBehaviour.h"
 #include "platform/ui/Prompts.h"
+#include "results/framework/LabelSettings.h"
 #include "results/renal/RenalLabels.h"
 #include "shared/Connections.h"
 
@@ -13,9 +14,6 @@
 
 namespace cardio::results::renal {
 
-using ui::Answer;
-using ui::Buttons;
-using ui::Icon;
 using ui::Prompts;
 
 namespace {
@@ -89,21 +87,13 @@ void frmRenalNormal::Save_Heart()
     QStringList edited;
     for (const LabelCell& cell : labelCells())
         edited << flxNormal->TextMatrix(cell.row, cell.column);
-    try {
-        labels::save(sharedConnection(), edited);
-    } catch (const db::DatabaseError&) {
-        Prompts::show(QStringLiteral("Data Not Successfully Saved."), QStringLiteral("Message"));
-        return;
-    }
-    Prompts::show(QStringLiteral("Data has been successfully saved."), QStringLiteral("Message"));
-    accept();
+    if (labelsettings::saved([&] { labels::save(sharedConnection(), edited); }))
+        accept();
 }
 
 void frmRenalNormal::cmdClose_Click()
 {
-    if (Prompts::ask(QStringLiteral("Changes will be ignored! Do you wish to exit?"), QStringLiteral("Warning"), Icon::None, Buttons::YesNo,
-                     Answer::Yes)
-        == Answer::Yes)
+    if (labelsettings::exitConfirmed())
         reject();
 }
 

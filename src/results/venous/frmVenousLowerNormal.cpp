@@ -2,6 +2,7 @@
 #include "controls/ctlFlexGrid.h"
 #include "platform/ui/FormBehaviour.h"
 #include "platform/ui/Prompts.h"
+#include "results/framework/LabelSettings.h"
 #include "results/venous/VenousData.h"
 #include "shared/Connections.h"
 
@@ -78,21 +79,12 @@ void frmVenousLowerNormal::Save_Heart()
         labels.segments << flxNormal->TextMatrix(k, kSegmentColumn);
     for (int k = 1; k <= kCharacteristics; ++k)
         labels.characteristics << flxNormal->TextMatrix(k, kCharacteristicColumn);
-    try {
-        saveVenousLabels(cardio::sharedConnection(), labels);
-    } catch (const cardio::db::DatabaseError&) {
-        Prompts::show(QStringLiteral("Data Not Successfully Saved."), QStringLiteral("Message"));
-        return;
-    }
-    Prompts::show(QStringLiteral("Data has been successfully saved."), QStringLiteral("Message"));
-    accept();
+    if (cardio::results::labelsettings::saved([&] { saveVenousLabels(cardio::sharedConnection(), labels); }))
+        accept();
 }
 
 void frmVenousLowerNormal::cmdClose_Click()
 {
-    using cardio::ui::Answer;
-    if (Prompts::ask(QStringLiteral("Changes will be ignored! Do you wish to exit?"), QStringLiteral("Warning"), cardio::ui::Icon::None,
-                     cardio::ui::Buttons::YesNo, Answer::Yes)
-        != Answer::No)
+    if (cardio::results::labelsettings::exitConfirmed())
         reject();
 }

@@ -11,6 +11,8 @@ const QRegularExpression kCreateTable(
 const QRegularExpression kCreateIndex(
     QStringLiteral(R"(^CREATE\s+(UNIQUE\s+)?INDEX\s+IF\s+NOT\s+EXISTS\s+([A-Za-z_][A-Za-z0-9_]*)\s+ON\s+([A-Za-z_]+)\.(?:\.|dbo\.)([A-Za-z_][A-Za-z0-9_]*)\s*(\(.*\)(?:\s+WHERE\s+.+)?)\s*$)"),
     QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+const QRegularExpression kUpperColumn(QStringLiteral(R"(\bUPPER\s*\(\s*([A-Za-z_][A-Za-z0-9_]*)\s*\))"),
+                                      QRegularExpression::CaseInsensitiveOption);
 const QRegularExpression kColumnLine(QStringLiteral(R"(^\s*([A-Za-z_][A-Za-z0-9_]*)\s+[A-Za-z])"));
 const QRegularExpression kSizedType(
     QStringLiteral(R"(^(\s*)([A-Za-z_][A-Za-z0-9_]*)\s+(?:(?:VAR)?CHAR\s*\(\s*(\d+)\s*\)|NUMERIC\s*\(\s*(\d+)\s*,\s*(\d+)\s*\))(.*?)(,?)\s*$)"),
@@ -111,13 +113,17 @@ void SchemaApplier::applyIndex(const QString& statement)
     const QString index = match.captured(2);
     const QString database = match.captured(3);
     const QString table = match.captured(4);
-    const QString columns = match.captured(5);
+    QString columns = match.captured(5);
     const QString schema = db::schemaFor(m_connection.backend(), database);
-    // SQLite names the schema on the index, PostgreSQL on the table.
-    if (m_connection.backend() == db::Backend::SQLite)
+    // SQLite names the schema on the index, PostgreSQL on the table. An upper-case key is a
+    // NOCASE column on SQLite: it folds the same letters, and SQLite reads it from the index
+    // where it would evaluate UPPER() from the table row.
+    if (m_connection.backend() == db::Backend::SQLite) {
+        columns.replace(kUpperColumn, QStringLiteral("\\1 COLLATE NOCASE"));
         m_connection.execute(QStringLiteral("CREATE %1INDEX IF NOT EXISTS %2.%3 ON %4 %5").arg(unique, schema, index, table, columns));
-    else
+    } else {
         m_connection.execute(QStringLiteral("CREATE %1INDEX IF NOT EXISTS %2 ON %3.%4 %5").arg(unique, index, schema, table, columns));
+    }
 }
 
 } // namespace cardio::hospitaldb

@@ -38,7 +38,7 @@ protected:
                 {{"D1", "CRUZ", "ANA"}, {"D2", "LIM", "JOSE"}});
         execAll(QStringLiteral("INSERT INTO Patient_Data..tbMaster (HospNum, LastName, FirstName) VALUES (?, ?, ?)"),
                 {{"H1", "SANTOS", "JUAN"}, {"H2", "santos", "maria"}, {"H3", QVariant(), "ANA"}, {"H4", "SANTOS", "LUZ"},
-                 {"H5", "REYES", "ANA"}, {"H6", "SAM", "ELENA"}, {"H7", "SAN", "JOSE"}});
+                 {"H5", "REYES", "ANA"}, {"H6", "SAM", "ELENA"}, {"H7", "SAN", "JOSE"}, {"H8", "Lopez", "Elena"}});
         execAll(QStringLiteral("INSERT INTO Patient_Data..tbCashPatient (HospNum, LastName, FirstName) VALUES (?, ?, ?)"),
                 {{"H3", "SANCHEZ", "PEDRO"}, {"H4", "REYES", "ROSA"}, {"H5", "SANTOS", "ANA"}, {"W1", "SANDOVAL", "LUZ"},
                  {"W2", QVariant(), "JUAN"}});
@@ -60,11 +60,13 @@ protected:
                  {"R13", "Z1", "Z1", "AS3", "E2", at("2023-05-01 10:01:00"), "X", "O", 10, "1"},
                  {"R14", "Z1", "Z1", "AS3", "E2", at("2023-05-01 10:02:00"), "W", "O", 10, QVariant()},
                  {"R15", "Z1", "Z1", "AS1", "E2", at("2023-05-01 10:03:00"), "X", "O", 10, QVariant()},
-                 {"R16", "Z1", "Z1", "AS3", "E2", at("2023-05-01 09:00:00"), QVariant(), "O", 10, QVariant()}});
+                 {"R16", "Z1", "Z1", "AS3", "E2", at("2023-05-01 09:00:00"), QVariant(), "O", 10, QVariant()},
+                 // A name typed in mixed case that ends in the last letter: the case-folded range's end.
+                 {"R17", "H8", "A8", "CS17", "E1", at("2024-06-01 10:00:00"), "X", "I", 10, QVariant()}});
         execAll(QStringLiteral("INSERT INTO Cardio..tbHrtLogBook (RequestNum, HospNum, ResultDate, CardioId) VALUES (?, ?, ?, ?)"),
                 {{"R07", "H7", at("2024-03-31 23:59:59"), "D1"}, {"R11", "H1", at("2024-03-01 00:00:00"), "D1"},
                  {"R01", "H1", at("2024-04-01 00:00:00"), "D2"}, {"R02", "H2", at("2024-02-29 23:59:59"), "D2"},
-                 {"R05", "H5", QVariant(), "D2"}});
+                 {"R05", "H5", QVariant(), "D2"}, {"R17", "H8", at("2024-06-02 10:00:00"), "D2"}});
         execAll(QStringLiteral("INSERT INTO Station..tbNurseCommunicationFile (RequestNum, IdNum, HospNum, ItemID, RevenueID, "
                                "RequestDate, RecordStatus, RevokeDate) VALUES (?, 'A1', 'H1', 'E1', ?, ?, ?, ?)"),
                 {{"N1", "HS", at("2024-03-02 00:00:00"), QVariant(), QVariant()},
@@ -162,6 +164,9 @@ TEST_F(SearchRowsTest, PendingListsFindNamesWhateverTheirCase)
         {"Cardio..sp_hrtgetpatientbyfirstname", {"SANCHEZ", "PEDRO"}, {}},
         {"Cardio..sp_hrtgetpatientbyfirstname", {"REYES", "ROSA"}, {}},
         {"Cardio..sp_hrtgetpatientbyfirstname", {"sandoval", "lu"}, {"R08"}},
+        {"Cardio..sp_hrtgetpatientbyfirstname", {"LOPEZ", "el"}, {"R17"}},
+        {"Cardio..sp_hrtgetpatientbyfirstname", {"lopez", ""}, {"R17"}},
+        {"Cardio..sp_hrtgetpatientbylastname", {"LOPEZ", QDate(2024, 6, 1), QDate(2024, 6, 1)}, {"R17"}},
     };
     for (const auto& c : cases) {
         const db::RecordSet rows = call(c.procedure, c.args);
@@ -183,6 +188,8 @@ TEST_F(SearchRowsTest, ResultInquiryNameSearchIgnoresCase)
         {"Cardio..sp_Hrtgetpatient_WithResult", {"L", "san", "ma"}, {"H2"}},
         {"Cardio..sp_Hrtgetpatient_WithResult", {"L", "", "ANA"}, {"H5"}},
         {"Cardio..sp_Hrtgetpatient_WithResult", {"L", "SANTOSX", ""}, {}},
+        {"Cardio..sp_Hrtgetpatient_WithResult", {"L", "LOPEZ", ""}, {"H8"}},
+        {"Cardio..sp_Hrtgetpatient_WithResult", {"L", "lopez", "ELENA"}, {"H8"}},
         {"Cardio..sp_Hrtgetpatient_WithResult", {"H", "", "", "H2"}, {"H2"}},
         {"Cardio..sp_Hrtcashgetpatient", {"L", "SAN", ""}, {"H5"}},
         {"Cardio..sp_Hrtcashgetpatient", {"L", "", "JUAN"}, {}},

@@ -253,21 +253,39 @@ db::RecordSet pendingRows(db::Connection& c, const QString& condition, const QVa
                         {QStringLiteral("Trans. Date")});
 }
 
+// The text with its ASCII capitals in lower case, as SQLite's NOCASE folds it.
+QString asciiLower(QString text)
+{
+    for (QChar& ch : text)
+        if (ch >= QLatin1Char('A') && ch <= QLatin1Char('Z'))
+            ch = QChar(ch.unicode() + ('a' - 'A'));
+    return text;
+}
+
 // "The first characters of the column are the text", case ignored: a range over the
-// column's upper-case form, which an index on UPPER(column) answers; 1 = 1 for an empty text.
-QString startsWith(const QString& column, const QString& text, QVariantList& params)
+// column's folded form, which the schema's case-ignoring index on the column answers; 1 = 1
+// for an empty text. SQLite folds through the column's NOCASE collation (its UPPER() folds
+// the same ASCII letters, but an UPPER() index is read through the table row), PostgreSQL
+// through UPPER().
+QString startsWith(db::Backend backend, const QString& column, const QString& text, QVariantList& params)
 {
     if (text.isEmpty())
         return QStringLiteral("1 = 1");
-    const QString prefix = text.toUpper();
-    const QString end = prefixEnd(prefix);
+    const bool nocase = backend == db::Backend::SQLite;
+    const QString folded = nocase ? QStringLiteral("%1 COLLATE NOCASE").arg(column) : QStringLiteral("UPPER(%1)").arg(column);
+    const QString prefix = nocase ? asciiLower(text) : text.toUpper();
+    QString end = prefixEnd(prefix);
+    // NOCASE orders letters as lower case: the next text after "@" is "[", not "A".
+    if (nocase && !end.isEmpty() && end.back() == QLatin1Char('A'))
+        end.back() = QLatin1Char('[');
     params << prefix;
     if (end.isEmpty()) {
         params << prefix;
-        return QStringLiteral("(UPPER(%1) >= ? AND SUBSTR(UPPER(%1), 1, %2) = ?)").arg(column).arg(prefix.size());
+        const QString foldedText = nocase ? QStringLiteral("LOWER(%1)").arg(column) : folded;
+        return QStringLiteral("(%1 >= ? AND SUBSTR(%2, 1, %3) = ?)").arg(folded, foldedText).arg(prefix.size());
     }
     params << end;
-    return QStringLiteral("(UPPER(%1) >= ? AND UPPER(%1) < ?)").arg(column);
+    return QStringLiteral("(%1 >= ? AND %1 < ?)").arg(folded);
 }
 
 // The requests of the patients whose merged names (the registered name, else the cash one)
@@ -275,14 +293,14 @@ QString startsWith(const QString& column, const QString& text, QVariantList& par
 // what the merged condition keeps. A cash row's first name may be overridden by a registered
 // row without a last name, so such a patient is kept whatever its cash first name. The whole
 // table for an empty last name.
-QString requestsOfNames(const QString& lastName, const QString& firstName, QVariantList& params)
+QString requestsOfNames(db::Backend backend, const QString& lastName, const QString& firstName, QVariantList& params)
 {
     if (lastName.isEmpty())
         return QStringLiteral("Cardio..tbHrtMaster h");
-    const QString inMaster = startsWith(QStringLiteral("LastName"), lastName, params);
-    const QString masterFirst = startsWith(QStringLiteral("FirstName"), firstName, params);
-    const QString inCash = startsWith(QStringLiteral("c.LastName"), lastName, params);
-    const QString cashFirst = startsWith(QStringLiteral("c.FirstName"), firstName, params);
+    const QString inMaster = startsWith(backend, QStringLiteral("LastName"), lastName, params);
+    const QString masterFirst = startsWith(backend, QStringLiteral("FirstName"), firstName, params);
+    const QString inCash = startsWith(backend, QStringLiteral("c.LastName"), lastName, params);
+    const QString cashFirst = startsWith(backend, QStringLiteral("c.FirstName"), firstName, params);
     return QStringLiteral("(SELECT HospNum FROM Patient_Data..tbMaster WHERE %1 AND (%2 OR FirstName IS NULL) "
                           "UNION SELECT c.HospNum FROM Patient_Data..tbCashPatient c WHERE %3 AND (%4 OR c.FirstName IS NULL "
                           "OR EXISTS (SELECT 1 FROM Patient_Data..tbMaster r WHERE r.HospNum = c.HospNum AND r.LastName IS NULL))) k "
@@ -302,7 +320,7 @@ db::RecordSet getResultsEntry(db::Connection& c, const QVariantList& args)
 db::RecordSet pendingByLastName(db::Connection& c, const QVariantList& args)
 {
     QVariantList params;
-    const QString name = startsWith(QStringLiteral("COALESCE(pm.LastName, cp.LastName)"), argText(args, 0), params);
+    const QString name = startsWith(c.backend(), QStringLiteral("COALESCE(pm.LastName, cp.LastName)"), argText(args, 0), params);
     params << dayRange(args.value(1), args.value(2));
     return pendingRows(c, QStringLiteral("AND ") + name + QStringLiteral(" ") + kInRange, params);
 }
@@ -314,9 +332,9 @@ db::RecordSet pendingByFirstName(db::Connection& c, const QVariantList& args)
     const QString lastName = argText(args, 0);
     const QString firstName = argText(args, 1);
     QVariantList params;
-    const QString requests = requestsOfNames(lastName, firstName, params);
-    const QString last = startsWith(QStringLiteral("COALESCE(pm.LastName, cp.LastName)"), lastName, params);
-    const QString first = startsWith(QStringLiteral("COALESCE(pm.FirstName, cp.FirstName)"), firstName, params);
+    const QString requests = requestsOfNames(c.backend(), lastName, firstName, params);
+    const QString last = startsWith(c.backend(), QStringLiteral("COALESCE(pm.LastName, cp.LastName)"), lastName, params);
+    const QString first = startsWith(c.backend(), QStringLiteral("COALESCE(pm.FirstName, cp.FirstName)"), firstName, params);
     return pendingRows(c, QStringLiteral("AND %1 AND %2").arg(last, first), params, requests);
 }
 
@@ -338,8 +356,8 @@ db::RecordSet patientsWithResult(db::Connection& c, const QVariantList& args, co
         params << argText(args, 3);
     } else {
         // One condition after the other: the parameters follow the text.
-        condition = startsWith(QStringLiteral("p.LastName"), argText(args, 1), params);
-        condition += QStringLiteral(" AND ") + startsWith(QStringLiteral("p.FirstName"), argText(args, 2), params);
+        condition = startsWith(c.backend(), QStringLiteral("p.LastName"), argText(args, 1), params);
+        condition += QStringLiteral(" AND ") + startsWith(c.backend(), QStringLiteral("p.FirstName"), argText(args, 2), params);
     }
     return c.openRecordset(
         QStringLiteral("SELECT p.HospNum AS \"Hosp. No.\", "

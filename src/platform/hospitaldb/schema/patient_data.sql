@@ -19,8 +19,9 @@ CREATE TABLE IF NOT EXISTS Patient_Data..tbMaster (
 );
 CREATE INDEX IF NOT EXISTS ix_master_lastname ON Patient_Data..tbMaster (LastName, FirstName);
 CREATE INDEX IF NOT EXISTS ix_master_firstname ON Patient_Data..tbMaster (FirstName);
--- Last-name searches that ignore case (a first name alone narrows too little to be worth one).
-CREATE INDEX IF NOT EXISTS ix_master_upper_lastname ON Patient_Data..tbMaster (UPPER(LastName));
+-- Name searches that ignore case (a first name alone narrows too little to be worth one);
+-- the hospital number makes the index answer them without reading the rows.
+CREATE INDEX IF NOT EXISTS ix_master_caseless_name ON Patient_Data..tbMaster (UPPER(LastName), UPPER(FirstName), HospNum);
 
 -- In-patient admissions.
 CREATE TABLE IF NOT EXISTS Patient_Data..tbPatient (
@@ -82,7 +83,7 @@ CREATE TABLE IF NOT EXISTS Patient_Data..tbCashPatient (
 );
 CREATE INDEX IF NOT EXISTS ix_cashpatient_name ON Patient_Data..tbCashPatient (LastName, FirstName);
 CREATE INDEX IF NOT EXISTS ix_cashpatient_firstname ON Patient_Data..tbCashPatient (FirstName);
-CREATE INDEX IF NOT EXISTS ix_cashpatient_upper_lastname ON Patient_Data..tbCashPatient (UPPER(LastName));
+CREATE INDEX IF NOT EXISTS ix_cashpatient_caseless_name ON Patient_Data..tbCashPatient (UPPER(LastName), UPPER(FirstName), HospNum);
 
 -- The walk-in counter: its one row holds the last walk-in hospital number given
 -- (a prefix letter and digits) and its digits.

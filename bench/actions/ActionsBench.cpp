@@ -177,7 +177,14 @@ std::vector<Case> cases()
          }},
         {"PatientLedger/Raw", fixed([](db::Connection& c, int n) {
              const QString id = QString::number(1000 + n % 500);
-             return statement(c, QStringLiteral("SELECT TransDate, RefNum, Amount FROM Billing..tbBillDailyBill WHERE IdNum = ?"), {id})
+             // The charges with the exam, revenue or doctor each names, as the ledger shows them.
+             return statement(c, QStringLiteral("SELECT b.TransDate, b.RefNum, b.Amount, COALESCE(e.HsExam, o.OtherRevenue, d.LastName, b.ItemID) "
+                                                "FROM Billing..tbBillDailyBill b "
+                                                "LEFT JOIN Build_File..tbCoHsExam e ON e.HsExamID = b.ItemID AND b.RevenueID = 'HS' "
+                                                "LEFT JOIN Build_File..tbCoOtherRevenue o ON o.OtherRevenueID = b.ItemID AND o.OtherSectionID = b.RevenueID "
+                                                "LEFT JOIN Build_File..tbCoDoctor d ON d.DoctorID = b.ItemID AND b.RevenueID = 'MD' "
+                                                "WHERE b.IdNum = ?"),
+                              {id})
                  + statement(c, QStringLiteral("SELECT TransDate, RefNum, Amount FROM Billing..tbBillOpDailyOut WHERE IdNum = ?"), {id});
          })},
         {"DailyTransactionDay/Action", [day](Database d) {
@@ -186,7 +193,12 @@ std::vector<Case> cases()
              });
          }},
         {"DailyTransactionDay/Raw", fixed([day](db::Connection& c, int) {
-             return statement(c, QStringLiteral("SELECT m.TransDate, m.RequestNum, m.Amount FROM Cardio..tbHrtMaster m "
+             // The day's requests with the patient's and the exam's names, as the report shows them.
+             return statement(c, QStringLiteral("SELECT m.TransDate, m.RequestNum, m.Amount, COALESCE(p.LastName, w.LastName), "
+                                                "COALESCE(p.FirstName, w.FirstName), e.HsExam FROM Cardio..tbHrtMaster m "
+                                                "LEFT JOIN Build_File..tbCoHsExam e ON e.HsExamID = m.ItemID "
+                                                "LEFT JOIN Patient_Data..tbMaster p ON p.HospNum = m.HospNum "
+                                                "LEFT JOIN Patient_Data..tbCashPatient w ON w.HospNum = m.HospNum "
                                                 "WHERE m.TransDate >= ? AND m.TransDate < ? AND m.RevenueID = 'HS'"),
                               range(day, day));
          })},

@@ -97,6 +97,26 @@ TEST(ReportTemplateFormat, PathsWrittenTheWindowsWayAreFoundWithoutRegardToCase)
         EXPECT_THROW(ReportTemplate::resolvePath(path), ReportError) << path.toStdString();
 }
 
+TEST(ReportTemplateFormat, ATemplateChangedOnDiskIsReadAgain)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Changing.rpt"));
+    auto write = [&](const char* text) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
+    };
+    write("[layout]\nFIRST\n");
+    EXPECT_TRUE(ReportTemplate::load(path).layout().contains(QStringLiteral("FIRST")));
+    EXPECT_TRUE(ReportTemplate::load(path).layout().contains(QStringLiteral("FIRST")));
+    write("[layout]\nSECOND TEXT\n");
+    EXPECT_TRUE(ReportTemplate::load(path).layout().contains(QStringLiteral("SECOND TEXT")));
+    write("[parameters]\n[layout]\n");
+    EXPECT_TRUE(ReportTemplate::load(path).layout().trimmed().isEmpty());
+    write("stray\n[layout]\n");
+    EXPECT_THROW(ReportTemplate::load(path), ReportError);
+}
+
 class ReportExports : public test::ReportTest {};
 
 TEST_F(ReportExports, APdfHoldsTheReportsTextOnItsPages)
@@ -241,6 +261,33 @@ TEST_F(ReportExports, ARichTextFileKeepsTheRunsAlignmentAndBlanksAsRendered)
 
 // Every template of the program parses, and its data sets prepare against the embedded
 // schema: a broken template fails here rather than at a clerk's print.
+class DatedValues : public test::DatabaseTest {};
+
+TEST_F(DatedValues, ShowTheStoredDateAndTimeWhateverTheirForm)
+{
+    const struct {
+        const char* stored;
+        const char* shown;
+    } cases[] = {
+        {"2024-03-05 14:07:09", "03/05/2024 02:07:09 PM"},
+        {"2024-03-05T14:07:09.250", "03/05/2024 02:07:09 PM"},
+        {"2024-03-05", "03/05/2024 12:00:00 AM"},
+        {"2024-03-10 02:30:00", "03/10/2024 02:30:00 AM"},
+        {"03/05/2024 2:07 PM", "03/05/2024 02:07:00 PM"},
+        {"2024-02-30 10:00:00", "2024-02-30 10:00:00"},
+        {"2024-03-05 14:07", "03/05/2024 02:07:00 PM"},
+        {"soon", "soon"},
+    };
+    for (const auto& c : cases) {
+        report::Report report(ReportTemplate::parse(QStringLiteral(
+            "[parameters]\nStored = text\n[dataset Rows]\nSELECT :Stored AS Shown\n"
+            "[formats]\nRows.Shown = date MM/dd/yyyy hh:mm:ss AP\n[layout]\n<p>{{#Rows}}[{{Shown}}]{{/Rows}}</p>\n")));
+        report.logOn(connection(), QStringLiteral("CARDIO"));
+        report.setParameterValue(0, QString::fromLatin1(c.stored));
+        EXPECT_TRUE(report.renderHtml().contains(QStringLiteral("[%1]").arg(QString::fromLatin1(c.shown)))) << c.stored;
+    }
+}
+
 class ProgramTemplates : public test::DatabaseTest {};
 
 TEST_F(ProgramTemplates, EveryTemplateParsesAndItsDataSetsPrepare)

@@ -70,12 +70,49 @@ QString plainText(const QVariant& value)
     }
 }
 
+// A stored date text "yyyy-MM-dd", "yyyy-MM-dd hh:mm:ss" (or with "T" and milliseconds)
+// as its wall-clock date and time; invalid for any other text.
+QDateTime storedWallClock(const QString& text)
+{
+    auto number = [&](qsizetype from, qsizetype length) {
+        bool ok = false;
+        const int n = QStringView(text).mid(from, length).toInt(&ok);
+        return ok ? n : -1;
+    };
+    if (text.size() < 10 || text[4] != QLatin1Char('-') || text[7] != QLatin1Char('-'))
+        return {};
+    const QDate date(number(0, 4), number(5, 2), number(8, 2));
+    if (text.size() == 10)
+        return QDateTime(date, QTime(0, 0), Qt::UTC);
+    const bool timed = (text.size() == 19 || (text.size() == 23 && text[19] == QLatin1Char('.')))
+                       && (text[10] == QLatin1Char(' ') || text[10] == QLatin1Char('T')) && text[13] == QLatin1Char(':')
+                       && text[16] == QLatin1Char(':');
+    if (!timed)
+        return {};
+    const QTime time(number(11, 2), number(14, 2), number(17, 2), text.size() == 23 ? number(20, 3) : 0);
+    return date.isValid() && time.isValid() ? QDateTime(date, time, Qt::UTC) : QDateTime();
+}
+
+// The date and time a value shows. The fields are formatted as stored, so no time zone is
+// consulted: a local time asks the system's zone rules for every value, which was most of
+// the time a long dated report took.
+QDateTime shownDateTime(const QVariant& value)
+{
+    if (value.typeId() == QMetaType::QString) {
+        const QDateTime stored = storedWallClock(value.toString().trimmed());
+        if (stored.isValid())
+            return stored;
+    }
+    const QDateTime when = db::parseDateTime(value);
+    return when.isValid() ? QDateTime(when.date(), when.time(), Qt::UTC) : when;
+}
+
 QString formatted(const QVariant& value, const Format* format)
 {
     if (!format)
         return plainText(value);
     if (format->kind == Format::Date) {
-        const QDateTime when = db::parseDateTime(value);
+        const QDateTime when = shownDateTime(value);
         return when.isValid() ? when.toString(format->pattern) : plainText(value);
     }
     if (format->kind == Format::Rtf)

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -138,10 +139,29 @@ QString ReportTemplate::resolvePath(const QString& path)
 ReportTemplate ReportTemplate::load(const QString& path)
 {
     const QString file = resolvePath(path);
+    const QFileInfo info(file);
+    // A template opened again is read again only when its file changed: parsing a template
+    // took half the time of a short report.
+    struct Parsed {
+        QDateTime modified;
+        qint64 size = -1;
+        ReportTemplate report;
+    };
+    static QMutex mutex;
+    static QHash<QString, Parsed> parsed;
+    {
+        const QMutexLocker lock(&mutex);
+        const auto it = parsed.constFind(file);
+        if (it != parsed.cend() && it->modified == info.lastModified() && it->size == info.size())
+            return it->report;
+    }
     QFile in(file);
     if (!in.open(QIODevice::ReadOnly))
         throw ReportError(QStringLiteral("Cannot read the report file %1: %2").arg(path, in.errorString()));
-    return parse(QString::fromUtf8(in.readAll()), QFileInfo(file).fileName());
+    ReportTemplate report = parse(QString::fromUtf8(in.readAll()), info.fileName());
+    const QMutexLocker lock(&mutex);
+    parsed.insert(file, Parsed{info.lastModified(), info.size(), report});
+    return report;
 }
 
 ReportTemplate ReportTemplate::parse(const QString& text, const QString& source)

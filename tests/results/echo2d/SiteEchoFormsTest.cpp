@@ -10,6 +10,8 @@
 #include "platform/suite/clsCurrentUser.h"
 #include "controls/ctlGridEntry.h"
 #include "../../controls/Typing.h"
+#include "support/ModalDriver.h"
+#include "results/framework/frmCodedValues.h"
 
 #include <QDateTimeEdit>
 #include <QLineEdit>
@@ -719,6 +721,26 @@ TEST_F(BrokeEchoTest, AFailingAdultWriteLeavesNothingWrittenAndPrintsNothing)
     EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrtLogBook"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrt_ExamEcho_Adult"), 0);
     EXPECT_EQ(text("SELECT requeststatus FROM Cardio..tbHrtMaster WHERE RequestNum = 'R1'"), "X");
+}
+
+// "Coded" replaces the interpretation with the picked one; closing the picker keeps the text.
+TEST_F(BrokeEchoTest, TheCodedPickReplacesTheInterpretation)
+{
+    site(QStringLiteral("KELNU"));
+    run("INSERT INTO Build_File..tbcoHSNormalValues (Code, Description, Interpretation) VALUES ('C1', 'ONE', 'Picked text')");
+    auto form = open(false);
+    auto* interpretation = form->findChild<QTextEdit*>(QStringLiteral("rtfInterpretation"));
+    interpretation->setPlainText(QStringLiteral("Typed first"));
+    test::onNext<frmCodedValues>([](frmCodedValues* picker) {
+        picker->ListView1->setCurrentItem(picker->ListView1->topLevelItem(0));
+        picker->cmdSelect->click();
+    });
+    QTest::mouseClick(form->cmdCoded, Qt::LeftButton);
+    EXPECT_EQ(interpretation->toPlainText(), "Picked text");
+    interpretation->setPlainText(QStringLiteral("Typed again"));
+    test::onNext<frmCodedValues>([](frmCodedValues* picker) { picker->cmdClose->click(); });
+    QTest::mouseClick(form->cmdCoded, Qt::LeftButton);
+    EXPECT_EQ(interpretation->toPlainText(), "Typed again");
 }
 
 } // namespace

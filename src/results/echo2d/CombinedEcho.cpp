@@ -151,6 +151,8 @@ MeasureBlock adultBlock(const QString& page, const QString& frame, const QList<M
     return b;
 }
 
+// Screen 1's three untitled dimension groups and the diastolic group, and the pressure row of
+// Screen 2; box 58 is saved at the site FEWZ only (the record of the site decides).
 QList<MeasureBlock> brokeAdultBlocks()
 {
     const QStringList dimension{"DIMENSION", "MEASUREMENT", "NORMAL"};

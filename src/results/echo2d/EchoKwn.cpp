@@ -13,28 +13,28 @@ const QStringList kTexts{"Impression", "Conclusion", "ClinicalInfo", "Quality", 
 
 QList<Binding> bindings()
 {
-    const Placement entry{header::Page};
+    const Placement entry{header::Page, {}};
     // Measurements 1-12 and 13-24 in column 1 of the first two grids; 25-49 row by row in
     // the third.
     QList<Binding> b{
         Binding::grid(QStringLiteral("grdEntry1"), QStringLiteral("Measure"), 12, 2, [](int r, int c) { return c == 0 ? r + 1 : -1; },
-                      {kGrids12}),
+                      {kGrids12, {}}),
         Binding::grid(QStringLiteral("grdEntry2"), QStringLiteral("Measure"), 12, 2, [](int r, int c) { return c == 0 ? r + 13 : -1; },
-                      {kGrids12}),
-        Binding::grid(QStringLiteral("grdEntry3"), QStringLiteral("Measure"), 5, 5, [](int r, int c) { return 25 + 5 * r + c; }, {kGrid3})};
+                      {kGrids12, {}}),
+        Binding::grid(QStringLiteral("grdEntry3"), QStringLiteral("Measure"), 5, 5, [](int r, int c) { return 25 + 5 * r + c; }, {kGrid3, {}})};
     b << Binding::box(QStringLiteral("txtTapeNum"), QStringLiteral("Tape No."), QStringLiteral("tapeno"), Codec::AsTyped, entry)
       << Binding::box(QStringLiteral("txtFileNum"), QStringLiteral("File No."), QStringLiteral("FileNum"), Codec::AsTyped, entry)
       << Binding::memo(QStringLiteral("txtImpression"), QString(), QStringLiteral("Impression"), Codec::AsTyped, {kImpression, "Impression"})
       << Binding::memo(QStringLiteral("txtConclusion"), QString(), QStringLiteral("Conclusion"), Codec::AsTyped, {kImpression, "Conclusion"})
       << Binding::box(QStringLiteral("txtQualityOfStudy"), QStringLiteral("Quality of Study : "), QStringLiteral("Quality"), Codec::AsTyped,
-                      {kClinical})
+                      {kClinical, {}})
       << Binding::box(QStringLiteral("txtModeQ"), QStringLiteral("M-Mode Quantitative Data : "), QStringLiteral("ModeQ"), Codec::AsTyped,
-                      {kClinical})
+                      {kClinical, {}})
       << Binding::box(QStringLiteral("txtDopplerQ"), QStringLiteral("Doppler Quantitative Data : "), QStringLiteral("DopplerQ"),
-                      Codec::AsTyped, {kClinical})
+                      Codec::AsTyped, {kClinical, {}})
       << Binding::box(QStringLiteral("txtClinicalInfo"), QStringLiteral("Clinical Data : "), QStringLiteral("ClinicalInfo"), Codec::Backticks,
-                      {kClinical})
-      << Binding::box(QStringLiteral("txtOther"), QStringLiteral("Other / Remarks :"), QStringLiteral("Other"), Codec::AsTyped, {kClinical});
+                      {kClinical, {}})
+      << Binding::box(QStringLiteral("txtOther"), QStringLiteral("Other / Remarks :"), QStringLiteral("Other"), Codec::AsTyped, {kClinical, {}});
     return b;
 }
 

@@ -27,7 +27,9 @@ RecordDeclaration record(const QString& table, const QString& procedure, const Q
     d.procedure = procedure;
     d.columns << RecordColumn{QStringLiteral("RequestNum")};
     for (const QString& column : columns)
-        d.columns << RecordColumn{column, column == QLatin1String("ResultDate") ? ColumnRead::Moment : ColumnRead::Text};
+        d.columns << RecordColumn{column, column == QLatin1String("ResultDate") || column == QLatin1String("DatePerformed")
+                                              ? ColumnRead::Moment
+                                              : ColumnRead::Text};
     return d;
 }
 
@@ -84,13 +86,21 @@ QList<MeasureBlock> adultBlocks()
             block(kDoppler, "Pericardium", {unit("", 31)})};
 }
 
-QList<Binding> bindings()
+// The six vital-sign and film boxes of the header.
+QList<Binding> vitalBindings()
 {
     QList<Binding> b;
     const QStringList hr{"HR", "BP", "Weight", "Height", "Case No.", "Cassette No."};
     const QStringList hrColumns{"HR", "BP", "Weight", "Height", "CaseNum", "CassetteNum"};
     for (int i = 0; i < 6; ++i)
         b << Binding::box(QStringLiteral("txtHR(%1)").arg(i), hr[i], hrColumns[i], Codec::AsTyped, {header::Page});
+    return b;
+}
+
+// The pediatric page: two anatomic grids and the physiological grid with their texts.
+QList<Binding> pediaBindings()
+{
+    QList<Binding> b;
     const QStringList anatomic{"", "Patient (cm)", "Normal (cm)"};
     b << Binding::memo(QStringLiteral("txtPedia(0)"), QString(), QStringLiteral("Pedia41"), Codec::AsTyped, {kAnatomic, "Clinical Diagnosis"})
       << grid(QStringLiteral("grdPedia(0)"), kAnatomic, {{}, "Grids", 0, 0}, anatomic, {"AO", "LA", "LVEDD", "LVESD", "RV"}, 1000, 2000, 1,
@@ -102,6 +112,12 @@ QList<Binding> bindings()
               {"", "Patient", "Normal", "Gradient(mmHg)", "Diameter(cm)/Area(cm²)", "Regurgitant Fraction(%)"}, {"PA", "TV", "MV", "AO"},
               1500, 1800, 21, QStringLiteral("Pedia"))
       << Binding::memo(QStringLiteral("txtPedia(2)"), QString(), QStringLiteral("Pedia43"), Codec::AsTyped, {kPhysiological, "Diagnosis (ES)"});
+    return b;
+}
+
+QList<Binding> bindings()
+{
+    QList<Binding> b = vitalBindings() + pediaBindings();
     Binding technician = Binding::box(QStringLiteral("cboTechnician"), QStringLiteral("Technician"), QStringLiteral("Technician"),
                                       Codec::AsTyped, {kScreen1, QString()});
     technician.widget = Widget::Combo;
@@ -115,6 +131,114 @@ QList<Binding> bindings()
               {"AORTIC", "MITRAL", "TRICUSPID", "PULMONIC", "PA PRESSURE"}, 1500, 2300, 33, QStringLiteral("Adult"))
       << Binding::memo(QStringLiteral("rtfInterpretation"), QString(), QStringLiteral("Remarks"), Codec::PlainText, {kInterpretation});
     return b;
+}
+
+// ---------------------------------------------------------------- the site forms' adult pages
+
+const QString kBrokeScreen1 = QStringLiteral("Screen 1");
+const QString kBrokeScreen2 = QStringLiteral("Screen 2");
+const QString kBrokeScreen3 = QStringLiteral("Screen 3");
+const QString kPlainMode = QStringLiteral("Mode Quantitative Data");
+const QString kPlainDoppler = QStringLiteral("Doppler Quantitavie Data");
+const QString kPlainInterpretation = QStringLiteral("Interpretatation");
+
+MeasureBlock adultBlock(const QString& page, const QString& frame, const QList<MeasureLine>& lines)
+{
+    MeasureBlock b{page, frame, {}, lines};
+    b.array = QStringLiteral("txtLeftVentricle");
+    b.prefix = QStringLiteral("Adult");
+    b.unitLabels = true;
+    return b;
+}
+
+// Screen 1's three untitled dimension groups and the diastolic group, and the pressure row of
+// Screen 2; box 58 is saved at the site FEWZ only (the record of the site decides).
+QList<MeasureBlock> brokeAdultBlocks()
+{
+    const QStringList dimension{"DIMENSION", "MEASUREMENT", "NORMAL"};
+    MeasureBlock left = adultBlock(kBrokeScreen1, "", {unit("LV (ed)", 0, " (4.5 - 5.0)"), unit("LV (es)", 1), unit("IVS (ed)", 2, "(0.8 - 1.1)"),
+                                                        unit("IVS (es)", 3), unit("LVPW (ed)", 4, "(3.0 - 3.5)"), unit("LVPW (es)", 5),
+                                                        unit("AORTA", 6), unit("LA", 7, "(3.0 - 3.5)"), unit("MPA", 8, "(0.9 - 2.5)"),
+                                                        unit("LVET", 9), unit("EPSS", 10, "(< - 1.0)")});
+    MeasureBlock middle = adultBlock(kBrokeScreen1, " ", {unit("LVOT", 11), unit("RV", 12, "(2.2 - 4.0)"), unit("RA", 13, "(3.5 - 4.5)"),
+                                                          unit("MV Annulus", 14), unit("TV Annulus", 15), unit("LVEDV", 16),
+                                                          unit("LVESV", 17), unit("SV", 18), unit("CO", 19), unit("EF", 20, "(55.0 - 77.0)"),
+                                                          unit("FS", 21, "(29.0 - 42.0)")});
+    MeasureBlock right = adultBlock(kBrokeScreen1, "  ", {unit("VCF", 22, "(0.5 - 1.5)"), unit("LV MASS", 23), unit("SIMPSON'S", 58)});
+    MeasureBlock diastolic = adultBlock(kBrokeScreen1, "DIASTOLIC FUNCTION", {unit("DECEL TIME", 24), unit("IVRT", 25), unit("HR", 26)});
+    for (MeasureBlock* block : {&left, &middle, &right})
+        block->headings = dimension;
+    diastolic.headings = {"PARAMETER", "PATIENT", "NORMAL"};
+    MeasureBlock pressure = adultBlock(kBrokeScreen2, "PA PRESSURE", {unit("PAT", 55), unit("TRJ", 56), unit("QP : QS", 57)});
+    return {left, middle, right, diastolic, pressure};
+}
+
+const QString kBrokeDoppler = QStringLiteral("SPECTRAL and COLOR FLOW DOPPLER");
+const QStringList kBrokeDopplerHeadings{"MAX. VELOCITY m/sec", "PEAK GRADIENT mm/HG", "ORIFICE AREA cm2", "VTI",
+                                        "REGURGITATION RATIO", "Jet Area cm2", "Gradient"};
+
+QList<Binding> brokeBindings()
+{
+    QList<Binding> b = vitalBindings() + pediaBindings();
+    b << Binding::box(QStringLiteral("txtTechnologist"), QStringLiteral("Technologist"), QStringLiteral("Technician"), Codec::AsTyped,
+                      {kBrokeScreen1, QStringLiteral("Technologist")});
+    for (const MeasureBlock& block : brokeAdultBlocks())
+        b << blockBindings(block);
+    b << boxTable(kBrokeScreen2, kBrokeDoppler, {"AORTIC", "MITRAL", "TRICUSPID", "PULMONIC"}, 7, [](int r, int c) { return 27 + 4 * c + r; },
+                  QStringLiteral("txtLeftVentricle"), QStringLiteral("Adult"))
+      << Binding::memo(QStringLiteral("rtfInterpretation"), QString(), QStringLiteral("Diagnosis"), Codec::PlainText,
+                       {kBrokeScreen3, QStringLiteral("INTERPRETATION")});
+    return b;
+}
+
+QList<MeasureBlock> plainAdultBlocks()
+{
+    MeasureBlock mode = adultBlock(
+        kPlainMode, "",
+        {unit("LV End Dias Dia", 0, "(34-52 mm)"), unit("LV End Sys Dia", 1), unit("IVS End Dias", 2, "(8-11 mm)"), unit("IVS End Sys", 3),
+         unit("PW End Dias", 4, "(8-11 mm)"), unit("PW End Sys", 5), unit("Left Atrium", 6, "(23-38 mm)"), unit("Aortic Root", 7, "(24-35 mm)"),
+         unit("AV Opening", 8, "(15-20 mm)"), unit("Right Atrium", 9, "(30-45 mm)"), unit("Right Vent.", 10, "(22-42 mm)"),
+         unit("Main Pulomo Art.", 11, "(18-30 mm)"), unit("LV End Dias Vol", 12, "(ml)"), unit("LV End Sys Vol", 13, "(ml)"),
+         unit("LV Stroke Vol", 14, "(ml)"), unit("Cardiac Output", 15, "(L/min)"), unit("Eject Fraction", 16, "(>55 %)"),
+         unit("Fraction Shifting", 17, "(28-42 %)"), unit("VcF circ/sec", 18, "(1.0-1.9)"), unit("EPSS", 19, "(<10 mm)"),
+         unit("LV Eject Time", 20, "(msec)"), unit("LV Outflow T", 21, "(18+/-2 mm)"), unit("Heart Rate", 22, "(bpm)"), unit("Rhythm", 23)});
+    MeasureBlock more = adultBlock(kPlainDoppler, " ", {unit("TR peak Gradient", 44), unit("PV Acc Time", 45), unit("IVRT", 46), unit("MV dec T", 47)});
+    return {mode, more};
+}
+
+const QStringList kPlainDopplerHeadings{"VELOCITY (m/s)", "GRADIENT (MMhG)", "AREA (cm2)", "VELOCITY TI", "RF %"};
+
+QList<Binding> plainBindings()
+{
+    QList<Binding> b = vitalBindings();
+    for (const MeasureBlock& block : plainAdultBlocks())
+        b << blockBindings(block);
+    b << boxTable(kPlainDoppler, QString(), {"Mitral Valve", "Tricuspid Valve", "Aortic Valve", "Pulmonic valve"}, 5,
+                  [](int r, int c) { return 24 + 5 * r + c; }, QStringLiteral("txtLeftVentricle"), QStringLiteral("Adult"))
+      << Binding::memo(QStringLiteral("rtfInterpretation"), QString(), QStringLiteral("Diagnosis"), Codec::PlainText,
+                       {kPlainInterpretation, QStringLiteral("INTERPRETATION")});
+    return b;
+}
+
+// The adult row's values as these forms send them: the boxes, the result date as
+// "MM/dd/yyyy", height, weight, blood pressure, case and cassette numbers, the interpretation.
+QStringList siteAdultColumns(int boxes)
+{
+    return db::numbered(QStringLiteral("Adult"), 1, boxes) + kAdultHeader + QStringList{QStringLiteral("Diagnosis")};
+}
+
+// The doctors' names and the searches that the site forms share.
+void siteNames(ResultFormProfile& p)
+{
+    p.headerCaptions = {{header::Doctor, QStringLiteral("Physician")}, {header::Reader, QStringLiteral("Echocardiographer")}};
+    p.hiddenHeaderRows = {header::ExamName};
+    p.doctorSearchByName = true;
+    p.readerSearchByName = true;
+    p.doctorPicked = NameFormat::LastCommaFirst;
+    p.readerPicked = NameFormat::DrFirstMiddleLast;
+    p.doctorCodeEntered = NameFormat::DrFirstLast;
+    p.readerCodeEntered = NameFormat::DrFirstLast;
+    p.loadedName = NameFormat::DrFirstLast;
 }
 
 } // namespace
@@ -202,6 +326,103 @@ const ResultFormProfile& combinedProfile()
 }
 
 QList<MeasureBlock> combinedBlocks() { return adultBlocks(); }
+
+const RecordDeclaration& siteAdultRecord(int boxes)
+{
+    // Mode, request, the boxes, the header values and interpretation, the page ("1"), "Adult",
+    // the technologist and the date performed.
+    static const auto declare = [](int n) {
+        const QStringList columns = siteAdultColumns(n);
+        RecordDeclaration r = record(QStringLiteral("Cardio..tbHrt_ExamEcho_Adult"), QStringLiteral("Cardio..sp_HrtExamEcho_AdultNew"),
+                                     columns + QStringList{"Technician", "DatePerformed"});
+        r.arguments = QList<RecordArgument>{RecordArgument::mode(), RecordArgument::key()} + values(columns)
+                      + QList<RecordArgument>{RecordArgument::literal("1"), RecordArgument::literal("Adult"),
+                                              RecordArgument::value("Technician"), RecordArgument::value("DatePerformed", ArgumentFormat::Date)};
+        return r;
+    };
+    static const RecordDeclaration usual = declare(kSiteAdultBoxes), fewz = declare(kSiteAdultBoxes + 1);
+    return boxes > kSiteAdultBoxes ? fewz : usual;
+}
+
+const RecordDeclaration& siteAdultReport(int boxes)
+{
+    static const auto declare = [](int n) {
+        const QStringList columns = siteAdultColumns(n);
+        RecordDeclaration r = record(QStringLiteral("Cardio..tbHrt_ExamEcho_Adult_Rep"), QStringLiteral("Cardio..sp_HrtExamEcho_Adult_RepNew"),
+                                     columns + QStringList{"Technician", "DatePerformed"});
+        r.arguments = QList<RecordArgument>{RecordArgument::value("RequestNum")} + values(columns)
+                      + QList<RecordArgument>{RecordArgument::literal("1"), RecordArgument::literal("Adult"),
+                                              RecordArgument::value("Technician"), RecordArgument::value("DatePerformed", ArgumentFormat::Date)};
+        return r;
+    };
+    static const RecordDeclaration usual = declare(kSiteAdultBoxes), fewz = declare(kSiteAdultBoxes + 1);
+    return boxes > kSiteAdultBoxes ? fewz : usual;
+}
+
+const ResultFormProfile& siteCombinedProfile()
+{
+    static const ResultFormProfile profile = [] {
+        ResultFormProfile p;
+        p.caption = QStringLiteral(" ");
+        p.exam = pediaRecord();
+        p.bindings = brokeBindings();
+        siteNames(p);
+        // Arguments 13 on: no fellow, empty, the technologist, this form's own verifier, two
+        // empty, the date performed.
+        p.logTail = {LogArgument::Empty, LogArgument::Empty, LogValue::of("Technician"), LogArgument::Verifier,
+                     LogArgument::Empty, LogArgument::Empty, LogArgument::DatePerformed};
+        p.commands.save = {Step::Save, Step::Close};
+        p.commands.verify = {Step::SaveVerified, Step::Close};
+        p.commands.verifyCaption = QStringLiteral("Verify/Save");
+        p.coded = CodedSource::Picker;
+        p.codedTarget = QStringLiteral("rtfInterpretation");
+        return p;
+    }();
+    return profile;
+}
+
+QList<MeasureBlock> siteCombinedBlocks() { return brokeAdultBlocks(); }
+
+void addSiteCombinedHeadings(QTabWidget* pages) { addTableHeadings(pages, kBrokeScreen2, kBrokeDoppler, kBrokeDopplerHeadings); }
+
+const RecordDeclaration& plainRecord()
+{
+    // Mode, request, boxes 0 to 47, the result date as "MM/dd/yyyy", height, weight, blood
+    // pressure, case and cassette numbers, the interpretation.
+    static const RecordDeclaration d = [] {
+        const QStringList columns = siteAdultColumns(48);
+        RecordDeclaration r = record(QStringLiteral("Cardio..tbHrt_ExamEcho_Adult"), QStringLiteral("Cardio..sp_HrtExamEcho_KWN"), columns);
+        r.arguments = QList<RecordArgument>{RecordArgument::mode(), RecordArgument::key()} + values(columns);
+        return r;
+    }();
+    return d;
+}
+
+const ResultFormProfile& plainProfile()
+{
+    static const ResultFormProfile profile = [] {
+        ResultFormProfile p;
+        p.caption = QStringLiteral("2D ECHO PLAIN");
+        p.exam = plainRecord();
+        p.bindings = plainBindings();
+        siteNames(p);
+        // Arguments 13 on: the hidden fellow (never filled), two empty, the verifier (this form
+        // never verifies), two empty, the date performed.
+        p.logTail = {LogArgument::Empty, LogArgument::Empty, LogArgument::Empty, LogArgument::Verifier,
+                     LogArgument::Empty, LogArgument::Empty, LogArgument::DatePerformed};
+        p.commands.save = {Step::Save, Step::Close};
+        p.codedTarget = QStringLiteral("rtfInterpretation");
+        p.codedAppends = true;
+        p.reportFile = QStringLiteral("Exam_2DEcho_KWN.rpt");
+        p.reportCaption = QStringLiteral("Section of Pediatric Cardiology");
+        return p;
+    }();
+    return profile;
+}
+
+QList<MeasureBlock> plainBlocks() { return plainAdultBlocks(); }
+
+void addPlainHeadings(QTabWidget* pages) { addTableHeadings(pages, kPlainDoppler, QString(), kPlainDopplerHeadings); }
 
 QStringList technicianNames(db::Connection& c)
 {

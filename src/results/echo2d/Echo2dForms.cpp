@@ -9,6 +9,9 @@
 #include "results/echo2d/frm2dEcho.h"
 #include "results/echo2d/frm_2dEcho.h"
 #include "results/echo2d/frmAdd2DEcho.h"
+#include "results/echo2d/frm2DEchoPlain.h"
+#include "results/echo2d/frmAdd2DEchoBroke.h"
+#include "results/echo2d/frm2DEcho_KWN.h"
 #include "results/echo2d/frmGenericEcho.h"
 #include "results/framework/ResultDispatch.h"
 
@@ -34,6 +37,9 @@ void registerEcho2dForms()
     ResultForms::addWindow<frm2DEchoCardio_Pedia>(QStringLiteral("frm2DEchoCardio_Pedia"));
     ResultForms::addWindow<frm2DEchoCardiographyPedia>(QStringLiteral("frm2DEchoCardiographyPedia"));
     ResultForms::addWindow<frm_2dEcho>(QStringLiteral("frm_2dEcho"));
+    ResultForms::addWindow<frm2DEchoPlain>(QStringLiteral("frm2DEchoPlain"));
+    ResultForms::addWindow<frmAdd2DEchoBroke>(QStringLiteral("frmAdd2DEchoBroke"));
+    ResultForms::addWindow<frm2DEcho_KWN>(QStringLiteral("frm2DEcho_KWN"));
 }
 
 } // namespace cardio::results::echo2d

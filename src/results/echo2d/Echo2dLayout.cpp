@@ -151,4 +151,24 @@ void addFixedTexts(QTabWidget* pages, const FixedTexts& texts)
     frameGrid(pages, texts.page, texts.frame)->addLayout(row, texts.row, 0, 1, -1);
 }
 
+QList<Binding> boxTable(const QString& page, const QString& frame, const QStringList& rowCaptions, int columns,
+                        const std::function<int(int, int)>& box, const QString& array, const QString& prefix)
+{
+    QList<Binding> bindings;
+    for (int r = 0; r < rowCaptions.size(); ++r)
+        for (int c = 0; c < columns; ++c) {
+            const int n = box(r, c);
+            bindings << Binding::box(QStringLiteral("%1(%2)").arg(array).arg(n), c == 0 ? rowCaptions[r] : QString(),
+                                     prefix + QString::number(n + 1), Codec::AsTyped, {page, frame, r + 1, c});
+        }
+    return bindings;
+}
+
+void addTableHeadings(QTabWidget* pages, const QString& page, const QString& frame, const QStringList& headings)
+{
+    QGridLayout* grid = frameGrid(pages, page, frame);
+    for (int c = 0; c < headings.size(); ++c)
+        grid->addWidget(new QLabel(headings[c]), 0, c * 2 + 1);
+}
+
 } // namespace cardio::results::echo2d

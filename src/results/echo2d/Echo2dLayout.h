@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class QTabWidget;
@@ -85,5 +86,11 @@ struct FixedTexts {
     QStringList texts;
 };
 void addFixedTexts(QTabWidget* pages, const FixedTexts& texts);
+
+// A table of boxes array(box(r, c)) stored as prefix<box + 1>: row r (from 0) under its
+// caption, column c (from 0) under the heading that addTableHeadings writes above it.
+QList<Binding> boxTable(const QString& page, const QString& frame, const QStringList& rowCaptions, int columns,
+                        const std::function<int(int, int)>& box, const QString& array, const QString& prefix);
+void addTableHeadings(QTabWidget* pages, const QString& page, const QString& frame, const QStringList& headings);
 
 } // namespace cardio::results::echo2d

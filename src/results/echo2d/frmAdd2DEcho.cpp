@@ -29,26 +29,24 @@ QDate shownDate(const QLineEdit* box) { return QDate::fromString(box->text().tri
 
 } // namespace
 
-frmAdd2DEcho::frmAdd2DEcho(QWidget* parent) : ResultForm(combinedProfile(), parent)
+frmAdd2DEcho::frmAdd2DEcho(QWidget* parent)
+    : frmAdd2DEcho(combinedProfile(),
+                   {QStringLiteral("- PEDIA - Echocardiographic Report "), QStringLiteral("- ADULT - Echocardiographic Report "),
+                    {"Screen 1", "Spectral and Color Flow Doppler", "Interpretation"}, 1},
+                   parent)
 {
     for (const MeasureBlock& block : combinedBlocks())
-        addBlockTexts(tabResult, block);
-    buildPages();
-    buildUserLine();
-    cmdCancel->setText(QStringLiteral("&Cancel"));
-    cmdPrint->setObjectName(QStringLiteral("cmdPrintSave"));
-    cmdPrint->setText(QStringLiteral("P&rint / Save"));
-    disconnect(cmdPrint, nullptr, this, nullptr);
-    connect(cmdPrint, &QPushButton::clicked, this, [this] { Print_EchoReport(true); });
-    cmdPrintOnly = ui::newButton(QStringLiteral("cmdPrintOnly"), QStringLiteral("&Print w/o Saving"));
-    auto* top = static_cast<QVBoxLayout*>(layout());
-    auto* commands = static_cast<QBoxLayout*>(top->itemAt(top->count() - 1)->layout());
-    commands->insertWidget(commands->indexOf(cmdPrint) + 1, cmdPrintOnly);
-    connect(cmdPrintOnly, &QPushButton::clicked, this, &frmAdd2DEcho::cmdPrintOnly_Click);
+        addBlockTexts(sstbResults, block);
+}
+
+frmAdd2DEcho::frmAdd2DEcho(const ResultFormProfile& profile, const Pages& pages, QWidget* parent)
+    : SiteEchoForm(profile, parent), m_lockedAtOpening(pages.lockedAtOpening)
+{
+    buildPages(pages);
 }
 
 // The pages built from the declaration go into the two page controls of the outer one.
-void frmAdd2DEcho::buildPages()
+void frmAdd2DEcho::buildPages(const Pages& pages)
 {
     sstbMain = new QTabWidget;
     sstbMain->setObjectName(QStringLiteral("sstbMain"));
@@ -58,7 +56,7 @@ void frmAdd2DEcho::buildPages()
     sstbResults->setObjectName(QStringLiteral("sstbResults"));
     const QList<QPair<QTabWidget*, QStringList>> inner{
         {sstbPedia, {"Anatomic Data", "Physiological Data"}},
-        {sstbResults, {"Screen 1", "Spectral and Color Flow Doppler", "Interpretation"}}};
+        {sstbResults, pages.adultPages}};
     for (const auto& [pages, captions] : inner)
         for (const QString& caption : captions)
             for (int i = 0; i < tabResult->count(); ++i)
@@ -68,24 +66,11 @@ void frmAdd2DEcho::buildPages()
                     pages->addTab(page, caption);
                     break;
                 }
-    sstbMain->addTab(sstbPedia, QStringLiteral("- PEDIA - Echocardiographic Report "));
-    sstbMain->addTab(sstbResults, QStringLiteral("- ADULT - Echocardiographic Report "));
+    sstbMain->addTab(sstbPedia, pages.pediaTab);
+    sstbMain->addTab(sstbResults, pages.adultTab);
     auto* top = static_cast<QVBoxLayout*>(layout());
     top->insertWidget(top->indexOf(tabResult), sstbMain, 1);
     tabResult->hide();
-}
-
-void frmAdd2DEcho::buildUserLine()
-{
-    auto* line = new QHBoxLayout;
-    txtUserID = new QLineEdit(QStringLiteral("User ID"));
-    txtUserID->setObjectName(QStringLiteral("txtUserID"));
-    txtUserName = new QLineEdit(QStringLiteral("User Name"));
-    txtUserName->setObjectName(QStringLiteral("txtUserName"));
-    txtUserName->setReadOnly(true);
-    line->addWidget(txtUserID);
-    line->addWidget(txtUserName, 1);
-    static_cast<QVBoxLayout*>(layout())->insertLayout(0, line);
 }
 
 // A tab that cannot be chosen; its page, when current, stays editable.
@@ -97,24 +82,22 @@ void frmAdd2DEcho::lockTab(int index)
 
 bool frmAdd2DEcho::adultPage() const { return sstbMain->currentIndex() != 0; }
 
-const RecordDeclaration& frmAdd2DEcho::examDeclaration() const { return adultPage() ? adultRecord() : pediaRecord(); }
+const RecordDeclaration& frmAdd2DEcho::examDeclaration() const { return adultPage() ? adultDeclaration() : pediaRecord(); }
+
+const RecordDeclaration& frmAdd2DEcho::adultDeclaration() const { return adultRecord(); }
 
 void frmAdd2DEcho::loaded()
 {
+    SiteEchoForm::loaded();
     db::Connection& c = sharedConnection();
-    txtUserID->setText(gblCurrentUser->EmployeeCode());
-    txtUserName->setText(gblCurrentUser->EmployeeName());
-    auto* technician = findChild<QComboBox*>(QStringLiteral("cboTechnician"));
-    technician->addItems(technicianNames(c));
-    technician->setCurrentIndex(-1);
-    lockTab(1);
+    if (auto* technician = findChild<QComboBox*>(QStringLiteral("cboTechnician"))) {
+        technician->addItems(technicianNames(c));
+        technician->setCurrentIndex(-1);
+    }
+    lockTab(m_lockedAtOpening);
     sstbMain->setCurrentIndex(0);
     if (ShowRecord()) {
-        // The saving user with that user's own name (none without an account).
-        const db::RecordSet log = data::logRow(c, PatRequestNum());
-        if (!log.isEmpty() && !log.text(QStringLiteral("UserID")).isEmpty())
-            txtUserID->setText(log.text(QStringLiteral("UserID")));
-        txtUserName->setText(data::staffName(c, txtUserID->text()));
+        showSavingUser();
         LoadEchoResult();
     }
     const QString age = ageAtExam(shownDate(txtBdate), shownDate(txtTransDate));
@@ -127,7 +110,7 @@ void frmAdd2DEcho::loaded()
 void frmAdd2DEcho::LoadEchoResult()
 {
     db::Connection& c = sharedConnection();
-    ResultRecord pedia(pediaRecord()), adult(adultRecord());
+    ResultRecord pedia(pediaRecord()), adult(adultDeclaration());
     const bool hasPedia = pedia.search(c, PatRequestNum());
     bool hasAdult = false;
     if (hasPedia) {
@@ -145,28 +128,11 @@ void frmAdd2DEcho::LoadEchoResult()
     loadValues(profile().bindings, this, none, shown);
     if (showPedia || hasAdult)
         txtResultDate->setDateTime(shown.dateValue(QStringLiteral("ResultDate")));
+    echoLoaded(shown, hasPedia, !showPedia && hasAdult);
 }
 
-void frmAdd2DEcho::examValues(ResultRecord& record)
+void frmAdd2DEcho::printShown()
 {
-    ResultForm::examValues(record);
-    txtUserName->setText(gblCurrentUser->EmployeeName());
-    txtUserID->setText(gblCurrentUser->EmployeeCode());
-}
-
-void frmAdd2DEcho::cmdPrintOnly_Click()
-{
-    if (Prompts::ask(QStringLiteral("You will not be able to save changes to the report! Are you sure you want to proceed?"),
-                     QStringLiteral("Print without saving"), ui::Icon::Question, ui::Buttons::YesNo, ui::Answer::Yes)
-        == ui::Answer::Yes)
-        Print_EchoReport(false);
-}
-
-void frmAdd2DEcho::Print_EchoReport(bool saveFirst)
-{
-    if (saveFirst && !save(QString(), false))
-        return;
-    ui::BusyCursor busy;
     const bool adult = adultPage();
     // The screen's values of the page, staged for its template.
     ResultRecord staged(adult ? adultReport() : pediaReport());
@@ -179,12 +145,8 @@ void frmAdd2DEcho::Print_EchoReport(bool saveFirst)
         Prompts::show(QStringLiteral("The report could not be prepared."), kMessage);
         return;
     }
-    const QString name = txtLname->text() + QStringLiteral(",  ") + txtFname->text() + QLatin1Char(' ') + txtMname->text();
-    QString address;
-    for (const QLineEdit* part : {txtHouseStreet, txtBarangay})
-        if (!part->text().isEmpty())
-            address += part->text() + QStringLiteral(", ");
-    address += txtTown->text();
+    const QString name = printedName();
+    const QString address = printedAddress();
     const QString technician = findChild<QComboBox*>(QStringLiteral("cboTechnician"))->currentText();
     const QString doctor = txtDoctor->text();
     const QVariantList values =

@@ -1,40 +1,45 @@
 #pragma once
-#include "results/framework/ResultForm.h"
+#include "results/echo2d/SiteEchoForm.h"
 
-class QLineEdit;
 class QTabWidget;
 
 // The combined adult and pediatric echo result: the pediatric page (anatomic and physiological
 // grids) and the adult page (measurements, Doppler grid, diagnosis and interpretation). The
 // outer page that is current chooses the record a save writes and a print shows.
-class frmAdd2DEcho : public cardio::results::ResultForm {
+class frmAdd2DEcho : public cardio::results::echo2d::SiteEchoForm {
     Q_OBJECT
     Q_PROPERTY(QString FormType READ FormType WRITE setFormType)
 public:
     explicit frmAdd2DEcho(QWidget* parent = nullptr);
 
     QTabWidget *sstbMain, *sstbPedia, *sstbResults;
-    QLineEdit *txtUserID, *txtUserName;
-    QPushButton* cmdPrintOnly;
     // The loaded record's type: "Adult", the pediatric row's echotype, or empty.
     QString echoType() const { return m_echoType; }
 
-    // Prints the current page's result with the screen's values, saved first (without a
-    // message) when asked; the form stays open.
-    void Print_EchoReport(bool saveFirst);
-    void cmdPrintOnly_Click();
-
 protected:
-    void loaded() override;
-    void examValues(cardio::results::ResultRecord& record) override;
-    const cardio::results::RecordDeclaration& examDeclaration() const override;
+    // The outer page control's tab captions, the adult page's inner pages, and the outer tab
+    // that a new result cannot choose.
+    struct Pages {
+        QString pediaTab, adultTab;
+        QStringList adultPages;
+        int lockedAtOpening;
+    };
+    frmAdd2DEcho(const cardio::results::ResultFormProfile& profile, const Pages& pages, QWidget* parent);
 
-private:
-    void buildPages();
-    void buildUserLine();
-    void LoadEchoResult();
+    void loaded() override;
+    void printShown() override;
+    const cardio::results::RecordDeclaration& examDeclaration() const override;
+    virtual const cardio::results::RecordDeclaration& adultDeclaration() const;
+    // After the saved rows were shown: the record shown, whether the request has a pediatric
+    // row and whether the adult row is the one shown.
+    virtual void echoLoaded(const cardio::results::ResultRecord&, bool, bool) {}
     bool adultPage() const;
     void lockTab(int index);
 
+private:
+    void buildPages(const Pages& pages);
+    void LoadEchoResult();
+
     QString m_echoType;
+    int m_lockedAtOpening;
 };

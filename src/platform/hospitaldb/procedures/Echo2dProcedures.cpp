@@ -185,6 +185,12 @@ db::RecordSet storeArguments(db::Connection& c, const QString& procedure, const 
     return {};
 }
 
+// Records in the request's row the length of the argument list that wrote it: its layout.
+void markLayout(db::Connection& c, const QString& table, const QVariant& request, qsizetype layout)
+{
+    c.execute(QStringLiteral("UPDATE %1 SET Layout = ? WHERE RequestNum = ?").arg(table), {int(layout), request.toString().trimmed()});
+}
+
 const QStringList kPediaHeader{"ResultDate", "Height", "Weight", "HR", "BP", "CaseNum", "CassetteNum"};
 const QStringList kAdultHeader{"ResultDate", "Height", "Weight", "BP", "CaseNum", "CassetteNum", "Diagnosis", "Remarks"};
 
@@ -200,12 +206,66 @@ db::RecordSet echoPedia(db::Connection& c, const QVariantList& args)
 
 // The adult row (66 arguments): mode, request, Adult1-52, the header values and texts, the
 // page, "Adult", the technician and LVOT.
-db::RecordSet echoAdult(db::Connection& c, const QVariantList& args)
+db::RecordSet echoAdultCombined(db::Connection& c, const QVariantList& args)
 {
     static const QStringList columns =
         requestAnd(numbered(QStringLiteral("Adult"), 1, 52) + kAdultHeader + QStringList{QStringLiteral("Technician"), QStringLiteral("LVOT")});
     return storeArguments(c, QStringLiteral("sp_HrtExamEcho_AdultNew"), QStringLiteral("Cardio..tbHrt_ExamEcho_Adult"), args, 66, columns,
                           range(2, 62) + QList<int>{65, 66});
+}
+
+// The site forms' adult values after the request: n boxes, the header values, the
+// interpretation (Diagnosis); the report row also keeps which list wrote it.
+const QStringList kSiteAdultHeader{"ResultDate", "Height", "Weight", "BP", "CaseNum", "CassetteNum", "Diagnosis"};
+
+QStringList siteAdultColumns(int boxes) { return requestAnd(numbered(QStringLiteral("Adult"), 1, boxes) + kSiteAdultHeader); }
+
+// The site combined form's adult row (71 arguments, 72 where the site keeps a 59th box): mode,
+// request, the n boxes, the header values and interpretation, the page, "Adult", the
+// technologist and the date performed.
+db::RecordSet echoAdultSite(db::Connection& c, const QVariantList& args)
+{
+    const int boxes = int(args.size()) - 13;
+    const QStringList columns = siteAdultColumns(boxes) + QStringList{QStringLiteral("Technician"), QStringLiteral("DatePerformed")};
+    return storeArguments(c, QStringLiteral("sp_HrtExamEcho_AdultNew"), QStringLiteral("Cardio..tbHrt_ExamEcho_Adult"), args,
+                          int(args.size()), columns, range(2, boxes + 9) + QList<int>{boxes + 12, boxes + 13});
+}
+
+// One name for two forms' adult rows, told apart by the length of the list.
+db::RecordSet echoAdult(db::Connection& c, const QVariantList& args)
+{
+    if (args.size() == 71 || args.size() == 72)
+        return echoAdultSite(c, args);
+    return echoAdultCombined(c, args);
+}
+
+// The single-page form's adult row (57 arguments): mode, request, 48 boxes, the header values
+// and the interpretation.
+db::RecordSet echoAdultPlain(db::Connection& c, const QVariantList& args)
+{
+    return storeArguments(c, QStringLiteral("sp_HrtExamEcho_KWN"), QStringLiteral("Cardio..tbHrt_ExamEcho_Adult"), args, 57,
+                          siteAdultColumns(48), range(2, 57));
+}
+
+// The grid-entry echocardiogram's row (58 arguments): the request, measurements 1 to 49, then
+// the impression, conclusion, clinical data, quality of study, M-mode and Doppler data, other
+// remarks and the tape number; one row per request.
+db::RecordSet echoKwn(db::Connection& c, const QVariantList& args)
+{
+    static const QStringList columns = requestAnd(numbered(QStringLiteral("Measure"), 1, 49)
+                                                  + QStringList{"Impression", "Conclusion", "ClinicalInfo", "Quality", "ModeQ", "DopplerQ",
+                                                                "Other", "tapeno"});
+    return storeArguments(c, QStringLiteral("sp_HrtSaveEchoResust_KWN"), QStringLiteral("Cardio..tbHrt_ExamEcho_KWN"), args, 58, columns,
+                          range(1, 58));
+}
+
+// (request, "", 0 after a save or 1 before a print): the combined form's additional
+// information; nothing of the request's rows depends on it, so it only checks its list.
+db::RecordSet echoAdditionalInfo(db::Connection&, const QVariantList& args)
+{
+    if (args.size() != 3)
+        throw db::DatabaseError(QStringLiteral("sp_Hrt_UpdateAdditionalInfo_EchoAdult takes 3 arguments, not %1").arg(args.size()));
+    return {};
 }
 
 // The report rows: the screen's values of a page as the print shows them, saved or not.
@@ -216,11 +276,23 @@ db::RecordSet echoPediaReport(db::Connection& c, const QVariantList& args)
                           columns, range(1, 51));
 }
 
+// The adult report row: 62 arguments from the combined form, n + 12 from the site form
+// (request, n boxes, header values, interpretation, page, "Adult", technologist, date
+// performed); the row records the list's length as its Layout, for the template's sections.
 db::RecordSet echoAdultReport(db::Connection& c, const QVariantList& args)
 {
-    static const QStringList columns = requestAnd(numbered(QStringLiteral("Adult"), 1, 52) + kAdultHeader + QStringList{QStringLiteral("LVOT")});
-    return storeArguments(c, QStringLiteral("sp_HrtExamEcho_Adult_RepNew"), QStringLiteral("Cardio..tbHrt_ExamEcho_Adult_Rep"), args, 62,
-                          columns, range(1, 62));
+    static const QStringList combined = requestAnd(numbered(QStringLiteral("Adult"), 1, 52) + kAdultHeader + QStringList{QStringLiteral("LVOT")});
+    if (args.size() == 70 || args.size() == 71) {
+        const int boxes = int(args.size()) - 12;
+        storeArguments(c, QStringLiteral("sp_HrtExamEcho_Adult_RepNew"), QStringLiteral("Cardio..tbHrt_ExamEcho_Adult_Rep"), args,
+                       int(args.size()), siteAdultColumns(boxes) + QStringList{QStringLiteral("Technician"), QStringLiteral("DatePerformed")},
+                       range(1, boxes + 8) + QList<int>{boxes + 11, boxes + 12});
+    } else {
+        storeArguments(c, QStringLiteral("sp_HrtExamEcho_Adult_RepNew"), QStringLiteral("Cardio..tbHrt_ExamEcho_Adult_Rep"), args, 62,
+                       combined, range(1, 62));
+    }
+    markLayout(c, QStringLiteral("Cardio..tbHrt_ExamEcho_Adult_Rep"), args.first(), args.size());
+    return {};
 }
 
 // The 2-D echo report row (61 arguments), stored as passed: one row per request.
@@ -278,12 +350,6 @@ db::RecordSet gridEchoPedia(db::Connection& c, const QVariantList& args)
                           range(1, 46));
 }
 
-// Records in the request's row the length of the argument list that wrote it: its layout.
-void markLayout(db::Connection& c, const QString& table, const QVariant& request, qsizetype layout)
-{
-    c.execute(QStringLiteral("UPDATE %1 SET Layout = ? WHERE RequestNum = ?").arg(table), {int(layout), request.toString().trimmed()});
-}
-
 // One name, one argument list per site's grid form: the list's length says which.
 db::RecordSet gridEcho(db::Connection& c, const QVariantList& args)
 {
@@ -335,6 +401,9 @@ void registerEcho2dProcedures(db::ProcedureRegistry& registry)
     registry.add(QStringLiteral("Cardio..sp_HrtExamEcho_AdultNew"), echoAdult);
     registry.add(QStringLiteral("Cardio..sp_HrtExamEcho_Pedia_Rep"), echoPediaReport);
     registry.add(QStringLiteral("Cardio..sp_HrtExamEcho_Adult_RepNew"), echoAdultReport);
+    registry.add(QStringLiteral("Cardio..sp_HrtExamEcho_KWN"), echoAdultPlain);
+    registry.add(QStringLiteral("Cardio..sp_HrtSaveEchoResust_KWN"), echoKwn);
+    registry.add(QStringLiteral("Cardio..sp_Hrt_UpdateAdditionalInfo_EchoAdult"), echoAdditionalInfo);
     registry.add(QStringLiteral("Cardio..spHrt_2DEchoVer1"), echoVer1);
     registry.add(QStringLiteral("Cardio..spHrt_2DEchoVer2"), echoVer2);
     registry.add(QStringLiteral("Cardio..spHrt_2DEchoVer3"), echoVer3);

@@ -184,6 +184,8 @@ const QList<SavedResultTable>& savedResultTables()
         {{QStringLiteral("TAMBRI"), QStringLiteral("QESTAN")}, "R", "Cardio..tbHrt_ExamBlinkReflex"},
         // The hemodynamic window is opened for "J" by the package chooser at any site.
         {{}, "J", "Cardio..tbHrt_ExamHemodynamic"},
+        // The grid-entry echocardiogram, which no dispatch opens, keeps its exams under "Y".
+        {{}, "Y", "Cardio..tbHrt_ExamEcho_KWN"},
     };
     return tables;
 }

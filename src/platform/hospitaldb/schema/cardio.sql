@@ -2790,7 +2790,15 @@ CREATE TABLE IF NOT EXISTS Cardio..tbHrt_ExamEcho_Adult (
   Diagnosis TEXT,
   Remarks TEXT,
   Technician VARCHAR(255),
-  LVOT VARCHAR(255)
+  LVOT VARCHAR(255),
+  Adult53 VARCHAR(255),
+  Adult54 VARCHAR(255),
+  Adult55 VARCHAR(255),
+  Adult56 VARCHAR(255),
+  Adult57 VARCHAR(255),
+  Adult58 VARCHAR(255),
+  Adult59 VARCHAR(255),
+  DatePerformed TIMESTAMP
 );
 -- The values each print shows, saved or not: one row per request and page.
 CREATE TABLE IF NOT EXISTS Cardio..tbHrt_ExamEcho_Pedia_Rep (
@@ -2909,7 +2917,17 @@ CREATE TABLE IF NOT EXISTS Cardio..tbHrt_ExamEcho_Adult_Rep (
   CassetteNum VARCHAR(255),
   Diagnosis TEXT,
   Remarks TEXT,
-  LVOT VARCHAR(255)
+  LVOT VARCHAR(255),
+  Adult53 VARCHAR(255),
+  Adult54 VARCHAR(255),
+  Adult55 VARCHAR(255),
+  Adult56 VARCHAR(255),
+  Adult57 VARCHAR(255),
+  Adult58 VARCHAR(255),
+  Adult59 VARCHAR(255),
+  Technician VARCHAR(255),
+  DatePerformed TIMESTAMP,
+  Layout INTEGER
 );
 -- Flex-grid layout 1: the result columns of the quantitative grid (Cell1-32), the Doppler grid row by row (Cell33-82), the pulmonary and mitral lists (Cell83-93).
 CREATE TABLE IF NOT EXISTS Cardio..tbHrt_2DEchoVer1 (
@@ -7579,3 +7597,73 @@ CREATE TABLE IF NOT EXISTS tbHrt_ExamAbdominalAorta (
   Duplex20 VARCHAR(255),
   Duplex21 VARCHAR(255)
 );
+-- 2-D echo results: the grid-entry echocardiogram (the texts first, so that measurement k stands at position k + 4)
+CREATE TABLE IF NOT EXISTS Cardio..tbHrt_ExamEcho_KWN (
+  RequestNum VARCHAR(20) PRIMARY KEY,
+  Impression TEXT,
+  Conclusion TEXT,
+  ClinicalInfo TEXT,
+  Quality VARCHAR(255),
+  Measure1 VARCHAR(255),
+  Measure2 VARCHAR(255),
+  Measure3 VARCHAR(255),
+  Measure4 VARCHAR(255),
+  Measure5 VARCHAR(255),
+  Measure6 VARCHAR(255),
+  Measure7 VARCHAR(255),
+  Measure8 VARCHAR(255),
+  Measure9 VARCHAR(255),
+  Measure10 VARCHAR(255),
+  Measure11 VARCHAR(255),
+  Measure12 VARCHAR(255),
+  Measure13 VARCHAR(255),
+  Measure14 VARCHAR(255),
+  Measure15 VARCHAR(255),
+  Measure16 VARCHAR(255),
+  Measure17 VARCHAR(255),
+  Measure18 VARCHAR(255),
+  Measure19 VARCHAR(255),
+  Measure20 VARCHAR(255),
+  Measure21 VARCHAR(255),
+  Measure22 VARCHAR(255),
+  Measure23 VARCHAR(255),
+  Measure24 VARCHAR(255),
+  Measure25 VARCHAR(255),
+  Measure26 VARCHAR(255),
+  Measure27 VARCHAR(255),
+  Measure28 VARCHAR(255),
+  Measure29 VARCHAR(255),
+  Measure30 VARCHAR(255),
+  Measure31 VARCHAR(255),
+  Measure32 VARCHAR(255),
+  Measure33 VARCHAR(255),
+  Measure34 VARCHAR(255),
+  Measure35 VARCHAR(255),
+  Measure36 VARCHAR(255),
+  Measure37 VARCHAR(255),
+  Measure38 VARCHAR(255),
+  Measure39 VARCHAR(255),
+  Measure40 VARCHAR(255),
+  Measure41 VARCHAR(255),
+  Measure42 VARCHAR(255),
+  Measure43 VARCHAR(255),
+  Measure44 VARCHAR(255),
+  Measure45 VARCHAR(255),
+  Measure46 VARCHAR(255),
+  Measure47 VARCHAR(255),
+  Measure48 VARCHAR(255),
+  Measure49 VARCHAR(255),
+  ModeQ VARCHAR(255),
+  DopplerQ VARCHAR(255),
+  Other VARCHAR(255),
+  tapeno VARCHAR(255)
+);
+-- The coded interpretations of an exam: the listed description, the impression and the conclusion.
+CREATE TABLE IF NOT EXISTS Cardio..tbHrt_Interpretation (
+  ExamCode VARCHAR(20),
+  Code VARCHAR(5),
+  Description VARCHAR(255),
+  Interpretation TEXT,
+  Interpretation2 TEXT
+);
+CREATE INDEX IF NOT EXISTS ix_hrt_interpretation_exam ON Cardio..tbHrt_Interpretation (ExamCode);

@@ -1,0 +1,35 @@
+#pragma once
+#include "platform/database/Connection.h"
+#include "results/framework/ResultForm.h"
+
+#include <optional>
+
+// The declarations of the grid-entry echocardiogram form: its result row of 49 measurements and
+// texts, its profile, and the coded interpretations of an exam.
+namespace cardio::results::echo2d {
+
+const RecordDeclaration& kwnRecord();
+const ResultFormProfile& kwnProfile();
+
+// The measurement grids: their value cells (row, column) by measurement number, captions and
+// the fixed texts of their second column.
+struct EntryGridShape {
+    QString name;
+    int rows, columns;
+    QList<int> widths;
+    QStringList rowCaptions;
+    QStringList columnHeadings;   // row 0, from column 1
+    QStringList ranges;           // column 2 from row 1 (grids of one value column)
+};
+const QList<EntryGridShape>& kwnGrids();
+
+// The list entries of the exam's coded interpretations: the description, 70 blanks and the
+// code (an empty entry for a row without description), in the table's order.
+QStringList codedEntries(db::Connection& c, const QString& examCode);
+// The impression and conclusion of a coded interpretation by its code; none without a row.
+struct CodedTexts {
+    QString impression, conclusion;
+};
+std::optional<CodedTexts> codedTexts(db::Connection& c, const QString& code);
+
+} // namespace cardio::results::echo2d

@@ -1,0 +1,109 @@
+#include "results/echo2d/frm2DEcho_KWN.h"
+#include "controls/ctlGridEntry.h"
+#include "platform/suite/clsCurrentUser.h"
+#include "platform/suite/clsPatient.h"
+#include "platform/ui/FormBehaviour.h"
+#include "reports/ReportRoutines.h"
+#include "results/echo2d/EchoKwn.h"
+#include "results/framework/ResultData.h"
+#include "shared/Connections.h"
+#include "shared/Globals.h"
+
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTextEdit>
+
+using namespace cardio;
+using namespace cardio::results;
+using namespace cardio::results::echo2d;
+
+frm2DEcho_KWN::frm2DEcho_KWN(QWidget* parent) : ResultForm(kwnProfile(), parent)
+{
+    SetupModeGrid();
+    txtHeight = addBox(QStringLiteral("Clinical Info"), QStringLiteral("txtHeight"), QStringLiteral("Height"));
+    txtWeight = addBox(QStringLiteral("Clinical Info"), QStringLiteral("txtWeight"), QStringLiteral("Weight"));
+    txtPhoneNum = addBox(QStringLiteral("Clinical Info"), QStringLiteral("txtPhoneNum"), QStringLiteral("Phone No."), true);
+    lstResults = new QListWidget;
+    lstResults->setObjectName(QStringLiteral("lstResults"));
+    page(QStringLiteral("Impression/ Conclusion"), QStringLiteral("Coded Results"))->addWidget(lstResults, 0, 0);
+    connect(lstResults, &QListWidget::itemClicked, this, &frm2DEcho_KWN::lstResults_Click);
+
+    // The attending doctor comes from the request alone.
+    disconnect(cmdDoctor, nullptr, this, nullptr);
+    txtDoctorId->setReadOnly(true);
+    disconnect(cmdReader1, nullptr, this, nullptr);
+    ui::TypedTextFilter::install(txtReaderId, false, true);
+    cmdPrint->setText(QStringLiteral("Save/&Print"));
+    cmdCancel->setObjectName(QStringLiteral("cmdClose"));
+    disconnect(cmdCancel, nullptr, this, nullptr);
+    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void frm2DEcho_KWN::SetupModeGrid()
+{
+    for (const EntryGridShape& shape : kwnGrids()) {
+        auto* grid = findChild<ctlGridEntry*>(shape.name);
+        for (int c = 0; c < shape.widths.size(); ++c)
+            grid->setColWidth(c, shape.widths[c]);
+        for (int r = 0; r < shape.rowCaptions.size(); ++r)
+            grid->setCellText(r + 1, 0, shape.rowCaptions[r]);
+        for (int c = 0; c < shape.columnHeadings.size(); ++c)
+            grid->setCellText(0, c + 1, shape.columnHeadings[c]);
+        for (int r = 0; r < shape.ranges.size(); ++r)
+            grid->setCellText(r + 1, 2, shape.ranges[r]);
+        if (!shape.ranges.isEmpty())
+            grid->LockCol(2);
+        // A typed apostrophe lands in the cell as a backtick.
+        connect(grid->findChild<QTableWidget*>(), &QTableWidget::itemChanged, this, [](QTableWidgetItem* item) {
+            if (item->text().contains(QLatin1Char('\'')))
+                item->setText(item->text().replace(QLatin1Char('\''), QLatin1Char('`')));
+        });
+    }
+}
+
+void frm2DEcho_KWN::loaded()
+{
+    if (!txtHospNum->text().isEmpty() && gblPatientMaster->LoadPatient(txtHospNum->text()))
+        txtPhoneNum->setText(gblPatientMaster->TelNumber());
+    // The file number comes back from the result log's thirteenth value.
+    if (ShowRecord()) {
+        const db::RecordSet log = data::logRow(sharedConnection(), PatRequestNum());
+        if (!log.isEmpty())
+            findChild<QLineEdit*>(QStringLiteral("txtFileNum"))->setText(log.text(QStringLiteral("CardioFellowID")));
+    }
+    LoadCodedResults();
+}
+
+void frm2DEcho_KWN::LoadCodedResults()
+{
+    lstResults->clear();
+    try {
+        lstResults->addItems(codedEntries(*gblCurrentUser->SQLConnection(), examCode()));
+    } catch (const db::DatabaseError&) {
+        // Without the list the impression and conclusion are typed.
+    }
+}
+
+void frm2DEcho_KWN::lstResults_Click()
+{
+    QListWidgetItem* chosen = lstResults->currentItem();
+    if (!chosen)
+        return;
+    const auto texts = codedTexts(*gblCurrentUser->SQLConnection(), chosen->text().right(5).trimmed());
+    if (!texts)
+        return;
+    findChild<QTextEdit*>(QStringLiteral("txtImpression"))->setPlainText(texts->impression);
+    findChild<QTextEdit*>(QStringLiteral("txtConclusion"))->setPlainText(texts->conclusion);
+}
+
+void frm2DEcho_KWN::print()
+{
+    modRedurIzadi::OpenReport(QCoreApplication::applicationDirPath() + QStringLiteral("\\rptEchocardiogram_KWN.rpt"),
+                              {PatRequestNum(), QStringLiteral("ECHOCARDIOGRAM REPORT")});
+    modRedurIzadi::ShowReport(false, profile().reportCaption, false);
+}

@@ -3,6 +3,7 @@
 
 #include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace cardio::results::multiecho {
@@ -44,6 +45,8 @@ public:
         dopplerGrid(grid);
         addOk(grid, 24, 5);
         walkInOrder();
+        for (QLineEdit* box : findChildren<QLineEdit*>())
+            box->setAlignment(Qt::AlignCenter);
     }
 
 private:

@@ -14,10 +14,7 @@ const QStringList kValves{"Aortic", "Mitral", "Tricuspid", "Pulmonic", "Pressure
 
 QString measure(int n) { return QStringLiteral("Measure") + QString::number(n); }
 
-void caption(QGridLayout* grid, const QString& text, int row, int column, int span = 1)
-{
-    grid->addWidget(new QLabel(text), row, column, 1, span);
-}
+void caption(QGridLayout* grid, const QString& text, int row, int column) { grid->addWidget(new QLabel(text), row, column); }
 
 // A cell holding a caption left of its box.
 QGridLayout* captionedCell(QGridLayout* grid, const QString& text, int row, int column)

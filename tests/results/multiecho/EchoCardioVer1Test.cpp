@@ -196,13 +196,16 @@ TEST_F(EchoCardioVer1Test, APageClosedWithoutOkChangesNothing)
     }
 }
 
-// A failing exam row leaves no result log, the request and nurse rows pending and the form open.
+// A failing exam row leaves no result log, the request and nurse rows pending, the form open
+// and nothing printed.
 TEST_F(EchoCardioVer1Test, AFailingExamRowLeavesNothingWritten)
 {
     auto form = open(false);
     enterName(form->txtReader, QStringLiteral("D2"));
     test::FailingProcedure failing(kExam, 1);
+    test::ViewerRecorder viewers;
     form->cmdPrint_Click();
+    EXPECT_TRUE(viewers.shown().isEmpty());
     EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Data Not Successfully Saved.")));
     EXPECT_FALSE(prompts.wasAsked(QStringLiteral("Data has been successfully saved.")));
     EXPECT_TRUE(form->isVisible());

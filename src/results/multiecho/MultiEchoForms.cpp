@@ -1,6 +1,7 @@
 #include "results/multiecho/MultiEchoForms.h"
 #include "results/framework/ResultDispatch.h"
 #include "results/multiecho/frmEchoCardiosonogram.h"
+#include "results/multiecho/frmEchoCardioVer1.h"
 #include "results/multiecho/frmEchoPedia.h"
 
 namespace cardio::results::multiecho {
@@ -9,6 +10,7 @@ void registerMultiEchoForms()
 {
     ResultForms::addWindow<frmEchoCardiosonogram>(QStringLiteral("frmEchoCardiosonogram"));
     ResultForms::addWindow<frmEchoPedia>(QStringLiteral("frmEchoPedia"));
+    ResultForms::addWindow<frmEchoCardioVer1>(QStringLiteral("frmEchoCardioVer1"));
 }
 
 } // namespace cardio::results::multiecho

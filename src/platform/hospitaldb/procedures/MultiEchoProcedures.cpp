@@ -30,6 +30,33 @@ db::RecordSet echoFormat(db::Connection& c, const QVariantList& args)
     return {};
 }
 
+// (the adult echo's measurement layout, 82 values | the first cardiosonogram, 54 values): one
+// row per request in one table; the first cardiosonogram's rows carry FormVersion "1", which
+// the other list clears.
+db::RecordSet examEchoCardiosonogram(db::Connection& c, const QVariantList& args)
+{
+    const QString name = QStringLiteral("Cardio..sp_HrtExamEchoCardiosonogram");
+    const QString table = QStringLiteral("Cardio..tbhrt_ExamEchoCardiosonogram");
+    const QStringList dates{QStringLiteral("ResultDate")};
+    static const KeyedRowWriter measurement{
+        name, table,
+        adultHead()
+            + groups({{"Measure", 28}, {"Normal", 3}, {"Simpson", 12}, {"Aortic", 7}, {"Mitral", 7}, {"Tricuspid", 7}, {"Pulmonic", 7},
+                      {"Pressure", 7}}),
+        dates, {QStringLiteral("FormVersion")}};
+    static const KeyedRowWriter firstVersion{
+        name, table,
+        QStringList{"RequestNum", "ResultDate", "CaseNum", "Interpretation"}
+            + groups({{"Measure", 30}, {"Aortic", 4}, {"Mitral", 4}, {"Tricuspid", 4}, {"Pulmonic", 4}, {"Pressure", 4}})
+            + QStringList{QStringLiteral("FormVersion")},
+        dates};
+    if (args.size() == measurement.columns.size())
+        return measurement(c, args);
+    if (args.size() == firstVersion.columns.size() - 1)
+        return firstVersion(c, args + QVariantList{QStringLiteral("1")});
+    throw db::DatabaseError(QStringLiteral("%1 takes 82 or 54 arguments, not %2").arg(name).arg(args.size()));
+}
+
 } // namespace
 
 void registerMultiEchoProcedures(db::ProcedureRegistry& registry)
@@ -38,11 +65,6 @@ void registerMultiEchoProcedures(db::ProcedureRegistry& registry)
     const QStringList dates{QStringLiteral("ResultDate")};
     // Each layout writes its own fields and keeps the other's.
     const QList<KeyedRowWriter> writers{
-        {QStringLiteral("Cardio..sp_HrtExamEchoCardiosonogram"), adultTable,
-         adultHead()
-             + groups({{"Measure", 28}, {"Normal", 3}, {"Simpson", 12}, {"Aortic", 7}, {"Mitral", 7}, {"Tricuspid", 7}, {"Pulmonic", 7},
-                       {"Pressure", 7}}),
-         dates},
         {QStringLiteral("Cardio..sp_HrtExamEchoCardio_TZ"), adultTable, adultHead() + groups({{"Mode", 30}, {"Motion", 18}, {"Doopler", 42}}),
          dates},
         {QStringLiteral("Cardio..sp_HrtExamEchoPedia"), QStringLiteral("Cardio..tbhrt_ExamEchoPedia"),
@@ -53,6 +75,7 @@ void registerMultiEchoProcedures(db::ProcedureRegistry& registry)
     };
     for (const KeyedRowWriter& writer : writers)
         registry.add(writer.name, writer);
+    registry.add(QStringLiteral("Cardio..sp_HrtExamEchoCardiosonogram"), examEchoCardiosonogram);
     registry.add(QStringLiteral("Cardio..spEchoFormat"), echoFormat);
 }
 

@@ -6834,7 +6834,8 @@ CREATE TABLE IF NOT EXISTS Cardio..tbHrt_ExamArterialDuplex (
 );
 
 -- multiecho results
--- The two-page adult echo result: the measurement layout's fields and the M-mode layout's, one row per request.
+-- The adult echo results, one row per request: the two-page form's measurement and M-mode layouts,
+-- and the first cardiosonogram (case number, Measure1-30, four values of each valve row; FormVersion "1").
 CREATE TABLE IF NOT EXISTS Cardio..tbhrt_ExamEchoCardiosonogram (
   RequestNum VARCHAR(20) PRIMARY KEY,
   ResultDate TIMESTAMP,
@@ -7007,7 +7008,11 @@ CREATE TABLE IF NOT EXISTS Cardio..tbhrt_ExamEchoCardiosonogram (
   Doopler39 VARCHAR(255),
   Doopler40 VARCHAR(255),
   Doopler41 VARCHAR(255),
-  Doopler42 VARCHAR(255)
+  Doopler42 VARCHAR(255),
+  CaseNum VARCHAR(255),
+  Measure29 VARCHAR(255),
+  Measure30 VARCHAR(255),
+  FormVersion VARCHAR(1)
 );
 
 -- The two-page pediatric echo result, one row per request.

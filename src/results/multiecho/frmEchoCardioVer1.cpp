@@ -1,0 +1,75 @@
+#include "results/multiecho/frmEchoCardioVer1.h"
+#include "results/multiecho/MultiEchoRecords.h"
+#include "results/multiecho/frmEcho_CardiosonogramVer1.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+using namespace cardio::results;
+using namespace cardio::results::multiecho;
+
+namespace {
+
+const QString kHint = QStringLiteral("Next Form...");
+
+// The exam row of the 54-argument list: request, result date, case number, interpretation
+// and the 50 page values.
+const RecordDeclaration& firstCardiosonogramRecord()
+{
+    static const RecordDeclaration record =
+        echoRow(QStringLiteral("Cardio..tbhrt_ExamEchoCardiosonogram"), QStringLiteral("Cardio..sp_HrtExamEchoCardiosonogram"),
+                {QStringLiteral("CaseNum"), QStringLiteral("Interpretation")}, firstCardiosonogramFields(), firstCardiosonogramFields());
+    return record;
+}
+
+} // namespace
+
+const ResultFormProfile& frmEchoCardioVer1::declaration()
+{
+    static const ResultFormProfile profile = [] {
+        const Placement result{QStringLiteral("&Result")};
+        ResultFormProfile p = family(
+            firstCardiosonogramRecord(),
+            {Binding::box(QStringLiteral("txtCaseNum"), QStringLiteral("Case No."), QStringLiteral("CaseNum"), Codec::AsTyped, result),
+             Binding::memo(QStringLiteral("txtInterpretation"), QStringLiteral("Interpretation"), QStringLiteral("Interpretation"),
+                           Codec::PlainText, result)},
+            firstCardiosonogramFields());
+        p.caption = QStringLiteral(" ");
+        p.pages = {firstCardiosonogramPage()};
+        // Nineteen arguments; a verifier only from a verification of this form, which has none.
+        p.logTail = {LogArgument::Empty, LogArgument::Empty,  LogArgument::Empty, LogArgument::Verifier,
+                     LogArgument::Empty, LogArgument::Empty, LogArgument::Empty};
+        p.commands.print = {Step::Save, Step::Close, Step::Print};
+        p.reportFile = QStringLiteral("EchoCardiography.rpt");
+        p.reportCaption = QStringLiteral("EchoCardiography");
+        return p;
+    }();
+    return profile;
+}
+
+frmEchoCardioVer1::frmEchoCardioVer1(QWidget* parent) : TwoPageEchoForm(declaration(), QString(), parent)
+{
+    txtCaseNum = findChild<QLineEdit*>(QStringLiteral("txtCaseNum"));
+    // The doctor is picked, never typed; Enter still looks up the name shown.
+    txtDoctor->setReadOnly(true);
+    cmdPrint->setObjectName(QStringLiteral("cmdSavePrint"));
+    cmdPrint->setText(QStringLiteral("P&rint"));
+    cmdCancel->setObjectName(QStringLiteral("cmdExit"));
+    cmdCancel->setText(QStringLiteral("&Close"));
+    tmrLight = new QTimer(this);
+    tmrLight->setObjectName(QStringLiteral("tmrLight"));
+    connect(tmrLight, &QTimer::timeout, this, &frmEchoCardioVer1::tmrLight_Timer);
+    tmrLight->start(50);
+}
+
+void frmEchoCardioVer1::tmrLight_Timer()
+{
+    if (m_letter > kHint.size()) {
+        m_letter = 1;
+        return;
+    }
+    labelnext->setText(kHint.left(m_letter));
+    ++m_letter;
+}

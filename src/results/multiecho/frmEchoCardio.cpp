@@ -58,6 +58,9 @@ frmEchoCardio::frmEchoCardio(QWidget* parent) : TwoPageEchoForm(declaration(), Q
     txtRemark = findChild<QTextEdit*>(QStringLiteral("txtRemark"));
     for (QLineEdit* box : {txtStudNo, txtCfileNo, txtHeight, txtWeight})
         cardio::ui::EnterMovesFocus::install(box);
+    // The codes come from the look-ups only.
+    txtDoctorId->setReadOnly(true);
+    txtReaderId->setReadOnly(true);
     labelnext->hide();
     cmdList->setText(QStringLiteral("List Interpretations"));
     cmdSavePrint = cmdPrint;

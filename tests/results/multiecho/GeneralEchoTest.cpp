@@ -2,6 +2,7 @@
 // reader layout; the page and report chosen by the reader's code; its pages; its mends.
 #include "MultiEchoTestSupport.h"
 #include "platform/database/RecordSet.h"
+#include "platform/suite/SuiteTestSupport.h"
 #include "results/multiecho/GeneralEcho.h"
 #include "results/multiecho/frmEchoCardio.h"
 #include "shared/Globals.h"
@@ -373,6 +374,23 @@ INSTANTIATE_TEST_SUITE_P(
                                {{"txtValue(0)", 5}, {"txtNV(5)", 5}},
                                {{"Value1", "abcde"}, {"NV6", "abcde"}, {"Value2", "987654321"}, {"Result2", "123456789"}}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// "List Interpretations" appends the picked text to the interpretation, without a separator
+// and without its 236-and-line-feed pairs; a closed list changes nothing.
+TEST_F(GeneralEchoTest, CodedInterpretationsAreAppendedToTheInterpretation)
+{
+    run("INSERT INTO Build_File..tbcoHSNormalValues (Code, Description, Interpretation) VALUES ('N1', 'NORMAL', ?)",
+        {QStringLiteral("NORMAL LV.") + QChar(236) + QChar(10) + QStringLiteral("GOOD\nEF.")});
+    auto form = open(false);
+    EXPECT_EQ(form->cmdList->text(), "List Interpretations");
+    QTest::keyClicks(form->txtRemark, QStringLiteral("typed. "));
+    test::pickWithFilter(QStringLiteral("NORMAL"));
+    form->cmdList->click();
+    EXPECT_EQ(form->txtRemark->toPlainText(), "typed. NORMAL LV.GOOD\nEF.");
+    test::cancelNextList();
+    form->cmdList->click();
+    EXPECT_EQ(form->txtRemark->toPlainText(), "typed. NORMAL LV.GOOD\nEF.");
+}
 
 // ---------------------------------------------------------------- mends
 

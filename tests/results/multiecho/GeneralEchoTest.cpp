@@ -88,8 +88,7 @@ struct LayoutCase {
     const char* name;
     QString reader;
     QString page;            // the page's window
-    QStringList typed;       // the fields of that page
-    QStringList untouched;   // the other page's fields: stay empty
+    QStringList typed;       // the fields of that page; the other page's stay empty
     QString heading;         // a caption of the report printed
 };
 
@@ -187,9 +186,9 @@ TEST_P(GeneralRoundTripTest, EveryValueOfTheLayoutIsSavedReopenedIdenticalAndPri
 
 INSTANTIATE_TEST_SUITE_P(
     Readers, GeneralRoundTripTest,
-    ::testing::Values(LayoutCase{"MeasurementQ613", "Q613", "frmEcho_Cardio", measurementColumns(), valueColumns(), "COLOR FLOW DOPPLER STUDY"},
-                      LayoutCase{"ValuesQ472", "Q472", "frmEcho", valueColumns(), measurementColumns(), "N.V. (cm)"},
-                      LayoutCase{"ValuesQ89", "Q89", "frmEcho", valueColumns(), measurementColumns(), "N.V. (cm)"}),
+    ::testing::Values(LayoutCase{"MeasurementQ613", "Q613", "frmEcho_Cardio", measurementColumns(), "COLOR FLOW DOPPLER STUDY"},
+                      LayoutCase{"ValuesQ472", "Q472", "frmEcho", valueColumns(), "N.V. (cm)"},
+                      LayoutCase{"ValuesQ89", "Q89", "frmEcho", valueColumns(), "N.V. (cm)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------- the reader's code

@@ -1,5 +1,6 @@
 #include "results/multiecho/MultiEchoForms.h"
 #include "results/framework/ResultDispatch.h"
+#include "results/multiecho/frmEchoCardio.h"
 #include "results/multiecho/frmEchoCardiosonogram.h"
 #include "results/multiecho/frmEchoCardioVer1.h"
 #include "results/multiecho/frmEchoPedia.h"
@@ -11,6 +12,7 @@ void registerMultiEchoForms()
     ResultForms::addWindow<frmEchoCardiosonogram>(QStringLiteral("frmEchoCardiosonogram"));
     ResultForms::addWindow<frmEchoPedia>(QStringLiteral("frmEchoPedia"));
     ResultForms::addWindow<frmEchoCardioVer1>(QStringLiteral("frmEchoCardioVer1"));
+    ResultForms::addWindow<frmEchoCardio>(QStringLiteral("frmEchoCardio"));
 }
 
 } // namespace cardio::results::multiecho

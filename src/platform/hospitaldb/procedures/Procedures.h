@@ -27,6 +27,7 @@ void registerNeuroProcedures(db::ProcedureRegistry& registry);
 void registerLegsProcedures(db::ProcedureRegistry& registry);
 void registerMultiEchoProcedures(db::ProcedureRegistry& registry);
 void registerRenalProcedures(db::ProcedureRegistry& registry);
+void registerGeneralEchoProcedures(db::ProcedureRegistry& registry);
 
 // The argument at a position as trimmed text; a missing argument reads as empty.
 QString argText(const QVariantList& args, int position);

@@ -1,0 +1,164 @@
+#include "results/multiecho/frmEchoCardio.h"
+#include "platform/database/RecordSet.h"
+#include "platform/ui/FormBehaviour.h"
+#include "platform/ui/Prompts.h"
+#include "reports/ReportRoutines.h"
+#include "results/multiecho/GeneralEcho.h"
+#include "shared/Globals.h"
+
+#include <QBoxLayout>
+#include <QDateTimeEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextEdit>
+
+using namespace cardio::results;
+using namespace cardio::results::multiecho;
+using cardio::ui::Answer;
+using cardio::ui::Buttons;
+using cardio::ui::Icon;
+using cardio::ui::Prompts;
+
+const ResultFormProfile& frmEchoCardio::declaration()
+{
+    static const ResultFormProfile profile = [] {
+        const Placement result{QStringLiteral("&Result")};
+        ResultFormProfile p = family(
+            general::record(),
+            {Binding::box(QStringLiteral("txtStudNo"), QStringLiteral("Study No."), QStringLiteral("studno"), Codec::AsTyped, result),
+             Binding::box(QStringLiteral("txtCfileNo"), QStringLiteral("File/Tape No"), QStringLiteral("cfileno"), Codec::AsTyped, result),
+             Binding::box(QStringLiteral("txtHeight"), QStringLiteral("Height"), QStringLiteral("Height"), Codec::AsTyped, result),
+             Binding::box(QStringLiteral("txtWeight"), QStringLiteral("Weight"), QStringLiteral("Weight"), Codec::AsTyped, result),
+             Binding::memo(QStringLiteral("txtRemark"), QStringLiteral("Interpretation"), QStringLiteral("Interpretation"),
+                           Codec::PlainText, result),
+             // The date done is kept from the stored row and saved again; no box shows it.
+             Binding::member(QStringLiteral("DateDone"), QStringLiteral("DateDone"))},
+            general::measurementFields() + general::valueFields());
+        p.pages = {general::valuePage()};
+        // Result log arguments 13 to 16: the fellow (this form has none), an empty one, the
+        // technologist (none) and the verifier, which only a verifying form passes.
+        p.logTail = {LogArgument::CardioFellow, LogArgument::Empty, LogArgument::Technologist, LogArgument::Verifier};
+        p.codedTarget = QStringLiteral("txtRemark");
+        // A reader without a report saves and prints nothing, silently.
+        p.commands.save = {Step::Save, Step::Close};
+        p.commands.print = {Step::Stage, Step::Save, Step::Close, Step::Print};
+        return p;
+    }();
+    return profile;
+}
+
+frmEchoCardio::frmEchoCardio(QWidget* parent) : TwoPageEchoForm(declaration(), QString(), parent)
+{
+    setObjectName(QStringLiteral("frmEchoCardio"));
+    txtStudNo = findChild<QLineEdit*>(QStringLiteral("txtStudNo"));
+    txtCfileNo = findChild<QLineEdit*>(QStringLiteral("txtCfileNo"));
+    txtHeight = findChild<QLineEdit*>(QStringLiteral("txtHeight"));
+    txtWeight = findChild<QLineEdit*>(QStringLiteral("txtWeight"));
+    txtRemark = findChild<QTextEdit*>(QStringLiteral("txtRemark"));
+    for (QLineEdit* box : {txtStudNo, txtCfileNo, txtHeight, txtWeight})
+        cardio::ui::EnterMovesFocus::install(box);
+    // The codes come from the look-ups only.
+    txtDoctorId->setReadOnly(true);
+    txtReaderId->setReadOnly(true);
+    labelnext->hide();
+    cmdList->setText(QStringLiteral("List Interpretations"));
+    cmdSavePrint = cmdPrint;
+    cmdSavePrint->setObjectName(QStringLiteral("cmdSavePrint"));
+    cmdSavePrint->setText(QStringLiteral("Save and &Print"));
+    cmdExit = cmdCancel;
+    cmdExit->setObjectName(QStringLiteral("cmdExit"));
+    cmdExit->setText(QStringLiteral("&Exit"));
+    cmdIgnore = cardio::ui::newButton(QStringLiteral("cmdIgnore"), QStringLiteral("&Ignore"));
+    // The buttons' row is the form's last.
+    auto* bottom = static_cast<QBoxLayout*>(layout()->itemAt(layout()->count() - 1)->layout());
+    bottom->insertWidget(bottom->indexOf(cmdExit), cmdIgnore);
+    connect(cmdIgnore, &QPushButton::clicked, this, &frmEchoCardio::cmdIgnore_Click);
+}
+
+void frmEchoCardio::openPage(const QString& button)
+{
+    if (button != QLatin1String("cmdNext")) {
+        TwoPageEchoForm::openPage(button);
+        return;
+    }
+    const QString reader = txtReaderId->text();
+    const general::ReaderLayout* layout = general::readerLayout(reader);
+    if (!layout) {
+        Prompts::show(reader.isEmpty() ? QStringLiteral("Please insert a Reader.") : QStringLiteral("Incorrect Reader."),
+                      QStringLiteral("Message"));
+        return;
+    }
+    exchange(layout->page == general::Page::Values ? general::valuePage() : general::measurementPage());
+}
+
+void frmEchoCardio::examValues(ResultRecord& record)
+{
+    TwoPageEchoForm::examValues(record);
+    record.setValue(QStringLiteral("PatientName"),
+                    txtLname->text() + QStringLiteral(", ") + txtFname->text() + QStringLiteral(" ") + txtMname->text());
+    record.setValue(QStringLiteral("Doctor"), txtDoctor->text());
+    record.setValue(QStringLiteral("DoctorID"), txtDoctorId->text());
+    record.setValue(QStringLiteral("Reader"), txtReader->text());
+    record.setValue(QStringLiteral("ReaderID"), txtReaderId->text());
+}
+
+void frmEchoCardio::examLoaded(const ResultRecord& record)
+{
+    txtDoctor->setText(record.value(QStringLiteral("Doctor")));
+    txtDoctorId->setText(record.value(QStringLiteral("DoctorID")));
+    txtReader->setText(record.value(QStringLiteral("Reader")));
+    txtReaderId->setText(record.value(QStringLiteral("ReaderID")));
+    txtRemark->setPlainText(record.value(QStringLiteral("Interpretation")).replace(QLatin1Char('`'), QLatin1Char('\'')));
+    // A row without a study date keeps the result log's date.
+    const QDateTime study = cardio::db::parseDateTime(record.value(QStringLiteral("StudyDate")));
+    if (study.isValid())
+        txtResultDate->setDateTime(study);
+}
+
+void frmEchoCardio::loaded()
+{
+    txtStudNo->setFocus();
+    m_loaded = current();
+}
+
+QStringList frmEchoCardio::current()
+{
+    ResultRecord record(general::record());
+    examValues(record);
+    QStringList values{txtResultDate->dateTime().toString(Qt::ISODate)};
+    for (const QString& column : record.declaration().writtenColumns())
+        values << record.value(column);
+    return values;
+}
+
+void frmEchoCardio::reject()
+{
+    // A save closes the form by accepting it, so only an unsaved close comes here.
+    if (current() != m_loaded
+        && Prompts::ask(QStringLiteral("Save Changes?"), QStringLiteral("Warning"), Icon::None, Buttons::YesNo, Answer::Yes)
+               == Answer::Yes) {
+        cmdSave_Click();
+        return;
+    }
+    TwoPageEchoForm::reject();
+}
+
+void frmEchoCardio::cmdIgnore_Click()
+{
+    if (Prompts::ask(QStringLiteral("Changes will be ignored! Do you wish to ignore?"), QStringLiteral("Warning"), Icon::None,
+                     Buttons::YesNo, Answer::Yes)
+        != Answer::No)
+        reject();
+}
+
+bool frmEchoCardio::stageReport() { return general::readerLayout(txtReaderId->text()) != nullptr; }
+
+void frmEchoCardio::print()
+{
+    const general::ReaderLayout* layout = general::readerLayout(txtReaderId->text());
+    if (!layout)
+        return;
+    modRedurIzadi::OpenReport(gblReportsPath + QStringLiteral("\\") + layout->report, {gblCompanyName, PatRequestNum()});
+    modRedurIzadi::ShowReport(false, QStringLiteral("Echocardiography"), false);
+}

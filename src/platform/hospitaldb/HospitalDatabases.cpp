@@ -55,6 +55,7 @@ void registerProcedures()
         registerRenalProcedures(registry);
         registerLegsProcedures(registry);   // after the arterial family: it shares two of its procedures
         registerMultiEchoProcedures(registry);
+        registerSiteEchoProcedures(registry);
     });
 }
 

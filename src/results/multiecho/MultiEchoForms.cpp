@@ -1,5 +1,6 @@
 #include "results/multiecho/MultiEchoForms.h"
 #include "results/framework/ResultDispatch.h"
+#include "results/multiecho/frmEchoCardio_NLWV.h"
 #include "results/multiecho/frmEchoCardiosonogram.h"
 #include "results/multiecho/frmEchoPedia.h"
 
@@ -9,6 +10,7 @@ void registerMultiEchoForms()
 {
     ResultForms::addWindow<frmEchoCardiosonogram>(QStringLiteral("frmEchoCardiosonogram"));
     ResultForms::addWindow<frmEchoPedia>(QStringLiteral("frmEchoPedia"));
+    ResultForms::addWindow<frmEchoCardio_NLWV>(QStringLiteral("frmEchoCardio_NLWV"));
 }
 
 } // namespace cardio::results::multiecho

@@ -22,8 +22,8 @@ QStringList groups(std::initializer_list<std::pair<const char*, int>> list)
     return names;
 }
 
-// A row keyed by the request with its result date and texts before the fields; the
-// interpretation's apostrophes are sent as backticks.
+} // namespace
+
 RecordDeclaration echoRow(const QString& table, const QString& procedure, const QStringList& texts, const QStringList& columns,
                           const QStringList& written)
 {
@@ -40,6 +40,8 @@ RecordDeclaration echoRow(const QString& table, const QString& procedure, const 
         d.arguments << A::value(field);
     return d;
 }
+
+namespace {
 
 RecordDeclaration adultDeclaration(AdultLayout layout)
 {

@@ -28,6 +28,11 @@ QStringList dopplerFields();       // Doopler1-42
 // The pediatric echo's 125 page fields, in its procedure's order.
 QStringList pediaFields();
 
+// A row keyed by the request with its result date and texts before the fields (columns
+// read back, written in procedure order); the interpretation's apostrophes are sent as backticks.
+RecordDeclaration echoRow(const QString& table, const QString& procedure, const QStringList& texts, const QStringList& columns,
+                          const QStringList& written);
+
 // The adult echo row, written through the procedure of the layout (Measurement or MMode).
 const RecordDeclaration& adultRecord(AdultLayout layout);
 const RecordDeclaration& pediaRecord();

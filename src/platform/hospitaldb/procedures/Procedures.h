@@ -26,6 +26,7 @@ void registerCarotidProcedures(db::ProcedureRegistry& registry);
 void registerNeuroProcedures(db::ProcedureRegistry& registry);
 void registerLegsProcedures(db::ProcedureRegistry& registry);
 void registerMultiEchoProcedures(db::ProcedureRegistry& registry);
+void registerSiteEchoProcedures(db::ProcedureRegistry& registry);
 void registerRenalProcedures(db::ProcedureRegistry& registry);
 
 // The argument at a position as trimmed text; a missing argument reads as empty.

@@ -56,6 +56,7 @@ void registerProcedures()
         registerLegsProcedures(registry);   // after the arterial family: it shares two of its procedures
         registerMultiEchoProcedures(registry);
         registerGeneralEchoProcedures(registry);
+        registerSiteEchoProcedures(registry);
     });
 }
 

@@ -26,6 +26,7 @@ void registerCarotidProcedures(db::ProcedureRegistry& registry);
 void registerNeuroProcedures(db::ProcedureRegistry& registry);
 void registerLegsProcedures(db::ProcedureRegistry& registry);
 void registerMultiEchoProcedures(db::ProcedureRegistry& registry);
+void registerSiteEchoProcedures(db::ProcedureRegistry& registry);
 void registerRenalProcedures(db::ProcedureRegistry& registry);
 void registerGeneralEchoProcedures(db::ProcedureRegistry& registry);
 

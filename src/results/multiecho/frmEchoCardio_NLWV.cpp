@@ -1,0 +1,74 @@
+#include "results/multiecho/frmEchoCardio_NLWV.h"
+#include "results/multiecho/MultiEchoRecords.h"
+#include "results/multiecho/SiteEchoPage.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+
+using namespace cardio::results;
+using namespace cardio::results::multiecho;
+
+namespace {
+
+const QString kHint = QStringLiteral("Next Form...");
+
+const RecordDeclaration& siteEchoRecord()
+{
+    static const RecordDeclaration record =
+        echoRow(QStringLiteral("Cardio..tbHrt_ExamEchoCardio_NLWV"), QStringLiteral("Cardio..sp_HrtExamEchoCardio_NLWV"),
+                {QStringLiteral("TapeNum"), QStringLiteral("Previous"), QStringLiteral("Clinical"), QStringLiteral("Interpretation")},
+                siteEchoFields(), siteEchoFields());
+    return record;
+}
+
+} // namespace
+
+const ResultFormProfile& frmEchoCardio_NLWV::declaration()
+{
+    static const ResultFormProfile profile = [] {
+        const Placement result{QStringLiteral("&Result"), {}};
+        ResultFormProfile p = family(
+            siteEchoRecord(),
+            {Binding::box(QStringLiteral("txtPrevious"), QStringLiteral("Previous Exam"), QStringLiteral("Previous"), Codec::AsTyped,
+                          {header::Page, {}}),
+             Binding::box(QStringLiteral("txtTapeNum"), QStringLiteral("Tape No."), QStringLiteral("TapeNum"), Codec::AsTyped,
+                          {header::Page, {}}),
+             Binding::memo(QStringLiteral("txtClinical"), QStringLiteral("Clinical Diagnosis"), QStringLiteral("Clinical"), Codec::PlainText,
+                           result),
+             Binding::memo(QStringLiteral("txtInterpretation"), QStringLiteral("Interpretation"), QStringLiteral("Interpretation"),
+                           Codec::PlainText, result)},
+            siteEchoFields());
+        p.pages = {siteEchoPage()};
+        p.commands.save = {Step::Save, Step::Close};
+        p.commands.print = {Step::Save, Step::Close, Step::Print};
+        p.reportFile = QStringLiteral("2DEcho_Doppler_NLWV.rpt");
+        p.reportCaption = QStringLiteral("2-D ECHO");
+        p.reportParameters = ReportParameters::HospitalAndRequest;
+        return p;
+    }();
+    return profile;
+}
+
+frmEchoCardio_NLWV::frmEchoCardio_NLWV(QWidget* parent) : TwoPageEchoForm(declaration(), QString(), parent)
+{
+    txtPrevious = findChild<QLineEdit*>(QStringLiteral("txtPrevious"));
+    txtTapeNum = findChild<QLineEdit*>(QStringLiteral("txtTapeNum"));
+    // The doctor is picked, never typed; Enter still looks up the name shown.
+    txtDoctor->setReadOnly(true);
+    tmrLight = new QTimer(this);
+    tmrLight->setObjectName(QStringLiteral("tmrLight"));
+    tmrLight->setInterval(50);
+    connect(tmrLight, &QTimer::timeout, this, &frmEchoCardio_NLWV::tmrLight_Timer);
+    tmrLight->start();
+}
+
+void frmEchoCardio_NLWV::tmrLight_Timer()
+{
+    if (intLetter > kHint.size()) {
+        intLetter = 1;
+        return;
+    }
+    labelnext->setText(kHint.left(intLetter));
+    ++intLetter;
+}

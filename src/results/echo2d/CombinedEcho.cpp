@@ -93,7 +93,7 @@ QList<Binding> vitalBindings()
     const QStringList hr{"HR", "BP", "Weight", "Height", "Case No.", "Cassette No."};
     const QStringList hrColumns{"HR", "BP", "Weight", "Height", "CaseNum", "CassetteNum"};
     for (int i = 0; i < 6; ++i)
-        b << Binding::box(QStringLiteral("txtHR(%1)").arg(i), hr[i], hrColumns[i], Codec::AsTyped, {header::Page});
+        b << Binding::box(QStringLiteral("txtHR(%1)").arg(i), hr[i], hrColumns[i], Codec::AsTyped, {header::Page, {}});
     return b;
 }
 
@@ -129,7 +129,7 @@ QList<Binding> bindings()
     b << grid(QStringLiteral("grdAdult"), kDoppler, {},
               {"VALVE", "MAX VELOCITY M/SEC", "mm HG", "ORIFICE AREA cm²", "% REGURGITATION"},
               {"AORTIC", "MITRAL", "TRICUSPID", "PULMONIC", "PA PRESSURE"}, 1500, 2300, 33, QStringLiteral("Adult"))
-      << Binding::memo(QStringLiteral("rtfInterpretation"), QString(), QStringLiteral("Remarks"), Codec::PlainText, {kInterpretation});
+      << Binding::memo(QStringLiteral("rtfInterpretation"), QString(), QStringLiteral("Remarks"), Codec::PlainText, {kInterpretation, {}});
     return b;
 }
 

@@ -11,6 +11,7 @@
 #include "controls/ctlGridEntry.h"
 #include "../../controls/Typing.h"
 #include "support/ModalDriver.h"
+#include "platform/suite/SuiteTestSupport.h"
 #include "results/framework/frmCodedValues.h"
 
 #include <QDateTimeEdit>
@@ -217,6 +218,19 @@ TEST_F(SiteEchoFormsTest, ASavedResultKeepsItsDatePerformed)
     EXPECT_EQ(log.calls.first()[0].toString(), "1");
     EXPECT_EQ(QDateTime::fromString(log.calls.first()[18].toString(), QStringLiteral("MM/dd/yyyy hh:mm:ss")), performed);
     EXPECT_EQ(text("SELECT requeststatus FROM Cardio..tbHrtMaster WHERE RequestNum = 'R1'"), "X") << "a saved result changes no status";
+}
+
+// "Normal Interpretation" puts the picked interpretation after the typed text.
+TEST_F(SiteEchoFormsTest, TheNormalInterpretationIsAppended)
+{
+    run("INSERT INTO Build_File..tbcoHSNormalValues (Code, Description, Interpretation) VALUES ('N1', 'NORMAL', 'NORMAL LV.')");
+    examOfType(QStringLiteral("V"));
+    auto form = open(false);
+    auto* interpretation = form->findChild<QTextEdit*>(QStringLiteral("rtfInterpretation"));
+    interpretation->setPlainText(QStringLiteral("typed. "));
+    test::pickWithFilter(QStringLiteral("NORMAL"));
+    QTest::mouseClick(form->cmdCoded, Qt::LeftButton);
+    EXPECT_EQ(interpretation->toPlainText(), "typed. NORMAL LV.");
 }
 
 TEST_F(SiteEchoFormsTest, AFailingPlainWriteLeavesNothingWrittenAndPrintsNothing)

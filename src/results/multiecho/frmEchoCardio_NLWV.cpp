@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QTextEdit>
 #include <QTimer>
 
 using namespace cardio::results;
@@ -61,6 +62,12 @@ frmEchoCardio_NLWV::frmEchoCardio_NLWV(QWidget* parent) : TwoPageEchoForm(declar
     tmrLight->setInterval(50);
     connect(tmrLight, &QTimer::timeout, this, &frmEchoCardio_NLWV::tmrLight_Timer);
     tmrLight->start();
+}
+
+void frmEchoCardio_NLWV::examLoaded(const ResultRecord& record)
+{
+    TwoPageEchoForm::examLoaded(record);
+    txtInterpretation->setPlainText(backticks(record.value(QStringLiteral("Interpretation"))));
 }
 
 void frmEchoCardio_NLWV::tmrLight_Timer()

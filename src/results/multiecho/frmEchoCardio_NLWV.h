@@ -23,6 +23,8 @@ public:
 protected:
     // This result keeps no echo format row.
     void saveBeside(cardio::db::Connection&) override {}
+    // A stored interpretation shows its apostrophes as the backticks a save would store.
+    void examLoaded(const cardio::results::ResultRecord& record) override;
 
 private:
     int intLetter = 0;

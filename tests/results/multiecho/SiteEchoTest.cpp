@@ -121,6 +121,41 @@ TEST_F(SiteEchoTest, EveryValueIsSavedReopenedIdenticalAndPrinted)
         EXPECT_TRUE(shown.contains(QString::fromLatin1(value))) << value;
 }
 
+// A stored row loads each column into its own place; only the interpretation shows its
+// apostrophes as backticks. Without a stored row the saved result's texts and values stay empty.
+TEST_F(SiteEchoTest, AStoredRowLoadsAsTheSaveWouldWriteIt)
+{
+    for (const QString& request : {QStringLiteral("R2"), QStringLiteral("R3")})
+        run("INSERT INTO Cardio..tbHrtLogBook (RequestNum, HospNum, IdNum, ItemID, TransDate, ResultDate, PatientType, DoctorID, "
+            "CardioId, FormType) VALUES (?, 'H1', 'A1', '2', ?, ?, 'I', 'D1', 'Q58', 'A')",
+            {request, QDateTime(QDate(2026, 3, 1), QTime(9, 0)), QDateTime(QDate(2026, 3, 2), QTime(10, 0))});
+    run("INSERT INTO Cardio..tbHrt_ExamEchoCardio_NLWV (RequestNum, ResultDate, TapeNum, Previous, Clinical, Interpretation, "
+        "Measure24, Value1, Doppler49) VALUES ('R2', ?, 'T''1', 'Echo''s', 'Child''s', 'Heart''s ''rate''', '4,5 ', ' Hy', 'x')",
+        {QDateTime(QDate(2026, 3, 4), QTime(10, 0))});
+
+    auto stored = open(true, QStringLiteral("R2"));
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->txtResultDate->date(), QDate(2026, 3, 4));
+    EXPECT_EQ(stored->txtTapeNum->text(), "T'1");
+    EXPECT_EQ(stored->txtPrevious->text(), "Echo's");
+    EXPECT_EQ(stored->txtClinical->toPlainText(), "Child's");
+    EXPECT_EQ(stored->txtInterpretation->toPlainText(), "Heart`s `rate`");
+    EXPECT_EQ(stored->pageValues().value("Measure24"), "4,5 ");
+    EXPECT_EQ(stored->pageValues().value("Value1"), " Hy");
+    EXPECT_EQ(stored->pageValues().value("Doppler49"), "x");
+    EXPECT_EQ(stored->pageValues().value("Doppler48"), "");
+
+    auto logOnly = open(true, QStringLiteral("R3"));
+    ASSERT_TRUE(logOnly);
+    EXPECT_EQ(logOnly->txtResultDate->date(), QDate(2026, 3, 2));
+    EXPECT_EQ(logOnly->txtReader->text(), "READER, Q58 M");
+    for (QLineEdit* box : {logOnly->txtTapeNum, logOnly->txtPrevious})
+        EXPECT_EQ(box->text(), "");
+    EXPECT_EQ(logOnly->txtInterpretation->toPlainText(), "");
+    for (const QString& field : examArguments().mid(6))
+        EXPECT_EQ(logOnly->pageValues().value(field), "") << field.toStdString();
+}
+
 // Each value's box stands in the row of its row caption and the column of its column
 // caption, as the page's tables give them.
 struct PlaceCase {

@@ -373,14 +373,16 @@ QString Report::renderLayout(bool typedValues) const
             columnFormats << formatOf(prefix + column);
             keys.push_back(utf8(column.toLower()));
         }
-        Data list(Data::type::list);
-        for (const QVariantList& row : rows.rows()) {
-            Data item(Data::type::object);
+        // The layout's data copies whatever is handed to it, row by row and again as a whole,
+        // and offers no move: the rows are built in place and swapped into the list it holds.
+        kainjow::mustache::list items(size_t(rows.rowCount()), Data(Data::type::object));
+        for (size_t r = 0; r < items.size(); ++r) {
+            const QVariantList& row = rows.rows()[r];
             for (int c = 0; c < row.size(); ++c)
-                item.set(keys[size_t(c)], layoutValue(row[c], columnFormats[c], typedValues));
-            list.push_back(item);
+                items[r].set(keys[size_t(c)], layoutValue(row[c], columnFormats[c], typedValues));
         }
-        root.set(utf8(set.name.toLower()), list);
+        root.set(utf8(set.name.toLower()), Data(Data::type::list));
+        const_cast<kainjow::mustache::list&>(root.get(utf8(set.name.toLower()))->list_value()).swap(items);
         results.insert(set.name.toLower(), std::move(rows));
     }
 

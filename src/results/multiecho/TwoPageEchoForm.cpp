@@ -1,5 +1,6 @@
 #include "results/multiecho/TwoPageEchoForm.h"
 #include "platform/ui/FormBehaviour.h"
+#include "platform/ui/Prompts.h"
 
 #include <QDateTimeEdit>
 #include <QKeyEvent>
@@ -8,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextEdit>
+#include <QTimer>
 
 namespace cardio::results::multiecho {
 
@@ -74,8 +76,58 @@ TwoPageEchoForm::TwoPageEchoForm(const ResultFormProfile& profile, const QString
 
 void TwoPageEchoForm::saveBeside(db::Connection& c)
 {
+    if (m_echoFormat.isEmpty())
+        return;
     c.callProcedure(QStringLiteral("Cardio..spEchoFormat"),
                     {txtRequestNum->text().trimmed(), m_echoFormat, txtHospNum->text().trimmed(), txtIdNum->text().trimmed()});
+}
+
+void TwoPageEchoForm::startHint()
+{
+    tmrLight = new QTimer(this);
+    tmrLight->setObjectName(QStringLiteral("tmrLight"));
+    connect(tmrLight, &QTimer::timeout, this, &TwoPageEchoForm::tmrLight_Timer);
+    tmrLight->start(50);
+}
+
+void TwoPageEchoForm::tmrLight_Timer()
+{
+    static const QString hint = QStringLiteral("Next Form...");
+    if (intLetter > hint.size()) {
+        intLetter = 1;
+        return;
+    }
+    labelnext->setText(hint.left(intLetter));
+    ++intLetter;
+}
+
+QStringList TwoPageEchoForm::saveState()
+{
+    ResultRecord record(profile().exam);
+    examValues(record);
+    QStringList values{txtDoctorId->text(), txtReaderId->text(), txtResultDate->dateTime().toString(Qt::ISODate)};
+    for (const QString& column : record.declaration().writtenColumns())
+        values << record.value(column);
+    return values;
+}
+
+void TwoPageEchoForm::loaded()
+{
+    if (m_guarded)
+        m_loadedState = saveState();
+}
+
+void TwoPageEchoForm::reject()
+{
+    // A save closes the form by accepting it, so only an unsaved close comes here.
+    if (m_guarded && saveState() != m_loadedState
+        && ui::Prompts::ask(QStringLiteral("Save Changes?"), QStringLiteral("Warning"), ui::Icon::None, ui::Buttons::YesNo,
+                            ui::Answer::Yes)
+               == ui::Answer::Yes) {
+        cmdSave_Click();
+        return;
+    }
+    ResultForm::reject();
 }
 
 void TwoPageEchoForm::examLoaded(const ResultRecord& record)

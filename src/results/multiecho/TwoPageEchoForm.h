@@ -3,6 +3,7 @@
 
 class QLabel;
 class QLineEdit;
+class QTimer;
 class QPushButton;
 class QTextEdit;
 
@@ -10,7 +11,8 @@ namespace cardio::results::multiecho {
 
 // An echo result typed on a page opened from the form: the doctor and the cardiologist
 // looked up by name (Enter or "..."), the clinical diagnosis and the interpretation on the
-// form, the echo format row ("0" adult, "1" pediatric) written with every save.
+// form, the echo format row ("0" adult, "1" pediatric) written with every save by a form that
+// has one.
 class TwoPageEchoForm : public ResultForm {
     Q_OBJECT
 public:
@@ -21,16 +23,37 @@ public:
     QTextEdit *txtClinical, *txtInterpretation;
     QPushButton* cmdNext;
     QLabel* labelnext;
+    QTimer* tmrLight = nullptr;
+
+    // One tick of the page hint (every 50 ms): the label shows the first intLetter letters of
+    // "Next Form..." and the count goes up; past the whole text the count starts again at 1 and
+    // the label stays as it is: the text grows, stays whole one more tick, and starts again.
+    void tmrLight_Timer();
+
+    // On a form that guards its changes, closing with unsaved changes asks whether to save them.
+    void reject() override;
 
 protected:
+    // An empty echo format: the form keeps no format row.
     TwoPageEchoForm(const ResultFormProfile& profile, const QString& echoFormat, QWidget* parent);
+    // Starts the page hint beside cmdNext.
+    void startHint();
+    // Closing asks "Save Changes?" once what a save would write differs from what was loaded.
+    void guardUnsavedChanges() { m_guarded = true; }
+    void loaded() override;
     void saveBeside(db::Connection& c) override;
     // The saved row's result date stands over the result log's.
     void examLoaded(const ResultRecord& record) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // What a save would write: the exam's values, the doctors' codes and the result date.
+    QStringList saveState();
+
     QString m_echoFormat;
+    int intLetter = 0;
+    bool m_guarded = false;
+    QStringList m_loadedState;
 };
 
 } // namespace cardio::results::multiecho

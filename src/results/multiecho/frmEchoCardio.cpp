@@ -62,6 +62,7 @@ frmEchoCardio::frmEchoCardio(QWidget* parent) : TwoPageEchoForm(declaration(), Q
     txtDoctorId->setReadOnly(true);
     txtReaderId->setReadOnly(true);
     labelnext->hide();
+    guardUnsavedChanges();
     cmdList->setText(QStringLiteral("List Interpretations"));
     cmdSavePrint = cmdPrint;
     cmdSavePrint->setObjectName(QStringLiteral("cmdSavePrint"));
@@ -119,29 +120,7 @@ void frmEchoCardio::examLoaded(const ResultRecord& record)
 void frmEchoCardio::loaded()
 {
     txtStudNo->setFocus();
-    m_loaded = current();
-}
-
-QStringList frmEchoCardio::current()
-{
-    ResultRecord record(general::record());
-    examValues(record);
-    QStringList values{txtResultDate->dateTime().toString(Qt::ISODate)};
-    for (const QString& column : record.declaration().writtenColumns())
-        values << record.value(column);
-    return values;
-}
-
-void frmEchoCardio::reject()
-{
-    // A save closes the form by accepting it, so only an unsaved close comes here.
-    if (current() != m_loaded
-        && Prompts::ask(QStringLiteral("Save Changes?"), QStringLiteral("Warning"), Icon::None, Buttons::YesNo, Answer::Yes)
-               == Answer::Yes) {
-        cmdSave_Click();
-        return;
-    }
-    TwoPageEchoForm::reject();
+    TwoPageEchoForm::loaded();
 }
 
 void frmEchoCardio::cmdIgnore_Click()

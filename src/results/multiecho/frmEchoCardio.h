@@ -1,8 +1,6 @@
 #pragma once
 #include "results/multiecho/TwoPageEchoForm.h"
 
-#include <QStringList>
-
 // The general echo result: study data and interpretation on the form, the values on one of
 // two pages chosen by the reader's code (the value page or the measurement page), the row
 // written through sp_hrtaddecho and printed on the reader's report.
@@ -14,8 +12,6 @@ public:
 
     // "&Next Form": the reader's page, or a message when the reader has none.
     void openPage(const QString& button) override;
-    // Closing with unsaved changes asks whether to save them.
-    void reject() override;
     void cmdIgnore_Click();
 
     QLineEdit *txtStudNo, *txtCfileNo, *txtHeight, *txtWeight;
@@ -28,12 +24,4 @@ protected:
     void loaded() override;
     bool stageReport() override;
     void print() override;
-    // The general echo keeps no echo format row.
-    void saveBeside(cardio::db::Connection&) override {}
-
-private:
-    // What a save would write, and the result date.
-    QStringList current();
-
-    QStringList m_loaded;
 };

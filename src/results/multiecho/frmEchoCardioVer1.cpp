@@ -5,14 +5,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 
 using namespace cardio::results;
 using namespace cardio::results::multiecho;
 
 namespace {
-
-const QString kHint = QStringLiteral("Next Form...");
 
 // The exam row of the 54-argument list: request, result date, case number, interpretation
 // and the 50 page values.
@@ -58,18 +55,6 @@ frmEchoCardioVer1::frmEchoCardioVer1(QWidget* parent) : TwoPageEchoForm(declarat
     cmdPrint->setText(QStringLiteral("P&rint"));
     cmdCancel->setObjectName(QStringLiteral("cmdExit"));
     cmdCancel->setText(QStringLiteral("&Close"));
-    tmrLight = new QTimer(this);
-    tmrLight->setObjectName(QStringLiteral("tmrLight"));
-    connect(tmrLight, &QTimer::timeout, this, &frmEchoCardioVer1::tmrLight_Timer);
-    tmrLight->start(50);
+    startHint();
 }
 
-void frmEchoCardioVer1::tmrLight_Timer()
-{
-    if (m_letter > kHint.size()) {
-        m_letter = 1;
-        return;
-    }
-    labelnext->setText(kHint.left(m_letter));
-    ++m_letter;
-}

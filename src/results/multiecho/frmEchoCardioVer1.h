@@ -1,8 +1,6 @@
 #pragma once
 #include "results/multiecho/TwoPageEchoForm.h"
 
-class QTimer;
-
 // The first cardiosonogram result: the case number and the interpretation on the form, its
 // 50 measurement values on the page of cmdNext, the Next-form hint spelt a letter a tick. It
 // keeps no echo format row.
@@ -13,15 +11,4 @@ public:
     static const cardio::results::ResultFormProfile& declaration();
 
     QLineEdit* txtCaseNum;
-    QTimer* tmrLight;
-
-    // One tick of the hint: the next letter of "Next Form...", the whole text kept one tick
-    // more, then again from the first letter.
-    void tmrLight_Timer();
-
-protected:
-    void saveBeside(cardio::db::Connection&) override {}
-
-private:
-    int m_letter = 0;
 };

@@ -5,14 +5,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTextEdit>
-#include <QTimer>
 
 using namespace cardio::results;
 using namespace cardio::results::multiecho;
 
 namespace {
-
-const QString kHint = QStringLiteral("Next Form...");
 
 const RecordDeclaration& siteEchoRecord()
 {
@@ -57,11 +54,7 @@ frmEchoCardio_NLWV::frmEchoCardio_NLWV(QWidget* parent) : TwoPageEchoForm(declar
     txtTapeNum = findChild<QLineEdit*>(QStringLiteral("txtTapeNum"));
     // The doctor is picked, never typed; Enter still looks up the name shown.
     txtDoctor->setReadOnly(true);
-    tmrLight = new QTimer(this);
-    tmrLight->setObjectName(QStringLiteral("tmrLight"));
-    tmrLight->setInterval(50);
-    connect(tmrLight, &QTimer::timeout, this, &frmEchoCardio_NLWV::tmrLight_Timer);
-    tmrLight->start();
+    startHint();
 }
 
 void frmEchoCardio_NLWV::examLoaded(const ResultRecord& record)
@@ -70,12 +63,3 @@ void frmEchoCardio_NLWV::examLoaded(const ResultRecord& record)
     txtInterpretation->setPlainText(backticks(record.value(QStringLiteral("Interpretation"))));
 }
 
-void frmEchoCardio_NLWV::tmrLight_Timer()
-{
-    if (intLetter > kHint.size()) {
-        intLetter = 1;
-        return;
-    }
-    labelnext->setText(kHint.left(intLetter));
-    ++intLetter;
-}

@@ -1,5 +1,4 @@
 #include "results/multiecho/frmEchoPedia.h"
-#include "platform/ui/Prompts.h"
 #include "results/multiecho/MultiEchoRecords.h"
 #include "results/multiecho/PediaPage.h"
 
@@ -8,8 +7,6 @@
 
 using namespace cardio::results;
 using namespace cardio::results::multiecho;
-using cardio::ui::Answer;
-using cardio::ui::Prompts;
 
 namespace {
 
@@ -49,29 +46,6 @@ frmEchoPedia::frmEchoPedia(QWidget* parent) : TwoPageEchoForm(declaration(), QSt
         if (text != kExamName)
             txtExamName->setText(kExamName);
     });
+    guardUnsavedChanges();
 }
 
-QStringList frmEchoPedia::current()
-{
-    ResultRecord record(pediaRecord());
-    examValues(record);
-    QStringList values{txtDoctorId->text(), txtReaderId->text(), txtResultDate->dateTime().toString(Qt::ISODate)};
-    for (const RecordColumn& column : pediaRecord().columns)
-        values << record.value(column.name);
-    return values;
-}
-
-void frmEchoPedia::loaded() { m_saved = current(); }
-
-void frmEchoPedia::reject()
-{
-    // A save closes the form by accepting it, so only an unsaved close comes here.
-    if (current() != m_saved
-        && Prompts::ask(QStringLiteral("Save Changes?"), QStringLiteral("Warning"), cardio::ui::Icon::None, cardio::ui::Buttons::YesNo,
-                        Answer::Yes)
-               == Answer::Yes) {
-        cmdSave_Click();
-        return;
-    }
-    TwoPageEchoForm::reject();
-}

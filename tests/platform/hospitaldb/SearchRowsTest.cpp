@@ -38,10 +38,11 @@ protected:
                 {{"D1", "CRUZ", "ANA"}, {"D2", "LIM", "JOSE"}});
         execAll(QStringLiteral("INSERT INTO Patient_Data..tbMaster (HospNum, LastName, FirstName) VALUES (?, ?, ?)"),
                 {{"H1", "SANTOS", "JUAN"}, {"H2", "santos", "maria"}, {"H3", QVariant(), "ANA"}, {"H4", "SANTOS", "LUZ"},
-                 {"H5", "REYES", "ANA"}, {"H6", "SAM", "ELENA"}, {"H7", "SAN", "JOSE"}, {"H8", "Lopez", "Elena"}});
+                 {"H5", "REYES", "ANA"}, {"H6", "SAM", "ELENA"}, {"H7", "SAN", "JOSE"}, {"H8", "Lopez", "Elena"},
+                 {"H9", "SANTOS", QVariant()}});
         execAll(QStringLiteral("INSERT INTO Patient_Data..tbCashPatient (HospNum, LastName, FirstName) VALUES (?, ?, ?)"),
                 {{"H3", "SANCHEZ", "PEDRO"}, {"H4", "REYES", "ROSA"}, {"H5", "SANTOS", "ANA"}, {"W1", "SANDOVAL", "LUZ"},
-                 {"W2", QVariant(), "JUAN"}});
+                 {"W2", QVariant(), "JUAN"}, {"H9", "REYES", "LUZ"}});
         execAll(QStringLiteral("INSERT INTO Cardio..tbHrtMaster (RequestNum, HospNum, Idnum, Refnum, ItemID, TransDate, requeststatus, "
                                "PatientType, Amount, AckStatus, RevenueID) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'HS')"),
                 {{"R01", "H1", "A1", "CS01", "E1", at("2024-03-01 00:00:00"), "X", "I", 100, QVariant()},
@@ -62,7 +63,9 @@ protected:
                  {"R15", "Z1", "Z1", "AS1", "E2", at("2023-05-01 10:03:00"), "X", "O", 10, QVariant()},
                  {"R16", "Z1", "Z1", "AS3", "E2", at("2023-05-01 09:00:00"), QVariant(), "O", 10, QVariant()},
                  // A name typed in mixed case that ends in the last letter: the case-folded range's end.
-                 {"R17", "H8", "A8", "CS17", "E1", at("2024-06-01 10:00:00"), "X", "I", 10, QVariant()}});
+                 {"R17", "H8", "A8", "CS17", "E1", at("2024-06-01 10:00:00"), "X", "I", 10, QVariant()},
+                 // A registered last name with the first name only on the cash row.
+                 {"R18", "H9", "A9", "CS18", "E1", at("2024-07-01 10:00:00"), "X", "I", 10, QVariant()}});
         execAll(QStringLiteral("INSERT INTO Cardio..tbHrtLogBook (RequestNum, HospNum, ResultDate, CardioId) VALUES (?, ?, ?, ?)"),
                 {{"R07", "H7", at("2024-03-31 23:59:59"), "D1"}, {"R11", "H1", at("2024-03-01 00:00:00"), "D1"},
                  {"R01", "H1", at("2024-04-01 00:00:00"), "D2"}, {"R02", "H2", at("2024-02-29 23:59:59"), "D2"},
@@ -126,10 +129,10 @@ TEST_F(SearchRowsTest, ChargeSlipSearchByNameTakesTheRegisteredNameBeforeTheCash
         QStringList slips;
     } cases[] = {
         // The stored name is compared as stored: a name kept in lower case is not found.
-        {"3", "SAN", {"CS01", "CS03", "CS04", "CS07", "CS08", "CS11"}},
-        {"3", "san", {"CS01", "CS03", "CS04", "CS07", "CS08", "CS11"}},
-        {"3", "SANTOS", {"CS01", "CS04", "CS11"}},
-        {"5", "SAN", {"CS01", "CS04", "CS07", "CS11"}},
+        {"3", "SAN", {"CS01", "CS03", "CS04", "CS07", "CS08", "CS11", "CS18"}},
+        {"3", "san", {"CS01", "CS03", "CS04", "CS07", "CS08", "CS11", "CS18"}},
+        {"3", "SANTOS", {"CS01", "CS04", "CS11", "CS18"}},
+        {"5", "SAN", {"CS01", "CS04", "CS07", "CS11", "CS18"}},
         {"6", "SAN", {"CS03", "CS08"}},
         {"3", "REYES", {"CS05"}},
         {"3", "ZZZ", {}},
@@ -153,8 +156,8 @@ TEST_F(SearchRowsTest, PendingListsFindNamesWhateverTheirCase)
     } cases[] = {
         {"Cardio..sp_hrtgetpatientbylastname", {"SAN", QDate(2024, 3, 1), QDate(2024, 3, 31)}, {"R01", "R08", "R02"}},
         {"Cardio..sp_hrtgetpatientbylastname", {"san", at("2024-03-01 15:00:00"), at("2024-03-01 08:00:00")}, {"R01", "R08"}},
-        {"Cardio..sp_hrtgetpatientbyfirstname", {"SAN", ""}, {"R03", "R01", "R08", "R02", "R04"}},
-        {"Cardio..sp_hrtgetpatientbyfirstname", {"san", "lu"}, {"R08", "R04"}},
+        {"Cardio..sp_hrtgetpatientbyfirstname", {"SAN", ""}, {"R03", "R01", "R08", "R02", "R04", "R18"}},
+        {"Cardio..sp_hrtgetpatientbyfirstname", {"san", "lu"}, {"R08", "R04", "R18"}},
         {"Cardio..sp_hrtgetpatientbyfirstname", {"", "ANA"}, {"R03", "R05"}},
         {"Cardio..sp_hrtgetpatientbyfirstname", {"SANTOS", "MARIA"}, {"R02"}},
         {"Cardio..sp_hrtgetpatientbyfirstname", {"", "JUAN"}, {"R01", "R09"}},

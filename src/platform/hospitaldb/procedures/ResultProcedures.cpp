@@ -231,17 +231,18 @@ db::RecordSet checkNurseLogBook(db::Connection& c, const QVariantList& args)
         {argText(args, 2), argText(args, 3), argText(args, 4), argText(args, 5)});
 }
 
-// The pending-result list's columns; positions 5, 7, 8 and 9 are read by the list.
+// The pending-result list's columns; positions 5, 7, 8 and 9 are read by the list. The exam
+// and the room are looked up by their keys in the column list rather than joined: PostgreSQL
+// then has fewer join orders to weigh when it plans the statement on each run.
 const QString kPendingSelect = QStringLiteral(
     "SELECT COALESCE(pm.LastName, cp.LastName) AS \"Last Name\", COALESCE(pm.FirstName, cp.FirstName) AS \"First Name\", "
-    "h.TransDate AS \"Trans. Date\", e.HsExam AS \"Exam\", COALESCE(a.RoomID, 'OPD') AS \"Room\", "
+    "h.TransDate AS \"Trans. Date\", (SELECT e.HsExam FROM Build_File..tbCoHsExam e WHERE e.HsExamID = h.ItemID) AS \"Exam\", "
+    "COALESCE((SELECT a.RoomID FROM Patient_Data..tbPatient a WHERE a.IDNum = h.Idnum), 'OPD') AS \"Room\", "
     "h.RequestNum AS \"Trans. No.\", h.PatientType AS \"Type\", h.HospNum AS \"Hosp. No.\", h.Idnum AS \"Adm. No.\", "
     "h.Refnum AS \"Ref. No.\" "
     "FROM %1 "
     "LEFT JOIN Patient_Data..tbMaster pm ON pm.HospNum = h.HospNum "
     "LEFT JOIN Patient_Data..tbCashPatient cp ON cp.HospNum = h.HospNum "
-    "LEFT JOIN Build_File..tbCoHsExam e ON e.HsExamID = h.ItemID "
-    "LEFT JOIN Patient_Data..tbPatient a ON a.IDNum = h.Idnum "
     "WHERE h.requeststatus = 'X' ");
 const QString kPendingOrder = QStringLiteral(" ORDER BY h.TransDate, h.RequestNum");
 const QString kInRange = QStringLiteral("AND h.TransDate >= ? AND h.TransDate < ? ");

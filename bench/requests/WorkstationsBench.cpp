@@ -101,16 +101,19 @@ double percentile(const std::vector<double>& sorted, double share)
     return sorted.empty() ? 0 : sorted[std::min(sorted.size() - 1, size_t(share * double(sorted.size())))];
 }
 
-// One save's statements as a pgbench script: the same counters, reads and rows, with the
+// One save's statements as a pgbench script: the same turns, counters, reads and rows, with the
 // values written in (numbers drawn by the counters carried by \gset).
 QString pgbenchScript(const db::Connection& c, const QString& admission)
 {
     auto sql = [&](const char* text) { return c.rewrite(QString::fromLatin1(text)); };
-    QString script = QStringLiteral("BEGIN;\nSELECT LOCALTIMESTAMP(0);\n");
+    // Each counter's turn is waited for before the first draw, as the program does.
+    QString script = QStringLiteral("BEGIN;\nSELECT LOCALTIMESTAMP(0);\nSELECT pg_advisory_xact_lock(hashtext('chargeslip'));\n");
     script += sql("UPDATE Cardio..tbHrtCounters SET CounterValue = CounterValue + 1 WHERE CounterName = 'chargeslip' "
                   "RETURNING CounterValue AS slip") + QStringLiteral(" \\gset\n");
     for (int i = 0; i < kLines; ++i) {
         const QString code = examCode(i), amount = QString::number(400 + i);
+        if (i == 0)
+            script += QStringLiteral("SELECT pg_advisory_xact_lock(hashtext('requestnum'));\n");
         script += sql("UPDATE Cardio..tbHrtCounters SET CounterValue = CounterValue + 1 WHERE CounterName = 'requestnum' "
                       "RETURNING CounterValue AS req") + QStringLiteral(" \\gset\n");
         script += sql("SELECT FormType FROM Build_File..tbCoHsExam WHERE HsExamID = '%1';\n").arg(code);

@@ -174,6 +174,7 @@ qint64 nextSeriesSlip(db::Connection& c, const QString& revenueId, bool outpatie
     // The column name comes from the two above; the row is made when the table has none.
     const QString draw = QStringLiteral("UPDATE Clinical_Area..tbchargeslipsetup SET %1 = %1 + 1 WHERE Revenueid = ? RETURNING %1")
                              .arg(column);
+    c.waitForTurn(QStringLiteral("tbchargeslipsetup ") + revenueId);
     db::RecordSet row = c.openRecordset(draw, {revenueId});
     if (row.isEmpty()) {
         c.execute(QStringLiteral("INSERT INTO Clinical_Area..tbchargeslipsetup (Revenueid, IPDSlip, OPDSlip) VALUES (?, 0, 0) "

@@ -10,6 +10,7 @@
 #include <QSqlQuery>
 #include <QTimeZone>
 #include <QUrlQuery>
+#include <algorithm>
 #include <atomic>
 #include <mutex>
 
@@ -521,6 +522,7 @@ void Connection::begin(const QString& statement)
         run(statement);
         m_failedDepth = 0;
         m_transactionNow = QDateTime();
+        m_turns.clear();
     } else {
         run(QStringLiteral("SAVEPOINT sp%1").arg(m_depth));
     }
@@ -539,6 +541,9 @@ void Connection::commitTransaction()
     --m_depth;
     if (m_depth > 0) {
         run(QStringLiteral("RELEASE SAVEPOINT sp%1").arg(m_depth));
+        // The savepoint's turns pass to the level around it.
+        for (int& depth : m_turns)
+            depth = std::min(depth, m_depth);
         return;
     }
     try {
@@ -567,7 +572,20 @@ void Connection::rollbackTransaction()
     } else {
         run(QStringLiteral("ROLLBACK TO SAVEPOINT sp%1").arg(m_depth));
         run(QStringLiteral("RELEASE SAVEPOINT sp%1").arg(m_depth));
+        // The server let go of the turns taken inside the savepoint.
+        m_turns.removeIf([this](QHash<QString, int>::iterator turn) { return turn.value() > m_depth; });
     }
+}
+
+// The first half of this program's advisory lock keys, which keeps them apart from others'.
+constexpr int kTurnLockClass = 0x43524431;
+
+void Connection::waitForTurn(const QString& row)
+{
+    if (backend() != Backend::PostgreSQL || m_depth == 0 || m_turns.contains(row))
+        return;
+    openRecordset(QStringLiteral("SELECT 1 FROM (SELECT pg_advisory_xact_lock(%1, hashtext(?))) turn").arg(kTurnLockClass), {row});
+    m_turns.insert(row, m_depth);
 }
 
 // Inside a transaction the time is read once: every row of one save carries the same time

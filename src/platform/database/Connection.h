@@ -50,6 +50,13 @@ public:
     void rollbackTransaction();
     int transactionDepth() const { return m_depth; }
 
+    // Inside a transaction, waits on PostgreSQL for this transaction's turn at a row that
+    // every workstation updates (a counter) and holds it to the end: the waiters are served
+    // in the order they came, where the row lock alone lets newcomers overtake those already
+    // waiting. Asked again for the same row, it returns at once. Nothing to do on the
+    // embedded backend, whose transactions take one write lock.
+    void waitForTurn(const QString& row);
+
     QDateTime serverNow();
 
     QString defaultDatabase() const { return m_defaultDatabase; }
@@ -87,6 +94,7 @@ private:
     QHash<QString, std::shared_ptr<QSqlQuery>> m_prepared;   // statements with values, by their text
     std::shared_ptr<QSqlQuery> m_plain;                      // statements without values
     QDateTime m_transactionNow;                              // the server's time, read once per transaction
+    QHash<QString, int> m_turns;                             // rows whose turn this transaction holds, by depth taken
     bool m_lockMet = false;       // a statement met another connection's lock
     int m_failedDepth = 0;        // the shallowest level whose work failed and was not undone; 0: none
     QString m_failure;            // the text of that failure

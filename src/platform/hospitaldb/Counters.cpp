@@ -4,6 +4,7 @@ namespace cardio::hospitaldb {
 
 void ensureCounter(db::Connection& connection, const QString& counter, qint64 floor)
 {
+    connection.waitForTurn(counter);
     connection.execute(QStringLiteral("INSERT INTO Cardio..tbHrtCounters (CounterName, CounterValue) VALUES (?, ?) "
                                       "ON CONFLICT (CounterName) DO NOTHING"),
                        {counter, floor});
@@ -16,6 +17,7 @@ qint64 nextNumber(db::Connection& connection, const QString& counter, qint64 see
 {
     const QString draw = QStringLiteral("UPDATE Cardio..tbHrtCounters SET CounterValue = CounterValue + 1 "
                                         "WHERE CounterName = ? RETURNING CounterValue");
+    connection.waitForTurn(counter);
     db::RecordSet row = connection.openRecordset(draw, {counter});
     if (row.isEmpty()) {
         connection.execute(QStringLiteral("INSERT INTO Cardio..tbHrtCounters (CounterName, CounterValue) VALUES (?, ?) "

@@ -245,6 +245,41 @@ TEST_F(ConnectionTest, CountersNeverRepeatAcrossConnections)
     EXPECT_EQ(*std::max_element(seen.begin(), seen.end()), 10);
 }
 
+TEST_F(ConnectionTest, TurnAtACounterIsHeldToTheEndOfItsTransaction)
+{
+    if (test::testBackend() != db::Backend::PostgreSQL)
+        GTEST_SKIP() << "the embedded backend's transactions take one write lock";
+    auto other = openAnother();
+    const QVariant pid = conn().scalar(QStringLiteral("SELECT pg_backend_pid()"));
+    const auto turnsHeld = [&] {
+        return other->scalar(QStringLiteral("SELECT COUNT(*) FROM pg_locks WHERE locktype = 'advisory' AND granted AND pid = ?"), {pid}).toInt();
+    };
+    conn().waitForTurn(QStringLiteral("a"));
+    EXPECT_EQ(turnsHeld(), 0) << "outside a transaction there is nothing to hold";
+
+    conn().beginTransaction();
+    conn().waitForTurn(QStringLiteral("a"));
+    EXPECT_EQ(turnsHeld(), 1);
+    conn().beginTransaction();
+    conn().waitForTurn(QStringLiteral("b"));
+    EXPECT_EQ(turnsHeld(), 2);
+    conn().rollbackTransaction();
+    EXPECT_EQ(turnsHeld(), 1) << "the undone savepoint gives its turn up";
+    conn().waitForTurn(QStringLiteral("b"));
+    EXPECT_EQ(turnsHeld(), 2) << "and the turn is taken again when asked for";
+    conn().beginTransaction();
+    conn().waitForTurn(QStringLiteral("c"));
+    conn().commitTransaction();
+    conn().rollbackTransaction();
+    EXPECT_EQ(turnsHeld(), 0);
+
+    conn().beginTransaction();
+    conn().waitForTurn(QStringLiteral("c"));
+    EXPECT_EQ(turnsHeld(), 1) << "a new transaction takes its turns anew";
+    conn().commitTransaction();
+    EXPECT_EQ(turnsHeld(), 0);
+}
+
 TEST_F(ConnectionTest, MissingOrDamagedEmbeddedDatabaseIsAClearError)
 {
     if (test::testBackend() != db::Backend::SQLite)

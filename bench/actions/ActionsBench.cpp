@@ -143,11 +143,15 @@ std::vector<Case> cases()
         {"PendingByLastFirst/Action", fixed([](db::Connection& c, int n) {
              return procedure(c, "Cardio..sp_hrtgetpatientbyfirstname", {nameAt(n), kFirsts[n % kFirsts.size()]});
          })},
+        // The list shows registered and walk-in patients: both name tables are searched.
         {"PendingByLastFirst/Raw", fixed([](db::Connection& c, int n) {
-             return statement(c, QStringLiteral("SELECT h.RequestNum FROM Patient_Data..tbMaster m JOIN Cardio..tbHrtMaster h ON h.HospNum = m.HospNum "
-                                                "WHERE m.LastName >= ? AND m.LastName < ? AND SUBSTR(m.FirstName, 1, 4) = ? "
-                                                "AND h.requeststatus = 'X'"),
-                              {nameAt(n), prefixEnd(nameAt(n)), kFirsts[n % kFirsts.size()]});
+             const QString last = nameAt(n), end = prefixEnd(last), first = kFirsts[n % kFirsts.size()];
+             return statement(c, QStringLiteral("SELECT h.RequestNum FROM (SELECT HospNum FROM Patient_Data..tbMaster "
+                                                "WHERE LastName >= ? AND LastName < ? AND SUBSTR(FirstName, 1, 4) = ? "
+                                                "UNION ALL SELECT HospNum FROM Patient_Data..tbCashPatient "
+                                                "WHERE LastName >= ? AND LastName < ? AND SUBSTR(FirstName, 1, 4) = ?) k "
+                                                "JOIN Cardio..tbHrtMaster h ON h.HospNum = k.HospNum WHERE h.requeststatus = 'X'"),
+                              {last, end, first, last, end, first});
          })},
         {"PaidForResultPoll/Action", fixed([](db::Connection& c, int) { return procedure(c, "Cardio..spCardio_PaidforResult", {2}); })},
         {"PaidForResultPoll/Raw", fixed([](db::Connection& c, int) {

@@ -42,16 +42,11 @@ TEST_P(EchoPageWalkTest, EnterWalksTheBoxesInOrder)
         page->activateWindow();
         QApplication::setActiveWindow(page);
         EXPECT_EQ(QApplication::focusWidget(), test::entryBoxes(page).first());
-        for (const auto& [from, to] : c.steps) {
-            auto* box = test::child<QWidget>(page, from);
-            box->setFocus();
-            QTest::keyClick(box, Qt::Key_Return);
-            ASSERT_TRUE(QApplication::focusWidget()) << from.toStdString();
-            EXPECT_EQ(QApplication::focusWidget()->objectName(), to) << from.toStdString();
+        test::expectEnterWalk(page, c.steps, [](QWidget* box) {
             // A multi-line box keeps the line break as part of its value.
             if (auto* text = qobject_cast<QPlainTextEdit*>(box))
-                EXPECT_EQ(text->toPlainText(), "\n") << from.toStdString();
-        }
+                EXPECT_EQ(text->toPlainText(), "\n") << box->objectName().toStdString();
+        });
         static_cast<QDialog*>(page)->reject();
     });
     form->openPage(c.button);

@@ -319,13 +319,7 @@ TEST_P(GeneralPageWalkTest, EnterWalksTheBoxesAndTypingIsLimited)
         page->activateWindow();
         QApplication::setActiveWindow(page);
         EXPECT_EQ(QApplication::focusWidget(), test::entryBoxes(page).first());
-        for (const auto& [from, to] : c.steps) {
-            auto* box = test::child<QWidget>(page, from);
-            box->setFocus();
-            QTest::keyClick(box, Qt::Key_Return);
-            ASSERT_TRUE(QApplication::focusWidget()) << from.toStdString();
-            EXPECT_EQ(QApplication::focusWidget()->objectName(), to) << from.toStdString();
-        }
+        test::expectEnterWalk(page, c.steps);
         for (const auto& [name, limit] : c.limits) {
             auto* box = test::child<QLineEdit>(page, name);
             box->clear();

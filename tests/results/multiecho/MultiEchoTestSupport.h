@@ -1,5 +1,6 @@
 #pragma once
 #include "../framework/ResultTestSupport.h"
+#include "platform/database/NumberedColumns.h"
 #include "results/multiecho/BoxPage.h"
 #include "results/multiecho/MultiEchoForms.h"
 #include "support/ModalDriver.h"
@@ -8,17 +9,13 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTest>
 #include <QTimer>
+#include <functional>
 
 namespace cardio::test {
 
-inline QStringList numbered(const QString& prefix, int from, int to)
-{
-    QStringList names;
-    for (int i = from; i <= to; ++i)
-        names << prefix + QString::number(i);
-    return names;
-}
+using db::numbered;
 
 // A distinct value for a box: no value is part of another.
 inline QString valueOf(const QString& name) { return QStringLiteral("x") + name + QStringLiteral("x"); }
@@ -49,6 +46,22 @@ inline QString boxText(QWidget* box)
     if (auto* line = qobject_cast<QLineEdit*>(box))
         return line->text();
     return static_cast<QPlainTextEdit*>(box)->toPlainText();
+}
+
+// Enter in each step's first box moves the focus to the box named second; afterEnter, when
+// given, checks each box once it has been left.
+inline void expectEnterWalk(QWidget* page, const QList<std::pair<QString, QString>>& steps,
+                            const std::function<void(QWidget*)>& afterEnter = {})
+{
+    for (const auto& [from, to] : steps) {
+        auto* box = child<QWidget>(page, from);
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Return);
+        ASSERT_TRUE(QApplication::focusWidget()) << from.toStdString();
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), to) << from.toStdString();
+        if (afterEnter)
+            afterEnter(box);
+    }
 }
 
 class MultiEchoTest : public ResultTest {

@@ -223,14 +223,9 @@ TEST_F(SiteEchoTest, EnterWalksThePageAndPressesOk)
             page->activateWindow();
             QApplication::setActiveWindow(page);
             EXPECT_EQ(QApplication::focusWidget(), test::child<QWidget>(page, QStringLiteral("txtMeasure(0)")));
-            for (const auto& [from, to] : steps) {
-                auto* box = test::child<QLineEdit>(page, from);
-                box->setFocus();
-                box->setText(QStringLiteral("walked"));
-                QTest::keyClick(box, Qt::Key_Return);
-                ASSERT_TRUE(QApplication::focusWidget()) << from.toStdString();
-                EXPECT_EQ(QApplication::focusWidget()->objectName(), to) << from.toStdString();
-            }
+            for (const auto& step : steps)
+                test::child<QLineEdit>(page, step.first)->setText(QStringLiteral("walked"));
+            test::expectEnterWalk(page, steps);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             if (page->isVisible())
                 static_cast<QDialog*>(page)->reject();

@@ -17,6 +17,17 @@ void placeAt(QWidget* window, int leftTwips, int topTwips)
     window->move(twips(leftTwips), twips(topTwips));
 }
 
+QString withoutAccessKey(const QString& caption)
+{
+    QString plain;
+    for (int i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&') && i + 1 < caption.size())
+            ++i;
+        plain += caption[i];
+    }
+    return plain;
+}
+
 void centreOnScreen(QWidget* window)
 {
     const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();

@@ -1,5 +1,6 @@
 #pragma once
 #include <QObject>
+#include <QSize>
 #include <QString>
 #include <initializer_list>
 #include <utility>
@@ -13,8 +14,15 @@ class QWidget;
 // Behaviour that many windows share, written once.
 namespace cardio::ui {
 
+// The client area of a window on the smallest screen the program serves, 1366 x 768, less a
+// 40-pixel task bar and a window frame (a 30-pixel title bar and 4-pixel borders).
+inline const QSize kSmallestClientArea(1366 - 8, 768 - 40 - 34);
+
 // Window measures of the system are in twips: 15 twips make one pixel.
 constexpr int twips(int value) { return value / 15; }
+
+// A caption without its access-key marks ("Form &1" is "Form 1"; "&&" stays one "&").
+QString withoutAccessKey(const QString& caption);
 
 // Places a window opened from the main window, in twips from the top-left corner.
 void placeAt(QWidget* window, int leftTwips, int topTwips);

@@ -1,4 +1,5 @@
 #include "results/framework/Binding.h"
+#include "controls/ColumnFlowLayout.h"
 #include "controls/PageDialog.h"
 #include "controls/ctlFlexGrid.h"
 #include "controls/ctlGridEntry.h"
@@ -106,27 +107,41 @@ public:
 };
 
 // A page of captioned text boxes, one per value of the page being opened, named by its column.
+// The values run down columns of at most kPageRows, so that a long page still fits the screen.
 class ValuesPage : public PageDialog {
 public:
+    static constexpr int kPageRows = 22;
+
     ValuesPage(QWidget* parent, const PageDeclaration& page) : PageDialog(parent)
     {
-        setWindowTitle(page.caption);
-        auto* form = new QFormLayout(this);
-        for (const Binding& value : page.values) {
+        setWindowTitle(ui::withoutAccessKey(page.caption));
+        auto* layout = new QVBoxLayout(this);
+        auto* grid = new QGridLayout;
+        grid->setVerticalSpacing(3);
+        layout->addLayout(grid);
+        const int count = int(page.values.size());
+        const int columns = (count + kPageRows - 1) / kPageRows;
+        const int rows = columns > 0 ? (count + columns - 1) / columns : 0;
+        for (int i = 0; i < count; ++i) {
+            const Binding& value = page.values[i];
             auto* box = new QLineEdit;
             box->setObjectName(value.column);
             if (value.maxLength > 0)
                 box->setMaxLength(value.maxLength);
             if (value.upperCase)
                 ui::TypedTextFilter::install(box, true, false);
-            form->addRow(value.caption, box);
+            grid->addWidget(new QLabel(value.caption), i % rows, 2 * (i / rows));
+            grid->addWidget(box, i % rows, 2 * (i / rows) + 1);
         }
         auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
         connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
         connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-        form->addRow(buttons);
+        layout->addWidget(buttons);
     }
 };
+
+constexpr int kGroupRows = 6;
+constexpr int kGroupRowText = 60;
 
 QWidget* newControl(const Binding& binding)
 {
@@ -153,15 +168,21 @@ QWidget* newControl(const Binding& binding)
     case Widget::Checks: {
         auto* frame = new QGroupBox(binding.caption);
         frame->setObjectName(binding.control);
-        auto* row = new QHBoxLayout(frame);
+        // A few short captions stand in one row; more, or longer ones, in columns of kGroupRows.
+        auto* grid = new QGridLayout(frame);
+        const int count = int(binding.captions.size());
+        const int rows = count <= kGroupRows && binding.captions.join(QString()).size() <= kGroupRowText ? 1 : kGroupRows;
         auto* group = binding.widget == Widget::Options ? new QButtonGroup(frame) : nullptr;
-        for (int i = 0; i < binding.captions.size(); ++i) {
+        for (int i = 0; i < count; ++i) {
             QAbstractButton* button = group ? static_cast<QAbstractButton*>(new QRadioButton(binding.captions[i]))
                                             : new QCheckBox(binding.captions[i]);
             button->setObjectName(group ? optionButton(binding, i) : indexed(binding.control, i));
             if (group)
                 group->addButton(button);
-            row->addWidget(button);
+            if (rows == 1)
+                grid->addWidget(button, 0, i);
+            else
+                grid->addWidget(button, i % rows, i / rows);
         }
         return frame;
     }
@@ -437,7 +458,10 @@ QGridLayout* frameGrid(QTabWidget* pages, const QString& page, const QString& fr
             tab = pages->widget(i);
     if (!tab) {
         tab = new QWidget;
-        new QVBoxLayout(tab);
+        if (auto* flowing = dynamic_cast<FlowingPages*>(pages))
+            new ColumnFlowLayout(tab, flowing->pageHeight);
+        else
+            new QVBoxLayout(tab);
         pages->addTab(tab, page);
     }
     const QString name = QStringLiteral("frame:") + frame;
@@ -446,7 +470,7 @@ QGridLayout* frameGrid(QTabWidget* pages, const QString& page, const QString& fr
     QWidget* holder = frame.isEmpty() ? new QWidget : new QGroupBox(frame);
     holder->setObjectName(name);
     auto* grid = new QGridLayout(holder);
-    static_cast<QVBoxLayout*>(tab->layout())->addWidget(holder);
+    tab->layout()->addWidget(holder);
     return grid;
 }
 

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <QSet>
+#include <QTabWidget>
 
 class QGridLayout;
 class QTabWidget;
@@ -154,6 +155,13 @@ public:
 };
 // The grid interface of a grid control built by createControls (null for any other).
 CellGrid* cellGrid(QWidget* control);
+
+// Tab pages whose frames stand in columns, each column no taller than the page height (the
+// pages of a result form, which must fit the screen); any other tab control stacks them.
+class FlowingPages : public QTabWidget {
+public:
+    std::function<int()> pageHeight;
+};
 
 // The controls of the bindings, built into the tab pages and frames their placements
 // name; pages are created on first use.

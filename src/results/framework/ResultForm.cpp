@@ -9,6 +9,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
+#include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 
 namespace cardio::results {
@@ -35,7 +38,9 @@ ResultForm::ResultForm(const ResultFormProfile& profile, QWidget* parent)
     setWindowTitle(profile.caption);
     auto* layout = new QVBoxLayout(this);
     buildHeader();
-    tabResult = new QTabWidget;
+    auto* pages = new FlowingPages;
+    pages->pageHeight = [this] { return pageHeight(); };
+    tabResult = pages;
     tabResult->setObjectName(QStringLiteral("tabResult"));
     layout->addWidget(tabResult, 1);
     QList<Binding> onPages;
@@ -59,6 +64,41 @@ ResultForm::ResultForm(const ResultFormProfile& profile, QWidget* parent)
 QGridLayout* ResultForm::page(const QString& caption, const QString& frame)
 {
     return frameGrid(tabResult, caption, frame);
+}
+
+namespace {
+
+bool holds(QLayoutItem* item, const QWidget* target)
+{
+    if (QWidget* w = item->widget())
+        return w == target || w->isAncestorOf(target);
+    if (QLayout* inner = item->layout()) {
+        for (int i = 0; i < inner->count(); ++i)
+            if (holds(inner->itemAt(i), target))
+                return true;
+    }
+    return false;
+}
+
+} // namespace
+
+int ResultForm::pageHeight() const
+{
+    // The window's height on the smallest screen, less what stands above and below the pages.
+    // A page that a form moved elsewhere is measured while this is: it gets no budget then.
+    static bool measuring = false;
+    if (measuring)
+        return 0;
+    const QScopedValueRollback guard(measuring, true);
+    QLayout* top = layout();
+    int others = top->contentsMargins().top() + top->contentsMargins().bottom();
+    for (int i = 0; i < top->count(); ++i) {
+        QLayoutItem* item = top->itemAt(i);
+        if (!item->isEmpty() && !holds(item, tabResult))
+            others += item->sizeHint().height() + top->spacing();
+    }
+    const int tabFrame = tabResult->tabBar()->sizeHint().height() + 2 * tabResult->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    return ui::kSmallestClientArea.height() - others - tabFrame;
 }
 
 void ResultForm::showEvent(QShowEvent* event)

@@ -259,6 +259,8 @@ protected:
     QLineEdit* addDoctorLookup(const QString& codeBox, const QString& button, const QString& nameBox, NameFormat format);
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+    // The height the tab pages may take for the window to fit the smallest screen.
+    int pageHeight() const;
     // The frame grid of a tab page of tabResult (created on first use), for a form's own controls.
     QGridLayout* page(const QString& caption, const QString& frame = {});
     // A box of a page's grid with its caption, for a value the form shows without storing.

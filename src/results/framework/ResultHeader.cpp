@@ -49,6 +49,15 @@ void addRow(QGridLayout* grid, const QString& caption, std::initializer_list<QWi
     grid->addLayout(line, row, 1);
 }
 
+// Captioned boxes in two columns of three rows, as the header's information frames stand.
+void addColumns(QGridLayout* grid, const QList<QPair<QString, QLineEdit*>>& boxes)
+{
+    for (int i = 0; i < boxes.size(); ++i) {
+        grid->addWidget(new QLabel(boxes[i].first), i % 3, 2 * (i / 3));
+        grid->addWidget(boxes[i].second, i % 3, 2 * (i / 3) + 1);
+    }
+}
+
 QString stored(const QDateTime& when) { return when.isValid() ? when.toString(QStringLiteral("MM/dd/yyyy hh:mm:ss")) : QString(); }
 
 } // namespace
@@ -67,12 +76,12 @@ void ResultForm::buildHeader()
     txtRoom = newBox(QStringLiteral("txtRoom"), true);
     txtRequestNum = newBox(QStringLiteral("txtRequestNum"), true);
     txtTransDate = newBox(QStringLiteral("txtTransDate"), true);
-    addRow(hospitalGrid, QStringLiteral("Hospital No."), {txtHospNum});
-    addRow(hospitalGrid, QStringLiteral("Admission No."), {txtIdNum});
-    addRow(hospitalGrid, QStringLiteral("Admission Date"), {txtAdmDate});
-    addRow(hospitalGrid, QStringLiteral("Room No."), {txtRoom});
-    addRow(hospitalGrid, QStringLiteral("Trans. No."), {txtRequestNum});
-    addRow(hospitalGrid, QStringLiteral("Trans. Date"), {txtTransDate});
+    addColumns(hospitalGrid, {{QStringLiteral("Hospital No."), txtHospNum},
+                              {QStringLiteral("Admission No."), txtIdNum},
+                              {QStringLiteral("Admission Date"), txtAdmDate},
+                              {QStringLiteral("Room No."), txtRoom},
+                              {QStringLiteral("Trans. No."), txtRequestNum},
+                              {QStringLiteral("Trans. Date"), txtTransDate}});
     top->addWidget(hospital);
 
     auto* patient = new QGroupBox(QStringLiteral("Patient's Information"));
@@ -83,12 +92,12 @@ void ResultForm::buildHeader()
     txtBdate = newBox(QStringLiteral("txtBdate"), true);
     txtAge = newBox(QStringLiteral("txtAge"), true);
     txtSex = newBox(QStringLiteral("txtSex"), true);
-    addRow(patientGrid, QStringLiteral("Family Name "), {txtLname});
-    addRow(patientGrid, QStringLiteral("Given Name  "), {txtFname});
-    addRow(patientGrid, QStringLiteral("Middle Name "), {txtMname});
-    addRow(patientGrid, QStringLiteral("Birth Date"), {txtBdate});
-    addRow(patientGrid, QStringLiteral("Age"), {txtAge});
-    addRow(patientGrid, QStringLiteral("Sex"), {txtSex});
+    addColumns(patientGrid, {{QStringLiteral("Family Name "), txtLname},
+                             {QStringLiteral("Given Name  "), txtFname},
+                             {QStringLiteral("Middle Name "), txtMname},
+                             {QStringLiteral("Birth Date"), txtBdate},
+                             {QStringLiteral("Age"), txtAge},
+                             {QStringLiteral("Sex"), txtSex}});
     top->addWidget(patient);
     layout->addLayout(top);
 
@@ -136,33 +145,39 @@ void ResultForm::buildHeader()
                           {QStringLiteral("HouseStreet"), QStringLiteral("House / Street"), {txtHouseStreet}},
                           {QStringLiteral("Barangay"), QStringLiteral("Barangay"), {txtBarangay}},
                           {header::Address, QStringLiteral("Town/Prov."), {txtZipCode, cmdReader1, txtTown}}};
+    // The rows stand two to a line, hidden rows after the shown ones.
     auto* details = new QGroupBox;
     details->setObjectName(QStringLiteral("fraDetails"));
     auto* grid = new QGridLayout(details);
+    int slot = 0;
+    auto place = [&](QLabel* label, QLayout* line) {
+        grid->addWidget(label, slot / 2, 2 * (slot % 2));
+        grid->addLayout(line, slot / 2, 2 * (slot % 2) + 1);
+        ++slot;
+    };
+    QList<QPair<QLabel*, QLayout*>> hidden;
     for (const Row& row : rows) {
         if (!row.controls.first())
             continue;
-        const int at = grid->rowCount();
         auto* label = new QLabel(m_profile.headerCaptions.value(row.name, row.caption));
         label->setObjectName(QStringLiteral("lbl") + row.name);
-        grid->addWidget(label, at, 0);
         auto* line = new QHBoxLayout;
         for (QWidget* control : row.controls)
             line->addWidget(control);
-        grid->addLayout(line, at, 1);
-        if (m_profile.hiddenHeaderRows.contains(row.name)) {
-            label->setVisible(false);
-            for (QWidget* control : row.controls)
-                control->setVisible(false);
+        if (!m_profile.hiddenHeaderRows.contains(row.name)) {
+            place(label, line);
+            continue;
         }
+        label->setVisible(false);
+        for (QWidget* control : row.controls)
+            control->setVisible(false);
+        hidden << qMakePair(label, static_cast<QLayout*>(line));
     }
-    QList<Binding> inHeader;
-    for (const Binding& b : m_profile.bindings)
-        if (b.place.page == header::Page)
-            inHeader << b;
     // A bound row of a form's own: its box in a row ("row:" and the box's name) that the
     // form may extend with buttons and name boxes.
-    for (const Binding& b : inHeader) {
+    for (const Binding& b : m_profile.bindings) {
+        if (b.place.page != header::Page)
+            continue;
         QWidget* box = b.widget == Widget::DateTime ? static_cast<QWidget*>(new QDateTimeEdit) : newBox(b.control, b.readOnly);
         box->setObjectName(b.control);
         auto* row = new QWidget;
@@ -170,8 +185,13 @@ void ResultForm::buildHeader()
         auto* line = new QHBoxLayout(row);
         line->setContentsMargins(0, 0, 0, 0);
         line->addWidget(box);
-        addRow(grid, b.caption, {row});
+        auto* holder = new QHBoxLayout;
+        holder->addWidget(row);
+        place(new QLabel(b.caption), holder);
     }
+    slot += slot % 2;
+    for (const auto& [label, line] : hidden)
+        place(label, line);
     layout->addWidget(details);
 
     txtDoctorId->installEventFilter(this);

@@ -180,7 +180,7 @@ void TreadmillForm::examLoaded(const ResultRecord& record)
 QString TreadmillForm::protocolName(int index) const
 {
     const TreadmillProtocol& protocol = treadmillProtocols().at(index);
-    return m_shape.name ? protocol.*(m_shape.name) : withoutAccessKey(protocol.*(m_shape.tab));
+    return m_shape.name ? protocol.*(m_shape.name) : ui::withoutAccessKey(protocol.*(m_shape.tab));
 }
 
 void TreadmillForm::loaded()

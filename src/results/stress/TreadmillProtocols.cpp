@@ -213,8 +213,6 @@ const QList<TreadmillProtocol>& treadmillProtocols()
     return protocols;
 }
 
-QString withoutAccessKey(const QString& caption) { return QString(caption).remove(QLatin1Char('&')); }
-
 const TreadmillProtocol* protocolOfMenuCode(const QString& code)
 {
     for (const TreadmillProtocol& protocol : treadmillProtocols())

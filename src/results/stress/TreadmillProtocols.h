@@ -47,7 +47,4 @@ const QList<TreadmillProtocol>& treadmillProtocols();
 const TreadmillProtocol* protocolOfCode(const QString& code);
 // The protocol of a protocol-menu code, compared exactly; null for any other text.
 const TreadmillProtocol* protocolOfMenuCode(const QString& code);
-// A tab caption without its access-key ampersand.
-QString withoutAccessKey(const QString& caption);
-
 } // namespace cardio::results::stress

@@ -136,6 +136,20 @@ std::unique_ptr<MdiMainMenu> startUp()
                                  {modRedurIzadi::NextLogSequence(), gblCurrentUser->EmployeeCode(), QStringLiteral("Login; "),
                                   QDateTime::currentDateTime(), QString()});
 
+    modRedurIzadi::registerResultWindows();
+    auto window = std::make_unique<MdiMainMenu>();
+    window->Form_Load();
+    cardio::ui::maximize(window.get());
+    window->show();
+    return window;
+}
+
+} // namespace
+
+namespace modRedurIzadi {
+
+void registerResultWindows()
+{
     // A result window not built for a form type is the message window.
     cardio::results::ResultForms::addWindow<frmExit>(QStringLiteral("frmExit"));
     frmExamPackages::registerForm();
@@ -153,16 +167,7 @@ std::unique_ptr<MdiMainMenu> startUp()
     cardio::results::venous::registerVenousForms();
     cardio::results::multiecho::registerMultiEchoForms();
     cardio::results::renal::registerRenalForms();
-    auto window = std::make_unique<MdiMainMenu>();
-    window->Form_Load();
-    cardio::ui::maximize(window.get());
-    window->show();
-    return window;
 }
-
-} // namespace
-
-namespace modRedurIzadi {
 
 qint64 NextLogSequence()
 {

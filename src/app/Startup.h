@@ -12,6 +12,9 @@ namespace modRedurIzadi {
 // text has then been shown).
 std::unique_ptr<MdiMainMenu> Main();
 
+// Every result window of the program joins the result-form registry.
+void registerResultWindows();
+
 // The sequence number of a new log-in row, drawn atomically.
 qint64 NextLogSequence();
 

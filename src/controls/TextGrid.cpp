@@ -3,6 +3,8 @@
 #include "platform/ui/FormBehaviour.h"
 
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -19,6 +21,22 @@ Qt::Alignment alignmentOf(int code)
     return horizontal[code / 3] | vertical[code % 3];
 }
 
+// The in-place editor of a cell takes no more characters than the cell's limit.
+class LimitedCells : public QStyledItemDelegate {
+public:
+    explicit LimitedCells(TextGrid* grid) : QStyledItemDelegate(grid), m_grid(grid) {}
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto* line = qobject_cast<QLineEdit*>(editor); line && m_grid->maxLength(index.row(), index.column()) > 0)
+            line->setMaxLength(m_grid->maxLength(index.row(), index.column()));
+        return editor;
+    }
+
+private:
+    TextGrid* m_grid;
+};
+
 } // namespace
 
 TextGrid::TextGrid(QWidget* parent) : QWidget(parent), m_table(new QTableWidget(this))
@@ -31,6 +49,7 @@ TextGrid::TextGrid(QWidget* parent) : QWidget(parent), m_table(new QTableWidget(
     m_table->verticalHeader()->setMinimumSectionSize(0);
     m_table->horizontalHeader()->setMinimumSectionSize(0);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_table->setItemDelegate(new LimitedCells(this));
 }
 
 int TextGrid::Rows() const { return m_table->rowCount(); }
@@ -67,6 +86,14 @@ void TextGrid::setTextMatrix(int row, int col, const QString& text)
 {
     if (QTableWidgetItem* item = m_table->item(row, col))
         item->setText(text);
+}
+
+void TextGrid::setMaxLength(int row, int col, int length)
+{
+    if (length > 0)
+        m_maxLengths.insert({row, col}, length);
+    else
+        m_maxLengths.remove({row, col});
 }
 
 void TextGrid::setFixed(int rows, int cols)

@@ -1,5 +1,7 @@
 #pragma once
 #include <QWidget>
+#include <QHash>
+#include <QPair>
 
 class QTableWidget;
 
@@ -24,6 +26,9 @@ public:
     QString TextMatrix(int row, int col) const;
     // Writes a cell whatever its lock; a write outside the grid is ignored.
     void setTextMatrix(int row, int col, const QString& text);
+    // The most characters a cell takes when typed (0: no limit).
+    void setMaxLength(int row, int col, int length);
+    int maxLength(int row, int col) const { return m_maxLengths.value({row, col}); }
 
 protected:
     QTableWidget* table() const { return m_table; }
@@ -41,5 +46,6 @@ private:
 
     QTableWidget* m_table;
     QHash<int, int> m_alignment;
+    QHash<QPair<int, int>, int> m_maxLengths;
     int m_fixedRows = 1, m_fixedCols = 1;
 };

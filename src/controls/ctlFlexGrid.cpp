@@ -83,6 +83,7 @@ void ctlFlexGrid::enterStep()
 {
     if (!opensOn(Row(), Col()))
         return;
+    m_entry->setMaxLength(maxLength(Row(), Col()) > 0 ? maxLength(Row(), Col()) : 32767);
     m_entry->setText(TextMatrix(Row(), Col()));
     placeStep();
     m_entry->selectAll();

@@ -29,7 +29,7 @@ class ResultForms {
 public:
     static void add(const QString& name, ResultFormFactory factory);
     static bool has(const QString& name);
-    // Every registered window's name, sorted.
+    // Every registered name, sorted.
     static QStringList names();
     static std::unique_ptr<QDialog> create(const QString& name, const ResultFormOpening& opening, QWidget* owner);
 

@@ -84,6 +84,15 @@ void maximize(QWidget* window)
     window->setWindowState(window->windowState() | Qt::WindowMaximized);
 }
 
+void focusNextField(QWidget* from)
+{
+    // As Tab does: on to the next control that takes the focus, past captions.
+    QWidget* next = from->nextInFocusChain();
+    while (next != from && !((next->focusPolicy() & Qt::TabFocus) && next->isVisible() && next->isEnabled()))
+        next = next->nextInFocusChain();
+    next->setFocus(Qt::TabFocusReason);
+}
+
 void EnterMovesFocus::install(QWidget* field)
 {
     field->installEventFilter(new EnterMovesFocus(field));
@@ -95,11 +104,7 @@ bool EnterMovesFocus::eventFilter(QObject* watched, QEvent* event)
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             if (auto* widget = qobject_cast<QWidget*>(watched)) {
-                // As Tab does: on to the next control that takes the focus, past captions.
-                QWidget* next = widget->nextInFocusChain();
-                while (next != widget && !((next->focusPolicy() & Qt::TabFocus) && next->isVisible() && next->isEnabled()))
-                    next = next->nextInFocusChain();
-                next->setFocus(Qt::TabFocusReason);
+                focusNextField(widget);
                 return true;
             }
         }
@@ -109,7 +114,16 @@ bool EnterMovesFocus::eventFilter(QObject* watched, QEvent* event)
 
 void TypedTextFilter::install(QWidget* field, bool upperCase, bool backticks)
 {
-    field->installEventFilter(new TypedTextFilter(field, upperCase, backticks));
+    if (installed(field))
+        return;
+    auto* filter = new TypedTextFilter(field, upperCase, backticks);
+    filter->setObjectName(QStringLiteral("TypedTextFilter"));
+    field->installEventFilter(filter);
+}
+
+bool TypedTextFilter::installed(const QWidget* field)
+{
+    return field->findChild<QObject*>(QStringLiteral("TypedTextFilter"), Qt::FindDirectChildrenOnly) != nullptr;
 }
 
 bool TypedTextFilter::eventFilter(QObject* watched, QEvent* event)

@@ -40,6 +40,9 @@ QGroupBox* fieldFrame(QWidget* owner, const QString& title, std::initializer_lis
 // Opens a window maximized; it also fills the screen where no window manager maximizes it.
 void maximize(QWidget* window);
 
+// Moves the focus on from a control as Tab does, past controls that take no focus.
+void focusNextField(QWidget* from);
+
 // Enter in a line edit moves the focus to the next field, as the system's windows do.
 class EnterMovesFocus : public QObject {
 public:
@@ -58,7 +61,9 @@ public:
         : QObject(parent), m_upperCase(upperCase), m_backticks(backticks)
     {
     }
+    // Once per field: a field that has the filter keeps its first one.
     static void install(QWidget* field, bool upperCase, bool backticks = true);
+    static bool installed(const QWidget* field);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

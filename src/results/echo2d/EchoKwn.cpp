@@ -72,9 +72,9 @@ const ResultFormProfile& kwnProfile()
         p.headerCaptions = {{header::Reader, QStringLiteral("Reader")}};
         // Thirteen arguments: the file number last.
         p.logTail = {LogValue::of(QStringLiteral("FileNum"))};
-        // A form opened without a request saves nothing; saving leaves the form open.
-        p.commands.save = {Step::RequireRequest, Step::Save};
-        p.commands.print = {Step::RequireRequest, Step::Save, Step::Print};
+        // Saving leaves the form open.
+        p.commands.save = {Step::Save};
+        p.commands.print = {Step::Save, Step::Print};
         p.coded = CodedSource::None;
         p.readerPicked = NameFormat::DrFirstLast;
         p.readerCodeEntered = NameFormat::DrFirstLast;

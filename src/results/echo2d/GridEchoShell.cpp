@@ -52,8 +52,7 @@ ResultFormProfile gridShell(const QString& caption, const RecordDeclaration& exa
                         {header::Reader, QStringLiteral("Cardiologist")},
                         {header::ResultDate, QStringLiteral("Test Date")}};
     p.logTail = {LogArgument::CardioFellow, LogArgument::Empty, LogArgument::Technologist, LogArgument::Empty, LogValue::text(QStringLiteral("A"))};
-    p.commands.save = {Step::RequireRequest, Step::Save, Step::Close};
-    p.commands.print = {Step::RequireRequest, Step::Save, Step::Close, Step::Print};
+    p.commands.print = {Step::Save, Step::Close, Step::Print};
     p.commands.verify = {Step::SupervisorVerify, Step::Close};
     p.commands.verifyCaption = QStringLiteral("Verify");
     p.codedTarget = QStringLiteral("txtComments");
@@ -79,8 +78,7 @@ ResultFormProfile vuqGridProfile(const QString& caption, const RecordDeclaration
                         {header::Reader, QStringLiteral("Cardiologist")},
                         {header::ResultDate, QStringLiteral("Test Date")}};
     p.logTail = {};
-    p.commands.save = {Step::RequireRequest, Step::Save, Step::Close};
-    p.commands.print = {Step::RequireRequest, Step::Save, Step::Close, Step::Print};
+    p.commands.print = {Step::Save, Step::Close, Step::Print};
     p.codedTarget = QStringLiteral("txtComments");
     p.codedAppends = true;
     p.reportFile = report;

@@ -26,6 +26,8 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include <stdexcept>
+
 namespace cardio::results {
 
 namespace {
@@ -35,6 +37,16 @@ bool backtickCodec(Codec codec)
     return codec == Codec::Backticks || codec == Codec::TrimBackticks || codec == Codec::Markup || codec == Codec::PlainBackticks
            || codec == Codec::TypedPlainTrimmed;
 }
+
+// Codecs that store the typed text itself, so that a column's length limits the typing.
+bool typedCodec(Codec codec)
+{
+    return codec == Codec::AsTyped || codec == Codec::Backticks || codec == Codec::TrimBackticks || codec == Codec::PlainBackticks
+           || codec == Codec::PlainText || codec == Codec::TypedPlainTrimmed;
+}
+
+// The smaller of two limits, 0 meaning none.
+int tighter(int a, int b) { return a <= 0 ? b : b <= 0 ? a : std::min(a, b); }
 
 QString indexed(const QString& name, int i) { return QStringLiteral("%1(%2)").arg(name).arg(i); }
 
@@ -67,6 +79,8 @@ public:
     }
     QString cell(int row, int column) const override { return CellText(row + 1, column + 1); }
     void setCell(int row, int column, const QString& text) override { setCellText(row + 1, column + 1, text); }
+    void setCellMaxLength(int row, int column, int length) override { setMaxLength(row + 1, column + 1, length); }
+    int cellMaxLength(int row, int column) const override { return maxLength(row + 1, column + 1); }
 };
 
 // The flex grid of a flex-grid binding: captions in row 0 and column 0, cells typed through
@@ -104,6 +118,8 @@ public:
     }
     QString cell(int row, int column) const override { return TextMatrix(row + 1, column + 1); }
     void setCell(int row, int column, const QString& text) override { setTextMatrix(row + 1, column + 1, text); }
+    void setCellMaxLength(int row, int column, int length) override { setMaxLength(row + 1, column + 1, length); }
+    int cellMaxLength(int row, int column) const override { return maxLength(row + 1, column + 1); }
 };
 
 // A page of captioned text boxes, one per value of the page being opened, named by its column.
@@ -312,6 +328,32 @@ QString gridCellColumn(const Binding& b, int number)
     return b.cellNames.isEmpty() ? b.column + QString::number(number) : b.cellNames.value(number - b.first);
 }
 
+// A box of typed text: the typing filter of its codec and at most `most` characters.
+void fitBox(QWidget* box, const Binding& b, int most)
+{
+    if (backtickCodec(b.codec) || b.upperCase)
+        ui::TypedTextFilter::install(box, b.upperCase, backtickCodec(b.codec));
+    if (!typedCodec(b.codec) || most <= 0)
+        return;
+    if (auto* combo = qobject_cast<QComboBox*>(box))
+        box = combo->lineEdit();
+    if (auto* line = qobject_cast<QLineEdit*>(box)) {
+        line->setMaxLength(std::min(line->maxLength(), most));
+    } else if (auto* memo = qobject_cast<QTextEdit*>(box)) {
+        // A text box has no limit of its own: text past it is cut where the typing put it.
+        QObject::connect(memo, &QTextEdit::textChanged, memo, [memo, most] {
+            const QString text = memo->toPlainText();
+            if (text.size() <= most)
+                return;
+            const int at = std::min(memo->textCursor().position(), most);
+            memo->setPlainText(text.left(most));
+            QTextCursor cursor = memo->textCursor();
+            cursor.setPosition(at);
+            memo->setTextCursor(cursor);
+        });
+    }
+}
+
 } // namespace
 
 Binding Binding::box(const QString& control, const QString& caption, const QString& column, Codec codec, Placement place)
@@ -497,6 +539,98 @@ void createControls(const QList<Binding>& bindings, QWidget* owner, QTabWidget* 
                                && !b.place.page.isEmpty();
         place(grid, b.place, b.caption, newControl(b), captioned);
     }
+}
+
+QStringList missingControls(const QList<Binding>& bindings, const QWidget* owner)
+{
+    QStringList missing;
+    const auto need = [&](const QString& name) {
+        if (!owner->findChild<QWidget*>(name))
+            missing << name;
+    };
+    for (const Binding& b : bindings) {
+        switch (b.kind) {
+        case BindingKind::Member: break;
+        case BindingKind::ControlArray:
+            if (!b.indexes.isEmpty())
+                for (int i : b.indexes)
+                    need(indexed(b.control, i));
+            else if (!b.captions.isEmpty())
+                for (int i = 0; i < b.captions.size(); ++i)
+                    need(indexed(b.control, i));
+            else if (arrayBoxes(owner, b).isEmpty())
+                missing << indexed(b.control, 0);
+            break;
+        case BindingKind::Grid:
+            if (!cellGrid(owner->findChild<QWidget*>(b.control)))
+                missing << b.control;
+            break;
+        case BindingKind::Control:
+            if (b.codec == Codec::OptionCode)
+                for (int i = 0; i < b.codes.size(); ++i)
+                    need(optionButton(b, i));
+            else if (b.codec == Codec::CheckList)
+                for (int i = 0; i < b.captions.size(); ++i)
+                    need(indexed(b.control, i));
+            else
+                need(b.control);
+            break;
+        }
+    }
+    return missing;
+}
+
+void bindControls(const QList<Binding>& bindings, QWidget* owner, const ColumnLength& length)
+{
+    const QStringList missing = missingControls(bindings, owner);
+    if (!missing.isEmpty())
+        throw std::logic_error(QStringLiteral("%1 binds controls it lacks: %2")
+                                   .arg(owner->objectName(), missing.join(QStringLiteral(", ")))
+                                   .toStdString());
+    for (const Binding& b : bindings) {
+        switch (b.kind) {
+        case BindingKind::Member: break;
+        case BindingKind::ControlArray:
+            for (const auto& [i, box] : arrayBoxes(owner, b))
+                fitBox(box, b, tighter(b.maxLength, length(b.column + QString::number(b.first + i))));
+            break;
+        case BindingKind::Grid: {
+            CellGrid* cells = cellGrid(owner->findChild<QWidget*>(b.control));
+            for (int r = 0; r < b.rows; ++r)
+                for (int c = 0; c < b.columns; ++c)
+                    if (const int n = gridCellNumber(b, r, c); n >= 0)
+                        cells->setCellMaxLength(r, c, tighter(b.maxLength, length(gridCellColumn(b, n))));
+            break;
+        }
+        case BindingKind::Control:
+            if (b.codec != Codec::OptionCode && b.codec != Codec::CheckList)
+                fitBox(owner->findChild<QWidget*>(b.control), b, tighter(b.maxLength, length(b.column)));
+            break;
+        }
+    }
+}
+
+QString boxOf(const QList<Binding>& bindings, const QString& column)
+{
+    const auto named = [](const QString& caption, const QString& control) { return caption.isEmpty() ? control : caption; };
+    for (const Binding& b : bindings) {
+        if (b.kind == BindingKind::Control || b.kind == BindingKind::Member) {
+            if (b.column.compare(column, Qt::CaseInsensitive) == 0)
+                return named(b.caption, b.control);
+        } else if (b.kind == BindingKind::ControlArray) {
+            bool numbered = false;
+            const int i = column.startsWith(b.column, Qt::CaseInsensitive) ? column.mid(b.column.size()).toInt(&numbered) - b.first : -1;
+            const qsizetype at = b.indexes.isEmpty() ? i : b.indexes.indexOf(i);
+            if (numbered && i >= 0 && (b.indexes.isEmpty() || at >= 0))
+                return named(b.captions.value(at), indexed(b.control, i));
+        } else {
+            for (int r = 0; r < b.rows; ++r)
+                for (int c = 0; c < b.columns; ++c)
+                    if (const int n = gridCellNumber(b, r, c); n >= 0 && gridCellColumn(b, n).compare(column, Qt::CaseInsensitive) == 0)
+                        return QStringLiteral("%1 (row %2, column %3)").arg(b.control).arg(r + 1).arg(c + 1);
+        }
+    }
+    return {};
 }
 
 void storeValues(const QList<Binding>& bindings, const QWidget* owner, const PageValues& members, ResultRecord& record)

@@ -152,6 +152,9 @@ public:
     virtual ~CellGrid() = default;
     virtual QString cell(int row, int column) const = 0;
     virtual void setCell(int row, int column, const QString& text) = 0;
+    // The most characters a typed cell takes (0: no limit).
+    virtual void setCellMaxLength(int row, int column, int length) = 0;
+    virtual int cellMaxLength(int row, int column) const = 0;
 };
 // The grid interface of a grid control built by createControls (null for any other).
 CellGrid* cellGrid(QWidget* control);
@@ -168,6 +171,20 @@ public:
 void createControls(const QList<Binding>& bindings, QWidget* owner, QTabWidget* pages);
 // The frame grid of a page (and frame), created on first use.
 QGridLayout* frameGrid(QTabWidget* pages, const QString& page, const QString& frame = {});
+
+// The most characters a column holds in the tables a form stores in (0: no limit).
+using ColumnLength = std::function<int(const QString& column)>;
+
+// The names of the bindings' controls that owner lacks: a box, an array without any of its
+// boxes, an option or check box of a group, a grid.
+QStringList missingControls(const QList<Binding>& bindings, const QWidget* owner);
+// Fits the bindings' controls, whichever code built them: the typing filter of their codec,
+// and the most characters of their columns for boxes and grid cells of typed text. A binding
+// whose control is missing is a fault of the form: std::logic_error naming the controls.
+void bindControls(const QList<Binding>& bindings, QWidget* owner, const ColumnLength& length);
+// The box that holds a column, for a message: its caption, else its control's name (empty:
+// no binding holds the column).
+QString boxOf(const QList<Binding>& bindings, const QString& column);
 
 // Moves values between the controls found in owner (and the held member values) and a record.
 void storeValues(const QList<Binding>& bindings, const QWidget* owner, const PageValues& members, ResultRecord& record);

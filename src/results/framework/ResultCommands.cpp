@@ -8,6 +8,7 @@
 #include "results/framework/ResultData.h"
 #include "results/framework/ResultForm.h"
 #include "results/framework/frmCodedValues.h"
+#include "platform/hospitaldb/HospitalDatabases.h"
 #include "shared/Connections.h"
 #include "shared/Globals.h"
 #include "reports/ReportRoutines.h"
@@ -82,7 +83,11 @@ void ResultForm::openPage(const QString& button)
 
 bool ResultForm::exchange(const PageDeclaration& page)
 {
-    return (page.open ? page.open : pageDialog())(this, page, m_members);
+    PageDeclaration fitted = page;
+    for (Binding& value : fitted.values)
+        if (const int most = columnLength(value.column); most > 0 && (value.maxLength <= 0 || value.maxLength > most))
+            value.maxLength = most;
+    return (page.open ? page.open : pageDialog())(this, fitted, m_members);
 }
 
 void ResultForm::cmdSave_Click() { run(m_profile.commands.save); }
@@ -109,7 +114,6 @@ bool ResultForm::runStep(Step step, bool& viewOnly)
     switch (step) {
     case Step::RequireReader: return readerPresent();
     case Step::RequireResultTime: return resultTimeReadable();
-    case Step::RequireRequest: return requestPresent();
     case Step::AskViewOnly:
         viewOnly = gblInquiryMode == QLatin1String("Y")
                    && Prompts::ask(QStringLiteral("Do You want to View Result without saving?"), kMessage, Icon::Question,
@@ -186,8 +190,10 @@ ResultRecord ResultForm::screenExam()
 bool ResultForm::saveResult(const QString& verifier, const QString& confirmedVerifier, bool confirm)
 {
     db::Connection& c = sharedConnection();
-    ui::BusyCursor busy;
     ResultRecord exam = screenExam();
+    if (!requestStored() || !fitsColumns(exam))
+        return false;
+    ui::BusyCursor busy;
     try {
         db::Transaction transaction(c);
         const QString request = txtRequestNum->text().trimmed();
@@ -221,6 +227,8 @@ void ResultForm::saveExam(db::Connection& c, ResultRecord& exam)
 bool ResultForm::saveRecord()
 {
     ResultRecord exam = screenExam();
+    if (!requestStored() || !fitsColumns(exam))
+        return false;
     try {
         db::Transaction transaction(sharedConnection());
         saveExam(sharedConnection(), exam);
@@ -304,8 +312,11 @@ void ResultForm::cmdCancel_Click()
     if (Prompts::ask(QStringLiteral("Changes will be ignored! Do you wish to exit?"), QStringLiteral("Warning"), Icon::None,
                      Buttons::YesNo, Answer::Yes)
         != Answer::No)
-        reject();
+        closeUnsaved();
 }
+
+// Esc and the window's close box reach here: they take Cancel's road.
+void ResultForm::reject() { cmdCancel_Click(); }
 
 void ResultForm::cmdList_Click() { codedInto(m_profile.codedTarget); }
 
@@ -335,12 +346,48 @@ void ResultForm::codedInto(const QString& box)
 
 // ---------------------------------------------------------------- verification
 
-bool ResultForm::requestPresent()
+// A result is saved only for a request that has its row: a form opened for a number
+// without one writes nothing.
+bool ResultForm::requestStored()
 {
-    if (!txtRequestNum->text().trimmed().isEmpty())
+    const QString request = txtRequestNum->text().trimmed();
+    if (!request.isEmpty() && !data::requestRow(sharedConnection(), request).isEmpty())
         return true;
     Prompts::show(QStringLiteral("There is no request to save a result for."), kMessage);
     return false;
+}
+
+int ResultForm::columnLength(const QString& column) const
+{
+    int most = 0;
+    QList<RecordDeclaration> records{m_profile.exam, examDeclaration()};
+    records << m_profile.companions;
+    for (const RecordDeclaration& record : records)
+        if (const int length = hospitaldb::columnLength(record.table, column); length > 0 && (most == 0 || length < most))
+            most = length;
+    return most;
+}
+
+// A value longer than its column is refused before anything is written, naming its box.
+bool ResultForm::fitsColumns(const ResultRecord& exam)
+{
+    QList<ResultRecord> records{exam};
+    for (const RecordDeclaration& companion : m_profile.companions)
+        records << exam.redeclared(companion);
+    for (const ResultRecord& record : records) {
+        for (const auto& [column, text] : record.storedTexts()) {
+            const int most = hospitaldb::columnLength(record.declaration().table, column);
+            if (most <= 0 || text.size() <= most)
+                continue;
+            const QString box = boxOf(m_profile.bindings, column);
+            Prompts::show(QStringLiteral("The entry \"%1\" is longer than %2 characters and cannot be saved.")
+                              .arg(box.isEmpty() ? column : box)
+                              .arg(most),
+                          kMessage);
+            return false;
+        }
+    }
+    return true;
 }
 
 bool ResultForm::verifySupervisor()

@@ -106,6 +106,7 @@ void ResultForm::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     if (!m_loaded) {
         m_loaded = true;
+        bindControls(m_profile.bindings, this, [this](const QString& column) { return columnLength(column); });
         Form_Load();
     }
 }

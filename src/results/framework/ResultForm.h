@@ -52,11 +52,11 @@ enum class ReportFolder { Reports, Results, Program };
 enum class ReportParameters { HospitalAndRequest, Request, KeyedRequest, RequestAndHospital, FormTypeAndRequest, RequestAndValue };
 
 // The steps of a command, run in order. A check or a save that fails stops the command;
-// a view-only answer skips the saves after it; printing and closing never fail.
+// a view-only answer skips the saves after it; printing and closing never fail. Every save
+// first requires the request's row and values that fit their columns.
 enum class Step {
     RequireReader,       // "Please fill up the entry for the Cardiologist." and the reader lookup when none
     RequireResultTime,   // a result time that cannot be read is refused
-    RequireRequest,      // a form without a request number saves nothing: "There is no request to save a result for."
     AskViewOnly,         // in inquiry mode: "Do You want to View Result without saving?"
     Save,                // the save with no verifier
     SaveQuiet,           // the save with no verifier and no success message
@@ -224,6 +224,10 @@ public:
     const PageValues& pageValues() const { return m_members; }
     // The page of a button; a form whose button chooses among pages overrides it.
     virtual void openPage(const QString& button);
+    // The most characters a column holds in the tables this form stores in (0: no limit).
+    int columnLength(const QString& column) const;
+    // Esc, the close box and Cancel: the cancel question, then closed unless answered No.
+    void reject() override;
 
     // Header.
     QLineEdit *txtHospNum, *txtIdNum, *txtAdmDate, *txtRoom, *txtRequestNum, *txtTransDate;
@@ -293,6 +297,8 @@ protected:
     virtual void print();
     // Opens a page over the held page values; true when it was closed with OK.
     bool exchange(const PageDeclaration& page);
+    // Closes the form without saving and without the cancel question (a form's own closing rule).
+    void closeUnsaved() { QDialog::reject(); }
 
     // The exam record of this opening: its own request's stored values until a save.
     ResultRecord m_exam;
@@ -316,7 +322,8 @@ private:
     QDateTime logResultDate(const ResultRecord& exam) const;
     QVariantList reportValues() const;
     bool readerPresent();
-    bool requestPresent();
+    bool requestStored();
+    bool fitsColumns(const ResultRecord& exam);
     bool resultTimeReadable();
     bool verifySupervisor();
     bool verifyPassword();

@@ -152,22 +152,41 @@ QVariantList ResultRecord::arguments(db::Connection& connection) const
                      : argument.user == UserValue::EmployeeCode ? gblCurrentUser->EmployeeCode()
                                                                 : gblCurrentUser->Initial());
             break;
-        case ArgumentKind::Column: {
-            const QString held = value(argument.column);
-            switch (argument.format) {
-            case ArgumentFormat::AsHeld: args << held; break;
-            case ArgumentFormat::Trimmed: args << held.trimmed(); break;
-            case ArgumentFormat::Backticks: args << backticks(held); break;
-            case ArgumentFormat::ResultTime: args << formatResultTime(held); break;
-            case ArgumentFormat::Date: args << dateArgument(dateValue(argument.column)); break;
-            case ArgumentFormat::DayOnly: args << dateValue(argument.column).toString(QStringLiteral("MM/dd/yyyy")); break;
-            case ArgumentFormat::DateValue: args << QVariant(dateValue(argument.column)); break;
-            }
-            break;
-        }
+        case ArgumentKind::Column: args << sent(argument); break;
         }
     }
     return args;
+}
+
+QVariant ResultRecord::sent(const RecordArgument& argument) const
+{
+    const QString held = value(argument.column);
+    switch (argument.format) {
+    case ArgumentFormat::AsHeld: return held;
+    case ArgumentFormat::Trimmed: return held.trimmed();
+    case ArgumentFormat::Backticks: return backticks(held);
+    case ArgumentFormat::ResultTime: return formatResultTime(held);
+    case ArgumentFormat::Date: return dateArgument(dateValue(argument.column));
+    case ArgumentFormat::DayOnly: return dateValue(argument.column).toString(QStringLiteral("MM/dd/yyyy"));
+    case ArgumentFormat::DateValue: return QVariant(dateValue(argument.column));
+    }
+    return {};
+}
+
+QList<QPair<QString, QString>> ResultRecord::storedTexts() const
+{
+    QList<QPair<QString, QString>> texts;
+    if (m_declaration.write == RecordWrite::InsertUpdate) {
+        for (const RecordColumn& column : m_declaration.columns)
+            if (!isDate(column.read) && column.name.compare(m_declaration.key, Qt::CaseInsensitive) != 0)
+                texts << qMakePair(column.name, value(column.name));
+        return texts;
+    }
+    for (const RecordArgument& argument : m_declaration.arguments)
+        if (argument.kind == ArgumentKind::Column && argument.format != ArgumentFormat::Date
+            && argument.format != ArgumentFormat::DateValue)
+            texts << qMakePair(argument.column, sent(argument).toString());
+    return texts;
 }
 
 void ResultRecord::save(db::Connection& connection)

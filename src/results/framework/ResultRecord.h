@@ -131,8 +131,12 @@ public:
     QVariantList arguments(db::Connection& connection) const;
     // Writes the held values for the held key.
     void save(db::Connection& connection);
+    // The text each column receives from a save, by column (dates left out), for checking
+    // it against the column's length before anything is written.
+    QList<QPair<QString, QString>> storedTexts() const;
 
 private:
+    QVariant sent(const RecordArgument& argument) const;
     db::RecordSet readRow(db::Connection& connection, const QString& key, const QString& formType) const;
     void insertOrUpdate(db::Connection& connection);
 

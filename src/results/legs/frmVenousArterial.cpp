@@ -92,8 +92,6 @@ frmVenousArterial::frmVenousArterial(QWidget* parent) : ResultForm(declaration()
     cmdArterial = findChild<QPushButton*>(QStringLiteral("cmdArterial"));
     cmdPrint->setObjectName(QStringLiteral("cmdSavePrint"));
     cmdCancel->setObjectName(QStringLiteral("cmdExit"));
-    disconnect(cmdCancel, nullptr, this, nullptr);
-    connect(cmdCancel, &QPushButton::clicked, this, &frmVenousArterial::exitClicked);
 }
 
 void frmVenousArterial::loaded()
@@ -110,21 +108,14 @@ void frmVenousArterial::openPage(const QString& button)
             m_changed = true;
 }
 
-void frmVenousArterial::exitClicked()
-{
-    m_leaving = true;
-    cmdCancel_Click();
-    m_leaving = false;
-}
-
 void frmVenousArterial::reject()
 {
-    if (!m_leaving && m_changed
+    if (m_changed
         && Prompts::ask(QStringLiteral("Save Changes?"), QStringLiteral("Warning"), Icon::None, Buttons::YesNo, Answer::Yes) == Answer::Yes) {
         cmdSave_Click();
         return;
     }
-    ResultForm::reject();
+    closeUnsaved();
 }
 
 void frmVenousArterial::print()

@@ -25,10 +25,7 @@ protected:
     void loaded() override;
 
 private:
-    void exitClicked();
-
     bool m_changed = false;
-    bool m_leaving = false;
 };
 
 } // namespace cardio::results::legs

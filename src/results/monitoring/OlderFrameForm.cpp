@@ -79,9 +79,10 @@ void OlderFrameForm::reject()
     m_savedOnClosing = changed()
                        && Prompts::ask(QStringLiteral("Save Changes?"), QStringLiteral("Warning"), Icon::None, Buttons::YesNo, Answer::Yes)
                               == Answer::Yes;
-    if (m_savedOnClosing)
-        Save_Heart();
-    ResultForm::reject();
+    // A save that fails keeps the form open with what was typed.
+    if (m_savedOnClosing && !Save_Heart())
+        return;
+    closeUnsaved();
 }
 
 void OlderFrameForm::done(int result)

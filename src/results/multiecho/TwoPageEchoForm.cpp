@@ -127,7 +127,7 @@ void TwoPageEchoForm::reject()
         cmdSave_Click();
         return;
     }
-    ResultForm::reject();
+    closeUnsaved();
 }
 
 void TwoPageEchoForm::examLoaded(const ResultRecord& record)

@@ -48,8 +48,7 @@ const ResultFormProfile& frmAddHemodynamic::declaration()
         p.headerCaptions = {{header::Doctor, QStringLiteral("Angiographer")}, {header::Reader, QStringLiteral("Cardio Fellow")}};
         // Twelve arguments and an empty fellow.
         p.logTail = {LogArgument::Empty};
-        p.commands.save = {Step::RequireRequest, Step::Save, Step::Close};
-        p.commands.print = {Step::RequireRequest, Step::SaveQuiet, Step::Print};
+        p.commands.print = {Step::SaveQuiet, Step::Print};
         p.commands.verify = {Step::SupervisorVerify, Step::Close};
         p.commands.verifyCaption = QStringLiteral("Verify");
         p.coded = CodedSource::None;

@@ -3,6 +3,7 @@
 #include "ResultTestSupport.h"
 #include "platform/suite/SuiteTestSupport.h"
 #include "results/framework/ResultForm.h"
+#include "support/ScriptedPrompts.h"
 
 #include <QCheckBox>
 #include <QDateTimeEdit>
@@ -280,6 +281,93 @@ TEST_F(DeclaredFormsTest, TypedApostrophesFollowTheCodec)
     EXPECT_EQ(text("SELECT Page1 FROM Cardio..tbHrt_TestPage WHERE RequestNum = 'R1'"), "patient's");
     EXPECT_EQ(text("SELECT Page2 FROM Cardio..tbHrt_TestPage WHERE RequestNum = 'R1'"), "patient`s");
     EXPECT_EQ(text("SELECT Page3 FROM Cardio..tbHrt_TestPage WHERE RequestNum = 'R1'"), "O'K");
+}
+
+// Boxes take the length of their columns: typing past it is refused as typed, and a value
+// that still cannot be stored (markup longer than its column) stops the save before anything
+// is written, with a message that names the box.
+TEST_F(DeclaredFormsTest, BoxesAreNoLongerThanTheirColumns)
+{
+    const RecordDeclaration d = insertOrUpdate(QStringLiteral("Cardio..tbhrtResults"),
+                                               {{QStringLiteral("Height")}, {QStringLiteral("FileNum")}, {QStringLiteral("Remarks")}});
+    const ResultFormProfile profile = base(
+        QStringLiteral("Lengths"), d,
+        {Binding::box(QStringLiteral("txtHeight"), QStringLiteral("Ht. (cm)"), QStringLiteral("Height"), Codec::AsTyped, {header::Page}),
+         Binding::rich(QStringLiteral("rtfFile"), QStringLiteral("File No."), QStringLiteral("FileNum"), Codec::Markup, {QStringLiteral("P")}),
+         Binding::memo(QStringLiteral("txtRemarks"), QStringLiteral("Remarks"), QStringLiteral("Remarks"), Codec::PlainText, {QStringLiteral("P")})});
+    auto form = open(profile, false);
+    auto* height = form->findChild<QLineEdit*>(QStringLiteral("txtHeight"));
+    QTest::keyClicks(height, QString(24, QLatin1Char('9')));
+    EXPECT_EQ(height->text(), QString(20, QLatin1Char('9')));
+    QTest::keyClicks(form->findChild<QTextEdit*>(QStringLiteral("txtRemarks")), QString(300, QLatin1Char('r')));
+    EXPECT_EQ(form->findChild<QTextEdit*>(QStringLiteral("txtRemarks"))->toPlainText().size(), 300) << "a TEXT column has no limit";
+
+    form->findChild<QTextEdit*>(QStringLiteral("rtfFile"))->setPlainText(QStringLiteral("F-1"));
+    test::ScriptedPrompts prompts;
+    EXPECT_FALSE(form->Save_Heart());
+    EXPECT_EQ(prompts.texts(), QStringList{"The entry \"File No.\" is longer than 20 characters and cannot be saved."});
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrtLogBook"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbhrtResults"), 0);
+    EXPECT_TRUE(form->isVisible());
+}
+
+// A control that the form built itself gets its binding's typing rule; a binding whose
+// control is missing stops the opening at once.
+class OwnBoxForm : public ResultForm {
+public:
+    explicit OwnBoxForm(const ResultFormProfile& profile) : ResultForm(profile)
+    {
+        addBox(QStringLiteral("Own"), QStringLiteral("txtOwn(0)"), QStringLiteral("Own box"));
+    }
+};
+
+TEST_F(DeclaredFormsTest, BindingsReachTheFormsOwnControlsAndAMissingOneIsAnError)
+{
+    const RecordDeclaration d = insertOrUpdate(QStringLiteral("Cardio..tbhrtResults"), {{QStringLiteral("Result1")}});
+    Binding own = Binding::array(QStringLiteral("txtOwn"), QStringList{}, QStringLiteral("Result"), 1, {QStringLiteral("Own")});
+    own.codec = Codec::Backticks;
+    own.upperCase = true;
+    const ResultFormProfile profile = base(QStringLiteral("Own"), d, {own});
+    OwnBoxForm form(profile);
+    form.setPatHospNum(QStringLiteral("H1"));
+    form.setPatIdNum(QStringLiteral("A1"));
+    form.setPatRequestNum(QStringLiteral("R1"));
+    form.show();
+    auto* box = form.findChild<QLineEdit*>(QStringLiteral("txtOwn(0)"));
+    QTest::keyClicks(box, QStringLiteral("o'brien"));
+    EXPECT_EQ(box->text(), QStringLiteral("O`BRIEN"));
+
+    const ResultFormProfile missing =
+        base(QStringLiteral("Missing"), d, {Binding::array(QStringLiteral("txtNone"), QStringList{}, QStringLiteral("Result"), 1)});
+    DeclaredForm lacking(missing);
+    EXPECT_EQ(missingControls(missing.bindings, &lacking), QStringList{"txtNone(0)"});
+    EXPECT_THROW(lacking.show(), std::logic_error);
+}
+
+// Esc and the close box take Cancel's road: the question, and No keeps the typed result.
+TEST_F(DeclaredFormsTest, EscTheCloseBoxAndCancelAskTheSameQuestion)
+{
+    const ResultFormProfile profile = pageForm();
+    for (const char* road : {"Esc", "close box", "Cancel"}) {
+        auto form = open(profile, false);
+        test::ScriptedPrompts prompts;
+        const auto leave = [&] {
+            if (road == std::string("Esc"))
+                QTest::keyClick(form.get(), Qt::Key_Escape);
+            else if (road == std::string("close box"))
+                form->close();
+            else
+                form->cmdCancel->click();
+        };
+        prompts.answer(ui::Answer::No);
+        leave();
+        EXPECT_EQ(prompts.texts(), QStringList{"Changes will be ignored! Do you wish to exit?"}) << road;
+        EXPECT_TRUE(form->isVisible()) << road;
+        prompts.answer(ui::Answer::Yes);
+        leave();
+        EXPECT_FALSE(form->isVisible()) << road;
+        EXPECT_EQ(form->result(), QDialog::Rejected) << road;
+    }
 }
 
 // The report is chosen by a held value, by the reader or by the site; the first rule that

@@ -115,6 +115,8 @@ void createOrUpgrade(db::Connection& connection)
         applier.apply(resourceText(QStringLiteral(":/hospitaldb/schema/%1.sql").arg(name.toLower())));
     const qint64 lastLogin = connection.scalar(QStringLiteral("SELECT COALESCE(MAX(logsequence), 0) FROM Cardio..tbHrt_UserLogin")).toLongLong();
     ensureCounter(connection, QStringLiteral("logsequence"), lastLogin);
+    seedCounter(connection, QStringLiteral("cardioresult"),
+                QStringLiteral("SELECT COALESCE(MAX(CAST(ControlNum AS INTEGER)), 0) FROM Cardio..tbCardioResult"));
     transaction.commit();
 }
 
@@ -136,8 +138,14 @@ std::optional<DepartmentUser> checkDepartmentUser(db::Connection& connection, co
         QStringLiteral("SELECT EmployeeId, Password, LastName, FirstName, MiddleName, isAdministrator "
                        "FROM Password..tbPasswordMain WHERE EmployeeId = ? AND DepartmentID IN ('17', '00')"),
         {employeeId});
-    if (rows.isEmpty() || !security::verifyStoredPassword(rows.text(QStringLiteral("Password")), password))
+    const QString stored = rows.isEmpty() ? QString() : rows.text(QStringLiteral("Password"));
+    if (rows.isEmpty() || !security::verifyStoredPassword(stored, password))
         return std::nullopt;
+    // A password kept in the suite's reversible form is kept as a salted hash from its first
+    // log-in on; the stored value in the condition leaves a password changed meanwhile alone.
+    if (!security::isPasswordHash(stored.trimmed()))
+        connection.execute(QStringLiteral("UPDATE Password..tbPasswordMain SET Password = ? WHERE EmployeeId = ? AND Password = ?"),
+                           {security::hashPassword(password), rows.text(QStringLiteral("EmployeeId")), stored});
     return DepartmentUser{rows.text(QStringLiteral("EmployeeId")), rows.text(QStringLiteral("LastName")),
                           rows.text(QStringLiteral("FirstName")), rows.text(QStringLiteral("MiddleName")),
                           rows.value(QStringLiteral("isAdministrator")).toInt() == 1};

@@ -2,6 +2,8 @@
 #include "platform/hospitaldb/SchemaApplier.h"
 #include "support/TestDatabase.h"
 
+#include <QRegularExpression>
+
 using namespace cardio;
 
 namespace {
@@ -48,6 +50,90 @@ TEST_F(SchemaTest, TextsAndNumbersBeyondTheirColumnsAreRefusedOnEveryBackend)
     conn().execute(amount, {QStringLiteral("R2"), QStringLiteral("99999999999999.99")});
     EXPECT_EQ(conn().scalar(QStringLiteral("SELECT COUNT(*) FROM Patient_Data..tbMaster")).toInt(), 1);
     EXPECT_EQ(conn().scalar(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbHrtMaster")).toInt(), 1);
+}
+
+// An embedded database of an older program: today's tables and rows, but made when no column
+// had its size check. Opening it brings every table's checks up to the schema, every row kept.
+TEST_F(SchemaTest, AnOlderEmbeddedDatabaseGetsTheSizeChecksOfANewOneWithEveryRowKept)
+{
+    if (test::testBackend() != db::Backend::SQLite)
+        GTEST_SKIP() << "PostgreSQL checks sizes by the column types";
+    loadDemoData();
+    conn().execute(QStringLiteral("INSERT INTO Cardio..tbHrtMaster (RequestNum, Amount) VALUES ('R1', 12.5)"));
+    const QRegularExpression check(QStringLiteral(R"(\s+CHECK \((?:length|abs)\([^()]*\)[^()]*\))"));
+    const QRegularExpression head(QStringLiteral(R"(^CREATE TABLE[^(]*\()"));
+    struct Table {
+        QString schema, name;
+        qint64 rows = 0;
+        bool sized = false;
+    };
+    std::vector<Table> tables;
+    int indexes = 0;
+    db::Transaction strip(conn());
+    for (const QString& database : db::hospitalDatabaseNames()) {
+        const QString schema = db::schemaFor(db::Backend::SQLite, database);
+        indexes += conn().scalar(QStringLiteral("SELECT COUNT(*) FROM %1.sqlite_master WHERE type = 'index' AND sql IS NOT NULL").arg(schema)).toInt();
+        db::RecordSet made = conn().openRecordset(QStringLiteral("SELECT name, sql FROM %1.sqlite_master WHERE type = 'table' "
+                                                                 "AND name NOT LIKE 'sqlite_%'").arg(schema));
+        for (; !made.eof(); made.moveNext()) {
+            Table t{schema, made.text(QStringLiteral("name"))};
+            const QString qualified = schema + QLatin1Char('.') + t.name;
+            t.rows = conn().scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(qualified)).toLongLong();
+            QString old = made.text(QStringLiteral("sql"));
+            t.sized = old.contains(check);
+            old.remove(check).replace(head, QStringLiteral("CREATE TABLE %1 (").arg(qualified));
+            conn().execute(QStringLiteral("ALTER TABLE %1 RENAME TO %2_new").arg(qualified, t.name));
+            conn().execute(old);
+            conn().execute(QStringLiteral("INSERT INTO %1 SELECT * FROM %1_new").arg(qualified));
+            conn().execute(QStringLiteral("DROP TABLE %1_new").arg(qualified));
+            tables.push_back(t);
+        }
+    }
+    strip.commit();
+    const QString overlongName = QStringLiteral("INSERT INTO Patient_Data..tbMaster (HospNum, LastName) VALUES ('P1', ?)");
+    conn().execute(overlongName, {QString(51, QLatin1Char('X'))});
+    conn().execute(QStringLiteral("DELETE FROM Patient_Data..tbMaster WHERE HospNum = 'P1'"));
+
+    hospitaldb::createOrUpgrade(conn());
+    int checked = 0;
+    for (const Table& t : tables) {
+        const QString qualified = t.schema + QLatin1Char('.') + t.name;
+        EXPECT_EQ(conn().scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(qualified)).toLongLong(), t.rows) << qualified.toStdString();
+        const QString now = conn().scalar(QStringLiteral("SELECT sql FROM %1.sqlite_master WHERE name = ?").arg(t.schema), {t.name}).toString();
+        EXPECT_EQ(now.contains(check), t.sized) << qualified.toStdString();
+        checked += t.sized;
+    }
+    EXPECT_GT(checked, 50);
+    int indexesNow = 0;
+    for (const QString& database : db::hospitalDatabaseNames())
+        indexesNow += conn().scalar(QStringLiteral("SELECT COUNT(*) FROM %1.sqlite_master WHERE type = 'index' AND sql IS NOT NULL")
+                                        .arg(db::schemaFor(db::Backend::SQLite, database))).toInt();
+    EXPECT_EQ(indexesNow, indexes);
+    EXPECT_THROW(conn().execute(overlongName, {QString(51, QLatin1Char('X'))}), db::DatabaseError);
+    EXPECT_THROW(conn().execute(QStringLiteral("INSERT INTO Cardio..tbHrtMaster (RequestNum, Amount) VALUES ('R2', ?)"),
+                                {QStringLiteral("12345678901234567")}),
+                 db::DatabaseError);
+    EXPECT_EQ(conn().scalar(QStringLiteral("SELECT Amount FROM Cardio..tbHrtMaster WHERE RequestNum = 'R1'")).toDouble(), 12.5);
+}
+
+// A table whose rows break a check it lacks is left as it was, every row kept.
+TEST_F(SchemaTest, ATableWhoseRowsBreakTheChecksKeepsItsRows)
+{
+    if (test::testBackend() != db::Backend::SQLite)
+        GTEST_SKIP() << "PostgreSQL checks sizes by the column types";
+    conn().execute(QStringLiteral("CREATE TABLE Station..tbOldStyle (Code VARCHAR(5) PRIMARY KEY, Label VARCHAR(20))"));
+    conn().execute(QStringLiteral("INSERT INTO Station..tbOldStyle (Code, Label) VALUES ('A', ?)"), {QString(30, QLatin1Char('L'))});
+    conn().execute(QStringLiteral("INSERT INTO Station..tbOldStyle (Code, Label) VALUES ('B', 'SHORT')"));
+    hospitaldb::SchemaApplier(conn()).apply(QStringLiteral(
+        "CREATE TABLE IF NOT EXISTS Station..tbOldStyle (\n  Code VARCHAR(5) PRIMARY KEY,\n  Label VARCHAR(20)\n);\n"));
+    EXPECT_EQ(conn().scalar(QStringLiteral("SELECT COUNT(*) FROM Station..tbOldStyle")).toInt(), 2);
+    EXPECT_FALSE(conn().hasTable(QStringLiteral("STATION"), QStringLiteral("tbOldStyle_checked")));
+    conn().execute(QStringLiteral("UPDATE Station..tbOldStyle SET Label = 'FITS' WHERE Code = 'A'"));
+    hospitaldb::SchemaApplier(conn()).apply(QStringLiteral(
+        "CREATE TABLE IF NOT EXISTS Station..tbOldStyle (\n  Code VARCHAR(5) PRIMARY KEY,\n  Label VARCHAR(20)\n);\n"));
+    EXPECT_THROW(conn().execute(QStringLiteral("UPDATE Station..tbOldStyle SET Label = ? WHERE Code = 'A'"), {QString(21, QLatin1Char('L'))}),
+                 db::DatabaseError);
+    EXPECT_EQ(conn().scalar(QStringLiteral("SELECT COUNT(*) FROM Station..tbOldStyle")).toInt(), 2);
 }
 
 TEST(ColumnSizes, AreReadFromTheSchema)

@@ -282,6 +282,8 @@ void Connection::openPostgres()
     db.setUserName(m_options.user);
     db.setPassword(m_options.password);
     db.setConnectOptions(QStringLiteral("connect_timeout=10"));
+    // NUMERIC values arrive as their exact text; the record set reads them.
+    db.setNumericalPrecisionPolicy(QSql::HighPrecision);
     connectPostgres();
 }
 

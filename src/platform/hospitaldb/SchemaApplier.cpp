@@ -109,6 +109,36 @@ void SchemaApplier::applyTable(const QString& statement)
     }
     if (m_connection.backend() == db::Backend::SQLite)
         addMissingChecks(database, table, statement);
+    else
+        resizeNumbers(database, table, match.captured(3));
+}
+
+// PostgreSQL keeps a number column's size in its type: a column made with another size than
+// the schema's is given the schema's. Values that do not fit leave the column as it was.
+void SchemaApplier::resizeNumbers(const QString& database, const QString& table, const QString& columns)
+{
+    db::RecordSet live = m_connection.openRecordset(
+        QStringLiteral("SELECT column_name, numeric_precision, numeric_scale FROM information_schema.columns "
+                       "WHERE table_schema = ? AND table_name = lower(?) AND data_type = 'numeric'"),
+        {db::schemaFor(m_connection.backend(), database), table});
+    for (; !live.eof(); live.moveNext()) {
+        const QString column = live.text(QStringLiteral("column_name"));
+        const auto declared = QRegularExpression(QStringLiteral(R"(^\s*%1\s+NUMERIC\s*\(\s*(\d+)\s*,\s*(\d+)\s*\))").arg(column),
+                                                 QRegularExpression::CaseInsensitiveOption | QRegularExpression::MultilineOption)
+                                  .match(columns);
+        if (!declared.hasMatch() || (declared.captured(1) == live.text(QStringLiteral("numeric_precision"))
+                                     && declared.captured(2) == live.text(QStringLiteral("numeric_scale"))))
+            continue;
+        db::Transaction transaction(m_connection);
+        try {
+            m_connection.execute(QStringLiteral("ALTER TABLE %1..%2 ALTER COLUMN %3 TYPE NUMERIC(%4,%5)")
+                                     .arg(database, table, column, declared.captured(1), declared.captured(2)));
+            transaction.commit();
+        } catch (const db::DatabaseError& error) {
+            qWarning("The size of %s..%s.%s waits for its values to fit: %s", qUtf8Printable(database), qUtf8Printable(table),
+                     qUtf8Printable(column), qUtf8Printable(error.message()));
+        }
+    }
 }
 
 // A table made before its columns had their size checks (by an older program) lacks them on

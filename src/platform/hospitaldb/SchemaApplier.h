@@ -19,6 +19,7 @@ private:
     void applyTable(const QString& statement);
     void applyIndex(const QString& statement);
     void addMissingChecks(const QString& database, const QString& table, const QString& statement);
+    void resizeNumbers(const QString& database, const QString& table, const QString& columns);
     void rebuildWithChecks(const QString& database, const QString& table, const QString& checked);
     static QString withSizeChecks(const QString& statement);
 

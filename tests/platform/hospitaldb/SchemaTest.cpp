@@ -45,9 +45,9 @@ TEST_F(SchemaTest, TextsAndNumbersBeyondTheirColumnsAreRefusedOnEveryBackend)
     const QString name = QStringLiteral("INSERT INTO Patient_Data..tbMaster (HospNum, LastName) VALUES (?, ?)");
     const QString amount = QStringLiteral("INSERT INTO Cardio..tbHrtMaster (RequestNum, Amount) VALUES (?, ?)");
     EXPECT_THROW(conn().execute(name, {QStringLiteral("P1"), QString(10000, QLatin1Char('X'))}), db::DatabaseError);
-    EXPECT_THROW(conn().execute(amount, {QStringLiteral("R1"), QStringLiteral("12345678901234567")}), db::DatabaseError);
+    EXPECT_THROW(conn().execute(amount, {QStringLiteral("R1"), QStringLiteral("10000000000000")}), db::DatabaseError);
     conn().execute(name, {QStringLiteral("P2"), QString(50, QLatin1Char('X'))});
-    conn().execute(amount, {QStringLiteral("R2"), QStringLiteral("99999999999999.99")});
+    conn().execute(amount, {QStringLiteral("R2"), QStringLiteral("9999999999999.99")});
     EXPECT_EQ(conn().scalar(QStringLiteral("SELECT COUNT(*) FROM Patient_Data..tbMaster")).toInt(), 1);
     EXPECT_EQ(conn().scalar(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbHrtMaster")).toInt(), 1);
 }
@@ -111,7 +111,7 @@ TEST_F(SchemaTest, AnOlderEmbeddedDatabaseGetsTheSizeChecksOfANewOneWithEveryRow
     EXPECT_EQ(indexesNow, indexes);
     EXPECT_THROW(conn().execute(overlongName, {QString(51, QLatin1Char('X'))}), db::DatabaseError);
     EXPECT_THROW(conn().execute(QStringLiteral("INSERT INTO Cardio..tbHrtMaster (RequestNum, Amount) VALUES ('R2', ?)"),
-                                {QStringLiteral("12345678901234567")}),
+                                {QStringLiteral("10000000000000")}),
                  db::DatabaseError);
     EXPECT_EQ(conn().scalar(QStringLiteral("SELECT Amount FROM Cardio..tbHrtMaster WHERE RequestNum = 'R1'")).toDouble(), 12.5);
 }
@@ -134,6 +134,22 @@ TEST_F(SchemaTest, ATableWhoseRowsBreakTheChecksKeepsItsRows)
     EXPECT_THROW(conn().execute(QStringLiteral("UPDATE Station..tbOldStyle SET Label = ? WHERE Code = 'A'"), {QString(21, QLatin1Char('L'))}),
                  db::DatabaseError);
     EXPECT_EQ(conn().scalar(QStringLiteral("SELECT COUNT(*) FROM Station..tbOldStyle")).toInt(), 2);
+}
+
+// A money column made with a wider range than the schema's takes the schema's on either backend.
+TEST_F(SchemaTest, AnOlderMoneyColumnTakesTheRangeOfTheSchema)
+{
+    conn().execute(QStringLiteral("CREATE TABLE Station..tbOldMoney (Code VARCHAR(5) PRIMARY KEY, Amount NUMERIC(18,2))"));
+    const QString insert = QStringLiteral("INSERT INTO Station..tbOldMoney (Code, Amount) VALUES (?, ?)");
+    conn().execute(insert, {QStringLiteral("A"), QStringLiteral("99999999999999.99")});
+    const QString schema = QStringLiteral("CREATE TABLE IF NOT EXISTS Station..tbOldMoney (\n  Code VARCHAR(5) PRIMARY KEY,\n  Amount NUMERIC(15,2)\n);\n");
+    hospitaldb::SchemaApplier(conn()).apply(schema);
+    EXPECT_EQ(conn().scalar(QStringLiteral("SELECT COUNT(*) FROM Station..tbOldMoney")).toInt(), 1) << "a value beyond it keeps the column";
+    conn().execute(QStringLiteral("UPDATE Station..tbOldMoney SET Amount = 12.5"));
+    hospitaldb::SchemaApplier(conn()).apply(schema);
+    EXPECT_THROW(conn().execute(insert, {QStringLiteral("B"), QStringLiteral("10000000000000")}), db::DatabaseError);
+    conn().execute(insert, {QStringLiteral("C"), QStringLiteral("9999999999999.99")});
+    EXPECT_EQ(conn().scalar(QStringLiteral("SELECT COUNT(*) FROM Station..tbOldMoney")).toInt(), 2);
 }
 
 TEST(ColumnSizes, AreReadFromTheSchema)

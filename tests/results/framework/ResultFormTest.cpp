@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QTreeWidget>
+#include <QPushButton>
 
 using namespace cardio;
 using namespace cardio::results;

@@ -12,7 +12,6 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTableWidget>
-#include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
 #include <QTreeWidget>

@@ -42,6 +42,7 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QComboBox>
 
 using cardio::ui::Icon;
 using cardio::ui::Prompts;

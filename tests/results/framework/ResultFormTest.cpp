@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QTreeWidget>
+#include <QPushButton>
 
 using namespace cardio;
 using namespace cardio::results;

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QToolButton>
+#include <QPushButton>
 
 using namespace cardio;
 using namespace cardio::results;

@@ -1,5 +1,6 @@
 // Sixteen workstations saving ten-line in-patient requests at once on the database server,
-// beside pgbench running the same writes as one script per save.
+// beside pgbench running the same writes as one script per save, in the extended protocol
+// with prepared statements as the program sends them.
 //
 //   CARDIO_BENCH_PGPORT=55512 build/bench/requests/bench_workstations
 //
@@ -149,7 +150,9 @@ QString runPgbench(const db::ConnectionOptions& options, const QString& script, 
     pgbench.start(QStringLiteral("pgbench"),
                   {QStringLiteral("-n"), QStringLiteral("-h"), options.host, QStringLiteral("-p"), QString::number(options.port),
                    QStringLiteral("-U"), options.user, QStringLiteral("-c"), QString::number(clients), QStringLiteral("-j"),
-                   QString::number(clients), QStringLiteral("-T"), QString::number(seconds), QStringLiteral("-f"), file.fileName(),
+                   QString::number(clients), QStringLiteral("-T"), QString::number(seconds),
+                   // The program's own protocol: each statement prepared once per connection.
+                   QStringLiteral("-M"), QStringLiteral("prepared"), QStringLiteral("-f"), file.fileName(),
                    options.database});
     if (!pgbench.waitForFinished(seconds * 1000 + 60000))
         return QStringLiteral("(pgbench did not finish)");

@@ -2,6 +2,7 @@
 #include "platform/reportengine/ReportError.h"
 #include "platform/text/RichTextCodec.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QPageSize>
 #include <QPdfWriter>

@@ -81,19 +81,22 @@ std::shared_ptr<db::Connection> postgresDatabase()
 // A new installation's databases: the schema and the demo hospital only.
 db::ConnectionOptions demoOptions(db::Backend backend)
 {
-    static const db::ConnectionOptions sqlite = [] {
-        demoFolder = std::make_unique<QTemporaryDir>();
-        db::ConnectionOptions options;
-        options.folder = demoFolder->path();
-        hospitaldb::openProgramDatabase(options);
-        return options;
-    }();
+    if (backend == db::Backend::SQLite) {
+        static const db::ConnectionOptions sqlite = [] {
+            demoFolder = std::make_unique<QTemporaryDir>();
+            db::ConnectionOptions options;
+            options.folder = demoFolder->path();
+            hospitaldb::openProgramDatabase(options);
+            return options;
+        }();
+        return sqlite;
+    }
     static const db::ConnectionOptions postgres = [] {
         const db::ConnectionOptions options = bench::benchServerDatabase(QStringLiteral("cardio_bench_demo"));
         hospitaldb::loadDemoData(*hospitaldb::openProgramDatabase(options));
         return options;
     }();
-    return backend == db::Backend::SQLite ? sqlite : postgres;
+    return postgres;
 }
 
 // The backend's own open of the same databases (each file attached, or the server's
@@ -163,6 +166,7 @@ qint64 scrollToTheEnd(benchmark::State& state, const std::shared_ptr<db::Connect
     }
     const int before = window.mfgrdPatient->rowCount();
     QScrollBar* bar = window.mfgrdPatient->verticalScrollBar();
+    QCoreApplication::processEvents();   // the grid's range follows the rows it holds
     bar->setValue(bar->maximum());
     window.mfgrdPatient->repaint();
     return window.mfgrdPatient->rowCount() - before;

@@ -7,6 +7,7 @@
 #include "support/ModalDriver.h"
 
 #include <QDialog>
+#include <QHash>
 #include <QPushButton>
 #include <QTest>
 
@@ -14,6 +15,12 @@ using namespace cardio;
 using namespace cardio::results;
 
 namespace {
+
+// Pages this test does not open, with the reason.
+const QHash<QString, QString> kNotOpened{
+    {"frmEchoCardio cmdNext", "the reader's code chooses the page; the multi-echo tests walk each one"},
+    {"frmEchoCardiosonogram cmdNext", "the reader's code chooses the page; the multi-echo tests walk each one"},
+};
 
 class PageEnterTest : public test::ResultTest {
 protected:
@@ -47,7 +54,10 @@ TEST_F(PageEnterTest, EnterOnEveryPageOfEveryFormStaysInsideThePage)
         if (!form)
             continue;
         for (const PageDeclaration& declared : form->profile().pages) {
-            const std::string where = (name + QLatin1Char(' ') + declared.button).toStdString();
+            const QString page = name + QLatin1Char(' ') + declared.button;
+            if (kNotOpened.contains(page))
+                continue;
+            const std::string where = page.toStdString();
             bool walked = false;
             test::onNextModal([&](QWidget* page) {
                 enterInEveryControl(page, where);

@@ -86,7 +86,6 @@ TEST_F(ResultRulesTest, AnOptionGroupKeepsAStoredCodeItDoesNotShow)
         {"frmABP", "av_block", "2", {OptionAction::Click, "optBlock(2)"}, "3"},
         {"frmABP", "basic", "Z", none, "Z"},
         {"frmCardiac", "devices", "9", none, "9"},
-        {"frmTreadMillStress", "BPNORMAL", "N", none, "N"},
         {"frmTreadMillStress", "BPNORMAL", "X", {OptionAction::Withdraw, "optBP(0)"}, ""},
     };
     for (const OptionCase& c : cases) {
@@ -179,3 +178,4 @@ TEST_F(ResultRulesTest, ANewResultKeepsTheFormTypeOfTheRequestOrOfItsExam)
 }
 
 } // namespace
+

@@ -57,6 +57,15 @@ QString storedMarkup(const QTextEdit* box)
     return start < 0 || end < start ? html : html.mid(start + 1, end - start - 1).trimmed();
 }
 
+// A stored markup body read back under the rule the editor wrote it with, which the stored
+// body leaves out: tabs and runs of blanks are kept, not folded into one blank.
+QString markupDocument(const QString& body)
+{
+    if (body.contains(QLatin1String("<body"), Qt::CaseInsensitive))
+        return body;
+    return QStringLiteral("<html><head><style>p, li { white-space: pre-wrap; }</style></head><body>%1</body></html>").arg(body);
+}
+
 // The result-entry grid of a grid binding: its caption row and column hold the cells' places.
 class EntryCells : public ctlGridEntry, public CellGrid {
 public:
@@ -241,7 +250,7 @@ void showText(QWidget* control, Codec codec, const QString& value)
         if (codec == Codec::Rtf)
             controls::showRtf(box, value);
         else if (codec == Codec::Markup && Qt::mightBeRichText(value))
-            box->setHtml(value);
+            box->setHtml(markupDocument(value));
         else
             box->setPlainText(value);
     } else if (auto* line = qobject_cast<QLineEdit*>(control)) {

@@ -33,6 +33,11 @@ CREATE TABLE IF NOT EXISTS Cardio..tbHrtCounters (
   CounterValue BIGINT NOT NULL
 );
 
+-- The schema version the databases were last created or upgraded to: one row.
+CREATE TABLE IF NOT EXISTS Cardio..tbSchemaVersion (
+  SchemaVersion VARCHAR(40) NOT NULL
+);
+
 -- Log-in trail: one row per log-in.
 CREATE TABLE IF NOT EXISTS Cardio..tbHrt_UserLogin (
   logsequence BIGINT PRIMARY KEY,
@@ -57,7 +62,7 @@ CREATE TABLE IF NOT EXISTS Cardio..tbHrtMaster (
   NurseRequestNum VARCHAR(20),
   RevenueID VARCHAR(5),
   Quantity NUMERIC(12,2),
-  Amount NUMERIC(18,2),
+  Amount NUMERIC(15,2),
   UserID VARCHAR(20),
   requeststatus VARCHAR(2),
   reasoncancellation VARCHAR(200),
@@ -65,7 +70,7 @@ CREATE TABLE IF NOT EXISTS Cardio..tbHrtMaster (
   AckBy VARCHAR(20),
   PFFlag VARCHAR(1),
   ReaderID VARCHAR(20),
-  ReaderFee NUMERIC(18,2),
+  ReaderFee NUMERIC(15,2),
   OutsideDoctor VARCHAR(100),
   RoomID VARCHAR(20),
   Remarks VARCHAR(250)
@@ -340,7 +345,7 @@ CREATE TABLE IF NOT EXISTS Cardio..tbHrtRequestItems (
   LocationID VARCHAR(20),
   ItemID VARCHAR(20),
   Quantity NUMERIC(12,2),
-  Amount NUMERIC(18,2),
+  Amount NUMERIC(15,2),
   RoomID VARCHAR(20),
   RefNum VARCHAR(20),
   NurseRequestNum VARCHAR(20),
@@ -713,7 +718,7 @@ CREATE TABLE IF NOT EXISTS Cardio..tbCardioChargeSlip (
   Code VARCHAR(20),
   Examination VARCHAR(120),
   Quantity NUMERIC(12,2),
-  Amount NUMERIC(18,2)
+  Amount NUMERIC(15,2)
 );
 CREATE INDEX IF NOT EXISTS ix_cardiochargeslip_slip ON Cardio..tbCardioChargeSlip (ChargeSlipNo, Workstation);
 

@@ -22,6 +22,13 @@ void ResultForms::add(const QString& name, ResultFormFactory factory)
 
 bool ResultForms::has(const QString& name) { return factories().contains(name); }
 
+QStringList ResultForms::names()
+{
+    QStringList all = factories().keys();
+    all.sort();
+    return all;
+}
+
 std::unique_ptr<QDialog> ResultForms::create(const QString& name, const ResultFormOpening& opening, QWidget* owner)
 {
     const auto found = factories().constFind(name);

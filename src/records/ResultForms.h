@@ -29,6 +29,8 @@ class ResultForms {
 public:
     static void add(const QString& name, ResultFormFactory factory);
     static bool has(const QString& name);
+    // Every registered name, sorted.
+    static QStringList names();
     static std::unique_ptr<QDialog> create(const QString& name, const ResultFormOpening& opening, QWidget* owner);
 
     // Sets each property of the opening that the window declares (Q_PROPERTY), by name and in

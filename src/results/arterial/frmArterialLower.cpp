@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QDateTimeEdit>
 
 using namespace cardio::results;
 using namespace cardio::results::arterial;

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QDateTimeEdit>
 
 using namespace cardio::results;
 using namespace cardio::results::echo;

@@ -243,13 +243,13 @@ TEST_F(CancellationTest, AReversedBillLineCancelsTheQuantityAndTheExactAmount)
     cancel({QStringLiteral("R9")});
     ASSERT_EQ(status(QStringLiteral("R9")), QStringLiteral("R"));
     db::RecordSet reversal = conn().openRecordset(
-        QStringLiteral("SELECT CAST(ROUND(Amount * 100) AS INTEGER) AS Cents, Quantity FROM Billing..tbBillDailyBill "
+        QStringLiteral("SELECT CAST(ROUND(Amount * 100) AS BIGINT) AS Cents, Quantity FROM Billing..tbBillDailyBill "
                        "WHERE RequestNum = 'R9' AND Amount < 0"));
     ASSERT_EQ(reversal.rowCount(), 1);
     EXPECT_EQ(reversal.value(QStringLiteral("Cents")).toLongLong(), -98765432107LL);
     EXPECT_EQ(reversal.value(QStringLiteral("Quantity")).toInt(), -2);
     EXPECT_EQ(value(QStringLiteral("SELECT SUM(Quantity) FROM Billing..tbBillDailyBill WHERE RequestNum = 'R9'")).toInt(), 0);
-    EXPECT_EQ(value(QStringLiteral("SELECT CAST(ROUND(SUM(Amount) * 100) AS INTEGER) FROM Billing..tbBillDailyBill WHERE RequestNum = 'R9'")).toLongLong(), 0);
+    EXPECT_EQ(value(QStringLiteral("SELECT CAST(ROUND(SUM(Amount) * 100) AS BIGINT) FROM Billing..tbBillDailyBill WHERE RequestNum = 'R9'")).toLongLong(), 0);
 }
 
 // The window is one shared instance: each opening starts empty, whatever the last one left.

@@ -179,13 +179,17 @@ QString typedValue(const QVariant& value, const Format* format)
     return numeric && ok ? QStringLiteral("n|General|%1").arg(QString::number(number, 'g', 17)) : QString();
 }
 
-std::string layoutValue(const QVariant& value, const Format* format, bool typed)
+// A value as the layout takes it. An empty text is false, so that a section over a value
+// ("{{#Extra}}REPRINT{{/Extra}}") shows only for a value that says something.
+Data layoutValue(const QVariant& value, const Format* format, bool typed)
 {
     QString shown = formatted(value, format);
+    if (shown.isEmpty())
+        return Data(false);
     const QString kind = typed ? typedValue(value, format) : QString();
     if (!kind.isEmpty())
         shown = typedStart + kind + typedEnd + shown;
-    return utf8(shown);
+    return Data(utf8(shown));
 }
 
 std::string escapeTyped(const std::string& text)

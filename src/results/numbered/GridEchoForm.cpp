@@ -25,7 +25,6 @@ ResultFormProfile numberedFrame(const QString& caption, const QString& reportFil
     p.logTail = {LogArgument::Empty, LogArgument::Empty, LogArgument::Empty, LogArgument::Verifier};
     p.coded = CodedSource::RadiologySearch;
     p.codedTarget = QStringLiteral("AnatomicDiagnosis");
-    p.codedAppends = true;
     p.reportFolder = ReportFolder::Program;
     p.reportFile = reportFile;
     p.reportCaption = QStringLiteral("ECHOCARDIOGRAPHY");

@@ -79,7 +79,6 @@ ResultFormProfile VenousGridForm::scanFrame(const QString& caption, const Record
                  LogArgument::Empty, LogArgument::Empty, LogArgument::DatePerformed};
     p.coded = CodedSource::RadiologySearch;
     p.codedTarget = conclusion;
-    p.codedAppends = true;
     return p;
 }
 

@@ -43,7 +43,6 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QComboBox>
 
 using cardio::ui::Icon;
 using cardio::ui::Prompts;

@@ -202,10 +202,14 @@ TEST_F(StartupTest, FirstUserHoldsEveryRightAndTakesARequestAtOnce)
     EXPECT_TRUE(opened);
     EXPECT_FALSE(prompts.wasAsked(QStringLiteral("Access denied")));
 
-    // A later user gets only what the rights window gives.
+    // A later user gets only what the rights window gives; an administrator made by the admin
+    // command holds every right, as the first user does.
     hospitaldb::saveUser(conn(), QStringLiteral("B2"), QStringLiteral("another one"), QStringLiteral("BLAKE"),
                          QStringLiteral("BEN"), QString(), false);
     EXPECT_TRUE(conn().scalar(QStringLiteral("SELECT EmployeeRights FROM Cardio..tbHeartUserRights WHERE EmployeeID = 'B2'")).isNull());
+    hospitaldb::saveUser(conn(), QStringLiteral("C3"), QStringLiteral("a third one"), QStringLiteral("CRUZ"),
+                         QStringLiteral("CARL"), QString(), true);
+    EXPECT_EQ(conn().scalar(QStringLiteral("SELECT EmployeeRights FROM Cardio..tbHeartUserRights WHERE EmployeeID = 'C3'")).toString(), rights);
 }
 
 // The demo hospital shows the program at work: no demo exam may lead to "No form available!".

@@ -6,6 +6,7 @@
 #include "platform/suite/clsPatientSearch.h"
 #include "platform/suite/clscodesearch.h"
 #include "reports/ReportRoutines.h"
+#include "requests/ChargeRates.h"
 #include "requests/ChargeSlip.h"
 #include "requests/frmListCashInPatient.h"
 #include "requests/assessment/frmAssesment.h"
@@ -174,6 +175,35 @@ TEST_F(RequestWindowTest, AMarkupFeeRaisesTheUnitOnceOnEveryWindow)
     }
     frmOutRequest::instance().Timer1->stop();
     frmAssesment::instance().Timer1->stop();
+}
+
+// Unticking the mark-up fee puts back the units of the priced lines only: an entry row
+// where only "HS" was typed keeps no amount, and the save goes on.
+TEST_F(RequestWindowTest, UntickingTheMarkupFeeLeavesTheEntryRowAlone)
+{
+    frmOutRequest::instance().setIdnumber(QStringLiteral("500001B"));
+    frmOutRequest::instance().setCashBasis(false);
+    frmOutRequest::instance().setNurseCommnunication(false);
+    frmOutRequest::instance().Form_Load();
+    enterLine(QStringLiteral("HS"), QStringLiteral("HS001"));   // class A: 400.00
+    for (QDialog* window : QList<QDialog*>{&w(), &frmOutRequest::instance()}) {
+        SCOPED_TRACE(window->objectName().toStdString());
+        auto* lines = window->findChild<ctlGrid*>(QStringLiteral("grdInput"));
+        auto* fee = window->findChild<QCheckBox*>(QStringLiteral("chkMarkupfee"));
+        ASSERT_TRUE(lines && fee);
+        const QStringList cells{"HS", "HS001", "12-LEAD ECG", "ROUTINE", "1", "400.00", "450.00"};
+        for (int col = 1; col <= 7; ++col)
+            lines->SetCellText(1, col, cells.at(col - 1));
+        lines->setRows(3);
+        lines->SetCellText(2, 1, QStringLiteral("HS"));
+        fee->setChecked(false);
+        emit fee->clicked(false);
+        EXPECT_EQ(lines->CellText(1, 7), QStringLiteral("400.00"));
+        EXPECT_EQ(lines->CellText(2, 7), QString()) << "the entry row got an amount";
+    }
+    frmOutRequest::instance().Timer1->stop();
+    ASSERT_TRUE(w().Save_request()) << prompts.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbHrtMaster")).toInt(), 1);
 }
 
 // Ticking and unticking Stat re-prices only the priced lines: the empty entry row stays
@@ -368,6 +398,45 @@ TEST_F(RequestOpeningTest, ANurseOpeningLoadsTheWardsRequestsPricedForTheirQuant
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Station..tbNurseCommunicationFile WHERE RecordStatus = 'X' AND ChargeSlip = 'C1H'")).toInt(), 2);
     EXPECT_EQ(value(QStringLiteral("SELECT NurseRequestNum FROM Cardio..tbHrtMaster WHERE ItemID = 'HS001'")).toString(), QStringLiteral("N1"));
     w().setNurseCommnunication(false);
+}
+
+// A ward's request of 2 units for 777.00 in all: its own amount is the line's amount on both
+// windows, whether the site takes the amount from the ward's file or keeps the ward's; a
+// unit rate is charged for each unit.
+TEST_F(RequestOpeningTest, AWardsOwnAmountIsTheLinesAmountOnBothWindowsWhateverTheSwitch)
+{
+    run(QStringLiteral("INSERT INTO Station..tbNurseCommunicationFile (RequestNum, IdNum, ItemID, RevenueID, Quantity, Amount, RequestDate) "
+                       "VALUES ('N1', '1000001', 'HS001', 'HS', 2, 777, ?), ('N2', '500001B', 'HS001', 'HS', 2, 777, ?)"),
+        {QDateTime(QDate(2026, 12, 16), QTime(8, 0)), QDateTime(QDate(2026, 12, 16), QTime(8, 5))});
+    gblIsHMO = true;   // the in-patient window reads the switch for its HMO sites
+    struct Case {
+        frmRequest* window;
+        const char* registration;
+        bool wardRate;   // the site switch: the ward's file prices the line
+        double unit, amount;
+    };
+    const Case cases[] = {
+        {&w(), "1000001", false, 400, 800},   // class A rate for each unit
+        {&w(), "1000001", true, 777, 777},
+        {&frmOutRequest::instance(), "500001B", false, 777, 777},
+        {&frmOutRequest::instance(), "500001B", true, 777, 777},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window->objectName().toStdString() + (c.wardRate ? " ward's rate" : " site's rate"));
+        gblIsAllowFromNursePendingRate = c.wardRate;
+        if (c.window == &frmOutRequest::instance())
+            frmOutRequest::instance().setIdnumber(QString::fromLatin1(c.registration));
+        c.window->setNurseCommnunication(true);
+        c.window->Form_Load();
+        const ctlGrid& lines = *c.window->grdInput;
+        EXPECT_EQ(lines.CellText(1, 5), QStringLiteral("2"));
+        EXPECT_DOUBLE_EQ(requests::unitAmount(lines.CellText(1, 6)), c.unit);
+        EXPECT_DOUBLE_EQ(requests::unitAmount(lines.CellText(1, 7)), c.amount);
+        c.window->setNurseCommnunication(false);
+    }
+    gblIsAllowFromNursePendingRate = false;
+    gblIsHMO = false;
+    frmOutRequest::instance().Timer1->stop();
 }
 
 TEST_F(RequestOpeningTest, TheCashPaidListOpensACashBasisRequestOnThePickedReceipt)

@@ -169,6 +169,43 @@ TEST_F(OutRequestWindowTest, EachKindOfLineIsPricedByTheOutPatientRules)
     EXPECT_EQ(grid().isColumnLocked(7), amountLocked);
 }
 
+// The out-patient window tells a failed look-up once, in its own words, and a doctor picked
+// afterwards goes on to the Quantity.
+TEST_F(OutRequestWindowTest, AFailedLookUpSaysItOnceAndADoctorPickedAfterItGoesOn)
+{
+    openOutpatient(QStringLiteral("500001B"));
+    struct Case {
+        const char* what;
+        const char* code;
+        enum { NoList, Select, Cancel } pickList;   // how the doctor pick list is answered
+        QStringList said;
+        int column;
+    };
+    const Case cases[] = {
+        {"an unknown exam code", "NOSUCH", Case::NoList, {"Item Code does not exist."}, 1},
+        {"a cancelled doctor pick", "md", Case::Cancel, {"Doctor code not exist!"}, 1},
+        {"a doctor picked after the failures", "md", Case::Select, {}, 5},
+    };
+    const int row = grid().Rows() - 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        prompts.clear();
+        if (c.pickList != Case::NoList)
+            test::onNext<frmSuitePickList>([&c](frmSuitePickList* list) {
+                (c.pickList == Case::Select ? list->cmdSelect : list->cmdCancel)->click();
+            });
+        grid().setCurrentRow(row);
+        grid().SetCellText(row, 1, QStringLiteral("HS"));
+        grid().SetCellText(row, 2, QString::fromLatin1(c.code));
+        grid().setCurrentCol(2);
+        int enter = 13;
+        emit grid().GridKey(enter);
+        EXPECT_EQ(prompts.texts(), c.said);
+        EXPECT_EQ(grid().CurrentCol(), c.column);
+    }
+    EXPECT_EQ(grid().CellText(row, 1), QStringLiteral("MD"));
+}
+
 // A ward's request shows the ward's amount until a site rule prices it, and the requesting
 // doctor of the out-patient's own registration, "0" when it has none.
 TEST_F(OutRequestWindowTest, AWardsRequestTakesTheWardsAmountThenTheSiteRules)

@@ -3,6 +3,7 @@
 // billing office's leave to cancel billed charges.
 #include "platform/hospitaldb/procedures/Procedures.h"
 #include "platform/database/Connection.h"
+#include "platform/database/Money.h"
 
 namespace cardio::hospitaldb {
 
@@ -90,9 +91,21 @@ db::RecordSet cancelRequests(db::Connection& c, const QVariantList& args)
         {argText(args, 0)});
 }
 
+// A stored amount or quantity with its sign turned, exactly: "1234.5" -> "-1234.50".
+QString negated(const db::RecordSet& row, const QString& column)
+{
+    const QString text = row.text(column).trimmed();
+    const auto number = db::Money::parse(text.isEmpty() ? QStringLiteral("0") : text);
+    if (!number)
+        throw db::DatabaseError(QStringLiteral("%1 '%2' is not an amount.").arg(column, text));
+    const QString plain = number->text();
+    return number->isZero() ? plain : number->isNegative() ? plain.mid(1) : QLatin1Char('-') + plain;
+}
+
 // ('Y' cash / 'N', request no., slip, user, revenue, reason): cancels one request line:
 // the row is marked "R" with the reason, the ward's rows of its nurse request are revoked,
-// and a charge that went to the patient's bill is reversed by a negative bill line.
+// and a charge that went to the patient's bill is reversed by a bill line of the negated
+// quantity and amount.
 db::RecordSet cancelRequest(db::Connection& c, const QVariantList& args)
 {
     const QString requestNum = argText(args, 1);
@@ -121,8 +134,8 @@ db::RecordSet cancelRequest(db::Connection& c, const QVariantList& args)
                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
               {line.text(QStringLiteral("PatientType")), line.text(QStringLiteral("Idnum")), line.text(QStringLiteral("HospNum")),
                c.serverNow(), argText(args, 2), line.text(QStringLiteral("ItemID")),
-               -line.value(QStringLiteral("Amount")).toDouble(), revenue, argText(args, 3),
-               line.value(QStringLiteral("Quantity")), revenue == QLatin1String("HS") ? QString() : QStringLiteral("HS"),
+               negated(line, QStringLiteral("Amount")), revenue, argText(args, 3),
+               negated(line, QStringLiteral("Quantity")), revenue == QLatin1String("HS") ? QString() : QStringLiteral("HS"),
                revenue == QLatin1String("MD") ? QStringLiteral("P") : QStringLiteral("D"), requestNum});
     return {};
 }

@@ -30,6 +30,7 @@
 #include "shared/modFunctions.h"
 #include "shared/modRedurIzadi.h"
 
+#include <QComboBox>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFormLayout>

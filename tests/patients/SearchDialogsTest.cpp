@@ -7,6 +7,7 @@
 #include "shared/LoggedInTest.h"
 #include "support/ModalDriver.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>

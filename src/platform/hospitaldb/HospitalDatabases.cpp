@@ -5,6 +5,7 @@
 #include "platform/hospitaldb/procedures/Procedures.h"
 #include "platform/security/PasswordHash.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QHash>
 #include <QRegularExpression>
@@ -103,6 +104,38 @@ void checkLength(const QString& table, const QString& column, const QString& val
         throw db::DatabaseError(QStringLiteral("The %1 is longer than %2 characters.").arg(field).arg(length));
 }
 
+namespace {
+
+// Raise it when the upgrade's code (not its scripts) changes what it does to an existing
+// database, so that databases upgraded by the earlier code are upgraded again.
+constexpr int kUpgradeRevision = 1;
+
+const QString& schemaVersion()
+{
+    static const QString version = [] {
+        QCryptographicHash hash(QCryptographicHash::Sha1);
+        for (const QString& name : db::hospitalDatabaseNames())
+            hash.addData(resourceText(QStringLiteral(":/hospitaldb/schema/%1.sql").arg(name.toLower())).toUtf8());
+        hash.addData(QByteArray::number(kUpgradeRevision));
+        return QString::fromLatin1(hash.result().toHex());
+    }();
+    return version;
+}
+
+void recordSchemaVersion(db::Connection& connection)
+{
+    if (connection.execute(QStringLiteral("UPDATE Cardio..tbSchemaVersion SET SchemaVersion = ?"), {schemaVersion()}) == 0)
+        connection.execute(QStringLiteral("INSERT INTO Cardio..tbSchemaVersion (SchemaVersion) VALUES (?)"), {schemaVersion()});
+}
+
+} // namespace
+
+bool isSchemaCurrent(db::Connection& connection)
+{
+    return connection.hasTable(QStringLiteral("CARDIO"), QStringLiteral("tbSchemaVersion"))
+        && connection.scalar(QStringLiteral("SELECT SchemaVersion FROM Cardio..tbSchemaVersion")).toString() == schemaVersion();
+}
+
 void createOrUpgrade(db::Connection& connection)
 {
     db::Transaction transaction(connection);
@@ -117,6 +150,7 @@ void createOrUpgrade(db::Connection& connection)
     ensureCounter(connection, QStringLiteral("logsequence"), lastLogin);
     seedCounter(connection, QStringLiteral("cardioresult"),
                 QStringLiteral("SELECT COALESCE(MAX(CAST(ControlNum AS INTEGER)), 0) FROM Cardio..tbCardioResult"));
+    recordSchemaVersion(connection);
     transaction.commit();
 }
 
@@ -220,7 +254,8 @@ std::shared_ptr<db::Connection> openProgramDatabase(const db::ConnectionOptions&
     std::shared_ptr<db::Connection> connection;
     try {
         connection = db::Connection::open(open);
-        createOrUpgrade(*connection);
+        if (!isSchemaCurrent(*connection))
+            createOrUpgrade(*connection);
         if (open.createIfMissing)
             loadDemoData(*connection);
     } catch (...) {

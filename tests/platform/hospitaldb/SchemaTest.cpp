@@ -1,8 +1,15 @@
 #include "platform/hospitaldb/HospitalDatabases.h"
 #include "platform/hospitaldb/SchemaApplier.h"
+#include "platform/database/EmbeddedFolder.h"
+#include "platform/database/NameRewriter.h"
 #include "support/TestDatabase.h"
 
+#include <QElapsedTimer>
 #include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <algorithm>
+#include <functional>
 
 using namespace cardio;
 
@@ -31,6 +38,77 @@ TEST_F(SchemaTest, UpgradeAddsTheColumnsAnOlderTableLacks)
     const QStringList columns = conn().columnsOf(QStringLiteral("STATION"), QStringLiteral("tbOldStyle"));
     EXPECT_EQ(columns.size(), 3);
     EXPECT_EQ(conn().scalar(QStringLiteral("SELECT Code FROM Station..tbOldStyle WHERE Label IS NULL")).toString(), QStringLiteral("A"));
+}
+
+TEST_F(SchemaTest, OpeningUpgradesOnlyADatabaseOfAnotherSchemaVersion)
+{
+    m_connection->execute(QStringLiteral("DROP TABLE Station..tbNurseDischargeNotice"));
+    auto opened = [&] {
+        return hospitaldb::openProgramDatabase(scratch().options())->hasTable(QStringLiteral("STATION"),
+                                                                             QStringLiteral("tbNurseDischargeNotice"));
+    };
+    // The recorded version is the program's own: nothing is run over the schema.
+    EXPECT_FALSE(opened());
+    m_connection->execute(QStringLiteral("UPDATE Cardio..tbSchemaVersion SET SchemaVersion = 'an older one'"));
+    EXPECT_TRUE(opened());
+    EXPECT_TRUE(hospitaldb::isSchemaCurrent(conn()));
+}
+
+// The best of several runs, in milliseconds.
+double bestOf(int runs, const std::function<void()>& work)
+{
+    double best = 1e9;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        best = std::min(best, double(timer.nsecsElapsed()) / 1e6);
+    }
+    return best;
+}
+
+// The backend's own open of the same databases, with nothing of the program's around it.
+void openBare(const db::ConnectionOptions& options)
+{
+    const QString name = QStringLiteral("bare-open");
+    {
+        QSqlDatabase bare = QSqlDatabase::addDatabase(options.backend == db::Backend::SQLite ? QStringLiteral("QSQLITE")
+                                                                                              : QStringLiteral("QPSQL"), name);
+        if (options.backend == db::Backend::SQLite) {
+            bare.setDatabaseName(db::embeddedFile(options.folder, QStringLiteral("CARDIO")));
+            ASSERT_TRUE(bare.open());
+            for (const QString& database : db::hospitalDatabaseNames().mid(1))
+                ASSERT_TRUE(QSqlQuery(bare).exec(QStringLiteral("ATTACH DATABASE '%1' AS %2")
+                                                     .arg(db::embeddedFile(options.folder, database),
+                                                          db::schemaFor(options.backend, database))));
+        } else {
+            bare.setHostName(options.host);
+            bare.setPort(options.port);
+            bare.setDatabaseName(options.database);
+            bare.setUserName(options.user);
+            ASSERT_TRUE(bare.open());
+        }
+        ASSERT_TRUE(QSqlQuery(bare).exec(QStringLiteral("SELECT 1")));
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
+TEST_F(SchemaTest, OpeningALargeDatabaseCostsLittleMoreThanABareOpen)
+{
+    // Embedded: some 60 MB of patients, which a check reading every page would take many bare
+    // opens to read. The server keeps its own files: a smaller table shows the schema work.
+    const int patients = test::testBackend() == db::Backend::SQLite ? 300000 : 20000;
+    m_connection->execute(QStringLiteral(
+        "INSERT INTO Patient_Data..tbMaster (HospNum, LastName, FirstName, MiddleName, HouseStreet) "
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+        "SELECT CAST(i AS VARCHAR(20)), 'LASTNAME' || CAST(i AS VARCHAR(20)), 'FIRSTNAME', 'MIDDLENAME', "
+        "'A HOUSE ON A LONG STREET OF THE TOWN NUMBER ' || CAST(i AS VARCHAR(20)) FROM n").arg(patients));
+    hospitaldb::openProgramDatabase(scratch().options());   // warms the file cache and the program's statics
+    const double bare = bestOf(7, [&] { openBare(scratch().options()); });
+    const double program = bestOf(7, [&] { hospitaldb::openProgramDatabase(scratch().options()); });
+    RecordProperty("bare_open_ms", QString::number(bare, 'f', 2).toStdString());
+    RecordProperty("program_open_ms", QString::number(program, 'f', 2).toStdString());
+    EXPECT_LT(program, 4 * bare + 2) << "the program opens in " << program << " ms, a bare open takes " << bare << " ms";
 }
 
 TEST_F(SchemaTest, NumberedResultsHoldTwoHundredResults)

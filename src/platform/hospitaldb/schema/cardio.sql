@@ -33,6 +33,11 @@ CREATE TABLE IF NOT EXISTS Cardio..tbHrtCounters (
   CounterValue BIGINT NOT NULL
 );
 
+-- The schema version the databases were last created or upgraded to: one row.
+CREATE TABLE IF NOT EXISTS Cardio..tbSchemaVersion (
+  SchemaVersion VARCHAR(40) NOT NULL
+);
+
 -- Log-in trail: one row per log-in.
 CREATE TABLE IF NOT EXISTS Cardio..tbHrt_UserLogin (
   logsequence BIGINT PRIMARY KEY,

@@ -2,10 +2,7 @@
 #include "platform/reportengine/ReportError.h"
 #include "platform/text/RichTextCodec.h"
 
-<<<<<<< HEAD
 #include <QAbstractTextDocumentLayout>
-=======
->>>>>>> scale
 #include <QDateTime>
 #include <QFile>
 #include <QPageSize>

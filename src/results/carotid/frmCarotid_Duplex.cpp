@@ -85,8 +85,8 @@ Binding velocityGrid()
 
 QList<Binding> bindings()
 {
-    const Placement header{header::Page};
-    Binding performed = Binding::box(QStringLiteral("txtDatePerformed"), QStringLiteral("Date Performed"), kDatePerformed, Codec::Date, header);
+    const Placement inHeader{header::Page};
+    Binding performed = Binding::box(QStringLiteral("txtDatePerformed"), QStringLiteral("Date Performed"), kDatePerformed, Codec::Date, inHeader);
     performed.widget = Widget::DateTime;
     QList<Binding> b{performed};
     for (const auto& [control, caption, column] : {std::tuple{"txtSerialNum", "Serial Number", "Serialnum"},
@@ -95,7 +95,7 @@ QList<Binding> bindings()
                                                    {"txtBP", "BP", "BP"},
                                                    {"txtClinical", "Clinical Diagnosis", "Clinical"},
                                                    {"txtTechnician", "Technologist", "Technician"}})
-        b << Binding::box(QString::fromLatin1(control), QString::fromLatin1(caption), QString::fromLatin1(column), Codec::AsTyped, header);
+        b << Binding::box(QString::fromLatin1(control), QString::fromLatin1(caption), QString::fromLatin1(column), Codec::AsTyped, inHeader);
     b << velocityGrid();
     for (const Vessel& v : kVessels) {
         const QString frame = QString::fromLatin1(v.caption);

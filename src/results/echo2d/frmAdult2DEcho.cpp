@@ -61,9 +61,9 @@ const ResultFormProfile& frmAdult2DEcho::declaration()
     static const ResultFormProfile profile = [] {
         ResultFormProfile p = EchoViewForm::frame(QStringLiteral("Adult 2D Echo"), examRecord(), QStringLiteral("ExamAdult2DEcho.rpt"),
                                                   QStringLiteral("Adult 2D Echo"));
-        const Placement header{header::Page};
-        p.bindings = {Binding::box(QStringLiteral("txtFileNum"), QStringLiteral("File #"), QStringLiteral("FileNum"), Codec::AsTyped, header),
-                      Binding::box(QStringLiteral("txtTapeNum"), QStringLiteral("Tape #"), QStringLiteral("TapeNum"), Codec::AsTyped, header),
+        const Placement inHeader{header::Page};
+        p.bindings = {Binding::box(QStringLiteral("txtFileNum"), QStringLiteral("File #"), QStringLiteral("FileNum"), Codec::AsTyped, inHeader),
+                      Binding::box(QStringLiteral("txtTapeNum"), QStringLiteral("Tape #"), QStringLiteral("TapeNum"), Codec::AsTyped, inHeader),
                       EchoViewForm::requesting(),
                       block(0, 0),
                       block(kBlock, 2),

@@ -105,16 +105,16 @@ const ResultFormProfile& frmPedia2DEcho_B::declaration()
     static const ResultFormProfile profile = [] {
         ResultFormProfile p = EchoViewForm::frame(QStringLiteral("Pedia 2D Echo"), examRecord(), QStringLiteral("ExamPedia2DEcho_B.rpt"),
                                                   QStringLiteral("Pediatric 2D Echo"));
-        const Placement header{header::Page};
-        p.bindings = {Binding::box(QStringLiteral("txtHeight"), QStringLiteral("Height"), QStringLiteral("Height"), Codec::Backticks, header),
-                      Binding::box(QStringLiteral("txtWeight"), QStringLiteral("Weight"), QStringLiteral("Weight"), Codec::Backticks, header),
-                      Binding::box(QStringLiteral("txtFileNum"), QStringLiteral("File #"), QStringLiteral("FileNum"), Codec::AsTyped, header),
-                      Binding::box(QStringLiteral("txtTapeNum"), QStringLiteral("Tape #"), QStringLiteral("TapeNum"), Codec::AsTyped, header),
+        const Placement inHeader{header::Page};
+        p.bindings = {Binding::box(QStringLiteral("txtHeight"), QStringLiteral("Height"), QStringLiteral("Height"), Codec::Backticks, inHeader),
+                      Binding::box(QStringLiteral("txtWeight"), QStringLiteral("Weight"), QStringLiteral("Weight"), Codec::Backticks, inHeader),
+                      Binding::box(QStringLiteral("txtFileNum"), QStringLiteral("File #"), QStringLiteral("FileNum"), Codec::AsTyped, inHeader),
+                      Binding::box(QStringLiteral("txtTapeNum"), QStringLiteral("Tape #"), QStringLiteral("TapeNum"), Codec::AsTyped, inHeader),
                       EchoViewForm::requesting(),
                       Binding::box(QStringLiteral("txtDiagnosis"), QStringLiteral("Clinical Diagnosis"), QStringLiteral("Diagnosis"),
-                                   Codec::TrimBackticks, header),
+                                   Codec::TrimBackticks, inHeader),
                       Binding::box(QStringLiteral("txtReason"), QStringLiteral("Reason for Study"), QStringLiteral("Reason"),
-                                   Codec::TrimBackticks, header)};
+                                   Codec::TrimBackticks, inHeader)};
         p.bindings << measurements();
         p.bindings << Binding::box(QStringLiteral("txtPA"), QStringLiteral("PA Pressure"), QStringLiteral("PA"), Codec::AsTyped, {kSpectral})
                    << Binding::box(QStringLiteral("txtPAT"), QStringLiteral("PAT ="), QStringLiteral("PAT"), Codec::AsTyped, {kSpectral})

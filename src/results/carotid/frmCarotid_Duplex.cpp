@@ -10,7 +10,10 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QTextEdit>
+
+#include <tuple>
 
 using namespace cardio;
 using namespace cardio::results;

@@ -4,6 +4,7 @@
 #include "platform/ui/FormBehaviour.h"
 #include "shared/Globals.h"
 
+#include <QDateTimeEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>

@@ -134,7 +134,6 @@ const ResultFormProfile& frmCarotid_Duplex::declaration()
         p.commands.save = {Step::Save, Step::Close};
         p.commands.print = {Step::Save, Step::Close, Step::Print};
         p.codedTarget = QStringLiteral("txtConclusion");
-        p.codedAppends = true;
         p.doctorPicked = NameFormat::DrLastCommaFirst;
         p.readerPicked = NameFormat::DrLastCommaFirst;
         p.loadedName = NameFormat::DrFirstLast;

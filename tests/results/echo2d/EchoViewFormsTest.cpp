@@ -35,6 +35,7 @@ struct FormCase {
     int logArguments;       // of the result log
     int dateArgument;       // the result date
     int requestingArgument; // the requesting physician's code
+    QString loadedDoctor;   // the attending physician as the load names him
     QList<Box> boxes;
 };
 
@@ -59,7 +60,7 @@ Box freeText(const QString& name, int argument, bool backtick)
 // The argument lists as the forms' own tables give them.
 FormCase pediaA()
 {
-    FormCase c{"I", "frmPedia2DEcho_A", "Cardio..sp_HrtPedia2DEcho_A", "Pediatric 2D Echo", 10, 13, 5, 10, {}};
+    FormCase c{"I", "frmPedia2DEcho_A", "Cardio..sp_HrtPedia2DEcho_A", "Pediatric 2D Echo", 10, 13, 5, 10, "JUAN CRUZ", {}};
     c.boxes = {value("txtFileNum", 3), value("txtTapeNum", 4), freeText("rtfImpression", 6, true), freeText("rtfReason", 7, true),
                freeText("rtfFindings", 8, true), freeText("rtfConclusion", 9, true)};
     return c;
@@ -67,7 +68,7 @@ FormCase pediaA()
 
 FormCase pediaB()
 {
-    FormCase c{"J", "frmPedia2DEcho_B", "Cardio..sp_HrtPedia2DEcho_B", "Pediatric 2D Echo", 67, 12, 59, 63, {}};
+    FormCase c{"J", "frmPedia2DEcho_B", "Cardio..sp_HrtPedia2DEcho_B", "Pediatric 2D Echo", 67, 12, 59, 63, "DR. JUAN CRUZ", {}};
     const QList<QPair<QString, int>> groups{{"txtPatient", 10}, {"txtValue", 10},   {"txtVelocity", 4}, {"txtPeak", 4},
                                             {"txtOrifice", 4},  {"txtRegur", 4},    {"txtMobility", 4}, {"txtSubvalvar", 4},
                                             {"txtThick", 4},    {"txtCalcifi", 4}};
@@ -83,7 +84,7 @@ FormCase pediaB()
 
 FormCase adult()
 {
-    FormCase c{"K", "frmAdult2DEcho", "Cardio..sp_HrtAdult2DEcho", "Adult 2D Echo", 24, 12, 21, 24, {}};
+    FormCase c{"K", "frmAdult2DEcho", "Cardio..sp_HrtAdult2DEcho", "Adult 2D Echo", 24, 12, 21, 24, "DR. JUAN CRUZ", {}};
     for (int i = 0; i < 16; ++i)
         c.boxes << value(QStringLiteral("txtPatient(%1)").arg(i), i + 3);
     c.boxes << value("txtFileNum", 19) << value("txtTapeNum", 20) << freeText("rtfRemarks", 22, false) << freeText("rtfDoppler", 23, false);
@@ -130,7 +131,8 @@ TEST_P(EchoViewFormsTest, EveryBoxIsSavedInItsArgumentReopenedThroughTheInquiryA
     auto form = view();
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->txtRequestNum->text(), "R1");
-    EXPECT_EQ(form->txtDoctor->text(), "DR. JUAN CRUZ");
+    // Format A takes the name as the result log's record gives it, the others look it up.
+    EXPECT_EQ(form->txtDoctor->text(), c.loadedDoctor);
     for (const Box& box : c.boxes) {
         auto* control = form->findChild<QWidget*>(box.name);
         ASSERT_NE(control, nullptr) << box.name.toStdString();

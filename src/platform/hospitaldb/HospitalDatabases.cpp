@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <mutex>
+#include <stdexcept>
 
 static void initSchemaResources() { Q_INIT_RESOURCE(hospitaldb); }
 
@@ -163,6 +164,18 @@ bool loadDemoData(db::Connection& connection)
         connection.execute(statement);
     transaction.commit();
     return true;
+}
+
+void setSiteCode(db::Connection& connection, const QString& code)
+{
+    const QString site = code.trimmed().toUpper();
+    if (site.isEmpty())
+        throw std::invalid_argument("the site code is empty");
+    db::Transaction transaction(connection);
+    if (connection.execute(QStringLiteral("UPDATE Cardio..tbHospitalInfo SET ClientName = ?"), {site}) == 0)
+        throw db::DatabaseError(QStringLiteral("The department settings (Cardio..tbHospitalInfo) have no row: run \"cardio-admin demo\" "
+                                               "or enter the department's settings first."));
+    transaction.commit();
 }
 
 std::optional<DepartmentUser> checkDepartmentUser(db::Connection& connection, const QString& employeeId,

@@ -31,6 +31,11 @@ void checkLength(const QString& table, const QString& column, const QString& val
 // Returns false, writing nothing, when the settings row already exists.
 bool loadDemoData(db::Connection& connection);
 
+// Sets the department's site code (tbHospitalInfo.ClientName), which decides its result
+// forms: trimmed and upper-cased. Refuses an empty code and a database without its settings
+// row. The program reads it when a user logs in.
+void setSiteCode(db::Connection& connection, const QString& code);
+
 // An employee of the department as the password database knows it.
 struct DepartmentUser {
     QString employeeId;

@@ -2,6 +2,8 @@
 #include "platform/reportengine/ReportError.h"
 #include "platform/text/RichTextCodec.h"
 
+#include <QDateTime>
+#include <QDateTime>
 #include <QFile>
 #include <QPageSize>
 #include <QPdfWriter>

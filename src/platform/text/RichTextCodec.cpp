@@ -348,7 +348,11 @@ void fromRtf(QTextDocument& document, const QString& stored)
 {
     document.clear();
     if (!isRtf(stored)) {
-        document.setPlainText(stored);
+        // Boxes once stored their formatting as HTML; such rows still read as formatted.
+        if (Qt::mightBeRichText(stored))
+            document.setHtml(stored);
+        else
+            document.setPlainText(stored);
         return;
     }
     RtfReader(document, stored).read();

@@ -20,6 +20,7 @@
 #include <QTableWidget>
 #include <QTextDocument>
 #include <QTimer>
+#include <QPushButton>
 
 using namespace cardio;
 

@@ -57,7 +57,6 @@ ResultFormProfile gridShell(const QString& caption, const RecordDeclaration& exa
     p.commands.verify = {Step::SupervisorVerify, Step::Close};
     p.commands.verifyCaption = QStringLiteral("Verify");
     p.codedTarget = QStringLiteral("txtComments");
-    p.codedAppends = true;
     p.reportFile = QStringLiteral("Exam2DEcho.rpt");
     p.reportCaption = QStringLiteral("Echocardiography Report");
     p.reportParameters = ReportParameters::HospitalAndRequest;
@@ -82,7 +81,6 @@ ResultFormProfile vuqGridProfile(const QString& caption, const RecordDeclaration
     p.commands.save = {Step::RequireRequest, Step::Save, Step::Close};
     p.commands.print = {Step::RequireRequest, Step::Save, Step::Close, Step::Print};
     p.codedTarget = QStringLiteral("txtComments");
-    p.codedAppends = true;
     p.reportFile = report;
     p.reportCaption = QStringLiteral("Echocardiography Report");
     p.reportParameters = ReportParameters::HospitalAndRequest;

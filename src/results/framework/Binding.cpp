@@ -17,6 +17,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTabWidget>
@@ -116,9 +117,12 @@ public:
                 box->setMaxLength(value.maxLength);
             if (value.upperCase)
                 ui::TypedTextFilter::install(box, true, false);
+            if (page.enterKeeps.contains(value.column))
+                keepFocusOnEnter(box);
             form->addRow(value.caption, box);
         }
         auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+        buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("cmdOK"));
         connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
         connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
         form->addRow(buttons);
@@ -259,6 +263,34 @@ QList<QRadioButton*> optionButtons(const QWidget* owner, const Binding& b)
     for (int i = 0; i < b.codes.size(); ++i)
         buttons << owner->findChild<QRadioButton*>(optionButton(b, i));
     return buttons;
+}
+
+// Whether any button is on among those that exclude this one: its button group, or else the
+// radio buttons beside it.
+bool exclusionChosen(const QRadioButton* button)
+{
+    if (const QButtonGroup* group = button->group())
+        return group->checkedButton() != nullptr;
+    for (const QRadioButton* other : button->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+        if (other->isChecked())
+            return true;
+    return false;
+}
+
+// The code an option group stores: that of its chosen option. With none chosen it keeps the
+// stored code, be it one that no option shows or one whose option gave way to a button of
+// another group; only a choice the user withdrew (nothing on where the stored code's option
+// stands) is stored empty.
+QString chosenCode(const QWidget* owner, const Binding& b, const QString& stored)
+{
+    const QList<QRadioButton*> options = optionButtons(owner, b);
+    for (int i = 0; i < options.size(); ++i)
+        if (options[i] && options[i]->isChecked())
+            return b.codes[i];
+    const qsizetype shown = b.codes.indexOf(stored);
+    if (shown < 0 || !options[shown] || exclusionChosen(options[shown]))
+        return stored;
+    return QString();
 }
 
 // The boxes of a control array by number, as many as the window holds.
@@ -488,12 +520,7 @@ void storeValues(const QList<Binding>& bindings, const QWidget* owner, const Pag
             break;
         case BindingKind::Control:
             if (b.codec == Codec::OptionCode) {
-                const QList<QRadioButton*> options = optionButtons(owner, b);
-                QString code;
-                for (int i = 0; i < options.size(); ++i)
-                    if (options[i] && options[i]->isChecked())
-                        code = b.codes[i];
-                record.setValue(b.column, code);
+                record.setValue(b.column, chosenCode(owner, b, record.value(b.column)));
             } else if (b.codec == Codec::CheckList) {
                 QString list;
                 for (const QCheckBox* box : group<QCheckBox>(owner, b.control, int(b.captions.size())))

@@ -2,6 +2,7 @@
 #include "results/framework/ResultForm.h"
 #include "platform/suite/clscodesearch.h"
 #include "platform/ui/FormBehaviour.h"
+#include "platform/ui/Prompts.h"
 
 #include <QDateTimeEdit>
 #include <QGridLayout>
@@ -66,7 +67,8 @@ void ResultForm::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     if (!m_loaded) {
         m_loaded = true;
-        Form_Load();
+        // A failing read shows its text; the form opens all the same.
+        ui::guardedCommand([this] { Form_Load(); });
     }
 }
 

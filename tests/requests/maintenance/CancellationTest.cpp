@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTextDocument>
+#include <QLabel>
 
 using namespace cardio;
 using ui::Answer;

@@ -1214,8 +1214,10 @@ void frmRequest::saveCommand(bool print)
         logAction(QStringLiteral("Click Save and Print; "));
     if (!Save_request())
         return;
+    // A cash-paid request takes no slip number: its lines are kept under the receipt's number,
+    // and its slip is printed by that number.
     if (print)
-        Print_ChargeSlip(m_chargeSlip);
+        Print_ChargeSlip(m_cashBasis ? m_cashOrNum : m_chargeSlip);
     else
         logAction(QStringLiteral("Click Save; "));
     m_closing = true;

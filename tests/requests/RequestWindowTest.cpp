@@ -1,4 +1,5 @@
 #include "BadAmounts.h"
+#include "controls/Typing.h"
 #include "controls/ctlGrid.h"
 #include "platform/database/Procedure.h"
 #include "platform/reportengine/Report.h"
@@ -117,6 +118,47 @@ TEST_F(RequestWindowTest, OpensOnTheAdmissionAndPricesATypedExamByRoomClass)
     enterLine(QStringLiteral("HS"), QStringLiteral("NOSUCH"));
     EXPECT_TRUE(w().invalidCode());
     EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Invalid Item Code.")));
+}
+
+// A code typed into the Code cell is the one looked up when Enter is pressed, though the
+// grid sees the key before the cell's editor hands its text over; Enter in Dept.ID moves
+// on to Code. Any pick list that opens instead is closed and counted.
+TEST_F(RequestWindowTest, ATypedCodeIsLookedUpOnEnter)
+{
+    QStringList pickLists;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            pickLists << modal->windowTitle();
+            modal->close();
+        }
+    });
+    closer.start(20);
+    test::showActive(&w());
+    grid().table()->setFocus();
+    grid().setCurrentRow(1);
+    grid().setCurrentCol(1);
+
+    test::type(QStringLiteral("HS"));
+    test::press(Qt::Key_Tab);
+    test::type(QStringLiteral("HS003"));
+    test::press(Qt::Key_Return);
+    EXPECT_EQ(line(1).mid(0, 4), (QStringList{"HS", "HS003", "TREADMILL STRESS TEST", "ROUTINE"}));
+    EXPECT_EQ(grid().Rows(), 3);
+
+    grid().table()->setFocus();
+    grid().setCurrentRow(2);
+    grid().setCurrentCol(1);
+    test::type(QStringLiteral("HS"));
+    test::press(Qt::Key_Return);
+    EXPECT_EQ(grid().CurrentCol(), 2) << "Enter in Dept.ID moves to Code";
+    test::type(QStringLiteral("ZZ999"));
+    test::press(Qt::Key_Return);
+    EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Invalid Item Code.")});
+    EXPECT_EQ(grid().CurrentCol(), 1);
+    EXPECT_EQ(grid().CellText(2, 2), QStringLiteral("ZZ999"));
+    EXPECT_TRUE(pickLists.isEmpty()) << pickLists.join(QLatin1Char(',')).toStdString();
+    w().hide();
 }
 
 TEST_F(RequestWindowTest, AHolidayShowsTheTotalOfEveryLine)
@@ -466,7 +508,7 @@ TEST_F(RequestOpeningTest, TheCashPaidListOpensACashBasisRequestOnThePickedRecei
 
 // The window is one for every opening: a cash-basis Save and Print after an ordinary save
 // prints nothing, neither the earlier slip nor the lines stored without a slip.
-TEST_F(RequestOpeningTest, ACashBasisSaveAndPrintPrintsNoEarlierSlip)
+TEST_F(RequestOpeningTest, ACashBasisSaveAndPrintPrintsTheReceiptsSlipAndNoEarlierOne)
 {
     // Every slip shown (the viewer opens modally) is counted and closed.
     int slipsShown = 0;
@@ -494,7 +536,10 @@ TEST_F(RequestOpeningTest, ACashBasisSaveAndPrintPrintsNoEarlierSlip)
     viewer.stop();
     EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Data Successfully Saved!"))) << prompts.texts().join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(w().ChargeSlip().isEmpty());
-    EXPECT_EQ(slipsShown, 1) << "nothing is printed for a cash-basis request";
+    EXPECT_EQ(slipsShown, 2) << "a cash-basis request prints the slip of its receipt's lines";
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbCardioChargeSlip WHERE Code = 'D002'")).toInt(), 0)
+        << "no line stored without a slip";
+    EXPECT_GT(value(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbCardioChargeSlip")).toInt(), 0);
     w().setCashBasis(false);
     w().setCashOrNum(QString());
 }

@@ -370,7 +370,15 @@ void fromRtf(QTextDocument& document, const QString& stored)
 {
     document.clear();
     if (!isRtf(stored)) {
-        document.setPlainText(stored);
+        // Boxes once stored their formatting as an HTML body; such rows still read as formatted,
+        // their tabs and runs of blanks kept as the editor wrote them.
+        if (Qt::mightBeRichText(stored))
+            document.setHtml(stored.contains(QLatin1String("<body"), Qt::CaseInsensitive)
+                                 ? stored
+                                 : QStringLiteral("<html><head><style>p, li { white-space: pre-wrap; }</style></head><body>%1</body></html>")
+                                       .arg(stored));
+        else
+            document.setPlainText(stored);
         return;
     }
     RtfReader(document, stored).read();

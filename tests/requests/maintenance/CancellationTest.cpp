@@ -1,3 +1,4 @@
+#include "support/ColumnsFit.h"
 #include "support/FailingProcedure.h"
 #include "platform/database/Procedure.h"
 #include "platform/reportengine/Report.h"
@@ -157,6 +158,17 @@ TEST_F(CancellationTest, LoadsTheSlipWithStatusesAndAmountsCut)
     EXPECT_FALSE(w().chkSelectAll->isEnabled());
     w().Load_ChargeSlipRequests();
     EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Chargeslip Number does not exists!")));
+}
+
+// Dates show as the program shows dates, the civil status by its name.
+TEST_F(CancellationTest, ShowsDatesAndTheCivilStatusAsAClerkReadsThem)
+{
+    run(QStringLiteral("INSERT INTO Build_File..tbCoCivilStatus (CivilStatusID, CivilStatus) VALUES ('2', 'MARRIED')"));
+    run(QStringLiteral("UPDATE Patient_Data..tbMaster SET CivilStatus = '2' WHERE HospNum = 'H1'"));
+    load(QStringLiteral("C100"));
+    EXPECT_EQ(w().txtCStatus->text(), QStringLiteral("MARRIED"));
+    EXPECT_EQ(column(1), QStringList(6, QStringLiteral("03/02/2026")).join(QLatin1Char('|')));
+    test::expectColumnsFit(&grid());
 }
 
 TEST_F(CancellationTest, SelectAllTagsOnlyCancellableLinesAndAClickTogglesOneRequest)

@@ -353,6 +353,29 @@ TEST_F(OutRequestWindowTest, AWalkInsSaveMarksTheReceiptAndTakesNoSlip)
     EXPECT_EQ(count(QStringLiteral("Station..tbNurseLogBook")), 0);
 }
 
+// A walk-in who paid through the cash link has no slip number: Print prints the slip of the
+// lines saved under the receipt.
+TEST_F(OutRequestWindowTest, AWalkInsPrintPrintsTheReceiptsSlip)
+{
+    openWalkIn(QStringLiteral("W0000001"), QStringLiteral("OR100001"), 350);
+    w().txtDoctorID->setText(QStringLiteral("D001"));
+    w().txtDoctor->setText(QStringLiteral("SANTOS,MARIA REYES"));
+    bool slipShown = false;
+    test::onNext<frmReportViewer>([&](frmReportViewer* viewer) {
+        slipShown = true;
+        viewer->reject();
+    });
+    w().show();
+    w().cmdSavePrint->click();
+    EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Data Successfully Saved!")));
+    EXPECT_TRUE(slipShown);
+    EXPECT_FALSE(w().isVisible());
+    ASSERT_EQ(prompts.printed().size(), 1);
+    const QString slip = prompts.printed().first();
+    for (const char* shown : {"OR100001", "NAVARRO", "12-LEAD ECG", "350.00"})
+        EXPECT_TRUE(slip.contains(QString::fromLatin1(shown))) << shown << "\n" << slip.toStdString();
+}
+
 TEST_F(OutRequestWindowTest, AFailureInsideEitherSaveShowsItAndLeavesNothingWritten)
 {
     struct Step {

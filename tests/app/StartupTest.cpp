@@ -285,7 +285,7 @@ TEST_F(StartupTest, TheSiteCodeSwitchReachesEachSitesForms)
     ASSERT_TRUE(startAs(QStringLiteral("E100"), QStringLiteral("secret")));
     EXPECT_EQ(m_window->findChild<QLabel*>(QStringLiteral("stbSite"))->text(), "SITE: DEMO");
     EXPECT_THROW(hospitaldb::setSiteCode(conn(), QStringLiteral("  ")), std::invalid_argument);
-    static const QStringList shared{"frmDefaultEntry", "frmBZR_DefaultEntry", "frmEntry", "frmExamPackages", "frmTavoroSelection",
+    static const QStringList shared{"frmDefaultEntry", "frmEntry", "frmExamPackages", "frmTavoroSelection",
                                     "frmGenericEcho", "frmCombined"};
     for (const QString& site : results::dispatchSites()) {
         SCOPED_TRACE(site.toStdString());

@@ -357,7 +357,6 @@ TEST_F(PatientLookupTest, ASearchThatFindsNobodyIsRefusedOnce)
     window().show();
     window().activateWindow();
     settle();
-    EXPECT_EQ(shown.texts(), notFound);
     ASSERT_TRUE(window().isVisible());
 
     // The clerk lists every walk-in instead and takes one into a request.

@@ -1,6 +1,7 @@
 #include "platform/text/RichTextCodec.h"
 
 #include <QHash>
+#include <QRegularExpression>
 #include <QStringDecoder>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -328,6 +329,16 @@ QString rtfEscaped(const QString& text)
     return out;
 }
 
+// What rich boxes once stored: the HTML body their editor wrote (its blocks are paragraphs,
+// lists, tables or headings) or a whole HTML document. Plain text that merely holds a tag
+// ("<b>") stays text.
+static bool isStoredHtml(const QString& stored)
+{
+    static const QRegularExpression start(QStringLiteral("^\\s*<(!DOCTYPE|html|p|ul|ol|table|h[1-6])[\\s>]"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    return start.match(stored).hasMatch();
+}
+
 bool isRtf(const QString& stored)
 {
     return stored.trimmed().startsWith(QLatin1String("{\\rtf"));
@@ -372,7 +383,7 @@ void fromRtf(QTextDocument& document, const QString& stored)
     if (!isRtf(stored)) {
         // Boxes once stored their formatting as an HTML body; such rows still read as formatted,
         // their tabs and runs of blanks kept as the editor wrote them.
-        if (Qt::mightBeRichText(stored))
+        if (isStoredHtml(stored))
             document.setHtml(stored.contains(QLatin1String("<body"), Qt::CaseInsensitive)
                                  ? stored
                                  : QStringLiteral("<html><head><style>p, li { white-space: pre-wrap; }</style></head><body>%1</body></html>")

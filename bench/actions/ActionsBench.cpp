@@ -156,13 +156,15 @@ qint64 lookUp(const std::shared_ptr<db::Connection>& connection, const QString& 
 
 // One scroll to the end of the list: the next page fetched, added and painted. The list
 // is searched afresh (untimed) every tenth scroll, so the pages reach 10,000 rows deep.
-qint64 scrollToTheEnd(benchmark::State& state, const std::shared_ptr<db::Connection>& connection, int n)
+qint64 scrollToTheEnd(benchmark::State* state, const std::shared_ptr<db::Connection>& connection, int n)
 {
     frmListPatient& window = lookupWindow(connection);
     if (n % 10 == 0) {
-        state.PauseTiming();
+        if (state)
+            state->PauseTiming();
         lookUp(connection, QStringLiteral("SAN"));
-        state.ResumeTiming();
+        if (state)
+            state->ResumeTiming();
     }
     const int before = window.mfgrdPatient->rowCount();
     QScrollBar* bar = window.mfgrdPatient->verticalScrollBar();
@@ -173,16 +175,17 @@ qint64 scrollToTheEnd(benchmark::State& state, const std::shared_ptr<db::Connect
 }
 
 using Database = std::shared_ptr<db::Connection> (*)();
-// Rows seen; the int varies the input.
-using Action = std::function<qint64(benchmark::State&, const std::shared_ptr<db::Connection>&, int)>;
+// Rows seen; the int varies the input. The state is null on the untimed first run.
+using Action = std::function<qint64(benchmark::State*, const std::shared_ptr<db::Connection>&, int)>;
 
 void run(benchmark::State& state, Database database, const Action& action)
 {
     auto connection = database();
     int next = 0;
+    action(nullptr, connection, next++);   // untimed: the first run of an action fills caches and makes its databases
     qint64 rows = 0;
     for (auto _ : state)
-        rows += action(state, connection, next++);
+        rows += action(&state, connection, next++);
     state.counters["rows"] = benchmark::Counter(double(rows) / double(std::max<qint64>(1, state.iterations())));
 }
 
@@ -249,16 +252,16 @@ std::vector<Case> cases()
     const QDate year(day.year(), 1, 1);
     auto fixed = [](OnConnection a) {
         return [a](Database) {
-            return Action([a](benchmark::State&, const std::shared_ptr<db::Connection>& c, int n) { return a(*c, n); });
+            return Action([a](benchmark::State*, const std::shared_ptr<db::Connection>& c, int n) { return a(*c, n); });
         };
     };
-    auto windowed = [](std::function<qint64(benchmark::State&, const std::shared_ptr<db::Connection>&, int)> a) {
+    auto windowed = [](std::function<qint64(benchmark::State*, const std::shared_ptr<db::Connection>&, int)> a) {
         return [a](Database) { return Action(a); };
     };
     // Opening at demo size uses the demo databases of the connection's backend.
     auto opening = [](qint64 (*open)(const db::ConnectionOptions&), bool demo) {
         return [open, demo](Database) {
-            return Action([open, demo](benchmark::State&, const std::shared_ptr<db::Connection>& c, int) {
+            return Action([open, demo](benchmark::State*, const std::shared_ptr<db::Connection>& c, int) {
                 return open(demo ? demoOptions(c->backend()) : c->options());
             });
         };
@@ -270,15 +273,15 @@ std::vector<Case> cases()
         {"OpenHospital/StartUp", opening(startUpDatabase, false)},
         {"OpenHospital/Connection", opening([](const db::ConnectionOptions& o) { return qint64(db::Connection::open(o) != nullptr); }, false)},
         {"OpenHospital/Bare", opening(openBare, false)},
-        {"PatientLookupSAN/Window", windowed([](benchmark::State&, const std::shared_ptr<db::Connection>& c, int) {
+        {"PatientLookupSAN/Window", windowed([](benchmark::State*, const std::shared_ptr<db::Connection>& c, int) {
              return lookUp(c, QStringLiteral("SAN"));
          })},
         {"PatientLookupSAN/Raw", fixed([](db::Connection& c, int) { return lookupPage(c, QStringLiteral("SAN"), 0, 200); })},
-        {"PatientLookupAll/Window", windowed([](benchmark::State&, const std::shared_ptr<db::Connection>& c, int) {
+        {"PatientLookupAll/Window", windowed([](benchmark::State*, const std::shared_ptr<db::Connection>& c, int) {
              return lookUp(c, QString());
          })},
         {"PatientLookupAll/Raw", fixed([](db::Connection& c, int) { return lookupPage(c, QString(), 0, 200); })},
-        {"PatientLookupScroll/Window", windowed([](benchmark::State& state, const std::shared_ptr<db::Connection>& c, int n) {
+        {"PatientLookupScroll/Window", windowed([](benchmark::State* state, const std::shared_ptr<db::Connection>& c, int n) {
              return scrollToTheEnd(state, c, n);
          })},
         {"PatientLookupScroll/Raw", fixed([](db::Connection& c, int n) {
@@ -335,7 +338,7 @@ std::vector<Case> cases()
                                                 "AND COALESCE(ORNumber, '') = '' AND COALESCE(RecordStatus, '') <> 'R'"), {});
          })},
         {"PatientLedger/Action", [](Database d) {
-             return Action([d](benchmark::State&, const std::shared_ptr<db::Connection>& connection, int n) {
+             return Action([d](benchmark::State*, const std::shared_ptr<db::Connection>& connection, int n) {
                  db::Connection& c = *connection;
                  QVariantList values(13, QString());
                  values << QString::number(1000 + n % 500);
@@ -355,7 +358,7 @@ std::vector<Case> cases()
                  + statement(c, QStringLiteral("SELECT TransDate, RefNum, Amount FROM Billing..tbBillOpDailyOut WHERE IdNum = ?"), {id});
          })},
         {"DailyTransactionDay/Action", [day](Database d) {
-             return Action([d, day](benchmark::State&, const std::shared_ptr<db::Connection>& connection, int) {
+             return Action([d, day](benchmark::State*, const std::shared_ptr<db::Connection>& connection, int) {
                  db::Connection& c = *connection;
                  return report(c, "Report_DailyTransaction.RPT", {"H", "A", day, day, "HS"}, d);
              });
@@ -371,7 +374,7 @@ std::vector<Case> cases()
                               range(day, day));
          })},
         {"CensusMonth/Action", [month, monthEnd](Database d) {
-             return Action([d, month, monthEnd](benchmark::State&, const std::shared_ptr<db::Connection>& connection, int) {
+             return Action([d, month, monthEnd](benchmark::State*, const std::shared_ptr<db::Connection>& connection, int) {
                  db::Connection& c = *connection;
                  return report(c, "Report_MonthlyCensus.RPT", {month, monthEnd, "H", "A", "U"}, d);
              });
@@ -382,19 +385,19 @@ std::vector<Case> cases()
                               range(month, monthEnd));
          })},
         {"CensusYear/Action", [year](Database d) {
-             return Action([d, year](benchmark::State&, const std::shared_ptr<db::Connection>& connection, int) {
+             return Action([d, year](benchmark::State*, const std::shared_ptr<db::Connection>& connection, int) {
                  db::Connection& c = *connection;
                  return report(c, "Report_MonthlyCensus.RPT", {year, year.addYears(1).addDays(-1), "H", "A", "U"}, d);
              });
          }},
         {"IncomeYear/Action", [year](Database d) {
-             return Action([d, year](benchmark::State&, const std::shared_ptr<db::Connection>& connection, int) {
+             return Action([d, year](benchmark::State*, const std::shared_ptr<db::Connection>& connection, int) {
                  db::Connection& c = *connection;
                  return report(c, "Report_MonthlyIncomeReport.RPT", {"H", "A", year, year.addYears(1).addDays(-1), "HS"}, d);
              });
          }},
         {"ReadersFeeMonth/Action", [month, monthEnd](Database d) {
-             return Action([d, month, monthEnd](benchmark::State&, const std::shared_ptr<db::Connection>& connection, int) {
+             return Action([d, month, monthEnd](benchmark::State*, const std::shared_ptr<db::Connection>& connection, int) {
                  db::Connection& c = *connection;
                  return report(c, "ProceduresReaderFee.RPT", {month, monthEnd, "U"}, d);
              });

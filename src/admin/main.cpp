@@ -17,7 +17,8 @@ const char* kUsage =
     "  init                                 create or upgrade the hospital databases\n"
     "  check                                read every page of the embedded files and name the damaged ones\n"
     "  demo                                 fill an empty department database with the demo hospital\n"
-    "  user ID LAST FIRST [MIDDLE] [--admin]  add a user or reset a password (password from standard input)\n";
+    "  user ID LAST FIRST [MIDDLE] [--admin]  add a user or reset a password (password from standard input)\n"
+    "  site CODE                            set the department's site code, which decides its result forms\n";
 
 QString readSecret(const char* prompt)
 {
@@ -87,6 +88,9 @@ int run(QStringList args)
     } else if (command == QLatin1String("demo") && args.isEmpty()) {
         const bool loaded = cardio::hospitaldb::loadDemoData(*openDatabase());
         out << (loaded ? "Demo data loaded.\n" : "The department database already has its settings; nothing loaded.\n");
+    } else if (command == QLatin1String("site") && args.size() == 1) {
+        cardio::hospitaldb::setSiteCode(*openDatabase(), args[0]);
+        out << "Site code set to " << args[0].trimmed().toUpper() << "; it applies from the next log-in.\n";
     } else if (command == QLatin1String("user") && args.size() >= 3 && args.size() <= 5) {
         const bool administrator = args.removeAll(QStringLiteral("--admin")) > 0;
         if (args.size() < 3)

@@ -180,6 +180,7 @@ MdiMainMenu::MdiMainMenu(QWidget* parent) : QMainWindow(parent), m_idle(std::mak
     };
     stbUser = panel("stbUser", 2);
     stbServer = panel("stbServer", 2);
+    stbSite = panel("stbSite", 1);
     stbDate = panel("stbDate", 1);
     stbTime = panel("stbTime", 1);
     auto* clock = new QTimer(this);
@@ -1068,6 +1069,7 @@ void MdiMainMenu::showUserAndServer()
 {
     stbUser->setText(QStringLiteral("USER: ") + gblCurrentUser->EmployeeName());
     stbServer->setText(QStringLiteral("SERVER: ") + gblCurrentUser->ServerName());
+    stbSite->setText(QStringLiteral("SITE: ") + gblClientName);
 }
 
 void MdiMainMenu::showClock()

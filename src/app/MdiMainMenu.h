@@ -66,6 +66,7 @@ public:
 
     QLabel* stbUser;
     QLabel* stbServer;
+    QLabel* stbSite;   // the site code, which decides the result forms
     QLabel* stbDate;
     QLabel* stbTime;
 

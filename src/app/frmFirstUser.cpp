@@ -79,8 +79,8 @@ void frmFirstUser::save()
     }
     try {
         cardio::ui::BusyCursor busy;
-        cardio::hospitaldb::saveFirstUser(*m_connection, txtEmployeeID->text(), txtPassword->text(), txtLastName->text(),
-                                          txtFirstName->text(), txtMiddleName->text());
+        cardio::hospitaldb::saveUser(*m_connection, txtEmployeeID->text(), txtPassword->text(), txtLastName->text(),
+                                     txtFirstName->text(), txtMiddleName->text(), true);
     } catch (const std::exception& e) {
         Prompts::show(QString::fromUtf8(e.what()), QStringLiteral("Message"), cardio::ui::Icon::Critical);
         return;

@@ -263,6 +263,18 @@ void ctlGrid::userChanged(int viewRow, int col)
     emit CellChanged();
 }
 
+// Enter reaches the grid before the cell editor hands over its text: hand it over and close
+// the editor first, so that the window acts on what was typed.
+void ctlGrid::commitEditor()
+{
+    QWidget* editor = m_table->indexWidget(m_table->currentIndex());
+    if (!editor)
+        return;
+    QAbstractItemDelegate* delegate = m_table->itemDelegate();
+    emit delegate->commitData(editor);
+    emit delegate->closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
 void ctlGrid::raiseLookup()
 {
     emit LookupRequest();
@@ -282,9 +294,14 @@ bool ctlGrid::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            commitEditor();
+            const int row = m_row, col = m_col;
             int code = 13;
             emit GridKey(code);
             emit CellKeyPress(code);
+            // Enter on a chosen list item goes on to the next cell, unless the window moved.
+            if (m_items.contains(col) && m_row == row && m_col == col && col + 1 < m_cols)
+                setCurrentCol(col + 1);
             return true;
         }
     }

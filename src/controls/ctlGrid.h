@@ -86,6 +86,7 @@ private:
     void showCell(int row, int col);
     void userChanged(int viewRow, int col);
     void raiseLookup();
+    void commitEditor();
 
     QTableWidget* m_table;
     QWidget* m_linkedButton = nullptr;

@@ -40,6 +40,19 @@ void setColumnWidths(QTableWidget* grid, const QList<int>& twipWidths)
         if (twipWidths[c] > 0)
             grid->setColumnWidth(c, twips(twipWidths[c]));
     }
+    fitColumns(grid);
+}
+
+void fitColumns(QTableWidget* grid)
+{
+    for (int c = 0; c < grid->columnCount(); ++c) {
+        if (grid->isColumnHidden(c))
+            continue;
+        const int given = grid->columnWidth(c);
+        grid->resizeColumnToContents(c);
+        if (grid->columnWidth(c) < given)
+            grid->setColumnWidth(c, given);
+    }
 }
 
 QString cellText(const QTableWidget* grid, int row, int column)

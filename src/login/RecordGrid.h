@@ -9,8 +9,12 @@ namespace cardio::ui {
 // grid's column 0 is an empty selector column and the record set's columns start at 1.
 void bindGrid(QTableWidget* grid, const db::RecordSet& rows, bool fixedColumn);
 
-// Column widths in twips, from column 0 on; a width of 0 hides the column.
+// Column widths in twips, from column 0 on; a width of 0 hides the column. A shown column
+// is widened where its header or a value needs more.
 void setColumnWidths(QTableWidget* grid, const QList<int>& twipWidths);
+// Widens every shown column that its header or one of its values does not fit.
+void fitColumns(QTableWidget* grid);
+
 
 // The text of a cell, empty when the cell is absent.
 QString cellText(const QTableWidget* grid, int row, int column);

@@ -4,6 +4,7 @@
 #include "platform/ui/Prompts.h"
 #include "shared/Connections.h"
 
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -13,6 +14,13 @@
 
 using cardio::ui::Icon;
 using cardio::ui::Prompts;
+
+namespace {
+
+// Room for the icon and the three buttons of a title bar, in pixels.
+constexpr int kTitleBarButtons = 160;
+
+} // namespace
 
 frmDeletePassword& frmDeletePassword::instance()
 {
@@ -38,13 +46,17 @@ frmDeletePassword::frmDeletePassword()
 
     auto* form = new QFormLayout();
     form->addRow(QStringLiteral("ID"), txtUserID);
-    form->addRow(QString(), txtPassword);
+    form->addRow(QStringLiteral("Password"), txtPassword);
     auto* buttons = new QHBoxLayout();
     buttons->addStretch(1);
     buttons->addWidget(cmdEnter);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addLayout(buttons);
+    // Wide enough for the whole title beside the title bar's buttons.
+    QFont titleFont = font();
+    titleFont.setBold(true);
+    setMinimumWidth(QFontMetrics(titleFont).horizontalAdvance(windowTitle()) + kTitleBarButtons);
     setTabOrder(txtUserID, txtPassword);
     setTabOrder(txtPassword, cmdEnter);
 
@@ -100,6 +112,7 @@ void frmDeletePassword::enter()
         return;
     }
     Prompts::show(QStringLiteral("Password not valid!"), QString(), Icon::Information);
+    txtPassword->clear();   // the next try starts on an empty box
     cmdEnter->setEnabled(true);
     if (txtPassword->isVisible())
         txtPassword->setFocus();

@@ -1,4 +1,5 @@
 #include "patients/frmListPatient.h"
+#include "login/RecordGrid.h"
 #include "patients/RequestEntryWindows.h"
 #include "patients/frmPatients.h"
 #include "platform/suite/clsPatientSearch.h"
@@ -8,6 +9,8 @@
 #include "shared/Globals.h"
 #include "shared/modRedurIzadi.h"
 
+#include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -22,6 +25,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <utility>
 
 using cardio::ui::Icon;
 using cardio::ui::Prompts;
@@ -44,15 +48,6 @@ const QColor kDarkGrey(64, 64, 64);
 const QStringList kInitialHeader{QStringLiteral("Hosp. No.   "), QStringLiteral("Adm. No.  "),
                                  QStringLiteral("Patient Name                                    "),
                                  QStringLiteral("Billed Date       "), QStringLiteral("Heart Status                ")};
-
-void setWidths(QTableWidget* grid, const QList<int>& widths)
-{
-    for (int column = 0; column < widths.size() && column < grid->columnCount(); ++column) {
-        grid->setColumnHidden(column, widths[column] == 0);
-        if (widths[column] > 0)
-            grid->setColumnWidth(column, cardio::ui::twips(widths[column]));
-    }
-}
 
 // A database failure while searching or processing is shown, and the window stays as it was.
 template <typename Action>
@@ -104,8 +99,6 @@ frmListPatient::frmListPatient()
     mfgrdPatient->setSelectionMode(QAbstractItemView::SingleSelection);
     mfgrdPatient->verticalHeader()->hide();
     mfgrdPatient->installEventFilter(this);
-    mfgrdPatient->setColumnCount(int(kInitialHeader.size()));
-    mfgrdPatient->setHorizontalHeaderLabels(kInitialHeader);
 
     auto button = [this](QPushButton*& control, const char* name, const QString& caption) {
         control = new QPushButton(caption, this);
@@ -117,8 +110,6 @@ frmListPatient::frmListPatient()
     button(cmdCashLink, "cmdCashLink", QStringLiteral("C&ash Link"));
     button(cmdInPatientCash, "cmdInPatientCash", QStringLiteral("&In-Patient Cash "));
     button(cmdAddCashPatient, "cmdAddCashPatient", QStringLiteral("&Add Cash Patient"));
-    cmdAddCashPatient->hide();
-    cmdProcess->setEnabled(false);
 
     auto* legend = new QGroupBox(QStringLiteral("Legend"), this);
     auto* legendLayout = new QVBoxLayout(legend);
@@ -173,6 +164,29 @@ frmListPatient::frmListPatient()
 
     resize(cardio::ui::twips(14000), cardio::ui::twips(7000));
     move(0, 0);
+    clearToLoadState();
+}
+
+// What a fresh load shows: the first patient type and search key, no search text, no cash
+// link, the initial grid header.
+void frmListPatient::clearToLoadState()
+{
+    m_rest = {};
+    cboPatientType->setCurrentIndex(0);
+    cboPatientType->setEnabled(true);
+    cboSearchBy->setCurrentIndex(0);
+    cboSearchBy->setEnabled(true);
+    txtTextSearch->clear();
+    cmdAddCashPatient->hide();
+    m_cashLink = false;
+    m_cashOrNum.clear();
+    m_cashPrice = 0;
+    m_cashInPatient = false;
+    m_hasRows = false;
+    mfgrdPatient->clear();
+    mfgrdPatient->setRowCount(0);
+    mfgrdPatient->setColumnCount(int(kInitialHeader.size()));
+    mfgrdPatient->setHorizontalHeaderLabels(kInitialHeader);
     updateCommands();
 }
 
@@ -245,9 +259,11 @@ void frmListPatient::Search()
     m_rest = {};
     bind(found.columns(), found.rows());
     if (type == QLatin1String("I"))
-        setWidths(mfgrdPatient, {1200, 1200, 3000, 2000, 1200, 1200, 2000});
+        cardio::ui::setColumnWidths(mfgrdPatient, {1200, 1200, 3000, 2000, 1200, 1200, 2000});
     else if (type == QLatin1String("O"))
-        setWidths(mfgrdPatient, {1200, 1200, 3000, 2000, 1300, 0});
+        cardio::ui::setColumnWidths(mfgrdPatient, {1200, 1200, 3000, 2000, 1300, 0});
+    else
+        cardio::ui::fitColumns(mfgrdPatient);
     colourRows(0);
     updateCommands();
     m_rest = found.rowCount() == kFirstPage ? RestOfSearch{procedure, args, kFirstPage} : RestOfSearch{};
@@ -451,8 +467,25 @@ void frmListPatient::addCashPatientClicked()
     registration.exec();
 }
 
+namespace {
+
+// Whether the widget is the window itself or a window opened over it (its messages).
+bool ownedBy(const QWidget* widget, const QWidget* window)
+{
+    for (; widget; widget = widget->parentWidget())
+        if (widget == window)
+            return true;
+    return false;
+}
+
+} // namespace
+
 bool frmListPatient::event(QEvent* event)
 {
+    if (event->type() == QEvent::WindowDeactivate)
+        m_inOwnMessage = ownedBy(QApplication::activeWindow(), this);
+    if (event->type() == QEvent::WindowActivate && std::exchange(m_inOwnMessage, false))
+        return QDialog::event(event);   // a closed message leaves the window as it was
     if (event->type() == QEvent::WindowActivate) {
         updateCommands();
         if (txtTextSearch->isEnabled())
@@ -460,6 +493,13 @@ bool frmListPatient::event(QEvent* event)
         reportingErrors([this] { Search(); });
     }
     return QDialog::event(event);
+}
+
+void frmListPatient::closeEvent(QCloseEvent* event)
+{
+    QDialog::closeEvent(event);
+    if (event->isAccepted())
+        clearToLoadState();
 }
 
 bool frmListPatient::eventFilter(QObject* watched, QEvent* event)

@@ -13,7 +13,8 @@ class QToolButton;
 // The patient search that starts every exam request: finds in-patients, out-patients and
 // walk-ins, checks the chosen patient's account and opens request entry for them. Also
 // leads to the cash link, the cash-paid in-patients and walk-in registration. One shared
-// instance; every activation runs the search.
+// instance; every activation runs the search, except the return from one of its own
+// messages. Closing it leaves it as a fresh load finds it; Cash Link only hides it.
 class frmListPatient : public QDialog {
     Q_OBJECT
 public:
@@ -50,6 +51,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -67,6 +69,7 @@ private:
     void inPatientCashClicked();
     void addCashPatientClicked();
     void focusSearchText();
+    void clearToLoadState();
     QString cell(int row, int column) const;
 
     bool m_cashLink = false;
@@ -83,4 +86,5 @@ private:
         QVariantList args;
         int nextRow = 0;
     } m_rest;
+    bool m_inOwnMessage = false;   // deactivated by a message shown over this window
 };

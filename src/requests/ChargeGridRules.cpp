@@ -84,7 +84,7 @@ double removeMarkupFee(std::vector<PricedLine>& lines, const QString& department
 {
     double total = 0;
     for (PricedLine& line : lines) {
-        if (line.deptCode.trimmed() != department)
+        if (line.deptCode.trimmed() != department || !priced(line))
             continue;
         const double unit = unitAmount(line.unit);
         line.amount = formatPlain(unit);

@@ -42,7 +42,7 @@ double applySurcharge(std::vector<PricedLine>& lines, double percent, bool ticke
 // "+" an amount added to the unit; the quantity is not applied (200.00 with "+" 50 becomes
 // 250.00 whatever its quantity). Returns the total of those lines.
 double applyMarkupFee(std::vector<PricedLine>& lines, const QString& operation, double value, const QString& department);
-// The markup fee taken off again: each department line's amount becomes its unit.
+// The markup fee taken off again: each priced department line's amount becomes its unit.
 double removeMarkupFee(std::vector<PricedLine>& lines, const QString& department);
 
 // Adds an empty entry row below a last row that holds a looked-up line, keeping the cursor.

@@ -90,6 +90,7 @@ struct ExamPrice {
     QString amount = QStringLiteral("1");
     bool priced = false;
     bool holidayRaised = false;   // the holiday surcharge was applied: the greeting runs
+    bool wardAmount = false;      // the ward's own amount for the whole line, not a unit rate
 };
 
 // The rate of a room class "A" to "O" from the exam record; false for any other class.

@@ -43,7 +43,6 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QComboBox>
 
 using cardio::ui::Icon;
 using cardio::ui::Prompts;
@@ -531,6 +530,7 @@ void frmRequest::priceNurseLine(int row, const HSExamRow& exam17, double qty)
         const QString idText = txtIdNum->text();
         double price = 0;
         bool priced = false;
+        bool wardAmount = false;   // the ward's own amount for the whole line, not a unit rate
         auto classRate = [&](QChar last) {
             double rate = 0;
             if (m_roomClass.size() == 1 && m_roomClass.at(0) <= last && rq::roomClassRate(exam17, m_roomClass, rate)) {
@@ -542,6 +542,7 @@ void frmRequest::priceNurseLine(int row, const HSExamRow& exam17, double qty)
             if (gblIsAllowFromNursePendingRate) {
                 price = modFunctions::GetNurseRequestAmount(idText, itemId, gblRevenueID);
                 priced = true;
+                wardAmount = true;
             } else if (rates.Check_IfHMO(idText, gblClientName)) {
                 price = exam17.RateH;
                 priced = true;
@@ -556,22 +557,22 @@ void frmRequest::priceNurseLine(int row, const HSExamRow& exam17, double qty)
         } else {
             classRate(QLatin1Char('M'));
         }
-        if (gblIsAllowValidateSenior && rates.Check_IfSenior(idText, rq::isNumber(idText))) {
-            price = rates.GetSeniorRate(itemId);
+        auto rate = [&](double value) {
+            price = value;
             priced = true;
-        }
-        if (gblIsRavendi && rates.isRavendiPatient(idText.trimmed())) {
-            price = exam17.RateF;
-            priced = true;
-        }
-        if (gblIsAllowICURate && rates.Check_IfICUPatient(idText.trimmed()) == QLatin1String("True")) {
-            price = rates.GetICURate(itemId, rates.Check_IfHMO(idText, gblClientName));
-            priced = true;
-        }
+            wardAmount = false;
+        };
+        if (gblIsAllowValidateSenior && rates.Check_IfSenior(idText, rq::isNumber(idText)))
+            rate(rates.GetSeniorRate(itemId));
+        if (gblIsRavendi && rates.isRavendiPatient(idText.trimmed()))
+            rate(exam17.RateF);
+        if (gblIsAllowICURate && rates.Check_IfICUPatient(idText.trimmed()) == QLatin1String("True"))
+            rate(rates.GetICURate(itemId, rates.Check_IfHMO(idText, gblClientName)));
         if (priced) {
-            // A requested quantity is charged in full: Amount is quantity times the unit.
+            // A unit rate is charged for each requested unit; the ward's own amount is already
+            // the whole line's.
             grdInput->SetCellText(row, ColUnit, rq::formatPrice(price));
-            grdInput->SetCellText(row, ColAmount, rq::formatPrice(price * qty));
+            grdInput->SetCellText(row, ColAmount, rq::formatPrice(wardAmount ? price : price * qty));
         }
     }
 }
@@ -704,6 +705,12 @@ void frmRequest::examNotFound()
     m_invalidCode = true;   // Enter in Code tells it
 }
 
+void frmRequest::sayItemCodeDoesNotExist()
+{
+    Prompts::show(QStringLiteral("Item Code does not exist."), QStringLiteral("Message"));
+    grdInput->setCurrentCol(ColDept);
+}
+
 bool frmRequest::warnsEarlierCharge() const
 {
     return true;
@@ -748,6 +755,7 @@ void frmRequest::pickDoctorLine(bool unlockPrices)
         }
         return;
     }
+    m_invalidCode = false;
     const DoctorRow& d = gblCodeSearch->DoctorRecord();
     grdInput->SetCellText(row, ColDept, QStringLiteral("MD"));
     grdInput->SetCellText(row, ColRevenue, QStringLiteral("MD"));
@@ -800,8 +808,7 @@ void frmRequest::Search_OtherRevenue(const QString& code)
         if (gblCodeSearch->Cancelled())
             return;
         m_invalidCode = true;
-        Prompts::show(QStringLiteral("Item Code does not exist."), QStringLiteral("Message"));
-        grdInput->setCurrentCol(ColDept);
+        sayItemCodeDoesNotExist();
         return;
     }
     m_invalidCode = false;
@@ -850,7 +857,7 @@ void frmRequest::gridKey(int& keyCode)
     switch (grdInput->CurrentCol()) {
     case ColCode:
         lookup();
-        if (m_invalidCode) {
+        if (m_invalidCode && repeatsFailedLookUp()) {
             Prompts::show(QStringLiteral("Invalid Item Code."), QStringLiteral("Message"), Icon::Information);
             grdInput->setCurrentCol(ColDept);
             return;
@@ -1207,8 +1214,10 @@ void frmRequest::saveCommand(bool print)
         logAction(QStringLiteral("Click Save and Print; "));
     if (!Save_request())
         return;
+    // A cash-paid request takes no slip number: its lines are kept under the receipt's number,
+    // and its slip is printed by that number.
     if (print)
-        Print_ChargeSlip(m_chargeSlip);
+        Print_ChargeSlip(m_cashBasis ? m_cashOrNum : m_chargeSlip);
     else
         logAction(QStringLiteral("Click Save; "));
     m_closing = true;

@@ -125,6 +125,10 @@ protected:
     virtual bool warnsEarlierCharge() const;
     // A department exam that the code search did not find, the search not cancelled.
     virtual void examNotFound();
+    // Enter in Code tells a failed look-up once more, as "Invalid Item Code.".
+    virtual bool repeatsFailedLookUp() const { return true; }
+    // "Item Code does not exist." and the cursor back in Dept.ID.
+    void sayItemCodeDoesNotExist();
     // A ward's requested line shows the ward's amount until a rate prices it, and a request
     // without a requesting doctor shows the code "0".
     virtual bool takesWardAmounts() const { return false; }

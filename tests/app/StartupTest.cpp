@@ -202,10 +202,14 @@ TEST_F(StartupTest, FirstUserHoldsEveryRightAndTakesARequestAtOnce)
     EXPECT_TRUE(opened);
     EXPECT_FALSE(prompts.wasAsked(QStringLiteral("Access denied")));
 
-    // A later user gets only what the rights window gives.
+    // A later user gets only what the rights window gives; an administrator made by the admin
+    // command holds every right, as the first user does.
     hospitaldb::saveUser(conn(), QStringLiteral("B2"), QStringLiteral("another one"), QStringLiteral("BLAKE"),
                          QStringLiteral("BEN"), QString(), false);
     EXPECT_TRUE(conn().scalar(QStringLiteral("SELECT EmployeeRights FROM Cardio..tbHeartUserRights WHERE EmployeeID = 'B2'")).isNull());
+    hospitaldb::saveUser(conn(), QStringLiteral("C3"), QStringLiteral("a third one"), QStringLiteral("CRUZ"),
+                         QStringLiteral("CARL"), QString(), true);
+    EXPECT_EQ(conn().scalar(QStringLiteral("SELECT EmployeeRights FROM Cardio..tbHeartUserRights WHERE EmployeeID = 'C3'")).toString(), rights);
 }
 
 // The demo hospital shows the program at work: no demo exam may lead to "No form available!".
@@ -226,6 +230,86 @@ TEST_F(StartupTest, EveryDemoExamOpensABuiltResultForm)
     const QString ecg = conn().scalar(QStringLiteral("SELECT FormType FROM Build_File..tbCoHsExam WHERE HsExam = '12-LEAD ECG'")).toString();
     EXPECT_EQ(results::chooseEntryForm(gblClientName, {ecg}).form, QStringLiteral("frmAddECG"));
     EXPECT_EQ(results::chooseViewForm(gblClientName, {ecg}).form, QStringLiteral("frmAddECG"));
+}
+
+// Every window that a dispatch table names, at every site and for every form type, is a
+// registered form: no row can fall through to "No form available!".
+TEST_F(StartupTest, EveryFormOfTheDispatchTablesIsRegistered)
+{
+    ASSERT_TRUE(startAs(QStringLiteral("E100"), QStringLiteral("secret")));
+    QStringList types{"SE"};
+    for (char letter = 'A'; letter <= 'Z'; ++letter) {
+        types << QString(QLatin1Char(letter));
+        types << QStringLiteral("L") + QLatin1Char(letter);
+    }
+    // The request facts some rows choose by: none known, a child's, an adult's.
+    const QList<results::DispatchRequest> kinds{{{}, {}, {}, {}, [] { return false; }},
+                                                {{}, 10, 1, 1, [] { return true; }},
+                                                {{}, 40, 0, 0, [] { return false; }}};
+    QStringList missing;
+    for (const QString& site : results::dispatchSites() + QStringList{QStringLiteral("DEMO")})
+        for (const QString& type : types)
+            for (results::DispatchRequest request : kinds) {
+                request.formType = type;
+                for (const results::DispatchChoice& choice :
+                     {results::chooseEntryForm(site, request), results::chooseViewForm(site, request)})
+                    if (choice.kind == results::DispatchChoice::Kind::Form && !results::ResultForms::has(choice.form)
+                        && !missing.contains(choice.form))
+                        missing << choice.form;
+            }
+    EXPECT_TRUE(missing.isEmpty()) << missing.join(QStringLiteral(", ")).toStdString();
+}
+
+// The demo exams open the forms the demo site has for their families, and the result forms
+// offer the demo technologists.
+TEST_F(StartupTest, DemoExamsReachTheirFamiliesFormsAndTheTechnologists)
+{
+    ASSERT_TRUE(startAs(QStringLiteral("E100"), QStringLiteral("secret")));
+    const QList<QPair<QString, QString>> exams{{"2D ECHO WITH DOPPLER", "frmEchoCardioVer2"},
+                                               {"CAROTID DUPLEX SCAN", "frmCarotidDuplex"},
+                                               {"VENOUS DUPLEX SCAN, LOWER", "frmCombined"},
+                                               {"ANKLE-BRACHIAL INDEX", "frmAnkle_Ver2"}};
+    for (const auto& [exam, form] : exams) {
+        const QString type = conn().scalar(QStringLiteral("SELECT FormType FROM Build_File..tbCoHsExam WHERE HsExam = ?"), {exam}).toString();
+        EXPECT_EQ(results::chooseEntryForm(gblClientName, {type}).form, form) << exam.toStdString();
+        EXPECT_EQ(results::chooseViewForm(gblClientName, {type}).form, form) << exam.toStdString();
+    }
+    EXPECT_EQ(conn().scalar(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbHrt_Build_Technicians")).toInt(), 2);
+}
+
+// The site code set by the administration command decides the forms from the next start, and
+// the main window shows it beside the user and the server: at each site of the dispatch one
+// of its own forms opens.
+TEST_F(StartupTest, TheSiteCodeSwitchReachesEachSitesForms)
+{
+    ASSERT_TRUE(startAs(QStringLiteral("E100"), QStringLiteral("secret")));
+    EXPECT_EQ(m_window->findChild<QLabel*>(QStringLiteral("stbSite"))->text(), "SITE: DEMO");
+    EXPECT_THROW(hospitaldb::setSiteCode(conn(), QStringLiteral("  ")), std::invalid_argument);
+    static const QStringList shared{"frmDefaultEntry", "frmEntry", "frmExamPackages", "frmTavoroSelection",
+                                    "frmGenericEcho", "frmCombined"};
+    for (const QString& site : results::dispatchSites()) {
+        SCOPED_TRACE(site.toStdString());
+        hospitaldb::setSiteCode(conn(), site.toLower() + QStringLiteral(" "));
+        m_window.reset();
+        app::releaseSharedObjects();
+        ASSERT_TRUE(startAs(QStringLiteral("E100"), QStringLiteral("secret")));
+        EXPECT_EQ(gblClientName, site);
+        EXPECT_EQ(m_window->findChild<QLabel*>(QStringLiteral("stbSite"))->text(), QStringLiteral("SITE: ") + site);
+        QString opened;
+        for (char letter = 'A'; letter <= 'Z' && opened.isEmpty(); ++letter) {
+            const results::DispatchChoice choice = results::chooseViewForm(site, {QString(QLatin1Char(letter))});
+            if (choice.kind != results::DispatchChoice::Kind::Form || shared.contains(choice.form))
+                continue;
+            results::ResultFormOpening opening;
+            opening.ShowRecord = true;
+            std::unique_ptr<QDialog> form = results::ResultForms::create(choice.form, opening, m_window.get());
+            form->show();
+            EXPECT_TRUE(form->isVisible()) << choice.form.toStdString();
+            form->close();
+            opened = choice.form;
+        }
+        EXPECT_FALSE(opened.isEmpty()) << "a form of the site's own";
+    }
 }
 
 TEST_F(StartupTest, ExitAnsweredNoWritesNothing)

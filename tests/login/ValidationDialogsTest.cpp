@@ -4,6 +4,8 @@
 #include "shared/LoggedInTest.h"
 #include "support/ModalDriver.h"
 
+#include <QFontMetrics>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -153,6 +155,7 @@ TEST_F(PasswordVerification, GetPasswordAcceptsBothStoredFormsOfTheDepartmentOnl
 TEST_F(PasswordVerification, ARejectedPasswordStaysOpenForAnotherTry)
 {
     bool openAfterRefusal = false, enterEnabled = false;
+    QString passwordAfterRefusal = QStringLiteral("not read");
     test::onNext<frmDeletePassword>([&](frmDeletePassword* dialog) {
         QTest::keyClicks(dialog->txtUserID, QStringLiteral(" SUP2 "));
         QTest::keyClick(dialog->txtUserID, Qt::Key_Return);
@@ -160,13 +163,15 @@ TEST_F(PasswordVerification, ARejectedPasswordStaysOpenForAnotherTry)
         QTest::keyClick(dialog->txtPassword, Qt::Key_Return);
         openAfterRefusal = dialog->isVisible();
         enterEnabled = dialog->cmdEnter->isEnabled();
-        dialog->txtPassword->setText(QStringLiteral(" CODE2 "));
+        passwordAfterRefusal = dialog->txtPassword->text();
+        QTest::keyClicks(dialog->txtPassword, QStringLiteral(" CODE2 "));
         dialog->cmdEnter->click();
     });
     frmDeletePassword& dialog = frmDeletePassword::instance();
     EXPECT_EQ(dialog.exec(), QDialog::Accepted);
     EXPECT_TRUE(openAfterRefusal);
     EXPECT_TRUE(enterEnabled);
+    EXPECT_EQ(passwordAfterRefusal, QString()) << "a refused password is not left in the box";
     ASSERT_EQ(prompts.asked().size(), 1);
     EXPECT_EQ(prompts.asked()[0].text, QStringLiteral("Password not valid!"));
     EXPECT_EQ(prompts.asked()[0].caption, QString());
@@ -174,6 +179,28 @@ TEST_F(PasswordVerification, ARejectedPasswordStaysOpenForAnotherTry)
     EXPECT_TRUE(dialog.OKProceed());
     EXPECT_EQ(dialog.VerifyID(), QStringLiteral("SUP2"));
     EXPECT_EQ(dialog.VerifyName(), QStringLiteral("ROE, RICK"));
+}
+
+// The whole title shows beside the title bar's buttons, and each box has its label.
+TEST_F(PasswordVerification, ShowsItsWholeTitleAndALabelForEachBox)
+{
+    QStringList labels;
+    int width = 0;
+    test::onNext<frmDeletePassword>([&](frmDeletePassword* dialog) {
+        for (QLineEdit* box : {dialog->txtUserID, dialog->txtPassword})
+            for (QLabel* label : dialog->findChildren<QLabel*>())
+                if (label->buddy() == box && label->isVisible())
+                    labels << label->text();
+        width = dialog->width();
+        dialog->reject();
+    });
+    frmDeletePassword& dialog = frmDeletePassword::instance();
+    dialog.exec();
+    EXPECT_EQ(labels, (QStringList{"ID", "Password"}));
+    QFont titleFont = dialog.font();
+    titleFont.setBold(true);
+    const int buttons = 3 * 32;
+    EXPECT_GE(width, QFontMetrics(titleFont).horizontalAdvance(QStringLiteral("Password Verification")) + buttons);
 }
 
 TEST_F(PasswordVerification, EscapeAfterAnEarlierSuccessLeavesNoProceedAndKeepsTheName)

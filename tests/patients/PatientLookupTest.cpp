@@ -1,8 +1,10 @@
 #include "patients/RecordingWindows.h"
 #include "patients/frmListPatient.h"
 #include "platform/suite/clsPatientSearch.h"
+#include "support/ColumnsFit.h"
 #include "shared/LoggedInTest.h"
 #include "support/ModalDriver.h"
+#include "support/ShownPrompts.h"
 
 #include <QComboBox>
 #include <algorithm>
@@ -13,6 +15,7 @@
 #include <QScrollBar>
 #include <QSet>
 #include <QTableWidget>
+#include <QTest>
 
 using namespace cardio;
 
@@ -76,6 +79,14 @@ protected:
         window().cmdProcess->click();
     }
 };
+
+// Lets queued activations, searches and message boxes run their course.
+void settle()
+{
+    QDeadlineTimer deadline(300);
+    while (!deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
 
 enum Type { In = 0, Out = 1, WalkIn = 2 };
 enum By { LastName = 0, Admission = 1, Hospital = 2 };
@@ -307,6 +318,84 @@ TEST_F(PatientLookupTest, OpeningTheWindowListsThePatientsOfTheType)
     });
     window().exec();
     EXPECT_EQ(listed, (QStringList{"W2", "W1"}));
+}
+
+// A search that finds nobody is refused with one message, closed with Enter, and the window
+// stays as it was: typed in the window, set by the cash link for a payer not registered yet,
+// or left over from the last walk-in request when the list is opened again.
+TEST_F(PatientLookupTest, ASearchThatFindsNobodyIsRefusedOnce)
+{
+    const QStringList notFound{QStringLiteral("No Existing Patient Found.")};
+    test::ShownPrompts shown;
+    test::RecordingWindows windows;
+    // Opened for an in-patient request, as the main window opens it.
+    window().cboPatientType->setCurrentIndex(In);
+    window().cboPatientType->setEnabled(false);
+    window().txtTextSearch->clear();
+    QStringList listed, kept;
+    test::onNext<frmListPatient>([&](frmListPatient* w) {
+        settle();
+        listed = column(1);
+        QTest::keyClicks(w->txtTextSearch, QStringLiteral("zzz"));
+        QTest::keyClick(w->txtTextSearch, Qt::Key_Return);
+        settle();
+        kept = column(1);
+        w->cmdClose->click();
+    });
+    window().exec();
+    EXPECT_EQ(shown.texts(), notFound);
+    EXPECT_EQ(listed.size(), 3);
+    EXPECT_EQ(kept, listed);
+
+    // The cash link shows the list on the name of a payer who is not registered yet.
+    shown.clear();
+    window().setCashOrNum(QStringLiteral("OR1"));
+    window().setCashPrice(350);
+    window().cboPatientType->setCurrentIndex(WalkIn);
+    window().txtTextSearch->setText(QStringLiteral("NEWPAYER, ANA"));
+    window().cmdAddCashPatient->show();
+    window().show();
+    window().activateWindow();
+    settle();
+    ASSERT_TRUE(window().isVisible());
+
+    // The clerk lists every walk-in instead and takes one into a request.
+    shown.clear();
+    window().txtTextSearch->selectAll();
+    QTest::keyClick(window().txtTextSearch, Qt::Key_Backspace);
+    QTest::keyClick(window().txtTextSearch, Qt::Key_Return);
+    settle();
+    window().mfgrdPatient->setCurrentCell(int(column(0).indexOf(QStringLiteral("W1"))), 0);
+    QTest::keyClick(window().mfgrdPatient, Qt::Key_Return);
+    EXPECT_EQ(windows.outPatient.calls, (QStringList{"Idnumber=W1", "CashBasis=1", "CashOrNum=OR1", "CashPrice=350",
+                                                     "NurseCommnunication=0", "shown modeless"}));
+    EXPECT_TRUE(shown.texts().isEmpty());
+
+    // The next in-patient request opens the list afresh: every in-patient, no message.
+    window().cboPatientType->setCurrentIndex(In);
+    window().cboPatientType->setEnabled(false);
+    window().cmdAddCashPatient->hide();
+    test::onNext<frmListPatient>([&](frmListPatient* w) {
+        settle();
+        kept = column(1);
+        EXPECT_TRUE(w->txtTextSearch->text().isEmpty());
+        w->cmdClose->click();
+    });
+    window().exec();
+    EXPECT_TRUE(shown.texts().isEmpty());
+    EXPECT_EQ(kept, listed);
+    EXPECT_EQ(window().CashOrNum(), QString());
+}
+
+// Every column of every patient type fits its heading and its longest value.
+TEST_F(PatientLookupTest, EachTypesColumnsFitTheirHeadingsAndValues)
+{
+    for (Type type : {In, Out, WalkIn}) {
+        SCOPED_TRACE(int(type));
+        search(type, LastName, QString());
+        ASSERT_GT(window().mfgrdPatient->rowCount(), 0);
+        test::expectColumnsFit(window().mfgrdPatient);
+    }
 }
 
 } // namespace

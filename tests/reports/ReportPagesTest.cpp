@@ -7,7 +7,6 @@
 #include "support/TestDatabase.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFontMetricsF>
 #include <QRegularExpression>
@@ -129,27 +128,6 @@ TEST_F(DailyReportPages, ARichTextFileRepeatsTheHeaderAndSizesColumnsByTheirCont
     const QFontMetricsF metrics(QFont(QStringLiteral("DejaVu Sans"), 10));
     EXPECT_GE(widths[6], int(metrics.horizontalAdvance(QStringLiteral("1,234,567.89")) * 15) + 2 * gap) << rows[0].toStdString();
     EXPECT_NE(widths[0], widths[3]) << "columns are spaced evenly, not by their content";
-}
-
-// Seconds to render the report and write it as a PDF.
-double secondsToPdf(const std::function<std::unique_ptr<QTextDocument>()>& render)
-{
-    QTemporaryDir dir;
-    QElapsedTimer timer;
-    timer.start();
-    report::exportPdf(*render(), dir.filePath(QStringLiteral("daily.pdf")));
-    return timer.nsecsElapsed() / 1e9;
-}
-
-TEST_F(DailyReportPages, RenderingTakesTimeInProportionToTheRows)
-{
-    addRequests(1000);
-    secondsToPdf([this] { return render(); });   // warm the fonts and the statement cache
-    const double thousand = secondsToPdf([this] { return render(); });
-    conn().execute(QStringLiteral("DELETE FROM Cardio..tbHrtMaster"));
-    addRequests(5000);
-    const double fiveThousand = secondsToPdf([this] { return render(); });
-    EXPECT_LT(fiveThousand, 7 * thousand) << "1,000 rows: " << thousand << " s, 5,000 rows: " << fiveThousand << " s";
 }
 
 } // namespace

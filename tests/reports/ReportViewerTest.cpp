@@ -12,7 +12,6 @@
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
-#include <QTest>
 
 using namespace cardio;
 

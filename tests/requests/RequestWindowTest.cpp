@@ -1,4 +1,5 @@
 #include "BadAmounts.h"
+#include "controls/Typing.h"
 #include "controls/ctlGrid.h"
 #include "platform/database/Procedure.h"
 #include "platform/reportengine/Report.h"
@@ -6,6 +7,7 @@
 #include "platform/suite/clsPatientSearch.h"
 #include "platform/suite/clscodesearch.h"
 #include "reports/ReportRoutines.h"
+#include "requests/ChargeRates.h"
 #include "requests/ChargeSlip.h"
 #include "requests/frmListCashInPatient.h"
 #include "requests/assessment/frmAssesment.h"
@@ -118,6 +120,47 @@ TEST_F(RequestWindowTest, OpensOnTheAdmissionAndPricesATypedExamByRoomClass)
     EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Invalid Item Code.")));
 }
 
+// A code typed into the Code cell is the one looked up when Enter is pressed, though the
+// grid sees the key before the cell's editor hands its text over; Enter in Dept.ID moves
+// on to Code. Any pick list that opens instead is closed and counted.
+TEST_F(RequestWindowTest, ATypedCodeIsLookedUpOnEnter)
+{
+    QStringList pickLists;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            pickLists << modal->windowTitle();
+            modal->close();
+        }
+    });
+    closer.start(20);
+    test::showActive(&w());
+    grid().table()->setFocus();
+    grid().setCurrentRow(1);
+    grid().setCurrentCol(1);
+
+    test::type(QStringLiteral("HS"));
+    test::press(Qt::Key_Tab);
+    test::type(QStringLiteral("HS003"));
+    test::press(Qt::Key_Return);
+    EXPECT_EQ(line(1).mid(0, 4), (QStringList{"HS", "HS003", "TREADMILL STRESS TEST", "ROUTINE"}));
+    EXPECT_EQ(grid().Rows(), 3);
+
+    grid().table()->setFocus();
+    grid().setCurrentRow(2);
+    grid().setCurrentCol(1);
+    test::type(QStringLiteral("HS"));
+    test::press(Qt::Key_Return);
+    EXPECT_EQ(grid().CurrentCol(), 2) << "Enter in Dept.ID moves to Code";
+    test::type(QStringLiteral("ZZ999"));
+    test::press(Qt::Key_Return);
+    EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Invalid Item Code.")});
+    EXPECT_EQ(grid().CurrentCol(), 1);
+    EXPECT_EQ(grid().CellText(2, 2), QStringLiteral("ZZ999"));
+    EXPECT_TRUE(pickLists.isEmpty()) << pickLists.join(QLatin1Char(',')).toStdString();
+    w().hide();
+}
+
 TEST_F(RequestWindowTest, AHolidayShowsTheTotalOfEveryLine)
 {
     gblIsHolidayToday = true;
@@ -174,6 +217,35 @@ TEST_F(RequestWindowTest, AMarkupFeeRaisesTheUnitOnceOnEveryWindow)
     }
     frmOutRequest::instance().Timer1->stop();
     frmAssesment::instance().Timer1->stop();
+}
+
+// Unticking the mark-up fee puts back the units of the priced lines only: an entry row
+// where only "HS" was typed keeps no amount, and the save goes on.
+TEST_F(RequestWindowTest, UntickingTheMarkupFeeLeavesTheEntryRowAlone)
+{
+    frmOutRequest::instance().setIdnumber(QStringLiteral("500001B"));
+    frmOutRequest::instance().setCashBasis(false);
+    frmOutRequest::instance().setNurseCommnunication(false);
+    frmOutRequest::instance().Form_Load();
+    enterLine(QStringLiteral("HS"), QStringLiteral("HS001"));   // class A: 400.00
+    for (QDialog* window : QList<QDialog*>{&w(), &frmOutRequest::instance()}) {
+        SCOPED_TRACE(window->objectName().toStdString());
+        auto* lines = window->findChild<ctlGrid*>(QStringLiteral("grdInput"));
+        auto* fee = window->findChild<QCheckBox*>(QStringLiteral("chkMarkupfee"));
+        ASSERT_TRUE(lines && fee);
+        const QStringList cells{"HS", "HS001", "12-LEAD ECG", "ROUTINE", "1", "400.00", "450.00"};
+        for (int col = 1; col <= 7; ++col)
+            lines->SetCellText(1, col, cells.at(col - 1));
+        lines->setRows(3);
+        lines->SetCellText(2, 1, QStringLiteral("HS"));
+        fee->setChecked(false);
+        emit fee->clicked(false);
+        EXPECT_EQ(lines->CellText(1, 7), QStringLiteral("400.00"));
+        EXPECT_EQ(lines->CellText(2, 7), QString()) << "the entry row got an amount";
+    }
+    frmOutRequest::instance().Timer1->stop();
+    ASSERT_TRUE(w().Save_request()) << prompts.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbHrtMaster")).toInt(), 1);
 }
 
 // Ticking and unticking Stat re-prices only the priced lines: the empty entry row stays
@@ -370,6 +442,45 @@ TEST_F(RequestOpeningTest, ANurseOpeningLoadsTheWardsRequestsPricedForTheirQuant
     w().setNurseCommnunication(false);
 }
 
+// A ward's request of 2 units for 777.00 in all: its own amount is the line's amount on both
+// windows, whether the site takes the amount from the ward's file or keeps the ward's; a
+// unit rate is charged for each unit.
+TEST_F(RequestOpeningTest, AWardsOwnAmountIsTheLinesAmountOnBothWindowsWhateverTheSwitch)
+{
+    run(QStringLiteral("INSERT INTO Station..tbNurseCommunicationFile (RequestNum, IdNum, ItemID, RevenueID, Quantity, Amount, RequestDate) "
+                       "VALUES ('N1', '1000001', 'HS001', 'HS', 2, 777, ?), ('N2', '500001B', 'HS001', 'HS', 2, 777, ?)"),
+        {QDateTime(QDate(2026, 12, 16), QTime(8, 0)), QDateTime(QDate(2026, 12, 16), QTime(8, 5))});
+    gblIsHMO = true;   // the in-patient window reads the switch for its HMO sites
+    struct Case {
+        frmRequest* window;
+        const char* registration;
+        bool wardRate;   // the site switch: the ward's file prices the line
+        double unit, amount;
+    };
+    const Case cases[] = {
+        {&w(), "1000001", false, 400, 800},   // class A rate for each unit
+        {&w(), "1000001", true, 777, 777},
+        {&frmOutRequest::instance(), "500001B", false, 777, 777},
+        {&frmOutRequest::instance(), "500001B", true, 777, 777},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window->objectName().toStdString() + (c.wardRate ? " ward's rate" : " site's rate"));
+        gblIsAllowFromNursePendingRate = c.wardRate;
+        if (c.window == &frmOutRequest::instance())
+            frmOutRequest::instance().setIdnumber(QString::fromLatin1(c.registration));
+        c.window->setNurseCommnunication(true);
+        c.window->Form_Load();
+        const ctlGrid& lines = *c.window->grdInput;
+        EXPECT_EQ(lines.CellText(1, 5), QStringLiteral("2"));
+        EXPECT_DOUBLE_EQ(requests::unitAmount(lines.CellText(1, 6)), c.unit);
+        EXPECT_DOUBLE_EQ(requests::unitAmount(lines.CellText(1, 7)), c.amount);
+        c.window->setNurseCommnunication(false);
+    }
+    gblIsAllowFromNursePendingRate = false;
+    gblIsHMO = false;
+    frmOutRequest::instance().Timer1->stop();
+}
+
 TEST_F(RequestOpeningTest, TheCashPaidListOpensACashBasisRequestOnThePickedReceipt)
 {
     frmListCashInPatient& list = frmListCashInPatient::instance();
@@ -397,7 +508,7 @@ TEST_F(RequestOpeningTest, TheCashPaidListOpensACashBasisRequestOnThePickedRecei
 
 // The window is one for every opening: a cash-basis Save and Print after an ordinary save
 // prints nothing, neither the earlier slip nor the lines stored without a slip.
-TEST_F(RequestOpeningTest, ACashBasisSaveAndPrintPrintsNoEarlierSlip)
+TEST_F(RequestOpeningTest, ACashBasisSaveAndPrintPrintsTheReceiptsSlipAndNoEarlierOne)
 {
     // Every slip shown (the viewer opens modally) is counted and closed.
     int slipsShown = 0;
@@ -425,7 +536,10 @@ TEST_F(RequestOpeningTest, ACashBasisSaveAndPrintPrintsNoEarlierSlip)
     viewer.stop();
     EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Data Successfully Saved!"))) << prompts.texts().join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(w().ChargeSlip().isEmpty());
-    EXPECT_EQ(slipsShown, 1) << "nothing is printed for a cash-basis request";
+    EXPECT_EQ(slipsShown, 2) << "a cash-basis request prints the slip of its receipt's lines";
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbCardioChargeSlip WHERE Code = 'D002'")).toInt(), 0)
+        << "no line stored without a slip";
+    EXPECT_GT(value(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbCardioChargeSlip")).toInt(), 0);
     w().setCashBasis(false);
     w().setCashOrNum(QString());
 }

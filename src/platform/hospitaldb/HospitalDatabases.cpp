@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <mutex>
+#include <stdexcept>
 
 static void initSchemaResources() { Q_INIT_RESOURCE(hospitaldb); }
 
@@ -165,6 +166,18 @@ bool loadDemoData(db::Connection& connection)
     return true;
 }
 
+void setSiteCode(db::Connection& connection, const QString& code)
+{
+    const QString site = code.trimmed().toUpper();
+    if (site.isEmpty())
+        throw std::invalid_argument("the site code is empty");
+    db::Transaction transaction(connection);
+    if (connection.execute(QStringLiteral("UPDATE Cardio..tbHospitalInfo SET ClientName = ?"), {site}) == 0)
+        throw db::DatabaseError(QStringLiteral("The department settings (Cardio..tbHospitalInfo) have no row: run \"cardio-admin demo\" "
+                                               "or enter the department's settings first."));
+    transaction.commit();
+}
+
 std::optional<DepartmentUser> checkDepartmentUser(db::Connection& connection, const QString& employeeId,
                                                   const QString& password)
 {
@@ -209,6 +222,14 @@ void saveUser(db::Connection& connection, const QString& employeeId, const QStri
             QStringLiteral("INSERT INTO Password..tbPasswordMain (EmployeeId, Password, LastName, FirstName, MiddleName, "
                            "DepartmentID, isAdministrator) VALUES (?, ?, ?, ?, ?, '17', ?)"),
             {id, hash, lastName.trimmed(), firstName.trimmed(), middleName.trimmed(), administrator ? 1 : 0});
+    if (administrator) {
+        // An administrator holds every right of the catalogue, so that the first log-in works at once.
+        QString rights;
+        for (db::RecordSet catalogue = connection.openRecordset(QStringLiteral("SELECT itemid FROM Cardio..tbHeartUserSettings ORDER BY itemid"));
+             !catalogue.eof(); catalogue.moveNext())
+            rights += QLatin1Char('|') + catalogue.text(QStringLiteral("itemid"));
+        connection.callProcedure(QStringLiteral("Cardio..spHeart_SaveUserRights"), {id, rights, id});
+    }
     transaction.commit();
 }
 
@@ -231,20 +252,6 @@ bool isNewEmbeddedFolder(const db::ConnectionOptions& options)
 }
 
 } // namespace
-
-void saveFirstUser(db::Connection& connection, const QString& employeeId, const QString& password,
-                   const QString& lastName, const QString& firstName, const QString& middleName)
-{
-    db::Transaction transaction(connection);
-    saveUser(connection, employeeId, password, lastName, firstName, middleName, true);
-    QString rights;
-    for (db::RecordSet catalogue = connection.openRecordset(QStringLiteral("SELECT itemid FROM Cardio..tbHeartUserSettings ORDER BY itemid"));
-         !catalogue.eof(); catalogue.moveNext())
-        rights += QLatin1Char('|') + catalogue.text(QStringLiteral("itemid"));
-    const QString id = employeeId.trimmed();
-    connection.callProcedure(QStringLiteral("Cardio..spHeart_SaveUserRights"), {id, rights, id});
-    transaction.commit();
-}
 
 std::shared_ptr<db::Connection> openProgramDatabase(const db::ConnectionOptions& options)
 {

@@ -31,6 +31,11 @@ void checkLength(const QString& table, const QString& column, const QString& val
 // Returns false, writing nothing, when the settings row already exists.
 bool loadDemoData(db::Connection& connection);
 
+// Sets the department's site code (tbHospitalInfo.ClientName), which decides its result
+// forms: trimmed and upper-cased. Refuses an empty code and a database without its settings
+// row. The program reads it when a user logs in.
+void setSiteCode(db::Connection& connection, const QString& code);
+
 // An employee of the department as the password database knows it.
 struct DepartmentUser {
     QString employeeId;
@@ -49,15 +54,12 @@ std::optional<DepartmentUser> checkDepartmentUser(db::Connection& connection, co
 bool hasNoUsers(db::Connection& connection);
 
 // Adds a user of the department, or gives an existing one a new password and name.
-// The password is stored as a salted slow hash.
+// The password is stored as a salted slow hash. An administrator (the first user of a new
+// installation, or one the admin command names) is saved with every right of the rights
+// catalogue.
 void saveUser(db::Connection& connection, const QString& employeeId, const QString& password,
               const QString& lastName, const QString& firstName, const QString& middleName,
               bool administrator);
-
-// The first user of a new installation: the department's administrator, saved with every
-// right of the rights catalogue so that the first log-in can work at once.
-void saveFirstUser(db::Connection& connection, const QString& employeeId, const QString& password,
-                   const QString& lastName, const QString& firstName, const QString& middleName);
 
 // Opens the connection of the settings, upgrading the schema when its recorded version is
 // not this program's. An embedded folder that holds none of the hospital

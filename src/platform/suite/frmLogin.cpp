@@ -40,7 +40,7 @@ frmLogin::frmLogin(clsCurrentUser& user, QWidget* parent) : QDialog(parent), m_u
     cardio::ui::EnterMovesFocus::install(txtUserID);
     // Employee ids are kept in capitals, as the first-user and rights windows enter them.
     cardio::ui::TypedTextFilter::install(txtUserID, true);
-    connect(txtPassword, &QLineEdit::returnPressed, this, &frmLogin::tryLogIn);
+    // Enter in the password box presses the default OK button, once.
     connect(cmdOK, &QPushButton::clicked, this, &frmLogin::tryLogIn);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 }

@@ -1,6 +1,7 @@
 #include "platform/text/RichTextCodec.h"
 
 #include <QHash>
+#include <QRegularExpression>
 #include <QStringDecoder>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -59,6 +60,7 @@ struct State {
     int halfPoints = 0;   // 0: the document's own size
     bool skip = false;    // a destination whose text is not content
     int unicodeFallback = 1;   // \ucN: characters that follow each \uN for readers without it
+    int font = -1;             // \fN: the font of the text, or in the font table the font described
 };
 
 QTextCharFormat format(const State& state)
@@ -70,6 +72,14 @@ QTextCharFormat format(const State& state)
     if (state.halfPoints > 0)
         f.setFontPointSize(state.halfPoints / 2.0);
     return f;
+}
+
+// The Windows code page of a font's character set (\fcharsetN); 0 for the document's own.
+int charsetCodePage(int charset)
+{
+    static const QHash<int, int> pages{{128, 932},  {129, 949},  {134, 936},  {136, 950},  {161, 1253}, {162, 1254}, {163, 1258},
+                                       {177, 1255}, {178, 1256}, {186, 1257}, {204, 1251}, {222, 874},  {238, 1250}};
+    return pages.value(charset, 0);
 }
 
 bool isDestination(const QString& word)
@@ -121,8 +131,8 @@ private:
         }
     }
 
-    // \'xx: a byte of the document's code page; consecutive bytes are decoded together so
-    // that a double-byte code page keeps its pairs.
+    // \'xx: a byte of the code page of the text's font, or else of the document; consecutive
+    // bytes are decoded together so that a double-byte code page keeps its pairs.
     void readByte()
     {
         bool ok = false;
@@ -141,8 +151,11 @@ private:
         if (m_bytes.isEmpty())
             return;
         QString text;
-        if (m_decoder.isValid()) {
-            text = m_decoder.decode(m_bytes);
+        // Windows-1252 is read through its own table; other code pages through the system's.
+        const int page = codePage();
+        QStringDecoder decoder = page == 1252 ? QStringDecoder() : QStringDecoder(QStringLiteral("windows-%1").arg(page).toLatin1());
+        if (decoder.isValid()) {
+            text = decoder.decode(m_bytes);
         } else {
             for (const char byte : std::as_const(m_bytes))
                 text += QChar(fromCp1252(uchar(byte)));
@@ -212,7 +225,13 @@ private:
         else if (word == QLatin1String("uc"))
             s.unicodeFallback = std::max(0, param.value_or(1));
         else if (word == QLatin1String("ansicpg"))
-            setCodePage(param.value_or(1252));
+            m_codePage = param.value_or(1252);
+        else if (word == QLatin1String("f"))
+            s.font = param.value_or(0);
+        else if (word == QLatin1String("deff"))
+            m_defaultFont = param.value_or(0);
+        else if (word == QLatin1String("fcharset"))
+            m_fontCodePages.insert(s.font, charsetCodePage(param.value_or(0)));
         else if (word == QLatin1String("par"))
             endParagraph();
         else if (word == QLatin1String("row"))
@@ -225,10 +244,12 @@ private:
             s.skip = true;
     }
 
-    void setCodePage(int codePage)
+    // The code page of the current font's character set, else the document's.
+    int codePage()
     {
-        // Windows-1252 is read through its own table; other code pages through the system's.
-        m_decoder = codePage == 1252 ? QStringDecoder() : QStringDecoder(QStringLiteral("windows-%1").arg(codePage).toLatin1());
+        const int font = state().font >= 0 ? state().font : m_defaultFont;
+        const int fontPage = m_fontCodePages.value(font, 0);
+        return fontPage ? fontPage : m_codePage;
     }
 
     void putFallbackOr(const QString& text)
@@ -277,7 +298,9 @@ private:
     int m_pendingParagraphs = 0;
     int m_cellsEnded = 0;   // \cell seen since the last text of the row
     QByteArray m_bytes;
-    QStringDecoder m_decoder;
+    int m_codePage = 1252;            // \ansicpgN
+    int m_defaultFont = 0;            // \deffN
+    QHash<int, int> m_fontCodePages;  // font number -> code page of its character set
 };
 
 } // namespace
@@ -304,6 +327,16 @@ QString rtfEscaped(const QString& text)
         }
     }
     return out;
+}
+
+// What rich boxes once stored: the HTML body their editor wrote (its blocks are paragraphs,
+// lists, tables or headings) or a whole HTML document. Plain text that merely holds a tag
+// ("<b>") stays text.
+static bool isStoredHtml(const QString& stored)
+{
+    static const QRegularExpression start(QStringLiteral("^\\s*<(!DOCTYPE|html|p|ul|ol|table|h[1-6])[\\s>]"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    return start.match(stored).hasMatch();
 }
 
 bool isRtf(const QString& stored)
@@ -348,7 +381,15 @@ void fromRtf(QTextDocument& document, const QString& stored)
 {
     document.clear();
     if (!isRtf(stored)) {
-        document.setPlainText(stored);
+        // Boxes once stored their formatting as an HTML body; such rows still read as formatted,
+        // their tabs and runs of blanks kept as the editor wrote them.
+        if (isStoredHtml(stored))
+            document.setHtml(stored.contains(QLatin1String("<body"), Qt::CaseInsensitive)
+                                 ? stored
+                                 : QStringLiteral("<html><head><style>p, li { white-space: pre-wrap; }</style></head><body>%1</body></html>")
+                                       .arg(stored));
+        else
+            document.setPlainText(stored);
         return;
     }
     RtfReader(document, stored).read();

@@ -11,7 +11,8 @@ namespace cardio::controls {
 // bytes, \uN with its fallbacks, named characters) and its table rows as lines of
 // tab-separated cells; the rest of it is skipped.
 QString toRtf(const QTextDocument& document);
-// Fills the document from markup; text that is not markup loads as plain text.
+// Fills the document from markup; HTML stored by earlier versions loads as HTML, other text
+// that is not markup as plain text.
 void fromRtf(QTextDocument& document, const QString& stored);
 bool isRtf(const QString& stored);
 // Text as markup: braces and backslashes escaped, tabs and line breaks as control words,

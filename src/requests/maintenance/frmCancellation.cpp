@@ -1,4 +1,5 @@
 #include "requests/maintenance/frmCancellation.h"
+#include "login/RecordGrid.h"
 
 #include "login/frmTransaction_UserValidation.h"
 #include "patients/ClassRefNum.h"
@@ -236,6 +237,7 @@ void frmCancellation::Load_ChargeSlipRequests()
             else if (widths[column] > 0)
                 grdRequests->setColumnWidth(column, twips(widths[column]));
         }
+        cardio::ui::fitColumns(grdRequests);
         fraRequests->setEnabled(true);
         if (grdRequests->isVisible())
             grdRequests->setFocus();

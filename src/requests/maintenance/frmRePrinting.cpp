@@ -1,4 +1,5 @@
 #include "requests/maintenance/frmRePrinting.h"
+#include "login/RecordGrid.h"
 
 #include "login/frmTransaction_UserValidation.h"
 #include "platform/database/Connection.h"
@@ -164,6 +165,7 @@ void frmRePrinting::loadList(const QString& number)
     const int widths[] = {2000, 1500, 800, 3100, 1000, 1200};
     for (int column = 0; column < 6 && column < grdInput->columnCount(); ++column)
         grdInput->setColumnWidth(column, twips(widths[column]));
+    cardio::ui::fitColumns(grdInput);
 }
 
 QString frmRePrinting::selectedCell(int column) const

@@ -159,6 +159,7 @@ ExamPrice priceOutpatientNurseLine(OutpatientRates& rates, const HSExamRow& exam
         set(QString::number(exam.RateF));
     if (rules.isAllowFromNursePendingRate) {
         set(QString::number(modFunctions::GetNurseRequestAmount(idNum, exam.ResultCode, site.revenueId)));
+        price.wardAmount = true;
         return price;
     }
     if (zepkoClassAA(site.clientName, line.patientClass)) {

@@ -1,4 +1,5 @@
 #include "requests/outpatient/frmListCashComm.h"
+#include "login/RecordGrid.h"
 
 #include "patients/frmListPatient.h"
 #include "platform/database/Connection.h"
@@ -123,6 +124,7 @@ void frmListCashComm::Search()
     const int widths[] = {1500, 4500, 4000, 2000, 1500, 1200, 1000};
     for (int c = 0; c < mfgrdPatient->columnCount() && c < int(std::size(widths)); ++c)
         mfgrdPatient->setColumnWidth(c, cardio::ui::twips(widths[c]));
+    cardio::ui::fitColumns(mfgrdPatient);
 }
 
 void frmListCashComm::Choose()

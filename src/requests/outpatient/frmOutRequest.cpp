@@ -19,7 +19,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <QPushButton>
 
 namespace rq = cardio::requests;
 
@@ -177,9 +176,10 @@ void frmOutRequest::priceNurseLine(int row, const HSExamRow& exam, double quanti
     const rq::ExamPrice price = rq::priceOutpatientNurseLine(outpatient, exam, {txtIdNum->text(), m_patientClass, false});
     if (!price.priced)
         return;
-    // A requested quantity is charged in full, as on the in-patient window.
+    // A unit rate is charged for each requested unit, as on the in-patient window; the ward's
+    // own amount is already the whole line's.
     grdInput->SetCellText(row, ColUnit, price.unit);
-    grdInput->SetCellText(row, ColAmount, rq::formatPrice(rq::unitAmount(price.unit) * quantity));
+    grdInput->SetCellText(row, ColAmount, price.wardAmount ? price.unit : rq::formatPrice(rq::unitAmount(price.unit) * quantity));
 }
 
 void frmOutRequest::pricePickedExam(int row, const HSExamRow& exam)

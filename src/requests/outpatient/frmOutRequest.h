@@ -56,6 +56,9 @@ protected:
     int listPatientType() const override { return 1; }   // "Out-Patient"
     bool chargesNeedEarlierValidation() const override { return true; }
     bool takesDoctorOnExamLine() const override { return true; }
+    // A failed look-up is told once, by the look-up itself.
+    void examNotFound() override { sayItemCodeDoesNotExist(); }
+    bool repeatsFailedLookUp() const override { return false; }
     // Lines of a cash-paid request (a receipt number "OR...") were charged when they were paid.
     bool warnsEarlierCharge() const override;
     bool takesWardAmounts() const override { return true; }

@@ -139,8 +139,7 @@ void frmReceivableEntry::lookup()
 
 void frmReceivableEntry::examNotFound()
 {
-    Prompts::show(QStringLiteral("Item Code does not exist."), QStringLiteral("Message"));
-    grdInput->setCurrentCol(ColDept);
+    sayItemCodeDoesNotExist();
 }
 
 bool frmReceivableEntry::allowedToCharge()

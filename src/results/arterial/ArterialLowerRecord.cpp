@@ -16,12 +16,14 @@ const SegmentColumn kColumns[] = {{"RVelocity", 1}, {"RWave", 1}, {"LVelocity", 
 FlexShape segmentShape()
 {
     FlexShape shape;
-    shape.columnCaptions = {"", "VELOCITY", "WAVEFORM", "VELOCITY", "WAVEFORM", "RIGHT Deg. of Stenosis", "LEFT Deg. of Stenosis"};
+    // Each pair names its side, as the stenosis columns do.
+    shape.columnCaptions = {"", "RIGHT VELOCITY", "RIGHT WAVEFORM", "LEFT VELOCITY", "LEFT WAVEFORM", "RIGHT Deg. of Stenosis",
+                            "LEFT Deg. of Stenosis"};
     shape.rowCaptions = {"Distal External Iliac", "Common Femoral", "DFA", "Superficial", "     Proximal", "     Middle", "     Distal",
                          "Popliteal", "     Proximal", "     Middle", "     Distal", "Tibio-peroneal Trunk", "Posterior Tibial",
                          "     Proximal", "     Middle", "     Distal", "Peroneal", "     Proximal", "     Middle", "     Distal",
                          "Anterior Tibial Origin", "     Proximal", "     Middle", "     Distal", "Dorsalis Pedis"};
-    shape.columnWidths = {2100, 1500, 2000, 2000, 1500, 2200, 2100};
+    shape.columnWidths = {2100, 1900, 1900, 1900, 1900, 2200, 2100};
     shape.lockedColumns = {0};
     return shape;
 }

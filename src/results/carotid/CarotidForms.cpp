@@ -7,6 +7,7 @@
 #include "results/carotid/frmCarotidExam.h"
 #include "results/carotid/frmCarotidNormal.h"
 #include "results/carotid/frmCarotidVer1.h"
+#include "results/carotid/frmCarotid_Duplex.h"
 #include "results/carotid/frmCerebro.h"
 #include "results/carotid/frmTranscranial.h"
 
@@ -23,6 +24,7 @@ void registerCarotidForms()
     ResultForms::addWindow<frmCarotidDuplexExam>(QStringLiteral("frmCarotidDuplexExam"));
     ResultForms::addWindow<frmCarotidDuplex>(QStringLiteral("frmCarotidDuplex"));
     ResultForms::addWindow<frmCarotidDuplex_Ver2>(QStringLiteral("frmCarotidDuplex_Ver2"));
+    ResultForms::addWindow<frmCarotid_Duplex>(QStringLiteral("frmCarotid_Duplex"));
     // Both carotid duplex forms write one table, each box of its own layout to the same
     // numbered columns: a result saved on the default form (its check list is stored) reopens
     // there, also where the site form is dispatched.

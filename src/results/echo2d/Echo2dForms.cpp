@@ -13,6 +13,9 @@
 #include "results/echo2d/frmAdd2DEchoBroke.h"
 #include "results/echo2d/frm2DEcho_KWN.h"
 #include "results/echo2d/frmGenericEcho.h"
+#include "results/echo2d/frmAdult2DEcho.h"
+#include "results/echo2d/frmPedia2DEcho_A.h"
+#include "results/echo2d/frmPedia2DEcho_B.h"
 #include "results/framework/ResultDispatch.h"
 
 namespace cardio::results::echo2d {
@@ -40,6 +43,9 @@ void registerEcho2dForms()
     ResultForms::addWindow<frm2DEchoPlain>(QStringLiteral("frm2DEchoPlain"));
     ResultForms::addWindow<frmAdd2DEchoBroke>(QStringLiteral("frmAdd2DEchoBroke"));
     ResultForms::addWindow<frm2DEcho_KWN>(QStringLiteral("frm2DEcho_KWN"));
+    ResultForms::addWindow<frmPedia2DEcho_A>(QStringLiteral("frmPedia2DEcho_A"));
+    ResultForms::addWindow<frmPedia2DEcho_B>(QStringLiteral("frmPedia2DEcho_B"));
+    ResultForms::addWindow<frmAdult2DEcho>(QStringLiteral("frmAdult2DEcho"));
 }
 
 } // namespace cardio::results::echo2d

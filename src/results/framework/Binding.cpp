@@ -54,7 +54,8 @@ QString indexed(const QString& name, int i) { return QStringLiteral("%1(%2)").ar
 // The name of an option group's button i.
 QString optionButton(const Binding& b, int i) { return b.buttons.isEmpty() ? indexed(b.control, i) : indexed(b.buttons, b.first + i); }
 
-// A rich-text box's markup body with the apostrophes of its text turned into backticks.
+// A rich-text box's markup, through the rich-text codec, with the apostrophes of its text
+// turned into backticks.
 QString storedMarkup(const QTextEdit* box)
 {
     std::unique_ptr<QTextDocument> copy(box->document()->clone());
@@ -63,20 +64,7 @@ QString storedMarkup(const QTextEdit* box)
         found.insertText(QStringLiteral("`"));
         found = copy->find(QStringLiteral("'"), found);
     }
-    const QString html = copy->toHtml();
-    const qsizetype bodyTag = html.indexOf(QLatin1String("<body"));
-    const qsizetype start = bodyTag < 0 ? -1 : html.indexOf(QLatin1Char('>'), bodyTag);
-    const qsizetype end = html.lastIndexOf(QLatin1String("</body>"));
-    return start < 0 || end < start ? html : html.mid(start + 1, end - start - 1).trimmed();
-}
-
-// A stored markup body read back under the rule the editor wrote it with, which the stored
-// body leaves out: tabs and runs of blanks are kept, not folded into one blank.
-QString markupDocument(const QString& body)
-{
-    if (body.contains(QLatin1String("<body"), Qt::CaseInsensitive))
-        return body;
-    return QStringLiteral("<html><head><style>p, li { white-space: pre-wrap; }</style></head><body>%1</body></html>").arg(body);
+    return controls::toRtf(*copy);
 }
 
 // The result-entry grid of a grid binding: its caption row and column hold the cells' places.
@@ -284,10 +272,8 @@ QString readText(const QWidget* control, Codec codec)
 void showText(QWidget* control, Codec codec, const QString& value)
 {
     if (auto* box = qobject_cast<QTextEdit*>(control)) {
-        if (codec == Codec::Rtf)
+        if (codec == Codec::Rtf || codec == Codec::Markup)
             controls::showRtf(box, value);
-        else if (codec == Codec::Markup && Qt::mightBeRichText(value))
-            box->setHtml(markupDocument(value));
         else
             box->setPlainText(value);
     } else if (auto* line = qobject_cast<QLineEdit*>(control)) {

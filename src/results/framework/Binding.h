@@ -24,7 +24,7 @@ enum class Codec {
     AsTyped,          // text as typed
     Backticks,        // text with apostrophes as backticks
     TrimBackticks,    // trimmed, apostrophes as backticks
-    Markup,           // a rich-text box's markup (its body), apostrophes of its text as backticks
+    Markup,           // a rich-text box's markup through the rich-text codec, apostrophes of its text as backticks
     PlainBackticks,   // a rich-text box's plain text, apostrophes as backticks
     Rtf,              // a rich-text box's markup through the rich-text codec, as typed
     PlainText,        // a rich-text box's plain text as typed

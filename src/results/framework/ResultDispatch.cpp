@@ -400,6 +400,18 @@ DispatchChoice chooseViewForm(const QString& site, const DispatchRequest& reques
     return choice;
 }
 
+QStringList dispatchSites()
+{
+    QStringList names{"TAMBRI", "QESTAN", "BZR", "WKT", "BLV", "ZEPKO", "NRX", "QRN", "VOKT", "ZIB"};
+    for (const QList<ChainRow>* chain : {&entryChain(), &viewChain()})
+        for (const ChainRow& row : *chain)
+            for (const auto& [rowSites, name] : row.bySite)
+                for (const QString& site : rowSites)
+                    if (!names.contains(site))
+                        names << site;
+    return names;
+}
+
 bool entryReadsRequestRow(const QString& site) { return site != QLatin1String("BZR"); }
 
 bool entryKeepsFocusFlag(const QString& site)

@@ -44,6 +44,8 @@ struct DispatchChoice {
 // The form that opens a pending request (entry) or a saved result (view) at a site.
 DispatchChoice chooseEntryForm(const QString& site, const DispatchRequest& request);
 DispatchChoice chooseViewForm(const QString& site, const DispatchRequest& request);
+// Every site code that a dispatch table names, its own sites first.
+QStringList dispatchSites();
 // Site rules around the tables.
 bool entryReadsRequestRow(const QString& site);      // false at the one site without a table
 bool entryKeepsFocusFlag(const QString& site);

@@ -6,6 +6,7 @@
 #include "records/clsLogBook.h"
 #include "shared/Connections.h"
 #include "shared/Globals.h"
+#include "shared/WindowSize.h"
 
 #include <QComboBox>
 #include <QCursor>
@@ -23,6 +24,7 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <numeric>
 
 using namespace cardio::results;
 using cardio::ui::Icon;
@@ -35,6 +37,9 @@ using cardio::ui::newButton;
 namespace {
 
 const QString kMessage = QStringLiteral("Message");
+// The list's column widths in twips; a column is widened where its values need more.
+const QList<int> kColumnWidths{2200, 2200, 2000, 4500, 2000, 1000, 1000, 1000, 1000, 1000};
+constexpr int kFrame = 40;   // pixels of frame and scroll bar beside the columns
 
 } // namespace
 
@@ -46,8 +51,12 @@ frmResultEntry& frmResultEntry::instance()
 
 frmResultEntry::frmResultEntry(QWidget* parent) : QDialog(parent)
 {
+    setObjectName(QStringLiteral("frmResultEntry"));
     setWindowTitle(QStringLiteral("List of Patients "));
     move(0, 0);
+    // Wide enough for the list's columns until the user gives it a size of his own.
+    resize(cardio::ui::twips(std::accumulate(kColumnWidths.cbegin(), kColumnWidths.cend(), 0)) + kFrame, cardio::ui::twips(9000));
+    cardio::keepWindowSize(this);
     auto* layout = new QVBoxLayout(this);
     auto* menuBar = new QMenuBar(this);
     mnuEchoFormat = menuBar->addMenu(QStringLiteral("EchoFormat"));
@@ -193,8 +202,7 @@ bool frmResultEntry::showRows(const cardio::db::RecordSet& rows)
 
 void frmResultEntry::setWidths(int columns)
 {
-    const QList<int> widths{2200, 2200, 2000, 4500, 2000, 1000, 1000, 1000, 1000, 1000};
-    cardio::ui::setColumnWidths(mfgrdPatient, widths.mid(0, columns));
+    cardio::ui::setColumnWidths(mfgrdPatient, kColumnWidths.mid(0, columns));
 }
 
 void frmResultEntry::markRows()

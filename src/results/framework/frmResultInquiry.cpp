@@ -1,4 +1,5 @@
 #include "results/framework/frmResultInquiry.h"
+#include "shared/WindowSize.h"
 #include "login/RecordGrid.h"
 #include "platform/suite/clsPatient.h"
 #include "platform/ui/FormBehaviour.h"
@@ -67,7 +68,9 @@ frmResultInquiry& frmResultInquiry::instance()
 
 frmResultInquiry::frmResultInquiry(QWidget* parent) : QDialog(parent)
 {
+    setObjectName(QStringLiteral("frmResultInquiry"));
     setWindowTitle(QStringLiteral("List of Patients"));
+    cardio::keepWindowSize(this);
     auto* layout = new QVBoxLayout(this);
     auto* search = new QGridLayout;
     cboSearchBy = new QComboBox;
@@ -219,7 +222,11 @@ frmResultInq& frmResultInq::instance()
 
 frmResultInq::frmResultInq(QWidget* parent) : QDialog(parent)
 {
+    setObjectName(QStringLiteral("frmResultInq"));
     setWindowTitle(QStringLiteral("List of Results"));
+    // Wide enough for the list's columns until the user gives it a size of his own.
+    resize(cardio::ui::twips(11500), cardio::ui::twips(7500));
+    cardio::keepWindowSize(this);
     auto* layout = new QVBoxLayout(this);
     auto* menuBar = new QMenuBar(this);
     mnuEchoFormat = menuBar->addMenu(QStringLiteral("EchoFormat"));

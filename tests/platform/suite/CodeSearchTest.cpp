@@ -58,7 +58,7 @@ const std::vector<KindCase>& kindCases()
         {clscodesearch::CivilStatus, QStringLiteral("3"), QStringLiteral("WIDOW"), QStringLiteral("3|WIDOW")},
         {clscodesearch::Dosage, QStringLiteral("bid"), QStringLiteral("TWICE"), QStringLiteral("BID|2.00")},
         {clscodesearch::HSExam, QStringLiteral(" hs002 "), QStringLiteral("ECHO"),
-         QStringLiteral("HS002|2D ECHO WITH DOPPLER|X|3200.00|3800.00|2800.00|3500.00|4000.00|0.00|N")},
+         QStringLiteral("HS002|2D ECHO WITH DOPPLER|E|3200.00|3800.00|2800.00|3500.00|4000.00|0.00|N")},
         {clscodesearch::OtherRevenue, QStringLiteral("OR02"), QStringLiteral("GEL"), QStringLiteral("OR02|ELECTRODE GEL|80.00|70.00|0.00")},
     };
     return cases;

@@ -119,7 +119,7 @@ TEST(AssessmentPricing, MarkupFeeActsOnTheDepartmentLinesWithoutQuantity)
     std::vector<PricedLine> lines{{"HS", "12", "ROUTINE", "2", "1000.00", "2200.00"}, {"HS", "13", "", "", "", ""}};
     EXPECT_DOUBLE_EQ(removeMarkupFee(lines, QStringLiteral("HS")), 1000);
     EXPECT_EQ(lines[0].amount, QStringLiteral("1000.00"));
-    EXPECT_EQ(lines[1].amount, QStringLiteral("0.00"));
+    EXPECT_EQ(lines[1].amount, QString()) << "an unpriced line is left as it was";
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "support/ColumnsFit.h"
 #include "support/FailingProcedure.h"
 #include "platform/database/Procedure.h"
 #include "platform/reportengine/Report.h"
@@ -159,6 +160,17 @@ TEST_F(CancellationTest, LoadsTheSlipWithStatusesAndAmountsCut)
     EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Chargeslip Number does not exists!")));
 }
 
+// Dates show as the program shows dates, the civil status by its name.
+TEST_F(CancellationTest, ShowsDatesAndTheCivilStatusAsAClerkReadsThem)
+{
+    run(QStringLiteral("INSERT INTO Build_File..tbCoCivilStatus (CivilStatusID, CivilStatus) VALUES ('2', 'MARRIED')"));
+    run(QStringLiteral("UPDATE Patient_Data..tbMaster SET CivilStatus = '2' WHERE HospNum = 'H1'"));
+    load(QStringLiteral("C100"));
+    EXPECT_EQ(w().txtCStatus->text(), QStringLiteral("MARRIED"));
+    EXPECT_EQ(column(1), QStringList(6, QStringLiteral("03/02/2026")).join(QLatin1Char('|')));
+    test::expectColumnsFit(&grid());
+}
+
 TEST_F(CancellationTest, SelectAllTagsOnlyCancellableLinesAndAClickTogglesOneRequest)
 {
     w().chkSelectAll->click();
@@ -228,6 +240,28 @@ TEST_F(CancellationTest, ACancelledStockLineReversesItsWholeQuantityAndExactAmou
     EXPECT_EQ(stock.value(QStringLiteral("Amount")).toDouble(), -250.5);
     EXPECT_EQ(value(QStringLiteral("SELECT OnHand FROM Inventory..tbInvent WHERE ItemId = 'PH1'")).toDouble(), 10);
     EXPECT_EQ(status(QStringLiteral("R3")), QStringLiteral("R"));
+}
+
+// The bill line of a cancelled exam is undone whole: with its reversal the bill of the slip
+// holds neither quantity nor amount, to the cent.
+TEST_F(CancellationTest, AReversedBillLineCancelsTheQuantityAndTheExactAmount)
+{
+    addLine(QStringLiteral("9"), QStringLiteral("EX2"), QStringLiteral("HS"), 0, 2, QStringLiteral("X"));
+    run(QStringLiteral("UPDATE Cardio..tbHrtMaster SET Amount = '987654321.07' WHERE RequestNum = 'R9'"));
+    run(QStringLiteral("INSERT INTO Billing..tbBillDailyBill (RefNum, IdNum, ItemID, TransDate, Amount, Quantity, RequestNum) "
+                       "VALUES ('C100', '1001', 'EX2', ?, '987654321.07', 2, 'R9')"),
+        {QDateTime(QDate(2026, 3, 2), QTime(9, 30))});
+    load(QStringLiteral("C100"));
+    cancel({QStringLiteral("R9")});
+    ASSERT_EQ(status(QStringLiteral("R9")), QStringLiteral("R"));
+    db::RecordSet reversal = conn().openRecordset(
+        QStringLiteral("SELECT CAST(ROUND(Amount * 100) AS BIGINT) AS Cents, Quantity FROM Billing..tbBillDailyBill "
+                       "WHERE RequestNum = 'R9' AND Amount < 0"));
+    ASSERT_EQ(reversal.rowCount(), 1);
+    EXPECT_EQ(reversal.value(QStringLiteral("Cents")).toLongLong(), -98765432107LL);
+    EXPECT_EQ(reversal.value(QStringLiteral("Quantity")).toInt(), -2);
+    EXPECT_EQ(value(QStringLiteral("SELECT SUM(Quantity) FROM Billing..tbBillDailyBill WHERE RequestNum = 'R9'")).toInt(), 0);
+    EXPECT_EQ(value(QStringLiteral("SELECT CAST(ROUND(SUM(Amount) * 100) AS BIGINT) FROM Billing..tbBillDailyBill WHERE RequestNum = 'R9'")).toLongLong(), 0);
 }
 
 // The window is one shared instance: each opening starts empty, whatever the last one left.

@@ -3,6 +3,7 @@
 #include "reports/ReportRoutines.h"
 #include "requests/maintenance/frmPatientLedger.h"
 #include "requests/maintenance/frmRePrinting.h"
+#include "support/ColumnsFit.h"
 #include "shared/LoggedInTest.h"
 #include "support/ModalDriver.h"
 
@@ -96,6 +97,16 @@ TEST_F(MaintenancePrintTest, ReprintsASlipWithItsLinesMarkedAsAReprint)
         EXPECT_TRUE(slip.contains(QString::fromLatin1(expected))) << expected;
     EXPECT_EQ(value(QStringLiteral("SELECT Examination FROM Cardio..tbCardioChargeSlip WHERE Code = 'EX1'")).toString(),
               QStringLiteral("2D ECHO "));
+}
+
+// The list shows its dates as the program shows dates, and the requesting doctor by name.
+TEST_F(MaintenancePrintTest, TheReprintShowsTheDoctorsNameAndDatesAsAClerkReadsThem)
+{
+    searchReprint(QStringLiteral("1001"));
+    EXPECT_EQ(reprint().lblDoctor->text(), QStringLiteral("CRUZ, JOSE PAZ"));
+    ASSERT_EQ(reprint().grdInput->rowCount(), 2);
+    EXPECT_EQ(reprint().grdInput->item(0, 0)->text(), QStringLiteral("03/02/2026"));
+    test::expectColumnsFit(reprint().grdInput);
 }
 
 TEST_F(MaintenancePrintTest, TheRequestFormOfALineMarksItsNurseRequestPrinted)

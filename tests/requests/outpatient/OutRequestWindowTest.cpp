@@ -169,6 +169,43 @@ TEST_F(OutRequestWindowTest, EachKindOfLineIsPricedByTheOutPatientRules)
     EXPECT_EQ(grid().isColumnLocked(7), amountLocked);
 }
 
+// The out-patient window tells a failed look-up once, in its own words, and a doctor picked
+// afterwards goes on to the Quantity.
+TEST_F(OutRequestWindowTest, AFailedLookUpSaysItOnceAndADoctorPickedAfterItGoesOn)
+{
+    openOutpatient(QStringLiteral("500001B"));
+    struct Case {
+        const char* what;
+        const char* code;
+        enum { NoList, Select, Cancel } pickList;   // how the doctor pick list is answered
+        QStringList said;
+        int column;
+    };
+    const Case cases[] = {
+        {"an unknown exam code", "NOSUCH", Case::NoList, {"Item Code does not exist."}, 1},
+        {"a cancelled doctor pick", "md", Case::Cancel, {"Doctor code not exist!"}, 1},
+        {"a doctor picked after the failures", "md", Case::Select, {}, 5},
+    };
+    const int row = grid().Rows() - 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        prompts.clear();
+        if (c.pickList != Case::NoList)
+            test::onNext<frmSuitePickList>([&c](frmSuitePickList* list) {
+                (c.pickList == Case::Select ? list->cmdSelect : list->cmdCancel)->click();
+            });
+        grid().setCurrentRow(row);
+        grid().SetCellText(row, 1, QStringLiteral("HS"));
+        grid().SetCellText(row, 2, QString::fromLatin1(c.code));
+        grid().setCurrentCol(2);
+        int enter = 13;
+        emit grid().GridKey(enter);
+        EXPECT_EQ(prompts.texts(), c.said);
+        EXPECT_EQ(grid().CurrentCol(), c.column);
+    }
+    EXPECT_EQ(grid().CellText(row, 1), QStringLiteral("MD"));
+}
+
 // A ward's request shows the ward's amount until a site rule prices it, and the requesting
 // doctor of the out-patient's own registration, "0" when it has none.
 TEST_F(OutRequestWindowTest, AWardsRequestTakesTheWardsAmountThenTheSiteRules)
@@ -314,6 +351,29 @@ TEST_F(OutRequestWindowTest, AWalkInsSaveMarksTheReceiptAndTakesNoSlip)
     EXPECT_EQ(count(QStringLiteral("Billing..tbCashAssessment"), QStringLiteral("ORNumber = 'OR100001' AND RecordStatus = 'C'")), 1);
     EXPECT_EQ(count(QStringLiteral("Billing..tbBillDailyBill")), 0);
     EXPECT_EQ(count(QStringLiteral("Station..tbNurseLogBook")), 0);
+}
+
+// A walk-in who paid through the cash link has no slip number: Print prints the slip of the
+// lines saved under the receipt.
+TEST_F(OutRequestWindowTest, AWalkInsPrintPrintsTheReceiptsSlip)
+{
+    openWalkIn(QStringLiteral("W0000001"), QStringLiteral("OR100001"), 350);
+    w().txtDoctorID->setText(QStringLiteral("D001"));
+    w().txtDoctor->setText(QStringLiteral("SANTOS,MARIA REYES"));
+    bool slipShown = false;
+    test::onNext<frmReportViewer>([&](frmReportViewer* viewer) {
+        slipShown = true;
+        viewer->reject();
+    });
+    w().show();
+    w().cmdSavePrint->click();
+    EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Data Successfully Saved!")));
+    EXPECT_TRUE(slipShown);
+    EXPECT_FALSE(w().isVisible());
+    ASSERT_EQ(prompts.printed().size(), 1);
+    const QString slip = prompts.printed().first();
+    for (const char* shown : {"OR100001", "NAVARRO", "12-LEAD ECG", "350.00"})
+        EXPECT_TRUE(slip.contains(QString::fromLatin1(shown))) << shown << "\n" << slip.toStdString();
 }
 
 TEST_F(OutRequestWindowTest, AFailureInsideEitherSaveShowsItAndLeavesNothingWritten)

@@ -6,6 +6,7 @@
 #include "requests/outpatient/frmListCashComm.h"
 #include "requests/outpatient/frmReceivableEntry.h"
 #include "requests/outpatient/frmReceivableSearch.h"
+#include "support/ColumnsFit.h"
 #include "shared/LoggedInTest.h"
 #include "support/ModalDriver.h"
 
@@ -288,6 +289,8 @@ TEST_F(ReceivableTest, TheCashLinkHandsTheReceiptAmountAndPayerToPatientLookup)
     ASSERT_EQ(picker.mfgrdPatient->rowCount(), 2);   // every payer's receipts
     EXPECT_EQ(picker.mfgrdPatient->item(0, 4)->text(), QStringLiteral("1234567"));
     EXPECT_EQ(picker.mfgrdPatient->item(0, 5)->text(), QStringLiteral("4,150.00"));
+    EXPECT_EQ(picker.mfgrdPatient->item(0, 0)->text(), QStringLiteral("12/16/2026"));   // as the program shows dates
+    test::expectColumnsFit(picker.mfgrdPatient);
 
     picker.txtTextSearch->setText(QStringLiteral("SORIANO"));
     picker.Search();

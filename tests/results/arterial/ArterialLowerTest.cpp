@@ -96,7 +96,8 @@ TEST_F(ArterialLowerTest, TheSegmentGridShowsItsHeadingsAndCaptionsAndOpensOnlyO
     ASSERT_TRUE(cells);
     EXPECT_EQ(cells->Rows(), 26);
     EXPECT_EQ(cells->Cols(), 7);
-    const QStringList headings{"", "VELOCITY", "WAVEFORM", "VELOCITY", "WAVEFORM", "RIGHT Deg. of Stenosis", "LEFT Deg. of Stenosis"};
+    const QStringList headings{"", "RIGHT VELOCITY", "RIGHT WAVEFORM", "LEFT VELOCITY", "LEFT WAVEFORM", "RIGHT Deg. of Stenosis",
+                               "LEFT Deg. of Stenosis"};
     for (int c = 0; c < 7; ++c)
         EXPECT_EQ(cells->TextMatrix(0, c), headings[c]);
     struct Caption {

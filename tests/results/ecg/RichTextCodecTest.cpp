@@ -119,6 +119,13 @@ TEST(RichTextCodec, ReadsTheMarkupOfOtherWritersWithItsTextIntact)
            {QStringLiteral("\u00e9"), false, false, false, 0}}}},
         {"the document's own code page", QStringLiteral("{\\rtf1\\ansi\\ansicpg1251 \\'cf\\'f0\\'e8\\'ec\\'e5\\'f0}"),
          QStringLiteral("\u041f\u0440\u0438\u043c\u0435\u0440"), {}},
+        {"a font's character set chooses its code page over the document's",
+         QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss Arial;}{\\f1\\fnil\\fcharset204 Times New Roman;}"
+                        "{\\f2\\fnil\\fcharset161 Arial Greek;}}"
+                        "{\\f1 \\'cf\\'e5\\'f2\\'f0} \\'e9{\\f2 \\'e1}\\f1 \\'e0}"),
+         QStringLiteral("\u041f\u0435\u0442\u0440 \u00e9\u03b1\u0430"), {}},
+        {"the default font's character set", QStringLiteral("{\\rtf1\\ansi\\deff1{\\fonttbl{\\f1\\fcharset238 Arial CE;}}\\'b9}"),
+         QStringLiteral("\u0105"), {}},
         {"\\uc1 fallbacks", QStringLiteral("{\\rtf1\\uc1 N\\u250?\\u241\\'f1ez, Mar\\u237\\'ed}"), QStringLiteral("N\u00fa\u00f1ez, Mar\u00ed"), {}},
         {"\\uc2 in a group, two fallback bytes", QStringLiteral("{\\rtf1{\\uc2\\u20013\\'d6\\'d0}\\u233?x}"), QStringLiteral("\u4e2d\u00e9x"), {}},
         {"\\uc0, no fallback", QStringLiteral("{\\rtf1\\uc0\\u20013abc \\u8212 d}"), QStringLiteral("\u4e2dabc \u2014d"), {}},

@@ -3,6 +3,7 @@
 #include "login/frmDeletePassword.h"
 #include "login/frmTransaction_UserValidation.h"
 #include "platform/suite/SuiteTestSupport.h"
+#include "platform/text/RichTextCodec.h"
 #include "results/framework/frmBZR_DefaultEntry.h"
 #include "results/framework/frmCodedValues.h"
 #include "results/framework/frmDefaultEntry.h"
@@ -273,6 +274,36 @@ TEST_F(DefaultEntryTest, PrintSavesThenShowsTheReportWithTheSavedTextsAndCloses)
                                     QStringLiteral("Left ventricular hypertrophy"), QStringLiteral("Hypertension")})
         EXPECT_TRUE(shown.contains(expected)) << expected.toStdString() << "\n" << shown.toStdString();
     EXPECT_FALSE(form->isVisible());
+}
+
+// Every rich-text box stores one form, the rich-text codec's, as the ECG boxes do; a row
+// stored as HTML by an earlier version still opens and prints formatted.
+TEST_F(DefaultEntryTest, RichTextIsStoredThroughTheOneCodecAndEarlierHtmlRowsStillRead)
+{
+    {
+        auto form = openForm<frmDefaultEntry>(false);
+        form->rtfInterpretation->setFocus();
+        QTest::keyClicks(form->rtfInterpretation, QStringLiteral("patient's heart"));
+        ASSERT_TRUE(form->Save_Heart());
+    }
+    const QString stored = text("SELECT Interpretation FROM Cardio..tbhrt_DefaultEntry WHERE RequestNum = 'R1'");
+    EXPECT_TRUE(controls::isRtf(stored)) << stored.toStdString();
+    EXPECT_FALSE(stored.contains(QLatin1String("<html"))) << stored.toStdString();
+    EXPECT_TRUE(stored.contains(QLatin1String("patient`s heart"))) << stored.toStdString();
+
+    run("UPDATE Cardio..tbhrt_DefaultEntry SET Remarks = '<p><b>Old</b> finding</p>' WHERE RequestNum = 'R1'");
+    auto form = openForm<frmDefaultEntry>(true);
+    EXPECT_EQ(form->rtfInterpretation->toPlainText(), QStringLiteral("patient`s heart"));
+    EXPECT_EQ(form->rtfRemarks->toPlainText(), QStringLiteral("Old finding"));
+    EXPECT_TRUE(form->rtfRemarks->toHtml().contains(QLatin1String("font-weight"))) << "its bold word stays bold";
+    test::ViewerRecorder viewers;
+    form->cmdPrint_Click();
+    ASSERT_EQ(viewers.shown().size(), 1);
+    const QString shown = viewers.shown().first().rows.join(QLatin1Char('\n'));
+    for (const char* expected : {"patient`s heart", "Old finding"})
+        EXPECT_TRUE(shown.contains(QLatin1String(expected))) << expected << "\n" << shown.toStdString();
+    for (const char* markup : {"rtf1", "<b>", "\\par"})
+        EXPECT_FALSE(shown.contains(QLatin1String(markup))) << markup << "\n" << shown.toStdString();
 }
 
 TEST_F(DefaultEntryTest, CashPatientWithoutBirthDateShowsTheAgeOfItsRow)

@@ -1,6 +1,7 @@
 #include "ResultTestSupport.h"
 #include "login/RecordGrid.h"
 #include "results/framework/frmDefaultEntry.h"
+#include "support/ColumnsFit.h"
 #include "support/FailingProcedure.h"
 #include "support/ModalDriver.h"
 #include "support/TcpProxy.h"
@@ -90,6 +91,29 @@ TEST_F(ResultListsTest, PendingListShowsTheWeeksPendingRequestsWithTheColumnsThe
     EXPECT_EQ(ui::cellText(list.mfgrdPatient, 0, 7), "H1");
     EXPECT_EQ(ui::cellText(list.mfgrdPatient, 0, 8), "A1");
     EXPECT_EQ(ui::cellText(list.mfgrdPatient, 0, 0), "SANTOS");
+}
+
+// The pending list and the list of results open wide enough to read their columns, every
+// column fits its heading and longest value, and a size the user gives a list is kept.
+TEST_F(ResultListsTest, ListsFitTheirColumnsAndKeepTheSizeTheUserGaveThem)
+{
+    run("UPDATE Build_File..tbCoHsExam SET HsExam = 'TRANSESOPHAGEAL ECHOCARDIOGRAPHY WITH COLOR DOPPLER' WHERE HsExamID = 'EX1'");
+    {
+        frmResultEntry list;
+        list.show();
+        ASSERT_EQ(list.mfgrdPatient->rowCount(), 1);
+        test::expectColumnsFit(list.mfgrdPatient);
+        EXPECT_GE(list.width(), 1000) << "opened at 534 pixels before";
+        list.resize(700, 420);
+        list.hide();
+    }
+    frmResultEntry again;
+    again.show();
+    EXPECT_EQ(again.size(), QSize(700, 420));
+    again.hide();
+
+    frmResultInq& results = frmResultInq::instance();
+    EXPECT_GE(results.width(), 700) << "opened at 479 pixels before";
 }
 
 TEST_F(ResultListsTest, SearchesSendTheirArgumentsAsTheSearchByChoiceSays)
@@ -184,6 +208,7 @@ TEST_F(ResultListsTest, PendingRequestIsResultedPrintedFoundThroughTheInquiryAnd
         EXPECT_EQ(ui::cellText(results->ssdbgrdExams, 0, 1), "R1");
         EXPECT_EQ(ui::cellText(results->ssdbgrdExams, 0, 3), "CARDIAC SCREENING");
         EXPECT_EQ(ui::cellText(results->ssdbgrdExams, 0, 4), "CLERK");
+        test::expectColumnsFit(results->ssdbgrdExams);
         results->ssdbgrdExams->setCurrentCell(0, 1);
         test::onNext<frmDefaultEntry>([&](frmDefaultEntry* form) {
             reopened = true;

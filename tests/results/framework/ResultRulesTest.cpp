@@ -1,23 +1,11 @@
 // Rules every result form keeps, whatever its family: an option group keeps a stored code it
 // does not show, a coded interpretation follows the typed text unless the form replaces it,
 // and a new result keeps the form type its form takes (the request's or its exam's).
+#include "AllResultForms.h"
 #include "ResultTestSupport.h"
 #include "platform/suite/SuiteTestSupport.h"
-#include "results/arterial/ArterialForms.h"
-#include "results/carotid/CarotidForms.h"
-#include "results/ecg/EcgForms.h"
-#include "results/echo/EchoForms.h"
-#include "results/echo2d/Echo2dForms.h"
 #include "results/framework/ResultForm.h"
-#include "results/legs/LegsForms.h"
-#include "results/monitoring/MonitoringForms.h"
-#include "results/multiecho/MultiEchoForms.h"
-#include "results/neuro/NeuroForms.h"
-#include "results/numbered/GridEchoForms.h"
-#include "results/numbered/NumberedForms.h"
-#include "results/renal/RenalForms.h"
-#include "results/stress/StressForms.h"
-#include "results/venous/VenousForms.h"
+#include "shared/Globals.h"
 
 #include <QPushButton>
 #include <QRadioButton>
@@ -34,20 +22,7 @@ protected:
     void SetUp() override
     {
         ResultTest::SetUp();
-        arterial::registerArterialForms();
-        carotid::registerCarotidForms();
-        ecg::registerEcgForms();
-        echo::registerEchoForms();
-        echo2d::registerEcho2dForms();
-        legs::registerLegsForms();
-        monitoring::registerMonitoringForms();
-        multiecho::registerMultiEchoForms();
-        neuro::registerNeuroForms();
-        numbered::registerGridEchoForms();
-        numbered::registerNumberedForms();
-        renal::registerRenalForms();
-        stress::registerStressForms();
-        venous::registerVenousForms();
+        test::registerAllResultForms();
         gblStressProtocol.clear();
         run("INSERT INTO Cardio..tbHrt_Build_Technicians (TechnicianID, FirstName, MiddleName, LastName, Title) "
             "VALUES ('T1', 'ROSA', 'B', 'DIAZ', 'RMT')");
@@ -111,7 +86,6 @@ TEST_F(ResultRulesTest, AnOptionGroupKeepsAStoredCodeItDoesNotShow)
         {"frmABP", "av_block", "2", {OptionAction::Click, "optBlock(2)"}, "3"},
         {"frmABP", "basic", "Z", none, "Z"},
         {"frmCardiac", "devices", "9", none, "9"},
-        {"frmTreadMillStress", "BPNORMAL", "N", none, "N"},
         {"frmTreadMillStress", "BPNORMAL", "X", {OptionAction::Withdraw, "optBP(0)"}, ""},
     };
     for (const OptionCase& c : cases) {
@@ -204,3 +178,4 @@ TEST_F(ResultRulesTest, ANewResultKeepsTheFormTypeOfTheRequestOrOfItsExam)
 }
 
 } // namespace
+

@@ -206,7 +206,7 @@ TEST_F(ArterialLowerTest, GridCellsSitUnderTheirSegmentAndMeasureCaptions)
 }
 
 // A stored Doppler code selects its button only when it is one of the three codes exactly;
-// anything else selects none, and the next save stores the empty text there.
+// anything else selects none, and the next save keeps it as it was stored.
 TEST_F(ArterialLowerTest, StoredDopplerCodesSelectTheirButtonOrNoneAndSaveBack)
 {
     struct Case {
@@ -215,7 +215,7 @@ TEST_F(ArterialLowerTest, StoredDopplerCodesSelectTheirButtonOrNoneAndSaveBack)
         QString savedAgain;
     } cases[] = {
         {"DopplerR1", "B", 1, "B"},  {"DopplerL1", "C", 29, "C"}, {"DopplerR9", "A", 24, "A"}, {"DopplerL9", "", -1, ""},
-        {"DopplerR5", "a", -1, ""},  {"DopplerR5", " A", -1, ""}, {"DopplerL4", "X", -1, ""},
+        {"DopplerR5", "a", -1, "a"}, {"DopplerR5", " A", -1, " A"}, {"DopplerL4", "X", -1, "X"},
     };
     for (const Case& c : cases) {
         storeDoppler(c.column, c.stored);

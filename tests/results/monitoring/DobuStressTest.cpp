@@ -199,8 +199,8 @@ TEST_F(DobuStressTest, TheTwoBoxesChooseTheReports)
     }
 }
 
-// Only the codes "N", "A" and "Y" load as chosen; any other stored code shows nothing and
-// saves back empty.
+// Only the codes "N", "A" and "Y" load as chosen; any other stored code shows nothing. The
+// option group saves such a code back as it stands; the check box saves its clear mark.
 TEST_F(DobuStressTest, StoredCodesLoadOnlyWhenTheyAreTheFormsOwn)
 {
     struct Case {
@@ -217,7 +217,7 @@ TEST_F(DobuStressTest, StoredCodesLoadOnlyWhenTheyAreTheFormsOwn)
         EXPECT_EQ(form->findChild<QRadioButton*>(QStringLiteral("optBP(0)"))->isChecked(), c.normal) << c.bpHeart.toStdString();
         EXPECT_EQ(form->findChild<QCheckBox*>(QStringLiteral("chkReason(2)"))->isChecked(), c.ticked) << c.reason.toStdString();
         ASSERT_TRUE(form->Save_Heart());
-        EXPECT_EQ(text("SELECT COALESCE(BPHeart1, '') FROM Cardio..tbHrt_ExamDobuStressTest"), c.abnormal ? "A" : c.normal ? "N" : "");
+        EXPECT_EQ(text("SELECT COALESCE(BPHeart1, '') FROM Cardio..tbHrt_ExamDobuStressTest"), c.bpHeart);
         EXPECT_EQ(text("SELECT COALESCE(Reasons3, '') FROM Cardio..tbHrt_ExamDobuStressTest"), c.ticked ? "Y" : "");
     }
 }

@@ -87,6 +87,30 @@ QStringList duplexFormRow(int velocities)
            + QStringList{QStringLiteral("Technician"), QStringLiteral("Carotid"), QStringLiteral("Height"), QStringLiteral("Weight")};
 }
 
+// The carotid exam row of two shapes, told apart by their argument counts: the five-vessel
+// grid's 25 values and the site form's 64 (44 cells column after column, then its texts).
+// The row's Layout records the count that wrote it.
+void registerCarotidExam(db::ProcedureRegistry& registry)
+{
+    const QString name = QStringLiteral("Cardio..sp_HrtCarotidExam");
+    const QString table = QStringLiteral("Cardio..tbHrt_CarotidExam");
+    const QStringList dates{QStringLiteral("ResultDate"), QStringLiteral("DatePerformed")};
+    const QStringList grid = QStringList{QStringLiteral("RequestNum")} + numbered(QStringLiteral("Result"), 1, 20)
+                             + QStringList{QStringLiteral("ResultDate"), QStringLiteral("Reason"), QStringLiteral("Others"),
+                                           QStringLiteral("Impression")};
+    const QStringList site = QStringList{QStringLiteral("RequestNum")} + numbered(QStringLiteral("Result"), 1, 44)
+                             + QStringList{"ResultDate", "Serialnum", "Height", "Weight", "BP", "Clinical", "Conclusion", "RightCommon",
+                                           "RightInternal", "RightVertebral", "RightMean", "LeftCommon", "LeftInternal", "LeftVertebral",
+                                           "LeftMean", "DatePerformed", "Technician", "RightExternal", "LeftExternal"};
+    const ShapedWriter shapes{{{name, table, grid, dates}, {name, table, site, dates}}};
+    registry.add(name, [shapes, table](db::Connection& c, const QVariantList& args) {
+        shapes(c, args);
+        c.execute(QStringLiteral("UPDATE %1 SET Layout = ? WHERE RequestNum = ?").arg(table),
+                  {int(args.size()), args.value(0).toString().trimmed()});
+        return db::RecordSet();
+    });
+}
+
 void registerDuplexProcedures(db::ProcedureRegistry& registry)
 {
     const QString name = QStringLiteral("Cardio..sp_HrtExamCarotidDuplex");
@@ -114,10 +138,6 @@ void registerCarotidProcedures(db::ProcedureRegistry& registry)
     const QString request = QStringLiteral("RequestNum");
     const QStringList resultDate{QStringLiteral("ResultDate")};
     const QList<KeyedRowWriter> writers{
-        {QStringLiteral("Cardio..sp_HrtCarotidExam"), QStringLiteral("Cardio..tbHrt_CarotidExam"),
-         QStringList{request} + numbered(QStringLiteral("Result"), 1, 20)
-             + QStringList{QStringLiteral("ResultDate"), QStringLiteral("Reason"), QStringLiteral("Others"), QStringLiteral("Impression")},
-         resultDate},
         {QStringLiteral("Cardio..sp_HrtCarotiDuplexExam"), QStringLiteral("Cardio..tbHrt_CarotidDuplexExam"),
          QStringList{request} + numbered(QStringLiteral("Result"), 1, 30)
              + QStringList{QStringLiteral("ResultDate"), QStringLiteral("Carotid"), QStringLiteral("Impression")},
@@ -155,6 +175,7 @@ void registerCarotidProcedures(db::ProcedureRegistry& registry)
     for (const KeyedRowWriter& writer : writers)
         registry.add(writer.name, writer);
     registry.add(QStringLiteral("Cardio..sp_HrtCarotid_Normal"), carotidNormal);
+    registerCarotidExam(registry);
     registerDuplexProcedures(registry);
     // The vascular exams whose records no form opens yet.
     const QList<TableRowWriter> rows{

@@ -395,8 +395,36 @@ db::RecordSet echoWithDopplerGrid(db::Connection& c, const QVariantList& args)
 
 } // namespace
 
+// ("0" | "1", request, the form's values): the saved 2-D echo rows that the inquiry opens, one
+// row per request in the table's column order.
+void registerEchoViewProcedures(db::ProcedureRegistry& registry)
+{
+    const QString request = QStringLiteral("RequestNum");
+    const QStringList date{QStringLiteral("ResultDate")};
+    QStringList pediaB{request};
+    for (const auto& [prefix, count] : QList<QPair<QString, int>>{{"Patient", 10}, {"Normal", 10}, {"Velocity", 4}, {"Peak", 4},
+                                                                   {"Orifice", 4}, {"Regur", 4}, {"Mobility", 4}, {"Subvalvar", 4},
+                                                                   {"Thick", 4}, {"Calcifi", 4}})
+        pediaB << numbered(prefix, 1, count);
+    pediaB << QStringList{"Height", "Weight", "FileNum", "TapeNum", "ResultDate", "Diagnosis", "Reason", "Findings", "RequestDocID",
+                          "PA", "PAT", "TRJ", "QP"};
+    const QList<KeyedRowWriter> writers{
+        {QStringLiteral("Cardio..sp_HrtPedia2DEcho_A"), QStringLiteral("Cardio..tbHrt_ExamPedia2DEcho_A"),
+         QStringList{request, "FileNum", "TapeNum", "ResultDate", "Impression", "Reason", "Findings", "Conclusion", "RequestDocID"}, date,
+         {}, true},
+        {QStringLiteral("Cardio..sp_HrtPedia2DEcho_B"), QStringLiteral("Cardio..tbHrt_ExamPedia2DEcho_B"), pediaB, date, {}, true},
+        {QStringLiteral("Cardio..sp_HrtAdult2DEcho"), QStringLiteral("Cardio..tbHrt_ExamAdult2DEcho"),
+         QStringList{request} + numbered(QStringLiteral("Dimension"), 1, 16)
+             + QStringList{"FileNum", "TapeNum", "ResultDate", "Remarks", "Doppler", "RequestDocID"},
+         date, {}, true},
+    };
+    for (const KeyedRowWriter& writer : writers)
+        registry.add(writer.name, writer);
+}
+
 void registerEcho2dProcedures(db::ProcedureRegistry& registry)
 {
+    registerEchoViewProcedures(registry);
     registry.add(QStringLiteral("Cardio..sp_HrtExamEcho_Pedia"), echoPedia);
     registry.add(QStringLiteral("Cardio..sp_HrtExamEcho_AdultNew"), echoAdult);
     registry.add(QStringLiteral("Cardio..sp_HrtExamEcho_Pedia_Rep"), echoPediaReport);

@@ -122,7 +122,8 @@ QString ageOn(const QDateTime& birth, const QDate& day)
 }
 
 // (patient type "I" or "O", option, text) -> the patients of the type with their admission:
-// HospNum, IDNum, FullName, AdmDate, RoomID, AccountNum, RequestDoctor, Age.
+// HospNum, IDNum, FullName, AdmDate, RoomID, AccountNum, RequestDoctor (the doctor's name,
+// the code of a doctor not on file), Age.
 // Option 2 finds the one admission or registration number; any other option lists the
 // patients whose admission number or hospital number starts with the text, or whose last
 // name does ("LAST, FIRST" narrows by first name); an empty text lists them all.
@@ -138,8 +139,10 @@ db::RecordSet searchPreviousPatient(db::Connection& c, const QVariantList& args)
         : QStringLiteral("SELECT a.HospNum, a.IDNum, a.AdmDate, '' AS RoomID, a.AccountNum, a.DoctorID "
                          "FROM Patient_Data..tbOutPatient a");
     QString sql = QStringLiteral(
-        "SELECT v.HospNum, v.IDNum, m.LastName, m.FirstName, m.MiddleName, v.AdmDate, v.RoomID, v.AccountNum, v.DoctorID, "
-        "m.BirthDate FROM (%1) v LEFT JOIN Patient_Data..tbMaster m ON m.HospNum = v.HospNum ").arg(accounts);
+        "SELECT v.HospNum, v.IDNum, m.LastName, m.FirstName, m.MiddleName, v.AdmDate, v.RoomID, v.AccountNum, "
+        "COALESCE(TRIM(d.LastName || ', ' || COALESCE(d.FirstName, '') || ' ' || COALESCE(d.MiddleName, '')), v.DoctorID) AS Doctor, "
+        "m.BirthDate FROM (%1) v LEFT JOIN Patient_Data..tbMaster m ON m.HospNum = v.HospNum "
+        "LEFT JOIN Build_File..tbCoDoctor d ON d.DoctorID = v.DoctorID ").arg(accounts);
     QVariantList params;
     if (option == QLatin1String("2")) {
         sql += QStringLiteral("WHERE v.IDNum = ? ");
@@ -168,7 +171,7 @@ db::RecordSet searchPreviousPatient(db::Connection& c, const QVariantList& args)
         rows.push_back({found.value(QStringLiteral("HospNum")), found.value(QStringLiteral("IDNum")), fullName,
                         admitted.isValid() ? QVariant(admitted.toString(QStringLiteral("MM/dd/yyyy hh:mm"))) : QVariant(),
                         found.value(QStringLiteral("RoomID")), found.value(QStringLiteral("AccountNum")),
-                        found.value(QStringLiteral("DoctorID")),
+                        found.value(QStringLiteral("Doctor")),
                         ageOn(found.dateTime(QStringLiteral("BirthDate")), today)});
     }
     return db::RecordSet({QStringLiteral("HospNum"), QStringLiteral("IDNum"), QStringLiteral("FullName"), QStringLiteral("AdmDate"),

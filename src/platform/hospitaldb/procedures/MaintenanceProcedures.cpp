@@ -3,6 +3,7 @@
 // billing office's leave to cancel billed charges.
 #include "platform/hospitaldb/procedures/Procedures.h"
 #include "platform/database/Connection.h"
+#include "platform/database/Money.h"
 
 namespace cardio::hospitaldb {
 
@@ -12,7 +13,7 @@ namespace {
 // one row per line, newest slip first.
 db::RecordSet chargeSlipsOfPatient(db::Connection& c, const QVariantList& args)
 {
-    return c.openRecordset(
+    const db::RecordSet rows = c.openRecordset(
         QStringLiteral("SELECT m.TransDate AS \"Trans. Date\", m.Refnum AS \"Charge Slip No.\", m.ItemID AS \"Code\", "
                        "COALESCE(e.HsExam, o.OtherRevenue, d.LastName || ', ' || d.FirstName, m.ItemID) AS \"Examination\", "
                        "m.Quantity AS \"Quantity\", m.Amount AS \"Amount\" "
@@ -23,6 +24,7 @@ db::RecordSet chargeSlipsOfPatient(db::Connection& c, const QVariantList& args)
                        "WHERE m.Idnum = ? AND EXISTS (SELECT 1 FROM Cardio..tbHrtMaster s WHERE s.Refnum = m.Refnum "
                        "AND s.RevenueID = ?) ORDER BY m.TransDate DESC, m.Refnum, LENGTH(m.RequestNum), m.RequestNum"),
         {argText(args, 0), argText(args, 1)});
+    return withDateText(rows, {QStringLiteral("Trans. Date")}, QStringLiteral("MM/dd/yyyy"));
 }
 
 // Whole calendar years between a birth date and today; empty without a birth date.
@@ -32,19 +34,20 @@ QString ageOf(const QDateTime& birth)
 }
 
 // (slip) -> the patient of the slip: Age, IDNum, PatientName, HospNum, Sex, TransDate,
-// PatientType, Doctor, Room, ORNum, AccountNum, CivilStatus.
+// PatientType, Doctor, Room, ORNum, AccountNum, CivilStatus (its name).
 db::RecordSet cancelRequestInfo(db::Connection& c, const QVariantList& args)
 {
     db::RecordSet row = c.openRecordset(
         QStringLiteral("SELECT h.Idnum, h.HospNum, h.PatientType, h.Refnum, h.TransDate, "
                        "COALESCE(pm.LastName, cp.LastName) AS LastName, COALESCE(pm.FirstName, cp.FirstName) AS FirstName, "
                        "COALESCE(pm.MiddleName, cp.MiddleName) AS MiddleName, COALESCE(pm.BirthDate, cp.BirthDate) AS BirthDate, "
-                       "COALESCE(pm.Sex, cp.Sex) AS Sex, COALESCE(pm.CivilStatus, cp.CivilStatus) AS CivilStatus, "
+                       "COALESCE(pm.Sex, cp.Sex) AS Sex, COALESCE(cs.CivilStatus, pm.CivilStatus, cp.CivilStatus) AS CivilStatus, "
                        "CASE WHEN pm.HospNum IS NULL AND cp.HospNum IS NOT NULL THEN 1 ELSE 0 END AS WalkIn, "
                        "d.LastName AS DoctorLast, d.FirstName AS DoctorFirst, a.RoomID, COALESCE(a.AccountNum, o.AccountNum) AS AccountNum "
                        "FROM Cardio..tbHrtMaster h "
                        "LEFT JOIN Patient_Data..tbMaster pm ON pm.HospNum = h.HospNum "
                        "LEFT JOIN Patient_Data..tbCashPatient cp ON cp.HospNum = h.HospNum "
+                       "LEFT JOIN Build_File..tbCoCivilStatus cs ON cs.CivilStatusID = COALESCE(pm.CivilStatus, cp.CivilStatus) "
                        "LEFT JOIN Build_File..tbCoDoctor d ON d.DoctorID = h.DoctorID "
                        "LEFT JOIN Patient_Data..tbPatient a ON a.IDNum = h.Idnum "
                        "LEFT JOIN Patient_Data..tbOutPatient o ON o.IDNum = h.Idnum "
@@ -78,7 +81,7 @@ db::RecordSet cancelRequestInfo(db::Connection& c, const QVariantList& args)
 // Amount, Status (filled by the window), RequestNum, requeststatus, Quantity, RevenueID.
 db::RecordSet cancelRequests(db::Connection& c, const QVariantList& args)
 {
-    return c.openRecordset(
+    const db::RecordSet rows = c.openRecordset(
         QStringLiteral("SELECT m.TransDate, m.ItemID, "
                        "COALESCE(e.HsExam, o.OtherRevenue, d.LastName || ', ' || d.FirstName, m.ItemID) AS Description, "
                        "m.Amount, '' AS Status, m.RequestNum, COALESCE(m.requeststatus, '') AS requeststatus, m.Quantity, m.RevenueID "
@@ -88,11 +91,24 @@ db::RecordSet cancelRequests(db::Connection& c, const QVariantList& args)
                        "LEFT JOIN Build_File..tbCoDoctor d ON d.DoctorID = m.ItemID AND m.RevenueID = 'MD' "
                        "WHERE m.Refnum = ? ORDER BY LENGTH(m.RequestNum), m.RequestNum"),
         {argText(args, 0)});
+    return withDateText(rows, {QStringLiteral("TransDate")}, QStringLiteral("MM/dd/yyyy"));
+}
+
+// A stored amount or quantity with its sign turned, exactly: "1234.5" -> "-1234.50".
+QString negated(const db::RecordSet& row, const QString& column)
+{
+    const QString text = row.text(column).trimmed();
+    const auto number = db::Money::parse(text.isEmpty() ? QStringLiteral("0") : text);
+    if (!number)
+        throw db::DatabaseError(QStringLiteral("%1 '%2' is not an amount.").arg(column, text));
+    const QString plain = number->text();
+    return number->isZero() ? plain : number->isNegative() ? plain.mid(1) : QLatin1Char('-') + plain;
 }
 
 // ('Y' cash / 'N', request no., slip, user, revenue, reason): cancels one request line:
 // the row is marked "R" with the reason, the ward's rows of its nurse request are revoked,
-// and a charge that went to the patient's bill is reversed by a negative bill line.
+// and a charge that went to the patient's bill is reversed by a bill line of the negated
+// quantity and amount.
 db::RecordSet cancelRequest(db::Connection& c, const QVariantList& args)
 {
     const QString requestNum = argText(args, 1);
@@ -121,8 +137,8 @@ db::RecordSet cancelRequest(db::Connection& c, const QVariantList& args)
                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
               {line.text(QStringLiteral("PatientType")), line.text(QStringLiteral("Idnum")), line.text(QStringLiteral("HospNum")),
                c.serverNow(), argText(args, 2), line.text(QStringLiteral("ItemID")),
-               -line.value(QStringLiteral("Amount")).toDouble(), revenue, argText(args, 3),
-               line.value(QStringLiteral("Quantity")), revenue == QLatin1String("HS") ? QString() : QStringLiteral("HS"),
+               negated(line, QStringLiteral("Amount")), revenue, argText(args, 3),
+               negated(line, QStringLiteral("Quantity")), revenue == QLatin1String("HS") ? QString() : QStringLiteral("HS"),
                revenue == QLatin1String("MD") ? QStringLiteral("P") : QStringLiteral("D"), requestNum});
     return {};
 }

@@ -43,13 +43,14 @@ db::RecordSet updateReceivableOtherInfo(db::Connection& c, const QVariantList& a
 db::RecordSet searchCashLink(db::Connection& c, const QVariantList& args)
 {
     const QString name = args.isEmpty() ? QString() : args.first().toString();
-    return c.openRecordset(
+    const db::RecordSet rows = c.openRecordset(
         QStringLiteral("SELECT MIN(b.TransDate) AS \"Date\", b.PaymentFrom AS \"Paid By\", MAX(b.HospNum) AS \"Hosp. No.\", "
                        "COUNT(*) AS \"Items\", b.RefNum AS \"OR No.\", SUM(b.Amount) AS \"Amount\" "
                        "FROM Billing..tbBillOpDailyOut b WHERE COALESCE(b.IdNum, '') = '' AND b.RevenueID = 'HS' "
                        "AND NOT EXISTS (SELECT 1 FROM Cardio..tbHrtMaster h WHERE h.Refnum = b.RefNum) "
                        "AND b.PaymentFrom LIKE ? GROUP BY b.RefNum, b.PaymentFrom ORDER BY b.PaymentFrom, b.RefNum"),
         {name + QLatin1Char('%')});
+    return withDateText(rows, {QStringLiteral("Date")}, QStringLiteral("MM/dd/yyyy"));
 }
 
 } // namespace

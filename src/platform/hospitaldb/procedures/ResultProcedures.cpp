@@ -182,6 +182,10 @@ const QList<SavedResultTable>& savedResultTables()
         {{QStringLiteral("TAMBRI"), QStringLiteral("QESTAN")}, "C", "Cardio..tbHrt_ExamCranial"},
         {{QStringLiteral("TAMBRI"), QStringLiteral("QESTAN")}, "L", "Cardio..tbHrt_ExamEMG"},
         {{QStringLiteral("TAMBRI"), QStringLiteral("QESTAN")}, "R", "Cardio..tbHrt_ExamBlinkReflex"},
+        // The saved 2-D echo results of the view forms.
+        {{QStringLiteral("TAMBRI"), QStringLiteral("QESTAN")}, "I", "Cardio..tbHrt_ExamPedia2DEcho_A"},
+        {{QStringLiteral("TAMBRI"), QStringLiteral("QESTAN")}, "J", "Cardio..tbHrt_ExamPedia2DEcho_B"},
+        {{QStringLiteral("TAMBRI"), QStringLiteral("QESTAN")}, "K", "Cardio..tbHrt_ExamAdult2DEcho"},
         // The hemodynamic window is opened for "J" by the package chooser at any site.
         {{}, "J", "Cardio..tbHrt_ExamHemodynamic"},
         // The grid-entry echocardiogram, which no dispatch opens, keeps its exams under "Y".
@@ -191,8 +195,9 @@ const QList<SavedResultTable>& savedResultTables()
 }
 
 // (form type, request number): the request's saved exam row, with the columns in the
-// table's order, from the exam table of the form type at this database's site; no row
-// when the form type has no table here or nothing was saved.
+// table's order, from the exam tables of the form type at this database's site in turn (a
+// form type that two windows save at one site has a table for each); no row when the form
+// type has no table here or nothing was saved.
 db::RecordSet searchResult(db::Connection& c, const QVariantList& args)
 {
     const QString formType = argText(args, 0);
@@ -201,8 +206,10 @@ db::RecordSet searchResult(db::Connection& c, const QVariantList& args)
         if (formType != QLatin1String(entry.formType)
             || (!entry.sites.isEmpty() && !entry.sites.contains(site, Qt::CaseInsensitive)))
             continue;
-        return c.openRecordset(QStringLiteral("SELECT * FROM %1 WHERE RequestNum = ?").arg(QLatin1String(entry.table)),
-                               {argText(args, 1)});
+        db::RecordSet row = c.openRecordset(QStringLiteral("SELECT * FROM %1 WHERE RequestNum = ?").arg(QLatin1String(entry.table)),
+                                            {argText(args, 1)});
+        if (!row.isEmpty())
+            return row;
     }
     return {};
 }

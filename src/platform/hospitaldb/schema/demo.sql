@@ -30,6 +30,10 @@ INSERT INTO Build_File..tbCoDoctor (DoctorID, LastName, FirstName, MiddleName, T
 INSERT INTO Build_File..tbCoTechnician (TechnicianID, LastName, FirstName, MiddleName, DepartmentID) VALUES
   ('T001', 'VILLA', 'CARMEN', 'SY', '17'),
   ('T002', 'RAMOS', 'PEDRO', 'UY', '17');
+-- The technologists that the result forms offer.
+INSERT INTO Cardio..tbHrt_Build_Technicians (TechnicianID, FirstName, MiddleName, LastName, Title) VALUES
+  ('T001', 'CARMEN', 'SY', 'VILLA', 'RCVT'),
+  ('T002', 'PEDRO', 'UY', 'RAMOS', 'RN');
 
 INSERT INTO Build_File..tbCoRoom (RoomID, RoomClassID, StationID, Description) VALUES
   ('201', 'A', 'NS2', 'PRIVATE SUITE'),
@@ -150,7 +154,14 @@ INSERT INTO Build_File..tbcoHsGroupFormTypes (GroupCode, FormType, Description) 
 -- default form. When a family of result forms is built, its exams take the form type that
 -- opens that family's form at this site, on entry and on view.
 UPDATE Build_File..tbCoHsExam SET FormType = 'I' WHERE HsExamID = 'HS001';
-UPDATE Build_File..tbCoHsExam SET FormType = 'X' WHERE HsExamID IN ('HS002', 'HS005', 'HS006', 'HS007', 'HS008');
+-- "E" the 2-D echo form, "K" the carotid duplex form, "V" the venous and arterial chooser (whose
+-- venous button opens the lower-limb venous form), "B" the ankle-brachial form. The EEG stays on
+-- the default form: no form of this site enters it ("W" only views one).
+UPDATE Build_File..tbCoHsExam SET FormType = 'E' WHERE HsExamID = 'HS002';
+UPDATE Build_File..tbCoHsExam SET FormType = 'K' WHERE HsExamID = 'HS005';
+UPDATE Build_File..tbCoHsExam SET FormType = 'X' WHERE HsExamID = 'HS006';
+UPDATE Build_File..tbCoHsExam SET FormType = 'V' WHERE HsExamID = 'HS007';
+UPDATE Build_File..tbCoHsExam SET FormType = 'B' WHERE HsExamID = 'HS008';
 -- "P": the treadmill forms (entered on version 2, viewed in the version that saved the result).
 UPDATE Build_File..tbCoHsExam SET FormType = 'P' WHERE HsExamID = 'HS003';
 -- "L": the 24-hour Holter form.

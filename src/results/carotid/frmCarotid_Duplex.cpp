@@ -1,0 +1,197 @@
+#include "results/carotid/frmCarotid_Duplex.h"
+#include "controls/ctlFlexGrid.h"
+#include "platform/suite/clsPatient.h"
+#include "results/framework/ResultData.h"
+#include "shared/Connections.h"
+#include "shared/Globals.h"
+
+#include <QDateTimeEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTextEdit>
+
+#include <tuple>
+
+using namespace cardio;
+using namespace cardio::results;
+
+namespace {
+
+constexpr int kSegments = 11;
+constexpr int kCells = 44;
+const QString kScreen1 = QStringLiteral("Screen 1");
+const QString kScreen2 = QStringLiteral("Screen 2");
+const QString kScreen3 = QStringLiteral("Screen 3");
+const QString kDatePerformed = QStringLiteral("DatePerformed");
+const QStringList kCivilStatus{"Child", "Single", "Married", "Widow", "Separated", "Divorced"};
+
+// The vessel frames top to bottom: caption, and the column of each side's box.
+struct Vessel {
+    const char* caption;
+    const char* right;
+    const char* left;
+};
+constexpr Vessel kVessels[] = {{"Common Carotid Artery", "RightCommon", "LeftCommon"},
+                               {"Internal Carotid Artery", "RightInternal", "LeftInternal"},
+                               {"External Carotid Artery", "RightExternal", "LeftExternal"},
+                               {"Vertebral Artery", "RightVertebral", "LeftVertebral"},
+                               {"Mean CCA-IMT", "RightMean", "LeftMean"}};
+
+// The values after the grid, in argument order from 46: column, format.
+struct Named {
+    const char* column;
+    ArgumentFormat format;
+};
+constexpr Named kNamed[] = {{"ResultDate", ArgumentFormat::Date},      {"Serialnum", ArgumentFormat::AsHeld},
+                            {"Height", ArgumentFormat::Backticks},     {"Weight", ArgumentFormat::AsHeld},
+                            {"BP", ArgumentFormat::AsHeld},            {"Clinical", ArgumentFormat::Backticks},
+                            {"Conclusion", ArgumentFormat::Backticks}, {"RightCommon", ArgumentFormat::Backticks},
+                            {"RightInternal", ArgumentFormat::Backticks}, {"RightVertebral", ArgumentFormat::Backticks},
+                            {"RightMean", ArgumentFormat::Backticks},  {"LeftCommon", ArgumentFormat::Backticks},
+                            {"LeftInternal", ArgumentFormat::Backticks}, {"LeftVertebral", ArgumentFormat::Backticks},
+                            {"LeftMean", ArgumentFormat::Backticks},   {"DatePerformed", ArgumentFormat::Date},
+                            {"Technician", ArgumentFormat::AsHeld},    {"RightExternal", ArgumentFormat::Backticks},
+                            {"LeftExternal", ArgumentFormat::Backticks}};
+
+// The request, the 44 cells column after column, then the named values: one call for a first
+// save and every later one.
+RecordDeclaration examRecord()
+{
+    RecordDeclaration d;
+    d.table = QStringLiteral("Cardio..tbHrt_CarotidExam");
+    d.procedure = QStringLiteral("Cardio..sp_HrtCarotidExam");
+    d.columns = cellColumns(QStringLiteral("Result"), 1, kCells);
+    d.arguments = QList<RecordArgument>{RecordArgument::key()} + cells(QStringLiteral("Result"), 1, kCells);
+    for (const Named& n : kNamed) {
+        const QString column = QString::fromLatin1(n.column);
+        const bool date = n.format == ArgumentFormat::Date;
+        d.columns << RecordColumn{column, date ? ColumnRead::Moment : ColumnRead::Text};
+        d.arguments << RecordArgument::value(column, n.format);
+    }
+    return d;
+}
+
+Binding velocityGrid()
+{
+    FlexShape shape;
+    shape.columnCaptions = {"", "RIGHT", "", "LEFT", ""};
+    shape.rowCaptions = {"Common Carotid Artery Proximal", "Mid", "Distal", "Internal Carotid Artery Proximal", "Mid", "Distal",
+                         "External Carotid Artery", "Vertebtal Artery", "Vertebral I", "ICA/CCA", "Bulb"};
+    shape.columnWidths = {2500, 2000, 2000, 2000, 2000};
+    // Binding cell (row, column) from 0 is the grid's (row + 1, column + 1).
+    return Binding::flexGrid(QStringLiteral("flxMode"), QStringLiteral("Result"), shape, kSegments, 4,
+                             [](int row, int column) { return frmCarotid_Duplex::cellNumber(row + 1, column + 1); }, {kScreen1});
+}
+
+QList<Binding> bindings()
+{
+    const Placement inHeader{header::Page};
+    Binding performed = Binding::box(QStringLiteral("txtDatePerformed"), QStringLiteral("Date Performed"), kDatePerformed, Codec::Date, inHeader);
+    performed.widget = Widget::DateTime;
+    QList<Binding> b{performed};
+    for (const auto& [control, caption, column] : {std::tuple{"txtSerialNum", "Serial Number", "Serialnum"},
+                                                   {"txtHeight", "Height", "Height"},
+                                                   {"txtWeight", "Weight", "Weight"},
+                                                   {"txtBP", "BP", "BP"},
+                                                   {"txtClinical", "Clinical Diagnosis", "Clinical"},
+                                                   {"txtTechnician", "Technologist", "Technician"}})
+        b << Binding::box(QString::fromLatin1(control), QString::fromLatin1(caption), QString::fromLatin1(column), Codec::AsTyped, inHeader);
+    b << velocityGrid();
+    for (const Vessel& v : kVessels) {
+        const QString frame = QString::fromLatin1(v.caption);
+        for (const char* column : {v.right, v.left})
+            b << Binding::memo(QStringLiteral("txt") + QLatin1String(column), column == v.right ? QStringLiteral("RIGHT") : QStringLiteral("LEFT"),
+                               QString::fromLatin1(column), Codec::AsTyped, {kScreen2, frame, 0, column == v.right ? 0 : 1});
+    }
+    b << Binding::memo(QStringLiteral("txtConclusion"), QString(), QStringLiteral("Conclusion"), Codec::AsTyped, {kScreen3});
+    return b;
+}
+
+} // namespace
+
+const QStringList& frmCarotid_Duplex::vesselBoxes()
+{
+    static const QStringList boxes{"txtRightCommon", "txtRightInternal", "txtRightVertebral", "txtRightMean", "txtLeftCommon",
+                                   "txtLeftInternal", "txtLeftVertebral", "txtLeftMean", "txtRightExternal", "txtLeftExternal"};
+    return boxes;
+}
+
+const ResultFormProfile& frmCarotid_Duplex::declaration()
+{
+    static const ResultFormProfile profile = [] {
+        ResultFormProfile p;
+        p.caption = QStringLiteral("Carotid Duplex ");
+        p.exam = examRecord();
+        p.bindings = bindings();
+        p.headerCaptions = {{header::Doctor, QStringLiteral("Referring Physician")}};
+        p.hiddenHeaderRows = {header::ExamName};
+        // Arguments 13 to 18 empty (no fellow, technologist or verifier), 19 the date performed.
+        p.logTail = {LogArgument::Empty, LogArgument::Empty, LogArgument::Empty, LogArgument::Empty,
+                     LogArgument::Empty, LogArgument::Empty, LogArgument::DatePerformed};
+        p.commands.save = {Step::Save, Step::Close};
+        p.commands.print = {Step::Save, Step::Close, Step::Print};
+        p.codedTarget = QStringLiteral("txtConclusion");
+        p.doctorPicked = NameFormat::DrLastCommaFirst;
+        p.readerPicked = NameFormat::DrLastCommaFirst;
+        p.loadedName = NameFormat::DrFirstLast;
+        p.reportFile = QStringLiteral("CarotidExam.rpt");
+        p.reportCaption = QStringLiteral("Carotid Duplex Exam");
+        p.reportParameters = ReportParameters::HospitalAndRequest;
+        return p;
+    }();
+    return profile;
+}
+
+frmCarotid_Duplex::frmCarotid_Duplex(QWidget* parent) : ResultForm(declaration(), parent)
+{
+    // The bottom box shows the signed-in user; the technologist is a header box of its own.
+    txtTechnician->setObjectName(QStringLiteral("txtUserName"));
+    tabResult->setObjectName(QStringLiteral("SSTab1"));
+    tabResult->setCurrentIndex(0);
+    flxMode = findChild<ctlFlexGrid*>(QStringLiteral("flxMode"));
+    txtEntry = flxMode->entry();
+    txtEntry->setStyleSheet(QStringLiteral("background-color: rgb(0, 255, 255);"));
+    txtDatePerformed = findChild<QDateTimeEdit*>(QStringLiteral("txtDatePerformed"));
+    txtDatePerformed->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
+    txtDatePerformed->setCalendarPopup(true);
+    txtConclusion = findChild<QTextEdit*>(QStringLiteral("txtConclusion"));
+    txtCS = new QLineEdit;
+    txtCS->setObjectName(QStringLiteral("txtCS"));
+    txtCS->setReadOnly(true);
+    auto* details = static_cast<QGridLayout*>(findChild<QGroupBox*>(QStringLiteral("fraDetails"))->layout());
+    const int row = details->rowCount();
+    details->addWidget(new QLabel(QStringLiteral("Civil Status")), row, 0);
+    details->addWidget(txtCS, row, 1);
+}
+
+void frmCarotid_Duplex::loaded()
+{
+    const QString hospNum = txtHospNum->text();
+    QString civil;
+    bool known = true;
+    if (!hospNum.isEmpty() && gblPatientMaster->LoadPatient(hospNum)) {
+        civil = gblPatientMaster->CivilStatus();
+        known = !civil.isNull();
+    } else if (!hospNum.isEmpty()) {
+        const db::RecordSet cash = data::cashPatient(sharedConnection(), hospNum);
+        known = !cash.isEmpty() && !cash.value(QStringLiteral("CivilStatusId")).isNull();
+        civil = known ? cash.text(QStringLiteral("CivilStatusId")) : QString();
+    }
+    // A null status reads "Single"; an empty one is code 0, "Child".
+    if (!hospNum.isEmpty())
+        txtCS->setText(kCivilStatus.value(known ? civil.toInt() : 1));
+    if (!ShowRecord()) {
+        txtDatePerformed->setDateTime(txtResultDate->dateTime());
+        return;
+    }
+    // A saved result without its result log row still shows its exam row.
+    if (txtRequestNum->text().isEmpty() && m_exam.search(sharedConnection(), PatRequestNum())) {
+        PageValues none;
+        loadValues(profile().bindings, this, none, m_exam);
+    }
+    if (!m_exam.value(QStringLiteral("ResultDate")).isEmpty())
+        txtResultDate->setDateTime(m_exam.dateValue(QStringLiteral("ResultDate")));
+}

@@ -1,0 +1,40 @@
+#pragma once
+#include "results/framework/ResultForm.h"
+
+class QLineEdit;
+class QPushButton;
+
+namespace cardio::results::echo2d {
+
+// The saved 2-D echo results that only the result inquiry opens (form types "I", "J" and "K" at
+// two sites): the shell's header without exam name or technologist list, the requesting
+// physician beside the doctors, the patient's occupation and telephone; the result is read back
+// through the saved-result search, and a save writes the result log and the exam row alone.
+class EchoViewForm : public ResultForm {
+    Q_OBJECT
+    Q_PROPERTY(QString FormType READ FormType WRITE setFormType)
+public:
+    // The frame of a form: its caption, exam record and report of the results folder (printed
+    // under the given caption with the request number as its one parameter).
+    static ResultFormProfile frame(const QString& caption, const RecordDeclaration& exam, const QString& report,
+                                   const QString& reportCaption);
+    // The requesting physician's code box in the header, saved as RequestDocID.
+    static Binding requesting();
+
+    // The requesting physician's name as a load shows it.
+    EchoViewForm(const ResultFormProfile& profile, NameFormat requestingLoaded, QWidget* parent = nullptr);
+
+    QLineEdit *txtRequestingID, *txtRequesting, *txtOccupation, *txtPhoneNum, *txtBP;
+    QPushButton* cmdRequesting;
+
+protected:
+    // A box shown beside the others that nothing fills or saves.
+    QLineEdit* addInertBox(const QString& name, const QString& caption);
+    void examLoaded(const ResultRecord& record) override;
+    void loaded() override;
+
+private:
+    NameFormat m_requestingLoaded;
+};
+
+} // namespace cardio::results::echo2d

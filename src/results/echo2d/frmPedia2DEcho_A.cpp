@@ -1,0 +1,93 @@
+#include "results/echo2d/frmPedia2DEcho_A.h"
+
+#include <QLineEdit>
+#include <QTextEdit>
+
+using namespace cardio::results;
+using cardio::results::echo2d::EchoViewForm;
+
+namespace {
+
+const QString kPage = QStringLiteral("Pediatric 2D Echo");
+
+// The four sections in their order on the form: box, caption, column.
+struct Section {
+    const char* box;
+    const char* caption;
+    const char* column;
+};
+constexpr Section kSections[] = {{"rtfReason", "REASON FOR STUDY", "Reason"},
+                                 {"rtfFindings", "ANATOMIC FINDINGS", "Findings"},
+                                 {"rtfImpression", "IMPRESSION", "Impression"},
+                                 {"rtfConclusion", "CONCLUSION", "Conclusion"}};
+
+RecordDeclaration examRecord()
+{
+    using A = RecordArgument;
+    RecordDeclaration d;
+    d.table = QStringLiteral("Cardio..tbHrt_ExamPedia2DEcho_A");
+    d.searchProcedure = QStringLiteral("Cardio..sp_hrtsearchresult");
+    d.procedure = QStringLiteral("Cardio..sp_HrtPedia2DEcho_A");
+    d.columns = {{QStringLiteral("FileNum")}, {QStringLiteral("TapeNum")}, {QStringLiteral("Impression")}, {QStringLiteral("Reason")},
+                 {QStringLiteral("Findings")}, {QStringLiteral("Conclusion")}, {QStringLiteral("RequestDocID")}};
+    d.arguments = {A::mode(),
+                   A::key(),
+                   A::value(QStringLiteral("FileNum"), ArgumentFormat::Trimmed),
+                   A::value(QStringLiteral("TapeNum"), ArgumentFormat::Trimmed),
+                   A::resultDate(),
+                   A::value(QStringLiteral("Impression")),
+                   A::value(QStringLiteral("Reason")),
+                   A::value(QStringLiteral("Findings")),
+                   A::value(QStringLiteral("Conclusion")),
+                   A::value(QStringLiteral("RequestDocID"), ArgumentFormat::Trimmed)};
+    return d;
+}
+
+} // namespace
+
+const ResultFormProfile& frmPedia2DEcho_A::declaration()
+{
+    static const ResultFormProfile profile = [] {
+        ResultFormProfile p = EchoViewForm::frame(QStringLiteral("Pediatric 2D Echo"), examRecord(),
+                                                  QStringLiteral("ExamPedia2DEcho_A.rpt"), QStringLiteral("Pediatric 2D Echo"));
+        p.requestSource = RequestSource::LogBookRecord;
+        p.cardioFellow = true;
+        // Thirteen arguments: the twelve of every form and an empty one.
+        p.logTail = {LogArgument::Empty};
+        p.commands.save = {Step::Save, Step::Close};
+        p.doctorSearchByName = true;
+        p.readerSearchByName = true;
+        p.doctorCodeEntered = NameFormat::DrFirstLast;
+        p.readerCodeEntered = NameFormat::DrLastCommaFirst;
+        p.bindings = {Binding::box(QStringLiteral("txtFileNum"), QStringLiteral("File #"), QStringLiteral("FileNum"), Codec::AsTyped,
+                                   {header::Page}),
+                      Binding::box(QStringLiteral("txtTapeNum"), QStringLiteral("Tape #"), QStringLiteral("TapeNum"), Codec::AsTyped,
+                                   {header::Page}),
+                      EchoViewForm::requesting()};
+        for (const Section& s : kSections)
+            p.bindings << Binding::rich(QString::fromLatin1(s.box), QString::fromLatin1(s.caption), QString::fromLatin1(s.column),
+                                        Codec::TypedPlainTrimmed, {kPage, QString::fromLatin1(s.caption)});
+        return p;
+    }();
+    return profile;
+}
+
+frmPedia2DEcho_A::frmPedia2DEcho_A(QWidget* parent) : EchoViewForm(declaration(), NameFormat::DrLastCommaFirst, parent)
+{
+    txtFileNum = findChild<QLineEdit*>(QStringLiteral("txtFileNum"));
+    txtTapeNum = findChild<QLineEdit*>(QStringLiteral("txtTapeNum"));
+    rtfReason = findChild<QTextEdit*>(QStringLiteral("rtfReason"));
+    rtfFindings = findChild<QTextEdit*>(QStringLiteral("rtfFindings"));
+    rtfImpression = findChild<QTextEdit*>(QStringLiteral("rtfImpression"));
+    rtfConclusion = findChild<QTextEdit*>(QStringLiteral("rtfConclusion"));
+    txtWeight = addInertBox(QStringLiteral("txtWeight"), QStringLiteral("Weight"));
+    txtHeight = addInertBox(QStringLiteral("txtHeight"), QStringLiteral("Height"));
+}
+
+void frmPedia2DEcho_A::loaded()
+{
+    fillOccupation(txtOccupation, txtPhoneNum);
+    // A transaction patient's admission date is the request's.
+    if (txtHospNum->text().startsWith(QLatin1Char('T')))
+        txtAdmDate->setText(txtTransDate->text());
+}

@@ -1,0 +1,143 @@
+#include "results/echo2d/frmPedia2DEcho_B.h"
+#include "platform/database/NumberedColumns.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QTabWidget>
+
+using namespace cardio::results;
+using cardio::results::echo2d::EchoViewForm;
+
+namespace {
+
+const QString kQuantitative = QStringLiteral("Quantitative");
+const QString kSpectral = QStringLiteral("Spectral and Color Flow");
+const QString kScore = QStringLiteral("Palacio's Score");
+const QStringList kDimensions{"LVID (ed)", "LVID (es)", "LA", "Aorta", "Others", "IVS", "LVPW", "EF%", "FS%", "Others"};
+const QStringList kValves{"MITRAL", "TRICUSPID", "AORTA", "PULMONIC"};
+const QStringList kScores{"1", "2", "3", "4"};
+
+// The named values after the measurements, in argument order from 55: column, format.
+struct Named {
+    const char* column;
+    ArgumentFormat format;
+};
+constexpr Named kNamed[] = {{"Height", ArgumentFormat::AsHeld},     {"Weight", ArgumentFormat::AsHeld},
+                            {"FileNum", ArgumentFormat::AsHeld},    {"TapeNum", ArgumentFormat::AsHeld},
+                            {"ResultDate", ArgumentFormat::Date},   {"Diagnosis", ArgumentFormat::Trimmed},
+                            {"Reason", ArgumentFormat::Trimmed},    {"Findings", ArgumentFormat::Trimmed},
+                            {"RequestDocID", ArgumentFormat::Trimmed}, {"PA", ArgumentFormat::Trimmed},
+                            {"PAT", ArgumentFormat::Trimmed},       {"TRJ", ArgumentFormat::Trimmed},
+                            {"QP", ArgumentFormat::Trimmed}};
+
+RecordDeclaration examRecord()
+{
+    RecordDeclaration d;
+    d.table = QStringLiteral("Cardio..tbHrt_ExamPedia2DEcho_B");
+    d.searchProcedure = QStringLiteral("Cardio..sp_hrtsearchresult");
+    d.procedure = QStringLiteral("Cardio..sp_HrtPedia2DEcho_B");
+    d.arguments = {RecordArgument::mode(), RecordArgument::key()};
+    for (const frmPedia2DEcho_B::Group& g : frmPedia2DEcho_B::groups()) {
+        d.columns << cellColumns(QString::fromLatin1(g.prefix), 1, g.size);
+        d.arguments << cells(QString::fromLatin1(g.prefix), 1, g.size);
+    }
+    for (const Named& n : kNamed) {
+        const QString column = QString::fromLatin1(n.column);
+        d.columns << RecordColumn{column, column == QLatin1String("ResultDate") ? ColumnRead::Moment : ColumnRead::Text};
+        d.arguments << RecordArgument::value(column, n.format);
+    }
+    return d;
+}
+
+// Boxes of an array by index with their captions; the first n only.
+QList<QPair<int, QString>> boxes(const QStringList& captions, int from, int count)
+{
+    QList<QPair<int, QString>> list;
+    for (int i = from; i < from + count; ++i)
+        list << qMakePair(i, captions[i]);
+    return list;
+}
+
+// One column of a page's table: the group's boxes from a row of the frame, beside the others.
+Binding column(const char* control, const char* prefix, const QList<QPair<int, QString>>& rows, const QString& page, int at)
+{
+    return Binding::array(QString::fromLatin1(control), rows, QString::fromLatin1(prefix), 1, 1, {page, {}, 1, at});
+}
+
+QList<Binding> measurements()
+{
+    const QList<QPair<int, QString>> none0{{0, {}}, {1, {}}, {2, {}}, {3, {}}, {4, {}}};
+    QList<QPair<int, QString>> none5;
+    for (int i = 5; i < 10; ++i)
+        none5 << qMakePair(i, QString());
+    QList<QPair<int, QString>> blank;
+    for (int i = 0; i < 4; ++i)
+        blank << qMakePair(i, QString());
+    // Quantitative: rows 0-4 on the left, 5-9 on the right, each dimension with its normal value.
+    QList<Binding> b{column("txtPatient", "Patient", boxes(kDimensions, 0, 5), kQuantitative, 0),
+                     column("txtValue", "Normal", none0, kQuantitative, 1),
+                     column("txtPatient", "Patient", boxes(kDimensions, 5, 5), kQuantitative, 2),
+                     column("txtValue", "Normal", none5, kQuantitative, 3),
+                     column("txtVelocity", "Velocity", boxes(kValves, 0, 4), kSpectral, 0),
+                     column("txtPeak", "Peak", blank, kSpectral, 1),
+                     column("txtOrifice", "Orifice", blank, kSpectral, 2),
+                     column("txtRegur", "Regur", blank, kSpectral, 3),
+                     column("txtMobility", "Mobility", boxes(kScores, 0, 4), kScore, 0),
+                     column("txtSubvalvar", "Subvalvar", blank, kScore, 1),
+                     column("txtThick", "Thick", blank, kScore, 2),
+                     column("txtCalcifi", "Calcifi", blank, kScore, 3)};
+    return b;
+}
+
+} // namespace
+
+const QList<frmPedia2DEcho_B::Group>& frmPedia2DEcho_B::groups()
+{
+    static const QList<Group> list{{"txtPatient", "Patient", 10},  {"txtValue", "Normal", 10},   {"txtVelocity", "Velocity", 4},
+                                   {"txtPeak", "Peak", 4},         {"txtOrifice", "Orifice", 4}, {"txtRegur", "Regur", 4},
+                                   {"txtMobility", "Mobility", 4}, {"txtSubvalvar", "Subvalvar", 4}, {"txtThick", "Thick", 4},
+                                   {"txtCalcifi", "Calcifi", 4}};
+    return list;
+}
+
+const ResultFormProfile& frmPedia2DEcho_B::declaration()
+{
+    static const ResultFormProfile profile = [] {
+        ResultFormProfile p = EchoViewForm::frame(QStringLiteral("Pedia 2D Echo"), examRecord(), QStringLiteral("ExamPedia2DEcho_B.rpt"),
+                                                  QStringLiteral("Pediatric 2D Echo"));
+        const Placement inHeader{header::Page};
+        p.bindings = {Binding::box(QStringLiteral("txtHeight"), QStringLiteral("Height"), QStringLiteral("Height"), Codec::Backticks, inHeader),
+                      Binding::box(QStringLiteral("txtWeight"), QStringLiteral("Weight"), QStringLiteral("Weight"), Codec::Backticks, inHeader),
+                      Binding::box(QStringLiteral("txtFileNum"), QStringLiteral("File #"), QStringLiteral("FileNum"), Codec::AsTyped, inHeader),
+                      Binding::box(QStringLiteral("txtTapeNum"), QStringLiteral("Tape #"), QStringLiteral("TapeNum"), Codec::AsTyped, inHeader),
+                      EchoViewForm::requesting(),
+                      Binding::box(QStringLiteral("txtDiagnosis"), QStringLiteral("Clinical Diagnosis"), QStringLiteral("Diagnosis"),
+                                   Codec::TrimBackticks, inHeader),
+                      Binding::box(QStringLiteral("txtReason"), QStringLiteral("Reason for Study"), QStringLiteral("Reason"),
+                                   Codec::TrimBackticks, inHeader)};
+        p.bindings << measurements();
+        p.bindings << Binding::box(QStringLiteral("txtPA"), QStringLiteral("PA Pressure"), QStringLiteral("PA"), Codec::AsTyped, {kSpectral})
+                   << Binding::box(QStringLiteral("txtPAT"), QStringLiteral("PAT ="), QStringLiteral("PAT"), Codec::AsTyped, {kSpectral})
+                   << Binding::box(QStringLiteral("txtTRJ"), QStringLiteral("TRJ = "), QStringLiteral("TRJ"), Codec::AsTyped, {kSpectral})
+                   << Binding::box(QStringLiteral("txtQp"), QStringLiteral("Qp:Qs = "), QStringLiteral("QP"), Codec::AsTyped, {kSpectral})
+                   << Binding::rich(QStringLiteral("rtfFindings"), QStringLiteral("FINDINGS"), QStringLiteral("Findings"),
+                                    Codec::TypedPlainTrimmed, {kScore, QStringLiteral("FINDINGS")});
+        return p;
+    }();
+    return profile;
+}
+
+frmPedia2DEcho_B::frmPedia2DEcho_B(QWidget* parent) : EchoViewForm(declaration(), NameFormat::DrLastCommaBlankFirstOnly, parent)
+{
+    tabResult->setObjectName(QStringLiteral("SSTab1"));
+    tabResult->setCurrentIndex(0);
+    // The tables' headings over their columns (a caption at column 2n, its boxes at 2n + 1).
+    const QList<QPair<QString, QStringList>> headings{
+        {kQuantitative, {"Dimension", "Patient", "", "Normal Values", "Dimension", "Patient", "", "Normal Values"}},
+        {kSpectral, {"Valves", "Max Velocity (m/sec)", "", "Peak Gradient (mmHg)", "", "Orifice Area (cm2)", "", "Regurgitation"}},
+        {kScore, {"", "Mobility", "", "Subvalvar Thickening", "", "Thickening", "", "Calcification"}}};
+    for (const auto& [pageCaption, texts] : headings)
+        for (int c = 0; c < texts.size(); ++c)
+            if (!texts[c].isEmpty())
+                page(pageCaption)->addWidget(new QLabel(texts[c]), 0, c);
+}

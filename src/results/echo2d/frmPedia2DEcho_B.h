@@ -1,0 +1,21 @@
+#pragma once
+#include "results/echo2d/EchoViewForm.h"
+
+class QTextEdit;
+
+// The saved pediatric 2-D echo result of format B: the quantitative dimensions with their
+// normal values, the valves' spectral and colour-flow values, the valve score and findings.
+class frmPedia2DEcho_B : public cardio::results::echo2d::EchoViewForm {
+    Q_OBJECT
+public:
+    explicit frmPedia2DEcho_B(QWidget* parent = nullptr);
+    static const cardio::results::ResultFormProfile& declaration();
+
+    // The ten measurement groups in the order they are saved: control array, column prefix, size.
+    struct Group {
+        const char* control;
+        const char* prefix;
+        int size;
+    };
+    static const QList<Group>& groups();
+};

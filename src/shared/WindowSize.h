@@ -1,0 +1,12 @@
+#pragma once
+
+class QWidget;
+
+namespace cardio {
+
+// A list window keeps the size the user gives it, from one opening and one run of the
+// program to the next, in the settings file under the window's object name. Until the user
+// has sized it, it opens at the size the window gives itself.
+void keepWindowSize(QWidget* window);
+
+} // namespace cardio

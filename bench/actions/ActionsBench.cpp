@@ -1,16 +1,28 @@
 // Each interactive action of the program on a hospital-sized database, timed beside the one
-// indexed statement that it needs. The database is generated into CARDIO_BENCH_FOLDER (a
+// indexed statement that it needs; the patient lookup as its window runs it (the grid filled
+// and painted); opening the databases as start-up and every log-in or poll does, at demo and
+// hospital size, beside the backend's bare open. The database is generated into CARDIO_BENCH_FOLDER (a
 // temporary folder when unset; a folder that already holds the same data is reused) at
 // CARDIO_BENCH_SCALE (default 1: a million patients). PostgreSQL runs too when
 // CARDIO_BENCH_PGPORT is set (CARDIO_BENCH_PGHOST, default 127.0.0.1, user postgres), in the
 // database "cardio_bench_actions", created and filled on first use.
 #include "ActionData.h"
 #include "BenchDatabases.h"
+#include "patients/frmListPatient.h"
+#include "platform/database/EmbeddedFolder.h"
+#include "platform/database/NameRewriter.h"
 #include "platform/hospitaldb/HospitalDatabases.h"
 #include "platform/reportengine/Report.h"
+#include "shared/Globals.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -44,6 +56,7 @@ std::shared_ptr<db::Connection> openFilled(const db::ConnectionOptions& options,
 }
 
 std::unique_ptr<QTemporaryDir> temporary;
+std::unique_ptr<QTemporaryDir> demoFolder;
 std::shared_ptr<db::Connection> sqliteConnection;
 std::shared_ptr<db::Connection> postgresConnection;
 
@@ -65,8 +78,103 @@ std::shared_ptr<db::Connection> postgresDatabase()
     return postgresConnection;
 }
 
+// A new installation's databases: the schema and the demo hospital only.
+db::ConnectionOptions demoOptions(db::Backend backend)
+{
+    if (backend == db::Backend::SQLite) {
+        static const db::ConnectionOptions sqlite = [] {
+            demoFolder = std::make_unique<QTemporaryDir>();
+            db::ConnectionOptions options;
+            options.folder = demoFolder->path();
+            hospitaldb::openProgramDatabase(options);
+            return options;
+        }();
+        return sqlite;
+    }
+    static const db::ConnectionOptions postgres = [] {
+        const db::ConnectionOptions options = bench::benchServerDatabase(QStringLiteral("cardio_bench_demo"));
+        hospitaldb::loadDemoData(*hospitaldb::openProgramDatabase(options));
+        return options;
+    }();
+    return postgres;
+}
+
+// The backend's own open of the same databases (each file attached, or the server's
+// connection) and one statement, with nothing of the program's around it.
+qint64 openBare(const db::ConnectionOptions& options)
+{
+    const QString name = QStringLiteral("bench-bare-open");
+    {
+        QSqlDatabase bare = QSqlDatabase::addDatabase(options.backend == db::Backend::SQLite ? QStringLiteral("QSQLITE")
+                                                                                              : QStringLiteral("QPSQL"), name);
+        if (options.backend == db::Backend::SQLite) {
+            bare.setDatabaseName(db::embeddedFile(options.folder, QStringLiteral("CARDIO")));
+            bare.open();
+            for (const QString& database : db::hospitalDatabaseNames().mid(1))
+                QSqlQuery(bare).exec(QStringLiteral("ATTACH DATABASE '%1' AS %2")
+                                         .arg(db::embeddedFile(options.folder, database), db::schemaFor(options.backend, database)));
+        } else {
+            bare.setHostName(options.host);
+            bare.setPort(options.port);
+            bare.setDatabaseName(options.database);
+            bare.setUserName(options.user);
+            bare.open();
+        }
+        QSqlQuery(bare).exec(QStringLiteral("SELECT 1"));
+    }
+    QSqlDatabase::removeDatabase(name);
+    return 1;
+}
+
+// What start-up does before it shows the log-in window: the program's database opened (and
+// upgraded when its schema is older) and asked whether it has users.
+qint64 startUpDatabase(const db::ConnectionOptions& options)
+{
+    return hospitaldb::hasNoUsers(*hospitaldb::openProgramDatabase(options)) ? 0 : 1;
+}
+
+// The patient lookup as the clerk sees it: the search run by the window, the grid filled and painted.
+frmListPatient& lookupWindow(const std::shared_ptr<db::Connection>& connection)
+{
+    frmListPatient& window = frmListPatient::instance();
+    gblConnection = connection;
+    if (!window.isVisible())
+        window.show();
+    return window;
+}
+
+qint64 lookUp(const std::shared_ptr<db::Connection>& connection, const QString& text)
+{
+    frmListPatient& window = lookupWindow(connection);
+    window.cboPatientType->setCurrentIndex(0);
+    window.cboSearchBy->setCurrentIndex(0);
+    window.txtTextSearch->setText(text);
+    window.Search();
+    window.mfgrdPatient->repaint();
+    return window.mfgrdPatient->rowCount();
+}
+
+// One scroll to the end of the list: the next page fetched, added and painted. The list
+// is searched afresh (untimed) every tenth scroll, so the pages reach 10,000 rows deep.
+qint64 scrollToTheEnd(benchmark::State& state, const std::shared_ptr<db::Connection>& connection, int n)
+{
+    frmListPatient& window = lookupWindow(connection);
+    if (n % 10 == 0) {
+        state.PauseTiming();
+        lookUp(connection, QStringLiteral("SAN"));
+        state.ResumeTiming();
+    }
+    const int before = window.mfgrdPatient->rowCount();
+    QScrollBar* bar = window.mfgrdPatient->verticalScrollBar();
+    QCoreApplication::processEvents();   // the grid's range follows the rows it holds
+    bar->setValue(bar->maximum());
+    window.mfgrdPatient->repaint();
+    return window.mfgrdPatient->rowCount() - before;
+}
+
 using Database = std::shared_ptr<db::Connection> (*)();
-using Action = std::function<qint64(db::Connection&, int)>;   // rows seen; the int varies the input
+// Rows seen; the int varies the input.
+using Action = std::function<qint64(benchmark::State&, const std::shared_ptr<db::Connection>&, int)>;
 
 void run(benchmark::State& state, Database database, const Action& action)
 {
@@ -74,7 +182,7 @@ void run(benchmark::State& state, Database database, const Action& action)
     int next = 0;
     qint64 rows = 0;
     for (auto _ : state)
-        rows += action(*connection, next++);
+        rows += action(state, connection, next++);
     state.counters["rows"] = benchmark::Counter(double(rows) / double(std::max<qint64>(1, state.iterations())));
 }
 
@@ -107,10 +215,29 @@ qint64 report(db::Connection&, const char* name, const QVariantList& values, Dat
     return opened->renderHtml().size();
 }
 
+// An action of a statement or procedure on the connection.
+using OnConnection = std::function<qint64(db::Connection&, int)>;
+
 struct Case {
     const char* name;
     std::function<Action(Database)> action;
 };
+
+// The raw statement the patient lookup's first page needs, or a later page of it.
+qint64 lookupPage(db::Connection& c, const QString& prefix, int first, int count)
+{
+    QString sql = QStringLiteral("SELECT p.HospNum, p.IDNum, m.LastName || ', ' || COALESCE(m.FirstName, '') || ' ' || COALESCE(m.MiddleName, ''), "
+                                 "p.BillingDate, p.RoomID, p2.OkeyHS, p.AdmDate FROM Patient_Data..tbMaster m "
+                                 "JOIN Patient_Data..tbPatient p ON p.HospNum = m.HospNum "
+                                 "LEFT JOIN Patient_Data..tbPatient2 p2 ON p2.Idnum = p.IDNum ");
+    QVariantList params;
+    if (!prefix.isEmpty()) {
+        sql += QStringLiteral("WHERE m.LastName >= ? AND m.LastName < ? ");
+        params << prefix << prefixEnd(prefix);
+    }
+    sql += QStringLiteral("ORDER BY m.LastName, m.FirstName, p.AdmDate DESC LIMIT %1 OFFSET %2").arg(count).arg(first);
+    return statement(c, sql, params);
+}
 
 QVariantList range(const QDate& first, const QDate& last) { return {QDateTime(first, QTime(0, 0)), QDateTime(last.addDays(1), QTime(0, 0))}; }
 
@@ -120,8 +247,43 @@ std::vector<Case> cases()
     const QDate month(day.year(), day.month(), 1);
     const QDate monthEnd = month.addMonths(1).addDays(-1);
     const QDate year(day.year(), 1, 1);
-    auto fixed = [](Action a) { return [a](Database) { return a; }; };
+    auto fixed = [](OnConnection a) {
+        return [a](Database) {
+            return Action([a](benchmark::State&, const std::shared_ptr<db::Connection>& c, int n) { return a(*c, n); });
+        };
+    };
+    auto windowed = [](std::function<qint64(benchmark::State&, const std::shared_ptr<db::Connection>&, int)> a) {
+        return [a](Database) { return Action(a); };
+    };
+    // Opening at demo size uses the demo databases of the connection's backend.
+    auto opening = [](qint64 (*open)(const db::ConnectionOptions&), bool demo) {
+        return [open, demo](Database) {
+            return Action([open, demo](benchmark::State&, const std::shared_ptr<db::Connection>& c, int) {
+                return open(demo ? demoOptions(c->backend()) : c->options());
+            });
+        };
+    };
     return {
+        {"OpenDemo/StartUp", opening(startUpDatabase, true)},
+        {"OpenDemo/Connection", opening([](const db::ConnectionOptions& o) { return qint64(db::Connection::open(o) != nullptr); }, true)},
+        {"OpenDemo/Bare", opening(openBare, true)},
+        {"OpenHospital/StartUp", opening(startUpDatabase, false)},
+        {"OpenHospital/Connection", opening([](const db::ConnectionOptions& o) { return qint64(db::Connection::open(o) != nullptr); }, false)},
+        {"OpenHospital/Bare", opening(openBare, false)},
+        {"PatientLookupSAN/Window", windowed([](benchmark::State&, const std::shared_ptr<db::Connection>& c, int) {
+             return lookUp(c, QStringLiteral("SAN"));
+         })},
+        {"PatientLookupSAN/Raw", fixed([](db::Connection& c, int) { return lookupPage(c, QStringLiteral("SAN"), 0, 200); })},
+        {"PatientLookupAll/Window", windowed([](benchmark::State&, const std::shared_ptr<db::Connection>& c, int) {
+             return lookUp(c, QString());
+         })},
+        {"PatientLookupAll/Raw", fixed([](db::Connection& c, int) { return lookupPage(c, QString(), 0, 200); })},
+        {"PatientLookupScroll/Window", windowed([](benchmark::State& state, const std::shared_ptr<db::Connection>& c, int n) {
+             return scrollToTheEnd(state, c, n);
+         })},
+        {"PatientLookupScroll/Raw", fixed([](db::Connection& c, int n) {
+             return lookupPage(c, QStringLiteral("SAN"), 200 + (n % 10) * 1000, 1000);
+         })},
         {"ChargeSlipSearch/Action", fixed([](db::Connection& c, int n) {
              return procedure(c, "Cardio..spHrt_Get_RefNum", {"3", nameAt(n), QString(), "HS"});
          })},
@@ -173,7 +335,8 @@ std::vector<Case> cases()
                                                 "AND COALESCE(ORNumber, '') = '' AND COALESCE(RecordStatus, '') <> 'R'"), {});
          })},
         {"PatientLedger/Action", [](Database d) {
-             return Action([d](db::Connection& c, int n) {
+             return Action([d](benchmark::State&, const std::shared_ptr<db::Connection>& connection, int n) {
+                 db::Connection& c = *connection;
                  QVariantList values(13, QString());
                  values << QString::number(1000 + n % 500);
                  return report(c, "PatientLedger.RPT", values, d);
@@ -192,7 +355,8 @@ std::vector<Case> cases()
                  + statement(c, QStringLiteral("SELECT TransDate, RefNum, Amount FROM Billing..tbBillOpDailyOut WHERE IdNum = ?"), {id});
          })},
         {"DailyTransactionDay/Action", [day](Database d) {
-             return Action([d, day](db::Connection& c, int) {
+             return Action([d, day](benchmark::State&, const std::shared_ptr<db::Connection>& connection, int) {
+                 db::Connection& c = *connection;
                  return report(c, "Report_DailyTransaction.RPT", {"H", "A", day, day, "HS"}, d);
              });
          }},
@@ -207,7 +371,8 @@ std::vector<Case> cases()
                               range(day, day));
          })},
         {"CensusMonth/Action", [month, monthEnd](Database d) {
-             return Action([d, month, monthEnd](db::Connection& c, int) {
+             return Action([d, month, monthEnd](benchmark::State&, const std::shared_ptr<db::Connection>& connection, int) {
+                 db::Connection& c = *connection;
                  return report(c, "Report_MonthlyCensus.RPT", {month, monthEnd, "H", "A", "U"}, d);
              });
          }},
@@ -217,17 +382,20 @@ std::vector<Case> cases()
                               range(month, monthEnd));
          })},
         {"CensusYear/Action", [year](Database d) {
-             return Action([d, year](db::Connection& c, int) {
+             return Action([d, year](benchmark::State&, const std::shared_ptr<db::Connection>& connection, int) {
+                 db::Connection& c = *connection;
                  return report(c, "Report_MonthlyCensus.RPT", {year, year.addYears(1).addDays(-1), "H", "A", "U"}, d);
              });
          }},
         {"IncomeYear/Action", [year](Database d) {
-             return Action([d, year](db::Connection& c, int) {
+             return Action([d, year](benchmark::State&, const std::shared_ptr<db::Connection>& connection, int) {
+                 db::Connection& c = *connection;
                  return report(c, "Report_MonthlyIncomeReport.RPT", {"H", "A", year, year.addYears(1).addDays(-1), "HS"}, d);
              });
          }},
         {"ReadersFeeMonth/Action", [month, monthEnd](Database d) {
-             return Action([d, month, monthEnd](db::Connection& c, int) {
+             return Action([d, month, monthEnd](benchmark::State&, const std::shared_ptr<db::Connection>& connection, int) {
+                 db::Connection& c = *connection;
                  return report(c, "ProceduresReaderFee.RPT", {month, monthEnd, "U"}, d);
              });
          }},
@@ -253,7 +421,9 @@ void registerAll(const char* backend, Database database)
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     registerAll("SQLite", &sqliteDatabase);
     if (qEnvironmentVariableIntValue("CARDIO_BENCH_PGPORT") != 0)
         registerAll("PostgreSQL", &postgresDatabase);
@@ -261,6 +431,8 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     // Connections close while the application still exists.
+    frmListPatient::instance().hide();
+    gblConnection.reset();
     sqliteConnection.reset();
     postgresConnection.reset();
     temporary.reset();

@@ -1,5 +1,6 @@
 // Sixteen workstations saving ten-line in-patient requests at once on the database server,
-// beside pgbench running the same writes as one script per save.
+// beside pgbench running the same writes as one script per save, in the extended protocol
+// with prepared statements as the program sends them.
 //
 //   CARDIO_BENCH_PGPORT=55512 build/bench/requests/bench_workstations
 //
@@ -106,8 +107,12 @@ double percentile(const std::vector<double>& sorted, double share)
 QString pgbenchScript(const db::Connection& c, const QString& admission)
 {
     auto sql = [&](const char* text) { return c.rewrite(QString::fromLatin1(text)); };
-    // Each counter's turn is waited for before the first draw, as the program does.
-    QString script = QStringLiteral("BEGIN;\nSELECT LOCALTIMESTAMP(0);\nSELECT pg_advisory_xact_lock(hashtext('chargeslip'));\n");
+    // The exams' form types are read first; each counter's turn is waited for before its
+    // first draw, as the program does.
+    QString script;
+    for (int i = 0; i < kLines; ++i)
+        script += sql("SELECT FormType FROM Build_File..tbCoHsExam WHERE HsExamID = '%1';\n").arg(examCode(i));
+    script += QStringLiteral("BEGIN;\nSELECT LOCALTIMESTAMP(0);\nSELECT pg_advisory_xact_lock(hashtext('chargeslip'));\n");
     script += sql("UPDATE Cardio..tbHrtCounters SET CounterValue = CounterValue + 1 WHERE CounterName = 'chargeslip' "
                   "RETURNING CounterValue AS slip") + QStringLiteral(" \\gset\n");
     for (int i = 0; i < kLines; ++i) {
@@ -116,7 +121,6 @@ QString pgbenchScript(const db::Connection& c, const QString& admission)
             script += QStringLiteral("SELECT pg_advisory_xact_lock(hashtext('requestnum'));\n");
         script += sql("UPDATE Cardio..tbHrtCounters SET CounterValue = CounterValue + 1 WHERE CounterName = 'requestnum' "
                       "RETURNING CounterValue AS req") + QStringLiteral(" \\gset\n");
-        script += sql("SELECT FormType FROM Build_File..tbCoHsExam WHERE HsExamID = '%1';\n").arg(code);
         script += sql("INSERT INTO Cardio..tbHrtMaster (HospNum, Idnum, RequestNum, ItemID, Amount, DoctorID, PatientType, Refnum, UserID, "
                       "NurseRequestNum, FormType, Quantity, PFFlag, ReaderID, ReaderFee, OutsideDoctor, RoomID, Remarks, RevenueID, "
                       "TransDate, requeststatus) VALUES ('H0000001', '%1', :req, '%2', %3, 'D003', 'I', 'C' || :slip || 'H', 'BENCH', "
@@ -149,7 +153,9 @@ QString runPgbench(const db::ConnectionOptions& options, const QString& script, 
     pgbench.start(QStringLiteral("pgbench"),
                   {QStringLiteral("-n"), QStringLiteral("-h"), options.host, QStringLiteral("-p"), QString::number(options.port),
                    QStringLiteral("-U"), options.user, QStringLiteral("-c"), QString::number(clients), QStringLiteral("-j"),
-                   QString::number(clients), QStringLiteral("-T"), QString::number(seconds), QStringLiteral("-f"), file.fileName(),
+                   QString::number(clients), QStringLiteral("-T"), QString::number(seconds),
+                   // The program's own protocol: each statement prepared once per connection.
+                   QStringLiteral("-M"), QStringLiteral("prepared"), QStringLiteral("-f"), file.fileName(),
                    options.database});
     if (!pgbench.waitForFinished(seconds * 1000 + 60000))
         return QStringLiteral("(pgbench did not finish)");

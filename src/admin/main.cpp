@@ -15,6 +15,7 @@ const char* kUsage =
     "  embedded FOLDER                      use an embedded database in FOLDER\n"
     "  server HOST PORT DATABASE USER       use a PostgreSQL server (password from standard input)\n"
     "  init                                 create or upgrade the hospital databases\n"
+    "  check                                read every page of the embedded files and name the damaged ones\n"
     "  demo                                 fill an empty department database with the demo hospital\n"
     "  user ID LAST FIRST [MIDDLE] [--admin]  add a user or reset a password (password from standard input)\n";
 
@@ -75,6 +76,14 @@ int run(QStringList args)
     } else if (command == QLatin1String("init") && args.isEmpty()) {
         openDatabase();
         out << "The hospital databases are ready.\n";
+    } else if (command == QLatin1String("check") && args.isEmpty()) {
+        // Opened as it is: a check writes nothing, not even an upgrade.
+        const QStringList damaged = cardio::db::Connection::open(cardio::settings::connectionOptions())->damagedFiles();
+        for (const QString& line : damaged)
+            out << line << "\n";
+        if (damaged.isEmpty())
+            out << "The hospital databases are whole.\n";
+        return damaged.isEmpty() ? 0 : 1;
     } else if (command == QLatin1String("demo") && args.isEmpty()) {
         const bool loaded = cardio::hospitaldb::loadDemoData(*openDatabase());
         out << (loaded ? "Demo data loaded.\n" : "The department database already has its settings; nothing loaded.\n");

@@ -54,6 +54,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QCheckBox>
+#include <QComboBox>
 #include <cmath>
 
 using cardio::ui::Answer;

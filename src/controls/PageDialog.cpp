@@ -1,7 +1,33 @@
 #include "controls/PageDialog.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+const char* const kKeepsFocus = "enterKeepsFocus";
+}
+
+void PageDialog::keepFocusOnEnter(QWidget* box)
+{
+    box->setProperty(kKeepsFocus, true);
+}
+
+// What a control leaves of Enter arrives here, where a dialog would press its default button.
+void PageDialog::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    QWidget* focused = focusWidget();
+    if (!enter || !focused) {
+        QDialog::keyPressEvent(event);
+        return;
+    }
+    if (auto* button = qobject_cast<QPushButton*>(focused))
+        button->click();
+    else if (!focused->property(kKeepsFocus).toBool())
+        focusNextChild();
+}
 
 void PageDialog::setValues(const PageValues& values)
 {

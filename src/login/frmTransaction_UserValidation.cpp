@@ -82,7 +82,7 @@ void frmTransaction_UserValidation::validate()
     if (!isVisible())
         return;
     const QString userId = txtUserID->text().trimmed();
-    const QString code = modEncryption::Crypt(QStringLiteral("E"), cardio::security::cipherKey(), txtAccessCode->text().trimmed()).trimmed();
+    const QString code = modEncryption::encipherExact(cardio::security::cipherKey(), txtAccessCode->text().trimmed()).trimmed();
     try {
         cardio::db::RecordSet user = cardio::userConnection().callProcedure(QStringLiteral("Cardio..spHrt_CheckUserAccess"), {userId, code});
         if (!user.isEmpty()) {

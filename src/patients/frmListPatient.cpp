@@ -17,8 +17,8 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
-#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -32,9 +32,11 @@ const QString kMessage = QStringLiteral("Message");
 const QString kNotFound = QStringLiteral("No Existing Patient Found.");
 const QString kClosedAccount = QStringLiteral("Patient`s account has already been closed.\n"
                                               "If you have charges to make, pls. notify the billing for further instructions.");
-// The grid shows the first rows of a search at once and the rest in pages right after.
+// The grid shows the first rows of a search at once, and the next page each time the list is
+// scrolled to within a screen of its end: a search of millions of rows neither holds the
+// window nor fills the memory.
 constexpr int kFirstPage = 200;
-constexpr int kNextPages = 5000;
+constexpr int kNextPage = 1000;
 const QColor kBlue(0, 0, 255);
 const QColor kRed(255, 0, 0);
 const QColor kDarkGrey(64, 64, 64);
@@ -155,6 +157,9 @@ frmListPatient::frmListPatient()
             reportingErrors([this] { Process(); });
     });
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::close);
+    connect(mfgrdPatient->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+        reportingErrors([this] { fetchNextPageNearTheEnd(); });
+    });
     connect(cmdCashLink, &QPushButton::clicked, this, [this] { reportingErrors([this] { cashLinkClicked(); }); });
     connect(cmdInPatientCash, &QPushButton::clicked, this, [this] { reportingErrors([this] { inPatientCashClicked(); }); });
     connect(cmdAddCashPatient, &QPushButton::clicked, this, [this] { reportingErrors([this] { addCashPatientClicked(); }); });
@@ -227,10 +232,8 @@ void frmListPatient::Search()
         procedure = QStringLiteral("Cardio..get_hrtpatientbyhospnum");
         args << text;
     }
-    // The first page shows at once; a longer list fills in right after, page by page.
     while (args.size() < 3)
         args << QString();
-    const int search = ++m_search;
     const cardio::db::RecordSet found = cardio::sharedConnection().callProcedure(procedure, args + QVariantList{0, kFirstPage});
     if (found.isEmpty()) {
         Prompts::show(kNotFound, kMessage);
@@ -239,29 +242,30 @@ void frmListPatient::Search()
         return;
     }
     m_hasRows = true;
+    m_rest = {};
     bind(found.columns(), found.rows());
     if (type == QLatin1String("I"))
         setWidths(mfgrdPatient, {1200, 1200, 3000, 2000, 1200, 1200, 2000});
     else if (type == QLatin1String("O"))
         setWidths(mfgrdPatient, {1200, 1200, 3000, 2000, 1300, 0});
-    colourRows();
+    colourRows(0);
     updateCommands();
-    if (found.rowCount() == kFirstPage)
-        QTimer::singleShot(0, this, [this, procedure, args, search] {
-            reportingErrors([&] { fetchMore(procedure, args, kFirstPage, search); });
-        });
+    m_rest = found.rowCount() == kFirstPage ? RestOfSearch{procedure, args, kFirstPage} : RestOfSearch{};
 }
 
-void frmListPatient::fetchMore(const QString& procedure, const QVariantList& args, int firstRow, int search)
+void frmListPatient::fetchNextPageNearTheEnd()
 {
-    while (search == m_search) {
-        const cardio::db::RecordSet more = cardio::sharedConnection().callProcedure(procedure, args + QVariantList{firstRow, kNextPages});
-        append(more.rows());
-        firstRow += more.rowCount();
-        if (more.rowCount() < kNextPages)
-            break;
-    }
-    colourRows();
+    const QScrollBar* bar = mfgrdPatient->verticalScrollBar();
+    if (m_rest.procedure.isEmpty() || bar->value() + bar->pageStep() < bar->maximum())
+        return;
+    const cardio::db::RecordSet page = cardio::sharedConnection().callProcedure(
+        m_rest.procedure, m_rest.args + QVariantList{m_rest.nextRow, kNextPage});
+    m_rest.nextRow += page.rowCount();
+    if (page.rowCount() < kNextPage)
+        m_rest = {};
+    const int start = mfgrdPatient->rowCount();
+    append(page.rows());
+    colourRows(start);
 }
 
 void frmListPatient::append(const std::vector<QVariantList>& rows)
@@ -288,10 +292,10 @@ void frmListPatient::bind(const QStringList& columns, const std::vector<QVariant
 }
 
 // Closed accounts blue, in-patients under cash basis red; column 0 keeps the grid's colour.
-void frmListPatient::colourRows()
+void frmListPatient::colourRows(int firstRow)
 {
     const QString type = typeCode();
-    for (int row = 0; row < mfgrdPatient->rowCount(); ++row) {
+    for (int row = firstRow; row < mfgrdPatient->rowCount(); ++row) {
         QColor colour;
         if (type == QLatin1String("I")) {
             if (!cell(row, 3).isEmpty())

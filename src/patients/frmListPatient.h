@@ -57,8 +57,8 @@ private:
     QString typeCode() const;
     void bind(const QStringList& columns, const std::vector<QVariantList>& rows);
     void append(const std::vector<QVariantList>& rows);
-    void fetchMore(const QString& procedure, const QVariantList& args, int firstRow, int search);
-    void colourRows();
+    void fetchNextPageNearTheEnd();
+    void colourRows(int firstRow);
     void updateCommands();
     void processInPatient(int row);
     void processOutPatient(int row);
@@ -77,5 +77,10 @@ private:
     QString m_patIdNum;
     QString m_patPatientName;
     bool m_hasRows = false;
-    int m_search = 0;   // the search whose remaining rows may still arrive
+    // The rows of the current search not listed yet; no procedure when it has none left.
+    struct RestOfSearch {
+        QString procedure;
+        QVariantList args;
+        int nextRow = 0;
+    } m_rest;
 };

@@ -72,6 +72,15 @@ void checkBirthDate(const QString& text, const QDate& today)
         throw cardio::db::DatabaseError(QStringLiteral("The birth date %1 is more than 150 years back.").arg(text));
 }
 
+// An age, when given, is whole years within the same 150 that a birth date may lie back.
+void checkAge(const QString& text)
+{
+    bool number = false;
+    const int years = text.trimmed().toInt(&number);
+    if (!text.trimmed().isEmpty() && (!number || years < 0 || years > 150))
+        throw cardio::db::DatabaseError(QStringLiteral("The age %1 is not a number of years from 0 to 150.").arg(text));
+}
+
 void checkWalkInPatient(cardio::db::Connection& c, const cardio::patients::WalkInPatient& patient)
 {
     const QString values[] = {patient.lastName, patient.firstName, patient.middleName, patient.house, patient.barangay, patient.age};
@@ -79,6 +88,7 @@ void checkWalkInPatient(cardio::db::Connection& c, const cardio::patients::WalkI
         cardio::hospitaldb::checkLength(kPatientTable, QString::fromLatin1(kFields[i].column), values[i],
                                         QString::fromLatin1(kFields[i].caption));
     checkBirthDate(patient.birthDate, c.serverNow().date());
+    checkAge(patient.age);
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 #include "shared/clsFunction.h"
 #include "shared/modFunctions.h"
 
+#include <QHash>
+
 namespace cardio::requests {
 
 namespace {
@@ -211,6 +213,24 @@ std::optional<ChargeRefusal> checkChargeLines(const ChargeRequest& request)
 
 namespace {
 
+// The form type of each department exam among the saved lines, by code: read before the save
+// draws its first number, so that no read waits inside the turn at the counters.
+QHash<QString, QString> examFormTypes(db::Connection& c, const ChargeRequest& request, const QString& department)
+{
+    QHash<QString, QString> formTypes;
+    for (const ChargeLine& line : request.lines) {
+        const QString code = line.code.trimmed();
+        if (code.isEmpty())
+            break;
+        if (line.deptId != department || formTypes.contains(code))
+            continue;
+        db::RecordSet exam = c.openRecordset(QStringLiteral("SELECT FormType FROM Build_File..tbCoHsExam WHERE HsExamID = ?"), {code});
+        if (!exam.isEmpty())
+            formTypes.insert(code, exam.text(QStringLiteral("FormType")));
+    }
+    return formTypes;
+}
+
 SavedCharge saveCharge(db::Connection& c, const ChargeRequest& request, QString& formType, const SaveRules& rules)
 {
     const QString department = gblRevenueID.isEmpty() ? QStringLiteral("HS") : gblRevenueID;
@@ -227,6 +247,7 @@ SavedCharge saveCharge(db::Connection& c, const ChargeRequest& request, QString&
     if (const auto refusal = valueRefusal(request))
         throw db::DatabaseError(*refusal);
 
+    const QHash<QString, QString> formTypes = examFormTypes(c, request, department);
     SavedCharge saved;
     db::Transaction transaction(c);
     saved.serverDate = c.serverNow();
@@ -282,10 +303,8 @@ SavedCharge saveCharge(db::Connection& c, const ChargeRequest& request, QString&
         QString stockKind, stockLocation;
 
         if (line.deptId == department) {
-            db::RecordSet exam = c.openRecordset(
-                QStringLiteral("SELECT FormType FROM Build_File..tbCoHsExam WHERE HsExamID = ?"), {code});
-            if (!exam.isEmpty())
-                keptFormType = exam.text(QStringLiteral("FormType"));
+            if (const auto formType = formTypes.constFind(code); formType != formTypes.cend())
+                keptFormType = *formType;
             addRequest(true);
             const bool nurseRows = (!request.cashBasis || rules.nurseRowsOnCashBasis)
                                 && (rules.nurseRows == NurseRows::EveryExam

@@ -30,6 +30,7 @@
 #include "shared/modFunctions.h"
 #include "shared/modRedurIzadi.h"
 
+#include <QComboBox>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFormLayout>
@@ -42,6 +43,7 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QComboBox>
 
 using cardio::ui::Icon;
 using cardio::ui::Prompts;

@@ -48,6 +48,8 @@
 #include <QDeadlineTimer>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QComboBox>
+#include <QTextEdit>
 
 using namespace cardio;
 using cardio::agent::Character;

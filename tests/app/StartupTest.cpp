@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <QCoreApplication>
 
 using namespace cardio;
 using cardio::ui::Answer;

@@ -32,6 +32,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QToolButton>
+#include <QLabel>
 
 using namespace cardio;
 

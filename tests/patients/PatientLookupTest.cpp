@@ -10,6 +10,8 @@
 #include <QDeadlineTimer>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QSet>
 #include <QTableWidget>
 
 using namespace cardio;
@@ -121,32 +123,45 @@ TEST_F(PatientLookupTest, EachKeyAndTypeFindsItsRows)
     }
 }
 
-// A long list shows its first page at once and fills in the rest right after, in order;
-// a newer search stops the rest of an older one.
-TEST_F(PatientLookupTest, ALongListShowsItsFirstPageAtOnceAndTheRestRightAfter)
+// A long list shows its first page at once and the next page each time it is scrolled to its
+// end, in order and never twice; nothing more arrives unasked, and a newer search starts afresh.
+TEST_F(PatientLookupTest, ALongListGrowsAPageAtATimeAsItIsScrolledToItsEnd)
 {
     conn().beginTransaction();
-    for (int i = 0; i < 260; ++i) {
-        const QString number = QStringLiteral("%1").arg(i, 3, 10, QLatin1Char('0'));
+    for (int i = 0; i < 1300; ++i) {
+        const QString number = QStringLiteral("%1").arg(i, 4, 10, QLatin1Char('0'));
         run(QStringLiteral("INSERT INTO Patient_Data..tbMaster (HospNum, LastName, FirstName) VALUES (?, ?, 'X')"),
             {QStringLiteral("L") + number, QStringLiteral("LONGNAME") + number});
         run(QStringLiteral("INSERT INTO Patient_Data..tbPatient (IDNum, HospNum) VALUES (?, ?)"),
             {QStringLiteral("B") + number, QStringLiteral("L") + number});
     }
     conn().commitTransaction();
+    window().show();
+    QScrollBar* bar = window().mfgrdPatient->verticalScrollBar();
+    auto scrollToTheEnd = [&] {
+        QCoreApplication::processEvents();
+        bar->setValue(bar->maximum());
+        QCoreApplication::processEvents();
+        return window().mfgrdPatient->rowCount();
+    };
 
     search(In, LastName, QStringLiteral("LONGNAME"));
-    EXPECT_EQ(window().mfgrdPatient->rowCount(), 200);
     QCoreApplication::processEvents();
-    ASSERT_EQ(window().mfgrdPatient->rowCount(), 260);
+    EXPECT_EQ(window().mfgrdPatient->rowCount(), 200);
+    bar->setValue(bar->maximum() / 2);
+    EXPECT_EQ(window().mfgrdPatient->rowCount(), 200);
+    EXPECT_EQ(scrollToTheEnd(), 1200);
+    EXPECT_EQ(scrollToTheEnd(), 1300);
+    EXPECT_EQ(scrollToTheEnd(), 1300);
     const QStringList names = column(2);
-    EXPECT_TRUE(names.first().startsWith(QStringLiteral("LONGNAME000")));
-    EXPECT_TRUE(names.last().startsWith(QStringLiteral("LONGNAME259")));
+    EXPECT_TRUE(names.first().startsWith(QStringLiteral("LONGNAME0000")));
+    EXPECT_TRUE(names.last().startsWith(QStringLiteral("LONGNAME1299")));
     EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
+    EXPECT_EQ(QSet<QString>(names.begin(), names.end()).size(), 1300);
 
     search(In, LastName, QStringLiteral("LONGNAME"));
     search(In, LastName, QStringLiteral("SANTOS"));
-    QCoreApplication::processEvents();
+    EXPECT_EQ(scrollToTheEnd(), 1);
     EXPECT_EQ(column(2), QStringList{QStringLiteral("SANTOS, MARIA R")});
 }
 

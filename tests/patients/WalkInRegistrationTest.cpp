@@ -120,10 +120,27 @@ TEST_F(WalkInRegistrationTest, RefusesImpossibleBirthDatesAndOverlongTextsByName
         EXPECT_EQ(e.message(), QStringLiteral("The Last Name is longer than 50 characters."));
     }
     EXPECT_EQ(walkIns(), 0);
-    // The edges are birth dates.
+    for (const QString& age : {QStringLiteral("-5"), QStringLiteral("151"), QStringLiteral("5X")}) {
+        patients::WalkInPatient aged = patient();
+        aged.age = age;
+        try {
+            patients::registerWalkInPatient(conn(), aged);
+            ADD_FAILURE() << "registered at age " << age.toStdString();
+        } catch (const db::DatabaseError& e) {
+            EXPECT_EQ(e.message(), QStringLiteral("The age %1 is not a number of years from 0 to 150.").arg(age));
+        }
+    }
+    EXPECT_EQ(walkIns(), 0);
+    // The edges are birth dates and ages.
+    for (const QString& age : {QStringLiteral("0"), QStringLiteral("150")}) {
+        patients::WalkInPatient aged = patient();
+        aged.age = age;
+        patients::registerWalkInPatient(conn(), aged);
+    }
+    EXPECT_EQ(walkIns(), 2);
     patients::registerWalkInPatient(conn(), patient(text(today)));
     patients::registerWalkInPatient(conn(), patient(text(today.addYears(-150))));
-    EXPECT_EQ(walkIns(), 2);
+    EXPECT_EQ(walkIns(), 4);
 
     // The window's boxes take no more than their columns hold, and a refusal says why.
     test::RecordingWindows windows;
@@ -140,7 +157,7 @@ TEST_F(WalkInRegistrationTest, RefusesImpossibleBirthDatesAndOverlongTextsByName
     });
     frmPatients::instance().exec();
     EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Data Not Successfully Saved!\n\nThe birth date 12/31/9999 is in the future.")));
-    EXPECT_EQ(walkIns(), 2);
+    EXPECT_EQ(walkIns(), 4);
 }
 
 TEST_F(WalkInRegistrationTest, AnApostropheIsStoredAsABacktickAndFoundAgain)

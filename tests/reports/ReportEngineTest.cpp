@@ -309,6 +309,36 @@ TEST_F(ProgramTemplates, EveryTemplateParsesAndItsDataSetsPrepare)
     EXPECT_GE(checked, 8);
 }
 
+// A charge slip says REPRINT only when its last value says so: an original passes an
+// empty text, which a section takes as false, like a missing one.
+TEST_F(ProgramTemplates, ASectionOverAnEmptyTextIsFalse)
+{
+    const struct {
+        const char* path;
+        const char* flag;
+        const char* value;
+        bool reprint;
+    } cases[] = {
+        {"Reports/ChargeSlip.RPT", "Extra", "", false},
+        {"Reports/ChargeSlip.RPT", "Extra", "R", true},
+        {"Reports/ChargeSlipNew.RPT", "Blank2", "", false},
+        {"Reports/ChargeSlipNew.RPT", "Blank2", "R", true},
+    };
+    for (const auto& c : cases) {
+        const ReportTemplate slip = ReportTemplate::load(QStringLiteral(CARDIO_SOURCE_DIR "/") + QString::fromLatin1(c.path));
+        report::Report report(slip);
+        report.logOn(connection(), QStringLiteral("CARDIO"));
+        for (int i = 0; i < report.parameterFieldCount(); ++i) {
+            const bool flag = slip.parameters().at(i).name == QLatin1String(c.flag);
+            report.setParameterValue(i, flag ? QString::fromLatin1(c.value) : QStringLiteral("1"));
+        }
+        const QString html = report.renderHtml();
+        EXPECT_EQ(html.contains(QStringLiteral("REPRINT")), c.reprint) << c.path << " " << c.flag << "=\"" << c.value << '"';
+        // The same empty value still shows as nothing where it is printed.
+        EXPECT_FALSE(html.contains(QStringLiteral("false"))) << c.path;
+    }
+}
+
 TEST_F(ProgramTemplates, TheCheckCatchesADataSetThatDoesNotPrepare)
 {
     const ReportTemplate broken = ReportTemplate::load(test::testTemplate(QStringLiteral("BadColumn.rpt")));

@@ -9,8 +9,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QTest>
 
 using namespace cardio;
 

@@ -19,6 +19,7 @@
 #include <QTableWidget>
 #include <QTextDocument>
 #include <QTimer>
+#include <QPushButton>
 
 using namespace cardio;
 

@@ -243,15 +243,25 @@ void Connection::openSqlite()
         if (!attach.exec())
             throw DatabaseError(QStringLiteral("The embedded database %1 cannot be opened: %2").arg(fileOf(name), errorText(attach.lastError())));
     }
-    // A damaged page shows up on its first read; find it now rather than half-way through work.
-    for (const QString& name : hospitalDatabaseNames()) {
-        QSqlQuery check(db);
-        if (!check.exec(QStringLiteral("PRAGMA %1.quick_check(1)").arg(schemaFor(Backend::SQLite, name))))
-            throw DatabaseError(QStringLiteral("The embedded database %1 is damaged: %2").arg(fileOf(name), errorText(check.lastError())));
-        if (check.next() && check.value(0).toString() != QLatin1String("ok"))
-            throw DatabaseError(QStringLiteral("The embedded database %1 is damaged: %2").arg(fileOf(name), check.value(0).toString()));
-    }
+    // The header checks above are all an opening pays for: a damaged page inside a file
+    // shows up when a statement reads it, and the whole check runs then (see fail()).
     removeStaleMasterJournals();
+}
+
+QStringList Connection::damagedFiles()
+{
+    QStringList damaged;
+    if (backend() != Backend::SQLite)
+        return damaged;
+    for (const QString& name : hospitalDatabaseNames()) {
+        QSqlQuery check(handle());
+        const QString file = embeddedFile(m_options.folder, name);
+        if (!check.exec(QStringLiteral("PRAGMA %1.quick_check(1)").arg(schemaFor(Backend::SQLite, name))))
+            damaged << QStringLiteral("The embedded database %1 is damaged: %2").arg(file, errorText(check.lastError()));
+        else if (check.next() && check.value(0).toString() != QLatin1String("ok"))
+            damaged << QStringLiteral("The embedded database %1 is damaged: %2").arg(file, check.value(0).toString());
+    }
+    return damaged;
 }
 
 // A crash in the middle of a save that spans several files can leave its master journal
@@ -282,6 +292,8 @@ void Connection::openPostgres()
     db.setUserName(m_options.user);
     db.setPassword(m_options.password);
     db.setConnectOptions(QStringLiteral("connect_timeout=10"));
+    // NUMERIC values arrive as their exact text; the record set reads them.
+    db.setNumericalPrecisionPolicy(QSql::HighPrecision);
     connectPostgres();
 }
 
@@ -406,8 +418,20 @@ QSqlQuery& Connection::prepared(const QString& text)
     return *query;
 }
 
+// SQLite's "corrupt" and "not a database": a file is damaged past its header.
+static bool reportsDamage(Backend backend, const QSqlError& error)
+{
+    const int code = error.nativeErrorCode().toInt();
+    return backend == Backend::SQLite && (code % 256 == 11 || code % 256 == 26);
+}
+
 void Connection::fail(const QSqlError& error, const QString& text)
 {
+    if (reportsDamage(backend(), error)) {
+        const QStringList damaged = damagedFiles();
+        if (!damaged.isEmpty())
+            throw DatabaseError(damaged.join(QLatin1Char('\n')), text);
+    }
     const DatabaseError failure = statementError(backend(), error, text);
     if (isLockedByAnother(backend(), error))
         m_lockMet = true;

@@ -67,6 +67,10 @@ public:
     bool hasTable(const QString& database, const QString& table) const;
     QStringList columnsOf(const QString& database, const QString& table);
 
+    // Reads every page of every embedded file and names each damaged one, one text per
+    // file; empty when all are whole, and always on the server, which keeps its own files.
+    QStringList damagedFiles();
+
 private:
     explicit Connection(ConnectionOptions options);
     void openSqlite();

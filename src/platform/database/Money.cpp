@@ -6,11 +6,16 @@ namespace cardio::db {
 
 namespace {
 
-constexpr int kWholeDigits = 16;   // NUMERIC(18,2)
+constexpr int kWholeDigits = 13;   // NUMERIC(15,2)
+constexpr int kStoredWholeDigits = 16;
 
 } // namespace
 
-std::optional<Money> Money::parse(const QString& text)
+std::optional<Money> Money::parse(const QString& text) { return parse(text, kWholeDigits); }
+
+std::optional<Money> Money::parseStored(const QString& text) { return parse(text, kStoredWholeDigits); }
+
+std::optional<Money> Money::parse(const QString& text, int wholeDigits)
 {
     static const QRegularExpression form(QStringLiteral(R"(^([-+]?)(\d{1,3}(?:,\d{3})+|\d*)(?:\.(\d{0,2}))?$)"));
     const auto match = form.match(text.trimmed());
@@ -18,7 +23,7 @@ std::optional<Money> Money::parse(const QString& text)
         return std::nullopt;
     const QString whole = match.captured(2).remove(QLatin1Char(','));
     const QString fraction = match.captured(3);
-    if ((whole.isEmpty() && fraction.isEmpty()) || whole.size() > kWholeDigits)
+    if ((whole.isEmpty() && fraction.isEmpty()) || whole.size() > wholeDigits)
         return std::nullopt;
     const qint64 cents = whole.toLongLong() * 100 + fraction.leftJustified(2, QLatin1Char('0')).toLongLong();
     return Money(match.captured(1) == QLatin1String("-") ? -cents : cents);

@@ -8,9 +8,13 @@ namespace cardio::db {
 // point: what the NUMERIC columns of the hospital's databases hold.
 class Money {
 public:
-    // "1234.5", ".50", "-100", "1,234.00": at most two decimals and sixteen whole digits.
+    // "1234.5", ".50", "-100", "1,234.00": at most two decimals and thirteen whole digits, the
+    // range that both backends store exactly (SQLite keeps fifteen significant digits).
     // Nothing for any other text ("nan", "1e308", "12.345", "").
     static std::optional<Money> parse(const QString& text);
+    // A value read from the database, a total of many amounts included: the same form with
+    // up to sixteen whole digits.
+    static std::optional<Money> parseStored(const QString& text);
 
     qint64 cents() const { return m_cents; }
     bool isNegative() const { return m_cents < 0; }
@@ -20,6 +24,7 @@ public:
 
 private:
     explicit Money(qint64 cents) : m_cents(cents) {}
+    static std::optional<Money> parse(const QString& text, int wholeDigits);
     qint64 m_cents = 0;
 };
 

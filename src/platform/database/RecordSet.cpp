@@ -3,9 +3,29 @@
 
 #include <QRegularExpression>
 #include <QSqlQuery>
+#include <QSqlField>
 #include <QSqlRecord>
 
 namespace cardio::db {
+
+// A number the server gave as its exact text (a PostgreSQL NUMERIC). Up to fifteen significant
+// digits, which a double holds exactly (every amount of a money column), it is read as a
+// number, as SQLite gives it; a longer one, such as a large total, stays exact text.
+static QVariant numericValue(const QVariant& value)
+{
+    QString digits = value.toString();
+    digits.remove(QLatin1Char('-'));
+    if (digits.contains(QLatin1Char('.'))) {
+        while (digits.endsWith(QLatin1Char('0')))
+            digits.chop(1);
+        digits.remove(QLatin1Char('.'));
+    }
+    while (digits.startsWith(QLatin1Char('0')))
+        digits.remove(0, 1);
+    bool number = false;
+    const double read = value.toString().toDouble(&number);
+    return number && digits.size() <= 15 ? QVariant(read) : value;
+}
 
 RecordSet RecordSet::fromQuery(QSqlQuery& query)
 {
@@ -16,8 +36,11 @@ RecordSet RecordSet::fromQuery(QSqlQuery& query)
     while (query.next()) {
         QVariantList row;
         row.reserve(record.count());
-        for (int i = 0; i < record.count(); ++i)
-            row << query.value(i);
+        for (int i = 0; i < record.count(); ++i) {
+            const QVariant value = query.value(i);
+            const bool numericText = record.field(i).metaType().id() == QMetaType::Double && value.typeId() == QMetaType::QString;
+            row << (numericText ? numericValue(value) : value);
+        }
         set.m_rows.push_back(std::move(row));
     }
     return set;
@@ -67,6 +90,14 @@ static QString textOf(const QVariant& v)
 }
 
 QString RecordSet::text(const QString& column) const { return textOf(value(column)); }
+
+std::optional<Money> RecordSet::money(const QString& column) const
+{
+    const QVariant v = value(column);
+    if (v.isNull())
+        return std::nullopt;
+    return Money::parseStored(v.typeId() == QMetaType::Double ? QString::number(v.toDouble(), 'f', 2) : v.toString());
+}
 QString RecordSet::text(int column) const { return textOf(value(column)); }
 QDateTime RecordSet::dateTime(const QString& column) const { return parseDateTime(value(column)); }
 

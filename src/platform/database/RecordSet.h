@@ -1,7 +1,10 @@
 #pragma once
+#include "platform/database/Money.h"
+
 #include <QDateTime>
 #include <QStringList>
 #include <QVariant>
+#include <optional>
 #include <vector>
 
 class QSqlQuery;
@@ -32,6 +35,8 @@ public:
     // Text of a value with null read as empty text.
     QString text(const QString& column) const;
     QString text(int column) const;
+    // An amount of a NUMERIC column, exact on either backend; nothing for null.
+    std::optional<Money> money(const QString& column) const;
     // A stored date-time of either backend (text or native); invalid when null.
     QDateTime dateTime(const QString& column) const;
 

@@ -30,6 +30,12 @@ qint64 nextNumber(db::Connection& connection, const QString& counter, qint64 see
     return row.value(0).toLongLong();
 }
 
+void seedCounter(db::Connection& connection, const QString& counter, const QString& largestStored)
+{
+    if (connection.scalar(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbHrtCounters WHERE CounterName = ?"), {counter}).toInt() == 0)
+        ensureCounter(connection, counter, connection.scalar(largestStored).toLongLong());
+}
+
 qint64 nextStoredNumber(db::Connection& connection, const QString& counter, const QString& largestStored)
 {
     ensureCounter(connection, counter, connection.scalar(largestStored).toLongLong());

@@ -5,6 +5,7 @@
 #include "platform/hospitaldb/procedures/Procedures.h"
 #include "platform/security/PasswordHash.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QHash>
 #include <QRegularExpression>
@@ -103,6 +104,38 @@ void checkLength(const QString& table, const QString& column, const QString& val
         throw db::DatabaseError(QStringLiteral("The %1 is longer than %2 characters.").arg(field).arg(length));
 }
 
+namespace {
+
+// Raise it when the upgrade's code (not its scripts) changes what it does to an existing
+// database, so that databases upgraded by the earlier code are upgraded again.
+constexpr int kUpgradeRevision = 1;
+
+const QString& schemaVersion()
+{
+    static const QString version = [] {
+        QCryptographicHash hash(QCryptographicHash::Sha1);
+        for (const QString& name : db::hospitalDatabaseNames())
+            hash.addData(resourceText(QStringLiteral(":/hospitaldb/schema/%1.sql").arg(name.toLower())).toUtf8());
+        hash.addData(QByteArray::number(kUpgradeRevision));
+        return QString::fromLatin1(hash.result().toHex());
+    }();
+    return version;
+}
+
+void recordSchemaVersion(db::Connection& connection)
+{
+    if (connection.execute(QStringLiteral("UPDATE Cardio..tbSchemaVersion SET SchemaVersion = ?"), {schemaVersion()}) == 0)
+        connection.execute(QStringLiteral("INSERT INTO Cardio..tbSchemaVersion (SchemaVersion) VALUES (?)"), {schemaVersion()});
+}
+
+} // namespace
+
+bool isSchemaCurrent(db::Connection& connection)
+{
+    return connection.hasTable(QStringLiteral("CARDIO"), QStringLiteral("tbSchemaVersion"))
+        && connection.scalar(QStringLiteral("SELECT SchemaVersion FROM Cardio..tbSchemaVersion")).toString() == schemaVersion();
+}
+
 void createOrUpgrade(db::Connection& connection)
 {
     db::Transaction transaction(connection);
@@ -115,6 +148,9 @@ void createOrUpgrade(db::Connection& connection)
         applier.apply(resourceText(QStringLiteral(":/hospitaldb/schema/%1.sql").arg(name.toLower())));
     const qint64 lastLogin = connection.scalar(QStringLiteral("SELECT COALESCE(MAX(logsequence), 0) FROM Cardio..tbHrt_UserLogin")).toLongLong();
     ensureCounter(connection, QStringLiteral("logsequence"), lastLogin);
+    seedCounter(connection, QStringLiteral("cardioresult"),
+                QStringLiteral("SELECT COALESCE(MAX(CAST(ControlNum AS INTEGER)), 0) FROM Cardio..tbCardioResult"));
+    recordSchemaVersion(connection);
     transaction.commit();
 }
 
@@ -136,8 +172,14 @@ std::optional<DepartmentUser> checkDepartmentUser(db::Connection& connection, co
         QStringLiteral("SELECT EmployeeId, Password, LastName, FirstName, MiddleName, isAdministrator "
                        "FROM Password..tbPasswordMain WHERE EmployeeId = ? AND DepartmentID IN ('17', '00')"),
         {employeeId});
-    if (rows.isEmpty() || !security::verifyStoredPassword(rows.text(QStringLiteral("Password")), password))
+    const QString stored = rows.isEmpty() ? QString() : rows.text(QStringLiteral("Password"));
+    if (rows.isEmpty() || !security::verifyStoredPassword(stored, password))
         return std::nullopt;
+    // A password kept in the suite's reversible form is kept as a salted hash from its first
+    // log-in on; the stored value in the condition leaves a password changed meanwhile alone.
+    if (!security::isPasswordHash(stored.trimmed()))
+        connection.execute(QStringLiteral("UPDATE Password..tbPasswordMain SET Password = ? WHERE EmployeeId = ? AND Password = ?"),
+                           {security::hashPassword(password), rows.text(QStringLiteral("EmployeeId")), stored});
     return DepartmentUser{rows.text(QStringLiteral("EmployeeId")), rows.text(QStringLiteral("LastName")),
                           rows.text(QStringLiteral("FirstName")), rows.text(QStringLiteral("MiddleName")),
                           rows.value(QStringLiteral("isAdministrator")).toInt() == 1};
@@ -212,7 +254,8 @@ std::shared_ptr<db::Connection> openProgramDatabase(const db::ConnectionOptions&
     std::shared_ptr<db::Connection> connection;
     try {
         connection = db::Connection::open(open);
-        createOrUpgrade(*connection);
+        if (!isSchemaCurrent(*connection))
+            createOrUpgrade(*connection);
         if (open.createIfMissing)
             loadDemoData(*connection);
     } catch (...) {

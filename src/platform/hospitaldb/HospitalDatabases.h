@@ -10,9 +10,14 @@ namespace cardio::hospitaldb {
 // Registers every stored procedure with the database layer; safe to call more than once.
 void registerProcedures();
 
-// Creates the schema of every hospital database, or adds what an older one lacks.
-// Runs in one transaction: it completes or leaves the databases as they were.
+// Creates the schema of every hospital database, or adds what an older one lacks, and
+// records the schema's version. Runs in one transaction: it completes or leaves the
+// databases as they were.
 void createOrUpgrade(db::Connection& connection);
+
+// True when the databases were last created or upgraded to this program's schema: one
+// cheap read, so that opening a current database skips the upgrade.
+bool isSchemaCurrent(db::Connection& connection);
 
 // The declared length of a text column of the hospital's schema, the one place that knows
 // the sizes: columnLength("Patient_Data..tbCashPatient", "LastName") is 50. 0 for a column
@@ -54,7 +59,8 @@ void saveUser(db::Connection& connection, const QString& employeeId, const QStri
 void saveFirstUser(db::Connection& connection, const QString& employeeId, const QString& password,
                    const QString& lastName, const QString& firstName, const QString& middleName);
 
-// Opens the connection of the settings. An embedded folder that holds none of the hospital
+// Opens the connection of the settings, upgrading the schema when its recorded version is
+// not this program's. An embedded folder that holds none of the hospital
 // databases is created and filled with the schema and the demo data; one that holds some
 // but not all of them, or a damaged or read-only file, is refused with a text that names
 // the files. Errors reach the caller with a clear text.

@@ -17,6 +17,7 @@ const QRegularExpression kColumnLine(QStringLiteral(R"(^\s*([A-Za-z_][A-Za-z0-9_
 const QRegularExpression kSizedType(
     QStringLiteral(R"(^(\s*)([A-Za-z_][A-Za-z0-9_]*)\s+(?:(?:VAR)?CHAR\s*\(\s*(\d+)\s*\)|NUMERIC\s*\(\s*(\d+)\s*,\s*(\d+)\s*\))(.*?)(,?)\s*$)"),
     QRegularExpression::CaseInsensitiveOption);
+const QRegularExpression kSizeCheck(QStringLiteral(R"(CHECK \((?:length|abs)\([^()]*\)[^()]*\))"));
 const QStringList kConstraintWords = {QStringLiteral("PRIMARY"), QStringLiteral("UNIQUE"),
                                       QStringLiteral("CONSTRAINT"), QStringLiteral("FOREIGN"),
                                       QStringLiteral("CHECK")};
@@ -102,7 +103,99 @@ void SchemaApplier::applyTable(const QString& statement)
             continue;
         QString definition = line;
         definition.remove(QRegularExpression(QStringLiteral(R"(\s+PRIMARY\s+KEY\b)"), QRegularExpression::CaseInsensitiveOption));
+        if (m_connection.backend() == db::Backend::SQLite)
+            definition = withSizeChecks(definition).trimmed();
         m_connection.execute(QStringLiteral("ALTER TABLE %1..%2 ADD COLUMN %3").arg(database, table, definition));
+    }
+    if (m_connection.backend() == db::Backend::SQLite)
+        addMissingChecks(database, table, statement);
+    else
+        resizeNumbers(database, table, match.captured(3));
+}
+
+// PostgreSQL keeps a number column's size in its type: a column made with another size than
+// the schema's is given the schema's. Values that do not fit leave the column as it was.
+void SchemaApplier::resizeNumbers(const QString& database, const QString& table, const QString& columns)
+{
+    db::RecordSet live = m_connection.openRecordset(
+        QStringLiteral("SELECT column_name, numeric_precision, numeric_scale FROM information_schema.columns "
+                       "WHERE table_schema = ? AND table_name = lower(?) AND data_type = 'numeric'"),
+        {db::schemaFor(m_connection.backend(), database), table});
+    for (; !live.eof(); live.moveNext()) {
+        const QString column = live.text(QStringLiteral("column_name"));
+        const auto declared = QRegularExpression(QStringLiteral(R"(^\s*%1\s+NUMERIC\s*\(\s*(\d+)\s*,\s*(\d+)\s*\))").arg(column),
+                                                 QRegularExpression::CaseInsensitiveOption | QRegularExpression::MultilineOption)
+                                  .match(columns);
+        if (!declared.hasMatch() || (declared.captured(1) == live.text(QStringLiteral("numeric_precision"))
+                                     && declared.captured(2) == live.text(QStringLiteral("numeric_scale"))))
+            continue;
+        db::Transaction transaction(m_connection);
+        try {
+            m_connection.execute(QStringLiteral("ALTER TABLE %1..%2 ALTER COLUMN %3 TYPE NUMERIC(%4,%5)")
+                                     .arg(database, table, column, declared.captured(1), declared.captured(2)));
+            transaction.commit();
+        } catch (const db::DatabaseError& error) {
+            qWarning("The size of %s..%s.%s waits for its values to fit: %s", qUtf8Printable(database), qUtf8Printable(table),
+                     qUtf8Printable(column), qUtf8Printable(error.message()));
+        }
+    }
+}
+
+// A table made before its columns had their size checks (by an older program) lacks them on
+// SQLite, which adds a check to a table only by making it again. Comparing the table's
+// stored statement with the schema's costs one read when nothing is missing.
+void SchemaApplier::addMissingChecks(const QString& database, const QString& table, const QString& statement)
+{
+    const QString checked = withSizeChecks(statement);
+    const QString live = m_connection
+                             .scalar(QStringLiteral("SELECT sql FROM %1.sqlite_master WHERE type = 'table' AND lower(name) = lower(?)")
+                                         .arg(db::schemaFor(m_connection.backend(), database)),
+                                     {table})
+                             .toString();
+    const auto compact = [](QString text) { return text.remove(QRegularExpression(QStringLiteral(R"(\s+)"))).toLower(); };
+    const QString liveText = compact(live);
+    auto checks = kSizeCheck.globalMatch(checked);
+    while (checks.hasNext()) {
+        if (!liveText.contains(compact(checks.next().captured(0)))) {
+            rebuildWithChecks(database, table, checked);
+            return;
+        }
+    }
+}
+
+// Copies every row into a table made by the schema, verifies the count and swaps the two,
+// inside the caller's transaction: all of it or nothing. Rows that break a check keep the
+// old table as it was, to be tried again at the next upgrade.
+void SchemaApplier::rebuildWithChecks(const QString& database, const QString& table, const QString& checked)
+{
+    const QString rebuilt = table + QStringLiteral("_checked");
+    const QString old = QStringLiteral("%1..%2").arg(database, table);
+    const QString fresh = QStringLiteral("%1..%2").arg(database, rebuilt);
+    QString create = checked;
+    const auto name = kCreateTable.match(create);
+    create.replace(name.capturedStart(2), name.capturedLength(2), rebuilt);
+    const QStringList columns = m_connection.columnsOf(database, table);
+    db::Transaction transaction(m_connection);
+    try {
+        m_connection.execute(QStringLiteral("DROP TABLE IF EXISTS %1").arg(fresh));
+        m_connection.execute(create);
+        // A column the schema no longer declares is kept as it is.
+        QStringList made = m_connection.columnsOf(database, rebuilt);
+        for (QString& column : made)
+            column = column.toLower();
+        for (const QString& column : columns)
+            if (!made.contains(column.toLower()))
+                m_connection.execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(fresh, column));
+        const QString list = columns.join(QStringLiteral(", "));
+        m_connection.execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3").arg(fresh, list, old));
+        const QString count = QStringLiteral("SELECT COUNT(*) FROM %1");
+        if (m_connection.scalar(count.arg(fresh)).toLongLong() != m_connection.scalar(count.arg(old)).toLongLong())
+            throw db::DatabaseError(QStringLiteral("Rebuilding %1 did not copy every row.").arg(old));
+        m_connection.execute(QStringLiteral("DROP TABLE %1").arg(old));
+        m_connection.execute(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(fresh, table));
+        transaction.commit();
+    } catch (const db::DatabaseError& error) {
+        qWarning("The size checks of %s wait for its rows to fit: %s", qUtf8Printable(old), qUtf8Printable(error.message()));
     }
 }
 

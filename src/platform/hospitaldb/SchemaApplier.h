@@ -4,7 +4,8 @@
 namespace cardio::hospitaldb {
 
 // Applies a portable DDL script to a connection, idempotently: tables are created when
-// missing and given the columns they lack, indexes created when missing. The script writes
+// missing and given the columns they lack (and, on SQLite, the size checks they lack),
+// indexes created when missing. The script writes
 // tables with the system's qualified names, one column per line.
 class SchemaApplier {
 public:
@@ -17,6 +18,9 @@ public:
 private:
     void applyTable(const QString& statement);
     void applyIndex(const QString& statement);
+    void addMissingChecks(const QString& database, const QString& table, const QString& statement);
+    void resizeNumbers(const QString& database, const QString& table, const QString& columns);
+    void rebuildWithChecks(const QString& database, const QString& table, const QString& checked);
     static QString withSizeChecks(const QString& statement);
 
     db::Connection& m_connection;

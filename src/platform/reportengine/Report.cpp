@@ -8,8 +8,6 @@
 #include <QLocale>
 #include <QTextDocument>
 #include <QRegularExpression>
-#include <QTextBlock>
-#include <QTextCursor>
 #include <QTextFrame>
 
 #include <kainjow/mustache.hpp>
@@ -131,10 +129,9 @@ QString formatted(const QVariant& value, const Format* format)
 
 // A value that a spreadsheet takes as a number or a date is handed to the layout as
 // marker, kind, format, value, marker, shown text; the layout's escaping turns it into a
-// span whose title carries the kind, and render() moves that title into the document.
+// span whose title (the tool tip of its text) carries the kind.
 constexpr QChar typedStart(0xE000);
 constexpr QChar typedEnd(0xE001);
-const QString typedTitle = QStringLiteral("cardio-value:");
 
 // A date pattern in the spreadsheet's notation: "MM/dd/yyyy hh:mm AP" -> "mm/dd/yyyy hh:mm AM/PM".
 QString spreadsheetDatePattern(const QString& pattern)
@@ -182,13 +179,17 @@ QString typedValue(const QVariant& value, const Format* format)
     return numeric && ok ? QStringLiteral("n|General|%1").arg(QString::number(number, 'g', 17)) : QString();
 }
 
-std::string layoutValue(const QVariant& value, const Format* format, bool typed)
+// A value as the layout takes it. An empty text is false, so that a section over a value
+// ("{{#Extra}}REPRINT{{/Extra}}") shows only for a value that says something.
+Data layoutValue(const QVariant& value, const Format* format, bool typed)
 {
     QString shown = formatted(value, format);
+    if (shown.isEmpty())
+        return Data(false);
     const QString kind = typed ? typedValue(value, format) : QString();
     if (!kind.isEmpty())
         shown = typedStart + kind + typedEnd + shown;
-    return utf8(shown);
+    return Data(utf8(shown));
 }
 
 std::string escapeTyped(const std::string& text)
@@ -197,33 +198,8 @@ std::string escapeTyped(const std::string& text)
     const qsizetype end = value.indexOf(typedEnd);
     if (!value.startsWith(typedStart) || end < 0)
         return kainjow::mustache::html_escape(text);
-    return "<span title=\"" + kainjow::mustache::html_escape(utf8(typedTitle + value.mid(1, end - 1))) + "\">"
+    return "<span title=\"" + kainjow::mustache::html_escape(utf8(TypedValueTip + value.mid(1, end - 1))) + "\">"
            + kainjow::mustache::html_escape(utf8(value.mid(end + 1))) + "</span>";
-}
-
-// Moves the titles of typed values into the value property of their text.
-void keepTypedValues(QTextDocument& document)
-{
-    QList<std::tuple<int, int, QVariantList>> typed;
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QString title = it.fragment().charFormat().toolTip();
-            if (!title.startsWith(typedTitle))
-                continue;
-            const QStringList parts = title.mid(typedTitle.size()).split(QLatin1Char('|'));
-            const QVariant value = parts.value(0) == QLatin1String("d") ? QVariant(QDateTime::fromString(parts.value(2), Qt::ISODate))
-                                                                        : QVariant(parts.value(2).toDouble());
-            typed << std::tuple(it.fragment().position(), it.fragment().length(), QVariantList{value, parts.value(1)});
-        }
-    QTextCursor cursor(&document);
-    for (const auto& [position, length, value] : std::as_const(typed)) {
-        cursor.setPosition(position);
-        cursor.setPosition(position + length, QTextCursor::KeepAnchor);
-        QTextCharFormat f;
-        f.setToolTip(QString());
-        f.setProperty(CellValueProperty, value);
-        cursor.mergeCharFormat(f);
-    }
 }
 
 // The value of a field as its kind takes it; nothing when the value is refused.
@@ -422,7 +398,6 @@ std::unique_ptr<QTextDocument> Report::render() const
     document->setDocumentMargin(0);
     document->setPageSize(documentPageSize(page));
     document->setHtml(html);
-    keepTypedValues(*document);
     QTextFrameFormat frame = document->rootFrame()->frameFormat();
     const QMarginsF margins = page.margins(QPageLayout::Point) * (96.0 / 72.0);
     frame.setLeftMargin(margins.left());

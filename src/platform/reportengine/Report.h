@@ -43,7 +43,7 @@ public:
 
 private:
     // With typed values, numbers and dates carry their value and spreadsheet format into
-    // the rendered document (CellValueProperty).
+    // the rendered document (TypedValueTip).
     QString renderLayout(bool typedValues) const;
 
     ReportTemplate m_template;

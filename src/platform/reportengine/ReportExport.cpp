@@ -2,6 +2,8 @@
 #include "platform/reportengine/ReportError.h"
 #include "platform/text/RichTextCodec.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QDateTime>
 #include <QFile>
 #include <QPageSize>
 #include <QPdfWriter>
@@ -41,23 +43,55 @@ QVariantList cellValue(const GridCell& cell)
     int count = 0;
     for (const QTextBlock& block : cell.blocks)
         for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextCharFormat f = it.fragment().charFormat();
-            if (!f.hasProperty(CellValueProperty))
+            const QVariantList value = typedCellValue(it.fragment().charFormat());
+            if (value.isEmpty())
                 continue;
             ++count;
             if (it.fragment().text().trimmed() == cell.text)
-                found = f.property(CellValueProperty).toList();
+                found = value;
         }
     return count == 1 ? found : QVariantList();
 }
 
 void addFrame(QTextFrame* frame, QList<GridRow>& rows);
 
+// The left of the text of a column's first cell that starts in it; -1 when none does.
+double columnTextLeft(QTextTable* table, int column)
+{
+    QAbstractTextDocumentLayout* layout = table->document()->documentLayout();
+    for (int r = 0; r < table->rows(); ++r) {
+        const QTextTableCell cell = table->cellAt(r, column);
+        if (cell.column() == column)
+            return layout->blockBoundingRect(cell.firstCursorPosition().block()).left();
+    }
+    return -1;
+}
+
+// Where each column of a laid-out table ends, from the table's left: the next column's text
+// less the cell padding and spacing between them, and the table's own right for the last.
+QList<double> columnEdges(QTextTable* table)
+{
+    const QTextTableFormat format = table->format();
+    const QRectF frame = table->document()->documentLayout()->frameBoundingRect(table);
+    const double gap = 2 * format.cellPadding() + format.cellSpacing() + 2 * format.border();
+    QList<double> edges;
+    for (int c = 1; c < table->columns(); ++c) {
+        const double left = columnTextLeft(table, c);
+        edges << (left < 0 ? frame.width() * c / table->columns() : left - frame.left() - gap / 2);
+    }
+    edges << frame.width();
+    return edges;
+}
+
 void addTable(QTextTable* table, QList<GridRow>& rows)
 {
+    const QList<double> edges = columnEdges(table);
     for (int r = 0; r < table->rows(); ++r) {
         GridRow row;
         row.inTable = true;
+        row.header = r < table->format().headerRowCount();
+        row.columnEdges = edges;
+        row.cellPadding = table->format().cellPadding();
         for (int c = 0; c < table->columns(); ++c) {
             const QTextTableCell cell = table->cellAt(r, c);
             GridCell out;
@@ -145,6 +179,17 @@ QByteArray rtfParagraphs(const GridCell& cell, bool inTable)
 }
 
 } // namespace
+
+QVariantList typedCellValue(const QTextCharFormat& format)
+{
+    const QString tip = format.toolTip();
+    if (!tip.startsWith(TypedValueTip))
+        return {};
+    const QStringList parts = tip.mid(TypedValueTip.size()).split(QLatin1Char('|'));
+    const QVariant value = parts.value(0) == QLatin1String("d") ? QVariant(QDateTime::fromString(parts.value(2), Qt::ISODate))
+                                                                : QVariant(parts.value(2).toDouble());
+    return {value, parts.value(1)};
+}
 
 QList<GridRow> documentGrid(const QTextDocument& document)
 {
@@ -256,8 +301,6 @@ void exportRichText(const QTextDocument& document, const QString& path)
 {
     const QList<GridRow> rows = documentGrid(document);
     // The text width of the page in twips (1/1440 inch); the document lays out at 96 dpi.
-    const QTextFrameFormat frame = document.rootFrame()->frameFormat();
-    const int textWidth = std::max(1440, int((document.pageSize().width() - frame.leftMargin() - frame.rightMargin()) * 15));
 
     QByteArray rtf = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1{\\fonttbl{\\f0\\fswiss DejaVu Sans;}}\\f0\\fs20\n";
     for (const GridRow& row : rows) {
@@ -265,10 +308,12 @@ void exportRichText(const QTextDocument& document, const QString& path)
             rtf += rtfParagraphs(row.cells.first(), false);
             continue;
         }
-        const int columns = int(row.cells.size());
-        rtf += "\\trowd\\trgaph108";
-        for (int c = 1; c <= columns; ++c)
-            rtf += "\\cellx" + QByteArray::number(textWidth * c / columns);
+        // Header rows repeat on each page; columns are as wide as laid out (15 twips a pixel).
+        rtf += "\\trowd\\trgaph" + QByteArray::number(qRound(row.cellPadding * 15));
+        if (row.header)
+            rtf += "\\trhdr";
+        for (const double edge : row.columnEdges)
+            rtf += "\\cellx" + QByteArray::number(qRound(edge * 15));
         rtf += '\n';
         for (const GridCell& cell : row.cells)
             rtf += rtfParagraphs(cell, true);

@@ -12,19 +12,26 @@ namespace cardio::report {
 // The text of a rendered report as rows of cells, as the exports write it: a paragraph is
 // a row of one cell; a table gives one row per table row and one cell per column (a cell
 // that another spans is empty).
-// The character property of a rendered number or date: QVariantList{value (a double or a
-// QDateTime), its format in the spreadsheet's notation ("#,##0.00", "mm/dd/yyyy")}.
-inline constexpr int CellValueProperty = QTextFormat::UserProperty + 1;
+// A rendered number or date carries its kind, its format in the spreadsheet's notation and
+// its value in the tool tip of its text: "cardio-value:n|#,##0.00|1234.5" or
+// "cardio-value:d|mm/dd/yyyy|2024-03-01T08:00:00". (The tip is read, never shown.)
+inline const QString TypedValueTip = QStringLiteral("cardio-value:");
+// The value of such text: QVariantList{value (a double or a QDateTime), format}; empty for
+// any other text.
+QVariantList typedCellValue(const QTextCharFormat& format);
 
 struct GridCell {
     QString text;
     bool bold = false;
-    QVariantList value;   // CellValueProperty when the cell's text is one number or date
+    QVariantList value;   // typedCellValue() when the cell's text is one number or date
     QList<QTextBlock> blocks;   // its paragraphs as rendered; none for a spanned cell
 };
 struct GridRow {
     QList<GridCell> cells;
     bool inTable = false;
+    bool header = false;        // a header row, which the table repeats on each page
+    QList<double> columnEdges;  // where the table's columns end, in pixels from its left, as laid out
+    double cellPadding = 0;     // pixels between a cell's edge and its text
 };
 QList<GridRow> documentGrid(const QTextDocument& document);
 

@@ -40,8 +40,9 @@ bool verifyStoredPassword(const QString& stored, const QString& typed)
         const QByteArray utf8 = typed.toUtf8();
         return crypto_pwhash_str_verify(hash.constData(), utf8.constData(), quint64(utf8.size())) == 0;
     }
+    // The suite's form holds only what the code page holds: it cannot vouch for any other text.
     const QString key = cipherKey();
-    return !key.isEmpty() && value == modEncryption::Crypt(QStringLiteral("E"), key, typed).trimmed();
+    return !key.isEmpty() && modEncryption::fitsCodePage(typed) && value == modEncryption::Crypt(QStringLiteral("E"), key, typed).trimmed();
 }
 
 } // namespace cardio::security

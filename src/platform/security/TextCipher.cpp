@@ -84,6 +84,36 @@ QString Crypt(const QString& mode, const QString& key, const QString& text)
     return cryptWithOffset(mode, key, text, g_startOffset);
 }
 
+bool fitsCodePage(const QString& text)
+{
+    for (QChar c : text)
+        if (ansiCode(c) == '?' && c != QLatin1Char('?'))
+            return false;
+    return true;
+}
+
+const QString kUtf8Marker = QStringLiteral("utf8:");
+
+QString encipherExact(const QString& key, const QString& text)
+{
+    if (fitsCodePage(text))
+        return Crypt(QStringLiteral("E"), key, text);
+    QString bytes;
+    for (const char byte : text.toUtf8())
+        bytes += fromAnsiCode(static_cast<unsigned char>(byte));
+    return kUtf8Marker + Crypt(QStringLiteral("E"), key, bytes);
+}
+
+QString decipherExact(const QString& key, const QString& stored)
+{
+    if (!stored.startsWith(kUtf8Marker))
+        return Crypt(QStringLiteral("D"), key, stored);
+    QByteArray bytes;
+    for (QChar c : Crypt(QStringLiteral("D"), key, stored.mid(kUtf8Marker.size())))
+        bytes += char(ansiCode(c));
+    return QString::fromUtf8(bytes);
+}
+
 int startOffset() { return g_startOffset; }
 void setStartOffset(int offset) { g_startOffset = offset; }
 

@@ -59,7 +59,7 @@ db::ConnectionOptions connectionOptions()
     options.user = s->value(kDatabase + QStringLiteral("User")).toString();
     const QString stored = s->value(kDatabase + QStringLiteral("Password")).toString();
     if (!stored.isEmpty())
-        options.password = modEncryption::Crypt(QStringLiteral("D"), security::cipherKey(), stored);
+        options.password = modEncryption::decipherExact(security::cipherKey(), stored);
     return options;
 }
 
@@ -79,7 +79,7 @@ void saveConnectionOptions(const db::ConnectionOptions& options)
             s->remove(kDatabase + QStringLiteral("Password"));
         else
             s->setValue(kDatabase + QStringLiteral("Password"),
-                        modEncryption::Crypt(QStringLiteral("E"), security::cipherKey(), options.password));
+                        modEncryption::encipherExact(security::cipherKey(), options.password));
     }
     s->sync();
 }

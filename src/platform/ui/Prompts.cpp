@@ -119,4 +119,15 @@ void Prompts::setBusy(bool busy) { g_handler->setBusy(busy); }
 
 bool Prompts::print(const QTextDocument& document) { return g_handler->print(document); }
 
+bool guardedCommand(const std::function<void()>& command)
+{
+    try {
+        command();
+        return true;
+    } catch (const std::exception& e) {
+        Prompts::show(QString::fromUtf8(e.what()), QString(), Icon::Critical);
+        return false;
+    }
+}
+
 } // namespace cardio::ui

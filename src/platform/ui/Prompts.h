@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <functional>
 
 class QTextDocument;
 class QWidget;
@@ -52,6 +53,16 @@ public:
     static void setBusy(bool busy);
     static bool print(const QTextDocument& document);
 };
+
+// Runs one command of a window. A failure is shown with its own text (the database's) and
+// ends that command only: no exception leaves through the window's event loop, and the
+// window stays usable. False when the command failed.
+bool guardedCommand(const std::function<void()>& command);
+// A slot that runs the command guarded, for a window's buttons, keys and menus.
+inline auto guarded(std::function<void()> command)
+{
+    return [command = std::move(command)] { guardedCommand(command); };
+}
 
 // The hourglass for the length of a scope.
 class BusyCursor {

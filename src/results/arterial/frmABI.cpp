@@ -46,7 +46,6 @@ const ResultFormProfile& frmABI::declaration()
         p.commands.save = {Step::Save, Step::Close};
         p.commands.print = {Step::Save, Step::Close, Step::Print};
         p.codedTarget = QStringLiteral("txtComments");
-        p.codedAppends = true;
         p.reportFile = QStringLiteral("ABI.rpt");
         p.reportCaption = QStringLiteral("Ankle Brachial Index");
         p.doctorPicked = NameFormat::DrLastCommaFirst;

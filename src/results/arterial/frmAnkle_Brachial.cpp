@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 
 using namespace cardio::results;
 using namespace cardio::results::arterial;
@@ -88,7 +89,6 @@ const ResultFormProfile& frmAnkle_Brachial::declaration()
         p.commands.save = {Step::Save, Step::Close};
         p.commands.print = {Step::Save, Step::Close, Step::Print};
         p.codedTarget = QStringLiteral("txtConclusion");
-        p.codedAppends = true;
         p.reportFile = QStringLiteral("AnkleBrachial.rpt");
         p.reportCaption = QStringLiteral("Ankle Brachial Index");
         p.readerPicked = NameFormat::LastCommaFirst;

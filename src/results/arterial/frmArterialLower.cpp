@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QDateTimeEdit>
 
 using namespace cardio::results;
 using namespace cardio::results::arterial;
@@ -84,7 +85,6 @@ const ResultFormProfile& frmArterialLower::declaration()
         p.commands.save = {Step::Save, Step::Close};
         p.commands.print = {Step::Save, Step::Close, Step::Print};
         p.codedTarget = QStringLiteral("rtfConclusion");
-        p.codedAppends = true;
         p.reportFile = QStringLiteral("ArterialDuplexLower.rpt");
         p.reportCaption = QStringLiteral("ADS + ABI Exam Lower");
         p.reportParameters = ReportParameters::RequestAndHospital;

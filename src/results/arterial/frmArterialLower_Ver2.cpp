@@ -90,7 +90,6 @@ const ResultFormProfile& frmArterialLower_Ver2::declaration()
         p.commands.save = {Step::RequireReader, Step::Save, Step::Close};
         p.commands.print = {Step::RequireReader, Step::Save, Step::Close, Step::Print};
         p.codedTarget = QStringLiteral("txtConclusion");
-        p.codedAppends = true;
         p.reportFile = QStringLiteral("ArterialLower.rpt");
         p.reportCaption = QStringLiteral("Arterial Duplex Scan");
         p.reportParameters = ReportParameters::Request;

@@ -29,7 +29,6 @@ ResultFormProfile CarotidGridForm::frame(const RecordDeclaration& exam, const QS
     p.commands.save = {Step::Save, Step::Close};
     p.commands.print = {Step::Save, Step::Close, Step::Print};
     p.codedTarget = QStringLiteral("txtImpression");
-    p.codedAppends = true;
     p.reportFile = report;
     p.reportCaption = reportCaption;
     p.reportParameters = ReportParameters::HospitalAndRequest;

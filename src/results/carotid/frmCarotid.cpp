@@ -3,6 +3,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 
 using namespace cardio::results;
 using cardio::results::carotid::CarotidForm;

@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 #include <QTextEdit>
+#include <QTabWidget>
 
 using namespace cardio::results;
 using cardio::results::carotid::CarotidForm;

@@ -2,6 +2,7 @@
 #include "controls/ctlGridEntry.h"
 
 #include <QLineEdit>
+#include <QTabWidget>
 
 using namespace cardio::results;
 using cardio::results::carotid::CarotidForm;

@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace cardio::results::ecg {
 
@@ -45,7 +46,6 @@ ResultFormProfile SiteEcgForm::family(const RecordDeclaration& record, const QSt
     p.commands.save = {Step::Save, Step::Close};
     p.commands.print = {Step::Save, Step::Close, Step::Print};
     p.codedTarget = QStringLiteral("txtInterpretation");
-    p.codedAppends = true;
     p.doctorPicked = NameFormat::LastCommaFirst;
     p.readerPicked = NameFormat::LastCommaFirst;
     p.loadedName = NameFormat::LastCommaBlankFirst;

@@ -88,7 +88,6 @@ const ResultFormProfile& frmElectrocardiographic::declaration()
         p.commands.save = {Step::Save, Step::Close};
         p.commands.print = {Step::Save, Step::Close, Step::Print};
         p.codedTarget = QStringLiteral("txtComments");
-        p.codedAppends = true;
         p.doctorPicked = NameFormat::DrLastCommaFirst;
         p.readerPicked = NameFormat::DrLastCommaFirst;
         p.doctorCodeEntered = NameFormat::DrFirstLast;

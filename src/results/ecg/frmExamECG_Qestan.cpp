@@ -58,7 +58,6 @@ const ResultFormProfile& frmExamECG_Qestan::declaration()
         p.commands.save = {Step::Save, Step::Close};
         p.commands.print = {Step::Save, Step::Print, Step::Close};
         p.codedTarget = QStringLiteral("txtInterpretations");
-        p.codedAppends = true;
         p.doctorPicked = NameFormat::DrLastCommaFirst;
         p.readerPicked = NameFormat::DrLastCommaFirst;
         p.doctorCodeEntered = NameFormat::DrFirstLast;

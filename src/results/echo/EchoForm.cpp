@@ -22,7 +22,6 @@ ResultFormProfile EchoForm::family(const QString& caption, const QString& interp
     p.commands.save = {Step::RequireReader, Step::Save, Step::Close};
     p.commands.print = {Step::RequireReader, Step::Save, Step::Close, Step::Print};
     p.codedTarget = interpretation;
-    p.codedAppends = true;
     p.doctorSearchByName = true;
     p.readerSearchByName = true;
     p.loadedName = NameFormat::LastCommaBlankFirst;

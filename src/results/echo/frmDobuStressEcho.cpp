@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QDateTimeEdit>
 
 using namespace cardio::results;
 using namespace cardio::results::echo;
@@ -124,7 +125,6 @@ ResultFormProfile frmDobuStressEcho::family(const QString& caption, const QList<
     p.reportFile = reportFile;
     p.reportCaption = QStringLiteral("Echocardiography Report");
     p.codedTarget = QStringLiteral("rtfConclusion");
-    p.codedAppends = true;
     p.doctorPicked = NameFormat::DrLastCommaFirst;
     p.readerPicked = NameFormat::DrLastCommaFirst;
     p.loadedName = NameFormat::DrFirstLast;

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextEdit>
+#include <QLayout>
 
 using namespace cardio::results;
 using namespace cardio::results::echo;

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTextEdit>
+#include <QDateTimeEdit>
 
 using namespace cardio::results;
 using namespace cardio::results::echo;

@@ -412,7 +412,6 @@ const ResultFormProfile& plainProfile()
                      LogArgument::Empty, LogArgument::Empty, LogArgument::DatePerformed};
         p.commands.save = {Step::Save, Step::Close};
         p.codedTarget = QStringLiteral("rtfInterpretation");
-        p.codedAppends = true;
         p.reportFile = QStringLiteral("Exam_2DEcho_KWN.rpt");
         p.reportCaption = QStringLiteral("Section of Pediatric Cardiology");
         return p;

@@ -56,7 +56,6 @@ ResultFormProfile gridShell(const QString& caption, const RecordDeclaration& exa
     p.commands.verify = {Step::SupervisorVerify, Step::Close};
     p.commands.verifyCaption = QStringLiteral("Verify");
     p.codedTarget = QStringLiteral("txtComments");
-    p.codedAppends = true;
     p.reportFile = QStringLiteral("Exam2DEcho.rpt");
     p.reportCaption = QStringLiteral("Echocardiography Report");
     p.reportParameters = ReportParameters::HospitalAndRequest;
@@ -80,7 +79,6 @@ ResultFormProfile vuqGridProfile(const QString& caption, const RecordDeclaration
     p.logTail = {};
     p.commands.print = {Step::Save, Step::Close, Step::Print};
     p.codedTarget = QStringLiteral("txtComments");
-    p.codedAppends = true;
     p.reportFile = report;
     p.reportCaption = QStringLiteral("Echocardiography Report");
     p.reportParameters = ReportParameters::HospitalAndRequest;

@@ -240,7 +240,6 @@ FlexEchoLayout gridLayout(int version, const QStringList& values, int tableVersi
     FlexEchoLayout l = flexLayout(version, values, false, tableVersion);
     l.technicianBox = true;
     l.profile.readerSearchByName = true;
-    l.profile.codedAppends = true;
     return l;
 }
 

@@ -3,6 +3,7 @@
 #include "results/echo2d/GridEchoShell.h"
 
 #include <QTextEdit>
+#include <QGridLayout>
 
 using namespace cardio::results;
 using namespace cardio::results::echo2d;

@@ -100,7 +100,6 @@ const ResultFormProfile& frm_2dEcho::declaration()
         p.headerCaptions = {{header::Doctor, QStringLiteral("Referring Physician")}, {header::Reader, QStringLiteral("Cardiologist")}};
         p.logTail = {LogArgument::Empty, LogArgument::Empty, LogArgument::Empty, LogArgument::Empty, LogValue::text(QStringLiteral("A"))};
         p.commands.print = {Step::Save, Step::Close, Step::Print};
-        p.codedAppends = true;
         p.reportFile = QStringLiteral("2dEchoExam.rpt");
         p.reportCaption = QStringLiteral("2-D Echocardiogram Report");
         p.reportParameters = ReportParameters::RequestAndHospital;

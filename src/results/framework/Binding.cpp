@@ -17,6 +17,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTabWidget>
@@ -66,6 +67,15 @@ QString storedMarkup(const QTextEdit* box)
     const qsizetype start = bodyTag < 0 ? -1 : html.indexOf(QLatin1Char('>'), bodyTag);
     const qsizetype end = html.lastIndexOf(QLatin1String("</body>"));
     return start < 0 || end < start ? html : html.mid(start + 1, end - start - 1).trimmed();
+}
+
+// A stored markup body read back under the rule the editor wrote it with, which the stored
+// body leaves out: tabs and runs of blanks are kept, not folded into one blank.
+QString markupDocument(const QString& body)
+{
+    if (body.contains(QLatin1String("<body"), Qt::CaseInsensitive))
+        return body;
+    return QStringLiteral("<html><head><style>p, li { white-space: pre-wrap; }</style></head><body>%1</body></html>").arg(body);
 }
 
 // The result-entry grid of a grid binding: its caption row and column hold the cells' places.
@@ -135,9 +145,12 @@ public:
                 box->setMaxLength(value.maxLength);
             if (value.upperCase)
                 ui::TypedTextFilter::install(box, true, false);
+            if (page.enterKeeps.contains(value.column))
+                keepFocusOnEnter(box);
             form->addRow(value.caption, box);
         }
         auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+        buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("cmdOK"));
         connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
         connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
         form->addRow(buttons);
@@ -253,7 +266,7 @@ void showText(QWidget* control, Codec codec, const QString& value)
         if (codec == Codec::Rtf)
             controls::showRtf(box, value);
         else if (codec == Codec::Markup && Qt::mightBeRichText(value))
-            box->setHtml(value);
+            box->setHtml(markupDocument(value));
         else
             box->setPlainText(value);
     } else if (auto* line = qobject_cast<QLineEdit*>(control)) {
@@ -280,6 +293,34 @@ QList<QRadioButton*> optionButtons(const QWidget* owner, const Binding& b)
     for (int i = 0; i < b.codes.size(); ++i)
         buttons << owner->findChild<QRadioButton*>(optionButton(b, i));
     return buttons;
+}
+
+// Whether any button is on among those that exclude this one: its button group, or else the
+// radio buttons beside it.
+bool exclusionChosen(const QRadioButton* button)
+{
+    if (const QButtonGroup* group = button->group())
+        return group->checkedButton() != nullptr;
+    for (const QRadioButton* other : button->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+        if (other->isChecked())
+            return true;
+    return false;
+}
+
+// The code an option group stores: that of its chosen option. With none chosen it keeps the
+// stored code, be it one that no option shows or one whose option gave way to a button of
+// another group; only a choice the user withdrew (nothing on where the stored code's option
+// stands) is stored empty.
+QString chosenCode(const QWidget* owner, const Binding& b, const QString& stored)
+{
+    const QList<QRadioButton*> options = optionButtons(owner, b);
+    for (int i = 0; i < options.size(); ++i)
+        if (options[i] && options[i]->isChecked())
+            return b.codes[i];
+    const qsizetype shown = b.codes.indexOf(stored);
+    if (shown < 0 || !options[shown] || exclusionChosen(options[shown]))
+        return stored;
+    return QString();
 }
 
 // The boxes of a control array by number, as many as the window holds.
@@ -627,12 +668,7 @@ void storeValues(const QList<Binding>& bindings, const QWidget* owner, const Pag
             break;
         case BindingKind::Control:
             if (b.codec == Codec::OptionCode) {
-                const QList<QRadioButton*> options = optionButtons(owner, b);
-                QString code;
-                for (int i = 0; i < options.size(); ++i)
-                    if (options[i] && options[i]->isChecked())
-                        code = b.codes[i];
-                record.setValue(b.column, code);
+                record.setValue(b.column, chosenCode(owner, b, record.value(b.column)));
             } else if (b.codec == Codec::CheckList) {
                 QString list;
                 for (const QCheckBox* box : group<QCheckBox>(owner, b.control, int(b.captions.size())))

@@ -140,8 +140,9 @@ bool exchangePage(const PageDeclaration& page, PageValues& values, const std::fu
 struct PageDeclaration {
     QString button;
     QString caption;
-    QList<Binding> values;
+    QList<Binding> values;   // in the order of the page's boxes
     PageOpener open;
+    QStringList enterKeeps;  // values whose box keeps the focus on Enter
 };
 
 // The cells of a grid control, whatever control shows them (the result-entry grid, whose

@@ -338,7 +338,7 @@ void ResultForm::codedInto(const QString& box)
             return;
         QString text = gblRexolook->Interpretation().Interpretation;
         text.remove(QString(QChar(236)) + QChar(10));
-        target->setPlainText(m_profile.codedAppends ? target->toPlainText() + text : text);
+        target->setPlainText(m_profile.codedReplaces ? text : target->toPlainText() + text);
     } catch (const db::DatabaseError&) {
         // The picker's own failures leave the box as it was.
     }

@@ -2,6 +2,7 @@
 #include "results/framework/ResultForm.h"
 #include "platform/suite/clscodesearch.h"
 #include "platform/ui/FormBehaviour.h"
+#include "platform/ui/Prompts.h"
 
 #include <QDateTimeEdit>
 #include <QGridLayout>
@@ -67,7 +68,8 @@ void ResultForm::showEvent(QShowEvent* event)
     if (!m_loaded) {
         m_loaded = true;
         bindControls(m_profile.bindings, this, [this](const QString& column) { return columnLength(column); });
-        Form_Load();
+        // A failing read shows its text; the form opens all the same.
+        ui::guardedCommand([this] { Form_Load(); });
     }
 }
 

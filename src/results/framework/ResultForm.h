@@ -144,6 +144,8 @@ struct ResultFormProfile {
     QString reportValue;
 
     RequestSource requestSource = RequestSource::Direct;
+    // A new result read directly keeps the request row's form type instead of its exam's.
+    bool requestFormType = false;
     // The form's own form type, kept once the request or its result log is found (empty:
     // the exam's, or the result log's).
     QString formType;
@@ -158,8 +160,8 @@ struct ResultFormProfile {
     Commands commands;
     CodedSource coded = CodedSource::RadiologySearch;
     QString codedTarget = QStringLiteral("rtfInterpretation");
-    // The coded interpretation goes after the box's text instead of replacing it.
-    bool codedAppends = false;
+    // The radiology search's coded interpretation replaces the box's text instead of following it.
+    bool codedReplaces = false;
     QString nurseRevenue = QStringLiteral("HS");
 
     NameFormat doctorPicked = NameFormat::LastCommaFirst;

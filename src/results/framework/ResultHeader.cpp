@@ -308,7 +308,7 @@ void ResultForm::loadRequestDirect()
         m_formType = gblCodeSearch->HSExamRecord().FormType;
     }
     // An exam the code search does not know keeps the request's own form type, never none.
-    if (m_formType.trimmed().isEmpty())
+    if (m_profile.requestFormType || m_formType.trimmed().isEmpty())
         m_formType = request.text(QStringLiteral("FormType"));
     if (!m_profile.formType.isEmpty())
         m_formType = m_profile.formType;

@@ -30,6 +30,7 @@ const ResultFormProfile& frmBZR_DefaultEntry::declaration()
         p.logTail = QList<LogValue>(7, LogArgument::Empty);
         p.reportFile = QStringLiteral("ExamDefaultEntry.rpt");
         p.reportCaption = QStringLiteral("Default Entry Report");
+        p.codedReplaces = true;
         return p;
     }();
     return profile;

@@ -28,6 +28,7 @@ const ResultFormProfile& frmDefaultEntry::declaration()
         };
         p.reportFile = QStringLiteral("ExamDefaultEntry.rpt");
         p.reportCaption = QStringLiteral("Default Entry Report");
+        p.codedReplaces = true;
         return p;
     }();
     return profile;

@@ -212,7 +212,7 @@ void frmEntry::showEvent(QShowEvent* event)
     if (m_loaded)
         return;
     m_loaded = true;
-    Form_Load();
+    ui::guardedCommand([this] { Form_Load(); });
     txtSname->setFocus();
 }
 

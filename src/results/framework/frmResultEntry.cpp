@@ -27,6 +27,8 @@
 using namespace cardio::results;
 using cardio::ui::Icon;
 using cardio::ui::Prompts;
+using cardio::ui::guarded;
+using cardio::ui::guardedCommand;
 
 using cardio::ui::newButton;
 
@@ -127,12 +129,13 @@ frmResultEntry::frmResultEntry(QWidget* parent) : QDialog(parent)
     cardio::ui::TypedTextFilter::install(txtTextSearch, true);
     txtTextSearch->installEventFilter(this);
     mfgrdPatient->installEventFilter(this);
-    connect(cmdRefresh, &QPushButton::clicked, this, &frmResultEntry::RefreshList);
-    connect(tlbbtnSearch, &QToolButton::clicked, this, &frmResultEntry::Search);
-    connect(cmdProcess, &QPushButton::clicked, this, &frmResultEntry::cmdProcess_Click);
+    // The commands that reach the database run guarded: a failure shows its text and the list stays usable.
+    connect(cmdRefresh, &QPushButton::clicked, this, guarded([this] { RefreshList(); }));
+    connect(tlbbtnSearch, &QToolButton::clicked, this, guarded([this] { Search(); }));
+    connect(cmdProcess, &QPushButton::clicked, this, guarded([this] { cmdProcess_Click(); }));
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
     connect(mfgrdPatient, &QTableWidget::cellClicked, this, &frmResultEntry::mfgrdPatient_Click);
-    connect(mfgrdPatient, &QTableWidget::cellDoubleClicked, this, &frmResultEntry::cmdProcess_Click);
+    connect(mfgrdPatient, &QTableWidget::cellDoubleClicked, this, guarded([this] { cmdProcess_Click(); }));
     connect(cboSearchBy, &QComboBox::activated, this, [this] { txtTextSearch->setFocus(); });
 }
 
@@ -141,7 +144,7 @@ void frmResultEntry::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     if (!m_loaded) {
         m_loaded = true;
-        Form_Load();
+        guardedCommand([this] { Form_Load(); });
     }
 }
 
@@ -271,7 +274,7 @@ bool frmResultEntry::eventFilter(QObject* watched, QEvent* event)
         const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
         if (watched == txtTextSearch) {
             if (enter) {
-                Search();
+                guardedCommand([this] { Search(); });
                 return true;
             }
             if (key == Qt::Key_Down) {
@@ -283,7 +286,7 @@ bool frmResultEntry::eventFilter(QObject* watched, QEvent* event)
                 return true;
             }
         } else if (watched == mfgrdPatient && enter) {
-            cmdProcess_Click();
+            guardedCommand([this] { cmdProcess_Click(); });
             return true;
         }
     }

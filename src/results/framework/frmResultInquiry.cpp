@@ -29,6 +29,8 @@
 using namespace cardio::results;
 using cardio::ui::Icon;
 using cardio::ui::Prompts;
+using cardio::ui::guarded;
+using cardio::ui::guardedCommand;
 
 using cardio::ui::newButton;
 
@@ -95,10 +97,11 @@ frmResultInquiry::frmResultInquiry(QWidget* parent) : QDialog(parent)
     cardio::ui::TypedTextFilter::install(txtTextSearch, true);
     txtTextSearch->installEventFilter(this);
     mfgrdPatient->installEventFilter(this);
-    connect(tlbbtnSearch, &QToolButton::clicked, this, [this] { Search(false); });
-    connect(cmdCashPatient, &QPushButton::clicked, this, [this] { Search(true); });
-    connect(cmdProcess, &QPushButton::clicked, this, &frmResultInquiry::cmdProcess_Click);
-    connect(mfgrdPatient, &QTableWidget::cellDoubleClicked, this, &frmResultInquiry::cmdProcess_Click);
+    // The commands that reach the database run guarded: a failure shows its text and the window stays usable.
+    connect(tlbbtnSearch, &QToolButton::clicked, this, guarded([this] { Search(false); }));
+    connect(cmdCashPatient, &QPushButton::clicked, this, guarded([this] { Search(true); }));
+    connect(cmdProcess, &QPushButton::clicked, this, guarded([this] { cmdProcess_Click(); }));
+    connect(mfgrdPatient, &QTableWidget::cellDoubleClicked, this, guarded([this] { cmdProcess_Click(); }));
     connect(mfgrdPatient, &QTableWidget::currentCellChanged, this, [this] { cmdProcess->setEnabled(true); });
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
     connect(txtTextSearch, &QLineEdit::textChanged, this, [this](const QString& text) { cmdProcess->setEnabled(!text.isEmpty()); });
@@ -186,7 +189,7 @@ bool frmResultInquiry::eventFilter(QObject* watched, QEvent* event)
         const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
         if (watched == txtTextSearch) {
             if (enter) {
-                Search(false);
+                guardedCommand([this] { Search(false); });
                 return true;
             }
             if (key == Qt::Key_Down) {
@@ -198,7 +201,7 @@ bool frmResultInquiry::eventFilter(QObject* watched, QEvent* event)
                 return true;
             }
         } else if (watched == mfgrdPatient && enter) {
-            cmdProcess_Click();
+            guardedCommand([this] { cmdProcess_Click(); });
             return true;
         }
     }
@@ -225,7 +228,7 @@ frmResultInq::frmResultInq(QWidget* parent) : QDialog(parent)
     mnuEchoAdult->setObjectName(QStringLiteral("mnuEchoAdult"));
     mnuEchoPedia = mnuEchoFormat->addAction(QStringLiteral("EchoPedia"));
     mnuEchoPedia->setObjectName(QStringLiteral("mnuEchoPedia"));
-    connect(mnuEchoFormat, &QMenu::aboutToShow, this, &frmResultInq::mnuEchoFormat_Click);
+    connect(mnuEchoFormat, &QMenu::aboutToShow, this, guarded([this] { mnuEchoFormat_Click(); }));
     connect(mnuEchoAdult, &QAction::triggered, this, [this] {
         mnuEchoPedia->setEnabled(false);
         m_pending = DispatchChoice::window(QStringLiteral("frmEchoCardiosonogram"));
@@ -265,11 +268,11 @@ frmResultInq::frmResultInq(QWidget* parent) : QDialog(parent)
     ssdbgrdExams = cardio::ui::newGrid(QStringLiteral("ssdbgrdExams"), this);
     layout->addWidget(ssdbgrdExams, 1);
 
-    connect(tlbView, &QToolButton::clicked, this, &frmResultInq::tlbView_Click);
-    connect(tlbViewResult, &QToolButton::clicked, this, &frmResultInq::tlbViewResult_Click);
+    connect(tlbView, &QToolButton::clicked, this, guarded([this] { tlbView_Click(); }));
+    connect(tlbViewResult, &QToolButton::clicked, this, guarded([this] { tlbViewResult_Click(); }));
     connect(tlbNextPatient, &QToolButton::clicked, this, &QDialog::reject);
     connect(ssdbgrdExams, &QTableWidget::cellClicked, this, &frmResultInq::ssdbgrdExams_Click);
-    connect(ssdbgrdExams, &QTableWidget::cellDoubleClicked, this, &frmResultInq::tlbView_Click);
+    connect(ssdbgrdExams, &QTableWidget::cellDoubleClicked, this, guarded([this] { tlbView_Click(); }));
 }
 
 int frmResultInq::exec()

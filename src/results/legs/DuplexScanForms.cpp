@@ -75,7 +75,6 @@ ResultFormProfile scanBasics(const ScanShape& shape, const RecordDeclaration& ex
     p.commands.print = {Step::Save, Step::Close, Step::Print};
     p.coded = CodedSource::RadiologySearch;
     p.codedTarget = QStringLiteral("rtfConclusion");
-    p.codedAppends = true;
     p.reportFile = shape.reportFile;
     p.reportCaption = shape.reportCaption;
     p.reportParameters = shape.reportParameters;

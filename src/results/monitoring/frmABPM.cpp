@@ -5,6 +5,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QLayout>
 
 using namespace cardio::results;
 using cardio::results::monitoring::MonitoringForm;

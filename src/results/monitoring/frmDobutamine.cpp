@@ -5,6 +5,8 @@
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
 
 using namespace cardio::results;
 using cardio::results::monitoring::OlderFrameForm;

@@ -45,7 +45,6 @@ ResultFormProfile TwoPageEchoForm::family(const RecordDeclaration& exam, const Q
     p.successText = QStringLiteral("Data has been successfully saved.");
     p.reportParameters = ReportParameters::RequestAndHospital;
     p.codedTarget = QStringLiteral("txtInterpretation");
-    p.codedAppends = true;
     p.doctorPicked = NameFormat::LastCommaFirst;
     p.readerPicked = NameFormat::LastCommaFirst;
     p.doctorSearchByName = true;

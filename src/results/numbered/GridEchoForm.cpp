@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 
 namespace cardio::results::numbered {
 
@@ -24,7 +25,6 @@ ResultFormProfile numberedFrame(const QString& caption, const QString& reportFil
     p.logTail = {LogArgument::Empty, LogArgument::Empty, LogArgument::Empty, LogArgument::Verifier};
     p.coded = CodedSource::RadiologySearch;
     p.codedTarget = QStringLiteral("AnatomicDiagnosis");
-    p.codedAppends = true;
     p.reportFolder = ReportFolder::Program;
     p.reportFile = reportFile;
     p.reportCaption = QStringLiteral("ECHOCARDIOGRAPHY");

@@ -57,6 +57,8 @@ ResultFormProfile TreadmillForm::family(const QString& caption, const RecordDecl
     p.coded = CodedSource::None;
     p.doctorPicked = NameFormat::DrFirstMiddleLast;
     p.loadedName = NameFormat::DrFirstLast;
+    // The treadmill forms take the request's own form type, as the request record gives it.
+    p.requestFormType = true;
     return p;
 }
 

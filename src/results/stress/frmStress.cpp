@@ -151,7 +151,7 @@ void frmStress::showEvent(QShowEvent* event)
 {
     if (!m_prepared) {
         m_prepared = true;
-        chooseProtocol();
+        ui::guardedCommand([this] { chooseProtocol(); });
         Setup_StageGrid();
         Setup_RecoveryGrid();
     }

@@ -6,6 +6,7 @@
 #include <QDateTimeEdit>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 
 using namespace cardio::results;
 using namespace cardio::results::stress;

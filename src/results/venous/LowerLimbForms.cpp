@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabWidget>
 
 using namespace cardio::results;
 using namespace cardio::results::venous;
@@ -103,7 +104,6 @@ ResultFormProfile LowerLimbForm::profile(const LegLayout& legs, const QString& c
     p.commands.save = {Step::RequireReader, Step::Save, Step::Close};
     p.commands.print = {Step::RequireReader, Step::Save, Step::Close, Step::Print};
     p.codedTarget = QStringLiteral("txtConclusion");
-    p.codedAppends = true;
     p.doctorPicked = NameFormat::DrLastCommaFirst;
     p.readerPicked = NameFormat::DrLastCommaFirst;
     p.reportFile = QStringLiteral("VenousLower.rpt");

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <QTabWidget>
 
 namespace cardio::results::venous {
 
@@ -78,7 +79,6 @@ ResultFormProfile VenousGridForm::scanFrame(const QString& caption, const Record
                  LogArgument::Empty, LogArgument::Empty, LogArgument::DatePerformed};
     p.coded = CodedSource::RadiologySearch;
     p.codedTarget = conclusion;
-    p.codedAppends = true;
     return p;
 }
 

@@ -174,7 +174,6 @@ const VenousGridLayout& frmVenousDuplexLower::declaration()
             QStringLiteral("VenousDuplexLower.rpt"), QStringLiteral("Venous Duplex Exam Lower"));
         l.profile.coded = CodedSource::RadiologySearch;
         l.profile.codedTarget = QStringLiteral("rtfConclusion");
-        l.profile.codedAppends = true;
         l.profile.bindings = {headerBox(QStringLiteral("txtStudyNum"), QStringLiteral("Study No."), QStringLiteral("StudyNum")),
                               gridBinding(l.grid, l.gridPage),
                               memo(QStringLiteral("rtfRemarks"), QStringLiteral("Remarks"), QStringLiteral("Remarks")),

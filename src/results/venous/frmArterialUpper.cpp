@@ -84,7 +84,6 @@ const ResultFormProfile& frmArterialUpper::declaration()
         f.commands.verifyCaption = QStringLiteral("Verify");
         f.coded = CodedSource::RadiologySearch;
         f.codedTarget = QStringLiteral("txtInterpretation");
-        f.codedAppends = true;
         f.doctorPicked = NameFormat::DrLastCommaFirst;
         f.readerPicked = NameFormat::DrLastCommaFirst;
         f.fellowPicked = NameFormat::DrFirstMiddleLast;

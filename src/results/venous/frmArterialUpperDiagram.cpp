@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QTextEdit>
 #include <QVBoxLayout>
+#include <QShowEvent>
 
 using cardio::ui::twips;
 

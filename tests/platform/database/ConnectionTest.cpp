@@ -1,7 +1,7 @@
 #include "platform/database/NameRewriter.h"
 #include "platform/database/Procedure.h"
 #include "platform/hospitaldb/Counters.h"
-#include "TcpProxy.h"
+#include "support/TcpProxy.h"
 #include "platform/settings/ProgramSettings.h"
 #include "support/TestDatabase.h"
 

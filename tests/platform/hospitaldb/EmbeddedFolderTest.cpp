@@ -96,6 +96,34 @@ TEST_F(EmbeddedFolderTest, WholeFolderOpensWithItsRowsAndNoDemoDataAgain)
     EXPECT_EQ(connection->scalar(QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("delete"));
 }
 
+// Damage past the header, which only reading the pages finds: the opening stays cheap and
+// succeeds, and the first statement that meets the damage names the file.
+TEST_F(EmbeddedFolderTest, DamageInsideAFileIsNamedWhenAStatementMeetsIt)
+{
+    qint64 page = 0, pageSize = 0;
+    {
+        auto connection = db::Connection::open(options);
+        page = connection->scalar(QStringLiteral("SELECT rootpage FROM patient_data.sqlite_master WHERE name = 'tbMaster'")).toLongLong();
+        pageSize = connection->scalar(QStringLiteral("PRAGMA patient_data.page_size")).toLongLong();
+    }
+    QFile patients(file(QStringLiteral("patient_data.db")));
+    ASSERT_TRUE(patients.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(patients.seek((page - 1) * pageSize));
+    patients.write(QByteArray(int(pageSize), 'x'));
+    patients.close();
+
+    auto connection = hospitaldb::openProgramDatabase(options);
+    try {
+        connection->scalar(QStringLiteral("SELECT LastName FROM Patient_Data..tbMaster WHERE HospNum = 'P-KEEP'"));
+        FAIL() << "a damaged page was read";
+    } catch (const DatabaseError& e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("patient_data.db is damaged"))) << e.what();
+    }
+    const QStringList damaged = connection->damagedFiles();
+    ASSERT_EQ(damaged.size(), 1) << damaged.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(damaged[0].contains(QStringLiteral("patient_data.db"))) << damaged[0].toStdString();
+}
+
 TEST_F(EmbeddedFolderTest, StaleMasterJournalsGoWhenNoOneHoldsTheFolder)
 {
     // Another workstation reading at the time keeps them.

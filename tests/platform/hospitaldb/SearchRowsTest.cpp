@@ -8,6 +8,7 @@
 #include "support/TestDatabase.h"
 
 #include <QTextDocument>
+#include <QRegularExpression>
 
 using namespace cardio;
 

@@ -94,4 +94,26 @@ TEST(TextCipher, KeyAndOffsetSettingsAreChecked)
     EXPECT_FALSE(modEncryption::isValidStartOffset(15));
 }
 
+// The exact form gives back any text; what the code page holds keeps the suite's own form.
+TEST(TextCipher, ExactFormGivesBackTextTheCodePageCannotHold)
+{
+    const struct {
+        const char* text;
+        bool fits;
+    } cases[] = {
+        {"SECRET", true}, {"caf\xc3\xa9 \xe2\x82\xac\xc5\xa0?", true}, {"\xd0\x9f\xd0\x90\xd0\xa0\xd0\x9e\xd0\x9b\xd0\xac", false},
+        {"\xd0\xbf\xd0\xb0\xd1\x80\xd0\xbe\xd0\xbb\xd1\x8c\xe2\x82\xac", false}, {"\xce\xa9", false}, {"", true},
+    };
+    for (const auto& c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(modEncryption::fitsCodePage(text), c.fits);
+        const QString stored = modEncryption::encipherExact(kKey, text);
+        EXPECT_EQ(modEncryption::decipherExact(kKey, stored), text);
+        if (c.fits)
+            EXPECT_EQ(stored, Crypt(QStringLiteral("E"), kKey, text));
+    }
+    EXPECT_NE(modEncryption::encipherExact(kKey, QString::fromUtf8("\xd0\x96\xd0\x96")), modEncryption::encipherExact(kKey, QStringLiteral("??")));
+}
+
 } // namespace

@@ -4,6 +4,9 @@
 #include "support/TestDatabase.h"
 
 #include <functional>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
 
 using namespace cardio;
 

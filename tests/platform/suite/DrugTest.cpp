@@ -2,6 +2,8 @@
 #include "platform/suite/clsListDrugs.h"
 #include "SuiteTestSupport.h"
 #include "support/TestDatabase.h"
+#include <QPushButton>
+#include <QTableWidget>
 
 using namespace cardio;
 

@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextDocument>
+#include <QGroupBox>
+#include <QTimer>
 
 using namespace cardio;
 

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTextDocument>
+#include <QLabel>
 
 using namespace cardio;
 using ui::Answer;

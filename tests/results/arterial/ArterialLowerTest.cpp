@@ -182,6 +182,26 @@ TEST_F(ArterialLowerTest, TheCheckListTextTicksTheBoxesOfItsPartsAndIsSavedWhole
     }
 }
 
+// The report prints the shape its row was saved in, whichever cells were left empty: a
+// result whose first velocity is empty still prints every value it has.
+TEST_F(ArterialLowerTest, AResultWithAnEmptyFirstVelocityPrintsWhole)
+{
+    auto form = open(QStringLiteral("frmArterialLower_Ver2"), false);
+    ctlFlexGrid* cells = grid(form.get(), "gdDetails");
+    cells->setTextMatrix(2, 1, QStringLiteral("V2"));
+    cells->setTextMatrix(25, 6, QStringLiteral("S50"));
+    form->findChild<QLineEdit*>(QStringLiteral("txtFileNum"))->setText(QStringLiteral("F77"));
+    form->txtReaderId->setText(QStringLiteral("D2"));
+    ViewerRecorder viewers;
+    form->cmdPrint_Click();
+    ASSERT_EQ(viewers.shown().size(), 1);
+    const QString text = viewers.shown()[0].rows.join(QLatin1Char('\n'));
+    EXPECT_TRUE(text.contains(QStringLiteral("ARTERIAL DUPLEX SCAN"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("F77"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Common Femoral | V2"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("S50"))) << text.toStdString();
+}
+
 TEST_F(ArterialLowerTest, SaveAndPrintWithoutAReaderAskForOneAndWriteNothing)
 {
     for (const QString& button : {QStringLiteral("cmdSave"), QStringLiteral("cmdPrint")}) {

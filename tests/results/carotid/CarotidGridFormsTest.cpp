@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
+#include <QTabWidget>
 
 using namespace cardio;
 using namespace cardio::results;

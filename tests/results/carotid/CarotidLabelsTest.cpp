@@ -7,6 +7,7 @@
 
 #include <QLineEdit>
 #include <QTest>
+#include <QPushButton>
 
 using namespace cardio;
 using namespace cardio::results;

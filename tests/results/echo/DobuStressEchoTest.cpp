@@ -13,6 +13,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
+#include <QDateTimeEdit>
 
 using namespace cardio;
 using namespace cardio::results;

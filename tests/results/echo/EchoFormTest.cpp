@@ -579,3 +579,45 @@ TEST_F(EchoFormTest, OnlyTheExerciseFormNeedsAReader)
 }
 
 } // namespace
+
+// Enter in a page box moves on in the page's order, or stays in a box that keeps the focus,
+// and never presses OK: each form's pages, walked from box to box while the page stays open.
+TEST_F(EchoFormTest, EnterOnAPageMovesOnAndNeverClosesIt)
+{
+    struct Case {
+        QString form, button;
+        QList<std::pair<QString, QString>> steps;   // Enter in the first box: the focus in the second
+    };
+    const QList<std::pair<QString, QString>> dimensions{
+        {"Result1", "Result2"}, {"Result17", "Result39"}, {"Result29", "Result40"}, {"Result38", "Result42"}, {"Result46", "cmdOK"}};
+    const QList<std::pair<QString, QString>> doppler{{"Mitral10", "Tricuspid1"}, {"Pulmonic10", "MEDT"}, {"Lateral5", "Value22"},
+                                                    {"Value26", "PVs"},          {"PASP", "cmdOK"}};
+    const QList<Case> cases{
+        {"frmEchoCardioVer2", "cmdNext", dimensions},
+        {"frmEchoCardioVer2", "cmdForm2", doppler},
+        {"frmExerciseStress", "cmdNext", dimensions},
+        {"frmExerciseStress", "cmdForm2", doppler},
+        {"frmDobuStress_Ver2", "cmdNext", {{"Result1", "Result2"}, {"Result37", "Result38"}, {"Result38", "cmdOK"}}},
+        {"frmDobuStress_Ver2", "cmdForm2", {{"Mitral1", "Mitral2"}, {"Pulmonic10", "MEDT"}, {"MEDT", "MEDT"}, {"Lateral5", "Lateral5"}, {"PASP", "PASP"}}},
+    };
+    for (const Case& c : cases) {
+        const std::string where = (c.form + QLatin1Char(' ') + c.button).toStdString();
+        std::unique_ptr<ResultForm> form = openRegistered<ResultForm>(c.form, false, QStringLiteral("R1"));
+        ASSERT_TRUE(form) << where;
+        bool walked = false;
+        test::onNextModal([&](QWidget* page) {
+            for (const auto& [from, to] : c.steps) {
+                auto* box = page->findChild<QWidget*>(from);
+                ASSERT_TRUE(box) << where << " " << from.toStdString();
+                box->setFocus();
+                QTest::keyClick(box, Qt::Key_Return);
+                ASSERT_TRUE(page->isVisible()) << where << ": Enter in " << from.toStdString() << " closed the page";
+                EXPECT_EQ(page->focusWidget()->objectName(), to) << where << " from " << from.toStdString();
+            }
+            walked = true;
+            static_cast<QDialog*>(page)->reject();
+        });
+        form->openPage(c.button);
+        EXPECT_TRUE(walked) << where;
+    }
+}

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QDateTimeEdit>
 
 using namespace cardio;
 using namespace cardio::results;

@@ -22,6 +22,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
+#include <QTreeWidget>
 
 using namespace cardio;
 using namespace cardio::results;

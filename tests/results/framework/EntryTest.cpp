@@ -2,6 +2,8 @@
 #include "platform/suite/clsCurrentUser.h"
 #include "results/framework/ResultDispatch.h"
 #include "results/framework/frmEntry.h"
+#include "platform/hospitaldb/Counters.h"
+#include "platform/hospitaldb/HospitalDatabases.h"
 #include "support/FailingProcedure.h"
 
 #include <QDateTimeEdit>
@@ -192,6 +194,33 @@ TEST_F(EntryTest, TwoWorkstationsShowingTheSameControlNumberSaveTwoDifferentOnes
     EXPECT_EQ(text("SELECT ControlNum FROM Cardio..tbCardioResult WHERE RequestNum = 'R5'"), "0000000001");
     EXPECT_EQ(text("SELECT ControlNum FROM Cardio..tbCardioResult WHERE RequestNum = 'R6'"), "0000000002");
     EXPECT_EQ(second->txtControlNum->text(), "0000000002") << "the form shows the number it was given";
+}
+
+// Loading and saving read the control number's counter, never a scan of the results: a
+// number stored beside the counter (90) is not looked at.
+TEST_F(EntryTest, ControlNumbersComeFromTheCounterNotFromTheStoredResults)
+{
+    hospitaldb::ensureCounter(conn(), QStringLiteral("cardioresult"), 41);
+    run("INSERT INTO Cardio..tbCardioResult (RequestNum, ControlNum) VALUES ('OLD', '0000000090')");
+    auto form = open(QStringLiteral("R5"), false);
+    EXPECT_EQ(form->txtControlNum->text(), "0000000042");
+    form->txtRadioID->setText(QStringLiteral("D2"));
+    form->cmdSave_Click();
+    EXPECT_EQ(text("SELECT ControlNum FROM Cardio..tbCardioResult WHERE RequestNum = 'R5'"), "0000000042");
+}
+
+// A database whose results were numbered before the counter existed: the upgrade starts the
+// counter after the largest stored number, once.
+TEST_F(EntryTest, TheUpgradeStartsTheControlCounterAfterTheStoredNumbers)
+{
+    run("DELETE FROM Cardio..tbHrtCounters WHERE CounterName = 'cardioresult'");
+    run("INSERT INTO Cardio..tbCardioResult (RequestNum, ControlNum) VALUES ('OLD', '0000000057')");
+    hospitaldb::createOrUpgrade(conn());
+    EXPECT_EQ(count("SELECT CounterValue FROM Cardio..tbHrtCounters WHERE CounterName = 'cardioresult'"), 57);
+    run("INSERT INTO Cardio..tbCardioResult (RequestNum, ControlNum) VALUES ('LATER', '0000000070')");
+    hospitaldb::createOrUpgrade(conn());
+    EXPECT_EQ(count("SELECT CounterValue FROM Cardio..tbHrtCounters WHERE CounterName = 'cardioresult'"), 57)
+        << "an existing counter is the only source";
 }
 
 TEST_F(EntryTest, TheResultInquiryOpensItForTheRequestByItsRequestNumber)

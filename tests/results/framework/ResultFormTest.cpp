@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QTreeWidget>
+#include <QPushButton>
 
 using namespace cardio;
 using namespace cardio::results;
@@ -111,6 +112,25 @@ TEST_F(DefaultEntryTest, ReopenedResultShowsTheSavedTextsAndSavesWithModeOneWith
     EXPECT_EQ(text("SELECT requeststatus FROM Cardio..tbHrtMaster WHERE RequestNum = 'R1'"), "Q");
     EXPECT_EQ(count("SELECT COUNT(*) FROM Station..tbNurseLogBook WHERE RecordStatus = 'Q'"), 2);
     EXPECT_TRUE(text("SELECT Remarks FROM Cardio..tbhrt_DefaultEntry WHERE RequestNum = 'R1'").contains("Follow up"));
+}
+
+// Tabs and runs of blanks typed into a rich box come back as typed.
+TEST_F(DefaultEntryTest, TabsAndBlanksTypedIntoTheRichBoxesComeBackAsTyped)
+{
+    {
+        auto form = openForm<frmDefaultEntry>(false);
+        form->txtReaderId->setText(QStringLiteral("D2"));
+        for (QTextEdit* box : {form->rtfInterpretation, form->rtfRemarks, form->rtfDiagnosis}) {
+            box->setFocus();
+            QTest::keyClicks(box, QStringLiteral("LV"));
+            QTest::keyClick(box, Qt::Key_Tab);
+            QTest::keyClicks(box, QStringLiteral("NORMAL   SIZE"));
+        }
+        ASSERT_TRUE(form->Save_Heart());
+    }
+    auto form = openForm<frmDefaultEntry>(true);
+    for (QTextEdit* box : {form->rtfInterpretation, form->rtfRemarks, form->rtfDiagnosis})
+        EXPECT_EQ(box->toPlainText(), "LV\tNORMAL   SIZE") << box->objectName().toStdString();
 }
 
 TEST_F(DefaultEntryTest, FailureInsideTheSaveLeavesNothingWrittenAndKeepsTheFormOpen)

@@ -1,11 +1,14 @@
 #include "ResultTestSupport.h"
 #include "login/RecordGrid.h"
 #include "results/framework/frmDefaultEntry.h"
+#include "support/FailingProcedure.h"
 #include "support/ModalDriver.h"
+#include "support/TcpProxy.h"
 #include "results/framework/frmResultEntry.h"
 #include "results/framework/frmResultInquiry.h"
 
 #include <QComboBox>
+#include <QPushButton>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +16,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QToolButton>
+#include <QPushButton>
 
 using namespace cardio;
 using namespace cardio::results;
@@ -41,6 +45,25 @@ protected:
         ResultForms::add(QStringLiteral("frmExit"), [](const ResultFormOpening&, QWidget* owner) {
             return std::unique_ptr<QDialog>(new RecordingExit(owner));
         });
+    }
+
+    // R1 for an out-patient, whose visit a result form's load asks for, and R1's saved result.
+    void makeOutPatientResult()
+    {
+        run("UPDATE Cardio..tbHrtMaster SET Idnum = 'O1' WHERE RequestNum = 'R1'");
+        run("INSERT INTO Cardio..tbHrtLogBook (RequestNum, HospNum, IdNum, ItemID, TransDate, FormType, UserID) "
+            "VALUES ('R1', 'H1', 'O1', 'EX1', ?, 'Q', 'CLERK')",
+            {QDateTime(QDate::currentDate(), QTime(9, 30))});
+    }
+
+    // The one message shown is a failure's own text; the window that ran the command stays open.
+    void expectFailureShown(const QString& text, QWidget* window, const std::string& step)
+    {
+        ASSERT_EQ(prompts.asked().size(), 1) << step << ": " << prompts.texts().join(" / ").toStdString();
+        EXPECT_EQ(prompts.asked().first().text, text) << step;
+        EXPECT_EQ(prompts.asked().first().icon, ui::Icon::Critical) << step;
+        EXPECT_TRUE(window->isVisible()) << step;
+        prompts.clear();
     }
 
     int rowOf(QTableWidget* grid, int column, const QString& text)
@@ -210,6 +233,193 @@ TEST_F(ResultListsTest, InquirySearchSplitsTheNameAtTheFirstCommaAndRemembersThe
     inquiry.Search(true);
     EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("No patient data.")});
     EXPECT_FALSE(inquiry.cashFlag()) << "a cash search without rows keeps the flag";
+}
+
+// No failure leaves a command of the pending list: each shows the database's text, and the
+// list stays open and answers its next command.
+TEST_F(ResultListsTest, EveryPendingListCommandShowsAFailingProcedureAndStaysUsable)
+{
+    makeOutPatientResult();
+    const struct {
+        const char* procedure;
+        bool onLoad;
+        std::function<void(frmResultEntry&)> command;
+    } cases[] = {
+        {"Cardio..sp_hrtgetresultsentry", true, [](frmResultEntry& list) { list.show(); }},
+        {"Cardio..sp_hrtgetresultsentry", false, [](frmResultEntry& list) { list.cmdRefresh->click(); }},
+        {"Cardio..sp_hrtgetpatientbylastname", false,
+         [](frmResultEntry& list) {
+             list.txtTextSearch->setText(QStringLiteral("SANTOS"));
+             QTest::keyClick(list.txtTextSearch, Qt::Key_Return);
+         }},
+        {"Cardio..sp_hrtgetpatientbyhospnum", false,
+         [](frmResultEntry& list) {
+             list.cboSearchBy->setCurrentText(QStringLiteral("Hospital No."));
+             list.txtTextSearch->setText(QStringLiteral("H1"));
+             list.tlbbtnSearch->click();
+         }},
+        // The result form's load fails: the form opens all the same.
+        {"Cardio..sp_searchoutpatient", false,
+         [](frmResultEntry& list) {
+             list.mfgrdPatient->setCurrentCell(0, 0);
+             bool opened = false;
+             test::onNext<frmDefaultEntry>([&](frmDefaultEntry* form) {
+                 opened = true;
+                 form->reject();
+             });
+             list.cmdProcess->click();
+             EXPECT_TRUE(opened);
+         }},
+    };
+    for (const auto& c : cases) {
+        const QString procedure = QString::fromLatin1(c.procedure);
+        frmResultEntry list;
+        if (!c.onLoad)
+            list.show();
+        prompts.clear();
+        {
+            test::FailingProcedure failing(procedure, 1);
+            c.command(list);
+        }
+        expectFailureShown(procedure + QStringLiteral(" failed"), &list, c.procedure);
+        list.cmdRefresh->click();
+        EXPECT_TRUE(prompts.asked().isEmpty()) << c.procedure;
+        EXPECT_EQ(list.mfgrdPatient->rowCount(), 1) << c.procedure;
+    }
+}
+
+// The same for the result inquiry and the patient's result list that it opens.
+TEST_F(ResultListsTest, EveryInquiryCommandShowsAFailingProcedureAndStaysUsable)
+{
+    makeOutPatientResult();
+    auto search = [](frmResultInquiry& inquiry) {
+        inquiry.txtTextSearch->setText(QStringLiteral("SANTOS"));
+        QTest::keyClick(inquiry.txtTextSearch, Qt::Key_Return);
+    };
+    auto process = [search](frmResultInquiry& inquiry, const std::function<void(frmResultInq*)>& onList) {
+        search(inquiry);
+        inquiry.mfgrdPatient->setCurrentCell(0, 1);
+        if (onList)
+            test::onNext<frmResultInq>(onList);
+        inquiry.cmdProcess->click();
+    };
+    const struct {
+        const char* procedure;
+        int failOnCall;
+        std::function<void(frmResultInquiry&)> command;
+    } cases[] = {
+        {"Cardio..sp_Hrtgetpatient_WithResult", 1, search},
+        {"Cardio..sp_Hrtcashgetpatient", 1, [](frmResultInquiry& inquiry) { inquiry.cmdCashPatient->click(); }},
+        {"Cardio..sp_hrtgetpatresult", 1, [process](frmResultInquiry& inquiry) { process(inquiry, {}); }},
+        // The result list's own load.
+        {"Cardio..sp_hrtgetpatresult", 2, [process](frmResultInquiry& inquiry) { process(inquiry, {}); }},
+    };
+    for (const auto& c : cases) {
+        const QString procedure = QString::fromLatin1(c.procedure);
+        frmResultInquiry inquiry;
+        inquiry.show();
+        prompts.clear();
+        {
+            test::FailingProcedure failing(procedure, c.failOnCall);
+            c.command(inquiry);
+        }
+        expectFailureShown(procedure + QStringLiteral(" failed"), &inquiry, c.procedure);
+        search(inquiry);
+        EXPECT_TRUE(prompts.asked().isEmpty()) << c.procedure;
+        EXPECT_EQ(inquiry.mfgrdPatient->rowCount(), 1) << c.procedure;
+    }
+
+    // A saved result's form fails to load from the result list: the form opens, the list stays.
+    frmResultInquiry inquiry;
+    inquiry.show();
+    bool opened = false, listed = false;
+    process(inquiry, [&](frmResultInq* results) {
+        listed = true;
+        results->ssdbgrdExams->setCurrentCell(0, 1);
+        prompts.clear();
+        {
+            test::FailingProcedure failing(QStringLiteral("Cardio..sp_searchoutpatient"), 1);
+            test::onNext<frmDefaultEntry>([&](frmDefaultEntry* form) {
+                opened = true;
+                form->reject();
+            });
+            results->tlbView->click();
+        }
+        expectFailureShown(QStringLiteral("Cardio..sp_searchoutpatient failed"), results, "result list");
+        results->tlbNextPatient->click();
+    });
+    EXPECT_TRUE(listed);
+    EXPECT_TRUE(opened);
+}
+
+// The server stops under open windows: every command shows the connection's failure, each
+// window stays usable and closes normally, and all work again once the server is back.
+TEST_F(ResultListsTest, EveryListCommandSurvivesAStoppedServer)
+{
+    if (test::testBackend() != db::Backend::PostgreSQL)
+        GTEST_SKIP() << "server connections only";
+    makeOutPatientResult();
+    test::TcpProxy server(scratch().options().port);
+    db::ConnectionOptions options = scratch().options();
+    options.host = QStringLiteral("127.0.0.1");
+    options.port = server.port();
+    gblConnection = db::Connection::open(options);
+    auto expectFailures = [this](QWidget* window, const QList<QPair<const char*, std::function<void()>>>& commands) {
+        for (const auto& [name, command] : commands) {
+            prompts.clear();
+            command();
+            ASSERT_EQ(prompts.asked().size(), 1) << name;
+            EXPECT_FALSE(prompts.asked().first().text.trimmed().isEmpty()) << name;
+            EXPECT_EQ(prompts.asked().first().icon, ui::Icon::Critical) << name;
+            EXPECT_TRUE(window->isVisible()) << name;
+        }
+    };
+
+    frmResultEntry list;
+    bool listed = false;
+    test::onNext<frmResultEntry>([&](frmResultEntry* shown) {
+        listed = shown->mfgrdPatient->rowCount() == 1;
+        shown->mfgrdPatient->setCurrentCell(0, 0);
+        server.stop();
+        expectFailures(shown, {{"Process", [shown] { shown->cmdProcess->click(); }},
+                               {"Refresh", [shown] { shown->cmdRefresh->click(); }},
+                               {"Search", [shown] { QTest::keyClick(shown->txtTextSearch, Qt::Key_Return); }},
+                               {"Enter on the list", [shown] { QTest::keyClick(shown->mfgrdPatient, Qt::Key_Return); }}});
+        shown->cmdClose->click();
+    });
+    EXPECT_EQ(list.exec(), QDialog::Rejected);
+    EXPECT_TRUE(listed);
+    server.start();
+
+    frmResultInquiry inquiry;
+    bool results = false;
+    test::onNext<frmResultInquiry>([&](frmResultInquiry* shown) {
+        shown->txtTextSearch->setText(QStringLiteral("SANTOS"));
+        QTest::keyClick(shown->txtTextSearch, Qt::Key_Return);
+        shown->mfgrdPatient->setCurrentCell(0, 1);
+        test::onNext<frmResultInq>([&](frmResultInq* list) {
+            results = true;
+            list->ssdbgrdExams->setCurrentCell(0, 1);
+            server.stop();
+            expectFailures(list, {{"View", [list] { list->tlbView->click(); }},
+                                  {"View Result", [list] { list->tlbViewResult->click(); }}});
+            list->tlbNextPatient->click();
+        });
+        shown->cmdProcess->click();
+        expectFailures(shown, {{"Search", [shown] { shown->tlbbtnSearch->click(); }},
+                               {"Cash Patients", [shown] { shown->cmdCashPatient->click(); }},
+                               {"Process", [shown] { shown->cmdProcess->click(); }}});
+        shown->cmdClose->click();
+    });
+    EXPECT_EQ(inquiry.exec(), QDialog::Rejected);
+    EXPECT_TRUE(results);
+
+    server.start();
+    prompts.clear();
+    frmResultEntry again;
+    again.show();
+    EXPECT_TRUE(prompts.asked().isEmpty()) << prompts.texts().join(" / ").toStdString();
+    EXPECT_EQ(again.mfgrdPatient->rowCount(), 1);
 }
 
 } // namespace

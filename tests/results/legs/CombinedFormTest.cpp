@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QDateTimeEdit>
 
 using namespace cardio;
 using namespace cardio::results;

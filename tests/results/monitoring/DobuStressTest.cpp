@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTextEdit>
+#include <QDateTimeEdit>
 
 using namespace cardio;
 using namespace cardio::results;

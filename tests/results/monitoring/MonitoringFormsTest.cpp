@@ -603,14 +603,15 @@ TEST_F(MonitoringTest, ActivationFocusesTheFirstBox)
 }
 
 // The three AV-block degrees and the high-grade block are one choice, each with its own
-// code: choosing one clears the others, and only the group chosen sends a code.
+// code: choosing one clears the others, and only the group chosen sends a new code; the
+// other keeps the code it held.
 TEST_F(MonitoringTest, TheAvBlockAndTheHighGradeBlockAreOneChoice)
 {
     struct Case {
         QString chosen;
         QString avBlock, highGrade;   // arguments 25 and 29
     };
-    const QList<Case> cases{{"optBlock(0)", "1", ""}, {"optHigh(0)", "", "2"}, {"optBlock(2)", "3", ""}};
+    const QList<Case> cases{{"optBlock(0)", "1", ""}, {"optHigh(0)", "1", "2"}, {"optBlock(2)", "3", "2"}};
     auto form = open(QStringLiteral("frmABP"), false);
     for (const Case& c : cases) {
         form->findChild<QRadioButton*>(c.chosen)->click();

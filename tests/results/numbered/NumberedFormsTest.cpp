@@ -18,6 +18,7 @@
 #include <QListWidget>
 #include <QTest>
 #include <QTextEdit>
+#include <QGroupBox>
 
 #include <set>
 

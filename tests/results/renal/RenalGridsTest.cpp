@@ -10,6 +10,7 @@
 #include "support/ModalDriver.h"
 
 #include <QTableWidget>
+#include <QPushButton>
 
 using namespace cardio;
 using namespace cardio::results;

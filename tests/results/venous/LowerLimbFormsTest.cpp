@@ -235,6 +235,22 @@ INSTANTIATE_TEST_SUITE_P(
                       KnownLeg{"frmAddVenousLower", 5, 12, "Lesser10"}));
 
 
+// The report prints the shape its row was saved in: a first-version result whose history was
+// left empty still prints.
+TEST_F(LowerLimbTest, TheFirstVersionPrintsAResultWithoutAHistory)
+{
+    auto entry = open(QStringLiteral("frmAddVenousLower"), false);
+    pickReader(entry.get());
+    QTest::keyClicks(entry->findChild<QLineEdit*>(QStringLiteral("txtFileNum")), QStringLiteral("F55"));
+    legs(entry.get())->setCellText(1, 1, QStringLiteral("known"));
+    test::ViewerRecorder viewers;
+    entry->cmdPrint->click();
+    ASSERT_EQ(viewers.shown().size(), 1);
+    const QString report = viewers.shown().first().rows.join('\n');
+    EXPECT_TRUE(report.contains(QStringLiteral("F55"))) << report.toStdString();
+    EXPECT_TRUE(report.contains(QStringLiteral("known"))) << report.toStdString();
+}
+
 TEST_F(LowerLimbTest, TheSiteGridStartsWithPlusInEveryCellAndAStoredEmptyCellReopensEmpty)
 {
     auto entry = open(QStringLiteral("frmVenousLower_VOKT"), false);

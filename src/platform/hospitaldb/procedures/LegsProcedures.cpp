@@ -116,6 +116,15 @@ void registerLegsProcedures(db::ProcedureRegistry& registry)
         QStringList{QStringLiteral("RequestNum")} + numberedColumns(QStringLiteral("Cell"), 140)
             + QStringList{QStringLiteral("ResultDate"), QStringLiteral("Reason"), QStringLiteral("Remarks"), QStringLiteral("Conclusion")}};
     registry.add(upperSecondLayout.name, withEarlierShapes(registry, upperSecondLayout));
+    // The lower-limb arterial row is written in two shapes: it records the length of the list
+    // that wrote it, so that its report prints that shape whichever cells were left empty.
+    const QString arterialLower = QStringLiteral("Cardio..sp_HrtExamArterialLower");
+    registry.add(arterialLower, [writer = *registry.find(arterialLower)](db::Connection& c, const QVariantList& args) {
+        db::RecordSet result = writer(c, args);
+        c.execute(QStringLiteral("UPDATE Cardio..tbHrt_ExamArterialLower SET Layout = ? WHERE RequestNum = ?"),
+                  {int(args.size()), args.value(0).toString().trimmed()});
+        return result;
+    });
     registry.add(QStringLiteral("Cardio..sp_HrtArterialLower_Normal"), saveArterialLabels);
 }
 

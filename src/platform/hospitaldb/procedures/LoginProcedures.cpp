@@ -114,7 +114,7 @@ db::RecordSet updateLogRemarks(db::Connection& c, const QVariantList& args)
 // (user id, enciphered access code) -> the employee's names when the pair is accepted.
 db::RecordSet checkUserAccess(db::Connection& c, const QVariantList& args)
 {
-    const QString typed = modEncryption::Crypt(QStringLiteral("D"), security::cipherKey(), argText(args, 1));
+    const QString typed = modEncryption::decipherExact(security::cipherKey(), argText(args, 1));
     const auto user = checkDepartmentUser(c, argText(args, 0), typed);
     if (!user)
         return db::RecordSet({QStringLiteral("LastName"), QStringLiteral("FirstName"), QStringLiteral("MiddleName")}, {});

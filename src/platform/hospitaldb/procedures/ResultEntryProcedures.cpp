@@ -30,14 +30,16 @@ QVariant completedYears(const QVariant& birth)
     return QString::number(years);
 }
 
-QVariant largestControlNumber(db::Connection& c)
+// The last control number drawn: one counter row, not a scan of the results.
+QVariant lastControlNumber(db::Connection& c)
 {
-    return c.scalar(QStringLiteral("SELECT COALESCE(MAX(CAST(ControlNum AS INTEGER)), 0) FROM Cardio..tbCardioResult"));
+    return c.scalar(QStringLiteral("SELECT COALESCE(MAX(CounterValue), 0) FROM Cardio..tbHrtCounters WHERE CounterName = ?"),
+                    {kControlCounter});
 }
 
 // (request number): the request with its patient (the patient master, else the cash
-// patient), admission, exam description, requesting doctor's names and the largest
-// control number given so far.
+// patient), admission, exam description, requesting doctor's names and the last control
+// number drawn.
 db::RecordSet loadRequest(db::Connection& c, const QVariantList& args)
 {
     db::RecordSet request = c.openRecordset(
@@ -70,7 +72,7 @@ db::RecordSet loadRequest(db::Connection& c, const QVariantList& args)
     columns << QStringLiteral("Age") << QStringLiteral("ControlNum");
     row << (storedAge.isNull() || storedAge.toString().isEmpty() ? completedYears(row[columns.indexOf(QStringLiteral("BirthDate"))])
                                                                   : storedAge)
-        << largestControlNumber(c);
+        << lastControlNumber(c);
     return db::RecordSet(columns, {row});
 }
 
@@ -118,8 +120,7 @@ db::RecordSet saveResult(db::Connection& c, const QVariantList& args)
                   update)
         > 0)
         return {};
-    const qint64 number = nextStoredNumber(
-        c, kControlCounter, QStringLiteral("SELECT COALESCE(MAX(CAST(ControlNum AS INTEGER)), 0) FROM Cardio..tbCardioResult"));
+    const qint64 number = nextNumber(c, kControlCounter);
     QStringList names = columns;
     names << QStringLiteral("ControlNum") << QStringLiteral("RequestNum");
     values << QStringLiteral("%1").arg(number, 10, 10, QLatin1Char('0')) << request;

@@ -20,7 +20,8 @@ using ArgumentLists = QHash<int, QStringList>;
 
 // Inserts or rewrites the request's row from the arguments after the mode (from the first
 // when the procedure takes none); a list of a length the procedure does not take is refused
-// before anything is written.
+// before anything is written. A table that holds several lists' shapes records in Layout the
+// length of the list that wrote the row, which tells its report the row's shape.
 void writeExamRow(db::Connection& c, const QString& procedure, const QString& table, const ArgumentLists& lists,
                   const QVariantList& args, int first = 1)
 {
@@ -40,7 +41,12 @@ void writeExamRow(db::Connection& c, const QString& procedure, const QString& ta
         values << (date ? (value.isEmpty() ? QVariant() : db::canonicalDateTime(value)) : QVariant(value));
     }
     values[0] = values.first().toString().trimmed();
-    writeKeyedRow(c, table, *columns, values);
+    if (lists.size() == 1) {
+        writeKeyedRow(c, table, *columns, values);
+        return;
+    }
+    values << int(args.size());
+    writeKeyedRow(c, table, *columns + QStringList{QStringLiteral("Layout")}, values);
 }
 
 QStringList request() { return {QStringLiteral("RequestNum")}; }

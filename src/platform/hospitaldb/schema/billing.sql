@@ -8,7 +8,7 @@ CREATE TABLE IF NOT EXISTS Billing..tbBillDailyBill (
   ItemID VARCHAR(20),
   TransDate TIMESTAMP,
   Quantity NUMERIC(12,2),
-  Amount NUMERIC(18,2),
+  Amount NUMERIC(15,2),
   UserID VARCHAR(20),
   RequestNum VARCHAR(20),
   PatientType VARCHAR(2),
@@ -24,7 +24,7 @@ CREATE INDEX IF NOT EXISTS ix_billdailybill_idnum ON Billing..tbBillDailyBill (I
 CREATE TABLE IF NOT EXISTS Billing..tbBillBalance (
   IdNum VARCHAR(20) PRIMARY KEY,
   HospNum VARCHAR(20),
-  Balance NUMERIC(18,2)
+  Balance NUMERIC(15,2)
 );
 CREATE INDEX IF NOT EXISTS ix_billbalance_hospnum ON Billing..tbBillBalance (HospNum);
 
@@ -37,7 +37,7 @@ CREATE TABLE IF NOT EXISTS Billing..tbCashAssessment (
   ItemID VARCHAR(20),
   TransDate TIMESTAMP,
   Quantity NUMERIC(12,2),
-  Amount NUMERIC(18,2),
+  Amount NUMERIC(15,2),
   ORNumber VARCHAR(20),
   RecordStatus VARCHAR(2),
   UserID VARCHAR(20),
@@ -47,7 +47,7 @@ CREATE TABLE IF NOT EXISTS Billing..tbCashAssessment (
   PackageID VARCHAR(20),
   DoctorID VARCHAR(20),
   ReaderID VARCHAR(20),
-  ReaderFee NUMERIC(18,2),
+  ReaderFee NUMERIC(15,2),
   OutsideDoctor VARCHAR(100),
   Remarks VARCHAR(250)
 );
@@ -64,7 +64,7 @@ CREATE TABLE IF NOT EXISTS Billing..tbBillOpDailyOut (
   PaymentFrom VARCHAR(100),
   RevenueID VARCHAR(5),
   ItemID VARCHAR(20),
-  Amount NUMERIC(18,2)
+  Amount NUMERIC(15,2)
 );
 CREATE INDEX IF NOT EXISTS ix_billopdailyout_refnum ON Billing..tbBillOpDailyOut (RefNum);
 CREATE INDEX IF NOT EXISTS ix_billopdailyout_idnum ON Billing..tbBillOpDailyOut (IdNum);
@@ -73,7 +73,7 @@ CREATE INDEX IF NOT EXISTS ix_billdailybill_charge ON Billing..tbBillDailyBill (
 -- Receivable entry: the late charges of a billed account.
 CREATE TABLE IF NOT EXISTS Billing..tbReceivableOtherInfo (
   IdNum VARCHAR(20) PRIMARY KEY,
-  LateCharges NUMERIC(18,2),
+  LateCharges NUMERIC(15,2),
   UpdateDate TIMESTAMP
 );
 
@@ -101,9 +101,9 @@ CREATE TABLE IF NOT EXISTS Billing..tbCashCMAdvise (
   RevenueID VARCHAR(5),
   ORNumber VARCHAR(20),
   PatientName VARCHAR(150),
-  UnitPrice NUMERIC(18,2),
+  UnitPrice NUMERIC(15,2),
   Quantity NUMERIC(12,2),
-  Amount NUMERIC(18,2),
+  Amount NUMERIC(15,2),
   SupervisorID VARCHAR(20),
   TransDate TIMESTAMP,
   Status VARCHAR(1)

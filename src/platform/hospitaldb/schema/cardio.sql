@@ -33,6 +33,11 @@ CREATE TABLE IF NOT EXISTS Cardio..tbHrtCounters (
   CounterValue BIGINT NOT NULL
 );
 
+-- The schema version the databases were last created or upgraded to: one row.
+CREATE TABLE IF NOT EXISTS Cardio..tbSchemaVersion (
+  SchemaVersion VARCHAR(40) NOT NULL
+);
+
 -- Log-in trail: one row per log-in.
 CREATE TABLE IF NOT EXISTS Cardio..tbHrt_UserLogin (
   logsequence BIGINT PRIMARY KEY,
@@ -57,7 +62,7 @@ CREATE TABLE IF NOT EXISTS Cardio..tbHrtMaster (
   NurseRequestNum VARCHAR(20),
   RevenueID VARCHAR(5),
   Quantity NUMERIC(12,2),
-  Amount NUMERIC(18,2),
+  Amount NUMERIC(15,2),
   UserID VARCHAR(20),
   requeststatus VARCHAR(2),
   reasoncancellation VARCHAR(200),
@@ -65,7 +70,7 @@ CREATE TABLE IF NOT EXISTS Cardio..tbHrtMaster (
   AckBy VARCHAR(20),
   PFFlag VARCHAR(1),
   ReaderID VARCHAR(20),
-  ReaderFee NUMERIC(18,2),
+  ReaderFee NUMERIC(15,2),
   OutsideDoctor VARCHAR(100),
   RoomID VARCHAR(20),
   Remarks VARCHAR(250)
@@ -340,7 +345,7 @@ CREATE TABLE IF NOT EXISTS Cardio..tbHrtRequestItems (
   LocationID VARCHAR(20),
   ItemID VARCHAR(20),
   Quantity NUMERIC(12,2),
-  Amount NUMERIC(18,2),
+  Amount NUMERIC(15,2),
   RoomID VARCHAR(20),
   RefNum VARCHAR(20),
   NurseRequestNum VARCHAR(20),
@@ -713,7 +718,7 @@ CREATE TABLE IF NOT EXISTS Cardio..tbCardioChargeSlip (
   Code VARCHAR(20),
   Examination VARCHAR(120),
   Quantity NUMERIC(12,2),
-  Amount NUMERIC(18,2)
+  Amount NUMERIC(15,2)
 );
 CREATE INDEX IF NOT EXISTS ix_cardiochargeslip_slip ON Cardio..tbCardioChargeSlip (ChargeSlipNo, Workstation);
 
@@ -3104,6 +3109,8 @@ CREATE TABLE IF NOT EXISTS Cardio..tbHrt_2DEchoVer2 (
 -- The lower-limb arterial duplex row: the header, the 25 segments of each leg (velocity,
 -- waveform, degree of stenosis), height, weight and the history check list, in this order.
 -- Another site's the leg-diagram form keeps its own columns of the request's row after these.
+-- Layout is the length of the argument list that last wrote the row, which tells the report
+-- the row's shape.
 CREATE TABLE IF NOT EXISTS Cardio..tbHrt_ExamArterialLower (
   RequestNum VARCHAR(20) PRIMARY KEY,
   ResultDate TIMESTAMP,
@@ -3413,7 +3420,8 @@ CREATE TABLE IF NOT EXISTS Cardio..tbHrt_ExamArterialLower (
   SegmentL5 VARCHAR(50),
   SegmentL6 VARCHAR(50),
   SegmentL7 VARCHAR(50),
-  Interpretation2 TEXT
+  Interpretation2 TEXT,
+  Layout INTEGER
 );
 
 -- The first-version lower-limb arterial duplex row: five measures at eleven segments of the
@@ -4228,7 +4236,8 @@ CREATE TABLE IF NOT EXISTS Cardio..tbHrt_VenousDuplexLower (
   BP VARCHAR(255),
   Clinical TEXT,
   DatePerformed TIMESTAMP,
-  Technician VARCHAR(255)
+  Technician VARCHAR(255),
+  Layout INTEGER
 );
 -- Upper-limb venous duplex: the first form's 98 cells, the scan form's 36 in Cell1 to Cell36.
 CREATE TABLE IF NOT EXISTS Cardio..tbHrt_VenousDuplexUpper (
@@ -4341,7 +4350,8 @@ CREATE TABLE IF NOT EXISTS Cardio..tbHrt_VenousDuplexUpper (
   BP VARCHAR(255),
   Clinical TEXT,
   DatePerformed TIMESTAMP,
-  Technician VARCHAR(255)
+  Technician VARCHAR(255),
+  Layout INTEGER
 );
 -- Venous thrombosis: the forty cells of ten veins, right and left, B-mode and colour flow.
 CREATE TABLE IF NOT EXISTS Cardio..tbHrt_VenousThrombosis (
@@ -4619,7 +4629,8 @@ CREATE TABLE IF NOT EXISTS Cardio..tbHrt_ExamVenousLower (
   Lesser7 VARCHAR(255),
   Lesser8 VARCHAR(255),
   Lesser9 VARCHAR(255),
-  Lesser10 VARCHAR(255)
+  Lesser10 VARCHAR(255),
+  Layout INTEGER
 );
 -- Upper-limb venous duplex: the 72 grid values (down each grid column) after the history,
 -- the check list in Arterial; the first-version record's ten values of each of six veins.
@@ -4765,7 +4776,8 @@ CREATE TABLE IF NOT EXISTS Cardio..tbHrt_ExamVenousUpper (
   Basilic7 VARCHAR(255),
   Basilic8 VARCHAR(255),
   Basilic9 VARCHAR(255),
-  Basilic10 VARCHAR(255)
+  Basilic10 VARCHAR(255),
+  Layout INTEGER
 );
 -- Cardiography (a lower-limb venous study): the 44 cells, down each grid column, at positions 5 to 48.
 CREATE TABLE IF NOT EXISTS Cardio..tbHrt_Cardiography (
@@ -6482,7 +6494,8 @@ CREATE TABLE IF NOT EXISTS Cardio..tbHrt_ExamArterialUpper (
   ReasonForReferral TEXT,
   History TEXT,
   PhysicalExam TEXT,
-  Interpretation2 TEXT
+  Interpretation2 TEXT,
+  Layout INTEGER
 );
 -- Lower-extremity venous duplex (result form and peripheral venous page): each leg's 105 cells
 -- row by row, right leg first, then the texts.

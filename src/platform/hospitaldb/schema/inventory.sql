@@ -4,8 +4,8 @@ CREATE TABLE IF NOT EXISTS Inventory..tbInvent (
   LocationId VARCHAR(20),
   ItemId VARCHAR(20),
   OnHand NUMERIC(12,2),
-  SellingPrice NUMERIC(18,2),
-  SellingPriceIn NUMERIC(18,2),
+  SellingPrice NUMERIC(15,2),
+  SellingPriceIn NUMERIC(15,2),
   PRIMARY KEY (LocationId, ItemId)
 );
 
@@ -13,7 +13,7 @@ CREATE TABLE IF NOT EXISTS Inventory..tbInvMaster (
   ItemId VARCHAR(20) PRIMARY KEY,
   ItemName VARCHAR(100),
   DrugOrSupply VARCHAR(1),
-  SellingPrice NUMERIC(18,2),
+  SellingPrice NUMERIC(15,2),
   Active VARCHAR(1)
 );
 
@@ -25,7 +25,7 @@ CREATE TABLE IF NOT EXISTS Inventory..tbInvStockCard (
   TransDate TIMESTAMP,
   RefNum VARCHAR(20),
   Quantity NUMERIC(12,2),
-  Amount NUMERIC(18,2),
+  Amount NUMERIC(15,2),
   UserID VARCHAR(20),
   Remarks VARCHAR(20),
   RequestedBy VARCHAR(20),

@@ -19,6 +19,10 @@ public:
     int port() const { return m_port; }
     // Closes every relayed connection at once; later connections are relayed again.
     void cut();
+    // Closes every relayed connection and turns later ones away, as a stopped server does,
+    // until start().
+    void stop();
+    void start() { m_down = false; }
 
 private:
     void run();
@@ -32,6 +36,7 @@ private:
     int m_wake[2] = {-1, -1};
     std::atomic<bool> m_stop{false};
     std::atomic<bool> m_cut{false};
+    std::atomic<bool> m_down{false};
     std::vector<std::pair<int, int>> m_pairs;   // client, server
     std::thread m_thread;
 };

@@ -1,4 +1,4 @@
-#include "TcpProxy.h"
+#include "support/TcpProxy.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -55,6 +55,12 @@ void TcpProxy::cut()
         std::this_thread::yield();
 }
 
+void TcpProxy::stop()
+{
+    m_down = true;
+    cut();
+}
+
 void TcpProxy::run()
 {
     while (!m_stop) {
@@ -96,6 +102,10 @@ void TcpProxy::accept()
     const int client = ::accept(m_listen, nullptr, nullptr);
     if (client < 0)
         return;
+    if (m_down) {
+        ::close(client);
+        return;
+    }
     const int server = ::socket(AF_INET, SOCK_STREAM, 0);
     const sockaddr_in target = loopback(m_targetPort);
     if (server < 0 || ::connect(server, reinterpret_cast<const sockaddr*>(&target), sizeof target) != 0) {

@@ -1,0 +1,83 @@
+#include "platform/database/Procedure.h"
+#include "platform/hospitaldb/HospitalDatabases.h"
+#include "platform/security/CipherSettings.h"
+#include "platform/security/PasswordHash.h"
+#include "platform/security/TextCipher.h"
+#include "platform/settings/ProgramSettings.h"
+#include "support/TestDatabase.h"
+
+using namespace cardio;
+
+namespace {
+
+class PasswordsTest : public test::DatabaseTest {
+protected:
+    QString stored(const QString& id)
+    {
+        return conn().scalar(QStringLiteral("SELECT Password FROM Password..tbPasswordMain WHERE EmployeeId = ?"), {id}).toString();
+    }
+    bool accepted(const QString& id, const QString& typed) { return hospitaldb::checkDepartmentUser(conn(), id, typed).has_value(); }
+    // The access check of a transaction, with the typed code sent as the validation dialog sends it.
+    bool accessGranted(const QString& id, const QString& typed)
+    {
+        const QString code = modEncryption::encipherExact(security::cipherKey(), typed);
+        return !conn().callProcedure(QStringLiteral("Cardio..spHrt_CheckUserAccess"), {id, code}).isEmpty();
+    }
+};
+
+const QString kCyrillic = QString::fromUtf8("\xd0\x9f\xd0\x90\xd0\xa0\xd0\x9e\xd0\x9b\xd0\xac");   // ПАРОЛЬ
+const QString kOther = QString::fromUtf8("\xd0\x96\xd0\x96\xd0\x96\xd0\x96\xd0\x96\xd0\x96");      // ЖЖЖЖЖЖ
+
+// The suite's form keeps "?" for each letter it cannot hold: such a stored password vouches
+// for no typed text outside the code page.
+TEST_F(PasswordsTest, ALegacyPasswordIsNeverMatchedByTextTheCodePageCannotHold)
+{
+    addEncipheredUser(QStringLiteral("U1"), kCyrillic);
+    const QString before = stored(QStringLiteral("U1"));
+    for (const QString& typed : {kOther, kCyrillic}) {
+        EXPECT_FALSE(accepted(QStringLiteral("U1"), typed)) << typed.toStdString();
+        EXPECT_FALSE(accessGranted(QStringLiteral("U1"), typed)) << typed.toStdString();
+    }
+    EXPECT_EQ(stored(QStringLiteral("U1")), before);
+}
+
+// A password this program keeps (a hash) holds any text, and the access check receives it exactly.
+TEST_F(PasswordsTest, AHashedPasswordOutsideTheCodePageIsCheckedExactly)
+{
+    hospitaldb::saveUser(conn(), QStringLiteral("U2"), kCyrillic, QStringLiteral("DOE"), QStringLiteral("JO"), QString(), false);
+    EXPECT_TRUE(accepted(QStringLiteral("U2"), kCyrillic));
+    EXPECT_FALSE(accepted(QStringLiteral("U2"), kOther));
+    EXPECT_TRUE(accessGranted(QStringLiteral("U2"), kCyrillic));
+    EXPECT_FALSE(accessGranted(QStringLiteral("U2"), kOther));
+    EXPECT_FALSE(accessGranted(QStringLiteral("U2"), QStringLiteral("??????")));
+}
+
+// The first successful log-in keeps a legacy password as a salted hash; a refused one changes nothing.
+TEST_F(PasswordsTest, ALegacyPasswordIsKeptAsAHashFromItsFirstLogIn)
+{
+    addEncipheredUser(QStringLiteral("U3"), QStringLiteral("SECRET"));
+    const QString legacy = stored(QStringLiteral("U3"));
+    EXPECT_FALSE(accepted(QStringLiteral("U3"), QStringLiteral("WRONG")));
+    EXPECT_EQ(stored(QStringLiteral("U3")), legacy);
+    EXPECT_TRUE(accepted(QStringLiteral("U3"), QStringLiteral("SECRET")));
+    const QString hashed = stored(QStringLiteral("U3"));
+    EXPECT_TRUE(security::isPasswordHash(hashed)) << hashed.toStdString();
+    EXPECT_TRUE(accepted(QStringLiteral("U3"), QStringLiteral("SECRET")));
+    EXPECT_FALSE(accepted(QStringLiteral("U3"), QStringLiteral("secret")));
+    EXPECT_EQ(stored(QStringLiteral("U3")), hashed) << "a hash is not hashed again";
+}
+
+// The database password in the settings file comes back exactly, whatever its characters.
+TEST_F(PasswordsTest, TheSettingsKeepADatabasePasswordOutsideTheCodePageExactly)
+{
+    for (const QString& password : {QString::fromUtf8("\xd0\xbf\xd0\xb0\xd1\x80\xd0\xbe\xd0\xbb\xd1\x8c\xe2\x82\xac"), QStringLiteral("plain")}) {
+        db::ConnectionOptions options;
+        options.backend = db::Backend::PostgreSQL;
+        options.host = QStringLiteral("127.0.0.1");
+        options.password = password;
+        settings::saveConnectionOptions(options);
+        EXPECT_EQ(settings::connectionOptions().password, password);
+    }
+}
+
+} // namespace

@@ -1,0 +1,155 @@
+// The daily transaction report over tables that cross one page break or several: every
+// line reaches the PDF and the viewer's pages, and the time taken grows with the rows.
+#include "platform/reportengine/Report.h"
+#include "platform/reportengine/ReportExport.h"
+#include "platform/reportengine/ReportView.h"
+#include "reports/ExportReaders.h"
+#include "support/TestDatabase.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFontMetricsF>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+
+using namespace cardio;
+
+namespace {
+
+class DailyReportPages : public test::DatabaseTest {
+protected:
+    void SetUp() override
+    {
+        DatabaseTest::SetUp();
+        conn().execute(QStringLiteral("INSERT INTO Build_File..tbCoHsExam (HsExamID, HsExam) VALUES ('E1', '12-LEAD ECG'), "
+                                      "('E2', 'TWO-DIMENSIONAL ECHOCARDIOGRAPHY WITH DOPPLER AND COLOR FLOW MAPPING')"));
+        conn().execute(QStringLiteral("INSERT INTO Patient_Data..tbMaster (HospNum, LastName, FirstName) VALUES "
+                                      "('H1', 'DELA CRUZ', 'JUAN'), ('H2', 'SANTOS-VILLANUEVA', 'MARIA CONCEPCION')"));
+    }
+    // Requests of one day, each of 1,234.50; every seventh is an exam whose name and patient
+    // take several lines.
+    void addRequests(int count)
+    {
+        const int first = int(conn().scalar(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbHrtMaster")).toInt()) + 1;
+        conn().beginTransaction();
+        for (int i = first; i < first + count; ++i)
+            conn().execute(QStringLiteral("INSERT INTO Cardio..tbHrtMaster (RequestNum, Idnum, HospNum, ItemID, UserID, TransDate, "
+                                          "Amount, RevenueID) VALUES (?, ?, ?, ?, 'CLERK', ?, 1234.50, 'HS')"),
+                           {QStringLiteral("R%1").arg(i, 6, 10, QLatin1Char('0')), QStringLiteral("A%1").arg(i),
+                            i % 7 == 0 ? QStringLiteral("H2") : QStringLiteral("H1"), i % 7 == 0 ? QStringLiteral("E2") : QStringLiteral("E1"),
+                            QDateTime(QDate(2024, 3, 1), QTime(8, 0)).addSecs(i)});
+        conn().commitTransaction();
+    }
+
+    std::unique_ptr<QTextDocument> render()
+    {
+        auto report = report::Report::open(QStringLiteral(CARDIO_SOURCE_DIR "/Reports/Report_DailyTransaction.RPT"));
+        report->logOn(connection(), QStringLiteral("CARDIO"));
+        const QVariantList values{QStringLiteral("H"), QStringLiteral("A"), QDate(2024, 3, 1), QDate(2024, 3, 1), QStringLiteral("HS")};
+        for (int i = 0; i < values.size(); ++i)
+            report->setParameterValue(i, values[i]);
+        return report->render();
+    }
+};
+
+QString closingLine(int count)
+{
+    const QLocale grouped(QLocale::English, QLocale::UnitedStates);
+    return QStringLiteral("%1 requests, total %2").arg(count).arg(grouped.toString(count * 1234.5, 'f', 2));
+}
+
+TEST_F(DailyReportPages, TheClosingTotalIsPrintedAndShownWhateverTheRowCount)
+{
+    int added = 0;
+    for (const int count : {10, 30, 45, 60, 90, 120, 150, 200}) {
+        addRequests(count - added);
+        added = count;
+        std::unique_ptr<QTextDocument> document = render();
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("daily.pdf"));
+        report::exportPdf(*document, pdf);
+        const QString text = test::readPdfText(pdf);
+        EXPECT_TRUE(text.contains(closingLine(count))) << count << " rows: the total is missing from the PDF";
+        EXPECT_TRUE(text.contains(QStringLiteral("R%1").arg(count, 6, 10, QLatin1Char('0')))) << count << " rows: the last row is missing";
+
+        // The viewer draws the same laid-out document: the line has a height on a page it shows.
+        report::ReportView view;
+        view.setReportSource(std::unique_ptr<QTextDocument>(document.release()));
+        const QTextDocument* shown = view.reportSource();
+        QTextBlock line = shown->lastBlock();
+        while (line.isValid() && line.text().trimmed().isEmpty())
+            line = line.previous();
+        ASSERT_EQ(line.text().trimmed(), closingLine(count)) << count << " rows";
+        const QRectF box = shown->documentLayout()->blockBoundingRect(line);
+        EXPECT_GT(line.layout()->lineCount(), 0) << count << " rows";
+        EXPECT_GT(box.height(), 5) << count << " rows: the total is laid out with no height";
+        EXPECT_LT(int(box.bottom() / shown->pageSize().height()), view.pageCount()) << count << " rows: the total is past the last page";
+    }
+}
+
+// In a word processor the header row repeats on every page and each column is as wide as
+// the PDF makes it: an amount never breaks inside its number.
+TEST_F(DailyReportPages, ARichTextFileRepeatsTheHeaderAndSizesColumnsByTheirContent)
+{
+    addRequests(3);
+    conn().execute(QStringLiteral("UPDATE Cardio..tbHrtMaster SET Amount = 1234567.89 WHERE RequestNum = 'R000002'"));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("daily.rtf"));
+    report::exportRichText(*render(), path);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString rtf = QString::fromLatin1(file.readAll());
+
+    static const QRegularExpression rowStart(QStringLiteral("\\\\trowd([^\n]*)\n"));
+    static const QRegularExpression edge(QStringLiteral("\\\\cellx(\\d+)"));
+    QList<QString> rows;
+    for (auto it = rowStart.globalMatch(rtf); it.hasNext();)
+        rows << it.next().captured(1);
+    ASSERT_EQ(rows.size(), 4) << rtf.toStdString();   // the header and three requests
+    QList<int> widths;
+    int left = 0;
+    for (auto it = edge.globalMatch(rows[0]); it.hasNext();) {
+        const int right = it.next().captured(1).toInt();
+        widths << right - left;
+        left = right;
+    }
+    ASSERT_EQ(widths.size(), 7) << rows[0].toStdString();
+    EXPECT_TRUE(rows[0].contains(QStringLiteral("\\trhdr"))) << "the header row does not repeat";
+    for (int r = 1; r < rows.size(); ++r) {
+        EXPECT_FALSE(rows[r].contains(QStringLiteral("\\trhdr"))) << "row " << r;
+        EXPECT_EQ(rows[r].section(QStringLiteral("\\cellx"), 1), rows[0].section(QStringLiteral("\\cellx"), 1)) << "row " << r;
+    }
+    // The amount's text and the cell's margins each side, at 15 twips a pixel.
+    static const QRegularExpression margin(QStringLiteral("\\\\trgaph(\\d+)"));
+    const int gap = margin.match(rows[0]).captured(1).toInt();
+    const QFontMetricsF metrics(QFont(QStringLiteral("DejaVu Sans"), 10));
+    EXPECT_GE(widths[6], int(metrics.horizontalAdvance(QStringLiteral("1,234,567.89")) * 15) + 2 * gap) << rows[0].toStdString();
+    EXPECT_NE(widths[0], widths[3]) << "columns are spaced evenly, not by their content";
+}
+
+// Seconds to render the report and write it as a PDF.
+double secondsToPdf(const std::function<std::unique_ptr<QTextDocument>()>& render)
+{
+    QTemporaryDir dir;
+    QElapsedTimer timer;
+    timer.start();
+    report::exportPdf(*render(), dir.filePath(QStringLiteral("daily.pdf")));
+    return timer.nsecsElapsed() / 1e9;
+}
+
+TEST_F(DailyReportPages, RenderingTakesTimeInProportionToTheRows)
+{
+    addRequests(1000);
+    secondsToPdf([this] { return render(); });   // warm the fonts and the statement cache
+    const double thousand = secondsToPdf([this] { return render(); });
+    conn().execute(QStringLiteral("DELETE FROM Cardio..tbHrtMaster"));
+    addRequests(5000);
+    const double fiveThousand = secondsToPdf([this] { return render(); });
+    EXPECT_LT(fiveThousand, 7 * thousand) << "1,000 rows: " << thousand << " s, 5,000 rows: " << fiveThousand << " s";
+}
+
+} // namespace

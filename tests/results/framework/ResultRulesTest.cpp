@@ -1,0 +1,206 @@
+// Rules every result form keeps, whatever its family: an option group keeps a stored code it
+// does not show, a coded interpretation follows the typed text unless the form replaces it,
+// and a new result keeps the form type its form takes (the request's or its exam's).
+#include "ResultTestSupport.h"
+#include "platform/suite/SuiteTestSupport.h"
+#include "results/arterial/ArterialForms.h"
+#include "results/carotid/CarotidForms.h"
+#include "results/ecg/EcgForms.h"
+#include "results/echo/EchoForms.h"
+#include "results/echo2d/Echo2dForms.h"
+#include "results/framework/ResultForm.h"
+#include "results/legs/LegsForms.h"
+#include "results/monitoring/MonitoringForms.h"
+#include "results/multiecho/MultiEchoForms.h"
+#include "results/neuro/NeuroForms.h"
+#include "results/numbered/GridEchoForms.h"
+#include "results/numbered/NumberedForms.h"
+#include "results/renal/RenalForms.h"
+#include "results/stress/StressForms.h"
+#include "results/venous/VenousForms.h"
+
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTextEdit>
+
+using namespace cardio;
+using namespace cardio::results;
+
+namespace {
+
+class ResultRulesTest : public test::ResultTest {
+protected:
+    void SetUp() override
+    {
+        ResultTest::SetUp();
+        arterial::registerArterialForms();
+        carotid::registerCarotidForms();
+        ecg::registerEcgForms();
+        echo::registerEchoForms();
+        echo2d::registerEcho2dForms();
+        legs::registerLegsForms();
+        monitoring::registerMonitoringForms();
+        multiecho::registerMultiEchoForms();
+        neuro::registerNeuroForms();
+        numbered::registerGridEchoForms();
+        numbered::registerNumberedForms();
+        renal::registerRenalForms();
+        stress::registerStressForms();
+        venous::registerVenousForms();
+        gblStressProtocol.clear();
+        run("INSERT INTO Cardio..tbHrt_Build_Technicians (TechnicianID, FirstName, MiddleName, LastName, Title) "
+            "VALUES ('T1', 'ROSA', 'B', 'DIAZ', 'RMT')");
+    }
+
+    std::unique_ptr<ResultForm> open(const QString& name, bool showRecord)
+    {
+        return openRegistered<ResultForm>(name, showRecord, QStringLiteral("R1"));
+    }
+
+    // The stored value of a column of the form's exam row of R1.
+    QString stored(const ResultForm& form, const QString& column)
+    {
+        const RecordDeclaration& exam = form.profile().exam;
+        return text(QStringLiteral("SELECT COALESCE(%1, '') FROM %2 WHERE %3 = 'R1'").arg(column, exam.table, exam.key));
+    }
+};
+
+// What the user does to an option group before the save: nothing, a click on a button, or a
+// double-click that withdraws the button's choice.
+struct OptionAction {
+    enum Kind { None, Click, Withdraw } kind = None;
+    QString button;
+};
+
+struct OptionCase {
+    const char* form;
+    QString column;
+    QString stored;
+    OptionAction action;
+    QString expected;
+};
+
+void act(QWidget* form, const OptionAction& action)
+{
+    if (action.kind == OptionAction::None)
+        return;
+    auto* button = form->findChild<QRadioButton*>(action.button);
+    ASSERT_TRUE(button) << action.button.toStdString();
+    if (action.kind == OptionAction::Click)
+        button->click();
+    else
+        QTest::mouseDClick(button, Qt::LeftButton);
+}
+
+// A code stored in a column is saved again as it stands when the group shows no option of
+// it: a code no option has, or one whose option gave way to a button of another group that
+// excludes it. A choice the user withdrew is stored empty, a new choice as its code.
+TEST_F(ResultRulesTest, AnOptionGroupKeepsAStoredCodeItDoesNotShow)
+{
+    const OptionAction none;
+    const QList<OptionCase> cases{
+        {"frmStress", "CRF", "h", none, "h"},
+        {"frmStress", "EKG1", "x", none, "x"},
+        {"frmStress", "EKG3", "A", none, "A"},
+        {"frmStress", "CRF", "h", {OptionAction::Click, "optCrf(1)"}, "G"},
+        {"frmTreadMill_Ver2", "CRF", "q", none, "q"},
+        {"frmStressTest", "Eva1", "z", none, "z"},
+        {"frmABP", "av_block", "2", {OptionAction::Click, "optHigh(0)"}, "2"},
+        {"frmABP", "high_grade", "", {OptionAction::Click, "optHigh(0)"}, "2"},
+        {"frmABP", "av_block", "2", {OptionAction::Click, "optBlock(2)"}, "3"},
+        {"frmABP", "basic", "Z", none, "Z"},
+        {"frmCardiac", "devices", "9", none, "9"},
+        {"frmTreadMillStress", "BPNORMAL", "N", none, "N"},
+        {"frmTreadMillStress", "BPNORMAL", "X", {OptionAction::Withdraw, "optBP(0)"}, ""},
+    };
+    for (const OptionCase& c : cases) {
+        const std::string where = std::string(c.form) + " " + c.column.toStdString() + " '" + c.stored.toStdString() + "'";
+        auto form = open(QString::fromLatin1(c.form), false);
+        ASSERT_TRUE(form) << where;
+        ASSERT_TRUE(form->save(QString(), false)) << where;
+        const RecordDeclaration& exam = form->profile().exam;
+        run(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = 'R1'").arg(exam.table, c.column, exam.key), {c.stored});
+
+        auto reopened = open(QString::fromLatin1(c.form), true);
+        act(reopened.get(), c.action);
+        ASSERT_TRUE(reopened->save(QString(), false)) << where;
+        EXPECT_EQ(stored(*reopened, c.column), c.expected) << where;
+        run(QStringLiteral("DELETE FROM %1").arg(exam.table));
+        run("DELETE FROM Cardio..tbHrtLogBook");
+    }
+}
+
+struct CodedCase {
+    const char* form;
+    QString typed;
+    QString expected;   // after picking "Normal flow" and then "Soft plaque"
+};
+
+// The radiology search's coded interpretation goes after the typed text, each pick after the
+// last, with the pairs of character 236 and a line feed taken out; the default entry forms
+// replace the text with the pick.
+TEST_F(ResultRulesTest, APickedCodedInterpretationFollowsTheTypedTextUnlessTheFormReplacesIt)
+{
+    run("INSERT INTO Build_File..tbcoHSNormalValues (Code, Description, Interpretation) VALUES ('N1', 'NORMAL', ?)",
+        {QString(QStringLiteral("Normal ")) + QChar(236) + QChar(10) + QStringLiteral("flow")});
+    run("INSERT INTO Build_File..tbcoHSNormalValues (Code, Description, Interpretation) VALUES ('N2', 'PLAQUE', 'Soft plaque')");
+    const QString both = QStringLiteral("Typed. Normal flowSoft plaque");
+    const QList<CodedCase> cases{
+        {"frmHolter", "Typed. ", both},
+        {"frm24HourHolter", "Typed. ", both},
+        {"frm24Holter_QRN", "Typed. ", both},
+        {"frm_24HourABPM_QRN", "Typed. ", both},
+        {"frmEchoCardioVer2", "Typed. ", both},
+        {"frmCarotidExam", "Typed. ", both},
+        {"frmDefaultEntry", "Typed. ", "Soft plaque"},
+        {"frmBZR_DefaultEntry", "Typed. ", "Soft plaque"},
+    };
+    for (const CodedCase& c : cases) {
+        auto form = open(QString::fromLatin1(c.form), false);
+        ASSERT_TRUE(form) << c.form;
+        ASSERT_EQ(form->profile().coded, CodedSource::RadiologySearch) << c.form;
+        auto* target = form->findChild<QTextEdit*>(form->profile().codedTarget);
+        ASSERT_TRUE(target) << c.form;
+        target->setPlainText(c.typed);
+        for (const char* filter : {"NORMAL", "PLAQUE"}) {
+            test::pickWithFilter(QString::fromLatin1(filter));
+            form->cmdList_Click();
+        }
+        EXPECT_EQ(target->toPlainText(), c.expected) << c.form;
+        test::cancelNextList();
+        form->cmdList_Click();
+        EXPECT_EQ(target->toPlainText(), c.expected) << c.form << ": nothing picked changes nothing";
+    }
+}
+
+struct FormTypeCase {
+    const char* form;
+    QString expected;   // the request holds "Q", its exam's master row "X"
+};
+
+// A new result keeps the form type that its form takes: the request's where the form reads it
+// from the request, the exam master's where the form reads the exam; the result log gets it.
+TEST_F(ResultRulesTest, ANewResultKeepsTheFormTypeOfTheRequestOrOfItsExam)
+{
+    const QList<FormTypeCase> cases{
+        {"frmStressTest", "Q"},
+        {"frmStressTestVer1", "Q"},
+        {"frmTreadMill", "Q"},
+        {"frmTreadMill_Ver2", "Q"},
+        {"frmStress", "Q"},
+        {"frmDefaultEntry", "X"},
+        {"frmEchoCardioVer2", "X"},
+        {"frmTreadMillStress", "T"},
+    };
+    for (const FormTypeCase& c : cases) {
+        auto form = open(QString::fromLatin1(c.form), false);
+        ASSERT_TRUE(form) << c.form;
+        EXPECT_EQ(form->keptFormType(), c.expected) << c.form;
+        ASSERT_TRUE(form->save(QString(), false)) << c.form;
+        EXPECT_EQ(text("SELECT FormType FROM Cardio..tbHrtLogBook WHERE RequestNum = 'R1'"), c.expected) << c.form;
+        run("DELETE FROM Cardio..tbHrtLogBook");
+    }
+}
+
+} // namespace

@@ -37,6 +37,13 @@ const Exception kExceptions[] = {
     {"frmExamPackages", Protocol, "the package chooser of request entry: it opens result forms, it holds none"},
     {"frmEntry", Protocol, "the older result entry: a window of its own protocol, with its own tests"},
     {"frmTavoroSelection", Protocol, "a chooser that opens one of two result forms"},
+    {"frmCombined", Protocol, "a chooser that opens one of two result forms"},
+    {"frmCombined_VOKT", Protocol, "a chooser that opens one of two result forms"},
+    {"frmVenousCombine_VOKT", Protocol, "a chooser that opens one of two result forms"},
+    {"frmArterialLowerNormal", Protocol, "the maintenance of a form's normal-value captions, no result of a request"},
+    {"frmCarotidNormal", Protocol, "the maintenance of a form's normal-value captions, no result of a request"},
+    {"frmVenousLowerNormal", Protocol, "the maintenance of a form's normal-value captions, no result of a request"},
+    {"frmRenalNormal", Protocol, "the maintenance of a form's normal-value captions, no result of a request"},
 };
 
 const Exception* exceptionOf(const QString& form, unsigned check)

@@ -9,6 +9,7 @@
 #include <QDateTimeEdit>
 #include <QDialog>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QTextEdit>

@@ -86,16 +86,20 @@ void maximize(QWidget* window)
 
 void focusNextField(QWidget* from)
 {
-    // As Tab does: on to the next control that takes the focus, past captions.
-    QWidget* next = from->nextInFocusChain();
-    while (next != from && !((next->focusPolicy() & Qt::TabFocus) && next->isVisible() && next->isEnabled()))
-        next = next->nextInFocusChain();
-    next->setFocus(Qt::TabFocusReason);
+    // As Tab does: on to the next control that takes the focus, past captions and past
+    // controls that do not keep it (a tab widget whose tabs take none).
+    for (QWidget* next = from->nextInFocusChain(); next != from; next = next->nextInFocusChain()) {
+        if (!((next->focusPolicy() & Qt::TabFocus) && next->isVisible() && next->isEnabled()))
+            continue;
+        next->setFocus(Qt::TabFocusReason);
+        if (from->window()->focusWidget() != from)
+            return;
+    }
 }
 
-void EnterMovesFocus::install(QWidget* field)
+void EnterMovesFocus::install(QWidget* field, bool keepReturnPressed)
 {
-    field->installEventFilter(new EnterMovesFocus(field));
+    field->installEventFilter(new EnterMovesFocus(field, keepReturnPressed));
 }
 
 bool EnterMovesFocus::eventFilter(QObject* watched, QEvent* event)
@@ -105,6 +109,8 @@ bool EnterMovesFocus::eventFilter(QObject* watched, QEvent* event)
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             if (auto* widget = qobject_cast<QWidget*>(watched)) {
                 focusNextField(widget);
+                if (auto* line = qobject_cast<QLineEdit*>(widget); line && m_keepReturnPressed)
+                    emit line->returnPressed();
                 return true;
             }
         }

@@ -43,14 +43,20 @@ void maximize(QWidget* window);
 // Moves the focus on from a control as Tab does, past controls that take no focus.
 void focusNextField(QWidget* from);
 
-// Enter in a line edit moves the focus to the next field, as the system's windows do.
+// Enter in a line edit moves the focus to the next field, as the system's windows do. The key
+// never reaches the window, so it presses no button; with keepReturnPressed the box still
+// raises returnPressed after the move, for what it does on Enter of its own (a look-up).
 class EnterMovesFocus : public QObject {
 public:
-    explicit EnterMovesFocus(QObject* parent) : QObject(parent) {}
-    static void install(QWidget* field);
+    explicit EnterMovesFocus(QObject* parent, bool keepReturnPressed = false)
+        : QObject(parent), m_keepReturnPressed(keepReturnPressed) {}
+    static void install(QWidget* field, bool keepReturnPressed = false);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool m_keepReturnPressed;
 };
 
 // Typed apostrophes become backticks (unless backticks is false); with upperCase also typed

@@ -179,16 +179,8 @@ void frmDobuStressEcho::build()
     }
     // The attending physician's row: its code box is bound, its button and name added.
     txtPhysicianID = findChild<QLineEdit*>(QStringLiteral("txtPhysicianID"));
-    txtPhysician = new QLineEdit;
-    txtPhysician->setObjectName(QStringLiteral("txtPhysician"));
-    txtPhysician->setReadOnly(true);
-    cmdPhysician = cardio::ui::newButton(QStringLiteral("cmdPhysician"), QStringLiteral("..."));
-    QLayout* row = findChild<QWidget*>(QStringLiteral("row:txtPhysicianID"))->layout();
-    row->addWidget(cmdPhysician);
-    row->addWidget(txtPhysician);
-    txtPhysicianID->installEventFilter(this);
-    connect(cmdPhysician, &QPushButton::clicked, this,
-            [this] { pickDoctor(txtPhysicianID, txtPhysician, NameFormat::DrLastCommaFirst, txtPhysicianID->text()); });
+    txtPhysician = addDoctorLookup(QStringLiteral("txtPhysicianID"), QStringLiteral("cmdPhysician"), QStringLiteral("txtPhysician"), NameFormat::DrLastCommaFirst);
+    cmdPhysician = findChild<QPushButton*>(QStringLiteral("cmdPhysician"));
     txtCS = new QLineEdit;
     txtCS->setObjectName(QStringLiteral("txtCS"));
     txtCS->setReadOnly(true);
@@ -198,18 +190,6 @@ void frmDobuStressEcho::build()
         grid->addWidget(txtCS, at, 1);
     }
     tabResult->setCurrentIndex(0);
-}
-
-bool frmDobuStressEcho::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == txtPhysicianID && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            pickDoctor(txtPhysicianID, txtPhysician, NameFormat::DrLastCommaFirst, txtPhysicianID->text());
-            return true;
-        }
-    }
-    return ResultForm::eventFilter(watched, event);
 }
 
 void frmDobuStressEcho::examLoaded(const ResultRecord& record)

@@ -26,7 +26,6 @@ protected:
     // The form's profile with its caption, the stress narrative bindings and its report.
     static cardio::results::ResultFormProfile family(const QString& caption, const QList<cardio::results::Binding>& stress,
                                                      const QString& reportFile, cardio::results::RecordDeclaration exam);
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void examLoaded(const cardio::results::ResultRecord& record) override;
     void loaded() override;
 

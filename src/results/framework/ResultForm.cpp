@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
@@ -85,21 +87,71 @@ bool holds(QLayoutItem* item, const QWidget* target)
 
 int ResultForm::pageHeight() const
 {
-    // The window's height on the smallest screen, less what stands above and below the pages.
+    // The window's height on the smallest screen, less what stands above and below the pages,
+    // at every level between them and the window (a scroll area of the content among them).
     // A page that a form moved elsewhere is measured while this is: it gets no budget then.
     static bool measuring = false;
     if (measuring)
         return 0;
     const QScopedValueRollback guard(measuring, true);
-    QLayout* top = layout();
-    int others = top->contentsMargins().top() + top->contentsMargins().bottom();
-    for (int i = 0; i < top->count(); ++i) {
-        QLayoutItem* item = top->itemAt(i);
-        if (!item->isEmpty() && !holds(item, tabResult))
-            others += item->sizeHint().height() + top->spacing();
+    int others = 0;
+    for (const QWidget* child = tabResult; child && child != this; child = child->parentWidget()) {
+        QLayout* around = child->parentWidget() ? child->parentWidget()->layout() : nullptr;
+        if (!around)
+            continue;
+        others += around->contentsMargins().top() + around->contentsMargins().bottom();
+        for (int i = 0; i < around->count(); ++i) {
+            QLayoutItem* item = around->itemAt(i);
+            if (!item->isEmpty() && !holds(item, child))
+                others += item->sizeHint().height() + around->spacing();
+        }
     }
     const int tabFrame = tabResult->tabBar()->sizeHint().height() + 2 * tabResult->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
     return ui::kSmallestClientArea.height() - others - tabFrame;
+}
+
+// A form whose own content is still larger than the smallest screen after the layout's columns
+// scrolls it, with the command buttons kept in view below it.
+void ResultForm::scrollWhatCannotFit()
+{
+    auto* top = qobject_cast<QBoxLayout*>(layout());
+    if (!top)
+        return;
+    const QSize least = top->totalMinimumSize();
+    if (least.width() <= ui::kSmallestClientArea.width() && least.height() <= ui::kSmallestClientArea.height())
+        return;
+    const QSize wanted = top->totalSizeHint();
+    auto* content = new QWidget;
+    auto* inner = new QVBoxLayout(content);
+    inner->setContentsMargins(0, 0, 0, 0);
+    int at = -1;
+    for (int i = 0; i < top->count();) {
+        QLayoutItem* item = top->itemAt(i);
+        if (holds(item, cmdSave) || holds(item, cmdCancel)) {
+            ++i;
+            continue;
+        }
+        if (at < 0)
+            at = i;
+        const int stretch = top->stretch(i);
+        top->takeAt(i);
+        if (QWidget* w = item->widget()) {
+            inner->addWidget(w, stretch, item->alignment());
+            delete item;
+        } else if (QLayout* l = item->layout()) {
+            inner->addLayout(l, stretch);
+        } else {
+            inner->addItem(item);
+        }
+    }
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("scrContent"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(content);
+    top->insertWidget(std::max(at, 0), scroll, 1);
+    top->activate();
+    resize((wanted + QSize(scroll->verticalScrollBar()->sizeHint().width(), 0)).boundedTo(ui::kSmallestClientArea));
 }
 
 void ResultForm::showEvent(QShowEvent* event)
@@ -107,6 +159,7 @@ void ResultForm::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     if (!m_loaded) {
         m_loaded = true;
+        scrollWhatCannotFit();
         bindControls(m_profile.bindings, this, [this](const QString& column) { return columnLength(column); });
         // A failing read shows its text; the form opens all the same.
         ui::guardedCommand([this] { Form_Load(); });

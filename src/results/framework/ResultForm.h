@@ -308,6 +308,7 @@ protected:
 private:
     void buildHeader();
     void buildCommands();
+    void scrollWhatCannotFit();
     void Form_Load();
     void loadPatient();
     void loadRequestDirect();

@@ -181,8 +181,8 @@ void ResultForm::buildHeader()
         QWidget* box = b.widget == Widget::DateTime ? static_cast<QWidget*>(new QDateTimeEdit) : newBox(b.control, b.readOnly);
         box->setObjectName(b.control);
         // Enter moves on; a lookup the form adds on Enter still runs.
-        if (auto* line = qobject_cast<QLineEdit*>(box))
-            connect(line, &QLineEdit::returnPressed, this, [line] { ui::focusNextField(line); });
+        if (qobject_cast<QLineEdit*>(box))
+            ui::EnterMovesFocus::install(box, true);
         auto* row = new QWidget;
         row->setObjectName(QStringLiteral("row:") + b.control);
         auto* line = new QHBoxLayout(row);

@@ -85,16 +85,8 @@ frmEchoCheck::frmEchoCheck(QWidget* parent) : ResultForm(declaration(), parent)
     rtfRecommendations = findChild<QTextEdit*>(QStringLiteral("rtfRecommendations"));
     // The requesting physician's row: its code box is bound, its button and name added.
     txtRequestingID = findChild<QLineEdit*>(QStringLiteral("txtRequestingID"));
-    txtRequesting = new QLineEdit;
-    txtRequesting->setObjectName(QStringLiteral("txtRequesting"));
-    txtRequesting->setReadOnly(true);
-    cmdRequesting = cardio::ui::newButton(QStringLiteral("cmdRequesting"), QStringLiteral("..."));
-    QLayout* row = findChild<QWidget*>(QStringLiteral("row:txtRequestingID"))->layout();
-    row->addWidget(cmdRequesting);
-    row->addWidget(txtRequesting);
-    txtRequestingID->installEventFilter(this);
-    connect(cmdRequesting, &QPushButton::clicked, this,
-            [this] { pickDoctor(txtRequestingID, txtRequesting, NameFormat::DrLastCommaFirst, txtRequestingID->text()); });
+    txtRequesting = addDoctorLookup(QStringLiteral("txtRequestingID"), QStringLiteral("cmdRequesting"), QStringLiteral("txtRequesting"), NameFormat::DrLastCommaFirst);
+    cmdRequesting = findChild<QPushButton*>(QStringLiteral("cmdRequesting"));
     // Typed only: nothing loads or stores them.
     txtOccupation = addBox(kResult, QStringLiteral("txtOccupation"), QStringLiteral("Occupation"), true);
     txtPhoneNum = addBox(kResult, QStringLiteral("txtPhoneNum"), QStringLiteral("Phone #"), true);
@@ -102,18 +94,6 @@ frmEchoCheck::frmEchoCheck(QWidget* parent) : ResultForm(declaration(), parent)
     txtHeight = addBox(kResult, QStringLiteral("txtHeight"), QStringLiteral("Height"));
     cardio::ui::TypedTextFilter::install(txtHeight, false);
     txtBP = addBox(kResult, QStringLiteral("txtBP"), QStringLiteral("BP"));
-}
-
-bool frmEchoCheck::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == txtRequestingID && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            pickDoctor(txtRequestingID, txtRequesting, NameFormat::DrLastCommaFirst, txtRequestingID->text());
-            return true;
-        }
-    }
-    return ResultForm::eventFilter(watched, event);
 }
 
 void frmEchoCheck::examLoaded(const ResultRecord& record)

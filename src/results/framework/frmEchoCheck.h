@@ -19,7 +19,6 @@ public:
     QTextEdit *rtfResult, *rtfRecommendations;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void examLoaded(const cardio::results::ResultRecord& record) override;
     void loaded() override;
 };

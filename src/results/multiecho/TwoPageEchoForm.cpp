@@ -118,8 +118,13 @@ void TwoPageEchoForm::loaded()
 
 void TwoPageEchoForm::reject()
 {
-    // A save closes the form by accepting it, so only an unsaved close comes here.
-    if (m_guarded && saveState() != m_loadedState
+    // A save closes the form by accepting it, so only an unsaved close comes here. A form
+    // without the "Save Changes?" rule closes as its Cancel does.
+    if (!m_guarded) {
+        ResultForm::reject();
+        return;
+    }
+    if (saveState() != m_loadedState
         && ui::Prompts::ask(QStringLiteral("Save Changes?"), QStringLiteral("Warning"), ui::Icon::None, ui::Buttons::YesNo,
                             ui::Answer::Yes)
                == ui::Answer::Yes) {

@@ -135,8 +135,10 @@ ResultFormProfile makeProfile(const NumberedDeclaration& d)
     ResultFormProfile p;
     p.caption = d.caption;
     p.bindings = headerBindings(d);
-    p.bindings << resultArray(kTxtResult, 1, d, false) << resultArray(kChkResult, d.boxCount() + 1, d, true)
-               << note(d, "txtRemarks", "COMMENTS:", "Remarks", d.remarksAt)
+    p.bindings << resultArray(kTxtResult, 1, d, false);
+    if (d.checkCount() > 0)
+        p.bindings << resultArray(kChkResult, d.boxCount() + 1, d, true);
+    p.bindings << note(d, "txtRemarks", "COMMENTS:", "Remarks", d.remarksAt)
                << note(d, "txtInterpretation", "CONCLUSION:", "Interpretation", d.conclusionAt);
     p.exam = rowOf(d, p.bindings);
     p.examAlwaysRead = true;

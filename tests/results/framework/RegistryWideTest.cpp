@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTest>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -23,11 +24,18 @@
 using namespace cardio;
 using namespace cardio::results;
 
+// A form's name as the test's parameter prints it.
+void PrintTo(const QString& name, std::ostream* out)
+{
+    *out << name.toStdString();
+}
+
 namespace {
 
 enum Check : unsigned {
     Protocol = 1,   // the window is a result form of the protocol at all
-    Fits = 2,       // the window and its pages fit the smallest screen
+    Scrolls = 2,    // the window's content scrolls above its command buttons
+    Fits = 4,       // the window and its pages fit the smallest screen
 };
 
 struct Exception {
@@ -42,89 +50,99 @@ const Exception kExceptions[] = {
     {"frmExamPackages", Protocol, "the package chooser of request entry: it opens result forms, it holds none"},
     {"frmEntry", Protocol, "the older result entry: a window of its own protocol, with its own tests"},
     {"frmTavoroSelection", Protocol, "a chooser that opens one of two result forms"},
-    // Forms whose own layout does not fit yet: the framework lays out their header, pages and
-    // groups, but a frame of theirs is taller or wider than the screen by itself and waits for
-    // its form to be laid out in its columns. An excepted form that fits fails its test.
-    {"frm2DEchoCardiography", Fits, "taller than the screen"},
-    {"frm2DEchoCardiographyPedia", Fits, "taller than the screen"},
-    {"frm2DEchoPedia_VOKT", Fits, "taller than the screen"},
-    {"frm2DEchoPlain", Fits, "taller than the screen"},
-    {"frm2DEchoVer1", Fits, "taller than the screen"},
-    {"frm2DEchoVer5", Fits, "taller than the screen"},
-    {"frm2DEchoVer6", Fits, "taller than the screen"},
-    {"frm2DEchoVer7", Fits, "wider and taller than the screen"},
-    {"frm2DEchoVer8", Fits, "taller than the screen"},
-    {"frm2DEchoVer9", Fits, "taller than the screen"},
-    {"frm2dDoppler", Fits, "wider and taller than the screen"},
-    {"frm2dEcho", Fits, "taller than the screen"},
-    {"frmABPM", Fits, "taller than the screen"},
-    {"frmAdd2DEcho", Fits, "taller than the screen"},
-    {"frmAdd2DEchoBroke", Fits, "taller than the screen"},
-    {"frmAddECG", Fits, "taller than the screen"},
-    {"frmAddECGLead", Fits, "taller than the screen"},
-    {"frmAddECGVer1", Fits, "taller than the screen"},
-    {"frmAddECGVer2", Fits, "taller than the screen"},
-    {"frmAnkle", Fits, "taller than the screen"},
-    {"frmAnkle_Ver2", Fits, "taller than the screen"},
-    {"frmArterialLower", Fits, "a button below the window: cmdInter"},
-    {"frmArterialLower_Ver2", Fits, "taller than the screen"},
-    {"frmArterialUpper", Fits, "taller than the screen"},
-    {"frmBLV_ABDOMINAL_AORTA_DUPLEX_SCAN", Fits, "taller than the screen"},
-    {"frmBLV_ABI", Fits, "wider and taller than the screen"},
-    {"frmBLV_ARTERIAL_DUPLEX_SCAN_LOWER", Fits, "taller than the screen"},
-    {"frmBLV_ARTERIAL_DUPLEX_SCAN_UPPER", Fits, "taller than the screen"},
-    {"frmBLV_ARTERIOVENOUS_FISTULA_DUPLEX_SCAN", Fits, "taller than the screen"},
-    {"frmBLV_ARTERIOVENOUS_MAPPING_UPPER_LEFT", Fits, "taller than the screen"},
-    {"frmBLV_ARTERIOVENOUS_MAPPING_UPPER_RIGHT", Fits, "taller than the screen"},
-    {"frmBLV_CAROTID_DUPLEX", Fits, "taller than the screen"},
-    {"frmBLV_Echocardiograph", Fits, "taller than the screen"},
-    {"frmBLV_HEMODIALYSIS_ACCESS_GRAFT_DUPLEX_SCAN", Fits, "taller than the screen"},
-    {"frmBLV_VENOUS_DUPLEX_SCAN_LOWER", Fits, "wider than the screen"},
-    {"frmBLV_VENOUS_DUPLEX_SCAN_UPPER", Fits, "wider than the screen"},
-    {"frmCardiac", Fits, "taller than the screen"},
-    {"frmCarotid", Fits, "taller than the screen"},
-    {"frmCarotidDuplex", Fits, "taller than the screen"},
-    {"frmCarotidDuplex_VOKT", Fits, "taller than the screen"},
-    {"frmCarotidDuplex_Ver2", Fits, "taller than the screen"},
-    {"frmDobuStress", Fits, "taller than the screen"},
-    {"frmDobuStressEcho", Fits, "taller than the screen"},
-    {"frmDobutamineStressEcho", Fits, "taller than the screen"},
-    {"frmECG", Fits, "taller than the screen"},
-    {"frmECG_QRN", Fits, "taller than the screen"},
-    {"frmEEG", Fits, "taller than the screen"},
-    {"frmEchoCheck", Fits, "taller than the screen"},
-    {"frmEchoPedia", Fits, "a page taller than the screen"},
-    {"frmElectroCardiography_VOKT", Fits, "taller than the screen"},
-    {"frmElectrocardiographic", Fits, "taller than the screen"},
-    {"frmExerciseStressEcho", Fits, "taller than the screen"},
-    {"frmRenal", Fits, "taller than the screen"},
-    {"frmStress", Fits, "wider and taller than the screen"},
-    {"frmStressEcho_VOKT", Fits, "taller than the screen"},
-    {"frmStressTest", Fits, "wider and taller than the screen"},
-    {"frmStressTestVer1", Fits, "wider and taller than the screen"},
-    {"frmTavoroABDAorta", Fits, "taller than the screen"},
-    {"frmTavoroABI", Fits, "taller than the screen"},
-    {"frmTavoroBruce", Fits, "wider and taller than the screen"},
-    {"frmTavoroCarotidDS", Fits, "taller than the screen"},
-    {"frmTavoroEchoDopplerColor", Fits, "taller than the screen"},
-    {"frmTavoroLowerExtremities", Fits, "taller than the screen"},
-    {"frmTavoroNaughton", Fits, "wider and taller than the screen"},
-    {"frmTavoroRenalArtery", Fits, "wider and taller than the screen"},
-    {"frmTavoroTCD", Fits, "taller than the screen"},
-    {"frmTavoroUpperExtremities", Fits, "taller than the screen"},
-    {"frmTavoroVenousLower", Fits, "wider and taller than the screen"},
-    {"frmTavoroVenousUpper", Fits, "wider and taller than the screen"},
-    {"frmTranscranial", Fits, "taller than the screen"},
-    {"frmTreadMillStress", Fits, "taller than the screen"},
-    {"frmTreadMill_Ver2", Fits, "wider and taller than the screen"},
-    {"frmTreadmillExam", Fits, "taller than the screen"},
-    {"frmTreadmillStressEcho", Fits, "taller than the screen"},
-    {"frmVelmiro_2dDoppler", Fits, "taller than the screen"},
-    {"frmVelmiro_EEG", Fits, "taller than the screen"},
-    {"frmVenousDuplex", Fits, "taller than the screen"},
-    {"frmVenousLower", Fits, "taller than the screen"},
-    {"frmWKT_ECG", Fits, "taller than the screen"},
-    {"frm_2dEcho", Fits, "taller than the screen"},
+    {"frmCombined", Protocol, "a chooser that opens one of two result forms"},
+    {"frmCombined_VOKT", Protocol, "a chooser that opens one of two result forms"},
+    {"frmVenousCombine_VOKT", Protocol, "a chooser that opens one of two result forms"},
+    {"frmArterialLowerNormal", Protocol, "the maintenance of a form's normal-value captions, no result of a request"},
+    {"frmCarotidNormal", Protocol, "the maintenance of a form's normal-value captions, no result of a request"},
+    {"frmVenousLowerNormal", Protocol, "the maintenance of a form's normal-value captions, no result of a request"},
+    {"frmRenalNormal", Protocol, "the maintenance of a form's normal-value captions, no result of a request"},
+    // Forms whose content scrolls: the framework lays out their header, pages and groups in
+    // columns, but a frame of theirs is taller or wider than the screen by itself, so the content
+    // scrolls above the command buttons until the form is laid out in its own columns. A form
+    // that no longer scrolls fails its test, so that its entry goes.
+    {"frm2DEchoCardiography", Scrolls, "taller than the screen"},
+    {"frm2DEchoCardiographyPedia", Scrolls, "taller than the screen"},
+    {"frm2DEchoPedia_VOKT", Scrolls, "taller than the screen"},
+    {"frm2DEchoPlain", Scrolls, "taller than the screen"},
+    {"frm2DEchoVer1", Scrolls, "taller than the screen"},
+    {"frm2DEchoVer5", Scrolls, "taller than the screen"},
+    {"frm2DEchoVer6", Scrolls, "taller than the screen"},
+    {"frm2DEchoVer7", Scrolls, "wider and taller than the screen"},
+    {"frm2DEchoVer8", Scrolls, "taller than the screen"},
+    {"frm2DEchoVer9", Scrolls, "taller than the screen"},
+    {"frm2dDoppler", Scrolls, "wider and taller than the screen"},
+    {"frm2dEcho", Scrolls, "taller than the screen"},
+    {"frmABPM", Scrolls, "taller than the screen"},
+    {"frmAdd2DEcho", Scrolls, "taller than the screen"},
+    {"frmAdd2DEchoBroke", Scrolls, "taller than the screen"},
+    {"frmAdult2DEcho", Scrolls, "taller than the screen"},
+    {"frmAddECG", Scrolls, "taller than the screen"},
+    {"frmAddECGLead", Scrolls, "taller than the screen"},
+    {"frmAddECGVer1", Scrolls, "taller than the screen"},
+    {"frmAddECGVer2", Scrolls, "taller than the screen"},
+    {"frmAnkle", Scrolls, "taller than the screen"},
+    {"frmAnkle_Ver2", Scrolls, "taller than the screen"},
+    {"frmArterialLower", Fits, "the interpretation frame's Coded button stands below its page"},
+    {"frmArterialLower_Ver2", Scrolls, "taller than the screen"},
+    {"frmArterialUpper", Scrolls, "taller than the screen"},
+    {"frmBLV_ABDOMINAL_AORTA_DUPLEX_SCAN", Scrolls, "taller than the screen"},
+    {"frmBLV_ABI", Scrolls, "wider and taller than the screen"},
+    {"frmBLV_ARTERIAL_DUPLEX_SCAN_LOWER", Scrolls, "taller than the screen"},
+    {"frmBLV_ARTERIAL_DUPLEX_SCAN_UPPER", Scrolls, "taller than the screen"},
+    {"frmBLV_ARTERIOVENOUS_FISTULA_DUPLEX_SCAN", Scrolls, "taller than the screen"},
+    {"frmBLV_ARTERIOVENOUS_MAPPING_UPPER_LEFT", Scrolls, "taller than the screen"},
+    {"frmBLV_ARTERIOVENOUS_MAPPING_UPPER_RIGHT", Scrolls, "taller than the screen"},
+    {"frmBLV_CAROTID_DUPLEX", Scrolls, "taller than the screen"},
+    {"frmBLV_Echocardiograph", Scrolls, "taller than the screen"},
+    {"frmBLV_HEMODIALYSIS_ACCESS_GRAFT_DUPLEX_SCAN", Scrolls, "taller than the screen"},
+    {"frmBLV_VENOUS_DUPLEX_SCAN_LOWER", Scrolls, "wider than the screen"},
+    {"frmBLV_VENOUS_DUPLEX_SCAN_UPPER", Scrolls, "wider than the screen"},
+    {"frmCardiac", Scrolls, "taller than the screen"},
+    {"frmCarotid", Scrolls, "taller than the screen"},
+    {"frmCarotidDuplex", Scrolls, "taller than the screen"},
+    {"frmCarotidDuplex_VOKT", Scrolls, "taller than the screen"},
+    {"frmCarotidDuplex_Ver2", Scrolls, "taller than the screen"},
+    {"frmDobuStress", Scrolls, "taller than the screen"},
+    {"frmDobuStressEcho", Scrolls, "taller than the screen"},
+    {"frmDobutamineStressEcho", Scrolls, "taller than the screen"},
+    {"frmECG", Scrolls, "taller than the screen"},
+    {"frmECG_QRN", Scrolls, "taller than the screen"},
+    {"frmEEG", Scrolls, "taller than the screen"},
+    {"frmEchoCheck", Scrolls, "taller than the screen"},
+    {"frmEchoPedia", Fits, "its frameless page holds one grid of values, taller than the screen"},
+    {"frmElectroCardiography_VOKT", Scrolls, "taller than the screen"},
+    {"frmElectrocardiographic", Scrolls, "taller than the screen"},
+    {"frmExerciseStressEcho", Scrolls, "taller than the screen"},
+    {"frmPedia2DEcho_B", Scrolls, "taller than the screen"},
+    {"frmRenal", Scrolls, "taller than the screen"},
+    {"frmStress", Scrolls, "wider and taller than the screen"},
+    {"frmStressEcho_VOKT", Scrolls, "taller than the screen"},
+    {"frmStressTest", Scrolls, "wider and taller than the screen"},
+    {"frmStressTestVer1", Scrolls, "wider and taller than the screen"},
+    {"frmTavoroABDAorta", Scrolls, "taller than the screen"},
+    {"frmTavoroABI", Scrolls, "taller than the screen"},
+    {"frmTavoroBruce", Scrolls, "wider and taller than the screen"},
+    {"frmTavoroCarotidDS", Scrolls, "taller than the screen"},
+    {"frmTavoroEchoDopplerColor", Scrolls, "taller than the screen"},
+    {"frmTavoroLowerExtremities", Scrolls, "taller than the screen"},
+    {"frmTavoroNaughton", Scrolls, "wider and taller than the screen"},
+    {"frmTavoroRenalArtery", Scrolls, "wider and taller than the screen"},
+    {"frmTavoroTCD", Scrolls, "taller than the screen"},
+    {"frmTavoroUpperExtremities", Scrolls, "taller than the screen"},
+    {"frmTavoroVenousLower", Scrolls, "wider and taller than the screen"},
+    {"frmTavoroVenousUpper", Scrolls, "wider and taller than the screen"},
+    {"frmTranscranial", Scrolls, "taller than the screen"},
+    {"frmTreadMillStress", Scrolls, "taller than the screen"},
+    {"frmTreadMill_Ver2", Scrolls, "wider and taller than the screen"},
+    {"frmTreadmillExam", Scrolls, "taller than the screen"},
+    {"frmTreadmillStressEcho", Scrolls, "taller than the screen"},
+    {"frmVelmiro_2dDoppler", Scrolls, "taller than the screen"},
+    {"frmVelmiro_EEG", Scrolls, "taller than the screen"},
+    {"frmVenousDuplex", Scrolls, "taller than the screen"},
+    {"frmVenousLower", Scrolls, "taller than the screen"},
+    {"frmWKT_ECG", Scrolls, "taller than the screen"},
+    {"frm_2dEcho", Scrolls, "taller than the screen"},
 };
 
 const Exception* exceptionOf(const QString& form, unsigned check)
@@ -274,11 +292,32 @@ QStringList pageMisfits(QDialog* window)
 
 } // namespace
 
-class RegistryWideTest : public test::ResultTest, public ::testing::WithParamInterface<QString> {
+// One database for the whole registry: no check writes to it (a save that writes is the fault
+// one check looks for), and a fresh database per window would cost more than the window.
+class SharedDatabase : public test::ResultTest {
+public:
+    void TestBody() override {}
+    void open() { SetUp(); }
+    void close() { TearDown(); }
+    using ResultTest::count;
+    using ResultTest::openRegistered;
+};
+
+class RegistryWideTest : public ::testing::TestWithParam<QString> {
 protected:
+    static void SetUpTestSuite()
+    {
+        database = new SharedDatabase;
+        database->open();
+    }
+    static void TearDownTestSuite()
+    {
+        database->close();
+        delete database;
+        database = nullptr;
+    }
     void SetUp() override
     {
-        ResultTest::SetUp();
         if (const Exception* e = exceptionOf(GetParam(), Protocol))
             GTEST_SKIP() << e->reason;
     }
@@ -286,7 +325,7 @@ protected:
     // The registered window opened for a request (a new result), shown and active.
     std::unique_ptr<ResultForm> open(const QString& request = QStringLiteral("R1"))
     {
-        std::unique_ptr<ResultForm> form = openRegistered<ResultForm>(GetParam(), false, request);
+        std::unique_ptr<ResultForm> form = SharedDatabase::openRegistered<ResultForm>(GetParam(), false, request);
         if (form) {
             form->activateWindow();
             QApplication::setActiveWindow(form.get());
@@ -294,15 +333,23 @@ protected:
         return form;
     }
 
-    int rows(const QString& table) { return count(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)); }
+    static int rows(const QString& table) { return database->count(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)); }
+
+    static void bindingsFindTheirControlsAndBoxesFitTheirColumns(ResultForm* form);
+    static void enterInAHeaderBoxMovesToTheNextControl(ResultForm* form);
+    static void escAndTheCloseBoxAskBeforeAChangedFormCloses(ResultForm* form);
+    static void windowAndPagesFitTheScreen(ResultForm* form, const QString& name);
+    void saveForARequestWithoutItsRowWritesNothingAndSaysSo();
+
+    static SharedDatabase* database;
 };
 
-TEST_P(RegistryWideTest, BindingsFindTheirControlsAndBoxesFitTheirColumns)
+SharedDatabase* RegistryWideTest::database = nullptr;
+
+void RegistryWideTest::bindingsFindTheirControlsAndBoxesFitTheirColumns(ResultForm* form)
 {
-    auto form = open();
-    ASSERT_TRUE(form) << "not a result form: name it in the exceptions with the reason";
     const ResultFormProfile& profile = form->profile();
-    EXPECT_EQ(missingControls(profile.bindings, form.get()), QStringList());
+    EXPECT_EQ(missingControls(profile.bindings, form), QStringList());
 
     const auto checkBox = [&](QWidget* control, const Binding& b, const QString& column) {
         const QString name = control->objectName();
@@ -328,7 +375,7 @@ TEST_P(RegistryWideTest, BindingsFindTheirControlsAndBoxesFitTheirColumns)
                     checkBox(control, b, b.column);
             break;
         case BindingKind::ControlArray:
-            for (QWidget* box : arrayBoxes(form.get(), b)) {
+            for (QWidget* box : arrayBoxes(form, b)) {
                 const qsizetype open = box->objectName().indexOf(QLatin1Char('('));
                 const int i = box->objectName().mid(open + 1).chopped(1).toInt();
                 checkBox(box, b, b.column + QString::number(b.first + i));
@@ -352,7 +399,7 @@ TEST_P(RegistryWideTest, BindingsFindTheirControlsAndBoxesFitTheirColumns)
     }
 }
 
-TEST_P(RegistryWideTest, SaveForARequestWithoutItsRowWritesNothingAndSaysSo)
+void RegistryWideTest::saveForARequestWithoutItsRowWritesNothingAndSaysSo()
 {
     test::ScriptedPrompts prompts;
     auto form = open(QStringLiteral("R404"));
@@ -377,10 +424,10 @@ TEST_P(RegistryWideTest, SaveForARequestWithoutItsRowWritesNothingAndSaysSo)
     EXPECT_FALSE(prompts.wasAsked(form->profile().successText));
 }
 
-TEST_P(RegistryWideTest, EnterInAHeaderBoxMovesToTheNextControl)
+void RegistryWideTest::enterInAHeaderBoxMovesToTheNextControl(ResultForm* form)
 {
-    auto form = open();
-    ASSERT_TRUE(form);
+    // The window active again after the pages the fit check opened and closed.
+    QApplication::setActiveWindow(form);
     for (const Binding& b : form->profile().bindings) {
         if (b.place.page != header::Page)
             continue;
@@ -398,11 +445,9 @@ TEST_P(RegistryWideTest, EnterInAHeaderBoxMovesToTheNextControl)
     }
 }
 
-TEST_P(RegistryWideTest, EscAndTheCloseBoxAskBeforeAChangedFormCloses)
+void RegistryWideTest::escAndTheCloseBoxAskBeforeAChangedFormCloses(ResultForm* form)
 {
     test::ScriptedPrompts prompts;
-    auto form = open();
-    ASSERT_TRUE(form);
     // A change: a letter typed into the first box of typed text the form binds.
     QLineEdit* typed = nullptr;
     for (const Binding& b : form->profile().bindings) {
@@ -412,7 +457,7 @@ TEST_P(RegistryWideTest, EscAndTheCloseBoxAskBeforeAChangedFormCloses)
             break;
         }
     }
-    QWidget* target = typed ? static_cast<QWidget*>(typed) : form.get();
+    QWidget* target = typed ? static_cast<QWidget*>(typed) : form;
     if (typed) {
         typed->setFocus();
         QTest::keyClicks(typed, QStringLiteral("7"));
@@ -433,15 +478,46 @@ TEST_P(RegistryWideTest, EscAndTheCloseBoxAskBeforeAChangedFormCloses)
 
 // The window and each page it declares fit a 1366 x 768 screen with every button outside a
 // scroll area inside it; a page's title is its caption without the access key.
-TEST_P(RegistryWideTest, WindowAndPagesFitTheScreen)
+void RegistryWideTest::windowAndPagesFitTheScreen(ResultForm* form, const QString& name)
 {
-    auto form = open();
-    ASSERT_TRUE(form) << "not a result form: name it in the exceptions with the reason";
-    const QStringList found = misfits(form.get()) + pageMisfits(form.get());
-    if (exceptionOf(GetParam(), Fits))
+    const QStringList found = misfits(form) + pageMisfits(form);
+    if (exceptionOf(name, Fits))
         EXPECT_FALSE(found.isEmpty()) << "fits now: remove its exception";
     else
         EXPECT_TRUE(found.isEmpty()) << found.join(QStringLiteral("; ")).toStdString();
+    const bool scrolls = form->findChild<QScrollArea*>(QStringLiteral("scrContent")) != nullptr;
+    if (exceptionOf(name, Scrolls))
+        EXPECT_TRUE(scrolls) << "fits without scrolling now: remove its exception";
+    else
+        EXPECT_FALSE(scrolls) << "its content scrolls: lay it out in its columns";
+}
+
+// Each registered window is opened once for a pending request and held to every rule in turn
+// (the close question last, as it may close the window), then once for a request without a row.
+TEST_P(RegistryWideTest, HoldsTheFrameworksRules)
+{
+    {
+        auto form = open();
+        ASSERT_TRUE(form) << "not a result form: name it in the exceptions with the reason";
+        {
+            SCOPED_TRACE("bindings find their controls and boxes fit their columns");
+            bindingsFindTheirControlsAndBoxesFitTheirColumns(form.get());
+        }
+        {
+            SCOPED_TRACE("the window and its pages fit the screen");
+            windowAndPagesFitTheScreen(form.get(), GetParam());
+        }
+        {
+            SCOPED_TRACE("Enter in a header box moves to the next control");
+            enterInAHeaderBoxMovesToTheNextControl(form.get());
+        }
+        {
+            SCOPED_TRACE("Esc and the close box ask before a changed form closes");
+            escAndTheCloseBoxAskBeforeAChangedFormCloses(form.get());
+        }
+    }
+    SCOPED_TRACE("a save for a request without its row writes nothing and says so");
+    saveForARequestWithoutItsRowWritesNothingAndSaysSo();
 }
 
 INSTANTIATE_TEST_SUITE_P(Registry, RegistryWideTest, ::testing::ValuesIn(registeredForms()),

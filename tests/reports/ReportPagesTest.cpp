@@ -15,6 +15,9 @@
 #include <QTextDocument>
 #include <QTextLayout>
 
+#include <ctime>
+#include <functional>
+
 using namespace cardio;
 
 namespace {
@@ -128,6 +131,43 @@ TEST_F(DailyReportPages, ARichTextFileRepeatsTheHeaderAndSizesColumnsByTheirCont
     const QFontMetricsF metrics(QFont(QStringLiteral("DejaVu Sans"), 10));
     EXPECT_GE(widths[6], int(metrics.horizontalAdvance(QStringLiteral("1,234,567.89")) * 15) + 2 * gap) << rows[0].toStdString();
     EXPECT_NE(widths[0], widths[3]) << "columns are spaced evenly, not by their content";
+}
+
+// Milliseconds of this thread's processor time: other programs on a loaded machine do not
+// count, as they would in wall-clock time.
+double threadMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+// Rendering the report and writing it as a PDF, as printing it does.
+double millisecondsToPdf(const std::function<std::unique_ptr<QTextDocument>()>& render)
+{
+    QTemporaryDir dir;
+    const double start = threadMilliseconds();
+    report::exportPdf(*render(), dir.filePath(QStringLiteral("daily.pdf")));
+    return threadMilliseconds() - start;
+}
+
+// Five times the rows may take five times as long, with room for what does not grow with
+// them; a render whose time grows with the square of the rows takes 25 times as long.
+TEST_F(DailyReportPages, RenderingTakesTimeInProportionToTheRows)
+{
+    const auto renderIt = [this] { return render(); };
+    addRequests(1000);
+    millisecondsToPdf(renderIt);   // warms the fonts and the statement cache
+    double thousand = millisecondsToPdf(renderIt);
+    conn().execute(QStringLiteral("DELETE FROM Cardio..tbHrtMaster"));
+    addRequests(5000);
+    double fiveThousand = millisecondsToPdf(renderIt);
+    // A slow run is measured again: the best of three of each counts.
+    for (int run = 1; run < 3 && fiveThousand > 7 * thousand; ++run)
+        fiveThousand = std::min(fiveThousand, millisecondsToPdf(renderIt));
+    RecordProperty("pdf_1000_rows_ms", QString::number(thousand, 'f', 0).toStdString());
+    RecordProperty("pdf_5000_rows_ms", QString::number(fiveThousand, 'f', 0).toStdString());
+    EXPECT_LT(fiveThousand, 7 * thousand) << "1,000 rows: " << thousand << " ms, 5,000 rows: " << fiveThousand << " ms";
 }
 
 } // namespace

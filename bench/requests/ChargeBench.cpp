@@ -35,6 +35,11 @@ struct Hospital {
         if (!bench::holdsHospital(*connection, sizes))
             bench::generateHospital(*connection, sizes);
         gblRevenueID = QStringLiteral("HS");
+        // The benchmark's admission lies in a room of class A, which every exam has a rate for.
+        connection->execute(QStringLiteral("DELETE FROM Build_File..tbCoRoom WHERE RoomID = 'BXROOM'"));
+        connection->execute(QStringLiteral("INSERT INTO Build_File..tbCoRoom (RoomID, RoomClassID, StationID, Description) "
+                                           "VALUES ('BXROOM', 'A', 'BX', 'BENCH ROOM')"));
+        connection->execute(QStringLiteral("UPDATE Patient_Data..tbPatient SET RoomID = 'BXROOM' WHERE IDNum = '1000'"));
         for (int i = 0; i < kLines; ++i) {
             const QString code = QStringLiteral("BX%1").arg(i, 2, 10, QLatin1Char('0'));
             connection->execute(QStringLiteral("DELETE FROM Build_File..tbCoHsExam WHERE HsExamID = ?"), {code});

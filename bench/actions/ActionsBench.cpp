@@ -1,6 +1,6 @@
 // Each interactive action of the program on a hospital-sized database, timed beside a raw
-// statement that returns the rows it shows; the patient lookup as its window runs it (the grid
-// filled and painted); each report as the viewer shows it (its first page drawn, and the whole
+// statement that returns the rows it shows; the patient lookup, the charge-slip search, the
+// result inquiry and the pending lists as their windows run them (the grid filled and painted); each report as the viewer shows it (its first page drawn, and the whole
 // report laid out and shown) and the daily report at about 1,000 and 10,000 rows to its first
 // page and to a PDF; opening the databases as start-up and every log-in or poll does, at demo and
 // hospital size, beside the backend's bare open. The database is generated into CARDIO_BENCH_FOLDER (a
@@ -11,6 +11,12 @@
 #include "ActionData.h"
 #include "BenchDatabases.h"
 #include "patients/frmListPatient.h"
+#include "patients/frmRefNumSearch.h"
+#include "platform/security/CipherSettings.h"
+#include "platform/settings/ProgramSettings.h"
+#include "platform/ui/Prompts.h"
+#include "results/framework/frmResultEntry.h"
+#include "results/framework/frmResultInquiry.h"
 #include "platform/database/EmbeddedFolder.h"
 #include "platform/database/NameRewriter.h"
 #include "platform/hospitaldb/HospitalDatabases.h"
@@ -21,6 +27,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDateEdit>
+#include <QTimer>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -176,6 +184,97 @@ qint64 scrollToTheEnd(benchmark::State* state, const std::shared_ptr<db::Connect
     bar->setValue(bar->maximum());
     window.mfgrdPatient->repaint();
     return window.mfgrdPatient->rowCount() - before;
+}
+
+// Answers every message at once: a window's "not found" must not wait for a person.
+class QuietPrompts : public ui::PromptHandler {
+public:
+    ui::Answer ask(const ui::Message&) override { return ui::Answer::Ok; }
+    QString saveFileName(const QString&, const QString&, const QString&) override { return {}; }
+    QString openFileName(const QString&, const QString&, const QString&) override { return {}; }
+    void setBusy(bool) override {}
+    bool print(const QTextDocument&) override { return true; }
+};
+
+// The program's settings point at the connection, as the slip search opens its own from them.
+void pointSettingsAt(const db::ConnectionOptions& options)
+{
+    static QTemporaryDir folder;
+    static QString pointed;
+    const QString key = options.folder + options.database;
+    if (pointed == key)
+        return;
+    settings::setSettingsFile(folder.filePath(QStringLiteral("cardio-bench.ini")));
+    {
+        auto file = settings::open();
+        file->setValue(QStringLiteral("Cipher/Key"), QStringLiteral("QWERTYUIOPASD"));
+        file->setValue(QStringLiteral("Cipher/StartOffset"), 0x4B);
+    }
+    settings::loadCipher();
+    settings::saveConnectionOptions(options);
+    pointed = key;
+}
+
+// The charge-slip search as the clerk waits for it: its own connection opened, the slips
+// searched, the grid filled, the window shown and painted.
+qint64 searchSlips(const std::shared_ptr<db::Connection>& connection, const QString& name)
+{
+    pointSettingsAt(connection->options());
+    frmRefNumSearch& window = frmRefNumSearch::instance();
+    window.setmTrans(QStringLiteral("3"));
+    window.setmSearchVal(name);
+    window.setmSectionid(QString());
+    qint64 rows = 0;
+    QTimer::singleShot(0, &window, [&] {
+        window.grdRefnum->repaint();
+        rows = window.grdRefnum->rowCount();
+        window.reject();
+    });
+    window.exec();
+    return rows;
+}
+
+// A list window searched as its user searches it, the grid filled and painted.
+template <typename Window>
+Window& listWindow(const std::shared_ptr<db::Connection>& connection)
+{
+    static Window* window = [] {
+        auto* w = new Window();
+        w->show();   // its first list (empty on this data) is answered by QuietPrompts
+        return w;
+    }();
+    gblConnection = connection;
+    return *window;
+}
+
+qint64 inquire(const std::shared_ptr<db::Connection>& connection, const QString& text)
+{
+    auto& window = listWindow<frmResultInquiry>(connection);
+    window.cboSearchBy->setCurrentIndex(0);
+    window.txtTextSearch->setText(text);
+    window.Search(false);
+    window.mfgrdPatient->repaint();
+    return window.mfgrdPatient->rowCount();
+}
+
+qint64 pendingByName(const std::shared_ptr<db::Connection>& connection, const QString& text)
+{
+    auto& window = listWindow<frmResultEntry>(connection);
+    window.cboSearchBy->setCurrentIndex(0);
+    window.txtTextSearch->setText(text);
+    window.Search();
+    window.mfgrdPatient->repaint();
+    return window.mfgrdPatient->rowCount();
+}
+
+qint64 pendingWeek(const std::shared_ptr<db::Connection>& connection, const QDate& last)
+{
+    auto& window = listWindow<frmResultEntry>(connection);
+    window.dtStartDate->setDate(last.addDays(-6));
+    window.dtEndDate->setDate(last);
+    window.RefreshList();
+    window.mfgrdPatient->repaint();
+    return window.mfgrdPatient->rowCount();
 }
 
 using Database = std::shared_ptr<db::Connection> (*)();
@@ -376,6 +475,9 @@ std::vector<Case> cases()
         {"PatientLookupScroll/Raw", fixed([](db::Connection& c, int n) {
              return lookupPage(c, QStringLiteral("SAN"), 200 + (n % 10) * 1000, 1000);
          })},
+        {"ChargeSlipSearch/Window", windowed([](benchmark::State*, const std::shared_ptr<db::Connection>& c, int n) {
+             return searchSlips(c, nameAt(n));
+         })},
         {"ChargeSlipSearch/Action", fixed([](db::Connection& c, int n) {
              return procedure(c, "Cardio..spHrt_Get_RefNum", {"3", nameAt(n), QString(), "HS"});
          })},
@@ -389,6 +491,10 @@ std::vector<Case> cases()
                                                 "GROUP BY h.Refnum, h.Idnum ORDER BY h.Refnum"),
                               {nameAt(n), prefixEnd(nameAt(n)), nameAt(n), prefixEnd(nameAt(n))});
          })},
+        {"ResultInquiryByName/Window", windowed([](benchmark::State*, const std::shared_ptr<db::Connection>& c, int n) {
+             const Named name = namedPatient(n);
+             return inquire(c, name.last + QLatin1Char(',') + name.first);
+         })},
         {"ResultInquiryByName/Action", fixed([](db::Connection& c, int n) {
              return procedure(c, "Cardio..sp_Hrtgetpatient_WithResult", {"L", nameAt(n), namedPatient(n).first});
          })},
@@ -400,6 +506,10 @@ std::vector<Case> cases()
                                                 "AND EXISTS (SELECT 1 FROM Cardio..tbHrtLogBook l WHERE l.HospNum = p.HospNum) "
                                                 "ORDER BY p.LastName, p.FirstName, p.HospNum"),
                               {name.last, prefixEnd(name.last), name.first, prefixEnd(name.first)});
+         })},
+        {"PendingByLastFirst/Window", windowed([](benchmark::State*, const std::shared_ptr<db::Connection>& c, int n) {
+             const Named name = namedPatient(n, true);
+             return pendingByName(c, name.last + QLatin1Char(',') + name.first);
          })},
         {"PendingByLastFirst/Action", fixed([](db::Connection& c, int n) {
              const Named name = namedPatient(n, true);
@@ -442,6 +552,9 @@ std::vector<Case> cases()
                                                 "WHERE n.RevenueID = 'HS' AND COALESCE(n.RecordStatus, '') = '' "
                                                 "ORDER BY n.RequestDate, n.RequestNum"),
                               {});
+         })},
+        {"PendingWeek/Window", windowed([day](benchmark::State*, const std::shared_ptr<db::Connection>& c, int) {
+             return pendingWeek(c, day);
          })},
         {"PendingWeek/Action", fixed([day](db::Connection& c, int) {
              return procedure(c, "Cardio..sp_hrtgetresultsentry", {"HS", day.addDays(-6), day});
@@ -533,6 +646,9 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    QuietPrompts quiet;
+    ui::Prompts::setHandler(&quiet);
+    gblRevenueID = QStringLiteral("HS");
     registerAll("SQLite", &sqliteDatabase);
     if (qEnvironmentVariableIntValue("CARDIO_BENCH_PGPORT") != 0)
         registerAll("PostgreSQL", &postgresDatabase);

@@ -1,13 +1,14 @@
 // Each interactive action of the program on a hospital-sized database, timed beside a raw
 // statement that returns the rows it shows; the patient lookup, the charge-slip search, the
-// result inquiry and the pending lists as their windows run them (the grid filled and painted); each report as the viewer shows it (its first page drawn, and the whole
-// report laid out and shown) and the daily report at about 1,000 and 10,000 rows to its first
-// page and to a PDF; opening the databases as start-up and every log-in or poll does, at demo and
-// hospital size, beside the backend's bare open. The database is generated into CARDIO_BENCH_FOLDER (a
-// temporary folder when unset; a folder that already holds the same data is reused) at
-// CARDIO_BENCH_SCALE (default 1: a million patients). PostgreSQL runs too when
-// CARDIO_BENCH_PGPORT is set (CARDIO_BENCH_PGHOST, default 127.0.0.1, user postgres), in the
-// database "cardio_bench_actions", created and filled on first use.
+// result inquiry and the pending lists as their windows run them (the grid filled and
+// painted); each report as the viewer shows it (its first page drawn, and the whole report
+// laid out and shown) and the daily report at about 1,000 and 10,000 rows to its first page
+// and to a PDF; opening the databases as start-up and every log-in or poll does, at demo and
+// hospital size, beside the backend's bare open. The database is generated into
+// CARDIO_BENCH_FOLDER (a temporary folder when unset; a folder that already holds the same
+// data is reused) at CARDIO_BENCH_SCALE (default 1: a million patients). PostgreSQL runs too
+// when CARDIO_BENCH_PGPORT is set (CARDIO_BENCH_PGHOST, default 127.0.0.1, user postgres), in
+// the database "cardio_bench_actions", created and filled on first use.
 #include "ActionData.h"
 #include "BenchDatabases.h"
 #include "patients/frmListPatient.h"

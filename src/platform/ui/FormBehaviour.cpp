@@ -120,11 +120,22 @@ bool EnterMovesFocus::eventFilter(QObject* watched, QEvent* event)
 
 void TypedTextFilter::install(QWidget* field, bool upperCase, bool backticks)
 {
-    if (installed(field))
+    // A second install replaces the rules of the first: the binding that stores the field,
+    // fitted last, decides what its typing becomes.
+    if (auto* present = field->findChild<TypedTextFilter*>(QStringLiteral("TypedTextFilter"), Qt::FindDirectChildrenOnly)) {
+        present->m_upperCase = upperCase;
+        present->m_backticks = backticks;
         return;
+    }
     auto* filter = new TypedTextFilter(field, upperCase, backticks);
     filter->setObjectName(QStringLiteral("TypedTextFilter"));
     field->installEventFilter(filter);
+}
+
+bool TypedTextFilter::upperCases(const QWidget* field)
+{
+    const auto* present = field->findChild<TypedTextFilter*>(QStringLiteral("TypedTextFilter"), Qt::FindDirectChildrenOnly);
+    return present && present->m_upperCase;
 }
 
 bool TypedTextFilter::installed(const QWidget* field)

@@ -70,6 +70,8 @@ public:
     // Once per field: a field that has the filter keeps its first one.
     static void install(QWidget* field, bool upperCase, bool backticks = true);
     static bool installed(const QWidget* field);
+    // True when the field's filter turns typed letters into capitals.
+    static bool upperCases(const QWidget* field);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

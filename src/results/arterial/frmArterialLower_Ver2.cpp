@@ -109,8 +109,7 @@ frmArterialLower_Ver2::frmArterialLower_Ver2(QWidget* parent) : ResultForm(decla
     cmdPrint->setText(QStringLiteral("P&rint&&Save"));
     // The close discards at once, without a question.
     cmdCancel->setObjectName(QStringLiteral("cmdExit"));
-    disconnect(cmdCancel, &QPushButton::clicked, this, nullptr);
-    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    closesWithoutAsking();
 
     txtPhoneNum = new QLineEdit;
     txtPhoneNum->setObjectName(QStringLiteral("txtPhoneNum"));

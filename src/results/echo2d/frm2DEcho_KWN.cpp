@@ -40,8 +40,7 @@ frm2DEcho_KWN::frm2DEcho_KWN(QWidget* parent) : ResultForm(kwnProfile(), parent)
     ui::TypedTextFilter::install(txtReaderId, false, true);
     cmdPrint->setText(QStringLiteral("Save/&Print"));
     cmdCancel->setObjectName(QStringLiteral("cmdClose"));
-    disconnect(cmdCancel, nullptr, this, nullptr);
-    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    closesWithoutAsking();
 }
 
 void frm2DEcho_KWN::SetupModeGrid()

@@ -358,8 +358,11 @@ QString gridCellColumn(const Binding& b, int number)
 // A box of typed text: the typing filter of its codec and at most `most` characters.
 void fitBox(QWidget* box, const Binding& b, int most)
 {
-    if (backtickCodec(b.codec) || b.upperCase)
-        ui::TypedTextFilter::install(box, b.upperCase, backtickCodec(b.codec));
+    // The binding decides whether apostrophes become backticks, since it decides what is
+    // stored; capitals a form asked for itself stay.
+    const bool upperCase = b.upperCase || ui::TypedTextFilter::upperCases(box);
+    if (backtickCodec(b.codec) || upperCase || ui::TypedTextFilter::installed(box))
+        ui::TypedTextFilter::install(box, upperCase, backtickCodec(b.codec));
     if (!typedCodec(b.codec) || most <= 0)
         return;
     if (auto* combo = qobject_cast<QComboBox*>(box))

@@ -18,6 +18,7 @@
 #include <QCoreApplication>
 #include <QDateTimeEdit>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextEdit>
@@ -309,14 +310,25 @@ QVariantList ResultForm::reportValues() const
 
 void ResultForm::cmdCancel_Click()
 {
-    if (Prompts::ask(QStringLiteral("Changes will be ignored! Do you wish to exit?"), QStringLiteral("Warning"), Icon::None,
-                     Buttons::YesNo, Answer::Yes)
-        != Answer::No)
-        closeUnsaved();
+    if (!m_asksOnCancel
+        || Prompts::ask(QStringLiteral("Changes will be ignored! Do you wish to exit?"), QStringLiteral("Warning"), Icon::None,
+                        Buttons::YesNo, Answer::Yes)
+               != Answer::No)
+        unload();
 }
 
-// Esc and the window's close box reach here: they take Cancel's road.
+// The window's close box reaches here: Cancel's road, unless a form has a closing rule of its own.
 void ResultForm::reject() { cmdCancel_Click(); }
+
+// Esc presses Cancel, whatever the form's own closing rule.
+void ResultForm::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && cmdCancel->isVisible() && cmdCancel->isEnabled()) {
+        cmdCancel->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
 
 void ResultForm::cmdList_Click() { codedInto(m_profile.codedTarget); }
 

@@ -121,7 +121,20 @@ void ResultForm::scrollWhatCannotFit()
     if (least.width() <= ui::kSmallestClientArea.width() && least.height() <= ui::kSmallestClientArea.height())
         return;
     const QSize wanted = top->totalSizeHint();
+    // A moved control is hidden by its move; those that were shown are shown again at once.
+    QList<QWidget*> shown;
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!child->isHidden())
+            shown << child;
+    // The scroll area stands in the window before anything moves into it, so that the moved
+    // controls never leave the window and keep their places in its focus chain.
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("scrContent"));
+    scroll->setFocusPolicy(Qt::NoFocus);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
     auto* content = new QWidget;
+    scroll->setWidget(content);
     auto* inner = new QVBoxLayout(content);
     inner->setContentsMargins(0, 0, 0, 0);
     int at = -1;
@@ -144,14 +157,21 @@ void ResultForm::scrollWhatCannotFit()
             inner->addItem(item);
         }
     }
-    auto* scroll = new QScrollArea;
-    scroll->setObjectName(QStringLiteral("scrContent"));
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setWidget(content);
     top->insertWidget(std::max(at, 0), scroll, 1);
+    for (QWidget* child : shown)
+        if (content->isAncestorOf(child))
+            child->show();
+    scroll->show();
     top->activate();
     resize((wanted + QSize(scroll->verticalScrollBar()->sizeHint().width(), 0)).boundedTo(ui::kSmallestClientArea));
+}
+
+int ResultForm::wantedHeight() const
+{
+    int wanted = sizeHint().height();
+    if (const auto* scroll = findChild<QScrollArea*>(QStringLiteral("scrContent")))
+        wanted += scroll->widget()->sizeHint().height() - scroll->sizeHint().height();
+    return std::min(wanted, ui::kSmallestClientArea.height());
 }
 
 void ResultForm::showEvent(QShowEvent* event)

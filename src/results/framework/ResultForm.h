@@ -230,6 +230,7 @@ public:
     int columnLength(const QString& column) const;
     // Esc, the close box and Cancel: the cancel question, then closed unless answered No.
     void reject() override;
+    void keyPressEvent(QKeyEvent* event) override;
 
     // Header.
     QLineEdit *txtHospNum, *txtIdNum, *txtAdmDate, *txtRoom, *txtRequestNum, *txtTransDate;
@@ -301,11 +302,19 @@ protected:
     bool exchange(const PageDeclaration& page);
     // Closes the form without saving and without the cancel question (a form's own closing rule).
     void closeUnsaved() { QDialog::reject(); }
+    // Cancel, and so Esc and the close box, close without the cancel question.
+    void closesWithoutAsking() { m_asksOnCancel = false; }
+    // The height the window's content asks for, within the smallest screen (content that
+    // scrolls counts whole).
+    int wantedHeight() const;
+    // What closing does once Cancel's question is answered (a form's own unload rule).
+    virtual void unload() { closeUnsaved(); }
 
     // The exam record of this opening: its own request's stored values until a save.
     ResultRecord m_exam;
 
 private:
+    bool m_asksOnCancel = true;
     void buildHeader();
     void buildCommands();
     void scrollWhatCannotFit();

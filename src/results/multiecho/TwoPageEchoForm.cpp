@@ -118,13 +118,17 @@ void TwoPageEchoForm::loaded()
 
 void TwoPageEchoForm::reject()
 {
-    // A save closes the form by accepting it, so only an unsaved close comes here. A form
-    // without the "Save Changes?" rule closes as its Cancel does.
-    if (!m_guarded) {
+    // A form without the "Save Changes?" rule closes as its Cancel does.
+    if (m_guarded)
+        unload();
+    else
         ResultForm::reject();
-        return;
-    }
-    if (saveState() != m_loadedState
+}
+
+void TwoPageEchoForm::unload()
+{
+    // A save closes the form by accepting it, so only an unsaved close comes here.
+    if (m_guarded && saveState() != m_loadedState
         && ui::Prompts::ask(QStringLiteral("Save Changes?"), QStringLiteral("Warning"), ui::Icon::None, ui::Buttons::YesNo,
                             ui::Answer::Yes)
                == ui::Answer::Yes) {

@@ -32,6 +32,7 @@ public:
 
     // On a form that guards its changes, closing with unsaved changes asks whether to save them.
     void reject() override;
+    void unload() override;
 
 protected:
     // An empty echo format: the form keeps no format row.

@@ -57,8 +57,7 @@ GridEchoForm::GridEchoForm(const ResultFormProfile& profile, QWidget* parent) : 
     cmdPrint->setText(QStringLiteral("&Print / Save"));
     cmdCancel->setText(QStringLiteral("&Cancel"));
     disconnect(txtResultDate, &QDateTimeEdit::editingFinished, this, nullptr);
-    disconnect(cmdCancel, nullptr, this, nullptr);
-    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    closesWithoutAsking();
 }
 
 Binding boxColumn(const BoxColumn& column)

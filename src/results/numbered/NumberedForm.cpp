@@ -265,8 +265,7 @@ NumberedForm::NumberedForm(const NumberedDeclaration& declaration, QWidget* pare
     cmdSave->setText(QStringLiteral("&Save/Preview"));
     cmdPrint->setText(QStringLiteral("&Print / Save"));
     cmdCancel->setText(QStringLiteral("&Cancel"));
-    disconnect(cmdCancel, nullptr, this, nullptr);
-    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    closesWithoutAsking();
     if (rules(declaration.site).readerEmptiedFirst) {
         disconnect(cmdReader, nullptr, this, nullptr);
         connect(cmdReader, &QPushButton::clicked, this, &NumberedForm::pickReaderAfresh);
@@ -309,7 +308,7 @@ void NumberedForm::cmdExpand_Click()
 {
     lowerHeader()->setVisible(compact());
     layout()->activate();
-    resize(width(), sizeHint().height());
+    resize(width(), wantedHeight());
 }
 
 void NumberedForm::pickReaderAfresh()

@@ -143,8 +143,7 @@ frmStress::frmStress(QWidget* parent) : ResultForm(declaration(), parent)
     cmdPrint->setText(QStringLiteral("&Print / Save"));
     // The attending physician comes from the request alone; Cancel closes without a question.
     disconnect(cmdDoctor, nullptr, this, nullptr);
-    disconnect(cmdCancel, nullptr, this, nullptr);
-    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    closesWithoutAsking();
 }
 
 void frmStress::showEvent(QShowEvent* event)

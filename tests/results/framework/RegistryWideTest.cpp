@@ -337,7 +337,9 @@ protected:
 
     static void bindingsFindTheirControlsAndBoxesFitTheirColumns(ResultForm* form);
     static void enterInAHeaderBoxMovesToTheNextControl(ResultForm* form);
-    static void escAndTheCloseBoxAskBeforeAChangedFormCloses(ResultForm* form);
+    enum class Road { Cancel, Esc, CloseBox };
+    struct Leaving leave(Road road);
+    void escAndTheCloseBoxTakeCancelsRoad();
     static void windowAndPagesFitTheScreen(ResultForm* form, const QString& name);
     void saveForARequestWithoutItsRowWritesNothingAndSaysSo();
 
@@ -445,9 +447,20 @@ void RegistryWideTest::enterInAHeaderBoxMovesToTheNextControl(ResultForm* form)
     }
 }
 
-void RegistryWideTest::escAndTheCloseBoxAskBeforeAChangedFormCloses(ResultForm* form)
+// What one road out of a changed form does: the questions it asks (each answered No) and
+// whether the form is still open after them.
+struct Leaving {
+    QStringList asked;
+    bool open = false;
+    bool operator==(const Leaving&) const = default;
+};
+
+Leaving RegistryWideTest::leave(Road road)
 {
     test::ScriptedPrompts prompts;
+    auto form = open();
+    if (!form)
+        return {};
     // A change: a letter typed into the first box of typed text the form binds.
     QLineEdit* typed = nullptr;
     for (const Binding& b : form->profile().bindings) {
@@ -457,23 +470,34 @@ void RegistryWideTest::escAndTheCloseBoxAskBeforeAChangedFormCloses(ResultForm* 
             break;
         }
     }
-    QWidget* target = typed ? static_cast<QWidget*>(typed) : form;
     if (typed) {
         typed->setFocus();
         QTest::keyClicks(typed, QStringLiteral("7"));
     }
-
-    for (const auto& [road, close] : QList<QPair<const char*, std::function<void()>>>{
-             {"Esc", [&] { QTest::keyClick(target, Qt::Key_Escape); }}, {"close box", [&] { form->close(); }}}) {
-        prompts.clear();
-        prompts.answer(ui::Answer::No);
-        close();
-        ASSERT_FALSE(prompts.asked().isEmpty()) << road << " closed without asking";
-        if (prompts.texts().first() == QLatin1String("Changes will be ignored! Do you wish to exit?"))
-            EXPECT_TRUE(form->isVisible()) << road << ": No to the question closed the form";
-        if (!form->isVisible())
-            break;
+    prompts.clear();
+    prompts.answer(ui::Answer::No);
+    switch (road) {
+    case Road::Cancel: form->cmdCancel->click(); break;
+    case Road::Esc: QTest::keyClick(typed ? static_cast<QWidget*>(typed) : form.get(), Qt::Key_Escape); break;
+    case Road::CloseBox: form->close(); break;
     }
+    return {prompts.texts(), form->isVisible()};
+}
+
+// Esc takes Cancel's road: the same question, and No keeps the form open. The close box asks
+// whenever Cancel does (a form's own closing rule may ask its own question).
+void RegistryWideTest::escAndTheCloseBoxTakeCancelsRoad()
+{
+    const Leaving cancel = leave(Road::Cancel);
+    if (cancel.asked.contains(QStringLiteral("Changes will be ignored! Do you wish to exit?")))
+        EXPECT_TRUE(cancel.open) << "No to the cancel question closed the form";
+    const auto said = [](const Leaving& l) {
+        return "asked \"" + l.asked.join(" | ").toStdString() + "\" and left the form " + (l.open ? "open" : "closed");
+    };
+    const Leaving esc = leave(Road::Esc);
+    EXPECT_TRUE(esc == cancel) << "Esc " << said(esc) << "; Cancel " << said(cancel);
+    const Leaving closeBox = leave(Road::CloseBox);
+    EXPECT_EQ(closeBox.asked.isEmpty(), cancel.asked.isEmpty()) << "the close box " << said(closeBox) << "; Cancel " << said(cancel);
 }
 
 // The window and each page it declares fit a 1366 x 768 screen with every button outside a
@@ -511,10 +535,10 @@ TEST_P(RegistryWideTest, HoldsTheFrameworksRules)
             SCOPED_TRACE("Enter in a header box moves to the next control");
             enterInAHeaderBoxMovesToTheNextControl(form.get());
         }
-        {
-            SCOPED_TRACE("Esc and the close box ask before a changed form closes");
-            escAndTheCloseBoxAskBeforeAChangedFormCloses(form.get());
-        }
+    }
+    {
+        SCOPED_TRACE("Esc takes Cancel's road and the close box asks as Cancel does");
+        escAndTheCloseBoxTakeCancelsRoad();
     }
     SCOPED_TRACE("a save for a request without its row writes nothing and says so");
     saveForARequestWithoutItsRowWritesNothingAndSaysSo();

@@ -290,7 +290,7 @@ TEST_F(ResultListsTest, EveryPendingListCommandShowsAFailingProcedureAndStaysUsa
              bool opened = false;
              test::onNext<frmDefaultEntry>([&](frmDefaultEntry* form) {
                  opened = true;
-                 form->reject();
+                 form->done(QDialog::Rejected);
              });
              list.cmdProcess->click();
              EXPECT_TRUE(opened);
@@ -366,7 +366,7 @@ TEST_F(ResultListsTest, EveryInquiryCommandShowsAFailingProcedureAndStaysUsable)
             test::FailingProcedure failing(QStringLiteral("Cardio..sp_searchoutpatient"), 1);
             test::onNext<frmDefaultEntry>([&](frmDefaultEntry* form) {
                 opened = true;
-                form->reject();
+                form->done(QDialog::Rejected);
             });
             results->tlbView->click();
         }

@@ -6,10 +6,12 @@
 #include "results/numbered/NumberedForms.h"
 #include "results/maintenance/frmTavoroEchoNormalValuesTemplate.h"
 #include "results/numbered/frmTavoroEchoDopplerColor.h"
+#include "platform/ui/FormBehaviour.h"
 #include "shared/Globals.h"
 #include "support/FailingProcedure.h"
 
 #include <QCheckBox>
+#include <QScrollArea>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -67,14 +69,14 @@ QList<HeaderValue> headerValues(const NumberedDeclaration& d)
                               {"txtWeight", " 60 kg", "Weight", " 60 kg"},
                               {"txtBP", " 120/80 ", "Result200", "120/80"}};
     if (d.name == QLatin1String("frmBLV_Echocardiograph") || d.name == QLatin1String("frmWKT_ECG"))
-        return values << HeaderValue{"txtTapeNum", " T-4 ", "Result199", "T-4"} << HeaderValue{"txtFileNumber", "F-12'", "Result197", "F-12'"}
+        return values << HeaderValue{"txtTapeNum", " T-4 ", "Result199", "T-4"} << HeaderValue{"txtFileNumber", "F-12'", "Result197", "F-12`"}
                       << HeaderValue{"txtFileNum", "E-7 ", "FileNum", "E-7 "};
     if (d.site == Site::Mirt)
         return values << HeaderValue{"txtFileNum", " E-7", "FileNum", " E-7"};
     if (d.site != Site::Zepko)
         return values << HeaderValue{"txtFileNumber", "F-12'", "FileNum", "F-12'"};
     return values << HeaderValue{"txtFileNum", "E-7", "FileNum", "E-7"} << HeaderValue{"txtHRate", " 72 ", "Result198", "72"}
-                  << HeaderValue{"txtTapeNum", "T'9", "Result199", "T'9"} << HeaderValue{"txtFileNumber", "S-3", "Result197", "S-3"}
+                  << HeaderValue{"txtTapeNum", "T'9", "Result199", "T`9"} << HeaderValue{"txtFileNumber", "S-3", "Result197", "S-3"}
                   << HeaderValue{"txtPrevStudy", "2019 study", "Result196", "2019 study"};
 }
 
@@ -308,12 +310,17 @@ TEST_F(NumberedTest, AFailingResultStatementLeavesNothingWrittenAndTheFormOpen)
 {
     auto form = open(kBlv, false);
     typeInto(form->txtResult(0), QStringLiteral("kept on screen"));
-    typeInto(form->findChild<QLineEdit*>(QStringLiteral("txtHeight")), QString(40, QLatin1Char('9')));   // beyond its column
+    // A value past its column, as a box without the column's limit would hold it.
+    auto* height = form->findChild<QLineEdit*>(QStringLiteral("txtHeight"));
+    height->setMaxLength(32767);
+    typeInto(height, QString(40, QLatin1Char('9')));
     for (const auto& click : {&NumberedForm::cmdPrint_Click, &NumberedForm::cmdSave_Click}) {
         prompts.clear();
         test::ViewerRecorder viewers;
         (form.get()->*click)();
-        EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Data Not Successfully Saved.")});
+        ASSERT_EQ(prompts.texts().size(), 1);
+        EXPECT_TRUE(prompts.texts().first().endsWith(QStringLiteral("is longer than 20 characters and cannot be saved.")))
+            << prompts.texts().first().toStdString();
         EXPECT_TRUE(viewers.shown().isEmpty());
     }
     addEncipheredUser(QStringLiteral("SUP1"), QStringLiteral("CODE1"));
@@ -369,13 +376,19 @@ TEST_F(NumberedTest, TheExpandButtonTogglesTheCompactAndFullLayoutsKeepingPageAn
     EXPECT_EQ(form->tabResult->currentIndex(), 0);
     typeInto(height, QStringLiteral("170"));
     form->tabResult->setCurrentIndex(1);
-    const int fullHeight = form->height();
+    // The height of what the window shows, whether or not it scrolls within the screen.
+    const auto contentHeight = [&] {
+        const auto* scroll = form->findChild<QScrollArea*>(QStringLiteral("scrContent"));
+        return scroll ? scroll->widget()->sizeHint().height() : form->height();
+    };
+    const int fullHeight = contentHeight();
 
     for (bool compact : {true, false, true}) {
         QTest::mouseClick(form->cmdExpand, Qt::LeftButton);
         EXPECT_EQ(form->compact(), compact);
         EXPECT_EQ(details->isVisible(), !compact);
-        EXPECT_EQ(compact, form->height() < fullHeight);
+        EXPECT_EQ(compact, contentHeight() < fullHeight);
+        EXPECT_LE(form->height(), ui::kSmallestClientArea.height());
         EXPECT_EQ(form->tabResult->currentIndex(), 1) << "the page stays";
         EXPECT_EQ(height->text(), "170") << "the covered boxes keep their values";
         EXPECT_EQ(form->cmdExpand->text(), QStringLiteral("\u2197")) << "the caption stays";

@@ -480,6 +480,7 @@ TEST_F(TreadmillTest, SaveNeedsTheCardiologistOnVersion2Only)
     EXPECT_TRUE(v2->isVisible());
     EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrtLogBook"), 0);
 
+    addRequest(QStringLiteral("R3"), QStringLiteral("EX1"), QStringLiteral("N3"), QStringLiteral("P"));
     saveFirstVersionRow(QStringLiteral("R3"), QStringLiteral("1"));
     run("INSERT INTO Password..tbPasswordMain (EmployeeId, LastName, FirstName, MiddleName) VALUES ('U9', 'REYES ', 'ANA', 'B')");
     auto v1 = open(QStringLiteral("frmTreadMill"), true, QStringLiteral("R3"));

@@ -220,12 +220,9 @@ TEST_F(CarotidDuplexTest, AResultReopensOnTheFormThatWroteIt)
         fill(*entry, c);
         entry->cmdSave->click();
         ASSERT_TRUE(prompts.wasAsked(QStringLiteral("Data Successfully Saved.")));
-        std::unique_ptr<QDialog> window =
-            ResultForms::create(QStringLiteral("frmCarotidDuplex_VOKT"), {true, "H1", "A1", "R1", {}, {}, {}}, nullptr);
-        auto* reopened = qobject_cast<ResultForm*>(window.get());
+        std::unique_ptr<ResultForm> reopened = openRegistered<ResultForm>(QStringLiteral("frmCarotidDuplex_VOKT"), true, QStringLiteral("R1"));
         ASSERT_TRUE(reopened);
         EXPECT_EQ(reopened->metaObject()->className(), c.form);
-        reopened->show();
         expectFilled(*reopened, c);
     }
 }

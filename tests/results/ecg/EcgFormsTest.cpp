@@ -96,19 +96,7 @@ protected:
 
     std::unique_ptr<EcgForm> open(bool showRecord, const QString& request = QStringLiteral("R1"))
     {
-        ResultFormOpening opening;
-        opening.ShowRecord = showRecord;
-        opening.PatHospNum = QStringLiteral("H1");
-        opening.PatIdNum = QStringLiteral("A1");
-        opening.PatRequestNum = request;
-        std::unique_ptr<QDialog> window = ResultForms::create(GetParam().name, opening, nullptr);
-        auto* form = qobject_cast<EcgForm*>(window.get());
-        if (!form)
-            return nullptr;
-        window.release();
-        std::unique_ptr<EcgForm> owned(form);
-        owned->show();
-        return owned;
+        return openRegistered<EcgForm>(GetParam().name, showRecord, request);
     }
 
     // Types, key by key, a distinct value into every box of the form, an interpretation with

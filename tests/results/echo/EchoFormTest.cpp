@@ -88,16 +88,7 @@ protected:
 
     std::unique_ptr<frmEchoCardioVer2> open(bool showRecord, const QString& request = QStringLiteral("R1"))
     {
-        ResultFormOpening opening;
-        opening.ShowRecord = showRecord;
-        opening.PatHospNum = QStringLiteral("H1");
-        opening.PatIdNum = QStringLiteral("A1");
-        opening.PatRequestNum = request;
-        std::unique_ptr<QDialog> window = ResultForms::create(QStringLiteral("frmEchoCardioVer2"), opening, nullptr);
-        std::unique_ptr<frmEchoCardioVer2> form(qobject_cast<frmEchoCardioVer2*>(window.release()));
-        if (form)
-            form->show();
-        return form;
+        return openRegistered<frmEchoCardioVer2>(QStringLiteral("frmEchoCardioVer2"), showRecord, request);
     }
 
     // Opens a page and fills every box it shows with its value (or the given text), then OK
@@ -455,15 +446,7 @@ class StressEchoTest : public EchoFormTest, public ::testing::WithParamInterface
 protected:
     std::unique_ptr<ResultForm> openStress(bool showRecord)
     {
-        ResultFormOpening opening;
-        opening.ShowRecord = showRecord;
-        opening.PatHospNum = QStringLiteral("H1");
-        opening.PatIdNum = QStringLiteral("A1");
-        opening.PatRequestNum = QStringLiteral("R1");
-        std::unique_ptr<ResultForm> form(qobject_cast<ResultForm*>(ResultForms::create(GetParam().name, opening, nullptr).release()));
-        if (form)
-            form->show();
-        return form;
+        return openRegistered<ResultForm>(GetParam().name, showRecord, QStringLiteral("R1"));
     }
 };
 
@@ -563,12 +546,8 @@ TEST_F(EchoFormTest, OnlyTheExerciseFormNeedsAReader)
     for (const QString name : {QStringLiteral("frmExerciseStress"), QStringLiteral("frmDobuStress_Ver2")}) {
         prompts.clear();
         run("DELETE FROM Cardio..tbHrtLogBook");
-        ResultFormOpening opening;
-        opening.PatHospNum = QStringLiteral("H1");
-        opening.PatIdNum = QStringLiteral("A1");
-        opening.PatRequestNum = QStringLiteral("R1");
-        std::unique_ptr<ResultForm> form(qobject_cast<ResultForm*>(ResultForms::create(name, opening, nullptr).release()));
-        form->show();
+        std::unique_ptr<ResultForm> form = openRegistered<ResultForm>(name, false, QStringLiteral("R1"));
+        ASSERT_TRUE(form) << name.toStdString();
         const bool exercise = name == QLatin1String("frmExerciseStress");
         if (exercise)
             test::cancelNextList();

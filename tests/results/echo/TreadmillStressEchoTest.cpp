@@ -61,16 +61,7 @@ protected:
     }
     std::unique_ptr<frmTreadmillStressEcho> open(bool showRecord)
     {
-        ResultFormOpening opening;
-        opening.ShowRecord = showRecord;
-        opening.PatHospNum = QStringLiteral("H1");
-        opening.PatIdNum = QStringLiteral("A1");
-        opening.PatRequestNum = QStringLiteral("R1");
-        std::unique_ptr<frmTreadmillStressEcho> form(
-            qobject_cast<frmTreadmillStressEcho*>(ResultForms::create(QStringLiteral("frmTreadmillStressEcho"), opening, nullptr).release()));
-        if (form)
-            form->show();
-        return form;
+        return openRegistered<frmTreadmillStressEcho>(QStringLiteral("frmTreadmillStressEcho"), showRecord, QStringLiteral("R1"));
     }
     CellGrid* grid(QWidget* form) { return cellGrid(form->findChild<QWidget*>(QStringLiteral("flxDobu"))); }
     // A protocol row whose sixteen adult normal values are the code's letter and their number.

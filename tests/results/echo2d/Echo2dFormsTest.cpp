@@ -258,18 +258,9 @@ protected:
 
     std::unique_ptr<FlexEchoForm> open(const QString& name, bool showRecord, const QString& request = QStringLiteral("R1"))
     {
-        ResultFormOpening opening;
-        opening.ShowRecord = showRecord;
-        opening.PatHospNum = QStringLiteral("H1");
-        opening.PatIdNum = QStringLiteral("A1");
-        opening.PatRequestNum = request;
-        std::unique_ptr<QDialog> window = ResultForms::create(name, opening, nullptr);
-        auto* form = qobject_cast<FlexEchoForm*>(window.get());
-        if (!form)
-            return nullptr;
-        window.release();
-        std::unique_ptr<FlexEchoForm> owned(form);
-        test::showActive(owned.get());
+        std::unique_ptr<FlexEchoForm> owned = openRegistered<FlexEchoForm>(name, showRecord, request);
+        if (owned)
+            test::showActive(owned.get());
         return owned;
     }
 

@@ -66,10 +66,11 @@ struct FlexShape {
 };
 
 // Where a binding's control stands: a tab page, a frame on it (none: the page itself) and a
-// cell of the frame's grid (row -1: the next row).
+// cell of the frame's grid (row -1: the next row). Every member has its default, so a
+// declaration names only what it sets: {.page = kResult}.
 struct Placement {
-    QString page;
-    QString frame;
+    QString page = {};
+    QString frame = {};
     int row = -1;
     int column = 0;
 };

@@ -88,7 +88,7 @@ QList<Binding> headerBindings(const NumberedDeclaration& d)
     for (const HeaderBox& h : d.header.isEmpty() ? rules(d.site).header : d.header)
         bindings << Binding::box(QString::fromLatin1(h.control), QString::fromLatin1(h.caption), QString::fromLatin1(h.column),
                                  QByteArray(h.column).startsWith("Result") ? Codec::TypedPlainTrimmed : Codec::AsTyped,
-                                 {header::Page});
+                                 {.page = header::Page});
     return bindings;
 }
 
@@ -104,7 +104,7 @@ QString firstPage(const NumberedDeclaration& d)
 
 Binding resultArray(const QString& control, int first, const NumberedDeclaration& d, bool checks)
 {
-    Binding b = Binding::array(control, QStringList(), kResult, first, {firstPage(d)});
+    Binding b = Binding::array(control, QStringList(), kResult, first, {.page = firstPage(d)});
     b.codec = checks ? Codec::CheckXO : rules(d.site).resultCodec;
     b.widget = checks ? Widget::Check : Widget::Line;
     return b;

@@ -317,6 +317,11 @@ TEST_P(TreadmillRoundTrip, StageValuesTypedAreSavedReopenedIdenticalAndReportedO
     for (const auto& [control, column] : boxes)
         EXPECT_TRUE(shown.contains(valueOf(column))) << column.toStdString();
     EXPECT_FALSE(shown.contains(QStringLiteral("rtf1")));
+    if (!c.firstVersion) {
+        // The chosen options print as the captions of their buttons, not as their stored codes.
+        EXPECT_TRUE(shown.contains(QStringLiteral("Cardiorespiratory Fitness: Fair"))) << shown.toStdString();
+        EXPECT_TRUE(shown.contains(QStringLiteral("Interpretation: Functional Capacity at"))) << shown.toStdString();
+    }
 }
 
 QList<FormCase> allCases()

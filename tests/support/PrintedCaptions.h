@@ -1,5 +1,5 @@
 #pragma once
-// Whether a printed report shows a value beside the caption its form gives it.
+// How a report prints a saved value, and whether it shows it beside the caption its form gives it.
 #include <QString>
 #include <QStringList>
 #include <QTextBlock>
@@ -8,6 +8,13 @@
 #include <QTextTable>
 
 namespace cardio::test {
+
+// A stored text as a report prints it: typing stored each apostrophe as a backtick, and the
+// report shows the apostrophe that was typed.
+inline QString printedValue(QString stored)
+{
+    return stored.replace(QLatin1Char('`'), QLatin1Char('\''));
+}
 
 // A caption or a printed line as compared: blanks collapsed, no case, no closing colon.
 inline QString comparable(QString text)

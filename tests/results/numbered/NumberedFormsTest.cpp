@@ -8,6 +8,7 @@
 #include "results/numbered/frmTavoroEchoDopplerColor.h"
 #include "shared/Globals.h"
 #include "support/FailingProcedure.h"
+#include "support/PrintedCaptions.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -166,7 +167,7 @@ TEST_P(EveryNumberedForm, TypedValuesAreStoredInDeclaredOrderReopenedIdenticalAn
     const QString shown = viewers.shown().first().rows.join(QLatin1Char('\n'));
     for (int i = 0; i < boxes; ++i)
         if (!storedBox(d, i).isEmpty())
-            EXPECT_TRUE(shown.contains(storedBox(d, i).trimmed())) << storedBox(d, i).toStdString() << "\n" << shown.toStdString();
+            EXPECT_TRUE(shown.contains(test::printedValue(storedBox(d, i).trimmed()))) << storedBox(d, i).toStdString() << "\n" << shown.toStdString();
     for (const QString& note : {QStringLiteral("patient's remark"), QStringLiteral("it's normal"), QStringLiteral("120/80")})
         EXPECT_TRUE(shown.contains(note)) << note.toStdString();
 

@@ -3,6 +3,7 @@
 #include "support/TestDatabase.h"
 
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTextDocument>

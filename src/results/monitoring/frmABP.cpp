@@ -156,6 +156,9 @@ const RecordDeclaration& frmABP::stagingDeclaration()
         QList<RecordArgument> values;
         for (const QString& column : kReported)
             values << reported(column);
+        // Then who the report is about, who ordered and read it, and who printed it.
+        for (const char* column : {"PatientName", "Age", "Sex", "Doctor", "Reader", "UserName"})
+            values << RecordArgument::value(QString::fromLatin1(column));
         return OlderFrameForm::staging(QStringLiteral("Cardio..sp_hrtaddambecg_rep"), values);
     }();
     return staging;

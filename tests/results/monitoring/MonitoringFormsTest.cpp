@@ -630,3 +630,64 @@ TEST_F(MonitoringTest, TheAvBlockAndTheHighGradeBlockAreOneChoice)
     EXPECT_TRUE(reopened->findChild<QRadioButton*>(QStringLiteral("optBlock(1)"))->isChecked());
     EXPECT_FALSE(reopened->findChild<QRadioButton*>(QStringLiteral("optHigh(0)"))->isChecked());
 }
+
+// Save and Print stages the report values, then the patient, the physicians as shown and the
+// user; the printed report shows each finding under its caption and each option by its name.
+TEST_F(MonitoringTest, TheAmbulatoryEcgReportPrintsItsFindingsByNameWithThePatientAndPhysicians)
+{
+    auto form = open(QStringLiteral("frmABP"), false);
+    QTest::keyClicks(form->txtReaderId, QStringLiteral("D2"));
+    QTest::keyClick(form->txtReaderId, Qt::Key_Return);
+    typeInto(form->findChild<QWidget*>(QStringLiteral("txtAverage")), QStringLiteral("72"));
+    for (const char* button : {"optBasic(1)", "optSa(1)", "optSa_Finding(1)", "optSa_type(1)", "optAv(1)", "optHigh(0)", "optType(1)",
+                               "optAv_Qrs(0)", "optIvcd(2)", "optMorphology(3)", "optSupra(1)", "optQrs(1)", "optPresent(1)",
+                               "optVentric(1)", "optSt_Seg(1)"})
+        form->findChild<QRadioButton*>(QString::fromLatin1(button))->click();
+    ProcedureSpy staging(QStringLiteral("Cardio..sp_hrtaddambecg_rep"));
+    test::ViewerRecorder viewers;
+    form->cmdPrint_Click();
+
+    ASSERT_EQ(staging.calls.size(), 1);
+    const QVariantList args = staging.calls.first();
+    ASSERT_EQ(args.size(), 65) << "the request, the 58 report values, then six more";
+    EXPECT_EQ(args[0].toString(), "R1");
+    EXPECT_EQ(args[11].toString(), "72") << "the average heart rate";
+    const QStringList tail{QStringLiteral("SANTOS, MARIA REYES"), form->txtAge->text(), QStringLiteral("F"), form->txtDoctor->text(),
+                           form->txtReader->text(), gblCurrentUser->EmployeeName()};
+    for (int i = 0; i < tail.size(); ++i)
+        EXPECT_EQ(args[59 + i].toString(), tail[i]) << "argument " << 60 + i;
+    EXPECT_FALSE(form->txtDoctor->text().isEmpty());
+    EXPECT_FALSE(form->txtReader->text().isEmpty());
+
+    ASSERT_EQ(viewers.shown().size(), 1);
+    const QStringList rows = viewers.shown().first().rows;
+    const QString shown = rows.join(QLatin1Char('\n'));
+    const QList<QPair<QString, QString>> printed{
+        {"Age:", form->txtAge->text()},
+        {"Sex:", "F"},
+        {"Attending Doctor:", form->txtDoctor->text()},
+        {"Cardiologist:", form->txtReader->text()},
+        {"Basic Rhythm:", "Others"},
+        {"Average:", "72"},
+        {"SA Activity:", "Abnormal"},
+        {"Finding:", "SA Block"},
+        {"SA Block:", "2° Type II"},
+        {"AV Conduction:", "Abnormal"},
+        {"AV Block:", "High Gr. AV Block"},
+        {"2° AV Block:", "Type II"},
+        {"3° AV Block:", "Narraw QRS"},
+        {"IVCD:", "Persistent"},
+        {"Morphology:", "LBBB Pattern"},
+        {"Supraventricular Ectopic Activities:", "Present"},
+        {"QRS Configuration:", "Narrow"},
+        {"Pattern:", "Repetitive"},
+        {"Ventricular Ectopic Activities:", "Monomorphic"},
+        {"ST Segment Shift:", "Present"},
+        {"Prepared by:", gblCurrentUser->EmployeeName()},
+    };
+    for (const auto& [label, value] : printed)
+        EXPECT_TRUE(shown.contains(label + QStringLiteral(" | ") + value) || shown.contains(label + QLatin1Char(' ') + value))
+            << label.toStdString() << " " << value.toStdString() << "\n" << shown.toStdString();
+    for (const char* column : {"basic:", "heart_ave:", "sa_active:", "high_grade:"})
+        EXPECT_FALSE(shown.contains(QString::fromLatin1(column))) << column;
+}

@@ -280,27 +280,39 @@ INSTANTIATE_TEST_SUITE_P(Pages, EchoPageTest,
                                            PageCase{"XvrdNoDoctor", "XVRD", "", "cmdNext", 78}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The result log's reader is the reader however it was picked; its fellow place, which this
-// form has no box for, stays empty.
-TEST_F(EchoFormTest, TheReaderGoesToTheReaderPlaceAndNotToTheFellows)
+// The result log's reader is the reader however it was picked; its fellow place carries the
+// reader that the last Enter in the reader's name box found, which the picker button neither
+// sets nor clears.
+TEST_F(EchoFormTest, TheFellowPlaceCarriesTheReaderFoundByEnter)
 {
-    for (const bool byEnter : {true, false}) {
+    struct Case {
+        const char* name;
+        QStringList steps;   // "enter:CODE" or "button:CODE", in order
+        QString reader, fellow;
+    };
+    const QList<Case> cases{{"Enter", {"enter:D2"}, "D2", "D2"},
+                            {"button", {"button:D2"}, "D2", ""},
+                            {"Enter, then the button", {"enter:D2", "button:D1"}, "D1", "D2"},
+                            {"Enter finds nothing", {"enter:D2", "enter:NOBODY"}, "D2", "D2"}};
+    for (const Case& c : cases) {
         run("DELETE FROM Cardio..tbHrtLogBook");
         auto form = open(false);
-        if (byEnter) {
-            enterReader(form.get(), QStringLiteral("D2"));
-        } else {
-            form->txtReader->setText(QStringLiteral("D2"));
-            form->cmdReader->click();
+        for (const QString& step : c.steps) {
+            const QString code = step.section(QLatin1Char(':'), 1);
+            if (step.startsWith(QLatin1String("enter:"))) {
+                enterReader(form.get(), code);
+            } else {
+                form->txtReader->setText(code);
+                form->cmdReader->click();
+            }
         }
-        ASSERT_EQ(form->txtReaderId->text(), "D2") << byEnter;
         ProcedureSpy log(QStringLiteral("Cardio..sp_hrtaddlogbook"));
         form->cmdSave_Click();
-        ASSERT_EQ(log.calls.size(), 1);
-        EXPECT_EQ(log.calls[0][11].toString(), "D2") << byEnter;
-        EXPECT_EQ(log.calls[0][12].toString(), "") << byEnter;
-        EXPECT_EQ(logText("CardioId"), "D2");
-        EXPECT_EQ(logText("CardioFellowID"), "");
+        ASSERT_EQ(log.calls.size(), 1) << c.name;
+        EXPECT_EQ(log.calls[0][11].toString(), c.reader) << c.name;
+        EXPECT_EQ(log.calls[0][12].toString(), c.fellow) << c.name;
+        EXPECT_EQ(logText("CardioId"), c.reader) << c.name;
+        EXPECT_EQ(logText("CardioFellowID"), c.fellow) << c.name;
     }
 }
 

@@ -445,4 +445,12 @@ QString ageAtExam(const QDate& birth, const QDate& on)
     return QStringLiteral("%1m%2d").arg(months).arg(birth.addMonths(months).daysTo(on));
 }
 
+QString ageAtRequest(const QDate& birth, const QDate& on)
+{
+    if (!birth.isValid() || !on.isValid())
+        return {};
+    const int months = (on.year() - birth.year()) * 12 + on.month() - birth.month();
+    return QString::number(months / 12.0, 'g', 15).left(2);
+}
+
 } // namespace cardio::results::echo2d

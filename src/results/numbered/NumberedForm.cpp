@@ -206,6 +206,13 @@ void stampVerified(db::Connection& c, const QString& key)
               {db::canonicalDateTime(c.serverNow()), key});
 }
 
+void markFormTypeSel(db::Connection& c, const QString& request, const QString& mark)
+{
+    // An empty mark is written as an empty text, not as no value.
+    c.execute(QStringLiteral("UPDATE Cardio..tbHrtLogBook SET FormTypeSel = ? WHERE RequestNum = ?"),
+              {mark.isEmpty() ? QStringLiteral("") : mark, request});
+}
+
 QList<BoxRow> numberedRows(const QStringList& captions, int columns, int first)
 {
     QList<BoxRow> rows;
@@ -406,6 +413,11 @@ void NumberedForm::recordVerification(db::Connection& c, const QString& verifier
 {
     ResultForm::recordVerification(c, verifier);
     stampVerified(c, rowKey());
+}
+
+void NumberedForm::saveBeside(db::Connection& c)
+{
+    markFormTypeSel(c, txtRequestNum->text().trimmed(), m_declaration.formTypeSel);
 }
 
 void NumberedForm::loaded()

@@ -86,6 +86,8 @@ struct NumberedDeclaration {
     std::function<std::unique_ptr<NumberedForm>(const NumberedDeclaration&, QWidget*)> window;
     // Controls kept in the row but never shown (their stored values carried on by every save).
     QStringList hidden;
+    // The mark each save of the result log leaves in its FormTypeSel.
+    QString formTypeSel;
 
     // The number of result boxes (the highest Result number of the tables) and of check boxes.
     int boxCount() const;
@@ -119,6 +121,7 @@ public:
 protected:
     void examValues(ResultRecord& record) override;
     void recordVerification(db::Connection& c, const QString& verifier) override;
+    void saveBeside(db::Connection& c) override;
     void loaded() override;
     // After the second site's reader lookup, picked or cancelled.
     virtual void readerLookedUp() {}
@@ -142,6 +145,8 @@ RecordDeclaration numberedRow(const QString& keyPrefix);
 void setRowOwner(ResultRecord& record, const QString& idNum);
 // The verification time on the row of a key.
 void stampVerified(db::Connection& c, const QString& key);
+// The mark of the result log of a request (the plain request number).
+void markFormTypeSel(db::Connection& c, const QString& request, const QString& mark);
 
 // Registers a declaration's window with the result-form registry under its name.
 void registerForm(const NumberedDeclaration& declaration);

@@ -200,6 +200,21 @@ TEST_P(EveryNumberedForm, DeclaredBoxesNumberEveryResultColumnOnce)
     EXPECT_LE(d.boxCount() + d.checkCount(), 195);
 }
 
+// Print / Save leaves its mark in the result log's FormTypeSel: "B" on the site 2-D Doppler
+// forms and the EEG form, an empty text on every other form, whatever the row held.
+TEST_P(EveryNumberedForm, PrintSaveMarksTheResultLogsFormTypeSel)
+{
+    const QStringList markedB{QStringLiteral("frmVelmiro_2dDoppler"), QStringLiteral("frm2dDoppler"), QStringLiteral("frmVelmiro_EEG")};
+    run("INSERT INTO Cardio..tbHrtLogBook (RequestNum, HospNum, FormTypeSel) VALUES ('R1', 'H1', 'Z')");
+    auto form = open(GetParam(), false);
+    ASSERT_TRUE(form);
+    test::ViewerRecorder viewers;
+    form->cmdPrint_Click();
+    ASSERT_TRUE(prompts.wasAsked(QStringLiteral("Data Successfully Saved."))) << prompts.texts().join('|').toStdString();
+    EXPECT_EQ(text("SELECT COALESCE(FormTypeSel, 'null') FROM Cardio..tbHrtLogBook WHERE RequestNum = 'R1'"),
+              markedB.contains(GetParam()) ? "B" : "");
+}
+
 INSTANTIATE_TEST_SUITE_P(Declarations, EveryNumberedForm, ::testing::ValuesIn(everyForm()),
                          [](const ::testing::TestParamInfo<QString>& info) { return info.param.toStdString(); });
 

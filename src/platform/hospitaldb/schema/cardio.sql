@@ -103,7 +103,8 @@ CREATE TABLE IF NOT EXISTS Cardio..tbHrtLogBook (
   VerifiedBy VARCHAR(20),
   VerifiedDate TIMESTAMP,
   DatePerformed TIMESTAMP,
-  Protocol VARCHAR(20)
+  Protocol VARCHAR(20),
+  FormTypeSel VARCHAR(5)
 );
 CREATE INDEX IF NOT EXISTS ix_hrtlogbook_hospnum ON Cardio..tbHrtLogBook (HospNum);
 CREATE INDEX IF NOT EXISTS ix_hrtlogbook_resultdate ON Cardio..tbHrtLogBook (ResultDate);

@@ -92,6 +92,7 @@ frmEchoCardioVer2::frmEchoCardioVer2(QWidget* parent) : EchoForm(declaration(), 
     cmdNext = findChild<QPushButton*>(QStringLiteral("cmdNext"));
     cmdForm2 = findChild<QPushButton*>(QStringLiteral("cmdForm2"));
     cmdPrint->setText(QStringLiteral("P&rint"));
+    cmdList->setText(QStringLiteral("Coded"));
     chkEcho = new QCheckBox(QStringLiteral("2D Echo Plain"));
     chkEcho->setObjectName(QStringLiteral("chkEcho"));
     cmdPrint->parentWidget()->layout()->addWidget(chkEcho);

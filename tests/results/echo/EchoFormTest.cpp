@@ -8,6 +8,9 @@
 #include "support/FailingProcedure.h"
 
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QTabWidget>
 #include <QDateTimeEdit>
 #include <QCheckBox>
 #include <QLineEdit>
@@ -316,6 +319,13 @@ TEST_F(EchoFormTest, TheFellowPlaceCarriesTheReaderFoundByEnter)
     }
 }
 
+TEST_F(EchoFormTest, TheCodedButtonReadsCoded)
+{
+    auto form = open(false);
+    ASSERT_TRUE(form->cmdList);
+    EXPECT_EQ(form->cmdList->text(), "Coded");
+}
+
 // A save that fails half-way leaves nothing written and the form open.
 TEST_F(EchoFormTest, AFailingEchoRowLeavesNothingWritten)
 {
@@ -568,6 +578,38 @@ INSTANTIATE_TEST_SUITE_P(
                     {"txtDobuStress", "Dobustress"}, {"txtConclusion", "Conclusion"}},
                    "txtRemark", 137, 16, 100, "DOBUTAMINE STRESS"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The dobutamine form's results stand on "Screen 2" in their frame, each on a tab of its own
+// that opens on the baseline study; the reader's row reads "Reader".
+TEST_F(EchoFormTest, TheDobutamineResultsStandInTheirFrameOnScreen2)
+{
+    ResultFormOpening opening;
+    opening.PatHospNum = QStringLiteral("H1");
+    opening.PatIdNum = QStringLiteral("A1");
+    opening.PatRequestNum = QStringLiteral("R1");
+    std::unique_ptr<ResultForm> form(qobject_cast<ResultForm*>(ResultForms::create(QStringLiteral("frmDobuStress_Ver2"), opening, nullptr).release()));
+    ASSERT_TRUE(form);
+    QStringList pages;
+    for (int i = 0; i < form->tabResult->count(); ++i)
+        pages << form->tabResult->tabText(i);
+    EXPECT_EQ(pages.count(QStringLiteral("Screen 2")), 1) << pages.join(", ").toStdString();
+    auto* frame = form->findChild<QGroupBox*>(QStringLiteral("fraDobutamineResults"));
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->title(), "Dobutamine Stress Echocardiogram Results");
+    EXPECT_EQ(form->tabResult->widget(int(pages.indexOf(QStringLiteral("Screen 2")))), frame->parentWidget());
+    auto* results = frame->findChild<QTabWidget*>();
+    ASSERT_TRUE(results);
+    QStringList inner;
+    for (int i = 0; i < results->count(); ++i)
+        inner << results->tabText(i);
+    EXPECT_EQ(inner, (QStringList{"Baseline Study", "Dobu Stress Test", "Dobu Electrocardiogram", "Dobu-Stress Echo", "Conclusion"}));
+    EXPECT_EQ(results->currentIndex(), 0);
+    for (const char* box : {"txtBaseline", "txtDobuTest", "txtDobuElec", "txtDobuStress", "txtConclusion"})
+        EXPECT_TRUE(frame->findChild<QWidget*>(QString::fromLatin1(box))) << box;
+    for (const QString& page : pages)
+        EXPECT_FALSE(inner.contains(page)) << page.toStdString();
+    EXPECT_EQ(form->findChild<QLabel*>(QStringLiteral("lblReader"))->text(), "Reader");
+}
 
 // The exercise form asks for the reader before it saves; the dobutamine form saves without one.
 TEST_F(EchoFormTest, OnlyTheExerciseFormNeedsAReader)

@@ -304,7 +304,9 @@ const ResultFormProfile& combinedProfile()
         p.exam = pediaRecord();
         p.bindings = bindings();
         p.cardioFellow = true;
-        p.headerCaptions = {{header::Doctor, QStringLiteral("Physician")}, {header::Reader, QStringLiteral("Echocardiographer")}};
+        p.headerCaptions = {{header::Doctor, QStringLiteral("Physician")},
+                            {header::Reader, QStringLiteral("Echocardiographer")},
+                            {header::CardioFellow, QStringLiteral("Cardio Fellow")}};
         p.hiddenHeaderRows = {header::ExamName};
         // Arguments 13 on: the fellow, three empty (no verifier: verification marks the row
         // itself), "B".

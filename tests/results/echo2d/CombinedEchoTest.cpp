@@ -11,6 +11,7 @@
 #include "results/echo2d/frmAdd2DEcho.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QDateTimeEdit>
 #include <QLineEdit>
 #include <QPushButton>
@@ -382,6 +383,27 @@ TEST_F(CombinedEchoTest, TheTechnicianListHoldsEveryTechnician)
     ASSERT_EQ(list->count(), 61);
     EXPECT_EQ(list->itemText(0), "ANA  CRUZ, RMT");
     EXPECT_EQ(list->itemText(60), "T59 M LEE, RN");
+}
+
+// Both site echo forms show the patient's civil status, its text and the phone number: the
+// entry the stored code numbers, "Single" for no code; the fellow's row reads "Cardio Fellow".
+TEST_F(CombinedEchoTest, CivilStatusAndPhoneShowThePatientsEntries)
+{
+    struct Case {
+        const char* form;
+        QVariant code;
+        QString shown;
+    };
+    for (const Case& c : {Case{"frmAdd2DEcho", QStringLiteral("2"), "Married"}, Case{"frm2DEchoPlain", QStringLiteral("5"), "Divorced"},
+                          Case{"frmAdd2DEcho", QVariant(), "Single"}, Case{"frm2DEchoPlain", QStringLiteral(""), "Single"}}) {
+        run("UPDATE Patient_Data..tbMaster SET CivilStatus = ?, TelNum = '555-0199' WHERE HospNum = 'H1'", {c.code});
+        auto form = openRegistered<echo2d::SiteEchoForm>(QString::fromLatin1(c.form), false, QStringLiteral("R1"));
+        ASSERT_TRUE(form) << c.form;
+        EXPECT_EQ(form->cmbCivilStatus->currentText(), c.shown) << c.form;
+        EXPECT_EQ(form->txtCivilStatus->text(), c.shown) << c.form;
+        EXPECT_EQ(form->txtPhoneNum->text(), "555-0199") << c.form;
+    }
+    EXPECT_EQ(open(false)->findChild<QLabel*>(QStringLiteral("lblCardioFellow"))->text(), "Cardio Fellow");
 }
 
 // The age at the exam in completed years; under a year, months and days.

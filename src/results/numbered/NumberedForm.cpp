@@ -338,25 +338,40 @@ void NumberedForm::buildTables()
     for (const BoxTable& table : m_declaration.tables) {
         QGridLayout* grid = gridOf(table.page, table.frame);
         int top = grid->rowCount();
+        // Rows in groups take a second caption column: the group's name, then the row's own.
+        const bool grouped = std::any_of(table.rows.cbegin(), table.rows.cend(), [](const BoxRow& row) { return !row.group.isEmpty(); });
+        const int first = grouped ? 2 : 1;
         if (!table.groups.isEmpty()) {
-            int column = 1;
+            int column = first;
             for (const auto& [caption, span] : table.groups) {
                 grid->addWidget(heading(caption), top, column, 1, span, Qt::AlignHCenter);
                 column += span;
             }
             ++top;
         }
-        grid->addWidget(heading(table.corner), top, 0);
+        grid->addWidget(heading(table.corner), top, 0, 1, first);
         for (int c = 0; c < table.headings.size(); ++c)
-            grid->addWidget(heading(table.headings[c]), top, c + 1, Qt::AlignHCenter);
+            grid->addWidget(heading(table.headings[c]), top, c + first, Qt::AlignHCenter);
         for (int r = 0; r < table.rows.size(); ++r) {
             const BoxRow& row = table.rows[r];
-            grid->addWidget(heading(row.caption), top + 1 + r, 0);
+            if (row.group.isEmpty()) {
+                grid->addWidget(heading(row.caption), top + 1 + r, 0, 1, first);
+            } else {
+                if (r == 0 || table.rows[r - 1].group != row.group) {
+                    int span = 1;
+                    while (r + span < table.rows.size() && table.rows[r + span].group == row.group)
+                        ++span;
+                    QLabel* name = heading(row.group);
+                    name->setWordWrap(true);
+                    grid->addWidget(name, top + 1 + r, 0, span, 1, Qt::AlignVCenter);
+                }
+                grid->addWidget(heading(row.caption), top + 1 + r, 1);
+            }
             for (int c = 0; c < row.cells.size(); ++c) {
                 if (row.cells[c] > 0)
-                    grid->addWidget(newResultBox(row.cells[c], m_declaration), top + 1 + r, c + 1);
+                    grid->addWidget(newResultBox(row.cells[c], m_declaration), top + 1 + r, c + first);
                 else if (!row.labels.value(c).isEmpty())
-                    grid->addWidget(new QLabel(row.labels[c]), top + 1 + r, c + 1, Qt::AlignHCenter);
+                    grid->addWidget(new QLabel(row.labels[c]), top + 1 + r, c + first, Qt::AlignHCenter);
             }
         }
     }

@@ -34,6 +34,9 @@ struct BoxRow {
     QList<int> cells;
     // A fixed caption in a column without a box (the protocol's speeds, units after a box).
     QStringList labels = {};
+    // The name of the group of rows this row belongs to (a vessel's segments), shown once beside
+    // the group's rows, the row's own caption beside it.
+    QString group = {};
 };
 struct BoxTable {
     QString page;

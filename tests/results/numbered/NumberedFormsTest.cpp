@@ -561,6 +561,49 @@ QLineEdit* boxRightOf(QWidget* form, const QString& frame, const QString& captio
     return nullptr;
 }
 
+// A vessel of several segments is named once beside its segments, whose own captions stand
+// next to the first box of their rows.
+TEST_F(NumberedTest, AVesselOfSeveralSegmentsIsNamedOnceBesideItsSegments)
+{
+    struct Case {
+        QString vessel;
+        int firstRow;   // of the table's rows, from 0
+        QStringList segments;
+        int firstBox;   // Result number of the first segment's first box
+    };
+    const QList<Case> cases{{" Superficial       Femoral", 3, {" Proximal", " Mid", " Distal"}, 19},
+                            {"Popliteal", 6, {" Proximal", " Distal"}, 37},
+                            {" Posterior         tibial", 9, {" Proximal", " Mid", " Distal"}, 55},
+                            {" Anterior           tibial", 13, {" Proximal", " Mid", " Distal"}, 79}};
+    auto form = open(QStringLiteral("frmBLV_ARTERIAL_DUPLEX_SCAN_LOWER"), false);
+    ASSERT_TRUE(form);
+    const QLineEdit* firstBox = form->txtResult(0);
+    auto* grid = qobject_cast<QGridLayout*>(firstBox->parentWidget()->layout());
+    ASSERT_TRUE(grid);
+    int boxRow = 0, boxColumn = 0, rowSpan = 0, columnSpan = 0;
+    grid->getItemPosition(grid->indexOf(firstBox), &boxRow, &boxColumn, &rowSpan, &columnSpan);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.vessel.toStdString());
+        QLabel* name = nullptr;
+        for (QLabel* label : firstBox->parentWidget()->findChildren<QLabel*>())
+            if (label->text() == c.vessel)
+                name = label;
+        ASSERT_TRUE(name);
+        int row = 0, column = 0;
+        grid->getItemPosition(grid->indexOf(name), &row, &column, &rowSpan, &columnSpan);
+        EXPECT_EQ(row, boxRow + c.firstRow);
+        EXPECT_EQ(rowSpan, c.segments.size());
+        for (int i = 0; i < c.segments.size(); ++i) {
+            auto* segment = qobject_cast<QLabel*>(grid->itemAtPosition(row + i, column + 1)->widget());
+            ASSERT_TRUE(segment);
+            EXPECT_EQ(segment->text(), c.segments[i]);
+            auto* box = qobject_cast<QLineEdit*>(grid->itemAtPosition(row + i, boxColumn)->widget());
+            ASSERT_TRUE(box);
+            EXPECT_EQ(box->objectName(), QStringLiteral("txtResult(%1)").arg(c.firstBox - 1 + 6 * i));
+        }
+    }
+}
+
 struct LabelledCase {
     const char* form;
     const char* frame;

@@ -9,6 +9,7 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QGridLayout>
+#include <QTabBar>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -110,9 +111,9 @@ Binding resultArray(const QString& control, int first, const NumberedDeclaration
     return b;
 }
 
-Binding note(const NumberedDeclaration& d, const char* control, const char* frame, const char* column, const Placement& declared)
+Binding note(const NumberedDeclaration& d, const char* control, const QString& frame, const char* column, const Placement& declared)
 {
-    Placement at{notesPage(d), QString::fromLatin1(frame)};
+    Placement at{notesPage(d), frame};
     if (!declared.frame.isEmpty())
         at = {declared.page.isEmpty() ? at.page : declared.page, declared.frame};
     const QString name = QString::fromLatin1(control);
@@ -136,8 +137,8 @@ ResultFormProfile makeProfile(const NumberedDeclaration& d)
     p.caption = d.caption;
     p.bindings = headerBindings(d);
     p.bindings << resultArray(kTxtResult, 1, d, false) << resultArray(kChkResult, d.boxCount() + 1, d, true)
-               << note(d, "txtRemarks", "COMMENTS:", "Remarks", d.remarksAt)
-               << note(d, "txtInterpretation", "CONCLUSION:", "Interpretation", d.conclusionAt);
+               << note(d, "txtRemarks", QStringLiteral("COMMENTS:"), "Remarks", d.remarksAt)
+               << note(d, "txtInterpretation", d.conclusionFrame, "Interpretation", d.conclusionAt);
     p.exam = rowOf(d, p.bindings);
     p.examAlwaysRead = true;
     p.headerCaptions.insert(header::Reader, QStringLiteral("Reader"));
@@ -267,6 +268,7 @@ NumberedForm::NumberedForm(const NumberedDeclaration& declaration, QWidget* pare
     buildChecks();
     for (const QString& name : declaration.hidden)
         findChild<QWidget*>(name)->setVisible(false);
+    orderPages();
     cmdSave->setText(QStringLiteral("&Save/Preview"));
     cmdPrint->setText(QStringLiteral("&Print / Save"));
     cmdCancel->setText(QStringLiteral("&Cancel"));
@@ -280,6 +282,14 @@ NumberedForm::NumberedForm(const NumberedDeclaration& declaration, QWidget* pare
     for (int i = 0; i < tabResult->count(); ++i)
         if (tabResult->tabText(i) == declaration.openingPage)
             tabResult->setCurrentIndex(i);
+}
+
+void NumberedForm::orderPages()
+{
+    for (int to = 0; to < m_declaration.pageOrder.size(); ++to)
+        for (int from = to; from < tabResult->count(); ++from)
+            if (tabResult->tabText(from) == m_declaration.pageOrder[to])
+                tabResult->tabBar()->moveTab(from, to);
 }
 
 void NumberedForm::addOccupation()
@@ -382,7 +392,7 @@ void NumberedForm::buildChecks()
     int index = 0;
     for (const CheckGroup& group : m_declaration.checks) {
         QGridLayout* grid = gridOf(group.page, group.frame);
-        const int top = grid->rowCount();
+        const int top = group.row >= 0 ? group.row : grid->rowCount();
         // Down each column, then across.
         const int down = int((group.captions.size() + std::max(1, group.columns) - 1) / std::max(1, group.columns));
         // Each column of check boxes: the box, then a caption and a result box per detail.
@@ -390,12 +400,14 @@ void NumberedForm::buildChecks()
         for (const QList<int>& beside : group.details)
             mostDetails = std::max(mostDetails, int(beside.size()));
         const int width = 2 + 2 * mostDetails;
+        for (int k = 0; k < group.headings.size(); ++k)
+            grid->addWidget(heading(group.headings[k]), top - 1, group.column + width * k);
         for (int i = 0; i < group.captions.size(); ++i, ++index) {
             auto* box = new QCheckBox(group.captions[i]);
             box->setObjectName(indexed(kChkResult, index));
             box->setVisible(group.visible);
             const int row = top + i % down;
-            const int column = width * (i / down);
+            const int column = group.column + width * (i / down);
             grid->addWidget(box, row, column);
             const QList<int> beside = group.details.value(i);
             for (int k = 0; k < beside.size(); ++k) {

@@ -63,6 +63,11 @@ struct CheckGroup {
     bool visible = true;
     QList<QList<int>> details = {};
     QStringList detailCaptions = {};
+    // Where the group stands in its frame's grid: its first row (-1: the next row) and first
+    // column; the headings stand over its boxes, in the row above.
+    int row = -1;
+    int column = 0;
+    QStringList headings = {};
 };
 
 // A numbered-results form as its site and its own layout and report declare it.
@@ -89,6 +94,10 @@ struct NumberedDeclaration {
     std::function<std::unique_ptr<NumberedForm>(const NumberedDeclaration&, QWidget*)> window;
     // Controls kept in the row but never shown (their stored values carried on by every save).
     QStringList hidden;
+    // The caption of the conclusion's frame.
+    QString conclusionFrame = QStringLiteral("CONCLUSION:");
+    // The pages in the order the tabs show them (empty: the order they were made in).
+    QStringList pageOrder;
     // The mark each save of the result log leaves in its FormTypeSel.
     QString formTypeSel;
 
@@ -130,6 +139,7 @@ protected:
     virtual void readerLookedUp() {}
 
 private:
+    void orderPages();
     void addOccupation();
     void addExpandButton();
     void pickReaderAfresh();

@@ -1,4 +1,9 @@
-// Rendering a 1,000-row report to PDF on the embedded database.
+// The program's own report templates rendered on the generated hospital (see bench_actions:
+// CARDIO_BENCH_FOLDER, CARDIO_BENCH_SCALE): each to its first page and to a PDF, and the daily
+// transaction report over 2, 9 and 17 days (about 1,150, 5,200 and 9,750 rows) to see that its
+// time grows with the rows.
+#include "BenchDatabases.h"
+#include "actions/ActionData.h"
 #include "platform/hospitaldb/HospitalDatabases.h"
 #include "platform/reportengine/Report.h"
 #include "platform/reportengine/ReportExport.h"
@@ -12,43 +17,90 @@ using namespace cardio;
 
 namespace {
 
-struct Listing {
-    QTemporaryDir folder;
-    std::shared_ptr<db::Connection> connection;
+std::unique_ptr<QTemporaryDir> temporary;
+std::shared_ptr<db::Connection> hospital;
 
-    explicit Listing(int rows)
-    {
-        db::ConnectionOptions options;
-        options.folder = folder.path();
-        connection = hospitaldb::openProgramDatabase(options);
-        const QString hospNum = connection->scalar(QStringLiteral("SELECT HospNum FROM Patient_Data..tbMaster")).toString();
-        const QString item = connection->scalar(QStringLiteral("SELECT HsExamID FROM Build_File..tbCoHsExam")).toString();
-        db::Transaction transaction(*connection);
-        for (int i = 0; i < rows; ++i)
-            connection->execute(QStringLiteral("INSERT INTO Cardio..tbHrtMaster (RequestNum, HospNum, ItemID, TransDate, Amount) VALUES (?, ?, ?, ?, ?)"),
-                                {QStringLiteral("B%1").arg(i, 6, 10, QLatin1Char('0')), hospNum, item,
-                                 QDateTime(QDate(2024, 5, 1 + i % 28), QTime(8, 0)).addSecs(i), 350.25 + i});
-        transaction.commit();
-    }
-};
-
-void RenderListingToPdf(benchmark::State& state)
+std::shared_ptr<db::Connection> hospitalDatabase()
 {
-    Listing listing(int(state.range(0)));
+    if (!hospital) {
+        const bench::HospitalSizes sizes(qEnvironmentVariableIsSet("CARDIO_BENCH_SCALE") ? qEnvironmentVariable("CARDIO_BENCH_SCALE").toDouble()
+                                                                                          : 1.0);
+        hospital = hospitaldb::openProgramDatabase(bench::benchFolderDatabase(temporary));
+        if (!bench::holdsHospital(*hospital, sizes))
+            bench::generateHospital(*hospital, sizes);
+    }
+    return hospital;
+}
+
+// A day in the middle of the generated requests of the smallest scale.
+const QDate kDay(2015, 3, 1);
+
+std::shared_ptr<report::Report> opened(const char* name, const QVariantList& values)
+{
+    auto report = report::Report::open(QStringLiteral(CARDIO_BENCH_REPORTS "/") + QString::fromLatin1(name));
+    report->setHospitalName(QStringLiteral("DEMO GENERAL HOSPITAL"));
+    report->setHospitalAddress(QStringLiteral("100 Main Street, Demo City"));
+    report->logOn(hospitalDatabase(), QStringLiteral("CARDIO"));
+    for (int i = 0; i < values.size(); ++i)
+        report->setParameterValue(i, values[i]);
+    return report;
+}
+
+void toPdf(benchmark::State& state, const char* name, const QVariantList& values)
+{
     QTemporaryDir out;
     for (auto _ : state) {
-        auto report = report::Report::open(QStringLiteral(CARDIO_BENCH_TEMPLATE));
-        report->setHospitalName(QStringLiteral("DEMO GENERAL HOSPITAL"));
-        report->setHospitalAddress(QStringLiteral("100 Main Street, Demo City"));
-        report->logOn(listing.connection, QStringLiteral("CARDIO"));
-        report->setParameterValue(0, QDate(2024, 5, 1));
-        report->setParameterValue(1, QDate(2024, 6, 1));
-        const auto document = report->render();
-        report::exportPdf(*document, out.filePath(QStringLiteral("listing.pdf")));
+        const auto document = opened(name, values)->render();
+        report::exportPdf(*document, out.filePath(QStringLiteral("report.pdf")));
         state.counters["pages"] = document->pageCount();
     }
 }
-BENCHMARK(RenderListingToPdf)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+void toFirstPage(benchmark::State& state, const char* name, const QVariantList& values)
+{
+    for (auto _ : state) {
+        bool whole = false;
+        const auto document = opened(name, values)->renderFirstPage(whole);
+        benchmark::DoNotOptimize(document->pageCount());
+    }
+}
+
+QVariantList dailyValues(int days) { return {QStringLiteral("H"), QStringLiteral("A"), kDay, kDay.addDays(days - 1), QStringLiteral("HS")}; }
+
+void DailyTransactionToPdf(benchmark::State& state) { toPdf(state, "Report_DailyTransaction.RPT", dailyValues(int(state.range(0)))); }
+void DailyTransactionFirstPage(benchmark::State& state)
+{
+    toFirstPage(state, "Report_DailyTransaction.RPT", dailyValues(int(state.range(0))));
+}
+BENCHMARK(DailyTransactionToPdf)->ArgName("days")->Arg(2)->Arg(9)->Arg(17)->Unit(benchmark::kMillisecond);
+BENCHMARK(DailyTransactionFirstPage)->ArgName("days")->Arg(2)->Arg(17)->Unit(benchmark::kMillisecond);
+
+const QDate kMonth(2015, 3, 1);
+const QDate kMonthEnd(2015, 3, 31);
+const QDate kYear(2015, 1, 1);
+const QDate kYearEnd(2015, 12, 31);
+
+void MonthlyCensusToPdf(benchmark::State& state)
+{
+    toPdf(state, "Report_MonthlyCensus.RPT", {kMonth, kMonthEnd, QStringLiteral("H"), QStringLiteral("A"), QStringLiteral("U")});
+}
+void YearlyIncomeToPdf(benchmark::State& state)
+{
+    toPdf(state, "Report_MonthlyIncomeReport.RPT", {QStringLiteral("H"), QStringLiteral("A"), kYear, kYearEnd, QStringLiteral("HS")});
+}
+void ReadersFeeToPdf(benchmark::State& state)
+{
+    toPdf(state, "ProceduresReaderFee.RPT", {kMonth, kMonthEnd, QStringLiteral("U")});
+}
+void PatientLedgerToPdf(benchmark::State& state)
+{
+    QVariantList values(13, QString());
+    toPdf(state, "PatientLedger.RPT", values << QStringLiteral("1000"));
+}
+BENCHMARK(MonthlyCensusToPdf)->Unit(benchmark::kMillisecond);
+BENCHMARK(YearlyIncomeToPdf)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadersFeeToPdf)->Unit(benchmark::kMillisecond);
+BENCHMARK(PatientLedgerToPdf)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -60,5 +112,7 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    hospital.reset();
+    temporary.reset();
     return 0;
 }

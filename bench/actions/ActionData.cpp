@@ -50,9 +50,20 @@ HospitalSizes::HospitalSizes(double scale)
 {
 }
 
+QString generatedLastName(qint64 i)
+{
+    if (i % 997 == 0)
+        return {};
+    return kStarts.mid(3 * ((i * 7) % 40), 3) + kMiddles.mid(2 * ((i / 40) % 40), 2) + kEnds.mid(2 * ((i / 1600) % 4), 2);
+}
+
+QString generatedFirstName(qint64 i) { return kFirsts.mid(4 * ((i / 7) % 16), 4); }
+
+qint64 patientOfRequest(qint64 i, const HospitalSizes& sizes) { return (i * 7919) % sizes.patients + 1; }
+
 bool holdsHospital(db::Connection& connection, const HospitalSizes& sizes)
 {
-    return connection.scalar(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbHrtMaster")).toLongLong() == sizes.requests
+    return connection.scalar(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbHrtMaster WHERE UserID = 'CLERK'")).toLongLong() == sizes.requests
         && connection.scalar(QStringLiteral("SELECT COUNT(*) FROM Patient_Data..tbMaster")).toLongLong() == sizes.patients;
 }
 

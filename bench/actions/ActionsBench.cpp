@@ -1,22 +1,35 @@
-// Each interactive action of the program on a hospital-sized database, timed beside the one
-// indexed statement that it needs; the patient lookup as its window runs it (the grid filled
-// and painted); opening the databases as start-up and every log-in or poll does, at demo and
-// hospital size, beside the backend's bare open. The database is generated into CARDIO_BENCH_FOLDER (a
-// temporary folder when unset; a folder that already holds the same data is reused) at
-// CARDIO_BENCH_SCALE (default 1: a million patients). PostgreSQL runs too when
-// CARDIO_BENCH_PGPORT is set (CARDIO_BENCH_PGHOST, default 127.0.0.1, user postgres), in the
-// database "cardio_bench_actions", created and filled on first use.
+// Each interactive action of the program on a hospital-sized database, timed beside a raw
+// statement that returns the rows it shows; the patient lookup, the charge-slip search, the
+// result inquiry and the pending lists as their windows run them (the grid filled and
+// painted); each report as the viewer shows it (its first page drawn, and the whole report
+// laid out and shown) and the daily report at about 1,000 and 10,000 rows to its first page
+// and to a PDF; opening the databases as start-up and every log-in or poll does, at demo and
+// hospital size, beside the backend's bare open. The database is generated into
+// CARDIO_BENCH_FOLDER (a temporary folder when unset; a folder that already holds the same
+// data is reused) at CARDIO_BENCH_SCALE (default 1: a million patients). PostgreSQL runs too
+// when CARDIO_BENCH_PGPORT is set (CARDIO_BENCH_PGHOST, default 127.0.0.1, user postgres), in
+// the database "cardio_bench_actions", created and filled on first use.
 #include "ActionData.h"
 #include "BenchDatabases.h"
 #include "patients/frmListPatient.h"
+#include "patients/frmRefNumSearch.h"
+#include "platform/security/CipherSettings.h"
+#include "platform/settings/ProgramSettings.h"
+#include "platform/ui/Prompts.h"
+#include "results/framework/frmResultEntry.h"
+#include "results/framework/frmResultInquiry.h"
 #include "platform/database/EmbeddedFolder.h"
 #include "platform/database/NameRewriter.h"
 #include "platform/hospitaldb/HospitalDatabases.h"
 #include "platform/reportengine/Report.h"
+#include "platform/reportengine/ReportExport.h"
+#include "platform/reportengine/ReportView.h"
 #include "shared/Globals.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDateEdit>
+#include <QTimer>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -174,6 +187,97 @@ qint64 scrollToTheEnd(benchmark::State* state, const std::shared_ptr<db::Connect
     return window.mfgrdPatient->rowCount() - before;
 }
 
+// Answers every message at once: a window's "not found" must not wait for a person.
+class QuietPrompts : public ui::PromptHandler {
+public:
+    ui::Answer ask(const ui::Message&) override { return ui::Answer::Ok; }
+    QString saveFileName(const QString&, const QString&, const QString&) override { return {}; }
+    QString openFileName(const QString&, const QString&, const QString&) override { return {}; }
+    void setBusy(bool) override {}
+    bool print(const QTextDocument&) override { return true; }
+};
+
+// The program's settings point at the connection, as the slip search opens its own from them.
+void pointSettingsAt(const db::ConnectionOptions& options)
+{
+    static QTemporaryDir folder;
+    static QString pointed;
+    const QString key = options.folder + options.database;
+    if (pointed == key)
+        return;
+    settings::setSettingsFile(folder.filePath(QStringLiteral("cardio-bench.ini")));
+    {
+        auto file = settings::open();
+        file->setValue(QStringLiteral("Cipher/Key"), QStringLiteral("QWERTYUIOPASD"));
+        file->setValue(QStringLiteral("Cipher/StartOffset"), 0x4B);
+    }
+    settings::loadCipher();
+    settings::saveConnectionOptions(options);
+    pointed = key;
+}
+
+// The charge-slip search as the clerk waits for it: its own connection opened, the slips
+// searched, the grid filled, the window shown and painted.
+qint64 searchSlips(const std::shared_ptr<db::Connection>& connection, const QString& name)
+{
+    pointSettingsAt(connection->options());
+    frmRefNumSearch& window = frmRefNumSearch::instance();
+    window.setmTrans(QStringLiteral("3"));
+    window.setmSearchVal(name);
+    window.setmSectionid(QString());
+    qint64 rows = 0;
+    QTimer::singleShot(0, &window, [&] {
+        window.grdRefnum->repaint();
+        rows = window.grdRefnum->rowCount();
+        window.reject();
+    });
+    window.exec();
+    return rows;
+}
+
+// A list window searched as its user searches it, the grid filled and painted.
+template <typename Window>
+Window& listWindow(const std::shared_ptr<db::Connection>& connection)
+{
+    static Window* window = [] {
+        auto* w = new Window();
+        w->show();   // its first list (empty on this data) is answered by QuietPrompts
+        return w;
+    }();
+    gblConnection = connection;
+    return *window;
+}
+
+qint64 inquire(const std::shared_ptr<db::Connection>& connection, const QString& text)
+{
+    auto& window = listWindow<frmResultInquiry>(connection);
+    window.cboSearchBy->setCurrentIndex(0);
+    window.txtTextSearch->setText(text);
+    window.Search(false);
+    window.mfgrdPatient->repaint();
+    return window.mfgrdPatient->rowCount();
+}
+
+qint64 pendingByName(const std::shared_ptr<db::Connection>& connection, const QString& text)
+{
+    auto& window = listWindow<frmResultEntry>(connection);
+    window.cboSearchBy->setCurrentIndex(0);
+    window.txtTextSearch->setText(text);
+    window.Search();
+    window.mfgrdPatient->repaint();
+    return window.mfgrdPatient->rowCount();
+}
+
+qint64 pendingWeek(const std::shared_ptr<db::Connection>& connection, const QDate& last)
+{
+    auto& window = listWindow<frmResultEntry>(connection);
+    window.dtStartDate->setDate(last.addDays(-6));
+    window.dtEndDate->setDate(last);
+    window.RefreshList();
+    window.mfgrdPatient->repaint();
+    return window.mfgrdPatient->rowCount();
+}
+
 using Database = std::shared_ptr<db::Connection> (*)();
 // Rows seen; the int varies the input. The state is null on the untimed first run.
 using Action = std::function<qint64(benchmark::State*, const std::shared_ptr<db::Connection>&, int)>;
@@ -189,11 +293,20 @@ void run(benchmark::State& state, Database database, const Action& action)
     state.counters["rows"] = benchmark::Counter(double(rows) / double(std::max<qint64>(1, state.iterations())));
 }
 
-// Whole last names the generator gives, and the first names that go with them.
-const QStringList kNames{"SANTOOS", "DELLAES", "CRUDOAN", "GARRINO", "TORSAOS", "LIMTEES", "CABNONO", "MORPAAN"};
-const QStringList kFirsts{"JUAN", "MARI", "ANNA", "LUZA"};
-
-QString nameAt(int n) { return kNames[n % kNames.size()]; }
+// A patient the generator gave a request, by the request's number: the eight requests looked
+// for are 100 apart, each of a registered patient; `pending` picks requests that still
+// wait for their results, the others have one.
+struct Named {
+    QString last;
+    QString first;
+};
+Named namedPatient(int n, bool pending = false)
+{
+    const qint64 request = 1000 * (1 + n % 8) + (pending ? 7 : 1);
+    const qint64 patient = bench::patientOfRequest(request, sizes());
+    return {bench::generatedLastName(patient), bench::generatedFirstName(patient)};
+}
+QString nameAt(int n) { return namedPatient(n).last; }
 QString prefixEnd(const QString& prefix) { return prefix.left(prefix.size() - 1) + QChar(prefix.back().unicode() + 1); }
 
 // The middle of the generated span: a day, its month and its year.
@@ -209,13 +322,53 @@ qint64 statement(db::Connection& c, const QString& sql, const QVariantList& args
     return c.openRecordset(sql, args).rowCount();
 }
 
-qint64 report(db::Connection&, const char* name, const QVariantList& values, Database database)
+// What the user waits for in the report viewer: its first page drawn; the whole report
+// laid out in pages and shown (the viewer answers again); or the report printed to a PDF.
+enum class Shown { FirstPage, Viewer, Pdf };
+
+report::ReportView& viewer()
+{
+    static report::ReportView* view = [] {
+        auto* v = new report::ReportView();
+        v->resize(1000, 1200);
+        v->show();
+        return v;
+    }();
+    return *view;
+}
+
+qint64 report(const char* name, const QVariantList& values, Database database, Shown shown)
 {
     auto opened = report::Report::open(QStringLiteral(CARDIO_BENCH_REPORTS "/") + QString::fromLatin1(name));
     opened->logOn(database(), QStringLiteral("CARDIO"));
     for (int i = 0; i < values.size(); ++i)
         opened->setParameterValue(i, values[i]);
-    return opened->renderHtml().size();
+    if (shown == Shown::Pdf) {
+        static QTemporaryDir out;
+        auto document = opened->render();
+        report::exportPdf(*document, out.filePath(QStringLiteral("report.pdf")));
+        return document->pageCount();
+    }
+    bool whole = false;
+    auto firstPage = opened->renderFirstPage(whole);
+    if (whole)
+        viewer().setReportSource(std::move(firstPage));
+    else
+        viewer().setPreview(std::move(firstPage));
+    viewer().repaint();
+    if (shown == Shown::Viewer && !whole) {
+        viewer().setReportSource(opened->render());
+        viewer().repaint();
+    }
+    return viewer().pageCount();
+}
+
+// A report action: its window shows the report as `shown` says.
+auto reportAction(const char* name, std::function<QVariantList(int)> values, Shown shown)
+{
+    return [name, values, shown](Database d) {
+        return Action([=](benchmark::State*, const std::shared_ptr<db::Connection>&, int n) { return report(name, values(n), d, shown); });
+    };
 }
 
 // An action of a statement or procedure on the connection.
@@ -244,12 +397,48 @@ qint64 lookupPage(db::Connection& c, const QString& prefix, int first, int count
 
 QVariantList range(const QDate& first, const QDate& last) { return {QDateTime(first, QTime(0, 0)), QDateTime(last.addDays(1), QTime(0, 0))}; }
 
+// The days' requests with the patient's and the exam's names, as the daily report lists them.
+qint64 dailyRows(db::Connection& c, const QDate& first, const QDate& last)
+{
+    return statement(c, QStringLiteral("SELECT m.TransDate, m.RequestNum, m.Idnum, COALESCE(p.LastName, w.LastName), "
+                                       "COALESCE(p.FirstName, w.FirstName), e.HsExam, m.UserID, m.Amount FROM Cardio..tbHrtMaster m "
+                                       "LEFT JOIN Build_File..tbCoHsExam e ON e.HsExamID = m.ItemID "
+                                       "LEFT JOIN Patient_Data..tbMaster p ON p.HospNum = m.HospNum "
+                                       "LEFT JOIN Patient_Data..tbCashPatient w ON w.HospNum = m.HospNum "
+                                       "WHERE m.TransDate >= ? AND m.TransDate < ? AND m.RevenueID = 'HS' AND COALESCE(m.requeststatus, '') <> 'R' "
+                                       "ORDER BY m.TransDate, m.RequestNum"),
+                     range(first, last));
+}
+
+// Requests and amounts of each exam by name over the days, as the census and income reports
+// total them (the income report: this department's revenue only).
+qint64 examTotals(db::Connection& c, const QDate& first, const QDate& last, bool revenue)
+{
+    return statement(c, QStringLiteral("SELECT COALESCE(e.HsExam, m.ItemID), COUNT(*), SUM(m.Amount) FROM Cardio..tbHrtMaster m "
+                                       "LEFT JOIN Build_File..tbCoHsExam e ON e.HsExamID = m.ItemID "
+                                       "WHERE m.TransDate >= ? AND m.TransDate < ? AND COALESCE(m.requeststatus, '') <> 'R'")
+                            + (revenue ? QStringLiteral(" AND m.RevenueID = 'HS'") : QString())
+                            + QStringLiteral(" GROUP BY COALESCE(e.HsExam, m.ItemID) ORDER BY 1"),
+                     range(first, last));
+}
+
 std::vector<Case> cases()
 {
     const QDate day = middleDay();
     const QDate month(day.year(), day.month(), 1);
     const QDate monthEnd = month.addMonths(1).addDays(-1);
     const QDate year(day.year(), 1, 1);
+    const QDate yearEnd = year.addYears(1).addDays(-1);
+    const auto ledgerValues = [](int n) {
+        QVariantList values(13, QString());
+        return values << QString::number(1000 + n % 500);
+    };
+    const auto daily = [](QDate from, QDate to) {
+        return [from, to](int) { return QVariantList{"H", "A", from, to, "HS"}; };
+    };
+    const auto census = [](QDate from, QDate to) {
+        return [from, to](int) { return QVariantList{from, to, "H", "A", "U"}; };
+    };
     auto fixed = [](OnConnection a) {
         return [a](Database) {
             return Action([a](benchmark::State*, const std::shared_ptr<db::Connection>& c, int n) { return a(*c, n); });
@@ -287,36 +476,61 @@ std::vector<Case> cases()
         {"PatientLookupScroll/Raw", fixed([](db::Connection& c, int n) {
              return lookupPage(c, QStringLiteral("SAN"), 200 + (n % 10) * 1000, 1000);
          })},
+        {"ChargeSlipSearch/Window", windowed([](benchmark::State*, const std::shared_ptr<db::Connection>& c, int n) {
+             return searchSlips(c, nameAt(n));
+         })},
         {"ChargeSlipSearch/Action", fixed([](db::Connection& c, int n) {
              return procedure(c, "Cardio..spHrt_Get_RefNum", {"3", nameAt(n), QString(), "HS"});
          })},
         {"ChargeSlipSearch/Raw", fixed([](db::Connection& c, int n) {
-             return statement(c, QStringLiteral("SELECT h.Refnum, h.Idnum, MIN(h.TransDate), SUM(h.Amount) FROM Patient_Data..tbMaster m "
-                                                "JOIN Cardio..tbHrtMaster h ON h.HospNum = m.HospNum WHERE m.LastName >= ? AND m.LastName < ? "
-                                                "AND h.RevenueID = 'HS' GROUP BY h.Refnum, h.Idnum"),
-                              {nameAt(n), prefixEnd(nameAt(n))});
+             // Registered and walk-in patients alike, as the search finds them.
+             return statement(c, QStringLiteral("SELECT h.Refnum, MAX(k.LastName || ', ' || k.FirstName), h.Idnum, MIN(h.TransDate), SUM(h.Amount) "
+                                                "FROM (SELECT HospNum, LastName, FirstName FROM Patient_Data..tbMaster WHERE LastName >= ? AND LastName < ? "
+                                                "UNION ALL SELECT HospNum, LastName, FirstName FROM Patient_Data..tbCashPatient "
+                                                "WHERE LastName >= ? AND LastName < ?) k "
+                                                "JOIN Cardio..tbHrtMaster h ON h.HospNum = k.HospNum WHERE h.RevenueID = 'HS' "
+                                                "GROUP BY h.Refnum, h.Idnum ORDER BY h.Refnum"),
+                              {nameAt(n), prefixEnd(nameAt(n)), nameAt(n), prefixEnd(nameAt(n))});
+         })},
+        {"ResultInquiryByName/Window", windowed([](benchmark::State*, const std::shared_ptr<db::Connection>& c, int n) {
+             const Named name = namedPatient(n);
+             return inquire(c, name.last + QLatin1Char(',') + name.first);
          })},
         {"ResultInquiryByName/Action", fixed([](db::Connection& c, int n) {
-             return procedure(c, "Cardio..sp_Hrtgetpatient_WithResult", {"L", nameAt(n), kFirsts[n % kFirsts.size()]});
+             return procedure(c, "Cardio..sp_Hrtgetpatient_WithResult", {"L", nameAt(n), namedPatient(n).first});
          })},
         {"ResultInquiryByName/Raw", fixed([](db::Connection& c, int n) {
-             return statement(c, QStringLiteral("SELECT p.HospNum FROM Patient_Data..tbMaster p WHERE p.LastName >= ? AND p.LastName < ? "
-                                                "AND SUBSTR(p.FirstName, 1, 4) = ? "
-                                                "AND EXISTS (SELECT 1 FROM Cardio..tbHrtLogBook l WHERE l.HospNum = p.HospNum)"),
-                              {nameAt(n), prefixEnd(nameAt(n)), kFirsts[n % kFirsts.size()]});
+             const Named name = namedPatient(n);
+             return statement(c, QStringLiteral("SELECT p.HospNum, p.LastName || ', ' || p.FirstName || ' ' || COALESCE(p.MiddleName, '') "
+                                                "FROM Patient_Data..tbMaster p WHERE p.LastName >= ? AND p.LastName < ? "
+                                                "AND p.FirstName >= ? AND p.FirstName < ? "
+                                                "AND EXISTS (SELECT 1 FROM Cardio..tbHrtLogBook l WHERE l.HospNum = p.HospNum) "
+                                                "ORDER BY p.LastName, p.FirstName, p.HospNum"),
+                              {name.last, prefixEnd(name.last), name.first, prefixEnd(name.first)});
+         })},
+        {"PendingByLastFirst/Window", windowed([](benchmark::State*, const std::shared_ptr<db::Connection>& c, int n) {
+             const Named name = namedPatient(n, true);
+             return pendingByName(c, name.last + QLatin1Char(',') + name.first);
          })},
         {"PendingByLastFirst/Action", fixed([](db::Connection& c, int n) {
-             return procedure(c, "Cardio..sp_hrtgetpatientbyfirstname", {nameAt(n), kFirsts[n % kFirsts.size()]});
+             const Named name = namedPatient(n, true);
+             return procedure(c, "Cardio..sp_hrtgetpatientbyfirstname", {name.last, name.first});
          })},
         // The list shows registered and walk-in patients: both name tables are searched.
         {"PendingByLastFirst/Raw", fixed([](db::Connection& c, int n) {
-             const QString last = nameAt(n), end = prefixEnd(last), first = kFirsts[n % kFirsts.size()];
-             return statement(c, QStringLiteral("SELECT h.RequestNum FROM (SELECT HospNum FROM Patient_Data..tbMaster "
-                                                "WHERE LastName >= ? AND LastName < ? AND SUBSTR(FirstName, 1, 4) = ? "
-                                                "UNION ALL SELECT HospNum FROM Patient_Data..tbCashPatient "
-                                                "WHERE LastName >= ? AND LastName < ? AND SUBSTR(FirstName, 1, 4) = ?) k "
-                                                "JOIN Cardio..tbHrtMaster h ON h.HospNum = k.HospNum WHERE h.requeststatus = 'X'"),
-                              {last, end, first, last, end, first});
+             const Named name = namedPatient(n, true);
+             const QString last = name.last, end = prefixEnd(last), first = name.first, firstEnd = prefixEnd(first);
+             return statement(c, QStringLiteral("SELECT k.LastName, k.FirstName, h.TransDate, e.HsExam, COALESCE(a.RoomID, 'OPD'), h.RequestNum, "
+                                                "h.PatientType, h.HospNum, h.Idnum, h.Refnum "
+                                                "FROM (SELECT HospNum, LastName, FirstName FROM Patient_Data..tbMaster "
+                                                "WHERE LastName >= ? AND LastName < ? AND FirstName >= ? AND FirstName < ? "
+                                                "UNION ALL SELECT HospNum, LastName, FirstName FROM Patient_Data..tbCashPatient "
+                                                "WHERE LastName >= ? AND LastName < ? AND FirstName >= ? AND FirstName < ?) k "
+                                                "JOIN Cardio..tbHrtMaster h ON h.HospNum = k.HospNum "
+                                                "LEFT JOIN Build_File..tbCoHsExam e ON e.HsExamID = h.ItemID "
+                                                "LEFT JOIN Patient_Data..tbPatient a ON a.IDNum = h.Idnum "
+                                                "WHERE h.requeststatus = 'X' ORDER BY h.TransDate, h.RequestNum"),
+                              {last, end, first, firstEnd, last, end, first, firstEnd});
          })},
         {"PaidForResultPoll/Action", fixed([](db::Connection& c, int) { return procedure(c, "Cardio..spCardio_PaidforResult", {2}); })},
         {"PaidForResultPoll/Raw", fixed([](db::Connection& c, int) {
@@ -328,6 +542,37 @@ std::vector<Case> cases()
          })},
         {"NursePoll/Action", fixed([](db::Connection& c, int) { return procedure(c, "Cardio..sp_HrtCheckPending", {}); })},
         {"NurseList/Action", fixed([](db::Connection& c, int) { return procedure(c, "Cardio..sp_HrtCommunication", {}); })},
+        {"NurseList/Raw", fixed([](db::Connection& c, int) {
+             // The waiting ward requests with the patient, room and exam by name.
+             return statement(c, QStringLiteral("SELECT n.IdNum, m.LastName || ', ' || m.FirstName, p.RoomID, n.RequestDate, e.HsExam, "
+                                                "n.RequestedBy, n.Remarks, n.Quantity, n.HospNum, n.RequestNum "
+                                                "FROM Station..tbNurseCommunicationFile n "
+                                                "LEFT JOIN Patient_Data..tbPatient p ON p.IDNum = n.IdNum "
+                                                "LEFT JOIN Patient_Data..tbMaster m ON m.HospNum = n.HospNum "
+                                                "LEFT JOIN Build_File..tbCoHsExam e ON e.HsExamID = n.ItemID "
+                                                "WHERE n.RevenueID = 'HS' AND COALESCE(n.RecordStatus, '') = '' "
+                                                "ORDER BY n.RequestDate, n.RequestNum"),
+                              {});
+         })},
+        {"PendingWeek/Window", windowed([day](benchmark::State*, const std::shared_ptr<db::Connection>& c, int) {
+             return pendingWeek(c, day);
+         })},
+        {"PendingWeek/Action", fixed([day](db::Connection& c, int) {
+             return procedure(c, "Cardio..sp_hrtgetresultsentry", {"HS", day.addDays(-6), day});
+         })},
+        {"PendingWeek/Raw", fixed([day](db::Connection& c, int) {
+             // The week's requests waiting for their results, with the patient, exam and room.
+             return statement(c, QStringLiteral("SELECT COALESCE(p.LastName, w.LastName), COALESCE(p.FirstName, w.FirstName), h.TransDate, "
+                                                "e.HsExam, COALESCE(a.RoomID, 'OPD'), h.RequestNum, h.PatientType, h.HospNum, h.Idnum, h.Refnum "
+                                                "FROM Cardio..tbHrtMaster h "
+                                                "LEFT JOIN Patient_Data..tbMaster p ON p.HospNum = h.HospNum "
+                                                "LEFT JOIN Patient_Data..tbCashPatient w ON w.HospNum = h.HospNum "
+                                                "LEFT JOIN Build_File..tbCoHsExam e ON e.HsExamID = h.ItemID "
+                                                "LEFT JOIN Patient_Data..tbPatient a ON a.IDNum = h.Idnum "
+                                                "WHERE h.requeststatus = 'X' AND h.RevenueID = 'HS' AND h.TransDate >= ? AND h.TransDate < ? "
+                                                "ORDER BY h.TransDate, h.RequestNum"),
+                              range(day.addDays(-6), day));
+         })},
         {"NursePoll/Raw", fixed([](db::Connection& c, int) {
              return statement(c, QStringLiteral("SELECT COUNT(*) FROM Station..tbNurseCommunicationFile WHERE RevenueID = 'HS' "
                                                 "AND COALESCE(RecordStatus, '') = ''"), {});
@@ -337,14 +582,8 @@ std::vector<Case> cases()
              return statement(c, QStringLiteral("SELECT COUNT(*) FROM Billing..tbCashAssessment WHERE RevenueID = 'HS' "
                                                 "AND COALESCE(ORNumber, '') = '' AND COALESCE(RecordStatus, '') <> 'R'"), {});
          })},
-        {"PatientLedger/Action", [](Database d) {
-             return Action([d](benchmark::State*, const std::shared_ptr<db::Connection>& connection, int n) {
-                 db::Connection& c = *connection;
-                 QVariantList values(13, QString());
-                 values << QString::number(1000 + n % 500);
-                 return report(c, "PatientLedger.RPT", values, d);
-             });
-         }},
+        {"PatientLedger/FirstPage", reportAction("PatientLedger.RPT", ledgerValues, Shown::FirstPage)},
+        {"PatientLedger/Viewer", reportAction("PatientLedger.RPT", ledgerValues, Shown::Viewer)},
         {"PatientLedger/Raw", fixed([](db::Connection& c, int n) {
              const QString id = QString::number(1000 + n % 500);
              // The charges with the exam, revenue or doctor each names, as the ledger shows them.
@@ -357,54 +596,35 @@ std::vector<Case> cases()
                               {id})
                  + statement(c, QStringLiteral("SELECT TransDate, RefNum, Amount FROM Billing..tbBillOpDailyOut WHERE IdNum = ?"), {id});
          })},
-        {"DailyTransactionDay/Action", [day](Database d) {
-             return Action([d, day](benchmark::State*, const std::shared_ptr<db::Connection>& connection, int) {
-                 db::Connection& c = *connection;
-                 return report(c, "Report_DailyTransaction.RPT", {"H", "A", day, day, "HS"}, d);
-             });
-         }},
-        {"DailyTransactionDay/Raw", fixed([day](db::Connection& c, int) {
-             // The day's requests with the patient's and the exam's names, as the report shows them.
-             return statement(c, QStringLiteral("SELECT m.TransDate, m.RequestNum, m.Amount, COALESCE(p.LastName, w.LastName), "
-                                                "COALESCE(p.FirstName, w.FirstName), e.HsExam FROM Cardio..tbHrtMaster m "
-                                                "LEFT JOIN Build_File..tbCoHsExam e ON e.HsExamID = m.ItemID "
-                                                "LEFT JOIN Patient_Data..tbMaster p ON p.HospNum = m.HospNum "
-                                                "LEFT JOIN Patient_Data..tbCashPatient w ON w.HospNum = m.HospNum "
-                                                "WHERE m.TransDate >= ? AND m.TransDate < ? AND m.RevenueID = 'HS'"),
-                              range(day, day));
-         })},
-        {"CensusMonth/Action", [month, monthEnd](Database d) {
-             return Action([d, month, monthEnd](benchmark::State*, const std::shared_ptr<db::Connection>& connection, int) {
-                 db::Connection& c = *connection;
-                 return report(c, "Report_MonthlyCensus.RPT", {month, monthEnd, "H", "A", "U"}, d);
-             });
-         }},
+        {"DailyTransactionDay/FirstPage", reportAction("Report_DailyTransaction.RPT", daily(day, day), Shown::FirstPage)},
+        {"DailyTransactionDay/Viewer", reportAction("Report_DailyTransaction.RPT", daily(day, day), Shown::Viewer)},
+        {"DailyTransactionDay/Raw", fixed([day](db::Connection& c, int) { return dailyRows(c, day, day); })},
+        // Two days and seventeen days: about 1,150 and 9,750 rows (576 requests a day).
+        {"DailyTransaction1k/FirstPage", reportAction("Report_DailyTransaction.RPT", daily(day, day.addDays(1)), Shown::FirstPage)},
+        {"DailyTransaction1k/Pdf", reportAction("Report_DailyTransaction.RPT", daily(day, day.addDays(1)), Shown::Pdf)},
+        {"DailyTransaction1k/Raw", fixed([day](db::Connection& c, int) { return dailyRows(c, day, day.addDays(1)); })},
+        {"DailyTransaction10k/FirstPage", reportAction("Report_DailyTransaction.RPT", daily(day, day.addDays(16)), Shown::FirstPage)},
+        {"DailyTransaction10k/Pdf", reportAction("Report_DailyTransaction.RPT", daily(day, day.addDays(16)), Shown::Pdf)},
+        {"DailyTransaction10k/Raw", fixed([day](db::Connection& c, int) { return dailyRows(c, day, day.addDays(16)); })},
+        {"CensusMonth/Viewer", reportAction("Report_MonthlyCensus.RPT", census(month, monthEnd), Shown::Viewer)},
         {"CensusMonth/Raw", fixed([month, monthEnd](db::Connection& c, int) {
-             return statement(c, QStringLiteral("SELECT m.ItemID, COUNT(*), SUM(m.Amount) FROM Cardio..tbHrtMaster m "
-                                                "WHERE m.TransDate >= ? AND m.TransDate < ? GROUP BY m.ItemID"),
-                              range(month, monthEnd));
+             return examTotals(c, month, monthEnd, false);
          })},
-        {"CensusYear/Action", [year](Database d) {
-             return Action([d, year](benchmark::State*, const std::shared_ptr<db::Connection>& connection, int) {
-                 db::Connection& c = *connection;
-                 return report(c, "Report_MonthlyCensus.RPT", {year, year.addYears(1).addDays(-1), "H", "A", "U"}, d);
-             });
-         }},
-        {"IncomeYear/Action", [year](Database d) {
-             return Action([d, year](benchmark::State*, const std::shared_ptr<db::Connection>& connection, int) {
-                 db::Connection& c = *connection;
-                 return report(c, "Report_MonthlyIncomeReport.RPT", {"H", "A", year, year.addYears(1).addDays(-1), "HS"}, d);
-             });
-         }},
-        {"ReadersFeeMonth/Action", [month, monthEnd](Database d) {
-             return Action([d, month, monthEnd](benchmark::State*, const std::shared_ptr<db::Connection>& connection, int) {
-                 db::Connection& c = *connection;
-                 return report(c, "ProceduresReaderFee.RPT", {month, monthEnd, "U"}, d);
-             });
-         }},
+        {"CensusYear/Viewer", reportAction("Report_MonthlyCensus.RPT", census(year, yearEnd), Shown::Viewer)},
+        {"CensusYear/Raw", fixed([year, yearEnd](db::Connection& c, int) { return examTotals(c, year, yearEnd, false); })},
+        {"IncomeYear/Viewer", reportAction("Report_MonthlyIncomeReport.RPT", [year, yearEnd](int) {
+             return QVariantList{"H", "A", year, yearEnd, "HS"};
+         }, Shown::Viewer)},
+        {"IncomeYear/Raw", fixed([year, yearEnd](db::Connection& c, int) { return examTotals(c, year, yearEnd, true); })},
+        {"ReadersFeeMonth/Viewer", reportAction("ProceduresReaderFee.RPT", [month, monthEnd](int) {
+             return QVariantList{month, monthEnd, "U"};
+         }, Shown::Viewer)},
         {"ReadersFeeMonth/Raw", fixed([month, monthEnd](db::Connection& c, int) {
-             return statement(c, QStringLiteral("SELECT l.CardioId, COUNT(*) FROM Cardio..tbHrtLogBook l "
-                                                "WHERE l.ResultDate >= ? AND l.ResultDate < ? GROUP BY l.CardioId"),
+             // Each reader by name with the readings of the month.
+             return statement(c, QStringLiteral("SELECT COALESCE(d.LastName || ', ' || d.FirstName, l.CardioId, ''), COUNT(*) "
+                                                "FROM Cardio..tbHrtLogBook l LEFT JOIN Build_File..tbCoDoctor d ON d.DoctorID = l.CardioId "
+                                                "WHERE l.ResultDate >= ? AND l.ResultDate < ? "
+                                                "GROUP BY COALESCE(d.LastName || ', ' || d.FirstName, l.CardioId, '') ORDER BY 1"),
                               range(month, monthEnd));
          })},
     };
@@ -427,6 +647,9 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    QuietPrompts quiet;
+    ui::Prompts::setHandler(&quiet);
+    gblRevenueID = QStringLiteral("HS");
     registerAll("SQLite", &sqliteDatabase);
     if (qEnvironmentVariableIntValue("CARDIO_BENCH_PGPORT") != 0)
         registerAll("PostgreSQL", &postgresDatabase);

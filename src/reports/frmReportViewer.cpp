@@ -79,6 +79,7 @@ frmReportViewer::frmReportViewer(QWidget* parent) : QDialog(parent)
     layout->addWidget(pctMore);
     layout->addWidget(crViewer1, 1);
 
+    connect(crViewer1, &cardio::report::ReportView::previewShown, this, &frmReportViewer::renderWhole, Qt::QueuedConnection);
     connect(cmdMore, &QPushButton::clicked, this, [this] { pctMore->setVisible(pctMore->isHidden()); });
     connect(cmdPrint, &QPushButton::clicked, this, [this] {
         printReport();
@@ -107,26 +108,48 @@ void frmReportViewer::Form_Load()
         if (!gblReport)
             throw cardio::report::ReportError(gblReportError.isEmpty() ? QStringLiteral("No report is open.") : gblReportError);
         m_report = gblReport;
-        auto document = m_report->render();
         crViewer1->setGroupTreeEnabled(m_showGroupTree);
         crViewer1->setGroupTreeShown(m_showGroupTree);
         if (m_directPrint) {
             // Printed at once; the window opens without displaying it.
-            Prompts::print(*document);
+            Prompts::print(*m_report->render());
             return;
         }
-        crViewer1->setReportSource(std::move(document));
+        // A long report shows its first page at once and the rest once that page is drawn.
+        bool whole = false;
+        auto firstPage = m_report->renderFirstPage(whole);
+        if (whole)
+            crViewer1->setReportSource(std::move(firstPage));
+        else
+            crViewer1->setPreview(std::move(firstPage));
         crViewer1->setZoom(1);
     } catch (const std::exception& e) {
-        m_report.reset();
-        crViewer1->setReportSource(nullptr);
-        Prompts::show(QStringLiteral("The report you are trying to open is not yet available. Please contact IT Department.") +
-                      QStringLiteral("(") + QString::fromUtf8(e.what()) + QStringLiteral(")"));
+        failed(e);
     }
+}
+
+void frmReportViewer::renderWhole()
+{
+    if (!crViewer1->isPreview() || !m_report)
+        return;
+    try {
+        crViewer1->setReportSource(m_report->render());
+    } catch (const std::exception& e) {
+        failed(e);
+    }
+}
+
+void frmReportViewer::failed(const std::exception& e)
+{
+    m_report.reset();
+    crViewer1->setReportSource(nullptr);
+    Prompts::show(QStringLiteral("The report you are trying to open is not yet available. Please contact IT Department.") +
+                  QStringLiteral("(") + QString::fromUtf8(e.what()) + QStringLiteral(")"));
 }
 
 void frmReportViewer::printReport()
 {
+    renderWhole();
     // Without a report there is nothing to print.
     if (QTextDocument* document = crViewer1->reportSource())
         Prompts::print(*document);
@@ -134,6 +157,7 @@ void frmReportViewer::printReport()
 
 void frmReportViewer::exportReport(bool spreadsheet)
 {
+    renderWhole();
     QTextDocument* document = crViewer1->reportSource();
     if (!document)
         return;

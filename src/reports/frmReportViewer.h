@@ -1,5 +1,6 @@
 #pragma once
 #include <QDialog>
+#include <exception>
 #include <memory>
 
 class QLabel;
@@ -40,6 +41,9 @@ public:
 
 private:
     void Form_Load();
+    // Replaces the preview of a long report's first page with the whole report.
+    void renderWhole();
+    void failed(const std::exception& e);
     void printReport();
     void exportReport(bool spreadsheet);
 

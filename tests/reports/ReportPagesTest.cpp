@@ -15,6 +15,9 @@
 #include <QTextDocument>
 #include <QTextLayout>
 
+#include <ctime>
+#include <functional>
+
 using namespace cardio;
 
 namespace {
@@ -29,9 +32,9 @@ protected:
         conn().execute(QStringLiteral("INSERT INTO Patient_Data..tbMaster (HospNum, LastName, FirstName) VALUES "
                                       "('H1', 'DELA CRUZ', 'JUAN'), ('H2', 'SANTOS-VILLANUEVA', 'MARIA CONCEPCION')"));
     }
-    // Requests of one day, each of 1,234.50; every seventh is an exam whose name and patient
-    // take several lines.
-    void addRequests(int count)
+    // Requests of a day (the first of March 2024 unless told), each of 1,234.50; every seventh
+    // is an exam whose name and patient take several lines.
+    void addRequests(int count, const QDate& day = QDate(2024, 3, 1))
     {
         const int first = int(conn().scalar(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbHrtMaster")).toInt()) + 1;
         conn().beginTransaction();
@@ -40,15 +43,16 @@ protected:
                                           "Amount, RevenueID) VALUES (?, ?, ?, ?, 'CLERK', ?, 1234.50, 'HS')"),
                            {QStringLiteral("R%1").arg(i, 6, 10, QLatin1Char('0')), QStringLiteral("A%1").arg(i),
                             i % 7 == 0 ? QStringLiteral("H2") : QStringLiteral("H1"), i % 7 == 0 ? QStringLiteral("E2") : QStringLiteral("E1"),
-                            QDateTime(QDate(2024, 3, 1), QTime(8, 0)).addSecs(i)});
+                            QDateTime(day, QTime(8, 0)).addSecs(i)});
         conn().commitTransaction();
     }
 
-    std::unique_ptr<QTextDocument> render()
+    // The report of the first of March 2024 up to a day.
+    std::unique_ptr<QTextDocument> render(const QDate& last = QDate(2024, 3, 1))
     {
         auto report = report::Report::open(QStringLiteral(CARDIO_SOURCE_DIR "/Reports/Report_DailyTransaction.RPT"));
         report->logOn(connection(), QStringLiteral("CARDIO"));
-        const QVariantList values{QStringLiteral("H"), QStringLiteral("A"), QDate(2024, 3, 1), QDate(2024, 3, 1), QStringLiteral("HS")};
+        const QVariantList values{QStringLiteral("H"), QStringLiteral("A"), QDate(2024, 3, 1), last, QStringLiteral("HS")};
         for (int i = 0; i < values.size(); ++i)
             report->setParameterValue(i, values[i]);
         return report->render();
@@ -128,6 +132,55 @@ TEST_F(DailyReportPages, ARichTextFileRepeatsTheHeaderAndSizesColumnsByTheirCont
     const QFontMetricsF metrics(QFont(QStringLiteral("DejaVu Sans"), 10));
     EXPECT_GE(widths[6], int(metrics.horizontalAdvance(QStringLiteral("1,234,567.89")) * 15) + 2 * gap) << rows[0].toStdString();
     EXPECT_NE(widths[0], widths[3]) << "columns are spaced evenly, not by their content";
+}
+
+// Milliseconds of this thread's processor time: other programs on a loaded machine do not
+// count, as they would in wall-clock time.
+double threadMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+// Rendering the report and writing it as a PDF, as printing it does; the pages it took.
+double millisecondsToPdf(const std::function<std::unique_ptr<QTextDocument>()>& render, int& pages)
+{
+    QTemporaryDir dir;
+    const double start = threadMilliseconds();
+    const std::unique_ptr<QTextDocument> document = render();
+    report::exportPdf(*document, dir.filePath(QStringLiteral("daily.pdf")));
+    const double taken = threadMilliseconds() - start;
+    pages = document->pageCount();
+    return taken;
+}
+
+// Five times the rows may take five times as long, with room for what does not grow with
+// them; a render whose time grows with the square of the rows takes 25 times as long.
+TEST_F(DailyReportPages, RenderingTakesTimeInProportionToTheRows)
+{
+    addRequests(1000);
+    addRequests(4000, QDate(2024, 3, 2));
+    const auto oneDay = [this] { return render(); };
+    const auto twoDays = [this] { return render(QDate(2024, 3, 2)); };
+    int thousandPages = 0;
+    int fiveThousandPages = 0;
+    millisecondsToPdf(oneDay, thousandPages);   // warms the fonts and the statement cache
+    // The sizes take turns, so that both meet the same load; the best of up to four turns counts.
+    double thousand = 0;
+    double fiveThousand = 0;
+    for (int turn = 0; turn < 4 && (turn == 0 || fiveThousand >= 7 * thousand); ++turn) {
+        const double one = millisecondsToPdf(oneDay, thousandPages);
+        const double five = millisecondsToPdf(twoDays, fiveThousandPages);
+        if (turn == 0 || five / one < fiveThousand / thousand) {
+            thousand = one;
+            fiveThousand = five;
+        }
+    }
+    ASSERT_GT(fiveThousandPages, 4 * thousandPages) << "the larger report does not hold five times the rows";
+    RecordProperty("pdf_1000_rows_ms", QString::number(thousand, 'f', 0).toStdString());
+    RecordProperty("pdf_5000_rows_ms", QString::number(fiveThousand, 'f', 0).toStdString());
+    EXPECT_LT(fiveThousand, 7 * thousand) << "1,000 rows: " << thousand << " ms, 5,000 rows: " << fiveThousand << " ms";
 }
 
 } // namespace

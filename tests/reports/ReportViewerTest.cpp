@@ -116,6 +116,79 @@ TEST_F(ReportViewer, ThePictureButtonPrintsAndStaysOpenWhilePrintPrintsAndCloses
     }
 }
 
+// A long listing shows its first page before the rest renders; the whole report follows
+// once that page is drawn, or at once when it is printed or exported before then.
+class LongReportViewer : public ReportViewer {
+protected:
+    void SetUp() override
+    {
+        ReportViewer::SetUp();
+        conn().beginTransaction();
+        for (int i = 3; i <= lastRequest; ++i)
+            run(QStringLiteral("INSERT INTO Cardio..tbHrtMaster (RequestNum, HospNum, TransDate, Amount) VALUES (?, 'H1', ?, 10)"),
+                {QStringLiteral("R%1").arg(i, 3, 10, QLatin1Char('0')), QDateTime(QDate(2024, 3, 3), QTime(8, 0))});
+        conn().commitTransaction();
+        openListing();
+    }
+    static bool showsRequest(const QStringList& rows, int number)
+    {
+        const QString request = QStringLiteral("R%1 |").arg(number, 3, 10, QLatin1Char('0'));
+        return std::any_of(rows.cbegin(), rows.cend(), [&](const QString& row) { return row.startsWith(request); });
+    }
+    static constexpr int lastRequest = 400;
+};
+
+TEST_F(LongReportViewer, ShowsTheFirstPageThenTheWholeReportOnceThatPageIsDrawn)
+{
+    int wholePages = 0;
+    QStringList wholeRows;
+    test::ViewerRecorder viewers([&](frmReportViewer* viewer) {
+        ASSERT_TRUE(QTest::qWaitFor([viewer] { return !viewer->crViewer1->isPreview(); }, 20000));
+        wholePages = viewer->crViewer1->pageCount();
+        wholeRows = test::gridText(*viewer->crViewer1->reportSource());
+    });
+    modRedurIzadi::ShowReport(false, QStringLiteral("March"), false);
+    ASSERT_EQ(viewers.shown().size(), 1);
+    const QStringList firstRows = viewers.shown()[0].rows;
+    EXPECT_TRUE(showsRequest(firstRows, 1));
+    EXPECT_FALSE(showsRequest(firstRows, lastRequest)) << "the first page waited for every row";
+    EXPECT_TRUE(showsRequest(wholeRows, 1));
+    EXPECT_TRUE(showsRequest(wholeRows, lastRequest));
+    EXPECT_TRUE(wholeRows.contains(QStringLiteral("400 requests, total 5,500.50")));
+    EXPECT_GT(wholePages, 10);
+}
+
+TEST_F(LongReportViewer, PrintingOrExportingBeforeTheRestIsShownTakesTheWholeReport)
+{
+    prompts.fileName(folder.filePath(QStringLiteral("long.xlsx")));
+    bool wasPreview = false;
+    // Clicked as the window appears, before its first page is drawn.
+    test::ViewerRecorder viewers;
+    struct ClickOnShow : QObject {
+        std::function<void(frmReportViewer*)> act;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (auto* viewer = qobject_cast<frmReportViewer*>(watched); viewer && event->type() == QEvent::Show)
+                act(viewer);
+            return false;
+        }
+    } clicker;
+    clicker.act = [&](frmReportViewer* viewer) {
+        wasPreview = viewer->crViewer1->isPreview();
+        viewer->imgExcel->click();
+        viewer->imgPrint->click();
+    };
+    qApp->installEventFilter(&clicker);
+    modRedurIzadi::ShowReport(false, QStringLiteral("March"), false);
+    qApp->removeEventFilter(&clicker);
+    EXPECT_TRUE(wasPreview);
+    ASSERT_EQ(prompts.printed().size(), 1);
+    EXPECT_TRUE(prompts.printed()[0].contains(QStringLiteral("R400")));
+    EXPECT_TRUE(prompts.printed()[0].contains(QStringLiteral("400 requests, total 5,500.50")));
+    const auto sheet = test::readWorkbook(folder.filePath(QStringLiteral("long.xlsx")));
+    EXPECT_TRUE(std::any_of(sheet.cbegin(), sheet.cend(), [](const auto& row) { return !row.isEmpty() && row.first().text == QStringLiteral("R400"); }));
+}
+
 TEST_F(ReportViewer, DirectPrintPrintsAtOnceAndShowsNoReport)
 {
     openListing();

@@ -1,3 +1,4 @@
+#include "platform/security/PasswordHash.h"
 #include "support/TestDatabase.h"
 
 #include <QApplication>
@@ -10,6 +11,8 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // Fixtures log in at every set-up: the least hashing cost keeps that from being the suite's time.
+    cardio::security::setPasswordHashCost(cardio::security::leastPasswordHashCost());
     ::testing::InitGoogleTest(&argc, argv);
     for (int i = 1; i < argc; ++i) {
         if (qstrcmp(argv[i], "--backend=postgres") == 0)

@@ -309,7 +309,7 @@ QString Report::renderHtml() const
     return renderLayout(false);
 }
 
-QString Report::renderLayout(bool typedValues) const
+QString Report::renderLayout(bool typedValues, int rowLimit, bool* cut) const
 {
     const auto& formats = m_template.formats();
     auto formatOf = [&](const QString& key) -> const Format* {
@@ -351,7 +351,10 @@ QString Report::renderLayout(bool typedValues) const
         }
         // The layout's data copies whatever is handed to it, row by row and again as a whole,
         // and offers no move: the rows are built in place and swapped into the list it holds.
-        kainjow::mustache::list items(size_t(rows.rowCount()), Data(Data::type::object));
+        const int shown = rowLimit < 0 ? rows.rowCount() : std::min(rowLimit, rows.rowCount());
+        if (cut && shown < rows.rowCount())
+            *cut = true;
+        kainjow::mustache::list items(size_t(shown), Data(Data::type::object));
         for (size_t r = 0; r < items.size(); ++r) {
             const QVariantList& row = rows.rows()[r];
             for (int c = 0; c < row.size(); ++c)
@@ -391,7 +394,24 @@ QString Report::renderLayout(bool typedValues) const
 
 std::unique_ptr<QTextDocument> Report::render() const
 {
-    const QString html = withTableHeaders(renderLayout(true));
+    return paged(renderLayout(true));
+}
+
+std::unique_ptr<QTextDocument> Report::renderFirstPage(bool& whole) const
+{
+    // About a page of rows at the usual print size, doubled while the first page is not full.
+    for (int rows = 64;; rows *= 2) {
+        bool cut = false;
+        auto document = paged(renderLayout(true, rows, &cut));
+        whole = !cut;
+        if (whole || document->pageCount() > 1)
+            return document;
+    }
+}
+
+std::unique_ptr<QTextDocument> Report::paged(const QString& layout) const
+{
+    const QString html = withTableHeaders(layout);
     auto document = std::make_unique<QTextDocument>();
     const QPageLayout page = m_template.pageLayout();
     document->setDefaultFont(QFont(QStringLiteral("DejaVu Sans"), 10));

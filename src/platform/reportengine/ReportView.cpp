@@ -13,6 +13,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <functional>
+
 namespace cardio::report {
 
 namespace {
@@ -24,18 +26,22 @@ class PageArea : public QWidget {
 public:
     explicit PageArea(QWidget* parent) : QWidget(parent) { setAutoFillBackground(false); }
 
-    void setDocument(QTextDocument* document)
+    // A preview shows the document's first page only and calls `painted` once it is drawn.
+    void setDocument(QTextDocument* document, std::function<void()> painted = {})
     {
         m_document = document;
+        m_painted = std::move(painted);
+        m_paintedCalled = false;
         updateSize();
     }
+    bool isPreview() const { return bool(m_painted); }
     void setScale(double scale)
     {
         m_scale = scale;
         updateSize();
     }
     QSizeF pageSize() const { return m_document ? m_document->pageSize() : QSizeF(); }
-    int pageCount() const { return m_document ? m_document->pageCount() : 0; }
+    int pageCount() const { return !m_document ? 0 : isPreview() ? 1 : m_document->pageCount(); }
     int pageTop(int page) const { return pageGap + int(page * (pageSize().height() * m_scale + pageGap)); }
 
 protected:
@@ -65,6 +71,10 @@ protected:
             m_document->documentLayout()->draw(&painter, context);
             painter.restore();
         }
+        if (m_painted && !m_paintedCalled) {
+            m_paintedCalled = true;
+            m_painted();
+        }
     }
 
 private:
@@ -85,6 +95,8 @@ private:
 
     QTextDocument* m_document = nullptr;
     double m_scale = 1.0;
+    std::function<void()> m_painted;
+    bool m_paintedCalled = false;
 };
 
 ReportView::ReportView(QWidget* parent) : QWidget(parent)
@@ -145,6 +157,18 @@ void ReportView::setReportSource(std::unique_ptr<QTextDocument> document)
     fillGroupTree();
     applyZoom();
 }
+
+void ReportView::setPreview(std::unique_ptr<QTextDocument> document)
+{
+    m_area->setDocument(nullptr);
+    m_document = std::move(document);
+    m_area->setDocument(m_document.get(), [this] { emit previewShown(); });
+    m_pages->clear();
+    m_groupTree->clear();
+    applyZoom();
+}
+
+bool ReportView::isPreview() const { return m_area->isPreview(); }
 
 int ReportView::pageCount() const { return m_area->pageCount(); }
 

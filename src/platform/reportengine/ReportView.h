@@ -24,6 +24,10 @@ public:
     void setReportSource(std::unique_ptr<QTextDocument> document);
     QTextDocument* reportSource() const { return m_document.get(); }
     int pageCount() const;
+    // Shows only the first page of a document while the whole report renders; the view keeps
+    // it until setReportSource() replaces it. previewShown() follows its first paint.
+    void setPreview(std::unique_ptr<QTextDocument> document);
+    bool isPreview() const;
 
     // 1: the page's width fills the view; 2: a whole page fits; otherwise a percentage.
     void setZoom(int level);
@@ -35,6 +39,9 @@ public:
 
     // Scrolls to the top of a page (counted from 0).
     void showPage(int page);
+
+signals:
+    void previewShown();
 
 protected:
     // The fitting zooms follow the visible area as it changes size.

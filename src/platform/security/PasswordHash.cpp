@@ -7,6 +7,16 @@
 
 namespace cardio::security {
 
+namespace {
+
+PasswordHashCost cost{crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE};
+
+} // namespace
+
+void setPasswordHashCost(PasswordHashCost newCost) { cost = newCost; }
+
+PasswordHashCost leastPasswordHashCost() { return {crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN}; }
+
 static void ensureSodium()
 {
     if (sodium_init() < 0)
@@ -19,7 +29,7 @@ QString hashPassword(const QString& password)
     const QByteArray utf8 = password.toUtf8();
     char out[crypto_pwhash_STRBYTES];
     if (crypto_pwhash_str(out, utf8.constData(), quint64(utf8.size()),
-                          crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
+                          cost.operations, cost.memory) != 0)
         throw std::runtime_error("Out of memory while hashing a password.");
     return QString::fromLatin1(out);
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+#include <cstddef>
+
 namespace cardio::security {
 
 // A salted slow hash of a password, as this program stores passwords it writes.
@@ -11,5 +13,15 @@ QString hashPassword(const QString& password);
 bool verifyStoredPassword(const QString& stored, const QString& typed);
 
 bool isPasswordHash(const QString& stored);
+
+// The work and memory of the hashes this program writes; a stored hash names its own cost, so
+// a change affects new hashes only. Tests lower it to the least: their fixtures log a user in
+// at every set-up, and the program's cost would then be most of the suite's time.
+struct PasswordHashCost {
+    unsigned long long operations;
+    std::size_t memory;
+};
+void setPasswordHashCost(PasswordHashCost cost);
+PasswordHashCost leastPasswordHashCost();
 
 } // namespace cardio::security

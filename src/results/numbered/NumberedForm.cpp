@@ -9,6 +9,7 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QTabBar>
 #include <QLabel>
 #include <QLineEdit>
@@ -111,9 +112,9 @@ Binding resultArray(const QString& control, int first, const NumberedDeclaration
     return b;
 }
 
-Binding note(const NumberedDeclaration& d, const char* control, const QString& frame, const char* column, const Placement& declared)
+Binding note(const NumberedDeclaration& d, const char* control, const char* frame, const char* column, const Placement& declared)
 {
-    Placement at{notesPage(d), frame};
+    Placement at{notesPage(d), QString::fromLatin1(frame)};
     if (!declared.frame.isEmpty())
         at = {declared.page.isEmpty() ? at.page : declared.page, declared.frame};
     const QString name = QString::fromLatin1(control);
@@ -137,8 +138,8 @@ ResultFormProfile makeProfile(const NumberedDeclaration& d)
     p.caption = d.caption;
     p.bindings = headerBindings(d);
     p.bindings << resultArray(kTxtResult, 1, d, false) << resultArray(kChkResult, d.boxCount() + 1, d, true)
-               << note(d, "txtRemarks", QStringLiteral("COMMENTS:"), "Remarks", d.remarksAt)
-               << note(d, "txtInterpretation", d.conclusionFrame, "Interpretation", d.conclusionAt);
+               << note(d, "txtRemarks", "COMMENTS:", "Remarks", d.remarksAt)
+               << note(d, "txtInterpretation", "CONCLUSION:", "Interpretation", d.conclusionAt);
     p.exam = rowOf(d, p.bindings);
     p.examAlwaysRead = true;
     p.headerCaptions.insert(header::Reader, QStringLiteral("Reader"));
@@ -269,6 +270,8 @@ NumberedForm::NumberedForm(const NumberedDeclaration& declaration, QWidget* pare
     for (const QString& name : declaration.hidden)
         findChild<QWidget*>(name)->setVisible(false);
     orderPages();
+    if (auto* conclusion = findChild<QGroupBox*>(QStringLiteral("frame:CONCLUSION:")))
+        conclusion->setTitle(declaration.conclusionFrame);
     cmdSave->setText(QStringLiteral("&Save/Preview"));
     cmdPrint->setText(QStringLiteral("&Print / Save"));
     cmdCancel->setText(QStringLiteral("&Cancel"));

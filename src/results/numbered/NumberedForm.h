@@ -94,7 +94,7 @@ struct NumberedDeclaration {
     std::function<std::unique_ptr<NumberedForm>(const NumberedDeclaration&, QWidget*)> window;
     // Controls kept in the row but never shown (their stored values carried on by every save).
     QStringList hidden;
-    // The caption of the conclusion's frame.
+    // The caption of the conclusion's own frame.
     QString conclusionFrame = QStringLiteral("CONCLUSION:");
     // The pages in the order the tabs show them (empty: the order they were made in).
     QStringList pageOrder;

@@ -1,6 +1,5 @@
 #include "results/venous/LowerLimbForms.h"
 #include <QVBoxLayout>
-#include <QGroupBox>
 #include "results/framework/VascularHistory.h"
 #include "controls/ctlGridEntry.h"
 
@@ -177,21 +176,17 @@ void LowerLimbForm::addArrow(const QString& name)
     m_arrows->addWidget(arrow);
 }
 
-// Below the grid: the legend of the vein captions in two columns, and the note on the sign
-// of a downward flow.
+// The legend of the vein captions in two columns, a frame of the grid's page, and under the
+// lines the note on the sign of a downward flow.
 void LowerLimbForm::addLegend(const QStringList& lines)
 {
-    auto* frame = new QGroupBox(QStringLiteral("Legend"));
-    frame->setObjectName(QStringLiteral("Frame5"));
-    auto* columns = new QGridLayout(frame);
+    QGridLayout* columns = page(kScreen2, QStringLiteral("Legend"));
     for (int i = 0; i < lines.size(); ++i) {
         auto* line = new QLabel(lines[i]);
         line->setObjectName(QStringLiteral("Label%1").arg(5 + i));
         columns->addWidget(line, i < 7 ? i : i - 7, i < 7 ? 0 : 1);
     }
-    QGridLayout* grid = page(kScreen2);
-    const int row = grid->rowCount();
-    grid->addWidget(frame, row, 0, 1, 2);
+    const int row = 7;
     auto* note = new QHBoxLayout;
     auto* heading = new QLabel(QStringLiteral("NOTE:"));
     heading->setObjectName(QStringLiteral("Label3(17)"));
@@ -205,7 +200,7 @@ void LowerLimbForm::addLegend(const QStringList& lines)
     note->addWidget(text);
     note->addLayout(m_arrows);
     note->addStretch();
-    grid->addLayout(note, row + 1, 0, 1, 2);
+    columns->addLayout(note, row, 0, 1, 2);
 }
 
 // Captions of the rows and of the right and left columns; a new result's value cells start

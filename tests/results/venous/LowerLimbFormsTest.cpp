@@ -268,9 +268,11 @@ TEST_F(LowerLimbTest, TheVeinCaptionsLegendAndNoteAreTheFormsOwn)
         auto form = open(QString::fromLatin1(c.form), false);
         ASSERT_TRUE(form) << c.form;
         EXPECT_EQ(form->findChild<QLabel*>(QStringLiteral("Label3(6)"))->text(), c.pairSeven) << c.form;
-        auto* legend = form->findChild<QGroupBox*>(QStringLiteral("Frame5"));
+        QGroupBox* legend = nullptr;
+        for (QGroupBox* frame : form->findChildren<QGroupBox*>())
+            if (frame->title() == QLatin1String("Legend"))
+                legend = frame;
         ASSERT_TRUE(legend) << c.form;
-        EXPECT_EQ(legend->title(), "Legend");
         auto* columns = qobject_cast<QGridLayout*>(legend->layout());
         for (int i = 0; i < 7; ++i)
             EXPECT_EQ(qobject_cast<QLabel*>(columns->itemAtPosition(i, 0)->widget())->text(), c.legendLeft[i]) << c.form << " left " << i;

@@ -209,6 +209,9 @@ public:
     // The save with the verifier that the result log records (argument "Verifier"); without
     // confirm the success message is not shown.
     bool save(const QString& verifier, bool confirm = true);
+    // Shows the report of the opened result as the print command shows it, without saving and
+    // without the form on screen: the form loads as when it opens, then prints.
+    void printSavedResult();
     // The result-date check: a day later than today is refused and the loaded date restored.
     bool txtResultDate_Validate();
     // The address check of the zip-code box; false keeps the focus in it.

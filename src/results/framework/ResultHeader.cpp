@@ -179,6 +179,9 @@ void ResultForm::buildHeader()
     for (QLineEdit* box : {txtHospNum, txtIdNum, txtAdmDate, txtRoom, txtRequestNum, txtTransDate, txtLname, txtFname, txtMname,
                            txtBdate, txtAge, txtSex, txtHouseStreet, txtBarangay, txtZipCode, txtTown, txtExamName, txtDoctor, txtReader})
         ui::EnterMovesFocus::install(box);
+    for (QLineEdit* box : {txtDoctor, txtReader, txtCardioFellow, txtTown})
+        if (box)
+            ui::showsWholeText(box);
 }
 
 QLineEdit* ResultForm::addBox(const QString& pageCaption, const QString& name, const QString& caption, bool readOnly)
@@ -379,6 +382,7 @@ QLineEdit* ResultForm::addDoctorLookup(const QString& codeBox, const QString& bu
 {
     auto* code = findChild<QLineEdit*>(codeBox);
     auto* name = newBox(nameBox, true);
+    ui::showsWholeText(name);
     QPushButton* lookup = newButton(button, QStringLiteral("..."));
     QLayout* row = findChild<QWidget*>(QStringLiteral("row:") + codeBox)->layout();
     row->addWidget(lookup);

@@ -381,8 +381,9 @@ void NumberedForm::buildTables()
                 grid->addWidget(heading(row.caption), top + 1 + r, 1);
             }
             for (int c = 0; c < row.cells.size(); ++c) {
+                const int span = table.lastBoxToEdge && c + 1 == row.cells.size() ? -1 : 1;
                 if (row.cells[c] > 0)
-                    grid->addWidget(newResultBox(row.cells[c], m_declaration), top + 1 + r, c + first);
+                    grid->addWidget(newResultBox(row.cells[c], m_declaration), top + 1 + r, c + first, 1, span);
                 else if (!row.labels.value(c).isEmpty())
                     grid->addWidget(new QLabel(row.labels[c]), top + 1 + r, c + first, Qt::AlignHCenter);
             }

@@ -46,6 +46,9 @@ struct BoxTable {
     QList<BoxRow> rows;
     // Headings over runs of columns (caption, number of columns), above the column headings.
     QList<QPair<QString, int>> groups = {};
+    // Each row's last box reaches to the frame's right edge: a line of free text over the
+    // narrow columns of the tables beside it.
+    bool lastBoxToEdge = false;
 };
 
 // Rows numbered one after another, row by row: `columns` boxes each, the first box `first`.

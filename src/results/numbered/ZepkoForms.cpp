@@ -18,8 +18,14 @@ QStringList twice(const QStringList& columns) { return columns + columns; }
 
 const QString kIndication = QStringLiteral("Clinical Diagnosis/Indication:");
 
-// The clinical diagnosis or indication, box 0 on the caption line of the first page's frame.
-BoxTable indication() { return {kPart1, kIndication, QString(), {}, {{QString(), {1}}}}; }
+// The clinical diagnosis or indication, box 0 on the caption line of the first page's frame,
+// as wide as the frame.
+BoxTable indication()
+{
+    BoxTable line{kPart1, kIndication, QString(), {}, {{QString(), {1}}}};
+    line.lastBoxToEdge = true;
+    return line;
+}
 
 NumberedDeclaration renalArtery()
 {

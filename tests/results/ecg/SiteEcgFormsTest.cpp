@@ -133,7 +133,8 @@ TEST_P(SiteEcgFormTest, TypedValuesAreSavedAsTypedInOneRowReopenedIdenticalAndRe
     EXPECT_EQ(viewers.shown().first().caption, "ECG");
     const QString shown = viewers.shown().first().rows.join(QLatin1Char('\n'));
     EXPECT_TRUE(shown.contains(gblCompanyName)) << "the hospital's name in its place among the parameters";
-    EXPECT_TRUE(shown.contains(kStored)) << shown.toStdString();
+    // The stored backtick prints as the apostrophe that was typed.
+    EXPECT_TRUE(shown.contains(QString(kStored).replace(QLatin1Char('`'), QLatin1Char('\'')))) << shown.toStdString();
     for (int i = 0; i < form.boxes.size(); ++i)
         EXPECT_TRUE(shown.contains(typedFor(i).trimmed())) << form.boxes[i].second.toStdString() << "\n" << shown.toStdString();
 }
@@ -416,7 +417,7 @@ TEST_F(TwelveLeadTest, FindingsLeadsAndAFormattedInterpretationRoundTripWithVali
     ASSERT_EQ(viewers.shown().size(), 1);
     const QString shown = viewers.shown().first().rows.join(QLatin1Char('\n'));
     EXPECT_TRUE(shown.contains(gblCompanyName));
-    EXPECT_TRUE(shown.contains(QStringLiteral("Axis 60\u00b0, patient`s normal"))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("Axis 60\u00b0, patient's normal"))) << shown.toStdString();
     for (int i = 0; i < 21; ++i)
         EXPECT_TRUE(shown.contains(typed(i).trimmed())) << "result " << i + 1;
 

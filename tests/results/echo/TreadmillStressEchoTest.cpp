@@ -19,6 +19,12 @@ using cardio::test::ProcedureSpy;
 
 namespace {
 
+// A stored value as the report prints it: a stored backtick is the apostrophe that was typed.
+QString printed(QString stored)
+{
+    return stored.replace(QLatin1Char('`'), QLatin1Char('\''));
+}
+
 // The arguments of sp_HrtExamStressEcho in the order of the record's table.
 QStringList stressArguments()
 {
@@ -149,7 +155,7 @@ TEST_F(TreadmillTest, EveryValueIsSavedInTheProcedureOrderShownAgainAndPrinted)
     const QString shown = viewers.shown().first().rows.join(QLatin1Char('\n'));
     for (const QString& column : expected.keys())
         if (column != QLatin1String("RequestNum"))
-            EXPECT_TRUE(shown.contains(expected.value(column))) << column.toStdString() << "\n" << shown.toStdString();
+            EXPECT_TRUE(shown.contains(printed(expected.value(column)))) << column.toStdString() << "\n" << shown.toStdString();
 }
 
 // The dobutamine stress echo of the family: its 73 values on the echo row, the narratives
@@ -228,7 +234,7 @@ TEST_F(TreadmillTest, TheDobutamineFormSavesItsValuesOnTheEchoRowShowsThemAgainA
     EXPECT_TRUE(shown.contains(QStringLiteral("DOBUTAMINE STRESS ECHOCARDIOGRAM")));
     for (const auto& [column, value] : expected.asKeyValueRange())
         if (column != QLatin1String("RequestNum"))
-            EXPECT_TRUE(shown.contains(value)) << column.toStdString();
+            EXPECT_TRUE(shown.contains(printed(value))) << column.toStdString();
 }
 
 // Doppler n sits down each valve's column: (n - 1) mod 5 is its row, (n - 1) div 5 its valve.

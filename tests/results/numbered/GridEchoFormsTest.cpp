@@ -7,6 +7,7 @@
 #include "results/numbered/NumberedForms.h"
 #include "shared/Globals.h"
 #include "support/FailingProcedure.h"
+#include "support/PrintedCaptions.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -506,7 +507,7 @@ TEST_P(EveryBoxForm, BoxesAreStoredTrimmedWithBackticksReportedAndReopened)
     EXPECT_EQ(viewers.shown().first().caption, "ECHOCARDIOGRAPHY");
     const QString shown = viewers.shown().first().rows.join(QLatin1Char('\n'));
     for (int i = 0; i < f.boxes; ++i)
-        EXPECT_TRUE(shown.contains(storedFromBox(i))) << i;
+        EXPECT_TRUE(shown.contains(test::printedValue(storedFromBox(i)))) << i;
     for (const auto& [box, column] : f.named)
         EXPECT_TRUE(shown.contains(namedValue(column).trimmed())) << column;
 

@@ -8,6 +8,8 @@
 #include "results/numbered/frmTavoroEchoDopplerColor.h"
 #include "shared/Globals.h"
 #include "support/FailingProcedure.h"
+#include "support/PrintedCaptions.h"
+#include "support/TextFits.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -167,7 +169,7 @@ TEST_P(EveryNumberedForm, TypedValuesAreStoredInDeclaredOrderReopenedIdenticalAn
     const QString shown = viewers.shown().first().rows.join(QLatin1Char('\n'));
     for (int i = 0; i < boxes; ++i)
         if (!storedBox(d, i).isEmpty())
-            EXPECT_TRUE(shown.contains(storedBox(d, i).trimmed())) << storedBox(d, i).toStdString() << "\n" << shown.toStdString();
+            EXPECT_TRUE(shown.contains(test::printedValue(storedBox(d, i).trimmed()))) << storedBox(d, i).toStdString() << "\n" << shown.toStdString();
     for (const QString& note : {QStringLiteral("patient's remark"), QStringLiteral("it's normal"), QStringLiteral("120/80")})
         EXPECT_TRUE(shown.contains(note)) << note.toStdString();
 
@@ -934,6 +936,34 @@ TEST_F(NumberedTest, TheTemplatePanelCreatesAndModifiesTheReadersTemplates)
     EXPECT_EQ(text("SELECT DL1 FROM Cardio..tbechoNormalValuesTemplate WHERE TempID = 3"), "LVIDd 2");
     EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbechoNormalValuesTemplate WHERE TempID = 4 AND isDefault = 1"), 1)
         << "modifying another template without \"Use Default\" leaves the default";
+}
+
+
+// The clinical diagnosis or indication on the first page of the second site family's forms
+// takes the frame's width: a typed indication of the exam shows whole even with the window at
+// its smallest.
+TEST_F(NumberedTest, TheClinicalIndicationShowsWholeBesideItsWideTable)
+{
+    const struct {
+        const char* form;
+        const char* indication;
+    } cases[] = {
+        {"frmTavoroVenousLower", "R/O DEEP VEIN THROMBOSIS, LEFT LOWER EXTREMITY"},
+        {"frmTavoroVenousUpper", "R/O DEEP VEIN THROMBOSIS, RIGHT UPPER EXTREMITY"},
+        {"frmTavoroRenalArtery", "HYPERTENSION, R/O RENAL ARTERY STENOSIS"},
+        {"frmTavoroABDAorta", "PULSATILE ABDOMINAL MASS, R/O ANEURYSM"},
+        {"frmTavoroCarotidDS", "TIA, R/O CAROTID ARTERY STENOSIS"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.form);
+        auto form = open(QString::fromLatin1(c.form), false);
+        ASSERT_TRUE(form);
+        typeInto(form->txtResult(0), QString::fromLatin1(c.indication));
+        form->resize(0, 0);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(form->txtResult(0)->text().toStdString(), c.indication);
+        test::expectTextFits(form->txtResult(0));
+    }
 }
 
 } // namespace

@@ -188,6 +188,10 @@ TEST_P(StressMenuRoundTrip, TheMenusProtocolShapesTheFormAndEveryValueIsSavedReo
         if (value.size() > 1)
             EXPECT_TRUE(shown.contains(value)) << value.toStdString() << "\n" << shown.toStdString();
     EXPECT_TRUE(shown.contains(QString::fromLatin1(c.title)));
+    // Each chosen option prints as the caption of its button, not as its stored code.
+    for (const char* line : {"RESTING EKG: Abnormal", "EXERCISE EKG (During and after): Normal", "EXERCISE BP: Normal",
+                             "EXERCISE HR: Abnormal", "CARDIO RESPIRATORY FITNESS: Low", "INTERPRETATION: EQUIVOCAL STRESS TEST AT 6 METS"})
+        EXPECT_TRUE(shown.contains(QString::fromLatin1(line))) << line << "\n" << shown.toStdString();
 
     // The inquiry opens it without the menu: the result log's protocol decides.
     gblStressProtocol = QStringLiteral("KATTUS") == QLatin1String(c.code) ? QStringLiteral("NEPTET") : QStringLiteral("KATTUS");

@@ -5,6 +5,7 @@
 #include "login/frmTransaction_UserValidation.h"
 #include "results/venous/LowerLimbForms.h"
 #include "results/venous/VenousForms.h"
+#include "support/PrintedCaptions.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -195,7 +196,7 @@ TEST_P(LegFormTest, EveryValueTravelsAsItsArgumentIsStoredAndComesBack)
     EXPECT_EQ(viewers.shown().first().caption, f.reportCaption);
     const QString report = viewers.shown().first().rows.join('\n');
     for (const Box& box : f.boxes)
-        EXPECT_TRUE(report.contains(box.stored)) << box.stored.toStdString();
+        EXPECT_TRUE(report.contains(test::printedValue(box.stored))) << box.stored.toStdString();
     EXPECT_TRUE(report.contains(f.property(f.rows, f.columns) + "'"));
     EXPECT_EQ(procedure.calls.size(), 2) << "print saves first";
 }

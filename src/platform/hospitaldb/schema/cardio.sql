@@ -531,6 +531,9 @@ CREATE TABLE IF NOT EXISTS Cardio..tbHrt_ExamAdult2DEcho (
   Doppler TEXT,
   RequestDocID VARCHAR(20)
 );
+-- The echo result row of several forms; Layout is the length of the argument list that last
+-- wrote it (the measurement page's 151, the site pages' 183 and 186, the dobutamine 137 or 73),
+-- which tells the report what its numbered values are.
 CREATE TABLE IF NOT EXISTS Cardio..tbHrt_ExamEcho (
   RequestNum VARCHAR(20) PRIMARY KEY,
   FileNum VARCHAR(50),
@@ -784,7 +787,8 @@ CREATE TABLE IF NOT EXISTS Cardio..tbHrt_ExamEcho (
   Summary TEXT,
   ProcedurePerformed TEXT,
   ReasonforTermination TEXT,
-  MEDICATIONS TEXT
+  MEDICATIONS TEXT,
+  Layout INTEGER
 );
 
 -- Technicians offered by the result forms' technician lists; nothing in the program writes it.

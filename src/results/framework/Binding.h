@@ -100,6 +100,8 @@ struct Binding {
     // An option group whose buttons belong to one array across groups: buttons(first + i);
     // empty: control(i).
     QString buttons;
+    // An option group whose buttons bear names of their own, one for each code.
+    QStringList buttonNames;
 
     static Binding box(const QString& control, const QString& caption, const QString& column, Codec codec = Codec::AsTyped,
                        Placement place = {});

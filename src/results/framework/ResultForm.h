@@ -257,8 +257,9 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    // A doctor lookup: the code (empty: the pick list) into the id box, the name as given.
-    void pickDoctor(QLineEdit* id, QLineEdit* name, NameFormat format, const QString& code);
+    // A doctor lookup: the code (empty: the pick list) into the id box, the name as given;
+    // false, with both boxes left alone, when no doctor is found.
+    bool pickDoctor(QLineEdit* id, QLineEdit* name, NameFormat format, const QString& code);
     // A "..." button and a read-only name box beside a code box bound in the header: the
     // button and Enter in the code box look the doctor up by its code, named in the format.
     QLineEdit* addDoctorLookup(const QString& codeBox, const QString& button, const QString& nameBox, NameFormat format);

@@ -369,12 +369,13 @@ void ResultForm::fillOccupation(QLineEdit* occupation, QLineEdit* phone)
 
 // ---------------------------------------------------------------- lookups
 
-void ResultForm::pickDoctor(QLineEdit* id, QLineEdit* name, NameFormat format, const QString& code)
+bool ResultForm::pickDoctor(QLineEdit* id, QLineEdit* name, NameFormat format, const QString& code)
 {
     if (!gblCodeSearch->SearchListing(code.trimmed().isEmpty() ? QString() : code, clscodesearch::Doctor))
-        return;
+        return false;
     name->setText(doctorName(gblCodeSearch->DoctorRecord(), format));
     id->setText(gblCodeSearch->DoctorRecord().ResultCode);
+    return true;
 }
 
 QLineEdit* ResultForm::addDoctorLookup(const QString& codeBox, const QString& button, const QString& nameBox, NameFormat format)

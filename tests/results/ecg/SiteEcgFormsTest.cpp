@@ -1,3 +1,4 @@
+#include "../../controls/Typing.h"
 #include "../framework/ResultTestSupport.h"
 #include "platform/suite/SuiteTestSupport.h"
 #include "results/ecg/EcgForms.h"
@@ -8,6 +9,7 @@
 #include "support/FailingProcedure.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QDateTimeEdit>
 #include <QLineEdit>
 #include <QPushButton>
@@ -304,6 +306,39 @@ TEST_F(DetailedEcgTest, EveryBoxIsSavedInItsArgumentReopenedFromItsColumnAndRepo
     EXPECT_EQ(memo(reopened.get(), QStringLiteral("txtInterpretation"))->toPlainText(), kStored);
     EXPECT_EQ(reopened->txtReader->text(), "DR. ANA LIM");
     EXPECT_EQ(reopened->txtTechnician->text(), gblCurrentUser->EmployeeName());
+}
+
+// The reading page's headings and units, and Cancel, read as the form's own captions.
+TEST_F(DetailedEcgTest, TheReadingsStandUnderTheirHeadingsWithTheirUnits)
+{
+    auto form = open(false);
+    ASSERT_TRUE(form);
+    QStringList shown;
+    for (const QLabel* label : form->findChildren<QLabel*>())
+        shown << label->text();
+    for (const char* text : {"Spatial Orientation", "Duration, Rate, Rhythm :", "Morphology", "sec.", "(per minute)", "(per  minute)"})
+        EXPECT_TRUE(shown.contains(QString::fromLatin1(text))) << text;
+    EXPECT_EQ(shown.count(QStringLiteral("sec.")), 5);
+    // Each unit stands beside its own reading.
+    for (int i = 0; i < 7; ++i) {
+        const QList<QLabel*> beside = line(form.get(), QStringLiteral("txtDurationRate(%1)").arg(i))->parentWidget()->findChildren<QLabel*>();
+        ASSERT_EQ(beside.size(), 1) << i;
+        EXPECT_EQ(beside.first()->text(), i < 5 ? "sec." : i == 5 ? "(per minute)" : "(per  minute)") << i;
+    }
+    EXPECT_EQ(form->cmdCancel->text(), "&Cancel");
+}
+
+// Enter walks the twelve readings in their order, down each column.
+TEST_F(DetailedEcgTest, EnterWalksTheReadingsInTheirOrder)
+{
+    auto form = open(false);
+    test::showActive(form.get());
+    line(form.get(), QStringLiteral("txtDurationRate(0)"))->setFocus();
+    for (int i = 1; i < 12; ++i) {
+        test::press(Qt::Key_Return);
+        ASSERT_TRUE(QApplication::focusWidget());
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("txtDurationRate(%1)").arg(i));
+    }
 }
 
 TEST_F(DetailedEcgTest, LeavingAnEmptyZipBoxKeepsTheClinicalDiagnosis)

@@ -18,6 +18,8 @@
 #include "platform/ui/Prompts.h"
 #include "requests/assessment/frmAssesment.h"
 #include "requests/frmRequest.h"
+#include "requests/outpatient/frmListCashComm.h"
+#include "requests/outpatient/frmOutRequest.h"
 #include "requests/packages/frmExamPackages.h"
 #include "results/ecg/EcgForms.h"
 #include "results/stress/StressForms.h"
@@ -130,6 +132,8 @@ std::unique_ptr<MdiMainMenu> startUp()
     gblAdmission = gblPatientSearch->Admission();
     gblPatientMaster = gblPatient->clsPatientMaster();
     cardio::requests::plugInRequestWindows();
+    cardio::requests::plugInOutpatientWindows();
+    cardio::requests::plugInCashLinkPicker();
     cardio::requests::plugInAssessmentWindow();
 
     gblConnection->callProcedure(QStringLiteral("Cardio..SP_Hrt_UserLogin"),

@@ -1,8 +1,11 @@
 #include "controls/XPButton.h"
 
 #include <QApplication>
+#include <QCursor>
+#include <QHash>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QScreen>
 #include <cmath>
 
@@ -61,7 +64,12 @@ XPButton::XPButton(QWidget* parent) : QAbstractButton(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
     UpdateCache();
+    connect(this, &QAbstractButton::clicked, this, [this] {
+        if (m_lastButton == 1)
+            emit Click();
+    });
 }
 
 // ---------------------------------------------------------------- colour arithmetic
@@ -424,6 +432,56 @@ void XPButton::setHoverBackColor(quint32 colour)
     UpdateCache();
 }
 
+namespace {
+
+// The cursor of a system pointer number; none for the default and the custom pointer.
+std::optional<Qt::CursorShape> pointerShape(int pointer)
+{
+    static const QHash<int, Qt::CursorShape> shapes{
+        {1, Qt::ArrowCursor},     {2, Qt::CrossCursor},    {3, Qt::IBeamCursor},     {4, Qt::ArrowCursor},
+        {5, Qt::SizeAllCursor},   {6, Qt::SizeBDiagCursor}, {7, Qt::SizeVerCursor},   {8, Qt::SizeFDiagCursor},
+        {9, Qt::SizeHorCursor},   {10, Qt::UpArrowCursor},  {11, Qt::WaitCursor},     {12, Qt::ForbiddenCursor},
+        {13, Qt::BusyCursor},     {14, Qt::WhatsThisCursor}, {15, Qt::SizeAllCursor}};
+    const auto found = shapes.constFind(pointer);
+    return found == shapes.cend() ? std::nullopt : std::optional<Qt::CursorShape>(*found);
+}
+
+constexpr int kCustomPointer = 99;
+
+} // namespace
+
+void XPButton::setMousePointer(int pointer)
+{
+    m_mousePointer = qint16(pointer);
+    if (m_mousePointer == kCustomPointer && !m_mouseIcon.isNull())
+        setCursor(QCursor(QPixmap::fromImage(m_mouseIcon)));
+    else if (const auto shape = pointerShape(m_mousePointer))
+        setCursor(*shape);
+    else
+        unsetCursor();
+}
+
+void XPButton::setMouseIcon(const QImage& icon)
+{
+    m_mouseIcon = icon;
+    if (!icon.isNull())
+        setMousePointer(kCustomPointer);
+}
+
+void XPButton::setResetDefaultColors(bool reset)
+{
+    if (!reset || m_userMode)
+        return;
+    DelayDrawing(true);
+    m_backColor = kButtonFace;
+    setForeColor(kButtonText);
+    setGradientColor(kButtonFace);
+    setGradientMode(grdNone);
+    setHoverColorLocks(hlNone);
+    UpdateCache();
+    DelayDrawing(false);
+}
+
 void XPButton::setDisplayAsDefault(bool asDefault)
 {
     if (asDefault && m_showFocusRect)
@@ -477,6 +535,8 @@ QVariantMap XPButton::saveProperties() const
         {{"ImgSize", 16}, m_pictureSize},
         {{"Enabled", true}, isEnabled()},
         {{"cBack", QVariant()}, m_backColor},
+        {{"mPointer", 0}, m_mousePointer},
+        {{"mIcon", QImage()}, m_mouseIcon},
         {{"GotFocusBorderColor", quint32(0xEF826B)}, m_gotFocusBorderColor},
         {{"HoverBorderColor", quint32(0x96E7)}, m_hoverBorderColor},
     };
@@ -518,6 +578,8 @@ void XPButton::loadProperties(const QVariantMap& bag)
     m_captionStyle = read("CapStyle", 0).toInt();
     m_gotFocusBorderColor = read("GotFocusBorderColor", quint32(0xEF826B)).toUInt();
     m_hoverBorderColor = read("HoverBorderColor", quint32(0x96E7)).toUInt();
+    setMouseIcon(read("mIcon", QImage()).value<QImage>());
+    setMousePointer(read("mPointer", 0).toInt());
     m_preparedPicture = QImage();
     UpdateCache();
     setCaption(caption);
@@ -988,8 +1050,11 @@ void XPButton::mousePressEvent(QMouseEvent* event)
         RedrawButton();
     }
     QAbstractButton::mousePressEvent(event);
+    emit MouseDown(event->button(), event->modifiers(), event->position());
 }
 
+// The button of the release is taken only after the click, so that the release of a
+// double-click, whose second press the control made, reports no click.
 void XPButton::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton) {
@@ -997,6 +1062,7 @@ void XPButton::mouseReleaseEvent(QMouseEvent* event)
         m_delayDrawing = false;
         RedrawButton();
     }
+    emit MouseUp(event->button(), event->modifiers(), event->position());
     QAbstractButton::mouseReleaseEvent(event);
     m_lastButton = int(event->button());
 }
@@ -1005,9 +1071,42 @@ void XPButton::mouseDoubleClickEvent(QMouseEvent* event)
 {
     emit DoubleClick(m_lastButton);
     if (m_lastButton == 1) {
-        mousePressEvent(event);
+        QMouseEvent press(QEvent::MouseButtonPress, event->position(), event->globalPosition(), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        mousePressEvent(&press);
         m_lastButton = -1;
+    } else {
+        emit MouseDown(Qt::LeftButton, Qt::NoModifier, event->position());
     }
+}
+
+void XPButton::mouseMoveEvent(QMouseEvent* event)
+{
+    QAbstractButton::mouseMoveEvent(event);
+    emit MouseMove(event->buttons(), event->modifiers(), event->position());
+}
+
+void XPButton::focusInEvent(QFocusEvent* event)
+{
+    QAbstractButton::focusInEvent(event);
+    setDisplayAsDefault(true);
+}
+
+void XPButton::focusOutEvent(QFocusEvent* event)
+{
+    QAbstractButton::focusOutEvent(event);
+    setDisplayAsDefault(false);
+}
+
+// The access key clicks as the left button does; a button not shown as default is redrawn first.
+bool XPButton::event(QEvent* event)
+{
+    if (event->type() == QEvent::Shortcut) {
+        m_lastButton = 1;
+        if (!(m_state & stDefault))
+            RedrawButton();
+    }
+    return QAbstractButton::event(event);
 }
 
 void XPButton::keyPressEvent(QKeyEvent* event)
@@ -1030,6 +1129,9 @@ void XPButton::keyPressEvent(QKeyEvent* event)
     default:
         break;
     }
+    emit KeyDown(event->key(), event->modifiers());
+    if (!event->text().isEmpty())
+        emit KeyPress(event->text().at(0).unicode());
     QAbstractButton::keyPressEvent(event);
 }
 
@@ -1041,4 +1143,7 @@ void XPButton::keyReleaseEvent(QKeyEvent* event)
         RedrawButton();
     }
     QAbstractButton::keyReleaseEvent(event);
+    static const QList<int> silent{Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Shift};
+    if (!silent.contains(event->key()))
+        emit KeyUp(event->key(), event->modifiers());
 }

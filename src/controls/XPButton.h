@@ -64,6 +64,19 @@ public:
     void setHoverForeColor(quint32 colour);
     quint32 HoverBackColor() const { return m_hoverBackColor; }
     void setHoverBackColor(quint32 colour);
+    // The pointer over the button by the system's pointer numbers (0 the default, 1 arrow,
+    // 2 cross, 3 I-beam, 11 hourglass, ... 99 the MouseIcon).
+    int MousePointer() const { return m_mousePointer; }
+    void setMousePointer(int pointer);
+    const QImage& MouseIcon() const { return m_mouseIcon; }
+    // A picture given here becomes the pointer (MousePointer 99).
+    void setMouseIcon(const QImage& icon);
+    // A design-time command: True puts back the system's button colours and lets both hover
+    // colours follow again; at run time it does nothing. Reads False.
+    bool ResetDefaultColors() const { return false; }
+    void setResetDefaultColors(bool reset);
+    // The container's ambient UserMode: false while its form is being designed.
+    void setUserMode(bool userMode) { m_userMode = userMode; }
     // The container says whether the button is to look like its default button.
     void setDisplayAsDefault(bool asDefault);
     int state() const { return m_state; }
@@ -107,9 +120,18 @@ public:
     static std::pair<int, int> gradientBands(int extent, int screenExtent);
 
 signals:
+    void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPointF at);
+    void MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPointF at);
+    void MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, QPointF at);
+    // Arrow keys go to the container and raise no key event; Shift raises no KeyUp.
+    void KeyDown(int keyCode, Qt::KeyboardModifiers shift);
+    void KeyPress(int keyAscii);
+    void KeyUp(int keyCode, Qt::KeyboardModifiers shift);
+    // A click of the left button, the space bar or the access key; never of another button.
+    void Click();
+    void DoubleClick(int button);
     void MouseEnter();
     void MouseLeave();
-    void DoubleClick(int button);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -119,6 +141,11 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    // The focused button looks like the default button: the container's DisplayAsDefault.
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -176,4 +203,7 @@ private:
     QImage m_buffer;          // the back buffer every face is drawn in
     QImage m_screen;          // the last redraw as shown
     int m_redraws = 0;
+    int m_mousePointer = 0;
+    QImage m_mouseIcon;
+    bool m_userMode = true;
 };

@@ -71,6 +71,7 @@ QString ClassRefNum::ShowForm(const QString& sTrans, const QString& sSearchVal, 
     search.setmTrans(sTrans);
     search.setmSearchVal(sSearchVal);
     search.setmSectionid(sLabSection);
+    search.setConnectionOptions(ConnectionOptions());
     // A dialog that cannot open hands the search value back, which leaves the caller as it was.
     gblSelectedRefNum = sSearchVal;
     try {
@@ -82,8 +83,5 @@ QString ClassRefNum::ShowForm(const QString& sTrans, const QString& sSearchVal, 
 
 bool ClassRefNum::HasNumeric(const QString& strValue)
 {
-    for (const QChar ch : strValue)
-        if (ch >= QLatin1Char('0') && ch <= QLatin1Char('9'))
-            return true;
-    return false;
+    return frmRefNumSearch::HasNumeric(strValue);
 }

@@ -484,6 +484,10 @@ bool frmListPatient::event(QEvent* event)
 {
     if (event->type() == QEvent::WindowDeactivate)
         m_inOwnMessage = ownedBy(QApplication::activeWindow(), this);
+    // A hidden window opens afresh: the return from a message it showed may never have come
+    // (focus given elsewhere when the message closed), and must not cost the next opening its search.
+    if (event->type() == QEvent::Hide)
+        m_inOwnMessage = false;
     if (event->type() == QEvent::WindowActivate && std::exchange(m_inOwnMessage, false))
         return QDialog::event(event);   // a closed message leaves the window as it was
     if (event->type() == QEvent::WindowActivate) {

@@ -1,5 +1,4 @@
 #include "patients/frmRefNumSearch.h"
-#include "patients/ClassRefNum.h"
 #include "platform/database/Connection.h"
 #include "platform/ui/FormBehaviour.h"
 #include "platform/ui/Prompts.h"
@@ -85,9 +84,9 @@ void frmRefNumSearch::finish(const QString& answer)
 
 int frmRefNumSearch::exec()
 {
-    m_connection = cardio::db::Connection::open(ClassRefNum().ConnectionOptions());
+    m_connection = cardio::db::Connection::open(m_options);
     try {
-        if (ClassRefNum::HasNumeric(m_searchVal)) {
+        if (HasNumeric(m_searchVal)) {
             const QString mode = m_trans == QLatin1String("5") ? QStringLiteral("7")
                 : m_trans == QLatin1String("6")                 ? QStringLiteral("8")
                                                                 : QStringLiteral("4");
@@ -131,6 +130,14 @@ int frmRefNumSearch::exec()
     const int result = QDialog::exec();
     m_connection.reset();
     return result;
+}
+
+bool frmRefNumSearch::HasNumeric(const QString& strValue)
+{
+    for (const QChar ch : strValue)
+        if (ch >= QLatin1Char('0') && ch <= QLatin1Char('9'))
+            return true;
+    return false;
 }
 
 void frmRefNumSearch::showRow(int row)

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/database/ConnectionOptions.h"
 #include "platform/database/RecordSet.h"
 
 #include <QDialog>
@@ -21,6 +22,11 @@ public:
     void setmTrans(const QString& value) { m_trans = value; }
     void setmSearchVal(const QString& value) { m_searchVal = value; }
     void setmSectionid(const QString& value) { m_sectionId = value; }
+    // Where the dialog's own connection goes while it is open.
+    void setConnectionOptions(const cardio::db::ConnectionOptions& value) { m_options = value; }
+
+    // True when the text holds a digit: a charge-slip number to check rather than a name.
+    static bool HasNumeric(const QString& strValue);
 
     int exec() override;
     // The connection of the open dialog; none while it is closed.
@@ -44,5 +50,6 @@ private:
     QString m_trans;
     QString m_searchVal;
     QString m_sectionId;
+    cardio::db::ConnectionOptions m_options;
     std::shared_ptr<cardio::db::Connection> m_connection;
 };

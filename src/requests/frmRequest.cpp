@@ -22,8 +22,6 @@
 #include "requests/MarkupPanel.h"
 #include "records/clsLogBook.h"
 #include "requests/frmListCashInPatient.h"
-#include "requests/outpatient/frmListCashComm.h"
-#include "requests/outpatient/frmOutRequest.h"
 #include "shared/Connections.h"
 #include "shared/Globals.h"
 #include "shared/clsFunction.h"
@@ -1286,8 +1284,6 @@ void plugInRequestWindows()
         static CashInPatientListAdapter adapter;
         return adapter;
     };
-    plugInOutpatientWindows();
-    plugInCashLinkPicker();
 }
 
 } // namespace cardio::requests

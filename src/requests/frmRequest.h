@@ -182,6 +182,7 @@ protected:
 };
 
 namespace cardio::requests {
-// Plugs the request windows into patient lookup's routing (once, at start-up).
+// Plugs the in-patient request window and the cash-paid list into patient lookup's routing
+// (once, at start-up).
 void plugInRequestWindows();
 } // namespace cardio::requests

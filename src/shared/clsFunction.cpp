@@ -97,11 +97,22 @@ bool clsFunction::GetPatient(const QString& strPatientType, QString& strSearchSt
         list.setPOption(1);
         list.setSearchString(strSearchString);
         list.exec();
+        if (list.Cancelled())
+            forgetPatient();
         const QString chosen = list.Idnumber();
         if (chosen.isEmpty())
             return false;
         strSearchString = chosen;
     }
+}
+
+void clsFunction::forgetPatient()
+{
+    m_accountNum.clear();
+    m_hospNum.clear();
+    m_idNum.clear();
+    m_roomId.clear();
+    m_fullName.clear();
 }
 
 QString clsFunction::GetRoomClass(const QVariant& strIDNumber)

@@ -46,6 +46,8 @@ public:
 
 private:
     clsFunction() = default;
+    // Empties the patient the previous-patient list was cancelled over (doctor and age stay).
+    void forgetPatient();
 
     QString m_hospNum, m_accountNum, m_idNum, m_roomId, m_fullName, m_requestDoctor, m_age;
 };

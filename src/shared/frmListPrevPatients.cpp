@@ -2,7 +2,6 @@
 #include "platform/ui/FormBehaviour.h"
 #include "platform/ui/Prompts.h"
 #include "shared/Connections.h"
-#include "shared/clsFunction.h"
 
 #include <QFontMetrics>
 #include <QHBoxLayout>
@@ -131,6 +130,7 @@ int frmListPrevPatients::exec()
 {
     Init_Table();
     m_idNumber.clear();
+    m_cancelled = false;
     setWindowTitle(m_patientType == QLatin1String("I") ? QStringLiteral("Inpatient List")
                                                        : QStringLiteral("OutPatient/CashPatient List"));
     txtTextSearch->setText(m_searchString);
@@ -173,11 +173,6 @@ void frmListPrevPatients::selectCurrent()
 
 void frmListPrevPatients::cancel()
 {
-    clsFunction& function = clsFunction::instance();
-    function.setAccountNum(QString());
-    function.setHospNum(QString());
-    function.setIDNum(QString());
-    function.setRoomID(QString());
-    function.setFullName(QString());
+    m_cancelled = true;
     reject();
 }

@@ -28,6 +28,8 @@ public:
 
     // The admission number chosen; empty text when nothing was chosen.
     QString Idnumber() const { return m_idNumber; }
+    // True when the list was closed with "&Cancel": the caller then forgets its patient.
+    bool Cancelled() const { return m_cancelled; }
 
     // Opens the list: resets it, searches once for SearchString, waits for a choice.
     int exec() override;
@@ -51,4 +53,5 @@ private:
     int m_option = 1;
     QString m_searchString;
     QString m_idNumber;
+    bool m_cancelled = false;
 };

@@ -2,6 +2,7 @@
 #include "app/ProgramEnd.h"
 #include "app/Startup.h"
 #include "app/frmFirstUser.h"
+#include "patients/RequestEntryWindows.h"
 #include "patients/frmListPatient.h"
 #include "platform/hospitaldb/HospitalDatabases.h"
 #include "platform/suite/clsCurrentUser.h"
@@ -101,6 +102,20 @@ TEST_F(StartupTest, LogInReadsTheSiteAndRecordsTheLogIn)
     EXPECT_TRUE(row.dateTime(QStringLiteral("LoginDate")).isValid());
     EXPECT_TRUE(row.value(QStringLiteral("LogOutDate")).isNull());
     EXPECT_EQ(row.value(QStringLiteral("logsequence")).toLongLong(), 1);
+}
+
+// Patient lookup reaches the request windows only through what start-up plugs in: a window
+// left out keeps its command disabled for good.
+TEST_F(StartupTest, StartUpPlugsInEveryWindowPatientLookupHandsAPatientTo)
+{
+    patients::requestEntryWindows() = {};
+    ASSERT_TRUE(startAs(QStringLiteral("E100"), QStringLiteral("secret")));
+    const patients::RequestEntryWindows& windows = patients::requestEntryWindows();
+    EXPECT_TRUE(windows.inPatientRequest);
+    EXPECT_TRUE(windows.outPatientRequest);
+    EXPECT_TRUE(windows.cashInPatientList);
+    EXPECT_TRUE(windows.cashLinkPicker);
+    EXPECT_TRUE(windows.assessment);
 }
 
 TEST_F(StartupTest, RefusedPasswordKeepsTheDialogOpen)

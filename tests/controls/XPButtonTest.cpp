@@ -1,9 +1,12 @@
 #include "controls/XPButton.h"
+#include "Typing.h"
 
 #include <QEnterEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QSignalSpy>
 #include <QTest>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 namespace {
@@ -285,6 +288,111 @@ TEST_F(XPButtonDrawing, CaptionBreaksAtDoubleBarsAndKeepsInsideTheFace)
     EXPECT_EQ(shot(), withoutCaption) << "shape 5 shows no caption";
 }
 
+// The focused button shows the default look (its border in GotFocusBorderColor); the focus
+// leaving takes it away, and without ShowFocusRect there is none.
+TEST(XPButtonFocus, TheFocusedButtonShowsTheDefaultBorder)
+{
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* first = new X;
+    auto* second = new X;
+    for (X* button : {first, second}) {
+        button->setFixedSize(75, 23);
+        button->setBackColor(X::rgb(100, 150, 200));
+        layout->addWidget(button);
+    }
+    cardio::test::showActive(&window);
+    const Rgb inner = of(X::ShiftColor(X::rgb(148, 199, 251), 10, true));
+    const Rgb focused = of(X::ShiftColor(0xEF826B, 80, true));
+    first->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(first->hasFocus());
+    EXPECT_EQ(pixel(first->grab().toImage(), 30, 2), focused);
+    EXPECT_EQ(pixel(second->grab().toImage(), 30, 2), inner);
+    second->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(pixel(first->grab().toImage(), 30, 2), inner) << "the focus left";
+    EXPECT_EQ(pixel(second->grab().toImage(), 30, 2), focused);
+    first->setShowFocusRect(false);
+    first->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(pixel(first->grab().toImage(), 30, 2), inner) << "no focus cue without the focus rectangle";
+}
+
+// ---------------------------------------------------------------- events
+
+// What the host hears: the mouse and key events in their order, a click only of the left
+// button, the space bar or the access key.
+class XPButtonEvents : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        button.resize(75, 23);
+        button.setCaption(QStringLiteral("&Save"));
+        cardio::test::showActive(&button);
+        button.setFocus();
+        const auto log = [this](const QString& entry) { heard << entry; };
+        QObject::connect(&button, &X::MouseDown, [log](Qt::MouseButton b, Qt::KeyboardModifiers, QPointF) { log(QStringLiteral("MouseDown %1").arg(int(b))); });
+        QObject::connect(&button, &X::MouseUp, [log](Qt::MouseButton b, Qt::KeyboardModifiers, QPointF) { log(QStringLiteral("MouseUp %1").arg(int(b))); });
+        QObject::connect(&button, &X::KeyDown, [log](int key, Qt::KeyboardModifiers) { log(QStringLiteral("KeyDown %1").arg(key)); });
+        QObject::connect(&button, &X::KeyPress, [log](int ascii) { log(QStringLiteral("KeyPress %1").arg(ascii)); });
+        QObject::connect(&button, &X::KeyUp, [log](int key, Qt::KeyboardModifiers) { log(QStringLiteral("KeyUp %1").arg(key)); });
+        QObject::connect(&button, &X::Click, [log] { log(QStringLiteral("Click")); });
+        QObject::connect(&button, &X::DoubleClick, [log](int b) { log(QStringLiteral("DoubleClick %1").arg(b)); });
+    }
+    X button;
+    QStringList heard;
+};
+
+TEST_F(XPButtonEvents, EachInputRaisesItsEventsInOrder)
+{
+    struct Case {
+        const char* name;
+        std::function<void(X&)> input;
+        QStringList heard;
+    };
+    const QPoint at(10, 10);
+    const QString space = QString::number(Qt::Key_Space), shift = QString::number(Qt::Key_Shift);
+    const QList<Case> cases{
+        {"left click", [at](X& b) { QTest::mouseClick(&b, Qt::LeftButton, {}, at); }, {"MouseDown 1", "MouseUp 1", "Click"}},
+        {"right click", [at](X& b) { QTest::mouseClick(&b, Qt::RightButton, {}, at); }, {"MouseDown 2", "MouseUp 2"}},
+        {"left double-click",
+         [at](X& b) {
+             QTest::mouseClick(&b, Qt::LeftButton, {}, at);
+             QTest::mouseDClick(&b, Qt::LeftButton, {}, at);
+             QTest::mouseRelease(&b, Qt::LeftButton, {}, at);
+         },
+         {"MouseDown 1", "MouseUp 1", "Click", "DoubleClick 1", "MouseDown 1", "MouseUp 1"}},
+        {"right double-click",
+         [at](X& b) {
+             QTest::mouseClick(&b, Qt::RightButton, {}, at);
+             QTest::mouseDClick(&b, Qt::RightButton, {}, at);
+             QTest::mouseRelease(&b, Qt::RightButton, {}, at);
+         },
+         {"MouseDown 2", "MouseUp 2", "DoubleClick 2", "MouseDown 1", "MouseUp 2"}},
+        {"space", [](X& b) { QTest::keyClick(&b, Qt::Key_Space); }, {"KeyDown " + space, "KeyPress 32", "Click", "KeyUp " + space}},
+        {"a letter", [](X& b) { QTest::keyClick(&b, Qt::Key_A); }, {"KeyDown " + QString::number(Qt::Key_A), "KeyPress 97", "KeyUp " + QString::number(Qt::Key_A)}},
+        {"Shift", [](X& b) { QTest::keyClick(&b, Qt::Key_Shift); }, {"KeyDown " + shift}},
+        {"arrow", [](X& b) { QTest::keyClick(&b, Qt::Key_Right); }, {}},
+    };
+    for (const Case& c : cases) {
+        heard.clear();
+        c.input(button);
+        EXPECT_EQ(heard, c.heard) << c.name << ": " << heard.join(QStringLiteral(", ")).toStdString();
+    }
+    // The access key clicks as the left button does, also after a right click.
+    QTest::mouseClick(&button, Qt::RightButton, {}, at);
+    heard.clear();
+    QTest::keyClick(&button, Qt::Key_S, Qt::AltModifier);
+    QTest::qWait(200);
+    EXPECT_EQ(heard.count(QStringLiteral("Click")), 1) << heard.join(QStringLiteral(", ")).toStdString();
+}
+
+TEST_F(XPButtonEvents, MovesAreReportedWithTheirPosition)
+{
+    QSignalSpy moves(&button, &X::MouseMove);
+    QTest::mouseMove(&button, QPoint(20, 12));
+    ASSERT_FALSE(moves.isEmpty());
+    EXPECT_EQ(moves.last().at(2).toPointF(), QPointF(20, 12));
+}
+
 // ---------------------------------------------------------------- properties
 
 TEST(XPButtonProperties, RulesBetweenProperties)
@@ -362,6 +470,60 @@ TEST(XPButtonProperties, HeldRedrawsDrawOnceAtTheEnd)
     button.DelayDrawing(false);
     EXPECT_EQ(button.redrawCount(), before + 1);
     EXPECT_EQ(button.shortcut(), QKeySequence(QStringLiteral("Alt+S")));
+}
+
+// The pointer follows its number, a mouse icon becomes the custom pointer, and both are kept
+// in the design.
+TEST(XPButtonProperties, ThePointerFollowsItsNumberOrTheMouseIcon)
+{
+    struct Case {
+        int pointer;
+        Qt::CursorShape shape;
+    };
+    QWidget host;
+    X button(&host);
+    for (const Case& c : {Case{3, Qt::IBeamCursor}, Case{11, Qt::WaitCursor}, Case{0, Qt::ArrowCursor}}) {
+        button.setMousePointer(c.pointer);
+        EXPECT_EQ(button.MousePointer(), c.pointer);
+        EXPECT_EQ(button.cursor().shape(), c.shape) << c.pointer;
+    }
+    EXPECT_FALSE(button.testAttribute(Qt::WA_SetCursor)) << "0 is the default pointer";
+    QImage icon(16, 16, QImage::Format_ARGB32);
+    icon.fill(Qt::red);
+    button.setMouseIcon(icon);
+    EXPECT_EQ(button.MousePointer(), 99);
+    EXPECT_EQ(button.cursor().shape(), Qt::BitmapCursor);
+
+    const QVariantMap bag = button.saveProperties();
+    EXPECT_EQ(bag.value(QStringLiteral("mPointer")).toInt(), 99);
+    X loaded;
+    loaded.loadProperties(bag);
+    EXPECT_EQ(loaded.MousePointer(), 99);
+    EXPECT_EQ(loaded.MouseIcon().size(), QSize(16, 16));
+    EXPECT_EQ(loaded.cursor().shape(), Qt::BitmapCursor);
+}
+
+// Resetting the colours is a design-time command: at run time nothing changes; while designing
+// the system's colours come back and both hover colours follow again. It always reads False.
+TEST(XPButtonProperties, ResetDefaultColorsActsOnlyWhileDesigning)
+{
+    for (const bool designing : {false, true}) {
+        X button;
+        button.setUserMode(!designing);
+        button.setBackColor(X::rgb(1, 2, 3));
+        button.setForeColor(X::rgb(4, 5, 6));
+        button.setGradientColor(X::rgb(7, 8, 9));
+        button.setGradientMode(X::grdLeftToRight);
+        button.setHoverBackColor(X::rgb(9, 9, 9));
+        button.setResetDefaultColors(true);
+        EXPECT_FALSE(button.ResetDefaultColors());
+        EXPECT_EQ(button.BackColor(), designing ? X::kButtonFace : X::rgb(1, 2, 3)) << designing;
+        EXPECT_EQ(button.ForeColor(), designing ? X::kButtonText : X::rgb(4, 5, 6)) << designing;
+        EXPECT_EQ(button.GradientColor(), designing ? X::kButtonFace : X::rgb(7, 8, 9)) << designing;
+        EXPECT_EQ(button.GradientMode(), designing ? X::grdNone : X::grdLeftToRight) << designing;
+        EXPECT_EQ(button.HoverColorLocks(), designing ? X::hlNone : X::hlBackColor) << designing;
+        EXPECT_EQ(button.HoverBackColor(), designing ? X::kButtonFace : X::rgb(9, 9, 9)) << designing;
+    }
 }
 
 TEST(XPButtonProperties, DesignKeepsOnlyWhatDiffersFromTheDefaults)

@@ -347,7 +347,9 @@ TEST_F(PatientLookupTest, ASearchThatFindsNobodyIsRefusedOnce)
     EXPECT_EQ(listed.size(), 3);
     EXPECT_EQ(kept, listed);
 
-    // The cash link shows the list on the name of a payer who is not registered yet.
+    // The cash link shows the list on the name of a payer who is not registered yet. The list
+    // opens afresh and refuses the search once, though focus never came back to it when the
+    // earlier message closed (this platform gives it to no window).
     shown.clear();
     window().setCashOrNum(QStringLiteral("OR1"));
     window().setCashPrice(350);
@@ -357,6 +359,7 @@ TEST_F(PatientLookupTest, ASearchThatFindsNobodyIsRefusedOnce)
     window().show();
     window().activateWindow();
     settle();
+    EXPECT_EQ(shown.texts(), notFound);
     ASSERT_TRUE(window().isVisible());
 
     // The clerk lists every walk-in instead and takes one into a request.

@@ -135,6 +135,8 @@ TEST_F(SearchDialogsTest, ChargeSlipSearchRunsOnItsOwnConnection)
     bool ownConnection = false;
     test::onNext<frmRefNumSearch>([&](frmRefNumSearch* w) {
         ownConnection = w->connection() && w->connection() != gblConnection.get() && w->connection() != gblCurrentUser->SQLConnection().get();
+        // The connection goes where the charge-slip search's stored log-in says.
+        EXPECT_EQ(w->connection()->connectionString(), refNum.ConnectionOptions().connectionString());
         EXPECT_EQ(w->lblStatus->text(), QStringLiteral("2 Records Found"));
         EXPECT_EQ(w->txtName->text(), QStringLiteral("DELA CRUZ, JUAN SANTOS"));
         w->grdRefnum->setCurrentCell(1, 0);

@@ -288,6 +288,29 @@ TEST_F(DatedValues, ShowTheStoredDateAndTimeWhateverTheirForm)
     }
 }
 
+// Typing stores an apostrophe as a backtick. A report shows the apostrophe, in plain and
+// rich text alike, while a value looked up with a backtick still finds the stored text.
+class StoredBackticks : public test::DatabaseTest {};
+
+TEST_F(StoredBackticks, PrintAsTheApostrophesThatWereTyped)
+{
+    conn().execute(QStringLiteral("INSERT INTO Build_File..tbCoDoctor (DoctorID, LastName, FirstName) VALUES ('D9', 'D`SOUZA', 'ANN')"));
+    report::Report report(ReportTemplate::parse(QStringLiteral(
+        "[parameters]\nName = text\n"
+        "[dataset Rows]\nSELECT d.LastName, '{\\rtf1\\ansi patient`s {\\b heart}\\par}' AS Note\n"
+        "  FROM Build_File..tbCoDoctor d WHERE d.LastName = :Name\n"
+        "[formats]\nRows.Note = rtf\n"
+        "[layout]\n<p>{{Name}}</p>{{#Rows}}<p>[{{LastName}}]</p><div>{{{Note}}}</div>{{/Rows}}\n")));
+    report.logOn(connection(), QStringLiteral("CARDIO"));
+    report.setParameterValue(0, QStringLiteral("D`SOUZA"));
+    QTextDocument printed;
+    printed.setHtml(report.renderHtml());
+    const QString text = printed.toPlainText();
+    EXPECT_TRUE(text.contains(QStringLiteral("[D'SOUZA]"))) << "the stored row is found and shown as typed: " << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("patient's heart"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QLatin1Char('`'))) << text.toStdString();
+}
+
 class ProgramTemplates : public test::DatabaseTest {};
 
 TEST_F(ProgramTemplates, EveryTemplateParsesAndItsDataSetsPrepare)

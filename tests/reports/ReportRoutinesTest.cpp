@@ -259,15 +259,16 @@ TEST_F(ViewHeartResult, ShowsTheReportsOfTheFormTypeOneViewerAfterAnother)
 TEST_F(ViewHeartResult, TheEcgReportShowsTheSavedMeasurementsAndFormattedInterpretation)
 {
     saveResultLog(QStringLiteral("D"));
-    run(QStringLiteral("INSERT INTO Cardio..tbHrt_ExamECG (RequestNum, Result1, Result4, Result11, BP, Interpretation) VALUES (?, ?, ?, ?, ?, ?)"),
-        {QStringLiteral("R100"), QStringLiteral("72 BPM"), QStringLiteral("0.16 SEC"), QStringLiteral("NO ECTOPY"), QStringLiteral("120/80"),
+    run(QStringLiteral("INSERT INTO Cardio..tbHrt_ExamECG (RequestNum, Result1, Result4, Result9, Interpretation) VALUES (?, ?, ?, ?, ?)"),
+        {QStringLiteral("R100"), QStringLiteral("72 BPM"), QStringLiteral("SINUS"), QStringLiteral("NO ECTOPY"),
          QStringLiteral("{\\rtf1\\ansi {\\b SINUS RHYTHM}\\par}")});
     test::ViewerRecorder viewers;
     clsHeartViewer().ViewHeartResult(QStringLiteral("R100"));
 
     ASSERT_EQ(viewers.shown().size(), 1);
     const QStringList& rows = viewers.shown()[0].rows;
-    for (const char* row : {"Result 1 | 72 BPM | Result 2 | ", "Result 3 |  | Result 4 | 0.16 SEC", "Result 11 | NO ECTOPY | BP | 120/80"})
+    // Each measurement beside the caption of its box on the site's ECG form.
+    for (const char* row : {"ATRIAL RATE | 72 BPM | VENTRICULAR RATE | ", "PR INTERVAL |  | RHYTHM | SINUS", "DESCRIPTION | NO ECTOPY |  | "})
         EXPECT_TRUE(rows.contains(QString::fromUtf8(row))) << row << "\n" << rows.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(rows.contains(QStringLiteral("SINUS RHYTHM"))) << rows.join(QLatin1Char('\n')).toStdString();
     EXPECT_FALSE(rows.join(QLatin1Char('\n')).contains(QStringLiteral("rtf1")));

@@ -180,10 +180,11 @@ QString typedValue(const QVariant& value, const Format* format)
 }
 
 // A value as the layout takes it. An empty text is false, so that a section over a value
-// ("{{#Extra}}REPRINT{{/Extra}}") shows only for a value that says something.
+// ("{{#Extra}}REPRINT{{/Extra}}") shows only for a value that says something. Typing stores
+// an apostrophe as a backtick; the page shows the apostrophe that was typed.
 Data layoutValue(const QVariant& value, const Format* format, bool typed)
 {
-    QString shown = formatted(value, format);
+    QString shown = formatted(value, format).replace(QLatin1Char('`'), QLatin1Char('\''));
     if (shown.isEmpty())
         return Data(false);
     const QString kind = typed ? typedValue(value, format) : QString();

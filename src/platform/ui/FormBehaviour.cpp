@@ -8,7 +8,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace cardio::ui {
 
@@ -82,6 +86,24 @@ void maximize(QWidget* window)
     if (const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen())
         window->setGeometry(screen->availableGeometry());
     window->setWindowState(window->windowState() | Qt::WindowMaximized);
+}
+
+int widthForText(const QLineEdit* box, const QString& text)
+{
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    option.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
+    // The text, the line edit's own two pixels each side, one for the cursor, and the margins.
+    const QMargins margins = box->textMargins() + box->contentsMargins();
+    const int inner = box->fontMetrics().horizontalAdvance(text) + 2 * 2 + 1 + margins.left() + margins.right();
+    return box->style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(inner, box->fontMetrics().height()), box).width();
+}
+
+void showsWholeText(QLineEdit* box)
+{
+    QObject::connect(box, &QLineEdit::textChanged, box, [box](const QString& text) {
+        box->setMinimumWidth(std::max(box->minimumWidth(), widthForText(box, text)));
+    });
 }
 
 void focusNextField(QWidget* from)

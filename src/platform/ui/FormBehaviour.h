@@ -40,6 +40,12 @@ QGroupBox* fieldFrame(QWidget* owner, const QString& title, std::initializer_lis
 // Opens a window maximized; it also fills the screen where no window manager maximizes it.
 void maximize(QWidget* window);
 
+// A box that shows a looked-up text (a doctor's name, a town) widens as its text changes so
+// that the text shows whole; it never narrows again.
+void showsWholeText(QLineEdit* box);
+// The width a box needs to show the text whole.
+int widthForText(const QLineEdit* box, const QString& text);
+
 // Moves the focus on from a control as Tab does, past controls that take no focus.
 void focusNextField(QWidget* from);
 

@@ -1,6 +1,10 @@
 #include "results/ecg/frmECG.h"
 #include "platform/database/NumberedColumns.h"
 
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 using namespace cardio::results;
@@ -8,6 +12,12 @@ using namespace cardio::results;
 namespace {
 
 const QString kReading = QStringLiteral("Reading");
+// Rows of the reading page: the readings under their headings, the J point, and the spatial
+// orientation under its own.
+constexpr int kHeadingRow = 2;
+constexpr int kReadingsRow = 3;
+constexpr int kJRow = 7;
+constexpr int kSpatialRow = 8;
 
 // The exam row: the readings stand at the row's positions 3 to 14, where the search reads them.
 RecordDeclaration record()
@@ -36,9 +46,9 @@ RecordDeclaration record()
 }
 
 Binding box(const char* control, const char* caption, const char* column, Codec codec = Codec::AsTyped,
-            const QString& page = header::Page)
+            const QString& page = header::Page, int row = -1)
 {
-    return Binding::box(QString::fromLatin1(control), QString::fromLatin1(caption), QString::fromLatin1(column), codec, {page});
+    return Binding::box(QString::fromLatin1(control), QString::fromLatin1(caption), QString::fromLatin1(column), codec, {page, {}, row});
 }
 
 // The twelve readings in three columns, down each column.
@@ -47,7 +57,7 @@ Binding readings()
     const QList<QPair<int, QString>> boxes{{0, "Pwave"},  {4, "QTC"},             {8, "Pwave"},       {1, "PR"},
                                            {5, "A Trial Rate"}, {9, "QRS Complex"}, {2, "QRS"},         {6, "Venticular Rate"},
                                            {10, "ST Segment"}, {3, "QT"},          {7, "Rhythm"},       {11, "T/U Wave"}};
-    return Binding::array(QStringLiteral("txtDurationRate"), boxes, kReading, 1, 3, {kReading});
+    return Binding::array(QStringLiteral("txtDurationRate"), boxes, kReading, 1, 3, {kReading, {}, kReadingsRow});
 }
 
 } // namespace
@@ -71,8 +81,8 @@ const ResultFormProfile& frmECG::declaration()
                       Binding::memo(QStringLiteral("txtInfoDesired"), QStringLiteral("Information Desired"),
                                     QStringLiteral("infoDesired"), Codec::Backticks, {kReading}),
                       readings(),
-                      box("txtDurationRate(12)", "J", "J", Codec::AsTyped, kReading),
-                      box("txtQRSFrontal", "QRS Frontal", "QRSFrontal", Codec::AsTyped, kReading),
+                      box("txtDurationRate(12)", "J", "J", Codec::AsTyped, kReading, kJRow),
+                      box("txtQRSFrontal", "QRS Frontal", "QRSFrontal", Codec::AsTyped, kReading, kSpatialRow + 1),
                       box("txtQRSHor", "QRS Horizontal", "QRSHor", Codec::AsTyped, kReading),
                       box("txtTFrontal", "T Frontal", "TFrontal", Codec::Backticks, kReading),
                       box("txtTHor", "T Horizontal", "THor", Codec::AsTyped, kReading),
@@ -99,7 +109,33 @@ const ResultFormProfile& frmECG::declaration()
 frmECG::frmECG(QWidget* parent) : ResultForm(declaration(), parent)
 {
     cmdPrint->setText(QStringLiteral("&Print / Save"));
+    cmdCancel->setText(QStringLiteral("&Cancel"));
     txtOccupation = addBox(kReading, QStringLiteral("txtOccupation"), QStringLiteral("Occupation"), true);
+    labelReadings();
+}
+
+// The headings over the readings and the spatial orientation, the units after the readings,
+// and Tab and Enter down the readings in their order.
+void frmECG::labelReadings()
+{
+    QGridLayout* grid = page(kReading);
+    grid->addWidget(new QLabel(QStringLiteral("Duration, Rate, Rhythm :")), kHeadingRow, 0, 1, 2);
+    grid->addWidget(new QLabel(QStringLiteral("Morphology")), kHeadingRow, 4, 1, 2);
+    grid->addWidget(new QLabel(QStringLiteral("Spatial Orientation")), kSpatialRow, 0, 1, 2);
+    const QList<QPair<int, QString>> units{{0, "sec."}, {1, "sec."}, {2, "sec."}, {3, "sec."}, {4, "sec."}, {5, "(per minute)"},
+                                           {6, "(per  minute)"}};
+    for (const auto& [index, unit] : units) {
+        QLineEdit* reading = findChild<QLineEdit*>(QStringLiteral("txtDurationRate(%1)").arg(index));
+        auto* holder = new QWidget;
+        auto* line = new QHBoxLayout(holder);
+        line->setContentsMargins(0, 0, 0, 0);
+        delete grid->replaceWidget(reading, holder);
+        line->addWidget(reading);
+        line->addWidget(new QLabel(unit));
+    }
+    for (int i = 0; i < 11; ++i)
+        setTabOrder(findChild<QWidget*>(QStringLiteral("txtDurationRate(%1)").arg(i)),
+                    findChild<QWidget*>(QStringLiteral("txtDurationRate(%1)").arg(i + 1)));
 }
 
 void frmECG::loaded()

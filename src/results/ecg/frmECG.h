@@ -16,4 +16,7 @@ public:
 
 protected:
     void loaded() override;
+
+private:
+    void labelReadings();
 };

@@ -2,9 +2,12 @@
 #include "results/echo/EchoPages.h"
 #include "results/echo/EchoRecord.h"
 
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTextEdit>
+#include <QVBoxLayout>
 
 using namespace cardio::results;
 using namespace cardio::results::echo;
@@ -52,6 +55,7 @@ const ResultFormProfile& frmDobuStress_Ver2::declaration()
                    << Binding::box(QStringLiteral("txtReader"), QString(), QStringLiteral("Reader"))
                    << Binding::box(QStringLiteral("txtReaderId"), QString(), QStringLiteral("ReaderID"));
         p.hiddenHeaderRows << header::Technologist;
+        p.headerCaptions.insert(header::Reader, QStringLiteral("Reader"));
         p.technicianList = false;
         // Sixteen arguments: no technologist.
         p.logTail = {LogArgument::CardioFellow, LogArgument::Empty, LogArgument::Technologist, LogArgument::Verifier};
@@ -88,4 +92,34 @@ frmDobuStress_Ver2::frmDobuStress_Ver2(QWidget* parent) : EchoForm(declaration()
     txtReader->setReadOnly(false);
     txtDoctorId->setReadOnly(true);
     txtReaderId->setReadOnly(true);
+    groupDobutamineResults();
+}
+
+// "Screen 2": the frame of the dobutamine results, whose own tabs hold the baseline study,
+// the three dobutamine texts and the conclusion, opening on the baseline study.
+void frmDobuStress_Ver2::groupDobutamineResults()
+{
+    auto* screen2 = new QWidget;
+    auto* frame = new QGroupBox(QStringLiteral("Dobutamine Stress Echocardiogram Results"));
+    frame->setObjectName(QStringLiteral("fraDobutamineResults"));
+    (new QVBoxLayout(screen2))->addWidget(frame);
+    auto* results = new QTabWidget;
+    results->setObjectName(QStringLiteral("sstbDobutamine"));
+    (new QVBoxLayout(frame))->addWidget(results);
+    for (const char* caption : {"Baseline Study", "Dobu Stress Test", "Dobu Electrocardiogram", "Dobu-Stress Echo", "Conclusion"}) {
+        for (int i = 0; i < tabResult->count(); ++i) {
+            if (tabResult->tabText(i) != QLatin1String(caption))
+                continue;
+            QWidget* page = tabResult->widget(i);
+            tabResult->removeTab(i);
+            results->addTab(page, QString::fromLatin1(caption));
+            break;
+        }
+    }
+    results->setCurrentIndex(0);
+    for (int i = 0; i < tabResult->count(); ++i)
+        if (tabResult->tabText(i) == QLatin1String("Screen 1")) {
+            tabResult->insertTab(i + 1, screen2, QStringLiteral("Screen 2"));
+            break;
+        }
 }

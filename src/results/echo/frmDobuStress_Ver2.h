@@ -15,4 +15,7 @@ public:
 
     QLineEdit *txtPrevious, *txtHeight, *txtWeight, *txtBP, *txtBSA, *txttape, *txtCFileNo, *txtBaseline, *txtBaselineBP, *txtCR;
     QTextEdit *txtRemark, *txtColorDoppler, *txtDobuTest, *txtDobuElec, *txtDobuStress, *txtConclusion;
+
+private:
+    void groupDobutamineResults();
 };

@@ -19,6 +19,8 @@ namespace {
 
 const QString kSite = QStringLiteral("XVRD");
 const QString kQ41 = QStringLiteral("Q41");
+// The held value behind the result log's fellow place: the reader that Enter found.
+const QString kReaderFound = QStringLiteral("ReaderFound");
 
 QList<ReportChoice> reports()
 {
@@ -69,6 +71,7 @@ const ResultFormProfile& frmEchoCardioVer2::declaration()
         p.reportChoices = reports();
         p.doctorPicked = NameFormat::LastCommaFirst;
         p.readerPicked = NameFormat::LastCommaFirst;
+        p.logTail[0] = LogValue::of(kReaderFound);
         return p;
     }();
     return profile;
@@ -89,6 +92,7 @@ frmEchoCardioVer2::frmEchoCardioVer2(QWidget* parent) : EchoForm(declaration(), 
     cmdNext = findChild<QPushButton*>(QStringLiteral("cmdNext"));
     cmdForm2 = findChild<QPushButton*>(QStringLiteral("cmdForm2"));
     cmdPrint->setText(QStringLiteral("P&rint"));
+    cmdList->setText(QStringLiteral("Coded"));
     chkEcho = new QCheckBox(QStringLiteral("2D Echo Plain"));
     chkEcho->setObjectName(QStringLiteral("chkEcho"));
     cmdPrint->parentWidget()->layout()->addWidget(chkEcho);
@@ -116,11 +120,18 @@ bool frmEchoCardioVer2::eventFilter(QObject* watched, QEvent* event)
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             QLineEdit* name = static_cast<QLineEdit*>(watched);
-            pickDoctor(name == txtDoctor ? txtDoctorId : txtReaderId, name, NameFormat::LastCommaFirst, name->text());
+            if (pickDoctor(name == txtDoctor ? txtDoctorId : txtReaderId, name, NameFormat::LastCommaFirst, name->text()) && name == txtReader)
+                m_readerFound = txtReaderId->text();
             return true;
         }
     }
     return EchoForm::eventFilter(watched, event);
+}
+
+void frmEchoCardioVer2::examValues(ResultRecord& record)
+{
+    EchoForm::examValues(record);
+    record.setValue(kReaderFound, m_readerFound);
 }
 
 const RecordDeclaration& frmEchoCardioVer2::examDeclaration() const

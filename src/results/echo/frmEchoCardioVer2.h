@@ -25,5 +25,11 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void examValues(cardio::results::ResultRecord& record) override;
     const cardio::results::RecordDeclaration& examDeclaration() const override;
+
+private:
+    // The code of the reader that the last Enter in the reader's name box found; the
+    // picker button and loading leave it alone.
+    QString m_readerFound;
 };

@@ -304,7 +304,9 @@ const ResultFormProfile& combinedProfile()
         p.exam = pediaRecord();
         p.bindings = bindings();
         p.cardioFellow = true;
-        p.headerCaptions = {{header::Doctor, QStringLiteral("Physician")}, {header::Reader, QStringLiteral("Echocardiographer")}};
+        p.headerCaptions = {{header::Doctor, QStringLiteral("Physician")},
+                            {header::Reader, QStringLiteral("Echocardiographer")},
+                            {header::CardioFellow, QStringLiteral("Cardio Fellow")}};
         p.hiddenHeaderRows = {header::ExamName};
         // Arguments 13 on: the fellow, three empty (no verifier: verification marks the row
         // itself), "B".
@@ -443,6 +445,14 @@ QString ageAtExam(const QDate& birth, const QDate& on)
     if (months >= 12)
         return QString::number(months / 12);
     return QStringLiteral("%1m%2d").arg(months).arg(birth.addMonths(months).daysTo(on));
+}
+
+QString ageAtRequest(const QDate& birth, const QDate& on)
+{
+    if (!birth.isValid() || !on.isValid())
+        return {};
+    const int months = (on.year() - birth.year()) * 12 + on.month() - birth.month();
+    return QString::number(months / 12.0, 'g', 15).left(2);
 }
 
 } // namespace cardio::results::echo2d

@@ -6,6 +6,9 @@
 #include "shared/Connections.h"
 #include "shared/Globals.h"
 
+#include "platform/suite/clsPatient.h"
+
+#include <QComboBox>
 #include <QDateTimeEdit>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -31,6 +34,7 @@ SiteEchoForm::SiteEchoForm(const ResultFormProfile& profile, QWidget* parent) : 
     line->addWidget(txtUserName, 1);
     static_cast<QVBoxLayout*>(layout())->insertLayout(0, line);
 
+    addCivilStatusAndPhone();
     cmdCancel->setText(QStringLiteral("&Cancel"));
     cmdPrint->setObjectName(QStringLiteral("cmdPrintSave"));
     cmdPrint->setText(QStringLiteral("P&rint / Save"));
@@ -58,8 +62,56 @@ void SiteEchoForm::addDatePerformed(bool shown)
     txtDatePerformed->setVisible(shown);
 }
 
+// The civil-status list and its text, and the phone number, after the header's own rows.
+void SiteEchoForm::addCivilStatusAndPhone()
+{
+    cmbCivilStatus = new QComboBox;
+    cmbCivilStatus->setObjectName(QStringLiteral("cmbCivilStatus"));
+    cmbCivilStatus->addItems({"Child", "Single", "Married", "Widow", "Separated", "Divorced"});
+    txtCivilStatus = new QLineEdit;
+    txtCivilStatus->setObjectName(QStringLiteral("txtCivilStatus"));
+    txtCivilStatus->setReadOnly(true);
+    txtPhoneNum = new QLineEdit;
+    txtPhoneNum->setObjectName(QStringLiteral("txtPhoneNum"));
+    txtPhoneNum->setReadOnly(true);
+    auto* grid = qobject_cast<QGridLayout*>(findChild<QGroupBox*>(QStringLiteral("fraDetails"))->layout());
+    const int row = grid->rowCount();
+    auto* civil = new QHBoxLayout;
+    civil->addWidget(cmbCivilStatus);
+    civil->addWidget(txtCivilStatus);
+    grid->addWidget(new QLabel(QStringLiteral("Civil Status")), row, 0);
+    grid->addLayout(civil, row, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Phone #")), row, 2);
+    grid->addWidget(txtPhoneNum, row, 3);
+    connect(cmbCivilStatus, &QComboBox::currentTextChanged, txtCivilStatus, &QLineEdit::setText);
+}
+
+// A registered patient's phone and civil status, or a cash patient's civil status: the list
+// shows the entry the stored code numbers, "Single" for no code.
+void SiteEchoForm::showCivilStatusAndPhone()
+{
+    const QString hospNum = txtHospNum->text();
+    if (hospNum.isEmpty())
+        return;
+    QString code;
+    if (gblPatientMaster->LoadPatient(hospNum)) {
+        txtPhoneNum->setText(gblPatientMaster->TelNumber());
+        code = gblPatientMaster->CivilStatus();
+    } else {
+        const db::RecordSet cash = data::cashPatient(sharedConnection(), hospNum);
+        if (cash.isEmpty() || cash.columnIndex(QStringLiteral("CivilStatusId")) < 0)
+            return;
+        code = cash.text(QStringLiteral("CivilStatusId"));
+    }
+    bool number = false;
+    const int entry = code.trimmed().toInt(&number);
+    cmbCivilStatus->setCurrentIndex(code.trimmed().isEmpty() ? 1 : number && entry >= 0 && entry <= 5 ? entry : -1);
+    txtCivilStatus->setText(cmbCivilStatus->currentText());
+}
+
 void SiteEchoForm::loaded()
 {
+    showCivilStatusAndPhone();
     txtUserID->setText(gblCurrentUser->EmployeeCode());
     txtUserName->setText(gblCurrentUser->EmployeeName());
     if (!txtDatePerformed)

@@ -5,6 +5,7 @@ class QDateTimeEdit;
 class QLineEdit;
 class QPushButton;
 
+class QComboBox;
 namespace cardio::results::echo2d {
 
 // The frame of the site echo forms that print through a routine of their own: the user line,
@@ -16,6 +17,9 @@ public:
     SiteEchoForm(const ResultFormProfile& profile, QWidget* parent = nullptr);
 
     QLineEdit *txtUserID, *txtUserName;
+    // Shown only: the patient's civil status (the list and its chosen text) and phone number.
+    QComboBox* cmbCivilStatus;
+    QLineEdit *txtCivilStatus, *txtPhoneNum;
     QPushButton* cmdPrintOnly;
     QDateTimeEdit* txtDatePerformed = nullptr;
 
@@ -40,6 +44,10 @@ protected:
     void showSavingUser();
     void examValues(ResultRecord& record) override;
     void loaded() override;
+
+private:
+    void addCivilStatusAndPhone();
+    void showCivilStatusAndPhone();
 };
 
 } // namespace cardio::results::echo2d

@@ -100,7 +100,8 @@ void frmAdd2DEcho::loaded()
         showSavingUser();
         LoadEchoResult();
     }
-    const QString age = ageAtExam(shownDate(txtBdate), shownDate(txtTransDate));
+    const QDate birth = shownDate(txtBdate), requested = shownDate(txtTransDate);
+    const QString age = ShowRecord() ? ageAtExam(birth, requested) : ageAtRequest(birth, requested);
     if (!age.isEmpty())
         txtAge->setText(age);
 }

@@ -52,7 +52,12 @@ int tighter(int a, int b) { return a <= 0 ? b : b <= 0 ? a : std::min(a, b); }
 QString indexed(const QString& name, int i) { return QStringLiteral("%1(%2)").arg(name).arg(i); }
 
 // The name of an option group's button i.
-QString optionButton(const Binding& b, int i) { return b.buttons.isEmpty() ? indexed(b.control, i) : indexed(b.buttons, b.first + i); }
+QString optionButton(const Binding& b, int i)
+{
+    if (!b.buttonNames.isEmpty())
+        return b.buttonNames.value(i);
+    return b.buttons.isEmpty() ? indexed(b.control, i) : indexed(b.buttons, b.first + i);
+}
 
 // A rich-text box's markup, through the rich-text codec, with the apostrophes of its text
 // turned into backticks.

@@ -67,10 +67,11 @@ struct FlexShape {
 };
 
 // Where a binding's control stands: a tab page, a frame on it (none: the page itself) and a
-// cell of the frame's grid (row -1: the next row).
+// cell of the frame's grid (row -1: the next row). Every member has its default, so a
+// declaration names only what it sets: {.page = kResult}.
 struct Placement {
-    QString page;
-    QString frame;
+    QString page = {};
+    QString frame = {};
     int row = -1;
     int column = 0;
 };
@@ -100,6 +101,8 @@ struct Binding {
     // An option group whose buttons belong to one array across groups: buttons(first + i);
     // empty: control(i).
     QString buttons;
+    // An option group whose buttons bear names of their own, one for each code.
+    QStringList buttonNames;
 
     static Binding box(const QString& control, const QString& caption, const QString& column, Codec codec = Codec::AsTyped,
                        Placement place = {});

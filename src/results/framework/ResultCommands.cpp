@@ -292,6 +292,15 @@ void ResultForm::print()
     modRedurIzadi::ShowReport(false, caption, false);
 }
 
+void ResultForm::printSavedResult()
+{
+    setAttribute(Qt::WA_DontShowOnScreen);
+    show();
+    if (stageReport())
+        print();
+    hide();
+}
+
 QVariantList ResultForm::reportValues() const
 {
     if (m_profile.reportParameters == ReportParameters::FormTypeAndRequest)

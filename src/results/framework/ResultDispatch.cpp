@@ -211,6 +211,28 @@ QList<ChainRow> sharedChainRows()
     };
 }
 
+// The second site family's forms, which every site of the default chain reaches by the
+// two-letter form types; a result saved in one of them is viewed in the same form.
+QList<ChainRow> secondFamilyRows()
+{
+    const QList<QPair<QString, QString>> forms{
+        {"LA", "frmTavoroEchoDopplerColor"}, {"LB", "frmTavoroABDAorta"}, {"LC", "frmTavoroABI"}, {"LD", "frmTavoroCarotidDS"},
+        {"LE", "frmTavoroLowerExtremities"}, {"LF", "frmTavoroRenalArtery"}, {"LG", "frmTavoroTCD"},
+        {"LH", "frmTavoroUpperExtremities"}, {"LI", "frmTavoroVenousLower"}, {"LJ", "frmTavoroVenousUpper"},
+        {"LP", "frmTavoroBruce"}, {"LQ", "frmTavoroNaughton"}};
+    QList<ChainRow> rows;
+    for (const auto& [type, name] : forms)
+        rows << ChainRow{type, {}, name};
+    return rows;
+}
+
+// The second family's two-way choosers of the default chain, by form type.
+bool isSecondFamilyChooser(const QString& formType)
+{
+    static const QStringList chooserRows{"LK", "LL", "LM", "LN", "LO"};
+    return chooserRows.contains(formType);
+}
+
 const QList<ChainRow>& entryChain()
 {
     static const QList<ChainRow> chain = [] {
@@ -221,14 +243,7 @@ const QList<ChainRow>& entryChain()
              << ChainRow{"S", {{sites({"KELNU"}), "mnuStressTest"}, {sites({"FUTB"}), "frmVelmiro_2dDoppler"}}, "frmTreadmillStressEcho"}
              << ChainRow{"P", {{sites({"PRAWO"}), "frmStressTest"}, {sites({"SNODA"}), "frmStressTestVer1"}}, "frmTreadMill_Ver2"}
              << ChainRow{"W", {{sites({"GUXT"}), "frmArterialDuplexUpper"}, {sites({"KELNU"}), "frmArterial_DuplexUpper"}}, ""};
-        const QList<QPair<QString, QString>> secondFamily{
-            {"LA", "frmTavoroEchoDopplerColor"}, {"LB", "frmTavoroABDAorta"}, {"LC", "frmTavoroABI"}, {"LD", "frmTavoroCarotidDS"},
-            {"LE", "frmTavoroLowerExtremities"}, {"LF", "frmTavoroRenalArtery"}, {"LG", "frmTavoroTCD"},
-            {"LH", "frmTavoroUpperExtremities"}, {"LI", "frmTavoroVenousLower"}, {"LJ", "frmTavoroVenousUpper"},
-            {"LP", "frmTavoroBruce"}, {"LQ", "frmTavoroNaughton"}};
-        for (const auto& [type, name] : secondFamily)
-            rows << ChainRow{type, {}, name};
-        return rows;
+        return rows + secondFamilyRows();
     }();
     return chain;
 }
@@ -243,7 +258,7 @@ const QList<ChainRow>& viewChain()
              << ChainRow{"S", {{sites({"KELNU"}), "frmStress"}, {sites({"FUTB"}), "frmVelmiro_2dDoppler"}}, "frmTreadmillStressEcho"}
              << ChainRow{"P", {{sites({"PRAWO"}), "frmStressTest"}, {sites({"JBZ", "XVRD"}), "frmTreadMill_Ver2"}}, "frmTreadMill"}
              << ChainRow{"W", {{sites({"GUXT"}), "frmArterialDuplexUpper"}, {sites({"KELNU"}), "frmArterial_DuplexUpper"}}, "frmEEG"};
-        return rows;
+        return rows + secondFamilyRows();
     }();
     return chain;
 }
@@ -315,8 +330,7 @@ DispatchChoice chooseEntryForm(const QString& site, const DispatchRequest& reque
                                  {"Z", "frmNonInvasiveVascular_VOKT"}};
         return fromTable(table, type, [] { return form(QStringLiteral("frmEchoCardioVer2")); });
     }
-    static const QStringList chooserRows{"LK", "LL", "LM", "LN", "LO"};
-    if (chooserRows.contains(type))
+    if (isSecondFamilyChooser(type))
         return selection(type.mid(1));
     bool found = false;
     const QString name = chainForm(entryChain(), site, type, &found);
@@ -391,6 +405,8 @@ DispatchChoice chooseViewForm(const QString& site, const DispatchRequest& reques
             return form(QStringLiteral("frmStressEcho_VOKT"));
         return form(kDefault);
     }
+    if (isSecondFamilyChooser(stored))
+        return selection(stored.mid(1));
     bool found = false;
     const QString name = chainForm(viewChain(), site, stored, &found);
     if (!found)

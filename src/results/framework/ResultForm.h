@@ -209,6 +209,9 @@ public:
     // The save with the verifier that the result log records (argument "Verifier"); without
     // confirm the success message is not shown.
     bool save(const QString& verifier, bool confirm = true);
+    // Shows the report of the opened result as the print command shows it, without saving and
+    // without the form on screen: the form loads as when it opens, then prints.
+    void printSavedResult();
     // The result-date check: a day later than today is refused and the loaded date restored.
     bool txtResultDate_Validate();
     // The address check of the zip-code box; false keeps the focus in it.
@@ -259,8 +262,9 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    // A doctor lookup: the code (empty: the pick list) into the id box, the name as given.
-    void pickDoctor(QLineEdit* id, QLineEdit* name, NameFormat format, const QString& code);
+    // A doctor lookup: the code (empty: the pick list) into the id box, the name as given;
+    // false, with both boxes left alone, when no doctor is found.
+    bool pickDoctor(QLineEdit* id, QLineEdit* name, NameFormat format, const QString& code);
     // A "..." button and a read-only name box beside a code box bound in the header: the
     // button and Enter in the code box look the doctor up by its code, named in the format.
     QLineEdit* addDoctorLookup(const QString& codeBox, const QString& button, const QString& nameBox, NameFormat format);

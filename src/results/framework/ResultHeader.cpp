@@ -202,6 +202,9 @@ void ResultForm::buildHeader()
     for (QLineEdit* box : {txtHospNum, txtIdNum, txtAdmDate, txtRoom, txtRequestNum, txtTransDate, txtLname, txtFname, txtMname,
                            txtBdate, txtAge, txtSex, txtHouseStreet, txtBarangay, txtZipCode, txtTown, txtExamName, txtDoctor, txtReader})
         ui::EnterMovesFocus::install(box);
+    for (QLineEdit* box : {txtDoctor, txtReader, txtCardioFellow, txtTown})
+        if (box)
+            ui::showsWholeText(box);
 }
 
 QLineEdit* ResultForm::addBox(const QString& pageCaption, const QString& name, const QString& caption, bool readOnly)
@@ -389,18 +392,20 @@ void ResultForm::fillOccupation(QLineEdit* occupation, QLineEdit* phone)
 
 // ---------------------------------------------------------------- lookups
 
-void ResultForm::pickDoctor(QLineEdit* id, QLineEdit* name, NameFormat format, const QString& code)
+bool ResultForm::pickDoctor(QLineEdit* id, QLineEdit* name, NameFormat format, const QString& code)
 {
     if (!gblCodeSearch->SearchListing(code.trimmed().isEmpty() ? QString() : code, clscodesearch::Doctor))
-        return;
+        return false;
     name->setText(doctorName(gblCodeSearch->DoctorRecord(), format));
     id->setText(gblCodeSearch->DoctorRecord().ResultCode);
+    return true;
 }
 
 QLineEdit* ResultForm::addDoctorLookup(const QString& codeBox, const QString& button, const QString& nameBox, NameFormat format)
 {
     auto* code = findChild<QLineEdit*>(codeBox);
     auto* name = newBox(nameBox, true);
+    ui::showsWholeText(name);
     QPushButton* lookup = newButton(button, QStringLiteral("..."));
     QLayout* row = findChild<QWidget*>(QStringLiteral("row:") + codeBox)->layout();
     row->addWidget(lookup);

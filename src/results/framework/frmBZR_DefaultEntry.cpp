@@ -23,9 +23,9 @@ const ResultFormProfile& frmBZR_DefaultEntry::declaration()
         const QString findings = QStringLiteral("Findings");
         const QString final = QStringLiteral("Final Result");
         p.bindings = {
-            Binding::rich(QStringLiteral("rtfInterpretation"), QStringLiteral("Interpretation"), QStringLiteral("Interpretation"), Codec::Markup, {findings}),
-            Binding::rich(QStringLiteral("rtfRemarks"), QStringLiteral("Impression"), QStringLiteral("Remarks"), Codec::PlainBackticks, {final}),
-            Binding::rich(QStringLiteral("rtfDiagnosis"), QStringLiteral("Admitting Diagnosis"), QStringLiteral("Diagnosis"), Codec::Markup, {final}),
+            Binding::rich(QStringLiteral("rtfInterpretation"), QStringLiteral("Interpretation"), QStringLiteral("Interpretation"), Codec::Markup, {.page = findings}),
+            Binding::rich(QStringLiteral("rtfRemarks"), QStringLiteral("Impression"), QStringLiteral("Remarks"), Codec::PlainBackticks, {.page = final}),
+            Binding::rich(QStringLiteral("rtfDiagnosis"), QStringLiteral("Admitting Diagnosis"), QStringLiteral("Diagnosis"), Codec::Markup, {.page = final}),
         };
         p.logTail = QList<LogValue>(7, LogArgument::Empty);
         p.reportFile = QStringLiteral("ExamDefaultEntry.rpt");

@@ -49,13 +49,13 @@ const ResultFormProfile& frmEchoCheck::declaration()
         p.caption = QStringLiteral("EMG");
         p.exam = echoRecord();
         p.bindings = {
-            Binding::box(QStringLiteral("txtFileNum"), QStringLiteral("File #"), QStringLiteral("FileNum"), Codec::AsTyped, {kResult}),
-            Binding::box(QStringLiteral("txtTapeNum"), QStringLiteral("Tape #"), QStringLiteral("TapeNum"), Codec::AsTyped, {kResult}),
+            Binding::box(QStringLiteral("txtFileNum"), QStringLiteral("File #"), QStringLiteral("FileNum"), Codec::AsTyped, {.page = kResult}),
+            Binding::box(QStringLiteral("txtTapeNum"), QStringLiteral("Tape #"), QStringLiteral("TapeNum"), Codec::AsTyped, {.page = kResult}),
             Binding::box(QStringLiteral("txtRequestingID"), QStringLiteral("Requesting Physician"), QStringLiteral("RequestDocID"),
-                         Codec::AsTyped, {header::Page}),
-            Binding::rich(QStringLiteral("rtfResult"), QStringLiteral("RESULT"), QStringLiteral("Result"), Codec::TypedPlainTrimmed, {kResult}),
+                         Codec::AsTyped, {.page = header::Page}),
+            Binding::rich(QStringLiteral("rtfResult"), QStringLiteral("RESULT"), QStringLiteral("Result"), Codec::TypedPlainTrimmed, {.page = kResult}),
             Binding::rich(QStringLiteral("rtfRecommendations"), QStringLiteral("RECOMMENDATIONS"), QStringLiteral("Recommendations"),
-                          Codec::TypedPlainTrimmed, {kResult}),
+                          Codec::TypedPlainTrimmed, {.page = kResult}),
         };
         p.headerCaptions.insert(header::Reader, QStringLiteral("Reader"));
         p.hiddenHeaderRows = QStringList{header::ExamName};

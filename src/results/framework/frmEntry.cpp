@@ -72,15 +72,15 @@ const QList<Binding>& frmEntry::bindings()
     static const QList<Binding> list = [] {
         Binding sex = Binding::options(QStringLiteral("optSex"), QStringLiteral("Sex"), QStringLiteral("Sex"),
                                        {QStringLiteral("Male"), QStringLiteral("Female")}, {QStringLiteral("M"), QStringLiteral("F")},
-                                       {kHeader});
+                                       {.page = kHeader});
         Binding civil = Binding::options(QStringLiteral("optCivil"), QStringLiteral("Civil Status"), QStringLiteral("CivilStatus"),
                                          {QStringLiteral("Child"), QStringLiteral("Single"), QStringLiteral("Married"),
                                           QStringLiteral("Widow/er"), QStringLiteral("Separated"), QStringLiteral("Divorced")},
                                          {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
                                           QStringLiteral("4"), QStringLiteral("5")},
-                                         {kHeader});
+                                         {.page = kHeader});
         Binding resultDate = Binding::box(QStringLiteral("dtpResultDate"), QStringLiteral("Result Date :"), QStringLiteral("ResultDate"),
-                                          Codec::Date, {kInterpretation});
+                                          Codec::Date, {.page = kInterpretation});
         resultDate.widget = Widget::DateTime;
         return QList<Binding>{
             shown(QStringLiteral("txtHospNo"), QStringLiteral("Hospital No."), QStringLiteral("HospNum"), kHospital),
@@ -107,11 +107,11 @@ const QList<Binding>& frmEntry::bindings()
             shown(QStringLiteral("txtRadioTitle"), QString(), QStringLiteral("Radiotitle")),
             resultDate,
             Binding::rich(QStringLiteral("txtInterpret"), QString(), QStringLiteral("Interpretation"), Codec::PlainBackticks,
-                          {kInterpretation}),
+                          {.page = kInterpretation}),
             Binding::rich(QStringLiteral("rtfRemarks"), QString(), QStringLiteral("Remarks"), Codec::PlainBackticks,
-                          {QStringLiteral("Remarks")}),
+                          {.page = QStringLiteral("Remarks")}),
             Binding::rich(QStringLiteral("rtfDiagnosis"), QString(), QStringLiteral("AdmDiagnosis"), Codec::PlainBackticks,
-                          {QStringLiteral("Admitting Diagnosis")}),
+                          {.page = QStringLiteral("Admitting Diagnosis")}),
         };
     }();
     return list;

@@ -1,10 +1,10 @@
 #include "results/framework/frmResultInquiry.h"
+#include "results/framework/ResultForm.h"
 #include "shared/WindowSize.h"
 #include "login/RecordGrid.h"
 #include "platform/suite/clsPatient.h"
 #include "platform/ui/FormBehaviour.h"
 #include "platform/ui/Prompts.h"
-#include "reports/clsHeartViewer.h"
 #include "records/clsLogBook.h"
 #include "shared/Connections.h"
 #include "shared/Globals.h"
@@ -331,10 +331,22 @@ void frmResultInq::ssdbgrdExams_Click()
     m_pending = DispatchChoice::window(QStringLiteral("frmExit"));
 }
 
+// The report of the saved result is the one its own form prints; a result that the view
+// opens in no form of its own (a chooser, a menu, no form) has no report to show.
 void frmResultInq::tlbViewResult_Click()
 {
     m_requestNum = selectedRequest();
-    clsHeartViewer().ViewHeartResult(m_requestNum);
+    const SavedResult saved = readSavedResult(m_requestNum);
+    if (!saved.found)
+        return;
+    const DispatchChoice choice = chooseViewForm(gblClientName, saved.request);
+    if (choice.kind != DispatchChoice::Kind::Form)
+        return;
+    ResultFormOpening opening = viewOpening(saved);
+    opening.GroupCode = choice.groupCode;
+    std::unique_ptr<QDialog> window = ResultForms::create(choice.form, opening, this);
+    if (auto* form = qobject_cast<ResultForm*>(window.get()))
+        form->printSavedResult();
 }
 
 void frmResultInq::mnuEchoFormat_Click()
@@ -350,40 +362,57 @@ void frmResultInq::mnuEchoFormat_Click()
         mnuEchoAdult->setEnabled(false);
 }
 
-void frmResultInq::tlbView_Click()
+frmResultInq::SavedResult frmResultInq::readSavedResult(const QString& requestNum) const
 {
-    m_requestNum = selectedRequest();
     const QString site = gblClientName;
     cardio::db::Connection& c = cardio::sharedConnection();
     cardio::db::RecordSet log = c.openRecordset(
         QStringLiteral("SELECT l.FormType, l.IdNum, l.ItemID, m.BirthDate FROM Cardio..tbHrtLogBook l "
                        "LEFT JOIN Patient_Data..tbMaster m ON m.HospNum = l.HospNum WHERE l.RequestNum = ?"),
-        {m_requestNum});
+        {requestNum});
+    SavedResult saved;
+    saved.requestNum = requestNum;
+    saved.found = !log.isEmpty();
     static const QStringList requestIdSites{"BZR", "WKT", "BLV", "ZEPKO"};
-    const QString idNum = requestIdSites.contains(site) ? modFunctions::GetRequestIdNum(m_requestNum) : log.text(QStringLiteral("IdNum"));
-
-    DispatchRequest request;
+    saved.idNum = requestIdSites.contains(site) ? modFunctions::GetRequestIdNum(requestNum) : log.text(QStringLiteral("IdNum"));
+    saved.examId = log.text(QStringLiteral("ItemID")).trimmed();
     if (site == QLatin1String("VOKT")) {
-        const QVariant pedia = c.scalar(QStringLiteral("SELECT IsPedia FROM Cardio..VOKT_formtype WHERE Requestnum = ?"), {m_requestNum});
+        const QVariant pedia = c.scalar(QStringLiteral("SELECT IsPedia FROM Cardio..VOKT_formtype WHERE Requestnum = ?"), {requestNum});
         const QVariant venous = c.scalar(QStringLiteral("SELECT isVenous FROM Cardio..VOKT_VenousDuplex_formtype WHERE Requestnum = ?"),
-                                         {m_requestNum});
+                                         {requestNum});
         if (!pedia.isNull())
-            request.isPedia = pedia.toInt();
+            saved.request.isPedia = pedia.toInt();
         if (!venous.isNull())
-            request.isVenous = venous.toInt();
+            saved.request.isVenous = venous.toInt();
     }
-    if (site != QLatin1String("BZR") && log.isEmpty()) {
+    if (saved.found) {
+        saved.request.formType = log.text(QStringLiteral("FormType"));
+        saved.request.age = completedYears(log.dateTime(QStringLiteral("BirthDate")));
+    }
+    saved.request.isPackage = [requestNum] { return clsLogBook::instance().isExamPackage(requestNum, true); };
+    return saved;
+}
+
+ResultFormOpening frmResultInq::viewOpening(const SavedResult& saved) const
+{
+    ResultFormOpening opening;
+    opening.ShowRecord = true;
+    opening.PatHospNum = m_hospNum;
+    opening.PatIdNum = saved.idNum;
+    opening.PatRequestNum = saved.requestNum;
+    return opening;
+}
+
+void frmResultInq::tlbView_Click()
+{
+    m_requestNum = selectedRequest();
+    const QString site = gblClientName;
+    const SavedResult saved = readSavedResult(m_requestNum);
+    if (site != QLatin1String("BZR") && !saved.found) {
         Prompts::show(QStringLiteral("No data found."), kMessage, noDataMessageHasIcon(site, true) ? Icon::Information : Icon::None);
         return;
     }
-    if (!log.isEmpty()) {
-        request.formType = log.text(QStringLiteral("FormType"));
-        request.age = completedYears(log.dateTime(QStringLiteral("BirthDate")));
-    }
-    const QString requestNum = m_requestNum;
-    request.isPackage = [requestNum] { return clsLogBook::instance().isExamPackage(requestNum, true); };
-
-    const DispatchChoice choice = chooseViewForm(site, request);
+    const DispatchChoice choice = chooseViewForm(site, saved.request);
     switch (choice.kind) {
     case DispatchChoice::Kind::Message:
         Prompts::show(choice.message, QString(), Icon::Information);
@@ -404,10 +433,5 @@ void frmResultInq::tlbView_Click()
     }
     const DispatchChoice target = m_pending.value_or(DispatchChoice::window(QStringLiteral("frmExit")));
     m_pending.reset();
-    ResultFormOpening opening;
-    opening.ShowRecord = true;
-    opening.PatHospNum = m_hospNum;
-    opening.PatIdNum = idNum;
-    opening.PatRequestNum = requestNum;
-    openResultForm(target, opening, log.text(QStringLiteral("ItemID")).trimmed(), owner);
+    openResultForm(target, viewOpening(saved), saved.examId, owner);
 }

@@ -70,8 +70,18 @@ public:
     QAction* mnuEchoPedia;
 
 private:
+    // A saved result as the view reads it: its result log row's form type, the patient's age,
+    // the site's recorded choices, the admission number and exam it opens with.
+    struct SavedResult {
+        bool found = false;
+        QString requestNum, idNum, examId;
+        cardio::results::DispatchRequest request;
+    };
+
     bool Form_Load();
     QString selectedRequest() const;
+    SavedResult readSavedResult(const QString& requestNum) const;
+    cardio::results::ResultFormOpening viewOpening(const SavedResult& saved) const;
 
     QString m_hospNum, m_cash;
     QString m_requestNum;

@@ -46,15 +46,25 @@ Binding memo(const char* control, const char* caption, const char* column, const
     return Binding::memo(QString::fromLatin1(control), QString::fromUtf8(caption), QString::fromLatin1(column), Codec::AsTyped, {page});
 }
 
-Binding options(const char* control, const char* column, const QList<QPair<const char*, const char*>>& choices, const QString& page,
-                const QString& frame)
+// An option group whose buttons bear the names of the report's own buttons, each with its
+// caption and code.
+struct Option {
+    const char* button;
+    const char* caption;
+    const char* code;
+};
+
+Binding options(const char* group, const char* column, const QList<Option>& choices, const QString& page, const QString& frame)
 {
-    QStringList captions, codes;
-    for (const auto& [caption, code] : choices) {
-        captions << QString::fromUtf8(caption);
-        codes << QString::fromLatin1(code);
+    QStringList captions, codes, names;
+    for (const Option& o : choices) {
+        names << QString::fromLatin1(o.button);
+        captions << QString::fromUtf8(o.caption);
+        codes << QString::fromLatin1(o.code);
     }
-    return Binding::options(QString::fromLatin1(control), QString(), QString::fromLatin1(column), captions, codes, {page, frame});
+    Binding b = Binding::options(QString::fromLatin1(group), QString(), QString::fromLatin1(column), captions, codes, {page, frame});
+    b.buttonNames = names;
+    return b;
 }
 
 QList<Binding> bindings()
@@ -73,33 +83,37 @@ QList<Binding> bindings()
         box("txtFinish", "Finished", "time_finis", kRecording),
         box("txtTotal", "Total Time", "tottime", kRecording),
 
-        options("optBasic", "basic", {{"Sinus", "S"}, {"Others", "O"}}, kPage1, basic),
+        options("fraBasic", "basic", {{"optSinus", "Sinus", "S"}, {"optOthers", "Others", "O"}}, kPage1, basic),
         box("txtAverage", "Average", "heart_ave", kPage1, basic),
         box("txtFastest", "Fastest", "far_fast", kPage1, basic),
         box("txtActivity(0)", "Activity", "far_active", kPage1, basic),
         box("txtSlowest", "Slowest", "var_slow", kPage1, basic),
         box("txtActivity(1)", "Activity", "var_active", kPage1, basic),
-        options("optSa", "sa_active", {{"Normal", "N"}, {"Abnormal", "A"}}, kPage1, sa),
-        options("optSa_Finding", "sa_sinus", {{"Sinus Pause", "1"}, {"SA Block", "2"}}, kPage1, sa),
-        options("optSpon", "sinus_sponwith", {{"Spontaneous", "1"}, {"With Preceeding Tachycardia", "2"}}, kPage1, sa),
-        options("optSa_type", "sinus_block", {{"2° Type I", "1"}, {"2° Type II", "2"}}, kPage1, sa),
+        options("fraSa", "sa_active", {{"optSa_Normal", "Normal", "N"}, {"optSa_Abnormal", "Abnormal", "A"}}, kPage1, sa),
+        options("Frame8", "sa_sinus", {{"optSa_Sinus", "Sinus Pause", "1"}, {"optSa_Block", "SA Block", "2"}}, kPage1, sa),
+        options("Frame9(0)", "sinus_sponwith", {{"optSpon(0)", "Spontaneous", "1"}, {"optSpon(1)", "With Preceeding Tachycardia", "2"}}, kPage1, sa),
+        options("Frame9(1)", "sinus_block", {{"optSa_type(3)", "2° Type I", "1"}, {"optSa_type(2)", "2° Type II", "2"}}, kPage1, sa),
         box("txtSa_Long", "Longest", "longest", kPage1, sa),
         box("txtSa_No", "No. of Episodes", "no_episode", kPage1, sa),
 
-        options("optAv", "av_norab", {{"Normal", "N"}, {"Abnormal", "A"}}, kPage2, av),
-        options("optBlock", "av_block", {{"I° AV Block", "1"}, {"2° AV Block", "2"}, {"3° AV Block", "3"}}, kPage2, av),
-        options("optHigh", "high_grade", {{"High Gr. AV Block", "2"}}, kPage2, av),
-        options("optType", "av_type", {{"Type I", "1"}, {"Type II", "2"}}, kPage2, av),
-        options("optAv_Qrs", "av_qrs", {{"Narraw QRS", "1"}, {"Wide QRS", "2"}}, kPage2, av),
+        options("fraAv", "av_norab", {{"optAv_Normal", "Normal", "N"}, {"optAv_Abnormal", "Abnormal", "A"}}, kPage2, av),
+        options("Frame5", "av_block", {{"optBlock_i", "I° AV Block", "1"}, {"optBlock_ii", "2° AV Block", "2"}, {"optBlock_iii", "3° AV Block", "3"}},
+                kPage2, av),
+        options("fraHigh", "high_grade", {{"optHigh", "High Gr. AV Block", "2"}}, kPage2, av),
+        options("Frame6(0)", "av_type", {{"optType_i(0)", "Type I", "1"}, {"optType_ii(1)", "Type II", "2"}}, kPage2, av),
+        options("Frame6(1)", "av_qrs", {{"optNarrow_Qrs(3)", "Narraw QRS", "1"}, {"optWide_qrs(2)", "Wide QRS", "2"}}, kPage2, av),
         box("txtPr_Interval", "PR Interval", "pr_inter", kPage2, av),
         box("txtAv_ratio", "AV Conduction Ratio", "av_conduct", kPage2, av),
         box("txtAv_long", "Longest RR Interval", "long_rr", kPage2, av),
-        options("optIvcd", "ivcd", {{"Absent", "1"}, {"Intermittent", "2"}, {"Persistent", "3"}}, kPage2, ivcd),
-        options("optMorphology", "morpho", {{"Incomplete", "1"}, {"Complete", "2"}, {"RBBB Pattern", "3"}, {"LBBB Pattern", "4"}}, kPage2, ivcd),
+        options("fraIvcd", "ivcd", {{"optIvcd(0)", "Absent", "1"}, {"optIvcd(1)", "Intermittent", "2"}, {"optIvcd(2)", "Persistent", "3"}}, kPage2, ivcd),
+        options("Frame11", "morpho",
+                {{"optMorphology(0)", "Incomplete", "1"}, {"optMorphology(1)", "Complete", "2"}, {"optMorphology(2)", "RBBB Pattern", "3"},
+                 {"optMorphology(3)", "LBBB Pattern", "4"}},
+                kPage2, ivcd),
 
-        options("optSupra", "supra", {{"Absent", "A"}, {"Present", "P"}}, kPage3, supra),
-        options("optQrs", "qrs_config", {{"Wide", "W"}, {"Narrow", "N"}}, kPage3, supra),
-        options("optPresent", "supra_pre", {{"Isolated", "1"}, {"Repetitive", "2"}}, kPage3, supra),
+        options("fraSupra", "supra", {{"optSupra(0)", "Absent", "A"}, {"optSupra(1)", "Present", "P"}}, kPage3, supra),
+        options("Frame13", "qrs_config", {{"optQrs(0)", "Wide", "W"}, {"optQrs(1)", "Narrow", "N"}}, kPage3, supra),
+        options("Frame14", "supra_pre", {{"optPresent(0)", "Isolated", "1"}, {"optPresent(1)", "Repetitive", "2"}}, kPage3, supra),
         box("txtNo_Beat", "No. of Beats", "no_beats", kPage3, supra),
         box("txtLong_dur", "Longest Duration", "long_dur", kPage3, supra),
         box("txtRate", "Rate", "Rate", kPage3, supra),
@@ -108,11 +122,12 @@ QList<Binding> bindings()
         box("txtBasis", "Basis", "ven_basic", kPage3, ventricular),
         box("txtCoupling", "Coupling Interval/s", "ven_coup", kPage3, ventricular),
         box("txtMorphology", "Morphology", "ven_morpho", kPage3, ventricular),
-        options("optVentric", "ven_rep", {{"Repetitive Beats", "1"}, {"Monomorphic", "2"}, {"Polymorphic", "3"}}, kPage3, ventricular),
+        options("fraVentric", "ven_rep", {{"optVentric(0)", "Repetitive Beats", "1"}, {"optVentric(1)", "Monomorphic", "2"}, {"optVentric(2)", "Polymorphic", "3"}},
+                kPage3, ventricular),
         box("txtMor_Long", ": Longest Duration", "mon_long", kPage3, ventricular),
         box("txtPol_Long", ": Longest Duration", "poly_long", kPage3, ventricular),
 
-        options("optSt_Seg", "st_seg", {{"Absent", "A"}, {"Present", "P"}}, kPage4, st),
+        options("fraSt_Seg", "st_seg", {{"optSt_Seg(0)", "Absent", "A"}, {"optSt_Seg(1)", "Present", "P"}}, kPage4, st),
         box("txtElevation", "Elevation", "st_elev", kPage4, st),
         box("txtEle_Time", "Time", "st_time", kPage4, st),
         box("txtEle_Dur", "Duration", "st_dur", kPage4, st),
@@ -156,6 +171,9 @@ const RecordDeclaration& frmABP::stagingDeclaration()
         QList<RecordArgument> values;
         for (const QString& column : kReported)
             values << reported(column);
+        // Then who the report is about, who ordered and read it, and who printed it.
+        for (const char* column : {"PatientName", "Age", "Sex", "Doctor", "Reader", "UserName"})
+            values << RecordArgument::value(QString::fromLatin1(column));
         return OlderFrameForm::staging(QStringLiteral("Cardio..sp_hrtaddambecg_rep"), values);
     }();
     return staging;
@@ -166,8 +184,8 @@ frmABP::frmABP(QWidget* parent) : OlderFrameForm(declaration(), stagingDeclarati
     txtRecordDate = findChild<QLineEdit*>(QStringLiteral("txtRecordDate"));
     // The three degrees and the high-grade block are one choice on screen, each group
     // keeping its own code.
-    auto* high = findChild<QRadioButton*>(QStringLiteral("optHigh(0)"));
-    findChild<QRadioButton*>(QStringLiteral("optBlock(0)"))->group()->addButton(high);
+    auto* high = findChild<QRadioButton*>(QStringLiteral("optHigh"));
+    findChild<QRadioButton*>(QStringLiteral("optBlock_i"))->group()->addButton(high);
     setActivationFocus(findChild<QWidget*>(QStringLiteral("txtMedications")));
 }
 

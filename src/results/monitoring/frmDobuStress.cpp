@@ -164,6 +164,7 @@ frmDobuStress::frmDobuStress(QWidget* parent) : ResultForm(declaration(), parent
     cmdSave->setText(QStringLiteral("&Save"));
     cmdCancel->setText(QStringLiteral("&Cancel"));
     cmdPrint->setText(QStringLiteral("&Print / Save"));
+    cardio::ui::EnterMovesFocus::install(findChild<QLineEdit*>(QStringLiteral("txtFileNum")));
     // Print / Save prints the templates the two boxes choose, and the form stays open.
     disconnect(cmdPrint, &QPushButton::clicked, this, nullptr);
     connect(cmdPrint, &QPushButton::clicked, this, &frmDobuStress::printSave);

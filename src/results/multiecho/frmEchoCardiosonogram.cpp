@@ -36,6 +36,7 @@ frmEchoCardiosonogram::frmEchoCardiosonogram(QWidget* parent) : TwoPageEchoForm(
     cmdNext2 = findChild<QPushButton*>(QStringLiteral("cmdNext2"));
     cmdNext2->setEnabled(false);
     connect(txtReaderId, &QLineEdit::textChanged, this, &frmEchoCardiosonogram::applyDopplerRule);
+    startHint();
 }
 
 void frmEchoCardiosonogram::openPage(const QString& button)

@@ -53,18 +53,30 @@ NumberedDeclaration arterialUpper()
     return d;
 }
 
+// The lower limb's vessels, those of several segments named once beside their segments.
+QList<BoxRow> arterialLowerRows()
+{
+    QList<BoxRow> rows = numberedRows({" Distal external iliac", " Common femoral", " Deep femoral", " Proximal", " Mid", " Distal",
+                                       " Proximal", " Distal", " Tibio-peroneal trunk", " Proximal", " Mid", " Distal", " Peroneal ",
+                                       " Proximal", " Mid", " Distal", " Dorsalis pedis"},
+                                      6);
+    const QList<std::pair<QString, QList<int>>> groups{{" Superficial       Femoral", {3, 4, 5}},
+                                                       {"Popliteal", {6, 7}},
+                                                       {" Posterior         tibial", {9, 10, 11}},
+                                                       {" Anterior           tibial", {13, 14, 15}}};
+    for (const auto& [name, members] : groups)
+        for (int r : members)
+            rows[r].group = name;
+    return rows;
+}
+
 NumberedDeclaration arterialLower()
 {
     NumberedDeclaration d = blv("frmBLV_ARTERIAL_DUPLEX_SCAN_LOWER", "ARTERIAL DUPLEX SCAN",
                                 "ResultBLV_ARTERIAL_DUPLEX_SCAN_LOWER.rpt", "ARTERIAL DUPLEX SCAN LOWER");
     const QStringList side{QStringLiteral(" Peak Sytolic Velocity (cm/s)"), QStringLiteral("Waveform"), QStringLiteral("Stenosis")};
     d.tables = {{kPart1, QStringLiteral("ARTERIAL DUPLEX SCAN (Lower Extremity)"), QString(), side + side,
-                 numberedRows({" Distal external iliac", " Common femoral", " Deep femoral", " Superficial Femoral  Proximal",
-                               " Superficial Femoral  Mid", " Superficial Femoral  Distal", "Popliteal  Proximal",
-                               "Popliteal  Distal", " Tibio-peroneal trunk", " Posterior tibial  Proximal",
-                               " Posterior tibial  Mid", " Posterior tibial  Distal", " Peroneal ", " Anterior tibial  Proximal",
-                               " Anterior tibial  Mid", " Anterior tibial  Distal", " Dorsalis pedis"},
-                              6),
+                 arterialLowerRows(),
                  {{QStringLiteral("RIGHT"), 3}, {QStringLiteral("LEFT"), 3}}}};
     d.checks = {hiddenCheck()};
     return d;

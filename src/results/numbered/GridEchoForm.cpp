@@ -105,6 +105,8 @@ void GridEchoForm::recordVerification(db::Connection& c, const QString& verifier
     stampVerified(c, txtRequestNum->text().trimmed());
 }
 
+void GridEchoForm::saveBeside(db::Connection& c) { markFormTypeSel(c, txtRequestNum->text().trimmed(), QString()); }
+
 void GridEchoForm::loaded()
 {
     // The last placed takes the focus: the first grid of the form.

@@ -43,6 +43,8 @@ protected:
 
     void examValues(ResultRecord& record) override;
     void recordVerification(db::Connection& c, const QString& verifier) override;
+    // Each save of the result log empties its FormTypeSel.
+    void saveBeside(db::Connection& c) override;
     // Each flex grid's entry box opens over the grid's first value cell.
     void loaded() override;
 };

@@ -62,7 +62,7 @@ Binding memo(const char* control, const char* column, const QString& page, const
 Binding headerBox(const char* control, const char* caption, const char* column)
 {
     return Binding::box(QString::fromLatin1(control), QString::fromLatin1(caption), QString::fromLatin1(column), Codec::AsTyped,
-                        {header::Page});
+                        {.page = header::Page});
 }
 
 QList<Binding> heightWeightFile()
@@ -176,7 +176,7 @@ ResultFormProfile voktProfile()
     p.bindings << headerBox("txtBSA", "BSA", "BSA") << headerBox("txtPreviousStudies", "Previous Studies", "PreviousStudies");
     for (const BoxColumn& column : pediaColumns())
         p.bindings << boxColumn(column);
-    p.bindings << Binding::check(QStringLiteral("chkResult(0)"), QStringLiteral("Check1"), QStringLiteral("Result42"), {kParameters})
+    p.bindings << Binding::check(QStringLiteral("chkResult(0)"), QStringLiteral("Check1"), QStringLiteral("Result42"), {.page = kParameters})
                << memo("AnatomicDiagnosis", "Interpretation", kFindings, "Findings")
                << memo("Conclusion", "Remarks", kFindings, "Final Interpretation")
                << memo("txtClinicalIndications", "ClinicalIndications", kFindings, "Clinical Indications");
@@ -217,7 +217,7 @@ ResultFormProfile tblzProfile()
     p.bindings = heightWeightFile();
     for (const BoxColumn& column : tblzColumns())
         p.bindings << boxColumn(column);
-    p.bindings << Binding::check(QStringLiteral("chkResult(0)"), QStringLiteral("Check1"), QStringLiteral("Result56"), {kMMode1})
+    p.bindings << Binding::check(QStringLiteral("chkResult(0)"), QStringLiteral("Check1"), QStringLiteral("Result56"), {.page = kMMode1})
                << Binding::box(QStringLiteral("AnatomicDiagnosis"), QString(), QStringLiteral("Remarks"), Codec::AsTyped,
                                {kConclusion, QStringLiteral("Anatomic Diagnosis")})
                << Binding::box(QStringLiteral("Conclusion"), QString(), QStringLiteral("Interpretation"), Codec::AsTyped,
@@ -286,7 +286,7 @@ ResultFormProfile adultVoktProfile()
     p.bindings << headerBox("txtBSA", "BSA", "BSA") << headerBox("txtPreviousStudies", "Previous Studies", "PreviousStudies");
     for (const BoxColumn& column : adultColumns())
         p.bindings << boxColumn(column);
-    p.bindings << Binding::check(QStringLiteral("chkResult(0)"), QStringLiteral("Check1"), QStringLiteral("Result100"), {kParameters})
+    p.bindings << Binding::check(QStringLiteral("chkResult(0)"), QStringLiteral("Check1"), QStringLiteral("Result100"), {.page = kParameters})
                << memo("AnatomicDiagnosis", "Interpretation", kFindings, "Findings") << memo("Conclusion", "Remarks", kFindings, "Conclusion")
                << Binding::box(QStringLiteral("txtClinicalIndications"), QString(), QStringLiteral("ClinicalIndications"), Codec::AsTyped,
                                {kFindings, QStringLiteral("Clinical Indications")});

@@ -9,6 +9,8 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QGridLayout>
+#include <QGroupBox>
+#include <QTabBar>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -88,7 +90,7 @@ QList<Binding> headerBindings(const NumberedDeclaration& d)
     for (const HeaderBox& h : d.header.isEmpty() ? rules(d.site).header : d.header)
         bindings << Binding::box(QString::fromLatin1(h.control), QString::fromLatin1(h.caption), QString::fromLatin1(h.column),
                                  QByteArray(h.column).startsWith("Result") ? Codec::TypedPlainTrimmed : Codec::AsTyped,
-                                 {header::Page});
+                                 {.page = header::Page});
     return bindings;
 }
 
@@ -104,7 +106,7 @@ QString firstPage(const NumberedDeclaration& d)
 
 Binding resultArray(const QString& control, int first, const NumberedDeclaration& d, bool checks)
 {
-    Binding b = Binding::array(control, QStringList(), kResult, first, {firstPage(d)});
+    Binding b = Binding::array(control, QStringList(), kResult, first, {.page = firstPage(d)});
     b.codec = checks ? Codec::CheckXO : rules(d.site).resultCodec;
     b.widget = checks ? Widget::Check : Widget::Line;
     return b;
@@ -208,6 +210,13 @@ void stampVerified(db::Connection& c, const QString& key)
               {db::canonicalDateTime(c.serverNow()), key});
 }
 
+void markFormTypeSel(db::Connection& c, const QString& request, const QString& mark)
+{
+    // An empty mark is written as an empty text, not as no value.
+    c.execute(QStringLiteral("UPDATE Cardio..tbHrtLogBook SET FormTypeSel = ? WHERE RequestNum = ?"),
+              {mark.isEmpty() ? QStringLiteral("") : mark, request});
+}
+
 QList<BoxRow> numberedRows(const QStringList& captions, int columns, int first)
 {
     QList<BoxRow> rows;
@@ -262,6 +271,9 @@ NumberedForm::NumberedForm(const NumberedDeclaration& declaration, QWidget* pare
     buildChecks();
     for (const QString& name : declaration.hidden)
         findChild<QWidget*>(name)->setVisible(false);
+    orderPages();
+    if (auto* conclusion = findChild<QGroupBox*>(QStringLiteral("frame:CONCLUSION:")))
+        conclusion->setTitle(declaration.conclusionFrame);
     cmdSave->setText(QStringLiteral("&Save/Preview"));
     cmdPrint->setText(QStringLiteral("&Print / Save"));
     cmdCancel->setText(QStringLiteral("&Cancel"));
@@ -274,6 +286,14 @@ NumberedForm::NumberedForm(const NumberedDeclaration& declaration, QWidget* pare
     for (int i = 0; i < tabResult->count(); ++i)
         if (tabResult->tabText(i) == declaration.openingPage)
             tabResult->setCurrentIndex(i);
+}
+
+void NumberedForm::orderPages()
+{
+    for (int to = 0; to < m_declaration.pageOrder.size(); ++to)
+        for (int from = to; from < tabResult->count(); ++from)
+            if (tabResult->tabText(from) == m_declaration.pageOrder[to])
+                tabResult->tabBar()->moveTab(from, to);
 }
 
 void NumberedForm::addOccupation()
@@ -332,25 +352,41 @@ void NumberedForm::buildTables()
     for (const BoxTable& table : m_declaration.tables) {
         QGridLayout* grid = gridOf(table.page, table.frame);
         int top = grid->rowCount();
+        // Rows in groups take a second caption column: the group's name, then the row's own.
+        const bool grouped = std::any_of(table.rows.cbegin(), table.rows.cend(), [](const BoxRow& row) { return !row.group.isEmpty(); });
+        const int first = grouped ? 2 : 1;
         if (!table.groups.isEmpty()) {
-            int column = 1;
+            int column = first;
             for (const auto& [caption, span] : table.groups) {
                 grid->addWidget(heading(caption), top, column, 1, span, Qt::AlignHCenter);
                 column += span;
             }
             ++top;
         }
-        grid->addWidget(heading(table.corner), top, 0);
+        grid->addWidget(heading(table.corner), top, 0, 1, first);
         for (int c = 0; c < table.headings.size(); ++c)
-            grid->addWidget(heading(table.headings[c]), top, c + 1, Qt::AlignHCenter);
+            grid->addWidget(heading(table.headings[c]), top, c + first, Qt::AlignHCenter);
         for (int r = 0; r < table.rows.size(); ++r) {
             const BoxRow& row = table.rows[r];
-            grid->addWidget(heading(row.caption), top + 1 + r, 0);
+            if (row.group.isEmpty()) {
+                grid->addWidget(heading(row.caption), top + 1 + r, 0, 1, first);
+            } else {
+                if (r == 0 || table.rows[r - 1].group != row.group) {
+                    int span = 1;
+                    while (r + span < table.rows.size() && table.rows[r + span].group == row.group)
+                        ++span;
+                    QLabel* name = heading(row.group);
+                    name->setWordWrap(true);
+                    grid->addWidget(name, top + 1 + r, 0, span, 1, Qt::AlignVCenter);
+                }
+                grid->addWidget(heading(row.caption), top + 1 + r, 1);
+            }
             for (int c = 0; c < row.cells.size(); ++c) {
+                const int span = table.lastBoxToEdge && c + 1 == row.cells.size() ? -1 : 1;
                 if (row.cells[c] > 0)
-                    grid->addWidget(newResultBox(row.cells[c], m_declaration), top + 1 + r, c + 1);
+                    grid->addWidget(newResultBox(row.cells[c], m_declaration), top + 1 + r, c + first, 1, span);
                 else if (!row.labels.value(c).isEmpty())
-                    grid->addWidget(new QLabel(row.labels[c]), top + 1 + r, c + 1, Qt::AlignHCenter);
+                    grid->addWidget(new QLabel(row.labels[c]), top + 1 + r, c + first, Qt::AlignHCenter);
             }
         }
     }
@@ -361,7 +397,7 @@ void NumberedForm::buildChecks()
     int index = 0;
     for (const CheckGroup& group : m_declaration.checks) {
         QGridLayout* grid = gridOf(group.page, group.frame);
-        const int top = grid->rowCount();
+        const int top = group.row >= 0 ? group.row : grid->rowCount();
         // Down each column, then across.
         const int down = int((group.captions.size() + std::max(1, group.columns) - 1) / std::max(1, group.columns));
         // Each column of check boxes: the box, then a caption and a result box per detail.
@@ -369,12 +405,14 @@ void NumberedForm::buildChecks()
         for (const QList<int>& beside : group.details)
             mostDetails = std::max(mostDetails, int(beside.size()));
         const int width = 2 + 2 * mostDetails;
+        for (int k = 0; k < group.headings.size(); ++k)
+            grid->addWidget(heading(group.headings[k]), top - 1, group.column + width * k);
         for (int i = 0; i < group.captions.size(); ++i, ++index) {
             auto* box = new QCheckBox(group.captions[i]);
             box->setObjectName(indexed(kChkResult, index));
             box->setVisible(group.visible);
             const int row = top + i % down;
-            const int column = width * (i / down);
+            const int column = group.column + width * (i / down);
             grid->addWidget(box, row, column);
             const QList<int> beside = group.details.value(i);
             for (int k = 0; k < beside.size(); ++k) {
@@ -407,6 +445,11 @@ void NumberedForm::recordVerification(db::Connection& c, const QString& verifier
 {
     ResultForm::recordVerification(c, verifier);
     stampVerified(c, rowKey());
+}
+
+void NumberedForm::saveBeside(db::Connection& c)
+{
+    markFormTypeSel(c, txtRequestNum->text().trimmed(), m_declaration.formTypeSel);
 }
 
 void NumberedForm::loaded()

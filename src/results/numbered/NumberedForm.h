@@ -34,6 +34,9 @@ struct BoxRow {
     QList<int> cells;
     // A fixed caption in a column without a box (the protocol's speeds, units after a box).
     QStringList labels = {};
+    // The name of the group of rows this row belongs to (a vessel's segments), shown once beside
+    // the group's rows, the row's own caption beside it.
+    QString group = {};
 };
 struct BoxTable {
     QString page;
@@ -43,6 +46,9 @@ struct BoxTable {
     QList<BoxRow> rows;
     // Headings over runs of columns (caption, number of columns), above the column headings.
     QList<QPair<QString, int>> groups = {};
+    // Each row's last box reaches to the frame's right edge: a line of free text over the
+    // narrow columns of the tables beside it.
+    bool lastBoxToEdge = false;
 };
 
 // Rows numbered one after another, row by row: `columns` boxes each, the first box `first`.
@@ -60,6 +66,11 @@ struct CheckGroup {
     bool visible = true;
     QList<QList<int>> details = {};
     QStringList detailCaptions = {};
+    // Where the group stands in its frame's grid: its first row (-1: the next row) and first
+    // column; the headings stand over its boxes, in the row above.
+    int row = -1;
+    int column = 0;
+    QStringList headings = {};
 };
 
 // A numbered-results form as its site and its own layout and report declare it.
@@ -86,6 +97,12 @@ struct NumberedDeclaration {
     std::function<std::unique_ptr<NumberedForm>(const NumberedDeclaration&, QWidget*)> window;
     // Controls kept in the row but never shown (their stored values carried on by every save).
     QStringList hidden;
+    // The caption of the conclusion's own frame.
+    QString conclusionFrame = QStringLiteral("CONCLUSION:");
+    // The pages in the order the tabs show them (empty: the order they were made in).
+    QStringList pageOrder;
+    // The mark each save of the result log leaves in its FormTypeSel.
+    QString formTypeSel;
 
     // The number of result boxes (the highest Result number of the tables) and of check boxes.
     int boxCount() const;
@@ -119,11 +136,13 @@ public:
 protected:
     void examValues(ResultRecord& record) override;
     void recordVerification(db::Connection& c, const QString& verifier) override;
+    void saveBeside(db::Connection& c) override;
     void loaded() override;
     // After the second site's reader lookup, picked or cancelled.
     virtual void readerLookedUp() {}
 
 private:
+    void orderPages();
     void addOccupation();
     void addExpandButton();
     void pickReaderAfresh();
@@ -142,6 +161,8 @@ RecordDeclaration numberedRow(const QString& keyPrefix);
 void setRowOwner(ResultRecord& record, const QString& idNum);
 // The verification time on the row of a key.
 void stampVerified(db::Connection& c, const QString& key);
+// The mark of the result log of a request (the plain request number).
+void markFormTypeSel(db::Connection& c, const QString& request, const QString& mark);
 
 // Registers a declaration's window with the result-form registry under its name.
 void registerForm(const NumberedDeclaration& declaration);

@@ -112,6 +112,7 @@ NumberedDeclaration twoDimensionalDoppler()
     d.tables = velmiroEchoTables();
     d.tables << BoxTable{QStringLiteral("Interpretation"), QStringLiteral("COLOR FLOW DOPPLER:"), QString(), {}, {{QString(), {68}}}};
     d.checks = {hiddenCheck(kVelmiroDoppler, kVelmiroDoppler)};
+    d.formTypeSel = QStringLiteral("B");
     return d;
 }
 
@@ -307,6 +308,7 @@ NumberedDeclaration twoDimensionalDopplerOfMirt()
     d.conclusionAt = {QStringLiteral("Interpretation"), QStringLiteral("Interpretation")};
     // The remarks box is not shown: it carries on what the row holds.
     d.hidden = QStringList{QStringLiteral("txtRemarks")};
+    d.formTypeSel = QStringLiteral("B");
     return d;
 }
 
@@ -330,6 +332,7 @@ NumberedDeclaration eeg()
             form->tabResult->setTabVisible(i, form->tabResult->tabText(i) == QLatin1String("EEG"));
         return form;
     };
+    d.formTypeSel = QStringLiteral("B");
     return d;
 }
 

@@ -18,8 +18,14 @@ QStringList twice(const QStringList& columns) { return columns + columns; }
 
 const QString kIndication = QStringLiteral("Clinical Diagnosis/Indication:");
 
-// The clinical diagnosis or indication, box 0 on the caption line of the first page's frame.
-BoxTable indication() { return {kPart1, kIndication, QString(), {}, {{QString(), {1}}}}; }
+// The clinical diagnosis or indication, box 0 on the caption line of the first page's frame,
+// as wide as the frame.
+BoxTable indication()
+{
+    BoxTable line{kPart1, kIndication, QString(), {}, {{QString(), {1}}}};
+    line.lastBoxToEdge = true;
+    return line;
+}
 
 NumberedDeclaration renalArtery()
 {
@@ -73,6 +79,63 @@ NumberedDeclaration abdominalAorta()
     return d;
 }
 
+// The Doppler velocities: two halves side by side, each row's right half under a label of
+// its own.
+QList<BoxRow> dopplerRows()
+{
+    const QList<QPair<QString, QString>> labels{{"CCA     (prox)", "IC/CCA Ratio"},
+                                                {"(mid)", " "},
+                                                {"Bulb", "ECA"},
+                                                {"ICA      (prox)", "Vertebral Artery     (V0)"},
+                                                {"(middle)", "(prox)     (V1)"},
+                                                {"(distal)", "(distal)   (V2)"},
+                                                {"Vertebarl Artery Diameter (mm)", "Subclavian"}};
+    QList<BoxRow> rows;
+    for (int r = 0; r < labels.size(); ++r)
+        rows << BoxRow{labels[r].first, {19 + 4 * r, 20 + 4 * r, 0, 21 + 4 * r, 22 + 4 * r}, {QString(), QString(), labels[r].second}};
+    return rows;
+}
+
+// The carotid findings: three groups side by side of eight lines, each line's finding boxes
+// with its R and L boxes to their right under the headings "R" and "L". The boxes are numbered
+// the left and middle groups' findings first and then their R/L pairs, the right group line by
+// line.
+QList<CheckGroup> carotidFindings(const QString& page)
+{
+    const QString frame = QStringLiteral("Interpretation");
+    auto line = [&](const QStringList& captions, int row, int column, const QStringList& headings = {}) {
+        CheckGroup g{page, frame, captions, int(captions.size())};
+        g.row = row;
+        g.column = column;
+        g.headings = headings;
+        return g;
+    };
+    auto pairs = [&](int column) {
+        QList<CheckGroup> groups;
+        for (int i = 0; i < 8; ++i)
+            groups << line({QString(), QString()}, 1 + i, column, i == 0 ? QStringList{"R", "L"} : QStringList{});
+        return groups;
+    };
+    QList<CheckGroup> groups;
+    CheckGroup left{page, frame,
+                    {"Normal carotid duplex scan", "ICA", "1 - 15% stenosis", "<50% (approx. 16-49% stenosis", "50-69% stenosis",
+                     "70 - 99% stenosis", "Near Total occlusion", "Total occlusion"}};
+    left.row = 1;
+    groups << left << pairs(2);
+    const QList<QStringList> middle{{"CCA"}, {"<50%", ">50%"}, {"ECA"}, {"<50%", ">50%"}, {"Normal antergrade flow. vertebral artery"},
+                                    {"&> 50% stenosis, vertebral artery"}, {"Near total occlusion, vertebral artery"},
+                                    {"total occlusion, vertebral artery"}};
+    for (int i = 0; i < middle.size(); ++i)
+        groups << line(middle[i], 1 + i, 6);
+    groups << pairs(10);
+    const QList<QStringList> right{{"Hypoplastic, vertebral artery"}, {"Subclavian steal phenomenon"}, {"Partial", "Complete"},
+                                   {"&> 50% stenosis, subclavian artery"}, {"Total occlusion subclavian artery"}, {"Carotid dissection"},
+                                   {"Normal CCA IMT"}, {"Increased CCA IMT"}};
+    for (int i = 0; i < right.size(); ++i)
+        groups << line(right[i], 1 + i, 14) << line({QString(), QString()}, 1 + i, 18, i == 0 ? QStringList{"R", "L"} : QStringList{});
+    return groups;
+}
+
 NumberedDeclaration carotid()
 {
     NumberedDeclaration d = zepko("frmTavoroCarotidDS", "CAROTID DS", "Result_TavoroCarotidDS.rpt", "CAROTID DS");
@@ -84,28 +147,11 @@ NumberedDeclaration carotid()
                  numberedRows({"CCA", "Bulb", "PICA", "DICA", "ECA", "CCA - IMT"}, 2, 2)},
                 {kPart1, kIndication, QStringLiteral("PLAQUE MORPHOLOGY"), {},
                  numberedRows({"TYPE I", "TYPE II", "TYPE III", "TYPE IV", "TYPE V"}, 1, 14)},
-                {part2, QStringLiteral("DOPPLER"), QStringLiteral("Peak Systolic Velocities"), twice(sides),
-                 numberedRows({"CCA     (prox) | IC/CCA Ratio", "(mid) |  ", "Bulb | ECA", "ICA      (prox) | Vertebral Artery     (V0)",
-                               "(middle) | (prox)     (V1)", "(distal) | (distal)   (V2)", "Vertebarl Artery Diameter (mm) | Subclavian"},
-                              4, 19)}};
-    const QString frame = QStringLiteral("Interpretation");
-    const QStringList pair{"R", "L"};
-    d.checks = {{part2, frame,
-                 {"Normal carotid duplex scan", "ICA", "1 - 15% stenosis", "<50% (approx. 16-49% stenosis", "50-69% stenosis",
-                  "70 - 99% stenosis", "Near Total occlusion", "Total occlusion"}}};
-    for (int i = 0; i < 8; ++i)
-        d.checks << checkLine(part2, frame, pair);
-    d.checks << CheckGroup{part2, frame,
-                           {"CCA", "<50%", ">50%", "ECA", "<50%", ">50%", "Normal antergrade flow. vertebral artery",
-                            "&> 50% stenosis, vertebral artery", "Near total occlusion, vertebral artery",
-                            "total occlusion, vertebral artery"}};
-    for (int i = 0; i < 8; ++i)
-        d.checks << checkLine(part2, frame, pair);
-    for (const QStringList& findings : QList<QStringList>{{"Hypoplastic, vertebral artery"}, {"Subclavian steal phenomenon"},
-                                                          {"Partial", "Complete"}, {"&> 50% stenosis, subclavian artery"},
-                                                          {"Total occlusion subclavian artery"}, {"Carotid dissection"},
-                                                          {"Normal CCA IMT"}, {"Increased CCA IMT"}})
-        d.checks << checkLine(part2, frame, findings + pair);
+                {part2, QStringLiteral("DOPPLER"), QStringLiteral("Peak Systolic Velocities"),
+                 {"RIGHT", "LEFT", "Peak Systolic Velocities", "RIGHT", "LEFT"}, dopplerRows()}};
+    d.checks = carotidFindings(part2);
+    d.conclusionFrame = QStringLiteral("CONCLUSION");
+    d.pageOrder = {kPart1, part2, QStringLiteral("PART 3")};
     return d;
 }
 

@@ -29,19 +29,19 @@ Binding readingsGrid(const char* control, const QStringList& rows, int first)
     shape.columnWidths = {1800, 1500, 1500, 1500, 2600};
     const int count = int(rows.size());
     return Binding::flexGrid(QString::fromLatin1(control), kResult, shape, count, 4,
-                             [first, count](int r, int c) { return first + count * c + r; }, {kPage});
+                             [first, count](int r, int c) { return first + count * c + r; }, {.page = kPage});
 }
 
 ResultFormProfile makeProfile()
 {
     ResultFormProfile p = numberedFrame(QStringLiteral("TreadMill Stress Test"), QStringLiteral("Reports_QRN\\TreadMillStressTest_QRN.rpt"));
-    const Placement header{header::Page};
+    const Placement header{.page = header::Page};
     p.bindings = {Binding::box(QStringLiteral("txtHeight"), QStringLiteral("Height(cm)"), QStringLiteral("Height"), Codec::AsTyped, header),
                   Binding::box(QStringLiteral("txtWeight"), QStringLiteral("Weight(lbs)"), QStringLiteral("Weight"), Codec::AsTyped, header),
                   Binding::box(QStringLiteral("txtBP"), QStringLiteral("BP"), QStringLiteral("BP"), Codec::AsTyped, header),
                   Binding::box(QStringLiteral("txtFileNum"), QStringLiteral("File Number"), QStringLiteral("FileNum"), Codec::AsTyped, header),
-                  Binding::box(QStringLiteral("drpProtocol"), QStringLiteral("PROTOCOL"), QStringLiteral("Protocol"), Codec::AsTyped, {kPage}),
-                  Binding::box(QStringLiteral("txt85percent"), QStringLiteral("85% ="), QStringLiteral("Remarks"), Codec::AsTyped, {kPage}),
+                  Binding::box(QStringLiteral("drpProtocol"), QStringLiteral("PROTOCOL"), QStringLiteral("Protocol"), Codec::AsTyped, {.page = kPage}),
+                  Binding::box(QStringLiteral("txt85percent"), QStringLiteral("85% ="), QStringLiteral("Remarks"), Codec::AsTyped, {.page = kPage}),
                   Binding::memo(QStringLiteral("txtHistoryIndications"), QString(), QStringLiteral("ClinicalIndications"), Codec::AsTyped,
                                 {kPage, QStringLiteral("HISTORY/INDICATIONS")}),
                   readingsGrid("grdTreadmillStressTest",

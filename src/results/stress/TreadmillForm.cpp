@@ -12,10 +12,12 @@
 #include <QCoreApplication>
 #include <QDateTimeEdit>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -203,11 +205,16 @@ const QStringList& interpretationCodes()
 
 void addMetsBoxes(QGridLayout* frame)
 {
+    // The interpretation options, one to a line, each followed by its METS box.
+    auto* options = frame->parentWidget()->findChild<QGroupBox*>(QStringLiteral("optInter"));
+    delete options->layout();
+    auto* lines = new QGridLayout(options);
     for (int i = 0; i < interpretationCodes().size(); ++i) {
         auto* box = new QLineEdit;
         box->setObjectName(QStringLiteral("txtInter(%1)").arg(i));
-        frame->addWidget(box, i + 1, 0);
-        frame->addWidget(new QLabel(QStringLiteral("METS")), i + 1, 1);
+        lines->addWidget(options->findChild<QRadioButton*>(QStringLiteral("optInter(%1)").arg(i)), i, 0);
+        lines->addWidget(box, i, 1);
+        lines->addWidget(new QLabel(QStringLiteral("METS")), i, 2);
     }
 }
 

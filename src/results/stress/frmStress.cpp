@@ -1,5 +1,7 @@
 #include "results/stress/frmStress.h"
 #include "controls/ctlGridEntry.h"
+#include "platform/suite/clsPatient.h"
+#include "platform/ui/FormBehaviour.h"
 #include "platform/ui/Prompts.h"
 #include "reports/ReportRoutines.h"
 #include "results/framework/ResultData.h"
@@ -10,6 +12,10 @@
 
 #include <QDateTimeEdit>
 #include <QGridLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 using namespace cardio;
@@ -44,6 +50,8 @@ Binding headerBox(const QString& control, const QString& caption, const QString&
 
 // The stage grid's stored rows: row r from 2 on holds BP and HR number r - 1.
 constexpr int kFirstStoredRow = 2;
+// The grid's alignment code of centred text at the foot of its cell.
+constexpr int kCentreBottom = 5;
 
 } // namespace
 
@@ -140,10 +148,48 @@ frmStress::frmStress(QWidget* parent) : ResultForm(declaration(), parent)
     grdBP->setObjectName(QStringLiteral("grdBP"));
     page(kResult1, kRecovery)->addWidget(grdBP, 0, 0, 1, -1);
     addMetsBoxes(page(kResult3, kInterpretations));
+    addDetailBoxes();
     cmdPrint->setText(QStringLiteral("&Print / Save"));
+    cmdCancel->setText(QStringLiteral("&Cancel"));
+    // The reader is typed in capitals and looked up with Enter.
+    txtReader->setReadOnly(false);
+    ui::TypedTextFilter::install(txtReader, true, false);
+    txtReader->installEventFilter(this);
     // The attending physician comes from the request alone; Cancel closes without a question.
     disconnect(cmdDoctor, nullptr, this, nullptr);
     closesWithoutAsking();
+}
+
+// The header's boxes that the form neither saves nor fills (the phone number apart, which
+// the load fills), two to a line after the header's own rows.
+void frmStress::addDetailBoxes()
+{
+    auto* grid = qobject_cast<QGridLayout*>(findChild<QGroupBox*>(QStringLiteral("fraDetails"))->layout());
+    const int firstRow = grid->rowCount();
+    const QList<std::array<const char*, 2>> boxes{{"txtDiagnosis", "Diagnosis"}, {"txtHeight", "Height"},       {"txtWeight", "Weight"},
+                                                  {"txtBP", "BP"},               {"txtTapeNum", "Exer #"},       {"txtMedication", "Medications"},
+                                                  {"txtPhoneNum", "Phone #"}};
+    for (int i = 0; i < boxes.size(); ++i) {
+        auto* box = new QLineEdit;
+        box->setObjectName(QString::fromLatin1(boxes[i][0]));
+        ui::EnterMovesFocus::install(box);
+        grid->addWidget(new QLabel(QString::fromLatin1(boxes[i][1])), firstRow + i / 2, 2 * (i % 2));
+        grid->addWidget(box, firstRow + i / 2, 2 * (i % 2) + 1);
+    }
+    txtPhoneNum = findChild<QLineEdit*>(QStringLiteral("txtPhoneNum"));
+    txtPhoneNum->setReadOnly(true);
+}
+
+bool frmStress::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == txtReader && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            cmdReader_Click();
+            return true;
+        }
+    }
+    return ResultForm::eventFilter(watched, event);
 }
 
 void frmStress::showEvent(QShowEvent* event)
@@ -197,6 +243,8 @@ void frmStress::Setup_StageGrid()
     grdStresstest->LockRow(1);
     for (int c = 2; c <= 6; ++c)
         grdStresstest->LockCol(c);
+    for (int c = 1; c <= 6; ++c)
+        grdStresstest->setColAlignment(c, kCentreBottom);
     for (int s = 0; s < stages; ++s) {
         const StageText& t = m_protocol->menu.stages[s];
         const QStringList texts{QString::number(s + 1), t.speed, t.grade, t.oxygen, t.workload, t.functionalClass};
@@ -212,6 +260,7 @@ void frmStress::Setup_RecoveryGrid()
     grdBP->setColWidth(0, 2000);
     for (int c = 1; c <= 6; ++c)
         grdBP->setColWidth(c, 1300);
+    grdBP->setRowHeight(0, 10);   // the top row all but hidden
     const QStringList rows{"Immediately after", "B.P", "H.R"};
     for (int r = 0; r < rows.size(); ++r)
         grdBP->setCellText(r + 1, 0, rows[r]);
@@ -247,6 +296,8 @@ void frmStress::examLoaded(const ResultRecord& record)
 // A new result is performed now, by the database server's clock.
 void frmStress::loaded()
 {
+    if (gblPatientMaster->LoadPatient(txtHospNum->text()))
+        txtPhoneNum->setText(gblPatientMaster->TelNumber());
     if (!ShowRecord())
         findChild<QDateTimeEdit*>(QStringLiteral("txtDatePerformed"))->setDateTime(sharedConnection().serverNow());
 }

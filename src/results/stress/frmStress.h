@@ -3,6 +3,7 @@
 #include "results/stress/TreadmillProtocols.h"
 
 class ctlGridEntry;
+class QLineEdit;
 
 // The protocol-menu stress test form: the protocol chosen in the pending list's menu, or the
 // one its result log keeps, gives the caption, the stage grid and the report; the stage and
@@ -16,17 +17,20 @@ public:
 
     ctlGridEntry* grdStresstest;
     ctlGridEntry* grdBP;
+    QLineEdit* txtPhoneNum;
     // The protocol of this opening; null when neither the menu nor the result log names one.
     const cardio::results::stress::TreadmillProtocol* protocol() const { return m_protocol; }
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void examValues(cardio::results::ResultRecord& record) override;
     void examLoaded(const cardio::results::ResultRecord& record) override;
     void loaded() override;
     void print() override;
 
 private:
+    void addDetailBoxes();
     void chooseProtocol();
     void Setup_StageGrid();
     void Setup_RecoveryGrid();

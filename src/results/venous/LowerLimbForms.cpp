@@ -1,4 +1,5 @@
 #include "results/venous/LowerLimbForms.h"
+#include <QVBoxLayout>
 #include "results/framework/VascularHistory.h"
 #include "controls/ctlGridEntry.h"
 
@@ -7,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QVBoxLayout>
 
 using namespace cardio::results;
 using namespace cardio::results::venous;
@@ -87,10 +89,34 @@ const QStringList& LowerLimbForm::veins()
     return list;
 }
 
+const QStringList& LowerLimbForm::captions()
+{
+    static const QStringList list{"DEIV", "CF", "SFJ", "GSV", "SF", "DF", "POP", "SPJ", "TPT", "LSV", "Per", "PT", "AT"};
+    return list;
+}
+
+const QStringList& LowerLimbForm::legend()
+{
+    static const QStringList lines{"DEIV = Distal External Iliac Vein", "CF = Common Femoral", "SF = Superficial Femoral",
+                                   "DF = Deep Femoral", "POP = Popliteal", "TPT = Tibioperonial Trunk", "AT = Anterior Tibial",
+                                   "PT = Posterior Tibial", "GSV = Greater Saphenous Vein", "LSV = Lesser Saphenous Vein",
+                                   "SFJ = Saphenofemoral Junction", "SPJ = Saphenopopliteal Junction", "Per = Peroneal Vein"};
+    return lines;
+}
+
 const QStringList& LowerLimbForm::siteCaptions()
 {
     static const QStringList list{"DEIV", "PFV", "CF", "FV", "POP", "TPT", "ATV", "PTV", "PER", "GSV", "SSV", "SFJ", "SPJ"};
     return list;
+}
+
+const QStringList& LowerLimbForm::siteLegend()
+{
+    static const QStringList lines{"DEIV = Distal External Iliac Vein", "PFV = ", "CF = Commonl Femoral Vein", "FV = Femoral Vein",
+                                   "TPT = Tibioperonial Trunk", "ATV = Anterior Tibial Vein", "PTV= Posterio Tibial Vein",
+                                   "PER = Perionial", "GSV = Greater Saphenous Vein", "SSV = Small Saphenous Vein",
+                                   "SFJ = Saphenofemoral Junction", "SPJ = Saphenopopliteal Junction", "POP = Popliteal"};
+    return lines;
 }
 
 ResultFormProfile LowerLimbForm::profile(const LegLayout& legs, const QString& caption)
@@ -124,7 +150,8 @@ ResultFormProfile LowerLimbForm::profile(const LegLayout& legs, const QString& c
     return p;
 }
 
-LowerLimbForm::LowerLimbForm(const ResultFormProfile& profile, const LegLayout& legs, const QStringList& captions, QWidget* parent)
+LowerLimbForm::LowerLimbForm(const ResultFormProfile& profile, const LegLayout& legs, const QStringList& captions,
+                             const QStringList& legend, QWidget* parent)
     : ResultForm(profile, parent)
 {
     tabResult->setObjectName(QStringLiteral("sstbMain"));
@@ -139,6 +166,41 @@ LowerLimbForm::LowerLimbForm(const ResultFormProfile& profile, const LegLayout& 
         names->addWidget(label);
     }
     page(kScreen2)->addLayout(names, 0, 0, 1, 2);
+    addLegend(legend);
+}
+
+void LowerLimbForm::addArrow(const QString& name)
+{
+    auto* arrow = new QLabel(QString(QChar(0x2193)));
+    arrow->setObjectName(name);
+    m_arrows->addWidget(arrow);
+}
+
+// The legend of the vein captions in two columns, a frame of the grid's page, and under the
+// lines the note on the sign of a downward flow.
+void LowerLimbForm::addLegend(const QStringList& lines)
+{
+    QGridLayout* columns = page(kScreen2, QStringLiteral("Legend"));
+    for (int i = 0; i < lines.size(); ++i) {
+        auto* line = new QLabel(lines[i]);
+        line->setObjectName(QStringLiteral("Label%1").arg(5 + i));
+        columns->addWidget(line, i < 7 ? i : i - 7, i < 7 ? 0 : 1);
+    }
+    const int row = 7;
+    auto* note = new QHBoxLayout;
+    auto* heading = new QLabel(QStringLiteral("NOTE:"));
+    heading->setObjectName(QStringLiteral("Label3(17)"));
+    auto* text = new QLabel(QStringLiteral("Use negative (-)  sign for arrow down (  ) sign."));
+    text->setObjectName(QStringLiteral("Label18"));
+    // The down arrows, one over the other, in the gap of the note's second brackets.
+    m_arrows = new QVBoxLayout;
+    m_arrows->setSpacing(0);
+    addArrow(QStringLiteral("Label19"));
+    note->addWidget(heading);
+    note->addWidget(text);
+    note->addLayout(m_arrows);
+    note->addStretch();
+    columns->addLayout(note, row, 0, 1, 2);
 }
 
 // Captions of the rows and of the right and left columns; a new result's value cells start
@@ -173,7 +235,7 @@ const ResultFormProfile& frmAddVenousLower_Ver2::declaration()
     return p;
 }
 
-frmAddVenousLower_Ver2::frmAddVenousLower_Ver2(QWidget* parent) : LowerLimbForm(declaration(), legs(), veins(), parent)
+frmAddVenousLower_Ver2::frmAddVenousLower_Ver2(QWidget* parent) : LowerLimbForm(declaration(), legs(), captions(), legend(), parent)
 {
     cmdPrint->setText(QStringLiteral("P&rint"));
 }
@@ -191,6 +253,9 @@ const ResultFormProfile& frmVenousLower_VOKT::declaration()
 {
     static const ResultFormProfile p = [] {
         ResultFormProfile site = profile(legs(), QStringLiteral("Venous Dupplex Scan Lower Extremities VOKT"));
+        for (Binding& b : site.bindings)
+            if (b.control == QLatin1String("txtConclusion"))
+                b.caption = QStringLiteral("Comments");
         site.reportFolder = ReportFolder::Program;
         site.reportFile = QStringLiteral("Reports_VOKT\\VenousLower_VOKT.rpt");
         site.reportParameters = ReportParameters::Request;
@@ -199,9 +264,10 @@ const ResultFormProfile& frmVenousLower_VOKT::declaration()
     return p;
 }
 
-frmVenousLower_VOKT::frmVenousLower_VOKT(QWidget* parent) : LowerLimbForm(declaration(), legs(), siteCaptions(), parent)
+frmVenousLower_VOKT::frmVenousLower_VOKT(QWidget* parent) : LowerLimbForm(declaration(), legs(), siteCaptions(), siteLegend(), parent)
 {
     cmdPrint->setText(QStringLiteral("P&rint&&Save"));
+    addArrow(QStringLiteral("Label20"));
 }
 
 namespace {

@@ -1,6 +1,8 @@
 #pragma once
 #include "results/framework/ResultForm.h"
 
+class QVBoxLayout;
+
 namespace cardio::results::venous {
 
 // The flow grid of the lower-limb venous record: thirteen veins, right and left columns, six
@@ -17,17 +19,31 @@ struct LegLayout {
 class LowerLimbForm : public ResultForm {
     Q_OBJECT
 public:
-    LowerLimbForm(const ResultFormProfile& profile, const LegLayout& legs, const QStringList& captions, QWidget* parent = nullptr);
+    // The vein captions over the grid's column pairs, and the legend's 13 lines: the left
+    // column's seven, then the right column's six.
+    LowerLimbForm(const ResultFormProfile& profile, const LegLayout& legs, const QStringList& captions, const QStringList& legend,
+                  QWidget* parent = nullptr);
 
     // The family's profile: its caption, report and print caption over the record.
     static ResultFormProfile profile(const LegLayout& legs, const QString& caption);
     // The vein prefixes in record order.
     static const QStringList& veins();
-    // The vein captions over the column pairs of the site variant's grid.
+    // The vein captions over the column pairs of the version-2 grid, and their legend.
+    static const QStringList& captions();
+    static const QStringList& legend();
+    // The vein captions over the column pairs of the site variant's grid, and their legend.
     static const QStringList& siteCaptions();
+    static const QStringList& siteLegend();
+
+protected:
+    // One more down arrow under the note's arrows.
+    void addArrow(const QString& name);
 
 private:
     void buildGrid(const LegLayout& legs);
+    void addLegend(const QStringList& lines);
+
+    QVBoxLayout* m_arrows = nullptr;
 };
 
 } // namespace cardio::results::venous

@@ -1,5 +1,6 @@
 // Every arterial form: each value typed, saved at its argument, reopened identical, reported.
 #include "ArterialTestSupport.h"
+#include "support/PrintedCaptions.h"
 
 #include <QDateTimeEdit>
 #include <QPushButton>
@@ -246,7 +247,7 @@ TEST_P(FormRoundTrip, EveryValueIsSavedAtItsArgumentReopenedIdenticalAndReported
     const QString report = viewers.shown().first().rows.join(QLatin1Char('\n'));
     for (const Slot& slot : fc.values)
         if (slot.kind != Slot::Kind::Checks && slot.kind != Slot::Kind::Check)
-            EXPECT_TRUE(report.contains(slot.stored)) << slot.stored.toStdString() << "\n" << report.toStdString();
+            EXPECT_TRUE(report.contains(test::printedValue(slot.stored))) << slot.stored.toStdString() << "\n" << report.toStdString();
     EXPECT_TRUE(report.contains(QStringLiteral("SANTOS"))) << report.toStdString();
     EXPECT_EQ(spies.first()->calls.size(), 2) << "print saves first";
     EXPECT_EQ(log.calls.last()[0].toString(), "1");

@@ -175,7 +175,7 @@ TEST_P(CarotidDuplexRoundTrip, EveryValueIsSavedAtItsArgumentReopenedAndReported
     ASSERT_EQ(viewers.shown().size(), 1);
     EXPECT_EQ(viewers.shown().first().caption, c.reportCaption);
     const QString shown = viewers.shown().first().rows.join(QLatin1Char('\n'));
-    for (const char* value : {"v-txtFileNum o'k", "v-txtTapeNum o'k", "v-txtReason o'k", "v-txtTechnologist o'k", "5`4",
+    for (const char* value : {"v-txtFileNum o'k", "v-txtTapeNum o'k", "v-txtReason o'k", "v-txtTechnologist o'k", "5'4",
                               "v-txtWeight o'k", "right 'imt'", "left imt", "no 'significant' stenosis", "SANTOS"})
         EXPECT_TRUE(shown.contains(QString::fromLatin1(value))) << value << "\n" << shown.toStdString();
     for (int i = 0; i < n; ++i)
@@ -220,12 +220,9 @@ TEST_F(CarotidDuplexTest, AResultReopensOnTheFormThatWroteIt)
         fill(*entry, c);
         entry->cmdSave->click();
         ASSERT_TRUE(prompts.wasAsked(QStringLiteral("Data Successfully Saved.")));
-        std::unique_ptr<QDialog> window =
-            ResultForms::create(QStringLiteral("frmCarotidDuplex_VOKT"), {true, "H1", "A1", "R1", {}, {}, {}}, nullptr);
-        auto* reopened = qobject_cast<ResultForm*>(window.get());
+        std::unique_ptr<ResultForm> reopened = openRegistered<ResultForm>(QStringLiteral("frmCarotidDuplex_VOKT"), true, QStringLiteral("R1"));
         ASSERT_TRUE(reopened);
         EXPECT_EQ(reopened->metaObject()->className(), c.form);
-        reopened->show();
         expectFilled(*reopened, c);
     }
 }

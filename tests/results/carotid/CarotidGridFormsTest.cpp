@@ -417,7 +417,7 @@ TEST_F(CarotidDuplexGridTest, EveryValueIsSavedAtItsArgumentAndPositionReopenedA
     const QString shown = viewers.shown().first().rows.join(QLatin1Char('\n'));
     for (int k = 1; k <= 40; ++k)
         EXPECT_TRUE(shown.contains(gridValue(k))) << k << "\n" << shown.toStdString();
-    for (const char* value : {"PSV label 14", "Mode label 1", "pt`s neck", "see `B mode`", "F'12", "O'HARA"})
+    for (const char* value : {"PSV label 14", "Mode label 1", "pt's neck", "see 'B mode'", "F'12", "O'HARA"})
         EXPECT_TRUE(shown.contains(QString::fromLatin1(value))) << value << "\n" << shown.toStdString();
     EXPECT_TRUE(shown.contains(gblCompanyName));
     ASSERT_EQ(exam.calls.size(), 2);

@@ -8,6 +8,7 @@
 #include "results/carotid/frmCarotidExam.h"
 #include "results/carotid/frmCarotid_Duplex.h"
 #include "results/framework/ResultDispatch.h"
+#include "support/PrintedCaptions.h"
 
 #include <QDateTimeEdit>
 #include <QLineEdit>
@@ -164,7 +165,7 @@ TEST_F(CarotidSiteFormTest, EveryCellAndBoxIsSavedAsItsArgumentReopenedAndPrinte
         for (int row = 1; row <= 11; ++row)
             EXPECT_TRUE(printed.contains(cellValue(row, column))) << row << "," << column;
     for (const Box& box : boxes())
-        EXPECT_TRUE(printed.contains(box.stored)) << box.name.toStdString() << " missing from the report";
+        EXPECT_TRUE(printed.contains(test::printedValue(box.stored))) << box.name.toStdString() << " missing from the report";
     EXPECT_EQ(text("SELECT requeststatus FROM Cardio..tbHrtMaster WHERE RequestNum = 'R1'"), "W");
 }
 

@@ -44,6 +44,10 @@ struct FormCase {
     bool inquiryQuestion;     // in inquiry mode, print asks whether to view without saving
     bool verifyNeedsReader;
     bool logCarriesTime = false;   // the result log's date carries the typed result time
+    // A site and a request form type for which the dispatch opens the form; its report
+    // captions the values as that form does.
+    const char* site = "DEMO";
+    const char* formType = "I";
 };
 
 // Test listings name a case by its form.
@@ -66,13 +70,15 @@ QList<FormCase> formCases()
 {
     return {
         {"frmAddECG", resultBoxes({0, 1, 2, 3, 4, 5, 6, 7, 8}) + kDetails, 17, true, true, "cmdVerify", true, false, false, 16, false, false},
-        {"frmAddECGVer2", resultBoxes({0, 1, 2, 3, 4, 5, 6, 7}) + kDetails, 17, false, false, "", true, true, false, 19, true, false, true},
-        {"frmAddECG_Ver2", resultBoxes({0, 1, 2, 3, 4, 5, 6, 7, 8}) + kDetails, 17, true, false, "cmdVerify", true, false, true, 19, false, true},
-        {"frmECG_XVRD", resultBoxes({4}) + kDetails, 17, true, false, "cmdVerify", false, false, true, 19, false, false},
-        {"frmAddECGVer1", resultBoxes({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}) + kDetails, 19, false, false, "cmdVerify", false, false, false, 19, true, false},
+        {"frmAddECGVer2", resultBoxes({0, 1, 2, 3, 4, 5, 6, 7}) + kDetails, 17, false, false, "", true, true, false, 19, true, false, true, "TERSI"},
+        {"frmAddECG_Ver2", resultBoxes({0, 1, 2, 3, 4, 5, 6, 7, 8}) + kDetails, 17, true, false, "cmdVerify", true, false, true, 19, false, true,
+         false, "JBZ", "G"},
+        {"frmECG_XVRD", resultBoxes({4}) + kDetails, 17, true, false, "cmdVerify", false, false, true, 19, false, false, false, "XVRD", "G"},
+        {"frmAddECGVer1", resultBoxes({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}) + kDetails, 19, false, false, "cmdVerify", false, false, false, 19, true, false,
+         false, "WOZE"},
         {"frmAddECGLead", resultBoxes({0, 1, 2, 3, 4, 5, 6, 7, 8}) + kDetails
                               + QList<QPair<QString, QString>>{{"txtDrugs", "Drugs"}, {"txtClinicalImpression", "ClinicalImpression"}, {"txtBP", "BP"}},
-         21, false, false, "cmdVerify", false, false, false, 19, false, false},
+         21, false, false, "cmdVerify", false, false, false, 19, false, false, false, "KELNU"},
         {"frmECG_QRN", resultBoxes({0, 1, 2, 3, 4, 5, 6}) + kDetails, 17, false, false, "", true, true, false, 19, true, false},
     };
 }
@@ -86,6 +92,10 @@ protected:
         ResultTest::SetUp();
         ecg::registerEcgForms();
         gblInquiryMode.clear();
+        run("DELETE FROM Cardio..tbHospitalInfo");
+        run("INSERT INTO Cardio..tbHospitalInfo (ClientName) VALUES (?)", {QString::fromLatin1(GetParam().site)});
+        run("UPDATE Cardio..tbHrtMaster SET FormType = ? WHERE RequestNum = 'R1'", {QString::fromLatin1(GetParam().formType)});
+        run("UPDATE Build_File..tbCoHsExam SET FormType = ? WHERE HsExamID = 'EX1'", {QString::fromLatin1(GetParam().formType)});
     }
     QString verifierOfSaved() { return text("SELECT COALESCE(VerifiedBy, '') FROM Cardio..tbHrtLogBook WHERE RequestNum = 'R1'"); }
     void TearDown() override
@@ -96,19 +106,7 @@ protected:
 
     std::unique_ptr<EcgForm> open(bool showRecord, const QString& request = QStringLiteral("R1"))
     {
-        ResultFormOpening opening;
-        opening.ShowRecord = showRecord;
-        opening.PatHospNum = QStringLiteral("H1");
-        opening.PatIdNum = QStringLiteral("A1");
-        opening.PatRequestNum = request;
-        std::unique_ptr<QDialog> window = ResultForms::create(GetParam().name, opening, nullptr);
-        auto* form = qobject_cast<EcgForm*>(window.get());
-        if (!form)
-            return nullptr;
-        window.release();
-        std::unique_ptr<EcgForm> owned(form);
-        owned->show();
-        return owned;
+        return openRegistered<EcgForm>(GetParam().name, showRecord, request);
     }
 
     // Types, key by key, a distinct value into every box of the form, an interpretation with
@@ -191,7 +189,9 @@ TEST_P(EcgFormTest, TypedValuesAreSavedInTheProcedureOrderReopenedIdenticalAndRe
     const QString shown = viewers.shown().first().rows.join(QLatin1Char('\n'));
     for (const auto& [control, member] : form.boxes)
         EXPECT_TRUE(shown.contains(valueFor(member))) << member.toStdString() << "\n" << shown.toStdString();
-    EXPECT_TRUE(shown.contains(typedInterpretation())) << shown.toStdString();
+    // The report prints the apostrophe that was typed, however it is stored.
+    EXPECT_TRUE(shown.contains(QStringLiteral("Sinus rhythm, patient's normal ECG"))) << shown.toStdString();
+    EXPECT_FALSE(shown.contains(QLatin1Char('`'))) << shown.toStdString();
     EXPECT_FALSE(shown.contains(QStringLiteral("rtf1")));
 }
 

@@ -1,3 +1,4 @@
+#include "../../controls/Typing.h"
 #include "../framework/ResultTestSupport.h"
 #include "platform/suite/SuiteTestSupport.h"
 #include "results/ecg/EcgForms.h"
@@ -8,6 +9,7 @@
 #include "support/FailingProcedure.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QDateTimeEdit>
 #include <QLineEdit>
 #include <QPushButton>
@@ -131,7 +133,8 @@ TEST_P(SiteEcgFormTest, TypedValuesAreSavedAsTypedInOneRowReopenedIdenticalAndRe
     EXPECT_EQ(viewers.shown().first().caption, "ECG");
     const QString shown = viewers.shown().first().rows.join(QLatin1Char('\n'));
     EXPECT_TRUE(shown.contains(gblCompanyName)) << "the hospital's name in its place among the parameters";
-    EXPECT_TRUE(shown.contains(kStored)) << shown.toStdString();
+    // The stored backtick prints as the apostrophe that was typed.
+    EXPECT_TRUE(shown.contains(QString(kStored).replace(QLatin1Char('`'), QLatin1Char('\'')))) << shown.toStdString();
     for (int i = 0; i < form.boxes.size(); ++i)
         EXPECT_TRUE(shown.contains(typedFor(i).trimmed())) << form.boxes[i].second.toStdString() << "\n" << shown.toStdString();
 }
@@ -305,6 +308,39 @@ TEST_F(DetailedEcgTest, EveryBoxIsSavedInItsArgumentReopenedFromItsColumnAndRepo
     EXPECT_EQ(reopened->txtTechnician->text(), gblCurrentUser->EmployeeName());
 }
 
+// The reading page's headings and units, and Cancel, read as the form's own captions.
+TEST_F(DetailedEcgTest, TheReadingsStandUnderTheirHeadingsWithTheirUnits)
+{
+    auto form = open(false);
+    ASSERT_TRUE(form);
+    QStringList shown;
+    for (const QLabel* label : form->findChildren<QLabel*>())
+        shown << label->text();
+    for (const char* text : {"Spatial Orientation", "Duration, Rate, Rhythm :", "Morphology", "sec.", "(per minute)", "(per  minute)"})
+        EXPECT_TRUE(shown.contains(QString::fromLatin1(text))) << text;
+    EXPECT_EQ(shown.count(QStringLiteral("sec.")), 5);
+    // Each unit stands beside its own reading.
+    for (int i = 0; i < 7; ++i) {
+        const QList<QLabel*> beside = line(form.get(), QStringLiteral("txtDurationRate(%1)").arg(i))->parentWidget()->findChildren<QLabel*>();
+        ASSERT_EQ(beside.size(), 1) << i;
+        EXPECT_EQ(beside.first()->text(), i < 5 ? "sec." : i == 5 ? "(per minute)" : "(per  minute)") << i;
+    }
+    EXPECT_EQ(form->cmdCancel->text(), "&Cancel");
+}
+
+// Enter walks the twelve readings in their order, down each column.
+TEST_F(DetailedEcgTest, EnterWalksTheReadingsInTheirOrder)
+{
+    auto form = open(false);
+    test::showActive(form.get());
+    line(form.get(), QStringLiteral("txtDurationRate(0)"))->setFocus();
+    for (int i = 1; i < 12; ++i) {
+        test::press(Qt::Key_Return);
+        ASSERT_TRUE(QApplication::focusWidget());
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("txtDurationRate(%1)").arg(i));
+    }
+}
+
 TEST_F(DetailedEcgTest, LeavingAnEmptyZipBoxKeepsTheClinicalDiagnosis)
 {
     auto form = open(false);
@@ -381,7 +417,7 @@ TEST_F(TwelveLeadTest, FindingsLeadsAndAFormattedInterpretationRoundTripWithVali
     ASSERT_EQ(viewers.shown().size(), 1);
     const QString shown = viewers.shown().first().rows.join(QLatin1Char('\n'));
     EXPECT_TRUE(shown.contains(gblCompanyName));
-    EXPECT_TRUE(shown.contains(QStringLiteral("Axis 60\u00b0, patient`s normal"))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("Axis 60\u00b0, patient's normal"))) << shown.toStdString();
     for (int i = 0; i < 21; ++i)
         EXPECT_TRUE(shown.contains(typed(i).trimmed())) << "result " << i + 1;
 

@@ -167,9 +167,11 @@ TEST_P(DobuExerciseEchoFormTest, EveryValueIsSavedInTheProcedureOrderShownAgainA
     EXPECT_EQ(viewers.shown().first().caption, "Echocardiography Report");
     const QString shown = viewers.shown().first().rows.join(QLatin1Char('\n'));
     EXPECT_TRUE(shown.contains(c.reportTitle)) << "the form's own report";
+    // The report prints the apostrophe that was typed where a backtick is stored.
     for (const auto& [column, value] : expected.asKeyValueRange())
         if (column != QLatin1String("RequestNum") && column != QLatin1String("PhysicianID"))
-            EXPECT_TRUE(shown.contains(value.toHtmlEscaped()) || shown.contains(value)) << column.toStdString() << "\n" << shown.toStdString();
+            EXPECT_TRUE(shown.contains(QString(value).replace(QLatin1Char('`'), QLatin1Char('\'')))) << column.toStdString() << "\n"
+                                                                                                   << shown.toStdString();
     EXPECT_TRUE(shown.contains(QStringLiteral("DR. JUAN CRUZ"))) << "the attending physician";
 }
 

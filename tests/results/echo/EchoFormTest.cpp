@@ -8,6 +8,9 @@
 #include "support/FailingProcedure.h"
 
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QTabWidget>
 #include <QDateTimeEdit>
 #include <QCheckBox>
 #include <QLineEdit>
@@ -88,16 +91,7 @@ protected:
 
     std::unique_ptr<frmEchoCardioVer2> open(bool showRecord, const QString& request = QStringLiteral("R1"))
     {
-        ResultFormOpening opening;
-        opening.ShowRecord = showRecord;
-        opening.PatHospNum = QStringLiteral("H1");
-        opening.PatIdNum = QStringLiteral("A1");
-        opening.PatRequestNum = request;
-        std::unique_ptr<QDialog> window = ResultForms::create(QStringLiteral("frmEchoCardioVer2"), opening, nullptr);
-        std::unique_ptr<frmEchoCardioVer2> form(qobject_cast<frmEchoCardioVer2*>(window.release()));
-        if (form)
-            form->show();
-        return form;
+        return openRegistered<frmEchoCardioVer2>(QStringLiteral("frmEchoCardioVer2"), showRecord, request);
     }
 
     // Opens a page and fills every box it shows with its value (or the given text), then OK
@@ -280,28 +274,47 @@ INSTANTIATE_TEST_SUITE_P(Pages, EchoPageTest,
                                            PageCase{"XvrdNoDoctor", "XVRD", "", "cmdNext", 78}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The result log's reader is the reader however it was picked; its fellow place, which this
-// form has no box for, stays empty.
-TEST_F(EchoFormTest, TheReaderGoesToTheReaderPlaceAndNotToTheFellows)
+// The result log's reader is the reader however it was picked; its fellow place carries the
+// reader that the last Enter in the reader's name box found, which the picker button neither
+// sets nor clears.
+TEST_F(EchoFormTest, TheFellowPlaceCarriesTheReaderFoundByEnter)
 {
-    for (const bool byEnter : {true, false}) {
+    struct Case {
+        const char* name;
+        QStringList steps;   // "enter:CODE" or "button:CODE", in order
+        QString reader, fellow;
+    };
+    const QList<Case> cases{{"Enter", {"enter:D2"}, "D2", "D2"},
+                            {"button", {"button:D2"}, "D2", ""},
+                            {"Enter, then the button", {"enter:D2", "button:D1"}, "D1", "D2"},
+                            {"Enter finds nothing", {"enter:D2", "enter:NOBODY"}, "D2", "D2"}};
+    for (const Case& c : cases) {
         run("DELETE FROM Cardio..tbHrtLogBook");
         auto form = open(false);
-        if (byEnter) {
-            enterReader(form.get(), QStringLiteral("D2"));
-        } else {
-            form->txtReader->setText(QStringLiteral("D2"));
-            form->cmdReader->click();
+        for (const QString& step : c.steps) {
+            const QString code = step.section(QLatin1Char(':'), 1);
+            if (step.startsWith(QLatin1String("enter:"))) {
+                enterReader(form.get(), code);
+            } else {
+                form->txtReader->setText(code);
+                form->cmdReader->click();
+            }
         }
-        ASSERT_EQ(form->txtReaderId->text(), "D2") << byEnter;
         ProcedureSpy log(QStringLiteral("Cardio..sp_hrtaddlogbook"));
         form->cmdSave_Click();
-        ASSERT_EQ(log.calls.size(), 1);
-        EXPECT_EQ(log.calls[0][11].toString(), "D2") << byEnter;
-        EXPECT_EQ(log.calls[0][12].toString(), "") << byEnter;
-        EXPECT_EQ(logText("CardioId"), "D2");
-        EXPECT_EQ(logText("CardioFellowID"), "");
+        ASSERT_EQ(log.calls.size(), 1) << c.name;
+        EXPECT_EQ(log.calls[0][11].toString(), c.reader) << c.name;
+        EXPECT_EQ(log.calls[0][12].toString(), c.fellow) << c.name;
+        EXPECT_EQ(logText("CardioId"), c.reader) << c.name;
+        EXPECT_EQ(logText("CardioFellowID"), c.fellow) << c.name;
     }
+}
+
+TEST_F(EchoFormTest, TheCodedButtonReadsCoded)
+{
+    auto form = open(false);
+    ASSERT_TRUE(form->cmdList);
+    EXPECT_EQ(form->cmdList->text(), "Coded");
 }
 
 // A save that fails half-way leaves nothing written and the form open.
@@ -455,15 +468,7 @@ class StressEchoTest : public EchoFormTest, public ::testing::WithParamInterface
 protected:
     std::unique_ptr<ResultForm> openStress(bool showRecord)
     {
-        ResultFormOpening opening;
-        opening.ShowRecord = showRecord;
-        opening.PatHospNum = QStringLiteral("H1");
-        opening.PatIdNum = QStringLiteral("A1");
-        opening.PatRequestNum = QStringLiteral("R1");
-        std::unique_ptr<ResultForm> form(qobject_cast<ResultForm*>(ResultForms::create(GetParam().name, opening, nullptr).release()));
-        if (form)
-            form->show();
-        return form;
+        return openRegistered<ResultForm>(GetParam().name, showRecord, QStringLiteral("R1"));
     }
 };
 
@@ -557,18 +562,46 @@ INSTANTIATE_TEST_SUITE_P(
                    "txtRemark", 137, 16, 100, "DOBUTAMINE STRESS"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The dobutamine form's results stand on "Screen 2" in their frame, each on a tab of its own
+// that opens on the baseline study; the reader's row reads "Reader".
+TEST_F(EchoFormTest, TheDobutamineResultsStandInTheirFrameOnScreen2)
+{
+    ResultFormOpening opening;
+    opening.PatHospNum = QStringLiteral("H1");
+    opening.PatIdNum = QStringLiteral("A1");
+    opening.PatRequestNum = QStringLiteral("R1");
+    std::unique_ptr<ResultForm> form(qobject_cast<ResultForm*>(ResultForms::create(QStringLiteral("frmDobuStress_Ver2"), opening, nullptr).release()));
+    ASSERT_TRUE(form);
+    QStringList pages;
+    for (int i = 0; i < form->tabResult->count(); ++i)
+        pages << form->tabResult->tabText(i);
+    EXPECT_EQ(pages.count(QStringLiteral("Screen 2")), 1) << pages.join(", ").toStdString();
+    auto* frame = form->findChild<QGroupBox*>(QStringLiteral("fraDobutamineResults"));
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->title(), "Dobutamine Stress Echocardiogram Results");
+    EXPECT_EQ(form->tabResult->widget(int(pages.indexOf(QStringLiteral("Screen 2")))), frame->parentWidget());
+    auto* results = frame->findChild<QTabWidget*>();
+    ASSERT_TRUE(results);
+    QStringList inner;
+    for (int i = 0; i < results->count(); ++i)
+        inner << results->tabText(i);
+    EXPECT_EQ(inner, (QStringList{"Baseline Study", "Dobu Stress Test", "Dobu Electrocardiogram", "Dobu-Stress Echo", "Conclusion"}));
+    EXPECT_EQ(results->currentIndex(), 0);
+    for (const char* box : {"txtBaseline", "txtDobuTest", "txtDobuElec", "txtDobuStress", "txtConclusion"})
+        EXPECT_TRUE(frame->findChild<QWidget*>(QString::fromLatin1(box))) << box;
+    for (const QString& page : pages)
+        EXPECT_FALSE(inner.contains(page)) << page.toStdString();
+    EXPECT_EQ(form->findChild<QLabel*>(QStringLiteral("lblReader"))->text(), "Reader");
+}
+
 // The exercise form asks for the reader before it saves; the dobutamine form saves without one.
 TEST_F(EchoFormTest, OnlyTheExerciseFormNeedsAReader)
 {
     for (const QString name : {QStringLiteral("frmExerciseStress"), QStringLiteral("frmDobuStress_Ver2")}) {
         prompts.clear();
         run("DELETE FROM Cardio..tbHrtLogBook");
-        ResultFormOpening opening;
-        opening.PatHospNum = QStringLiteral("H1");
-        opening.PatIdNum = QStringLiteral("A1");
-        opening.PatRequestNum = QStringLiteral("R1");
-        std::unique_ptr<ResultForm> form(qobject_cast<ResultForm*>(ResultForms::create(name, opening, nullptr).release()));
-        form->show();
+        std::unique_ptr<ResultForm> form = openRegistered<ResultForm>(name, false, QStringLiteral("R1"));
+        ASSERT_TRUE(form) << name.toStdString();
         const bool exercise = name == QLatin1String("frmExerciseStress");
         if (exercise)
             test::cancelNextList();

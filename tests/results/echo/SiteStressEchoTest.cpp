@@ -135,7 +135,7 @@ TEST_F(SiteStressEchoTest, EveryValueIsSavedOnTheSiteRowAndTheNumberedRowShownAg
     const QString report = viewers.shown().first().rows.join(QLatin1Char('\n'));
     for (int i = 0; i < kArguments.size(); ++i)
         if (!kArguments[i].control.isEmpty())
-            EXPECT_TRUE(report.contains(args[i].toString().trimmed())) << kArguments[i].column.toStdString();
+            EXPECT_TRUE(report.contains(args[i].toString().trimmed().replace(QLatin1Char('`'), QLatin1Char('\'')))) << kArguments[i].column.toStdString();
 }
 
 // A later save rewrites the numbered row's five values and keeps its admission and first user.

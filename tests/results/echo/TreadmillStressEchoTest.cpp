@@ -19,6 +19,12 @@ using cardio::test::ProcedureSpy;
 
 namespace {
 
+// A stored value as the report prints it: a stored backtick is the apostrophe that was typed.
+QString printed(QString stored)
+{
+    return stored.replace(QLatin1Char('`'), QLatin1Char('\''));
+}
+
 // The arguments of sp_HrtExamStressEcho in the order of the record's table.
 QStringList stressArguments()
 {
@@ -61,16 +67,7 @@ protected:
     }
     std::unique_ptr<frmTreadmillStressEcho> open(bool showRecord)
     {
-        ResultFormOpening opening;
-        opening.ShowRecord = showRecord;
-        opening.PatHospNum = QStringLiteral("H1");
-        opening.PatIdNum = QStringLiteral("A1");
-        opening.PatRequestNum = QStringLiteral("R1");
-        std::unique_ptr<frmTreadmillStressEcho> form(
-            qobject_cast<frmTreadmillStressEcho*>(ResultForms::create(QStringLiteral("frmTreadmillStressEcho"), opening, nullptr).release()));
-        if (form)
-            form->show();
-        return form;
+        return openRegistered<frmTreadmillStressEcho>(QStringLiteral("frmTreadmillStressEcho"), showRecord, QStringLiteral("R1"));
     }
     CellGrid* grid(QWidget* form) { return cellGrid(form->findChild<QWidget*>(QStringLiteral("flxDobu"))); }
     // A protocol row whose sixteen adult normal values are the code's letter and their number.
@@ -149,7 +146,7 @@ TEST_F(TreadmillTest, EveryValueIsSavedInTheProcedureOrderShownAgainAndPrinted)
     const QString shown = viewers.shown().first().rows.join(QLatin1Char('\n'));
     for (const QString& column : expected.keys())
         if (column != QLatin1String("RequestNum"))
-            EXPECT_TRUE(shown.contains(expected.value(column))) << column.toStdString() << "\n" << shown.toStdString();
+            EXPECT_TRUE(shown.contains(printed(expected.value(column)))) << column.toStdString() << "\n" << shown.toStdString();
 }
 
 // The dobutamine stress echo of the family: its 73 values on the echo row, the narratives
@@ -228,7 +225,7 @@ TEST_F(TreadmillTest, TheDobutamineFormSavesItsValuesOnTheEchoRowShowsThemAgainA
     EXPECT_TRUE(shown.contains(QStringLiteral("DOBUTAMINE STRESS ECHOCARDIOGRAM")));
     for (const auto& [column, value] : expected.asKeyValueRange())
         if (column != QLatin1String("RequestNum"))
-            EXPECT_TRUE(shown.contains(value)) << column.toStdString();
+            EXPECT_TRUE(shown.contains(printed(value))) << column.toStdString();
 }
 
 // Doppler n sits down each valve's column: (n - 1) mod 5 is its row, (n - 1) div 5 its valve.

@@ -11,6 +11,7 @@
 #include "results/echo2d/frmAdd2DEcho.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QDateTimeEdit>
 #include <QLineEdit>
 #include <QPushButton>
@@ -384,6 +385,27 @@ TEST_F(CombinedEchoTest, TheTechnicianListHoldsEveryTechnician)
     EXPECT_EQ(list->itemText(60), "T59 M LEE, RN");
 }
 
+// Both site echo forms show the patient's civil status, its text and the phone number: the
+// entry the stored code numbers, "Single" for no code; the fellow's row reads "Cardio Fellow".
+TEST_F(CombinedEchoTest, CivilStatusAndPhoneShowThePatientsEntries)
+{
+    struct Case {
+        const char* form;
+        QVariant code;
+        QString shown;
+    };
+    for (const Case& c : {Case{"frmAdd2DEcho", QStringLiteral("2"), "Married"}, Case{"frm2DEchoPlain", QStringLiteral("5"), "Divorced"},
+                          Case{"frmAdd2DEcho", QVariant(), "Single"}, Case{"frm2DEchoPlain", QStringLiteral(""), "Single"}}) {
+        run("UPDATE Patient_Data..tbMaster SET CivilStatus = ?, TelNum = '555-0199' WHERE HospNum = 'H1'", {c.code});
+        auto form = openRegistered<echo2d::SiteEchoForm>(QString::fromLatin1(c.form), false, QStringLiteral("R1"));
+        ASSERT_TRUE(form) << c.form;
+        EXPECT_EQ(form->cmbCivilStatus->currentText(), c.shown) << c.form;
+        EXPECT_EQ(form->txtCivilStatus->text(), c.shown) << c.form;
+        EXPECT_EQ(form->txtPhoneNum->text(), "555-0199") << c.form;
+    }
+    EXPECT_EQ(open(false)->findChild<QLabel*>(QStringLiteral("lblCardioFellow"))->text(), "Cardio Fellow");
+}
+
 // The age at the exam in completed years; under a year, months and days.
 TEST(CombinedEchoAge, CompletedYearsOrMonthsAndDays)
 {
@@ -398,11 +420,36 @@ TEST(CombinedEchoAge, CompletedYearsOrMonthsAndDays)
         EXPECT_EQ(echo2d::ageAtExam(c.birth, c.on), c.age) << c.birth.toString().toStdString() << " " << c.on.toString().toStdString();
 }
 
-TEST_F(CombinedEchoTest, TheFormShowsTheAgeAtTheExamInCompletedYears)
+// A new result shows the first two characters of the months to the request over twelve; a
+// saved one the completed years, or months and days under a year.
+TEST_F(CombinedEchoTest, TheAgeShownIsTheRequestsMonthsOverTwelveForANewResult)
 {
-    run("UPDATE Patient_Data..tbMaster SET BirthDate = ? WHERE HospNum = 'H1'", {QDateTime(QDate::currentDate().addMonths(-45), QTime(0, 0))});
-    auto form = open(false);
-    EXPECT_EQ(form->txtAge->text(), "3");
+    struct Case {
+        int monthsOld;
+        bool saved;
+        QString age;
+    };
+    for (const Case& c : {Case{45, false, "3."}, Case{36, false, "3"}, Case{7, false, "0."}, Case{540, false, "45"},
+                          Case{1206, false, "10"}, Case{45, true, "3"}, Case{540, true, "45"}}) {
+        run("DELETE FROM Cardio..tbHrtLogBook");
+        run("UPDATE Patient_Data..tbMaster SET BirthDate = ? WHERE HospNum = 'H1'",
+            {QDateTime(QDate::currentDate().addMonths(-c.monthsOld), QTime(0, 0))});
+        if (c.saved)
+            addSaved(false);
+        auto form = open(c.saved);
+        EXPECT_EQ(form->txtAge->text(), c.age) << c.monthsOld << (c.saved ? " saved" : " new");
+    }
+}
+
+TEST(CombinedEchoAge, TheRequestAgeIsTheFirstTwoCharactersOfTheMonthsOverTwelve)
+{
+    struct Case {
+        QDate birth, on;
+        QString age;
+    };
+    for (const Case& c : {Case{{2020, 1, 31}, {2023, 10, 1}, "3."}, Case{{2020, 1, 1}, {2023, 1, 31}, "3"},
+                          Case{{2024, 3, 20}, {2024, 10, 1}, "0."}, Case{{}, {2024, 3, 20}, ""}})
+        EXPECT_EQ(echo2d::ageAtRequest(c.birth, c.on), c.age) << c.birth.toString().toStdString() << " " << c.on.toString().toStdString();
 }
 
 } // namespace

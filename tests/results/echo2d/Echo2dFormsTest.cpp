@@ -5,6 +5,7 @@
 #include "results/echo2d/Echo2dForms.h"
 #include "results/echo2d/FlexEchoForm.h"
 #include "results/framework/ResultDispatch.h"
+#include "support/PrintedCaptions.h"
 
 #include <QCheckBox>
 #include <QDateTimeEdit>
@@ -258,18 +259,9 @@ protected:
 
     std::unique_ptr<FlexEchoForm> open(const QString& name, bool showRecord, const QString& request = QStringLiteral("R1"))
     {
-        ResultFormOpening opening;
-        opening.ShowRecord = showRecord;
-        opening.PatHospNum = QStringLiteral("H1");
-        opening.PatIdNum = QStringLiteral("A1");
-        opening.PatRequestNum = request;
-        std::unique_ptr<QDialog> window = ResultForms::create(name, opening, nullptr);
-        auto* form = qobject_cast<FlexEchoForm*>(window.get());
-        if (!form)
-            return nullptr;
-        window.release();
-        std::unique_ptr<FlexEchoForm> owned(form);
-        test::showActive(owned.get());
+        std::unique_ptr<FlexEchoForm> owned = openRegistered<FlexEchoForm>(name, showRecord, request);
+        if (owned)
+            test::showActive(owned.get());
         return owned;
     }
 
@@ -402,7 +394,7 @@ TEST_P(LayoutTest, EveryValueIsSavedAtItsArgumentAndPositionReopenedIdenticalAnd
     const QString report = viewers.shown().first().rows.join(QLatin1Char('\n'));
     for (const Slot& slot : layout.values)
         if (slot.kind != Slot::Kind::ResultDate && slot.kind != Slot::Kind::DatePerformed && slot.kind != Slot::Kind::Checks)
-            EXPECT_TRUE(report.contains(slot.stored)) << slot.stored.toStdString() << "\n" << report.toStdString();
+            EXPECT_TRUE(report.contains(test::printedValue(slot.stored))) << slot.stored.toStdString() << "\n" << report.toStdString();
     EXPECT_EQ(procedure.calls.size(), 2) << "print saves first";
     EXPECT_EQ(log.calls.last()[0].toString(), "1");
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1").arg(layout.layoutTable)), 1) << "a second save replaces the row";

@@ -6,6 +6,7 @@
 #include "results/echo2d/Echo2dForms.h"
 #include "results/echo2d/EchoViewForm.h"
 #include "results/framework/ResultDispatch.h"
+#include "support/PrintedCaptions.h"
 
 #include <QDateTimeEdit>
 #include <QLineEdit>
@@ -177,7 +178,7 @@ TEST_P(EchoViewFormsTest, EveryBoxIsSavedInItsArgumentReopenedThroughTheInquiryA
     EXPECT_EQ(viewers.shown().first().caption, c.reportCaption);
     const QString printed = viewers.shown().first().rows.join(QLatin1Char('\n'));
     for (const Box& box : c.boxes)
-        EXPECT_TRUE(printed.contains(box.stored)) << box.name.toStdString() << " missing from the report";
+        EXPECT_TRUE(printed.contains(test::printedValue(box.stored))) << box.name.toStdString() << " missing from the report";
     EXPECT_TRUE(printed.contains(QStringLiteral("DR. ANA LIM"))) << "the requesting physician";
 }
 

@@ -10,6 +10,7 @@
 #include "results/echo2d/frm2DEchoCardio.h"
 #include "results/echo2d/frm2dEcho.h"
 #include "results/echo2d/frm_2dEcho.h"
+#include "support/PrintedCaptions.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -346,7 +347,7 @@ TEST_P(GridEchoRoundTrip, EveryValueIsSavedAtItsArgumentReopenedIdenticalAndPrin
     ASSERT_EQ(viewers.shown().size(), 1);
     const QString report = viewers.shown().first().rows.join(QLatin1Char('\n'));
     for (const Slot& v : c.values)
-        EXPECT_TRUE(report.contains(v.stored.trimmed())) << v.stored.toStdString() << "\n" << report.toStdString();
+        EXPECT_TRUE(report.contains(test::printedValue(v.stored.trimmed()))) << v.stored.toStdString() << "\n" << report.toStdString();
     const QStringList expected = !c.patientType.isEmpty() ? QStringList{"R1", c.patientType}
                                  : c.requestFirst         ? QStringList{"R1", gblCompanyName, gblCompanyAddress}
                                                           : QStringList{gblCompanyName, gblCompanyAddress, "R1"};

@@ -93,7 +93,9 @@ TEST(ResultDispatch, ViewTableRoutesEachSiteAndFormType)
         {"GUXT", "K", "frmGenericEcho", "B"}, {"GUXT", "A", "frmGenericEcho", "A"}, {"KNTB", "D", "menu:mnuEchoFormat"},
         {"OTHER", "E ", "frmDefaultEntry"}, {"OTHER", "E", "frmEchoCardioVer2"}, {"OTHER", "J", ""}, {"OTHER", "N", ""},
         {"HOLWE", "H", "frmCombined"}, {"KELNU", "S", "frmStress"}, {"OTHER", "W", "frmEEG"}, {"OTHER", "F", "frmAnkle"},
-        {"OTHER", "LC", "frmDefaultEntry"}, {"OTHER", "Q", "frmDefaultEntry", "", true},
+        // A result saved in a form of the second family reopens in that form (or its chooser).
+        {"DEMO", "LC", "frmTavoroABI"}, {"DEMO", "LQ", "frmTavoroNaughton"}, {"DEMO", "LM", "frmTavoroSelection"},
+        {"DEMO", "LC ", "frmDefaultEntry"}, {"OTHER", "Q", "frmDefaultEntry", "", true},
     };
     for (const Case& c : cases)
         check(c, true);

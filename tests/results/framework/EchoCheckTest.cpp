@@ -85,7 +85,7 @@ TEST_F(EchoCheckTest, NewResultIsSavedInOneTransactionWithTwelveLogArgumentsAndI
     EXPECT_EQ(exam.calls.last()[0].toString(), "1");
     EXPECT_EQ(text("SELECT requeststatus FROM Cardio..tbHrtMaster WHERE RequestNum = 'R1'"), "Q");
     ASSERT_EQ(viewers.shown().size(), 1);
-    EXPECT_TRUE(viewers.shown().first().rows.join(QLatin1Char('\n')).contains(QStringLiteral("Normal patient`s study")));
+    EXPECT_TRUE(viewers.shown().first().rows.join(QLatin1Char('\n')).contains(QStringLiteral("Normal patient's study")));
     EXPECT_FALSE(reopened->isVisible());
 }
 

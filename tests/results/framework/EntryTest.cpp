@@ -108,8 +108,8 @@ TEST_F(EntryTest, ANewResultShowsTheRequestAndIsSavedPrintedAndShownAgainAsTyped
     EXPECT_EQ(viewers.shown().first().caption, "Result");
     const QString report = viewers.shown().first().rows.join(QLatin1Char('\n'));
     for (const QString& shown : {QStringLiteral("SANTOS, MARIA REYES"), QStringLiteral("MARRIED"), QStringLiteral("FEMALE"),
-                                 QStringLiteral("DR. JUAN P CRUZ"), QStringLiteral("patient`s normal"), QStringLiteral("ANA T LIM, M.D."),
-                                 QStringLiteral("03/04/2026"), QStringLiteral("F`9"), gblCurrentUser->EmployeeName()})
+                                 QStringLiteral("DR. JUAN P CRUZ"), QStringLiteral("patient's normal"), QStringLiteral("ANA T LIM, M.D."),
+                                 QStringLiteral("03/04/2026"), QStringLiteral("F'9"), gblCurrentUser->EmployeeName()})
         EXPECT_TRUE(report.contains(shown)) << shown.toStdString() << " in\n" << report.toStdString();
     EXPECT_FALSE(form->isVisible());
 

@@ -300,7 +300,7 @@ TEST_F(DefaultEntryTest, RichTextIsStoredThroughTheOneCodecAndEarlierHtmlRowsSti
     form->cmdPrint_Click();
     ASSERT_EQ(viewers.shown().size(), 1);
     const QString shown = viewers.shown().first().rows.join(QLatin1Char('\n'));
-    for (const char* expected : {"patient`s heart", "Old finding"})
+    for (const char* expected : {"patient's heart", "Old finding"})
         EXPECT_TRUE(shown.contains(QLatin1String(expected))) << expected << "\n" << shown.toStdString();
     for (const char* markup : {"rtf1", "<b>", "\\par"})
         EXPECT_FALSE(shown.contains(QLatin1String(markup))) << markup << "\n" << shown.toStdString();

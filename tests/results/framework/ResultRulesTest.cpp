@@ -6,7 +6,9 @@
 #include "platform/suite/SuiteTestSupport.h"
 #include "results/framework/ResultForm.h"
 #include "shared/Globals.h"
+#include "support/TextFits.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -81,9 +83,9 @@ TEST_F(ResultRulesTest, AnOptionGroupKeepsAStoredCodeItDoesNotShow)
         {"frmStress", "CRF", "h", {OptionAction::Click, "optCrf(1)"}, "G"},
         {"frmTreadMill_Ver2", "CRF", "q", none, "q"},
         {"frmStressTest", "Eva1", "z", none, "z"},
-        {"frmABP", "av_block", "2", {OptionAction::Click, "optHigh(0)"}, "2"},
-        {"frmABP", "high_grade", "", {OptionAction::Click, "optHigh(0)"}, "2"},
-        {"frmABP", "av_block", "2", {OptionAction::Click, "optBlock(2)"}, "3"},
+        {"frmABP", "av_block", "2", {OptionAction::Click, "optHigh"}, "2"},
+        {"frmABP", "high_grade", "", {OptionAction::Click, "optHigh"}, "2"},
+        {"frmABP", "av_block", "2", {OptionAction::Click, "optBlock_iii"}, "3"},
         {"frmABP", "basic", "Z", none, "Z"},
         {"frmCardiac", "devices", "9", none, "9"},
         {"frmTreadMillStress", "BPNORMAL", "X", {OptionAction::Withdraw, "optBP(0)"}, ""},
@@ -173,6 +175,55 @@ TEST_F(ResultRulesTest, ANewResultKeepsTheFormTypeOfTheRequestOrOfItsExam)
         EXPECT_EQ(form->keptFormType(), c.expected) << c.form;
         ASSERT_TRUE(form->save(QString(), false)) << c.form;
         EXPECT_EQ(text("SELECT FormType FROM Cardio..tbHrtLogBook WHERE RequestNum = 'R1'"), c.expected) << c.form;
+        run("DELETE FROM Cardio..tbHrtLogBook");
+    }
+}
+
+// The header's name boxes show the demo's longest doctor's name whole, as a new result shows
+// the requesting doctor and a saved result its doctor and reader, and the town box the demo's
+// longest town and province, on every form the demo site opens, even with the window at its
+// smallest.
+TEST_F(ResultRulesTest, TheHeadersNameAndTownBoxesShowTheLongestDemoValuesWhole)
+{
+    gblClientName = QStringLiteral("DEMO");
+    run("INSERT INTO Build_File..tbCoDoctor (DoctorID, LastName, FirstName, MiddleName) VALUES ('D003', 'GARCIA', 'ANA', 'DELA PAZ')");
+    run("INSERT INTO Build_File..tbCoAddress (ZipCode, Town, Province) VALUES ('1000', 'DEMO CITY', 'METRO DEMO'), "
+        "('2000', 'NORTH TOWN', 'NORTH PROVINCE'), ('3000', 'SOUTH TOWN', 'SOUTH PROVINCE')");
+    run("UPDATE Cardio..tbHrtMaster SET DoctorID = 'D003' WHERE RequestNum = 'R1'");
+    auto expectWhole = [](ResultForm& form, std::initializer_list<QLineEdit*> boxes) {
+        form.resize(0, 0);
+        QCoreApplication::processEvents();
+        for (QLineEdit* box : boxes)
+            test::expectTextFits(box);
+    };
+    const char* forms[] = {"frmAddECG", "frmEchoCardioVer2", "frmCarotidDuplex", "frmAddVenousLower_Ver2", "frmArterialLower_Ver2",
+                           "frmAnkle_Ver2", "frmTreadMill_Ver2", "frm24HourHolter", "frmRenalArtery", "frmDefaultEntry"};
+    for (const char* name : forms) {
+        SCOPED_TRACE(name);
+        auto form = open(QString::fromLatin1(name), false);
+        ASSERT_TRUE(form);
+        EXPECT_TRUE(form->txtDoctor->text().contains(QStringLiteral("GARCIA"))) << form->txtDoctor->text().toStdString();
+        expectWhole(*form, {form->txtDoctor});
+        form->activateWindow();
+        QCoreApplication::processEvents();
+        const bool zipTyped = !form->txtZipCode->isReadOnly() && form->txtZipCode->isVisibleTo(form.get());
+        for (const char* zip : zipTyped ? std::initializer_list<const char*>{"1000", "2000", "3000"} : std::initializer_list<const char*>{}) {
+            form->txtZipCode->setFocus();
+            form->txtZipCode->clear();
+            QTest::keyClicks(form->txtZipCode, QString::fromLatin1(zip));
+            QTest::keyClick(form->txtZipCode, Qt::Key_Return);
+            EXPECT_TRUE(form->txtTown->text().contains(QStringLiteral(", "))) << zip;
+            expectWhole(*form, {form->txtTown});
+        }
+        form.reset();
+
+        run("INSERT INTO Cardio..tbHrtLogBook (RequestNum, HospNum, IdNum, ItemID, TransDate, FormType, DoctorID, CardioId, UserID) "
+            "VALUES ('R1', 'H1', 'A1', 'EX1', ?, 'X', 'D003', 'D003', 'CLERK')",
+            {QDateTime(QDate::currentDate(), QTime(9, 30))});
+        auto saved = open(QString::fromLatin1(name), true);
+        ASSERT_TRUE(saved);
+        EXPECT_TRUE(saved->txtReader->text().contains(QStringLiteral("GARCIA"))) << saved->txtReader->text().toStdString();
+        expectWhole(*saved, {saved->txtDoctor, saved->txtReader});
         run("DELETE FROM Cardio..tbHrtLogBook");
     }
 }

@@ -6,6 +6,7 @@
 #include "results/legs/LegsForms.h"
 #include "results/legs/frmVenousArterial.h"
 #include "shared/Globals.h"
+#include "support/PrintedCaptions.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -139,7 +140,7 @@ TEST_P(CombinedHalfTest, FindingsTypedInTheDialogAreSavedInOrderReopenedIdentica
     EXPECT_EQ(viewers.shown()[0].caption, "Venous Lower");
     EXPECT_EQ(viewers.shown()[1].caption, "Arterial Lower");
     const QString shown = viewers.shown()[h.prefix == "Result" ? 0 : 1].rows.join(QLatin1Char('\n'));
-    EXPECT_TRUE(shown.contains(storedText(h.impression))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(test::printedValue(storedText(h.impression)))) << shown.toStdString();
     for (int n = 1; n <= h.count; ++n)
         EXPECT_TRUE(shown.contains(QRegularExpression(QStringLiteral("(^|\\| )%1( \\||$)").arg(finding(h, n)),
                                                       QRegularExpression::MultilineOption)))

@@ -5,6 +5,7 @@
 #include "results/legs/DuplexScanForms.h"
 #include "results/legs/frmArterialDuplexLower.h"
 #include "results/legs/frmArterialLowerNormal.h"
+#include "support/PrintedCaptions.h"
 
 #include <QCheckBox>
 #include <QDateTimeEdit>
@@ -143,7 +144,7 @@ TEST_F(DuplexTest, EveryValueIsSavedAtItsPositionReopenedIdenticalAndPrinted)
     EXPECT_EQ(viewers.shown().first().caption, "Arterial Duplex Scan");
     const QString shown = viewers.shown().first().rows.join(QLatin1Char('\n'));
     EXPECT_TRUE(shown.contains(cellValue(23, 4)) && shown.contains(cellValue(2, 1))) << shown.toStdString();
-    EXPECT_TRUE(shown.contains(stored(kBoxes[12])) && shown.contains(typed("txtABI2"))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(test::printedValue(stored(kBoxes[12]))) && shown.contains(typed("txtABI2"))) << shown.toStdString();
 }
 
 // The labels typed in the settings window are the row headings of the form's grid, and of its report.
@@ -366,7 +367,7 @@ TEST_P(ScanFormTest, BothLimbsAreSavedAtTheirPositionsReopenedAndPrinted)
             EXPECT_TRUE(shown.contains(scanValue(limb, r, 1) + " | " + scanValue(limb, r, 2))) << limb << " " << r << "\n" << shown.toStdString();
     for (const Box& b : scan.boxes)
         if (b.control != QLatin1String("txtTechnician"))
-            EXPECT_TRUE(shown.contains(stored(b))) << b.control.toStdString() << "\n" << shown.toStdString();
+            EXPECT_TRUE(shown.contains(test::printedValue(stored(b)))) << b.control.toStdString() << "\n" << shown.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Scans, ScanFormTest, ::testing::ValuesIn(scanCases()),

@@ -1,5 +1,6 @@
 // The dobutamine stress test form: its 110 values in the procedure's order, reopened and
 // printed; the report choice of its two boxes; its codes; a failing save; verification.
+#include "../../controls/Typing.h"
 #include "../framework/ResultTestSupport.h"
 #include "login/frmTransaction_UserValidation.h"
 #include "results/framework/ResultForm.h"
@@ -279,6 +280,29 @@ TEST_F(DobuStressTest, VerifyNeedsASavedResult)
     EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Result Successfully Verified!")));
     EXPECT_EQ(text("SELECT VerifiedBy FROM Cardio..tbHrtLogBook WHERE RequestNum = 'R1'"), "SUP1");
     EXPECT_FALSE(form->isVisible());
+}
+
+} // namespace
+
+namespace {
+
+// Enter in the file number moves the focus on, once.
+TEST_F(DobuStressTest, EnterInTheFileNumberMovesOn)
+{
+    auto form = open(false);
+    test::showActive(form.get());
+    auto* fileNum = form->findChild<QLineEdit*>(QStringLiteral("txtFileNum"));
+    fileNum->setFocus();
+    QWidget* next = fileNum->nextInFocusChain();
+    while (!((next->focusPolicy() & Qt::TabFocus) && next->isVisible() && next->isEnabled()))
+        next = next->nextInFocusChain();
+    test::press(Qt::Key_Return);
+    if (next->focusProxy())
+        next = next->focusProxy();
+    ASSERT_TRUE(QApplication::focusWidget());
+    EXPECT_EQ(QApplication::focusWidget(), next)
+        << QApplication::focusWidget()->objectName().toStdString() << " " << QApplication::focusWidget()->metaObject()->className() << " / "
+        << next->objectName().toStdString() << " " << next->metaObject()->className();
 }
 
 } // namespace

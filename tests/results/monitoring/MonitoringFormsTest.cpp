@@ -97,7 +97,7 @@ QList<FormCase> formCases()
          {{"txtIndications", 3}, {"txtMedications", 4}, {"txtStartTime", 6}, {"txtHookUpDate", 7}, {"txtRecordNo", 8}, {"txtInterpret", 9}}, 0,
          0, 12, false, false, "Cardiac Event Recording", false, {{"optDevice(2)", 5, "3"}}},
         {"frmABP", "Cardio..sp_hrtaddambecg", 60, ambulatoryEcgFields(), 0, 0, 12, false, false, "Ambulatory ECG Report", false,
-         {{"optBasic(1)", 12, "O"}, {"optSa_type(0)", 21, "1"}, {"optBlock(1)", 25, "2"}, {"optType(1)", 27, "2"}, {"optAv_Qrs(0)", 28, "1"},
+         {{"optOthers", 12, "O"}, {"optSa_type(3)", 21, "1"}, {"optBlock_ii", 25, "2"}, {"optType_ii(1)", 27, "2"}, {"optNarrow_Qrs(3)", 28, "1"},
           {"optMorphology(3)", 33, "4"}, {"optQrs(0)", 35, "W"}, {"optPresent(0)", 36, "1"}, {"optVentric(2)", 45, "3"}, {"optSt_Seg(1)", 48, "P"}}},
         {"frmDobutamine", "Cardio..sp_hrtDobutamine", 79,
          {{"txtRea4Term", 74}, {"txtMaxHrtRate", 75}, {"txtInterpret", 76}, {"txtTech1", 77}, {"txtTech2", 78}, {"txtLabCon", 79}}, 0, 0, 12,
@@ -611,12 +611,12 @@ TEST_F(MonitoringTest, TheAvBlockAndTheHighGradeBlockAreOneChoice)
         QString chosen;
         QString avBlock, highGrade;   // arguments 25 and 29
     };
-    const QList<Case> cases{{"optBlock(0)", "1", ""}, {"optHigh(0)", "1", "2"}, {"optBlock(2)", "3", "2"}};
+    const QList<Case> cases{{"optBlock_i", "1", ""}, {"optHigh", "1", "2"}, {"optBlock_iii", "3", "2"}};
     auto form = open(QStringLiteral("frmABP"), false);
     for (const Case& c : cases) {
         form->findChild<QRadioButton*>(c.chosen)->click();
         int chosen = 0;
-        for (const QString& button : {"optBlock(0)", "optBlock(1)", "optBlock(2)", "optHigh(0)"})
+        for (const QString& button : {"optBlock_i", "optBlock_ii", "optBlock_iii", "optHigh"})
             chosen += form->findChild<QRadioButton*>(button)->isChecked() ? 1 : 0;
         EXPECT_EQ(chosen, 1) << c.chosen.toStdString();
         ProcedureSpy exam(QStringLiteral("Cardio..sp_hrtaddambecg"));
@@ -627,6 +627,87 @@ TEST_F(MonitoringTest, TheAvBlockAndTheHighGradeBlockAreOneChoice)
     // A stored degree still reads back as its button.
     run("UPDATE Cardio..tbHrtAmbEcg SET av_block = '2' WHERE requestnum = 'R1'");
     auto reopened = open(QStringLiteral("frmABP"), true);
-    EXPECT_TRUE(reopened->findChild<QRadioButton*>(QStringLiteral("optBlock(1)"))->isChecked());
-    EXPECT_FALSE(reopened->findChild<QRadioButton*>(QStringLiteral("optHigh(0)"))->isChecked());
+    EXPECT_TRUE(reopened->findChild<QRadioButton*>(QStringLiteral("optBlock_ii"))->isChecked());
+    EXPECT_FALSE(reopened->findChild<QRadioButton*>(QStringLiteral("optHigh"))->isChecked());
+}
+
+// Save and Print stages the report values, then the patient, the physicians as shown and the
+// user; the printed report shows each finding under its caption and each option by its name.
+TEST_F(MonitoringTest, TheAmbulatoryEcgReportPrintsItsFindingsByNameWithThePatientAndPhysicians)
+{
+    auto form = open(QStringLiteral("frmABP"), false);
+    QTest::keyClicks(form->txtReaderId, QStringLiteral("D2"));
+    QTest::keyClick(form->txtReaderId, Qt::Key_Return);
+    typeInto(form->findChild<QWidget*>(QStringLiteral("txtAverage")), QStringLiteral("72"));
+    for (const char* button : {"optOthers", "optSa_Abnormal", "optSa_Block", "optSa_type(2)", "optAv_Abnormal", "optHigh", "optType_ii(1)",
+                               "optNarrow_Qrs(3)", "optIvcd(2)", "optMorphology(3)", "optSupra(1)", "optQrs(1)", "optPresent(1)",
+                               "optVentric(1)", "optSt_Seg(1)"})
+        form->findChild<QRadioButton*>(QString::fromLatin1(button))->click();
+    ProcedureSpy staging(QStringLiteral("Cardio..sp_hrtaddambecg_rep"));
+    test::ViewerRecorder viewers;
+    form->cmdPrint_Click();
+
+    ASSERT_EQ(staging.calls.size(), 1);
+    const QVariantList args = staging.calls.first();
+    ASSERT_EQ(args.size(), 65) << "the request, the 58 report values, then six more";
+    EXPECT_EQ(args[0].toString(), "R1");
+    EXPECT_EQ(args[11].toString(), "72") << "the average heart rate";
+    const QStringList tail{QStringLiteral("SANTOS, MARIA REYES"), form->txtAge->text(), QStringLiteral("F"), form->txtDoctor->text(),
+                           form->txtReader->text(), gblCurrentUser->EmployeeName()};
+    for (int i = 0; i < tail.size(); ++i)
+        EXPECT_EQ(args[59 + i].toString(), tail[i]) << "argument " << 60 + i;
+    EXPECT_FALSE(form->txtDoctor->text().isEmpty());
+    EXPECT_FALSE(form->txtReader->text().isEmpty());
+
+    ASSERT_EQ(viewers.shown().size(), 1);
+    const QStringList rows = viewers.shown().first().rows;
+    const QString shown = rows.join(QLatin1Char('\n'));
+    const QList<QPair<QString, QString>> printed{
+        {"Age:", form->txtAge->text()},
+        {"Sex:", "F"},
+        {"Attending Doctor:", form->txtDoctor->text()},
+        {"Cardiologist:", form->txtReader->text()},
+        {"Basic Rhythm:", "Others"},
+        {"Average:", "72"},
+        {"SA Activity:", "Abnormal"},
+        {"Finding:", "SA Block"},
+        {"SA Block:", "2° Type II"},
+        {"AV Conduction:", "Abnormal"},
+        {"AV Block:", "High Gr. AV Block"},
+        {"2° AV Block:", "Type II"},
+        {"3° AV Block:", "Narraw QRS"},
+        {"IVCD:", "Persistent"},
+        {"Morphology:", "LBBB Pattern"},
+        {"Supraventricular Ectopic Activities:", "Present"},
+        {"QRS Configuration:", "Narrow"},
+        {"Pattern:", "Repetitive"},
+        {"Ventricular Ectopic Activities:", "Monomorphic"},
+        {"ST Segment Shift:", "Present"},
+        {"Prepared by:", gblCurrentUser->EmployeeName()},
+    };
+    for (const auto& [label, value] : printed)
+        EXPECT_TRUE(shown.contains(label + QStringLiteral(" | ") + value) || shown.contains(label + QLatin1Char(' ') + value))
+            << label.toStdString() << " " << value.toStdString() << "\n" << shown.toStdString();
+    for (const char* column : {"basic:", "heart_ave:", "sa_active:", "high_grade:"})
+        EXPECT_FALSE(shown.contains(QString::fromLatin1(column))) << column;
+}
+
+// The report's option buttons bear their own names, each with its caption.
+TEST_F(MonitoringTest, TheAmbulatoryEcgOptionButtonsBearTheirNamesAndCaptions)
+{
+    const QList<QPair<QString, QString>> buttons{
+        {"optSinus", "Sinus"}, {"optOthers", "Others"}, {"optSa_Normal", "Normal"}, {"optSa_Abnormal", "Abnormal"},
+        {"optSa_Sinus", "Sinus Pause"}, {"optSa_Block", "SA Block"}, {"optSpon(0)", "Spontaneous"},
+        {"optSpon(1)", "With Preceeding Tachycardia"}, {"optSa_type(3)", "2° Type I"}, {"optSa_type(2)", "2° Type II"},
+        {"optAv_Normal", "Normal"}, {"optAv_Abnormal", "Abnormal"}, {"optBlock_i", "I° AV Block"}, {"optBlock_ii", "2° AV Block"},
+        {"optBlock_iii", "3° AV Block"}, {"optHigh", "High Gr. AV Block"}, {"optType_i(0)", "Type I"}, {"optType_ii(1)", "Type II"},
+        {"optNarrow_Qrs(3)", "Narraw QRS"}, {"optWide_qrs(2)", "Wide QRS"}, {"optIvcd(0)", "Absent"}, {"optIvcd(2)", "Persistent"},
+        {"optMorphology(0)", "Incomplete"}, {"optMorphology(3)", "LBBB Pattern"}, {"optSupra(1)", "Present"}, {"optQrs(0)", "Wide"},
+        {"optPresent(0)", "Isolated"}, {"optVentric(2)", "Polymorphic"}, {"optSt_Seg(0)", "Absent"}};
+    auto form = open(QStringLiteral("frmABP"), false);
+    for (const auto& [name, caption] : buttons) {
+        auto* button = form->findChild<QRadioButton*>(name);
+        ASSERT_TRUE(button) << name.toStdString();
+        EXPECT_EQ(button->text(), caption) << name.toStdString();
+    }
 }

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 
 using namespace cardio;
 using namespace cardio::results;
@@ -217,7 +218,6 @@ TEST_F(AdultEchoTest, NextFollowsTheReaderAndKeepsTheOtherLayoutsValues)
     EXPECT_EQ(pageOpened(form.get(), QStringLiteral("cmdNext")), "frmEcho_Cardio_TZ");
     EXPECT_EQ(form->pageValues().value("Mode12"), fieldValue("Mode12"));
     EXPECT_EQ(form->pageValues().value("Motion18"), fieldValue("Motion18"));
-    EXPECT_EQ(form->labelnext->text(), "Next Form...");
 }
 
 // A page closed without OK hands nothing back, also after an earlier OK; the next opening
@@ -261,6 +261,18 @@ INSTANTIATE_TEST_SUITE_P(Pages, AdultPageCancelTest,
 
 // A reader outside both layouts saves nothing at all: no result log, no format row, the
 // request still pending, the form open.
+// "Next Form..." beside the page button is retyped every 50 ms while the form is open.
+TEST_F(AdultEchoTest, TheNextFormHintAnimatesWhileTheFormIsOpen)
+{
+    auto form = open(false, QStringLiteral("R1"));
+    ASSERT_TRUE(form);
+    ASSERT_TRUE(form->tmrLight);
+    EXPECT_TRUE(form->tmrLight->isActive());
+    EXPECT_EQ(form->tmrLight->interval(), 50);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form->labelnext->text() != QLatin1String("Next Form..."); }, 2000))
+        << "the label never changed";
+}
+
 TEST_F(AdultEchoTest, AReaderOutsideTheLayoutsWritesNothing)
 {
     for (const QString& reader : {QString(), QStringLiteral("D2")}) {

@@ -127,7 +127,7 @@ TEST_F(EchoCardioVer1Test, EveryValueIsSavedReopenedIdenticalAndPrinted)
     const QString shown = viewers.shown()[0].rows.join(QLatin1Char('\n'));
     for (const QString& field : names.mid(4))
         EXPECT_TRUE(shown.contains(fieldValue(field))) << field.toStdString() << "\n" << shown.toStdString();
-    for (const char* expected : {"Case'7", "Patient`s heart", "LIM", "AoC:"})
+    for (const char* expected : {"Case'7", "Patient's heart", "LIM", "AoC:"})
         EXPECT_TRUE(shown.contains(QString::fromLatin1(expected))) << expected;
     EXPECT_FALSE(shown.contains(QStringLiteral("SIMPSON'S")));
 }

@@ -179,7 +179,7 @@ TEST_P(GeneralRoundTripTest, EveryValueOfTheLayoutIsSavedReopenedIdenticalAndPri
     const QString shown = viewers.shown()[0].rows.join(QLatin1Char('\n'));
     for (const QString& column : c.typed)
         EXPECT_TRUE(shown.contains(pageValue(column))) << column.toStdString() << "\n" << shown.toStdString();
-    for (const char* value : {"DEMO HEART CENTER", "SANTOS", "ST'9", "FILE-4", "170 cm", "68 kg", "Patient`s heart", "CRUZ, JUAN P"})
+    for (const char* value : {"DEMO HEART CENTER", "SANTOS", "ST'9", "FILE-4", "170 cm", "68 kg", "Patient's heart", "CRUZ, JUAN P"})
         EXPECT_TRUE(shown.contains(QString::fromLatin1(value))) << value;
     EXPECT_TRUE(shown.contains(c.heading)) << shown.toStdString();
 }

@@ -94,7 +94,7 @@ TEST_F(PediaEchoTest, EveryValueIsSavedReopenedIdenticalAndPrinted)
     const QString shown = viewers.shown()[0].rows.join(QLatin1Char('\n'));
     for (const QString& field : positions.mid(5))
         EXPECT_TRUE(shown.contains(fieldValue(field))) << field.toStdString();
-    for (const char* value : {"12'5 kg", "Child's murmur", "Child`s heart"})
+    for (const char* value : {"12'5 kg", "Child's murmur", "Child's heart"})
         EXPECT_TRUE(shown.contains(QString::fromLatin1(value))) << value;
 }
 

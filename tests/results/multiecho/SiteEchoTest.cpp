@@ -117,7 +117,7 @@ TEST_F(SiteEchoTest, EveryValueIsSavedReopenedIdenticalAndPrinted)
     const QString shown = viewers.shown()[0].rows.join(QLatin1Char('\n'));
     for (const QString& field : positions.mid(6))
         EXPECT_TRUE(shown.contains(fieldValue(field))) << field.toStdString();
-    for (const char* value : {"T'12", "Echo's 2025", "Clinical's text", "Patient`s heart", "DEMO HEART CENTER"})
+    for (const char* value : {"T'12", "Echo's 2025", "Clinical's text", "Patient's heart", "DEMO HEART CENTER"})
         EXPECT_TRUE(shown.contains(QString::fromLatin1(value))) << value;
 }
 

@@ -272,6 +272,31 @@ TEST_F(NeuroTest, TheEegReportTakesTheFormTypeAndTheRequestNumber)
     EXPECT_EQ(parameters, (QStringList{QStringLiteral("C"), QStringLiteral("R1")}));
 }
 
+// The EEG's report names the requesting physician the result stores by code: the doctor on
+// file, the code itself when no doctor has it, nothing (no lone "DR.") when none was entered.
+TEST_F(NeuroTest, TheEegReportNamesTheStoredRequestingPhysician)
+{
+    const struct {
+        const char* typed;
+        const char* printed;
+    } cases[] = {{"", ""}, {"D1", "DR. JUAN CRUZ"}, {"Q99", "Q99"}};
+    for (const auto& c : cases) {
+        auto form = open(QStringLiteral("frmEEG"), false);
+        form->findChild<QLineEdit*>(QStringLiteral("txtRequestingID"))->setText(QString::fromLatin1(c.typed));
+        form->txtReaderId->setText(QStringLiteral("D2"));
+        test::ViewerRecorder viewers;
+        form->cmdPrint->click();
+        ASSERT_EQ(viewers.shown().size(), 1) << c.typed;
+        QString requesting;
+        for (const QString& row : viewers.shown().first().rows)
+            if (row.contains(QStringLiteral("Requesting Physician:")))
+                requesting = row.section(QStringLiteral("Requesting Physician: | "), 1);
+        EXPECT_EQ(requesting, QString::fromLatin1(c.printed)) << c.typed;
+        EXPECT_TRUE(viewers.shown().first().rows.contains(QStringLiteral("Exam: | CARDIAC SCREENING | Attending Physician: | DR. JUAN CRUZ")))
+            << viewers.shown().first().rows.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
 // The conduction grids' rows and the argument of each row's first value (left latency), as
 // the stored order puts them: sensory rows 1-4, motor rows 1-11, then sensory row 5 and motor
 // row 12 after all the others.

@@ -7,6 +7,7 @@
 #include "results/numbered/NumberedForms.h"
 #include "shared/Globals.h"
 #include "support/FailingProcedure.h"
+#include "support/PrintedCaptions.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -506,7 +507,7 @@ TEST_P(EveryBoxForm, BoxesAreStoredTrimmedWithBackticksReportedAndReopened)
     EXPECT_EQ(viewers.shown().first().caption, "ECHOCARDIOGRAPHY");
     const QString shown = viewers.shown().first().rows.join(QLatin1Char('\n'));
     for (int i = 0; i < f.boxes; ++i)
-        EXPECT_TRUE(shown.contains(storedFromBox(i))) << i;
+        EXPECT_TRUE(shown.contains(test::printedValue(storedFromBox(i)))) << i;
     for (const auto& [box, column] : f.named)
         EXPECT_TRUE(shown.contains(namedValue(column).trimmed())) << column;
 
@@ -539,6 +540,23 @@ INSTANTIATE_TEST_SUITE_P(Forms, EveryBoxForm,
                          ::testing::Values(QStringLiteral("frm2DEchoPedia_VOKT"), QStringLiteral("frmECG_TBLZ"),
                                            QStringLiteral("frmElectroCardiography_VOKT")),
                          [](const auto& info) { return info.param.toStdString(); });
+
+// Each Print / Save empties the result log's FormTypeSel, whatever it held.
+TEST_F(GridEchoTest, PrintSaveEmptiesTheResultLogsFormTypeSel)
+{
+    for (const char* name : {"frmECHOCARDIOGRAM_QRN", "frmPEDIATRIC_ECHOCARDIOGRAPHY_QRN", "frm2DEchoPedia_VOKT", "frmECG_TBLZ",
+                             "frmElectroCardiography_VOKT", "frmTREADMILLSTRESSTEST_QRN"}) {
+        run("DELETE FROM Cardio..tbHrtLogBook");
+        run("INSERT INTO Cardio..tbHrtLogBook (RequestNum, HospNum, FormTypeSel) VALUES ('R1', 'H1', 'B')");
+        auto form = open(QString::fromLatin1(name), false);
+        ASSERT_TRUE(form) << name;
+        form->txtReaderId->setText(QStringLiteral("D2"));
+        test::ViewerRecorder viewers;
+        form->cmdPrint_Click();
+        ASSERT_TRUE(prompts.wasAsked(QStringLiteral("Data Successfully Saved."))) << name;
+        EXPECT_EQ(text("SELECT COALESCE(FormTypeSel, 'null') FROM Cardio..tbHrtLogBook WHERE RequestNum = 'R1'"), "") << name;
+    }
+}
 
 // Boxes found by their captions on a page land in the columns of the field map.
 TEST_F(GridEchoTest, BoxesByTheirCaptionsLandInTheirColumns)

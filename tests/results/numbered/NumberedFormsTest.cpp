@@ -9,6 +9,8 @@
 #include "platform/ui/FormBehaviour.h"
 #include "shared/Globals.h"
 #include "support/FailingProcedure.h"
+#include "support/PrintedCaptions.h"
+#include "support/TextFits.h"
 
 #include <QCheckBox>
 #include <QScrollArea>
@@ -21,6 +23,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QGroupBox>
+#include <QTabWidget>
 
 #include <set>
 
@@ -168,7 +171,7 @@ TEST_P(EveryNumberedForm, TypedValuesAreStoredInDeclaredOrderReopenedIdenticalAn
     const QString shown = viewers.shown().first().rows.join(QLatin1Char('\n'));
     for (int i = 0; i < boxes; ++i)
         if (!storedBox(d, i).isEmpty())
-            EXPECT_TRUE(shown.contains(storedBox(d, i).trimmed())) << storedBox(d, i).toStdString() << "\n" << shown.toStdString();
+            EXPECT_TRUE(shown.contains(test::printedValue(storedBox(d, i).trimmed()))) << storedBox(d, i).toStdString() << "\n" << shown.toStdString();
     for (const QString& note : {QStringLiteral("patient's remark"), QStringLiteral("it's normal"), QStringLiteral("120/80")})
         EXPECT_TRUE(shown.contains(note)) << note.toStdString();
 
@@ -200,6 +203,21 @@ TEST_P(EveryNumberedForm, DeclaredBoxesNumberEveryResultColumnOnce)
     for (int n = 1; n <= d.boxCount(); ++n)
         EXPECT_EQ(numbers.count(n), 1u) << "Result" << n;
     EXPECT_LE(d.boxCount() + d.checkCount(), 195);
+}
+
+// Print / Save leaves its mark in the result log's FormTypeSel: "B" on the site 2-D Doppler
+// forms and the EEG form, an empty text on every other form, whatever the row held.
+TEST_P(EveryNumberedForm, PrintSaveMarksTheResultLogsFormTypeSel)
+{
+    const QStringList markedB{QStringLiteral("frmVelmiro_2dDoppler"), QStringLiteral("frm2dDoppler"), QStringLiteral("frmVelmiro_EEG")};
+    run("INSERT INTO Cardio..tbHrtLogBook (RequestNum, HospNum, FormTypeSel) VALUES ('R1', 'H1', 'Z')");
+    auto form = open(GetParam(), false);
+    ASSERT_TRUE(form);
+    test::ViewerRecorder viewers;
+    form->cmdPrint_Click();
+    ASSERT_TRUE(prompts.wasAsked(QStringLiteral("Data Successfully Saved."))) << prompts.texts().join('|').toStdString();
+    EXPECT_EQ(text("SELECT COALESCE(FormTypeSel, 'null') FROM Cardio..tbHrtLogBook WHERE RequestNum = 'R1'"),
+              markedB.contains(GetParam()) ? "B" : "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Declarations, EveryNumberedForm, ::testing::ValuesIn(everyForm()),
@@ -559,6 +577,133 @@ QLineEdit* boxRightOf(QWidget* form, const QString& frame, const QString& captio
     return nullptr;
 }
 
+// A vessel of several segments is named once beside its segments, whose own captions stand
+// next to the first box of their rows.
+TEST_F(NumberedTest, AVesselOfSeveralSegmentsIsNamedOnceBesideItsSegments)
+{
+    struct Case {
+        QString vessel;
+        int firstRow;   // of the table's rows, from 0
+        QStringList segments;
+        int firstBox;   // Result number of the first segment's first box
+    };
+    const QList<Case> cases{{" Superficial       Femoral", 3, {" Proximal", " Mid", " Distal"}, 19},
+                            {"Popliteal", 6, {" Proximal", " Distal"}, 37},
+                            {" Posterior         tibial", 9, {" Proximal", " Mid", " Distal"}, 55},
+                            {" Anterior           tibial", 13, {" Proximal", " Mid", " Distal"}, 79}};
+    auto form = open(QStringLiteral("frmBLV_ARTERIAL_DUPLEX_SCAN_LOWER"), false);
+    ASSERT_TRUE(form);
+    const QLineEdit* firstBox = form->txtResult(0);
+    auto* grid = qobject_cast<QGridLayout*>(firstBox->parentWidget()->layout());
+    ASSERT_TRUE(grid);
+    int boxRow = 0, boxColumn = 0, rowSpan = 0, columnSpan = 0;
+    grid->getItemPosition(grid->indexOf(firstBox), &boxRow, &boxColumn, &rowSpan, &columnSpan);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.vessel.toStdString());
+        QLabel* name = nullptr;
+        for (QLabel* label : firstBox->parentWidget()->findChildren<QLabel*>())
+            if (label->text() == c.vessel)
+                name = label;
+        ASSERT_TRUE(name);
+        int row = 0, column = 0;
+        grid->getItemPosition(grid->indexOf(name), &row, &column, &rowSpan, &columnSpan);
+        EXPECT_EQ(row, boxRow + c.firstRow);
+        EXPECT_EQ(rowSpan, c.segments.size());
+        for (int i = 0; i < c.segments.size(); ++i) {
+            auto* segment = qobject_cast<QLabel*>(grid->itemAtPosition(row + i, column + 1)->widget());
+            ASSERT_TRUE(segment);
+            EXPECT_EQ(segment->text(), c.segments[i]);
+            auto* box = qobject_cast<QLineEdit*>(grid->itemAtPosition(row + i, boxColumn)->widget());
+            ASSERT_TRUE(box);
+            EXPECT_EQ(box->objectName(), QStringLiteral("txtResult(%1)").arg(c.firstBox - 1 + 6 * i));
+        }
+    }
+}
+
+// The carotid form: pages in their order, the Doppler's right half under labels of its own,
+// every finding line with its R and L boxes on it under the headings, the conclusion's frame.
+TEST_F(NumberedTest, TheCarotidFindingsStandOnTheirLinesWithTheirSides)
+{
+    auto form = open(QStringLiteral("frmTavoroCarotidDS"), false);
+    ASSERT_TRUE(form);
+    QStringList pages;
+    for (int i = 0; i < form->tabResult->count(); ++i)
+        pages << form->tabResult->tabText(i);
+    EXPECT_EQ(pages.mid(0, 3), (QStringList{"PART1", "Part2", "PART 3"}));
+    const QList<std::pair<QString, int>> doppler{{"CCA     (prox)", 19}, {"IC/CCA Ratio", 21}, {"Vertebral Artery     (V0)", 33},
+                                                 {"(distal)   (V2)", 41}, {"Subclavian", 45}};
+    for (const auto& [caption, result] : doppler) {
+        QLineEdit* box = boxRightOf(form.get(), QStringLiteral("DOPPLER"), caption);
+        ASSERT_TRUE(box) << caption.toStdString();
+        EXPECT_EQ(box->objectName(), QStringLiteral("txtResult(%1)").arg(result - 1)) << caption.toStdString();
+    }
+    // Finding box(es), then R and L, on one line of the frame's grid; the headings above.
+    struct Line {
+        QList<int> findings;
+        int r, l;
+    };
+    const QList<Line> lines{{{0}, 8, 9},   {{7}, 22, 23},      {{24}, 34, 35}, {{25, 26}, 36, 37}, {{33}, 48, 49},
+                            {{50}, 51, 52}, {{56, 57}, 58, 59}, {{72}, 73, 74}};
+    auto* grid = qobject_cast<QGridLayout*>(form->chkResult(0)->parentWidget()->layout());
+    ASSERT_TRUE(grid);
+    auto place = [grid](QWidget* w) {
+        int row = 0, column = 0, rows = 0, columns = 0;
+        grid->getItemPosition(grid->indexOf(w), &row, &column, &rows, &columns);
+        return std::pair{row, column};
+    };
+    for (const Line& line : lines) {
+        SCOPED_TRACE(line.r);
+        const int row = place(form->chkResult(line.findings.first())).first;
+        int lastColumn = -1;
+        for (int j : line.findings) {
+            EXPECT_EQ(place(form->chkResult(j)).first, row) << j;
+            lastColumn = std::max(lastColumn, place(form->chkResult(j)).second);
+        }
+        const auto [rRow, rColumn] = place(form->chkResult(line.r));
+        const auto [lRow, lColumn] = place(form->chkResult(line.l));
+        EXPECT_EQ(rRow, row);
+        EXPECT_EQ(lRow, row);
+        EXPECT_GT(rColumn, lastColumn);
+        EXPECT_GT(lColumn, rColumn);
+        EXPECT_TRUE(form->chkResult(line.r)->text().isEmpty());
+        const auto* rHeading = qobject_cast<QLabel*>(grid->itemAtPosition(0, rColumn)->widget());
+        const auto* lHeading = qobject_cast<QLabel*>(grid->itemAtPosition(0, lColumn)->widget());
+        ASSERT_TRUE(rHeading && lHeading);
+        EXPECT_EQ(rHeading->text(), "R");
+        EXPECT_EQ(lHeading->text(), "L");
+    }
+    QStringList frames;
+    for (const QGroupBox* frame : form->findChildren<QGroupBox*>())
+        frames << frame->title();
+    EXPECT_TRUE(frames.contains(QStringLiteral("CONCLUSION")));
+    EXPECT_FALSE(frames.contains(QStringLiteral("CONCLUSION:")));
+}
+
+// The carotid report prints each finding line with its R and L marks beside it.
+TEST_F(NumberedTest, TheCarotidReportPrintsEachFindingWithItsSides)
+{
+    auto form = open(QStringLiteral("frmTavoroCarotidDS"), false);
+    for (int j : {25, 36, 72, 74})
+        form->chkResult(j)->setChecked(true);
+    typeInto(form->txtResult(20), QStringLiteral("0.9"));
+    test::ViewerRecorder viewers;
+    form->cmdPrint_Click();
+    ASSERT_EQ(viewers.shown().size(), 1);
+    const QStringList rows = viewers.shown().first().rows;
+    auto rowWith = [&rows](const QString& text) {
+        for (const QString& row : rows)
+            if (row.contains(text))
+                return row;
+        return QString();
+    };
+    EXPECT_EQ(rowWith(QStringLiteral("[x] <50%")), "[x] <50% [o] >50% | [x] | [o]");
+    EXPECT_EQ(rowWith(QStringLiteral("Increased CCA IMT")), "[x] Increased CCA IMT | [o] | [x]");
+    EXPECT_EQ(rowWith(QStringLiteral("Normal carotid duplex scan")), "[o] Normal carotid duplex scan | [o] | [o]");
+    EXPECT_TRUE(rowWith(QStringLiteral("IC/CCA Ratio")).contains(QStringLiteral("IC/CCA Ratio | 0.9"))) << rowWith(QStringLiteral("IC/CCA"))
+                                                                                                             .toStdString();
+    EXPECT_TRUE(rowWith(QStringLiteral("] R")).isEmpty()) << "no bare side rows";
+}
+
 struct LabelledCase {
     const char* form;
     const char* frame;
@@ -804,6 +949,34 @@ TEST_F(NumberedTest, TheTemplatePanelCreatesAndModifiesTheReadersTemplates)
     EXPECT_EQ(text("SELECT DL1 FROM Cardio..tbechoNormalValuesTemplate WHERE TempID = 3"), "LVIDd 2");
     EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbechoNormalValuesTemplate WHERE TempID = 4 AND isDefault = 1"), 1)
         << "modifying another template without \"Use Default\" leaves the default";
+}
+
+
+// The clinical diagnosis or indication on the first page of the second site family's forms
+// takes the frame's width: a typed indication of the exam shows whole even with the window at
+// its smallest.
+TEST_F(NumberedTest, TheClinicalIndicationShowsWholeBesideItsWideTable)
+{
+    const struct {
+        const char* form;
+        const char* indication;
+    } cases[] = {
+        {"frmTavoroVenousLower", "R/O DEEP VEIN THROMBOSIS, LEFT LOWER EXTREMITY"},
+        {"frmTavoroVenousUpper", "R/O DEEP VEIN THROMBOSIS, RIGHT UPPER EXTREMITY"},
+        {"frmTavoroRenalArtery", "HYPERTENSION, R/O RENAL ARTERY STENOSIS"},
+        {"frmTavoroABDAorta", "PULSATILE ABDOMINAL MASS, R/O ANEURYSM"},
+        {"frmTavoroCarotidDS", "TIA, R/O CAROTID ARTERY STENOSIS"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.form);
+        auto form = open(QString::fromLatin1(c.form), false);
+        ASSERT_TRUE(form);
+        typeInto(form->txtResult(0), QString::fromLatin1(c.indication));
+        form->resize(0, 0);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(form->txtResult(0)->text().toStdString(), c.indication);
+        test::expectTextFits(form->txtResult(0));
+    }
 }
 
 } // namespace

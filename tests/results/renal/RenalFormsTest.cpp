@@ -6,6 +6,7 @@
 #include "results/renal/frmAbdominalAorta.h"
 #include "support/FailingProcedure.h"
 #include "support/ModalDriver.h"
+#include "support/PrintedCaptions.h"
 
 #include <QDateTimeEdit>
 #include <QPushButton>
@@ -179,7 +180,7 @@ TEST_P(RenalForm, EveryValueIsSavedAtItsArgumentReopenedIdenticalAndReported)
     EXPECT_EQ(reopened->isVisible(), !fc.printCloses);
     for (const Slot& slot : fc.values)
         if (slot.kind != Slot::Kind::Check)
-            EXPECT_TRUE(report.contains(slot.stored.toHtmlEscaped()) || report.contains(slot.stored))
+            EXPECT_TRUE(report.contains(test::printedValue(slot.stored)))
                 << slot.stored.toStdString() << "\n" << report.toStdString();
     EXPECT_TRUE(report.contains(QStringLiteral("SANTOS"))) << report.toStdString();
     EXPECT_EQ(exam.calls.size(), 2) << "print saves first";

@@ -231,8 +231,12 @@ TEST_P(SiteRoundTrip, TypedValuesAreSavedInOrderReopenedIdenticalAndReportedOnTh
     const QString shown = viewers.shown().first().rows.join(QLatin1Char('\n'));
     for (const QString& column : expected.keys())
         if (!expected.value(column).isEmpty() && column != QLatin1String("Protocol") && !expected.value(column).contains(QLatin1Char('|')))
-            EXPECT_TRUE(shown.contains(expected.value(column))) << column.toStdString() << "\n" << shown.toStdString();
+            EXPECT_TRUE(shown.contains(QString(expected.value(column)).replace(QLatin1Char('`'), QLatin1Char('\''))))
+                << column.toStdString() << "\n" << shown.toStdString();
     EXPECT_TRUE(shown.contains(QStringLiteral("[X]")) && shown.contains(QStringLiteral("[]"))) << "ticked and clear boxes";
+    // The chosen options print as the captions of their buttons, not as their stored codes.
+    EXPECT_TRUE(shown.contains(QStringLiteral("Cardiorespiratory Fitness: Fair"))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("Interpretation: Inadequate Stress Test at 5 METS"))) << shown.toStdString();
 }
 
 QList<SiteCase> allCases()

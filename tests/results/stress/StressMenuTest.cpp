@@ -1,3 +1,4 @@
+#include "../../controls/Typing.h"
 #include "../framework/ResultTestSupport.h"
 #include "controls/ctlGridEntry.h"
 #include "results/stress/StressForms.h"
@@ -6,6 +7,8 @@
 #include "support/FailingProcedure.h"
 
 #include <QCheckBox>
+#include <QLabel>
+#include <QTableWidget>
 #include <QDateTimeEdit>
 #include <QLineEdit>
 #include <QPushButton>
@@ -185,6 +188,10 @@ TEST_P(StressMenuRoundTrip, TheMenusProtocolShapesTheFormAndEveryValueIsSavedReo
         if (value.size() > 1)
             EXPECT_TRUE(shown.contains(value)) << value.toStdString() << "\n" << shown.toStdString();
     EXPECT_TRUE(shown.contains(QString::fromLatin1(c.title)));
+    // Each chosen option prints as the caption of its button, not as its stored code.
+    for (const char* line : {"RESTING EKG: Abnormal", "EXERCISE EKG (During and after): Normal", "EXERCISE BP: Normal",
+                             "EXERCISE HR: Abnormal", "CARDIO RESPIRATORY FITNESS: Low", "INTERPRETATION: EQUIVOCAL STRESS TEST AT 6 METS"})
+        EXPECT_TRUE(shown.contains(QString::fromLatin1(line))) << line << "\n" << shown.toStdString();
 
     // The inquiry opens it without the menu: the result log's protocol decides.
     gblStressProtocol = QStringLiteral("KATTUS") == QLatin1String(c.code) ? QStringLiteral("NEPTET") : QStringLiteral("KATTUS");
@@ -295,6 +302,45 @@ TEST_F(StressMenuTest, AFailedSaveWritesNothingAndKeepsTheForm)
         EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrt_ExamStressTestResult"), 0);
         EXPECT_EQ(text("SELECT requeststatus FROM Cardio..tbHrtMaster WHERE RequestNum = 'R2'"), "X");
     }
+}
+
+// The header holds the boxes the form neither saves nor fills, and the patient's phone
+// number; Cancel reads "&Cancel"; the recovery grid's top row is all but hidden and the stage
+// values stand centred at the foot of their cells.
+TEST_F(StressMenuTest, TheLayoutShowsEveryBoxAndCaption)
+{
+    run("UPDATE Patient_Data..tbMaster SET TelNum = '555-0101' WHERE HospNum = 'H1'");
+    gblStressProtocol = QStringLiteral("BRUCE");
+    auto form = open(false);
+    test::showActive(form.get());
+    const QList<QPair<QString, QString>> boxes{{"txtDiagnosis", "Diagnosis"}, {"txtHeight", "Height"}, {"txtWeight", "Weight"},
+                                               {"txtBP", "BP"}, {"txtTapeNum", "Exer #"}, {"txtMedication", "Medications"},
+                                               {"txtPhoneNum", "Phone #"}};
+    for (const auto& [name, caption] : boxes) {
+        auto* box = form->findChild<QLineEdit*>(name);
+        ASSERT_TRUE(box) << name.toStdString();
+        EXPECT_TRUE(box->isVisible()) << name.toStdString();
+        const auto labels = box->parentWidget()->findChildren<QLabel*>();
+        EXPECT_TRUE(std::any_of(labels.cbegin(), labels.cend(), [&](QLabel* l) { return l->text() == caption; })) << caption.toStdString();
+    }
+    EXPECT_EQ(form->findChild<QLineEdit*>(QStringLiteral("txtPhoneNum"))->text(), "555-0101");
+    EXPECT_EQ(form->cmdCancel->text(), "&Cancel");
+    EXPECT_LE(form->grdBP->findChild<QTableWidget*>()->rowHeight(0), 1);
+    EXPECT_EQ(form->grdStresstest->findChild<QTableWidget*>()->item(4, 2)->textAlignment(), int(Qt::AlignHCenter | Qt::AlignBottom));
+}
+
+// The reader is typed in capitals and found with Enter in its name box.
+TEST_F(StressMenuTest, TheReaderIsTypedInCapitalsAndFoundWithEnter)
+{
+    gblStressProtocol = QStringLiteral("BRUCE");
+    auto form = open(false);
+    test::showActive(form.get());
+    form->txtReader->setFocus();
+    QTest::keyClicks(form->txtReader, QStringLiteral("d2"));
+    EXPECT_EQ(form->txtReader->text(), "D2");
+    QTest::keyClick(form->txtReader, Qt::Key_Return);
+    EXPECT_EQ(form->txtReaderId->text(), "D2");
+    EXPECT_EQ(form->txtReader->text(), "LIM,ANA T");
 }
 
 TEST_F(StressMenuTest, CancelClosesAtOnceAndSavesNothing)

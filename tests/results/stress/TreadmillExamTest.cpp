@@ -159,14 +159,15 @@ TEST_P(TreadmillExamRoundTrip, TypedValuesAreSavedReopenedIdenticalAndReported)
     ASSERT_EQ(viewers.shown().size(), 1);
     EXPECT_EQ(viewers.shown().first().caption, "Treadmill Exercise Test");
     const QString shown = viewers.shown().first().rows.join(QLatin1Char('\n'));
+    // Stored with a backtick or not, each text prints as it was typed.
     for (const Argument& a : kArguments) {
         const QString name = QString::fromLatin1(a.source);
         if (name.startsWith(QLatin1String("txt")))
-            EXPECT_TRUE(shown.contains(a.backticks ? name + QStringLiteral("`s") : typed(name))) << name.toStdString();
+            EXPECT_TRUE(shown.contains(typed(name))) << name.toStdString();
     }
     EXPECT_TRUE(shown.contains(QStringLiteral("[X] Good")));
     EXPECT_TRUE(shown.contains(QStringLiteral("[] Very Good")));
-    EXPECT_TRUE(shown.contains(QStringLiteral("rtfRemarks`s")));
+    EXPECT_TRUE(shown.contains(QStringLiteral("rtfRemarks's")));
     EXPECT_FALSE(shown.contains(QStringLiteral("rtf1")));
     EXPECT_FALSE(reopened->isVisible());
 }

@@ -4,6 +4,7 @@
 #include "controls/ctlTabStrip.h"
 #include "platform/suite/SuiteTestSupport.h"
 #include "results/framework/ResultDispatch.h"
+#include "results/framework/ResultForm.h"
 #include "results/stress/StressForms.h"
 #include "results/stress/frmTreadMill.h"
 #include "results/stress/frmTreadMill_Ver2.h"
@@ -317,6 +318,11 @@ TEST_P(TreadmillRoundTrip, StageValuesTypedAreSavedReopenedIdenticalAndReportedO
     for (const auto& [control, column] : boxes)
         EXPECT_TRUE(shown.contains(valueOf(column))) << column.toStdString();
     EXPECT_FALSE(shown.contains(QStringLiteral("rtf1")));
+    if (!c.firstVersion) {
+        // The chosen options print as the captions of their buttons, not as their stored codes.
+        EXPECT_TRUE(shown.contains(QStringLiteral("Cardiorespiratory Fitness: Fair"))) << shown.toStdString();
+        EXPECT_TRUE(shown.contains(QStringLiteral("Interpretation: Functional Capacity at"))) << shown.toStdString();
+    }
 }
 
 QList<FormCase> allCases()
@@ -513,6 +519,37 @@ TEST_F(TreadmillTest, TheFirstVersionLooksTheReaderUpByTheNameTypedInUpperCase)
     QTest::keyClick(form->txtReader, Qt::Key_Return);
     EXPECT_EQ(form->txtReaderId->text(), "D1");
     EXPECT_EQ(form->txtReader->text(), "CRUZ,JUAN P");
+}
+
+
+// Each interpretation of the treadmill forms stands on a line of its own with its METS box
+// beside it, and no box hides an option button.
+TEST_F(TreadmillTest, EachInterpretationStandsBesideItsMetsBox)
+{
+    gblStressProtocol = QStringLiteral("BRUCE");
+    for (const char* name : {"frmTreadMill_Ver2", "frmStressTest", "frmStress"}) {
+        SCOPED_TRACE(name);
+        auto form = open<ResultForm>(QString::fromLatin1(name), false);
+        ASSERT_TRUE(form);
+        auto* first = form->findChild<QRadioButton*>(QStringLiteral("optInter(0)"));
+        ASSERT_TRUE(first);
+        for (int page = 0; page < form->tabResult->count() && !first->isVisible(); ++page)
+            form->tabResult->setCurrentIndex(page);
+        QCoreApplication::processEvents();
+        auto place = [&form](const QWidget* w) { return QRect(w->mapTo(form.get(), QPoint(0, 0)), w->size()); };
+        for (int i = 0; i < 5; ++i) {
+            auto* option = form->findChild<QRadioButton*>(QStringLiteral("optInter(%1)").arg(i));
+            ASSERT_TRUE(option && option->isVisible()) << i;
+            const QRect button = place(option);
+            for (int j = 0; j < 5; ++j)
+                EXPECT_FALSE(button.intersects(place(form->findChild<QLineEdit*>(QStringLiteral("txtInter(%1)").arg(j)))))
+                    << option->text().toStdString() << " under METS box " << j;
+            const QRect box = place(form->findChild<QLineEdit*>(QStringLiteral("txtInter(%1)").arg(i)));
+            EXPECT_GT(box.left(), button.left()) << option->text().toStdString();
+            EXPECT_TRUE(box.top() < button.center().y() && button.center().y() < box.bottom()) << option->text().toStdString();
+        }
+    }
+    gblStressProtocol.clear();
 }
 
 } // namespace

@@ -5,10 +5,14 @@
 #include "login/frmTransaction_UserValidation.h"
 #include "results/venous/LowerLimbForms.h"
 #include "results/venous/VenousForms.h"
+#include "support/PrintedCaptions.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -192,7 +196,7 @@ TEST_P(LegFormTest, EveryValueTravelsAsItsArgumentIsStoredAndComesBack)
     EXPECT_EQ(viewers.shown().first().caption, f.reportCaption);
     const QString report = viewers.shown().first().rows.join('\n');
     for (const Box& box : f.boxes)
-        EXPECT_TRUE(report.contains(box.stored)) << box.stored.toStdString();
+        EXPECT_TRUE(report.contains(test::printedValue(box.stored))) << box.stored.toStdString();
     EXPECT_TRUE(report.contains(f.property(f.rows, f.columns) + "'"));
     EXPECT_EQ(procedure.calls.size(), 2) << "print saves first";
 }
@@ -237,6 +241,55 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The report prints the shape its row was saved in: a first-version result whose history was
 // left empty still prints.
+// Each grid form names its vein pairs, spells them out in its legend, notes the sign of a
+// downward flow and captions its conclusion as its own.
+TEST_F(LowerLimbTest, TheVeinCaptionsLegendAndNoteAreTheFormsOwn)
+{
+    struct Case {
+        const char* form;
+        QString pairSeven;
+        QStringList legendLeft, legendRight;
+        QString conclusion;
+        int arrows;
+    };
+    const QList<Case> cases{
+        {"frmAddVenousLower_Ver2", "POP",
+         {"DEIV = Distal External Iliac Vein", "CF = Common Femoral", "SF = Superficial Femoral", "DF = Deep Femoral", "POP = Popliteal",
+          "TPT = Tibioperonial Trunk", "AT = Anterior Tibial"},
+         {"PT = Posterior Tibial", "GSV = Greater Saphenous Vein", "LSV = Lesser Saphenous Vein", "SFJ = Saphenofemoral Junction",
+          "SPJ = Saphenopopliteal Junction", "Per = Peroneal Vein"},
+         "Conclusion", 1},
+        {"frmVenousLower_VOKT", "ATV",
+         {"DEIV = Distal External Iliac Vein", "PFV = ", "CF = Commonl Femoral Vein", "FV = Femoral Vein", "TPT = Tibioperonial Trunk",
+          "ATV = Anterior Tibial Vein", "PTV= Posterio Tibial Vein"},
+         {"PER = Perionial", "GSV = Greater Saphenous Vein", "SSV = Small Saphenous Vein", "SFJ = Saphenofemoral Junction",
+          "SPJ = Saphenopopliteal Junction", "POP = Popliteal"},
+         "Comments", 2}};
+    for (const Case& c : cases) {
+        auto form = open(QString::fromLatin1(c.form), false);
+        ASSERT_TRUE(form) << c.form;
+        EXPECT_EQ(form->findChild<QLabel*>(QStringLiteral("Label3(6)"))->text(), c.pairSeven) << c.form;
+        QGroupBox* legend = nullptr;
+        for (QGroupBox* frame : form->findChildren<QGroupBox*>())
+            if (frame->title() == QLatin1String("Legend"))
+                legend = frame;
+        ASSERT_TRUE(legend) << c.form;
+        auto* columns = qobject_cast<QGridLayout*>(legend->layout());
+        for (int i = 0; i < 7; ++i)
+            EXPECT_EQ(qobject_cast<QLabel*>(columns->itemAtPosition(i, 0)->widget())->text(), c.legendLeft[i]) << c.form << " left " << i;
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(qobject_cast<QLabel*>(columns->itemAtPosition(i, 1)->widget())->text(), c.legendRight[i]) << c.form << " right " << i;
+        EXPECT_EQ(form->findChild<QLabel*>(QStringLiteral("Label3(17)"))->text(), "NOTE:");
+        EXPECT_EQ(form->findChild<QLabel*>(QStringLiteral("Label18"))->text(), "Use negative (-)  sign for arrow down (  ) sign.");
+        EXPECT_EQ(bool(form->findChild<QLabel*>(QStringLiteral("Label20"))), c.arrows == 2) << c.form;
+        QStringList texts;
+        for (const QLabel* label : form->findChildren<QLabel*>())
+            texts << label->text();
+        EXPECT_TRUE(texts.contains(c.conclusion)) << c.form;
+        EXPECT_FALSE(texts.contains(c.conclusion == QLatin1String("Comments") ? "Conclusion" : "Comments")) << c.form;
+    }
+}
+
 TEST_F(LowerLimbTest, TheFirstVersionPrintsAResultWithoutAHistory)
 {
     auto entry = open(QStringLiteral("frmAddVenousLower"), false);

@@ -116,7 +116,7 @@ TEST_F(PeripheralBothTest, EveryArterialValueTravelsAsItsArgumentIsStoredAndCome
     ASSERT_EQ(viewers.shown().size(), 1);
     EXPECT_EQ(viewers.shown().first().caption, "Arterial Duplex (Lower Extremity)");
     const QString report = viewers.shown().first().rows.join('\n');
-    for (const QString& shown : {QStringLiteral("a4'"), QStringLiteral("a113'"), QStringLiteral("weak pulse`s"), QStringLiteral("stenosis")})
+    for (const QString& shown : {QStringLiteral("a4'"), QStringLiteral("a113'"), QStringLiteral("weak pulse's"), QStringLiteral("stenosis")})
         EXPECT_TRUE(report.contains(shown)) << shown.toStdString() << "\n" << report.toStdString();
 }
 

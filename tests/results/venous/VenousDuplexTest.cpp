@@ -99,7 +99,7 @@ TEST_F(VenousDuplexTest, EveryValueTravelsAsItsArgumentIsStoredAndComesBack)
     ASSERT_EQ(viewers.shown().size(), 1);
     EXPECT_EQ(viewers.shown().first().caption, "Venous-Duplex Study (Lower Extremity)");
     const QString report = viewers.shown().first().rows.join('\n');
-    for (const QString& shown : {QStringLiteral("a3'"), QStringLiteral("a212'"), QStringLiteral("patient`s leg"), QStringLiteral("no DVT"),
+    for (const QString& shown : {QStringLiteral("a3'"), QStringLiteral("a212'"), QStringLiteral("patient's leg"), QStringLiteral("no DVT"),
                                  QStringLiteral("swelling"), QStringLiteral("LIM")})
         EXPECT_TRUE(report.contains(shown)) << shown.toStdString() << "\n" << report.toStdString();
 }

@@ -4,6 +4,7 @@
 #include "../framework/ResultTestSupport.h"
 #include "results/venous/VenousForms.h"
 #include "results/venous/VenousGridForm.h"
+#include "support/PrintedCaptions.h"
 
 #include <QCheckBox>
 #include <QDateTimeEdit>
@@ -307,7 +308,7 @@ TEST_P(FormTest, EveryValueIsSavedAtItsArgumentReopenedIdenticalAndReported)
     const QString report = viewers.shown().first().rows.join(QLatin1Char('\n'));
     for (const Slot& slot : f.values)
         if (slot.kind != Slot::Kind::Check)
-            EXPECT_TRUE(report.contains(slot.stored)) << slot.stored.toStdString() << "\n" << report.toStdString();
+            EXPECT_TRUE(report.contains(test::printedValue(slot.stored))) << slot.stored.toStdString() << "\n" << report.toStdString();
     ASSERT_EQ(procedure.calls.size(), 2) << "print saves first";
     EXPECT_EQ(procedure.calls.last()[0].toString(), "1");
     EXPECT_EQ(log.calls.last()[0].toString(), "1");

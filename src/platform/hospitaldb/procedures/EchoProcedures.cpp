@@ -88,13 +88,16 @@ QVariantList columnValues(const QStringList& columns, const QVariantList& args)
 }
 
 // (request, result date, file no., height, ... as echoColumns): inserts or rewrites the
-// request's echo row; the columns the list does not reach keep their values.
+// request's echo row; the columns the list does not reach keep their values, Layout takes
+// the list's length.
 db::RecordSet examEchoVer2(db::Connection& c, const QVariantList& args)
 {
     if (args.size() != 73 && args.size() != 137 && args.size() != 151 && args.size() != 183 && args.size() != 186)
         throw db::DatabaseError(QStringLiteral("sp_HrtExamEcho takes 73, 137, 151, 183 or 186 arguments, not %1").arg(args.size()));
-    const QStringList columns = args.size() == 73 ? dobutamineStressColumns() : echoColumns().mid(0, args.size());
-    const QVariantList values = columnValues(columns, args);
+    QStringList columns = args.size() == 73 ? dobutamineStressColumns() : echoColumns().mid(0, args.size());
+    QVariantList values = columnValues(columns, args);
+    columns << QStringLiteral("Layout");
+    values << int(args.size());
     upsert(c, QStringLiteral("Cardio..tbHrt_ExamEcho"), columns, values);
     return {};
 }

@@ -103,7 +103,8 @@ CREATE TABLE IF NOT EXISTS Cardio..tbHrtLogBook (
   VerifiedBy VARCHAR(20),
   VerifiedDate TIMESTAMP,
   DatePerformed TIMESTAMP,
-  Protocol VARCHAR(20)
+  Protocol VARCHAR(20),
+  FormTypeSel VARCHAR(5)
 );
 CREATE INDEX IF NOT EXISTS ix_hrtlogbook_hospnum ON Cardio..tbHrtLogBook (HospNum);
 CREATE INDEX IF NOT EXISTS ix_hrtlogbook_resultdate ON Cardio..tbHrtLogBook (ResultDate);
@@ -530,6 +531,9 @@ CREATE TABLE IF NOT EXISTS Cardio..tbHrt_ExamAdult2DEcho (
   Doppler TEXT,
   RequestDocID VARCHAR(20)
 );
+-- The echo result row of several forms; Layout is the length of the argument list that last
+-- wrote it (the measurement page's 151, the site pages' 183 and 186, the dobutamine 137 or 73),
+-- which tells the report what its numbered values are.
 CREATE TABLE IF NOT EXISTS Cardio..tbHrt_ExamEcho (
   RequestNum VARCHAR(20) PRIMARY KEY,
   FileNum VARCHAR(50),
@@ -783,7 +787,8 @@ CREATE TABLE IF NOT EXISTS Cardio..tbHrt_ExamEcho (
   Summary TEXT,
   ProcedurePerformed TEXT,
   ReasonforTermination TEXT,
-  MEDICATIONS TEXT
+  MEDICATIONS TEXT,
+  Layout INTEGER
 );
 
 -- Technicians offered by the result forms' technician lists; nothing in the program writes it.
@@ -1476,7 +1481,8 @@ CREATE TABLE IF NOT EXISTS Cardio..tbHrtAmbEcg (
   Conclusion TEXT
 );
 
--- The printed values of an ambulatory ECG report, staged before printing; one row per request.
+-- The printed values of an ambulatory ECG report with the patient, the physicians and the
+-- user who printed it, staged before printing; one row per request.
 CREATE TABLE IF NOT EXISTS Cardio..tbHrtAmbEcg_Rep (
   RequestNum VARCHAR(20) PRIMARY KEY,
   phc_no VARCHAR(255),
@@ -1536,7 +1542,13 @@ CREATE TABLE IF NOT EXISTS Cardio..tbHrtAmbEcg_Rep (
   symp_total VARCHAR(255),
   asym_total VARCHAR(255),
   oth_symp TEXT,
-  Conclusion TEXT
+  Conclusion TEXT,
+  PatientName VARCHAR(200),
+  Age VARCHAR(20),
+  Sex VARCHAR(10),
+  Doctor VARCHAR(200),
+  Reader VARCHAR(200),
+  UserName VARCHAR(200)
 );
 
 -- The older dobutamine stress echo row: ten stages of seven measurements and six texts.

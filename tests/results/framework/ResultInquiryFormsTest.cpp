@@ -1,0 +1,137 @@
+// A result entered at a site of the default chain is found again through the result inquiry:
+// View opens the form that saved it, and the list's report button shows that form's report.
+#include "AllResultForms.h"
+#include "ResultTestSupport.h"
+#include "results/framework/ResultForm.h"
+#include "results/framework/frmResultEntry.h"
+#include "results/framework/frmResultInquiry.h"
+#include "login/RecordGrid.h"
+#include "shared/Globals.h"
+#include "support/ModalDriver.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolButton>
+
+using namespace cardio;
+using namespace cardio::results;
+
+namespace {
+
+// Which window a form is: its class, its name and its caption.
+std::string identity(const QWidget* form)
+{
+    return QStringLiteral("%1 %2 \"%3\"").arg(QString::fromLatin1(form->metaObject()->className()), form->objectName(), form->windowTitle())
+        .toStdString();
+}
+
+std::string rowsOf(const test::ShownViewer& viewer) { return viewer.rows.join(QLatin1Char('\n')).toStdString(); }
+
+int rowOf(QTableWidget* grid, int column, const QString& text)
+{
+    for (int row = 0; row < grid->rowCount(); ++row)
+        if (ui::cellText(grid, row, column) == text)
+            return row;
+    return -1;
+}
+
+class ResultInquiryFormsTest : public test::ResultTest {
+protected:
+    void SetUp() override
+    {
+        ResultTest::SetUp();
+        test::registerAllResultForms();
+        gblClientName = QStringLiteral("DEMO");
+        gblInquiryMode.clear();
+    }
+    void TearDown() override
+    {
+        gblInquiryMode.clear();
+        ResultTest::TearDown();
+    }
+
+    // A pending request of its own for an exam of the form type.
+    QString requestOfFormType(const QString& formType)
+    {
+        const QString exam = QStringLiteral("E") + formType;
+        const QString request = QStringLiteral("R") + formType;
+        run("INSERT INTO Build_File..tbCoHsExam (HsExamID, HsExam, FormType, RevenueID) VALUES (?, ?, ?, 'HS')",
+            {exam, QStringLiteral("EXAM OF FORM TYPE ") + formType, formType});
+        addRequest(request, exam, QStringLiteral("N") + formType, formType);
+        return request;
+    }
+};
+
+// The form that a new result of the form type opens, with the report it prints when the
+// technologist enters a reader and prints; the request has its result afterwards.
+struct Entered {
+    std::string form;
+    QList<test::ShownViewer> printed;
+};
+
+Entered enterAndPrint(const QString& request)
+{
+    Entered entered;
+    frmResultEntry pending;
+    pending.show();
+    const int row = rowOf(pending.mfgrdPatient, 5, request);
+    EXPECT_GE(row, 0) << request.toStdString();
+    pending.mfgrdPatient->setCurrentCell(row, 0);
+    test::onNext<ResultForm>([&](ResultForm* form) {
+        entered.form = identity(form);
+        QTest::keyClicks(form->txtReaderId, QStringLiteral("D2"));
+        test::ViewerRecorder viewers;
+        form->cmdPrint->click();
+        entered.printed = viewers.shown();
+        if (form->isVisible())
+            form->reject();
+    });
+    pending.cmdProcess->click();
+    return entered;
+}
+
+// A saved result of the default chain's forms, the second family's by their two-letter form
+// types among them, reopens in its own form from the result list, and the list's report
+// button shows the report that form printed, never another site's template.
+TEST_F(ResultInquiryFormsTest, ASavedResultReopensInItsFormAndTheReportButtonShowsThatFormsReport)
+{
+    const QStringList formTypes{"D", "LA", "LB", "LC", "LD", "LE", "LF", "LG", "LH", "LI", "LJ", "LP", "LQ"};
+    for (const QString& formType : formTypes) {
+        SCOPED_TRACE(formType.toStdString());
+        const QString request = requestOfFormType(formType);
+        const Entered entered = enterAndPrint(request);
+        ASSERT_FALSE(entered.form.empty());
+        ASSERT_EQ(entered.printed.size(), 1) << entered.form;
+        ASSERT_EQ(text("SELECT FormType FROM Cardio..tbHrtLogBook WHERE RequestNum = ?", {request}).toStdString(),
+                  formType.toStdString());
+
+        std::string viewed;
+        QList<test::ShownViewer> reported;
+        frmResultInq& results = frmResultInq::instance();
+        results.setPatHospNum(QStringLiteral("H1"));
+        results.setCashPatient(QStringLiteral("N"));
+        test::onNext<frmResultInq>([&](frmResultInq* list) {
+            list->ssdbgrdExams->setCurrentCell(rowOf(list->ssdbgrdExams, 1, request), 1);
+            test::onNext<ResultForm>([&](ResultForm* form) {
+                EXPECT_TRUE(form->ShowRecord());
+                EXPECT_EQ(form->txtReaderId->text(), "D2");
+                viewed = identity(form);
+                form->reject();
+            });
+            list->tlbView->click();
+            test::ViewerRecorder viewers;
+            list->tlbViewResult->click();
+            reported = viewers.shown();
+            list->tlbNextPatient->click();
+        });
+        results.exec();
+        EXPECT_EQ(viewed, entered.form);
+        ASSERT_EQ(reported.size(), 1) << entered.form;
+        EXPECT_EQ(reported.first().caption.toStdString(), entered.printed.first().caption.toStdString());
+        EXPECT_EQ(rowsOf(reported.first()), rowsOf(entered.printed.first()));
+    }
+}
+
+} // namespace

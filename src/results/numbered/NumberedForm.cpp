@@ -1,4 +1,5 @@
 #include "results/numbered/NumberedForm.h"
+#include "platform/ui/FormBehaviour.h"
 #include "platform/suite/clsCurrentUser.h"
 #include "platform/suite/clsPatient.h"
 #include "records/ResultForms.h"
@@ -382,9 +383,15 @@ void NumberedForm::buildTables()
                 grid->addWidget(heading(row.caption), top + 1 + r, 1);
             }
             for (int c = 0; c < row.cells.size(); ++c) {
-                const int span = table.lastBoxToEdge && c + 1 == row.cells.size() ? -1 : 1;
-                if (row.cells[c] > 0)
-                    grid->addWidget(newResultBox(row.cells[c], m_declaration), top + 1 + r, c + first, 1, span);
+                const bool toEdge = table.lastBoxToEdge && c + 1 == row.cells.size();
+                if (row.cells[c] > 0) {
+                    QLineEdit* box = newResultBox(row.cells[c], m_declaration);
+                    // A line of free text across the frame widens with what is typed, so a
+                    // narrow window that scrolls still shows it whole.
+                    if (toEdge)
+                        ui::showsWholeText(box);
+                    grid->addWidget(box, top + 1 + r, c + first, 1, toEdge ? -1 : 1);
+                }
                 else if (!row.labels.value(c).isEmpty())
                     grid->addWidget(new QLabel(row.labels[c]), top + 1 + r, c + first, Qt::AlignHCenter);
             }

@@ -1,5 +1,11 @@
 #pragma once
 // How a report prints a saved value, and whether it shows it beside the caption its form gives it.
+#include "results/framework/ResultRecord.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <QTextBlock>
@@ -8,6 +14,20 @@
 #include <QTextTable>
 
 namespace cardio::test {
+
+// A saved row of request R1 that holds a value of its own in each shown column ("V12Z" is no
+// part of "V120Z"), by column.
+inline QHash<QString, QString> distinctValues(results::ResultRecord& row, const QList<QPair<QString, QString>>& shown)
+{
+    row.setValue(QStringLiteral("RequestNum"), QStringLiteral("R1"));
+    row.setDateValue(QStringLiteral("ResultDate"), QDateTime(QDate(2024, 3, 5), QTime(10, 0)));
+    QHash<QString, QString> values;
+    for (int i = 0; i < shown.size(); ++i) {
+        values.insert(shown[i].second, QStringLiteral("V%1Z").arg(i));
+        row.setValue(shown[i].second, values.value(shown[i].second));
+    }
+    return values;
+}
 
 // A stored text as a report prints it: typing stored each apostrophe as a backtick, and the
 // report shows the apostrophe that was typed.

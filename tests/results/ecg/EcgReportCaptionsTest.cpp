@@ -69,13 +69,7 @@ TEST_P(EcgReportCaptions, EachValueIsPrintedBesideItsBoxsCaption)
     ASSERT_GT(shown.size(), 4) << "the form's boxes";
 
     ResultRecord row(form.exam);
-    row.setValue(QStringLiteral("RequestNum"), QStringLiteral("R1"));
-    row.setDateValue(QStringLiteral("ResultDate"), QDateTime(QDate(2024, 3, 5), QTime(10, 0)));
-    QHash<QString, QString> values;
-    for (int i = 0; i < shown.size(); ++i) {
-        values.insert(shown[i].second, QStringLiteral("V%1Z").arg(i));
-        row.setValue(shown[i].second, values.value(shown[i].second));
-    }
+    const QHash<QString, QString> values = test::distinctValues(row, shown);
     row.save(conn());
     run("INSERT INTO Cardio..tbHrtLogBook (RequestNum, HospNum, IdNum, ItemID, FormType) VALUES ('R1', 'H1', 'A1', 'EX1', ?)",
         {QString::fromLatin1(c.formType)});

@@ -67,14 +67,7 @@ TEST_P(EchoReportCaptions, EachValueIsPrintedBesideItsBoxsCaption)
             shown << qMakePair(value.caption, value.column);
 
     ResultRecord row(echoRecord(c.list));
-    row.setValue(QStringLiteral("RequestNum"), QStringLiteral("R1"));
-    row.setDateValue(QStringLiteral("ResultDate"), QDateTime(QDate(2024, 3, 5), QTime(10, 0)));
-    QHash<QString, QString> values;
-    for (int i = 0; i < shown.size(); ++i) {
-        // "V12Z" is no part of "V120Z".
-        values.insert(shown[i].second, QStringLiteral("V%1Z").arg(i));
-        row.setValue(shown[i].second, values.value(shown[i].second));
-    }
+    const QHash<QString, QString> values = test::distinctValues(row, shown);
     row.save(conn());
     run("INSERT INTO Cardio..tbHrtLogBook (RequestNum, HospNum, IdNum, ItemID, FormType) VALUES ('R1', 'H1', 'A1', 'EX1', 'E')");
 

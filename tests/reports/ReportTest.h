@@ -19,6 +19,16 @@ inline QString testTemplate(const QString& name)
     return QStringLiteral(CARDIO_TEST_TEMPLATES "/") + name;
 }
 
+// A report template rendered for one request number, as a result's Print shows it.
+inline void renderForRequest(QTextDocument& printed, const QString& path, const std::shared_ptr<db::Connection>& connection,
+                             const QString& request)
+{
+    report::Report report(report::ReportTemplate::load(path));
+    report.logOn(connection, QStringLiteral("CARDIO"));
+    report.setParameterValue(0, request);
+    printed.setHtml(report.renderHtml());
+}
+
 // The rows of a rendered document that hold text, cells joined by " | ".
 inline QStringList gridText(const QTextDocument& document)
 {

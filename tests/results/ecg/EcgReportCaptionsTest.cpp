@@ -76,11 +76,9 @@ TEST_P(EcgReportCaptions, EachValueIsPrintedBesideItsBoxsCaption)
     run("DELETE FROM Cardio..tbHospitalInfo");
     run("INSERT INTO Cardio..tbHospitalInfo (ClientName) VALUES (?)", {QString::fromLatin1(c.site)});
 
-    report::Report report(report::ReportTemplate::load(QStringLiteral(CARDIO_SOURCE_DIR "/Reports/") + QString::fromLatin1(c.report)));
-    report.logOn(connection(), QStringLiteral("CARDIO"));
-    report.setParameterValue(0, QStringLiteral("R1"));
     QTextDocument printed;
-    printed.setHtml(report.renderHtml());
+    test::renderForRequest(printed, QStringLiteral(CARDIO_SOURCE_DIR "/Reports/") + QString::fromLatin1(c.report), connection(),
+                           QStringLiteral("R1"));
     for (const auto& [caption, column] : shown)
         EXPECT_TRUE(test::printedBeside(printed, caption, values.value(column)))
             << c.form << " at " << c.site << ": \"" << caption.toStdString() << "\" (" << column.toStdString() << ")\n"

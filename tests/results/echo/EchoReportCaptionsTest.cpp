@@ -71,11 +71,9 @@ TEST_P(EchoReportCaptions, EachValueIsPrintedBesideItsBoxsCaption)
     row.save(conn());
     run("INSERT INTO Cardio..tbHrtLogBook (RequestNum, HospNum, IdNum, ItemID, FormType) VALUES ('R1', 'H1', 'A1', 'EX1', 'E')");
 
-    report::Report report(report::ReportTemplate::load(QStringLiteral(CARDIO_SOURCE_DIR "/Reports/") + QString::fromLatin1(c.report)));
-    report.logOn(connection(), QStringLiteral("CARDIO"));
-    report.setParameterValue(0, QStringLiteral("R1"));
     QTextDocument printed;
-    printed.setHtml(report.renderHtml());
+    test::renderForRequest(printed, QStringLiteral(CARDIO_SOURCE_DIR "/Reports/") + QString::fromLatin1(c.report), connection(),
+                           QStringLiteral("R1"));
     for (const auto& [caption, column] : shown)
         EXPECT_TRUE(test::printedBeside(printed, caption, values.value(column)))
             << c.report << ": \"" << caption.toStdString() << "\" (" << column.toStdString() << " = " << values.value(column).toStdString()

@@ -1,4 +1,5 @@
 #include "results/framework/frmResultEntry.h"
+#include "results/framework/ResultData.h"
 #include "login/RecordGrid.h"
 #include "platform/ui/FormBehaviour.h"
 #include "platform/ui/Prompts.h"
@@ -315,20 +316,16 @@ void frmResultEntry::cmdProcess_Click()
     DispatchRequest request;
     QString examId;
     if (entryReadsRequestRow(site)) {
-        cardio::db::RecordSet pending = c.openRecordset(
-            QStringLiteral("SELECT h.FormType, h.ItemID, m.BirthDate FROM Cardio..tbHrtMaster h "
-                           "LEFT JOIN Patient_Data..tbMaster m ON m.HospNum = h.HospNum "
-                           "WHERE h.RequestNum = ? AND h.requeststatus = ?"),
-            {requestNum, cardio::records::storedLetter(cardio::records::RequestStatus::Pending)});
-        if (pending.isEmpty()) {
+        const data::ListedRequest pending = data::pendingRequest(c, requestNum);
+        if (!pending.found) {
             Prompts::show(QStringLiteral("No data found."), kMessage, noDataMessageHasIcon(site, false) ? Icon::Information : Icon::None);
             return;
         }
-        request.formType = pending.text(QStringLiteral("FormType"));
-        request.age = completedYears(pending.dateTime(QStringLiteral("BirthDate")));
-        examId = pending.text(QStringLiteral("ItemID")).trimmed();
+        request.formType = pending.formType;
+        request.age = completedYears(pending.birthDate);
+        examId = pending.examId.trimmed();
     } else {
-        examId = c.scalar(QStringLiteral("SELECT ItemID FROM Cardio..tbHrtMaster WHERE RequestNum = ?"), {requestNum}).toString().trimmed();
+        examId = data::requestExamId(c, requestNum).trimmed();
     }
     request.isPackage = [requestNum] { return clsLogBook::instance().isExamPackage(requestNum, true); };
 

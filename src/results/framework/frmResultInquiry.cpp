@@ -1,4 +1,5 @@
 #include "results/framework/frmResultInquiry.h"
+#include "results/framework/ResultData.h"
 #include "results/framework/ResultForm.h"
 #include "shared/WindowSize.h"
 #include "login/RecordGrid.h"
@@ -351,11 +352,7 @@ void frmResultInq::tlbViewResult_Click()
 
 void frmResultInq::mnuEchoFormat_Click()
 {
-    cardio::db::RecordSet format = cardio::sharedConnection().openRecordset(
-        QStringLiteral("SELECT EchoFormat FROM Cardio..tbhrtEchoFormat WHERE RequestNum = ?"), {selectedRequest().trimmed()});
-    if (format.isEmpty())
-        return;
-    const QString chosen = format.text(QStringLiteral("EchoFormat"));
+    const QString chosen = data::echoFormat(cardio::sharedConnection(), selectedRequest().trimmed());
     if (chosen == QLatin1String("0"))
         mnuEchoPedia->setEnabled(false);
     else if (chosen == QLatin1String("1"))
@@ -366,28 +363,21 @@ frmResultInq::SavedResult frmResultInq::readSavedResult(const QString& requestNu
 {
     const QString site = gblClientName;
     cardio::db::Connection& c = cardio::sharedConnection();
-    cardio::db::RecordSet log = c.openRecordset(
-        QStringLiteral("SELECT l.FormType, l.IdNum, l.ItemID, m.BirthDate FROM Cardio..tbHrtLogBook l "
-                       "LEFT JOIN Patient_Data..tbMaster m ON m.HospNum = l.HospNum WHERE l.RequestNum = ?"),
-        {requestNum});
+    const data::ListedRequest log = data::savedRequest(c, requestNum);
     SavedResult saved;
     saved.requestNum = requestNum;
-    saved.found = !log.isEmpty();
+    saved.found = log.found;
     static const QStringList requestIdSites{"BZR", "WKT", "BLV", "ZEPKO"};
-    saved.idNum = requestIdSites.contains(site) ? modFunctions::GetRequestIdNum(requestNum) : log.text(QStringLiteral("IdNum"));
-    saved.examId = log.text(QStringLiteral("ItemID")).trimmed();
+    saved.idNum = requestIdSites.contains(site) ? modFunctions::GetRequestIdNum(requestNum) : log.idNum;
+    saved.examId = log.examId.trimmed();
     if (site == QLatin1String("VOKT")) {
-        const QVariant pedia = c.scalar(QStringLiteral("SELECT IsPedia FROM Cardio..VOKT_formtype WHERE Requestnum = ?"), {requestNum});
-        const QVariant venous = c.scalar(QStringLiteral("SELECT isVenous FROM Cardio..VOKT_VenousDuplex_formtype WHERE Requestnum = ?"),
-                                         {requestNum});
-        if (!pedia.isNull())
-            saved.request.isPedia = pedia.toInt();
-        if (!venous.isNull())
-            saved.request.isVenous = venous.toInt();
+        const data::FormMarks marks = data::formMarks(c, requestNum);
+        saved.request.isPedia = marks.isPedia;
+        saved.request.isVenous = marks.isVenous;
     }
     if (saved.found) {
-        saved.request.formType = log.text(QStringLiteral("FormType"));
-        saved.request.age = completedYears(log.dateTime(QStringLiteral("BirthDate")));
+        saved.request.formType = log.formType;
+        saved.request.age = completedYears(log.birthDate);
     }
     saved.request.isPackage = [requestNum] { return clsLogBook::instance().isExamPackage(requestNum, true); };
     return saved;

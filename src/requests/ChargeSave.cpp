@@ -386,9 +386,6 @@ SavedCharge saveCharge(db::Connection& c, const ChargeRequest& request, QString&
             addRequest(false);
         }
     }
-    if (rules.updatesReceivable)
-        c.callProcedure(QStringLiteral("Billing..sp_Pars_UpdateReceivableOtherInfo"), {idNum, QStringLiteral("0")});
-
     // The numbers as the last statements: the counters, which every workstation draws from,
     // stay locked only from here to the commit.
     if (!request.cashBasis)
@@ -399,6 +396,9 @@ SavedCharge saveCharge(db::Connection& c, const ChargeRequest& request, QString&
             numbers.assign(requestNums.at(i), QString::number(first + i));
     }
     numbers.apply(c);
+    // The receivable finds the account's late charges by their slips' numbers.
+    if (rules.updatesReceivable)
+        c.callProcedure(QStringLiteral("Billing..sp_Pars_UpdateReceivableOtherInfo"), {idNum, QStringLiteral("0")});
     transaction.commit();
 
     saved.chargeSlip = numbers.numberOf(slip);

@@ -251,6 +251,23 @@ QHash<QString, QString> examFormTypes(db::Connection& c, const ChargeRequest& re
     return formTypes;
 }
 
+// Draws the slip (when the save has one) and the request numbers, and puts them in their
+// stand-ins' places. These are the save's last statements: the counters, which every
+// workstation draws from, stay locked only from here to the commit.
+template <typename TakeSlip>
+void drawNumbers(db::Connection& c, hospitaldb::NumbersDrawnLast& numbers, const QString& slip, const QStringList& requestNums,
+                 TakeSlip takeSlip)
+{
+    if (!slip.isEmpty())
+        numbers.assign(slip, takeSlip());
+    if (!requestNums.isEmpty()) {
+        const qint64 first = takeRequestNumbers(c, requestNums.size());
+        for (qsizetype i = 0; i < requestNums.size(); ++i)
+            numbers.assign(requestNums.at(i), QString::number(first + i));
+    }
+    numbers.apply(c);
+}
+
 SavedCharge saveCharge(db::Connection& c, const ChargeRequest& request, QString& formType, const SaveRules& rules)
 {
     const QString department = gblRevenueID.isEmpty() ? QStringLiteral("HS") : gblRevenueID;
@@ -386,16 +403,7 @@ SavedCharge saveCharge(db::Connection& c, const ChargeRequest& request, QString&
             addRequest(false);
         }
     }
-    // The numbers as the last statements: the counters, which every workstation draws from,
-    // stay locked only from here to the commit.
-    if (!request.cashBasis)
-        numbers.assign(slip, takeChargeSlip(c, request.clientName, department, rules));
-    if (!requestNums.isEmpty()) {
-        const qint64 first = takeRequestNumbers(c, requestNums.size());
-        for (qsizetype i = 0; i < requestNums.size(); ++i)
-            numbers.assign(requestNums.at(i), QString::number(first + i));
-    }
-    numbers.apply(c);
+    drawNumbers(c, numbers, slip, requestNums, [&] { return takeChargeSlip(c, request.clientName, department, rules); });
     // The receivable finds the account's late charges by their slips' numbers.
     if (rules.updatesReceivable)
         c.callProcedure(QStringLiteral("Billing..sp_Pars_UpdateReceivableOtherInfo"), {idNum, QStringLiteral("0")});

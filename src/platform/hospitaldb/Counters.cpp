@@ -51,8 +51,9 @@ qint64 nextStoredNumber(db::Connection& connection, const QString& counter, cons
 
 QString NumbersDrawnLast::standIn()
 {
-    // 64 random bits: two saves at once never write the same stand-in.
-    const QString standIn = QLatin1Char('~') + QString::number(QRandomGenerator::global()->generate64(), 16).rightJustified(16, QLatin1Char('0'));
+    // 64 random bits: no two saves running at once write the same stand-in.
+    const QString standIn = QLatin1Char('~')
+                          + QString::number(QRandomGenerator::global()->generate64(), 16).rightJustified(16, QLatin1Char('0'));
     m_standIns << standIn;
     return standIn;
 }

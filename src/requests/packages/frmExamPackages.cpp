@@ -6,7 +6,6 @@
 #include "platform/suite/clsPatientSearch.h"
 #include "platform/ui/FormBehaviour.h"
 #include "platform/ui/Prompts.h"
-#include "records/RequestStatus.h"
 #include "records/clsLogBook.h"
 #include "records/ResultForms.h"
 #include "shared/Connections.h"

@@ -45,8 +45,7 @@ void checkWalkInPatient(db::Connection& c, const WalkInPatient& patient)
 {
     const QString values[] = {patient.lastName, patient.firstName, patient.middleName, patient.house, patient.barangay, patient.age};
     for (std::size_t i = 0; i < std::size(kFields); ++i)
-        hospitaldb::checkLength(kPatientTable, QString::fromLatin1(kFields[i].column), values[i],
-                                        QString::fromLatin1(kFields[i].caption));
+        hospitaldb::checkLength(kPatientTable, QString::fromLatin1(kFields[i].column), values[i], QString::fromLatin1(kFields[i].caption));
     checkBirthDate(patient.birthDate, c.serverNow().date());
     checkAge(patient.age);
 }

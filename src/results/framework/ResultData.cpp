@@ -133,4 +133,29 @@ FormMarks formMarks(db::Connection& c, const QString& request)
             optionalInt(c.scalar(QStringLiteral("SELECT isVenous FROM Cardio..VOKT_VenousDuplex_formtype WHERE Requestnum = ?"), {request}))};
 }
 
+db::RecordSet codedValues(db::Connection& c, bool byDescription)
+{
+    const QString select = QStringLiteral("SELECT Code, Description, Interpretation FROM Build_File..tbcoHSNormalValues");
+    return c.openRecordset(byDescription ? select + QStringLiteral(" ORDER BY Description") : select);
+}
+
+db::RecordSet codedValue(db::Connection& c, const QString& code)
+{
+    return c.openRecordset(QStringLiteral("SELECT Code, Description, Interpretation FROM Build_File..tbcoHSNormalValues WHERE Code = ?"), {code});
+}
+
+void deleteCodedValue(db::Connection& c, const QString& code)
+{
+    c.execute(QStringLiteral("DELETE FROM Build_File..tbcoHSNormalValues WHERE Code = ?"), {code});
+}
+
+PhysicalExamFindings physicalExamFindings(db::Connection& c, const QString& admission)
+{
+    db::RecordSet exam = c.openRecordset(
+        QStringLiteral("SELECT ECGFindings, ECGFindingsNote FROM Register..tbphysicalExamination WHERE Idnum = ?"), {admission});
+    if (exam.isEmpty())
+        return {};
+    return {true, exam.text(QStringLiteral("ECGFindings")), exam.text(QStringLiteral("ECGFindingsNote"))};
+}
+
 } // namespace cardio::results::data

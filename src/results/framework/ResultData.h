@@ -57,4 +57,17 @@ struct FormMarks {
 };
 FormMarks formMarks(db::Connection& c, const QString& request);
 
+// The coded interpretations (columns Code, Description, Interpretation), in stored order or
+// by description; one of them by its code (an empty set when none).
+db::RecordSet codedValues(db::Connection& c, bool byDescription);
+db::RecordSet codedValue(db::Connection& c, const QString& code);
+void deleteCodedValue(db::Connection& c, const QString& code);
+
+// The ECG findings of an admission's physical examination; not found without a row.
+struct PhysicalExamFindings {
+    bool found = false;
+    QString findings, note;
+};
+PhysicalExamFindings physicalExamFindings(db::Connection& c, const QString& admission);
+
 } // namespace cardio::results::data

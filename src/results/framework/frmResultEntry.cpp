@@ -3,7 +3,6 @@
 #include "login/RecordGrid.h"
 #include "platform/ui/FormBehaviour.h"
 #include "platform/ui/Prompts.h"
-#include "records/RequestStatus.h"
 #include "records/clsLogBook.h"
 #include "shared/Connections.h"
 #include "shared/Globals.h"

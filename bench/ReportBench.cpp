@@ -52,7 +52,7 @@ void toPdf(benchmark::State& state, const char* name, const QVariantList& values
     for (auto _ : state) {
         const auto document = opened(name, values)->render();
         report::exportPdf(*document, out.filePath(QStringLiteral("report.pdf")));
-        state.counters["pages"] = document->pageCount();
+        state.counters["pages"] = document->pages();
     }
 }
 
@@ -61,7 +61,7 @@ void toFirstPage(benchmark::State& state, const char* name, const QVariantList& 
     for (auto _ : state) {
         bool whole = false;
         const auto document = opened(name, values)->renderFirstPage(whole);
-        benchmark::DoNotOptimize(document->pageCount());
+        benchmark::DoNotOptimize(document->pages());
     }
 }
 

@@ -347,7 +347,7 @@ qint64 report(const char* name, const QVariantList& values, Database database, S
         static QTemporaryDir out;
         auto document = opened->render();
         report::exportPdf(*document, out.filePath(QStringLiteral("report.pdf")));
-        return document->pageCount();
+        return document->pages();
     }
     bool whole = false;
     auto firstPage = opened->renderFirstPage(whole);

@@ -225,7 +225,7 @@ QString described(const test::RtfCell& cell)
     return out;
 }
 
-std::unique_ptr<QTextDocument> formattedSlip()
+std::unique_ptr<report::ReportDocument> formattedSlip()
 {
     report::Report slip(ReportTemplate::load(test::testTemplate(QStringLiteral("Formatted.rpt"))));
     slip.setHospitalName(QStringLiteral("DEMO HEART CENTER"));

@@ -2,13 +2,10 @@
 #include "platform/text/RichTextCodec.h"
 #include "platform/reportengine/ReportError.h"
 #include "platform/reportengine/ReportExport.h"
-#include "platform/reportengine/ReportPages.h"
+#include "platform/reportengine/ReportDocument.h"
 
-#include <QFont>
 #include <QLocale>
-#include <QTextDocument>
 #include <QRegularExpression>
-#include <QTextFrame>
 
 #include <kainjow/mustache.hpp>
 
@@ -265,13 +262,6 @@ void bindDays(QHash<QString, QVariant>& bound, const QString& name, const QVaria
 
 } // namespace
 
-QSizeF documentPageSize(const QPageLayout& layout)
-{
-    // Documents lay out at 96 pixels an inch; printing scales them to the device.
-    const QSizeF points = layout.fullRect(QPageLayout::Point).size();
-    return points * (96.0 / 72.0);
-}
-
 std::shared_ptr<Report> Report::open(const QString& path)
 {
     return std::make_shared<Report>(ReportTemplate::load(path));
@@ -393,41 +383,21 @@ QString Report::renderLayout(bool typedValues, int rowLimit, bool* cut) const
     return html.remove(unescapedKind);
 }
 
-std::unique_ptr<QTextDocument> Report::render() const
+std::unique_ptr<ReportDocument> Report::render() const
 {
-    return paged(renderLayout(true));
+    return std::make_unique<ReportDocument>(renderLayout(true), m_template.pageLayout());
 }
 
-std::unique_ptr<QTextDocument> Report::renderFirstPage(bool& whole) const
+std::unique_ptr<ReportDocument> Report::renderFirstPage(bool& whole) const
 {
     // About a page of rows at the usual print size, doubled while the first page is not full.
     for (int rows = 64;; rows *= 2) {
         bool cut = false;
-        auto document = paged(renderLayout(true, rows, &cut));
+        auto document = std::make_unique<ReportDocument>(renderLayout(true, rows, &cut), m_template.pageLayout());
         whole = !cut;
-        if (whole || document->pageCount() > 1)
+        if (whole || document->pages() > 1)
             return document;
     }
-}
-
-std::unique_ptr<QTextDocument> Report::paged(const QString& layout) const
-{
-    const QString html = withTableHeaders(layout);
-    auto document = std::make_unique<QTextDocument>();
-    const QPageLayout page = m_template.pageLayout();
-    document->setDefaultFont(QFont(QStringLiteral("DejaVu Sans"), 10));
-    document->setDocumentMargin(0);
-    document->setPageSize(documentPageSize(page));
-    document->setHtml(html);
-    QTextFrameFormat frame = document->rootFrame()->frameFormat();
-    const QMarginsF margins = page.margins(QPageLayout::Point) * (96.0 / 72.0);
-    frame.setLeftMargin(margins.left());
-    frame.setRightMargin(margins.right());
-    frame.setTopMargin(margins.top());
-    frame.setBottomMargin(margins.bottom());
-    document->rootFrame()->setFrameFormat(frame);
-    keepWordsAndRowsWhole(*document);
-    return document;
 }
 
 } // namespace cardio::report

@@ -1,4 +1,5 @@
 #include "platform/reportengine/ReportExport.h"
+#include "platform/reportengine/ReportDocument.h"
 #include "platform/reportengine/ReportError.h"
 #include "platform/text/RichTextCodec.h"
 
@@ -198,7 +199,7 @@ QList<GridRow> documentGrid(const QTextDocument& document)
     return rows;
 }
 
-void exportPdf(const QTextDocument& document, const QString& path)
+void exportPdf(const ReportDocument& document, const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
@@ -206,10 +207,10 @@ void exportPdf(const QTextDocument& document, const QString& path)
     {
         QPdfWriter writer(&file);
         // The document carries its own margins: the page is printed edge to edge.
-        const QSizeF points = document.pageSize() * (72.0 / 96.0);
+        const QSizeF points = document.paperSize() * (72.0 / 96.0);
         writer.setPageLayout(QPageLayout(QPageSize(points, QPageSize::Point), QPageLayout::Portrait, QMarginsF()));
         writer.setResolution(300);
-        document.print(&writer);
+        document.printPages(writer);
     }
     file.close();
     if (file.error() != QFileDevice::NoError)

@@ -9,6 +9,8 @@ class QTextDocument;
 
 namespace cardio::report {
 
+class ReportDocument;
+
 // The text of a rendered report as rows of cells, as the exports write it: a paragraph is
 // a row of one cell; a table gives one row per table row and one cell per column (a cell
 // that another spans is empty).
@@ -36,7 +38,7 @@ struct GridRow {
 QList<GridRow> documentGrid(const QTextDocument& document);
 
 // Each export writes a real file of its kind or throws ReportError.
-void exportPdf(const QTextDocument& document, const QString& path);
+void exportPdf(const ReportDocument& document, const QString& path);
 // An Office Open XML workbook, one cell per grid cell: the report's numbers and dates as
 // numbers and dates in the report's formats, everything else (identifiers too) as text.
 void exportSpreadsheet(const QTextDocument& document, const QString& path);

@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 
 #include <kainjow/mustache.hpp>
+#include <unordered_map>
 
 namespace cardio::report {
 
@@ -18,7 +19,8 @@ using Data = kainjow::mustache::data;
 std::string utf8(const QString& text) { return text.toStdString(); }
 
 // Names in layouts are matched without regard to case, like the database's columns: the
-// data is stored under lower-case keys and every name looked up is lowered.
+// data is stored under lower-case keys and every name looked up is lowered. A layout looks
+// the same few names up once per row, so each name's lowered parts are kept.
 class LowerCaseContext : public kainjow::mustache::basic_context<std::string> {
 public:
     explicit LowerCaseContext(const Data* root) { m_items.push_back(root); }
@@ -28,11 +30,11 @@ public:
     {
         if (name == ".")
             return m_items.front();
-        const QStringList parts = QString::fromStdString(name).toLower().split(QLatin1Char('.'));
+        const std::vector<std::string>& parts = partsOf(name);
         for (const Data* item : m_items) {
             const Data* found = item;
-            for (const QString& part : parts) {
-                found = found->is_object() ? found->get(utf8(part)) : nullptr;
+            for (const std::string& part : parts) {
+                found = found->is_object() ? found->get(part) : nullptr;
                 if (!found)
                     break;
             }
@@ -44,7 +46,20 @@ public:
     const Data* get_partial(const std::string&) const override { return nullptr; }
 
 private:
+    const std::vector<std::string>& partsOf(const std::string& name) const
+    {
+        auto it = m_parts.find(name);
+        if (it == m_parts.end()) {
+            std::vector<std::string> parts;
+            for (const QString& part : QString::fromStdString(name).toLower().split(QLatin1Char('.')))
+                parts.push_back(utf8(part));
+            it = m_parts.emplace(name, std::move(parts)).first;
+        }
+        return it->second;
+    }
+
     std::vector<const Data*> m_items;
+    mutable std::unordered_map<std::string, std::vector<std::string>> m_parts;
 };
 
 QString plainText(const QVariant& value)

@@ -83,81 +83,69 @@ private:
             m_breakNext = true;
     }
 
-    // Where the cells of a row begin and end, their padding and borders included.
-    struct RowExtent {
-        double top = 0;
-        double bottom = 0;
-        int lastRow = 0;   // the last row that a cell of this row spans
-    };
-    RowExtent rowExtent(const QTextTable& table, int row) const
+    // The rows of a table in groups that no cell spans across: the first row of each.
+    static QList<int> rowGroups(const QTextTable& table)
     {
-        const QTextTableFormat format = table.format();
-        RowExtent extent{1e300, -1e300, row};
-        for (int c = 0; c < table.columns(); ++c) {
-            const QTextTableCell cell = table.cellAt(row, c);
-            if (cell.column() != c)
-                continue;
-            extent.lastRow = std::max(extent.lastRow, cell.row() + cell.rowSpan() - 1);
-            const QTextTableCellFormat cellFormat = cell.format().toTableCellFormat();
-            auto edge = [&](QTextFormat::Property padding, QTextFormat::Property border) {
-                return (cellFormat.hasProperty(padding) ? cellFormat.doubleProperty(padding) : format.cellPadding())
-                       + (cellFormat.hasProperty(border) ? cellFormat.doubleProperty(border) : format.border());
-            };
-            if (cell.row() == row) {
-                const QTextBlock first = cell.firstCursorPosition().block();
-                extent.top = std::min(extent.top, m_layout.blockBoundingRect(first).top() - first.blockFormat().topMargin()
-                                                      - edge(QTextFormat::TableCellTopPadding, QTextFormat::TableCellTopBorder));
-            }
-            if (cell.row() + cell.rowSpan() - 1 == row) {
-                const QTextBlock last = cell.lastCursorPosition().block();
-                extent.bottom = std::max(extent.bottom, m_layout.blockBoundingRect(last).bottom() + last.blockFormat().bottomMargin()
-                                                            + edge(QTextFormat::TableCellBottomPadding, QTextFormat::TableCellBottomBorder));
-            }
+        QList<int> firsts;
+        for (int r = 0; r < table.rows(); ++r) {
+            bool spanned = false;
+            for (int c = 0; r > 0 && c < table.columns() && !spanned; ++c)
+                spanned = table.cellAt(r, c) == table.cellAt(r - 1, c);
+            if (!spanned)
+                firsts << r;
         }
-        return extent;
+        return firsts;
     }
 
-    // A row (with the rows its cells span) is a stretch from the middle of the space above it
-    // to the middle of the space below it, so that each page shows the borders of its own rows.
-    // The header rows go with the first row after them, and a table on from the page before
-    // shows them again.
+    // Where the cells of a row begin: the top of its first cell's text, less the block's margin
+    // and the cell's padding and border. Cells take the table's padding and border, and are
+    // aligned to their top, as the layouts set them.
+    double rowTop(const QTextTable& table, int row) const
+    {
+        const QTextBlock first = table.document()->findBlock(table.cellAt(row, 0).firstPosition());
+        return m_layout.blockBoundingRect(first).top() - first.blockFormat().topMargin() - table.format().cellPadding() - table.format().border();
+    }
+
+    // Where the cells of the rows from one to the last end: the bottom of the tallest.
+    double rowsBottom(const QTextTable& table, int from) const
+    {
+        double bottom = 0;
+        for (int r = from; r < table.rows(); ++r)
+            for (int c = 0; c < table.columns(); ++c) {
+                const QTextBlock last = table.document()->findBlock(table.cellAt(r, c).lastPosition());
+                bottom = std::max(bottom, m_layout.blockBoundingRect(last).bottom() + last.blockFormat().bottomMargin());
+            }
+        return bottom + table.format().cellPadding() + table.format().border();
+    }
+
+    // A group of rows is a stretch from the middle of the space above it to the middle of the
+    // space below it, so that each page shows the borders of its own rows. The header rows go
+    // with the first group after them, and a table on from the page before shows them again.
     void addTable(const QTextTable& table)
     {
         const QTextTableFormat format = table.format();
-        const bool breakBefore = format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore;
-        QList<RowExtent> rows;
-        for (int r = 0; r < table.rows();) {
-            RowExtent group = rowExtent(table, r);
-            for (int s = r + 1; s <= group.lastRow && s < table.rows(); ++s) {
-                const RowExtent spanned = rowExtent(table, s);
-                group.top = std::min(group.top, spanned.top);
-                group.bottom = std::max(group.bottom, spanned.bottom);
-                group.lastRow = std::max(group.lastRow, spanned.lastRow);
-            }
-            rows << group;
-            r = group.lastRow + 1;
-        }
-        if (rows.isEmpty())
+        const QList<int> groups = rowGroups(table);
+        if (groups.isEmpty())
             return;
         const double outside = format.border() + format.cellSpacing() + format.padding();
-        QList<double> cuts{rows.first().top - outside};
-        for (qsizetype i = 1; i < rows.size(); ++i)
-            cuts << (rows[i - 1].bottom + rows[i].top) / 2;
-        cuts << rows.last().bottom + outside;
+        QList<double> cuts{rowTop(table, 0) - outside};
+        for (qsizetype g = 1; g < groups.size(); ++g)
+            cuts << rowTop(table, groups[g]) - format.cellSpacing() / 2;
+        cuts << rowsBottom(table, groups.last()) + outside;
+        auto lastRow = [&](qsizetype g) { return g + 1 < groups.size() ? groups[g + 1] - 1 : table.rows() - 1; };
 
-        // The header: the groups of rows within the header rows.
+        // The header: the groups within the header rows, unless they are the whole table.
         qsizetype header = 0;
-        while (header < rows.size() && rows[header].lastRow < format.headerRowCount())
+        while (header < groups.size() && lastRow(header) < format.headerRowCount())
             ++header;
-        if (header == rows.size())
+        if (header == groups.size())
             header = 0;
-        const double headerTop = cuts.first();
-        const double headerBottom = header > 0 ? cuts[header] : headerTop;
-        for (qsizetype i = header; i < rows.size(); ++i) {
-            const bool first = i == header;
+        const bool breakBefore = format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore;
+        for (qsizetype g = header; g < groups.size(); ++g) {
             // The first stretch holds the header rows themselves.
-            addRow(table, first ? cuts.first() : cuts[i], cuts[i + 1], first ? 0 : rows[i - 1].lastRow + 1, rows[i].lastRow,
-                   first && breakBefore, first ? 0 : headerTop, first ? 0 : headerBottom);
+            const bool first = g == header;
+            addRow(table, first ? cuts.first() : cuts[g], cuts[g + 1], first ? 0 : groups[g], lastRow(g), first && breakBefore,
+                   first ? 0 : cuts.first(), first ? 0 : cuts[header]);
         }
         if (format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysAfter)
             m_breakNext = true;

@@ -194,7 +194,7 @@ public:
     QString saveFileName(const QString&, const QString&, const QString&) override { return {}; }
     QString openFileName(const QString&, const QString&, const QString&) override { return {}; }
     void setBusy(bool) override {}
-    bool print(const QTextDocument&) override { return true; }
+    bool print(const ui::PagedDocument&) override { return true; }
 };
 
 // The program's settings point at the connection, as the slip search opens its own from them.

@@ -205,13 +205,18 @@ Data layoutValue(const QVariant& value, const Format* format, bool typed)
     return Data(utf8(shown));
 }
 
-std::string escapeTyped(const std::string& text)
+// A typed value becomes a span marked as one, its kind kept aside in the order shown. The
+// marks of consecutive values alternate, so that two side by side stay two runs of text; a
+// mark of its own for each value would give the document a format per value, which slows
+// its layout and painting.
+std::string escapeTyped(const std::string& text, QStringList& kinds)
 {
     const QString value = QString::fromStdString(text);
     const qsizetype end = value.indexOf(typedEnd);
     if (!value.startsWith(typedStart) || end < 0)
         return kainjow::mustache::html_escape(text);
-    return "<span title=\"" + kainjow::mustache::html_escape(utf8(TypedValueTip + value.mid(1, end - 1))) + "\">"
+    kinds << value.mid(1, end - 1);
+    return "<span title=\"" + utf8(TypedValueTip + QString::number((kinds.size() - 1) % 2)) + "\">"
            + kainjow::mustache::html_escape(utf8(value.mid(end + 1))) + "</span>";
 }
 
@@ -312,10 +317,10 @@ std::optional<QVariant> Report::parameterValue(int index) const
 
 QString Report::renderHtml() const
 {
-    return renderLayout(false);
+    return renderLayout(nullptr);
 }
 
-QString Report::renderLayout(bool typedValues, int rowLimit, bool* cut) const
+QString Report::renderLayout(QStringList* typedValues, int rowLimit, bool* cut) const
 {
     const auto& formats = m_template.formats();
     auto formatOf = [&](const QString& key) -> const Format* {
@@ -335,7 +340,7 @@ QString Report::renderLayout(bool typedValues, int rowLimit, bool* cut) const
         bound.insert(fields[i].name.toLower(), value);
         if (fields[i].type == ParameterType::Date)
             bindDays(bound, fields[i].name.toLower(), value);
-        root.set(utf8(fields[i].name.toLower()), layoutValue(value, formatOf(fields[i].name), typedValues));
+        root.set(utf8(fields[i].name.toLower()), layoutValue(value, formatOf(fields[i].name), typedValues != nullptr));
     }
 
     const auto connection = m_connection.lock();
@@ -364,7 +369,7 @@ QString Report::renderLayout(bool typedValues, int rowLimit, bool* cut) const
         for (size_t r = 0; r < items.size(); ++r) {
             const QVariantList& row = rows.rows()[r];
             for (int c = 0; c < row.size(); ++c)
-                items[r].set(keys[size_t(c)], layoutValue(row[c], columnFormats[c], typedValues));
+                items[r].set(keys[size_t(c)], layoutValue(row[c], columnFormats[c], typedValues != nullptr));
         }
         root.set(utf8(set.name.toLower()), Data(Data::type::list));
         const_cast<kainjow::mustache::list&>(root.get(utf8(set.name.toLower()))->list_value()).swap(items);
@@ -385,12 +390,12 @@ QString Report::renderLayout(bool typedValues, int rowLimit, bool* cut) const
                 sum += plainText(row[column]).toDouble();
             value = sum;
         }
-        root.set(utf8(total.name.toLower()), layoutValue(value, formatOf(total.name), typedValues));
+        root.set(utf8(total.name.toLower()), layoutValue(value, formatOf(total.name), typedValues != nullptr));
     }
 
     kainjow::mustache::mustache layout(utf8(m_template.layout()));
     if (typedValues)
-        layout.set_custom_escape(escapeTyped);
+        layout.set_custom_escape([typedValues](const std::string& text) { return escapeTyped(text, *typedValues); });
     LowerCaseContext context(&root);
     QString html = QString::fromStdString(layout.render(context));
     // A typed value placed without escaping shows its text only.
@@ -400,7 +405,9 @@ QString Report::renderLayout(bool typedValues, int rowLimit, bool* cut) const
 
 std::unique_ptr<ReportDocument> Report::render() const
 {
-    return std::make_unique<ReportDocument>(renderLayout(true), m_template.pageLayout());
+    QStringList typedValues;
+    const QString html = renderLayout(&typedValues);
+    return std::make_unique<ReportDocument>(html, m_template.pageLayout(), typedValues);
 }
 
 std::unique_ptr<ReportDocument> Report::renderFirstPage(bool& whole) const
@@ -408,7 +415,9 @@ std::unique_ptr<ReportDocument> Report::renderFirstPage(bool& whole) const
     // About a page of rows at the usual print size, doubled while the first page is not full.
     for (int rows = 64;; rows *= 2) {
         bool cut = false;
-        auto document = std::make_unique<ReportDocument>(renderLayout(true, rows, &cut), m_template.pageLayout());
+        QStringList typedValues;
+        const QString html = renderLayout(&typedValues, rows, &cut);
+        auto document = std::make_unique<ReportDocument>(html, m_template.pageLayout(), typedValues);
         whole = !cut;
         if (whole || document->pages() > 1)
             return document;

@@ -45,10 +45,11 @@ public:
     std::unique_ptr<ReportDocument> renderFirstPage(bool& whole) const;
 
 private:
-    // With typed values, numbers and dates carry their value and spreadsheet format into
-    // the rendered document (TypedValueTip). The layout receives at most `rowLimit` rows of
-    // each data set (every row when negative); `cut` tells whether a set had more.
-    QString renderLayout(bool typedValues, int rowLimit = -1, bool* cut = nullptr) const;
+    // With a list of typed values, numbers and dates are marked in the HTML (TypedValueTip)
+    // and their kinds, formats and values listed in the order shown, for ReportDocument. The
+    // layout receives at most `rowLimit` rows of each data set (every row when negative);
+    // `cut` tells whether a set had more.
+    QString renderLayout(QStringList* typedValues, int rowLimit = -1, bool* cut = nullptr) const;
 
     ReportTemplate m_template;
     QString m_hospitalName;

@@ -1,4 +1,5 @@
 #include "platform/reportengine/ReportDocument.h"
+#include "platform/reportengine/ReportExport.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFont>
@@ -190,7 +191,7 @@ private:
 
 } // namespace
 
-ReportDocument::ReportDocument(const QString& html, const QPageLayout& paper)
+ReportDocument::ReportDocument(const QString& html, const QPageLayout& paper, const QStringList& typedValues)
 {
     // Documents lay out at 96 pixels an inch; printing scales them to the device.
     m_paper = paper.fullRect(QPageLayout::Point).size() * (96.0 / 72.0);
@@ -203,6 +204,7 @@ ReportDocument::ReportDocument(const QString& html, const QPageLayout& paper)
     // No page height: the text is laid out once, as one long page.
     setPageSize(QSizeF(m_paper.width(), -1));
     setHtml(withTableHeaders(html));
+    placeTypedValues(typedValues);
     QTextFrameFormat frame = rootFrame()->frameFormat();
     frame.setLeftMargin(m_margins.left());
     frame.setRightMargin(m_margins.right());
@@ -236,6 +238,24 @@ ReportDocument::ReportDocument(const QString& html, const QPageLayout& paper)
     for (qsizetype i = 0; i + 1 < m_pages.size(); ++i)
         m_pages[i].bottom = m_pages[i + 1].top;
     m_pages.last().bottom = std::max(m_pages.last().top, documentLayout()->documentSize().height());
+}
+
+// The marked runs of text take the kinds in order. A marked value that the HTML does not show
+// (inside a tag, say) is passed over by the alternation of the marks.
+void ReportDocument::placeTypedValues(const QStringList& kinds)
+{
+    int next = 0;
+    for (QTextBlock block = begin(); block.isValid() && next < kinds.size(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd() && next < kinds.size(); ++it) {
+            const QString tip = it.fragment().charFormat().toolTip();
+            if (!tip.startsWith(TypedValueTip))
+                continue;
+            const int mark = QStringView(tip).mid(TypedValueTip.size()).toInt();
+            if (next % 2 != mark)
+                ++next;
+            if (next < kinds.size())
+                m_typedValues.insert(it.fragment().position(), kinds[next++]);
+        }
 }
 
 int ReportDocument::pageOf(double y) const

@@ -1,8 +1,10 @@
 #pragma once
 #include "platform/ui/PagedDocument.h"
 
+#include <QHash>
 #include <QList>
 #include <QPageLayout>
+#include <QStringList>
 
 class QPainter;
 
@@ -16,8 +18,9 @@ namespace cardio::report {
 class ReportDocument : public ui::PagedDocument {
 public:
     // Lines wrap at word boundaries only, so that a column is never narrower than its longest
-    // word. A leading row of header cells (<th>) of a table is its header.
-    ReportDocument(const QString& html, const QPageLayout& paper);
+    // word. A leading row of header cells (<th>) of a table is its header. `typedValues` are the
+    // kinds of the numbers and dates the HTML marks, in their order (Report::renderLayout).
+    ReportDocument(const QString& html, const QPageLayout& paper, const QStringList& typedValues = {});
 
     QSizeF paperSize() const override { return m_paper; }
     int pages() const override { return int(m_pages.size()); }
@@ -27,7 +30,12 @@ public:
     void drawPage(QPainter& painter, int page) const;
     void printPages(QPagedPaintDevice& device, int first = 0, int last = -1) const override;
 
+    // The kind, format and value of the number or date whose text starts at a position
+    // ("n|#,##0.00|1234.5"); empty for any other text.
+    QString typedValueAt(int position) const { return m_typedValues.value(position); }
+
 private:
+    void placeTypedValues(const QStringList& kinds);
     // The slice of the laid-out text that a page shows, from `top` to `bottom`, below the slice
     // of its table's header rows when `headerBottom` is past `headerTop`.
     struct Page {
@@ -41,6 +49,7 @@ private:
     QSizeF m_paper;
     QMarginsF m_margins;
     QList<Page> m_pages;
+    QHash<int, QString> m_typedValues;   // by the position where their text starts
 };
 
 } // namespace cardio::report

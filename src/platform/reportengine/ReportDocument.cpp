@@ -68,17 +68,29 @@ private:
         m_list << stretch;
     }
 
-    // Each line of a paragraph is a stretch.
-    void addBlock(const QTextBlock& block)
+    // Where each line of a paragraph lies: its top and bottom.
+    QList<std::pair<double, double>> linesOf(const QTextBlock& block) const
     {
+        QList<std::pair<double, double>> lines;
         const QTextLayout* text = block.layout();
-        if (!text || text->lineCount() == 0)
-            return;
-        const QTextBlockFormat format = block.blockFormat();
+        if (!text)
+            return lines;
         const double top = m_layout.blockBoundingRect(block).top() - text->boundingRect().top();
         for (int i = 0; i < text->lineCount(); ++i) {
             const QTextLine line = text->lineAt(i);
-            add({top + line.y(), top + line.y() + line.height()}, i == 0 && (format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore));
+            lines.append({top + line.y(), top + line.y() + line.height()});
+        }
+        return lines;
+    }
+
+    // Each line of a paragraph is a stretch.
+    void addBlock(const QTextBlock& block)
+    {
+        const QTextBlockFormat format = block.blockFormat();
+        bool first = true;
+        for (const auto& [top, bottom] : linesOf(block)) {
+            add({top, bottom}, first && (format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore));
+            first = false;
         }
         if (format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysAfter)
             m_breakNext = true;
@@ -162,12 +174,8 @@ private:
         QList<std::pair<double, double>> lines;
         const int from = table.cellAt(firstRow, 0).firstPosition();
         const int to = table.cellAt(lastRow, table.columns() - 1).lastPosition();
-        for (QTextBlock block = table.document()->findBlock(from); block.isValid() && block.position() <= to; block = block.next()) {
-            const QTextLayout* text = block.layout();
-            const double blockTop = m_layout.blockBoundingRect(block).top() - text->boundingRect().top();
-            for (int i = 0; i < text->lineCount(); ++i)
-                lines.append({blockTop + text->lineAt(i).y(), blockTop + text->lineAt(i).y() + text->lineAt(i).height()});
-        }
+        for (QTextBlock block = table.document()->findBlock(from); block.isValid() && block.position() <= to; block = block.next())
+            lines << linesOf(block);
         std::sort(lines.begin(), lines.end());
         // Lines that overlap (side by side in two cells) are one stretch.
         double start = top;

@@ -23,7 +23,7 @@ public:
     ReportDocument(const QString& html, const QPageLayout& paper, const QStringList& typedValues = {});
 
     QSizeF paperSize() const override { return m_paper; }
-    int pages() const override { return int(m_pages.size()); }
+    int pages() const { return int(m_pages.size()); }
     // The page (from 0) that shows a height of the laid-out text.
     int pageOf(double y) const;
     // Paints a page; the painter's origin is the paper's top left corner, in the document's pixels.

@@ -10,7 +10,6 @@ class PagedDocument : public QTextDocument {
 public:
     // A whole page, margins included, in the document's pixels (96 an inch).
     virtual QSizeF paperSize() const = 0;
-    virtual int pages() const = 0;
     // Paints the pages from `first` to `last` (counted from 0; -1: to the end) on a device whose
     // pages have the paper's size, one page of the device each.
     virtual void printPages(QPagedPaintDevice& device, int first = 0, int last = -1) const = 0;

@@ -9,6 +9,7 @@
 
 #include <optional>
 
+class QBoxLayout;
 class QComboBox;
 class QDateTimeEdit;
 class QGridLayout;
@@ -321,7 +322,10 @@ private:
     bool m_asksOnCancel = true;
     void buildHeader();
     void buildCommands();
-    void scrollWhatCannotFit();
+    void fitTheScreen();
+    bool placeDetailsBesidePatient(QBoxLayout* top);
+    bool placeHeaderBeside(QBoxLayout* top);
+    void scrollWhatCannotFit(QBoxLayout* top);
     void Form_Load();
     void loadPatient();
     void loadRequestDirect();

@@ -38,8 +38,8 @@ QLineEdit* newBox(const QString& name, bool readOnly = false)
     return box;
 }
 
-// Captioned boxes in two columns of three rows, as the header's information frames stand.
-// The patient's boxes in columns of three; each shows a date whole however narrow its window.
+// Captioned boxes in two columns of three rows, as the header's information frames stand; each
+// box shows a date whole however narrow its window.
 void addColumns(QGridLayout* grid, const QList<QPair<QString, QLineEdit*>>& boxes)
 {
     for (int i = 0; i < boxes.size(); ++i) {

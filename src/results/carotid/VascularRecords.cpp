@@ -7,8 +7,8 @@ namespace {
 // A column, or a run of numbered columns (name1 .. nameN) when last is not 0.
 struct Run {
     const char* name;
-    int first;
-    int last;
+    int first = 0;
+    int last = 0;
 };
 
 // The record of an exam whose values are all texts: the request number first, then every

@@ -145,8 +145,8 @@ struct PageDeclaration {
     QString button;
     QString caption;
     QList<Binding> values;   // in the order of the page's boxes
-    PageOpener open;
-    QStringList enterKeeps;  // values whose box keeps the focus on Enter
+    PageOpener open = {};
+    QStringList enterKeeps = {};  // values whose box keeps the focus on Enter
 };
 
 // The cells of a grid control, whatever control shows them (the result-entry grid, whose

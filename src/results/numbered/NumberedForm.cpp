@@ -448,11 +448,7 @@ void NumberedForm::examValues(ResultRecord& record)
 
 // The verifier goes to the result log of the plain request number, the verification time to
 // the form's own row.
-void NumberedForm::recordVerification(db::Connection& c, const QString& verifier)
-{
-    ResultForm::recordVerification(c, verifier);
-    stampVerified(c, rowKey());
-}
+void NumberedForm::verifiedBeside(db::Connection& c) { stampVerified(c, rowKey()); }
 
 void NumberedForm::saveBeside(db::Connection& c)
 {

@@ -1,5 +1,5 @@
 // Sixteen workstations saving ten-line in-patient requests at once on the database server,
-// beside pgbench running the same writes as one script per save, in the extended protocol
+// beside pgbench running the same statements as one script per save, in the extended protocol
 // with prepared statements as the program sends them.
 //
 //   CARDIO_BENCH_PGPORT=55512 build/bench/requests/bench_workstations
@@ -102,41 +102,62 @@ double percentile(const std::vector<double>& sorted, double share)
     return sorted.empty() ? 0 : sorted[std::min(sorted.size() - 1, size_t(share * double(sorted.size())))];
 }
 
-// One save's statements as a pgbench script: the same turns, counters, reads and rows, with the
-// values written in (numbers drawn by the counters carried by \gset).
+// One save's statements as a pgbench script: the same reads, rows, counters and renumbering,
+// with the values written in. The rows are written with stand-ins (unique per client, as only
+// one transaction of a client runs at a time); the numbers are drawn last, carried by \gset and
+// \set, and put in the stand-ins' places, as the program does.
 QString pgbenchScript(const db::Connection& c, const QString& admission)
 {
     auto sql = [&](const char* text) { return c.rewrite(QString::fromLatin1(text)); };
-    // The exams' form types are read first; each counter's turn is waited for before its
-    // first draw, as the program does.
+    auto standIn = [](const QString& what) { return QStringLiteral("'~' || :client_id || '-%1'").arg(what); };
     QString script;
     for (int i = 0; i < kLines; ++i)
         script += sql("SELECT FormType FROM Build_File..tbCoHsExam WHERE HsExamID = '%1';\n").arg(examCode(i));
-    script += QStringLiteral("BEGIN;\nSELECT LOCALTIMESTAMP(0);\nSELECT pg_advisory_xact_lock(hashtext('chargeslip'));\n");
-    script += sql("UPDATE Cardio..tbHrtCounters SET CounterValue = CounterValue + 1 WHERE CounterName = 'chargeslip' "
-                  "RETURNING CounterValue AS slip") + QStringLiteral(" \\gset\n");
+    script += QStringLiteral("BEGIN;\nSELECT LOCALTIMESTAMP(0);\n");
+    const QString slip = standIn(QStringLiteral("S"));
     for (int i = 0; i < kLines; ++i) {
-        const QString code = examCode(i), amount = QString::number(400 + i);
-        if (i == 0)
-            script += QStringLiteral("SELECT pg_advisory_xact_lock(hashtext('requestnum'));\n");
-        script += sql("UPDATE Cardio..tbHrtCounters SET CounterValue = CounterValue + 1 WHERE CounterName = 'requestnum' "
-                      "RETURNING CounterValue AS req") + QStringLiteral(" \\gset\n");
+        const QString code = examCode(i), amount = QString::number(400 + i), req = standIn(QString::number(i));
         script += sql("INSERT INTO Cardio..tbHrtMaster (HospNum, Idnum, RequestNum, ItemID, Amount, DoctorID, PatientType, Refnum, UserID, "
                       "NurseRequestNum, FormType, Quantity, PFFlag, ReaderID, ReaderFee, OutsideDoctor, RoomID, Remarks, RevenueID, "
-                      "TransDate, requeststatus) VALUES ('H0000001', '%1', :req, '%2', %3, 'D003', 'I', 'C' || :slip || 'H', 'BENCH', "
-                      ":req, 'A', 1, '0', '', 0, '', '', '', 'HS', LOCALTIMESTAMP(0), 'X');\n")
-                      .arg(admission, code, amount);
+                      "TransDate, requeststatus) VALUES ('H0000001', '%1', %4, '%2', %3, 'D003', 'I', %5, 'BENCH', "
+                      "%4, 'A', 1, '0', '', 0, '', '', '', 'HS', LOCALTIMESTAMP(0), 'X');\n")
+                      .arg(admission, code, amount, req, slip);
         script += sql("INSERT INTO Station..tbNurseLogBook (HospNum, IdNum, ItemID, Description, Amount, UserID, ProcessBy, ChargeSlip, "
                       "RevenueID, PatientType, RequestNum, Quantity, RequestDate, ProcessDate, RecordStatus) VALUES ('H0000001', '%1', "
-                      "'%2', 'BENCH EXAM', %3, 'BENCH', 'BENCH', 'C' || :slip || 'H', 'HS', 'I', :req, 1, LOCALTIMESTAMP(0), "
+                      "'%2', 'BENCH EXAM', %3, 'BENCH', 'BENCH', %5, 'HS', 'I', %4, 1, LOCALTIMESTAMP(0), "
                       "LOCALTIMESTAMP(0), 'X');\n")
-                      .arg(admission, code, amount);
+                      .arg(admission, code, amount, req, slip);
         script += sql("INSERT INTO Billing..tbBillDailyBill (PatientType, IdNum, HospNum, TransDate, RefNum, ItemID, Amount, RevenueID, "
                       "UserID, Quantity, DeptCode, ChargeType, DoctorID, OutsideDoctor, PackageID) VALUES ('I', '%1', (SELECT HospNum "
-                      "FROM Patient_Data..tbPatient WHERE IDNum = '%1'), LOCALTIMESTAMP(0), 'C' || :slip || 'H', '%2', %3, 'HS', "
+                      "FROM Patient_Data..tbPatient WHERE IDNum = '%1'), LOCALTIMESTAMP(0), %4, '%2', %3, 'HS', "
                       "'BENCH', 1, 'HS', 'D', 'D003', '', '');\n")
-                      .arg(admission, code, amount);
+                      .arg(admission, code, amount, slip);
     }
+    // Each counter's turn is waited for before its draw; the request numbers are drawn at once.
+    script += QStringLiteral("SELECT pg_advisory_xact_lock(hashtext('chargeslip'));\n");
+    script += sql("UPDATE Cardio..tbHrtCounters SET CounterValue = CounterValue + 1 WHERE CounterName = 'chargeslip' "
+                  "RETURNING CounterValue AS slip") + QStringLiteral(" \\gset\n");
+    script += QStringLiteral("SELECT pg_advisory_xact_lock(hashtext('requestnum'));\n");
+    script += sql("UPDATE Cardio..tbHrtCounters SET CounterValue = CounterValue + %1 WHERE CounterName = 'requestnum' "
+                  "RETURNING CounterValue AS last").arg(kLines) + QStringLiteral(" \\gset\n");
+    QStringList whens, standIns{slip};
+    whens << QStringLiteral("WHEN %1 THEN 'C' || :slip || 'H'").arg(slip);
+    for (int i = 0; i < kLines; ++i) {
+        script += QStringLiteral("\\set n%1 :last - %2\n").arg(i).arg(kLines - 1 - i);
+        whens << QStringLiteral("WHEN %1 THEN CAST(:n%2 AS VARCHAR(20))").arg(standIn(QString::number(i))).arg(i);
+        standIns << standIn(QString::number(i));
+    }
+    auto renumber = [&](const QString& table, const QString& key, QStringList columns) {
+        for (QString& column : columns)
+            column = QStringLiteral("%1 = CASE %1 %2 ELSE %1 END").arg(column, whens.join(QLatin1Char(' ')));
+        return c.rewrite(QStringLiteral("UPDATE %1 SET %2 WHERE %3 IN (%4);\n")
+                             .arg(table, columns.join(QStringLiteral(", ")), key, standIns.join(QStringLiteral(", "))));
+    };
+    script += renumber(QStringLiteral("Cardio..tbHrtMaster"), QStringLiteral("RequestNum"),
+                       {QStringLiteral("RequestNum"), QStringLiteral("Refnum"), QStringLiteral("NurseRequestNum")});
+    script += renumber(QStringLiteral("Station..tbNurseLogBook"), QStringLiteral("RequestNum"),
+                       {QStringLiteral("RequestNum"), QStringLiteral("ChargeSlip")});
+    script += renumber(QStringLiteral("Billing..tbBillDailyBill"), QStringLiteral("RefNum"), {QStringLiteral("RefNum")});
     return script + QStringLiteral("COMMIT;\n");
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/database/Connection.h"
 #include "platform/database/Money.h"
+#include "platform/hospitaldb/Counters.h"
 #include "requests/ChargeRates.h"
 #include "requests/clsPackage.h"
 #include "shared/Globals.h"
@@ -96,13 +97,32 @@ std::optional<QString> valueRefusal(const ChargeRequest& request)
     });
 }
 
-QString takeRequestNumber(db::Connection& c)
+// The first of count request numbers in a row.
+qint64 takeRequestNumbers(db::Connection& c, qsizetype count)
 {
-    db::RecordSet row = c.callProcedure(QStringLiteral("Cardio..sp_hrtgetrequestnum"));
+    db::RecordSet row = c.callProcedure(QStringLiteral("Cardio..sp_hrtgetrequestnum"), {qint64(count)});
     if (row.isEmpty())
         throw db::DatabaseError(QStringLiteral("No request number could be taken."));
-    return QString::number(row.value(QStringLiteral("RequestNum")).toLongLong());
+    return row.value(QStringLiteral("RequestNum")).toLongLong();
 }
+
+// Where the save's rows hold its slip and request numbers, by a column that holds a stand-in
+// in every row the save writes there.
+using NumberedRows = hospitaldb::NumbersDrawnLast::Rows;
+const NumberedRows kRequestRows{QStringLiteral("Cardio..tbHrtMaster"), QStringLiteral("RequestNum"),
+                                {QStringLiteral("RequestNum"), QStringLiteral("Refnum"), QStringLiteral("NurseRequestNum")}};
+const NumberedRows kBillRows{QStringLiteral("Billing..tbBillDailyBill"), QStringLiteral("RefNum"), {QStringLiteral("RefNum")}};
+const NumberedRows kNurseLogRows{QStringLiteral("Station..tbNurseLogBook"), QStringLiteral("RequestNum"),
+                                 {QStringLiteral("RequestNum"), QStringLiteral("ChargeSlip")}};
+// The ward's own rows that the save marks charged keep their numbers and take the slip.
+const NumberedRows kMarkedNurseRequests{QStringLiteral("Station..tbNurseCommunicationFile"), QStringLiteral("ChargeSlip"),
+                                        {QStringLiteral("ChargeSlip")}};
+const NumberedRows kMarkedNurseLogRows{QStringLiteral("Station..tbNurseLogBook"), QStringLiteral("ChargeSlip"),
+                                       {QStringLiteral("ChargeSlip")}};
+const NumberedRows kStockCardRows{QStringLiteral("Inventory..tbInvStockCard"), QStringLiteral("RequestNum"),
+                                  {QStringLiteral("RequestNum"), QStringLiteral("RefNum")}};
+const NumberedRows kRequestItemRows{QStringLiteral("Cardio..tbHrtRequestItems"), QStringLiteral("RequestNum"),
+                                    {QStringLiteral("RequestNum"), QStringLiteral("RefNum")}};
 
 enum class NurseRows { HsAndElExams, EveryExam, None };
 
@@ -213,8 +233,8 @@ std::optional<ChargeRefusal> checkChargeLines(const ChargeRequest& request)
 
 namespace {
 
-// The form type of each department exam among the saved lines, by code: read before the save
-// draws its first number, so that no read waits inside the turn at the counters.
+// The form type of each department exam among the saved lines, by code: read before the save's
+// transaction begins, so that the transaction holds its locks for its writes only.
 QHash<QString, QString> examFormTypes(db::Connection& c, const ChargeRequest& request, const QString& department)
 {
     QHash<QString, QString> formTypes;
@@ -229,6 +249,23 @@ QHash<QString, QString> examFormTypes(db::Connection& c, const ChargeRequest& re
             formTypes.insert(code, exam.text(QStringLiteral("FormType")));
     }
     return formTypes;
+}
+
+// Draws the slip (when the save has one) and the request numbers, and puts them in their
+// stand-ins' places. These are the save's last statements: the counters, which every
+// workstation draws from, stay locked only from here to the commit.
+template <typename TakeSlip>
+void drawNumbers(db::Connection& c, hospitaldb::NumbersDrawnLast& numbers, const QString& slip, const QStringList& requestNums,
+                 TakeSlip takeSlip)
+{
+    if (!slip.isEmpty())
+        numbers.assign(slip, takeSlip());
+    if (!requestNums.isEmpty()) {
+        const qint64 first = takeRequestNumbers(c, requestNums.size());
+        for (qsizetype i = 0; i < requestNums.size(); ++i)
+            numbers.assign(requestNums.at(i), QString::number(first + i));
+    }
+    numbers.apply(c);
 }
 
 SavedCharge saveCharge(db::Connection& c, const ChargeRequest& request, QString& formType, const SaveRules& rules)
@@ -251,9 +288,10 @@ SavedCharge saveCharge(db::Connection& c, const ChargeRequest& request, QString&
     SavedCharge saved;
     db::Transaction transaction(c);
     saved.serverDate = c.serverNow();
-    if (!request.cashBasis)
-        saved.chargeSlip = takeChargeSlip(c, request.clientName, department, rules);
-    const QString slip = saved.chargeSlip;
+    // The rows are written with stand-ins for the numbers, which are drawn last.
+    hospitaldb::NumbersDrawnLast numbers;
+    const QString slip = request.cashBasis ? QString() : numbers.standIn();
+    QStringList requestNums;
     const QString billDate = billDateText(saved.serverDate);
 
     for (std::size_t index = 0; index < request.lines.size(); ++index) {
@@ -274,8 +312,9 @@ SavedCharge saveCharge(db::Connection& c, const ChargeRequest& request, QString&
             if (!line.readerFee.trimmed().isEmpty())
                 readerFee = db::Money::parse(line.readerFee)->text();
         }
-        const QString requestNum = takeRequestNumber(c);
-        saved.requestNums << requestNum;
+        const QString requestNum = numbers.standIn();
+        requestNums << requestNum;
+        numbers.renumber(kRequestRows);
 
         auto addRequest = [&](bool departmentExam) {
             const bool nurseLine = request.nurseCommunication && row <= nurseLines;
@@ -296,6 +335,7 @@ SavedCharge saveCharge(db::Connection& c, const ChargeRequest& request, QString&
             c.callProcedure(QStringLiteral("Cardio..sp_hrtaddrequest"), args);
         };
         auto addBill = [&](const QString& revenue, const QString& deptCode = QStringLiteral("HS")) {
+            numbers.renumber(kBillRows);
             c.callProcedure(QStringLiteral("Cardio..sp_addbill"),
                             {request.patientType, request.idNumText, billDate, slip, code, amount, revenue,
                              request.userCode, quantity, deptCode, chargeType, doctorId, outsideDoctor});
@@ -312,11 +352,14 @@ SavedCharge saveCharge(db::Connection& c, const ChargeRequest& request, QString&
                                     && (line.revenue == QLatin1String("HS") || line.revenue == QLatin1String("EL"))));
             if (nurseRows) {
                 if (!request.nurseCommunication) {
+                    numbers.renumber(kNurseLogRows);
                     c.callProcedure(QStringLiteral("Cardio..sp_addnurselogbook"),
                                     {request.hospNum, request.patIdNum, code, line.description.trimmed(), amount,
                                      request.userCode, request.userCode, slip, QStringLiteral("HS"), request.patientType,
                                      requestNum, quantity});
                 } else if (row <= nurseLines) {
+                    numbers.renumber(kMarkedNurseRequests);
+                    numbers.renumber(kMarkedNurseLogRows);
                     c.callProcedure(QStringLiteral("Cardio..sp_hrtmarknursecharged"),
                                     {request.patientType, request.patIdNum, request.idNumText, code,
                                      request.nurseRequestNums.at(row), slip, request.userCode,
@@ -335,6 +378,7 @@ SavedCharge saveCharge(db::Connection& c, const ChargeRequest& request, QString&
         } else if (line.deptId == QLatin1String("HK")) {
             addRequest(false);
             addBill(QStringLiteral("HK"));
+            numbers.renumber(kStockCardRows);
             clsPackage package(c, request.operatorCode.isEmpty() ? request.userCode : request.operatorCode);
             package.setHospNum(hospNum);
             package.setIDNum(idNum);
@@ -344,6 +388,8 @@ SavedCharge saveCharge(db::Connection& c, const ChargeRequest& request, QString&
             package.setRoomID(request.room);
             package.Save_ChargePackage(request.patientType, slip, requestNum, line.code);
         } else if (rules.stockLine(line.deptId, stockKind, stockLocation)) {
+            numbers.renumber(kStockCardRows);
+            numbers.renumber(kRequestItemRows);
             // The stock card's routines take their amounts as numbers.
             clsFunction::instance().Save_StockPharmaCSRItem(hospNum, idNum, line.code, slip, quantity, amount.toDouble(),
                                                             request.userCode, stockLocation, room, requestNum, stockKind);
@@ -357,9 +403,15 @@ SavedCharge saveCharge(db::Connection& c, const ChargeRequest& request, QString&
             addRequest(false);
         }
     }
+    drawNumbers(c, numbers, slip, requestNums, [&] { return takeChargeSlip(c, request.clientName, department, rules); });
+    // The receivable finds the account's late charges by their slips' numbers.
     if (rules.updatesReceivable)
         c.callProcedure(QStringLiteral("Billing..sp_Pars_UpdateReceivableOtherInfo"), {idNum, QStringLiteral("0")});
     transaction.commit();
+
+    saved.chargeSlip = numbers.numberOf(slip);
+    for (const QString& standIn : requestNums)
+        saved.requestNums << numbers.numberOf(standIn);
     formType = keptFormType;
     return saved;
 }

@@ -1,3 +1,4 @@
+#include "platform/database/Procedure.h"
 #include "requests/ChargeSave.h"
 #include "requests/ChargeSlip.h"
 #include "requests/assessment/AssessmentSave.h"
@@ -6,7 +7,10 @@
 
 #include <QSet>
 
+#include <atomic>
+#include <condition_variable>
 #include <latch>
+#include <mutex>
 #include <thread>
 
 using namespace cardio;
@@ -14,7 +18,16 @@ using namespace cardio::requests;
 
 namespace {
 
-class ChargeConcurrencyTest : public test::DatabaseTest {};
+class ChargeConcurrencyTest : public test::DatabaseTest {
+protected:
+    QSet<QString> column(const QString& sql)
+    {
+        QSet<QString> values;
+        for (db::RecordSet rows = conn().openRecordset(sql); !rows.eof(); rows.moveNext())
+            values.insert(rows.text(0));
+        return values;
+    }
+};
 
 // Workstation w's request for its own admitted patient, at the given site, with one line per code.
 ChargeRequest workstationCharge(int w, const QString& site, std::initializer_list<const char*> codes, const QString& exam)
@@ -78,6 +91,16 @@ TEST_F(ChargeConcurrencyTest, SimultaneousSavesGetDistinctNumbersAndKeepEveryRow
     EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrtMaster"), lines);
     EXPECT_EQ(count("SELECT COUNT(DISTINCT RequestNum) FROM Cardio..tbHrtMaster"), lines);
     EXPECT_EQ(count("SELECT COUNT(DISTINCT Refnum) FROM Cardio..tbHrtMaster"), saves);
+    // No number lost either: the requests hold 1 to lines, the slips C1H to C<saves>H.
+    QSet<QString> requestNums, slips;
+    for (int n = 1; n <= lines; ++n)
+        requestNums.insert(QString::number(n));
+    for (int n = 1; n <= saves; ++n)
+        slips.insert(QStringLiteral("C%1H").arg(n));
+    EXPECT_EQ(column(QStringLiteral("SELECT RequestNum FROM Cardio..tbHrtMaster")), requestNums);
+    EXPECT_EQ(column(QStringLiteral("SELECT Refnum FROM Cardio..tbHrtMaster")), slips);
+    EXPECT_EQ(column(QStringLiteral("SELECT RequestNum FROM Station..tbNurseLogBook")), requestNums);
+    EXPECT_EQ(column(QStringLiteral("SELECT RefNum FROM Billing..tbBillDailyBill")), slips);
     EXPECT_EQ(count("SELECT COUNT(*) FROM Billing..tbBillDailyBill"), lines);
     EXPECT_EQ(count("SELECT COUNT(*) FROM Station..tbNurseLogBook"), lines);
     // Every slip holds the lines of one save: one patient, three lines.
@@ -92,6 +115,83 @@ TEST_F(ChargeConcurrencyTest, SimultaneousSavesGetDistinctNumbersAndKeepEveryRow
                   linesEach);
     }
     EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbCardioChargeSlip"), workstations * linesEach);
+}
+
+// Stands in for a procedure while it lives: the replacement gets the original to call.
+class ProcedureHook {
+public:
+    ProcedureHook(const QString& name, std::function<db::RecordSet(const db::Procedure&, db::Connection&, const QVariantList&)> hook)
+        : m_name(name), m_original(*db::ProcedureRegistry::instance().find(name))
+    {
+        db::ProcedureRegistry::instance().add(name, [original = m_original, hook](db::Connection& c, const QVariantList& a) {
+            return hook(original, c, a);
+        });
+    }
+    ~ProcedureHook() { db::ProcedureRegistry::instance().add(m_name, m_original); }
+    ProcedureHook(const ProcedureHook&) = delete;
+    ProcedureHook& operator=(const ProcedureHook&) = delete;
+
+private:
+    QString m_name;
+    db::Procedure m_original;
+};
+
+// A save holds the counters only from its draw to its commit: while one workstation is still
+// writing its lines, another saves whole, and the numbers go to the one that finished first.
+TEST_F(ChargeConcurrencyTest, AWorkstationStillWritingItsLinesHoldsUpNoOtherSave)
+{
+    gblRevenueID = QStringLiteral("HS");
+    conn().execute(QStringLiteral("INSERT INTO Build_File..tbCoHsExam (HsExamID, HsExam, FormType) VALUES ('EX1', 'ECHO', 'F'), "
+                                  "('EX2', 'ECG', 'A')"));
+    auto quick = openAnother();
+    std::atomic<db::Connection*> slow{nullptr};   // opened on its own thread, as a connection must be
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool slowInside = false, quickSaved = false, slowWaitedInVain = false;
+    // The slow workstation stops at its second bill row until the other has saved, 10 s at most.
+    auto calls = std::make_shared<int>(0);
+    ProcedureHook hook(QStringLiteral("Cardio..sp_addbill"), [&](const db::Procedure& addBill, db::Connection& c, const QVariantList& a) {
+        if (&c == slow && ++*calls == 2) {
+            std::unique_lock lock(mutex);
+            slowInside = true;
+            changed.notify_all();
+            slowWaitedInVain = !changed.wait_for(lock, std::chrono::seconds(10), [&] { return quickSaved; });
+        }
+        return addBill(c, a);
+    });
+
+    SavedCharge slowSaved, quickSave;
+    QString slowError;
+    std::thread slowWorkstation([&] {
+        try {
+            auto connection = openAnother();
+            slow = connection.get();
+            QString formType;
+            slowSaved = saveInpatientCharge(*connection, workstationCharge(1, QStringLiteral("DEMO"), {"EX1", "EX2"}, QStringLiteral("EXAM")),
+                                            formType);
+        } catch (const std::exception& e) {
+            slowError = QString::fromUtf8(e.what());
+        }
+    });
+    {
+        std::unique_lock lock(mutex);
+        changed.wait_for(lock, std::chrono::seconds(10), [&] { return slowInside; });
+    }
+    QString formType;
+    quickSave = saveInpatientCharge(*quick, workstationCharge(2, QStringLiteral("DEMO"), {"EX1"}, QStringLiteral("EXAM")), formType);
+    {
+        std::lock_guard lock(mutex);
+        quickSaved = true;
+        changed.notify_all();
+    }
+    slowWorkstation.join();
+
+    EXPECT_TRUE(slowError.isEmpty()) << slowError.toStdString();
+    EXPECT_FALSE(slowWaitedInVain) << "the second save waited for the first one's commit";
+    EXPECT_EQ(quickSave.chargeSlip, QStringLiteral("C1H"));
+    EXPECT_EQ(quickSave.requestNums, QStringList{QStringLiteral("1")});
+    EXPECT_EQ(slowSaved.chargeSlip, QStringLiteral("C2H"));
+    EXPECT_EQ(slowSaved.requestNums, (QStringList{QStringLiteral("2"), QStringLiteral("3")}));
 }
 
 // At ZEPKO in-patient and out-patient requests and cash assessments drawn from several

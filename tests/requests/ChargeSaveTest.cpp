@@ -1,5 +1,6 @@
 #include "BadAmounts.h"
 #include "support/FailingProcedure.h"
+#include "platform/database/NameRewriter.h"
 #include "platform/database/Procedure.h"
 #include "platform/suite/clsCurrentUser.h"
 #include "platform/suite/clsDrug.h"
@@ -65,6 +66,24 @@ protected:
     int count(const QString& table, const QString& where = QStringLiteral("1 = 1"))
     {
         return conn().scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(table, where)).toInt();
+    }
+    // The site's pharmacy stock, as a logged-in user posts to it: item PH1 at PHL.
+    void usePharmacyStock()
+    {
+        gblPHRevenueID = QStringLiteral("PH");
+        gblPHLocationID = QStringLiteral("PHL");
+        gblCSRevenueID.clear();
+        gblDrug = std::make_shared<clsDrug>();
+        gblDrug->InitConnect(connection());
+        gblCurrentUser = std::make_shared<clsCurrentUser>();
+        conn().execute(QStringLiteral("INSERT INTO Inventory..tbInvent (LocationId, ItemId, OnHand) VALUES ('PHL', 'PH1', 10)"));
+    }
+    void forgetPharmacyStock()
+    {
+        gblDrug.reset();
+        gblCurrentUser.reset();
+        gblPHRevenueID.clear();
+        gblPHLocationID.clear();
     }
     int written()
     {
@@ -235,7 +254,8 @@ TEST_F(ChargeSaveTest, AFailureAtAnyStepLeavesNothingWrittenAndTakesNoNumber)
     };
     const Step steps[] = {
         {"Cardio..sp_hrtgetrefnum", 1, false},       {"Cardio..sp_hrtgetrequestnum", 1, false},
-        {"Cardio..sp_hrtgetrequestnum", 3, false},   {"Cardio..sp_hrtaddrequest", 1, false},
+        // The numbers are drawn last: the ward's rows are marked by then.
+        {"Cardio..sp_hrtgetrequestnum", 1, true},    {"Cardio..sp_hrtaddrequest", 1, false},
         {"Cardio..sp_hrtaddrequest", 3, false},      {"Cardio..sp_addbill", 2, false},
         {"Cardio..sp_addbill", 3, false},            {"Cardio..sp_addnurselogbook", 2, false},
         {"Cardio..sp_hrtmarknursecharged", 2, true},
@@ -327,13 +347,7 @@ TEST_F(ChargeSaveTest, APackageLineChargesEachItemOfItsList)
 TEST_F(ChargeSaveTest, APackagesStockItemIsTaggedWithoutTheSameItemChargedOnItsOwn)
 {
     test::ScriptedPrompts prompts;   // the request-item record of a user who never logged in only warns
-    gblPHRevenueID = QStringLiteral("PH");
-    gblPHLocationID = QStringLiteral("PHL");
-    gblCSRevenueID.clear();
-    gblDrug = std::make_shared<clsDrug>();
-    gblDrug->InitConnect(connection());
-    gblCurrentUser = std::make_shared<clsCurrentUser>();
-    conn().execute(QStringLiteral("INSERT INTO Inventory..tbInvent (LocationId, ItemId, OnHand) VALUES ('PHL', 'PH1', 10)"));
+    usePharmacyStock();
     conn().execute(QStringLiteral("INSERT INTO Cardio..tbHrtPackageList (PackageID, LineNo, RevenueId, itemid, Quantity, Amount, LocationID) "
                                   "VALUES ('PK1', 1, 'PH', 'PH1', '2', '100', 'PHL')"));
     ChargeRequest r = request();
@@ -344,10 +358,7 @@ TEST_F(ChargeSaveTest, APackagesStockItemIsTaggedWithoutTheSameItemChargedOnItsO
                {}};
     QString formType;
     saveInpatientCharge(conn(), r, formType);
-    gblDrug.reset();
-    gblCurrentUser.reset();
-    gblPHRevenueID.clear();
-    gblPHLocationID.clear();
+    forgetPharmacyStock();
     db::RecordSet stock = conn().openRecordset(
         QStringLiteral("SELECT Quantity, COALESCE(PackageID, '') AS PackageID FROM Inventory..tbInvStockCard WHERE ItemId = 'PH1' "
                        "ORDER BY CardSequence"));
@@ -357,6 +368,57 @@ TEST_F(ChargeSaveTest, APackagesStockItemIsTaggedWithoutTheSameItemChargedOnItsO
     stock.moveNext();
     EXPECT_EQ(stock.value(QStringLiteral("Quantity")).toDouble(), 2);
     EXPECT_EQ(stock.text(QStringLiteral("PackageID")), QStringLiteral("PK1"));
+}
+
+// The rows are written with stand-ins for the numbers, which take their places at the end:
+// after saves of every kind of line, no table of any database holds a stand-in.
+TEST_F(ChargeSaveTest, EveryRowASaveWritesEndsWithItsNumbers)
+{
+    test::ScriptedPrompts prompts;
+    usePharmacyStock();
+    conn().execute(QStringLiteral("INSERT INTO Cardio..tbHrtPackageList (PackageID, LineNo, RevenueId, itemid, Quantity, Amount, LocationID) "
+                                  "VALUES ('PK1', 1, 'PH', 'PH1', '2', '100', 'PHL'), ('PK1', 2, 'HS', 'EX3', '1', '900', '')"));
+    conn().execute(QStringLiteral("INSERT INTO Billing..tbCashAssessment (ORNumber, ItemID, RevenueID, Amount, Quantity) VALUES "
+                                  "('OR77', 'EX1', 'HS', 3000, 1)"));
+    const ChargeLine stock{QStringLiteral("PH"), QStringLiteral("PH1"), QStringLiteral("ASPIRIN"), QStringLiteral("ROUTINE"),
+                           QStringLiteral("1"), QStringLiteral("50.00"), QStringLiteral("50.00"), QStringLiteral("PH"), {}, {}};
+    const ChargeLine package{QStringLiteral("HK"), QStringLiteral("PK1"), QStringLiteral("CARDIAC PACKAGE"), QStringLiteral("ROUTINE"),
+                             QStringLiteral("1"), QStringLiteral("5000.00"), QStringLiteral("5000.00"), QStringLiteral("HK"), {}, {}};
+    ChargeRequest everyLine = request();
+    everyLine.lines.insert(everyLine.lines.end() - 1, {stock, package});
+    ChargeRequest nurse = request();
+    nurse.nurseCommunication = true;
+    nurse.nurseRequestNums = {QString(), QStringLiteral("N1"), QStringLiteral("N2")};
+    nurse.lines[1].deptId = nurse.lines[1].revenue = QStringLiteral("HS");
+    ChargeRequest cash = everyLine;
+    cash.cashBasis = true;
+    cash.cashOrNum = QStringLiteral("OR77");
+    QString formType;
+    saveInpatientCharge(conn(), everyLine, formType);
+    saveInpatientCharge(conn(), nurse, formType);
+    saveInpatientCharge(conn(), cash, formType);
+    saveOutpatientCharge(conn(), everyLine, formType);
+    forgetPharmacyStock();
+    EXPECT_EQ(count(QStringLiteral("Inventory..tbInvStockCard")), 6) << "the stock lines were saved";
+
+    const db::Backend backend = test::testBackend();
+    int tables = 0;
+    for (const QString& database : db::hospitalDatabaseNames()) {
+        const QString schema = db::schemaFor(backend, database);
+        db::RecordSet names = conn().openRecordset(
+            backend == db::Backend::SQLite
+                ? QStringLiteral("SELECT name FROM %1.sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'").arg(schema)
+                : QStringLiteral("SELECT table_name FROM information_schema.tables WHERE table_schema = '%1'").arg(schema));
+        for (; !names.eof(); names.moveNext(), ++tables) {
+            const QString table = names.text(0);
+            QStringList standIns;
+            for (const QString& column : conn().columnsOf(database, table))
+                standIns << QStringLiteral("CAST(%1 AS TEXT) LIKE '~%'").arg(column);
+            EXPECT_EQ(conn().scalar(QStringLiteral("SELECT COUNT(*) FROM %1.%2 WHERE %3").arg(schema, table, standIns.join(" OR "))).toInt(), 0)
+                << (database + QStringLiteral("..") + table).toStdString();
+        }
+    }
+    EXPECT_GT(tables, 100);
 }
 
 TEST(ChargeLineChecks, RefusesEmptyZeroAndCodelessLines)

@@ -30,10 +30,14 @@ QString rawText(const QVariantList& args, int position)
     return position < args.size() ? args.at(position).toString() : QString();
 }
 
-// () -> RequestNum: the next request number, drawn and advanced in one statement.
-db::RecordSet nextRequestNum(db::Connection& c, const QVariantList&)
+// ([count]) -> RequestNum: the next request number, drawn and advanced in one statement; with
+// a count, the first of that many numbers in a row, drawn in the same one statement.
+db::RecordSet nextRequestNum(db::Connection& c, const QVariantList& args)
 {
-    return db::RecordSet({QStringLiteral("RequestNum")}, {{nextNumber(c, QStringLiteral("requestnum"))}});
+    const qint64 count = args.isEmpty() ? 1 : args.at(0).toLongLong();
+    if (count < 1)
+        throw db::DatabaseError(QStringLiteral("sp_hrtgetrequestnum draws at least one number, not %1.").arg(args.at(0).toString()));
+    return db::RecordSet({QStringLiteral("RequestNum")}, {{nextNumbers(c, QStringLiteral("requestnum"), count)}});
 }
 
 // () -> ChargeSlip: the number of the next charge slip, drawn and advanced in one statement.

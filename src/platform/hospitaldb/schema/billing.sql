@@ -19,6 +19,8 @@ CREATE TABLE IF NOT EXISTS Billing..tbBillDailyBill (
   PackageID VARCHAR(20)
 );
 CREATE INDEX IF NOT EXISTS ix_billdailybill_idnum ON Billing..tbBillDailyBill (IdNum);
+-- A slip's bill rows: a charge save numbers them at its end.
+CREATE INDEX IF NOT EXISTS ix_billdailybill_refnum ON Billing..tbBillDailyBill (RefNum);
 
 -- Unpaid balance of each account, kept by the billing office.
 CREATE TABLE IF NOT EXISTS Billing..tbBillBalance (

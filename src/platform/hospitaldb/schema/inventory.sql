@@ -38,3 +38,5 @@ CREATE TABLE IF NOT EXISTS Inventory..tbInvStockCard (
   PackageID VARCHAR(20)
 );
 CREATE INDEX IF NOT EXISTS ix_invstockcard_item ON Inventory..tbInvStockCard (LocationId, ItemId);
+-- A request's stock postings: a charge save numbers them at its end.
+CREATE INDEX IF NOT EXISTS ix_invstockcard_requestnum ON Inventory..tbInvStockCard (RequestNum);

@@ -24,6 +24,8 @@ CREATE INDEX IF NOT EXISTS ix_nursecomm_idnum ON Station..tbNurseCommunicationFi
 -- The requests waiting for a department: what the pending poll counts.
 CREATE INDEX IF NOT EXISTS ix_nursecomm_pending ON Station..tbNurseCommunicationFile (RevenueID) WHERE COALESCE(RecordStatus, '') = '';
 CREATE INDEX IF NOT EXISTS ix_nursecomm_revoked ON Station..tbNurseCommunicationFile (RevenueID, RecordStatus, RevokeDate);
+-- The rows of a slip: a charge save gives the ward's rows their slip number at its end.
+CREATE INDEX IF NOT EXISTS ix_nursecomm_chargeslip ON Station..tbNurseCommunicationFile (ChargeSlip);
 
 CREATE TABLE IF NOT EXISTS Station..tbNurseLogBook (
   RequestNum VARCHAR(20),
@@ -47,6 +49,9 @@ CREATE TABLE IF NOT EXISTS Station..tbNurseLogBook (
   Remarks VARCHAR(200)
 );
 CREATE INDEX IF NOT EXISTS ix_nurselogbook_idnum ON Station..tbNurseLogBook (IdNum, ItemID, RevenueID);
+-- A request's and a slip's rows: a charge save numbers its rows at its end; cancelling finds them.
+CREATE INDEX IF NOT EXISTS ix_nurselogbook_requestnum ON Station..tbNurseLogBook (RequestNum);
+CREATE INDEX IF NOT EXISTS ix_nurselogbook_chargeslip ON Station..tbNurseLogBook (ChargeSlip);
 
 -- Discharge notices that the wards send to the departments: one row per admission.
 CREATE TABLE IF NOT EXISTS Station..tbNurseDischargeNotice (

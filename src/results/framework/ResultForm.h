@@ -50,7 +50,7 @@ enum class Step {
 
 struct Commands {
     QList<Step> save{Step::Save, Step::Close};
-    QList<Step> print{Step::Save, Step::Print, Step::Close};
+    QList<Step> print{Step::Save, Step::Close, Step::Print};
     QList<Step> verify;          // empty: no verify button
     QString verifyCaption;
 };
@@ -137,7 +137,7 @@ struct ResultFormProfile {
     QString successText = QStringLiteral("Data Successfully Saved.");
 
     Commands commands;
-    CodedSource coded = CodedSource::RadiologySearch;
+    CodedSource coded = CodedSource::None;
     QString codedTarget = QStringLiteral("rtfInterpretation");
     // The radiology search's coded interpretation replaces the box's text instead of following it.
     bool codedReplaces = false;
@@ -156,6 +156,11 @@ struct ResultFormProfile {
     bool readerSearchByName = false;
     NameFormat loadedName = NameFormat::DrFirstLast;
 };
+
+// The older "Exam" generation's frame: the report from the results folder with the request
+// number alone, a result log of twelve arguments, no coded values, the doctor and the reader
+// picked as "DR. Last,First Middle".
+ResultFormProfile examGeneration();
 
 // The result-form protocol: opened for one request with ShowRecord, PatHospNum, PatIdNum
 // and PatRequestNum set, it loads the patient and the request (or the saved result) when

@@ -152,7 +152,6 @@ ResultFormProfile makeProfile(const NumberedDeclaration& d)
     p.requestSource = RequestSource::LogBookRecord;
     p.logProcedure = QStringLiteral("Cardio..sp_hrtaddlogbook2");
     p.logTail = {LogArgument::Empty, LogArgument::Empty, LogArgument::Technologist, LogArgument::Verifier};
-    p.coded = CodedSource::None;
     p.reportFolder = ReportFolder::Program;
     p.reportFile = rules(d.site).reportFolder + d.reportFile;
     p.reportCaption = d.reportCaption;
@@ -161,7 +160,6 @@ ResultFormProfile makeProfile(const NumberedDeclaration& d)
     p.commands.print = {Step::Save, Step::Print};
     p.commands.verify = {Step::PasswordVerify};
     p.commands.verifyCaption = QStringLiteral("&Verify");
-    p.readerPicked = NameFormat::DrLastCommaFirst;
     return p;
 }
 

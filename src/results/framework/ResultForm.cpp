@@ -42,7 +42,6 @@ ResultFormProfile examGeneration()
     p.reportParameters = ReportParameters::Request;
     p.logTail = {};
     p.doctorPicked = NameFormat::DrLastCommaFirst;
-    p.readerPicked = NameFormat::DrLastCommaFirst;
     return p;
 }
 

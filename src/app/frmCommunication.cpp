@@ -1,4 +1,5 @@
 #include "app/frmCommunication.h"
+#include "requests/RequestData.h"
 #include "app/MdiMainMenu.h"
 #include "login/RecordGrid.h"
 #include "login/frmTransaction_UserValidation.h"
@@ -205,8 +206,7 @@ void frmCommunication::print()
     const int row = mfgrdPatient->currentRow();
     const QString requestNum = cardio::ui::cellText(mfgrdPatient, row, 10).trimmed();
     try {
-        gblConnection->execute(QStringLiteral("UPDATE Station..tbNurseCommunicationFile SET Printed = 'P' WHERE RequestNum = ?"),
-                               {requestNum});
+        cardio::requests::data::markRequestFormPrinted(*gblConnection, requestNum);
         modRedurIzadi::OpenReport(gblReportsPath + QStringLiteral("/CardioNurseRequestForm.RPT"),
                                   {gblCompanyName, gblCompanyAddress, gblCurrentUser->EmployeeName(), requestNum});
         modRedurIzadi::ShowReport(false, QStringLiteral("Print Request Form"), false);

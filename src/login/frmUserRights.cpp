@@ -1,5 +1,6 @@
 #include "login/frmUserRights.h"
 #include "login/RecordGrid.h"
+#include "login/RightsData.h"
 #include "login/frmProgSettings.h"
 #include "platform/suite/clsCurrentUser.h"
 #include "platform/ui/Prompts.h"
@@ -106,11 +107,8 @@ frmUserRights::frmUserRights(QWidget* parent) : QDialog(parent)
 void frmUserRights::fillRights()
 {
     lstRights->clear();
-    cardio::db::RecordSet rows = cardio::userConnection().openRecordset(
-        QStringLiteral("SELECT itemid, Description FROM Cardio..tbHeartUserSettings WHERE Status = 'A'"));
-    for (; !rows.eof(); rows.moveNext()) {
-        auto* item = new QListWidgetItem(rows.text(QStringLiteral("Description")) + QString(120, QLatin1Char(' ')) +
-                                         rows.text(QStringLiteral("itemid")).rightJustified(2, QLatin1Char(' ')));
+    for (const cardio::login::RightLine& right : cardio::login::activeRights(cardio::userConnection())) {
+        auto* item = new QListWidgetItem(right.description + QString(120, QLatin1Char(' ')) + right.itemId.rightJustified(2, QLatin1Char(' ')));
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
         item->setCheckState(Qt::Unchecked);
         lstRights->addItem(item);
@@ -145,10 +143,7 @@ void frmUserRights::pick()
     for (int i = 0; i < lstRights->count(); ++i)
         lstRights->item(i)->setCheckState(Qt::Unchecked);
     chkSelectAll->setChecked(false);
-    const QString rights = cardio::userConnection()
-                               .scalar(QStringLiteral("SELECT EmployeeRights FROM Cardio..tbHeartUserRights WHERE EmployeeID = ?"),
-                                       {txtEmployeeID->text().remove(QLatin1Char(' '))})
-                               .toString();
+    const QString rights = cardio::login::employeeRights(cardio::userConnection(), txtEmployeeID->text().remove(QLatin1Char(' ')));
     if (rights.size() >= 2) {
         for (const QString& piece : rights.split(QLatin1Char('|'))) {
             const QString number = piece.trimmed();

@@ -1,4 +1,5 @@
 #include "patients/frmListPatient.h"
+#include "patients/PatientData.h"
 #include "login/RecordGrid.h"
 #include "patients/RequestEntryWindows.h"
 #include "patients/frmPatients.h"
@@ -431,9 +432,7 @@ void frmListPatient::processWalkIn(int row)
 
 bool frmListPatient::isRavendiPatient(const QString& strAdmNum)
 {
-    const cardio::db::RecordSet row = cardio::userConnection().openRecordset(
-        QStringLiteral("SELECT COALESCE(Ravendi, 0) AS Ravendi FROM Patient_Data..tbOutPatient WHERE Idnum = ?"), {strAdmNum});
-    return !row.isEmpty() && row.value(QStringLiteral("Ravendi")).toInt() != 0;
+    return cardio::patients::isRavendiRegistration(cardio::userConnection(), strAdmNum);
 }
 
 void frmListPatient::cashLinkClicked()

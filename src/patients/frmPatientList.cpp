@@ -1,4 +1,5 @@
 #include "patients/frmPatientList.h"
+#include "patients/PatientData.h"
 #include "patients/clsAssessInfo.h"
 #include "patients/frmPatients.h"
 #include "platform/ui/FormBehaviour.h"
@@ -183,18 +184,14 @@ void frmPatientList::accepting()
     } else if (gblIsAllowCashBasis) {
         m_hospNumber = c0;
     } else if (isNumeric(c0)) {
-        const cardio::db::RecordSet admission = cardio::sharedConnection().openRecordset(
-            QStringLiteral("SELECT OkeyHS FROM Patient_Data..tbPatient2 WHERE Idnum = ?"), {c0});
-        if (!admission.isEmpty() && isTrue(admission.value(QStringLiteral("OkeyHS")))) {
+        if (isTrue(cardio::patients::admissionChargesApproved(cardio::sharedConnection(), c0))) {
             Prompts::show(kNotCashBasis, QStringLiteral("Message Alert"), Icon::Information);
             return;
         }
         m_hospNumber = c0;
     } else {
-        const cardio::db::RecordSet registration = cardio::sharedConnection().openRecordset(
-            QStringLiteral("SELECT HospNum, AccountNum FROM Patient_Data..tbOutPatient WHERE Idnum = ?"), {c0});
-        if (!registration.isEmpty()
-            && registration.text(QStringLiteral("HospNum")) != registration.text(QStringLiteral("AccountNum"))) {
+        const cardio::patients::Registration registration = cardio::patients::registration(cardio::sharedConnection(), c0);
+        if (registration.found && registration.hospNum != registration.accountNum) {
             Prompts::show(kNotCashBasis, QStringLiteral("Message Alert"), Icon::Information);
             return;
         }

@@ -1,7 +1,6 @@
 #include "patients/frmPatients.h"
+#include "patients/PatientData.h"
 #include "patients/RequestEntryWindows.h"
-#include "platform/hospitaldb/Counters.h"
-#include "platform/hospitaldb/HospitalDatabases.h"
 #include "platform/suite/clscodesearch.h"
 #include "platform/ui/FormBehaviour.h"
 #include "platform/ui/Prompts.h"
@@ -29,7 +28,6 @@ using cardio::ui::Prompts;
 namespace {
 
 const QString kEmptyDate = QStringLiteral("__/__/____");
-const QString kCounter = QStringLiteral("walkinnum");
 
 bool isEnter(QEvent* event)
 {
@@ -46,76 +44,7 @@ clscodesearch& codeSearch()
     return *gblCodeSearch;
 }
 
-const QString kPatientTable = QStringLiteral("Patient_Data..tbCashPatient");
-
-// The boxes and the columns they fill, with the boxes' captions.
-struct WalkInField {
-    QLineEdit* frmPatients::*box;
-    const char* column;
-    const char* caption;
-};
-const WalkInField kFields[] = {
-    {&frmPatients::txtLastName, "LastName", "Last Name"},     {&frmPatients::txtFirstName, "FirstName", "First Name"},
-    {&frmPatients::txtMiddleName, "MiddleName", "Middle Name"}, {&frmPatients::txtHouse, "HouseStreet", "St./House No."},
-    {&frmPatients::txtBarangay, "Barangay", "Barangay"},       {&frmPatients::txtAge, "Age", "Age"},
-};
-
-// A birth date is a day between 150 years back and today.
-void checkBirthDate(const QString& text, const QDate& today)
-{
-    const QDate birth = QDate::fromString(text, QStringLiteral("MM/dd/yyyy"));
-    if (!birth.isValid())
-        return;   // the database refuses what is not a date, in its own words
-    if (birth > today)
-        throw cardio::db::DatabaseError(QStringLiteral("The birth date %1 is in the future.").arg(text));
-    if (birth < today.addYears(-150))
-        throw cardio::db::DatabaseError(QStringLiteral("The birth date %1 is more than 150 years back.").arg(text));
-}
-
-// An age, when given, is whole years within the same 150 that a birth date may lie back.
-void checkAge(const QString& text)
-{
-    bool number = false;
-    const int years = text.trimmed().toInt(&number);
-    if (!text.trimmed().isEmpty() && (!number || years < 0 || years > 150))
-        throw cardio::db::DatabaseError(QStringLiteral("The age %1 is not a number of years from 0 to 150.").arg(text));
-}
-
-void checkWalkInPatient(cardio::db::Connection& c, const cardio::patients::WalkInPatient& patient)
-{
-    const QString values[] = {patient.lastName, patient.firstName, patient.middleName, patient.house, patient.barangay, patient.age};
-    for (std::size_t i = 0; i < std::size(kFields); ++i)
-        cardio::hospitaldb::checkLength(kPatientTable, QString::fromLatin1(kFields[i].column), values[i],
-                                        QString::fromLatin1(kFields[i].caption));
-    checkBirthDate(patient.birthDate, c.serverNow().date());
-    checkAge(patient.age);
-}
-
 } // namespace
-
-QString cardio::patients::registerWalkInPatient(db::Connection& c, const WalkInPatient& patient)
-{
-    checkWalkInPatient(c, patient);
-    db::Transaction transaction(c);
-    const db::RecordSet counter = c.openRecordset(QStringLiteral("SELECT lastopd, transnum FROM Patient_Data..tbLastWalkInNum"));
-    if (counter.isEmpty())
-        throw db::DatabaseError(QStringLiteral("The walk-in counter is missing."));
-    const QString last = counter.text(QStringLiteral("lastopd"));
-    const QString prefix = last.left(1).trimmed();
-    // The counter row may have been advanced by another program; never draw below it.
-    hospitaldb::ensureCounter(c, kCounter, last.mid(1).trimmed().toLongLong());
-    const QString number = QString::number(hospitaldb::nextNumber(c, kCounter));
-    const QString hospitalNumber = prefix + number;
-    c.execute(QStringLiteral("UPDATE Patient_Data..tbLastWalkInNum SET lastopd = ?, transnum = ?"), {hospitalNumber, number});
-    const bool exists = !c.openRecordset(QStringLiteral("SELECT HospNum FROM Patient_Data..tbCashPatient WHERE HospNum = ?"),
-                                         {hospitalNumber}).isEmpty();
-    c.callProcedure(QStringLiteral("Cardio..sp_addcashpatient"),
-                    {exists ? QStringLiteral("1") : QStringLiteral("0"), hospitalNumber, patient.lastName, patient.firstName,
-                     patient.middleName, patient.house, patient.barangay, patient.addressCode, patient.sex, patient.birthDate,
-                     patient.civilStatusCode, patient.age});
-    transaction.commit();
-    return hospitalNumber;
-}
 
 frmPatients& frmPatients::instance()
 {
@@ -150,8 +79,10 @@ frmPatients::frmPatients()
     line(txtTown, "txtTown", true);
     line(txtZipCode, "txtZipCode", false);
     line(txtCivilStatus, "txtCivilStatus", true);
-    for (const WalkInField& field : kFields)
-        (this->*field.box)->setMaxLength(cardio::hospitaldb::columnLength(kPatientTable, QString::fromLatin1(field.column)));
+    // The boxes of the typed walk-in fields, in the order of their declaration.
+    QLineEdit* const typed[] = {txtLastName, txtFirstName, txtMiddleName, txtHouse, txtBarangay, txtAge};
+    for (std::size_t i = 0; i < std::size(typed); ++i)
+        typed[i]->setMaxLength(cardio::patients::walkInFieldLength(cardio::patients::walkInFields()[i]));
     cmdTown = new QToolButton(this);
     cmdTown->setObjectName(QStringLiteral("cmdTown"));
     cmdTown->setText(QStringLiteral("..."));

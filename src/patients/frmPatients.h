@@ -1,24 +1,10 @@
 #pragma once
 #include <QDialog>
 
-namespace cardio::db { class Connection; }
 class QComboBox;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
-
-namespace cardio::patients {
-
-// What registration writes of a walk-in patient.
-struct WalkInPatient {
-    QString lastName, firstName, middleName, house, barangay, addressCode, sex, birthDate, civilStatusCode, age;
-};
-
-// Draws the next walk-in hospital number and writes the patient in one transaction on the
-// connection; returns the new number. A failure leaves the counter and the patients as they were.
-QString registerWalkInPatient(db::Connection& connection, const WalkInPatient& patient);
-
-} // namespace cardio::patients
 
 // Walk-in registration: gives a walk-in (cash) patient the next walk-in hospital number and
 // a patient row in one transaction, then tells cash assessment the new number.

@@ -1,4 +1,5 @@
 #include "patients/frmPrecautions.h"
+#include "patients/PatientData.h"
 #include "login/frmTransaction_UserValidation.h"
 #include "platform/suite/clsCurrentUser.h"
 #include "platform/ui/FormBehaviour.h"
@@ -18,12 +19,6 @@ using cardio::ui::Icon;
 using cardio::ui::Prompts;
 
 namespace {
-
-QString historyTable(const QString& number)
-{
-    return number.trimmed().endsWith(QLatin1Char('B')) ? QStringLiteral("Patient_Data..tbOutPatientHistory")
-                                                       : QStringLiteral("Patient_Data..tbPatientHistory");
-}
 
 void showFailure(const std::exception& e)
 {
@@ -68,9 +63,7 @@ frmPrecautions::frmPrecautions()
 
 QString frmPrecautions::GetPrecaution(const QString& number)
 {
-    const cardio::db::RecordSet row = cardio::userConnection().openRecordset(
-        QStringLiteral("SELECT Precautions FROM %1 WHERE IDNum = ?").arg(historyTable(number)), {number.trimmed()});
-    return row.isEmpty() ? QString() : row.text(QStringLiteral("Precautions"));
+    return cardio::patients::precautions(cardio::userConnection(), number);
 }
 
 int frmPrecautions::exec()
@@ -115,9 +108,7 @@ void frmPrecautions::save()
         return;
     const QString text = txtPrecautions->toPlainText();
     try {
-        cardio::db::Connection& c = cardio::userConnection();
-        const QString table = historyTable(m_idNum);
-        if (c.execute(QStringLiteral("UPDATE %1 SET Precautions = ? WHERE IDNum = ?").arg(table), {text, m_idNum}) == 0) {
+        if (cardio::patients::savePrecautions(cardio::userConnection(), m_idNum, text) == 0) {
             Prompts::show(QStringLiteral("No history record of ID Number %1: the precautions were not saved.").arg(m_idNum),
                           QStringLiteral("Warning"), Icon::Warning);
             return;

@@ -1,4 +1,5 @@
 #include "patients/frmSearch.h"
+#include "patients/PatientData.h"
 #include "platform/ui/FormBehaviour.h"
 #include "shared/Connections.h"
 #include "shared/Globals.h"
@@ -13,102 +14,6 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
-
-namespace cardio::patients {
-
-namespace {
-
-const QString kPlaceholder = QStringLiteral("##");
-
-// A quoted literal that holds the placeholder, as a concatenation of its pieces and parameters.
-QString splitLiteral(const QString& content, const QString& text, QVariantList& params)
-{
-    QStringList pieces;
-    const QStringList parts = content.split(kPlaceholder);
-    for (int i = 0; i < parts.size(); ++i) {
-        if (i > 0) {
-            pieces << QStringLiteral("?");
-            params << text;
-        }
-        if (!parts[i].isEmpty())
-            pieces << QLatin1Char('\'') + QString(parts[i]).replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
-    }
-    return pieces.size() == 1 ? pieces.front() : QLatin1Char('(') + pieces.join(QStringLiteral(" || ")) + QLatin1Char(')');
-}
-
-// Splits "a, 'b, c', ##" at the commas outside quotes.
-QStringList splitArguments(const QString& arguments)
-{
-    QStringList result;
-    QString current;
-    bool quoted = false;
-    for (const QChar ch : arguments) {
-        if (ch == QLatin1Char('\''))
-            quoted = !quoted;
-        if (ch == QLatin1Char(',') && !quoted) {
-            result << current.trimmed();
-            current.clear();
-        } else {
-            current += ch;
-        }
-    }
-    if (!current.trimmed().isEmpty() || !result.isEmpty())
-        result << current.trimmed();
-    return result;
-}
-
-} // namespace
-
-SearchStatement searchStatement(const QString& query, const QString& text)
-{
-    SearchStatement statement;
-    const QString trimmed = query.trimmed();
-    if (trimmed.startsWith(QLatin1String("EXEC "), Qt::CaseInsensitive)) {
-        const QString call = trimmed.mid(5).trimmed();
-        const qsizetype space = call.indexOf(QLatin1Char(' '));
-        statement.procedure = space < 0 ? call : call.left(space);
-        for (const QString& argument : splitArguments(space < 0 ? QString() : call.mid(space + 1))) {
-            if (argument.size() >= 2 && argument.startsWith(QLatin1Char('\'')) && argument.endsWith(QLatin1Char('\'')))
-                statement.params << argument.mid(1, argument.size() - 2).replace(QStringLiteral("''"), QStringLiteral("'"))
-                                        .replace(kPlaceholder, text);
-            else
-                statement.params << (argument == kPlaceholder ? text : argument);
-        }
-        return statement;
-    }
-    QString sql;
-    for (qsizetype i = 0; i < trimmed.size();) {
-        if (trimmed[i] == QLatin1Char('\'')) {
-            // A literal runs to the next quote that is not doubled.
-            qsizetype end = i + 1;
-            QString content;
-            while (end < trimmed.size()) {
-                if (trimmed[end] == QLatin1Char('\'')) {
-                    if (end + 1 < trimmed.size() && trimmed[end + 1] == QLatin1Char('\'')) {
-                        content += QLatin1Char('\'');
-                        end += 2;
-                        continue;
-                    }
-                    break;
-                }
-                content += trimmed[end++];
-            }
-            sql += content.contains(kPlaceholder) ? splitLiteral(content, text, statement.params)
-                                                  : trimmed.mid(i, end - i + 1);
-            i = end + 1;
-        } else if (trimmed.mid(i, 2) == kPlaceholder) {
-            sql += QLatin1Char('?');
-            statement.params << text;
-            i += 2;
-        } else {
-            sql += trimmed[i++];
-        }
-    }
-    statement.sql = sql;
-    return statement;
-}
-
-} // namespace cardio::patients
 
 frmSearch& frmSearch::instance()
 {
@@ -213,10 +118,7 @@ int frmSearch::exec()
 // then the rows' description and code.
 void frmSearch::loadList()
 {
-    const cardio::patients::SearchStatement statement = cardio::patients::searchStatement(m_query, m_criteria);
-    cardio::db::Connection& c = cardio::sharedConnection();
-    const cardio::db::RecordSet rows = statement.procedure.isEmpty() ? c.openRecordset(statement.sql, statement.params)
-                                                                     : c.callProcedure(statement.procedure, statement.params);
+    const cardio::db::RecordSet rows = cardio::patients::searchRows(cardio::sharedConnection(), m_query, m_criteria);
     m_loading = true;
     grdDispWindow->setRowCount(0);
     grdDispWindow->setColumnCount(int(rows.columns().size()) + 1);

@@ -1,26 +1,10 @@
 #pragma once
 #include <QDialog>
-#include <QVariant>
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
-
-namespace cardio::patients {
-
-// A caller's list query with its "##" placeholders bound to a search text. The query is
-// either a statement, whose every "##" becomes a "?" parameter (inside a quoted literal the
-// literal is split around it), or "EXEC Db..procedure arg, ..." whose arguments are quoted
-// literals, numbers or "##". The text never becomes part of a statement.
-struct SearchStatement {
-    QString procedure;     // set for a procedure call
-    QString sql;           // set for a statement
-    QVariantList params;
-};
-SearchStatement searchStatement(const QString& query, const QString& text);
-
-} // namespace cardio::patients
 
 // The generic search-as-you-type pick list: its opener gives the caption, the list query
 // (description first, code second) and the first search text, and reads the chosen code.

@@ -1,4 +1,6 @@
 #include "requests/frmRequest.h"
+#include "patients/PatientData.h"
+#include "requests/RequestData.h"
 
 #include "controls/ctlGrid.h"
 #include "login/clsCheckAccess.h"
@@ -373,16 +375,12 @@ void frmRequest::loadPatient()
         txtHeight->setText(a.History().Height);
         m_company = a.Account().Company;
         m_roomClass = a.Room().RoomClassID;
-        cardio::db::RecordSet company = c.openRecordset(
-            QStringLiteral("SELECT co.Company FROM Patient_Data..tbPatient p "
-                           "LEFT JOIN Build_File..tbCoCompany co ON co.AccountNum = p.AccountNum WHERE p.IDNum = ?"),
-            {txtIdNum->text()});
+        const std::optional<QString> company = cardio::requests::data::admissionCompany(c, txtIdNum->text());
         const QString account = a.Account();
-        if (company.isEmpty())
+        if (!company)
             txtCompany->setText(account + QStringLiteral(" - PERSONAL"));
         else
-            txtCompany->setText(account + QStringLiteral(" - ")
-                                + company.text(QStringLiteral("Company")).replace(QLatin1Char('`'), QLatin1Char('\'')));
+            txtCompany->setText(account + QStringLiteral(" - ") + QString(*company).replace(QLatin1Char('`'), QLatin1Char('\'')));
     } else if (m_patientType == QLatin1String("O") || m_patientType == QLatin1String("W")) {
         const bool outPatient = m_patientType == QLatin1String("O");
         cardio::db::RecordSet row = c.callProcedure(
@@ -435,10 +433,8 @@ void frmRequest::Initialize_TableInput()
     for (int c = 0; c < captions.size(); ++c)
         grdInput->SetCellText(0, c, captions[c]);
     QString revenues = gblRevenueID + QStringLiteral("\r\n");
-    cardio::db::RecordSet codes = cardio::userConnection().openRecordset(
-        QStringLiteral("Select RevenueID from Build_File..tbcorevenuecode where HSActive = 'Y' and revenueid <> 'HS' and revenueid <> 'NE'"));
-    for (; !codes.eof(); codes.moveNext())
-        revenues += codes.text(QStringLiteral("RevenueID")) + QStringLiteral("\r\n");
+    for (const auto& code : cardio::requests::data::activeRevenueCodes(cardio::userConnection(), {QStringLiteral("HS"), QStringLiteral("NE")}))
+        revenues += code.id + QStringLiteral("\r\n");
     grdInput->SetColumnEditor(1, ColDept, 2, revenues);
     grdInput->SetColumnEditor(1, ColCode, 3, QString());
     grdInput->SetColumnEditor(1, ColType, 2, QStringLiteral("STAT\r\nROUTINE\r\n"));
@@ -1044,19 +1040,13 @@ void frmRequest::btnRemarks_Click()
 
 QString frmRequest::GetDiagnosis(const QString& admissionNum)
 {
-    cardio::db::RecordSet row = cardio::userConnection().openRecordset(
-        QStringLiteral("SELECT AdmDiagnosis FROM Patient_data..tbpatientHistory WHERE IDNum = ?"), {admissionNum});
-    return row.isEmpty() ? QString() : row.text(QStringLiteral("AdmDiagnosis"));
+    return cardio::requests::data::admittingDiagnosis(cardio::userConnection(), admissionNum);
 }
 
 QString frmRequest::GetPrecaution(const QString& admissionNum)
 {
     try {
-        const QString table = admissionNum.endsWith(QLatin1Char('B')) ? QStringLiteral("Patient_Data..tbOutPatientHistory")
-                                                                       : QStringLiteral("Patient_Data..tbPatientHistory");
-        cardio::db::RecordSet row = cardio::userConnection().openRecordset(
-            QStringLiteral("SELECT Precautions FROM %1 WHERE IDNum = ?").arg(table), {admissionNum.trimmed()});
-        return row.isEmpty() ? QString() : row.text(QStringLiteral("Precautions"));
+        return cardio::patients::precautions(cardio::userConnection(), admissionNum);
     } catch (const cardio::db::DatabaseError& e) {
         Prompts::show(QString::fromUtf8(e.what()) + QStringLiteral("\n\nPlease notify the IT department."), QStringLiteral("Warning"),
                       Icon::Critical);
@@ -1068,14 +1058,11 @@ bool frmRequest::Save_request()
 {
     cardio::db::Connection& c = cardio::userConnection();
     const bool mayCharge = m_access->WithRights(employeeCode(), QStringLiteral("19"));
-    cardio::db::RecordSet initials = c.openRecordset(
-        QStringLiteral("SELECT SUBSTR(COALESCE(FirstName, ''), 1, 1) || '.' || SUBSTR(COALESCE(MiddleName, ''), 1, 1) || '.' || "
-                       "SUBSTR(COALESCE(LastName, ''), 1, 1) AS Supervisor FROM PASSWORD..tbPasswordMain WHERE EmployeeID = ?"),
-        {mayCharge ? employeeCode() : gblValidatedUser});
+    const QString initials = cardio::requests::data::employeeInitials(c, mayCharge ? employeeCode() : gblValidatedUser);
     rq::ChargeRequest request;
     request.remark = CommentRemarks->toPlainText().trimmed()
                    + (mayCharge ? QStringLiteral(" Saved by Supervisor: ") : QStringLiteral(" Approved by Supervisor: "))
-                   + (initials.isEmpty() ? QString() : initials.text(QStringLiteral("Supervisor")));
+                   + initials;
     for (int r = 1; r < grdInput->Rows(); ++r)
         request.lines.push_back({grdInput->CellText(r, ColDept), grdInput->CellText(r, ColCode), grdInput->CellText(r, ColDesc),
                                  grdInput->CellText(r, ColType), grdInput->CellText(r, ColQty), grdInput->CellText(r, ColUnit),

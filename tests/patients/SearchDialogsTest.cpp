@@ -1,5 +1,6 @@
 #include "patients/ClassRefNum.h"
 #include "patients/frmRefNumSearch.h"
+#include "patients/PatientData.h"
 #include "patients/frmSearch.h"
 #include "platform/security/CipherSettings.h"
 #include "platform/security/TextCipher.h"

@@ -1,4 +1,4 @@
-#include "patients/frmPatients.h"
+#include "patients/PatientData.h"
 #include "support/TestDatabase.h"
 
 #include <latch>

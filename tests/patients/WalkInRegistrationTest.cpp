@@ -1,5 +1,6 @@
 #include "patients/RecordingWindows.h"
 #include "patients/frmListPatient.h"
+#include "patients/PatientData.h"
 #include "patients/frmPatients.h"
 #include "shared/LoggedInTest.h"
 #include "support/ModalDriver.h"

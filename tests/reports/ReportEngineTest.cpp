@@ -7,6 +7,7 @@
 #include "support/TestDatabase.h"
 
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextDocument>
@@ -115,6 +116,76 @@ TEST(ReportTemplateFormat, ATemplateChangedOnDiskIsReadAgain)
     EXPECT_TRUE(ReportTemplate::load(path).layout().trimmed().isEmpty());
     write("stray\n[layout]\n");
     EXPECT_THROW(ReportTemplate::load(path), ReportError);
+}
+
+// A file that several templates share, written into a folder beside theirs.
+class IncludedFiles : public ::testing::Test {
+protected:
+    void write(const QString& name, const char* text)
+    {
+        QDir(dir.path()).mkpath(QFileInfo(dir.filePath(name)).path());
+        QFile file(dir.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
+    }
+    QTemporaryDir dir;
+};
+
+// The included sections count as the template's own: its data sets, formats and parameters
+// come in where the include stands, found from the template's folder whatever the case.
+TEST_F(IncludedFiles, AnIncludeReadsTheSharedSectionsInItsPlace)
+{
+    write(QStringLiteral("Shared/Head.inc"), "# The head.\n[dataset Header]\nSELECT a FROM Logon..tbX WHERE k = :Key\n\n"
+                                              "[formats]\nHeader.When = date MM/dd/yyyy\n");
+    write(QStringLiteral("Site/Exam.rpt"), "[parameters]\nKey = text\n[include ../shared/HEAD.inc]\n[dataset Rows]\nSELECT b\n"
+                                            "[formats]\nRows.Amount = number 0.00\n[layout]\n{{#Header}}{{a}}{{/Header}}\n");
+    const ReportTemplate t = ReportTemplate::load(dir.filePath(QStringLiteral("Site/Exam.rpt")));
+    ASSERT_EQ(t.dataSets().size(), 2);
+    EXPECT_EQ(t.dataSets()[0].name, "Header");
+    EXPECT_EQ(t.dataSets()[0].sql, "SELECT a FROM Logon..tbX WHERE k = ?");
+    EXPECT_EQ(t.dataSets()[0].parameters, QStringList{QStringLiteral("Key")});
+    EXPECT_EQ(t.dataSets()[1].name, "Rows");
+    EXPECT_TRUE(t.formats().contains(QStringLiteral("header.when")));
+    EXPECT_TRUE(t.formats().contains(QStringLiteral("rows.amount")));
+}
+
+TEST_F(IncludedFiles, ABrokenIncludeIsRefusedNamingTheFileAtFault)
+{
+    write(QStringLiteral("Layout.inc"), "[dataset A]\nSELECT 1\n[layout]\nX\n");
+    write(QStringLiteral("Nested.inc"), "[include Other.inc]\n");
+    write(QStringLiteral("Bad.inc"), "[parameters]\nA = money\n");
+    write(QStringLiteral("Twice.inc"), "[dataset Rows]\nSELECT 1\n");
+    const struct {
+        const char* include;
+        const char* error;
+    } cases[] = {
+        {"[include Missing.inc]", "Exam.rpt: Cannot find the report file"},
+        {"[include ]", "Exam.rpt: an include names a file"},
+        {"[include Layout.inc]", "Layout.inc: line 3: an included file holds no [layout]"},
+        {"[include Nested.inc]", "Nested.inc: line 1: an included file includes no other"},
+        {"[include Bad.inc]", "Bad.inc: line 2: parameter type is"},
+        {"[include Twice.inc]", "the data set Rows is declared twice"},
+    };
+    for (const auto& c : cases) {
+        write(QStringLiteral("Exam.rpt"), (QByteArray(c.include) + "\n[dataset Rows]\nSELECT 2\n[layout]\n").constData());
+        try {
+            ReportTemplate::load(dir.filePath(QStringLiteral("Exam.rpt")));
+            ADD_FAILURE() << "accepted: " << c.include;
+        } catch (const ReportError& e) {
+            EXPECT_TRUE(e.text().contains(QString::fromUtf8(c.error))) << c.include << " -> " << e.what();
+        }
+    }
+}
+
+// A template is read again when a file it includes changed, though the template did not.
+TEST_F(IncludedFiles, AChangedIncludeIsReadAgain)
+{
+    write(QStringLiteral("Head.inc"), "[dataset Header]\nSELECT 1\n");
+    write(QStringLiteral("Exam.rpt"), "[include Head.inc]\n[layout]\n");
+    const QString path = dir.filePath(QStringLiteral("Exam.rpt"));
+    EXPECT_EQ(ReportTemplate::load(path).dataSets().first().sql, "SELECT 1");
+    write(QStringLiteral("Head.inc"), "[dataset Header]\nSELECT 22\n");
+    EXPECT_EQ(ReportTemplate::load(path).dataSets().first().sql, "SELECT 22");
 }
 
 class ReportExports : public test::ReportTest {};

@@ -136,74 +136,80 @@ QString ReportTemplate::resolvePath(const QString& path)
     return current;
 }
 
+namespace {
+
+// What tells that a file changed since it was read.
+struct FileStamp {
+    QString path;
+    QDateTime modified;
+    qint64 size = -1;
+
+    static FileStamp of(const QString& path)
+    {
+        const QFileInfo info(path);
+        return {path, info.lastModified(), info.size()};
+    }
+    bool operator==(const FileStamp&) const = default;
+};
+
+const QRegularExpression& sectionHeader()
+{
+    static const QRegularExpression re(QStringLiteral(R"(^\[([A-Za-z]+)(?:\s+([A-Za-z_][A-Za-z0-9_]*))?\]\s*$)"));
+    return re;
+}
+
+const QRegularExpression& includeLine()
+{
+    static const QRegularExpression re(QStringLiteral(R"(^\[include\s+([^\]]*?)\s*\]\s*$)"), QRegularExpression::CaseInsensitiveOption);
+    return re;
+}
+
+QString readText(const QString& file, const QString& path)
+{
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly))
+        throw ReportError(QStringLiteral("Cannot read the report file %1: %2").arg(path, in.errorString()));
+    return QString::fromUtf8(in.readAll());
+}
+
+} // namespace
+
 ReportTemplate ReportTemplate::load(const QString& path)
 {
     const QString file = resolvePath(path);
-    const QFileInfo info(file);
-    // A template opened again is read again only when its file changed: parsing a template
-    // took half the time of a short report.
+    // A template opened again is read again only when its file, or a file it includes,
+    // changed: parsing a template took half the time of a short report.
     struct Parsed {
-        QDateTime modified;
-        qint64 size = -1;
+        QList<FileStamp> files;
         ReportTemplate report;
+    };
+    auto stamps = [&](const ReportTemplate& report) {
+        QList<FileStamp> files{FileStamp::of(file)};
+        for (const QString& included : report.m_includes)
+            files << FileStamp::of(included);
+        return files;
     };
     static QMutex mutex;
     static QHash<QString, Parsed> parsed;
     {
         const QMutexLocker lock(&mutex);
         const auto it = parsed.constFind(file);
-        if (it != parsed.cend() && it->modified == info.lastModified() && it->size == info.size())
+        if (it != parsed.cend() && it->files == stamps(it->report))
             return it->report;
     }
-    QFile in(file);
-    if (!in.open(QIODevice::ReadOnly))
-        throw ReportError(QStringLiteral("Cannot read the report file %1: %2").arg(path, in.errorString()));
-    ReportTemplate report = parse(QString::fromUtf8(in.readAll()), info.fileName());
+    const QFileInfo info(file);
+    ReportTemplate report = parse(readText(file, path), info.fileName(), info.path());
     const QMutexLocker lock(&mutex);
-    parsed.insert(file, Parsed{info.lastModified(), info.size(), report});
+    parsed.insert(file, Parsed{stamps(report), report});
     return report;
 }
 
-ReportTemplate ReportTemplate::parse(const QString& text, const QString& source)
+ReportTemplate ReportTemplate::parse(const QString& text, const QString& source, const QString& folder)
 {
-    static const QRegularExpression header(QStringLiteral(R"(^\[([A-Za-z]+)(?:\s+([A-Za-z_][A-Za-z0-9_]*))?\]\s*$)"));
     ReportTemplate t;
     t.m_source = source;
-    const QStringList lines = text.split(QLatin1Char('\n'));
-    QString section;
-    QStringList body;
-    int bodyLine = 0;
-    bool layoutSeen = false;
-    for (int i = 0; i < lines.size(); ++i) {
-        QString line = lines[i];
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
-        const auto match = header.match(line);
-        if (!match.hasMatch()) {
-            if (section.isEmpty()) {
-                if (!line.trimmed().isEmpty() && !line.startsWith(QLatin1Char('#')))
-                    fail(source, i + 1, QStringLiteral("text outside a section"));
-            } else {
-                body << line;
-            }
-            continue;
-        }
-        if (!section.isEmpty())
-            t.parseSection(section, body, bodyLine);
-        section = match.captured(1).toLower() + (match.captured(2).isEmpty() ? QString() : QLatin1Char(' ') + match.captured(2));
-        body.clear();
-        bodyLine = i + 2;
-        if (section == QLatin1String("layout")) {
-            // The layout runs to the end of the file.
-            for (int j = i + 1; j < lines.size(); ++j)
-                body << lines[j];
-            layoutSeen = true;
-            break;
-        }
-    }
-    if (!layoutSeen)
+    if (!t.readSections(text.split(QLatin1Char('\n')), source, folder, true))
         fail(source, 0, QStringLiteral("the template has no [layout] section"));
-    t.parseSection(section, body, bodyLine);
 
     // Every name the layout reads at the top level is unique, whatever its kind. One of them
     // may be HospitalName or HospitalAddress: it then takes the place of the hospital text.
@@ -237,7 +243,69 @@ ReportTemplate ReportTemplate::parse(const QString& text, const QString& source)
     return t;
 }
 
-void ReportTemplate::parseSection(const QString& header, const QStringList& lines, int firstLine)
+bool ReportTemplate::readSections(const QStringList& lines, const QString& source, const QString& folder, bool isTemplate)
+{
+    QString section;
+    QStringList body;
+    int bodyLine = 0;
+    auto finishSection = [&] {
+        if (!section.isEmpty())
+            parseSection(section, body, bodyLine, source);
+        section.clear();
+        body.clear();
+    };
+    for (int i = 0; i < lines.size(); ++i) {
+        QString line = lines[i];
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+        if (const auto include = includeLine().match(line); include.hasMatch()) {
+            if (!isTemplate)
+                fail(source, i + 1, QStringLiteral("an included file includes no other"));
+            finishSection();
+            readInclude(include.captured(1), folder);
+            continue;
+        }
+        const auto match = sectionHeader().match(line);
+        if (!match.hasMatch()) {
+            if (section.isEmpty()) {
+                if (!line.trimmed().isEmpty() && !line.startsWith(QLatin1Char('#')))
+                    fail(source, i + 1, QStringLiteral("text outside a section"));
+            } else {
+                body << line;
+            }
+            continue;
+        }
+        finishSection();
+        section = match.captured(1).toLower() + (match.captured(2).isEmpty() ? QString() : QLatin1Char(' ') + match.captured(2));
+        bodyLine = i + 2;
+        if (section == QLatin1String("layout")) {
+            if (!isTemplate)
+                fail(source, i + 1, QStringLiteral("an included file holds no [layout]"));
+            // The layout runs to the end of the file.
+            body = lines.mid(i + 1);
+            finishSection();
+            return true;
+        }
+    }
+    finishSection();
+    return false;
+}
+
+void ReportTemplate::readInclude(const QString& path, const QString& folder)
+{
+    if (path.isEmpty())
+        fail(m_source, 0, QStringLiteral("an include names a file: [include PATH]"));
+    QString file;
+    try {
+        file = resolvePath(QDir(folder).filePath(path));
+    } catch (const ReportError& e) {
+        fail(m_source, 0, e.text());
+    }
+    m_includes << file;
+    readSections(readText(file, path).split(QLatin1Char('\n')), QFileInfo(file).fileName(), QFileInfo(file).path(), false);
+}
+
+void ReportTemplate::parseSection(const QString& header, const QStringList& lines, int firstLine, const QString& source)
 {
     const QString kind = header.section(QLatin1Char(' '), 0, 0);
     const QString name = header.section(QLatin1Char(' '), 1);
@@ -246,25 +314,25 @@ void ReportTemplate::parseSection(const QString& header, const QStringList& line
         m_layout = lines.join(QLatin1Char('\n'));
         kainjow::mustache::mustache check(m_layout.toStdString());
         if (!check.is_valid())
-            fail(m_source, 0, QStringLiteral("layout: %1").arg(QString::fromStdString(check.error_message())));
+            fail(source, 0, QStringLiteral("layout: %1").arg(QString::fromStdString(check.error_message())));
         return;
     }
     if (kind == QLatin1String("dataset")) {
         if (name.isEmpty())
-            fail(m_source, firstLine - 1, QStringLiteral("a data set needs a name: [dataset Name]"));
+            fail(source, firstLine - 1, QStringLiteral("a data set needs a name: [dataset Name]"));
         for (const DataSet& other : m_dataSets)
             if (other.name.compare(name, Qt::CaseInsensitive) == 0)
-                fail(m_source, firstLine - 1, QStringLiteral("the data set %1 is declared twice").arg(name));
+                fail(source, firstLine - 1, QStringLiteral("the data set %1 is declared twice").arg(name));
         DataSet set;
         set.name = name;
         bindNamedParameters(set, lines.join(QLatin1Char('\n')));
         if (set.sql.isEmpty())
-            fail(m_source, firstLine - 1, QStringLiteral("the data set %1 has no statement").arg(name));
+            fail(source, firstLine - 1, QStringLiteral("the data set %1 has no statement").arg(name));
         m_dataSets << set;
         return;
     }
     if (!name.isEmpty())
-        fail(m_source, firstLine - 1, QStringLiteral("the section [%1] takes no name").arg(kind));
+        fail(source, firstLine - 1, QStringLiteral("the section [%1] takes no name").arg(kind));
 
     static const QRegularExpression assignment(QStringLiteral(R"(^\s*([A-Za-z_][A-Za-z0-9_.]*)\s*=\s*(.*?)\s*$)"));
     for (int i = 0; i < lines.size(); ++i) {
@@ -274,7 +342,7 @@ void ReportTemplate::parseSection(const QString& header, const QStringList& line
             continue;
         const auto m = assignment.match(line);
         if (!m.hasMatch())
-            fail(m_source, lineNo, QStringLiteral("expected name = value"));
+            fail(source, lineNo, QStringLiteral("expected name = value"));
         const QString key = m.captured(1);
         const QString value = m.captured(2);
         const QString word = value.section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty).toLower();
@@ -290,34 +358,34 @@ void ReportTemplate::parseSection(const QString& header, const QStringList& line
                 else if (word == QLatin1String("a4"))
                     m_paper = QPageSize::A4;
                 else
-                    fail(m_source, lineNo, QStringLiteral("paper is letter, legal or a4"));
+                    fail(source, lineNo, QStringLiteral("paper is letter, legal or a4"));
             } else if (k == QLatin1String("orientation")) {
                 if (word == QLatin1String("portrait"))
                     m_orientation = QPageLayout::Portrait;
                 else if (word == QLatin1String("landscape"))
                     m_orientation = QPageLayout::Landscape;
                 else
-                    fail(m_source, lineNo, QStringLiteral("orientation is portrait or landscape"));
+                    fail(source, lineNo, QStringLiteral("orientation is portrait or landscape"));
             } else if (k == QLatin1String("margin")) {
                 bool ok = false;
                 const double inches = value.toDouble(&ok);
                 if (!ok || inches < 0 || inches > 2)
-                    fail(m_source, lineNo, QStringLiteral("margin is a number of inches from 0 to 2"));
+                    fail(source, lineNo, QStringLiteral("margin is a number of inches from 0 to 2"));
                 m_marginInches = inches;
             } else {
-                fail(m_source, lineNo, QStringLiteral("unknown setting %1").arg(key));
+                fail(source, lineNo, QStringLiteral("unknown setting %1").arg(key));
             }
         } else if (kind == QLatin1String("parameters")) {
             if (!identifier().match(key).hasMatch())
-                fail(m_source, lineNo, QStringLiteral("a parameter name is a plain name"));
+                fail(source, lineNo, QStringLiteral("a parameter name is a plain name"));
             bool ok = false;
             const ParameterType type = parameterType(value, ok);
             if (!ok)
-                fail(m_source, lineNo, QStringLiteral("parameter type is text, number, date or boolean"));
+                fail(source, lineNo, QStringLiteral("parameter type is text, number, date or boolean"));
             m_parameters << ParameterField{key, type};
         } else if (kind == QLatin1String("totals")) {
             if (!identifier().match(key).hasMatch())
-                fail(m_source, lineNo, QStringLiteral("a total's name is a plain name"));
+                fail(source, lineNo, QStringLiteral("a total's name is a plain name"));
             Total total;
             total.name = key;
             if (word == QLatin1String("count") && identifier().match(rest).hasMatch()) {
@@ -327,7 +395,7 @@ void ReportTemplate::parseSection(const QString& header, const QStringList& line
                 total.dataSet = rest.section(QLatin1Char('.'), 0, 0);
                 total.column = rest.section(QLatin1Char('.'), 1, 1);
             } else {
-                fail(m_source, lineNo, QStringLiteral("a total is \"sum DataSet.Column\" or \"count DataSet\""));
+                fail(source, lineNo, QStringLiteral("a total is \"sum DataSet.Column\" or \"count DataSet\""));
             }
             m_totals << total;
         } else if (kind == QLatin1String("formats")) {
@@ -344,11 +412,11 @@ void ReportTemplate::parseSection(const QString& header, const QStringList& line
                 const qsizetype dot = rest.indexOf(QLatin1Char('.'));
                 format.decimals = dot < 0 ? 0 : int(rest.size() - dot - 1);
             } else {
-                fail(m_source, lineNo, QStringLiteral("a format is \"date PATTERN\", \"number 0.00\" / \"number #,##0.00\" or \"rtf\""));
+                fail(source, lineNo, QStringLiteral("a format is \"date PATTERN\", \"number 0.00\" / \"number #,##0.00\" or \"rtf\""));
             }
             m_formats.insert(key.toLower(), format);
         } else {
-            fail(m_source, firstLine - 1, QStringLiteral("unknown section [%1]").arg(kind));
+            fail(source, firstLine - 1, QStringLiteral("unknown section [%1]").arg(kind));
         }
     }
 }

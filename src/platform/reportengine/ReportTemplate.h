@@ -50,7 +50,9 @@ public:
     // Reads the template at a path written either way ("C:\x\Reports\A.rpt" style
     // separators included); names are matched without regard to case.
     static ReportTemplate load(const QString& path);
-    static ReportTemplate parse(const QString& text, const QString& source = {});
+    // An "[include PATH]" line reads the sections of that file (no layout) in its place; the
+    // path is taken from the folder given (the template's own when loaded).
+    static ReportTemplate parse(const QString& text, const QString& source = {}, const QString& folder = {});
 
     // The existing file a path names, each part matched without regard to case;
     // throws ReportError when there is none.
@@ -72,9 +74,14 @@ public:
     void prepareDataSets(db::Connection& connection, const QString& database) const;
 
 private:
-    void parseSection(const QString& header, const QStringList& lines, int firstLine);
+    // Reads the sections of a template's text, or of a file it includes (no layout, no
+    // include); true when the text ended with the layout.
+    bool readSections(const QStringList& lines, const QString& source, const QString& folder, bool isTemplate);
+    void readInclude(const QString& path, const QString& folder);
+    void parseSection(const QString& header, const QStringList& lines, int firstLine, const QString& source);
 
     QString m_source;
+    QStringList m_includes;   // the files read in, as found
     QList<ParameterField> m_parameters;
     QList<DataSet> m_dataSets;
     QList<Total> m_totals;

@@ -1,4 +1,5 @@
 #include "requests/assessment/frmAssesment.h"
+#include "requests/RequestData.h"
 
 #include "controls/ctlGrid.h"
 #include "login/clsCheckAccess.h"
@@ -527,12 +528,11 @@ void frmAssesment::Initialize_TableInput()
 
 void frmAssesment::LoadRevenueCodes()
 {
-    cardio::db::RecordSet codes = cardio::userConnection().openRecordset(
-        QStringLiteral("SELECT RevenueID, Description FROM Build_File..tbcorevenuecode WHERE HSActive = 'Y' AND RevenueID <> 'NE'"));
+    const auto codes = cardio::requests::data::activeRevenueCodes(cardio::userConnection(), {QStringLiteral("NE")});
     for (QLabel* caption : lblCaption)
         caption->clear();
-    for (int n = 0; !codes.eof() && n < lblCaption.size(); codes.moveNext(), ++n)
-        lblCaption[n]->setText(codes.text(QStringLiteral("RevenueID")) + QStringLiteral("- ") + codes.text(QStringLiteral("Description")));
+    for (int n = 0; n < codes.size() && n < lblCaption.size(); ++n)
+        lblCaption[n]->setText(codes[n].id + QStringLiteral("- ") + codes[n].description);
 }
 
 bool frmAssesment::noPatient()
@@ -903,12 +903,7 @@ std::vector<rq::AssessmentLine> frmAssesment::gridLines() const
 
 QString frmAssesment::supervisorInitials(const QString& employeeId)
 {
-    cardio::db::RecordSet row = cardio::userConnection().openRecordset(
-        QStringLiteral("SELECT FirstName, MiddleName, LastName FROM Password..tbPasswordMain WHERE EmployeeID = ?"), {employeeId});
-    if (row.isEmpty())
-        return QString();
-    return row.text(QStringLiteral("FirstName")).left(1) + QLatin1Char('.') + row.text(QStringLiteral("MiddleName")).left(1)
-         + QLatin1Char('.') + row.text(QStringLiteral("LastName")).left(1);
+    return cardio::requests::data::employeeInitials(cardio::userConnection(), employeeId);
 }
 
 void frmAssesment::saveCommand(bool print)

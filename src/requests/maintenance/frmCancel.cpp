@@ -1,4 +1,5 @@
 #include "requests/maintenance/frmCancel.h"
+#include "requests/RequestData.h"
 
 #include "platform/database/Connection.h"
 #include "platform/suite/clsCurrentUser.h"
@@ -160,14 +161,14 @@ bool frmCancel::revoke()
                           QStringLiteral("Message"));
             return false;
         }
-        c.execute(QStringLiteral("UPDATE Cardio..tbHrtMaster SET requeststatus = ? WHERE requestnum = ?"), {cancelled, m_requestNum.trimmed()});
+        cardio::requests::data::setRequestStatus(c, m_requestNum.trimmed(), cancelled);
         if (m_revenue == gblRevenueID)
             markNurseRows(patientType);
         if (!paidInCash)
             postReversingBill(patientType, m_revenue, m_billKind);
         return true;
     }
-    c.execute(QStringLiteral("UPDATE Cardio..tbHrtMaster SET requeststatus = ? WHERE requestnum = ?"), {cancelled, m_requestNum.trimmed()});
+    cardio::requests::data::setRequestStatus(c, m_requestNum.trimmed(), cancelled);
     if (!txtIdNum->text().startsWith(QLatin1Char('T')) && !paidInCash) {
         const QString revenue = txtRevenueID->text();
         if (revenue == gblRevenueID)
@@ -180,23 +181,9 @@ bool frmCancel::revoke()
 
 void frmCancel::markNurseRows(const QString& patientType)
 {
-    cardio::db::Connection& c = cardio::sharedConnection();
-    const QString item = m_item.trimmed();
-    const QString nurseNum = m_nurseRequestNum;
-    // The station's procedures choose the rows; each is marked by the row key it returns.
-    const QString revoked = cardio::records::storedLetter(cardio::records::RequestStatus::Cancelled);
-    const QString byKey = c.backend() == cardio::db::Backend::PostgreSQL ? QStringLiteral(" WHERE ctid = CAST(? AS tid)")
-                                                                         : QStringLiteral(" WHERE rowid = ?");
-    auto revoke = [&](const QString& table, cardio::db::RecordSet rows) {
-        for (; !rows.eof(); rows.moveNext())
-            c.execute(QStringLiteral("UPDATE %1 SET RecordStatus = ?").arg(table) + byKey, {revoked, rows.value(QStringLiteral("RowKey"))});
-    };
-    revoke(QStringLiteral("Station..tbNurseCommunicationFile"),
-           c.callProcedure(QStringLiteral("Cardio..sp_checknursecommunicationfile"),
-                           {QStringLiteral("1"), patientType, QStringLiteral("HS"), item, m_idNum, nurseNum}));
-    revoke(QStringLiteral("Station..tbNurseLogBook"),
-           c.callProcedure(QStringLiteral("Cardio..sp_checknurselogbook"),
-                           {QStringLiteral("1"), patientType, txtIdNum->text(), QStringLiteral("HS"), item, nurseNum}));
+    cardio::requests::data::setNurseRowsStatus(cardio::sharedConnection(),
+                                               {patientType, m_item.trimmed(), m_idNum, txtIdNum->text(), m_nurseRequestNum},
+                                               cardio::records::storedLetter(cardio::records::RequestStatus::Cancelled));
 }
 
 void frmCancel::postReversingBill(const QString& patientType, const QString& revenue, const QString& billKind)

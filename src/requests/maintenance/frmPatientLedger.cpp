@@ -1,4 +1,5 @@
 #include "requests/maintenance/frmPatientLedger.h"
+#include "requests/RequestData.h"
 
 #include "platform/database/Connection.h"
 #include "platform/suite/clsPatientSearch.h"
@@ -85,11 +86,7 @@ void frmPatientLedger::Form_Load()
 
 QString frmPatientLedger::GetDcrDate(const QString& admissionNum)
 {
-    cardio::db::RecordSet row = cardio::userConnection().openRecordset(
-        QStringLiteral("SELECT DcrDate FROM Patient_data..tbpatient WHERE IDNum = ?"), {admissionNum});
-    if (row.isEmpty())
-        return QString();
-    const QDateTime date = row.dateTime(QStringLiteral("DcrDate"));
+    const QDateTime date = cardio::requests::data::admissionDischargeDate(cardio::userConnection(), admissionNum);
     return date.isValid() ? date.toString(kDateFormat) : QString();
 }
 
@@ -131,9 +128,7 @@ void frmPatientLedger::printOutpatient()
     lblDoctor->setText(patient.RequestDoctor());
     lblRoom->setText(patient.RoomID());
     // The registration's discharge date stands where an admission's goes.
-    cardio::db::RecordSet registration = cardio::userConnection().openRecordset(
-        QStringLiteral("SELECT DcrDate FROM Patient_data..tboutpatient WHERE IDNum = ?"), {patient.IDNum()});
-    const QDateTime dcrDate = registration.isEmpty() ? QDateTime() : registration.dateTime(QStringLiteral("DcrDate"));
+    const QDateTime dcrDate = cardio::requests::data::registrationDischargeDate(cardio::userConnection(), patient.IDNum());
     print({gblCompanyName, gblCompanyAddress, QStringLiteral(" "), patient.FullName(), QString(), QString(), patient.AccountNum(),
            modRedurIzadi::GetCompanyName(patient.AccountNum()), patient.HospNum(), QStringLiteral("OPD"),
            dcrDate.isValid() ? dcrDate.toString(kDateFormat) : QString(), lblRoom->text().trimmed(), QStringLiteral("O"),

@@ -1,4 +1,5 @@
 #include "requests/maintenance/frmRePrinting.h"
+#include "requests/RequestData.h"
 #include "login/RecordGrid.h"
 
 #include "login/frmTransaction_UserValidation.h"
@@ -116,12 +117,7 @@ void frmRePrinting::Form_Load()
 void frmRePrinting::searchByEnter()
 {
     Load_ChargeSlips(txtRequestEntry->text());
-    const bool nurseRequested = !cardio::sharedConnection()
-                                     .openRecordset(QStringLiteral("SELECT IDNUM FROM Station..tbnursecommunicationfile "
-                                                                   "WHERE IDNUM = ? AND Revenueid = 'HS'"),
-                                                    {txtRequestEntry->text()})
-                                     .isEmpty();
-    cmdPrintRequest->setEnabled(nurseRequested);
+    cmdPrintRequest->setEnabled(cardio::requests::data::hasNurseRequest(cardio::sharedConnection(), txtRequestEntry->text()));
 }
 
 void frmRePrinting::Load_ChargeSlips(QString searchText)
@@ -197,11 +193,7 @@ void frmRePrinting::cmdRePrint_Click()
 
 QString frmRePrinting::GetRequestNum(const QString& strRefNum, const QString& strItemID)
 {
-    cardio::db::RecordSet row = cardio::sharedConnection().openRecordset(
-        QStringLiteral("SELECT NurseRequestNum FROM Cardio..tbHrtMaster WHERE Refnum = ? AND ItemID = ? AND RevenueID = 'HS' "
-                       "ORDER BY LENGTH(RequestNum), RequestNum"),
-        {strRefNum, strItemID});
-    return row.isEmpty() ? QString() : row.text(QStringLiteral("NurseRequestNum"));
+    return cardio::requests::data::nurseRequestOfSlip(cardio::sharedConnection(), strRefNum, strItemID);
 }
 
 void frmRePrinting::cmdPrintRequest_Click()
@@ -211,8 +203,7 @@ void frmRePrinting::cmdPrintRequest_Click()
         return;
     const QString requestNum = GetRequestNum(slip, selectedCell(2));
     if (!requestNum.isEmpty())
-        cardio::sharedConnection().execute(
-            QStringLiteral("UPDATE Station..tbnursecommunicationfile SET Printed = 'P' WHERE RequestNum = ?"), {requestNum});
+        cardio::requests::data::markRequestFormPrinted(cardio::sharedConnection(), requestNum);
     modRedurIzadi::OpenReport(gblReportsPath + QStringLiteral("\\CardioNurseRequestForm.RPT"),
                               {gblCompanyName, gblCompanyAddress, gblCurrentUser ? gblCurrentUser->EmployeeName() : QString(),
                                requestNum});

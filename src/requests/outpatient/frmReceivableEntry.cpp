@@ -1,4 +1,5 @@
 #include "requests/outpatient/frmReceivableEntry.h"
+#include "requests/RequestData.h"
 
 #include "controls/ctlGrid.h"
 #include "login/frmTransaction_UserValidation.h"
@@ -65,10 +66,8 @@ void frmReceivableEntry::Initialize_TableInput()
     for (int c = ColDoctor; c <= ColReaderFee; ++c)
         grdInput->SetCellText(0, c, QString());
     QString revenues = gblRevenueID + QStringLiteral("\r\n");
-    cardio::db::RecordSet codes = cardio::userConnection().openRecordset(
-        QStringLiteral("Select RevenueID from Build_File..tbcorevenuecode where HSActive = 'Y' and revenueid <> 'HS' "));
-    for (; !codes.eof(); codes.moveNext())
-        revenues += codes.text(QStringLiteral("RevenueID")) + QStringLiteral("\r\n");
+    for (const auto& code : cardio::requests::data::activeRevenueCodes(cardio::userConnection(), {QStringLiteral("HS")}))
+        revenues += code.id + QStringLiteral("\r\n");
     grdInput->SetColumnEditor(1, ColDept, 2, revenues);
     grdInput->SetColumnEditor(1, ColType, 2, QStringLiteral("STAT/BEDSIDE\r\nSTATION"));
     for (int c : {ColDesc, ColType, ColAmount, ColRevenue, ColUnit, ColDoctor, ColReaders, ColReaderFee})
@@ -118,12 +117,7 @@ void frmReceivableEntry::afterLoad()
 
 bool frmReceivableEntry::Is_SeniorCitizen(const QString& hospNum)
 {
-    cardio::db::RecordSet row = cardio::userConnection().openRecordset(
-        QStringLiteral("SELECT SeniorCitizen FROM Patient_Data..tbMaster WHERE HospNum = ?"), {hospNum});
-    if (row.isEmpty())
-        return false;
-    const QString flag = row.text(QStringLiteral("SeniorCitizen")).trimmed();
-    return flag == QLatin1String("1") || flag.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
+    return cardio::requests::data::isSeniorCitizen(cardio::userConnection(), hospNum);
 }
 
 void frmReceivableEntry::lookup()

@@ -1,4 +1,5 @@
 #include "requests/outpatient/frmReceivableSearch.h"
+#include "requests/RequestData.h"
 
 #include "platform/database/Connection.h"
 #include "platform/ui/FormBehaviour.h"
@@ -117,11 +118,7 @@ void frmReceivableSearch::Search()
 
 bool frmReceivableSearch::takesLateCharges(const QString& number)
 {
-    const QString table = cardio::requests::isNumber(number) ? QStringLiteral("Patient_Data..tbPatient")
-                                                             : QStringLiteral("Patient_Data..tbOutPatient");
-    cardio::db::RecordSet row = cardio::userConnection().openRecordset(
-        QStringLiteral("SELECT Latecharges FROM %1 WHERE IDNum = ?").arg(table), {number});
-    return row.isEmpty() || row.value(QStringLiteral("Latecharges")).isNull() || row.value(QStringLiteral("Latecharges")).toInt() != 0;
+    return cardio::requests::data::takesLateCharges(cardio::userConnection(), number);
 }
 
 void frmReceivableSearch::Select()

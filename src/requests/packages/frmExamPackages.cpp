@@ -1,11 +1,11 @@
 #include "requests/packages/frmExamPackages.h"
+#include "requests/RequestData.h"
 
 #include "platform/database/Connection.h"
 #include "platform/suite/clsPatient.h"
 #include "platform/suite/clsPatientSearch.h"
 #include "platform/ui/FormBehaviour.h"
 #include "platform/ui/Prompts.h"
-#include "records/RequestStatus.h"
 #include "records/clsLogBook.h"
 #include "records/ResultForms.h"
 #include "shared/Connections.h"
@@ -165,15 +165,9 @@ void frmExamPackages::cmdSelect_Click()
     const int row = gridPackage->currentRow();
     const QTableWidgetItem* cell = row >= 0 ? gridPackage->item(row, 4) : nullptr;
     const QString formType = cell ? cell->text() : QString();
-    cardio::db::Connection& c = cardio::sharedConnection();
     const bool saved = clsLogBook::instance().SearchHeartLogBook(m_requestNum);
-    cardio::db::RecordSet request =
-        saved ? c.openRecordset(QStringLiteral("SELECT HospNum, IDNum, RequestNum FROM Cardio..tbHrtLogBook WHERE requestnum = ?"),
-                                {m_requestNum})
-              : c.openRecordset(QStringLiteral("SELECT HospNum, IDNum, RequestNum FROM Cardio..tbHrtMaster "
-                                               "WHERE requestnum = ? AND requeststatus = ?"),
-                                {m_requestNum, cardio::records::storedLetter(cardio::records::RequestStatus::Pending)});
-    if (request.isEmpty()) {
+    const cardio::requests::data::PackageRequest request = cardio::requests::data::packageRequest(cardio::sharedConnection(), m_requestNum, saved);
+    if (!request.found) {
         Prompts::show(QStringLiteral("No data found."), QStringLiteral("Message"));
         return;
     }
@@ -187,9 +181,9 @@ void frmExamPackages::cmdSelect_Click()
         done(QDialog::Accepted);
     cardio::results::ResultFormOpening opening;
     opening.ShowRecord = clsLogBook::instance().SearchHeartLogBook(m_requestNum);
-    opening.PatHospNum = request.text(QStringLiteral("HospNum")).trimmed();
-    opening.PatIdNum = request.text(QStringLiteral("IDNum")).trimmed();
-    opening.PatRequestNum = request.text(QStringLiteral("RequestNum")).trimmed();
+    opening.PatHospNum = request.hospNum.trimmed();
+    opening.PatIdNum = request.idNum.trimmed();
+    opening.PatRequestNum = request.requestNum.trimmed();
     if (formType == QLatin1String("A"))
         opening.GroupCode = QStringLiteral("A");
     cardio::results::ResultForms::create(form, opening, owner)->exec();

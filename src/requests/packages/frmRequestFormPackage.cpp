@@ -1,4 +1,5 @@
 #include "requests/packages/frmRequestFormPackage.h"
+#include "requests/RequestData.h"
 
 #include "platform/database/Connection.h"
 #include "platform/suite/clsCurrentUser.h"
@@ -101,9 +102,7 @@ QString frmRequestFormPackage::GetPatientAddress(const QString& strHospNum)
 
 QString frmRequestFormPackage::GetEmployeeName(const QString& employeeCode)
 {
-    cardio::db::RecordSet row = cardio::userConnection().openRecordset(
-        QStringLiteral("SELECT LastName, FirstName FROM Password..tbPasswordMain WHERE EmployeeID = ?"), {employeeCode});
-    return row.isEmpty() ? QString() : row.text(QStringLiteral("LastName")) + QStringLiteral(", ") + row.text(QStringLiteral("FirstName"));
+    return cardio::requests::data::employeeName(cardio::userConnection(), employeeCode);
 }
 
 void frmRequestFormPackage::cmdPrint_Click()

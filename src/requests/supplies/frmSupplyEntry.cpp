@@ -1,4 +1,5 @@
 #include "requests/supplies/frmSupplyEntry.h"
+#include "requests/RequestData.h"
 
 #include "patients/clsOutpatientSearch.h"
 #include "platform/database/Connection.h"
@@ -227,20 +228,16 @@ bool frmSupplyEntry::SelectInPatient()
         return false;
     const InpatientRow& p = gblRexolook->Inpatient();
     if (m_profile.accountChecks) {
-        const cardio::db::RecordSet account = cardio::userConnection().openRecordset(
-            QStringLiteral("SELECT Askcashbasis, OkeyPH FROM Patient_Data..tbPatient2 WHERE Idnum = ?"), {p.Idnumber.trimmed()});
-        if (!account.isEmpty()) {
-            const QVariant cash = account.value(QStringLiteral("Askcashbasis")), okey = account.value(QStringLiteral("OkeyPH"));
-            QString refusal;
-            if (!cash.isNull() && cash.toInt() == 1)
-                refusal = QStringLiteral("Patient's account has been placed under cash basis.");
-            else if (!okey.isNull() && okey.toInt() == 0)
-                refusal = QStringLiteral("Patient's account has already been closed.");
-            if (!refusal.isEmpty()) {
-                Prompts::show(refusal, kMessage, Icon::Information);
-                txtPname->setFocus();
-                return false;
-            }
+        const cardio::requests::data::AccountMarks account = cardio::requests::data::accountMarks(cardio::userConnection(), p.Idnumber.trimmed());
+        QString refusal;
+        if (account.askCashBasis == 1)
+            refusal = QStringLiteral("Patient's account has been placed under cash basis.");
+        else if (account.okeyPH == 0)
+            refusal = QStringLiteral("Patient's account has already been closed.");
+        if (!refusal.isEmpty()) {
+            Prompts::show(refusal, kMessage, Icon::Information);
+            txtPname->setFocus();
+            return false;
         }
     }
     txtHospNum->setText(p.HospitalNumber);
@@ -270,9 +267,8 @@ bool frmSupplyEntry::SelectOutPatient()
     txtPname->setText(search.LastName() + QStringLiteral(" , ") + search.FirstName() + QLatin1Char(' ') + search.MiddleName());
     txtRoomNo->setText(QStringLiteral("OPD"));
     if (m_profile.accountChecks) {
-        const QVariant cash = cardio::userConnection().scalar(
-            QStringLiteral("SELECT AskCashbasis FROM Patient_Data..tbPatient2 WHERE Idnum = ?"), {txtIdNum->text().trimmed()});
-        if (!cash.isNull() && cash.toInt() != 0) {
+        const std::optional<int> cash = cardio::requests::data::accountMarks(cardio::userConnection(), txtIdNum->text().trimmed()).askCashBasis;
+        if (cash.value_or(0) != 0) {
             Prompts::show(QStringLiteral("Cannot post charges because the patient's account has been made under cash basis. "),
                           kMessage, Icon::Information);
             return false;
@@ -282,19 +278,14 @@ bool frmSupplyEntry::SelectOutPatient()
         Prompts::show(QStringLiteral("Patient's Registration is Revoked."), kMessage, Icon::Information);
         return false;
     }
-    const QString doctor = cardio::userConnection()
-                               .scalar(QStringLiteral("SELECT DoctorID FROM Patient_Data..tbOutPatient WHERE IDNum = ?"),
-                                       {search.Idnumber().trimmed()})
-                               .toString();
+    const QString doctor = cardio::requests::data::registrationDoctor(cardio::userConnection(), search.Idnumber().trimmed());
     accept(search.Idnumber(), doctor);
     return true;
 }
 
 bool frmSupplyEntry::IsRegistrationActive(const QString& registration)
 {
-    const cardio::db::RecordSet row = cardio::userConnection().openRecordset(
-        QStringLiteral("SELECT OPDStatus FROM Patient_Data..tbOutPatient WHERE IDNum = ?"), {registration.trimmed()});
-    return !row.isEmpty() && row.text(QStringLiteral("OPDStatus")).trimmed() != QLatin1String("R");
+    return cardio::requests::data::isRegistrationActive(cardio::userConnection(), registration.trimmed());
 }
 
 // A patient other than the one whose rows stand on the grid starts an empty request: rows

@@ -1,4 +1,5 @@
 #include "results/echo2d/frm2dEcho.h"
+#include "results/echo2d/Echo2dData.h"
 #include "results/echo2d/GridEchoShell.h"
 #include "platform/database/NumberedColumns.h"
 #include "shared/Connections.h"
@@ -201,20 +202,14 @@ void frm2dEcho::loaded()
 void frm2dEcho::cmbType_Click()
 {
     db::Connection& c = sharedConnection();
-    const bool saved = !c.openRecordset(QStringLiteral("SELECT RequestNum FROM Cardio..tbhrt2dEcho WHERE RequestNum = ?"),
-                                        {txtRequestNum->text().trimmed()})
-                            .isEmpty();
-    if (saved) {
+    if (echo2d::hasSavedEcho(c, txtRequestNum->text().trimmed())) {
         LoadProtocolNormals(QStringLiteral("A"));
         return;
     }
-    db::RecordSet protocol =
-        c.openRecordset(QStringLiteral("SELECT FindingsAdult, FindingsPedia FROM Build_File..tbCoHsProtocol WHERE FormCode = 'A'"));
-    if (protocol.isEmpty())
+    const std::optional<QString> findings = echo2d::protocolFindings(c, cmbType->currentText() == QLatin1String("PEDIA"));
+    if (!findings)
         return;
-    findChild<QTextEdit*>(QStringLiteral("rtfFindings"))
-        ->setPlainText(protocol.text(cmbType->currentText() == QLatin1String("PEDIA") ? QStringLiteral("FindingsPedia")
-                                                                                      : QStringLiteral("FindingsAdult")));
+    findChild<QTextEdit*>(QStringLiteral("rtfFindings"))->setPlainText(*findings);
     LoadProtocolNormals(QStringLiteral("A"));
 }
 
@@ -224,13 +219,11 @@ void frm2dEcho::LoadProtocolNormals(const QString& formCode)
     QStringList columns;
     for (const MModeRow& row : mModeRows())
         columns << row.protocol + group;
-    db::RecordSet protocol = sharedConnection().openRecordset(
-        QStringLiteral("SELECT %1 FROM Build_File..tbCoHsProtocol WHERE FormCode = ?").arg(columns.join(QStringLiteral(", "))),
-        {formCode});
-    if (protocol.isEmpty())
+    const std::optional<QStringList> values = echo2d::protocolValues(sharedConnection(), formCode, columns);
+    if (!values)
         return;
-    for (int i = 0; i < columns.size(); ++i)
-        findChild<QLineEdit*>(normalBoxes()[i])->setText(protocol.text(columns[i]));
+    for (int i = 0; i < values->size(); ++i)
+        findChild<QLineEdit*>(normalBoxes()[i])->setText(values->at(i));
 }
 
 void frm2dEcho::ApplyReaderLayout()

@@ -75,4 +75,82 @@ void recordVerifier(db::Connection& c, const QString& request, const QString& ve
     c.callProcedure(QStringLiteral("Cardio..spHrt_UpdateVerifyResultEntry"), {request.trimmed(), verifier.trimmed()});
 }
 
+namespace {
+
+ListedRequest listedRequest(db::RecordSet&& row)
+{
+    ListedRequest listed;
+    listed.found = !row.isEmpty();
+    if (!listed.found)
+        return listed;
+    listed.formType = row.text(QStringLiteral("FormType"));
+    listed.idNum = row.text(QStringLiteral("IdNum"));
+    listed.examId = row.text(QStringLiteral("ItemID"));
+    listed.birthDate = row.dateTime(QStringLiteral("BirthDate"));
+    return listed;
+}
+
+std::optional<int> optionalInt(const QVariant& value)
+{
+    return value.isNull() ? std::nullopt : std::optional<int>(value.toInt());
+}
+
+} // namespace
+
+ListedRequest pendingRequest(db::Connection& c, const QString& request)
+{
+    return listedRequest(c.openRecordset(QStringLiteral("SELECT h.FormType, h.IdNum, h.ItemID, m.BirthDate FROM Cardio..tbHrtMaster h "
+                                                        "LEFT JOIN Patient_Data..tbMaster m ON m.HospNum = h.HospNum "
+                                                        "WHERE h.RequestNum = ? AND h.requeststatus = ?"),
+                                         {request, records::storedLetter(records::RequestStatus::Pending)}));
+}
+
+QString requestExamId(db::Connection& c, const QString& request)
+{
+    return c.scalar(QStringLiteral("SELECT ItemID FROM Cardio..tbHrtMaster WHERE RequestNum = ?"), {request}).toString();
+}
+
+ListedRequest savedRequest(db::Connection& c, const QString& request)
+{
+    return listedRequest(c.openRecordset(QStringLiteral("SELECT l.FormType, l.IdNum, l.ItemID, m.BirthDate FROM Cardio..tbHrtLogBook l "
+                                                        "LEFT JOIN Patient_Data..tbMaster m ON m.HospNum = l.HospNum WHERE l.RequestNum = ?"),
+                                         {request}));
+}
+
+QString echoFormat(db::Connection& c, const QString& request)
+{
+    return c.scalar(QStringLiteral("SELECT EchoFormat FROM Cardio..tbhrtEchoFormat WHERE RequestNum = ?"), {request}).toString();
+}
+
+FormMarks formMarks(db::Connection& c, const QString& request)
+{
+    return {optionalInt(c.scalar(QStringLiteral("SELECT IsPedia FROM Cardio..VOKT_formtype WHERE Requestnum = ?"), {request})),
+            optionalInt(c.scalar(QStringLiteral("SELECT isVenous FROM Cardio..VOKT_VenousDuplex_formtype WHERE Requestnum = ?"), {request}))};
+}
+
+db::RecordSet codedValues(db::Connection& c, bool byDescription)
+{
+    const QString select = QStringLiteral("SELECT Code, Description, Interpretation FROM Build_File..tbcoHSNormalValues");
+    return c.openRecordset(byDescription ? select + QStringLiteral(" ORDER BY Description") : select);
+}
+
+db::RecordSet codedValue(db::Connection& c, const QString& code)
+{
+    return c.openRecordset(QStringLiteral("SELECT Code, Description, Interpretation FROM Build_File..tbcoHSNormalValues WHERE Code = ?"), {code});
+}
+
+void deleteCodedValue(db::Connection& c, const QString& code)
+{
+    c.execute(QStringLiteral("DELETE FROM Build_File..tbcoHSNormalValues WHERE Code = ?"), {code});
+}
+
+PhysicalExamFindings physicalExamFindings(db::Connection& c, const QString& admission)
+{
+    db::RecordSet exam = c.openRecordset(
+        QStringLiteral("SELECT ECGFindings, ECGFindingsNote FROM Register..tbphysicalExamination WHERE Idnum = ?"), {admission});
+    if (exam.isEmpty())
+        return {};
+    return {true, exam.text(QStringLiteral("ECGFindings")), exam.text(QStringLiteral("ECGFindingsNote"))};
+}
+
 } // namespace cardio::results::data

@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 // The statements of the result-form protocol, apart from its windows.
 namespace cardio::results::data {
@@ -33,5 +34,39 @@ int recordSupervisor(db::Connection& c, const QString& request, const QString& s
 // Password verification: the confirmed employee recorded as the verifier of the saved
 // result of the request; raises when no saved result took it.
 void recordVerifier(db::Connection& c, const QString& request, const QString& verifier);
+
+// A request as the result lists read it before opening its form: its form type, admission,
+// exam and patient's birth date; `found` is false when no row matched.
+struct ListedRequest {
+    bool found = false;
+    QString formType, idNum, examId;
+    QDateTime birthDate;
+};
+// The request while it is still pending (not found once it was resulted or cancelled).
+ListedRequest pendingRequest(db::Connection& c, const QString& request);
+// The exam of a request, whatever its status; empty without a request.
+QString requestExamId(db::Connection& c, const QString& request);
+// The saved result of a request, from its result log row.
+ListedRequest savedRequest(db::Connection& c, const QString& request);
+// The echo format recorded for a request ("0" adult, "1" pediatric); empty when none.
+QString echoFormat(db::Connection& c, const QString& request);
+// The pediatric and venous marks some sites record per request; empty when not recorded.
+struct FormMarks {
+    std::optional<int> isPedia, isVenous;
+};
+FormMarks formMarks(db::Connection& c, const QString& request);
+
+// The coded interpretations (columns Code, Description, Interpretation), in stored order or
+// by description; one of them by its code (an empty set when none).
+db::RecordSet codedValues(db::Connection& c, bool byDescription);
+db::RecordSet codedValue(db::Connection& c, const QString& code);
+void deleteCodedValue(db::Connection& c, const QString& code);
+
+// The ECG findings of an admission's physical examination; not found without a row.
+struct PhysicalExamFindings {
+    bool found = false;
+    QString findings, note;
+};
+PhysicalExamFindings physicalExamFindings(db::Connection& c, const QString& admission);
 
 } // namespace cardio::results::data

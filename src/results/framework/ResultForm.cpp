@@ -93,6 +93,52 @@ bool holds(QLayoutItem* item, const QWidget* target)
     return false;
 }
 
+// The height a layout's other items take above and below the one that holds the target, at
+// every nested level (items beside it in a row take none).
+int heightAround(QLayout* layout, const QWidget* target)
+{
+    const auto* box = qobject_cast<QBoxLayout*>(layout);
+    const bool row = box && (box->direction() == QBoxLayout::LeftToRight || box->direction() == QBoxLayout::RightToLeft);
+    int others = layout->contentsMargins().top() + layout->contentsMargins().bottom();
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem* item = layout->itemAt(i);
+        if (holds(item, target)) {
+            if (item->layout())
+                others += heightAround(item->layout(), target);
+        } else if (!row && !item->isEmpty()) {
+            others += item->sizeHint().height() + layout->spacing();
+        }
+    }
+    return others;
+}
+
+// Whether the window's layout fits the smallest screen, its pages measured afresh (their
+// columns follow the height left for them).
+bool fitsTheScreen(QLayout* layout, QTabWidget* pages)
+{
+    for (int i = 0; i < pages->count(); ++i)
+        pages->widget(i)->updateGeometry();
+    pages->updateGeometry();
+    layout->invalidate();
+    const QSize least = layout->totalMinimumSize();
+    return least.width() <= ui::kSmallestClientArea.width() && least.height() <= ui::kSmallestClientArea.height();
+}
+
+// Moves an item of one box layout to a place in another (-1: the end), with its stretch.
+void moveItem(QBoxLayout* from, int index, QBoxLayout* to, int place = -1)
+{
+    const int stretch = from->stretch(index);
+    QLayoutItem* item = from->takeAt(index);
+    if (QWidget* w = item->widget()) {
+        to->insertWidget(place, w, stretch, item->alignment());
+        delete item;
+    } else if (QLayout* l = item->layout()) {
+        to->insertLayout(place, l, stretch);
+    } else {
+        to->insertItem(place, item);
+    }
+}
+
 } // namespace
 
 int ResultForm::pageHeight() const
@@ -105,31 +151,100 @@ int ResultForm::pageHeight() const
         return 0;
     const QScopedValueRollback guard(measuring, true);
     int others = 0;
-    for (const QWidget* child = tabResult; child && child != this; child = child->parentWidget()) {
-        QLayout* around = child->parentWidget() ? child->parentWidget()->layout() : nullptr;
-        if (!around)
-            continue;
-        others += around->contentsMargins().top() + around->contentsMargins().bottom();
-        for (int i = 0; i < around->count(); ++i) {
-            QLayoutItem* item = around->itemAt(i);
-            if (!item->isEmpty() && !holds(item, child))
-                others += item->sizeHint().height() + around->spacing();
-        }
-    }
+    for (const QWidget* child = tabResult; child && child != this; child = child->parentWidget())
+        if (QLayout* around = child->parentWidget() ? child->parentWidget()->layout() : nullptr)
+            others += heightAround(around, child);
     const int tabFrame = tabResult->tabBar()->sizeHint().height() + 2 * tabResult->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
     return ui::kSmallestClientArea.height() - others - tabFrame;
 }
 
-// A form whose own content is still larger than the smallest screen after the layout's columns
-// scrolls it, with the command buttons kept in view below it.
-void ResultForm::scrollWhatCannotFit()
+// A window larger than the smallest screen tries the header's other places: the details
+// beside the patient's boxes (the pages get their height), then the whole header in a column
+// at the left of the result's own content. When neither fits, the header stays above and the
+// content scrolls.
+void ResultForm::fitTheScreen()
 {
     auto* top = qobject_cast<QBoxLayout*>(layout());
-    if (!top)
+    if (!top || fitsTheScreen(top, tabResult))
         return;
-    const QSize least = top->totalMinimumSize();
-    if (least.width() <= ui::kSmallestClientArea.width() && least.height() <= ui::kSmallestClientArea.height())
+    if (!placeDetailsBesidePatient(top) && !placeHeaderBeside(top)) {
+        scrollWhatCannotFit(top);
         return;
+    }
+    top->activate();
+    resize(top->totalSizeHint().boundedTo(ui::kSmallestClientArea));
+}
+
+bool ResultForm::placeDetailsBesidePatient(QBoxLayout* top)
+{
+    const auto* details = findChild<QWidget*>(QStringLiteral("fraDetails"), Qt::FindDirectChildrenOnly);
+    int patientAt = -1;
+    int detailsAt = -1;
+    for (int i = 0; i < top->count(); ++i) {
+        if (holds(top->itemAt(i), txtHospNum))
+            patientAt = i;
+        else if (details && top->itemAt(i)->widget() == details)
+            detailsAt = i;
+    }
+    auto* patientRow = patientAt < 0 ? nullptr : qobject_cast<QBoxLayout*>(top->itemAt(patientAt)->layout());
+    if (!patientRow || detailsAt < 0)
+        return false;
+    moveItem(top, detailsAt, patientRow);
+    if (fitsTheScreen(top, tabResult))
+        return true;
+    moveItem(patientRow, patientRow->count() - 1, top, detailsAt);
+    return false;
+}
+
+bool ResultForm::placeHeaderBeside(QBoxLayout* top)
+{
+    const auto* details = findChild<QWidget*>(QStringLiteral("fraDetails"), Qt::FindDirectChildrenOnly);
+    const auto isHeader = [&](QLayoutItem* item) { return holds(item, txtHospNum) || (details && holds(item, details)); };
+    const auto isCommands = [&](QLayoutItem* item) { return holds(item, cmdSave) || holds(item, cmdCancel); };
+    auto* row = new QHBoxLayout;
+    auto* left = new QVBoxLayout;
+    auto* right = new QVBoxLayout;
+    // Which column each moved item went to, in the window's order, to put them back.
+    QList<QBoxLayout*> went;
+    int at = -1;
+    for (int i = 0; i < top->count();) {
+        QLayoutItem* item = top->itemAt(i);
+        if (isCommands(item)) {
+            ++i;
+            continue;
+        }
+        if (at < 0)
+            at = i;
+        went << (isHeader(item) ? left : right);
+        moveItem(top, i, went.last());
+    }
+    // The patient's two groups stand one above the other in the column.
+    QBoxLayout* patientRow = nullptr;
+    for (int i = 0; i < left->count() && !patientRow; ++i)
+        if (holds(left->itemAt(i), txtHospNum))
+            patientRow = qobject_cast<QBoxLayout*>(left->itemAt(i)->layout());
+    if (patientRow)
+        patientRow->setDirection(QBoxLayout::TopToBottom);
+    left->addStretch(1);
+    row->addLayout(left);
+    row->addLayout(right, 1);
+    at = std::max(at, 0);
+    top->insertLayout(at, row, 1);
+    if (fitsTheScreen(top, tabResult))
+        return true;
+    // Back above, in the window's own order.
+    if (patientRow)
+        patientRow->setDirection(QBoxLayout::LeftToRight);
+    for (int k = 0; k < went.size(); ++k)
+        moveItem(went[k], 0, top, at + k);
+    delete top->takeAt(top->indexOf(row));
+    return false;
+}
+
+// A form whose own content is still larger than the smallest screen after the layout's columns
+// scrolls it, with the command buttons kept in view below it.
+void ResultForm::scrollWhatCannotFit(QBoxLayout* top)
+{
     const QSize wanted = top->totalSizeHint();
     // A moved control is hidden by its move; those that were shown are shown again at once.
     QList<QWidget*> shown;
@@ -156,16 +271,7 @@ void ResultForm::scrollWhatCannotFit()
         }
         if (at < 0)
             at = i;
-        const int stretch = top->stretch(i);
-        top->takeAt(i);
-        if (QWidget* w = item->widget()) {
-            inner->addWidget(w, stretch, item->alignment());
-            delete item;
-        } else if (QLayout* l = item->layout()) {
-            inner->addLayout(l, stretch);
-        } else {
-            inner->addItem(item);
-        }
+        moveItem(top, i, inner);
     }
     top->insertWidget(std::max(at, 0), scroll, 1);
     for (QWidget* child : shown)
@@ -189,7 +295,7 @@ void ResultForm::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     if (!m_loaded) {
         m_loaded = true;
-        scrollWhatCannotFit();
+        fitTheScreen();
         bindControls(m_profile.bindings, this, [this](const QString& column) { return columnLength(column); });
         // A failing read shows its text; the form opens all the same.
         ui::guardedCommand([this] { Form_Load(); });

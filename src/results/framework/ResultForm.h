@@ -10,6 +10,7 @@
 
 #include <optional>
 
+class QBoxLayout;
 class QComboBox;
 class QDateTimeEdit;
 class QGridLayout;
@@ -306,7 +307,10 @@ private:
     bool m_asksOnCancel = true;
     void buildHeader();
     void buildCommands();
-    void scrollWhatCannotFit();
+    void fitTheScreen();
+    bool placeDetailsBesidePatient(QBoxLayout* top);
+    bool placeHeaderBeside(QBoxLayout* top);
+    void scrollWhatCannotFit(QBoxLayout* top);
     void Form_Load();
     void loadPatient();
     void loadRequestDirect();

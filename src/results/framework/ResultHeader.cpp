@@ -50,9 +50,12 @@ void addRow(QGridLayout* grid, const QString& caption, std::initializer_list<QWi
 }
 
 // Captioned boxes in two columns of three rows, as the header's information frames stand.
+// The patient's boxes in columns of three; each shows a date whole however narrow its window.
 void addColumns(QGridLayout* grid, const QList<QPair<QString, QLineEdit*>>& boxes)
 {
     for (int i = 0; i < boxes.size(); ++i) {
+        QLineEdit* box = boxes[i].second;
+        box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000")) + 10);
         grid->addWidget(new QLabel(boxes[i].first), i % 3, 2 * (i / 3));
         grid->addWidget(boxes[i].second, i % 3, 2 * (i / 3) + 1);
     }

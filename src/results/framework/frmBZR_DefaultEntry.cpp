@@ -1,4 +1,5 @@
 #include "results/framework/frmBZR_DefaultEntry.h"
+#include "results/framework/ResultData.h"
 #include "results/framework/frmDefaultEntry.h"
 #include "shared/Connections.h"
 
@@ -71,11 +72,10 @@ void frmBZR_DefaultEntry::optFindings_Click(int index)
 
 void frmBZR_DefaultEntry::loaded()
 {
-    cardio::db::RecordSet exam = cardio::sharedConnection().openRecordset(
-        QStringLiteral("SELECT ECGFindings, ECGFindingsNote FROM Register..tbphysicalExamination WHERE Idnum = ?"), {txtIdNum->text()});
-    if (!exam.isEmpty()) {
-        m_findings = exam.text(QStringLiteral("ECGFindings")).trimmed();
-        rtfRemarks->setPlainText(exam.text(QStringLiteral("ECGFindingsNote")).trimmed());
+    const auto exam = cardio::results::data::physicalExamFindings(cardio::sharedConnection(), txtIdNum->text());
+    if (exam.found) {
+        m_findings = exam.findings.trimmed();
+        rtfRemarks->setPlainText(exam.note.trimmed());
     }
     const int index = int(QStringList{QStringLiteral("Fit"), QStringLiteral("Unfit"), QStringLiteral("With Findings"),
                                       QStringLiteral("Pending")}

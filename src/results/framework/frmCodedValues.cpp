@@ -1,4 +1,5 @@
 #include "results/framework/frmCodedValues.h"
+#include "results/framework/ResultData.h"
 #include "login/RecordGrid.h"
 #include "platform/ui/FormBehaviour.h"
 #include "platform/ui/Prompts.h"
@@ -64,7 +65,7 @@ void frmCodedValues::Init_Grid()
     ListView1->setColumnWidth(1, cardio::ui::twips(3500));
     ListView1->setColumnWidth(2, cardio::ui::twips(3500));
     ListView1->clear();
-    cardio::db::RecordSet rows = cardio::sharedConnection().openRecordset(QStringLiteral("SELECT * FROM Build_File..tbcoHSNormalValues"));
+    cardio::db::RecordSet rows = cardio::results::data::codedValues(cardio::sharedConnection(), false);
     for (; !rows.eof(); rows.moveNext())
         new QTreeWidgetItem(ListView1, {rows.text(QStringLiteral("Code")), rows.text(QStringLiteral("Description")),
                                         rows.text(QStringLiteral("Interpretation"))});
@@ -138,8 +139,7 @@ frmNormalValues::frmNormalValues(QWidget* parent) : QDialog(parent)
 
 void frmNormalValues::load_Normalvalues()
 {
-    cardio::db::RecordSet rows = cardio::sharedConnection().openRecordset(
-        QStringLiteral("SELECT Code, Description, Interpretation FROM Build_File..tbcoHSNormalValues ORDER BY Description"));
+    cardio::db::RecordSet rows = cardio::results::data::codedValues(cardio::sharedConnection(), true);
     if (rows.isEmpty())
         return;
     cardio::ui::bindGrid(grdListing, rows, false);
@@ -149,8 +149,7 @@ void frmNormalValues::load_Normalvalues()
 
 bool frmNormalValues::loadRow(const QString& code)
 {
-    cardio::db::RecordSet row = cardio::sharedConnection().openRecordset(
-        QStringLiteral("SELECT Code, Description, Interpretation FROM Build_File..tbcoHSNormalValues WHERE Code = ?"), {code});
+    cardio::db::RecordSet row = cardio::results::data::codedValue(cardio::sharedConnection(), code);
     if (row.isEmpty()) {
         Prompts::show(QStringLiteral("No data found."), kMessage);
         return false;
@@ -215,7 +214,7 @@ void frmNormalValues::cmdDel_Click()
     if (Prompts::ask(QStringLiteral("Are you sure you want to delete?"), kMessage, Icon::None, Buttons::YesNo, Answer::Yes)
         != Answer::Yes)
         return;
-    cardio::sharedConnection().execute(QStringLiteral("DELETE FROM Build_File..tbcoHSNormalValues WHERE Code = ?"), {txtCode->text()});
+    cardio::results::data::deleteCodedValue(cardio::sharedConnection(), txtCode->text());
     Prompts::show(QStringLiteral("Data Successfully Deleted!"), kMessage);
     accept();
 }

@@ -1,36 +1,29 @@
 #include "results/framework/frmResultEntry.h"
+#include "results/framework/ResultData.h"
 #include "login/RecordGrid.h"
 #include "platform/ui/FormBehaviour.h"
 #include "platform/ui/Prompts.h"
-#include "records/RequestStatus.h"
 #include "records/clsLogBook.h"
 #include "shared/Connections.h"
 #include "shared/Globals.h"
-#include "shared/WindowSize.h"
 
 #include <QComboBox>
-#include <QCursor>
 #include <QDateEdit>
 #include <QFont>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QToolButton>
-#include <QVBoxLayout>
 #include <numeric>
 
 using namespace cardio::results;
 using cardio::ui::Icon;
 using cardio::ui::Prompts;
 using cardio::ui::guarded;
-using cardio::ui::guardedCommand;
 
 using cardio::ui::newButton;
 
@@ -49,28 +42,17 @@ frmResultEntry& frmResultEntry::instance()
     return *list;
 }
 
-frmResultEntry::frmResultEntry(QWidget* parent) : QDialog(parent)
+frmResultEntry::frmResultEntry(QWidget* parent)
+    : PatientListWindow(QStringLiteral("frmResultEntry"), QStringLiteral("List of Patients "), parent)
 {
-    setObjectName(QStringLiteral("frmResultEntry"));
-    setWindowTitle(QStringLiteral("List of Patients "));
     move(0, 0);
     // Wide enough for the list's columns until the user gives it a size of his own.
     resize(cardio::ui::twips(std::accumulate(kColumnWidths.cbegin(), kColumnWidths.cend(), 0)) + kFrame, cardio::ui::twips(9000));
-    cardio::keepWindowSize(this);
-    auto* layout = new QVBoxLayout(this);
     auto* menuBar = new QMenuBar(this);
-    mnuEchoFormat = menuBar->addMenu(QStringLiteral("EchoFormat"));
-    mnuEchoFormat->setObjectName(QStringLiteral("mnuEchoFormat"));
-    mnuEchoAdult = mnuEchoFormat->addAction(QStringLiteral("EchoAdult"));
-    mnuEchoAdult->setObjectName(QStringLiteral("mnuEchoAdult"));
-    mnuEchoPedia = mnuEchoFormat->addAction(QStringLiteral("EchoPedia"));
-    mnuEchoPedia->setObjectName(QStringLiteral("mnuEchoPedia"));
-    connect(mnuEchoAdult, &QAction::triggered, this, [this] {
-        m_pending = DispatchChoice::window(QStringLiteral("frmEchoCardiosonogram"));
-    });
-    connect(mnuEchoPedia, &QAction::triggered, this, [this] {
-        m_pending = DispatchChoice::window(QStringLiteral("frmEchoPedia"));
-    });
+    const EchoFormatMenu echo = addEchoFormatMenu(menuBar, m_pending);
+    mnuEchoFormat = echo.menu;
+    mnuEchoAdult = echo.adult;
+    mnuEchoPedia = echo.pedia;
     mnuStressTest = new QMenu(QStringLiteral("Stress Test Protocol"), this);
     mnuStressTest->setObjectName(QStringLiteral("mnuStressTest"));
     const QList<QPair<QString, QString>> protocols{{QStringLiteral("Kattus"), QStringLiteral("KATTUS")},
@@ -85,9 +67,8 @@ frmResultEntry::frmResultEntry(QWidget* parent) : QDialog(parent)
             m_pending = DispatchChoice::window(QStringLiteral("frmStress"));
         });
     }
-    layout->setMenuBar(menuBar);
+    layout()->setMenuBar(menuBar);
 
-    auto* top = new QHBoxLayout;
     auto* range = new QGroupBox(QStringLiteral("Date Range"));
     range->setObjectName(QStringLiteral("Frame1"));
     auto* rangeGrid = new QGridLayout(range);
@@ -105,70 +86,15 @@ frmResultEntry::frmResultEntry(QWidget* parent) : QDialog(parent)
     rangeGrid->addWidget(dtEndDate, 1, 1);
     cmdRefresh = newButton(QStringLiteral("cmdRefresh"), QStringLiteral("&Refresh"));
     rangeGrid->addWidget(cmdRefresh, 0, 2, 2, 1);
-    top->addWidget(range);
-    auto* search = new QGridLayout;
-    cboSearchBy = new QComboBox;
-    cboSearchBy->setObjectName(QStringLiteral("cboSearchBy"));
-    txtTextSearch = new QLineEdit;
-    txtTextSearch->setObjectName(QStringLiteral("txtTextSearch"));
-    tlbbtnSearch = new QToolButton;
-    tlbbtnSearch->setObjectName(QStringLiteral("tlbbtnSearch"));
-    tlbbtnSearch->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
-    search->addWidget(new QLabel(QStringLiteral("Search By")), 0, 0);
-    search->addWidget(cboSearchBy, 0, 1);
-    search->addWidget(new QLabel(QStringLiteral("Text Search")), 1, 0);
-    search->addWidget(txtTextSearch, 1, 1);
-    search->addWidget(tlbbtnSearch, 1, 2);
-    top->addLayout(search);
-    layout->addLayout(top);
+    topRow->insertWidget(0, range);
 
-    mfgrdPatient = cardio::ui::newGrid(QStringLiteral("mfgrdPatient"), this);
-    layout->addWidget(mfgrdPatient, 1);
-    auto* bottom = new QHBoxLayout;
-    auto* hint = new QLabel(QStringLiteral("Double click the patient's name or click Process button."));
-    hint->setObjectName(QStringLiteral("Label2"));
-    bottom->addWidget(hint);
-    bottom->addStretch();
-    cmdProcess = newButton(QStringLiteral("cmdProcess"), QStringLiteral("&Process"));
-    cmdClose = newButton(QStringLiteral("cmdClose"), QStringLiteral("&Close"));
-    bottom->addWidget(cmdProcess);
-    bottom->addWidget(cmdClose);
-    layout->addLayout(bottom);
-
-    cardio::ui::TypedTextFilter::install(txtTextSearch, true);
-    txtTextSearch->installEventFilter(this);
-    mfgrdPatient->installEventFilter(this);
-    // The commands that reach the database run guarded: a failure shows its text and the list stays usable.
     connect(cmdRefresh, &QPushButton::clicked, this, guarded([this] { RefreshList(); }));
-    connect(tlbbtnSearch, &QToolButton::clicked, this, guarded([this] { Search(); }));
-    connect(cmdProcess, &QPushButton::clicked, this, guarded([this] { cmdProcess_Click(); }));
-    connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
     connect(mfgrdPatient, &QTableWidget::cellClicked, this, &frmResultEntry::mfgrdPatient_Click);
-    connect(mfgrdPatient, &QTableWidget::cellDoubleClicked, this, guarded([this] { cmdProcess_Click(); }));
-    connect(cboSearchBy, &QComboBox::activated, this, [this] { txtTextSearch->setFocus(); });
-}
-
-void frmResultEntry::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (!m_loaded) {
-        m_loaded = true;
-        guardedCommand([this] { Form_Load(); });
-    }
-}
-
-void frmResultEntry::changeEvent(QEvent* event)
-{
-    QDialog::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_focusFlag)
-        txtTextSearch->setFocus();
 }
 
 void frmResultEntry::done(int result)
 {
-    m_loaded = false;
-    m_focusFlag = false;
-    QDialog::done(result);
+    PatientListWindow::done(result);
     // The next opening starts at the top-left corner, where its opener then places it.
     move(0, 0);
 }
@@ -186,23 +112,15 @@ void frmResultEntry::Form_Load()
     if (rows.isEmpty()) {
         Prompts::show(QStringLiteral("No patient found."), kMessage, Icon::Information);
     } else {
-        showRows(rows);
-        setWidths(10);
+        showRows(rows, 10);
         markRows();
     }
-    m_focusFlag = true;
 }
 
-bool frmResultEntry::showRows(const cardio::db::RecordSet& rows)
+void frmResultEntry::showRows(const cardio::db::RecordSet& rows, int widths)
 {
-    cardio::ui::bindGrid(mfgrdPatient, rows, false);
+    fillList(rows, kColumnWidths.mid(0, widths));
     cmdProcess->setEnabled(true);
-    return true;
-}
-
-void frmResultEntry::setWidths(int columns)
-{
-    cardio::ui::setColumnWidths(mfgrdPatient, kColumnWidths.mid(0, columns));
 }
 
 void frmResultEntry::markRows()
@@ -233,8 +151,7 @@ void frmResultEntry::RefreshList()
         Prompts::show(QStringLiteral("No patient found."), kMessage);
         return;
     }
-    showRows(rows);
-    setWidths(8);
+    showRows(rows, 8);
 }
 
 void frmResultEntry::Search()
@@ -265,40 +182,13 @@ void frmResultEntry::Search()
         txtTextSearch->setFocus();
         return;
     }
-    showRows(rows);
-    setWidths(10);
+    showRows(rows, 10);
     markRows();
 }
 
 void frmResultEntry::mfgrdPatient_Click()
 {
     m_pending = DispatchChoice::window(QStringLiteral("frmExit"));
-}
-
-bool frmResultEntry::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
-        if (watched == txtTextSearch) {
-            if (enter) {
-                guardedCommand([this] { Search(); });
-                return true;
-            }
-            if (key == Qt::Key_Down) {
-                mfgrdPatient->setFocus();
-                return true;
-            }
-            if (key == Qt::Key_Escape) {
-                reject();
-                return true;
-            }
-        } else if (watched == mfgrdPatient && enter) {
-            guardedCommand([this] { cmdProcess_Click(); });
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 void frmResultEntry::cmdProcess_Click()
@@ -315,50 +205,28 @@ void frmResultEntry::cmdProcess_Click()
     DispatchRequest request;
     QString examId;
     if (entryReadsRequestRow(site)) {
-        cardio::db::RecordSet pending = c.openRecordset(
-            QStringLiteral("SELECT h.FormType, h.ItemID, m.BirthDate FROM Cardio..tbHrtMaster h "
-                           "LEFT JOIN Patient_Data..tbMaster m ON m.HospNum = h.HospNum "
-                           "WHERE h.RequestNum = ? AND h.requeststatus = ?"),
-            {requestNum, cardio::records::storedLetter(cardio::records::RequestStatus::Pending)});
-        if (pending.isEmpty()) {
+        const data::ListedRequest pending = data::pendingRequest(c, requestNum);
+        if (!pending.found) {
             Prompts::show(QStringLiteral("No data found."), kMessage, noDataMessageHasIcon(site, false) ? Icon::Information : Icon::None);
             return;
         }
-        request.formType = pending.text(QStringLiteral("FormType"));
-        request.age = completedYears(pending.dateTime(QStringLiteral("BirthDate")));
-        examId = pending.text(QStringLiteral("ItemID")).trimmed();
+        request.formType = pending.formType;
+        request.age = completedYears(pending.birthDate);
+        examId = pending.examId.trimmed();
     } else {
-        examId = c.scalar(QStringLiteral("SELECT ItemID FROM Cardio..tbHrtMaster WHERE RequestNum = ?"), {requestNum}).toString().trimmed();
+        examId = data::requestExamId(c, requestNum).trimmed();
     }
     request.isPackage = [requestNum] { return clsLogBook::instance().isExamPackage(requestNum, true); };
 
     const DispatchChoice choice = chooseEntryForm(site, request);
-    switch (choice.kind) {
-    case DispatchChoice::Kind::Message:
-        Prompts::show(choice.message, QString(), Icon::Information);
+    const auto menus = [this](const QString& name) { return name == QLatin1String("mnuEchoFormat") ? mnuEchoFormat : mnuStressTest; };
+    if (!takeChoice(choice, m_pending, menus))
         return;
-    case DispatchChoice::Kind::Menu:
-        (choice.menu == QLatin1String("mnuEchoFormat") ? mnuEchoFormat : mnuStressTest)->exec(QCursor::pos());
-        break;
-    case DispatchChoice::Kind::Form:
-        m_pending = choice;
-        break;
-    case DispatchChoice::Kind::Fallback:
-        break;
-    }
-    QWidget* owner = this;
-    if (choice.closeList) {
-        owner = parentWidget();
-        done(QDialog::Rejected);
-    }
     if (!entryKeepsFocusFlag(site))
-        m_focusFlag = false;
-
+        clearFocusFlag();
     ResultFormOpening opening;
     opening.PatHospNum = hospNum;
     opening.PatIdNum = idNum;
     opening.PatRequestNum = requestNum;
-    const DispatchChoice target = m_pending.value_or(DispatchChoice::window(QStringLiteral("frmExit")));
-    m_pending.reset();
-    openResultForm(target, opening, examId, owner);
+    openPending(choice, m_pending, *this, opening, examId);
 }

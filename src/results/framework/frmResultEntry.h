@@ -1,22 +1,12 @@
 #pragma once
 #include "platform/database/RecordSet.h"
-#include "results/framework/ResultDispatch.h"
+#include "results/framework/ResultList.h"
 
-#include <QDialog>
-#include <optional>
-
-class QComboBox;
 class QDateEdit;
-class QLineEdit;
-class QMenu;
-class QPushButton;
-class QTableWidget;
-class QToolButton;
-class QAction;
 
 // The pending-result list: the requests of a date range that wait for their result, from
 // which Process opens the result form that the site and the request's form type choose.
-class frmResultEntry : public QDialog {
+class frmResultEntry : public cardio::results::PatientListWindow {
     Q_OBJECT
 public:
     explicit frmResultEntry(QWidget* parent = nullptr);
@@ -25,38 +15,27 @@ public:
     void RefreshList();
     void Search();
     // The dispatch for the list's current row.
-    void cmdProcess_Click();
+    void cmdProcess_Click() override;
     // A click on the list: the pending target becomes the fallback window.
     void mfgrdPatient_Click();
-    bool focusFlag() const { return m_focusFlag; }
 
     QDateEdit* dtStartDate;
     QDateEdit* dtEndDate;
     QPushButton* cmdRefresh;
-    QComboBox* cboSearchBy;
-    QLineEdit* txtTextSearch;
-    QToolButton* tlbbtnSearch;
-    QTableWidget* mfgrdPatient;
-    QPushButton* cmdProcess;
-    QPushButton* cmdClose;
     QMenu* mnuEchoFormat;
     QAction* mnuEchoAdult;
     QAction* mnuEchoPedia;
     QMenu* mnuStressTest;
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void changeEvent(QEvent* event) override;
+    void Form_Load() override;
+    void searchList() override { Search(); }
     void done(int result) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void Form_Load();
-    bool showRows(const cardio::db::RecordSet& rows);
-    void setWidths(int columns);
+    // The rows in the list with the widths of its first columns.
+    void showRows(const cardio::db::RecordSet& rows, int widths);
     void markRows();
 
-    std::optional<cardio::results::DispatchChoice> m_pending;
-    bool m_focusFlag = false;
-    bool m_loaded = false;
+    cardio::results::PendingTarget m_pending;
 };

@@ -1,4 +1,5 @@
 #include "results/framework/frmResultInquiry.h"
+#include "results/framework/ResultData.h"
 #include "results/framework/ResultForm.h"
 #include "shared/WindowSize.h"
 #include "login/RecordGrid.h"
@@ -11,7 +12,6 @@
 #include "shared/modFunctions.h"
 
 #include <QComboBox>
-#include <QCursor>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -31,13 +31,14 @@ using namespace cardio::results;
 using cardio::ui::Icon;
 using cardio::ui::Prompts;
 using cardio::ui::guarded;
-using cardio::ui::guardedCommand;
 
 using cardio::ui::newButton;
 
 namespace {
 
 const QString kMessage = QStringLiteral("Message");
+// The widths (twips) of the patient list's hospital number and name.
+const QList<int> kPatientWidths{1500, 5100};
 
 QToolButton* newTool(const QString& name, const QString& tip, QStyle::StandardPixmap icon, QWidget* owner)
 {
@@ -66,57 +67,19 @@ frmResultInquiry& frmResultInquiry::instance()
     return *window;
 }
 
-frmResultInquiry::frmResultInquiry(QWidget* parent) : QDialog(parent)
+frmResultInquiry::frmResultInquiry(QWidget* parent)
+    : PatientListWindow(QStringLiteral("frmResultInquiry"), QStringLiteral("List of Patients"), parent)
 {
-    setObjectName(QStringLiteral("frmResultInquiry"));
-    setWindowTitle(QStringLiteral("List of Patients"));
-    cardio::keepWindowSize(this);
-    auto* layout = new QVBoxLayout(this);
-    auto* search = new QGridLayout;
-    cboSearchBy = new QComboBox;
-    cboSearchBy->setObjectName(QStringLiteral("cboSearchBy"));
-    txtTextSearch = new QLineEdit;
-    txtTextSearch->setObjectName(QStringLiteral("txtTextSearch"));
-    tlbbtnSearch = newTool(QStringLiteral("tlbbtnSearch"), QStringLiteral("Search Patient"), QStyle::SP_FileDialogContentsView, this);
+    tlbbtnSearch->setToolTip(QStringLiteral("Search Patient"));
     cmdCashPatient = newButton(QStringLiteral("cmdCashPatient"), QStringLiteral("C&ash Patients"));
-    search->addWidget(new QLabel(QStringLiteral("Search By")), 0, 0);
-    search->addWidget(cboSearchBy, 0, 1);
-    search->addWidget(new QLabel(QStringLiteral("Text Search")), 1, 0);
-    search->addWidget(txtTextSearch, 1, 1);
-    search->addWidget(tlbbtnSearch, 1, 2);
-    search->addWidget(cmdCashPatient, 1, 3);
-    layout->addLayout(search);
-    mfgrdPatient = cardio::ui::newGrid(QStringLiteral("mfgrdPatient"), this);
-    layout->addWidget(mfgrdPatient, 1);
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(new QLabel(QStringLiteral("Double click the patient's name or click Process button.")));
-    bottom->addStretch();
-    cmdProcess = newButton(QStringLiteral("cmdProcess"), QStringLiteral("&Process"));
-    cmdClose = newButton(QStringLiteral("cmdClose"), QStringLiteral("&Close"));
-    bottom->addWidget(cmdProcess);
-    bottom->addWidget(cmdClose);
-    layout->addLayout(bottom);
-
-    cardio::ui::TypedTextFilter::install(txtTextSearch, true);
-    txtTextSearch->installEventFilter(this);
-    mfgrdPatient->installEventFilter(this);
-    // The commands that reach the database run guarded: a failure shows its text and the window stays usable.
-    connect(tlbbtnSearch, &QToolButton::clicked, this, guarded([this] { Search(false); }));
+    searchBoxes->addWidget(cmdCashPatient, 1, 3);
     connect(cmdCashPatient, &QPushButton::clicked, this, guarded([this] { Search(true); }));
-    connect(cmdProcess, &QPushButton::clicked, this, guarded([this] { cmdProcess_Click(); }));
-    connect(mfgrdPatient, &QTableWidget::cellDoubleClicked, this, guarded([this] { cmdProcess_Click(); }));
     connect(mfgrdPatient, &QTableWidget::currentCellChanged, this, [this] { cmdProcess->setEnabled(true); });
-    connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
     connect(txtTextSearch, &QLineEdit::textChanged, this, [this](const QString& text) { cmdProcess->setEnabled(!text.isEmpty()); });
-    connect(cboSearchBy, &QComboBox::activated, this, [this] { txtTextSearch->setFocus(); });
 }
 
-void frmResultInquiry::showEvent(QShowEvent* event)
+void frmResultInquiry::Form_Load()
 {
-    QDialog::showEvent(event);
-    if (m_loaded)
-        return;
-    m_loaded = true;
     cboSearchBy->clear();
     cboSearchBy->addItems({QStringLiteral("Last Name"), QStringLiteral("Hosp. No.")});
     cboSearchBy->setCurrentIndex(0);
@@ -124,23 +87,8 @@ void frmResultInquiry::showEvent(QShowEvent* event)
     mfgrdPatient->setColumnCount(2);
     mfgrdPatient->setRowCount(0);
     mfgrdPatient->setHorizontalHeaderLabels({QStringLiteral("Hosp. No."), QStringLiteral("Patient Name")});
-    cardio::ui::setColumnWidths(mfgrdPatient, {1500, 5100});
-    m_focusFlag = true;
+    cardio::ui::setColumnWidths(mfgrdPatient, kPatientWidths);
     txtTextSearch->setFocus();
-}
-
-void frmResultInquiry::changeEvent(QEvent* event)
-{
-    QDialog::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_focusFlag)
-        txtTextSearch->setFocus();
-}
-
-void frmResultInquiry::done(int result)
-{
-    m_loaded = false;
-    m_focusFlag = false;
-    QDialog::done(result);
 }
 
 void frmResultInquiry::Search(bool cash)
@@ -162,14 +110,13 @@ void frmResultInquiry::Search(bool cash)
         txtTextSearch->setFocus();
         return;
     }
-    cardio::ui::bindGrid(mfgrdPatient, rows, false);
-    cardio::ui::setColumnWidths(mfgrdPatient, {1500, 5100});
+    fillList(rows, kPatientWidths);
     m_cash = cash;
 }
 
 void frmResultInquiry::cmdProcess_Click()
 {
-    m_focusFlag = false;
+    clearFocusFlag();
     const int row = mfgrdPatient->currentRow();
     const QString hospNum = cardio::ui::cellText(mfgrdPatient, row, 0);
     const QString cash = m_cash ? QStringLiteral("Y") : QStringLiteral("N");
@@ -183,32 +130,6 @@ void frmResultInquiry::cmdProcess_Click()
     list.setCashPatient(cash);
     list.move(cardio::ui::twips(2120), cardio::ui::twips(700));
     list.exec();
-}
-
-bool frmResultInquiry::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
-        if (watched == txtTextSearch) {
-            if (enter) {
-                guardedCommand([this] { Search(false); });
-                return true;
-            }
-            if (key == Qt::Key_Down) {
-                mfgrdPatient->setFocus();
-                return true;
-            }
-            if (key == Qt::Key_Escape) {
-                reject();
-                return true;
-            }
-        } else if (watched == mfgrdPatient && enter) {
-            guardedCommand([this] { cmdProcess_Click(); });
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 // ---------------------------------------------------------------- result list
@@ -229,21 +150,14 @@ frmResultInq::frmResultInq(QWidget* parent) : QDialog(parent)
     cardio::keepWindowSize(this);
     auto* layout = new QVBoxLayout(this);
     auto* menuBar = new QMenuBar(this);
-    mnuEchoFormat = menuBar->addMenu(QStringLiteral("EchoFormat"));
-    mnuEchoFormat->setObjectName(QStringLiteral("mnuEchoFormat"));
-    mnuEchoAdult = mnuEchoFormat->addAction(QStringLiteral("EchoAdult"));
-    mnuEchoAdult->setObjectName(QStringLiteral("mnuEchoAdult"));
-    mnuEchoPedia = mnuEchoFormat->addAction(QStringLiteral("EchoPedia"));
-    mnuEchoPedia->setObjectName(QStringLiteral("mnuEchoPedia"));
+    const EchoFormatMenu echo = addEchoFormatMenu(menuBar, m_pending);
+    mnuEchoFormat = echo.menu;
+    mnuEchoAdult = echo.adult;
+    mnuEchoPedia = echo.pedia;
+    // Here the item chosen also turns the other off.
     connect(mnuEchoFormat, &QMenu::aboutToShow, this, guarded([this] { mnuEchoFormat_Click(); }));
-    connect(mnuEchoAdult, &QAction::triggered, this, [this] {
-        mnuEchoPedia->setEnabled(false);
-        m_pending = DispatchChoice::window(QStringLiteral("frmEchoCardiosonogram"));
-    });
-    connect(mnuEchoPedia, &QAction::triggered, this, [this] {
-        mnuEchoAdult->setEnabled(false);
-        m_pending = DispatchChoice::window(QStringLiteral("frmEchoPedia"));
-    });
+    connect(mnuEchoAdult, &QAction::triggered, this, [this] { mnuEchoPedia->setEnabled(false); });
+    connect(mnuEchoPedia, &QAction::triggered, this, [this] { mnuEchoAdult->setEnabled(false); });
     layout->setMenuBar(menuBar);
 
     auto* toolbar = new QHBoxLayout;
@@ -351,11 +265,7 @@ void frmResultInq::tlbViewResult_Click()
 
 void frmResultInq::mnuEchoFormat_Click()
 {
-    cardio::db::RecordSet format = cardio::sharedConnection().openRecordset(
-        QStringLiteral("SELECT EchoFormat FROM Cardio..tbhrtEchoFormat WHERE RequestNum = ?"), {selectedRequest().trimmed()});
-    if (format.isEmpty())
-        return;
-    const QString chosen = format.text(QStringLiteral("EchoFormat"));
+    const QString chosen = data::echoFormat(cardio::sharedConnection(), selectedRequest().trimmed());
     if (chosen == QLatin1String("0"))
         mnuEchoPedia->setEnabled(false);
     else if (chosen == QLatin1String("1"))
@@ -366,28 +276,21 @@ frmResultInq::SavedResult frmResultInq::readSavedResult(const QString& requestNu
 {
     const QString site = gblClientName;
     cardio::db::Connection& c = cardio::sharedConnection();
-    cardio::db::RecordSet log = c.openRecordset(
-        QStringLiteral("SELECT l.FormType, l.IdNum, l.ItemID, m.BirthDate FROM Cardio..tbHrtLogBook l "
-                       "LEFT JOIN Patient_Data..tbMaster m ON m.HospNum = l.HospNum WHERE l.RequestNum = ?"),
-        {requestNum});
+    const data::ListedRequest log = data::savedRequest(c, requestNum);
     SavedResult saved;
     saved.requestNum = requestNum;
-    saved.found = !log.isEmpty();
+    saved.found = log.found;
     static const QStringList requestIdSites{"BZR", "WKT", "BLV", "ZEPKO"};
-    saved.idNum = requestIdSites.contains(site) ? modFunctions::GetRequestIdNum(requestNum) : log.text(QStringLiteral("IdNum"));
-    saved.examId = log.text(QStringLiteral("ItemID")).trimmed();
+    saved.idNum = requestIdSites.contains(site) ? modFunctions::GetRequestIdNum(requestNum) : log.idNum;
+    saved.examId = log.examId.trimmed();
     if (site == QLatin1String("VOKT")) {
-        const QVariant pedia = c.scalar(QStringLiteral("SELECT IsPedia FROM Cardio..VOKT_formtype WHERE Requestnum = ?"), {requestNum});
-        const QVariant venous = c.scalar(QStringLiteral("SELECT isVenous FROM Cardio..VOKT_VenousDuplex_formtype WHERE Requestnum = ?"),
-                                         {requestNum});
-        if (!pedia.isNull())
-            saved.request.isPedia = pedia.toInt();
-        if (!venous.isNull())
-            saved.request.isVenous = venous.toInt();
+        const data::FormMarks marks = data::formMarks(c, requestNum);
+        saved.request.isPedia = marks.isPedia;
+        saved.request.isVenous = marks.isVenous;
     }
     if (saved.found) {
-        saved.request.formType = log.text(QStringLiteral("FormType"));
-        saved.request.age = completedYears(log.dateTime(QStringLiteral("BirthDate")));
+        saved.request.formType = log.formType;
+        saved.request.age = completedYears(log.birthDate);
     }
     saved.request.isPackage = [requestNum] { return clsLogBook::instance().isExamPackage(requestNum, true); };
     return saved;
@@ -413,25 +316,6 @@ void frmResultInq::tlbView_Click()
         return;
     }
     const DispatchChoice choice = chooseViewForm(site, saved.request);
-    switch (choice.kind) {
-    case DispatchChoice::Kind::Message:
-        Prompts::show(choice.message, QString(), Icon::Information);
-        return;
-    case DispatchChoice::Kind::Menu:
-        mnuEchoFormat->exec(QCursor::pos());
-        break;
-    case DispatchChoice::Kind::Form:
-        m_pending = choice;
-        break;
-    case DispatchChoice::Kind::Fallback:
-        break;
-    }
-    QWidget* owner = this;
-    if (choice.closeList) {
-        owner = parentWidget();
-        reject();
-    }
-    const DispatchChoice target = m_pending.value_or(DispatchChoice::window(QStringLiteral("frmExit")));
-    m_pending.reset();
-    openResultForm(target, viewOpening(saved), saved.examId, owner);
+    if (takeChoice(choice, m_pending, [this](const QString&) { return mnuEchoFormat; }))
+        openPending(choice, m_pending, *this, viewOpening(saved), saved.examId);
 }

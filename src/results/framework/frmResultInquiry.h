@@ -1,47 +1,26 @@
 #pragma once
-#include "results/framework/ResultDispatch.h"
-
-#include <QDialog>
-#include <optional>
-
-class QAction;
-class QComboBox;
-class QLineEdit;
-class QMenu;
-class QPushButton;
-class QTableWidget;
-class QToolButton;
+#include "results/framework/ResultList.h"
 
 // Result inquiry: finds a patient with results among the hospital's or the cash patients
 // and opens the patient's result list.
-class frmResultInquiry : public QDialog {
+class frmResultInquiry : public cardio::results::PatientListWindow {
     Q_OBJECT
 public:
     explicit frmResultInquiry(QWidget* parent = nullptr);
     static frmResultInquiry& instance();
 
     void Search(bool cash);
-    void cmdProcess_Click();
+    void cmdProcess_Click() override;
     bool cashFlag() const { return m_cash; }
 
-    QComboBox* cboSearchBy;
-    QLineEdit* txtTextSearch;
-    QToolButton* tlbbtnSearch;
     QPushButton* cmdCashPatient;
-    QTableWidget* mfgrdPatient;
-    QPushButton* cmdProcess;
-    QPushButton* cmdClose;
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void changeEvent(QEvent* event) override;
-    void done(int result) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void Form_Load() override;
+    void searchList() override { Search(false); }
 
 private:
     bool m_cash = false;
-    bool m_focusFlag = false;
-    bool m_loaded = false;
 };
 
 // One patient's results: views a saved result in its own form or shows its report.
@@ -85,5 +64,5 @@ private:
 
     QString m_hospNum, m_cash;
     QString m_requestNum;
-    std::optional<cardio::results::DispatchChoice> m_pending;
+    cardio::results::PendingTarget m_pending;
 };

@@ -363,8 +363,13 @@ void NumberedForm::buildTables()
             ++top;
         }
         grid->addWidget(heading(table.corner), top, 0, 1, first);
-        for (int c = 0; c < table.headings.size(); ++c)
-            grid->addWidget(heading(table.headings[c]), top, c + first, Qt::AlignHCenter);
+        // A column's heading wraps, so that its boxes and not its words set its width.
+        for (int c = 0; c < table.headings.size(); ++c) {
+            QLabel* label = heading(table.headings[c]);
+            label->setWordWrap(true);
+            label->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+            grid->addWidget(label, top, c + first);
+        }
         for (int r = 0; r < table.rows.size(); ++r) {
             const BoxRow& row = table.rows[r];
             if (row.group.isEmpty()) {

@@ -3,7 +3,7 @@
 #include "controls/ctlFlexGrid.h"
 #include "results/carotid/CarotidForms.h"
 #include "results/carotid/CarotidLabels.h"
-#include "results/carotid/frmCarotidNormal.h"
+#include "results/framework/LabelSettings.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -27,19 +27,19 @@ protected:
     }
 
     // The settings window as the form-format window opens it, shown.
-    static std::unique_ptr<frmCarotidNormal> openSettings()
+    static std::unique_ptr<LabelSettingsWindow> openSettings()
     {
         std::unique_ptr<QDialog> window = ResultForms::create(QStringLiteral("frmCarotidNormal"), {}, nullptr);
-        auto* settings = qobject_cast<frmCarotidNormal*>(window.get());
+        auto* settings = qobject_cast<LabelSettingsWindow*>(window.get());
         if (!settings)
             return nullptr;
         window.release();
-        std::unique_ptr<frmCarotidNormal> owned(settings);
+        std::unique_ptr<LabelSettingsWindow> owned(settings);
         owned->show();
         return owned;
     }
 
-    static void typeInCell(frmCarotidNormal& settings, int row, int col, const QString& text)
+    static void typeInCell(LabelSettingsWindow& settings, int row, int col, const QString& text)
     {
         settings.flxNormal->setRow(row);
         settings.flxNormal->setCol(col);
@@ -81,7 +81,7 @@ TEST_F(CarotidLabelsTest, LabelsTypedIntoTheGridAreSavedInTheirArgumentOrderAndS
         EXPECT_EQ(reopened->flxNormal->TextMatrix(row, col), text) << row << "," << col;
     typeInCell(*reopened, 2, 1, QStringLiteral("X"));
     ProcedureSpy second(kProcedure);
-    reopened->Save_Heart(true);
+    reopened->Save_Heart();
     ASSERT_EQ(second.calls.size(), 1);
     EXPECT_EQ(second.calls.first()[0].toString(), "1");
     EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrt_Carotid_Normal"), 1);
@@ -94,7 +94,7 @@ TEST_F(CarotidLabelsTest, BModeRowsPastTheSixthAreNotKept)
     typeInCell(*settings, 7, 2, QStringLiteral("LOST"));
     EXPECT_EQ(settings->flxNormal->TextMatrix(7, 2), "LOST");
     ProcedureSpy spy(kProcedure);
-    settings->Save_Heart(true);
+    settings->Save_Heart();
     ASSERT_EQ(spy.calls.size(), 1);
     EXPECT_FALSE(spy.calls.first().contains(QStringLiteral("LOST")));
     EXPECT_EQ(openSettings()->flxNormal->TextMatrix(7, 2), "");
@@ -109,7 +109,7 @@ TEST_F(CarotidLabelsTest, ANullLabelShowsEmptyAndIsSavedBackEmpty)
     EXPECT_EQ(settings->flxNormal->TextMatrix(2, 1), "");
     EXPECT_EQ(settings->flxNormal->TextMatrix(1, 2), "M");
     ProcedureSpy spy(kProcedure);
-    settings->Save_Heart(true);
+    settings->Save_Heart();
     ASSERT_EQ(spy.calls.size(), 1);
     EXPECT_EQ(spy.calls.first()[0].toString(), "1");
     EXPECT_FALSE(spy.calls.first()[2].isNull());
@@ -124,7 +124,7 @@ TEST_F(CarotidLabelsTest, TheLabelsReadByTheCarotidDuplexFormAreTheEditedOnes)
     auto settings = openSettings();
     typeInCell(*settings, 3, 1, QStringLiteral("ECA"));
     typeInCell(*settings, 5, 2, QStringLiteral("Stenosis"));
-    settings->Save_Heart(true);
+    settings->Save_Heart();
     const CarotidLabels labels = CarotidLabels::read(*connection());
     ASSERT_EQ(labels.psv.size(), 14);
     ASSERT_EQ(labels.mode.size(), 6);
@@ -189,7 +189,7 @@ TEST_F(CarotidLabelsTest, AFailedSaveIsShownAndKeepsTheWindowOpen)
     auto settings = openSettings();
     typeInCell(*settings, 1, 1, QStringLiteral("KEPT"));
     test::FailingProcedure failing(kProcedure, 1);
-    settings->Save_Heart(true);
+    settings->Save_Heart();
     EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Data Not Successfully Saved.")));
     EXPECT_FALSE(prompts.wasAsked(QStringLiteral("Data has been successfully saved.")));
     EXPECT_TRUE(settings->isVisible());

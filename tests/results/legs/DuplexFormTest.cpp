@@ -4,7 +4,7 @@
 #include "results/legs/LegsForms.h"
 #include "results/legs/DuplexScanForms.h"
 #include "results/legs/frmArterialDuplexLower.h"
-#include "results/legs/frmArterialLowerNormal.h"
+#include "results/framework/LabelSettings.h"
 #include "support/PrintedCaptions.h"
 
 #include <QCheckBox>
@@ -17,7 +17,6 @@
 using namespace cardio;
 using namespace cardio::results;
 using cardio::results::legs::frmArterialDuplexLower;
-using cardio::results::legs::frmArterialLowerNormal;
 using cardio::test::ProcedureSpy;
 
 namespace {
@@ -65,13 +64,13 @@ protected:
     std::unique_ptr<frmArterialDuplexLower> open(bool showRecord) { return openRegistered<frmArterialDuplexLower>(kForm, showRecord, "R1"); }
 
     // The settings window as the form-format window opens it, by its registered name.
-    static std::unique_ptr<frmArterialLowerNormal> settings()
+    static std::unique_ptr<LabelSettingsWindow> settings()
     {
         std::unique_ptr<QDialog> window = ResultForms::create(QStringLiteral("frmArterialLowerNormal"), {}, nullptr);
-        auto* typed = qobject_cast<frmArterialLowerNormal*>(window.get());
+        auto* typed = qobject_cast<LabelSettingsWindow*>(window.get());
         if (typed)
             window.release();
-        return std::unique_ptr<frmArterialLowerNormal>(typed);
+        return std::unique_ptr<LabelSettingsWindow>(typed);
     }
 
     void storeChecks(const QString& text)

@@ -1,9 +1,9 @@
 // The renal duplex grids: their storage order, the entry box's walk, the labels of the
 // settings window; the renal and aorta records' searches.
 #include "RenalTestSupport.h"
+#include "results/framework/LabelSettings.h"
 #include "results/renal/RenalRecords.h"
 #include "results/renal/frmRenalArtery.h"
-#include "results/renal/frmRenalNormal.h"
 #include "login/RecordGrid.h"
 #include "results/maintenance/frmBuildHrtForms.h"
 #include "shared/Connections.h"
@@ -34,13 +34,22 @@ TEST(RenalDuplexCells, EachValueCellHasItsStorageNumberAndNoLabelCellHasOne)
 
 class RenalGrids : public RenalTest {
 protected:
+    // The label settings window as its launcher opens it, shown.
+    static std::unique_ptr<LabelSettingsWindow> openSettings()
+    {
+        std::unique_ptr<QDialog> window = ResultForms::create(QStringLiteral("frmRenalNormal"), {}, nullptr);
+        auto* settings = qobject_cast<LabelSettingsWindow*>(window.get());
+        if (!settings)
+            return nullptr;
+        window.release();
+        std::unique_ptr<LabelSettingsWindow> owned(settings);
+        showActive(owned.get());
+        return owned;
+    }
     static std::unique_ptr<QDialog> openWindow(const QString& name)
     {
-        if (name == QLatin1String("frmRenalNormal")) {
-            auto settings = std::make_unique<results::renal::frmRenalNormal>();
-            showActive(settings.get());
-            return settings;
-        }
+        if (name == QLatin1String("frmRenalNormal"))
+            return openSettings();
         return open(name, false);
     }
     static void typeInCell(ctlFlexGrid& grid, int row, int column, const QString& text)
@@ -131,8 +140,8 @@ TEST_F(RenalGrids, LabelsSavedInTheSettingsAreShownByTheWindowAndTheResultForm)
     typed[5] = QStringLiteral("Mid's, left");   // Artery2 at (2,2)
     ProcedureSpy spy(QStringLiteral("Cardio..sp_HrtRenal_Normal"));
     for (const char* mode : {"0", "1"}) {
-        auto settings = std::make_unique<results::renal::frmRenalNormal>();
-        showActive(settings.get());
+        auto settings = openSettings();
+        ASSERT_TRUE(settings);
         for (int k = 0; k < cells.size(); ++k)
             typeInCell(*settings->flxNormal, cells[k].first, cells[k].second, typed[k]);
         typeInCell(*settings->flxNormal, 4, 3, QStringLiteral("DROPPED"));
@@ -147,10 +156,10 @@ TEST_F(RenalGrids, LabelsSavedInTheSettingsAreShownByTheWindowAndTheResultForm)
     }
     EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrt_Renal_Normal"), 1);
 
-    results::renal::frmRenalNormal again;
+    auto again = openSettings();
     for (int k = 0; k < cells.size(); ++k)
-        EXPECT_EQ(again.flxNormal->TextMatrix(cells[k].first, cells[k].second), typed[k]);
-    EXPECT_EQ(again.flxNormal->TextMatrix(4, 3), "");
+        EXPECT_EQ(again->flxNormal->TextMatrix(cells[k].first, cells[k].second), typed[k]);
+    EXPECT_EQ(again->flxNormal->TextMatrix(4, 3), "");
 
     run("UPDATE Cardio..tbHrt_Renal_Normal SET Artery3 = NULL");
     auto form = open(QStringLiteral("frmRenalArtery"), false);
@@ -189,7 +198,7 @@ TEST_F(RenalGrids, TheLabelSettingsLauncherOpensTheRenalSettingsWithTheirLabels)
         if (ui::cellText(launcher.mfgrdPatient, row, 0) == QLatin1String("EX1"))
             launcher.mfgrdPatient->setCurrentCell(row, 1);
     QStringList shown;
-    test::onNext<results::renal::frmRenalNormal>([&shown](results::renal::frmRenalNormal* settings) {
+    test::onNext<LabelSettingsWindow>([&shown](LabelSettingsWindow* settings) {
         shown << settings->windowTitle() << settings->flxNormal->TextMatrix(1, 1) << settings->flxNormal->TextMatrix(2, 2)
               << settings->flxNormal->TextMatrix(4, 4) << settings->flxNormal->TextMatrix(0, 3);
         settings->reject();
@@ -201,17 +210,17 @@ TEST_F(RenalGrids, TheLabelSettingsLauncherOpensTheRenalSettingsWithTheirLabels)
 TEST_F(RenalGrids, CancellingTheSettingsWritesNothingAndNoKeepsTheEdits)
 {
     ProcedureSpy spy(QStringLiteral("Cardio..sp_HrtRenal_Normal"));
-    results::renal::frmRenalNormal settings;
-    showActive(&settings);
-    typeInCell(*settings.flxNormal, 2, 2, QStringLiteral("KEPT"));
+    auto settings = openSettings();
+    ASSERT_TRUE(settings);
+    typeInCell(*settings->flxNormal, 2, 2, QStringLiteral("KEPT"));
     prompts.answer(ui::Answer::No);
-    settings.cmdClose->click();
+    settings->cmdClose->click();
     EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Changes will be ignored! Do you wish to exit?")));
-    EXPECT_TRUE(settings.isVisible());
-    EXPECT_EQ(settings.flxNormal->TextMatrix(2, 2), "KEPT");
+    EXPECT_TRUE(settings->isVisible());
+    EXPECT_EQ(settings->flxNormal->TextMatrix(2, 2), "KEPT");
     prompts.answer(ui::Answer::Yes);
-    settings.cmdClose->click();
-    EXPECT_FALSE(settings.isVisible());
+    settings->cmdClose->click();
+    EXPECT_FALSE(settings->isVisible());
     EXPECT_TRUE(spy.calls.isEmpty());
     EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrt_Renal_Normal"), 0);
 }

@@ -3,7 +3,7 @@
 #include "controls/ctlFlexGrid.h"
 #include "results/venous/VenousForms.h"
 #include "results/venous/VenousGridForm.h"
-#include "results/venous/frmVenousLowerNormal.h"
+#include "results/framework/LabelSettings.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -24,14 +24,14 @@ protected:
         venous::registerVenousForms();
     }
 
-    std::unique_ptr<frmVenousLowerNormal> openSettings()
+    std::unique_ptr<LabelSettingsWindow> openSettings()
     {
         std::unique_ptr<QDialog> window = ResultForms::create(QStringLiteral("frmVenousLowerNormal"), {}, nullptr);
-        auto* settings = qobject_cast<frmVenousLowerNormal*>(window.get());
+        auto* settings = qobject_cast<LabelSettingsWindow*>(window.get());
         if (!settings)
             return nullptr;
         window.release();
-        std::unique_ptr<frmVenousLowerNormal> owned(settings);
+        std::unique_ptr<LabelSettingsWindow> owned(settings);
         test::showActive(owned.get());
         return owned;
     }

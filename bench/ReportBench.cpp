@@ -1,7 +1,7 @@
 // The program's own report templates rendered on the generated hospital (see bench_actions:
 // CARDIO_BENCH_FOLDER, CARDIO_BENCH_SCALE): each to its first page and to a PDF, and the daily
-// transaction report over 2, 9 and 17 days (about 1,150, 5,200 and 9,750 rows) to see that its
-// time grows with the rows.
+// transaction report over 2, 9 and 17 days (about 1,150, 5,200 and 9,750 rows) and over every
+// request (about 100,000 rows at the smallest scale) to see that its time grows with the rows.
 #include "BenchDatabases.h"
 #include "actions/ActionData.h"
 #include "platform/hospitaldb/HospitalDatabases.h"
@@ -52,7 +52,7 @@ void toPdf(benchmark::State& state, const char* name, const QVariantList& values
     for (auto _ : state) {
         const auto document = opened(name, values)->render();
         report::exportPdf(*document, out.filePath(QStringLiteral("report.pdf")));
-        state.counters["pages"] = document->pageCount();
+        state.counters["pages"] = document->pages();
     }
 }
 
@@ -61,7 +61,7 @@ void toFirstPage(benchmark::State& state, const char* name, const QVariantList& 
     for (auto _ : state) {
         bool whole = false;
         const auto document = opened(name, values)->renderFirstPage(whole);
-        benchmark::DoNotOptimize(document->pageCount());
+        benchmark::DoNotOptimize(document->pages());
     }
 }
 
@@ -73,6 +73,13 @@ void DailyTransactionFirstPage(benchmark::State& state)
     toFirstPage(state, "Report_DailyTransaction.RPT", dailyValues(int(state.range(0))));
 }
 BENCHMARK(DailyTransactionToPdf)->ArgName("days")->Arg(2)->Arg(9)->Arg(17)->Unit(benchmark::kMillisecond);
+// Every generated request of the smallest scale: about 100,000 rows.
+void DailyTransactionAllToPdf(benchmark::State& state)
+{
+    const QDate first(2015, 1, 1);
+    toPdf(state, "Report_DailyTransaction.RPT", {QStringLiteral("H"), QStringLiteral("A"), first, first.addDays(180), QStringLiteral("HS")});
+}
+BENCHMARK(DailyTransactionAllToPdf)->Unit(benchmark::kMillisecond);
 BENCHMARK(DailyTransactionFirstPage)->ArgName("days")->Arg(2)->Arg(17)->Unit(benchmark::kMillisecond);
 
 const QDate kMonth(2015, 3, 1);

@@ -194,7 +194,7 @@ public:
     QString saveFileName(const QString&, const QString&, const QString&) override { return {}; }
     QString openFileName(const QString&, const QString&, const QString&) override { return {}; }
     void setBusy(bool) override {}
-    bool print(const QTextDocument&) override { return true; }
+    bool print(const ui::PagedDocument&) override { return true; }
 };
 
 // The program's settings point at the connection, as the slip search opens its own from them.
@@ -347,7 +347,7 @@ qint64 report(const char* name, const QVariantList& values, Database database, S
         static QTemporaryDir out;
         auto document = opened->render();
         report::exportPdf(*document, out.filePath(QStringLiteral("report.pdf")));
-        return document->pageCount();
+        return document->pages();
     }
     bool whole = false;
     auto firstPage = opened->renderFirstPage(whole);

@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
-#include <QTextDocument>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -151,14 +150,14 @@ void frmReportViewer::printReport()
 {
     renderWhole();
     // Without a report there is nothing to print.
-    if (QTextDocument* document = crViewer1->reportSource())
+    if (cardio::report::ReportDocument* document = crViewer1->reportSource())
         Prompts::print(*document);
 }
 
 void frmReportViewer::exportReport(bool spreadsheet)
 {
     renderWhole();
-    QTextDocument* document = crViewer1->reportSource();
+    cardio::report::ReportDocument* document = crViewer1->reportSource();
     if (!document)
         return;
     const QString file = spreadsheet ? Prompts::saveFileName(QString(), QString(), QStringLiteral("Microsof Excel (*.xlsx)"))

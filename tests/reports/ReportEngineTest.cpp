@@ -243,6 +243,30 @@ TEST_F(ReportExports, AWorkbookHoldsAmountsAndDatesInTheReportsFormatsAndIdentif
                                                            }.join(QLatin1Char('\n')).toStdString()));
 }
 
+// Numbers side by side in one paragraph are one text in the workbook; those after them still
+// land in their own cells with their own values and formats.
+TEST_F(ReportExports, NumbersSideBySideLeaveTheValuesOfTheCellsAfterThemInPlace)
+{
+    report::Report report(ReportTemplate::parse(QStringLiteral("[parameters]\nA = number\nB = number\nC = number\n"
+                                                               "[formats]\nA = number 0.00\nB = number #,##0.00\nC = number 0\n"
+                                                               "[layout]\n<p>{{A}}{{B}}</p>\n"
+                                                               "<table><tr><td>{{A}}</td><td>{{B}}</td><td>{{C}}</td></tr></table>\n")));
+    report.setParameterValue(0, 1.5);
+    report.setParameterValue(1, 2345.25);
+    report.setParameterValue(2, 7);
+    QTemporaryDir dir;
+    const QString xlsx = dir.filePath(QStringLiteral("side.xlsx"));
+    report::exportSpreadsheet(*report.render(), xlsx);
+    QStringList rows;
+    for (const auto& row : test::readWorkbook(xlsx)) {
+        QStringList cells;
+        for (const test::SheetCell& cell : row)
+            cells << (cell.number ? QStringLiteral("=%1 %2").arg(cell.text, cell.format) : cell.text);
+        rows << cells.join(QStringLiteral(" | "));
+    }
+    EXPECT_EQ(rows.join(QLatin1Char('\n')).toStdString(), "1.502,345.25\n=1.5 0.00 | =2345.25 #,##0.00 | =7 0");
+}
+
 TEST_F(ReportExports, ALongTableRepeatsItsHeaderKeepsEachRowOnOnePageAndBreaksNoWord)
 {
     const int count = 60;
@@ -296,7 +320,7 @@ QString described(const test::RtfCell& cell)
     return out;
 }
 
-std::unique_ptr<QTextDocument> formattedSlip()
+std::unique_ptr<report::ReportDocument> formattedSlip()
 {
     report::Report slip(ReportTemplate::load(test::testTemplate(QStringLiteral("Formatted.rpt"))));
     slip.setHospitalName(QStringLiteral("DEMO HEART CENTER"));

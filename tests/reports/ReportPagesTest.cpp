@@ -48,7 +48,7 @@ protected:
     }
 
     // The report of the first of March 2024 up to a day.
-    std::unique_ptr<QTextDocument> render(const QDate& last = QDate(2024, 3, 1))
+    std::unique_ptr<report::ReportDocument> render(const QDate& last = QDate(2024, 3, 1))
     {
         auto report = report::Report::open(QStringLiteral(CARDIO_SOURCE_DIR "/Reports/Report_DailyTransaction.RPT"));
         report->logOn(connection(), QStringLiteral("CARDIO"));
@@ -71,7 +71,7 @@ TEST_F(DailyReportPages, TheClosingTotalIsPrintedAndShownWhateverTheRowCount)
     for (const int count : {10, 30, 45, 60, 90, 120, 150, 200}) {
         addRequests(count - added);
         added = count;
-        std::unique_ptr<QTextDocument> document = render();
+        std::unique_ptr<report::ReportDocument> document = render();
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("daily.pdf"));
         report::exportPdf(*document, pdf);
@@ -81,8 +81,8 @@ TEST_F(DailyReportPages, TheClosingTotalIsPrintedAndShownWhateverTheRowCount)
 
         // The viewer draws the same laid-out document: the line has a height on a page it shows.
         report::ReportView view;
-        view.setReportSource(std::unique_ptr<QTextDocument>(document.release()));
-        const QTextDocument* shown = view.reportSource();
+        view.setReportSource(std::move(document));
+        const report::ReportDocument* shown = view.reportSource();
         QTextBlock line = shown->lastBlock();
         while (line.isValid() && line.text().trimmed().isEmpty())
             line = line.previous();
@@ -90,7 +90,7 @@ TEST_F(DailyReportPages, TheClosingTotalIsPrintedAndShownWhateverTheRowCount)
         const QRectF box = shown->documentLayout()->blockBoundingRect(line);
         EXPECT_GT(line.layout()->lineCount(), 0) << count << " rows";
         EXPECT_GT(box.height(), 5) << count << " rows: the total is laid out with no height";
-        EXPECT_LT(int(box.bottom() / shown->pageSize().height()), view.pageCount()) << count << " rows: the total is past the last page";
+        EXPECT_EQ(shown->pageOf(box.top()), view.pageCount() - 1) << count << " rows: the total is not on the last page";
     }
 }
 
@@ -144,14 +144,14 @@ double threadMilliseconds()
 }
 
 // Rendering the report and writing it as a PDF, as printing it does; the pages it took.
-double millisecondsToPdf(const std::function<std::unique_ptr<QTextDocument>()>& render, int& pages)
+double millisecondsToPdf(const std::function<std::unique_ptr<report::ReportDocument>()>& render, int& pages)
 {
     QTemporaryDir dir;
     const double start = threadMilliseconds();
-    const std::unique_ptr<QTextDocument> document = render();
+    const std::unique_ptr<report::ReportDocument> document = render();
     report::exportPdf(*document, dir.filePath(QStringLiteral("daily.pdf")));
     const double taken = threadMilliseconds() - start;
-    pages = document->pageCount();
+    pages = document->pages();
     return taken;
 }
 

@@ -91,10 +91,10 @@ TEST_F(RequestListing, RepeatsARowPerRequestOfThePeriodWithTotalsAndAPageBreak)
     EXPECT_EQ(test::gridText(*document), expected);
 
     // The summary starts the second page.
-    EXPECT_EQ(document->pageCount(), 2);
+    EXPECT_EQ(document->pages(), 2);
     for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
         if (block.text() == QLatin1String("Summary"))
-            EXPECT_GE(document->documentLayout()->blockBoundingRect(block).top(), document->pageSize().height());
+            EXPECT_EQ(document->pageOf(document->documentLayout()->blockBoundingRect(block).top()), 1);
 }
 
 TEST_F(RequestListing, APeriodWithoutRequestsShowsNoRowAndZeroTotals)

@@ -1,6 +1,6 @@
 #include "support/ScriptedPrompts.h"
 
-#include <QTextDocument>
+#include "platform/ui/PagedDocument.h"
 
 namespace cardio::test {
 
@@ -18,7 +18,7 @@ ui::Answer ScriptedPrompts::ask(const ui::Message& message)
     return m_answers.isEmpty() ? message.defaultAnswer : m_answers.takeFirst();
 }
 
-bool ScriptedPrompts::print(const QTextDocument& document)
+bool ScriptedPrompts::print(const ui::PagedDocument& document)
 {
     m_printed << document.toPlainText();
     return true;

@@ -28,7 +28,7 @@ public:
     const QStringList& fileFilters() const { return m_filters; }
     void setBusy(bool) override {}
     // Records the plain text of every document printed; answers that it was printed.
-    bool print(const QTextDocument& document) override;
+    bool print(const ui::PagedDocument& document) override;
     const QStringList& printed() const { return m_printed; }
 
 private:

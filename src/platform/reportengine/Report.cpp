@@ -2,15 +2,13 @@
 #include "platform/text/RichTextCodec.h"
 #include "platform/reportengine/ReportError.h"
 #include "platform/reportengine/ReportExport.h"
-#include "platform/reportengine/ReportPages.h"
+#include "platform/reportengine/ReportDocument.h"
 
-#include <QFont>
 #include <QLocale>
-#include <QTextDocument>
 #include <QRegularExpression>
-#include <QTextFrame>
 
 #include <kainjow/mustache.hpp>
+#include <unordered_map>
 
 namespace cardio::report {
 
@@ -21,7 +19,8 @@ using Data = kainjow::mustache::data;
 std::string utf8(const QString& text) { return text.toStdString(); }
 
 // Names in layouts are matched without regard to case, like the database's columns: the
-// data is stored under lower-case keys and every name looked up is lowered.
+// data is stored under lower-case keys and every name looked up is lowered. A layout looks
+// the same few names up once per row, so each name's lowered parts are kept.
 class LowerCaseContext : public kainjow::mustache::basic_context<std::string> {
 public:
     explicit LowerCaseContext(const Data* root) { m_items.push_back(root); }
@@ -31,11 +30,11 @@ public:
     {
         if (name == ".")
             return m_items.front();
-        const QStringList parts = QString::fromStdString(name).toLower().split(QLatin1Char('.'));
+        const std::vector<std::string>& parts = partsOf(name);
         for (const Data* item : m_items) {
             const Data* found = item;
-            for (const QString& part : parts) {
-                found = found->is_object() ? found->get(utf8(part)) : nullptr;
+            for (const std::string& part : parts) {
+                found = found->is_object() ? found->get(part) : nullptr;
                 if (!found)
                     break;
             }
@@ -47,7 +46,20 @@ public:
     const Data* get_partial(const std::string&) const override { return nullptr; }
 
 private:
+    const std::vector<std::string>& partsOf(const std::string& name) const
+    {
+        auto it = m_parts.find(name);
+        if (it == m_parts.end()) {
+            std::vector<std::string> parts;
+            for (const QString& part : QString::fromStdString(name).toLower().split(QLatin1Char('.')))
+                parts.push_back(utf8(part));
+            it = m_parts.emplace(name, std::move(parts)).first;
+        }
+        return it->second;
+    }
+
     std::vector<const Data*> m_items;
+    mutable std::unordered_map<std::string, std::vector<std::string>> m_parts;
 };
 
 QString plainText(const QVariant& value)
@@ -193,13 +205,18 @@ Data layoutValue(const QVariant& value, const Format* format, bool typed)
     return Data(utf8(shown));
 }
 
-std::string escapeTyped(const std::string& text)
+// A typed value becomes a span marked as one, its kind kept aside in the order shown. The
+// marks of consecutive values alternate, so that two side by side stay two runs of text; a
+// mark of its own for each value would give the document a format per value, which slows
+// its layout and painting.
+std::string escapeTyped(const std::string& text, QStringList& kinds)
 {
     const QString value = QString::fromStdString(text);
     const qsizetype end = value.indexOf(typedEnd);
     if (!value.startsWith(typedStart) || end < 0)
         return kainjow::mustache::html_escape(text);
-    return "<span title=\"" + kainjow::mustache::html_escape(utf8(TypedValueTip + value.mid(1, end - 1))) + "\">"
+    kinds << value.mid(1, end - 1);
+    return "<span title=\"" + utf8(TypedValueTip + QString::number((kinds.size() - 1) % 2)) + "\">"
            + kainjow::mustache::html_escape(utf8(value.mid(end + 1))) + "</span>";
 }
 
@@ -265,13 +282,6 @@ void bindDays(QHash<QString, QVariant>& bound, const QString& name, const QVaria
 
 } // namespace
 
-QSizeF documentPageSize(const QPageLayout& layout)
-{
-    // Documents lay out at 96 pixels an inch; printing scales them to the device.
-    const QSizeF points = layout.fullRect(QPageLayout::Point).size();
-    return points * (96.0 / 72.0);
-}
-
 std::shared_ptr<Report> Report::open(const QString& path)
 {
     return std::make_shared<Report>(ReportTemplate::load(path));
@@ -307,10 +317,10 @@ std::optional<QVariant> Report::parameterValue(int index) const
 
 QString Report::renderHtml() const
 {
-    return renderLayout(false);
+    return renderLayout(nullptr);
 }
 
-QString Report::renderLayout(bool typedValues, int rowLimit, bool* cut) const
+QString Report::renderLayout(QStringList* typedValues, int rowLimit, bool* cut) const
 {
     const auto& formats = m_template.formats();
     auto formatOf = [&](const QString& key) -> const Format* {
@@ -330,7 +340,7 @@ QString Report::renderLayout(bool typedValues, int rowLimit, bool* cut) const
         bound.insert(fields[i].name.toLower(), value);
         if (fields[i].type == ParameterType::Date)
             bindDays(bound, fields[i].name.toLower(), value);
-        root.set(utf8(fields[i].name.toLower()), layoutValue(value, formatOf(fields[i].name), typedValues));
+        root.set(utf8(fields[i].name.toLower()), layoutValue(value, formatOf(fields[i].name), typedValues != nullptr));
     }
 
     const auto connection = m_connection.lock();
@@ -359,7 +369,7 @@ QString Report::renderLayout(bool typedValues, int rowLimit, bool* cut) const
         for (size_t r = 0; r < items.size(); ++r) {
             const QVariantList& row = rows.rows()[r];
             for (int c = 0; c < row.size(); ++c)
-                items[r].set(keys[size_t(c)], layoutValue(row[c], columnFormats[c], typedValues));
+                items[r].set(keys[size_t(c)], layoutValue(row[c], columnFormats[c], typedValues != nullptr));
         }
         root.set(utf8(set.name.toLower()), Data(Data::type::list));
         const_cast<kainjow::mustache::list&>(root.get(utf8(set.name.toLower()))->list_value()).swap(items);
@@ -380,12 +390,12 @@ QString Report::renderLayout(bool typedValues, int rowLimit, bool* cut) const
                 sum += plainText(row[column]).toDouble();
             value = sum;
         }
-        root.set(utf8(total.name.toLower()), layoutValue(value, formatOf(total.name), typedValues));
+        root.set(utf8(total.name.toLower()), layoutValue(value, formatOf(total.name), typedValues != nullptr));
     }
 
     kainjow::mustache::mustache layout(utf8(m_template.layout()));
     if (typedValues)
-        layout.set_custom_escape(escapeTyped);
+        layout.set_custom_escape([typedValues](const std::string& text) { return escapeTyped(text, *typedValues); });
     LowerCaseContext context(&root);
     QString html = QString::fromStdString(layout.render(context));
     // A typed value placed without escaping shows its text only.
@@ -393,41 +403,25 @@ QString Report::renderLayout(bool typedValues, int rowLimit, bool* cut) const
     return html.remove(unescapedKind);
 }
 
-std::unique_ptr<QTextDocument> Report::render() const
+std::unique_ptr<ReportDocument> Report::render() const
 {
-    return paged(renderLayout(true));
+    QStringList typedValues;
+    const QString html = renderLayout(&typedValues);
+    return std::make_unique<ReportDocument>(html, m_template.pageLayout(), typedValues);
 }
 
-std::unique_ptr<QTextDocument> Report::renderFirstPage(bool& whole) const
+std::unique_ptr<ReportDocument> Report::renderFirstPage(bool& whole) const
 {
     // About a page of rows at the usual print size, doubled while the first page is not full.
     for (int rows = 64;; rows *= 2) {
         bool cut = false;
-        auto document = paged(renderLayout(true, rows, &cut));
+        QStringList typedValues;
+        const QString html = renderLayout(&typedValues, rows, &cut);
+        auto document = std::make_unique<ReportDocument>(html, m_template.pageLayout(), typedValues);
         whole = !cut;
-        if (whole || document->pageCount() > 1)
+        if (whole || document->pages() > 1)
             return document;
     }
-}
-
-std::unique_ptr<QTextDocument> Report::paged(const QString& layout) const
-{
-    const QString html = withTableHeaders(layout);
-    auto document = std::make_unique<QTextDocument>();
-    const QPageLayout page = m_template.pageLayout();
-    document->setDefaultFont(QFont(QStringLiteral("DejaVu Sans"), 10));
-    document->setDocumentMargin(0);
-    document->setPageSize(documentPageSize(page));
-    document->setHtml(html);
-    QTextFrameFormat frame = document->rootFrame()->frameFormat();
-    const QMarginsF margins = page.margins(QPageLayout::Point) * (96.0 / 72.0);
-    frame.setLeftMargin(margins.left());
-    frame.setRightMargin(margins.right());
-    frame.setTopMargin(margins.top());
-    frame.setBottomMargin(margins.bottom());
-    document->rootFrame()->setFrameFormat(frame);
-    keepWordsAndRowsWhole(*document);
-    return document;
 }
 
 } // namespace cardio::report

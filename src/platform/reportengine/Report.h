@@ -1,11 +1,10 @@
 #pragma once
+#include "platform/reportengine/ReportDocument.h"
 #include "platform/reportengine/ReportTemplate.h"
 
 #include <QVariant>
 #include <memory>
 #include <optional>
-
-class QTextDocument;
 
 namespace cardio::report {
 
@@ -39,18 +38,18 @@ public:
 
     // Runs the data sets and renders the layout: HTML text, or a document in pages.
     QString renderHtml() const;
-    std::unique_ptr<QTextDocument> render() const;
+    std::unique_ptr<ReportDocument> render() const;
     // A preview of the first page, laid out from only as many of the data sets' first rows as
     // fill it: shown while the whole report renders. `whole` tells whether every row fitted,
     // so that the preview is the whole report.
-    std::unique_ptr<QTextDocument> renderFirstPage(bool& whole) const;
+    std::unique_ptr<ReportDocument> renderFirstPage(bool& whole) const;
 
 private:
-    // With typed values, numbers and dates carry their value and spreadsheet format into
-    // the rendered document (TypedValueTip). The layout receives at most `rowLimit` rows of
-    // each data set (every row when negative); `cut` tells whether a set had more.
-    QString renderLayout(bool typedValues, int rowLimit = -1, bool* cut = nullptr) const;
-    std::unique_ptr<QTextDocument> paged(const QString& html) const;
+    // With a list of typed values, numbers and dates are marked in the HTML (TypedValueTip)
+    // and their kinds, formats and values listed in the order shown, for ReportDocument. The
+    // layout receives at most `rowLimit` rows of each data set (every row when negative);
+    // `cut` tells whether a set had more.
+    QString renderLayout(QStringList* typedValues, int rowLimit = -1, bool* cut = nullptr) const;
 
     ReportTemplate m_template;
     QString m_hospitalName;
@@ -59,8 +58,5 @@ private:
     QString m_database;
     QHash<int, QVariant> m_values;
 };
-
-// Pixels of a document laid out for a page layout (the document's own resolution).
-QSizeF documentPageSize(const QPageLayout& layout);
 
 } // namespace cardio::report

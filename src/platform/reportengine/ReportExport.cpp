@@ -1,4 +1,5 @@
 #include "platform/reportengine/ReportExport.h"
+#include "platform/reportengine/ReportDocument.h"
 #include "platform/reportengine/ReportError.h"
 #include "platform/text/RichTextCodec.h"
 
@@ -36,14 +37,14 @@ QString cleaned(QString text)
     return text;
 }
 
-// The number or date a cell shows when its whole text is one rendered value.
-QVariantList cellValue(const GridCell& cell)
+// The number or date a cell of a report shows when its whole text is one rendered value.
+QVariantList cellValue(const GridCell& cell, const ReportDocument& report)
 {
     QVariantList found;
     int count = 0;
     for (const QTextBlock& block : cell.blocks)
         for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QVariantList value = typedCellValue(it.fragment().charFormat());
+            const QVariantList value = typedCellValue(report.typedValueAt(it.fragment().position()));
             if (value.isEmpty())
                 continue;
             ++count;
@@ -103,7 +104,6 @@ void addTable(QTextTable* table, QList<GridRow>& rows)
                 for (auto it = cell.begin(); !it.atEnd(); ++it)
                     if (!it.currentFrame())
                         out.blocks << it.currentBlock();
-                out.value = cellValue(out);
             }
             row.cells << out;
         }
@@ -123,9 +123,7 @@ void addFrame(QTextFrame* frame, QList<GridRow>& rows)
         }
         const QTextBlock block = it.currentBlock();
         GridRow row;
-        GridCell cell{cleaned(block.text()).trimmed(), isBold(block), {}, {block}};
-        cell.value = cellValue(cell);
-        row.cells << cell;
+        row.cells << GridCell{cleaned(block.text()).trimmed(), isBold(block), {}, {block}};
         rows << row;
     }
 }
@@ -180,12 +178,11 @@ QByteArray rtfParagraphs(const GridCell& cell, bool inTable)
 
 } // namespace
 
-QVariantList typedCellValue(const QTextCharFormat& format)
+QVariantList typedCellValue(const QString& kind)
 {
-    const QString tip = format.toolTip();
-    if (!tip.startsWith(TypedValueTip))
+    if (kind.isEmpty())
         return {};
-    const QStringList parts = tip.mid(TypedValueTip.size()).split(QLatin1Char('|'));
+    const QStringList parts = kind.split(QLatin1Char('|'));
     const QVariant value = parts.value(0) == QLatin1String("d") ? QVariant(QDateTime::fromString(parts.value(2), Qt::ISODate))
                                                                 : QVariant(parts.value(2).toDouble());
     return {value, parts.value(1)};
@@ -195,10 +192,15 @@ QList<GridRow> documentGrid(const QTextDocument& document)
 {
     QList<GridRow> rows;
     addFrame(document.rootFrame(), rows);
+    // Only a rendered report knows its numbers and dates.
+    if (const auto* report = dynamic_cast<const ReportDocument*>(&document))
+        for (GridRow& row : rows)
+            for (GridCell& cell : row.cells)
+                cell.value = cellValue(cell, *report);
     return rows;
 }
 
-void exportPdf(const QTextDocument& document, const QString& path)
+void exportPdf(const ReportDocument& document, const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
@@ -206,10 +208,10 @@ void exportPdf(const QTextDocument& document, const QString& path)
     {
         QPdfWriter writer(&file);
         // The document carries its own margins: the page is printed edge to edge.
-        const QSizeF points = document.pageSize() * (72.0 / 96.0);
+        const QSizeF points = document.paperSize() * (72.0 / 96.0);
         writer.setPageLayout(QPageLayout(QPageSize(points, QPageSize::Point), QPageLayout::Portrait, QMarginsF()));
         writer.setResolution(300);
-        document.print(&writer);
+        document.printPages(writer);
     }
     file.close();
     if (file.error() != QFileDevice::NoError)

@@ -9,21 +9,23 @@ class QTextDocument;
 
 namespace cardio::report {
 
+class ReportDocument;
+
 // The text of a rendered report as rows of cells, as the exports write it: a paragraph is
 // a row of one cell; a table gives one row per table row and one cell per column (a cell
 // that another spans is empty).
-// A rendered number or date carries its kind, its format in the spreadsheet's notation and
-// its value in the tool tip of its text: "cardio-value:n|#,##0.00|1234.5" or
-// "cardio-value:d|mm/dd/yyyy|2024-03-01T08:00:00". (The tip is read, never shown.)
+// A rendered number or date is marked by the tool tip of its text ("cardio-value:0" or "1";
+// the tip is read, never shown); its report document keeps its kind, its format in the
+// spreadsheet's notation and its value: "n|#,##0.00|1234.5" or "d|mm/dd/yyyy|2024-03-01T08:00:00".
 inline const QString TypedValueTip = QStringLiteral("cardio-value:");
-// The value of such text: QVariantList{value (a double or a QDateTime), format}; empty for
-// any other text.
-QVariantList typedCellValue(const QTextCharFormat& format);
+// The value of such a kind: QVariantList{value (a double or a QDateTime), format}; empty for
+// no kind.
+QVariantList typedCellValue(const QString& kind);
 
 struct GridCell {
     QString text;
     bool bold = false;
-    QVariantList value;   // typedCellValue() when the cell's text is one number or date
+    QVariantList value;   // typedCellValue() when the cell's text is one number or date of a report
     QList<QTextBlock> blocks;   // its paragraphs as rendered; none for a spanned cell
 };
 struct GridRow {
@@ -36,7 +38,7 @@ struct GridRow {
 QList<GridRow> documentGrid(const QTextDocument& document);
 
 // Each export writes a real file of its kind or throws ReportError.
-void exportPdf(const QTextDocument& document, const QString& path);
+void exportPdf(const ReportDocument& document, const QString& path);
 // An Office Open XML workbook, one cell per grid cell: the report's numbers and dates as
 // numbers and dates in the report's formats, everything else (identifiers too) as text.
 void exportSpreadsheet(const QTextDocument& document, const QString& path);

@@ -1,4 +1,5 @@
 #include "platform/reportengine/ReportView.h"
+#include "platform/reportengine/ReportDocument.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QComboBox>
@@ -27,7 +28,7 @@ public:
     explicit PageArea(QWidget* parent) : QWidget(parent) { setAutoFillBackground(false); }
 
     // A preview shows the document's first page only and calls `painted` once it is drawn.
-    void setDocument(QTextDocument* document, std::function<void()> painted = {})
+    void setDocument(const ReportDocument* document, std::function<void()> painted = {})
     {
         m_document = document;
         m_painted = std::move(painted);
@@ -40,8 +41,8 @@ public:
         m_scale = scale;
         updateSize();
     }
-    QSizeF pageSize() const { return m_document ? m_document->pageSize() : QSizeF(); }
-    int pageCount() const { return !m_document ? 0 : isPreview() ? 1 : m_document->pageCount(); }
+    QSizeF pageSize() const { return m_document ? m_document->paperSize() : QSizeF(); }
+    int pageCount() const { return !m_document ? 0 : isPreview() ? 1 : m_document->pages(); }
     int pageTop(int page) const { return pageGap + int(page * (pageSize().height() * m_scale + pageGap)); }
 
 protected:
@@ -62,13 +63,7 @@ protected:
             painter.save();
             painter.translate(target.topLeft());
             painter.scale(m_scale, m_scale);
-            const QRectF clip(0, i * pageSize().height(), pageSize().width(), pageSize().height());
-            painter.translate(0, -clip.top());
-            painter.setClipRect(clip);
-            QAbstractTextDocumentLayout::PaintContext context;
-            context.clip = clip;
-            context.palette.setColor(QPalette::Text, Qt::black);
-            m_document->documentLayout()->draw(&painter, context);
+            m_document->drawPage(painter, i);
             painter.restore();
         }
         if (m_painted && !m_paintedCalled) {
@@ -93,7 +88,7 @@ private:
         update();
     }
 
-    QTextDocument* m_document = nullptr;
+    const ReportDocument* m_document = nullptr;
     double m_scale = 1.0;
     std::function<void()> m_painted;
     bool m_paintedCalled = false;
@@ -148,7 +143,7 @@ ReportView::~ReportView()
     m_area->setDocument(nullptr);
 }
 
-void ReportView::setReportSource(std::unique_ptr<QTextDocument> document)
+void ReportView::setReportSource(std::unique_ptr<ReportDocument> document)
 {
     m_area->setDocument(nullptr);
     m_document = std::move(document);
@@ -158,7 +153,7 @@ void ReportView::setReportSource(std::unique_ptr<QTextDocument> document)
     applyZoom();
 }
 
-void ReportView::setPreview(std::unique_ptr<QTextDocument> document)
+void ReportView::setPreview(std::unique_ptr<ReportDocument> document)
 {
     m_area->setDocument(nullptr);
     m_document = std::move(document);
@@ -218,13 +213,12 @@ void ReportView::fillGroupTree()
     m_groupTree->clear();
     if (!m_document)
         return;
-    const double pageHeight = m_document->pageSize().height();
     QTreeWidgetItem* parent = nullptr;
     for (QTextBlock block = m_document->begin(); block.isValid(); block = block.next()) {
         const int level = block.blockFormat().headingLevel();
         if (level < 1 || level > 2 || block.text().trimmed().isEmpty())
             continue;
-        const int page = int(m_document->documentLayout()->blockBoundingRect(block).top() / pageHeight);
+        const int page = m_document->pageOf(m_document->documentLayout()->blockBoundingRect(block).top());
         auto* item = level == 1 || !parent ? new QTreeWidgetItem(m_groupTree) : new QTreeWidgetItem(parent);
         if (level == 1)
             parent = item;

@@ -5,12 +5,12 @@
 class QComboBox;
 class QLabel;
 class QScrollArea;
-class QTextDocument;
 class QTreeWidget;
 
 namespace cardio::report {
 
 class PageArea;
+class ReportDocument;
 
 // Shows a rendered report page by page on a grey desk, with a zoom choice and a group
 // tree that lists the report's headings and jumps to their pages.
@@ -21,12 +21,12 @@ public:
     ~ReportView() override;
 
     // The document shown; the view keeps it. Null shows an empty desk.
-    void setReportSource(std::unique_ptr<QTextDocument> document);
-    QTextDocument* reportSource() const { return m_document.get(); }
+    void setReportSource(std::unique_ptr<ReportDocument> document);
+    ReportDocument* reportSource() const { return m_document.get(); }
     int pageCount() const;
     // Shows only the first page of a document while the whole report renders; the view keeps
     // it until setReportSource() replaces it. previewShown() follows its first paint.
-    void setPreview(std::unique_ptr<QTextDocument> document);
+    void setPreview(std::unique_ptr<ReportDocument> document);
     bool isPreview() const;
 
     // 1: the page's width fills the view; 2: a whole page fits; otherwise a percentage.
@@ -51,7 +51,7 @@ private:
     void applyZoom();
     void fillGroupTree();
 
-    std::unique_ptr<QTextDocument> m_document;
+    std::unique_ptr<ReportDocument> m_document;
     int m_zoom = 1;
     QComboBox* m_zoomBox = nullptr;
     QLabel* m_pages = nullptr;

@@ -6,7 +6,7 @@
 #include <QPageSize>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QTextDocument>
+#include "platform/ui/PagedDocument.h"
 
 namespace cardio::ui {
 
@@ -62,17 +62,20 @@ public:
     {
         return QFileDialog::getOpenFileName(QApplication::activeWindow(), caption, folder, filter);
     }
-    bool print(const QTextDocument& document) override
+    bool print(const PagedDocument& document) override
     {
         QPrinter printer(QPrinter::HighResolution);
         // The document carries its own margins and paper: print it edge to edge.
-        const QSizeF points = document.pageSize() * (72.0 / 96.0);
+        const QSizeF points = document.paperSize() * (72.0 / 96.0);
         printer.setPageLayout(QPageLayout(QPageSize(points, QPageSize::Point), QPageLayout::Portrait, QMarginsF()));
         printer.setFullPage(true);
         QPrintDialog dialog(&printer, QApplication::activeWindow());
         if (dialog.exec() != QDialog::Accepted)
             return false;
-        document.print(&printer);
+        // The pages the user chose; none chosen prints them all.
+        const int first = printer.fromPage() > 0 ? printer.fromPage() - 1 : 0;
+        const int last = printer.toPage() > 0 ? printer.toPage() - 1 : -1;
+        document.printPages(printer, first, last);
         return true;
     }
     void setBusy(bool busy) override
@@ -117,7 +120,7 @@ PromptHandler* Prompts::setHandler(PromptHandler* handler)
 
 void Prompts::setBusy(bool busy) { g_handler->setBusy(busy); }
 
-bool Prompts::print(const QTextDocument& document) { return g_handler->print(document); }
+bool Prompts::print(const PagedDocument& document) { return g_handler->print(document); }
 
 bool guardedCommand(const std::function<void()>& command)
 {

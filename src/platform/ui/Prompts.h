@@ -2,10 +2,11 @@
 #include <QString>
 #include <functional>
 
-class QTextDocument;
 class QWidget;
 
 namespace cardio::ui {
+
+class PagedDocument;
 
 enum class Icon { None, Information, Question, Warning, Critical };
 enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
@@ -28,8 +29,8 @@ public:
     virtual QString saveFileName(const QString& caption, const QString& folder, const QString& filter) = 0;
     virtual QString openFileName(const QString& caption, const QString& folder, const QString& filter) = 0;
     virtual void setBusy(bool busy) = 0;
-    // Prints a document laid out in pages on a printer the user picks; false when cancelled.
-    virtual bool print(const QTextDocument& document) = 0;
+    // Prints a document's pages on a printer the user picks; false when cancelled.
+    virtual bool print(const PagedDocument& document) = 0;
 };
 
 // The one way the program talks to the user outside its own windows.
@@ -51,7 +52,7 @@ public:
     // Replaces the handler (nullptr restores the real dialogs); returns the previous one.
     static PromptHandler* setHandler(PromptHandler* handler);
     static void setBusy(bool busy);
-    static bool print(const QTextDocument& document);
+    static bool print(const PagedDocument& document);
 };
 
 // Runs one command of a window. A failure is shown with its own text (the database's) and

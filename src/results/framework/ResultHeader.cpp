@@ -38,19 +38,8 @@ QLineEdit* newBox(const QString& name, bool readOnly = false)
     return box;
 }
 
-// A row of a frame's grid: its caption, then the controls side by side.
-void addRow(QGridLayout* grid, const QString& caption, std::initializer_list<QWidget*> controls)
-{
-    const int row = grid->rowCount();
-    grid->addWidget(new QLabel(caption), row, 0);
-    auto* line = new QHBoxLayout;
-    for (QWidget* control : controls)
-        line->addWidget(control);
-    grid->addLayout(line, row, 1);
-}
-
-// Captioned boxes in two columns of three rows, as the header's information frames stand.
-// The patient's boxes in columns of three; each shows a date whole however narrow its window.
+// Captioned boxes in two columns of three rows, as the header's information frames stand; each
+// box shows a date whole however narrow its window.
 void addColumns(QGridLayout* grid, const QList<QPair<QString, QLineEdit*>>& boxes)
 {
     for (int i = 0; i < boxes.size(); ++i) {

@@ -1,0 +1,18 @@
+#pragma once
+#include <QTextDocument>
+
+class QPagedPaintDevice;
+
+namespace cardio::ui {
+
+// A document that lays out and paints its own pages, as a printer takes them.
+class PagedDocument : public QTextDocument {
+public:
+    // A whole page, margins included, in the document's pixels (96 an inch).
+    virtual QSizeF paperSize() const = 0;
+    // Paints the pages from `first` to `last` (counted from 0; -1: to the end) on a device whose
+    // pages have the paper's size, one page of the device each.
+    virtual void printPages(QPagedPaintDevice& device, int first = 0, int last = -1) const = 0;
+};
+
+} // namespace cardio::ui

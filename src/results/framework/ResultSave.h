@@ -50,14 +50,14 @@ ResultRecord logRecord(const RecordDeclaration& declaration, const LogHeader& he
 // One result save, in plain values.
 struct ResultSave {
     QString request;                        // the request whose row the save requires
-    std::optional<ResultRecord> log;        // none: the exam record alone
+    std::optional<ResultRecord> log{};      // none: the exam record alone
     ResultRecord exam;
-    QList<RecordDeclaration> companions;    // further tables written with the exam record's values
-    std::optional<data::ResultedMarks> statuses;   // a new result's request and nurse statuses
-    QString verifier;                       // a confirmed verifier, recorded on the saved result
+    QList<RecordDeclaration> companions{};  // further tables written with the exam record's values
+    std::optional<data::ResultedMarks> statuses{};   // a new result's request and nurse statuses
+    QString verifier{};                     // a confirmed verifier, recorded on the saved result
     // The rows a form writes beside the exam record, and beside a recorded verifier.
-    std::function<void(db::Connection&)> beside;
-    std::function<void(db::Connection&)> besideVerifier;
+    std::function<void(db::Connection&)> beside{};
+    std::function<void(db::Connection&)> besideVerifier{};
 };
 
 // Writes the save in one transaction, in this order: the result log, the exam record, its

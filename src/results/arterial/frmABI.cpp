@@ -43,13 +43,11 @@ const ResultFormProfile& frmABI::declaration()
         // Arguments 13 on: no fellow, empty, no technologist, the verifier (none: this form
         // never verifies), empty.
         p.logTail = {LogArgument::Empty, LogArgument::Empty, LogArgument::Empty, LogArgument::Verifier, LogArgument::Empty};
-        p.commands.save = {Step::Save, Step::Close};
-        p.commands.print = {Step::Save, Step::Close, Step::Print};
+        p.coded = CodedSource::RadiologySearch;
         p.codedTarget = QStringLiteral("txtComments");
         p.reportFile = QStringLiteral("ABI.rpt");
         p.reportCaption = QStringLiteral("Ankle Brachial Index");
         p.doctorPicked = NameFormat::DrLastCommaFirst;
-        p.readerPicked = NameFormat::DrLastCommaFirst;
         return p;
     }();
     return p;

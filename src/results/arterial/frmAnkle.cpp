@@ -76,14 +76,10 @@ const ResultFormProfile& frmAnkle::declaration()
                                     {kDetails, QStringLiteral("Notes:")});
         // Arguments 13 on: empty, the verifier (none: this form never verifies).
         p.logTail = {LogArgument::Empty, LogArgument::Verifier};
-        p.commands.save = {Step::Save, Step::Close};
-        p.commands.print = {Step::Save, Step::Close, Step::Print};
-        p.coded = CodedSource::None;
         p.reportFile = QStringLiteral("Ankle.rpt");
         p.reportCaption = QStringLiteral("Ankle/Brachial Index");
         p.readerPicked = NameFormat::LastCommaFirst;
         p.readerSearchByName = true;
-        p.loadedName = NameFormat::DrFirstLast;
         return p;
     }();
     return p;

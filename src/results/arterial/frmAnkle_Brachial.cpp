@@ -86,14 +86,12 @@ const ResultFormProfile& frmAnkle_Brachial::declaration()
         // never verifies), two empty, the date performed.
         p.logTail = {LogArgument::Empty, LogArgument::Empty, LogArgument::Empty, LogArgument::Verifier,
                      LogArgument::Empty, LogArgument::Empty, LogArgument::DatePerformed};
-        p.commands.save = {Step::Save, Step::Close};
-        p.commands.print = {Step::Save, Step::Close, Step::Print};
+        p.coded = CodedSource::RadiologySearch;
         p.codedTarget = QStringLiteral("txtConclusion");
         p.reportFile = QStringLiteral("AnkleBrachial.rpt");
         p.reportCaption = QStringLiteral("Ankle Brachial Index");
         p.readerPicked = NameFormat::LastCommaFirst;
         p.readerSearchByName = true;
-        p.loadedName = NameFormat::DrFirstLast;
         return p;
     }();
     return p;

@@ -127,16 +127,12 @@ const ResultFormProfile& frmAnkle_Ver2::declaration()
         // Arguments 13 on: no fellow, empty, no technologist, the verifier, three empty.
         p.logTail = {LogArgument::Empty, LogArgument::Empty, LogArgument::Empty, LogArgument::Verifier,
                      LogArgument::Empty, LogArgument::Empty, LogArgument::Empty};
-        p.commands.save = {Step::Save, Step::Close};
-        p.commands.print = {Step::Save, Step::Close, Step::Print};
         p.commands.verify = {Step::SaveVerified, Step::Close};
         p.commands.verifyCaption = QStringLiteral("Verify/Save");
-        p.coded = CodedSource::None;
         p.reportFile = QStringLiteral("BrachialIndex.rpt");
         p.reportCaption = QStringLiteral("ANKLE/BRACHIAL INDEX");
         p.reportParameters = ReportParameters::Request;
         p.doctorPicked = NameFormat::DrLastCommaFirst;
-        p.readerPicked = NameFormat::DrLastCommaFirst;
         p.doctorSearchByName = true;
         p.readerSearchByName = true;
         p.doctorCodeEntered = NameFormat::DrFirstLast;

@@ -82,15 +82,13 @@ const ResultFormProfile& frmArterialLower::declaration()
                    << memo(QStringLiteral("rtfConclusion"), QStringLiteral("Conclusion"), QStringLiteral("Conclusion"), kAdsTexts);
         // Arguments 13 on: the form's letter, empty, the verifier (none: this form never verifies).
         p.logTail = {LogValue::text(QStringLiteral("L")), LogArgument::Empty, LogArgument::Verifier};
-        p.commands.save = {Step::Save, Step::Close};
-        p.commands.print = {Step::Save, Step::Close, Step::Print};
+        p.coded = CodedSource::RadiologySearch;
         p.codedTarget = QStringLiteral("rtfConclusion");
         p.reportFile = QStringLiteral("ArterialDuplexLower.rpt");
         p.reportCaption = QStringLiteral("ADS + ABI Exam Lower");
         p.reportParameters = ReportParameters::RequestAndHospital;
         p.readerPicked = NameFormat::LastCommaFirst;
         p.readerSearchByName = true;
-        p.loadedName = NameFormat::DrFirstLast;
         return p;
     }();
     return p;

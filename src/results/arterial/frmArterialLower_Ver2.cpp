@@ -89,6 +89,7 @@ const ResultFormProfile& frmArterialLower_Ver2::declaration()
                      LogArgument::Empty, LogArgument::Empty, LogArgument::Empty};
         p.commands.save = {Step::RequireReader, Step::Save, Step::Close};
         p.commands.print = {Step::RequireReader, Step::Save, Step::Close, Step::Print};
+        p.coded = CodedSource::RadiologySearch;
         p.codedTarget = QStringLiteral("txtConclusion");
         p.reportFile = QStringLiteral("ArterialLower.rpt");
         p.reportCaption = QStringLiteral("Arterial Duplex Scan");

@@ -98,7 +98,6 @@ const ResultFormProfile& frmNonInvasiveVascular_VOKT::declaration()
         p.reportCaption = QStringLiteral("Non-Invasive Vascular Laboratory");
         p.reportParameters = ReportParameters::Request;
         p.doctorPicked = NameFormat::DrLastCommaFirst;
-        p.readerPicked = NameFormat::DrLastCommaFirst;
         return p;
     }();
     return p;

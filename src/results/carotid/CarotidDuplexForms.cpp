@@ -119,7 +119,6 @@ ResultFormProfile duplexProfile(const RecordDeclaration& exam)
     p.doctorSearchByName = true;
     p.readerSearchByName = true;
     p.doctorPicked = NameFormat::DrLastCommaFirst;
-    p.readerPicked = NameFormat::DrLastCommaFirst;
     p.doctorCodeEntered = NameFormat::DrFirstLast;
     p.readerCodeEntered = NameFormat::DrFirstLast;
     return p;

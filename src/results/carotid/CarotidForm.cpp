@@ -16,16 +16,13 @@ ResultFormProfile CarotidForm::model(const QString& caption, const RecordDeclara
     p.hiddenHeaderRows = {header::ExamName};
     p.requestSource = RequestSource::LogBookRecord;
     p.logTail = {LogArgument::CardioFellow};
-    p.commands.save = {Step::Save, Step::Close};
     p.commands.print = {Step::Save, Step::Print};
     p.commands.verify = {Step::SupervisorVerify, Step::Close};
     p.commands.verifyCaption = QStringLiteral("Verify");
-    p.coded = CodedSource::None;
     p.reportFile = report;
     p.reportCaption = reportCaption;
     p.reportParameters = ReportParameters::Request;
     p.doctorPicked = NameFormat::DrLastCommaFirst;
-    p.readerPicked = NameFormat::DrLastCommaFirst;
     return p;
 }
 

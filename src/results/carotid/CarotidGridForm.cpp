@@ -26,15 +26,11 @@ ResultFormProfile CarotidGridForm::frame(const RecordDeclaration& exam, const QS
     // The saved result's exam row is shown also when its result log row is missing.
     p.examAlwaysRead = true;
     p.logTail = {LogArgument::Empty, LogArgument::Empty, LogArgument::Empty, LogArgument::Empty, LogArgument::Empty};
-    p.commands.save = {Step::Save, Step::Close};
-    p.commands.print = {Step::Save, Step::Close, Step::Print};
+    p.coded = CodedSource::RadiologySearch;
     p.codedTarget = QStringLiteral("txtImpression");
     p.reportFile = report;
     p.reportCaption = reportCaption;
-    p.reportParameters = ReportParameters::HospitalAndRequest;
     p.doctorPicked = NameFormat::DrLastCommaFirst;
-    p.readerPicked = NameFormat::DrLastCommaFirst;
-    p.loadedName = NameFormat::DrFirstLast;
     return p;
 }
 

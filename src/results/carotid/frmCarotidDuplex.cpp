@@ -124,16 +124,11 @@ const ResultFormProfile& frmCarotidDuplex::declaration()
         p.headerCaptions = {{header::Doctor, QStringLiteral("Referring Physician")}, {header::Reader, QStringLiteral("Reader")}};
         // Arguments 13 on: the form's letter, empty, the verifier (none: this form never verifies).
         p.logTail = {LogValue::text(QStringLiteral("F")), LogArgument::Empty, LogArgument::Verifier};
-        p.commands.save = {Step::Save, Step::Close};
-        p.commands.print = {Step::Save, Step::Close, Step::Print};
-        p.coded = CodedSource::None;
         p.reportFile = QStringLiteral("CarotidDuplex.rpt");
         p.reportCaption = QStringLiteral("Carotid Duplex Exam");
-        p.reportParameters = ReportParameters::HospitalAndRequest;
         p.readerSearchByName = true;
         p.readerPicked = NameFormat::LastCommaFirst;
         p.readerCodeEntered = NameFormat::LastCommaFirst;
-        p.loadedName = NameFormat::DrFirstLast;
         p.bindings = {Binding::box(QStringLiteral("txtReason"), QStringLiteral("Reason for exam"), QStringLiteral("Reason"),
                                    Codec::Backticks, {header::Page}),
                       Binding::box(QStringLiteral("txtTechnologist"), QStringLiteral("Technologist"), QStringLiteral("Technologist"),

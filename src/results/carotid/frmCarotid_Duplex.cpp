@@ -131,15 +131,11 @@ const ResultFormProfile& frmCarotid_Duplex::declaration()
         // Arguments 13 to 18 empty (no fellow, technologist or verifier), 19 the date performed.
         p.logTail = {LogArgument::Empty, LogArgument::Empty, LogArgument::Empty, LogArgument::Empty,
                      LogArgument::Empty, LogArgument::Empty, LogArgument::DatePerformed};
-        p.commands.save = {Step::Save, Step::Close};
-        p.commands.print = {Step::Save, Step::Close, Step::Print};
+        p.coded = CodedSource::RadiologySearch;
         p.codedTarget = QStringLiteral("txtConclusion");
         p.doctorPicked = NameFormat::DrLastCommaFirst;
-        p.readerPicked = NameFormat::DrLastCommaFirst;
-        p.loadedName = NameFormat::DrFirstLast;
         p.reportFile = QStringLiteral("CarotidExam.rpt");
         p.reportCaption = QStringLiteral("Carotid Duplex Exam");
-        p.reportParameters = ReportParameters::HospitalAndRequest;
         return p;
     }();
     return profile;

@@ -43,10 +43,8 @@ ResultFormProfile SiteEcgForm::family(const RecordDeclaration& record, const QSt
                                      QStringLiteral("Barangay"), header::Address};
     p.logTail.clear();
     p.successText = QStringLiteral("Data has been successfully saved.");
-    p.commands.save = {Step::Save, Step::Close};
-    p.commands.print = {Step::Save, Step::Close, Step::Print};
+    p.coded = CodedSource::RadiologySearch;
     p.codedTarget = QStringLiteral("txtInterpretation");
-    p.doctorPicked = NameFormat::LastCommaFirst;
     p.readerPicked = NameFormat::LastCommaFirst;
     p.loadedName = NameFormat::LastCommaBlankFirst;
     p.doctorSearchByName = true;

@@ -90,14 +90,10 @@ const ResultFormProfile& frmECG::declaration()
                                     Codec::Backticks, {kReading})};
         p.logTail = {LogValue::text(QStringLiteral("I"))};
         p.nurseRevenue = QStringLiteral("EL");
-        p.commands.save = {Step::Save, Step::Close};
         p.commands.print = {Step::Save, Step::Print};
-        p.coded = CodedSource::None;
         p.doctorPicked = NameFormat::DrLastCommaFirst;
-        p.readerPicked = NameFormat::DrLastCommaFirst;
         p.doctorCodeEntered = NameFormat::DrFirstLast;
         p.readerCodeEntered = NameFormat::DrFirstLast;
-        p.loadedName = NameFormat::DrFirstLast;
         p.reportFile = QStringLiteral("ExamECG.rpt");
         p.reportCaption = QStringLiteral("ECG Report");
         p.reportParameters = ReportParameters::Request;

@@ -15,8 +15,6 @@ const ResultFormProfile& frmECG_XVRD::declaration()
         rhythm.place.page = result;
         p.bindings << rhythm << EcgForm::interpretation(QStringLiteral("INTERPRETATION"), result, Widget::Rich);
         p.coded = CodedSource::None;
-        // Print / Save closes the form before the report opens.
-        p.commands.print = {Step::Save, Step::Close, Step::Print};
         p.commands.verify = {Step::SaveVerified, Step::Close};
         p.commands.verifyCaption = QStringLiteral("Verify/Save");
         return p;

@@ -85,17 +85,13 @@ const ResultFormProfile& frmElectrocardiographic::declaration()
         p.headerCaptions.insert(header::Doctor, QStringLiteral("Referring Physician"));
         p.hiddenHeaderRows = QStringList{header::CardioFellow, header::Technologist};
         p.logTail = {LogArgument::Empty, LogArgument::Empty, LogArgument::Empty, LogArgument::Empty, LogArgument::Empty};
-        p.commands.save = {Step::Save, Step::Close};
-        p.commands.print = {Step::Save, Step::Close, Step::Print};
+        p.coded = CodedSource::RadiologySearch;
         p.codedTarget = QStringLiteral("txtComments");
         p.doctorPicked = NameFormat::DrLastCommaFirst;
-        p.readerPicked = NameFormat::DrLastCommaFirst;
         p.doctorCodeEntered = NameFormat::DrFirstLast;
         p.readerCodeEntered = NameFormat::DrFirstLast;
-        p.loadedName = NameFormat::DrFirstLast;
         p.reportFile = QStringLiteral("ECG.rpt");
         p.reportCaption = QStringLiteral("ECG");
-        p.reportParameters = ReportParameters::HospitalAndRequest;
         return p;
     }();
     return profile;

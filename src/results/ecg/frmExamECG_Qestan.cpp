@@ -46,7 +46,7 @@ QList<Binding> bindings()
 const ResultFormProfile& frmExamECG_Qestan::declaration()
 {
     static const ResultFormProfile profile = [] {
-        ResultFormProfile p;
+        ResultFormProfile p = examGeneration();
         p.caption = QStringLiteral("Electrocardiogram (ECG)");
         p.exam = clsECGQestan::declarationOf();
         p.bindings = bindings();
@@ -55,19 +55,15 @@ const ResultFormProfile& frmExamECG_Qestan::declaration()
         p.cardioFellow = true;
         p.requestSource = RequestSource::LogBookRecord;
         p.logTail = {LogValue::of(QStringLiteral("DoctorTitle"))};
-        p.commands.save = {Step::Save, Step::Close};
         p.commands.print = {Step::Save, Step::Print, Step::Close};
+        p.coded = CodedSource::RadiologySearch;
         p.codedTarget = QStringLiteral("txtInterpretations");
-        p.doctorPicked = NameFormat::DrLastCommaFirst;
-        p.readerPicked = NameFormat::DrLastCommaFirst;
         p.doctorCodeEntered = NameFormat::DrFirstLast;
         p.readerCodeEntered = NameFormat::DrFirstLast;
         p.doctorSearchByName = true;
         p.readerSearchByName = true;
-        p.reportFolder = ReportFolder::Results;
         p.reportFile = QStringLiteral("ExamECG.rpt");
         p.reportCaption = QStringLiteral("ECG Report");
-        p.reportParameters = ReportParameters::Request;
         return p;
     }();
     return profile;

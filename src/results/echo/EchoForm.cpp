@@ -21,6 +21,7 @@ ResultFormProfile EchoForm::family(const QString& caption, const QString& interp
     p.successText = QStringLiteral("Data has been successfully saved.");
     p.commands.save = {Step::RequireReader, Step::Save, Step::Close};
     p.commands.print = {Step::RequireReader, Step::Save, Step::Close, Step::Print};
+    p.coded = CodedSource::RadiologySearch;
     p.codedTarget = interpretation;
     p.doctorSearchByName = true;
     p.readerSearchByName = true;

@@ -119,15 +119,12 @@ ResultFormProfile frmDobuStressEcho::family(const QString& caption, const QList<
     p.headerCaptions = {{header::Doctor, QStringLiteral("Referring Physician")}, {header::ResultDate, QStringLiteral("Test Date")}};
     p.hiddenHeaderRows = QStringList{header::CardioFellow, header::Technologist};
     p.logTail = {LogValue::text(QStringLiteral("N"))};
-    p.commands.save = {Step::Save, Step::Close};
-    p.commands.print = {Step::Save, Step::Close, Step::Print};
     p.reportFolder = ReportFolder::Results;
     p.reportFile = reportFile;
     p.reportCaption = QStringLiteral("Echocardiography Report");
+    p.coded = CodedSource::RadiologySearch;
     p.codedTarget = QStringLiteral("rtfConclusion");
     p.doctorPicked = NameFormat::DrLastCommaFirst;
-    p.readerPicked = NameFormat::DrLastCommaFirst;
-    p.loadedName = NameFormat::DrFirstLast;
     return p;
 }
 

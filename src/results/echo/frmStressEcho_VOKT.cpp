@@ -73,15 +73,10 @@ const ResultFormProfile& frmStressEcho_VOKT::declaration()
         p.hiddenHeaderRows = QStringList{header::CardioFellow, header::Technologist};
         // Fourteen arguments: the letter, then the result date again.
         p.logTail = {LogValue::text(QStringLiteral("V")), LogValue::of(QStringLiteral("ResultDate"))};
-        p.commands.save = {Step::Save, Step::Close};
-        p.commands.print = {Step::Save, Step::Close, Step::Print};
         p.reportFolder = ReportFolder::Program;
         p.reportFile = QStringLiteral("Reports_VOKT\\StressEcho_VOKT.rpt");
         p.reportCaption = QStringLiteral("StressEcho");
-        p.coded = CodedSource::None;
         p.doctorPicked = NameFormat::DrLastCommaFirst;
-        p.readerPicked = NameFormat::DrLastCommaFirst;
-        p.loadedName = NameFormat::DrFirstLast;
         return p;
     }();
     return profile;

@@ -118,14 +118,9 @@ ResultFormProfile frmTreadmillStressEcho::family(const FamilyMember& member)
                << member.pages;
     p.hiddenHeaderRows = QStringList{header::CardioFellow, header::Technologist};
     p.logTail = {LogValue::text(member.letter)};
-    p.commands.save = {Step::Save, Step::Close};
-    p.commands.print = {Step::Save, Step::Close, Step::Print};
     p.reportFile = member.reportFile;
     p.reportCaption = QStringLiteral("Echocardiography Report");
-    p.coded = CodedSource::None;
     p.doctorPicked = NameFormat::DrLastCommaFirst;
-    p.readerPicked = NameFormat::DrLastCommaFirst;
-    p.loadedName = NameFormat::DrFirstLast;
     return p;
 }
 

@@ -234,11 +234,9 @@ void siteNames(ResultFormProfile& p)
     p.hiddenHeaderRows = {header::ExamName};
     p.doctorSearchByName = true;
     p.readerSearchByName = true;
-    p.doctorPicked = NameFormat::LastCommaFirst;
     p.readerPicked = NameFormat::DrFirstMiddleLast;
     p.doctorCodeEntered = NameFormat::DrFirstLast;
     p.readerCodeEntered = NameFormat::DrFirstLast;
-    p.loadedName = NameFormat::DrFirstLast;
 }
 
 } // namespace
@@ -311,17 +309,14 @@ const ResultFormProfile& combinedProfile()
         // Arguments 13 on: the fellow, three empty (no verifier: verification marks the row
         // itself), "B".
         p.logTail = {LogArgument::CardioFellow, LogArgument::Empty, LogArgument::Empty, LogArgument::Empty, LogValue::text("B")};
-        p.commands.save = {Step::Save, Step::Close};
         p.commands.verify = {Step::SupervisorVerify, Step::Close};
         p.commands.verifyCaption = QStringLiteral("Verify");
-        p.coded = CodedSource::None;
         p.doctorSearchByName = true;
         p.readerSearchByName = true;
-        p.doctorPicked = NameFormat::LastCommaFirst;
         p.readerPicked = NameFormat::DrFirstMiddleLast;
         p.doctorCodeEntered = NameFormat::DrFirstLast;
         p.readerCodeEntered = NameFormat::DrFirstLast;
-        p.loadedName = NameFormat::DrFirstLast;
+        p.commands.print = {Step::Save, Step::Print, Step::Close};
         return p;
     }();
     return profile;
@@ -373,11 +368,10 @@ const ResultFormProfile& siteCombinedProfile()
         // empty, the date performed.
         p.logTail = {LogArgument::Empty, LogArgument::Empty, LogValue::of("Technician"), LogArgument::Verifier,
                      LogArgument::Empty, LogArgument::Empty, LogArgument::DatePerformed};
-        p.commands.save = {Step::Save, Step::Close};
         p.commands.verify = {Step::SaveVerified, Step::Close};
         p.commands.verifyCaption = QStringLiteral("Verify/Save");
         p.coded = CodedSource::Picker;
-        p.codedTarget = QStringLiteral("rtfInterpretation");
+        p.commands.print = {Step::Save, Step::Print, Step::Close};
         return p;
     }();
     return profile;
@@ -412,10 +406,10 @@ const ResultFormProfile& plainProfile()
         // never verifies), two empty, the date performed.
         p.logTail = {LogArgument::Empty, LogArgument::Empty, LogArgument::Empty, LogArgument::Verifier,
                      LogArgument::Empty, LogArgument::Empty, LogArgument::DatePerformed};
-        p.commands.save = {Step::Save, Step::Close};
-        p.codedTarget = QStringLiteral("rtfInterpretation");
         p.reportFile = QStringLiteral("Exam_2DEcho_KWN.rpt");
         p.reportCaption = QStringLiteral("Section of Pediatric Cardiology");
+        p.coded = CodedSource::RadiologySearch;
+        p.commands.print = {Step::Save, Step::Print, Step::Close};
         return p;
     }();
     return profile;

@@ -75,10 +75,8 @@ const ResultFormProfile& kwnProfile()
         // Saving leaves the form open.
         p.commands.save = {Step::Save};
         p.commands.print = {Step::Save, Step::Print};
-        p.coded = CodedSource::None;
         p.readerPicked = NameFormat::DrFirstLast;
         p.readerCodeEntered = NameFormat::DrFirstLast;
-        p.loadedName = NameFormat::DrFirstLast;
         p.reportFolder = ReportFolder::Program;
         p.reportFile = QStringLiteral("rptEchocardiogram_KWN.rpt");
         p.reportCaption = QStringLiteral("Echocardiogram Result");

@@ -23,22 +23,15 @@ const QString kRequestingCode = QStringLiteral("txtRequestingID");
 ResultFormProfile EchoViewForm::frame(const QString& caption, const RecordDeclaration& exam, const QString& report,
                                       const QString& reportCaption)
 {
-    ResultFormProfile p;
+    ResultFormProfile p = examGeneration();
     p.caption = caption;
     p.exam = exam;
     p.hiddenHeaderRows = {header::ExamName};
     p.headerCaptions.insert(header::Reader, QStringLiteral("Reader"));
-    p.logTail.clear();
     p.commands.save = {Step::Save};
     p.commands.print = {Step::Save, Step::Print, Step::Close};
-    p.coded = CodedSource::None;
-    p.doctorPicked = NameFormat::DrLastCommaFirst;
-    p.readerPicked = NameFormat::DrLastCommaFirst;
-    p.loadedName = NameFormat::DrFirstLast;
-    p.reportFolder = ReportFolder::Results;
     p.reportFile = report;
     p.reportCaption = reportCaption;
-    p.reportParameters = ReportParameters::Request;
     return p;
 }
 

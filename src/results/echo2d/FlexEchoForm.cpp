@@ -30,14 +30,13 @@ ResultFormProfile FlexEchoForm::frame(const RecordDeclaration& layout, const QSt
     // forms never verify), two empty, the date performed.
     p.logTail = {LogArgument::Empty, LogArgument::Empty, LogArgument::Empty, LogArgument::Verifier,
                  LogArgument::Empty, LogArgument::Empty, LogArgument::DatePerformed};
-    p.commands.print = {Step::Save, Step::Close, Step::Print};
+    p.coded = CodedSource::RadiologySearch;
     p.codedTarget = QStringLiteral("rtfConclusion");
     p.reportFile = report;
     p.reportCaption = QStringLiteral("2D Echo Exam");
     p.reportParameters = ReportParameters::RequestAndHospital;
     p.doctorPicked = NameFormat::DrLastCommaFirst;
     p.readerPicked = NameFormat::LastCommaFirst;
-    p.loadedName = NameFormat::DrFirstLast;
     return p;
 }
 

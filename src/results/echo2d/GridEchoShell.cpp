@@ -52,17 +52,14 @@ ResultFormProfile gridShell(const QString& caption, const RecordDeclaration& exa
                         {header::Reader, QStringLiteral("Cardiologist")},
                         {header::ResultDate, QStringLiteral("Test Date")}};
     p.logTail = {LogArgument::CardioFellow, LogArgument::Empty, LogArgument::Technologist, LogArgument::Empty, LogValue::text(QStringLiteral("A"))};
-    p.commands.print = {Step::Save, Step::Close, Step::Print};
     p.commands.verify = {Step::SupervisorVerify, Step::Close};
     p.commands.verifyCaption = QStringLiteral("Verify");
+    p.coded = CodedSource::RadiologySearch;
     p.codedTarget = QStringLiteral("txtComments");
     p.reportFile = QStringLiteral("Exam2DEcho.rpt");
     p.reportCaption = QStringLiteral("Echocardiography Report");
-    p.reportParameters = ReportParameters::HospitalAndRequest;
     p.doctorPicked = NameFormat::DrLastCommaFirst;
-    p.readerPicked = NameFormat::DrLastCommaFirst;
     p.fellowPicked = NameFormat::DrLastCommaFirst;
-    p.loadedName = NameFormat::DrFirstLast;
     return p;
 }
 
@@ -77,14 +74,11 @@ ResultFormProfile vuqGridProfile(const QString& caption, const RecordDeclaration
                         {header::Reader, QStringLiteral("Cardiologist")},
                         {header::ResultDate, QStringLiteral("Test Date")}};
     p.logTail = {};
-    p.commands.print = {Step::Save, Step::Close, Step::Print};
+    p.coded = CodedSource::RadiologySearch;
     p.codedTarget = QStringLiteral("txtComments");
     p.reportFile = report;
     p.reportCaption = QStringLiteral("Echocardiography Report");
-    p.reportParameters = ReportParameters::HospitalAndRequest;
     p.doctorPicked = NameFormat::DrLastCommaFirst;
-    p.readerPicked = NameFormat::DrLastCommaFirst;
-    p.loadedName = NameFormat::DrFirstLast;
     return p;
 }
 

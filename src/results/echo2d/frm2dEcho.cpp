@@ -149,15 +149,11 @@ const ResultFormProfile& frm2dEcho::declaration()
         p.bindings = bindings();
         p.headerCaptions = {{header::Doctor, QStringLiteral("Attending Physician")}, {header::Reader, QStringLiteral("Cardiologist")}};
         p.logTail = {LogValue::text(QStringLiteral("A"))};
-        p.commands.print = {Step::Save, Step::Close, Step::Print};
         p.reportFile = QStringLiteral("Exam2dEcho.rpt");
         p.reportCaption = QStringLiteral("2-D Echocardiogram Report");
         p.reportParameters = ReportParameters::RequestAndValue;
         p.reportValue = QStringLiteral("PatientType");
         p.doctorPicked = NameFormat::DrLastCommaFirst;
-        p.readerPicked = NameFormat::DrLastCommaFirst;
-        p.loadedName = NameFormat::DrFirstLast;
-        p.coded = CodedSource::None;
         return p;
     }();
     return profile;

@@ -29,11 +29,9 @@ const ResultFormProfile& frmGenericEcho::declaration()
         p.exam.table = QStringLiteral("Cardio..tbHrtLogBook");
         p.requestSource = RequestSource::LogBookRecord;
         p.cardioFellow = true;
-        p.coded = CodedSource::None;
         p.hiddenHeaderRows = {header::ExamName};
         p.doctorSearchByName = true;
         p.doctorPicked = NameFormat::DrLastCommaFirst;
-        p.readerPicked = NameFormat::DrLastCommaFirst;
         p.doctorCodeEntered = NameFormat::DrFirstLast;
         p.readerCodeEntered = NameFormat::DrLastCommaFirst;
         for (const auto& [control, caption] : QList<QPair<QString, QString>>{{"txtRequestingID", "Requesting Physician"},
@@ -45,6 +43,7 @@ const ResultFormProfile& frmGenericEcho::declaration()
                                                                             {"txtOccupation", "Occupation"},
                                                                             {"txtPhoneNum", "Phone #"}})
             p.bindings << Binding::box(control, caption, control, Codec::AsTyped, {header::Page});
+        p.commands.print = {Step::Save, Step::Print, Step::Close};
         return p;
     }();
     return profile;

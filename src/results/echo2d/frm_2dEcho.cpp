@@ -99,13 +99,11 @@ const ResultFormProfile& frm_2dEcho::declaration()
         p.bindings = bindings();
         p.headerCaptions = {{header::Doctor, QStringLiteral("Referring Physician")}, {header::Reader, QStringLiteral("Cardiologist")}};
         p.logTail = {LogArgument::Empty, LogArgument::Empty, LogArgument::Empty, LogArgument::Empty, LogValue::text(QStringLiteral("A"))};
-        p.commands.print = {Step::Save, Step::Close, Step::Print};
         p.reportFile = QStringLiteral("2dEchoExam.rpt");
         p.reportCaption = QStringLiteral("2-D Echocardiogram Report");
         p.reportParameters = ReportParameters::RequestAndHospital;
+        p.coded = CodedSource::RadiologySearch;
         p.doctorPicked = NameFormat::DrLastCommaFirst;
-        p.readerPicked = NameFormat::DrLastCommaFirst;
-        p.loadedName = NameFormat::DrFirstLast;
         return p;
     }();
     return profile;

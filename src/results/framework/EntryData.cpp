@@ -55,39 +55,17 @@ RecordDeclaration resultRecord()
     return d;
 }
 
-RecordDeclaration logRecord()
+ResultSave resultSave(const ResultRecord& result, const std::optional<data::ResultedMarks>& firstSave)
 {
-    RecordDeclaration d;
-    d.table = QStringLiteral("Cardio..tbHrtLogBook");
-    d.procedure = QStringLiteral("Cardio..sp_hrtaddlogbook");
-    d.arguments = {A::mode(),
-                   A::value(QStringLiteral("HospNum"), ArgumentFormat::Trimmed),
-                   A::value(QStringLiteral("IDNum"), ArgumentFormat::Trimmed),
-                   A::key(),
-                   A::value(QStringLiteral("Code")),
-                   A::value(QStringLiteral("TransDate")),
-                   A::resultDate(ArgumentFormat::DayOnly),
-                   A::value(QStringLiteral("PatientType")),
-                   A::currentUser(UserValue::EmployeeCode),
-                   A::value(QStringLiteral("DoctorID")),
-                   A::literal(QString()),
-                   A::value(QStringLiteral("RadiologistID"))};
-    d.arguments << empties(3) << A::value(QStringLiteral("Verifier"));
-    return d;
-}
-
-void save(db::Connection& c, ResultRecord& result, const data::ResultedMarks* firstSave)
-{
-    ResultRecord log(logRecord());
-    for (const QString& column : log.declaration().writtenColumns())
-        log.setValue(column, result.value(column));
-    log.setValue(QStringLiteral("RequestNum"), result.value(QStringLiteral("RequestNum")));
-    db::Transaction transaction(c);
-    log.save(c);
-    result.save(c);
-    if (firstSave)
-        data::markResulted(c, *firstSave);
-    transaction.commit();
+    const auto held = [&result](const char* column) { return result.value(QLatin1String(column)); };
+    const LogHeader header{held("HospNum"), held("IDNum"), held("RequestNum"), held("Code"), held("TransDate"),
+                           result.dateValue(QStringLiteral("ResultDate")), held("PatientType"), held("DoctorID"), QString(),
+                           held("RadiologistID")};
+    const QList<LogValue> tail{LogArgument::Empty, LogArgument::Empty, LogArgument::Empty, LogArgument::Verifier};
+    return {.request = held("RequestNum"),
+            .log = logRecord(logDeclaration(tail, ArgumentFormat::DayOnly), header, result),
+            .exam = result,
+            .statuses = firstSave};
 }
 
 } // namespace cardio::results::entry

@@ -35,8 +35,6 @@ namespace {
 
 const QString kMessage = QStringLiteral("Message");
 
-QString stored(const QDateTime& when) { return when.isValid() ? when.toString(QStringLiteral("MM/dd/yyyy hh:mm:ss")) : QString(); }
-
 } // namespace
 
 void ResultForm::buildCommands()
@@ -148,32 +146,15 @@ QDateTime ResultForm::logResultDate(const ResultRecord& exam) const
     return QDateTime(txtResultDate->date(), readResultTime(exam.value(m_profile.logTimeColumn)));
 }
 
-QVariantList ResultForm::logArguments(const QString& mode, const QString& verifier, const ResultRecord& exam) const
+ResultRecord ResultForm::logRecord(const QString& verifier, const ResultRecord& exam) const
 {
-    QVariantList args{mode,
-                      txtHospNum->text().trimmed(),
-                      txtIdNum->text().trimmed(),
-                      txtRequestNum->text().trimmed(),
-                      m_examCode,
-                      m_transDate,
-                      stored(logResultDate(exam)),
-                      m_patientType,
-                      gblCurrentUser->EmployeeCode(),
-                      txtDoctorId->text(),
-                      m_formType.trimmed(),
-                      txtReaderId->text()};
-    for (const LogValue& value : m_profile.logTail) {
-        switch (value.source) {
-        case LogArgument::Empty: args << QString(); break;
-        case LogArgument::CardioFellow: args << (txtCardioFellowID ? txtCardioFellowID->text() : QString()); break;
-        case LogArgument::Technologist: args << (cboTechnician ? cboTechnician->currentText() : QString()); break;
-        case LogArgument::Verifier: args << verifier; break;
-        case LogArgument::DatePerformed: args << stored(exam.dateValue(QStringLiteral("DatePerformed"))); break;
-        case LogArgument::Value: args << exam.value(value.column); break;
-        case LogArgument::Text: args << value.column; break;
-        }
-    }
-    return args;
+    const LogHeader header{txtHospNum->text(), txtIdNum->text(), txtRequestNum->text(), m_examCode, m_transDate, logResultDate(exam),
+                           m_patientType, txtDoctorId->text(), m_formType, txtReaderId->text()};
+    ResultRecord log = results::logRecord(logDeclaration(m_profile.logTail, ArgumentFormat::DayAndTime, m_profile.logProcedure), header, exam);
+    log.setValue(QStringLiteral("CardioFellowID"), txtCardioFellowID ? txtCardioFellowID->text() : QString());
+    log.setValue(QStringLiteral("Technologist"), cboTechnician ? cboTechnician->currentText() : QString());
+    log.setValue(QStringLiteral("Verifier"), verifier);
+    return log;
 }
 
 bool ResultForm::save(const QString& verifier, bool confirm) { return saveResult(verifier, QString(), confirm); }
@@ -188,63 +169,42 @@ ResultRecord ResultForm::screenExam()
     return exam;
 }
 
-bool ResultForm::saveResult(const QString& verifier, const QString& confirmedVerifier, bool confirm)
+ResultSave ResultForm::examSave(const ResultRecord& exam) const
 {
-    db::Connection& c = sharedConnection();
-    ResultRecord exam = screenExam();
-    if (!requestStored() || !fitsColumns(exam))
+    return {.request = txtRequestNum->text(), .exam = exam, .companions = m_profile.companions};
+}
+
+bool ResultForm::commit(ResultSave& save, bool confirm)
+{
+    if (!saveWithMessages(sharedConnection(), save, kMessage, confirm ? m_profile.successText : QString()))
         return false;
-    ui::BusyCursor busy;
-    try {
-        db::Transaction transaction(c);
-        const QString request = txtRequestNum->text().trimmed();
-        const QString mode = data::hasLogRow(c, request) ? QStringLiteral("1") : QStringLiteral("0");
-        c.callProcedure(m_profile.logProcedure, logArguments(mode, verifier, exam));
-        saveExam(c, exam);
-        saveBeside(c);
-        if (!m_showRecord)
-            data::markResulted(c, {request, m_patientType, m_profile.nurseRevenue, m_examCode, m_patIdNum, txtIdNum->text(),
-                                   m_nurseRequestNum, gblCurrentUser->EmployeeCode(), txtResultDate->dateTime()});
-        if (!confirmedVerifier.isEmpty())
-            recordVerification(c, confirmedVerifier);
-        transaction.commit();
-    } catch (const db::DatabaseError&) {
-        Prompts::show(QStringLiteral("Data Not Successfully Saved."), kMessage);
-        return false;
-    }
-    m_exam = exam;
-    if (confirm)
-        Prompts::show(m_profile.successText, kMessage);
+    m_exam = save.exam;
     return true;
 }
 
-void ResultForm::saveExam(db::Connection& c, ResultRecord& exam)
+bool ResultForm::saveResult(const QString& verifier, const QString& confirmedVerifier, bool confirm)
 {
-    exam.save(c);
-    for (const RecordDeclaration& companion : m_profile.companions)
-        exam.redeclared(companion).save(c);
+    ResultRecord exam = screenExam();
+    if (!fitsColumns(exam))
+        return false;
+    ResultSave save = examSave(exam);
+    save.log = logRecord(verifier, exam);
+    if (!m_showRecord)
+        save.statuses = data::ResultedMarks{txtRequestNum->text().trimmed(), m_patientType, m_profile.nurseRevenue, m_examCode, m_patIdNum,
+                                            txtIdNum->text(), m_nurseRequestNum, gblCurrentUser->EmployeeCode(), txtResultDate->dateTime()};
+    save.verifier = confirmedVerifier;
+    save.beside = [this](db::Connection& c) { saveBeside(c); };
+    save.besideVerifier = [this](db::Connection& c) { verifiedBeside(c); };
+    return commit(save, confirm);
 }
 
 bool ResultForm::saveRecord()
 {
     ResultRecord exam = screenExam();
-    if (!requestStored() || !fitsColumns(exam))
+    if (!fitsColumns(exam))
         return false;
-    try {
-        db::Transaction transaction(sharedConnection());
-        saveExam(sharedConnection(), exam);
-        transaction.commit();
-    } catch (const db::DatabaseError&) {
-        Prompts::show(QStringLiteral("Data Not Successfully Saved."), kMessage);
-        return false;
-    }
-    m_exam = exam;
-    return true;
-}
-
-void ResultForm::recordVerification(db::Connection& c, const QString& verifier)
-{
-    data::recordVerifier(c, txtRequestNum->text(), verifier);
+    ResultSave save = examSave(exam);
+    return commit(save, false);
 }
 
 bool ResultForm::readerPresent()
@@ -366,17 +326,6 @@ void ResultForm::codedInto(const QString& box)
 }
 
 // ---------------------------------------------------------------- verification
-
-// A result is saved only for a request that has its row: a form opened for a number
-// without one writes nothing.
-bool ResultForm::requestStored()
-{
-    const QString request = txtRequestNum->text().trimmed();
-    if (!request.isEmpty() && !data::requestRow(sharedConnection(), request).isEmpty())
-        return true;
-    Prompts::show(QStringLiteral("There is no request to save a result for."), kMessage);
-    return false;
-}
 
 int ResultForm::columnLength(const QString& column) const
 {

@@ -23,11 +23,6 @@ QString staffName(db::Connection& c, const QString& employeeId)
            + QLatin1Char(' ') + staff.text(QStringLiteral("MiddleName")).trimmed();
 }
 
-bool hasLogRow(db::Connection& c, const QString& request)
-{
-    return !c.openRecordset(QStringLiteral("SELECT RequestNum FROM Cardio..tbHrtLogBook WHERE RequestNum = ?"), {request}).isEmpty();
-}
-
 QStringList technicians(db::Connection& c)
 {
     QStringList names;

@@ -12,7 +12,6 @@ namespace cardio::results::data {
 // The result log row and the request row of a request (empty sets when none).
 db::RecordSet logRow(db::Connection& c, const QString& request);
 db::RecordSet requestRow(db::Connection& c, const QString& request);
-bool hasLogRow(db::Connection& c, const QString& request);
 // The technicians of the drop-down: first, middle and last name and title.
 QStringList technicians(db::Connection& c);
 db::RecordSet cashPatient(db::Connection& c, const QString& hospNum);

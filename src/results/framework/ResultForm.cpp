@@ -35,6 +35,16 @@ QString doctorName(const DoctorRow& d, NameFormat format)
     return {};
 }
 
+ResultFormProfile examGeneration()
+{
+    ResultFormProfile p;
+    p.reportFolder = ReportFolder::Results;
+    p.reportParameters = ReportParameters::Request;
+    p.logTail = {};
+    p.doctorPicked = NameFormat::DrLastCommaFirst;
+    return p;
+}
+
 ResultForm::ResultForm(const ResultFormProfile& profile, QWidget* parent)
     : QDialog(parent), m_exam(profile.exam), m_profile(profile)
 {

@@ -1,6 +1,7 @@
 #pragma once
 #include "results/framework/Binding.h"
 #include "results/framework/ResultRecord.h"
+#include "results/framework/ResultSave.h"
 
 #include <QDateTime>
 #include <QDialog>
@@ -20,28 +21,6 @@ class QTextEdit;
 struct DoctorRow;
 
 namespace cardio::results {
-
-// What the result log's arguments from 13 on carry.
-enum class LogArgument { Empty, CardioFellow, Technologist, Verifier, DatePerformed, Value, Text };
-
-struct LogValue {
-    LogValue(LogArgument source = LogArgument::Empty) : source(source) {}
-    static LogValue of(const QString& column)
-    {
-        LogValue v(LogArgument::Value);
-        v.column = column;
-        return v;
-    }
-    // A fixed text: the form's own letter.
-    static LogValue text(const QString& fixed)
-    {
-        LogValue v(LogArgument::Text);
-        v.column = fixed;
-        return v;
-    }
-    LogArgument source;
-    QString column;   // Value: a held value of the exam record (file number, letters, protocol, ...); Text: the text
-};
 
 enum class RequestSource { Direct, LogBookRecord };   // read the rows, or through clsLogBook
 enum class CodedSource { None, RadiologySearch, Picker };
@@ -72,7 +51,7 @@ enum class Step {
 
 struct Commands {
     QList<Step> save{Step::Save, Step::Close};
-    QList<Step> print{Step::Save, Step::Print, Step::Close};
+    QList<Step> print{Step::Save, Step::Close, Step::Print};
     QList<Step> verify;          // empty: no verify button
     QString verifyCaption;
 };
@@ -159,7 +138,7 @@ struct ResultFormProfile {
     QString successText = QStringLiteral("Data Successfully Saved.");
 
     Commands commands;
-    CodedSource coded = CodedSource::RadiologySearch;
+    CodedSource coded = CodedSource::None;
     QString codedTarget = QStringLiteral("rtfInterpretation");
     // The radiology search's coded interpretation replaces the box's text instead of following it.
     bool codedReplaces = false;
@@ -178,6 +157,11 @@ struct ResultFormProfile {
     bool readerSearchByName = false;
     NameFormat loadedName = NameFormat::DrFirstLast;
 };
+
+// The older "Exam" generation's frame: the report from the results folder with the request
+// number alone, a result log of twelve arguments, no coded values, the doctor and the reader
+// picked as "DR. Last,First Middle".
+ResultFormProfile examGeneration();
 
 // The result-form protocol: opened for one request with ShowRecord, PatHospNum, PatIdNum
 // and PatRequestNum set, it loads the patient and the request (or the saved result) when
@@ -286,10 +270,11 @@ protected:
 
     // The exam record as the save writes it: bound values, then what a form adds.
     virtual void examValues(ResultRecord& record);
-    // Inside the save's transaction of a password verification: records the verifier.
-    virtual void recordVerification(db::Connection& c, const QString& verifier);
     // Inside the save's transaction, after the exam record: the rows a form writes beside it.
     virtual void saveBeside(db::Connection&) {}
+    // Inside the save's transaction of a password verification, after the verifier: the rows a
+    // form writes beside it.
+    virtual void verifiedBeside(db::Connection&) {}
     // After the saved exam record was loaded into the controls.
     virtual void examLoaded(const ResultRecord&) {}
     // After the whole load.
@@ -336,13 +321,15 @@ private:
     bool runStep(Step step, bool& viewOnly);
     ResultRecord screenExam();
     bool searchExam(db::Connection& c);
-    void saveExam(db::Connection& c, ResultRecord& exam);
     bool saveRecord();
-    QVariantList logArguments(const QString& mode, const QString& verifier, const ResultRecord& exam) const;
+    // The exam record and its companions as a save writes them, the other parts left out.
+    ResultSave examSave(const ResultRecord& exam) const;
+    // The save shown: its messages, and the exam record kept once committed.
+    bool commit(ResultSave& save, bool confirm);
+    ResultRecord logRecord(const QString& verifier, const ResultRecord& exam) const;
     QDateTime logResultDate(const ResultRecord& exam) const;
     QVariantList reportValues() const;
     bool readerPresent();
-    bool requestStored();
     bool fitsColumns(const ResultRecord& exam);
     bool resultTimeReadable();
     bool verifySupervisor();

@@ -168,6 +168,7 @@ QVariant ResultRecord::sent(const RecordArgument& argument) const
     case ArgumentFormat::ResultTime: return formatResultTime(held);
     case ArgumentFormat::Date: return dateArgument(dateValue(argument.column));
     case ArgumentFormat::DayOnly: return dateValue(argument.column).toString(QStringLiteral("MM/dd/yyyy"));
+    case ArgumentFormat::DayAndTime: return dateValue(argument.column).toString(QStringLiteral("MM/dd/yyyy hh:mm:ss"));
     case ArgumentFormat::DateValue: return QVariant(dateValue(argument.column));
     }
     return {};

@@ -38,6 +38,7 @@ enum class ArgumentFormat {
     ResultTime,   // "hh:mm:ss AM/PM" of a time of day; other text unchanged
     Date,         // the date alone at midnight, else date and time
     DayOnly,      // "MM/dd/yyyy"
+    DayAndTime,   // "MM/dd/yyyy hh:mm:ss"; empty when none
     DateValue,    // the date and time as a date value (null when none), not as text
 };
 

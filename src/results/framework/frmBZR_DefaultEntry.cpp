@@ -31,7 +31,9 @@ const ResultFormProfile& frmBZR_DefaultEntry::declaration()
         p.logTail = QList<LogValue>(7, LogArgument::Empty);
         p.reportFile = QStringLiteral("ExamDefaultEntry.rpt");
         p.reportCaption = QStringLiteral("Default Entry Report");
+        p.coded = CodedSource::RadiologySearch;
         p.codedReplaces = true;
+        p.commands.print = {Step::Save, Step::Print, Step::Close};
         return p;
     }();
     return profile;

@@ -28,7 +28,9 @@ const ResultFormProfile& frmDefaultEntry::declaration()
         };
         p.reportFile = QStringLiteral("ExamDefaultEntry.rpt");
         p.reportCaption = QStringLiteral("Default Entry Report");
+        p.coded = CodedSource::RadiologySearch;
         p.codedReplaces = true;
+        p.commands.print = {Step::Save, Step::Print, Step::Close};
         return p;
     }();
     return profile;

@@ -45,7 +45,7 @@ RecordDeclaration echoRecord()
 const ResultFormProfile& frmEchoCheck::declaration()
 {
     static const ResultFormProfile profile = [] {
-        ResultFormProfile p;
+        ResultFormProfile p = examGeneration();
         p.caption = QStringLiteral("EMG");
         p.exam = echoRecord();
         p.bindings = {
@@ -61,13 +61,8 @@ const ResultFormProfile& frmEchoCheck::declaration()
         p.hiddenHeaderRows = QStringList{header::ExamName};
         p.cardioFellow = true;
         p.requestSource = RequestSource::LogBookRecord;
-        p.logTail.clear();
-        p.reportFolder = ReportFolder::Results;
         p.reportFile = QStringLiteral("ExamEMG.rpt");
-        p.reportParameters = ReportParameters::Request;
         p.commands.print = {Step::Save, Step::Print, Step::Close};
-        p.coded = CodedSource::None;
-        p.doctorPicked = NameFormat::DrLastCommaFirst;
         p.doctorSearchByName = true;
         p.doctorCodeEntered = NameFormat::DrFirstLast;
         return p;

@@ -334,14 +334,9 @@ bool frmEntry::Save_Heart()
                                     txtAdmNo->text(), txtAdmNo->text(), m_nurseRequestNum, gblCurrentUser->EmployeeCode(),
                                     QDateTime(resultDay, QTime(0, 0))};
     db::Connection& c = sharedConnection();
-    try {
-        ui::BusyCursor busy;
-        entry::save(c, m_result, m_showRecord ? nullptr : &marks);
-    } catch (const db::DatabaseError&) {
-        Prompts::show(QStringLiteral("Data Not Successfully Saved."), QStringLiteral("Message"));
+    ResultSave save = entry::resultSave(m_result, m_showRecord ? std::nullopt : std::optional(marks));
+    if (!saveWithMessages(c, save, QStringLiteral("Message"), QStringLiteral("Data Successfully Saved.")))
         return false;
-    }
-    Prompts::show(QStringLiteral("Data Successfully Saved."), QStringLiteral("Message"));
     m_showRecord = true;
     // A first save draws the result's control number.
     db::RecordSet stored = entry::storedResult(c, txtTransNo->text());

@@ -71,8 +71,6 @@ ResultFormProfile scanBasics(const ScanShape& shape, const RecordDeclaration& ex
     p.examAlwaysRead = true;
     p.headerCaptions = {{header::Doctor, QStringLiteral("Referring Physician")}, {header::Reader, QStringLiteral("Reader")}};
     p.hiddenHeaderRows = {header::ExamName};
-    p.commands.save = {Step::Save, Step::Close};
-    p.commands.print = {Step::Save, Step::Close, Step::Print};
     p.coded = CodedSource::RadiologySearch;
     p.codedTarget = QStringLiteral("rtfConclusion");
     p.reportFile = shape.reportFile;
@@ -81,7 +79,6 @@ ResultFormProfile scanBasics(const ScanShape& shape, const RecordDeclaration& ex
     p.readerPicked = NameFormat::LastCommaFirst;
     p.readerCodeEntered = NameFormat::LastCommaFirst;
     p.readerSearchByName = true;
-    p.loadedName = NameFormat::DrFirstLast;
     return p;
 }
 

@@ -115,9 +115,6 @@ const ResultFormProfile& frmArterialDuplexLower::declaration()
         p.hiddenHeaderRows = QStringList{header::ExamName};
         // The form's letter in the fellow's place, and no verifier: a save is never a verification.
         p.logTail = {LogValue::text(QStringLiteral("D")), LogArgument::Empty, LogArgument::Empty, LogArgument::Verifier};
-        p.commands.save = {Step::Save, Step::Close};
-        p.commands.print = {Step::Save, Step::Close, Step::Print};
-        p.coded = CodedSource::None;
         p.reportFile = QStringLiteral("ArterialDuplex.rpt");
         p.reportCaption = QStringLiteral("Arterial Duplex Scan");
         const Placement entry{header::Page};

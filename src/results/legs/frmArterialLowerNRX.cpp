@@ -68,13 +68,10 @@ const ResultFormProfile& frmArterialLowerNRX::declaration()
         p.hiddenHeaderRows = QStringList{header::ExamName};
         p.requestSource = RequestSource::LogBookRecord;
         p.logTail = {LogArgument::CardioFellow};
-        p.commands.save = {Step::Save, Step::Close};
         p.commands.print = {Step::Save, Step::Print};
         p.commands.verify = {Step::SupervisorVerify, Step::Close};
         p.commands.verifyCaption = QStringLiteral("Verify");
-        p.coded = CodedSource::None;
         p.doctorPicked = NameFormat::DrLastCommaFirst;
-        p.readerPicked = NameFormat::DrLastCommaFirst;
         p.doctorCodeEntered = NameFormat::DrFirstLast;
         p.readerCodeEntered = NameFormat::DrFirstLast;
         p.doctorSearchByName = true;

@@ -72,10 +72,6 @@ const ResultFormProfile& frmVenousArterial::declaration()
         p.logTail = {LogArgument::Empty, LogArgument::Empty, LogArgument::Empty, LogArgument::Verifier,
                      LogArgument::Empty, LogArgument::Empty, LogArgument::Empty};
         p.successText = QStringLiteral("Data has been successfully saved.");
-        p.commands.save = {Step::Save, Step::Close};
-        p.commands.print = {Step::Save, Step::Close, Step::Print};
-        p.coded = CodedSource::None;
-        p.doctorPicked = NameFormat::LastCommaFirst;
         p.readerPicked = NameFormat::LastCommaFirst;
         p.doctorSearchByName = true;
         p.readerSearchByName = true;

@@ -24,7 +24,6 @@ ResultFormProfile MonitoringForm::family(const QString& caption, const RecordDec
     p.commands.save = {Step::RequireReader, Step::Save, Step::Close};
     p.commands.print = {Step::RequireReader, Step::Save, Step::Print, Step::Close};
     p.coded = CodedSource::RadiologySearch;
-    p.codedTarget = QStringLiteral("rtfInterpretation");
     return p;
 }
 

@@ -27,11 +27,8 @@ ResultFormProfile OlderFrameForm::frame(const QString& caption, const RecordDecl
     p.logTail = {};
     p.reportFile = reportFile;
     p.reportCaption = caption;
-    p.reportParameters = ReportParameters::HospitalAndRequest;
     p.commands.save = {Step::Save};
     p.commands.print = {Step::Save, Step::Stage, Step::Print};
-    p.coded = CodedSource::None;
-    p.doctorPicked = NameFormat::LastCommaFirst;
     p.readerPicked = NameFormat::LastCommaFirst;
     p.doctorSearchByName = true;
     return p;

@@ -43,7 +43,6 @@ const ResultFormProfile& frmABPM::declaration()
         p.commands.print = {Step::Save, Step::Close, Step::Print};
         p.coded = CodedSource::None;
         p.doctorPicked = NameFormat::DrLastCommaFirst;
-        p.readerPicked = NameFormat::DrLastCommaFirst;
         p.doctorCodeEntered = NameFormat::DrFirstLast;
         p.readerCodeEntered = NameFormat::DrLastCommaFirst;
         p.doctorSearchByName = true;

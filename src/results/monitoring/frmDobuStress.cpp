@@ -141,19 +141,17 @@ const ResultFormProfile& frmDobuStress::declaration()
         p.requestSource = RequestSource::LogBookRecord;
         // Thirteen arguments: the fellow last, no technologist and no verifier.
         p.logTail = {LogArgument::CardioFellow};
-        p.commands.save = {Step::Save, Step::Close};
         p.commands.verify = {Step::SupervisorVerify, Step::Close};
         p.commands.verifyCaption = QStringLiteral("Verify");
         p.reportFolder = ReportFolder::Program;
         p.reportParameters = ReportParameters::Request;
         p.reportCaption = QStringLiteral("Dobu-Stress Test Examination");
-        p.coded = CodedSource::None;
         p.doctorSearchByName = true;
         p.readerSearchByName = true;
         p.doctorPicked = NameFormat::DrLastCommaFirst;
-        p.readerPicked = NameFormat::DrLastCommaFirst;
         p.doctorCodeEntered = NameFormat::DrFirstLast;
         p.readerCodeEntered = NameFormat::DrFirstLast;
+        p.commands.print = {Step::Save, Step::Print, Step::Close};
         return p;
     }();
     return profile;

@@ -44,8 +44,8 @@ ResultFormProfile TwoPageEchoForm::family(const RecordDeclaration& exam, const Q
     p.logTail = {};
     p.successText = QStringLiteral("Data has been successfully saved.");
     p.reportParameters = ReportParameters::RequestAndHospital;
+    p.coded = CodedSource::RadiologySearch;
     p.codedTarget = QStringLiteral("txtInterpretation");
-    p.doctorPicked = NameFormat::LastCommaFirst;
     p.readerPicked = NameFormat::LastCommaFirst;
     p.doctorSearchByName = true;
     p.readerSearchByName = true;

@@ -41,7 +41,6 @@ const ResultFormProfile& frmEchoCardio::declaration()
         p.logTail = {LogArgument::CardioFellow, LogArgument::Empty, LogArgument::Technologist, LogArgument::Verifier};
         p.codedTarget = QStringLiteral("txtRemark");
         // A reader without a report saves and prints nothing, silently.
-        p.commands.save = {Step::Save, Step::Close};
         p.commands.print = {Step::Stage, Step::Save, Step::Close, Step::Print};
         return p;
     }();

@@ -38,7 +38,6 @@ const ResultFormProfile& frmEchoCardioVer1::declaration()
         // Nineteen arguments; a verifier only from a verification of this form, which has none.
         p.logTail = {LogArgument::Empty, LogArgument::Empty,  LogArgument::Empty, LogArgument::Verifier,
                      LogArgument::Empty, LogArgument::Empty, LogArgument::Empty};
-        p.commands.print = {Step::Save, Step::Close, Step::Print};
         p.reportFile = QStringLiteral("EchoCardiography.rpt");
         p.reportCaption = QStringLiteral("EchoCardiography");
         return p;

@@ -38,8 +38,6 @@ const ResultFormProfile& frmEchoCardio_NLWV::declaration()
                            Codec::PlainText, result)},
             siteEchoFields());
         p.pages = {siteEchoPage()};
-        p.commands.save = {Step::Save, Step::Close};
-        p.commands.print = {Step::Save, Step::Close, Step::Print};
         p.reportFile = QStringLiteral("2DEcho_Doppler_NLWV.rpt");
         p.reportCaption = QStringLiteral("2-D ECHO");
         p.reportParameters = ReportParameters::HospitalAndRequest;

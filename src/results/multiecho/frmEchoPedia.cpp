@@ -27,8 +27,6 @@ const ResultFormProfile& frmEchoPedia::declaration()
                            Codec::PlainText, result)},
             pediaFields());
         p.pages = {pediaPage()};
-        p.commands.save = {Step::Save, Step::Close};
-        p.commands.print = {Step::Save, Step::Close, Step::Print};
         p.reportFile = QStringLiteral("EchoPedia.rpt");
         p.reportCaption = QStringLiteral("2-D ECHO");
         return p;

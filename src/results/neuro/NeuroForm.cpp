@@ -20,9 +20,7 @@ ResultFormProfile NeuroForm::frame(const QString& caption, const RecordDeclarati
     p.hiddenHeaderRows = {header::ExamName};
     p.requestSource = RequestSource::LogBookRecord;
     p.logTail = {};
-    p.commands.save = {Step::Save, Step::Close};
     p.commands.print = {Step::Save, Step::Print, Step::Close};
-    p.coded = CodedSource::None;
     p.reportFile = report;
     p.reportParameters = ReportParameters::Request;
     return p;
@@ -37,7 +35,6 @@ ResultFormProfile NeuroForm::directFrame(const QString& caption, const RecordDec
     p.reportFolder = ReportFolder::Results;
     p.headerCaptions = {{header::Reader, QStringLiteral("Reader")}};
     p.doctorPicked = NameFormat::DrLastCommaFirst;
-    p.readerPicked = NameFormat::DrLastCommaFirst;
     return p;
 }
 

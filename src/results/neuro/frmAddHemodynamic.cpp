@@ -51,11 +51,8 @@ const ResultFormProfile& frmAddHemodynamic::declaration()
         p.commands.print = {Step::SaveQuiet, Step::Print};
         p.commands.verify = {Step::SupervisorVerify, Step::Close};
         p.commands.verifyCaption = QStringLiteral("Verify");
-        p.coded = CodedSource::None;
         p.reportFile = QStringLiteral("Exam_Hemodynamic.rpt");
-        p.reportFolder = ReportFolder::Reports;
         p.reportCaption = kCaption;
-        p.doctorPicked = NameFormat::LastCommaFirst;
         p.doctorSearchByName = true;
         p.readerPicked = NameFormat::DrFirstMiddleLast;
         p.readerSearchByName = true;

@@ -35,7 +35,6 @@ const ResultFormProfile& frmCranial::declaration()
         ResultFormProfile p = NeuroForm::frame(QStringLiteral("CRANIAL "), cranialRecord(), QStringLiteral("ExamCranial.rpt"));
         p.reportFolder = ReportFolder::Results;
         p.doctorPicked = NameFormat::DrLastCommaFirst;
-        p.readerPicked = NameFormat::DrLastCommaFirst;
         p.doctorCodeEntered = NameFormat::DrFirstLast;
         const Placement entry{header::Page};
         p.bindings = {Binding::box(QStringLiteral("txtRequestingID"), QStringLiteral("Requesting Physician"), QStringLiteral("RequestDocID"),

@@ -99,11 +99,7 @@ void GridEchoForm::examValues(ResultRecord& record)
     record.setValue(QStringLiteral("Result197"), record.value(QStringLiteral("FileNum")).trimmed());
 }
 
-void GridEchoForm::recordVerification(db::Connection& c, const QString& verifier)
-{
-    ResultForm::recordVerification(c, verifier);
-    stampVerified(c, txtRequestNum->text().trimmed());
-}
+void GridEchoForm::verifiedBeside(db::Connection& c) { stampVerified(c, txtRequestNum->text().trimmed()); }
 
 void GridEchoForm::saveBeside(db::Connection& c) { markFormTypeSel(c, txtRequestNum->text().trimmed(), QString()); }
 

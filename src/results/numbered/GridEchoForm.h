@@ -42,7 +42,7 @@ protected:
     void headings(const QString& page, const QString& frame, const QList<QPair<int, QString>>& texts);
 
     void examValues(ResultRecord& record) override;
-    void recordVerification(db::Connection& c, const QString& verifier) override;
+    void verifiedBeside(db::Connection& c) override;
     // Each save of the result log empties its FormTypeSel.
     void saveBeside(db::Connection& c) override;
     // Each flex grid's entry box opens over the grid's first value cell.

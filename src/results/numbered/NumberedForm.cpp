@@ -152,7 +152,6 @@ ResultFormProfile makeProfile(const NumberedDeclaration& d)
     p.requestSource = RequestSource::LogBookRecord;
     p.logProcedure = QStringLiteral("Cardio..sp_hrtaddlogbook2");
     p.logTail = {LogArgument::Empty, LogArgument::Empty, LogArgument::Technologist, LogArgument::Verifier};
-    p.coded = CodedSource::None;
     p.reportFolder = ReportFolder::Program;
     p.reportFile = rules(d.site).reportFolder + d.reportFile;
     p.reportCaption = d.reportCaption;
@@ -161,7 +160,6 @@ ResultFormProfile makeProfile(const NumberedDeclaration& d)
     p.commands.print = {Step::Save, Step::Print};
     p.commands.verify = {Step::PasswordVerify};
     p.commands.verifyCaption = QStringLiteral("&Verify");
-    p.readerPicked = NameFormat::DrLastCommaFirst;
     return p;
 }
 
@@ -453,11 +451,7 @@ void NumberedForm::examValues(ResultRecord& record)
 
 // The verifier goes to the result log of the plain request number, the verification time to
 // the form's own row.
-void NumberedForm::recordVerification(db::Connection& c, const QString& verifier)
-{
-    ResultForm::recordVerification(c, verifier);
-    stampVerified(c, rowKey());
-}
+void NumberedForm::verifiedBeside(db::Connection& c) { stampVerified(c, rowKey()); }
 
 void NumberedForm::saveBeside(db::Connection& c)
 {

@@ -135,7 +135,7 @@ public:
 
 protected:
     void examValues(ResultRecord& record) override;
-    void recordVerification(db::Connection& c, const QString& verifier) override;
+    void verifiedBeside(db::Connection& c) override;
     void saveBeside(db::Connection& c) override;
     void loaded() override;
     // After the second site's reader lookup, picked or cancelled.

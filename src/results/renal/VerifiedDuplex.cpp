@@ -16,15 +16,11 @@ ResultFormProfile verifiedDuplexProfile(const QString& caption)
     p.hiddenHeaderRows = {header::ExamName};
     p.requestSource = RequestSource::LogBookRecord;
     p.logTail = {LogArgument::CardioFellow};
-    p.commands.save = {Step::Save, Step::Close};
     p.commands.print = {Step::Save, Step::Print};
     // The verification covers the result as saved; edits made since stay on the form.
     p.commands.verify = {Step::SupervisorVerify};
     p.commands.verifyCaption = QStringLiteral("Verify");
-    p.coded = CodedSource::None;
     p.doctorPicked = NameFormat::DrLastCommaFirst;
-    p.readerPicked = NameFormat::DrLastCommaFirst;
-    p.fellowPicked = NameFormat::DrFirstMiddleLast;
     p.doctorCodeEntered = NameFormat::DrFirstLast;
     p.readerCodeEntered = NameFormat::DrFirstLast;
     p.doctorSearchByName = true;

@@ -116,16 +116,10 @@ const ResultFormProfile& frmRenalArtery::declaration()
         // shows it), two empty texts, the verifier (none: this form never verifies, and a
         // verifier left by another form is not this result's).
         p.logTail = {LogArgument::CardioFellow, LogArgument::Empty, LogArgument::Empty, LogArgument::Verifier};
-        p.commands.save = {Step::Save, Step::Close};
-        p.commands.print = {Step::Save, Step::Close, Step::Print};
-        p.coded = CodedSource::None;
         p.reportFile = QStringLiteral("RenalDuplex.rpt");
         p.reportCaption = QStringLiteral("Renal Duplex Exam Lower");
-        p.reportParameters = ReportParameters::HospitalAndRequest;
         p.readerPicked = NameFormat::LastCommaFirst;
         p.readerSearchByName = true;
-        p.fellowPicked = NameFormat::DrFirstMiddleLast;
-        p.loadedName = NameFormat::DrFirstLast;
         return p;
     }();
     return p;

@@ -56,11 +56,10 @@ ResultFormProfile TreadmillForm::family(const QString& caption, const RecordDecl
     p.headerCaptions.insert(header::Reader, QStringLiteral("Cardiologist"));
     p.hiddenHeaderRows = QStringList{header::ExamName, header::CardioFellow};
     p.reportParameters = ReportParameters::Request;
-    p.coded = CodedSource::None;
     p.doctorPicked = NameFormat::DrFirstMiddleLast;
-    p.loadedName = NameFormat::DrFirstLast;
     // The treadmill forms take the request's own form type, as the request record gives it.
     p.requestFormType = true;
+    p.commands.print = {Step::Save, Step::Print, Step::Close};
     return p;
 }
 

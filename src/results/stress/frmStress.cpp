@@ -66,12 +66,10 @@ const ResultFormProfile& frmStress::declaration()
         p.readerPicked = NameFormat::LastCommaFirst;
         p.fellowPicked = NameFormat::LastCommaFirst;
         p.readerSearchByName = true;
-        p.coded = CodedSource::None;
         p.requestSource = RequestSource::LogBookRecord;
         // 19 arguments: the fellow, two empty, the verifier, empty, the protocol, the date performed.
         p.logTail = {LogArgument::CardioFellow, LogArgument::Empty, LogArgument::Empty, LogArgument::Verifier,
                      LogArgument::Empty, LogValue::of(QStringLiteral("StressProtocol")), LogArgument::DatePerformed};
-        p.commands.save = {Step::Save, Step::Close};
         p.commands.verify = {Step::SaveVerified, Step::Close};
         p.commands.verifyCaption = QStringLiteral("Verify/Save");
         p.commands.print = {Step::Save, Step::Print, Step::Close};

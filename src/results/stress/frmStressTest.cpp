@@ -76,7 +76,6 @@ ResultFormProfile siteProfile(const RecordDeclaration& record, const QList<Bindi
     p.readerPicked = NameFormat::DrFirstMiddleLast;
     // Twelve arguments, up to the reader's code.
     p.logTail = {};
-    p.commands.save = {Step::Save, Step::Close};
     p.bindings = QList<Binding>{Binding::box(QStringLiteral("txtHeight"), QStringLiteral("Height"), QStringLiteral("Height"), Codec::AsTyped,
                                              {header::Page, {}}),
                                 Binding::box(QStringLiteral("txtWeight"), QStringLiteral("Weight"), QStringLiteral("Weight"), Codec::AsTyped,

@@ -67,7 +67,6 @@ const ResultFormProfile& frmTreadMill::declaration()
         p.readerPicked = NameFormat::LastCommaFirst;
         // Twelve arguments, up to the reader's code.
         p.logTail = {};
-        p.commands.save = {Step::Save, Step::Close};
         p.commands.print = p.commands.save;
         p.bindings = {headerBox(QStringLiteral("txtStudy"), QStringLiteral("Study No."), QStringLiteral("Study")),
                       headerBox(QStringLiteral("txtTHR"), QStringLiteral("THR"), QStringLiteral("THR")),

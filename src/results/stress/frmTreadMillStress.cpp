@@ -126,7 +126,6 @@ const ResultFormProfile& frmTreadMillStress::declaration()
         p.fellowPicked = NameFormat::LastCommaFirst;
         // 14 arguments: the fellow, then the second attending doctor's free text.
         p.logTail = {LogArgument::CardioFellow, LogValue::of(QStringLiteral("Doctor2"))};
-        p.commands.save = {Step::Save, Step::Close};
         p.commands.verify = {Step::SupervisorVerify, Step::Close};
         p.commands.verifyCaption = QStringLiteral("Verify");
         const Placement reasons{kScreen2, QStringLiteral("Reasons for Termination of Exercise")};

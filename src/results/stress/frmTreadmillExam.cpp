@@ -52,16 +52,12 @@ const ResultFormProfile& frmTreadmillExam::declaration()
         p.headerCaptions.insert(header::Doctor, QStringLiteral("Physician"));
         p.headerCaptions.insert(header::Reader, QStringLiteral("Cardiologist"));
         p.hiddenHeaderRows = QStringList{header::ExamName, header::CardioFellow};
-        p.coded = CodedSource::None;
         p.doctorPicked = NameFormat::DrLastCommaFirst;
-        p.readerPicked = NameFormat::DrLastCommaFirst;
-        p.loadedName = NameFormat::DrFirstLast;
         // 15 arguments: the letter "L", an empty text and no verifier this form did not confirm.
         p.logTail = {LogValue::text(QStringLiteral("L")), LogArgument::Empty, LogArgument::Empty};
         p.reportFolder = ReportFolder::Program;
         p.reportFile = QStringLiteral("Reports\\ExamTreadmill.rpt");
         p.reportCaption = QStringLiteral("Treadmill Exercise Test");
-        p.reportParameters = ReportParameters::HospitalAndRequest;
         const Placement resting{kResults, QStringLiteral("RESTING")};
         const Placement exercise{kResults, QStringLiteral("EXERCISE TEST RESULTS")};
         const Placement reasons{kResults, QStringLiteral("REASON FOR TERMINATION"), -1, 0};
@@ -102,6 +98,7 @@ const ResultFormProfile& frmTreadmillExam::declaration()
             Binding::rich(QStringLiteral("rtfRemarks"), QStringLiteral("Remarks"), QStringLiteral("Remarks"), Codec::Rtf,
                           {kInterpretation, QStringLiteral("Remarks")}),
         };
+        p.commands.print = {Step::Save, Step::Print, Step::Close};
         return p;
     }();
     return profile;

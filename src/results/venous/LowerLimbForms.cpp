@@ -129,9 +129,9 @@ ResultFormProfile LowerLimbForm::profile(const LegLayout& legs, const QString& c
     p.headerCaptions = {{header::Doctor, QStringLiteral("Req. Physician")}, {header::Reader, QStringLiteral("Reader")}};
     p.commands.save = {Step::RequireReader, Step::Save, Step::Close};
     p.commands.print = {Step::RequireReader, Step::Save, Step::Close, Step::Print};
+    p.coded = CodedSource::RadiologySearch;
     p.codedTarget = QStringLiteral("txtConclusion");
     p.doctorPicked = NameFormat::DrLastCommaFirst;
-    p.readerPicked = NameFormat::DrLastCommaFirst;
     p.reportFile = QStringLiteral("VenousLower.rpt");
     p.reportCaption = QStringLiteral("Venous Duplex Scan(Lower Extremities) ");
     p.bindings = {headerBox(QStringLiteral("txtFileNum"), QStringLiteral("File Number"), QStringLiteral("FileNum")),
@@ -307,13 +307,10 @@ ResultFormProfile firstVersionProfile(const QString& caption, const RecordDeclar
     f.headerCaptions = {{header::Doctor, QStringLiteral("Req. Physician")}, {header::Reader, QStringLiteral("Reader")}};
     // Arguments 13 on: the fellow, always empty; 13 in all.
     f.logTail = {LogArgument::Empty};
-    f.commands.save = {Step::Save, Step::Close};
     f.commands.print = {Step::Save, Step::Print};
     f.commands.verify = {Step::SupervisorVerify, Step::Close};
     f.commands.verifyCaption = QStringLiteral("Verify");
-    f.coded = CodedSource::None;
     f.doctorPicked = NameFormat::DrLastCommaFirst;
-    f.readerPicked = NameFormat::DrLastCommaFirst;
     f.reportCaption = reportCaption;
     f.bindings = {headerBox(QStringLiteral("txtFileNum"), QStringLiteral("File Number"), QStringLiteral("FileNum"))};
     for (int v = 0; v < veins.size(); ++v)

@@ -62,9 +62,7 @@ ResultFormProfile upperProfile(const QString& gridPage, const QString& remarksPa
     f.commands.verify = {Step::SaveVerified, Step::Close};
     f.commands.verifyCaption = QStringLiteral("Verify/Save");
     f.coded = CodedSource::Picker;
-    f.codedTarget = QStringLiteral("rtfInterpretation");
     f.doctorPicked = NameFormat::DrLastCommaFirst;
-    f.readerPicked = NameFormat::DrLastCommaFirst;
     f.reportCaption = QStringLiteral("VENOUS UPPER EXAMINATION");
     f.reportParameters = ReportParameters::Request;
     f.bindings = {

@@ -60,13 +60,10 @@ ResultFormProfile VenousGridForm::frame(const QString& caption, const RecordDecl
     p.hiddenHeaderRows = {header::ExamName};
     // Arguments 13 on: the letter "L", an empty text, the verifier (none: these forms never verify).
     p.logTail = {LogValue::text(QStringLiteral("L")), LogArgument::Empty, LogArgument::Verifier};
-    p.commands.print = {Step::Save, Step::Close, Step::Print};
-    p.coded = CodedSource::None;
     p.reportFile = report;
     p.reportCaption = reportCaption;
     p.readerPicked = NameFormat::LastCommaFirst;
     p.readerSearchByName = true;
-    p.loadedName = NameFormat::DrFirstLast;
     return p;
 }
 

@@ -78,15 +78,12 @@ const ResultFormProfile& frmArterialUpper::declaration()
             // The header's physician name and result date, kept in the exam row as well.
             Binding::box(QStringLiteral("txtDoctor"), QString(), QStringLiteral("ReferringPhysician"), Codec::AsTyped, {kScreen3}),
             Binding::box(QStringLiteral("txtResultDate"), QString(), QStringLiteral("ResultDate"), Codec::Date, {kScreen3})};
-        f.commands.save = {Step::Save, Step::Close};
         f.commands.print = {Step::Save, Step::Print};
         f.commands.verify = {Step::SupervisorVerify, Step::Close};
         f.commands.verifyCaption = QStringLiteral("Verify");
         f.coded = CodedSource::RadiologySearch;
         f.codedTarget = QStringLiteral("txtInterpretation");
         f.doctorPicked = NameFormat::DrLastCommaFirst;
-        f.readerPicked = NameFormat::DrLastCommaFirst;
-        f.fellowPicked = NameFormat::DrFirstMiddleLast;
         f.doctorCodeEntered = NameFormat::DrFirstLast;
         f.readerCodeEntered = NameFormat::DrFirstLast;
         f.doctorSearchByName = true;

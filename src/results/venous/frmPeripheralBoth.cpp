@@ -57,7 +57,7 @@ Binding legGrid(const char* control, const char* prefix, const QString& page)
 const ResultFormProfile& frmPeripheralBoth::declaration()
 {
     static const ResultFormProfile p = [] {
-        ResultFormProfile f;
+        ResultFormProfile f = examGeneration();
         f.caption = QStringLiteral("Peripheral Both  (Lower Extremity)");
         f.exam = arterialDuplexRow();
         f.hiddenHeaderRows = {header::ExamName};
@@ -79,17 +79,11 @@ const ResultFormProfile& frmPeripheralBoth::declaration()
             // The header's reader code and result date, kept in the exam row as well.
             Binding::box(QStringLiteral("txtReaderId"), QString(), QStringLiteral("ReaderID"), Codec::AsTyped, {kLegRemarks}),
             Binding::box(QStringLiteral("txtResultDate"), QString(), QStringLiteral("ResultDate"), Codec::Date, {kLegRemarks})};
-        f.logTail = {};
-        f.commands.save = {Step::Save, Step::Close};
         f.commands.print = {Step::Save, Step::Print};
-        f.coded = CodedSource::None;
         f.doctorPicked = NameFormat::LastCommaFirst;
         f.readerPicked = NameFormat::LastCommaFirst;
-        f.loadedName = NameFormat::DrFirstLast;
-        f.reportFolder = ReportFolder::Results;
         f.reportFile = QStringLiteral("ExamArterialDuplex.rpt");
         f.reportCaption = QStringLiteral("Arterial Duplex (Lower Extremity)");
-        f.reportParameters = ReportParameters::Request;
         return f;
     }();
     return p;

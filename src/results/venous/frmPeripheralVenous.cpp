@@ -1,10 +1,7 @@
 #include "results/venous/frmPeripheralVenous.h"
-#include "platform/database/DatabaseError.h"
-#include "platform/database/Connection.h"
 #include "platform/suite/clsCurrentUser.h"
-#include "platform/ui/Prompts.h"
 #include "reports/ReportRoutines.h"
-#include "results/framework/ResultData.h"
+#include "results/framework/ResultSave.h"
 #include "results/venous/frmVenousDuplex.h"
 #include "shared/Connections.h"
 #include "shared/Globals.h"
@@ -18,7 +15,6 @@
 
 using namespace cardio::results;
 using namespace cardio::results::venous;
-using cardio::ui::Prompts;
 
 namespace {
 
@@ -97,23 +93,13 @@ bool frmPeripheralVenous::Save_Heart()
     for (const auto& [column, value] : QList<QPair<const char*, QString>>{{"FileNum", FileNum}, {"TapeNum", TapeNum}, {"ReasonForExam", Reason},
                                                                            {"RequestDocID", RequestingID}, {"MedHistory", MedHistory}})
         exam.setValue(QLatin1String(column), value);
-    cardio::db::Connection& c = cardio::sharedConnection();
-    const QString user = gblCurrentUser->EmployeeCode();
-    try {
-        cardio::db::Transaction transaction(c);
-        const QString mode = data::hasLogRow(c, request) ? QStringLiteral("1") : QStringLiteral("0");
-        c.callProcedure(QStringLiteral("Cardio..sp_hrtaddlogbook"), {mode, HospNum.trimmed(), IDNum.trimmed(), request, ExamCode, TransDate,
-                                                                    cardio::db::canonicalDateTime(resultDate), PatientType, user, DoctorID,
-                                                                    FormType.trimmed(), ReaderID});
-        exam.save(c);
-        if (!ShowRecord)
-            data::markResulted(c, {request, PatientType, QStringLiteral("HS"), ExamCode, IDNum, IDNum, NurseRequestNum, user, resultDate});
-        transaction.commit();
-    } catch (const cardio::db::DatabaseError&) {
-        Prompts::show(QStringLiteral("Data Not Successfully Saved."), QStringLiteral("Peripheral (Venous)"));
+    const LogHeader header{HospNum, IDNum, request, ExamCode, TransDate, resultDate, PatientType, DoctorID, FormType, ReaderID};
+    ResultSave save{.request = request, .log = logRecord(logDeclaration({}), header, exam), .exam = exam};
+    if (!ShowRecord)
+        save.statuses = data::ResultedMarks{request, PatientType, QStringLiteral("HS"), ExamCode, IDNum, IDNum, NurseRequestNum,
+                                            gblCurrentUser->EmployeeCode(), resultDate};
+    if (!saveWithMessages(cardio::sharedConnection(), save, QStringLiteral("Peripheral (Venous)"), QStringLiteral("Data Successfully Saved.")))
         return false;
-    }
-    Prompts::show(QStringLiteral("Data Successfully Saved."), QStringLiteral("Peripheral (Venous)"));
     ShowRecord = true;
     return true;
 }

@@ -78,7 +78,7 @@ using namespace cardio::results::venous;
 const ResultFormProfile& frmVenousDuplex::declaration()
 {
     static const ResultFormProfile p = [] {
-        ResultFormProfile f;
+        ResultFormProfile f = examGeneration();
         f.caption = QStringLiteral("Venous Duplex  (Lower Extremity)");
         f.exam = venousDuplexRecord();
         f.hiddenHeaderRows = {header::ExamName};
@@ -93,17 +93,9 @@ const ResultFormProfile& frmVenousDuplex::declaration()
             medicalHistory(kLegRemarks),
             Binding::box(QStringLiteral("txtResultDate"), QString(), QStringLiteral("ResultDate"), Codec::Date, {kLegRemarks})};
         f.bindings << venousLegBindings(Codec::TypedPlainTrimmed);
-        f.logTail = {};
         f.commands.save = {Step::Save};
-        f.commands.print = {Step::Save, Step::Close, Step::Print};
-        f.coded = CodedSource::None;
-        f.doctorPicked = NameFormat::DrLastCommaFirst;
-        f.readerPicked = NameFormat::DrLastCommaFirst;
-        f.loadedName = NameFormat::DrFirstLast;
-        f.reportFolder = ReportFolder::Results;
         f.reportFile = QStringLiteral("ExamVenousDuplex.rpt");
         f.reportCaption = QStringLiteral("Venous-Duplex Study (Lower Extremity)");
-        f.reportParameters = ReportParameters::Request;
         return f;
     }();
     return p;

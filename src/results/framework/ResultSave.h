@@ -1,0 +1,73 @@
+#pragma once
+#include "results/framework/ResultData.h"
+#include "results/framework/ResultRecord.h"
+
+#include <functional>
+#include <optional>
+
+// The one save of a result, apart from its windows: the result log, the exam record and its
+// companions, the statuses and the verifier, in one transaction.
+namespace cardio::results {
+
+// What the result log's arguments from 13 on carry.
+enum class LogArgument { Empty, CardioFellow, Technologist, Verifier, DatePerformed, Value, Text };
+
+struct LogValue {
+    LogValue(LogArgument source = LogArgument::Empty) : source(source) {}
+    static LogValue of(const QString& column)
+    {
+        LogValue v(LogArgument::Value);
+        v.column = column;
+        return v;
+    }
+    // A fixed text: the form's own letter.
+    static LogValue text(const QString& fixed)
+    {
+        LogValue v(LogArgument::Text);
+        v.column = fixed;
+        return v;
+    }
+    LogArgument source;
+    QString column;   // Value: a held value of the exam record (file number, letters, protocol, ...); Text: the text
+};
+
+// The request's values that every result log call opens with.
+struct LogHeader {
+    QString hospNum, idNum, request, examCode, transDate;
+    QDateTime resultDate;
+    QString patientType, doctorId, formType, readerId;
+};
+
+// The result log as a record declaration: its twelve arguments (the mode from its row, the
+// header's values, the saving user), then the tail's, each over a column of the record:
+// "CardioFellowID", "Technologist", "Verifier", "DatePerformed" or the column a value names.
+// The result date and the date performed go as "MM/dd/yyyy hh:mm:ss" unless told otherwise.
+RecordDeclaration logDeclaration(const QList<LogValue>& tail, ArgumentFormat resultDate = ArgumentFormat::DayAndTime,
+                                 const QString& procedure = QStringLiteral("Cardio..sp_hrtaddlogbook"));
+// The result log record: the exam record's values (those the tail names), then the header's.
+ResultRecord logRecord(const RecordDeclaration& declaration, const LogHeader& header, const ResultRecord& exam);
+
+// One result save, in plain values.
+struct ResultSave {
+    QString request;                        // the request whose row the save requires
+    std::optional<ResultRecord> log{};      // none: the exam record alone
+    ResultRecord exam;
+    QList<RecordDeclaration> companions{};  // further tables written with the exam record's values
+    std::optional<data::ResultedMarks> statuses{};   // a new result's request and nurse statuses
+    QString verifier{};                     // a confirmed verifier, recorded on the saved result
+    // The rows a form writes beside the exam record, and beside a recorded verifier.
+    std::function<void(db::Connection&)> beside{};
+    std::function<void(db::Connection&)> besideVerifier{};
+};
+
+// Writes the save in one transaction, in this order: the result log, the exam record, its
+// companions, the rows beside, the statuses, the verifier. False, with nothing written, when
+// the request has no row; a failing statement raises, with nothing written.
+bool saveResult(db::Connection& c, ResultSave& save);
+
+// The save from a window, under the hourglass: "There is no request to save a result for."
+// without a request row, "Data Not Successfully Saved." on a failure, the success text (none
+// when empty) after the commit, each under the caption given; true when committed.
+bool saveWithMessages(db::Connection& c, ResultSave& save, const QString& caption, const QString& success);
+
+} // namespace cardio::results

@@ -15,7 +15,7 @@ struct RowWriter {
     QString table;
     QStringList columns;
     bool modeFirst = false;
-    QStringList dateColumns;
+    QStringList dateColumns = {};
 
     db::RecordSet operator()(db::Connection& c, const QVariantList& args) const
     {

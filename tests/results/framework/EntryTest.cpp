@@ -17,16 +17,9 @@
 using namespace cardio;
 using namespace cardio::results;
 using cardio::test::ProcedureSpy;
+using cardio::test::texts;
 
 namespace {
-
-QStringList texts(const QVariantList& values)
-{
-    QStringList list;
-    for (const QVariant& v : values)
-        list << v.toString();
-    return list;
-}
 
 // An in-patient (admission "1001", a number) with an admitting diagnosis and a request R5.
 class EntryTest : public test::ResultTest {

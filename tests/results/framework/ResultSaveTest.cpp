@@ -6,16 +6,9 @@
 using namespace cardio;
 using namespace cardio::results;
 using cardio::test::ProcedureSpy;
+using cardio::test::texts;
 
 namespace {
-
-QStringList texts(const QVariantList& values)
-{
-    QStringList list;
-    for (const QVariant& v : values)
-        list << v.toString();
-    return list;
-}
 
 // The one result save without a window, for the fixture's request R1: the default entry's row
 // as the exam record, a numbered-results row as its companion, a mark on the request row as

@@ -11,6 +11,15 @@
 
 namespace cardio::test {
 
+// A procedure call's arguments as texts, to compare with a list of expected ones.
+inline QStringList texts(const QVariantList& values)
+{
+    QStringList list;
+    for (const QVariant& v : values)
+        list << v.toString();
+    return list;
+}
+
 // Records the arguments of every call of a stored procedure while it lives, and still runs it.
 class ProcedureSpy {
 public:

@@ -17,6 +17,9 @@
 #include <QTabBar>
 #include <QTabWidget>
 
+#include <algorithm>
+#include <functional>
+
 namespace cardio::results {
 
 QString doctorName(const DoctorRow& d, NameFormat format)
@@ -139,6 +142,38 @@ void moveItem(QBoxLayout* from, int index, QBoxLayout* to, int place = -1)
     }
 }
 
+// The box layout that holds a widget as its own item, anywhere under a layout.
+QBoxLayout* boxHolding(QLayout* layout, const QWidget* widget)
+{
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem* item = layout->itemAt(i);
+        if (item->widget() == widget)
+            return qobject_cast<QBoxLayout*>(layout);
+        if (item->layout())
+            if (QBoxLayout* found = boxHolding(item->layout(), widget))
+                return found;
+    }
+    return nullptr;
+}
+
+// Moves every item of the window's layout but the command row, in order, into the layout
+// `into` picks for it; returns where the first of them stood.
+int moveContent(QBoxLayout* top, const QList<const QWidget*>& commands, const std::function<QBoxLayout*(QLayoutItem*)>& into)
+{
+    int at = -1;
+    for (int i = 0; i < top->count();) {
+        QLayoutItem* item = top->itemAt(i);
+        if (std::any_of(commands.cbegin(), commands.cend(), [item](const QWidget* command) { return holds(item, command); })) {
+            ++i;
+            continue;
+        }
+        if (at < 0)
+            at = i;
+        moveItem(top, i, into(item));
+    }
+    return std::max(at, 0);
+}
+
 } // namespace
 
 int ResultForm::pageHeight() const
@@ -177,17 +212,10 @@ void ResultForm::fitTheScreen()
 
 bool ResultForm::placeDetailsBesidePatient(QBoxLayout* top)
 {
-    const auto* details = findChild<QWidget*>(QStringLiteral("fraDetails"), Qt::FindDirectChildrenOnly);
-    int patientAt = -1;
-    int detailsAt = -1;
-    for (int i = 0; i < top->count(); ++i) {
-        if (holds(top->itemAt(i), txtHospNum))
-            patientAt = i;
-        else if (details && top->itemAt(i)->widget() == details)
-            detailsAt = i;
-    }
-    auto* patientRow = patientAt < 0 ? nullptr : qobject_cast<QBoxLayout*>(top->itemAt(patientAt)->layout());
-    if (!patientRow || detailsAt < 0)
+    QWidget* details = findChild<QWidget*>(QStringLiteral("fraDetails"), Qt::FindDirectChildrenOnly);
+    QBoxLayout* patientRow = boxHolding(top, txtHospNum->parentWidget());
+    const int detailsAt = details ? top->indexOf(details) : -1;
+    if (!patientRow || patientRow == top || detailsAt < 0)
         return false;
     moveItem(top, detailsAt, patientRow);
     if (fitsTheScreen(top, tabResult))
@@ -199,36 +227,23 @@ bool ResultForm::placeDetailsBesidePatient(QBoxLayout* top)
 bool ResultForm::placeHeaderBeside(QBoxLayout* top)
 {
     const auto* details = findChild<QWidget*>(QStringLiteral("fraDetails"), Qt::FindDirectChildrenOnly);
-    const auto isHeader = [&](QLayoutItem* item) { return holds(item, txtHospNum) || (details && holds(item, details)); };
-    const auto isCommands = [&](QLayoutItem* item) { return holds(item, cmdSave) || holds(item, cmdCancel); };
     auto* row = new QHBoxLayout;
     auto* left = new QVBoxLayout;
     auto* right = new QVBoxLayout;
     // Which column each moved item went to, in the window's order, to put them back.
     QList<QBoxLayout*> went;
-    int at = -1;
-    for (int i = 0; i < top->count();) {
-        QLayoutItem* item = top->itemAt(i);
-        if (isCommands(item)) {
-            ++i;
-            continue;
-        }
-        if (at < 0)
-            at = i;
-        went << (isHeader(item) ? left : right);
-        moveItem(top, i, went.last());
-    }
+    const int at = moveContent(top, {cmdSave, cmdCancel}, [&](QLayoutItem* item) {
+        const bool header = holds(item, txtHospNum) || (details && holds(item, details));
+        went << (header ? left : right);
+        return went.last();
+    });
     // The patient's two groups stand one above the other in the column.
-    QBoxLayout* patientRow = nullptr;
-    for (int i = 0; i < left->count() && !patientRow; ++i)
-        if (holds(left->itemAt(i), txtHospNum))
-            patientRow = qobject_cast<QBoxLayout*>(left->itemAt(i)->layout());
+    QBoxLayout* patientRow = boxHolding(left, txtHospNum->parentWidget());
     if (patientRow)
         patientRow->setDirection(QBoxLayout::TopToBottom);
     left->addStretch(1);
     row->addLayout(left);
     row->addLayout(right, 1);
-    at = std::max(at, 0);
     top->insertLayout(at, row, 1);
     if (fitsTheScreen(top, tabResult))
         return true;
@@ -262,18 +277,8 @@ void ResultForm::scrollWhatCannotFit(QBoxLayout* top)
     scroll->setWidget(content);
     auto* inner = new QVBoxLayout(content);
     inner->setContentsMargins(0, 0, 0, 0);
-    int at = -1;
-    for (int i = 0; i < top->count();) {
-        QLayoutItem* item = top->itemAt(i);
-        if (holds(item, cmdSave) || holds(item, cmdCancel)) {
-            ++i;
-            continue;
-        }
-        if (at < 0)
-            at = i;
-        moveItem(top, i, inner);
-    }
-    top->insertWidget(std::max(at, 0), scroll, 1);
+    const int at = moveContent(top, {cmdSave, cmdCancel}, [inner](QLayoutItem*) { return inner; });
+    top->insertWidget(at, scroll, 1);
     for (QWidget* child : shown)
         if (content->isAncestorOf(child))
             child->show();

@@ -28,6 +28,8 @@ const QString kTable = QStringLiteral("Cardio..tbhrtResults");
 const QString kResult = QStringLiteral("Result");
 const QString kTxtResult = QStringLiteral("txtResult");
 const QString kChkResult = QStringLiteral("chkResult");
+// The space between the rows of a table of boxes.
+constexpr int kRowSpacing = 2;
 
 QString indexed(const QString& name, int i) { return QStringLiteral("%1(%2)").arg(name).arg(i); }
 
@@ -100,14 +102,18 @@ QString notesPage(const NumberedDeclaration& d)
     return d.notesPage.isEmpty() ? rules(d.site).notesPage : d.notesPage;
 }
 
-QString firstPage(const NumberedDeclaration& d)
+// Where the result arrays are declared: the first table's frame, so that no frame of their
+// own stands empty on the page (the tables and check groups place the boxes).
+Placement firstFrame(const NumberedDeclaration& d)
 {
-    return d.tables.isEmpty() ? notesPage(d) : d.tables.first().page;
+    if (d.tables.isEmpty())
+        return {.page = notesPage(d)};
+    return {.page = d.tables.first().page, .frame = d.tables.first().frame};
 }
 
 Binding resultArray(const QString& control, int first, const NumberedDeclaration& d, bool checks)
 {
-    Binding b = Binding::array(control, QStringList(), kResult, first, {.page = firstPage(d)});
+    Binding b = Binding::array(control, QStringList(), kResult, first, firstFrame(d));
     b.codec = checks ? Codec::CheckXO : rules(d.site).resultCodec;
     b.widget = checks ? Widget::Check : Widget::Line;
     return b;
@@ -169,6 +175,22 @@ QLabel* heading(const QString& text)
     QFont bold = label->font();
     bold.setBold(true);
     label->setFont(bold);
+    return label;
+}
+
+// A column's heading wraps, so that its boxes and not its words set its width; it is never
+// narrower than two lines of it need, and its row keeps the height of those lines, so that
+// a narrow column never cuts it.
+QLabel* columnHeading(const QString& text)
+{
+    QLabel* label = heading(text);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+    const int twoLines = label->heightForWidth(QWIDGETSIZE_MAX) * 2;
+    int width = label->fontMetrics().horizontalAdvance(text) / 2;
+    while (label->heightForWidth(width) > twoLines)
+        width += 4;
+    label->setMinimumSize(width, label->heightForWidth(width));
     return label;
 }
 
@@ -348,56 +370,73 @@ QGridLayout* NumberedForm::gridOf(const QString& page, const QString& frame) con
 
 void NumberedForm::buildTables()
 {
-    for (const BoxTable& table : m_declaration.tables) {
-        QGridLayout* grid = gridOf(table.page, table.frame);
-        int top = grid->rowCount();
-        // Rows in groups take a second caption column: the group's name, then the row's own.
-        const bool grouped = std::any_of(table.rows.cbegin(), table.rows.cend(), [](const BoxRow& row) { return !row.group.isEmpty(); });
-        const int first = grouped ? 2 : 1;
-        if (!table.groups.isEmpty()) {
-            int column = first;
+    for (const BoxTable& table : m_declaration.tables)
+        buildTable(table);
+}
+
+// Each block of a table: the group headings, the corner and the column headings, then its
+// share of the rows.
+void NumberedForm::buildTable(const BoxTable& table)
+{
+    QGridLayout* grid = gridOf(table.page, table.frame);
+    // A page's table rows stand close together, a line of boxes under the next.
+    if (table.page != header::Page)
+        grid->setVerticalSpacing(kRowSpacing);
+    int top = table.row >= 0 ? table.row : grid->rowCount();
+    // Rows in groups take a second caption column: the group's name, then the row's own.
+    const bool grouped = std::any_of(table.rows.cbegin(), table.rows.cend(), [](const BoxRow& row) { return !row.group.isEmpty(); });
+    const int first = grouped ? 2 : 1;
+    const int blocks = std::max(1, table.columns);
+    const int down = std::max(1, int((table.rows.size() + blocks - 1) / blocks));
+    int width = first + int(table.headings.size());
+    for (const BoxRow& row : table.rows)
+        width = std::max(width, first + int(row.cells.size()));
+    if (!table.groups.isEmpty()) {
+        for (int b = 0; b < blocks; ++b) {
+            int column = table.column + b * width + first;
             for (const auto& [caption, span] : table.groups) {
                 grid->addWidget(heading(caption), top, column, 1, span, Qt::AlignHCenter);
                 column += span;
             }
-            ++top;
         }
-        grid->addWidget(heading(table.corner), top, 0, 1, first);
-        // A column's heading wraps, so that its boxes and not its words set its width.
-        for (int c = 0; c < table.headings.size(); ++c) {
-            QLabel* label = heading(table.headings[c]);
-            label->setWordWrap(true);
-            label->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
-            grid->addWidget(label, top, c + first);
+        ++top;
+    }
+    for (int b = 0; b < blocks; ++b) {
+        const int left = table.column + b * width;
+        grid->addWidget(heading(table.corner), top, left, 1, first);
+        for (int c = 0; c < table.headings.size(); ++c)
+            grid->addWidget(columnHeading(table.headings[c]), top, left + c + first);
+    }
+    for (int r = 0; r < table.rows.size(); ++r) {
+        const BoxRow& row = table.rows[r];
+        const int y = top + 1 + r % down;
+        const int left = table.column + (r / down) * width;
+        if (row.group.isEmpty()) {
+            grid->addWidget(heading(row.caption), y, left, 1, first);
+        } else {
+            // A group's name beside its rows of the block, again at the top of a block.
+            if (r % down == 0 || table.rows[r - 1].group != row.group) {
+                int span = 1;
+                while (r + span < table.rows.size() && (r + span) % down != 0 && table.rows[r + span].group == row.group)
+                    ++span;
+                QLabel* name = heading(row.group);
+                name->setWordWrap(true);
+                grid->addWidget(name, y, left, span, 1, Qt::AlignVCenter);
+            }
+            grid->addWidget(heading(row.caption), y, left + 1);
         }
-        for (int r = 0; r < table.rows.size(); ++r) {
-            const BoxRow& row = table.rows[r];
-            if (row.group.isEmpty()) {
-                grid->addWidget(heading(row.caption), top + 1 + r, 0, 1, first);
-            } else {
-                if (r == 0 || table.rows[r - 1].group != row.group) {
-                    int span = 1;
-                    while (r + span < table.rows.size() && table.rows[r + span].group == row.group)
-                        ++span;
-                    QLabel* name = heading(row.group);
-                    name->setWordWrap(true);
-                    grid->addWidget(name, top + 1 + r, 0, span, 1, Qt::AlignVCenter);
-                }
-                grid->addWidget(heading(row.caption), top + 1 + r, 1);
+        for (int c = 0; c < row.cells.size(); ++c) {
+            const bool toEdge = table.lastBoxToEdge && c + 1 == row.cells.size();
+            if (row.cells[c] > 0) {
+                QLineEdit* box = newResultBox(row.cells[c], m_declaration);
+                // A line of free text across the frame widens with what is typed, so a
+                // narrow window that scrolls still shows it whole.
+                if (toEdge)
+                    ui::showsWholeText(box);
+                grid->addWidget(box, y, left + c + first, 1, toEdge ? -1 : 1);
             }
-            for (int c = 0; c < row.cells.size(); ++c) {
-                const bool toEdge = table.lastBoxToEdge && c + 1 == row.cells.size();
-                if (row.cells[c] > 0) {
-                    QLineEdit* box = newResultBox(row.cells[c], m_declaration);
-                    // A line of free text across the frame widens with what is typed, so a
-                    // narrow window that scrolls still shows it whole.
-                    if (toEdge)
-                        ui::showsWholeText(box);
-                    grid->addWidget(box, top + 1 + r, c + first, 1, toEdge ? -1 : 1);
-                }
-                else if (!row.labels.value(c).isEmpty())
-                    grid->addWidget(new QLabel(row.labels[c]), top + 1 + r, c + first, Qt::AlignHCenter);
-            }
+            else if (!row.labels.value(c).isEmpty())
+                grid->addWidget(new QLabel(row.labels[c]), y, left + c + first, Qt::AlignHCenter);
         }
     }
 }

@@ -73,8 +73,6 @@ const Exception kExceptions[] = {
     {"frmAddECGVer1", Scrolls, "its page \"Details\" holds a frame 600 px tall"},
     {"frmArterialLower", Fits, "the interpretation frame's Coded button stands below its page"},
     {"frmArterialUpper", Scrolls, "its page \"Screen 1\" needs 946 px across at the height the header leaves"},
-    {"frmBLV_ARTERIOVENOUS_MAPPING_UPPER_LEFT", Scrolls, "its page \"PART1\" holds a frame 943 px tall"},
-    {"frmBLV_ARTERIOVENOUS_MAPPING_UPPER_RIGHT", Scrolls, "its page \"PART1\" holds a frame 943 px tall"},
     {"frmBLV_Echocardiograph", Scrolls, "its page \"PART1\" holds a frame 675 px tall"},
     {"frmBLV_VENOUS_DUPLEX_SCAN_LOWER", Scrolls, "its page \"PART1\" needs 2302 px across at the height the header leaves"},
     {"frmBLV_VENOUS_DUPLEX_SCAN_UPPER", Scrolls, "its page \"PART1\" needs 1664 px across at the height the header leaves"},

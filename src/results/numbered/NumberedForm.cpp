@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 
 #include <algorithm>
@@ -28,8 +29,8 @@ const QString kTable = QStringLiteral("Cardio..tbhrtResults");
 const QString kResult = QStringLiteral("Result");
 const QString kTxtResult = QStringLiteral("txtResult");
 const QString kChkResult = QStringLiteral("chkResult");
-// The space between the rows of a table of boxes.
-constexpr int kRowSpacing = 2;
+// The space between the rows and the columns of a table of boxes.
+constexpr int kBoxSpacing = 2;
 
 QString indexed(const QString& name, int i) { return QStringLiteral("%1(%2)").arg(name).arg(i); }
 
@@ -187,8 +188,11 @@ QLabel* columnHeading(const QString& text)
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
     const int twoLines = label->heightForWidth(QWIDGETSIZE_MAX) * 2;
-    int width = label->fontMetrics().horizontalAdvance(text) / 2;
-    while (label->heightForWidth(width) > twoLines)
+    const int whole = label->fontMetrics().horizontalAdvance(text);
+    int width = whole / 2;
+    for (const QString& word : text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+        width = std::max(width, label->fontMetrics().horizontalAdvance(word));
+    while (width < whole && label->heightForWidth(width) > twoLines)
         width += 4;
     label->setMinimumSize(width, label->heightForWidth(width));
     return label;
@@ -379,9 +383,11 @@ void NumberedForm::buildTables()
 void NumberedForm::buildTable(const BoxTable& table)
 {
     QGridLayout* grid = gridOf(table.page, table.frame);
-    // A page's table rows stand close together, a line of boxes under the next.
-    if (table.page != header::Page)
-        grid->setVerticalSpacing(kRowSpacing);
+    // A page's table stands close together, its boxes nearly touching, as on a ruled sheet.
+    if (table.page != header::Page) {
+        grid->setVerticalSpacing(kBoxSpacing);
+        grid->setHorizontalSpacing(kBoxSpacing);
+    }
     int top = table.row >= 0 ? table.row : grid->rowCount();
     // Rows in groups take a second caption column: the group's name, then the row's own.
     const bool grouped = std::any_of(table.rows.cbegin(), table.rows.cend(), [](const BoxRow& row) { return !row.group.isEmpty(); });

@@ -75,7 +75,6 @@ const Exception kExceptions[] = {
     {"frmArterialUpper", Scrolls, "its page \"Screen 1\" needs 946 px across at the height the header leaves"},
     {"frmBLV_Echocardiograph", Scrolls, "its page \"PART1\" holds a frame 675 px tall"},
     {"frmBLV_VENOUS_DUPLEX_SCAN_LOWER", Scrolls, "its page \"PART1\" needs 2302 px across at the height the header leaves"},
-    {"frmBLV_VENOUS_DUPLEX_SCAN_UPPER", Scrolls, "its page \"PART1\" needs 1664 px across at the height the header leaves"},
     {"frmEEG", Scrolls, "its page \"Details\" holds a frame 643 px tall"},
     {"frmEchoPedia", Fits, "its frameless page holds one grid of values, taller than the screen"},
     {"frmElectroCardiography_VOKT", Scrolls, "its page \"PARAMETERS\" holds a frame 544 px tall"},
@@ -85,12 +84,9 @@ const Exception kExceptions[] = {
     {"frmTavoroBruce", Scrolls, "its page \"PART 2\" needs 1615 px across at the height the header leaves"},
     {"frmTavoroCarotidDS", Scrolls, "its page \"Part2\" needs 1622 px across at the height the header leaves"},
     {"frmTavoroEchoDopplerColor", Scrolls, "its page \"PART1\" holds a frame 795 px tall"},
-    {"frmTavoroLowerExtremities", Scrolls, "its page \"PART1\" holds a frame 627 px tall"},
-    {"frmTavoroRenalArtery", Scrolls, "its page \"PART1\" needs 1351 px across at the height the header leaves"},
     {"frmTavoroTCD", Scrolls, "its page \"Part2\" needs 1167 px across at the height the header leaves"},
     {"frmTavoroUpperExtremities", Scrolls, "its page \"PART1\" needs 886 px across at the height the header leaves"},
     {"frmTavoroVenousLower", Scrolls, "its page \"PART1\" needs 2417 px across at the height the header leaves"},
-    {"frmTavoroVenousUpper", Scrolls, "its page \"PART1\" needs 1484 px across at the height the header leaves"},
     {"frmTreadMill_Ver2", Scrolls, "its page \"Screen 2\" needs 2383 px across at the height the header leaves"},
 };
 

@@ -112,9 +112,18 @@ Placement firstFrame(const NumberedDeclaration& d)
     return {.page = d.tables.first().page, .frame = d.tables.first().frame};
 }
 
+// The check boxes of the notes page stand above the comments: their array is declared in
+// their frame, which comes before the notes' frames then.
+Placement checksFrame(const NumberedDeclaration& d)
+{
+    if (!d.checks.isEmpty() && d.checks.first().page == notesPage(d))
+        return {.page = d.checks.first().page, .frame = d.checks.first().frame};
+    return firstFrame(d);
+}
+
 Binding resultArray(const QString& control, int first, const NumberedDeclaration& d, bool checks)
 {
-    Binding b = Binding::array(control, QStringList(), kResult, first, firstFrame(d));
+    Binding b = Binding::array(control, QStringList(), kResult, first, checks ? checksFrame(d) : firstFrame(d));
     b.codec = checks ? Codec::CheckXO : rules(d.site).resultCodec;
     b.widget = checks ? Widget::Check : Widget::Line;
     return b;
@@ -401,7 +410,7 @@ void NumberedForm::buildTable(const BoxTable& table)
         for (int b = 0; b < blocks; ++b) {
             int column = table.column + b * width + first;
             for (const auto& [caption, span] : table.groups) {
-                grid->addWidget(heading(caption), top, column, 1, span, Qt::AlignHCenter);
+                grid->addWidget(columnHeading(caption), top, column, 1, span);
                 column += span;
             }
         }
@@ -409,7 +418,9 @@ void NumberedForm::buildTable(const BoxTable& table)
     }
     for (int b = 0; b < blocks; ++b) {
         const int left = table.column + b * width;
-        grid->addWidget(heading(table.corner), top, left, 1, first);
+        QLabel* corner = columnHeading(table.corner);
+        corner->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+        grid->addWidget(corner, top, left, 1, first);
         for (int c = 0; c < table.headings.size(); ++c)
             grid->addWidget(columnHeading(table.headings[c]), top, left + c + first);
     }

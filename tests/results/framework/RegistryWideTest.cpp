@@ -84,8 +84,6 @@ const Exception kExceptions[] = {
     {"frmTavoroBruce", Scrolls, "its page \"PART 2\" needs 1615 px across at the height the header leaves"},
     {"frmTavoroCarotidDS", Scrolls, "its page \"Part2\" needs 1622 px across at the height the header leaves"},
     {"frmTavoroEchoDopplerColor", Scrolls, "its page \"PART1\" holds a frame 795 px tall"},
-    {"frmTavoroTCD", Scrolls, "its page \"Part2\" needs 1167 px across at the height the header leaves"},
-    {"frmTavoroUpperExtremities", Scrolls, "its page \"PART1\" needs 886 px across at the height the header leaves"},
     {"frmTavoroVenousLower", Scrolls, "its page \"PART1\" needs 2417 px across at the height the header leaves"},
     {"frmTreadMill_Ver2", Scrolls, "its page \"Screen 2\" needs 2383 px across at the height the header leaves"},
 };

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTabWidget>
 
 #include <algorithm>
@@ -303,6 +304,7 @@ NumberedForm::NumberedForm(const NumberedDeclaration& declaration, QWidget* pare
         addExpandButton();
     buildTables();
     buildChecks();
+    keepTablesAtTop();
     for (const QString& name : declaration.hidden)
         findChild<QWidget*>(name)->setVisible(false);
     orderPages();
@@ -456,6 +458,20 @@ void NumberedForm::buildTable(const BoxTable& table)
                 grid->addWidget(new QLabel(row.labels[c]), y, left + c + first, Qt::AlignHCenter);
         }
     }
+}
+
+// A frame taller than its boxes keeps them at its top: the spare height goes below them.
+void NumberedForm::keepTablesAtTop()
+{
+    QSet<QGridLayout*> grids;
+    for (const BoxTable& table : m_declaration.tables)
+        if (table.page != header::Page)
+            grids << gridOf(table.page, table.frame);
+    for (const CheckGroup& group : m_declaration.checks)
+        if (group.page != header::Page)
+            grids << gridOf(group.page, group.frame);
+    for (QGridLayout* grid : grids)
+        grid->setRowStretch(grid->rowCount(), 1);
 }
 
 void NumberedForm::buildChecks()

@@ -157,6 +157,7 @@ private:
     void buildTables();
     void buildTable(const BoxTable& table);
     void buildChecks();
+    void keepTablesAtTop();
 
     const NumberedDeclaration& m_declaration;
 };

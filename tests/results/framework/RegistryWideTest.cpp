@@ -83,7 +83,6 @@ const Exception kExceptions[] = {
     {"frmStressTestVer1", Scrolls, "its page \"Screen 3\" needs 1986 px across at the height the header leaves"},
     {"frmTavoroBruce", Scrolls, "its page \"PART 2\" needs 1615 px across at the height the header leaves"},
     {"frmTavoroCarotidDS", Scrolls, "its page \"Part2\" needs 1622 px across at the height the header leaves"},
-    {"frmTavoroEchoDopplerColor", Scrolls, "its page \"PART1\" holds a frame 795 px tall"},
     {"frmTavoroVenousLower", Scrolls, "its page \"PART1\" needs 2417 px across at the height the header leaves"},
     {"frmTreadMill_Ver2", Scrolls, "its page \"Screen 2\" needs 2383 px across at the height the header leaves"},
 };

@@ -495,8 +495,10 @@ void NumberedForm::buildChecks()
             box->setVisible(group.visible);
             const int row = top + i % down;
             const int column = group.column + width * (i / down);
-            grid->addWidget(box, row, column);
             const QList<int> beside = group.details.value(i);
+            // A check box without boxes beside it reaches across its column's detail columns,
+            // so that a long caption does not widen the boxes' column.
+            grid->addWidget(box, row, column, 1, beside.isEmpty() ? width - 1 : 1);
             for (int k = 0; k < beside.size(); ++k) {
                 if (beside[k] <= 0)
                     continue;

@@ -67,22 +67,35 @@ const Exception kExceptions[] = {
     {"frm2DEchoVer6", Scrolls, "its page \"Screen 1\" holds a frame 671 px tall"},
     {"frm2DEchoVer7", Scrolls, "its page \"Screen 2\" needs 1521 px across at the height the header leaves"},
     {"frm2DEchoVer8", Scrolls, "its page \"Screen 2\" needs 1125 px across at the height the header leaves"},
-    {"frm2dDoppler", Scrolls, "its page \"DOPPLER STUDY\" needs 1488 px across at the height the header leaves"},
+    {"frm2dDoppler", Scrolls,
+     "its page \"2 DIMENSIONAL ECHO\" holds a frame 1020 x 405 px (two blocks of 14 rows with their normal values): taller "
+     "than the ~360 px the pages get below the header, wider than the ~775 px beside it"},
     {"frmAdd2DEcho", Scrolls, "its page \"- ADULT - Echocardiographic Report\" holds a frame 813 px tall"},
     {"frmAdd2DEchoBroke", Scrolls, "its page \"Echocardiographic Report\" holds a frame 1086 px tall"},
     {"frmAddECGVer1", Scrolls, "its page \"Details\" holds a frame 600 px tall"},
     {"frmArterialLower", Fits, "the interpretation frame's Coded button stands below its page"},
     {"frmArterialUpper", Scrolls, "its page \"Screen 1\" needs 946 px across at the height the header leaves"},
-    {"frmBLV_Echocardiograph", Scrolls, "its page \"PART1\" holds a frame 675 px tall"},
-    {"frmBLV_VENOUS_DUPLEX_SCAN_LOWER", Scrolls, "its page \"PART1\" needs 2302 px across at the height the header leaves"},
+    {"frmBLV_Echocardiograph", Scrolls,
+     "its page \"PART1\" holds a frame 1110 x 625 px (three blocks of measurements): taller than the ~240 px below its "
+     "343-px header, wider than the ~775 px beside it"},
+    {"frmBLV_VENOUS_DUPLEX_SCAN_LOWER", Scrolls,
+     "its page \"PART1\" stacks the RIGHT and LEFT tables of 13 veins, each 1248 x 243 px: 490 px tall against the ~360 px "
+     "below the header, wider than the ~775 px beside it"},
     {"frmEEG", Scrolls, "its page \"Details\" holds a frame 643 px tall"},
     {"frmEchoPedia", Fits, "its frameless page holds one grid of values, taller than the screen"},
     {"frmStress", Scrolls, "its page \"Result 2\" needs 2596 px across at the height the header leaves"},
     {"frmStressTest", Scrolls, "its page \"Screen 3\" needs 1986 px across at the height the header leaves"},
     {"frmStressTestVer1", Scrolls, "its page \"Screen 3\" needs 1986 px across at the height the header leaves"},
-    {"frmTavoroBruce", Scrolls, "its page \"PART 2\" needs 1615 px across at the height the header leaves"},
-    {"frmTavoroCarotidDS", Scrolls, "its page \"Part2\" needs 1622 px across at the height the header leaves"},
-    {"frmTavoroVenousLower", Scrolls, "its page \"PART1\" needs 2417 px across at the height the header leaves"},
+    {"frmTavoroBruce", Scrolls,
+     "its page \"PART 1\" holds a frame 649 x 349 px, taller than the ~305 px below the header; beside the header its page "
+     "\"PART 2\" needs 927 px across (the termination reasons in their four columns, 710 px, and the fitness frame) "
+     "where ~775 px are left"},
+    {"frmTavoroCarotidDS", Scrolls,
+     "its page \"Part2\" holds the findings frame 1032 x 263 px (three groups side by side with their R and L boxes) and a "
+     "Doppler frame 540 x 237 px: 1578 px across below the header, and wider than the ~775 px beside it"},
+    {"frmTavoroVenousLower", Scrolls,
+     "its page \"PART1\" holds a grid of 26 boxes across (13 veins, right and left), 1129 x 283 px, and the 572 x 203 px "
+     "findings: 1707 px across below the header (~305 px tall there), wider than the ~775 px beside it"},
     {"frmTreadMill_Ver2", Scrolls, "its page \"Screen 2\" needs 2383 px across at the height the header leaves"},
 };
 

@@ -70,7 +70,6 @@ const Exception kExceptions[] = {
     {"frm2dDoppler", Scrolls, "its page \"DOPPLER STUDY\" needs 1488 px across at the height the header leaves"},
     {"frmAdd2DEcho", Scrolls, "its page \"- ADULT - Echocardiographic Report\" holds a frame 813 px tall"},
     {"frmAdd2DEchoBroke", Scrolls, "its page \"Echocardiographic Report\" holds a frame 1086 px tall"},
-    {"frmArterialLower", Fits, "the interpretation frame's Coded button stands below its page"},
     {"frmBLV_ARTERIOVENOUS_MAPPING_UPPER_LEFT", Scrolls, "its page \"PART1\" holds a frame 943 px tall"},
     {"frmBLV_ARTERIOVENOUS_MAPPING_UPPER_RIGHT", Scrolls, "its page \"PART1\" holds a frame 943 px tall"},
     {"frmBLV_Echocardiograph", Scrolls, "its page \"PART1\" holds a frame 675 px tall"},

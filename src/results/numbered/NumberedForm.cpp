@@ -197,6 +197,8 @@ QLabel* columnHeading(const QString& text)
     QLabel* label = heading(text);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+    if (text.trimmed().isEmpty())
+        return label;
     const int twoLines = label->heightForWidth(QWIDGETSIZE_MAX) * 2;
     const int whole = label->fontMetrics().horizontalAdvance(text);
     int width = whole / 2;
@@ -420,9 +422,13 @@ void NumberedForm::buildTable(const BoxTable& table)
     }
     for (int b = 0; b < blocks; ++b) {
         const int left = table.column + b * width;
-        QLabel* corner = columnHeading(table.corner);
-        corner->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
-        grid->addWidget(corner, top, left, 1, first);
+        // A corner without a text takes no place (the header's details pair their captions
+        // and boxes by place).
+        if (!table.corner.isEmpty()) {
+            QLabel* corner = columnHeading(table.corner);
+            corner->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+            grid->addWidget(corner, top, left, 1, first);
+        }
         for (int c = 0; c < table.headings.size(); ++c)
             grid->addWidget(columnHeading(table.headings[c]), top, left + c + first);
     }

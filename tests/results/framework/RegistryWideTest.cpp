@@ -65,27 +65,21 @@ const Exception kExceptions[] = {
     {"frm2DEchoPlain", Scrolls, "its page \"Mode Quantitative Data\" holds a frame 684 px tall"},
     {"frm2DEchoVer5", Scrolls, "its page \"Screen 1\" holds a frame 595 px tall"},
     {"frm2DEchoVer6", Scrolls, "its page \"Screen 1\" holds a frame 671 px tall"},
-    {"frm2DEchoVer7", Scrolls, "its page \"Screen 2\" needs 1521 px across at the height the header leaves"},
-    {"frm2DEchoVer8", Scrolls, "its page \"Screen 2\" needs 1125 px across at the height the header leaves"},
     {"frm2dDoppler", Scrolls,
      "its page \"2 DIMENSIONAL ECHO\" holds a frame 1020 x 405 px (two blocks of 14 rows with their normal values): taller "
      "than the ~360 px the pages get below the header, wider than the ~775 px beside it"},
     {"frmAdd2DEcho", Scrolls, "its page \"- ADULT - Echocardiographic Report\" holds a frame 813 px tall"},
     {"frmAdd2DEchoBroke", Scrolls, "its page \"Echocardiographic Report\" holds a frame 1086 px tall"},
-    {"frmAddECGVer1", Scrolls, "its page \"Details\" holds a frame 600 px tall"},
-    {"frmArterialLower", Fits, "the interpretation frame's Coded button stands below its page"},
-    {"frmArterialUpper", Scrolls, "its page \"Screen 1\" needs 946 px across at the height the header leaves"},
     {"frmBLV_Echocardiograph", Scrolls,
      "its page \"PART1\" holds a frame 1110 x 625 px (three blocks of measurements): taller than the ~240 px below its "
      "343-px header, wider than the ~775 px beside it"},
     {"frmBLV_VENOUS_DUPLEX_SCAN_LOWER", Scrolls,
      "its page \"PART1\" stacks the RIGHT and LEFT tables of 13 veins, each 1248 x 243 px: 490 px tall against the ~360 px "
      "below the header, wider than the ~775 px beside it"},
-    {"frmEEG", Scrolls, "its page \"Details\" holds a frame 643 px tall"},
     {"frmEchoPedia", Fits, "its frameless page holds one grid of values, taller than the screen"},
-    {"frmStress", Scrolls, "its page \"Result 2\" needs 2596 px across at the height the header leaves"},
-    {"frmStressTest", Scrolls, "its page \"Screen 3\" needs 1986 px across at the height the header leaves"},
-    {"frmStressTestVer1", Scrolls, "its page \"Screen 3\" needs 1986 px across at the height the header leaves"},
+    {"frmStress", Scrolls, "its pages get 210 px under its header (details 275 px tall): page \"Result 2\" needs 2925 px across, \"Result 3\" 1816 (check frames of 6 lines and a 7-line response frame, one to a column)"},
+    {"frmStressTest", Scrolls, "its pages get 323 px under its header: page \"Screen 3\" needs 2347 px across, \"Screen 2\" 1953, \"Screen 4\" 1623 (frames of 6 check lines, one to a column)"},
+    {"frmStressTestVer1", Scrolls, "its pages get 323 px under its header: page \"Screen 3\" needs 2347 px across, \"Screen 4\" 1623 (frames of 6 check lines, one to a column)"},
     {"frmTavoroBruce", Scrolls,
      "its page \"PART 1\" holds a frame 649 x 349 px, taller than the ~305 px below the header; beside the header its page "
      "\"PART 2\" needs 927 px across (the termination reasons in their four columns, 710 px, and the fitness frame) "
@@ -96,7 +90,7 @@ const Exception kExceptions[] = {
     {"frmTavoroVenousLower", Scrolls,
      "its page \"PART1\" holds a grid of 26 boxes across (13 veins, right and left), 1129 x 283 px, and the 572 x 203 px "
      "findings: 1707 px across below the header (~305 px tall there), wider than the ~775 px beside it"},
-    {"frmTreadMill_Ver2", Scrolls, "its page \"Screen 2\" needs 2383 px across at the height the header leaves"},
+    {"frmTreadMill_Ver2", Scrolls, "its pages get 267 px under its header (details 218 px tall): page \"Screen 2\" needs 2670 px across, \"Screen 3\" 1811 (frames of 6 check lines, one to a column)"},
 };
 
 const Exception* exceptionOf(const QString& form, unsigned check)

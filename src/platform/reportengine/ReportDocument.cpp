@@ -246,6 +246,7 @@ ReportDocument::ReportDocument(const QString& html, const QPageLayout& paper, co
     for (qsizetype i = 0; i + 1 < m_pages.size(); ++i)
         m_pages[i].bottom = m_pages[i + 1].top;
     m_pages.last().bottom = std::max(m_pages.last().top, documentLayout()->documentSize().height());
+    m_painter.emplace(*this);
 }
 
 // The marked runs of text take the kinds in order. A marked value that the HTML does not show
@@ -288,12 +289,7 @@ void ReportDocument::drawSlice(QPainter& painter, double top, double bottom, dou
 {
     painter.save();
     painter.translate(0, at - top);
-    const QRectF clip(0, top, m_paper.width(), bottom - top);
-    painter.setClipRect(clip, Qt::IntersectClip);
-    QAbstractTextDocumentLayout::PaintContext context;
-    context.clip = clip;
-    context.palette.setColor(QPalette::Text, Qt::black);
-    documentLayout()->draw(&painter, context);
+    drawText(painter, QRectF(0, top, m_paper.width(), bottom - top));
     painter.restore();
 }
 

@@ -170,14 +170,27 @@ QString spreadsheetNumberPattern(const Format& format)
     return format.decimals > 0 ? whole + QLatin1Char('.') + QString(format.decimals, QLatin1Char('0')) : whole;
 }
 
+// A date value as "yyyy-MM-ddThh:mm:ss"; a stored text is read as its wall clock, without
+// asking the time zone rules (as shownDateTime); empty when the value is no date.
+QString isoDateTime(const QVariant& value)
+{
+    if (value.typeId() == QMetaType::QString) {
+        const QDateTime stored = storedWallClock(value.toString().trimmed());
+        if (stored.isValid())
+            return stored.date().toString(Qt::ISODate) + QLatin1Char('T') + stored.time().toString(Qt::ISODate);
+    }
+    const QDateTime when = db::parseDateTime(value);
+    return when.isValid() ? when.toString(Qt::ISODate) : QString();
+}
+
 // "n|format|number" or "d|format|date-time"; empty for a value that stays text.
 QString typedValue(const QVariant& value, const Format* format)
 {
     if (!value.isValid() || value.isNull())
         return {};
     if (format && format->kind == Format::Date) {
-        const QDateTime when = db::parseDateTime(value);
-        return when.isValid() ? QStringLiteral("d|%1|%2").arg(spreadsheetDatePattern(format->pattern), when.toString(Qt::ISODate)) : QString();
+        const QString when = isoDateTime(value);
+        return when.isEmpty() ? QString() : QStringLiteral("d|%1|%2").arg(spreadsheetDatePattern(format->pattern), when);
     }
     if (format && format->kind == Format::Rtf)
         return {};

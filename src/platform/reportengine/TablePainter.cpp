@@ -15,28 +15,41 @@ namespace cardio::report {
 
 namespace {
 
-// A border as the layout draws it: four filled edges around a rectangle rounded to pixels,
-// antialiased; an inset border has light bottom and right edges, an outset one light top and
-// left edges.
-void drawBorder(QPainter& painter, const QRectF& rect, double width, const QBrush& brush, QTextFrameFormat::BorderStyle style)
-{
-    if (width <= 0 || style == QTextFrameFormat::BorderStyle_None)
-        return;
-    const QRectF r(rect.toRect());
-    const QBrush light(brush.color().lighter());
-    const bool inset = style == QTextFrameFormat::BorderStyle_Inset;
-    const bool outset = style == QTextFrameFormat::BorderStyle_Outset;
-    const bool antialiased = painter.testRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(outset ? light : brush);
-    painter.drawRect(QRectF(r.left(), r.top(), width, r.height() + width));
-    painter.drawRect(QRectF(r.left() + width, r.top(), r.width(), width));
-    painter.setBrush(inset ? light : brush);
-    painter.drawRect(QRectF(r.right(), r.top() + width, width, r.height() - width));
-    painter.drawRect(QRectF(r.left() + width, r.bottom(), r.width(), width));
-    painter.setRenderHint(QPainter::Antialiasing, antialiased);
-}
+// The edges of borders as the layout draws them: four filled rectangles around a rectangle
+// rounded to pixels; an inset border has light bottom and right edges, an outset one light
+// top and left edges. No two edges overlap, so that they may be filled in any order.
+struct Edges {
+    QList<QRectF> plain;
+    QList<QRectF> light;
+
+    void add(const QRectF& rect, double width, QTextFrameFormat::BorderStyle style)
+    {
+        if (width <= 0 || style == QTextFrameFormat::BorderStyle_None)
+            return;
+        const QRectF r(rect.toRect());
+        QList<QRectF>& topLeft = style == QTextFrameFormat::BorderStyle_Outset ? light : plain;
+        QList<QRectF>& bottomRight = style == QTextFrameFormat::BorderStyle_Inset ? light : plain;
+        topLeft << QRectF(r.left(), r.top(), width, r.height() + width) << QRectF(r.left() + width, r.top(), r.width(), width);
+        bottomRight << QRectF(r.right(), r.top() + width, width, r.height() - width) << QRectF(r.left() + width, r.bottom(), r.width(), width);
+    }
+
+    // Fills the edges, antialiased, and forgets them.
+    void draw(QPainter& painter, const QBrush& brush)
+    {
+        if (plain.isEmpty() && light.isEmpty())
+            return;
+        const bool antialiased = painter.testRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(brush);
+        painter.drawRects(plain.constData(), int(plain.size()));
+        painter.setBrush(QBrush(brush.color().lighter()));
+        painter.drawRects(light.constData(), int(light.size()));
+        painter.setRenderHint(QPainter::Antialiasing, antialiased);
+        plain.clear();
+        light.clear();
+    }
+};
 
 // Cells draw their borders in the opposite style to their table's.
 QTextFrameFormat::BorderStyle cellBorderStyle(QTextFrameFormat::BorderStyle tableStyle)
@@ -262,7 +275,9 @@ void TablePainter::drawTable(QPainter& painter, const Table& table, const QRectF
 {
     painter.save();
     painter.setClipRect(clip, Qt::IntersectClip);
-    drawBorder(painter, table.border, table.borderWidth, table.borderBrush, table.borderStyle);
+    Edges edges;
+    edges.add(table.border, table.borderWidth, table.borderStyle);
+    edges.draw(painter, table.borderBrush);
     const QTextFrameFormat::BorderStyle cellStyle = cellBorderStyle(table.borderStyle);
     const double border = table.borderWidth;
     // The rows that overlap the clip; a row that only touches it is left out, as the layout does.
@@ -270,9 +285,12 @@ void TablePainter::drawTable(QPainter& painter, const Table& table, const QRectF
     const auto first = std::lower_bound(m_rows.cbegin() + table.firstRow, m_rows.cbegin() + table.endRow, clip.top(),
                                         [&](const Row& row, double top) { return row.bottom <= top + overlap; });
     for (auto row = first; row != m_rows.cbegin() + table.endRow && row->top < clip.bottom() - overlap; ++row) {
+        // A row's borders first: they lie outside its cells' backgrounds and text.
+        for (qsizetype i = row->firstCell; i < row->endCell; ++i)
+            edges.add(m_cells[i].rect.adjusted(-border, -border, 0, 0), border, cellStyle);
+        edges.draw(painter, table.borderBrush);
         for (qsizetype i = row->firstCell; i < row->endCell; ++i) {
             const Cell& cell = m_cells[i];
-            drawBorder(painter, cell.rect.adjusted(-border, -border, 0, 0), border, table.borderBrush, cellStyle);
             if (cell.background.style() != Qt::NoBrush)
                 painter.fillRect(cell.rect, cell.background);
             painter.setPen(Qt::black);

@@ -146,8 +146,13 @@ constexpr QChar typedStart(0xE000);
 constexpr QChar typedEnd(0xE001);
 
 // A date pattern in the spreadsheet's notation: "MM/dd/yyyy hh:mm AP" -> "mm/dd/yyyy hh:mm AM/PM".
+// A report has a few date patterns and many dates: each pattern is translated once.
 QString spreadsheetDatePattern(const QString& pattern)
 {
+    thread_local QHash<QString, QString> translated;
+    const auto known = translated.constFind(pattern);
+    if (known != translated.cend())
+        return *known;
     static const QRegularExpression token(QStringLiteral("yyyy|yy|M{1,4}|d{1,4}|[hH]{1,2}|m{1,2}|s{1,2}|AP|ap|A|a|'[^']*'|."));
     QString out;
     for (auto it = token.globalMatch(pattern); it.hasNext();) {
@@ -161,6 +166,7 @@ QString spreadsheetDatePattern(const QString& pattern)
         else
             out += t;
     }
+    translated.insert(pattern, out);
     return out;
 }
 

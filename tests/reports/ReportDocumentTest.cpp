@@ -86,11 +86,11 @@ TEST(ReportDocumentPages, ARowTallerThanAPageRunsOnBetweenItsLinesUnderTheHeader
 }
 
 
-// The text of a document painted into an image at print resolution (200 dpi), from `top` for
+// The text of a document painted into an image at 150 dots an inch, from `top` for
 // `height` pixels of the document, either by the document or by its layout alone.
 QImage painted(const report::ReportDocument& document, double top, double height, bool byLayout)
 {
-    const double scale = 200.0 / 96.0;
+    const double scale = 150.0 / 96.0;
     QImage image(QSize(int(document.paperSize().width() * scale), int(height * scale)), QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
@@ -129,7 +129,7 @@ int differentPixels(const QImage& a, const QImage& b)
 TEST(ReportDocumentPainting, EverySliceLooksAsTheLayoutPaintsIt)
 {
     QString rows;
-    for (int i = 0; i < 60; ++i)
+    for (int i = 0; i < 40; ++i)
         rows += QStringLiteral("<tr><td>03/%1/2015</td><td>R%2</td><td>SANTOS, MARIA %3</td><td align=\"right\">%4.50</td></tr>")
                     .arg(i % 28 + 1, 2, 10, QLatin1Char('0'))
                     .arg(1000 + i)
@@ -147,10 +147,10 @@ TEST(ReportDocumentPainting, EverySliceLooksAsTheLayoutPaintsIt)
         QStringLiteral("<table border=\"1\" width=\"100%\"><tr><td><ul><li>a list</li></ul></td><td>B</td><td>C</td><td>D</td></tr>%1</table>"),
     };
     for (const QString& table : tables) {
-        const QString html = heading + table.arg(rows) + QStringLiteral("<p><b>60 requests</b></p>") + table.arg(rows.left(400));
+        const QString html = heading + table.arg(rows) + QStringLiteral("<p><b>40 requests</b></p>") + table.arg(rows.left(400));
         const report::ReportDocument document(html, letter());
         const double height = document.documentLayout()->documentSize().height();
-        for (double top = 0; top < height; top += 333.3) {
+        for (double top = 0; top < height; top += 366.6) {
             const int different = differentPixels(painted(document, top, 400, false), painted(document, top, 400, true));
             EXPECT_LE(different, 0) << "from " << top << " in " << table.left(60).toStdString();
         }

@@ -212,6 +212,10 @@ ReportDocument::ReportDocument(const QString& html, const QPageLayout& paper, co
     // No page height: the text is laid out once, as one long page.
     setPageSize(QSizeF(m_paper.width(), -1));
     setHtml(withTableHeaders(html));
+    // Each paragraph keeps its shaped text once laid out: a table lays its cells out twice (to
+    // find its columns' widths, then at those widths), and painting would shape them again.
+    for (QTextBlock block = begin(); block.isValid(); block = block.next())
+        block.layout()->setCacheEnabled(true);
     placeTypedValues(typedValues);
     QTextFrameFormat frame = rootFrame()->frameFormat();
     frame.setLeftMargin(m_margins.left());

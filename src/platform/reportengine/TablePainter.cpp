@@ -119,8 +119,8 @@ TablePainter::TablePainter(const QTextDocument& document)
 bool TablePainter::addTable(QTextTable& table)
 {
     const QTextTableFormat format = table.format();
-    if (format.position() != QTextFrameFormat::InFlow || format.borderCollapse() || format.background().style() != Qt::NoBrush
-        || !plainBorder(format) || !table.childFrames().isEmpty())
+    if (table.rows() == 0 || table.columns() == 0 || format.position() != QTextFrameFormat::InFlow || format.borderCollapse()
+        || format.background().style() != Qt::NoBrush || !plainBorder(format) || !table.childFrames().isEmpty())
         return false;
     const QAbstractTextDocumentLayout& layout = *m_document.documentLayout();
     const double border = format.border();

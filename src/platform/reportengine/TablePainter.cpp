@@ -9,7 +9,6 @@
 #include <QTextTable>
 
 #include <algorithm>
-#include <cmath>
 
 namespace cardio::report {
 

@@ -229,7 +229,10 @@ const FlexEchoLayout& frm2DEchoVer7::declaration()
     return l;
 }
 
-frm2DEchoVer7::frm2DEchoVer7(QWidget* parent) : FlexEchoForm(declaration(), parent) {}
+frm2DEchoVer7::frm2DEchoVer7(QWidget* parent) : FlexEchoForm(declaration(), parent)
+{
+    placeDopplerChecks(this);
+}
 
 namespace {
 

@@ -16,6 +16,8 @@ QString ValueBox::column(const QString& normalPrefix) const
 
 namespace {
 
+constexpr int kBlockLineSpacing = 2;
+
 MeasureRow row(const QString& caption, int measurement, int normalValue)
 {
     return {caption, {false, measurement}, {true, normalValue}};
@@ -122,6 +124,8 @@ QList<Binding> blockBindings(const MeasureBlock& block)
 void addBlockTexts(QTabWidget* pages, const MeasureBlock& block)
 {
     QGridLayout* grid = frameGrid(pages, block.page, block.frame);
+    // The lines stand close together, as a table: a long block still fits the smallest screen.
+    grid->setVerticalSpacing(kBlockLineSpacing);
     // Caption, box and normal value stand in grid columns 0, 1 and 3 (the box binding's layout).
     const int columns[] = {0, 1, 3};
     for (int h = 0; h < block.headings.size() && h < 3; ++h)

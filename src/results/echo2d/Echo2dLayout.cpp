@@ -171,8 +171,12 @@ QList<Binding> boxTable(const QString& page, const QString& frame, const QString
 void addTableHeadings(QTabWidget* pages, const QString& page, const QString& frame, const QStringList& headings)
 {
     QGridLayout* grid = frameGrid(pages, page, frame);
-    for (int c = 0; c < headings.size(); ++c)
-        grid->addWidget(new QLabel(headings[c]), 0, c * 2 + 1);
+    // A heading wraps at its blanks, so that a column is no wider than its boxes need.
+    for (int c = 0; c < headings.size(); ++c) {
+        auto* heading = new QLabel(headings[c]);
+        heading->setWordWrap(true);
+        grid->addWidget(heading, 0, c * 2 + 1);
+    }
 }
 
 } // namespace cardio::results::echo2d

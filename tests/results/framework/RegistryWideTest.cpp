@@ -62,7 +62,9 @@ const Exception kExceptions[] = {
     // page of theirs is still larger than the screen leaves it, so the content scrolls above the
     // command buttons until the form is laid out in its own columns. A form that no longer
     // scrolls fails its test, so that its entry goes.
-    {"frm2DEchoVer6", Scrolls, "its page \"Screen 1\" holds a frame 671 px tall"},
+    {"frm2DEchoVer6", Scrolls, "its page \"Screen 1\" holds a frame 583 px tall; with its header beside the pages, the loaded "
+                               "header (645 px) and its page \"Screen 2\" (the Doppler grid beside the 20 Add boxes, 751 px) "
+                               "need 1428 px across"},
     {"frm2dDoppler", Scrolls, "its page \"DOPPLER STUDY\" needs 1488 px across at the height the header leaves"},
     {"frmAdd2DEcho", Scrolls, "its page \"- ADULT - Echocardiographic Report\" holds a frame 813 px tall"},
     {"frmAdd2DEchoBroke", Scrolls, "its page \"Echocardiographic Report\" holds a frame 1086 px tall"},

@@ -2,6 +2,7 @@
 #include "results/echo2d/FlexEchoForm.h"
 
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -126,6 +127,10 @@ void addBlockTexts(QTabWidget* pages, const MeasureBlock& block)
     QGridLayout* grid = frameGrid(pages, block.page, block.frame);
     // The lines stand close together, as a table: a long block still fits the smallest screen.
     grid->setVerticalSpacing(kBlockLineSpacing);
+    // A block named by blanks only (untitled, but apart from the page's frameless block) keeps
+    // no line for a title.
+    if (auto* group = qobject_cast<QGroupBox*>(grid->parentWidget()); group && block.frame.trimmed().isEmpty())
+        group->setTitle(QString());
     // Caption, box and normal value stand in grid columns 0, 1 and 3 (the box binding's layout).
     const int columns[] = {0, 1, 3};
     for (int h = 0; h < block.headings.size() && h < 3; ++h)

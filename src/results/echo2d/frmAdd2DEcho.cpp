@@ -1,4 +1,5 @@
 #include "results/echo2d/frmAdd2DEcho.h"
+#include "controls/ColumnFlowLayout.h"
 #include "platform/suite/clsCurrentUser.h"
 #include "platform/ui/FormBehaviour.h"
 #include "platform/ui/Prompts.h"
@@ -13,8 +14,9 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
-#include <QVBoxLayout>
 
 using namespace cardio;
 using namespace cardio::results;
@@ -25,6 +27,12 @@ namespace {
 
 const QString kMessage = QStringLiteral("Message");
 
+// The height a page control's tab bar and frame take from its pages.
+int tabFrame(const QTabWidget* tabs)
+{
+    return tabs->tabBar()->sizeHint().height() + 2 * tabs->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+}
+
 QDate shownDate(const QLineEdit* box) { return QDate::fromString(box->text().trimmed(), QStringLiteral("MM/dd/yyyy")); }
 
 } // namespace
@@ -32,7 +40,7 @@ QDate shownDate(const QLineEdit* box) { return QDate::fromString(box->text().tri
 frmAdd2DEcho::frmAdd2DEcho(QWidget* parent)
     : frmAdd2DEcho(combinedProfile(),
                    {QStringLiteral("- PEDIA - Echocardiographic Report "), QStringLiteral("- ADULT - Echocardiographic Report "),
-                    {"Screen 1", "Spectral and Color Flow Doppler", "Interpretation"}, 1},
+                    {"Screen 1", "Spectral and Color Flow Doppler", "Interpretation"}, 1, true},
                    parent)
 {
     for (const MeasureBlock& block : combinedBlocks())
@@ -45,10 +53,11 @@ frmAdd2DEcho::frmAdd2DEcho(const ResultFormProfile& profile, const Pages& pages,
     buildPages(pages);
 }
 
-// The pages built from the declaration go into the two page controls of the outer one.
+// The pages built from the declaration go into the two page controls of the outer one, the
+// form's own page control: flowing inner pages get the height it gets, less their tab bar.
 void frmAdd2DEcho::buildPages(const Pages& pages)
 {
-    sstbMain = new QTabWidget;
+    sstbMain = tabResult;
     sstbMain->setObjectName(QStringLiteral("sstbMain"));
     sstbPedia = new QTabWidget;
     sstbPedia->setObjectName(QStringLiteral("sstbPedia"));
@@ -57,20 +66,31 @@ void frmAdd2DEcho::buildPages(const Pages& pages)
     const QList<QPair<QTabWidget*, QStringList>> inner{
         {sstbPedia, {"Anatomic Data", "Physiological Data"}},
         {sstbResults, pages.adultPages}};
-    for (const auto& [pages, captions] : inner)
+    for (const auto& [tabs, captions] : inner)
         for (const QString& caption : captions)
-            for (int i = 0; i < tabResult->count(); ++i)
-                if (tabResult->tabText(i) == caption) {
-                    QWidget* page = tabResult->widget(i);
-                    tabResult->removeTab(i);
-                    pages->addTab(page, caption);
-                    break;
-                }
+            movePage(caption, tabs, pages.columns);
     sstbMain->addTab(sstbPedia, pages.pediaTab);
     sstbMain->addTab(sstbResults, pages.adultTab);
-    auto* top = static_cast<QVBoxLayout*>(layout());
-    top->insertWidget(top->indexOf(tabResult), sstbMain, 1);
-    tabResult->hide();
+}
+
+// A page of the outer page control into an inner one: its frames in columns of the height
+// the inner control leaves its pages, or in one column.
+void frmAdd2DEcho::movePage(const QString& caption, QTabWidget* into, bool columns)
+{
+    for (int i = 0; i < sstbMain->count(); ++i) {
+        if (sstbMain->tabText(i) != caption)
+            continue;
+        QWidget* page = sstbMain->widget(i);
+        sstbMain->removeTab(i);
+        into->addTab(page, caption);
+        if (auto* flow = dynamic_cast<ColumnFlowLayout*>(page->layout())) {
+            if (columns)
+                flow->setHeightBudget([this, into] { return pageHeight() - tabFrame(into); });
+            else
+                flow->setHeightBudget({});
+        }
+        return;
+    }
 }
 
 // A tab that cannot be chosen; its page, when current, stays editable.

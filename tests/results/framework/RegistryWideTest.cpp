@@ -66,8 +66,9 @@ const Exception kExceptions[] = {
                                "header (645 px) and its page \"Screen 2\" (the Doppler grid beside the 20 Add boxes, 751 px) "
                                "need 1428 px across"},
     {"frm2dDoppler", Scrolls, "its page \"DOPPLER STUDY\" needs 1488 px across at the height the header leaves"},
-    {"frmAdd2DEcho", Scrolls, "its page \"- ADULT - Echocardiographic Report\" holds a frame 813 px tall"},
-    {"frmAdd2DEchoBroke", Scrolls, "its page \"Echocardiographic Report\" holds a frame 1086 px tall"},
+    {"frmAdd2DEchoBroke", Scrolls, "its page \"Screen 1\" (its three dimension groups and the diastolic group) needs three "
+                                   "columns, 775 px across, at the height the header leaves beside the pages: with the loaded "
+                                   "header that is 1454 px"},
     {"frmAddECGVer1", Scrolls, "its page \"Details\" holds a frame 600 px tall"},
     {"frmArterialLower", Fits, "the interpretation frame's Coded button stands below its page"},
     {"frmArterialUpper", Scrolls, "its page \"Screen 1\" needs 946 px across at the height the header leaves"},

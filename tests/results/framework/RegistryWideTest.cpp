@@ -69,20 +69,16 @@ const Exception kExceptions[] = {
     {"frmAdd2DEchoBroke", Scrolls, "its page \"Screen 1\" (its three dimension groups and the diastolic group) needs three "
                                    "columns, 775 px across, at the height the header leaves beside the pages: with the loaded "
                                    "header that is 1454 px"},
-    {"frmAddECGVer1", Scrolls, "its page \"Details\" holds a frame 600 px tall"},
-    {"frmArterialLower", Fits, "the interpretation frame's Coded button stands below its page"},
-    {"frmArterialUpper", Scrolls, "its page \"Screen 1\" needs 946 px across at the height the header leaves"},
     {"frmBLV_ARTERIOVENOUS_MAPPING_UPPER_LEFT", Scrolls, "its page \"PART1\" holds a frame 943 px tall"},
     {"frmBLV_ARTERIOVENOUS_MAPPING_UPPER_RIGHT", Scrolls, "its page \"PART1\" holds a frame 943 px tall"},
     {"frmBLV_Echocardiograph", Scrolls, "its page \"PART1\" holds a frame 675 px tall"},
     {"frmBLV_VENOUS_DUPLEX_SCAN_LOWER", Scrolls, "its page \"PART1\" needs 2302 px across at the height the header leaves"},
     {"frmBLV_VENOUS_DUPLEX_SCAN_UPPER", Scrolls, "its page \"PART1\" needs 1664 px across at the height the header leaves"},
-    {"frmEEG", Scrolls, "its page \"Details\" holds a frame 643 px tall"},
     {"frmEchoPedia", Fits, "its frameless page holds one grid of values, taller than the screen"},
     {"frmElectroCardiography_VOKT", Scrolls, "its page \"PARAMETERS\" holds a frame 544 px tall"},
-    {"frmStress", Scrolls, "its page \"Result 2\" needs 2596 px across at the height the header leaves"},
-    {"frmStressTest", Scrolls, "its page \"Screen 3\" needs 1986 px across at the height the header leaves"},
-    {"frmStressTestVer1", Scrolls, "its page \"Screen 3\" needs 1986 px across at the height the header leaves"},
+    {"frmStress", Scrolls, "its pages get 210 px under its header (details 275 px tall): page \"Result 2\" needs 2925 px across, \"Result 3\" 1816 (check frames of 6 lines and a 7-line response frame, one to a column)"},
+    {"frmStressTest", Scrolls, "its pages get 323 px under its header: page \"Screen 3\" needs 2347 px across, \"Screen 2\" 1953, \"Screen 4\" 1623 (frames of 6 check lines, one to a column)"},
+    {"frmStressTestVer1", Scrolls, "its pages get 323 px under its header: page \"Screen 3\" needs 2347 px across, \"Screen 4\" 1623 (frames of 6 check lines, one to a column)"},
     {"frmTavoroBruce", Scrolls, "its page \"PART 2\" needs 1615 px across at the height the header leaves"},
     {"frmTavoroCarotidDS", Scrolls, "its page \"Part2\" needs 1622 px across at the height the header leaves"},
     {"frmTavoroEchoDopplerColor", Scrolls, "its page \"PART1\" holds a frame 795 px tall"},
@@ -92,7 +88,7 @@ const Exception kExceptions[] = {
     {"frmTavoroUpperExtremities", Scrolls, "its page \"PART1\" needs 886 px across at the height the header leaves"},
     {"frmTavoroVenousLower", Scrolls, "its page \"PART1\" needs 2417 px across at the height the header leaves"},
     {"frmTavoroVenousUpper", Scrolls, "its page \"PART1\" needs 1484 px across at the height the header leaves"},
-    {"frmTreadMill_Ver2", Scrolls, "its page \"Screen 2\" needs 2383 px across at the height the header leaves"},
+    {"frmTreadMill_Ver2", Scrolls, "its pages get 267 px under its header (details 218 px tall): page \"Screen 2\" needs 2670 px across, \"Screen 3\" 1811 (frames of 6 check lines, one to a column)"},
 };
 
 const Exception* exceptionOf(const QString& form, unsigned check)

@@ -1,5 +1,6 @@
 #include "results/echo2d/Echo2dLayout.h"
 #include "results/echo2d/FlexEchoForm.h"
+#include "platform/ui/FormBehaviour.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -17,7 +18,7 @@ QString ValueBox::column(const QString& normalPrefix) const
 
 namespace {
 
-constexpr int kBlockLineSpacing = 2;
+constexpr int kBlockLineSpacing = 1;
 
 MeasureRow row(const QString& caption, int measurement, int normalValue)
 {
@@ -127,6 +128,9 @@ void addBlockTexts(QTabWidget* pages, const MeasureBlock& block)
     QGridLayout* grid = frameGrid(pages, block.page, block.frame);
     // The lines stand close together, as a table: a long block still fits the smallest screen.
     grid->setVerticalSpacing(kBlockLineSpacing);
+    // A block without a frame takes the page's margins only.
+    if (block.frame.isEmpty())
+        grid->setContentsMargins(0, 0, 0, 0);
     // A block named by blanks only (untitled, but apart from the page's frameless block) keeps
     // no line for a title.
     if (auto* group = qobject_cast<QGroupBox*>(grid->parentWidget()); group && block.frame.trimmed().isEmpty())
@@ -147,6 +151,7 @@ void addBlockTexts(QTabWidget* pages, const MeasureBlock& block)
             normal->setReadOnly(true);
             normal->setFocusPolicy(Qt::NoFocus);
             normal->setAlignment(Qt::AlignCenter);
+            normal->setMinimumWidth(ui::widthForText(normal, *line.normal));
             grid->addWidget(normal, i + 1, 3);
         }
     }

@@ -62,9 +62,6 @@ const Exception kExceptions[] = {
     // page of theirs is still larger than the screen leaves it, so the content scrolls above the
     // command buttons until the form is laid out in its own columns. A form that no longer
     // scrolls fails its test, so that its entry goes.
-    {"frm2DEchoVer6", Scrolls, "its page \"Screen 1\" holds a frame 583 px tall; with its header beside the pages, the loaded "
-                               "header (645 px) and its page \"Screen 2\" (the Doppler grid beside the 20 Add boxes, 751 px) "
-                               "need 1428 px across"},
     {"frm2dDoppler", Scrolls, "its page \"DOPPLER STUDY\" needs 1488 px across at the height the header leaves"},
     {"frmAdd2DEchoBroke", Scrolls, "its page \"Screen 1\" (its three dimension groups and the diastolic group) needs three "
                                    "columns, 775 px across, at the height the header leaves beside the pages: with the loaded "

@@ -19,6 +19,7 @@ QString ValueBox::column(const QString& normalPrefix) const
 namespace {
 
 constexpr int kBlockLineSpacing = 1;
+constexpr int kBlockMargin = 4;
 
 MeasureRow row(const QString& caption, int measurement, int normalValue)
 {
@@ -128,9 +129,10 @@ void addBlockTexts(QTabWidget* pages, const MeasureBlock& block)
     QGridLayout* grid = frameGrid(pages, block.page, block.frame);
     // The lines stand close together, as a table: a long block still fits the smallest screen.
     grid->setVerticalSpacing(kBlockLineSpacing);
-    // A block without a frame takes the page's margins only.
-    if (block.frame.isEmpty())
-        grid->setContentsMargins(0, 0, 0, 0);
+    // A block without a frame takes the page's margins only; a framed one keeps a narrow
+    // margin above and below its lines.
+    const QMargins m = grid->contentsMargins();
+    grid->setContentsMargins(block.frame.isEmpty() ? QMargins() : QMargins(m.left(), kBlockMargin, m.right(), kBlockMargin));
     // A block named by blanks only (untitled, but apart from the page's frameless block) keeps
     // no line for a title.
     if (auto* group = qobject_cast<QGroupBox*>(grid->parentWidget()); group && block.frame.trimmed().isEmpty())

@@ -40,7 +40,7 @@ QDate shownDate(const QLineEdit* box) { return QDate::fromString(box->text().tri
 frmAdd2DEcho::frmAdd2DEcho(QWidget* parent)
     : frmAdd2DEcho(combinedProfile(),
                    {QStringLiteral("- PEDIA - Echocardiographic Report "), QStringLiteral("- ADULT - Echocardiographic Report "),
-                    {"Screen 1", "Spectral and Color Flow Doppler", "Interpretation"}, 1, true},
+                    {"Screen 1", "Spectral and Color Flow Doppler", "Interpretation"}, 1},
                    parent)
 {
     for (const MeasureBlock& block : combinedBlocks())
@@ -54,7 +54,7 @@ frmAdd2DEcho::frmAdd2DEcho(const ResultFormProfile& profile, const Pages& pages,
 }
 
 // The pages built from the declaration go into the two page controls of the outer one, the
-// form's own page control: flowing inner pages get the height it gets, less their tab bar.
+// form's own page control: the inner pages get the height it gets, less their own tab bar.
 void frmAdd2DEcho::buildPages(const Pages& pages)
 {
     sstbMain = tabResult;
@@ -68,14 +68,14 @@ void frmAdd2DEcho::buildPages(const Pages& pages)
         {sstbResults, pages.adultPages}};
     for (const auto& [tabs, captions] : inner)
         for (const QString& caption : captions)
-            movePage(caption, tabs, pages.columns);
+            movePage(caption, tabs);
     sstbMain->addTab(sstbPedia, pages.pediaTab);
     sstbMain->addTab(sstbResults, pages.adultTab);
 }
 
-// A page of the outer page control into an inner one: its frames in columns of the height
-// the inner control leaves its pages, or in one column.
-void frmAdd2DEcho::movePage(const QString& caption, QTabWidget* into, bool columns)
+// A page of the outer page control into an inner one, its frames in columns of the height
+// the inner control leaves its pages.
+void frmAdd2DEcho::movePage(const QString& caption, QTabWidget* into)
 {
     for (int i = 0; i < sstbMain->count(); ++i) {
         if (sstbMain->tabText(i) != caption)
@@ -83,12 +83,8 @@ void frmAdd2DEcho::movePage(const QString& caption, QTabWidget* into, bool colum
         QWidget* page = sstbMain->widget(i);
         sstbMain->removeTab(i);
         into->addTab(page, caption);
-        if (auto* flow = dynamic_cast<ColumnFlowLayout*>(page->layout())) {
-            if (columns)
-                flow->setHeightBudget([this, into] { return pageHeight() - tabFrame(into); });
-            else
-                flow->setHeightBudget({});
-        }
+        if (auto* flow = dynamic_cast<ColumnFlowLayout*>(page->layout()))
+            flow->setHeightBudget([this, into] { return pageHeight() - tabFrame(into); });
         return;
     }
 }

@@ -17,14 +17,12 @@ public:
     QString echoType() const { return m_echoType; }
 
 protected:
-    // The outer page control's tab captions, the adult page's inner pages, the outer tab that
-    // a new result cannot choose, and whether the inner pages' frames flow into columns of the
-    // height the window leaves them (else each page is one column, and the content scrolls).
+    // The outer page control's tab captions, the adult page's inner pages, and the outer tab
+    // that a new result cannot choose.
     struct Pages {
         QString pediaTab, adultTab;
         QStringList adultPages;
         int lockedAtOpening;
-        bool columns;
     };
     frmAdd2DEcho(const cardio::results::ResultFormProfile& profile, const Pages& pages, QWidget* parent);
 
@@ -40,7 +38,7 @@ protected:
 
 private:
     void buildPages(const Pages& pages);
-    void movePage(const QString& caption, QTabWidget* into, bool columns);
+    void movePage(const QString& caption, QTabWidget* into);
     void LoadEchoResult();
 
     QString m_echoType;

@@ -19,7 +19,7 @@ using cardio::ui::Prompts;
 frmAdd2DEchoBroke::frmAdd2DEchoBroke(QWidget* parent)
     : frmAdd2DEcho(siteCombinedProfile(),
                    {QStringLiteral("- PEDIA - Echocardiographic Report "), QStringLiteral(" Echocardiographic Report "),
-                    {"Screen 1", "Screen 2", "Screen 3"}, 0, false},
+                    {"Screen 1", "Screen 2", "Screen 3"}, 0},
                    parent)
 {
     for (const MeasureBlock& block : siteCombinedBlocks())

@@ -63,9 +63,6 @@ const Exception kExceptions[] = {
     // command buttons until the form is laid out in its own columns. A form that no longer
     // scrolls fails its test, so that its entry goes.
     {"frm2dDoppler", Scrolls, "its page \"DOPPLER STUDY\" needs 1488 px across at the height the header leaves"},
-    {"frmAdd2DEchoBroke", Scrolls, "its page \"Screen 1\" (its three dimension groups and the diastolic group) needs three "
-                                   "columns, 775 px across, at the height the header leaves beside the pages: with the loaded "
-                                   "header that is 1454 px"},
     {"frmBLV_ARTERIOVENOUS_MAPPING_UPPER_LEFT", Scrolls, "its page \"PART1\" holds a frame 943 px tall"},
     {"frmBLV_ARTERIOVENOUS_MAPPING_UPPER_RIGHT", Scrolls, "its page \"PART1\" holds a frame 943 px tall"},
     {"frmBLV_Echocardiograph", Scrolls, "its page \"PART1\" holds a frame 675 px tall"},

@@ -62,14 +62,9 @@ const Exception kExceptions[] = {
     // page of theirs is still larger than the screen leaves it, so the content scrolls above the
     // command buttons until the form is laid out in its own columns. A form that no longer
     // scrolls fails its test, so that its entry goes.
-    {"frm2DEchoPlain", Scrolls, "its page \"Mode Quantitative Data\" holds a frame 684 px tall"},
-    {"frm2DEchoVer5", Scrolls, "its page \"Screen 1\" holds a frame 595 px tall"},
-    {"frm2DEchoVer6", Scrolls, "its page \"Screen 1\" holds a frame 671 px tall"},
     {"frm2dDoppler", Scrolls,
      "its page \"2 DIMENSIONAL ECHO\" holds a frame 1020 x 405 px (two blocks of 14 rows with their normal values): taller "
      "than the ~360 px the pages get below the header, wider than the ~775 px beside it"},
-    {"frmAdd2DEcho", Scrolls, "its page \"- ADULT - Echocardiographic Report\" holds a frame 813 px tall"},
-    {"frmAdd2DEchoBroke", Scrolls, "its page \"Echocardiographic Report\" holds a frame 1086 px tall"},
     {"frmBLV_Echocardiograph", Scrolls,
      "its page \"PART1\" holds a frame 1110 x 625 px (three blocks of measurements): taller than the ~240 px below its "
      "343-px header, wider than the ~775 px beside it"},

@@ -1,5 +1,4 @@
 #include "results/renal/VerifiedDuplex.h"
-#include "controls/ctlGridEntry.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -53,17 +52,6 @@ void VerifiedDuplexForm::loaded()
     if (txtRequestNum->text().isEmpty())
         txtRequestNum->setText(PatRequestNum());
     fillOccupation(txtOccupation, txtPhoneNum);
-}
-
-void setUpEntryGrid(ctlGridEntry* grid, const QList<int>& widths, const QStringList& columnCaptions, const QStringList& rowCaptions)
-{
-    for (int c = 0; c < widths.size(); ++c)
-        grid->setColWidth(c, widths[c]);
-    grid->LockCol(0);
-    for (int c = 0; c < columnCaptions.size(); ++c)
-        grid->setCellText(0, c + 1, columnCaptions[c]);
-    for (int r = 0; r < rowCaptions.size(); ++r)
-        grid->setCellText(r + 1, 0, rowCaptions[r]);
 }
 
 } // namespace cardio::results::renal

@@ -1,7 +1,6 @@
 #pragma once
 #include "results/framework/ResultForm.h"
 
-class ctlGridEntry;
 class QLineEdit;
 
 namespace cardio::results::renal {
@@ -25,9 +24,5 @@ public:
 protected:
     void loaded() override;
 };
-
-// A result-entry grid's column widths (twips), its caption row from column 1 and its row
-// captions from row 1; column 0 takes no typing.
-void setUpEntryGrid(ctlGridEntry* grid, const QList<int>& widths, const QStringList& columnCaptions, const QStringList& rowCaptions);
 
 } // namespace cardio::results::renal

@@ -73,6 +73,10 @@ public:
         m_ok = ui::newButton(sheet.okName(), QStringLiteral("&OK"));
         m_ok->setAutoDefault(sheet.okPresses());
         put(m_ok, sheet.okCell(), sheet.okAlignment);
+        // The space a frame at the top does not need goes to a row below its last.
+        for (const Sheet::Frame& frame : sheet.frames())
+            if (frame.top)
+                m_grids.value(frame.name)->setRowStretch(m_grids.value(frame.name)->rowCount(), 1);
         connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
         const qsizetype okAt = sheet.okAfter().isEmpty() ? m_walk.size() : m_walk.indexOf(m_boxes.value(sheet.okAfter())) + 1;
         const QList<QWidget*> walk = m_walk.mid(0, okAt) + QList<QWidget*>{m_ok} + m_walk.mid(okAt) + captionBoxes;
@@ -167,6 +171,7 @@ private:
             return nullptr;
         }
         auto* box = new QLineEdit(text.text);
+        box->setMinimumWidth(box->fontMetrics().horizontalAdvance(text.text) + box->fontMetrics().averageCharWidth() * 2);
         if (text.enterMoves)
             box->installEventFilter(this);
         box->setObjectName(text.box);
@@ -234,9 +239,9 @@ Sheet& Sheet::captionBox(const QString& box, const QString& text, Placement at, 
     return *this;
 }
 
-Sheet& Sheet::frame(const QString& name, Placement at, int spacing)
+Sheet& Sheet::frame(const QString& name, Placement at, int spacing, bool top)
 {
-    m_frames << Frame{name, std::move(at), spacing};
+    m_frames << Frame{name, std::move(at), spacing, top};
     return *this;
 }
 

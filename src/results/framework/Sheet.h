@@ -36,6 +36,7 @@ public:
         QString name;
         Placement at;
         int spacing = -1;   // -1: the style's
+        bool top = false;   // its rows keep their heights at the top of its cells
     };
     // A widget of the page's own (a drawing, a button), made when the page opens.
     struct Piece {
@@ -66,7 +67,7 @@ public:
     // A section's title (property "heading", for the page's look).
     Sheet& heading(const QString& text, Placement at);
     Sheet& captionBox(const QString& box, const QString& text, Placement at, bool enterMoves = false);
-    Sheet& frame(const QString& name, Placement at, int spacing = -1);
+    Sheet& frame(const QString& name, Placement at, int spacing = -1, bool top = false);
     Sheet& piece(std::function<QWidget*(QDialog*)> make, Placement at, Qt::Alignment align = {});
 
     // Texts from a cell on: down a column, or (across) along a row; an empty one leaves its cell.

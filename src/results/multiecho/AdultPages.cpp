@@ -52,7 +52,7 @@ Sheet measurementSheet()
 void drawingFrame(Sheet& s)
 {
     const QString frame = QStringLiteral("drawing");
-    s.frame(frame, S::cell(12, 0, 3));
+    s.frame(frame, S::cell(12, 0, 3), -1, true);
     s.piece(
         [](QDialog*) {
             auto* drawing = new WallMotionDrawing;

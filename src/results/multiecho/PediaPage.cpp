@@ -13,55 +13,58 @@ const QStringList kFunctions{"CO",         "LVEF",       "RVEF",   "FS",        
                              "Wall Stress (S)", "LV WMSI", "LVET", "RVET",       "Heart Rate", "Pericardium", "Effusion",
                              "",           "",           "",       "",           "IVC",        "Collapsibility"};
 
-// The Doppler grid from row 22: its title, headings and eight rows, boxes in Enter's order
-// (row by row, left to right), a few cells holding two things; the caption boxes last.
+// The Doppler grid beside the dimensions: its title, headings and eight rows, boxes in Enter's
+// order (row by row, left to right), a few cells holding two things; the caption boxes last.
 void dopplerGrid(Sheet& s)
 {
-    s.text(QStringLiteral("COLOR FLOW DOPPLER DATA"), S::cell(22, 0, 8));
-    s.texts({"VALVE", "VMAX m/s", "VTI cm²", "GRAD Peak/Mean", "P ½ Tsec", "Area cm²", "Regurg %", "Mitral Valve"}, S::cell(23, 0), true);
-    s.texts({"MV", "TV", "AV", "PV", "PAP", "QP/QS", "Desc. Aorta", "Palacio's Score"}, S::cell(24, 0));
-    s.frame(QStringLiteral("area"), S::cell(24, 5)).frame(QStringLiteral("decT"), S::cell(24, 7));
+    const QString doppler = QStringLiteral("doppler");
+    const auto at = [&](int row, int column, int span = 1) { return S::cell(row, column, span, doppler); };
+    s.frame(doppler, {.row = 0, .column = 8, .rowSpan = 22}, -1, true);
+    s.text(QStringLiteral("COLOR FLOW DOPPLER DATA"), at(0, 0, 8));
+    s.texts({"VALVE", "VMAX m/s", "VTI cm²", "GRAD Peak/Mean", "P ½ Tsec", "Area cm²", "Regurg %", "Mitral Valve"}, at(1, 0), true);
+    s.texts({"MV", "TV", "AV", "PV", "PAP", "QP/QS", "Desc. Aorta", "Palacio's Score"}, at(2, 0));
+    s.frame(QStringLiteral("area"), at(2, 5)).frame(QStringLiteral("decT"), at(2, 7));
     const char* const stems[] = {"Max", "VTI", "Grad", "PT"};
     for (int c = 0; c < 4; ++c)
-        s.value(S::field(stems[c], 1), S::cell(24, 1 + c), true);
-    s.value(S::field("Regurg", 1), S::cell(24, 6), true);
+        s.value(S::field(stems[c], 1), at(2, 1 + c), true);
+    s.value(S::field("Regurg", 1), at(2, 6), true);
     s.value(S::field("Mitral", 1), S::cell(1, 0, 1, QStringLiteral("decT")));
     // TV, AV and PV: Area1-3 and Regurg2-4 in their columns; Mitral4 in the PV row.
     for (int r = 1; r <= 3; ++r) {
         for (int c = 0; c < 4; ++c)
-            s.value(S::field(stems[c], r + 1), S::cell(24 + r, 1 + c));
-        s.value(S::field("Area", r), S::cell(24 + r, 5));
-        s.value(S::field("Regurg", r + 1), S::cell(24 + r, 6));
+            s.value(S::field(stems[c], r + 1), at(2 + r, 1 + c));
+        s.value(S::field("Area", r), at(2 + r, 5));
+        s.value(S::field("Regurg", r + 1), at(2 + r, 6));
     }
-    s.value(S::field("Mitral", 4), S::cell(27, 7));
-    s.captioned(QStringLiteral("PAT:"), S::field("Max", 5), S::cell(28, 1));
-    s.captioned(QStringLiteral("TR jet :"), S::field("VTI", 5), S::cell(28, 2));
-    s.value(S::field("Area", 4), S::cell(28, 5));
+    s.value(S::field("Mitral", 4), at(5, 7));
+    s.captioned(QStringLiteral("PAT:"), S::field("Max", 5), at(6, 1));
+    s.captioned(QStringLiteral("TR jet :"), S::field("VTI", 5), at(6, 2));
+    s.value(S::field("Area", 4), at(6, 5));
     // QP/QS and Desc. Aorta: the values 6 and 7 of VMAX and VTI, 5 and 6 of the others.
     for (int r = 0; r < 2; ++r) {
-        s.value(S::field("Max", 6 + r), S::cell(29 + r, 1));
-        s.value(S::field("VTI", 6 + r), S::cell(29 + r, 2));
+        s.value(S::field("Max", 6 + r), at(7 + r, 1));
+        s.value(S::field("VTI", 6 + r), at(7 + r, 2));
         int column = 3;
         for (const char* stem : {"Grad", "PT", "Area", "Regurg", "Mitral"})
-            s.value(S::field(stem, 5 + r), S::cell(29 + r, column++));
+            s.value(S::field(stem, 5 + r), at(7 + r, column++));
     }
-    s.texts({"Mobility", "Thickening", "Subvalvar Thickening", "Calcification"}, S::cell(31, 1), true);
-    s.frame(QStringLiteral("total"), S::cell(31, 5)).text(QStringLiteral("Total :"), S::cell(0, 0, 1, QStringLiteral("total")));
+    s.texts({"Mobility", "Thickening", "Subvalvar Thickening", "Calcification"}, at(9, 1), true);
+    s.frame(QStringLiteral("total"), at(9, 5)).text(QStringLiteral("Total :"), S::cell(0, 0, 1, QStringLiteral("total")));
     s.value(S::field("Area", 7), S::cell(1, 0, 1, QStringLiteral("total")));
-    s.value(S::field("Regurg", 7), S::cell(31, 6), true);
-    s.value(S::field("Mitral", 7), S::cell(31, 7), true);
+    s.value(S::field("Regurg", 7), at(9, 6), true);
+    s.value(S::field("Mitral", 7), at(9, 7), true);
     s.captionBox(QStringLiteral("txtAortic(4)"), QStringLiteral("PHT"), S::cell(0, 0, 1, QStringLiteral("area")))
-        .captionBox(QStringLiteral("txtPressure(5)"), QStringLiteral("D"), S::cell(28, 6))
+        .captionBox(QStringLiteral("txtPressure(5)"), QStringLiteral("D"), at(6, 6))
         .captionBox(QStringLiteral("txtAortic(6)"), QStringLiteral("DecT (msec)"), S::cell(0, 0, 1, QStringLiteral("decT")))
-        .captionBox(QStringLiteral("txtMitral(2)"), QStringLiteral("Mitral E/A"), S::cell(26, 7), true)
-        .captionBox(QStringLiteral("txtPressure(6)"), QStringLiteral("Atrial R"), S::cell(28, 7))
-        .captionBox(QStringLiteral("txtMitral(1)"), QStringLiteral("IVRT (msec)"), S::cell(25, 7), true)
+        .captionBox(QStringLiteral("txtMitral(2)"), QStringLiteral("Mitral E/A"), at(4, 7), true)
+        .captionBox(QStringLiteral("txtPressure(6)"), QStringLiteral("Atrial R"), at(6, 7))
+        .captionBox(QStringLiteral("txtMitral(1)"), QStringLiteral("IVRT (msec)"), at(3, 7), true)
         .captionBox(QStringLiteral("txtAortic(7)"), QStringLiteral("Planimetry"), S::cell(1, 0, 1, QStringLiteral("area")))
-        .captionBox(QStringLiteral("txtPulmonic(11)"), QStringLiteral("PV flow"), S::cell(28, 3))
-        .captionBox(QStringLiteral("txtPulmonic(14)"), QStringLiteral("S"), S::cell(28, 4));
+        .captionBox(QStringLiteral("txtPulmonic(11)"), QStringLiteral("PV flow"), at(6, 3))
+        .captionBox(QStringLiteral("txtPulmonic(14)"), QStringLiteral("S"), at(6, 4));
 }
 
-// The page: dimensions and LV function with their normal values, then the Doppler grid.
+// The page: dimensions and LV function with their normal values, the Doppler grid beside them.
 Sheet pediaSheet()
 {
     Sheet s = echoSheet(QStringLiteral("frmEcho_Pedia"), false);
@@ -77,7 +80,7 @@ Sheet pediaSheet()
     for (int i = 0; i < 20; ++i)
         s.value(S::field("NV", 21 + i), S::cell(2 + i, i >= 14 && i < 18 ? 7 : 6));
     dopplerGrid(s);
-    s.ok(S::cell(33, 7));
+    s.ok(S::cell(12, 7, 1, QStringLiteral("doppler")));
     return s;
 }
 

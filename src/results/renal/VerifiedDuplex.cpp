@@ -45,6 +45,16 @@ VerifiedDuplexForm::VerifiedDuplexForm(const ResultFormProfile& profile, QWidget
     cmdCancel->setText(QStringLiteral("&Cancel"));
 }
 
+FlexShape entryGridShape(const QStringList& top, const QStringList& rows, const QList<int>& widths)
+{
+    FlexShape shape;
+    shape.columnCaptions = top;
+    shape.rowCaptions = rows;
+    shape.columnWidths = widths;
+    shape.lockedColumns = {0};
+    return shape;
+}
+
 // The request number shows whether or not the request was found, so that a reopened result
 // without its result log row is saved under its own request.
 void VerifiedDuplexForm::loaded()

@@ -11,6 +11,10 @@ namespace cardio::results::renal {
 // the form stays open with whatever it shows.
 ResultFormProfile verifiedDuplexProfile(const QString& caption);
 
+// A result-entry grid's captions: its row 0 from column 0, its column 0 from row 1; its column
+// widths (twips) from column 0; its caption column takes no typing.
+FlexShape entryGridShape(const QStringList& top, const QStringList& rows, const QList<int>& widths);
+
 // A form of that frame: the patient's phone and occupation beside the exam details, and the
 // height, weight, blood pressure and tape number boxes, which are typed only (never filled or
 // saved).

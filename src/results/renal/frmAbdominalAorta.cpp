@@ -29,12 +29,11 @@ Binding box(const char* control, const char* caption, const char* column, const 
 // The aorta grid: row r of a measure's column holds the measure's value r.
 QList<Binding> aortaColumns()
 {
-    const FlexShape shape{.columnCaptions = {"", "B-mode   ", "ColorFlow", "PSV", "EDV", "WaveForm"},
-                          .rowCaptions = {"Abdominal Aorta", "Celiac Artery", "Hepatic Artery", "Rt. Renal Artery", "Superior Mesenteric Artery",
-                                          "Lt. Renal Artery", "Inferior Mesenteric Artery", "Bifurcation", "Rt. Common Illac Artery",
-                                          "Lt. Common Illac Artery"},
-                          .columnWidths = {3000, 1500, 1500, 1500, 1500, 1500},
-                          .lockedColumns = {0}};
+    const FlexShape shape = entryGridShape({"", "B-mode   ", "ColorFlow", "PSV", "EDV", "WaveForm"},
+                                           {"Abdominal Aorta", "Celiac Artery", "Hepatic Artery", "Rt. Renal Artery",
+                                            "Superior Mesenteric Artery", "Lt. Renal Artery", "Inferior Mesenteric Artery", "Bifurcation",
+                                            "Rt. Common Illac Artery", "Lt. Common Illac Artery"},
+                                           {3000, 1500, 1500, 1500, 1500, 1500});
     QList<Binding> columns;
     for (const char* prefix : {"BMode", "Color", "PSV", "EDV", "Wave"})
         columns << Binding::grid(QStringLiteral("gdAorta"), QString::fromLatin1(prefix), 10, 5,
@@ -46,10 +45,8 @@ const QList<Binding> kAorta = aortaColumns();
 // The duplex grid: value n runs down its columns, seven rows each.
 const Binding kDuplex = Binding::grid(
     QStringLiteral("gdDuplex"), QStringLiteral("Duplex"), 7, 3, [](int r, int c) { return 7 * c + r + 1; }, {.page = kDetails2},
-    {.columnCaptions = {"", "Velocity(cm/sec)", "R.I.", "Waveform"},
-     .rowCaptions = {"Proximal", "Mid", "Distal", "Coelic", "SMA", "Right Common Illac", "Left Common Illac"},
-     .columnWidths = {3000, 2000, 2000, 2000},
-     .lockedColumns = {0}});
+    entryGridShape({"", "Velocity(cm/sec)", "R.I.", "Waveform"},
+                   {"Proximal", "Mid", "Distal", "Coelic", "SMA", "Right Common Illac", "Left Common Illac"}, {3000, 2000, 2000, 2000}));
 
 } // namespace
 

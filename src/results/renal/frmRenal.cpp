@@ -22,15 +22,11 @@ Binding side(const QString& grid, const QString& prefix, int firstColumn, const 
                          {.page = kDetails}, shape);
 }
 
-// A grid's captions: its title and column headings, its rows; its caption column takes no typing.
-FlexShape captions(const QStringList& top, const QStringList& rows)
-{
-    return {.columnCaptions = top, .rowCaptions = rows, .columnWidths = {2500, 2000, 1000, 1000, 2000, 1000, 1000}, .lockedColumns = {0}};
-}
-
-const FlexShape kParenchymaShape =
-    captions({"PARENCHYMA", "Sys.(cm/sec)", "R I", "DSR", "Sys. (cm/sec)", "R I", "DSR"}, {"Cortex", "Medulla", "Hilar", "AT m/sec"});
-const FlexShape kRenalShape = captions({"RENAL ART", "Sys", "R I", "RAR", "Sys", "R I", "RAR"}, {"Origin", "Proximal", "Mid", "Distal"});
+const QList<int> kWidths{2500, 2000, 1000, 1000, 2000, 1000, 1000};
+const FlexShape kParenchymaShape = entryGridShape({"PARENCHYMA", "Sys.(cm/sec)", "R I", "DSR", "Sys. (cm/sec)", "R I", "DSR"},
+                                                  {"Cortex", "Medulla", "Hilar", "AT m/sec"}, kWidths);
+const FlexShape kRenalShape =
+    entryGridShape({"RENAL ART", "Sys", "R I", "RAR", "Sys", "R I", "RAR"}, {"Origin", "Proximal", "Mid", "Distal"}, kWidths);
 const Binding kParenchyma = side(QStringLiteral("gdRenalP"), QStringLiteral("ParenchymaR"), 0, kParenchymaShape);
 const Binding kRenal = side(QStringLiteral("gdRenalR"), QStringLiteral("RenalR"), 0, kRenalShape);
 

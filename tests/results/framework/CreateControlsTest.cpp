@@ -54,11 +54,11 @@ TEST(CreateControlsTest, AResultEntryGridTakesTheCaptionsAndWidthsOfItsShape)
 {
     QWidget window;
     auto* pages = new QTabWidget(&window);
-    const Binding grid = Binding::grid(QStringLiteral("gdValues"), QStringLiteral("Value"), 2, 2, {}, {.page = QStringLiteral("Result")},
-                                       {.columnCaptions = {"SIDE", "Right", "Left"},
-                                        .rowCaptions = {"Proximal", "Distal"},
-                                        .columnWidths = {3000, 1500},
-                                        .lockedColumns = {0}});
+    FlexShape shape;
+    shape.columnCaptions = {"SIDE", "Right", "Left"};
+    shape.rowCaptions = {"Proximal", "Distal"};
+    shape.columnWidths = {3000, 1500};
+    const Binding grid = Binding::grid(QStringLiteral("gdValues"), QStringLiteral("Value"), 2, 2, {}, {.page = QStringLiteral("Result")}, shape);
     auto* cells = createControls({grid}, &window, pages).of<ctlGridEntry>(grid);
     ASSERT_TRUE(cells);
     EXPECT_EQ(cells->Rows(), 3);

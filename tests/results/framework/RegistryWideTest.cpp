@@ -79,7 +79,6 @@ const Exception kExceptions[] = {
     {"frmBLV_VENOUS_DUPLEX_SCAN_LOWER", Scrolls, "its page \"PART1\" needs 2302 px across at the height the header leaves"},
     {"frmBLV_VENOUS_DUPLEX_SCAN_UPPER", Scrolls, "its page \"PART1\" needs 1664 px across at the height the header leaves"},
     {"frmEEG", Scrolls, "its page \"Details\" holds a frame 643 px tall"},
-    {"frmEchoPedia", Fits, "its frameless page holds one grid of values, taller than the screen"},
     {"frmElectroCardiography_VOKT", Scrolls, "its page \"PARAMETERS\" holds a frame 544 px tall"},
     {"frmStress", Scrolls, "its page \"Result 2\" needs 2596 px across at the height the header leaves"},
     {"frmStressTest", Scrolls, "its page \"Screen 3\" needs 1986 px across at the height the header leaves"},

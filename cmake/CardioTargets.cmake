@@ -1,8 +1,14 @@
 # One precompiled header of Qt for every library and one of Qt and GoogleTest for every test
-# program (owned by the test support library): a header per target costs 300 MB of disk and a
-# compile each.
-set(CARDIO_PCH <QtCore> <QtGui> <QtWidgets> <QtSql>)
-set(CARDIO_TEST_PCH ${CARDIO_PCH} <QtTest> <gtest/gtest.h>)
+# program (owned by the test support library): a header per target costs 150 MB of disk and a
+# compile each. It holds the headers most files include, not whole modules: a header of every
+# Qt class cost each compile a fifth more in loading it than it saved.
+set(CARDIO_PCH
+    <QString> <QStringList> <QList> <QHash> <QMap> <QSet> <QVariant> <QDate> <QDateTime> <QObject>
+    <QPointer> <QRegularExpression> <QCoreApplication> <QTimer> <QEvent> <QKeyEvent> <QApplication> <QWidget> <QDialog>
+    <QLayout> <QBoxLayout> <QVBoxLayout> <QHBoxLayout> <QGridLayout> <QFormLayout> <QLabel> <QLineEdit> <QPushButton> <QCheckBox> <QRadioButton> <QComboBox>
+    <QGroupBox> <QTabWidget> <QTabBar> <QTextEdit> <QPlainTextEdit> <QDateTimeEdit> <QTableWidget> <QHeaderView>
+    <QPainter> <QTextDocument> <QTextCursor> <QSqlQuery> <QSqlRecord> <QSqlError>)
+set(CARDIO_TEST_PCH ${CARDIO_PCH} <QTest> <QSignalSpy> <QTemporaryDir> <QFile> <gtest/gtest.h>)
 
 add_library(cardio_pch STATIC ${CMAKE_CURRENT_LIST_DIR}/pch.cpp)
 target_link_libraries(cardio_pch PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Sql)

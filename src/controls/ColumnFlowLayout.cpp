@@ -88,10 +88,17 @@ void ColumnFlowLayout::setGeometry(const QRect& rect)
     int x = area.x();
     for (int c = 0; c < all.size(); ++c) {
         const int w = widths[c] + spare;
+        // An item grows towards its preferred height only as far as the least heights of the
+        // items below it leave room, so that the last one stays inside the column.
+        int below = 0;
+        for (const QLayoutItem* item : all[c])
+            below += item->minimumSize().height() + spacing();
         int y = area.y();
         for (QLayoutItem* item : all[c]) {
-            const int h = item == all[c].last() ? std::max(item->minimumSize().height(), area.bottom() + 1 - y)
-                                                : std::max(item->minimumSize().height(), std::min(item->sizeHint().height(), area.bottom() + 1 - y));
+            const int least = item->minimumSize().height();
+            below -= least + spacing();
+            const int room = area.bottom() + 1 - y - below;
+            const int h = item == all[c].last() ? std::max(least, room) : std::max(least, std::min(item->sizeHint().height(), room));
             item->setGeometry(QRect(x, y, w, h));
             y += h + spacing();
         }

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextEdit>
 #include <QDateTimeEdit>
 
 using namespace cardio::results;
@@ -23,6 +24,7 @@ const QString kAbiTexts = QStringLiteral("ABI texts");
 const QString kRightLeg = QStringLiteral("ADS right");
 const QString kLeftLeg = QStringLiteral("ADS left");
 const QString kAdsTexts = QStringLiteral("ADS texts");
+constexpr int kTextHeight = cardio::ui::twips(2400);
 
 // A leg's duplex grid: five measures at eleven segments, cells row by row from the prefix's 1.
 Binding legGrid(const QString& control, const QString& leg, const QString& prefix, const QString& page)
@@ -101,6 +103,10 @@ frmArterialLower::frmArterialLower(QWidget* parent) : ResultForm(declaration(), 
     QGridLayout* interpretation = page(kAbiTexts, QStringLiteral("Interpretation"));
     interpretation->addWidget(cmdInter, interpretation->rowCount(), 1);
     connect(cmdInter, &QPushButton::clicked, this, [this] { codedInto(QStringLiteral("txtInterpretation")); });
+    // The two texts of a study stand side by side, each as high as the page: a box this high
+    // leaves no room for the other below it on the smallest screen.
+    for (const char* text : {"txtRemarks", "txtInterpretation", "rtfRemarks", "rtfConclusion"})
+        findChild<QTextEdit*>(QString::fromLatin1(text))->setMinimumHeight(kTextHeight);
     arrangePages();
     m_user = addUserLine(this);
     findChild<ctlFlexGrid*>(QStringLiteral("flxArterial"))->entry()->setObjectName(QStringLiteral("txtArterial"));

@@ -1,7 +1,10 @@
 #include "results/ecg/EcgForm.h"
+#include "platform/ui/FormBehaviour.h"
 #include "shared/Globals.h"
 
 #include <QDateTimeEdit>
+#include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextEdit>
@@ -73,7 +76,20 @@ EcgForm::EcgForm(const ResultFormProfile& profile, QWidget* parent) : ResultForm
 
 QLineEdit* EcgForm::addBox(const QString& name, const QString& caption, bool readOnly)
 {
-    return ResultForm::addBox(kDetails, name, caption, readOnly);
+    QGridLayout* grid = page(kDetails);
+    if (m_ownColumn < 0) {
+        int span = 0;
+        grid->getItemPosition(grid->indexOf(txtFileNum), &m_ownRow, &span, &span, &span);
+        m_ownColumn = grid->columnCount();
+    }
+    auto* box = new QLineEdit;
+    box->setObjectName(name);
+    box->setReadOnly(readOnly);
+    ui::EnterMovesFocus::install(box);
+    grid->addWidget(new QLabel(caption), m_ownRow, m_ownColumn);
+    grid->addWidget(box, m_ownRow, m_ownColumn + 1);
+    ++m_ownRow;
+    return box;
 }
 
 QLineEdit* EcgForm::txtResult(int index) const

@@ -27,10 +27,16 @@ public:
     static Binding interpretation(const QString& caption, const QString& page, Widget widget);
 
 protected:
-    // A box of the details page that stores nothing.
+    // A box of the details page that stores nothing (a header box of the original). These
+    // stand in a column of their own beside the bound boxes, so that the page keeps to the
+    // screen's height.
     QLineEdit* addBox(const QString& name, const QString& caption, bool readOnly = false);
 
     void examLoaded(const ResultRecord& record) override;
+
+private:
+    // Where the next own box's caption goes: from the family's first row, right of the others.
+    int m_ownRow = 0, m_ownColumn = -1;
 };
 
 } // namespace cardio::results::ecg

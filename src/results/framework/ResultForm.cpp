@@ -117,12 +117,21 @@ int heightAround(QLayout* layout, const QWidget* target)
 
 // Whether the window's layout fits the smallest screen, its pages measured afresh (their
 // columns follow the height left for them).
+// Forgets the sizes a layout and the layouts nested in it measured last.
+void invalidateNested(QLayout* layout)
+{
+    for (int i = 0; i < layout->count(); ++i)
+        if (QLayout* nested = layout->itemAt(i)->layout())
+            invalidateNested(nested);
+    layout->invalidate();
+}
+
 bool fitsTheScreen(QLayout* layout, QTabWidget* pages)
 {
     for (int i = 0; i < pages->count(); ++i)
         pages->widget(i)->updateGeometry();
     pages->updateGeometry();
-    layout->invalidate();
+    invalidateNested(layout);
     const QSize least = layout->totalMinimumSize();
     return least.width() <= ui::kSmallestClientArea.width() && least.height() <= ui::kSmallestClientArea.height();
 }
@@ -172,6 +181,26 @@ int moveContent(QBoxLayout* top, const QList<const QWidget*>& commands, const st
         moveItem(top, i, into(item));
     }
     return std::max(at, 0);
+}
+
+// Sets the details frame's rows (a caption and its boxes each) so many to a line, in order.
+void restackDetails(QWidget* details, int perLine)
+{
+    auto* grid = details ? qobject_cast<QGridLayout*>(details->layout()) : nullptr;
+    if (!grid)
+        return;
+    QList<QLayoutItem*> items;
+    for (int row = 0; row < grid->rowCount(); ++row)
+        for (int column = 0; column < grid->columnCount(); ++column)
+            if (QLayoutItem* item = grid->itemAtPosition(row, column))
+                items << item;
+    for (QLayoutItem* item : items)
+        grid->takeAt(grid->indexOf(item));
+    for (int i = 0; i < items.size(); ++i) {
+        const int slot = i / 2;
+        grid->addItem(items[i], slot / perLine, 2 * (slot % perLine) + i % 2);
+    }
+    details->updateGeometry();
 }
 
 } // namespace
@@ -226,7 +255,7 @@ bool ResultForm::placeDetailsBesidePatient(QBoxLayout* top)
 
 bool ResultForm::placeHeaderBeside(QBoxLayout* top)
 {
-    const auto* details = findChild<QWidget*>(QStringLiteral("fraDetails"), Qt::FindDirectChildrenOnly);
+    auto* details = findChild<QWidget*>(QStringLiteral("fraDetails"), Qt::FindDirectChildrenOnly);
     auto* row = new QHBoxLayout;
     auto* left = new QVBoxLayout;
     auto* right = new QVBoxLayout;
@@ -245,8 +274,12 @@ bool ResultForm::placeHeaderBeside(QBoxLayout* top)
     row->addLayout(left);
     row->addLayout(right, 1);
     top->insertLayout(at, row, 1);
-    if (fitsTheScreen(top, tabResult))
-        return true;
+    // The details one to a line leave the pages the most width, two to a line the most height.
+    for (const int perLine : {1, 2}) {
+        restackDetails(details, perLine);
+        if (fitsTheScreen(top, tabResult))
+            return true;
+    }
     // Back above, in the window's own order.
     if (patientRow)
         patientRow->setDirection(QBoxLayout::LeftToRight);

@@ -3,12 +3,19 @@
 #include <QLineEdit>
 #include <QTextEdit>
 
+#include <iterator>
+
 using namespace cardio::results;
 using cardio::results::neuro::NeuroForm;
 
 namespace {
 
 const QString kDetails = QStringLiteral("Details");
+const QString kTestInformation = QStringLiteral("TEST INFORMATION");
+constexpr int kTestRows = 4;
+// The interpretation and impression boxes' height in lines: the two of them as high as the
+// page is on the smallest screen.
+constexpr int kReportLines = 5;
 
 // The test-information boxes: control, caption and column.
 struct TestBox {
@@ -73,9 +80,12 @@ const ResultFormProfile& frmEEG::declaration()
                       headerBox("txtFileNum", "File #", "FileNum"),
                       headerBox("txtTapeNum", "Tape #", "TapeNum"),
                       headerBox("txtLastAttack", "Last Attack", "LastAttack", Codec::Backticks)};
-        for (const TestBox& box : kTestBoxes)
+        // The test information in two columns of four rows; interpretation and impression beside it.
+        for (int i = 0; i < int(std::size(kTestBoxes)); ++i) {
+            const TestBox& box = kTestBoxes[i];
             p.bindings << Binding::rich(QString::fromLatin1(box.control), QString::fromLatin1(box.caption), QString::fromLatin1(box.column),
-                                        Codec::PlainBackticks, {kDetails, QStringLiteral("TEST INFORMATION")});
+                                        Codec::PlainBackticks, {kDetails, kTestInformation, i % kTestRows, i / kTestRows});
+        }
         p.bindings << Binding::rich(QStringLiteral("rtfTechnical"), QStringLiteral("INTERPRETATION"), QStringLiteral("Technical"),
                                     Codec::PlainBackticks, {kDetails})
                    << Binding::rich(QStringLiteral("rtfImpression"), QStringLiteral("IMPRESSION"), QStringLiteral("Interpretations"),
@@ -90,4 +100,20 @@ frmEEG::frmEEG(QWidget* parent) : NeuroForm(declaration(), NameFormat::DrFirstMi
 {
     // The clinical data travels with the row but is never shown.
     findChild<QTextEdit*>(QStringLiteral("rtfClinical"))->hide();
+    for (const TestBox& box : kTestBoxes)
+        showLines(findChild<QTextEdit*>(QString::fromLatin1(box.control)), 1);
+    for (const char* name : {"rtfTechnical", "rtfImpression"})
+        showLines(findChild<QTextEdit*>(QString::fromLatin1(name)), kReportLines);
+}
+
+// A box as high as the lines given; a one-line box scrolls sideways as a line box does.
+void frmEEG::showLines(QTextEdit* box, int lines)
+{
+    if (lines == 1) {
+        box->setLineWrapMode(QTextEdit::NoWrap);
+        box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
+    const int margins = 2 * (box->frameWidth() + int(box->document()->documentMargin()));
+    box->setFixedHeight(lines * box->fontMetrics().lineSpacing() + margins);
 }

@@ -196,6 +196,21 @@ void TreadmillForm::loaded()
     }
 }
 
+QList<Binding> responseColumns(const Placement& firstLine, const QString& prefix, int first, const QString& leads, const QString& stages)
+{
+    constexpr int kFindings = 6;
+    QList<Binding> columns;
+    for (int column = 0; column < 2; ++column) {
+        QList<QPair<int, QString>> boxes;
+        for (int i = 0; i < kFindings; ++i)
+            boxes.append({column * kFindings + i, column == 0 ? leads : stages});
+        Placement at = firstLine;
+        at.column = 1 + column;
+        columns << Binding::array(QStringLiteral("txtResponse"), boxes, prefix, first, 1, at);
+    }
+    return columns;
+}
+
 const QStringList& interpretationCodes()
 {
     static const QStringList codes{"N", "A", "E", "I", "F"};

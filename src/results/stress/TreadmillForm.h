@@ -39,6 +39,11 @@ struct TreadmillShape {
     QString TreadmillProtocol::*report = &TreadmillProtocol::report;
 };
 
+// The response frame's lines: leads box txtResponse(i) and stages box txtResponse(i + 6) on
+// the line of finding i, the findings' lines from firstLine's row on, the boxes in the frame's
+// columns 1 and 2. They store in prefix first on, as one array of twelve would.
+QList<Binding> responseColumns(const Placement& firstLine, const QString& prefix, int first, const QString& leads, const QString& stages);
+
 // The interpretation letters "N", "A", "E", "I", "F" and the METS box txtInter(i) beside each
 // option of a frame; the chosen option's box moves with the value column.
 const QStringList& interpretationCodes();

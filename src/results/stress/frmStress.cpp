@@ -90,8 +90,11 @@ const ResultFormProfile& frmStress::declaration()
                    "ST depression of 1.5 mm from resting", "Exercise \"U\" wave inversion V2", "SBP decrease of 20 mmHg or > from peak/resting",
                    "Angina"},
                   QStringLiteral("RESPONSE"), {kResult2, kResponse, 0, 0}),
-            Binding::array(QStringLiteral("txtResponse"), QStringList(6, QStringLiteral("LEAD(S)")) + QStringList(6, QStringLiteral("STAGE(S)")),
-                           QStringLiteral("RESPONSE"), 8, {kResult2, kResponse, 0, 1}),
+        };
+        // Each finding's line ends in its leads and stages boxes; the first line is the heading box.
+        p.bindings << responseColumns({kResult2, kResponse, 1}, QStringLiteral("RESPONSE"), 8, QStringLiteral("LEAD(S)"),
+                                      QStringLiteral("STAGE(S)"));
+        p.bindings << QList<Binding>{
             flags(QStringLiteral("chkReason"),
                   {"Angina", "Pallor", "Ataxia", "Dizziness", "Exhaustion", "SOB/Dyspnea", "SBP 220 mmHg", "DBP 120 mmHg", "Disorientation",
                    "Gen. Leg Fatigue", "85% MPR", "ST depression of 1.5 mm from resting", "SBP decrease of mmHg from peak",

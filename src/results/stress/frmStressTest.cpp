@@ -25,6 +25,7 @@ const QString kTimeScore = QStringLiteral("Time Duration Score :");
 const QString kResponse = QStringLiteral("Response to Exercise Test");
 const QString kInterpretations = QStringLiteral("Interpretations");
 const QString kEkgFrame = QStringLiteral("Resting EKG");
+constexpr int kFindingLines = 6;
 
 Binding checks(const QString& control, const QString& column, const QStringList& captions, const QString& page, const QString& frame)
 {
@@ -88,7 +89,7 @@ ResultFormProfile siteProfile(const RecordDeclaration& record, const QList<Bindi
 
 QList<Binding> frmStressTest::findings(const QString& recoveryPage)
 {
-    return {
+    QList<Binding> bindings{
         Binding::box(QStringLiteral("txtTimeScore(0)"), QStringLiteral("min."), QStringLiteral("MinuteScore"), Codec::AsTyped,
                      {recoveryPage, kTimeScore, 0, 0}),
         Binding::box(QStringLiteral("txtTimeScore(1)"), QStringLiteral("secs"), QStringLiteral("SecondScore"), Codec::AsTyped,
@@ -102,8 +103,10 @@ QList<Binding> frmStressTest::findings(const QString& recoveryPage)
                {"ST depression of 1.5mm or more", "ST elevation of 1.5mm or more", "ST depression of 1.5mm from resting",
                 "Exercise \"u\" wave inversion in V2", "SBP increase of 20 mmHg or > from peaking/resting", "Angina"},
                kScreen3, kResponse),
-        boxes(QStringLiteral("txtResponse"), repeated(QStringLiteral("LEADS"), 6) + repeated(QStringLiteral("STAGES"), 6),
-              QStringLiteral("RESPONSE"), kScreen3, kResponse, 1, 0),
+    };
+    // Each finding's line ends in its leads and stages boxes.
+    bindings << responseColumns({kScreen3, kResponse, 0}, QStringLiteral("RESPONSE"), 1, QStringLiteral("LEADS"), QStringLiteral("STAGES"));
+    bindings << QList<Binding>{
         checks(QStringLiteral("chkReason"), QStringLiteral("Reason"),
                {"Angina", "Pallor", "Ataxia", "Dizziness", "Exhaustion", "SOB/Dyspnea", "SBP 220 mmHg", "DBP 120 mmHg", "Disorientation",
                 "Gen. Leg fatigue", "25% MPR", "ST drop of 1.6 mm from resting", "ST drop of 2.0 mmHg from peak",
@@ -127,6 +130,7 @@ QList<Binding> frmStressTest::findings(const QString& recoveryPage)
                 "Early horizontal or down slopping ST segment depression of 2 mm or HR 120/min lasting for 6 mins. post exercise"},
                kScreen4, QStringLiteral("High Risk Category")),
     };
+    return bindings;
 }
 
 const TreadmillShape& frmStressTest::shape()
@@ -188,6 +192,11 @@ frmStressTest::frmStressTest(const ResultFormProfile& profile, const TreadmillSh
                 tabResult->tabBar()->moveTab(i, screen);
     tabResult->setCurrentIndex(0);
     addMetsBoxes(page(kScreen4, kInterpretations));
+    // The findings' check list stands down the six lines of their leads and stages boxes.
+    QGridLayout* response = page(kScreen3, kResponse);
+    auto* findings = findChild<QWidget*>(QStringLiteral("chkResponse"));
+    response->removeWidget(findings);
+    response->addWidget(findings, 0, 0, kFindingLines, 2);
     // The EKG boxes stand in their own frames: resting and exercise EKG, exercise BP and HR.
     moveBoxes(QStringLiteral("chkEKG"), 0, 1, kScreen3, kEkgFrame, 1);
     moveBoxes(QStringLiteral("chkEKG"), 2, 3, kScreen3, QStringLiteral("Exercise EKG"), 0);

@@ -17,6 +17,7 @@ namespace {
 const QString kScreen1 = QStringLiteral("Screen 1");
 const QString kScreen2 = QStringLiteral("Screen 2");
 const QString kScreen3 = QStringLiteral("Screen 3");
+const QString kResponse = QStringLiteral("Response to Exercise Test");
 
 // A row of check boxes name(0), name(1), ...: "X" ticked, empty not, in columns prefix1 on.
 Binding flags(const QString& control, const QStringList& captions, const QString& prefix, const QString& frame, int across = 1)
@@ -94,6 +95,12 @@ const ResultFormProfile& frmTreadMill_Ver2::declaration()
         Binding timeScore = Binding::array(QStringLiteral("txtTimeScore"), {"min.", "secs"}, QStringLiteral("Recovery"), 13,
                                            {kScreen1, QStringLiteral("Time Duration Score :"), 1});
         timeScore.columns = 2;
+        // One line per finding: its check box, its leads box and its stages box.
+        Binding response = flags(QStringLiteral("chkResponse"),
+                                 {"ST depression of 1.5mm or more", "ST elevation of 1.5mm or more", "ST depression of 1.5mm from resting",
+                                  "Exercise \"U\" wave inversion in V5", "SBP decrease of 120 mmHg or > from peak resting", "Angina"},
+                                 QStringLiteral("RESPONSE"), kResponse);
+        response.place.row = 0;
         p.bindings = {
             Binding::box(QStringLiteral("txtBP"), QStringLiteral("BP"), QStringLiteral("BP"), Codec::AsTyped, {kScreen1, QStringLiteral("Immediately After"), 0}),
             Binding::box(QStringLiteral("txtHR"), QStringLiteral("HR"), QStringLiteral("HR"), Codec::AsTyped, {kScreen1, QStringLiteral("Immediately After"), 1}),
@@ -114,12 +121,10 @@ const ResultFormProfile& frmTreadMill_Ver2::declaration()
                    "Neg. chronotropic response in 2 consecutive stages", "100% MPR", "PVD's Lown Grade III - IV", "Lack of Motivation",
                    "Technical Problems"},
                   QStringLiteral("REASON"), QStringLiteral("Reasons for Termination of Exercise"), 3),
-            flags(QStringLiteral("chkResponse"),
-                  {"ST depression of 1.5mm or more", "ST elevation of 1.5mm or more", "ST depression of 1.5mm from resting",
-                   "Exercise \"U\" wave inversion in V5", "SBP decrease of 120 mmHg or > from peak resting", "Angina"},
-                  QStringLiteral("RESPONSE"), QStringLiteral("Response to Exercise Test")),
-            Binding::array(QStringLiteral("txtResponse"), {"LEADS", "LEADS", "LEADS", "LEADS", "LEADS", "LEADS", "STAGES", "STAGES", "STAGES", "STAGES", "STAGES", "STAGES"},
-                           QStringLiteral("RESPONSE"), 7, {kScreen2, QStringLiteral("Response to Exercise Test"), 0, 1}),
+            response,
+        };
+        p.bindings << responseColumns({kScreen2, kResponse, 0}, QStringLiteral("RESPONSE"), 7, QStringLiteral("LEADS"), QStringLiteral("STAGES"));
+        p.bindings << QList<Binding>{
             flags(QStringLiteral("EQ"),
                   {"OX/OT ratio > 50%", "ST change < 1.5mm", "Chest pain other than angina", "Gallop/systolic murmur A.I.E.",
                    "Superior axis of PVC's (-30 to 120)", "SBP decrease < 20 mmHg from peak/resting", "SBP increase of 10 mmHg or more I.A.E.",

@@ -1,11 +1,14 @@
 #include "results/venous/frmArterialUpper.h"
 #include "controls/ctlGridEntry.h"
+#include "platform/ui/FormBehaviour.h"
 #include "results/framework/VascularHistory.h"
 #include "results/venous/frmArterialUpperDiagram.h"
 
 #include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTextEdit>
 
 using namespace cardio::results;
 
@@ -16,6 +19,7 @@ const QString kScreen2 = QStringLiteral("Screen 2");
 const QString kScreen3 = QStringLiteral("Screen 3");
 const QString kGrid = QStringLiteral("gdRight");
 constexpr int kSegments = 11, kMeasures = 6;
+constexpr int kMemosAcross = 3;
 
 // The exam row as this form writes it: 75 values, no mode; the grid's entries down each
 // column, right arm then left arm. History and physical examination go to the row's own
@@ -45,9 +49,20 @@ RecordDeclaration historyBeside()
     return d;
 }
 
-Binding memo(const char* control, const char* caption, const char* column)
+// A text box of the third screen, in a grid of three across, two rows down.
+Binding memo(const char* control, const char* caption, const char* column, int index)
 {
-    return Binding::memo(QString::fromLatin1(control), QString::fromLatin1(caption), QString::fromLatin1(column), Codec::AsTyped, {kScreen3});
+    return Binding::memo(QString::fromLatin1(control), QString::fromLatin1(caption), QString::fromLatin1(column), Codec::AsTyped,
+                         {kScreen3, {}, index / kMemosAcross, index % kMemosAcross});
+}
+
+// The text boxes' height in lines: two of them, one above the other, within the page's
+// height on the smallest screen.
+constexpr int kMemoLines = 5;
+
+void showLines(QTextEdit* box, int lines)
+{
+    box->setFixedHeight(lines * box->fontMetrics().lineSpacing() + 2 * (box->frameWidth() + int(box->document()->documentMargin())));
 }
 
 } // namespace
@@ -70,11 +85,11 @@ const ResultFormProfile& frmArterialUpper::declaration()
                                vascularHistoryChecks(), {kScreen1}),
             Binding::grid(kGrid, QStringLiteral("Cell"), kSegments, kMeasures, [](int r, int c) { return kSegments * c + r + 1; },
                           {kScreen2, {}, 1, 0}),
-            memo("txtReason", "Reason For Referral", "ReasonForExam"),
-            memo("txtHistory", "History", "History"),
-            memo("txtPhysical", "Physical Examination", "PhysicalExam"),
-            memo("txtRemarks", "Comments:", "Comments"),
-            memo("txtInterpretation", "Concusions:", "Conclusion"),
+            memo("txtReason", "Reason For Referral", "ReasonForExam", 0),
+            memo("txtHistory", "History", "History", 1),
+            memo("txtPhysical", "Physical Examination", "PhysicalExam", 2),
+            memo("txtRemarks", "Comments:", "Comments", 3),
+            memo("txtInterpretation", "Concusions:", "Conclusion", 4),
             // The header's physician name and result date, kept in the exam row as well.
             Binding::box(QStringLiteral("txtDoctor"), QString(), QStringLiteral("ReferringPhysician"), Codec::AsTyped, {kScreen3}),
             Binding::box(QStringLiteral("txtResultDate"), QString(), QStringLiteral("ResultDate"), Codec::Date, {kScreen3})};
@@ -121,12 +136,32 @@ frmArterialUpper::frmArterialUpper(QWidget* parent) : ResultForm(declaration(), 
     QGridLayout* first = page(kScreen1);
     first->addWidget(cmdEvaluation, first->rowCount(), 0);
     connect(cmdEvaluation, &QPushButton::clicked, this, &frmArterialUpper::cmdEvaluation_Click);
-    // Shown for the exam and typed, but kept nowhere: the row has no column for them.
-    txtHeight = addBox(kScreen3, QStringLiteral("txtHeight"), QStringLiteral("Height"));
-    txtWeight = addBox(kScreen3, QStringLiteral("txtWeight"), QStringLiteral("Weight"));
-    txtBP = addBox(kScreen3, QStringLiteral("txtBP"), QStringLiteral("BP"));
-    txtPhoneNum = addBox(kScreen3, QStringLiteral("txtPhoneNum"), QStringLiteral("Phone #"), true);
-    txtOccupation = addBox(kScreen3, QStringLiteral("txtOccupation"), QStringLiteral("Occupation"), true);
+    for (QTextEdit* box : page(kScreen3)->parentWidget()->findChildren<QTextEdit*>())
+        showLines(box, kMemoLines);
+    addPatientBoxes();
+}
+
+// Shown for the exam and typed, but kept nowhere (the row has no column for them), in the
+// free place under the third text box.
+void frmArterialUpper::addPatientBoxes()
+{
+    auto* boxes = new QGridLayout;
+    page(kScreen3)->addLayout(boxes, 1, 2 * (kMemosAcross - 1), 1, 2);
+    const auto add = [boxes](const QString& name, const QString& caption, bool readOnly = false) {
+        auto* box = new QLineEdit;
+        box->setObjectName(name);
+        box->setReadOnly(readOnly);
+        cardio::ui::EnterMovesFocus::install(box);
+        const int row = boxes->count() / 2;
+        boxes->addWidget(new QLabel(caption), row, 0);
+        boxes->addWidget(box, row, 1);
+        return box;
+    };
+    txtHeight = add(QStringLiteral("txtHeight"), QStringLiteral("Height"));
+    txtWeight = add(QStringLiteral("txtWeight"), QStringLiteral("Weight"));
+    txtBP = add(QStringLiteral("txtBP"), QStringLiteral("BP"));
+    txtPhoneNum = add(QStringLiteral("txtPhoneNum"), QStringLiteral("Phone #"), true);
+    txtOccupation = add(QStringLiteral("txtOccupation"), QStringLiteral("Occupation"), true);
 }
 
 void frmArterialUpper::loaded()

@@ -21,4 +21,7 @@ public:
 
 protected:
     void loaded() override;
+
+private:
+    void addPatientBoxes();
 };

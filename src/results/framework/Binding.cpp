@@ -230,14 +230,16 @@ QWidget* newControl(const Binding& binding)
     return control;
 }
 
+// A placement's column is a caption's grid column and its box's beside it; a span of columns
+// stretches the box over the pairs it covers.
 void place(QGridLayout* grid, const Placement& at, const QString& caption, QWidget* control, bool captioned)
 {
     const int row = at.row < 0 ? grid->rowCount() : at.row;
     if (captioned) {
         grid->addWidget(new QLabel(caption), row, at.column * 2);
-        grid->addWidget(control, row, at.column * 2 + 1);
+        grid->addWidget(control, row, at.column * 2 + 1, at.rowSpan, at.columnSpan * 2 - 1);
     } else {
-        grid->addWidget(control, row, at.column * 2, 1, 2);
+        grid->addWidget(control, row, at.column * 2, at.rowSpan, at.columnSpan * 2);
     }
 }
 

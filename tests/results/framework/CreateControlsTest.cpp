@@ -6,6 +6,7 @@
 #include "results/framework/Binding.h"
 
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -69,6 +70,25 @@ TEST(CreateControlsTest, AResultEntryGridTakesTheCaptionsAndWidthsOfItsShape)
     const auto* table = cells->findChild<QTableWidget*>();
     EXPECT_EQ(table->columnWidth(0), cardio::ui::twips(3000));
     EXPECT_EQ(table->columnWidth(1), cardio::ui::twips(1500));
+}
+
+TEST(CreateControlsTest, APlacementSpansTheCaptionAndBoxPairsItCovers)
+{
+    QWidget window;
+    auto* pages = new QTabWidget(&window);
+    const Binding wide = Binding::memo(QStringLiteral("txtNotes"), QStringLiteral("Notes"), QStringLiteral("Notes"), Codec::PlainText,
+                                       {.page = QStringLiteral("Result"), .row = 0, .column = 0, .rowSpan = 2, .columnSpan = 3});
+    const Binding plain = Binding::check(QStringLiteral("chkDone"), QStringLiteral("Done"), QStringLiteral("Done"),
+                                         {.page = QStringLiteral("Result"), .row = 2, .column = 1, .columnSpan = 2});
+    const BoundControls built = createControls({wide, plain}, &window, pages);
+    QGridLayout* grid = frameGrid(pages, QStringLiteral("Result"));
+    const auto span = [grid](QWidget* control) {
+        int row, column, rows, columns;
+        grid->getItemPosition(grid->indexOf(control), &row, &column, &rows, &columns);
+        return QList<int>{row, column, rows, columns};
+    };
+    EXPECT_EQ(span(built.of<QTextEdit>(wide)), (QList<int>{0, 1, 2, 5}));   // its caption in column 0
+    EXPECT_EQ(span(built.of<QCheckBox>(plain)), (QList<int>{2, 2, 1, 4}));   // no caption: from the pair's first column
 }
 
 } // namespace

@@ -1,9 +1,11 @@
-// How a report laid out once is cut into pages: page breaks, rows taller than a page.
+// How a report laid out once is cut into pages (page breaks, rows taller than a page) and painted.
 #include "platform/reportengine/ReportDocument.h"
 #include "platform/reportengine/ReportExport.h"
 #include "reports/ExportReaders.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QImage>
+#include <QPainter>
 #include <QPageSize>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -81,6 +83,78 @@ TEST(ReportDocumentPages, ARowTallerThanAPageRunsOnBetweenItsLinesUnderTheHeader
         EXPECT_TRUE(text.contains(QStringLiteral("line %1").arg(i, 3, 10, QLatin1Char('0')))) << "line " << i;
     EXPECT_TRUE(pages.first().contains(QStringLiteral("opening row")));
     EXPECT_TRUE(pages.last().contains(QStringLiteral("closing row")));
+}
+
+
+// The text of a document painted into an image at 150 dots an inch, from `top` for
+// `height` pixels of the document, either by the document or by its layout alone.
+QImage painted(const report::ReportDocument& document, double top, double height, bool byLayout)
+{
+    const double scale = 150.0 / 96.0;
+    QImage image(QSize(int(document.paperSize().width() * scale), int(height * scale)), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.scale(scale, scale);
+    painter.translate(0, -top);
+    const QRectF clip(0, top, document.paperSize().width(), height);
+    if (byLayout) {
+        painter.setClipRect(clip);
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.clip = clip;
+        context.palette.setColor(QPalette::Text, Qt::black);
+        document.documentLayout()->draw(&painter, context);
+    } else {
+        document.drawText(painter, clip);
+    }
+    return image;
+}
+
+// The pixels of two images that differ by more than a shade.
+int differentPixels(const QImage& a, const QImage& b)
+{
+    int different = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* lineA = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* lineB = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x)
+            if (std::abs(qGray(lineA[x]) - qGray(lineB[x])) > 24)
+                ++different;
+    }
+    return different;
+}
+
+// The document paints its tables' rows itself, for speed; every slice of it must look as the
+// layout paints it: borders, paddings, alignment, bold headers, backgrounds, spans, and the
+// text around the tables, for tables it paints and tables it leaves to the layout.
+TEST(ReportDocumentPainting, EverySliceLooksAsTheLayoutPaintsIt)
+{
+    QString rows;
+    for (int i = 0; i < 40; ++i)
+        rows += QStringLiteral("<tr><td>03/%1/2015</td><td>R%2</td><td>SANTOS, MARIA %3</td><td align=\"right\">%4.50</td></tr>")
+                    .arg(i % 28 + 1, 2, 10, QLatin1Char('0'))
+                    .arg(1000 + i)
+                    .arg(i % 7 == 0 ? QStringLiteral("with a name long enough to wrap onto a second line of its cell") : QString())
+                    .arg(i * 137);
+    const QString heading = QStringLiteral("<p align=\"center\"><span style=\"font-size:14pt; font-weight:bold\">HOSPITAL</span><br/>Street</p>"
+                                           "<h2 align=\"center\">REPORT</h2>");
+    const QString tables[] = {
+        QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"3\" border=\"1\">"
+                       "<tr><th>Date</th><th>Request</th><th>Patient</th><th align=\"right\">Amount</th></tr>%1</table>"),
+        QStringLiteral("<table width=\"100%\">%1</table>"),
+        QStringLiteral("<table border=\"2\" cellspacing=\"3\" cellpadding=\"5\" align=\"center\">"
+                       "<tr><td colspan=\"2\" bgcolor=\"#dddddd\">Spanned</td><td>C</td><td>D</td></tr>%1</table>"),
+        QStringLiteral("<table border=\"1\" align=\"center\" width=\"70%\" style=\"margin-left: 7px\">%1</table>"),
+        QStringLiteral("<table border=\"1\" width=\"100%\"><tr><td><ul><li>a list</li></ul></td><td>B</td><td>C</td><td>D</td></tr>%1</table>"),
+    };
+    for (const QString& table : tables) {
+        const QString html = heading + table.arg(rows) + QStringLiteral("<p><b>40 requests</b></p>") + table.arg(rows.left(400));
+        const report::ReportDocument document(html, letter());
+        const double height = document.documentLayout()->documentSize().height();
+        for (double top = 0; top < height; top += 366.6) {
+            const int different = differentPixels(painted(document, top, 400, false), painted(document, top, 400, true));
+            EXPECT_LE(different, 0) << "from " << top << " in " << table.left(60).toStdString();
+        }
+    }
 }
 
 } // namespace

@@ -146,8 +146,13 @@ constexpr QChar typedStart(0xE000);
 constexpr QChar typedEnd(0xE001);
 
 // A date pattern in the spreadsheet's notation: "MM/dd/yyyy hh:mm AP" -> "mm/dd/yyyy hh:mm AM/PM".
+// A report has a few date patterns and many dates: each pattern is translated once.
 QString spreadsheetDatePattern(const QString& pattern)
 {
+    thread_local QHash<QString, QString> translated;
+    const auto known = translated.constFind(pattern);
+    if (known != translated.cend())
+        return *known;
     static const QRegularExpression token(QStringLiteral("yyyy|yy|M{1,4}|d{1,4}|[hH]{1,2}|m{1,2}|s{1,2}|AP|ap|A|a|'[^']*'|."));
     QString out;
     for (auto it = token.globalMatch(pattern); it.hasNext();) {
@@ -161,6 +166,7 @@ QString spreadsheetDatePattern(const QString& pattern)
         else
             out += t;
     }
+    translated.insert(pattern, out);
     return out;
 }
 
@@ -170,14 +176,27 @@ QString spreadsheetNumberPattern(const Format& format)
     return format.decimals > 0 ? whole + QLatin1Char('.') + QString(format.decimals, QLatin1Char('0')) : whole;
 }
 
+// A date value as "yyyy-MM-ddThh:mm:ss"; a stored text is read as its wall clock, without
+// asking the time zone rules (as shownDateTime); empty when the value is no date.
+QString isoDateTime(const QVariant& value)
+{
+    if (value.typeId() == QMetaType::QString) {
+        const QDateTime stored = storedWallClock(value.toString().trimmed());
+        if (stored.isValid())
+            return stored.date().toString(Qt::ISODate) + QLatin1Char('T') + stored.time().toString(Qt::ISODate);
+    }
+    const QDateTime when = db::parseDateTime(value);
+    return when.isValid() ? when.toString(Qt::ISODate) : QString();
+}
+
 // "n|format|number" or "d|format|date-time"; empty for a value that stays text.
 QString typedValue(const QVariant& value, const Format* format)
 {
     if (!value.isValid() || value.isNull())
         return {};
     if (format && format->kind == Format::Date) {
-        const QDateTime when = db::parseDateTime(value);
-        return when.isValid() ? QStringLiteral("d|%1|%2").arg(spreadsheetDatePattern(format->pattern), when.toString(Qt::ISODate)) : QString();
+        const QString when = isoDateTime(value);
+        return when.isEmpty() ? QString() : QStringLiteral("d|%1|%2").arg(spreadsheetDatePattern(format->pattern), when);
     }
     if (format && format->kind == Format::Rtf)
         return {};

@@ -212,6 +212,10 @@ ReportDocument::ReportDocument(const QString& html, const QPageLayout& paper, co
     // No page height: the text is laid out once, as one long page.
     setPageSize(QSizeF(m_paper.width(), -1));
     setHtml(withTableHeaders(html));
+    // Each paragraph keeps its shaped text once laid out: a table lays its cells out twice (to
+    // find its columns' widths, then at those widths), and painting would shape them again.
+    for (QTextBlock block = begin(); block.isValid(); block = block.next())
+        block.layout()->setCacheEnabled(true);
     placeTypedValues(typedValues);
     QTextFrameFormat frame = rootFrame()->frameFormat();
     frame.setLeftMargin(m_margins.left());
@@ -246,6 +250,7 @@ ReportDocument::ReportDocument(const QString& html, const QPageLayout& paper, co
     for (qsizetype i = 0; i + 1 < m_pages.size(); ++i)
         m_pages[i].bottom = m_pages[i + 1].top;
     m_pages.last().bottom = std::max(m_pages.last().top, documentLayout()->documentSize().height());
+    m_painter.emplace(*this);
 }
 
 // The marked runs of text take the kinds in order. A marked value that the HTML does not show
@@ -288,12 +293,7 @@ void ReportDocument::drawSlice(QPainter& painter, double top, double bottom, dou
 {
     painter.save();
     painter.translate(0, at - top);
-    const QRectF clip(0, top, m_paper.width(), bottom - top);
-    painter.setClipRect(clip, Qt::IntersectClip);
-    QAbstractTextDocumentLayout::PaintContext context;
-    context.clip = clip;
-    context.palette.setColor(QPalette::Text, Qt::black);
-    documentLayout()->draw(&painter, context);
+    drawText(painter, QRectF(0, top, m_paper.width(), bottom - top));
     painter.restore();
 }
 

@@ -1,10 +1,13 @@
 #pragma once
+#include "platform/reportengine/TablePainter.h"
 #include "platform/ui/PagedDocument.h"
 
 #include <QHash>
 #include <QList>
 #include <QPageLayout>
 #include <QStringList>
+
+#include <optional>
 
 class QPainter;
 
@@ -29,6 +32,8 @@ public:
     // Paints a page; the painter's origin is the paper's top left corner, in the document's pixels.
     void drawPage(QPainter& painter, int page) const;
     void printPages(QPagedPaintDevice& device, int first = 0, int last = -1) const override;
+    // Paints the laid-out text that lies within `clip`, in the document's coordinates.
+    void drawText(QPainter& painter, const QRectF& clip) const { m_painter->draw(painter, clip); }
 
     // The kind, format and value of the number or date whose text starts at a position
     // ("n|#,##0.00|1234.5"); empty for any other text.
@@ -50,6 +55,7 @@ private:
     QMarginsF m_margins;
     QList<Page> m_pages;
     QHash<int, QString> m_typedValues;   // by the position where their text starts
+    std::optional<TablePainter> m_painter;
 };
 
 } // namespace cardio::report

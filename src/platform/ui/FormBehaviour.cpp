@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTextEdit>
 #include <QWidget>
 
 #include <algorithm>
@@ -97,6 +98,17 @@ int widthForText(const QLineEdit* box, const QString& text)
     const QMargins margins = box->textMargins() + box->contentsMargins();
     const int inner = box->fontMetrics().horizontalAdvance(text) + 2 * 2 + 1 + margins.left() + margins.right();
     return box->style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(inner, box->fontMetrics().height()), box).width();
+}
+
+void showLines(QTextEdit* box, int lines)
+{
+    if (lines == 1) {
+        box->setLineWrapMode(QTextEdit::NoWrap);
+        box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
+    const int margins = 2 * (box->frameWidth() + int(box->document()->documentMargin()));
+    box->setFixedHeight(lines * box->fontMetrics().lineSpacing() + margins);
 }
 
 void showsWholeText(QLineEdit* box)

@@ -8,6 +8,7 @@
 class QCheckBox;
 class QGroupBox;
 class QLineEdit;
+class QTextEdit;
 class QPushButton;
 class QWidget;
 
@@ -45,6 +46,8 @@ void maximize(QWidget* window);
 void showsWholeText(QLineEdit* box);
 // The width a box needs to show the text whole.
 int widthForText(const QLineEdit* box, const QString& text);
+// A text box as high as the lines given; a one-line box scrolls sideways as a line box does.
+void showLines(QTextEdit* box, int lines);
 
 // Moves the focus on from a control as Tab does, past controls that take no focus.
 void focusNextField(QWidget* from);

@@ -1,4 +1,5 @@
 #include "results/neuro/frmEEG.h"
+#include "platform/ui/FormBehaviour.h"
 
 #include <QLineEdit>
 #include <QTextEdit>
@@ -101,19 +102,7 @@ frmEEG::frmEEG(QWidget* parent) : NeuroForm(declaration(), NameFormat::DrFirstMi
     // The clinical data travels with the row but is never shown.
     findChild<QTextEdit*>(QStringLiteral("rtfClinical"))->hide();
     for (const TestBox& box : kTestBoxes)
-        showLines(findChild<QTextEdit*>(QString::fromLatin1(box.control)), 1);
+        cardio::ui::showLines(findChild<QTextEdit*>(QString::fromLatin1(box.control)), 1);
     for (const char* name : {"rtfTechnical", "rtfImpression"})
-        showLines(findChild<QTextEdit*>(QString::fromLatin1(name)), kReportLines);
-}
-
-// A box as high as the lines given; a one-line box scrolls sideways as a line box does.
-void frmEEG::showLines(QTextEdit* box, int lines)
-{
-    if (lines == 1) {
-        box->setLineWrapMode(QTextEdit::NoWrap);
-        box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    }
-    const int margins = 2 * (box->frameWidth() + int(box->document()->documentMargin()));
-    box->setFixedHeight(lines * box->fontMetrics().lineSpacing() + margins);
+        cardio::ui::showLines(findChild<QTextEdit*>(QString::fromLatin1(name)), kReportLines);
 }

@@ -1,8 +1,6 @@
 #pragma once
 #include "results/neuro/NeuroForm.h"
 
-class QTextEdit;
-
 // The EEG result: test information, interpretation and impression, the last attack and the
 // patient's measurements; saved only with a reader.
 class frmEEG : public cardio::results::neuro::NeuroForm {
@@ -10,7 +8,4 @@ class frmEEG : public cardio::results::neuro::NeuroForm {
 public:
     explicit frmEEG(QWidget* parent = nullptr);
     static const cardio::results::ResultFormProfile& declaration();
-
-private:
-    static void showLines(QTextEdit* box, int lines);
 };

@@ -60,11 +60,6 @@ Binding memo(const char* control, const char* caption, const char* column, int i
 // height on the smallest screen.
 constexpr int kMemoLines = 5;
 
-void showLines(QTextEdit* box, int lines)
-{
-    box->setFixedHeight(lines * box->fontMetrics().lineSpacing() + 2 * (box->frameWidth() + int(box->document()->documentMargin())));
-}
-
 } // namespace
 
 const ResultFormProfile& frmArterialUpper::declaration()
@@ -137,7 +132,7 @@ frmArterialUpper::frmArterialUpper(QWidget* parent) : ResultForm(declaration(), 
     first->addWidget(cmdEvaluation, first->rowCount(), 0);
     connect(cmdEvaluation, &QPushButton::clicked, this, &frmArterialUpper::cmdEvaluation_Click);
     for (QTextEdit* box : page(kScreen3)->parentWidget()->findChildren<QTextEdit*>())
-        showLines(box, kMemoLines);
+        cardio::ui::showLines(box, kMemoLines);
     addPatientBoxes();
 }
 

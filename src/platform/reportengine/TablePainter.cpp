@@ -1,0 +1,304 @@
+#include "platform/reportengine/TablePainter.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QPainter>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QTextList>
+#include <QTextTable>
+
+#include <algorithm>
+
+namespace cardio::report {
+
+namespace {
+
+// The edges of borders as the layout draws them: four filled rectangles around a rectangle
+// rounded to pixels; an inset border has light bottom and right edges, an outset one light
+// top and left edges. No two edges overlap, so that they may be filled in any order.
+struct Edges {
+    QList<QRectF> plain;
+    QList<QRectF> light;
+
+    void add(const QRectF& rect, double width, QTextFrameFormat::BorderStyle style)
+    {
+        if (width <= 0 || style == QTextFrameFormat::BorderStyle_None)
+            return;
+        const QRectF r(rect.toRect());
+        QList<QRectF>& topLeft = style == QTextFrameFormat::BorderStyle_Outset ? light : plain;
+        QList<QRectF>& bottomRight = style == QTextFrameFormat::BorderStyle_Inset ? light : plain;
+        topLeft << QRectF(r.left(), r.top(), width, r.height() + width) << QRectF(r.left() + width, r.top(), r.width(), width);
+        bottomRight << QRectF(r.right(), r.top() + width, width, r.height() - width) << QRectF(r.left() + width, r.bottom(), r.width(), width);
+    }
+
+    // Fills the edges, antialiased, and forgets them.
+    void draw(QPainter& painter, const QBrush& brush)
+    {
+        if (plain.isEmpty() && light.isEmpty())
+            return;
+        const bool antialiased = painter.testRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(brush);
+        painter.drawRects(plain.constData(), int(plain.size()));
+        painter.setBrush(QBrush(brush.color().lighter()));
+        painter.drawRects(light.constData(), int(light.size()));
+        painter.setRenderHint(QPainter::Antialiasing, antialiased);
+        plain.clear();
+        light.clear();
+    }
+};
+
+// Cells draw their borders in the opposite style to their table's.
+QTextFrameFormat::BorderStyle cellBorderStyle(QTextFrameFormat::BorderStyle tableStyle)
+{
+    switch (tableStyle) {
+    case QTextFrameFormat::BorderStyle_Inset:
+        return QTextFrameFormat::BorderStyle_Outset;
+    case QTextFrameFormat::BorderStyle_Outset:
+        return QTextFrameFormat::BorderStyle_Inset;
+    default:
+        return tableStyle;
+    }
+}
+
+bool plainBorder(const QTextTableFormat& format)
+{
+    if (format.border() <= 0)
+        return true;
+    const QTextFrameFormat::BorderStyle style = format.borderStyle();
+    return format.borderBrush().style() == Qt::SolidPattern
+           && (style == QTextFrameFormat::BorderStyle_None || style == QTextFrameFormat::BorderStyle_Solid
+               || style == QTextFrameFormat::BorderStyle_Inset || style == QTextFrameFormat::BorderStyle_Outset);
+}
+
+// A cell the painter draws as the layout does: top-aligned, spanning one row, without borders
+// of its own, and with a plain or no background.
+bool plainCell(const QTextTableCellFormat& format)
+{
+    static const int ownBorders[] = {QTextFormat::TableCellTopBorder, QTextFormat::TableCellBottomBorder, QTextFormat::TableCellLeftBorder,
+                                     QTextFormat::TableCellRightBorder};
+    for (int property : ownBorders)
+        if (format.hasProperty(property))
+            return false;
+    const auto align = format.verticalAlignment();
+    const auto background = format.background().style();
+    return format.tableCellRowSpan() == 1 && (align == QTextCharFormat::AlignNormal || align == QTextCharFormat::AlignTop)
+           && (background == Qt::NoBrush || background == Qt::SolidPattern);
+}
+
+// A paragraph that is text only: no list bullet, rule or background of its own.
+bool plainBlock(const QTextBlock& block)
+{
+    const QTextBlockFormat format = block.blockFormat();
+    return block.isVisible() && block.layout() && block.layout()->lineCount() > 0 && !block.textList() && format.background().style() == Qt::NoBrush
+           && !format.hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth) && format.textIndent() == 0;
+}
+
+double padding(const QTextTableCellFormat& cell, QTextFormat::Property side, double table)
+{
+    return cell.hasProperty(side) ? cell.doubleProperty(side) : table;
+}
+
+} // namespace
+
+TablePainter::TablePainter(const QTextDocument& document)
+    : m_document(document)
+{
+    QTextFrame* root = document.rootFrame();
+    for (QTextFrame* child : root->childFrames())
+        if (auto* table = qobject_cast<QTextTable*>(child))
+            addTable(*table);
+}
+
+// Keeps where each cell of a plain table lies, as the layout paints it: the table at whole
+// pixels, each column where its cells' text starts, as wide as its lines plus the paddings,
+// each row from where its first cell's text starts to the next row.
+bool TablePainter::addTable(QTextTable& table)
+{
+    const QTextTableFormat format = table.format();
+    if (table.rows() == 0 || table.columns() == 0 || format.position() != QTextFrameFormat::InFlow || format.borderCollapse()
+        || format.background().style() != Qt::NoBrush || !plainBorder(format) || !table.childFrames().isEmpty())
+        return false;
+    const QAbstractTextDocumentLayout& layout = *m_document.documentLayout();
+    const double border = format.border();
+    // The layout gives a table's place as that of its first cell's text; the table itself lies
+    // up and left of it by its margin, border, padding, spacing, the cell's border and padding.
+    const QTextTableCellFormat firstCell = table.cellAt(0, 0).format().toTableCellFormat();
+    const double inside = 2 * border + format.padding() + format.cellSpacing();
+    const QRectF frame = layout.frameBoundingRect(&table).translated(
+        -(format.leftMargin() + inside + padding(firstCell, QTextFormat::TableCellLeftPadding, format.cellPadding())),
+        -(format.topMargin() + inside + padding(firstCell, QTextFormat::TableCellTopPadding, format.cellPadding())));
+    const QPointF origin(frame.topLeft().toPoint());
+    const double between = 2 * border + format.cellSpacing();
+    const int rows = table.rows();
+    const int columns = table.columns();
+    const qsizetype rowsBefore = m_rows.size();
+    const qsizetype cellsBefore = m_cells.size();
+    const qsizetype textsBefore = m_texts.size();
+    auto refuse = [&] {
+        m_rows.resize(rowsBefore);
+        m_cells.resize(cellsBefore);
+        m_texts.resize(textsBefore);
+        return false;
+    };
+
+    QList<double> lefts(columns, -1);
+    QList<double> widths(columns, -1);
+    struct Placed {
+        int column;
+        int span;
+        QPointF padding;   // left and top
+    };
+    QList<Placed> placed;
+    for (int r = 0; r < rows; ++r) {
+        Row row;
+        row.firstCell = m_cells.size();
+        double rowTop = 0;
+        double tallest = 0;
+        for (int c = 0; c < columns;) {
+            const QTextTableCell cell = table.cellAt(r, c);
+            const QTextTableCellFormat cellFormat = cell.format().toTableCellFormat();
+            if (!plainCell(cellFormat))
+                return refuse();
+            const int span = std::max(1, cellFormat.tableCellColumnSpan());
+            const QPointF pad(padding(cellFormat, QTextFormat::TableCellLeftPadding, format.cellPadding()),
+                              padding(cellFormat, QTextFormat::TableCellTopPadding, format.cellPadding()));
+            const double rightPad = padding(cellFormat, QTextFormat::TableCellRightPadding, format.cellPadding());
+            const double bottomPad = padding(cellFormat, QTextFormat::TableCellBottomPadding, format.cellPadding());
+
+            Cell painted;
+            painted.background = cellFormat.background();
+            painted.firstText = m_texts.size();
+            const int last = cell.lastPosition();
+            QTextBlock block = m_document.findBlock(cell.firstPosition());
+            const QTextBlock first = block;
+            double bottom = 0;
+            for (; block.isValid() && block.position() <= last; block = block.next()) {
+                if (!plainBlock(block))
+                    return refuse();
+                const QTextLayout* text = block.layout();
+                m_texts << Text{text, QPointF()};
+                bottom = text->position().y() + text->boundingRect().height() + block.blockFormat().bottomMargin();
+            }
+            painted.endText = m_texts.size();
+            if (c == 0 || (span == 1 && lefts[c] < 0)) {
+                // Where the layout put the cell's text: the cell's corner inside its padding.
+                const QPointF corner = layout.blockBoundingRect(first).topLeft() - first.layout()->position() - pad - frame.topLeft();
+                if (c == 0)
+                    rowTop = corner.y();
+                if (span == 1 && lefts[c] < 0) {
+                    const QTextBlockFormat blockFormat = first.blockFormat();
+                    const QTextLine line = first.layout()->lineAt(first.layout()->lineCount() - 1);
+                    lefts[c] = corner.x();
+                    widths[c] = line.width() + blockFormat.leftMargin() + blockFormat.rightMargin()
+                                + blockFormat.indent() * m_document.indentWidth() + pad.x() + rightPad;
+                }
+            }
+            tallest = std::max(tallest, bottom + pad.y() + bottomPad);
+            placed << Placed{c, span, pad};
+            m_cells << painted;
+            c += span;
+        }
+        row.top = rowTop;
+        row.bottom = tallest;   // the height of its tallest cell, until the next row is known
+        row.endCell = m_cells.size();
+        m_rows << row;
+    }
+    if (std::any_of(widths.cbegin(), widths.cend(), [](double w) { return w < 0 || w > 1e6; }))
+        return refuse();
+
+    // Now that every column and row is known: the cells' rectangles and their text's places.
+    qsizetype p = 0;
+    for (qsizetype r = rowsBefore; r < m_rows.size(); ++r) {
+        Row& row = m_rows[r];
+        const bool lastRow = r + 1 == m_rows.size();
+        const double height = lastRow ? row.bottom : m_rows[r + 1].top - row.top - between;
+        for (qsizetype i = row.firstCell; i < row.endCell; ++i, ++p) {
+            const Placed& at = placed[p];
+            const int end = at.column + at.span - 1;
+            Cell& cell = m_cells[i];
+            cell.rect = QRectF(origin.x() + lefts[at.column], origin.y() + row.top, lefts[end] + widths[end] - lefts[at.column], height);
+            for (qsizetype t = cell.firstText; t < cell.endText; ++t)
+                m_texts[t].at = cell.rect.topLeft() + at.padding;
+        }
+        row.top = origin.y() + row.top - border;
+        row.bottom = row.top + height + 2 * border;
+    }
+
+    Table painted;
+    painted.top = frame.top();
+    painted.bottom = frame.bottom();
+    painted.borderWidth = border;
+    painted.borderBrush = format.borderBrush();
+    painted.borderStyle = format.borderStyle();
+    const QRectF outer(origin, frame.size());
+    painted.border = QRectF(outer.left() + format.leftMargin(), outer.top() + format.topMargin(),
+                            outer.width() - border - format.leftMargin() - format.rightMargin(),
+                            outer.height() - border - format.topMargin() - format.bottomMargin());
+    painted.firstRow = rowsBefore;
+    painted.endRow = m_rows.size();
+    m_tables << painted;
+    return true;
+}
+
+void TablePainter::draw(QPainter& painter, const QRectF& clip) const
+{
+    // The text between the tables, and above and below them, is the layout's to paint.
+    double from = clip.top();
+    for (const Table& table : m_tables) {
+        if (table.bottom < from || table.top > clip.bottom())
+            continue;
+        if (table.top > from)
+            drawThroughLayout(painter, QRectF(clip.left(), from, clip.width(), table.top - from));
+        const QRectF band(clip.left(), std::max(from, table.top), clip.width(), std::min(clip.bottom(), table.bottom) - std::max(from, table.top));
+        drawTable(painter, table, band);
+        from = table.bottom;
+    }
+    if (from < clip.bottom())
+        drawThroughLayout(painter, QRectF(clip.left(), from, clip.width(), clip.bottom() - from));
+}
+
+void TablePainter::drawThroughLayout(QPainter& painter, const QRectF& clip) const
+{
+    painter.save();
+    painter.setClipRect(clip, Qt::IntersectClip);
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.clip = clip;
+    context.palette.setColor(QPalette::Text, Qt::black);
+    m_document.documentLayout()->draw(&painter, context);
+    painter.restore();
+}
+
+void TablePainter::drawTable(QPainter& painter, const Table& table, const QRectF& clip) const
+{
+    painter.save();
+    painter.setClipRect(clip, Qt::IntersectClip);
+    Edges edges;
+    edges.add(table.border, table.borderWidth, table.borderStyle);
+    edges.draw(painter, table.borderBrush);
+    const QTextFrameFormat::BorderStyle cellStyle = cellBorderStyle(table.borderStyle);
+    const double border = table.borderWidth;
+    // The rows that overlap the clip; a row that only touches it is left out, as the layout does.
+    const double overlap = 0.01;
+    const auto first = std::lower_bound(m_rows.cbegin() + table.firstRow, m_rows.cbegin() + table.endRow, clip.top(),
+                                        [&](const Row& row, double top) { return row.bottom <= top + overlap; });
+    for (auto row = first; row != m_rows.cbegin() + table.endRow && row->top < clip.bottom() - overlap; ++row) {
+        // A row's borders first: they lie outside its cells' backgrounds and text.
+        for (qsizetype i = row->firstCell; i < row->endCell; ++i)
+            edges.add(m_cells[i].rect.adjusted(-border, -border, 0, 0), border, cellStyle);
+        edges.draw(painter, table.borderBrush);
+        for (qsizetype i = row->firstCell; i < row->endCell; ++i) {
+            const Cell& cell = m_cells[i];
+            if (cell.background.style() != Qt::NoBrush)
+                painter.fillRect(cell.rect, cell.background);
+            painter.setPen(Qt::black);
+            for (qsizetype t = cell.firstText; t < cell.endText; ++t)
+                m_texts[t].layout->draw(&painter, m_texts[t].at, {}, clip);
+        }
+    }
+    painter.restore();
+}
+
+} // namespace cardio::report

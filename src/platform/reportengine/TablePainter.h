@@ -1,0 +1,66 @@
+#pragma once
+#include <QBrush>
+#include <QList>
+#include <QRectF>
+#include <QTextFrameFormat>
+
+class QPainter;
+class QTextDocument;
+class QTextLayout;
+class QTextTable;
+
+namespace cardio::report {
+
+// Paints the plain tables of a laid-out document (cells of text, with the table's borders and
+// the cells' backgrounds) as the document's layout paints them, from what it keeps of each
+// row. The layout looks every cell up in the whole document as it paints, which grows with
+// the document and was most of the time a long report took to print. Anything else (other
+// text, tables with lists, rules, nested frames, spans across rows, cell borders of their
+// own) is painted by the layout.
+class TablePainter {
+public:
+    explicit TablePainter(const QTextDocument& document);
+
+    // Paints the laid-out text that lies within `clip` (document coordinates).
+    void draw(QPainter& painter, const QRectF& clip) const;
+
+private:
+    struct Text {
+        const QTextLayout* layout;
+        QPointF at;
+    };
+    struct Cell {
+        QRectF rect;   // inside its border
+        QBrush background;
+        qsizetype firstText = 0;
+        qsizetype endText = 0;
+    };
+    struct Row {
+        double top = 0;   // the cells' rectangles, with their borders
+        double bottom = 0;
+        qsizetype firstCell = 0;
+        qsizetype endCell = 0;
+    };
+    struct Table {
+        double top = 0;   // the table's frame
+        double bottom = 0;
+        QRectF border;    // the rectangle of its outer border
+        double borderWidth = 0;
+        QBrush borderBrush;
+        QTextFrameFormat::BorderStyle borderStyle = QTextFrameFormat::BorderStyle_None;
+        qsizetype firstRow = 0;
+        qsizetype endRow = 0;
+    };
+
+    bool addTable(QTextTable& table);
+    void drawTable(QPainter& painter, const Table& table, const QRectF& clip) const;
+    void drawThroughLayout(QPainter& painter, const QRectF& clip) const;
+
+    const QTextDocument& m_document;
+    QList<Table> m_tables;
+    QList<Row> m_rows;
+    QList<Cell> m_cells;
+    QList<Text> m_texts;
+};
+
+} // namespace cardio::report

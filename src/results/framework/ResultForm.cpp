@@ -63,7 +63,7 @@ ResultForm::ResultForm(const ResultFormProfile& profile, QWidget* parent)
     for (const Binding& b : profile.bindings)
         if (b.place.page != header::Page)
             onPages << b;
-    createControls(onPages, this, tabResult);
+    m_controls.merge(createControls(onPages, this, tabResult));
     buildCommands();
 
     connect(cmdDoctor, &QPushButton::clicked, this, &ResultForm::cmdDoctor_Click);

@@ -172,6 +172,7 @@ void ResultForm::buildHeader()
             continue;
         QWidget* box = b.widget == Widget::DateTime ? static_cast<QWidget*>(new QDateTimeEdit) : newBox(b.control, b.readOnly);
         box->setObjectName(b.control);
+        m_controls.add(b.control, box);
         // Enter moves on; a lookup the form adds on Enter still runs.
         if (qobject_cast<QLineEdit*>(box))
             ui::EnterMovesFocus::install(box, true);

@@ -71,7 +71,6 @@ const Exception kExceptions[] = {
     {"frmBLV_VENOUS_DUPLEX_SCAN_LOWER", Scrolls,
      "its page \"PART1\" stacks the RIGHT and LEFT tables of 13 veins, each 1248 x 243 px: 490 px tall against the ~360 px "
      "below the header, wider than the ~775 px beside it"},
-    {"frmEchoPedia", Fits, "its frameless page holds one grid of values, taller than the screen"},
     {"frmStress", Scrolls, "its pages get 210 px under its header (details 275 px tall): page \"Result 2\" needs 2925 px across, \"Result 3\" 1816 (check frames of 6 lines and a 7-line response frame, one to a column)"},
     {"frmStressTest", Scrolls, "its pages get 323 px under its header: page \"Screen 3\" needs 2347 px across, \"Screen 2\" 1953, \"Screen 4\" 1623 (frames of 6 check lines, one to a column)"},
     {"frmStressTestVer1", Scrolls, "its pages get 323 px under its header: page \"Screen 3\" needs 2347 px across, \"Screen 4\" 1623 (frames of 6 check lines, one to a column)"},

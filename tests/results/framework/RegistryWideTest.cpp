@@ -158,15 +158,20 @@ bool insideScrollArea(const QWidget* w, const QWidget* window)
     return false;
 }
 
-// What does not fit in a window: its size, and each push button outside a scroll area that
+// What does not fit in a window: its size and each push button outside a scroll area that
 // the window clips, on each page of each tab control.
 QStringList misfits(QWidget* window)
 {
     QStringList found;
+    // The sizes of what the window loaded (names that widen their boxes) first.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     window->resize(window->size().boundedTo(kClientArea));
     QApplication::processEvents();
-    if (window->width() > kClientArea.width() || window->height() > kClientArea.height())
-        found << QStringLiteral("%1 x %2").arg(window->width()).arg(window->height());
+    auto checkSize = [&] {
+        if (window->width() > kClientArea.width() || window->height() > kClientArea.height())
+            found << QStringLiteral("%1 x %2").arg(window->width()).arg(window->height());
+    };
+    checkSize();
     auto checkButtons = [&] {
         for (QPushButton* b : window->findChildren<QPushButton*>()) {
             if (!b->isVisibleTo(window) || insideScrollArea(b, window))
@@ -184,6 +189,7 @@ QStringList misfits(QWidget* window)
         for (int i = 0; i < tabs->count(); ++i) {
             tabs->setCurrentIndex(i);
             QApplication::processEvents();
+            checkSize();
             checkButtons();
         }
         tabs->setCurrentIndex(current);

@@ -62,29 +62,38 @@ const Exception kExceptions[] = {
     // page of theirs is still larger than the screen leaves it, so the content scrolls above the
     // command buttons until the form is laid out in its own columns. A form that no longer
     // scrolls fails its test, so that its entry goes.
+    // Each reason gives the smallest window the framework's arrangements reach (the screen
+    // leaves 1358 x 694): the header above the pages, or in a column beside them.
     {"frm2dDoppler", Scrolls,
-     "its page \"2 DIMENSIONAL ECHO\" holds a frame 1020 x 405 px (two blocks of 14 rows with their normal values): taller "
-     "than the ~360 px the pages get below the header, wider than the ~775 px beside it"},
+     "its page \"2 DIMENSIONAL ECHO\" holds a frame 1020 x 405 px (two blocks of 14 rows with their normal values): "
+     "1347 x 727 with the header above, 1432 x 658 beside"},
     {"frmBLV_Echocardiograph", Scrolls,
-     "its page \"PART1\" holds a frame 1110 x 625 px (three blocks of measurements): taller than the ~240 px below its "
-     "343-px header, wider than the ~775 px beside it"},
+     "its page \"PART1\" holds a frame 1110 x 625 px (three blocks of measurements): 1213 x 1036 with the header above, "
+     "1522 x 819 beside"},
     {"frmBLV_VENOUS_DUPLEX_SCAN_LOWER", Scrolls,
-     "its page \"PART1\" stacks the RIGHT and LEFT tables of 13 veins, each 1248 x 243 px: 490 px tall against the ~360 px "
-     "below the header, wider than the ~775 px beside it"},
-    {"frmStress", Scrolls, "its pages get 210 px under its header (details 275 px tall): page \"Result 2\" needs 2925 px across, \"Result 3\" 1816 (check frames of 6 lines and a 7-line response frame, one to a column)"},
-    {"frmStressTest", Scrolls, "its pages get 323 px under its header: page \"Screen 3\" needs 2347 px across, \"Screen 2\" 1953, \"Screen 4\" 1623 (frames of 6 check lines, one to a column)"},
-    {"frmStressTestVer1", Scrolls, "its pages get 323 px under its header: page \"Screen 3\" needs 2347 px across, \"Screen 4\" 1623 (frames of 6 check lines, one to a column)"},
+     "its page \"PART1\" stacks the RIGHT and LEFT tables of 13 veins, each 1248 x 243 px: 2546 x 611 with the header "
+     "above, 1660 x 658 beside"},
+    {"frmStress", Scrolls,
+     "its pages hold frames of 6 check lines and a 7-line response frame, one to a column: "
+     "2590 x 661 with the header above, 1846 x 799 or 2058 x 695 beside"},
+    {"frmStressTest", Scrolls,
+     "its pages \"Screen 2\" to \"Screen 4\" hold frames of 6 check lines, one to a column: 1991 x 682 with the header "
+     "above, 1798 x 574 beside"},
+    {"frmStressTestVer1", Scrolls,
+     "its pages \"Screen 3\" and \"Screen 4\" hold frames of 6 check lines, one to a column: 1991 x 654 with the header "
+     "above, 1798 x 574 beside"},
     {"frmTavoroBruce", Scrolls,
-     "its page \"PART 1\" holds a frame 649 x 349 px, taller than the ~305 px below the header; beside the header its page "
-     "\"PART 2\" needs 927 px across (the termination reasons in their four columns, 710 px, and the fitness frame) "
-     "where ~775 px are left"},
+     "its page \"PART 2\" holds the termination reasons in their four columns (710 px) and the fitness frame, under 16 "
+     "header rows: 1449 x 711 with the header above, 1339 x 770 or 1449 x 615 beside"},
     {"frmTavoroCarotidDS", Scrolls,
      "its page \"Part2\" holds the findings frame 1032 x 263 px (three groups side by side with their R and L boxes) and a "
-     "Doppler frame 540 x 237 px: 1578 px across below the header, and wider than the ~775 px beside it"},
+     "Doppler frame 540 x 237 px: 1622 x 765 with the header above, 1444 x 770 or 1554 x 604 beside"},
     {"frmTavoroVenousLower", Scrolls,
      "its page \"PART1\" holds a grid of 26 boxes across (13 veins, right and left), 1129 x 283 px, and the 572 x 203 px "
-     "findings: 1707 px across below the header (~305 px tall there), wider than the ~775 px beside it"},
-    {"frmTreadMill_Ver2", Scrolls, "its pages get 267 px under its header (details 218 px tall): page \"Screen 2\" needs 2670 px across, \"Screen 3\" 1811 (frames of 6 check lines, one to a column)"},
+     "findings: 1751 x 645 with the header above, 1541 x 770 or 1651 x 574 beside"},
+    {"frmTreadMill_Ver2", Scrolls,
+     "its pages \"Screen 2\" and \"Screen 3\" hold frames of 6 check lines, one to a column: 1732 x 651 with the header "
+     "above, 2100 x 714 beside"},
 };
 
 const Exception* exceptionOf(const QString& form, unsigned check)

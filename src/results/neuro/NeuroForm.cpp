@@ -1,17 +1,18 @@
 #include "results/neuro/NeuroForm.h"
 
-#include <QDateTimeEdit>
 #include <QLineEdit>
 
 namespace cardio::results::neuro {
 
 NeuroForm::NeuroForm(const ResultFormProfile& profile, NameFormat requestingFormat, QWidget* parent) : ResultForm(profile, parent)
 {
-    txtRequesting = addDoctorLookup(QStringLiteral("txtRequestingID"), QStringLiteral("cmdRequesting"), QStringLiteral("txtRequesting"),
+    m_requestingCode = control<QLineEdit>(profile.bindings.front());
+    txtRequesting = addDoctorLookup(m_requestingCode->objectName(), QStringLiteral("cmdRequesting"), QStringLiteral("txtRequesting"),
                                     requestingFormat);
 }
 
-ResultFormProfile NeuroForm::frame(const QString& caption, const RecordDeclaration& exam, const QString& report)
+ResultFormProfile NeuroForm::frame(const QString& caption, const RecordDeclaration& exam, const QString& report,
+                                   const QString& requestingColumn, const QList<Binding>& bindings)
 {
     ResultFormProfile p;
     p.caption = caption;
@@ -23,12 +24,19 @@ ResultFormProfile NeuroForm::frame(const QString& caption, const RecordDeclarati
     p.commands.print = {Step::Save, Step::Print, Step::Close};
     p.reportFile = report;
     p.reportParameters = ReportParameters::Request;
+    p.bindings = QList<Binding>{Binding::box(QStringLiteral("txtRequestingID"), QStringLiteral("Requesting Physician"), requestingColumn,
+                                             Codec::AsTyped, {.page = header::Page})}
+                 + bindings;
+    for (const RecordColumn& column : exam.columns)
+        if (column.name == QLatin1String("ResultDate"))
+            p.bindings << Binding::box(QStringLiteral("txtResultDate"), QString(), column.name, Codec::Date);
     return p;
 }
 
-ResultFormProfile NeuroForm::directFrame(const QString& caption, const RecordDeclaration& exam, const QString& report)
+ResultFormProfile NeuroForm::directFrame(const QString& caption, const RecordDeclaration& exam, const QString& report,
+                                         const QString& requestingColumn, const QList<Binding>& bindings)
 {
-    ResultFormProfile p = frame(caption, exam, report);
+    ResultFormProfile p = frame(caption, exam, report, requestingColumn, bindings);
     p.cardioFellow = false;
     p.requestSource = RequestSource::Direct;
     p.commands.save = {Step::Save};
@@ -38,15 +46,17 @@ ResultFormProfile NeuroForm::directFrame(const QString& caption, const RecordDec
     return p;
 }
 
-void NeuroForm::examLoaded(const ResultRecord& record)
+Binding NeuroForm::headerBox(const char* control, const char* caption, const char* column, Codec codec)
 {
-    for (const RecordColumn& column : record.declaration().columns)
-        if (column.name == QLatin1String("ResultDate"))
-            txtResultDate->setDateTime(record.dateValue(column.name));
+    return Binding::box(QString::fromLatin1(control), QString::fromLatin1(caption), QString::fromLatin1(column), codec,
+                        {.page = header::Page});
+}
+
+void NeuroForm::examLoaded(const ResultRecord&)
+{
     txtRequesting->clear();
-    auto* code = findChild<QLineEdit*>(QStringLiteral("txtRequestingID"));
-    if (!code->text().isEmpty())
-        pickDoctor(code, txtRequesting, NameFormat::DrLastCommaBlankFirstOnly, code->text());
+    if (!m_requestingCode->text().isEmpty())
+        pickDoctor(m_requestingCode, txtRequesting, NameFormat::DrLastCommaBlankFirstOnly, m_requestingCode->text());
 }
 
 } // namespace cardio::results::neuro

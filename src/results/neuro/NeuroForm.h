@@ -16,18 +16,26 @@ public:
     // The requesting physician's lookup names the doctor in this format.
     NeuroForm(const ResultFormProfile& profile, NameFormat requestingFormat, QWidget* parent = nullptr);
 
-    static ResultFormProfile frame(const QString& caption, const RecordDeclaration& exam, const QString& report);
+    // The frame's bindings: the requesting physician's code (its column named) first, then the
+    // form's own, and the exam row's result date on the header's picker where the row has one.
+    static ResultFormProfile frame(const QString& caption, const RecordDeclaration& exam, const QString& report,
+                                   const QString& requestingColumn, const QList<Binding>& bindings);
     // The frame of the EMG and blink reflex forms.
-    static ResultFormProfile directFrame(const QString& caption, const RecordDeclaration& exam, const QString& report);
+    static ResultFormProfile directFrame(const QString& caption, const RecordDeclaration& exam, const QString& report,
+                                         const QString& requestingColumn, const QList<Binding>& bindings);
     // An exam value sent trimmed.
     static RecordArgument trimmed(const QString& column) { return RecordArgument::value(column, ArgumentFormat::Trimmed); }
+    // A box on the header's page.
+    static Binding headerBox(const char* control, const char* caption, const char* column, Codec codec = Codec::AsTyped);
 
     QLineEdit* txtRequesting;
 
 protected:
-    // A saved result names its requesting physician from the stored code, "DR. Last, First",
-    // and takes the exam row's result date where the row declares one.
+    // A saved result names its requesting physician from the stored code, "DR. Last, First".
     void examLoaded(const ResultRecord& record) override;
+
+private:
+    QLineEdit* m_requestingCode;
 };
 
 } // namespace cardio::results::neuro

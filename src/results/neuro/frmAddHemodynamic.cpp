@@ -5,7 +5,6 @@
 #include "shared/Globals.h"
 
 #include <QBoxLayout>
-#include <QDateTimeEdit>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -59,7 +58,8 @@ const ResultFormProfile& frmAddHemodynamic::declaration()
         p.doctorCodeEntered = NameFormat::DrFirstLast;
         p.readerCodeEntered = NameFormat::DrFirstLast;
         p.bindings = {Binding::rich(QStringLiteral("rtfInterpretation"), QString(), QStringLiteral("Interpretation"), Codec::PlainText,
-                                    {QStringLiteral("Interpretation")})};
+                                    {.page = QStringLiteral("Interpretation")}),
+                      Binding::box(QStringLiteral("txtResultDate"), QString(), QStringLiteral("ResultDate"), Codec::Date)};
         return p;
     }();
     return profile;
@@ -84,17 +84,13 @@ void frmAddHemodynamic::cmdPrintOnly_Click()
         print();
 }
 
-// The hospital and admission numbers as the opener gave them.
+// A quirk of this form: the exam row takes the hospital and admission numbers as the opener
+// gave them, not as the header shows them.
 void frmAddHemodynamic::examValues(ResultRecord& record)
 {
     ResultForm::examValues(record);
     record.setValue(QStringLiteral("HospNum"), property("PatHospNum").toString());
     record.setValue(QStringLiteral("IdNum"), property("PatIdNum").toString());
-}
-
-void frmAddHemodynamic::examLoaded(const ResultRecord& record)
-{
-    txtResultDate->setDateTime(record.dateValue(QStringLiteral("ResultDate")));
 }
 
 // A new result is captioned with its exam's name.

@@ -15,7 +15,6 @@ public:
 
 protected:
     void examValues(cardio::results::ResultRecord& record) override;
-    void examLoaded(const cardio::results::ResultRecord& record) override;
     void loaded() override;
     // The report takes the request number, the patient's name and the two names shown.
     void print() override;

@@ -32,19 +32,18 @@ RecordDeclaration cranialRecord()
 const ResultFormProfile& frmCranial::declaration()
 {
     static const ResultFormProfile profile = [] {
-        ResultFormProfile p = NeuroForm::frame(QStringLiteral("CRANIAL "), cranialRecord(), QStringLiteral("ExamCranial.rpt"));
+        const QList<Binding> boxes{
+            NeuroForm::headerBox("txtFileNum", "File #", "FileNum"),
+            NeuroForm::headerBox("txtTapeNum", "Tape #", "TapeNum"),
+            Binding::rich(QStringLiteral("rtfFindings"), QStringLiteral("ULTRASOUND FINDINGS"), QStringLiteral("Findings"), Codec::PlainBackticks,
+                          {.page = kDetails, .row = 0, .column = 0}),
+            Binding::rich(QStringLiteral("rtfImpression"), QStringLiteral("IMPRESSION"), QStringLiteral("Impression"), Codec::PlainBackticks,
+                          {.page = kDetails, .row = 0, .column = 1})};
+        ResultFormProfile p = NeuroForm::frame(QStringLiteral("CRANIAL "), cranialRecord(), QStringLiteral("ExamCranial.rpt"),
+                                               QStringLiteral("RequestDocID"), boxes);
         p.reportFolder = ReportFolder::Results;
         p.doctorPicked = NameFormat::DrLastCommaFirst;
         p.doctorCodeEntered = NameFormat::DrFirstLast;
-        const Placement entry{header::Page};
-        p.bindings = {Binding::box(QStringLiteral("txtRequestingID"), QStringLiteral("Requesting Physician"), QStringLiteral("RequestDocID"),
-                                   Codec::AsTyped, entry),
-                      Binding::box(QStringLiteral("txtFileNum"), QStringLiteral("File #"), QStringLiteral("FileNum"), Codec::AsTyped, entry),
-                      Binding::box(QStringLiteral("txtTapeNum"), QStringLiteral("Tape #"), QStringLiteral("TapeNum"), Codec::AsTyped, entry),
-                      Binding::rich(QStringLiteral("rtfFindings"), QStringLiteral("ULTRASOUND FINDINGS"), QStringLiteral("Findings"),
-                                    Codec::PlainBackticks, {kDetails, QString(), 0, 0}),
-                      Binding::rich(QStringLiteral("rtfImpression"), QStringLiteral("IMPRESSION"), QStringLiteral("Impression"),
-                                    Codec::PlainBackticks, {kDetails, QString(), 0, 1})};
         return p;
     }();
     return profile;

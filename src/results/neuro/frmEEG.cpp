@@ -1,10 +1,7 @@
 #include "results/neuro/frmEEG.h"
 #include "platform/ui/FormBehaviour.h"
 
-#include <QLineEdit>
 #include <QTextEdit>
-
-#include <iterator>
 
 using namespace cardio::results;
 using cardio::results::neuro::NeuroForm;
@@ -18,18 +15,28 @@ constexpr int kTestRows = 4;
 // page is on the smallest screen.
 constexpr int kReportLines = 5;
 
-// The test-information boxes: control, caption and column.
-struct TestBox {
-    const char* control;
-    const char* caption;
-    const char* column;
+// The test-information boxes, in two columns of four rows.
+Binding testBox(const char* control, const char* caption, const char* column, int i)
+{
+    return Binding::rich(QString::fromLatin1(control), QString::fromLatin1(caption), QString::fromLatin1(column), Codec::PlainBackticks,
+                         {.page = kDetails, .frame = kTestInformation, .row = i % kTestRows, .column = i / kTestRows});
+}
+const QList<Binding> kTestBoxes{
+    testBox("rtfRecordingStart", "Recording Start", "RecordingStart", 0), testBox("rtfRecordingEnd", "Recording End", "RecordingEnd", 1),
+    testBox("rtfRecordingLength", "Recording Length", "RecordingLength", 2), testBox("rtfType", "Type", "Type", 3),
+    testBox("rtfHandDominance", "Hand Dominance", "HandDominance", 4),      testBox("rtfPatientState", "Patient State", "PatientState", 5),
+    testBox("rtfPresentMeds", "Present Meds", "PresentMeds", 6),           testBox("rtfMedications", "Medications", "MEDICATIONS", 7),
 };
-const TestBox kTestBoxes[] = {
-    {"rtfRecordingStart", "Recording Start", "RecordingStart"}, {"rtfRecordingEnd", "Recording End", "RecordingEnd"},
-    {"rtfRecordingLength", "Recording Length", "RecordingLength"}, {"rtfType", "Type", "Type"},
-    {"rtfHandDominance", "Hand Dominance", "HandDominance"},     {"rtfPatientState", "Patient State", "PatientState"},
-    {"rtfPresentMeds", "Present Meds", "PresentMeds"},          {"rtfMedications", "Medications", "MEDICATIONS"},
+// Interpretation and impression beside the test information.
+const QList<Binding> kReports{
+    Binding::rich(QStringLiteral("rtfTechnical"), QStringLiteral("INTERPRETATION"), QStringLiteral("Technical"), Codec::PlainBackticks,
+                  {.page = kDetails}),
+    Binding::rich(QStringLiteral("rtfImpression"), QStringLiteral("IMPRESSION"), QStringLiteral("Interpretations"), Codec::PlainBackticks,
+                  {.page = kDetails}),
 };
+// The clinical data travels with the row but is never shown.
+const Binding kClinical =
+    Binding::rich(QStringLiteral("rtfClinical"), QString(), QStringLiteral("ClinicalData"), Codec::PlainText, {.page = kDetails});
 
 RecordDeclaration eegRecord()
 {
@@ -51,17 +58,21 @@ RecordDeclaration eegRecord()
     return exam;
 }
 
-Binding headerBox(const char* control, const char* caption, const char* column, Codec codec = Codec::AsTyped)
-{
-    return Binding::box(QString::fromLatin1(control), QString::fromLatin1(caption), QString::fromLatin1(column), codec, {header::Page});
-}
-
 } // namespace
 
 const ResultFormProfile& frmEEG::declaration()
 {
     static const ResultFormProfile profile = [] {
-        ResultFormProfile p = NeuroForm::frame(QStringLiteral("EEG"), eegRecord(), QStringLiteral("ExamEEG.rpt"));
+        Binding bp = NeuroForm::headerBox("txtBP", "BP", "BP");
+        bp.readOnly = true;
+        const QList<Binding> boxes{NeuroForm::headerBox("txtHeight", "Height", "Height", Codec::Backticks),
+                                   NeuroForm::headerBox("txtWeight", "Weight", "Weight"),
+                                   bp,
+                                   NeuroForm::headerBox("txtFileNum", "File #", "FileNum"),
+                                   NeuroForm::headerBox("txtTapeNum", "Tape #", "TapeNum"),
+                                   NeuroForm::headerBox("txtLastAttack", "Last Attack", "LastAttack", Codec::Backticks)};
+        ResultFormProfile p = NeuroForm::frame(QStringLiteral("EEG"), eegRecord(), QStringLiteral("ExamEEG.rpt"), QStringLiteral("ReqDoc"),
+                                               boxes + kTestBoxes + kReports + QList<Binding>{kClinical});
         p.logProcedure = QStringLiteral("Cardio..sp_hrtaddlogbook2");
         // Two empty arguments, then this form's own verifier: none.
         p.logTail = {LogArgument::Empty, LogArgument::Empty, LogArgument::Verifier};
@@ -72,26 +83,6 @@ const ResultFormProfile& frmEEG::declaration()
         p.doctorPicked = NameFormat::DrFirstMiddleLast;
         p.readerPicked = NameFormat::DrFirstMiddleLast;
         p.doctorCodeEntered = NameFormat::DrFirstMiddleLast;
-        Binding bp = headerBox("txtBP", "BP", "BP");
-        bp.readOnly = true;
-        p.bindings = {headerBox("txtRequestingID", "Requesting Physician", "ReqDoc"),
-                      headerBox("txtHeight", "Height", "Height", Codec::Backticks),
-                      headerBox("txtWeight", "Weight", "Weight"),
-                      bp,
-                      headerBox("txtFileNum", "File #", "FileNum"),
-                      headerBox("txtTapeNum", "Tape #", "TapeNum"),
-                      headerBox("txtLastAttack", "Last Attack", "LastAttack", Codec::Backticks)};
-        // The test information in two columns of four rows; interpretation and impression beside it.
-        for (int i = 0; i < int(std::size(kTestBoxes)); ++i) {
-            const TestBox& box = kTestBoxes[i];
-            p.bindings << Binding::rich(QString::fromLatin1(box.control), QString::fromLatin1(box.caption), QString::fromLatin1(box.column),
-                                        Codec::PlainBackticks, {kDetails, kTestInformation, i % kTestRows, i / kTestRows});
-        }
-        p.bindings << Binding::rich(QStringLiteral("rtfTechnical"), QStringLiteral("INTERPRETATION"), QStringLiteral("Technical"),
-                                    Codec::PlainBackticks, {kDetails})
-                   << Binding::rich(QStringLiteral("rtfImpression"), QStringLiteral("IMPRESSION"), QStringLiteral("Interpretations"),
-                                    Codec::PlainBackticks, {kDetails})
-                   << Binding::rich(QStringLiteral("rtfClinical"), QString(), QStringLiteral("ClinicalData"), Codec::PlainText, {kDetails});
         return p;
     }();
     return profile;
@@ -99,10 +90,9 @@ const ResultFormProfile& frmEEG::declaration()
 
 frmEEG::frmEEG(QWidget* parent) : NeuroForm(declaration(), NameFormat::DrFirstMiddleLast, parent)
 {
-    // The clinical data travels with the row but is never shown.
-    findChild<QTextEdit*>(QStringLiteral("rtfClinical"))->hide();
-    for (const TestBox& box : kTestBoxes)
-        cardio::ui::showLines(findChild<QTextEdit*>(QString::fromLatin1(box.control)), 1);
-    for (const char* name : {"rtfTechnical", "rtfImpression"})
-        cardio::ui::showLines(findChild<QTextEdit*>(QString::fromLatin1(name)), kReportLines);
+    control<QTextEdit>(kClinical)->hide();
+    for (const Binding& box : kTestBoxes)
+        cardio::ui::showLines(control<QTextEdit>(box), 1);
+    for (const Binding& box : kReports)
+        cardio::ui::showLines(control<QTextEdit>(box), kReportLines);
 }

@@ -1,10 +1,8 @@
 #include "results/neuro/frmEMG.h"
-#include "controls/ctlGridEntry.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QTabWidget>
 
 using namespace cardio::results;
 using cardio::results::neuro::NeuroForm;
@@ -20,17 +18,15 @@ constexpr int kSensoryRows = 5;
 constexpr int kMotorRows = 12;
 constexpr int kValueColumns = 6;
 
-// The electromyography boxes, left to right: control, caption and column.
-struct TextBox {
-    const char* control;
-    const char* caption;
-    const char* column;
-};
-const TextBox kElectroBoxes[] = {
-    {"rtfMuscle", "MUSCLE", "Electro1"}, {"rtfInsertion", "Insertional Activity", "Electro2"},
-    {"rtfFIBS", "FIBS", "Electro3"},     {"rtfFSC", "FSC", "Electro4"},
-    {"rtfPSW", "PSW", "Electro5"},       {"rtfMotor", "MOTOR UNIT POTENTIALS", "Electro6"},
-};
+// The electromyography boxes, left to right.
+Binding electroBox(const char* control, const char* caption, int column)
+{
+    return Binding::rich(QString::fromLatin1(control), QString::fromLatin1(caption), QStringLiteral("Electro%1").arg(column + 1),
+                         Codec::PlainText, {.page = kElectromyography, .row = 0, .column = column});
+}
+const QList<Binding> kElectroBoxes{electroBox("rtfMuscle", "MUSCLE", 0), electroBox("rtfInsertion", "Insertional Activity", 1),
+                                   electroBox("rtfFIBS", "FIBS", 2),     electroBox("rtfFSC", "FSC", 3),
+                                   electroBox("rtfPSW", "PSW", 4),       electroBox("rtfMotor", "MOTOR UNIT POTENTIALS", 5)};
 
 const QStringList kSensoryCaptions{"MEDIAN        (wrist-index)", "ULNAR         (wrist-digit5)", "RADIAL        (wrist-thumb)",
                                    "SURAL               (ulnar)", "4th DIGIT          (median)"};
@@ -50,8 +46,8 @@ RecordDeclaration emgRecord()
     exam.columns = cellColumns(kValue, 1, 102);
     exam.arguments = QList<RecordArgument>{RecordArgument::mode(), RecordArgument::key()} + cells(kValue, 1, 102);
     QStringList texts;
-    for (const TextBox& box : kElectroBoxes)
-        texts << QString::fromLatin1(box.column);
+    for (const Binding& box : kElectroBoxes)
+        texts << box.column;
     texts << QStringLiteral("Findings") << QStringLiteral("Conclusion") << QStringLiteral("Interpretation");
     for (const QString& text : texts) {
         exam.columns << RecordColumn{text};
@@ -66,25 +62,16 @@ RecordDeclaration emgRecord()
     return exam;
 }
 
-Binding headerBox(const char* control, const char* caption, const char* column)
+// A conduction grid: its corner and column captions above its value cells, its row captions
+// beside them.
+FlexShape conductionShape(const QString& corner, const QStringList& headings, const QStringList& rows)
 {
-    return Binding::box(QString::fromLatin1(control), QString::fromLatin1(caption), QString::fromLatin1(column), Codec::AsTyped,
-                        {header::Page});
-}
-
-// The captions, widths and headings of a conduction grid; its value cells stay as typed.
-void setUpGrid(ctlGridEntry* grid, const QString& corner, const QStringList& headings, const QStringList& rows)
-{
-    grid->setColWidth(0, 2200);
-    for (int c = 1; c <= kValueColumns; ++c) {
-        grid->setColWidth(c, 1450);
-        grid->setTextMatrix(0, c, headings[c - 1]);
-    }
-    grid->setTextMatrix(0, 0, corner);
-    for (int r = 0; r < rows.size(); ++r)
-        grid->setTextMatrix(r + 1, 0, rows[r]);
-    grid->LockCol(0);
-    grid->LockRow(0);
+    FlexShape shape;
+    shape.columnCaptions = QStringList{corner} + headings;
+    shape.rowCaptions = rows;
+    shape.columnWidths = {2200, 1450, 1450, 1450, 1450, 1450, 1450};
+    shape.lockedColumns = {0};
+    return shape;
 }
 
 } // namespace
@@ -104,24 +91,28 @@ int frmEMG::motorValue(int row, int column)
 const ResultFormProfile& frmEMG::declaration()
 {
     static const ResultFormProfile profile = [] {
-        ResultFormProfile p = NeuroForm::directFrame(QStringLiteral("EMG-NCV  Examination"), emgRecord(), QStringLiteral("ExamEMG-NCV.rpt"));
+        const QList<Binding> boxes{
+            NeuroForm::headerBox("txtFileNum", "File #", "FileNum"),
+            NeuroForm::headerBox("txtTapeNum", "Tape #", "TapeNum"),
+            NeuroForm::headerBox("txtClinical", "Clinical Impression", "ClinicalImpression"),
+            Binding::grid(QStringLiteral("grdLeg(0)"), kValue, kSensoryRows, kValueColumns,
+                          [](int r, int c) { return sensoryValue(r + 1, c + 1); }, {.page = kConduction, .row = 1},
+                          conductionShape(QStringLiteral("             SENSORY"),
+                                          {"LATENCY (ms)", "AMP (uV)", "NCV (m/s)", "LATENCY (ms)", "AMP (uV)", "NCV (m/s)"},
+                                          kSensoryCaptions)),
+            Binding::grid(QStringLiteral("grdLeg(1)"), kValue, kMotorRows, kValueColumns,
+                          [](int r, int c) { return motorValue(r + 1, c + 1); }, {.page = kConduction, .row = 2},
+                          conductionShape(QStringLiteral("            MOTOR"), {"", "mV", "", "", "mV", ""}, kMotorCaptions)),
+            Binding::rich(QStringLiteral("rtfFindings"), QStringLiteral("FINDINGS"), QStringLiteral("Findings"), Codec::PlainText,
+                          {.page = kFindings})};
+        const QList<Binding> interpretation{
+            Binding::rich(QStringLiteral("rtfInterpretation"), QStringLiteral("INTERPRETATION"), QStringLiteral("Interpretation"),
+                          Codec::TypedPlainTrimmed, {.page = kInterpretation}),
+            Binding::rich(QStringLiteral("rtfConclusion"), QStringLiteral("CONCLUSION"), QStringLiteral("Conclusion"), Codec::PlainText,
+                          {.page = kInterpretation})};
+        ResultFormProfile p = NeuroForm::directFrame(QStringLiteral("EMG-NCV  Examination"), emgRecord(), QStringLiteral("ExamEMG-NCV.rpt"),
+                                                     QStringLiteral("RequestDocID"), boxes + kElectroBoxes + interpretation);
         p.reportCaption = QStringLiteral("EMG-NCV Examination");
-        p.bindings = {headerBox("txtRequestingID", "Requesting Physician", "RequestDocID"), headerBox("txtFileNum", "File #", "FileNum"),
-                      headerBox("txtTapeNum", "Tape #", "TapeNum"), headerBox("txtClinical", "Clinical Impression", "ClinicalImpression"),
-                      Binding::grid(QStringLiteral("grdLeg(0)"), kValue, kSensoryRows, kValueColumns,
-                                    [](int r, int c) { return sensoryValue(r + 1, c + 1); }, {kConduction, QString(), 1}),
-                      Binding::grid(QStringLiteral("grdLeg(1)"), kValue, kMotorRows, kValueColumns,
-                                    [](int r, int c) { return motorValue(r + 1, c + 1); }, {kConduction, QString(), 2}),
-                      Binding::rich(QStringLiteral("rtfFindings"), QStringLiteral("FINDINGS"), QStringLiteral("Findings"), Codec::PlainText,
-                                    {kFindings})};
-        int column = 0;
-        for (const TextBox& box : kElectroBoxes)
-            p.bindings << Binding::rich(QString::fromLatin1(box.control), QString::fromLatin1(box.caption),
-                                        QString::fromLatin1(box.column), Codec::PlainText, {kElectromyography, QString(), 0, column++});
-        p.bindings << Binding::rich(QStringLiteral("rtfInterpretation"), QStringLiteral("INTERPRETATION"), QStringLiteral("Interpretation"),
-                                    Codec::TypedPlainTrimmed, {kInterpretation})
-                   << Binding::rich(QStringLiteral("rtfConclusion"), QStringLiteral("CONCLUSION"), QStringLiteral("Conclusion"),
-                                    Codec::PlainText, {kInterpretation});
         return p;
     }();
     return profile;
@@ -130,13 +121,10 @@ const ResultFormProfile& frmEMG::declaration()
 frmEMG::frmEMG(QWidget* parent) : NeuroForm(declaration(), NameFormat::DrLastCommaFirst, parent)
 {
     tabResult->setObjectName(QStringLiteral("SSTab1"));
+    // The side headings above the two grids.
     auto* headings = new QWidget;
     auto* line = new QHBoxLayout(headings);
     for (const char* caption : {"NERVE", "LEFT", "RIGHT"})
         line->addWidget(new QLabel(QString::fromLatin1(caption)));
-    frameGrid(tabResult, kConduction)->addWidget(headings, 0, 0, 1, 2);
-    setUpGrid(findChild<ctlGridEntry*>(QStringLiteral("grdLeg(0)")), QStringLiteral("             SENSORY"),
-              {"LATENCY (ms)", "AMP (uV)", "NCV (m/s)", "LATENCY (ms)", "AMP (uV)", "NCV (m/s)"}, kSensoryCaptions);
-    setUpGrid(findChild<ctlGridEntry*>(QStringLiteral("grdLeg(1)")), QStringLiteral("            MOTOR"), {"", "mV", "", "", "mV", ""},
-              kMotorCaptions);
+    page(kConduction)->addWidget(headings, 0, 0, 1, 2);
 }

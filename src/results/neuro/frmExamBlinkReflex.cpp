@@ -1,9 +1,9 @@
 #include "results/neuro/frmExamBlinkReflex.h"
 
+#include <QDateTimeEdit>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTabWidget>
 
 using namespace cardio::results;
 using cardio::results::neuro::NeuroForm;
@@ -55,37 +55,34 @@ RecordDeclaration blinkReflexRecord()
     return exam;
 }
 
-Binding headerBox(const char* control, const char* caption, const char* column)
-{
-    return Binding::box(QString::fromLatin1(control), QString::fromLatin1(caption), QString::fromLatin1(column), Codec::AsTyped,
-                        {header::Page});
-}
+const Binding kFileNum = NeuroForm::headerBox("txtFileNum", "File #", "FileNum");
+const Binding kTapeNum = NeuroForm::headerBox("txtTapeNum", "Tape #", "TapeNum");
 
 } // namespace
 
 const ResultFormProfile& frmExamBlinkReflex::declaration()
 {
     static const ResultFormProfile profile = [] {
-        ResultFormProfile p = NeuroForm::directFrame(QStringLiteral("Blinx Reflex / Facial NCV Examination"), blinkReflexRecord(),
-                                                     QStringLiteral("ExamBlinkReflex.rpt"));
-        p.reportCaption = QStringLiteral("Blink Reflex / Facial NCV Examination");
-        p.examAlwaysRead = true;
-        p.bindings = {headerBox("txtRequestingID", "Requesting Physician", "RequestDocID"), headerBox("txtFileNum", "File #", "FileNum"),
-                      headerBox("txtTapeNum", "Tape #", "TapeNum"), headerBox("txtClinical", "Clinical Impression", "ClinicalImpression")};
+        QList<Binding> boxes{kFileNum, kTapeNum,
+                             NeuroForm::headerBox("txtClinical", "Clinical Impression", "ClinicalImpression")};
         // Each table's rows below its heading row; the row's caption stands beside its first box.
         QHash<QString, int> tableRow;
         for (const BoxRow& row : kRows) {
             const QString table = QString::fromLatin1(row.table);
             const int at = ++tableRow[table];
             for (int i = 0; i < row.values.size(); ++i)
-                p.bindings << Binding::box(QStringLiteral("%1(%2)").arg(QString::fromLatin1(row.control)).arg(i),
-                                           i == 0 ? QString::fromLatin1(row.caption) : QString(),
-                                           QString::fromLatin1(row.column) + row.values[i], Codec::AsTyped, {kMeasures, table, at, i});
+                boxes << Binding::box(QStringLiteral("%1(%2)").arg(QString::fromLatin1(row.control)).arg(i),
+                                      i == 0 ? QString::fromLatin1(row.caption) : QString(), QString::fromLatin1(row.column) + row.values[i],
+                                      Codec::AsTyped, {.page = kMeasures, .frame = table, .row = at, .column = i});
         }
-        p.bindings << Binding::memo(QStringLiteral("txtFindings"), QStringLiteral("FINDINGS:"), QStringLiteral("Findings"), Codec::AsTyped,
-                                    {kFindings})
-                   << Binding::memo(QStringLiteral("txtConclusion"), QStringLiteral("CONCLUSION:"), QStringLiteral("Conclusion"),
-                                    Codec::AsTyped, {kFindings});
+        boxes << Binding::memo(QStringLiteral("txtFindings"), QStringLiteral("FINDINGS:"), QStringLiteral("Findings"), Codec::AsTyped,
+                               {.page = kFindings})
+              << Binding::memo(QStringLiteral("txtConclusion"), QStringLiteral("CONCLUSION:"), QStringLiteral("Conclusion"), Codec::AsTyped,
+                               {.page = kFindings});
+        ResultFormProfile p = NeuroForm::directFrame(QStringLiteral("Blinx Reflex / Facial NCV Examination"), blinkReflexRecord(),
+                                                     QStringLiteral("ExamBlinkReflex.rpt"), QStringLiteral("RequestDocID"), boxes);
+        p.reportCaption = QStringLiteral("Blink Reflex / Facial NCV Examination");
+        p.examAlwaysRead = true;
         return p;
     }();
     return profile;
@@ -95,18 +92,21 @@ frmExamBlinkReflex::frmExamBlinkReflex(QWidget* parent) : NeuroForm(declaration(
 {
     tabResult->setObjectName(QStringLiteral("SSTab1"));
     for (const auto& [table, headings] : kHeadings) {
-        QGridLayout* grid = frameGrid(tabResult, kMeasures, table);
+        QGridLayout* grid = page(kMeasures, table);
         for (int c = 0; c < headings.size(); ++c)
             grid->addWidget(new QLabel(headings[c]), 0, c == 0 ? 0 : 2 * c - 1);
     }
 }
 
+// A new result keeps the stored exam values only: the file and tape numbers are cleared, the
+// requesting physician is not named and the result date stays today's.
 void frmExamBlinkReflex::examLoaded(const ResultRecord& record)
 {
     if (ShowRecord()) {
         NeuroForm::examLoaded(record);
         return;
     }
-    for (const char* box : {"txtFileNum", "txtTapeNum"})
-        findChild<QLineEdit*>(QString::fromLatin1(box))->clear();
+    for (const Binding& box : {kFileNum, kTapeNum})
+        control<QLineEdit>(box)->clear();
+    txtResultDate->setDateTime(loadedResultDate());
 }

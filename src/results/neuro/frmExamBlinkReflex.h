@@ -12,6 +12,6 @@ public:
 
 protected:
     // A new result shows the stored exam values but not the file and tape numbers, the
-    // requesting physician's name or the stored result date.
+    // requesting physician's name or the stored result date: a quirk of this form.
     void examLoaded(const cardio::results::ResultRecord& record) override;
 };

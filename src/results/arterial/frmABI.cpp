@@ -3,7 +3,6 @@
 #include "results/arterial/AbiRecord.h"
 #include "shared/Globals.h"
 
-#include <QDateTimeEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -39,7 +38,9 @@ const ResultFormProfile& frmABI::declaration()
         p.headerCaptions = {{header::Doctor, QStringLiteral("Referring Physician")}};
         p.bindings << memo(QStringLiteral("txtReason"), QStringLiteral("Reason"), QStringLiteral("Reason"), kScreen1) << abiGrid(kScreen1)
                    << memo(QStringLiteral("txtRemarks"), QStringLiteral("Remarks :"), QStringLiteral("Remarks"), kScreen2)
-                   << memo(QStringLiteral("txtComments"), QStringLiteral("Interpretation :"), QStringLiteral("Conclusion"), kScreen3);
+                   << memo(QStringLiteral("txtComments"), QStringLiteral("Interpretation :"), QStringLiteral("Conclusion"), kScreen3)
+                   // A saved result's ankle-brachial row gives the result date.
+                   << Binding::box(QStringLiteral("txtResultDate"), QString(), QStringLiteral("ResultDate"), Codec::Date);
         // Arguments 13 on: no fellow, empty, no technologist, the verifier (none: this form
         // never verifies), empty.
         p.logTail = {LogArgument::Empty, LogArgument::Empty, LogArgument::Empty, LogArgument::Verifier, LogArgument::Empty};
@@ -68,12 +69,6 @@ frmABI::frmABI(QWidget* parent) : ResultForm(declaration(), parent)
         grid->addWidget(new QLabel(QStringLiteral("Civil Status")), row, 0);
         grid->addWidget(txtCS, row, 1);
     }
-}
-
-// A saved result's ankle-brachial row gives the result date.
-void frmABI::examLoaded(const ResultRecord& exam)
-{
-    txtResultDate->setDateTime(exam.dateValue(QStringLiteral("ResultDate")));
 }
 
 void frmABI::loaded()

@@ -14,6 +14,5 @@ public:
     QLineEdit* txtCS;
 
 protected:
-    void examLoaded(const cardio::results::ResultRecord& exam) override;
     void loaded() override;
 };

@@ -1,7 +1,6 @@
 #include "results/arterial/frmNonInvasiveVascular_VOKT.h"
 #include "controls/ctlFlexGrid.h"
 
-#include <QDateTimeEdit>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -34,6 +33,11 @@ Binding memoBox(const QString& control, const QString& frame, const QString& col
 {
     return Binding::memo(control, frame, column, Codec::AsTyped, {kScreen2, frame});
 }
+
+const Binding kRight = armGrid(QStringLiteral("grdRight"), QStringLiteral("RIGHT"), 1, 0);
+const Binding kLeft = armGrid(QStringLiteral("grdLeft"), QStringLiteral("LEFT"), 11, 1);
+const QList<Binding> kMemos{memoBox(QStringLiteral("txtInterpretation"), QStringLiteral("Interpretation"), QStringLiteral("Interpretation")),
+                            memoBox(QStringLiteral("txtComments"), QStringLiteral("Comments"), QStringLiteral("Comments"))};
 
 RecordDeclaration examRow()
 {
@@ -81,10 +85,11 @@ const ResultFormProfile& frmNonInvasiveVascular_VOKT::declaration()
         p.hiddenHeaderRows = {header::Technologist};
         p.bindings << Binding::box(QStringLiteral("txtFileNum"), QStringLiteral("File Number"), QStringLiteral("FileNum"), Codec::AsTyped,
                                    {header::Page, {}})
-                   << armGrid(QStringLiteral("grdRight"), QStringLiteral("RIGHT"), 1, 0)
-                   << armGrid(QStringLiteral("grdLeft"), QStringLiteral("LEFT"), 11, 1)
-                   << memoBox(QStringLiteral("txtInterpretation"), QStringLiteral("Interpretation"), QStringLiteral("Interpretation"))
-                   << memoBox(QStringLiteral("txtComments"), QStringLiteral("Comments"), QStringLiteral("Comments"));
+                   << kRight << kLeft << kMemos
+                   // The saved row's result date and names stand over those of the result log.
+                   << Binding::box(QStringLiteral("txtResultDate"), QString(), QStringLiteral("ResultDate"), Codec::Date)
+                   << Binding::box(QStringLiteral("txtDoctor"), QString(), QStringLiteral("Doctor"))
+                   << Binding::box(QStringLiteral("txtReader"), QString(), QStringLiteral("Reader"));
         // Arguments 13 on: no fellow, empty, the technologist, the verifier (none: this form
         // never verifies), three empty.
         p.logTail = {LogArgument::Empty, LogArgument::Empty, LogArgument::Technologist, LogArgument::Verifier,
@@ -107,25 +112,10 @@ frmNonInvasiveVascular_VOKT::frmNonInvasiveVascular_VOKT(QWidget* parent) : Resu
 {
     tabResult->setObjectName(QStringLiteral("SSTab1"));
     tabResult->setCurrentIndex(0);
-    findChild<ctlFlexGrid*>(QStringLiteral("grdRight"))->entry()->setObjectName(QStringLiteral("txtRight"));
-    findChild<ctlFlexGrid*>(QStringLiteral("grdLeft"))->entry()->setObjectName(QStringLiteral("txtLeft"));
-    for (const char* memo : {"txtInterpretation", "txtComments"})
-        limitLength(findChild<QTextEdit*>(QString::fromLatin1(memo)), kMemoLength);
+    control<ctlFlexGrid>(kRight)->entry()->setObjectName(QStringLiteral("txtRight"));
+    control<ctlFlexGrid>(kLeft)->entry()->setObjectName(QStringLiteral("txtLeft"));
+    for (const Binding& memo : kMemos)
+        limitLength(control<QTextEdit>(memo), kMemoLength);
     cmdList->setObjectName(QStringLiteral("cmdCoded"));
     cmdCancel->setObjectName(QStringLiteral("Command1"));
-}
-
-void frmNonInvasiveVascular_VOKT::examValues(ResultRecord& record)
-{
-    ResultForm::examValues(record);
-    record.setValue(QStringLiteral("Doctor"), txtDoctor->text());
-    record.setValue(QStringLiteral("Reader"), txtReader->text());
-}
-
-// The saved row's result date and names replace those of the result log.
-void frmNonInvasiveVascular_VOKT::examLoaded(const ResultRecord& exam)
-{
-    txtResultDate->setDateTime(exam.dateValue(QStringLiteral("ResultDate")));
-    txtDoctor->setText(exam.value(QStringLiteral("Doctor")));
-    txtReader->setText(exam.value(QStringLiteral("Reader")));
 }

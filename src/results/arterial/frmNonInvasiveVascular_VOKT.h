@@ -9,8 +9,4 @@ class frmNonInvasiveVascular_VOKT : public cardio::results::ResultForm {
 public:
     explicit frmNonInvasiveVascular_VOKT(QWidget* parent = nullptr);
     static const cardio::results::ResultFormProfile& declaration();
-
-protected:
-    void examValues(cardio::results::ResultRecord& record) override;
-    void examLoaded(const cardio::results::ResultRecord& exam) override;
 };

@@ -41,6 +41,13 @@ Binding memo(const QString& control, const QString& frame, const QString& column
     return Binding::memo(control, frame, column, Codec::PlainBackticks, {page, frame});
 }
 
+const Binding kAbiRemarks = memo(QStringLiteral("txtRemarks"), QStringLiteral("Remarks"), QStringLiteral("Remarks"), kAbiTexts);
+const Binding kAbiInterpretation =
+    memo(QStringLiteral("txtInterpretation"), QStringLiteral("Interpretation"), QStringLiteral("Conclusion"), kAbiTexts);
+const Binding kLeftGrid = legGrid(QStringLiteral("flxArterial"), QStringLiteral("Left Leg"), QStringLiteral("LeftCell"), kLeftLeg);
+const Binding kAdsRemarks = memo(QStringLiteral("rtfRemarks"), QStringLiteral("Remarks"), QStringLiteral("Remarks"), kAdsTexts);
+const Binding kAdsConclusion = memo(QStringLiteral("rtfConclusion"), QStringLiteral("Conclusion"), QStringLiteral("Conclusion"), kAdsTexts);
+
 RecordDeclaration duplexRow()
 {
     RecordDeclaration d;
@@ -60,10 +67,7 @@ RecordDeclaration duplexRow()
 
 const QList<Binding>& frmArterialLower::abiBindings()
 {
-    static const QList<Binding> bindings{abiGrid(kAbiGrid),
-                                         memo(QStringLiteral("txtRemarks"), QStringLiteral("Remarks"), QStringLiteral("Remarks"), kAbiTexts),
-                                         memo(QStringLiteral("txtInterpretation"), QStringLiteral("Interpretation"),
-                                              QStringLiteral("Conclusion"), kAbiTexts)};
+    static const QList<Binding> bindings{abiGrid(kAbiGrid), kAbiRemarks, kAbiInterpretation};
     return bindings;
 }
 
@@ -79,13 +83,11 @@ const ResultFormProfile& frmArterialLower::declaration()
         p.bindings << Binding::box(QStringLiteral("txtReason"), QStringLiteral("Reason"), QStringLiteral("Reason"), Codec::Backticks,
                                    {header::Page, {}})
                    << legGrid(QStringLiteral("flxNormal"), QStringLiteral("Right Leg"), QStringLiteral("RightCell"), kRightLeg)
-                   << legGrid(QStringLiteral("flxArterial"), QStringLiteral("Left Leg"), QStringLiteral("LeftCell"), kLeftLeg)
-                   << memo(QStringLiteral("rtfRemarks"), QStringLiteral("Remarks"), QStringLiteral("Remarks"), kAdsTexts)
-                   << memo(QStringLiteral("rtfConclusion"), QStringLiteral("Conclusion"), QStringLiteral("Conclusion"), kAdsTexts);
+                   << kLeftGrid << kAdsRemarks << kAdsConclusion;
         // Arguments 13 on: the form's letter, empty, the verifier (none: this form never verifies).
         p.logTail = {LogValue::text(QStringLiteral("L")), LogArgument::Empty, LogArgument::Verifier};
         p.coded = CodedSource::RadiologySearch;
-        p.codedTarget = QStringLiteral("rtfConclusion");
+        p.codedTarget = kAdsConclusion.control;
         p.reportFile = QStringLiteral("ArterialDuplexLower.rpt");
         p.reportCaption = QStringLiteral("ADS + ABI Exam Lower");
         p.reportParameters = ReportParameters::RequestAndHospital;
@@ -98,19 +100,20 @@ const ResultFormProfile& frmArterialLower::declaration()
 
 frmArterialLower::frmArterialLower(QWidget* parent) : ResultForm(declaration(), parent)
 {
-    createControls(abiBindings(), this, tabResult);
+    const BoundControls abi = createControls(abiBindings(), this, tabResult);
     cmdInter = cardio::ui::newButton(QStringLiteral("cmdInter"), QStringLiteral("Coded"));
     QGridLayout* interpretation = page(kAbiTexts, QStringLiteral("Interpretation"));
     interpretation->addWidget(cmdInter, interpretation->rowCount(), 1);
-    connect(cmdInter, &QPushButton::clicked, this, [this] { codedInto(QStringLiteral("txtInterpretation")); });
+    connect(cmdInter, &QPushButton::clicked, this, [this] { codedInto(kAbiInterpretation.control); });
     // The two texts of a study stand side by side, each as high as the page: a box this high
     // leaves no room for the other below it on the smallest screen.
-    for (const char* text : {"txtRemarks", "txtInterpretation", "rtfRemarks", "rtfConclusion"})
-        findChild<QTextEdit*>(QString::fromLatin1(text))->setMinimumHeight(kTextHeight);
+    for (QTextEdit* text : {abi.of<QTextEdit>(kAbiRemarks), abi.of<QTextEdit>(kAbiInterpretation), control<QTextEdit>(kAdsRemarks),
+                            control<QTextEdit>(kAdsConclusion)})
+        text->setMinimumHeight(kTextHeight);
     arrangePages();
     m_user = addUserLine(this);
-    findChild<ctlFlexGrid*>(QStringLiteral("flxArterial"))->entry()->setObjectName(QStringLiteral("txtArterial"));
-    findChild<ctlFlexGrid*>(QStringLiteral("flxMode"))->entry()->setObjectName(QStringLiteral("txtMode"));
+    control<ctlFlexGrid>(kLeftGrid)->entry()->setObjectName(QStringLiteral("txtArterial"));
+    abi.of<ctlFlexGrid>(abiBindings().front())->entry()->setObjectName(QStringLiteral("txtMode"));
     txtDoctorId->setReadOnly(true);
     cardio::ui::TypedTextFilter::install(txtReaderId, true, false);
     txtTechnician->hide();

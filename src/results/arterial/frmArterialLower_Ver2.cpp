@@ -42,20 +42,22 @@ RecordDeclaration examRow()
     return d;
 }
 
+// The history and symptoms check list.
+const Binding kHistory = Binding::checkList(QStringLiteral("chkCarotid"), QString(), QStringLiteral("Arterial"), kChecks, {kScreen1, {}});
+
 // The check list's boxes in two columns under their headings.
-void arrangeChecks(QWidget* form)
+void arrangeChecks(QGroupBox* frame)
 {
-    auto* frame = form->findChild<QGroupBox*>(QStringLiteral("chkCarotid"));
-    if (!frame)
-        return;
+    QList<QWidget*> boxes;
+    for (int i = 0; i < frame->layout()->count(); ++i)
+        boxes << frame->layout()->itemAt(i)->widget();
     delete frame->layout();
     auto* grid = new QGridLayout(frame);
     grid->addWidget(new QLabel(QStringLiteral("HISTORY")), 0, 0);
     grid->addWidget(new QLabel(QStringLiteral("CURRENT SYMPTOMS")), 0, 1);
-    for (int i = 0; i < kChecks.size(); ++i) {
-        QWidget* box = frame->findChild<QWidget*>(QStringLiteral("chkCarotid(%1)").arg(i));
+    for (int i = 0; i < boxes.size(); ++i) {
         const bool symptom = i >= kFirstSymptom;
-        grid->addWidget(box, 1 + (symptom ? i - kFirstSymptom : i), symptom ? 1 : 0);
+        grid->addWidget(boxes[i], 1 + (symptom ? i - kFirstSymptom : i), symptom ? 1 : 0);
     }
 }
 
@@ -77,7 +79,7 @@ const ResultFormProfile& frmArterialLower_Ver2::declaration()
                    << headerBox(QStringLiteral("txtWeight"), QStringLiteral("Weight"), QStringLiteral("Weight"))
                    << headerBox(QStringLiteral("txtReason"), QStringLiteral("Diagnosis"), QStringLiteral("Reason"), Codec::Backticks)
                    << headerBox(QStringLiteral("txtTechnologist"), QStringLiteral("Technologist"), QStringLiteral("Technologist"))
-                   << Binding::checkList(QStringLiteral("chkCarotid"), QString(), QStringLiteral("Arterial"), kChecks, {kScreen1, {}})
+                   << kHistory
                    << segmentGrid(kScreen2)
                    << Binding::memo(QStringLiteral("txtComment"), QStringLiteral("Comments"), QStringLiteral("Comment"),
                                     Codec::PlainBackticks, {kScreen3, {}})
@@ -103,7 +105,7 @@ frmArterialLower_Ver2::frmArterialLower_Ver2(QWidget* parent) : ResultForm(decla
 {
     tabResult->setObjectName(QStringLiteral("SSTab1"));
     tabResult->setCurrentIndex(0);
-    arrangeChecks(this);
+    arrangeChecks(control<QGroupBox>(kHistory));
     txtDoctorId->setReadOnly(true);
     txtZipCode->setReadOnly(true);
     cmdList->setObjectName(QStringLiteral("cmdCoded"));
@@ -123,7 +125,8 @@ frmArterialLower_Ver2::frmArterialLower_Ver2(QWidget* parent) : ResultForm(decla
     }
 }
 
-// A saved result shows its exam row's result date; a new one keeps the day's date.
+// A quirk of this form: a saved result shows its exam row's result date, a new one keeps the
+// day's date though the exam row fills its other values.
 void frmArterialLower_Ver2::examLoaded(const ResultRecord& exam)
 {
     if (ShowRecord())

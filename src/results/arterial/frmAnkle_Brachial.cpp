@@ -2,9 +2,6 @@
 #include "platform/ui/FormBehaviour.h"
 
 #include <QDateTimeEdit>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -38,6 +35,13 @@ Binding headerBox(const QString& control, const QString& caption, const QString&
 {
     return Binding::box(control, caption, column, codec, {header::Page, {}});
 }
+
+// The date performed, a picker at the end of the header.
+const Binding kDatePerformed = [] {
+    Binding b = headerBox(QStringLiteral("txtDatePerformed"), QStringLiteral("Date Performed"), QStringLiteral("DatePerformed"), Codec::Date);
+    b.widget = Widget::DateTime;
+    return b;
+}();
 
 RecordDeclaration examRow()
 {
@@ -79,6 +83,7 @@ const ResultFormProfile& frmAnkle_Brachial::declaration()
                    << headerBox(QStringLiteral("txtClinical"), QStringLiteral("Clinical Diagnosis"), QStringLiteral("Clinical"),
                                 Codec::Backticks)
                    << headerBox(QStringLiteral("txtTechnician"), QStringLiteral("Technologist"), QStringLiteral("Technician"))
+                   << kDatePerformed
                    << pressureGrid()
                    << Binding::memo(QStringLiteral("txtConclusion"), QString(), QStringLiteral("Conclusion"), Codec::PlainBackticks,
                                     {kScreen2, {}});
@@ -104,16 +109,9 @@ frmAnkle_Brachial::frmAnkle_Brachial(QWidget* parent) : ResultForm(declaration()
     ResultForm::txtTechnician->setObjectName(QString());
     ResultForm::txtTechnician->hide();
     m_user = addUserLine(this);
-    txtDatePerformed = new QDateTimeEdit;
-    txtDatePerformed->setObjectName(QStringLiteral("txtDatePerformed"));
+    txtDatePerformed = control<QDateTimeEdit>(kDatePerformed);
     txtDatePerformed->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
     txtDatePerformed->setCalendarPopup(true);
-    if (auto* details = findChild<QGroupBox*>(QStringLiteral("fraDetails"))) {
-        auto* grid = static_cast<QGridLayout*>(details->layout());
-        const int row = grid->rowCount();
-        grid->addWidget(new QLabel(QStringLiteral("Date Performed")), row, 0);
-        grid->addWidget(txtDatePerformed, row, 1);
-    }
     txtDoctorId->setReadOnly(true);
     cardio::ui::TypedTextFilter::install(txtReaderId, true, false);
     cmdPrint->setObjectName(QStringLiteral("cmdPrintSave"));
@@ -129,15 +127,4 @@ void frmAnkle_Brachial::loaded()
     txtDatePerformed->setDateTime(txtResultDate->dateTime());
     if (!txtExamName->text().isEmpty())
         setWindowTitle(txtExamName->text());
-}
-
-void frmAnkle_Brachial::examValues(ResultRecord& record)
-{
-    ResultForm::examValues(record);
-    record.setDateValue(QStringLiteral("DatePerformed"), txtDatePerformed->dateTime());
-}
-
-void frmAnkle_Brachial::examLoaded(const ResultRecord& exam)
-{
-    txtDatePerformed->setDateTime(exam.dateValue(QStringLiteral("DatePerformed")));
 }

@@ -51,19 +51,19 @@ enum class Widget { Line, Memo, Rich, Check, Combo, Options, Checks, DateTime, G
 // A flex grid's captions, sizes and Enter walk: value cells start at row 1 and column 1,
 // Enter walks down each walked column and on to the next, after the last back to the first.
 struct FlexShape {
-    QStringList columnCaptions;   // row 0, from column 0
-    QStringList rowCaptions;      // column 0, from row 1
-    QList<int> columnWidths;      // twips, from column 0
+    QStringList columnCaptions = {};   // row 0, from column 0
+    QStringList rowCaptions = {};      // column 0, from row 1
+    QList<int> columnWidths = {};      // twips, from column 0
     int captionRowHeight = 0;     // twips; 0: as drawn
-    QList<int> walkColumns;       // value columns in Enter order; empty: every one
-    QSet<int> lockedColumns;      // columns the entry box never opens on
+    QList<int> walkColumns = {};       // value columns in Enter order; empty: every one
+    QSet<int> lockedColumns = {};      // columns the entry box never opens on
     bool escHides = false;        // Esc closes the entry box
-    QHash<int, QStringList> columnTexts;   // fixed texts of a column from row 1 (a locked column's captions)
-    QHash<int, int> lastRows;     // a walked column's own last row of the Enter walk
+    QHash<int, QStringList> columnTexts = {};   // fixed texts of a column from row 1 (a locked column's captions)
+    QHash<int, int> lastRows = {};     // a walked column's own last row of the Enter walk
     bool wrap = true;             // after the last walked column back to the first; else its first row
     // A second caption row (row 1, from column 1): the entry box never opens on it and Enter's
     // walk resumes below it. Its value cells are the binding's row 0, which a cell formula skips.
-    QStringList subCaptions;
+    QStringList subCaptions = {};
 };
 
 // Where a binding's control stands: a tab page, a frame on it (none: the page itself) and a

@@ -46,13 +46,12 @@ const RecordDeclaration& abiRecord()
 
 Binding abiGrid(const QString& page)
 {
-    FlexShape shape;
-    shape.columnCaptions = {"", "RIGHT", "LEFT"};
-    shape.rowCaptions = {"BRACHIAL", "POSTERIOR TIBIAL ARTERY", "DORSALIS PEDIS ARTERY", "", "ANKLE BRACHIAL INDEX",
-                         "POSTERIOR TIBIAL ARTERY", "DORSALIS PEDIS ARTERY"};
-    shape.columnWidths = {2500, 4000, 4000};
+    const FlexShape shape{.columnCaptions = {"", "RIGHT", "LEFT"},
+                          .rowCaptions = {"BRACHIAL", "POSTERIOR TIBIAL ARTERY", "DORSALIS PEDIS ARTERY", "", "ANKLE BRACHIAL INDEX",
+                                          "POSTERIOR TIBIAL ARTERY", "DORSALIS PEDIS ARTERY"},
+                          .columnWidths = {2500, 4000, 4000}};
     Binding b = Binding::flexGrid(QStringLiteral("flxMode"), QString(), shape, 7, 2, [](int r, int c) { return 1 + c * 7 + r; },
-                                  {page, {}});
+                                  {.page = page});
     b.cellNames = cellNames();
     return b;
 }

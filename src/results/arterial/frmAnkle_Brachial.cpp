@@ -20,13 +20,12 @@ const QStringList kCells{"RBrachial", "RPTA", "RDPA", "RABI", "RABIPTA", "RABIDP
 // The pressures and indices of each side, right side first, down each column.
 Binding pressureGrid()
 {
-    FlexShape shape;
-    shape.columnCaptions = {"Pressures", "Right", "Left"};
-    shape.rowCaptions = {"Brachial", "         PTA", "         DPA", "ABI", "         PTA", "         DPA"};
-    shape.columnWidths = {3400, 4000, 4000};
-    shape.captionRowHeight = 500;
+    const FlexShape shape{.columnCaptions = {"Pressures", "Right", "Left"},
+                          .rowCaptions = {"Brachial", "         PTA", "         DPA", "ABI", "         PTA", "         DPA"},
+                          .columnWidths = {3400, 4000, 4000},
+                          .captionRowHeight = 500};
     Binding b = Binding::flexGrid(QStringLiteral("flxNormal"), QString(), shape, 6, 2, [](int r, int c) { return 1 + c * 6 + r; },
-                                  {kScreen1, {}});
+                                  {.page = kScreen1});
     b.cellNames = kCells;
     return b;
 }

@@ -29,11 +29,10 @@ constexpr int kTextHeight = cardio::ui::twips(2400);
 // A leg's duplex grid: five measures at eleven segments, cells row by row from the prefix's 1.
 Binding legGrid(const QString& control, const QString& leg, const QString& prefix, const QString& page)
 {
-    FlexShape shape;
-    shape.columnCaptions = {leg, "B-mode Image", "Color Flow", "PSV", "EDV", "Waveform"};
-    shape.rowCaptions = {"DEIV", "CFV", "DFA", "SFA P", "SFA M", "SFA D", "POP ", "ATA", "DPA", "PTA", "PERONEAL"};
-    shape.columnWidths = {1500, 1900, 1900, 1900, 1900, 1900};
-    return Binding::flexGrid(control, prefix, shape, 11, 5, nullptr, {page, {}});
+    const FlexShape shape{.columnCaptions = {leg, "B-mode Image", "Color Flow", "PSV", "EDV", "Waveform"},
+                          .rowCaptions = {"DEIV", "CFV", "DFA", "SFA P", "SFA M", "SFA D", "POP ", "ATA", "DPA", "PTA", "PERONEAL"},
+                          .columnWidths = {1500, 1900, 1900, 1900, 1900, 1900}};
+    return Binding::flexGrid(control, prefix, shape, 11, 5, nullptr, {.page = page});
 }
 
 Binding memo(const QString& control, const QString& frame, const QString& column, const QString& page)

@@ -20,13 +20,12 @@ constexpr int kMemoLength = 500;
 // last artery to the first artery's waveform. Its cells are Cell(first) on, column by column.
 Binding armGrid(const QString& control, const QString& side, int first, int column)
 {
-    FlexShape shape;
-    shape.columnCaptions = {side, "Velocity", "Waveform"};
-    shape.rowCaptions = {"Subclavian", "Axillary", "Brachial", "Radial", "Ulnar"};
-    shape.columnWidths = {1953, 1953, 1953};
-    shape.wrap = false;
+    const FlexShape shape{.columnCaptions = {side, "Velocity", "Waveform"},
+                          .rowCaptions = {"Subclavian", "Axillary", "Brachial", "Radial", "Ulnar"},
+                          .columnWidths = {1953, 1953, 1953},
+                          .wrap = false};
     return Binding::flexGrid(control, QStringLiteral("Cell"), shape, 5, 2, [first](int r, int c) { return first + c * 5 + r; },
-                             {kScreen1, {}, 0, column});
+                             {.page = kScreen1, .row = 0, .column = column});
 }
 
 Binding memoBox(const QString& control, const QString& frame, const QString& column)

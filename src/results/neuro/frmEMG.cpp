@@ -66,12 +66,10 @@ RecordDeclaration emgRecord()
 // beside them.
 FlexShape conductionShape(const QString& corner, const QStringList& headings, const QStringList& rows)
 {
-    FlexShape shape;
-    shape.columnCaptions = QStringList{corner} + headings;
-    shape.rowCaptions = rows;
-    shape.columnWidths = {2200, 1450, 1450, 1450, 1450, 1450, 1450};
-    shape.lockedColumns = {0};
-    return shape;
+    return {.columnCaptions = QStringList{corner} + headings,
+            .rowCaptions = rows,
+            .columnWidths = {2200, 1450, 1450, 1450, 1450, 1450, 1450},
+            .lockedColumns = {0}};
 }
 
 } // namespace

@@ -3,7 +3,6 @@
 #include "platform/ui/FormBehaviour.h"
 #include "shared/Globals.h"
 
-#include <QDateTimeEdit>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -123,7 +122,9 @@ const ResultFormProfile& frmAnkle_Ver2::declaration()
                    << headerBox(QStringLiteral("txtTechnologist"), QStringLiteral("Technologist"), QStringLiteral("Technologist"))
                    << ankleChecks(kDetails)
                    << Binding::rich(QStringLiteral("txtNotes"), QStringLiteral("Interpretation:"), QStringLiteral("Notes"), Codec::PlainText,
-                                    {kDetails, QStringLiteral("Interpretation:")});
+                                    {kDetails, QStringLiteral("Interpretation:")})
+                   // A saved result's exam row gives the result date.
+                   << Binding::box(QStringLiteral("txtResultDate"), QString(), QStringLiteral("ResultDate"), Codec::Date);
         // Arguments 13 on: no fellow, empty, no technologist, the verifier, three empty.
         p.logTail = {LogArgument::Empty, LogArgument::Empty, LogArgument::Empty, LogArgument::Verifier,
                      LogArgument::Empty, LogArgument::Empty, LogArgument::Empty};
@@ -183,10 +184,9 @@ void frmAnkle_Ver2::examValues(ResultRecord& record)
     storeValues(panelBindings(), this, pageValues(), record);
 }
 
-// A saved result's exam row gives the panel's values and the result date.
+// A saved result's exam row gives the panel's values.
 void frmAnkle_Ver2::examLoaded(const ResultRecord& exam)
 {
     PageValues none;
     loadValues(panelBindings(), this, none, exam);
-    txtResultDate->setDateTime(exam.dateValue(QStringLiteral("ResultDate")));
 }

@@ -31,11 +31,21 @@ struct Box {
     int position;
     bool backticks;
 };
-const QList<Box> kBoxes{{"txtFileNum", 92, false},   {"txtReason", 93, true},      {"txtComments", 94, true},
-                        {"txtTechnologist", 95, false}, {"txtPressure1", 96, false}, {"txtPressure2", 97, false},
-                        {"txtRightAnkle", 98, false}, {"txtLeftAnkle", 99, false},  {"txtHighArm1", 100, false},
-                        {"txtHighArm2", 101, false},  {"txtABI1", 102, false},      {"txtABI2", 103, false},
-                        {"txtInterpretation", 105, true}};
+const QList<Box> kBoxes{
+    {.control = "txtFileNum", .position = 92, .backticks = false},
+    {.control = "txtReason", .position = 93, .backticks = true},
+    {.control = "txtComments", .position = 94, .backticks = true},
+    {.control = "txtTechnologist", .position = 95, .backticks = false},
+    {.control = "txtPressure1", .position = 96, .backticks = false},
+    {.control = "txtPressure2", .position = 97, .backticks = false},
+    {.control = "txtRightAnkle", .position = 98, .backticks = false},
+    {.control = "txtLeftAnkle", .position = 99, .backticks = false},
+    {.control = "txtHighArm1", .position = 100, .backticks = false},
+    {.control = "txtHighArm2", .position = 101, .backticks = false},
+    {.control = "txtABI1", .position = 102, .backticks = false},
+    {.control = "txtABI2", .position = 103, .backticks = false},
+    {.control = "txtInterpretation", .position = 105, .backticks = true},
+};
 
 // Cell (row r, column c) travels as argument 22 * (c - 1) + r + 1.
 int cellArgument(int row, int column) { return 22 * (column - 1) + row + 1; }

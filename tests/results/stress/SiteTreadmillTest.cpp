@@ -53,8 +53,19 @@ struct Checks {
     int count;
     const char* column;
 };
-const QList<Checks> kFindings{{"chkReason", 18, "Reason"}, {"chkResponse", 6, "Response"}, {"EQ", 8, "EQ"}, {"chkHRC", 4, "HRC"}, {"chkEKG", 8, "EKG"}};
-const QList<Checks> kHistory{{"chkMedication", 5, "MedicationTime"}, {"chkCardiac", 11, "Cardiac"}, {"chkClinical", 16, "Clinical"}, {"chkActivity", 9, "Activity"}};
+const QList<Checks> kFindings{
+    {.control = "chkReason", .count = 18, .column = "Reason"},
+    {.control = "chkResponse", .count = 6, .column = "Response"},
+    {.control = "EQ", .count = 8, .column = "EQ"},
+    {.control = "chkHRC", .count = 4, .column = "HRC"},
+    {.control = "chkEKG", .count = 8, .column = "EKG"},
+};
+const QList<Checks> kHistory{
+    {.control = "chkMedication", .count = 5, .column = "MedicationTime"},
+    {.control = "chkCardiac", .count = 11, .column = "Cardiac"},
+    {.control = "chkClinical", .count = 16, .column = "Clinical"},
+    {.control = "chkActivity", .count = 9, .column = "Activity"},
+};
 
 // Boxes typed and the columns they hold.
 QList<QPair<QString, QString>> typedBoxes(bool first)

@@ -385,11 +385,13 @@ TEST_F(OutRequestWindowTest, AFailureInsideEitherSaveShowsItAndLeavesNothingWrit
         int failOnCall;
     };
     const Step steps[] = {
-        {"out-patient: the second request row", false, "Cardio..sp_hrtaddrequest", 2},
-        {"out-patient: the first bill row", false, "Cardio..sp_addbill", 1},
-        {"out-patient: the second nurse log-book row", false, "Cardio..sp_addnurselogbook", 2},
-        {"walk-in: the request row", true, "Cardio..sp_hrtaddrequest", 1},
-        {"walk-in: the receipt mark", true, "Cardio..sp_updatecash", 1},
+        {.what = "out-patient: the second request row", .walkIn = false, .procedure = "Cardio..sp_hrtaddrequest",
+         .failOnCall = 2},
+        {.what = "out-patient: the first bill row", .walkIn = false, .procedure = "Cardio..sp_addbill", .failOnCall = 1},
+        {.what = "out-patient: the second nurse log-book row", .walkIn = false, .procedure = "Cardio..sp_addnurselogbook",
+         .failOnCall = 2},
+        {.what = "walk-in: the request row", .walkIn = true, .procedure = "Cardio..sp_hrtaddrequest", .failOnCall = 1},
+        {.what = "walk-in: the receipt mark", .walkIn = true, .procedure = "Cardio..sp_updatecash", .failOnCall = 1},
     };
     run(QStringLiteral("INSERT INTO Billing..tbCashAssessment (RefNum, ORNumber, ItemID, RevenueID, Amount) "
                        "VALUES ('A1', 'OR100001', 'HS001', 'HS', 350)"));

@@ -182,9 +182,11 @@ TEST_F(OutRequestWindowTest, AFailedLookUpSaysItOnceAndADoctorPickedAfterItGoesO
         int column;
     };
     const Case cases[] = {
-        {"an unknown exam code", "NOSUCH", Case::NoList, {"Item Code does not exist."}, 1},
-        {"a cancelled doctor pick", "md", Case::Cancel, {"Doctor code not exist!"}, 1},
-        {"a doctor picked after the failures", "md", Case::Select, {}, 5},
+        {.what = "an unknown exam code", .code = "NOSUCH", .pickList = Case::NoList, .said = {"Item Code does not exist."},
+         .column = 1},
+        {.what = "a cancelled doctor pick", .code = "md", .pickList = Case::Cancel, .said = {"Doctor code not exist!"},
+         .column = 1},
+        {.what = "a doctor picked after the failures", .code = "md", .pickList = Case::Select, .said = {}, .column = 5},
     };
     const int row = grid().Rows() - 1;
     for (const Case& c : cases) {

@@ -552,17 +552,20 @@ const QList<QPair<QString, QString>> kStudy{{"txtPrevious", "Previous"}, {"txtHe
 INSTANTIATE_TEST_SUITE_P(
     Forms, StressEchoTest,
     ::testing::Values(
-        StressCase{"frmExerciseStress",
-                   kStudy + QList<QPair<QString, QString>>{{"txtDx", "Dx"}, {"PuretxtColorDoppler", "ColorDoppler"}, {"txtProtocol", "Protocol"},
-                                                           {"txtDuration", "Duration"}, {"txtWorkLoad", "WorkLoad"},
-                                                           {"txtBPResponse", "BPResponse"}, {"txtHRResponse", "HRResponse"},
-                                                           {"txtReason", "Reason"}, {"txtPeakBP", "PeakBP"}, {"txtPeakHR", "PeakHR"}},
-                   {{"txtExerElec", "ExerElec"}, {"txtExerStress", "ExerStress"}, {"txtConclusion", "Conclusion"}},
-                   "PuretxtRemark", 151, 19, 113, "EXERCISE STRESS"},
-        StressCase{"frmDobuStress_Ver2", kStudy,
-                   {{"txtColorDoppler", "ColorDoppler"}, {"txtDobuTest", "DobuTest"}, {"txtDobuElec", "DobuElec"},
-                    {"txtDobuStress", "Dobustress"}, {"txtConclusion", "Conclusion"}},
-                   "txtRemark", 137, 16, 100, "DOBUTAMINE STRESS"}),
+        StressCase{.name = "frmExerciseStress",
+                   .boxes = kStudy + QList<QPair<QString, QString>>{{"txtDx", "Dx"}, {"PuretxtColorDoppler", "ColorDoppler"},
+                                                                    {"txtProtocol", "Protocol"}, {"txtDuration", "Duration"},
+                                                                    {"txtWorkLoad", "WorkLoad"}, {"txtBPResponse", "BPResponse"},
+                                                                    {"txtHRResponse", "HRResponse"}, {"txtReason", "Reason"},
+                                                                    {"txtPeakBP", "PeakBP"}, {"txtPeakHR", "PeakHR"}},
+                   .texts = {{"txtExerElec", "ExerElec"}, {"txtExerStress", "ExerStress"}, {"txtConclusion", "Conclusion"}},
+                   .remark = "PuretxtRemark", .arguments = 151, .logArguments = 19, .pageValues = 113,
+                   .caption = "EXERCISE STRESS"},
+        StressCase{.name = "frmDobuStress_Ver2", .boxes = kStudy,
+                   .texts = {{"txtColorDoppler", "ColorDoppler"}, {"txtDobuTest", "DobuTest"}, {"txtDobuElec", "DobuElec"},
+                             {"txtDobuStress", "Dobustress"}, {"txtConclusion", "Conclusion"}},
+                   .remark = "txtRemark", .arguments = 137, .logArguments = 16, .pageValues = 100,
+                   .caption = "DOBUTAMINE STRESS"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The dobutamine form's results stand on "Screen 2" in their frame, each on a tab of its own

@@ -238,7 +238,12 @@ TEST_F(DuplexTest, EnterWalksTheGridColumnByColumn)
 {
     struct Case {
         int row, column, nextRow, nextColumn;
-    } cases[] = {{2, 1, 3, 1}, {23, 1, 2, 2}, {23, 3, 2, 4}, {23, 4, 2, 1}};
+    } cases[] = {
+        {.row = 2, .column = 1, .nextRow = 3, .nextColumn = 1},
+        {.row = 23, .column = 1, .nextRow = 2, .nextColumn = 2},
+        {.row = 23, .column = 3, .nextRow = 2, .nextColumn = 4},
+        {.row = 23, .column = 4, .nextRow = 2, .nextColumn = 1},
+    };
     auto form = open(false);
     for (const Case& c : cases) {
         form->flxNormal->setRow(c.row);
@@ -389,8 +394,13 @@ TEST_F(DuplexTest, TheSecondUpperLayoutWalksEachGridColumnByColumn)
     struct Case {
         const char* grid;
         int row, column, nextRow, nextColumn;
-    } cases[] = {{"flxNormal", 13, 3, 14, 3}, {"flxNormal", 14, 3, 1, 4}, {"flxNormal", 14, 5, 1, 1}, {"flxArterial", 14, 1, 1, 2},
-                 {"flxArterial", 14, 5, 1, 1}};
+    } cases[] = {
+        {.grid = "flxNormal", .row = 13, .column = 3, .nextRow = 14, .nextColumn = 3},
+        {.grid = "flxNormal", .row = 14, .column = 3, .nextRow = 1, .nextColumn = 4},
+        {.grid = "flxNormal", .row = 14, .column = 5, .nextRow = 1, .nextColumn = 1},
+        {.grid = "flxArterial", .row = 14, .column = 1, .nextRow = 1, .nextColumn = 2},
+        {.grid = "flxArterial", .row = 14, .column = 5, .nextRow = 1, .nextColumn = 1},
+    };
     auto form = openRegistered<ResultForm>(QStringLiteral("frmArterialDuplexUpper"), false, "R1");
     for (const Case& c : cases) {
         ctlFlexGrid* grid = form->findChild<ctlFlexGrid*>(QString::fromLatin1(c.grid));

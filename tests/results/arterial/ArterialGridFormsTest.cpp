@@ -305,7 +305,8 @@ TEST_F(GridFormsTest, TheAnkleFormsPanelKeepsItsValuesAndShowsTheLegendExceptAtO
         QString site;
         bool legend;
     };
-    for (const Case& c : {Case{"DEMO", true}, Case{"JBZ", false}, Case{"jbz", true}}) {
+    for (const Case& c : {Case{.site = "DEMO", .legend = true}, Case{.site = "JBZ", .legend = false},
+                          Case{.site = "jbz", .legend = true}}) {
         gblClientName = c.site;
         auto form = openRegistered<frmAnkle_Ver2>(QStringLiteral("frmAnkle_Ver2"), false, QStringLiteral("R1"));
         ASSERT_TRUE(form);

@@ -268,13 +268,16 @@ TEST_P(EchoPageTest, ACancelledPageChangesNothing)
 // 78 for any other; elsewhere it opens the 46-value dimension page.
 INSTANTIATE_TEST_SUITE_P(Pages, EchoPageTest,
                          ::testing::Values(
-                             PageCase{"Dimensions", "", "Q41", "cmdNext", 46},
-                             PageCase{"Doppler", "", "D1", "cmdForm2", 67},
-                             PageCase{"XvrdQ41", "XVRD", "Q41", "cmdNext", 81},
-                             PageCase{"XvrdLowerCaseQ41", "XVRD", "q41", "cmdNext", 78},
-                             PageCase{"XvrdBlankBeforeQ41", "XVRD", " Q41", "cmdNext", 78},
-                             PageCase{"XvrdBlankAfterQ41", "XVRD", "Q41 ", "cmdNext", 78},
-                             PageCase{"XvrdNoDoctor", "XVRD", "", "cmdNext", 78}),
+                             PageCase{.name = "Dimensions", .site = "", .doctor = "Q41", .button = "cmdNext", .values = 46},
+                             PageCase{.name = "Doppler", .site = "", .doctor = "D1", .button = "cmdForm2", .values = 67},
+                             PageCase{.name = "XvrdQ41", .site = "XVRD", .doctor = "Q41", .button = "cmdNext", .values = 81},
+                             PageCase{.name = "XvrdLowerCaseQ41", .site = "XVRD", .doctor = "q41", .button = "cmdNext",
+                                      .values = 78},
+                             PageCase{.name = "XvrdBlankBeforeQ41", .site = "XVRD", .doctor = " Q41", .button = "cmdNext",
+                                      .values = 78},
+                             PageCase{.name = "XvrdBlankAfterQ41", .site = "XVRD", .doctor = "Q41 ", .button = "cmdNext",
+                                      .values = 78},
+                             PageCase{.name = "XvrdNoDoctor", .site = "XVRD", .doctor = "", .button = "cmdNext", .values = 78}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The result log's reader is the reader however it was picked; its fellow place carries the

@@ -191,19 +191,24 @@ QList<Binding> brokeBindings()
     return b;
 }
 
+// Page 0's two groups (the dimensions left, the volumes and function right) and the four
+// values under the Doppler table.
 QList<MeasureBlock> plainAdultBlocks()
 {
-    MeasureBlock mode = adultBlock(
+    MeasureBlock dimensions = adultBlock(
         kPlainMode, "",
         {unit("LV End Dias Dia", 0, "(34-52 mm)"), unit("LV End Sys Dia", 1), unit("IVS End Dias", 2, "(8-11 mm)"), unit("IVS End Sys", 3),
          unit("PW End Dias", 4, "(8-11 mm)"), unit("PW End Sys", 5), unit("Left Atrium", 6, "(23-38 mm)"), unit("Aortic Root", 7, "(24-35 mm)"),
          unit("AV Opening", 8, "(15-20 mm)"), unit("Right Atrium", 9, "(30-45 mm)"), unit("Right Vent.", 10, "(22-42 mm)"),
-         unit("Main Pulomo Art.", 11, "(18-30 mm)"), unit("LV End Dias Vol", 12, "(ml)"), unit("LV End Sys Vol", 13, "(ml)"),
-         unit("LV Stroke Vol", 14, "(ml)"), unit("Cardiac Output", 15, "(L/min)"), unit("Eject Fraction", 16, "(>55 %)"),
-         unit("Fraction Shifting", 17, "(28-42 %)"), unit("VcF circ/sec", 18, "(1.0-1.9)"), unit("EPSS", 19, "(<10 mm)"),
-         unit("LV Eject Time", 20, "(msec)"), unit("LV Outflow T", 21, "(18+/-2 mm)"), unit("Heart Rate", 22, "(bpm)"), unit("Rhythm", 23)});
+         unit("Main Pulomo Art.", 11, "(18-30 mm)")});
+    MeasureBlock volumes = adultBlock(
+        kPlainMode, " ",
+        {unit("LV End Dias Vol", 12, "(ml)"), unit("LV End Sys Vol", 13, "(ml)"), unit("LV Stroke Vol", 14, "(ml)"),
+         unit("Cardiac Output", 15, "(L/min)"), unit("Eject Fraction", 16, "(>55 %)"), unit("Fraction Shifting", 17, "(28-42 %)"),
+         unit("VcF circ/sec", 18, "(1.0-1.9)"), unit("EPSS", 19, "(<10 mm)"), unit("LV Eject Time", 20, "(msec)"),
+         unit("LV Outflow T", 21, "(18+/-2 mm)"), unit("Heart Rate", 22, "(bpm)"), unit("Rhythm", 23)});
     MeasureBlock more = adultBlock(kPlainDoppler, " ", {unit("TR peak Gradient", 44), unit("PV Acc Time", 45), unit("IVRT", 46), unit("MV dec T", 47)});
-    return {mode, more};
+    return {dimensions, volumes, more};
 }
 
 const QStringList kPlainDopplerHeadings{"VELOCITY (m/s)", "GRADIENT (MMhG)", "AREA (cm2)", "VELOCITY TI", "RF %"};

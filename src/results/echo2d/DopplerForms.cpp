@@ -35,4 +35,7 @@ const FlexEchoLayout& frm2DEchoVer8::declaration()
     return layout;
 }
 
-frm2DEchoVer8::frm2DEchoVer8(QWidget* parent) : FlexEchoForm(declaration(), parent) {}
+frm2DEchoVer8::frm2DEchoVer8(QWidget* parent) : FlexEchoForm(declaration(), parent)
+{
+    placeDopplerChecks(this);
+}

@@ -1,6 +1,9 @@
 #include "results/echo2d/DopplerLayouts.h"
 #include "results/echo2d/Echo2dLayout.h"
 
+#include <QGridLayout>
+#include <QGroupBox>
+
 namespace cardio::results::echo2d {
 
 namespace {
@@ -105,6 +108,22 @@ FlexEchoLayout dopplerLayout7()
     l.texts = {{FlexEchoForm::Screen2, QStringLiteral("Doppler"), 0,
                 {"VALVE", "MAX VELOCITY M/SEC", "PEAK GRADIENT mmHG", "ORIFICE AREA   cm", "VTI", "REGURGITATION"}}};
     return l;
+}
+
+void placeDopplerChecks(QWidget* form)
+{
+    constexpr int kLeftRows = 10;
+    auto* frame = form->findChild<QGroupBox*>(QStringLiteral("chkDoppler"));
+    auto* grid = static_cast<QGridLayout*>(frame->layout());
+    // Close together, so that the list stands whole under the grid on the smallest screen.
+    grid->setVerticalSpacing(0);
+    const QMargins m = grid->contentsMargins();
+    grid->setContentsMargins(m.left(), 0, m.right(), 0);
+    for (int i = 0; i < dopplerChecks().size(); ++i) {
+        QWidget* box = frame->findChild<QWidget*>(QStringLiteral("chkDoppler(%1)").arg(i));
+        grid->removeWidget(box);
+        grid->addWidget(box, i % kLeftRows, i / kLeftRows);
+    }
 }
 
 } // namespace cardio::results::echo2d

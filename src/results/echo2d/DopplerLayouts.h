@@ -26,4 +26,8 @@ FlexEchoLayout dopplerLayout(const DopplerLayoutSpec& spec);
 // captions, no normal-values row.
 FlexEchoLayout dopplerLayout7();
 
+// The check list in the layouts' two columns: boxes 0 to 9 down the left, 10 to 13 down the
+// right from the top.
+void placeDopplerChecks(QWidget* form);
+
 } // namespace cardio::results::echo2d

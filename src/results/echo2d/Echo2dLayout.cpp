@@ -1,7 +1,9 @@
 #include "results/echo2d/Echo2dLayout.h"
 #include "results/echo2d/FlexEchoForm.h"
+#include "platform/ui/FormBehaviour.h"
 
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +17,9 @@ QString ValueBox::column(const QString& normalPrefix) const
 }
 
 namespace {
+
+constexpr int kBlockLineSpacing = 1;
+constexpr int kBlockMargin = 4;
 
 MeasureRow row(const QString& caption, int measurement, int normalValue)
 {
@@ -122,6 +127,16 @@ QList<Binding> blockBindings(const MeasureBlock& block)
 void addBlockTexts(QTabWidget* pages, const MeasureBlock& block)
 {
     QGridLayout* grid = frameGrid(pages, block.page, block.frame);
+    // The lines stand close together, as a table: a long block still fits the smallest screen.
+    grid->setVerticalSpacing(kBlockLineSpacing);
+    // A block without a frame takes the page's margins only; a framed one keeps a narrow
+    // margin above and below its lines.
+    const QMargins m = grid->contentsMargins();
+    grid->setContentsMargins(block.frame.isEmpty() ? QMargins() : QMargins(m.left(), kBlockMargin, m.right(), kBlockMargin));
+    // A block named by blanks only (untitled, but apart from the page's frameless block) keeps
+    // no line for a title.
+    if (auto* group = qobject_cast<QGroupBox*>(grid->parentWidget()); group && block.frame.trimmed().isEmpty())
+        group->setTitle(QString());
     // Caption, box and normal value stand in grid columns 0, 1 and 3 (the box binding's layout).
     const int columns[] = {0, 1, 3};
     for (int h = 0; h < block.headings.size() && h < 3; ++h)
@@ -138,6 +153,7 @@ void addBlockTexts(QTabWidget* pages, const MeasureBlock& block)
             normal->setReadOnly(true);
             normal->setFocusPolicy(Qt::NoFocus);
             normal->setAlignment(Qt::AlignCenter);
+            normal->setMinimumWidth(ui::widthForText(normal, *line.normal));
             grid->addWidget(normal, i + 1, 3);
         }
     }
@@ -167,8 +183,12 @@ QList<Binding> boxTable(const QString& page, const QString& frame, const QString
 void addTableHeadings(QTabWidget* pages, const QString& page, const QString& frame, const QStringList& headings)
 {
     QGridLayout* grid = frameGrid(pages, page, frame);
-    for (int c = 0; c < headings.size(); ++c)
-        grid->addWidget(new QLabel(headings[c]), 0, c * 2 + 1);
+    // A heading wraps at its blanks, so that a column is no wider than its boxes need.
+    for (int c = 0; c < headings.size(); ++c) {
+        auto* heading = new QLabel(headings[c]);
+        heading->setWordWrap(true);
+        grid->addWidget(heading, 0, c * 2 + 1);
+    }
 }
 
 } // namespace cardio::results::echo2d

@@ -2,6 +2,8 @@
 #include "platform/database/NumberedColumns.h"
 #include "results/echo2d/DopplerLayouts.h"
 
+#include <QTextEdit>
+
 using cardio::db::numbered;
 
 using namespace cardio::results;
@@ -154,7 +156,7 @@ QList<MeasureBlock> layout6Blocks()
 {
     const QString page = FlexEchoForm::Screen1;
     const QStringList dimensions{"DIMENSIONS", "MEASUREMENT", "NORMAL"};
-    return {{page, QStringLiteral("Dimensions"), dimensions,
+    return {{page, QString(), dimensions,
              {normal("LV (ed) (cm)", 0, "4.2-5.0"), normal("LV (es) (cm)", 1, "2.6-3.8"), normal("IVS (ed) (cm)", 2, "0.5-1.0"),
               normal("IVS (es) (cm)", 3, "0.7-1.5"), normal("LVPW (ed) (cm)", 4, "0.5-1.1"), normal("LVPW (es) (cm)", 5, "0.8-1.1"),
               measure("LV Mass (grms)", 6), measure("LVMI gm/kg/m²", 7), measure("RWT", 8), measure("LVET (msec)", 9),
@@ -221,7 +223,15 @@ const FlexEchoLayout& frm2DEchoVer6::declaration()
     return l;
 }
 
-frm2DEchoVer6::frm2DEchoVer6(QWidget* parent) : FlexEchoForm(declaration(), parent) {}
+frm2DEchoVer6::frm2DEchoVer6(QWidget* parent) : FlexEchoForm(declaration(), parent)
+{
+    // The multi-line Add boxes may be as low as two lines (they scroll), so that the block
+    // stands under the Doppler grid on the smallest screen.
+    for (int k = 4; k < 20; ++k) {
+        auto* box = findChild<QTextEdit*>(QStringLiteral("Add(%1)").arg(k));
+        box->setMinimumHeight(2 * box->fontMetrics().lineSpacing() + 2 * box->frameWidth() + 4);
+    }
+}
 
 const FlexEchoLayout& frm2DEchoVer7::declaration()
 {
@@ -229,7 +239,10 @@ const FlexEchoLayout& frm2DEchoVer7::declaration()
     return l;
 }
 
-frm2DEchoVer7::frm2DEchoVer7(QWidget* parent) : FlexEchoForm(declaration(), parent) {}
+frm2DEchoVer7::frm2DEchoVer7(QWidget* parent) : FlexEchoForm(declaration(), parent)
+{
+    placeDopplerChecks(this);
+}
 
 namespace {
 

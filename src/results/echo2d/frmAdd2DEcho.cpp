@@ -1,4 +1,5 @@
 #include "results/echo2d/frmAdd2DEcho.h"
+#include "controls/ColumnFlowLayout.h"
 #include "platform/suite/clsCurrentUser.h"
 #include "platform/ui/FormBehaviour.h"
 #include "platform/ui/Prompts.h"
@@ -13,8 +14,9 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
-#include <QVBoxLayout>
 
 using namespace cardio;
 using namespace cardio::results;
@@ -24,6 +26,12 @@ using cardio::ui::Prompts;
 namespace {
 
 const QString kMessage = QStringLiteral("Message");
+
+// The height a page control's tab bar and frame take from its pages.
+int tabFrame(const QTabWidget* tabs)
+{
+    return tabs->tabBar()->sizeHint().height() + 2 * tabs->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+}
 
 QDate shownDate(const QLineEdit* box) { return QDate::fromString(box->text().trimmed(), QStringLiteral("MM/dd/yyyy")); }
 
@@ -45,10 +53,11 @@ frmAdd2DEcho::frmAdd2DEcho(const ResultFormProfile& profile, const Pages& pages,
     buildPages(pages);
 }
 
-// The pages built from the declaration go into the two page controls of the outer one.
+// The pages built from the declaration go into the two page controls of the outer one, the
+// form's own page control: the inner pages get the height it gets, less their own tab bar.
 void frmAdd2DEcho::buildPages(const Pages& pages)
 {
-    sstbMain = new QTabWidget;
+    sstbMain = tabResult;
     sstbMain->setObjectName(QStringLiteral("sstbMain"));
     sstbPedia = new QTabWidget;
     sstbPedia->setObjectName(QStringLiteral("sstbPedia"));
@@ -57,20 +66,27 @@ void frmAdd2DEcho::buildPages(const Pages& pages)
     const QList<QPair<QTabWidget*, QStringList>> inner{
         {sstbPedia, {"Anatomic Data", "Physiological Data"}},
         {sstbResults, pages.adultPages}};
-    for (const auto& [pages, captions] : inner)
+    for (const auto& [tabs, captions] : inner)
         for (const QString& caption : captions)
-            for (int i = 0; i < tabResult->count(); ++i)
-                if (tabResult->tabText(i) == caption) {
-                    QWidget* page = tabResult->widget(i);
-                    tabResult->removeTab(i);
-                    pages->addTab(page, caption);
-                    break;
-                }
+            movePage(caption, tabs);
     sstbMain->addTab(sstbPedia, pages.pediaTab);
     sstbMain->addTab(sstbResults, pages.adultTab);
-    auto* top = static_cast<QVBoxLayout*>(layout());
-    top->insertWidget(top->indexOf(tabResult), sstbMain, 1);
-    tabResult->hide();
+}
+
+// A page of the outer page control into an inner one, its frames in columns of the height
+// the inner control leaves its pages.
+void frmAdd2DEcho::movePage(const QString& caption, QTabWidget* into)
+{
+    for (int i = 0; i < sstbMain->count(); ++i) {
+        if (sstbMain->tabText(i) != caption)
+            continue;
+        QWidget* page = sstbMain->widget(i);
+        sstbMain->removeTab(i);
+        into->addTab(page, caption);
+        if (auto* flow = dynamic_cast<ColumnFlowLayout*>(page->layout()))
+            flow->setHeightBudget([this, into] { return pageHeight() - tabFrame(into); });
+        return;
+    }
 }
 
 // A tab that cannot be chosen; its page, when current, stays editable.

@@ -38,6 +38,7 @@ protected:
 
 private:
     void buildPages(const Pages& pages);
+    void movePage(const QString& caption, QTabWidget* into);
     void LoadEchoResult();
 
     QString m_echoType;

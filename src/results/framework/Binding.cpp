@@ -72,13 +72,22 @@ QString storedMarkup(const QTextEdit* box)
     return controls::toRtf(*copy);
 }
 
-// The result-entry grid of a grid binding: its caption row and column hold the cells' places.
+// The result-entry grid of a grid binding: its caption row and column hold the cells' places,
+// captioned from its shape.
 class EntryCells : public ctlGridEntry, public CellGrid {
 public:
-    EntryCells(int rows, int columns)
+    EntryCells(int rows, int columns, const FlexShape& shape)
     {
         setRows(rows + 1);
         setCols(columns + 1);
+        for (int c = 0; c < shape.columnWidths.size(); ++c)
+            setColWidth(c, shape.columnWidths[c]);
+        for (int c : shape.lockedColumns)
+            LockCol(c);
+        for (int c = 0; c < shape.columnCaptions.size(); ++c)
+            setCellText(0, c, shape.columnCaptions[c]);
+        for (int r = 0; r < shape.rowCaptions.size(); ++r)
+            setCellText(r + 1, 0, shape.rowCaptions[r]);
     }
     QString cell(int row, int column) const override { return CellText(row + 1, column + 1); }
     void setCell(int row, int column, const QString& text) override { setCellText(row + 1, column + 1, text); }
@@ -184,7 +193,7 @@ QWidget* newControl(const Binding& binding)
         break;
     }
     case Widget::DateTime: control = new QDateTimeEdit; break;
-    case Widget::Grid: control = new EntryCells(binding.rows, binding.columns); break;
+    case Widget::Grid: control = new EntryCells(binding.rows, binding.columns, binding.flex ? *binding.flex : FlexShape()); break;
     case Widget::FlexGrid: control = new FlexCells(binding.rows, binding.columns, *binding.flex); break;
     case Widget::Options:
     case Widget::Checks: {
@@ -221,14 +230,16 @@ QWidget* newControl(const Binding& binding)
     return control;
 }
 
+// A placement's column is a caption's grid column and its box's beside it; a span of columns
+// stretches the box over the pairs it covers.
 void place(QGridLayout* grid, const Placement& at, const QString& caption, QWidget* control, bool captioned)
 {
     const int row = at.row < 0 ? grid->rowCount() : at.row;
     if (captioned) {
         grid->addWidget(new QLabel(caption), row, at.column * 2);
-        grid->addWidget(control, row, at.column * 2 + 1);
+        grid->addWidget(control, row, at.column * 2 + 1, at.rowSpan, at.columnSpan * 2 - 1);
     } else {
-        grid->addWidget(control, row, at.column * 2, 1, 2);
+        grid->addWidget(control, row, at.column * 2, at.rowSpan, at.columnSpan * 2);
     }
 }
 
@@ -475,7 +486,7 @@ Binding Binding::checkList(const QString& control, const QString& caption, const
 }
 
 Binding Binding::grid(const QString& control, const QString& prefix, int rows, int columns, std::function<int(int, int)> cell,
-                      Placement place)
+                      Placement place, const FlexShape& shape)
 {
     Binding b = box(control, QString(), prefix, Codec::AsTyped, std::move(place));
     b.kind = BindingKind::Grid;
@@ -483,15 +494,15 @@ Binding Binding::grid(const QString& control, const QString& prefix, int rows, i
     b.rows = rows;
     b.columns = columns;
     b.cell = std::move(cell);
+    b.flex = std::make_shared<const FlexShape>(shape);
     return b;
 }
 
 Binding Binding::flexGrid(const QString& control, const QString& prefix, const FlexShape& shape, int rows, int columns,
                           std::function<int(int, int)> cell, Placement place)
 {
-    Binding b = grid(control, prefix, rows, columns, std::move(cell), std::move(place));
+    Binding b = grid(control, prefix, rows, columns, std::move(cell), std::move(place), shape);
     b.widget = Widget::FlexGrid;
-    b.flex = std::make_shared<const FlexShape>(shape);
     return b;
 }
 
@@ -551,8 +562,9 @@ QGridLayout* frameGrid(QTabWidget* pages, const QString& page, const QString& fr
     return grid;
 }
 
-void createControls(const QList<Binding>& bindings, QWidget* owner, QTabWidget* pages)
+BoundControls createControls(const QList<Binding>& bindings, QWidget* owner, QTabWidget* pages)
 {
+    BoundControls built;
     for (const Binding& b : bindings) {
         if (b.kind == BindingKind::Member || owner->findChild<QWidget*>(b.control))
             continue;
@@ -565,15 +577,20 @@ void createControls(const QList<Binding>& bindings, QWidget* owner, QTabWidget* 
                 one.control = indexed(b.control, b.indexes.isEmpty() ? i : b.indexes[i]);
                 one.caption = b.captions[i];
                 one.widget = b.widget == Widget::Check ? Widget::Check : Widget::Line;
-                place(grid, {b.place.page, b.place.frame, top + i / across, b.place.column + i % across}, b.captions[i],
-                      newControl(one), one.widget != Widget::Check);
+                QWidget* box = newControl(one);
+                built.add(one.control, box);
+                place(grid, {.page = b.place.page, .frame = b.place.frame, .row = top + i / across, .column = b.place.column + i % across},
+                      b.captions[i], box, one.widget != Widget::Check);
             }
             continue;
         }
         const bool captioned = b.widget != Widget::Check && b.widget != Widget::Options && b.widget != Widget::Checks
                                && !b.place.page.isEmpty();
-        place(grid, b.place, b.caption, newControl(b), captioned);
+        QWidget* control = newControl(b);
+        built.add(b.control, control);
+        place(grid, b.place, b.caption, control, captioned);
     }
+    return built;
 }
 
 QStringList missingControls(const QList<Binding>& bindings, const QWidget* owner)

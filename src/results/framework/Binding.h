@@ -51,29 +51,31 @@ enum class Widget { Line, Memo, Rich, Check, Combo, Options, Checks, DateTime, G
 // A flex grid's captions, sizes and Enter walk: value cells start at row 1 and column 1,
 // Enter walks down each walked column and on to the next, after the last back to the first.
 struct FlexShape {
-    QStringList columnCaptions;   // row 0, from column 0
-    QStringList rowCaptions;      // column 0, from row 1
-    QList<int> columnWidths;      // twips, from column 0
+    QStringList columnCaptions = {};   // row 0, from column 0
+    QStringList rowCaptions = {};      // column 0, from row 1
+    QList<int> columnWidths = {};      // twips, from column 0
     int captionRowHeight = 0;     // twips; 0: as drawn
-    QList<int> walkColumns;       // value columns in Enter order; empty: every one
-    QSet<int> lockedColumns;      // columns the entry box never opens on
+    QList<int> walkColumns = {};       // value columns in Enter order; empty: every one
+    QSet<int> lockedColumns = {};      // columns the entry box never opens on
     bool escHides = false;        // Esc closes the entry box
-    QHash<int, QStringList> columnTexts;   // fixed texts of a column from row 1 (a locked column's captions)
-    QHash<int, int> lastRows;     // a walked column's own last row of the Enter walk
+    QHash<int, QStringList> columnTexts = {};   // fixed texts of a column from row 1 (a locked column's captions)
+    QHash<int, int> lastRows = {};     // a walked column's own last row of the Enter walk
     bool wrap = true;             // after the last walked column back to the first; else its first row
     // A second caption row (row 1, from column 1): the entry box never opens on it and Enter's
     // walk resumes below it. Its value cells are the binding's row 0, which a cell formula skips.
-    QStringList subCaptions;
+    QStringList subCaptions = {};
 };
 
 // Where a binding's control stands: a tab page, a frame on it (none: the page itself) and a
-// cell of the frame's grid (row -1: the next row). Every member has its default, so a
-// declaration names only what it sets: {.page = kResult}.
+// cell of the frame's grid (row -1: the next row), with the rows and columns it spans. Every
+// member has its default, so a declaration names only what it sets: {.page = kResult}.
 struct Placement {
     QString page = {};
     QString frame = {};
     int row = -1;
     int column = 0;
+    int rowSpan = 1;
+    int columnSpan = 1;
 };
 
 struct Binding {
@@ -97,7 +99,9 @@ struct Binding {
     std::function<int(int row, int column)> cell;
     // A grid's cell columns by name from the cell number first on (empty: column + cell number).
     QStringList cellNames;
-    std::shared_ptr<const FlexShape> flex;   // FlexGrid: its shape
+    // A grid's shape: a flex grid's captions, sizes and walk; a result-entry grid's captions,
+    // column widths and locked columns.
+    std::shared_ptr<const FlexShape> flex;
     // An option group whose buttons belong to one array across groups: buttons(first + i);
     // empty: control(i).
     QString buttons;
@@ -121,7 +125,7 @@ struct Binding {
     static Binding checkList(const QString& control, const QString& caption, const QString& column, const QStringList& captions,
                              Placement place = {});
     static Binding grid(const QString& control, const QString& prefix, int rows, int columns,
-                        std::function<int(int, int)> cell, Placement place = {});
+                        std::function<int(int, int)> cell, Placement place = {}, const FlexShape& shape = {});
     // A flex grid with its floating entry box; rows and columns count its value cells.
     static Binding flexGrid(const QString& control, const QString& prefix, const FlexShape& shape, int rows, int columns,
                             std::function<int(int, int)> cell, Placement place = {});
@@ -170,9 +174,30 @@ public:
     std::function<int()> pageHeight;
 };
 
+// The controls built for bindings, reached through the binding that declares them: a box,
+// a group's frame, a grid; an array's boxes by their numbers.
+class BoundControls {
+public:
+    void add(const QString& control, QWidget* widget) { m_controls.insert(control, widget); }
+    template <class Control>
+    Control* of(const Binding& binding) const
+    {
+        return qobject_cast<Control*>(m_controls.value(binding.control));
+    }
+    template <class Control>
+    Control* of(const Binding& binding, int box) const
+    {
+        return qobject_cast<Control*>(m_controls.value(QStringLiteral("%1(%2)").arg(binding.control).arg(box)));
+    }
+    void merge(const BoundControls& other) { m_controls.insert(other.m_controls); }
+
+private:
+    QHash<QString, QWidget*> m_controls;
+};
+
 // The controls of the bindings, built into the tab pages and frames their placements
-// name; pages are created on first use.
-void createControls(const QList<Binding>& bindings, QWidget* owner, QTabWidget* pages);
+// name; pages are created on first use. A control the owner holds already is not built again.
+BoundControls createControls(const QList<Binding>& bindings, QWidget* owner, QTabWidget* pages);
 // The frame grid of a page (and frame), created on first use.
 QGridLayout* frameGrid(QTabWidget* pages, const QString& page, const QString& frame = {});
 

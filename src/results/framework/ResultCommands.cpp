@@ -47,6 +47,7 @@ void ResultForm::buildCommands()
     bottom->addStretch();
     for (const PageDeclaration& page : m_profile.pages) {
         QPushButton* button = ui::newButton(page.button, page.caption);
+        m_pageButtons.insert(page.button, button);
         bottom->addWidget(button);
         connect(button, &QPushButton::clicked, this, [this, name = page.button] { openPage(name); });
     }

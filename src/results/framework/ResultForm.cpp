@@ -5,6 +5,7 @@
 #include "platform/ui/Prompts.h"
 
 #include <QDateTimeEdit>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -63,7 +64,7 @@ ResultForm::ResultForm(const ResultFormProfile& profile, QWidget* parent)
     for (const Binding& b : profile.bindings)
         if (b.place.page != header::Page)
             onPages << b;
-    createControls(onPages, this, tabResult);
+    m_controls.merge(createControls(onPages, this, tabResult));
     buildCommands();
 
     connect(cmdDoctor, &QPushButton::clicked, this, &ResultForm::cmdDoctor_Click);
@@ -333,10 +334,12 @@ void ResultForm::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     if (!m_loaded) {
         m_loaded = true;
-        fitTheScreen();
         bindControls(m_profile.bindings, this, [this](const QString& column) { return columnLength(column); });
         // A failing read shows its text; the form opens all the same.
         ui::guardedCommand([this] { Form_Load(); });
+        // Fitted with what it loaded: a loaded name widens its box.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        fitTheScreen();
     }
 }
 

@@ -255,6 +255,15 @@ protected:
     QLineEdit* addDoctorLookup(const QString& codeBox, const QString& button, const QString& nameBox, NameFormat format);
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+    // The control built for a binding of the profile (null: none, or not of that kind).
+    template <class Control>
+    Control* control(const Binding& binding) const
+    {
+        return m_controls.of<Control>(binding);
+    }
+    // The button that opens a page of the profile.
+    QPushButton* pageButton(const PageDeclaration& page) const { return m_pageButtons.value(page.button); }
+
     // The height the tab pages may take for the window to fit the smallest screen.
     int pageHeight() const;
     // The frame grid of a tab page of tabResult (created on first use), for a form's own controls.
@@ -338,6 +347,8 @@ private:
     bool saveResult(const QString& verifier, const QString& confirmedVerifier, bool confirm = true);
 
     const ResultFormProfile& m_profile;
+    BoundControls m_controls;
+    QHash<QString, QPushButton*> m_pageButtons;
     bool m_showRecord = false;
     QString m_patHospNum, m_patIdNum, m_patRequestNum, m_formTypeProperty;
     QString m_examCode, m_patientType, m_formType, m_nurseRequestNum;

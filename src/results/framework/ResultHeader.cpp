@@ -38,6 +38,14 @@ QLineEdit* newBox(const QString& name, bool readOnly = false)
     return box;
 }
 
+// A look-up's "..." button, no wider than its caption needs (a push button is 80 px by default).
+QPushButton* newLookup(const QString& name)
+{
+    QPushButton* button = newButton(name, QStringLiteral("..."));
+    button->setFixedWidth(button->fontMetrics().horizontalAdvance(button->text()) + 16);
+    return button;
+}
+
 // Captioned boxes in two columns of three rows, as the header's information frames stand; each
 // box shows a date whole however narrow its window.
 void addColumns(QGridLayout* grid, const QList<QPair<QString, QLineEdit*>>& boxes)
@@ -95,10 +103,10 @@ void ResultForm::buildHeader()
 
     txtDoctorId = newBox(QStringLiteral("txtDoctorId"));
     txtDoctor = newBox(QStringLiteral("txtDoctor"), true);
-    cmdDoctor = newButton(QStringLiteral("cmdDoctor"), QStringLiteral("..."));
+    cmdDoctor = newLookup(QStringLiteral("cmdDoctor"));
     txtReaderId = newBox(QStringLiteral("txtReaderId"));
     txtReader = newBox(QStringLiteral("txtReader"), true);
-    cmdReader = newButton(QStringLiteral("cmdReader"), QStringLiteral("..."));
+    cmdReader = newLookup(QStringLiteral("cmdReader"));
     txtExamName = newBox(QStringLiteral("txtExamName"), true);
     txtResultDate = new QDateTimeEdit;
     txtResultDate->setObjectName(QStringLiteral("txtResultDate"));
@@ -107,12 +115,12 @@ void ResultForm::buildHeader()
     txtHouseStreet = newBox(QStringLiteral("txtHouseStreet"), true);
     txtBarangay = newBox(QStringLiteral("txtBarangay"), true);
     txtZipCode = newBox(QStringLiteral("txtZipCode"));
-    cmdReader1 = newButton(QStringLiteral("cmdReader1"), QStringLiteral("..."));
+    cmdReader1 = newLookup(QStringLiteral("cmdReader1"));
     txtTown = newBox(QStringLiteral("txtTown"), true);
     if (m_profile.cardioFellow) {
         txtCardioFellowID = newBox(QStringLiteral("txtCardioFellowID"));
         txtCardioFellow = newBox(QStringLiteral("txtCardioFellow"), true);
-        cmdCardioFellow = newButton(QStringLiteral("cmdCardioFellow"), QStringLiteral("..."));
+        cmdCardioFellow = newLookup(QStringLiteral("cmdCardioFellow"));
         connect(cmdCardioFellow, &QPushButton::clicked, this,
                 [this] { pickDoctor(txtCardioFellowID, txtCardioFellow, m_profile.fellowPicked, txtCardioFellowID->text()); });
         txtCardioFellowID->installEventFilter(this);
@@ -172,6 +180,7 @@ void ResultForm::buildHeader()
             continue;
         QWidget* box = b.widget == Widget::DateTime ? static_cast<QWidget*>(new QDateTimeEdit) : newBox(b.control, b.readOnly);
         box->setObjectName(b.control);
+        m_controls.add(b.control, box);
         // Enter moves on; a lookup the form adds on Enter still runs.
         if (qobject_cast<QLineEdit*>(box))
             ui::EnterMovesFocus::install(box, true);
@@ -398,7 +407,7 @@ QLineEdit* ResultForm::addDoctorLookup(const QString& codeBox, const QString& bu
     auto* code = findChild<QLineEdit*>(codeBox);
     auto* name = newBox(nameBox, true);
     ui::showsWholeText(name);
-    QPushButton* lookup = newButton(button, QStringLiteral("..."));
+    QPushButton* lookup = newLookup(button);
     QLayout* row = findChild<QWidget*>(QStringLiteral("row:") + codeBox)->layout();
     row->addWidget(lookup);
     row->addWidget(name);

@@ -1,4 +1,5 @@
 #include "results/multiecho/MultiEchoRecords.h"
+#include "platform/database/NumberedColumns.h"
 
 namespace cardio::results::multiecho {
 
@@ -6,19 +7,11 @@ namespace {
 
 using A = RecordArgument;
 
-QStringList numberedFields(const QString& prefix, int from, int to)
-{
-    QStringList names;
-    for (int i = from; i <= to; ++i)
-        names << prefix + QString::number(i);
-    return names;
-}
-
 QStringList groups(std::initializer_list<std::pair<const char*, int>> list)
 {
     QStringList names;
     for (const auto& [prefix, count] : list)
-        names << numberedFields(QString::fromLatin1(prefix), 1, count);
+        names << db::numbered(QString::fromLatin1(prefix), 1, count);
     return names;
 }
 
@@ -97,7 +90,7 @@ QStringList dopplerFields() { return groups({{"Doopler", 42}}); }
 QStringList pediaFields()
 {
     return groups({{"Measure", 40}, {"NV", 40}, {"Max", 7}, {"VTI", 7}, {"Grad", 6}, {"PT", 6}, {"Area", 7}, {"Regurg", 7}, {"Mitral", 1}})
-           + numberedFields(QStringLiteral("Mitral"), 4, 7);
+           + db::numbered(QStringLiteral("Mitral"), 4, 7);
 }
 
 const RecordDeclaration& adultRecord(AdultLayout layout)

@@ -36,6 +36,9 @@ ResultFormProfile TwoPageEchoForm::family(const RecordDeclaration& exam, const Q
     p.bindings = boxes;
     for (const QString& name : fields)
         p.bindings << Binding::member(name, name);
+    for (const RecordColumn& column : exam.columns)
+        if (column.name == QLatin1String("ResultDate"))
+            p.bindings << Binding::box(QStringLiteral("txtResultDate"), QString(), column.name, Codec::Date);
     p.headerCaptions.insert(header::Doctor, QStringLiteral("Attending Doctor"));
     p.headerCaptions.insert(header::Reader, QStringLiteral("Cardiologist"));
     p.hiddenHeaderRows = QStringList{header::CardioFellow, header::Technologist, QStringLiteral("HouseStreet"), QStringLiteral("Barangay"),
@@ -53,12 +56,26 @@ ResultFormProfile TwoPageEchoForm::family(const RecordDeclaration& exam, const Q
     return p;
 }
 
+const Binding& TwoPageEchoForm::clinical()
+{
+    static const Binding box = Binding::memo(QStringLiteral("txtClinical"), QStringLiteral("Clinical Diagnosis"), QStringLiteral("Clinical"),
+                                             Codec::PlainText, {.page = QStringLiteral("&Result")});
+    return box;
+}
+
+const Binding& TwoPageEchoForm::interpretation()
+{
+    static const Binding box = Binding::memo(QStringLiteral("txtInterpretation"), QStringLiteral("Interpretation"),
+                                             QStringLiteral("Interpretation"), Codec::PlainText, {.page = QStringLiteral("&Result")});
+    return box;
+}
+
 TwoPageEchoForm::TwoPageEchoForm(const ResultFormProfile& profile, const QString& echoFormat, QWidget* parent)
     : ResultForm(profile, parent), m_echoFormat(echoFormat)
 {
-    txtClinical = findChild<QTextEdit*>(QStringLiteral("txtClinical"));
-    txtInterpretation = findChild<QTextEdit*>(QStringLiteral("txtInterpretation"));
-    cmdNext = findChild<QPushButton*>(QStringLiteral("cmdNext"));
+    txtClinical = control<QTextEdit>(clinical());
+    txtInterpretation = control<QTextEdit>(interpretation());
+    cmdNext = pageButton(profile.pages.first());
     cmdPrint->setText(QStringLiteral("P&rint / Save"));
     cmdCancel->setText(QStringLiteral("&Cancel"));
     labelnext = new QLabel(QStringLiteral("Next Form..."));
@@ -79,6 +96,12 @@ void TwoPageEchoForm::saveBeside(db::Connection& c)
         return;
     c.callProcedure(QStringLiteral("Cardio..spEchoFormat"),
                     {txtRequestNum->text().trimmed(), m_echoFormat, txtHospNum->text().trimmed(), txtIdNum->text().trimmed()});
+}
+
+void TwoPageEchoForm::addBefore(QPushButton* button, QWidget* widget)
+{
+    QBoxLayout* row = holder(layout(), button);
+    row->insertWidget(row->indexOf(button), widget);
 }
 
 void TwoPageEchoForm::startHint()
@@ -136,11 +159,6 @@ void TwoPageEchoForm::unload()
         return;
     }
     closeUnsaved();
-}
-
-void TwoPageEchoForm::examLoaded(const ResultRecord& record)
-{
-    txtResultDate->setDateTime(record.dateValue(QStringLiteral("ResultDate")));
 }
 
 bool TwoPageEchoForm::eventFilter(QObject* watched, QEvent* event)

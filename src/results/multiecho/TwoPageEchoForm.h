@@ -18,7 +18,11 @@ class TwoPageEchoForm : public ResultForm {
 public:
     // What both echo forms share: the bindings given and the page values as members, a
     // twelve-argument result log, the coded interpretation appended to txtInterpretation.
+    // A row with a result date shows it in the header's picker, over the result log's.
     static ResultFormProfile family(const RecordDeclaration& exam, const QList<Binding>& boxes, const QStringList& fields);
+    // The boxes of the Result page the family reaches: the clinical diagnosis and the interpretation.
+    static const Binding& clinical();
+    static const Binding& interpretation();
 
     QTextEdit *txtClinical, *txtInterpretation;
     QPushButton* cmdNext;
@@ -39,12 +43,12 @@ protected:
     TwoPageEchoForm(const ResultFormProfile& profile, const QString& echoFormat, QWidget* parent);
     // Starts the page hint beside cmdNext.
     void startHint();
+    // Puts a widget into the row of command buttons, before the button given.
+    void addBefore(QPushButton* button, QWidget* widget);
     // Closing asks "Save Changes?" once what a save would write differs from what was loaded.
     void guardUnsavedChanges() { m_guarded = true; }
     void loaded() override;
     void saveBeside(db::Connection& c) override;
-    // The saved row's result date stands over the result log's.
-    void examLoaded(const ResultRecord& record) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

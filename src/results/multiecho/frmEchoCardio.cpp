@@ -6,7 +6,6 @@
 #include "results/multiecho/GeneralEcho.h"
 #include "shared/Globals.h"
 
-#include <QBoxLayout>
 #include <QDateTimeEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,21 +19,35 @@ using cardio::ui::Buttons;
 using cardio::ui::Icon;
 using cardio::ui::Prompts;
 
+namespace {
+
+const Placement kResult{.page = QStringLiteral("&Result")};
+const Binding kStudNo = Binding::box(QStringLiteral("txtStudNo"), QStringLiteral("Study No."), QStringLiteral("studno"), Codec::AsTyped, kResult);
+const Binding kCfileNo =
+    Binding::box(QStringLiteral("txtCfileNo"), QStringLiteral("File/Tape No"), QStringLiteral("cfileno"), Codec::AsTyped, kResult);
+const Binding kHeight = Binding::box(QStringLiteral("txtHeight"), QStringLiteral("Height"), QStringLiteral("Height"), Codec::AsTyped, kResult);
+const Binding kWeight = Binding::box(QStringLiteral("txtWeight"), QStringLiteral("Weight"), QStringLiteral("Weight"), Codec::AsTyped, kResult);
+const Binding kRemark = Binding::memo(QStringLiteral("txtRemark"), QStringLiteral("Interpretation"), QStringLiteral("Interpretation"),
+                                      Codec::PlainText, kResult);
+
+// The doctors as the header shows them are stored in the row too, and shown from it.
+Binding headerBox(const char* box, const char* column)
+{
+    return Binding::box(QString::fromLatin1(box), QString(), QString::fromLatin1(column));
+}
+
+} // namespace
+
 const ResultFormProfile& frmEchoCardio::declaration()
 {
     static const ResultFormProfile profile = [] {
-        const Placement result{QStringLiteral("&Result")};
-        ResultFormProfile p = family(
-            general::record(),
-            {Binding::box(QStringLiteral("txtStudNo"), QStringLiteral("Study No."), QStringLiteral("studno"), Codec::AsTyped, result),
-             Binding::box(QStringLiteral("txtCfileNo"), QStringLiteral("File/Tape No"), QStringLiteral("cfileno"), Codec::AsTyped, result),
-             Binding::box(QStringLiteral("txtHeight"), QStringLiteral("Height"), QStringLiteral("Height"), Codec::AsTyped, result),
-             Binding::box(QStringLiteral("txtWeight"), QStringLiteral("Weight"), QStringLiteral("Weight"), Codec::AsTyped, result),
-             Binding::memo(QStringLiteral("txtRemark"), QStringLiteral("Interpretation"), QStringLiteral("Interpretation"),
-                           Codec::PlainText, result),
-             // The date done is kept from the stored row and saved again; no box shows it.
-             Binding::member(QStringLiteral("DateDone"), QStringLiteral("DateDone"))},
-            general::measurementFields() + general::valueFields());
+        ResultFormProfile p = family(general::record(),
+                                     {kStudNo, kCfileNo, kHeight, kWeight, kRemark,
+                                      // The date done is kept from the stored row and saved again; no box shows it.
+                                      Binding::member(QStringLiteral("DateDone"), QStringLiteral("DateDone")),
+                                      headerBox("txtDoctor", "Doctor"), headerBox("txtDoctorId", "DoctorID"),
+                                      headerBox("txtReader", "Reader"), headerBox("txtReaderId", "ReaderID")},
+                                     general::measurementFields() + general::valueFields());
         p.pages = {general::valuePage()};
         // Result log arguments 13 to 16: the fellow (this form has none), an empty one, the
         // technologist (none) and the verifier, which only a verifying form passes.
@@ -50,13 +63,11 @@ const ResultFormProfile& frmEchoCardio::declaration()
 frmEchoCardio::frmEchoCardio(QWidget* parent) : TwoPageEchoForm(declaration(), QString(), parent)
 {
     setObjectName(QStringLiteral("frmEchoCardio"));
-    txtStudNo = findChild<QLineEdit*>(QStringLiteral("txtStudNo"));
-    txtCfileNo = findChild<QLineEdit*>(QStringLiteral("txtCfileNo"));
-    txtHeight = findChild<QLineEdit*>(QStringLiteral("txtHeight"));
-    txtWeight = findChild<QLineEdit*>(QStringLiteral("txtWeight"));
-    txtRemark = findChild<QTextEdit*>(QStringLiteral("txtRemark"));
-    for (QLineEdit* box : {txtStudNo, txtCfileNo, txtHeight, txtWeight})
-        cardio::ui::EnterMovesFocus::install(box);
+    txtStudNo = control<QLineEdit>(kStudNo);
+    txtCfileNo = control<QLineEdit>(kCfileNo);
+    txtHeight = control<QLineEdit>(kHeight);
+    txtWeight = control<QLineEdit>(kWeight);
+    txtRemark = control<QTextEdit>(kRemark);
     // The codes come from the look-ups only.
     txtDoctorId->setReadOnly(true);
     txtReaderId->setReadOnly(true);
@@ -70,9 +81,7 @@ frmEchoCardio::frmEchoCardio(QWidget* parent) : TwoPageEchoForm(declaration(), Q
     cmdExit->setObjectName(QStringLiteral("cmdExit"));
     cmdExit->setText(QStringLiteral("&Exit"));
     cmdIgnore = cardio::ui::newButton(QStringLiteral("cmdIgnore"), QStringLiteral("&Ignore"));
-    // The buttons' row is the form's last.
-    auto* bottom = static_cast<QBoxLayout*>(layout()->itemAt(layout()->count() - 1)->layout());
-    bottom->insertWidget(bottom->indexOf(cmdExit), cmdIgnore);
+    addBefore(cmdExit, cmdIgnore);
     connect(cmdIgnore, &QPushButton::clicked, this, &frmEchoCardio::cmdIgnore_Click);
 }
 
@@ -97,18 +106,10 @@ void frmEchoCardio::examValues(ResultRecord& record)
     TwoPageEchoForm::examValues(record);
     record.setValue(QStringLiteral("PatientName"),
                     txtLname->text() + QStringLiteral(", ") + txtFname->text() + QStringLiteral(" ") + txtMname->text());
-    record.setValue(QStringLiteral("Doctor"), txtDoctor->text());
-    record.setValue(QStringLiteral("DoctorID"), txtDoctorId->text());
-    record.setValue(QStringLiteral("Reader"), txtReader->text());
-    record.setValue(QStringLiteral("ReaderID"), txtReaderId->text());
 }
 
 void frmEchoCardio::examLoaded(const ResultRecord& record)
 {
-    txtDoctor->setText(record.value(QStringLiteral("Doctor")));
-    txtDoctorId->setText(record.value(QStringLiteral("DoctorID")));
-    txtReader->setText(record.value(QStringLiteral("Reader")));
-    txtReaderId->setText(record.value(QStringLiteral("ReaderID")));
     txtRemark->setPlainText(record.value(QStringLiteral("Interpretation")).replace(QLatin1Char('`'), QLatin1Char('\'')));
     // A row without a study date keeps the result log's date.
     const QDateTime study = cardio::db::parseDateTime(record.value(QStringLiteral("StudyDate")));

@@ -19,7 +19,10 @@ public:
     QPushButton *cmdSavePrint, *cmdExit, *cmdIgnore;
 
 protected:
+    // The patient's name is stored as one text, "Last, First Middle".
     void examValues(cardio::results::ResultRecord& record) override;
+    // The interpretation shows its stored backticks as apostrophes; a stored study date
+    // stands over the result log's date.
     void examLoaded(const cardio::results::ResultRecord& record) override;
     void loaded() override;
     bool stageReport() override;

@@ -11,6 +11,9 @@ using namespace cardio::results::multiecho;
 
 namespace {
 
+const Binding kCaseNum = Binding::box(QStringLiteral("txtCaseNum"), QStringLiteral("Case No."), QStringLiteral("CaseNum"), Codec::AsTyped,
+                                      {.page = QStringLiteral("&Result")});
+
 // The exam row of the 54-argument list: request, result date, case number, interpretation
 // and the 50 page values.
 const RecordDeclaration& firstCardiosonogramRecord()
@@ -26,13 +29,7 @@ const RecordDeclaration& firstCardiosonogramRecord()
 const ResultFormProfile& frmEchoCardioVer1::declaration()
 {
     static const ResultFormProfile profile = [] {
-        const Placement result{QStringLiteral("&Result")};
-        ResultFormProfile p = family(
-            firstCardiosonogramRecord(),
-            {Binding::box(QStringLiteral("txtCaseNum"), QStringLiteral("Case No."), QStringLiteral("CaseNum"), Codec::AsTyped, result),
-             Binding::memo(QStringLiteral("txtInterpretation"), QStringLiteral("Interpretation"), QStringLiteral("Interpretation"),
-                           Codec::PlainText, result)},
-            firstCardiosonogramFields());
+        ResultFormProfile p = family(firstCardiosonogramRecord(), {kCaseNum, interpretation()}, firstCardiosonogramFields());
         p.caption = QStringLiteral(" ");
         p.pages = {firstCardiosonogramPage()};
         // Nineteen arguments; a verifier only from a verification of this form, which has none.
@@ -47,7 +44,7 @@ const ResultFormProfile& frmEchoCardioVer1::declaration()
 
 frmEchoCardioVer1::frmEchoCardioVer1(QWidget* parent) : TwoPageEchoForm(declaration(), QString(), parent)
 {
-    txtCaseNum = findChild<QLineEdit*>(QStringLiteral("txtCaseNum"));
+    txtCaseNum = control<QLineEdit>(kCaseNum);
     // The doctor is picked, never typed; Enter still looks up the name shown.
     txtDoctor->setReadOnly(true);
     cmdPrint->setObjectName(QStringLiteral("cmdSavePrint"));

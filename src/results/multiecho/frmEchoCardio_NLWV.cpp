@@ -20,23 +20,17 @@ const RecordDeclaration& siteEchoRecord()
     return record;
 }
 
+const Binding kPrevious = Binding::box(QStringLiteral("txtPrevious"), QStringLiteral("Previous Exam"), QStringLiteral("Previous"),
+                                       Codec::AsTyped, {.page = header::Page});
+const Binding kTapeNum = Binding::box(QStringLiteral("txtTapeNum"), QStringLiteral("Tape No."), QStringLiteral("TapeNum"), Codec::AsTyped,
+                                      {.page = header::Page});
+
 } // namespace
 
 const ResultFormProfile& frmEchoCardio_NLWV::declaration()
 {
     static const ResultFormProfile profile = [] {
-        const Placement result{QStringLiteral("&Result"), {}};
-        ResultFormProfile p = family(
-            siteEchoRecord(),
-            {Binding::box(QStringLiteral("txtPrevious"), QStringLiteral("Previous Exam"), QStringLiteral("Previous"), Codec::AsTyped,
-                          {header::Page, {}}),
-             Binding::box(QStringLiteral("txtTapeNum"), QStringLiteral("Tape No."), QStringLiteral("TapeNum"), Codec::AsTyped,
-                          {header::Page, {}}),
-             Binding::memo(QStringLiteral("txtClinical"), QStringLiteral("Clinical Diagnosis"), QStringLiteral("Clinical"), Codec::PlainText,
-                           result),
-             Binding::memo(QStringLiteral("txtInterpretation"), QStringLiteral("Interpretation"), QStringLiteral("Interpretation"),
-                           Codec::PlainText, result)},
-            siteEchoFields());
+        ResultFormProfile p = family(siteEchoRecord(), {kPrevious, kTapeNum, clinical(), interpretation()}, siteEchoFields());
         p.pages = {siteEchoPage()};
         p.reportFile = QStringLiteral("2DEcho_Doppler_NLWV.rpt");
         p.reportCaption = QStringLiteral("2-D ECHO");
@@ -48,8 +42,8 @@ const ResultFormProfile& frmEchoCardio_NLWV::declaration()
 
 frmEchoCardio_NLWV::frmEchoCardio_NLWV(QWidget* parent) : TwoPageEchoForm(declaration(), QString(), parent)
 {
-    txtPrevious = findChild<QLineEdit*>(QStringLiteral("txtPrevious"));
-    txtTapeNum = findChild<QLineEdit*>(QStringLiteral("txtTapeNum"));
+    txtPrevious = control<QLineEdit>(kPrevious);
+    txtTapeNum = control<QLineEdit>(kTapeNum);
     // The doctor is picked, never typed; Enter still looks up the name shown.
     txtDoctor->setReadOnly(true);
     startHint();
@@ -57,7 +51,6 @@ frmEchoCardio_NLWV::frmEchoCardio_NLWV(QWidget* parent) : TwoPageEchoForm(declar
 
 void frmEchoCardio_NLWV::examLoaded(const ResultRecord& record)
 {
-    TwoPageEchoForm::examLoaded(record);
     txtInterpretation->setPlainText(backticks(record.value(QStringLiteral("Interpretation"))));
 }
 

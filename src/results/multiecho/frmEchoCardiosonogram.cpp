@@ -14,14 +14,8 @@ using namespace cardio::results::multiecho;
 const ResultFormProfile& frmEchoCardiosonogram::declaration()
 {
     static const ResultFormProfile profile = [] {
-        const Placement result{QStringLiteral("&Result")};
-        ResultFormProfile p = family(
-            adultRecord(AdultLayout::Measurement),
-            {Binding::memo(QStringLiteral("txtClinical"), QStringLiteral("Clinical Diagnosis"), QStringLiteral("Clinical"), Codec::PlainText,
-                           result),
-             Binding::memo(QStringLiteral("txtInterpretation"), QStringLiteral("Interpretation"), QStringLiteral("Interpretation"),
-                           Codec::PlainText, result)},
-            measurementFields() + modeFields() + dopplerFields());
+        ResultFormProfile p =
+            family(adultRecord(AdultLayout::Measurement), {clinical(), interpretation()}, measurementFields() + modeFields() + dopplerFields());
         p.pages = {measurementPage(), dopplerPage()};
         // A reader outside both layouts is refused before anything is written.
         p.commands.save = {Step::Stage, Step::Save, Step::Close};
@@ -33,7 +27,7 @@ const ResultFormProfile& frmEchoCardiosonogram::declaration()
 
 frmEchoCardiosonogram::frmEchoCardiosonogram(QWidget* parent) : TwoPageEchoForm(declaration(), QStringLiteral("0"), parent)
 {
-    cmdNext2 = findChild<QPushButton*>(QStringLiteral("cmdNext2"));
+    cmdNext2 = pageButton(dopplerPage());
     cmdNext2->setEnabled(false);
     connect(txtReaderId, &QLineEdit::textChanged, this, &frmEchoCardiosonogram::applyDopplerRule);
     startHint();

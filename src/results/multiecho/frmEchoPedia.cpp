@@ -11,21 +11,15 @@ using namespace cardio::results::multiecho;
 namespace {
 
 const QString kExamName = QStringLiteral("2D EchoPedia");
+const Binding kWeight = Binding::box(QStringLiteral("txtWeight"), QStringLiteral("Weight"), QStringLiteral("Weight"), Codec::AsTyped,
+                                     {.page = QStringLiteral("&Result")});
 
 } // namespace
 
 const ResultFormProfile& frmEchoPedia::declaration()
 {
     static const ResultFormProfile profile = [] {
-        const Placement result{QStringLiteral("&Result")};
-        ResultFormProfile p = family(
-            pediaRecord(),
-            {Binding::memo(QStringLiteral("txtClinical"), QStringLiteral("Clinical Diagnosis"), QStringLiteral("Clinical"), Codec::PlainText,
-                           result),
-             Binding::box(QStringLiteral("txtWeight"), QStringLiteral("Weight"), QStringLiteral("Weight"), Codec::AsTyped, result),
-             Binding::memo(QStringLiteral("txtInterpretation"), QStringLiteral("Interpretation"), QStringLiteral("Interpretation"),
-                           Codec::PlainText, result)},
-            pediaFields());
+        ResultFormProfile p = family(pediaRecord(), {clinical(), kWeight, interpretation()}, pediaFields());
         p.pages = {pediaPage()};
         p.reportFile = QStringLiteral("EchoPedia.rpt");
         p.reportCaption = QStringLiteral("2-D ECHO");
@@ -36,7 +30,7 @@ const ResultFormProfile& frmEchoPedia::declaration()
 
 frmEchoPedia::frmEchoPedia(QWidget* parent) : TwoPageEchoForm(declaration(), QStringLiteral("1"), parent)
 {
-    txtWeight = findChild<QLineEdit*>(QStringLiteral("txtWeight"));
+    txtWeight = control<QLineEdit>(kWeight);
     // The doctor is picked, never typed; Enter still looks up the name shown.
     txtDoctor->setReadOnly(true);
     // The exam shows under the form's own name once it is found.

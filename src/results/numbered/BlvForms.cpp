@@ -7,10 +7,11 @@ namespace {
 
 const QString kPart1 = QStringLiteral("PART1");
 
-// The template's hidden check box, the one element of the check-box array on most forms.
-CheckGroup hiddenCheck()
+// The template's hidden check box, the one element of the check-box array on most forms, in
+// a frame of the first page (none: a frame of its own).
+CheckGroup hiddenCheck(const QString& frame = {})
 {
-    return {kPart1, QString(), {QStringLiteral("Check1")}, 1, false};
+    return {kPart1, frame, {QStringLiteral("Check1")}, 1, false};
 }
 
 NumberedDeclaration blv(const char* name, const char* caption, const char* report, const char* reportCaption)
@@ -190,10 +191,16 @@ NumberedDeclaration mapping(const char* name, const char* subtitle, const char* 
     for (const char* vein : {" Brachial V", " Radial V", " Ulnar V", " Basilic V", " Cephalicl V (arm)", " Cephalicl V (forearm)"})
         for (const QString& level : levels)
             veins << QString::fromLatin1(vein) + level;
-    d.tables = {{kPart1, frame, QString(), {"AP Diameter (mm)", "Peak Systolic Velocity (cm/sec)", "Waveform  Pattern"},
-                 numberedRows(arteries, 3)},
-                {kPart1, frame, QString(), {" AP Diameter with tourniquet", " AP Diameter with tourniquet"}, numberedRows(veins, 2, 34)}};
-    d.checks = {hiddenCheck()};
+    // The arteries on the left, the veins beside them in two blocks.
+    BoxTable arterial{kPart1, frame, QString(), {"AP Diameter (mm)", "Peak Systolic Velocity (cm/sec)", "Waveform  Pattern"},
+                      numberedRows(arteries, 3)};
+    arterial.row = 0;
+    BoxTable venous{kPart1, frame, QString(), {" AP Diameter with tourniquet", " AP Diameter with tourniquet"}, numberedRows(veins, 2, 34)};
+    venous.row = 0;
+    venous.column = 4;
+    venous.columns = 2;
+    d.tables = {arterial, venous};
+    d.checks = {hiddenCheck(frame)};
     return d;
 }
 

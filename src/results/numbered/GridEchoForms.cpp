@@ -238,20 +238,24 @@ const QString kVenous = QStringLiteral("PULMONARY VENOUS FLOW");
 
 const QList<BoxColumn>& adultColumns()
 {
+    // The parameters' three columns of 19, 18 and 5 boxes stand in four of at most 12, so that
+    // the page keeps to the height the header leaves; they still read down, then across.
     static const QList<BoxColumn> columns{
         {kParameters, QString(), 0, 0,
          {{0, "LVEDD", "M(4.2-5.9)"},        {1, "LVEDD", "F(3.9-5.3cm)"},   {2, "LVESD", "M(2.2-3.1)"},      {3, "LVESD", "F(2.4-3.2 cm)"},
           {4, "LVEDV", "cc"},                {5, "LVESV", "cc"},             {6, "IVS(D)", "M(0.6 -1.0 cm)"}, {7, "IVS(D)", "F(0.6-0.9 cm)"},
-          {8, "IVS(S)", "cm"},               {9, "LVPW(D)", "M(0.6-1.0cm)"}, {10, "LVPW(D)", "F(0.6-0.9cm)"}, {11, "LVPW(S)", "cm"},
-          {12, "LVMI", "M (<=115 g/m²)"},    {13, "LVMI", "F (<=95 g/m²)"},  {14, "RWT", "<=0.42"},           {15, "LAVI", "<34 ml/m²"},
-          {16, "TR jet", "m/sec"},           {17, "PASP", "mmHg"},           {18, "MPA", "dm"}}},
+          {8, "IVS(S)", "cm"},               {9, "LVPW(D)", "M(0.6-1.0cm)"}, {10, "LVPW(D)", "F(0.6-0.9cm)"}, {11, "LVPW(S)", "cm"}}},
         {kParameters, QString(), 0, 1,
+         {{12, "LVMI", "M (<=115 g/m²)"},    {13, "LVMI", "F (<=95 g/m²)"},  {14, "RWT", "<=0.42"},           {15, "LAVI", "<34 ml/m²"},
+          {16, "TR jet", "m/sec"},           {17, "PASP", "mmHg"},           {18, "MPA", "dm"}}},
+        {kParameters, QString(), 0, 2,
          {{19, "LVEF (Simpson`s)", ">50%"}, {20, "LVEF (Teicholz)", ">50%"}, {21, "LV GLS", ">18%"}, {22, "LV Sm`  (septal)", "<=7 cm/s"},
           {23, "LV Sm` (lat)", ">=7.9 cm/s"}, {24, "EPSS", "<1.0 cm"},       {25, "RV (FAC)", ">35%"}, {26, "TAPSE", ">1.7 cm"},
-          {27, "RV Sm", ">10 cm/s"},         {28, "IVC (ins)", "cm"},        {29, "IVC (exp)", "<2.1 cm"}, {30, "%IVC col", ">50%"},
-          {31, "RAP", "mmHg"},               {32, "LVOT dm", "cm"},          {33, "LVOT vel", "m/s"},  {34, "LA (AP)", "cm"},
+          {27, "RV Sm", ">10 cm/s"},         {28, "IVC (ins)", "cm"},        {29, "IVC (exp)", "<2.1 cm"}, {30, "%IVC col", ">50%"}}},
+        {kParameters, QString(), 0, 3,
+         {{31, "RAP", "mmHg"},               {32, "LVOT dm", "cm"},          {33, "LVOT vel", "m/s"},  {34, "LA (AP)", "cm"},
           {35, "LA (R-L)", "cm"},            {36, "LA (BSA)", "1.5-2.3"}}},
-        {kParameters, QString(), 0, 2,
+        {kParameters, QString(), 6, 3,
          {{37, "RVD by BSA"}, {38, "RV (mid)", "(1.9-3.5 cm)"}, {39, "RVOT", "<2.7cm"}, {40, "RA (R-L)", "<4.4 cm"},
           {41, "RA By BSA", "(1.7-25 cm/m²)"}}},
         {kParameters, kAortic, 0, 0,

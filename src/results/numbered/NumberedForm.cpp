@@ -15,6 +15,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTabWidget>
 
 #include <algorithm>
@@ -28,6 +30,8 @@ const QString kTable = QStringLiteral("Cardio..tbhrtResults");
 const QString kResult = QStringLiteral("Result");
 const QString kTxtResult = QStringLiteral("txtResult");
 const QString kChkResult = QStringLiteral("chkResult");
+// The space between the rows and the columns of a table of boxes.
+constexpr int kBoxSpacing = 2;
 
 QString indexed(const QString& name, int i) { return QStringLiteral("%1(%2)").arg(name).arg(i); }
 
@@ -100,14 +104,27 @@ QString notesPage(const NumberedDeclaration& d)
     return d.notesPage.isEmpty() ? rules(d.site).notesPage : d.notesPage;
 }
 
-QString firstPage(const NumberedDeclaration& d)
+// Where the result arrays are declared: the first table's frame, so that no frame of their
+// own stands empty on the page (the tables and check groups place the boxes).
+Placement firstFrame(const NumberedDeclaration& d)
 {
-    return d.tables.isEmpty() ? notesPage(d) : d.tables.first().page;
+    if (d.tables.isEmpty())
+        return {.page = notesPage(d)};
+    return {.page = d.tables.first().page, .frame = d.tables.first().frame};
+}
+
+// The check boxes of the notes page stand above the comments: their array is declared in
+// their frame, which comes before the notes' frames then.
+Placement checksFrame(const NumberedDeclaration& d)
+{
+    if (!d.checks.isEmpty() && d.checks.first().page == notesPage(d))
+        return {.page = d.checks.first().page, .frame = d.checks.first().frame};
+    return firstFrame(d);
 }
 
 Binding resultArray(const QString& control, int first, const NumberedDeclaration& d, bool checks)
 {
-    Binding b = Binding::array(control, QStringList(), kResult, first, {.page = firstPage(d)});
+    Binding b = Binding::array(control, QStringList(), kResult, first, checks ? checksFrame(d) : firstFrame(d));
     b.codec = checks ? Codec::CheckXO : rules(d.site).resultCodec;
     b.widget = checks ? Widget::Check : Widget::Line;
     return b;
@@ -169,6 +186,27 @@ QLabel* heading(const QString& text)
     QFont bold = label->font();
     bold.setBold(true);
     label->setFont(bold);
+    return label;
+}
+
+// A column's heading wraps, so that its boxes and not its words set its width; it is never
+// narrower than two lines of it need, and its row keeps the height of those lines, so that
+// a narrow column never cuts it.
+QLabel* columnHeading(const QString& text)
+{
+    QLabel* label = heading(text);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+    if (text.trimmed().isEmpty())
+        return label;
+    const int twoLines = label->heightForWidth(QWIDGETSIZE_MAX) * 2;
+    const int whole = label->fontMetrics().horizontalAdvance(text);
+    int width = whole / 2;
+    for (const QString& word : text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+        width = std::max(width, label->fontMetrics().horizontalAdvance(word));
+    while (width < whole && label->heightForWidth(width) > twoLines)
+        width += 4;
+    label->setMinimumSize(width, label->heightForWidth(width));
     return label;
 }
 
@@ -268,6 +306,7 @@ NumberedForm::NumberedForm(const NumberedDeclaration& declaration, QWidget* pare
         addExpandButton();
     buildTables();
     buildChecks();
+    keepTablesAtTop();
     for (const QString& name : declaration.hidden)
         findChild<QWidget*>(name)->setVisible(false);
     orderPages();
@@ -348,58 +387,97 @@ QGridLayout* NumberedForm::gridOf(const QString& page, const QString& frame) con
 
 void NumberedForm::buildTables()
 {
-    for (const BoxTable& table : m_declaration.tables) {
-        QGridLayout* grid = gridOf(table.page, table.frame);
-        int top = grid->rowCount();
-        // Rows in groups take a second caption column: the group's name, then the row's own.
-        const bool grouped = std::any_of(table.rows.cbegin(), table.rows.cend(), [](const BoxRow& row) { return !row.group.isEmpty(); });
-        const int first = grouped ? 2 : 1;
-        if (!table.groups.isEmpty()) {
-            int column = first;
+    for (const BoxTable& table : m_declaration.tables)
+        buildTable(table);
+}
+
+// Each block of a table: the group headings, the corner and the column headings, then its
+// share of the rows.
+void NumberedForm::buildTable(const BoxTable& table)
+{
+    QGridLayout* grid = gridOf(table.page, table.frame);
+    // A page's table stands close together, its boxes nearly touching, as on a ruled sheet.
+    if (table.page != header::Page) {
+        grid->setVerticalSpacing(kBoxSpacing);
+        grid->setHorizontalSpacing(kBoxSpacing);
+    }
+    int top = table.row >= 0 ? table.row : grid->rowCount();
+    // Rows in groups take a second caption column: the group's name, then the row's own.
+    const bool grouped = std::any_of(table.rows.cbegin(), table.rows.cend(), [](const BoxRow& row) { return !row.group.isEmpty(); });
+    const int first = grouped ? 2 : 1;
+    const int blocks = std::max(1, table.columns);
+    const int down = std::max(1, int((table.rows.size() + blocks - 1) / blocks));
+    int width = first + int(table.headings.size());
+    for (const BoxRow& row : table.rows)
+        width = std::max(width, first + int(row.cells.size()));
+    if (!table.groups.isEmpty()) {
+        for (int b = 0; b < blocks; ++b) {
+            int column = table.column + b * width + first;
             for (const auto& [caption, span] : table.groups) {
-                grid->addWidget(heading(caption), top, column, 1, span, Qt::AlignHCenter);
+                grid->addWidget(columnHeading(caption), top, column, 1, span);
                 column += span;
             }
-            ++top;
         }
-        grid->addWidget(heading(table.corner), top, 0, 1, first);
-        // A column's heading wraps, so that its boxes and not its words set its width.
-        for (int c = 0; c < table.headings.size(); ++c) {
-            QLabel* label = heading(table.headings[c]);
-            label->setWordWrap(true);
-            label->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
-            grid->addWidget(label, top, c + first);
+        ++top;
+    }
+    for (int b = 0; b < blocks; ++b) {
+        const int left = table.column + b * width;
+        // A corner without a text takes no place (the header's details pair their captions
+        // and boxes by place).
+        if (!table.corner.isEmpty()) {
+            QLabel* corner = columnHeading(table.corner);
+            corner->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+            grid->addWidget(corner, top, left, 1, first);
         }
-        for (int r = 0; r < table.rows.size(); ++r) {
-            const BoxRow& row = table.rows[r];
-            if (row.group.isEmpty()) {
-                grid->addWidget(heading(row.caption), top + 1 + r, 0, 1, first);
-            } else {
-                if (r == 0 || table.rows[r - 1].group != row.group) {
-                    int span = 1;
-                    while (r + span < table.rows.size() && table.rows[r + span].group == row.group)
-                        ++span;
-                    QLabel* name = heading(row.group);
-                    name->setWordWrap(true);
-                    grid->addWidget(name, top + 1 + r, 0, span, 1, Qt::AlignVCenter);
-                }
-                grid->addWidget(heading(row.caption), top + 1 + r, 1);
+        for (int c = 0; c < table.headings.size(); ++c)
+            grid->addWidget(columnHeading(table.headings[c]), top, left + c + first);
+    }
+    for (int r = 0; r < table.rows.size(); ++r) {
+        const BoxRow& row = table.rows[r];
+        const int y = top + 1 + r % down;
+        const int left = table.column + (r / down) * width;
+        if (row.group.isEmpty()) {
+            grid->addWidget(heading(row.caption), y, left, 1, first);
+        } else {
+            // A group's name beside its rows of the block, again at the top of a block.
+            if (r % down == 0 || table.rows[r - 1].group != row.group) {
+                int span = 1;
+                while (r + span < table.rows.size() && (r + span) % down != 0 && table.rows[r + span].group == row.group)
+                    ++span;
+                QLabel* name = heading(row.group);
+                name->setWordWrap(true);
+                grid->addWidget(name, y, left, span, 1, Qt::AlignVCenter);
             }
-            for (int c = 0; c < row.cells.size(); ++c) {
-                const bool toEdge = table.lastBoxToEdge && c + 1 == row.cells.size();
-                if (row.cells[c] > 0) {
-                    QLineEdit* box = newResultBox(row.cells[c], m_declaration);
-                    // A line of free text across the frame widens with what is typed, so a
-                    // narrow window that scrolls still shows it whole.
-                    if (toEdge)
-                        ui::showsWholeText(box);
-                    grid->addWidget(box, top + 1 + r, c + first, 1, toEdge ? -1 : 1);
-                }
-                else if (!row.labels.value(c).isEmpty())
-                    grid->addWidget(new QLabel(row.labels[c]), top + 1 + r, c + first, Qt::AlignHCenter);
+            grid->addWidget(heading(row.caption), y, left + 1);
+        }
+        for (int c = 0; c < row.cells.size(); ++c) {
+            const bool toEdge = table.lastBoxToEdge && c + 1 == row.cells.size();
+            if (row.cells[c] > 0) {
+                QLineEdit* box = newResultBox(row.cells[c], m_declaration);
+                // A line of free text across the frame widens with what is typed, so a
+                // narrow window that scrolls still shows it whole.
+                if (toEdge)
+                    ui::showsWholeText(box);
+                grid->addWidget(box, y, left + c + first, 1, toEdge ? -1 : 1);
             }
+            else if (!row.labels.value(c).isEmpty())
+                grid->addWidget(new QLabel(row.labels[c]), y, left + c + first, Qt::AlignHCenter);
         }
     }
+}
+
+// A frame taller than its boxes keeps them at its top: the spare height goes below them.
+void NumberedForm::keepTablesAtTop()
+{
+    QSet<QGridLayout*> grids;
+    for (const BoxTable& table : m_declaration.tables)
+        if (table.page != header::Page)
+            grids << gridOf(table.page, table.frame);
+    for (const CheckGroup& group : m_declaration.checks)
+        if (group.page != header::Page)
+            grids << gridOf(group.page, group.frame);
+    for (QGridLayout* grid : grids)
+        grid->setRowStretch(grid->rowCount(), 1);
 }
 
 void NumberedForm::buildChecks()
@@ -423,8 +501,10 @@ void NumberedForm::buildChecks()
             box->setVisible(group.visible);
             const int row = top + i % down;
             const int column = group.column + width * (i / down);
-            grid->addWidget(box, row, column);
             const QList<int> beside = group.details.value(i);
+            // A check box without boxes beside it reaches across its column's detail columns,
+            // so that a long caption does not widen the boxes' column.
+            grid->addWidget(box, row, column, 1, beside.isEmpty() ? width - 1 : 1);
             for (int k = 0; k < beside.size(); ++k) {
                 if (beside[k] <= 0)
                     continue;

@@ -49,6 +49,12 @@ struct BoxTable {
     // Each row's last box reaches to the frame's right edge: a line of free text over the
     // narrow columns of the tables beside it.
     bool lastBoxToEdge = false;
+    // Where the table stands in its frame's grid: its first row (-1: the next row) and first
+    // column. Its rows wrap into `columns` blocks side by side, down each block then across,
+    // each block under the table's headings.
+    int row = -1;
+    int column = 0;
+    int columns = 1;
 };
 
 // Rows numbered one after another, row by row: `columns` boxes each, the first box `first`.
@@ -149,7 +155,9 @@ private:
     QWidget* lowerHeader() const;
     QGridLayout* gridOf(const QString& page, const QString& frame) const;
     void buildTables();
+    void buildTable(const BoxTable& table);
     void buildChecks();
+    void keepTablesAtTop();
 
     const NumberedDeclaration& m_declaration;
 };

@@ -43,12 +43,12 @@ NumberedDeclaration transcranialDoppler()
     }
     d.tables = {indication(kPart1, frame), velocities,
                 {kPart1, frame, QString(), measures, numberedRows({" Basiliar", " PCoA", " ACoA"}, 4, 82)}};
+    // The findings in one column: their longest captions are too wide to stand two abreast.
     d.checks = {{QStringLiteral("Part2"), QStringLiteral("Interpretation"),
                  {"No evidence of hemodynamically significant  stenosis in all   transcranial arterial segments insonated",
                   " <50% stenosis", " >50% stenosis", "Increased pulsability index due to increased cerebrovascular  resistance",
                   "Subclavian steal phenomenon", "Vertebro-vertebral steal phenomenon", "Vasospasm", "AV malformation", "AV fistula",
-                  "Incomplete TCD"},
-                 2}};
+                  "Incomplete TCD"}}};
     return d;
 }
 

@@ -22,12 +22,16 @@ constexpr int kFirstPatBox = 121;   // txtResult(121) to txtResult(125)
 constexpr int kValves = 5;
 
 // A table of twelve rows of description, second description, patient and normal value, each
-// column numbered down its rows from its first Result number.
-BoxTable dimensionTable(int first)
+// column numbered down its rows from its first Result number; the two tables stand side by
+// side under the indication's two grid rows (its empty heading and its box), from grid
+// column `column` on.
+BoxTable dimensionTable(int first, int column)
 {
     BoxTable table{kPart1, QStringLiteral("Clinical Diagnosis/Indication:"), QString(), {"DIMENSIONS", "", "PATIENT", "Normal Values"}, {}};
     for (int r = 0; r < 12; ++r)
         table.rows << BoxRow{QString(), {first + r, first + 12 + r, first + 24 + r, first + 36 + r}};
+    table.row = 2;
+    table.column = column;
     return table;
 }
 
@@ -39,8 +43,10 @@ NumberedDeclaration makeDeclaration()
                     {"VALVE", "MAX.VELOCITY (M/Sec)", "PEAK GRADIENT (mmHG)", "ORIFICE AREA (cm2)", "% REGURGITATION", kPat}, {}};
     for (int v = 1; v <= kValves; ++v)
         valves.rows << BoxRow{QString(), {96 + v, 101 + v, 106 + v, 111 + v, 116 + v, 121 + v}};
-    d.tables = {{kPart1, QStringLiteral("Clinical Diagnosis/Indication:"), QString(), {}, {{QString(), {127}}}}, dimensionTable(1),
-                dimensionTable(49), valves};
+    BoxTable indication{kPart1, QStringLiteral("Clinical Diagnosis/Indication:"), QString(), {}, {{QString(), {127}}}};
+    indication.row = 0;
+    d.tables = {indication, dimensionTable(1, 0),
+                dimensionTable(49, 5), valves};
     d.checks = {{kPart2, QStringLiteral("SPECTRAL & COLOR FLOW DOPPLER"), {QString()}, 1, false}};
     d.conclusionAt = {kPart2, QStringLiteral("INTERPRETATION")};
     d.remarksAt = {kPart2, QStringLiteral("CONCLUSION:")};

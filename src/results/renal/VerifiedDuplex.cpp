@@ -1,5 +1,4 @@
 #include "results/renal/VerifiedDuplex.h"
-#include "controls/ctlGridEntry.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -46,6 +45,16 @@ VerifiedDuplexForm::VerifiedDuplexForm(const ResultFormProfile& profile, QWidget
     cmdCancel->setText(QStringLiteral("&Cancel"));
 }
 
+FlexShape entryGridShape(const QStringList& top, const QStringList& rows, const QList<int>& widths)
+{
+    FlexShape shape;
+    shape.columnCaptions = top;
+    shape.rowCaptions = rows;
+    shape.columnWidths = widths;
+    shape.lockedColumns = {0};
+    return shape;
+}
+
 // The request number shows whether or not the request was found, so that a reopened result
 // without its result log row is saved under its own request.
 void VerifiedDuplexForm::loaded()
@@ -53,17 +62,6 @@ void VerifiedDuplexForm::loaded()
     if (txtRequestNum->text().isEmpty())
         txtRequestNum->setText(PatRequestNum());
     fillOccupation(txtOccupation, txtPhoneNum);
-}
-
-void setUpEntryGrid(ctlGridEntry* grid, const QList<int>& widths, const QStringList& columnCaptions, const QStringList& rowCaptions)
-{
-    for (int c = 0; c < widths.size(); ++c)
-        grid->setColWidth(c, widths[c]);
-    grid->LockCol(0);
-    for (int c = 0; c < columnCaptions.size(); ++c)
-        grid->setCellText(0, c + 1, columnCaptions[c]);
-    for (int r = 0; r < rowCaptions.size(); ++r)
-        grid->setCellText(r + 1, 0, rowCaptions[r]);
 }
 
 } // namespace cardio::results::renal

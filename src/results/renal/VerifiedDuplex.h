@@ -1,7 +1,6 @@
 #pragma once
 #include "results/framework/ResultForm.h"
 
-class ctlGridEntry;
 class QLineEdit;
 
 namespace cardio::results::renal {
@@ -11,6 +10,10 @@ namespace cardio::results::renal {
 // Save and Print / Save, and the supervisor's verification of the saved result, after which
 // the form stays open with whatever it shows.
 ResultFormProfile verifiedDuplexProfile(const QString& caption);
+
+// A result-entry grid's captions: its row 0 from column 0, its column 0 from row 1; its column
+// widths (twips) from column 0; its caption column takes no typing.
+FlexShape entryGridShape(const QStringList& top, const QStringList& rows, const QList<int>& widths);
 
 // A form of that frame: the patient's phone and occupation beside the exam details, and the
 // height, weight, blood pressure and tape number boxes, which are typed only (never filled or
@@ -25,9 +28,5 @@ public:
 protected:
     void loaded() override;
 };
-
-// A result-entry grid's column widths (twips), its caption row from column 1 and its row
-// captions from row 1; column 0 takes no typing.
-void setUpEntryGrid(ctlGridEntry* grid, const QList<int>& widths, const QStringList& columnCaptions, const QStringList& rowCaptions);
 
 } // namespace cardio::results::renal

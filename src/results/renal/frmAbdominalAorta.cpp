@@ -26,12 +26,27 @@ Binding box(const char* control, const char* caption, const char* column, const 
     return Binding::box(QString::fromLatin1(control), QString::fromLatin1(caption), QString::fromLatin1(column), Codec::AsTyped, {page, {}});
 }
 
-// A measure column of the aorta grid: row r holds the measure's value r.
-Binding aortaColumn(const char* prefix, int column)
+// The aorta grid: row r of a measure's column holds the measure's value r.
+QList<Binding> aortaColumns()
 {
-    return Binding::grid(QStringLiteral("gdAorta"), QString::fromLatin1(prefix), 10, 5,
-                         [column](int r, int c) { return c == column ? r + 1 : -1; }, {kDetails, {}});
+    const FlexShape shape = entryGridShape({"", "B-mode   ", "ColorFlow", "PSV", "EDV", "WaveForm"},
+                                           {"Abdominal Aorta", "Celiac Artery", "Hepatic Artery", "Rt. Renal Artery",
+                                            "Superior Mesenteric Artery", "Lt. Renal Artery", "Inferior Mesenteric Artery", "Bifurcation",
+                                            "Rt. Common Illac Artery", "Lt. Common Illac Artery"},
+                                           {3000, 1500, 1500, 1500, 1500, 1500});
+    QList<Binding> columns;
+    for (const char* prefix : {"BMode", "Color", "PSV", "EDV", "Wave"})
+        columns << Binding::grid(QStringLiteral("gdAorta"), QString::fromLatin1(prefix), 10, 5,
+                                 [column = columns.size()](int r, int c) { return c == column ? r + 1 : -1; }, {.page = kDetails}, shape);
+    return columns;
 }
+
+const QList<Binding> kAorta = aortaColumns();
+// The duplex grid: value n runs down its columns, seven rows each.
+const Binding kDuplex = Binding::grid(
+    QStringLiteral("gdDuplex"), QStringLiteral("Duplex"), 7, 3, [](int r, int c) { return 7 * c + r + 1; }, {.page = kDetails2},
+    entryGridShape({"", "Velocity(cm/sec)", "R.I.", "Waveform"},
+                   {"Proximal", "Mid", "Distal", "Coelic", "SMA", "Right Common Illac", "Left Common Illac"}, {3000, 2000, 2000, 2000}));
 
 } // namespace
 
@@ -44,11 +59,7 @@ const ResultFormProfile& frmAbdominalAorta::declaration()
         p.bindings << Binding::box(QStringLiteral("txtStudyNum"), QStringLiteral("Study Num"), QStringLiteral("StudyNum"), Codec::AsTyped,
                                    {header::Page, {}})
                    << box("txtReason", "Reason For Referral", "ReasonForReferral", kDetails);
-        int column = 0;
-        for (const char* prefix : {"BMode", "Color", "PSV", "EDV", "Wave"})
-            p.bindings << aortaColumn(prefix, column++);
-        p.bindings << Binding::grid(QStringLiteral("gdDuplex"), QStringLiteral("Duplex"), 7, 3, [](int r, int c) { return 7 * c + r + 1; },
-                                    {kDetails2, {}})
+        p.bindings << kAorta << kDuplex
                    << box("txtHistory", "History", "History", kImpression)
                    << box("txtPhysicalEx", "Physical Examination", "PhysicalExam", kImpression)
                    << box("txtRemarks", "Impression", "Remarks", kImpression)
@@ -61,21 +72,11 @@ const ResultFormProfile& frmAbdominalAorta::declaration()
 
 frmAbdominalAorta::frmAbdominalAorta(QWidget* parent) : VerifiedDuplexForm(declaration(), parent)
 {
-    gdAorta = findChild<ctlGridEntry*>(QStringLiteral("gdAorta"));
-    gdDuplex = findChild<ctlGridEntry*>(QStringLiteral("gdDuplex"));
-    SetupAortaGrids();
+    gdAorta = control<ctlGridEntry>(kAorta.first());
+    gdDuplex = control<ctlGridEntry>(kDuplex);
     auto* title = new QLabel(QStringLiteral("D U P L E X    S C A N   O F   A O R T A"));
     page(kDetails2)->addWidget(title, 0, 0, 1, -1, Qt::AlignHCenter);
     addLayoutChoice();
-}
-
-void frmAbdominalAorta::SetupAortaGrids()
-{
-    setUpEntryGrid(gdAorta, {3000, 1500, 1500, 1500, 1500, 1500}, {"B-mode   ", "ColorFlow", "PSV", "EDV", "WaveForm"},
-                   {"Abdominal Aorta", "Celiac Artery", "Hepatic Artery", "Rt. Renal Artery", "Superior Mesenteric Artery",
-                    "Lt. Renal Artery", "Inferior Mesenteric Artery", "Bifurcation", "Rt. Common Illac Artery", "Lt. Common Illac Artery"});
-    setUpEntryGrid(gdDuplex, {3000, 2000, 2000, 2000}, {"Velocity(cm/sec)", "R.I.", "Waveform"},
-                   {"Proximal", "Mid", "Distal", "Coelic", "SMA", "Right Common Illac", "Left Common Illac"});
 }
 
 // The two report layouts beside the print button, both chosen on every opening.

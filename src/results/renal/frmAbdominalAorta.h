@@ -20,6 +20,5 @@ protected:
     void print() override;
 
 private:
-    void SetupAortaGrids();
     void addLayoutChoice();
 };

@@ -15,12 +15,20 @@ const QString kDetails = QStringLiteral("&Details");
 const QString kImpression = QStringLiteral("&Impression");
 
 // One side of a grid: value n runs down the side's three columns, four rows each.
-Binding side(const QString& grid, const QString& prefix, int firstColumn)
+Binding side(const QString& grid, const QString& prefix, int firstColumn, const FlexShape& shape)
 {
     return Binding::grid(grid, prefix, 4, 6,
                          [firstColumn](int r, int c) { return c >= firstColumn && c < firstColumn + 3 ? 4 * (c - firstColumn) + r + 1 : -1; },
-                         {kDetails, {}});
+                         {.page = kDetails}, shape);
 }
+
+const QList<int> kWidths{2500, 2000, 1000, 1000, 2000, 1000, 1000};
+const FlexShape kParenchymaShape = entryGridShape({"PARENCHYMA", "Sys.(cm/sec)", "R I", "DSR", "Sys. (cm/sec)", "R I", "DSR"},
+                                                  {"Cortex", "Medulla", "Hilar", "AT m/sec"}, kWidths);
+const FlexShape kRenalShape =
+    entryGridShape({"RENAL ART", "Sys", "R I", "RAR", "Sys", "R I", "RAR"}, {"Origin", "Proximal", "Mid", "Distal"}, kWidths);
+const Binding kParenchyma = side(QStringLiteral("gdRenalP"), QStringLiteral("ParenchymaR"), 0, kParenchymaShape);
+const Binding kRenal = side(QStringLiteral("gdRenalR"), QStringLiteral("RenalR"), 0, kRenalShape);
 
 Binding box(const char* control, const char* caption, const char* column, const QString& page)
 {
@@ -37,9 +45,8 @@ const ResultFormProfile& frmRenal::declaration()
         p.bindings << box("txtCreatinine", "Creatinine:(mmol/L)", "Creatininde", kDetails) << box("txtSystole", "Aorta: Systole", "Systole", kDetails)
                    << box("txtDiastole", "Diastole", "Diastole", kDetails) << box("txtRightKidney", "Right Kidney:", "RightKidney", kDetails)
                    << box("txtLeftKidney", "Left Kidney:", "LeftKidney", kDetails)
-                   << side(QStringLiteral("gdRenalP"), QStringLiteral("ParenchymaR"), 0)
-                   << side(QStringLiteral("gdRenalP"), QStringLiteral("ParenchymaL"), 3)
-                   << side(QStringLiteral("gdRenalR"), QStringLiteral("RenalR"), 0) << side(QStringLiteral("gdRenalR"), QStringLiteral("RenalL"), 3)
+                   << kParenchyma << side(QStringLiteral("gdRenalP"), QStringLiteral("ParenchymaL"), 3, kParenchymaShape) << kRenal
+                   << side(QStringLiteral("gdRenalR"), QStringLiteral("RenalL"), 3, kRenalShape)
                    << box("txtReason", "Reason For Exam", "ReasonForExam", kImpression)
                    << box("txtInterpretation", "Interpretation", "Interpretation", kImpression)
                    << box("txtImpression", "Impression", "Impression", kImpression);
@@ -52,16 +59,6 @@ const ResultFormProfile& frmRenal::declaration()
 
 frmRenal::frmRenal(QWidget* parent) : VerifiedDuplexForm(declaration(), parent)
 {
-    gdRenalP = findChild<ctlGridEntry*>(QStringLiteral("gdRenalP"));
-    gdRenalR = findChild<ctlGridEntry*>(QStringLiteral("gdRenalR"));
-    SetupRenalGrids();
-}
-
-void frmRenal::SetupRenalGrids()
-{
-    const QList<int> widths{2500, 2000, 1000, 1000, 2000, 1000, 1000};
-    setUpEntryGrid(gdRenalP, widths, {"Sys.(cm/sec)", "R I", "DSR", "Sys. (cm/sec)", "R I", "DSR"}, {"Cortex", "Medulla", "Hilar", "AT m/sec"});
-    gdRenalP->setCellText(0, 0, QStringLiteral("PARENCHYMA"));
-    setUpEntryGrid(gdRenalR, widths, {"Sys", "R I", "RAR", "Sys", "R I", "RAR"}, {"Origin", "Proximal", "Mid", "Distal"});
-    gdRenalR->setCellText(0, 0, QStringLiteral("RENAL ART"));
+    gdRenalP = control<ctlGridEntry>(kParenchyma);
+    gdRenalR = control<ctlGridEntry>(kRenal);
 }

@@ -13,7 +13,4 @@ public:
     static const cardio::results::ResultFormProfile& declaration();
 
     ctlGridEntry *gdRenalP, *gdRenalR;
-
-private:
-    void SetupRenalGrids();
 };

@@ -66,6 +66,10 @@ Binding sizeGrid(const GridLayout& grid)
                              [&grid](int r, int c) { return cellOf(grid, r + 1, c + 1); }, {kSize, {}});
 }
 
+const Binding kNormal = wideGrid(kGrids[0], QStringLiteral("Renal Artery Segment"), 4, kArtery);
+const Binding kRenal = wideGrid(kGrids[1], QStringLiteral("Renal Parenchyma"), 3, kParenchyma);
+const Binding kSizes = sizeGrid(kGrids[2]);
+
 Binding check(const char* control, const char* caption, const char* column)
 {
     Binding b = Binding::check(QString::fromLatin1(control), QString::fromLatin1(caption), QString::fromLatin1(column), {kArtery, kDoppler});
@@ -102,8 +106,7 @@ const ResultFormProfile& frmRenalArtery::declaration()
                    << Binding::box(QStringLiteral("txtSummary"), QStringLiteral("Clinical Summary"), QStringLiteral("Summary"),
                                    Codec::Backticks, details)
                    << Binding::box(QStringLiteral("txtFileNum"), QStringLiteral("File #"), QStringLiteral("FileNum"), Codec::AsTyped, details)
-                   << wideGrid(kGrids[0], QStringLiteral("Renal Artery Segment"), 4, kArtery)
-                   << wideGrid(kGrids[1], QStringLiteral("Renal Parenchyma"), 3, kParenchyma) << sizeGrid(kGrids[2])
+                   << kNormal << kRenal << kSizes
                    << check("chkAbdominal", "Abdominal Aorta", "Abdominal") << check("chkArtery", "Iliac Artery", "Artery")
                    << check("chkRenalRight", "Right", "RenalRight") << check("chkRenalLeft", "Left", "RenalLeft")
                    << Binding::box(QStringLiteral("txtPSV"), QStringLiteral("Peak systolic velocity (PSV) = "), QStringLiteral("PSV"),
@@ -129,9 +132,9 @@ frmRenalArtery::frmRenalArtery(QWidget* parent) : ResultForm(declaration(), pare
 {
     tabResult->setObjectName(QStringLiteral("SSTab1"));
     tabResult->setCurrentIndex(0);
-    flxNormal = findChild<ctlFlexGrid*>(QStringLiteral("flxNormal"));
-    flxRenal = findChild<ctlFlexGrid*>(QStringLiteral("flxRenal"));
-    flxSize = findChild<ctlFlexGrid*>(QStringLiteral("flxSize"));
+    flxNormal = control<ctlFlexGrid>(kNormal);
+    flxRenal = control<ctlFlexGrid>(kRenal);
+    flxSize = control<ctlFlexGrid>(kSizes);
     flxNormal->entry()->setObjectName(QStringLiteral("txtEntry"));
     flxRenal->entry()->setObjectName(QStringLiteral("txtRenal"));
     flxSize->entry()->setObjectName(QStringLiteral("txtSize"));

@@ -62,30 +62,38 @@ const Exception kExceptions[] = {
     // page of theirs is still larger than the screen leaves it, so the content scrolls above the
     // command buttons until the form is laid out in its own columns. A form that no longer
     // scrolls fails its test, so that its entry goes.
-    {"frm2DEchoPlain", Scrolls, "its page \"Mode Quantitative Data\" holds a frame 684 px tall"},
-    {"frm2DEchoVer5", Scrolls, "its page \"Screen 1\" holds a frame 595 px tall"},
-    {"frm2DEchoVer6", Scrolls, "its page \"Screen 1\" holds a frame 671 px tall"},
-    {"frm2dDoppler", Scrolls, "its page \"DOPPLER STUDY\" needs 1488 px across at the height the header leaves"},
-    {"frmAdd2DEcho", Scrolls, "its page \"- ADULT - Echocardiographic Report\" holds a frame 813 px tall"},
-    {"frmAdd2DEchoBroke", Scrolls, "its page \"Echocardiographic Report\" holds a frame 1086 px tall"},
-    {"frmBLV_ARTERIOVENOUS_MAPPING_UPPER_LEFT", Scrolls, "its page \"PART1\" holds a frame 943 px tall"},
-    {"frmBLV_ARTERIOVENOUS_MAPPING_UPPER_RIGHT", Scrolls, "its page \"PART1\" holds a frame 943 px tall"},
-    {"frmBLV_Echocardiograph", Scrolls, "its page \"PART1\" holds a frame 675 px tall"},
-    {"frmBLV_VENOUS_DUPLEX_SCAN_LOWER", Scrolls, "its page \"PART1\" needs 2302 px across at the height the header leaves"},
-    {"frmEchoPedia", Fits, "its frameless page holds one grid of values, taller than the screen"},
-    {"frmStress", Scrolls, "its pages get 210 px under its header (details 275 px tall): page \"Result 2\" needs 2925 px across, \"Result 3\" 1816 (check frames of 6 lines and a 7-line response frame, one to a column)"},
-    {"frmStressTest", Scrolls, "its pages get 323 px under its header: page \"Screen 3\" needs 2347 px across, \"Screen 2\" 1953, \"Screen 4\" 1623 (frames of 6 check lines, one to a column)"},
-    {"frmStressTestVer1", Scrolls, "its pages get 323 px under its header: page \"Screen 3\" needs 2347 px across, \"Screen 4\" 1623 (frames of 6 check lines, one to a column)"},
-    {"frmTavoroBruce", Scrolls, "its page \"PART 2\" needs 1615 px across at the height the header leaves"},
-    {"frmTavoroCarotidDS", Scrolls, "its page \"Part2\" needs 1622 px across at the height the header leaves"},
-    {"frmTavoroEchoDopplerColor", Scrolls, "its page \"PART1\" holds a frame 795 px tall"},
-    {"frmTavoroLowerExtremities", Scrolls, "its page \"PART1\" holds a frame 627 px tall"},
-    {"frmTavoroRenalArtery", Scrolls, "its page \"PART1\" needs 1351 px across at the height the header leaves"},
-    {"frmTavoroTCD", Scrolls, "its page \"Part2\" needs 1167 px across at the height the header leaves"},
-    {"frmTavoroUpperExtremities", Scrolls, "its page \"PART1\" needs 886 px across at the height the header leaves"},
-    {"frmTavoroVenousLower", Scrolls, "its page \"PART1\" needs 2417 px across at the height the header leaves"},
-    {"frmTavoroVenousUpper", Scrolls, "its page \"PART1\" needs 1484 px across at the height the header leaves"},
-    {"frmTreadMill_Ver2", Scrolls, "its pages get 267 px under its header (details 218 px tall): page \"Screen 2\" needs 2670 px across, \"Screen 3\" 1811 (frames of 6 check lines, one to a column)"},
+    // Each reason gives the smallest window the framework's arrangements reach (the screen
+    // leaves 1358 x 694): the header above the pages, or in a column beside them.
+    {"frm2dDoppler", Scrolls,
+     "its page \"2 DIMENSIONAL ECHO\" holds a frame 1020 x 405 px (two blocks of 14 rows with their normal values): "
+     "1347 x 727 with the header above, 1432 x 658 beside"},
+    {"frmBLV_Echocardiograph", Scrolls,
+     "its page \"PART1\" holds a frame 1110 x 625 px (three blocks of measurements): 1213 x 1036 with the header above, "
+     "1522 x 819 beside"},
+    {"frmBLV_VENOUS_DUPLEX_SCAN_LOWER", Scrolls,
+     "its page \"PART1\" stacks the RIGHT and LEFT tables of 13 veins, each 1248 x 243 px: 2546 x 611 with the header "
+     "above, 1660 x 658 beside"},
+    {"frmStress", Scrolls,
+     "its pages hold frames of 6 check lines and a 7-line response frame, one to a column: "
+     "2590 x 661 with the header above, 1846 x 799 or 2058 x 695 beside"},
+    {"frmStressTest", Scrolls,
+     "its pages \"Screen 2\" to \"Screen 4\" hold frames of 6 check lines, one to a column: 1991 x 682 with the header "
+     "above, 1798 x 574 beside"},
+    {"frmStressTestVer1", Scrolls,
+     "its pages \"Screen 3\" and \"Screen 4\" hold frames of 6 check lines, one to a column: 1991 x 654 with the header "
+     "above, 1798 x 574 beside"},
+    {"frmTavoroBruce", Scrolls,
+     "its page \"PART 2\" holds the termination reasons in their four columns (710 px) and the fitness frame, under 16 "
+     "header rows: 1449 x 711 with the header above, 1339 x 770 or 1449 x 615 beside"},
+    {"frmTavoroCarotidDS", Scrolls,
+     "its page \"Part2\" holds the findings frame 1032 x 263 px (three groups side by side with their R and L boxes) and a "
+     "Doppler frame 540 x 237 px: 1622 x 765 with the header above, 1444 x 770 or 1554 x 604 beside"},
+    {"frmTavoroVenousLower", Scrolls,
+     "its page \"PART1\" holds a grid of 26 boxes across (13 veins, right and left), 1129 x 283 px, and the 572 x 203 px "
+     "findings: 1751 x 645 with the header above, 1541 x 770 or 1651 x 574 beside"},
+    {"frmTreadMill_Ver2", Scrolls,
+     "its pages \"Screen 2\" and \"Screen 3\" hold frames of 6 check lines, one to a column: 1732 x 651 with the header "
+     "above, 2100 x 714 beside"},
 };
 
 const Exception* exceptionOf(const QString& form, unsigned check)
@@ -159,15 +167,20 @@ bool insideScrollArea(const QWidget* w, const QWidget* window)
     return false;
 }
 
-// What does not fit in a window: its size, and each push button outside a scroll area that
+// What does not fit in a window: its size and each push button outside a scroll area that
 // the window clips, on each page of each tab control.
 QStringList misfits(QWidget* window)
 {
     QStringList found;
+    // The sizes of what the window loaded (names that widen their boxes) first.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     window->resize(window->size().boundedTo(kClientArea));
     QApplication::processEvents();
-    if (window->width() > kClientArea.width() || window->height() > kClientArea.height())
-        found << QStringLiteral("%1 x %2").arg(window->width()).arg(window->height());
+    auto checkSize = [&] {
+        if (window->width() > kClientArea.width() || window->height() > kClientArea.height())
+            found << QStringLiteral("%1 x %2").arg(window->width()).arg(window->height());
+    };
+    checkSize();
     auto checkButtons = [&] {
         for (QPushButton* b : window->findChildren<QPushButton*>()) {
             if (!b->isVisibleTo(window) || insideScrollArea(b, window))
@@ -185,6 +198,7 @@ QStringList misfits(QWidget* window)
         for (int i = 0; i < tabs->count(); ++i) {
             tabs->setCurrentIndex(i);
             QApplication::processEvents();
+            checkSize();
             checkButtons();
         }
         tabs->setCurrentIndex(current);

@@ -1,7 +1,7 @@
 #pragma once
 #include "../framework/ResultTestSupport.h"
 #include "platform/database/NumberedColumns.h"
-#include "results/multiecho/BoxPage.h"
+#include "results/framework/Sheet.h"
 #include "results/multiecho/MultiEchoForms.h"
 #include "support/ModalDriver.h"
 
@@ -20,7 +20,7 @@ using db::numbered;
 // A distinct value for a box: no value is part of another.
 inline QString valueOf(const QString& name) { return QStringLiteral("x") + name + QStringLiteral("x"); }
 // The value a page field gets from fillPage: that of its box.
-inline QString fieldValue(const QString& field) { return valueOf(results::multiecho::BoxPage::boxName(field)); }
+inline QString fieldValue(const QString& field) { return valueOf(results::Sheet::boxName(field)); }
 
 // The entry boxes of a page (caption boxes left out), in the order made.
 inline QList<QWidget*> entryBoxes(QWidget* page)

@@ -183,7 +183,7 @@ TEST_F(SiteEchoTest, EachBoxStandsUnderItsCaptions)
     test::onNextModal([&](QWidget* page) {
         for (const PlaceCase& c : cases) {
             SCOPED_TRACE(c.field);
-            auto* box = test::child<QWidget>(page, results::multiecho::BoxPage::boxName(QString::fromLatin1(c.field)));
+            auto* box = test::child<QWidget>(page, results::Sheet::boxName(QString::fromLatin1(c.field)));
             QGridLayout* grid = nullptr;
             for (auto* layout : page->findChildren<QGridLayout*>())
                 if (layout->indexOf(box) >= 0)

@@ -405,7 +405,11 @@ TEST_F(NumberedTest, TheExpandButtonTogglesTheCompactAndFullLayoutsKeepingPageAn
         QTest::mouseClick(form->cmdExpand, Qt::LeftButton);
         EXPECT_EQ(form->compact(), compact);
         EXPECT_EQ(details->isVisible(), !compact);
-        EXPECT_EQ(compact, contentHeight() < fullHeight);
+        // Beside the pages the header's hiding gives no height back; above them it does.
+        if (compact)
+            EXPECT_LE(contentHeight(), fullHeight);
+        else
+            EXPECT_EQ(contentHeight(), fullHeight);
         EXPECT_LE(form->height(), ui::kSmallestClientArea.height());
         EXPECT_EQ(form->tabResult->currentIndex(), 1) << "the page stays";
         EXPECT_EQ(height->text(), "170") << "the covered boxes keep their values";

@@ -53,9 +53,10 @@ TEST_P(ColumnFlowLayoutTest, EveryBlockOfAColumnStaysInsideTheArea)
 
 INSTANTIATE_TEST_SUITE_P(
     Columns, ColumnFlowLayoutTest,
-    ::testing::Values(Column{"a tall first block leaves the last its room", {{100, 500}, {50, 60}}, 300},
-                      Column{"three blocks, the middle one wanting most", {{40, 40}, {60, 400}, {80, 90}}, 300},
-                      Column{"every block at its wanted height", {{40, 80}, {40, 80}, {40, 80}}, 300}),
+    ::testing::Values(
+        Column{.what = "a tall first block leaves the last its room", .blocks = {{100, 500}, {50, 60}}, .height = 300},
+        Column{.what = "three blocks, the middle one wanting most", .blocks = {{40, 40}, {60, 400}, {80, 90}}, .height = 300},
+        Column{.what = "every block at its wanted height", .blocks = {{40, 80}, {40, 80}, {40, 80}}, .height = 300}),
     [](const ::testing::TestParamInfo<Column>& info) { return std::to_string(info.index); });
 
 } // namespace

@@ -125,31 +125,41 @@ TEST_F(FlexGridTest, EnterWalksTheGridByItsRules)
         Kind kind;
         int row, col, toRow, toCol, rows;
     } cases[] = {
-        {Kind::Dimensions, 5, 1, 6, 1, 12},
-        {Kind::Dimensions, 11, 2, 1, 4, 12},   // past the caption column
-        {Kind::Dimensions, 11, 5, 1, 1, 12},   // from the last column back to the first
-        {Kind::Doppler, 6, 8, 1, 1, 7},
-        {Kind::Doppler, 3, 8, 4, 8, 7},
-        {Kind::CarotidResult, 6, 4, 2, 1, 7},  // the new column starts under the sub-header
-        {Kind::CarotidResult, 6, 1, 2, 2, 7},
-        {Kind::CarotidSettings, 14, 1, 1, 2, 15},
-        {Kind::CarotidSettings, 14, 2, 1, 1, 15},
-        {Kind::VenousRows, 2, 5, 2, 6, 7},
-        {Kind::VenousRows, 3, 24, 3, 24, 7},   // the last column of a row other than the last stays
-        {Kind::VenousRows, 6, 24, 1, 1, 7},
-        {Kind::VenousLabels, 5, 1, 6, 1, 13},
-        {Kind::VenousLabels, 12, 1, 12, 1, 13},   // no row below and none appended
-        {Kind::VenousLabels, 12, 2, 13, 2, 14},   // a row appended
-        {Kind::EchoOnEnter, 4, 3, 1, 4, 5},
-        {Kind::EchoOnEnter, 4, 9, 1, 9, 5},       // no wrap: the last column starts again
-        {Kind::NoCaptions, 9, 0, 0, 1, 10},
-        {Kind::NoCaptions, 9, 2, 0, 2, 10},
-        {Kind::ShortColumns, 4, 1, 1, 3, 5},
-        {Kind::ShortColumns, 1, 3, 2, 3, 5},
-        {Kind::ShortColumns, 2, 3, 1, 5, 5},     // its own last row
-        {Kind::ShortColumns, 3, 3, 4, 3, 5},     // below it: one row down, as far as the grid goes
-        {Kind::ShortColumns, 4, 3, 1, 5, 5},     // the grid's last row: on to the next column, never past the grid
-        {Kind::ShortColumns, 4, 5, 1, 1, 5},
+        {.kind = Kind::Dimensions, .row = 5, .col = 1, .toRow = 6, .toCol = 1, .rows = 12},
+        // past the caption column
+        {.kind = Kind::Dimensions, .row = 11, .col = 2, .toRow = 1, .toCol = 4, .rows = 12},
+        // from the last column back to the first
+        {.kind = Kind::Dimensions, .row = 11, .col = 5, .toRow = 1, .toCol = 1, .rows = 12},
+        {.kind = Kind::Doppler, .row = 6, .col = 8, .toRow = 1, .toCol = 1, .rows = 7},
+        {.kind = Kind::Doppler, .row = 3, .col = 8, .toRow = 4, .toCol = 8, .rows = 7},
+        // the new column starts under the sub-header
+        {.kind = Kind::CarotidResult, .row = 6, .col = 4, .toRow = 2, .toCol = 1, .rows = 7},
+        {.kind = Kind::CarotidResult, .row = 6, .col = 1, .toRow = 2, .toCol = 2, .rows = 7},
+        {.kind = Kind::CarotidSettings, .row = 14, .col = 1, .toRow = 1, .toCol = 2, .rows = 15},
+        {.kind = Kind::CarotidSettings, .row = 14, .col = 2, .toRow = 1, .toCol = 1, .rows = 15},
+        {.kind = Kind::VenousRows, .row = 2, .col = 5, .toRow = 2, .toCol = 6, .rows = 7},
+        // the last column of a row other than the last stays
+        {.kind = Kind::VenousRows, .row = 3, .col = 24, .toRow = 3, .toCol = 24, .rows = 7},
+        {.kind = Kind::VenousRows, .row = 6, .col = 24, .toRow = 1, .toCol = 1, .rows = 7},
+        {.kind = Kind::VenousLabels, .row = 5, .col = 1, .toRow = 6, .toCol = 1, .rows = 13},
+        // no row below and none appended
+        {.kind = Kind::VenousLabels, .row = 12, .col = 1, .toRow = 12, .toCol = 1, .rows = 13},
+        // a row appended
+        {.kind = Kind::VenousLabels, .row = 12, .col = 2, .toRow = 13, .toCol = 2, .rows = 14},
+        {.kind = Kind::EchoOnEnter, .row = 4, .col = 3, .toRow = 1, .toCol = 4, .rows = 5},
+        // no wrap: the last column starts again
+        {.kind = Kind::EchoOnEnter, .row = 4, .col = 9, .toRow = 1, .toCol = 9, .rows = 5},
+        {.kind = Kind::NoCaptions, .row = 9, .col = 0, .toRow = 0, .toCol = 1, .rows = 10},
+        {.kind = Kind::NoCaptions, .row = 9, .col = 2, .toRow = 0, .toCol = 2, .rows = 10},
+        {.kind = Kind::ShortColumns, .row = 4, .col = 1, .toRow = 1, .toCol = 3, .rows = 5},
+        {.kind = Kind::ShortColumns, .row = 1, .col = 3, .toRow = 2, .toCol = 3, .rows = 5},
+        // its own last row
+        {.kind = Kind::ShortColumns, .row = 2, .col = 3, .toRow = 1, .toCol = 5, .rows = 5},
+        // below it: one row down, as far as the grid goes
+        {.kind = Kind::ShortColumns, .row = 3, .col = 3, .toRow = 4, .toCol = 3, .rows = 5},
+        // the grid's last row: on to the next column, never past the grid
+        {.kind = Kind::ShortColumns, .row = 4, .col = 3, .toRow = 1, .toCol = 5, .rows = 5},
+        {.kind = Kind::ShortColumns, .row = 4, .col = 5, .toRow = 1, .toCol = 1, .rows = 5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << int(c.kind) << ": row " << c.row << " col " << c.col);

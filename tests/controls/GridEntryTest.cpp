@@ -63,11 +63,13 @@ TEST_F(GridEntryTest, TypingReachesOnlyCellsThatAreNeitherCaptionsNorLocked)
         int row, col;
         bool takesTyping;
     } cases[] = {
-        {0, 6, false},   // caption row
-        {2, 0, false},   // caption column
-        {4, 3, false},   // locked column
-        {10, 6, false},  // locked row
-        {1, 6, true},    {8, 7, true}, {12, 7, false},
+        {.row = 0, .col = 6, .takesTyping = false},  // caption row
+        {.row = 2, .col = 0, .takesTyping = false},  // caption column
+        {.row = 4, .col = 3, .takesTyping = false},  // locked column
+        {.row = 10, .col = 6, .takesTyping = false},  // locked row
+        {.row = 1, .col = 6, .takesTyping = true},
+        {.row = 8, .col = 7, .takesTyping = true},
+        {.row = 12, .col = 7, .takesTyping = false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "row " << c.row << " col " << c.col);

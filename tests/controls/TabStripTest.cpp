@@ -51,11 +51,15 @@ TEST_F(TabStripTest, ChangesReportThePreviousTabAndOnlyTheUsersAreGuarded)
         QList<int> clicks;   // the previous tab each Click reported
         int questions;
     } cases[] = {
-        {true, true, 3, 3, {0}, 1},
-        {true, false, 3, 0, {}, 1},   // refused: back to the tab shown, asked once
-        {true, true, 2, 0, {}, 0},    // a closed tab cannot be chosen
-        {false, false, 4, 4, {0}, 0}, // code changes the tab without asking
-        {false, true, 0, 0, {}, 0},   // the tab already shown: no change
+        {.byUser = true, .allow = true, .to = 3, .shown = 3, .clicks = {0}, .questions = 1},
+        // refused: back to the tab shown, asked once
+        {.byUser = true, .allow = false, .to = 3, .shown = 0, .clicks = {}, .questions = 1},
+        // a closed tab cannot be chosen
+        {.byUser = true, .allow = true, .to = 2, .shown = 0, .clicks = {}, .questions = 0},
+        // code changes the tab without asking
+        {.byUser = false, .allow = false, .to = 4, .shown = 4, .clicks = {0}, .questions = 0},
+        // the tab already shown: no change
+        {.byUser = false, .allow = true, .to = 0, .shown = 0, .clicks = {}, .questions = 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "to " << c.to << (c.byUser ? " by the user" : " by code"));

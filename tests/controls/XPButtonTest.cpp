@@ -37,14 +37,14 @@ TEST(XPButtonArithmetic, ShiftColorLightensAndDarkensOnItsOwnScales)
         Rgb expected;
     };
     const Case cases[] = {
-        {{100, 150, 200}, -24, true, {76, 127, 176}},
-        {{212, 208, 200}, 48, true, {255, 255, 251}},
-        {{255, 255, 255}, -104, true, {151, 152, 118}},
-        {{0, 0, 0}, 48, true, {48, 48, 0}},
-        {{148, 199, 251}, 0, true, {148, 200, 252}},
-        {{148, 199, 251}, -25, true, {123, 175, 220}},
-        {{200, 200, 200}, -40, false, {160, 161, 161}},
-        {{200, 200, 200}, 40, false, {240, 241, 241}},
+        {.colour = {100, 150, 200}, .offset = -24, .scaleBlue = true, .expected = {76, 127, 176}},
+        {.colour = {212, 208, 200}, .offset = 48, .scaleBlue = true, .expected = {255, 255, 251}},
+        {.colour = {255, 255, 255}, .offset = -104, .scaleBlue = true, .expected = {151, 152, 118}},
+        {.colour = {0, 0, 0}, .offset = 48, .scaleBlue = true, .expected = {48, 48, 0}},
+        {.colour = {148, 199, 251}, .offset = 0, .scaleBlue = true, .expected = {148, 200, 252}},
+        {.colour = {148, 199, 251}, .offset = -25, .scaleBlue = true, .expected = {123, 175, 220}},
+        {.colour = {200, 200, 200}, .offset = -40, .scaleBlue = false, .expected = {160, 161, 161}},
+        {.colour = {200, 200, 200}, .offset = 40, .scaleBlue = false, .expected = {240, 241, 241}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(of(X::ShiftColor(rgb(c.colour), c.offset, c.scaleBlue)), c.expected) << c.colour << " " << c.offset;

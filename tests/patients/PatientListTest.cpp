@@ -58,11 +58,15 @@ TEST_F(PatientListTest, OkAcceptsOnlyPatientsThatMayBeAssessedForCash)
         bool accepted;
         const char* hospNumber;
     } cases[] = {
-        {1, "NAV", "CASH", true, "W0000001"},           // a walk-in: its hospital number, no check
-        {3, "", "1000001", false, nullptr},             // OkeyHS true: not under cash basis
-        {3, "", "1000002", true, "1000002"},
-        {4, "REYES", "500001B", false, nullptr},        // company-billed registration
-        {4, "MENDOZA", "500003B", true, "500003B"},     // personal account
+        // a walk-in: its hospital number, no check
+        {.option = 1, .text = "NAV", .key = "CASH", .accepted = true, .hospNumber = "W0000001"},
+        // OkeyHS true: not under cash basis
+        {.option = 3, .text = "", .key = "1000001", .accepted = false, .hospNumber = nullptr},
+        {.option = 3, .text = "", .key = "1000002", .accepted = true, .hospNumber = "1000002"},
+        // company-billed registration
+        {.option = 4, .text = "REYES", .key = "500001B", .accepted = false, .hospNumber = nullptr},
+        // personal account
+        {.option = 4, .text = "MENDOZA", .key = "500003B", .accepted = true, .hospNumber = "500003B"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);

@@ -100,24 +100,28 @@ TEST_F(PatientLookupTest, EachKeyAndTypeFindsItsRows)
         int keyColumn;
         QStringList expected;
     } cases[] = {
-        {In, LastName, "", 1, {"A3", "A2", "A1"}},           // empty text lists the type, by name
-        {In, Admission, "", 1, {"A3", "A2", "A1"}},
-        {In, LastName, "SANT", 1, {"A2", "A1"}},
-        {In, LastName, "SANTOS, MA", 1, {"A1"}},             // last name, first name
-        {In, LastName, "DELA CRUZ, JUAN", 1, {"A3"}},        // a blank after the comma
-        {In, LastName, "SANTOS, X", 1, {}},
-        {In, Admission, "A2", 1, {"A2"}},
-        {In, Hospital, "H3", 1, {"A3"}},
-        {Out, LastName, "", 1, {"5001B", "5003B", "5002B"}},
-        {Out, LastName, "  REY ", 1, {"5001B"}},             // out-patient names are trimmed
-        {Out, LastName, "SANTIAGO, J", 1, {"5003B"}},
-        {Out, Admission, "5002B", 1, {"5002B"}},
-        {Out, Hospital, "H1", 1, {"5002B"}},
-        {WalkIn, LastName, "", 0, {"W2", "W1"}},
-        {WalkIn, LastName, "SAN", 0, {"W1"}},
-        {WalkIn, LastName, "DELA ROSA, L", 0, {"W2"}},
-        {WalkIn, Admission, "W1", 0, {"W1"}},
-        {WalkIn, Hospital, "W2", 0, {"W2"}},
+        // empty text lists the type, by name
+        {.type = In, .by = LastName, .text = "", .keyColumn = 1, .expected = {"A3", "A2", "A1"}},
+        {.type = In, .by = Admission, .text = "", .keyColumn = 1, .expected = {"A3", "A2", "A1"}},
+        {.type = In, .by = LastName, .text = "SANT", .keyColumn = 1, .expected = {"A2", "A1"}},
+        // last name, first name
+        {.type = In, .by = LastName, .text = "SANTOS, MA", .keyColumn = 1, .expected = {"A1"}},
+        // a blank after the comma
+        {.type = In, .by = LastName, .text = "DELA CRUZ, JUAN", .keyColumn = 1, .expected = {"A3"}},
+        {.type = In, .by = LastName, .text = "SANTOS, X", .keyColumn = 1, .expected = {}},
+        {.type = In, .by = Admission, .text = "A2", .keyColumn = 1, .expected = {"A2"}},
+        {.type = In, .by = Hospital, .text = "H3", .keyColumn = 1, .expected = {"A3"}},
+        {.type = Out, .by = LastName, .text = "", .keyColumn = 1, .expected = {"5001B", "5003B", "5002B"}},
+        // out-patient names are trimmed
+        {.type = Out, .by = LastName, .text = "  REY ", .keyColumn = 1, .expected = {"5001B"}},
+        {.type = Out, .by = LastName, .text = "SANTIAGO, J", .keyColumn = 1, .expected = {"5003B"}},
+        {.type = Out, .by = Admission, .text = "5002B", .keyColumn = 1, .expected = {"5002B"}},
+        {.type = Out, .by = Hospital, .text = "H1", .keyColumn = 1, .expected = {"5002B"}},
+        {.type = WalkIn, .by = LastName, .text = "", .keyColumn = 0, .expected = {"W2", "W1"}},
+        {.type = WalkIn, .by = LastName, .text = "SAN", .keyColumn = 0, .expected = {"W1"}},
+        {.type = WalkIn, .by = LastName, .text = "DELA ROSA, L", .keyColumn = 0, .expected = {"W2"}},
+        {.type = WalkIn, .by = Admission, .text = "W1", .keyColumn = 0, .expected = {"W1"}},
+        {.type = WalkIn, .by = Hospital, .text = "W2", .keyColumn = 0, .expected = {"W2"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(QStringLiteral("type %1 by %2 '%3'").arg(c.type).arg(c.by).arg(QString::fromLatin1(c.text)).toStdString());

@@ -46,11 +46,15 @@ TEST(SearchStatementTest, TheSearchTextIsAlwaysAParameter)
         const char* procedure;
         int textParams;
     } cases[] = {
-        {"SELECT a, b FROM t WHERE a LIKE ##", "SELECT a, b FROM t WHERE a LIKE ?", "", 1},
-        {"SELECT a, b FROM t WHERE a LIKE '##%' OR b = ##", "SELECT a, b FROM t WHERE a LIKE (? || '%') OR b = ?", "", 2},
-        {"SELECT a, b FROM t WHERE a = 'it''s' AND b = '%##'", "SELECT a, b FROM t WHERE a = 'it''s' AND b = ('%' || ?)", "", 1},
-        {"SELECT a, b FROM t", "SELECT a, b FROM t", "", 0},
-        {"EXEC Cardio..spHrt_SearchRevenue '0', ##, 'HS'", "", "Cardio..spHrt_SearchRevenue", 1},
+        {.query = "SELECT a, b FROM t WHERE a LIKE ##", .sql = "SELECT a, b FROM t WHERE a LIKE ?", .procedure = "",
+         .textParams = 1},
+        {.query = "SELECT a, b FROM t WHERE a LIKE '##%' OR b = ##", .sql = "SELECT a, b FROM t WHERE a LIKE (? || '%') OR b = ?",
+         .procedure = "", .textParams = 2},
+        {.query = "SELECT a, b FROM t WHERE a = 'it''s' AND b = '%##'",
+         .sql = "SELECT a, b FROM t WHERE a = 'it''s' AND b = ('%' || ?)", .procedure = "", .textParams = 1},
+        {.query = "SELECT a, b FROM t", .sql = "SELECT a, b FROM t", .procedure = "", .textParams = 0},
+        {.query = "EXEC Cardio..spHrt_SearchRevenue '0', ##, 'HS'", .sql = "", .procedure = "Cardio..spHrt_SearchRevenue",
+         .textParams = 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.query);

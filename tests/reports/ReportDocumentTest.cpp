@@ -36,12 +36,12 @@ TEST(ReportDocumentPages, APageBreakBeforeOrAfterStartsANewPageButNeverABlankFir
         int pages;
     };
     const Case cases[] = {
-        {"<p>A</p><p style=\"page-break-before: always\">B</p>", 1, 2},
-        {"<p style=\"page-break-after: always\">A</p><p>B</p>", 1, 2},
-        {"<p style=\"page-break-before: always\">A</p><p>B</p>", 0, 1},
-        {"<p>A</p><table style=\"page-break-before: always\"><tr><td>B</td></tr></table>", 1, 2},
-        {"<table style=\"page-break-after: always\"><tr><td>A</td></tr></table><p>B</p>", 1, 2},
-        {"<p>A</p><p>B</p>", 0, 1},
+        {.html = "<p>A</p><p style=\"page-break-before: always\">B</p>", .pageOfB = 1, .pages = 2},
+        {.html = "<p style=\"page-break-after: always\">A</p><p>B</p>", .pageOfB = 1, .pages = 2},
+        {.html = "<p style=\"page-break-before: always\">A</p><p>B</p>", .pageOfB = 0, .pages = 1},
+        {.html = "<p>A</p><table style=\"page-break-before: always\"><tr><td>B</td></tr></table>", .pageOfB = 1, .pages = 2},
+        {.html = "<table style=\"page-break-after: always\"><tr><td>A</td></tr></table><p>B</p>", .pageOfB = 1, .pages = 2},
+        {.html = "<p>A</p><p>B</p>", .pageOfB = 0, .pages = 1},
     };
     for (const Case& c : cases) {
         const report::ReportDocument document(QString::fromLatin1(c.html), letter());

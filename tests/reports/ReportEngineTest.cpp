@@ -437,10 +437,10 @@ TEST_F(ProgramTemplates, ASectionOverAnEmptyTextIsFalse)
         const char* value;
         bool reprint;
     } cases[] = {
-        {"Reports/ChargeSlip.RPT", "Extra", "", false},
-        {"Reports/ChargeSlip.RPT", "Extra", "R", true},
-        {"Reports/ChargeSlipNew.RPT", "Blank2", "", false},
-        {"Reports/ChargeSlipNew.RPT", "Blank2", "R", true},
+        {.path = "Reports/ChargeSlip.RPT", .flag = "Extra", .value = "", .reprint = false},
+        {.path = "Reports/ChargeSlip.RPT", .flag = "Extra", .value = "R", .reprint = true},
+        {.path = "Reports/ChargeSlipNew.RPT", .flag = "Blank2", .value = "", .reprint = false},
+        {.path = "Reports/ChargeSlipNew.RPT", .flag = "Blank2", .value = "R", .reprint = true},
     };
     for (const auto& c : cases) {
         const ReportTemplate slip = ReportTemplate::load(QStringLiteral(CARDIO_SOURCE_DIR "/") + QString::fromLatin1(c.path));

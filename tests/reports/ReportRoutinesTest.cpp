@@ -117,10 +117,14 @@ TEST_F(ReportRoutines, AReportThatCannotBeShownGivesTheMessageWithTheErrorText)
         bool opens;
         const char* error;
     } cases[] = {
-        {"missing template", test::testTemplate(QStringLiteral("NoSuchReport.rpt")), true, false, "Cannot find the report file"},
-        {"unclosed section", test::testTemplate(QStringLiteral("Broken.rpt")), true, false, "Broken.rpt: layout: "},
-        {"unknown column", test::testTemplate(QStringLiteral("BadColumn.rpt")), true, true, "NoSuchColumn"},
-        {"tables not logged on", test::testTemplate(QStringLiteral("Requests.rpt")), false, true, "not logged on"},
+        {.what = "missing template", .path = test::testTemplate(QStringLiteral("NoSuchReport.rpt")), .loggedIn = true,
+         .opens = false, .error = "Cannot find the report file"},
+        {.what = "unclosed section", .path = test::testTemplate(QStringLiteral("Broken.rpt")), .loggedIn = true, .opens = false,
+         .error = "Broken.rpt: layout: "},
+        {.what = "unknown column", .path = test::testTemplate(QStringLiteral("BadColumn.rpt")), .loggedIn = true, .opens = true,
+         .error = "NoSuchColumn"},
+        {.what = "tables not logged on", .path = test::testTemplate(QStringLiteral("Requests.rpt")), .loggedIn = false,
+         .opens = true, .error = "not logged on"},
     };
     for (const auto& c : cases) {
         if (!c.loggedIn)
@@ -173,9 +177,12 @@ TEST_F(ReportRoutines, OnANamedDatabaseEveryFailingStepReachesTheCaller)
         QVariantList values;
         bool opened;
     } cases[] = {
-        {"missing template", test::testTemplate(QStringLiteral("Missing.rpt")), QStringLiteral("Build_File"), {}, false},
-        {"unknown database", test::testTemplate(QStringLiteral("Doctors.rpt")), QStringLiteral("Nowhere"), {}, true},
-        {"refused value", test::testTemplate(QStringLiteral("Fields.rpt")), QStringLiteral("CARDIO"), {QStringLiteral("R1"), QStringLiteral("three"), QStringLiteral("03/15/2024")}, true},
+        {.what = "missing template", .path = test::testTemplate(QStringLiteral("Missing.rpt")),
+         .database = QStringLiteral("Build_File"), .values = {}, .opened = false},
+        {.what = "unknown database", .path = test::testTemplate(QStringLiteral("Doctors.rpt")),
+         .database = QStringLiteral("Nowhere"), .values = {}, .opened = true},
+        {.what = "refused value", .path = test::testTemplate(QStringLiteral("Fields.rpt")), .database = QStringLiteral("CARDIO"),
+         .values = {QStringLiteral("R1"), QStringLiteral("three"), QStringLiteral("03/15/2024")}, .opened = true},
     };
     for (const auto& c : cases) {
         EXPECT_THROW(modRedurIzadi::OpenReportOnDatabase(c.path, c.database, c.values), std::exception) << c.what;

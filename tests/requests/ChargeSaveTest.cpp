@@ -253,12 +253,16 @@ TEST_F(ChargeSaveTest, AFailureAtAnyStepLeavesNothingWrittenAndTakesNoNumber)
         bool nurse;
     };
     const Step steps[] = {
-        {"Cardio..sp_hrtgetrefnum", 1, false},       {"Cardio..sp_hrtgetrequestnum", 1, false},
+        {.procedure = "Cardio..sp_hrtgetrefnum", .failOnCall = 1, .nurse = false},
+        {.procedure = "Cardio..sp_hrtgetrequestnum", .failOnCall = 1, .nurse = false},
         // The numbers are drawn last: the ward's rows are marked by then.
-        {"Cardio..sp_hrtgetrequestnum", 1, true},    {"Cardio..sp_hrtaddrequest", 1, false},
-        {"Cardio..sp_hrtaddrequest", 3, false},      {"Cardio..sp_addbill", 2, false},
-        {"Cardio..sp_addbill", 3, false},            {"Cardio..sp_addnurselogbook", 2, false},
-        {"Cardio..sp_hrtmarknursecharged", 2, true},
+        {.procedure = "Cardio..sp_hrtgetrequestnum", .failOnCall = 1, .nurse = true},
+        {.procedure = "Cardio..sp_hrtaddrequest", .failOnCall = 1, .nurse = false},
+        {.procedure = "Cardio..sp_hrtaddrequest", .failOnCall = 3, .nurse = false},
+        {.procedure = "Cardio..sp_addbill", .failOnCall = 2, .nurse = false},
+        {.procedure = "Cardio..sp_addbill", .failOnCall = 3, .nurse = false},
+        {.procedure = "Cardio..sp_addnurselogbook", .failOnCall = 2, .nurse = false},
+        {.procedure = "Cardio..sp_hrtmarknursecharged", .failOnCall = 2, .nurse = true},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(QStringLiteral("%1 call %2").arg(QString::fromLatin1(step.procedure)).arg(step.failOnCall).toStdString());

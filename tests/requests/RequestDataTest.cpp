@@ -60,7 +60,12 @@ TEST_F(RequestDataTest, AccountMarksTellAZeroFromAMarkNotSet)
     const struct {
         const char* admission;
         std::optional<int> cash, pharmacy;
-    } cases[] = {{"A1", 1, std::nullopt}, {"A2", 0, 0}, {"A3", std::nullopt, 1}, {"A9", std::nullopt, std::nullopt}};
+    } cases[] = {
+        {.admission = "A1", .cash = 1, .pharmacy = std::nullopt},
+        {.admission = "A2", .cash = 0, .pharmacy = 0},
+        {.admission = "A3", .cash = std::nullopt, .pharmacy = 1},
+        {.admission = "A9", .cash = std::nullopt, .pharmacy = std::nullopt},
+    };
     for (const auto& c : cases) {
         const data::AccountMarks marks = data::accountMarks(conn(), c.admission);
         EXPECT_EQ(marks.askCashBasis, c.cash) << c.admission;
@@ -79,7 +84,11 @@ TEST_F(RequestDataTest, RegistrationAndAdmissionRows)
         bool active;
         const char* doctor;
         bool discharged;
-    } cases[] = {{"O1", false, "D1", true}, {"O2", true, "D2", false}, {"O9", false, "", false}};
+    } cases[] = {
+        {.registration = "O1", .active = false, .doctor = "D1", .discharged = true},
+        {.registration = "O2", .active = true, .doctor = "D2", .discharged = false},
+        {.registration = "O9", .active = false, .doctor = "", .discharged = false},
+    };
     for (const auto& c : cases) {
         EXPECT_EQ(data::isRegistrationActive(conn(), c.registration), c.active) << c.registration;
         EXPECT_EQ(data::registrationDoctor(conn(), c.registration), c.doctor) << c.registration;
@@ -131,7 +140,12 @@ TEST_F(RequestDataTest, PackageRequestIsReadFromTheLogOnceSavedAndWhilePendingOt
         const char* request;
         bool saved, found;
         const char* idNum;
-    } cases[] = {{"R1", false, true, "A1"}, {"R1", true, false, ""}, {"R2", false, false, ""}, {"R2", true, true, "A2B"}};
+    } cases[] = {
+        {.request = "R1", .saved = false, .found = true, .idNum = "A1"},
+        {.request = "R1", .saved = true, .found = false, .idNum = ""},
+        {.request = "R2", .saved = false, .found = false, .idNum = ""},
+        {.request = "R2", .saved = true, .found = true, .idNum = "A2B"},
+    };
     for (const auto& c : cases) {
         const data::PackageRequest request = data::packageRequest(conn(), c.request, c.saved);
         EXPECT_EQ(request.found, c.found) << c.request << " saved " << c.saved;

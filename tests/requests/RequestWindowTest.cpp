@@ -192,8 +192,12 @@ TEST_F(RequestWindowTest, AMarkupFeeRaisesTheUnitOnceOnEveryWindow)
         int setting;
         const char* amount;
     };
-    const Case cases[] = {{"200.00", "1", 0, "250.00"}, {"200.00", "3", 0, "250.00"}, {"200.00", "1", 1, "220.00"},
-                          {"500.00", "3", 2, "600.00"}};
+    const Case cases[] = {
+        {.unit = "200.00", .quantity = "1", .setting = 0, .amount = "250.00"},
+        {.unit = "200.00", .quantity = "3", .setting = 0, .amount = "250.00"},
+        {.unit = "200.00", .quantity = "1", .setting = 1, .amount = "220.00"},
+        {.unit = "500.00", .quantity = "3", .setting = 2, .amount = "600.00"},
+    };
     const QList<QDialog*> windows{&w(), &frmOutRequest::instance(), &frmAssesment::instance()};
     for (QDialog* window : windows) {
         auto* lines = window->findChild<ctlGrid*>(QStringLiteral("grdInput"));
@@ -333,15 +337,15 @@ TEST_F(RequestWindowTest, PicksTheSlipTemplateBySite)
     // The out-patient slip has no HOLWE layout and spells the other site "Qestan"; its
     // sixth value is empty where the in-patient slip shows the remark.
     const Site sites[] = {
-        {SlipWindow::Inpatient, "HOLWE", "ChargeSlip_NewFormat.RPT", 6, false},
-        {SlipWindow::Inpatient, "TAMBRI", "ChargeSlipNew.RPT", 14, false},
-        {SlipWindow::Inpatient, "QESTAN", "ChargeSlipNew.RPT", 14, false},
-        {SlipWindow::Inpatient, "OTHER", "ChargeSlip.RPT", 18, true},
-        {SlipWindow::Outpatient, "HOLWE", "ChargeSlip.RPT", 18, true},
-        {SlipWindow::Outpatient, "TAMBRI", "ChargeSlipNew.RPT", 14, false},
-        {SlipWindow::Outpatient, "Qestan", "ChargeSlipNew.RPT", 14, false},
-        {SlipWindow::Outpatient, "QESTAN", "ChargeSlip.RPT", 18, true},
-        {SlipWindow::Receivable, "TAMBRI", "ChargeSlip.RPT", 18, true},
+        {.window = SlipWindow::Inpatient, .code = "HOLWE", .file = "ChargeSlip_NewFormat.RPT", .values = 6, .direct = false},
+        {.window = SlipWindow::Inpatient, .code = "TAMBRI", .file = "ChargeSlipNew.RPT", .values = 14, .direct = false},
+        {.window = SlipWindow::Inpatient, .code = "QESTAN", .file = "ChargeSlipNew.RPT", .values = 14, .direct = false},
+        {.window = SlipWindow::Inpatient, .code = "OTHER", .file = "ChargeSlip.RPT", .values = 18, .direct = true},
+        {.window = SlipWindow::Outpatient, .code = "HOLWE", .file = "ChargeSlip.RPT", .values = 18, .direct = true},
+        {.window = SlipWindow::Outpatient, .code = "TAMBRI", .file = "ChargeSlipNew.RPT", .values = 14, .direct = false},
+        {.window = SlipWindow::Outpatient, .code = "Qestan", .file = "ChargeSlipNew.RPT", .values = 14, .direct = false},
+        {.window = SlipWindow::Outpatient, .code = "QESTAN", .file = "ChargeSlip.RPT", .values = 18, .direct = true},
+        {.window = SlipWindow::Receivable, .code = "TAMBRI", .file = "ChargeSlip.RPT", .values = 18, .direct = true},
     };
     for (const Site& site : sites) {
         SCOPED_TRACE((QString::number(int(site.window)) + QLatin1Char(' ') + QString::fromLatin1(site.code)).toStdString());
@@ -458,10 +462,10 @@ TEST_F(RequestOpeningTest, AWardsOwnAmountIsTheLinesAmountOnBothWindowsWhateverT
         double unit, amount;
     };
     const Case cases[] = {
-        {&w(), "1000001", false, 400, 800},   // class A rate for each unit
-        {&w(), "1000001", true, 777, 777},
-        {&frmOutRequest::instance(), "500001B", false, 777, 777},
-        {&frmOutRequest::instance(), "500001B", true, 777, 777},
+        {.window = &w(), .registration = "1000001", .wardRate = false, .unit = 400, .amount = 800},  // class A rate for each unit
+        {.window = &w(), .registration = "1000001", .wardRate = true, .unit = 777, .amount = 777},
+        {.window = &frmOutRequest::instance(), .registration = "500001B", .wardRate = false, .unit = 777, .amount = 777},
+        {.window = &frmOutRequest::instance(), .registration = "500001B", .wardRate = true, .unit = 777, .amount = 777},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.window->objectName().toStdString() + (c.wardRate ? " ward's rate" : " site's rate"));

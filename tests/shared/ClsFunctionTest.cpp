@@ -55,9 +55,18 @@ TEST_F(ClsFunctionTest, ReaderRateByRoomClass)
         const char* roomClass;
         double fee;
     } cases[] = {
-        {"HS", "E1", "A", 150}, {"HS", "E1", "B", 140}, {"HS", "E1", "C", 130}, {"HS", "E1", "D", 0},   // null fee reads 0
-        {"HS", "E1", "E", 110}, {"HS", "E1", "I", 150}, {"HS", "E1", "", 150},  {"HS", "E1", "c", 150},  // exact class only
-        {"HS", "E2", "Z", 0},   {"HS", "E2", "E", 60},  {"HS", "NONE", "A", 0}, {"PH", "E1", "A", 0},
+        {.revenue = "HS", .exam = "E1", .roomClass = "A", .fee = 150},
+        {.revenue = "HS", .exam = "E1", .roomClass = "B", .fee = 140},
+        {.revenue = "HS", .exam = "E1", .roomClass = "C", .fee = 130},
+        {.revenue = "HS", .exam = "E1", .roomClass = "D", .fee = 0},  // null fee reads 0
+        {.revenue = "HS", .exam = "E1", .roomClass = "E", .fee = 110},
+        {.revenue = "HS", .exam = "E1", .roomClass = "I", .fee = 150},
+        {.revenue = "HS", .exam = "E1", .roomClass = "", .fee = 150},
+        {.revenue = "HS", .exam = "E1", .roomClass = "c", .fee = 150},  // exact class only
+        {.revenue = "HS", .exam = "E2", .roomClass = "Z", .fee = 0},
+        {.revenue = "HS", .exam = "E2", .roomClass = "E", .fee = 60},
+        {.revenue = "HS", .exam = "NONE", .roomClass = "A", .fee = 0},
+        {.revenue = "PH", .exam = "E1", .roomClass = "A", .fee = 0},
     };
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(clsFunction::instance().ReaderRate(QString::fromLatin1(c.revenue), QString::fromLatin1(c.exam),

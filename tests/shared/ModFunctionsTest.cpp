@@ -57,18 +57,25 @@ TEST_F(ModFunctionsTest, UnrestrictedChargeFollowsTheSettingThePatientsFlagAndTh
         bool allowed;
         const char* revenueAfter;
     } cases[] = {
-        {"1", "", "HSX0", "ADM-NONE", true, "HS"},   // no patient row: the flag reads "True"
-        {"0", "", "HSX1", "ADM-T", false, "HS"},     // setting off: refused, revenue still defaulted
-        {"", "HS", "HSX0", "ADM-F", false, "HS"},    // only "0" switches the test off
-        {"1", "HS", "HSX0", "ADM-T", true, "HS"},
-        {"1", "HS", "HSX0", "ADM-N", true, "HS"},    // a null flag is not "False"
-        {"1", "HS", "HSX0", "ADM-F", false, "HS"},
-        {"1", "HS", "HSX1", "ADM-F", true, "HS"},
-        {"1", "HS", "NOPE", "ADM-T", false, "HS"},   // no item row
-        {"1", "XR", "OR1", "ADM-F", true, "XR"},
-        {"1", "XR", "OR0", "ADM-F", false, "XR"},
-        {"1", "XR", "HSX1", "ADM-T", false, "XR"},   // other revenues read the other-revenue file
-        {"1", "YY", "OR1", "ADM-T", false, "YY"},    // section must match the revenue code
+        // no patient row: the flag reads "True"
+        {.setting = "1", .revenue = "", .item = "HSX0", .admission = "ADM-NONE", .allowed = true, .revenueAfter = "HS"},
+        // setting off: refused, revenue still defaulted
+        {.setting = "0", .revenue = "", .item = "HSX1", .admission = "ADM-T", .allowed = false, .revenueAfter = "HS"},
+        // only "0" switches the test off
+        {.setting = "", .revenue = "HS", .item = "HSX0", .admission = "ADM-F", .allowed = false, .revenueAfter = "HS"},
+        {.setting = "1", .revenue = "HS", .item = "HSX0", .admission = "ADM-T", .allowed = true, .revenueAfter = "HS"},
+        // a null flag is not "False"
+        {.setting = "1", .revenue = "HS", .item = "HSX0", .admission = "ADM-N", .allowed = true, .revenueAfter = "HS"},
+        {.setting = "1", .revenue = "HS", .item = "HSX0", .admission = "ADM-F", .allowed = false, .revenueAfter = "HS"},
+        {.setting = "1", .revenue = "HS", .item = "HSX1", .admission = "ADM-F", .allowed = true, .revenueAfter = "HS"},
+        // no item row
+        {.setting = "1", .revenue = "HS", .item = "NOPE", .admission = "ADM-T", .allowed = false, .revenueAfter = "HS"},
+        {.setting = "1", .revenue = "XR", .item = "OR1", .admission = "ADM-F", .allowed = true, .revenueAfter = "XR"},
+        {.setting = "1", .revenue = "XR", .item = "OR0", .admission = "ADM-F", .allowed = false, .revenueAfter = "XR"},
+        // other revenues read the other-revenue file
+        {.setting = "1", .revenue = "XR", .item = "HSX1", .admission = "ADM-T", .allowed = false, .revenueAfter = "XR"},
+        // section must match the revenue code
+        {.setting = "1", .revenue = "YY", .item = "OR1", .admission = "ADM-T", .allowed = false, .revenueAfter = "YY"},
     };
     for (const auto& c : cases) {
         gblIsAllowUnrestricted = QString::fromLatin1(c.setting);
@@ -97,15 +104,19 @@ TEST_F(ModFunctionsTest, StockChecksReadTheirOwnLocation)
         bool enough;
         const char* onHandLeft;
     } cases[] = {
-        {true, "P5", "5", true, true, ""},
-        {true, "P4", "5", true, false, "4"},
-        {true, "P4", "4.4", true, true, ""},     // the quantity is rounded to a whole number
-        {true, "P0", "1", false, false, "0"},
-        {true, "PN", "1", false, true, ""},      // a null on-hand is no match either way
-        {true, "NONE", "99", false, true, ""},   // an item without a stock row passes
-        {true, "C2", "1", false, true, ""},      // central-supply stock is not the pharmacy's
-        {false, "C2", "3", true, false, "2.5"},
-        {false, "P5", "1", false, true, ""},
+        {.pharmacy = true, .item = "P5", .quantity = "5", .has = true, .enough = true, .onHandLeft = ""},
+        {.pharmacy = true, .item = "P4", .quantity = "5", .has = true, .enough = false, .onHandLeft = "4"},
+        // the quantity is rounded to a whole number
+        {.pharmacy = true, .item = "P4", .quantity = "4.4", .has = true, .enough = true, .onHandLeft = ""},
+        {.pharmacy = true, .item = "P0", .quantity = "1", .has = false, .enough = false, .onHandLeft = "0"},
+        // a null on-hand is no match either way
+        {.pharmacy = true, .item = "PN", .quantity = "1", .has = false, .enough = true, .onHandLeft = ""},
+        // an item without a stock row passes
+        {.pharmacy = true, .item = "NONE", .quantity = "99", .has = false, .enough = true, .onHandLeft = ""},
+        // central-supply stock is not the pharmacy's
+        {.pharmacy = true, .item = "C2", .quantity = "1", .has = false, .enough = true, .onHandLeft = ""},
+        {.pharmacy = false, .item = "C2", .quantity = "3", .has = true, .enough = false, .onHandLeft = "2.5"},
+        {.pharmacy = false, .item = "P5", .quantity = "1", .has = false, .enough = true, .onHandLeft = ""},
     };
     for (const auto& c : cases) {
         gblStockOnHand.clear();

@@ -32,9 +32,11 @@ TEST_F(CountersTest, ABlockOfNumbersFollowsTheNumbersDrawnBeforeIt)
         qint64 first;
     };
     const Draw draws[] = {
-        {"a", 1, 0, 1}, {"a", 3, 0, 2}, {"a", 1, 0, 5},
-        {"b", 2, 100, 101},   // a new counter starts after its seed
-        {"b", 1, 100, 103},
+        {.counter = "a", .count = 1, .seed = 0, .first = 1},
+        {.counter = "a", .count = 3, .seed = 0, .first = 2},
+        {.counter = "a", .count = 1, .seed = 0, .first = 5},
+        {.counter = "b", .count = 2, .seed = 100, .first = 101},  // a new counter starts after its seed
+        {.counter = "b", .count = 1, .seed = 100, .first = 103},
     };
     for (const Draw& d : draws) {
         SCOPED_TRACE(d.counter);

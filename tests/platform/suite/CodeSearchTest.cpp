@@ -131,10 +131,15 @@ TEST_F(CodeSearchTest, UnknownCodeIsNotFoundWithoutAListAndNotCancelled)
     test::ModalWatch watch;
     struct Case { bool searchMode; QString code; int kind; QString section; };
     const std::vector<Case> cases = {
-        {true, QStringLiteral("ZZZ"), clscodesearch::Doctor, QStringLiteral("HS")},          // matches no line at all
-        {false, QStringLiteral("CRUZ"), clscodesearch::Doctor, QStringLiteral("HS")},        // a name, but no search mode
-        {true, QStringLiteral("OR01"), clscodesearch::OtherRevenue, QStringLiteral("XX")},   // item of another section
-        {true, QStringLiteral("D001"), 99, QStringLiteral("HS")},                            // no such listing
+        // matches no line at all
+        {.searchMode = true, .code = QStringLiteral("ZZZ"), .kind = clscodesearch::Doctor, .section = QStringLiteral("HS")},
+        // a name, but no search mode
+        {.searchMode = false, .code = QStringLiteral("CRUZ"), .kind = clscodesearch::Doctor, .section = QStringLiteral("HS")},
+        // item of another section
+        {.searchMode = true, .code = QStringLiteral("OR01"), .kind = clscodesearch::OtherRevenue,
+         .section = QStringLiteral("XX")},
+        // no such listing
+        {.searchMode = true, .code = QStringLiteral("D001"), .kind = 99, .section = QStringLiteral("HS")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code.toStdString());

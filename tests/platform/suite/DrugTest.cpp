@@ -42,11 +42,16 @@ TEST_F(DrugTest, SearchDrugFindsItemsStockedAtTheLocation)
 {
     struct Case { QString code; QString location; bool found; QString drugCode; double in; double out; };
     const std::vector<Case> cases = {
-        {QStringLiteral("PH0001"), QStringLiteral("196"), true, QStringLiteral("PH0001"), 6.0, 5.0},
-        {QStringLiteral(" cs0001"), QStringLiteral("197"), true, QStringLiteral("CS0001"), 135.0, 120.0},
-        {QStringLiteral("PH0001"), QStringLiteral("197"), false, {}, 0, 0},        // not stocked there
-        {QStringLiteral("PH0002"), QStringLiteral("20"), true, QStringLiteral("PH0002"), 25.0, 25.0},  // a section code
-        {QStringLiteral("XX9999"), QStringLiteral("196"), false, {}, 0, 0},
+        {.code = QStringLiteral("PH0001"), .location = QStringLiteral("196"), .found = true, .drugCode = QStringLiteral("PH0001"),
+         .in = 6.0, .out = 5.0},
+        {.code = QStringLiteral(" cs0001"), .location = QStringLiteral("197"), .found = true,
+         .drugCode = QStringLiteral("CS0001"), .in = 135.0, .out = 120.0},
+        // not stocked there
+        {.code = QStringLiteral("PH0001"), .location = QStringLiteral("197"), .found = false, .drugCode = {}, .in = 0, .out = 0},
+        // a section code
+        {.code = QStringLiteral("PH0002"), .location = QStringLiteral("20"), .found = true, .drugCode = QStringLiteral("PH0002"),
+         .in = 25.0, .out = 25.0},
+        {.code = QStringLiteral("XX9999"), .location = QStringLiteral("196"), .found = false, .drugCode = {}, .in = 0, .out = 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code.toStdString() + " at " + c.location.toStdString());

@@ -30,14 +30,21 @@ TEST(AssessmentPricing, ExamRateFollowsThePatientKindRoomClassHmoAndRoom)
         double rate;
     };
     const Case cases[] = {
-        {"in-patient of class C", AssessmentKind::Inpatient, "C", false, "R1", 1200},
-        {"in-patient of class I", AssessmentKind::Inpatient, "I", false, "R1", 1800},
-        {"in-patient of class J (outside A to I)", AssessmentKind::Inpatient, "J", false, "R1", 1100},
-        {"in-patient without a class", AssessmentKind::Inpatient, "", true, "ER", 1100},
-        {"out-patient covered by an HMO", AssessmentKind::Outpatient, "C", true, "ER", 1700},
-        {"walk-in in the emergency room", AssessmentKind::Walkin, "", false, "ER", 1800},
-        {"out-patient in another room", AssessmentKind::Outpatient, "C", false, "OPD", 1000},
-        {"walk-in", AssessmentKind::Walkin, "", false, "", 1000},
+        {.name = "in-patient of class C", .kind = AssessmentKind::Inpatient, .roomClass = "C", .hmo = false, .room = "R1",
+         .rate = 1200},
+        {.name = "in-patient of class I", .kind = AssessmentKind::Inpatient, .roomClass = "I", .hmo = false, .room = "R1",
+         .rate = 1800},
+        {.name = "in-patient of class J (outside A to I)", .kind = AssessmentKind::Inpatient, .roomClass = "J", .hmo = false,
+         .room = "R1", .rate = 1100},
+        {.name = "in-patient without a class", .kind = AssessmentKind::Inpatient, .roomClass = "", .hmo = true, .room = "ER",
+         .rate = 1100},
+        {.name = "out-patient covered by an HMO", .kind = AssessmentKind::Outpatient, .roomClass = "C", .hmo = true, .room = "ER",
+         .rate = 1700},
+        {.name = "walk-in in the emergency room", .kind = AssessmentKind::Walkin, .roomClass = "", .hmo = false, .room = "ER",
+         .rate = 1800},
+        {.name = "out-patient in another room", .kind = AssessmentKind::Outpatient, .roomClass = "C", .hmo = false, .room = "OPD",
+         .rate = 1000},
+        {.name = "walk-in", .kind = AssessmentKind::Walkin, .roomClass = "", .hmo = false, .room = "", .rate = 1000},
     };
     const HSExamRow exam = examWithDistinctRates();
     for (const Case& c : cases) {

@@ -162,8 +162,13 @@ TEST_F(AssessmentSaveTest, AFailureAtAnyStepLeavesNothingWrittenAndNoNumberUsed)
         const char* procedure;
         int failOnCall;
     };
-    const Step steps[] = {{"Cardio..sp_checkcashasses", 1}, {"Cardio..sp_addcashasses", 1}, {"Cardio..sp_addcashasses", 3},
-                          {"Cardio..sp_addcashasses", 4}, {"CARDIO..spHrt_ShowPackageList", 1}};
+    const Step steps[] = {
+        {.procedure = "Cardio..sp_checkcashasses", .failOnCall = 1},
+        {.procedure = "Cardio..sp_addcashasses", .failOnCall = 1},
+        {.procedure = "Cardio..sp_addcashasses", .failOnCall = 3},
+        {.procedure = "Cardio..sp_addcashasses", .failOnCall = 4},
+        {.procedure = "CARDIO..spHrt_ShowPackageList", .failOnCall = 1},
+    };
     for (const Step& step : steps) {
         SCOPED_TRACE(QStringLiteral("%1 call %2").arg(QString::fromLatin1(step.procedure)).arg(step.failOnCall).toStdString());
         {
@@ -239,9 +244,13 @@ TEST_F(AssessmentSaveTest, TheSlipCopiesTheLinesAndGivesTheSiteTemplate)
         int bufferRows;
     };
     // Three lines up to the empty code, and a row for each of the two readers but at SNODA.
-    const Case cases[] = {{"TBLZ", false, "Assessmentslip.RPT", 14, 5}, {"DEMO", false, "ChargeSlip.RPT", 18, 5},
-                          {"DEMO", true, "Chargeslip_Assessment.RPT", 14, 5}, {"ZEPKO", true, "Chargeslip_Assessment.RPT", 15, 5},
-                          {"SNODA", false, "ChargeSlip.RPT", 18, 3}};
+    const Case cases[] = {
+        {.site = "TBLZ", .completeInfo = false, .file = "Assessmentslip.RPT", .values = 14, .bufferRows = 5},
+        {.site = "DEMO", .completeInfo = false, .file = "ChargeSlip.RPT", .values = 18, .bufferRows = 5},
+        {.site = "DEMO", .completeInfo = true, .file = "Chargeslip_Assessment.RPT", .values = 14, .bufferRows = 5},
+        {.site = "ZEPKO", .completeInfo = true, .file = "Chargeslip_Assessment.RPT", .values = 15, .bufferRows = 5},
+        {.site = "SNODA", .completeInfo = false, .file = "ChargeSlip.RPT", .values = 18, .bufferRows = 3},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.site);
         const SlipPrint print = prepareAssessmentSlip(conn(), v, lines, true, QString::fromLatin1(c.site), c.completeInfo,

@@ -30,8 +30,15 @@ TEST(CancelStatusTest, StatusTextsAndWhichLinesMayBeCancelled)
         const char* code;
         const char* text;
         bool cancellable;
-    } cases[] = {{"W", "With Result", false}, {"R", "Cancelled", false}, {"1", "Paid", false}, {"X", "Pending", true},
-                 {"P", "PF", true},           {"", "Unpaid", true},      {"Z", "Z", false}};
+    } cases[] = {
+        {.code = "W", .text = "With Result", .cancellable = false},
+        {.code = "R", .text = "Cancelled", .cancellable = false},
+        {.code = "1", .text = "Paid", .cancellable = false},
+        {.code = "X", .text = "Pending", .cancellable = true},
+        {.code = "P", .text = "PF", .cancellable = true},
+        {.code = "", .text = "Unpaid", .cancellable = true},
+        {.code = "Z", .text = "Z", .cancellable = false},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
         EXPECT_EQ(requests::requestStatusText(QString::fromLatin1(c.code)), QString::fromLatin1(c.text));

@@ -157,9 +157,12 @@ TEST_F(RevokeTest, WhatEachKindOfRequestWrites)
         const char* kind;
         int nurseRows;
     } cases[] = {
-        {"reader's fee", "R2", "D01", "C100", "1001", 1, "MD", "P", 0},
-        {"paid in cash", "R3", "EX1", "OR77", "1001", 0, "", "", 2},
-        {"walk-in number", "R4", "EX1", "C300", "T55", 0, "", "", 0},
+        {.name = "reader's fee", .request = "R2", .item = "D01", .slip = "C100", .idNum = "1001", .billLines = 1, .revenue = "MD",
+         .kind = "P", .nurseRows = 0},
+        {.name = "paid in cash", .request = "R3", .item = "EX1", .slip = "OR77", .idNum = "1001", .billLines = 0, .revenue = "",
+         .kind = "", .nurseRows = 2},
+        {.name = "walk-in number", .request = "R4", .item = "EX1", .slip = "C300", .idNum = "T55", .billLines = 0, .revenue = "",
+         .kind = "", .nurseRows = 0},
     };
     addRequest(QStringLiteral("R3"), QStringLiteral("EX1"), QStringLiteral("HS"), QStringLiteral("OR77"), QStringLiteral("1001"));
     addRequest(QStringLiteral("R4"), QStringLiteral("EX1"), QStringLiteral("HS"), QStringLiteral("C300"), QStringLiteral("T55"));

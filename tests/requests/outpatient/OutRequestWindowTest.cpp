@@ -182,9 +182,11 @@ TEST_F(OutRequestWindowTest, AFailedLookUpSaysItOnceAndADoctorPickedAfterItGoesO
         int column;
     };
     const Case cases[] = {
-        {"an unknown exam code", "NOSUCH", Case::NoList, {"Item Code does not exist."}, 1},
-        {"a cancelled doctor pick", "md", Case::Cancel, {"Doctor code not exist!"}, 1},
-        {"a doctor picked after the failures", "md", Case::Select, {}, 5},
+        {.what = "an unknown exam code", .code = "NOSUCH", .pickList = Case::NoList, .said = {"Item Code does not exist."},
+         .column = 1},
+        {.what = "a cancelled doctor pick", .code = "md", .pickList = Case::Cancel, .said = {"Doctor code not exist!"},
+         .column = 1},
+        {.what = "a doctor picked after the failures", .code = "md", .pickList = Case::Select, .said = {}, .column = 5},
     };
     const int row = grid().Rows() - 1;
     for (const Case& c : cases) {
@@ -385,11 +387,13 @@ TEST_F(OutRequestWindowTest, AFailureInsideEitherSaveShowsItAndLeavesNothingWrit
         int failOnCall;
     };
     const Step steps[] = {
-        {"out-patient: the second request row", false, "Cardio..sp_hrtaddrequest", 2},
-        {"out-patient: the first bill row", false, "Cardio..sp_addbill", 1},
-        {"out-patient: the second nurse log-book row", false, "Cardio..sp_addnurselogbook", 2},
-        {"walk-in: the request row", true, "Cardio..sp_hrtaddrequest", 1},
-        {"walk-in: the receipt mark", true, "Cardio..sp_updatecash", 1},
+        {.what = "out-patient: the second request row", .walkIn = false, .procedure = "Cardio..sp_hrtaddrequest",
+         .failOnCall = 2},
+        {.what = "out-patient: the first bill row", .walkIn = false, .procedure = "Cardio..sp_addbill", .failOnCall = 1},
+        {.what = "out-patient: the second nurse log-book row", .walkIn = false, .procedure = "Cardio..sp_addnurselogbook",
+         .failOnCall = 2},
+        {.what = "walk-in: the request row", .walkIn = true, .procedure = "Cardio..sp_hrtaddrequest", .failOnCall = 1},
+        {.what = "walk-in: the receipt mark", .walkIn = true, .procedure = "Cardio..sp_updatecash", .failOnCall = 1},
     };
     run(QStringLiteral("INSERT INTO Billing..tbCashAssessment (RefNum, ORNumber, ItemID, RevenueID, Amount) "
                        "VALUES ('A1', 'OR100001', 'HS001', 'HS', 350)"));

@@ -41,8 +41,8 @@ struct Case {
     const char* what;
     const char* site;
     const char* registration;
-    const char* patientClass;
-    bool portable, erRate, ravendi, holiday, international;
+    const char* patientClass = "";
+    bool portable = false, erRate = false, ravendi = false, holiday = false, international = false;
     const char* code;
     const char* price;   // Amt/Item and Amount; empty when no rule prices the line
 };
@@ -50,29 +50,41 @@ struct Case {
 TEST_F(OutpatientRatesTest, ATypedExamTakesItsSitesRuleThenTheOverridingRules)
 {
     const Case cases[] = {
-        {"out-patient, any other site: RateA", "DEMO", "OP1B", "", false, false, false, false, false, "EX1", "1000.00"},
-        {"walk-in: RateA", "DEMO", "W0000009", "", false, false, false, false, false, "EX1", "1000.00"},
-        {"portable: RateA + 500", "DEMO", "OP1B", "", true, false, false, false, false, "EX1", "1500.00"},
-        {"TBLZ, not HMO: RateB", "TBLZ", "OP1B", "", false, false, false, false, false, "EX1", "900.00"},
-        {"TBLZ, HMO: RateA", "TBLZ", "OPH1B", "", false, false, false, false, false, "EX1", "1000.00"},
-        {"KNTB, HMO: RateH", "KNTB", "OPH1B", "", false, false, false, false, false, "EX1", "1200.00"},
-        {"XVRD, not HMO: RateA", "XVRD", "OP1B", "", false, false, false, false, false, "EX1", "1000.00"},
-        {"ZEPKO class AA: RateH", "ZEPKO", "OP1B", "AA", false, false, false, false, false, "EX1", "1200.00"},
-        {"ZEPKO class AA, ER: still RateH", "ZEPKO", "ER1B", "AA", false, false, false, false, false, "EX1", "1200.00"},
-        {"ZEPKO other class: master RateA", "ZEPKO", "OP1B", "B", false, false, false, false, false, "EX1", "1000.00"},
-        {"PYRN, HMO: master HMORateA", "PYRN", "OPH1B", "", false, false, false, false, false, "EX1", "1100.00"},
-        {"PYRN, ER: master RateI", "PYRN", "ER1B", "", false, false, false, false, false, "EX1", "1300.00"},
-        {"WEJ, ER and HMO: master HMORateI", "WEJ", "ERH1B", "", false, false, false, false, false, "EX1", "1400.00"},
-        {"PYRN, no master row: unpriced", "PYRN", "OP1B", "", false, false, false, false, false, "EX9", ""},
-        {"ER rate, every site: RateI", "DEMO", "ER1B", "", false, true, false, false, false, "EX1", "1300.00"},
-        {"ER rate of an HMO member: HMORateI", "DEMO", "ERH1B", "", false, true, false, false, false, "EX1", "1400.00"},
-        {"ER rate overrides ZEPKO's AA rule", "ZEPKO", "ER1B", "AA", false, true, false, false, false, "EX1", "1300.00"},
-        {"ER rate switched on, not an ER patient", "DEMO", "OP1B", "", false, true, false, false, false, "EX1", "1000.00"},
-        {"foundation: RateF", "DEMO", "RV1B", "", false, false, true, false, false, "EX1", "700.00"},
-        {"foundation overrides portable", "DEMO", "RV1B", "", true, false, true, false, false, "EX1", "700.00"},
-        {"holiday: raised 10%", "DEMO", "OP1B", "", false, false, false, true, false, "EX1", "1100.00"},
-        {"international: HMORateA of class A", "DEMO", "INT1B", "", false, false, false, false, true, "EX1", "1100.00"},
-        {"international switched on, local account", "DEMO", "OP1B", "", false, false, false, false, true, "EX1", "1000.00"},
+        {.what = "out-patient, any other site: RateA", .site = "DEMO", .registration = "OP1B", .code = "EX1", .price = "1000.00"},
+        {.what = "walk-in: RateA", .site = "DEMO", .registration = "W0000009", .code = "EX1", .price = "1000.00"},
+        {.what = "portable: RateA + 500", .site = "DEMO", .registration = "OP1B", .portable = true, .code = "EX1",
+         .price = "1500.00"},
+        {.what = "TBLZ, not HMO: RateB", .site = "TBLZ", .registration = "OP1B", .code = "EX1", .price = "900.00"},
+        {.what = "TBLZ, HMO: RateA", .site = "TBLZ", .registration = "OPH1B", .code = "EX1", .price = "1000.00"},
+        {.what = "KNTB, HMO: RateH", .site = "KNTB", .registration = "OPH1B", .code = "EX1", .price = "1200.00"},
+        {.what = "XVRD, not HMO: RateA", .site = "XVRD", .registration = "OP1B", .code = "EX1", .price = "1000.00"},
+        {.what = "ZEPKO class AA: RateH", .site = "ZEPKO", .registration = "OP1B", .patientClass = "AA", .code = "EX1",
+         .price = "1200.00"},
+        {.what = "ZEPKO class AA, ER: still RateH", .site = "ZEPKO", .registration = "ER1B", .patientClass = "AA", .code = "EX1",
+         .price = "1200.00"},
+        {.what = "ZEPKO other class: master RateA", .site = "ZEPKO", .registration = "OP1B", .patientClass = "B", .code = "EX1",
+         .price = "1000.00"},
+        {.what = "PYRN, HMO: master HMORateA", .site = "PYRN", .registration = "OPH1B", .code = "EX1", .price = "1100.00"},
+        {.what = "PYRN, ER: master RateI", .site = "PYRN", .registration = "ER1B", .code = "EX1", .price = "1300.00"},
+        {.what = "WEJ, ER and HMO: master HMORateI", .site = "WEJ", .registration = "ERH1B", .code = "EX1", .price = "1400.00"},
+        {.what = "PYRN, no master row: unpriced", .site = "PYRN", .registration = "OP1B", .code = "EX9", .price = ""},
+        {.what = "ER rate, every site: RateI", .site = "DEMO", .registration = "ER1B", .erRate = true, .code = "EX1",
+         .price = "1300.00"},
+        {.what = "ER rate of an HMO member: HMORateI", .site = "DEMO", .registration = "ERH1B", .erRate = true, .code = "EX1",
+         .price = "1400.00"},
+        {.what = "ER rate overrides ZEPKO's AA rule", .site = "ZEPKO", .registration = "ER1B", .patientClass = "AA",
+         .erRate = true, .code = "EX1", .price = "1300.00"},
+        {.what = "ER rate switched on, not an ER patient", .site = "DEMO", .registration = "OP1B", .erRate = true, .code = "EX1",
+         .price = "1000.00"},
+        {.what = "foundation: RateF", .site = "DEMO", .registration = "RV1B", .ravendi = true, .code = "EX1", .price = "700.00"},
+        {.what = "foundation overrides portable", .site = "DEMO", .registration = "RV1B", .portable = true, .ravendi = true,
+         .code = "EX1", .price = "700.00"},
+        {.what = "holiday: raised 10%", .site = "DEMO", .registration = "OP1B", .holiday = true, .code = "EX1",
+         .price = "1100.00"},
+        {.what = "international: HMORateA of class A", .site = "DEMO", .registration = "INT1B", .international = true,
+         .code = "EX1", .price = "1100.00"},
+        {.what = "international switched on, local account", .site = "DEMO", .registration = "OP1B", .international = true,
+         .code = "EX1", .price = "1000.00"},
     };
     OutpatientRates rates(conn());
     for (const Case& c : cases) {
@@ -99,18 +111,20 @@ TEST_F(OutpatientRatesTest, AWardRequestedLineIsPricedByTheNurseRules)
         const char* what;
         const char* site;
         const char* registration;
-        const char* patientClass;
-        bool hmoSwitch, erRate, ravendi;
+        const char* patientClass = "";
+        bool hmoSwitch = false, erRate = false, ravendi = false;
         const char* price;
     };
     const NurseCase cases[] = {
-        {"no rule: the ward's amount stays", "DEMO", "OP1B", "", false, false, false, ""},
-        {"HMO member with the HMO switch: RateH", "DEMO", "OPH1B", "", true, false, false, "1200"},
-        {"HMO member without the switch", "DEMO", "OPH1B", "", false, false, false, ""},
-        {"ER rate replaces RateH", "DEMO", "ERH1B", "", true, true, false, "1400.00"},
-        {"ZEPKO class AA: RateH", "ZEPKO", "OP1B", "AA", false, false, false, "1200"},
-        {"GRIVAT prices from the exam master", "GRIVAT", "ER1B", "", false, false, false, "1300.00"},
-        {"foundation: RateF", "DEMO", "RV1B", "", false, false, true, "700"},
+        {.what = "no rule: the ward's amount stays", .site = "DEMO", .registration = "OP1B", .price = ""},
+        {.what = "HMO member with the HMO switch: RateH", .site = "DEMO", .registration = "OPH1B", .hmoSwitch = true,
+         .price = "1200"},
+        {.what = "HMO member without the switch", .site = "DEMO", .registration = "OPH1B", .price = ""},
+        {.what = "ER rate replaces RateH", .site = "DEMO", .registration = "ERH1B", .hmoSwitch = true, .erRate = true,
+         .price = "1400.00"},
+        {.what = "ZEPKO class AA: RateH", .site = "ZEPKO", .registration = "OP1B", .patientClass = "AA", .price = "1200"},
+        {.what = "GRIVAT prices from the exam master", .site = "GRIVAT", .registration = "ER1B", .price = "1300.00"},
+        {.what = "foundation: RateF", .site = "DEMO", .registration = "RV1B", .ravendi = true, .price = "700"},
     };
     OutpatientRates rates(conn());
     for (const NurseCase& c : cases) {

@@ -165,12 +165,12 @@ TEST_F(ReceivableTest, EnterInQuantityOrPriceRecomputesTheLineAStatBedsideLineAQ
         const char* amount;
     };
     const Case cases[] = {
-        {"STATION", "2", "150", 5, "300.00"},
-        {"STAT/BEDSIDE", "2", "150", 5, "375.00"},
-        {"STAT/BEDSIDE", "2", "150", 6, "375.00"},
-        {"STATION", "", "150", 5, "150.00"},   // no quantity counts one item
-        {"STATION", "1", "", 6, ".00"},
-        {"STATION", "1", ".5", 6, ".50"},
+        {.type = "STATION", .quantity = "2", .unit = "150", .col = 5, .amount = "300.00"},
+        {.type = "STAT/BEDSIDE", .quantity = "2", .unit = "150", .col = 5, .amount = "375.00"},
+        {.type = "STAT/BEDSIDE", .quantity = "2", .unit = "150", .col = 6, .amount = "375.00"},
+        {.type = "STATION", .quantity = "", .unit = "150", .col = 5, .amount = "150.00"},  // no quantity counts one item
+        {.type = "STATION", .quantity = "1", .unit = "", .col = 6, .amount = ".00"},
+        {.type = "STATION", .quantity = "1", .unit = ".5", .col = 6, .amount = ".50"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.type) + " " + c.quantity + " x " + c.unit);
@@ -215,8 +215,9 @@ TEST_F(ReceivableTest, AFailureInsideTheSaveShowsItAndLeavesNothingWritten)
         const char* procedure;
         int failOnCall;
     };
-    for (const Step& step : {Step{"Cardio..sp_addbill", 3}, Step{"CARDIO..spHrt_ShowPackageList", 1},
-                             Step{"Billing..sp_Pars_UpdateReceivableOtherInfo", 1}}) {
+    for (const Step& step : {Step{.procedure = "Cardio..sp_addbill", .failOnCall = 3},
+                             Step{.procedure = "CARDIO..spHrt_ShowPackageList", .failOnCall = 1},
+                             Step{.procedure = "Billing..sp_Pars_UpdateReceivableOtherInfo", .failOnCall = 1}}) {
         SCOPED_TRACE(step.procedure);
         run(QStringLiteral("DELETE FROM Build_File..tbCoOtherRevenue WHERE OtherRevenueID = 'OX1'"));
         run(QStringLiteral("DELETE FROM Cardio..tbHrtPackageList WHERE PackageID = 'PK1'"));

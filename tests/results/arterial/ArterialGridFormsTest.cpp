@@ -49,24 +49,43 @@ TEST_P(CellWalkTest, EnterWritesTheCellAndMovesToTheNextOfTheWalk)
 }
 
 INSTANTIATE_TEST_SUITE_P(Grids, CellWalkTest,
-                         ::testing::Values(CellWalk{"frmArterialLower", "flxNormal", 2, 3, 4, 4, 4},
-                                           CellWalk{"frmArterialLower", "flxNormal", 2, 11, 2, 1, 3},
-                                           CellWalk{"frmArterialLower", "flxNormal", 2, 11, 5, 1, 1},
-                                           CellWalk{"frmArterialLower", "flxArterial", 3, 11, 5, 1, 1},
-                                           CellWalk{"frmArterialLower", "flxMode", 0, 4, 1, 5, 1},
-                                           CellWalk{"frmArterialLower", "flxMode", 0, 7, 1, 1, 2},
-                                           CellWalk{"frmArterialLower", "flxMode", 0, 7, 2, 1, 1},
-                                           CellWalk{"frmNonInvasiveVascular_VOKT", "grdRight", 0, 2, 1, 3, 1},
-                                           CellWalk{"frmNonInvasiveVascular_VOKT", "grdRight", 0, 5, 1, 1, 2},
-                                           CellWalk{"frmNonInvasiveVascular_VOKT", "grdRight", 0, 5, 2, 1, 2},
-                                           CellWalk{"frmNonInvasiveVascular_VOKT", "grdLeft", 0, 5, 2, 1, 2},
-                                           CellWalk{"frmABI", "flxMode", 0, 7, 1, 1, 2},
-                                           CellWalk{"frmABI", "flxMode", 0, 7, 2, 1, 1},
-                                           CellWalk{"frmABI", "flxMode", 0, 3, 2, 4, 2},
-                                           CellWalk{"frmAnkle_Brachial", "flxNormal", 0, 6, 1, 1, 2},
-                                           CellWalk{"frmAnkle_Brachial", "flxNormal", 0, 6, 2, 1, 1},
-                                           CellWalk{"frmAnkle_Brachial", "flxNormal", 0, 2, 1, 3, 1},
-                                           CellWalk{"frmArterialLower_Ver2", "gdDetails", 1, 25, 1, 1, 2}));
+                         ::testing::Values(
+                             CellWalk{.form = "frmArterialLower", .grid = "flxNormal", .page = 2, .row = 3, .column = 4,
+                                      .toRow = 4, .toColumn = 4},
+                             CellWalk{.form = "frmArterialLower", .grid = "flxNormal", .page = 2, .row = 11, .column = 2,
+                                      .toRow = 1, .toColumn = 3},
+                             CellWalk{.form = "frmArterialLower", .grid = "flxNormal", .page = 2, .row = 11, .column = 5,
+                                      .toRow = 1, .toColumn = 1},
+                             CellWalk{.form = "frmArterialLower", .grid = "flxArterial", .page = 3, .row = 11, .column = 5,
+                                      .toRow = 1, .toColumn = 1},
+                             CellWalk{.form = "frmArterialLower", .grid = "flxMode", .page = 0, .row = 4, .column = 1, .toRow = 5,
+                                      .toColumn = 1},
+                             CellWalk{.form = "frmArterialLower", .grid = "flxMode", .page = 0, .row = 7, .column = 1, .toRow = 1,
+                                      .toColumn = 2},
+                             CellWalk{.form = "frmArterialLower", .grid = "flxMode", .page = 0, .row = 7, .column = 2, .toRow = 1,
+                                      .toColumn = 1},
+                             CellWalk{.form = "frmNonInvasiveVascular_VOKT", .grid = "grdRight", .page = 0, .row = 2, .column = 1,
+                                      .toRow = 3, .toColumn = 1},
+                             CellWalk{.form = "frmNonInvasiveVascular_VOKT", .grid = "grdRight", .page = 0, .row = 5, .column = 1,
+                                      .toRow = 1, .toColumn = 2},
+                             CellWalk{.form = "frmNonInvasiveVascular_VOKT", .grid = "grdRight", .page = 0, .row = 5, .column = 2,
+                                      .toRow = 1, .toColumn = 2},
+                             CellWalk{.form = "frmNonInvasiveVascular_VOKT", .grid = "grdLeft", .page = 0, .row = 5, .column = 2,
+                                      .toRow = 1, .toColumn = 2},
+                             CellWalk{.form = "frmABI", .grid = "flxMode", .page = 0, .row = 7, .column = 1, .toRow = 1,
+                                      .toColumn = 2},
+                             CellWalk{.form = "frmABI", .grid = "flxMode", .page = 0, .row = 7, .column = 2, .toRow = 1,
+                                      .toColumn = 1},
+                             CellWalk{.form = "frmABI", .grid = "flxMode", .page = 0, .row = 3, .column = 2, .toRow = 4,
+                                      .toColumn = 2},
+                             CellWalk{.form = "frmAnkle_Brachial", .grid = "flxNormal", .page = 0, .row = 6, .column = 1,
+                                      .toRow = 1, .toColumn = 2},
+                             CellWalk{.form = "frmAnkle_Brachial", .grid = "flxNormal", .page = 0, .row = 6, .column = 2,
+                                      .toRow = 1, .toColumn = 1},
+                             CellWalk{.form = "frmAnkle_Brachial", .grid = "flxNormal", .page = 0, .row = 2, .column = 1,
+                                      .toRow = 3, .toColumn = 1},
+                             CellWalk{.form = "frmArterialLower_Ver2", .grid = "gdDetails", .page = 1, .row = 25, .column = 1,
+                                      .toRow = 1, .toColumn = 2}));
 
 // A statement of a save that fails: nothing of the save is written, the form stays open, and
 // the next save goes through.
@@ -286,7 +305,8 @@ TEST_F(GridFormsTest, TheAnkleFormsPanelKeepsItsValuesAndShowsTheLegendExceptAtO
         QString site;
         bool legend;
     };
-    for (const Case& c : {Case{"DEMO", true}, Case{"JBZ", false}, Case{"jbz", true}}) {
+    for (const Case& c : {Case{.site = "DEMO", .legend = true}, Case{.site = "JBZ", .legend = false},
+                          Case{.site = "jbz", .legend = true}}) {
         gblClientName = c.site;
         auto form = openRegistered<frmAnkle_Ver2>(QStringLiteral("frmAnkle_Ver2"), false, QStringLiteral("R1"));
         ASSERT_TRUE(form);

@@ -126,8 +126,15 @@ TEST_F(ArterialLowerTest, EachSegmentValueOfTheRowShowsInItsCell)
         QString column;
         int row, col;
     };
-    const QList<Case> cases{{"RVelocity1", 1, 1}, {"RWave25", 25, 2}, {"LVelocity13", 13, 3}, {"LWave4", 4, 4},
-                            {"Stenosis25", 25, 5}, {"Stenosis26", 1, 6}, {"Stenosis50", 25, 6}};
+    const QList<Case> cases{
+        {.column = "RVelocity1", .row = 1, .col = 1},
+        {.column = "RWave25", .row = 25, .col = 2},
+        {.column = "LVelocity13", .row = 13, .col = 3},
+        {.column = "LWave4", .row = 4, .col = 4},
+        {.column = "Stenosis25", .row = 25, .col = 5},
+        {.column = "Stenosis26", .row = 1, .col = 6},
+        {.column = "Stenosis50", .row = 25, .col = 6},
+    };
     for (const Case& c : cases) {
         run("DELETE FROM Cardio..tbHrt_ExamArterialLower");
         run(QStringLiteral("INSERT INTO Cardio..tbHrt_ExamArterialLower (RequestNum, ResultDate, %1) VALUES ('R1', ?, 'HERE')").arg(c.column),

@@ -39,8 +39,10 @@ struct DuplexCase {
 void PrintTo(const DuplexCase& c, std::ostream* out) { *out << c.form.toStdString(); }
 
 const QList<DuplexCase> kForms{
-    {"frmCarotidDuplex_Ver2", "Cardio..sp_HrtExamCarotidDuplex", 30, 18, true, "cmdPrint", "Carotid Duplex Scan", "Result 3"},
-    {"frmCarotidDuplex_VOKT", "Cardio..sp_HrtExamCarotidDuplex_VOKT", 36, 24, false, "cmdPrint", "Carotid Duplex Scan", "RESULT 2"},
+    {.form = "frmCarotidDuplex_Ver2", .procedure = "Cardio..sp_HrtExamCarotidDuplex", .arguments = 30, .velocities = 18,
+     .checkList = true, .printButton = "cmdPrint", .reportCaption = "Carotid Duplex Scan", .openTab = "Result 3"},
+    {.form = "frmCarotidDuplex_VOKT", .procedure = "Cardio..sp_HrtExamCarotidDuplex_VOKT", .arguments = 36, .velocities = 24,
+     .checkList = false, .printButton = "cmdPrint", .reportCaption = "Carotid Duplex Scan", .openTab = "RESULT 2"},
 };
 
 // Boxes 0 and 11 ticked.

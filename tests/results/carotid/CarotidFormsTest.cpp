@@ -303,7 +303,18 @@ TEST_F(CarotidFrameTest, TheSiteGridMapsEachMeasureAndSiteToItsColumn)
 {
     struct Case {
         int row, col, number;
-    } cases[] = {{2, 1, 1}, {6, 1, 5}, {2, 2, 6}, {4, 5, 23}, {2, 7, 26}, {6, 11, 50}, {3, 9, 37}, {1, 1, 0}, {2, 6, 0}, {2, 0, 0}};
+    } cases[] = {
+        {.row = 2, .col = 1, .number = 1},
+        {.row = 6, .col = 1, .number = 5},
+        {.row = 2, .col = 2, .number = 6},
+        {.row = 4, .col = 5, .number = 23},
+        {.row = 2, .col = 7, .number = 26},
+        {.row = 6, .col = 11, .number = 50},
+        {.row = 3, .col = 9, .number = 37},
+        {.row = 1, .col = 1, .number = 0},
+        {.row = 2, .col = 6, .number = 0},
+        {.row = 2, .col = 0, .number = 0},
+    };
     for (const Case& c : cases)
         EXPECT_EQ(frmCarotidVer1::cellNumber(c.row, c.col), c.number) << c.row << "," << c.col;
 }

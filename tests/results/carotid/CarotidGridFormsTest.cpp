@@ -260,8 +260,11 @@ TEST_F(CarotidGridTest, TheEntryBoxSkipsTheLockedCaptionRow)
         bool open;
     };
     const Move moves[] = {
-        {6, 4, Qt::Key_Return, 2, 1, true}, {6, 1, Qt::Key_Return, 2, 2, true}, {3, 3, Qt::Key_Return, 4, 3, true},
-        {6, 2, Qt::Key_Down, 6, 2, true},   {2, 2, Qt::Key_Up, 1, 2, false},
+        {.row = 6, .col = 4, .key = Qt::Key_Return, .toRow = 2, .toCol = 1, .open = true},
+        {.row = 6, .col = 1, .key = Qt::Key_Return, .toRow = 2, .toCol = 2, .open = true},
+        {.row = 3, .col = 3, .key = Qt::Key_Return, .toRow = 4, .toCol = 3, .open = true},
+        {.row = 6, .col = 2, .key = Qt::Key_Down, .toRow = 6, .toCol = 2, .open = true},
+        {.row = 2, .col = 2, .key = Qt::Key_Up, .toRow = 1, .toCol = 2, .open = false},
     };
     auto form = open(QStringLiteral("frmCarotidExam"), false);
     ctlFlexGrid& cells = *grid(*form);
@@ -310,8 +313,14 @@ struct ValueBlock {
     const char* grid;
     int column, first, rows;
 };
-const ValueBlock kDuplexBlocks[] = {{"flxNormal", 1, 1, 6}, {"flxNormal", 2, 7, 6},  {"flxPSV", 2, 13, 7},
-                                    {"flxPSV", 3, 20, 7},   {"flxPSV", 5, 27, 7},    {"flxPSV", 6, 34, 7}};
+const ValueBlock kDuplexBlocks[] = {
+    {.grid = "flxNormal", .column = 1, .first = 1, .rows = 6},
+    {.grid = "flxNormal", .column = 2, .first = 7, .rows = 6},
+    {.grid = "flxPSV", .column = 2, .first = 13, .rows = 7},
+    {.grid = "flxPSV", .column = 3, .first = 20, .rows = 7},
+    {.grid = "flxPSV", .column = 5, .first = 27, .rows = 7},
+    {.grid = "flxPSV", .column = 6, .first = 34, .rows = 7},
+};
 
 QString gridValue(int k) { return QStringLiteral("g'%1").arg(k); }
 
@@ -472,10 +481,14 @@ TEST_P(DuplexWalkTest, EnterMovesToTheNextCell)
 }
 
 INSTANTIATE_TEST_SUITE_P(Grids, DuplexWalkTest,
-                         ::testing::Values(DuplexWalk{"flxNormal", 3, 1, 4, 1}, DuplexWalk{"flxNormal", 6, 1, 1, 2},
-                                           DuplexWalk{"flxNormal", 6, 2, 1, 1}, DuplexWalk{"flxPSV", 2, 6, 3, 6},
-                                           DuplexWalk{"flxPSV", 7, 2, 1, 3}, DuplexWalk{"flxPSV", 7, 3, 1, 5},
-                                           DuplexWalk{"flxPSV", 7, 5, 1, 6}, DuplexWalk{"flxPSV", 7, 6, 1, 2}));
+                         ::testing::Values(DuplexWalk{.grid = "flxNormal", .row = 3, .column = 1, .toRow = 4, .toColumn = 1},
+                                           DuplexWalk{.grid = "flxNormal", .row = 6, .column = 1, .toRow = 1, .toColumn = 2},
+                                           DuplexWalk{.grid = "flxNormal", .row = 6, .column = 2, .toRow = 1, .toColumn = 1},
+                                           DuplexWalk{.grid = "flxPSV", .row = 2, .column = 6, .toRow = 3, .toColumn = 6},
+                                           DuplexWalk{.grid = "flxPSV", .row = 7, .column = 2, .toRow = 1, .toColumn = 3},
+                                           DuplexWalk{.grid = "flxPSV", .row = 7, .column = 3, .toRow = 1, .toColumn = 5},
+                                           DuplexWalk{.grid = "flxPSV", .row = 7, .column = 5, .toRow = 1, .toColumn = 6},
+                                           DuplexWalk{.grid = "flxPSV", .row = 7, .column = 6, .toRow = 1, .toColumn = 2}));
 
 TEST_F(CarotidGridTest, TheDuplexVelocityCaptionColumnsOpenNoEntryBox)
 {

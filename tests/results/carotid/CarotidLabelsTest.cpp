@@ -143,8 +143,12 @@ TEST_F(CarotidLabelsTest, TheEntryBoxWalksTheTwoLabelColumns)
         int toRow, toCol;
     };
     const Move moves[] = {
-        {14, 1, Qt::Key_Return, 1, 2}, {14, 2, Qt::Key_Return, 1, 1}, {3, 2, Qt::Key_Return, 4, 2},
-        {1, 1, Qt::Key_Up, 1, 1},      {14, 1, Qt::Key_Down, 14, 1},  {5, 2, Qt::Key_Up, 4, 2},
+        {.row = 14, .col = 1, .key = Qt::Key_Return, .toRow = 1, .toCol = 2},
+        {.row = 14, .col = 2, .key = Qt::Key_Return, .toRow = 1, .toCol = 1},
+        {.row = 3, .col = 2, .key = Qt::Key_Return, .toRow = 4, .toCol = 2},
+        {.row = 1, .col = 1, .key = Qt::Key_Up, .toRow = 1, .toCol = 1},
+        {.row = 14, .col = 1, .key = Qt::Key_Down, .toRow = 14, .toCol = 1},
+        {.row = 5, .col = 2, .key = Qt::Key_Up, .toRow = 4, .toCol = 2},
     };
     auto settings = openSettings();
     ctlFlexGrid& grid = *settings->flxNormal;

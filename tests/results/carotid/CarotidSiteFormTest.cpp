@@ -181,9 +181,15 @@ TEST_F(CarotidSiteFormTest, TheCellEditorWalksTheGridColumnAfterColumn)
 {
     auto form = open(false);
     const Walk walks[] = {
-        {5, 2, Qt::Key_Return, 6, 2}, {11, 2, Qt::Key_Return, 1, 3}, {11, 4, Qt::Key_Return, 1, 1}, {1, 1, Qt::Key_Return, 2, 1},
-        {3, 1, Qt::Key_Up, 2, 1},     {3, 1, Qt::Key_Down, 4, 1},    {1, 3, Qt::Key_Up, 1, 3},      {11, 3, Qt::Key_Down, 11, 3},
-        {4, 4, Qt::Key_Escape, 4, 4},
+        {.row = 5, .column = 2, .key = Qt::Key_Return, .endRow = 6, .endColumn = 2},
+        {.row = 11, .column = 2, .key = Qt::Key_Return, .endRow = 1, .endColumn = 3},
+        {.row = 11, .column = 4, .key = Qt::Key_Return, .endRow = 1, .endColumn = 1},
+        {.row = 1, .column = 1, .key = Qt::Key_Return, .endRow = 2, .endColumn = 1},
+        {.row = 3, .column = 1, .key = Qt::Key_Up, .endRow = 2, .endColumn = 1},
+        {.row = 3, .column = 1, .key = Qt::Key_Down, .endRow = 4, .endColumn = 1},
+        {.row = 1, .column = 3, .key = Qt::Key_Up, .endRow = 1, .endColumn = 3},
+        {.row = 11, .column = 3, .key = Qt::Key_Down, .endRow = 11, .endColumn = 3},
+        {.row = 4, .column = 4, .key = Qt::Key_Escape, .endRow = 4, .endColumn = 4},
     };
     for (const Walk& w : walks) {
         SCOPED_TRACE(::testing::Message() << w.row << "," << w.column << " key " << w.key);

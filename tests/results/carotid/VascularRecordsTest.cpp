@@ -23,20 +23,21 @@ void PrintTo(const RecordCase& c, std::ostream* out)
 }
 
 const RecordCase kRecords[] = {
-    {"Mesenteric", carotid::mesentericRecord, 66,
-     {{"FileNum", 2}, {"Systolic8", 10}, {"SiteMonitored", 11}, {"Site1", 12}, {"Fasting1", 27}, {"CeliacAxis3", 56}, {"Tech", 57},
-      {"ReferedBy", 62}, {"After", 66}}},
-    {"DialysisAccessGraft", carotid::dialysisRecord, 60,
-     {{"ReferredBy", 3}, {"Graft1", 7}, {"Location5", 15}, {"Mean", 18}, {"Systolic1", 21}, {"Mean1", 41}, {"Volume3", 53}, {"Tape1", 57},
-      {"Comments", 60}}},
-    {"ThoracicOutlet", carotid::thoracicRecord, 52,
-     {{"ResultDate", 6}, {"PIN", 7}, {"RightSymp1", 8}, {"RightDoppler1", 19}, {"LeftDoppler11", 40}, {"LeftSymp1", 41}, {"Comments", 52}}},
-    {"PreOperative", carotid::preOperativeRecord, 38,
-     {{"ResultDate", 4}, {"ArterialLeft", 9}, {"ArtDiameter1", 12}, {"PSV3", 17}, {"VenDiameter1", 21}, {"VenRemarks7", 34},
-      {"VenousRight", 35}, {"Conclusion", 38}}},
-    {"PortalDuplex", carotid::portalDuplexRecord, 59,
-     {{"HepaticVein", 8}, {"Ascities", 16}, {"Ascities1", 17}, {"Splenomegaly", 19}, {"Ascities2", 20}, {"RightRenalVein", 26},
-      {"SMV3", 45}, {"SplenicVein", 46}, {"TechPor", 54}, {"Conclusion", 59}}},
+    {.name = "Mesenteric", .declaration = carotid::mesentericRecord, .values = 66,
+     .positions = {{"FileNum", 2}, {"Systolic8", 10}, {"SiteMonitored", 11}, {"Site1", 12}, {"Fasting1", 27}, {"CeliacAxis3", 56},
+                   {"Tech", 57}, {"ReferedBy", 62}, {"After", 66}}},
+    {.name = "DialysisAccessGraft", .declaration = carotid::dialysisRecord, .values = 60,
+     .positions = {{"ReferredBy", 3}, {"Graft1", 7}, {"Location5", 15}, {"Mean", 18}, {"Systolic1", 21}, {"Mean1", 41},
+                   {"Volume3", 53}, {"Tape1", 57}, {"Comments", 60}}},
+    {.name = "ThoracicOutlet", .declaration = carotid::thoracicRecord, .values = 52,
+     .positions = {{"ResultDate", 6}, {"PIN", 7}, {"RightSymp1", 8}, {"RightDoppler1", 19}, {"LeftDoppler11", 40},
+                   {"LeftSymp1", 41}, {"Comments", 52}}},
+    {.name = "PreOperative", .declaration = carotid::preOperativeRecord, .values = 38,
+     .positions = {{"ResultDate", 4}, {"ArterialLeft", 9}, {"ArtDiameter1", 12}, {"PSV3", 17}, {"VenDiameter1", 21},
+                   {"VenRemarks7", 34}, {"VenousRight", 35}, {"Conclusion", 38}}},
+    {.name = "PortalDuplex", .declaration = carotid::portalDuplexRecord, .values = 59,
+     .positions = {{"HepaticVein", 8}, {"Ascities", 16}, {"Ascities1", 17}, {"Splenomegaly", 19}, {"Ascities2", 20},
+                   {"RightRenalVein", 26}, {"SMV3", 45}, {"SplenicVein", 46}, {"TechPor", 54}, {"Conclusion", 59}}},
 };
 
 class VascularRecordTest : public test::ResultTest, public ::testing::WithParamInterface<RecordCase> {

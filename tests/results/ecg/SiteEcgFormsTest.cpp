@@ -441,7 +441,12 @@ TEST_F(TwelveLeadTest, CivilStatusShowsTheRegisteredPatientsEntry)
         QVariant stored;
         int entry;
         const char* shown;
-    } cases[] = {{"2", 2, "Married"}, {"0", 0, "Child"}, {QVariant(), 0, "Child"}, {"9", -1, ""}};
+    } cases[] = {
+        {.stored = "2", .entry = 2, .shown = "Married"},
+        {.stored = "0", .entry = 0, .shown = "Child"},
+        {.stored = QVariant(), .entry = 0, .shown = "Child"},
+        {.stored = "9", .entry = -1, .shown = ""},
+    };
     for (const auto& c : cases) {
         run("UPDATE Patient_Data..tbMaster SET CivilStatus = ? WHERE HospNum = 'H1'", {c.stored});
         auto form = open(false);

@@ -221,8 +221,10 @@ TEST_P(EchoRoundTripTest, EveryValueIsSavedInItsListReopenedIdenticalAndPrinted)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sites, EchoRoundTripTest,
-                         ::testing::Values(SiteCase{"AnySite", "", "D1", 151}, SiteCase{"JbzDoctorQ41", "JBZ", "Q41", 151},
-                                           SiteCase{"Xvrd", "XVRD", "D1", 183}, SiteCase{"XvrdDoctorQ41", "XVRD", "Q41", 186}),
+                         ::testing::Values(SiteCase{.name = "AnySite", .site = "", .doctor = "D1", .arguments = 151},
+                                           SiteCase{.name = "JbzDoctorQ41", .site = "JBZ", .doctor = "Q41", .arguments = 151},
+                                           SiteCase{.name = "Xvrd", .site = "XVRD", .doctor = "D1", .arguments = 183},
+                                           SiteCase{.name = "XvrdDoctorQ41", .site = "XVRD", .doctor = "Q41", .arguments = 186}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A page closed without OK hands nothing back: the form keeps its own values, and a page
@@ -265,13 +267,17 @@ TEST_P(EchoPageTest, ACancelledPageChangesNothing)
 // At XVRD "Form &1" opens the site's page, 81 values for the doctor code "Q41" exactly and
 // 78 for any other; elsewhere it opens the 46-value dimension page.
 INSTANTIATE_TEST_SUITE_P(Pages, EchoPageTest,
-                         ::testing::Values(PageCase{"Dimensions", "", "Q41", "cmdNext", 46},
-                                           PageCase{"Doppler", "", "D1", "cmdForm2", 67},
-                                           PageCase{"XvrdQ41", "XVRD", "Q41", "cmdNext", 81},
-                                           PageCase{"XvrdLowerCaseQ41", "XVRD", "q41", "cmdNext", 78},
-                                           PageCase{"XvrdBlankBeforeQ41", "XVRD", " Q41", "cmdNext", 78},
-                                           PageCase{"XvrdBlankAfterQ41", "XVRD", "Q41 ", "cmdNext", 78},
-                                           PageCase{"XvrdNoDoctor", "XVRD", "", "cmdNext", 78}),
+                         ::testing::Values(
+                             PageCase{.name = "Dimensions", .site = "", .doctor = "Q41", .button = "cmdNext", .values = 46},
+                             PageCase{.name = "Doppler", .site = "", .doctor = "D1", .button = "cmdForm2", .values = 67},
+                             PageCase{.name = "XvrdQ41", .site = "XVRD", .doctor = "Q41", .button = "cmdNext", .values = 81},
+                             PageCase{.name = "XvrdLowerCaseQ41", .site = "XVRD", .doctor = "q41", .button = "cmdNext",
+                                      .values = 78},
+                             PageCase{.name = "XvrdBlankBeforeQ41", .site = "XVRD", .doctor = " Q41", .button = "cmdNext",
+                                      .values = 78},
+                             PageCase{.name = "XvrdBlankAfterQ41", .site = "XVRD", .doctor = "Q41 ", .button = "cmdNext",
+                                      .values = 78},
+                             PageCase{.name = "XvrdNoDoctor", .site = "XVRD", .doctor = "", .button = "cmdNext", .values = 78}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The result log's reader is the reader however it was picked; its fellow place carries the
@@ -549,17 +555,20 @@ const QList<QPair<QString, QString>> kStudy{{"txtPrevious", "Previous"}, {"txtHe
 INSTANTIATE_TEST_SUITE_P(
     Forms, StressEchoTest,
     ::testing::Values(
-        StressCase{"frmExerciseStress",
-                   kStudy + QList<QPair<QString, QString>>{{"txtDx", "Dx"}, {"PuretxtColorDoppler", "ColorDoppler"}, {"txtProtocol", "Protocol"},
-                                                           {"txtDuration", "Duration"}, {"txtWorkLoad", "WorkLoad"},
-                                                           {"txtBPResponse", "BPResponse"}, {"txtHRResponse", "HRResponse"},
-                                                           {"txtReason", "Reason"}, {"txtPeakBP", "PeakBP"}, {"txtPeakHR", "PeakHR"}},
-                   {{"txtExerElec", "ExerElec"}, {"txtExerStress", "ExerStress"}, {"txtConclusion", "Conclusion"}},
-                   "PuretxtRemark", 151, 19, 113, "EXERCISE STRESS"},
-        StressCase{"frmDobuStress_Ver2", kStudy,
-                   {{"txtColorDoppler", "ColorDoppler"}, {"txtDobuTest", "DobuTest"}, {"txtDobuElec", "DobuElec"},
-                    {"txtDobuStress", "Dobustress"}, {"txtConclusion", "Conclusion"}},
-                   "txtRemark", 137, 16, 100, "DOBUTAMINE STRESS"}),
+        StressCase{.name = "frmExerciseStress",
+                   .boxes = kStudy + QList<QPair<QString, QString>>{{"txtDx", "Dx"}, {"PuretxtColorDoppler", "ColorDoppler"},
+                                                                    {"txtProtocol", "Protocol"}, {"txtDuration", "Duration"},
+                                                                    {"txtWorkLoad", "WorkLoad"}, {"txtBPResponse", "BPResponse"},
+                                                                    {"txtHRResponse", "HRResponse"}, {"txtReason", "Reason"},
+                                                                    {"txtPeakBP", "PeakBP"}, {"txtPeakHR", "PeakHR"}},
+                   .texts = {{"txtExerElec", "ExerElec"}, {"txtExerStress", "ExerStress"}, {"txtConclusion", "Conclusion"}},
+                   .remark = "PuretxtRemark", .arguments = 151, .logArguments = 19, .pageValues = 113,
+                   .caption = "EXERCISE STRESS"},
+        StressCase{.name = "frmDobuStress_Ver2", .boxes = kStudy,
+                   .texts = {{"txtColorDoppler", "ColorDoppler"}, {"txtDobuTest", "DobuTest"}, {"txtDobuElec", "DobuElec"},
+                             {"txtDobuStress", "Dobustress"}, {"txtConclusion", "Conclusion"}},
+                   .remark = "txtRemark", .arguments = 137, .logArguments = 16, .pageValues = 100,
+                   .caption = "DOBUTAMINE STRESS"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The dobutamine form's results stand on "Screen 2" in their frame, each on a tab of its own

@@ -20,22 +20,22 @@ namespace {
 // The site procedure's arguments: column, control, whether apostrophes go as backticks.
 struct Argument {
     QString column, control;
-    bool backticks;
+    bool backticks = false;
 };
-const QList<Argument> kArguments{{"RequestNum", "", false},
-                                 {"ClinicalInfo", "rtfClinical", false},
-                                 {"FileNum", "txtFileNum", false},
-                                 {"TapeNum", "txtTapeNum", false},
-                                 {"ResultDate", "", false},
-                                 {"Height", "txtHeight", true},
-                                 {"Weight", "txtWeight", false},
-                                 {"ClinicalSummary", "rtfClinicalSummary", true},
-                                 {"MaxHRA", "rtfMaxHRA", true},
-                                 {"StressTest", "rtfStressTest", true},
-                                 {"StressEcho", "rtfStressEcho", true},
-                                 {"Conclusion", "txtConclusion", true},
-                                 {"BaselineECG", "txtBaselineECG", true},
-                                 {"ReasonforTermination", "rtfReasonForTermination", true}};
+const QList<Argument> kArguments{{.column = "RequestNum", .control = ""},
+                                 {.column = "ClinicalInfo", .control = "rtfClinical"},
+                                 {.column = "FileNum", .control = "txtFileNum"},
+                                 {.column = "TapeNum", .control = "txtTapeNum"},
+                                 {.column = "ResultDate", .control = ""},
+                                 {.column = "Height", .control = "txtHeight", .backticks = true},
+                                 {.column = "Weight", .control = "txtWeight"},
+                                 {.column = "ClinicalSummary", .control = "rtfClinicalSummary", .backticks = true},
+                                 {.column = "MaxHRA", .control = "rtfMaxHRA", .backticks = true},
+                                 {.column = "StressTest", .control = "rtfStressTest", .backticks = true},
+                                 {.column = "StressEcho", .control = "rtfStressEcho", .backticks = true},
+                                 {.column = "Conclusion", .control = "txtConclusion", .backticks = true},
+                                 {.column = "BaselineECG", .control = "txtBaselineECG", .backticks = true},
+                                 {.column = "ReasonforTermination", .control = "rtfReasonForTermination", .backticks = true}};
 
 QString typed(const QString& column) { return QStringLiteral(" ") + column + QStringLiteral("'s "); }
 

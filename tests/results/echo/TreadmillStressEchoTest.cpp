@@ -234,7 +234,16 @@ TEST_F(TreadmillTest, DopplerValuesFollowTheGridsCellRule)
     struct Cell {
         int n, row, column;
     };
-    const QList<Cell> cells{{1, 0, 0}, {5, 4, 0}, {6, 0, 1}, {7, 1, 1}, {11, 0, 2}, {15, 4, 2}, {16, 0, 3}, {20, 4, 3}};
+    const QList<Cell> cells{
+        {.n = 1, .row = 0, .column = 0},
+        {.n = 5, .row = 4, .column = 0},
+        {.n = 6, .row = 0, .column = 1},
+        {.n = 7, .row = 1, .column = 1},
+        {.n = 11, .row = 0, .column = 2},
+        {.n = 15, .row = 4, .column = 2},
+        {.n = 16, .row = 0, .column = 3},
+        {.n = 20, .row = 4, .column = 3},
+    };
     auto form = open(false);
     for (const Cell& cell : cells) {
         EXPECT_EQ(frmTreadmillStressEcho::dopplerCell(cell.n), qMakePair(cell.row, cell.column)) << cell.n;
@@ -257,9 +266,15 @@ TEST_F(TreadmillTest, TheEntryBoxTypesIntoTheCellsAndWalksTheValves)
         Qt::Key key;
         int toRow, toColumn;
     };
-    const QList<Key> keys{{1, 1, Qt::Key_Return, 2, 1}, {5, 1, Qt::Key_Return, 1, 2}, {5, 4, Qt::Key_Return, 1, 1},
-                          {1, 3, Qt::Key_Up, 1, 3},     {3, 3, Qt::Key_Up, 2, 3},     {5, 2, Qt::Key_Down, 5, 2},
-                          {4, 2, Qt::Key_Down, 5, 2}};
+    const QList<Key> keys{
+        {.row = 1, .column = 1, .key = Qt::Key_Return, .toRow = 2, .toColumn = 1},
+        {.row = 5, .column = 1, .key = Qt::Key_Return, .toRow = 1, .toColumn = 2},
+        {.row = 5, .column = 4, .key = Qt::Key_Return, .toRow = 1, .toColumn = 1},
+        {.row = 1, .column = 3, .key = Qt::Key_Up, .toRow = 1, .toColumn = 3},
+        {.row = 3, .column = 3, .key = Qt::Key_Up, .toRow = 2, .toColumn = 3},
+        {.row = 5, .column = 2, .key = Qt::Key_Down, .toRow = 5, .toColumn = 2},
+        {.row = 4, .column = 2, .key = Qt::Key_Down, .toRow = 5, .toColumn = 2},
+    };
     auto form = open(false);
     for (int i = 0; i < form->tabResult->count(); ++i)
         if (form->tabResult->tabText(i) == QLatin1String("Doppler"))
@@ -300,11 +315,16 @@ TEST_F(TreadmillTest, NormalValuesComeFromTheProtocolTable)
         bool saved;
         QString expected;        // the mark of the row shown; empty: no values
     };
-    const QList<Case> cases{{"new with a default row", {"A", "X"}, false, false, "a"},
-                            {"new without a default row", {"X"}, false, false, ""},
-                            {"new with a 2-D echo report", {"A", ""}, true, false, "e"},
-                            {"saved under a protocol with a row", {"A", "X"}, false, true, "x"},
-                            {"saved under a protocol without a row", {"A"}, false, true, "a"}};
+    const QList<Case> cases{{.name = "new with a default row", .protocols = {"A", "X"}, .echoReport = false, .saved = false,
+                             .expected = "a"},
+                            {.name = "new without a default row", .protocols = {"X"}, .echoReport = false, .saved = false,
+                             .expected = ""},
+                            {.name = "new with a 2-D echo report", .protocols = {"A", ""}, .echoReport = true, .saved = false,
+                             .expected = "e"},
+                            {.name = "saved under a protocol with a row", .protocols = {"A", "X"}, .echoReport = false,
+                             .saved = true, .expected = "x"},
+                            {.name = "saved under a protocol without a row", .protocols = {"A"}, .echoReport = false,
+                             .saved = true, .expected = "a"}};
     const QHash<QString, QString> marks{{"A", "a"}, {"X", "x"}, {"", "e"}};
     for (const Case& c : cases) {
         run("DELETE FROM Build_File..tbCoHsProtocol");

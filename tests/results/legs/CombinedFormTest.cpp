@@ -173,10 +173,16 @@ TEST_F(CombinedTest, TheFindingsDialogsLayTheirCaptionsAroundTheFindings)
         const legs::FindingsLayout& layout;
         int row, column;
         QString text;
-    } cases[] = {{legs::venousFindings(), 0, 3, "RIGHT"},  {legs::venousFindings(), 10, 3, "LEFT"},
-                 {legs::venousFindings(), 11, 6, "INSUFFICIENCY"}, {legs::venousFindings(), 19, 0, "LESS. SAPH"},
-                 {legs::arterialFindings(), 0, 4, "SITE"},  {legs::arterialFindings(), 1, 7, "STENOSIS %"},
-                 {legs::arterialFindings(), 12, 4, "DPA"},  {legs::arterialFindings(), 2, 0, ""}};
+    } cases[] = {
+        {.layout = legs::venousFindings(), .row = 0, .column = 3, .text = "RIGHT"},
+        {.layout = legs::venousFindings(), .row = 10, .column = 3, .text = "LEFT"},
+        {.layout = legs::venousFindings(), .row = 11, .column = 6, .text = "INSUFFICIENCY"},
+        {.layout = legs::venousFindings(), .row = 19, .column = 0, .text = "LESS. SAPH"},
+        {.layout = legs::arterialFindings(), .row = 0, .column = 4, .text = "SITE"},
+        {.layout = legs::arterialFindings(), .row = 1, .column = 7, .text = "STENOSIS %"},
+        {.layout = legs::arterialFindings(), .row = 12, .column = 4, .text = "DPA"},
+        {.layout = legs::arterialFindings(), .row = 2, .column = 0, .text = ""},
+    };
     for (const Case& c : cases) {
         FindingsPage page(nullptr, c.layout);
         EXPECT_EQ(page.gdDetails->CellText(c.row, c.column), c.text) << c.row << "," << c.column;
@@ -233,10 +239,10 @@ TEST_F(CombinedTest, ClosingAsksToSaveOnlyWhatChanged)
         bool viaExit;
         ui::Answer answer;
         bool asked, saved;
-    } cases[] = {{false, false, ui::Answer::Yes, false, false},
-                 {true, false, ui::Answer::Yes, true, true},
-                 {true, false, ui::Answer::No, true, false},
-                 {true, true, ui::Answer::Yes, false, false}};
+    } cases[] = {{.changed = false, .viaExit = false, .answer = ui::Answer::Yes, .asked = false, .saved = false},
+                 {.changed = true, .viaExit = false, .answer = ui::Answer::Yes, .asked = true, .saved = true},
+                 {.changed = true, .viaExit = false, .answer = ui::Answer::No, .asked = true, .saved = false},
+                 {.changed = true, .viaExit = true, .answer = ui::Answer::Yes, .asked = false, .saved = false}};
     for (const Case& c : cases) {
         run("DELETE FROM Cardio..tbHrtLogBook");
         prompts.clear();

@@ -31,11 +31,21 @@ struct Box {
     int position;
     bool backticks;
 };
-const QList<Box> kBoxes{{"txtFileNum", 92, false},   {"txtReason", 93, true},      {"txtComments", 94, true},
-                        {"txtTechnologist", 95, false}, {"txtPressure1", 96, false}, {"txtPressure2", 97, false},
-                        {"txtRightAnkle", 98, false}, {"txtLeftAnkle", 99, false},  {"txtHighArm1", 100, false},
-                        {"txtHighArm2", 101, false},  {"txtABI1", 102, false},      {"txtABI2", 103, false},
-                        {"txtInterpretation", 105, true}};
+const QList<Box> kBoxes{
+    {.control = "txtFileNum", .position = 92, .backticks = false},
+    {.control = "txtReason", .position = 93, .backticks = true},
+    {.control = "txtComments", .position = 94, .backticks = true},
+    {.control = "txtTechnologist", .position = 95, .backticks = false},
+    {.control = "txtPressure1", .position = 96, .backticks = false},
+    {.control = "txtPressure2", .position = 97, .backticks = false},
+    {.control = "txtRightAnkle", .position = 98, .backticks = false},
+    {.control = "txtLeftAnkle", .position = 99, .backticks = false},
+    {.control = "txtHighArm1", .position = 100, .backticks = false},
+    {.control = "txtHighArm2", .position = 101, .backticks = false},
+    {.control = "txtABI1", .position = 102, .backticks = false},
+    {.control = "txtABI2", .position = 103, .backticks = false},
+    {.control = "txtInterpretation", .position = 105, .backticks = true},
+};
 
 // Cell (row r, column c) travels as argument 22 * (c - 1) + r + 1.
 int cellArgument(int row, int column) { return 22 * (column - 1) + row + 1; }
@@ -228,7 +238,12 @@ TEST_F(DuplexTest, EnterWalksTheGridColumnByColumn)
 {
     struct Case {
         int row, column, nextRow, nextColumn;
-    } cases[] = {{2, 1, 3, 1}, {23, 1, 2, 2}, {23, 3, 2, 4}, {23, 4, 2, 1}};
+    } cases[] = {
+        {.row = 2, .column = 1, .nextRow = 3, .nextColumn = 1},
+        {.row = 23, .column = 1, .nextRow = 2, .nextColumn = 2},
+        {.row = 23, .column = 3, .nextRow = 2, .nextColumn = 4},
+        {.row = 23, .column = 4, .nextRow = 2, .nextColumn = 1},
+    };
     auto form = open(false);
     for (const Case& c : cases) {
         form->flxNormal->setRow(c.row);
@@ -379,8 +394,13 @@ TEST_F(DuplexTest, TheSecondUpperLayoutWalksEachGridColumnByColumn)
     struct Case {
         const char* grid;
         int row, column, nextRow, nextColumn;
-    } cases[] = {{"flxNormal", 13, 3, 14, 3}, {"flxNormal", 14, 3, 1, 4}, {"flxNormal", 14, 5, 1, 1}, {"flxArterial", 14, 1, 1, 2},
-                 {"flxArterial", 14, 5, 1, 1}};
+    } cases[] = {
+        {.grid = "flxNormal", .row = 13, .column = 3, .nextRow = 14, .nextColumn = 3},
+        {.grid = "flxNormal", .row = 14, .column = 3, .nextRow = 1, .nextColumn = 4},
+        {.grid = "flxNormal", .row = 14, .column = 5, .nextRow = 1, .nextColumn = 1},
+        {.grid = "flxArterial", .row = 14, .column = 1, .nextRow = 1, .nextColumn = 2},
+        {.grid = "flxArterial", .row = 14, .column = 5, .nextRow = 1, .nextColumn = 1},
+    };
     auto form = openRegistered<ResultForm>(QStringLiteral("frmArterialDuplexUpper"), false, "R1");
     for (const Case& c : cases) {
         ctlFlexGrid* grid = form->findChild<ctlFlexGrid*>(QString::fromLatin1(c.grid));

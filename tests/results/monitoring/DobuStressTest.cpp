@@ -178,10 +178,12 @@ TEST_F(DobuStressTest, TheTwoBoxesChooseTheReports)
         bool form1, form2;
         QStringList marks;   // a value each report shown carries, in order
     };
-    const QList<Case> cases{{true, true, {"stage-value", "comment-value"}},
-                            {true, false, {"stage-value"}},
-                            {false, true, {"comment-value"}},
-                            {false, false, {}}};
+    const QList<Case> cases{
+        {.form1 = true, .form2 = true, .marks = {"stage-value", "comment-value"}},
+        {.form1 = true, .form2 = false, .marks = {"stage-value"}},
+        {.form1 = false, .form2 = true, .marks = {"comment-value"}},
+        {.form1 = false, .form2 = false, .marks = {}},
+    };
     for (const Case& c : cases) {
         auto form = open(false);
         cells(form.get(), "gdEject")->setCell(0, 0, QStringLiteral("stage-value"));
@@ -208,7 +210,12 @@ TEST_F(DobuStressTest, StoredCodesLoadOnlyWhenTheyAreTheFormsOwn)
         QString bpHeart, reason;
         bool abnormal, normal, ticked;
     };
-    const QList<Case> cases{{"A", "Y", true, false, true}, {"N", "y", false, true, false}, {"X", "", false, false, false}, {"", "N", false, false, false}};
+    const QList<Case> cases{
+        {.bpHeart = "A", .reason = "Y", .abnormal = true, .normal = false, .ticked = true},
+        {.bpHeart = "N", .reason = "y", .abnormal = false, .normal = true, .ticked = false},
+        {.bpHeart = "X", .reason = "", .abnormal = false, .normal = false, .ticked = false},
+        {.bpHeart = "", .reason = "N", .abnormal = false, .normal = false, .ticked = false},
+    };
     run("INSERT INTO Cardio..tbHrtLogBook (RequestNum, HospNum, IdNum, ItemID, FormType) VALUES ('R1', 'H1', 'A1', 'EX1', 'N')");
     for (const Case& c : cases) {
         run("DELETE FROM Cardio..tbHrt_ExamDobuStressTest");

@@ -38,11 +38,11 @@ struct FormCase {
     QString procedure;
     int examArguments;
     QList<QPair<QString, int>> fields;
-    int resultDateArgument;    // 0: none
-    int technologistArgument;  // 0: the form has no technician list
+    int resultDateArgument = 0;    // 0: none
+    int technologistArgument = 0;  // 0: the form has no technician list
     int logArguments;
-    bool readerRequired;
-    bool printCloses;
+    bool readerRequired = false;
+    bool printCloses = false;
     QString reportCaption;
     bool saveCloses = true;
     QList<Choice> choices = {};
@@ -82,26 +82,36 @@ QList<QPair<QString, int>> ambulatoryEcgFields()
 QList<FormCase> formCases()
 {
     return {
-        {"frmHolter", "Cardio..sp_HrtHolter24", 53, holterFields(), 2, 53, 19, true, true, "24 HourHolter Report"},
-        {"frm24HourHolter", "Cardio..sp_Hrt24HourHolter", 7,
-         {{"rtfInterpretation", 3}, {"rtfDiagnosis", 4}, {"txtPrevious", 5}, {"txtFile", 6}}, 0, 7, 19, false, true, "24 HourHolter Report"},
-        {"frm24HourBP", "Cardio..sp_HrtHolter", 8,
-         {{"txtIndication1", 3}, {"txtMedications", 4}, {"txtInterpretation", 5}, {"txtDuration", 6}, {"txtTapeNum", 7}}, 0, 0, 17, false,
-         false, "24 Hour Blood Pressure Monitor"},
-        {"frmABPM", "Cardio..sp_HrtABPM", 8,
-         {{"txtFileNum", 3}, {"txtTapeNum", 4}, {"rtfMedication", 6}, {"rtfRemarks", 7}, {"txtRequestingID", 8}}, 5, 0, 13, false, true,
-         "ABPM"},
-        {"frm24Holter_QRN", "Cardio..sp_HrtHolter_QRN", 14, kSiteFields, 2, 11, 19, true, true, "24 HourHolter Report"},
-        {"frm_24HourABPM_QRN", "Cardio..sp_ABPM", 14, kSiteFields, 2, 11, 19, true, true, "24 HourHolter Report"},
-        {"frmCardiac", "Cardio..sp_hrtaddcard", 9,
-         {{"txtIndications", 3}, {"txtMedications", 4}, {"txtStartTime", 6}, {"txtHookUpDate", 7}, {"txtRecordNo", 8}, {"txtInterpret", 9}}, 0,
-         0, 12, false, false, "Cardiac Event Recording", false, {{"optDevice(2)", 5, "3"}}},
-        {"frmABP", "Cardio..sp_hrtaddambecg", 60, ambulatoryEcgFields(), 0, 0, 12, false, false, "Ambulatory ECG Report", false,
-         {{"optOthers", 12, "O"}, {"optSa_type(3)", 21, "1"}, {"optBlock_ii", 25, "2"}, {"optType_ii(1)", 27, "2"}, {"optNarrow_Qrs(3)", 28, "1"},
-          {"optMorphology(3)", 33, "4"}, {"optQrs(0)", 35, "W"}, {"optPresent(0)", 36, "1"}, {"optVentric(2)", 45, "3"}, {"optSt_Seg(1)", 48, "P"}}},
-        {"frmDobutamine", "Cardio..sp_hrtDobutamine", 79,
-         {{"txtRea4Term", 74}, {"txtMaxHrtRate", 75}, {"txtInterpret", 76}, {"txtTech1", 77}, {"txtTech2", 78}, {"txtLabCon", 79}}, 0, 0, 12,
-         false, false, "Dobutamine Stress Echocardiography"},
+        {.name = "frmHolter", .procedure = "Cardio..sp_HrtHolter24", .examArguments = 53, .fields = holterFields(),
+         .resultDateArgument = 2, .technologistArgument = 53, .logArguments = 19, .readerRequired = true, .printCloses = true,
+         .reportCaption = "24 HourHolter Report"},
+        {.name = "frm24HourHolter", .procedure = "Cardio..sp_Hrt24HourHolter", .examArguments = 7,
+         .fields = {{"rtfInterpretation", 3}, {"rtfDiagnosis", 4}, {"txtPrevious", 5}, {"txtFile", 6}}, .technologistArgument = 7,
+         .logArguments = 19, .printCloses = true, .reportCaption = "24 HourHolter Report"},
+        {.name = "frm24HourBP", .procedure = "Cardio..sp_HrtHolter", .examArguments = 8,
+         .fields = {{"txtIndication1", 3}, {"txtMedications", 4}, {"txtInterpretation", 5}, {"txtDuration", 6},
+                    {"txtTapeNum", 7}}, .logArguments = 17, .reportCaption = "24 Hour Blood Pressure Monitor"},
+        {.name = "frmABPM", .procedure = "Cardio..sp_HrtABPM", .examArguments = 8,
+         .fields = {{"txtFileNum", 3}, {"txtTapeNum", 4}, {"rtfMedication", 6}, {"rtfRemarks", 7}, {"txtRequestingID", 8}},
+         .resultDateArgument = 5, .logArguments = 13, .printCloses = true, .reportCaption = "ABPM"},
+        {.name = "frm24Holter_QRN", .procedure = "Cardio..sp_HrtHolter_QRN", .examArguments = 14, .fields = kSiteFields,
+         .resultDateArgument = 2, .technologistArgument = 11, .logArguments = 19, .readerRequired = true, .printCloses = true,
+         .reportCaption = "24 HourHolter Report"},
+        {.name = "frm_24HourABPM_QRN", .procedure = "Cardio..sp_ABPM", .examArguments = 14, .fields = kSiteFields,
+         .resultDateArgument = 2, .technologistArgument = 11, .logArguments = 19, .readerRequired = true, .printCloses = true,
+         .reportCaption = "24 HourHolter Report"},
+        {.name = "frmCardiac", .procedure = "Cardio..sp_hrtaddcard", .examArguments = 9,
+         .fields = {{"txtIndications", 3}, {"txtMedications", 4}, {"txtStartTime", 6}, {"txtHookUpDate", 7}, {"txtRecordNo", 8},
+                    {"txtInterpret", 9}}, .logArguments = 12, .reportCaption = "Cardiac Event Recording", .saveCloses = false,
+         .choices = {{"optDevice(2)", 5, "3"}}},
+        {.name = "frmABP", .procedure = "Cardio..sp_hrtaddambecg", .examArguments = 60, .fields = ambulatoryEcgFields(),
+         .logArguments = 12, .reportCaption = "Ambulatory ECG Report", .saveCloses = false,
+         .choices = {{"optOthers", 12, "O"}, {"optSa_type(3)", 21, "1"}, {"optBlock_ii", 25, "2"}, {"optType_ii(1)", 27, "2"},
+                     {"optNarrow_Qrs(3)", 28, "1"}, {"optMorphology(3)", 33, "4"}, {"optQrs(0)", 35, "W"},
+                     {"optPresent(0)", 36, "1"}, {"optVentric(2)", 45, "3"}, {"optSt_Seg(1)", 48, "P"}}},
+        {.name = "frmDobutamine", .procedure = "Cardio..sp_hrtDobutamine", .examArguments = 79,
+         .fields = {{"txtRea4Term", 74}, {"txtMaxHrtRate", 75}, {"txtInterpret", 76}, {"txtTech1", 77}, {"txtTech2", 78},
+                    {"txtLabCon", 79}}, .logArguments = 12, .reportCaption = "Dobutamine Stress Echocardiography"},
     };
 }
 
@@ -266,18 +276,22 @@ TEST_F(MonitoringTest, ApostrophesTurnIntoBackticksOnlyInTheNamedBoxesAndArgumen
         int position;
         QString stored;
     } cases[] = {
-        {"frmHolter", "Cardio..sp_HrtHolter24", "txtHeight", 5, "o`k"},
-        {"frmHolter", "Cardio..sp_HrtHolter24", "txtWeight", 6, "o'k"},
-        {"frmHolter", "Cardio..sp_HrtHolter24", "rtfInterpretation", 52, "o`k"},
-        {"frmHolter", "Cardio..sp_HrtHolter24", "Result(9)", 19, "o'k"},
-        {"frm24HourHolter", "Cardio..sp_Hrt24HourHolter", "rtfDiagnosis", 4, "o`k"},
-        {"frm24HourHolter", "Cardio..sp_Hrt24HourHolter", "txtFile", 6, "o`k"},
-        {"frm24HourBP", "Cardio..sp_HrtHolter", "txtIndication1", 3, "o`k"},
-        {"frm24HourBP", "Cardio..sp_HrtHolter", "txtDuration", 6, "o'k"},
-        {"frmABPM", "Cardio..sp_HrtABPM", "rtfRemarks", 7, "o`k"},
-        {"frmABPM", "Cardio..sp_HrtABPM", "txtTapeNum", 4, "o'k"},
-        {"frm24Holter_QRN", "Cardio..sp_HrtHolter_QRN", "txtHeight", 5, "o`k"},
-        {"frm24Holter_QRN", "Cardio..sp_HrtHolter_QRN", "BMI", 12, "o'k"},
+        {.form = "frmHolter", .procedure = "Cardio..sp_HrtHolter24", .control = "txtHeight", .position = 5, .stored = "o`k"},
+        {.form = "frmHolter", .procedure = "Cardio..sp_HrtHolter24", .control = "txtWeight", .position = 6, .stored = "o'k"},
+        {.form = "frmHolter", .procedure = "Cardio..sp_HrtHolter24", .control = "rtfInterpretation", .position = 52,
+         .stored = "o`k"},
+        {.form = "frmHolter", .procedure = "Cardio..sp_HrtHolter24", .control = "Result(9)", .position = 19, .stored = "o'k"},
+        {.form = "frm24HourHolter", .procedure = "Cardio..sp_Hrt24HourHolter", .control = "rtfDiagnosis", .position = 4,
+         .stored = "o`k"},
+        {.form = "frm24HourHolter", .procedure = "Cardio..sp_Hrt24HourHolter", .control = "txtFile", .position = 6,
+         .stored = "o`k"},
+        {.form = "frm24HourBP", .procedure = "Cardio..sp_HrtHolter", .control = "txtIndication1", .position = 3, .stored = "o`k"},
+        {.form = "frm24HourBP", .procedure = "Cardio..sp_HrtHolter", .control = "txtDuration", .position = 6, .stored = "o'k"},
+        {.form = "frmABPM", .procedure = "Cardio..sp_HrtABPM", .control = "rtfRemarks", .position = 7, .stored = "o`k"},
+        {.form = "frmABPM", .procedure = "Cardio..sp_HrtABPM", .control = "txtTapeNum", .position = 4, .stored = "o'k"},
+        {.form = "frm24Holter_QRN", .procedure = "Cardio..sp_HrtHolter_QRN", .control = "txtHeight", .position = 5,
+         .stored = "o`k"},
+        {.form = "frm24Holter_QRN", .procedure = "Cardio..sp_HrtHolter_QRN", .control = "BMI", .position = 12, .stored = "o'k"},
     };
     for (const Case& c : cases) {
         auto form = open(c.form, false);
@@ -561,12 +575,19 @@ TEST_F(CardiacTest, ClosingAReopenedResultReturnsToOrClosesTheResultList)
         ui::Answer answer;  // to "Save Changes?"
         bool listOpen;      // the result list afterwards
     };
-    const QList<Case> cases{{"reopened, Exit", true, true, false, ui::Answer::No, true},
-                            {"reopened, close box", true, false, false, ui::Answer::No, false},
-                            {"reopened, changed, not saved, Exit", true, true, true, ui::Answer::No, true},
-                            {"reopened, changed, not saved, close box", true, false, true, ui::Answer::No, false},
-                            {"reopened, changed, saved on closing", true, false, true, ui::Answer::Yes, true},
-                            {"new result, close box", false, false, false, ui::Answer::No, true}};
+    const QList<Case> cases{
+        {.name = "reopened, Exit", .showRecord = true, .exit = true, .change = false, .answer = ui::Answer::No, .listOpen = true},
+        {.name = "reopened, close box", .showRecord = true, .exit = false, .change = false, .answer = ui::Answer::No,
+         .listOpen = false},
+        {.name = "reopened, changed, not saved, Exit", .showRecord = true, .exit = true, .change = true, .answer = ui::Answer::No,
+         .listOpen = true},
+        {.name = "reopened, changed, not saved, close box", .showRecord = true, .exit = false, .change = true,
+         .answer = ui::Answer::No, .listOpen = false},
+        {.name = "reopened, changed, saved on closing", .showRecord = true, .exit = false, .change = true,
+         .answer = ui::Answer::Yes, .listOpen = true},
+        {.name = "new result, close box", .showRecord = false, .exit = false, .change = false, .answer = ui::Answer::No,
+         .listOpen = true},
+    };
     ASSERT_TRUE(openCardiac(false)->Save_Heart());
     addRequest(QStringLiteral("R2"), QStringLiteral("EX1"), QStringLiteral("N2"));
     frmResultInq& list = frmResultInq::instance();

@@ -306,10 +306,23 @@ struct GridRow {
     int firstArgument;
 };
 const GridRow kGridRows[] = {
-    {"grdLeg(0)", 1, 3},   {"grdLeg(0)", 2, 9},   {"grdLeg(0)", 3, 15},  {"grdLeg(0)", 4, 21},  {"grdLeg(1)", 1, 27},
-    {"grdLeg(1)", 2, 33},  {"grdLeg(1)", 3, 39},  {"grdLeg(1)", 4, 45},  {"grdLeg(1)", 5, 51},  {"grdLeg(1)", 6, 57},
-    {"grdLeg(1)", 7, 63},  {"grdLeg(1)", 8, 69},  {"grdLeg(1)", 9, 75},  {"grdLeg(1)", 10, 81}, {"grdLeg(1)", 11, 87},
-    {"grdLeg(0)", 5, 93},  {"grdLeg(1)", 12, 99},
+    {.grid = "grdLeg(0)", .row = 1, .firstArgument = 3},
+    {.grid = "grdLeg(0)", .row = 2, .firstArgument = 9},
+    {.grid = "grdLeg(0)", .row = 3, .firstArgument = 15},
+    {.grid = "grdLeg(0)", .row = 4, .firstArgument = 21},
+    {.grid = "grdLeg(1)", .row = 1, .firstArgument = 27},
+    {.grid = "grdLeg(1)", .row = 2, .firstArgument = 33},
+    {.grid = "grdLeg(1)", .row = 3, .firstArgument = 39},
+    {.grid = "grdLeg(1)", .row = 4, .firstArgument = 45},
+    {.grid = "grdLeg(1)", .row = 5, .firstArgument = 51},
+    {.grid = "grdLeg(1)", .row = 6, .firstArgument = 57},
+    {.grid = "grdLeg(1)", .row = 7, .firstArgument = 63},
+    {.grid = "grdLeg(1)", .row = 8, .firstArgument = 69},
+    {.grid = "grdLeg(1)", .row = 9, .firstArgument = 75},
+    {.grid = "grdLeg(1)", .row = 10, .firstArgument = 81},
+    {.grid = "grdLeg(1)", .row = 11, .firstArgument = 87},
+    {.grid = "grdLeg(0)", .row = 5, .firstArgument = 93},
+    {.grid = "grdLeg(1)", .row = 12, .firstArgument = 99},
 };
 
 QString cellValue(const GridRow& row, int column)

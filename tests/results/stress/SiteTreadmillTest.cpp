@@ -53,8 +53,19 @@ struct Checks {
     int count;
     const char* column;
 };
-const QList<Checks> kFindings{{"chkReason", 18, "Reason"}, {"chkResponse", 6, "Response"}, {"EQ", 8, "EQ"}, {"chkHRC", 4, "HRC"}, {"chkEKG", 8, "EKG"}};
-const QList<Checks> kHistory{{"chkMedication", 5, "MedicationTime"}, {"chkCardiac", 11, "Cardiac"}, {"chkClinical", 16, "Clinical"}, {"chkActivity", 9, "Activity"}};
+const QList<Checks> kFindings{
+    {.control = "chkReason", .count = 18, .column = "Reason"},
+    {.control = "chkResponse", .count = 6, .column = "Response"},
+    {.control = "EQ", .count = 8, .column = "EQ"},
+    {.control = "chkHRC", .count = 4, .column = "HRC"},
+    {.control = "chkEKG", .count = 8, .column = "EKG"},
+};
+const QList<Checks> kHistory{
+    {.control = "chkMedication", .count = 5, .column = "MedicationTime"},
+    {.control = "chkCardiac", .count = 11, .column = "Cardiac"},
+    {.control = "chkClinical", .count = 16, .column = "Clinical"},
+    {.control = "chkActivity", .count = 9, .column = "Activity"},
+};
 
 // Boxes typed and the columns they hold.
 QList<QPair<QString, QString>> typedBoxes(bool first)
@@ -265,19 +276,20 @@ TEST_F(SiteTreadmillTest, GridsShowEachFormsOwnStagesAndTakeTypingOnlyWhereOpen)
     };
     const QString blanks16(16, QLatin1Char(' ')), blanks15(15, QLatin1Char(' '));
     const QList<Layout> layouts{
-        {false,
-         {{0, {11, 8}}, {4, {11, 8}}},
-         {{0, 0, 6, "BP          "}, {0, 1, 0, "Stages   1"}, {0, 2, 0, blanks16 + "2"}, {0, 10, 0, blanks15 + "10"}, {0, 2, 3, "10.3"},
-          {0, 10, 3, "39"}, {1, 5, 2, "19"}, {3, 1, 1, "1.0"}, {4, 8, 4, "18"}},
-         {{1, 6, 6, true}, {1, 7, 6, false}, {1, 1, 1, false}, {0, 10, 7, true}},
-         "&Neptet", "Screen 1"},
-        {true,
-         {{0, {14, 9}}, {1, {13, 8}}, {4, {13, 8}}},
-         {{0, 1, 0, "Control Supine"}, {0, 3, 0, "Control Hypervent"}, {0, 4, 0, blanks16 + "1"}, {0, 12, 0, blanks15 + "9"},
-          {0, 13, 0, blanks15 + "10"}, {0, 1, 3, "(ml 02/kg min)"}, {0, 4, 1, "2.0"}, {0, 13, 3, "38.5"}, {0, 4, 4, ""}, {1, 3, 3, "12.5"},
-          {3, 5, 3, "55"}, {4, 11, 4, "19.1"}, {4, 5, 2, "10.3"}},
-         {{1, 8, 6, true}, {1, 9, 6, false}, {1, 3, 1, false}, {0, 13, 7, true}, {0, 4, 8, true}, {4, 11, 7, true}, {4, 12, 7, false}},
-         "&NIH", "Screen 2"},
+        {.first = false,
+         .sizes = {{0, {11, 8}}, {4, {11, 8}}},
+         .cells = {{0, 0, 6, "BP          "}, {0, 1, 0, "Stages   1"}, {0, 2, 0, blanks16 + "2"}, {0, 10, 0, blanks15 + "10"},
+                   {0, 2, 3, "10.3"}, {0, 10, 3, "39"}, {1, 5, 2, "19"}, {3, 1, 1, "1.0"}, {4, 8, 4, "18"}},
+         .typing = {{1, 6, 6, true}, {1, 7, 6, false}, {1, 1, 1, false}, {0, 10, 7, true}},
+         .firstTab = "&Neptet", .recoveryPage = "Screen 1"},
+        {.first = true,
+         .sizes = {{0, {14, 9}}, {1, {13, 8}}, {4, {13, 8}}},
+         .cells = {{0, 1, 0, "Control Supine"}, {0, 3, 0, "Control Hypervent"}, {0, 4, 0, blanks16 + "1"},
+                   {0, 12, 0, blanks15 + "9"}, {0, 13, 0, blanks15 + "10"}, {0, 1, 3, "(ml 02/kg min)"}, {0, 4, 1, "2.0"},
+                   {0, 13, 3, "38.5"}, {0, 4, 4, ""}, {1, 3, 3, "12.5"}, {3, 5, 3, "55"}, {4, 11, 4, "19.1"}, {4, 5, 2, "10.3"}},
+         .typing = {{1, 8, 6, true}, {1, 9, 6, false}, {1, 3, 1, false}, {0, 13, 7, true}, {0, 4, 8, true}, {4, 11, 7, true},
+                    {4, 12, 7, false}},
+         .firstTab = "&NIH", .recoveryPage = "Screen 2"},
     };
     for (const Layout& l : layouts) {
         SCOPED_TRACE(l.first ? "first version" : "site form");

@@ -44,11 +44,13 @@ struct MenuCase {
 };
 void PrintTo(const MenuCase& c, std::ostream* out) { *out << c.code; }
 
-const QList<MenuCase> kMenu{{"KATTUS", "STRESS TESST - KATTUS", "STRESS TEST - KATTUS", 10},
-                            {"NEPTET", "STRESS TESST - NEPTED", "STRESS TEST - NEPTET", 14},
-                            {"BRUCE", "STRESS TESST - BRUCE", "STRESS TEST - BRUCE", 11},
-                            {"MBRUCE", "STRESS TESST - MODIFIED BRUCE", "STRESS TEST - MODIFIED BRUCE", 12},
-                            {"MNAUGHTON", "STRESS TESST - MODIFIED NAUGHTON", "STRESS TEST - MODIFIED NAUGHTON", 9}};
+const QList<MenuCase> kMenu{{.code = "KATTUS", .caption = "STRESS TESST - KATTUS", .title = "STRESS TEST - KATTUS", .rows = 10},
+                            {.code = "NEPTET", .caption = "STRESS TESST - NEPTED", .title = "STRESS TEST - NEPTET", .rows = 14},
+                            {.code = "BRUCE", .caption = "STRESS TESST - BRUCE", .title = "STRESS TEST - BRUCE", .rows = 11},
+                            {.code = "MBRUCE", .caption = "STRESS TESST - MODIFIED BRUCE",
+                             .title = "STRESS TEST - MODIFIED BRUCE", .rows = 12},
+                            {.code = "MNAUGHTON", .caption = "STRESS TESST - MODIFIED NAUGHTON",
+                             .title = "STRESS TEST - MODIFIED NAUGHTON", .rows = 9}};
 
 // Check-box rows typed: every other box ticked.
 struct Flags {
@@ -57,7 +59,12 @@ struct Flags {
     const char* prefix;
     int first;
 };
-const QList<Flags> kFlags{{"chkReason", 18, "REASON", 1}, {"chkResponse", 7, "RESPONSE", 1}, {"chkEQ", 9, "EQ", 1}, {"chkHRC", 5, "HRC", 1}};
+const QList<Flags> kFlags{
+    {.control = "chkReason", .count = 18, .prefix = "REASON", .first = 1},
+    {.control = "chkResponse", .count = 7, .prefix = "RESPONSE", .first = 1},
+    {.control = "chkEQ", .count = 9, .prefix = "EQ", .first = 1},
+    {.control = "chkHRC", .count = 5, .prefix = "HRC", .first = 1},
+};
 
 QList<QPair<QString, QString>> typedBoxes()
 {

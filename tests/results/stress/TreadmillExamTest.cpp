@@ -173,8 +173,9 @@ TEST_P(TreadmillExamRoundTrip, TypedValuesAreSavedReopenedIdenticalAndReported)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryProtocol, TreadmillExamRoundTrip,
-                         ::testing::Values(ProtocolCase{true, false, "BRUCE"}, ProtocolCase{false, true, "MODIFIED BRUCE"},
-                                           ProtocolCase{false, false, ""}));
+                         ::testing::Values(ProtocolCase{.bruce = true, .modified = false, .stored = "BRUCE"},
+                                           ProtocolCase{.bruce = false, .modified = true, .stored = "MODIFIED BRUCE"},
+                                           ProtocolCase{.bruce = false, .modified = false, .stored = ""}));
 
 // Whichever box is ticked second, Bruce is the one cleared, with a message.
 TEST_F(TreadmillExamTest, OnlyOneProtocolStaysTicked)

@@ -108,7 +108,12 @@ struct Flags {
     int count;
     const char* prefix;
 };
-const QList<Flags> kFlags{{"chkReason", 18, "REASON"}, {"chkResponse", 6, "RESPONSE"}, {"EQ", 9, "EQ"}, {"chkHRC", 5, "HRC"}};
+const QList<Flags> kFlags{
+    {.control = "chkReason", .count = 18, .prefix = "REASON"},
+    {.control = "chkResponse", .count = 6, .prefix = "RESPONSE"},
+    {.control = "EQ", .count = 9, .prefix = "EQ"},
+    {.control = "chkHRC", .count = 5, .prefix = "HRC"},
+};
 
 struct FormCase {
     bool firstVersion;

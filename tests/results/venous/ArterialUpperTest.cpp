@@ -177,8 +177,20 @@ TEST_F(ArterialUpperTest, TheDiagramShowsTheStoredGradesAndOkStoresWhatItHolds)
         int group;
         int chosen;   // -1: none
         const char* written;
-    } cases[] = {{0, 0, "A"},  {1, 1, "B"}, {2, 2, "C"}, {3, 2, "C"}, {4, -1, ""}, {5, -1, ""},
-                 {6, -1, ""}, {7, 0, "A"}, {8, 1, "B"}, {9, 2, "C"}, {10, -1, ""}, {11, 0, "A"}};
+    } cases[] = {
+        {.group = 0, .chosen = 0, .written = "A"},
+        {.group = 1, .chosen = 1, .written = "B"},
+        {.group = 2, .chosen = 2, .written = "C"},
+        {.group = 3, .chosen = 2, .written = "C"},
+        {.group = 4, .chosen = -1, .written = ""},
+        {.group = 5, .chosen = -1, .written = ""},
+        {.group = 6, .chosen = -1, .written = ""},
+        {.group = 7, .chosen = 0, .written = "A"},
+        {.group = 8, .chosen = 1, .written = "B"},
+        {.group = 9, .chosen = 2, .written = "C"},
+        {.group = 10, .chosen = -1, .written = ""},
+        {.group = 11, .chosen = 0, .written = "A"},
+    };
     frmArterialUpperDiagram diagram;
     diagram.setRequestNum(QStringLiteral("R1"));
     diagram.LoadValues();

@@ -92,8 +92,11 @@ QList<LegCase> legCases()
 {
     const QString ticks = QStringLiteral("1|0|0|0|0|0|0|0|0|0|0|1|0|0|0|0|0|0|1|");
     const QString lower = QStringLiteral("Cardio..sp_HrtExamVenousLower"), lowerTable = QStringLiteral("Cardio..tbHrt_ExamVenousLower");
-    const QList<Box> first{{"txtFileNum", 2, "F'9", "F'9", "FileNum"}, {"txtHistory", 3, "prior 'DVT'", "prior 'DVT'", "History"},
-                           {"txtRemarks", 65, "see 'note'", "see 'note'", "Remarks"}};
+    const QList<Box> first{
+        {.control = "txtFileNum", .argument = 2, .typed = "F'9", .stored = "F'9", .column = "FileNum"},
+        {.control = "txtHistory", .argument = 3, .typed = "prior 'DVT'", .stored = "prior 'DVT'", .column = "History"},
+        {.control = "txtRemarks", .argument = 65, .typed = "see 'note'", .stored = "see 'note'", .column = "Remarks"},
+    };
     return {{"frmAddVenousLower_Ver2", lower, lowerTable, 167, 19, 6, 26, ver2Property, ver2Argument, ver2Boxes(), ticks, 167,
              "Venous Duplex Scan(Lower Extremities) "},
             {"frmVenousLower_VOKT", lower, lowerTable, 167, 19, 6, 26, siteProperty, ver2Argument, ver2Boxes(), ticks, 167, {}},
@@ -231,12 +234,17 @@ TEST_P(KnownLegTest, TheCellIsStoredInItsPropertyAndNowhereElse)
 
 INSTANTIATE_TEST_SUITE_P(
     Forms, KnownLegTest,
-    ::testing::Values(KnownLeg{"frmAddVenousLower_Ver2", 3, 8, "GSV8"}, KnownLeg{"frmAddVenousLower_Ver2", 6, 13, "Pop11"},
-                      KnownLeg{"frmAddVenousLower_Ver2", 1, 1, "DEIV1"}, KnownLeg{"frmAddVenousLower_Ver2", 6, 26, "AT12"},
-                      KnownLeg{"frmVenousLower_VOKT", 1, 1, "DEIV1"}, KnownLeg{"frmVenousLower_VOKT", 1, 2, "DEIV7"},
-                      KnownLeg{"frmVenousLower_VOKT", 4, 19, "LSV4"}, KnownLeg{"frmVenousLower_VOKT", 2, 3, "CF2"},
-                      KnownLeg{"frmAddVenousLower", 1, 1, "ComFemoral1"}, KnownLeg{"frmAddVenousLower", 1, 2, "ComFemoral6"},
-                      KnownLeg{"frmAddVenousLower", 5, 12, "Lesser10"}));
+    ::testing::Values(KnownLeg{.form = "frmAddVenousLower_Ver2", .row = 3, .column = 8, .property = "GSV8"},
+                      KnownLeg{.form = "frmAddVenousLower_Ver2", .row = 6, .column = 13, .property = "Pop11"},
+                      KnownLeg{.form = "frmAddVenousLower_Ver2", .row = 1, .column = 1, .property = "DEIV1"},
+                      KnownLeg{.form = "frmAddVenousLower_Ver2", .row = 6, .column = 26, .property = "AT12"},
+                      KnownLeg{.form = "frmVenousLower_VOKT", .row = 1, .column = 1, .property = "DEIV1"},
+                      KnownLeg{.form = "frmVenousLower_VOKT", .row = 1, .column = 2, .property = "DEIV7"},
+                      KnownLeg{.form = "frmVenousLower_VOKT", .row = 4, .column = 19, .property = "LSV4"},
+                      KnownLeg{.form = "frmVenousLower_VOKT", .row = 2, .column = 3, .property = "CF2"},
+                      KnownLeg{.form = "frmAddVenousLower", .row = 1, .column = 1, .property = "ComFemoral1"},
+                      KnownLeg{.form = "frmAddVenousLower", .row = 1, .column = 2, .property = "ComFemoral6"},
+                      KnownLeg{.form = "frmAddVenousLower", .row = 5, .column = 12, .property = "Lesser10"}));
 
 
 // The report prints the shape its row was saved in: a first-version result whose history was

@@ -55,7 +55,15 @@ TEST_F(SiteUpperLimbTest, TheGridCarriesItsVeinsMeasuresAndSides)
     const struct {
         int row, column;
         const char* caption;
-    } cases[] = {{0, 0, "Doppler Signal"}, {1, 0, "Compresability"}, {6, 0, "Nonpulstatile"}, {0, 1, "R"}, {0, 2, "L"}, {0, 15, "R"}, {0, 16, "L"}};
+    } cases[] = {
+        {.row = 0, .column = 0, .caption = "Doppler Signal"},
+        {.row = 1, .column = 0, .caption = "Compresability"},
+        {.row = 6, .column = 0, .caption = "Nonpulstatile"},
+        {.row = 0, .column = 1, .caption = "R"},
+        {.row = 0, .column = 2, .caption = "L"},
+        {.row = 0, .column = 15, .caption = "R"},
+        {.row = 0, .column = 16, .caption = "L"},
+    };
     for (const auto& c : cases)
         EXPECT_EQ(g->CellText(c.row, c.column), c.caption) << c.row << "," << c.column;
     EXPECT_EQ(form->findChild<QLabel*>(QStringLiteral("Label3(8)"))->text(), "Internal Jugular");

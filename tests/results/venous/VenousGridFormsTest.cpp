@@ -362,11 +362,16 @@ TEST_P(KnownCellTest, TheCellTravelsAsItsArgumentAndComesBack)
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, KnownCellTest,
-                         ::testing::Values(KnownCell{"frmVenousLower", 3, 5, 29}, KnownCell{"frmVenousDuplexLower", 10, 1, 12},
-                                           KnownCell{"frmVenousDuplexLower", 1, 2, 13}, KnownCell{"frmVenousDuplexLower", 10, 14, 142},
-                                           KnownCell{"frmVenousDuplexUpper", 7, 1, 9}, KnownCell{"frmVenousDuplexUpper", 5, 8, 56},
-                                           KnownCell{"frmVenousThrombosis", 1, 2, 13}, KnownCell{"frmVenous_DuplexUpper", 1, 3, 21},
-                                           KnownCell{"frmCardiography", 1, 2, 14}, KnownCell{"frmCardiography", 11, 4, 46}));
+                         ::testing::Values(KnownCell{.form = "frmVenousLower", .row = 3, .column = 5, .argument = 29},
+                                           KnownCell{.form = "frmVenousDuplexLower", .row = 10, .column = 1, .argument = 12},
+                                           KnownCell{.form = "frmVenousDuplexLower", .row = 1, .column = 2, .argument = 13},
+                                           KnownCell{.form = "frmVenousDuplexLower", .row = 10, .column = 14, .argument = 142},
+                                           KnownCell{.form = "frmVenousDuplexUpper", .row = 7, .column = 1, .argument = 9},
+                                           KnownCell{.form = "frmVenousDuplexUpper", .row = 5, .column = 8, .argument = 56},
+                                           KnownCell{.form = "frmVenousThrombosis", .row = 1, .column = 2, .argument = 13},
+                                           KnownCell{.form = "frmVenous_DuplexUpper", .row = 1, .column = 3, .argument = 21},
+                                           KnownCell{.form = "frmCardiography", .row = 1, .column = 2, .argument = 14},
+                                           KnownCell{.form = "frmCardiography", .row = 11, .column = 4, .argument = 46}));
 
 // A key in the grid's entry box, from one cell to another; the box stays open.
 struct CellWalk {
@@ -399,22 +404,34 @@ TEST_P(CellWalkTest, TheEntryBoxMovesAsTheFormsKeyRuleSays)
 
 INSTANTIATE_TEST_SUITE_P(
     Forms, CellWalkTest,
-    ::testing::Values(CellWalk{"frmVenousLower", 3, 5, Qt::Key_Return, 3, 6}, CellWalk{"frmVenousLower", 3, 24, Qt::Key_Return, 3, 24},
-                      CellWalk{"frmVenousLower", 6, 24, Qt::Key_Return, 1, 1}, CellWalk{"frmVenousLower", 1, 4, Qt::Key_Up, 1, 4},
-                      CellWalk{"frmVenousLower", 6, 4, Qt::Key_Down, 6, 4}, CellWalk{"frmVenousLower", 2, 4, Qt::Key_Down, 3, 4},
-                      CellWalk{"frmVenousLower", 2, 4, Qt::Key_Escape, 2, 4},
-                      CellWalk{"frmVenousCompression", 1, 5, Qt::Key_Return, 1, 6}, CellWalk{"frmVenousCompression", 1, 16, Qt::Key_Return, 1, 1},
-                      CellWalk{"frmVenousCompression", 1, 3, Qt::Key_Up, 1, 3}, CellWalk{"frmVenousCompression", 1, 3, Qt::Key_Down, 1, 3},
-                      CellWalk{"frmVenousDuplexUpper", 7, 13, Qt::Key_Return, 7, 14}, CellWalk{"frmVenousDuplexUpper", 3, 14, Qt::Key_Return, 3, 14},
-                      CellWalk{"frmVenousDuplexUpper", 7, 14, Qt::Key_Return, 1, 1},
-                      CellWalk{"frmVenousDuplexScan", 4, 7, Qt::Key_Return, 5, 7}, CellWalk{"frmVenousDuplexScan", 10, 7, Qt::Key_Return, 1, 8},
-                      CellWalk{"frmVenousDuplexScan", 10, 14, Qt::Key_Return, 1, 1},
-                      CellWalk{"frmVenous_DuplexUpper", 5, 3, Qt::Key_Return, 6, 3}, CellWalk{"frmVenous_DuplexUpper", 9, 2, Qt::Key_Return, 1, 3},
-                      CellWalk{"frmVenous_DuplexUpper", 9, 4, Qt::Key_Return, 1, 1},
-                      CellWalk{"frmVenousThrombosis", 10, 1, Qt::Key_Return, 1, 2}, CellWalk{"frmVenousThrombosis", 10, 4, Qt::Key_Return, 1, 1},
-                      CellWalk{"frmVenousThrombosis", 4, 3, Qt::Key_Return, 5, 3},
-                      CellWalk{"frmCardiography", 5, 1, Qt::Key_Return, 5, 2}, CellWalk{"frmCardiography", 5, 4, Qt::Key_Return, 5, 4},
-                      CellWalk{"frmCardiography", 11, 4, Qt::Key_Return, 1, 1}, CellWalk{"frmCardiography", 11, 2, Qt::Key_Down, 11, 2}));
+    ::testing::Values(
+        CellWalk{.form = "frmVenousLower", .row = 3, .column = 5, .key = Qt::Key_Return, .toRow = 3, .toColumn = 6},
+        CellWalk{.form = "frmVenousLower", .row = 3, .column = 24, .key = Qt::Key_Return, .toRow = 3, .toColumn = 24},
+        CellWalk{.form = "frmVenousLower", .row = 6, .column = 24, .key = Qt::Key_Return, .toRow = 1, .toColumn = 1},
+        CellWalk{.form = "frmVenousLower", .row = 1, .column = 4, .key = Qt::Key_Up, .toRow = 1, .toColumn = 4},
+        CellWalk{.form = "frmVenousLower", .row = 6, .column = 4, .key = Qt::Key_Down, .toRow = 6, .toColumn = 4},
+        CellWalk{.form = "frmVenousLower", .row = 2, .column = 4, .key = Qt::Key_Down, .toRow = 3, .toColumn = 4},
+        CellWalk{.form = "frmVenousLower", .row = 2, .column = 4, .key = Qt::Key_Escape, .toRow = 2, .toColumn = 4},
+        CellWalk{.form = "frmVenousCompression", .row = 1, .column = 5, .key = Qt::Key_Return, .toRow = 1, .toColumn = 6},
+        CellWalk{.form = "frmVenousCompression", .row = 1, .column = 16, .key = Qt::Key_Return, .toRow = 1, .toColumn = 1},
+        CellWalk{.form = "frmVenousCompression", .row = 1, .column = 3, .key = Qt::Key_Up, .toRow = 1, .toColumn = 3},
+        CellWalk{.form = "frmVenousCompression", .row = 1, .column = 3, .key = Qt::Key_Down, .toRow = 1, .toColumn = 3},
+        CellWalk{.form = "frmVenousDuplexUpper", .row = 7, .column = 13, .key = Qt::Key_Return, .toRow = 7, .toColumn = 14},
+        CellWalk{.form = "frmVenousDuplexUpper", .row = 3, .column = 14, .key = Qt::Key_Return, .toRow = 3, .toColumn = 14},
+        CellWalk{.form = "frmVenousDuplexUpper", .row = 7, .column = 14, .key = Qt::Key_Return, .toRow = 1, .toColumn = 1},
+        CellWalk{.form = "frmVenousDuplexScan", .row = 4, .column = 7, .key = Qt::Key_Return, .toRow = 5, .toColumn = 7},
+        CellWalk{.form = "frmVenousDuplexScan", .row = 10, .column = 7, .key = Qt::Key_Return, .toRow = 1, .toColumn = 8},
+        CellWalk{.form = "frmVenousDuplexScan", .row = 10, .column = 14, .key = Qt::Key_Return, .toRow = 1, .toColumn = 1},
+        CellWalk{.form = "frmVenous_DuplexUpper", .row = 5, .column = 3, .key = Qt::Key_Return, .toRow = 6, .toColumn = 3},
+        CellWalk{.form = "frmVenous_DuplexUpper", .row = 9, .column = 2, .key = Qt::Key_Return, .toRow = 1, .toColumn = 3},
+        CellWalk{.form = "frmVenous_DuplexUpper", .row = 9, .column = 4, .key = Qt::Key_Return, .toRow = 1, .toColumn = 1},
+        CellWalk{.form = "frmVenousThrombosis", .row = 10, .column = 1, .key = Qt::Key_Return, .toRow = 1, .toColumn = 2},
+        CellWalk{.form = "frmVenousThrombosis", .row = 10, .column = 4, .key = Qt::Key_Return, .toRow = 1, .toColumn = 1},
+        CellWalk{.form = "frmVenousThrombosis", .row = 4, .column = 3, .key = Qt::Key_Return, .toRow = 5, .toColumn = 3},
+        CellWalk{.form = "frmCardiography", .row = 5, .column = 1, .key = Qt::Key_Return, .toRow = 5, .toColumn = 2},
+        CellWalk{.form = "frmCardiography", .row = 5, .column = 4, .key = Qt::Key_Return, .toRow = 5, .toColumn = 4},
+        CellWalk{.form = "frmCardiography", .row = 11, .column = 4, .key = Qt::Key_Return, .toRow = 1, .toColumn = 1},
+        CellWalk{.form = "frmCardiography", .row = 11, .column = 2, .key = Qt::Key_Down, .toRow = 11, .toColumn = 2}));
 
 // ---------------------------------------------------------------- the frame
 

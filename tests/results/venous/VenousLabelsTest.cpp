@@ -107,7 +107,14 @@ TEST_F(VenousLabelsTest, EnterWalksDownAndAddsRowsOnlyBelowTheCharacteristics)
     struct Case {
         int row, column, toRow, rows;
     };
-    for (const Case& c : {Case{3, 1, 4, 13}, Case{12, 1, 12, 13}, Case{5, 2, 6, 13}, Case{12, 2, 13, 14}, Case{13, 2, 14, 15}}) {
+    for (const Case& c : {Case{.row = 3, .column = 1, .toRow = 4,
+                               .rows = 13}, Case{.row = 12, .column = 1, .toRow = 12,
+                                                  .rows = 13}, Case{.row = 5, .column = 2, .toRow = 6,
+                                                                       .rows = 13}, Case{.row = 12, .column = 2, .toRow = 13,
+                                                                                          .rows = 14}, Case{.row = 13,
+                                                                                                               .column = 2,
+                                                                                                               .toRow = 14,
+                                                                                                               .rows = 15}}) {
         typeInto(grid, c.row, c.column, QStringLiteral("x"));
         test::press(Qt::Key_Return);
         EXPECT_EQ(grid->Row(), c.toRow) << "from row " << c.row << " of column " << c.column;

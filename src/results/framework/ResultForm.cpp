@@ -4,8 +4,8 @@
 #include "platform/ui/FormBehaviour.h"
 #include "platform/ui/Prompts.h"
 
-#include <QDateTimeEdit>
 #include <QCoreApplication>
+#include <QDateTimeEdit>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -116,8 +116,6 @@ int heightAround(QLayout* layout, const QWidget* target)
     return others;
 }
 
-// Whether the window's layout fits the smallest screen, its pages measured afresh (their
-// columns follow the height left for them).
 // Forgets the sizes a layout and the layouts nested in it measured last.
 void invalidateNested(QLayout* layout)
 {
@@ -127,6 +125,8 @@ void invalidateNested(QLayout* layout)
     layout->invalidate();
 }
 
+// Whether the window's layout fits the smallest screen, its pages measured afresh (their
+// columns follow the height left for them).
 bool fitsTheScreen(QLayout* layout, QTabWidget* pages)
 {
     for (int i = 0; i < pages->count(); ++i)

@@ -1,10 +1,15 @@
 #include "results/carotid/CarotidForm.h"
-#include "controls/ctlGridEntry.h"
 #include "platform/database/RecordSet.h"
 
 #include <QDateTimeEdit>
+#include <QTabWidget>
 
 namespace cardio::results::carotid {
+
+CarotidForm::CarotidForm(const ResultFormProfile& profile, QWidget* parent) : ResultForm(profile, parent)
+{
+    tabResult->setObjectName(QStringLiteral("SSTab1"));
+}
 
 ResultFormProfile CarotidForm::model(const QString& caption, const RecordDeclaration& exam, const QString& report,
                                      const QString& reportCaption)
@@ -31,18 +36,6 @@ void CarotidForm::examLoaded(const ResultRecord& record)
     const QDateTime saved = db::parseDateTime(record.value(QStringLiteral("ResultDate")));
     if (saved.isValid())
         txtResultDate->setDateTime(saved);
-}
-
-ctlGridEntry* CarotidForm::entryGrid(const QString& name, const QList<int>& widths, const QStringList& captions)
-{
-    auto* grid = findChild<ctlGridEntry*>(name);
-    for (int c = 0; c < widths.size(); ++c)
-        if (widths[c] > 0)
-            grid->setColWidth(c, widths[c]);
-    for (int c = 0; c < captions.size(); ++c)
-        grid->setTextMatrix(0, c, captions[c]);
-    grid->LockCol(0);
-    return grid;
 }
 
 } // namespace cardio::results::carotid

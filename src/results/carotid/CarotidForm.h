@@ -1,8 +1,6 @@
 #pragma once
 #include "results/framework/ResultForm.h"
 
-class ctlGridEntry;
-
 namespace cardio::results::carotid {
 
 // The frame of the carotid and transcranial result forms: the saved exam row's result date
@@ -10,7 +8,7 @@ namespace cardio::results::carotid {
 class CarotidForm : public ResultForm {
     Q_OBJECT
 public:
-    using ResultForm::ResultForm;
+    CarotidForm(const ResultFormProfile& profile, QWidget* parent = nullptr);
 
     // The model of the frame: request through the log book, fellow picker, 13 result-log
     // arguments, Print / Save that stays open, supervisor verification that closes the form.
@@ -20,10 +18,9 @@ public:
     static RecordColumn resultDateColumn() { return {QStringLiteral("ResultDate"), ColumnRead::Text}; }
 
 protected:
+    // The stored day stands over the result log's date only when the row holds a readable one
+    // (a bound date would put today in place of an unreadable one).
     void examLoaded(const ResultRecord& record) override;
-    // The result-entry grid of a binding, with its column widths (twips, from column 0) and
-    // its caption row; column 0 is locked.
-    ctlGridEntry* entryGrid(const QString& name, const QList<int>& widths, const QStringList& captions);
 };
 
 } // namespace cardio::results::carotid

@@ -1,7 +1,6 @@
 #include "results/carotid/CarotidGridForm.h"
 
 #include <QPushButton>
-#include <QTabWidget>
 
 namespace cardio::results::carotid {
 
@@ -14,7 +13,6 @@ constexpr int kVessels = 5;
 
 CarotidGridForm::CarotidGridForm(const ResultFormProfile& profile, QWidget* parent) : CarotidForm(profile, parent)
 {
-    tabResult->setObjectName(QStringLiteral("SSTab1"));
     cmdPrint->setText(QStringLiteral("P&rint / Save"));
 }
 
@@ -36,12 +34,11 @@ ResultFormProfile CarotidGridForm::frame(const RecordDeclaration& exam, const QS
 
 Binding CarotidGridForm::velocityGrid(const Placement& place)
 {
-    FlexShape shape;
-    shape.columnCaptions = {"VELOCITIES (m/sec)", "RIGHT", "", "LEFT", ""};
-    shape.rowCaptions = {"", "CCA", "ICA", "ECA", "IC/CC", "VERTEBRAL ARTERY"};
-    shape.subCaptions = {"PSV", "EDV", "PSV", "EDV"};
-    shape.columnWidths = {2500, 2000, 2000, 2000, 2000};
-    shape.escHides = true;
+    const FlexShape shape{.columnCaptions = {"VELOCITIES (m/sec)", "RIGHT", "", "LEFT", ""},
+                          .rowCaptions = {"", "CCA", "ICA", "ECA", "IC/CC", "VERTEBRAL ARTERY"},
+                          .columnWidths = {2500, 2000, 2000, 2000, 2000},
+                          .escHides = true,
+                          .subCaptions = {"PSV", "EDV", "PSV", "EDV"}};
     // Binding row 0 is the caption row "PSV"/"EDV"; rows 1 to 5 are the vessels.
     return Binding::flexGrid(QStringLiteral("flxMode"), QStringLiteral("Result"), shape, kVessels + 1, 4,
                              [](int row, int column) { return row == 0 ? -1 : column * kVessels + row; }, place);

@@ -1,12 +1,11 @@
 #include "results/carotid/frmCarotid.h"
-#include "controls/ctlGridEntry.h"
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTabWidget>
 
-using namespace cardio::results;
-using cardio::results::carotid::CarotidForm;
+namespace cardio::results {
+
+using carotid::CarotidForm;
 
 namespace {
 
@@ -15,6 +14,9 @@ const QString kImpression = QStringLiteral("&Impression");
 // The grid's columns 1 to 4: each holds its measure of the six vessel rows.
 const QStringList kMeasures{"RightPSV", "RightED", "LeftPSV", "LeftED"};
 const QStringList kVessels{"Common", "Internal", "External", "Vertebral"};
+const Placement kInHeader{.page = header::Page};
+const Binding kRequesting = Binding::box(QStringLiteral("txtRequestingID"), QStringLiteral("Requesting Physician"),
+                                         QStringLiteral("RequestDocID"), Codec::AsTyped, kInHeader);
 
 RecordDeclaration carotidRecord()
 {
@@ -44,6 +46,19 @@ RecordDeclaration carotidRecord()
     return exam;
 }
 
+// The grid of PSV and ED on each side, one binding per measure column.
+QList<Binding> velocityGrid()
+{
+    const FlexShape shape{.columnCaptions = {"", "PSV", "ED", "PSV", "ED"},
+                          .rowCaptions = {"CCA", "BULB", "ICA", "ECA", "IC/CC", "VERT"},
+                          .columnWidths = {2800, 1800, 1800, 1800, 1800}};
+    QList<Binding> grid;
+    for (int col = 0; col < kMeasures.size(); ++col)
+        grid << Binding::grid(QStringLiteral("gdTrans"), kMeasures[col], 6, int(kMeasures.size()),
+                              [col](int r, int c) { return c == col ? r + 1 : -1; }, {.page = kDetails}, shape);
+    return grid;
+}
+
 } // namespace
 
 const ResultFormProfile& frmCarotid::declaration()
@@ -58,27 +73,23 @@ const ResultFormProfile& frmCarotid::declaration()
         p.readerSearchByName = true;
         p.doctorCodeEntered = NameFormat::DrFirstLast;
         p.readerCodeEntered = NameFormat::DrLastCommaFirst;
-        const Placement entry{header::Page};
-        p.bindings = {Binding::box(QStringLiteral("txtRequestingID"), QStringLiteral("Requesting Physician"), QStringLiteral("RequestDocID"),
-                                   Codec::AsTyped, entry),
+        p.bindings = {kRequesting,
                       Binding::box(QStringLiteral("txtReason"), QStringLiteral("Reason for Exam"), QStringLiteral("ReasonForExam"),
-                                   Codec::AsTyped, entry),
-                      Binding::box(QStringLiteral("txtFileNum"), QStringLiteral("File #"), QStringLiteral("FileNum"), Codec::AsTyped, entry),
-                      Binding::box(QStringLiteral("txtTapeNum"), QStringLiteral("Tape #"), QStringLiteral("TapeNum"), Codec::AsTyped, entry)};
-        for (int col = 0; col < kMeasures.size(); ++col)
-            p.bindings << Binding::grid(QStringLiteral("gdTrans"), kMeasures[col], 6, int(kMeasures.size()),
-                                        [col](int r, int c) { return c == col ? r + 1 : -1; }, {kDetails});
+                                   Codec::AsTyped, kInHeader),
+                      Binding::box(QStringLiteral("txtFileNum"), QStringLiteral("File #"), QStringLiteral("FileNum"), Codec::AsTyped, kInHeader),
+                      Binding::box(QStringLiteral("txtTapeNum"), QStringLiteral("Tape #"), QStringLiteral("TapeNum"), Codec::AsTyped, kInHeader)};
+        p.bindings << velocityGrid();
         p.bindings << Binding::box(QStringLiteral("txtRightCCA"), QStringLiteral("Mean CCA - IMT = "), QStringLiteral("RightCCA"),
-                                   Codec::AsTyped, {kDetails})
-                   << Binding::box(QStringLiteral("txtLeftCCA"), QString(), QStringLiteral("LeftCCA"), Codec::AsTyped, {kDetails});
+                                   Codec::AsTyped, {.page = kDetails})
+                   << Binding::box(QStringLiteral("txtLeftCCA"), QString(), QStringLiteral("LeftCCA"), Codec::AsTyped, {.page = kDetails});
         const QStringList boxes{"rtfCommon", "rtfInternal", "rtfExternal", "rtfVertebral"};
         for (int side = 0; side < 2; ++side)
             for (int v = 0; v < kVessels.size(); ++v)
                 p.bindings << Binding::rich(QStringLiteral("%1(%2)").arg(boxes[v]).arg(side),
                                             side == 0 ? kVessels[v].toUpper() : QString(), (side == 0 ? "Right" : "Left") + kVessels[v],
-                                            Codec::PlainText, {kImpression, QString(), v, side});
+                                            Codec::PlainText, {.page = kImpression, .row = v, .column = side});
         p.bindings << Binding::rich(QStringLiteral("rtfImpression"), QStringLiteral("IMPRESSION"), QStringLiteral("Impression"),
-                                    Codec::PlainText, {kImpression});
+                                    Codec::PlainText, {.page = kImpression});
         return p;
     }();
     return profile;
@@ -86,23 +97,18 @@ const ResultFormProfile& frmCarotid::declaration()
 
 frmCarotid::frmCarotid(QWidget* parent) : CarotidForm(declaration(), parent)
 {
-    tabResult->setObjectName(QStringLiteral("SSTab1"));
     cmdPrint->setText(QStringLiteral("&Print / Save"));
-    txtRequesting = addDoctorLookup(QStringLiteral("txtRequestingID"), QStringLiteral("cmdRequesting"), QStringLiteral("txtRequesting"),
+    txtRequesting = addDoctorLookup(kRequesting.control, QStringLiteral("cmdRequesting"), QStringLiteral("txtRequesting"),
                                     NameFormat::DrLastCommaFirst);
-    QStringList captions{QString()};
-    captions << QStringLiteral("PSV") << QStringLiteral("ED") << QStringLiteral("PSV") << QStringLiteral("ED");
-    ctlGridEntry* grid = entryGrid(QStringLiteral("gdTrans"), {2800, 1800, 1800, 1800, 1800}, captions);
-    const QStringList rows{"CCA", "BULB", "ICA", "ECA", "IC/CC", "VERT"};
-    for (int r = 0; r < rows.size(); ++r)
-        grid->setTextMatrix(r + 1, 0, rows[r]);
 }
 
 void frmCarotid::examLoaded(const ResultRecord& record)
 {
     CarotidForm::examLoaded(record);
     txtRequesting->clear();
-    auto* code = findChild<QLineEdit*>(QStringLiteral("txtRequestingID"));
+    auto* code = control<QLineEdit>(kRequesting);
     if (!code->text().isEmpty())
         pickDoctor(code, txtRequesting, NameFormat::DrLastCommaFirst, code->text());
 }
+
+} // namespace cardio::results

@@ -1,11 +1,9 @@
 #include "results/carotid/frmTranscranial.h"
 #include "controls/ctlGridEntry.h"
 
-#include <QLineEdit>
-#include <QTabWidget>
+namespace cardio::results {
 
-using namespace cardio::results;
-using cardio::results::carotid::CarotidForm;
+using carotid::CarotidForm;
 
 namespace {
 
@@ -37,6 +35,24 @@ RecordDeclaration transcranialRecord()
     return exam;
 }
 
+// The grid of the three measures, right and left, one binding per measure.
+QList<Binding> arteryGrid()
+{
+    const FlexShape shape{.columnCaptions = {"CEREBRAL ARTERY", "Right", "Left", "Right", "Left", "Right", "Left"},
+                          .rowCaptions = {"MCA (Prox.)  - M1", "    (Distal) - M2", "PCA              ", "ACA              ",
+                                          "ICA (Terminal)", "Ophthalmic       ", "Vertebral        ", "Basilar          ",
+                                          "Carotid (Siphon)", "PCoA            ", "ACoa            "},
+                          .columnWidths = {2900, 1000, 1000, 1000, 1000, 1000, 1000}};
+    QList<Binding> grid;
+    for (int m = 0; m < kMeasures.size(); ++m)
+        grid << Binding::grid(QStringLiteral("gdTrans"), kMeasures[m], kArteries, 6, [m](int r, int c) {
+            const int n = c / 2 == m ? frmTranscranial::cellNumber(r + 1, c + 1) : 0;
+            return n > 0 ? n : -1;
+        }, {.page = kDetails}, shape);
+    return grid;
+}
+const QList<Binding> kGrid = arteryGrid();
+
 } // namespace
 
 int frmTranscranial::cellNumber(int row, int column)
@@ -57,43 +73,31 @@ const ResultFormProfile& frmTranscranial::declaration()
         p.readerSearchByName = true;
         p.doctorCodeEntered = NameFormat::DrFirstLast;
         p.readerCodeEntered = NameFormat::DrFirstLast;
-        p.bindings = {Binding::box(QStringLiteral("txtFileNum"), QStringLiteral("File #"), QStringLiteral("FileNum"), Codec::AsTyped,
-                                   {header::Page})};
-        for (int m = 0; m < kMeasures.size(); ++m)
-            p.bindings << Binding::grid(QStringLiteral("gdTrans"), kMeasures[m], kArteries, 6, [m](int r, int c) {
-                const int n = c / 2 == m ? cellNumber(r + 1, c + 1) : 0;
-                return n > 0 ? n : -1;
-            }, {kDetails});
+        Binding reason = Binding::box(QStringLiteral("txtReason"), QStringLiteral("Reason For Exam"), QStringLiteral("ReasonForExam"),
+                                      Codec::AsTyped, {.page = kImpression});
+        reason.maxLength = 150;
+        p.bindings = QList<Binding>{Binding::box(QStringLiteral("txtFileNum"), QStringLiteral("File #"), QStringLiteral("FileNum"),
+                                                 Codec::AsTyped, {.page = header::Page})}
+                     + kGrid;
         p.bindings << Binding::array(QStringLiteral("txtMid"), {{0, "(Mid)-M3"}, {1, ""}, {2, ""}, {3, ""}, {4, ""}, {5, ""}},
-                                     QStringLiteral("Mid"), 1, 6, {kDetails});
-        p.bindings << Binding::box(QStringLiteral("txtReason"), QStringLiteral("Reason For Exam"), QStringLiteral("ReasonForExam"),
-                                   Codec::AsTyped, {kImpression});
+                                     QStringLiteral("Mid"), 1, 6, {.page = kDetails})
+                   << reason;
         const QStringList boxes{"txtExtracFindings", "txtTransFindings", "txtComments", "txtImpression"};
         const QStringList captions{"Extracranial Findings:", "Transcranial Findings:", "Comments", "Impression"};
         for (int i = 0; i < boxes.size(); ++i)
-            p.bindings << Binding::memo(boxes[i], captions[i], kTexts[i + 1], Codec::AsTyped, {kImpression});
+            p.bindings << Binding::memo(boxes[i], captions[i], kTexts[i + 1], Codec::AsTyped, {.page = kImpression});
         return p;
     }();
     return profile;
 }
 
-frmTranscranial::frmTranscranial(QWidget* parent) : CarotidForm(declaration(), parent)
-{
-    tabResult->setObjectName(QStringLiteral("SSTab1"));
-    findChild<QLineEdit*>(QStringLiteral("txtReason"))->setMaxLength(150);
-    ctlGridEntry* grid = entryGrid(QStringLiteral("gdTrans"), {2900, 1000, 1000, 1000, 1000, 1000, 1000},
-                                   {"CEREBRAL ARTERY", "Right", "Left", "Right", "Left", "Right", "Left"});
-    const QStringList arteries{"MCA (Prox.)  - M1", "    (Distal) - M2", "PCA              ", "ACA              ",
-                               "ICA (Terminal)",    "Ophthalmic       ", "Vertebral        ", "Basilar          ",
-                               "Carotid (Siphon)",  "PCoA            ",  "ACoa            "};
-    for (int r = 0; r < arteries.size(); ++r)
-        grid->setTextMatrix(r + 1, 0, arteries[r]);
-}
+frmTranscranial::frmTranscranial(QWidget* parent) : CarotidForm(declaration(), parent) {}
 
 void frmTranscranial::examLoaded(const ResultRecord& record)
 {
     CarotidForm::examLoaded(record);
-    auto* grid = findChild<ctlGridEntry*>(QStringLiteral("gdTrans"));
     for (int column : {2, 4, 6})
-        grid->setTextMatrix(kBasilarRow, column, kNoValue);
+        control<ctlGridEntry>(kGrid.front())->setTextMatrix(kBasilarRow, column, kNoValue);
 }
+
+} // namespace cardio::results

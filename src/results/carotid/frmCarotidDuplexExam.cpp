@@ -2,9 +2,10 @@
 
 #include <QTabWidget>
 
-using namespace cardio::results;
-using cardio::results::carotid::CarotidForm;
-using cardio::results::carotid::CarotidGridForm;
+namespace cardio::results {
+
+using carotid::CarotidForm;
+using carotid::CarotidGridForm;
 
 namespace {
 
@@ -35,16 +36,16 @@ const ResultFormProfile& frmCarotidDuplexExam::declaration()
                        << RecordArgument::value(QStringLiteral("Impression"));
         ResultFormProfile p = CarotidGridForm::frame(exam, QStringLiteral("CarotidDuplexExam.rpt"), QStringLiteral("Carotid Duplex Exam"));
         p.bindings = {Binding::checkList(QStringLiteral("chkCarotid"), QStringLiteral("Vascular History / Clinical Presentation"),
-                                         QStringLiteral("Carotid"), kChecks, {kScreen1}),
+                                         QStringLiteral("Carotid"), kChecks, {.page = kScreen1}),
                       Binding::memo(QStringLiteral("txtImpression"), QStringLiteral("Impression :"), QStringLiteral("Impression"),
-                                    Codec::Backticks, {kScreen1}),
-                      CarotidGridForm::velocityGrid({kScreen2}),
+                                    Codec::Backticks, {.page = kScreen1}),
+                      CarotidGridForm::velocityGrid({.page = kScreen2}),
                       Binding::array(QStringLiteral("txtResult"),
                                      {{0, "Comments :"}, {1, "Right CCA"}, {2, "Right ECA"}, {3, "Right ICA"}}, QStringLiteral("Result"), 21, 1,
-                                     {kScreen2}),
+                                     {.page = kScreen2}),
                       Binding::array(QStringLiteral("txtResult"),
                                      {{4, "Right Vert"}, {5, "Left CCA"}, {6, "Left ECA"}, {7, "Left ICA"}, {8, "Left Vert"}, {9, "Remarks"}},
-                                     QStringLiteral("Result"), 21, 1, {kScreen3})};
+                                     QStringLiteral("Result"), 21, 1, {.page = kScreen3})};
         return p;
     }();
     return profile;
@@ -54,3 +55,5 @@ frmCarotidDuplexExam::frmCarotidDuplexExam(QWidget* parent) : CarotidGridForm(de
 {
     tabResult->setCurrentIndex(1);
 }
+
+} // namespace cardio::results

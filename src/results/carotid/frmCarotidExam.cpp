@@ -4,9 +4,10 @@
 #include <QGridLayout>
 #include <QPushButton>
 
-using namespace cardio::results;
-using cardio::results::carotid::CarotidForm;
-using cardio::results::carotid::CarotidGridForm;
+namespace cardio::results {
+
+using carotid::CarotidForm;
+using carotid::CarotidGridForm;
 
 namespace {
 
@@ -29,13 +30,13 @@ const ResultFormProfile& frmCarotidExam::declaration()
         exam.arguments << RecordArgument::resultDate() << RecordArgument::value(QStringLiteral("Reason"))
                        << RecordArgument::value(QStringLiteral("Others")) << RecordArgument::value(QStringLiteral("Impression"));
         ResultFormProfile p = CarotidGridForm::frame(exam, QStringLiteral("CarotidExam.rpt"), QStringLiteral("Carotid Examination"));
-        p.bindings = {CarotidGridForm::velocityGrid({kScreen1}),
+        p.bindings = {CarotidGridForm::velocityGrid({.page = kScreen1}),
                       Binding::box(QStringLiteral("txtReason"), QStringLiteral("Reason"), QStringLiteral("Reason"), Codec::Backticks,
-                                   {header::Page}),
+                                   {.page = header::Page}),
                       Binding::memo(QStringLiteral("txtOthers"), QStringLiteral("Others :"), QStringLiteral("Others"), Codec::Backticks,
-                                    {kScreen2}),
+                                    {.page = kScreen2}),
                       Binding::memo(QStringLiteral("txtImpression"), QStringLiteral("Impression :"), QStringLiteral("Impression"),
-                                    Codec::Backticks, {kScreen3})};
+                                    Codec::Backticks, {.page = kScreen3})};
         return p;
     }();
     return profile;
@@ -43,7 +44,7 @@ const ResultFormProfile& frmCarotidExam::declaration()
 
 frmCarotidExam::frmCarotidExam(QWidget* parent) : CarotidGridForm(declaration(), parent)
 {
-    cmdCoded = cardio::ui::newButton(QStringLiteral("cmdCoded"), QStringLiteral("Coded"));
+    cmdCoded = ui::newButton(QStringLiteral("cmdCoded"), QStringLiteral("Coded"));
     page(kScreen2)->addWidget(cmdCoded, page(kScreen2)->rowCount(), 1);
     connect(cmdCoded, &QPushButton::clicked, this, &frmCarotidExam::cmdCoded_Click);
 }
@@ -52,3 +53,5 @@ void frmCarotidExam::cmdCoded_Click()
 {
     codedInto(QStringLiteral("txtOthers"));
 }
+
+} // namespace cardio::results

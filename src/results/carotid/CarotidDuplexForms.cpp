@@ -1,4 +1,5 @@
 #include "results/carotid/CarotidDuplexForms.h"
+#include "results/carotid/CarotidForm.h"
 #include "shared/Connections.h"
 #include "results/framework/VascularHistory.h"
 
@@ -66,11 +67,6 @@ RecordDeclaration formRow(const QString& procedure, const Binding& velocities, b
     return d;
 }
 
-Binding headerBox(const QString& control, const QString& caption, const QString& column)
-{
-    return Binding::box(control, caption, column, Codec::AsTyped, {.page = header::Page});
-}
-
 // The velocity boxes txtResult(0..) under "RIGHT" and "LEFT": the right column holds the
 // first half of the numbers, row by row beside the left.
 Binding velocityTable(const QStringList& rows, const QString& page)
@@ -109,12 +105,9 @@ ResultFormProfile duplexProfile(const RecordDeclaration& exam)
     p.cardioFellow = true;
     p.hiddenHeaderRows = {header::ExamName, header::CardioFellow};
     p.headerCaptions = {{header::Doctor, QStringLiteral("Attending Physician")}, {header::Reader, QStringLiteral("Reader")}};
-    p.bindings << headerBox(QStringLiteral("txtFileNum"), QStringLiteral("File #"), QStringLiteral("FileNum"))
-               << headerBox(QStringLiteral("txtTapeNum"), QStringLiteral("DVD #"), QStringLiteral("TapeNum"))
-               << headerBox(QStringLiteral("txtHeight"), QStringLiteral("Height"), QStringLiteral("Height"))
-               << headerBox(QStringLiteral("txtWeight"), QStringLiteral("Weight"), QStringLiteral("Weight"))
-               << headerBox(QStringLiteral("txtReason"), QStringLiteral("Diagnosis:"), QStringLiteral("Reason"))
-               << headerBox(QStringLiteral("txtTechnologist"), QStringLiteral("Technologist:"), QStringLiteral("Technician"));
+    p.bindings << headerBox("txtFileNum", "File #", "FileNum") << headerBox("txtTapeNum", "DVD #", "TapeNum")
+               << headerBox("txtHeight", "Height", "Height") << headerBox("txtWeight", "Weight", "Weight")
+               << headerBox("txtReason", "Diagnosis:", "Reason") << headerBox("txtTechnologist", "Technologist:", "Technician");
     // Arguments 13 on: the fellow, empty, no technologist, the verifier (none: these forms
     // never verify), three empty.
     p.logTail = {LogArgument::CardioFellow, LogArgument::Empty, LogArgument::Empty, LogArgument::Verifier,

@@ -38,4 +38,23 @@ void CarotidForm::examLoaded(const ResultRecord& record)
         txtResultDate->setDateTime(saved);
 }
 
+void addValues(RecordDeclaration& record, const QStringList& columns)
+{
+    for (const QString& column : columns) {
+        record.columns << RecordColumn{column};
+        record.arguments << RecordArgument::value(column);
+    }
+}
+
+Binding headerBox(const char* control, const char* caption, const char* column, Codec codec)
+{
+    return Binding::box(QString::fromLatin1(control), QString::fromLatin1(caption), QString::fromLatin1(column), codec,
+                        {.page = header::Page});
+}
+
+Binding memo(const char* control, const char* caption, const char* column, const QString& page, Codec codec)
+{
+    return Binding::memo(QString::fromLatin1(control), QString::fromLatin1(caption), QString::fromLatin1(column), codec, {.page = page});
+}
+
 } // namespace cardio::results::carotid

@@ -23,4 +23,11 @@ protected:
     void examLoaded(const ResultRecord& record) override;
 };
 
+// Columns read back and sent as held, in the order given.
+void addValues(RecordDeclaration& record, const QStringList& columns);
+// A box of the form's own in the header's details.
+Binding headerBox(const char* control, const char* caption, const char* column, Codec codec = Codec::AsTyped);
+// A multi-line box on a tab page.
+Binding memo(const char* control, const char* caption, const char* column, const QString& page, Codec codec = Codec::AsTyped);
+
 } // namespace cardio::results::carotid

@@ -6,7 +6,6 @@ namespace cardio::results::carotid {
 
 namespace {
 
-constexpr int kVelocities = 20;
 constexpr int kVessels = 5;
 
 } // namespace
@@ -44,14 +43,17 @@ Binding CarotidGridForm::velocityGrid(const Placement& place)
                              [](int row, int column) { return row == 0 ? -1 : column * kVessels + row; }, place);
 }
 
-QList<RecordColumn> CarotidGridForm::velocityColumns()
+RecordDeclaration CarotidGridForm::record(const QString& table, const QString& procedure, int last, const QStringList& named)
 {
-    return cellColumns(QStringLiteral("Result"), 1, kVelocities);
-}
-
-QList<RecordArgument> CarotidGridForm::velocityArguments()
-{
-    return cells(QStringLiteral("Result"), 1, kVelocities);
+    RecordDeclaration exam;
+    exam.table = table;
+    exam.procedure = procedure;
+    exam.columns = cellColumns(QStringLiteral("Result"), 1, last);
+    exam.columns << resultDateColumn();
+    exam.arguments = QList<RecordArgument>{RecordArgument::key()} + cells(QStringLiteral("Result"), 1, last);
+    exam.arguments << RecordArgument::resultDate();
+    addValues(exam, named);
+    return exam;
 }
 
 } // namespace cardio::results::carotid

@@ -5,7 +5,7 @@
 
 namespace cardio::results {
 
-using carotid::CarotidForm;
+using namespace carotid;
 
 namespace {
 
@@ -14,9 +14,7 @@ const QString kImpression = QStringLiteral("&Impression");
 // The grid's columns 1 to 4: each holds its measure of the six vessel rows.
 const QStringList kMeasures{"RightPSV", "RightED", "LeftPSV", "LeftED"};
 const QStringList kVessels{"Common", "Internal", "External", "Vertebral"};
-const Placement kInHeader{.page = header::Page};
-const Binding kRequesting = Binding::box(QStringLiteral("txtRequestingID"), QStringLiteral("Requesting Physician"),
-                                         QStringLiteral("RequestDocID"), Codec::AsTyped, kInHeader);
+const Binding kRequesting = headerBox("txtRequestingID", "Requesting Physician", "RequestDocID");
 
 RecordDeclaration carotidRecord()
 {
@@ -24,25 +22,18 @@ RecordDeclaration carotidRecord()
     exam.table = QStringLiteral("Cardio..tbHrt_ExamCarotid");
     exam.procedure = QStringLiteral("Cardio..sp_HrtCarotid");
     exam.arguments = {RecordArgument::key()};
-    const auto add = [&exam](const QString& column) {
-        exam.columns << RecordColumn{column};
-        exam.arguments << RecordArgument::value(column);
-    };
-    for (const char* column : {"FileNum", "TapeNum", "RequestDocID", "ReasonForExam", "DateExam"})
-        add(QString::fromLatin1(column));
+    QStringList values{"FileNum", "TapeNum", "RequestDocID", "ReasonForExam", "DateExam"};
     for (const QString& measure : kMeasures)
         for (int n = 1; n <= 5; ++n)
-            add(measure + QString::number(n));
+            values << measure + QString::number(n);
     for (const char* side : {"Right", "Left"})
         for (const QString& vessel : kVessels)
-            add(QString::fromLatin1(side) + vessel);
-    for (const char* column : {"RightCCA", "LeftCCA", "Impression"})
-        add(QString::fromLatin1(column));
+            values << QString::fromLatin1(side) + vessel;
+    addValues(exam, values << "RightCCA" << "LeftCCA" << "Impression");
     exam.columns << CarotidForm::resultDateColumn();
     exam.arguments << RecordArgument::resultDate(ArgumentFormat::DayOnly);
     // The vertebral row's four values come last.
-    for (const QString& measure : kMeasures)
-        add(measure + QStringLiteral("6"));
+    addValues(exam, {"RightPSV6", "RightED6", "LeftPSV6", "LeftED6"});
     return exam;
 }
 
@@ -73,11 +64,8 @@ const ResultFormProfile& frmCarotid::declaration()
         p.readerSearchByName = true;
         p.doctorCodeEntered = NameFormat::DrFirstLast;
         p.readerCodeEntered = NameFormat::DrLastCommaFirst;
-        p.bindings = {kRequesting,
-                      Binding::box(QStringLiteral("txtReason"), QStringLiteral("Reason for Exam"), QStringLiteral("ReasonForExam"),
-                                   Codec::AsTyped, kInHeader),
-                      Binding::box(QStringLiteral("txtFileNum"), QStringLiteral("File #"), QStringLiteral("FileNum"), Codec::AsTyped, kInHeader),
-                      Binding::box(QStringLiteral("txtTapeNum"), QStringLiteral("Tape #"), QStringLiteral("TapeNum"), Codec::AsTyped, kInHeader)};
+        p.bindings = {kRequesting, headerBox("txtReason", "Reason for Exam", "ReasonForExam"), headerBox("txtFileNum", "File #", "FileNum"),
+                      headerBox("txtTapeNum", "Tape #", "TapeNum")};
         p.bindings << velocityGrid();
         p.bindings << Binding::box(QStringLiteral("txtRightCCA"), QStringLiteral("Mean CCA - IMT = "), QStringLiteral("RightCCA"),
                                    Codec::AsTyped, {.page = kDetails})

@@ -14,8 +14,7 @@
 
 namespace cardio::results {
 
-using carotid::CarotidForm;
-using carotid::CarotidLabels;
+using namespace carotid;
 
 namespace {
 
@@ -109,10 +108,7 @@ const ResultFormProfile& frmCarotidDuplex::declaration()
         exam.columns << RecordColumn{QStringLiteral("Interpretation")} << CarotidForm::resultDateColumn();
         exam.arguments = QList<RecordArgument>{RecordArgument::mode(), RecordArgument::key()} + cells(QStringLiteral("Result"), 1, kValues);
         exam.arguments << RecordArgument::value(QStringLiteral("Interpretation")) << RecordArgument::resultDate();
-        for (const char* name : {"FileNum", "Reason", "Comments", "Technologist"}) {
-            exam.columns << RecordColumn{QString::fromLatin1(name)};
-            exam.arguments << RecordArgument::value(QString::fromLatin1(name));
-        }
+        addValues(exam, {"FileNum", "Reason", "Comments", "Technologist"});
         ResultFormProfile p;
         p.caption = QStringLiteral("Carotid Duplex");
         p.exam = exam;
@@ -126,17 +122,13 @@ const ResultFormProfile& frmCarotidDuplex::declaration()
         p.readerSearchByName = true;
         p.readerPicked = NameFormat::LastCommaFirst;
         p.readerCodeEntered = NameFormat::LastCommaFirst;
-        p.bindings = {Binding::box(QStringLiteral("txtReason"), QStringLiteral("Reason for exam"), QStringLiteral("Reason"),
-                                   Codec::Backticks, {.page = header::Page}),
-                      Binding::box(QStringLiteral("txtTechnologist"), QStringLiteral("Technologist"), QStringLiteral("Technologist"),
-                                   Codec::AsTyped, {.page = header::Page}),
-                      Binding::box(QStringLiteral("txtFileNum"), QStringLiteral("File #"), QStringLiteral("FileNum"), Codec::AsTyped,
-                                   {.page = header::Page}),
+        p.bindings = {headerBox("txtReason", "Reason for exam", "Reason", Codec::Backticks),
+                      headerBox("txtTechnologist", "Technologist", "Technologist"),
+                      headerBox("txtFileNum", "File #", "FileNum"),
                       kModeGrid,
                       kPsvGrid,
                       kCheckList,
-                      Binding::memo(QStringLiteral("txtComments"), QStringLiteral("Comments :"), QStringLiteral("Comments"),
-                                    Codec::Backticks, {.page = kInterpretation})};
+                      memo("txtComments", "Comments :", "Comments", kInterpretation, Codec::Backticks)};
         return p;
     }();
     return profile;

@@ -4,8 +4,7 @@
 
 namespace cardio::results {
 
-using carotid::CarotidForm;
-using carotid::CarotidGridForm;
+using namespace carotid;
 
 namespace {
 
@@ -24,21 +23,13 @@ const QStringList kChecks{"Smoker/Non",    "Previous",      "Current",       "Bl
 const ResultFormProfile& frmCarotidDuplexExam::declaration()
 {
     static const ResultFormProfile profile = [] {
-        RecordDeclaration exam;
-        exam.table = QStringLiteral("Cardio..tbHrt_CarotidDuplexExam");
-        exam.procedure = QStringLiteral("Cardio..sp_HrtCarotiDuplexExam");
-        exam.columns = CarotidGridForm::velocityColumns() + cellColumns(QStringLiteral("Result"), 21, 30);
-        exam.columns << CarotidForm::resultDateColumn() << RecordColumn{QStringLiteral("Carotid")}
-                     << RecordColumn{QStringLiteral("Impression")};
-        exam.arguments = QList<RecordArgument>{RecordArgument::key()} + CarotidGridForm::velocityArguments()
-                         + cells(QStringLiteral("Result"), 21, 30);
-        exam.arguments << RecordArgument::resultDate() << RecordArgument::value(QStringLiteral("Carotid"))
-                       << RecordArgument::value(QStringLiteral("Impression"));
+        // The velocities, then ten findings (Result21 to Result30).
+        const RecordDeclaration exam = CarotidGridForm::record(QStringLiteral("Cardio..tbHrt_CarotidDuplexExam"),
+                                                               QStringLiteral("Cardio..sp_HrtCarotiDuplexExam"), 30, {"Carotid", "Impression"});
         ResultFormProfile p = CarotidGridForm::frame(exam, QStringLiteral("CarotidDuplexExam.rpt"), QStringLiteral("Carotid Duplex Exam"));
         p.bindings = {Binding::checkList(QStringLiteral("chkCarotid"), QStringLiteral("Vascular History / Clinical Presentation"),
                                          QStringLiteral("Carotid"), kChecks, {.page = kScreen1}),
-                      Binding::memo(QStringLiteral("txtImpression"), QStringLiteral("Impression :"), QStringLiteral("Impression"),
-                                    Codec::Backticks, {.page = kScreen1}),
+                      memo("txtImpression", "Impression :", "Impression", kScreen1, Codec::Backticks),
                       CarotidGridForm::velocityGrid({.page = kScreen2}),
                       Binding::array(QStringLiteral("txtResult"),
                                      {{0, "Comments :"}, {1, "Right CCA"}, {2, "Right ECA"}, {3, "Right ICA"}}, QStringLiteral("Result"), 21, 1,

@@ -6,8 +6,7 @@
 
 namespace cardio::results {
 
-using carotid::CarotidForm;
-using carotid::CarotidGridForm;
+using namespace carotid;
 
 namespace {
 
@@ -20,23 +19,12 @@ const QString kScreen3 = QStringLiteral("Screen 3");
 const ResultFormProfile& frmCarotidExam::declaration()
 {
     static const ResultFormProfile profile = [] {
-        RecordDeclaration exam;
-        exam.table = QStringLiteral("Cardio..tbHrt_CarotidExam");
-        exam.procedure = QStringLiteral("Cardio..sp_HrtCarotidExam");
-        exam.columns = CarotidGridForm::velocityColumns();
-        exam.columns << CarotidForm::resultDateColumn() << RecordColumn{QStringLiteral("Reason")}
-                     << RecordColumn{QStringLiteral("Others")} << RecordColumn{QStringLiteral("Impression")};
-        exam.arguments = QList<RecordArgument>{RecordArgument::key()} + CarotidGridForm::velocityArguments();
-        exam.arguments << RecordArgument::resultDate() << RecordArgument::value(QStringLiteral("Reason"))
-                       << RecordArgument::value(QStringLiteral("Others")) << RecordArgument::value(QStringLiteral("Impression"));
+        const RecordDeclaration exam = CarotidGridForm::record(QStringLiteral("Cardio..tbHrt_CarotidExam"),
+                                                               QStringLiteral("Cardio..sp_HrtCarotidExam"), 20, {"Reason", "Others", "Impression"});
         ResultFormProfile p = CarotidGridForm::frame(exam, QStringLiteral("CarotidExam.rpt"), QStringLiteral("Carotid Examination"));
-        p.bindings = {CarotidGridForm::velocityGrid({.page = kScreen1}),
-                      Binding::box(QStringLiteral("txtReason"), QStringLiteral("Reason"), QStringLiteral("Reason"), Codec::Backticks,
-                                   {.page = header::Page}),
-                      Binding::memo(QStringLiteral("txtOthers"), QStringLiteral("Others :"), QStringLiteral("Others"), Codec::Backticks,
-                                    {.page = kScreen2}),
-                      Binding::memo(QStringLiteral("txtImpression"), QStringLiteral("Impression :"), QStringLiteral("Impression"),
-                                    Codec::Backticks, {.page = kScreen3})};
+        p.bindings = {CarotidGridForm::velocityGrid({.page = kScreen1}), headerBox("txtReason", "Reason", "Reason", Codec::Backticks),
+                      memo("txtOthers", "Others :", "Others", kScreen2, Codec::Backticks),
+                      memo("txtImpression", "Impression :", "Impression", kScreen3, Codec::Backticks)};
         return p;
     }();
     return profile;

@@ -5,7 +5,7 @@
 
 namespace cardio::results {
 
-using carotid::CarotidForm;
+using namespace carotid;
 
 namespace {
 
@@ -67,13 +67,8 @@ const ResultFormProfile& frmCarotidVer1::declaration()
         p.readerSearchByName = true;
         p.doctorCodeEntered = NameFormat::DrFirstLast;
         p.readerCodeEntered = NameFormat::DrFirstLast;
-        p.bindings = {Binding::box(QStringLiteral("txtCaseNum"), QStringLiteral("Case No."), QStringLiteral("CaseNum"), Codec::AsTyped,
-                                   {.page = header::Page}),
-                      kGrid,
-                      Binding::memo(QStringLiteral("txtComments"), QStringLiteral("Comments:"), QStringLiteral("Comments"), Codec::AsTyped,
-                                    {.page = kScreen2}),
-                      Binding::memo(QStringLiteral("txtImpressions"), QStringLiteral("Impression:"), QStringLiteral("Impression"),
-                                    Codec::AsTyped, {.page = kScreen2})};
+        p.bindings = {headerBox("txtCaseNum", "Case No.", "CaseNum"), kGrid, memo("txtComments", "Comments:", "Comments", kScreen2),
+                      memo("txtImpressions", "Impression:", "Impression", kScreen2)};
         return p;
     }();
     return profile;

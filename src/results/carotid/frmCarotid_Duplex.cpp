@@ -1,4 +1,5 @@
 #include "results/carotid/frmCarotid_Duplex.h"
+#include "results/carotid/CarotidForm.h"
 #include "controls/ctlFlexGrid.h"
 #include "platform/suite/clsPatient.h"
 #include "results/framework/ResultData.h"
@@ -13,9 +14,10 @@
 #include <QTabWidget>
 #include <QTextEdit>
 
-#include <tuple>
 
 namespace cardio::results {
+
+using carotid::headerBox;
 
 namespace {
 
@@ -94,13 +96,9 @@ const Binding kConclusion = Binding::memo(QStringLiteral("txtConclusion"), QStri
 QList<Binding> bindings()
 {
     QList<Binding> b{kPerformed};
-    for (const auto& [control, caption, column] : {std::tuple{"txtSerialNum", "Serial Number", "Serialnum"},
-                                                   {"txtHeight", "Height", "Height"},
-                                                   {"txtWeight", "Weight", "Weight"},
-                                                   {"txtBP", "BP", "BP"},
-                                                   {"txtClinical", "Clinical Diagnosis", "Clinical"},
-                                                   {"txtTechnician", "Technologist", "Technician"}})
-        b << Binding::box(QString::fromLatin1(control), QString::fromLatin1(caption), QString::fromLatin1(column), Codec::AsTyped, {.page = header::Page});
+    b << headerBox("txtSerialNum", "Serial Number", "Serialnum") << headerBox("txtHeight", "Height", "Height")
+      << headerBox("txtWeight", "Weight", "Weight") << headerBox("txtBP", "BP", "BP")
+      << headerBox("txtClinical", "Clinical Diagnosis", "Clinical") << headerBox("txtTechnician", "Technologist", "Technician");
     b << kGrid;
     for (const Vessel& v : kVessels) {
         const QString frame = QString::fromLatin1(v.caption);

@@ -4,7 +4,7 @@
 
 namespace cardio::results {
 
-using carotid::CarotidForm;
+using namespace carotid;
 
 namespace {
 
@@ -13,8 +13,7 @@ const QString kImpression = QStringLiteral("&Impression");
 
 // The grid's columns 1 to 8, right side then left: each holds values 1 and 2 of its vessel.
 const QStringList kVessels{"RTCommon", "RTInternal", "RTExternal", "RTVert", "LftCommon", "LftInternal", "LftExternal", "LftVert"};
-const Binding kImpressionBox = Binding::memo(QStringLiteral("txtImpression"), QStringLiteral("Impression"), QStringLiteral("Impression"),
-                                             Codec::AsTyped, {.page = kImpression});
+const Binding kImpressionBox = memo("txtImpression", "Impression", "Impression", kImpression);
 
 // The stored order: each side's vertebral values first.
 QStringList storedVessels()
@@ -37,14 +36,7 @@ RecordDeclaration cerebroRecord()
     exam.arguments = {RecordArgument::key(), RecordArgument::value(QStringLiteral("FileNum")),
                       RecordArgument::resultDate(ArgumentFormat::DayOnly), RecordArgument::value(QStringLiteral("CarotidNum")),
                       RecordArgument::value(QStringLiteral("ReasonForExam"))};
-    for (const QString& vessel : storedVessels()) {
-        exam.columns << RecordColumn{vessel};
-        exam.arguments << RecordArgument::value(vessel);
-    }
-    for (const char* text : {"RTBMode", "LftBMode", "StenosisAnalysis", "StenosisAnalysis2", "Impression"}) {
-        exam.columns << RecordColumn{QString::fromLatin1(text)};
-        exam.arguments << RecordArgument::value(QString::fromLatin1(text));
-    }
+    addValues(exam, storedVessels() << "RTBMode" << "LftBMode" << "StenosisAnalysis" << "StenosisAnalysis2" << "Impression");
     exam.columns << RecordColumn{QStringLiteral("Impression2")};
     return exam;
 }
@@ -71,18 +63,10 @@ const ResultFormProfile& frmCerebro::declaration()
         Binding reason = Binding::box(QStringLiteral("txtReason"), QStringLiteral("Reason For Exam"), QStringLiteral("ReasonForExam"),
                                       Codec::AsTyped, {.page = kDetails});
         reason.maxLength = 150;
-        p.bindings = {Binding::box(QStringLiteral("txtFileNum"), QStringLiteral("File #"), QStringLiteral("FileNum"), Codec::AsTyped,
-                                   {.page = header::Page}),
-                      reason};
-        p.bindings << vesselGrid();
-        p.bindings << Binding::memo(QStringLiteral("txtRTBmode"), QStringLiteral("B-MODE"), QStringLiteral("RTBMode"), Codec::AsTyped,
-                                    {.page = kDetails})
-                   << Binding::memo(QStringLiteral("txtLftBmode"), QString(), QStringLiteral("LftBMode"), Codec::AsTyped, {.page = kDetails})
-                   << Binding::memo(QStringLiteral("txtStenosis"), QStringLiteral("Right"), QStringLiteral("StenosisAnalysis"),
-                                    Codec::AsTyped, {.page = kImpression})
-                   << Binding::memo(QStringLiteral("txtStenosis2"), QStringLiteral("Left"), QStringLiteral("StenosisAnalysis2"),
-                                    Codec::AsTyped, {.page = kImpression})
-                   << kImpressionBox;
+        p.bindings = QList<Binding>{headerBox("txtFileNum", "File #", "FileNum"), reason} + vesselGrid();
+        p.bindings << memo("txtRTBmode", "B-MODE", "RTBMode", kDetails) << memo("txtLftBmode", "", "LftBMode", kDetails)
+                   << memo("txtStenosis", "Right", "StenosisAnalysis", kImpression)
+                   << memo("txtStenosis2", "Left", "StenosisAnalysis2", kImpression) << kImpressionBox;
         return p;
     }();
     return profile;

@@ -3,7 +3,7 @@
 
 namespace cardio::results {
 
-using carotid::CarotidForm;
+using namespace carotid;
 
 namespace {
 
@@ -22,10 +22,7 @@ RecordDeclaration transcranialRecord()
     exam.procedure = QStringLiteral("Cardio..sp_HrtExamTranscranialDoppler");
     exam.columns = {CarotidForm::resultDateColumn(), {QStringLiteral("FileNum")}};
     exam.arguments = {RecordArgument::key(), RecordArgument::resultDate(ArgumentFormat::DayOnly), RecordArgument::value(QStringLiteral("FileNum"))};
-    for (const QString& text : kTexts) {
-        exam.columns << RecordColumn{text};
-        exam.arguments << RecordArgument::value(text);
-    }
+    addValues(exam, kTexts);
     exam.columns << cellColumns(QStringLiteral("Mid"), 1, 6);
     exam.arguments << cells(QStringLiteral("Mid"), 1, 6);
     for (const QString& measure : kMeasures) {
@@ -76,16 +73,13 @@ const ResultFormProfile& frmTranscranial::declaration()
         Binding reason = Binding::box(QStringLiteral("txtReason"), QStringLiteral("Reason For Exam"), QStringLiteral("ReasonForExam"),
                                       Codec::AsTyped, {.page = kImpression});
         reason.maxLength = 150;
-        p.bindings = QList<Binding>{Binding::box(QStringLiteral("txtFileNum"), QStringLiteral("File #"), QStringLiteral("FileNum"),
-                                                 Codec::AsTyped, {.page = header::Page})}
-                     + kGrid;
+        p.bindings = QList<Binding>{headerBox("txtFileNum", "File #", "FileNum")} + kGrid;
         p.bindings << Binding::array(QStringLiteral("txtMid"), {{0, "(Mid)-M3"}, {1, ""}, {2, ""}, {3, ""}, {4, ""}, {5, ""}},
                                      QStringLiteral("Mid"), 1, 6, {.page = kDetails})
                    << reason;
-        const QStringList boxes{"txtExtracFindings", "txtTransFindings", "txtComments", "txtImpression"};
-        const QStringList captions{"Extracranial Findings:", "Transcranial Findings:", "Comments", "Impression"};
-        for (int i = 0; i < boxes.size(); ++i)
-            p.bindings << Binding::memo(boxes[i], captions[i], kTexts[i + 1], Codec::AsTyped, {.page = kImpression});
+        p.bindings << memo("txtExtracFindings", "Extracranial Findings:", "ExtracranialFindings", kImpression)
+                   << memo("txtTransFindings", "Transcranial Findings:", "TranscranialFindings", kImpression)
+                   << memo("txtComments", "Comments", "Comments", kImpression) << memo("txtImpression", "Impression", "Impression", kImpression);
         return p;
     }();
     return profile;

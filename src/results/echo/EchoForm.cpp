@@ -12,13 +12,22 @@ namespace {
 
 const QString kInterpretation = QStringLiteral("Interpretation");
 
-Binding line(const char* control, const char* caption, const char* column, const QString& page)
+} // namespace
+
+Binding EchoForm::line(const char* control, const char* caption, const char* column, const QString& page)
 {
     return Binding::box(QString::fromLatin1(control), QString::fromLatin1(caption), QString::fromLatin1(column), Codec::AsTyped,
                         {.page = page});
 }
 
-} // namespace
+Binding EchoForm::text(const char* control, const char* caption, const char* column, Widget widget, const QString& page)
+{
+    const QString name = QString::fromLatin1(caption);
+    Binding b = Binding::memo(QString::fromLatin1(control), name, QString::fromLatin1(column), Codec::PlainText,
+                              {.page = page.isEmpty() ? name : page});
+    b.widget = widget;
+    return b;
+}
 
 ResultFormProfile EchoForm::family(const QString& caption, const QList<Binding>& bindings)
 {

@@ -20,6 +20,11 @@ public:
                                           const QList<Binding>& results);
 
 protected:
+    // A box of typed text on a page.
+    static Binding line(const char* control, const char* caption, const char* column, const QString& page);
+    // A text on a page: a page of its own, named by the caption, when none is given.
+    static Binding text(const char* control, const char* caption, const char* column, Widget widget, const QString& page = {});
+
     // The doctors' names are typed; a stress form shows their codes read-only.
     EchoForm(const ResultFormProfile& profile, QWidget* parent);
     void codesShownOnly();

@@ -31,10 +31,17 @@ QList<Binding> StressEchoForm::headerBoxes()
     return boxes;
 }
 
+Binding StressEchoForm::narrative(const char* control, const char* caption, const char* column, const QString& page, Widget widget)
+{
+    Binding b = Binding::rich(QString::fromLatin1(control), QString::fromLatin1(caption), QString::fromLatin1(column), Codec::PlainText,
+                              {.page = page});
+    b.widget = widget;
+    return b;
+}
+
 Binding StressEchoForm::stressTest(const QString& page)
 {
-    return Binding::rich(QStringLiteral("rtfStressTest"), QStringLiteral("EXERCISE STRESS TEST"), QStringLiteral("StressTest"),
-                         Codec::PlainText, {.page = page});
+    return narrative("rtfStressTest", "EXERCISE STRESS TEST", "StressTest", page);
 }
 
 QString StressEchoForm::stressTestSentence()

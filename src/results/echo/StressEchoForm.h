@@ -15,6 +15,9 @@ public:
     static ResultFormProfile family(const QString& caption, const RecordDeclaration& exam);
     // The height, weight, file and tape numbers in the header.
     static QList<Binding> headerBoxes();
+    // A narrative of plain text on a page.
+    static Binding narrative(const char* control, const char* caption, const char* column, const QString& page,
+                             Widget widget = Widget::Rich);
     // The exercise stress test's narrative on a page, and the sentence a new result starts from.
     static Binding stressTest(const QString& page);
     static QString stressTestSentence();

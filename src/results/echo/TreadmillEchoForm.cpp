@@ -57,12 +57,13 @@ QPair<int, int> TreadmillEchoForm::dopplerCell(int n)
     return {(n - 1) % 5, (n - 1) / 5};
 }
 
-Binding TreadmillEchoForm::text(const char* control, const char* caption, const char* column, Widget widget, const QString& page)
+QList<Binding> TreadmillEchoForm::threeToARow(const QList<std::array<const char*, 3>>& boxes, const QString& page, const QString& frame)
 {
-    Binding b = Binding::memo(QString::fromLatin1(control), QString::fromLatin1(caption), QString::fromLatin1(column), Codec::PlainText,
-                              {.page = page.isEmpty() ? kDoppler : page});
-    b.widget = widget;
-    return b;
+    QList<Binding> bindings;
+    for (int i = 0; i < boxes.size(); ++i)
+        bindings << Binding::box(QString::fromLatin1(boxes[i][0]), QString::fromLatin1(boxes[i][1]), QString::fromLatin1(boxes[i][2]),
+                                 Codec::AsTyped, {.page = page, .frame = frame, .row = i / 3, .column = i % 3});
+    return bindings;
 }
 
 ResultFormProfile TreadmillEchoForm::family(const Member& member)
@@ -77,13 +78,11 @@ ResultFormProfile TreadmillEchoForm::family(const Member& member)
             p.bindings << Binding::box(QString::fromLatin1(m.control), QString::fromLatin1(m.caption), QString::fromLatin1(m.column),
                                        Codec::AsTyped, {.page = kDimensions, .frame = group, .row = row});
         }
-    const QList<std::array<const char*, 3>> studies{{"txtStudies", "Studies Performed", "Studies"}, {"txtColor", "Color Doppler", "ColorDoppler"},
-                                                    {"txtStress", "Stress", "Stress"},           {"txtMode", "2-D/M Mode Echo", "ModeEcho"},
-                                                    {"txtContrast", "Contrast", "Contrast"},     {"txtTrans", "Transesophageal", "Trans"}};
-    for (int i = 0; i < studies.size(); ++i)
-        p.bindings << Binding::box(QString::fromLatin1(studies[i][0]), QString::fromLatin1(studies[i][1]), QString::fromLatin1(studies[i][2]),
-                                   Codec::AsTyped, {.page = kDimensions, .frame = QStringLiteral("Studies"), .row = i / 3, .column = i % 3});
-    p.bindings << Binding::flexGrid(QStringLiteral("flxDobu"), QStringLiteral("Doppler"), kDopplerShape, 5, 4,
+    p.bindings << threeToARow({{"txtStudies", "Studies Performed", "Studies"}, {"txtColor", "Color Doppler", "ColorDoppler"},
+                               {"txtStress", "Stress", "Stress"}, {"txtMode", "2-D/M Mode Echo", "ModeEcho"},
+                               {"txtContrast", "Contrast", "Contrast"}, {"txtTrans", "Transesophageal", "Trans"}},
+                              kDimensions, QStringLiteral("Studies"))
+               << Binding::flexGrid(QStringLiteral("flxDobu"), QStringLiteral("Doppler"), kDopplerShape, 5, 4,
                                     [](int row, int column) { return column * 5 + row + 1; }, {.page = kDoppler})
                << member.bindings;
     p.logTail = {LogValue::text(member.letter)};

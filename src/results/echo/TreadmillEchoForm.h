@@ -1,6 +1,8 @@
 #pragma once
 #include "results/echo/StressEchoForm.h"
 
+#include <array>
+
 namespace cardio::results::echo {
 
 // The treadmill stress echo family: the M-mode and Doppler measurements with the protocol's
@@ -31,8 +33,8 @@ protected:
         QString reportFile;
     };
     static ResultFormProfile family(const Member& member);
-    // A text on the Doppler page, or on the page given.
-    static Binding text(const char* control, const char* caption, const char* column, Widget widget, const QString& page = {});
+    // Boxes (control, caption, column) three to a row in a frame of a page.
+    static QList<Binding> threeToARow(const QList<std::array<const char*, 3>>& boxes, const QString& page, const QString& frame);
     TreadmillEchoForm(const ResultFormProfile& profile, QWidget* parent);
     void loaded() override;
 };

@@ -58,12 +58,6 @@ Binding line(const char* control, const char* caption, const char* column, Place
 
 const Binding kPhysicianID = line("txtPhysicianID", "Attending Physician", "PhysicianID", {.page = header::Page});
 
-Binding narrative(const char* control, const char* caption, const char* column, const QString& page)
-{
-    return Binding::rich(QString::fromLatin1(control), QString::fromLatin1(caption), QString::fromLatin1(column), Codec::PlainText,
-                         {.page = page});
-}
-
 FlexShape dopplerShape()
 {
     FlexShape shape;

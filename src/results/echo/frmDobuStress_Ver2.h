@@ -11,9 +11,6 @@ class frmDobuStress_Ver2 : public echo::EchoForm {
 public:
     explicit frmDobuStress_Ver2(QWidget* parent = nullptr);
     static const ResultFormProfile& declaration();
-
-private:
-    void groupDobutamineResults();
 };
 
 } // namespace cardio::results

@@ -9,18 +9,6 @@ namespace {
 
 const QString kDoppler = QStringLiteral("Doppler");
 
-// The study values: three to a row under the grid.
-QList<Binding> studyValues()
-{
-    const QList<std::array<const char*, 3>> boxes{{"txtBSA", "BSA", "BSA"}, {"txtHR", "HR", "HR"},   {"txtStudyQuality", "Study Quality", "StudyQuality"},
-                                                  {"txtBMI", "BMI", "BMI"}, {"txtBP", "BP", "BP"},   {"txtECG", "ECG", "ECG"}};
-    QList<Binding> values;
-    for (int i = 0; i < boxes.size(); ++i)
-        values << Binding::box(QString::fromLatin1(boxes[i][0]), QString::fromLatin1(boxes[i][1]), QString::fromLatin1(boxes[i][2]),
-                               Codec::AsTyped, {.page = kDoppler, .frame = QStringLiteral("Values"), .row = i / 3, .column = i % 3});
-    return values;
-}
-
 } // namespace
 
 const ResultFormProfile& frmDobutamineStressEcho::declaration()
@@ -33,13 +21,17 @@ const ResultFormProfile& frmDobutamineStressEcho::declaration()
             .study = Binding::box(QStringLiteral("txtPrevious"), QStringLiteral("Previuos Study"), QStringLiteral("Previous"),
                                   Codec::AsTyped, {.page = header::Page}),
             .clinicalCodec = Codec::PlainText,
-            .bindings = studyValues() + QList<Binding>{text("txtIndication", "Clinical Indication", "Indication", Widget::Memo),
-                                                       text("txtSummary", "Clinical Summary", "Summary", Widget::Memo),
-                                                       text("txtProcedurePerformed", "Procedure Performed", "ProcedurePerformed", Widget::Memo),
-                                                       text("txtTermination", "Reason for Termination", "ReasonforTermination", Widget::Memo),
-                                                       text("txtMedications", "Medications", "MEDICATIONS", Widget::Memo),
-                                                       text("rtfInterpretation", "INTERPRETATION", "Interpretation", Widget::Rich, interpretation),
-                                                       text("rtfConclusion", "CONCLUSION", "Conclusion", Widget::Rich, interpretation)},
+            // The study values three to a row under the grid, the narratives below them.
+            .bindings = threeToARow({{"txtBSA", "BSA", "BSA"}, {"txtHR", "HR", "HR"}, {"txtStudyQuality", "Study Quality", "StudyQuality"},
+                                     {"txtBMI", "BMI", "BMI"}, {"txtBP", "BP", "BP"}, {"txtECG", "ECG", "ECG"}},
+                                    kDoppler, QStringLiteral("Values"))
+                        << narrative("txtIndication", "Clinical Indication", "Indication", kDoppler, Widget::Memo)
+                        << narrative("txtSummary", "Clinical Summary", "Summary", kDoppler, Widget::Memo)
+                        << narrative("txtProcedurePerformed", "Procedure Performed", "ProcedurePerformed", kDoppler, Widget::Memo)
+                        << narrative("txtTermination", "Reason for Termination", "ReasonforTermination", kDoppler, Widget::Memo)
+                        << narrative("txtMedications", "Medications", "MEDICATIONS", kDoppler, Widget::Memo)
+                        << narrative("rtfInterpretation", "INTERPRETATION", "Interpretation", interpretation)
+                        << narrative("rtfConclusion", "CONCLUSION", "Conclusion", interpretation),
             .letter = QStringLiteral("N"),
             .reportFile = QStringLiteral("ExamDobuEcho.rpt"),
         });

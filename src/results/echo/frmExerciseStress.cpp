@@ -6,18 +6,6 @@ namespace {
 
 const QString kTreadmill = QStringLiteral("Treadmill Exercise");
 
-Binding line(const char* control, const char* caption, const char* column, const QString& page)
-{
-    return Binding::box(QString::fromLatin1(control), QString::fromLatin1(caption), QString::fromLatin1(column), Codec::AsTyped,
-                        {.page = page});
-}
-
-// A text on a page of its own, captioned as the page.
-Binding memo(const char* control, const char* column, const QString& page)
-{
-    return Binding::memo(QString::fromLatin1(control), page, QString::fromLatin1(column), Codec::PlainText, {.page = page});
-}
-
 } // namespace
 
 const ResultFormProfile& frmExerciseStress::declaration()
@@ -34,9 +22,9 @@ const ResultFormProfile& frmExerciseStress::declaration()
              line("txtHRResponse", "Heart Rate Response:", "HRResponse", kTreadmill),
              line("txtReason", "Reason for termination of exercise:", "Reason", kTreadmill),
              line("txtPeakBP", "Peak BP", "PeakBP", kTreadmill), line("txtPeakHR", "Peak Heart Rate", "PeakHR", kTreadmill),
-             memo("txtExerElec", "ExerElec", QStringLiteral("Exercise Electrocardio")),
-             memo("txtExerStress", "ExerStress", QStringLiteral("Stress Electrocardio")),
-             memo("txtConclusion", "Conclusion", QStringLiteral("Conclusion"))});
+             text("txtExerElec", "Exercise Electrocardio", "ExerElec", Widget::Memo),
+             text("txtExerStress", "Stress Electrocardio", "ExerStress", Widget::Memo),
+             text("txtConclusion", "Conclusion", "Conclusion", Widget::Memo)});
         p.reportFile = QStringLiteral("ExerciseStressEcho.rpt");
         p.reportCaption = QStringLiteral("EXERCISE STRESS");
         return p;

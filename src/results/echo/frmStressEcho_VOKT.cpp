@@ -21,29 +21,7 @@ const Binding kStressTest = StressEchoForm::stressTest(kResult1);
 const Binding kClinical =
     Binding::rich(QStringLiteral("rtfClinical"), kIndication, QStringLiteral("ClinicalInfo"), Codec::PlainText, {.page = kIndication});
 
-Binding narrative(const char* control, const char* caption, const char* column, const QString& page, Widget widget = Widget::Rich)
-{
-    Binding b = Binding::rich(QString::fromLatin1(control), QString::fromLatin1(caption), QString::fromLatin1(column), Codec::PlainText,
-                              {.page = page});
-    b.widget = widget;
-    return b;
-}
-
-// The request's numbered-results row: five of the form's values as typed, the admission and
-// the first saving user kept from the row's first save.
-RecordDeclaration numberedResults()
-{
-    RecordDeclaration row;
-    row.table = QStringLiteral("Cardio..tbhrtResults");
-    row.key = QStringLiteral("Requestnum");
-    row.write = RecordWrite::InsertUpdate;
-    row.insertOnly = QStringList{QStringLiteral("Idnum"), QStringLiteral("UserID")};
-    for (const char* column : {"Idnum", "UserID", "Height", "Weight", "FileNum", "Remarks", "Interpretation"})
-        row.columns << RecordColumn{QString::fromLatin1(column)};
-    return row;
-}
-
-// Where the numbered row's values come from.
+// Where the values of the request's numbered-results row come from.
 QList<Binding> numberedValues()
 {
     QList<Binding> values;
@@ -92,7 +70,7 @@ frmStressEcho_VOKT::frmStressEcho_VOKT(QWidget* parent) : StressEchoForm(declara
 
 void frmStressEcho_VOKT::saveBeside(db::Connection& c)
 {
-    ResultRecord row(numberedResults());
+    ResultRecord row(echo::siteNumberedResults());
     storeValues(numberedValues(), this, pageValues(), row);
     row.setValue(QStringLiteral("UserID"), gblCurrentUser->EmployeeCode());
     row.save(c);

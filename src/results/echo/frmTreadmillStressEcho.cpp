@@ -8,8 +8,9 @@ namespace cardio::results {
 
 namespace {
 
+const QString kDoppler = QStringLiteral("Doppler");
 const QString kConclusion = QStringLiteral("Conclusion");
-const Binding kStressTest = echo::StressEchoForm::stressTest(QStringLiteral("Doppler"));
+const Binding kStressTest = echo::StressEchoForm::stressTest(kDoppler);
 
 } // namespace
 
@@ -21,9 +22,9 @@ const ResultFormProfile& frmTreadmillStressEcho::declaration()
         .study = Binding::box(QStringLiteral("txtStudy"), QStringLiteral("Study No."), QStringLiteral("Study"), Codec::AsTyped,
                               {.page = header::Page}),
         .clinicalCodec = Codec::PlainBackticks,
-        .bindings = {text("txtBaselineECG", "BASELINE ECG", "BaselineECG", Widget::Memo),
-                     text("txtBaselineEcho", "BASELINE 2D-ECHO", "BaselineEcho", Widget::Memo), kStressTest,
-                     text("rtfStressEcho", "EXERCISE STRESS ECHO", "StressEcho", Widget::Rich, kConclusion),
+        .bindings = {narrative("txtBaselineECG", "BASELINE ECG", "BaselineECG", kDoppler, Widget::Memo),
+                     narrative("txtBaselineEcho", "BASELINE 2D-ECHO", "BaselineEcho", kDoppler, Widget::Memo), kStressTest,
+                     narrative("rtfStressEcho", "EXERCISE STRESS ECHO", "StressEcho", kConclusion),
                      Binding::array(QStringLiteral("txtConclusion"),
                                     QList<QPair<int, QString>>{{0, QStringLiteral("treadmill exercise echocardiography.")},
                                                                {1, QStringLiteral("treadmill exercise ECG at")},

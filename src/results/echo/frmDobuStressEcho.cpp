@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTabWidget>
 
 namespace cardio::results {
 
@@ -164,7 +163,6 @@ frmDobuStressEcho::frmDobuStressEcho(const ResultFormProfile& profile, QWidget* 
     const int at = details->rowCount();
     details->addWidget(new QLabel(QStringLiteral("Civil Status")), at, 0);
     details->addWidget(txtCS, at, 1);
-    tabResult->setCurrentIndex(0);
 }
 
 void frmDobuStressEcho::examLoaded(const ResultRecord& record)

@@ -52,6 +52,15 @@ Binding headerBox(const char* control, const char* caption, const char* column, 
                         {.page = header::Page});
 }
 
+QList<Binding> columnGrid(const QString& control, const QStringList& prefixes, int rows, const QString& page, const FlexShape& shape)
+{
+    QList<Binding> grid;
+    for (int col = 0; col < prefixes.size(); ++col)
+        grid << Binding::grid(control, prefixes[col], rows, int(prefixes.size()), [col](int r, int c) { return c == col ? r + 1 : -1; },
+                              {.page = page}, shape);
+    return grid;
+}
+
 Binding memo(const char* control, const char* caption, const char* column, const QString& page, Codec codec)
 {
     return Binding::memo(QString::fromLatin1(control), QString::fromLatin1(caption), QString::fromLatin1(column), codec, {.page = page});

@@ -37,18 +37,11 @@ RecordDeclaration carotidRecord()
     return exam;
 }
 
-// The grid of PSV and ED on each side, one binding per measure column.
-QList<Binding> velocityGrid()
-{
-    const FlexShape shape{.columnCaptions = {"", "PSV", "ED", "PSV", "ED"},
-                          .rowCaptions = {"CCA", "BULB", "ICA", "ECA", "IC/CC", "VERT"},
-                          .columnWidths = {2800, 1800, 1800, 1800, 1800}};
-    QList<Binding> grid;
-    for (int col = 0; col < kMeasures.size(); ++col)
-        grid << Binding::grid(QStringLiteral("gdTrans"), kMeasures[col], 6, int(kMeasures.size()),
-                              [col](int r, int c) { return c == col ? r + 1 : -1; }, {.page = kDetails}, shape);
-    return grid;
-}
+// The grid of PSV and ED on each side.
+const QList<Binding> kGrid = columnGrid(QStringLiteral("gdTrans"), kMeasures, 6, kDetails,
+                                        {.columnCaptions = {"", "PSV", "ED", "PSV", "ED"},
+                                         .rowCaptions = {"CCA", "BULB", "ICA", "ECA", "IC/CC", "VERT"},
+                                         .columnWidths = {2800, 1800, 1800, 1800, 1800}});
 
 } // namespace
 
@@ -66,7 +59,7 @@ const ResultFormProfile& frmCarotid::declaration()
         p.readerCodeEntered = NameFormat::DrLastCommaFirst;
         p.bindings = {kRequesting, headerBox("txtReason", "Reason for Exam", "ReasonForExam"), headerBox("txtFileNum", "File #", "FileNum"),
                       headerBox("txtTapeNum", "Tape #", "TapeNum")};
-        p.bindings << velocityGrid();
+        p.bindings << kGrid;
         p.bindings << Binding::box(QStringLiteral("txtRightCCA"), QStringLiteral("Mean CCA - IMT = "), QStringLiteral("RightCCA"),
                                    Codec::AsTyped, {.page = kDetails})
                    << Binding::box(QStringLiteral("txtLeftCCA"), QString(), QStringLiteral("LeftCCA"), Codec::AsTyped, {.page = kDetails});

@@ -41,17 +41,11 @@ RecordDeclaration cerebroRecord()
     return exam;
 }
 
-// The grid of the eight vessels' two values, one binding per vessel column.
-QList<Binding> vesselGrid()
-{
-    const FlexShape shape{.columnCaptions = {"", "Common", "Internal", "External", "Vert", "Common", "Internal", "External", "Vert"},
-                          .columnWidths = {-1, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000}};
-    QList<Binding> grid;
-    for (int col = 0; col < kVessels.size(); ++col)
-        grid << Binding::grid(QStringLiteral("gdCarotid"), kVessels[col], 2, int(kVessels.size()),
-                              [col](int r, int c) { return c == col ? r + 1 : -1; }, {.page = kDetails}, shape);
-    return grid;
-}
+// The grid of the eight vessels' two values.
+const QList<Binding> kGrid =
+    columnGrid(QStringLiteral("gdCarotid"), kVessels, 2, kDetails,
+               {.columnCaptions = {"", "Common", "Internal", "External", "Vert", "Common", "Internal", "External", "Vert"},
+                .columnWidths = {-1, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000}});
 
 } // namespace
 
@@ -63,7 +57,7 @@ const ResultFormProfile& frmCerebro::declaration()
         Binding reason = Binding::box(QStringLiteral("txtReason"), QStringLiteral("Reason For Exam"), QStringLiteral("ReasonForExam"),
                                       Codec::AsTyped, {.page = kDetails});
         reason.maxLength = 150;
-        p.bindings = QList<Binding>{headerBox("txtFileNum", "File #", "FileNum"), reason} + vesselGrid();
+        p.bindings = QList<Binding>{headerBox("txtFileNum", "File #", "FileNum"), reason} + kGrid;
         p.bindings << memo("txtRTBmode", "B-MODE", "RTBMode", kDetails) << memo("txtLftBmode", "", "LftBMode", kDetails)
                    << memo("txtStenosis", "Right", "StenosisAnalysis", kImpression)
                    << memo("txtStenosis2", "Left", "StenosisAnalysis2", kImpression) << kImpressionBox;

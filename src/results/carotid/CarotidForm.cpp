@@ -28,6 +28,10 @@ ResultFormProfile CarotidForm::model(const QString& caption, const RecordDeclara
     p.reportCaption = reportCaption;
     p.reportParameters = ReportParameters::Request;
     p.doctorPicked = NameFormat::DrLastCommaFirst;
+    p.doctorSearchByName = true;
+    p.readerSearchByName = true;
+    p.doctorCodeEntered = NameFormat::DrFirstLast;
+    p.readerCodeEntered = NameFormat::DrFirstLast;
     return p;
 }
 

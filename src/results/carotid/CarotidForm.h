@@ -11,7 +11,9 @@ public:
     CarotidForm(const ResultFormProfile& profile, QWidget* parent = nullptr);
 
     // The model of the frame: request through the log book, fellow picker, 13 result-log
-    // arguments, Print / Save that stays open, supervisor verification that closes the form.
+    // arguments, Print / Save that stays open, supervisor verification that closes the form;
+    // the doctor's and reader's "..." search their name boxes, Enter in a code box names the
+    // doctor "DR. First Last".
     static ResultFormProfile model(const QString& caption, const RecordDeclaration& exam, const QString& report,
                                    const QString& reportCaption);
     // The exam row's result date: sent as its day, read back by the form.

@@ -53,9 +53,6 @@ const ResultFormProfile& frmCarotid::declaration()
         p.commands.print = {Step::Save, Step::Close, Step::Print};
         p.commands.verify.clear();
         p.reportFolder = ReportFolder::Results;
-        p.doctorSearchByName = true;
-        p.readerSearchByName = true;
-        p.doctorCodeEntered = NameFormat::DrFirstLast;
         p.readerCodeEntered = NameFormat::DrLastCommaFirst;
         p.bindings = {kRequesting, headerBox("txtReason", "Reason for Exam", "ReasonForExam"), headerBox("txtFileNum", "File #", "FileNum"),
                       headerBox("txtTapeNum", "Tape #", "TapeNum")};

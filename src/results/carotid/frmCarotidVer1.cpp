@@ -63,10 +63,6 @@ const ResultFormProfile& frmCarotidVer1::declaration()
         p.commands.print = {Step::Save, Step::Print, Step::Close};
         p.commands.verify.clear();
         p.reportParameters = ReportParameters::RequestAndHospital;
-        p.doctorSearchByName = true;
-        p.readerSearchByName = true;
-        p.doctorCodeEntered = NameFormat::DrFirstLast;
-        p.readerCodeEntered = NameFormat::DrFirstLast;
         p.bindings = {headerBox("txtCaseNum", "Case No.", "CaseNum"), kGrid, memo("txtComments", "Comments:", "Comments", kScreen2),
                       memo("txtImpressions", "Impression:", "Impression", kScreen2)};
         return p;

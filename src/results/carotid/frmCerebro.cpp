@@ -54,6 +54,11 @@ const ResultFormProfile& frmCerebro::declaration()
     static const ResultFormProfile profile = [] {
         ResultFormProfile p = CarotidForm::model(QStringLiteral("CAROTID REPORT"), cerebroRecord(), QStringLiteral("Carotid.rpt"),
                                                  QStringLiteral("Carotid Examination"));
+        // The doctor and reader are looked up by their buttons alone.
+        p.doctorSearchByName = false;
+        p.readerSearchByName = false;
+        p.doctorCodeEntered.reset();
+        p.readerCodeEntered.reset();
         Binding reason = Binding::box(QStringLiteral("txtReason"), QStringLiteral("Reason For Exam"), QStringLiteral("ReasonForExam"),
                                       Codec::AsTyped, {.page = kDetails});
         reason.maxLength = 150;

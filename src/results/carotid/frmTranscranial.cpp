@@ -66,10 +66,6 @@ const ResultFormProfile& frmTranscranial::declaration()
     static const ResultFormProfile profile = [] {
         ResultFormProfile p = CarotidForm::model(QStringLiteral("Transcranial Ultrasonology"), transcranialRecord(),
                                                  QStringLiteral("Transcranial.rpt"), QStringLiteral("Transcranial Ultrasonography"));
-        p.doctorSearchByName = true;
-        p.readerSearchByName = true;
-        p.doctorCodeEntered = NameFormat::DrFirstLast;
-        p.readerCodeEntered = NameFormat::DrFirstLast;
         Binding reason = Binding::box(QStringLiteral("txtReason"), QStringLiteral("Reason For Exam"), QStringLiteral("ReasonForExam"),
                                       Codec::AsTyped, {.page = kImpression});
         reason.maxLength = 150;

@@ -174,7 +174,11 @@ bool TablePainter::addTable(QTextTable& table)
             Cell painted;
             painted.background = cellFormat.background();
             painted.firstText = m_texts.size();
-            const int last = cell.lastPosition();
+            // The cell's text ends where the next cell's begins (its own lastPosition searches
+            // the whole table for the cell).
+            const int last = c + span < columns ? table.cellAt(r, c + span).firstPosition() - 1
+                             : r + 1 < rows     ? table.cellAt(r + 1, 0).firstPosition() - 1
+                                                : table.lastPosition();
             QTextBlock block = m_document.findBlock(cell.firstPosition());
             const QTextBlock first = block;
             double bottom = 0;

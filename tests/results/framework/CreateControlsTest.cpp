@@ -1,6 +1,6 @@
 // createControls hands back what it built, typed, reached through the binding that declared
-// it; a control the window holds already is neither built again nor handed back; a result-entry
-// grid is captioned from its shape.
+// it (a group's buttons by their numbers); a control the window holds already is neither built
+// again nor handed back; a result-entry grid is captioned from its shape.
 #include "controls/ctlGridEntry.h"
 #include "platform/ui/FormBehaviour.h"
 #include "results/framework/Binding.h"
@@ -9,6 +9,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextEdit>
@@ -33,9 +34,11 @@ TEST(CreateControlsTest, HandsBackTheBuiltControlsByTheirBindings)
     boxes.widget = Widget::Check;
     const Binding group = Binding::options(QStringLiteral("fraSide"), QStringLiteral("Side"), QStringLiteral("Side"), {"Left", "Right"},
                                            {"L", "R"}, result);
+    const Binding checks = Binding::checkList(QStringLiteral("chkRisk"), QStringLiteral("Risk"), QStringLiteral("Risk"), {"HT", "DM", "MI"},
+                                              result);
     const Binding held = Binding::box(QStringLiteral("txtOwn"), QStringLiteral("Own"), QStringLiteral("Own"), Codec::AsTyped, result);
 
-    const BoundControls built = createControls({box, memo, boxes, group, held}, &window, pages);
+    const BoundControls built = createControls({box, memo, boxes, group, checks, held}, &window, pages);
 
     QLineEdit* weight = built.of<QLineEdit>(box);
     ASSERT_TRUE(weight);
@@ -47,6 +50,11 @@ TEST(CreateControlsTest, HandsBackTheBuiltControlsByTheirBindings)
     EXPECT_EQ(second->objectName(), "chkSign(1)");
     EXPECT_EQ(second->text(), "B");
     EXPECT_EQ(built.of<QGroupBox>(group), window.findChild<QGroupBox*>(QStringLiteral("fraSide")));
+    QRadioButton* right = built.of<QRadioButton>(group, 1);
+    ASSERT_TRUE(right);
+    EXPECT_EQ(right->text(), "Right");
+    EXPECT_EQ(built.of<QCheckBox>(checks, 2), window.findChild<QCheckBox*>(QStringLiteral("chkRisk(2)")));
+    EXPECT_EQ(built.of<QCheckBox>(checks, 3), nullptr);
     EXPECT_EQ(built.of<QLineEdit>(held), nullptr);
     EXPECT_EQ(window.findChildren<QLineEdit*>(QStringLiteral("txtOwn")).size(), 1);
 }

@@ -10,14 +10,13 @@
 #include "shared/Globals.h"
 
 #include <QCoreApplication>
-#include <QDateTimeEdit>
 #include <QGridLayout>
+#include <QAbstractButton>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -60,6 +59,7 @@ ResultFormProfile TreadmillForm::family(const QString& caption, const RecordDecl
     // The treadmill forms take the request's own form type, as the request record gives it.
     p.requestFormType = true;
     p.commands.print = {Step::Save, Step::Print, Step::Close};
+    p.bindings << Binding::box(QStringLiteral("txtResultDate"), QString(), QStringLiteral("ResultDate"), Codec::Date);
     return p;
 }
 
@@ -158,13 +158,16 @@ void TreadmillForm::examValues(ResultRecord& record)
 {
     ResultForm::examValues(record);
     gridValues(record);
+    if (m_mets)
+        m_mets->store(record);
     for (int i = 0; i < sstbProtocol->count(); ++i)
         sstbProtocol->setTabEnabled(i, i == m_protocol);
 }
 
 void TreadmillForm::examLoaded(const ResultRecord& record)
 {
-    txtResultDate->setDateTime(record.dateValue(QStringLiteral("ResultDate")));
+    if (m_mets)
+        m_mets->load(record);
     for (int i = 0; i < sstbProtocol->count(); ++i)
         sstbProtocol->setTabEnabled(i, true);
     const TreadmillProtocol* protocol = protocolOfCode(record.value(m_shape.protocolColumn));
@@ -211,43 +214,69 @@ QList<Binding> responseColumns(const Placement& firstLine, const QString& prefix
     return columns;
 }
 
+Binding headerBox(const QString& control, const QString& caption, const QString& column)
+{
+    return Binding::box(control, caption, column, Codec::AsTyped, {.page = header::Page});
+}
+
+Binding checkRun(const QString& control, const QStringList& captions, const QString& prefix, const Placement& place, int across)
+{
+    Binding b = Binding::array(control, captions, prefix, 1, place);
+    b.columns = across;
+    b.widget = Widget::Check;
+    b.codec = Codec::CheckX;
+    return b;
+}
+
+QList<QAbstractButton*> groupButtons(const QGroupBox* group)
+{
+    QList<QAbstractButton*> buttons;
+    for (int i = 0; i < group->layout()->count(); ++i)
+        buttons << qobject_cast<QAbstractButton*>(group->layout()->itemAt(i)->widget());
+    return buttons;
+}
+
 const QStringList& interpretationCodes()
 {
     static const QStringList codes{"N", "A", "E", "I", "F"};
     return codes;
 }
 
-void addMetsBoxes(QGridLayout* frame)
+MetsBoxes::MetsBoxes(QGroupBox* options, const QString& letterColumn, const QString& valueColumn)
+    : m_letterColumn(letterColumn), m_valueColumn(valueColumn)
 {
-    // The interpretation options, one to a line, each followed by its METS box.
-    auto* options = frame->parentWidget()->findChild<QGroupBox*>(QStringLiteral("optInter"));
+    const QList<QAbstractButton*> buttons = groupButtons(options);
     delete options->layout();
     auto* lines = new QGridLayout(options);
-    for (int i = 0; i < interpretationCodes().size(); ++i) {
+    for (int i = 0; i < buttons.size(); ++i) {
         auto* box = new QLineEdit;
         box->setObjectName(QStringLiteral("txtInter(%1)").arg(i));
-        lines->addWidget(options->findChild<QRadioButton*>(QStringLiteral("optInter(%1)").arg(i)), i, 0);
+        lines->addWidget(buttons[i], i, 0);
         lines->addWidget(box, i, 1);
         lines->addWidget(new QLabel(QStringLiteral("METS")), i, 2);
+        m_boxes << box;
     }
 }
 
-QLineEdit* metsBox(const QWidget* form, int index) { return form->findChild<QLineEdit*>(QStringLiteral("txtInter(%1)").arg(index)); }
-
-void storeMets(const QWidget* form, ResultRecord& record, const QString& letterColumn, const QString& valueColumn)
+void MetsBoxes::store(ResultRecord& record) const
 {
-    const qsizetype chosen = interpretationCodes().indexOf(record.value(letterColumn));
-    record.setValue(valueColumn, chosen < 0 ? QString() : metsBox(form, int(chosen))->text());
+    const qsizetype chosen = interpretationCodes().indexOf(record.value(m_letterColumn));
+    record.setValue(m_valueColumn, chosen < 0 ? QString() : m_boxes[chosen]->text());
 }
 
-void loadMets(QWidget* form, const ResultRecord& record, const QString& letterColumn, const QString& valueColumn)
+void MetsBoxes::load(const ResultRecord& record) const
 {
-    const qsizetype chosen = interpretationCodes().indexOf(record.value(letterColumn));
+    const qsizetype chosen = interpretationCodes().indexOf(record.value(m_letterColumn));
     if (chosen >= 0)
-        metsBox(form, int(chosen))->setText(record.value(valueColumn));
+        m_boxes[chosen]->setText(record.value(m_valueColumn));
 }
 
-QLineEdit* TreadmillForm::txtInter(int index) const { return metsBox(this, index); }
+void TreadmillForm::addMets(QGroupBox* options, const QString& letterColumn, const QString& valueColumn)
+{
+    m_mets = std::make_unique<MetsBoxes>(options, letterColumn, valueColumn);
+}
+
+QLineEdit* TreadmillForm::txtInter(int index) const { return m_mets ? m_mets->box(index) : nullptr; }
 
 void TreadmillForm::showSavedPhysician(const QString& code, QLineEdit* id, QLineEdit* name)
 {

@@ -2,9 +2,12 @@
 #include "results/framework/ResultForm.h"
 #include "results/stress/TreadmillProtocols.h"
 
+#include <memory>
+
 class ctlGridEntry;
 class ctlTabStrip;
-class QGridLayout;
+class QAbstractButton;
+class QGroupBox;
 class QLineEdit;
 
 namespace cardio::results::stress {
@@ -44,13 +47,30 @@ struct TreadmillShape {
 // columns 1 and 2. They store in prefix first on, as one array of twelve would.
 QList<Binding> responseColumns(const Placement& firstLine, const QString& prefix, int first, const QString& leads, const QString& stages);
 
-// The interpretation letters "N", "A", "E", "I", "F" and the METS box txtInter(i) beside each
-// option of a frame; the chosen option's box moves with the value column.
+// A box of the header's details, bound as typed.
+Binding headerBox(const QString& control, const QString& caption, const QString& column);
+// Check boxes control(0), control(1), ... across columns: "X" ticked, empty clear, in
+// columns prefix1 on.
+Binding checkRun(const QString& control, const QStringList& captions, const QString& prefix, const Placement& place, int across = 1);
+// The buttons of a group built by createControls, in the order of its captions.
+QList<QAbstractButton*> groupButtons(const QGroupBox* group);
+
+// The interpretation letters "N", "A", "E", "I", "F".
 const QStringList& interpretationCodes();
-void addMetsBoxes(QGridLayout* frame);
-QLineEdit* metsBox(const QWidget* form, int index);
-void storeMets(const QWidget* form, ResultRecord& record, const QString& letterColumn, const QString& valueColumn);
-void loadMets(QWidget* form, const ResultRecord& record, const QString& letterColumn, const QString& valueColumn);
+
+// The METS box txtInter(i) beside each interpretation option, one option to a line. The chosen
+// option's box holds the value column; the other boxes are not stored.
+class MetsBoxes {
+public:
+    MetsBoxes(QGroupBox* options, const QString& letterColumn, const QString& valueColumn);
+    QLineEdit* box(int index) const { return m_boxes.value(index); }
+    void store(ResultRecord& record) const;
+    void load(const ResultRecord& record) const;
+
+private:
+    QList<QLineEdit*> m_boxes;
+    QString m_letterColumn, m_valueColumn;
+};
 
 // A treadmill result form: the protocol tabs with one stage grid per protocol, the recovery
 // grid, and the report of the protocol in use. The protocol is the tab shown; a change the
@@ -88,6 +108,8 @@ protected:
     void loaded() override;
     // A saved physician: "DR. ", the first name, the middle initial and the last name.
     void showSavedPhysician(const QString& code, QLineEdit* id, QLineEdit* name);
+    // The METS boxes beside the interpretation options, stored with the record.
+    void addMets(QGroupBox* options, const QString& letterColumn, const QString& valueColumn);
 
 private:
     void Init_ProtocolGrids();
@@ -96,6 +118,7 @@ private:
 
     const TreadmillShape& m_shape;
     QList<ctlGridEntry*> m_grids;
+    std::unique_ptr<MetsBoxes> m_mets;
     int m_protocol = 0;
 };
 

@@ -10,8 +10,9 @@
 #include <QPushButton>
 #include <QTextEdit>
 
-using namespace cardio::results;
-using namespace cardio::results::stress;
+namespace cardio::results {
+
+using namespace stress;
 
 namespace {
 
@@ -25,10 +26,8 @@ QList<GridValue> columnValues(int col, const QString& sitting, const QString& st
     return values;
 }
 
-Binding headerBox(const QString& control, const QString& caption, const QString& column)
-{
-    return Binding::box(control, caption, column, Codec::AsTyped, {header::Page, {}});
-}
+const Binding kConclusion = Binding::memo(QStringLiteral("txtConclusion"), QStringLiteral("Conclusions:"), QStringLiteral("Conclusion"),
+                                         Codec::AsTyped, {.page = kScreen3});
 
 } // namespace
 
@@ -68,12 +67,10 @@ const ResultFormProfile& frmTreadMill::declaration()
         // Twelve arguments, up to the reader's code.
         p.logTail = {};
         p.commands.print = p.commands.save;
-        p.bindings = {headerBox(QStringLiteral("txtStudy"), QStringLiteral("Study No."), QStringLiteral("Study")),
-                      headerBox(QStringLiteral("txtTHR"), QStringLiteral("THR"), QStringLiteral("THR")),
-                      headerBox(QStringLiteral("txtHeight"), QStringLiteral("Height"), QStringLiteral("Height")),
-                      headerBox(QStringLiteral("txtWeight"), QStringLiteral("Weight"), QStringLiteral("Weight")),
-                      Binding::memo(QStringLiteral("txtConclusion"), QStringLiteral("Conclusions:"), QStringLiteral("Conclusion"),
-                                    Codec::AsTyped, {kScreen3, {}})};
+        p.bindings << headerBox(QStringLiteral("txtStudy"), QStringLiteral("Study No."), QStringLiteral("Study"))
+                   << headerBox(QStringLiteral("txtTHR"), QStringLiteral("THR"), QStringLiteral("THR"))
+                   << headerBox(QStringLiteral("txtHeight"), QStringLiteral("Height"), QStringLiteral("Height"))
+                   << headerBox(QStringLiteral("txtWeight"), QStringLiteral("Weight"), QStringLiteral("Weight")) << kConclusion;
         return p;
     }();
     return profile;
@@ -81,13 +78,13 @@ const ResultFormProfile& frmTreadMill::declaration()
 
 frmTreadMill::frmTreadMill(QWidget* parent) : TreadmillForm(declaration(), shape(), parent)
 {
-    txtConclusion = findChild<QTextEdit*>(QStringLiteral("txtConclusion"));
-    cmdListInterpretations = cardio::ui::newButton(QStringLiteral("cmdList"), QStringLiteral("List Interpretations"));
+    txtConclusion = control<QTextEdit>(kConclusion);
+    cmdListInterpretations = ui::newButton(QStringLiteral("cmdList"), QStringLiteral("List Interpretations"));
     page(kScreen3)->addWidget(cmdListInterpretations, page(kScreen3)->rowCount(), 0);
     connect(cmdListInterpretations, &QPushButton::clicked, this, &frmTreadMill::cmdList_Click);
     // The reader's name is typed in upper case and looked up by name.
     txtReader->setReadOnly(false);
-    cardio::ui::TypedTextFilter::install(txtReader, true, false);
+    ui::TypedTextFilter::install(txtReader, true, false);
     txtReader->installEventFilter(this);
     disconnect(cmdReader, nullptr, this, nullptr);
     connect(cmdReader, &QPushButton::clicked, this, &frmTreadMill::cmdReader_Click);
@@ -119,3 +116,5 @@ void frmTreadMill::cmdList_Click()
     text.remove(QString(QChar(236)) + QChar(10));
     txtConclusion->setPlainText(txtConclusion->toPlainText() + text);
 }
+
+} // namespace cardio::results

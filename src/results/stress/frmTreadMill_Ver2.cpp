@@ -3,14 +3,14 @@
 #include "results/stress/TreadmillData.h"
 
 #include <QCheckBox>
-#include <QLineEdit>
-#include <QRadioButton>
 #include <QGridLayout>
+#include <QGroupBox>
 
 using cardio::db::numbered;
 
-using namespace cardio::results;
-using namespace cardio::results::stress;
+namespace cardio::results {
+
+using namespace stress;
 
 namespace {
 
@@ -18,25 +18,18 @@ const QString kScreen1 = QStringLiteral("Screen 1");
 const QString kScreen2 = QStringLiteral("Screen 2");
 const QString kScreen3 = QStringLiteral("Screen 3");
 const QString kResponse = QStringLiteral("Response to Exercise Test");
+const QString kInterpretations = QStringLiteral("Interpretations");
 
-// A row of check boxes name(0), name(1), ...: "X" ticked, empty not, in columns prefix1 on.
+// A row of check boxes on the second screen.
 Binding flags(const QString& control, const QStringList& captions, const QString& prefix, const QString& frame, int across = 1)
 {
-    Binding b = Binding::array(control, {}, prefix, 1, {kScreen2, frame});
-    for (int i = 0; i < captions.size(); ++i) {
-        b.indexes << i;
-        b.captions << captions[i];
-    }
-    b.columns = across;
-    b.widget = Widget::Check;
-    b.codec = Codec::CheckX;
-    return b;
+    return checkRun(control, captions, prefix, {.page = kScreen2, .frame = frame}, across);
 }
 
-Binding headerBox(const QString& control, const QString& caption, const QString& column)
-{
-    return Binding::box(control, caption, column, Codec::AsTyped, {header::Page, {}});
-}
+const Binding kInter = Binding::options(QStringLiteral("optInter"), kInterpretations, QStringLiteral("INTER1"),
+                                        {"Normal Stress Test at", "Abnormal Stress Test at", "Equivocal Stress Test at",
+                                         "Inadequate Stress Test at", "Functional Capacity at"},
+                                        interpretationCodes(), {.page = kScreen3, .frame = kInterpretations});
 
 // Column c rows 1 on of a grid into the columns named.
 QList<GridValue> columnValues(int col, const QStringList& columns, int firstRow = 1)
@@ -101,7 +94,7 @@ const ResultFormProfile& frmTreadMill_Ver2::declaration()
                                   "Exercise \"U\" wave inversion in V5", "SBP decrease of 120 mmHg or > from peak resting", "Angina"},
                                  QStringLiteral("RESPONSE"), kResponse);
         response.place.row = 0;
-        p.bindings = {
+        p.bindings << QList<Binding>{
             Binding::box(QStringLiteral("txtBP"), QStringLiteral("BP"), QStringLiteral("BP"), Codec::AsTyped, {kScreen1, QStringLiteral("Immediately After"), 0}),
             Binding::box(QStringLiteral("txtHR"), QStringLiteral("HR"), QStringLiteral("HR"), Codec::AsTyped, {kScreen1, QStringLiteral("Immediately After"), 1}),
             timeScore,
@@ -136,10 +129,7 @@ const ResultFormProfile& frmTreadMill_Ver2::declaration()
             Binding::options(QStringLiteral("optExercise1"), QStringLiteral("HR"), QStringLiteral("EXERCISE3"), {"Normal", "Abnormal"}, {"N", "A"},
                              {kScreen3, QStringLiteral("Exercise")}),
             Binding::box(QStringLiteral("txtExercise(1)"), QStringLiteral("HR"), QStringLiteral("EXERCISE4"), Codec::AsTyped, {kScreen3, QStringLiteral("Exercise")}),
-            Binding::options(QStringLiteral("optInter"), QStringLiteral("Interpretations"), QStringLiteral("INTER1"),
-                             {"Normal Stress Test at", "Abnormal Stress Test at", "Equivocal Stress Test at", "Inadequate Stress Test at",
-                              "Functional Capacity at"},
-                             interpretationCodes(), {kScreen3, QStringLiteral("Interpretations")}),
+            kInter,
             Binding::options(QStringLiteral("CRF"), QStringLiteral("Cardiorespiratory Fitness"), QStringLiteral("CRF"),
                              {"High", "Good", "Average", "Fair", "Low", "Very Low"}, {"H", "G", "A", "F", "L", "V"},
                              {kScreen3, QStringLiteral("Cardiorespiratory Fitness")}),
@@ -166,20 +156,20 @@ frmTreadMill_Ver2::frmTreadMill_Ver2(QWidget* parent) : TreadmillForm(declaratio
         auto* box = new QCheckBox(i % 2 == 0 ? QStringLiteral("Normal") : QStringLiteral("Abnormal"));
         box->setObjectName(QStringLiteral("chkEKG(%1)").arg(i));
         page(kScreen2, frames[i / 2])->addWidget(box, 1, i % 2);
+        m_ekg << box;
     }
-    addMetsBoxes(page(kScreen3, QStringLiteral("Interpretations")));
+    addMets(control<QGroupBox>(kInter), QStringLiteral("INTER1"), QStringLiteral("INTER2"));
 }
 
-QCheckBox* frmTreadMill_Ver2::chkEKG(int index) const { return findChild<QCheckBox*>(QStringLiteral("chkEKG(%1)").arg(index)); }
-
+// The form's own rule: each EKG frame's pair of boxes is one code, "N" when Normal is ticked
+// (whatever Abnormal shows), else "A" when Abnormal is, else empty.
 void frmTreadMill_Ver2::examValues(ResultRecord& record)
 {
     TreadmillForm::examValues(record);
     for (int pair = 0; pair < 2; ++pair) {
-        const QString code = chkEKG(pair * 2)->isChecked() ? QStringLiteral("N") : chkEKG(pair * 2 + 1)->isChecked() ? QStringLiteral("A") : QString();
+        const QString code = m_ekg[pair * 2]->isChecked() ? QStringLiteral("N") : m_ekg[pair * 2 + 1]->isChecked() ? QStringLiteral("A") : QString();
         record.setValue(QStringLiteral("EKG%1").arg(pair * 2 + 1), code);
     }
-    storeMets(this, record, QStringLiteral("INTER1"), QStringLiteral("INTER2"));
 }
 
 void frmTreadMill_Ver2::examLoaded(const ResultRecord& record)
@@ -187,12 +177,9 @@ void frmTreadMill_Ver2::examLoaded(const ResultRecord& record)
     TreadmillForm::examLoaded(record);
     for (int pair = 0; pair < 2; ++pair) {
         const QString code = record.value(QStringLiteral("EKG%1").arg(pair * 2 + 1));
-        if (code == QLatin1String("N"))
-            chkEKG(pair * 2)->setChecked(true);
-        else if (code == QLatin1String("A"))
-            chkEKG(pair * 2 + 1)->setChecked(true);
-        else
-            chkEKG(pair * 2)->setChecked(false), chkEKG(pair * 2 + 1)->setChecked(false);
+        m_ekg[pair * 2]->setChecked(code == QLatin1String("N"));
+        m_ekg[pair * 2 + 1]->setChecked(code == QLatin1String("A"));
     }
-    loadMets(this, record, QStringLiteral("INTER1"), QStringLiteral("INTER2"));
 }
+
+} // namespace cardio::results

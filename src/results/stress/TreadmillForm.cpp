@@ -14,6 +14,7 @@
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -43,6 +44,27 @@ void fill(ctlGridEntry* grid, int rows, int cols, const QStringList& headings, i
     for (int r = 0; r < rowCaptions.size() && r + 1 < rows; ++r)
         grid->setCellText(r + 1, 0, rowCaptions[r]);
 }
+
+// Enter in a box runs an action instead of moving on.
+class EnterRuns : public QObject {
+public:
+    EnterRuns(QWidget* box, std::function<void()> action) : QObject(box), m_action(std::move(action)) { box->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter)
+            return false;
+        m_action();
+        return true;
+    }
+
+private:
+    std::function<void()> m_action;
+};
 
 } // namespace
 
@@ -234,6 +256,13 @@ QList<QAbstractButton*> groupButtons(const QGroupBox* group)
     for (int i = 0; i < group->layout()->count(); ++i)
         buttons << qobject_cast<QAbstractButton*>(group->layout()->itemAt(i)->widget());
     return buttons;
+}
+
+void readerTypedByName(ResultForm* form)
+{
+    form->txtReader->setReadOnly(false);
+    ui::TypedTextFilter::install(form->txtReader, true, false);
+    new EnterRuns(form->txtReader, [form] { form->cmdReader_Click(); });
 }
 
 const QStringList& interpretationCodes()

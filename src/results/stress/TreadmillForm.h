@@ -55,6 +55,10 @@ Binding checkRun(const QString& control, const QStringList& captions, const QStr
 // The buttons of a group built by createControls, in the order of its captions.
 QList<QAbstractButton*> groupButtons(const QGroupBox* group);
 
+// The reader's name box takes typing in capitals, and Enter in it looks the reader up by the
+// name typed, as its "..." button does (the profile's readerSearchByName).
+void readerTypedByName(ResultForm* form);
+
 // The interpretation letters "N", "A", "E", "I", "F".
 const QStringList& interpretationCodes();
 

@@ -13,7 +13,6 @@
 #include <QDateTimeEdit>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -143,10 +142,7 @@ frmStress::frmStress(QWidget* parent) : ResultForm(declaration(), parent)
     addDetailBoxes();
     cmdPrint->setText(QStringLiteral("&Print / Save"));
     cmdCancel->setText(QStringLiteral("&Cancel"));
-    // The reader is typed in capitals and looked up with Enter.
-    txtReader->setReadOnly(false);
-    ui::TypedTextFilter::install(txtReader, true, false);
-    txtReader->installEventFilter(this);
+    readerTypedByName(this);
     // The attending physician comes from the request alone; Cancel closes without a question.
     disconnect(cmdDoctor, nullptr, this, nullptr);
     closesWithoutAsking();
@@ -174,18 +170,6 @@ void frmStress::addDetailBoxes()
     }
     txtPhoneNum = box;   // the last
     txtPhoneNum->setReadOnly(true);
-}
-
-bool frmStress::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == txtReader && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            cmdReader_Click();
-            return true;
-        }
-    }
-    return ResultForm::eventFilter(watched, event);
 }
 
 void frmStress::showEvent(QShowEvent* event)

@@ -32,7 +32,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void examValues(ResultRecord& record) override;
     void examLoaded(const ResultRecord& record) override;
     void loaded() override;

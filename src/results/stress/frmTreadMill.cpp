@@ -5,7 +5,6 @@
 #include "shared/Globals.h"
 
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextEdit>
@@ -64,6 +63,7 @@ const ResultFormProfile& frmTreadMill::declaration()
     static const ResultFormProfile profile = [] {
         ResultFormProfile p = TreadmillForm::family(QStringLiteral("Treadmill Stress Test"), treadmillRecord());
         p.readerPicked = NameFormat::LastCommaFirst;
+        p.readerSearchByName = true;
         // Twelve arguments, up to the reader's code.
         p.logTail = {};
         p.commands.print = p.commands.save;
@@ -82,29 +82,7 @@ frmTreadMill::frmTreadMill(QWidget* parent) : TreadmillForm(declaration(), shape
     cmdListInterpretations = ui::newButton(QStringLiteral("cmdList"), QStringLiteral("List Interpretations"));
     page(kScreen3)->addWidget(cmdListInterpretations, page(kScreen3)->rowCount(), 0);
     connect(cmdListInterpretations, &QPushButton::clicked, this, &frmTreadMill::cmdList_Click);
-    // The reader's name is typed in upper case and looked up by name.
-    txtReader->setReadOnly(false);
-    ui::TypedTextFilter::install(txtReader, true, false);
-    txtReader->installEventFilter(this);
-    disconnect(cmdReader, nullptr, this, nullptr);
-    connect(cmdReader, &QPushButton::clicked, this, &frmTreadMill::cmdReader_Click);
-}
-
-void frmTreadMill::cmdReader_Click()
-{
-    pickDoctor(txtReaderId, txtReader, NameFormat::LastCommaFirst, txtReader->text());
-}
-
-bool frmTreadMill::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == txtReader && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            cmdReader_Click();
-            return true;
-        }
-    }
-    return TreadmillForm::eventFilter(watched, event);
+    readerTypedByName(this);
 }
 
 void frmTreadMill::cmdList_Click()

@@ -18,11 +18,6 @@ public:
     QPushButton* cmdListInterpretations;
     // Appends a coded interpretation to the conclusions.
     void cmdList_Click();
-    // Looks the reader up by the name typed (Enter in the name box, or its "...").
-    void cmdReader_Click();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 } // namespace cardio::results

@@ -78,6 +78,9 @@ ResultFormProfile TreadmillForm::family(const QString& caption, const RecordDecl
     p.hiddenHeaderRows = QStringList{header::ExamName, header::CardioFellow};
     p.reportParameters = ReportParameters::Request;
     p.doctorPicked = NameFormat::DrFirstMiddleLast;
+    p.readerPicked = NameFormat::DrFirstMiddleLast;
+    // Twelve arguments, up to the reader's code.
+    p.logTail = {};
     // The treadmill forms take the request's own form type, as the request record gives it.
     p.requestFormType = true;
     p.commands.print = {Step::Save, Step::Print, Step::Close};
@@ -269,6 +272,20 @@ const QStringList& interpretationCodes()
 {
     static const QStringList codes{"N", "A", "E", "I", "F"};
     return codes;
+}
+
+Binding interpretations(const QString& column, const Placement& place)
+{
+    return Binding::options(QStringLiteral("optInter"), QStringLiteral("Interpretations"), column,
+                            {"Normal Stress Test at", "Abnormal Stress Test at", "Equivocal Stress Test at", "Inadequate Stress Test at",
+                             "Functional Capacity at"},
+                            interpretationCodes(), place);
+}
+
+Binding fitness(const QString& control, const QString& caption, const Placement& place)
+{
+    return Binding::options(control, caption, QStringLiteral("CRF"), {"High", "Good", "Average", "Fair", "Low", "Very Low"},
+                            {"H", "G", "A", "F", "L", "V"}, place);
 }
 
 MetsBoxes::MetsBoxes(QGroupBox* options, const QString& letterColumn, const QString& valueColumn)

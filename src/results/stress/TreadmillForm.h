@@ -61,6 +61,11 @@ void readerTypedByName(ResultForm* form);
 
 // The interpretation letters "N", "A", "E", "I", "F".
 const QStringList& interpretationCodes();
+// The interpretation options "Normal Stress Test at" to "Functional Capacity at", stored as
+// their letters.
+Binding interpretations(const QString& column, const Placement& place);
+// The cardiorespiratory fitness options "High" to "Very Low", stored as their initials in CRF.
+Binding fitness(const QString& control, const QString& caption, const Placement& place);
 
 // The METS box txtInter(i) beside each interpretation option, one option to a line. The chosen
 // option's box holds the value column; the other boxes are not stored.
@@ -100,7 +105,9 @@ public:
     // The METS box beside interpretation i.
     QLineEdit* txtInter(int index) const;
 
-    // Buttons and a form's own boxes, rows and frames on the header's details and the pages.
+    // The family's frame: the header's captions and rows, the doctor and the reader picked as
+    // "DR. First Middle Last", a result log of twelve arguments, the request's own form type,
+    // Print / Save's steps and the saved row's result date.
     static ResultFormProfile family(const QString& caption, const RecordDeclaration& record);
 
 protected:

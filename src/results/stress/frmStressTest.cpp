@@ -26,6 +26,7 @@ const QString kRecovery = QStringLiteral("BLOOD PRESSURE AND HEART RATE RECOVERY
 const QString kTimeScore = QStringLiteral("Time Duration Score :");
 const QString kResponse = QStringLiteral("Response to Exercise Test");
 const QString kInterpretations = QStringLiteral("Interpretations");
+const QString kFitness = QStringLiteral("Cardiorespiratory Fitness");
 const QString kEkgFrame = QStringLiteral("Resting EKG");
 constexpr int kFindingLines = 6;
 
@@ -44,10 +45,7 @@ const Binding kResponseChecks = checks(QStringLiteral("chkResponse"), QStringLit
                                       {"ST depression of 1.5mm or more", "ST elevation of 1.5mm or more", "ST depression of 1.5mm from resting",
                                        "Exercise \"u\" wave inversion in V2", "SBP increase of 20 mmHg or > from peaking/resting", "Angina"},
                                       kScreen3, kResponse);
-const Binding kInter = Binding::options(QStringLiteral("optInter"), kInterpretations, QStringLiteral("Eva1"),
-                                        {"Normal Stress Test at", "Abnormal Stress Test at", "Equivocal Stress Test at",
-                                         "Inadequate Stress Test at", "Functional Capacity at"},
-                                        interpretationCodes(), {.page = kScreen4, .frame = kInterpretations});
+const Binding kInter = interpretations(QStringLiteral("Eva1"), {.page = kScreen4, .frame = kInterpretations});
 
 QStringList repeated(const QString& text, int count) { return QStringList(count, text); }
 
@@ -85,9 +83,6 @@ ResultFormProfile siteProfile(const RecordDeclaration& record, const QList<Bindi
     ResultFormProfile p = TreadmillForm::family(QStringLiteral("Treadmill Stress Test"), record);
     p.hiddenHeaderRows = QStringList{header::CardioFellow};
     p.headerCaptions.insert(header::Doctor, QStringLiteral("Attending Dr."));
-    p.readerPicked = NameFormat::DrFirstMiddleLast;
-    // Twelve arguments, up to the reader's code.
-    p.logTail = {};
     p.bindings << headerBox(QStringLiteral("txtHeight"), QStringLiteral("Height"), QStringLiteral("Height"))
                << headerBox(QStringLiteral("txtWeight"), QStringLiteral("Weight"), QStringLiteral("Weight")) << bindings;
     return p;
@@ -122,9 +117,7 @@ QList<Binding> frmStressTest::findings(const QString& recoveryPage)
                kScreen3, kEkgFrame),
         Binding::rich(QStringLiteral("txtComments"), QStringLiteral("REMARKS/COMMENTS"), QStringLiteral("Comments"), Codec::Rtf,
                       {kScreen4, QStringLiteral("REMARKS/COMMENTS")}),
-        Binding::options(QStringLiteral("CRF"), QStringLiteral("Cardiorespiratory Fitness"), QStringLiteral("CRF"),
-                         {"High", "Good", "Average", "Fair", "Low", "Very Low"}, {"H", "G", "A", "F", "L", "V"},
-                         {kScreen4, QStringLiteral("Cardiorespiratory Fitness")}),
+        fitness(QStringLiteral("CRF"), kFitness, {.page = kScreen4, .frame = kFitness}),
         kInter,
         checks(QStringLiteral("chkHRC"), QStringLiteral("HRC"),
                {"Failure to attain 7 mts with Angina", "5T segments elevation except AVR PVD's low grade III-IV during exercise",

@@ -120,6 +120,7 @@ const ResultFormProfile& frmTreadMillStress::declaration()
         p.headerCaptions.insert(header::Doctor, QStringLiteral("Attending Dr. 1."));
         p.cardioFellow = true;
         p.formType = QStringLiteral("T");
+        p.readerPicked = NameFormat::DrLastCommaFirst;
         p.fellowPicked = NameFormat::LastCommaFirst;
         // 14 arguments: the fellow, then the second attending doctor's free text.
         p.logTail = {LogArgument::CardioFellow, LogValue::of(QStringLiteral("Doctor2"))};

@@ -18,6 +18,7 @@ const QString kScreen1 = QStringLiteral("Screen 1");
 const QString kScreen2 = QStringLiteral("Screen 2");
 const QString kScreen3 = QStringLiteral("Screen 3");
 const QString kResponse = QStringLiteral("Response to Exercise Test");
+const QString kFitness = QStringLiteral("Cardiorespiratory Fitness");
 const QString kInterpretations = QStringLiteral("Interpretations");
 
 // A row of check boxes on the second screen.
@@ -26,10 +27,7 @@ Binding flags(const QString& control, const QStringList& captions, const QString
     return checkRun(control, captions, prefix, {.page = kScreen2, .frame = frame}, across);
 }
 
-const Binding kInter = Binding::options(QStringLiteral("optInter"), kInterpretations, QStringLiteral("INTER1"),
-                                        {"Normal Stress Test at", "Abnormal Stress Test at", "Equivocal Stress Test at",
-                                         "Inadequate Stress Test at", "Functional Capacity at"},
-                                        interpretationCodes(), {.page = kScreen3, .frame = kInterpretations});
+const Binding kInter = interpretations(QStringLiteral("INTER1"), {.page = kScreen3, .frame = kInterpretations});
 
 // Column c rows 1 on of a grid into the columns named.
 QList<GridValue> columnValues(int col, const QStringList& columns, int firstRow = 1)
@@ -79,7 +77,6 @@ const ResultFormProfile& frmTreadMill_Ver2::declaration()
     static const ResultFormProfile profile = [] {
         ResultFormProfile p = TreadmillForm::family(QStringLiteral("Treadmill Stress Test"), treadmillVer2Record());
         p.technicianList = true;
-        p.readerPicked = NameFormat::DrFirstMiddleLast;
         // 19 arguments: no fellow, the technologist, no verifier.
         p.logTail = {LogArgument::Empty, LogArgument::Empty, LogArgument::Technologist, LogArgument::Empty,
                      LogArgument::Empty,  LogArgument::Empty, LogArgument::Empty};
@@ -130,9 +127,7 @@ const ResultFormProfile& frmTreadMill_Ver2::declaration()
                              {kScreen3, QStringLiteral("Exercise")}),
             Binding::box(QStringLiteral("txtExercise(1)"), QStringLiteral("HR"), QStringLiteral("EXERCISE4"), Codec::AsTyped, {kScreen3, QStringLiteral("Exercise")}),
             kInter,
-            Binding::options(QStringLiteral("CRF"), QStringLiteral("Cardiorespiratory Fitness"), QStringLiteral("CRF"),
-                             {"High", "Good", "Average", "Fair", "Low", "Very Low"}, {"H", "G", "A", "F", "L", "V"},
-                             {kScreen3, QStringLiteral("Cardiorespiratory Fitness")}),
+            fitness(QStringLiteral("CRF"), kFitness, {.page = kScreen3, .frame = kFitness}),
             Binding::rich(QStringLiteral("txtComments"), QStringLiteral("REMARKS/COMMENTS"), QStringLiteral("Comments"), Codec::Rtf,
                           {kScreen3, QStringLiteral("REMARKS/COMMENTS")}),
         };

@@ -33,14 +33,14 @@ namespace {
 
 const QString kScreen1 = QStringLiteral("Screen 1");
 
-// The grid's size, the headings of row 0 from a column on and the captions of column 0 from
-// row 1, as many as it has rows for.
-void fill(ctlGridEntry* grid, int rows, int cols, const QStringList& headings, int firstHeading, const QStringList& rowCaptions)
+// A stage grid's size, the headings of row 0 from column 1 on and the captions of column 0
+// from row 1, as many as it has rows for.
+void fill(ctlGridEntry* grid, int rows, int cols, const QStringList& headings, const QStringList& rowCaptions)
 {
     grid->setRows(rows);
     grid->setCols(cols);
     for (int c = 0; c < headings.size(); ++c)
-        grid->setCellText(0, firstHeading + c, headings[c]);
+        grid->setCellText(0, 1 + c, headings[c]);
     for (int r = 0; r < rowCaptions.size() && r + 1 < rows; ++r)
         grid->setCellText(r + 1, 0, rowCaptions[r]);
 }
@@ -106,9 +106,13 @@ TreadmillForm::TreadmillForm(const ResultFormProfile& profile, const TreadmillSh
         m_grids << grid;
     }
     first->addWidget(sstbProtocol, 0, 0, 1, -1);
-    grdRecovery = new ctlGridEntry;
-    grdRecovery->setObjectName(QStringLiteral("grdRecovery"));
-    page(shape.recoveryPage, shape.recoveryFrame)->addWidget(grdRecovery, 0, 0, 1, -1);
+    // The recovery grid's frame follows the protocol tabs, last on its page and in the focus order.
+    grdRecovery = control<ctlGridEntry>(shape.recovery);
+    QWidget* frame = grdRecovery->parentWidget();
+    QWidget* holder = frame->parentWidget();
+    holder->layout()->removeWidget(frame);
+    frame->setParent(nullptr);
+    holder->layout()->addWidget(frame);
     Init_ProtocolGrids();
     sstbProtocol->setChangeGuard([this](int, int to) { return confirmChange(to); });
 
@@ -131,15 +135,11 @@ TreadmillForm::TreadmillForm(const ResultFormProfile& profile, const TreadmillSh
 
 void TreadmillForm::Init_ProtocolGrids()
 {
-    fill(grdRecovery, m_shape.recoveryRows.size() + 1, m_shape.recoveryHeadings.size(), m_shape.recoveryHeadings, 0, m_shape.recoveryRows);
-    for (int c = 0; c < grdRecovery->Cols(); ++c)
-        grdRecovery->setColWidth(c, m_shape.recoveryWidth);
-    grdRecovery->LockCol(0);
     for (const TreadmillProtocol& protocol : treadmillProtocols()) {
         ctlGridEntry* grid = m_grids[protocol.index];
         const StageTable& table = protocol.*(m_shape.stages);
         const int rows = table.rows ? table.rows : m_shape.rows;
-        fill(grid, rows, table.cols ? table.cols : m_shape.cols, m_shape.headings, 1, m_shape.rowCaptions);
+        fill(grid, rows, table.cols ? table.cols : m_shape.cols, m_shape.headings, m_shape.rowCaptions);
         grid->setColWidth(0, 2000);
         for (int c = 0; c <= m_shape.stageColumns.size(); ++c)
             grid->LockCol(c);
@@ -175,8 +175,6 @@ void TreadmillForm::gridValues(ResultRecord& record) const
         record.setValue(m_shape.nameColumn, protocolName(m_protocol));
     for (const GridValue& v : m_shape.stageValues)
         record.setValue(v.column, m_grids[m_protocol]->CellText(v.row, v.col));
-    for (const GridValue& v : m_shape.recoveryValues)
-        record.setValue(v.column, grdRecovery->CellText(v.row, v.col));
 }
 
 void TreadmillForm::examValues(ResultRecord& record)
@@ -204,8 +202,6 @@ void TreadmillForm::examLoaded(const ResultRecord& record)
     chooseProtocol(protocol ? protocol->index : 0);
     for (const GridValue& v : m_shape.stageValues)
         m_grids[m_protocol]->setCellText(v.row, v.col, record.value(v.column));
-    for (const GridValue& v : m_shape.recoveryValues)
-        grdRecovery->setCellText(v.row, v.col, record.value(v.column));
 }
 
 QString TreadmillForm::protocolName(int index) const
@@ -237,6 +233,13 @@ QList<Binding> responseColumns(const Placement& firstLine, const QString& prefix
         columns << Binding::array(QStringLiteral("txtResponse"), boxes, prefix, first, 1, at);
     }
     return columns;
+}
+
+Binding recoveryGrid(const Placement& place, const QStringList& headings, const QStringList& rows, int width, std::function<int(int, int)> cell)
+{
+    const FlexShape shape{.columnCaptions = headings, .rowCaptions = rows, .columnWidths = QList<int>(headings.size(), width), .lockedColumns = {0}};
+    return Binding::grid(QStringLiteral("grdRecovery"), QStringLiteral("Recovery"), int(rows.size()), int(headings.size()) - 1, std::move(cell),
+                         place, shape);
 }
 
 Binding headerBox(const QString& control, const QString& caption, const QString& column)

@@ -27,11 +27,7 @@ struct TreadmillShape {
     QList<QString StageText::*> stageColumns;   // columns 1 on, closed to typing
     StageTable TreadmillProtocol::*stages = nullptr;
     QList<GridValue> stageValues;
-    QString recoveryPage, recoveryFrame;
-    QStringList recoveryHeadings;   // row 0 of columns 0 on
-    QStringList recoveryRows;       // column 0 of rows 1 on
-    int recoveryWidth = 0;
-    QList<GridValue> recoveryValues;
+    Binding recovery;   // the recovery grid, bound with the form's values (recoveryGrid)
     bool reportsUnderProgram = false;   // "<program>\Reports" rather than the reports folder
     QString TreadmillProtocol::*tab = &TreadmillProtocol::tab;
     QString protocolColumn = QStringLiteral("Protocol");   // the stored code "0" to "4"
@@ -46,6 +42,12 @@ struct TreadmillShape {
 // the line of finding i, the findings' lines from firstLine's row on, the boxes in the frame's
 // columns 1 and 2. They store in prefix first on, as one array of twelve would.
 QList<Binding> responseColumns(const Placement& firstLine, const QString& prefix, int first, const QString& leads, const QString& stages);
+
+// The recovery grid grdRecovery in row 0 of a frame: its headings in row 0 from column 0, its
+// rows' captions in column 0, every column width twips wide and the caption column closed; value
+// cell (r, c) stores in Recovery cell(r, c) (empty: row by row from Recovery1).
+Binding recoveryGrid(const Placement& place, const QStringList& headings, const QStringList& rows, int width,
+                     std::function<int(int, int)> cell = {});
 
 // A box of the header's details, bound as typed.
 Binding headerBox(const QString& control, const QString& caption, const QString& column);
@@ -111,7 +113,7 @@ public:
     static ResultFormProfile family(const QString& caption, const RecordDeclaration& record);
 
 protected:
-    // The protocol in use and its grid's values, with the recovery grid's.
+    // The protocol in use and its grid's values.
     void gridValues(ResultRecord& record) const;
     void examValues(ResultRecord& record) override;
     void examLoaded(const ResultRecord& record) override;

@@ -66,25 +66,21 @@ TreadmillShape siteShape(const QString& recoveryPage)
     t.headings = {"Speed (mph)", "Grade (%)", "O2 Cons.", "Workloads", "Functional Class", "BP          ", "HR          "};
     t.stageColumns = {&StageText::speed, &StageText::grade, &StageText::oxygen, &StageText::workload, &StageText::functionalClass};
     t.stageValues = columnValues(6, QStringLiteral("BP")) + columnValues(7, QStringLiteral("HR"));
-    t.recoveryPage = recoveryPage;
-    t.recoveryFrame = kRecovery;
-    t.recoveryHeadings = {"Immediately After", "1 min.", "2 min.", "3 min."};
-    t.recoveryRows = {"BP", "HR"};
-    t.recoveryWidth = 2500;
-    for (int c = 1; c <= 3; ++c)
-        t.recoveryValues << GridValue{1, c, QStringLiteral("Recovery%1").arg(2 * c - 1)} << GridValue{2, c, QStringLiteral("Recovery%1").arg(2 * c)};
+    // Minute c's BP and HR are Recovery2c-1 and Recovery2c.
+    t.recovery = recoveryGrid({.page = recoveryPage, .frame = kRecovery, .row = 0}, {"Immediately After", "1 min.", "2 min.", "3 min."},
+                              {"BP", "HR"}, 2500, [](int r, int c) { return 2 * c + r + 1; });
     t.reportsUnderProgram = true;
     t.report = &TreadmillProtocol::siteReport;
     return t;
 }
 
-ResultFormProfile siteProfile(const RecordDeclaration& record, const QList<Binding>& bindings)
+ResultFormProfile siteProfile(const RecordDeclaration& record, const QList<Binding>& bindings, const TreadmillShape& shape)
 {
     ResultFormProfile p = TreadmillForm::family(QStringLiteral("Treadmill Stress Test"), record);
     p.hiddenHeaderRows = QStringList{header::CardioFellow};
     p.headerCaptions.insert(header::Doctor, QStringLiteral("Attending Dr."));
     p.bindings << headerBox(QStringLiteral("txtHeight"), QStringLiteral("Height"), QStringLiteral("Height"))
-               << headerBox(QStringLiteral("txtWeight"), QStringLiteral("Weight"), QStringLiteral("Weight")) << bindings;
+               << headerBox(QStringLiteral("txtWeight"), QStringLiteral("Weight"), QStringLiteral("Weight")) << bindings << shape.recovery;
     return p;
 }
 
@@ -167,7 +163,7 @@ const ResultFormProfile& frmStressTest::declaration()
                   {"Pre-exercise:", "Lying:", "Sitting:", "Standing:", "Post-exercise:", "Baseline BP:", "Baseline HR:"},
                   QStringLiteral("Activity"), kScreen2, QStringLiteral("Blood Pressure")),
         };
-        return siteProfile(siteTreadmillRecord(), findings(kScreen1) + history);
+        return siteProfile(siteTreadmillRecord(), findings(kScreen1) + history, shape());
     }();
     return profile;
 }
@@ -242,7 +238,7 @@ const TreadmillShape& frmStressTestVer1::shape()
 
 const ResultFormProfile& frmStressTestVer1::declaration()
 {
-    static const ResultFormProfile profile = siteProfile(siteFirstRecord(), findings(kScreen2));
+    static const ResultFormProfile profile = siteProfile(siteFirstRecord(), findings(kScreen2), shape());
     return profile;
 }
 

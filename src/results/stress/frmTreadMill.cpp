@@ -44,14 +44,9 @@ const TreadmillShape& frmTreadMill::shape()
         t.stages = &TreadmillProtocol::firstVersion;
         t.stageValues = columnValues(4, "SittingBP", "StandingBP", "BP") + columnValues(5, "SittingHR", "StandingHR", "HR")
                         + columnValues(6, "Sittingremarks", "Standingremarks", "Remarks");
-        t.recoveryPage = QStringLiteral("Screen 2");
-        t.recoveryFrame = QStringLiteral("Recovery Blood Pressure and Heart Rate");
-        t.recoveryHeadings = {"Recovery Phase (Sitting up)", "Immediately After", "2 min.", "4 min.", "6 min.", "8 min.", "10 min."};
-        t.recoveryRows = {"BP", "HR", "Remarks"};
-        t.recoveryWidth = 1450;
-        for (int row = 1; row <= 3; ++row)
-            for (int c = 1; c <= 6; ++c)
-                t.recoveryValues << GridValue{row, c, QStringLiteral("Recovery%1").arg((row - 1) * 6 + c)};
+        t.recovery = recoveryGrid({.page = QStringLiteral("Screen 2"), .frame = QStringLiteral("Recovery Blood Pressure and Heart Rate"), .row = 0},
+                                  {"Recovery Phase (Sitting up)", "Immediately After", "2 min.", "4 min.", "6 min.", "8 min.", "10 min."},
+                                  {"BP", "HR", "Remarks"}, 1450);
         t.reportsUnderProgram = true;
         return t;
     }();
@@ -68,7 +63,7 @@ const ResultFormProfile& frmTreadMill::declaration()
         p.bindings << headerBox(QStringLiteral("txtStudy"), QStringLiteral("Study No."), QStringLiteral("Study"))
                    << headerBox(QStringLiteral("txtTHR"), QStringLiteral("THR"), QStringLiteral("THR"))
                    << headerBox(QStringLiteral("txtHeight"), QStringLiteral("Height"), QStringLiteral("Height"))
-                   << headerBox(QStringLiteral("txtWeight"), QStringLiteral("Weight"), QStringLiteral("Weight")) << kConclusion;
+                   << headerBox(QStringLiteral("txtWeight"), QStringLiteral("Weight"), QStringLiteral("Weight")) << kConclusion << shape().recovery;
         return p;
     }();
     return profile;

@@ -94,13 +94,10 @@ const TreadmillShape& frmTreadMillStress::shape()
         t.stageColumns = {&StageText::speed, &StageText::grade, &StageText::oxygen, &StageText::workload, &StageText::functionalClass};
         t.stages = &TreadmillProtocol::stress;
         t.stageValues = stageValues();
-        t.recoveryPage = kScreen2;
-        t.recoveryFrame = QStringLiteral("Recovery Blood Pressure and Heart Rate");
-        t.recoveryHeadings = {"", "Immediately After", "1 Minute", "3 Minutes", "5 Minutes", "8 Minutes", "10 Minutes"};
-        t.recoveryRows = {"BP", "HR"};
-        t.recoveryWidth = 1640;
-        for (int c = 1; c <= 6; ++c)
-            t.recoveryValues << GridValue{1, c, treadmillStressValues()[23 + c]} << GridValue{2, c, treadmillStressValues()[29 + c]};
+        t.recovery = recoveryGrid({.page = kScreen2, .frame = QStringLiteral("Recovery Blood Pressure and Heart Rate"), .row = 0},
+                                  {"", "Immediately After", "1 Minute", "3 Minutes", "5 Minutes", "8 Minutes", "10 Minutes"}, {"BP", "HR"}, 1640);
+        // The BP row's values, then the HR row's, as the record lists them.
+        t.recovery.cellNames = treadmillStressValues().mid(treadmillStressValues().indexOf(QStringLiteral("BpImmediately")), 12);
         t.reportsUnderProgram = true;
         t.tab = &TreadmillProtocol::stressTab;
         t.protocolColumn = QStringLiteral("TabCtr");
@@ -165,6 +162,7 @@ const ResultFormProfile& frmTreadMillStress::declaration()
             interpretation(QStringLiteral("txtHighRisk"), QStringLiteral("High risk category         group at"), QStringLiteral("HighRisk"), 2, 2),
             Binding::memo(QStringLiteral("txtComment"), QStringLiteral("Comments"), QStringLiteral("Comment"), Codec::AsTyped,
                           {kScreen3, kInterpretations, 3, 0}),
+            shape().recovery,
         };
         return p;
     }();

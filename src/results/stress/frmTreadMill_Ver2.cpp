@@ -60,13 +60,8 @@ const TreadmillShape& frmTreadMill_Ver2::shape()
         t.stages = &TreadmillProtocol::version2;
         t.stageValues = columnValues(6, QStringList{"SittingBP", "StandingBP"} + numbered("BP", 1, 10))
                         + columnValues(7, QStringList{"SittingHR", "StandingHR"} + numbered("HR", 1, 10));
-        t.recoveryPage = kScreen1;
-        t.recoveryFrame = QStringLiteral("BLOOD PRESSURE AND HEART RATE RECOVERY");
-        t.recoveryHeadings = {"Immediately After", "1 min.", "3 min.", "5 min.", "7 min.", "9 min.", "11 min."};
-        t.recoveryRows = {"BP", "HR"};
-        t.recoveryWidth = 1550;
-        for (int c = 1; c <= 6; ++c)
-            t.recoveryValues << GridValue{1, c, QStringLiteral("Recovery%1").arg(c)} << GridValue{2, c, QStringLiteral("Recovery%1").arg(c + 6)};
+        t.recovery = recoveryGrid({.page = kScreen1, .frame = QStringLiteral("BLOOD PRESSURE AND HEART RATE RECOVERY"), .row = 0},
+                                  {"Immediately After", "1 min.", "3 min.", "5 min.", "7 min.", "9 min.", "11 min."}, {"BP", "HR"}, 1550);
         return t;
     }();
     return s;
@@ -138,6 +133,7 @@ const ResultFormProfile& frmTreadMill_Ver2::declaration()
                             QStringLiteral("HRC"), QStringLiteral("High Risk Category"));
         hrc.place.page = kScreen3;
         p.bindings.insert(p.bindings.size() - 2, hrc);
+        p.bindings << shape().recovery;
         return p;
     }();
     return profile;

@@ -96,6 +96,8 @@ public:
         setRows(rows + 1);
         setCols(columns + 1);
         setWidths(*this, shape.columnWidths);
+        if (shape.captionRowHeight > 0)
+            setRowHeight(0, shape.captionRowHeight);
         for (int c : shape.lockedColumns)
             LockCol(c);
         for (int c = 0; c < shape.columnCaptions.size(); ++c)

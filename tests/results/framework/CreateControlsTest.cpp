@@ -60,7 +60,7 @@ TEST(CreateControlsTest, HandsBackTheBuiltControlsByTheirBindings)
     EXPECT_EQ(window.findChildren<QLineEdit*>(QStringLiteral("txtOwn")).size(), 1);
 }
 
-TEST(CreateControlsTest, AResultEntryGridTakesTheCaptionsAndWidthsOfItsShape)
+TEST(CreateControlsTest, AResultEntryGridTakesTheCaptionsAndSizesOfItsShape)
 {
     QWidget window;
     auto* pages = new QTabWidget(&window);
@@ -68,6 +68,7 @@ TEST(CreateControlsTest, AResultEntryGridTakesTheCaptionsAndWidthsOfItsShape)
     shape.columnCaptions = {"SIDE", "Right", "Left"};
     shape.rowCaptions = {"Proximal", "Distal"};
     shape.columnWidths = {3000, 1500};
+    shape.captionRowHeight = 300;
     const Binding grid = Binding::grid(QStringLiteral("gdValues"), QStringLiteral("Value"), 2, 2, {}, {.page = QStringLiteral("Result")}, shape);
     auto* cells = createControls({grid}, &window, pages).of<ctlGridEntry>(grid);
     ASSERT_TRUE(cells);
@@ -79,6 +80,7 @@ TEST(CreateControlsTest, AResultEntryGridTakesTheCaptionsAndWidthsOfItsShape)
     const auto* table = cells->findChild<QTableWidget*>();
     EXPECT_EQ(table->columnWidth(0), cardio::ui::twips(3000));
     EXPECT_EQ(table->columnWidth(1), cardio::ui::twips(1500));
+    EXPECT_EQ(table->rowHeight(0), cardio::ui::twips(300));
 }
 
 // A second caption row is closed to typing and column texts stand below the caption row;

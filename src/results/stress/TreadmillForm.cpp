@@ -106,13 +106,9 @@ TreadmillForm::TreadmillForm(const ResultFormProfile& profile, const TreadmillSh
         m_grids << grid;
     }
     first->addWidget(sstbProtocol, 0, 0, 1, -1);
-    // The recovery grid's frame follows the protocol tabs, last on its page and in the focus order.
+    // The recovery grid follows the protocol tabs.
     grdRecovery = control<ctlGridEntry>(shape.recovery);
-    QWidget* frame = grdRecovery->parentWidget();
-    QWidget* holder = frame->parentWidget();
-    holder->layout()->removeWidget(frame);
-    frame->setParent(nullptr);
-    holder->layout()->addWidget(frame);
+    placeLast(grdRecovery);
     Init_ProtocolGrids();
     sstbProtocol->setChangeGuard([this](int, int to) { return confirmChange(to); });
 
@@ -240,6 +236,15 @@ Binding recoveryGrid(const Placement& place, const QStringList& headings, const 
     const FlexShape shape{.columnCaptions = headings, .rowCaptions = rows, .columnWidths = QList<int>(headings.size(), width), .lockedColumns = {0}};
     return Binding::grid(QStringLiteral("grdRecovery"), QStringLiteral("Recovery"), int(rows.size()), int(headings.size()) - 1, std::move(cell),
                          place, shape);
+}
+
+void placeLast(QWidget* control)
+{
+    QWidget* frame = control->parentWidget();
+    QWidget* page = frame->parentWidget();
+    page->layout()->removeWidget(frame);
+    frame->setParent(nullptr);   // joins the focus order again at its end
+    page->layout()->addWidget(frame);
 }
 
 Binding headerBox(const QString& control, const QString& caption, const QString& column)

@@ -49,6 +49,10 @@ QList<Binding> responseColumns(const Placement& firstLine, const QString& prefix
 Binding recoveryGrid(const Placement& place, const QStringList& headings, const QStringList& rows, int width,
                      std::function<int(int, int)> cell = {});
 
+// Moves the frame of a bound control last on its page and in the focus order, behind what the
+// form placed on the page itself.
+void placeLast(QWidget* control);
+
 // A box of the header's details, bound as typed.
 Binding headerBox(const QString& control, const QString& caption, const QString& column);
 // Check boxes control(0), control(1), ... across columns: "X" ticked, empty clear, in

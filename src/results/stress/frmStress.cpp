@@ -37,6 +37,13 @@ const Binding kInter = Binding::options(QStringLiteral("optInter"), QString(), Q
                                          "INADEQUATE STRESS TEST AT", "FUNCTIONAL CAPACITY AT"},
                                         interpretationCodes(), {.page = kResult3, .frame = kInterpretations});
 
+// The recovery readings: minute c's row r in RECOVERY 3c + r + 1, the top row all but hidden.
+const Binding kRecoveryGrid = Binding::grid(QStringLiteral("grdBP"), QStringLiteral("Recovery"), 3, 6, [](int r, int c) { return 3 * c + r + 1; },
+                                            {.page = kResult1, .frame = kRecovery, .row = 0},
+                                            {.rowCaptions = {"Immediately after", "B.P", "H.R"},
+                                             .columnWidths = {2000, 1300, 1300, 1300, 1300, 1300, 1300},
+                                             .captionRowHeight = 10});
+
 const Binding kDatePerformed = [] {
     Binding b = Binding::box(QStringLiteral("txtDatePerformed"), QStringLiteral("Date Performed"), QStringLiteral("DatePerformed"), Codec::Date,
                              {.page = header::Page});
@@ -123,6 +130,7 @@ const ResultFormProfile& frmStress::declaration()
                   QStringLiteral("HRC"), {kResult3, QStringLiteral("HIGH RISK CATEGORY")}),
             Binding::rich(QStringLiteral("txtComments"), QStringLiteral("REMARKS/COMMENTS"), QStringLiteral("Remarks"), Codec::Rtf,
                           {kResult3, QStringLiteral("REMARKS/COMMENTS")}),
+            kRecoveryGrid,
         };
         return p;
     }();
@@ -134,9 +142,8 @@ frmStress::frmStress(QWidget* parent) : ResultForm(declaration(), parent)
     grdStresstest = new ctlGridEntry;
     grdStresstest->setObjectName(QStringLiteral("grdStresstest"));
     page(kResult1)->addWidget(grdStresstest, 0, 0, 1, -1);
-    grdBP = new ctlGridEntry;
-    grdBP->setObjectName(QStringLiteral("grdBP"));
-    page(kResult1, kRecovery)->addWidget(grdBP, 0, 0, 1, -1);
+    grdBP = control<ctlGridEntry>(kRecoveryGrid);
+    placeLast(grdBP);
     m_mets = std::make_unique<MetsBoxes>(control<QGroupBox>(kInter), QStringLiteral("INTER1"), QStringLiteral("INTER2"));
     addDetailBoxes();
     cmdPrint->setText(QStringLiteral("&Print / Save"));
@@ -177,7 +184,6 @@ void frmStress::showEvent(QShowEvent* event)
         m_prepared = true;
         ui::guardedCommand([this] { chooseProtocol(); });
         Setup_StageGrid();
-        Setup_RecoveryGrid();
     }
     ResultForm::showEvent(event);
 }
@@ -232,20 +238,8 @@ void frmStress::Setup_StageGrid()
     }
 }
 
-void frmStress::Setup_RecoveryGrid()
-{
-    grdBP->setCols(7);
-    grdBP->setRows(4);
-    grdBP->setColWidth(0, 2000);
-    for (int c = 1; c <= 6; ++c)
-        grdBP->setColWidth(c, 1300);
-    grdBP->setRowHeight(0, 10);   // the top row all but hidden
-    const QStringList rows{"Immediately after", "B.P", "H.R"};
-    for (int r = 0; r < rows.size(); ++r)
-        grdBP->setCellText(r + 1, 0, rows[r]);
-}
-
-// The grids' readings, the interpretation's value and the protocol the result log keeps.
+// The stage grid's readings of the protocol's rows, the interpretation's value and the protocol
+// the result log keeps.
 void frmStress::examValues(ResultRecord& record)
 {
     ResultForm::examValues(record);
@@ -253,9 +247,6 @@ void frmStress::examValues(ResultRecord& record)
         record.setValue(QStringLiteral("BP%1").arg(r - 1), grdStresstest->CellText(r, 7));
         record.setValue(QStringLiteral("HR%1").arg(r - 1), grdStresstest->CellText(r, 8));
     }
-    for (int c = 1; c <= 6; ++c)
-        for (int r = 1; r <= 3; ++r)
-            record.setValue(QStringLiteral("Recovery%1").arg(3 * (c - 1) + r), grdBP->CellText(r, c));
     m_mets->store(record);
     record.setValue(QStringLiteral("StressProtocol"), gblStressProtocol);
 }
@@ -266,9 +257,6 @@ void frmStress::examLoaded(const ResultRecord& record)
         grdStresstest->setCellText(r, 7, record.value(QStringLiteral("BP%1").arg(r - 1)));
         grdStresstest->setCellText(r, 8, record.value(QStringLiteral("HR%1").arg(r - 1)));
     }
-    for (int c = 1; c <= 6; ++c)
-        for (int r = 1; r <= 3; ++r)
-            grdBP->setCellText(r, c, record.value(QStringLiteral("Recovery%1").arg(3 * (c - 1) + r)));
     m_mets->load(record);
 }
 

@@ -41,7 +41,6 @@ private:
     void addDetailBoxes();
     void chooseProtocol();
     void Setup_StageGrid();
-    void Setup_RecoveryGrid();
 
     const stress::TreadmillProtocol* m_protocol = nullptr;
     std::unique_ptr<stress::MetsBoxes> m_mets;

@@ -330,6 +330,12 @@ void hideCaptions(QWidget* form, const QStringList& grids, bool column = false)
 
 } // namespace
 
+} // namespace cardio::results::numbered
+
+namespace cardio::results {
+
+using namespace numbered;
+
 const ResultFormProfile& frmECHOCARDIOGRAM_QRN::declaration()
 {
     static const ResultFormProfile profile = adultProfile();
@@ -412,6 +418,10 @@ frmElectroCardiography_VOKT::frmElectroCardiography_VOKT(QWidget* parent) : Grid
     headings(kDoppler, kTissue, {{1, "SEPTAL"}, {5, "LATERAL"}});
     tabResult->setCurrentIndex(1);
 }
+
+} // namespace cardio::results
+
+namespace cardio::results::numbered {
 
 void registerGridEchoForms()
 {

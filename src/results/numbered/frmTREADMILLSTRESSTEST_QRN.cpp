@@ -57,6 +57,12 @@ ResultFormProfile makeProfile()
 
 } // namespace
 
+} // namespace cardio::results::numbered
+
+namespace cardio::results {
+
+using namespace numbered;
+
 const ResultFormProfile& frmTREADMILLSTRESSTEST_QRN::declaration()
 {
     static const ResultFormProfile profile = makeProfile();
@@ -87,4 +93,4 @@ frmTREADMILLSTRESSTEST_QRN::frmTREADMILLSTRESSTEST_QRN(QWidget* parent) : GridEc
     tabResult->tabBar()->hide();
 }
 
-} // namespace cardio::results::numbered
+} // namespace cardio::results

@@ -64,6 +64,12 @@ const QList<TemplateRun> kTemplateRuns{{0, 24, 0}, {24, 12, 36}, {36, 24, 48}, {
 
 } // namespace
 
+} // namespace cardio::results::numbered
+
+namespace cardio::results {
+
+using namespace numbered;
+
 const NumberedDeclaration& frmTavoroEchoDopplerColor::declaration()
 {
     static const NumberedDeclaration declared = makeDeclaration();
@@ -184,4 +190,4 @@ void frmTavoroEchoDopplerColor::readerLookedUp()
         applyDefaultTemplate(txtReaderId->text());
 }
 
-} // namespace cardio::results::numbered
+} // namespace cardio::results

@@ -10,8 +10,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-using namespace cardio::results;
-using namespace cardio::results::venous;
+namespace cardio::results {
+using namespace venous;
 
 namespace {
 
@@ -295,7 +295,7 @@ RecordDeclaration firstVersionRecord(const QString& table, const QString& proced
 
 } // namespace
 
-namespace cardio::results::venous {
+namespace venous {
 
 ResultFormProfile firstVersionProfile(const QString& caption, const RecordDeclaration& record, const QStringList& veins,
                                       const QString& reportCaption)
@@ -346,7 +346,7 @@ void setUpFirstVersion(ResultForm& form, const QStringList& labels)
     frameGrid(form.tabResult, kScreen1)->addLayout(names, 0, 0, 1, 2);
 }
 
-} // namespace cardio::results::venous
+} // namespace venous
 
 const QStringList& frmAddVenousLower::veins()
 {
@@ -396,3 +396,5 @@ frmAddVenousUpper::frmAddVenousUpper(QWidget* parent) : ResultForm(declaration()
 {
     setUpFirstVersion(*this, {"Interior Jugular", "Subclavian", "Axillary", "Brachial", "Cephalic", "Basilic"});
 }
+
+} // namespace cardio::results

@@ -12,7 +12,7 @@
 #include <QTabWidget>
 #include <QTextEdit>
 
-using namespace cardio::results;
+namespace cardio::results {
 
 namespace {
 
@@ -110,7 +110,7 @@ void captionGrid(ResultForm* form, const QString& corner, const QStringList& mea
 // and weight boxes; the admission and the first saving user kept from the row's first save.
 RecordDeclaration siteNumberedRow()
 {
-    RecordDeclaration row = cardio::results::numbered::numberedRow(QString());
+    RecordDeclaration row = numbered::numberedRow(QString());
     for (const char* column : {"Height", "Weight", "FileNum", "Interpretation", "Remarks"})
         row.columns << RecordColumn{QString::fromLatin1(column)};
     return row;
@@ -183,7 +183,7 @@ void frmVenousDuplexScanUpper_VOKT::saveBeside(cardio::db::Connection& c)
 {
     ResultRecord row(siteNumberedRow());
     row.setValue(QStringLiteral("Requestnum"), txtRequestNum->text());
-    cardio::results::numbered::setRowOwner(row, txtIdNum->text());
+    numbered::setRowOwner(row, txtIdNum->text());
     row.setValue(QStringLiteral("Height"), txtHeight->text());
     row.setValue(QStringLiteral("Weight"), txtWeight->text());
     row.setValue(QStringLiteral("FileNum"), findChild<QLineEdit*>(QStringLiteral("txtFileNum"))->text());
@@ -191,3 +191,5 @@ void frmVenousDuplexScanUpper_VOKT::saveBeside(cardio::db::Connection& c)
     row.setValue(QStringLiteral("Remarks"), findChild<QTextEdit*>(QStringLiteral("txtRemarks"))->toPlainText());
     row.save(c);
 }
+
+} // namespace cardio::results

@@ -2,8 +2,8 @@
 #include "results/venous/VenousGridForms.h"
 #include "platform/database/NumberedColumns.h"
 
-using namespace cardio::results;
-using namespace cardio::results::venous;
+namespace cardio::results {
+using namespace venous;
 using Walk = ctlFlexGrid::EntryRules::Walk;
 
 namespace {
@@ -290,3 +290,5 @@ const VenousGridLayout& frmCardiography::declaration()
     }();
     return layout;
 }
+
+} // namespace cardio::results

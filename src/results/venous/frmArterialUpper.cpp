@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QTextEdit>
 
-using namespace cardio::results;
+namespace cardio::results {
 
 namespace {
 
@@ -170,3 +170,5 @@ void frmArterialUpper::cmdEvaluation_Click()
     diagram.setRequestNum(PatRequestNum());
     diagram.exec();
 }
+
+} // namespace cardio::results

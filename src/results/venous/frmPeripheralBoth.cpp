@@ -11,8 +11,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-using namespace cardio::results;
-using namespace cardio::results::venous;
+namespace cardio::results {
+using namespace venous;
 
 namespace {
 
@@ -175,3 +175,5 @@ void frmPeripheralBoth::cmdPrintAll_Click()
     cardio::ui::Prompts::show(QStringLiteral("Printing Venous Duplex.."), QStringLiteral("Message"));
     page.printReport();
 }
+
+} // namespace cardio::results

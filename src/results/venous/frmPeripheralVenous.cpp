@@ -13,8 +13,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-using namespace cardio::results;
-using namespace cardio::results::venous;
+namespace cardio::results {
+using namespace venous;
 
 namespace {
 
@@ -115,3 +115,5 @@ void frmPeripheralVenous::printReport() const
     modRedurIzadi::OpenReport(gblResultsPath + QStringLiteral("\\ExamVenousDuplex.rpt"), {RequestNum});
     modRedurIzadi::ShowReport(false, QStringLiteral("Venous-Duplex Study (Lower Extremity)"), false);
 }
+
+} // namespace cardio::results

@@ -7,9 +7,9 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-using namespace cardio::results;
+namespace cardio::results {
 
-namespace cardio::results::venous {
+namespace venous {
 
 namespace {
 
@@ -71,9 +71,9 @@ Binding medicalHistory(const QString& page)
                             {"1", "2", "3"}, {page});
 }
 
-} // namespace cardio::results::venous
+} // namespace venous
 
-using namespace cardio::results::venous;
+using namespace venous;
 
 const ResultFormProfile& frmVenousDuplex::declaration()
 {
@@ -129,3 +129,5 @@ void frmVenousDuplex::loaded()
     if (gblPatientMaster && gblPatientMaster->LoadPatient(txtHospNum->text()))
         txtPhoneNum->setText(gblPatientMaster->TelNumber());
 }
+
+} // namespace cardio::results

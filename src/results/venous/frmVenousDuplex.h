@@ -21,18 +21,22 @@ Binding medicalHistory(const QString& page);
 
 } // namespace cardio::results::venous
 
+namespace cardio::results {
+
 // The lower-extremity venous duplex result form: seven findings at fifteen vein segments of
 // each leg, remarks, interpretation, reason for the exam, the requesting physician and one
 // medical-history choice; saved (the form stays open) and printed.
-class frmVenousDuplex : public cardio::results::ResultForm {
+class frmVenousDuplex : public ResultForm {
     Q_OBJECT
 public:
     explicit frmVenousDuplex(QWidget* parent = nullptr);
-    static const cardio::results::ResultFormProfile& declaration();
+    static const ResultFormProfile& declaration();
 
     QLineEdit *txtRequesting, *txtPhoneNum;
 
 protected:
-    void examLoaded(const cardio::results::ResultRecord& record) override;
+    void examLoaded(const ResultRecord& record) override;
     void loaded() override;
 };
+
+} // namespace cardio::results

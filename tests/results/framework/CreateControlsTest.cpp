@@ -1,6 +1,7 @@
 // createControls hands back what it built, typed, reached through the binding that declared
 // it; a control the window holds already is neither built again nor handed back; a result-entry
 // grid is captioned from its shape.
+#include "controls/ctlFlexGrid.h"
 #include "controls/ctlGridEntry.h"
 #include "platform/ui/FormBehaviour.h"
 #include "results/framework/Binding.h"
@@ -11,6 +12,7 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -70,6 +72,24 @@ TEST(CreateControlsTest, AResultEntryGridTakesTheCaptionsAndWidthsOfItsShape)
     const auto* table = cells->findChild<QTableWidget*>();
     EXPECT_EQ(table->columnWidth(0), cardio::ui::twips(3000));
     EXPECT_EQ(table->columnWidth(1), cardio::ui::twips(1500));
+}
+
+TEST(CreateControlsTest, AFlexGridsEnterWalksDownItsColumnsOrAlongItsRows)
+{
+    for (const bool rowWise : {false, true}) {
+        SCOPED_TRACE(rowWise ? "along the rows" : "down the columns");
+        QWidget window;
+        auto* pages = new QTabWidget(&window);
+        const Binding grid = Binding::flexGrid(QStringLiteral("flxValues"), QStringLiteral("Value"), {.rowWise = rowWise}, 2, 2, {},
+                                               {.page = QStringLiteral("Result")});
+        auto* cells = createControls({grid}, &window, pages).of<ctlFlexGrid>(grid);
+        ASSERT_TRUE(cells);
+        window.show();
+        cells->setRow(1);
+        cells->setCol(1);
+        QTest::keyClick(cells->entry(), Qt::Key_Return);
+        EXPECT_EQ((QList<int>{cells->Row(), cells->Col()}), rowWise ? (QList<int>{1, 2}) : (QList<int>{2, 1}));
+    }
 }
 
 TEST(CreateControlsTest, APlacementSpansTheCaptionAndBoxPairsItCovers)

@@ -40,7 +40,7 @@ protected:
     void addArrow(const QString& name);
 
 private:
-    void buildGrid(const LegLayout& legs);
+    void prefillGrid(const LegLayout& legs);
     void addLegend(const QStringList& lines);
 
     QVBoxLayout* m_arrows = nullptr;

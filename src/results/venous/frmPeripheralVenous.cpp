@@ -43,7 +43,6 @@ frmPeripheralVenous::frmPeripheralVenous(QWidget* parent) : QDialog(parent)
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
     layout->addWidget(SSTab1);
     createControls(pageBindings(), this, SSTab1);
-    captionVenousLegs(this);
     auto* band = new QHBoxLayout;
     auto* title = new QLabel(QStringLiteral("  Peripheral Both - Venous Duplex"));
     title->setObjectName(QStringLiteral("Label1"));

@@ -14,8 +14,8 @@ inline const QString kLegRemarks = QStringLiteral("Remarks");
 RecordDeclaration venousDuplexRecord();
 // Both legs' grids on their pages and the interpretation and remarks, stored with `texts`.
 QList<Binding> venousLegBindings(Codec texts);
-// The grids' captions and column widths.
-void captionVenousLegs(QWidget* form);
+// The requesting physician's code box in the header.
+const Binding& requestingPhysician();
 // The medical-history choice: "1" HPN, "2" DM, "3" STROKE.
 Binding medicalHistory(const QString& page);
 

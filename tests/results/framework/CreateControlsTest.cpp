@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QHeaderView>
 #include <QTableWidget>
 #include <QTest>
 #include <QTextEdit>
@@ -90,6 +91,30 @@ TEST(CreateControlsTest, AFlexGridsEnterWalksDownItsColumnsOrAlongItsRows)
         QTest::keyClick(cells->entry(), Qt::Key_Return);
         EXPECT_EQ((QList<int>{cells->Row(), cells->Col()}), rowWise ? (QList<int>{1, 2}) : (QList<int>{2, 1}));
     }
+}
+
+// A second caption row is closed to typing and column texts stand below the caption row;
+// a width below 0 leaves its column as drawn while 0 hides it.
+TEST(CreateControlsTest, AResultEntryGridTakesItsSecondCaptionRowColumnTextsAndDrawnWidths)
+{
+    QWidget window;
+    auto* pages = new QTabWidget(&window);
+    const FlexShape shape{.columnWidths = {-1, 0, 1500},
+                          .columnTexts = {{1, {"", "CCA", "ICA"}}},
+                          .subCaptions = {"SITE", "PSV"}};
+    const Binding grid = Binding::grid(QStringLiteral("gdValues"), QStringLiteral("Value"), 3, 2, {}, {.page = QStringLiteral("Result")}, shape);
+    auto* cells = createControls({grid}, &window, pages).of<ctlGridEntry>(grid);
+    ASSERT_TRUE(cells);
+    EXPECT_EQ(cells->CellText(1, 1), "SITE");
+    EXPECT_EQ(cells->CellText(1, 2), "PSV");
+    EXPECT_EQ(cells->CellText(2, 1), "CCA");
+    EXPECT_EQ(cells->CellText(3, 1), "ICA");
+    const auto* table = cells->findChild<QTableWidget*>();
+    EXPECT_FALSE(table->item(1, 2)->flags() & Qt::ItemIsEditable);
+    EXPECT_TRUE(table->item(2, 2)->flags() & Qt::ItemIsEditable);
+    EXPECT_EQ(table->columnWidth(0), QTableWidget().horizontalHeader()->defaultSectionSize());
+    EXPECT_EQ(table->columnWidth(1), 0);
+    EXPECT_EQ(table->columnWidth(2), cardio::ui::twips(1500));
 }
 
 TEST(CreateControlsTest, APlacementSpansTheCaptionAndBoxPairsItCovers)

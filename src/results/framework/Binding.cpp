@@ -139,6 +139,8 @@ public:
         rules.escHides = shape.escHides;
         rules.columnLastRows = shape.lastRows;
         rules.wrap = shape.wrap;
+        if (shape.rowWise)
+            rules.walk = EntryRules::Walk::RowWise;
         if (!shape.subCaptions.isEmpty()) {
             for (int c = 0; c < shape.subCaptions.size(); ++c)
                 setTextMatrix(1, c + 1, shape.subCaptions[c]);

@@ -1,6 +1,7 @@
 // createControls hands back what it built, typed, reached through the binding that declared
 // it (a group's buttons by their numbers); a control the window holds already is neither built
 // again nor handed back; a result-entry grid is captioned from its shape.
+#include "controls/ctlFlexGrid.h"
 #include "controls/ctlGridEntry.h"
 #include "platform/ui/FormBehaviour.h"
 #include "results/framework/Binding.h"
@@ -13,6 +14,7 @@
 #include <QTabWidget>
 #include <QHeaderView>
 #include <QTableWidget>
+#include <QTest>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -81,6 +83,24 @@ TEST(CreateControlsTest, AResultEntryGridTakesTheCaptionsAndSizesOfItsShape)
     EXPECT_EQ(table->columnWidth(0), cardio::ui::twips(3000));
     EXPECT_EQ(table->columnWidth(1), cardio::ui::twips(1500));
     EXPECT_EQ(table->rowHeight(0), cardio::ui::twips(300));
+}
+
+TEST(CreateControlsTest, AFlexGridsEnterWalksDownItsColumnsOrAlongItsRows)
+{
+    for (const bool rowWise : {false, true}) {
+        SCOPED_TRACE(rowWise ? "along the rows" : "down the columns");
+        QWidget window;
+        auto* pages = new QTabWidget(&window);
+        const Binding grid = Binding::flexGrid(QStringLiteral("flxValues"), QStringLiteral("Value"), {.rowWise = rowWise}, 2, 2, {},
+                                               {.page = QStringLiteral("Result")});
+        auto* cells = createControls({grid}, &window, pages).of<ctlFlexGrid>(grid);
+        ASSERT_TRUE(cells);
+        window.show();
+        cells->setRow(1);
+        cells->setCol(1);
+        QTest::keyClick(cells->entry(), Qt::Key_Return);
+        EXPECT_EQ((QList<int>{cells->Row(), cells->Col()}), rowWise ? (QList<int>{1, 2}) : (QList<int>{2, 1}));
+    }
 }
 
 // A second caption row is closed to typing and column texts stand below the caption row;

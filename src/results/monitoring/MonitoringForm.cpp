@@ -1,21 +1,40 @@
 #include "results/monitoring/MonitoringForm.h"
 
-#include <QComboBox>
-#include <QTextEdit>
-
 namespace cardio::results::monitoring {
 
-namespace {
-const QString kTechnologist = QStringLiteral("Technologist");
+RecordDeclaration record(const QString& table, const QString& procedure, const QList<RecordArgument>& arguments,
+                         const QHash<QString, ColumnRead>& reads)
+{
+    RecordDeclaration d;
+    d.table = table;
+    d.key = QStringLiteral("requestnum");
+    d.procedure = procedure;
+    d.arguments = arguments;
+    for (const RecordArgument& argument : arguments)
+        if (argument.kind == ArgumentKind::Column && argument.column != QLatin1String("ResultDate"))
+            d.columns << RecordColumn{argument.column, reads.value(argument.column, ColumnRead::Text)};
+    return d;
 }
 
-ResultFormProfile MonitoringForm::family(const QString& caption, const RecordDeclaration& exam, const QString& reportFile)
+QList<RecordArgument> values(const QStringList& columns, ArgumentFormat format)
+{
+    QList<RecordArgument> arguments;
+    for (const QString& column : columns)
+        arguments << RecordArgument::value(column, format);
+    return arguments;
+}
+
+ResultFormProfile MonitoringForm::family(const QString& caption, const RecordDeclaration& exam, const QString& reportFile,
+                                         const QList<Binding>& bindings)
 {
     ResultFormProfile p;
     p.caption = caption;
     p.exam = exam;
+    p.bindings = bindings;
     p.hiddenHeaderRows = QStringList{header::CardioFellow};
-    p.technicianList = true;
+    p.technicianList = exam.writtenColumns().contains(QStringLiteral("Technologist"));
+    if (p.technicianList)
+        p.bindings << Binding::box(QStringLiteral("cboTechnician"), QString(), QStringLiteral("Technologist"));
     p.logTail = {LogArgument::Empty, LogArgument::Empty, LogArgument::Technologist, LogArgument::Empty,
                  LogArgument::Empty, LogArgument::Empty, LogArgument::Empty};
     p.reportFile = reportFile;
@@ -29,37 +48,9 @@ ResultFormProfile MonitoringForm::family(const QString& caption, const RecordDec
 
 Binding MonitoringForm::interpretation(const QString& page)
 {
-    return Binding::memo(QStringLiteral("rtfInterpretation"), QString(), QStringLiteral("Interpretation"), Codec::PlainText, {page});
+    return Binding::memo(QStringLiteral("rtfInterpretation"), QString(), QStringLiteral("Interpretation"), Codec::PlainText, {.page = page});
 }
 
-RecordDeclaration MonitoringForm::record(const QString& table, const QString& procedure, const QList<RecordColumn>& columns,
-                                         const QList<RecordArgument>& arguments)
-{
-    RecordDeclaration d;
-    d.table = table;
-    d.key = QStringLiteral("requestnum");
-    d.columns = columns;
-    d.procedure = procedure;
-    d.arguments = arguments;
-    return d;
-}
-
-MonitoringForm::MonitoringForm(const ResultFormProfile& profile, QWidget* parent) : ResultForm(profile, parent)
-{
-    rtfInterpretation = findChild<QTextEdit*>(QStringLiteral("rtfInterpretation"));
-}
-
-void MonitoringForm::examValues(ResultRecord& record)
-{
-    ResultForm::examValues(record);
-    if (cboTechnician)
-        record.setValue(kTechnologist, cboTechnician->currentText());
-}
-
-void MonitoringForm::examLoaded(const ResultRecord& record)
-{
-    if (cboTechnician)
-        cboTechnician->setCurrentText(record.value(kTechnologist));
-}
+MonitoringForm::MonitoringForm(const ResultFormProfile& profile, QWidget* parent) : ResultForm(profile, parent) {}
 
 } // namespace cardio::results::monitoring

@@ -24,6 +24,19 @@ QList<RecordArgument> values(const QStringList& columns, ArgumentFormat format)
     return arguments;
 }
 
+QList<RecordArgument> holterArguments(const QList<RecordArgument>& results, const QList<RecordArgument>& tail)
+{
+    return QList<RecordArgument>{RecordArgument::key(), RecordArgument::resultDate()} << values({"FileNum", "Previous"})
+           << RecordArgument::value("Height", ArgumentFormat::Backticks) << values({"Weight", "BSA", "BP", "Dx"}) << results
+           << RecordArgument::value("Interpretation", ArgumentFormat::Backticks) << RecordArgument::value("Technologist") << tail;
+}
+
+QList<Binding> bodyMeasures()
+{
+    return {MonitoringForm::entry("txtHeight", "Ht. (cm)", "Height"), MonitoringForm::entry("txtWeight", "Wt. (kg)", "Weight"),
+            MonitoringForm::entry("txtBSA", "BSA", "BSA")};
+}
+
 ResultFormProfile MonitoringForm::family(const QString& caption, const RecordDeclaration& exam, const QString& reportFile,
                                          const QList<Binding>& bindings)
 {
@@ -44,6 +57,11 @@ ResultFormProfile MonitoringForm::family(const QString& caption, const RecordDec
     p.commands.print = {Step::RequireReader, Step::Save, Step::Print, Step::Close};
     p.coded = CodedSource::RadiologySearch;
     return p;
+}
+
+Binding MonitoringForm::entry(const QString& control, const QString& caption, const QString& column)
+{
+    return Binding::box(control, caption, column, Codec::AsTyped, {.page = header::Page});
 }
 
 Binding MonitoringForm::interpretation(const QString& page)

@@ -11,6 +11,11 @@ RecordDeclaration record(const QString& table, const QString& procedure, const Q
                          const QHash<QString, ColumnRead>& reads = {});
 // The arguments that send these columns, each in one format.
 QList<RecordArgument> values(const QStringList& columns, ArgumentFormat format = ArgumentFormat::AsHeld);
+// The arguments of a Holter row: the request, the result date, the recording's values, the
+// results, the interpretation and the technologist, then the tail.
+QList<RecordArgument> holterArguments(const QList<RecordArgument>& results, const QList<RecordArgument>& tail = {});
+// The patient's height, weight and body surface in the entry area of a Holter form.
+QList<Binding> bodyMeasures();
 
 // A monitoring result form: the framework's protocol with the family's frame (the
 // Cardiologist asked for before saving and printing, the technician list saved with the
@@ -25,6 +30,8 @@ public:
     // choice; any other has no list.
     static ResultFormProfile family(const QString& caption, const RecordDeclaration& exam, const QString& reportFile,
                                     const QList<Binding>& bindings);
+    // A box of the entry area beside the patient, stored as typed.
+    static Binding entry(const QString& control, const QString& caption, const QString& column);
     // The interpretation editor rtfInterpretation on a page, stored as its plain text.
     static Binding interpretation(const QString& page);
 };

@@ -10,22 +10,15 @@ namespace {
 // area, diagnosis and medications on one page, the interpretation on another.
 ResultFormProfile siteForm(const QString& caption, const QString& table, const QString& procedure, const QString& report)
 {
-    const QList<RecordArgument> arguments =
-        QList<RecordArgument>{RecordArgument::key(), RecordArgument::resultDate(), RecordArgument::value("FileNum"),
-                              RecordArgument::value("Previous"), RecordArgument::value("Height", ArgumentFormat::Backticks)}
-        << monitoring::values({"Weight", "BSA", "BP", "Dx"}) << RecordArgument::value("Interpretation", ArgumentFormat::Backticks)
-        << monitoring::values({"Technologist", "BMI", "MEDICATIONS", "PULLOUT"});
-    const Placement entry{.page = header::Page};
     const Placement medications{.page = "MEDICATIONS"};
-    ResultFormProfile p = MonitoringForm::family(caption, monitoring::record(table, procedure, arguments), report,
-                                                 {Binding::box("txtHeight", "Ht. (cm)", "Height", Codec::AsTyped, entry),
-                                                  Binding::box("txtWeight", "Wt. (kg)", "Weight", Codec::AsTyped, entry),
-                                                  Binding::box("txtBSA", "BSA", "BSA", Codec::AsTyped, entry),
-                                                  Binding::box("BMI", "BMI", "BMI", Codec::AsTyped, entry),
-                                                  Binding::box("PULLOUT", "PULL OUT", "PULLOUT", Codec::AsTyped, entry),
-                                                  Binding::box("txtBP", "BP", "BP", Codec::AsTyped, entry),
-                                                  Binding::box("txtFileNum", "File No.", "FileNum", Codec::AsTyped, entry),
-                                                  Binding::box("txtPrevious", "Previous Study", "Previous", Codec::AsTyped, entry),
+    ResultFormProfile p = MonitoringForm::family(
+        caption, monitoring::record(table, procedure, monitoring::holterArguments({}, monitoring::values({"BMI", "MEDICATIONS", "PULLOUT"}))),
+        report,
+        monitoring::bodyMeasures() << QList<Binding>{MonitoringForm::entry("BMI", "BMI", "BMI"),
+                                                  MonitoringForm::entry("PULLOUT", "PULL OUT", "PULLOUT"),
+                                                  MonitoringForm::entry("txtBP", "BP", "BP"),
+                                                  MonitoringForm::entry("txtFileNum", "File No.", "FileNum"),
+                                                  MonitoringForm::entry("txtPrevious", "Previous Study", "Previous"),
                                                   Binding::box("txtDx", "DIAGNOSIS", "Dx", Codec::AsTyped, medications),
                                                   Binding::box("MEDICATIONS", "MEDICATIONS", "MEDICATIONS", Codec::AsTyped, medications),
                                                   MonitoringForm::interpretation("MEDICAL FINDINGS")});

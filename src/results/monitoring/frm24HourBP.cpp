@@ -10,18 +10,13 @@ using monitoring::MonitoringForm;
 namespace {
 
 const QString kResults = QStringLiteral("Results");
-const Binding kHookDate = [] {
-    Binding b = Binding::box("txtHookDate", "Hook-up Date", "HookDate", Codec::Date, {.page = kResults});
-    b.widget = Widget::DateTime;
-    return b;
-}();
+const Binding kHookDate = Binding::date("txtHookDate", "Hook-up Date", "HookDate", {.page = kResults});
 
 } // namespace
 
 const ResultFormProfile& frm24HourBP::declaration()
 {
     static const ResultFormProfile profile = [] {
-        const Placement entry{.page = header::Page};
         ResultFormProfile p = MonitoringForm::family(
             "24 Hour BP Monitor",
             monitoring::record("Cardio..tbHrtHolter", "Cardio..sp_HrtHolter",
@@ -30,8 +25,8 @@ const ResultFormProfile& frm24HourBP::declaration()
                                    << RecordArgument::value("HookDate", ArgumentFormat::DayOnly),
                                {{"HookDate", ColumnRead::Day}}),
             "Exam24HourBP.rpt",
-            {Binding::box("txtDuration", "Start Time", "Duration", Codec::AsTyped, entry),
-             Binding::box("txtTapeNum", "Recorder #", "TapeNum", Codec::AsTyped, entry), kHookDate,
+            {MonitoringForm::entry("txtDuration", "Start Time", "Duration"),
+             MonitoringForm::entry("txtTapeNum", "Recorder #", "TapeNum"), kHookDate,
              Binding::memo("txtIndication1", "Indications", "indications", Codec::Backticks, {.page = kResults}),
              Binding::memo("txtMedications", "Medications", "MEDICATIONS", Codec::Backticks, {.page = kResults}),
              Binding::memo("txtInterpretation", "Interpretation", "Interpretation", Codec::Backticks, {.page = kResults})});

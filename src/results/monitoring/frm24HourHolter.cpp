@@ -7,7 +7,6 @@ using monitoring::MonitoringForm;
 const ResultFormProfile& frm24HourHolter::declaration()
 {
     static const ResultFormProfile profile = [] {
-        const Placement entry{.page = header::Page};
         ResultFormProfile p = MonitoringForm::family(
             "AMBULATORY BLOOD PRESSURE",
             monitoring::record("Cardio..tbhrt_24HourHolter", "Cardio..sp_Hrt24HourHolter",
@@ -15,8 +14,8 @@ const ResultFormProfile& frm24HourHolter::declaration()
                                    << monitoring::values({"Interpretation", "Diagnosis", "Previous", "FileNum"}, ArgumentFormat::Backticks)
                                    << RecordArgument::value("Technologist")),
             "24HourHolter.rpt",
-            {Binding::box("txtFile", "File No.", "FileNum", Codec::AsTyped, entry),
-             Binding::box("txtPrevious", "Previous Study", "Previous", Codec::AsTyped, entry),
+            {MonitoringForm::entry("txtFile", "File No.", "FileNum"),
+             MonitoringForm::entry("txtPrevious", "Previous Study", "Previous"),
              Binding::memo("rtfDiagnosis", "Diagnosis", "Diagnosis", Codec::PlainText, {.page = "Interpretation"}),
              MonitoringForm::interpretation("Interpretation")});
         p.commands.save.removeAll(Step::RequireReader);

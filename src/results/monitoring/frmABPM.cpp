@@ -21,7 +21,6 @@ const Binding kRequesting = Binding::box("txtRequestingID", "Requesting Physicia
 const ResultFormProfile& frmABPM::declaration()
 {
     static const ResultFormProfile profile = [] {
-        const Placement entry{.page = header::Page};
         ResultFormProfile p = MonitoringForm::family(
             "ABPM",
             monitoring::record("Cardio..tbHrt_ExamABPM", "Cardio..sp_HrtABPM",
@@ -30,8 +29,8 @@ const ResultFormProfile& frmABPM::declaration()
                                    << monitoring::values({"Medication", "Remarks"})
                                    << RecordArgument::value("RequestDocID", ArgumentFormat::Trimmed)),
             "ExamABPM.rpt",
-            {Binding::box("txtFileNum", "File #", "FileNum", Codec::AsTyped, entry),
-             Binding::box("txtTapeNum", "Tape #", "TapeNum", Codec::AsTyped, entry), kRequesting,
+            {MonitoringForm::entry("txtFileNum", "File #", "FileNum"),
+             MonitoringForm::entry("txtTapeNum", "Tape #", "TapeNum"), kRequesting,
              Binding::rich("rtfMedication", "MEDICATION", "Medication", Codec::TypedPlainTrimmed, {.page = kDetails}),
              Binding::rich("rtfRemarks", "REMARKS", "Remarks", Codec::TypedPlainTrimmed, {.page = kDetails})});
         p.cardioFellow = true;

@@ -17,16 +17,16 @@ Binding results(const QList<QPair<int, QString>>& boxes, const QString& page, co
     return Binding::array("Result", boxes, "Result", 0, columns, {.page = page, .frame = frame});
 }
 
-QList<Binding> bindings()
+} // namespace
+
+const ResultFormProfile& frmHolter::declaration()
 {
-    const Placement entry{.page = header::Page};
-    return {Binding::box("txtHeight", "Ht. (cm)", "Height", Codec::AsTyped, entry),
-            Binding::box("txtWeight", "Wt. (kg)", "Weight", Codec::AsTyped, entry),
-            Binding::box("txtBSA", "BSA", "BSA", Codec::AsTyped, entry),
-            Binding::box("txtBP", "BP", "BP", Codec::AsTyped, entry),
-            Binding::box("txtDx", "Dx", "Dx", Codec::AsTyped, entry),
-            Binding::box("txtFileNum", "File No.", "FileNum", Codec::AsTyped, entry),
-            Binding::box("txtPrevious", "Previous Study", "Previous", Codec::AsTyped, entry),
+    static const ResultFormProfile profile = MonitoringForm::family(
+        "Holter Monitoring", monitoring::record("Cardio..tbhrt_Holter", "Cardio..sp_HrtHolter24", monitoring::holterArguments(cells("Result", 0, 41))),
+        "Holter.rpt",
+        monitoring::bodyMeasures() << QList<Binding>{
+            MonitoringForm::entry("txtBP", "BP", "BP"), MonitoringForm::entry("txtDx", "Dx", "Dx"),
+            MonitoringForm::entry("txtFileNum", "File No.", "FileNum"), MonitoringForm::entry("txtPrevious", "Previous Study", "Previous"),
             results({{4, "Long RR/Pause :"}, {5, "Pause Excluded From HR :"}, {6, "Tachycardia :"}, {7, "Bradycardia :"}, {8, "Minimum Tachy/Brady :"}},
                     kScreen1),
             results({{9, "Total QRS :"}, {10, "Recording Duration :"}, {11, "Analyzed :"}}, kScreen1, "Summary Statistics"),
@@ -42,22 +42,7 @@ QList<Binding> bindings()
             results({{34, "Time"}, {35, "Time"}, {36, "Max Depression (µV) :"}, {38, "Max Depression (µV) :"}, {37, "Max Elevation (µV) :"},
                      {39, "Max Elevation (µV) :"}},
                     kScreen2, "ST Deviation :", 2),
-            results({{40, "Longest RR :"}, {41, "# RRs>2.0 sec :"}}, kScreen2, "Pauses :"),
-            MonitoringForm::interpretation("Screen 3")};
-}
-
-} // namespace
-
-const ResultFormProfile& frmHolter::declaration()
-{
-    static const ResultFormProfile profile = MonitoringForm::family(
-        "Holter Monitoring",
-        monitoring::record("Cardio..tbhrt_Holter", "Cardio..sp_HrtHolter24",
-                           QList<RecordArgument>{RecordArgument::key(), RecordArgument::resultDate(), RecordArgument::value("FileNum"),
-                                                 RecordArgument::value("Previous"), RecordArgument::value("Height", ArgumentFormat::Backticks)}
-                               << monitoring::values({"Weight", "BSA", "BP", "Dx"}) << cells("Result", 0, 41)
-                               << RecordArgument::value("Interpretation", ArgumentFormat::Backticks) << RecordArgument::value("Technologist")),
-        "Holter.rpt", bindings());
+            results({{40, "Longest RR :"}, {41, "# RRs>2.0 sec :"}}, kScreen2, "Pauses :"), MonitoringForm::interpretation("Screen 3")});
     return profile;
 }
 

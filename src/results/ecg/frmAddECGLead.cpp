@@ -6,8 +6,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-using namespace cardio::results;
-using cardio::results::ecg::EcgForm;
+namespace cardio::results {
+
+using ecg::EcgForm;
 
 const ResultFormProfile& frmAddECGLead::declaration()
 {
@@ -59,7 +60,9 @@ void frmAddECGLead::loaded()
     fillOccupation(txtOccupation, txtPhoneNum);
     if (!ShowRecord()) {
         cardio::db::Connection& c = cardio::sharedConnection();
-        if (!cardio::results::data::requestRow(c, PatRequestNum()).isEmpty())
+        if (!data::requestRow(c, PatRequestNum()).isEmpty())
             txtDatePerformed->setDateTime(c.serverNow());
     }
 }
+
+} // namespace cardio::results

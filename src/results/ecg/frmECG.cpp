@@ -7,7 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-using namespace cardio::results;
+namespace cardio::results {
 
 namespace {
 
@@ -138,3 +138,5 @@ void frmECG::loaded()
 {
     fillOccupation(txtOccupation, nullptr);
 }
+
+} // namespace cardio::results

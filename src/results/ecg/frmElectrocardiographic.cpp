@@ -10,7 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-using namespace cardio::results;
+namespace cardio::results {
 
 namespace {
 
@@ -130,3 +130,5 @@ void frmElectrocardiographic::loaded()
     txtCivilStatus->setCurrentIndex(entry);
     txtCS->setText(txtCivilStatus->currentText());
 }
+
+} // namespace cardio::results

@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-using namespace cardio::results;
+namespace cardio::results {
 
 namespace {
 
@@ -89,3 +89,5 @@ void frmExamECG_Qestan::loaded()
     if (property("PatHospNum").toString().startsWith(QLatin1Char('T')))
         txtAdmDate->setText(txtTransDate->text());
 }
+
+} // namespace cardio::results

@@ -21,6 +21,7 @@ protected:
 
 private:
     void labelReadings();
+    QLineEdit* readingBox(int index) const;
 };
 
 } // namespace cardio::results

@@ -59,6 +59,26 @@ ResultFormProfile MonitoringForm::family(const QString& caption, const RecordDec
     return p;
 }
 
+ResultFormProfile MonitoringForm::fellowFrame(const QString& caption, const RecordDeclaration& exam, const QString& reportFile,
+                                              const QList<Binding>& bindings)
+{
+    ResultFormProfile p;
+    p.caption = caption;
+    p.exam = exam;
+    p.bindings = bindings;
+    p.headerCaptions.insert(header::Reader, QStringLiteral("Reader"));
+    p.hiddenHeaderRows = QStringList{header::ExamName};
+    p.cardioFellow = true;
+    p.requestSource = RequestSource::LogBookRecord;
+    p.logTail = {LogArgument::CardioFellow};
+    p.reportFile = reportFile;
+    p.reportParameters = ReportParameters::Request;
+    p.doctorPicked = NameFormat::DrLastCommaFirst;
+    p.doctorCodeEntered = NameFormat::DrFirstLast;
+    p.doctorSearchByName = true;
+    return p;
+}
+
 Binding MonitoringForm::entry(const QString& control, const QString& caption, const QString& column)
 {
     return Binding::box(control, caption, column, Codec::AsTyped, {.page = header::Page});

@@ -30,6 +30,11 @@ public:
     // choice; any other has no list.
     static ResultFormProfile family(const QString& caption, const RecordDeclaration& exam, const QString& reportFile,
                                     const QList<Binding>& bindings);
+    // The frame of the forms that read the request through the shared request record and
+    // name a cardio fellow: the "Reader" row, no exam name, a result log ending with the
+    // fellow, the report with the request number, the attending physician searched by name.
+    static ResultFormProfile fellowFrame(const QString& caption, const RecordDeclaration& exam, const QString& reportFile,
+                                         const QList<Binding>& bindings = {});
     // A box of the entry area beside the patient, stored as typed.
     static Binding entry(const QString& control, const QString& caption, const QString& column);
     // The interpretation editor rtfInterpretation on a page, stored as its plain text.

@@ -21,7 +21,7 @@ const Binding kRequesting = Binding::box("txtRequestingID", "Requesting Physicia
 const ResultFormProfile& frmABPM::declaration()
 {
     static const ResultFormProfile profile = [] {
-        ResultFormProfile p = MonitoringForm::family(
+        ResultFormProfile p = MonitoringForm::fellowFrame(
             "ABPM",
             monitoring::record("Cardio..tbHrt_ExamABPM", "Cardio..sp_HrtABPM",
                                QList<RecordArgument>{RecordArgument::mode(), RecordArgument::key()}
@@ -33,19 +33,9 @@ const ResultFormProfile& frmABPM::declaration()
              MonitoringForm::entry("txtTapeNum", "Tape #", "TapeNum"), kRequesting,
              Binding::rich("rtfMedication", "MEDICATION", "Medication", Codec::TypedPlainTrimmed, {.page = kDetails}),
              Binding::rich("rtfRemarks", "REMARKS", "Remarks", Codec::TypedPlainTrimmed, {.page = kDetails})});
-        p.cardioFellow = true;
-        p.hiddenHeaderRows = QStringList{header::ExamName};
-        p.headerCaptions.insert(header::Reader, "Reader");
-        p.requestSource = RequestSource::LogBookRecord;
-        p.logTail = {LogArgument::CardioFellow};
         p.reportFolder = ReportFolder::Results;
         p.reportCaption = "ABPM";
-        p.commands = {};
-        p.coded = CodedSource::None;
-        p.doctorPicked = NameFormat::DrLastCommaFirst;
-        p.doctorCodeEntered = NameFormat::DrFirstLast;
         p.readerCodeEntered = NameFormat::DrLastCommaFirst;
-        p.doctorSearchByName = true;
         return p;
     }();
     return profile;

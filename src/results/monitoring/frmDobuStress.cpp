@@ -46,7 +46,7 @@ const FlexShape kStages{.columnCaptions = {"", "Ejection Fraction(%)", "Dobu Dos
 // The recovery table: the measures down its caption column, the times across.
 const FlexShape kRecoveryShape{.columnCaptions = {"", "Immediately After", "1 Minute", "3 Minutes", "5 Minutes", "8 Minutes", "10 Minutes"},
                                .rowCaptions = {"BP", "HR", "EF (%)"},
-                               .columnWidths = {1500, 1600, 1400, 1400, 1400, 1400, 1400},
+                               .columnWidths = {-1, 1600, 1400, 1400, 1400, 1400, 1400},
                                .lockedColumns = {0}};
 
 // The stage table's value column (0-3) bound to its own run of columns, row k to number k.
@@ -97,9 +97,7 @@ int frmDobuStress::recoveryNumber(int row, int column)
 const ResultFormProfile& frmDobuStress::declaration()
 {
     static const ResultFormProfile profile = [] {
-        ResultFormProfile p;
-        p.caption = QStringLiteral("Dobu Stress Test");
-        p.exam = dobuStressRecord();
+        ResultFormProfile p = monitoring::MonitoringForm::fellowFrame("Dobu Stress Test", dobuStressRecord(), {});
         p.bindings << kFileNum << stageColumn(0, "Fraction") << stageColumn(1, "Dose")
                    << stageColumn(2, "BP") << stageColumn(3, "HR") << text("txtDiagnosis", "Diagnosis", "Diagnosis", {.page = kScreen1})
                    << text("txtMedication", "Medication", "Medication", {.page = kScreen1});
@@ -138,21 +136,12 @@ const ResultFormProfile& frmDobuStress::declaration()
                    << text("txtStressEcho", " Dobu-Stress Echo", "Dobutamine", {.page = kScreen4, .frame = echo})
                    << text("txtConclusion2", "Conclussion 2", "Conclusion2", {.page = kScreen4, .frame = echo})
                    << Binding::box("txtResultDate", QString(), "ResultDate", Codec::Date);
-        p.headerCaptions = {{header::Reader, QStringLiteral("Reader")}};
-        p.hiddenHeaderRows = QStringList{header::Technologist, header::ExamName};
-        p.cardioFellow = true;
-        p.requestSource = RequestSource::LogBookRecord;
-        // Thirteen arguments: the fellow last, no technologist and no verifier.
-        p.logTail = {LogArgument::CardioFellow};
+        p.hiddenHeaderRows << header::Technologist;
         p.commands.verify = {Step::SupervisorVerify, Step::Close};
         p.commands.verifyCaption = QStringLiteral("Verify");
         p.reportFolder = ReportFolder::Program;
-        p.reportParameters = ReportParameters::Request;
         p.reportCaption = QStringLiteral("Dobu-Stress Test Examination");
-        p.doctorSearchByName = true;
         p.readerSearchByName = true;
-        p.doctorPicked = NameFormat::DrLastCommaFirst;
-        p.doctorCodeEntered = NameFormat::DrFirstLast;
         p.readerCodeEntered = NameFormat::DrFirstLast;
         p.commands.print = {Step::Save, Step::Print, Step::Close};
         return p;

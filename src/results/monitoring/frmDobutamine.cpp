@@ -107,8 +107,8 @@ void frmDobutamine::setupStageGrid()
     }
 }
 
-// Each row's cells go to the columns of the stage it names; a stage whose row was removed
-// goes empty.
+// The stage table's values move by hand, since F10 removes its rows: each row's cells go to
+// the columns of the stage it names, and a stage whose row was removed goes empty.
 void frmDobutamine::examValues(ResultRecord& record)
 {
     OlderFrameForm::examValues(record);
@@ -124,6 +124,7 @@ void frmDobutamine::examValues(ResultRecord& record)
     }
 }
 
+// A loaded result shows every stage again, in its own row.
 void frmDobutamine::examLoaded(const ResultRecord& record)
 {
     setupStageGrid();

@@ -39,6 +39,11 @@ Binding StressEchoForm::narrative(const char* control, const char* caption, cons
     return b;
 }
 
+Binding StressEchoForm::clinical(const QString& caption, Codec codec)
+{
+    return Binding::rich(QStringLiteral("rtfClinical"), caption, QStringLiteral("ClinicalInfo"), codec, {.page = caption});
+}
+
 Binding StressEchoForm::stressTest(const QString& page)
 {
     return narrative("rtfStressTest", "EXERCISE STRESS TEST", "StressTest", page);

@@ -18,6 +18,8 @@ public:
     // A narrative of plain text on a page.
     static Binding narrative(const char* control, const char* caption, const char* column, const QString& page,
                              Widget widget = Widget::Rich);
+    // The clinical information on a page of its own, named by its caption.
+    static Binding clinical(const QString& caption, Codec codec);
     // The exercise stress test's narrative on a page, and the sentence a new result starts from.
     static Binding stressTest(const QString& page);
     static QString stressTestSentence();

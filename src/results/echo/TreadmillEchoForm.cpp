@@ -11,6 +11,7 @@ namespace {
 
 const QString kDimensions = QStringLiteral("Dimensions");
 const QString kDoppler = QStringLiteral("Doppler");
+const QString kClinical = QStringLiteral("Clinical Information");
 // The normal-value box beside "RA (es)": the protocol has no value for it.
 const char* const kUnlisted = "Text12";
 
@@ -69,9 +70,7 @@ QList<Binding> TreadmillEchoForm::threeToARow(const QList<std::array<const char*
 ResultFormProfile TreadmillEchoForm::family(const Member& member)
 {
     ResultFormProfile p = StressEchoForm::family(member.caption, member.exam);
-    p.bindings << headerBoxes() << member.study
-               << Binding::rich(QStringLiteral("rtfClinical"), QStringLiteral("Clinical Information"), QStringLiteral("ClinicalInfo"),
-                                member.clinicalCodec, {.page = QStringLiteral("Clinical Information")});
+    p.bindings << headerBoxes() << member.study << clinical(kClinical, member.clinicalCodec);
     for (const auto& [group, measurements] : kGroups)
         for (int row = 0; row < measurements.size(); ++row) {
             const Measurement& m = measurements[row];
@@ -92,7 +91,7 @@ ResultFormProfile TreadmillEchoForm::family(const Member& member)
 
 TreadmillEchoForm::TreadmillEchoForm(const ResultFormProfile& profile, QWidget* parent) : StressEchoForm(profile, parent)
 {
-    addPhone(QStringLiteral("Clinical Information"));
+    addPhone(kClinical);
     cmbType = new QLineEdit(QStringLiteral("ADULT"), this);
     cmbType->setObjectName(QStringLiteral("cmbType"));
     cmbType->setVisible(false);

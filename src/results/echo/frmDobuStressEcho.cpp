@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTabWidget>
 
 namespace cardio::results {
 
@@ -58,15 +57,12 @@ Binding line(const char* control, const char* caption, const char* column, Place
 
 const Binding kPhysicianID = line("txtPhysicianID", "Attending Physician", "PhysicianID", {.page = header::Page});
 
-FlexShape dopplerShape()
-{
-    FlexShape shape;
-    shape.columnCaptions = {QString(), QStringLiteral("Mitral"), QString(), QStringLiteral("Aortic"), QString(),
-                            QStringLiteral("Tricuspid"), QString(), QStringLiteral("Pulmonic"), QString()};
-    shape.rowCaptions = {QStringLiteral("Maximum Velocity (m/sec)"), QString(), QStringLiteral("A wave duaration (m/sec)")};
-    shape.columnWidths = {2000, 1100, 1100, 1100, 1100, 1100, 1100, 1100, 1100};
-    return shape;
-}
+// The Doppler grid: three rows under each valve's two columns.
+const FlexShape kDopplerShape{
+    .columnCaptions = {"", "Mitral", "", "Aortic", "", "Tricuspid", "", "Pulmonic", ""},
+    .rowCaptions = {"Maximum Velocity (m/sec)", "", "A wave duaration (m/sec)"},
+    .columnWidths = {2000, 1100, 1100, 1100, 1100, 1100, 1100, 1100, 1100},
+};
 
 } // namespace
 
@@ -100,8 +96,7 @@ ResultFormProfile frmDobuStressEcho::family(const QString& caption, const QList<
                << line("txtIndication", "Indication", "Indication", inHeader)
                << line("txtMedication", "Cardiovascular Medications", "Medication", inHeader) << kPhysicianID
                << line("txtReason", "Reason for termination of test", "Reason", inHeader);
-    static const FlexShape shape = dopplerShape();
-    p.bindings << Binding::flexGrid(QStringLiteral("flxDobu"), QStringLiteral("Doppler"), shape, 3, 8,
+    p.bindings << Binding::flexGrid(QStringLiteral("flxDobu"), QStringLiteral("Doppler"), kDopplerShape, 3, 8,
                                     [](int row, int column) { return column * 3 + row + 1; }, {.page = kDoppler})
                << narrative("rtfElectro", "a) Electrocardiogram:", "Electro", kDoppler)
                << narrative("rtfEcho", "b) Echocardiogram:", "Echo", kDoppler) << stress
@@ -156,15 +151,16 @@ frmDobuStressEcho::frmDobuStressEcho(const ResultFormProfile& profile, QWidget* 
                                    NameFormat::DrLastCommaFirst);
     // The lookup hands back its name box only.
     cmdPhysician = findChild<QPushButton*>(QStringLiteral("cmdPhysician"));
-    // The civil status, shown only, on a row of its own below the header's details.
+    // The civil status, shown only, on a row of its own below the header's details (the frame
+    // of the exam name).
     txtCS = new QLineEdit;
     txtCS->setObjectName(QStringLiteral("txtCS"));
     txtCS->setReadOnly(true);
-    auto* details = static_cast<QGridLayout*>(txtExamName->parentWidget()->layout());
-    const int at = details->rowCount();
-    details->addWidget(new QLabel(QStringLiteral("Civil Status")), at, 0);
-    details->addWidget(txtCS, at, 1);
-    tabResult->setCurrentIndex(0);
+    if (auto* details = qobject_cast<QGridLayout*>(txtExamName->parentWidget()->layout())) {
+        const int at = details->rowCount();
+        details->addWidget(new QLabel(QStringLiteral("Civil Status")), at, 0);
+        details->addWidget(txtCS, at, 1);
+    }
 }
 
 void frmDobuStressEcho::examLoaded(const ResultRecord& record)

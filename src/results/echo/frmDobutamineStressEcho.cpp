@@ -8,34 +8,32 @@ namespace cardio::results {
 namespace {
 
 const QString kDoppler = QStringLiteral("Doppler");
+const QString kInterpretation = QStringLiteral("Interpretation");
 
 } // namespace
 
 const ResultFormProfile& frmDobutamineStressEcho::declaration()
 {
-    static const ResultFormProfile profile = [] {
-        const QString interpretation = QStringLiteral("Interpretation");
-        return family({
-            .caption = QStringLiteral("Dobutamine Stress Echo"),
-            .exam = echo::dobutamineStressRecord(),
-            .study = Binding::box(QStringLiteral("txtPrevious"), QStringLiteral("Previuos Study"), QStringLiteral("Previous"),
-                                  Codec::AsTyped, {.page = header::Page}),
-            .clinicalCodec = Codec::PlainText,
-            // The study values three to a row under the grid, the narratives below them.
-            .bindings = threeToARow({{"txtBSA", "BSA", "BSA"}, {"txtHR", "HR", "HR"}, {"txtStudyQuality", "Study Quality", "StudyQuality"},
-                                     {"txtBMI", "BMI", "BMI"}, {"txtBP", "BP", "BP"}, {"txtECG", "ECG", "ECG"}},
-                                    kDoppler, QStringLiteral("Values"))
-                        << narrative("txtIndication", "Clinical Indication", "Indication", kDoppler, Widget::Memo)
-                        << narrative("txtSummary", "Clinical Summary", "Summary", kDoppler, Widget::Memo)
-                        << narrative("txtProcedurePerformed", "Procedure Performed", "ProcedurePerformed", kDoppler, Widget::Memo)
-                        << narrative("txtTermination", "Reason for Termination", "ReasonforTermination", kDoppler, Widget::Memo)
-                        << narrative("txtMedications", "Medications", "MEDICATIONS", kDoppler, Widget::Memo)
-                        << narrative("rtfInterpretation", "INTERPRETATION", "Interpretation", interpretation)
-                        << narrative("rtfConclusion", "CONCLUSION", "Conclusion", interpretation),
-            .letter = QStringLiteral("N"),
-            .reportFile = QStringLiteral("ExamDobuEcho.rpt"),
-        });
-    }();
+    static const ResultFormProfile profile = family({
+        .caption = QStringLiteral("Dobutamine Stress Echo"),
+        .exam = echo::dobutamineStressRecord(),
+        .study = Binding::box(QStringLiteral("txtPrevious"), QStringLiteral("Previuos Study"), QStringLiteral("Previous"),
+                              Codec::AsTyped, {.page = header::Page}),
+        .clinicalCodec = Codec::PlainText,
+        // The study values three to a row under the grid, the narratives below them.
+        .bindings = threeToARow({{"txtBSA", "BSA", "BSA"}, {"txtHR", "HR", "HR"}, {"txtStudyQuality", "Study Quality", "StudyQuality"},
+                                 {"txtBMI", "BMI", "BMI"}, {"txtBP", "BP", "BP"}, {"txtECG", "ECG", "ECG"}},
+                                kDoppler, QStringLiteral("Values"))
+                    << narrative("txtIndication", "Clinical Indication", "Indication", kDoppler, Widget::Memo)
+                    << narrative("txtSummary", "Clinical Summary", "Summary", kDoppler, Widget::Memo)
+                    << narrative("txtProcedurePerformed", "Procedure Performed", "ProcedurePerformed", kDoppler, Widget::Memo)
+                    << narrative("txtTermination", "Reason for Termination", "ReasonforTermination", kDoppler, Widget::Memo)
+                    << narrative("txtMedications", "Medications", "MEDICATIONS", kDoppler, Widget::Memo)
+                    << narrative("rtfInterpretation", "INTERPRETATION", "Interpretation", kInterpretation)
+                    << narrative("rtfConclusion", "CONCLUSION", "Conclusion", kInterpretation),
+        .letter = QStringLiteral("N"),
+        .reportFile = QStringLiteral("ExamDobuEcho.rpt"),
+    });
     return profile;
 }
 

@@ -35,6 +35,7 @@ Binding study(const char* control, const char* caption, const char* column)
     return Binding::box(QString::fromLatin1(control), QString::fromLatin1(caption), QString::fromLatin1(column), Codec::AsTyped, kStudy);
 }
 
+// The report: doctor Q41's by the code exactly, else at site JBZ the exam's own.
 QList<ReportChoice> reports()
 {
     const QString echo = QStringLiteral("2-D ECHOCARDIOGRAM");

@@ -4,22 +4,17 @@
 #include "results/echo/StressEchoRecord.h"
 #include "shared/Globals.h"
 
-#include <QLineEdit>
-#include <QTabWidget>
 #include <QTextEdit>
 
 namespace cardio::results {
-
-using echo::StressEchoForm;
 
 namespace {
 
 const QString kResult1 = QStringLiteral("Result 1");
 const QString kResult2 = QStringLiteral("Result 2");
 const QString kIndication = QStringLiteral("Clinical Indication");
-const Binding kStressTest = StressEchoForm::stressTest(kResult1);
-const Binding kClinical =
-    Binding::rich(QStringLiteral("rtfClinical"), kIndication, QStringLiteral("ClinicalInfo"), Codec::PlainText, {.page = kIndication});
+const Binding kStressTest = echo::StressEchoForm::stressTest(kResult1);
+const Binding kClinical = echo::StressEchoForm::clinical(kIndication, Codec::PlainText);
 
 // Where the values of the request's numbered-results row come from.
 QList<Binding> numberedValues()
@@ -65,7 +60,6 @@ frmStressEcho_VOKT::frmStressEcho_VOKT(QWidget* parent) : StressEchoForm(declara
     control<QTextEdit>(kStressTest)->setPlainText(stressTestSentence());
     // A typed apostrophe becomes a backtick in the clinical indication; the record keeps its text.
     ui::TypedTextFilter::install(control<QTextEdit>(kClinical), false);
-    tabResult->setCurrentIndex(0);
 }
 
 void frmStressEcho_VOKT::saveBeside(db::Connection& c)

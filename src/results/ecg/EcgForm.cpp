@@ -13,8 +13,16 @@
 namespace cardio::results::ecg {
 
 namespace {
+
 const QString kDetails = QStringLiteral("&Details");
-}
+const Binding kFileNum = Binding::box("txtFileNum", "File #", "FileNum", Codec::AsTyped, {.page = kDetails});
+const Binding kResultTime = Binding::box("txtResultTime", "Result Time", "ResultTime", Codec::ResultTime, {.page = kDetails});
+const Binding kStudyNum = Binding::box("txtStudyNum", "Study Num", "StudyNum", Codec::AsTyped, {.page = kDetails});
+const Binding kResident = Binding::box("txtResident", "Resident Doctor", "Resident", Codec::AsTyped, {.page = kDetails});
+// The interpretation editor, whichever page and kind of box a form gives it.
+const Binding kInterpretation = Binding::memo("txtInterpretation", {}, "Interpretation", Codec::PlainText);
+
+} // namespace
 
 ResultFormProfile EcgForm::family(const QString& caption, const RecordDeclaration& record)
 {
@@ -23,12 +31,8 @@ ResultFormProfile EcgForm::family(const QString& caption, const RecordDeclaratio
     p.exam = record;
     p.headerCaptions.insert(header::Reader, QStringLiteral("Reader"));
     p.hiddenHeaderRows = QStringList{header::ExamName, header::CardioFellow};
-    p.bindings = {Binding::box(QStringLiteral("txtFileNum"), QStringLiteral("File #"), QStringLiteral("FileNum"), Codec::AsTyped, {kDetails}),
-                  Binding::box(QStringLiteral("txtResultTime"), QStringLiteral("Result Time"), QStringLiteral("ResultTime"),
-                               Codec::ResultTime, {kDetails}),
-                  Binding::box(QStringLiteral("txtStudyNum"), QStringLiteral("Study Num"), QStringLiteral("StudyNum"), Codec::AsTyped, {kDetails}),
-                  Binding::box(QStringLiteral("txtResident"), QStringLiteral("Resident Doctor"), QStringLiteral("Resident"),
-                               Codec::AsTyped, {kDetails})};
+    // The saved row's result date is shown in the header's picker.
+    p.bindings = {kFileNum, kResultTime, kStudyNum, kResident, Binding::date("txtResultDate", {}, "ResultDate")};
     p.reportFile = QStringLiteral("ResultECG.rpt");
     p.reportCaption = QStringLiteral("ECG Examination");
     p.reportParameters = ReportParameters::Request;
@@ -46,24 +50,27 @@ ResultFormProfile EcgForm::family(const QString& caption, const RecordDeclaratio
 
 Binding EcgForm::results(const QList<QPair<int, QString>>& boxes, int columns)
 {
-    return Binding::array(QStringLiteral("txtResult"), boxes, QStringLiteral("Result"), 1, columns, {kDetails});
+    return Binding::array("txtResult", boxes, "Result", 1, columns, {.page = kDetails});
 }
 
 Binding EcgForm::interpretation(const QString& caption, const QString& page, Widget widget)
 {
-    const QString name = QStringLiteral("txtInterpretation");
-    const QString column = QStringLiteral("Interpretation");
-    return widget == Widget::Rich ? Binding::rich(name, caption, column, Codec::Rtf, {page})
-                                  : Binding::memo(name, caption, column, Codec::PlainText, {page});
+    Binding b = kInterpretation;
+    b.caption = caption;
+    b.place.page = page;
+    b.widget = widget;
+    if (widget == Widget::Rich)
+        b.codec = Codec::Rtf;
+    return b;
 }
 
 EcgForm::EcgForm(const ResultFormProfile& profile, QWidget* parent) : ResultForm(profile, parent)
 {
-    txtResultTime = findChild<QLineEdit*>(QStringLiteral("txtResultTime"));
-    txtFileNum = findChild<QLineEdit*>(QStringLiteral("txtFileNum"));
-    txtStudyNum = findChild<QLineEdit*>(QStringLiteral("txtStudyNum"));
-    txtResident = findChild<QLineEdit*>(QStringLiteral("txtResident"));
-    txtInterpretation = findChild<QTextEdit*>(QStringLiteral("txtInterpretation"));
+    txtResultTime = control<QLineEdit>(kResultTime);
+    txtFileNum = control<QLineEdit>(kFileNum);
+    txtStudyNum = control<QLineEdit>(kStudyNum);
+    txtResident = control<QLineEdit>(kResident);
+    txtInterpretation = control<QTextEdit>(kInterpretation);
     txtResultTime->setText(QTime::currentTime().toString(QStringLiteral("hh:mm:ss AP")));
     txtResultDate->setMinimumDate(QDate(1996, 1, 1));
     txtResultDate->setMaximumDate(QDate(2100, 12, 31));
@@ -90,16 +97,6 @@ QLineEdit* EcgForm::addBox(const QString& name, const QString& caption, bool rea
     grid->addWidget(box, m_ownRow, m_ownColumn + 1);
     ++m_ownRow;
     return box;
-}
-
-QLineEdit* EcgForm::txtResult(int index) const
-{
-    return findChild<QLineEdit*>(QStringLiteral("txtResult(%1)").arg(index));
-}
-
-void EcgForm::examLoaded(const ResultRecord& record)
-{
-    txtResultDate->setDateTime(record.dateValue(QStringLiteral("ResultDate")));
 }
 
 } // namespace cardio::results::ecg

@@ -14,7 +14,6 @@ class EcgForm : public ResultForm {
 public:
     explicit EcgForm(const ResultFormProfile& profile, QWidget* parent = nullptr);
 
-    QLineEdit* txtResult(int index) const;
     QLineEdit *txtResultTime, *txtFileNum, *txtStudyNum, *txtResident;
     QTextEdit* txtInterpretation;
 
@@ -31,8 +30,6 @@ protected:
     // stand in a column of their own beside the bound boxes, so that the page keeps to the
     // screen's height.
     QLineEdit* addBox(const QString& name, const QString& caption, bool readOnly = false);
-
-    void examLoaded(const ResultRecord& record) override;
 
 private:
     // Where the next own box's caption goes: from the family's first row, right of the others.

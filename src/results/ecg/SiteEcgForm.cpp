@@ -73,17 +73,17 @@ RecordDeclaration SiteEcgForm::record(const QString& table, const QString& proce
 
 Binding SiteEcgForm::aboveTabs(const QString& control, const QString& caption, const QString& column)
 {
-    return Binding::box(control, caption, column, Codec::AsTyped, {header::Page});
+    return Binding::box(control, caption, column, Codec::AsTyped, {.page = header::Page});
 }
 
 Binding SiteEcgForm::measurement(const QString& control, const QString& caption, const QString& column, int row, int side)
 {
-    return Binding::box(control, caption, column, Codec::AsTyped, {QStringLiteral("Screen 1"), {}, row, side});
+    return Binding::box(control, caption, column, Codec::AsTyped, {.page = QStringLiteral("Screen 1"), .row = row, .column = side});
 }
 
 Binding SiteEcgForm::interpretation(const QString& column, const QString& page)
 {
-    return Binding::memo(QStringLiteral("txtInterpretation"), QString(), column, Codec::Backticks, {page});
+    return Binding::memo(QStringLiteral("txtInterpretation"), QString(), column, Codec::Backticks, {.page = page});
 }
 
 bool SiteEcgForm::eventFilter(QObject* watched, QEvent* event)

@@ -3,8 +3,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-using namespace cardio::results;
-using cardio::results::ecg::EcgForm;
+namespace cardio::results {
+
+using ecg::EcgForm;
 
 const ResultFormProfile& frmAddECG::declaration()
 {
@@ -32,3 +33,5 @@ frmAddECG::frmAddECG(QWidget* parent) : EcgForm(declaration(), parent)
     txtHeight = addBox(QStringLiteral("txtHeight"), QStringLiteral("Height"));
     txtWeight = addBox(QStringLiteral("txtWeight"), QStringLiteral("Weight"));
 }
+
+} // namespace cardio::results

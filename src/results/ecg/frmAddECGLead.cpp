@@ -6,28 +6,34 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-using namespace cardio::results;
-using cardio::results::ecg::EcgForm;
+namespace cardio::results {
+
+using ecg::EcgForm;
+
+namespace {
+
+const QString kDetails = QStringLiteral("&Details");
+const Binding kDrugs = Binding::box("txtDrugs", "DRUGS BEING TAKEN", "Drugs", Codec::AsTyped, {.page = kDetails});
+const Binding kClinicalImpression = Binding::box("txtClinicalImpression", "CLINICAL IMPRESSION", "ClinicalImpression", Codec::AsTyped,
+                                                 {.page = kDetails});
+const Binding kBP = Binding::box("txtBP", "BP", "BP", Codec::AsTyped, {.page = kDetails});
+const Binding kDatePerformed = Binding::date("txtDatePerformed", "Date Performed", "DatePerformed", {.page = kDetails});
+
+} // namespace
 
 const ResultFormProfile& frmAddECGLead::declaration()
 {
     static const ResultFormProfile profile = [] {
         ResultFormProfile p = EcgForm::family(QStringLiteral("frmECG"), clsECGLead::declarationOf());
-        const QString details = QStringLiteral("&Details");
         p.bindings[1].caption = QStringLiteral("Performed Time");
-        p.bindings << Binding::box(QStringLiteral("txtDrugs"), QStringLiteral("DRUGS BEING TAKEN"), QStringLiteral("Drugs"), Codec::AsTyped, {details})
-                   << Binding::box(QStringLiteral("txtClinicalImpression"), QStringLiteral("CLINICAL IMPRESSION"),
-                                   QStringLiteral("ClinicalImpression"), Codec::AsTyped, {details})
+        p.bindings << kDrugs << kClinicalImpression
                    // Row by row, left box before right box.
                    << EcgForm::results({{0, "ATRIAL RATE"}, {4, "QRS DURATION"}, {1, "VENTRICULAR RATE"}, {5, "QT INTERVAL"},
                                         {2, "RHYTHM"}, {6, "QRS AXIS"}, {3, "PR INTERVAL"}, {7, "POSITION"}, {8, "NOTES"}},
                                        2)
-                   << Binding::box(QStringLiteral("txtBP"), QStringLiteral("BP"), QStringLiteral("BP"), Codec::AsTyped, {details})
+                   << kBP
                    << EcgForm::interpretation(QStringLiteral("Electrocardiographic Diagnosis :"), QStringLiteral("&Diagnosis"), Widget::Memo);
-        Binding performed = Binding::box(QStringLiteral("txtDatePerformed"), QStringLiteral("Date Performed"),
-                                         QStringLiteral("DatePerformed"), Codec::Date, {details});
-        performed.widget = Widget::DateTime;
-        p.bindings << performed;
+        p.bindings << kDatePerformed;
         p.logTail = {LogArgument::CardioFellow, LogArgument::Empty, LogArgument::Empty, LogArgument::Verifier,
                      LogArgument::Empty,        LogArgument::Empty, LogArgument::DatePerformed};
         p.commands.print = {Step::Save, Step::Print};
@@ -42,10 +48,10 @@ frmAddECGLead::frmAddECGLead(QWidget* parent) : EcgForm(declaration(), parent)
 {
     cmdPrint->setText(QStringLiteral("&Print / Save"));
     txtDoctorId->setReadOnly(true);
-    txtDrugs = findChild<QLineEdit*>(QStringLiteral("txtDrugs"));
-    txtClinicalImpression = findChild<QLineEdit*>(QStringLiteral("txtClinicalImpression"));
-    txtBP = findChild<QLineEdit*>(QStringLiteral("txtBP"));
-    txtDatePerformed = findChild<QDateTimeEdit*>(QStringLiteral("txtDatePerformed"));
+    txtDrugs = control<QLineEdit>(kDrugs);
+    txtClinicalImpression = control<QLineEdit>(kClinicalImpression);
+    txtBP = control<QLineEdit>(kBP);
+    txtDatePerformed = control<QDateTimeEdit>(kDatePerformed);
     txtDatePerformed->setDateTime(QDateTime::currentDateTime());
     txtOccupation = addBox(QStringLiteral("txtOccupation"), QStringLiteral("Occupation"), true);
     txtHeight = addBox(QStringLiteral("txtHeight"), QStringLiteral("Height"));
@@ -59,7 +65,9 @@ void frmAddECGLead::loaded()
     fillOccupation(txtOccupation, txtPhoneNum);
     if (!ShowRecord()) {
         cardio::db::Connection& c = cardio::sharedConnection();
-        if (!cardio::results::data::requestRow(c, PatRequestNum()).isEmpty())
+        if (!data::requestRow(c, PatRequestNum()).isEmpty())
             txtDatePerformed->setDateTime(c.serverNow());
     }
 }
+
+} // namespace cardio::results

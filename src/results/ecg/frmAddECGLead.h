@@ -3,13 +3,15 @@
 
 class QDateTimeEdit;
 
+namespace cardio::results {
+
 // The lead ECG result form: drugs, clinical impression, nine measurements, BP, the date
 // performed and a plain-text diagnosis.
-class frmAddECGLead : public cardio::results::ecg::EcgForm {
+class frmAddECGLead : public ecg::EcgForm {
     Q_OBJECT
 public:
     explicit frmAddECGLead(QWidget* parent = nullptr);
-    static const cardio::results::ResultFormProfile& declaration();
+    static const ResultFormProfile& declaration();
 
     QLineEdit *txtDrugs, *txtClinicalImpression, *txtBP, *txtOccupation, *txtHeight, *txtWeight, *txtTapeNum, *txtPhoneNum;
     QDateTimeEdit* txtDatePerformed;
@@ -17,3 +19,5 @@ public:
 protected:
     void loaded() override;
 };
+
+} // namespace cardio::results

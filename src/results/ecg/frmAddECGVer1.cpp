@@ -3,8 +3,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-using namespace cardio::results;
-using cardio::results::ecg::EcgForm;
+namespace cardio::results {
+
+using ecg::EcgForm;
 
 const ResultFormProfile& frmAddECGVer1::declaration()
 {
@@ -45,3 +46,5 @@ void frmAddECGVer1::loaded()
 {
     fillOccupation(txtOccupation, txtPhoneNum);
 }
+
+} // namespace cardio::results

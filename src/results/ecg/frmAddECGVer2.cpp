@@ -3,8 +3,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-using namespace cardio::results;
-using cardio::results::ecg::EcgForm;
+namespace cardio::results {
+
+using ecg::EcgForm;
 
 const ResultFormProfile& frmAddECGVer2::declaration()
 {
@@ -42,3 +43,5 @@ void frmAddECGVer2::loaded()
 {
     fillOccupation(txtOccupation, txtPhoneNum);
 }
+
+} // namespace cardio::results

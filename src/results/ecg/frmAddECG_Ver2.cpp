@@ -3,8 +3,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-using namespace cardio::results;
-using cardio::results::ecg::EcgForm;
+namespace cardio::results {
+
+using ecg::EcgForm;
 
 const ResultFormProfile& frmAddECG_Ver2::declaration()
 {
@@ -34,3 +35,5 @@ frmAddECG_Ver2::frmAddECG_Ver2(QWidget* parent) : EcgForm(declaration(), parent)
     for (QLineEdit* box : {txtHouseStreet, txtBarangay, txtTown, txtZipCode, txtDoctor})
         box->setReadOnly(true);
 }
+
+} // namespace cardio::results

@@ -7,7 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-using namespace cardio::results;
+namespace cardio::results {
 
 namespace {
 
@@ -45,10 +45,10 @@ RecordDeclaration record()
     return r;
 }
 
-Binding box(const char* control, const char* caption, const char* column, Codec codec = Codec::AsTyped,
+Binding box(const QString& control, const QString& caption, const QString& column, Codec codec = Codec::AsTyped,
             const QString& page = header::Page, int row = -1)
 {
-    return Binding::box(QString::fromLatin1(control), QString::fromLatin1(caption), QString::fromLatin1(column), codec, {page, {}, row});
+    return Binding::box(control, caption, column, codec, {.page = page, .row = row});
 }
 
 // The twelve readings in three columns, down each column.
@@ -57,8 +57,10 @@ Binding readings()
     const QList<QPair<int, QString>> boxes{{0, "Pwave"},  {4, "QTC"},             {8, "Pwave"},       {1, "PR"},
                                            {5, "A Trial Rate"}, {9, "QRS Complex"}, {2, "QRS"},         {6, "Venticular Rate"},
                                            {10, "ST Segment"}, {3, "QT"},          {7, "Rhythm"},       {11, "T/U Wave"}};
-    return Binding::array(QStringLiteral("txtDurationRate"), boxes, kReading, 1, 3, {kReading, {}, kReadingsRow});
+    return Binding::array("txtDurationRate", boxes, kReading, 1, 3, {.page = kReading, .row = kReadingsRow});
 }
+
+const Binding kReadings = readings();
 
 } // namespace
 
@@ -77,17 +79,17 @@ const ResultFormProfile& frmECG::declaration()
                       box("txtECGNum", "ECG Number", "EcgNum"),
                       box("txtFormNum", "Form Number", "FormNum"),
                       Binding::memo(QStringLiteral("txtClinicalImpression"), QStringLiteral("Clinical Diagnosis"),
-                                    QStringLiteral("ClinicalImpression"), Codec::Backticks, {kReading}),
+                                    QStringLiteral("ClinicalImpression"), Codec::Backticks, {.page = kReading}),
                       Binding::memo(QStringLiteral("txtInfoDesired"), QStringLiteral("Information Desired"),
-                                    QStringLiteral("infoDesired"), Codec::Backticks, {kReading}),
-                      readings(),
+                                    QStringLiteral("infoDesired"), Codec::Backticks, {.page = kReading}),
+                      kReadings,
                       box("txtDurationRate(12)", "J", "J", Codec::AsTyped, kReading, kJRow),
                       box("txtQRSFrontal", "QRS Frontal", "QRSFrontal", Codec::AsTyped, kReading, kSpatialRow + 1),
                       box("txtQRSHor", "QRS Horizontal", "QRSHor", Codec::AsTyped, kReading),
                       box("txtTFrontal", "T Frontal", "TFrontal", Codec::Backticks, kReading),
                       box("txtTHor", "T Horizontal", "THor", Codec::AsTyped, kReading),
                       Binding::memo(QStringLiteral("txtInterpretation"), QStringLiteral("Diagnosis"), QStringLiteral("Interpretation"),
-                                    Codec::Backticks, {kReading})};
+                                    Codec::Backticks, {.page = kReading})};
         p.logTail = {LogValue::text(QStringLiteral("I"))};
         p.nurseRevenue = QStringLiteral("EL");
         p.commands.print = {Step::Save, Step::Print};
@@ -121,7 +123,7 @@ void frmECG::labelReadings()
     const QList<QPair<int, QString>> units{{0, "sec."}, {1, "sec."}, {2, "sec."}, {3, "sec."}, {4, "sec."}, {5, "(per minute)"},
                                            {6, "(per  minute)"}};
     for (const auto& [index, unit] : units) {
-        QLineEdit* reading = findChild<QLineEdit*>(QStringLiteral("txtDurationRate(%1)").arg(index));
+        QLineEdit* reading = readingBox(index);
         auto* holder = new QWidget;
         auto* line = new QHBoxLayout(holder);
         line->setContentsMargins(0, 0, 0, 0);
@@ -130,11 +132,20 @@ void frmECG::labelReadings()
         line->addWidget(new QLabel(unit));
     }
     for (int i = 0; i < 11; ++i)
-        setTabOrder(findChild<QWidget*>(QStringLiteral("txtDurationRate(%1)").arg(i)),
-                    findChild<QWidget*>(QStringLiteral("txtDurationRate(%1)").arg(i + 1)));
+        setTabOrder(readingBox(i), readingBox(i + 1));
+}
+
+// The reading box of a number, one of the readings' array.
+QLineEdit* frmECG::readingBox(int index) const
+{
+    Binding box = kReadings;
+    box.control = QStringLiteral("%1(%2)").arg(kReadings.control).arg(index);
+    return control<QLineEdit>(box);
 }
 
 void frmECG::loaded()
 {
     fillOccupation(txtOccupation, nullptr);
 }
+
+} // namespace cardio::results

@@ -3,14 +3,16 @@
 
 class QLineEdit;
 
+namespace cardio::results {
+
 // The detailed ECG report of site HOLWE: body measurements, ECG and form numbers, clinical
 // diagnosis and information desired, twelve readings with the J point, the spatial
 // orientation and the interpretation, saved with the nurse rows of revenue "EL".
-class frmECG : public cardio::results::ResultForm {
+class frmECG : public ResultForm {
     Q_OBJECT
 public:
     explicit frmECG(QWidget* parent = nullptr);
-    static const cardio::results::ResultFormProfile& declaration();
+    static const ResultFormProfile& declaration();
 
     QLineEdit* txtOccupation;
 
@@ -19,4 +21,7 @@ protected:
 
 private:
     void labelReadings();
+    QLineEdit* readingBox(int index) const;
 };
+
+} // namespace cardio::results

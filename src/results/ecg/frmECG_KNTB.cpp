@@ -1,7 +1,8 @@
 #include "results/ecg/frmECG_KNTB.h"
 
-using namespace cardio::results;
-using cardio::results::ecg::SiteEcgForm;
+namespace cardio::results {
+
+using ecg::SiteEcgForm;
 
 const ResultFormProfile& frmECG_KNTB::declaration()
 {
@@ -18,3 +19,5 @@ const ResultFormProfile& frmECG_KNTB::declaration()
 }
 
 frmECG_KNTB::frmECG_KNTB(QWidget* parent) : SiteEcgForm(declaration(), parent) {}
+
+} // namespace cardio::results

@@ -3,8 +3,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-using namespace cardio::results;
-using cardio::results::ecg::EcgForm;
+namespace cardio::results {
+
+using ecg::EcgForm;
 
 const ResultFormProfile& frmECG_QRN::declaration()
 {
@@ -41,3 +42,5 @@ void frmECG_QRN::loaded()
 {
     fillOccupation(txtOccupation, txtPhoneNum);
 }
+
+} // namespace cardio::results

@@ -3,8 +3,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-using namespace cardio::results;
-using cardio::results::ecg::EcgForm;
+namespace cardio::results {
+
+using ecg::EcgForm;
 
 const ResultFormProfile& frmECG_XVRD::declaration()
 {
@@ -29,3 +30,5 @@ frmECG_XVRD::frmECG_XVRD(QWidget* parent) : EcgForm(declaration(), parent)
     for (QLineEdit* box : {txtFileNum, txtStudyNum, txtResident})
         box->setVisible(false);
 }
+
+} // namespace cardio::results

@@ -1,7 +1,8 @@
 #include "results/ecg/frmECG_ZRVL.h"
 
-using namespace cardio::results;
-using cardio::results::ecg::SiteEcgForm;
+namespace cardio::results {
+
+using ecg::SiteEcgForm;
 
 const ResultFormProfile& frmECG_ZRVL::declaration()
 {
@@ -27,3 +28,5 @@ const ResultFormProfile& frmECG_ZRVL::declaration()
 }
 
 frmECG_ZRVL::frmECG_ZRVL(QWidget* parent) : SiteEcgForm(declaration(), parent) {}
+
+} // namespace cardio::results

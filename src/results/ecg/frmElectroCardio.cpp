@@ -1,7 +1,8 @@
 #include "results/ecg/frmElectroCardio.h"
 
-using namespace cardio::results;
-using cardio::results::ecg::SiteEcgForm;
+namespace cardio::results {
+
+using ecg::SiteEcgForm;
 
 const ResultFormProfile& frmElectroCardio::declaration()
 {
@@ -27,3 +28,5 @@ const ResultFormProfile& frmElectroCardio::declaration()
 }
 
 frmElectroCardio::frmElectroCardio(QWidget* parent) : SiteEcgForm(declaration(), parent) {}
+
+} // namespace cardio::results

@@ -10,7 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-using namespace cardio::results;
+namespace cardio::results {
 
 namespace {
 
@@ -51,17 +51,17 @@ QList<Binding> bindings()
         second << qMakePair(6 + i, wide[i]);
     for (int i = 0; i < leads.size(); ++i)
         third << qMakePair(9 + i, leads[i]);
-    Binding grid = Binding::array(control, first, result, 1, 2, {kScreen1});
-    Binding below = Binding::array(control, second, result, 1, 1, {kScreen1, {}, 3});
-    Binding lead = Binding::array(control, third, result, 1, 1, {kScreen2});
-    return {Binding::box(QStringLiteral("txtBP"), QStringLiteral("BP"), QStringLiteral("BP"), Codec::AsTyped, {header::Page}),
+    Binding grid = Binding::array(control, first, result, 1, 2, {.page = kScreen1});
+    Binding below = Binding::array(control, second, result, 1, 1, {.page = kScreen1, .row = 3});
+    Binding lead = Binding::array(control, third, result, 1, 1, {.page = kScreen2});
+    return {Binding::box(QStringLiteral("txtBP"), QStringLiteral("BP"), QStringLiteral("BP"), Codec::AsTyped, {.page = header::Page}),
             Binding::box(QStringLiteral("txtDiagnosis"), QStringLiteral("Diagnosis"), QStringLiteral("Diagnosis"), Codec::AsTyped,
-                         {header::Page}),
+                         {.page = header::Page}),
             Binding::box(QStringLiteral("txtMedication"), QStringLiteral("Medication"), QStringLiteral("Medication"),
-                         Codec::AsTyped, {header::Page}),
+                         Codec::AsTyped, {.page = header::Page}),
             grid, below, lead,
             Binding::rich(QStringLiteral("txtComments"), QStringLiteral("Interpretation :"), QStringLiteral("Conclusion"), Codec::Rtf,
-                          {kScreen3})};
+                          {.page = kScreen3})};
 }
 
 // The civil-status entry of a stored code; -1 for a code outside the list.
@@ -130,3 +130,5 @@ void frmElectrocardiographic::loaded()
     txtCivilStatus->setCurrentIndex(entry);
     txtCS->setText(txtCivilStatus->currentText());
 }
+
+} // namespace cardio::results

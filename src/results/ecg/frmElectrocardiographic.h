@@ -4,13 +4,15 @@
 class QComboBox;
 class QLineEdit;
 
+namespace cardio::results {
+
 // The twelve-lead ECG of site GUXT: nine findings and the twelve leads, blood pressure,
 // diagnosis, medication and a formatted interpretation.
-class frmElectrocardiographic : public cardio::results::ResultForm {
+class frmElectrocardiographic : public ResultForm {
     Q_OBJECT
 public:
     explicit frmElectrocardiographic(QWidget* parent = nullptr);
-    static const cardio::results::ResultFormProfile& declaration();
+    static const ResultFormProfile& declaration();
 
     QComboBox* txtCivilStatus;
     QLineEdit* txtCS;
@@ -18,3 +20,5 @@ public:
 protected:
     void loaded() override;
 };
+
+} // namespace cardio::results

@@ -5,24 +5,25 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-using namespace cardio::results;
+namespace cardio::results {
 
 namespace {
 
 const QString kDetails = QStringLiteral("&Details");
 const QString kInterpretations = QStringLiteral(" &Interpretations");
 
-Binding box(const char* control, const char* caption, const char* column, const QString& page, const QString& frame = {})
+Binding box(const QString& control, const QString& caption, const QString& column, const QString& page, const QString& frame = {})
 {
-    return Binding::box(QString::fromLatin1(control), QString::fromLatin1(caption), QString::fromLatin1(column), Codec::AsTyped,
-                        {page, frame});
+    return Binding::box(control, caption, column, Codec::AsTyped, {.page = page, .frame = frame});
 }
+
+const Binding kDoctorTitle = box("txtDoctorTitle", "Doctor Title:", "DoctorTitle", header::Page);
 
 QList<Binding> bindings()
 {
     const QString measurements = QStringLiteral("MEASUREMENTS");
     const QString morphology = QStringLiteral("MORPHOLOGY");
-    return {box("txtDoctorTitle", "Doctor Title:", "DoctorTitle", header::Page),
+    return {kDoctorTitle,
             box("txtFileNum", "File #", "FileNum", header::Page),
             box("txtTapeNum", "Tape #", "TapeNum", header::Page),
             box("txtRateAtrial", "RATE-ATRIAL:          BPM", "RateAtrial", kDetails, measurements),
@@ -37,8 +38,7 @@ QList<Binding> bindings()
             box("txtSTSegment", "ST SEGMENT:", "STSegment", kDetails, morphology),
             box("txtTWave", "T WAVE:", "Twave", kDetails, morphology),
             box("txtOthers", "OTHERS:", "Others", kDetails, morphology),
-            Binding::memo(QStringLiteral("txtInterpretations"), QString(), QStringLiteral("Interpretations"), Codec::AsTyped,
-                          {kInterpretations})};
+            Binding::memo("txtInterpretations", {}, "Interpretations", Codec::AsTyped, {.page = kInterpretations})};
 }
 
 } // namespace
@@ -85,7 +85,9 @@ void frmExamECG_Qestan::loaded()
 {
     fillOccupation(txtOccupation, txtPhoneNum);
     if (ShowRecord())
-        findChild<QLineEdit*>(QStringLiteral("txtDoctorTitle"))->setText(clsLogBook::instance().DoctorTitle());
+        control<QLineEdit>(kDoctorTitle)->setText(clsLogBook::instance().DoctorTitle());
     if (property("PatHospNum").toString().startsWith(QLatin1Char('T')))
         txtAdmDate->setText(txtTransDate->text());
 }
+
+} // namespace cardio::results

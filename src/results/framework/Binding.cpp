@@ -455,6 +455,13 @@ Binding Binding::check(const QString& control, const QString& caption, const QSt
     return b;
 }
 
+Binding Binding::date(const QString& control, const QString& caption, const QString& column, Placement place)
+{
+    Binding b = box(control, caption, column, Codec::Date, std::move(place));
+    b.widget = Widget::DateTime;
+    return b;
+}
+
 Binding Binding::array(const QString& control, const QStringList& captions, const QString& prefix, int first, Placement place)
 {
     Binding b = box(control, QString(), prefix, Codec::AsTyped, std::move(place));

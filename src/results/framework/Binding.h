@@ -117,6 +117,8 @@ struct Binding {
     static Binding memo(const QString& control, const QString& caption, const QString& column, Codec codec, Placement place = {});
     static Binding rich(const QString& control, const QString& caption, const QString& column, Codec codec, Placement place = {});
     static Binding check(const QString& control, const QString& caption, const QString& column, Placement place = {});
+    // A date picker holding the column's date.
+    static Binding date(const QString& control, const QString& caption, const QString& column, Placement place = {});
     static Binding array(const QString& control, const QStringList& captions, const QString& prefix, int first, Placement place = {});
     // Boxes by number with their captions, in layout order.
     static Binding array(const QString& control, const QList<QPair<int, QString>>& boxes, const QString& prefix, int first,

@@ -1,21 +1,53 @@
 #include "results/monitoring/MonitoringForm.h"
 
-#include <QComboBox>
-#include <QTextEdit>
-
 namespace cardio::results::monitoring {
 
-namespace {
-const QString kTechnologist = QStringLiteral("Technologist");
+RecordDeclaration record(const QString& table, const QString& procedure, const QList<RecordArgument>& arguments,
+                         const QHash<QString, ColumnRead>& reads)
+{
+    RecordDeclaration d;
+    d.table = table;
+    d.key = QStringLiteral("requestnum");
+    d.procedure = procedure;
+    d.arguments = arguments;
+    for (const RecordArgument& argument : arguments)
+        if (argument.kind == ArgumentKind::Column && argument.column != QLatin1String("ResultDate"))
+            d.columns << RecordColumn{argument.column, reads.value(argument.column, ColumnRead::Text)};
+    return d;
 }
 
-ResultFormProfile MonitoringForm::family(const QString& caption, const RecordDeclaration& exam, const QString& reportFile)
+QList<RecordArgument> values(const QStringList& columns, ArgumentFormat format)
+{
+    QList<RecordArgument> arguments;
+    for (const QString& column : columns)
+        arguments << RecordArgument::value(column, format);
+    return arguments;
+}
+
+QList<RecordArgument> holterArguments(const QList<RecordArgument>& results, const QList<RecordArgument>& tail)
+{
+    return QList<RecordArgument>{RecordArgument::key(), RecordArgument::resultDate()} << values({"FileNum", "Previous"})
+           << RecordArgument::value("Height", ArgumentFormat::Backticks) << values({"Weight", "BSA", "BP", "Dx"}) << results
+           << RecordArgument::value("Interpretation", ArgumentFormat::Backticks) << RecordArgument::value("Technologist") << tail;
+}
+
+QList<Binding> bodyMeasures()
+{
+    return {MonitoringForm::entry("txtHeight", "Ht. (cm)", "Height"), MonitoringForm::entry("txtWeight", "Wt. (kg)", "Weight"),
+            MonitoringForm::entry("txtBSA", "BSA", "BSA")};
+}
+
+ResultFormProfile MonitoringForm::family(const QString& caption, const RecordDeclaration& exam, const QString& reportFile,
+                                         const QList<Binding>& bindings)
 {
     ResultFormProfile p;
     p.caption = caption;
     p.exam = exam;
+    p.bindings = bindings;
     p.hiddenHeaderRows = QStringList{header::CardioFellow};
-    p.technicianList = true;
+    p.technicianList = exam.writtenColumns().contains(QStringLiteral("Technologist"));
+    if (p.technicianList)
+        p.bindings << Binding::box(QStringLiteral("cboTechnician"), QString(), QStringLiteral("Technologist"));
     p.logTail = {LogArgument::Empty, LogArgument::Empty, LogArgument::Technologist, LogArgument::Empty,
                  LogArgument::Empty, LogArgument::Empty, LogArgument::Empty};
     p.reportFile = reportFile;
@@ -27,39 +59,36 @@ ResultFormProfile MonitoringForm::family(const QString& caption, const RecordDec
     return p;
 }
 
+ResultFormProfile MonitoringForm::fellowFrame(const QString& caption, const RecordDeclaration& exam, const QString& reportFile,
+                                              const QList<Binding>& bindings)
+{
+    ResultFormProfile p;
+    p.caption = caption;
+    p.exam = exam;
+    p.bindings = bindings;
+    p.headerCaptions.insert(header::Reader, QStringLiteral("Reader"));
+    p.hiddenHeaderRows = QStringList{header::ExamName};
+    p.cardioFellow = true;
+    p.requestSource = RequestSource::LogBookRecord;
+    p.logTail = {LogArgument::CardioFellow};
+    p.reportFile = reportFile;
+    p.reportParameters = ReportParameters::Request;
+    p.doctorPicked = NameFormat::DrLastCommaFirst;
+    p.doctorCodeEntered = NameFormat::DrFirstLast;
+    p.doctorSearchByName = true;
+    return p;
+}
+
+Binding MonitoringForm::entry(const QString& control, const QString& caption, const QString& column)
+{
+    return Binding::box(control, caption, column, Codec::AsTyped, {.page = header::Page});
+}
+
 Binding MonitoringForm::interpretation(const QString& page)
 {
-    return Binding::memo(QStringLiteral("rtfInterpretation"), QString(), QStringLiteral("Interpretation"), Codec::PlainText, {page});
+    return Binding::memo(QStringLiteral("rtfInterpretation"), QString(), QStringLiteral("Interpretation"), Codec::PlainText, {.page = page});
 }
 
-RecordDeclaration MonitoringForm::record(const QString& table, const QString& procedure, const QList<RecordColumn>& columns,
-                                         const QList<RecordArgument>& arguments)
-{
-    RecordDeclaration d;
-    d.table = table;
-    d.key = QStringLiteral("requestnum");
-    d.columns = columns;
-    d.procedure = procedure;
-    d.arguments = arguments;
-    return d;
-}
-
-MonitoringForm::MonitoringForm(const ResultFormProfile& profile, QWidget* parent) : ResultForm(profile, parent)
-{
-    rtfInterpretation = findChild<QTextEdit*>(QStringLiteral("rtfInterpretation"));
-}
-
-void MonitoringForm::examValues(ResultRecord& record)
-{
-    ResultForm::examValues(record);
-    if (cboTechnician)
-        record.setValue(kTechnologist, cboTechnician->currentText());
-}
-
-void MonitoringForm::examLoaded(const ResultRecord& record)
-{
-    if (cboTechnician)
-        cboTechnician->setCurrentText(record.value(kTechnologist));
-}
+MonitoringForm::MonitoringForm(const ResultFormProfile& profile, QWidget* parent) : ResultForm(profile, parent) {}
 
 } // namespace cardio::results::monitoring

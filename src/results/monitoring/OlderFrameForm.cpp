@@ -17,11 +17,13 @@ using cardio::ui::Prompts;
 
 namespace cardio::results::monitoring {
 
-ResultFormProfile OlderFrameForm::frame(const QString& caption, const RecordDeclaration& exam, const QString& reportFile)
+ResultFormProfile OlderFrameForm::frame(const QString& caption, const RecordDeclaration& exam, const QString& reportFile,
+                                        const QList<Binding>& bindings)
 {
     ResultFormProfile p;
     p.caption = caption;
     p.exam = exam;
+    p.bindings = bindings;
     p.hiddenHeaderRows = QStringList{header::CardioFellow, QStringLiteral("HouseStreet"), QStringLiteral("Barangay"), header::Address};
     p.headerCaptions.insert(header::Doctor, QStringLiteral("Attending Doctor"));
     p.logTail = {};

@@ -11,8 +11,9 @@ class OlderFrameForm : public ResultForm {
 public:
     OlderFrameForm(const ResultFormProfile& profile, const RecordDeclaration& staging, QWidget* parent = nullptr);
 
-    // The frame: its caption, exam record and report.
-    static ResultFormProfile frame(const QString& caption, const RecordDeclaration& exam, const QString& reportFile);
+    // The frame: its caption, exam record, report and bindings.
+    static ResultFormProfile frame(const QString& caption, const RecordDeclaration& exam, const QString& reportFile,
+                                   const QList<Binding>& bindings);
     // The staging record: the request, then the staged values in order.
     static RecordDeclaration staging(const QString& procedure, const QList<RecordArgument>& values);
 

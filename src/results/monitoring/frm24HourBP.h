@@ -1,18 +1,18 @@
 #pragma once
 #include "results/monitoring/MonitoringForm.h"
 
-class QDateTimeEdit;
+namespace cardio::results {
 
 // The 24-hour blood pressure monitor result: start time, recorder, hook-up date,
 // indications, medications and interpretation. Printing saves and leaves the form open.
-class frm24HourBP : public cardio::results::monitoring::MonitoringForm {
+class frm24HourBP : public monitoring::MonitoringForm {
     Q_OBJECT
 public:
     explicit frm24HourBP(QWidget* parent = nullptr);
-    static const cardio::results::ResultFormProfile& declaration();
-
-    QDateTimeEdit* txtHookDate;
+    static const ResultFormProfile& declaration();
 
 protected:
     void loaded() override;
 };
+
+} // namespace cardio::results

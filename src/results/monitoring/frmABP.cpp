@@ -1,12 +1,15 @@
 #include "results/monitoring/frmABP.h"
 #include "platform/database/RecordSet.h"
+#include "results/monitoring/MonitoringForm.h"
 
 #include <QButtonGroup>
+#include <QLayout>
 #include <QLineEdit>
 #include <QRadioButton>
 
-using namespace cardio::results;
-using cardio::results::monitoring::OlderFrameForm;
+namespace cardio::results {
+
+using monitoring::OlderFrameForm;
 
 namespace {
 
@@ -26,8 +29,6 @@ const QStringList kReported{
     "st_seg",     "st_elev",    "st_time",    "st_dur",     "st_symptom", "st_dep",     "stdep_time",     "stdep_dur",   "stdep_symp",
     "symp_total", "asym_total", "oth_symp",   "Conclusion"};
 
-const QString kRecordDate = QStringLiteral("recorddate");
-
 // The long texts, the basic rhythm and the record date (held as its day) go as they stand;
 // the rest trimmed.
 RecordArgument reported(const QString& column)
@@ -36,49 +37,52 @@ RecordArgument reported(const QString& column)
     return RecordArgument::value(column, asTyped.contains(column) ? ArgumentFormat::AsHeld : ArgumentFormat::Trimmed);
 }
 
-Binding box(const char* control, const char* caption, const char* column, const QString& page, const QString& frame = {})
+Binding box(const QString& control, const QString& caption, const QString& column, const QString& page, const QString& frame = {})
 {
-    return Binding::box(QString::fromLatin1(control), QString::fromUtf8(caption), QString::fromLatin1(column), Codec::AsTyped, {page, frame});
+    return Binding::box(control, caption, column, Codec::AsTyped, {.page = page, .frame = frame});
 }
 
-Binding memo(const char* control, const char* caption, const char* column, const QString& page)
+Binding memo(const QString& control, const QString& caption, const QString& column, const QString& page)
 {
-    return Binding::memo(QString::fromLatin1(control), QString::fromUtf8(caption), QString::fromLatin1(column), Codec::AsTyped, {page});
+    return Binding::memo(control, caption, column, Codec::AsTyped, {.page = page});
 }
 
 // An option group whose buttons bear the names of the report's own buttons, each with its
 // caption and code.
 struct Option {
-    const char* button;
-    const char* caption;
-    const char* code;
+    QString button, caption, code;
 };
 
-Binding options(const char* group, const char* column, const QList<Option>& choices, const QString& page, const QString& frame)
+Binding options(const QString& group, const QString& column, const QList<Option>& choices, const QString& page, const QString& frame)
 {
-    QStringList captions, codes, names;
+    Binding b = Binding::options(group, QString(), column, {}, {}, {.page = page, .frame = frame});
     for (const Option& o : choices) {
-        names << QString::fromLatin1(o.button);
-        captions << QString::fromUtf8(o.caption);
-        codes << QString::fromLatin1(o.code);
+        b.buttonNames << o.button;
+        b.captions << o.caption;
+        b.codes << o.code;
     }
-    Binding b = Binding::options(QString::fromLatin1(group), QString(), QString::fromLatin1(column), captions, codes, {page, frame});
-    b.buttonNames = names;
     return b;
 }
 
+const Binding kRecordDate = box("txtRecordDate", "Record Date", "recorddate", kRecording);
+const Binding kMedications = memo("txtMedications", "Medication", "Medication", kRecording);
+const QString kAv = QStringLiteral("AV Conduction");
+const Binding kBlock = options("Frame5", "av_block", {{"optBlock_i", "I° AV Block", "1"}, {"optBlock_ii", "2° AV Block", "2"}, {"optBlock_iii", "3° AV Block", "3"}},
+                               kPage2, kAv);
+const Binding kHighGrade = options("fraHigh", "high_grade", {{"optHigh", "High Gr. AV Block", "2"}}, kPage2, kAv);
+
 QList<Binding> bindings()
 {
-    const QString basic = QStringLiteral("Basic Rhythm"), sa = QStringLiteral("SA Activity"), av = QStringLiteral("AV Conduction"),
+    const QString basic = QStringLiteral("Basic Rhythm"), sa = QStringLiteral("SA Activity"), av = kAv,
                   ivcd = QStringLiteral("IVCD"), supra = QStringLiteral("Supraventricular Ectopic Activities"),
                   ventricular = QStringLiteral("Ventricular Ectopic Activities"), st = QStringLiteral("ST Segment Shift");
     return {
-        memo("txtMedications", "Medication", "Medication", kRecording),
+        kMedications,
         memo("txtIndication", "Indication", "Indication", kRecording),
         box("txtDx", "Dx", "Dx", kRecording),
         box("txtPhcNo", "PHC No.", "phc_no", kRecording),
         box("txtHolter", "Holter No.", "holter_no", kRecording),
-        box("txtRecordDate", "Record Date", "recorddate", kRecording),
+        kRecordDate,
         box("txtStart", "Time Started", "time_start", kRecording),
         box("txtFinish", "Finished", "time_finis", kRecording),
         box("txtTotal", "Total Time", "tottime", kRecording),
@@ -97,9 +101,8 @@ QList<Binding> bindings()
         box("txtSa_No", "No. of Episodes", "no_episode", kPage1, sa),
 
         options("fraAv", "av_norab", {{"optAv_Normal", "Normal", "N"}, {"optAv_Abnormal", "Abnormal", "A"}}, kPage2, av),
-        options("Frame5", "av_block", {{"optBlock_i", "I° AV Block", "1"}, {"optBlock_ii", "2° AV Block", "2"}, {"optBlock_iii", "3° AV Block", "3"}},
-                kPage2, av),
-        options("fraHigh", "high_grade", {{"optHigh", "High Gr. AV Block", "2"}}, kPage2, av),
+        kBlock,
+        kHighGrade,
         options("Frame6(0)", "av_type", {{"optType_i(0)", "Type I", "1"}, {"optType_ii(1)", "Type II", "2"}}, kPage2, av),
         options("Frame6(1)", "av_qrs", {{"optNarrow_Qrs(3)", "Narraw QRS", "1"}, {"optWide_qrs(2)", "Wide QRS", "2"}}, kPage2, av),
         box("txtPr_Interval", "PR Interval", "pr_inter", kPage2, av),
@@ -143,24 +146,25 @@ QList<Binding> bindings()
     };
 }
 
+// The first button of an option group.
+QRadioButton* firstButton(QWidget* group)
+{
+    return qobject_cast<QRadioButton*>(group->layout()->itemAt(0)->widget());
+}
+
 } // namespace
 
 const ResultFormProfile& frmABP::declaration()
 {
     static const ResultFormProfile profile = [] {
-        RecordDeclaration exam;
-        exam.table = QStringLiteral("Cardio..tbHrtAmbEcg");
-        exam.key = QStringLiteral("requestnum");
-        exam.procedure = QStringLiteral("Cardio..sp_hrtaddambecg");
-        exam.arguments = {RecordArgument::mode(), RecordArgument::key()};
-        for (const QString& column : kReported) {
-            // The high-grade code is written, never read back.
-            exam.columns << RecordColumn{column, column == QLatin1String("high_grade") ? ColumnRead::HeldOnly : ColumnRead::Text};
-            exam.arguments << reported(column);
-        }
-        ResultFormProfile p = OlderFrameForm::frame(QStringLiteral("Ambulatory ECG Report"), exam, QStringLiteral("amb_rep.rpt"));
-        p.bindings = bindings();
-        return p;
+        QList<RecordArgument> arguments{RecordArgument::mode(), RecordArgument::key()};
+        for (const QString& column : kReported)
+            arguments << reported(column);
+        // The high-grade code is written, never read back.
+        return OlderFrameForm::frame("Ambulatory ECG Report",
+                                     monitoring::record("Cardio..tbHrtAmbEcg", "Cardio..sp_hrtaddambecg", arguments,
+                                                        {{"high_grade", ColumnRead::HeldOnly}}),
+                                     "amb_rep.rpt", bindings());
     }();
     return profile;
 }
@@ -172,34 +176,33 @@ const RecordDeclaration& frmABP::stagingDeclaration()
         for (const QString& column : kReported)
             values << reported(column);
         // Then who the report is about, who ordered and read it, and who printed it.
-        for (const char* column : {"PatientName", "Age", "Sex", "Doctor", "Reader", "UserName"})
-            values << RecordArgument::value(QString::fromLatin1(column));
-        return OlderFrameForm::staging(QStringLiteral("Cardio..sp_hrtaddambecg_rep"), values);
+        return OlderFrameForm::staging("Cardio..sp_hrtaddambecg_rep",
+                                       values + monitoring::values({"PatientName", "Age", "Sex", "Doctor", "Reader", "UserName"}));
     }();
     return staging;
 }
 
 frmABP::frmABP(QWidget* parent) : OlderFrameForm(declaration(), stagingDeclaration(), parent)
 {
-    txtRecordDate = findChild<QLineEdit*>(QStringLiteral("txtRecordDate"));
     // The three degrees and the high-grade block are one choice on screen, each group
     // keeping its own code.
-    auto* high = findChild<QRadioButton*>(QStringLiteral("optHigh"));
-    findChild<QRadioButton*>(QStringLiteral("optBlock_i"))->group()->addButton(high);
-    setActivationFocus(findChild<QWidget*>(QStringLiteral("txtMedications")));
+    firstButton(control<QWidget>(kBlock))->group()->addButton(firstButton(control<QWidget>(kHighGrade)));
+    setActivationFocus(control<QWidget>(kMedications));
 }
 
 // The record date is held as the day its text reads as, empty when it reads as none.
 void frmABP::examValues(ResultRecord& record)
 {
     OlderFrameForm::examValues(record);
-    const QDateTime day = cardio::db::parseDateTime(record.value(kRecordDate));
-    record.setValue(kRecordDate, day.isValid() ? day.toString(QStringLiteral("MM/dd/yyyy")) : QString());
+    const QDateTime day = cardio::db::parseDateTime(record.value(kRecordDate.column));
+    record.setValue(kRecordDate.column, day.isValid() ? day.toString(QStringLiteral("MM/dd/yyyy")) : QString());
 }
 
 // A new report is recorded on the day of its load.
 void frmABP::loaded()
 {
     if (!ShowRecord())
-        txtRecordDate->setText(loadedResultDate().toString(QStringLiteral("MM/dd/yyyy")));
+        control<QLineEdit>(kRecordDate)->setText(loadedResultDate().toString(QStringLiteral("MM/dd/yyyy")));
 }
+
+} // namespace cardio::results

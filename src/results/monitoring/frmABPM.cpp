@@ -3,58 +3,39 @@
 #include "platform/ui/FormBehaviour.h"
 #include "shared/Globals.h"
 
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QLayout>
 
-using namespace cardio::results;
-using cardio::results::monitoring::MonitoringForm;
+namespace cardio::results {
+
+using monitoring::MonitoringForm;
 
 namespace {
+
 const QString kDetails = QStringLiteral("Details");
-}
+const Binding kRequesting = Binding::box("txtRequestingID", "Requesting Physician", "RequestDocID", Codec::AsTyped, {.page = header::Page});
+
+} // namespace
 
 const ResultFormProfile& frmABPM::declaration()
 {
     static const ResultFormProfile profile = [] {
-        const QList<RecordColumn> columns{{QStringLiteral("FileNum")}, {QStringLiteral("TapeNum")}, {QStringLiteral("Medication")},
-                                          {QStringLiteral("Remarks")}, {QStringLiteral("RequestDocID")}};
-        const QList<RecordArgument> arguments{RecordArgument::mode(),
-                                              RecordArgument::key(),
-                                              RecordArgument::value(QStringLiteral("FileNum"), ArgumentFormat::Trimmed),
-                                              RecordArgument::value(QStringLiteral("TapeNum"), ArgumentFormat::Trimmed),
-                                              RecordArgument::resultDate(),
-                                              RecordArgument::value(QStringLiteral("Medication")),
-                                              RecordArgument::value(QStringLiteral("Remarks")),
-                                              RecordArgument::value(QStringLiteral("RequestDocID"), ArgumentFormat::Trimmed)};
-        ResultFormProfile p = MonitoringForm::family(
-            QStringLiteral("ABPM"),
-            MonitoringForm::record(QStringLiteral("Cardio..tbHrt_ExamABPM"), QStringLiteral("Cardio..sp_HrtABPM"), columns, arguments),
-            QStringLiteral("ExamABPM.rpt"));
-        p.technicianList = false;
-        p.cardioFellow = true;
-        p.hiddenHeaderRows = QStringList{header::ExamName};
-        p.headerCaptions.insert(header::Reader, QStringLiteral("Reader"));
-        p.requestSource = RequestSource::LogBookRecord;
-        p.logTail = {LogArgument::CardioFellow};
+        ResultFormProfile p = MonitoringForm::fellowFrame(
+            "ABPM",
+            monitoring::record("Cardio..tbHrt_ExamABPM", "Cardio..sp_HrtABPM",
+                               QList<RecordArgument>{RecordArgument::mode(), RecordArgument::key()}
+                                   << monitoring::values({"FileNum", "TapeNum"}, ArgumentFormat::Trimmed) << RecordArgument::resultDate()
+                                   << monitoring::values({"Medication", "Remarks"})
+                                   << RecordArgument::value("RequestDocID", ArgumentFormat::Trimmed)),
+            "ExamABPM.rpt",
+            {MonitoringForm::entry("txtFileNum", "File #", "FileNum"),
+             MonitoringForm::entry("txtTapeNum", "Tape #", "TapeNum"), kRequesting,
+             Binding::rich("rtfMedication", "MEDICATION", "Medication", Codec::TypedPlainTrimmed, {.page = kDetails}),
+             Binding::rich("rtfRemarks", "REMARKS", "Remarks", Codec::TypedPlainTrimmed, {.page = kDetails})});
         p.reportFolder = ReportFolder::Results;
-        p.reportCaption = QStringLiteral("ABPM");
-        p.commands.save = {Step::Save, Step::Close};
-        p.commands.print = {Step::Save, Step::Close, Step::Print};
-        p.coded = CodedSource::None;
-        p.doctorPicked = NameFormat::DrLastCommaFirst;
-        p.doctorCodeEntered = NameFormat::DrFirstLast;
+        p.reportCaption = "ABPM";
         p.readerCodeEntered = NameFormat::DrLastCommaFirst;
-        p.doctorSearchByName = true;
-        const Placement entry{header::Page};
-        p.bindings = {Binding::box(QStringLiteral("txtFileNum"), QStringLiteral("File #"), QStringLiteral("FileNum"), Codec::AsTyped, entry),
-                      Binding::box(QStringLiteral("txtTapeNum"), QStringLiteral("Tape #"), QStringLiteral("TapeNum"), Codec::AsTyped, entry),
-                      Binding::box(QStringLiteral("txtRequestingID"), QStringLiteral("Requesting Physician"), QStringLiteral("RequestDocID"),
-                                   Codec::AsTyped, entry),
-                      Binding::rich(QStringLiteral("rtfMedication"), QStringLiteral("MEDICATION"), QStringLiteral("Medication"),
-                                    Codec::TypedPlainTrimmed, {kDetails}),
-                      Binding::rich(QStringLiteral("rtfRemarks"), QStringLiteral("REMARKS"), QStringLiteral("Remarks"), Codec::TypedPlainTrimmed,
-                                    {kDetails})};
         return p;
     }();
     return profile;
@@ -69,14 +50,13 @@ frmABPM::frmABPM(QWidget* parent) : MonitoringForm(declaration(), parent)
     txtWeight = addBox(kDetails, QStringLiteral("txtWeight"), QStringLiteral("Weight"), true);
     txtBP = addBox(kDetails, QStringLiteral("txtBP"), QStringLiteral("BP"), true);
     txtPhoneNum = addBox(kDetails, QStringLiteral("txtPhoneNum"), QStringLiteral("Phone #"), true);
-    // The requesting physician's row: its code box, lookup button and name.
-    txtRequestingID = findChild<QLineEdit*>(QStringLiteral("txtRequestingID"));
-    auto* row = findChild<QWidget*>(QStringLiteral("row:txtRequestingID"));
+    // The requesting physician's row: its code box, lookup button and name, both boxes editable.
+    txtRequestingID = control<QLineEdit>(kRequesting);
     cmdRequesting = cardio::ui::newButton(QStringLiteral("cmdRequesting"), QStringLiteral("..."));
     txtRequesting = new QLineEdit;
     txtRequesting->setObjectName(QStringLiteral("txtRequesting"));
-    row->layout()->addWidget(cmdRequesting);
-    row->layout()->addWidget(txtRequesting);
+    txtRequestingID->parentWidget()->layout()->addWidget(cmdRequesting);
+    txtRequestingID->parentWidget()->layout()->addWidget(txtRequesting);
     connect(cmdRequesting, &QPushButton::clicked, this, &frmABPM::cmdRequesting_Click);
     connect(txtRequestingID, &QLineEdit::returnPressed, this, [this] {
         gblCodeSearch->setSearchMode(true);
@@ -98,3 +78,5 @@ void frmABPM::loaded()
     if (!requesting.isEmpty() && gblCodeSearch->SearchListing(requesting, clscodesearch::Doctor))
         txtRequesting->setText(doctorName(gblCodeSearch->DoctorRecord(), NameFormat::DrLastCommaFirst));
 }
+
+} // namespace cardio::results

@@ -4,13 +4,15 @@
 class QLineEdit;
 class QPushButton;
 
+namespace cardio::results {
+
 // The ambulatory blood pressure monitoring result of two sites: file and tape numbers,
 // medication and remarks, the requesting physician and the cardio fellow of the result log.
-class frmABPM : public cardio::results::monitoring::MonitoringForm {
+class frmABPM : public monitoring::MonitoringForm {
     Q_OBJECT
 public:
     explicit frmABPM(QWidget* parent = nullptr);
-    static const cardio::results::ResultFormProfile& declaration();
+    static const ResultFormProfile& declaration();
 
     QLineEdit *txtOccupation, *txtPhoneNum, *txtHeight, *txtWeight, *txtBP;
     QLineEdit *txtRequestingID, *txtRequesting;
@@ -21,3 +23,5 @@ public:
 protected:
     void loaded() override;
 };
+
+} // namespace cardio::results

@@ -1,7 +1,7 @@
 #include "results/monitoring/frmDobuStress.h"
-#include "controls/ctlGridEntry.h"
 #include "platform/ui/FormBehaviour.h"
 #include "reports/ReportRoutines.h"
+#include "results/monitoring/MonitoringForm.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -10,7 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-using namespace cardio::results;
+namespace cardio::results {
 
 namespace {
 
@@ -19,40 +19,44 @@ const QString kScreen2 = QStringLiteral("Screen &2");
 const QString kScreen3 = QStringLiteral("Screen &3");
 const QString kScreen4 = QStringLiteral("Screen &4");
 
-Binding line(const char* control, const char* caption, const char* column, Placement place)
+Binding line(const QString& control, const QString& caption, const QString& column, const Placement& place)
 {
-    return Binding::box(QString::fromLatin1(control), QString::fromLatin1(caption), QString::fromLatin1(column), Codec::AsTyped,
-                        std::move(place));
+    return Binding::box(control, caption, column, Codec::AsTyped, place);
 }
 
-Binding text(const char* control, const char* caption, const char* column, Placement place)
+Binding text(const QString& control, const QString& caption, const QString& column, const Placement& place)
 {
-    return Binding::memo(QString::fromLatin1(control), QString::fromLatin1(caption), QString::fromLatin1(column), Codec::PlainText,
-                         std::move(place));
+    return Binding::memo(control, caption, column, Codec::PlainText, place);
 }
 
-QStringList captions(std::initializer_list<const char*> list)
+Binding checks(const QString& control, const QStringList& boxes, const QString& prefix, const Placement& place)
 {
-    QStringList out;
-    for (const char* caption : list)
-        out << QString::fromLatin1(caption);
-    return out;
-}
-
-Binding checks(const char* control, const QStringList& boxes, const char* prefix, Placement place)
-{
-    Binding b = Binding::array(QString::fromLatin1(control), boxes, QString::fromLatin1(prefix), 1, std::move(place));
+    Binding b = Binding::array(control, boxes, prefix, 1, place);
     b.widget = Widget::Check;
     b.codec = Codec::CheckY;
     return b;
 }
 
+// The stage table: a caption column, then the stages' four values.
+const FlexShape kStages{.columnCaptions = {"", "Ejection Fraction(%)", "Dobu Dose msg/kg/min", "BP", "HR"},
+                        .rowCaptions = {"BaseLine", "Stages    1", "              2", "              3", "              4", "              5",
+                                        "              6", "              7", "              8", "              9", "              10"},
+                        .columnWidths = {1500, 1800, 1800, 1800, 1800},
+                        .lockedColumns = {0}};
+// The recovery table: the measures down its caption column, the times across.
+const FlexShape kRecoveryShape{.columnCaptions = {"", "Immediately After", "1 Minute", "3 Minutes", "5 Minutes", "8 Minutes", "10 Minutes"},
+                               .rowCaptions = {"BP", "HR", "EF (%)"},
+                               .columnWidths = {-1, 1600, 1400, 1400, 1400, 1400, 1400},
+                               .lockedColumns = {0}};
+
 // The stage table's value column (0-3) bound to its own run of columns, row k to number k.
-Binding stageColumn(int valueColumn, const char* prefix)
+Binding stageColumn(int valueColumn, const QString& prefix)
 {
-    return Binding::grid(QStringLiteral("gdEject"), QString::fromLatin1(prefix), 11, 4,
-                         [valueColumn](int row, int column) { return column == valueColumn ? row + 1 : -1; }, {kScreen1});
+    return Binding::grid("gdEject", prefix, 11, 4, [valueColumn](int row, int column) { return column == valueColumn ? row + 1 : -1; },
+                         {.page = kScreen1}, kStages);
 }
+
+const Binding kFileNum = line("txtFileNum", "File #", "FileNum", {.page = header::Page});
 
 RecordDeclaration dobuStressRecord()
 {
@@ -64,12 +68,9 @@ RecordDeclaration dobuStressRecord()
     for (const char* prefix : {"Fraction", "Dose", "BP", "HR"})
         r.arguments << cells(QString::fromLatin1(prefix), 1, 11);
     r.arguments << cells(QStringLiteral("Recovery"), 1, 18) << cells(QStringLiteral("Reasons"), 1, 17);
-    for (const QString& column : captions({"Score1", "Score2", "Resting", "DuringAfter", "BPHeart1", "BPHeart2", "BPText", "HeartText"}))
-        r.arguments << A::value(column);
-    r.arguments << cells(QStringLiteral("Criteria"), 1, 6) << cells(QStringLiteral("Values"), 1, 6);
-    for (const QString& column :
-         captions({"Comments", "Baseline", "DopplerStudy", "Conclusion", "Dobutamine", "Conclusion2", "Diagnosis", "Medication"}))
-        r.arguments << A::value(column);
+    r.arguments << monitoring::values({"Score1", "Score2", "Resting", "DuringAfter", "BPHeart1", "BPHeart2", "BPText", "HeartText"})
+                << cells(QStringLiteral("Criteria"), 1, 6) << cells(QStringLiteral("Values"), 1, 6)
+                << monitoring::values({"Comments", "Baseline", "DopplerStudy", "Conclusion", "Dobutamine", "Conclusion2", "Diagnosis", "Medication"});
     r.columns << RecordColumn{QStringLiteral("RequestNum")};
     for (const RecordArgument& argument : r.arguments)
         if (argument.kind == ArgumentKind::Column)
@@ -78,13 +79,13 @@ RecordDeclaration dobuStressRecord()
     return r;
 }
 
-const QStringList kReasons = captions({"70% MPR", "85% MPR", "90% MPR", "100% MPR", "Arrhythmia", "Significant ST Changes",
+const QStringList kReasons{"70% MPR", "85% MPR", "90% MPR", "100% MPR", "Arrhythmia", "Significant ST Changes",
                                        "Patient Fatigue", "Systolic BP 220 mm/Hg", "Distolic BP 120 mm/Hg", "Significant Drop to NBP",
                                        "Completion of Protocol", "Angina", "S.O.B.", "Dizziness", "Pallor", "Leg Fatigue",
-                                       "Lack of Motivation"});
-const QStringList kCriteria = captions({"ST Depression 1.5mm or more", "Decreased SBP (20mm Hg from peak and/or from resting BP",
+                                       "Lack of Motivation"};
+const QStringList kCriteria{"ST Depression 1.5mm or more", "Decreased SBP (20mm Hg from peak and/or from resting BP",
                                         "ST elavation 1.5mm or more", "Superior Axis of PVC`s",
-                                        "Increased SBP Immediately after exercise by 10mm/Hg or More", "Gallop and or Murmur"});
+                                        "Increased SBP Immediately after exercise by 10mm/Hg or More", "Gallop and or Murmur"};
 
 } // namespace
 
@@ -96,60 +97,51 @@ int frmDobuStress::recoveryNumber(int row, int column)
 const ResultFormProfile& frmDobuStress::declaration()
 {
     static const ResultFormProfile profile = [] {
-        ResultFormProfile p;
-        p.caption = QStringLiteral("Dobu Stress Test");
-        p.exam = dobuStressRecord();
-        p.bindings << line("txtFileNum", "File #", "FileNum", {header::Page}) << stageColumn(0, "Fraction") << stageColumn(1, "Dose")
-                   << stageColumn(2, "BP") << stageColumn(3, "HR") << text("txtDiagnosis", "Diagnosis", "Diagnosis", {kScreen1})
-                   << text("txtMedication", "Medication", "Medication", {kScreen1});
+        ResultFormProfile p = monitoring::MonitoringForm::fellowFrame("Dobu Stress Test", dobuStressRecord(), {});
+        p.bindings << kFileNum << stageColumn(0, "Fraction") << stageColumn(1, "Dose")
+                   << stageColumn(2, "BP") << stageColumn(3, "HR") << text("txtDiagnosis", "Diagnosis", "Diagnosis", {.page = kScreen1})
+                   << text("txtMedication", "Medication", "Medication", {.page = kScreen1});
         const QString recovery = QStringLiteral("RECOVERY BLOOD PRESSURE AND HEART RATE ");
-        p.bindings << line("txtResting", "Resting:", "Resting", {kScreen2, recovery})
-                   << line("txtDuringandAfter", "During and After", "DuringAfter", {kScreen2, recovery})
+        p.bindings << line("txtResting", "Resting:", "Resting", {.page = kScreen2, .frame = recovery})
+                   << line("txtDuringandAfter", "During and After", "DuringAfter", {.page = kScreen2, .frame = recovery})
                    << Binding::grid(QStringLiteral("gdRec"), QStringLiteral("Recovery"), 3, 6,
-                                    [](int row, int column) { return recoveryNumber(row + 1, column + 1); }, {kScreen2})
-                   << line("txtMinutes", "Minutes:", "Score1", {kScreen2, QStringLiteral("Procedure Duration Score:")})
-                   << line("txtSeconds", "Seconds:", "Score2", {kScreen2, QStringLiteral("Procedure Duration Score:")})
-                   << checks("chkReason", kReasons, "Reasons", {kScreen2, QStringLiteral("Reasons For Termination Of Exercise")});
+                                    [](int row, int column) { return recoveryNumber(row + 1, column + 1); }, {.page = kScreen2},
+                                    kRecoveryShape)
+                   << line("txtMinutes", "Minutes:", "Score1", {.page = kScreen2, .frame = QStringLiteral("Procedure Duration Score:")})
+                   << line("txtSeconds", "Seconds:", "Score2", {.page = kScreen2, .frame = QStringLiteral("Procedure Duration Score:")})
+                   << checks("chkReason", kReasons, "Reasons", {.page = kScreen2, .frame = QStringLiteral("Reasons For Termination Of Exercise")});
         // The option groups come before their boxes so that each box follows its own group.
         const QString response = QStringLiteral(" BP and Heart Rate Response to Exercise");
-        const QStringList normalAbnormal = captions({"Normal", "Abnormal"});
-        const QStringList codes = captions({"N", "A"});
+        const QStringList normalAbnormal{"Normal", "Abnormal"};
+        const QStringList codes{"N", "A"};
         const QString interpretations = QStringLiteral("Interpretations");
-        p.bindings << checks("chkCriteria", kCriteria, "Criteria", {kScreen3, QStringLiteral("Criteria For Abnormal Test")})
+        p.bindings << checks("chkCriteria", kCriteria, "Criteria", {.page = kScreen3, .frame = QStringLiteral("Criteria For Abnormal Test")})
                    << Binding::options(QStringLiteral("optBP"), QStringLiteral("BP"), QStringLiteral("BPHeart1"), normalAbnormal, codes,
-                                       {kScreen3, response})
-                   << line("txtBPHeart", "BP", "BPText", {kScreen3, response})
+                                       {.page = kScreen3, .frame = response})
+                   << line("txtBPHeart", "BP", "BPText", {.page = kScreen3, .frame = response})
                    << Binding::options(QStringLiteral("optHr"), QStringLiteral("Heart Rate"), QStringLiteral("BPHeart2"), normalAbnormal,
-                                       codes, {kScreen3, response})
-                   << line("txtHR", "Heart Rate", "HeartText", {kScreen3, response})
-                   << line("txtNormStress", "Normal Stress Test at", "Values1", {kScreen3, interpretations})
-                   << line("txtEquivStress", "Equivocal Stress Test at", "Values2", {kScreen3, interpretations})
-                   << line("txtFunc", "Functional Capacity at", "Values3", {kScreen3, interpretations})
-                   << line("txtAbnormalTest", "Abnormal Test at", "Values4", {kScreen3, interpretations})
-                   << line("txtInadequate", "Inadequate Stress         Test at", "Values5", {kScreen3, interpretations})
-                   << line("txtHighRisk", "High risk category         group at", "Values6", {kScreen3, interpretations})
-                   << text("txtComment", "Comments", "Comments", {kScreen3});
+                                       codes, {.page = kScreen3, .frame = response})
+                   << line("txtHR", "Heart Rate", "HeartText", {.page = kScreen3, .frame = response})
+                   << line("txtNormStress", "Normal Stress Test at", "Values1", {.page = kScreen3, .frame = interpretations})
+                   << line("txtEquivStress", "Equivocal Stress Test at", "Values2", {.page = kScreen3, .frame = interpretations})
+                   << line("txtFunc", "Functional Capacity at", "Values3", {.page = kScreen3, .frame = interpretations})
+                   << line("txtAbnormalTest", "Abnormal Test at", "Values4", {.page = kScreen3, .frame = interpretations})
+                   << line("txtInadequate", "Inadequate Stress         Test at", "Values5", {.page = kScreen3, .frame = interpretations})
+                   << line("txtHighRisk", "High risk category         group at", "Values6", {.page = kScreen3, .frame = interpretations})
+                   << text("txtComment", "Comments", "Comments", {.page = kScreen3});
         const QString echo = QStringLiteral("Dobutamine Stress Echocardiographic Results");
-        p.bindings << text("txtBaseLine", "Baseline Study", "Baseline", {kScreen4, echo})
-                   << text("txtDoppler", "Doppler Study", "DopplerStudy", {kScreen4, echo})
-                   << text("txtConclusion1", "Conclusion", "Conclusion", {kScreen4, echo})
-                   << text("txtStressEcho", " Dobu-Stress Echo", "Dobutamine", {kScreen4, echo})
-                   << text("txtConclusion2", "Conclussion 2", "Conclusion2", {kScreen4, echo});
-        p.headerCaptions = {{header::Reader, QStringLiteral("Reader")}};
-        p.hiddenHeaderRows = QStringList{header::Technologist, header::ExamName};
-        p.cardioFellow = true;
-        p.requestSource = RequestSource::LogBookRecord;
-        // Thirteen arguments: the fellow last, no technologist and no verifier.
-        p.logTail = {LogArgument::CardioFellow};
+        p.bindings << text("txtBaseLine", "Baseline Study", "Baseline", {.page = kScreen4, .frame = echo})
+                   << text("txtDoppler", "Doppler Study", "DopplerStudy", {.page = kScreen4, .frame = echo})
+                   << text("txtConclusion1", "Conclusion", "Conclusion", {.page = kScreen4, .frame = echo})
+                   << text("txtStressEcho", " Dobu-Stress Echo", "Dobutamine", {.page = kScreen4, .frame = echo})
+                   << text("txtConclusion2", "Conclussion 2", "Conclusion2", {.page = kScreen4, .frame = echo})
+                   << Binding::box("txtResultDate", QString(), "ResultDate", Codec::Date);
+        p.hiddenHeaderRows << header::Technologist;
         p.commands.verify = {Step::SupervisorVerify, Step::Close};
         p.commands.verifyCaption = QStringLiteral("Verify");
         p.reportFolder = ReportFolder::Program;
-        p.reportParameters = ReportParameters::Request;
         p.reportCaption = QStringLiteral("Dobu-Stress Test Examination");
-        p.doctorSearchByName = true;
         p.readerSearchByName = true;
-        p.doctorPicked = NameFormat::DrLastCommaFirst;
-        p.doctorCodeEntered = NameFormat::DrFirstLast;
         p.readerCodeEntered = NameFormat::DrFirstLast;
         p.commands.print = {Step::Save, Step::Print, Step::Close};
         return p;
@@ -162,7 +154,7 @@ frmDobuStress::frmDobuStress(QWidget* parent) : ResultForm(declaration(), parent
     cmdSave->setText(QStringLiteral("&Save"));
     cmdCancel->setText(QStringLiteral("&Cancel"));
     cmdPrint->setText(QStringLiteral("&Print / Save"));
-    cardio::ui::EnterMovesFocus::install(findChild<QLineEdit*>(QStringLiteral("txtFileNum")));
+    cardio::ui::EnterMovesFocus::install(control<QLineEdit>(kFileNum));
     // Print / Save prints the templates the two boxes choose, and the form stays open.
     disconnect(cmdPrint, &QPushButton::clicked, this, nullptr);
     connect(cmdPrint, &QPushButton::clicked, this, &frmDobuStress::printSave);
@@ -184,33 +176,6 @@ frmDobuStress::frmDobuStress(QWidget* parent) : ResultForm(declaration(), parent
     grid->addWidget(chkForm1, grid->rowCount(), 0);
     grid->addWidget(chkForm2, grid->rowCount() - 1, 1);
 
-    auto* stages = findChild<ctlGridEntry*>(QStringLiteral("gdEject"));
-    const QStringList headings = captions({"", "Ejection Fraction(%)", "Dobu Dose msg/kg/min", "BP", "HR"});
-    for (int column = 0; column < headings.size(); ++column) {
-        stages->setCellText(0, column, headings[column]);
-        stages->setColWidth(column, column == 0 ? 1500 : 1800);
-    }
-    stages->setCellText(1, 0, QStringLiteral("BaseLine"));
-    stages->setCellText(2, 0, QStringLiteral("Stages    1"));
-    for (int row = 3; row <= 11; ++row)
-        stages->setCellText(row, 0, QString(14, QLatin1Char(' ')) + QString::number(row - 1));
-    stages->LockCol(0);
-    auto* recovery = findChild<ctlGridEntry*>(QStringLiteral("gdRec"));
-    const QStringList times = captions({"", "Immediately After", "1 Minute", "3 Minutes", "5 Minutes", "8 Minutes", "10 Minutes"});
-    for (int column = 0; column < times.size(); ++column) {
-        recovery->setCellText(0, column, times[column]);
-        if (column > 0)
-            recovery->setColWidth(column, column == 1 ? 1600 : 1400);
-    }
-    const QStringList measures = captions({"BP", "HR", "EF (%)"});
-    for (int row = 0; row < measures.size(); ++row)
-        recovery->setCellText(row + 1, 0, measures[row]);
-    recovery->LockCol(0);
-}
-
-void frmDobuStress::examLoaded(const ResultRecord& record)
-{
-    txtResultDate->setDateTime(record.dateValue(QStringLiteral("ResultDate")));
 }
 
 void frmDobuStress::loaded()
@@ -230,3 +195,5 @@ void frmDobuStress::printSave()
         modRedurIzadi::ShowReport(false, profile().reportCaption, false);
     }
 }
+
+} // namespace cardio::results

@@ -4,14 +4,16 @@
 class QCheckBox;
 class QLineEdit;
 
+namespace cardio::results {
+
 // The dobutamine stress test result form: the stage and recovery tables, the reasons for
 // ending the test, the criteria of an abnormal test, the responses, the interpretation
 // levels and the echo texts, saved with the result log and verified by a supervisor.
-class frmDobuStress : public cardio::results::ResultForm {
+class frmDobuStress : public ResultForm {
     Q_OBJECT
 public:
     explicit frmDobuStress(QWidget* parent = nullptr);
-    static const cardio::results::ResultFormProfile& declaration();
+    static const ResultFormProfile& declaration();
     // The recovery value of a cell (row 1-3, column 1-6 of the recovery table).
     static int recoveryNumber(int row, int column);
 
@@ -22,6 +24,7 @@ public:
     void printSave();
 
 protected:
-    void examLoaded(const cardio::results::ResultRecord& record) override;
     void loaded() override;
 };
+
+} // namespace cardio::results

@@ -1,6 +1,7 @@
 #include "results/monitoring/frmDobutamine.h"
 #include "controls/ctlFlexGrid.h"
 #include "platform/ui/Prompts.h"
+#include "results/monitoring/MonitoringForm.h"
 
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -8,8 +9,9 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-using namespace cardio::results;
-using cardio::results::monitoring::OlderFrameForm;
+namespace cardio::results {
+
+using monitoring::OlderFrameForm;
 
 namespace {
 
@@ -37,34 +39,24 @@ QStringList resultColumns()
 const ResultFormProfile& frmDobutamine::declaration()
 {
     static const ResultFormProfile profile = [] {
-        RecordDeclaration exam;
-        exam.table = QStringLiteral("Cardio..tbHrtDobutamine");
-        exam.key = QStringLiteral("requestnum");
-        exam.procedure = QStringLiteral("Cardio..sp_hrtDobutamine");
-        exam.arguments = {RecordArgument::mode(), RecordArgument::key(),
-                          RecordArgument::value(QStringLiteral("EchoNumber"), ArgumentFormat::Trimmed)};
         // The echo number is stored and the weight printed; neither is read back.
-        exam.columns = {{QStringLiteral("EchoNumber"), ColumnRead::HeldOnly}, {QStringLiteral("Weight"), ColumnRead::HeldOnly}};
-        for (const QString& column : resultColumns()) {
-            exam.columns << RecordColumn{column};
-            exam.arguments << RecordArgument::value(column);
-        }
-        ResultFormProfile p = OlderFrameForm::frame(QStringLiteral("Dobutamine Stress Echocardiography"), exam, QStringLiteral("Dobutamine_Rep.RPT"));
-        const Placement entry{header::Page};
-        const QString screen2 = QStringLiteral("Screen 2");
-        p.bindings = {Binding::box(QStringLiteral("txtEchoNumber"), QStringLiteral("Echo #"), QStringLiteral("EchoNumber"), Codec::AsTyped, entry),
-                      Binding::box(QStringLiteral("txtWeight"), QStringLiteral("Weight"), QStringLiteral("Weight"), Codec::AsTyped, entry),
-                      Binding::memo(QStringLiteral("txtRea4Term"), QStringLiteral("Reasons for Termination"), QStringLiteral("Rea4Term"),
-                                    Codec::AsTyped, {screen2}),
-                      Binding::box(QStringLiteral("txtMaxHrtRate"), QStringLiteral("Maximal Achieved Heart Rate"), QStringLiteral("MaxHrtRate"),
-                                   Codec::AsTyped, {screen2}),
-                      Binding::memo(QStringLiteral("txtInterpret"), QStringLiteral("Interpretation"), QStringLiteral("Interpret"), Codec::AsTyped,
-                                    {screen2}),
-                      Binding::box(QStringLiteral("txtTech1"), QStringLiteral("Technologists"), QStringLiteral("Tech1"), Codec::AsTyped, {screen2}),
-                      Binding::box(QStringLiteral("txtTech2"), QString(), QStringLiteral("Tech2"), Codec::AsTyped, {screen2}),
-                      Binding::box(QStringLiteral("txtLabCon"), QStringLiteral("Lab Consultant"), QStringLiteral("LabCon"), Codec::AsTyped, {screen2})};
+        RecordDeclaration exam = monitoring::record(
+            "Cardio..tbHrtDobutamine", "Cardio..sp_hrtDobutamine",
+            QList<RecordArgument>{RecordArgument::mode(), RecordArgument::key(), RecordArgument::value("EchoNumber", ArgumentFormat::Trimmed)}
+                << monitoring::values(resultColumns()),
+            {{"EchoNumber", ColumnRead::HeldOnly}});
+        exam.columns << RecordColumn{"Weight", ColumnRead::HeldOnly};
+        const Placement entry{.page = header::Page};
+        const Placement screen2{.page = "Screen 2"};
+        ResultFormProfile p = OlderFrameForm::frame(
+            "Dobutamine Stress Echocardiography", exam, "Dobutamine_Rep.RPT",
+            {Binding::box("txtEchoNumber", "Echo #", "EchoNumber", Codec::AsTyped, entry), Binding::box("txtWeight", "Weight", "Weight", Codec::AsTyped, entry),
+             Binding::memo("txtRea4Term", "Reasons for Termination", "Rea4Term", Codec::AsTyped, screen2),
+             Binding::box("txtMaxHrtRate", "Maximal Achieved Heart Rate", "MaxHrtRate", Codec::AsTyped, screen2),
+             Binding::memo("txtInterpret", "Interpretation", "Interpret", Codec::AsTyped, screen2),
+             Binding::box("txtTech1", "Technologists", "Tech1", Codec::AsTyped, screen2), Binding::box("txtTech2", "", "Tech2", Codec::AsTyped, screen2),
+             Binding::box("txtLabCon", "Lab Consultant", "LabCon", Codec::AsTyped, screen2)});
         p.commands.save = {Step::Save, Step::Close};
-        p.readerPicked = NameFormat::LastCommaFirst;
         return p;
     }();
     return profile;
@@ -73,16 +65,11 @@ const ResultFormProfile& frmDobutamine::declaration()
 const RecordDeclaration& frmDobutamine::stagingDeclaration()
 {
     static const RecordDeclaration staging = [] {
-        QList<RecordArgument> values;
-        for (const QString& column : resultColumns())
-            values << RecordArgument::value(column);
-        values << RecordArgument::value(QStringLiteral("PatientName"));
-        for (const char* column : {"IdNum", "Age", "TransDate"})
-            values << RecordArgument::value(QString::fromLatin1(column), ArgumentFormat::Backticks);
-        values << RecordArgument::value(QStringLiteral("Room"));
-        for (const char* column : {"Doctor", "Reader", "Weight"})
-            values << RecordArgument::value(QString::fromLatin1(column), ArgumentFormat::Backticks);
-        return OlderFrameForm::staging(QStringLiteral("Cardio..sp_hrtDobutamine_Rep"), values);
+        using monitoring::values;
+        return OlderFrameForm::staging("Cardio..sp_hrtDobutamine_Rep", values(resultColumns()) + values({"PatientName"})
+                                                                           << values({"IdNum", "Age", "TransDate"}, ArgumentFormat::Backticks)
+                                                                           << values({"Room"})
+                                                                           << values({"Doctor", "Reader", "Weight"}, ArgumentFormat::Backticks));
     }();
     return staging;
 }
@@ -120,8 +107,8 @@ void frmDobutamine::setupStageGrid()
     }
 }
 
-// Each row's cells go to the columns of the stage it names; a stage whose row was removed
-// goes empty.
+// The stage table's values move by hand, since F10 removes its rows: each row's cells go to
+// the columns of the stage it names, and a stage whose row was removed goes empty.
 void frmDobutamine::examValues(ResultRecord& record)
 {
     OlderFrameForm::examValues(record);
@@ -137,6 +124,7 @@ void frmDobutamine::examValues(ResultRecord& record)
     }
 }
 
+// A loaded result shows every stage again, in its own row.
 void frmDobutamine::examLoaded(const ResultRecord& record)
 {
     setupStageGrid();
@@ -177,3 +165,5 @@ void frmDobutamine::removeCurrentRow()
     }
     grdTable->setRow(row > 1 ? row - 1 : 1);
 }
+
+} // namespace cardio::results

@@ -85,15 +85,6 @@ Binding imt(const QString& control, const QString& caption, const QString& colum
     return Binding::memo(control, caption, column, Codec::AsTyped, {.page = page, .frame = QStringLiteral("B - Mode")});
 }
 
-// Box i of an array binding, to reach the control built for it.
-Binding arrayBox(const Binding& array, int i)
-{
-    Binding box = array;
-    box.kind = BindingKind::Control;
-    box.control = QStringLiteral("%1(%2)").arg(array.control).arg(i);
-    return box;
-}
-
 // What both forms share; the form adds its tabs' bindings.
 ResultFormProfile duplexProfile(const RecordDeclaration& exam)
 {
@@ -182,7 +173,7 @@ CarotidDuplexForm::CarotidDuplexForm(const ResultFormProfile& profile, const Bin
     // the last box has a successor too.
     QWidget* previous = nullptr;
     for (int i = 0; i < velocities.captions.size(); ++i) {
-        auto* box = control<QLineEdit>(arrayBox(velocities, i));
+        auto* box = control<QLineEdit>(velocities, i);
         box->setAlignment(Qt::AlignCenter);
         if (previous)
             setTabOrder(previous, box);

@@ -123,7 +123,7 @@ void frmECG::labelReadings()
     const QList<QPair<int, QString>> units{{0, "sec."}, {1, "sec."}, {2, "sec."}, {3, "sec."}, {4, "sec."}, {5, "(per minute)"},
                                            {6, "(per  minute)"}};
     for (const auto& [index, unit] : units) {
-        QLineEdit* reading = readingBox(index);
+        QLineEdit* reading = control<QLineEdit>(kReadings, index);
         auto* holder = new QWidget;
         auto* line = new QHBoxLayout(holder);
         line->setContentsMargins(0, 0, 0, 0);
@@ -132,15 +132,7 @@ void frmECG::labelReadings()
         line->addWidget(new QLabel(unit));
     }
     for (int i = 0; i < 11; ++i)
-        setTabOrder(readingBox(i), readingBox(i + 1));
-}
-
-// The reading box of a number, one of the readings' array.
-QLineEdit* frmECG::readingBox(int index) const
-{
-    Binding box = kReadings;
-    box.control = QStringLiteral("%1(%2)").arg(kReadings.control).arg(index);
-    return control<QLineEdit>(box);
+        setTabOrder(control<QLineEdit>(kReadings, i), control<QLineEdit>(kReadings, i + 1));
 }
 
 void frmECG::loaded()

@@ -21,7 +21,6 @@ protected:
 
 private:
     void labelReadings();
-    QLineEdit* readingBox(int index) const;
 };
 
 } // namespace cardio::results

@@ -261,6 +261,12 @@ protected:
     {
         return m_controls.of<Control>(binding);
     }
+    // The same for one box of an array binding, or one button of a group, by its number.
+    template <class Control>
+    Control* control(const Binding& binding, int box) const
+    {
+        return m_controls.of<Control>(binding, box);
+    }
     // The button that opens a page of the profile.
     QPushButton* pageButton(const PageDeclaration& page) const { return m_pageButtons.value(page.button); }
 

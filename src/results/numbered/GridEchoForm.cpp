@@ -79,11 +79,8 @@ void GridEchoForm::textsAfter(const QList<BoxColumn>& columns)
         for (const LabelledBox& box : column.boxes) {
             if (!*box.after)
                 continue;
-            // Box n of the column's array is the control boxes.control(n).
-            Binding one = boxes;
-            one.control = QStringLiteral("%1(%2)").arg(boxes.control).arg(box.box);
             int row = 0, at = 0, rows = 0, span = 0;
-            grid->getItemPosition(grid->indexOf(control<QWidget>(one)), &row, &at, &rows, &span);
+            grid->getItemPosition(grid->indexOf(control<QWidget>(boxes, box.box)), &row, &at, &rows, &span);
             grid->addWidget(new QLabel(QString::fromUtf8(box.after)), row, at + 1);
         }
     }

@@ -36,8 +36,6 @@ public:
     QDateTimeEdit* txtDatePerformed = nullptr;
 
 protected:
-    void examValues(ResultRecord& record) override;
-    void examLoaded(const ResultRecord& record) override;
     void loaded() override;
 };
 

@@ -18,10 +18,6 @@ public:
 
 protected:
     void loaded() override;
-
-private:
-    void Format_Grids();
-    void layOutChecks();
 };
 
 } // namespace cardio::results::legs

@@ -23,8 +23,6 @@ public:
 
 protected:
     void loaded() override;
-    void examValues(cardio::results::ResultRecord& record) override;
-    void examLoaded(const cardio::results::ResultRecord& exam) override;
 
 private:
     cardio::results::arterial::UserLine m_user;

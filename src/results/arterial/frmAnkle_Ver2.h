@@ -19,13 +19,4 @@ public:
 
     cardio::results::arterial::AnklePanel* picEval;
     QPushButton* cmdEvaluation1;
-    // Shows or hides the panel; its values stay either way.
-    void showPanel(bool shown);
-
-protected:
-    void examValues(cardio::results::ResultRecord& record) override;
-    void examLoaded(const cardio::results::ResultRecord& exam) override;
-
-private:
-    void buildPanel();
 };

@@ -64,6 +64,8 @@ RecordDeclaration ankleRow()
 
 } // namespace
 
+namespace cardio::results {
+
 const ResultFormProfile& frmAnkle::declaration()
 {
     static const ResultFormProfile p = [] {
@@ -115,3 +117,5 @@ void frmAnkle::loaded()
     if (!ShowRecord() && !txtExamName->text().isEmpty())
         setWindowTitle(txtExamName->text());
 }
+
+} // namespace cardio::results

@@ -7,16 +7,18 @@ namespace cardio::results::arterial {
 class AnklePanel;
 }
 
+namespace cardio::results {
+
 // One site's first ankle-brachial index form: the facility, the test and notes, the
 // indications and symptoms, and the index panel with each side's arm and ankle pressures and
 // index.
-class frmAnkle : public cardio::results::ResultForm {
+class frmAnkle : public ResultForm {
     Q_OBJECT
 public:
     explicit frmAnkle(QWidget* parent = nullptr);
-    static const cardio::results::ResultFormProfile& declaration();
+    static const ResultFormProfile& declaration();
 
-    cardio::results::arterial::AnklePanel* picEval;
+    arterial::AnklePanel* picEval;
     QPushButton* cmdEvaluation1;
     QLineEdit* txtUserID() const { return m_user.id; }
     QLineEdit* txtUserName() const { return m_user.name; }
@@ -25,5 +27,7 @@ protected:
     void loaded() override;
 
 private:
-    cardio::results::arterial::UserLine m_user;
+    arterial::UserLine m_user;
 };
+
+} // namespace cardio::results

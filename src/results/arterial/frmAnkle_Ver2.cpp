@@ -85,6 +85,8 @@ QList<Binding> panelBindings()
 
 } // namespace
 
+namespace cardio::results {
+
 const RecordDeclaration& frmAnkle_Ver2::ankleRecord()
 {
     static const RecordDeclaration d = [] {
@@ -162,3 +164,5 @@ frmAnkle_Ver2::frmAnkle_Ver2(QWidget* parent) : ResultForm(declaration(), parent
     picEval = control<AnklePanel>(kPanel);
     picEval->openedBy(cmdEvaluation1);
 }
+
+} // namespace cardio::results

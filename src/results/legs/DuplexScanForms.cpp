@@ -133,6 +133,12 @@ void DuplexScanForm::loaded()
         txtDatePerformed->setDateTime(txtResultDate->dateTime());
 }
 
+} // namespace cardio::results::legs
+
+namespace cardio::results {
+
+using namespace legs;
+
 const ResultFormProfile& frmArterialDuplex::declaration()
 {
     static const ResultFormProfile profile = [] {
@@ -249,4 +255,4 @@ frmArterialDuplexUpper::frmArterialDuplexUpper(QWidget* parent) : ResultForm(dec
     page(QStringLiteral("Screen 3"))->addWidget(interpretation, 0, 0);
 }
 
-} // namespace cardio::results::legs
+} // namespace cardio::results

@@ -39,8 +39,12 @@ protected:
     void loaded() override;
 };
 
+} // namespace cardio::results::legs
+
+namespace cardio::results {
+
 // The lower-extremity scan: fifteen segments per leg, stored row by row.
-class frmArterialDuplex : public DuplexScanForm {
+class frmArterialDuplex : public legs::DuplexScanForm {
     Q_OBJECT
 public:
     explicit frmArterialDuplex(QWidget* parent = nullptr) : DuplexScanForm(declaration(), parent) {}
@@ -49,7 +53,7 @@ public:
 
 // The upper-extremity scan: twelve segments of the right arm, eleven of the left, stored
 // column by column.
-class frmArterial_DuplexUpper : public DuplexScanForm {
+class frmArterial_DuplexUpper : public legs::DuplexScanForm {
     Q_OBJECT
 public:
     explicit frmArterial_DuplexUpper(QWidget* parent = nullptr) : DuplexScanForm(declaration(), parent) {}
@@ -65,4 +69,4 @@ public:
     static const ResultFormProfile& declaration();
 };
 
-} // namespace cardio::results::legs
+} // namespace cardio::results

@@ -10,7 +10,9 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-namespace cardio::results::legs {
+using namespace cardio::results::legs;
+
+namespace cardio::results {
 
 namespace {
 
@@ -148,4 +150,4 @@ void frmArterialDuplexLower::loaded()
         flxNormal->setTextMatrix(n + 1, 0, names[n - 1]);
 }
 
-} // namespace cardio::results::legs
+} // namespace cardio::results

@@ -11,7 +11,9 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-namespace cardio::results::legs {
+using namespace cardio::results::legs;
+
+namespace cardio::results {
 
 namespace {
 
@@ -202,4 +204,4 @@ void frmArterialLowerNRX::print()
     }
 }
 
-} // namespace cardio::results::legs
+} // namespace cardio::results

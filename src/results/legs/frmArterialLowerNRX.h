@@ -3,10 +3,12 @@
 
 class QCheckBox;
 class ctlGridEntry;
-
 namespace cardio::results::legs {
-
 class LegDiagram;
+}
+
+namespace cardio::results {
+
 
 // The lower-extremity arterial result: both legs' segment grids, the details page and the
 // evaluation panel with its leg drawing, segmental pressures and Doppler signals; printed on
@@ -18,7 +20,7 @@ public:
     static const ResultFormProfile& declaration();
 
     ctlGridEntry *gdRight = nullptr, *gdLeft = nullptr;
-    LegDiagram* picEval = nullptr;
+    legs::LegDiagram* picEval = nullptr;
     QPushButton* cmdEvaluation(int index) const { return m_evaluation[index]; }
     QCheckBox *chkForm1 = nullptr, *chkForm2 = nullptr;
 
@@ -35,4 +37,4 @@ private:
     QPushButton* m_evaluation[2] = {};
 };
 
-} // namespace cardio::results::legs
+} // namespace cardio::results

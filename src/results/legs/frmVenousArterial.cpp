@@ -7,7 +7,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace cardio::results::legs {
+using namespace cardio::results::legs;
+
+namespace cardio::results {
 
 namespace {
 
@@ -122,4 +124,4 @@ void frmVenousArterial::print()
         showReport(report, {PatRequestNum(), gblCompanyName, gblCompanyAddress});
 }
 
-} // namespace cardio::results::legs
+} // namespace cardio::results

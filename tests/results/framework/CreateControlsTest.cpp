@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QHeaderView>
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -72,6 +73,30 @@ TEST(CreateControlsTest, AResultEntryGridTakesTheCaptionsAndWidthsOfItsShape)
     const auto* table = cells->findChild<QTableWidget*>();
     EXPECT_EQ(table->columnWidth(0), cardio::ui::twips(3000));
     EXPECT_EQ(table->columnWidth(1), cardio::ui::twips(1500));
+}
+
+// A second caption row is closed to typing and column texts stand below the caption row;
+// a width below 0 leaves its column as drawn while 0 hides it.
+TEST(CreateControlsTest, AResultEntryGridTakesItsSecondCaptionRowColumnTextsAndDrawnWidths)
+{
+    QWidget window;
+    auto* pages = new QTabWidget(&window);
+    const FlexShape shape{.columnWidths = {-1, 0, 1500},
+                          .columnTexts = {{1, {"", "CCA", "ICA"}}},
+                          .subCaptions = {"SITE", "PSV"}};
+    const Binding grid = Binding::grid(QStringLiteral("gdValues"), QStringLiteral("Value"), 3, 2, {}, {.page = QStringLiteral("Result")}, shape);
+    auto* cells = createControls({grid}, &window, pages).of<ctlGridEntry>(grid);
+    ASSERT_TRUE(cells);
+    EXPECT_EQ(cells->CellText(1, 1), "SITE");
+    EXPECT_EQ(cells->CellText(1, 2), "PSV");
+    EXPECT_EQ(cells->CellText(2, 1), "CCA");
+    EXPECT_EQ(cells->CellText(3, 1), "ICA");
+    const auto* table = cells->findChild<QTableWidget*>();
+    EXPECT_FALSE(table->item(1, 2)->flags() & Qt::ItemIsEditable);
+    EXPECT_TRUE(table->item(2, 2)->flags() & Qt::ItemIsEditable);
+    EXPECT_EQ(table->columnWidth(0), QTableWidget().horizontalHeader()->defaultSectionSize());
+    EXPECT_EQ(table->columnWidth(1), 0);
+    EXPECT_EQ(table->columnWidth(2), cardio::ui::twips(1500));
 }
 
 TEST(CreateControlsTest, APlacementSpansTheCaptionAndBoxPairsItCovers)

@@ -58,6 +58,10 @@
 #include <QComboBox>
 #include <cmath>
 
+using cardio::results::frmBuildFormtype;
+using cardio::results::frmBuildHrtForms;
+using cardio::results::frmCancelResult;
+using cardio::results::frmTavoroEchoNormalValuesTemplate;
 using cardio::ui::Answer;
 using cardio::ui::Icon;
 using cardio::ui::Prompts;

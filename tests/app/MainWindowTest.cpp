@@ -53,6 +53,10 @@
 
 using namespace cardio;
 using cardio::agent::Character;
+using cardio::results::frmBuildFormtype;
+using cardio::results::frmBuildHrtForms;
+using cardio::results::frmCancelResult;
+using cardio::results::frmTavoroEchoNormalValuesTemplate;
 using cardio::ui::Answer;
 using cardio::ui::Icon;
 

@@ -1,5 +1,6 @@
 #include "results/arterial/AnklePanel.h"
 #include "platform/ui/FormBehaviour.h"
+#include "shared/Globals.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -40,9 +41,13 @@ QList<Binding> ankleChecks(const QString& page)
             checks(QStringLiteral("chkSymptoms"), kSymptoms, QStringLiteral("Symptom"), page, QStringLiteral("Current Symptoms:"))};
 }
 
-AnklePanel::AnklePanel(QWidget* form, const AnklePanelShape& shape) : QFrame(form)
+Binding AnklePanel::declare(const AnklePanelShape& shape)
 {
-    setObjectName(QStringLiteral("picEval"));
+    return Binding::panel(kName, [shape](QWidget* form, const QList<Binding>& boxes) { return new AnklePanel(form, shape, boxes); });
+}
+
+AnklePanel::AnklePanel(QWidget* form, const AnklePanelShape& shape, const QList<Binding>& boxes) : QFrame(form)
+{
     setFrameShape(QFrame::Box);
     setAutoFillBackground(true);
     auto* layout = new QVBoxLayout(this);
@@ -54,11 +59,12 @@ AnklePanel::AnklePanel(QWidget* form, const AnklePanelShape& shape) : QFrame(for
     auto* pages = new QTabWidget;
     pages->tabBar()->hide();
     layout->addWidget(pages, 1);
-    createControls(shape.boxes, form, pages);
+    createControls(boxes, this, pages);
     // The picture between the columns of the body's right and left side.
     auto* page = static_cast<QVBoxLayout*>(pages->widget(0)->layout());
     auto* sides = new QHBoxLayout;
-    for (QWidget* part : {findChild<QWidget*>(QStringLiteral("frame:Right")), shape.picture, findChild<QWidget*>(QStringLiteral("frame:Left"))}) {
+    const auto side = [pages](const QString& frame) { return frameGrid(pages, kName, frame)->parentWidget(); };
+    for (QWidget* part : {side(QStringLiteral("Right")), shape.picture ? shape.picture() : nullptr, side(QStringLiteral("Left"))}) {
         if (!part)
             continue;
         page->removeWidget(part);
@@ -72,14 +78,21 @@ AnklePanel::AnklePanel(QWidget* form, const AnklePanelShape& shape) : QFrame(for
     auto* lines = new QVBoxLayout(legend);
     for (const QString& line : shape.legend)
         lines->addWidget(new QLabel(line));
-    legend->setVisible(shape.legendShown);
+    legend->setVisible(shape.legendHiddenAt.isEmpty() || gblClientName != shape.legendHiddenAt);
     layout->addWidget(legend);
     cmdOK = ui::newButton(QStringLiteral("cmdOK"), QStringLiteral("&OK"));
     layout->addWidget(cmdOK, 0, Qt::AlignRight);
     hide();
 }
 
-void AnklePanel::showOver(bool shown, QWidget* opener)
+void AnklePanel::openedBy(QPushButton* opener)
+{
+    connect(opener, &QPushButton::clicked, this, [this, opener] { showOver(true, opener); });
+    for (QPushButton* button : {cmdHide, cmdOK})
+        connect(button, &QPushButton::clicked, this, [this, opener] { showOver(false, opener); });
+}
+
+void AnklePanel::showOver(bool shown, QPushButton* opener)
 {
     setGeometry(parentWidget()->rect());
     setVisible(shown);

@@ -3,6 +3,8 @@
 
 #include <QFrame>
 
+#include <functional>
+
 class QPushButton;
 
 namespace cardio::results::arterial {
@@ -12,27 +14,34 @@ namespace cardio::results::arterial {
 // Symptom1.., in two frames of a page.
 QList<Binding> ankleChecks(const QString& page);
 
-// What an index panel shows: its title, the boxes of the body's right and left side (frames
-// "Right" and "Left") and of any further frame below them, a picture between the sides, a
-// note and the legend of grades (shown or not).
+// What an index panel shows besides its boxes: its title, a picture between the body's right
+// and left side (frames "Right" and "Left"), a note and the legend of grades, which one site
+// does not show.
 struct AnklePanelShape {
     QString title;
-    QList<Binding> boxes;
-    QWidget* picture = nullptr;
-    QString note;
-    QStringList legend;
-    bool legendShown = true;
+    std::function<QWidget*()> picture = {};
+    QString note = {};
+    QStringList legend = {};
+    QString legendHiddenAt = {};   // the site without the legend (empty: every site shows it)
 };
 
-// The index panel picEval over the whole form, hidden until shown; "X" (cmdHide) and "&OK"
-// (cmdOK) hide it again, and its values stay either way.
+// The index panel picEval over the whole form, hidden until its opener shows it; "X" (cmdHide)
+// and "&OK" (cmdOK) hide it again, and its values stay either way. Its boxes are the bindings
+// placed on it (page picEval; frames Right, Left and any further frame below them).
 class AnklePanel : public QFrame {
     Q_OBJECT
 public:
-    AnklePanel(QWidget* form, const AnklePanelShape& shape);
+    AnklePanel(QWidget* form, const AnklePanelShape& shape, const QList<Binding>& boxes);
+    // The panel's binding, made with the shape; a box on it is placed {.page = kName, .frame = ...}.
+    static Binding declare(const AnklePanelShape& shape);
+    static inline const QString kName = QStringLiteral("picEval");
+
     QPushButton *cmdHide, *cmdOK;
-    // Covers the form, or hides; the button that shows the panel is disabled while it shows.
-    void showOver(bool shown, QWidget* opener);
+    // The button that shows the panel over the form; it is disabled while the panel shows.
+    void openedBy(QPushButton* opener);
+
+private:
+    void showOver(bool shown, QPushButton* opener);
 };
 
 } // namespace cardio::results::arterial

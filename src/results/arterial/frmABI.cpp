@@ -29,6 +29,8 @@ Binding memo(const QString& control, const QString& caption, const QString& colu
 
 } // namespace
 
+namespace cardio::results {
+
 const ResultFormProfile& frmABI::declaration()
 {
     static const ResultFormProfile p = [] {
@@ -79,3 +81,5 @@ void frmABI::loaded()
     const int code = gblPatientMaster->CivilStatus().toInt(&known);
     txtCS->setText(kCivilStatus.value(known ? code : 1));
 }
+
+} // namespace cardio::results

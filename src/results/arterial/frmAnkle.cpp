@@ -15,25 +15,31 @@ using namespace cardio::results::arterial;
 namespace {
 
 const QString kDetails = QStringLiteral("Details");
-const QString kPanel = QStringLiteral("ABI Results");
+
+const Binding kPanel = AnklePanel::declare(
+    {.title = QStringLiteral("ANKLE/BRACHIAL INDEX"),
+     .picture = [] { return new QLabel(QStringLiteral("Ankle/Brachial Index (ABI) Results")); },
+     .note = QStringLiteral("(Note: Use the higher arm pressure for both the left and right arm ABI calculations)"),
+     .legend = {"Ankle/Brachial Index Interpretation", "0.30 or below  - Severe Disease", "0.31 or 0.50    - Moderate to Severe Disease",
+                "0.51 or 0.80    - Moderate Disease", "0.81 or 0.95    - Mild Disease", "0.96 or above - Generally Normal"}});
 
 Binding panelBox(const QString& control, const QString& caption, const QString& frame, int row)
 {
-    return Binding::box(control, caption, control.mid(3), Codec::AsTyped, {kPanel, frame, row, 0});
+    return Binding::box(control, caption, control.mid(3), Codec::AsTyped, {.page = AnklePanel::kName, .frame = frame, .row = row});
 }
 
-// Each side's arm pressure, ankle over highest arm pressure, and index.
-const QList<Binding>& panelBindings()
+// The panel, then each side's arm pressure, ankle over highest arm pressure, and index on it.
+QList<Binding> panelBindings()
 {
-    static const QList<Binding> bindings{panelBox("txtPressure1", "Pressure:", "Right", 0),
-                                         panelBox("txtRightAnkle", "Right Ankle Pressure", "Right", 1),
-                                         panelBox("txtHighArm1", "Highest Arm Pressure", "Right", 2),
-                                         panelBox("txtABI1", "= Right ABI", "Right", 3),
-                                         panelBox("txtPressure2", "Pressure:", "Left", 0),
-                                         panelBox("txtLeftAnkle", "Left Ankle Pressure", "Left", 1),
-                                         panelBox("txtHighArm2", "Highest Arm Pressure", "Left", 2),
-                                         panelBox("txtABI2", "= Left ABI", "Left", 3)};
-    return bindings;
+    return {kPanel,
+            panelBox("txtPressure1", "Pressure:", "Right", 0),
+            panelBox("txtRightAnkle", "Right Ankle Pressure", "Right", 1),
+            panelBox("txtHighArm1", "Highest Arm Pressure", "Right", 2),
+            panelBox("txtABI1", "= Right ABI", "Right", 3),
+            panelBox("txtPressure2", "Pressure:", "Left", 0),
+            panelBox("txtLeftAnkle", "Left Ankle Pressure", "Left", 1),
+            panelBox("txtHighArm2", "Highest Arm Pressure", "Left", 2),
+            panelBox("txtABI2", "= Left ABI", "Left", 3)};
 }
 
 RecordDeclaration ankleRow()
@@ -58,6 +64,8 @@ RecordDeclaration ankleRow()
 
 } // namespace
 
+namespace cardio::results {
+
 const ResultFormProfile& frmAnkle::declaration()
 {
     static const ResultFormProfile p = [] {
@@ -73,7 +81,8 @@ const ResultFormProfile& frmAnkle::declaration()
                                    {header::Page, {}})
                    << ankleChecks(kDetails)
                    << Binding::memo(QStringLiteral("txtNotes"), QStringLiteral("Notes:"), QStringLiteral("Notes"), Codec::PlainBackticks,
-                                    {kDetails, QStringLiteral("Notes:")});
+                                    {kDetails, QStringLiteral("Notes:")})
+                   << panelBindings();
         // Arguments 13 on: empty, the verifier (none: this form never verifies).
         p.logTail = {LogArgument::Empty, LogArgument::Verifier};
         p.reportFile = QStringLiteral("Ankle.rpt");
@@ -98,18 +107,8 @@ frmAnkle::frmAnkle(QWidget* parent) : ResultForm(declaration(), parent)
     cmdEvaluation1 = cardio::ui::newButton(QStringLiteral("cmdEvaluation1(0)"), QStringLiteral("&ABI Results"));
     QGridLayout* details = page(kDetails);
     details->addWidget(cmdEvaluation1, details->rowCount(), 0);
-
-    AnklePanelShape shape;
-    shape.title = QStringLiteral("ANKLE/BRACHIAL INDEX");
-    shape.boxes = panelBindings();
-    shape.picture = new QLabel(QStringLiteral("Ankle/Brachial Index (ABI) Results"));
-    shape.note = QStringLiteral("(Note: Use the higher arm pressure for both the left and right arm ABI calculations)");
-    shape.legend = {"Ankle/Brachial Index Interpretation", "0.30 or below  - Severe Disease", "0.31 or 0.50    - Moderate to Severe Disease",
-                    "0.51 or 0.80    - Moderate Disease", "0.81 or 0.95    - Mild Disease", "0.96 or above - Generally Normal"};
-    picEval = new AnklePanel(this, shape);
-    connect(cmdEvaluation1, &QPushButton::clicked, this, [this] { picEval->showOver(true, cmdEvaluation1); });
-    for (QPushButton* button : {picEval->cmdHide, picEval->cmdOK})
-        connect(button, &QPushButton::clicked, this, [this] { picEval->showOver(false, cmdEvaluation1); });
+    picEval = control<AnklePanel>(kPanel);
+    picEval->openedBy(cmdEvaluation1);
 }
 
 void frmAnkle::loaded()
@@ -119,14 +118,4 @@ void frmAnkle::loaded()
         setWindowTitle(txtExamName->text());
 }
 
-void frmAnkle::examValues(ResultRecord& record)
-{
-    ResultForm::examValues(record);
-    storeValues(panelBindings(), this, pageValues(), record);
-}
-
-void frmAnkle::examLoaded(const ResultRecord& exam)
-{
-    PageValues none;
-    loadValues(panelBindings(), this, none, exam);
-}
+} // namespace cardio::results

@@ -7,25 +7,27 @@ namespace cardio::results::arterial {
 class AnklePanel;
 }
 
+namespace cardio::results {
+
 // One site's first ankle-brachial index form: the facility, the test and notes, the
 // indications and symptoms, and the index panel with each side's arm and ankle pressures and
 // index.
-class frmAnkle : public cardio::results::ResultForm {
+class frmAnkle : public ResultForm {
     Q_OBJECT
 public:
     explicit frmAnkle(QWidget* parent = nullptr);
-    static const cardio::results::ResultFormProfile& declaration();
+    static const ResultFormProfile& declaration();
 
-    cardio::results::arterial::AnklePanel* picEval;
+    arterial::AnklePanel* picEval;
     QPushButton* cmdEvaluation1;
     QLineEdit* txtUserID() const { return m_user.id; }
     QLineEdit* txtUserName() const { return m_user.name; }
 
 protected:
     void loaded() override;
-    void examValues(cardio::results::ResultRecord& record) override;
-    void examLoaded(const cardio::results::ResultRecord& exam) override;
 
 private:
-    cardio::results::arterial::UserLine m_user;
+    arterial::UserLine m_user;
 };
+
+} // namespace cardio::results

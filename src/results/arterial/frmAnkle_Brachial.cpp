@@ -66,6 +66,8 @@ RecordDeclaration examRow()
 
 } // namespace
 
+namespace cardio::results {
+
 const ResultFormProfile& frmAnkle_Brachial::declaration()
 {
     static const ResultFormProfile p = [] {
@@ -127,3 +129,5 @@ void frmAnkle_Brachial::loaded()
     if (!txtExamName->text().isEmpty())
         setWindowTitle(txtExamName->text());
 }
+
+} // namespace cardio::results

@@ -4,14 +4,16 @@
 
 class QDateTimeEdit;
 
+namespace cardio::results {
+
 // One site's ankle-brachial pressure form: the brachial and ankle pressures and indices of
 // each side on a grid, the study's serial number, height, weight, blood pressure, clinical
 // diagnosis and technologist, the date performed, and the conclusion.
-class frmAnkle_Brachial : public cardio::results::ResultForm {
+class frmAnkle_Brachial : public ResultForm {
     Q_OBJECT
 public:
     explicit frmAnkle_Brachial(QWidget* parent = nullptr);
-    static const cardio::results::ResultFormProfile& declaration();
+    static const ResultFormProfile& declaration();
 
     QDateTimeEdit* txtDatePerformed;
     QLineEdit* txtUserID() const { return m_user.id; }
@@ -21,5 +23,7 @@ protected:
     void loaded() override;
 
 private:
-    cardio::results::arterial::UserLine m_user;
+    arterial::UserLine m_user;
 };
+
+} // namespace cardio::results

@@ -1,13 +1,9 @@
 #include "results/arterial/frmAnkle_Ver2.h"
 #include "results/arterial/AnklePanel.h"
 #include "platform/ui/FormBehaviour.h"
-#include "shared/Globals.h"
 
-#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QTabBar>
@@ -20,10 +16,6 @@ using namespace cardio::results::arterial;
 namespace {
 
 const QString kDetails = QStringLiteral("Details");
-const QString kPanel = QStringLiteral("ABI Results");
-
-const QStringList kLegend{"Ankle/Brachial Index Interpretation", "0.96 or above - Generally Normal", "0.81 or 0.95 - Mild Disease",
-                          "0.51 or 0.80- Moderate Disease", "0.31 or 0.50- Moderate to Severe Disease", "0.30 or below - Severe Disease"};
 
 // The line drawing of a standing body, front view, with a cuff on each upper arm and ankle.
 class BodyPicture : public QWidget {
@@ -57,27 +49,43 @@ Binding headerBox(const QString& control, const QString& caption, const QString&
     return Binding::box(control, caption, column, Codec::AsTyped, {header::Page, {}});
 }
 
-Binding panelBox(const QString& control, const QString& caption, const QString& frame, int row, int column)
+// The panel over the whole form: the body between its sides' boxes, the whole's fraction
+// below, the legend (not at JBZ).
+const Binding kPanel = AnklePanel::declare(
+    {.title = QStringLiteral("Ankle/Brachial Index (ABI) Results"),
+     .picture =
+         [] {
+             auto* body = new QGroupBox(QStringLiteral("ANKLE/BRACHIAL INDEX"));
+             (new QVBoxLayout(body))->addWidget(new BodyPicture, 0, Qt::AlignHCenter);
+             return body;
+         },
+     .legend = {"Ankle/Brachial Index Interpretation", "0.96 or above - Generally Normal", "0.81 or 0.95 - Mild Disease",
+                "0.51 or 0.80- Moderate Disease", "0.31 or 0.50- Moderate to Severe Disease", "0.30 or below - Severe Disease"},
+     .legendHiddenAt = QStringLiteral("JBZ")});
+
+Binding panelBox(const QString& control, const QString& caption, const QString& frame, int row)
 {
-    return Binding::box(control, caption, control.mid(3), Codec::AsTyped, {kPanel, frame, row, column});
+    return Binding::box(control, caption, control.mid(3), Codec::AsTyped, {.page = AnklePanel::kName, .frame = frame, .row = row});
 }
 
-// The panel's boxes: each side's cuff pressures, fraction and DPA, then the whole's fraction.
-const QList<Binding>& panelBindings()
+// The panel, then its boxes: each side's cuff pressures, fraction and DPA, then the whole's fraction.
+QList<Binding> panelBindings()
 {
-    static const QList<Binding> bindings{
-        panelBox("txtPressure1", "Pressure:", "Right", 0, 0),           panelBox("txtRightAnkle", "Right Ankle Pressure", "Right", 1, 0),
-        panelBox("txtHighArm1", "Highest Arm Pressure", "Right", 2, 0), panelBox("txtRightABI", "= Right ABI", "Right", 3, 0),
-        panelBox("txtPressure3", "Pressure:", "Right", 4, 0),           panelBox("txtDPA1", "DPA:", "Right", 5, 0),
-        panelBox("txtPressure2", "Pressure:", "Left", 0, 0),            panelBox("txtLeftAnkle", "Left Ankle Pressure", "Left", 1, 0),
-        panelBox("txtHighArm2", "Highest Arm Pressure", "Left", 2, 0),  panelBox("txtLeftABI", "= Left ABI", "Left", 3, 0),
-        panelBox("txtPressure4", "Pressure:", "Left", 4, 0),            panelBox("txtDPA2", "DPA:", "Left", 5, 0),
-        panelBox("txtAnklePressure", "Ankle Pressure:", "Whole", 0, 0), panelBox("txtBrachialPressure", "Brachial Pressure:", "Whole", 1, 0),
-        panelBox("txtABI", "= ABI", "Whole", 2, 0)};
-    return bindings;
+    return {
+        kPanel,
+        panelBox("txtPressure1", "Pressure:", "Right", 0),           panelBox("txtRightAnkle", "Right Ankle Pressure", "Right", 1),
+        panelBox("txtHighArm1", "Highest Arm Pressure", "Right", 2), panelBox("txtRightABI", "= Right ABI", "Right", 3),
+        panelBox("txtPressure3", "Pressure:", "Right", 4),           panelBox("txtDPA1", "DPA:", "Right", 5),
+        panelBox("txtPressure2", "Pressure:", "Left", 0),            panelBox("txtLeftAnkle", "Left Ankle Pressure", "Left", 1),
+        panelBox("txtHighArm2", "Highest Arm Pressure", "Left", 2),  panelBox("txtLeftABI", "= Left ABI", "Left", 3),
+        panelBox("txtPressure4", "Pressure:", "Left", 4),            panelBox("txtDPA2", "DPA:", "Left", 5),
+        panelBox("txtAnklePressure", "Ankle Pressure:", "Whole", 0), panelBox("txtBrachialPressure", "Brachial Pressure:", "Whole", 1),
+        panelBox("txtABI", "= ABI", "Whole", 2)};
 }
 
 } // namespace
+
+namespace cardio::results {
 
 const RecordDeclaration& frmAnkle_Ver2::ankleRecord()
 {
@@ -124,7 +132,8 @@ const ResultFormProfile& frmAnkle_Ver2::declaration()
                    << Binding::rich(QStringLiteral("txtNotes"), QStringLiteral("Interpretation:"), QStringLiteral("Notes"), Codec::PlainText,
                                     {kDetails, QStringLiteral("Interpretation:")})
                    // A saved result's exam row gives the result date.
-                   << Binding::box(QStringLiteral("txtResultDate"), QString(), QStringLiteral("ResultDate"), Codec::Date);
+                   << Binding::box(QStringLiteral("txtResultDate"), QString(), QStringLiteral("ResultDate"), Codec::Date)
+                   << panelBindings();
         // Arguments 13 on: no fellow, empty, no technologist, the verifier, three empty.
         p.logTail = {LogArgument::Empty, LogArgument::Empty, LogArgument::Empty, LogArgument::Verifier,
                      LogArgument::Empty, LogArgument::Empty, LogArgument::Empty};
@@ -152,41 +161,8 @@ frmAnkle_Ver2::frmAnkle_Ver2(QWidget* parent) : ResultForm(declaration(), parent
     cmdEvaluation1 = cardio::ui::newButton(QStringLiteral("cmdEvaluation1(0)"), QStringLiteral("&ABI Results"));
     QGridLayout* details = page(kDetails);
     details->addWidget(cmdEvaluation1, details->rowCount(), 0);
-    connect(cmdEvaluation1, &QPushButton::clicked, this, [this] { showPanel(true); });
-    buildPanel();
+    picEval = control<AnklePanel>(kPanel);
+    picEval->openedBy(cmdEvaluation1);
 }
 
-// The panel over the whole form: the body between its sides' boxes, the whole's fraction
-// below, the legend (not at JBZ).
-void frmAnkle_Ver2::buildPanel()
-{
-    AnklePanelShape shape;
-    shape.title = QStringLiteral("Ankle/Brachial Index (ABI) Results");
-    shape.boxes = panelBindings();
-    auto* body = new QGroupBox(QStringLiteral("ANKLE/BRACHIAL INDEX"));
-    (new QVBoxLayout(body))->addWidget(new BodyPicture, 0, Qt::AlignHCenter);
-    shape.picture = body;
-    shape.legend = kLegend;
-    shape.legendShown = gblClientName != QLatin1String("JBZ");
-    picEval = new AnklePanel(this, shape);
-    for (QPushButton* button : {picEval->cmdHide, picEval->cmdOK})
-        connect(button, &QPushButton::clicked, this, [this] { showPanel(false); });
-}
-
-void frmAnkle_Ver2::showPanel(bool shown)
-{
-    picEval->showOver(shown, cmdEvaluation1);
-}
-
-void frmAnkle_Ver2::examValues(ResultRecord& record)
-{
-    ResultForm::examValues(record);
-    storeValues(panelBindings(), this, pageValues(), record);
-}
-
-// A saved result's exam row gives the panel's values.
-void frmAnkle_Ver2::examLoaded(const ResultRecord& exam)
-{
-    PageValues none;
-    loadValues(panelBindings(), this, none, exam);
-}
+} // namespace cardio::results

@@ -6,26 +6,21 @@ namespace cardio::results::arterial {
 class AnklePanel;
 }
 
+namespace cardio::results {
+
 // The default ankle-brachial index result form: the study's numbers, the indications and
 // symptoms, the interpretation, and the "ABI Results" panel: a body diagram with the cuff
 // pressures, the indices of each side and of the whole, and the legend of grades.
-class frmAnkle_Ver2 : public cardio::results::ResultForm {
+class frmAnkle_Ver2 : public ResultForm {
     Q_OBJECT
 public:
     explicit frmAnkle_Ver2(QWidget* parent = nullptr);
-    static const cardio::results::ResultFormProfile& declaration();
+    static const ResultFormProfile& declaration();
     // The record clsAnkle: the 43 values of tbHrt_ExamAnkle, saved through sp_HrtExamAnkle.
-    static const cardio::results::RecordDeclaration& ankleRecord();
+    static const RecordDeclaration& ankleRecord();
 
-    cardio::results::arterial::AnklePanel* picEval;
+    arterial::AnklePanel* picEval;
     QPushButton* cmdEvaluation1;
-    // Shows or hides the panel; its values stay either way.
-    void showPanel(bool shown);
-
-protected:
-    void examValues(cardio::results::ResultRecord& record) override;
-    void examLoaded(const cardio::results::ResultRecord& exam) override;
-
-private:
-    void buildPanel();
 };
+
+} // namespace cardio::results

@@ -64,6 +64,8 @@ RecordDeclaration duplexRow()
 
 } // namespace
 
+namespace cardio::results {
+
 const QList<Binding>& frmArterialLower::abiBindings()
 {
     static const QList<Binding> bindings{abiGrid(kAbiGrid), kAbiRemarks, kAbiInterpretation};
@@ -156,3 +158,5 @@ void frmArterialLower::saveBeside(cardio::db::Connection& c)
     storeValues(abiBindings(), this, pageValues(), abi);
     abi.save(c);
 }
+
+} // namespace cardio::results

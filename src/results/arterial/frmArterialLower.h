@@ -5,15 +5,17 @@
 class QLineEdit;
 class QPushButton;
 
+namespace cardio::results {
+
 // The first-version lower-limb arterial duplex result with the ankle-brachial indices: five
 // measures at eleven segments of each leg on two grids, the pressures and indices of both
 // sides on a third, remarks and conclusions of each study. One save writes the duplex row and
 // the ankle-brachial row with the result log.
-class frmArterialLower : public cardio::results::ResultForm {
+class frmArterialLower : public ResultForm {
     Q_OBJECT
 public:
     explicit frmArterialLower(QWidget* parent = nullptr);
-    static const cardio::results::ResultFormProfile& declaration();
+    static const ResultFormProfile& declaration();
     // The controls of the ankle-brachial row.
     static const QList<cardio::results::Binding>& abiBindings();
 
@@ -27,5 +29,7 @@ protected:
 
 private:
     void arrangePages();
-    cardio::results::arterial::UserLine m_user;
+    arterial::UserLine m_user;
 };
+
+} // namespace cardio::results

@@ -63,6 +63,8 @@ void arrangeChecks(QGroupBox* frame)
 
 } // namespace
 
+namespace cardio::results {
+
 const ResultFormProfile& frmArterialLower_Ver2::declaration()
 {
     static const ResultFormProfile p = [] {
@@ -138,3 +140,5 @@ void frmArterialLower_Ver2::loaded()
     if (!txtHospNum->text().isEmpty() && gblPatientMaster && gblPatientMaster->LoadPatient(txtHospNum->text()))
         txtPhoneNum->setText(gblPatientMaster->TelNumber());
 }
+
+} // namespace cardio::results

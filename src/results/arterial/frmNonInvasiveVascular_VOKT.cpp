@@ -71,6 +71,8 @@ void limitLength(QTextEdit* box, int limit)
 
 } // namespace
 
+namespace cardio::results {
+
 const ResultFormProfile& frmNonInvasiveVascular_VOKT::declaration()
 {
     static const ResultFormProfile p = [] {
@@ -118,3 +120,5 @@ frmNonInvasiveVascular_VOKT::frmNonInvasiveVascular_VOKT(QWidget* parent) : Resu
     cmdList->setObjectName(QStringLiteral("cmdCoded"));
     cmdCancel->setObjectName(QStringLiteral("Command1"));
 }
+
+} // namespace cardio::results

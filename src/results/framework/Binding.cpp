@@ -225,16 +225,23 @@ QWidget* newControl(const Binding& binding)
         const int count = int(binding.captions.size());
         const int rows = count <= kGroupRows && binding.captions.join(QString()).size() <= kGroupRowText ? 1 : kGroupRows;
         auto* group = binding.widget == Widget::Options ? new QButtonGroup(frame) : nullptr;
-        for (int i = 0; i < count; ++i) {
+        for (int section = 0; section < binding.sections.size(); ++section)
+            grid->addWidget(new QLabel(binding.sections[section].first), 0, section);
+        for (int i = 0, section = 0, top = 0; i < count; ++i) {
             QAbstractButton* button = group ? static_cast<QAbstractButton*>(new QRadioButton(binding.captions[i]))
                                             : new QCheckBox(binding.captions[i]);
             button->setObjectName(group ? optionButton(binding, i) : indexed(binding.control, i));
             if (group)
                 group->addButton(button);
-            if (rows == 1)
+            if (!binding.sections.isEmpty()) {
+                while (section < binding.sections.size() - 1 && i - top >= binding.sections[section].second)
+                    top += binding.sections[section++].second;
+                grid->addWidget(button, 1 + i - top, section);
+            } else if (rows == 1) {
                 grid->addWidget(button, 0, i);
-            else
+            } else {
                 grid->addWidget(button, i % rows, i / rows);
+            }
         }
         return frame;
     }
@@ -541,6 +548,15 @@ Binding Binding::member(const QString& caption, const QString& column)
     return b;
 }
 
+Binding Binding::panel(const QString& control, std::function<QWidget*(QWidget*, const QList<Binding>&)> make)
+{
+    Binding b;
+    b.kind = BindingKind::Panel;
+    b.control = control;
+    b.make = std::move(make);
+    return b;
+}
+
 PageOpener& pageDialog()
 {
     static PageOpener open = [](QWidget* parent, const PageDeclaration& page, PageValues& values) {
@@ -590,11 +606,45 @@ QGridLayout* frameGrid(QTabWidget* pages, const QString& page, const QString& fr
     return grid;
 }
 
+namespace {
+
+// A panel made with the bindings placed on it, handed back with their controls.
+BoundControls buildPanel(const Binding& panel, const QList<Binding>& bindings, QWidget* owner)
+{
+    QList<Binding> placed;
+    for (const Binding& b : bindings)
+        if (b.kind != BindingKind::Panel && b.place.page == panel.control)
+            placed << b;
+    QWidget* made = panel.make(owner, placed);
+    made->setObjectName(panel.control);
+    BoundControls built;
+    built.add(panel.control, made);
+    for (const Binding& b : placed) {
+        if (b.kind == BindingKind::ControlArray) {
+            for (const auto& [i, box] : arrayBoxes(made, b))
+                built.add(indexed(b.control, i), box);
+        } else {
+            built.add(b.control, made->findChild<QWidget*>(b.control));
+        }
+    }
+    return built;
+}
+
+} // namespace
+
 BoundControls createControls(const QList<Binding>& bindings, QWidget* owner, QTabWidget* pages)
 {
     BoundControls built;
+    QStringList panels;
+    for (const Binding& b : bindings)
+        if (b.kind == BindingKind::Panel)
+            panels << b.control;
     for (const Binding& b : bindings) {
-        if (b.kind == BindingKind::Member || owner->findChild<QWidget*>(b.control))
+        if (b.kind == BindingKind::Panel) {
+            built.merge(buildPanel(b, bindings, owner));
+            continue;
+        }
+        if (b.kind == BindingKind::Member || panels.contains(b.place.page) || owner->findChild<QWidget*>(b.control))
             continue;
         QGridLayout* grid = frameGrid(pages, b.place.page.isEmpty() ? b.caption : b.place.page, b.place.frame);
         if (b.kind == BindingKind::ControlArray) {
@@ -635,6 +685,7 @@ QStringList missingControls(const QList<Binding>& bindings, const QWidget* owner
     for (const Binding& b : bindings) {
         switch (b.kind) {
         case BindingKind::Member: break;
+        case BindingKind::Panel: need(b.control); break;
         case BindingKind::ControlArray:
             if (!b.indexes.isEmpty())
                 for (int i : b.indexes)
@@ -673,7 +724,8 @@ void bindControls(const QList<Binding>& bindings, QWidget* owner, const ColumnLe
                                    .toStdString());
     for (const Binding& b : bindings) {
         switch (b.kind) {
-        case BindingKind::Member: break;
+        case BindingKind::Member:
+        case BindingKind::Panel: break;
         case BindingKind::ControlArray:
             for (const auto& [i, box] : arrayBoxes(owner, b))
                 fitBox(box, b, tighter(b.maxLength, length(b.column + QString::number(b.first + i))));
@@ -698,6 +750,8 @@ QString boxOf(const QList<Binding>& bindings, const QString& column)
 {
     const auto named = [](const QString& caption, const QString& control) { return caption.isEmpty() ? control : caption; };
     for (const Binding& b : bindings) {
+        if (b.kind == BindingKind::Panel)
+            continue;
         if (b.kind == BindingKind::Control || b.kind == BindingKind::Member) {
             if (b.column.compare(column, Qt::CaseInsensitive) == 0)
                 return named(b.caption, b.control);
@@ -722,6 +776,7 @@ void storeValues(const QList<Binding>& bindings, const QWidget* owner, const Pag
     for (const Binding& b : bindings) {
         switch (b.kind) {
         case BindingKind::Member: record.setValue(b.column, members.value(b.column)); break;
+        case BindingKind::Panel: break;
         case BindingKind::ControlArray:
             for (const auto& [i, box] : arrayBoxes(owner, b))
                 record.setValue(b.column + QString::number(b.first + i), readText(box, b.codec));
@@ -757,6 +812,7 @@ void loadValues(const QList<Binding>& bindings, QWidget* owner, PageValues& memb
     for (const Binding& b : bindings) {
         switch (b.kind) {
         case BindingKind::Member: members.insert(b.column, record.value(b.column)); break;
+        case BindingKind::Panel: break;
         case BindingKind::ControlArray:
             for (const auto& [i, box] : arrayBoxes(owner, b))
                 showText(box, b.codec, record.value(b.column + QString::number(b.first + i)));

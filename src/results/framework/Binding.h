@@ -44,6 +44,7 @@ enum class BindingKind {
     ControlArray,   // boxes name(0), name(1), ... counted when read: box i is column prefix(first + i)
     Grid,           // grid cells: cell (row, column) is column prefix(cell number)
     Member,         // a value held off-screen (a page's value)
+    Panel,          // a widget of the form's own that builds the controls placed on it; holds no value
 };
 
 enum class Widget { Line, Memo, Rich, Check, Combo, Options, Checks, DateTime, Grid, FlexGrid };
@@ -111,6 +112,12 @@ struct Binding {
     QString buttons;
     // An option group whose buttons bear names of their own, one for each code.
     QStringList buttonNames;
+    // A check list in headed columns: each column's heading and the number of boxes under it,
+    // in the order of the boxes (empty: the boxes flow into columns of six).
+    QList<QPair<QString, int>> sections;
+    // A panel's maker: the panel, a child of owner, with the controls of the bindings placed
+    // on it (their page is the panel's control).
+    std::function<QWidget*(QWidget* owner, const QList<Binding>& placed)> make;
 
     static Binding box(const QString& control, const QString& caption, const QString& column, Codec codec = Codec::AsTyped,
                        Placement place = {});
@@ -136,6 +143,9 @@ struct Binding {
     static Binding flexGrid(const QString& control, const QString& prefix, const FlexShape& shape, int rows, int columns,
                             std::function<int(int, int)> cell, Placement place = {});
     static Binding member(const QString& caption, const QString& column);
+    // A panel laid over the form (a drawing with boxes, an overlay): built by make, not placed
+    // in a page; the bindings whose page names it are built by it and move values as any other.
+    static Binding panel(const QString& control, std::function<QWidget*(QWidget* owner, const QList<Binding>& placed)> make);
 };
 
 struct PageDeclaration;
@@ -181,7 +191,8 @@ public:
 };
 
 // The controls built for bindings, reached through the binding that declares them: a box,
-// a group's frame, a grid; an array's boxes and a group's buttons by their numbers.
+// a group's frame, a grid, a panel; an array's boxes and a group's or check list's buttons by
+// their numbers.
 class BoundControls {
 public:
     void add(const QString& control, QWidget* widget) { m_controls.insert(control, widget); }

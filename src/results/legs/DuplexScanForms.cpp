@@ -3,9 +3,8 @@
 
 #include <QDateTimeEdit>
 #include <QGridLayout>
-#include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
+#include <QGroupBox>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -15,6 +14,14 @@ namespace {
 
 constexpr int kFindings = 5;
 const QString kDatePerformed = QStringLiteral("DatePerformed");
+
+// The date performed, a picker at the end of the header.
+const Binding kDatePerformedBox = [] {
+    Binding b = Binding::box(QStringLiteral("txtDatePerformed"), QStringLiteral("Date Performed"), kDatePerformed, Codec::Date,
+                             {.page = header::Page});
+    b.widget = Widget::DateTime;
+    return b;
+}();
 
 QStringList scanFindings()
 {
@@ -100,6 +107,7 @@ ResultFormProfile DuplexScanForm::frame(const ScanShape& shape)
                                                    {"txtClinical", "Clinical Diagnosis", "Clinical"}})
         p.bindings << Binding::box(QString::fromLatin1(control), QString::fromLatin1(caption), QString::fromLatin1(column), Codec::AsTyped,
                                    entry);
+    p.bindings << kDatePerformedBox;
     p.bindings << gridBinding(shape, shape.right) << gridBinding(shape, shape.left)
                << Binding::memo(QStringLiteral("rtfConclusion"), QString(), QStringLiteral("Conclusion"), Codec::AsTyped,
                                 {QStringLiteral("Screen 3")});
@@ -110,28 +118,12 @@ DuplexScanForm::DuplexScanForm(const ResultFormProfile& profile, QWidget* parent
 {
     // The bottom box shows the signed-in user; the technologist is a header box of its own.
     txtTechnician->setObjectName(QStringLiteral("txtUserName"));
-    txtDatePerformed = new QDateTimeEdit;
-    txtDatePerformed->setObjectName(QStringLiteral("txtDatePerformed"));
+    txtDatePerformed = control<QDateTimeEdit>(kDatePerformedBox);
     txtDatePerformed->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
     txtDatePerformed->setCalendarPopup(true);
-    auto* details = static_cast<QGridLayout*>(findChild<QGroupBox*>(QStringLiteral("fraDetails"))->layout());
-    const int row = details->rowCount();
-    details->addWidget(new QLabel(QStringLiteral("Date Performed")), row, 0);
-    details->addWidget(txtDatePerformed, row, 1);
     ui::TypedTextFilter::install(txtReaderId, true, false);
     cmdPrint->setObjectName(QStringLiteral("cmdPrintSave"));
     cmdCancel->setObjectName(QStringLiteral("cmdClose"));
-}
-
-void DuplexScanForm::examValues(ResultRecord& record)
-{
-    ResultForm::examValues(record);
-    record.setDateValue(kDatePerformed, txtDatePerformed->dateTime());
-}
-
-void DuplexScanForm::examLoaded(const ResultRecord& record)
-{
-    txtDatePerformed->setDateTime(record.dateValue(kDatePerformed));
 }
 
 // A new result is performed on the day it is entered, whatever a stored row says.
@@ -140,6 +132,12 @@ void DuplexScanForm::loaded()
     if (!ShowRecord())
         txtDatePerformed->setDateTime(txtResultDate->dateTime());
 }
+
+} // namespace cardio::results::legs
+
+namespace cardio::results {
+
+using namespace legs;
 
 const ResultFormProfile& frmArterialDuplex::declaration()
 {
@@ -250,11 +248,11 @@ frmArterialDuplexUpper::frmArterialDuplexUpper(QWidget* parent) : ResultForm(dec
     auto* interpretation = new QTabWidget;
     interpretation->setObjectName(QStringLiteral("sstbInterpretation"));
     for (const QString& frame : {QStringLiteral("Remarks"), QStringLiteral("Conclusion")}) {
-        auto* holder = findChild<QGroupBox*>(QStringLiteral("frame:") + frame);
+        auto* holder = static_cast<QGroupBox*>(page(QStringLiteral("Screen 3"), frame)->parentWidget());
         holder->setTitle(QString());
         interpretation->addTab(holder, frame);
     }
     page(QStringLiteral("Screen 3"))->addWidget(interpretation, 0, 0);
 }
 
-} // namespace cardio::results::legs
+} // namespace cardio::results

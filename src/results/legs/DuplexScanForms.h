@@ -36,13 +36,15 @@ public:
     QDateTimeEdit* txtDatePerformed = nullptr;
 
 protected:
-    void examValues(ResultRecord& record) override;
-    void examLoaded(const ResultRecord& record) override;
     void loaded() override;
 };
 
+} // namespace cardio::results::legs
+
+namespace cardio::results {
+
 // The lower-extremity scan: fifteen segments per leg, stored row by row.
-class frmArterialDuplex : public DuplexScanForm {
+class frmArterialDuplex : public legs::DuplexScanForm {
     Q_OBJECT
 public:
     explicit frmArterialDuplex(QWidget* parent = nullptr) : DuplexScanForm(declaration(), parent) {}
@@ -51,7 +53,7 @@ public:
 
 // The upper-extremity scan: twelve segments of the right arm, eleven of the left, stored
 // column by column.
-class frmArterial_DuplexUpper : public DuplexScanForm {
+class frmArterial_DuplexUpper : public legs::DuplexScanForm {
     Q_OBJECT
 public:
     explicit frmArterial_DuplexUpper(QWidget* parent = nullptr) : DuplexScanForm(declaration(), parent) {}
@@ -67,4 +69,4 @@ public:
     static const ResultFormProfile& declaration();
 };
 
-} // namespace cardio::results::legs
+} // namespace cardio::results

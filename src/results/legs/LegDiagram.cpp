@@ -81,7 +81,6 @@ QString LegDiagram::frameName(int site, int side)
 
 LegDiagram::LegDiagram(QWidget* parent) : QWidget(parent)
 {
-    setObjectName(QStringLiteral("picEval"));
     setFixedSize(twips(7755), twips(7815));
     setAutoFillBackground(true);
     QPalette grey = palette();
@@ -130,6 +129,7 @@ void LegDiagram::addPressureBoxes()
             box->setStyleSheet(QStringLiteral("color: rgb(192, 0, 0);"));
             box->setGeometry(boxes[i].pixels());
             ui::EnterMovesFocus::install(box);
+            m_pressures[side][i] = box;
         }
     }
 }
@@ -145,6 +145,7 @@ void LegDiagram::addDopplerGroups()
             auto* group = new QButtonGroup(frame);
             for (int b = 0; b < 3; ++b) {
                 auto* button = new QRadioButton(frame);
+                m_buttons[firstButton(site, side) + b] = button;
                 button->setObjectName(QStringLiteral("optDop1(%1)").arg(firstButton(site, side) + b));
                 button->setGeometry(Box{kButtonLeft[b], (at.height - 195) / 2, 255, 195}.pixels());
                 group->addButton(button);
@@ -152,16 +153,6 @@ void LegDiagram::addDopplerGroups()
             }
         }
     }
-}
-
-QLineEdit* LegDiagram::pressure(bool right, int index) const
-{
-    return findChild<QLineEdit*>(QStringLiteral("%1(%2)").arg(right ? QStringLiteral("txtSegmentR1") : QStringLiteral("txtSegmentL1")).arg(index));
-}
-
-QRadioButton* LegDiagram::optDop1(int index) const
-{
-    return findChild<QRadioButton*>(QStringLiteral("optDop1(%1)").arg(index));
 }
 
 bool LegDiagram::eventFilter(QObject* watched, QEvent* event)

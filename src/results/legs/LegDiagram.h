@@ -25,8 +25,8 @@ public:
     // The first of the three buttons (Normal, Abnormal, Absent) of a site of a side.
     static int firstButton(int site, int side) { return side * 3 * kSites + 3 * (site - 1); }
 
-    QLineEdit* pressure(bool right, int index) const;
-    QRadioButton* optDop1(int index) const;
+    QLineEdit* pressure(bool right, int index) const { return m_pressures[right ? 0 : 1][index]; }
+    QRadioButton* optDop1(int index) const { return m_buttons[index]; }
     QTextEdit* txtInterpretation2 = nullptr;
     QPushButton *cmdHide = nullptr, *cmdOK = nullptr;
 
@@ -42,6 +42,9 @@ private:
     void addCaptions();
     void addPressureBoxes();
     void addDopplerGroups();
+
+    QLineEdit* m_pressures[2][kPressures] = {};
+    QRadioButton* m_buttons[2 * 3 * kSites] = {};
 };
 
 } // namespace cardio::results::legs

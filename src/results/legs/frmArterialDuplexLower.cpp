@@ -10,7 +10,9 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-namespace cardio::results::legs {
+using namespace cardio::results::legs;
+
+namespace cardio::results {
 
 namespace {
 
@@ -71,38 +73,29 @@ QList<Binding> indexBoxes()
     return bindings;
 }
 
-// The interpretation check boxes: a leg's findings, then its index, right leg first.
-const char* const kLegFindings[] = {"Normal arterial duplex scan", "LEAD 1-19% stenosis", "20-49 % stenosis", "50-99 % stenosis",
-                                    "Near total occlusion", "Total occlusion", "Aneurysm", "Pseudoaneurysm", "AV fistula"};
-const char* const kIndexFindings[] = {"Normal", "Abnormal", "Mid (0.70-0.89) limb disease", "Moderate (0.5-0.69) limb",
-                                      "Severe (<0.5) limb disease"};
-struct CheckGroup {
-    const char* heading;
-    int first, count;
-};
-const CheckGroup kCheckGroups[] = {{"Right Lower Extremity", 0, 9}, {"Ankle Brachial Index", 9, 5}, {"Left Lower Extremity", 14, 9},
-                                   {"Ankle Brachial Index", 23, 5}};
-
-QStringList checkCaptions()
+// The interpretation check boxes under their four headings: a leg's findings, then its
+// index, right leg first.
+Binding interpretationChecks()
 {
-    QStringList captions;
-    for (int leg = 0; leg < 2; ++leg) {
-        for (const char* c : kLegFindings)
-            captions << QString::fromLatin1(c);
-        for (const char* c : kIndexFindings)
-            captions << QString::fromLatin1(c);
-    }
-    return captions;
+    static const QStringList leg{"Normal arterial duplex scan", "LEAD 1-19% stenosis", "20-49 % stenosis", "50-99 % stenosis",
+                                 "Near total occlusion", "Total occlusion", "Aneurysm", "Pseudoaneurysm", "AV fistula"};
+    static const QStringList index{"Normal", "Abnormal", "Mid (0.70-0.89) limb disease", "Moderate (0.5-0.69) limb",
+                                   "Severe (<0.5) limb disease"};
+    Binding b = Binding::checkList(QStringLiteral("chkInter"), QString(), QStringLiteral("Interpretation"), leg + index + leg + index,
+                                   {.page = kInterpretation});
+    b.sections = {{QStringLiteral("Right Lower Extremity"), 9}, {QStringLiteral("Ankle Brachial Index"), 5},
+                  {QStringLiteral("Left Lower Extremity"), 9}, {QStringLiteral("Ankle Brachial Index"), 5}};
+    return b;
 }
+const Binding kChecks = interpretationChecks();
 
-FlexShape gridShape()
-{
-    FlexShape shape;
-    shape.columnCaptions = {QString(), QStringLiteral("Right"), QString(), QStringLiteral("Left"), QString()};
-    shape.rowCaptions = {QStringLiteral("Doppler Signal")};
-    shape.columnWidths = {2400, 2250, 2250, 2250, 2250};
-    return shape;
-}
+// The Doppler signals of each side's segments; the caption row 1 stays shut to typing.
+const Binding kGrid = Binding::flexGrid(QStringLiteral("flxNormal"), QStringLiteral("Cell"),
+                                        {.columnCaptions = {"", "Right", "", "Left", ""},
+                                         .rowCaptions = {"Doppler Signal"},
+                                         .columnWidths = {2400, 2250, 2250, 2250, 2250},
+                                         .subCaptions = {"PSV cm/sec", "Waveform", "PSV cm/sec", "Waveform"}},
+                                        kSegments + 1, 4, duplexCell, {.page = QStringLiteral("Doppler Signal")});
 
 } // namespace
 
@@ -124,10 +117,7 @@ const ResultFormProfile& frmArterialDuplexLower::declaration()
                                    Codec::AsTyped, entry),
                       Binding::box(QStringLiteral("txtFileNum"), QStringLiteral("File #"), QStringLiteral("FileNum"), Codec::AsTyped, entry)};
         p.bindings << indexBoxes();
-        p.bindings << Binding::flexGrid(QStringLiteral("flxNormal"), QStringLiteral("Cell"), gridShape(), kSegments + 1, 4, duplexCell,
-                                        {QStringLiteral("Doppler Signal")})
-                   << Binding::checkList(QStringLiteral("chkInter"), QString(), QStringLiteral("Interpretation"), checkCaptions(),
-                                         {kInterpretation})
+        p.bindings << kGrid << kChecks
                    << Binding::memo(QStringLiteral("txtComments"), QStringLiteral("Comments"), QStringLiteral("Comments"), Codec::AsTyped,
                                     {kInterpretation, QStringLiteral("Comments")})
                    << Binding::memo(QStringLiteral("txtInterpretation"), QStringLiteral("Interpretation"), QStringLiteral("Interpret"),
@@ -139,45 +129,17 @@ const ResultFormProfile& frmArterialDuplexLower::declaration()
 
 frmArterialDuplexLower::frmArterialDuplexLower(QWidget* parent) : ResultForm(declaration(), parent)
 {
-    flxNormal = findChild<ctlFlexGrid*>(QStringLiteral("flxNormal"));
-    Format_Grids();
-    layOutChecks();
+    flxNormal = control<ctlFlexGrid>(kGrid);
+    // Each leg's two narrower stenosis grades (rows 3 and 4 of its column) stand under the first.
+    auto* checks = static_cast<QGridLayout*>(control<QGroupBox>(kChecks)->layout());
+    for (int column : {0, 2})
+        for (int row : {3, 4})
+            checks->itemAtPosition(row, column)->widget()->setStyleSheet(QStringLiteral("margin-left: 20px;"));
     cmdPrint->setObjectName(QStringLiteral("cmdPrintSave"));
     cmdPrint->setText(QStringLiteral("P&rint / Save"));
     cmdCancel->setObjectName(QStringLiteral("cmdClose"));
     cmdCancel->setText(QStringLiteral("&Cancel"));
     tabResult->setCurrentIndex(0);
-}
-
-void frmArterialDuplexLower::Format_Grids()
-{
-    static const char* const measures[] = {"PSV cm/sec", "Waveform", "PSV cm/sec", "Waveform"};
-    for (int c = 1; c <= 4; ++c)
-        flxNormal->setTextMatrix(1, c, QString::fromLatin1(measures[c - 1]));
-    // Enter walks down each column's segments, then on to the next column; the caption row 1 stays shut.
-    ctlFlexGrid::EntryRules rules;
-    rules.firstRow = 2;
-    rules.lockedRows = {1};
-    flxNormal->setEntryRules(rules);
-}
-
-// The check boxes under their four headings, side by side.
-void frmArterialDuplexLower::layOutChecks()
-{
-    auto* frame = findChild<QGroupBox*>(QStringLiteral("chkInter"));
-    delete frame->layout();
-    auto* grid = new QGridLayout(frame);
-    for (int g = 0; g < 4; ++g) {
-        const CheckGroup& group = kCheckGroups[g];
-        grid->addWidget(new QLabel(QString::fromLatin1(group.heading)), 0, g);
-        for (int i = 0; i < group.count; ++i) {
-            auto* box = findChild<QCheckBox*>(QStringLiteral("chkInter(%1)").arg(group.first + i));
-            // The two narrower stenosis grades stand under the first.
-            if (g % 2 == 0 && (i == 2 || i == 3))
-                box->setStyleSheet(QStringLiteral("margin-left: 20px;"));
-            grid->addWidget(box, i + 1, g);
-        }
-    }
 }
 
 // The segment names are the settings' labels, read on every opening.
@@ -188,4 +150,4 @@ void frmArterialDuplexLower::loaded()
         flxNormal->setTextMatrix(n + 1, 0, names[n - 1]);
 }
 
-} // namespace cardio::results::legs
+} // namespace cardio::results

@@ -3,7 +3,7 @@
 
 class ctlFlexGrid;
 
-namespace cardio::results::legs {
+namespace cardio::results {
 
 // The lower-extremity arterial duplex result with its ankle-brachial index: the Doppler
 // signals of 22 labelled segments per leg on a flex grid, the eight index boxes and the 28
@@ -18,10 +18,6 @@ public:
 
 protected:
     void loaded() override;
-
-private:
-    void Format_Grids();
-    void layOutChecks();
 };
 
-} // namespace cardio::results::legs
+} // namespace cardio::results

@@ -8,12 +8,12 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 #include <QTabWidget>
 
-namespace cardio::results::legs {
+using namespace cardio::results::legs;
+
+namespace cardio::results {
 
 namespace {
 
@@ -55,6 +55,50 @@ int segmentCell(int row, int column) { return kSegments * column + row + 1; }
 
 const LegsReport kReports[] = {{"ArterialLower.rpt", "Arterial Lower Evaluation"}, {"ArterialLower2.rpt", "Arterial Duplex Scan"}};
 
+// Both legs' grids: the five measures across, the eleven segments down, the captions locked.
+const FlexShape kSegmentGrid{.columnCaptions = {"", "B-mode Image", "ColorFlow", "PSV", "EDV", "Waveform"},
+                             .rowCaptions = {"DEIA", "CFA", "DFA", "SFA P", "SFA M", "SFA D", "POP A", "TPT", "PTA D", "ATA", "DPA"},
+                             .columnWidths = {1500, 1500, 1000, 1000, 1000, 2500},
+                             .lockedColumns = {0}};
+const Binding kRight = Binding::grid(QStringLiteral("gdRight"), QStringLiteral("RtLeg"), kSegments, kMeasures, segmentCell,
+                                     {.page = kRightLeg}, kSegmentGrid);
+const Binding kLeft = Binding::grid(QStringLiteral("gdLeft"), QStringLiteral("LtLeg"), kSegments, kMeasures, segmentCell,
+                                    {.page = kLeftLeg}, kSegmentGrid);
+
+// The evaluation panel over the pages, hidden until an evaluation button shows it.
+const Binding kDiagram = Binding::panel(QStringLiteral("picEval"), [](QWidget* owner, const QList<Binding>&) {
+    auto* diagram = new LegDiagram(owner);
+    diagram->move(ui::twips(1920), ui::twips(540));
+    diagram->hide();
+    return diagram;
+});
+
+// The panel's values: the segmental pressures, the interpretation and the Doppler signals.
+QList<Binding> diagramBindings()
+{
+    const Placement onPanel{.page = kDiagram.control};
+    QList<Binding> b{kDiagram, Binding::array(QStringLiteral("txtSegmentR1"), QStringList(), QStringLiteral("SegmentR"), 1, onPanel),
+                     Binding::array(QStringLiteral("txtSegmentL1"), QStringList(), QStringLiteral("SegmentL"), 1, onPanel),
+                     Binding::memo(QStringLiteral("txtInterpretation2"), QStringLiteral("Interpretation"), QStringLiteral("Interpretation2"),
+                                   Codec::AsTyped, onPanel)};
+    const QStringList codes{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")};
+    for (int side = 0; side < 2; ++side)
+        for (int site = 1; site <= LegDiagram::kSites; ++site)
+            b << Binding::optionRun(LegDiagram::frameName(site, side),
+                                    QStringLiteral("Doppler%1%2").arg(side == 0 ? QLatin1Char('R') : QLatin1Char('L')).arg(site),
+                                    QStringLiteral("optDop1"), LegDiagram::firstButton(site, side), codes, onPanel);
+    return b;
+}
+
+// A details box that takes at most 400 characters.
+Binding detail(const char* control, const char* caption, const char* column)
+{
+    Binding b = Binding::box(QString::fromLatin1(control), QString::fromLatin1(caption), QString::fromLatin1(column), Codec::AsTyped,
+                             {.page = kDetails});
+    b.maxLength = 400;
+    return b;
+}
+
 } // namespace
 
 const ResultFormProfile& frmArterialLowerNRX::declaration()
@@ -78,56 +122,31 @@ const ResultFormProfile& frmArterialLowerNRX::declaration()
         p.readerSearchByName = true;
         p.reportParameters = ReportParameters::Request;
 
-        const Placement details{kDetails};
+        const Placement details{.page = kDetails};
         p.bindings = {
             Binding::box(QStringLiteral("txtFileNum"), QStringLiteral("File #"), QStringLiteral("FileNum"), Codec::AsTyped, {header::Page}),
-            Binding::grid(QStringLiteral("gdRight"), QStringLiteral("RtLeg"), kSegments, kMeasures, segmentCell, {kRightLeg}),
-            Binding::grid(QStringLiteral("gdLeft"), QStringLiteral("LtLeg"), kSegments, kMeasures, segmentCell, {kLeftLeg}),
-            Binding::box(QStringLiteral("txtReason"), QStringLiteral("Reason For Referral"), QStringLiteral("ReasonForReferral"),
-                         Codec::AsTyped, details),
-            Binding::box(QStringLiteral("txtHistory"), QStringLiteral("History"), QStringLiteral("Hsitory"), Codec::AsTyped, details),
-            Binding::box(QStringLiteral("txtPhysical"), QStringLiteral("Physical Examination"), QStringLiteral("PhysicalExam"),
-                         Codec::AsTyped, details),
+            kRight,
+            kLeft,
+            detail("txtReason", "Reason For Referral", "ReasonForReferral"),
+            detail("txtHistory", "History", "Hsitory"),
+            detail("txtPhysical", "Physical Examination", "PhysicalExam"),
             Binding::memo(QStringLiteral("txtRemarks"), QStringLiteral("Remarks"), QStringLiteral("Remarks"), Codec::AsTyped, details),
             Binding::memo(QStringLiteral("txtInterpretation"), QStringLiteral("Interpretation"), QStringLiteral("Interpretation"),
                           Codec::AsTyped, details),
         };
+        p.bindings << diagramBindings();
         return p;
     }();
     return profile;
 }
 
-const QList<Binding>& frmArterialLowerNRX::diagramBindings()
-{
-    static const QList<Binding> bindings = [] {
-        QList<Binding> b{Binding::array(QStringLiteral("txtSegmentR1"), QStringList(), QStringLiteral("SegmentR"), 1),
-                         Binding::array(QStringLiteral("txtSegmentL1"), QStringList(), QStringLiteral("SegmentL"), 1),
-                         Binding::memo(QStringLiteral("txtInterpretation2"), QStringLiteral("Interpretation"),
-                                       QStringLiteral("Interpretation2"), Codec::AsTyped)};
-        const QStringList codes{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")};
-        for (int side = 0; side < 2; ++side)
-            for (int site = 1; site <= LegDiagram::kSites; ++site)
-                b << Binding::optionRun(LegDiagram::frameName(site, side),
-                                        QStringLiteral("Doppler%1%2").arg(side == 0 ? QLatin1Char('R') : QLatin1Char('L')).arg(site),
-                                        QStringLiteral("optDop1"), LegDiagram::firstButton(site, side), codes);
-        return b;
-    }();
-    return bindings;
-}
-
 frmArterialLowerNRX::frmArterialLowerNRX(QWidget* parent) : ResultForm(declaration(), parent)
 {
-    gdRight = findChild<ctlGridEntry*>(QStringLiteral("gdRight"));
-    gdLeft = findChild<ctlGridEntry*>(QStringLiteral("gdLeft"));
-    SetupGrids();
-    for (const QString& name : {QStringLiteral("txtReason"), QStringLiteral("txtHistory"), QStringLiteral("txtPhysical")})
-        findChild<QLineEdit*>(name)->setMaxLength(400);
+    gdRight = control<ctlGridEntry>(kRight);
+    gdLeft = control<ctlGridEntry>(kLeft);
+    picEval = control<LegDiagram>(kDiagram);
     addEvaluationButton(kRightLeg, 0);
     addEvaluationButton(kLeftLeg, 1);
-
-    picEval = new LegDiagram(this);
-    picEval->move(ui::twips(1920), ui::twips(540));
-    picEval->hide();
     connect(picEval, &LegDiagram::closeRequested, this, &frmArterialLowerNRX::cmdHide_Click);
 
     cmdPrint->setText(QStringLiteral("&Print / Save"));
@@ -136,29 +155,13 @@ frmArterialLowerNRX::frmArterialLowerNRX(QWidget* parent) : ResultForm(declarati
     tabResult->setCurrentIndex(0);
 }
 
-void frmArterialLowerNRX::SetupGrids()
-{
-    static const int widths[] = {1500, 1500, 1000, 1000, 1000, 2500};
-    static const char* const measures[] = {"B-mode Image", "ColorFlow", "PSV", "EDV", "Waveform"};
-    static const char* const segments[] = {"DEIA", "CFA", "DFA", "SFA P", "SFA M", "SFA D", "POP A", "TPT", "PTA D", "ATA", "DPA"};
-    for (ctlGridEntry* grid : {gdRight, gdLeft}) {
-        for (int c = 0; c <= kMeasures; ++c)
-            grid->setColWidth(c, widths[c]);
-        grid->LockCol(0);
-        for (int c = 1; c <= kMeasures; ++c)
-            grid->setCellText(0, c, QString::fromLatin1(measures[c - 1]));
-        for (int r = 1; r <= kSegments; ++r)
-            grid->setCellText(r, 0, QString::fromLatin1(segments[r - 1]));
-    }
-}
-
 void frmArterialLowerNRX::addEvaluationButton(const QString& pageCaption, int index)
 {
     QGridLayout* grid = page(pageCaption);
-    QPushButton* button = ui::newButton(QStringLiteral("cmdEvaluation(%1)").arg(index), QStringLiteral("&Evaluation"));
+    m_evaluation[index] = ui::newButton(QStringLiteral("cmdEvaluation(%1)").arg(index), QStringLiteral("&Evaluation"));
     grid->addWidget(new QLabel(QStringLiteral("Spectral Display")), 0, 3, Qt::AlignRight);
-    grid->addWidget(button, 1, 0);
-    connect(button, &QPushButton::clicked, this, &frmArterialLowerNRX::cmdEvaluation_Click);
+    grid->addWidget(m_evaluation[index], 1, 0);
+    connect(m_evaluation[index], &QPushButton::clicked, this, &frmArterialLowerNRX::cmdEvaluation_Click);
 }
 
 // The report check boxes beside the print button, both ticked.
@@ -176,36 +179,19 @@ void frmArterialLowerNRX::addReportChoices()
     bottom->insertWidget(at, chkForm1);
 }
 
-QPushButton* frmArterialLowerNRX::cmdEvaluation(int index) const
-{
-    return findChild<QPushButton*>(QStringLiteral("cmdEvaluation(%1)").arg(index));
-}
-
 void frmArterialLowerNRX::cmdEvaluation_Click()
 {
     picEval->show();
     picEval->raise();
-    for (int i = 0; i < 2; ++i)
-        cmdEvaluation(i)->setEnabled(false);
+    for (QPushButton* button : m_evaluation)
+        button->setEnabled(false);
 }
 
 void frmArterialLowerNRX::cmdHide_Click()
 {
     picEval->hide();
-    for (int i = 0; i < 2; ++i)
-        cmdEvaluation(i)->setEnabled(true);
-}
-
-void frmArterialLowerNRX::examValues(ResultRecord& record)
-{
-    ResultForm::examValues(record);
-    storeValues(diagramBindings(), this, pageValues(), record);
-}
-
-void frmArterialLowerNRX::examLoaded(const ResultRecord& record)
-{
-    PageValues none;
-    loadValues(diagramBindings(), this, none, record);
+    for (QPushButton* button : m_evaluation)
+        button->setEnabled(true);
 }
 
 void frmArterialLowerNRX::print()
@@ -218,4 +204,4 @@ void frmArterialLowerNRX::print()
     }
 }
 
-} // namespace cardio::results::legs
+} // namespace cardio::results

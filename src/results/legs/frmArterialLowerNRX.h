@@ -3,10 +3,12 @@
 
 class QCheckBox;
 class ctlGridEntry;
-
 namespace cardio::results::legs {
-
 class LegDiagram;
+}
+
+namespace cardio::results {
+
 
 // The lower-extremity arterial result: both legs' segment grids, the details page and the
 // evaluation panel with its leg drawing, segmental pressures and Doppler signals; printed on
@@ -16,26 +18,23 @@ class frmArterialLowerNRX : public ResultForm {
 public:
     explicit frmArterialLowerNRX(QWidget* parent = nullptr);
     static const ResultFormProfile& declaration();
-    // The values of the evaluation panel, moved beside the declared ones.
-    static const QList<Binding>& diagramBindings();
 
     ctlGridEntry *gdRight = nullptr, *gdLeft = nullptr;
-    LegDiagram* picEval = nullptr;
-    QPushButton* cmdEvaluation(int index) const;
+    legs::LegDiagram* picEval = nullptr;
+    QPushButton* cmdEvaluation(int index) const { return m_evaluation[index]; }
     QCheckBox *chkForm1 = nullptr, *chkForm2 = nullptr;
 
     void cmdEvaluation_Click();
     void cmdHide_Click();
 
 protected:
-    void examValues(ResultRecord& record) override;
-    void examLoaded(const ResultRecord& record) override;
     void print() override;
 
 private:
-    void SetupGrids();
     void addEvaluationButton(const QString& page, int index);
     void addReportChoices();
+
+    QPushButton* m_evaluation[2] = {};
 };
 
-} // namespace cardio::results::legs
+} // namespace cardio::results

@@ -7,7 +7,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace cardio::results::legs {
+using namespace cardio::results::legs;
+
+namespace cardio::results {
 
 namespace {
 
@@ -47,6 +49,9 @@ PageDeclaration findingsPage(const QString& button, const QString& caption, cons
     return page;
 }
 
+const Binding kCaseNum =
+    Binding::box(QStringLiteral("txtCaseNum"), QStringLiteral("Case No."), QStringLiteral("CaseNum"), Codec::AsTyped, {.page = header::Page});
+
 const LegsReport kReports[] = {{"VenousLower_DQW.rpt", "Venous Lower"}, {"ArterialLower_DQW.rpt", "Arterial Lower"}};
 
 } // namespace
@@ -64,8 +69,7 @@ const ResultFormProfile& frmVenousArterial::declaration()
                    findingsPage(QStringLiteral("cmdArterial"), QStringLiteral("&Arterial Lower"), arterialFindings())};
         for (const PageDeclaration& page : p.pages)
             p.bindings << page.values;
-        p.bindings << Binding::box(QStringLiteral("txtCaseNum"), QStringLiteral("Case No."), QStringLiteral("CaseNum"), Codec::AsTyped,
-                                   {header::Page});
+        p.bindings << kCaseNum;
         p.headerCaptions.insert(header::Doctor, QStringLiteral("Attending Doctor"));
         p.hiddenHeaderRows = QStringList{QStringLiteral("HouseStreet"), QStringLiteral("Barangay"), header::Address};
         // The result log carries no technologist, and no verifier: a save is never a verification.
@@ -84,8 +88,8 @@ const ResultFormProfile& frmVenousArterial::declaration()
 
 frmVenousArterial::frmVenousArterial(QWidget* parent) : ResultForm(declaration(), parent)
 {
-    cmdVenous = findChild<QPushButton*>(QStringLiteral("cmdVenous"));
-    cmdArterial = findChild<QPushButton*>(QStringLiteral("cmdArterial"));
+    cmdVenous = pageButton(profile().pages[0]);
+    cmdArterial = pageButton(profile().pages[1]);
     cmdPrint->setObjectName(QStringLiteral("cmdSavePrint"));
     cmdCancel->setObjectName(QStringLiteral("cmdExit"));
 }
@@ -93,7 +97,7 @@ frmVenousArterial::frmVenousArterial(QWidget* parent) : ResultForm(declaration()
 void frmVenousArterial::loaded()
 {
     // Edits after the load count as changes.
-    for (QLineEdit* box : {findChild<QLineEdit*>(QStringLiteral("txtCaseNum")), txtDoctor, txtReader})
+    for (QLineEdit* box : {control<QLineEdit>(kCaseNum), txtDoctor, txtReader})
         connect(box, &QLineEdit::textChanged, this, [this] { m_changed = true; });
 }
 
@@ -120,4 +124,4 @@ void frmVenousArterial::print()
         showReport(report, {PatRequestNum(), gblCompanyName, gblCompanyAddress});
 }
 
-} // namespace cardio::results::legs
+} // namespace cardio::results

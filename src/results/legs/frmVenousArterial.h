@@ -1,7 +1,7 @@
 #pragma once
 #include "results/framework/ResultForm.h"
 
-namespace cardio::results::legs {
+namespace cardio::results {
 
 // The combined venous and arterial lower-limb result: the header with the case number, the
 // findings of both halves kept as page values and typed in their findings dialogs, both
@@ -28,4 +28,4 @@ private:
     bool m_changed = false;
 };
 
-} // namespace cardio::results::legs
+} // namespace cardio::results

@@ -12,19 +12,19 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace cardio::results::maintenance {
-
 namespace {
 
 QPushButton* chooserButton(QWidget* owner, const char* name, const QString& caption)
 {
     auto* button = new QPushButton(caption, owner);
     button->setObjectName(QString::fromLatin1(name));
-    button->setMinimumSize(ui::twips(2400), ui::twips(600));
+    button->setMinimumSize(cardio::ui::twips(2400), cardio::ui::twips(600));
     return button;
 }
 
 } // namespace
+
+namespace cardio::results::maintenance {
 
 void TwoWayChooser::openTarget(const QString& form, bool showRecord)
 {
@@ -61,6 +61,43 @@ void TwoWayChooser::layOut(QPushButton* first, QPushButton* second)
 }
 
 // ---------------------------------------------------------------- frmCombined
+
+// ---------------------------------------------------------------- the recording choosers
+
+void RecordingChooser::choose(const Choice& choice)
+{
+    m_choiceCode = QString::fromLatin1(choice.code);
+    Save_FormType();
+    openTarget(choice.form, loadedShowRecord());
+}
+
+// A failure is shown and the chosen form still opens, with no choice on record.
+void RecordingChooser::Save_FormType()
+{
+    const int value = m_table == ChoiceTable::EchoFormat ? (m_choiceCode == QLatin1String("C2") ? 1 : 0)
+                                                         : (m_choiceCode == QLatin1String("UE") ? 0 : 1);
+    try {
+        recordChoice(*gblConnection, m_table, value, requestNum());
+    } catch (const std::exception& e) {
+        ui::Prompts::show(QStringLiteral("Error: ") + QString::fromUtf8(e.what()), QStringLiteral("Database Error"), ui::Icon::Warning);
+    }
+}
+
+void registerChooserWindows()
+{
+    ResultForms::addWindow<frmCombined>(QStringLiteral("frmCombined"));
+    ResultForms::addWindow<frmCombined_VOKT>(QStringLiteral("frmCombined_VOKT"));
+    ResultForms::addWindow<frmVenousCombine_VOKT>(QStringLiteral("frmVenousCombine_VOKT"));
+    ResultForms::add(QStringLiteral("frmTavoroSelection"), [](const ResultFormOpening& opening, QWidget* owner) {
+        std::unique_ptr<QDialog> window = ResultForms::windowFactory<frmTavoroSelection>()(opening, owner);
+        static_cast<frmTavoroSelection*>(window.get())->setSelection(opening.selection);
+        return window;
+    });
+}
+
+} // namespace cardio::results::maintenance
+
+namespace cardio::results {
 
 frmCombined::frmCombined(QWidget* parent) : TwoWayChooser(parent)
 {
@@ -164,28 +201,7 @@ void frmTavoroSelection::Form_Load()
     txtSex->setText(gblPatientMaster->Sex());
 }
 
-// ---------------------------------------------------------------- the recording choosers
-
-void RecordingChooser::choose(const Choice& choice)
-{
-    m_choiceCode = QString::fromLatin1(choice.code);
-    Save_FormType();
-    openTarget(choice.form, loadedShowRecord());
-}
-
-// A failure is shown and the chosen form still opens, with no choice on record.
-void RecordingChooser::Save_FormType()
-{
-    const int value = m_table == ChoiceTable::EchoFormat ? (m_choiceCode == QLatin1String("C2") ? 1 : 0)
-                                                         : (m_choiceCode == QLatin1String("UE") ? 0 : 1);
-    try {
-        recordChoice(*gblConnection, m_table, value, requestNum());
-    } catch (const std::exception& e) {
-        ui::Prompts::show(QStringLiteral("Error: ") + QString::fromUtf8(e.what()), QStringLiteral("Database Error"), ui::Icon::Warning);
-    }
-}
-
-frmCombined_VOKT::frmCombined_VOKT(QWidget* parent) : RecordingChooser(parent, ChoiceTable::EchoFormat)
+frmCombined_VOKT::frmCombined_VOKT(QWidget* parent) : RecordingChooser(parent, maintenance::ChoiceTable::EchoFormat)
 {
     setObjectName(QStringLiteral("frmCombined_VOKT"));
     setWindowTitle(QStringLiteral("Combined Pedia/Adult "));
@@ -196,7 +212,7 @@ frmCombined_VOKT::frmCombined_VOKT(QWidget* parent) : RecordingChooser(parent, C
     connect(btnPedia, &QPushButton::clicked, this, [this] { choose({"C2", QStringLiteral("frm2DEchoPedia_VOKT")}); });
 }
 
-frmVenousCombine_VOKT::frmVenousCombine_VOKT(QWidget* parent) : RecordingChooser(parent, ChoiceTable::VenousDuplex)
+frmVenousCombine_VOKT::frmVenousCombine_VOKT(QWidget* parent) : RecordingChooser(parent, maintenance::ChoiceTable::VenousDuplex)
 {
     setObjectName(QStringLiteral("frmVenousCombine_VOKT"));
     setWindowTitle(QStringLiteral("Venous Duplex Scan Upper and Lower Extremities"));
@@ -207,16 +223,4 @@ frmVenousCombine_VOKT::frmVenousCombine_VOKT(QWidget* parent) : RecordingChooser
     connect(btnLower, &QPushButton::clicked, this, [this] { choose({"LE", QStringLiteral("frmVenousLower_VOKT")}); });
 }
 
-void registerChooserWindows()
-{
-    ResultForms::addWindow<frmCombined>(QStringLiteral("frmCombined"));
-    ResultForms::addWindow<frmCombined_VOKT>(QStringLiteral("frmCombined_VOKT"));
-    ResultForms::addWindow<frmVenousCombine_VOKT>(QStringLiteral("frmVenousCombine_VOKT"));
-    ResultForms::add(QStringLiteral("frmTavoroSelection"), [](const ResultFormOpening& opening, QWidget* owner) {
-        std::unique_ptr<QDialog> window = ResultForms::windowFactory<frmTavoroSelection>()(opening, owner);
-        static_cast<frmTavoroSelection*>(window.get())->setSelection(opening.selection);
-        return window;
-    });
-}
-
-} // namespace cardio::results::maintenance
+} // namespace cardio::results

@@ -46,8 +46,32 @@ private:
     QString m_requestNum;
 };
 
+// A chooser of one site that records the choice for the request before the form opens.
+class RecordingChooser : public TwoWayChooser {
+    Q_OBJECT
+protected:
+    struct Choice {
+        const char* code;        // the two-letter choice code
+        QString form;
+    };
+    RecordingChooser(QWidget* parent, ChoiceTable table) : TwoWayChooser(parent), m_table(table) {}
+    void choose(const Choice& choice);
+
+private:
+    void Save_FormType();
+    ChoiceTable m_table;
+    QString m_choiceCode;
+};
+
+// Registers the four choosers with the result-form factory.
+void registerChooserWindows();
+
+} // namespace cardio::results::maintenance
+
+namespace cardio::results {
+
 // Lower-limb venous or arterial Doppler; the site picks the pair of forms.
-class frmCombined : public TwoWayChooser {
+class frmCombined : public maintenance::TwoWayChooser {
     Q_OBJECT
 public:
     explicit frmCombined(QWidget* parent = nullptr);
@@ -56,7 +80,7 @@ public:
 };
 
 // The six pairs of one site family: the opener sets the captions, the caption picks the pair.
-class frmTavoroSelection : public TwoWayChooser {
+class frmTavoroSelection : public maintenance::TwoWayChooser {
     Q_OBJECT
 public:
     explicit frmTavoroSelection(QWidget* parent = nullptr);
@@ -82,25 +106,8 @@ private:
     bool m_loaded = false;
 };
 
-// A chooser of one site that records the choice for the request before the form opens.
-class RecordingChooser : public TwoWayChooser {
-    Q_OBJECT
-protected:
-    struct Choice {
-        const char* code;        // the two-letter choice code
-        QString form;
-    };
-    RecordingChooser(QWidget* parent, ChoiceTable table) : TwoWayChooser(parent), m_table(table) {}
-    void choose(const Choice& choice);
-
-private:
-    void Save_FormType();
-    ChoiceTable m_table;
-    QString m_choiceCode;
-};
-
 // Adult or pediatric echocardiography.
-class frmCombined_VOKT : public RecordingChooser {
+class frmCombined_VOKT : public maintenance::RecordingChooser {
     Q_OBJECT
 public:
     explicit frmCombined_VOKT(QWidget* parent = nullptr);
@@ -109,7 +116,7 @@ public:
 };
 
 // Upper- or lower-limb venous duplex.
-class frmVenousCombine_VOKT : public RecordingChooser {
+class frmVenousCombine_VOKT : public maintenance::RecordingChooser {
     Q_OBJECT
 public:
     explicit frmVenousCombine_VOKT(QWidget* parent = nullptr);
@@ -117,7 +124,4 @@ public:
     QPushButton* btnLower;
 };
 
-// Registers the four choosers with the result-form factory.
-void registerChooserWindows();
-
-} // namespace cardio::results::maintenance
+} // namespace cardio::results

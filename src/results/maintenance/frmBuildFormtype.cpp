@@ -23,6 +23,8 @@ constexpr int kFormTypeWidth = 5;    // the width of the stored code
 
 } // namespace
 
+namespace cardio::results {
+
 frmBuildFormtype::frmBuildFormtype(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmBuildFormtype"));
@@ -126,3 +128,5 @@ void frmBuildFormtype::cmdProcess_Click()
     ui::Prompts::show(QStringLiteral("Data Successfully Saved."), QStringLiteral("Message"));
     accept();
 }
+
+} // namespace cardio::results

@@ -5,6 +5,8 @@ class QLineEdit;
 class QPushButton;
 class QTableWidget;
 
+namespace cardio::results {
+
 // Edits the form type of the exams of the exam master, one exam per confirmed save.
 class frmBuildFormtype : public QDialog {
     Q_OBJECT
@@ -26,3 +28,5 @@ private:
     void enterCell();
     void nextRowFromEditor();
 };
+
+} // namespace cardio::results

@@ -16,6 +16,8 @@
 using namespace cardio;
 using namespace cardio::results::maintenance;
 
+namespace cardio::results {
+
 frmBuildHrtForms::frmBuildHrtForms(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmBuildHrtForms"));
@@ -79,3 +81,5 @@ void frmBuildHrtForms::cmdProcess_Click()
         return;
     results::ResultForms::create(window, {}, parentWidget())->exec();
 }
+
+} // namespace cardio::results

@@ -4,6 +4,8 @@
 class QPushButton;
 class QTableWidget;
 
+namespace cardio::results {
+
 // Lists the exams and opens the label-settings window of the chosen exam's grid form.
 class frmBuildHrtForms : public QDialog {
     Q_OBJECT
@@ -21,3 +23,5 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
+
+} // namespace cardio::results

@@ -15,6 +15,8 @@
 using namespace cardio;
 using namespace cardio::results::maintenance;
 
+namespace cardio::results {
+
 frmCancelResult::frmCancelResult(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmCancelResult"));
@@ -82,3 +84,5 @@ void frmCancelResult::cmdChoose_Click()
     ui::Prompts::show(QStringLiteral("Done."));
     accept();
 }
+
+} // namespace cardio::results

@@ -5,6 +5,8 @@ class QLineEdit;
 class QPushButton;
 class QTextEdit;
 
+namespace cardio::results {
+
 // Cancels a saved result so that its request is pending again: the user retrieves a request
 // number, types a reason and cancels.
 class frmCancelResult : public QDialog {
@@ -29,3 +31,5 @@ public:
 private:
     QString m_requestNum;   // the number of the last Retrieve: the one cancelled
 };
+
+} // namespace cardio::results

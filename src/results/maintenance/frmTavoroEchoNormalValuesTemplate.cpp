@@ -26,6 +26,8 @@ constexpr int kValveLines = 5;
 
 } // namespace
 
+namespace cardio::results {
+
 frmTavoroEchoNormalValuesTemplate::frmTavoroEchoNormalValuesTemplate(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmTavoroEchoNormalValuesTemplate"));
@@ -193,3 +195,5 @@ bool frmTavoroEchoNormalValuesTemplate::save()
     }
     return true;
 }
+
+} // namespace cardio::results

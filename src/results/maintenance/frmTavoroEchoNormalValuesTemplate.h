@@ -10,6 +10,8 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 
+namespace cardio::results {
+
 // Per-doctor templates of the descriptions and normal values of an echo form with colour
 // Doppler: created, edited, made the doctor's default and enabled for result entry.
 class frmTavoroEchoNormalValuesTemplate : public QDialog {
@@ -30,7 +32,7 @@ public:
     // The picked template's number; 0 when none is picked since the list was read.
     int chosenTemplate() const;
 
-    std::array<QLineEdit*, cardio::results::maintenance::kTemplateValues> txtDL;
+    std::array<QLineEdit*, maintenance::kTemplateValues> txtDL;
     QLineEdit* txtDocID;
     QLabel* lblDoctor;
     QLineEdit* txtTempName;
@@ -41,9 +43,11 @@ public:
 
 private:
     QWidget* valueBlocks();
-    void showValues(const cardio::results::maintenance::TemplateValues& values);
+    void showValues(const maintenance::TemplateValues& values);
     bool save();
 
     QList<int> m_ids;            // template ids by list position (from 0 here)
     bool m_newTemplate = true;   // else the chosen list entry is edited
 };
+
+} // namespace cardio::results

@@ -38,6 +38,8 @@ Binding headerBox(const char* box, const char* column)
 
 } // namespace
 
+namespace cardio::results {
+
 const ResultFormProfile& frmEchoCardio::declaration()
 {
     static const ResultFormProfile profile = [] {
@@ -141,3 +143,5 @@ void frmEchoCardio::print()
     modRedurIzadi::OpenReport(gblReportsPath + QStringLiteral("\\") + layout->report, {gblCompanyName, PatRequestNum()});
     modRedurIzadi::ShowReport(false, QStringLiteral("Echocardiography"), false);
 }
+
+} // namespace cardio::results

@@ -1,14 +1,16 @@
 #pragma once
 #include "results/multiecho/TwoPageEchoForm.h"
 
+namespace cardio::results {
+
 // The general echo result: study data and interpretation on the form, the values on one of
 // two pages chosen by the reader's code (the value page or the measurement page), the row
 // written through sp_hrtaddecho and printed on the reader's report.
-class frmEchoCardio : public cardio::results::multiecho::TwoPageEchoForm {
+class frmEchoCardio : public multiecho::TwoPageEchoForm {
     Q_OBJECT
 public:
     explicit frmEchoCardio(QWidget* parent = nullptr);
-    static const cardio::results::ResultFormProfile& declaration();
+    static const ResultFormProfile& declaration();
 
     // "&Next Form": the reader's page, or a message when the reader has none.
     void openPage(const QString& button) override;
@@ -20,11 +22,13 @@ public:
 
 protected:
     // The patient's name is stored as one text, "Last, First Middle".
-    void examValues(cardio::results::ResultRecord& record) override;
+    void examValues(ResultRecord& record) override;
     // The interpretation shows its stored backticks as apostrophes; a stored study date
     // stands over the result log's date.
-    void examLoaded(const cardio::results::ResultRecord& record) override;
+    void examLoaded(const ResultRecord& record) override;
     void loaded() override;
     bool stageReport() override;
     void print() override;
 };
+
+} // namespace cardio::results

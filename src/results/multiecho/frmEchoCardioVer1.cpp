@@ -26,6 +26,8 @@ const RecordDeclaration& firstCardiosonogramRecord()
 
 } // namespace
 
+namespace cardio::results {
+
 const ResultFormProfile& frmEchoCardioVer1::declaration()
 {
     static const ResultFormProfile profile = [] {
@@ -54,3 +56,4 @@ frmEchoCardioVer1::frmEchoCardioVer1(QWidget* parent) : TwoPageEchoForm(declarat
     startHint();
 }
 
+} // namespace cardio::results

@@ -27,6 +27,8 @@ const Binding kTapeNum = Binding::box(QStringLiteral("txtTapeNum"), QStringLiter
 
 } // namespace
 
+namespace cardio::results {
+
 const ResultFormProfile& frmEchoCardio_NLWV::declaration()
 {
     static const ResultFormProfile profile = [] {
@@ -54,3 +56,4 @@ void frmEchoCardio_NLWV::examLoaded(const ResultRecord& record)
     txtInterpretation->setPlainText(backticks(record.value(QStringLiteral("Interpretation"))));
 }
 
+} // namespace cardio::results

@@ -11,6 +11,8 @@
 using namespace cardio::results;
 using namespace cardio::results::multiecho;
 
+namespace cardio::results {
+
 const ResultFormProfile& frmEchoCardiosonogram::declaration()
 {
     static const ResultFormProfile profile = [] {
@@ -71,3 +73,5 @@ void frmEchoCardiosonogram::print()
 void frmEchoCardiosonogram::loaded() { applyDopplerRule(); }
 
 void frmEchoCardiosonogram::applyDopplerRule() { cmdNext2->setEnabled(dopplerPageOpen(txtReaderId->text(), examCode())); }
+
+} // namespace cardio::results

@@ -1,21 +1,23 @@
 #pragma once
 #include "results/multiecho/TwoPageEchoForm.h"
 
+namespace cardio::results {
+
 // The two-page adult echo result: the reader's code chooses the page of cmdNext (the
 // measurement page, or the M-mode and wall-motion page), enables the Doppler page (cmdNext2),
 // the procedure the save writes with and the report printed.
-class frmEchoCardiosonogram : public cardio::results::multiecho::TwoPageEchoForm {
+class frmEchoCardiosonogram : public multiecho::TwoPageEchoForm {
     Q_OBJECT
 public:
     explicit frmEchoCardiosonogram(QWidget* parent = nullptr);
-    static const cardio::results::ResultFormProfile& declaration();
+    static const ResultFormProfile& declaration();
 
     void openPage(const QString& button) override;
 
     QPushButton* cmdNext2;
 
 protected:
-    const cardio::results::RecordDeclaration& examDeclaration() const override;
+    const RecordDeclaration& examDeclaration() const override;
     bool stageReport() override;
     void print() override;
     void loaded() override;
@@ -23,3 +25,5 @@ protected:
 private:
     void applyDopplerRule();
 };
+
+} // namespace cardio::results

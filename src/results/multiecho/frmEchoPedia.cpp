@@ -16,6 +16,8 @@ const Binding kWeight = Binding::box(QStringLiteral("txtWeight"), QStringLiteral
 
 } // namespace
 
+namespace cardio::results {
+
 const ResultFormProfile& frmEchoPedia::declaration()
 {
     static const ResultFormProfile profile = [] {
@@ -41,3 +43,4 @@ frmEchoPedia::frmEchoPedia(QWidget* parent) : TwoPageEchoForm(declaration(), QSt
     guardUnsavedChanges();
 }
 
+} // namespace cardio::results

@@ -37,6 +37,8 @@ RecordDeclaration hemodynamicRecord()
 
 } // namespace
 
+namespace cardio::results {
+
 const ResultFormProfile& frmAddHemodynamic::declaration()
 {
     static const ResultFormProfile profile = [] {
@@ -107,3 +109,5 @@ void frmAddHemodynamic::print()
                               {PatRequestNum(), patient, txtDoctor->text(), txtReader->text()});
     modRedurIzadi::ShowReport(false, kCaption, false);
 }
+
+} // namespace cardio::results

@@ -29,6 +29,8 @@ RecordDeclaration cranialRecord()
 
 } // namespace
 
+namespace cardio::results {
+
 const ResultFormProfile& frmCranial::declaration()
 {
     static const ResultFormProfile profile = [] {
@@ -50,3 +52,5 @@ const ResultFormProfile& frmCranial::declaration()
 }
 
 frmCranial::frmCranial(QWidget* parent) : NeuroForm(declaration(), NameFormat::DrLastCommaFirst, parent) {}
+
+} // namespace cardio::results

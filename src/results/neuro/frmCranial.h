@@ -1,11 +1,15 @@
 #pragma once
 #include "results/neuro/NeuroForm.h"
 
+namespace cardio::results {
+
 // The cranial ultrasound result: findings and impression with the file and tape numbers
 // and the requesting physician.
-class frmCranial : public cardio::results::neuro::NeuroForm {
+class frmCranial : public neuro::NeuroForm {
     Q_OBJECT
 public:
     explicit frmCranial(QWidget* parent = nullptr);
-    static const cardio::results::ResultFormProfile& declaration();
+    static const ResultFormProfile& declaration();
 };
+
+} // namespace cardio::results

@@ -60,6 +60,8 @@ RecordDeclaration eegRecord()
 
 } // namespace
 
+namespace cardio::results {
+
 const ResultFormProfile& frmEEG::declaration()
 {
     static const ResultFormProfile profile = [] {
@@ -96,3 +98,5 @@ frmEEG::frmEEG(QWidget* parent) : NeuroForm(declaration(), NameFormat::DrFirstMi
     for (const Binding& box : kReports)
         cardio::ui::showLines(control<QTextEdit>(box), kReportLines);
 }
+
+} // namespace cardio::results

@@ -74,6 +74,8 @@ FlexShape conductionShape(const QString& corner, const QStringList& headings, co
 
 } // namespace
 
+namespace cardio::results {
+
 // Sensory rows 1 to 4 are values 1 to 24 and row 5 values 91 to 96.
 int frmEMG::sensoryValue(int row, int column)
 {
@@ -126,3 +128,5 @@ frmEMG::frmEMG(QWidget* parent) : NeuroForm(declaration(), NameFormat::DrLastCom
         line->addWidget(new QLabel(QString::fromLatin1(caption)));
     page(kConduction)->addWidget(headings, 0, 0, 1, 2);
 }
+
+} // namespace cardio::results

@@ -60,6 +60,8 @@ const Binding kTapeNum = NeuroForm::headerBox("txtTapeNum", "Tape #", "TapeNum")
 
 } // namespace
 
+namespace cardio::results {
+
 const ResultFormProfile& frmExamBlinkReflex::declaration()
 {
     static const ResultFormProfile profile = [] {
@@ -110,3 +112,5 @@ void frmExamBlinkReflex::examLoaded(const ResultRecord& record)
         control<QLineEdit>(box)->clear();
     txtResultDate->setDateTime(loadedResultDate());
 }
+
+} // namespace cardio::results

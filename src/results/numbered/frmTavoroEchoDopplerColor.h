@@ -5,7 +5,9 @@
 class QGroupBox;
 class QLabel;
 class QPushButton;
+namespace cardio::results {
 class frmTavoroEchoNormalValuesTemplate;
+}
 
 namespace cardio::results {
 

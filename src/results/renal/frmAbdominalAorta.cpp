@@ -50,6 +50,8 @@ const Binding kDuplex = Binding::grid(
 
 } // namespace
 
+namespace cardio::results {
+
 const ResultFormProfile& frmAbdominalAorta::declaration()
 {
     static const ResultFormProfile p = [] {
@@ -104,3 +106,5 @@ void frmAbdominalAorta::print()
         modRedurIzadi::ShowReport(false, profile().reportCaption, false);
     }
 }
+
+} // namespace cardio::results

@@ -4,14 +4,16 @@
 class ctlGridEntry;
 class QCheckBox;
 
+namespace cardio::results {
+
 // The abdominal aorta duplex scan: B-mode, colour flow, PSV, EDV and waveform of the aorta and
 // its branches, the duplex scan of the aorta, the reason, history, examination, impression
 // and interpretation; printed on either or both of two layouts.
-class frmAbdominalAorta : public cardio::results::renal::VerifiedDuplexForm {
+class frmAbdominalAorta : public renal::VerifiedDuplexForm {
     Q_OBJECT
 public:
     explicit frmAbdominalAorta(QWidget* parent = nullptr);
-    static const cardio::results::ResultFormProfile& declaration();
+    static const ResultFormProfile& declaration();
 
     ctlGridEntry *gdAorta, *gdDuplex;
     QCheckBox *chkForm1, *chkForm2;
@@ -22,3 +24,5 @@ protected:
 private:
     void addLayoutChoice();
 };
+
+} // namespace cardio::results

@@ -37,6 +37,8 @@ Binding box(const char* control, const char* caption, const char* column, const 
 
 } // namespace
 
+namespace cardio::results {
+
 const ResultFormProfile& frmRenal::declaration()
 {
     static const ResultFormProfile p = [] {
@@ -62,3 +64,5 @@ frmRenal::frmRenal(QWidget* parent) : VerifiedDuplexForm(declaration(), parent)
     gdRenalP = control<ctlGridEntry>(kParenchyma);
     gdRenalR = control<ctlGridEntry>(kRenal);
 }
+
+} // namespace cardio::results

@@ -3,14 +3,18 @@
 
 class ctlGridEntry;
 
+namespace cardio::results {
+
 // The renal artery duplex scan: cortex, medulla, hilar and acceleration time of both kidneys'
 // parenchyma and the renal arteries' four segments in two grids, the kidneys' findings, the
 // aorta's systole and diastole, the creatinine and the reading.
-class frmRenal : public cardio::results::renal::VerifiedDuplexForm {
+class frmRenal : public renal::VerifiedDuplexForm {
     Q_OBJECT
 public:
     explicit frmRenal(QWidget* parent = nullptr);
-    static const cardio::results::ResultFormProfile& declaration();
+    static const ResultFormProfile& declaration();
 
     ctlGridEntry *gdRenalP, *gdRenalR;
 };
+
+} // namespace cardio::results

@@ -79,6 +79,8 @@ Binding check(const char* control, const char* caption, const char* column)
 
 } // namespace
 
+namespace cardio::results {
+
 int frmRenalArtery::storageCell(const QString& grid, int row, int column)
 {
     for (const GridLayout& g : kGrids)
@@ -174,3 +176,5 @@ void frmRenalArtery::showLabels()
     for (int i = 0; i < 4; ++i)
         flxSize->setTextMatrix(1 + i, 1, saved[labels::kSize + i]);
 }
+
+} // namespace cardio::results

@@ -1,14 +1,17 @@
 // createControls hands back what it built, typed, reached through the binding that declared
 // it (a group's buttons by their numbers); a control the window holds already is neither built
-// again nor handed back; a result-entry grid is captioned from its shape.
+// again nor handed back; a result-entry grid is captioned from its shape; a panel builds the
+// controls placed on it.
 #include "controls/ctlFlexGrid.h"
 #include "controls/ctlGridEntry.h"
 #include "platform/ui/FormBehaviour.h"
 #include "results/framework/Binding.h"
+#include "results/framework/ResultRecord.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -144,6 +147,84 @@ TEST(CreateControlsTest, APlacementSpansTheCaptionAndBoxPairsItCovers)
     };
     EXPECT_EQ(span(built.of<QTextEdit>(wide)), (QList<int>{0, 1, 2, 5}));   // its caption in column 0
     EXPECT_EQ(span(built.of<QCheckBox>(plain)), (QList<int>{2, 2, 1, 4}));   // no caption: from the pair's first column
+}
+
+TEST(CreateControlsTest, ACheckListStandsInItsHeadedColumnsAndHandsBackItsBoxes)
+{
+    QWidget window;
+    auto* pages = new QTabWidget(&window);
+    Binding checks = Binding::checkList(QStringLiteral("chkInter"), QString(), QStringLiteral("Interpretation"), {"A", "B", "C", "D", "E"},
+                                        {.page = QStringLiteral("Result")});
+    checks.sections = {{QStringLiteral("Right"), 3}, {QStringLiteral("Left"), 2}};
+    const BoundControls built = createControls({checks}, &window, pages);
+    auto* frame = built.of<QGroupBox>(checks);
+    ASSERT_TRUE(frame);
+    auto* grid = static_cast<QGridLayout*>(frame->layout());
+    const auto cellOf = [grid](QWidget* w) {
+        int row, column, rows, columns;
+        grid->getItemPosition(grid->indexOf(w), &row, &column, &rows, &columns);
+        return QPair<int, int>(row, column);
+    };
+    const auto heading = [grid](int column) { return qobject_cast<QLabel*>(grid->itemAtPosition(0, column)->widget())->text(); };
+    EXPECT_EQ(heading(0), "Right");
+    EXPECT_EQ(heading(1), "Left");
+    const QPair<int, int> cells[] = {{1, 0}, {2, 0}, {3, 0}, {1, 1}, {2, 1}};
+    for (int i = 0; i < 5; ++i) {
+        QCheckBox* box = built.of<QCheckBox>(checks, i);
+        ASSERT_TRUE(box) << i;
+        EXPECT_EQ(box->objectName(), QStringLiteral("chkInter(%1)").arg(i));
+        EXPECT_EQ(cellOf(box), cells[i]) << i;
+    }
+}
+
+TEST(CreateControlsTest, APanelBuildsTheControlsPlacedOnItAndTheyMoveValues)
+{
+    QWidget window;
+    auto* pages = new QTabWidget(&window);
+    QList<Binding> handed;
+    const Binding panel = Binding::panel(QStringLiteral("picEval"), [&handed](QWidget* owner, const QList<Binding>& placed) {
+        handed = placed;
+        auto* made = new QWidget(owner);
+        for (const QString& name : {QStringLiteral("txtPressure(0)"), QStringLiteral("txtPressure(1)"), QStringLiteral("txtNote")})
+            (new QLineEdit(made))->setObjectName(name);
+        return made;
+    });
+    const Placement onPanel{.page = QStringLiteral("picEval")};
+    const Binding pressures = Binding::array(QStringLiteral("txtPressure"), QStringList(), QStringLiteral("Pressure"), 1, onPanel);
+    const Binding note = Binding::box(QStringLiteral("txtNote"), QStringLiteral("Note"), QStringLiteral("Note"), Codec::AsTyped, onPanel);
+    const Binding onPage = Binding::box(QStringLiteral("txtWeight"), QStringLiteral("Weight"), QStringLiteral("Weight"), Codec::AsTyped,
+                                        {.page = QStringLiteral("Result")});
+    const QList<Binding> bindings{panel, pressures, note, onPage};
+
+    const BoundControls built = createControls(bindings, &window, pages);
+
+    ASSERT_EQ(handed.size(), 2);
+    EXPECT_EQ(handed[0].control, "txtPressure");
+    EXPECT_EQ(handed[1].control, "txtNote");
+    QWidget* made = built.of<QWidget>(panel);
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->parentWidget(), &window);
+    EXPECT_EQ(pages->count(), 1);   // the panel's controls stand on no page of their own
+    EXPECT_EQ(window.findChildren<QLineEdit*>(QStringLiteral("txtNote")).size(), 1);
+    QLineEdit* second = built.of<QLineEdit>(pressures, 1);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->parentWidget(), made);
+    EXPECT_EQ(built.of<QLineEdit>(note)->parentWidget(), made);
+    EXPECT_EQ(missingControls(bindings, &window), QStringList());
+
+    second->setText(QStringLiteral("120"));
+    built.of<QLineEdit>(note)->setText(QStringLiteral("calm"));
+    RecordDeclaration declaration;
+    declaration.columns = {{QStringLiteral("Pressure1")}, {QStringLiteral("Pressure2")}, {QStringLiteral("Note")}, {QStringLiteral("Weight")}};
+    ResultRecord stored(declaration);
+    PageValues members;
+    storeValues(bindings, &window, members, stored);
+    EXPECT_EQ(stored.value(QStringLiteral("Pressure2")), "120");
+    EXPECT_EQ(stored.value(QStringLiteral("Note")), "calm");
+
+    stored.setValue(QStringLiteral("Pressure1"), QStringLiteral("95"));
+    loadValues(bindings, &window, members, stored);
+    EXPECT_EQ(built.of<QLineEdit>(pressures, 0)->text(), "95");
 }
 
 } // namespace

@@ -327,7 +327,8 @@ void RegistryWideTest::bindingsFindTheirControlsAndBoxesFitTheirColumns(ResultFo
     };
     for (const Binding& b : profile.bindings) {
         switch (b.kind) {
-        case BindingKind::Member: break;
+        case BindingKind::Member:
+        case BindingKind::Panel: break;
         case BindingKind::Control:
             if (b.codec != Codec::OptionCode && b.codec != Codec::CheckList)
                 if (QWidget* control = form->findChild<QWidget*>(b.control))

@@ -16,7 +16,7 @@
 
 using namespace cardio;
 using namespace cardio::results;
-using cardio::results::legs::frmArterialLowerNRX;
+using cardio::results::frmArterialLowerNRX;
 using cardio::test::ProcedureSpy;
 
 namespace {

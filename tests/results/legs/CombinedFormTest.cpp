@@ -17,7 +17,7 @@
 using namespace cardio;
 using namespace cardio::results;
 using cardio::results::legs::FindingsPage;
-using cardio::results::legs::frmVenousArterial;
+using cardio::results::frmVenousArterial;
 using cardio::test::ProcedureSpy;
 
 namespace {

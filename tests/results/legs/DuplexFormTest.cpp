@@ -16,7 +16,7 @@
 
 using namespace cardio;
 using namespace cardio::results;
-using cardio::results::legs::frmArterialDuplexLower;
+using cardio::results::frmArterialDuplexLower;
 using cardio::test::ProcedureSpy;
 
 namespace {

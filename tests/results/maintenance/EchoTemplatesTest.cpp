@@ -9,6 +9,7 @@
 #include <QTest>
 
 using namespace cardio;
+using namespace cardio::results;
 using namespace cardio::results::maintenance;
 
 namespace {

@@ -288,8 +288,10 @@ TEST_P(ShapeTest, TheProcedureTellsTheListsApartByLength)
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, ShapeTest,
-                         ::testing::Values(ShapeCase{"FirstCardiosonogram", 54, true, "1"}, ShapeCase{"MeasurementLayout", 82, true, ""},
-                                           ShapeCase{"TooShort", 53, false, "1"}, ShapeCase{"BetweenTheTwo", 55, false, "1"}),
+                         ::testing::Values(ShapeCase{.name = "FirstCardiosonogram", .arguments = 54, .written = true, .formVersion = "1"},
+                                           ShapeCase{.name = "MeasurementLayout", .arguments = 82, .written = true, .formVersion = ""},
+                                           ShapeCase{.name = "TooShort", .arguments = 53, .written = false, .formVersion = "1"},
+                                           ShapeCase{.name = "BetweenTheTwo", .arguments = 55, .written = false, .formVersion = "1"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <QtMath>
 
 using namespace cardio;
+using namespace cardio::results;
 using namespace cardio::results::multiecho;
 
 namespace {

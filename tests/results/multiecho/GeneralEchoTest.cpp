@@ -339,33 +339,37 @@ TEST_P(GeneralPageWalkTest, EnterWalksTheBoxesAndTypingIsLimited)
 
 INSTANTIATE_TEST_SUITE_P(
     Pages, GeneralPageWalkTest,
-    ::testing::Values(WalkCase{"Measurement",
-                               "Q613",
-                               {{"txtMeasurement(11)", "txtMeasurement(12)"},
-                                {"txtMeasurement(12)", "txtMeasurement(19)"},
-                                {"txtMeasurement(31)", "cmdOK"},
-                                {"txtMeasurement(18)", "txtMeasurement(32)"},
-                                {"txtMeasurement(34)", "txtMax(0)"},
-                                {"txtMax(4)", "txtPeak(0)"},
-                                {"txtVTI(4)", "txtRegurg(0)"},
-                                {"txtRegurg(14)", "txtNorm(0)"},
-                                {"txtNorm(7)", "txtMeasurement(0)"}},
-                               {{"txtMeasurement(0)", 5}, {"txtMax(0)", 20}, {"txtMax(1)", 20}, {"txtMax(2)", 5}, {"txtNorm(7)", 5}},
-                               {{"Result1", "abcde"},
-                                {"Max1", "abcdefghijklmnopqrst"},
-                                {"Max3", "abcde"},
-                                {"Norm8", "abcde"},
-                                {"Result2", "123456789"},
-                                {"Value2", "987654321"}}},
-                      WalkCase{"Values",
-                               "Q472",
-                               {{"txtNV(2)", "txtValue(0)"},
-                                {"txtValue(6)", "txtValue(9)"},
-                                {"txtValue(17)", "txtNV(5)"},
-                                {"txtNV(5)", "txtValue(18)"},
-                                {"txtValue(26)", "cmdOK"}},
-                               {{"txtValue(0)", 5}, {"txtNV(5)", 5}},
-                               {{"Value1", "abcde"}, {"NV6", "abcde"}, {"Value2", "987654321"}, {"Result2", "123456789"}}}),
+    ::testing::Values(WalkCase{.name = "Measurement",
+                               .reader = "Q613",
+                               .steps = {{"txtMeasurement(11)", "txtMeasurement(12)"},
+                                         {"txtMeasurement(12)", "txtMeasurement(19)"},
+                                         {"txtMeasurement(31)", "cmdOK"},
+                                         {"txtMeasurement(18)", "txtMeasurement(32)"},
+                                         {"txtMeasurement(34)", "txtMax(0)"},
+                                         {"txtMax(4)", "txtPeak(0)"},
+                                         {"txtVTI(4)", "txtRegurg(0)"},
+                                         {"txtRegurg(14)", "txtNorm(0)"},
+                                         {"txtNorm(7)", "txtMeasurement(0)"}},
+                               .limits = {{"txtMeasurement(0)", 5},
+                                          {"txtMax(0)", 20},
+                                          {"txtMax(1)", 20},
+                                          {"txtMax(2)", 5},
+                                          {"txtNorm(7)", 5}},
+                               .handedBack = {{"Result1", "abcde"},
+                                              {"Max1", "abcdefghijklmnopqrst"},
+                                              {"Max3", "abcde"},
+                                              {"Norm8", "abcde"},
+                                              {"Result2", "123456789"},
+                                              {"Value2", "987654321"}}},
+                      WalkCase{.name = "Values",
+                               .reader = "Q472",
+                               .steps = {{"txtNV(2)", "txtValue(0)"},
+                                         {"txtValue(6)", "txtValue(9)"},
+                                         {"txtValue(17)", "txtNV(5)"},
+                                         {"txtNV(5)", "txtValue(18)"},
+                                         {"txtValue(26)", "cmdOK"}},
+                               .limits = {{"txtValue(0)", 5}, {"txtNV(5)", 5}},
+                               .handedBack = {{"Value1", "abcde"}, {"NV6", "abcde"}, {"Value2", "987654321"}, {"Result2", "123456789"}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // "List Interpretations" appends the picked text to the interpretation, without a separator
@@ -491,25 +495,45 @@ TEST_P(GeneralCloseTest, ClosingAsksOnlyAfterAChange)
 
 INSTANTIATE_TEST_SUITE_P(
     Changes, GeneralCloseTest,
-    ::testing::Values(
-        CloseCase{"Unchanged", [](test::MultiEchoTest&, frmEchoCardio&) {}, false, Answer::Yes, false, false},
-        CloseCase{"PageCancelled",
-                  [](test::MultiEchoTest& t, frmEchoCardio& f) {
-                      f.txtReaderId->setText("Q613");
-                      t.fillPage(&f, QStringLiteral("cmdNext"), false);
-                      f.txtReaderId->clear();
-                  },
-                  true, Answer::Yes, false, false},
-        CloseCase{"StudyNoTypedNotSaved", [](test::MultiEchoTest&, frmEchoCardio& f) { QTest::keyClicks(f.txtStudNo, "7"); }, false,
-                  Answer::No, true, false},
-        CloseCase{"PageConfirmedSaved",
-                  [](test::MultiEchoTest& t, frmEchoCardio& f) {
-                      f.txtReaderId->setText("Q472");
-                      t.fillPage(&f, QStringLiteral("cmdNext"), true);
-                  },
-                  true, Answer::Yes, true, true},
-        CloseCase{"ReaderPickedSaved", [](test::MultiEchoTest& t, frmEchoCardio& f) { t.enterName(f.txtReader, "Q89"); }, false,
-                  Answer::Yes, true, true}),
+    ::testing::Values(CloseCase{.name = "Unchanged",
+                                .change = [](test::MultiEchoTest&, frmEchoCardio&) {},
+                                .ignore = false,
+                                .answer = Answer::Yes,
+                                .asked = false,
+                                .saved = false},
+                      CloseCase{.name = "PageCancelled",
+                                .change =
+                                    [](test::MultiEchoTest& t, frmEchoCardio& f) {
+                                        f.txtReaderId->setText("Q613");
+                                        t.fillPage(&f, QStringLiteral("cmdNext"), false);
+                                        f.txtReaderId->clear();
+                                    },
+                                .ignore = true,
+                                .answer = Answer::Yes,
+                                .asked = false,
+                                .saved = false},
+                      CloseCase{.name = "StudyNoTypedNotSaved",
+                                .change = [](test::MultiEchoTest&, frmEchoCardio& f) { QTest::keyClicks(f.txtStudNo, "7"); },
+                                .ignore = false,
+                                .answer = Answer::No,
+                                .asked = true,
+                                .saved = false},
+                      CloseCase{.name = "PageConfirmedSaved",
+                                .change =
+                                    [](test::MultiEchoTest& t, frmEchoCardio& f) {
+                                        f.txtReaderId->setText("Q472");
+                                        t.fillPage(&f, QStringLiteral("cmdNext"), true);
+                                    },
+                                .ignore = true,
+                                .answer = Answer::Yes,
+                                .asked = true,
+                                .saved = true},
+                      CloseCase{.name = "ReaderPickedSaved",
+                                .change = [](test::MultiEchoTest& t, frmEchoCardio& f) { t.enterName(f.txtReader, "Q89"); },
+                                .ignore = false,
+                                .answer = Answer::Yes,
+                                .asked = true,
+                                .saved = true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A saved result reopened and closed untouched asks nothing; a saved row without a study

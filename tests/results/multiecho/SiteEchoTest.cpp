@@ -295,12 +295,13 @@ TEST_P(SiteEchoFailureTest, AFailingSaveLeavesNothingWritten)
     EXPECT_EQ(count("SELECT COUNT(*) FROM Station..tbNurseLogBook WHERE RecordStatus = 'W'"), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Steps, SiteEchoFailureTest,
-    ::testing::Values(FailureCase{"ExamRowOnSave", kExamProcedure, false},
-                      FailureCase{"ExamRowOnPrint", kExamProcedure, true},
-                      FailureCase{"NurseLogBookAfterTheExamRow", QStringLiteral("Cardio..sp_checknurselogbook"), true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Steps, SiteEchoFailureTest,
+                         ::testing::Values(FailureCase{.name = "ExamRowOnSave", .procedure = kExamProcedure, .print = false},
+                                           FailureCase{.name = "ExamRowOnPrint", .procedure = kExamProcedure, .print = true},
+                                           FailureCase{.name = "NurseLogBookAfterTheExamRow",
+                                                       .procedure = QStringLiteral("Cardio..sp_checknurselogbook"),
+                                                       .print = true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The hint is retyped a letter a tick: empty at the first tick, whole for one more tick after
 // its last letter, then again from the first letter, every 13 ticks.

@@ -24,7 +24,7 @@ struct FormCase {
     int arguments;
     int key;          // the argument of the request number
     int resultDate;   // the argument of the result date
-    QMap<int, QString> fixed;
+    QMap<int, QString> fixed = {};
     QString formType;          // the result log's form type
     QList<QVariant> logTail;   // result-log arguments 13 on
     QString printButton;
@@ -46,7 +46,9 @@ FormCase renalDuplex()
         QList<int> columns;
         int topRow, lastRow, firstArgument;
     };
-    const Run runs[] = {{"flxNormal", {1, 2, 3, 4, 6, 7, 8, 9}, 2, 5, 3}, {"flxRenal", {1, 2, 3, 4, 6, 7, 8, 9}, 2, 4, 35}, {"flxSize", {2, 3}, 1, 4, 59}};
+    const Run runs[] = {{.grid = "flxNormal", .columns = {1, 2, 3, 4, 6, 7, 8, 9}, .topRow = 2, .lastRow = 5, .firstArgument = 3},
+                        {.grid = "flxRenal", .columns = {1, 2, 3, 4, 6, 7, 8, 9}, .topRow = 2, .lastRow = 4, .firstArgument = 35},
+                        {.grid = "flxSize", .columns = {2, 3}, .topRow = 1, .lastRow = 4, .firstArgument = 59}};
     QList<Slot> values;
     for (const Run& run : runs) {
         int argument = run.firstArgument;
@@ -60,8 +62,19 @@ FormCase renalDuplex()
            << check(p, "chkRenalRight", 73, true) << check(p, "chkRenalLeft", 74, false) << box(p, "txtPSV", 75, "180'", "180'")
            << memo(p, "txtComments", 76, "no 'stenosis'", "no `stenosis`") << memo(p, "txtInterpretation", 77, "it's normal", "it`s normal")
            << box(p, "txtTechnologist", 78, "O'HARA", "O'HARA");
-    return {"frmRenalArtery", p, "Cardio..tbHrt_RenalArtery", 78, 2, 67, {{1, "0"}}, "X", {"D1", "", "", ""}, "cmdPrintSave",
-            {"Renal Duplex Exam Lower"}, true, values};
+    return {.form = "frmRenalArtery",
+            .procedure = p,
+            .table = "Cardio..tbHrt_RenalArtery",
+            .arguments = 78,
+            .key = 2,
+            .resultDate = 67,
+            .fixed = {{1, "0"}},
+            .formType = "X",
+            .logTail = {"D1", "", "", ""},
+            .printButton = "cmdPrintSave",
+            .reports = {"Renal Duplex Exam Lower"},
+            .printCloses = true,
+            .values = values};
 }
 
 // The renal artery Doppler form: value n of a side runs down its three columns, four rows each.
@@ -79,7 +92,18 @@ FormCase renalDoppler()
     values << box(p, "txtImpression", 50, "it's mild") << box(p, "txtInterpretation", 51) << box(p, "txtFileNum", 53)
            << box(p, "txtReason", 54, "pt's HTN", "pt's HTN") << box(p, "txtCreatinine", 55) << box(p, "txtSystole", 56)
            << box(p, "txtDiastole", 57) << box(p, "txtRightKidney", 58, "\"small\", 9 cm") << box(p, "txtLeftKidney", 59);
-    return {"frmRenal", p, "Cardio..tbHrt_ExamRenalDoppler", 59, 1, 52, {}, "Q", {"D1"}, "cmdPrint", {"Renal Artery Duplex Scan"}, false, values};
+    return {.form = "frmRenal",
+            .procedure = p,
+            .table = "Cardio..tbHrt_ExamRenalDoppler",
+            .arguments = 59,
+            .key = 1,
+            .resultDate = 52,
+            .formType = "Q",
+            .logTail = {"D1"},
+            .printButton = "cmdPrint",
+            .reports = {"Renal Artery Duplex Scan"},
+            .printCloses = false,
+            .values = values};
 }
 
 // The abdominal aorta form: row r of a measure column is that measure's value r; the duplex
@@ -97,8 +121,18 @@ FormCase abdominalAorta()
     values << box(p, "txtFileNum", 2) << box(p, "txtRemarks", 53, "it's patent") << box(p, "txtInterpretation", 54)
            << box(p, "txtStudyNum", 56) << box(p, "txtReason", 57, "pt's pain") << box(p, "txtHistory", 58)
            << box(p, "txtPhysicalEx", 59, "soft, \"pulsatile\"");
-    return {"frmAbdominalAorta", p, "Cardio..tbHrt_ExamAbdominalAorta", 80, 1, 55, {}, "Q", {"D1"}, "cmdPrint",
-            {"Abdominal Aorta Examination", "Abdominal Aorta Examination"}, false, values};
+    return {.form = "frmAbdominalAorta",
+            .procedure = p,
+            .table = "Cardio..tbHrt_ExamAbdominalAorta",
+            .arguments = 80,
+            .key = 1,
+            .resultDate = 55,
+            .formType = "Q",
+            .logTail = {"D1"},
+            .printButton = "cmdPrint",
+            .reports = {"Abdominal Aorta Examination", "Abdominal Aorta Examination"},
+            .printCloses = false,
+            .values = values};
 }
 
 QList<FormCase> formCases() { return {renalDuplex(), renalDoppler(), abdominalAorta()}; }
@@ -319,7 +353,10 @@ TEST_F(RenalTest, TheAortaFormPrintsTheLayoutsTicked)
     struct Case {
         bool form1, form2;
         QStringList titles;   // the layouts' own titles, in the order they open
-    } cases[] = {{true, true, {kLayout1, kLayout2}}, {false, true, {kLayout2}}, {true, false, {kLayout1}}, {false, false, {}}};
+    } cases[] = {{.form1 = true, .form2 = true, .titles = {kLayout1, kLayout2}},
+                 {.form1 = false, .form2 = true, .titles = {kLayout2}},
+                 {.form1 = true, .form2 = false, .titles = {kLayout1}},
+                 {.form1 = false, .form2 = false, .titles = {}}};
     for (const Case& c : cases) {
         auto form = open(QStringLiteral("frmAbdominalAorta"), false);
         auto* aorta = qobject_cast<frmAbdominalAorta*>(form.get());

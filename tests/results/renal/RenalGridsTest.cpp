@@ -24,10 +24,15 @@ TEST(RenalDuplexCells, EachValueCellHasItsStorageNumberAndNoLabelCellHasOne)
     struct Case {
         const char* grid;
         int row, column, number;
-    } cases[] = {{"flxNormal", 2, 1, 1},  {"flxNormal", 5, 1, 4},   {"flxNormal", 2, 2, 5},  {"flxNormal", 5, 4, 16}, {"flxNormal", 2, 6, 17},
-                 {"flxNormal", 5, 9, 32}, {"flxRenal", 2, 1, 33},   {"flxRenal", 4, 4, 44},  {"flxRenal", 2, 6, 45},  {"flxRenal", 4, 9, 56},
-                 {"flxSize", 1, 2, 57},   {"flxSize", 1, 3, 61},    {"flxSize", 4, 3, 64},   {"flxNormal", 1, 1, -1}, {"flxNormal", 3, 5, -1},
-                 {"flxRenal", 1, 7, -1},  {"flxRenal", 5, 1, -1},   {"flxSize", 2, 1, -1}};
+    } cases[] = {{.grid = "flxNormal", .row = 2, .column = 1, .number = 1}, {.grid = "flxNormal", .row = 5, .column = 1, .number = 4},
+                 {.grid = "flxNormal", .row = 2, .column = 2, .number = 5}, {.grid = "flxNormal", .row = 5, .column = 4, .number = 16},
+                 {.grid = "flxNormal", .row = 2, .column = 6, .number = 17}, {.grid = "flxNormal", .row = 5, .column = 9, .number = 32},
+                 {.grid = "flxRenal", .row = 2, .column = 1, .number = 33}, {.grid = "flxRenal", .row = 4, .column = 4, .number = 44},
+                 {.grid = "flxRenal", .row = 2, .column = 6, .number = 45}, {.grid = "flxRenal", .row = 4, .column = 9, .number = 56},
+                 {.grid = "flxSize", .row = 1, .column = 2, .number = 57}, {.grid = "flxSize", .row = 1, .column = 3, .number = 61},
+                 {.grid = "flxSize", .row = 4, .column = 3, .number = 64}, {.grid = "flxNormal", .row = 1, .column = 1, .number = -1},
+                 {.grid = "flxNormal", .row = 3, .column = 5, .number = -1}, {.grid = "flxRenal", .row = 1, .column = 7, .number = -1},
+                 {.grid = "flxRenal", .row = 5, .column = 1, .number = -1}, {.grid = "flxSize", .row = 2, .column = 1, .number = -1}};
     for (const Case& c : cases)
         EXPECT_EQ(frmRenalArtery::storageCell(QString::fromLatin1(c.grid), c.row, c.column), c.number) << c.grid << " " << c.row << "," << c.column;
 }
@@ -65,25 +70,38 @@ protected:
 // the first; Up and Down move one row within the grid; the box never opens on a label.
 TEST_F(RenalGrids, TheEntryBoxWalksTheValueCellsOfEachGrid)
 {
+    struct Cell {
+        int row, column;
+    };
     struct Move {
         const char* window;
         const char* grid;
-        int row, column;
+        Cell from;
         Qt::Key key;
-        int toRow, toColumn;
+        Cell to;
         bool open;
     };
     const Move moves[] = {
-        {"frmRenalArtery", "flxNormal", 3, 2, Qt::Key_Return, 4, 2, true}, {"frmRenalArtery", "flxNormal", 5, 4, Qt::Key_Return, 2, 6, true},
-        {"frmRenalArtery", "flxNormal", 5, 9, Qt::Key_Return, 2, 1, true}, {"frmRenalArtery", "flxNormal", 2, 3, Qt::Key_Up, 1, 3, false},
-        {"frmRenalArtery", "flxNormal", 5, 2, Qt::Key_Down, 5, 2, true},   {"frmRenalArtery", "flxRenal", 4, 4, Qt::Key_Return, 2, 6, true},
-        {"frmRenalArtery", "flxRenal", 4, 9, Qt::Key_Return, 2, 1, true},  {"frmRenalArtery", "flxRenal", 4, 7, Qt::Key_Down, 4, 7, true},
-        {"frmRenalArtery", "flxSize", 4, 2, Qt::Key_Return, 1, 3, true},   {"frmRenalArtery", "flxSize", 4, 3, Qt::Key_Return, 1, 2, true},
-        {"frmRenalArtery", "flxSize", 1, 2, Qt::Key_Up, 1, 2, true},       {"frmRenalArtery", "flxSize", 3, 3, Qt::Key_Up, 2, 3, true},
-        {"frmRenalNormal", "flxNormal", 4, 1, Qt::Key_Return, 1, 2, true}, {"frmRenalNormal", "flxNormal", 3, 3, Qt::Key_Return, 4, 3, true},
-        {"frmRenalNormal", "flxNormal", 4, 3, Qt::Key_Return, 1, 4, true}, {"frmRenalNormal", "flxNormal", 4, 4, Qt::Key_Return, 1, 1, true},
-        {"frmRenalNormal", "flxNormal", 4, 2, Qt::Key_Return, 1, 3, true}, {"frmRenalNormal", "flxNormal", 2, 1, Qt::Key_Up, 1, 1, true},
-        {"frmRenalNormal", "flxNormal", 1, 3, Qt::Key_Up, 1, 3, true},     {"frmRenalNormal", "flxNormal", 4, 4, Qt::Key_Down, 4, 4, true},
+        {.window = "frmRenalArtery", .grid = "flxNormal", .from = {3, 2}, .key = Qt::Key_Return, .to = {4, 2}, .open = true},
+        {.window = "frmRenalArtery", .grid = "flxNormal", .from = {5, 4}, .key = Qt::Key_Return, .to = {2, 6}, .open = true},
+        {.window = "frmRenalArtery", .grid = "flxNormal", .from = {5, 9}, .key = Qt::Key_Return, .to = {2, 1}, .open = true},
+        {.window = "frmRenalArtery", .grid = "flxNormal", .from = {2, 3}, .key = Qt::Key_Up, .to = {1, 3}, .open = false},
+        {.window = "frmRenalArtery", .grid = "flxNormal", .from = {5, 2}, .key = Qt::Key_Down, .to = {5, 2}, .open = true},
+        {.window = "frmRenalArtery", .grid = "flxRenal", .from = {4, 4}, .key = Qt::Key_Return, .to = {2, 6}, .open = true},
+        {.window = "frmRenalArtery", .grid = "flxRenal", .from = {4, 9}, .key = Qt::Key_Return, .to = {2, 1}, .open = true},
+        {.window = "frmRenalArtery", .grid = "flxRenal", .from = {4, 7}, .key = Qt::Key_Down, .to = {4, 7}, .open = true},
+        {.window = "frmRenalArtery", .grid = "flxSize", .from = {4, 2}, .key = Qt::Key_Return, .to = {1, 3}, .open = true},
+        {.window = "frmRenalArtery", .grid = "flxSize", .from = {4, 3}, .key = Qt::Key_Return, .to = {1, 2}, .open = true},
+        {.window = "frmRenalArtery", .grid = "flxSize", .from = {1, 2}, .key = Qt::Key_Up, .to = {1, 2}, .open = true},
+        {.window = "frmRenalArtery", .grid = "flxSize", .from = {3, 3}, .key = Qt::Key_Up, .to = {2, 3}, .open = true},
+        {.window = "frmRenalNormal", .grid = "flxNormal", .from = {4, 1}, .key = Qt::Key_Return, .to = {1, 2}, .open = true},
+        {.window = "frmRenalNormal", .grid = "flxNormal", .from = {3, 3}, .key = Qt::Key_Return, .to = {4, 3}, .open = true},
+        {.window = "frmRenalNormal", .grid = "flxNormal", .from = {4, 3}, .key = Qt::Key_Return, .to = {1, 4}, .open = true},
+        {.window = "frmRenalNormal", .grid = "flxNormal", .from = {4, 4}, .key = Qt::Key_Return, .to = {1, 1}, .open = true},
+        {.window = "frmRenalNormal", .grid = "flxNormal", .from = {4, 2}, .key = Qt::Key_Return, .to = {1, 3}, .open = true},
+        {.window = "frmRenalNormal", .grid = "flxNormal", .from = {2, 1}, .key = Qt::Key_Up, .to = {1, 1}, .open = true},
+        {.window = "frmRenalNormal", .grid = "flxNormal", .from = {1, 3}, .key = Qt::Key_Up, .to = {1, 3}, .open = true},
+        {.window = "frmRenalNormal", .grid = "flxNormal", .from = {4, 4}, .key = Qt::Key_Down, .to = {4, 4}, .open = true},
     };
     for (const char* name : {"frmRenalArtery", "frmRenalNormal"}) {
         auto window = openWindow(QString::fromLatin1(name));
@@ -93,12 +111,12 @@ TEST_F(RenalGrids, TheEntryBoxWalksTheValueCellsOfEachGrid)
                 continue;
             ctlFlexGrid& grid = *window->findChild<ctlFlexGrid*>(QString::fromLatin1(m.grid));
             showPageOf(window.get(), &grid);
-            grid.setRow(m.row);
-            grid.setCol(m.column);
+            grid.setRow(m.from.row);
+            grid.setCol(m.from.column);
             QTest::keyClick(grid.entry(), m.key);
-            const std::string where = std::string(name) + " " + m.grid + " " + std::to_string(m.row) + "," + std::to_string(m.column);
-            EXPECT_EQ(grid.Row(), m.toRow) << where;
-            EXPECT_EQ(grid.Col(), m.toColumn) << where;
+            const std::string where = std::string(name) + " " + m.grid + " " + std::to_string(m.from.row) + "," + std::to_string(m.from.column);
+            EXPECT_EQ(grid.Row(), m.to.row) << where;
+            EXPECT_EQ(grid.Col(), m.to.column) << where;
             EXPECT_EQ(grid.entry()->isVisible(), m.open) << where;
         }
         // Esc leaves the box open on its cell, which keeps what was typed, apostrophe and comma included.
@@ -115,7 +133,13 @@ TEST_F(RenalGrids, TheEntryBoxWalksTheValueCellsOfEachGrid)
 TEST_F(RenalGrids, TheEntryBoxNeverOpensOnALabelCell)
 {
     auto form = open(QStringLiteral("frmRenalArtery"), false);
-    const std::tuple<const char*, int, int> labels[] = {{"flxNormal", 1, 2}, {"flxNormal", 3, 5}, {"flxRenal", 1, 8}, {"flxRenal", 2, 5}, {"flxSize", 2, 1}};
+    struct Label {
+        const char* name;
+        int row, column;
+    };
+    const Label labels[] = {{.name = "flxNormal", .row = 1, .column = 2}, {.name = "flxNormal", .row = 3, .column = 5},
+                            {.name = "flxRenal", .row = 1, .column = 8},  {.name = "flxRenal", .row = 2, .column = 5},
+                            {.name = "flxSize", .row = 2, .column = 1}};
     for (const auto& [name, row, column] : labels) {
         ctlFlexGrid& grid = *form->findChild<ctlFlexGrid*>(QString::fromLatin1(name));
         showPageOf(form.get(), &grid);
@@ -253,7 +277,8 @@ TEST_F(RenalGrids, TheExamRecordsSearchByTheTrimmedRequest)
         const RecordDeclaration& declaration;
         const char* text;
         QTime readTime;
-    } cases[] = {{results::renal::renalDopplerRecord(), "Systole", QTime(14, 25)}, {results::renal::abdominalAortaRecord(), "History", QTime(0, 0)}};
+    } cases[] = {{.declaration = results::renal::renalDopplerRecord(), .text = "Systole", .readTime = QTime(14, 25)},
+                 {.declaration = results::renal::abdominalAortaRecord(), .text = "History", .readTime = QTime(0, 0)}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.declaration.table.toStdString());
         ResultRecord record(c.declaration);

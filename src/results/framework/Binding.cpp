@@ -605,6 +605,9 @@ BoundControls createControls(const QList<Binding>& bindings, QWidget* owner, QTa
                                && !b.place.page.isEmpty();
         QWidget* control = newControl(b);
         built.add(b.control, control);
+        if (b.widget == Widget::Options || b.widget == Widget::Checks)
+            for (int i = 0; i < b.captions.size(); ++i)   // the group's buttons, in the order of its captions
+                built.add(indexed(b.control, i), control->layout()->itemAt(i)->widget());
         place(grid, b.place, b.caption, control, captioned);
     }
     return built;

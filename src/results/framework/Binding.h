@@ -177,7 +177,7 @@ public:
 };
 
 // The controls built for bindings, reached through the binding that declares them: a box,
-// a group's frame, a grid; an array's boxes by their numbers.
+// a group's frame, a grid; an array's boxes by their numbers, a group's buttons by their index.
 class BoundControls {
 public:
     void add(const QString& control, QWidget* widget) { m_controls.insert(control, widget); }

@@ -9,6 +9,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QHeaderView>
 #include <QTableWidget>
@@ -48,6 +49,10 @@ TEST(CreateControlsTest, HandsBackTheBuiltControlsByTheirBindings)
     EXPECT_EQ(second->objectName(), "chkSign(1)");
     EXPECT_EQ(second->text(), "B");
     EXPECT_EQ(built.of<QGroupBox>(group), window.findChild<QGroupBox*>(QStringLiteral("fraSide")));
+    QRadioButton* right = built.of<QRadioButton>(group, 1);   // a group's buttons by their index
+    ASSERT_TRUE(right);
+    EXPECT_EQ(right->text(), "Right");
+    EXPECT_EQ(built.of<QRadioButton>(group, 2), nullptr);
     EXPECT_EQ(built.of<QLineEdit>(held), nullptr);
     EXPECT_EQ(window.findChildren<QLineEdit*>(QStringLiteral("txtOwn")).size(), 1);
 }

@@ -96,6 +96,8 @@ public:
         setRows(rows + 1);
         setCols(columns + 1);
         setWidths(*this, shape.columnWidths);
+        if (shape.captionRowHeight > 0)
+            setRowHeight(0, shape.captionRowHeight);
         for (int c : shape.lockedColumns)
             LockCol(c);
         for (int c = 0; c < shape.columnCaptions.size(); ++c)
@@ -137,6 +139,8 @@ public:
         rules.escHides = shape.escHides;
         rules.columnLastRows = shape.lastRows;
         rules.wrap = shape.wrap;
+        if (shape.rowWise)
+            rules.walk = EntryRules::Walk::RowWise;
         if (!shape.subCaptions.isEmpty()) {
             for (int c = 0; c < shape.subCaptions.size(); ++c)
                 setTextMatrix(1, c + 1, shape.subCaptions[c]);
@@ -605,9 +609,10 @@ BoundControls createControls(const QList<Binding>& bindings, QWidget* owner, QTa
                                && !b.place.page.isEmpty();
         QWidget* control = newControl(b);
         built.add(b.control, control);
+        // A group's buttons are handed back by their numbers, as an array's boxes are.
         if (b.widget == Widget::Options || b.widget == Widget::Checks)
-            for (int i = 0; i < b.captions.size(); ++i)   // the group's buttons, in the order of its captions
-                built.add(indexed(b.control, i), control->layout()->itemAt(i)->widget());
+            for (QAbstractButton* button : control->findChildren<QAbstractButton*>())
+                built.add(button->objectName(), button);
         place(grid, b.place, b.caption, control, captioned);
     }
     return built;

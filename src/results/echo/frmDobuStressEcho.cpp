@@ -7,7 +7,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 
 namespace cardio::results {
 
@@ -148,9 +147,7 @@ frmDobuStressEcho::frmDobuStressEcho(const ResultFormProfile& profile, QWidget* 
     // The attending physician's row: its code box is bound, its button and name added.
     txtPhysicianID = control<QLineEdit>(kPhysicianID);
     txtPhysician = addDoctorLookup(kPhysicianID.control, QStringLiteral("cmdPhysician"), QStringLiteral("txtPhysician"),
-                                   NameFormat::DrLastCommaFirst);
-    // The lookup hands back its name box only.
-    cmdPhysician = findChild<QPushButton*>(QStringLiteral("cmdPhysician"));
+                                   NameFormat::DrLastCommaFirst, &cmdPhysician);
     // The civil status, shown only, on a row of its own below the header's details (the frame
     // of the exam name).
     txtCS = new QLineEdit;

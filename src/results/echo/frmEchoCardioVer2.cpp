@@ -39,9 +39,12 @@ Binding study(const char* control, const char* caption, const char* column)
 QList<ReportChoice> reports()
 {
     const QString echo = QStringLiteral("2-D ECHOCARDIOGRAM");
-    ReportChoice q41{ReportBy::Value, kQ41, QStringLiteral("2DEchoColorDoppler_DRQ41.rpt"), QStringLiteral("DoctorID"), {}, echo,
-                     Qt::CaseSensitive};
-    QList<ReportChoice> choices{q41};
+    QList<ReportChoice> choices{{.by = ReportBy::Value,
+                                 .match = kQ41,
+                                 .file = QStringLiteral("2DEchoColorDoppler_DRQ41.rpt"),
+                                 .column = QStringLiteral("DoctorID"),
+                                 .caption = echo,
+                                 .sensitivity = Qt::CaseSensitive}};
     const QList<std::array<const char*, 3>> exams{
         {"33", "PLAIN2DECHOCARDIOGRAM(PEDIA).rpt", "PLAIN 2D ECHOCARDIOGRAM (PEDIA)"},
         {"34", "2DECHOWithDOPPLERSTUDIES(PEDIA).rpt", "2D ECHO W/ DOPPLER STUDIES (PEDIA)"},
@@ -50,8 +53,11 @@ QList<ReportChoice> reports()
         {"37", "2DECHOWithDSplus3D_LV_RV_STRAIN.rpt", "2D ECHO W/ DS+3D, LV & RV STRAIN"},
         {"38", "2DECHOWithDSplus3D_LV_RV_LA_RA_STRAIN.rpt", "2D ECHOW/ DS+3D, LV, RV, LA, & RA STRAIN"}};
     for (const auto& [item, file, caption] : exams)
-        choices << ReportChoice{ReportBy::Exam, QString::fromLatin1(item), QString::fromLatin1(file), {}, QStringLiteral("JBZ"),
-                                QString::fromLatin1(caption)};
+        choices << ReportChoice{.by = ReportBy::Exam,
+                                .match = QString::fromLatin1(item),
+                                .file = QString::fromLatin1(file),
+                                .site = QStringLiteral("JBZ"),
+                                .caption = QString::fromLatin1(caption)};
     return choices;
 }
 

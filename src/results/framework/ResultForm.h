@@ -60,12 +60,12 @@ struct Commands {
 // by the exam's code; the first choice that fits wins.
 enum class ReportBy { Site, Reader, Value, Exam };
 struct ReportChoice {
-    ReportBy by;
-    QString match;
-    QString file;
-    QString column;    // Value: the held value compared
-    QString site;      // a choice of this site only (empty: every site)
-    QString caption;   // the viewer's caption (empty: the profile's)
+    ReportBy by = ReportBy::Site;
+    QString match = {};
+    QString file = {};
+    QString column = {};    // Value: the held value compared
+    QString site = {};      // a choice of this site only (empty: every site)
+    QString caption = {};   // the viewer's caption (empty: the profile's)
     Qt::CaseSensitivity sensitivity = Qt::CaseInsensitive;
 };
 
@@ -252,7 +252,9 @@ protected:
     bool pickDoctor(QLineEdit* id, QLineEdit* name, NameFormat format, const QString& code);
     // A "..." button and a read-only name box beside a code box bound in the header: the
     // button and Enter in the code box look the doctor up by its code, named in the format.
-    QLineEdit* addDoctorLookup(const QString& codeBox, const QString& button, const QString& nameBox, NameFormat format);
+    // The name box is returned; the button is handed back through lookup when one is given.
+    QLineEdit* addDoctorLookup(const QString& codeBox, const QString& button, const QString& nameBox, NameFormat format,
+                               QPushButton** lookup = nullptr);
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     // The control built for a binding of the profile (null: none, or not of that kind).

@@ -402,18 +402,21 @@ bool ResultForm::pickDoctor(QLineEdit* id, QLineEdit* name, NameFormat format, c
     return true;
 }
 
-QLineEdit* ResultForm::addDoctorLookup(const QString& codeBox, const QString& button, const QString& nameBox, NameFormat format)
+QLineEdit* ResultForm::addDoctorLookup(const QString& codeBox, const QString& button, const QString& nameBox, NameFormat format,
+                                       QPushButton** lookup)
 {
     auto* code = findChild<QLineEdit*>(codeBox);
     auto* name = newBox(nameBox, true);
     ui::showsWholeText(name);
-    QPushButton* lookup = newLookup(button);
+    QPushButton* search = newLookup(button);
     QLayout* row = findChild<QWidget*>(QStringLiteral("row:") + codeBox)->layout();
-    row->addWidget(lookup);
+    row->addWidget(search);
     row->addWidget(name);
-    const auto search = [this, code, name, format] { pickDoctor(code, name, format, code->text()); };
-    connect(lookup, &QPushButton::clicked, this, search);
-    connect(code, &QLineEdit::returnPressed, this, search);
+    const auto pick = [this, code, name, format] { pickDoctor(code, name, format, code->text()); };
+    connect(search, &QPushButton::clicked, this, pick);
+    connect(code, &QLineEdit::returnPressed, this, pick);
+    if (lookup)
+        *lookup = search;
     return name;
 }
 

@@ -1,6 +1,5 @@
 #include "results/framework/frmBZR_DefaultEntry.h"
 #include "results/framework/ResultData.h"
-#include "results/framework/frmDefaultEntry.h"
 #include "shared/Connections.h"
 
 #include <QGroupBox>
@@ -9,16 +8,22 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTextEdit>
-#include <QVBoxLayout>
 
-using namespace cardio::results;
+namespace cardio::results {
+
+namespace {
+
+// The findings verdicts; the last takes a text of its own.
+const QStringList kVerdicts{QStringLiteral("Fit"), QStringLiteral("Unfit"), QStringLiteral("With Findings"), QStringLiteral("Pending"),
+                            QStringLiteral("Others:")};
+const int kOthers = 4;
+
+} // namespace
 
 const ResultFormProfile& frmBZR_DefaultEntry::declaration()
 {
     static const ResultFormProfile profile = [] {
-        ResultFormProfile p;
-        p.caption = QStringLiteral("Default Entry");
-        p.exam = frmDefaultEntry::defaultEntryRecord();
+        ResultFormProfile p = frmDefaultEntry::declaration();
         p.exam.columns << RecordColumn{QStringLiteral("Findings")};
         p.exam.arguments << RecordArgument::value(QStringLiteral("Findings"));
         const QString findings = QStringLiteral("Findings");
@@ -29,28 +34,17 @@ const ResultFormProfile& frmBZR_DefaultEntry::declaration()
             Binding::rich(QStringLiteral("rtfDiagnosis"), QStringLiteral("Admitting Diagnosis"), QStringLiteral("Diagnosis"), Codec::Markup, {.page = final}),
         };
         p.logTail = QList<LogValue>(7, LogArgument::Empty);
-        p.reportFile = QStringLiteral("ExamDefaultEntry.rpt");
-        p.reportCaption = QStringLiteral("Default Entry Report");
-        p.coded = CodedSource::RadiologySearch;
-        p.codedReplaces = true;
-        p.commands.print = {Step::Save, Step::Print, Step::Close};
         return p;
     }();
     return profile;
 }
 
-frmBZR_DefaultEntry::frmBZR_DefaultEntry(QWidget* parent) : ResultForm(declaration(), parent)
+frmBZR_DefaultEntry::frmBZR_DefaultEntry(QWidget* parent) : frmDefaultEntry(declaration(), parent)
 {
-    rtfInterpretation = findChild<QTextEdit*>(QStringLiteral("rtfInterpretation"));
-    rtfRemarks = findChild<QTextEdit*>(QStringLiteral("rtfRemarks"));
-    rtfDiagnosis = findChild<QTextEdit*>(QStringLiteral("rtfDiagnosis"));
-
     auto* frame = new QGroupBox(QStringLiteral("Findings"));
     auto* options = new QHBoxLayout(frame);
-    const QStringList captions{QStringLiteral("Fit"), QStringLiteral("Unfit"), QStringLiteral("With Findings"),
-                               QStringLiteral("Pending"), QStringLiteral("Others:")};
-    for (int i = 0; i < captions.size(); ++i) {
-        auto* option = new QRadioButton(captions[i]);
+    for (int i = 0; i < kVerdicts.size(); ++i) {
+        auto* option = new QRadioButton(kVerdicts[i]);
         option->setObjectName(QStringLiteral("optFindings_%1").arg(i));
         optFindings << option;
         options->addWidget(option);
@@ -65,33 +59,36 @@ frmBZR_DefaultEntry::frmBZR_DefaultEntry(QWidget* parent) : ResultForm(declarati
 
 void frmBZR_DefaultEntry::optFindings_Click(int index)
 {
-    if (index != 4 || !txtOtherFindings->text().isEmpty())
+    if (index != kOthers || !txtOtherFindings->text().isEmpty())
         m_findings = optFindings[index]->text();
     txtOtherFindings->clear();
 }
 
+// The verdict (and the impression, when the examination is found) comes from the patient's
+// physical examination: the result's stored findings are never read back.
 void frmBZR_DefaultEntry::loaded()
 {
-    const auto exam = cardio::results::data::physicalExamFindings(cardio::sharedConnection(), txtIdNum->text());
+    const auto exam = data::physicalExamFindings(sharedConnection(), txtIdNum->text());
     if (exam.found) {
         m_findings = exam.findings.trimmed();
         rtfRemarks->setPlainText(exam.note.trimmed());
     }
-    const int index = int(QStringList{QStringLiteral("Fit"), QStringLiteral("Unfit"), QStringLiteral("With Findings"),
-                                      QStringLiteral("Pending")}
-                              .indexOf(m_findings));
+    const int index = int(kVerdicts.indexOf(m_findings));
     const QString findings = m_findings;
-    const int chosen = index < 0 ? 4 : index;
+    const int chosen = index < 0 ? kOthers : index;
     optFindings[chosen]->setChecked(true);
     optFindings_Click(chosen);
-    if (chosen == 4)
+    if (chosen == kOthers)
         txtOtherFindings->setText(findings);
 }
 
+// The findings are the chosen verdict's caption, or what "Others:" holds.
 void frmBZR_DefaultEntry::examValues(ResultRecord& record)
 {
     ResultForm::examValues(record);
-    if (optFindings[4]->isChecked())
+    if (optFindings[kOthers]->isChecked())
         m_findings = txtOtherFindings->text().trimmed();
     record.setValue(QStringLiteral("Findings"), m_findings);
 }
+
+} // namespace cardio::results

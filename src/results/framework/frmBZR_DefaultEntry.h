@@ -1,21 +1,19 @@
 #pragma once
-#include "results/framework/ResultForm.h"
+#include "results/framework/frmDefaultEntry.h"
 
 class QLineEdit;
 class QRadioButton;
-class QTextEdit;
 
-// The site's default result form: the free-text result with the findings verdict of the
-// patient's physical examination.
-class frmBZR_DefaultEntry : public cardio::results::ResultForm {
+namespace cardio::results {
+
+// The site's default result form: the free-text result on two pages with the findings verdict
+// of the patient's physical examination.
+class frmBZR_DefaultEntry : public frmDefaultEntry {
     Q_OBJECT
 public:
     explicit frmBZR_DefaultEntry(QWidget* parent = nullptr);
-    static const cardio::results::ResultFormProfile& declaration();
+    static const ResultFormProfile& declaration();
 
-    QTextEdit* rtfInterpretation;
-    QTextEdit* rtfRemarks;
-    QTextEdit* rtfDiagnosis;
     QList<QRadioButton*> optFindings;   // "Fit", "Unfit", "With Findings", "Pending", "Others:"
     QLineEdit* txtOtherFindings;
 
@@ -23,9 +21,11 @@ public:
     QString findings() const { return m_findings; }
 
 protected:
-    void examValues(cardio::results::ResultRecord& record) override;
+    void examValues(ResultRecord& record) override;
     void loaded() override;
 
 private:
     QString m_findings;
 };
+
+} // namespace cardio::results

@@ -2,7 +2,17 @@
 
 #include <QTextEdit>
 
-using namespace cardio::results;
+namespace cardio::results {
+
+namespace {
+
+const Binding kInterpretation =
+    Binding::rich(QStringLiteral("rtfInterpretation"), QStringLiteral("Interpretation"), QStringLiteral("Interpretation"), Codec::Markup);
+const Binding kRemarks = Binding::rich(QStringLiteral("rtfRemarks"), QStringLiteral("Remarks"), QStringLiteral("Remarks"), Codec::Markup);
+const Binding kDiagnosis =
+    Binding::rich(QStringLiteral("rtfDiagnosis"), QStringLiteral("Admitting Diagnosis"), QStringLiteral("Diagnosis"), Codec::Markup);
+
+} // namespace
 
 RecordDeclaration frmDefaultEntry::defaultEntryRecord()
 {
@@ -21,11 +31,7 @@ const ResultFormProfile& frmDefaultEntry::declaration()
         ResultFormProfile p;
         p.caption = QStringLiteral("Default Entry");
         p.exam = defaultEntryRecord();
-        p.bindings = {
-            Binding::rich(QStringLiteral("rtfInterpretation"), QStringLiteral("Interpretation"), QStringLiteral("Interpretation"), Codec::Markup),
-            Binding::rich(QStringLiteral("rtfRemarks"), QStringLiteral("Remarks"), QStringLiteral("Remarks"), Codec::Markup),
-            Binding::rich(QStringLiteral("rtfDiagnosis"), QStringLiteral("Admitting Diagnosis"), QStringLiteral("Diagnosis"), Codec::Markup),
-        };
+        p.bindings = {kInterpretation, kRemarks, kDiagnosis};
         p.reportFile = QStringLiteral("ExamDefaultEntry.rpt");
         p.reportCaption = QStringLiteral("Default Entry Report");
         p.coded = CodedSource::RadiologySearch;
@@ -36,9 +42,13 @@ const ResultFormProfile& frmDefaultEntry::declaration()
     return profile;
 }
 
-frmDefaultEntry::frmDefaultEntry(QWidget* parent) : ResultForm(declaration(), parent)
+frmDefaultEntry::frmDefaultEntry(QWidget* parent) : frmDefaultEntry(declaration(), parent) {}
+
+frmDefaultEntry::frmDefaultEntry(const ResultFormProfile& profile, QWidget* parent) : ResultForm(profile, parent)
 {
-    rtfInterpretation = findChild<QTextEdit*>(QStringLiteral("rtfInterpretation"));
-    rtfRemarks = findChild<QTextEdit*>(QStringLiteral("rtfRemarks"));
-    rtfDiagnosis = findChild<QTextEdit*>(QStringLiteral("rtfDiagnosis"));
+    rtfInterpretation = control<QTextEdit>(kInterpretation);
+    rtfRemarks = control<QTextEdit>(kRemarks);
+    rtfDiagnosis = control<QTextEdit>(kDiagnosis);
 }
+
+} // namespace cardio::results

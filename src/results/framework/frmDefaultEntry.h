@@ -3,16 +3,24 @@
 
 class QTextEdit;
 
+namespace cardio::results {
+
 // The free-text result form: interpretation, remarks and admitting diagnosis.
-class frmDefaultEntry : public cardio::results::ResultForm {
+class frmDefaultEntry : public ResultForm {
     Q_OBJECT
 public:
     explicit frmDefaultEntry(QWidget* parent = nullptr);
-    static const cardio::results::ResultFormProfile& declaration();
+    static const ResultFormProfile& declaration();
     // The default exam row: mode, request, interpretation, remarks, diagnosis.
-    static cardio::results::RecordDeclaration defaultEntryRecord();
+    static RecordDeclaration defaultEntryRecord();
 
     QTextEdit* rtfInterpretation;
     QTextEdit* rtfRemarks;
     QTextEdit* rtfDiagnosis;
+
+protected:
+    // A form of the same three boxes, placed and named as its profile says.
+    frmDefaultEntry(const ResultFormProfile& profile, QWidget* parent);
 };
+
+} // namespace cardio::results

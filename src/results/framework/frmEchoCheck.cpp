@@ -1,24 +1,27 @@
 #include "results/framework/frmEchoCheck.h"
-#include "platform/suite/clsPatient.h"
-#include "platform/suite/clsPatientSearch.h"
 #include "platform/suite/clscodesearch.h"
 #include "platform/ui/FormBehaviour.h"
-#include "results/framework/ResultData.h"
-#include "shared/Connections.h"
 #include "shared/Globals.h"
 
-#include <QLayout>
-#include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextEdit>
 
-using namespace cardio::results;
+namespace cardio::results {
 
 namespace {
 
 const QString kResult = QStringLiteral("Result");
+const Binding kFileNum = Binding::box(QStringLiteral("txtFileNum"), QStringLiteral("File #"), QStringLiteral("FileNum"), Codec::AsTyped,
+                                      {.page = kResult});
+const Binding kTapeNum = Binding::box(QStringLiteral("txtTapeNum"), QStringLiteral("Tape #"), QStringLiteral("TapeNum"), Codec::AsTyped,
+                                      {.page = kResult});
+const Binding kRequestingID = Binding::box(QStringLiteral("txtRequestingID"), QStringLiteral("Requesting Physician"),
+                                           QStringLiteral("RequestDocID"), Codec::AsTyped, {.page = header::Page});
+const Binding kResultText = Binding::rich(QStringLiteral("rtfResult"), QStringLiteral("RESULT"), QStringLiteral("Result"),
+                                          Codec::TypedPlainTrimmed, {.page = kResult});
+const Binding kRecommendations = Binding::rich(QStringLiteral("rtfRecommendations"), QStringLiteral("RECOMMENDATIONS"),
+                                               QStringLiteral("Recommendations"), Codec::TypedPlainTrimmed, {.page = kResult});
 
 RecordDeclaration echoRecord()
 {
@@ -48,15 +51,7 @@ const ResultFormProfile& frmEchoCheck::declaration()
         ResultFormProfile p = examGeneration();
         p.caption = QStringLiteral("EMG");
         p.exam = echoRecord();
-        p.bindings = {
-            Binding::box(QStringLiteral("txtFileNum"), QStringLiteral("File #"), QStringLiteral("FileNum"), Codec::AsTyped, {.page = kResult}),
-            Binding::box(QStringLiteral("txtTapeNum"), QStringLiteral("Tape #"), QStringLiteral("TapeNum"), Codec::AsTyped, {.page = kResult}),
-            Binding::box(QStringLiteral("txtRequestingID"), QStringLiteral("Requesting Physician"), QStringLiteral("RequestDocID"),
-                         Codec::AsTyped, {.page = header::Page}),
-            Binding::rich(QStringLiteral("rtfResult"), QStringLiteral("RESULT"), QStringLiteral("Result"), Codec::TypedPlainTrimmed, {.page = kResult}),
-            Binding::rich(QStringLiteral("rtfRecommendations"), QStringLiteral("RECOMMENDATIONS"), QStringLiteral("Recommendations"),
-                          Codec::TypedPlainTrimmed, {.page = kResult}),
-        };
+        p.bindings = {kFileNum, kTapeNum, kRequestingID, kResultText, kRecommendations};
         p.headerCaptions.insert(header::Reader, QStringLiteral("Reader"));
         p.hiddenHeaderRows = QStringList{header::ExamName};
         p.cardioFellow = true;
@@ -74,14 +69,14 @@ frmEchoCheck::frmEchoCheck(QWidget* parent) : ResultForm(declaration(), parent)
 {
     cmdPrint->setText(QStringLiteral("&Print / Save"));
     cmdCancel->setText(QStringLiteral("&Cancel"));
-    txtFileNum = findChild<QLineEdit*>(QStringLiteral("txtFileNum"));
-    txtTapeNum = findChild<QLineEdit*>(QStringLiteral("txtTapeNum"));
-    rtfResult = findChild<QTextEdit*>(QStringLiteral("rtfResult"));
-    rtfRecommendations = findChild<QTextEdit*>(QStringLiteral("rtfRecommendations"));
+    txtFileNum = control<QLineEdit>(kFileNum);
+    txtTapeNum = control<QLineEdit>(kTapeNum);
+    rtfResult = control<QTextEdit>(kResultText);
+    rtfRecommendations = control<QTextEdit>(kRecommendations);
     // The requesting physician's row: its code box is bound, its button and name added.
-    txtRequestingID = findChild<QLineEdit*>(QStringLiteral("txtRequestingID"));
-    txtRequesting = addDoctorLookup(QStringLiteral("txtRequestingID"), QStringLiteral("cmdRequesting"), QStringLiteral("txtRequesting"), NameFormat::DrLastCommaFirst);
-    cmdRequesting = findChild<QPushButton*>(QStringLiteral("cmdRequesting"));
+    txtRequestingID = control<QLineEdit>(kRequestingID);
+    txtRequesting = addDoctorLookup(kRequestingID.control, QStringLiteral("cmdRequesting"), QStringLiteral("txtRequesting"),
+                                    NameFormat::DrLastCommaFirst, &cmdRequesting);
     // Typed only: nothing loads or stores them.
     txtOccupation = addBox(kResult, QStringLiteral("txtOccupation"), QStringLiteral("Occupation"), true);
     txtPhoneNum = addBox(kResult, QStringLiteral("txtPhoneNum"), QStringLiteral("Phone #"), true);
@@ -91,27 +86,20 @@ frmEchoCheck::frmEchoCheck(QWidget* parent) : ResultForm(declaration(), parent)
     txtBP = addBox(kResult, QStringLiteral("txtBP"), QStringLiteral("BP"));
 }
 
+// Names the requesting physician of the loaded code.
 void frmEchoCheck::examLoaded(const ResultRecord& record)
 {
     const QString code = record.value(QStringLiteral("RequestDocID"));
-    if (!code.isEmpty() && gblCodeSearch->SearchListing(code, clscodesearch::Doctor)) {
-        const DoctorRow& doctor = gblCodeSearch->DoctorRecord();
-        txtRequesting->setText(QStringLiteral("DR. ") + doctor.LastName + QStringLiteral(", ") + doctor.FirstName);
-    }
+    if (!code.isEmpty() && gblCodeSearch->SearchListing(code, clscodesearch::Doctor))
+        txtRequesting->setText(doctorName(gblCodeSearch->DoctorRecord(), NameFormat::DrLastCommaBlankFirstOnly));
 }
 
 void frmEchoCheck::loaded()
 {
-    const QString hospNum = txtHospNum->text();
-    if (gblPatientMaster->LoadPatient(hospNum)) {
-        txtOccupation->setText(gblPatientMaster->Occupation());
-        txtPhoneNum->setText(gblPatientMaster->TelNumber());
-    } else if (!hospNum.isEmpty()) {
-        cardio::db::RecordSet cash = data::cashPatient(cardio::sharedConnection(), hospNum);
-        if (!cash.isEmpty() && cash.columnIndex(QStringLiteral("Occupation")) >= 0)
-            txtOccupation->setText(cash.text(QStringLiteral("Occupation")));
-    }
+    fillOccupation(txtOccupation, txtPhoneNum);
     // A transaction patient's admission date is the request's.
-    if (hospNum.startsWith(QLatin1Char('T')))
+    if (txtHospNum->text().startsWith(QLatin1Char('T')))
         txtAdmDate->setText(txtTransDate->text());
 }
+
+} // namespace cardio::results

@@ -5,13 +5,15 @@ class QLineEdit;
 class QPushButton;
 class QTextEdit;
 
+namespace cardio::results {
+
 // The echo and EMG check result form: four doctors, file and tape numbers and two free
 // texts, saved as the echo row.
-class frmEchoCheck : public cardio::results::ResultForm {
+class frmEchoCheck : public ResultForm {
     Q_OBJECT
 public:
     explicit frmEchoCheck(QWidget* parent = nullptr);
-    static const cardio::results::ResultFormProfile& declaration();
+    static const ResultFormProfile& declaration();
 
     QLineEdit *txtRequestingID, *txtRequesting, *txtFileNum, *txtTapeNum, *txtPhoneNum, *txtOccupation;
     QLineEdit *txtWeight, *txtHeight, *txtBP;
@@ -19,6 +21,8 @@ public:
     QTextEdit *rtfResult, *rtfRecommendations;
 
 protected:
-    void examLoaded(const cardio::results::ResultRecord& record) override;
+    void examLoaded(const ResultRecord& record) override;
     void loaded() override;
 };
+
+} // namespace cardio::results

@@ -24,8 +24,8 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
-using namespace cardio;
-using namespace cardio::results;
+namespace cardio::results {
+
 using ui::Answer;
 using ui::Buttons;
 using ui::Icon;
@@ -41,16 +41,80 @@ const QString kDay = QStringLiteral("MM/dd/yyyy");
 const QStringList kCivil{QStringLiteral("CHILD"),   QStringLiteral("SINGLE"),    QStringLiteral("MARRIED"),
                          QStringLiteral("WIDOW/ER"), QStringLiteral("SEPARATED"), QStringLiteral("DIVORCED")};
 
-Binding shown(const QString& control, const QString& caption, const QString& column, const QString& frame = {})
+// A binding of the window and the member that holds its box (none: a group, the date or a text).
+struct EntryBinding {
+    QLineEdit* frmEntry::*box;
+    Binding binding;
+};
+
+EntryBinding shown(QLineEdit* frmEntry::*box, const QString& control, const QString& caption, const QString& column,
+                   const QString& frame = {})
 {
-    Binding b = Binding::box(control, caption, column, Codec::AsTyped, {kHeader, frame});
+    Binding b = Binding::box(control, caption, column, Codec::AsTyped, {.page = kHeader, .frame = frame});
     b.readOnly = true;
-    return b;
+    return {box, b};
 }
 
-Binding typed(const QString& control, const QString& caption, const QString& column, const QString& frame = {})
+EntryBinding typed(QLineEdit* frmEntry::*box, const QString& control, const QString& caption, const QString& column,
+                   const QString& frame = {})
 {
-    return Binding::box(control, caption, column, Codec::Backticks, {kHeader, frame});
+    return {box, Binding::box(control, caption, column, Codec::Backticks, {.page = kHeader, .frame = frame})};
+}
+
+const Binding kSex = Binding::options(QStringLiteral("optSex"), QStringLiteral("Sex"), QStringLiteral("Sex"),
+                                      {QStringLiteral("Male"), QStringLiteral("Female")}, {QStringLiteral("M"), QStringLiteral("F")},
+                                      {.page = kHeader});
+const Binding kCivilStatus =
+    Binding::options(QStringLiteral("optCivil"), QStringLiteral("Civil Status"), QStringLiteral("CivilStatus"),
+                     {QStringLiteral("Child"), QStringLiteral("Single"), QStringLiteral("Married"), QStringLiteral("Widow/er"),
+                      QStringLiteral("Separated"), QStringLiteral("Divorced")},
+                     {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5")},
+                     {.page = kHeader});
+const Binding kResultDate = [] {
+    Binding b = Binding::box(QStringLiteral("dtpResultDate"), QStringLiteral("Result Date :"), QStringLiteral("ResultDate"), Codec::Date,
+                             {.page = kInterpretation});
+    b.widget = Widget::DateTime;
+    return b;
+}();
+const Binding kInterpret = Binding::rich(QStringLiteral("txtInterpret"), QString(), QStringLiteral("Interpretation"), Codec::PlainBackticks,
+                                         {.page = kInterpretation});
+const Binding kRemarks = Binding::rich(QStringLiteral("rtfRemarks"), QString(), QStringLiteral("Remarks"), Codec::PlainBackticks,
+                                       {.page = QStringLiteral("Remarks")});
+const Binding kDiagnosis = Binding::rich(QStringLiteral("rtfDiagnosis"), QString(), QStringLiteral("AdmDiagnosis"), Codec::PlainBackticks,
+                                         {.page = QStringLiteral("Admitting Diagnosis")});
+
+// The window's bindings in the order of its boxes.
+const QList<EntryBinding>& entryBindings()
+{
+    static const QList<EntryBinding> list{
+        shown(&frmEntry::txtHospNo, QStringLiteral("txtHospNo"), QStringLiteral("Hospital No."), QStringLiteral("HospNum"), kHospital),
+        shown(&frmEntry::txtAdmNo, QStringLiteral("txtAdmNo"), QStringLiteral("Admission No."), QStringLiteral("IDNum"), kHospital),
+        shown(&frmEntry::txtAdmDate, QStringLiteral("txtAdmDate"), QStringLiteral("Admission Date"), QStringLiteral("AdmDate"), kHospital),
+        shown(&frmEntry::txtTransNo, QStringLiteral("txtTransNo"), QStringLiteral("Transaction No."), QStringLiteral("RequestNum"), kHospital),
+        shown(&frmEntry::txtRoomNo, QStringLiteral("txtRoomNo"), QStringLiteral("Room No."), QStringLiteral("RoomID"), kHospital),
+        shown(&frmEntry::txtControlNum, QStringLiteral("txtControlNum"), QStringLiteral("Control No."), QStringLiteral("ControlNum"), kHospital),
+        typed(&frmEntry::txtTransDate, QStringLiteral("txtTransDate"), QStringLiteral("Transaction Date"), QStringLiteral("TransDate"), kHospital),
+        typed(&frmEntry::txtFileNum, QStringLiteral("txtFileNum"), QStringLiteral("File No."), QStringLiteral("FileNum"), kHospital),
+        shown(&frmEntry::txtAge, QStringLiteral("txtAge"), QStringLiteral("Age"), QStringLiteral("Age")),
+        shown(&frmEntry::txtBirth, QStringLiteral("txtBirth"), QStringLiteral("Birth Date"), QStringLiteral("BirthDate")),
+        typed(&frmEntry::txtSname, QStringLiteral("txtSname"), QStringLiteral("Last Name "), QStringLiteral("LastName"), kName),
+        shown(&frmEntry::txtFname, QStringLiteral("txtFname"), QStringLiteral("First Name  "), QStringLiteral("FirstName"), kName),
+        shown(&frmEntry::txtMname, QStringLiteral("txtMname"), QStringLiteral("Middle Name "), QStringLiteral("MiddleName"), kName),
+        {nullptr, kSex},
+        {nullptr, kCivilStatus},
+        shown(&frmEntry::txtDoctorID, QStringLiteral("txtDoctorID"), QStringLiteral("Ref. Physician"), QStringLiteral("DoctorID")),
+        shown(&frmEntry::txtDoctor, QStringLiteral("txtDoctor"), QString(), QStringLiteral("Doctor")),
+        shown(&frmEntry::txtRadioID, QStringLiteral("txtRadioID"), QString(), QStringLiteral("RadiologistID")),
+        typed(&frmEntry::txtRadio, QStringLiteral("txtRadio"), QStringLiteral("Cardiologist"), QStringLiteral("Radio")),
+        typed(&frmEntry::txtTest, QStringLiteral("txtTest"), QStringLiteral("Test Taken"), QStringLiteral("Examination")),
+        shown(&frmEntry::txtRadioID2, QStringLiteral("txtRadioID2"), QString(), QStringLiteral("CoRadiologistID")),
+        shown(&frmEntry::txtRadioTitle, QStringLiteral("txtRadioTitle"), QString(), QStringLiteral("Radiotitle")),
+        {nullptr, kResultDate},
+        {nullptr, kInterpret},
+        {nullptr, kRemarks},
+        {nullptr, kDiagnosis},
+    };
+    return list;
 }
 
 QString day(const QVariant& stored) { return db::parseDateTime(stored).toString(kDay); }
@@ -70,49 +134,10 @@ bool holdsNumber(const QString& text)
 const QList<Binding>& frmEntry::bindings()
 {
     static const QList<Binding> list = [] {
-        Binding sex = Binding::options(QStringLiteral("optSex"), QStringLiteral("Sex"), QStringLiteral("Sex"),
-                                       {QStringLiteral("Male"), QStringLiteral("Female")}, {QStringLiteral("M"), QStringLiteral("F")},
-                                       {.page = kHeader});
-        Binding civil = Binding::options(QStringLiteral("optCivil"), QStringLiteral("Civil Status"), QStringLiteral("CivilStatus"),
-                                         {QStringLiteral("Child"), QStringLiteral("Single"), QStringLiteral("Married"),
-                                          QStringLiteral("Widow/er"), QStringLiteral("Separated"), QStringLiteral("Divorced")},
-                                         {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
-                                          QStringLiteral("4"), QStringLiteral("5")},
-                                         {.page = kHeader});
-        Binding resultDate = Binding::box(QStringLiteral("dtpResultDate"), QStringLiteral("Result Date :"), QStringLiteral("ResultDate"),
-                                          Codec::Date, {.page = kInterpretation});
-        resultDate.widget = Widget::DateTime;
-        return QList<Binding>{
-            shown(QStringLiteral("txtHospNo"), QStringLiteral("Hospital No."), QStringLiteral("HospNum"), kHospital),
-            shown(QStringLiteral("txtAdmNo"), QStringLiteral("Admission No."), QStringLiteral("IDNum"), kHospital),
-            shown(QStringLiteral("txtAdmDate"), QStringLiteral("Admission Date"), QStringLiteral("AdmDate"), kHospital),
-            shown(QStringLiteral("txtTransNo"), QStringLiteral("Transaction No."), QStringLiteral("RequestNum"), kHospital),
-            shown(QStringLiteral("txtRoomNo"), QStringLiteral("Room No."), QStringLiteral("RoomID"), kHospital),
-            shown(QStringLiteral("txtControlNum"), QStringLiteral("Control No."), QStringLiteral("ControlNum"), kHospital),
-            typed(QStringLiteral("txtTransDate"), QStringLiteral("Transaction Date"), QStringLiteral("TransDate"), kHospital),
-            typed(QStringLiteral("txtFileNum"), QStringLiteral("File No."), QStringLiteral("FileNum"), kHospital),
-            shown(QStringLiteral("txtAge"), QStringLiteral("Age"), QStringLiteral("Age")),
-            shown(QStringLiteral("txtBirth"), QStringLiteral("Birth Date"), QStringLiteral("BirthDate")),
-            typed(QStringLiteral("txtSname"), QStringLiteral("Last Name "), QStringLiteral("LastName"), kName),
-            shown(QStringLiteral("txtFname"), QStringLiteral("First Name  "), QStringLiteral("FirstName"), kName),
-            shown(QStringLiteral("txtMname"), QStringLiteral("Middle Name "), QStringLiteral("MiddleName"), kName),
-            sex,
-            civil,
-            shown(QStringLiteral("txtDoctorID"), QStringLiteral("Ref. Physician"), QStringLiteral("DoctorID")),
-            shown(QStringLiteral("txtDoctor"), QString(), QStringLiteral("Doctor")),
-            shown(QStringLiteral("txtRadioID"), QString(), QStringLiteral("RadiologistID")),
-            typed(QStringLiteral("txtRadio"), QStringLiteral("Cardiologist"), QStringLiteral("Radio")),
-            typed(QStringLiteral("txtTest"), QStringLiteral("Test Taken"), QStringLiteral("Examination")),
-            shown(QStringLiteral("txtRadioID2"), QString(), QStringLiteral("CoRadiologistID")),
-            shown(QStringLiteral("txtRadioTitle"), QString(), QStringLiteral("Radiotitle")),
-            resultDate,
-            Binding::rich(QStringLiteral("txtInterpret"), QString(), QStringLiteral("Interpretation"), Codec::PlainBackticks,
-                          {.page = kInterpretation}),
-            Binding::rich(QStringLiteral("rtfRemarks"), QString(), QStringLiteral("Remarks"), Codec::PlainBackticks,
-                          {.page = QStringLiteral("Remarks")}),
-            Binding::rich(QStringLiteral("rtfDiagnosis"), QString(), QStringLiteral("AdmDiagnosis"), Codec::PlainBackticks,
-                          {.page = QStringLiteral("Admitting Diagnosis")}),
-        };
+        QList<Binding> bindings;
+        for (const EntryBinding& entry : entryBindings())
+            bindings << entry.binding;
+        return bindings;
     }();
     return list;
 }
@@ -133,24 +158,19 @@ frmEntry::frmEntry(QWidget* parent) : QDialog(parent), m_result(entry::resultRec
     QList<Binding> top, pages;
     for (const Binding& b : bindings())
         (b.place.page == kHeader ? top : pages) << b;
-    createControls(top, this, header);
-    createControls(pages, this, tabResult);
-
-    const auto box = [this](const char* name) { return findChild<QLineEdit*>(QLatin1String(name)); };
-    txtHospNo = box("txtHospNo"), txtAdmNo = box("txtAdmNo"), txtAdmDate = box("txtAdmDate"), txtTransNo = box("txtTransNo");
-    txtRoomNo = box("txtRoomNo"), txtControlNum = box("txtControlNum"), txtTransDate = box("txtTransDate");
-    txtFileNum = box("txtFileNum"), txtAge = box("txtAge"), txtBirth = box("txtBirth"), txtSname = box("txtSname");
-    txtFname = box("txtFname"), txtMname = box("txtMname"), txtDoctorID = box("txtDoctorID"), txtDoctor = box("txtDoctor");
-    txtRadioID = box("txtRadioID"), txtRadio = box("txtRadio"), txtTest = box("txtTest");
-    txtRadioID2 = box("txtRadioID2"), txtRadioTitle = box("txtRadioTitle");
-    for (int i = 0; i < 2; ++i)
-        optSex << findChild<QRadioButton*>(QStringLiteral("optSex(%1)").arg(i));
-    for (int i = 0; i < 6; ++i)
-        optCivil << findChild<QRadioButton*>(QStringLiteral("optCivil(%1)").arg(i));
-    dtpResultDate = findChild<QDateTimeEdit*>(QStringLiteral("dtpResultDate"));
-    txtInterpret = findChild<QTextEdit*>(QStringLiteral("txtInterpret"));
-    rtfRemarks = findChild<QTextEdit*>(QStringLiteral("rtfRemarks"));
-    rtfDiagnosis = findChild<QTextEdit*>(QStringLiteral("rtfDiagnosis"));
+    BoundControls built = createControls(top, this, header);
+    built.merge(createControls(pages, this, tabResult));
+    for (const EntryBinding& entry : entryBindings())
+        if (entry.box)
+            this->*entry.box = built.of<QLineEdit>(entry.binding);
+    for (int i = 0; i < kSex.codes.size(); ++i)
+        optSex << built.of<QRadioButton>(kSex, i);
+    for (int i = 0; i < kCivilStatus.codes.size(); ++i)
+        optCivil << built.of<QRadioButton>(kCivilStatus, i);
+    dtpResultDate = built.of<QDateTimeEdit>(kResultDate);
+    txtInterpret = built.of<QTextEdit>(kInterpret);
+    rtfRemarks = built.of<QTextEdit>(kRemarks);
+    rtfDiagnosis = built.of<QTextEdit>(kDiagnosis);
 
     // Hidden values carried through a save; options that only show what the load chose.
     txtRadioID2->hide();
@@ -158,8 +178,8 @@ frmEntry::frmEntry(QWidget* parent) : QDialog(parent), m_result(entry::resultRec
     txtFileNum->setMaxLength(10);
     optSex[0]->setChecked(true);
     optCivil[1]->setChecked(true);
-    findChild<QWidget*>(QStringLiteral("optSex"))->setEnabled(false);
-    findChild<QWidget*>(QStringLiteral("optCivil"))->setEnabled(false);
+    built.of<QWidget>(kSex)->setEnabled(false);
+    built.of<QWidget>(kCivilStatus)->setEnabled(false);
     dtpResultDate->setDisplayFormat(kDay);
 
     buildButtons();
@@ -508,3 +528,5 @@ void frmEntry::showHint(QObject* watched)
         return;
     StatusBar1->showMessage(hint);
 }
+
+} // namespace cardio::results

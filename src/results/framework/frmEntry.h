@@ -12,6 +12,8 @@ class QStatusBar;
 class QTabWidget;
 class QTextEdit;
 
+namespace cardio::results {
+
 // The older result entry: one request's result, read and written through its own
 // procedures, verified by "Verify/Save" and printed through "CardioResult.rpt".
 class frmEntry : public QDialog {
@@ -20,7 +22,7 @@ class frmEntry : public QDialog {
     Q_PROPERTY(bool ShowRecord READ ShowRecord WRITE setShowRecord)
 public:
     explicit frmEntry(QWidget* parent = nullptr);
-    static const QList<cardio::results::Binding>& bindings();
+    static const QList<Binding>& bindings();
 
     QString RequestNumber() const { return m_requestNumber; }
     void setRequestNumber(const QString& value) { m_requestNumber = value; }
@@ -69,6 +71,8 @@ private:
     bool m_loaded = false;
     QString m_nurseRequestNum;
     QString m_verifier;   // the saving user for Verify/Save, else empty
-    cardio::results::ResultRecord m_result;
-    cardio::results::PageValues m_members;
+    ResultRecord m_result;
+    PageValues m_members;
 };
+
+} // namespace cardio::results

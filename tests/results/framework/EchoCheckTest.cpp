@@ -45,6 +45,15 @@ protected:
     }
 };
 
+TEST_F(EchoCheckTest, TheRequestingPhysiciansButtonPicksFromTheList)
+{
+    auto form = open(false);
+    test::pickWithFilter(QStringLiteral("D2"));
+    form->cmdRequesting->click();   // the code box is empty: the pick list
+    EXPECT_EQ(form->txtRequestingID->text(), "D2");
+    EXPECT_EQ(form->txtRequesting->text(), "DR. LIM,ANA T");
+}
+
 TEST_F(EchoCheckTest, NewResultIsSavedInOneTransactionWithTwelveLogArgumentsAndItsEightExamArguments)
 {
     auto form = open(false);

@@ -6,8 +6,9 @@
 
 using cardio::db::numbered;
 
-using namespace cardio::results;
 using namespace cardio::results::echo2d;
+
+namespace cardio::results {
 
 const FlexEchoLayout& frm2DEchoVer9::declaration()
 {
@@ -39,3 +40,5 @@ frm2DEchoVer8::frm2DEchoVer8(QWidget* parent) : FlexEchoForm(declaration(), pare
 {
     placeDopplerChecks(this);
 }
+
+} // namespace cardio::results

@@ -6,8 +6,9 @@
 
 using cardio::db::numbered;
 
-using namespace cardio::results;
 using namespace cardio::results::echo2d;
+
+namespace cardio::results {
 
 namespace {
 
@@ -401,3 +402,5 @@ const FlexEchoLayout& frm2DEchoVer3::declaration()
 }
 
 frm2DEchoVer3::frm2DEchoVer3(QWidget* parent) : FlexEchoForm(declaration(), parent) {}
+
+} // namespace cardio::results

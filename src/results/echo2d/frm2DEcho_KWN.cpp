@@ -19,8 +19,9 @@
 #include <QTextEdit>
 
 using namespace cardio;
-using namespace cardio::results;
 using namespace cardio::results::echo2d;
+
+namespace cardio::results {
 
 frm2DEcho_KWN::frm2DEcho_KWN(QWidget* parent) : ResultForm(kwnProfile(), parent)
 {
@@ -106,3 +107,5 @@ void frm2DEcho_KWN::print()
                               {PatRequestNum(), QStringLiteral("ECHOCARDIOGRAM REPORT")});
     modRedurIzadi::ShowReport(false, profile().reportCaption, false);
 }
+
+} // namespace cardio::results

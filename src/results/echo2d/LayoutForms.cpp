@@ -2,6 +2,7 @@
 #include "platform/database/NumberedColumns.h"
 #include "results/echo2d/DopplerLayouts.h"
 
+#include <QGroupBox>
 #include <QTextEdit>
 
 using cardio::db::numbered;
@@ -228,10 +229,9 @@ frm2DEchoVer6::frm2DEchoVer6(QWidget* parent) : FlexEchoForm(declaration(), pare
 {
     // The multi-line Add boxes may be as low as two lines (they scroll), so that the block
     // stands under the Doppler grid on the smallest screen.
-    for (int k = 4; k < 20; ++k) {
-        auto* box = findChild<QTextEdit*>(QStringLiteral("Add(%1)").arg(k));
-        box->setMinimumHeight(2 * box->fontMetrics().lineSpacing() + 2 * box->frameWidth() + 4);
-    }
+    for (const Binding& add : addBlock())
+        if (auto* box = control<QTextEdit>(add))
+            box->setMinimumHeight(2 * box->fontMetrics().lineSpacing() + 2 * box->frameWidth() + 4);
 }
 
 const FlexEchoLayout& frm2DEchoVer7::declaration()
@@ -242,7 +242,7 @@ const FlexEchoLayout& frm2DEchoVer7::declaration()
 
 frm2DEchoVer7::frm2DEchoVer7(QWidget* parent) : FlexEchoForm(declaration(), parent)
 {
-    placeDopplerChecks(this);
+    placeDopplerChecks(control<QGroupBox>(dopplerCheckList()));
 }
 
 namespace {

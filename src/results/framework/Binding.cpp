@@ -88,6 +88,9 @@ public:
             setCellText(0, c, shape.columnCaptions[c]);
         for (int r = 0; r < shape.rowCaptions.size(); ++r)
             setCellText(r + 1, 0, shape.rowCaptions[r]);
+        for (auto it = shape.columnTexts.cbegin(); it != shape.columnTexts.cend(); ++it)
+            for (int r = 0; r < it.value().size(); ++r)
+                setCellText(r + 1, it.key(), it.value()[r]);
     }
     QString cell(int row, int column) const override { return CellText(row + 1, column + 1); }
     void setCell(int row, int column, const QString& text) override { setCellText(row + 1, column + 1, text); }

@@ -100,7 +100,7 @@ struct Binding {
     // A grid's cell columns by name from the cell number first on (empty: column + cell number).
     QStringList cellNames;
     // A grid's shape: a flex grid's captions, sizes and walk; a result-entry grid's captions,
-    // column widths and locked columns.
+    // column widths, locked columns and fixed column texts.
     std::shared_ptr<const FlexShape> flex;
     // An option group whose buttons belong to one array across groups: buttons(first + i);
     // empty: control(i).

@@ -51,7 +51,7 @@ TEST(CreateControlsTest, HandsBackTheBuiltControlsByTheirBindings)
     EXPECT_EQ(window.findChildren<QLineEdit*>(QStringLiteral("txtOwn")).size(), 1);
 }
 
-TEST(CreateControlsTest, AResultEntryGridTakesTheCaptionsAndWidthsOfItsShape)
+TEST(CreateControlsTest, AResultEntryGridTakesTheCaptionsWidthsAndFixedTextsOfItsShape)
 {
     QWidget window;
     auto* pages = new QTabWidget(&window);
@@ -59,6 +59,7 @@ TEST(CreateControlsTest, AResultEntryGridTakesTheCaptionsAndWidthsOfItsShape)
     shape.columnCaptions = {"SIDE", "Right", "Left"};
     shape.rowCaptions = {"Proximal", "Distal"};
     shape.columnWidths = {3000, 1500};
+    shape.columnTexts = {{2, {"(8-11mm)"}}};
     const Binding grid = Binding::grid(QStringLiteral("gdValues"), QStringLiteral("Value"), 2, 2, {}, {.page = QStringLiteral("Result")}, shape);
     auto* cells = createControls({grid}, &window, pages).of<ctlGridEntry>(grid);
     ASSERT_TRUE(cells);
@@ -67,6 +68,8 @@ TEST(CreateControlsTest, AResultEntryGridTakesTheCaptionsAndWidthsOfItsShape)
     EXPECT_EQ(cells->CellText(0, 0), "SIDE");
     EXPECT_EQ(cells->CellText(0, 2), "Left");
     EXPECT_EQ(cells->CellText(2, 0), "Distal");
+    EXPECT_EQ(cells->CellText(1, 2), "(8-11mm)") << "a column's fixed texts from row 1";
+    EXPECT_EQ(cells->CellText(2, 2), "");
     const auto* table = cells->findChild<QTableWidget*>();
     EXPECT_EQ(table->columnWidth(0), cardio::ui::twips(3000));
     EXPECT_EQ(table->columnWidth(1), cardio::ui::twips(1500));

@@ -124,6 +124,7 @@ struct Binding {
                              const QStringList& codes, Placement place = {});
     static Binding checkList(const QString& control, const QString& caption, const QString& column, const QStringList& captions,
                              Placement place = {});
+    // A result-entry grid; with a backtick codec an apostrophe typed into a cell becomes a backtick.
     static Binding grid(const QString& control, const QString& prefix, int rows, int columns,
                         std::function<int(int, int)> cell, Placement place = {}, const FlexShape& shape = {});
     // A flex grid with its floating entry box; rows and columns count its value cells.

@@ -75,6 +75,20 @@ TEST(CreateControlsTest, AResultEntryGridTakesTheCaptionsWidthsAndFixedTextsOfIt
     EXPECT_EQ(table->columnWidth(1), cardio::ui::twips(1500));
 }
 
+TEST(CreateControlsTest, AResultEntryGridOfABacktickCodecKeepsBackticksForApostrophes)
+{
+    for (const auto& [codec, stored] : {std::pair{Codec::Backticks, "pt`s"}, std::pair{Codec::AsTyped, "pt's"}}) {
+        QWidget window;
+        auto* pages = new QTabWidget(&window);
+        Binding grid = Binding::grid(QStringLiteral("gdValues"), QStringLiteral("Value"), 1, 1, {}, {.page = QStringLiteral("Result")});
+        grid.codec = codec;
+        auto* cells = createControls({grid}, &window, pages).of<ctlGridEntry>(grid);
+        ASSERT_TRUE(cells);
+        cells->findChild<QTableWidget*>()->item(1, 1)->setText(QStringLiteral("pt's"));
+        EXPECT_EQ(cells->CellText(1, 1), stored);
+    }
+}
+
 TEST(CreateControlsTest, APlacementSpansTheCaptionAndBoxPairsItCovers)
 {
     QWidget window;

@@ -25,7 +25,6 @@ protected:
     void print() override;
 
 private:
-    void SetupModeGrid();
     void LoadCodedResults();
 };
 

@@ -4,6 +4,7 @@
 #include "reports/ExportReaders.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
 #include <QPageSize>
@@ -155,6 +156,39 @@ TEST(ReportDocumentPainting, EverySliceLooksAsTheLayoutPaintsIt)
             EXPECT_LE(different, 0) << "from " << top << " in " << table.left(60).toStdString();
         }
     }
+}
+
+// Painting the last rows of a long table and the text below it takes about as long as painting
+// rows in the middle. Given a clip that starts at a table's very bottom, the layout walks every
+// cell of the table: the last page of a long report took as long to paint as dozens of others.
+TEST(ReportDocumentPainting, TheTextBelowALongTablePaintsWithoutWalkingItsRows)
+{
+    QString rows;
+    for (int i = 0; i < 4000; ++i)
+        rows += QStringLiteral("<tr><td>03/01/2015</td><td>R%1</td><td>SANTOS, MARIA</td><td align=\"right\">1.50</td></tr>").arg(i);
+    const report::ReportDocument document(QStringLiteral("<p>Above</p><table width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"3\">"
+                                                         "<tr><th>Date</th><th>No.</th><th>Patient</th><th>Amount</th></tr>%1</table><p>Below</p>")
+                                              .arg(rows),
+                                          letter());
+    const double height = document.documentLayout()->documentSize().height();
+    // The fastest of a few paints of a band 60 pixels high, in nanoseconds.
+    auto fastest = [&document](double top) {
+        qint64 best = std::numeric_limits<qint64>::max();
+        for (int i = 0; i < 5; ++i) {
+            QImage image(QSize(int(document.paperSize().width()), 60), QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            painter.translate(0, -top);
+            QElapsedTimer timer;
+            timer.start();
+            document.drawText(painter, QRectF(0, top, document.paperSize().width(), 60));
+            best = std::min(best, timer.nsecsElapsed());
+        }
+        return best;
+    };
+    const qint64 middle = fastest(height / 2);
+    const qint64 last = fastest(height - 60);
+    EXPECT_LT(last, 5 * middle + 2'000'000) << "rows in the middle: " << middle << " ns; the last rows and the text below: " << last << " ns";
 }
 
 } // namespace

@@ -13,6 +13,10 @@
 
 #include <algorithm>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace cardio::report {
 
 namespace {
@@ -197,6 +201,18 @@ private:
     bool m_breakNext = false;
 };
 
+// Qt's PDF writer compresses each page through two buffers of 10 MB. glibc maps buffers that
+// large afresh for each page and unmaps them after it, so every page paid again for fresh
+// memory: about half the time a long report took to paint. Kept in the heap, the same memory
+// serves page after page.
+void keepLargeBuffersInHeap()
+{
+#ifdef __GLIBC__
+    static const bool kept = mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024) && mallopt(M_TRIM_THRESHOLD, 128 * 1024 * 1024);
+    Q_UNUSED(kept);
+#endif
+}
+
 } // namespace
 
 ReportDocument::ReportDocument(const QString& html, const QPageLayout& paper, const QStringList& typedValues)
@@ -300,6 +316,7 @@ void ReportDocument::drawSlice(QPainter& painter, double top, double bottom, dou
 void ReportDocument::printPages(QPagedPaintDevice& device, int first, int last) const
 {
     last = last < 0 ? pages() - 1 : std::min(last, pages() - 1);
+    keepLargeBuffersInHeap();
     QPainter painter(&device);
     painter.scale(device.logicalDpiX() / 96.0, device.logicalDpiY() / 96.0);
     for (int page = std::max(0, first); page <= last; ++page) {

@@ -14,6 +14,9 @@ namespace cardio::report {
 
 namespace {
 
+// How far below its bottom a table placed at whole pixels may paint.
+constexpr double overhang = 1;
+
 // The edges of borders as the layout draws them: four filled rectangles around a rectangle
 // rounded to pixels; an inset border has light bottom and right edges, an outset one light
 // top and left edges. No two edges overlap, so that they may be filled in any order.
@@ -171,7 +174,11 @@ bool TablePainter::addTable(QTextTable& table)
             Cell painted;
             painted.background = cellFormat.background();
             painted.firstText = m_texts.size();
-            const int last = cell.lastPosition();
+            // The cell's text ends where the next cell's begins (its own lastPosition searches
+            // the whole table for the cell).
+            const int last = c + span < columns ? table.cellAt(r, c + span).firstPosition() - 1
+                             : r + 1 < rows     ? table.cellAt(r + 1, 0).firstPosition() - 1
+                                                : table.lastPosition();
             QTextBlock block = m_document.findBlock(cell.firstPosition());
             const QTextBlock first = block;
             double bottom = 0;
@@ -247,25 +254,30 @@ void TablePainter::draw(QPainter& painter, const QRectF& clip) const
 {
     // The text between the tables, and above and below them, is the layout's to paint.
     double from = clip.top();
+    double textFrom = from;
     for (const Table& table : m_tables) {
         if (table.bottom < from || table.top > clip.bottom())
             continue;
         if (table.top > from)
-            drawThroughLayout(painter, QRectF(clip.left(), from, clip.width(), table.top - from));
-        const QRectF band(clip.left(), std::max(from, table.top), clip.width(), std::min(clip.bottom(), table.bottom) - std::max(from, table.top));
-        drawTable(painter, table, band);
+            drawThroughLayout(painter, QRectF(clip.left(), from, clip.width(), table.top - from), textFrom);
+        // Placed at whole pixels, a table may reach a little past its bottom.
+        const double top = std::max(from, table.top);
+        drawTable(painter, table, QRectF(clip.left(), top, clip.width(), std::min(clip.bottom(), table.bottom + overhang) - top));
         from = table.bottom;
+        textFrom = table.bottom + overhang;
     }
     if (from < clip.bottom())
-        drawThroughLayout(painter, QRectF(clip.left(), from, clip.width(), clip.bottom() - from));
+        drawThroughLayout(painter, QRectF(clip.left(), from, clip.width(), clip.bottom() - from), textFrom);
 }
 
-void TablePainter::drawThroughLayout(QPainter& painter, const QRectF& clip) const
+// The layout looks for text to paint from `textFrom` down, past the table above as painted:
+// given a clip that starts at a table's bottom, it walks every cell of the table.
+void TablePainter::drawThroughLayout(QPainter& painter, const QRectF& clip, double textFrom) const
 {
     painter.save();
     painter.setClipRect(clip, Qt::IntersectClip);
     QAbstractTextDocumentLayout::PaintContext context;
-    context.clip = clip;
+    context.clip = clip.bottom() > textFrom ? QRectF(clip.left(), textFrom, clip.width(), clip.bottom() - textFrom) : clip;
     context.palette.setColor(QPalette::Text, Qt::black);
     m_document.documentLayout()->draw(&painter, context);
     painter.restore();

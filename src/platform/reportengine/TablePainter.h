@@ -54,7 +54,7 @@ private:
 
     bool addTable(QTextTable& table);
     void drawTable(QPainter& painter, const Table& table, const QRectF& clip) const;
-    void drawThroughLayout(QPainter& painter, const QRectF& clip) const;
+    void drawThroughLayout(QPainter& painter, const QRectF& clip, double textFrom) const;
 
     const QTextDocument& m_document;
     QList<Table> m_tables;

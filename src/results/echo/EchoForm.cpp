@@ -2,18 +2,45 @@
 #include "results/echo/EchoPages.h"
 #include "results/echo/EchoRecord.h"
 
-#include <QDateTimeEdit>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTextEdit>
 
 namespace cardio::results::echo {
 
-ResultFormProfile EchoForm::family(const QString& caption, const QString& interpretation)
+namespace {
+
+const QString kInterpretation = QStringLiteral("Interpretation");
+
+} // namespace
+
+Binding EchoForm::line(const char* control, const char* caption, const char* column, const QString& page)
+{
+    return Binding::box(QString::fromLatin1(control), QString::fromLatin1(caption), QString::fromLatin1(column), Codec::AsTyped,
+                        {.page = page});
+}
+
+Binding EchoForm::text(const char* control, const char* caption, const char* column, Widget widget, const QString& page)
+{
+    const QString name = QString::fromLatin1(caption);
+    Binding b = Binding::memo(QString::fromLatin1(control), name, QString::fromLatin1(column), Codec::PlainText,
+                              {.page = page.isEmpty() ? name : page});
+    b.widget = widget;
+    return b;
+}
+
+ResultFormProfile EchoForm::family(const QString& caption, const QList<Binding>& bindings)
 {
     ResultFormProfile p;
     p.caption = caption;
     p.exam = echoRecord(EchoList::Site);
-    p.bindings = pageMembers();
+    p.bindings = pageMembers() + bindings;
+    // The header's result date, doctor and reader are saved on the row as well.
+    p.bindings << Binding::box(QStringLiteral("txtResultDate"), QString(), QStringLiteral("ResultDate"), Codec::Date)
+               << Binding::box(QStringLiteral("txtDoctor"), QString(), QStringLiteral("Doctor"))
+               << Binding::box(QStringLiteral("txtDoctorId"), QString(), QStringLiteral("DoctorID"))
+               << Binding::box(QStringLiteral("txtReader"), QString(), QStringLiteral("Reader"))
+               << Binding::box(QStringLiteral("txtReaderId"), QString(), QStringLiteral("ReaderID"));
     p.pages = {dimensionPage(), dopplerPage()};
     p.hiddenHeaderRows = QStringList{header::CardioFellow, QStringLiteral("HouseStreet"), QStringLiteral("Barangay"), header::Address};
     p.technicianList = true;
@@ -21,15 +48,44 @@ ResultFormProfile EchoForm::family(const QString& caption, const QString& interp
     p.successText = QStringLiteral("Data has been successfully saved.");
     p.commands.save = {Step::RequireReader, Step::Save, Step::Close};
     p.commands.print = {Step::RequireReader, Step::Save, Step::Close, Step::Print};
-    p.coded = CodedSource::RadiologySearch;
-    p.codedTarget = interpretation;
     p.doctorSearchByName = true;
     p.readerSearchByName = true;
     p.loadedName = NameFormat::LastCommaBlankFirst;
     return p;
 }
 
-EchoForm::EchoForm(const ResultFormProfile& profile, QWidget* parent) : ResultForm(profile, parent) {}
+ResultFormProfile EchoForm::stressFamily(const QString& caption, bool diagnosis, const QList<Binding>& screen1,
+                                         const QList<Binding>& results)
+{
+    const QString study = QStringLiteral("Study");
+    const QString baseline = QStringLiteral("Baseline Study");
+    QList<Binding> bindings{line("txtPrevious", "Previous Study", "Previous", study)};
+    if (diagnosis)
+        bindings << line("txtDx", "Dx", "Dx", study);
+    bindings << line("txtHeight", "Height", "Height", study) << line("txtWeight", "Weight", "Weight", study)
+             << line("txtBP", "BP", "BP", study) << line("txtBSA", "BSA (m2)", "BSA", study) << line("txttape", "Tape #", "tapeno", study)
+             << line("txtCFileNo", "File #", "cfileno", study) << screen1 << line("txtBaseline", "BASELINE ECG:", "Baseline", baseline)
+             << line("txtBaselineBP", "BASELINE BP:", "BaselineBP", baseline) << line("txtCR", "CR:", "CR", baseline) << results;
+    ResultFormProfile p = family(caption, bindings);
+    p.doctorPicked = NameFormat::DrLastCommaFirst;
+    p.readerPicked = NameFormat::LastCommaFirst;
+    p.doctorCodeEntered = NameFormat::DrFirstLast;
+    p.readerCodeEntered = NameFormat::FirstLast;
+    return p;
+}
+
+EchoForm::EchoForm(const ResultFormProfile& profile, QWidget* parent) : ResultForm(profile, parent)
+{
+    cmdPrint->setText(QStringLiteral("P&rint"));
+    txtDoctor->setReadOnly(false);
+    txtReader->setReadOnly(false);
+}
+
+void EchoForm::codesShownOnly()
+{
+    txtDoctorId->setReadOnly(true);
+    txtReaderId->setReadOnly(true);
+}
 
 void EchoForm::examValues(ResultRecord& record)
 {
@@ -42,13 +98,15 @@ void EchoForm::examValues(ResultRecord& record)
 
 void EchoForm::examLoaded(const ResultRecord& record)
 {
-    txtResultDate->setDateTime(record.dateValue(QStringLiteral("ResultDate")));
-    const QString shown = record.value(QStringLiteral("Interpretation")).replace(QLatin1Char('`'), QLatin1Char('\''));
-    QWidget* box = findChild<QWidget*>(profile().codedTarget);
-    if (auto* memo = qobject_cast<QTextEdit*>(box))
-        memo->setPlainText(shown);
-    else if (auto* line = qobject_cast<QLineEdit*>(box))
-        line->setText(shown);
+    const QString shown = record.value(kInterpretation).replace(QLatin1Char('`'), QLatin1Char('\''));
+    for (const Binding& b : profile().bindings) {
+        if (b.column != kInterpretation)
+            continue;
+        if (auto* memo = control<QTextEdit>(b))
+            memo->setPlainText(shown);
+        else if (auto* box = control<QLineEdit>(b))
+            box->setText(shown);
+    }
 }
 
 } // namespace cardio::results::echo

@@ -9,14 +9,29 @@ namespace cardio::results::echo {
 class EchoForm : public ResultForm {
     Q_OBJECT
 public:
-    // What the family shares: the echo row of every site, its page values, the technologist
-    // list, no address or fellow rows, a save that needs the reader and closes the form and
-    // a print after it, the coded interpretation appended to the box named interpretation.
-    static ResultFormProfile family(const QString& caption, const QString& interpretation);
+    // What the family shares: the echo row of every site, its page values and the form's
+    // bindings, the saved result date, doctor and reader, the technologist list, no address or
+    // fellow rows, a save that needs the reader and closes the form and a print after it.
+    static ResultFormProfile family(const QString& caption, const QList<Binding>& bindings);
+    // The stress forms' frame: the study page (with the diagnosis when asked), the form's
+    // "Screen 1" boxes, the baseline study, then its own results; no coded values; the
+    // doctors picked or found by their codes in the stress forms' name formats.
+    static ResultFormProfile stressFamily(const QString& caption, bool diagnosis, const QList<Binding>& screen1,
+                                          const QList<Binding>& results);
 
 protected:
+    // A box of typed text on a page.
+    static Binding line(const char* control, const char* caption, const char* column, const QString& page);
+    // A text on a page: a page of its own, named by the caption, when none is given.
+    static Binding text(const char* control, const char* caption, const char* column, Widget widget, const QString& page = {});
+
+    // The doctors' names are typed; a stress form shows their codes read-only.
     EchoForm(const ResultFormProfile& profile, QWidget* parent);
+    void codesShownOnly();
+    // The patient's name as one text, the exam name and the technician: written with every
+    // save, never read back.
     void examValues(ResultRecord& record) override;
+    // The stored interpretation's backticks shown as the apostrophes that were typed.
     void examLoaded(const ResultRecord& record) override;
 };
 

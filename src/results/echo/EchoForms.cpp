@@ -1,6 +1,7 @@
 #include "results/echo/EchoForms.h"
 #include "results/echo/frmDobuStressEcho.h"
 #include "results/echo/frmDobuStress_Ver2.h"
+#include "results/echo/frmDobutamineStressEcho.h"
 #include "results/echo/frmEchoCardioVer2.h"
 #include "results/echo/frmExerciseStress.h"
 #include "results/echo/frmStressEcho_VOKT.h"

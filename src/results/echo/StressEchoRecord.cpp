@@ -70,6 +70,21 @@ const RecordDeclaration& siteStressEchoRecord()
     return d;
 }
 
+const RecordDeclaration& siteNumberedResults()
+{
+    static const RecordDeclaration d = [] {
+        RecordDeclaration r;
+        r.table = QStringLiteral("Cardio..tbhrtResults");
+        r.key = QStringLiteral("Requestnum");
+        r.write = RecordWrite::InsertUpdate;
+        r.insertOnly = names({"Idnum", "UserID"});
+        for (const QString& column : names({"Idnum", "UserID", "Height", "Weight", "FileNum", "Remarks", "Interpretation"}))
+            r.columns << RecordColumn{column};
+        return r;
+    }();
+    return d;
+}
+
 const RecordDeclaration& dobutamineStressRecord()
 {
     static const RecordDeclaration d = [] {

@@ -16,6 +16,10 @@ const RecordDeclaration& stressEchoRecord();
 // stress echo table, four of its columns the site's own.
 const RecordDeclaration& siteStressEchoRecord();
 
+// The request's numbered-results row beside the site stress echo row: five of the form's
+// values as typed, the admission and the first saving user kept from the row's first save.
+const RecordDeclaration& siteNumberedResults();
+
 // The dobutamine stress echo of the treadmill form's family on the echo row
 // (Cardio..tbHrt_ExamEcho): the 73 values it sends to sp_HrtExamEcho.
 const RecordDeclaration& dobutamineStressRecord();

@@ -1,20 +1,17 @@
 #include "results/echo/frmDobuStressEcho.h"
 #include "platform/suite/clsPatient.h"
 #include "platform/suite/clscodesearch.h"
-#include "platform/ui/FormBehaviour.h"
 #include "results/echo/StressEchoRecord.h"
 #include "shared/Globals.h"
 
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTabWidget>
-#include <QDateTimeEdit>
 
-using namespace cardio::results;
-using namespace cardio::results::echo;
+namespace cardio::results {
+
+using namespace echo;
 
 namespace {
 
@@ -58,21 +55,14 @@ Binding line(const char* control, const char* caption, const char* column, Place
                         std::move(place));
 }
 
-Binding narrative(const char* control, const char* caption, const char* column, const QString& page)
-{
-    return Binding::rich(QString::fromLatin1(control), QString::fromLatin1(caption), QString::fromLatin1(column), Codec::PlainText,
-                         {page});
-}
+const Binding kPhysicianID = line("txtPhysicianID", "Attending Physician", "PhysicianID", {.page = header::Page});
 
-FlexShape dopplerShape()
-{
-    FlexShape shape;
-    shape.columnCaptions = {QString(), QStringLiteral("Mitral"), QString(), QStringLiteral("Aortic"), QString(),
-                            QStringLiteral("Tricuspid"), QString(), QStringLiteral("Pulmonic"), QString()};
-    shape.rowCaptions = {QStringLiteral("Maximum Velocity (m/sec)"), QString(), QStringLiteral("A wave duaration (m/sec)")};
-    shape.columnWidths = {2000, 1100, 1100, 1100, 1100, 1100, 1100, 1100, 1100};
-    return shape;
-}
+// The Doppler grid: three rows under each valve's two columns.
+const FlexShape kDopplerShape{
+    .columnCaptions = {"", "Mitral", "", "Aortic", "", "Tricuspid", "", "Pulmonic", ""},
+    .rowCaptions = {"Maximum Velocity (m/sec)", "", "A wave duaration (m/sec)"},
+    .columnWidths = {2000, 1100, 1100, 1100, 1100, 1100, 1100, 1100, 1100},
+};
 
 } // namespace
 
@@ -91,40 +81,32 @@ QString frmDobuStressEcho::civilStatusWord(const QString& code)
 }
 
 ResultFormProfile frmDobuStressEcho::family(const QString& caption, const QList<Binding>& stress, const QString& reportFile,
-                                            RecordDeclaration exam)
+                                            const RecordDeclaration& exam)
 {
-    ResultFormProfile p;
-    p.caption = caption;
-    p.exam = std::move(exam);
-    for (const auto& [heading, measurements] : kGroups) {
+    ResultFormProfile p = StressEchoForm::family(caption, exam);
+    for (const auto& [heading, measurements] : kGroups)
         for (int row = 0; row < measurements.size(); ++row)
             p.bindings << line(measurements[row].control, measurements[row].caption, measurements[row].column,
-                               {kMMode, heading, row, 0});
-    }
-    const Placement inHeader{header::Page};
+                               {.page = kMMode, .frame = heading, .row = row});
+    const Placement inHeader{.page = header::Page};
     p.bindings << line("txtHeight", "Height", "Height", inHeader) << line("txtWeight", "Weight", "Weight", inHeader)
                << line("txtFileNum", "Study No.", "FileNum", inHeader) << line("txtTapeNum", "DVD #", "TapeNum", inHeader)
                << line("txtPrevious", "Previuos Study", "Previous", inHeader)
                << line("txtClinical", "Clinical Diagnosis", "Clinical", inHeader)
                << line("txtIndication", "Indication", "Indication", inHeader)
-               << line("txtMedication", "Cardiovascular Medications", "Medication", inHeader)
-               << line("txtPhysicianID", "Attending Physician", "PhysicianID", inHeader)
+               << line("txtMedication", "Cardiovascular Medications", "Medication", inHeader) << kPhysicianID
                << line("txtReason", "Reason for termination of test", "Reason", inHeader);
-    static const FlexShape shape = dopplerShape();
-    p.bindings << Binding::flexGrid(QStringLiteral("flxDobu"), QStringLiteral("Doppler"), shape, 3, 8,
-                                    [](int row, int column) { return column * 3 + row + 1; }, {kDoppler})
+    p.bindings << Binding::flexGrid(QStringLiteral("flxDobu"), QStringLiteral("Doppler"), kDopplerShape, 3, 8,
+                                    [](int row, int column) { return column * 3 + row + 1; }, {.page = kDoppler})
                << narrative("rtfElectro", "a) Electrocardiogram:", "Electro", kDoppler)
                << narrative("rtfEcho", "b) Echocardiogram:", "Echo", kDoppler) << stress
                << narrative("rtfConclusion", "Conclusion", "Conclusion", kConclusion);
     p.headerCaptions = {{header::Doctor, QStringLiteral("Referring Physician")}, {header::ResultDate, QStringLiteral("Test Date")}};
-    p.hiddenHeaderRows = QStringList{header::CardioFellow, header::Technologist};
     p.logTail = {LogValue::text(QStringLiteral("N"))};
     p.reportFolder = ReportFolder::Results;
     p.reportFile = reportFile;
-    p.reportCaption = QStringLiteral("Echocardiography Report");
     p.coded = CodedSource::RadiologySearch;
     p.codedTarget = QStringLiteral("rtfConclusion");
-    p.doctorPicked = NameFormat::DrLastCommaFirst;
     return p;
 }
 
@@ -152,47 +134,38 @@ frmDobuStressEcho::frmDobuStressEcho(QWidget* parent) : frmDobuStressEcho(declar
 
 frmExerciseStressEcho::frmExerciseStressEcho(QWidget* parent) : frmDobuStressEcho(declaration(), parent) {}
 
-frmDobuStressEcho::frmDobuStressEcho(const ResultFormProfile& profile, QWidget* parent) : ResultForm(profile, parent)
+frmDobuStressEcho::frmDobuStressEcho(const ResultFormProfile& profile, QWidget* parent) : StressEchoForm(profile, parent)
 {
-    build();
-}
-
-void frmDobuStressEcho::build()
-{
-    cmdPrint->setText(QStringLiteral("P&rint / Save"));
-    cmdCancel->setText(QStringLiteral("&Cancel"));
-    txtZipCode->setReadOnly(true);
-    txtTown->setReadOnly(false);
     // The normal values stand beside their result boxes, fixed and read-only.
-    for (const auto& [heading, measurements] : kGroups) {
-        QGridLayout* grid = page(kMMode, heading);
+    for (const auto& [heading, measurements] : kGroups)
         for (int row = 0; row < measurements.size(); ++row) {
             auto* normal = new QLineEdit(QString::fromLatin1(measurements[row].normal));
             normal->setObjectName(QString::fromLatin1(measurements[row].control) + QStringLiteral("_N"));
             normal->setReadOnly(true);
             normal->setFocusPolicy(Qt::NoFocus);
-            grid->addWidget(normal, row, 2);
+            page(kMMode, heading)->addWidget(normal, row, 2);
         }
-    }
     // The attending physician's row: its code box is bound, its button and name added.
-    txtPhysicianID = findChild<QLineEdit*>(QStringLiteral("txtPhysicianID"));
-    txtPhysician = addDoctorLookup(QStringLiteral("txtPhysicianID"), QStringLiteral("cmdPhysician"), QStringLiteral("txtPhysician"), NameFormat::DrLastCommaFirst);
+    txtPhysicianID = control<QLineEdit>(kPhysicianID);
+    txtPhysician = addDoctorLookup(kPhysicianID.control, QStringLiteral("cmdPhysician"), QStringLiteral("txtPhysician"),
+                                   NameFormat::DrLastCommaFirst);
+    // The lookup hands back its name box only.
     cmdPhysician = findChild<QPushButton*>(QStringLiteral("cmdPhysician"));
+    // The civil status, shown only, on a row of its own below the header's details (the frame
+    // of the exam name).
     txtCS = new QLineEdit;
     txtCS->setObjectName(QStringLiteral("txtCS"));
     txtCS->setReadOnly(true);
-    if (auto* grid = qobject_cast<QGridLayout*>(findChild<QWidget*>(QStringLiteral("fraDetails"))->layout())) {
-        const int at = grid->rowCount();
-        grid->addWidget(new QLabel(QStringLiteral("Civil Status")), at, 0);
-        grid->addWidget(txtCS, at, 1);
+    if (auto* details = qobject_cast<QGridLayout*>(txtExamName->parentWidget()->layout())) {
+        const int at = details->rowCount();
+        details->addWidget(new QLabel(QStringLiteral("Civil Status")), at, 0);
+        details->addWidget(txtCS, at, 1);
     }
-    tabResult->setCurrentIndex(0);
 }
 
 void frmDobuStressEcho::examLoaded(const ResultRecord& record)
 {
-    txtResultDate->setDateTime(record.dateValue(QStringLiteral("ResultDate")));
-    const QString code = record.value(QStringLiteral("PhysicianID"));
+    const QString code = record.value(kPhysicianID.column);
     if (!code.isEmpty() && gblCodeSearch->SearchListing(code, clscodesearch::Doctor)) {
         txtPhysicianID->setText(gblCodeSearch->DoctorRecord().ResultCode);
         txtPhysician->setText(doctorName(gblCodeSearch->DoctorRecord(), NameFormat::DrFirstLast));
@@ -201,7 +174,9 @@ void frmDobuStressEcho::examLoaded(const ResultRecord& record)
 
 void frmDobuStressEcho::loaded()
 {
-    txtExamName->setText(windowTitle());
+    StressEchoForm::loaded();
     const bool known = gblPatientMaster && gblPatientMaster->LoadPatient(txtHospNum->text());
     txtCS->setText(civilStatusWord(known ? gblPatientMaster->CivilStatus() : QString()));
 }
+
+} // namespace cardio::results

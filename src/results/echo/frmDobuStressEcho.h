@@ -1,17 +1,18 @@
 #pragma once
-#include "results/framework/ResultForm.h"
+#include "results/echo/StressEchoForm.h"
 
-class QLineEdit;
 class QPushButton;
+
+namespace cardio::results {
 
 // The dobutamine stress echo result form of the second stress echo family: the M-mode
 // measurements beside fixed normal values, the 3 x 8 Doppler grid with its entry box, the
 // baseline and stress narratives and the conclusion, saved as one stress echo row.
-class frmDobuStressEcho : public cardio::results::ResultForm {
+class frmDobuStressEcho : public echo::StressEchoForm {
     Q_OBJECT
 public:
     explicit frmDobuStressEcho(QWidget* parent = nullptr);
-    static const cardio::results::ResultFormProfile& declaration();
+    static const ResultFormProfile& declaration();
     // The grid cell (row, column, counted from the first value cell) of Doppler value n (1-24):
     // down each of the eight columns.
     static QPair<int, int> dopplerCell(int n);
@@ -22,15 +23,13 @@ public:
     QPushButton* cmdPhysician;
 
 protected:
-    frmDobuStressEcho(const cardio::results::ResultFormProfile& profile, QWidget* parent);
+    frmDobuStressEcho(const ResultFormProfile& profile, QWidget* parent);
     // The form's profile with its caption, the stress narrative bindings and its report.
-    static cardio::results::ResultFormProfile family(const QString& caption, const QList<cardio::results::Binding>& stress,
-                                                     const QString& reportFile, cardio::results::RecordDeclaration exam);
-    void examLoaded(const cardio::results::ResultRecord& record) override;
+    static ResultFormProfile family(const QString& caption, const QList<Binding>& stress, const QString& reportFile,
+                                    const RecordDeclaration& exam);
+    // Names the attending physician of the loaded code.
+    void examLoaded(const ResultRecord& record) override;
     void loaded() override;
-
-private:
-    void build();
 };
 
 // The exercise stress echo result form: the dobutamine form with two stress narratives,
@@ -39,5 +38,7 @@ class frmExerciseStressEcho : public frmDobuStressEcho {
     Q_OBJECT
 public:
     explicit frmExerciseStressEcho(QWidget* parent = nullptr);
-    static const cardio::results::ResultFormProfile& declaration();
+    static const ResultFormProfile& declaration();
 };
+
+} // namespace cardio::results

@@ -4,16 +4,16 @@
 #include "results/echo/EchoRecord.h"
 #include "shared/Globals.h"
 
-#include <QDateTimeEdit>
-#include <QKeyEvent>
 #include <QCheckBox>
+#include <QKeyEvent>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextEdit>
-#include <QLayout>
 
-using namespace cardio::results;
-using namespace cardio::results::echo;
+namespace cardio::results {
+
+using namespace echo;
 
 namespace {
 
@@ -22,6 +22,20 @@ const QString kQ41 = QStringLiteral("Q41");
 // The held value behind the result log's fellow place: the reader that Enter found.
 const QString kReaderFound = QStringLiteral("ReaderFound");
 
+const Placement kStudy{.page = QStringLiteral("&Result"), .frame = QStringLiteral("Study")};
+const Placement kResult{.page = QStringLiteral("&Result")};
+const Binding kHeight = Binding::box(QStringLiteral("txtHeight"), QStringLiteral("Height"), QStringLiteral("Height"), Codec::AsTyped, kStudy);
+const Binding kDx = Binding::box(QStringLiteral("txtDx"), QStringLiteral("Dx"), QStringLiteral("Dx"), Codec::AsTyped, kResult);
+const Binding kRemark = Binding::memo(QStringLiteral("txtRemark"), QStringLiteral("Interpretation"), QStringLiteral("Interpretation"),
+                                      Codec::PlainText, kResult);
+const Binding kCon = Binding::rich(QStringLiteral("txtCon"), QStringLiteral("Conclusion"), QStringLiteral("Con"), Codec::PlainText, kResult);
+
+Binding study(const char* control, const char* caption, const char* column)
+{
+    return Binding::box(QString::fromLatin1(control), QString::fromLatin1(caption), QString::fromLatin1(column), Codec::AsTyped, kStudy);
+}
+
+// The report: doctor Q41's by the code exactly, else at site JBZ the exam's own.
 QList<ReportChoice> reports()
 {
     const QString echo = QStringLiteral("2-D ECHOCARDIOGRAM");
@@ -46,31 +60,17 @@ QList<ReportChoice> reports()
 const ResultFormProfile& frmEchoCardioVer2::declaration()
 {
     static const ResultFormProfile profile = [] {
-        ResultFormProfile p = EchoForm::family(QStringLiteral(" "), QStringLiteral("txtRemark"));
-        const Placement study{QStringLiteral("&Result"), QStringLiteral("Study")};
-        const Placement result{QStringLiteral("&Result")};
-        auto box = [&](const char* control, const char* caption, const char* column) {
-            return Binding::box(QString::fromLatin1(control), QString::fromLatin1(caption), QString::fromLatin1(column), Codec::AsTyped,
-                                study);
-        };
-        p.bindings << box("txtPrevious", "Previous Study", "Previous") << box("txtBP", "BP", "BP") << box("txtWeight", "Weight", "Weight")
-                   << box("txtHeight", "Height", "Height") << box("txtBSA", "BSA (m2)", "BSA") << box("txttape", "Tape No.", "tapeno")
-                   << box("txtCfileNo", "File No.", "cfileno")
-                   << Binding::box(QStringLiteral("txtDx"), QStringLiteral("Dx"), QStringLiteral("Dx"), Codec::AsTyped, result)
-                   << Binding::memo(QStringLiteral("txtRemark"), QStringLiteral("Interpretation"), QStringLiteral("Interpretation"),
-                                    Codec::PlainText, result)
-                   << Binding::rich(QStringLiteral("txtCon"), QStringLiteral("Conclusion"), QStringLiteral("Con"), Codec::PlainText, result)
-                   // The header's doctor and reader boxes.
-                   << Binding::box(QStringLiteral("txtDoctor"), QString(), QStringLiteral("Doctor"))
-                   << Binding::box(QStringLiteral("txtDoctorId"), QString(), QStringLiteral("DoctorID"))
-                   << Binding::box(QStringLiteral("txtReader"), QString(), QStringLiteral("Reader"))
-                   << Binding::box(QStringLiteral("txtReaderId"), QString(), QStringLiteral("ReaderID"));
+        ResultFormProfile p = family(QStringLiteral(" "), {study("txtPrevious", "Previous Study", "Previous"), study("txtBP", "BP", "BP"),
+                                                            study("txtWeight", "Weight", "Weight"), kHeight, study("txtBSA", "BSA (m2)", "BSA"),
+                                                            study("txttape", "Tape No.", "tapeno"), study("txtCfileNo", "File No.", "cfileno"),
+                                                            kDx, kRemark, kCon});
         p.headerCaptions.insert(header::Doctor, QStringLiteral("Attending Doctor"));
         p.reportFile = QStringLiteral("2DEchoColorDoppler.rpt");
         p.reportCaption = QStringLiteral("2-D ECHOCARDIOGRAM");
         p.reportChoices = reports();
-        p.doctorPicked = NameFormat::LastCommaFirst;
         p.readerPicked = NameFormat::LastCommaFirst;
+        p.coded = CodedSource::RadiologySearch;
+        p.codedTarget = kRemark.control;
         p.logTail[0] = LogValue::of(kReaderFound);
         return p;
     }();
@@ -79,29 +79,20 @@ const ResultFormProfile& frmEchoCardioVer2::declaration()
 
 frmEchoCardioVer2::frmEchoCardioVer2(QWidget* parent) : EchoForm(declaration(), parent)
 {
-    txtDx = findChild<QLineEdit*>(QStringLiteral("txtDx"));
-    txtPrevious = findChild<QLineEdit*>(QStringLiteral("txtPrevious"));
-    txtBP = findChild<QLineEdit*>(QStringLiteral("txtBP"));
-    txtWeight = findChild<QLineEdit*>(QStringLiteral("txtWeight"));
-    txtHeight = findChild<QLineEdit*>(QStringLiteral("txtHeight"));
-    txtBSA = findChild<QLineEdit*>(QStringLiteral("txtBSA"));
-    txttape = findChild<QLineEdit*>(QStringLiteral("txttape"));
-    txtCfileNo = findChild<QLineEdit*>(QStringLiteral("txtCfileNo"));
-    txtRemark = findChild<QTextEdit*>(QStringLiteral("txtRemark"));
-    txtCon = findChild<QTextEdit*>(QStringLiteral("txtCon"));
-    cmdNext = findChild<QPushButton*>(QStringLiteral("cmdNext"));
-    cmdForm2 = findChild<QPushButton*>(QStringLiteral("cmdForm2"));
-    cmdPrint->setText(QStringLiteral("P&rint"));
+    txtDx = control<QLineEdit>(kDx);
+    txtHeight = control<QLineEdit>(kHeight);
+    txtRemark = control<QTextEdit>(kRemark);
+    txtCon = control<QTextEdit>(kCon);
+    cmdForm2 = pageButton(dopplerPage());
     cmdList->setText(QStringLiteral("Coded"));
     chkEcho = new QCheckBox(QStringLiteral("2D Echo Plain"));
     chkEcho->setObjectName(QStringLiteral("chkEcho"));
     cmdPrint->parentWidget()->layout()->addWidget(chkEcho);
     // The site's own page takes the Doppler values' place.
     cmdForm2->setVisible(gblClientName != kSite);
-    // Names are typed and looked up with Enter, in capitals.
+    // Names are typed in capitals and looked up with Enter.
     for (QLineEdit* name : {txtDoctor, txtReader}) {
-        name->setReadOnly(false);
-        cardio::ui::TypedTextFilter::install(name, true, false);
+        ui::TypedTextFilter::install(name, true, false);
         name->installEventFilter(this);
     }
 }
@@ -138,3 +129,5 @@ const RecordDeclaration& frmEchoCardioVer2::examDeclaration() const
 {
     return echoRecord(echoList(gblClientName, txtDoctorId->text()));
 }
+
+} // namespace cardio::results

@@ -1,21 +1,21 @@
 #pragma once
-#include "results/framework/ResultForm.h"
+#include "results/echo/StressEchoForm.h"
 
-class QLineEdit;
+namespace cardio::results {
 
 // The site stress echocardiogram: the clinical texts and the stress narratives on two
 // pages, saved on the stress echo row through the site's own procedure, with five of its
 // values in the request's numbered-results row.
-class frmStressEcho_VOKT : public cardio::results::ResultForm {
+class frmStressEcho_VOKT : public echo::StressEchoForm {
     Q_OBJECT
 public:
     explicit frmStressEcho_VOKT(QWidget* parent = nullptr);
-    static const cardio::results::ResultFormProfile& declaration();
+    static const ResultFormProfile& declaration();
 
-    QLineEdit *txtPhoneNum, *txtStudy;
+    QLineEdit* txtStudy;
 
 protected:
-    void saveBeside(cardio::db::Connection& c) override;
-    void examLoaded(const cardio::results::ResultRecord& record) override;
-    void loaded() override;
+    void saveBeside(db::Connection& c) override;
 };
+
+} // namespace cardio::results

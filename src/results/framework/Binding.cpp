@@ -73,6 +73,21 @@ QString storedMarkup(const QTextEdit* box)
     return controls::toRtf(*copy);
 }
 
+// A shape's column widths; a width below 0 leaves its column as drawn.
+void setWidths(TextGrid& grid, const QList<int>& widths)
+{
+    for (int c = 0; c < widths.size(); ++c)
+        if (widths[c] >= 0)
+            grid.setColWidth(c, widths[c]);
+}
+
+void setColumnTexts(TextGrid& grid, const QHash<int, QStringList>& texts)
+{
+    for (auto it = texts.cbegin(); it != texts.cend(); ++it)
+        for (int r = 0; r < it.value().size(); ++r)
+            grid.setTextMatrix(r + 1, it.key(), it.value()[r]);
+}
+
 // The result-entry grid of a grid binding: its caption row and column hold the cells' places,
 // captioned from its shape.
 class EntryCells : public ctlGridEntry, public CellGrid {
@@ -81,17 +96,19 @@ public:
     {
         setRows(rows + 1);
         setCols(columns + 1);
-        for (int c = 0; c < shape.columnWidths.size(); ++c)
-            setColWidth(c, shape.columnWidths[c]);
+        setWidths(*this, shape.columnWidths);
         for (int c : shape.lockedColumns)
             LockCol(c);
         for (int c = 0; c < shape.columnCaptions.size(); ++c)
             setCellText(0, c, shape.columnCaptions[c]);
         for (int r = 0; r < shape.rowCaptions.size(); ++r)
             setCellText(r + 1, 0, shape.rowCaptions[r]);
-        for (auto it = shape.columnTexts.cbegin(); it != shape.columnTexts.cend(); ++it)
-            for (int r = 0; r < it.value().size(); ++r)
-                setCellText(r + 1, it.key(), it.value()[r]);
+        setColumnTexts(*this, shape.columnTexts);
+        if (!shape.subCaptions.isEmpty()) {
+            for (int c = 0; c < shape.subCaptions.size(); ++c)
+                setCellText(1, c + 1, shape.subCaptions[c]);
+            LockRow(1);
+        }
     }
     QString cell(int row, int column) const override { return CellText(row + 1, column + 1); }
     void setCell(int row, int column, const QString& text) override { setCellText(row + 1, column + 1, text); }
@@ -115,17 +132,14 @@ public:
     {
         setRows(rows + 1);
         setCols(columns + 1);
-        for (int c = 0; c < shape.columnWidths.size(); ++c)
-            setColWidth(c, shape.columnWidths[c]);
+        setWidths(*this, shape.columnWidths);
         if (shape.captionRowHeight > 0)
             setRowHeight(0, shape.captionRowHeight);
         for (int c = 0; c < shape.columnCaptions.size(); ++c)
             setTextMatrix(0, c, shape.columnCaptions[c]);
         for (int r = 0; r < shape.rowCaptions.size(); ++r)
             setTextMatrix(r + 1, 0, shape.rowCaptions[r]);
-        for (auto it = shape.columnTexts.cbegin(); it != shape.columnTexts.cend(); ++it)
-            for (int r = 0; r < it.value().size(); ++r)
-                setTextMatrix(r + 1, it.key(), it.value()[r]);
+        setColumnTexts(*this, shape.columnTexts);
         EntryRules rules;
         rules.columns = shape.walkColumns;
         rules.lockedColumns = shape.lockedColumns;

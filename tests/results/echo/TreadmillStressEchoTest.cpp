@@ -3,6 +3,7 @@
 #include "../framework/ResultTestSupport.h"
 #include "controls/ctlFlexGrid.h"
 #include "results/echo/EchoForms.h"
+#include "results/echo/frmDobutamineStressEcho.h"
 #include "results/echo/frmTreadmillStressEcho.h"
 #include "results/framework/ResultDispatch.h"
 #include "support/FailingProcedure.h"

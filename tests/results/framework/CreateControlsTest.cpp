@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QHeaderView>
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -51,7 +52,7 @@ TEST(CreateControlsTest, HandsBackTheBuiltControlsByTheirBindings)
     EXPECT_EQ(window.findChildren<QLineEdit*>(QStringLiteral("txtOwn")).size(), 1);
 }
 
-TEST(CreateControlsTest, AResultEntryGridTakesTheCaptionsWidthsAndFixedTextsOfItsShape)
+TEST(CreateControlsTest, AResultEntryGridTakesTheCaptionsAndWidthsOfItsShape)
 {
     QWidget window;
     auto* pages = new QTabWidget(&window);
@@ -59,7 +60,6 @@ TEST(CreateControlsTest, AResultEntryGridTakesTheCaptionsWidthsAndFixedTextsOfIt
     shape.columnCaptions = {"SIDE", "Right", "Left"};
     shape.rowCaptions = {"Proximal", "Distal"};
     shape.columnWidths = {3000, 1500};
-    shape.columnTexts = {{2, {"(8-11mm)"}}};
     const Binding grid = Binding::grid(QStringLiteral("gdValues"), QStringLiteral("Value"), 2, 2, {}, {.page = QStringLiteral("Result")}, shape);
     auto* cells = createControls({grid}, &window, pages).of<ctlGridEntry>(grid);
     ASSERT_TRUE(cells);
@@ -68,8 +68,6 @@ TEST(CreateControlsTest, AResultEntryGridTakesTheCaptionsWidthsAndFixedTextsOfIt
     EXPECT_EQ(cells->CellText(0, 0), "SIDE");
     EXPECT_EQ(cells->CellText(0, 2), "Left");
     EXPECT_EQ(cells->CellText(2, 0), "Distal");
-    EXPECT_EQ(cells->CellText(1, 2), "(8-11mm)") << "a column's fixed texts from row 1";
-    EXPECT_EQ(cells->CellText(2, 2), "");
     const auto* table = cells->findChild<QTableWidget*>();
     EXPECT_EQ(table->columnWidth(0), cardio::ui::twips(3000));
     EXPECT_EQ(table->columnWidth(1), cardio::ui::twips(1500));
@@ -87,6 +85,30 @@ TEST(CreateControlsTest, AResultEntryGridOfABacktickCodecKeepsBackticksForApostr
         cells->findChild<QTableWidget*>()->item(1, 1)->setText(QStringLiteral("pt's"));
         EXPECT_EQ(cells->CellText(1, 1), stored);
     }
+}
+
+// A second caption row is closed to typing and column texts stand below the caption row;
+// a width below 0 leaves its column as drawn while 0 hides it.
+TEST(CreateControlsTest, AResultEntryGridTakesItsSecondCaptionRowColumnTextsAndDrawnWidths)
+{
+    QWidget window;
+    auto* pages = new QTabWidget(&window);
+    const FlexShape shape{.columnWidths = {-1, 0, 1500},
+                          .columnTexts = {{1, {"", "CCA", "ICA"}}},
+                          .subCaptions = {"SITE", "PSV"}};
+    const Binding grid = Binding::grid(QStringLiteral("gdValues"), QStringLiteral("Value"), 3, 2, {}, {.page = QStringLiteral("Result")}, shape);
+    auto* cells = createControls({grid}, &window, pages).of<ctlGridEntry>(grid);
+    ASSERT_TRUE(cells);
+    EXPECT_EQ(cells->CellText(1, 1), "SITE");
+    EXPECT_EQ(cells->CellText(1, 2), "PSV");
+    EXPECT_EQ(cells->CellText(2, 1), "CCA");
+    EXPECT_EQ(cells->CellText(3, 1), "ICA");
+    const auto* table = cells->findChild<QTableWidget*>();
+    EXPECT_FALSE(table->item(1, 2)->flags() & Qt::ItemIsEditable);
+    EXPECT_TRUE(table->item(2, 2)->flags() & Qt::ItemIsEditable);
+    EXPECT_EQ(table->columnWidth(0), QTableWidget().horizontalHeader()->defaultSectionSize());
+    EXPECT_EQ(table->columnWidth(1), 0);
+    EXPECT_EQ(table->columnWidth(2), cardio::ui::twips(1500));
 }
 
 TEST(CreateControlsTest, APlacementSpansTheCaptionAndBoxPairsItCovers)

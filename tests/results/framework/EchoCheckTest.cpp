@@ -101,12 +101,12 @@ TEST_F(EchoCheckTest, SavedResultSearchReadsTheExamTableOfTheFormTypeAtTheSite)
     run("INSERT INTO Cardio..tbHrt_ExamEcho (RequestNum, FileNum, TapeNum, Result, Recommendations, RequestDocID) "
         "VALUES ('R1', 'F7', NULL, 'Normal', 'None', 'D2')");
     const SearchCase cases[] = {
-        {"TAMBRI", "D", "R1", true},
-        {"QESTAN", "D", " R1 ", true},
-        {"KNTB", "D", "R1", false},     // "D" is another exam there
-        {"TAMBRI", "A", "R1", false},   // another form type's table
-        {"TAMBRI", "D", "R9", false},   // nothing saved
-        {"TAMBRI", "", "R1", false},
+        {.site = "TAMBRI", .formType = "D", .request = "R1", .found = true},
+        {.site = "QESTAN", .formType = "D", .request = " R1 ", .found = true},
+        {.site = "KNTB", .formType = "D", .request = "R1", .found = false},     // "D" is another exam there
+        {.site = "TAMBRI", .formType = "A", .request = "R1", .found = false},   // another form type's table
+        {.site = "TAMBRI", .formType = "D", .request = "R9", .found = false},   // nothing saved
+        {.site = "TAMBRI", .formType = "", .request = "R1", .found = false},
     };
     for (const SearchCase& c : cases) {
         SCOPED_TRACE(std::string(c.site) + " " + c.formType + " " + c.request);

@@ -53,10 +53,10 @@ TEST_F(ResultDataTest, ListedRequestIsFoundOnlyInTheStateTheListReadsItIn)
         const char* request;
         bool pendingFound, savedFound;
     } cases[] = {
-        {"pending, not saved", "X", false, "R1", true, false},
-        {"resulted and saved", "W", true, "R1", false, true},
-        {"cancelled", "C", false, "R1", false, false},
-        {"another request", "X", true, "R2", false, false},
+        {.name = "pending, not saved", .status = "X", .saved = false, .request = "R1", .pendingFound = true, .savedFound = false},
+        {.name = "resulted and saved", .status = "W", .saved = true, .request = "R1", .pendingFound = false, .savedFound = true},
+        {.name = "cancelled", .status = "C", .saved = false, .request = "R1", .pendingFound = false, .savedFound = false},
+        {.name = "another request", .status = "X", .saved = true, .request = "R2", .pendingFound = false, .savedFound = false},
     };
     for (const auto& c : cases) {
         run("UPDATE Cardio..tbHrtMaster SET requeststatus = ? WHERE RequestNum = 'R1'", {QString::fromLatin1(c.status)});

@@ -270,21 +270,22 @@ TEST_F(ResultListsTest, EveryPendingListCommandShowsAFailingProcedureAndStaysUsa
         bool onLoad;
         std::function<void(frmResultEntry&)> command;
     } cases[] = {
-        {"Cardio..sp_hrtgetresultsentry", true, [](frmResultEntry& list) { list.show(); }},
-        {"Cardio..sp_hrtgetresultsentry", false, [](frmResultEntry& list) { list.cmdRefresh->click(); }},
-        {"Cardio..sp_hrtgetpatientbylastname", false,
+        {.procedure = "Cardio..sp_hrtgetresultsentry", .onLoad = true, .command = [](frmResultEntry& list) { list.show(); }},
+        {.procedure = "Cardio..sp_hrtgetresultsentry", .onLoad = false,
+          .command = [](frmResultEntry& list) { list.cmdRefresh->click(); }},
+        {.procedure = "Cardio..sp_hrtgetpatientbylastname", .onLoad = false, .command =
          [](frmResultEntry& list) {
              list.txtTextSearch->setText(QStringLiteral("SANTOS"));
              QTest::keyClick(list.txtTextSearch, Qt::Key_Return);
          }},
-        {"Cardio..sp_hrtgetpatientbyhospnum", false,
+        {.procedure = "Cardio..sp_hrtgetpatientbyhospnum", .onLoad = false, .command =
          [](frmResultEntry& list) {
              list.cboSearchBy->setCurrentText(QStringLiteral("Hospital No."));
              list.txtTextSearch->setText(QStringLiteral("H1"));
              list.tlbbtnSearch->click();
          }},
         // The result form's load fails: the form opens all the same.
-        {"Cardio..sp_searchoutpatient", false,
+        {.procedure = "Cardio..sp_searchoutpatient", .onLoad = false, .command =
          [](frmResultEntry& list) {
              list.mfgrdPatient->setCurrentCell(0, 0);
              bool opened = false;
@@ -333,11 +334,14 @@ TEST_F(ResultListsTest, EveryInquiryCommandShowsAFailingProcedureAndStaysUsable)
         int failOnCall;
         std::function<void(frmResultInquiry&)> command;
     } cases[] = {
-        {"Cardio..sp_Hrtgetpatient_WithResult", 1, search},
-        {"Cardio..sp_Hrtcashgetpatient", 1, [](frmResultInquiry& inquiry) { inquiry.cmdCashPatient->click(); }},
-        {"Cardio..sp_hrtgetpatresult", 1, [process](frmResultInquiry& inquiry) { process(inquiry, {}); }},
+        {.procedure = "Cardio..sp_Hrtgetpatient_WithResult", .failOnCall = 1, .command = search},
+        {.procedure = "Cardio..sp_Hrtcashgetpatient", .failOnCall = 1,
+          .command = [](frmResultInquiry& inquiry) { inquiry.cmdCashPatient->click(); }},
+        {.procedure = "Cardio..sp_hrtgetpatresult", .failOnCall = 1,
+          .command = [process](frmResultInquiry& inquiry) { process(inquiry, {}); }},
         // The result list's own load.
-        {"Cardio..sp_hrtgetpatresult", 2, [process](frmResultInquiry& inquiry) { process(inquiry, {}); }},
+        {.procedure = "Cardio..sp_hrtgetpatresult", .failOnCall = 2,
+          .command = [process](frmResultInquiry& inquiry) { process(inquiry, {}); }},
     };
     for (const auto& c : cases) {
         const QString procedure = QString::fromLatin1(c.procedure);

@@ -1,4 +1,5 @@
 #include "results/carotid/CarotidDuplexForms.h"
+#include "results/carotid/CarotidForm.h"
 #include "shared/Connections.h"
 #include "results/framework/VascularHistory.h"
 
@@ -11,8 +12,6 @@
 #include <QTabWidget>
 #include <QTextCursor>
 #include <QTextEdit>
-
-using namespace cardio::results;
 
 namespace cardio::results::carotid {
 
@@ -53,9 +52,9 @@ RecordDeclaration duplexRow(const QString& procedure, int velocities)
 
 // A form's row: the head, then its check list (the site form sends an empty text in its
 // place), height (apostrophes as backticks) and weight.
-RecordDeclaration formRow(const QString& procedure, int velocities, bool checkList)
+RecordDeclaration formRow(const QString& procedure, const Binding& velocities, bool checkList)
 {
-    RecordDeclaration d = duplexRow(procedure, velocities);
+    RecordDeclaration d = duplexRow(procedure, int(velocities.captions.size()));
     if (checkList) {
         d.columns << RecordColumn{QStringLiteral("Carotid")};
         d.arguments << RecordArgument::value(QStringLiteral("Carotid"));
@@ -68,11 +67,6 @@ RecordDeclaration formRow(const QString& procedure, int velocities, bool checkLi
     return d;
 }
 
-Binding headerBox(const QString& control, const QString& caption, const QString& column)
-{
-    return Binding::box(control, caption, column, Codec::AsTyped, {header::Page, {}});
-}
-
 // The velocity boxes txtResult(0..) under "RIGHT" and "LEFT": the right column holds the
 // first half of the numbers, row by row beside the left.
 Binding velocityTable(const QStringList& rows, const QString& page)
@@ -80,13 +74,24 @@ Binding velocityTable(const QStringList& rows, const QString& page)
     QList<QPair<int, QString>> boxes;
     for (int r = 0; r < rows.size(); ++r)
         boxes << qMakePair(r, rows[r]) << qMakePair(int(rows.size()) + r, QString());
-    return Binding::array(QStringLiteral("txtResult"), boxes, QStringLiteral("Result"), 1, 2,
-                          {page, QStringLiteral("Peak Systolic Velocities (cm/sec)")});
+    Binding table = Binding::array(QStringLiteral("txtResult"), boxes, QStringLiteral("Result"), 1, 2,
+                                   {.page = page, .frame = QStringLiteral("Peak Systolic Velocities (cm/sec)")});
+    table.maxLength = kVelocityLength;
+    return table;
 }
 
 Binding imt(const QString& control, const QString& caption, const QString& column, const QString& page)
 {
-    return Binding::memo(control, caption, column, Codec::AsTyped, {page, QStringLiteral("B - Mode")});
+    return Binding::memo(control, caption, column, Codec::AsTyped, {.page = page, .frame = QStringLiteral("B - Mode")});
+}
+
+// Box i of an array binding, to reach the control built for it.
+Binding arrayBox(const Binding& array, int i)
+{
+    Binding box = array;
+    box.kind = BindingKind::Control;
+    box.control = QStringLiteral("%1(%2)").arg(array.control).arg(i);
+    return box;
 }
 
 // What both forms share; the form adds its tabs' bindings.
@@ -100,12 +105,9 @@ ResultFormProfile duplexProfile(const RecordDeclaration& exam)
     p.cardioFellow = true;
     p.hiddenHeaderRows = {header::ExamName, header::CardioFellow};
     p.headerCaptions = {{header::Doctor, QStringLiteral("Attending Physician")}, {header::Reader, QStringLiteral("Reader")}};
-    p.bindings << headerBox(QStringLiteral("txtFileNum"), QStringLiteral("File #"), QStringLiteral("FileNum"))
-               << headerBox(QStringLiteral("txtTapeNum"), QStringLiteral("DVD #"), QStringLiteral("TapeNum"))
-               << headerBox(QStringLiteral("txtHeight"), QStringLiteral("Height"), QStringLiteral("Height"))
-               << headerBox(QStringLiteral("txtWeight"), QStringLiteral("Weight"), QStringLiteral("Weight"))
-               << headerBox(QStringLiteral("txtReason"), QStringLiteral("Diagnosis:"), QStringLiteral("Reason"))
-               << headerBox(QStringLiteral("txtTechnologist"), QStringLiteral("Technologist:"), QStringLiteral("Technician"));
+    p.bindings << headerBox("txtFileNum", "File #", "FileNum") << headerBox("txtTapeNum", "DVD #", "TapeNum")
+               << headerBox("txtHeight", "Height", "Height") << headerBox("txtWeight", "Weight", "Weight")
+               << headerBox("txtReason", "Diagnosis:", "Reason") << headerBox("txtTechnologist", "Technologist:", "Technician");
     // Arguments 13 on: the fellow, empty, no technologist, the verifier (none: these forms
     // never verify), three empty.
     p.logTail = {LogArgument::CardioFellow, LogArgument::Empty, LogArgument::Empty, LogArgument::Verifier,
@@ -127,7 +129,7 @@ ResultFormProfile duplexProfile(const RecordDeclaration& exam)
 Binding impression(const QString& page)
 {
     return Binding::rich(QStringLiteral("txtConclusion"), QStringLiteral("Impression:"), QStringLiteral("Conclusion"), Codec::Rtf,
-                         {page, {}});
+                         {.page = page});
 }
 
 // The fixed legend of plaque types beside the intima-media boxes.
@@ -166,7 +168,9 @@ bool savedOnDefaultForm(const QString& requestNum)
     return !list.isNull() && !list.toString().isEmpty();
 }
 
-CarotidDuplexForm::CarotidDuplexForm(const ResultFormProfile& profile, int velocities, QWidget* parent) : ResultForm(profile, parent)
+CarotidDuplexForm::CarotidDuplexForm(const ResultFormProfile& profile, const Binding& velocities, const Binding& impression,
+                                     QWidget* parent)
+    : ResultForm(profile, parent), m_impression(impression)
 {
     tabResult->setObjectName(QStringLiteral("SSTab1"));
     cmdList->setObjectName(QStringLiteral("cmdCoded"));
@@ -177,22 +181,19 @@ CarotidDuplexForm::CarotidDuplexForm(const ResultFormProfile& profile, int veloc
     // Enter and Tab run down the right column, then down the left, then on to the impression;
     // the last box has a successor too.
     QWidget* previous = nullptr;
-    for (int i = 0; i < velocities; ++i) {
-        auto* box = findChild<QLineEdit*>(QStringLiteral("txtResult(%1)").arg(i));
+    for (int i = 0; i < velocities.captions.size(); ++i) {
+        auto* box = control<QLineEdit>(arrayBox(velocities, i));
         box->setAlignment(Qt::AlignCenter);
-        box->setMaxLength(kVelocityLength);
         if (previous)
             setTabOrder(previous, box);
         previous = box;
     }
-    setTabOrder(previous, findChild<QTextEdit*>(QStringLiteral("txtConclusion")));
+    setTabOrder(previous, control<QTextEdit>(impression));
 }
 
-// The impression is stored in 11-point type whatever size it was typed in.
 void CarotidDuplexForm::examValues(ResultRecord& record)
 {
-    auto* box = findChild<QTextEdit*>(QStringLiteral("txtConclusion"));
-    QTextCursor all(box->document());
+    QTextCursor all(control<QTextEdit>(m_impression)->document());
     all.select(QTextCursor::Document);
     QTextCharFormat size;
     size.setFontPointSize(kImpressionPoints);
@@ -200,7 +201,6 @@ void CarotidDuplexForm::examValues(ResultRecord& record)
     ResultForm::examValues(record);
 }
 
-// A saved result shows its exam row's result date; a new one keeps the request's.
 void CarotidDuplexForm::examLoaded(const ResultRecord& exam)
 {
     if (ShowRecord())
@@ -209,7 +209,9 @@ void CarotidDuplexForm::examLoaded(const ResultRecord& exam)
 
 } // namespace cardio::results::carotid
 
-using namespace cardio::results::carotid;
+namespace cardio::results {
+
+using namespace carotid;
 
 namespace {
 
@@ -219,37 +221,36 @@ const QString kResult3 = QStringLiteral("Result 3");
 const QString kSiteResult1 = QStringLiteral("RESULT 1");
 const QString kSiteResult2 = QStringLiteral("RESULT 2");
 
-const QStringList kDefaultSegments{"Common Carotid Artery (CCA)",
-                                   "Bulb",
-                                   "Internal Carotid Artery - Proximal (PICA)",
-                                   "Internal Carotid Artery - Distal (DICA)",
-                                   "External Carotid Artery ( ECA)",
-                                   "Vertebral 2 (V2)",
-                                   "Vertebral 1 (V1)",
-                                   "Vertebral Origin (V0)",
-                                   "Vertebral Diameter"};
-const QStringList kSiteSegments{"Common Carotid Artery (prox)", "(mid)", "Bulb", "ICA (prox)", "(mid)", "(distal)",
-                                "External Carotid Artery ( ECA)", "Vertebral (v0)", "(v1)", "(v2)", "Vertebral Diameter",
-                                "Intima Media Tickness - CCA"};
+const Binding kDefaultVelocities = velocityTable({"Common Carotid Artery (CCA)", "Bulb", "Internal Carotid Artery - Proximal (PICA)",
+                                                  "Internal Carotid Artery - Distal (DICA)", "External Carotid Artery ( ECA)",
+                                                  "Vertebral 2 (V2)", "Vertebral 1 (V1)", "Vertebral Origin (V0)", "Vertebral Diameter"},
+                                                 kResult3);
+const Binding kDefaultImpression = impression(kResult3);
+const Binding kSiteVelocities = velocityTable({"Common Carotid Artery (prox)", "(mid)", "Bulb", "ICA (prox)", "(mid)", "(distal)",
+                                               "External Carotid Artery ( ECA)", "Vertebral (v0)", "(v1)", "(v2)", "Vertebral Diameter",
+                                               "Intima Media Tickness - CCA"},
+                                              kSiteResult2);
+const Binding kSiteImpression = impression(kSiteResult2);
 
 } // namespace
 
 const ResultFormProfile& frmCarotidDuplex_Ver2::declaration()
 {
     static const ResultFormProfile p = [] {
-        ResultFormProfile p = duplexProfile(formRow(QStringLiteral("Cardio..sp_HrtExamCarotidDuplex"), 18, true));
+        ResultFormProfile p = duplexProfile(formRow(QStringLiteral("Cardio..sp_HrtExamCarotidDuplex"), kDefaultVelocities, true));
         p.bindings << Binding::checkList(QStringLiteral("chkCarotid"), QString(), QStringLiteral("Carotid"), vascularHistoryChecks(),
-                                         {kResult1, {}})
+                                         {.page = kResult1})
                    << imt(QStringLiteral("txtRightIMT"), QStringLiteral("Right"), QStringLiteral("RightIMT"), kResult2)
-                   << imt(QStringLiteral("txtLeftIMT"), QStringLiteral("Left"), QStringLiteral("LeftIMT"), kResult2)
-                   << velocityTable(kDefaultSegments, kResult3) << impression(kResult3);
+                   << imt(QStringLiteral("txtLeftIMT"), QStringLiteral("Left"), QStringLiteral("LeftIMT"), kResult2) << kDefaultVelocities
+                   << kDefaultImpression;
         p.reportFile = QStringLiteral("Carotid.rpt");
         return p;
     }();
     return p;
 }
 
-frmCarotidDuplex_Ver2::frmCarotidDuplex_Ver2(QWidget* parent) : CarotidDuplexForm(declaration(), 18, parent)
+frmCarotidDuplex_Ver2::frmCarotidDuplex_Ver2(QWidget* parent)
+    : CarotidDuplexForm(declaration(), kDefaultVelocities, kDefaultImpression, parent)
 {
     cmdPrint->setText(QStringLiteral("P&rint"));
     addPlaqueLegend(tabResult, kResult2);
@@ -259,10 +260,10 @@ frmCarotidDuplex_Ver2::frmCarotidDuplex_Ver2(QWidget* parent) : CarotidDuplexFor
 const ResultFormProfile& frmCarotidDuplex_VOKT::declaration()
 {
     static const ResultFormProfile p = [] {
-        ResultFormProfile p = duplexProfile(formRow(QStringLiteral("Cardio..sp_HrtExamCarotidDuplex_VOKT"), 24, false));
+        ResultFormProfile p = duplexProfile(formRow(QStringLiteral("Cardio..sp_HrtExamCarotidDuplex_VOKT"), kSiteVelocities, false));
         p.bindings << imt(QStringLiteral("txtRightIMT"), QStringLiteral("Right"), QStringLiteral("RightIMT"), kSiteResult1)
-                   << imt(QStringLiteral("txtLeftIMT"), QStringLiteral("Left"), QStringLiteral("LeftIMT"), kSiteResult1)
-                   << velocityTable(kSiteSegments, kSiteResult2) << impression(kSiteResult2);
+                   << imt(QStringLiteral("txtLeftIMT"), QStringLiteral("Left"), QStringLiteral("LeftIMT"), kSiteResult1) << kSiteVelocities
+                   << kSiteImpression;
         p.reportFolder = ReportFolder::Program;
         p.reportFile = QStringLiteral("Reports_VOKT\\Carotid_VOKT.rpt");
         return p;
@@ -270,10 +271,13 @@ const ResultFormProfile& frmCarotidDuplex_VOKT::declaration()
     return p;
 }
 
-frmCarotidDuplex_VOKT::frmCarotidDuplex_VOKT(QWidget* parent) : CarotidDuplexForm(declaration(), 24, parent)
+frmCarotidDuplex_VOKT::frmCarotidDuplex_VOKT(QWidget* parent)
+    : CarotidDuplexForm(declaration(), kSiteVelocities, kSiteImpression, parent)
 {
     cmdPrint->setText(QStringLiteral("Save && Print"));
     addPlaqueLegend(tabResult, kSiteResult1);
     tabResult->setCurrentIndex(1);
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
 }
+
+} // namespace cardio::results

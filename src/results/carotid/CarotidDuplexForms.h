@@ -17,11 +17,18 @@ const RecordDeclaration& carotidDuplexRecord();
 class CarotidDuplexForm : public ResultForm {
     Q_OBJECT
 public:
-    CarotidDuplexForm(const ResultFormProfile& profile, int velocities, QWidget* parent = nullptr);
+    // The form's velocity table and impression, as its profile binds them.
+    CarotidDuplexForm(const ResultFormProfile& profile, const Binding& velocities, const Binding& impression,
+                      QWidget* parent = nullptr);
 
 protected:
+    // The impression is stored in 11-point type whatever size it was typed in.
     void examValues(ResultRecord& record) override;
+    // A saved result shows its exam row's result date; a new one keeps the request's.
     void examLoaded(const ResultRecord& exam) override;
+
+private:
+    const Binding& m_impression;
 };
 
 // Whether the saved carotid duplex row of the request was written by the default form (it
@@ -30,18 +37,22 @@ bool savedOnDefaultForm(const QString& requestNum);
 
 } // namespace cardio::results::carotid
 
+namespace cardio::results {
+
 // The default carotid duplex form: a history and symptoms check list, nine segments a side.
-class frmCarotidDuplex_Ver2 : public cardio::results::carotid::CarotidDuplexForm {
+class frmCarotidDuplex_Ver2 : public carotid::CarotidDuplexForm {
     Q_OBJECT
 public:
     explicit frmCarotidDuplex_Ver2(QWidget* parent = nullptr);
-    static const cardio::results::ResultFormProfile& declaration();
+    static const ResultFormProfile& declaration();
 };
 
 // The site carotid duplex form: twelve segments a side, no check list.
-class frmCarotidDuplex_VOKT : public cardio::results::carotid::CarotidDuplexForm {
+class frmCarotidDuplex_VOKT : public carotid::CarotidDuplexForm {
     Q_OBJECT
 public:
     explicit frmCarotidDuplex_VOKT(QWidget* parent = nullptr);
-    static const cardio::results::ResultFormProfile& declaration();
+    static const ResultFormProfile& declaration();
 };
+
+} // namespace cardio::results

@@ -1,10 +1,15 @@
 #include "results/carotid/CarotidForm.h"
-#include "controls/ctlGridEntry.h"
 #include "platform/database/RecordSet.h"
 
 #include <QDateTimeEdit>
+#include <QTabWidget>
 
 namespace cardio::results::carotid {
+
+CarotidForm::CarotidForm(const ResultFormProfile& profile, QWidget* parent) : ResultForm(profile, parent)
+{
+    tabResult->setObjectName(QStringLiteral("SSTab1"));
+}
 
 ResultFormProfile CarotidForm::model(const QString& caption, const RecordDeclaration& exam, const QString& report,
                                      const QString& reportCaption)
@@ -23,6 +28,10 @@ ResultFormProfile CarotidForm::model(const QString& caption, const RecordDeclara
     p.reportCaption = reportCaption;
     p.reportParameters = ReportParameters::Request;
     p.doctorPicked = NameFormat::DrLastCommaFirst;
+    p.doctorSearchByName = true;
+    p.readerSearchByName = true;
+    p.doctorCodeEntered = NameFormat::DrFirstLast;
+    p.readerCodeEntered = NameFormat::DrFirstLast;
     return p;
 }
 
@@ -33,16 +42,32 @@ void CarotidForm::examLoaded(const ResultRecord& record)
         txtResultDate->setDateTime(saved);
 }
 
-ctlGridEntry* CarotidForm::entryGrid(const QString& name, const QList<int>& widths, const QStringList& captions)
+void addValues(RecordDeclaration& record, const QStringList& columns)
 {
-    auto* grid = findChild<ctlGridEntry*>(name);
-    for (int c = 0; c < widths.size(); ++c)
-        if (widths[c] > 0)
-            grid->setColWidth(c, widths[c]);
-    for (int c = 0; c < captions.size(); ++c)
-        grid->setTextMatrix(0, c, captions[c]);
-    grid->LockCol(0);
+    for (const QString& column : columns) {
+        record.columns << RecordColumn{column};
+        record.arguments << RecordArgument::value(column);
+    }
+}
+
+Binding headerBox(const char* control, const char* caption, const char* column, Codec codec)
+{
+    return Binding::box(QString::fromLatin1(control), QString::fromLatin1(caption), QString::fromLatin1(column), codec,
+                        {.page = header::Page});
+}
+
+QList<Binding> columnGrid(const QString& control, const QStringList& prefixes, int rows, const QString& page, const FlexShape& shape)
+{
+    QList<Binding> grid;
+    for (int col = 0; col < prefixes.size(); ++col)
+        grid << Binding::grid(control, prefixes[col], rows, int(prefixes.size()), [col](int r, int c) { return c == col ? r + 1 : -1; },
+                              {.page = page}, shape);
     return grid;
+}
+
+Binding memo(const char* control, const char* caption, const char* column, const QString& page, Codec codec)
+{
+    return Binding::memo(QString::fromLatin1(control), QString::fromLatin1(caption), QString::fromLatin1(column), codec, {.page = page});
 }
 
 } // namespace cardio::results::carotid

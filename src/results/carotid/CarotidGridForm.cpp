@@ -1,20 +1,17 @@
 #include "results/carotid/CarotidGridForm.h"
 
 #include <QPushButton>
-#include <QTabWidget>
 
 namespace cardio::results::carotid {
 
 namespace {
 
-constexpr int kVelocities = 20;
 constexpr int kVessels = 5;
 
 } // namespace
 
 CarotidGridForm::CarotidGridForm(const ResultFormProfile& profile, QWidget* parent) : CarotidForm(profile, parent)
 {
-    tabResult->setObjectName(QStringLiteral("SSTab1"));
     cmdPrint->setText(QStringLiteral("P&rint / Save"));
 }
 
@@ -36,25 +33,27 @@ ResultFormProfile CarotidGridForm::frame(const RecordDeclaration& exam, const QS
 
 Binding CarotidGridForm::velocityGrid(const Placement& place)
 {
-    FlexShape shape;
-    shape.columnCaptions = {"VELOCITIES (m/sec)", "RIGHT", "", "LEFT", ""};
-    shape.rowCaptions = {"", "CCA", "ICA", "ECA", "IC/CC", "VERTEBRAL ARTERY"};
-    shape.subCaptions = {"PSV", "EDV", "PSV", "EDV"};
-    shape.columnWidths = {2500, 2000, 2000, 2000, 2000};
-    shape.escHides = true;
+    const FlexShape shape{.columnCaptions = {"VELOCITIES (m/sec)", "RIGHT", "", "LEFT", ""},
+                          .rowCaptions = {"", "CCA", "ICA", "ECA", "IC/CC", "VERTEBRAL ARTERY"},
+                          .columnWidths = {2500, 2000, 2000, 2000, 2000},
+                          .escHides = true,
+                          .subCaptions = {"PSV", "EDV", "PSV", "EDV"}};
     // Binding row 0 is the caption row "PSV"/"EDV"; rows 1 to 5 are the vessels.
     return Binding::flexGrid(QStringLiteral("flxMode"), QStringLiteral("Result"), shape, kVessels + 1, 4,
                              [](int row, int column) { return row == 0 ? -1 : column * kVessels + row; }, place);
 }
 
-QList<RecordColumn> CarotidGridForm::velocityColumns()
+RecordDeclaration CarotidGridForm::record(const QString& table, const QString& procedure, int last, const QStringList& named)
 {
-    return cellColumns(QStringLiteral("Result"), 1, kVelocities);
-}
-
-QList<RecordArgument> CarotidGridForm::velocityArguments()
-{
-    return cells(QStringLiteral("Result"), 1, kVelocities);
+    RecordDeclaration exam;
+    exam.table = table;
+    exam.procedure = procedure;
+    exam.columns = cellColumns(QStringLiteral("Result"), 1, last);
+    exam.columns << resultDateColumn();
+    exam.arguments = QList<RecordArgument>{RecordArgument::key()} + cells(QStringLiteral("Result"), 1, last);
+    exam.arguments << RecordArgument::resultDate();
+    addValues(exam, named);
+    return exam;
 }
 
 } // namespace cardio::results::carotid

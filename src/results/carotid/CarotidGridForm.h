@@ -17,9 +17,9 @@ public:
     // The velocity grid: right and left PSV and EDV of five vessels under two caption rows,
     // value k of the record in column (k - 1) / 5 + 1, row (k - 1) % 5 + 2.
     static Binding velocityGrid(const Placement& place);
-    // The record's twenty velocity columns.
-    static QList<RecordColumn> velocityColumns();
-    static QList<RecordArgument> velocityArguments();
+    // The exam record: the request, Result1 to Result(last) (the twenty velocities first), the
+    // result date, then the named values, each sent as held.
+    static RecordDeclaration record(const QString& table, const QString& procedure, int last, const QStringList& named);
 };
 
 } // namespace cardio::results::carotid

@@ -1,12 +1,11 @@
 #include "results/carotid/frmCarotid.h"
-#include "controls/ctlGridEntry.h"
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTabWidget>
 
-using namespace cardio::results;
-using cardio::results::carotid::CarotidForm;
+namespace cardio::results {
+
+using namespace carotid;
 
 namespace {
 
@@ -15,6 +14,7 @@ const QString kImpression = QStringLiteral("&Impression");
 // The grid's columns 1 to 4: each holds its measure of the six vessel rows.
 const QStringList kMeasures{"RightPSV", "RightED", "LeftPSV", "LeftED"};
 const QStringList kVessels{"Common", "Internal", "External", "Vertebral"};
+const Binding kRequesting = headerBox("txtRequestingID", "Requesting Physician", "RequestDocID");
 
 RecordDeclaration carotidRecord()
 {
@@ -22,27 +22,26 @@ RecordDeclaration carotidRecord()
     exam.table = QStringLiteral("Cardio..tbHrt_ExamCarotid");
     exam.procedure = QStringLiteral("Cardio..sp_HrtCarotid");
     exam.arguments = {RecordArgument::key()};
-    const auto add = [&exam](const QString& column) {
-        exam.columns << RecordColumn{column};
-        exam.arguments << RecordArgument::value(column);
-    };
-    for (const char* column : {"FileNum", "TapeNum", "RequestDocID", "ReasonForExam", "DateExam"})
-        add(QString::fromLatin1(column));
+    QStringList values{"FileNum", "TapeNum", "RequestDocID", "ReasonForExam", "DateExam"};
     for (const QString& measure : kMeasures)
         for (int n = 1; n <= 5; ++n)
-            add(measure + QString::number(n));
+            values << measure + QString::number(n);
     for (const char* side : {"Right", "Left"})
         for (const QString& vessel : kVessels)
-            add(QString::fromLatin1(side) + vessel);
-    for (const char* column : {"RightCCA", "LeftCCA", "Impression"})
-        add(QString::fromLatin1(column));
+            values << QString::fromLatin1(side) + vessel;
+    addValues(exam, values << "RightCCA" << "LeftCCA" << "Impression");
     exam.columns << CarotidForm::resultDateColumn();
     exam.arguments << RecordArgument::resultDate(ArgumentFormat::DayOnly);
     // The vertebral row's four values come last.
-    for (const QString& measure : kMeasures)
-        add(measure + QStringLiteral("6"));
+    addValues(exam, {"RightPSV6", "RightED6", "LeftPSV6", "LeftED6"});
     return exam;
 }
+
+// The grid of PSV and ED on each side.
+const QList<Binding> kGrid = columnGrid(QStringLiteral("gdTrans"), kMeasures, 6, kDetails,
+                                        {.columnCaptions = {"", "PSV", "ED", "PSV", "ED"},
+                                         .rowCaptions = {"CCA", "BULB", "ICA", "ECA", "IC/CC", "VERT"},
+                                         .columnWidths = {2800, 1800, 1800, 1800, 1800}});
 
 } // namespace
 
@@ -54,31 +53,21 @@ const ResultFormProfile& frmCarotid::declaration()
         p.commands.print = {Step::Save, Step::Close, Step::Print};
         p.commands.verify.clear();
         p.reportFolder = ReportFolder::Results;
-        p.doctorSearchByName = true;
-        p.readerSearchByName = true;
-        p.doctorCodeEntered = NameFormat::DrFirstLast;
         p.readerCodeEntered = NameFormat::DrLastCommaFirst;
-        const Placement entry{header::Page};
-        p.bindings = {Binding::box(QStringLiteral("txtRequestingID"), QStringLiteral("Requesting Physician"), QStringLiteral("RequestDocID"),
-                                   Codec::AsTyped, entry),
-                      Binding::box(QStringLiteral("txtReason"), QStringLiteral("Reason for Exam"), QStringLiteral("ReasonForExam"),
-                                   Codec::AsTyped, entry),
-                      Binding::box(QStringLiteral("txtFileNum"), QStringLiteral("File #"), QStringLiteral("FileNum"), Codec::AsTyped, entry),
-                      Binding::box(QStringLiteral("txtTapeNum"), QStringLiteral("Tape #"), QStringLiteral("TapeNum"), Codec::AsTyped, entry)};
-        for (int col = 0; col < kMeasures.size(); ++col)
-            p.bindings << Binding::grid(QStringLiteral("gdTrans"), kMeasures[col], 6, int(kMeasures.size()),
-                                        [col](int r, int c) { return c == col ? r + 1 : -1; }, {kDetails});
+        p.bindings = {kRequesting, headerBox("txtReason", "Reason for Exam", "ReasonForExam"), headerBox("txtFileNum", "File #", "FileNum"),
+                      headerBox("txtTapeNum", "Tape #", "TapeNum")};
+        p.bindings << kGrid;
         p.bindings << Binding::box(QStringLiteral("txtRightCCA"), QStringLiteral("Mean CCA - IMT = "), QStringLiteral("RightCCA"),
-                                   Codec::AsTyped, {kDetails})
-                   << Binding::box(QStringLiteral("txtLeftCCA"), QString(), QStringLiteral("LeftCCA"), Codec::AsTyped, {kDetails});
+                                   Codec::AsTyped, {.page = kDetails})
+                   << Binding::box(QStringLiteral("txtLeftCCA"), QString(), QStringLiteral("LeftCCA"), Codec::AsTyped, {.page = kDetails});
         const QStringList boxes{"rtfCommon", "rtfInternal", "rtfExternal", "rtfVertebral"};
         for (int side = 0; side < 2; ++side)
             for (int v = 0; v < kVessels.size(); ++v)
                 p.bindings << Binding::rich(QStringLiteral("%1(%2)").arg(boxes[v]).arg(side),
                                             side == 0 ? kVessels[v].toUpper() : QString(), (side == 0 ? "Right" : "Left") + kVessels[v],
-                                            Codec::PlainText, {kImpression, QString(), v, side});
+                                            Codec::PlainText, {.page = kImpression, .row = v, .column = side});
         p.bindings << Binding::rich(QStringLiteral("rtfImpression"), QStringLiteral("IMPRESSION"), QStringLiteral("Impression"),
-                                    Codec::PlainText, {kImpression});
+                                    Codec::PlainText, {.page = kImpression});
         return p;
     }();
     return profile;
@@ -86,23 +75,18 @@ const ResultFormProfile& frmCarotid::declaration()
 
 frmCarotid::frmCarotid(QWidget* parent) : CarotidForm(declaration(), parent)
 {
-    tabResult->setObjectName(QStringLiteral("SSTab1"));
     cmdPrint->setText(QStringLiteral("&Print / Save"));
-    txtRequesting = addDoctorLookup(QStringLiteral("txtRequestingID"), QStringLiteral("cmdRequesting"), QStringLiteral("txtRequesting"),
+    txtRequesting = addDoctorLookup(kRequesting.control, QStringLiteral("cmdRequesting"), QStringLiteral("txtRequesting"),
                                     NameFormat::DrLastCommaFirst);
-    QStringList captions{QString()};
-    captions << QStringLiteral("PSV") << QStringLiteral("ED") << QStringLiteral("PSV") << QStringLiteral("ED");
-    ctlGridEntry* grid = entryGrid(QStringLiteral("gdTrans"), {2800, 1800, 1800, 1800, 1800}, captions);
-    const QStringList rows{"CCA", "BULB", "ICA", "ECA", "IC/CC", "VERT"};
-    for (int r = 0; r < rows.size(); ++r)
-        grid->setTextMatrix(r + 1, 0, rows[r]);
 }
 
 void frmCarotid::examLoaded(const ResultRecord& record)
 {
     CarotidForm::examLoaded(record);
     txtRequesting->clear();
-    auto* code = findChild<QLineEdit*>(QStringLiteral("txtRequestingID"));
+    auto* code = control<QLineEdit>(kRequesting);
     if (!code->text().isEmpty())
         pickDoctor(code, txtRequesting, NameFormat::DrLastCommaFirst, code->text());
 }
+
+} // namespace cardio::results

@@ -12,9 +12,9 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-using namespace cardio::results;
-using cardio::results::carotid::CarotidForm;
-using cardio::results::carotid::CarotidLabels;
+namespace cardio::results {
+
+using namespace carotid;
 
 namespace {
 
@@ -27,30 +27,23 @@ constexpr int kChecks = 72;
 constexpr int kValues = 40;
 
 // The B-mode grid: two value columns of six rows, Result1-6 and Result7-12.
-Binding modeGrid()
-{
-    FlexShape shape;
-    shape.columnWidths = {3600, 4000, 4000};
-    shape.lockedColumns = {0};
-    return Binding::flexGrid(QStringLiteral("flxNormal"), QStringLiteral("Result"), shape, kModeRows, 2,
-                             [](int row, int column) { return column * kModeRows + row + 1; }, {kBMode, {}});
-}
+const Binding kModeGrid = Binding::flexGrid(QStringLiteral("flxNormal"), QStringLiteral("Result"),
+                                            {.columnWidths = {3600, 4000, 4000}, .lockedColumns = {0}}, kModeRows, 2,
+                                            [](int row, int column) { return column * kModeRows + row + 1; }, {.page = kBMode});
 
 // The velocity grid: two blocks of a caption column and a right and a left value column
 // (Result13 on, seven rows each); the first column is not seen.
-Binding psvGrid()
-{
-    FlexShape shape;
-    shape.columnCaptions = {"", "PSV/EDV (cm/sec)", "Right", "Left", "PSV/EDV (cm/sec)", "Right", "Left"};
-    shape.columnWidths = {0, 2500, 1800, 1800, 1800, 1800, 1800};
-    shape.lockedColumns = {0, 1, 4};
-    shape.walkColumns = {2, 3, 5, 6};
+const Binding kPsvGrid = [] {
+    const FlexShape shape{.columnCaptions = {"", "PSV/EDV (cm/sec)", "Right", "Left", "PSV/EDV (cm/sec)", "Right", "Left"},
+                          .columnWidths = {0, 2500, 1800, 1800, 1800, 1800, 1800},
+                          .walkColumns = {2, 3, 5, 6},
+                          .lockedColumns = {0, 1, 4}};
     // The grid's columns 1 to 6 are the binding's 0 to 5; the caption columns hold no value.
     static const int firstOfColumn[] = {-1, 13, 20, -1, 27, 34};
     return Binding::flexGrid(QStringLiteral("flxPSV"), QStringLiteral("Result"), shape, kPsvRows, 6,
                              [](int row, int column) { return firstOfColumn[column] < 0 ? -1 : firstOfColumn[column] + row; },
-                             {kDoppler, {}});
-}
+                             {.page = kDoppler});
+}();
 
 // One line of the check list: its captioned boxes, its right and left box, and the heading
 // above it (none: empty).
@@ -100,6 +93,9 @@ QStringList checkCaptions()
     return captions;
 }
 
+const Binding kCheckList = Binding::checkList(QStringLiteral("chkInter"), QString(), QStringLiteral("Interpretation"), checkCaptions(),
+                                           {.page = kInterpretation});
+
 } // namespace
 
 const ResultFormProfile& frmCarotidDuplex::declaration()
@@ -112,10 +108,7 @@ const ResultFormProfile& frmCarotidDuplex::declaration()
         exam.columns << RecordColumn{QStringLiteral("Interpretation")} << CarotidForm::resultDateColumn();
         exam.arguments = QList<RecordArgument>{RecordArgument::mode(), RecordArgument::key()} + cells(QStringLiteral("Result"), 1, kValues);
         exam.arguments << RecordArgument::value(QStringLiteral("Interpretation")) << RecordArgument::resultDate();
-        for (const char* name : {"FileNum", "Reason", "Comments", "Technologist"}) {
-            exam.columns << RecordColumn{QString::fromLatin1(name)};
-            exam.arguments << RecordArgument::value(QString::fromLatin1(name));
-        }
+        addValues(exam, {"FileNum", "Reason", "Comments", "Technologist"});
         ResultFormProfile p;
         p.caption = QStringLiteral("Carotid Duplex");
         p.exam = exam;
@@ -129,18 +122,13 @@ const ResultFormProfile& frmCarotidDuplex::declaration()
         p.readerSearchByName = true;
         p.readerPicked = NameFormat::LastCommaFirst;
         p.readerCodeEntered = NameFormat::LastCommaFirst;
-        p.bindings = {Binding::box(QStringLiteral("txtReason"), QStringLiteral("Reason for exam"), QStringLiteral("Reason"),
-                                   Codec::Backticks, {header::Page}),
-                      Binding::box(QStringLiteral("txtTechnologist"), QStringLiteral("Technologist"), QStringLiteral("Technologist"),
-                                   Codec::AsTyped, {header::Page}),
-                      Binding::box(QStringLiteral("txtFileNum"), QStringLiteral("File #"), QStringLiteral("FileNum"), Codec::AsTyped,
-                                   {header::Page}),
-                      modeGrid(),
-                      psvGrid(),
-                      Binding::checkList(QStringLiteral("chkInter"), QString(), QStringLiteral("Interpretation"), checkCaptions(),
-                                         {kInterpretation, {}}),
-                      Binding::memo(QStringLiteral("txtComments"), QStringLiteral("Comments :"), QStringLiteral("Comments"),
-                                    Codec::Backticks, {kInterpretation, {}})};
+        p.bindings = {headerBox("txtReason", "Reason for exam", "Reason", Codec::Backticks),
+                      headerBox("txtTechnologist", "Technologist", "Technologist"),
+                      headerBox("txtFileNum", "File #", "FileNum"),
+                      kModeGrid,
+                      kPsvGrid,
+                      kCheckList,
+                      memo("txtComments", "Comments :", "Comments", kInterpretation, Codec::Backticks)};
         return p;
     }();
     return profile;
@@ -148,13 +136,12 @@ const ResultFormProfile& frmCarotidDuplex::declaration()
 
 frmCarotidDuplex::frmCarotidDuplex(QWidget* parent) : CarotidForm(declaration(), parent)
 {
-    tabResult->setObjectName(QStringLiteral("SSTab1"));
     cmdPrint->setObjectName(QStringLiteral("cmdPrintSave"));
     cmdPrint->setText(QStringLiteral("P&rint / Save"));
     cmdCancel->setObjectName(QStringLiteral("cmdClose"));
     cmdCancel->setText(QStringLiteral("&Cancel"));
     txtDoctorId->setReadOnly(true);
-    cardio::ui::TypedTextFilter::install(txtReaderId, true, false);
+    ui::TypedTextFilter::install(txtReaderId, true, false);
     arrangeChecks();
 }
 
@@ -162,9 +149,11 @@ frmCarotidDuplex::frmCarotidDuplex(QWidget* parent) : CarotidForm(declaration(),
 // under "R" and "L".
 void frmCarotidDuplex::arrangeChecks()
 {
-    auto* frame = findChild<QGroupBox*>(QStringLiteral("chkInter"));
-    if (!frame)
-        return;
+    auto* frame = control<QGroupBox>(kCheckList);
+    // The boxes as the group first laid them out, by their numbers.
+    QList<QWidget*> boxes;
+    for (int i = 0; i < frame->layout()->count(); ++i)
+        boxes << frame->layout()->itemAt(i)->widget();
     delete frame->layout();
     auto* grid = new QGridLayout(frame);
     int column = 0;
@@ -176,9 +165,9 @@ void frmCarotidDuplex::arrangeChecks()
             if (*line.heading)
                 grid->addWidget(new QLabel(QString::fromLatin1(line.heading)), row++, column);
             for (int b = 0; b < line.boxes.size(); ++b)
-                grid->addWidget(frame->findChild<QCheckBox*>(QStringLiteral("chkInter(%1)").arg(line.boxes[b].first)), row, column + b);
-            grid->addWidget(frame->findChild<QCheckBox*>(QStringLiteral("chkInter(%1)").arg(line.right)), row, column + 2);
-            grid->addWidget(frame->findChild<QCheckBox*>(QStringLiteral("chkInter(%1)").arg(line.left)), row, column + 3);
+                grid->addWidget(boxes[line.boxes[b].first], row, column + b);
+            grid->addWidget(boxes[line.right], row, column + 2);
+            grid->addWidget(boxes[line.left], row, column + 3);
             ++row;
         }
         column += 4;
@@ -188,15 +177,17 @@ void frmCarotidDuplex::arrangeChecks()
 // The row captions from the label table; a new result takes the exam's name as caption.
 void frmCarotidDuplex::loaded()
 {
-    const CarotidLabels labels = CarotidLabels::read(cardio::sharedConnection());
-    auto* psv = findChild<ctlFlexGrid*>(QStringLiteral("flxPSV"));
+    const CarotidLabels labels = CarotidLabels::read(sharedConnection());
+    auto* psv = control<ctlFlexGrid>(kPsvGrid);
     for (int r = 0; r < kPsvRows; ++r) {
         psv->setTextMatrix(r + 1, 1, labels.psv[r]);
         psv->setTextMatrix(r + 1, 4, labels.psv[kPsvRows + r]);
     }
-    auto* mode = findChild<ctlFlexGrid*>(QStringLiteral("flxNormal"));
+    auto* mode = control<ctlFlexGrid>(kModeGrid);
     for (int r = 0; r < kModeRows; ++r)
         mode->setTextMatrix(r + 1, 0, labels.mode[r]);
     if (!ShowRecord() && !txtExamName->text().isEmpty())
         setWindowTitle(txtExamName->text());
 }
+
+} // namespace cardio::results

@@ -1,14 +1,16 @@
 #pragma once
 #include "results/carotid/CarotidForm.h"
 
+namespace cardio::results {
+
 // The first-version carotid duplex form: B-mode findings and velocities typed into two flex
 // grids whose row captions come from the carotid label table, a check list of 72 findings,
 // the reason, file number, technologist and comments.
-class frmCarotidDuplex : public cardio::results::carotid::CarotidForm {
+class frmCarotidDuplex : public carotid::CarotidForm {
     Q_OBJECT
 public:
     explicit frmCarotidDuplex(QWidget* parent = nullptr);
-    static const cardio::results::ResultFormProfile& declaration();
+    static const ResultFormProfile& declaration();
 
 protected:
     void loaded() override;
@@ -16,3 +18,5 @@ protected:
 private:
     void arrangeChecks();
 };
+
+} // namespace cardio::results

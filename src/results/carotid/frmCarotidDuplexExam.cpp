@@ -2,9 +2,9 @@
 
 #include <QTabWidget>
 
-using namespace cardio::results;
-using cardio::results::carotid::CarotidForm;
-using cardio::results::carotid::CarotidGridForm;
+namespace cardio::results {
+
+using namespace carotid;
 
 namespace {
 
@@ -23,28 +23,20 @@ const QStringList kChecks{"Smoker/Non",    "Previous",      "Current",       "Bl
 const ResultFormProfile& frmCarotidDuplexExam::declaration()
 {
     static const ResultFormProfile profile = [] {
-        RecordDeclaration exam;
-        exam.table = QStringLiteral("Cardio..tbHrt_CarotidDuplexExam");
-        exam.procedure = QStringLiteral("Cardio..sp_HrtCarotiDuplexExam");
-        exam.columns = CarotidGridForm::velocityColumns() + cellColumns(QStringLiteral("Result"), 21, 30);
-        exam.columns << CarotidForm::resultDateColumn() << RecordColumn{QStringLiteral("Carotid")}
-                     << RecordColumn{QStringLiteral("Impression")};
-        exam.arguments = QList<RecordArgument>{RecordArgument::key()} + CarotidGridForm::velocityArguments()
-                         + cells(QStringLiteral("Result"), 21, 30);
-        exam.arguments << RecordArgument::resultDate() << RecordArgument::value(QStringLiteral("Carotid"))
-                       << RecordArgument::value(QStringLiteral("Impression"));
+        // The velocities, then ten findings (Result21 to Result30).
+        const RecordDeclaration exam = CarotidGridForm::record(QStringLiteral("Cardio..tbHrt_CarotidDuplexExam"),
+                                                               QStringLiteral("Cardio..sp_HrtCarotiDuplexExam"), 30, {"Carotid", "Impression"});
         ResultFormProfile p = CarotidGridForm::frame(exam, QStringLiteral("CarotidDuplexExam.rpt"), QStringLiteral("Carotid Duplex Exam"));
         p.bindings = {Binding::checkList(QStringLiteral("chkCarotid"), QStringLiteral("Vascular History / Clinical Presentation"),
-                                         QStringLiteral("Carotid"), kChecks, {kScreen1}),
-                      Binding::memo(QStringLiteral("txtImpression"), QStringLiteral("Impression :"), QStringLiteral("Impression"),
-                                    Codec::Backticks, {kScreen1}),
-                      CarotidGridForm::velocityGrid({kScreen2}),
+                                         QStringLiteral("Carotid"), kChecks, {.page = kScreen1}),
+                      memo("txtImpression", "Impression :", "Impression", kScreen1, Codec::Backticks),
+                      CarotidGridForm::velocityGrid({.page = kScreen2}),
                       Binding::array(QStringLiteral("txtResult"),
                                      {{0, "Comments :"}, {1, "Right CCA"}, {2, "Right ECA"}, {3, "Right ICA"}}, QStringLiteral("Result"), 21, 1,
-                                     {kScreen2}),
+                                     {.page = kScreen2}),
                       Binding::array(QStringLiteral("txtResult"),
                                      {{4, "Right Vert"}, {5, "Left CCA"}, {6, "Left ECA"}, {7, "Left ICA"}, {8, "Left Vert"}, {9, "Remarks"}},
-                                     QStringLiteral("Result"), 21, 1, {kScreen3})};
+                                     QStringLiteral("Result"), 21, 1, {.page = kScreen3})};
         return p;
     }();
     return profile;
@@ -54,3 +46,5 @@ frmCarotidDuplexExam::frmCarotidDuplexExam(QWidget* parent) : CarotidGridForm(de
 {
     tabResult->setCurrentIndex(1);
 }
+
+} // namespace cardio::results

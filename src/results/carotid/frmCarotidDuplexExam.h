@@ -1,11 +1,15 @@
 #pragma once
 #include "results/carotid/CarotidGridForm.h"
 
+namespace cardio::results {
+
 // The carotid duplex result on a velocity grid, with ten findings, a check list of vascular
 // history and clinical presentation, and an impression.
-class frmCarotidDuplexExam : public cardio::results::carotid::CarotidGridForm {
+class frmCarotidDuplexExam : public carotid::CarotidGridForm {
     Q_OBJECT
 public:
     explicit frmCarotidDuplexExam(QWidget* parent = nullptr);
-    static const cardio::results::ResultFormProfile& declaration();
+    static const ResultFormProfile& declaration();
 };
+
+} // namespace cardio::results

@@ -4,9 +4,9 @@
 #include <QGridLayout>
 #include <QPushButton>
 
-using namespace cardio::results;
-using cardio::results::carotid::CarotidForm;
-using cardio::results::carotid::CarotidGridForm;
+namespace cardio::results {
+
+using namespace carotid;
 
 namespace {
 
@@ -19,23 +19,12 @@ const QString kScreen3 = QStringLiteral("Screen 3");
 const ResultFormProfile& frmCarotidExam::declaration()
 {
     static const ResultFormProfile profile = [] {
-        RecordDeclaration exam;
-        exam.table = QStringLiteral("Cardio..tbHrt_CarotidExam");
-        exam.procedure = QStringLiteral("Cardio..sp_HrtCarotidExam");
-        exam.columns = CarotidGridForm::velocityColumns();
-        exam.columns << CarotidForm::resultDateColumn() << RecordColumn{QStringLiteral("Reason")}
-                     << RecordColumn{QStringLiteral("Others")} << RecordColumn{QStringLiteral("Impression")};
-        exam.arguments = QList<RecordArgument>{RecordArgument::key()} + CarotidGridForm::velocityArguments();
-        exam.arguments << RecordArgument::resultDate() << RecordArgument::value(QStringLiteral("Reason"))
-                       << RecordArgument::value(QStringLiteral("Others")) << RecordArgument::value(QStringLiteral("Impression"));
+        const RecordDeclaration exam = CarotidGridForm::record(QStringLiteral("Cardio..tbHrt_CarotidExam"),
+                                                               QStringLiteral("Cardio..sp_HrtCarotidExam"), 20, {"Reason", "Others", "Impression"});
         ResultFormProfile p = CarotidGridForm::frame(exam, QStringLiteral("CarotidExam.rpt"), QStringLiteral("Carotid Examination"));
-        p.bindings = {CarotidGridForm::velocityGrid({kScreen1}),
-                      Binding::box(QStringLiteral("txtReason"), QStringLiteral("Reason"), QStringLiteral("Reason"), Codec::Backticks,
-                                   {header::Page}),
-                      Binding::memo(QStringLiteral("txtOthers"), QStringLiteral("Others :"), QStringLiteral("Others"), Codec::Backticks,
-                                    {kScreen2}),
-                      Binding::memo(QStringLiteral("txtImpression"), QStringLiteral("Impression :"), QStringLiteral("Impression"),
-                                    Codec::Backticks, {kScreen3})};
+        p.bindings = {CarotidGridForm::velocityGrid({.page = kScreen1}), headerBox("txtReason", "Reason", "Reason", Codec::Backticks),
+                      memo("txtOthers", "Others :", "Others", kScreen2, Codec::Backticks),
+                      memo("txtImpression", "Impression :", "Impression", kScreen3, Codec::Backticks)};
         return p;
     }();
     return profile;
@@ -43,7 +32,7 @@ const ResultFormProfile& frmCarotidExam::declaration()
 
 frmCarotidExam::frmCarotidExam(QWidget* parent) : CarotidGridForm(declaration(), parent)
 {
-    cmdCoded = cardio::ui::newButton(QStringLiteral("cmdCoded"), QStringLiteral("Coded"));
+    cmdCoded = ui::newButton(QStringLiteral("cmdCoded"), QStringLiteral("Coded"));
     page(kScreen2)->addWidget(cmdCoded, page(kScreen2)->rowCount(), 1);
     connect(cmdCoded, &QPushButton::clicked, this, &frmCarotidExam::cmdCoded_Click);
 }
@@ -52,3 +41,5 @@ void frmCarotidExam::cmdCoded_Click()
 {
     codedInto(QStringLiteral("txtOthers"));
 }
+
+} // namespace cardio::results

@@ -2,10 +2,10 @@
 #include "controls/ctlGridEntry.h"
 
 #include <QPushButton>
-#include <QTabWidget>
 
-using namespace cardio::results;
-using cardio::results::carotid::CarotidForm;
+namespace cardio::results {
+
+using namespace carotid;
 
 namespace {
 
@@ -26,6 +26,21 @@ RecordDeclaration carotidVer1Record()
     exam.arguments << cells(QStringLiteral("Result"), 1, 50);
     return exam;
 }
+
+// The grid: the sides' headings over a row of the measures' captions, the sites down the
+// site column between the sides.
+const Binding kGrid = [] {
+    const QStringList measures{"PSV", "EDV", "SPECT BROAD", "PLAQUE", "HEMODYNAMIC SIGNIFICANCE"};
+    const FlexShape shape{.columnCaptions = {"", "", "", "RIGHT", "", "", "SITE", "", "", "LEFT"},
+                          .columnWidths = {500, 600, 600, 1500, 800, 1500, -1, 600, 600, 1500, -1, 1500},
+                          .lockedColumns = {kSiteColumn},
+                          .columnTexts = {{kSiteColumn, {"", "CCA", "BULB", "ICA", "ECA", "VERTEBRAL"}}},
+                          .subCaptions = measures + QStringList{""} + measures};
+    return Binding::grid(QStringLiteral("gdDetails"), QStringLiteral("Result"), 6, 11, [](int r, int c) {
+        const int n = frmCarotidVer1::cellNumber(r + 1, c + 1);
+        return n > 0 ? n : -1;
+    }, {.page = kScreen1}, shape);
+}();
 
 } // namespace
 
@@ -48,20 +63,8 @@ const ResultFormProfile& frmCarotidVer1::declaration()
         p.commands.print = {Step::Save, Step::Print, Step::Close};
         p.commands.verify.clear();
         p.reportParameters = ReportParameters::RequestAndHospital;
-        p.doctorSearchByName = true;
-        p.readerSearchByName = true;
-        p.doctorCodeEntered = NameFormat::DrFirstLast;
-        p.readerCodeEntered = NameFormat::DrFirstLast;
-        p.bindings = {Binding::box(QStringLiteral("txtCaseNum"), QStringLiteral("Case No."), QStringLiteral("CaseNum"), Codec::AsTyped,
-                                   {header::Page}),
-                      Binding::grid(QStringLiteral("gdDetails"), QStringLiteral("Result"), 6, 11, [](int r, int c) {
-                          const int n = cellNumber(r + 1, c + 1);
-                          return n > 0 ? n : -1;
-                      }, {kScreen1}),
-                      Binding::memo(QStringLiteral("txtComments"), QStringLiteral("Comments:"), QStringLiteral("Comments"), Codec::AsTyped,
-                                    {kScreen2}),
-                      Binding::memo(QStringLiteral("txtImpressions"), QStringLiteral("Impression:"), QStringLiteral("Impression"),
-                                    Codec::AsTyped, {kScreen2})};
+        p.bindings = {headerBox("txtCaseNum", "Case No.", "CaseNum"), kGrid, memo("txtComments", "Comments:", "Comments", kScreen2),
+                      memo("txtImpressions", "Impression:", "Impression", kScreen2)};
         return p;
     }();
     return profile;
@@ -69,27 +72,11 @@ const ResultFormProfile& frmCarotidVer1::declaration()
 
 frmCarotidVer1::frmCarotidVer1(QWidget* parent) : CarotidForm(declaration(), parent)
 {
-    tabResult->setObjectName(QStringLiteral("SSTab1"));
     cmdPrint->setObjectName(QStringLiteral("cmdSavePrint"));
     cmdPrint->setText(QStringLiteral("P&rint"));
     cmdCancel->setText(QStringLiteral("&Close"));
-    auto* grid = findChild<ctlGridEntry*>(QStringLiteral("gdDetails"));
-    const QList<int> widths{500, 600, 600, 1500, 800, 1500, 0, 600, 600, 1500, 0, 1500};
-    for (int c = 0; c < widths.size(); ++c)
-        if (widths[c] > 0)
-            grid->setColWidth(c, widths[c]);
-    grid->setRowHeight(1, 500);
-    grid->LockRow(1);
-    grid->LockCol(kSiteColumn);
-    grid->setTextMatrix(0, 3, QStringLiteral("RIGHT"));
-    grid->setTextMatrix(0, kSiteColumn, QStringLiteral("SITE"));
-    grid->setTextMatrix(0, 9, QStringLiteral("LEFT"));
-    const QStringList measures{"PSV", "EDV", "SPECT BROAD", "PLAQUE", "HEMODYNAMIC SIGNIFICANCE"};
-    for (int m = 0; m < measures.size(); ++m) {
-        grid->setTextMatrix(1, m + 1, measures[m]);
-        grid->setTextMatrix(1, kSiteColumn + 1 + m, measures[m]);
-    }
-    const QStringList sites{"CCA", "BULB", "ICA", "ECA", "VERTEBRAL"};
-    for (int s = 0; s < sites.size(); ++s)
-        grid->setTextMatrix(s + 2, kSiteColumn, sites[s]);
+    // The measures' caption row stands taller than the others.
+    control<ctlGridEntry>(kGrid)->setRowHeight(1, 500);
 }
+
+} // namespace cardio::results

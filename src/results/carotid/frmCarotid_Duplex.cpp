@@ -1,4 +1,5 @@
 #include "results/carotid/frmCarotid_Duplex.h"
+#include "results/carotid/CarotidForm.h"
 #include "controls/ctlFlexGrid.h"
 #include "platform/suite/clsPatient.h"
 #include "results/framework/ResultData.h"
@@ -13,10 +14,10 @@
 #include <QTabWidget>
 #include <QTextEdit>
 
-#include <tuple>
 
-using namespace cardio;
-using namespace cardio::results;
+namespace cardio::results {
+
+using carotid::headerBox;
 
 namespace {
 
@@ -74,39 +75,38 @@ RecordDeclaration examRecord()
     return d;
 }
 
-Binding velocityGrid()
-{
-    FlexShape shape;
-    shape.columnCaptions = {"", "RIGHT", "", "LEFT", ""};
-    shape.rowCaptions = {"Common Carotid Artery Proximal", "Mid", "Distal", "Internal Carotid Artery Proximal", "Mid", "Distal",
-                         "External Carotid Artery", "Vertebtal Artery", "Vertebral I", "ICA/CCA", "Bulb"};
-    shape.columnWidths = {2500, 2000, 2000, 2000, 2000};
+const Binding kGrid = [] {
+    const FlexShape shape{.columnCaptions = {"", "RIGHT", "", "LEFT", ""},
+                          .rowCaptions = {"Common Carotid Artery Proximal", "Mid", "Distal", "Internal Carotid Artery Proximal", "Mid",
+                                          "Distal", "External Carotid Artery", "Vertebtal Artery", "Vertebral I", "ICA/CCA", "Bulb"},
+                          .columnWidths = {2500, 2000, 2000, 2000, 2000}};
     // Binding cell (row, column) from 0 is the grid's (row + 1, column + 1).
     return Binding::flexGrid(QStringLiteral("flxMode"), QStringLiteral("Result"), shape, kSegments, 4,
-                             [](int row, int column) { return frmCarotid_Duplex::cellNumber(row + 1, column + 1); }, {kScreen1});
-}
+                             [](int row, int column) { return frmCarotid_Duplex::cellNumber(row + 1, column + 1); }, {.page = kScreen1});
+}();
+const Binding kPerformed = [] {
+    Binding b = Binding::box(QStringLiteral("txtDatePerformed"), QStringLiteral("Date Performed"), kDatePerformed, Codec::Date,
+                             {.page = header::Page});
+    b.widget = Widget::DateTime;
+    return b;
+}();
+const Binding kConclusion = Binding::memo(QStringLiteral("txtConclusion"), QString(), QStringLiteral("Conclusion"), Codec::AsTyped,
+                                          {.page = kScreen3});
 
 QList<Binding> bindings()
 {
-    const Placement inHeader{header::Page};
-    Binding performed = Binding::box(QStringLiteral("txtDatePerformed"), QStringLiteral("Date Performed"), kDatePerformed, Codec::Date, inHeader);
-    performed.widget = Widget::DateTime;
-    QList<Binding> b{performed};
-    for (const auto& [control, caption, column] : {std::tuple{"txtSerialNum", "Serial Number", "Serialnum"},
-                                                   {"txtHeight", "Height", "Height"},
-                                                   {"txtWeight", "Weight", "Weight"},
-                                                   {"txtBP", "BP", "BP"},
-                                                   {"txtClinical", "Clinical Diagnosis", "Clinical"},
-                                                   {"txtTechnician", "Technologist", "Technician"}})
-        b << Binding::box(QString::fromLatin1(control), QString::fromLatin1(caption), QString::fromLatin1(column), Codec::AsTyped, inHeader);
-    b << velocityGrid();
+    QList<Binding> b{kPerformed};
+    b << headerBox("txtSerialNum", "Serial Number", "Serialnum") << headerBox("txtHeight", "Height", "Height")
+      << headerBox("txtWeight", "Weight", "Weight") << headerBox("txtBP", "BP", "BP")
+      << headerBox("txtClinical", "Clinical Diagnosis", "Clinical") << headerBox("txtTechnician", "Technologist", "Technician");
+    b << kGrid;
     for (const Vessel& v : kVessels) {
         const QString frame = QString::fromLatin1(v.caption);
         for (const char* column : {v.right, v.left})
             b << Binding::memo(QStringLiteral("txt") + QLatin1String(column), column == v.right ? QStringLiteral("RIGHT") : QStringLiteral("LEFT"),
-                               QString::fromLatin1(column), Codec::AsTyped, {kScreen2, frame, 0, column == v.right ? 0 : 1});
+                               QString::fromLatin1(column), Codec::AsTyped, {.page = kScreen2, .frame = frame, .row = 0, .column = column == v.right ? 0 : 1});
     }
-    b << Binding::memo(QStringLiteral("txtConclusion"), QString(), QStringLiteral("Conclusion"), Codec::AsTyped, {kScreen3});
+    b << kConclusion;
     return b;
 }
 
@@ -147,13 +147,13 @@ frmCarotid_Duplex::frmCarotid_Duplex(QWidget* parent) : ResultForm(declaration()
     txtTechnician->setObjectName(QStringLiteral("txtUserName"));
     tabResult->setObjectName(QStringLiteral("SSTab1"));
     tabResult->setCurrentIndex(0);
-    flxMode = findChild<ctlFlexGrid*>(QStringLiteral("flxMode"));
+    flxMode = control<ctlFlexGrid>(kGrid);
     txtEntry = flxMode->entry();
     txtEntry->setStyleSheet(QStringLiteral("background-color: rgb(0, 255, 255);"));
-    txtDatePerformed = findChild<QDateTimeEdit*>(QStringLiteral("txtDatePerformed"));
+    txtDatePerformed = control<QDateTimeEdit>(kPerformed);
     txtDatePerformed->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
     txtDatePerformed->setCalendarPopup(true);
-    txtConclusion = findChild<QTextEdit*>(QStringLiteral("txtConclusion"));
+    txtConclusion = control<QTextEdit>(kConclusion);
     txtCS = new QLineEdit;
     txtCS->setObjectName(QStringLiteral("txtCS"));
     txtCS->setReadOnly(true);
@@ -191,3 +191,5 @@ void frmCarotid_Duplex::loaded()
     if (!m_exam.value(QStringLiteral("ResultDate")).isEmpty())
         txtResultDate->setDateTime(m_exam.dateValue(QStringLiteral("ResultDate")));
 }
+
+} // namespace cardio::results

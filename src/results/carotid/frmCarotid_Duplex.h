@@ -6,15 +6,17 @@ class QLineEdit;
 class QTextEdit;
 class ctlFlexGrid;
 
+namespace cardio::results {
+
 // The carotid duplex result of one site: an 11-segment velocity grid of two values a side,
 // stored column after column, ten vessel texts, a conclusion and the exam's header values,
 // saved as the 64-value shape of the carotid exam row.
-class frmCarotid_Duplex : public cardio::results::ResultForm {
+class frmCarotid_Duplex : public ResultForm {
     Q_OBJECT
     Q_PROPERTY(QString FormType READ FormType WRITE setFormType)
 public:
     explicit frmCarotid_Duplex(QWidget* parent = nullptr);
-    static const cardio::results::ResultFormProfile& declaration();
+    static const ResultFormProfile& declaration();
     // The grid's cell (row 1-11, column 1-4) as stored: 11 x (column - 1) + row.
     static int cellNumber(int row, int column) { return 11 * (column - 1) + row; }
     // The ten vessel boxes in the order of their arguments.
@@ -29,3 +31,5 @@ public:
 protected:
     void loaded() override;
 };
+
+} // namespace cardio::results

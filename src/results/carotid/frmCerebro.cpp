@@ -1,11 +1,10 @@
 #include "results/carotid/frmCerebro.h"
 
-#include <QLineEdit>
 #include <QTextEdit>
-#include <QTabWidget>
 
-using namespace cardio::results;
-using cardio::results::carotid::CarotidForm;
+namespace cardio::results {
+
+using namespace carotid;
 
 namespace {
 
@@ -14,6 +13,7 @@ const QString kImpression = QStringLiteral("&Impression");
 
 // The grid's columns 1 to 8, right side then left: each holds values 1 and 2 of its vessel.
 const QStringList kVessels{"RTCommon", "RTInternal", "RTExternal", "RTVert", "LftCommon", "LftInternal", "LftExternal", "LftVert"};
+const Binding kImpressionBox = memo("txtImpression", "Impression", "Impression", kImpression);
 
 // The stored order: each side's vertebral values first.
 QStringList storedVessels()
@@ -36,17 +36,16 @@ RecordDeclaration cerebroRecord()
     exam.arguments = {RecordArgument::key(), RecordArgument::value(QStringLiteral("FileNum")),
                       RecordArgument::resultDate(ArgumentFormat::DayOnly), RecordArgument::value(QStringLiteral("CarotidNum")),
                       RecordArgument::value(QStringLiteral("ReasonForExam"))};
-    for (const QString& vessel : storedVessels()) {
-        exam.columns << RecordColumn{vessel};
-        exam.arguments << RecordArgument::value(vessel);
-    }
-    for (const char* text : {"RTBMode", "LftBMode", "StenosisAnalysis", "StenosisAnalysis2", "Impression"}) {
-        exam.columns << RecordColumn{QString::fromLatin1(text)};
-        exam.arguments << RecordArgument::value(QString::fromLatin1(text));
-    }
+    addValues(exam, storedVessels() << "RTBMode" << "LftBMode" << "StenosisAnalysis" << "StenosisAnalysis2" << "Impression");
     exam.columns << RecordColumn{QStringLiteral("Impression2")};
     return exam;
 }
+
+// The grid of the eight vessels' two values.
+const QList<Binding> kGrid =
+    columnGrid(QStringLiteral("gdCarotid"), kVessels, 2, kDetails,
+               {.columnCaptions = {"", "Common", "Internal", "External", "Vert", "Common", "Internal", "External", "Vert"},
+                .columnWidths = {-1, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000}});
 
 } // namespace
 
@@ -55,40 +54,29 @@ const ResultFormProfile& frmCerebro::declaration()
     static const ResultFormProfile profile = [] {
         ResultFormProfile p = CarotidForm::model(QStringLiteral("CAROTID REPORT"), cerebroRecord(), QStringLiteral("Carotid.rpt"),
                                                  QStringLiteral("Carotid Examination"));
-        p.bindings = {Binding::box(QStringLiteral("txtFileNum"), QStringLiteral("File #"), QStringLiteral("FileNum"), Codec::AsTyped,
-                                   {header::Page}),
-                      Binding::box(QStringLiteral("txtReason"), QStringLiteral("Reason For Exam"), QStringLiteral("ReasonForExam"),
-                                   Codec::AsTyped, {kDetails})};
-        for (int col = 0; col < kVessels.size(); ++col)
-            p.bindings << Binding::grid(QStringLiteral("gdCarotid"), kVessels[col], 2, int(kVessels.size()),
-                                        [col](int r, int c) { return c == col ? r + 1 : -1; }, {kDetails});
-        p.bindings << Binding::memo(QStringLiteral("txtRTBmode"), QStringLiteral("B-MODE"), QStringLiteral("RTBMode"), Codec::AsTyped,
-                                    {kDetails})
-                   << Binding::memo(QStringLiteral("txtLftBmode"), QString(), QStringLiteral("LftBMode"), Codec::AsTyped, {kDetails})
-                   << Binding::memo(QStringLiteral("txtStenosis"), QStringLiteral("Right"), QStringLiteral("StenosisAnalysis"),
-                                    Codec::AsTyped, {kImpression})
-                   << Binding::memo(QStringLiteral("txtStenosis2"), QStringLiteral("Left"), QStringLiteral("StenosisAnalysis2"),
-                                    Codec::AsTyped, {kImpression})
-                   << Binding::memo(QStringLiteral("txtImpression"), QStringLiteral("Impression"), QStringLiteral("Impression"),
-                                    Codec::AsTyped, {kImpression});
+        // The doctor and reader are looked up by their buttons alone.
+        p.doctorSearchByName = false;
+        p.readerSearchByName = false;
+        p.doctorCodeEntered.reset();
+        p.readerCodeEntered.reset();
+        Binding reason = Binding::box(QStringLiteral("txtReason"), QStringLiteral("Reason For Exam"), QStringLiteral("ReasonForExam"),
+                                      Codec::AsTyped, {.page = kDetails});
+        reason.maxLength = 150;
+        p.bindings = QList<Binding>{headerBox("txtFileNum", "File #", "FileNum"), reason} + kGrid;
+        p.bindings << memo("txtRTBmode", "B-MODE", "RTBMode", kDetails) << memo("txtLftBmode", "", "LftBMode", kDetails)
+                   << memo("txtStenosis", "Right", "StenosisAnalysis", kImpression)
+                   << memo("txtStenosis2", "Left", "StenosisAnalysis2", kImpression) << kImpressionBox;
         return p;
     }();
     return profile;
 }
 
-frmCerebro::frmCerebro(QWidget* parent) : CarotidForm(declaration(), parent)
-{
-    tabResult->setObjectName(QStringLiteral("SSTab1"));
-    findChild<QLineEdit*>(QStringLiteral("txtReason"))->setMaxLength(150);
-    QStringList captions{QString()};
-    for (int side = 0; side < 2; ++side)
-        captions << QStringLiteral("Common") << QStringLiteral("Internal") << QStringLiteral("External") << QStringLiteral("Vert");
-    entryGrid(QStringLiteral("gdCarotid"), {0, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000}, captions);
-}
+frmCerebro::frmCerebro(QWidget* parent) : CarotidForm(declaration(), parent) {}
 
 void frmCerebro::examLoaded(const ResultRecord& record)
 {
     CarotidForm::examLoaded(record);
-    findChild<QTextEdit*>(QStringLiteral("txtImpression"))
-        ->setPlainText(record.value(QStringLiteral("Impression")) + record.value(QStringLiteral("Impression2")));
+    control<QTextEdit>(kImpressionBox)->setPlainText(record.value(QStringLiteral("Impression")) + record.value(QStringLiteral("Impression2")));
 }
+
+} // namespace cardio::results

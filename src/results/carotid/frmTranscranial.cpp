@@ -1,11 +1,9 @@
 #include "results/carotid/frmTranscranial.h"
 #include "controls/ctlGridEntry.h"
 
-#include <QLineEdit>
-#include <QTabWidget>
+namespace cardio::results {
 
-using namespace cardio::results;
-using cardio::results::carotid::CarotidForm;
+using namespace carotid;
 
 namespace {
 
@@ -24,10 +22,7 @@ RecordDeclaration transcranialRecord()
     exam.procedure = QStringLiteral("Cardio..sp_HrtExamTranscranialDoppler");
     exam.columns = {CarotidForm::resultDateColumn(), {QStringLiteral("FileNum")}};
     exam.arguments = {RecordArgument::key(), RecordArgument::resultDate(ArgumentFormat::DayOnly), RecordArgument::value(QStringLiteral("FileNum"))};
-    for (const QString& text : kTexts) {
-        exam.columns << RecordColumn{text};
-        exam.arguments << RecordArgument::value(text);
-    }
+    addValues(exam, kTexts);
     exam.columns << cellColumns(QStringLiteral("Mid"), 1, 6);
     exam.arguments << cells(QStringLiteral("Mid"), 1, 6);
     for (const QString& measure : kMeasures) {
@@ -36,6 +31,24 @@ RecordDeclaration transcranialRecord()
     }
     return exam;
 }
+
+// The grid of the three measures, right and left, one binding per measure.
+QList<Binding> arteryGrid()
+{
+    const FlexShape shape{.columnCaptions = {"CEREBRAL ARTERY", "Right", "Left", "Right", "Left", "Right", "Left"},
+                          .rowCaptions = {"MCA (Prox.)  - M1", "    (Distal) - M2", "PCA              ", "ACA              ",
+                                          "ICA (Terminal)", "Ophthalmic       ", "Vertebral        ", "Basilar          ",
+                                          "Carotid (Siphon)", "PCoA            ", "ACoa            "},
+                          .columnWidths = {2900, 1000, 1000, 1000, 1000, 1000, 1000}};
+    QList<Binding> grid;
+    for (int m = 0; m < kMeasures.size(); ++m)
+        grid << Binding::grid(QStringLiteral("gdTrans"), kMeasures[m], kArteries, 6, [m](int r, int c) {
+            const int n = c / 2 == m ? frmTranscranial::cellNumber(r + 1, c + 1) : 0;
+            return n > 0 ? n : -1;
+        }, {.page = kDetails}, shape);
+    return grid;
+}
+const QList<Binding> kGrid = arteryGrid();
 
 } // namespace
 
@@ -53,47 +66,28 @@ const ResultFormProfile& frmTranscranial::declaration()
     static const ResultFormProfile profile = [] {
         ResultFormProfile p = CarotidForm::model(QStringLiteral("Transcranial Ultrasonology"), transcranialRecord(),
                                                  QStringLiteral("Transcranial.rpt"), QStringLiteral("Transcranial Ultrasonography"));
-        p.doctorSearchByName = true;
-        p.readerSearchByName = true;
-        p.doctorCodeEntered = NameFormat::DrFirstLast;
-        p.readerCodeEntered = NameFormat::DrFirstLast;
-        p.bindings = {Binding::box(QStringLiteral("txtFileNum"), QStringLiteral("File #"), QStringLiteral("FileNum"), Codec::AsTyped,
-                                   {header::Page})};
-        for (int m = 0; m < kMeasures.size(); ++m)
-            p.bindings << Binding::grid(QStringLiteral("gdTrans"), kMeasures[m], kArteries, 6, [m](int r, int c) {
-                const int n = c / 2 == m ? cellNumber(r + 1, c + 1) : 0;
-                return n > 0 ? n : -1;
-            }, {kDetails});
+        Binding reason = Binding::box(QStringLiteral("txtReason"), QStringLiteral("Reason For Exam"), QStringLiteral("ReasonForExam"),
+                                      Codec::AsTyped, {.page = kImpression});
+        reason.maxLength = 150;
+        p.bindings = QList<Binding>{headerBox("txtFileNum", "File #", "FileNum")} + kGrid;
         p.bindings << Binding::array(QStringLiteral("txtMid"), {{0, "(Mid)-M3"}, {1, ""}, {2, ""}, {3, ""}, {4, ""}, {5, ""}},
-                                     QStringLiteral("Mid"), 1, 6, {kDetails});
-        p.bindings << Binding::box(QStringLiteral("txtReason"), QStringLiteral("Reason For Exam"), QStringLiteral("ReasonForExam"),
-                                   Codec::AsTyped, {kImpression});
-        const QStringList boxes{"txtExtracFindings", "txtTransFindings", "txtComments", "txtImpression"};
-        const QStringList captions{"Extracranial Findings:", "Transcranial Findings:", "Comments", "Impression"};
-        for (int i = 0; i < boxes.size(); ++i)
-            p.bindings << Binding::memo(boxes[i], captions[i], kTexts[i + 1], Codec::AsTyped, {kImpression});
+                                     QStringLiteral("Mid"), 1, 6, {.page = kDetails})
+                   << reason;
+        p.bindings << memo("txtExtracFindings", "Extracranial Findings:", "ExtracranialFindings", kImpression)
+                   << memo("txtTransFindings", "Transcranial Findings:", "TranscranialFindings", kImpression)
+                   << memo("txtComments", "Comments", "Comments", kImpression) << memo("txtImpression", "Impression", "Impression", kImpression);
         return p;
     }();
     return profile;
 }
 
-frmTranscranial::frmTranscranial(QWidget* parent) : CarotidForm(declaration(), parent)
-{
-    tabResult->setObjectName(QStringLiteral("SSTab1"));
-    findChild<QLineEdit*>(QStringLiteral("txtReason"))->setMaxLength(150);
-    ctlGridEntry* grid = entryGrid(QStringLiteral("gdTrans"), {2900, 1000, 1000, 1000, 1000, 1000, 1000},
-                                   {"CEREBRAL ARTERY", "Right", "Left", "Right", "Left", "Right", "Left"});
-    const QStringList arteries{"MCA (Prox.)  - M1", "    (Distal) - M2", "PCA              ", "ACA              ",
-                               "ICA (Terminal)",    "Ophthalmic       ", "Vertebral        ", "Basilar          ",
-                               "Carotid (Siphon)",  "PCoA            ",  "ACoa            "};
-    for (int r = 0; r < arteries.size(); ++r)
-        grid->setTextMatrix(r + 1, 0, arteries[r]);
-}
+frmTranscranial::frmTranscranial(QWidget* parent) : CarotidForm(declaration(), parent) {}
 
 void frmTranscranial::examLoaded(const ResultRecord& record)
 {
     CarotidForm::examLoaded(record);
-    auto* grid = findChild<ctlGridEntry*>(QStringLiteral("gdTrans"));
     for (int column : {2, 4, 6})
-        grid->setTextMatrix(kBasilarRow, column, kNoValue);
+        control<ctlGridEntry>(kGrid.front())->setTextMatrix(kBasilarRow, column, kNoValue);
 }
+
+} // namespace cardio::results

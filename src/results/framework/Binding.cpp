@@ -97,6 +97,8 @@ public:
         setRows(rows + 1);
         setCols(columns + 1);
         setWidths(*this, shape.columnWidths);
+        if (shape.captionRowHeight > 0)
+            setRowHeight(0, shape.captionRowHeight);
         for (int c : shape.lockedColumns)
             LockCol(c);
         for (int c = 0; c < shape.columnCaptions.size(); ++c)
@@ -146,6 +148,8 @@ public:
         rules.escHides = shape.escHides;
         rules.columnLastRows = shape.lastRows;
         rules.wrap = shape.wrap;
+        if (shape.rowWise)
+            rules.walk = EntryRules::Walk::RowWise;
         if (!shape.subCaptions.isEmpty()) {
             for (int c = 0; c < shape.subCaptions.size(); ++c)
                 setTextMatrix(1, c + 1, shape.subCaptions[c]);
@@ -620,6 +624,10 @@ BoundControls createControls(const QList<Binding>& bindings, QWidget* owner, QTa
                                && !b.place.page.isEmpty();
         QWidget* control = newControl(b);
         built.add(b.control, control);
+        // A group's buttons are handed back by their numbers, as an array's boxes are.
+        if (b.widget == Widget::Options || b.widget == Widget::Checks)
+            for (QAbstractButton* button : control->findChildren<QAbstractButton*>())
+                built.add(button->objectName(), button);
         place(grid, b.place, b.caption, control, captioned);
     }
     return built;

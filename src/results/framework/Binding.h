@@ -66,6 +66,8 @@ struct FlexShape {
     // A second caption row (row 1, from column 1): the entry box never opens on it and Enter's
     // walk resumes below it. Its value cells are the binding's row 0, which a cell formula skips.
     QStringList subCaptions = {};
+    // Enter walks along each row through the walked columns, then on to the next row.
+    bool rowWise = false;
 };
 
 // Where a binding's control stands: a tab page, a frame on it (none: the page itself) and a
@@ -178,7 +180,7 @@ public:
 };
 
 // The controls built for bindings, reached through the binding that declares them: a box,
-// a group's frame, a grid; an array's boxes by their numbers.
+// a group's frame, a grid; an array's boxes and a group's buttons by their numbers.
 class BoundControls {
 public:
     void add(const QString& control, QWidget* widget) { m_controls.insert(control, widget); }

@@ -75,11 +75,15 @@ void GridEchoForm::textsAfter(const QList<BoxColumn>& columns)
 {
     for (const BoxColumn& column : columns) {
         QGridLayout* grid = page(column.page, column.frame);
+        const Binding boxes = boxColumn(column);
         for (const LabelledBox& box : column.boxes) {
             if (!*box.after)
                 continue;
+            // Box n of the column's array is the control boxes.control(n).
+            Binding one = boxes;
+            one.control = QStringLiteral("%1(%2)").arg(boxes.control).arg(box.box);
             int row = 0, at = 0, rows = 0, span = 0;
-            grid->getItemPosition(grid->indexOf(findChild<QWidget*>(QStringLiteral("Result(%1)").arg(box.box))), &row, &at, &rows, &span);
+            grid->getItemPosition(grid->indexOf(control<QWidget>(one)), &row, &at, &rows, &span);
             grid->addWidget(new QLabel(QString::fromUtf8(box.after)), row, at + 1);
         }
     }
@@ -106,11 +110,12 @@ void GridEchoForm::saveBeside(db::Connection& c) { markFormTypeSel(c, txtRequest
 void GridEchoForm::loaded()
 {
     // The last placed takes the focus: the first grid of the form.
-    const QList<ctlFlexGrid*> grids = findChildren<ctlFlexGrid*>();
-    for (auto grid = grids.crbegin(); grid != grids.crend(); ++grid) {
-        (*grid)->setRow(1);
-        (*grid)->setCol(1);
-    }
+    const QList<Binding>& bindings = profile().bindings;
+    for (auto b = bindings.crbegin(); b != bindings.crend(); ++b)
+        if (auto* grid = control<ctlFlexGrid>(*b)) {
+            grid->setRow(1);
+            grid->setCol(1);
+        }
 }
 
 } // namespace cardio::results::numbered

@@ -36,6 +36,15 @@ public:
     GridEchoForm(const ResultFormProfile& profile, QWidget* parent = nullptr);
 
 protected:
+    // The control of the form's binding of that control name (null: none, or not of that kind).
+    template <class Control>
+    Control* bound(const QString& name) const
+    {
+        for (const Binding& b : profile().bindings)
+            if (b.control == name)
+                return control<Control>(b);
+        return nullptr;
+    }
     // The texts after the boxes of the columns.
     void textsAfter(const QList<BoxColumn>& columns);
     // Headings in row 0 of a frame's grid, by grid column.

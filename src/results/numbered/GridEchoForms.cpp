@@ -302,9 +302,9 @@ ResultFormProfile adultVoktProfile()
 }
 
 // An entry box of the form's own look, named as the form names it.
-void nameEntry(QWidget* form, const char* grid, const char* entry, bool doppler)
+void nameEntry(QWidget* form, ctlFlexGrid* grid, const char* entry, bool doppler)
 {
-    QLineEdit* box = form->findChild<ctlFlexGrid*>(QString::fromLatin1(grid))->entry();
+    QLineEdit* box = grid->entry();
     box->setObjectName(QString::fromLatin1(entry));
     if (doppler) {
         QPalette palette = box->palette();
@@ -318,10 +318,9 @@ void nameEntry(QWidget* form, const char* grid, const char* entry, bool doppler)
 }
 
 // Grids whose caption row is not shown (and column, for a grid of values only).
-void hideCaptions(QWidget* form, const QStringList& grids, bool column = false)
+void hideCaptions(const QList<ctlFlexGrid*>& grids, bool column = false)
 {
-    for (const QString& name : grids) {
-        auto* grid = form->findChild<ctlFlexGrid*>(name);
+    for (ctlFlexGrid* grid : grids) {
         grid->setRowHeight(0, 0);
         if (column)
             grid->setColWidth(0, 0);
@@ -329,6 +328,12 @@ void hideCaptions(QWidget* form, const QStringList& grids, bool column = false)
 }
 
 } // namespace
+
+} // namespace cardio::results::numbered
+
+namespace cardio::results {
+
+using namespace numbered;
 
 const ResultFormProfile& frmECHOCARDIOGRAM_QRN::declaration()
 {
@@ -339,12 +344,12 @@ const ResultFormProfile& frmECHOCARDIOGRAM_QRN::declaration()
 frmECHOCARDIOGRAM_QRN::frmECHOCARDIOGRAM_QRN(QWidget* parent) : GridEchoForm(declaration(), parent)
 {
     setObjectName(QStringLiteral("frmECHOCARDIOGRAM_QRN"));
-    for (const char* grid : {"LVDimension", "LVFunction", "RVFunction", "Atrial", "Aorta", "Doppler", "MitralAnnular", "MitralAnnular2",
+    const auto grid = [this](const char* name) { return bound<ctlFlexGrid>(QStringLiteral("grd") + QLatin1String(name)); };
+    for (const char* name : {"LVDimension", "LVFunction", "RVFunction", "Atrial", "Aorta", "Doppler", "MitralAnnular", "MitralAnnular2",
                              "MitralInflow", "PVFlow"})
-        nameEntry(this, QByteArray("grd").append(grid).constData(), QByteArray("txtEntry").append(grid).constData(),
-                  QByteArrayView(grid) == "Doppler");
-    hideCaptions(this, {"grdLVDimension", "grdLVFunction", "grdRVFunction", "grdAtrial", "grdAorta", "grdMitralAnnular", "grdMitralAnnular2",
-                        "grdMitralInflow", "grdPVFlow"});
+        nameEntry(this, grid(name), QByteArray("txtEntry").append(name).constData(), QByteArrayView(name) == "Doppler");
+    hideCaptions({grid("LVDimension"), grid("LVFunction"), grid("RVFunction"), grid("Atrial"), grid("Aorta"), grid("MitralAnnular"),
+                  grid("MitralAnnular2"), grid("MitralInflow"), grid("PVFlow")});
     tabResult->setCurrentIndex(1);
 }
 
@@ -357,12 +362,13 @@ const ResultFormProfile& frmPEDIATRIC_ECHOCARDIOGRAPHY_QRN::declaration()
 frmPEDIATRIC_ECHOCARDIOGRAPHY_QRN::frmPEDIATRIC_ECHOCARDIOGRAPHY_QRN(QWidget* parent) : GridEchoForm(declaration(), parent)
 {
     setObjectName(QStringLiteral("frmPEDIATRIC_ECHOCARDIOGRAPHY_QRN"));
-    nameEntry(this, "grdDimension", "txtDimension", false);
-    nameEntry(this, "grdFunction", "txtFunction", false);
-    nameEntry(this, "grdSHUNTS", "txtSHUNTS", false);
-    nameEntry(this, "grdDoppler", "txtEntryDoppler", true);
-    hideCaptions(this, {"grdDimension", "grdFunction"});
-    hideCaptions(this, {"grdSHUNTS"}, true);
+    const auto grid = [this](const char* name) { return bound<ctlFlexGrid>(QLatin1String(name)); };
+    nameEntry(this, grid("grdDimension"), "txtDimension", false);
+    nameEntry(this, grid("grdFunction"), "txtFunction", false);
+    nameEntry(this, grid("grdSHUNTS"), "txtSHUNTS", false);
+    nameEntry(this, grid("grdDoppler"), "txtEntryDoppler", true);
+    hideCaptions({grid("grdDimension"), grid("grdFunction")});
+    hideCaptions({grid("grdSHUNTS")}, true);
     tabResult->setCurrentIndex(2);
 }
 
@@ -376,7 +382,7 @@ frm2DEchoPedia_VOKT::frm2DEchoPedia_VOKT(QWidget* parent) : GridEchoForm(declara
 {
     setObjectName(QStringLiteral("frm2DEchoPedia_VOKT"));
     cmdPrint->setText(QStringLiteral("&Print && Save"));
-    findChild<QCheckBox*>(QStringLiteral("chkResult(0)"))->hide();
+    bound<QCheckBox>(QStringLiteral("chkResult(0)"))->hide();
     textsAfter(pediaColumns());
     headings(kDoppler, QString(), {{0, "DOPPLER"}, {1, "Vmax"}, {5, "Pressure Gradient"}, {6, "Reg Fraction"}, {8, "Others"}});
     tabResult->setCurrentIndex(2);
@@ -391,7 +397,7 @@ const ResultFormProfile& frmECG_TBLZ::declaration()
 frmECG_TBLZ::frmECG_TBLZ(QWidget* parent) : GridEchoForm(declaration(), parent)
 {
     setObjectName(QStringLiteral("frmECG_TBLZ"));
-    findChild<QCheckBox*>(QStringLiteral("chkResult(0)"))->hide();
+    bound<QCheckBox>(QStringLiteral("chkResult(0)"))->hide();
     tabResult->setCurrentIndex(2);
 }
 
@@ -406,12 +412,16 @@ frmElectroCardiography_VOKT::frmElectroCardiography_VOKT(QWidget* parent) : Grid
     setObjectName(QStringLiteral("frmElectroCardiography_VOKT"));
     cmdSave->setText(QStringLiteral("&Draft Save&&Preview"));
     cmdPrint->setText(QStringLiteral("&Print && Save"));
-    findChild<QCheckBox*>(QStringLiteral("chkResult(0)"))->hide();
+    bound<QCheckBox>(QStringLiteral("chkResult(0)"))->hide();
     textsAfter(adultColumns());
     headings(kDoppler, QString(), {{1, "Mitral"}, {5, "Aortic"}, {9, "Tricuspic"}, {13, "Pulmonic"}});
     headings(kDoppler, kTissue, {{1, "SEPTAL"}, {5, "LATERAL"}});
     tabResult->setCurrentIndex(1);
 }
+
+} // namespace cardio::results
+
+namespace cardio::results::numbered {
 
 void registerGridEchoForms()
 {

@@ -1,5 +1,4 @@
 #include "results/numbered/NumberedForm.h"
-#include "platform/ui/FormBehaviour.h"
 #include "platform/suite/clsCurrentUser.h"
 #include "platform/suite/clsPatient.h"
 #include "records/ResultForms.h"
@@ -9,13 +8,13 @@
 
 #include <QBoxLayout>
 #include <QCheckBox>
+#include <QDateTimeEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QTabBar>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QSet>
 #include <QTabWidget>
 
@@ -180,47 +179,6 @@ ResultFormProfile makeProfile(const NumberedDeclaration& d)
     return p;
 }
 
-QLabel* heading(const QString& text)
-{
-    auto* label = new QLabel(text);
-    QFont bold = label->font();
-    bold.setBold(true);
-    label->setFont(bold);
-    return label;
-}
-
-// A column's heading wraps, so that its boxes and not its words set its width; it is never
-// narrower than two lines of it need, and its row keeps the height of those lines, so that
-// a narrow column never cuts it.
-QLabel* columnHeading(const QString& text)
-{
-    QLabel* label = heading(text);
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
-    if (text.trimmed().isEmpty())
-        return label;
-    const int twoLines = label->heightForWidth(QWIDGETSIZE_MAX) * 2;
-    const int whole = label->fontMetrics().horizontalAdvance(text);
-    int width = whole / 2;
-    for (const QString& word : text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
-        width = std::max(width, label->fontMetrics().horizontalAdvance(word));
-    while (width < whole && label->heightForWidth(width) > twoLines)
-        width += 4;
-    label->setMinimumSize(width, label->heightForWidth(width));
-    return label;
-}
-
-// The result box of a Result number: txtResult(number - 1), its text centred.
-QLineEdit* newResultBox(int number, const NumberedDeclaration& d)
-{
-    auto* box = new QLineEdit;
-    box->setObjectName(indexed(kTxtResult, number - 1));
-    box->setAlignment(Qt::AlignCenter);
-    if (rules(d.site).boxLength > 0)
-        box->setMaxLength(rules(d.site).boxLength);
-    return box;
-}
-
 } // namespace
 
 RecordDeclaration numberedRow(const QString& keyPrefix)
@@ -254,39 +212,9 @@ void markFormTypeSel(db::Connection& c, const QString& request, const QString& m
               {mark.isEmpty() ? QStringLiteral("") : mark, request});
 }
 
-QList<BoxRow> numberedRows(const QStringList& captions, int columns, int first)
-{
-    QList<BoxRow> rows;
-    for (const QString& caption : captions) {
-        BoxRow row{caption, {}};
-        for (int c = 0; c < columns; ++c)
-            row.cells << first++;
-        rows << row;
-    }
-    return rows;
-}
+int NumberedDeclaration::boxCount() const { return highestBox(tables, checks); }
 
-int NumberedDeclaration::boxCount() const
-{
-    int highest = 0;
-    for (const BoxTable& table : tables)
-        for (const BoxRow& row : table.rows)
-            for (int cell : row.cells)
-                highest = std::max(highest, cell);
-    for (const CheckGroup& group : checks)
-        for (const QList<int>& beside : group.details)
-            for (int detail : beside)
-                highest = std::max(highest, detail);
-    return highest;
-}
-
-int NumberedDeclaration::checkCount() const
-{
-    int count = 0;
-    for (const CheckGroup& group : checks)
-        count += int(group.captions.size());
-    return count;
-}
+int NumberedDeclaration::checkCount() const { return results::checkCount(checks); }
 
 const ResultFormProfile& NumberedForm::profileOf(const NumberedDeclaration& declaration)
 {
@@ -308,10 +236,12 @@ NumberedForm::NumberedForm(const NumberedDeclaration& declaration, QWidget* pare
     buildChecks();
     keepTablesAtTop();
     for (const QString& name : declaration.hidden)
-        findChild<QWidget*>(name)->setVisible(false);
+        boundControl(name)->setVisible(false);
     orderPages();
-    if (auto* conclusion = findChild<QGroupBox*>(QStringLiteral("frame:CONCLUSION:")))
-        conclusion->setTitle(declaration.conclusionFrame);
+    // The conclusion's own frame bears the form's caption.
+    if (auto* frame = qobject_cast<QGroupBox*>(boundControl(QStringLiteral("txtInterpretation"))->parentWidget());
+        frame && frame->objectName() == QStringLiteral("frame:CONCLUSION:"))
+        frame->setTitle(declaration.conclusionFrame);
     cmdSave->setText(QStringLiteral("&Save/Preview"));
     cmdPrint->setText(QStringLiteral("&Print / Save"));
     cmdCancel->setText(QStringLiteral("&Cancel"));
@@ -336,7 +266,7 @@ void NumberedForm::orderPages()
 
 void NumberedForm::addOccupation()
 {
-    auto* grid = static_cast<QGridLayout*>(findChild<QWidget*>(QStringLiteral("fraDetails"))->layout());
+    auto* grid = static_cast<QGridLayout*>(lowerHeader()->layout());
     txtOccupation = new QLineEdit;
     txtOccupation->setObjectName(QStringLiteral("txtOccupation"));
     txtOccupation->setReadOnly(true);
@@ -358,7 +288,20 @@ void NumberedForm::addExpandButton()
     connect(cmdExpand, &QPushButton::clicked, this, &NumberedForm::cmdExpand_Click);
 }
 
-QWidget* NumberedForm::lowerHeader() const { return findChild<QWidget*>(QStringLiteral("fraDetails")); }
+// The header's details frame: the frame of the result date's row.
+QWidget* NumberedForm::lowerHeader() const { return txtResultDate->parentWidget(); }
+
+// A result box by its name "txtResult(i)", else a control of the form's bindings.
+QWidget* NumberedForm::boundControl(const QString& name) const
+{
+    for (auto it = m_results.cbegin(); it != m_results.cend(); ++it)
+        if (it.value()->objectName() == name)
+            return it.value();
+    for (const Binding& b : profile().bindings)
+        if (b.control == name)
+            return control<QWidget>(b);
+    return nullptr;
+}
 
 bool NumberedForm::compact() const { return lowerHeader()->isHidden(); }
 
@@ -385,85 +328,29 @@ QGridLayout* NumberedForm::gridOf(const QString& page, const QString& frame) con
     return frameGrid(tabResult, page, frame);
 }
 
+// A page's table stands close together, its boxes nearly touching, as on a ruled sheet.
 void NumberedForm::buildTables()
 {
-    for (const BoxTable& table : m_declaration.tables)
-        buildTable(table);
+    for (const BoxTable& table : m_declaration.tables) {
+        QGridLayout* grid = gridOf(table.page, table.frame);
+        if (table.page != header::Page) {
+            grid->setVerticalSpacing(kBoxSpacing);
+            grid->setHorizontalSpacing(kBoxSpacing);
+        }
+        placeTable(grid, table, [this](int number) { return newResultBox(number); });
+    }
 }
 
-// Each block of a table: the group headings, the corner and the column headings, then its
-// share of the rows.
-void NumberedForm::buildTable(const BoxTable& table)
+// The result box of a Result number: txtResult(number - 1), its text centred.
+QLineEdit* NumberedForm::newResultBox(int number)
 {
-    QGridLayout* grid = gridOf(table.page, table.frame);
-    // A page's table stands close together, its boxes nearly touching, as on a ruled sheet.
-    if (table.page != header::Page) {
-        grid->setVerticalSpacing(kBoxSpacing);
-        grid->setHorizontalSpacing(kBoxSpacing);
-    }
-    int top = table.row >= 0 ? table.row : grid->rowCount();
-    // Rows in groups take a second caption column: the group's name, then the row's own.
-    const bool grouped = std::any_of(table.rows.cbegin(), table.rows.cend(), [](const BoxRow& row) { return !row.group.isEmpty(); });
-    const int first = grouped ? 2 : 1;
-    const int blocks = std::max(1, table.columns);
-    const int down = std::max(1, int((table.rows.size() + blocks - 1) / blocks));
-    int width = first + int(table.headings.size());
-    for (const BoxRow& row : table.rows)
-        width = std::max(width, first + int(row.cells.size()));
-    if (!table.groups.isEmpty()) {
-        for (int b = 0; b < blocks; ++b) {
-            int column = table.column + b * width + first;
-            for (const auto& [caption, span] : table.groups) {
-                grid->addWidget(columnHeading(caption), top, column, 1, span);
-                column += span;
-            }
-        }
-        ++top;
-    }
-    for (int b = 0; b < blocks; ++b) {
-        const int left = table.column + b * width;
-        // A corner without a text takes no place (the header's details pair their captions
-        // and boxes by place).
-        if (!table.corner.isEmpty()) {
-            QLabel* corner = columnHeading(table.corner);
-            corner->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
-            grid->addWidget(corner, top, left, 1, first);
-        }
-        for (int c = 0; c < table.headings.size(); ++c)
-            grid->addWidget(columnHeading(table.headings[c]), top, left + c + first);
-    }
-    for (int r = 0; r < table.rows.size(); ++r) {
-        const BoxRow& row = table.rows[r];
-        const int y = top + 1 + r % down;
-        const int left = table.column + (r / down) * width;
-        if (row.group.isEmpty()) {
-            grid->addWidget(heading(row.caption), y, left, 1, first);
-        } else {
-            // A group's name beside its rows of the block, again at the top of a block.
-            if (r % down == 0 || table.rows[r - 1].group != row.group) {
-                int span = 1;
-                while (r + span < table.rows.size() && (r + span) % down != 0 && table.rows[r + span].group == row.group)
-                    ++span;
-                QLabel* name = heading(row.group);
-                name->setWordWrap(true);
-                grid->addWidget(name, y, left, span, 1, Qt::AlignVCenter);
-            }
-            grid->addWidget(heading(row.caption), y, left + 1);
-        }
-        for (int c = 0; c < row.cells.size(); ++c) {
-            const bool toEdge = table.lastBoxToEdge && c + 1 == row.cells.size();
-            if (row.cells[c] > 0) {
-                QLineEdit* box = newResultBox(row.cells[c], m_declaration);
-                // A line of free text across the frame widens with what is typed, so a
-                // narrow window that scrolls still shows it whole.
-                if (toEdge)
-                    ui::showsWholeText(box);
-                grid->addWidget(box, y, left + c + first, 1, toEdge ? -1 : 1);
-            }
-            else if (!row.labels.value(c).isEmpty())
-                grid->addWidget(new QLabel(row.labels[c]), y, left + c + first, Qt::AlignHCenter);
-        }
-    }
+    auto* box = new QLineEdit;
+    box->setObjectName(indexed(kTxtResult, number - 1));
+    box->setAlignment(Qt::AlignCenter);
+    if (rules(m_declaration.site).boxLength > 0)
+        box->setMaxLength(rules(m_declaration.site).boxLength);
+    m_results.insert(number - 1, box);
+    return box;
 }
 
 // A frame taller than its boxes keeps them at its top: the spare height goes below them.
@@ -482,44 +369,19 @@ void NumberedForm::keepTablesAtTop()
 
 void NumberedForm::buildChecks()
 {
-    int index = 0;
     for (const CheckGroup& group : m_declaration.checks) {
-        QGridLayout* grid = gridOf(group.page, group.frame);
-        const int top = group.row >= 0 ? group.row : grid->rowCount();
-        // Down each column, then across.
-        const int down = int((group.captions.size() + std::max(1, group.columns) - 1) / std::max(1, group.columns));
-        // Each column of check boxes: the box, then a caption and a result box per detail.
-        int mostDetails = 0;
-        for (const QList<int>& beside : group.details)
-            mostDetails = std::max(mostDetails, int(beside.size()));
-        const int width = 2 + 2 * mostDetails;
-        for (int k = 0; k < group.headings.size(); ++k)
-            grid->addWidget(heading(group.headings[k]), top - 1, group.column + width * k);
-        for (int i = 0; i < group.captions.size(); ++i, ++index) {
+        const auto check = [this, &group](int i) {
             auto* box = new QCheckBox(group.captions[i]);
-            box->setObjectName(indexed(kChkResult, index));
-            box->setVisible(group.visible);
-            const int row = top + i % down;
-            const int column = group.column + width * (i / down);
-            const QList<int> beside = group.details.value(i);
-            // A check box without boxes beside it reaches across its column's detail columns,
-            // so that a long caption does not widen the boxes' column.
-            grid->addWidget(box, row, column, 1, beside.isEmpty() ? width - 1 : 1);
-            for (int k = 0; k < beside.size(); ++k) {
-                if (beside[k] <= 0)
-                    continue;
-                if (!group.detailCaptions.value(k).isEmpty())
-                    grid->addWidget(new QLabel(group.detailCaptions[k]), row, column + 1 + 2 * k);
-                grid->addWidget(newResultBox(beside[k], m_declaration), row, column + 2 + 2 * k);
-                if (k + 1 == beside.size() && !group.detailCaptions.value(k + 1).isEmpty())
-                    grid->addWidget(new QLabel(group.detailCaptions[k + 1]), row, column + 3 + 2 * k);
-            }
-        }
+            box->setObjectName(indexed(kChkResult, int(m_checks.size())));
+            m_checks << box;
+            return box;
+        };
+        placeChecks(gridOf(group.page, group.frame), group, check, [this](int number) { return newResultBox(number); });
     }
 }
 
-QLineEdit* NumberedForm::txtResult(int index) const { return findChild<QLineEdit*>(indexed(kTxtResult, index)); }
-QCheckBox* NumberedForm::chkResult(int index) const { return findChild<QCheckBox*>(indexed(kChkResult, index)); }
+QLineEdit* NumberedForm::txtResult(int index) const { return m_results.value(index); }
+QCheckBox* NumberedForm::chkResult(int index) const { return m_checks.value(index); }
 
 QString NumberedForm::rowKey() const { return m_declaration.keyLetter + txtRequestNum->text().trimmed(); }
 

@@ -1,6 +1,8 @@
 #pragma once
+#include "results/framework/BoxTable.h"
 #include "results/framework/ResultForm.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -26,58 +28,9 @@ struct HeaderBox {
     const char* column;
 };
 
-// A table of result boxes on a page: the heading over the row captions, the column
-// headings, and for each row its caption and the Result number of each cell (0: no box).
-// Box txtResult(n - 1) stores Result n.
-struct BoxRow {
-    QString caption;
-    QList<int> cells;
-    // A fixed caption in a column without a box (the protocol's speeds, units after a box).
-    QStringList labels = {};
-    // The name of the group of rows this row belongs to (a vessel's segments), shown once beside
-    // the group's rows, the row's own caption beside it.
-    QString group = {};
-};
-struct BoxTable {
-    QString page;
-    QString frame;
-    QString corner;
-    QStringList headings;
-    QList<BoxRow> rows;
-    // Headings over runs of columns (caption, number of columns), above the column headings.
-    QList<QPair<QString, int>> groups = {};
-    // Each row's last box reaches to the frame's right edge: a line of free text over the
-    // narrow columns of the tables beside it.
-    bool lastBoxToEdge = false;
-    // Where the table stands in its frame's grid: its first row (-1: the next row) and first
-    // column. Its rows wrap into `columns` blocks side by side, down each block then across,
-    // each block under the table's headings.
-    int row = -1;
-    int column = 0;
-    int columns = 1;
-};
-
-// Rows numbered one after another, row by row: `columns` boxes each, the first box `first`.
-QList<BoxRow> numberedRows(const QStringList& captions, int columns, int first = 1);
-
-// Check boxes of a frame, laid out across `columns`; chkResult numbers them in the order of
-// the form's declaration, after the last result box. A check box may have result boxes beside
-// it, by their Result numbers (0: none at that place), each after its caption of detailCaptions;
-// a caption beyond the last box stands after it.
-struct CheckGroup {
-    QString page;
-    QString frame;
-    QStringList captions;
-    int columns = 1;
-    bool visible = true;
-    QList<QList<int>> details = {};
-    QStringList detailCaptions = {};
-    // Where the group stands in its frame's grid: its first row (-1: the next row) and first
-    // column; the headings stand over its boxes, in the row above.
-    int row = -1;
-    int column = 0;
-    QStringList headings = {};
-};
+// A form's tables of result boxes and its check groups are the framework's BoxTable and
+// CheckGroup: box n of a table stores Result n (txtResult(n - 1)); check boxes (chkResult) are
+// numbered in the order of the form's declaration, after the last result box.
 
 // A numbered-results form as its site and its own layout and report declare it.
 class NumberedForm;
@@ -155,11 +108,14 @@ private:
     QWidget* lowerHeader() const;
     QGridLayout* gridOf(const QString& page, const QString& frame) const;
     void buildTables();
-    void buildTable(const BoxTable& table);
     void buildChecks();
     void keepTablesAtTop();
+    QWidget* boundControl(const QString& name) const;
+    QLineEdit* newResultBox(int number);
 
     const NumberedDeclaration& m_declaration;
+    QHash<int, QLineEdit*> m_results;   // by index: txtResult(i)
+    QList<QCheckBox*> m_checks;
 };
 
 // The numbered-results row of a request behind a key prefix: inserted with its admission

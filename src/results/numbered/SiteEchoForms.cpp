@@ -7,6 +7,11 @@ namespace cardio::results::numbered {
 
 namespace {
 
+// The header boxes the Blv and Wkt sites' echocardiographs keep in the row.
+const QList<HeaderBox> kEchoHeader{{"txtHeight", "Height", "Height"},          {"txtWeight", "Weight", "Weight"},
+                                   {"txtBP", "BP", "Result200"},               {"txtTapeNum", "Tape #", "Result199"},
+                                   {"txtFileNumber", "File #", "Result197"},   {"txtFileNum", "ECG #", "FileNum"}};
+
 // Boxes each with its label before it and its normal value or unit after it, in blocks side
 // by side; block b holds the given rows top to bottom.
 struct LabelledBox {
@@ -129,8 +134,7 @@ NumberedDeclaration echocardiograph()
     d.multiLineNotes = true;
     d.conclusionAt = {part3, QStringLiteral("Interpretation:")};
     d.remarksAt = {part3, QStringLiteral("Conclusion:")};
-    d.header = {{"txtHeight", "Height", "Height"}, {"txtWeight", "Weight", "Weight"}, {"txtBP", "BP", "Result200"},
-                {"txtTapeNum", "Tape #", "Result199"}, {"txtFileNumber", "File #", "Result197"}, {"txtFileNum", "ECG #", "FileNum"}};
+    d.header = kEchoHeader;
     BoxTable mmode = labelledBlocks(part1, information,
                                     {{{" LVEDD", 2, " M(4.2 - 5.9) / F(3.9 - 5.3cm)"},
                                       {" LVEDD by           BSA (cm/m²)", 3, " M(2.2 0 3.1) / F(2.4 - 3.2)"},
@@ -350,8 +354,7 @@ NumberedDeclaration wktEchocardiograph()
     d.remarksAt = {part2, QStringLiteral("Conclusion:")};
     // The conclusion, tape and ECG numbers are never shown; each save carries on what the row holds.
     d.hidden = QStringList{QStringLiteral("txtRemarks"), QStringLiteral("txtTapeNum"), QStringLiteral("txtFileNum")};
-    d.header = {{"txtHeight", "Height", "Height"}, {"txtWeight", "Weight", "Weight"}, {"txtBP", "BP", "Result200"},
-                {"txtTapeNum", "Tape #", "Result199"}, {"txtFileNumber", "File #", "Result197"}, {"txtFileNum", "ECG #", "FileNum"}};
+    d.header = kEchoHeader;
     BoxTable quantitative = labelledBlocks(part1, QStringLiteral("Quantitative"),
                                            {{{" LV (ed)", 2, " (4.5 - 5.0)"},
                                              {" LV (es)", 3, " "},

@@ -225,7 +225,6 @@ NumberedDeclaration upperExtremities()
 {
     NumberedDeclaration d = zepko("frmTavoroUpperExtremities", "Upper Extremities", "Result_TavoroUpperExtremities.rpt",
                                   "Upper Extremities", "A");
-    d.notesPage = QStringLiteral("Part2");
     const QString frame = QStringLiteral("Clinical Diagnosis/Indication");
     const QString part3 = QStringLiteral("PART 3");
     const QStringList levels{"Proximal", "Middle", "Distal"};

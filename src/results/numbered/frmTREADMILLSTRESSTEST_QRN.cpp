@@ -57,6 +57,12 @@ ResultFormProfile makeProfile()
 
 } // namespace
 
+} // namespace cardio::results::numbered
+
+namespace cardio::results {
+
+using namespace numbered;
+
 const ResultFormProfile& frmTREADMILLSTRESSTEST_QRN::declaration()
 {
     static const ResultFormProfile profile = makeProfile();
@@ -66,8 +72,8 @@ const ResultFormProfile& frmTREADMILLSTRESSTEST_QRN::declaration()
 frmTREADMILLSTRESSTEST_QRN::frmTREADMILLSTRESSTEST_QRN(QWidget* parent) : GridEchoForm(declaration(), parent)
 {
     setObjectName(QStringLiteral("frmTREADMILLSTRESSTEST_QRN"));
-    grdTreadmillStressTest = findChild<ctlFlexGrid*>(QStringLiteral("grdTreadmillStressTest"));
-    grdTreadmillStressTest1 = findChild<ctlFlexGrid*>(QStringLiteral("grdTreadmillStressTest1"));
+    grdTreadmillStressTest = bound<ctlFlexGrid>(QStringLiteral("grdTreadmillStressTest"));
+    grdTreadmillStressTest1 = bound<ctlFlexGrid>(QStringLiteral("grdTreadmillStressTest1"));
     grdTreadmillStressTest->entry()->setObjectName(QStringLiteral("txtEntryTS"));
     grdTreadmillStressTest1->entry()->setObjectName(QStringLiteral("txtEntryTS1"));
     // Enter after the last cell of the last column goes back to the top of that column.
@@ -75,7 +81,7 @@ frmTREADMILLSTRESSTEST_QRN::frmTREADMILLSTRESSTEST_QRN(QWidget* parent) : GridEc
     rules.wrap = false;
     for (ctlFlexGrid* grid : {grdTreadmillStressTest, grdTreadmillStressTest1})
         grid->setEntryRules(rules);
-    drpProtocol = findChild<QComboBox*>(QStringLiteral("drpProtocol"));
+    drpProtocol = bound<QComboBox>(QStringLiteral("drpProtocol"));
     drpProtocol->addItems({"Kattus", "Modified Bruce", "Bruce", "NIH"});
     drpProtocol->setCurrentIndex(-1);
 
@@ -87,4 +93,4 @@ frmTREADMILLSTRESSTEST_QRN::frmTREADMILLSTRESSTEST_QRN(QWidget* parent) : GridEc
     tabResult->tabBar()->hide();
 }
 
-} // namespace cardio::results::numbered
+} // namespace cardio::results

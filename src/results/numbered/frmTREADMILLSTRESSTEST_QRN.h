@@ -5,11 +5,11 @@ class QComboBox;
 class QTextEdit;
 class ctlFlexGrid;
 
-namespace cardio::results::numbered {
+namespace cardio::results {
 
 // The treadmill stress test of site QRN on the numbered-results row: the stage and recovery
 // readings in two flex grids (Result1 to Result48), protocol, history and the 85 % value.
-class frmTREADMILLSTRESSTEST_QRN : public GridEchoForm {
+class frmTREADMILLSTRESSTEST_QRN : public numbered::GridEchoForm {
     Q_OBJECT
 public:
     explicit frmTREADMILLSTRESSTEST_QRN(QWidget* parent = nullptr);
@@ -21,4 +21,4 @@ public:
     QTextEdit* Text1;
 };
 
-} // namespace cardio::results::numbered
+} // namespace cardio::results

@@ -4,6 +4,7 @@
 #include "shared/Connections.h"
 
 #include <QBoxLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QTabWidget>
@@ -18,6 +19,7 @@ const QString kPart1 = QStringLiteral("PART1");
 const QString kPart2 = QStringLiteral("Part2");
 const QString kPat = QStringLiteral("PAT (mmHg)");
 const QString kPaPressure = QStringLiteral("PA PRESSURE");
+const QString kValvesFrame = QStringLiteral("SPECTRAL & COLOR FLOW DOPPLER");
 constexpr int kFirstPatBox = 121;   // txtResult(121) to txtResult(125)
 constexpr int kValves = 5;
 
@@ -39,7 +41,7 @@ NumberedDeclaration makeDeclaration()
 {
     NumberedDeclaration d = declareForm(Site::Zepko, "frmTavoroEchoDopplerColor", "Renal Artery", "Result_TavoroEchoDopplerColor.rpt",
                                         "ECHOCARDIOGRAPHY AND COLOR FLOW DOPPLER");
-    BoxTable valves{kPart2, QStringLiteral("SPECTRAL & COLOR FLOW DOPPLER"), QString(),
+    BoxTable valves{kPart2, kValvesFrame, QString(),
                     {"VALVE", "MAX.VELOCITY (M/Sec)", "PEAK GRADIENT (mmHG)", "ORIFICE AREA (cm2)", "% REGURGITATION", kPat}, {}};
     for (int v = 1; v <= kValves; ++v)
         valves.rows << BoxRow{QString(), {96 + v, 101 + v, 106 + v, 111 + v, 116 + v, 121 + v}};
@@ -47,7 +49,7 @@ NumberedDeclaration makeDeclaration()
     indication.row = 0;
     d.tables = {indication, dimensionTable(1, 0),
                 dimensionTable(49, 5), valves};
-    d.checks = {{kPart2, QStringLiteral("SPECTRAL & COLOR FLOW DOPPLER"), {QString()}, 1, false}};
+    d.checks = {{kPart2, kValvesFrame, {QString()}, 1, false}};
     d.conclusionAt = {kPart2, QStringLiteral("INTERPRETATION")};
     d.remarksAt = {kPart2, QStringLiteral("CONCLUSION:")};
     d.window = [](const NumberedDeclaration& declaration, QWidget* parent) -> std::unique_ptr<NumberedForm> {
@@ -64,6 +66,12 @@ const QList<TemplateRun> kTemplateRuns{{0, 24, 0}, {24, 12, 36}, {36, 24, 48}, {
 
 } // namespace
 
+} // namespace cardio::results::numbered
+
+namespace cardio::results {
+
+using namespace numbered;
+
 const NumberedDeclaration& frmTavoroEchoDopplerColor::declaration()
 {
     static const NumberedDeclaration declared = makeDeclaration();
@@ -73,8 +81,10 @@ const NumberedDeclaration& frmTavoroEchoDopplerColor::declaration()
 frmTavoroEchoDopplerColor::frmTavoroEchoDopplerColor(const NumberedDeclaration& declaration, QWidget* parent)
     : NumberedForm(declaration, parent)
 {
-    for (QLabel* label : findChildren<QLabel*>())
-        if (label->text() == kPat)
+    // The PAT column's heading in the valves table.
+    QGridLayout* valves = page(kPart2, kValvesFrame);
+    for (int i = 0; i < valves->count(); ++i)
+        if (auto* label = qobject_cast<QLabel*>(valves->itemAt(i)->widget()); label && label->text() == kPat)
             m_patHeading = label;
     for (int i = 0; i < declaration.boxCount(); ++i)
         connect(txtResult(i), &QLineEdit::textChanged, this, &frmTavoroEchoDopplerColor::showPatColumn);
@@ -184,4 +194,4 @@ void frmTavoroEchoDopplerColor::readerLookedUp()
         applyDefaultTemplate(txtReaderId->text());
 }
 
-} // namespace cardio::results::numbered
+} // namespace cardio::results

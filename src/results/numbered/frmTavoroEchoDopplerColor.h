@@ -7,16 +7,16 @@ class QLabel;
 class QPushButton;
 class frmTavoroEchoNormalValuesTemplate;
 
-namespace cardio::results::numbered {
+namespace cardio::results {
 
 // The second site's echocardiography with colour Doppler: the reader's default normal-value
 // template fills the descriptions, normal values and valve names when the reader is looked
 // up, and the PAT column is hidden while a result box reads "PA PRESSURE".
-class frmTavoroEchoDopplerColor : public NumberedForm {
+class frmTavoroEchoDopplerColor : public numbered::NumberedForm {
     Q_OBJECT
 public:
-    explicit frmTavoroEchoDopplerColor(const NumberedDeclaration& declaration, QWidget* parent = nullptr);
-    static const NumberedDeclaration& declaration();
+    explicit frmTavoroEchoDopplerColor(const numbered::NumberedDeclaration& declaration, QWidget* parent = nullptr);
+    static const numbered::NumberedDeclaration& declaration();
 
     // Applies the reader's default template to the result boxes; false when there is none.
     bool applyDefaultTemplate(const QString& readerId);
@@ -43,4 +43,4 @@ private:
     QLabel* m_patHeading = nullptr;
 };
 
-} // namespace cardio::results::numbered
+} // namespace cardio::results

@@ -10,14 +10,14 @@
 #include "shared/Globals.h"
 
 #include <QCoreApplication>
-#include <QDateTimeEdit>
 #include <QGridLayout>
+#include <QAbstractButton>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -33,17 +33,38 @@ namespace {
 
 const QString kScreen1 = QStringLiteral("Screen 1");
 
-// The grid's size, the headings of row 0 from a column on and the captions of column 0 from
-// row 1, as many as it has rows for.
-void fill(ctlGridEntry* grid, int rows, int cols, const QStringList& headings, int firstHeading, const QStringList& rowCaptions)
+// A stage grid's size, the headings of row 0 from column 1 on and the captions of column 0
+// from row 1, as many as it has rows for.
+void fill(ctlGridEntry* grid, int rows, int cols, const QStringList& headings, const QStringList& rowCaptions)
 {
     grid->setRows(rows);
     grid->setCols(cols);
     for (int c = 0; c < headings.size(); ++c)
-        grid->setCellText(0, firstHeading + c, headings[c]);
+        grid->setCellText(0, 1 + c, headings[c]);
     for (int r = 0; r < rowCaptions.size() && r + 1 < rows; ++r)
         grid->setCellText(r + 1, 0, rowCaptions[r]);
 }
+
+// Enter in a box runs an action instead of moving on.
+class EnterRuns : public QObject {
+public:
+    EnterRuns(QWidget* box, std::function<void()> action) : QObject(box), m_action(std::move(action)) { box->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter)
+            return false;
+        m_action();
+        return true;
+    }
+
+private:
+    std::function<void()> m_action;
+};
 
 } // namespace
 
@@ -57,9 +78,13 @@ ResultFormProfile TreadmillForm::family(const QString& caption, const RecordDecl
     p.hiddenHeaderRows = QStringList{header::ExamName, header::CardioFellow};
     p.reportParameters = ReportParameters::Request;
     p.doctorPicked = NameFormat::DrFirstMiddleLast;
+    p.readerPicked = NameFormat::DrFirstMiddleLast;
+    // Twelve arguments, up to the reader's code.
+    p.logTail = {};
     // The treadmill forms take the request's own form type, as the request record gives it.
     p.requestFormType = true;
     p.commands.print = {Step::Save, Step::Print, Step::Close};
+    p.bindings << Binding::box(QStringLiteral("txtResultDate"), QString(), QStringLiteral("ResultDate"), Codec::Date);
     return p;
 }
 
@@ -81,9 +106,9 @@ TreadmillForm::TreadmillForm(const ResultFormProfile& profile, const TreadmillSh
         m_grids << grid;
     }
     first->addWidget(sstbProtocol, 0, 0, 1, -1);
-    grdRecovery = new ctlGridEntry;
-    grdRecovery->setObjectName(QStringLiteral("grdRecovery"));
-    page(shape.recoveryPage, shape.recoveryFrame)->addWidget(grdRecovery, 0, 0, 1, -1);
+    // The recovery grid follows the protocol tabs.
+    grdRecovery = control<ctlGridEntry>(shape.recovery);
+    placeLast(grdRecovery);
     Init_ProtocolGrids();
     sstbProtocol->setChangeGuard([this](int, int to) { return confirmChange(to); });
 
@@ -106,15 +131,11 @@ TreadmillForm::TreadmillForm(const ResultFormProfile& profile, const TreadmillSh
 
 void TreadmillForm::Init_ProtocolGrids()
 {
-    fill(grdRecovery, m_shape.recoveryRows.size() + 1, m_shape.recoveryHeadings.size(), m_shape.recoveryHeadings, 0, m_shape.recoveryRows);
-    for (int c = 0; c < grdRecovery->Cols(); ++c)
-        grdRecovery->setColWidth(c, m_shape.recoveryWidth);
-    grdRecovery->LockCol(0);
     for (const TreadmillProtocol& protocol : treadmillProtocols()) {
         ctlGridEntry* grid = m_grids[protocol.index];
         const StageTable& table = protocol.*(m_shape.stages);
         const int rows = table.rows ? table.rows : m_shape.rows;
-        fill(grid, rows, table.cols ? table.cols : m_shape.cols, m_shape.headings, 1, m_shape.rowCaptions);
+        fill(grid, rows, table.cols ? table.cols : m_shape.cols, m_shape.headings, m_shape.rowCaptions);
         grid->setColWidth(0, 2000);
         for (int c = 0; c <= m_shape.stageColumns.size(); ++c)
             grid->LockCol(c);
@@ -150,21 +171,22 @@ void TreadmillForm::gridValues(ResultRecord& record) const
         record.setValue(m_shape.nameColumn, protocolName(m_protocol));
     for (const GridValue& v : m_shape.stageValues)
         record.setValue(v.column, m_grids[m_protocol]->CellText(v.row, v.col));
-    for (const GridValue& v : m_shape.recoveryValues)
-        record.setValue(v.column, grdRecovery->CellText(v.row, v.col));
 }
 
 void TreadmillForm::examValues(ResultRecord& record)
 {
     ResultForm::examValues(record);
     gridValues(record);
+    if (m_mets)
+        m_mets->store(record);
     for (int i = 0; i < sstbProtocol->count(); ++i)
         sstbProtocol->setTabEnabled(i, i == m_protocol);
 }
 
 void TreadmillForm::examLoaded(const ResultRecord& record)
 {
-    txtResultDate->setDateTime(record.dateValue(QStringLiteral("ResultDate")));
+    if (m_mets)
+        m_mets->load(record);
     for (int i = 0; i < sstbProtocol->count(); ++i)
         sstbProtocol->setTabEnabled(i, true);
     const TreadmillProtocol* protocol = protocolOfCode(record.value(m_shape.protocolColumn));
@@ -176,8 +198,6 @@ void TreadmillForm::examLoaded(const ResultRecord& record)
     chooseProtocol(protocol ? protocol->index : 0);
     for (const GridValue& v : m_shape.stageValues)
         m_grids[m_protocol]->setCellText(v.row, v.col, record.value(v.column));
-    for (const GridValue& v : m_shape.recoveryValues)
-        grdRecovery->setCellText(v.row, v.col, record.value(v.column));
 }
 
 QString TreadmillForm::protocolName(int index) const
@@ -211,43 +231,106 @@ QList<Binding> responseColumns(const Placement& firstLine, const QString& prefix
     return columns;
 }
 
+Binding recoveryGrid(const Placement& place, const QStringList& headings, const QStringList& rows, int width, std::function<int(int, int)> cell)
+{
+    const FlexShape shape{.columnCaptions = headings, .rowCaptions = rows, .columnWidths = QList<int>(headings.size(), width), .lockedColumns = {0}};
+    return Binding::grid(QStringLiteral("grdRecovery"), QStringLiteral("Recovery"), int(rows.size()), int(headings.size()) - 1, std::move(cell),
+                         place, shape);
+}
+
+void placeLast(QWidget* control)
+{
+    QWidget* frame = control->parentWidget();
+    QWidget* page = frame->parentWidget();
+    page->layout()->removeWidget(frame);
+    frame->setParent(nullptr);   // joins the focus order again at its end
+    page->layout()->addWidget(frame);
+}
+
+Binding headerBox(const QString& control, const QString& caption, const QString& column)
+{
+    return Binding::box(control, caption, column, Codec::AsTyped, {.page = header::Page});
+}
+
+Binding checkRun(const QString& control, const QStringList& captions, const QString& prefix, const Placement& place, int across)
+{
+    Binding b = Binding::array(control, captions, prefix, 1, place);
+    b.columns = across;
+    b.widget = Widget::Check;
+    b.codec = Codec::CheckX;
+    return b;
+}
+
+QList<QAbstractButton*> groupButtons(const QGroupBox* group)
+{
+    QList<QAbstractButton*> buttons;
+    for (int i = 0; i < group->layout()->count(); ++i)
+        buttons << qobject_cast<QAbstractButton*>(group->layout()->itemAt(i)->widget());
+    return buttons;
+}
+
+void readerTypedByName(ResultForm* form)
+{
+    form->txtReader->setReadOnly(false);
+    ui::TypedTextFilter::install(form->txtReader, true, false);
+    new EnterRuns(form->txtReader, [form] { form->cmdReader_Click(); });
+}
+
 const QStringList& interpretationCodes()
 {
     static const QStringList codes{"N", "A", "E", "I", "F"};
     return codes;
 }
 
-void addMetsBoxes(QGridLayout* frame)
+Binding interpretations(const QString& column, const Placement& place)
 {
-    // The interpretation options, one to a line, each followed by its METS box.
-    auto* options = frame->parentWidget()->findChild<QGroupBox*>(QStringLiteral("optInter"));
+    return Binding::options(QStringLiteral("optInter"), QStringLiteral("Interpretations"), column,
+                            {"Normal Stress Test at", "Abnormal Stress Test at", "Equivocal Stress Test at", "Inadequate Stress Test at",
+                             "Functional Capacity at"},
+                            interpretationCodes(), place);
+}
+
+Binding fitness(const QString& control, const QString& caption, const Placement& place)
+{
+    return Binding::options(control, caption, QStringLiteral("CRF"), {"High", "Good", "Average", "Fair", "Low", "Very Low"},
+                            {"H", "G", "A", "F", "L", "V"}, place);
+}
+
+MetsBoxes::MetsBoxes(QGroupBox* options, const QString& letterColumn, const QString& valueColumn)
+    : m_letterColumn(letterColumn), m_valueColumn(valueColumn)
+{
+    const QList<QAbstractButton*> buttons = groupButtons(options);
     delete options->layout();
     auto* lines = new QGridLayout(options);
-    for (int i = 0; i < interpretationCodes().size(); ++i) {
+    for (int i = 0; i < buttons.size(); ++i) {
         auto* box = new QLineEdit;
         box->setObjectName(QStringLiteral("txtInter(%1)").arg(i));
-        lines->addWidget(options->findChild<QRadioButton*>(QStringLiteral("optInter(%1)").arg(i)), i, 0);
+        lines->addWidget(buttons[i], i, 0);
         lines->addWidget(box, i, 1);
         lines->addWidget(new QLabel(QStringLiteral("METS")), i, 2);
+        m_boxes << box;
     }
 }
 
-QLineEdit* metsBox(const QWidget* form, int index) { return form->findChild<QLineEdit*>(QStringLiteral("txtInter(%1)").arg(index)); }
-
-void storeMets(const QWidget* form, ResultRecord& record, const QString& letterColumn, const QString& valueColumn)
+void MetsBoxes::store(ResultRecord& record) const
 {
-    const qsizetype chosen = interpretationCodes().indexOf(record.value(letterColumn));
-    record.setValue(valueColumn, chosen < 0 ? QString() : metsBox(form, int(chosen))->text());
+    const qsizetype chosen = interpretationCodes().indexOf(record.value(m_letterColumn));
+    record.setValue(m_valueColumn, chosen < 0 ? QString() : m_boxes[chosen]->text());
 }
 
-void loadMets(QWidget* form, const ResultRecord& record, const QString& letterColumn, const QString& valueColumn)
+void MetsBoxes::load(const ResultRecord& record) const
 {
-    const qsizetype chosen = interpretationCodes().indexOf(record.value(letterColumn));
+    const qsizetype chosen = interpretationCodes().indexOf(record.value(m_letterColumn));
     if (chosen >= 0)
-        metsBox(form, int(chosen))->setText(record.value(valueColumn));
+        m_boxes[chosen]->setText(record.value(m_valueColumn));
 }
 
-QLineEdit* TreadmillForm::txtInter(int index) const { return metsBox(this, index); }
+void TreadmillForm::addMets(QGroupBox* options, const QString& letterColumn, const QString& valueColumn)
+{
+    m_mets = std::make_unique<MetsBoxes>(options, letterColumn, valueColumn);
+}
+
+QLineEdit* TreadmillForm::txtInter(int index) const { return m_mets ? m_mets->box(index) : nullptr; }
 
 void TreadmillForm::showSavedPhysician(const QString& code, QLineEdit* id, QLineEdit* name)
 {

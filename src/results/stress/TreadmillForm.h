@@ -2,9 +2,12 @@
 #include "results/framework/ResultForm.h"
 #include "results/stress/TreadmillProtocols.h"
 
+#include <memory>
+
 class ctlGridEntry;
 class ctlTabStrip;
-class QGridLayout;
+class QAbstractButton;
+class QGroupBox;
 class QLineEdit;
 
 namespace cardio::results::stress {
@@ -24,11 +27,7 @@ struct TreadmillShape {
     QList<QString StageText::*> stageColumns;   // columns 1 on, closed to typing
     StageTable TreadmillProtocol::*stages = nullptr;
     QList<GridValue> stageValues;
-    QString recoveryPage, recoveryFrame;
-    QStringList recoveryHeadings;   // row 0 of columns 0 on
-    QStringList recoveryRows;       // column 0 of rows 1 on
-    int recoveryWidth = 0;
-    QList<GridValue> recoveryValues;
+    Binding recovery;   // the recovery grid, bound with the form's values (recoveryGrid)
     bool reportsUnderProgram = false;   // "<program>\Reports" rather than the reports folder
     QString TreadmillProtocol::*tab = &TreadmillProtocol::tab;
     QString protocolColumn = QStringLiteral("Protocol");   // the stored code "0" to "4"
@@ -44,13 +43,49 @@ struct TreadmillShape {
 // columns 1 and 2. They store in prefix first on, as one array of twelve would.
 QList<Binding> responseColumns(const Placement& firstLine, const QString& prefix, int first, const QString& leads, const QString& stages);
 
-// The interpretation letters "N", "A", "E", "I", "F" and the METS box txtInter(i) beside each
-// option of a frame; the chosen option's box moves with the value column.
+// The recovery grid grdRecovery in row 0 of a frame: its headings in row 0 from column 0, its
+// rows' captions in column 0, every column width twips wide and the caption column closed; value
+// cell (r, c) stores in Recovery cell(r, c) (empty: row by row from Recovery1).
+Binding recoveryGrid(const Placement& place, const QStringList& headings, const QStringList& rows, int width,
+                     std::function<int(int, int)> cell = {});
+
+// Moves the frame of a bound control last on its page and in the focus order, behind what the
+// form placed on the page itself.
+void placeLast(QWidget* control);
+
+// A box of the header's details, bound as typed.
+Binding headerBox(const QString& control, const QString& caption, const QString& column);
+// Check boxes control(0), control(1), ... across columns: "X" ticked, empty clear, in
+// columns prefix1 on.
+Binding checkRun(const QString& control, const QStringList& captions, const QString& prefix, const Placement& place, int across = 1);
+// The buttons of a group built by createControls, in the order of its captions.
+QList<QAbstractButton*> groupButtons(const QGroupBox* group);
+
+// The reader's name box takes typing in capitals, and Enter in it looks the reader up by the
+// name typed, as its "..." button does (the profile's readerSearchByName).
+void readerTypedByName(ResultForm* form);
+
+// The interpretation letters "N", "A", "E", "I", "F".
 const QStringList& interpretationCodes();
-void addMetsBoxes(QGridLayout* frame);
-QLineEdit* metsBox(const QWidget* form, int index);
-void storeMets(const QWidget* form, ResultRecord& record, const QString& letterColumn, const QString& valueColumn);
-void loadMets(QWidget* form, const ResultRecord& record, const QString& letterColumn, const QString& valueColumn);
+// The interpretation options "Normal Stress Test at" to "Functional Capacity at", stored as
+// their letters.
+Binding interpretations(const QString& column, const Placement& place);
+// The cardiorespiratory fitness options "High" to "Very Low", stored as their initials in CRF.
+Binding fitness(const QString& control, const QString& caption, const Placement& place);
+
+// The METS box txtInter(i) beside each interpretation option, one option to a line. The chosen
+// option's box holds the value column; the other boxes are not stored.
+class MetsBoxes {
+public:
+    MetsBoxes(QGroupBox* options, const QString& letterColumn, const QString& valueColumn);
+    QLineEdit* box(int index) const { return m_boxes.value(index); }
+    void store(ResultRecord& record) const;
+    void load(const ResultRecord& record) const;
+
+private:
+    QList<QLineEdit*> m_boxes;
+    QString m_letterColumn, m_valueColumn;
+};
 
 // A treadmill result form: the protocol tabs with one stage grid per protocol, the recovery
 // grid, and the report of the protocol in use. The protocol is the tab shown; a change the
@@ -76,11 +111,13 @@ public:
     // The METS box beside interpretation i.
     QLineEdit* txtInter(int index) const;
 
-    // Buttons and a form's own boxes, rows and frames on the header's details and the pages.
+    // The family's frame: the header's captions and rows, the doctor and the reader picked as
+    // "DR. First Middle Last", a result log of twelve arguments, the request's own form type,
+    // Print / Save's steps and the saved row's result date.
     static ResultFormProfile family(const QString& caption, const RecordDeclaration& record);
 
 protected:
-    // The protocol in use and its grid's values, with the recovery grid's.
+    // The protocol in use and its grid's values.
     void gridValues(ResultRecord& record) const;
     void examValues(ResultRecord& record) override;
     void examLoaded(const ResultRecord& record) override;
@@ -88,6 +125,8 @@ protected:
     void loaded() override;
     // A saved physician: "DR. ", the first name, the middle initial and the last name.
     void showSavedPhysician(const QString& code, QLineEdit* id, QLineEdit* name);
+    // The METS boxes beside the interpretation options, stored with the record.
+    void addMets(QGroupBox* options, const QString& letterColumn, const QString& valueColumn);
 
 private:
     void Init_ProtocolGrids();
@@ -96,6 +135,7 @@ private:
 
     const TreadmillShape& m_shape;
     QList<ctlGridEntry*> m_grids;
+    std::unique_ptr<MetsBoxes> m_mets;
     int m_protocol = 0;
 };
 

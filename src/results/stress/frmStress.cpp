@@ -13,14 +13,13 @@
 #include <QDateTimeEdit>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
-using namespace cardio;
-using namespace cardio::results;
-using namespace cardio::results::stress;
+namespace cardio::results {
+
+using namespace stress;
 
 namespace {
 
@@ -33,20 +32,24 @@ const QString kInterpretations = QStringLiteral("INTERPRETATIONS");
 const QStringList kNormal{"Normal", "Abnormal"};
 const QStringList kNormalCodes{"N", "A"};
 
-// A column of check boxes name(0), name(1), ...: "X" ticked, empty not, in columns prefix1 on.
-Binding flags(const QString& control, const QStringList& captions, const QString& prefix, const Placement& place, int across = 1)
-{
-    Binding b = Binding::array(control, captions, prefix, 1, place);
-    b.columns = across;
-    b.widget = Widget::Check;
-    b.codec = Codec::CheckX;
-    return b;
-}
+const Binding kInter = Binding::options(QStringLiteral("optInter"), QString(), QStringLiteral("INTER1"),
+                                        {"NORMAL STRESS TEST AT", "ABNORMAL STRESS TEST AT", "EQUIVOCAL STRESS TEST AT",
+                                         "INADEQUATE STRESS TEST AT", "FUNCTIONAL CAPACITY AT"},
+                                        interpretationCodes(), {.page = kResult3, .frame = kInterpretations});
 
-Binding headerBox(const QString& control, const QString& caption, const QString& column)
-{
-    return Binding::box(control, caption, column, Codec::AsTyped, {header::Page, {}});
-}
+// The recovery readings: minute c's row r in RECOVERY 3c + r + 1, the top row all but hidden.
+const Binding kRecoveryGrid = Binding::grid(QStringLiteral("grdBP"), QStringLiteral("Recovery"), 3, 6, [](int r, int c) { return 3 * c + r + 1; },
+                                            {.page = kResult1, .frame = kRecovery, .row = 0},
+                                            {.rowCaptions = {"Immediately after", "B.P", "H.R"},
+                                             .columnWidths = {2000, 1300, 1300, 1300, 1300, 1300, 1300},
+                                             .captionRowHeight = 10});
+
+const Binding kDatePerformed = [] {
+    Binding b = Binding::box(QStringLiteral("txtDatePerformed"), QStringLiteral("Date Performed"), QStringLiteral("DatePerformed"), Codec::Date,
+                             {.page = header::Page});
+    b.widget = Widget::DateTime;
+    return b;
+}();
 
 // The stage grid's stored rows: row r from 2 on holds BP and HR number r - 1.
 constexpr int kFirstStoredRow = 2;
@@ -73,19 +76,16 @@ const ResultFormProfile& frmStress::declaration()
         p.commands.verify = {Step::SaveVerified, Step::Close};
         p.commands.verifyCaption = QStringLiteral("Verify/Save");
         p.commands.print = {Step::Save, Step::Print, Step::Close};
-        const Placement reasons{kResult2, QStringLiteral("REASON FOR TERMINATION OF EXERCISE")};
-        Binding datePerformed = Binding::box(QStringLiteral("txtDatePerformed"), QStringLiteral("Date Performed"),
-                                             QStringLiteral("DatePerformed"), Codec::Date, {header::Page, {}});
-        datePerformed.widget = Widget::DateTime;
+        const Placement reasons{.page = kResult2, .frame = QStringLiteral("REASON FOR TERMINATION OF EXERCISE")};
         p.bindings = {
             headerBox(QStringLiteral("txtReason"), QStringLiteral("Reason for Testing"), QStringLiteral("ReasonForExam")),
             headerBox(QStringLiteral("txtFileNum"), QStringLiteral("File #"), QStringLiteral("FileNum")),
-            datePerformed,
+            kDatePerformed,
             Binding::box(QStringLiteral("txtTimeScore(0)"), QStringLiteral("min."), QStringLiteral("RECOVERY19"), Codec::AsTyped,
                          {kResult1, QStringLiteral("TIME DURATION SCORE"), 0, 0}),
             Binding::box(QStringLiteral("txtTimeScore(1)"), QStringLiteral("secs."), QStringLiteral("RECOVERY20"), Codec::AsTyped,
                          {kResult1, QStringLiteral("TIME DURATION SCORE"), 0, 1}),
-            flags(QStringLiteral("chkResponse"),
+            checkRun(QStringLiteral("chkResponse"),
                   {"ABNORMAL RESPONSE", "ST depression of 1.5 mm or more", "ST elevation of 1.5 mm or more",
                    "ST depression of 1.5 mm from resting", "Exercise \"U\" wave inversion V2", "SBP decrease of 20 mmHg or > from peak/resting",
                    "Angina"},
@@ -95,13 +95,13 @@ const ResultFormProfile& frmStress::declaration()
         p.bindings << responseColumns({kResult2, kResponse, 1}, QStringLiteral("RESPONSE"), 8, QStringLiteral("LEAD(S)"),
                                       QStringLiteral("STAGE(S)"));
         p.bindings << QList<Binding>{
-            flags(QStringLiteral("chkReason"),
+            checkRun(QStringLiteral("chkReason"),
                   {"Angina", "Pallor", "Ataxia", "Dizziness", "Exhaustion", "SOB/Dyspnea", "SBP 220 mmHg", "DBP 120 mmHg", "Disorientation",
                    "Gen. Leg Fatigue", "85% MPR", "ST depression of 1.5 mm from resting", "SBP decrease of mmHg from peak",
                    "Neg. Chhronotropic response in 2 consecutive stages", "100% MPR", "PVD's Lownm Grade III-IV", "Lack of motivation",
                    "Techinical problems"},
                   QStringLiteral("REASON"), reasons, 4),
-            flags(QStringLiteral("chkEQ"),
+            checkRun(QStringLiteral("chkEQ"),
                   {"QX/QT ratio > 50%", "ST change < 1.5 mm", "Chest pain other than angina", "GAllop/systolic murmur I.A.E.",
                    "Superior axis of PVC's (-30 to 120 degree)", "SBP decrease < 20 mmHg from peak/resting", "SBP increase of 10 mmHG or more I.A.E.",
                    "high R wave in V5 & LII by 2.5 mm or >", "low Septal Q wave in V5 I.A.E. by 0.5 mm or > "},
@@ -113,8 +113,7 @@ const ResultFormProfile& frmStress::declaration()
                                {kResult2, QStringLiteral("EXERCISE EKG (During and after)")}),
             Binding::box(QStringLiteral("txtEkg(1)"), QString(), QStringLiteral("EKG4"), Codec::AsTyped,
                          {kResult2, QStringLiteral("EXERCISE EKG (During and after)")}),
-            Binding::options(QStringLiteral("optCrf"), QString(), QStringLiteral("CRF"), {"High", "Good", "Average", "Fair", "Low", "Very Low"},
-                             {"H", "G", "A", "F", "L", "V"}, {kResult2, QStringLiteral("CARDIO RESPIRATORY FITNESS")}),
+            fitness(QStringLiteral("optCrf"), QString(), {.page = kResult2, .frame = QStringLiteral("CARDIO RESPIRATORY FITNESS")}),
             Binding::options(QStringLiteral("optExercise"), QStringLiteral("BP"), QStringLiteral("EXERCISE1"), kNormal, kNormalCodes,
                              {kResult3, QStringLiteral("EXERCISE")}),
             Binding::box(QStringLiteral("txtExercise(0)"), QStringLiteral("STAGES"), QStringLiteral("EXERCISE2"), Codec::AsTyped,
@@ -123,17 +122,15 @@ const ResultFormProfile& frmStress::declaration()
                              {kResult3, QStringLiteral("EXERCISE")}),
             Binding::box(QStringLiteral("txtExercise(1)"), QStringLiteral("STAGES"), QStringLiteral("EXERCISE4"), Codec::AsTyped,
                          {kResult3, QStringLiteral("EXERCISE")}),
-            Binding::options(QStringLiteral("optInter"), QString(), QStringLiteral("INTER1"),
-                             {"NORMAL STRESS TEST AT", "ABNORMAL STRESS TEST AT", "EQUIVOCAL STRESS TEST AT", "INADEQUATE STRESS TEST AT",
-                              "FUNCTIONAL CAPACITY AT"},
-                             interpretationCodes(), {kResult3, kInterpretations}),
-            flags(QStringLiteral("chkHRC"),
+            kInter,
+            checkRun(QStringLiteral("chkHRC"),
                   {"Failure to attain 7 mets with angina", "ST segment elevation except AVR", "PVD's low grade III - IV during exercise",
                    "Sustained drop in SBP 10 mmHg with ECG changes",
                    "Early horizontal or down slopping ST segment depression of 2 mm or HR 120/min. lsting for 6 mins. post exercise"},
                   QStringLiteral("HRC"), {kResult3, QStringLiteral("HIGH RISK CATEGORY")}),
             Binding::rich(QStringLiteral("txtComments"), QStringLiteral("REMARKS/COMMENTS"), QStringLiteral("Remarks"), Codec::Rtf,
                           {kResult3, QStringLiteral("REMARKS/COMMENTS")}),
+            kRecoveryGrid,
         };
         return p;
     }();
@@ -145,17 +142,13 @@ frmStress::frmStress(QWidget* parent) : ResultForm(declaration(), parent)
     grdStresstest = new ctlGridEntry;
     grdStresstest->setObjectName(QStringLiteral("grdStresstest"));
     page(kResult1)->addWidget(grdStresstest, 0, 0, 1, -1);
-    grdBP = new ctlGridEntry;
-    grdBP->setObjectName(QStringLiteral("grdBP"));
-    page(kResult1, kRecovery)->addWidget(grdBP, 0, 0, 1, -1);
-    addMetsBoxes(page(kResult3, kInterpretations));
+    grdBP = control<ctlGridEntry>(kRecoveryGrid);
+    placeLast(grdBP);
+    m_mets = std::make_unique<MetsBoxes>(control<QGroupBox>(kInter), QStringLiteral("INTER1"), QStringLiteral("INTER2"));
     addDetailBoxes();
     cmdPrint->setText(QStringLiteral("&Print / Save"));
     cmdCancel->setText(QStringLiteral("&Cancel"));
-    // The reader is typed in capitals and looked up with Enter.
-    txtReader->setReadOnly(false);
-    ui::TypedTextFilter::install(txtReader, true, false);
-    txtReader->installEventFilter(this);
+    readerTypedByName(this);
     // The attending physician comes from the request alone; Cancel closes without a question.
     disconnect(cmdDoctor, nullptr, this, nullptr);
     closesWithoutAsking();
@@ -163,34 +156,26 @@ frmStress::frmStress(QWidget* parent) : ResultForm(declaration(), parent)
 
 // The header's boxes that the form neither saves nor fills (the phone number apart, which
 // the load fills), two to a line after the header's own rows.
+frmStress::~frmStress() = default;
+
 void frmStress::addDetailBoxes()
 {
-    auto* grid = qobject_cast<QGridLayout*>(findChild<QGroupBox*>(QStringLiteral("fraDetails"))->layout());
+    // The header's details frame holds the doctor's row.
+    auto* grid = qobject_cast<QGridLayout*>(txtDoctor->parentWidget()->layout());
     const int firstRow = grid->rowCount();
     const QList<std::array<const char*, 2>> boxes{{"txtDiagnosis", "Diagnosis"}, {"txtHeight", "Height"},       {"txtWeight", "Weight"},
                                                   {"txtBP", "BP"},               {"txtTapeNum", "Exer #"},       {"txtMedication", "Medications"},
                                                   {"txtPhoneNum", "Phone #"}};
+    QLineEdit* box = nullptr;
     for (int i = 0; i < boxes.size(); ++i) {
-        auto* box = new QLineEdit;
+        box = new QLineEdit;
         box->setObjectName(QString::fromLatin1(boxes[i][0]));
         ui::EnterMovesFocus::install(box);
         grid->addWidget(new QLabel(QString::fromLatin1(boxes[i][1])), firstRow + i / 2, 2 * (i % 2));
         grid->addWidget(box, firstRow + i / 2, 2 * (i % 2) + 1);
     }
-    txtPhoneNum = findChild<QLineEdit*>(QStringLiteral("txtPhoneNum"));
+    txtPhoneNum = box;   // the last
     txtPhoneNum->setReadOnly(true);
-}
-
-bool frmStress::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == txtReader && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            cmdReader_Click();
-            return true;
-        }
-    }
-    return ResultForm::eventFilter(watched, event);
 }
 
 void frmStress::showEvent(QShowEvent* event)
@@ -199,7 +184,6 @@ void frmStress::showEvent(QShowEvent* event)
         m_prepared = true;
         ui::guardedCommand([this] { chooseProtocol(); });
         Setup_StageGrid();
-        Setup_RecoveryGrid();
     }
     ResultForm::showEvent(event);
 }
@@ -254,20 +238,8 @@ void frmStress::Setup_StageGrid()
     }
 }
 
-void frmStress::Setup_RecoveryGrid()
-{
-    grdBP->setCols(7);
-    grdBP->setRows(4);
-    grdBP->setColWidth(0, 2000);
-    for (int c = 1; c <= 6; ++c)
-        grdBP->setColWidth(c, 1300);
-    grdBP->setRowHeight(0, 10);   // the top row all but hidden
-    const QStringList rows{"Immediately after", "B.P", "H.R"};
-    for (int r = 0; r < rows.size(); ++r)
-        grdBP->setCellText(r + 1, 0, rows[r]);
-}
-
-// The grids' readings, the interpretation's value and the protocol the result log keeps.
+// The stage grid's readings of the protocol's rows, the interpretation's value and the protocol
+// the result log keeps.
 void frmStress::examValues(ResultRecord& record)
 {
     ResultForm::examValues(record);
@@ -275,10 +247,7 @@ void frmStress::examValues(ResultRecord& record)
         record.setValue(QStringLiteral("BP%1").arg(r - 1), grdStresstest->CellText(r, 7));
         record.setValue(QStringLiteral("HR%1").arg(r - 1), grdStresstest->CellText(r, 8));
     }
-    for (int c = 1; c <= 6; ++c)
-        for (int r = 1; r <= 3; ++r)
-            record.setValue(QStringLiteral("Recovery%1").arg(3 * (c - 1) + r), grdBP->CellText(r, c));
-    storeMets(this, record, QStringLiteral("INTER1"), QStringLiteral("INTER2"));
+    m_mets->store(record);
     record.setValue(QStringLiteral("StressProtocol"), gblStressProtocol);
 }
 
@@ -288,10 +257,7 @@ void frmStress::examLoaded(const ResultRecord& record)
         grdStresstest->setCellText(r, 7, record.value(QStringLiteral("BP%1").arg(r - 1)));
         grdStresstest->setCellText(r, 8, record.value(QStringLiteral("HR%1").arg(r - 1)));
     }
-    for (int c = 1; c <= 6; ++c)
-        for (int r = 1; r <= 3; ++r)
-            grdBP->setCellText(r, c, record.value(QStringLiteral("Recovery%1").arg(3 * (c - 1) + r)));
-    loadMets(this, record, QStringLiteral("INTER1"), QStringLiteral("INTER2"));
+    m_mets->load(record);
 }
 
 // A new result is performed now, by the database server's clock.
@@ -300,7 +266,7 @@ void frmStress::loaded()
     if (gblPatientMaster->LoadPatient(txtHospNum->text()))
         txtPhoneNum->setText(gblPatientMaster->TelNumber());
     if (!ShowRecord())
-        findChild<QDateTimeEdit*>(QStringLiteral("txtDatePerformed"))->setDateTime(sharedConnection().serverNow());
+        control<QDateTimeEdit>(kDatePerformed)->setDateTime(sharedConnection().serverNow());
 }
 
 void frmStress::print()
@@ -310,3 +276,5 @@ void frmStress::print()
     modRedurIzadi::OpenReport(gblReportsPath + m_protocol->menuReport, {PatRequestNum(), m_protocol->menuTitle});
     modRedurIzadi::ShowReport(false, m_protocol->menuTitle, false);
 }
+
+} // namespace cardio::results

@@ -4,15 +4,17 @@
 #include "results/stress/TreadmillData.h"
 #include "shared/Connections.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QGridLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QTabBar>
 #include <QTabWidget>
 
-using namespace cardio::results;
-using namespace cardio::results::stress;
+namespace cardio::results {
+
+using namespace stress;
 
 namespace {
 
@@ -24,6 +26,7 @@ const QString kRecovery = QStringLiteral("BLOOD PRESSURE AND HEART RATE RECOVERY
 const QString kTimeScore = QStringLiteral("Time Duration Score :");
 const QString kResponse = QStringLiteral("Response to Exercise Test");
 const QString kInterpretations = QStringLiteral("Interpretations");
+const QString kFitness = QStringLiteral("Cardiorespiratory Fitness");
 const QString kEkgFrame = QStringLiteral("Resting EKG");
 constexpr int kFindingLines = 6;
 
@@ -37,6 +40,12 @@ Binding boxes(const QString& control, const QStringList& captions, const QString
 {
     return Binding::array(control, captions, prefix, 1, {page, frame, row, column});
 }
+
+const Binding kResponseChecks = checks(QStringLiteral("chkResponse"), QStringLiteral("Response"),
+                                      {"ST depression of 1.5mm or more", "ST elevation of 1.5mm or more", "ST depression of 1.5mm from resting",
+                                       "Exercise \"u\" wave inversion in V2", "SBP increase of 20 mmHg or > from peaking/resting", "Angina"},
+                                      kScreen3, kResponse);
+const Binding kInter = interpretations(QStringLiteral("Eva1"), {.page = kScreen4, .frame = kInterpretations});
 
 QStringList repeated(const QString& text, int count) { return QStringList(count, text); }
 
@@ -57,31 +66,21 @@ TreadmillShape siteShape(const QString& recoveryPage)
     t.headings = {"Speed (mph)", "Grade (%)", "O2 Cons.", "Workloads", "Functional Class", "BP          ", "HR          "};
     t.stageColumns = {&StageText::speed, &StageText::grade, &StageText::oxygen, &StageText::workload, &StageText::functionalClass};
     t.stageValues = columnValues(6, QStringLiteral("BP")) + columnValues(7, QStringLiteral("HR"));
-    t.recoveryPage = recoveryPage;
-    t.recoveryFrame = kRecovery;
-    t.recoveryHeadings = {"Immediately After", "1 min.", "2 min.", "3 min."};
-    t.recoveryRows = {"BP", "HR"};
-    t.recoveryWidth = 2500;
-    for (int c = 1; c <= 3; ++c)
-        t.recoveryValues << GridValue{1, c, QStringLiteral("Recovery%1").arg(2 * c - 1)} << GridValue{2, c, QStringLiteral("Recovery%1").arg(2 * c)};
+    // Minute c's BP and HR are Recovery2c-1 and Recovery2c.
+    t.recovery = recoveryGrid({.page = recoveryPage, .frame = kRecovery, .row = 0}, {"Immediately After", "1 min.", "2 min.", "3 min."},
+                              {"BP", "HR"}, 2500, [](int r, int c) { return 2 * c + r + 1; });
     t.reportsUnderProgram = true;
     t.report = &TreadmillProtocol::siteReport;
     return t;
 }
 
-ResultFormProfile siteProfile(const RecordDeclaration& record, const QList<Binding>& bindings)
+ResultFormProfile siteProfile(const RecordDeclaration& record, const QList<Binding>& bindings, const TreadmillShape& shape)
 {
     ResultFormProfile p = TreadmillForm::family(QStringLiteral("Treadmill Stress Test"), record);
     p.hiddenHeaderRows = QStringList{header::CardioFellow};
     p.headerCaptions.insert(header::Doctor, QStringLiteral("Attending Dr."));
-    p.readerPicked = NameFormat::DrFirstMiddleLast;
-    // Twelve arguments, up to the reader's code.
-    p.logTail = {};
-    p.bindings = QList<Binding>{Binding::box(QStringLiteral("txtHeight"), QStringLiteral("Height"), QStringLiteral("Height"), Codec::AsTyped,
-                                             {header::Page, {}}),
-                                Binding::box(QStringLiteral("txtWeight"), QStringLiteral("Weight"), QStringLiteral("Weight"), Codec::AsTyped,
-                                             {header::Page, {}})}
-                 + bindings;
+    p.bindings << headerBox(QStringLiteral("txtHeight"), QStringLiteral("Height"), QStringLiteral("Height"))
+               << headerBox(QStringLiteral("txtWeight"), QStringLiteral("Weight"), QStringLiteral("Weight")) << bindings << shape.recovery;
     return p;
 }
 
@@ -99,10 +98,7 @@ QList<Binding> frmStressTest::findings(const QString& recoveryPage)
                 "Superior axis of PVC's (-30 to 120)", "SBP decrease < 20 mmHg from peak resting", "SBP increase 10 mmHg or more I.A.E.",
                 "Low K wave in V5 and LII 2.5 mm or >", "High Septal at Q wave in V5 I.A.E. by 0.5 mm or"},
                kScreen3, QStringLiteral("Equivocal Responses")),
-        checks(QStringLiteral("chkResponse"), QStringLiteral("Response"),
-               {"ST depression of 1.5mm or more", "ST elevation of 1.5mm or more", "ST depression of 1.5mm from resting",
-                "Exercise \"u\" wave inversion in V2", "SBP increase of 20 mmHg or > from peaking/resting", "Angina"},
-               kScreen3, kResponse),
+        kResponseChecks,
     };
     // Each finding's line ends in its leads and stages boxes.
     bindings << responseColumns({kScreen3, kResponse, 0}, QStringLiteral("RESPONSE"), 1, QStringLiteral("LEADS"), QStringLiteral("STAGES"));
@@ -117,13 +113,8 @@ QList<Binding> frmStressTest::findings(const QString& recoveryPage)
                kScreen3, kEkgFrame),
         Binding::rich(QStringLiteral("txtComments"), QStringLiteral("REMARKS/COMMENTS"), QStringLiteral("Comments"), Codec::Rtf,
                       {kScreen4, QStringLiteral("REMARKS/COMMENTS")}),
-        Binding::options(QStringLiteral("CRF"), QStringLiteral("Cardiorespiratory Fitness"), QStringLiteral("CRF"),
-                         {"High", "Good", "Average", "Fair", "Low", "Very Low"}, {"H", "G", "A", "F", "L", "V"},
-                         {kScreen4, QStringLiteral("Cardiorespiratory Fitness")}),
-        Binding::options(QStringLiteral("optInter"), QStringLiteral("Interpretations"), QStringLiteral("Eva1"),
-                         {"Normal Stress Test at", "Abnormal Stress Test at", "Equivocal Stress Test at", "Inadequate Stress Test at",
-                          "Functional Capacity at"},
-                         interpretationCodes(), {kScreen4, kInterpretations}),
+        fitness(QStringLiteral("CRF"), kFitness, {.page = kScreen4, .frame = kFitness}),
+        kInter,
         checks(QStringLiteral("chkHRC"), QStringLiteral("HRC"),
                {"Failure to attain 7 mts with Angina", "5T segments elevation except AVR PVD's low grade III-IV during exercise",
                 "Sustained drop in SBP 10 mmHg or flat SBP responses on 130 mmHg w/ EKG charges",
@@ -172,7 +163,7 @@ const ResultFormProfile& frmStressTest::declaration()
                   {"Pre-exercise:", "Lying:", "Sitting:", "Standing:", "Post-exercise:", "Baseline BP:", "Baseline HR:"},
                   QStringLiteral("Activity"), kScreen2, QStringLiteral("Blood Pressure")),
         };
-        return siteProfile(siteTreadmillRecord(), findings(kScreen1) + history);
+        return siteProfile(siteTreadmillRecord(), findings(kScreen1) + history, shape());
     }();
     return profile;
 }
@@ -191,10 +182,13 @@ frmStressTest::frmStressTest(const ResultFormProfile& profile, const TreadmillSh
             if (tabResult->tabText(i) == QStringLiteral("Screen %1").arg(screen + 1))
                 tabResult->tabBar()->moveTab(i, screen);
     tabResult->setCurrentIndex(0);
-    addMetsBoxes(page(kScreen4, kInterpretations));
+    for (const Binding& b : profile.bindings)
+        if (b.codec == Codec::CheckList)
+            m_boxes.insert(b.control, groupButtons(control<QGroupBox>(b)));
+    addMets(control<QGroupBox>(kInter), QStringLiteral("Eva1"), QStringLiteral("Eva2"));
     // The findings' check list stands down the six lines of their leads and stages boxes.
     QGridLayout* response = page(kScreen3, kResponse);
-    auto* findings = findChild<QWidget*>(QStringLiteral("chkResponse"));
+    auto* findings = control<QGroupBox>(kResponseChecks);
     response->removeWidget(findings);
     response->addWidget(findings, 0, 0, kFindingLines, 2);
     // The EKG boxes stand in their own frames: resting and exercise EKG, exercise BP and HR.
@@ -206,10 +200,7 @@ frmStressTest::frmStressTest(const ResultFormProfile& profile, const TreadmillSh
     moveBoxes(QStringLiteral("chkEKG"), 6, 7, kScreen4, QStringLiteral("Exercise"), 1);
 }
 
-QCheckBox* frmStressTest::box(const QString& array, int index) const
-{
-    return findChild<QCheckBox*>(QStringLiteral("%1(%2)").arg(array).arg(index));
-}
+QCheckBox* frmStressTest::box(const QString& array, int index) const { return qobject_cast<QCheckBox*>(m_boxes.value(array).value(index)); }
 
 // Boxes from to to of a check-box row into a row of another frame, after a caption in column 0.
 void frmStressTest::moveBoxes(const QString& array, int from, int to, const QString& pageName, const QString& frame, int row)
@@ -219,25 +210,13 @@ void frmStressTest::moveBoxes(const QString& array, int from, int to, const QStr
         grid->addWidget(box(array, i), row, 1 + i - from);
 }
 
-void frmStressTest::examValues(ResultRecord& record)
-{
-    TreadmillForm::examValues(record);
-    storeMets(this, record, QStringLiteral("Eva1"), QStringLiteral("Eva2"));
-}
-
-void frmStressTest::examLoaded(const ResultRecord& record)
-{
-    TreadmillForm::examLoaded(record);
-    loadMets(this, record, QStringLiteral("Eva1"), QStringLiteral("Eva2"));
-}
-
 // A saved result's reader with the middle initial.
 void frmStressTest::loaded()
 {
     TreadmillForm::loaded();
     if (!ShowRecord())
         return;
-    const cardio::db::RecordSet log = data::logRow(cardio::sharedConnection(), PatRequestNum());
+    const db::RecordSet log = data::logRow(sharedConnection(), PatRequestNum());
     if (!log.isEmpty())
         showSavedPhysician(log.text(QStringLiteral("CardioId")), txtReaderId, txtReader);
 }
@@ -259,7 +238,7 @@ const TreadmillShape& frmStressTestVer1::shape()
 
 const ResultFormProfile& frmStressTestVer1::declaration()
 {
-    static const ResultFormProfile profile = siteProfile(siteFirstRecord(), findings(kScreen2));
+    static const ResultFormProfile profile = siteProfile(siteFirstRecord(), findings(kScreen2), shape());
     return profile;
 }
 
@@ -267,3 +246,5 @@ frmStressTestVer1::frmStressTestVer1(QWidget* parent) : frmStressTest(declaratio
 {
     grdProtocol(0)->setCellText(1, 3, QStringLiteral("(ml 02/kg min)"));
 }
+
+} // namespace cardio::results

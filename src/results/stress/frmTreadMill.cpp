@@ -5,13 +5,13 @@
 #include "shared/Globals.h"
 
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextEdit>
 
-using namespace cardio::results;
-using namespace cardio::results::stress;
+namespace cardio::results {
+
+using namespace stress;
 
 namespace {
 
@@ -25,10 +25,8 @@ QList<GridValue> columnValues(int col, const QString& sitting, const QString& st
     return values;
 }
 
-Binding headerBox(const QString& control, const QString& caption, const QString& column)
-{
-    return Binding::box(control, caption, column, Codec::AsTyped, {header::Page, {}});
-}
+const Binding kConclusion = Binding::memo(QStringLiteral("txtConclusion"), QStringLiteral("Conclusions:"), QStringLiteral("Conclusion"),
+                                         Codec::AsTyped, {.page = kScreen3});
 
 } // namespace
 
@@ -46,14 +44,9 @@ const TreadmillShape& frmTreadMill::shape()
         t.stages = &TreadmillProtocol::firstVersion;
         t.stageValues = columnValues(4, "SittingBP", "StandingBP", "BP") + columnValues(5, "SittingHR", "StandingHR", "HR")
                         + columnValues(6, "Sittingremarks", "Standingremarks", "Remarks");
-        t.recoveryPage = QStringLiteral("Screen 2");
-        t.recoveryFrame = QStringLiteral("Recovery Blood Pressure and Heart Rate");
-        t.recoveryHeadings = {"Recovery Phase (Sitting up)", "Immediately After", "2 min.", "4 min.", "6 min.", "8 min.", "10 min."};
-        t.recoveryRows = {"BP", "HR", "Remarks"};
-        t.recoveryWidth = 1450;
-        for (int row = 1; row <= 3; ++row)
-            for (int c = 1; c <= 6; ++c)
-                t.recoveryValues << GridValue{row, c, QStringLiteral("Recovery%1").arg((row - 1) * 6 + c)};
+        t.recovery = recoveryGrid({.page = QStringLiteral("Screen 2"), .frame = QStringLiteral("Recovery Blood Pressure and Heart Rate"), .row = 0},
+                                  {"Recovery Phase (Sitting up)", "Immediately After", "2 min.", "4 min.", "6 min.", "8 min.", "10 min."},
+                                  {"BP", "HR", "Remarks"}, 1450);
         t.reportsUnderProgram = true;
         return t;
     }();
@@ -65,15 +58,12 @@ const ResultFormProfile& frmTreadMill::declaration()
     static const ResultFormProfile profile = [] {
         ResultFormProfile p = TreadmillForm::family(QStringLiteral("Treadmill Stress Test"), treadmillRecord());
         p.readerPicked = NameFormat::LastCommaFirst;
-        // Twelve arguments, up to the reader's code.
-        p.logTail = {};
+        p.readerSearchByName = true;
         p.commands.print = p.commands.save;
-        p.bindings = {headerBox(QStringLiteral("txtStudy"), QStringLiteral("Study No."), QStringLiteral("Study")),
-                      headerBox(QStringLiteral("txtTHR"), QStringLiteral("THR"), QStringLiteral("THR")),
-                      headerBox(QStringLiteral("txtHeight"), QStringLiteral("Height"), QStringLiteral("Height")),
-                      headerBox(QStringLiteral("txtWeight"), QStringLiteral("Weight"), QStringLiteral("Weight")),
-                      Binding::memo(QStringLiteral("txtConclusion"), QStringLiteral("Conclusions:"), QStringLiteral("Conclusion"),
-                                    Codec::AsTyped, {kScreen3, {}})};
+        p.bindings << headerBox(QStringLiteral("txtStudy"), QStringLiteral("Study No."), QStringLiteral("Study"))
+                   << headerBox(QStringLiteral("txtTHR"), QStringLiteral("THR"), QStringLiteral("THR"))
+                   << headerBox(QStringLiteral("txtHeight"), QStringLiteral("Height"), QStringLiteral("Height"))
+                   << headerBox(QStringLiteral("txtWeight"), QStringLiteral("Weight"), QStringLiteral("Weight")) << kConclusion << shape().recovery;
         return p;
     }();
     return profile;
@@ -81,33 +71,11 @@ const ResultFormProfile& frmTreadMill::declaration()
 
 frmTreadMill::frmTreadMill(QWidget* parent) : TreadmillForm(declaration(), shape(), parent)
 {
-    txtConclusion = findChild<QTextEdit*>(QStringLiteral("txtConclusion"));
-    cmdListInterpretations = cardio::ui::newButton(QStringLiteral("cmdList"), QStringLiteral("List Interpretations"));
+    txtConclusion = control<QTextEdit>(kConclusion);
+    cmdListInterpretations = ui::newButton(QStringLiteral("cmdList"), QStringLiteral("List Interpretations"));
     page(kScreen3)->addWidget(cmdListInterpretations, page(kScreen3)->rowCount(), 0);
     connect(cmdListInterpretations, &QPushButton::clicked, this, &frmTreadMill::cmdList_Click);
-    // The reader's name is typed in upper case and looked up by name.
-    txtReader->setReadOnly(false);
-    cardio::ui::TypedTextFilter::install(txtReader, true, false);
-    txtReader->installEventFilter(this);
-    disconnect(cmdReader, nullptr, this, nullptr);
-    connect(cmdReader, &QPushButton::clicked, this, &frmTreadMill::cmdReader_Click);
-}
-
-void frmTreadMill::cmdReader_Click()
-{
-    pickDoctor(txtReaderId, txtReader, NameFormat::LastCommaFirst, txtReader->text());
-}
-
-bool frmTreadMill::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == txtReader && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            cmdReader_Click();
-            return true;
-        }
-    }
-    return TreadmillForm::eventFilter(watched, event);
+    readerTypedByName(this);
 }
 
 void frmTreadMill::cmdList_Click()
@@ -119,3 +87,5 @@ void frmTreadMill::cmdList_Click()
     text.remove(QString(QChar(236)) + QChar(10));
     txtConclusion->setPlainText(txtConclusion->toPlainText() + text);
 }
+
+} // namespace cardio::results

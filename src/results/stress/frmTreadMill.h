@@ -3,22 +3,21 @@
 
 class QTextEdit;
 
+namespace cardio::results {
+
 // The first-version treadmill result form: stage values with remarks (stages numbered from
 // 0), recovery values and remarks, and a conclusion. It shows saved results only.
-class frmTreadMill : public cardio::results::stress::TreadmillForm {
+class frmTreadMill : public stress::TreadmillForm {
     Q_OBJECT
 public:
     explicit frmTreadMill(QWidget* parent = nullptr);
-    static const cardio::results::ResultFormProfile& declaration();
-    static const cardio::results::stress::TreadmillShape& shape();
+    static const ResultFormProfile& declaration();
+    static const stress::TreadmillShape& shape();
 
     QTextEdit* txtConclusion;
     QPushButton* cmdListInterpretations;
     // Appends a coded interpretation to the conclusions.
     void cmdList_Click();
-    // Looks the reader up by the name typed (Enter in the name box, or its "...").
-    void cmdReader_Click();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 };
+
+} // namespace cardio::results

@@ -11,12 +11,13 @@
 #include <QCoreApplication>
 #include <QDateTimeEdit>
 #include <QEvent>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
 
-using namespace cardio;
-using namespace cardio::results;
-using namespace cardio::results::stress;
+namespace cardio::results {
+
+using namespace stress;
 
 namespace {
 
@@ -28,23 +29,19 @@ const QStringList kPairCodes{"X", "F"};
 const int kReasons = 17;
 const int kCriteria = 6;
 
-// A row of check boxes name(0), name(1), ...: "X" ticked, in columns prefix1 on.
-Binding flags(const QString& control, const QStringList& captions, const QString& prefix, const Placement& place, int across)
-{
-    Binding b = Binding::array(control, {}, prefix, 1, place);
-    for (int i = 0; i < captions.size(); ++i) {
-        b.indexes << i;
-        b.captions << captions[i];
-    }
-    b.columns = across;
-    b.widget = Widget::Check;
-    b.codec = Codec::CheckX;
-    return b;
-}
+const Binding kDoctor2 = headerBox(QStringLiteral("txtDoctor2"), QStringLiteral("Attending Dr. 2."), QStringLiteral("Doctor2"));
+const Binding kBP = Binding::options(QStringLiteral("optBP"), QStringLiteral("BP"), QStringLiteral("BPNORMAL"), {"Normal", "Abnormal"}, kPairCodes,
+                                     {.page = kScreen3, .frame = kResponse});
+const Binding kHr = Binding::options(QStringLiteral("optHr"), QStringLiteral("Heart Rate"), QStringLiteral("HrtNormal"), {"Normal", "Abnormal"},
+                                     kPairCodes, {.page = kScreen3, .frame = kResponse});
 
-Binding headerBox(const QString& control, const QString& caption, const QString& column)
+// The buttons of an option group.
+QList<QRadioButton*> radios(const QGroupBox* group)
 {
-    return Binding::box(control, caption, column, Codec::AsTyped, {header::Page, {}});
+    QList<QRadioButton*> buttons;
+    for (QAbstractButton* button : groupButtons(group))
+        buttons << qobject_cast<QRadioButton*>(button);
+    return buttons;
 }
 
 Binding interpretation(const QString& control, const QString& caption, const QString& column, int row, int column2)
@@ -72,8 +69,8 @@ void markClear(ResultRecord& record, const QString& prefix, int count, const QSt
 // Completed years from a birth date to a day; none when either is not a date.
 std::optional<int> yearsOn(const QString& birth, const QString& day)
 {
-    const QDate born = cardio::db::parseDateTime(birth).date();
-    const QDate on = cardio::db::parseDateTime(day).date();
+    const QDate born = db::parseDateTime(birth).date();
+    const QDate on = db::parseDateTime(day).date();
     if (!born.isValid() || !on.isValid() || on < born)
         return std::nullopt;
     int years = on.year() - born.year();
@@ -97,13 +94,10 @@ const TreadmillShape& frmTreadMillStress::shape()
         t.stageColumns = {&StageText::speed, &StageText::grade, &StageText::oxygen, &StageText::workload, &StageText::functionalClass};
         t.stages = &TreadmillProtocol::stress;
         t.stageValues = stageValues();
-        t.recoveryPage = kScreen2;
-        t.recoveryFrame = QStringLiteral("Recovery Blood Pressure and Heart Rate");
-        t.recoveryHeadings = {"", "Immediately After", "1 Minute", "3 Minutes", "5 Minutes", "8 Minutes", "10 Minutes"};
-        t.recoveryRows = {"BP", "HR"};
-        t.recoveryWidth = 1640;
-        for (int c = 1; c <= 6; ++c)
-            t.recoveryValues << GridValue{1, c, treadmillStressValues()[23 + c]} << GridValue{2, c, treadmillStressValues()[29 + c]};
+        t.recovery = recoveryGrid({.page = kScreen2, .frame = QStringLiteral("Recovery Blood Pressure and Heart Rate"), .row = 0},
+                                  {"", "Immediately After", "1 Minute", "3 Minutes", "5 Minutes", "8 Minutes", "10 Minutes"}, {"BP", "HR"}, 1640);
+        // The BP row's values, then the HR row's, as the record lists them.
+        t.recovery.cellNames = treadmillStressValues().mid(treadmillStressValues().indexOf(QStringLiteral("BpImmediately")), 12);
         t.reportsUnderProgram = true;
         t.tab = &TreadmillProtocol::stressTab;
         t.protocolColumn = QStringLiteral("TabCtr");
@@ -123,6 +117,7 @@ const ResultFormProfile& frmTreadMillStress::declaration()
         p.headerCaptions.insert(header::Doctor, QStringLiteral("Attending Dr. 1."));
         p.cardioFellow = true;
         p.formType = QStringLiteral("T");
+        p.readerPicked = NameFormat::DrLastCommaFirst;
         p.fellowPicked = NameFormat::LastCommaFirst;
         // 14 arguments: the fellow, then the second attending doctor's free text.
         p.logTail = {LogArgument::CardioFellow, LogValue::of(QStringLiteral("Doctor2"))};
@@ -130,13 +125,13 @@ const ResultFormProfile& frmTreadMillStress::declaration()
         p.commands.verifyCaption = QStringLiteral("Verify");
         const Placement reasons{kScreen2, QStringLiteral("Reasons for Termination of Exercise")};
         const Placement criteria{kScreen3, QStringLiteral("Criteria for Abnormal Test")};
-        p.bindings = {
+        p.bindings << QList<Binding>{
             headerBox(QStringLiteral("txtDiagnosis"), QStringLiteral("Diagnosis"), QStringLiteral("Diagnosis")),
             headerBox(QStringLiteral("txtMedication"), QStringLiteral("Medication"), QStringLiteral("medicatio")),
             headerBox(QStringLiteral("txtHeight"), QStringLiteral("Height"), QStringLiteral("Height")),
             headerBox(QStringLiteral("txtWeight"), QStringLiteral("Weight"), QStringLiteral("Weight")),
             headerBox(QStringLiteral("txtCodeNum"), QStringLiteral("Code Number"), QStringLiteral("CodeNum")),
-            headerBox(QStringLiteral("txtDoctor2"), QStringLiteral("Attending Dr. 2."), QStringLiteral("Doctor2")),
+            kDoctor2,
             Binding::memo(QStringLiteral("txtResting"), QStringLiteral("Resting:"), QStringLiteral("Resting"), Codec::AsTyped,
                           {kScreen2, QStringLiteral("Electrocardiograms")}),
             Binding::memo(QStringLiteral("txtDuration"), QStringLiteral("Duration and After Exercise"), QStringLiteral("DuringAfterExercise"),
@@ -145,18 +140,16 @@ const ResultFormProfile& frmTreadMillStress::declaration()
                          {kScreen2, QStringLiteral("Treadmill Duration Scores")}),
             Binding::box(QStringLiteral("txtSeconds"), QStringLiteral("Seconds"), QStringLiteral("Seconds"), Codec::AsTyped,
                          {kScreen2, QStringLiteral("Treadmill Duration Scores")}),
-            flags(QStringLiteral("Reasons"),
+            checkRun(QStringLiteral("Reasons"),
                   {"70% MPR", "85% MPR", "90% MPR", "100% MPR", "Arrhythmia", "Significant ST Stages", "Systolic BP 220 mm/Hg",
                    "Diastolic BP 120 mm/Hg", "Significant drop to NBP", "Angina", "S.O.B.", "Dizziness", "Pallor", "Leg Fatigue",
                    "Lack of Motivation", "Patient Fatigue", "Completion of Protocol"},
                   QStringLiteral("Reason"), reasons, 2),
             Binding::box(QStringLiteral("txtBP(0)"), QStringLiteral("BP"), QStringLiteral("BP"), Codec::AsTyped, {kScreen3, kResponse}),
-            Binding::options(QStringLiteral("optBP"), QStringLiteral("BP"), QStringLiteral("BPNORMAL"), {"Normal", "Abnormal"}, kPairCodes,
-                             {kScreen3, kResponse}),
+            kBP,
             Binding::box(QStringLiteral("txtHR"), QStringLiteral("Heart Rate"), QStringLiteral("HrtRate"), Codec::AsTyped, {kScreen3, kResponse}),
-            Binding::options(QStringLiteral("optHr"), QStringLiteral("Heart Rate"), QStringLiteral("HrtNormal"), {"Normal", "Abnormal"},
-                             kPairCodes, {kScreen3, kResponse}),
-            flags(QStringLiteral("optCriteria"),
+            kHr,
+            checkRun(QStringLiteral("optCriteria"),
                   {"ST Depression 1.5 or more", "Decreased SBP ( 20 mm Hg From peak and/or from resting BP", "ST Elevation 1.5 mm or more",
                    "Superior Axis of PVC's", "Increased SBP Immediately after exercise by 10 mm/Hg or more", "Gallop and/or Murmur"},
                   QStringLiteral("Criteria"), criteria, 1),
@@ -169,22 +162,20 @@ const ResultFormProfile& frmTreadMillStress::declaration()
             interpretation(QStringLiteral("txtHighRisk"), QStringLiteral("High risk category         group at"), QStringLiteral("HighRisk"), 2, 2),
             Binding::memo(QStringLiteral("txtComment"), QStringLiteral("Comments"), QStringLiteral("Comment"), Codec::AsTyped,
                           {kScreen3, kInterpretations, 3, 0}),
+            shape().recovery,
         };
         return p;
     }();
     return profile;
 }
 
-frmTreadMillStress::frmTreadMillStress(QWidget* parent) : TreadmillForm(declaration(), shape(), parent)
+frmTreadMillStress::frmTreadMillStress(QWidget* parent)
+    : TreadmillForm(declaration(), shape(), parent), m_bp(radios(control<QGroupBox>(kBP))), m_hr(radios(control<QGroupBox>(kHr)))
 {
-    txtDoctor2 = findChild<QLineEdit*>(QStringLiteral("txtDoctor2"));
-    for (int i = 0; i < 2; ++i)
-        for (QRadioButton* option : {optBP(i), optHr(i)})
-            option->installEventFilter(this);
+    txtDoctor2 = control<QLineEdit>(kDoctor2);
+    for (QRadioButton* option : m_bp + m_hr)
+        option->installEventFilter(this);
 }
-
-QRadioButton* frmTreadMillStress::optBP(int index) const { return findChild<QRadioButton*>(QStringLiteral("optBP(%1)").arg(index)); }
-QRadioButton* frmTreadMillStress::optHr(int index) const { return findChild<QRadioButton*>(QStringLiteral("optHr(%1)").arg(index)); }
 
 // A double-click on a response option withdraws the answer: neither option stays chosen.
 bool frmTreadMillStress::eventFilter(QObject* watched, QEvent* event)
@@ -268,9 +259,11 @@ void frmTreadMillStress::Print_Result()
     try {
         sharedConnection().callProcedure(QStringLiteral("Cardio..sp_hrtTreadmill_Rep"), args);
     } catch (const db::DatabaseError& error) {
-        cardio::ui::Prompts::show(QStringLiteral("The report could not be prepared: %1").arg(error.message()), QStringLiteral("Message"));
+        ui::Prompts::show(QStringLiteral("The report could not be prepared: %1").arg(error.message()), QStringLiteral("Message"));
         return;
     }
     modRedurIzadi::OpenReport(QCoreApplication::applicationDirPath() + QStringLiteral("\\Reports\\Treadmill.RPT"), reportParameters());
     modRedurIzadi::ShowReport(false, QStringLiteral("Treadmill Stress Test"), false);
 }
+
+} // namespace cardio::results

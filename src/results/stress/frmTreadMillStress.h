@@ -4,30 +4,36 @@
 class QLineEdit;
 class QRadioButton;
 
+namespace cardio::results {
+
 // The treadmill stress test form: stage values of one of five protocols with its own stage
 // texts, recovery, reasons for ending the test, blood pressure and heart rate responses,
 // criteria for an abnormal test and the interpretation. Print / Save and Print Only hand the
 // values on screen to the report procedure and show one report for every protocol.
-class frmTreadMillStress : public cardio::results::stress::TreadmillForm {
+class frmTreadMillStress : public stress::TreadmillForm {
     Q_OBJECT
 public:
     explicit frmTreadMillStress(QWidget* parent = nullptr);
-    static const cardio::results::ResultFormProfile& declaration();
-    static const cardio::results::stress::TreadmillShape& shape();
+    static const ResultFormProfile& declaration();
+    static const stress::TreadmillShape& shape();
 
     QLineEdit* txtDoctor2;
-    QRadioButton* optBP(int index) const;
-    QRadioButton* optHr(int index) const;
+    QRadioButton* optBP(int index) const { return m_bp.value(index); }
+    QRadioButton* optHr(int index) const { return m_hr.value(index); }
 
     void Print_Result() override;
 
 protected:
-    void examValues(cardio::results::ResultRecord& record) override;
+    void examValues(ResultRecord& record) override;
     void loaded() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    static void storedMarks(cardio::results::ResultRecord& record);
+    static void storedMarks(ResultRecord& record);
     // The report's values: the request, the protocol's name, the patient and the physicians.
     QVariantList reportParameters() const;
+
+    QList<QRadioButton*> m_bp, m_hr;
 };
+
+} // namespace cardio::results

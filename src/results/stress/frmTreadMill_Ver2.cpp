@@ -3,14 +3,14 @@
 #include "results/stress/TreadmillData.h"
 
 #include <QCheckBox>
-#include <QLineEdit>
-#include <QRadioButton>
 #include <QGridLayout>
+#include <QGroupBox>
 
 using cardio::db::numbered;
 
-using namespace cardio::results;
-using namespace cardio::results::stress;
+namespace cardio::results {
+
+using namespace stress;
 
 namespace {
 
@@ -18,25 +18,16 @@ const QString kScreen1 = QStringLiteral("Screen 1");
 const QString kScreen2 = QStringLiteral("Screen 2");
 const QString kScreen3 = QStringLiteral("Screen 3");
 const QString kResponse = QStringLiteral("Response to Exercise Test");
+const QString kFitness = QStringLiteral("Cardiorespiratory Fitness");
+const QString kInterpretations = QStringLiteral("Interpretations");
 
-// A row of check boxes name(0), name(1), ...: "X" ticked, empty not, in columns prefix1 on.
+// A row of check boxes on the second screen.
 Binding flags(const QString& control, const QStringList& captions, const QString& prefix, const QString& frame, int across = 1)
 {
-    Binding b = Binding::array(control, {}, prefix, 1, {kScreen2, frame});
-    for (int i = 0; i < captions.size(); ++i) {
-        b.indexes << i;
-        b.captions << captions[i];
-    }
-    b.columns = across;
-    b.widget = Widget::Check;
-    b.codec = Codec::CheckX;
-    return b;
+    return checkRun(control, captions, prefix, {.page = kScreen2, .frame = frame}, across);
 }
 
-Binding headerBox(const QString& control, const QString& caption, const QString& column)
-{
-    return Binding::box(control, caption, column, Codec::AsTyped, {header::Page, {}});
-}
+const Binding kInter = interpretations(QStringLiteral("INTER1"), {.page = kScreen3, .frame = kInterpretations});
 
 // Column c rows 1 on of a grid into the columns named.
 QList<GridValue> columnValues(int col, const QStringList& columns, int firstRow = 1)
@@ -69,13 +60,8 @@ const TreadmillShape& frmTreadMill_Ver2::shape()
         t.stages = &TreadmillProtocol::version2;
         t.stageValues = columnValues(6, QStringList{"SittingBP", "StandingBP"} + numbered("BP", 1, 10))
                         + columnValues(7, QStringList{"SittingHR", "StandingHR"} + numbered("HR", 1, 10));
-        t.recoveryPage = kScreen1;
-        t.recoveryFrame = QStringLiteral("BLOOD PRESSURE AND HEART RATE RECOVERY");
-        t.recoveryHeadings = {"Immediately After", "1 min.", "3 min.", "5 min.", "7 min.", "9 min.", "11 min."};
-        t.recoveryRows = {"BP", "HR"};
-        t.recoveryWidth = 1550;
-        for (int c = 1; c <= 6; ++c)
-            t.recoveryValues << GridValue{1, c, QStringLiteral("Recovery%1").arg(c)} << GridValue{2, c, QStringLiteral("Recovery%1").arg(c + 6)};
+        t.recovery = recoveryGrid({.page = kScreen1, .frame = QStringLiteral("BLOOD PRESSURE AND HEART RATE RECOVERY"), .row = 0},
+                                  {"Immediately After", "1 min.", "3 min.", "5 min.", "7 min.", "9 min.", "11 min."}, {"BP", "HR"}, 1550);
         return t;
     }();
     return s;
@@ -86,7 +72,6 @@ const ResultFormProfile& frmTreadMill_Ver2::declaration()
     static const ResultFormProfile profile = [] {
         ResultFormProfile p = TreadmillForm::family(QStringLiteral("Treadmill Stress Test"), treadmillVer2Record());
         p.technicianList = true;
-        p.readerPicked = NameFormat::DrFirstMiddleLast;
         // 19 arguments: no fellow, the technologist, no verifier.
         p.logTail = {LogArgument::Empty, LogArgument::Empty, LogArgument::Technologist, LogArgument::Empty,
                      LogArgument::Empty,  LogArgument::Empty, LogArgument::Empty};
@@ -101,7 +86,7 @@ const ResultFormProfile& frmTreadMill_Ver2::declaration()
                                   "Exercise \"U\" wave inversion in V5", "SBP decrease of 120 mmHg or > from peak resting", "Angina"},
                                  QStringLiteral("RESPONSE"), kResponse);
         response.place.row = 0;
-        p.bindings = {
+        p.bindings << QList<Binding>{
             Binding::box(QStringLiteral("txtBP"), QStringLiteral("BP"), QStringLiteral("BP"), Codec::AsTyped, {kScreen1, QStringLiteral("Immediately After"), 0}),
             Binding::box(QStringLiteral("txtHR"), QStringLiteral("HR"), QStringLiteral("HR"), Codec::AsTyped, {kScreen1, QStringLiteral("Immediately After"), 1}),
             timeScore,
@@ -136,13 +121,8 @@ const ResultFormProfile& frmTreadMill_Ver2::declaration()
             Binding::options(QStringLiteral("optExercise1"), QStringLiteral("HR"), QStringLiteral("EXERCISE3"), {"Normal", "Abnormal"}, {"N", "A"},
                              {kScreen3, QStringLiteral("Exercise")}),
             Binding::box(QStringLiteral("txtExercise(1)"), QStringLiteral("HR"), QStringLiteral("EXERCISE4"), Codec::AsTyped, {kScreen3, QStringLiteral("Exercise")}),
-            Binding::options(QStringLiteral("optInter"), QStringLiteral("Interpretations"), QStringLiteral("INTER1"),
-                             {"Normal Stress Test at", "Abnormal Stress Test at", "Equivocal Stress Test at", "Inadequate Stress Test at",
-                              "Functional Capacity at"},
-                             interpretationCodes(), {kScreen3, QStringLiteral("Interpretations")}),
-            Binding::options(QStringLiteral("CRF"), QStringLiteral("Cardiorespiratory Fitness"), QStringLiteral("CRF"),
-                             {"High", "Good", "Average", "Fair", "Low", "Very Low"}, {"H", "G", "A", "F", "L", "V"},
-                             {kScreen3, QStringLiteral("Cardiorespiratory Fitness")}),
+            kInter,
+            fitness(QStringLiteral("CRF"), kFitness, {.page = kScreen3, .frame = kFitness}),
             Binding::rich(QStringLiteral("txtComments"), QStringLiteral("REMARKS/COMMENTS"), QStringLiteral("Comments"), Codec::Rtf,
                           {kScreen3, QStringLiteral("REMARKS/COMMENTS")}),
         };
@@ -153,6 +133,7 @@ const ResultFormProfile& frmTreadMill_Ver2::declaration()
                             QStringLiteral("HRC"), QStringLiteral("High Risk Category"));
         hrc.place.page = kScreen3;
         p.bindings.insert(p.bindings.size() - 2, hrc);
+        p.bindings << shape().recovery;
         return p;
     }();
     return profile;
@@ -166,20 +147,20 @@ frmTreadMill_Ver2::frmTreadMill_Ver2(QWidget* parent) : TreadmillForm(declaratio
         auto* box = new QCheckBox(i % 2 == 0 ? QStringLiteral("Normal") : QStringLiteral("Abnormal"));
         box->setObjectName(QStringLiteral("chkEKG(%1)").arg(i));
         page(kScreen2, frames[i / 2])->addWidget(box, 1, i % 2);
+        m_ekg << box;
     }
-    addMetsBoxes(page(kScreen3, QStringLiteral("Interpretations")));
+    addMets(control<QGroupBox>(kInter), QStringLiteral("INTER1"), QStringLiteral("INTER2"));
 }
 
-QCheckBox* frmTreadMill_Ver2::chkEKG(int index) const { return findChild<QCheckBox*>(QStringLiteral("chkEKG(%1)").arg(index)); }
-
+// The form's own rule: each EKG frame's pair of boxes is one code, "N" when Normal is ticked
+// (whatever Abnormal shows), else "A" when Abnormal is, else empty.
 void frmTreadMill_Ver2::examValues(ResultRecord& record)
 {
     TreadmillForm::examValues(record);
     for (int pair = 0; pair < 2; ++pair) {
-        const QString code = chkEKG(pair * 2)->isChecked() ? QStringLiteral("N") : chkEKG(pair * 2 + 1)->isChecked() ? QStringLiteral("A") : QString();
+        const QString code = m_ekg[pair * 2]->isChecked() ? QStringLiteral("N") : m_ekg[pair * 2 + 1]->isChecked() ? QStringLiteral("A") : QString();
         record.setValue(QStringLiteral("EKG%1").arg(pair * 2 + 1), code);
     }
-    storeMets(this, record, QStringLiteral("INTER1"), QStringLiteral("INTER2"));
 }
 
 void frmTreadMill_Ver2::examLoaded(const ResultRecord& record)
@@ -187,12 +168,9 @@ void frmTreadMill_Ver2::examLoaded(const ResultRecord& record)
     TreadmillForm::examLoaded(record);
     for (int pair = 0; pair < 2; ++pair) {
         const QString code = record.value(QStringLiteral("EKG%1").arg(pair * 2 + 1));
-        if (code == QLatin1String("N"))
-            chkEKG(pair * 2)->setChecked(true);
-        else if (code == QLatin1String("A"))
-            chkEKG(pair * 2 + 1)->setChecked(true);
-        else
-            chkEKG(pair * 2)->setChecked(false), chkEKG(pair * 2 + 1)->setChecked(false);
+        m_ekg[pair * 2]->setChecked(code == QLatin1String("N"));
+        m_ekg[pair * 2 + 1]->setChecked(code == QLatin1String("A"));
     }
-    loadMets(this, record, QStringLiteral("INTER1"), QStringLiteral("INTER2"));
 }
+
+} // namespace cardio::results

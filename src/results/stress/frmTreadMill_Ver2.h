@@ -2,20 +2,26 @@
 #include "results/stress/TreadmillForm.h"
 
 class QCheckBox;
-class QLineEdit;
+
+namespace cardio::results {
 
 // The treadmill result form, version 2: stage and recovery values of one of five protocols,
 // reasons for ending the test, responses, EKG and exercise findings, fitness, interpretation.
-class frmTreadMill_Ver2 : public cardio::results::stress::TreadmillForm {
+class frmTreadMill_Ver2 : public stress::TreadmillForm {
     Q_OBJECT
 public:
     explicit frmTreadMill_Ver2(QWidget* parent = nullptr);
-    static const cardio::results::ResultFormProfile& declaration();
-    static const cardio::results::stress::TreadmillShape& shape();
+    static const ResultFormProfile& declaration();
+    static const stress::TreadmillShape& shape();
 
-    QCheckBox* chkEKG(int index) const;
+    QCheckBox* chkEKG(int index) const { return m_ekg.value(index); }
 
 protected:
-    void examValues(cardio::results::ResultRecord& record) override;
-    void examLoaded(const cardio::results::ResultRecord& record) override;
+    void examValues(ResultRecord& record) override;
+    void examLoaded(const ResultRecord& record) override;
+
+private:
+    QList<QCheckBox*> m_ekg;
 };
+
+} // namespace cardio::results

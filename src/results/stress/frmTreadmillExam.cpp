@@ -3,13 +3,14 @@
 #include "results/stress/TreadmillData.h"
 
 #include <QCheckBox>
-#include <QDateTimeEdit>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
-using namespace cardio::results;
-using namespace cardio::results::stress;
+namespace cardio::results {
+
+using namespace stress;
 
 namespace {
 
@@ -22,6 +23,9 @@ Binding box(const QString& control, const QString& caption, const QString& colum
 {
     return Binding::box(control, caption, column, codec, place);
 }
+
+const Binding kProtocolOthers = Binding::box(QStringLiteral("txtProtocolOthers"), QStringLiteral("Procotol :"), QStringLiteral("ProOthers"),
+                                             Codec::AsTyped, {.page = header::Page});
 
 Binding flag(const QString& control, const QString& caption, const QString& column)
 {
@@ -64,11 +68,12 @@ const ResultFormProfile& frmTreadmillExam::declaration()
         p.bindings = QList<Binding>{
             box(QStringLiteral("txtReason"), QStringLiteral("Reason for Treadmill Request:"), QStringLiteral("Reason"), {header::Page, {}}, Codec::Backticks),
             box(QStringLiteral("txtMedication"), QStringLiteral("Medications :"), QStringLiteral("Medication"), {header::Page, {}}, Codec::Backticks),
-            box(QStringLiteral("txtProtocolOthers"), QStringLiteral("Procotol :"), QStringLiteral("ProOthers"), {header::Page, {}}),
+            kProtocolOthers,
             box(QStringLiteral("txtFileNum"), QStringLiteral("File Num."), QStringLiteral("FileNum"), {header::Page, {}}),
             box(QStringLiteral("txtTapeNum"), QStringLiteral("Tape Num."), QStringLiteral("TapeNum"), {header::Page, {}}),
             box(QStringLiteral("txtHeight"), QStringLiteral("Height :"), QStringLiteral("Height"), {header::Page, {}}, Codec::Backticks),
             box(QStringLiteral("txtWeight"), QStringLiteral("Weight :"), QStringLiteral("Weight"), {header::Page, {}}),
+            Binding::box(QStringLiteral("txtResultDate"), QString(), QStringLiteral("ResultDate"), Codec::Date),
         }
         + measurements(QStringLiteral("txtResting"), 0, {"BP Right Arm", "BP Left Arm", "100 %", "85 %", "ECG"}, resting)
         + measurements(QStringLiteral("txtExercisePhase"), 0, {"Peak HR Attained", "% of MPHR", "Highest Systolic BP", "bmp at", "min/sec of stage"}, exercise)
@@ -109,26 +114,27 @@ frmTreadmillExam::frmTreadmillExam(QWidget* parent) : ResultForm(declaration(), 
     cmdPrint->setText(QStringLiteral("P&rint / Save"));
     cmdCancel->setText(QStringLiteral("&Cancel"));
     // The protocol's two boxes lead the line of the other protocol.
-    auto* line = static_cast<QHBoxLayout*>(findChild<QWidget*>(QStringLiteral("row:txtProtocolOthers"))->layout());
+    auto* line = static_cast<QHBoxLayout*>(control<QLineEdit>(kProtocolOthers)->parentWidget()->layout());
     for (int i = 1; i >= 0; --i) {
         auto* box = new QCheckBox(i == 0 ? QStringLiteral("Bruce") : QStringLiteral("Modified Bruce"));
         box->setObjectName(QStringLiteral("chkProtocol(%1)").arg(i));
         line->insertWidget(0, box);
         connect(box, &QCheckBox::toggled, this, &frmTreadmillExam::chkProtocol_Click);
+        m_protocol.prepend(box);
     }
     line->insertWidget(2, new QLabel(QStringLiteral("Others :")));
 }
-
-QCheckBox* frmTreadmillExam::chkProtocol(int index) const { return findChild<QCheckBox*>(QStringLiteral("chkProtocol(%1)").arg(index)); }
 
 void frmTreadmillExam::chkProtocol_Click()
 {
     if (!chkProtocol(0)->isChecked() || !chkProtocol(1)->isChecked())
         return;
     chkProtocol(0)->setChecked(false);
-    cardio::ui::Prompts::show(QStringLiteral("Check only one protocol."), QStringLiteral("Message"));
+    ui::Prompts::show(QStringLiteral("Check only one protocol."), QStringLiteral("Message"));
 }
 
+// The form's own rule: the two protocol boxes are one stored name, Bruce or modified Bruce,
+// empty when neither or both are ticked.
 void frmTreadmillExam::examValues(ResultRecord& record)
 {
     ResultForm::examValues(record);
@@ -139,8 +145,9 @@ void frmTreadmillExam::examValues(ResultRecord& record)
 
 void frmTreadmillExam::examLoaded(const ResultRecord& record)
 {
-    txtResultDate->setDateTime(record.dateValue(QStringLiteral("ResultDate")));
     const QString protocol = record.value(QStringLiteral("Protocol"));
     chkProtocol(0)->setChecked(protocol == kBruce);
     chkProtocol(1)->setChecked(protocol == kModifiedBruce);
 }
+
+} // namespace cardio::results

@@ -1,7 +1,7 @@
 #include "results/venous/LowerLimbForms.h"
+#include "results/venous/VenousGridForm.h"
 #include <QVBoxLayout>
 #include "results/framework/VascularHistory.h"
-#include "controls/ctlGridEntry.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -10,8 +10,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-using namespace cardio::results;
-using namespace cardio::results::venous;
+namespace cardio::results {
+using namespace venous;
 
 namespace {
 
@@ -61,10 +61,13 @@ RecordDeclaration venousLowerRecord()
 }
 
 // One binding per vein over the one grid: the vein's pair of columns by the layout's numbers.
+// The grid's captions: the layout's rows down column 0, "R" and "L" over each vein's pair.
 QList<Binding> legBindings(const LegLayout& legs)
 {
-    QList<Binding> bindings;
     const QStringList& veins = LowerLimbForm::veins();
+    const FlexShape shape{.columnCaptions = sidePairs(int(veins.size())), .rowCaptions = legs.rowCaptions,
+                          .columnWidths = QList<int>{1240} + QList<int>(2 * veins.size(), 400)};
+    QList<Binding> bindings;
     for (int k = 0; k < veins.size(); ++k)
         bindings << Binding::grid(kGrid, veins[k], kRows, 26,
                                   [k, legs](int r, int c) {
@@ -72,7 +75,7 @@ QList<Binding> legBindings(const LegLayout& legs)
                                           return -1;
                                       return c % 2 == 0 ? legs.rightNumbers[r] : legs.leftNumbers[r];
                                   },
-                                  {kScreen2, {}, 1, 0});
+                                  {kScreen2, {}, 1, 0}, shape);
     return bindings;
 }
 
@@ -157,7 +160,7 @@ LowerLimbForm::LowerLimbForm(const ResultFormProfile& profile, const LegLayout& 
     tabResult->setObjectName(QStringLiteral("sstbMain"));
     cmdList->setObjectName(QStringLiteral("cmdCoded"));
     cmdCancel->setObjectName(QStringLiteral("cmdExit"));
-    buildGrid(legs);
+    prefillGrid(legs);
     auto* names = new QHBoxLayout;
     for (int k = 0; k < captions.size(); ++k) {
         auto* label = new QLabel(captions[k]);
@@ -203,21 +206,16 @@ void LowerLimbForm::addLegend(const QStringList& lines)
     columns->addLayout(note, row, 0, 1, 2);
 }
 
-// Captions of the rows and of the right and left columns; a new result's value cells start
-// with the layout's text.
-void LowerLimbForm::buildGrid(const LegLayout& legs)
+// A new result's value cells start with the layout's text.
+void LowerLimbForm::prefillGrid(const LegLayout& legs)
 {
-    auto* grid = findChild<ctlGridEntry*>(kGrid);
-    grid->setColWidth(0, 1240);
-    for (int c = 1; c <= 26; ++c) {
-        grid->setColWidth(c, 400);
-        grid->setCellText(0, c, c % 2 == 1 ? QStringLiteral("R") : QStringLiteral("L"));
-    }
-    for (int r = 1; r <= kRows; ++r) {
-        grid->setCellText(r, 0, legs.rowCaptions[r - 1]);
-        for (int c = 1; c <= 26; ++c)
-            grid->setCellText(r, c, legs.prefill);
-    }
+    for (const Binding& b : ResultForm::profile().bindings)
+        if (CellGrid* cells = cellGrid(control<QWidget>(b))) {
+            for (int r = 0; r < kRows; ++r)
+                for (int c = 0; c < 26; ++c)
+                    cells->setCell(r, c, legs.prefill);
+            return;
+        }
 }
 
 const LegLayout& frmAddVenousLower_Ver2::legs()
@@ -295,7 +293,7 @@ RecordDeclaration firstVersionRecord(const QString& table, const QString& proced
 
 } // namespace
 
-namespace cardio::results::venous {
+namespace venous {
 
 ResultFormProfile firstVersionProfile(const QString& caption, const RecordDeclaration& record, const QStringList& veins,
                                       const QString& reportCaption)
@@ -313,9 +311,14 @@ ResultFormProfile firstVersionProfile(const QString& caption, const RecordDeclar
     f.doctorPicked = NameFormat::DrLastCommaFirst;
     f.reportCaption = reportCaption;
     f.bindings = {headerBox(QStringLiteral("txtFileNum"), QStringLiteral("File Number"), QStringLiteral("FileNum"))};
+    // The findings down column 0 under "Dopler Signal", "R" and "L" over each vein's pair.
+    FlexShape shape{.columnCaptions = sidePairs(int(veins.size())),
+                    .rowCaptions = {"Spontaneous", "Phasic", "Augmented", "Competent", "Nonpulsatile"},
+                    .columnWidths = QList<int>{1500} + QList<int>(2 * veins.size(), 750)};
+    shape.columnCaptions[0] = QStringLiteral("Dopler Signal");
     for (int v = 0; v < veins.size(); ++v)
         f.bindings << Binding::grid(kGrid, veins[v], 5, 12, [v](int r, int c) { return c / 2 != v ? -1 : (c % 2 == 0 ? r + 1 : r + 6); },
-                                    {kScreen1, {}, 1, 0});
+                                    {kScreen1, {}, 1, 0}, shape);
     f.bindings << Binding::box(QStringLiteral("txtRemarks"), QStringLiteral("Remarks"), QStringLiteral("Remarks"), Codec::AsTyped,
                                on(kScreen1))
                << Binding::rich(QStringLiteral("rtfInterpretation"), QStringLiteral("Interpretation"), QStringLiteral("Interpretation"),
@@ -331,22 +334,13 @@ void setUpFirstVersion(ResultForm& form, const QStringList& labels)
     form.cmdPrint->setText(QStringLiteral("&Print / Save"));
     form.cmdCancel->setObjectName(QStringLiteral("Command1"));
     form.cmdCancel->setText(QStringLiteral("&Cancel"));
-    auto* grid = form.findChild<ctlGridEntry*>(kGrid);
-    const QStringList rows{"Dopler Signal", "Spontaneous", "Phasic", "Augmented", "Competent", "Nonpulsatile"};
-    grid->setColWidth(0, 1500);
-    for (int r = 0; r < rows.size(); ++r)
-        grid->setCellText(r, 0, rows[r]);
-    for (int c = 1; c <= 12; ++c) {
-        grid->setColWidth(c, 750);
-        grid->setCellText(0, c, c % 2 == 1 ? QStringLiteral("R") : QStringLiteral("L"));
-    }
     auto* names = new QHBoxLayout;
     for (const QString& label : labels)
         names->addWidget(new QLabel(label));
     frameGrid(form.tabResult, kScreen1)->addLayout(names, 0, 0, 1, 2);
 }
 
-} // namespace cardio::results::venous
+} // namespace venous
 
 const QStringList& frmAddVenousLower::veins()
 {
@@ -396,3 +390,5 @@ frmAddVenousUpper::frmAddVenousUpper(QWidget* parent) : ResultForm(declaration()
 {
     setUpFirstVersion(*this, {"Interior Jugular", "Subclavian", "Axillary", "Brachial", "Cephalic", "Basilic"});
 }
+
+} // namespace cardio::results

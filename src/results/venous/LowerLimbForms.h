@@ -40,7 +40,7 @@ protected:
     void addArrow(const QString& name);
 
 private:
-    void buildGrid(const LegLayout& legs);
+    void prefillGrid(const LegLayout& legs);
     void addLegend(const QStringList& lines);
 
     QVBoxLayout* m_arrows = nullptr;
@@ -48,41 +48,45 @@ private:
 
 } // namespace cardio::results::venous
 
+namespace cardio::results {
+
 // The version-2 lower-limb venous duplex result form.
-class frmAddVenousLower_Ver2 : public cardio::results::venous::LowerLimbForm {
+class frmAddVenousLower_Ver2 : public venous::LowerLimbForm {
     Q_OBJECT
 public:
     explicit frmAddVenousLower_Ver2(QWidget* parent = nullptr);
-    static const cardio::results::ResultFormProfile& declaration();
-    static const cardio::results::venous::LegLayout& legs();
+    static const ResultFormProfile& declaration();
+    static const venous::LegLayout& legs();
 };
 
 // The site variant: its own vein captions over the same record families, a compressibility
 // row first, every value cell of a new result starting as "+", and its own report.
-class frmVenousLower_VOKT : public cardio::results::venous::LowerLimbForm {
+class frmVenousLower_VOKT : public venous::LowerLimbForm {
     Q_OBJECT
 public:
     explicit frmVenousLower_VOKT(QWidget* parent = nullptr);
-    static const cardio::results::ResultFormProfile& declaration();
-    static const cardio::results::venous::LegLayout& legs();
+    static const ResultFormProfile& declaration();
+    static const venous::LegLayout& legs();
 };
 
 // The first-version lower-limb venous duplex result form: five findings of six veins, right
 // and left, history, remarks and an interpretation; a supervisor verifies the saved result.
-class frmAddVenousLower : public cardio::results::ResultForm {
+class frmAddVenousLower : public ResultForm {
     Q_OBJECT
 public:
     explicit frmAddVenousLower(QWidget* parent = nullptr);
-    static const cardio::results::ResultFormProfile& declaration();
+    static const ResultFormProfile& declaration();
     static const QStringList& veins();
 };
 
 // The first-version upper-limb venous duplex result form: five findings of six arm veins, right
 // and left, history, remarks and an interpretation; a supervisor verifies the saved result.
-class frmAddVenousUpper : public cardio::results::ResultForm {
+class frmAddVenousUpper : public ResultForm {
     Q_OBJECT
 public:
     explicit frmAddVenousUpper(QWidget* parent = nullptr);
-    static const cardio::results::ResultFormProfile& declaration();
+    static const ResultFormProfile& declaration();
     static const QStringList& veins();
 };
+
+} // namespace cardio::results

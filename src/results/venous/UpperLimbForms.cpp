@@ -1,7 +1,7 @@
 #include "results/venous/UpperLimbForms.h"
+#include "results/venous/VenousGridForm.h"
 #include "results/framework/VascularHistory.h"
 #include "results/numbered/NumberedForm.h"
-#include "controls/ctlGridEntry.h"
 #include "platform/database/NumberedColumns.h"
 
 #include <QGridLayout>
@@ -12,7 +12,7 @@
 #include <QTabWidget>
 #include <QTextEdit>
 
-using namespace cardio::results;
+namespace cardio::results {
 
 namespace {
 
@@ -51,8 +51,14 @@ RecordDeclaration upperRecord(const QString& table, const QString& procedure, in
 
 // What both upper-limb forms share: the header, commands, pickers and report, and the
 // bindings of the file and tape numbers, the grid, the texts and the names kept in the row.
-ResultFormProfile upperProfile(const QString& gridPage, const QString& remarksPage, const QString& notesPage, int columns)
+// The grid's captions: the measures down column 0 under the corner text, "R" and "L" over
+// each vein's column pair.
+ResultFormProfile upperProfile(const QString& gridPage, const QString& remarksPage, const QString& notesPage, int columns,
+                               const QString& corner, const QStringList& measures, int width)
 {
+    FlexShape shape{.columnCaptions = venous::sidePairs(columns / 2), .rowCaptions = measures,
+                    .columnWidths = QList<int>{1500} + QList<int>(columns, width)};
+    shape.columnCaptions[0] = corner;
     ResultFormProfile f;
     f.requestSource = RequestSource::LogBookRecord;
     f.technicianList = true;
@@ -68,7 +74,8 @@ ResultFormProfile upperProfile(const QString& gridPage, const QString& remarksPa
     f.bindings = {
         Binding::box(QStringLiteral("txtFileNum"), QStringLiteral("File Number"), QStringLiteral("FileNum"), Codec::AsTyped, on(header::Page)),
         Binding::box(QStringLiteral("txtTapeNum"), QStringLiteral("Tape Number"), QStringLiteral("TapeNum"), Codec::AsTyped, on(header::Page)),
-        Binding::grid(kGrid, QStringLiteral("Cell"), kRows, columns, [](int r, int c) { return kRows * c + r + 1; }, {gridPage, {}, 1, 0}),
+        Binding::grid(kGrid, QStringLiteral("Cell"), kRows, columns, [](int r, int c) { return kRows * c + r + 1; }, {gridPage, {}, 1, 0},
+                      shape),
         Binding::memo(QStringLiteral("txtRemarks"), QStringLiteral("Venous Duplex Result"), QStringLiteral("Remarks"), Codec::AsTyped,
                       on(remarksPage)),
         Binding::memo(QStringLiteral("txtHistory"), QStringLiteral("Reason for Examination"), QStringLiteral("History"), Codec::AsTyped,
@@ -82,20 +89,9 @@ ResultFormProfile upperProfile(const QString& gridPage, const QString& remarksPa
     return f;
 }
 
-// The grid's captions: the measures down column 0 under the corner text, "R" and "L" over
-// each vein's column pair; the vein names in a row above the grid.
-void captionGrid(ResultForm* form, const QString& corner, const QStringList& measures, int columns, int width, QGridLayout* page,
-                 const QList<QPair<int, QString>>& veins)
+// The vein names in a row above the grid.
+void nameVeins(QGridLayout* page, const QList<QPair<int, QString>>& veins)
 {
-    auto* grid = form->findChild<ctlGridEntry*>(kGrid);
-    grid->setCellText(0, 0, corner);
-    for (int r = 0; r < measures.size(); ++r)
-        grid->setCellText(r + 1, 0, measures[r]);
-    for (int c = 1; c <= columns; ++c) {
-        grid->setColWidth(c, width);
-        grid->setCellText(0, c, c % 2 == 1 ? QStringLiteral("R") : QStringLiteral("L"));
-    }
-    grid->setColWidth(0, 1500);
     auto* names = new QHBoxLayout;
     for (const auto& [index, vein] : veins) {
         auto* label = new QLabel(vein);
@@ -110,7 +106,7 @@ void captionGrid(ResultForm* form, const QString& corner, const QStringList& mea
 // and weight boxes; the admission and the first saving user kept from the row's first save.
 RecordDeclaration siteNumberedRow()
 {
-    RecordDeclaration row = cardio::results::numbered::numberedRow(QString());
+    RecordDeclaration row = numbered::numberedRow(QString());
     for (const char* column : {"Height", "Weight", "FileNum", "Interpretation", "Remarks"})
         row.columns << RecordColumn{QString::fromLatin1(column)};
     return row;
@@ -121,7 +117,8 @@ RecordDeclaration siteNumberedRow()
 const ResultFormProfile& frmAddVenousUpper_Ver2::declaration()
 {
     static const ResultFormProfile p = [] {
-        ResultFormProfile f = upperProfile(kScreen2, kScreen2, kScreen3, kColumns);
+        ResultFormProfile f = upperProfile(kScreen2, kScreen2, kScreen3, kColumns, QString(),
+                                           {"Spontaneous", "Phasic", "Augmented", "Competent", "Nonpulsatile", "Compression"}, 750);
         f.caption = QStringLiteral("Venous Duplex Scan of Upper Extremities");
         f.exam = upperRecord(QStringLiteral("Cardio..tbHrt_ExamVenousUpper"), QStringLiteral("Cardio..sp_HrtExamVenousUpper"), kColumns,
                              {QStringLiteral("Arterial")});
@@ -141,14 +138,14 @@ frmAddVenousUpper_Ver2::frmAddVenousUpper_Ver2(QWidget* parent) : ResultForm(dec
     QList<QPair<int, QString>> veins;
     for (const char* vein : {"INTERNAL JUGULAR", "SUBCLAVIAN", "AXILLARY", "BRACHIAL", "RADIAL", "ULNAR"})
         veins.append({-1, QString::fromLatin1(vein)});
-    captionGrid(this, QString(), {"Spontaneous", "Phasic", "Augmented", "Competent", "Nonpulsatile", "Compression"}, kColumns, 750,
-                page(kScreen2), veins);
+    nameVeins(page(kScreen2), veins);
 }
 
 const ResultFormProfile& frmVenousDuplexScanUpper_VOKT::declaration()
 {
     static const ResultFormProfile p = [] {
-        ResultFormProfile f = upperProfile(kScreen1, kScreen1, kScreen2, kSiteColumns);
+        ResultFormProfile f = upperProfile(kScreen1, kScreen1, kScreen2, kSiteColumns, QStringLiteral("Doppler Signal"),
+                                           {"Compresability", "Spontatneous", "Phasic", "Augmented", "Competent", "Nonpulstatile"}, 610);
         f.caption = QStringLiteral("Venous Duplex Scan");
         f.exam = upperRecord(QStringLiteral("Cardio..tbHrt_ExamVenousUpper_VOKT"), QStringLiteral("Cardio..sp_HrtExamVenousUpper_VOKT"),
                              kSiteColumns, {});
@@ -165,11 +162,10 @@ frmVenousDuplexScanUpper_VOKT::frmVenousDuplexScanUpper_VOKT(QWidget* parent) : 
     tabResult->setObjectName(QStringLiteral("sstbMain"));
     cmdList->setObjectName(QStringLiteral("cmdCoded"));
     cmdCancel->setObjectName(QStringLiteral("Command1"));
-    captionGrid(this, QStringLiteral("Doppler Signal"),
-                {"Compresability", "Spontatneous", "Phasic", "Augmented", "Competent", "Nonpulstatile"}, kSiteColumns, 610, page(kScreen1),
-                {{8, QStringLiteral("Internal Jugular")}, {3, QStringLiteral("Subclavian")}, {4, QStringLiteral("Axillary")},
-                 {5, QStringLiteral("Brachial")}, {6, QStringLiteral("RADIAL")}, {7, QStringLiteral("ULN")}, {10, QStringLiteral("Cephalic")},
-                 {11, QStringLiteral("Basilic")}});
+    nameVeins(page(kScreen1),
+              {{8, QStringLiteral("Internal Jugular")}, {3, QStringLiteral("Subclavian")}, {4, QStringLiteral("Axillary")},
+               {5, QStringLiteral("Brachial")}, {6, QStringLiteral("RADIAL")}, {7, QStringLiteral("ULN")}, {10, QStringLiteral("Cephalic")},
+               {11, QStringLiteral("Basilic")}});
     // Hidden and never filled: the numbered-results row gets their (empty) texts.
     for (QLineEdit** box : {&txtHeight, &txtWeight}) {
         *box = new QLineEdit(this);
@@ -181,13 +177,14 @@ frmVenousDuplexScanUpper_VOKT::frmVenousDuplexScanUpper_VOKT(QWidget* parent) : 
 
 void frmVenousDuplexScanUpper_VOKT::saveBeside(cardio::db::Connection& c)
 {
+    // The file number, remarks and conclusion through their bindings; the row takes no other bound column.
     ResultRecord row(siteNumberedRow());
+    storeValues(profile().bindings, this, pageValues(), row);
     row.setValue(QStringLiteral("Requestnum"), txtRequestNum->text());
-    cardio::results::numbered::setRowOwner(row, txtIdNum->text());
+    numbered::setRowOwner(row, txtIdNum->text());
     row.setValue(QStringLiteral("Height"), txtHeight->text());
     row.setValue(QStringLiteral("Weight"), txtWeight->text());
-    row.setValue(QStringLiteral("FileNum"), findChild<QLineEdit*>(QStringLiteral("txtFileNum"))->text());
-    row.setValue(QStringLiteral("Interpretation"), findChild<QTextEdit*>(QStringLiteral("rtfInterpretation"))->toPlainText());
-    row.setValue(QStringLiteral("Remarks"), findChild<QTextEdit*>(QStringLiteral("txtRemarks"))->toPlainText());
     row.save(c);
 }
+
+} // namespace cardio::results

@@ -8,7 +8,6 @@
 
 #include <QDateTimeEdit>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,12 +36,7 @@ QStringList sidePairs(int pairs)
 
 Binding gridBinding(const VenousGrid& grid, const QString& page)
 {
-    FlexShape shape;
-    shape.columnCaptions = grid.columnCaptions;
-    shape.rowCaptions = grid.rowCaptions;
-    shape.columnWidths = grid.columnWidths;
-    shape.captionRowHeight = grid.captionRowHeight;
-    return Binding::flexGrid(QStringLiteral("flxNormal"), QStringLiteral("Cell"), shape, grid.rows, grid.columns,
+    return Binding::flexGrid(QStringLiteral("flxNormal"), QStringLiteral("Cell"), grid, grid.rows, grid.columns,
                              [grid](int r, int c) { return cellNumber(grid, r, c); }, {page, kGridFrame, 1, 0});
 }
 
@@ -82,10 +76,7 @@ ResultFormProfile VenousGridForm::scanFrame(const QString& caption, const Record
 VenousGridForm::VenousGridForm(const VenousGridLayout& layout, QWidget* parent) : ResultForm(layout.profile, parent), m_layout(layout)
 {
     buildUserLine();
-    flxNormal = findChild<ctlFlexGrid*>(QStringLiteral("flxNormal"));
-    ctlFlexGrid::EntryRules rules;
-    rules.walk = layout.grid.walk;
-    flxNormal->setEntryRules(rules);
+    flxNormal = control<ctlFlexGrid>(gridBinding(layout.grid, layout.gridPage));
     buildStrip();
     if (layout.datePerformed)
         buildDatePerformed();
@@ -139,8 +130,8 @@ void VenousGridForm::buildDatePerformed()
     txtDatePerformed->setObjectName(QStringLiteral("txtDatePerformed"));
     txtDatePerformed->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
     txtDatePerformed->setCalendarPopup(true);
-    auto* details = findChild<QGroupBox*>(QStringLiteral("fraDetails"));
-    auto* grid = static_cast<QGridLayout*>(details->layout());
+    // Below the rows of the header's details frame, the frame of the result date's row.
+    auto* grid = static_cast<QGridLayout*>(txtResultDate->parentWidget()->layout());
     const int row = grid->rowCount();
     grid->addWidget(new QLabel(QStringLiteral("Date Performed")), row, 0);
     grid->addWidget(txtDatePerformed, row, 1);
@@ -199,6 +190,9 @@ void VenousGridForm::loadLabels()
         flxNormal->setTextMatrix(r + 1, 0, labels->characteristics[r]);
 }
 
+// The date performed picker is built by the form after its pages, so that it comes last in
+// the Tab and Enter order (a header binding would stand among the header boxes): its value
+// moves here, as no binding holds it.
 void VenousGridForm::examLoaded(const ResultRecord& record)
 {
     if (txtDatePerformed && record.dateValue(kDatePerformed).isValid())

@@ -7,15 +7,11 @@ class QLineEdit;
 
 namespace cardio::results::venous {
 
-// A venous result grid: its value cells, captions and widths (twips, from column 0), where
-// Enter takes the entry box, and the caption strip of findings above its column pairs.
-struct VenousGrid {
+// A venous result grid: the flex grid's shape (Enter walks along its rows unless it says
+// otherwise), its value cells, and the caption strip of findings above its column pairs.
+struct VenousGrid : FlexShape {
+    VenousGrid() { rowWise = true; }
     int rows = 0, columns = 0;   // value cells
-    QStringList columnCaptions;  // row 0, from column 0
-    QStringList rowCaptions;     // column 0, from row 1
-    QList<int> columnWidths;
-    int captionRowHeight = 0;
-    ctlFlexGrid::EntryRules::Walk walk = ctlFlexGrid::EntryRules::Walk::RowWise;
     QStringList stripCaptions;   // row 0 of the strip, from column 1; empty: no strip
     QList<int> stripWidths;      // from column 0
 };

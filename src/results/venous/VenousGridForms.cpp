@@ -2,9 +2,8 @@
 #include "results/venous/VenousGridForms.h"
 #include "platform/database/NumberedColumns.h"
 
-using namespace cardio::results;
-using namespace cardio::results::venous;
-using Walk = ctlFlexGrid::EntryRules::Walk;
+namespace cardio::results {
+using namespace venous;
 
 namespace {
 
@@ -66,7 +65,7 @@ Binding memo(const QString& control, const QString& column, const QString& page)
 }
 
 // Seven findings over right and left columns of each vein.
-VenousGrid findingsGrid(const QStringList& veins, Walk walk)
+VenousGrid findingsGrid(const QStringList& veins, bool rowWise)
 {
     VenousGrid g;
     g.rows = int(veins.size());
@@ -74,7 +73,7 @@ VenousGrid findingsGrid(const QStringList& veins, Walk walk)
     g.columnCaptions = sidePairs(7);
     g.rowCaptions = veins;
     g.columnWidths = widths(900, 750, 14);
-    g.walk = walk;
+    g.rowWise = rowWise;
     g.stripCaptions = {"B-mode Image", "Color Flow", "Spontaneous", "Phasic", "Augmented", "Competent", "Non-pulsative"};
     g.stripWidths = widths(900, 1500, 7);
     return g;
@@ -92,7 +91,7 @@ VenousGrid sidesGrid(const QStringList& veins, int firstWidth, int width)
     g.rowCaptions = veins;
     g.columnWidths = widths(firstWidth, width, 4);
     g.captionRowHeight = 500;
-    g.walk = Walk::ColumnWise;
+    g.rowWise = false;
     return g;
 }
 
@@ -167,7 +166,7 @@ const VenousGridLayout& frmVenousDuplexLower::declaration()
 {
     static const VenousGridLayout layout = [] {
         VenousGridLayout l;
-        l.grid = findingsGrid(kLowerVeins, Walk::RowWise);
+        l.grid = findingsGrid(kLowerVeins, true);
         l.profile = VenousGridForm::frame(
             QStringLiteral("Venous Duplex Lower"),
             examRow("tbHrt_VenousDuplexLower", "spHrtExamVenousLower", l.grid, {"ResultDate", "StudyNum", "Remarks", "Conclusion"}),
@@ -188,7 +187,7 @@ const VenousGridLayout& frmVenousDuplexUpper::declaration()
     static const VenousGridLayout layout = [] {
         VenousGridLayout l;
         l.grid = findingsGrid({"Internal Jugular Vein", "Innominate Vein", "Subclavian", "Axillary", "Cephalic", "Basilic", "Brachial"},
-                              Walk::RowWise);
+                              true);
         l.profile = VenousGridForm::frame(
             QStringLiteral("Venous Duplex Upper"),
             examRow("tbHrt_VenousDuplexUpper", "spHrtExamVenousUpper", l.grid, {"ResultDate", "StudyNum", "Remarks", "Conclusion"}),
@@ -209,7 +208,7 @@ const VenousGridLayout& frmVenousDuplexScan::declaration()
         l.datePerformed = true;
         QStringList veins = kLowerVeins;
         veins[1] = QStringLiteral("GSV/SFJ");
-        l.grid = findingsGrid(veins, Walk::ColumnWise);
+        l.grid = findingsGrid(veins, false);
         l.profile = VenousGridForm::scanFrame(
             QStringLiteral("Venous Duplex Lower"),
             examRow("tbHrt_VenousDuplexLower", "spHrtExamVenousLower", l.grid,
@@ -290,3 +289,5 @@ const VenousGridLayout& frmCardiography::declaration()
     }();
     return layout;
 }
+
+} // namespace cardio::results

@@ -1,5 +1,4 @@
 #include "results/venous/frmArterialUpper.h"
-#include "controls/ctlGridEntry.h"
 #include "platform/ui/FormBehaviour.h"
 #include "results/framework/VascularHistory.h"
 #include "results/venous/frmArterialUpperDiagram.h"
@@ -10,7 +9,7 @@
 #include <QPushButton>
 #include <QTextEdit>
 
-using namespace cardio::results;
+namespace cardio::results {
 
 namespace {
 
@@ -60,6 +59,21 @@ Binding memo(const char* control, const char* caption, const char* column, int i
 // height on the smallest screen.
 constexpr int kMemoLines = 5;
 
+const QList<Binding> kMemos{memo("txtReason", "Reason For Referral", "ReasonForExam", 0), memo("txtHistory", "History", "History", 1),
+                            memo("txtPhysical", "Physical Examination", "PhysicalExam", 2), memo("txtRemarks", "Comments:", "Comments", 3),
+                            memo("txtInterpretation", "Concusions:", "Conclusion", 4)};
+
+// The measures over each arm's columns, the segments down column 0.
+FlexShape segmentsShape()
+{
+    const QString mid = QStringLiteral("(Mid)"), dist = QStringLiteral("(Dist)");
+    return {.columnCaptions = {"", "VELOCITY", "WAVEFORM", "Deg. of Stenosis", "VELOCITY", "WAVEFORM", "Deg. of Stenosis"},
+            .rowCaptions = {" SUBCLAVIAN ARTERY", " AXILLARY ARTERY", " BRACHIAL ARTERY (Prox)", QString(38, ' ') + mid,
+                            QString(38, ' ') + dist, " RADIAL (Prox)", QString(16, ' ') + mid, QString(16, ' ') + dist, " ULNAR (Prox)",
+                            QString(16, ' ') + mid, QString(16, ' ') + dist},
+            .columnWidths = {2500, 1500, 1500, 1500, 1500, 1500, 1500}};
+}
+
 } // namespace
 
 const ResultFormProfile& frmArterialUpper::declaration()
@@ -79,15 +93,11 @@ const ResultFormProfile& frmArterialUpper::declaration()
             Binding::checkList(QStringLiteral("chkCarotid"), QStringLiteral("HISTORY / CURRENT SYMPTOMS"), QStringLiteral("Arterial"),
                                vascularHistoryChecks(), {kScreen1}),
             Binding::grid(kGrid, QStringLiteral("Cell"), kSegments, kMeasures, [](int r, int c) { return kSegments * c + r + 1; },
-                          {kScreen2, {}, 1, 0}),
-            memo("txtReason", "Reason For Referral", "ReasonForExam", 0),
-            memo("txtHistory", "History", "History", 1),
-            memo("txtPhysical", "Physical Examination", "PhysicalExam", 2),
-            memo("txtRemarks", "Comments:", "Comments", 3),
-            memo("txtInterpretation", "Concusions:", "Conclusion", 4),
-            // The header's physician name and result date, kept in the exam row as well.
-            Binding::box(QStringLiteral("txtDoctor"), QString(), QStringLiteral("ReferringPhysician"), Codec::AsTyped, {kScreen3}),
-            Binding::box(QStringLiteral("txtResultDate"), QString(), QStringLiteral("ResultDate"), Codec::Date, {kScreen3})};
+                          {kScreen2, {}, 1, 0}, segmentsShape())};
+        f.bindings << kMemos;
+        // The header's physician name and result date, kept in the exam row as well.
+        f.bindings << Binding::box(QStringLiteral("txtDoctor"), QString(), QStringLiteral("ReferringPhysician"), Codec::AsTyped, {kScreen3})
+                   << Binding::box(QStringLiteral("txtResultDate"), QString(), QStringLiteral("ResultDate"), Codec::Date, {kScreen3});
         f.commands.print = {Step::Save, Step::Print};
         f.commands.verify = {Step::SupervisorVerify, Step::Close};
         f.commands.verifyCaption = QStringLiteral("Verify");
@@ -113,26 +123,13 @@ frmArterialUpper::frmArterialUpper(QWidget* parent) : ResultForm(declaration(), 
     cmdCancel->setText(QStringLiteral("&Close"));
     cmdPrint->setText(QStringLiteral("P&rint"));
     cmdSave->setText(QStringLiteral("&Save"));
-    auto* grid = findChild<ctlGridEntry*>(kGrid);
-    const QStringList headings{"VELOCITY", "WAVEFORM", "Deg. of Stenosis", "VELOCITY", "WAVEFORM", "Deg. of Stenosis"};
-    const QString mid = QStringLiteral("(Mid)"), dist = QStringLiteral("(Dist)");
-    const QStringList segments{" SUBCLAVIAN ARTERY", " AXILLARY ARTERY", " BRACHIAL ARTERY (Prox)", QString(38, ' ') + mid,
-                               QString(38, ' ') + dist, " RADIAL (Prox)", QString(16, ' ') + mid, QString(16, ' ') + dist,
-                               " ULNAR (Prox)", QString(16, ' ') + mid, QString(16, ' ') + dist};
-    grid->setColWidth(0, 2500);
-    for (int c = 1; c <= kMeasures; ++c) {
-        grid->setColWidth(c, 1500);
-        grid->setCellText(0, c, headings[c - 1]);
-    }
-    for (int r = 1; r <= kSegments; ++r)
-        grid->setCellText(r, 0, segments[r - 1]);
     cmdEvaluation = new QPushButton(QStringLiteral("&Evaluation"));
     cmdEvaluation->setObjectName(QStringLiteral("cmdEvaluation"));
     QGridLayout* first = page(kScreen1);
     first->addWidget(cmdEvaluation, first->rowCount(), 0);
     connect(cmdEvaluation, &QPushButton::clicked, this, &frmArterialUpper::cmdEvaluation_Click);
-    for (QTextEdit* box : page(kScreen3)->parentWidget()->findChildren<QTextEdit*>())
-        cardio::ui::showLines(box, kMemoLines);
+    for (const Binding& box : kMemos)
+        cardio::ui::showLines(control<QTextEdit>(box), kMemoLines);
     addPatientBoxes();
 }
 
@@ -170,3 +167,5 @@ void frmArterialUpper::cmdEvaluation_Click()
     diagram.setRequestNum(PatRequestNum());
     diagram.exec();
 }
+
+} // namespace cardio::results

@@ -19,6 +19,8 @@
 
 using cardio::ui::twips;
 
+namespace cardio::results {
+
 namespace {
 
 // The grades of a group's buttons, Normal, Abnormal and Absent in button order.
@@ -221,3 +223,5 @@ void frmArterialUpperDiagram::cmdOK_Click()
     }
     accept();
 }
+
+} // namespace cardio::results

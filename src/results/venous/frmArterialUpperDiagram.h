@@ -9,6 +9,8 @@ class QPushButton;
 class QRadioButton;
 class QTextEdit;
 
+namespace cardio::results {
+
 // The evaluation diagram of the upper-extremity arterial result: a drawing of both arms, the
 // Doppler signal of six sites of each arm graded Normal, Abnormal or Absent, the segmental
 // pressures at the cuffs and fingers, and an interpretation. It shows the request's stored
@@ -47,3 +49,5 @@ private:
     QList<QButtonGroup*> m_groups;
     QList<QLineEdit*> m_segments;
 };
+
+} // namespace cardio::results

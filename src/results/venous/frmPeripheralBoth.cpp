@@ -1,5 +1,4 @@
 #include "results/venous/frmPeripheralBoth.h"
-#include "controls/ctlGridEntry.h"
 #include "platform/database/RecordSet.h"
 #include "platform/ui/Prompts.h"
 #include "results/venous/frmPeripheralVenous.h"
@@ -11,8 +10,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-using namespace cardio::results;
-using namespace cardio::results::venous;
+namespace cardio::results {
+using namespace venous;
 
 namespace {
 
@@ -46,10 +45,14 @@ RecordDeclaration arterialDuplexRow()
     return d;
 }
 
+// A leg's grid: the findings over the columns, the segments down column 0.
 Binding legGrid(const char* control, const char* prefix, const QString& page)
 {
+    const FlexShape shape{.columnCaptions = {"", "B-Mode     Image", "Color Flow", "PSV", "EDV", "Waveform"},
+                          .rowCaptions = {"DEIA", "CFA", "DFA", "SFA P", "SFA M", "SFA D", "POP", "TPT", "PTA D", "ATA", "DPA"},
+                          .columnWidths = QList<int>(6, 1500)};
     return Binding::grid(QString::fromLatin1(control), QString::fromLatin1(prefix), kSegments, kFindings,
-                         [](int r, int c) { return kSegments * c + r + 1; }, {page, {}, 0, 0});
+                         [](int r, int c) { return kSegments * c + r + 1; }, {page, {}, 0, 0}, shape);
 }
 
 } // namespace
@@ -67,8 +70,7 @@ const ResultFormProfile& frmPeripheralBoth::declaration()
             Binding::box(QStringLiteral("txtFileNum"), QStringLiteral("File #"), QStringLiteral("FileNum"), Codec::AsTyped, entry),
             Binding::box(QStringLiteral("txtTapeNum"), QStringLiteral("Tape #"), QStringLiteral("TapeNum"), Codec::AsTyped, entry),
             Binding::box(QStringLiteral("txtReason"), QStringLiteral("Reason for Exam"), QStringLiteral("ReasonForExam"), Codec::AsTyped, entry),
-            Binding::box(QStringLiteral("txtRequestingID"), QStringLiteral("Requesting Physician"), QStringLiteral("RequestDocID"),
-                         Codec::AsTyped, entry),
+            requestingPhysician(),
             legGrid("grdLeg(0)", "RightCell", kRightLeg),
             legGrid("grdLeg(1)", "LeftCell", kLeftLeg),
             Binding::rich(QStringLiteral("rtfRemarks"), QStringLiteral("REMARKS"), QStringLiteral("Remarks"), Codec::TypedPlainTrimmed,
@@ -97,17 +99,6 @@ frmPeripheralBoth::frmPeripheralBoth(QWidget* parent) : ResultForm(declaration()
     cmdCancel->setText(QStringLiteral("&Cancel"));
     txtRequesting = addDoctorLookup(QStringLiteral("txtRequestingID"), QStringLiteral("cmdRequesting"), QStringLiteral("txtRequesting"),
                                     NameFormat::DrLastCommaFirst);
-    const QStringList headings{QString(), "B-Mode     Image", "Color Flow", "PSV", "EDV", "Waveform"};
-    const QStringList segments{"DEIA", "CFA", "DFA", "SFA P", "SFA M", "SFA D", "POP", "TPT", "PTA D", "ATA", "DPA"};
-    for (int leg = 0; leg < 2; ++leg) {
-        auto* grid = findChild<ctlGridEntry*>(QStringLiteral("grdLeg(%1)").arg(leg));
-        for (int c = 0; c < headings.size(); ++c) {
-            grid->setColWidth(c, 1500);
-            grid->setCellText(0, c, headings[c]);
-        }
-        for (int r = 0; r < segments.size(); ++r)
-            grid->setCellText(r + 1, 0, segments[r]);
-    }
     cmdPrintAll = new QPushButton(QStringLiteral("Print / Save &All"));
     cmdPrintAll->setObjectName(QStringLiteral("cmdPrintAll"));
     cmdMode = new QPushButton(QStringLiteral("&Venous Duplex >>"));
@@ -128,30 +119,33 @@ frmPeripheralBoth::frmPeripheralBoth(QWidget* parent) : ResultForm(declaration()
 void frmPeripheralBoth::examLoaded(const ResultRecord&)
 {
     txtRequesting->clear();
-    auto* code = findChild<QLineEdit*>(QStringLiteral("txtRequestingID"));
+    auto* code = control<QLineEdit>(requestingPhysician());
     if (!code->text().isEmpty())
         pickDoctor(code, txtRequesting, NameFormat::DrLastCommaBlankFirstOnly, code->text());
 }
 
 void frmPeripheralBoth::fill(frmPeripheralVenous& page) const
 {
-    const auto box = [this](const char* name) { return findChild<QLineEdit*>(QLatin1String(name))->text(); };
+    // The boxes' values as a save would take them.
+    ResultRecord screen(profile().exam);
+    storeValues(profile().bindings, this, pageValues(), screen);
+    const auto box = [&screen](const char* column) { return screen.value(QLatin1String(column)); };
     page.RequestNum = PatRequestNum();
     page.ShowRecord = ShowRecord();
     page.MedHistory = m_exam.value(QStringLiteral("MedHistory"));
-    page.FileNum = box("txtFileNum");
-    page.TapeNum = box("txtTapeNum");
+    page.FileNum = box("FileNum");
+    page.TapeNum = box("TapeNum");
     page.FormType = keptFormType();
     page.IDNum = txtIdNum->text();
     page.ExamCode = examCode();
     page.PatientType = patientType();
-    page.RequestingID = box("txtRequestingID");
+    page.RequestingID = box("RequestDocID");
     page.DoctorID = txtDoctorId->text();
     page.TransDate = txtTransDate->text();
     page.ResultDate = cardio::db::canonicalDateTime(txtResultDate->dateTime()).toString();
     page.ReaderID = txtReaderId->text();
     page.NurseRequestNum = nurseRequestNum();
-    page.Reason = box("txtReason");
+    page.Reason = box("ReasonForExam");
     page.HospNum = txtHospNum->text();
 }
 
@@ -175,3 +169,5 @@ void frmPeripheralBoth::cmdPrintAll_Click()
     cardio::ui::Prompts::show(QStringLiteral("Printing Venous Duplex.."), QStringLiteral("Message"));
     page.printReport();
 }
+
+} // namespace cardio::results

@@ -2,16 +2,19 @@
 #include "results/framework/ResultForm.h"
 
 class QLineEdit;
+
+namespace cardio::results {
+
 class frmPeripheralVenous;
 
 // The peripheral duplex result of the legs, arterial and venous: this form holds five
 // arterial findings at eleven segments of each leg with the texts; its venous page holds the
 // venous findings and is saved with it by "Print / Save All".
-class frmPeripheralBoth : public cardio::results::ResultForm {
+class frmPeripheralBoth : public ResultForm {
     Q_OBJECT
 public:
     explicit frmPeripheralBoth(QWidget* parent = nullptr);
-    static const cardio::results::ResultFormProfile& declaration();
+    static const ResultFormProfile& declaration();
 
     // Opens the venous page with this form's request values.
     void cmdMode_Click();
@@ -22,9 +25,11 @@ public:
     QLineEdit* txtRequesting;
 
 protected:
-    void examLoaded(const cardio::results::ResultRecord& record) override;
+    void examLoaded(const ResultRecord& record) override;
 
 private:
     // The venous page with this form's values.
     void fill(frmPeripheralVenous& page) const;
 };
+
+} // namespace cardio::results

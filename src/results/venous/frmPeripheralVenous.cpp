@@ -13,8 +13,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-using namespace cardio::results;
-using namespace cardio::results::venous;
+namespace cardio::results {
+using namespace venous;
 
 namespace {
 
@@ -43,7 +43,6 @@ frmPeripheralVenous::frmPeripheralVenous(QWidget* parent) : QDialog(parent)
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
     layout->addWidget(SSTab1);
     createControls(pageBindings(), this, SSTab1);
-    captionVenousLegs(this);
     auto* band = new QHBoxLayout;
     auto* title = new QLabel(QStringLiteral("  Peripheral Both - Venous Duplex"));
     title->setObjectName(QStringLiteral("Label1"));
@@ -115,3 +114,5 @@ void frmPeripheralVenous::printReport() const
     modRedurIzadi::OpenReport(gblResultsPath + QStringLiteral("\\ExamVenousDuplex.rpt"), {RequestNum});
     modRedurIzadi::ShowReport(false, QStringLiteral("Venous-Duplex Study (Lower Extremity)"), false);
 }
+
+} // namespace cardio::results

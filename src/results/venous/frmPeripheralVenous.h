@@ -5,6 +5,8 @@
 class QPushButton;
 class QTabWidget;
 
+namespace cardio::results {
+
 // The venous page of the peripheral arterial and venous duplex result: both legs' venous
 // findings, remarks and interpretation, written on the request's venous duplex row with the
 // result log (and, for a new result, the statuses) from the values its opener hands it.
@@ -37,3 +39,5 @@ private:
     void load();
     bool m_loaded = false;
 };
+
+} // namespace cardio::results

@@ -1,5 +1,4 @@
 #include "results/venous/frmVenousDuplex.h"
-#include "controls/ctlGridEntry.h"
 #include "platform/suite/clsPatient.h"
 #include "shared/Globals.h"
 
@@ -7,9 +6,9 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-using namespace cardio::results;
+namespace cardio::results {
 
-namespace cardio::results::venous {
+namespace venous {
 
 namespace {
 
@@ -37,11 +36,16 @@ RecordDeclaration venousDuplexRecord()
     return d;
 }
 
+// Each leg's grid: the findings over the columns, the segments down column 0.
 QList<Binding> venousLegBindings(Codec texts)
 {
-    const auto leg = [](const char* control, const char* prefix, const QString& page) {
+    const FlexShape shape{
+        .columnCaptions = {"", "B-Mode     Image", "Color Flow", "Spontaneous", "Phasic", "Augmented", "Competent", "Nonpulsatile"},
+        .rowCaptions = {"DEIV", "CFV", "SFJ", "GFV", "DFV", "SFV P", "SFV M", "SFV D", "POP", "POP D", "SPJ", "SSV", "PTV D", "DPA", "PTA"},
+        .columnWidths = {800, 2200, 1300, 1300, 1300, 1300, 1300}};
+    const auto leg = [&shape](const char* control, const char* prefix, const QString& page) {
         return Binding::grid(QString::fromLatin1(control), QString::fromLatin1(prefix), kSegments, kFindings,
-                             [](int r, int c) { return kFindings * r + c + 1; }, {page, {}, 0, 0});
+                             [](int r, int c) { return kFindings * r + c + 1; }, {page, {}, 0, 0}, shape);
     };
     return {leg("grdLeg(0)", "RightCell", kRightLeg), leg("grdLeg(1)", "LeftCell", kLeftLeg),
             Binding::rich(QStringLiteral("rtfInterpretation"), QStringLiteral("INTERPRETATION"), QStringLiteral("Interpretation"), texts,
@@ -49,20 +53,11 @@ QList<Binding> venousLegBindings(Codec texts)
             Binding::rich(QStringLiteral("rtfRemarks"), QStringLiteral("REMARKS"), QStringLiteral("Remarks"), texts, {kLegRemarks})};
 }
 
-void captionVenousLegs(QWidget* form)
+const Binding& requestingPhysician()
 {
-    const QStringList captions{QString(), "B-Mode     Image", "Color Flow", "Spontaneous", "Phasic", "Augmented", "Competent", "Nonpulsatile"};
-    const QList<int> widths{800, 2200, 1300, 1300, 1300, 1300, 1300};
-    const QStringList segments{"DEIV", "CFV", "SFJ", "GFV", "DFV", "SFV P", "SFV M", "SFV D", "POP", "POP D", "SPJ", "SSV", "PTV D", "DPA", "PTA"};
-    for (int leg = 0; leg < 2; ++leg) {
-        auto* grid = form->findChild<ctlGridEntry*>(QStringLiteral("grdLeg(%1)").arg(leg));
-        for (int c = 0; c < captions.size(); ++c)
-            grid->setCellText(0, c, captions[c]);
-        for (int c = 0; c < widths.size(); ++c)
-            grid->setColWidth(c, widths[c]);
-        for (int r = 0; r < segments.size(); ++r)
-            grid->setCellText(r + 1, 0, segments[r]);
-    }
+    static const Binding code = Binding::box(QStringLiteral("txtRequestingID"), QStringLiteral("Requesting Physician"),
+                                             QStringLiteral("RequestDocID"), Codec::AsTyped, {header::Page});
+    return code;
 }
 
 Binding medicalHistory(const QString& page)
@@ -71,9 +66,9 @@ Binding medicalHistory(const QString& page)
                             {"1", "2", "3"}, {page});
 }
 
-} // namespace cardio::results::venous
+} // namespace venous
 
-using namespace cardio::results::venous;
+using namespace venous;
 
 const ResultFormProfile& frmVenousDuplex::declaration()
 {
@@ -88,8 +83,7 @@ const ResultFormProfile& frmVenousDuplex::declaration()
             Binding::box(QStringLiteral("txtFileNum"), QStringLiteral("File #"), QStringLiteral("FileNum"), Codec::AsTyped, entry),
             Binding::box(QStringLiteral("txtTapeNum"), QStringLiteral("Tape #"), QStringLiteral("TapeNum"), Codec::AsTyped, entry),
             Binding::box(QStringLiteral("txtReason"), QStringLiteral("Reason for Exam"), QStringLiteral("ReasonForExam"), Codec::AsTyped, entry),
-            Binding::box(QStringLiteral("txtRequestingID"), QStringLiteral("Requesting Physician"), QStringLiteral("RequestDocID"),
-                         Codec::AsTyped, entry),
+            requestingPhysician(),
             medicalHistory(kLegRemarks),
             Binding::box(QStringLiteral("txtResultDate"), QString(), QStringLiteral("ResultDate"), Codec::Date, {kLegRemarks})};
         f.bindings << venousLegBindings(Codec::TypedPlainTrimmed);
@@ -108,7 +102,6 @@ frmVenousDuplex::frmVenousDuplex(QWidget* parent) : ResultForm(declaration(), pa
     cmdCancel->setText(QStringLiteral("&Cancel"));
     txtRequesting = addDoctorLookup(QStringLiteral("txtRequestingID"), QStringLiteral("cmdRequesting"), QStringLiteral("txtRequesting"),
                                     NameFormat::DrLastCommaFirst);
-    captionVenousLegs(this);
     // Typed only: neither filled nor saved.
     for (const auto& [name, caption] : QList<QPair<const char*, const char*>>{{"txtHeight", "Height"}, {"txtWeight", "Weight"}, {"txtBP", "BP"}})
         addBox(kLegRemarks, QLatin1String(name), QLatin1String(caption));
@@ -119,7 +112,7 @@ frmVenousDuplex::frmVenousDuplex(QWidget* parent) : ResultForm(declaration(), pa
 void frmVenousDuplex::examLoaded(const ResultRecord&)
 {
     txtRequesting->clear();
-    auto* code = findChild<QLineEdit*>(QStringLiteral("txtRequestingID"));
+    auto* code = control<QLineEdit>(requestingPhysician());
     if (!code->text().isEmpty())
         pickDoctor(code, txtRequesting, NameFormat::DrLastCommaBlankFirstOnly, code->text());
 }
@@ -129,3 +122,5 @@ void frmVenousDuplex::loaded()
     if (gblPatientMaster && gblPatientMaster->LoadPatient(txtHospNum->text()))
         txtPhoneNum->setText(gblPatientMaster->TelNumber());
 }
+
+} // namespace cardio::results

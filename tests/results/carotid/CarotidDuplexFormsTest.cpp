@@ -224,7 +224,7 @@ TEST_F(CarotidDuplexTest, AResultReopensOnTheFormThatWroteIt)
         ASSERT_TRUE(prompts.wasAsked(QStringLiteral("Data Successfully Saved.")));
         std::unique_ptr<ResultForm> reopened = openRegistered<ResultForm>(QStringLiteral("frmCarotidDuplex_VOKT"), true, QStringLiteral("R1"));
         ASSERT_TRUE(reopened);
-        EXPECT_EQ(reopened->metaObject()->className(), c.form);
+        EXPECT_EQ(QString::fromLatin1(reopened->metaObject()->className()), QStringLiteral("cardio::results::") + c.form);
         expectFilled(*reopened, c);
     }
 }

@@ -1,6 +1,7 @@
 // createControls hands back what it built, typed, reached through the binding that declared
-// it; a control the window holds already is neither built again nor handed back; a result-entry
-// grid is captioned from its shape.
+// it (a group's buttons by their numbers); a control the window holds already is neither built
+// again nor handed back; a result-entry grid is captioned from its shape.
+#include "controls/ctlFlexGrid.h"
 #include "controls/ctlGridEntry.h"
 #include "platform/ui/FormBehaviour.h"
 #include "results/framework/Binding.h"
@@ -9,9 +10,11 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QHeaderView>
 #include <QTableWidget>
+#include <QTest>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -34,9 +37,11 @@ TEST(CreateControlsTest, HandsBackTheBuiltControlsByTheirBindings)
     boxes.widget = Widget::Check;
     const Binding group = Binding::options(QStringLiteral("fraSide"), QStringLiteral("Side"), QStringLiteral("Side"), {"Left", "Right"},
                                            {"L", "R"}, result);
+    const Binding checks = Binding::checkList(QStringLiteral("chkRisk"), QStringLiteral("Risk"), QStringLiteral("Risk"), {"HT", "DM", "MI"},
+                                              result);
     const Binding held = Binding::box(QStringLiteral("txtOwn"), QStringLiteral("Own"), QStringLiteral("Own"), Codec::AsTyped, result);
 
-    const BoundControls built = createControls({box, memo, boxes, group, held}, &window, pages);
+    const BoundControls built = createControls({box, memo, boxes, group, checks, held}, &window, pages);
 
     QLineEdit* weight = built.of<QLineEdit>(box);
     ASSERT_TRUE(weight);
@@ -48,11 +53,16 @@ TEST(CreateControlsTest, HandsBackTheBuiltControlsByTheirBindings)
     EXPECT_EQ(second->objectName(), "chkSign(1)");
     EXPECT_EQ(second->text(), "B");
     EXPECT_EQ(built.of<QGroupBox>(group), window.findChild<QGroupBox*>(QStringLiteral("fraSide")));
+    QRadioButton* right = built.of<QRadioButton>(group, 1);
+    ASSERT_TRUE(right);
+    EXPECT_EQ(right->text(), "Right");
+    EXPECT_EQ(built.of<QCheckBox>(checks, 2), window.findChild<QCheckBox*>(QStringLiteral("chkRisk(2)")));
+    EXPECT_EQ(built.of<QCheckBox>(checks, 3), nullptr);
     EXPECT_EQ(built.of<QLineEdit>(held), nullptr);
     EXPECT_EQ(window.findChildren<QLineEdit*>(QStringLiteral("txtOwn")).size(), 1);
 }
 
-TEST(CreateControlsTest, AResultEntryGridTakesTheCaptionsAndWidthsOfItsShape)
+TEST(CreateControlsTest, AResultEntryGridTakesTheCaptionsAndSizesOfItsShape)
 {
     QWidget window;
     auto* pages = new QTabWidget(&window);
@@ -60,6 +70,7 @@ TEST(CreateControlsTest, AResultEntryGridTakesTheCaptionsAndWidthsOfItsShape)
     shape.columnCaptions = {"SIDE", "Right", "Left"};
     shape.rowCaptions = {"Proximal", "Distal"};
     shape.columnWidths = {3000, 1500};
+    shape.captionRowHeight = 300;
     const Binding grid = Binding::grid(QStringLiteral("gdValues"), QStringLiteral("Value"), 2, 2, {}, {.page = QStringLiteral("Result")}, shape);
     auto* cells = createControls({grid}, &window, pages).of<ctlGridEntry>(grid);
     ASSERT_TRUE(cells);
@@ -71,6 +82,25 @@ TEST(CreateControlsTest, AResultEntryGridTakesTheCaptionsAndWidthsOfItsShape)
     const auto* table = cells->findChild<QTableWidget*>();
     EXPECT_EQ(table->columnWidth(0), cardio::ui::twips(3000));
     EXPECT_EQ(table->columnWidth(1), cardio::ui::twips(1500));
+    EXPECT_EQ(table->rowHeight(0), cardio::ui::twips(300));
+}
+
+TEST(CreateControlsTest, AFlexGridsEnterWalksDownItsColumnsOrAlongItsRows)
+{
+    for (const bool rowWise : {false, true}) {
+        SCOPED_TRACE(rowWise ? "along the rows" : "down the columns");
+        QWidget window;
+        auto* pages = new QTabWidget(&window);
+        const Binding grid = Binding::flexGrid(QStringLiteral("flxValues"), QStringLiteral("Value"), {.rowWise = rowWise}, 2, 2, {},
+                                               {.page = QStringLiteral("Result")});
+        auto* cells = createControls({grid}, &window, pages).of<ctlFlexGrid>(grid);
+        ASSERT_TRUE(cells);
+        window.show();
+        cells->setRow(1);
+        cells->setCol(1);
+        QTest::keyClick(cells->entry(), Qt::Key_Return);
+        EXPECT_EQ((QList<int>{cells->Row(), cells->Col()}), rowWise ? (QList<int>{1, 2}) : (QList<int>{2, 1}));
+    }
 }
 
 TEST(CreateControlsTest, AResultEntryGridOfABacktickCodecKeepsBackticksForApostrophes)

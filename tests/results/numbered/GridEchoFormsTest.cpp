@@ -38,17 +38,17 @@ struct GridForm {
 const QList<GridForm>& gridForms()
 {
     static const QList<GridForm> forms{
-        {"frmECHOCARDIOGRAM_QRN",
-         {{"grdLVDimension", 15}, {"grdLVFunction", 10}, {"grdRVFunction", 5}, {"grdAtrial", 5}, {"grdAorta", 11}, {"grdDoppler", 36},
-          {"grdMitralAnnular", 4}, {"grdMitralAnnular2", 4}, {"grdMitralInflow", 4}, {"grdPVFlow", 4}},
-         {{"txtHeight", "Height"}, {"txtWeight", "Weight"}, {"txtFileNum", "FileNum"}, {"txtBSA", "BSA"}, {"txtHR", "HR"},
-          {"AnatomicDiagnosis", "Interpretation"}, {"Conclusion", "Remarks"}, {"DopplerStudies", "DopplerStudies"}},
-         "ECHOCARDIOGRAPHY", 1},
-        {"frmPEDIATRIC_ECHOCARDIOGRAPHY_QRN",
-         {{"grdDimension", 34}, {"grdFunction", 12}, {"grdSHUNTS", 30}, {"grdDoppler", 24}},
-         {{"txtHeight", "Height"}, {"txtWeight", "Weight"}, {"txtFileNum", "FileNum"}, {"AnatomicDiagnosis", "Interpretation"},
-          {"Conclusion", "Remarks"}},
-         "ECHOCARDIOGRAPHY", 2}};
+        {.name = "frmECHOCARDIOGRAM_QRN",
+         .grids = {{"grdLVDimension", 15}, {"grdLVFunction", 10}, {"grdRVFunction", 5}, {"grdAtrial", 5}, {"grdAorta", 11},
+                   {"grdDoppler", 36}, {"grdMitralAnnular", 4}, {"grdMitralAnnular2", 4}, {"grdMitralInflow", 4}, {"grdPVFlow", 4}},
+         .named = {{"txtHeight", "Height"}, {"txtWeight", "Weight"}, {"txtFileNum", "FileNum"}, {"txtBSA", "BSA"}, {"txtHR", "HR"},
+                   {"AnatomicDiagnosis", "Interpretation"}, {"Conclusion", "Remarks"}, {"DopplerStudies", "DopplerStudies"}},
+         .report = "ECHOCARDIOGRAPHY", .openingPage = 1},
+        {.name = "frmPEDIATRIC_ECHOCARDIOGRAPHY_QRN",
+         .grids = {{"grdDimension", 34}, {"grdFunction", 12}, {"grdSHUNTS", 30}, {"grdDoppler", 24}},
+         .named = {{"txtHeight", "Height"}, {"txtWeight", "Weight"}, {"txtFileNum", "FileNum"}, {"AnatomicDiagnosis", "Interpretation"},
+                   {"Conclusion", "Remarks"}},
+         .report = "ECHOCARDIOGRAPHY", .openingPage = 2}};
     return forms;
 }
 
@@ -187,28 +187,29 @@ struct CellCase {
 
 TEST_F(GridEchoTest, CellsByTheirRowLabelsLandInTheirNumberedColumns)
 {
-    const QList<CellCase> cases{{"frmECHOCARDIOGRAM_QRN", "grdLVDimension", "LVEDD", 1, 1},
-                                {"frmECHOCARDIOGRAM_QRN", "grdLVDimension", "EPSS annulus", 1, 15},
-                                {"frmECHOCARDIOGRAM_QRN", "grdLVFunction", "LVED(ml)", 1, 16},
-                                {"frmECHOCARDIOGRAM_QRN", "grdRVFunction", "ECCCENTRICITY INDEX", 1, 30},
-                                {"frmECHOCARDIOGRAM_QRN", "grdAtrial", "RA/BSA", 1, 35},
-                                {"frmECHOCARDIOGRAM_QRN", "grdAorta", "Effusion", 1, 46},
-                                {"frmECHOCARDIOGRAM_QRN", "grdDoppler", "Mitral", 1, 47},
-                                {"frmECHOCARDIOGRAM_QRN", "grdDoppler", "Pulonic", 1, 50},
-                                {"frmECHOCARDIOGRAM_QRN", "grdDoppler", "Mitral", 2, 51},
-                                {"frmECHOCARDIOGRAM_QRN", "grdDoppler", "Aortic", 6, 69},
-                                {"frmECHOCARDIOGRAM_QRN", "grdDoppler", "Pulonic", 9, 82},
-                                {"frmECHOCARDIOGRAM_QRN", "grdMitralAnnular", "Medial E'", 1, 83},
-                                {"frmECHOCARDIOGRAM_QRN", "grdMitralAnnular2", "Average", 1, 90},
-                                {"frmECHOCARDIOGRAM_QRN", "grdMitralInflow", "IVRT", 1, 92},
-                                {"frmECHOCARDIOGRAM_QRN", "grdPVFlow", "Pva Duration", 1, 98},
-                                {"frmPEDIATRIC_ECHOCARDIOGRAPHY_QRN", "grdDimension", "LVEDD", 2, 18},
-                                {"frmPEDIATRIC_ECHOCARDIOGRAPHY_QRN", "grdDimension", "Desc. Aorta", 1, 17},
-                                {"frmPEDIATRIC_ECHOCARDIOGRAPHY_QRN", "grdFunction", "", 1, 40},
-                                {"frmPEDIATRIC_ECHOCARDIOGRAPHY_QRN", "grdFunction", "", 2, 46},
-                                {"frmPEDIATRIC_ECHOCARDIOGRAPHY_QRN", "grdDoppler", "Tricuspid", 1, 77},
-                                {"frmPEDIATRIC_ECHOCARDIOGRAPHY_QRN", "grdDoppler", "PA Pressure", 3, 93},
-                                {"frmPEDIATRIC_ECHOCARDIOGRAPHY_QRN", "grdDoppler", "Descending Aorta", 4, 100}};
+    const QList<CellCase> cases{
+        {.form = "frmECHOCARDIOGRAM_QRN", .grid = "grdLVDimension", .row = "LVEDD", .column = 1, .result = 1},
+        {.form = "frmECHOCARDIOGRAM_QRN", .grid = "grdLVDimension", .row = "EPSS annulus", .column = 1, .result = 15},
+        {.form = "frmECHOCARDIOGRAM_QRN", .grid = "grdLVFunction", .row = "LVED(ml)", .column = 1, .result = 16},
+        {.form = "frmECHOCARDIOGRAM_QRN", .grid = "grdRVFunction", .row = "ECCCENTRICITY INDEX", .column = 1, .result = 30},
+        {.form = "frmECHOCARDIOGRAM_QRN", .grid = "grdAtrial", .row = "RA/BSA", .column = 1, .result = 35},
+        {.form = "frmECHOCARDIOGRAM_QRN", .grid = "grdAorta", .row = "Effusion", .column = 1, .result = 46},
+        {.form = "frmECHOCARDIOGRAM_QRN", .grid = "grdDoppler", .row = "Mitral", .column = 1, .result = 47},
+        {.form = "frmECHOCARDIOGRAM_QRN", .grid = "grdDoppler", .row = "Pulonic", .column = 1, .result = 50},
+        {.form = "frmECHOCARDIOGRAM_QRN", .grid = "grdDoppler", .row = "Mitral", .column = 2, .result = 51},
+        {.form = "frmECHOCARDIOGRAM_QRN", .grid = "grdDoppler", .row = "Aortic", .column = 6, .result = 69},
+        {.form = "frmECHOCARDIOGRAM_QRN", .grid = "grdDoppler", .row = "Pulonic", .column = 9, .result = 82},
+        {.form = "frmECHOCARDIOGRAM_QRN", .grid = "grdMitralAnnular", .row = "Medial E'", .column = 1, .result = 83},
+        {.form = "frmECHOCARDIOGRAM_QRN", .grid = "grdMitralAnnular2", .row = "Average", .column = 1, .result = 90},
+        {.form = "frmECHOCARDIOGRAM_QRN", .grid = "grdMitralInflow", .row = "IVRT", .column = 1, .result = 92},
+        {.form = "frmECHOCARDIOGRAM_QRN", .grid = "grdPVFlow", .row = "Pva Duration", .column = 1, .result = 98},
+        {.form = "frmPEDIATRIC_ECHOCARDIOGRAPHY_QRN", .grid = "grdDimension", .row = "LVEDD", .column = 2, .result = 18},
+        {.form = "frmPEDIATRIC_ECHOCARDIOGRAPHY_QRN", .grid = "grdDimension", .row = "Desc. Aorta", .column = 1, .result = 17},
+        {.form = "frmPEDIATRIC_ECHOCARDIOGRAPHY_QRN", .grid = "grdFunction", .row = "", .column = 1, .result = 40},
+        {.form = "frmPEDIATRIC_ECHOCARDIOGRAPHY_QRN", .grid = "grdFunction", .row = "", .column = 2, .result = 46},
+        {.form = "frmPEDIATRIC_ECHOCARDIOGRAPHY_QRN", .grid = "grdDoppler", .row = "Tricuspid", .column = 1, .result = 77},
+        {.form = "frmPEDIATRIC_ECHOCARDIOGRAPHY_QRN", .grid = "grdDoppler", .row = "PA Pressure", .column = 3, .result = 93},
+        {.form = "frmPEDIATRIC_ECHOCARDIOGRAPHY_QRN", .grid = "grdDoppler", .row = "Descending Aorta", .column = 4, .result = 100}};
     for (const char* name : {"frmECHOCARDIOGRAM_QRN", "frmPEDIATRIC_ECHOCARDIOGRAPHY_QRN"}) {
         run("DELETE FROM Cardio..tbhrtResults");
         auto form = open(name, false);
@@ -262,16 +263,17 @@ TEST_F(GridEchoTest, EnterWalksDownEachValueColumnAndStaysInTheLast)
         const char* grid;
         int row, column, nextRow, nextColumn;
     };
-    const QList<Walk> walks{{"frmECHOCARDIOGRAM_QRN", "grdLVDimension", 15, 1, 1, 1},
-                            {"frmECHOCARDIOGRAM_QRN", "grdLVDimension", 3, 1, 4, 1},
-                            {"frmECHOCARDIOGRAM_QRN", "grdDoppler", 4, 3, 1, 4},
-                            {"frmECHOCARDIOGRAM_QRN", "grdDoppler", 4, 9, 1, 9},
-                            {"frmECHOCARDIOGRAM_QRN", "grdPVFlow", 4, 1, 1, 1},
-                            {"frmPEDIATRIC_ECHOCARDIOGRAPHY_QRN", "grdDimension", 17, 1, 1, 2},
-                            {"frmPEDIATRIC_ECHOCARDIOGRAPHY_QRN", "grdDimension", 17, 2, 1, 2},
-                            {"frmPEDIATRIC_ECHOCARDIOGRAPHY_QRN", "grdSHUNTS", 10, 1, 1, 2},
-                            {"frmPEDIATRIC_ECHOCARDIOGRAPHY_QRN", "grdSHUNTS", 10, 3, 1, 3},
-                            {"frmPEDIATRIC_ECHOCARDIOGRAPHY_QRN", "grdDoppler", 6, 4, 1, 4}};
+    const QList<Walk> walks{
+        {.form = "frmECHOCARDIOGRAM_QRN", .grid = "grdLVDimension", .row = 15, .column = 1, .nextRow = 1, .nextColumn = 1},
+        {.form = "frmECHOCARDIOGRAM_QRN", .grid = "grdLVDimension", .row = 3, .column = 1, .nextRow = 4, .nextColumn = 1},
+        {.form = "frmECHOCARDIOGRAM_QRN", .grid = "grdDoppler", .row = 4, .column = 3, .nextRow = 1, .nextColumn = 4},
+        {.form = "frmECHOCARDIOGRAM_QRN", .grid = "grdDoppler", .row = 4, .column = 9, .nextRow = 1, .nextColumn = 9},
+        {.form = "frmECHOCARDIOGRAM_QRN", .grid = "grdPVFlow", .row = 4, .column = 1, .nextRow = 1, .nextColumn = 1},
+        {.form = "frmPEDIATRIC_ECHOCARDIOGRAPHY_QRN", .grid = "grdDimension", .row = 17, .column = 1, .nextRow = 1, .nextColumn = 2},
+        {.form = "frmPEDIATRIC_ECHOCARDIOGRAPHY_QRN", .grid = "grdDimension", .row = 17, .column = 2, .nextRow = 1, .nextColumn = 2},
+        {.form = "frmPEDIATRIC_ECHOCARDIOGRAPHY_QRN", .grid = "grdSHUNTS", .row = 10, .column = 1, .nextRow = 1, .nextColumn = 2},
+        {.form = "frmPEDIATRIC_ECHOCARDIOGRAPHY_QRN", .grid = "grdSHUNTS", .row = 10, .column = 3, .nextRow = 1, .nextColumn = 3},
+        {.form = "frmPEDIATRIC_ECHOCARDIOGRAPHY_QRN", .grid = "grdDoppler", .row = 6, .column = 4, .nextRow = 1, .nextColumn = 4}};
     for (const Walk& w : walks) {
         auto form = open(w.form, false);
         ctlFlexGrid* g = grid(form.get(), w.grid);
@@ -446,20 +448,20 @@ struct BoxForm {
 const QList<BoxForm>& boxForms()
 {
     static const QList<BoxForm> forms{
-        {"frm2DEchoPedia_VOKT", 41,
-         {{"txtHeight", "Height"}, {"txtWeight", "Weight"}, {"txtBSA", "BSA"}, {"txtFileNum", "FileNum"},
-          {"txtPreviousStudies", "PreviousStudies"}, {"AnatomicDiagnosis", "Interpretation"}, {"Conclusion", "Remarks"},
-          {"txtClinicalIndications", "ClinicalIndications"}},
-         2},
-        {"frmECG_TBLZ", 55,
-         {{"txtHeight", "Height"}, {"txtWeight", "Weight"}, {"txtFileNum", "FileNum"}, {"AnatomicDiagnosis", "Remarks"},
-          {"Conclusion", "Interpretation"}},
-         2},
-        {"frmElectroCardiography_VOKT", 99,
-         {{"txtHeight", "Height"}, {"txtWeight", "Weight"}, {"txtBSA", "BSA"}, {"txtFileNum", "FileNum"},
-          {"txtPreviousStudies", "PreviousStudies"}, {"AnatomicDiagnosis", "Interpretation"}, {"Conclusion", "Remarks"},
-          {"txtClinicalIndications", "ClinicalIndications"}},
-         1}};
+        {.name = "frm2DEchoPedia_VOKT", .boxes = 41,
+         .named = {{"txtHeight", "Height"}, {"txtWeight", "Weight"}, {"txtBSA", "BSA"}, {"txtFileNum", "FileNum"},
+                   {"txtPreviousStudies", "PreviousStudies"}, {"AnatomicDiagnosis", "Interpretation"}, {"Conclusion", "Remarks"},
+                   {"txtClinicalIndications", "ClinicalIndications"}},
+         .openingPage = 2},
+        {.name = "frmECG_TBLZ", .boxes = 55,
+         .named = {{"txtHeight", "Height"}, {"txtWeight", "Weight"}, {"txtFileNum", "FileNum"}, {"AnatomicDiagnosis", "Remarks"},
+                   {"Conclusion", "Interpretation"}},
+         .openingPage = 2},
+        {.name = "frmElectroCardiography_VOKT", .boxes = 99,
+         .named = {{"txtHeight", "Height"}, {"txtWeight", "Weight"}, {"txtBSA", "BSA"}, {"txtFileNum", "FileNum"},
+                   {"txtPreviousStudies", "PreviousStudies"}, {"AnatomicDiagnosis", "Interpretation"}, {"Conclusion", "Remarks"},
+                   {"txtClinicalIndications", "ClinicalIndications"}},
+         .openingPage = 1}};
     return forms;
 }
 
@@ -568,27 +570,27 @@ TEST_F(GridEchoTest, BoxesByTheirCaptionsLandInTheirColumns)
         int offset;   // grid columns from the caption to the box
         int result;
     };
-    const QList<Case> cases{{"frm2DEchoPedia_VOKT", 0, "LV(ed)", 1, 1},
-                            {"frm2DEchoPedia_VOKT", 0, "LCA(dist)", 1, 18},
-                            {"frm2DEchoPedia_VOKT", 0, "IVS(ed)", 1, 19},
-                            {"frm2DEchoPedia_VOKT", 0, "RVEF", 1, 26},
-                            {"frm2DEchoPedia_VOKT", 1, "Pulmonic", 1, 27},
-                            {"frm2DEchoPedia_VOKT", 1, "Desc Aorta", 5, 36},
-                            {"frm2DEchoPedia_VOKT", 1, "PAT", 1, 37},
-                            {"frm2DEchoPedia_VOKT", 1, "QpQs jet", 1, 41},
-                            {"frmECG_TBLZ", 0, "Ao:", 1, 1},
-                            {"frmECG_TBLZ", 0, "EF (%):", 1, 7},
-                            {"frmECG_TBLZ", 0, "LVMass:", 1, 18},
-                            {"frmECG_TBLZ", 0, "AV annulus:", 1, 19},
-                            {"frmECG_TBLZ", 0, "LV GLS(%):", 1, 30},
-                            {"frmECG_TBLZ", 1, "MVE:", 1, 31},
-                            {"frmECG_TBLZ", 1, "TV PHT", 1, 45},
-                            {"frmECG_TBLZ", 1, "Qp/Qs:", 1, 55},
-                            {"frmElectroCardiography_VOKT", 0, "MPA", 1, 19},
-                            {"frmElectroCardiography_VOKT", 0, "LA (BSA)", 1, 37},
-                            {"frmElectroCardiography_VOKT", 0, "RA By BSA", 1, 42},
-                            {"frmElectroCardiography_VOKT", 1, "S/D ratio", 1, 94},
-                            {"frmElectroCardiography_VOKT", 1, "ARD", 1, 96}};
+    const QList<Case> cases{{.form = "frm2DEchoPedia_VOKT", .page = 0, .caption = "LV(ed)", .offset = 1, .result = 1},
+                            {.form = "frm2DEchoPedia_VOKT", .page = 0, .caption = "LCA(dist)", .offset = 1, .result = 18},
+                            {.form = "frm2DEchoPedia_VOKT", .page = 0, .caption = "IVS(ed)", .offset = 1, .result = 19},
+                            {.form = "frm2DEchoPedia_VOKT", .page = 0, .caption = "RVEF", .offset = 1, .result = 26},
+                            {.form = "frm2DEchoPedia_VOKT", .page = 1, .caption = "Pulmonic", .offset = 1, .result = 27},
+                            {.form = "frm2DEchoPedia_VOKT", .page = 1, .caption = "Desc Aorta", .offset = 5, .result = 36},
+                            {.form = "frm2DEchoPedia_VOKT", .page = 1, .caption = "PAT", .offset = 1, .result = 37},
+                            {.form = "frm2DEchoPedia_VOKT", .page = 1, .caption = "QpQs jet", .offset = 1, .result = 41},
+                            {.form = "frmECG_TBLZ", .page = 0, .caption = "Ao:", .offset = 1, .result = 1},
+                            {.form = "frmECG_TBLZ", .page = 0, .caption = "EF (%):", .offset = 1, .result = 7},
+                            {.form = "frmECG_TBLZ", .page = 0, .caption = "LVMass:", .offset = 1, .result = 18},
+                            {.form = "frmECG_TBLZ", .page = 0, .caption = "AV annulus:", .offset = 1, .result = 19},
+                            {.form = "frmECG_TBLZ", .page = 0, .caption = "LV GLS(%):", .offset = 1, .result = 30},
+                            {.form = "frmECG_TBLZ", .page = 1, .caption = "MVE:", .offset = 1, .result = 31},
+                            {.form = "frmECG_TBLZ", .page = 1, .caption = "TV PHT", .offset = 1, .result = 45},
+                            {.form = "frmECG_TBLZ", .page = 1, .caption = "Qp/Qs:", .offset = 1, .result = 55},
+                            {.form = "frmElectroCardiography_VOKT", .page = 0, .caption = "MPA", .offset = 1, .result = 19},
+                            {.form = "frmElectroCardiography_VOKT", .page = 0, .caption = "LA (BSA)", .offset = 1, .result = 37},
+                            {.form = "frmElectroCardiography_VOKT", .page = 0, .caption = "RA By BSA", .offset = 1, .result = 42},
+                            {.form = "frmElectroCardiography_VOKT", .page = 1, .caption = "S/D ratio", .offset = 1, .result = 94},
+                            {.form = "frmElectroCardiography_VOKT", .page = 1, .caption = "ARD", .offset = 1, .result = 96}};
     for (const BoxForm& f : boxForms()) {
         run("DELETE FROM Cardio..tbhrtResults");
         auto form = open(f.name, false);

@@ -469,21 +469,66 @@ struct CheckCase {
 TEST_F(NumberedTest, CheckBoxesAndTheBoxesBesideThemLandInTheirColumns)
 {
     const QList<CheckCase> cases{
-        {"frmTavoroTCD", "U", "Interpretation", "Incomplete TCD", 103, {}},
-        {"frmTavoroTCD", "U", "Interpretation", " <50% stenosis", 95, {}},
-        {"frmTavoroBruce", "B", "CRITERIA FOR ABNORMAL TESTS", "ST depression of > 1.0 mm", 73, {39, 40}},
-        {"frmTavoroBruce", "B", "CRITERIA FOR ABNORMAL TESTS", "Angina", 76, {45, 46}},
-        {"frmTavoroBruce", "B", "REASONS FOR TERMINATION OF EXERCISE", "Angina", 65, {}},
-        {"frmTavoroBruce", "B", "CARDIORESPIRATORY FITNESS", "HIGH", 79, {}},
-        {"frmTavoroBruce", "B", "", "NORMAL STRESS TEST:", 89, {52, 53}},
-        {"frmTavoroBruce", "B", "", "ABNORMAL H.R. RESPONSE", 94, {58, 59}},
-        {"frmTavoroBruce", "B", "", "Drop in blood pressure of > 10mmHg during progressive exercise (<130mm/Hg)", 99, {}},
-        {"frmTavoroNaughton", "N", "CRITERIA FOR ABNORMAL TESTS", "SBP decrease of 20 mmHg or > from peak/resting", 72, {48, 47}},
-        {"frmTavoroNaughton", "N", "CRITERIA FOR ABNORMAL TESTS", "Angina", 73, {50, 49}},
-        {"frmTavoroNaughton", "N", "CRITERIA FOR ABNORMAL TESTS", "Abnormal", 75, {51}},
-        {"frmTavoroNaughton", "N", "EQUIVOCAL RESPONSES", "Depressed Septal Q-wave in V5 IAE by 0.5mm or more", 84, {}},
-        {"frmTavoroNaughton", "N", "CARDIORESPIRATORY FITNESS:", "Good", 92, {}},
-        {"frmTavoroNaughton", "N", "INTERPRETATION", "Functional Capacity at", 95, {54}},
+        {.form = "frmTavoroTCD", .key = "U", .frame = "Interpretation", .caption = "Incomplete TCD", .column = 103, .boxColumns = {}},
+        {.form = "frmTavoroTCD", .key = "U", .frame = "Interpretation", .caption = " <50% stenosis", .column = 95, .boxColumns = {}},
+        {.form = "frmTavoroBruce",
+         .key = "B",
+         .frame = "CRITERIA FOR ABNORMAL TESTS",
+         .caption = "ST depression of > 1.0 mm",
+         .column = 73,
+         .boxColumns = {39, 40}},
+        {.form = "frmTavoroBruce",
+         .key = "B",
+         .frame = "CRITERIA FOR ABNORMAL TESTS",
+         .caption = "Angina",
+         .column = 76,
+         .boxColumns = {45, 46}},
+        {.form = "frmTavoroBruce",
+         .key = "B",
+         .frame = "REASONS FOR TERMINATION OF EXERCISE",
+         .caption = "Angina",
+         .column = 65,
+         .boxColumns = {}},
+        {.form = "frmTavoroBruce", .key = "B", .frame = "CARDIORESPIRATORY FITNESS", .caption = "HIGH", .column = 79, .boxColumns = {}},
+        {.form = "frmTavoroBruce", .key = "B", .frame = "", .caption = "NORMAL STRESS TEST:", .column = 89, .boxColumns = {52, 53}},
+        {.form = "frmTavoroBruce", .key = "B", .frame = "", .caption = "ABNORMAL H.R. RESPONSE", .column = 94, .boxColumns = {58, 59}},
+        {.form = "frmTavoroBruce",
+         .key = "B",
+         .frame = "",
+         .caption = "Drop in blood pressure of > 10mmHg during progressive exercise (<130mm/Hg)",
+         .column = 99,
+         .boxColumns = {}},
+        {.form = "frmTavoroNaughton",
+         .key = "N",
+         .frame = "CRITERIA FOR ABNORMAL TESTS",
+         .caption = "SBP decrease of 20 mmHg or > from peak/resting",
+         .column = 72,
+         .boxColumns = {48, 47}},
+        {.form = "frmTavoroNaughton",
+         .key = "N",
+         .frame = "CRITERIA FOR ABNORMAL TESTS",
+         .caption = "Angina",
+         .column = 73,
+         .boxColumns = {50, 49}},
+        {.form = "frmTavoroNaughton",
+         .key = "N",
+         .frame = "CRITERIA FOR ABNORMAL TESTS",
+         .caption = "Abnormal",
+         .column = 75,
+         .boxColumns = {51}},
+        {.form = "frmTavoroNaughton",
+         .key = "N",
+         .frame = "EQUIVOCAL RESPONSES",
+         .caption = "Depressed Septal Q-wave in V5 IAE by 0.5mm or more",
+         .column = 84,
+         .boxColumns = {}},
+        {.form = "frmTavoroNaughton", .key = "N", .frame = "CARDIORESPIRATORY FITNESS:", .caption = "Good", .column = 92, .boxColumns = {}},
+        {.form = "frmTavoroNaughton",
+         .key = "N",
+         .frame = "INTERPRETATION",
+         .caption = "Functional Capacity at",
+         .column = 95,
+         .boxColumns = {54}},
     };
     for (const CheckCase& c : cases) {
         SCOPED_TRACE(std::string(c.form) + " " + c.caption);
@@ -591,10 +636,11 @@ TEST_F(NumberedTest, AVesselOfSeveralSegmentsIsNamedOnceBesideItsSegments)
         QStringList segments;
         int firstBox;   // Result number of the first segment's first box
     };
-    const QList<Case> cases{{" Superficial       Femoral", 3, {" Proximal", " Mid", " Distal"}, 19},
-                            {"Popliteal", 6, {" Proximal", " Distal"}, 37},
-                            {" Posterior         tibial", 9, {" Proximal", " Mid", " Distal"}, 55},
-                            {" Anterior           tibial", 13, {" Proximal", " Mid", " Distal"}, 79}};
+    const QList<Case> cases{
+        {.vessel = " Superficial       Femoral", .firstRow = 3, .segments = {" Proximal", " Mid", " Distal"}, .firstBox = 19},
+        {.vessel = "Popliteal", .firstRow = 6, .segments = {" Proximal", " Distal"}, .firstBox = 37},
+        {.vessel = " Posterior         tibial", .firstRow = 9, .segments = {" Proximal", " Mid", " Distal"}, .firstBox = 55},
+        {.vessel = " Anterior           tibial", .firstRow = 13, .segments = {" Proximal", " Mid", " Distal"}, .firstBox = 79}};
     auto form = open(QStringLiteral("frmBLV_ARTERIAL_DUPLEX_SCAN_LOWER"), false);
     ASSERT_TRUE(form);
     const QLineEdit* firstBox = form->txtResult(0);
@@ -646,8 +692,10 @@ TEST_F(NumberedTest, TheCarotidFindingsStandOnTheirLinesWithTheirSides)
         QList<int> findings;
         int r, l;
     };
-    const QList<Line> lines{{{0}, 8, 9},   {{7}, 22, 23},      {{24}, 34, 35}, {{25, 26}, 36, 37}, {{33}, 48, 49},
-                            {{50}, 51, 52}, {{56, 57}, 58, 59}, {{72}, 73, 74}};
+    const QList<Line> lines{{.findings = {0}, .r = 8, .l = 9},        {.findings = {7}, .r = 22, .l = 23},
+                            {.findings = {24}, .r = 34, .l = 35},     {.findings = {25, 26}, .r = 36, .l = 37},
+                            {.findings = {33}, .r = 48, .l = 49},     {.findings = {50}, .r = 51, .l = 52},
+                            {.findings = {56, 57}, .r = 58, .l = 59}, {.findings = {72}, .r = 73, .l = 74}};
     auto* grid = qobject_cast<QGridLayout*>(form->chkResult(0)->parentWidget()->layout());
     ASSERT_TRUE(grid);
     auto place = [grid](QWidget* w) {
@@ -719,26 +767,26 @@ struct LabelledCase {
 TEST_F(NumberedTest, EchoBoxesByTheirCaptionsLandInTheirColumns)
 {
     const QList<LabelledCase> cases{
-        {"frmVelmiro_2dDoppler", "M-MODE / 2D MEASUREMENTS", "LVEDD", 1},
-        {"frmVelmiro_2dDoppler", "M-MODE / 2D MEASUREMENTS", "Simpson’s", 14},
-        {"frmVelmiro_2dDoppler", "M-MODE / 2D MEASUREMENTS", "LA (R-L)", 22},
-        {"frmVelmiro_2dDoppler", "DOPPLER MEASUREMENTS", "Max. Velocity (m/sec)", 28},
-        {"frmVelmiro_2dDoppler", "DOPPLER MEASUREMENTS", "Regurgitation Severity", 37},
-        {"frmBLV_Echocardiograph", "", "BSA:", 1},
-        {"frmBLV_Echocardiograph", "Echocardiography Information:", " LVEDD", 2},
-        {"frmBLV_Echocardiograph", "Echocardiography Information:", " IVC diam", 23},
-        {"frmBLV_Echocardiograph", "Echocardiography Information:", " LAVI", 31},
-        {"frmBLV_Echocardiograph", "Echocardiography Information:", " RA(R-L)", 32},
-        {"frmBLV_Echocardiograph", "Echocardiography Information:", " Prox. Asc", 39},
-        {"frmBLV_Echocardiograph", "Echocardiography Information:", " E/A Ratio", 42},
-        {"frmBLV_Echocardiograph", "Echocardiography Information:", " Vena Contracta (cm)", 51},
-        {"frmBLV_Echocardiograph", "LV TDI", " E/e'", 92},
-        {"frmBLV_Echocardiograph", "RV", " e'", 98},
-        {"frm2dDoppler", "2 Dimensional Echo", "EF Simpson's", 23},
-        {"frm2dDoppler", "2 Dimensional Echo", "IVC Collapse", 50},
-        {"frm2dDoppler", "DOPPLER STUDY: HEMODYNAMICS", "Tricuspid Value", 54},
-        {"frm2dDoppler", "DOPPLER STUDY: HEMODYNAMICS", "RVAT", 56},
-        {"frm2dDoppler", "DOPPLER STUDY: DIASTOLIC FUNCTION", "E/E`", 108},
+        {.form = "frmVelmiro_2dDoppler", .frame = "M-MODE / 2D MEASUREMENTS", .caption = "LVEDD", .result = 1},
+        {.form = "frmVelmiro_2dDoppler", .frame = "M-MODE / 2D MEASUREMENTS", .caption = "Simpson’s", .result = 14},
+        {.form = "frmVelmiro_2dDoppler", .frame = "M-MODE / 2D MEASUREMENTS", .caption = "LA (R-L)", .result = 22},
+        {.form = "frmVelmiro_2dDoppler", .frame = "DOPPLER MEASUREMENTS", .caption = "Max. Velocity (m/sec)", .result = 28},
+        {.form = "frmVelmiro_2dDoppler", .frame = "DOPPLER MEASUREMENTS", .caption = "Regurgitation Severity", .result = 37},
+        {.form = "frmBLV_Echocardiograph", .frame = "", .caption = "BSA:", .result = 1},
+        {.form = "frmBLV_Echocardiograph", .frame = "Echocardiography Information:", .caption = " LVEDD", .result = 2},
+        {.form = "frmBLV_Echocardiograph", .frame = "Echocardiography Information:", .caption = " IVC diam", .result = 23},
+        {.form = "frmBLV_Echocardiograph", .frame = "Echocardiography Information:", .caption = " LAVI", .result = 31},
+        {.form = "frmBLV_Echocardiograph", .frame = "Echocardiography Information:", .caption = " RA(R-L)", .result = 32},
+        {.form = "frmBLV_Echocardiograph", .frame = "Echocardiography Information:", .caption = " Prox. Asc", .result = 39},
+        {.form = "frmBLV_Echocardiograph", .frame = "Echocardiography Information:", .caption = " E/A Ratio", .result = 42},
+        {.form = "frmBLV_Echocardiograph", .frame = "Echocardiography Information:", .caption = " Vena Contracta (cm)", .result = 51},
+        {.form = "frmBLV_Echocardiograph", .frame = "LV TDI", .caption = " E/e'", .result = 92},
+        {.form = "frmBLV_Echocardiograph", .frame = "RV", .caption = " e'", .result = 98},
+        {.form = "frm2dDoppler", .frame = "2 Dimensional Echo", .caption = "EF Simpson's", .result = 23},
+        {.form = "frm2dDoppler", .frame = "2 Dimensional Echo", .caption = "IVC Collapse", .result = 50},
+        {.form = "frm2dDoppler", .frame = "DOPPLER STUDY: HEMODYNAMICS", .caption = "Tricuspid Value", .result = 54},
+        {.form = "frm2dDoppler", .frame = "DOPPLER STUDY: HEMODYNAMICS", .caption = "RVAT", .result = 56},
+        {.form = "frm2dDoppler", .frame = "DOPPLER STUDY: DIASTOLIC FUNCTION", .caption = "E/E`", .result = 108},
     };
     for (const LabelledCase& c : cases) {
         SCOPED_TRACE(std::string(c.form) + " " + c.caption);

@@ -130,12 +130,12 @@ struct CellCase {
 // Cells named by their captions land in the columns the field map gives.
 TEST_F(TreadmillStressQrnTest, CellsByTheirCaptionsLandInTheirColumns)
 {
-    const QList<CellCase> cases{{"grdTreadmillStressTest", "RESTING:", "HR", 1},
-                                {"grdTreadmillStressTest", "Stage 4 / minute 4", "SYMPTOMS", 29},
-                                {"grdTreadmillStressTest", "Stage 7 / minute 7:", "BP", 16},
-                                {"grdTreadmillStressTest1", "3 min.:", "EKG", 43},
-                                {"grdTreadmillStressTest1", "PEAK:", "HR", 33},
-                                {"grdTreadmillStressTest1", "5 min.:", "SYMPTOMS", 48}};
+    const QList<CellCase> cases{{.grid = "grdTreadmillStressTest", .row = "RESTING:", .column = "HR", .result = 1},
+                                {.grid = "grdTreadmillStressTest", .row = "Stage 4 / minute 4", .column = "SYMPTOMS", .result = 29},
+                                {.grid = "grdTreadmillStressTest", .row = "Stage 7 / minute 7:", .column = "BP", .result = 16},
+                                {.grid = "grdTreadmillStressTest1", .row = "3 min.:", .column = "EKG", .result = 43},
+                                {.grid = "grdTreadmillStressTest1", .row = "PEAK:", .column = "HR", .result = 33},
+                                {.grid = "grdTreadmillStressTest1", .row = "5 min.:", .column = "SYMPTOMS", .result = 48}};
     auto form = open(false);
     form->txtReaderId->setText(QStringLiteral("D2"));
     for (const CellCase& c : cases) {
@@ -164,8 +164,10 @@ TEST_F(TreadmillStressQrnTest, EnterWalksDownAColumnToTheTopOfTheNextAndStaysInT
         ctlFlexGrid* grid;
         int row, column, nextRow, nextColumn;
     };
-    for (const Walk& w : {Walk{form->grdTreadmillStressTest, 1, 1, 2, 1}, Walk{form->grdTreadmillStressTest, 8, 2, 1, 3},
-                          Walk{form->grdTreadmillStressTest1, 4, 4, 1, 4}, Walk{form->grdTreadmillStressTest1, 4, 1, 1, 2}}) {
+    for (const Walk& w : {Walk{.grid = form->grdTreadmillStressTest, .row = 1, .column = 1, .nextRow = 2, .nextColumn = 1},
+                          Walk{.grid = form->grdTreadmillStressTest, .row = 8, .column = 2, .nextRow = 1, .nextColumn = 3},
+                          Walk{.grid = form->grdTreadmillStressTest1, .row = 4, .column = 4, .nextRow = 1, .nextColumn = 4},
+                          Walk{.grid = form->grdTreadmillStressTest1, .row = 4, .column = 1, .nextRow = 1, .nextColumn = 2}}) {
         w.grid->setRow(w.row);
         w.grid->setCol(w.column);
         w.grid->setTextMatrix(w.nextRow, w.nextColumn, QStringLiteral("next"));

@@ -267,28 +267,48 @@ TEST_F(SiteTreadmillTest, GridsShowEachFormsOwnStagesAndTakeTypingOnlyWhereOpen)
         int protocol, row, col;
         QString text;
     };
+    struct Size {
+        int protocol, rows, cols;
+    };
+    struct Typing {
+        int protocol, row, col;
+        bool takes;
+    };
     struct Layout {
         bool first;
-        QList<QPair<int, QList<int>>> sizes;   // protocol, rows and columns
+        QList<Size> sizes;
         QList<Cell> cells;
-        QList<std::tuple<int, int, int, bool>> typing;   // protocol, row, column, takes it
+        QList<Typing> typing;
         QString firstTab, recoveryPage;
     };
     const QString blanks16(16, QLatin1Char(' ')), blanks15(15, QLatin1Char(' '));
     const QList<Layout> layouts{
         {.first = false,
-         .sizes = {{0, {11, 8}}, {4, {11, 8}}},
-         .cells = {{0, 0, 6, "BP          "}, {0, 1, 0, "Stages   1"}, {0, 2, 0, blanks16 + "2"}, {0, 10, 0, blanks15 + "10"},
-                   {0, 2, 3, "10.3"}, {0, 10, 3, "39"}, {1, 5, 2, "19"}, {3, 1, 1, "1.0"}, {4, 8, 4, "18"}},
-         .typing = {{1, 6, 6, true}, {1, 7, 6, false}, {1, 1, 1, false}, {0, 10, 7, true}},
+         .sizes = {{.protocol = 0, .rows = 11, .cols = 8}, {.protocol = 4, .rows = 11, .cols = 8}},
+         .cells = {{.protocol = 0, .row = 0, .col = 6, .text = "BP          "}, {.protocol = 0, .row = 1, .col = 0, .text = "Stages   1"},
+                   {.protocol = 0, .row = 2, .col = 0, .text = blanks16 + "2"},
+                   {.protocol = 0, .row = 10, .col = 0, .text = blanks15 + "10"},
+                   {.protocol = 0, .row = 2, .col = 3, .text = "10.3"}, {.protocol = 0, .row = 10, .col = 3, .text = "39"},
+                   {.protocol = 1, .row = 5, .col = 2, .text = "19"}, {.protocol = 3, .row = 1, .col = 1, .text = "1.0"},
+                   {.protocol = 4, .row = 8, .col = 4, .text = "18"}},
+         .typing = {{.protocol = 1, .row = 6, .col = 6, .takes = true}, {.protocol = 1, .row = 7, .col = 6, .takes = false},
+                    {.protocol = 1, .row = 1, .col = 1, .takes = false}, {.protocol = 0, .row = 10, .col = 7, .takes = true}},
          .firstTab = "&Neptet", .recoveryPage = "Screen 1"},
         {.first = true,
-         .sizes = {{0, {14, 9}}, {1, {13, 8}}, {4, {13, 8}}},
-         .cells = {{0, 1, 0, "Control Supine"}, {0, 3, 0, "Control Hypervent"}, {0, 4, 0, blanks16 + "1"},
-                   {0, 12, 0, blanks15 + "9"}, {0, 13, 0, blanks15 + "10"}, {0, 1, 3, "(ml 02/kg min)"}, {0, 4, 1, "2.0"},
-                   {0, 13, 3, "38.5"}, {0, 4, 4, ""}, {1, 3, 3, "12.5"}, {3, 5, 3, "55"}, {4, 11, 4, "19.1"}, {4, 5, 2, "10.3"}},
-         .typing = {{1, 8, 6, true}, {1, 9, 6, false}, {1, 3, 1, false}, {0, 13, 7, true}, {0, 4, 8, true}, {4, 11, 7, true},
-                    {4, 12, 7, false}},
+         .sizes = {{.protocol = 0, .rows = 14, .cols = 9}, {.protocol = 1, .rows = 13, .cols = 8}, {.protocol = 4, .rows = 13, .cols = 8}},
+         .cells = {{.protocol = 0, .row = 1, .col = 0, .text = "Control Supine"},
+                   {.protocol = 0, .row = 3, .col = 0, .text = "Control Hypervent"},
+                   {.protocol = 0, .row = 4, .col = 0, .text = blanks16 + "1"},
+                   {.protocol = 0, .row = 12, .col = 0, .text = blanks15 + "9"},
+                   {.protocol = 0, .row = 13, .col = 0, .text = blanks15 + "10"},
+                   {.protocol = 0, .row = 1, .col = 3, .text = "(ml 02/kg min)"}, {.protocol = 0, .row = 4, .col = 1, .text = "2.0"},
+                   {.protocol = 0, .row = 13, .col = 3, .text = "38.5"}, {.protocol = 0, .row = 4, .col = 4, .text = ""},
+                   {.protocol = 1, .row = 3, .col = 3, .text = "12.5"}, {.protocol = 3, .row = 5, .col = 3, .text = "55"},
+                   {.protocol = 4, .row = 11, .col = 4, .text = "19.1"}, {.protocol = 4, .row = 5, .col = 2, .text = "10.3"}},
+         .typing = {{.protocol = 1, .row = 8, .col = 6, .takes = true}, {.protocol = 1, .row = 9, .col = 6, .takes = false},
+                    {.protocol = 1, .row = 3, .col = 1, .takes = false}, {.protocol = 0, .row = 13, .col = 7, .takes = true},
+                    {.protocol = 0, .row = 4, .col = 8, .takes = true}, {.protocol = 4, .row = 11, .col = 7, .takes = true},
+                    {.protocol = 4, .row = 12, .col = 7, .takes = false}},
          .firstTab = "&NIH", .recoveryPage = "Screen 2"},
     };
     for (const Layout& l : layouts) {
@@ -302,9 +322,9 @@ TEST_F(SiteTreadmillTest, GridsShowEachFormsOwnStagesAndTakeTypingOnlyWhereOpen)
         EXPECT_EQ(form->grdRecovery->CellText(2, 0), "HR");
         for (int i = 0; i < form->tabResult->count(); ++i)
             EXPECT_EQ(form->tabResult->widget(i)->isAncestorOf(form->grdRecovery), form->tabResult->tabText(i) == l.recoveryPage) << i;
-        for (const auto& [protocol, size] : l.sizes) {
-            EXPECT_EQ(form->grdProtocol(protocol)->Rows(), size[0]) << protocol;
-            EXPECT_EQ(form->grdProtocol(protocol)->Cols(), size[1]) << protocol;
+        for (const Size& size : l.sizes) {
+            EXPECT_EQ(form->grdProtocol(size.protocol)->Rows(), size.rows) << size.protocol;
+            EXPECT_EQ(form->grdProtocol(size.protocol)->Cols(), size.cols) << size.protocol;
         }
         for (const Cell& cell : l.cells)
             EXPECT_EQ(form->grdProtocol(cell.protocol)->CellText(cell.row, cell.col), cell.text)

@@ -405,7 +405,13 @@ TEST_F(TreadmillTest, ProtocolGridsShowEachProtocolsStagesAndCloseTheRowsItHasNo
         test::showActive(form);
         QApplication::processEvents();
         auto* table = kattus->findChild<QTableWidget*>();
-        for (const auto& [row, col, takes] : {std::tuple{8, bpColumn, true}, std::tuple{9, bpColumn, false}, std::tuple{3, 1, false}}) {
+        struct Typing {
+            int row, col;
+            bool takes;
+        };
+        const Typing cells[] = {{.row = 8, .col = bpColumn, .takes = true}, {.row = 9, .col = bpColumn, .takes = false},
+                                {.row = 3, .col = 1, .takes = false}};
+        for (const auto& [row, col, takes] : cells) {
             const QString before = kattus->CellText(row, col);
             table->setFocus();
             table->setCurrentCell(row, col);

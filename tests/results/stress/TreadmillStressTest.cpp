@@ -358,10 +358,10 @@ TEST_F(TreadmillStressTest, ASavedResultShowsTheAgeInCompletedYearsOnTheRequests
         QDate born, requested;
         const char* age;
     };
-    const Case cases[] = {{QDate(1980, 3, 31), QDate(2020, 9, 1), "40"},
-                          {QDate(1981, 3, 1), QDate(2020, 9, 30), "39"},
-                          {QDate(1980, 9, 30), QDate(2020, 9, 30), "40"},
-                          {QDate(1980, 10, 1), QDate(2020, 9, 30), "39"}};
+    const Case cases[] = {{.born = QDate(1980, 3, 31), .requested = QDate(2020, 9, 1), .age = "40"},
+                          {.born = QDate(1981, 3, 1), .requested = QDate(2020, 9, 30), .age = "39"},
+                          {.born = QDate(1980, 9, 30), .requested = QDate(2020, 9, 30), .age = "40"},
+                          {.born = QDate(1980, 10, 1), .requested = QDate(2020, 9, 30), .age = "39"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.born.toString(Qt::ISODate).toStdString());
         run("DELETE FROM Cardio..tbHrtLogBook");

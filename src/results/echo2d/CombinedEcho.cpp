@@ -118,10 +118,7 @@ QList<Binding> pediaBindings()
 QList<Binding> bindings()
 {
     QList<Binding> b = vitalBindings() + pediaBindings();
-    Binding technician = Binding::box(QStringLiteral("cboTechnician"), QStringLiteral("Technician"), QStringLiteral("Technician"),
-                                      Codec::AsTyped, {kScreen1, QString()});
-    technician.widget = Widget::Combo;
-    b << technician
+    b << technicianChoice()
       << Binding::memo(QStringLiteral("rtfDiagnosis"), QStringLiteral("Diagnosis"), QStringLiteral("Diagnosis"), Codec::PlainText,
                        {kScreen1, QString()});
     for (const MeasureBlock& block : adultBlocks())
@@ -245,6 +242,17 @@ void siteNames(ResultFormProfile& p)
 }
 
 } // namespace
+
+const Binding& technicianChoice()
+{
+    static const Binding technician = [] {
+        Binding b = Binding::box(QStringLiteral("cboTechnician"), QStringLiteral("Technician"), QStringLiteral("Technician"),
+                                 Codec::AsTyped, {.page = kScreen1});
+        b.widget = Widget::Combo;
+        return b;
+    }();
+    return technician;
+}
 
 const RecordDeclaration& pediaRecord()
 {

@@ -35,6 +35,8 @@ const ResultFormProfile& plainProfile();
 QList<MeasureBlock> plainBlocks();
 void addPlainHeadings(QTabWidget* pages);
 
+// The combined form's technician list (the site's combined form types the technologist).
+const Binding& technicianChoice();
 // The technicians as the form lists them: first, middle and last name, a comma and the title.
 QStringList technicianNames(db::Connection& c);
 

@@ -6,8 +6,9 @@
 
 using cardio::db::numbered;
 
-using namespace cardio::results;
 using namespace cardio::results::echo2d;
+
+namespace cardio::results {
 
 const FlexEchoLayout& frm2DEchoVer9::declaration()
 {
@@ -22,8 +23,7 @@ const FlexEchoLayout& frm2DEchoVer9::declaration()
 frm2DEchoVer9::frm2DEchoVer9(QWidget* parent) : FlexEchoForm(declaration(), parent)
 {
     // The check list is kept, loaded and saved, but never shown.
-    if (auto* frame = findChild<QGroupBox*>(QStringLiteral("chkDoppler")))
-        frame->hide();
+    control<QGroupBox>(dopplerCheckList())->hide();
 }
 
 const FlexEchoLayout& frm2DEchoVer8::declaration()
@@ -37,5 +37,7 @@ const FlexEchoLayout& frm2DEchoVer8::declaration()
 
 frm2DEchoVer8::frm2DEchoVer8(QWidget* parent) : FlexEchoForm(declaration(), parent)
 {
-    placeDopplerChecks(this);
+    placeDopplerChecks(control<QGroupBox>(dopplerCheckList()));
 }
+
+} // namespace cardio::results

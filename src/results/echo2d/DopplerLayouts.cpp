@@ -63,8 +63,7 @@ FlexEchoLayout doppler(const DopplerLayoutSpec& spec, const QList<Binding>& page
                                Codec::AsTyped, {FlexEchoForm::Screen2, QStringLiteral("Pressure"), 0, 0})
                << Binding::box(QStringLiteral("QPQS"), QStringLiteral("QPQS"), QStringLiteral("Doppler30"), Codec::AsTyped,
                                {FlexEchoForm::Screen2, QStringLiteral("Pressure"), 0, 1})
-               << Binding::checkList(QStringLiteral("chkDoppler"), QStringLiteral("Frame3"), QStringLiteral("Doppler"), dopplerChecks(),
-                                     {FlexEchoForm::Screen2})
+               << dopplerCheckList()
                << Binding::memo(QStringLiteral("rtfConclusion"), QString(), QStringLiteral("Conclusion"), Codec::PlainBackticks,
                                 {FlexEchoForm::Screen3});
     return l;
@@ -110,20 +109,29 @@ FlexEchoLayout dopplerLayout7()
     return l;
 }
 
-void placeDopplerChecks(QWidget* form)
+const Binding& dopplerCheckList()
+{
+    static const Binding checks = Binding::checkList(QStringLiteral("chkDoppler"), QStringLiteral("Frame3"), QStringLiteral("Doppler"),
+                                                     dopplerChecks(), {.page = FlexEchoForm::Screen2});
+    return checks;
+}
+
+void placeDopplerChecks(QGroupBox* frame)
 {
     constexpr int kLeftRows = 10;
-    auto* frame = form->findChild<QGroupBox*>(QStringLiteral("chkDoppler"));
     auto* grid = static_cast<QGridLayout*>(frame->layout());
     // Close together, so that the list stands whole under the grid on the smallest screen.
     grid->setVerticalSpacing(0);
     const QMargins m = grid->contentsMargins();
     grid->setContentsMargins(m.left(), 0, m.right(), 0);
-    for (int i = 0; i < dopplerChecks().size(); ++i) {
-        QWidget* box = frame->findChild<QWidget*>(QStringLiteral("chkDoppler(%1)").arg(i));
-        grid->removeWidget(box);
-        grid->addWidget(box, i % kLeftRows, i / kLeftRows);
+    // The boxes in the order the binding built them, placed again.
+    QList<QWidget*> boxes;
+    while (QLayoutItem* item = grid->takeAt(0)) {
+        boxes << item->widget();
+        delete item;
     }
+    for (int i = 0; i < boxes.size(); ++i)
+        grid->addWidget(boxes[i], i % kLeftRows, i / kLeftRows);
 }
 
 } // namespace cardio::results::echo2d

@@ -1,6 +1,8 @@
 #pragma once
 #include "results/echo2d/FlexEchoForm.h"
 
+class QGroupBox;
+
 // Layouts 7, 8 and 9: measurements on page 1, the Doppler grid and the check list on page 2,
 // the conclusion on page 3. Layouts 8 and 9 keep the normal values and the grid's rows 5 to 9
 // in a numbered-results row apart from the layout row; layout 7 has only the grid's rows 1 to 4.
@@ -26,8 +28,10 @@ FlexEchoLayout dopplerLayout(const DopplerLayoutSpec& spec);
 // captions, no normal-values row.
 FlexEchoLayout dopplerLayout7();
 
-// The check list in the layouts' two columns: boxes 0 to 9 down the left, 10 to 13 down the
-// right from the top.
-void placeDopplerChecks(QWidget* form);
+// The check list of the Doppler findings on page 2.
+const Binding& dopplerCheckList();
+// The check list's frame in the layouts' two columns: boxes 0 to 9 down the left, 10 to 13
+// down the right from the top.
+void placeDopplerChecks(QGroupBox* frame);
 
 } // namespace cardio::results::echo2d

@@ -11,21 +11,25 @@ const QString kImpression = QStringLiteral("Impression/ Conclusion");
 const QString kClinical = QStringLiteral("Clinical Info");
 const QStringList kTexts{"Impression", "Conclusion", "ClinicalInfo", "Quality", "ModeQ", "DopplerQ", "Other", "tapeno"};
 
+// The measurement grids: captions, widths and the normal ranges of the first two.
+FlexShape rangeGrid(const QStringList& rowCaptions, const QStringList& ranges)
+{
+    return {.rowCaptions = rowCaptions, .columnWidths = {2200, 1500, 1400}, .lockedColumns = {2}, .columnTexts = {{2, ranges}}};
+}
+
+// A typed apostrophe lands in a cell as a backtick.
+Binding backticked(Binding grid)
+{
+    grid.codec = Codec::Backticks;
+    return grid;
+}
+
 QList<Binding> bindings()
 {
     const Placement entry{header::Page, {}};
-    // Measurements 1-12 and 13-24 in column 1 of the first two grids; 25-49 row by row in
-    // the third.
-    QList<Binding> b{
-        Binding::grid(QStringLiteral("grdEntry1"), QStringLiteral("Measure"), 12, 2, [](int r, int c) { return c == 0 ? r + 1 : -1; },
-                      {kGrids12, {}}),
-        Binding::grid(QStringLiteral("grdEntry2"), QStringLiteral("Measure"), 12, 2, [](int r, int c) { return c == 0 ? r + 13 : -1; },
-                      {kGrids12, {}}),
-        Binding::grid(QStringLiteral("grdEntry3"), QStringLiteral("Measure"), 5, 5, [](int r, int c) { return 25 + 5 * r + c; }, {kGrid3, {}})};
+    QList<Binding> b = kwnGrids();
     b << Binding::box(QStringLiteral("txtTapeNum"), QStringLiteral("Tape No."), QStringLiteral("tapeno"), Codec::AsTyped, entry)
-      << Binding::box(QStringLiteral("txtFileNum"), QStringLiteral("File No."), QStringLiteral("FileNum"), Codec::AsTyped, entry)
-      << Binding::memo(QStringLiteral("txtImpression"), QString(), QStringLiteral("Impression"), Codec::AsTyped, {kImpression, "Impression"})
-      << Binding::memo(QStringLiteral("txtConclusion"), QString(), QStringLiteral("Conclusion"), Codec::AsTyped, {kImpression, "Conclusion"})
+      << kwnFileNum() << kwnImpression() << kwnConclusion()
       << Binding::box(QStringLiteral("txtQualityOfStudy"), QStringLiteral("Quality of Study : "), QStringLiteral("Quality"), Codec::AsTyped,
                       {kClinical, {}})
       << Binding::box(QStringLiteral("txtModeQ"), QStringLiteral("M-Mode Quantitative Data : "), QStringLiteral("ModeQ"), Codec::AsTyped,
@@ -85,24 +89,47 @@ const ResultFormProfile& kwnProfile()
     return profile;
 }
 
-const QList<EntryGridShape>& kwnGrids()
+// Measurements 1-12 and 13-24 in column 1 of the first two grids; 25-49 row by row in the third.
+const QList<Binding>& kwnGrids()
 {
-    static const QList<EntryGridShape> grids{
-        {QStringLiteral("grdEntry1"), 13, 3, {2200, 1500, 1400},
-         {"LV End Dias dia", "LV End Sys dia", "IVS End Dias", "IVS End Sys", "PW End Dias", "PW End Sys", "Left Atrium", "Aortic Root",
-          "AV Opening", "Right Atrium", "Right Vent.", "Main Pulmo Art"},
-         {},
-         {"(34-52mm)", "", "(8-11mm)", "", "(8-11mm)", "", "(23-38mm)", "(24-35mm)", "(15-20mm)", "(30-45mm)", "(22-42mm)", "(18-30mm)"}},
-        {QStringLiteral("grdEntry2"), 13, 3, {2200, 1500, 1400},
-         {"LV End Dias Vol", "LV End Sys Vol", "LV Stroke Vol", "Cardiac Output", "Eject Fraction", "Fraction Shrting", "VcF circ/sec",
-          "EPSS", "LV Eject Time", "LV Outflow T", "Heart Rate", "Rhythm"},
-         {},
-         {"(ml)", "(ml)", "(ml)", "(L/min)", "(>55%)", "(28-42%)", "(1.0  1.9)", "(<10 mm)", "(msec)", "(18+/-2mm)", "(bpm)", ""}},
-        {QStringLiteral("grdEntry3"), 6, 6, {2000, 1500, 1500, 1500, 1500, 1500},
-         {"Mitral Valve", "Triscuspid Valve", "Aortic Valve", "Pulmonic Valve", "TR Peak Gradient"},
-         {"Velocity(m/s)", "Gradient(mmHg)", "Area(cm2)", "Velocity TI", "RF %"},
-         {}}};
+    static const QList<Binding> grids{
+        backticked(Binding::grid(QStringLiteral("grdEntry1"), QStringLiteral("Measure"), 12, 2, [](int r, int c) { return c == 0 ? r + 1 : -1; },
+                      {.page = kGrids12},
+                      rangeGrid({"LV End Dias dia", "LV End Sys dia", "IVS End Dias", "IVS End Sys", "PW End Dias", "PW End Sys", "Left Atrium",
+                                 "Aortic Root", "AV Opening", "Right Atrium", "Right Vent.", "Main Pulmo Art"},
+                                {"(34-52mm)", "", "(8-11mm)", "", "(8-11mm)", "", "(23-38mm)", "(24-35mm)", "(15-20mm)", "(30-45mm)", "(22-42mm)",
+                                 "(18-30mm)"}))),
+        backticked(Binding::grid(QStringLiteral("grdEntry2"), QStringLiteral("Measure"), 12, 2, [](int r, int c) { return c == 0 ? r + 13 : -1; },
+                      {.page = kGrids12},
+                      rangeGrid({"LV End Dias Vol", "LV End Sys Vol", "LV Stroke Vol", "Cardiac Output", "Eject Fraction", "Fraction Shrting",
+                                 "VcF circ/sec", "EPSS", "LV Eject Time", "LV Outflow T", "Heart Rate", "Rhythm"},
+                                {"(ml)", "(ml)", "(ml)", "(L/min)", "(>55%)", "(28-42%)", "(1.0  1.9)", "(<10 mm)", "(msec)", "(18+/-2mm)", "(bpm)", ""}))),
+        backticked(Binding::grid(QStringLiteral("grdEntry3"), QStringLiteral("Measure"), 5, 5, [](int r, int c) { return 25 + 5 * r + c; }, {.page = kGrid3},
+                      {.columnCaptions = {"", "Velocity(m/s)", "Gradient(mmHg)", "Area(cm2)", "Velocity TI", "RF %"},
+                       .rowCaptions = {"Mitral Valve", "Triscuspid Valve", "Aortic Valve", "Pulmonic Valve", "TR Peak Gradient"},
+                       .columnWidths = {2000, 1500, 1500, 1500, 1500, 1500}}))};
     return grids;
+}
+
+const Binding& kwnFileNum()
+{
+    static const Binding b = Binding::box(QStringLiteral("txtFileNum"), QStringLiteral("File No."), QStringLiteral("FileNum"), Codec::AsTyped,
+                                          {.page = header::Page});
+    return b;
+}
+
+const Binding& kwnImpression()
+{
+    static const Binding b = Binding::memo(QStringLiteral("txtImpression"), QString(), QStringLiteral("Impression"), Codec::AsTyped,
+                                           {.page = kImpression, .frame = QStringLiteral("Impression")});
+    return b;
+}
+
+const Binding& kwnConclusion()
+{
+    static const Binding b = Binding::memo(QStringLiteral("txtConclusion"), QString(), QStringLiteral("Conclusion"), Codec::AsTyped,
+                                           {.page = kImpression, .frame = QStringLiteral("Conclusion")});
+    return b;
 }
 
 QStringList codedEntries(db::Connection& c, const QString& examCode)

@@ -11,17 +11,13 @@ namespace cardio::results::echo2d {
 const RecordDeclaration& kwnRecord();
 const ResultFormProfile& kwnProfile();
 
-// The measurement grids: their value cells (row, column) by measurement number, captions and
-// the fixed texts of their second column.
-struct EntryGridShape {
-    QString name;
-    int rows, columns;
-    QList<int> widths;
-    QStringList rowCaptions;
-    QStringList columnHeadings;   // row 0, from column 1
-    QStringList ranges;           // column 2 from row 1 (grids of one value column)
-};
-const QList<EntryGridShape>& kwnGrids();
+// The measurement grids with their captions and normal ranges.
+const QList<Binding>& kwnGrids();
+// The boxes the form fills itself: the file number from the result log, the impression and
+// the conclusion from a coded interpretation.
+const Binding& kwnFileNum();
+const Binding& kwnImpression();
+const Binding& kwnConclusion();
 
 // The list entries of the exam's coded interpretations: the description, 70 blanks and the
 // code (an empty entry for a row without description), in the table's order.

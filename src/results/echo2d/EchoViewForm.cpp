@@ -46,10 +46,12 @@ EchoViewForm::EchoViewForm(const ResultFormProfile& profile, NameFormat requesti
 {
     cmdPrint->setText(QStringLiteral("&Print / Save"));
     cmdCancel->setText(QStringLiteral("&Cancel"));
-    txtRequestingID = findChild<QLineEdit*>(kRequestingCode);
+    txtRequestingID = control<QLineEdit>(requesting());
     txtRequesting = addDoctorLookup(kRequestingCode, QStringLiteral("cmdRequesting"), QStringLiteral("txtRequesting"),
                                     NameFormat::DrLastCommaFirst);
-    cmdRequesting = findChild<QPushButton*>(QStringLiteral("cmdRequesting"));
+    // The lookup's button stands between the code box and the name box, in the code box's row.
+    QLayout* row = txtRequestingID->parentWidget()->layout();
+    cmdRequesting = qobject_cast<QPushButton*>(row->itemAt(row->indexOf(txtRequesting) - 1)->widget());
     // Enter in the code box looks the doctor up in search mode; a found one moves the focus on.
     disconnect(txtRequestingID, &QLineEdit::returnPressed, this, nullptr);
     connect(txtRequestingID, &QLineEdit::returnPressed, this, [this] {

@@ -6,10 +6,7 @@
 #include "shared/Globals.h"
 
 #include <QDateTimeEdit>
-#include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
@@ -17,6 +14,17 @@
 #include <QVBoxLayout>
 
 namespace cardio::results::echo2d {
+
+const Binding& FlexEchoForm::datePerformed()
+{
+    static const Binding performed = [] {
+        Binding b = Binding::box(QStringLiteral("txtDatePerformed"), QStringLiteral("Date Performed"), QStringLiteral("DatePerformed"),
+                                 Codec::Date, {.page = header::Page});
+        b.widget = Widget::DateTime;
+        return b;
+    }();
+    return performed;
+}
 
 ResultFormProfile FlexEchoForm::frame(const RecordDeclaration& layout, const QString& report)
 {
@@ -32,6 +40,7 @@ ResultFormProfile FlexEchoForm::frame(const RecordDeclaration& layout, const QSt
                  LogArgument::Empty, LogArgument::Empty, LogArgument::DatePerformed};
     p.coded = CodedSource::RadiologySearch;
     p.codedTarget = QStringLiteral("rtfConclusion");
+    p.bindings << datePerformed();
     p.reportFile = report;
     p.reportCaption = QStringLiteral("2D Echo Exam");
     p.reportParameters = ReportParameters::RequestAndHospital;
@@ -46,16 +55,9 @@ FlexEchoForm::FlexEchoForm(const FlexEchoLayout& layout, QWidget* parent) : Resu
     buildScreens(layout.pages);
     buildFixedTexts();
     buildPdfButton();
-    txtDatePerformed = new QDateTimeEdit;
-    txtDatePerformed->setObjectName(QStringLiteral("txtDatePerformed"));
+    txtDatePerformed = control<QDateTimeEdit>(datePerformed());
     txtDatePerformed->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
     txtDatePerformed->setCalendarPopup(true);
-    if (auto* details = findChild<QGroupBox*>(QStringLiteral("fraDetails"))) {
-        auto* grid = static_cast<QGridLayout*>(details->layout());
-        const int row = grid->rowCount();
-        grid->addWidget(new QLabel(QStringLiteral("Date Performed")), row, 0);
-        grid->addWidget(txtDatePerformed, row, 1);
-    }
     txtDoctorId->setReadOnly(true);
     ui::TypedTextFilter::install(txtReaderId, true, false);
     txtTechnician->setVisible(layout.technicianBox);
@@ -165,10 +167,11 @@ void FlexEchoForm::loadNumbered()
     }
 }
 
+// The technician box stands in the command row, which is built after the bound controls: its
+// value moves here (layouts with a technician box of their own).
 void FlexEchoForm::examValues(ResultRecord& record)
 {
     ResultForm::examValues(record);
-    record.setDateValue(QStringLiteral("DatePerformed"), txtDatePerformed->dateTime());
     if (m_layout.technicianBox)
         record.setValue(QStringLiteral("Technician"), txtTechnician->text());
 }

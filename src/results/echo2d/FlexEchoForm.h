@@ -37,6 +37,9 @@ public:
 
     // The family's profile over a layout record, with its report template.
     static ResultFormProfile frame(const RecordDeclaration& layout, const QString& report);
+    // The date performed in the header: saved in the layout row where it has the column, and
+    // always as the result log's last argument.
+    static const Binding& datePerformed();
     static inline const QString Screen1 = QStringLiteral("Screen 1");
     static inline const QString Screen2 = QStringLiteral("Screen 2");
     static inline const QString Screen3 = QStringLiteral("Screen 3");

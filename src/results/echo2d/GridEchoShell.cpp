@@ -82,11 +82,12 @@ ResultFormProfile vuqGridProfile(const QString& caption, const RecordDeclaration
     return p;
 }
 
-QLineEdit* addPatientTypeBox(ResultForm* form, const QString& besideBox)
+QLineEdit* addPatientTypeBox(ResultForm* form, QLineEdit* beside)
 {
     auto* box = new QLineEdit(QStringLiteral("ADULT"));
     box->setObjectName(QStringLiteral("cmbType"));
-    form->findChild<QWidget*>(QStringLiteral("row:") + besideBox)->layout()->addWidget(box);
+    // A bound header box stands in a row of its own, which takes the patient type after it.
+    beside->parentWidget()->layout()->addWidget(box);
     requirePatientType(form, {form->cmdSave}, [box] { return box->text(); });
     return box;
 }

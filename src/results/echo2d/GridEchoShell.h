@@ -46,9 +46,9 @@ ResultFormProfile gridShell(const QString& caption, const RecordDeclaration& exa
 // the hospital texts and the request number. A save needs a request number.
 ResultFormProfile vuqGridProfile(const QString& caption, const RecordDeclaration& exam, const QString& report);
 
-// The patient-type box "cmbType" ("ADULT" at load, never saved) beside a header box, guarding
-// the save button.
-QLineEdit* addPatientTypeBox(ResultForm* form, const QString& besideBox);
+// The patient-type box "cmbType" ("ADULT" at load, never saved) beside a bound header box,
+// guarding the save button.
+QLineEdit* addPatientTypeBox(ResultForm* form, QLineEdit* beside);
 
 // The save buttons first ask for the patient type: with an empty type "Please enter patient
 // type." and nothing is saved.

@@ -2,12 +2,14 @@
 #include "platform/database/NumberedColumns.h"
 #include "results/echo2d/DopplerLayouts.h"
 
+#include <QGroupBox>
 #include <QTextEdit>
 
 using cardio::db::numbered;
 
-using namespace cardio::results;
 using namespace cardio::results::echo2d;
+
+namespace cardio::results {
 
 namespace {
 
@@ -227,10 +229,9 @@ frm2DEchoVer6::frm2DEchoVer6(QWidget* parent) : FlexEchoForm(declaration(), pare
 {
     // The multi-line Add boxes may be as low as two lines (they scroll), so that the block
     // stands under the Doppler grid on the smallest screen.
-    for (int k = 4; k < 20; ++k) {
-        auto* box = findChild<QTextEdit*>(QStringLiteral("Add(%1)").arg(k));
-        box->setMinimumHeight(2 * box->fontMetrics().lineSpacing() + 2 * box->frameWidth() + 4);
-    }
+    for (const Binding& add : addBlock())
+        if (auto* box = control<QTextEdit>(add))
+            box->setMinimumHeight(2 * box->fontMetrics().lineSpacing() + 2 * box->frameWidth() + 4);
 }
 
 const FlexEchoLayout& frm2DEchoVer7::declaration()
@@ -241,7 +242,7 @@ const FlexEchoLayout& frm2DEchoVer7::declaration()
 
 frm2DEchoVer7::frm2DEchoVer7(QWidget* parent) : FlexEchoForm(declaration(), parent)
 {
-    placeDopplerChecks(this);
+    placeDopplerChecks(control<QGroupBox>(dopplerCheckList()));
 }
 
 namespace {
@@ -401,3 +402,5 @@ const FlexEchoLayout& frm2DEchoVer3::declaration()
 }
 
 frm2DEchoVer3::frm2DEchoVer3(QWidget* parent) : FlexEchoForm(declaration(), parent) {}
+
+} // namespace cardio::results

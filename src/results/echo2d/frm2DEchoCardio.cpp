@@ -2,15 +2,19 @@
 #include "platform/database/NumberedColumns.h"
 #include "results/echo2d/GridEchoShell.h"
 
-#include <QTextEdit>
 #include <QGridLayout>
+#include <QLineEdit>
+#include <QTextEdit>
 
-using namespace cardio::results;
 using namespace cardio::results::echo2d;
+
+namespace cardio::results {
 
 namespace {
 
 const QString kConclusion = QStringLiteral("Conclusion");
+const Binding kCaseNo = Binding::box(QStringLiteral("txtCaseNo"), QStringLiteral("Case No."), QStringLiteral("CaseNo"), Codec::AsTyped,
+                                     {.page = header::Page});
 
 // The measurement grid: column 2 rows 1 to 19 at positions 1 to 19 and row 20 (IVRT) as Result40,
 // column 5 rows 1 to 20 at positions 20 to 39.
@@ -63,10 +67,10 @@ const ResultFormProfile& dopplerProfile()
                                                        cardio::db::numbered(QStringLiteral("Field"), 1, 69) + named,
                                                        {QStringLiteral("Height"), QStringLiteral("Conclusion")}));
         const QList<QStringList> boxes{{"txtHeight", "Height", "Height"}, {"txtWeight", "Weight", "Weight"}, {"txtBP", "BP", "BP"},
-                                       {"txtBSA", "BSA", "BSA"},          {"txtDiscNo", "Disc No.", "DiscNo"}, {"txtCaseNo", "Case No.", "CaseNo"}};
+                                       {"txtBSA", "BSA", "BSA"},          {"txtDiscNo", "Disc No.", "DiscNo"}};
         for (const QStringList& box : boxes)
             shell.bindings << Binding::box(box[0], box[1], box[2], Codec::AsTyped, {header::Page});
-        shell.bindings << modeGrid(positions) << dopplerGrid(positions)
+        shell.bindings << kCaseNo << modeGrid(positions) << dopplerGrid(positions)
                        << Binding::rich(QStringLiteral("txtComments"), QString(), QStringLiteral("Conclusion"), Codec::PlainText, {kConclusion});
         return shell;
     }();
@@ -79,8 +83,10 @@ const ResultFormProfile& frm2DEchoCardio::declaration() { return dopplerProfile(
 
 frm2DEchoCardio::frm2DEchoCardio(QWidget* parent) : ResultForm(declaration(), parent)
 {
-    cmbType = addPatientTypeBox(this, QStringLiteral("txtCaseNo"));
+    cmbType = addPatientTypeBox(this, control<QLineEdit>(kCaseNo));
     auto* notes = new QTextEdit;
     notes->setObjectName(QStringLiteral("txtComments1"));
     frameGrid(tabResult, kConclusion)->addWidget(notes, 0, 0, 1, 2);
 }
+
+} // namespace cardio::results

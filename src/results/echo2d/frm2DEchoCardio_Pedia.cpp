@@ -2,8 +2,9 @@
 #include "platform/database/NumberedColumns.h"
 #include "results/echo2d/GridEchoShell.h"
 
-using namespace cardio::results;
 using namespace cardio::results::echo2d;
+
+namespace cardio::results {
 
 namespace {
 
@@ -72,3 +73,5 @@ const ResultFormProfile& pediaProfile()
 const ResultFormProfile& frm2DEchoCardio_Pedia::declaration() { return pediaProfile(); }
 
 frm2DEchoCardio_Pedia::frm2DEchoCardio_Pedia(QWidget* parent) : ResultForm(declaration(), parent) {}
+
+} // namespace cardio::results

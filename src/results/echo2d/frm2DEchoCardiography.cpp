@@ -5,8 +5,9 @@
 
 #include <QLineEdit>
 
-using namespace cardio::results;
 using namespace cardio::results::echo2d;
+
+namespace cardio::results {
 
 namespace {
 
@@ -82,3 +83,5 @@ frm2DEchoCardiography::frm2DEchoCardiography(QWidget* parent) : ResultForm(decla
     for (const MeasureBlock& block : blocks())
         addBlockTexts(tabResult, block);
 }
+
+} // namespace cardio::results

@@ -2,8 +2,9 @@
 #include "results/echo2d/Echo2dLayout.h"
 #include "results/echo2d/GridEchoShell.h"
 
-using namespace cardio::results;
 using namespace cardio::results::echo2d;
+
+namespace cardio::results {
 
 namespace {
 
@@ -81,3 +82,5 @@ frm2DEchoCardiographyPedia::frm2DEchoCardiographyPedia(QWidget* parent) : Result
     for (const MeasureBlock& block : blocks())
         addBlockTexts(tabResult, block);
 }
+
+} // namespace cardio::results

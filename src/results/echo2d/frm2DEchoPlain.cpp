@@ -9,8 +9,9 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-using namespace cardio::results;
 using namespace cardio::results::echo2d;
+
+namespace cardio::results {
 
 namespace {
 
@@ -57,3 +58,5 @@ void frm2DEchoPlain::printShown()
                                txtDoctor->text(), txtReader->text(), txtBdate->text(), windowTitle()});
     modRedurIzadi::ShowReport(false, profile().reportCaption, false);
 }
+
+} // namespace cardio::results

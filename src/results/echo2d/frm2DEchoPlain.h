@@ -3,10 +3,12 @@
 
 class QTabWidget;
 
+namespace cardio::results {
+
 // The single-page adult 2-D echo result of one site: 48 measurements on the quantitative and
 // Doppler pages, the interpretation, and six header values, in the request's adult echo row.
 // The Doppler page cannot be chosen for form type "U".
-class frm2DEchoPlain : public cardio::results::echo2d::SiteEchoForm {
+class frm2DEchoPlain : public echo2d::SiteEchoForm {
     Q_OBJECT
 public:
     explicit frm2DEchoPlain(QWidget* parent = nullptr);
@@ -16,6 +18,8 @@ public:
 
 protected:
     void loaded() override;
-    void examLoaded(const cardio::results::ResultRecord& record) override;
+    void examLoaded(const ResultRecord& record) override;
     void printShown() override;
 };
+
+} // namespace cardio::results

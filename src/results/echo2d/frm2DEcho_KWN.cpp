@@ -1,5 +1,4 @@
 #include "results/echo2d/frm2DEcho_KWN.h"
-#include "controls/ctlGridEntry.h"
 #include "platform/suite/clsCurrentUser.h"
 #include "platform/suite/clsPatient.h"
 #include "platform/ui/FormBehaviour.h"
@@ -15,16 +14,15 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <QTextEdit>
 
 using namespace cardio;
-using namespace cardio::results;
 using namespace cardio::results::echo2d;
+
+namespace cardio::results {
 
 frm2DEcho_KWN::frm2DEcho_KWN(QWidget* parent) : ResultForm(kwnProfile(), parent)
 {
-    SetupModeGrid();
     txtHeight = addBox(QStringLiteral("Clinical Info"), QStringLiteral("txtHeight"), QStringLiteral("Height"));
     txtWeight = addBox(QStringLiteral("Clinical Info"), QStringLiteral("txtWeight"), QStringLiteral("Weight"));
     txtPhoneNum = addBox(QStringLiteral("Clinical Info"), QStringLiteral("txtPhoneNum"), QStringLiteral("Phone No."), true);
@@ -43,28 +41,6 @@ frm2DEcho_KWN::frm2DEcho_KWN(QWidget* parent) : ResultForm(kwnProfile(), parent)
     closesWithoutAsking();
 }
 
-void frm2DEcho_KWN::SetupModeGrid()
-{
-    for (const EntryGridShape& shape : kwnGrids()) {
-        auto* grid = findChild<ctlGridEntry*>(shape.name);
-        for (int c = 0; c < shape.widths.size(); ++c)
-            grid->setColWidth(c, shape.widths[c]);
-        for (int r = 0; r < shape.rowCaptions.size(); ++r)
-            grid->setCellText(r + 1, 0, shape.rowCaptions[r]);
-        for (int c = 0; c < shape.columnHeadings.size(); ++c)
-            grid->setCellText(0, c + 1, shape.columnHeadings[c]);
-        for (int r = 0; r < shape.ranges.size(); ++r)
-            grid->setCellText(r + 1, 2, shape.ranges[r]);
-        if (!shape.ranges.isEmpty())
-            grid->LockCol(2);
-        // A typed apostrophe lands in the cell as a backtick.
-        connect(grid->findChild<QTableWidget*>(), &QTableWidget::itemChanged, this, [](QTableWidgetItem* item) {
-            if (item->text().contains(QLatin1Char('\'')))
-                item->setText(item->text().replace(QLatin1Char('\''), QLatin1Char('`')));
-        });
-    }
-}
-
 void frm2DEcho_KWN::loaded()
 {
     if (!txtHospNum->text().isEmpty() && gblPatientMaster->LoadPatient(txtHospNum->text()))
@@ -73,7 +49,7 @@ void frm2DEcho_KWN::loaded()
     if (ShowRecord()) {
         const db::RecordSet log = data::logRow(sharedConnection(), PatRequestNum());
         if (!log.isEmpty())
-            findChild<QLineEdit*>(QStringLiteral("txtFileNum"))->setText(log.text(QStringLiteral("CardioFellowID")));
+            control<QLineEdit>(kwnFileNum())->setText(log.text(QStringLiteral("CardioFellowID")));
     }
     LoadCodedResults();
 }
@@ -96,8 +72,8 @@ void frm2DEcho_KWN::lstResults_Click()
     const auto texts = codedTexts(*gblCurrentUser->SQLConnection(), chosen->text().right(5).trimmed());
     if (!texts)
         return;
-    findChild<QTextEdit*>(QStringLiteral("txtImpression"))->setPlainText(texts->impression);
-    findChild<QTextEdit*>(QStringLiteral("txtConclusion"))->setPlainText(texts->conclusion);
+    control<QTextEdit>(kwnImpression())->setPlainText(texts->impression);
+    control<QTextEdit>(kwnConclusion())->setPlainText(texts->conclusion);
 }
 
 void frm2DEcho_KWN::print()
@@ -106,3 +82,5 @@ void frm2DEcho_KWN::print()
                               {PatRequestNum(), QStringLiteral("ECHOCARDIOGRAM REPORT")});
     modRedurIzadi::ShowReport(false, profile().reportCaption, false);
 }
+
+} // namespace cardio::results

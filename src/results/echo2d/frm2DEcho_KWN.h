@@ -5,10 +5,12 @@ class QLineEdit;
 class QListWidget;
 class QTextEdit;
 
+namespace cardio::results {
+
 // The grid-entry echocardiogram result: three measurement grids, five texts, the impression and
 // conclusion (typed or taken from the exam's coded interpretations), the tape and file numbers.
 // Saving leaves the form open; a form without a request number saves nothing.
-class frm2DEcho_KWN : public cardio::results::ResultForm {
+class frm2DEcho_KWN : public ResultForm {
     Q_OBJECT
 public:
     explicit frm2DEcho_KWN(QWidget* parent = nullptr);
@@ -23,6 +25,7 @@ protected:
     void print() override;
 
 private:
-    void SetupModeGrid();
     void LoadCodedResults();
 };
+
+} // namespace cardio::results

@@ -12,7 +12,8 @@
 #include <QTextEdit>
 
 using namespace cardio;
-using namespace cardio::results;
+
+namespace cardio::results {
 
 namespace {
 
@@ -78,6 +79,33 @@ Binding dopplerGrid()
                              [](int r, int c) { return 1 + c * 5 + r; }, {kDoppler});
 }
 
+// The patient type: its normal values and default findings; saved, and read by the report.
+const Binding& typeChoice()
+{
+    static const Binding type = [] {
+        Binding b = Binding::box(QStringLiteral("cmbType"), QStringLiteral("Patient Type"), QStringLiteral("PatientType"), Codec::AsTyped,
+                                 {.page = kDimensions, .row = 0});
+        b.widget = Widget::Combo;
+        return b;
+    }();
+    return type;
+}
+
+// The RA row, after the M-mode rows.
+const Binding& ra()
+{
+    static const Binding b = Binding::box(QStringLiteral("txtRA"), QStringLiteral("RA (es)"), QStringLiteral("Ra"), Codec::AsTyped,
+                                          {.page = kDimensions, .frame = kMMode, .row = int(mModeRows().size()) + 1});
+    return b;
+}
+
+const Binding& findingsBox()
+{
+    static const Binding b = Binding::memo(QStringLiteral("rtfFindings"), QStringLiteral("FINDINGS"), QStringLiteral("Findings"),
+                                           Codec::PlainBackticks, {.page = kFindings});
+    return b;
+}
+
 QList<Binding> bindings()
 {
     QList<Binding> b;
@@ -86,16 +114,12 @@ QList<Binding> bindings()
       << Binding::box(QStringLiteral("txtFileNum"), QStringLiteral("File No."), QStringLiteral("FileNum"), Codec::AsTyped, {header::Page})
       << Binding::box(QStringLiteral("txtTapeNum"), QStringLiteral("Tape No."), QStringLiteral("TapeNum"), Codec::AsTyped, {header::Page})
       ;
-    Binding type = Binding::box(QStringLiteral("cmbType"), QStringLiteral("Patient Type"), QStringLiteral("PatientType"), Codec::AsTyped,
-                                {kDimensions, QString(), 0, 0});
-    type.widget = Widget::Combo;
-    b << type;
+    b << typeChoice();
     for (int i = 0; i < mModeRows().size(); ++i) {
         const MModeRow& row = mModeRows()[i];
         b << Binding::box(row.box, row.caption, row.column, Codec::AsTyped, {kDimensions, kMMode, i + 1, 0});
     }
-    b << Binding::box(QStringLiteral("txtRA"), QStringLiteral("RA (es)"), QStringLiteral("Ra"), Codec::AsTyped,
-                      {kDimensions, kMMode, int(mModeRows().size()) + 1, 0});
+    b << ra();
     for (int i = 0; i < dopplerBoxes().size(); ++i)
         b << Binding::box(dopplerBoxes()[i][1], dopplerBoxes()[i][0], dopplerBoxes()[i][2], Codec::AsTyped,
                           {kDimensions, kDoppler, i + 1, 0});
@@ -105,9 +129,7 @@ QList<Binding> bindings()
                       {kFindings});
     for (const QStringList& study : studyBoxes())
         b << Binding::box(study[1], study[0], study[2], Codec::AsTyped, {kFindings});
-    b << Binding::memo(QStringLiteral("rtfFindings"), QStringLiteral("FINDINGS"), QStringLiteral("Findings"), Codec::PlainBackticks,
-                       {kFindings})
-      << dopplerGrid();
+    b << findingsBox() << dopplerGrid();
     return b;
 }
 
@@ -181,9 +203,13 @@ frm2dEcho::frm2dEcho(QWidget* parent) : ResultForm(declaration(), parent)
         normal->setReadOnly(true);
         normal->setFocusPolicy(Qt::NoFocus);
         mMode->addWidget(normal, i + 1, 2);
+        m_normals << normal;
     }
-    mMode->itemAtPosition(int(mModeRows().size()) + 1, 0)->widget()->setObjectName(QStringLiteral("Label45"));
-    cmbType = findChild<QComboBox*>(QStringLiteral("cmbType"));
+    // The RA row: its caption, box and empty normal-value box.
+    QWidget* raCaption = mMode->itemAtPosition(int(mModeRows().size()) + 1, 0)->widget();
+    raCaption->setObjectName(QStringLiteral("Label45"));
+    m_raRow = {raCaption, control<QLineEdit>(ra()), m_normals.takeLast()};
+    cmbType = control<QComboBox>(typeChoice());
     cmbType->setEditable(false);
     cmbType->addItems({QStringLiteral("PEDIA"), QStringLiteral("ADULT")});
     cmbType->setCurrentIndex(-1);
@@ -209,7 +235,7 @@ void frm2dEcho::cmbType_Click()
     const std::optional<QString> findings = echo2d::protocolFindings(c, cmbType->currentText() == QLatin1String("PEDIA"));
     if (!findings)
         return;
-    findChild<QTextEdit*>(QStringLiteral("rtfFindings"))->setPlainText(*findings);
+    control<QTextEdit>(findingsBox())->setPlainText(*findings);
     LoadProtocolNormals(QStringLiteral("A"));
 }
 
@@ -223,15 +249,17 @@ void frm2dEcho::LoadProtocolNormals(const QString& formCode)
     if (!values)
         return;
     for (int i = 0; i < values->size(); ++i)
-        findChild<QLineEdit*>(normalBoxes()[i])->setText(values->at(i));
+        m_normals[i]->setText(values->at(i));
 }
 
 void frm2dEcho::ApplyReaderLayout()
 {
     const bool on = txtReaderId->text() == kReaderWithRa;
-    for (const QString& name : {QStringLiteral("Label45"), QStringLiteral("txtRA"), QStringLiteral("Text1")})
-        findChild<QWidget*>(name)->setVisible(on);
+    for (QWidget* shown : m_raRow)
+        shown->setVisible(on);
     for (int i = 0; i < tabResult->count(); ++i)
         if (tabResult->tabText(i) == kDoppler)
             tabResult->setTabVisible(i, on);
 }
+
+} // namespace cardio::results

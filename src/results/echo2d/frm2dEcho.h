@@ -2,6 +2,7 @@
 #include "results/framework/ResultForm.h"
 
 class QComboBox;
+class QLineEdit;
 
 namespace cardio::results::echo2d {
 
@@ -13,15 +14,17 @@ struct cls2DEcho {
 
 } // namespace cardio::results::echo2d
 
+namespace cardio::results {
+
 // The 2-D echocardiogram report: M-mode results with their adult or pediatric normal values
 // from the protocol row, the Doppler boxes and grid, the studies and findings, kept in the
 // 2-D echo record. The RA row and the Doppler page are shown for one reader only.
-class frm2dEcho : public cardio::results::ResultForm {
+class frm2dEcho : public ResultForm {
     Q_OBJECT
     Q_PROPERTY(QString FormType READ FormType WRITE setFormType)
 public:
     explicit frm2dEcho(QWidget* parent = nullptr);
-    static const cardio::results::ResultFormProfile& declaration();
+    static const ResultFormProfile& declaration();
     // The sixteen normal-value boxes, in the order of the protocol's columns.
     static const QStringList& normalBoxes();
 
@@ -36,4 +39,10 @@ public:
 
 protected:
     void loaded() override;
+
+private:
+    QList<QLineEdit*> m_normals;   // in the order of normalBoxes()
+    QList<QWidget*> m_raRow;
 };
+
+} // namespace cardio::results

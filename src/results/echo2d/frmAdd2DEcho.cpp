@@ -19,9 +19,10 @@
 #include <QTabWidget>
 
 using namespace cardio;
-using namespace cardio::results;
 using namespace cardio::results::echo2d;
 using cardio::ui::Prompts;
+
+namespace cardio::results {
 
 namespace {
 
@@ -106,7 +107,7 @@ void frmAdd2DEcho::loaded()
 {
     SiteEchoForm::loaded();
     db::Connection& c = sharedConnection();
-    if (auto* technician = findChild<QComboBox*>(QStringLiteral("cboTechnician"))) {
+    if (auto* technician = control<QComboBox>(technicianChoice())) {
         technician->addItems(technicianNames(c));
         technician->setCurrentIndex(-1);
     }
@@ -164,7 +165,7 @@ void frmAdd2DEcho::printShown()
     }
     const QString name = printedName();
     const QString address = printedAddress();
-    const QString technician = findChild<QComboBox*>(QStringLiteral("cboTechnician"))->currentText();
+    const QString technician = control<QComboBox>(technicianChoice())->currentText();
     const QString doctor = txtDoctor->text();
     const QVariantList values =
         adult ? QVariantList{gblCompanyAddress, PatRequestNum(), name, address, txtAge->text(), txtSex->text(), doctor, technician,
@@ -176,3 +177,5 @@ void frmAdd2DEcho::printShown()
     modRedurIzadi::ShowReport(false, adult ? QStringLiteral("Echocardiographic Report") : QStringLiteral("Section of Pediatric Cardiology"),
                               false);
 }
+
+} // namespace cardio::results

@@ -3,10 +3,12 @@
 
 class QTabWidget;
 
+namespace cardio::results {
+
 // The combined adult and pediatric echo result: the pediatric page (anatomic and physiological
 // grids) and the adult page (measurements, Doppler grid, diagnosis and interpretation). The
 // outer page that is current chooses the record a save writes and a print shows.
-class frmAdd2DEcho : public cardio::results::echo2d::SiteEchoForm {
+class frmAdd2DEcho : public echo2d::SiteEchoForm {
     Q_OBJECT
     Q_PROPERTY(QString FormType READ FormType WRITE setFormType)
 public:
@@ -24,15 +26,15 @@ protected:
         QStringList adultPages;
         int lockedAtOpening;
     };
-    frmAdd2DEcho(const cardio::results::ResultFormProfile& profile, const Pages& pages, QWidget* parent);
+    frmAdd2DEcho(const ResultFormProfile& profile, const Pages& pages, QWidget* parent);
 
     void loaded() override;
     void printShown() override;
-    const cardio::results::RecordDeclaration& examDeclaration() const override;
-    virtual const cardio::results::RecordDeclaration& adultDeclaration() const;
+    const RecordDeclaration& examDeclaration() const override;
+    virtual const RecordDeclaration& adultDeclaration() const;
     // After the saved rows were shown: the record shown, whether the request has a pediatric
     // row and whether the adult row is the one shown.
-    virtual void echoLoaded(const cardio::results::ResultRecord&, bool, bool) {}
+    virtual void echoLoaded(const ResultRecord&, bool, bool) {}
     bool adultPage() const;
     void lockTab(int index);
 
@@ -44,3 +46,5 @@ private:
     QString m_echoType;
     int m_lockedAtOpening;
 };
+
+} // namespace cardio::results

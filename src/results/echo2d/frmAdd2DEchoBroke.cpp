@@ -12,9 +12,10 @@
 #include <QTabWidget>
 
 using namespace cardio;
-using namespace cardio::results;
 using namespace cardio::results::echo2d;
 using cardio::ui::Prompts;
+
+namespace cardio::results {
 
 frmAdd2DEchoBroke::frmAdd2DEchoBroke(QWidget* parent)
     : frmAdd2DEcho(siteCombinedProfile(),
@@ -99,3 +100,5 @@ void frmAdd2DEchoBroke::openReport()
                                txtReader->text(), txtBdate->text()});
     modRedurIzadi::ShowReport(false, QStringLiteral("Section of Pediatric Cardiology"), false);
 }
+
+} // namespace cardio::results

@@ -1,6 +1,8 @@
 #pragma once
 #include "results/echo2d/frmAdd2DEcho.h"
 
+namespace cardio::results {
+
 // The combined adult and pediatric echo result of the sites KELNU and FEWZ: the adult page has
 // 58 measurement boxes (59 at FEWZ), the technologist and the interpretation; the header shows
 // the date performed. "Verify/Save" saves with the current user as the verifier.
@@ -15,8 +17,8 @@ public:
     void Save_HeartAdditionalInfo(cardio::db::Connection& c, const QString& strRNum, const QString& intType);
 
 protected:
-    const cardio::results::RecordDeclaration& adultDeclaration() const override;
-    void echoLoaded(const cardio::results::ResultRecord& shown, bool pediaRow, bool adultShown) override;
+    const RecordDeclaration& adultDeclaration() const override;
+    void echoLoaded(const ResultRecord& shown, bool pediaRow, bool adultShown) override;
     void saveBeside(cardio::db::Connection& c) override;
     void printShown() override;
 
@@ -24,3 +26,5 @@ private:
     int adultBoxes() const;
     void openReport();
 };
+
+} // namespace cardio::results

@@ -4,10 +4,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
-#include <QTextEdit>
 
-using namespace cardio::results;
 using cardio::results::echo2d::EchoViewForm;
+
+namespace cardio::results {
 
 namespace {
 
@@ -80,10 +80,6 @@ frmAdult2DEcho::frmAdult2DEcho(QWidget* parent) : EchoViewForm(declaration(), Na
 {
     tabResult->setObjectName(QStringLiteral("SSTab1"));
     tabResult->setCurrentIndex(0);
-    txtFileNum = findChild<QLineEdit*>(QStringLiteral("txtFileNum"));
-    txtTapeNum = findChild<QLineEdit*>(QStringLiteral("txtTapeNum"));
-    rtfRemarks = findChild<QTextEdit*>(QStringLiteral("rtfRemarks"));
-    rtfDoppler = findChild<QTextEdit*>(QStringLiteral("rtfDoppler"));
     txtHeight = addInertBox(QStringLiteral("txtHeight"), QStringLiteral("Height"));
     txtWeight = addInertBox(QStringLiteral("txtWeight"), QStringLiteral("Weight"));
     txtOccupation->setReadOnly(true);
@@ -104,3 +100,5 @@ frmAdult2DEcho::frmAdult2DEcho(QWidget* parent) : EchoViewForm(declaration(), Na
         grid->addWidget(unit, 1 + i % kBlock, i < kBlock ? 2 : 6);
     }
 }
+
+} // namespace cardio::results

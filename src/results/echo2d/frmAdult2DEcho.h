@@ -1,19 +1,20 @@
 #pragma once
 #include "results/echo2d/EchoViewForm.h"
 
-class QTextEdit;
+namespace cardio::results {
 
 // The saved adult 2-D echo result: sixteen M-mode dimensions beside their units and normal
 // ranges, the remarks and the Doppler findings, with the file and tape numbers.
-class frmAdult2DEcho : public cardio::results::echo2d::EchoViewForm {
+class frmAdult2DEcho : public echo2d::EchoViewForm {
     Q_OBJECT
 public:
     explicit frmAdult2DEcho(QWidget* parent = nullptr);
-    static const cardio::results::ResultFormProfile& declaration();
+    static const ResultFormProfile& declaration();
 
     // The dimensions by index: caption and the fixed unit and normal-range text beside it.
     static const QList<QPair<QString, QString>>& dimensions();
 
-    QLineEdit *txtFileNum, *txtTapeNum, *txtWeight, *txtHeight;
-    QTextEdit *rtfRemarks, *rtfDoppler;
+    QLineEdit *txtWeight, *txtHeight;
 };
+
+} // namespace cardio::results

@@ -17,8 +17,9 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-using namespace cardio::results;
 using cardio::ui::Prompts;
+
+namespace cardio::results {
 
 const ResultFormProfile& frmGenericEcho::declaration()
 {
@@ -61,13 +62,15 @@ frmGenericEcho::frmGenericEcho(QWidget* parent) : ResultForm(declaration(), pare
 
 void frmGenericEcho::buildRequesting()
 {
-    txtRequestingID = findChild<QLineEdit*>(QStringLiteral("txtRequestingID"));
+    // The requesting physician's code box is the first header binding; its row takes the
+    // lookup button and the name box.
+    txtRequestingID = control<QLineEdit>(declaration().bindings.front());
     txtRequesting = new QLineEdit;
     txtRequesting->setObjectName(QStringLiteral("txtRequesting"));
     cmdRequesting = cardio::ui::newButton(QStringLiteral("cmdRequesting"), QStringLiteral("..."));
-    auto* row = findChild<QWidget*>(QStringLiteral("row:txtRequestingID"));
-    row->layout()->addWidget(cmdRequesting);
-    row->layout()->addWidget(txtRequesting);
+    QLayout* row = txtRequestingID->parentWidget()->layout();
+    row->addWidget(cmdRequesting);
+    row->addWidget(txtRequesting);
     connect(cmdRequesting, &QPushButton::clicked, this,
             [this] { pickDoctor(txtRequestingID, txtRequesting, NameFormat::DrLastCommaFirst, txtRequestingID->text()); });
     txtRequestingID->installEventFilter(this);
@@ -167,3 +170,5 @@ bool frmGenericEcho::eventFilter(QObject* watched, QEvent* event)
     }
     return ResultForm::eventFilter(watched, event);
 }
+
+} // namespace cardio::results

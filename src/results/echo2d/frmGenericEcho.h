@@ -4,14 +4,16 @@
 class QGroupBox;
 class ctlFlexGrid;
 
+namespace cardio::results {
+
 // The echo format chooser: the request's header and the formats of one format group; the
 // chosen format opens the result form that its letter and the site select.
-class frmGenericEcho : public cardio::results::ResultForm {
+class frmGenericEcho : public ResultForm {
     Q_OBJECT
     Q_PROPERTY(QString GroupCode MEMBER m_groupCode)
 public:
     explicit frmGenericEcho(QWidget* parent = nullptr);
-    static const cardio::results::ResultFormProfile& declaration();
+    static const ResultFormProfile& declaration();
 
     QGroupBox* picCoded;
     ctlFlexGrid* grdCoded;
@@ -35,3 +37,5 @@ private:
     QString m_groupCode;
     QString m_letter;
 };
+
+} // namespace cardio::results

@@ -1,10 +1,10 @@
 #include "results/echo2d/frmPedia2DEcho_A.h"
 
 #include <QLineEdit>
-#include <QTextEdit>
 
-using namespace cardio::results;
 using cardio::results::echo2d::EchoViewForm;
+
+namespace cardio::results {
 
 namespace {
 
@@ -74,12 +74,6 @@ const ResultFormProfile& frmPedia2DEcho_A::declaration()
 
 frmPedia2DEcho_A::frmPedia2DEcho_A(QWidget* parent) : EchoViewForm(declaration(), NameFormat::DrLastCommaFirst, parent)
 {
-    txtFileNum = findChild<QLineEdit*>(QStringLiteral("txtFileNum"));
-    txtTapeNum = findChild<QLineEdit*>(QStringLiteral("txtTapeNum"));
-    rtfReason = findChild<QTextEdit*>(QStringLiteral("rtfReason"));
-    rtfFindings = findChild<QTextEdit*>(QStringLiteral("rtfFindings"));
-    rtfImpression = findChild<QTextEdit*>(QStringLiteral("rtfImpression"));
-    rtfConclusion = findChild<QTextEdit*>(QStringLiteral("rtfConclusion"));
     txtWeight = addInertBox(QStringLiteral("txtWeight"), QStringLiteral("Weight"));
     txtHeight = addInertBox(QStringLiteral("txtHeight"), QStringLiteral("Height"));
 }
@@ -91,3 +85,5 @@ void frmPedia2DEcho_A::loaded()
     if (txtHospNum->text().startsWith(QLatin1Char('T')))
         txtAdmDate->setText(txtTransDate->text());
 }
+
+} // namespace cardio::results

@@ -5,8 +5,9 @@
 #include <QLabel>
 #include <QTabWidget>
 
-using namespace cardio::results;
 using cardio::results::echo2d::EchoViewForm;
+
+namespace cardio::results {
 
 namespace {
 
@@ -141,3 +142,5 @@ frmPedia2DEcho_B::frmPedia2DEcho_B(QWidget* parent) : EchoViewForm(declaration()
             if (!texts[c].isEmpty())
                 page(pageCaption)->addWidget(new QLabel(texts[c]), 0, c);
 }
+
+} // namespace cardio::results

@@ -3,13 +3,15 @@
 
 class QTextEdit;
 
+namespace cardio::results {
+
 // The saved pediatric 2-D echo result of format B: the quantitative dimensions with their
 // normal values, the valves' spectral and colour-flow values, the valve score and findings.
-class frmPedia2DEcho_B : public cardio::results::echo2d::EchoViewForm {
+class frmPedia2DEcho_B : public echo2d::EchoViewForm {
     Q_OBJECT
 public:
     explicit frmPedia2DEcho_B(QWidget* parent = nullptr);
-    static const cardio::results::ResultFormProfile& declaration();
+    static const ResultFormProfile& declaration();
 
     // The ten measurement groups in the order they are saved: control array, column prefix, size.
     struct Group {
@@ -19,3 +21,5 @@ public:
     };
     static const QList<Group>& groups();
 };
+
+} // namespace cardio::results

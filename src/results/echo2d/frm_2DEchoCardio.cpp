@@ -2,12 +2,17 @@
 #include "platform/database/NumberedColumns.h"
 #include "results/echo2d/GridEchoShell.h"
 
-using namespace cardio::results;
+#include <QLineEdit>
+
 using namespace cardio::results::echo2d;
+
+namespace cardio::results {
 
 namespace {
 
 const QString kDoppler = QStringLiteral("Doppler and Findings");
+const Binding kPrevious = Binding::box(QStringLiteral("txtPrevious"), QStringLiteral("Previous Study"), QStringLiteral("Previous"),
+                                       Codec::AsTyped, {.page = header::Page});
 
 // The measurement grid: column 2 rows 1 to 18 at positions 1 to 18, column 5 at 19 to 36.
 Binding modeGrid()
@@ -62,10 +67,10 @@ const ResultFormProfile& siteProfile()
                                        {"txtBP", "BP", "BP"},                {"txtBSA", "BSA", "BSA"},
                                        {"txtRhythm", "Rhythm", "Rhythm"},    {"txtAF", "AF", "AF"},
                                        {"txtNSR", "NSR", "NSR"},             {"txtClinical", "Clinical Diagnosis", "Clinical"},
-                                       {"txtTapeNo", "Tape No.", "tapeno"}, {"txtPrevious", "Previous Study", "Previous"}};
+                                       {"txtTapeNo", "Tape No.", "tapeno"}};
         for (const QStringList& box : boxes)
             shell.bindings << Binding::box(box[0], box[1], box[2], Codec::AsTyped, {header::Page});
-        shell.bindings << modeGrid() << dopplerGrid()
+        shell.bindings << kPrevious << modeGrid() << dopplerGrid()
                        << Binding::box(QStringLiteral("txtPAT"), QStringLiteral("PAT (>120-msec)"), QStringLiteral("PAT"), Codec::AsTyped,
                                        {kDoppler, QStringLiteral("Values")})
                        << Binding::box(QStringLiteral("txtTRJ"), QStringLiteral("TRJ"), QStringLiteral("TRJ"), Codec::AsTyped,
@@ -85,5 +90,7 @@ const ResultFormProfile& frm_2DEchoCardio::declaration() { return siteProfile();
 
 frm_2DEchoCardio::frm_2DEchoCardio(QWidget* parent) : ResultForm(declaration(), parent)
 {
-    cmbType = addPatientTypeBox(this, QStringLiteral("txtPrevious"));
+    cmbType = addPatientTypeBox(this, control<QLineEdit>(kPrevious));
 }
+
+} // namespace cardio::results

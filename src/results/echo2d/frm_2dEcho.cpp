@@ -5,9 +5,10 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-using namespace cardio::results;
 using cardio::results::echo2d::field;
 using cardio::results::echo2d::gridRecord;
+
+namespace cardio::results {
 
 namespace {
 
@@ -29,19 +30,22 @@ int position(int r, int c)
     return r == 0 ? -1 : 61 + (c - 4) * 3 + r - 1;
 }
 
-Binding dopplerGrid()
+const Binding& dopplerGrid()
 {
-    FlexShape shape;
-    shape.columnCaptions = {"Valve", "Struc", "Regurg Grading", "Velocity Max/Mean", "Stenosis Max/Mean", "Wall Motion Abnormalities", "", "",
-                            "", "Wall Motion Abnormalities"};
-    shape.rowCaptions = {"Mitral", "Tricuspid", "Aortic", "Pulmonary"};
-    shape.columnWidths = {1200, 1200, 1200, 1200, 1200, 1200, 450, 450, 450, 1200, 450, 450, 450};
-    shape.captionRowHeight = 400;
-    shape.columnTexts = {{5, {"", "LVF", "LVFW", "IVS"}}, {9, {"", "LVPW", "RVFW", "RVIW"}}, {6, {"P"}}, {7, {"M"}}, {8, {"D"}},
-                         {10, {"P"}}, {11, {"M"}}, {12, {"D"}}};
-    shape.lockedColumns = {5, 9};
-    shape.escHides = true;
-    return Binding::flexGrid(QStringLiteral("flxDoppler"), QStringLiteral("Field"), shape, 4, 12, position, {kDoppler});
+    static const Binding grid = [] {
+        FlexShape shape;
+        shape.columnCaptions = {"Valve", "Struc", "Regurg Grading", "Velocity Max/Mean", "Stenosis Max/Mean", "Wall Motion Abnormalities", "", "",
+                                "", "Wall Motion Abnormalities"};
+        shape.rowCaptions = {"Mitral", "Tricuspid", "Aortic", "Pulmonary"};
+        shape.columnWidths = {1200, 1200, 1200, 1200, 1200, 1200, 450, 450, 450, 1200, 450, 450, 450};
+        shape.captionRowHeight = 400;
+        shape.columnTexts = {{5, {"", "LVF", "LVFW", "IVS"}}, {9, {"", "LVPW", "RVFW", "RVIW"}}, {6, {"P"}}, {7, {"M"}}, {8, {"D"}},
+                             {10, {"P"}}, {11, {"M"}}, {12, {"D"}}};
+        shape.lockedColumns = {5, 9};
+        shape.escHides = true;
+        return Binding::flexGrid(QStringLiteral("flxDoppler"), QStringLiteral("Field"), shape, 4, 12, position, {kDoppler});
+    }();
+    return grid;
 }
 
 RecordDeclaration examRow()
@@ -109,7 +113,7 @@ const ResultFormProfile& frm_2dEcho::declaration()
     return profile;
 }
 
-frm_2dEcho::frm_2dEcho(QWidget* parent) : ResultForm(declaration(), parent), m_grid(findChild<ctlFlexGrid*>(QStringLiteral("flxDoppler")))
+frm_2dEcho::frm_2dEcho(QWidget* parent) : ResultForm(declaration(), parent), m_grid(control<ctlFlexGrid>(dopplerGrid()))
 {
     m_grid->entry()->installEventFilter(this);
 }
@@ -139,3 +143,5 @@ bool frm_2dEcho::eventFilter(QObject* watched, QEvent* event)
     }
     return ResultForm::eventFilter(watched, event);
 }
+
+} // namespace cardio::results

@@ -22,6 +22,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -115,6 +116,14 @@ public:
     void setCell(int row, int column, const QString& text) override { setCellText(row + 1, column + 1, text); }
     void setCellMaxLength(int row, int column, int length) override { setMaxLength(row + 1, column + 1, length); }
     int cellMaxLength(int row, int column) const override { return maxLength(row + 1, column + 1); }
+    // An apostrophe in a cell becomes a backtick (a grid of a backtick codec).
+    void keepBackticks()
+    {
+        connect(table(), &QTableWidget::itemChanged, this, [](QTableWidgetItem* item) {
+            if (item->text().contains(QLatin1Char('\'')))
+                item->setText(item->text().replace(QLatin1Char('\''), QLatin1Char('`')));
+        });
+    }
 };
 
 // The flex grid of a flex-grid binding: captions in row 0 and column 0, cells typed through
@@ -214,7 +223,13 @@ QWidget* newControl(const Binding& binding)
         break;
     }
     case Widget::DateTime: control = new QDateTimeEdit; break;
-    case Widget::Grid: control = new EntryCells(binding.rows, binding.columns, binding.flex ? *binding.flex : FlexShape()); break;
+    case Widget::Grid: {
+        auto* cells = new EntryCells(binding.rows, binding.columns, binding.flex ? *binding.flex : FlexShape());
+        if (backtickCodec(binding.codec))
+            cells->keepBackticks();
+        control = cells;
+        break;
+    }
     case Widget::FlexGrid: control = new FlexCells(binding.rows, binding.columns, *binding.flex); break;
     case Widget::Options:
     case Widget::Checks: {

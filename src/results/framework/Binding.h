@@ -105,7 +105,7 @@ struct Binding {
     // A grid's cell columns by name from the cell number first on (empty: column + cell number).
     QStringList cellNames;
     // A grid's shape: a flex grid's captions, sizes and walk; a result-entry grid's captions,
-    // column widths and locked columns.
+    // column widths, locked columns and fixed column texts.
     std::shared_ptr<const FlexShape> flex;
     // An option group whose buttons belong to one array across groups: buttons(first + i);
     // empty: control(i).
@@ -137,6 +137,7 @@ struct Binding {
                              const QStringList& codes, Placement place = {});
     static Binding checkList(const QString& control, const QString& caption, const QString& column, const QStringList& captions,
                              Placement place = {});
+    // A result-entry grid; with a backtick codec an apostrophe typed into a cell becomes a backtick.
     static Binding grid(const QString& control, const QString& prefix, int rows, int columns,
                         std::function<int(int, int)> cell, Placement place = {}, const FlexShape& shape = {});
     // A flex grid with its floating entry box; rows and columns count its value cells.

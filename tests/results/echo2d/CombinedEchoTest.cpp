@@ -279,12 +279,13 @@ TEST_F(CombinedEchoTest, AnAdultOnlyResultOpensOnTheAdultPageAndSavesItsOwnArgum
 TEST_F(CombinedEchoTest, OnlyTheExactPediaTypeShowsThePediatricRow)
 {
     struct Case {
-        QString echotype;
-        bool adultRow;
-        QString pediaCell, adultBox;
-        int page;
+        QString echotype = {};
+        bool adultRow = false;
+        QString pediaCell = {}, adultBox = {};
+        int page = 0;
     };
-    for (const Case& c : {Case{"Pedia", true, "P-1", "", 0}, Case{"pedia", true, "", "A-1", 0}, Case{"", false, "", "", 0}}) {
+    for (const Case& c : {Case{.echotype = "Pedia", .adultRow = true, .pediaCell = "P-1"}, Case{.echotype = "pedia", .adultRow = true, .adultBox = "A-1"},
+                          Case{.echotype = ""}}) {
         run("DELETE FROM Cardio..tbHrtLogBook");
         run("DELETE FROM Cardio..tbHrt_ExamEcho_Adult");
         run("DELETE FROM Cardio..tbHrt_ExamEcho_Pedia");
@@ -425,12 +426,13 @@ TEST(CombinedEchoAge, CompletedYearsOrMonthsAndDays)
 TEST_F(CombinedEchoTest, TheAgeShownIsTheRequestsMonthsOverTwelveForANewResult)
 {
     struct Case {
-        int monthsOld;
-        bool saved;
-        QString age;
+        int monthsOld = 0;
+        bool saved = false;
+        QString age = {};
     };
-    for (const Case& c : {Case{45, false, "3."}, Case{36, false, "3"}, Case{7, false, "0."}, Case{540, false, "45"},
-                          Case{1206, false, "10"}, Case{45, true, "3"}, Case{540, true, "45"}}) {
+    for (const Case& c : {Case{.monthsOld = 45, .age = "3."}, Case{.monthsOld = 36, .age = "3"}, Case{.monthsOld = 7, .age = "0."},
+                          Case{.monthsOld = 540, .age = "45"}, Case{.monthsOld = 1206, .age = "10"},
+                          Case{.monthsOld = 45, .saved = true, .age = "3"}, Case{.monthsOld = 540, .saved = true, .age = "45"}}) {
         run("DELETE FROM Cardio..tbHrtLogBook");
         run("UPDATE Patient_Data..tbMaster SET BirthDate = ? WHERE HospNum = 'H1'",
             {QDateTime(QDate::currentDate().addMonths(-c.monthsOld), QTime(0, 0))});

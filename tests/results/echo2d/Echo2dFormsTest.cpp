@@ -28,12 +28,12 @@ namespace {
 // what is stored.
 struct Slot {
     enum class Kind { Box, Cell, Memo, Checks, ResultDate, DatePerformed };
-    Kind kind;
-    QString control;
+    Kind kind = Kind::Box;
+    QString control = {};
     int row = 0, column = 0;
     int argument = 0;
-    QString typed;
-    QString stored;
+    QString typed = {};
+    QString stored = {};
 };
 
 // A layout: its window, procedure and argument count, its two tables and where an argument
@@ -41,14 +41,14 @@ struct Slot {
 // it at position n - normalsShift of the normal values' row, or in the numbered results'
 // column Result<n - lastLayoutArgument>).
 struct LayoutCase {
-    QString form;
-    QString procedure;
-    int arguments;
-    QString layoutTable;
-    int lastLayoutArgument;
-    QString normalsTable;
-    int normalsShift;
-    QList<Slot> values;
+    QString form = {};
+    QString procedure = {};
+    int arguments = 0;
+    QString layoutTable = {};
+    int lastLayoutArgument = 0;
+    QString normalsTable = {};
+    int normalsShift = 0;
+    QList<Slot> values = {};
     bool normalsByName = false;
     // Arguments after this one stand that many positions further on in the layout row.
     int gapAfter = 0, gap = 0;
@@ -60,7 +60,7 @@ void PrintTo(const LayoutCase& c, std::ostream* out) { *out << c.form.toStdStrin
 Slot box(const QString& control, int argument, const QString& typed = {}, const QString& stored = {})
 {
     const QString value = typed.isEmpty() ? QStringLiteral("v%1x").arg(argument) : typed;
-    return {Slot::Kind::Box, control, 0, 0, argument, value, stored.isEmpty() ? value : stored};
+    return {.kind = Slot::Kind::Box, .control = control, .argument = argument, .typed = value, .stored = stored.isEmpty() ? value : stored};
 }
 
 QList<Slot> array(const QString& name, int from, int to, int firstArgument)
@@ -74,7 +74,7 @@ QList<Slot> array(const QString& name, int from, int to, int firstArgument)
 Slot cell(const QString& grid, int row, int column, int argument)
 {
     const QString value = QStringLiteral("d%1x").arg(argument);
-    return {Slot::Kind::Cell, grid, row, column, argument, value, value};
+    return {.kind = Slot::Kind::Cell, .control = grid, .row = row, .column = column, .argument = argument, .typed = value, .stored = value};
 }
 
 // The Doppler cells of rows from..to, columns 1..columns, row by row from an argument.
@@ -91,11 +91,12 @@ QList<Slot> cells(int from, int to, int columns, int firstArgument)
 Slot memo(const QString& control, int argument, const QString& typed = {}, const QString& stored = {})
 {
     const QString value = typed.isEmpty() ? QStringLiteral("m%1x").arg(argument) : typed;
-    return {Slot::Kind::Memo, control, 0, 0, argument, value, stored.isEmpty() ? value : stored};
+    return {.kind = Slot::Kind::Memo, .control = control, .argument = argument, .typed = value,
+            .stored = stored.isEmpty() ? value : stored};
 }
 
-Slot resultDate(int argument) { return {Slot::Kind::ResultDate, "txtResultDate", 0, 0, argument, {}, {}}; }
-Slot datePerformed(int argument) { return {Slot::Kind::DatePerformed, "txtDatePerformed", 0, 0, argument, {}, {}}; }
+Slot resultDate(int argument) { return {.kind = Slot::Kind::ResultDate, .control = "txtResultDate", .argument = argument}; }
+Slot datePerformed(int argument) { return {.kind = Slot::Kind::DatePerformed, .control = "txtDatePerformed", .argument = argument}; }
 
 // A grid column's value cells, rows from..to, from an argument.
 QList<Slot> columnCells(const QString& grid, int column, int from, int to, int firstArgument)
@@ -124,12 +125,14 @@ LayoutCase layout9()
     QList<Slot> values = array("Result", 0, 21, 2) + cells(1, 4, 7, 24);
     values[22].typed = values[22].stored = QStringLiteral("d'24");   // a cell keeps its apostrophe
     values << box("PAPressure", 52) << box("QPQS", 53)
-          << Slot{Slot::Kind::Checks, "chkDoppler", 0, 0, 54, {}, kNoChecks}
-          << Slot{Slot::Kind::ResultDate, "txtResultDate", 0, 0, 55, {}, {}}
+          << Slot{.kind = Slot::Kind::Checks, .control = "chkDoppler", .argument = 54, .stored = kNoChecks}
+          << Slot{.kind = Slot::Kind::ResultDate, .control = "txtResultDate", .argument = 55}
           << box("txtHeight", 56, "5'4", "5`4") << box("txtWeight", 57, "60'5", "60'5") << box("txtMedical", 58, "pt's echo", "pt`s echo")
-          << Slot{Slot::Kind::Memo, "rtfConclusion", 0, 0, 59, "Normal 'study'", "Normal `study`"};
+          << Slot{.kind = Slot::Kind::Memo, .control = "rtfConclusion", .argument = 59, .typed = "Normal 'study'",
+                  .stored = "Normal `study`"};
     values << array("txtResult", 0, 25, 60) << cells(5, 8, 7, 86) << array("txtResult", 26, 27, 114) << cells(9, 9, 7, 116);
-    return {"frm2DEchoVer9", "Cardio..spHrt_2DEchoVer9", 122, "Cardio..tbHrt_2DEchoVer9", 59, "Cardio..tbhrtResults2", 47, values};
+    return {.form = "frm2DEchoVer9", .procedure = "Cardio..spHrt_2DEchoVer9", .arguments = 122, .layoutTable = "Cardio..tbHrt_2DEchoVer9",
+            .lastLayoutArgument = 59, .normalsTable = "Cardio..tbhrtResults2", .normalsShift = 47, .values = values};
 }
 
 // Layout 8: the same table up to argument 85, then the grid's rows 5 to 9; its check list shows.
@@ -137,12 +140,15 @@ LayoutCase layout8()
 {
     QList<Slot> values = array("Result", 0, 21, 2) + cells(1, 4, 7, 24);
     values << box("PAPressure", 52) << box("QPQS", 53)
-           << Slot{Slot::Kind::Checks, "chkDoppler", 0, 0, 54, "0|1|0|0|0|0|0|0|0|0|0|0|0|1|", "0|1|0|0|0|0|0|0|0|0|0|0|0|1|"}
-           << Slot{Slot::Kind::ResultDate, "txtResultDate", 0, 0, 55, {}, {}}
+           << Slot{.kind = Slot::Kind::Checks, .control = "chkDoppler", .argument = 54, .typed = "0|1|0|0|0|0|0|0|0|0|0|0|0|1|",
+                   .stored = "0|1|0|0|0|0|0|0|0|0|0|0|0|1|"}
+           << Slot{.kind = Slot::Kind::ResultDate, .control = "txtResultDate", .argument = 55}
            << box("txtHeight", 56, "5'4", "5`4") << box("txtWeight", 57, "60'5", "60'5") << box("txtMedical", 58, "pt's echo", "pt`s echo")
-           << Slot{Slot::Kind::Memo, "rtfConclusion", 0, 0, 59, "Normal 'study'", "Normal `study`"};
+           << Slot{.kind = Slot::Kind::Memo, .control = "rtfConclusion", .argument = 59, .typed = "Normal 'study'",
+                   .stored = "Normal `study`"};
     values << array("txtResult", 0, 25, 60) << cells(5, 9, 7, 86);
-    return {"frm2DEchoVer8", "Cardio..spHrt_2DEchoVer8", 120, "Cardio..tbHrt_2DEchoVer8", 59, "Cardio..tbhrtResults", 0, values, true};
+    return {.form = "frm2DEchoVer8", .procedure = "Cardio..spHrt_2DEchoVer8", .arguments = 120, .layoutTable = "Cardio..tbHrt_2DEchoVer8",
+            .lastLayoutArgument = 59, .normalsTable = "Cardio..tbhrtResults", .values = values, .normalsByName = true};
 }
 
 // Layout 4: the quantitative grid's dimensions (columns 1 and 2) at positions 2(r-1)+c, its
@@ -163,7 +169,8 @@ LayoutCase layout4()
     values[0].typed = values[0].stored = QStringLiteral("d'2x");
     values << resultDate(94) << box("txtStudyNum", 95, "st'95", "st'95") << box("txtZEYNum", 96)
            << memo("rtfConclusion", 97, "Normal 'study'", "Normal `study`") << box("txtClinical", 98, "pt's echo", "pt`s echo");
-    return {"frm2DEchoVer4", "Cardio..spHrt_2DEchoVer4", 98, "Cardio..tbHrt_2DEchoVer4", 98, {}, 0, values};
+    return {.form = "frm2DEchoVer4", .procedure = "Cardio..spHrt_2DEchoVer4", .arguments = 98, .layoutTable = "Cardio..tbHrt_2DEchoVer4",
+            .lastLayoutArgument = 98, .values = values};
 }
 
 LayoutCase layout5()
@@ -172,7 +179,8 @@ LayoutCase layout5()
     values[3].typed = values[3].stored = QStringLiteral("v'5");
     values << resultDate(30) << box("txtStudyNum", 31) << box("txtZEYNum", 32)
            << memo("rtfConclusion", 33, "Normal 'study'", "Normal `study`") << box("txtReason", 34, "pt's echo", "pt`s echo");
-    return {"frm2DEchoVer5", "Cardio..spHrt_2DEchoVer5", 34, "Cardio..tbHrt_2DEchoVer5", 34, {}, 0, values};
+    return {.form = "frm2DEchoVer5", .procedure = "Cardio..spHrt_2DEchoVer5", .arguments = 34, .layoutTable = "Cardio..tbHrt_2DEchoVer5",
+            .lastLayoutArgument = 34, .values = values};
 }
 
 // Layout 6: the Doppler cell of row r and column c at argument 42+8(r-1)+(c-1); Add(0) to
@@ -186,7 +194,8 @@ LayoutCase layout6()
            << array("Add", 0, 3, 83);
     for (int k = 4; k < 20; ++k)
         values << memo(QStringLiteral("Add(%1)").arg(k), 83 + k, k == 19 ? QStringLiteral("a'102") : QString());
-    return {"frm2DEchoVer6", "Cardio..spHrt_2DEchoVer6", 102, "Cardio..tbHrt_2DEchoVer6", 102, {}, 0, values};
+    return {.form = "frm2DEchoVer6", .procedure = "Cardio..spHrt_2DEchoVer6", .arguments = 102, .layoutTable = "Cardio..tbHrt_2DEchoVer6",
+            .lastLayoutArgument = 102, .values = values};
 }
 
 // Layout 7: the first 59 arguments of layout 8 with a grid of four rows.
@@ -194,10 +203,12 @@ LayoutCase layout7()
 {
     QList<Slot> values = array("Result", 0, 21, 2) + cells(1, 4, 7, 24);
     values << box("PAPressure", 52, "p'52", "p'52") << box("QPQS", 53)
-           << Slot{Slot::Kind::Checks, "chkDoppler", 0, 0, 54, "1|0|0|0|0|0|0|0|0|0|0|0|0|1|", "1|0|0|0|0|0|0|0|0|0|0|0|0|1|"}
+           << Slot{.kind = Slot::Kind::Checks, .control = "chkDoppler", .argument = 54, .typed = "1|0|0|0|0|0|0|0|0|0|0|0|0|1|",
+                   .stored = "1|0|0|0|0|0|0|0|0|0|0|0|0|1|"}
            << resultDate(55) << box("txtHeight", 56, "5'4", "5`4") << box("txtWeight", 57, "60'5", "60'5")
            << box("txtMedical", 58, "pt's echo", "pt`s echo") << memo("rtfConclusion", 59, "Normal 'study'", "Normal `study`");
-    return {"frm2DEchoVer7", "Cardio..spHrt_2DEchoVer7", 59, "Cardio..tbHrt_2DEchoVer7", 59, {}, 0, values};
+    return {.form = "frm2DEchoVer7", .procedure = "Cardio..spHrt_2DEchoVer7", .arguments = 59, .layoutTable = "Cardio..tbHrt_2DEchoVer7",
+            .lastLayoutArgument = 59, .values = values};
 }
 
 // Layout 1: the two result columns, the Doppler grid row by row (argument 34 + 10(r-1) + (c-1)),
@@ -210,7 +221,8 @@ LayoutCase layout1()
     values << resultDate(95) << box("txtEchoNum", 96, "e'96", "e'96") << box("txtDVDNum", 97) << box("txtHeight", 98, "5'4", "5`4")
            << box("txtWeight", 99) << box("txtBP", 100) << box("txtHR", 101) << box("txtBSA", 102)
            << memo("rtfConclusion", 103, "Normal 'study'", "Normal `study`") << datePerformed(104) << box("txtTechnician", 105, "tech'1", "tech'1");
-    return {"frm2DEchoVer1", "Cardio..spHrt_2DEchoVer1", 105, "Cardio..tbHrt_2DEchoVer1", 105, {}, 0, values};
+    return {.form = "frm2DEchoVer1", .procedure = "Cardio..spHrt_2DEchoVer1", .arguments = 105, .layoutTable = "Cardio..tbHrt_2DEchoVer1",
+            .lastLayoutArgument = 105, .values = values};
 }
 
 QList<Slot> layout23Named(int first)
@@ -227,7 +239,8 @@ LayoutCase layout2()
 {
     const QList<Slot> values = columnCells("flxNormal", 1, 1, 14, 2) + columnCells("flxNormal", 4, 1, 11, 16) + dopplerCells(5, 4, 27)
                                + layout23Named(47);
-    LayoutCase c{"frm2DEchoVer2", "Cardio..spHrt_2DEchoVer2", 56, "Cardio..tbHrt_2DEchoVer2", 56, {}, 0, values};
+    LayoutCase c{.form = "frm2DEchoVer2", .procedure = "Cardio..spHrt_2DEchoVer2", .arguments = 56,
+                 .layoutTable = "Cardio..tbHrt_2DEchoVer2", .lastLayoutArgument = 56, .values = values};
     c.gapAfter = 26;
     c.gap = 3;
     return c;
@@ -238,7 +251,8 @@ LayoutCase layout3()
 {
     const QList<Slot> values = columnCells("flxNormal", 1, 1, 14, 2) + columnCells("flxNormal", 4, 1, 14, 16) + dopplerCells(5, 4, 30)
                                + layout23Named(50);
-    return {"frm2DEchoVer3", "Cardio..spHrt_2DEchoVer3", 59, "Cardio..tbHrt_2DEchoVer2", 59, {}, 0, values};
+    return {.form = "frm2DEchoVer3", .procedure = "Cardio..spHrt_2DEchoVer3", .arguments = 59, .layoutTable = "Cardio..tbHrt_2DEchoVer2",
+            .lastLayoutArgument = 59, .values = values};
 }
 
 QList<LayoutCase> layoutCases() { return {layout1(), layout2(), layout3(), layout4(), layout5(), layout6(), layout7(), layout8(), layout9()}; }
@@ -454,10 +468,10 @@ INSTANTIATE_TEST_SUITE_P(Layouts, BoxWalkTest,
 
 // A key in the Doppler grid's entry box, from one cell to another; the box stays open.
 struct CellWalk {
-    QString form;
-    int row, column;
-    Qt::Key key;
-    int toRow, toColumn;
+    QString form = {};
+    int row = 0, column = 0;
+    Qt::Key key = Qt::Key_Return;
+    int toRow = 0, toColumn = 0;
     QString grid = QStringLiteral("flxDoppler");
     int page = 1;
 };
@@ -486,48 +500,90 @@ TEST_P(CellWalkTest, TheEntryBoxWalksTheValueCellsAndStaysInTheGrid)
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, CellWalkTest,
-                         ::testing::Values(CellWalk{"frm2DEchoVer9", 1, 1, Qt::Key_Return, 2, 1},
-                                           CellWalk{"frm2DEchoVer9", 8, 3, Qt::Key_Return, 9, 3},
-                                           CellWalk{"frm2DEchoVer9", 9, 1, Qt::Key_Return, 1, 2},
-                                           CellWalk{"frm2DEchoVer9", 9, 7, Qt::Key_Return, 1, 1},
-                                           CellWalk{"frm2DEchoVer9", 1, 4, Qt::Key_Up, 1, 4},
-                                           CellWalk{"frm2DEchoVer9", 9, 4, Qt::Key_Down, 9, 4},
-                                           CellWalk{"frm2DEchoVer9", 5, 6, Qt::Key_Down, 6, 6},
-                                           CellWalk{"frm2DEchoVer9", 5, 6, Qt::Key_Escape, 5, 6},
-                                           CellWalk{"frm2DEchoVer8", 9, 7, Qt::Key_Return, 1, 1},
-                                           CellWalk{"frm2DEchoVer8", 4, 2, Qt::Key_Return, 5, 2},
-                                           CellWalk{"frm2DEchoVer4", 5, 1, Qt::Key_Return, 6, 1, "flxNormal", 0},
-                                           CellWalk{"frm2DEchoVer4", 11, 2, Qt::Key_Return, 1, 4, "flxNormal", 0},
-                                           CellWalk{"frm2DEchoVer4", 11, 5, Qt::Key_Return, 1, 1, "flxNormal", 0},
-                                           CellWalk{"frm2DEchoVer4", 1, 4, Qt::Key_Up, 1, 4, "flxNormal", 0},
-                                           CellWalk{"frm2DEchoVer4", 11, 4, Qt::Key_Down, 11, 4, "flxNormal", 0},
-                                           CellWalk{"frm2DEchoVer4", 6, 3, Qt::Key_Return, 1, 4},
-                                           CellWalk{"frm2DEchoVer4", 6, 8, Qt::Key_Return, 1, 1},
-                                           CellWalk{"frm2DEchoVer4", 6, 8, Qt::Key_Down, 6, 8},
-                                           CellWalk{"frm2DEchoVer6", 3, 8, Qt::Key_Return, 4, 8},
-                                           CellWalk{"frm2DEchoVer6", 4, 8, Qt::Key_Return, 1, 1},
-                                           CellWalk{"frm2DEchoVer6", 4, 5, Qt::Key_Down, 4, 5},
-                                           CellWalk{"frm2DEchoVer7", 4, 7, Qt::Key_Return, 1, 1},
-                                           CellWalk{"frm2DEchoVer7", 4, 3, Qt::Key_Return, 1, 4},
-                                           CellWalk{"frm2DEchoVer7", 2, 6, Qt::Key_Up, 1, 6},
-                                           CellWalk{"frm2DEchoVer1", 16, 1, Qt::Key_Return, 1, 4, "flxNormal", 0},
-                                           CellWalk{"frm2DEchoVer1", 16, 4, Qt::Key_Return, 1, 1, "flxNormal", 0},
-                                           CellWalk{"frm2DEchoVer1", 16, 4, Qt::Key_Down, 16, 4, "flxNormal", 0},
-                                           CellWalk{"frm2DEchoVer1", 5, 3, Qt::Key_Return, 1, 4},
-                                           CellWalk{"frm2DEchoVer1", 5, 10, Qt::Key_Return, 1, 1},
-                                           CellWalk{"frm2DEchoVer1", 4, 1, Qt::Key_Return, 1, 3, "flxPulmo"},
-                                           CellWalk{"frm2DEchoVer1", 2, 3, Qt::Key_Return, 3, 3, "flxPulmo"},
-                                           CellWalk{"frm2DEchoVer1", 3, 3, Qt::Key_Return, 1, 5, "flxPulmo"},
-                                           CellWalk{"frm2DEchoVer1", 4, 3, Qt::Key_Return, 1, 5, "flxPulmo"},
-                                           CellWalk{"frm2DEchoVer1", 4, 5, Qt::Key_Return, 1, 1, "flxPulmo"},
-                                           CellWalk{"frm2DEchoVer2", 14, 1, Qt::Key_Return, 1, 4, "flxNormal", 0},
-                                           CellWalk{"frm2DEchoVer2", 11, 4, Qt::Key_Return, 1, 1, "flxNormal", 0},
-                                           CellWalk{"frm2DEchoVer2", 12, 4, Qt::Key_Return, 13, 4, "flxNormal", 0},
-                                           CellWalk{"frm2DEchoVer2", 14, 4, Qt::Key_Return, 1, 1, "flxNormal", 0},
-                                           CellWalk{"frm2DEchoVer2", 5, 2, Qt::Key_Return, 1, 3},
-                                           CellWalk{"frm2DEchoVer2", 5, 4, Qt::Key_Return, 1, 1},
-                                           CellWalk{"frm2DEchoVer3", 11, 4, Qt::Key_Return, 12, 4, "flxNormal", 0},
-                                           CellWalk{"frm2DEchoVer3", 14, 4, Qt::Key_Return, 1, 1, "flxNormal", 0}));
+                         ::testing::Values(CellWalk{.form = "frm2DEchoVer9", .row = 1, .column = 1, .key = Qt::Key_Return, .toRow = 2,
+                                                    .toColumn = 1},
+                                           CellWalk{.form = "frm2DEchoVer9", .row = 8, .column = 3, .key = Qt::Key_Return, .toRow = 9,
+                                                    .toColumn = 3},
+                                           CellWalk{.form = "frm2DEchoVer9", .row = 9, .column = 1, .key = Qt::Key_Return, .toRow = 1,
+                                                    .toColumn = 2},
+                                           CellWalk{.form = "frm2DEchoVer9", .row = 9, .column = 7, .key = Qt::Key_Return, .toRow = 1,
+                                                    .toColumn = 1},
+                                           CellWalk{.form = "frm2DEchoVer9", .row = 1, .column = 4, .key = Qt::Key_Up, .toRow = 1,
+                                                    .toColumn = 4},
+                                           CellWalk{.form = "frm2DEchoVer9", .row = 9, .column = 4, .key = Qt::Key_Down, .toRow = 9,
+                                                    .toColumn = 4},
+                                           CellWalk{.form = "frm2DEchoVer9", .row = 5, .column = 6, .key = Qt::Key_Down, .toRow = 6,
+                                                    .toColumn = 6},
+                                           CellWalk{.form = "frm2DEchoVer9", .row = 5, .column = 6, .key = Qt::Key_Escape, .toRow = 5,
+                                                    .toColumn = 6},
+                                           CellWalk{.form = "frm2DEchoVer8", .row = 9, .column = 7, .key = Qt::Key_Return, .toRow = 1,
+                                                    .toColumn = 1},
+                                           CellWalk{.form = "frm2DEchoVer8", .row = 4, .column = 2, .key = Qt::Key_Return, .toRow = 5,
+                                                    .toColumn = 2},
+                                           CellWalk{.form = "frm2DEchoVer4", .row = 5, .column = 1, .key = Qt::Key_Return, .toRow = 6,
+                                                    .toColumn = 1, .grid = "flxNormal", .page = 0},
+                                           CellWalk{.form = "frm2DEchoVer4", .row = 11, .column = 2, .key = Qt::Key_Return, .toRow = 1,
+                                                    .toColumn = 4, .grid = "flxNormal", .page = 0},
+                                           CellWalk{.form = "frm2DEchoVer4", .row = 11, .column = 5, .key = Qt::Key_Return, .toRow = 1,
+                                                    .toColumn = 1, .grid = "flxNormal", .page = 0},
+                                           CellWalk{.form = "frm2DEchoVer4", .row = 1, .column = 4, .key = Qt::Key_Up, .toRow = 1,
+                                                    .toColumn = 4, .grid = "flxNormal", .page = 0},
+                                           CellWalk{.form = "frm2DEchoVer4", .row = 11, .column = 4, .key = Qt::Key_Down, .toRow = 11,
+                                                    .toColumn = 4, .grid = "flxNormal", .page = 0},
+                                           CellWalk{.form = "frm2DEchoVer4", .row = 6, .column = 3, .key = Qt::Key_Return, .toRow = 1,
+                                                    .toColumn = 4},
+                                           CellWalk{.form = "frm2DEchoVer4", .row = 6, .column = 8, .key = Qt::Key_Return, .toRow = 1,
+                                                    .toColumn = 1},
+                                           CellWalk{.form = "frm2DEchoVer4", .row = 6, .column = 8, .key = Qt::Key_Down, .toRow = 6,
+                                                    .toColumn = 8},
+                                           CellWalk{.form = "frm2DEchoVer6", .row = 3, .column = 8, .key = Qt::Key_Return, .toRow = 4,
+                                                    .toColumn = 8},
+                                           CellWalk{.form = "frm2DEchoVer6", .row = 4, .column = 8, .key = Qt::Key_Return, .toRow = 1,
+                                                    .toColumn = 1},
+                                           CellWalk{.form = "frm2DEchoVer6", .row = 4, .column = 5, .key = Qt::Key_Down, .toRow = 4,
+                                                    .toColumn = 5},
+                                           CellWalk{.form = "frm2DEchoVer7", .row = 4, .column = 7, .key = Qt::Key_Return, .toRow = 1,
+                                                    .toColumn = 1},
+                                           CellWalk{.form = "frm2DEchoVer7", .row = 4, .column = 3, .key = Qt::Key_Return, .toRow = 1,
+                                                    .toColumn = 4},
+                                           CellWalk{.form = "frm2DEchoVer7", .row = 2, .column = 6, .key = Qt::Key_Up, .toRow = 1,
+                                                    .toColumn = 6},
+                                           CellWalk{.form = "frm2DEchoVer1", .row = 16, .column = 1, .key = Qt::Key_Return, .toRow = 1,
+                                                    .toColumn = 4, .grid = "flxNormal", .page = 0},
+                                           CellWalk{.form = "frm2DEchoVer1", .row = 16, .column = 4, .key = Qt::Key_Return, .toRow = 1,
+                                                    .toColumn = 1, .grid = "flxNormal", .page = 0},
+                                           CellWalk{.form = "frm2DEchoVer1", .row = 16, .column = 4, .key = Qt::Key_Down, .toRow = 16,
+                                                    .toColumn = 4, .grid = "flxNormal", .page = 0},
+                                           CellWalk{.form = "frm2DEchoVer1", .row = 5, .column = 3, .key = Qt::Key_Return, .toRow = 1,
+                                                    .toColumn = 4},
+                                           CellWalk{.form = "frm2DEchoVer1", .row = 5, .column = 10, .key = Qt::Key_Return, .toRow = 1,
+                                                    .toColumn = 1},
+                                           CellWalk{.form = "frm2DEchoVer1", .row = 4, .column = 1, .key = Qt::Key_Return, .toRow = 1,
+                                                    .toColumn = 3, .grid = "flxPulmo"},
+                                           CellWalk{.form = "frm2DEchoVer1", .row = 2, .column = 3, .key = Qt::Key_Return, .toRow = 3,
+                                                    .toColumn = 3, .grid = "flxPulmo"},
+                                           CellWalk{.form = "frm2DEchoVer1", .row = 3, .column = 3, .key = Qt::Key_Return, .toRow = 1,
+                                                    .toColumn = 5, .grid = "flxPulmo"},
+                                           CellWalk{.form = "frm2DEchoVer1", .row = 4, .column = 3, .key = Qt::Key_Return, .toRow = 1,
+                                                    .toColumn = 5, .grid = "flxPulmo"},
+                                           CellWalk{.form = "frm2DEchoVer1", .row = 4, .column = 5, .key = Qt::Key_Return, .toRow = 1,
+                                                    .toColumn = 1, .grid = "flxPulmo"},
+                                           CellWalk{.form = "frm2DEchoVer2", .row = 14, .column = 1, .key = Qt::Key_Return, .toRow = 1,
+                                                    .toColumn = 4, .grid = "flxNormal", .page = 0},
+                                           CellWalk{.form = "frm2DEchoVer2", .row = 11, .column = 4, .key = Qt::Key_Return, .toRow = 1,
+                                                    .toColumn = 1, .grid = "flxNormal", .page = 0},
+                                           CellWalk{.form = "frm2DEchoVer2", .row = 12, .column = 4, .key = Qt::Key_Return, .toRow = 13,
+                                                    .toColumn = 4, .grid = "flxNormal", .page = 0},
+                                           CellWalk{.form = "frm2DEchoVer2", .row = 14, .column = 4, .key = Qt::Key_Return, .toRow = 1,
+                                                    .toColumn = 1, .grid = "flxNormal", .page = 0},
+                                           CellWalk{.form = "frm2DEchoVer2", .row = 5, .column = 2, .key = Qt::Key_Return, .toRow = 1,
+                                                    .toColumn = 3},
+                                           CellWalk{.form = "frm2DEchoVer2", .row = 5, .column = 4, .key = Qt::Key_Return, .toRow = 1,
+                                                    .toColumn = 1},
+                                           CellWalk{.form = "frm2DEchoVer3", .row = 11, .column = 4, .key = Qt::Key_Return, .toRow = 12,
+                                                    .toColumn = 4, .grid = "flxNormal", .page = 0},
+                                           CellWalk{.form = "frm2DEchoVer3", .row = 14, .column = 4, .key = Qt::Key_Return, .toRow = 1,
+                                                    .toColumn = 1, .grid = "flxNormal", .page = 0}));
 
 // Layout 2 keeps the function rows 12 to 14 of layout 3 as they are and shows none of them;
 // what is typed there is not saved.
@@ -587,13 +643,16 @@ TEST_F(Echo2dTest, TheQuantitativeGridShowsItsCaptionsAndNeverEditsTheFunctionNa
 TEST_F(Echo2dTest, FixedNormalValuesAreReadOnlyTextsBesideTheirMeasurement)
 {
     struct Case {
-        QString form;
-        int box;
-        std::optional<QString> normal;
+        QString form = {};
+        int box = 0;
+        std::optional<QString> normal = {};
     };
-    for (const Case& c : {Case{"frm2DEchoVer5", 0, "57-131"}, Case{"frm2DEchoVer5", 25, "55-80"}, Case{"frm2DEchoVer5", 8, std::nullopt},
-                          Case{"frm2DEchoVer6", 26, "55.0-80.0"}, Case{"frm2DEchoVer6", 33, std::nullopt},
-                          Case{"frm2DEchoVer7", 0, ""}, Case{"frm2DEchoVer7", 7, ">45%"}, Case{"frm2DEchoVer7", 12, std::nullopt}}) {
+    for (const Case& c : {Case{.form = "frm2DEchoVer5", .box = 0, .normal = "57-131"}, Case{.form = "frm2DEchoVer5", .box = 25,
+                               .normal = "55-80"}, Case{.form = "frm2DEchoVer5", .box = 8, .normal = std::nullopt},
+                          Case{.form = "frm2DEchoVer6", .box = 26, .normal = "55.0-80.0"}, Case{.form = "frm2DEchoVer6", .box = 33,
+                               .normal = std::nullopt},
+                          Case{.form = "frm2DEchoVer7", .box = 0, .normal = ""}, Case{.form = "frm2DEchoVer7", .box = 7,
+                               .normal = ">45%"}, Case{.form = "frm2DEchoVer7", .box = 12, .normal = std::nullopt}}) {
         auto form = open(c.form, false);
         ASSERT_TRUE(form->findChild<QLineEdit*>(QStringLiteral("Result(%1)").arg(c.box))) << c.form.toStdString() << " " << c.box;
         auto* normal = form->findChild<QLineEdit*>(QStringLiteral("Normal(%1)").arg(c.box));

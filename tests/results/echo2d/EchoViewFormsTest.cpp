@@ -31,13 +31,13 @@ struct Box {
 };
 
 struct FormCase {
-    QString formType, form, procedure, reportCaption;
-    int arguments;          // of the exam procedure
-    int logArguments;       // of the result log
-    int dateArgument;       // the result date
-    int requestingArgument; // the requesting physician's code
-    QString loadedDoctor;   // the attending physician as the load names him
-    QList<Box> boxes;
+    QString formType = {}, form = {}, procedure = {}, reportCaption = {};
+    int arguments = 0;          // of the exam procedure
+    int logArguments = 0;       // of the result log
+    int dateArgument = 0;       // the result date
+    int requestingArgument = 0; // the requesting physician's code
+    QString loadedDoctor = {};  // the attending physician as the load names him
+    QList<Box> boxes = {};
 };
 
 // A 250-character text with an apostrophe, its start naming the box.
@@ -61,7 +61,8 @@ Box freeText(const QString& name, int argument, bool backtick)
 // The argument lists as the forms' own tables give them.
 FormCase pediaA()
 {
-    FormCase c{"I", "frmPedia2DEcho_A", "Cardio..sp_HrtPedia2DEcho_A", "Pediatric 2D Echo", 10, 13, 5, 10, "JUAN CRUZ", {}};
+    FormCase c{.formType = "I", .form = "frmPedia2DEcho_A", .procedure = "Cardio..sp_HrtPedia2DEcho_A", .reportCaption = "Pediatric 2D Echo",
+               .arguments = 10, .logArguments = 13, .dateArgument = 5, .requestingArgument = 10, .loadedDoctor = "JUAN CRUZ"};
     c.boxes = {value("txtFileNum", 3), value("txtTapeNum", 4), freeText("rtfImpression", 6, true), freeText("rtfReason", 7, true),
                freeText("rtfFindings", 8, true), freeText("rtfConclusion", 9, true)};
     return c;
@@ -69,7 +70,8 @@ FormCase pediaA()
 
 FormCase pediaB()
 {
-    FormCase c{"J", "frmPedia2DEcho_B", "Cardio..sp_HrtPedia2DEcho_B", "Pediatric 2D Echo", 67, 12, 59, 63, "DR. JUAN CRUZ", {}};
+    FormCase c{.formType = "J", .form = "frmPedia2DEcho_B", .procedure = "Cardio..sp_HrtPedia2DEcho_B", .reportCaption = "Pediatric 2D Echo",
+               .arguments = 67, .logArguments = 12, .dateArgument = 59, .requestingArgument = 63, .loadedDoctor = "DR. JUAN CRUZ"};
     const QList<QPair<QString, int>> groups{{"txtPatient", 10}, {"txtValue", 10},   {"txtVelocity", 4}, {"txtPeak", 4},
                                             {"txtOrifice", 4},  {"txtRegur", 4},    {"txtMobility", 4}, {"txtSubvalvar", 4},
                                             {"txtThick", 4},    {"txtCalcifi", 4}};
@@ -85,7 +87,8 @@ FormCase pediaB()
 
 FormCase adult()
 {
-    FormCase c{"K", "frmAdult2DEcho", "Cardio..sp_HrtAdult2DEcho", "Adult 2D Echo", 24, 12, 21, 24, "DR. JUAN CRUZ", {}};
+    FormCase c{.formType = "K", .form = "frmAdult2DEcho", .procedure = "Cardio..sp_HrtAdult2DEcho", .reportCaption = "Adult 2D Echo",
+               .arguments = 24, .logArguments = 12, .dateArgument = 21, .requestingArgument = 24, .loadedDoctor = "DR. JUAN CRUZ"};
     for (int i = 0; i < 16; ++i)
         c.boxes << value(QStringLiteral("txtPatient(%1)").arg(i), i + 3);
     c.boxes << value("txtFileNum", 19) << value("txtTapeNum", 20) << freeText("rtfRemarks", 22, false) << freeText("rtfDoppler", 23, false);

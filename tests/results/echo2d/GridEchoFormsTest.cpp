@@ -31,12 +31,12 @@ namespace {
 // exam procedure that carries it (from 1), what is typed and what is stored.
 struct Slot {
     enum class Kind { Box, Memo, Cell };
-    Kind kind;
-    QString control;
-    int argument;
-    QString typed, stored;
+    Kind kind = Kind::Box;
+    QString control = {};
+    int argument = 0;
+    QString typed = {}, stored = {};
     int row = 0, column = 0;
-    QString field;   // the column of the exam row that keeps it (empty: not checked)
+    QString field = {};   // the column of the exam row that keeps it (empty: not checked)
     Slot in(const QString& name) const
     {
         Slot s = *this;
@@ -45,26 +45,32 @@ struct Slot {
     }
 };
 
-Slot box(const QString& control, int argument) { return {Slot::Kind::Box, control, argument, QStringLiteral(" b%1x ").arg(argument), QStringLiteral(" b%1x ").arg(argument)}; }
+Slot box(const QString& control, int argument)
+{
+    return {.kind = Slot::Kind::Box, .control = control, .argument = argument, .typed = QStringLiteral(" b%1x ").arg(argument),
+            .stored = QStringLiteral(" b%1x ").arg(argument)};
+}
 Slot memo(const QString& control, int argument)
 {
-    return {Slot::Kind::Memo, control, argument, QStringLiteral("m%1's").arg(argument), QStringLiteral("m%1`s").arg(argument)};
+    return {.kind = Slot::Kind::Memo, .control = control, .argument = argument, .typed = QStringLiteral("m%1's").arg(argument),
+            .stored = QStringLiteral("m%1`s").arg(argument)};
 }
 Slot cell(const QString& grid, int row, int column, int argument)
 {
-    return {Slot::Kind::Cell, grid, argument, QStringLiteral("c%1'").arg(argument), QStringLiteral("c%1'").arg(argument), row, column};
+    return {.kind = Slot::Kind::Cell, .control = grid, .argument = argument, .typed = QStringLiteral("c%1'").arg(argument),
+            .stored = QStringLiteral("c%1'").arg(argument), .row = row, .column = column};
 }
 
 // A form of the family, the procedure that writes its exam row and its argument list.
 struct FormCase {
-    QString form;
-    QString procedure;
-    int arguments;
-    int logArguments;
-    QString patientType;   // chosen before the save (empty: the form needs none)
-    QList<Slot> values;
-    int resultDateArgument;   // from 1
-    QString table;            // the exam row's table
+    QString form = {};
+    QString procedure = {};
+    int arguments = 0;
+    int logArguments = 0;
+    QString patientType = {};   // chosen before the save (empty: the form needs none)
+    QList<Slot> values = {};
+    int resultDateArgument = 0;   // from 1
+    QString table = {};           // the exam row's table
     bool requestFirst = false;   // the report takes the request before the hospital texts
 };
 
@@ -76,7 +82,8 @@ void PrintTo(const FormCase& c, std::ostream* out) { *out << c.form.toStdString(
 // at row (k-1) mod 5 + 1 and column (k-1) div 5 + 1.
 FormCase echoReport()
 {
-    FormCase c{"frm2dEcho", "Cardio..sp_Hrt2DEcho", 61, 13, "PEDIA", {}, 37, "Cardio..tbhrt2dEcho"};
+    FormCase c{.form = "frm2dEcho", .procedure = "Cardio..sp_Hrt2DEcho", .arguments = 61, .logArguments = 13,
+               .patientType = "PEDIA", .resultDateArgument = 37, .table = "Cardio..tbhrt2dEcho"};
     const QStringList boxes{"txtLVIDed", "txtLVIDes", "txtLVed", "txtLVes", "txtFS", "txtEF", "txtCardiac", "txtOutput", "txtAorta", "txtLA",
                             "txtRVID", "txtIVSTed", "txtIVSTes", "txtPLWTed", "txtPLWTes", "txtEPSS", "txtAoVMean", "txtAoVOrifice",
                             "txtMvMean", "txtMvOrifice", "txtPlanimetry", "txtPHT", "txtRvSystolic", "txtPaDiastolic", "txtHeartRate"};
@@ -103,7 +110,8 @@ const QStringList kStems{"LVIDed", "LVIDes", "LVvolEd", "LVvolEs", "FS", "EF", "
 // 42 row by row, the PAT row at 43 to 46; the PAT row travels after the conclusion.
 FormCase adultGrid()
 {
-    FormCase c{"frm2DEchoCardiography", "sp_Hrt2DEchoExam", 48, 12, {}, {}, 42, "Cardio..tbHrt_2DEcho"};
+    FormCase c{.form = "frm2DEchoCardiography", .procedure = "sp_Hrt2DEchoExam", .arguments = 48, .logArguments = 12,
+               .resultDateArgument = 42, .table = "Cardio..tbHrt_2DEcho"};
     for (int i = 0; i < 24; ++i)
         c.values << box(QStringLiteral("Result(%1)").arg(i), 2 + i).in(field(i + 1));
     for (int r = 1; r <= 4; ++r)
@@ -119,7 +127,8 @@ FormCase adultGrid()
 // all (Result40), column 5 at 20 to 39, flxDobu rows 1 to 5 columns 2 to 7 at 40 to 69.
 FormCase dopplerGrid()
 {
-    FormCase c{"frm2DEchoCardio", "sp_Hrt2DEchoExam", 79, 17, {}, {}, 71, "Cardio..tbHrt_2DEcho"};
+    FormCase c{.form = "frm2DEchoCardio", .procedure = "sp_Hrt2DEchoExam", .arguments = 79, .logArguments = 17,
+               .resultDateArgument = 71, .table = "Cardio..tbHrt_2DEcho"};
     for (int r = 1; r <= 19; ++r)
         c.values << cell("flxMode", r, 2, r + 1).in(field(r));
     c.values << cell("flxMode", 20, 2, 79).in("Result40");
@@ -140,7 +149,8 @@ FormCase dopplerGrid()
 // 5, columns 2 to 5 at 37 to 56; height, findings and interpretation with backticks.
 FormCase siteGrid()
 {
-    FormCase c{"frm_2DEchoCardio", "sp_Hrt2DEchoExam", 72, 12, {}, {}, 58, "Cardio..tbHrt_2DEcho"};
+    FormCase c{.form = "frm_2DEchoCardio", .procedure = "sp_Hrt2DEchoExam", .arguments = 72, .logArguments = 12,
+               .resultDateArgument = 58, .table = "Cardio..tbHrt_2DEcho"};
     for (int col : {2, 5})
         for (int r = 1; r <= 18; ++r)
             c.values << cell("flxMode", r, col, (col == 2 ? 1 : 19) + r).in(field((col == 2 ? 0 : 18) + r));
@@ -162,7 +172,8 @@ FormCase siteGrid()
 // to 9 at 14 to 22 and rows 11 to 13 at 23 to 25, flxDobu rows 1 to 4 at 26 to 41.
 FormCase pediaGrid()
 {
-    FormCase c{"frm2DEchoCardio_Pedia", "sp_Hrt2DEchoExam", 46, 17, {}, {}, 43, "Cardio..tbHrt_2DEchoPedia"};
+    FormCase c{.form = "frm2DEchoCardio_Pedia", .procedure = "sp_Hrt2DEchoExam", .arguments = 46, .logArguments = 17,
+               .resultDateArgument = 43, .table = "Cardio..tbHrt_2DEchoPedia"};
     for (int r = 1; r <= 13; ++r)
         c.values << cell("flxMode", r, 2, r + 1).in(field(r));
     for (int r = 1; r <= 13; ++r)
@@ -179,7 +190,8 @@ FormCase pediaGrid()
 // the Doppler rows 1 to 6 at 47 to 70.
 FormCase vuqPediaGrid()
 {
-    FormCase c{"frm2DEchoCardiographyPedia", "sp_Hrt2DEchoPediaExam", 72, 12, {}, {}, 70, "Cardio..tbHrt_2DEchoPedia"};
+    FormCase c{.form = "frm2DEchoCardiographyPedia", .procedure = "sp_Hrt2DEchoPediaExam", .arguments = 72, .logArguments = 12,
+               .resultDateArgument = 70, .table = "Cardio..tbHrt_2DEchoPedia"};
     for (int i = 0; i < 22; ++i)
         c.values << box(QStringLiteral("Result(%1)").arg(i), 2 + i).in(field(i + 1))
                  << box(QStringLiteral("txtNormal(%1)").arg(i), 24 + i).in(field(i + 23));
@@ -195,7 +207,8 @@ FormCase vuqPediaGrid()
 // cells (rows 2 to 4) column by column at 61 to 84, then the texts and values after them.
 FormCase echoWithGrid()
 {
-    FormCase c{"frm_2dEcho", "spHrtExam2DEcho", 89, 17, {}, {}, 3, "Cardio..tbHrt_2DEcho", true};
+    FormCase c{.form = "frm_2dEcho", .procedure = "spHrtExam2DEcho", .arguments = 89, .logArguments = 17,
+               .resultDateArgument = 3, .table = "Cardio..tbHrt_2DEcho", .requestFirst = true};
     const QStringList header{"txtTapeNum", "txtTapeBegin", "txtTapeEnd", "txtHeight", "txtWeight", "txtBP", "txtHR", "txtRHY"};
     const QStringList headerColumns{"TapeNum", "TapeBegin", "TapeEnd", "Height", "Weight", "BP", "HR", "RHY"};
     for (int i = 0; i < header.size(); ++i)
@@ -435,10 +448,10 @@ INSTANTIATE_TEST_SUITE_P(Forms, GridEchoRoundTrip, ::testing::Values(echoReport(
 TEST_F(GridEchoTest, TheRaRowAndDopplerPageShowForOneReaderOnly)
 {
     struct Case {
-        QString reader;
-        bool shownForIt;
+        QString reader = {};
+        bool shownForIt = false;
     };
-    for (const Case& c : {Case{"W27", true}, Case{"w27", false}, Case{"W27 ", false}, Case{"", false}}) {
+    for (const Case& c : {Case{.reader = "W27", .shownForIt = true}, Case{.reader = "w27"}, Case{.reader = "W27 "}, Case{.reader = ""}}) {
         run("DELETE FROM Cardio..tbhrt2dEcho");
         auto form = open<frm2dEcho>(QStringLiteral("frm2dEcho"), false);
         form->txtReaderId->setText(c.reader);
@@ -499,13 +512,13 @@ TEST_F(GridEchoTest, TheGridsOfTheDefaultFormWalkTheirValueColumnsAndKeepTheirCa
 TEST_F(GridEchoTest, TheDopplerPromptsGiveWayToTheSavedCells)
 {
     struct Case {
-        bool savedRow;
-        QString qpqs, pat;
+        bool savedRow = false;
+        QString qpqs = {}, pat = {};
     };
     run("INSERT INTO Cardio..tbHrtLogBook (RequestNum, HospNum, IdNum, ItemID, FormType, ResultDate, TransDate) "
         "VALUES ('R1', 'H1', 'A1', 'EX1', 'A', ?, ?)",
         {QDateTime(QDate::currentDate(), QTime(0, 0)), QDateTime(QDate::currentDate(), QTime(9, 30))});
-    for (const Case& c : {Case{false, "QP:QS:", "PAT:"}, Case{true, "", "pat 12"}}) {
+    for (const Case& c : {Case{.qpqs = "QP:QS:", .pat = "PAT:"}, Case{.savedRow = true, .qpqs = "", .pat = "pat 12"}}) {
         if (c.savedRow)
             run("INSERT INTO Cardio..tbHrt_2DEcho (RequestNum, Layout, Field66) VALUES ('R1', 79, 'pat 12')");
         for (bool showRecord : {false, true}) {

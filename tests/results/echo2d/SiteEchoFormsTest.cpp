@@ -173,10 +173,10 @@ TEST_F(SiteEchoFormsTest, APlainResultIsSavedAtItsArgumentsReopenedIdenticalAndP
 TEST_F(SiteEchoFormsTest, TheDopplerPageFollowsTheFormType)
 {
     struct Case {
-        QString formType;
-        bool open;
+        QString formType = {};
+        bool open = false;
     };
-    for (const Case& c : {Case{"U", false}, Case{"V", true}, Case{"W", true}}) {
+    for (const Case& c : {Case{.formType = "U"}, Case{.formType = "V", .open = true}, Case{.formType = "W", .open = true}}) {
         run("DELETE FROM Build_File..tbCoHsExam WHERE HsExamID <> 'EX1'");
         examOfType(c.formType);
         auto form = open(false);
@@ -578,12 +578,13 @@ protected:
 TEST_F(BrokeEchoTest, EachPageIsSavedAtItsArgumentsReopenedIdenticalAndPrinted)
 {
     struct Case {
-        const char* site;
-        bool adult;
-        int boxes;
-        bool verify;
+        const char* site = "";
+        bool adult = false;
+        int boxes = 0;
+        bool verify = false;
     };
-    for (const Case& c : {Case{"KELNU", false, 0, false}, Case{"KELNU", true, 58, true}, Case{"FEWZ", true, 59, false}}) {
+    for (const Case& c : {Case{.site = "KELNU"}, Case{.site = "KELNU", .adult = true, .boxes = 58, .verify = true},
+                          Case{.site = "FEWZ", .adult = true, .boxes = 59}}) {
         SCOPED_TRACE(testing::Message() << c.site << " " << (c.adult ? "adult" : "pedia"));
         run("DELETE FROM Cardio..tbHrtLogBook");
         run("DELETE FROM Cardio..tbHrt_ExamEcho_Adult");

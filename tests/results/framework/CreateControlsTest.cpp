@@ -106,6 +106,20 @@ TEST(CreateControlsTest, AFlexGridsEnterWalksDownItsColumnsOrAlongItsRows)
     }
 }
 
+TEST(CreateControlsTest, AResultEntryGridOfABacktickCodecKeepsBackticksForApostrophes)
+{
+    for (const auto& [codec, stored] : {std::pair{Codec::Backticks, "pt`s"}, std::pair{Codec::AsTyped, "pt's"}}) {
+        QWidget window;
+        auto* pages = new QTabWidget(&window);
+        Binding grid = Binding::grid(QStringLiteral("gdValues"), QStringLiteral("Value"), 1, 1, {}, {.page = QStringLiteral("Result")});
+        grid.codec = codec;
+        auto* cells = createControls({grid}, &window, pages).of<ctlGridEntry>(grid);
+        ASSERT_TRUE(cells);
+        cells->findChild<QTableWidget*>()->item(1, 1)->setText(QStringLiteral("pt's"));
+        EXPECT_EQ(cells->CellText(1, 1), stored);
+    }
+}
+
 // A second caption row is closed to typing and column texts stand below the caption row;
 // a width below 0 leaves its column as drawn while 0 hides it.
 TEST(CreateControlsTest, AResultEntryGridTakesItsSecondCaptionRowColumnTextsAndDrawnWidths)

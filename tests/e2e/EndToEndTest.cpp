@@ -233,7 +233,7 @@ TEST_F(e2e, AnInPatientRequestIsResultedPrintedAndFoundAgain)
         EXPECT_EQ(list->mfgrdPatient->item(row, 8)->text(), QStringLiteral("1000001"));
         list->mfgrdPatient->setCurrentCell(row, 0);
 
-        test::onNext<frmDefaultEntry>([&](frmDefaultEntry* form) {
+        test::onNext<results::frmDefaultEntry>([&](results::frmDefaultEntry* form) {
             CloseOnExit closing(form);
             formOpened = true;
             EXPECT_EQ(form->windowTitle(), QStringLiteral("Default Entry"));
@@ -309,7 +309,7 @@ TEST_F(e2e, AnInPatientRequestIsResultedPrintedAndFoundAgain)
             EXPECT_EQ(results->ssdbgrdExams->item(exam, 4)->text(), kUser);
             results->ssdbgrdExams->setCurrentCell(exam, 1);
 
-            test::onNext<frmDefaultEntry>([&](frmDefaultEntry* form) {
+            test::onNext<results::frmDefaultEntry>([&](results::frmDefaultEntry* form) {
                 CloseOnExit closing(form);
                 reopened = true;
                 EXPECT_TRUE(form->ShowRecord());

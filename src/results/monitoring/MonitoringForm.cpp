@@ -37,20 +37,27 @@ QList<Binding> bodyMeasures()
             MonitoringForm::entry("txtBSA", "BSA", "BSA")};
 }
 
-ResultFormProfile MonitoringForm::family(const QString& caption, const RecordDeclaration& exam, const QString& reportFile,
-                                         const QList<Binding>& bindings)
+ResultFormProfile frameOf(const QString& caption, const RecordDeclaration& exam, const QString& reportFile,
+                          const QList<Binding>& bindings)
 {
     ResultFormProfile p;
     p.caption = caption;
     p.exam = exam;
     p.bindings = bindings;
+    p.reportFile = reportFile;
+    return p;
+}
+
+ResultFormProfile MonitoringForm::family(const QString& caption, const RecordDeclaration& exam, const QString& reportFile,
+                                         const QList<Binding>& bindings)
+{
+    ResultFormProfile p = frameOf(caption, exam, reportFile, bindings);
     p.hiddenHeaderRows = QStringList{header::CardioFellow};
     p.technicianList = exam.writtenColumns().contains(QStringLiteral("Technologist"));
     if (p.technicianList)
         p.bindings << Binding::box(QStringLiteral("cboTechnician"), QString(), QStringLiteral("Technologist"));
     p.logTail = {LogArgument::Empty, LogArgument::Empty, LogArgument::Technologist, LogArgument::Empty,
                  LogArgument::Empty, LogArgument::Empty, LogArgument::Empty};
-    p.reportFile = reportFile;
     p.reportCaption = QStringLiteral("24 HourHolter Report");
     p.reportParameters = ReportParameters::Request;
     p.commands.save = {Step::RequireReader, Step::Save, Step::Close};
@@ -62,16 +69,12 @@ ResultFormProfile MonitoringForm::family(const QString& caption, const RecordDec
 ResultFormProfile MonitoringForm::fellowFrame(const QString& caption, const RecordDeclaration& exam, const QString& reportFile,
                                               const QList<Binding>& bindings)
 {
-    ResultFormProfile p;
-    p.caption = caption;
-    p.exam = exam;
-    p.bindings = bindings;
+    ResultFormProfile p = frameOf(caption, exam, reportFile, bindings);
     p.headerCaptions.insert(header::Reader, QStringLiteral("Reader"));
     p.hiddenHeaderRows = QStringList{header::ExamName};
     p.cardioFellow = true;
     p.requestSource = RequestSource::LogBookRecord;
     p.logTail = {LogArgument::CardioFellow};
-    p.reportFile = reportFile;
     p.reportParameters = ReportParameters::Request;
     p.doctorPicked = NameFormat::DrLastCommaFirst;
     p.doctorCodeEntered = NameFormat::DrFirstLast;

@@ -16,6 +16,9 @@ QList<RecordArgument> values(const QStringList& columns, ArgumentFormat format =
 QList<RecordArgument> holterArguments(const QList<RecordArgument>& results, const QList<RecordArgument>& tail = {});
 // The patient's height, weight and body surface in the entry area of a Holter form.
 QList<Binding> bodyMeasures();
+// What every frame of the family starts from: the form's caption, record, bindings and report.
+ResultFormProfile frameOf(const QString& caption, const RecordDeclaration& exam, const QString& reportFile,
+                          const QList<Binding>& bindings);
 
 // A monitoring result form: the framework's protocol with the family's frame (the
 // Cardiologist asked for before saving and printing, the technician list saved with the

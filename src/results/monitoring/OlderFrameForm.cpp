@@ -1,4 +1,5 @@
 #include "results/monitoring/OlderFrameForm.h"
+#include "results/monitoring/MonitoringForm.h"
 #include "platform/suite/clsCurrentUser.h"
 #include "platform/ui/Prompts.h"
 #include "results/framework/frmResultInquiry.h"
@@ -20,14 +21,10 @@ namespace cardio::results::monitoring {
 ResultFormProfile OlderFrameForm::frame(const QString& caption, const RecordDeclaration& exam, const QString& reportFile,
                                         const QList<Binding>& bindings)
 {
-    ResultFormProfile p;
-    p.caption = caption;
-    p.exam = exam;
-    p.bindings = bindings;
+    ResultFormProfile p = frameOf(caption, exam, reportFile, bindings);
     p.hiddenHeaderRows = QStringList{header::CardioFellow, QStringLiteral("HouseStreet"), QStringLiteral("Barangay"), header::Address};
     p.headerCaptions.insert(header::Doctor, QStringLiteral("Attending Doctor"));
     p.logTail = {};
-    p.reportFile = reportFile;
     p.reportCaption = caption;
     p.commands.save = {Step::Save};
     p.commands.print = {Step::Save, Step::Stage, Step::Print};

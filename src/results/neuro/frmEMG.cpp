@@ -37,28 +37,18 @@ const QStringList kMotorCaptions{"MEDIAN             (wrist)",          "       
                                  "TIBIAL                 (ankle)",      "                             (knee)",
                                  "                              F wave", "H REFLEX         (soleus)"};
 
+// The 102 grid values as typed, the texts trimmed, the file and tape numbers as typed.
 RecordDeclaration emgRecord()
 {
-    RecordDeclaration exam;
-    exam.table = QStringLiteral("Cardio..tbHrt_ExamEMG");
-    exam.procedure = QStringLiteral("Cardio..sp_HrtEMG");
-    exam.searchProcedure = QStringLiteral("Cardio..sp_hrtsearchresult");
-    exam.columns = cellColumns(kValue, 1, 102);
-    exam.arguments = QList<RecordArgument>{RecordArgument::mode(), RecordArgument::key()} + cells(kValue, 1, 102);
-    QStringList texts;
+    QList<RecordArgument> values = cells(kValue, 1, 102);
     for (const Binding& box : kElectroBoxes)
-        texts << box.column;
-    texts << QStringLiteral("Findings") << QStringLiteral("Conclusion") << QStringLiteral("Interpretation");
-    for (const QString& text : texts) {
-        exam.columns << RecordColumn{text};
-        exam.arguments << NeuroForm::trimmed(text);
-    }
-    exam.columns << RecordColumn{QStringLiteral("ResultDate"), ColumnRead::Moment} << RecordColumn{QStringLiteral("FileNum")}
-                 << RecordColumn{QStringLiteral("TapeNum")} << RecordColumn{QStringLiteral("ClinicalImpression")}
-                 << RecordColumn{QStringLiteral("RequestDocID")};
-    exam.arguments << RecordArgument::resultDate() << RecordArgument::value(QStringLiteral("FileNum"))
-                   << RecordArgument::value(QStringLiteral("TapeNum")) << NeuroForm::trimmed(QStringLiteral("ClinicalImpression"))
-                   << NeuroForm::trimmed(QStringLiteral("RequestDocID"));
+        values << NeuroForm::trimmed(box.column);
+    values << NeuroForm::trimmedValues({"Findings", "Conclusion", "Interpretation", "ResultDate"})
+           << RecordArgument::value(QStringLiteral("FileNum")) << RecordArgument::value(QStringLiteral("TapeNum"))
+           << NeuroForm::trimmedValues({"ClinicalImpression", "RequestDocID"});
+    RecordDeclaration exam =
+        NeuroForm::examRow(QStringLiteral("Cardio..tbHrt_ExamEMG"), QStringLiteral("Cardio..sp_HrtEMG"), values, true);
+    exam.searchProcedure = QStringLiteral("Cardio..sp_hrtsearchresult");
     return exam;
 }
 

@@ -37,22 +37,13 @@ const QList<QPair<QString, QStringList>> kHeadings{
 
 RecordDeclaration blinkReflexRecord()
 {
-    RecordDeclaration exam;
-    exam.table = QStringLiteral("Cardio..tbHrt_ExamBlinkReflex");
-    exam.procedure = QStringLiteral("Cardio..sp_ExamHRTBlinkReflex");
-    exam.columns = {{QStringLiteral("FileNum")}, {QStringLiteral("TapeNum")}, {QStringLiteral("ResultDate"), ColumnRead::Moment}};
-    exam.arguments = {RecordArgument::mode(), RecordArgument::key(), NeuroForm::trimmed(QStringLiteral("FileNum")),
-                      NeuroForm::trimmed(QStringLiteral("TapeNum")), RecordArgument::resultDate()};
-    QStringList texts{QStringLiteral("ClinicalImpression"), QStringLiteral("RequestDocID")};
+    QStringList values{"FileNum", "TapeNum", "ResultDate", "ClinicalImpression", "RequestDocID"};
     for (const BoxRow& row : kRows)
         for (const QString& value : row.values)
-            texts << QString::fromLatin1(row.column) + value;
-    texts << QStringLiteral("Findings") << QStringLiteral("Conclusion");
-    for (const QString& text : texts) {
-        exam.columns << RecordColumn{text};
-        exam.arguments << NeuroForm::trimmed(text);
-    }
-    return exam;
+            values << QString::fromLatin1(row.column) + value;
+    values << QStringLiteral("Findings") << QStringLiteral("Conclusion");
+    return NeuroForm::examRow(QStringLiteral("Cardio..tbHrt_ExamBlinkReflex"), QStringLiteral("Cardio..sp_ExamHRTBlinkReflex"),
+                              NeuroForm::trimmedValues(values), true);
 }
 
 const Binding kFileNum = NeuroForm::headerBox("txtFileNum", "File #", "FileNum");

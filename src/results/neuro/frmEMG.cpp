@@ -62,21 +62,21 @@ FlexShape conductionShape(const QString& corner, const QStringList& headings, co
             .lockedColumns = {0}};
 }
 
+// The stored value number of a value cell (rows and columns from 0): sensory rows 1 to 4 are
+// values 1 to 24 and row 5 values 91 to 96; motor rows 1 to 11 are values 25 to 90 and row 12
+// values 97 to 102.
+int sensoryValue(int r, int c)
+{
+    return r < kSensoryRows - 1 ? kValueColumns * r + c + 1 : 91 + c;
+}
+int motorValue(int r, int c)
+{
+    return r < kMotorRows - 1 ? 25 + kValueColumns * r + c : 97 + c;
+}
+
 } // namespace
 
 namespace cardio::results {
-
-// Sensory rows 1 to 4 are values 1 to 24 and row 5 values 91 to 96.
-int frmEMG::sensoryValue(int row, int column)
-{
-    return row < kSensoryRows ? kValueColumns * (row - 1) + column : 90 + column;
-}
-
-// Motor rows 1 to 11 are values 25 to 90 and row 12 values 97 to 102.
-int frmEMG::motorValue(int row, int column)
-{
-    return row < kMotorRows ? 24 + kValueColumns * (row - 1) + column : 96 + column;
-}
 
 const ResultFormProfile& frmEMG::declaration()
 {
@@ -86,12 +86,12 @@ const ResultFormProfile& frmEMG::declaration()
             NeuroForm::headerBox("txtTapeNum", "Tape #", "TapeNum"),
             NeuroForm::headerBox("txtClinical", "Clinical Impression", "ClinicalImpression"),
             Binding::grid(QStringLiteral("grdLeg(0)"), kValue, kSensoryRows, kValueColumns,
-                          [](int r, int c) { return sensoryValue(r + 1, c + 1); }, {.page = kConduction, .row = 1},
+                          sensoryValue, {.page = kConduction, .row = 1},
                           conductionShape(QStringLiteral("             SENSORY"),
                                           {"LATENCY (ms)", "AMP (uV)", "NCV (m/s)", "LATENCY (ms)", "AMP (uV)", "NCV (m/s)"},
                                           kSensoryCaptions)),
             Binding::grid(QStringLiteral("grdLeg(1)"), kValue, kMotorRows, kValueColumns,
-                          [](int r, int c) { return motorValue(r + 1, c + 1); }, {.page = kConduction, .row = 2},
+                          motorValue, {.page = kConduction, .row = 2},
                           conductionShape(QStringLiteral("            MOTOR"), {"", "mV", "", "", "mV", ""}, kMotorCaptions)),
             Binding::rich(QStringLiteral("rtfFindings"), QStringLiteral("FINDINGS"), QStringLiteral("Findings"), Codec::PlainText,
                           {.page = kFindings})};

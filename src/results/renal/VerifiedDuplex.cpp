@@ -25,8 +25,7 @@ ResultFormProfile verifiedDuplexProfile(const QString& caption)
     p.doctorSearchByName = true;
     p.readerSearchByName = true;
     p.reportParameters = ReportParameters::Request;
-    p.bindings << Binding::box(QStringLiteral("txtFileNum"), QStringLiteral("File #"), QStringLiteral("FileNum"), Codec::AsTyped,
-                               {header::Page, {}});
+    p.bindings << pageBox("txtFileNum", "File #", "FileNum", header::Page);
     return p;
 }
 
@@ -43,6 +42,11 @@ VerifiedDuplexForm::VerifiedDuplexForm(const ResultFormProfile& profile, QWidget
     tabResult->setCurrentIndex(0);
     cmdPrint->setText(QStringLiteral("&Print / Save"));
     cmdCancel->setText(QStringLiteral("&Cancel"));
+}
+
+Binding pageBox(const char* control, const char* caption, const char* column, const QString& page, Codec codec)
+{
+    return Binding::box(QString::fromLatin1(control), QString::fromLatin1(caption), QString::fromLatin1(column), codec, {.page = page});
 }
 
 FlexShape entryGridShape(const QStringList& top, const QStringList& rows, const QList<int>& widths)

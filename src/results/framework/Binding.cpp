@@ -157,6 +157,8 @@ public:
             rules.firstRow = 2;
         }
         setEntryRules(rules);
+        if (!shape.entryName.isEmpty())
+            entry()->setObjectName(shape.entryName);
     }
     QString cell(int row, int column) const override { return TextMatrix(row + 1, column + 1); }
     void setCell(int row, int column, const QString& text) override { setTextMatrix(row + 1, column + 1, text); }

@@ -69,6 +69,8 @@ struct FlexShape {
     QStringList subCaptions = {};
     // Enter walks along each row through the walked columns, then on to the next row.
     bool rowWise = false;
+    // A flex grid's entry box's objectName (empty: "txtEntry").
+    QString entryName = {};
 };
 
 // Where a binding's control stands: a tab page, a frame on it (none: the page itself) and a

@@ -106,6 +106,20 @@ TEST(CreateControlsTest, AFlexGridsEnterWalksDownItsColumnsOrAlongItsRows)
     }
 }
 
+TEST(CreateControlsTest, AFlexGridsEntryBoxTakesTheNameItsShapeGives)
+{
+    for (const auto& [named, name] : {std::pair{"", "txtEntry"}, std::pair{"txtRenal", "txtRenal"}}) {
+        QWidget window;
+        auto* pages = new QTabWidget(&window);
+        const Binding grid = Binding::flexGrid(QStringLiteral("flxValues"), QStringLiteral("Value"), {.entryName = named}, 2, 2, {},
+                                               {.page = QStringLiteral("Result")});
+        auto* cells = createControls({grid}, &window, pages).of<ctlFlexGrid>(grid);
+        ASSERT_TRUE(cells);
+        EXPECT_EQ(cells->entry()->objectName(), name);
+        EXPECT_EQ(window.findChild<QLineEdit*>(QString::fromLatin1(name)), cells->entry());
+    }
+}
+
 TEST(CreateControlsTest, AResultEntryGridOfABacktickCodecKeepsBackticksForApostrophes)
 {
     for (const auto& [codec, stored] : {std::pair{Codec::Backticks, "pt`s"}, std::pair{Codec::AsTyped, "pt's"}}) {

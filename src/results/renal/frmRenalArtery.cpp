@@ -25,14 +25,16 @@ struct Block {
     int first, firstColumn, lastColumn, topRow, lastRow;
 };
 
+// A grid's name, its entry box's and its runs of value cells.
 struct GridLayout {
     const char* name;
+    const char* entry;
     QList<Block> blocks;
 };
 
-const GridLayout kGrids[] = {{"flxNormal", {{1, 1, 4, 2, 5}, {17, 6, 9, 2, 5}}},
-                             {"flxRenal", {{33, 1, 4, 2, 4}, {45, 6, 9, 2, 4}}},
-                             {"flxSize", {{57, 2, 3, 1, 4}}}};
+const GridLayout kGrids[] = {{"flxNormal", "txtEntry", {{1, 1, 4, 2, 5}, {17, 6, 9, 2, 5}}},
+                             {"flxRenal", "txtRenal", {{33, 1, 4, 2, 4}, {45, 6, 9, 2, 4}}},
+                             {"flxSize", "txtSize", {{57, 2, 3, 1, 4}}}};
 
 int cellOf(const GridLayout& grid, int row, int column)
 {
@@ -50,7 +52,8 @@ Binding wideGrid(const GridLayout& grid, const QString& title, int valueRows, co
                           .columnWidths = {0, 1250, 1250, 1250, 1250, 1700, 1250, 1250, 1250, 1250},
                           .walkColumns = {1, 2, 3, 4, 6, 7, 8, 9},
                           .lockedColumns = {5},
-                          .subCaptions = QStringList(9, QString())};
+                          .subCaptions = QStringList(9, QString()),
+                          .entryName = grid.entry};
     return Binding::flexGrid(QString::fromLatin1(grid.name), QStringLiteral("Cell"), shape, valueRows + 1, 9,
                              [&grid](int r, int c) { return cellOf(grid, r + 1, c + 1); }, {.page = page});
 }
@@ -60,7 +63,8 @@ Binding sizeGrid(const GridLayout& grid)
     const FlexShape shape{.columnCaptions = {"", "Renal Size", "Right", "Left"},
                           .columnWidths = {0, 4050, 3800, 3830},
                           .walkColumns = {2, 3},
-                          .lockedColumns = {1}};
+                          .lockedColumns = {1},
+                          .entryName = grid.entry};
     return Binding::flexGrid(QString::fromLatin1(grid.name), QStringLiteral("Cell"), shape, 4, 3,
                              [&grid](int r, int c) { return cellOf(grid, r + 1, c + 1); }, {.page = kSize});
 }
@@ -133,9 +137,6 @@ frmRenalArtery::frmRenalArtery(QWidget* parent) : ResultForm(declaration(), pare
     flxNormal = control<ctlFlexGrid>(kNormal);
     flxRenal = control<ctlFlexGrid>(kRenal);
     flxSize = control<ctlFlexGrid>(kSizes);
-    flxNormal->entry()->setObjectName(QStringLiteral("txtEntry"));
-    flxRenal->entry()->setObjectName(QStringLiteral("txtRenal"));
-    flxSize->entry()->setObjectName(QStringLiteral("txtSize"));
     m_user = arterial::addUserLine(this);
     cardio::ui::TypedTextFilter::install(txtReaderId, true, false);
     cardio::ui::TypedTextFilter::install(txtCardioFellowID, true, false);

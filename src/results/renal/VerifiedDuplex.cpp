@@ -39,7 +39,6 @@ VerifiedDuplexForm::VerifiedDuplexForm(const ResultFormProfile& profile, QWidget
     txtBP = addBox(details, QStringLiteral("txtBP"), QStringLiteral("BP"));
     txtTapeNum = addBox(details, QStringLiteral("txtTapeNum"), QStringLiteral("Tape #"));
     tabResult->setObjectName(QStringLiteral("SSTab1"));
-    tabResult->setCurrentIndex(0);
     cmdPrint->setText(QStringLiteral("&Print / Save"));
     cmdCancel->setText(QStringLiteral("&Cancel"));
 }

@@ -133,7 +133,6 @@ const ResultFormProfile& frmRenalArtery::declaration()
 frmRenalArtery::frmRenalArtery(QWidget* parent) : ResultForm(declaration(), parent)
 {
     tabResult->setObjectName(QStringLiteral("SSTab1"));
-    tabResult->setCurrentIndex(0);
     flxNormal = control<ctlFlexGrid>(kNormal);
     flxRenal = control<ctlFlexGrid>(kRenal);
     flxSize = control<ctlFlexGrid>(kSizes);

@@ -290,9 +290,9 @@ void place(QGridLayout* grid, const Placement& at, const QString& caption, QWidg
     const int row = at.row < 0 ? grid->rowCount() : at.row;
     if (captioned) {
         grid->addWidget(new QLabel(caption), row, at.column * 2);
-        grid->addWidget(control, row, at.column * 2 + 1, at.rowSpan, at.columnSpan * 2 - 1);
+        grid->addWidget(control, row, at.column * 2 + 1, at.rowSpan, at.columnSpan * 2 - 1, at.align);
     } else {
-        grid->addWidget(control, row, at.column * 2, at.rowSpan, at.columnSpan * 2);
+        grid->addWidget(control, row, at.column * 2, at.rowSpan, at.columnSpan * 2, at.align);
     }
 }
 
@@ -302,9 +302,9 @@ void placeFixed(QGridLayout* grid, const Placement& at, QWidget* text, bool capt
 {
     const int row = at.row < 0 ? grid->rowCount() : at.row;
     if (caption)
-        grid->addWidget(text, row, at.column * 2, at.rowSpan, at.columnSpan * 2);
+        grid->addWidget(text, row, at.column * 2, at.rowSpan, at.columnSpan * 2, at.align);
     else
-        grid->addWidget(text, row, at.column * 2 + 1, at.rowSpan, at.columnSpan * 2 - 1);
+        grid->addWidget(text, row, at.column * 2 + 1, at.rowSpan, at.columnSpan * 2 - 1, at.align);
 }
 
 // What a check box stores ticked and clear.

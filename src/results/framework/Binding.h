@@ -84,6 +84,7 @@ struct Placement {
     int column = 0;
     int rowSpan = 1;
     int columnSpan = 1;
+    Qt::Alignment align = {};   // the control's alignment in its cells (none: it fills them)
 };
 
 // A control binding without a column shows its box and stores nothing (a value the form only

@@ -255,6 +255,24 @@ TEST(CreateControlsTest, APanelBuildsTheControlsPlacedOnItAndTheyMoveValues)
     EXPECT_EQ(built.of<QLineEdit>(pressures, 0)->text(), "95");
 }
 
+TEST(CreateControlsTest, AControlKeepsTheAlignmentOfItsPlaceAndFillsItsCellsWithoutOne)
+{
+    QWidget window;
+    auto* pages = new QTabWidget(&window);
+    const QString page = QStringLiteral("Result");
+    const QList<Binding> bindings{
+        Binding::label(QStringLiteral("D U P L E X"), {.page = page, .row = 0, .align = Qt::AlignHCenter}),
+        Binding::box(QStringLiteral("txtRight"), QStringLiteral("Right"), QStringLiteral("Right"), Codec::AsTyped,
+                     {.page = page, .row = 1, .align = Qt::AlignRight}),
+        Binding::box(QStringLiteral("txtLeft"), QStringLiteral("Left"), QStringLiteral("Left"), Codec::AsTyped, {.page = page, .row = 2}),
+    };
+    createControls(bindings, &window, pages);
+    QGridLayout* grid = frameGrid(pages, page);
+    EXPECT_EQ(grid->itemAtPosition(0, 0)->alignment(), Qt::AlignHCenter);
+    EXPECT_EQ(grid->itemAtPosition(1, 1)->alignment(), Qt::AlignRight);
+    EXPECT_EQ(grid->itemAtPosition(2, 1)->alignment(), Qt::Alignment());
+}
+
 TEST(CreateControlsTest, FixedTextsAndUnstoredBoxesStandAtTheirPlacesAndMoveNoValue)
 {
     QWidget window;

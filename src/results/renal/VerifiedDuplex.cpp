@@ -1,7 +1,6 @@
 #include "results/renal/VerifiedDuplex.h"
 
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTabWidget>
 
 namespace cardio::results::renal {
@@ -19,6 +18,8 @@ ResultFormProfile verifiedDuplexProfile(const QString& caption)
     // The verification covers the result as saved; edits made since stay on the form.
     p.commands.verify = {Step::SupervisorVerify};
     p.commands.verifyCaption = QStringLiteral("Verify");
+    p.commandRow.printCaption = QStringLiteral("&Print / Save");
+    p.commandRow.cancelCaption = QStringLiteral("&Cancel");
     p.doctorPicked = NameFormat::DrLastCommaFirst;
     p.doctorCodeEntered = NameFormat::DrFirstLast;
     p.readerCodeEntered = NameFormat::DrFirstLast;
@@ -39,8 +40,6 @@ VerifiedDuplexForm::VerifiedDuplexForm(const ResultFormProfile& profile, QWidget
     txtBP = addBox(details, QStringLiteral("txtBP"), QStringLiteral("BP"));
     txtTapeNum = addBox(details, QStringLiteral("txtTapeNum"), QStringLiteral("Tape #"));
     tabResult->setObjectName(QStringLiteral("SSTab1"));
-    cmdPrint->setText(QStringLiteral("&Print / Save"));
-    cmdCancel->setText(QStringLiteral("&Cancel"));
 }
 
 Binding pageBox(const char* control, const char* caption, const char* column, const QString& page, Codec codec)

@@ -1,13 +1,11 @@
 #include "results/renal/frmAbdominalAorta.h"
+#include "platform/ui/FormBehaviour.h"
 #include "reports/ReportRoutines.h"
 #include "results/renal/RenalRecords.h"
 #include "results/renal/VerifiedDuplex.h"
 #include "shared/Globals.h"
 
 #include <QCheckBox>
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -53,7 +51,10 @@ const ResultFormProfile& frmAbdominalAorta::declaration()
         p.cashTownFromZip = true;
         p.bindings << pageBox("txtStudyNum", "Study Num", "StudyNum", header::Page)
                    << pageBox("txtReason", "Reason For Referral", "ReasonForReferral", kDetails);
-        p.bindings << aortaColumns() << kDuplex
+        p.bindings << aortaColumns()
+                   << Binding::label(QStringLiteral("D U P L E X    S C A N   O F   A O R T A"),
+                                     {.page = kDetails2, .row = 0, .align = Qt::AlignHCenter})
+                   << kDuplex
                    << pageBox("txtHistory", "History", "History", kImpression)
                    << pageBox("txtPhysicalEx", "Physical Examination", "PhysicalExam", kImpression)
                    << pageBox("txtRemarks", "Impression", "Remarks", kImpression)
@@ -66,23 +67,18 @@ const ResultFormProfile& frmAbdominalAorta::declaration()
 
 frmAbdominalAorta::frmAbdominalAorta(QWidget* parent) : VerifiedDuplexForm(declaration(), parent)
 {
-    auto* title = new QLabel(QStringLiteral("D U P L E X    S C A N   O F   A O R T A"));
-    page(kDetails2)->addWidget(title, 0, 0, 1, -1, Qt::AlignHCenter);
     addLayoutChoice();
 }
 
-// The two report layouts beside the print button, both chosen on every opening.
+// The two report layouts beside the print button, both chosen on every opening; Tab reaches
+// Form2 first, as it always has.
 void frmAbdominalAorta::addLayoutChoice()
 {
-    chkForm1 = new QCheckBox(QStringLiteral("Form 1"));
-    chkForm1->setObjectName(QStringLiteral("chkForm1"));
-    chkForm2 = new QCheckBox(QStringLiteral("Form2"));
-    chkForm2->setObjectName(QStringLiteral("chkForm2"));
-    auto* bottom = static_cast<QHBoxLayout*>(layout()->itemAt(layout()->count() - 1)->layout());
-    const int at = bottom->indexOf(cmdPrint) + 1;
-    for (QCheckBox* box : {chkForm2, chkForm1}) {
+    chkForm2 = cardio::ui::newCheckBox(this, "chkForm2", QStringLiteral("Form2"));
+    chkForm1 = cardio::ui::newCheckBox(this, "chkForm1", QStringLiteral("Form 1"));
+    for (QCheckBox* box : {chkForm1, chkForm2}) {
         box->setChecked(true);
-        bottom->insertWidget(at, box);
+        addToCommandRow(box, cmdCancel);
     }
 }
 

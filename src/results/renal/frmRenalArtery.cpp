@@ -7,7 +7,6 @@
 #include "shared/Connections.h"
 
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTabWidget>
 
 using namespace cardio::results;
@@ -125,6 +124,8 @@ const ResultFormProfile& frmRenalArtery::declaration()
         p.reportCaption = QStringLiteral("Renal Duplex Exam Lower");
         p.readerPicked = NameFormat::LastCommaFirst;
         p.readerSearchByName = true;
+        p.commandRow = CommandRow::printSave();
+        p.commandRow.technicianShown = false;
         return p;
     }();
     return p;
@@ -140,11 +141,6 @@ frmRenalArtery::frmRenalArtery(QWidget* parent) : ResultForm(declaration(), pare
     cardio::ui::TypedTextFilter::install(txtReaderId, true, false);
     cardio::ui::TypedTextFilter::install(txtCardioFellowID, true, false);
     txtDoctorId->setReadOnly(true);
-    txtTechnician->hide();
-    cmdPrint->setObjectName(QStringLiteral("cmdPrintSave"));
-    cmdPrint->setText(QStringLiteral("P&rint / Save"));
-    cmdCancel->setObjectName(QStringLiteral("cmdClose"));
-    cmdCancel->setText(QStringLiteral("&Cancel"));
 }
 
 void frmRenalArtery::loaded()

@@ -3,6 +3,8 @@
 #include <QDateTimeEdit>
 #include <QLineEdit>
 
+#include <array>
+
 using namespace cardio::results;
 using cardio::results::neuro::NeuroForm;
 
@@ -12,17 +14,13 @@ const QString kMeasures = QStringLiteral("Blink Reflex / Facial NCV");
 const QString kFindings = QStringLiteral("Findings / Conclusion");
 
 // A table of the first tab, in a frame of its own: its column headings, the values of each
-// row (a box's column is the row's column name followed by the value's) and its rows.
-struct BoxRow {
-    const char* caption;
-    const char* control;   // the row's box array
-    const char* column;
-};
+// row and its rows (caption, box array, column name); a box's column is its row's column name
+// followed by its value's.
 struct Table {
     QString frame;
     QStringList headings;
     QStringList values;
-    QList<BoxRow> rows;
+    QList<std::array<const char*, 3>> rows;
 };
 const QList<Table> kTables{
     {"BLINK REFLEX",
@@ -32,25 +30,24 @@ const QList<Table> kTables{
     {"FACIAL NCV",
      {"MUSCLE", "LEFT Latency (ms)", "LEFT Amplitude (mV)", "RIGHT Latency (ms)", "RIGHT Amplitude (mV)"},
      {"_LeftLatency", "_LeftAmplitude", "_RightLatency", "_RightAmplitude"},
-     {{"Orbicularis Oculi", "txtOrbicularis", "Occuli"},
-      {"Nasalis", "txtNasalis", "Nasalis"},
-      {"Frontalis", "txtFrontalis", "Frontalis"},
-      {"Orbicularis Oris", "txtOris", "Oris"}}},
+     {{"Orbicularis Oculi", "txtOrbicularis", "Occuli"}, {"Nasalis", "txtNasalis", "Nasalis"},
+      {"Frontalis", "txtFrontalis", "Frontalis"}, {"Orbicularis Oris", "txtOris", "Oris"}}},
 };
 
 // A table's headings over its columns, each row's caption before its boxes.
 QList<Binding> tableBindings(const Table& t)
 {
-    const auto at = [&t](int row, int column) { return Placement{.page = kMeasures, .frame = t.frame, .row = row, .column = column}; };
     QList<Binding> bindings;
+    int row = 0;
+    const auto at = [&t, &row](int column) { return Placement{.page = kMeasures, .frame = t.frame, .row = row, .column = column}; };
     for (int c = 0; c < t.headings.size(); ++c)
-        bindings << Binding::label(t.headings[c], at(0, c));
-    for (int r = 0; r < t.rows.size(); ++r) {
-        const BoxRow& row = t.rows[r];
-        bindings << Binding::label(QString::fromLatin1(row.caption), at(r + 1, 0));
+        bindings << Binding::label(t.headings[c], at(c));
+    for (const auto& [caption, control, column] : t.rows) {
+        ++row;
+        bindings << Binding::label(QString::fromLatin1(caption), at(0));
         for (int i = 0; i < t.values.size(); ++i)
-            bindings << Binding::box(QStringLiteral("%1(%2)").arg(QString::fromLatin1(row.control)).arg(i), QString(),
-                                     QString::fromLatin1(row.column) + t.values[i], Codec::AsTyped, at(r + 1, i + 1));
+            bindings << Binding::box(QStringLiteral("%1(%2)").arg(QString::fromLatin1(control)).arg(i), QString(),
+                                     QString::fromLatin1(column) + t.values[i], Codec::AsTyped, at(i + 1));
     }
     return bindings;
 }
@@ -59,9 +56,9 @@ RecordDeclaration blinkReflexRecord()
 {
     QStringList values{"FileNum", "TapeNum", "ResultDate", "ClinicalImpression", "RequestDocID"};
     for (const Table& table : kTables)
-        for (const BoxRow& row : table.rows)
+        for (const auto& [caption, control, column] : table.rows)
             for (const QString& value : table.values)
-                values << QString::fromLatin1(row.column) + value;
+                values << QString::fromLatin1(column) + value;
     values << QStringLiteral("Findings") << QStringLiteral("Conclusion");
     return NeuroForm::examRow(QStringLiteral("Cardio..tbHrt_ExamBlinkReflex"), QStringLiteral("Cardio..sp_ExamHRTBlinkReflex"),
                               NeuroForm::trimmedValues(values), true);

@@ -48,10 +48,7 @@ EchoViewForm::EchoViewForm(const ResultFormProfile& profile, NameFormat requesti
     cmdCancel->setText(QStringLiteral("&Cancel"));
     txtRequestingID = control<QLineEdit>(requesting());
     txtRequesting = addDoctorLookup(kRequestingCode, QStringLiteral("cmdRequesting"), QStringLiteral("txtRequesting"),
-                                    NameFormat::DrLastCommaFirst);
-    // The lookup's button stands between the code box and the name box, in the code box's row.
-    QLayout* row = txtRequestingID->parentWidget()->layout();
-    cmdRequesting = qobject_cast<QPushButton*>(row->itemAt(row->indexOf(txtRequesting) - 1)->widget());
+                                    NameFormat::DrLastCommaFirst, &cmdRequesting);
     // Enter in the code box looks the doctor up in search mode; a found one moves the focus on.
     disconnect(txtRequestingID, &QLineEdit::returnPressed, this, nullptr);
     connect(txtRequestingID, &QLineEdit::returnPressed, this, [this] {

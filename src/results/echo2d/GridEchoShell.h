@@ -14,7 +14,7 @@ namespace cardio::results::echo2d {
 // Position n of the grid forms' rows is the column Field<n>.
 QString field(int position);
 
-// A record of a grid form: the request, then each argument's column in order (the result
+// A record of a 2-D echo form: the request, then each argument's column in order (the result
 // date read as a date), written through the procedure and read back by the same columns.
 RecordDeclaration gridRecord(const QString& table, const QString& procedure, const QStringList& columns,
                              const QStringList& backticked = {});

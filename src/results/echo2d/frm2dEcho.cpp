@@ -138,10 +138,7 @@ QList<Binding> bindings()
 const RecordDeclaration& echo2d::cls2DEcho::declaration()
 {
     static const RecordDeclaration d = [] {
-        RecordDeclaration r;
-        r.table = QStringLiteral("Cardio..tbhrt2dEcho");
-        r.procedure = QStringLiteral("Cardio..sp_Hrt2DEcho");
-        QStringList columns{"RequestNum", "ClinicalInfo"};
+        QStringList columns{QStringLiteral("ClinicalInfo")};
         for (const MModeRow& row : mModeRows())
             columns << row.column;
         for (const QStringList& box : dopplerBoxes())
@@ -150,14 +147,7 @@ const RecordDeclaration& echo2d::cls2DEcho::declaration()
                 << QStringLiteral("Contrast") << QStringLiteral("Trans") << QStringLiteral("Findings") << QStringLiteral("FileNum")
                 << QStringLiteral("TapeNum") << QStringLiteral("ResultDate") << QStringLiteral("Height") << QStringLiteral("Weight")
                 << QStringLiteral("PatientType") << QStringLiteral("Ra") << db::numbered(QStringLiteral("Doppler"), 1, 20);
-        for (const QString& column : columns) {
-            const bool date = column == QLatin1String("ResultDate");
-            r.columns << RecordColumn{column, date ? ColumnRead::Moment : ColumnRead::Text};
-            r.arguments << (column == QLatin1String("RequestNum") ? RecordArgument::key()
-                            : date                               ? RecordArgument::resultDate()
-                                                                 : RecordArgument::value(column));
-        }
-        return r;
+        return echo2d::gridRecord(QStringLiteral("Cardio..tbhrt2dEcho"), QStringLiteral("Cardio..sp_Hrt2DEcho"), columns);
     }();
     return d;
 }

@@ -50,44 +50,36 @@ RecordDeclaration examRecord()
     return d;
 }
 
-// Boxes of an array by index with their captions; the first n only.
-QList<QPair<int, QString>> boxes(const QStringList& captions, int from, int count)
+// Boxes of an array by index with their captions (none: uncaptioned), count from a box on.
+QList<QPair<int, QString>> boxes(int from, int count, const QStringList& captions = {})
 {
     QList<QPair<int, QString>> list;
     for (int i = from; i < from + count; ++i)
-        list << qMakePair(i, captions[i]);
+        list << qMakePair(i, captions.value(i));
     return list;
 }
 
 // One column of a page's table: the group's boxes from a row of the frame, beside the others.
 Binding column(const char* control, const char* prefix, const QList<QPair<int, QString>>& rows, const QString& page, int at)
 {
-    return Binding::array(QString::fromLatin1(control), rows, QString::fromLatin1(prefix), 1, 1, {page, {}, 1, at});
+    return Binding::array(QString::fromLatin1(control), rows, QString::fromLatin1(prefix), 1, 1, {.page = page, .row = 1, .column = at});
 }
 
+// Quantitative: rows 0-4 on the left, 5-9 on the right, each dimension with its normal value.
 QList<Binding> measurements()
 {
-    const QList<QPair<int, QString>> none0{{0, {}}, {1, {}}, {2, {}}, {3, {}}, {4, {}}};
-    QList<QPair<int, QString>> none5;
-    for (int i = 5; i < 10; ++i)
-        none5 << qMakePair(i, QString());
-    QList<QPair<int, QString>> blank;
-    for (int i = 0; i < 4; ++i)
-        blank << qMakePair(i, QString());
-    // Quantitative: rows 0-4 on the left, 5-9 on the right, each dimension with its normal value.
-    QList<Binding> b{column("txtPatient", "Patient", boxes(kDimensions, 0, 5), kQuantitative, 0),
-                     column("txtValue", "Normal", none0, kQuantitative, 1),
-                     column("txtPatient", "Patient", boxes(kDimensions, 5, 5), kQuantitative, 2),
-                     column("txtValue", "Normal", none5, kQuantitative, 3),
-                     column("txtVelocity", "Velocity", boxes(kValves, 0, 4), kSpectral, 0),
-                     column("txtPeak", "Peak", blank, kSpectral, 1),
-                     column("txtOrifice", "Orifice", blank, kSpectral, 2),
-                     column("txtRegur", "Regur", blank, kSpectral, 3),
-                     column("txtMobility", "Mobility", boxes(kScores, 0, 4), kScore, 0),
-                     column("txtSubvalvar", "Subvalvar", blank, kScore, 1),
-                     column("txtThick", "Thick", blank, kScore, 2),
-                     column("txtCalcifi", "Calcifi", blank, kScore, 3)};
-    return b;
+    return {column("txtPatient", "Patient", boxes(0, 5, kDimensions), kQuantitative, 0),
+            column("txtValue", "Normal", boxes(0, 5), kQuantitative, 1),
+            column("txtPatient", "Patient", boxes(5, 5, kDimensions), kQuantitative, 2),
+            column("txtValue", "Normal", boxes(5, 5), kQuantitative, 3),
+            column("txtVelocity", "Velocity", boxes(0, 4, kValves), kSpectral, 0),
+            column("txtPeak", "Peak", boxes(0, 4), kSpectral, 1),
+            column("txtOrifice", "Orifice", boxes(0, 4), kSpectral, 2),
+            column("txtRegur", "Regur", boxes(0, 4), kSpectral, 3),
+            column("txtMobility", "Mobility", boxes(0, 4, kScores), kScore, 0),
+            column("txtSubvalvar", "Subvalvar", boxes(0, 4), kScore, 1),
+            column("txtThick", "Thick", boxes(0, 4), kScore, 2),
+            column("txtCalcifi", "Calcifi", boxes(0, 4), kScore, 3)};
 }
 
 } // namespace

@@ -5,10 +5,7 @@
 #include "shared/Globals.h"
 
 #include <QDateTimeEdit>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -17,6 +14,10 @@ namespace cardio::results::echo2d {
 namespace {
 
 const QString kRequestingCode = QStringLiteral("txtRequestingID");
+const Binding kOccupation = EchoViewForm::shown(QStringLiteral("txtOccupation"), QStringLiteral("Occupation"));
+const Binding kPhone = EchoViewForm::shown(QStringLiteral("txtPhoneNum"), QStringLiteral("Phone #"));
+const Binding kBP = EchoViewForm::shown(QStringLiteral("txtBP"), QStringLiteral("BP"));
+const Binding kFellow = EchoViewForm::shown(QStringLiteral("txtCardioFellowID"), QStringLiteral("Cardio-Fellow"));
 
 } // namespace
 
@@ -30,6 +31,8 @@ ResultFormProfile EchoViewForm::frame(const QString& caption, const RecordDeclar
     p.headerCaptions.insert(header::Reader, QStringLiteral("Reader"));
     p.commands.save = {Step::Save};
     p.commands.print = {Step::Save, Step::Print, Step::Close};
+    p.commandRow.printCaption = QStringLiteral("&Print / Save");
+    p.commandRow.cancelCaption = QStringLiteral("&Cancel");
     p.reportFile = report;
     p.reportCaption = reportCaption;
     return p;
@@ -41,11 +44,26 @@ Binding EchoViewForm::requesting()
                         {header::Page});
 }
 
+Binding EchoViewForm::shown(const QString& box, const QString& caption, bool readOnly)
+{
+    Binding b = Binding::box(box, caption, {}, Codec::AsTyped, {.page = header::Page});
+    b.readOnly = readOnly;
+    return b;
+}
+
+QList<Binding> EchoViewForm::shownRows(const ResultFormProfile& profile, bool readOnly)
+{
+    QList<Binding> rows{kOccupation, kPhone, kBP};
+    for (Binding& row : rows)
+        row.readOnly = readOnly;
+    if (!profile.cardioFellow)
+        rows << kFellow;
+    return rows;
+}
+
 EchoViewForm::EchoViewForm(const ResultFormProfile& profile, NameFormat requestingLoaded, QWidget* parent)
     : ResultForm(profile, parent), m_requestingLoaded(requestingLoaded)
 {
-    cmdPrint->setText(QStringLiteral("&Print / Save"));
-    cmdCancel->setText(QStringLiteral("&Cancel"));
     txtRequestingID = control<QLineEdit>(requesting());
     txtRequesting = addDoctorLookup(kRequestingCode, QStringLiteral("cmdRequesting"), QStringLiteral("txtRequesting"),
                                     NameFormat::DrLastCommaFirst, &cmdRequesting);
@@ -58,12 +76,12 @@ EchoViewForm::EchoViewForm(const ResultFormProfile& profile, NameFormat requesti
         if (txtRequesting->text() != before)
             focusNextChild();
     });
-    txtOccupation = addInertBox(QStringLiteral("txtOccupation"), QStringLiteral("Occupation"));
-    txtPhoneNum = addInertBox(QStringLiteral("txtPhoneNum"), QStringLiteral("Phone #"));
-    txtBP = addInertBox(QStringLiteral("txtBP"), QStringLiteral("BP"));
+    txtOccupation = control<QLineEdit>(kOccupation);
+    txtPhoneNum = control<QLineEdit>(kPhone);
+    txtBP = control<QLineEdit>(kBP);
     if (!profile.cardioFellow) {
         // Shown, but never filled, looked up or saved.
-        txtCardioFellowID = addInertBox(QStringLiteral("txtCardioFellowID"), QStringLiteral("Cardio-Fellow"));
+        txtCardioFellowID = control<QLineEdit>(kFellow);
         txtCardioFellow = new QLineEdit;
         txtCardioFellow->setObjectName(QStringLiteral("txtCardioFellow"));
         txtCardioFellow->setReadOnly(true);
@@ -72,22 +90,6 @@ EchoViewForm::EchoViewForm(const ResultFormProfile& profile, NameFormat requesti
         row->addWidget(cmdCardioFellow);
         row->addWidget(txtCardioFellow);
     }
-}
-
-QLineEdit* EchoViewForm::addInertBox(const QString& name, const QString& caption)
-{
-    auto* grid = static_cast<QGridLayout*>(findChild<QGroupBox*>(QStringLiteral("fraDetails"))->layout());
-    auto* row = new QWidget;
-    auto* line = new QHBoxLayout(row);
-    line->setContentsMargins(0, 0, 0, 0);
-    auto* box = new QLineEdit;
-    box->setObjectName(name);
-    ui::EnterMovesFocus::install(box);
-    line->addWidget(box);
-    const int at = grid->rowCount();
-    grid->addWidget(new QLabel(caption), at, 0);
-    grid->addWidget(row, at, 1);
-    return box;
 }
 
 void EchoViewForm::examLoaded(const ResultRecord& record)

@@ -20,6 +20,11 @@ public:
                                    const QString& reportCaption);
     // The requesting physician's code box in the header, saved as RequestDocID.
     static Binding requesting();
+    // A header row the form shows and never saves.
+    static Binding shown(const QString& box, const QString& caption, bool readOnly = false);
+    // The rows shown after the form's own, which nothing fills or saves: occupation, phone and
+    // blood pressure (read-only when asked), and an idle cardio fellow for a form without one.
+    static QList<Binding> shownRows(const ResultFormProfile& profile, bool readOnly = false);
 
     // The requesting physician's name as a load shows it.
     EchoViewForm(const ResultFormProfile& profile, NameFormat requestingLoaded, QWidget* parent = nullptr);
@@ -28,8 +33,6 @@ public:
     QPushButton* cmdRequesting;
 
 protected:
-    // A box shown beside the others that nothing fills or saves.
-    QLineEdit* addInertBox(const QString& name, const QString& caption);
     void examLoaded(const ResultRecord& record) override;
     void loaded() override;
 

@@ -1,8 +1,5 @@
 #include "results/echo2d/frmAdult2DEcho.h"
 
-#include <QGridLayout>
-#include <QLabel>
-#include <QLineEdit>
 #include <QTabWidget>
 
 using cardio::results::echo2d::EchoViewForm;
@@ -35,13 +32,21 @@ RecordDeclaration examRecord()
     return d;
 }
 
-// One block of eight dimensions, captioned, at a column of the page's grid.
-Binding block(int from, int at)
+// One block of eight dimensions at a column of the page's grid: the captions under "M-Mode",
+// the boxes under "Dimensions", each with its unit and normal range beside it (never read or
+// saved).
+QList<Binding> block(int from, int at)
 {
     QList<QPair<int, QString>> boxes;
-    for (int i = from; i < from + kBlock; ++i)
+    QList<Binding> block{Binding::captionHeading(QStringLiteral("M-Mode"), {.page = kResult, .row = 0, .column = at}),
+                         Binding::heading(QStringLiteral("Dimensions"), {.page = kResult, .row = 0, .column = at})};
+    for (int i = from; i < from + kBlock; ++i) {
         boxes << qMakePair(i, frmAdult2DEcho::dimensions()[i].first);
-    return Binding::array(QStringLiteral("txtPatient"), boxes, QStringLiteral("Dimension"), 1, 1, {kResult, {}, 1, at});
+        block << Binding::fixedBox(frmAdult2DEcho::dimensions()[i].second, {.page = kResult, .row = 1 + i - from, .column = at + 1},
+                                   QStringLiteral("txtValue(%1)").arg(i));
+    }
+    return block << Binding::array(QStringLiteral("txtPatient"), boxes, QStringLiteral("Dimension"), 1, 1,
+                                   {.page = kResult, .row = 1, .column = at});
 }
 
 } // namespace
@@ -61,16 +66,17 @@ const ResultFormProfile& frmAdult2DEcho::declaration()
     static const ResultFormProfile profile = [] {
         ResultFormProfile p = EchoViewForm::frame(QStringLiteral("Adult 2D Echo"), examRecord(), QStringLiteral("ExamAdult2DEcho.rpt"),
                                                   QStringLiteral("Adult 2D Echo"));
-        const Placement inHeader{header::Page};
+        const Placement inHeader{.page = header::Page};
         p.bindings = {Binding::box(QStringLiteral("txtFileNum"), QStringLiteral("File #"), QStringLiteral("FileNum"), Codec::AsTyped, inHeader),
                       Binding::box(QStringLiteral("txtTapeNum"), QStringLiteral("Tape #"), QStringLiteral("TapeNum"), Codec::AsTyped, inHeader),
-                      EchoViewForm::requesting(),
-                      block(0, 0),
-                      block(kBlock, 2),
-                      Binding::rich(QStringLiteral("rtfRemarks"), QStringLiteral("REMARKS"), QStringLiteral("Remarks"), Codec::PlainText,
-                                    {kRemarks, QStringLiteral("REMARKS")}),
-                      Binding::rich(QStringLiteral("rtfDoppler"), QStringLiteral("DOPPLER"), QStringLiteral("Doppler"), Codec::PlainText,
-                                    {kRemarks, QStringLiteral("DOPPLER")})};
+                      EchoViewForm::requesting()};
+        p.bindings << block(0, 0) << block(kBlock, 2)
+                   << Binding::rich(QStringLiteral("rtfRemarks"), QStringLiteral("REMARKS"), QStringLiteral("Remarks"), Codec::PlainText,
+                                    {kRemarks, QStringLiteral("REMARKS")})
+                   << Binding::rich(QStringLiteral("rtfDoppler"), QStringLiteral("DOPPLER"), QStringLiteral("Doppler"), Codec::PlainText,
+                                    {kRemarks, QStringLiteral("DOPPLER")})
+                   << EchoViewForm::shownRows(p, true) << EchoViewForm::shown(QStringLiteral("txtHeight"), QStringLiteral("Height"), true)
+                   << EchoViewForm::shown(QStringLiteral("txtWeight"), QStringLiteral("Weight"), true);
         return p;
     }();
     return profile;
@@ -80,25 +86,6 @@ frmAdult2DEcho::frmAdult2DEcho(QWidget* parent) : EchoViewForm(declaration(), Na
 {
     tabResult->setObjectName(QStringLiteral("SSTab1"));
     tabResult->setCurrentIndex(0);
-    txtHeight = addInertBox(QStringLiteral("txtHeight"), QStringLiteral("Height"));
-    txtWeight = addInertBox(QStringLiteral("txtWeight"), QStringLiteral("Weight"));
-    txtOccupation->setReadOnly(true);
-    txtBP->setReadOnly(true);
-    txtHeight->setReadOnly(true);
-    txtWeight->setReadOnly(true);
-    txtPhoneNum->setReadOnly(true);
-    // Each dimension's unit and normal range beside its box: fixed, never read or saved.
-    QGridLayout* grid = page(kResult);
-    for (int left : {0, 4}) {
-        grid->addWidget(new QLabel(QStringLiteral("M-Mode")), 0, left);
-        grid->addWidget(new QLabel(QStringLiteral("Dimensions")), 0, left + 1);
-    }
-    for (int i = 0; i < kDimensions; ++i) {
-        auto* unit = new QLineEdit(dimensions()[i].second);
-        unit->setObjectName(QStringLiteral("txtValue(%1)").arg(i));
-        unit->setReadOnly(true);
-        grid->addWidget(unit, 1 + i % kBlock, i < kBlock ? 2 : 6);
-    }
 }
 
 } // namespace cardio::results

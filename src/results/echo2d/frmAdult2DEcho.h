@@ -13,8 +13,6 @@ public:
 
     // The dimensions by index: caption and the fixed unit and normal-range text beside it.
     static const QList<QPair<QString, QString>>& dimensions();
-
-    QLineEdit *txtWeight, *txtHeight;
 };
 
 } // namespace cardio::results

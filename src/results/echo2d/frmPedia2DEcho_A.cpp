@@ -67,16 +67,14 @@ const ResultFormProfile& frmPedia2DEcho_A::declaration()
         for (const Section& s : kSections)
             p.bindings << Binding::rich(QString::fromLatin1(s.box), QString::fromLatin1(s.caption), QString::fromLatin1(s.column),
                                         Codec::TypedPlainTrimmed, {kPage, QString::fromLatin1(s.caption)});
+        p.bindings << EchoViewForm::shownRows(p) << EchoViewForm::shown(QStringLiteral("txtWeight"), QStringLiteral("Weight"))
+                   << EchoViewForm::shown(QStringLiteral("txtHeight"), QStringLiteral("Height"));
         return p;
     }();
     return profile;
 }
 
-frmPedia2DEcho_A::frmPedia2DEcho_A(QWidget* parent) : EchoViewForm(declaration(), NameFormat::DrLastCommaFirst, parent)
-{
-    txtWeight = addInertBox(QStringLiteral("txtWeight"), QStringLiteral("Weight"));
-    txtHeight = addInertBox(QStringLiteral("txtHeight"), QStringLiteral("Height"));
-}
+frmPedia2DEcho_A::frmPedia2DEcho_A(QWidget* parent) : EchoViewForm(declaration(), NameFormat::DrLastCommaFirst, parent) {}
 
 void frmPedia2DEcho_A::loaded()
 {

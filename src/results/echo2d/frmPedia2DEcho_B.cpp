@@ -1,8 +1,6 @@
 #include "results/echo2d/frmPedia2DEcho_B.h"
 #include "platform/database/NumberedColumns.h"
 
-#include <QGridLayout>
-#include <QLabel>
 #include <QTabWidget>
 
 using cardio::results::echo2d::EchoViewForm;
@@ -65,6 +63,16 @@ Binding column(const char* control, const char* prefix, const QList<QPair<int, Q
     return Binding::array(QString::fromLatin1(control), rows, QString::fromLatin1(prefix), 1, 1, {.page = page, .row = 1, .column = at});
 }
 
+// A table's headings in row 0 from grid column 0: over a caption cell or over a box cell.
+QList<Binding> headings(const QString& page, const QStringList& texts)
+{
+    QList<Binding> list;
+    for (int c = 0; c < texts.size(); ++c)
+        if (!texts[c].isEmpty())
+            list << (c % 2 ? Binding::heading : Binding::captionHeading)(texts[c], {.page = page, .row = 0, .column = c / 2});
+    return list;
+}
+
 // Quantitative: rows 0-4 on the left, 5-9 on the right, each dimension with its normal value.
 QList<Binding> measurements()
 {
@@ -98,7 +106,7 @@ const ResultFormProfile& frmPedia2DEcho_B::declaration()
     static const ResultFormProfile profile = [] {
         ResultFormProfile p = EchoViewForm::frame(QStringLiteral("Pedia 2D Echo"), examRecord(), QStringLiteral("ExamPedia2DEcho_B.rpt"),
                                                   QStringLiteral("Pediatric 2D Echo"));
-        const Placement inHeader{header::Page};
+        const Placement inHeader{.page = header::Page};
         p.bindings = {Binding::box(QStringLiteral("txtHeight"), QStringLiteral("Height"), QStringLiteral("Height"), Codec::Backticks, inHeader),
                       Binding::box(QStringLiteral("txtWeight"), QStringLiteral("Weight"), QStringLiteral("Weight"), Codec::Backticks, inHeader),
                       Binding::box(QStringLiteral("txtFileNum"), QStringLiteral("File #"), QStringLiteral("FileNum"), Codec::AsTyped, inHeader),
@@ -108,13 +116,18 @@ const ResultFormProfile& frmPedia2DEcho_B::declaration()
                                    Codec::TrimBackticks, inHeader),
                       Binding::box(QStringLiteral("txtReason"), QStringLiteral("Reason for Study"), QStringLiteral("Reason"),
                                    Codec::TrimBackticks, inHeader)};
-        p.bindings << measurements();
-        p.bindings << Binding::box(QStringLiteral("txtPA"), QStringLiteral("PA Pressure"), QStringLiteral("PA"), Codec::AsTyped, {kSpectral})
+        p.bindings << measurements()
+                   << headings(kQuantitative, {"Dimension", "Patient", "", "Normal Values", "Dimension", "Patient", "", "Normal Values"})
+                   << headings(kSpectral, {"Valves", "Max Velocity (m/sec)", "", "Peak Gradient (mmHg)", "", "Orifice Area (cm2)", "",
+                                           "Regurgitation"})
+                   << headings(kScore, {"", "Mobility", "", "Subvalvar Thickening", "", "Thickening", "", "Calcification"})
+                   << Binding::box(QStringLiteral("txtPA"), QStringLiteral("PA Pressure"), QStringLiteral("PA"), Codec::AsTyped, {kSpectral})
                    << Binding::box(QStringLiteral("txtPAT"), QStringLiteral("PAT ="), QStringLiteral("PAT"), Codec::AsTyped, {kSpectral})
                    << Binding::box(QStringLiteral("txtTRJ"), QStringLiteral("TRJ = "), QStringLiteral("TRJ"), Codec::AsTyped, {kSpectral})
                    << Binding::box(QStringLiteral("txtQp"), QStringLiteral("Qp:Qs = "), QStringLiteral("QP"), Codec::AsTyped, {kSpectral})
                    << Binding::rich(QStringLiteral("rtfFindings"), QStringLiteral("FINDINGS"), QStringLiteral("Findings"),
-                                    Codec::TypedPlainTrimmed, {kScore, QStringLiteral("FINDINGS")});
+                                    Codec::TypedPlainTrimmed, {kScore, QStringLiteral("FINDINGS")})
+                   << EchoViewForm::shownRows(p);
         return p;
     }();
     return profile;
@@ -124,15 +137,6 @@ frmPedia2DEcho_B::frmPedia2DEcho_B(QWidget* parent) : EchoViewForm(declaration()
 {
     tabResult->setObjectName(QStringLiteral("SSTab1"));
     tabResult->setCurrentIndex(0);
-    // The tables' headings over their columns (a caption at column 2n, its boxes at 2n + 1).
-    const QList<QPair<QString, QStringList>> headings{
-        {kQuantitative, {"Dimension", "Patient", "", "Normal Values", "Dimension", "Patient", "", "Normal Values"}},
-        {kSpectral, {"Valves", "Max Velocity (m/sec)", "", "Peak Gradient (mmHg)", "", "Orifice Area (cm2)", "", "Regurgitation"}},
-        {kScore, {"", "Mobility", "", "Subvalvar Thickening", "", "Thickening", "", "Calcification"}}};
-    for (const auto& [pageCaption, texts] : headings)
-        for (int c = 0; c < texts.size(); ++c)
-            if (!texts[c].isEmpty())
-                page(pageCaption)->addWidget(new QLabel(texts[c]), 0, c);
 }
 
 } // namespace cardio::results

@@ -38,6 +38,23 @@ ResultFormProfile EchoViewForm::frame(const QString& caption, const RecordDeclar
     return p;
 }
 
+RecordDeclaration EchoViewForm::examRow(const QString& table, const QString& procedure, const QList<RecordArgument>& values,
+                                        bool readsResultDate)
+{
+    RecordDeclaration d;
+    d.table = table;
+    d.searchProcedure = QStringLiteral("Cardio..sp_hrtsearchresult");
+    d.procedure = procedure;
+    d.arguments = QList<RecordArgument>{RecordArgument::mode(), RecordArgument::key()} + values;
+    for (const RecordArgument& value : values) {
+        if (value.column != QLatin1String("ResultDate"))
+            d.columns << RecordColumn{value.column};
+        else if (readsResultDate)
+            d.columns << RecordColumn{value.column, ColumnRead::Moment};
+    }
+    return d;
+}
+
 Binding EchoViewForm::requesting()
 {
     return Binding::box(kRequestingCode, QStringLiteral("Requesting Physician"), QStringLiteral("RequestDocID"), Codec::AsTyped,

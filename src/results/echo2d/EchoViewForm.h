@@ -18,6 +18,11 @@ public:
     // under the given caption with the request number as its one parameter).
     static ResultFormProfile frame(const QString& caption, const RecordDeclaration& exam, const QString& report,
                                    const QString& reportCaption);
+    // An exam row saved through its procedure with the mode, the key and the values in the
+    // procedure's order, and read back through the saved-result search by the same columns: the
+    // result date (with its time) only where the form takes it back.
+    static RecordDeclaration examRow(const QString& table, const QString& procedure, const QList<RecordArgument>& values,
+                                     bool readsResultDate = true);
     // The requesting physician's code box in the header, saved as RequestDocID.
     static Binding requesting();
     // A header row the form shows and never saves.

@@ -16,20 +16,12 @@ constexpr int kBlock = 8;
 RecordDeclaration examRecord()
 {
     using A = RecordArgument;
-    RecordDeclaration d;
-    d.table = QStringLiteral("Cardio..tbHrt_ExamAdult2DEcho");
-    d.searchProcedure = QStringLiteral("Cardio..sp_hrtsearchresult");
-    d.procedure = QStringLiteral("Cardio..sp_HrtAdult2DEcho");
-    d.columns = cellColumns(QStringLiteral("Dimension"), 1, kDimensions);
-    d.columns << RecordColumn{QStringLiteral("FileNum")} << RecordColumn{QStringLiteral("TapeNum")}
-              << RecordColumn{QStringLiteral("ResultDate"), ColumnRead::Moment} << RecordColumn{QStringLiteral("Remarks")}
-              << RecordColumn{QStringLiteral("Doppler")} << RecordColumn{QStringLiteral("RequestDocID")};
-    d.arguments = QList<RecordArgument>{A::mode(), A::key()} + cells(QStringLiteral("Dimension"), 1, kDimensions);
-    d.arguments << A::value(QStringLiteral("FileNum")) << A::value(QStringLiteral("TapeNum")) << A::resultDate()
-                << A::value(QStringLiteral("Remarks"), ArgumentFormat::Trimmed)
-                << A::value(QStringLiteral("Doppler"), ArgumentFormat::Trimmed)
-                << A::value(QStringLiteral("RequestDocID"), ArgumentFormat::Trimmed);
-    return d;
+    return EchoViewForm::examRow(QStringLiteral("Cardio..tbHrt_ExamAdult2DEcho"), QStringLiteral("Cardio..sp_HrtAdult2DEcho"),
+                                 cells(QStringLiteral("Dimension"), 1, kDimensions)
+                                     + QList<A>{A::value(QStringLiteral("FileNum")), A::value(QStringLiteral("TapeNum")), A::resultDate(),
+                                                A::value(QStringLiteral("Remarks"), ArgumentFormat::Trimmed),
+                                                A::value(QStringLiteral("Doppler"), ArgumentFormat::Trimmed),
+                                                A::value(QStringLiteral("RequestDocID"), ArgumentFormat::Trimmed)});
 }
 
 // One block of eight dimensions at a column of the page's grid: the captions under "M-Mode",

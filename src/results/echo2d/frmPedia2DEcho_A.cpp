@@ -21,26 +21,16 @@ constexpr Section kSections[] = {{"rtfReason", "REASON FOR STUDY", "Reason"},
                                  {"rtfImpression", "IMPRESSION", "Impression"},
                                  {"rtfConclusion", "CONCLUSION", "Conclusion"}};
 
+// The result date is saved, not read back.
 RecordDeclaration examRecord()
 {
     using A = RecordArgument;
-    RecordDeclaration d;
-    d.table = QStringLiteral("Cardio..tbHrt_ExamPedia2DEcho_A");
-    d.searchProcedure = QStringLiteral("Cardio..sp_hrtsearchresult");
-    d.procedure = QStringLiteral("Cardio..sp_HrtPedia2DEcho_A");
-    d.columns = {{QStringLiteral("FileNum")}, {QStringLiteral("TapeNum")}, {QStringLiteral("Impression")}, {QStringLiteral("Reason")},
-                 {QStringLiteral("Findings")}, {QStringLiteral("Conclusion")}, {QStringLiteral("RequestDocID")}};
-    d.arguments = {A::mode(),
-                   A::key(),
-                   A::value(QStringLiteral("FileNum"), ArgumentFormat::Trimmed),
-                   A::value(QStringLiteral("TapeNum"), ArgumentFormat::Trimmed),
-                   A::resultDate(),
-                   A::value(QStringLiteral("Impression")),
-                   A::value(QStringLiteral("Reason")),
-                   A::value(QStringLiteral("Findings")),
-                   A::value(QStringLiteral("Conclusion")),
-                   A::value(QStringLiteral("RequestDocID"), ArgumentFormat::Trimmed)};
-    return d;
+    return EchoViewForm::examRow(QStringLiteral("Cardio..tbHrt_ExamPedia2DEcho_A"), QStringLiteral("Cardio..sp_HrtPedia2DEcho_A"),
+                                 {A::value(QStringLiteral("FileNum"), ArgumentFormat::Trimmed),
+                                  A::value(QStringLiteral("TapeNum"), ArgumentFormat::Trimmed), A::resultDate(),
+                                  A::value(QStringLiteral("Impression")), A::value(QStringLiteral("Reason")), A::value(QStringLiteral("Findings")),
+                                  A::value(QStringLiteral("Conclusion")), A::value(QStringLiteral("RequestDocID"), ArgumentFormat::Trimmed)},
+                                 false);
 }
 
 } // namespace

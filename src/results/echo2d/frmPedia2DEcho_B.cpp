@@ -31,21 +31,12 @@ constexpr Named kNamed[] = {{"Height", ArgumentFormat::AsHeld},     {"Weight", A
 
 RecordDeclaration examRecord()
 {
-    RecordDeclaration d;
-    d.table = QStringLiteral("Cardio..tbHrt_ExamPedia2DEcho_B");
-    d.searchProcedure = QStringLiteral("Cardio..sp_hrtsearchresult");
-    d.procedure = QStringLiteral("Cardio..sp_HrtPedia2DEcho_B");
-    d.arguments = {RecordArgument::mode(), RecordArgument::key()};
-    for (const frmPedia2DEcho_B::Group& g : frmPedia2DEcho_B::groups()) {
-        d.columns << cellColumns(QString::fromLatin1(g.prefix), 1, g.size);
-        d.arguments << cells(QString::fromLatin1(g.prefix), 1, g.size);
-    }
-    for (const Named& n : kNamed) {
-        const QString column = QString::fromLatin1(n.column);
-        d.columns << RecordColumn{column, column == QLatin1String("ResultDate") ? ColumnRead::Moment : ColumnRead::Text};
-        d.arguments << RecordArgument::value(column, n.format);
-    }
-    return d;
+    QList<RecordArgument> values;
+    for (const frmPedia2DEcho_B::Group& g : frmPedia2DEcho_B::groups())
+        values << cells(QString::fromLatin1(g.prefix), 1, g.size);
+    for (const Named& n : kNamed)
+        values << RecordArgument::value(QString::fromLatin1(n.column), n.format);
+    return EchoViewForm::examRow(QStringLiteral("Cardio..tbHrt_ExamPedia2DEcho_B"), QStringLiteral("Cardio..sp_HrtPedia2DEcho_B"), values);
 }
 
 // Boxes of an array by index with their captions (none: uncaptioned), count from a box on.

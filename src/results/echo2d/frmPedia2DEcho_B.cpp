@@ -29,16 +29,6 @@ constexpr Named kNamed[] = {{"Height", ArgumentFormat::AsHeld},     {"Weight", A
                             {"PAT", ArgumentFormat::Trimmed},       {"TRJ", ArgumentFormat::Trimmed},
                             {"QP", ArgumentFormat::Trimmed}};
 
-RecordDeclaration examRecord()
-{
-    QList<RecordArgument> values;
-    for (const frmPedia2DEcho_B::Group& g : frmPedia2DEcho_B::groups())
-        values << cells(QString::fromLatin1(g.prefix), 1, g.size);
-    for (const Named& n : kNamed)
-        values << RecordArgument::value(QString::fromLatin1(n.column), n.format);
-    return EchoViewForm::examRow(QStringLiteral("Cardio..tbHrt_ExamPedia2DEcho_B"), QStringLiteral("Cardio..sp_HrtPedia2DEcho_B"), values);
-}
-
 // Boxes of an array by index with their captions (none: uncaptioned), count from a box on.
 QList<QPair<int, QString>> boxes(int from, int count, const QStringList& captions = {})
 {
@@ -81,16 +71,26 @@ QList<Binding> measurements()
             column("txtCalcifi", "Calcifi", boxes(0, 4), kScore, 3)};
 }
 
-} // namespace
-
-const QList<frmPedia2DEcho_B::Group>& frmPedia2DEcho_B::groups()
+// The measurements are saved group by group in the order the groups first stand on the pages,
+// each group's boxes by index; the named values follow.
+RecordDeclaration examRecord()
 {
-    static const QList<Group> list{{"txtPatient", "Patient", 10},  {"txtValue", "Normal", 10},   {"txtVelocity", "Velocity", 4},
-                                   {"txtPeak", "Peak", 4},         {"txtOrifice", "Orifice", 4}, {"txtRegur", "Regur", 4},
-                                   {"txtMobility", "Mobility", 4}, {"txtSubvalvar", "Subvalvar", 4}, {"txtThick", "Thick", 4},
-                                   {"txtCalcifi", "Calcifi", 4}};
-    return list;
+    QStringList groups;
+    QHash<QString, int> sizes;
+    for (const Binding& column : measurements()) {
+        if (!sizes.contains(column.column))
+            groups << column.column;
+        sizes[column.column] += int(column.captions.size());
+    }
+    QList<RecordArgument> values;
+    for (const QString& group : groups)
+        values << cells(group, 1, sizes[group]);
+    for (const Named& n : kNamed)
+        values << RecordArgument::value(QString::fromLatin1(n.column), n.format);
+    return EchoViewForm::examRow(QStringLiteral("Cardio..tbHrt_ExamPedia2DEcho_B"), QStringLiteral("Cardio..sp_HrtPedia2DEcho_B"), values);
 }
+
+} // namespace
 
 const ResultFormProfile& frmPedia2DEcho_B::declaration()
 {

@@ -2,9 +2,7 @@
 #include "platform/database/NumberedColumns.h"
 #include "results/echo2d/GridEchoShell.h"
 
-#include <QGridLayout>
 #include <QLineEdit>
-#include <QTextEdit>
 
 using namespace cardio::results::echo2d;
 
@@ -67,8 +65,11 @@ const ResultFormProfile& dopplerProfile()
                                        {"txtBSA", "BSA", "BSA"},          {"txtDiscNo", "Disc No.", "DiscNo"}};
         for (const QStringList& box : boxes)
             shell.bindings << Binding::box(box[0], box[1], box[2], Codec::AsTyped, {header::Page});
+        // txtComments1 takes notes that are never saved.
         shell.bindings << kCaseNo << kModeGrid << kDopplerGrid
-                       << Binding::rich(QStringLiteral("txtComments"), QString(), QStringLiteral("Conclusion"), Codec::PlainText, {kConclusion});
+                       << Binding::rich(QStringLiteral("txtComments1"), QString(), QString(), Codec::PlainText, {.page = kConclusion})
+                       << Binding::rich(QStringLiteral("txtComments"), QString(), QStringLiteral("Conclusion"), Codec::PlainText,
+                                        {.page = kConclusion});
         return shell;
     }();
     return p;
@@ -81,9 +82,6 @@ const ResultFormProfile& frm2DEchoCardio::declaration() { return dopplerProfile(
 frm2DEchoCardio::frm2DEchoCardio(QWidget* parent) : ResultForm(declaration(), parent)
 {
     cmbType = addPatientTypeBox(this, control<QLineEdit>(kCaseNo));
-    auto* notes = new QTextEdit;
-    notes->setObjectName(QStringLiteral("txtComments1"));
-    frameGrid(tabResult, kConclusion)->addWidget(notes, 0, 0, 1, 2);
 }
 
 } // namespace cardio::results

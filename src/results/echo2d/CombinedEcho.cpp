@@ -1,6 +1,7 @@
 #include "results/echo2d/CombinedEcho.h"
 #include "platform/database/NumberedColumns.h"
 #include "results/echo2d/Echo2dLayout.h"
+#include "results/echo2d/SiteEchoForm.h"
 
 namespace cardio::results::echo2d {
 
@@ -314,6 +315,7 @@ const ResultFormProfile& combinedProfile()
         p.caption = QStringLiteral(" ");
         p.exam = pediaRecord();
         p.bindings = bindings();
+        SiteEchoForm::frame(p);
         p.cardioFellow = true;
         p.headerCaptions = {{header::Doctor, QStringLiteral("Physician")},
                             {header::Reader, QStringLiteral("Echocardiographer")},
@@ -376,6 +378,7 @@ const ResultFormProfile& siteCombinedProfile()
         p.caption = QStringLiteral(" ");
         p.exam = pediaRecord();
         p.bindings = brokeBindings();
+        SiteEchoForm::frame(p);
         siteNames(p);
         // Arguments 13 on: no fellow, empty, the technologist, this form's own verifier, two
         // empty, the date performed.
@@ -414,6 +417,7 @@ const ResultFormProfile& plainProfile()
         p.caption = QStringLiteral("2D ECHO PLAIN");
         p.exam = plainRecord();
         p.bindings = plainBindings();
+        SiteEchoForm::frame(p);
         siteNames(p);
         // Arguments 13 on: the hidden fellow (never filled), two empty, the verifier (this form
         // never verifies), two empty, the date performed.

@@ -22,6 +22,28 @@ using cardio::ui::Prompts;
 
 namespace cardio::results::echo2d {
 
+namespace {
+
+Binding shownOnly(const QString& box, const QString& caption)
+{
+    Binding b = Binding::box(box, caption, {}, Codec::AsTyped, {.page = header::Page});
+    b.readOnly = true;
+    return b;
+}
+
+const Binding kCivilStatus = shownOnly(QStringLiteral("txtCivilStatus"), QStringLiteral("Civil Status"));
+const Binding kPhone = shownOnly(QStringLiteral("txtPhoneNum"), QStringLiteral("Phone #"));
+
+} // namespace
+
+void SiteEchoForm::frame(ResultFormProfile& profile)
+{
+    profile.commandRow.printName = QStringLiteral("cmdPrintSave");
+    profile.commandRow.printCaption = QStringLiteral("P&rint / Save");
+    profile.commandRow.cancelCaption = QStringLiteral("&Cancel");
+    profile.bindings << kCivilStatus << kPhone;
+}
+
 SiteEchoForm::SiteEchoForm(const ResultFormProfile& profile, QWidget* parent) : ResultForm(profile, parent)
 {
     auto* line = new QHBoxLayout;
@@ -34,16 +56,19 @@ SiteEchoForm::SiteEchoForm(const ResultFormProfile& profile, QWidget* parent) : 
     line->addWidget(txtUserName, 1);
     static_cast<QVBoxLayout*>(layout())->insertLayout(0, line);
 
-    addCivilStatusAndPhone();
-    cmdCancel->setText(QStringLiteral("&Cancel"));
-    cmdPrint->setObjectName(QStringLiteral("cmdPrintSave"));
-    cmdPrint->setText(QStringLiteral("P&rint / Save"));
+    // The civil-status list stands before its chosen text.
+    txtCivilStatus = control<QLineEdit>(kCivilStatus);
+    txtPhoneNum = control<QLineEdit>(kPhone);
+    cmbCivilStatus = new QComboBox;
+    cmbCivilStatus->setObjectName(QStringLiteral("cmbCivilStatus"));
+    cmbCivilStatus->addItems({"Child", "Single", "Married", "Widow", "Separated", "Divorced"});
+    static_cast<QBoxLayout*>(txtCivilStatus->parentWidget()->layout())->insertWidget(0, cmbCivilStatus);
+    connect(cmbCivilStatus, &QComboBox::currentTextChanged, txtCivilStatus, &QLineEdit::setText);
+
     disconnect(cmdPrint, nullptr, this, nullptr);
     connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrintSave_Click(); });
     cmdPrintOnly = ui::newButton(QStringLiteral("cmdPrintOnly"), QStringLiteral("&Print w/o Saving"));
-    auto* top = static_cast<QVBoxLayout*>(layout());
-    auto* commands = static_cast<QBoxLayout*>(top->itemAt(top->count() - 1)->layout());
-    commands->insertWidget(commands->indexOf(cmdPrint) + 1, cmdPrintOnly);
+    addToCommandRow(cmdPrintOnly, cmdCancel);
     connect(cmdPrintOnly, &QPushButton::clicked, this, &SiteEchoForm::cmdPrintOnly_Click);
 }
 
@@ -60,30 +85,6 @@ void SiteEchoForm::addDatePerformed(bool shown)
     grid->addWidget(txtDatePerformed, row, 1);
     caption->setVisible(shown);
     txtDatePerformed->setVisible(shown);
-}
-
-// The civil-status list and its text, and the phone number, after the header's own rows.
-void SiteEchoForm::addCivilStatusAndPhone()
-{
-    cmbCivilStatus = new QComboBox;
-    cmbCivilStatus->setObjectName(QStringLiteral("cmbCivilStatus"));
-    cmbCivilStatus->addItems({"Child", "Single", "Married", "Widow", "Separated", "Divorced"});
-    txtCivilStatus = new QLineEdit;
-    txtCivilStatus->setObjectName(QStringLiteral("txtCivilStatus"));
-    txtCivilStatus->setReadOnly(true);
-    txtPhoneNum = new QLineEdit;
-    txtPhoneNum->setObjectName(QStringLiteral("txtPhoneNum"));
-    txtPhoneNum->setReadOnly(true);
-    auto* grid = qobject_cast<QGridLayout*>(findChild<QGroupBox*>(QStringLiteral("fraDetails"))->layout());
-    const int row = grid->rowCount();
-    auto* civil = new QHBoxLayout;
-    civil->addWidget(cmbCivilStatus);
-    civil->addWidget(txtCivilStatus);
-    grid->addWidget(new QLabel(QStringLiteral("Civil Status")), row, 0);
-    grid->addLayout(civil, row, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Phone #")), row, 2);
-    grid->addWidget(txtPhoneNum, row, 3);
-    connect(cmbCivilStatus, &QComboBox::currentTextChanged, txtCivilStatus, &QLineEdit::setText);
 }
 
 // A registered patient's phone and civil status, or a cash patient's civil status: the list

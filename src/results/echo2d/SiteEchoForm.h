@@ -15,6 +15,10 @@ class SiteEchoForm : public ResultForm {
     Q_OBJECT
 public:
     SiteEchoForm(const ResultFormProfile& profile, QWidget* parent = nullptr);
+    // The frame on a profile whose bindings are set: "P&rint / Save" (cmdPrintSave) and
+    // "&Cancel" in the command row, and after the form's own header rows the civil status (a
+    // list and its chosen text) and the phone number, shown only.
+    static void frame(ResultFormProfile& profile);
 
     QLineEdit *txtUserID, *txtUserName;
     // Shown only: the patient's civil status (the list and its chosen text) and phone number.
@@ -46,7 +50,6 @@ protected:
     void loaded() override;
 
 private:
-    void addCivilStatusAndPhone();
     void showCivilStatusAndPhone();
 };
 

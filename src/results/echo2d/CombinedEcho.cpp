@@ -378,8 +378,8 @@ const ResultFormProfile& siteCombinedProfile()
         p.caption = QStringLiteral(" ");
         p.exam = pediaRecord();
         p.bindings = brokeBindings();
-        SiteEchoForm::frame(p);
         siteNames(p);
+        SiteEchoForm::frame(p, SiteEchoForm::DatePerformed::Shown);
         // Arguments 13 on: no fellow, empty, the technologist, this form's own verifier, two
         // empty, the date performed.
         p.logTail = {LogArgument::Empty, LogArgument::Empty, LogValue::of("Technician"), LogArgument::Verifier,
@@ -417,8 +417,8 @@ const ResultFormProfile& plainProfile()
         p.caption = QStringLiteral("2D ECHO PLAIN");
         p.exam = plainRecord();
         p.bindings = plainBindings();
-        SiteEchoForm::frame(p);
         siteNames(p);
+        SiteEchoForm::frame(p, SiteEchoForm::DatePerformed::Hidden);
         // Arguments 13 on: the hidden fellow (never filled), two empty, the verifier (this form
         // never verifies), two empty, the date performed.
         p.logTail = {LogArgument::Empty, LogArgument::Empty, LogArgument::Empty, LogArgument::Verifier,

@@ -10,10 +10,7 @@
 
 #include <QComboBox>
 #include <QDateTimeEdit>
-#include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -33,15 +30,25 @@ Binding shownOnly(const QString& box, const QString& caption)
 
 const Binding kCivilStatus = shownOnly(QStringLiteral("txtCivilStatus"), QStringLiteral("Civil Status"));
 const Binding kPhone = shownOnly(QStringLiteral("txtPhoneNum"), QStringLiteral("Phone #"));
+const Binding kDatePerformed = Binding::date(QStringLiteral("txtDatePerformed"), QStringLiteral("Date Performed"),
+                                             QStringLiteral("DatePerformed"), {.page = header::Page});
 
 } // namespace
 
-void SiteEchoForm::frame(ResultFormProfile& profile)
+void SiteEchoForm::frame(ResultFormProfile& profile, DatePerformed date)
 {
     profile.commandRow.printName = QStringLiteral("cmdPrintSave");
     profile.commandRow.printCaption = QStringLiteral("P&rint / Save");
     profile.commandRow.cancelCaption = QStringLiteral("&Cancel");
     profile.bindings << kCivilStatus << kPhone;
+    if (date == DatePerformed::None)
+        return;
+    profile.bindings << kDatePerformed;
+    // A hidden date performed keeps its row, uncaptioned, out of sight.
+    if (date == DatePerformed::Hidden) {
+        profile.bindings.last().caption.clear();
+        profile.hiddenHeaderRows << kDatePerformed.control;
+    }
 }
 
 SiteEchoForm::SiteEchoForm(const ResultFormProfile& profile, QWidget* parent) : ResultForm(profile, parent)
@@ -64,27 +71,18 @@ SiteEchoForm::SiteEchoForm(const ResultFormProfile& profile, QWidget* parent) : 
     cmbCivilStatus->addItems({"Child", "Single", "Married", "Widow", "Separated", "Divorced"});
     static_cast<QBoxLayout*>(txtCivilStatus->parentWidget()->layout())->insertWidget(0, cmbCivilStatus);
     connect(cmbCivilStatus, &QComboBox::currentTextChanged, txtCivilStatus, &QLineEdit::setText);
+    txtDatePerformed = control<QDateTimeEdit>(kDatePerformed);
+    if (txtDatePerformed) {
+        txtDatePerformed->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
+        txtDatePerformed->setCalendarPopup(true);
+        txtDatePerformed->parentWidget()->setVisible(!profile.hiddenHeaderRows.contains(kDatePerformed.control));
+    }
 
     disconnect(cmdPrint, nullptr, this, nullptr);
     connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrintSave_Click(); });
     cmdPrintOnly = ui::newButton(QStringLiteral("cmdPrintOnly"), QStringLiteral("&Print w/o Saving"));
     addToCommandRow(cmdPrintOnly, cmdCancel);
     connect(cmdPrintOnly, &QPushButton::clicked, this, &SiteEchoForm::cmdPrintOnly_Click);
-}
-
-void SiteEchoForm::addDatePerformed(bool shown)
-{
-    txtDatePerformed = new QDateTimeEdit;
-    txtDatePerformed->setObjectName(QStringLiteral("txtDatePerformed"));
-    txtDatePerformed->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
-    txtDatePerformed->setCalendarPopup(true);
-    auto* grid = static_cast<QGridLayout*>(findChild<QGroupBox*>(QStringLiteral("fraDetails"))->layout());
-    const int row = grid->rowCount();
-    auto* caption = new QLabel(QStringLiteral("Date Performed"));
-    grid->addWidget(caption, row, 0);
-    grid->addWidget(txtDatePerformed, row, 1);
-    caption->setVisible(shown);
-    txtDatePerformed->setVisible(shown);
 }
 
 // A registered patient's phone and civil status, or a cash patient's civil status: the list
@@ -137,8 +135,6 @@ void SiteEchoForm::showSavingUser()
 void SiteEchoForm::examValues(ResultRecord& record)
 {
     ResultForm::examValues(record);
-    if (txtDatePerformed)
-        record.setDateValue(QStringLiteral("DatePerformed"), txtDatePerformed->dateTime());
     txtUserName->setText(gblCurrentUser->EmployeeName());
     txtUserID->setText(gblCurrentUser->EmployeeCode());
 }

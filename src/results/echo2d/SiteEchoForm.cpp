@@ -132,6 +132,8 @@ void SiteEchoForm::showSavingUser()
     txtUserName->setText(data::staffName(c, txtUserID->text()));
 }
 
+// A save's record is the bound values alone; building it shows the current user as the one
+// saving.
 void SiteEchoForm::examValues(ResultRecord& record)
 {
     ResultForm::examValues(record);

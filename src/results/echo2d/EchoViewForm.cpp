@@ -61,6 +61,13 @@ Binding EchoViewForm::requesting()
                         {header::Page});
 }
 
+QList<Binding> EchoViewForm::studyRows()
+{
+    return {Binding::box(QStringLiteral("txtFileNum"), QStringLiteral("File #"), QStringLiteral("FileNum"), Codec::AsTyped, {.page = header::Page}),
+            Binding::box(QStringLiteral("txtTapeNum"), QStringLiteral("Tape #"), QStringLiteral("TapeNum"), Codec::AsTyped, {.page = header::Page}),
+            requesting()};
+}
+
 Binding EchoViewForm::shown(const QString& box, const QString& caption, bool readOnly)
 {
     Binding b = Binding::box(box, caption, {}, Codec::AsTyped, {.page = header::Page});

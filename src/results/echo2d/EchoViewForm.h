@@ -25,6 +25,8 @@ public:
                                      bool readsResultDate = true);
     // The requesting physician's code box in the header, saved as RequestDocID.
     static Binding requesting();
+    // The file and tape numbers and the requesting physician's code, rows of the header.
+    static QList<Binding> studyRows();
     // A header row the form shows and never saves.
     static Binding shown(const QString& box, const QString& caption, bool readOnly = false);
     // The rows shown after the form's own, which nothing fills or saves: occupation, phone and

@@ -58,10 +58,7 @@ const ResultFormProfile& frmAdult2DEcho::declaration()
     static const ResultFormProfile profile = [] {
         ResultFormProfile p = EchoViewForm::frame(QStringLiteral("Adult 2D Echo"), examRecord(), QStringLiteral("ExamAdult2DEcho.rpt"),
                                                   QStringLiteral("Adult 2D Echo"));
-        const Placement inHeader{.page = header::Page};
-        p.bindings = {Binding::box(QStringLiteral("txtFileNum"), QStringLiteral("File #"), QStringLiteral("FileNum"), Codec::AsTyped, inHeader),
-                      Binding::box(QStringLiteral("txtTapeNum"), QStringLiteral("Tape #"), QStringLiteral("TapeNum"), Codec::AsTyped, inHeader),
-                      EchoViewForm::requesting()};
+        p.bindings = EchoViewForm::studyRows();
         p.bindings << block(0, 0) << block(kBlock, 2)
                    << Binding::rich(QStringLiteral("rtfRemarks"), QStringLiteral("REMARKS"), QStringLiteral("Remarks"), Codec::PlainText,
                                     {kRemarks, QStringLiteral("REMARKS")})

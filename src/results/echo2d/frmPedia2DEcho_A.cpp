@@ -10,16 +10,12 @@ namespace {
 
 const QString kPage = QStringLiteral("Pediatric 2D Echo");
 
-// The four sections in their order on the form: box, caption, column.
-struct Section {
-    const char* box;
-    const char* caption;
-    const char* column;
-};
-constexpr Section kSections[] = {{"rtfReason", "REASON FOR STUDY", "Reason"},
-                                 {"rtfFindings", "ANATOMIC FINDINGS", "Findings"},
-                                 {"rtfImpression", "IMPRESSION", "Impression"},
-                                 {"rtfConclusion", "CONCLUSION", "Conclusion"}};
+// A section of the page under its caption.
+Binding section(const char* box, const char* caption, const char* column)
+{
+    return Binding::rich(QString::fromLatin1(box), QString::fromLatin1(caption), QString::fromLatin1(column), Codec::TypedPlainTrimmed,
+                         {.page = kPage, .frame = QString::fromLatin1(caption)});
+}
 
 // The result date is saved, not read back.
 RecordDeclaration examRecord()
@@ -49,14 +45,9 @@ const ResultFormProfile& frmPedia2DEcho_A::declaration()
         p.readerSearchByName = true;
         p.doctorCodeEntered = NameFormat::DrFirstLast;
         p.readerCodeEntered = NameFormat::DrLastCommaFirst;
-        p.bindings = {Binding::box(QStringLiteral("txtFileNum"), QStringLiteral("File #"), QStringLiteral("FileNum"), Codec::AsTyped,
-                                   {header::Page}),
-                      Binding::box(QStringLiteral("txtTapeNum"), QStringLiteral("Tape #"), QStringLiteral("TapeNum"), Codec::AsTyped,
-                                   {header::Page}),
-                      EchoViewForm::requesting()};
-        for (const Section& s : kSections)
-            p.bindings << Binding::rich(QString::fromLatin1(s.box), QString::fromLatin1(s.caption), QString::fromLatin1(s.column),
-                                        Codec::TypedPlainTrimmed, {kPage, QString::fromLatin1(s.caption)});
+        p.bindings = EchoViewForm::studyRows();
+        p.bindings << section("rtfReason", "REASON FOR STUDY", "Reason") << section("rtfFindings", "ANATOMIC FINDINGS", "Findings")
+                   << section("rtfImpression", "IMPRESSION", "Impression") << section("rtfConclusion", "CONCLUSION", "Conclusion");
         p.bindings << EchoViewForm::shownRows(p) << EchoViewForm::shown(QStringLiteral("txtWeight"), QStringLiteral("Weight"))
                    << EchoViewForm::shown(QStringLiteral("txtHeight"), QStringLiteral("Height"));
         return p;

@@ -99,15 +99,13 @@ const ResultFormProfile& frmPedia2DEcho_B::declaration()
                                                   QStringLiteral("Pediatric 2D Echo"));
         const Placement inHeader{.page = header::Page};
         p.bindings = {Binding::box(QStringLiteral("txtHeight"), QStringLiteral("Height"), QStringLiteral("Height"), Codec::Backticks, inHeader),
-                      Binding::box(QStringLiteral("txtWeight"), QStringLiteral("Weight"), QStringLiteral("Weight"), Codec::Backticks, inHeader),
-                      Binding::box(QStringLiteral("txtFileNum"), QStringLiteral("File #"), QStringLiteral("FileNum"), Codec::AsTyped, inHeader),
-                      Binding::box(QStringLiteral("txtTapeNum"), QStringLiteral("Tape #"), QStringLiteral("TapeNum"), Codec::AsTyped, inHeader),
-                      EchoViewForm::requesting(),
-                      Binding::box(QStringLiteral("txtDiagnosis"), QStringLiteral("Clinical Diagnosis"), QStringLiteral("Diagnosis"),
-                                   Codec::TrimBackticks, inHeader),
-                      Binding::box(QStringLiteral("txtReason"), QStringLiteral("Reason for Study"), QStringLiteral("Reason"),
-                                   Codec::TrimBackticks, inHeader)};
-        p.bindings << measurements()
+                      Binding::box(QStringLiteral("txtWeight"), QStringLiteral("Weight"), QStringLiteral("Weight"), Codec::Backticks, inHeader)};
+        p.bindings << EchoViewForm::studyRows()
+                   << Binding::box(QStringLiteral("txtDiagnosis"), QStringLiteral("Clinical Diagnosis"), QStringLiteral("Diagnosis"),
+                                   Codec::TrimBackticks, inHeader)
+                   << Binding::box(QStringLiteral("txtReason"), QStringLiteral("Reason for Study"), QStringLiteral("Reason"),
+                                   Codec::TrimBackticks, inHeader)
+                   << measurements()
                    << headings(kQuantitative, {"Dimension", "Patient", "", "Normal Values", "Dimension", "Patient", "", "Normal Values"})
                    << headings(kSpectral, {"Valves", "Max Velocity (m/sec)", "", "Peak Gradient (mmHg)", "", "Orifice Area (cm2)", "",
                                            "Regurgitation"})

@@ -12,6 +12,12 @@ const QString kResult = QStringLiteral("Result");
 const QString kRemarks = QStringLiteral("Remarks");
 constexpr int kDimensions = 16;
 constexpr int kBlock = 8;
+// The dimensions by index: caption and the fixed unit and normal-range text beside it.
+const QList<QPair<QString, QString>> kTexts{
+    {"LVEDD", "mm. (45-50)"}, {"LVESD", "mm."},      {"LVEDV", "cc."},         {"LVESV", "cc."},
+    {"EF", "(55)"},           {"CO", "1 / min."},    {"FS", "% (28-42)"},      {"HR", "bpm"},
+    {"AORTA (ed)", "mm. (20-37)"}, {"LA (es)", "mm. (30-37)"}, {"RVEDD", "mm."}, {"IVST (ed)", "mm. (6-11)"},
+    {"IVST (es)", "mm."},     {"PWT (ed)", "mm. (6-11)"}, {"PWT (es)", "mm."}, {"EPSS", "mm."}};
 
 RecordDeclaration examRecord()
 {
@@ -33,8 +39,8 @@ QList<Binding> block(int from, int at)
     QList<Binding> block{Binding::captionHeading(QStringLiteral("M-Mode"), {.page = kResult, .row = 0, .column = at}),
                          Binding::heading(QStringLiteral("Dimensions"), {.page = kResult, .row = 0, .column = at})};
     for (int i = from; i < from + kBlock; ++i) {
-        boxes << qMakePair(i, frmAdult2DEcho::dimensions()[i].first);
-        block << Binding::fixedBox(frmAdult2DEcho::dimensions()[i].second, {.page = kResult, .row = 1 + i - from, .column = at + 1},
+        boxes << qMakePair(i, kTexts[i].first);
+        block << Binding::fixedBox(kTexts[i].second, {.page = kResult, .row = 1 + i - from, .column = at + 1},
                                    QStringLiteral("txtValue(%1)").arg(i));
     }
     return block << Binding::array(QStringLiteral("txtPatient"), boxes, QStringLiteral("Dimension"), 1, 1,
@@ -42,16 +48,6 @@ QList<Binding> block(int from, int at)
 }
 
 } // namespace
-
-const QList<QPair<QString, QString>>& frmAdult2DEcho::dimensions()
-{
-    static const QList<QPair<QString, QString>> list{
-        {"LVEDD", "mm. (45-50)"}, {"LVESD", "mm."},      {"LVEDV", "cc."},         {"LVESV", "cc."},
-        {"EF", "(55)"},           {"CO", "1 / min."},    {"FS", "% (28-42)"},      {"HR", "bpm"},
-        {"AORTA (ed)", "mm. (20-37)"}, {"LA (es)", "mm. (30-37)"}, {"RVEDD", "mm."}, {"IVST (ed)", "mm. (6-11)"},
-        {"IVST (es)", "mm."},     {"PWT (ed)", "mm. (6-11)"}, {"PWT (es)", "mm."}, {"EPSS", "mm."}};
-    return list;
-}
 
 const ResultFormProfile& frmAdult2DEcho::declaration()
 {

@@ -47,8 +47,8 @@ const ResultFormProfile& frmPedia2DEcho_A::declaration()
         p.readerCodeEntered = NameFormat::DrLastCommaFirst;
         p.bindings = EchoViewForm::studyRows();
         p.bindings << section("rtfReason", "REASON FOR STUDY", "Reason") << section("rtfFindings", "ANATOMIC FINDINGS", "Findings")
-                   << section("rtfImpression", "IMPRESSION", "Impression") << section("rtfConclusion", "CONCLUSION", "Conclusion");
-        p.bindings << EchoViewForm::shownRows(p) << EchoViewForm::shown(QStringLiteral("txtWeight"), QStringLiteral("Weight"))
+                   << section("rtfImpression", "IMPRESSION", "Impression") << section("rtfConclusion", "CONCLUSION", "Conclusion")
+                   << EchoViewForm::shownRows(p) << EchoViewForm::shown(QStringLiteral("txtWeight"), QStringLiteral("Weight"))
                    << EchoViewForm::shown(QStringLiteral("txtHeight"), QStringLiteral("Height"));
         return p;
     }();

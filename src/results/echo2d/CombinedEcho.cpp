@@ -1,6 +1,7 @@
 #include "results/echo2d/CombinedEcho.h"
 #include "platform/database/NumberedColumns.h"
 #include "results/echo2d/Echo2dLayout.h"
+#include "results/echo2d/SiteEchoForm.h"
 
 namespace cardio::results::echo2d {
 
@@ -314,6 +315,7 @@ const ResultFormProfile& combinedProfile()
         p.caption = QStringLiteral(" ");
         p.exam = pediaRecord();
         p.bindings = bindings();
+        SiteEchoForm::frame(p);
         p.cardioFellow = true;
         p.headerCaptions = {{header::Doctor, QStringLiteral("Physician")},
                             {header::Reader, QStringLiteral("Echocardiographer")},
@@ -377,6 +379,7 @@ const ResultFormProfile& siteCombinedProfile()
         p.exam = pediaRecord();
         p.bindings = brokeBindings();
         siteNames(p);
+        SiteEchoForm::frame(p, SiteEchoForm::DatePerformed::Shown);
         // Arguments 13 on: no fellow, empty, the technologist, this form's own verifier, two
         // empty, the date performed.
         p.logTail = {LogArgument::Empty, LogArgument::Empty, LogValue::of("Technician"), LogArgument::Verifier,
@@ -415,6 +418,7 @@ const ResultFormProfile& plainProfile()
         p.exam = plainRecord();
         p.bindings = plainBindings();
         siteNames(p);
+        SiteEchoForm::frame(p, SiteEchoForm::DatePerformed::Hidden);
         // Arguments 13 on: the hidden fellow (never filled), two empty, the verifier (this form
         // never verifies), two empty, the date performed.
         p.logTail = {LogArgument::Empty, LogArgument::Empty, LogArgument::Empty, LogArgument::Verifier,

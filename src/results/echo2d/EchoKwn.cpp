@@ -38,7 +38,10 @@ QList<Binding> bindings()
                       Codec::AsTyped, {kClinical, {}})
       << Binding::box(QStringLiteral("txtClinicalInfo"), QStringLiteral("Clinical Data : "), QStringLiteral("ClinicalInfo"), Codec::Backticks,
                       {kClinical, {}})
-      << Binding::box(QStringLiteral("txtOther"), QStringLiteral("Other / Remarks :"), QStringLiteral("Other"), Codec::AsTyped, {kClinical, {}});
+      << Binding::box(QStringLiteral("txtOther"), QStringLiteral("Other / Remarks :"), QStringLiteral("Other"), Codec::AsTyped, {kClinical, {}})
+      // Shown only: height and weight as typed, the patient's phone.
+      << Binding::box(QStringLiteral("txtHeight"), QStringLiteral("Height"), {}, Codec::AsTyped, {.page = kClinical})
+      << Binding::box(QStringLiteral("txtWeight"), QStringLiteral("Weight"), {}, Codec::AsTyped, {.page = kClinical}) << kwnPhone();
     return b;
 }
 
@@ -84,6 +87,8 @@ const ResultFormProfile& kwnProfile()
         p.reportFolder = ReportFolder::Program;
         p.reportFile = QStringLiteral("rptEchocardiogram_KWN.rpt");
         p.reportCaption = QStringLiteral("Echocardiogram Result");
+        p.commandRow.printCaption = QStringLiteral("Save/&Print");
+        p.commandRow.cancelName = QStringLiteral("cmdClose");
         return p;
     }();
     return profile;
@@ -115,6 +120,16 @@ const Binding& kwnFileNum()
 {
     static const Binding b = Binding::box(QStringLiteral("txtFileNum"), QStringLiteral("File No."), QStringLiteral("FileNum"), Codec::AsTyped,
                                           {.page = header::Page});
+    return b;
+}
+
+const Binding& kwnPhone()
+{
+    static const Binding b = [] {
+        Binding phone = Binding::box(QStringLiteral("txtPhoneNum"), QStringLiteral("Phone No."), {}, Codec::AsTyped, {.page = kClinical});
+        phone.readOnly = true;
+        return phone;
+    }();
     return b;
 }
 

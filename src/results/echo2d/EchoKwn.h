@@ -16,6 +16,8 @@ const QList<Binding>& kwnGrids();
 // The boxes the form fills itself: the file number from the result log, the impression and
 // the conclusion from a coded interpretation.
 const Binding& kwnFileNum();
+// The patient's phone, shown and never saved.
+const Binding& kwnPhone();
 const Binding& kwnImpression();
 const Binding& kwnConclusion();
 

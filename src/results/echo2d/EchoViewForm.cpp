@@ -5,10 +5,7 @@
 #include "shared/Globals.h"
 
 #include <QDateTimeEdit>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -17,6 +14,10 @@ namespace cardio::results::echo2d {
 namespace {
 
 const QString kRequestingCode = QStringLiteral("txtRequestingID");
+const Binding kOccupation = EchoViewForm::shown(QStringLiteral("txtOccupation"), QStringLiteral("Occupation"));
+const Binding kPhone = EchoViewForm::shown(QStringLiteral("txtPhoneNum"), QStringLiteral("Phone #"));
+const Binding kBP = EchoViewForm::shown(QStringLiteral("txtBP"), QStringLiteral("BP"));
+const Binding kFellow = EchoViewForm::shown(QStringLiteral("txtCardioFellowID"), QStringLiteral("Cardio-Fellow"));
 
 } // namespace
 
@@ -30,9 +31,28 @@ ResultFormProfile EchoViewForm::frame(const QString& caption, const RecordDeclar
     p.headerCaptions.insert(header::Reader, QStringLiteral("Reader"));
     p.commands.save = {Step::Save};
     p.commands.print = {Step::Save, Step::Print, Step::Close};
+    p.commandRow.printCaption = QStringLiteral("&Print / Save");
+    p.commandRow.cancelCaption = QStringLiteral("&Cancel");
     p.reportFile = report;
     p.reportCaption = reportCaption;
     return p;
+}
+
+RecordDeclaration EchoViewForm::examRow(const QString& table, const QString& procedure, const QList<RecordArgument>& values,
+                                        bool readsResultDate)
+{
+    RecordDeclaration d;
+    d.table = table;
+    d.searchProcedure = QStringLiteral("Cardio..sp_hrtsearchresult");
+    d.procedure = procedure;
+    d.arguments = QList<RecordArgument>{RecordArgument::mode(), RecordArgument::key()} + values;
+    for (const RecordArgument& value : values) {
+        if (value.column != QLatin1String("ResultDate"))
+            d.columns << RecordColumn{value.column};
+        else if (readsResultDate)
+            d.columns << RecordColumn{value.column, ColumnRead::Moment};
+    }
+    return d;
 }
 
 Binding EchoViewForm::requesting()
@@ -41,17 +61,36 @@ Binding EchoViewForm::requesting()
                         {header::Page});
 }
 
+QList<Binding> EchoViewForm::studyRows()
+{
+    return {Binding::box(QStringLiteral("txtFileNum"), QStringLiteral("File #"), QStringLiteral("FileNum"), Codec::AsTyped, {.page = header::Page}),
+            Binding::box(QStringLiteral("txtTapeNum"), QStringLiteral("Tape #"), QStringLiteral("TapeNum"), Codec::AsTyped, {.page = header::Page}),
+            requesting()};
+}
+
+Binding EchoViewForm::shown(const QString& box, const QString& caption, bool readOnly)
+{
+    Binding b = Binding::box(box, caption, {}, Codec::AsTyped, {.page = header::Page});
+    b.readOnly = readOnly;
+    return b;
+}
+
+QList<Binding> EchoViewForm::shownRows(const ResultFormProfile& profile, bool readOnly)
+{
+    QList<Binding> rows{kOccupation, kPhone, kBP};
+    for (Binding& row : rows)
+        row.readOnly = readOnly;
+    if (!profile.cardioFellow)
+        rows << kFellow;
+    return rows;
+}
+
 EchoViewForm::EchoViewForm(const ResultFormProfile& profile, NameFormat requestingLoaded, QWidget* parent)
     : ResultForm(profile, parent), m_requestingLoaded(requestingLoaded)
 {
-    cmdPrint->setText(QStringLiteral("&Print / Save"));
-    cmdCancel->setText(QStringLiteral("&Cancel"));
     txtRequestingID = control<QLineEdit>(requesting());
     txtRequesting = addDoctorLookup(kRequestingCode, QStringLiteral("cmdRequesting"), QStringLiteral("txtRequesting"),
-                                    NameFormat::DrLastCommaFirst);
-    // The lookup's button stands between the code box and the name box, in the code box's row.
-    QLayout* row = txtRequestingID->parentWidget()->layout();
-    cmdRequesting = qobject_cast<QPushButton*>(row->itemAt(row->indexOf(txtRequesting) - 1)->widget());
+                                    NameFormat::DrLastCommaFirst, &cmdRequesting);
     // Enter in the code box looks the doctor up in search mode; a found one moves the focus on.
     disconnect(txtRequestingID, &QLineEdit::returnPressed, this, nullptr);
     connect(txtRequestingID, &QLineEdit::returnPressed, this, [this] {
@@ -61,12 +100,12 @@ EchoViewForm::EchoViewForm(const ResultFormProfile& profile, NameFormat requesti
         if (txtRequesting->text() != before)
             focusNextChild();
     });
-    txtOccupation = addInertBox(QStringLiteral("txtOccupation"), QStringLiteral("Occupation"));
-    txtPhoneNum = addInertBox(QStringLiteral("txtPhoneNum"), QStringLiteral("Phone #"));
-    txtBP = addInertBox(QStringLiteral("txtBP"), QStringLiteral("BP"));
+    txtOccupation = control<QLineEdit>(kOccupation);
+    txtPhoneNum = control<QLineEdit>(kPhone);
+    txtBP = control<QLineEdit>(kBP);
     if (!profile.cardioFellow) {
         // Shown, but never filled, looked up or saved.
-        txtCardioFellowID = addInertBox(QStringLiteral("txtCardioFellowID"), QStringLiteral("Cardio-Fellow"));
+        txtCardioFellowID = control<QLineEdit>(kFellow);
         txtCardioFellow = new QLineEdit;
         txtCardioFellow->setObjectName(QStringLiteral("txtCardioFellow"));
         txtCardioFellow->setReadOnly(true);
@@ -75,22 +114,6 @@ EchoViewForm::EchoViewForm(const ResultFormProfile& profile, NameFormat requesti
         row->addWidget(cmdCardioFellow);
         row->addWidget(txtCardioFellow);
     }
-}
-
-QLineEdit* EchoViewForm::addInertBox(const QString& name, const QString& caption)
-{
-    auto* grid = static_cast<QGridLayout*>(findChild<QGroupBox*>(QStringLiteral("fraDetails"))->layout());
-    auto* row = new QWidget;
-    auto* line = new QHBoxLayout(row);
-    line->setContentsMargins(0, 0, 0, 0);
-    auto* box = new QLineEdit;
-    box->setObjectName(name);
-    ui::EnterMovesFocus::install(box);
-    line->addWidget(box);
-    const int at = grid->rowCount();
-    grid->addWidget(new QLabel(caption), at, 0);
-    grid->addWidget(row, at, 1);
-    return box;
 }
 
 void EchoViewForm::examLoaded(const ResultRecord& record)

@@ -18,8 +18,20 @@ public:
     // under the given caption with the request number as its one parameter).
     static ResultFormProfile frame(const QString& caption, const RecordDeclaration& exam, const QString& report,
                                    const QString& reportCaption);
+    // An exam row saved through its procedure with the mode, the key and the values in the
+    // procedure's order, and read back through the saved-result search by the same columns: the
+    // result date (with its time) only where the form takes it back.
+    static RecordDeclaration examRow(const QString& table, const QString& procedure, const QList<RecordArgument>& values,
+                                     bool readsResultDate = true);
     // The requesting physician's code box in the header, saved as RequestDocID.
     static Binding requesting();
+    // The file and tape numbers and the requesting physician's code, rows of the header.
+    static QList<Binding> studyRows();
+    // A header row the form shows and never saves.
+    static Binding shown(const QString& box, const QString& caption, bool readOnly = false);
+    // The rows shown after the form's own, which nothing fills or saves: occupation, phone and
+    // blood pressure (read-only when asked), and an idle cardio fellow for a form without one.
+    static QList<Binding> shownRows(const ResultFormProfile& profile, bool readOnly = false);
 
     // The requesting physician's name as a load shows it.
     EchoViewForm(const ResultFormProfile& profile, NameFormat requestingLoaded, QWidget* parent = nullptr);
@@ -28,8 +40,6 @@ public:
     QPushButton* cmdRequesting;
 
 protected:
-    // A box shown beside the others that nothing fills or saves.
-    QLineEdit* addInertBox(const QString& name, const QString& caption);
     void examLoaded(const ResultRecord& record) override;
     void loaded() override;
 

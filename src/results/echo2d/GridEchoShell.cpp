@@ -41,44 +41,41 @@ Binding gridBinding(const GridShape& g, const QString& page)
     return b;
 }
 
-ResultFormProfile gridShell(const QString& caption, const RecordDeclaration& exam)
+ResultFormProfile gridFrame(const QString& caption, const RecordDeclaration& exam)
 {
     ResultFormProfile p;
     p.caption = caption;
     p.exam = exam;
-    p.cardioFellow = true;
-    p.technicianList = true;
-    p.headerCaptions = {{header::Doctor, QStringLiteral("Attending Physician")},
-                        {header::Reader, QStringLiteral("Cardiologist")},
-                        {header::ResultDate, QStringLiteral("Test Date")}};
-    p.logTail = {LogArgument::CardioFellow, LogArgument::Empty, LogArgument::Technologist, LogArgument::Empty, LogValue::text(QStringLiteral("A"))};
-    p.commands.verify = {Step::SupervisorVerify, Step::Close};
-    p.commands.verifyCaption = QStringLiteral("Verify");
-    p.coded = CodedSource::RadiologySearch;
-    p.codedTarget = QStringLiteral("txtComments");
-    p.reportFile = QStringLiteral("Exam2DEcho.rpt");
-    p.reportCaption = QStringLiteral("Echocardiography Report");
-    p.doctorPicked = NameFormat::DrLastCommaFirst;
-    p.fellowPicked = NameFormat::DrLastCommaFirst;
-    return p;
-}
-
-ResultFormProfile vuqGridProfile(const QString& caption, const RecordDeclaration& exam, const QString& report)
-{
-    ResultFormProfile p;
-    p.caption = caption;
-    p.exam = exam;
-    p.bindings << Binding::box(QStringLiteral("txtStudyNo"), QStringLiteral("Study No."), QStringLiteral("StudyNo"), Codec::AsTyped,
-                               {header::Page});
     p.headerCaptions = {{header::Doctor, QStringLiteral("Attending Physician")},
                         {header::Reader, QStringLiteral("Cardiologist")},
                         {header::ResultDate, QStringLiteral("Test Date")}};
     p.logTail = {};
     p.coded = CodedSource::RadiologySearch;
     p.codedTarget = QStringLiteral("txtComments");
-    p.reportFile = report;
+    p.reportFile = QStringLiteral("Exam2DEcho.rpt");
     p.reportCaption = QStringLiteral("Echocardiography Report");
     p.doctorPicked = NameFormat::DrLastCommaFirst;
+    return p;
+}
+
+ResultFormProfile gridShell(const QString& caption, const RecordDeclaration& exam)
+{
+    ResultFormProfile p = gridFrame(caption, exam);
+    p.cardioFellow = true;
+    p.technicianList = true;
+    p.logTail = {LogArgument::CardioFellow, LogArgument::Empty, LogArgument::Technologist, LogArgument::Empty, LogValue::text(QStringLiteral("A"))};
+    p.commands.verify = {Step::SupervisorVerify, Step::Close};
+    p.commands.verifyCaption = QStringLiteral("Verify");
+    p.fellowPicked = NameFormat::DrLastCommaFirst;
+    return p;
+}
+
+ResultFormProfile vuqGridProfile(const QString& caption, const RecordDeclaration& exam, const QString& report)
+{
+    ResultFormProfile p = gridFrame(caption, exam);
+    p.bindings << Binding::box(QStringLiteral("txtStudyNo"), QStringLiteral("Study No."), QStringLiteral("StudyNo"), Codec::AsTyped,
+                               {header::Page});
+    p.reportFile = report;
     return p;
 }
 

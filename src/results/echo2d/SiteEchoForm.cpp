@@ -10,10 +10,7 @@
 
 #include <QComboBox>
 #include <QDateTimeEdit>
-#include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -21,6 +18,38 @@
 using cardio::ui::Prompts;
 
 namespace cardio::results::echo2d {
+
+namespace {
+
+Binding shownOnly(const QString& box, const QString& caption)
+{
+    Binding b = Binding::box(box, caption, {}, Codec::AsTyped, {.page = header::Page});
+    b.readOnly = true;
+    return b;
+}
+
+const Binding kCivilStatus = shownOnly(QStringLiteral("txtCivilStatus"), QStringLiteral("Civil Status"));
+const Binding kPhone = shownOnly(QStringLiteral("txtPhoneNum"), QStringLiteral("Phone #"));
+const Binding kDatePerformed = Binding::date(QStringLiteral("txtDatePerformed"), QStringLiteral("Date Performed"),
+                                             QStringLiteral("DatePerformed"), {.page = header::Page});
+
+} // namespace
+
+void SiteEchoForm::frame(ResultFormProfile& profile, DatePerformed date)
+{
+    profile.commandRow.printName = QStringLiteral("cmdPrintSave");
+    profile.commandRow.printCaption = QStringLiteral("P&rint / Save");
+    profile.commandRow.cancelCaption = QStringLiteral("&Cancel");
+    profile.bindings << kCivilStatus << kPhone;
+    if (date == DatePerformed::None)
+        return;
+    profile.bindings << kDatePerformed;
+    // A hidden date performed keeps its row, uncaptioned, out of sight.
+    if (date == DatePerformed::Hidden) {
+        profile.bindings.last().caption.clear();
+        profile.hiddenHeaderRows << kDatePerformed.control;
+    }
+}
 
 SiteEchoForm::SiteEchoForm(const ResultFormProfile& profile, QWidget* parent) : ResultForm(profile, parent)
 {
@@ -34,56 +63,26 @@ SiteEchoForm::SiteEchoForm(const ResultFormProfile& profile, QWidget* parent) : 
     line->addWidget(txtUserName, 1);
     static_cast<QVBoxLayout*>(layout())->insertLayout(0, line);
 
-    addCivilStatusAndPhone();
-    cmdCancel->setText(QStringLiteral("&Cancel"));
-    cmdPrint->setObjectName(QStringLiteral("cmdPrintSave"));
-    cmdPrint->setText(QStringLiteral("P&rint / Save"));
-    disconnect(cmdPrint, nullptr, this, nullptr);
-    connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrintSave_Click(); });
-    cmdPrintOnly = ui::newButton(QStringLiteral("cmdPrintOnly"), QStringLiteral("&Print w/o Saving"));
-    auto* top = static_cast<QVBoxLayout*>(layout());
-    auto* commands = static_cast<QBoxLayout*>(top->itemAt(top->count() - 1)->layout());
-    commands->insertWidget(commands->indexOf(cmdPrint) + 1, cmdPrintOnly);
-    connect(cmdPrintOnly, &QPushButton::clicked, this, &SiteEchoForm::cmdPrintOnly_Click);
-}
-
-void SiteEchoForm::addDatePerformed(bool shown)
-{
-    txtDatePerformed = new QDateTimeEdit;
-    txtDatePerformed->setObjectName(QStringLiteral("txtDatePerformed"));
-    txtDatePerformed->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
-    txtDatePerformed->setCalendarPopup(true);
-    auto* grid = static_cast<QGridLayout*>(findChild<QGroupBox*>(QStringLiteral("fraDetails"))->layout());
-    const int row = grid->rowCount();
-    auto* caption = new QLabel(QStringLiteral("Date Performed"));
-    grid->addWidget(caption, row, 0);
-    grid->addWidget(txtDatePerformed, row, 1);
-    caption->setVisible(shown);
-    txtDatePerformed->setVisible(shown);
-}
-
-// The civil-status list and its text, and the phone number, after the header's own rows.
-void SiteEchoForm::addCivilStatusAndPhone()
-{
+    // The civil-status list stands before its chosen text.
+    txtCivilStatus = control<QLineEdit>(kCivilStatus);
+    txtPhoneNum = control<QLineEdit>(kPhone);
     cmbCivilStatus = new QComboBox;
     cmbCivilStatus->setObjectName(QStringLiteral("cmbCivilStatus"));
     cmbCivilStatus->addItems({"Child", "Single", "Married", "Widow", "Separated", "Divorced"});
-    txtCivilStatus = new QLineEdit;
-    txtCivilStatus->setObjectName(QStringLiteral("txtCivilStatus"));
-    txtCivilStatus->setReadOnly(true);
-    txtPhoneNum = new QLineEdit;
-    txtPhoneNum->setObjectName(QStringLiteral("txtPhoneNum"));
-    txtPhoneNum->setReadOnly(true);
-    auto* grid = qobject_cast<QGridLayout*>(findChild<QGroupBox*>(QStringLiteral("fraDetails"))->layout());
-    const int row = grid->rowCount();
-    auto* civil = new QHBoxLayout;
-    civil->addWidget(cmbCivilStatus);
-    civil->addWidget(txtCivilStatus);
-    grid->addWidget(new QLabel(QStringLiteral("Civil Status")), row, 0);
-    grid->addLayout(civil, row, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Phone #")), row, 2);
-    grid->addWidget(txtPhoneNum, row, 3);
+    static_cast<QBoxLayout*>(txtCivilStatus->parentWidget()->layout())->insertWidget(0, cmbCivilStatus);
     connect(cmbCivilStatus, &QComboBox::currentTextChanged, txtCivilStatus, &QLineEdit::setText);
+    txtDatePerformed = control<QDateTimeEdit>(kDatePerformed);
+    if (txtDatePerformed) {
+        txtDatePerformed->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
+        txtDatePerformed->setCalendarPopup(true);
+        txtDatePerformed->parentWidget()->setVisible(!profile.hiddenHeaderRows.contains(kDatePerformed.control));
+    }
+
+    disconnect(cmdPrint, nullptr, this, nullptr);
+    connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrintSave_Click(); });
+    cmdPrintOnly = ui::newButton(QStringLiteral("cmdPrintOnly"), QStringLiteral("&Print w/o Saving"));
+    addToCommandRow(cmdPrintOnly, cmdCancel);
+    connect(cmdPrintOnly, &QPushButton::clicked, this, &SiteEchoForm::cmdPrintOnly_Click);
 }
 
 // A registered patient's phone and civil status, or a cash patient's civil status: the list
@@ -133,11 +132,11 @@ void SiteEchoForm::showSavingUser()
     txtUserName->setText(data::staffName(c, txtUserID->text()));
 }
 
+// A save's record is the bound values alone; building it shows the current user as the one
+// saving.
 void SiteEchoForm::examValues(ResultRecord& record)
 {
     ResultForm::examValues(record);
-    if (txtDatePerformed)
-        record.setDateValue(QStringLiteral("DatePerformed"), txtDatePerformed->dateTime());
     txtUserName->setText(gblCurrentUser->EmployeeName());
     txtUserID->setText(gblCurrentUser->EmployeeCode());
 }

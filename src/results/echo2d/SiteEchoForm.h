@@ -15,6 +15,13 @@ class SiteEchoForm : public ResultForm {
     Q_OBJECT
 public:
     SiteEchoForm(const ResultFormProfile& profile, QWidget* parent = nullptr);
+    // The date performed in the header, saved as DatePerformed: a new result takes the
+    // request's date, a saved one the date its result log recorded.
+    enum class DatePerformed { None, Shown, Hidden };
+    // The frame on a profile whose bindings and hidden header rows are set: "P&rint / Save" (cmdPrintSave) and
+    // "&Cancel" in the command row, and after the form's own header rows the civil status (a
+    // list and its chosen text) and the phone number, shown only, then the date performed.
+    static void frame(ResultFormProfile& profile, DatePerformed date = DatePerformed::None);
 
     QLineEdit *txtUserID, *txtUserName;
     // Shown only: the patient's civil status (the list and its chosen text) and phone number.
@@ -34,10 +41,6 @@ public:
     QString printedAddress() const;
 
 protected:
-    // The date performed in the header, shown under its caption or kept hidden; it goes to
-    // the exam record as DatePerformed. A new result takes the request's date, a saved one
-    // the date its result log recorded.
-    void addDatePerformed(bool shown);
     // Stages and opens the report of what the form shows; false when nothing can be printed.
     virtual void printShown() = 0;
     // The user who saved the result, with that user's own name (none without an account).
@@ -46,7 +49,6 @@ protected:
     void loaded() override;
 
 private:
-    void addCivilStatusAndPhone();
     void showCivilStatusAndPhone();
 };
 

@@ -26,7 +26,6 @@ frm2DEchoPlain::frm2DEchoPlain(QWidget* parent) : SiteEchoForm(plainProfile(), p
     for (const MeasureBlock& block : plainBlocks())
         addBlockTexts(sstbResults, block);
     addPlainHeadings(sstbResults);
-    addDatePerformed(false);
     // The frame's coded list is this page's "Normal Interpretation".
     cmdCoded = cmdList;
     cmdCoded->setObjectName(QStringLiteral("cmdCoded"));

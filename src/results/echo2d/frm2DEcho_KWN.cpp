@@ -23,9 +23,6 @@ namespace cardio::results {
 
 frm2DEcho_KWN::frm2DEcho_KWN(QWidget* parent) : ResultForm(kwnProfile(), parent)
 {
-    txtHeight = addBox(QStringLiteral("Clinical Info"), QStringLiteral("txtHeight"), QStringLiteral("Height"));
-    txtWeight = addBox(QStringLiteral("Clinical Info"), QStringLiteral("txtWeight"), QStringLiteral("Weight"));
-    txtPhoneNum = addBox(QStringLiteral("Clinical Info"), QStringLiteral("txtPhoneNum"), QStringLiteral("Phone No."), true);
     lstResults = new QListWidget;
     lstResults->setObjectName(QStringLiteral("lstResults"));
     page(QStringLiteral("Impression/ Conclusion"), QStringLiteral("Coded Results"))->addWidget(lstResults, 0, 0);
@@ -36,15 +33,13 @@ frm2DEcho_KWN::frm2DEcho_KWN(QWidget* parent) : ResultForm(kwnProfile(), parent)
     txtDoctorId->setReadOnly(true);
     disconnect(cmdReader1, nullptr, this, nullptr);
     ui::TypedTextFilter::install(txtReaderId, false, true);
-    cmdPrint->setText(QStringLiteral("Save/&Print"));
-    cmdCancel->setObjectName(QStringLiteral("cmdClose"));
     closesWithoutAsking();
 }
 
 void frm2DEcho_KWN::loaded()
 {
     if (!txtHospNum->text().isEmpty() && gblPatientMaster->LoadPatient(txtHospNum->text()))
-        txtPhoneNum->setText(gblPatientMaster->TelNumber());
+        control<QLineEdit>(kwnPhone())->setText(gblPatientMaster->TelNumber());
     // The file number comes back from the result log's thirteenth value.
     if (ShowRecord()) {
         const db::RecordSet log = data::logRow(sharedConnection(), PatRequestNum());

@@ -16,7 +16,6 @@ public:
     explicit frm2DEcho_KWN(QWidget* parent = nullptr);
 
     QListWidget* lstResults;
-    QLineEdit *txtHeight, *txtWeight, *txtPhoneNum;
     // The chosen entry's coded interpretation replaces the impression and the conclusion.
     void lstResults_Click();
 

@@ -6,7 +6,6 @@
 
 #include <QComboBox>
 #include <QGridLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -99,6 +98,14 @@ const Binding& ra()
     return b;
 }
 
+// The normal-value box of M-mode row i, the RA row's (Text1) last: filled from the protocol,
+// never saved.
+Binding normalBox(int i)
+{
+    const QString name = i < mModeRows().size() ? mModeRows()[i].normalBox : QStringLiteral("Text1");
+    return Binding::fixedBox({}, {.page = kDimensions, .frame = kMMode, .row = i + 1, .column = 1}, name);
+}
+
 const Binding& findingsBox()
 {
     static const Binding b = Binding::memo(QStringLiteral("rtfFindings"), QStringLiteral("FINDINGS"), QStringLiteral("Findings"),
@@ -119,7 +126,10 @@ QList<Binding> bindings()
         const MModeRow& row = mModeRows()[i];
         b << Binding::box(row.box, row.caption, row.column, Codec::AsTyped, {kDimensions, kMMode, i + 1, 0});
     }
-    b << ra();
+    b << ra() << Binding::heading(QStringLiteral("Result"), {.page = kDimensions, .frame = kMMode, .row = 0})
+      << Binding::heading(QStringLiteral("Normal Values (cm)"), {.page = kDimensions, .frame = kMMode, .row = 0, .column = 1});
+    for (int i = 0; i <= mModeRows().size(); ++i)
+        b << normalBox(i);
     for (int i = 0; i < dopplerBoxes().size(); ++i)
         b << Binding::box(dopplerBoxes()[i][1], dopplerBoxes()[i][0], dopplerBoxes()[i][2], Codec::AsTyped,
                           {kDimensions, kDoppler, i + 1, 0});
@@ -138,10 +148,7 @@ QList<Binding> bindings()
 const RecordDeclaration& echo2d::cls2DEcho::declaration()
 {
     static const RecordDeclaration d = [] {
-        RecordDeclaration r;
-        r.table = QStringLiteral("Cardio..tbhrt2dEcho");
-        r.procedure = QStringLiteral("Cardio..sp_Hrt2DEcho");
-        QStringList columns{"RequestNum", "ClinicalInfo"};
+        QStringList columns{QStringLiteral("ClinicalInfo")};
         for (const MModeRow& row : mModeRows())
             columns << row.column;
         for (const QStringList& box : dopplerBoxes())
@@ -150,14 +157,7 @@ const RecordDeclaration& echo2d::cls2DEcho::declaration()
                 << QStringLiteral("Contrast") << QStringLiteral("Trans") << QStringLiteral("Findings") << QStringLiteral("FileNum")
                 << QStringLiteral("TapeNum") << QStringLiteral("ResultDate") << QStringLiteral("Height") << QStringLiteral("Weight")
                 << QStringLiteral("PatientType") << QStringLiteral("Ra") << db::numbered(QStringLiteral("Doppler"), 1, 20);
-        for (const QString& column : columns) {
-            const bool date = column == QLatin1String("ResultDate");
-            r.columns << RecordColumn{column, date ? ColumnRead::Moment : ColumnRead::Text};
-            r.arguments << (column == QLatin1String("RequestNum") ? RecordArgument::key()
-                            : date                               ? RecordArgument::resultDate()
-                                                                 : RecordArgument::value(column));
-        }
-        return r;
+        return echo2d::gridRecord(QStringLiteral("Cardio..tbhrt2dEcho"), QStringLiteral("Cardio..sp_Hrt2DEcho"), columns);
     }();
     return d;
 }
@@ -194,19 +194,10 @@ const QStringList& frm2dEcho::normalBoxes()
 
 frm2dEcho::frm2dEcho(QWidget* parent) : ResultForm(declaration(), parent)
 {
-    QGridLayout* mMode = frameGrid(tabResult, kDimensions, kMMode);
-    mMode->addWidget(new QLabel(QStringLiteral("Result")), 0, 1);
-    mMode->addWidget(new QLabel(QStringLiteral("Normal Values (cm)")), 0, 2);
-    for (int i = 0; i <= mModeRows().size(); ++i) {
-        auto* normal = new QLineEdit;
-        normal->setObjectName(i < mModeRows().size() ? mModeRows()[i].normalBox : QStringLiteral("Text1"));
-        normal->setReadOnly(true);
-        normal->setFocusPolicy(Qt::NoFocus);
-        mMode->addWidget(normal, i + 1, 2);
-        m_normals << normal;
-    }
+    for (int i = 0; i <= mModeRows().size(); ++i)
+        m_normals << control<QLineEdit>(normalBox(i));
     // The RA row: its caption, box and empty normal-value box.
-    QWidget* raCaption = mMode->itemAtPosition(int(mModeRows().size()) + 1, 0)->widget();
+    QWidget* raCaption = frameGrid(tabResult, kDimensions, kMMode)->itemAtPosition(int(mModeRows().size()) + 1, 0)->widget();
     raCaption->setObjectName(QStringLiteral("Label45"));
     m_raRow = {raCaption, control<QLineEdit>(ra()), m_normals.takeLast()};
     cmbType = control<QComboBox>(typeChoice());

@@ -26,7 +26,6 @@ frmAdd2DEchoBroke::frmAdd2DEchoBroke(QWidget* parent)
     for (const MeasureBlock& block : siteCombinedBlocks())
         addBlockTexts(sstbResults, block);
     addSiteCombinedHeadings(sstbResults);
-    addDatePerformed(true);
     cmdCoded = cmdList;
     cmdCoded->setObjectName(QStringLiteral("cmdCoded"));
     cmdCoded->setText(QStringLiteral("Coded"));

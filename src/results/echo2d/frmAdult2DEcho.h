@@ -10,11 +10,6 @@ class frmAdult2DEcho : public echo2d::EchoViewForm {
 public:
     explicit frmAdult2DEcho(QWidget* parent = nullptr);
     static const ResultFormProfile& declaration();
-
-    // The dimensions by index: caption and the fixed unit and normal-range text beside it.
-    static const QList<QPair<QString, QString>>& dimensions();
-
-    QLineEdit *txtWeight, *txtHeight;
 };
 
 } // namespace cardio::results

@@ -45,6 +45,7 @@ const ResultFormProfile& frmGenericEcho::declaration()
                                                                             {"txtPhoneNum", "Phone #"}})
             p.bindings << Binding::box(control, caption, control, Codec::AsTyped, {header::Page});
         p.commands.print = {Step::Save, Step::Print, Step::Close};
+        p.commandRow.technicianShown = false;
         return p;
     }();
     return profile;
@@ -55,7 +56,6 @@ frmGenericEcho::frmGenericEcho(QWidget* parent) : ResultForm(declaration(), pare
     tabResult->hide();
     cmdSave->hide();
     cmdPrint->hide();
-    txtTechnician->hide();
     buildRequesting();
     buildFormats();
 }
@@ -96,7 +96,7 @@ void frmGenericEcho::buildFormats()
     auto* top = static_cast<QVBoxLayout*>(layout());
     top->insertWidget(top->indexOf(tabResult), picCoded, 1);
     cmdResultFormat = cardio::ui::newButton(QStringLiteral("cmdResultFormat"), QString());
-    static_cast<QBoxLayout*>(top->itemAt(top->count() - 1)->layout())->insertWidget(0, cmdResultFormat);
+    addToCommandRow(cmdResultFormat, txtTechnician);
     picCoded->hide();
 
     connect(cmdSelectCoded, &QPushButton::clicked, this, &frmGenericEcho::cmdSelectCoded_Click);

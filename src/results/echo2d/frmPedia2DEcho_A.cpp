@@ -10,37 +10,23 @@ namespace {
 
 const QString kPage = QStringLiteral("Pediatric 2D Echo");
 
-// The four sections in their order on the form: box, caption, column.
-struct Section {
-    const char* box;
-    const char* caption;
-    const char* column;
-};
-constexpr Section kSections[] = {{"rtfReason", "REASON FOR STUDY", "Reason"},
-                                 {"rtfFindings", "ANATOMIC FINDINGS", "Findings"},
-                                 {"rtfImpression", "IMPRESSION", "Impression"},
-                                 {"rtfConclusion", "CONCLUSION", "Conclusion"}};
+// A section of the page under its caption.
+Binding section(const char* box, const char* caption, const char* column)
+{
+    return Binding::rich(QString::fromLatin1(box), QString::fromLatin1(caption), QString::fromLatin1(column), Codec::TypedPlainTrimmed,
+                         {.page = kPage, .frame = QString::fromLatin1(caption)});
+}
 
+// The result date is saved, not read back.
 RecordDeclaration examRecord()
 {
     using A = RecordArgument;
-    RecordDeclaration d;
-    d.table = QStringLiteral("Cardio..tbHrt_ExamPedia2DEcho_A");
-    d.searchProcedure = QStringLiteral("Cardio..sp_hrtsearchresult");
-    d.procedure = QStringLiteral("Cardio..sp_HrtPedia2DEcho_A");
-    d.columns = {{QStringLiteral("FileNum")}, {QStringLiteral("TapeNum")}, {QStringLiteral("Impression")}, {QStringLiteral("Reason")},
-                 {QStringLiteral("Findings")}, {QStringLiteral("Conclusion")}, {QStringLiteral("RequestDocID")}};
-    d.arguments = {A::mode(),
-                   A::key(),
-                   A::value(QStringLiteral("FileNum"), ArgumentFormat::Trimmed),
-                   A::value(QStringLiteral("TapeNum"), ArgumentFormat::Trimmed),
-                   A::resultDate(),
-                   A::value(QStringLiteral("Impression")),
-                   A::value(QStringLiteral("Reason")),
-                   A::value(QStringLiteral("Findings")),
-                   A::value(QStringLiteral("Conclusion")),
-                   A::value(QStringLiteral("RequestDocID"), ArgumentFormat::Trimmed)};
-    return d;
+    return EchoViewForm::examRow(QStringLiteral("Cardio..tbHrt_ExamPedia2DEcho_A"), QStringLiteral("Cardio..sp_HrtPedia2DEcho_A"),
+                                 {A::value(QStringLiteral("FileNum"), ArgumentFormat::Trimmed),
+                                  A::value(QStringLiteral("TapeNum"), ArgumentFormat::Trimmed), A::resultDate(),
+                                  A::value(QStringLiteral("Impression")), A::value(QStringLiteral("Reason")), A::value(QStringLiteral("Findings")),
+                                  A::value(QStringLiteral("Conclusion")), A::value(QStringLiteral("RequestDocID"), ArgumentFormat::Trimmed)},
+                                 false);
 }
 
 } // namespace
@@ -59,24 +45,17 @@ const ResultFormProfile& frmPedia2DEcho_A::declaration()
         p.readerSearchByName = true;
         p.doctorCodeEntered = NameFormat::DrFirstLast;
         p.readerCodeEntered = NameFormat::DrLastCommaFirst;
-        p.bindings = {Binding::box(QStringLiteral("txtFileNum"), QStringLiteral("File #"), QStringLiteral("FileNum"), Codec::AsTyped,
-                                   {header::Page}),
-                      Binding::box(QStringLiteral("txtTapeNum"), QStringLiteral("Tape #"), QStringLiteral("TapeNum"), Codec::AsTyped,
-                                   {header::Page}),
-                      EchoViewForm::requesting()};
-        for (const Section& s : kSections)
-            p.bindings << Binding::rich(QString::fromLatin1(s.box), QString::fromLatin1(s.caption), QString::fromLatin1(s.column),
-                                        Codec::TypedPlainTrimmed, {kPage, QString::fromLatin1(s.caption)});
+        p.bindings = EchoViewForm::studyRows();
+        p.bindings << section("rtfReason", "REASON FOR STUDY", "Reason") << section("rtfFindings", "ANATOMIC FINDINGS", "Findings")
+                   << section("rtfImpression", "IMPRESSION", "Impression") << section("rtfConclusion", "CONCLUSION", "Conclusion")
+                   << EchoViewForm::shownRows(p) << EchoViewForm::shown(QStringLiteral("txtWeight"), QStringLiteral("Weight"))
+                   << EchoViewForm::shown(QStringLiteral("txtHeight"), QStringLiteral("Height"));
         return p;
     }();
     return profile;
 }
 
-frmPedia2DEcho_A::frmPedia2DEcho_A(QWidget* parent) : EchoViewForm(declaration(), NameFormat::DrLastCommaFirst, parent)
-{
-    txtWeight = addInertBox(QStringLiteral("txtWeight"), QStringLiteral("Weight"));
-    txtHeight = addInertBox(QStringLiteral("txtHeight"), QStringLiteral("Height"));
-}
+frmPedia2DEcho_A::frmPedia2DEcho_A(QWidget* parent) : EchoViewForm(declaration(), NameFormat::DrLastCommaFirst, parent) {}
 
 void frmPedia2DEcho_A::loaded()
 {

@@ -11,8 +11,6 @@ public:
     explicit frmPedia2DEcho_A(QWidget* parent = nullptr);
     static const ResultFormProfile& declaration();
 
-    QLineEdit *txtWeight, *txtHeight;
-
 protected:
     void loaded() override;
 };

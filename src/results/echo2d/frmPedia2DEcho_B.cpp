@@ -1,8 +1,6 @@
 #include "results/echo2d/frmPedia2DEcho_B.h"
 #include "platform/database/NumberedColumns.h"
 
-#include <QGridLayout>
-#include <QLabel>
 #include <QTabWidget>
 
 using cardio::results::echo2d::EchoViewForm;
@@ -31,98 +29,94 @@ constexpr Named kNamed[] = {{"Height", ArgumentFormat::AsHeld},     {"Weight", A
                             {"PAT", ArgumentFormat::Trimmed},       {"TRJ", ArgumentFormat::Trimmed},
                             {"QP", ArgumentFormat::Trimmed}};
 
-RecordDeclaration examRecord()
-{
-    RecordDeclaration d;
-    d.table = QStringLiteral("Cardio..tbHrt_ExamPedia2DEcho_B");
-    d.searchProcedure = QStringLiteral("Cardio..sp_hrtsearchresult");
-    d.procedure = QStringLiteral("Cardio..sp_HrtPedia2DEcho_B");
-    d.arguments = {RecordArgument::mode(), RecordArgument::key()};
-    for (const frmPedia2DEcho_B::Group& g : frmPedia2DEcho_B::groups()) {
-        d.columns << cellColumns(QString::fromLatin1(g.prefix), 1, g.size);
-        d.arguments << cells(QString::fromLatin1(g.prefix), 1, g.size);
-    }
-    for (const Named& n : kNamed) {
-        const QString column = QString::fromLatin1(n.column);
-        d.columns << RecordColumn{column, column == QLatin1String("ResultDate") ? ColumnRead::Moment : ColumnRead::Text};
-        d.arguments << RecordArgument::value(column, n.format);
-    }
-    return d;
-}
-
-// Boxes of an array by index with their captions; the first n only.
-QList<QPair<int, QString>> boxes(const QStringList& captions, int from, int count)
+// Boxes of an array by index with their captions (none: uncaptioned), count from a box on.
+QList<QPair<int, QString>> boxes(int from, int count, const QStringList& captions = {})
 {
     QList<QPair<int, QString>> list;
     for (int i = from; i < from + count; ++i)
-        list << qMakePair(i, captions[i]);
+        list << qMakePair(i, captions.value(i));
     return list;
 }
 
 // One column of a page's table: the group's boxes from a row of the frame, beside the others.
 Binding column(const char* control, const char* prefix, const QList<QPair<int, QString>>& rows, const QString& page, int at)
 {
-    return Binding::array(QString::fromLatin1(control), rows, QString::fromLatin1(prefix), 1, 1, {page, {}, 1, at});
+    return Binding::array(QString::fromLatin1(control), rows, QString::fromLatin1(prefix), 1, 1, {.page = page, .row = 1, .column = at});
 }
 
+// A table's headings in row 0 from grid column 0: over a caption cell or over a box cell.
+QList<Binding> headings(const QString& page, const QStringList& texts)
+{
+    QList<Binding> list;
+    for (int c = 0; c < texts.size(); ++c)
+        if (!texts[c].isEmpty())
+            list << (c % 2 ? Binding::heading : Binding::captionHeading)(texts[c], {.page = page, .row = 0, .column = c / 2});
+    return list;
+}
+
+// Quantitative: rows 0-4 on the left, 5-9 on the right, each dimension with its normal value.
 QList<Binding> measurements()
 {
-    const QList<QPair<int, QString>> none0{{0, {}}, {1, {}}, {2, {}}, {3, {}}, {4, {}}};
-    QList<QPair<int, QString>> none5;
-    for (int i = 5; i < 10; ++i)
-        none5 << qMakePair(i, QString());
-    QList<QPair<int, QString>> blank;
-    for (int i = 0; i < 4; ++i)
-        blank << qMakePair(i, QString());
-    // Quantitative: rows 0-4 on the left, 5-9 on the right, each dimension with its normal value.
-    QList<Binding> b{column("txtPatient", "Patient", boxes(kDimensions, 0, 5), kQuantitative, 0),
-                     column("txtValue", "Normal", none0, kQuantitative, 1),
-                     column("txtPatient", "Patient", boxes(kDimensions, 5, 5), kQuantitative, 2),
-                     column("txtValue", "Normal", none5, kQuantitative, 3),
-                     column("txtVelocity", "Velocity", boxes(kValves, 0, 4), kSpectral, 0),
-                     column("txtPeak", "Peak", blank, kSpectral, 1),
-                     column("txtOrifice", "Orifice", blank, kSpectral, 2),
-                     column("txtRegur", "Regur", blank, kSpectral, 3),
-                     column("txtMobility", "Mobility", boxes(kScores, 0, 4), kScore, 0),
-                     column("txtSubvalvar", "Subvalvar", blank, kScore, 1),
-                     column("txtThick", "Thick", blank, kScore, 2),
-                     column("txtCalcifi", "Calcifi", blank, kScore, 3)};
-    return b;
+    return {column("txtPatient", "Patient", boxes(0, 5, kDimensions), kQuantitative, 0),
+            column("txtValue", "Normal", boxes(0, 5), kQuantitative, 1),
+            column("txtPatient", "Patient", boxes(5, 5, kDimensions), kQuantitative, 2),
+            column("txtValue", "Normal", boxes(5, 5), kQuantitative, 3),
+            column("txtVelocity", "Velocity", boxes(0, 4, kValves), kSpectral, 0),
+            column("txtPeak", "Peak", boxes(0, 4), kSpectral, 1),
+            column("txtOrifice", "Orifice", boxes(0, 4), kSpectral, 2),
+            column("txtRegur", "Regur", boxes(0, 4), kSpectral, 3),
+            column("txtMobility", "Mobility", boxes(0, 4, kScores), kScore, 0),
+            column("txtSubvalvar", "Subvalvar", boxes(0, 4), kScore, 1),
+            column("txtThick", "Thick", boxes(0, 4), kScore, 2),
+            column("txtCalcifi", "Calcifi", boxes(0, 4), kScore, 3)};
+}
+
+// The measurements are saved group by group in the order the groups first stand on the pages,
+// each group's boxes by index; the named values follow.
+RecordDeclaration examRecord()
+{
+    QStringList groups;
+    QHash<QString, int> sizes;
+    for (const Binding& column : measurements()) {
+        if (!sizes.contains(column.column))
+            groups << column.column;
+        sizes[column.column] += int(column.captions.size());
+    }
+    QList<RecordArgument> values;
+    for (const QString& group : groups)
+        values << cells(group, 1, sizes[group]);
+    for (const Named& n : kNamed)
+        values << RecordArgument::value(QString::fromLatin1(n.column), n.format);
+    return EchoViewForm::examRow(QStringLiteral("Cardio..tbHrt_ExamPedia2DEcho_B"), QStringLiteral("Cardio..sp_HrtPedia2DEcho_B"), values);
 }
 
 } // namespace
-
-const QList<frmPedia2DEcho_B::Group>& frmPedia2DEcho_B::groups()
-{
-    static const QList<Group> list{{"txtPatient", "Patient", 10},  {"txtValue", "Normal", 10},   {"txtVelocity", "Velocity", 4},
-                                   {"txtPeak", "Peak", 4},         {"txtOrifice", "Orifice", 4}, {"txtRegur", "Regur", 4},
-                                   {"txtMobility", "Mobility", 4}, {"txtSubvalvar", "Subvalvar", 4}, {"txtThick", "Thick", 4},
-                                   {"txtCalcifi", "Calcifi", 4}};
-    return list;
-}
 
 const ResultFormProfile& frmPedia2DEcho_B::declaration()
 {
     static const ResultFormProfile profile = [] {
         ResultFormProfile p = EchoViewForm::frame(QStringLiteral("Pedia 2D Echo"), examRecord(), QStringLiteral("ExamPedia2DEcho_B.rpt"),
                                                   QStringLiteral("Pediatric 2D Echo"));
-        const Placement inHeader{header::Page};
+        const Placement inHeader{.page = header::Page};
         p.bindings = {Binding::box(QStringLiteral("txtHeight"), QStringLiteral("Height"), QStringLiteral("Height"), Codec::Backticks, inHeader),
-                      Binding::box(QStringLiteral("txtWeight"), QStringLiteral("Weight"), QStringLiteral("Weight"), Codec::Backticks, inHeader),
-                      Binding::box(QStringLiteral("txtFileNum"), QStringLiteral("File #"), QStringLiteral("FileNum"), Codec::AsTyped, inHeader),
-                      Binding::box(QStringLiteral("txtTapeNum"), QStringLiteral("Tape #"), QStringLiteral("TapeNum"), Codec::AsTyped, inHeader),
-                      EchoViewForm::requesting(),
-                      Binding::box(QStringLiteral("txtDiagnosis"), QStringLiteral("Clinical Diagnosis"), QStringLiteral("Diagnosis"),
-                                   Codec::TrimBackticks, inHeader),
-                      Binding::box(QStringLiteral("txtReason"), QStringLiteral("Reason for Study"), QStringLiteral("Reason"),
-                                   Codec::TrimBackticks, inHeader)};
-        p.bindings << measurements();
-        p.bindings << Binding::box(QStringLiteral("txtPA"), QStringLiteral("PA Pressure"), QStringLiteral("PA"), Codec::AsTyped, {kSpectral})
+                      Binding::box(QStringLiteral("txtWeight"), QStringLiteral("Weight"), QStringLiteral("Weight"), Codec::Backticks, inHeader)};
+        p.bindings << EchoViewForm::studyRows()
+                   << Binding::box(QStringLiteral("txtDiagnosis"), QStringLiteral("Clinical Diagnosis"), QStringLiteral("Diagnosis"),
+                                   Codec::TrimBackticks, inHeader)
+                   << Binding::box(QStringLiteral("txtReason"), QStringLiteral("Reason for Study"), QStringLiteral("Reason"),
+                                   Codec::TrimBackticks, inHeader)
+                   << measurements()
+                   << headings(kQuantitative, {"Dimension", "Patient", "", "Normal Values", "Dimension", "Patient", "", "Normal Values"})
+                   << headings(kSpectral, {"Valves", "Max Velocity (m/sec)", "", "Peak Gradient (mmHg)", "", "Orifice Area (cm2)", "",
+                                           "Regurgitation"})
+                   << headings(kScore, {"", "Mobility", "", "Subvalvar Thickening", "", "Thickening", "", "Calcification"})
+                   << Binding::box(QStringLiteral("txtPA"), QStringLiteral("PA Pressure"), QStringLiteral("PA"), Codec::AsTyped, {kSpectral})
                    << Binding::box(QStringLiteral("txtPAT"), QStringLiteral("PAT ="), QStringLiteral("PAT"), Codec::AsTyped, {kSpectral})
                    << Binding::box(QStringLiteral("txtTRJ"), QStringLiteral("TRJ = "), QStringLiteral("TRJ"), Codec::AsTyped, {kSpectral})
                    << Binding::box(QStringLiteral("txtQp"), QStringLiteral("Qp:Qs = "), QStringLiteral("QP"), Codec::AsTyped, {kSpectral})
                    << Binding::rich(QStringLiteral("rtfFindings"), QStringLiteral("FINDINGS"), QStringLiteral("Findings"),
-                                    Codec::TypedPlainTrimmed, {kScore, QStringLiteral("FINDINGS")});
+                                    Codec::TypedPlainTrimmed, {kScore, QStringLiteral("FINDINGS")})
+                   << EchoViewForm::shownRows(p);
         return p;
     }();
     return profile;
@@ -132,15 +126,6 @@ frmPedia2DEcho_B::frmPedia2DEcho_B(QWidget* parent) : EchoViewForm(declaration()
 {
     tabResult->setObjectName(QStringLiteral("SSTab1"));
     tabResult->setCurrentIndex(0);
-    // The tables' headings over their columns (a caption at column 2n, its boxes at 2n + 1).
-    const QList<QPair<QString, QStringList>> headings{
-        {kQuantitative, {"Dimension", "Patient", "", "Normal Values", "Dimension", "Patient", "", "Normal Values"}},
-        {kSpectral, {"Valves", "Max Velocity (m/sec)", "", "Peak Gradient (mmHg)", "", "Orifice Area (cm2)", "", "Regurgitation"}},
-        {kScore, {"", "Mobility", "", "Subvalvar Thickening", "", "Thickening", "", "Calcification"}}};
-    for (const auto& [pageCaption, texts] : headings)
-        for (int c = 0; c < texts.size(); ++c)
-            if (!texts[c].isEmpty())
-                page(pageCaption)->addWidget(new QLabel(texts[c]), 0, c);
 }
 
 } // namespace cardio::results

@@ -12,14 +12,6 @@ class frmPedia2DEcho_B : public echo2d::EchoViewForm {
 public:
     explicit frmPedia2DEcho_B(QWidget* parent = nullptr);
     static const ResultFormProfile& declaration();
-
-    // The ten measurement groups in the order they are saved: control array, column prefix, size.
-    struct Group {
-        const char* control;
-        const char* prefix;
-        int size;
-    };
-    static const QList<Group>& groups();
 };
 
 } // namespace cardio::results

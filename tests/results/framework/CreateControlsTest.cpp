@@ -328,4 +328,30 @@ TEST(CreateControlsTest, FixedTextsAndUnstoredBoxesStandAtTheirPlacesAndMoveNoVa
     EXPECT_EQ(normal->text(), "3.5 - 5.6 cm");
 }
 
+// Headings over a column of captions and over its boxes stand side by side, neither over the
+// other's cell.
+TEST(CreateControlsTest, AHeadingOverCaptionsKeepsToTheCaptionCell)
+{
+    QWidget window;
+    auto* pages = new QTabWidget(&window);
+    const QString page = QStringLiteral("Result");
+    const QList<Binding> bindings{Binding::captionHeading(QStringLiteral("M-Mode"), {.page = page, .row = 0, .column = 1}),
+                                  Binding::heading(QStringLiteral("Dimensions"), {.page = page, .row = 0, .column = 1})};
+
+    createControls(bindings, &window, pages);
+
+    QGridLayout* grid = frameGrid(pages, page);
+    auto* overCaptions = qobject_cast<QLabel*>(grid->itemAtPosition(0, 2)->widget());
+    auto* overBoxes = qobject_cast<QLabel*>(grid->itemAtPosition(0, 3)->widget());
+    ASSERT_TRUE(overCaptions && overBoxes);
+    EXPECT_EQ(overCaptions->text(), "M-Mode");
+    EXPECT_EQ(overBoxes->text(), "Dimensions");
+    int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+    grid->getItemPosition(grid->indexOf(overCaptions), &row, &column, &rowSpan, &columnSpan);
+    EXPECT_EQ(columnSpan, 1);
+    EXPECT_TRUE(overCaptions->wordWrap());
+    EXPECT_EQ(overCaptions->textFormat(), Qt::PlainText);
+    EXPECT_EQ(missingControls(bindings, &window), QStringList());
+}
+
 } // namespace

@@ -87,6 +87,16 @@ Binding dopplerRows(int first, int last, const QString& prefix, int number, int 
                              {FlexEchoForm::Screen2, QStringLiteral("Doppler"), at});
 }
 
+FlexShape valveShape(const QStringList& valves)
+{
+    return {.columnCaptions = {"", "VALVE", "VELOCITY M/SEC", "PEAK GRADIENT mmHg", "ORIFICE AREA cm²", "REGURGITATION (%)"},
+            .columnWidths = {500, 2000, 2000, 2000, 2000, 2000},
+            .walkColumns = {2, 3, 4, 5},
+            .lockedColumns = {1},
+            .escHides = true,
+            .columnTexts = {{1, valves}}};
+}
+
 const QStringList& dopplerChecks()
 {
     static const QStringList checks{"Abdominal and Atrial Situs",

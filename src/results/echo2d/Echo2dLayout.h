@@ -44,6 +44,10 @@ QList<Binding> measureBindings(const QString& frame, const QList<MeasureRow>& ro
 FlexShape dopplerShape(int gridRows = 9);
 Binding dopplerRows(int first, int last, const QString& prefix, int number, int gridRows = 9, int at = -1);
 
+// The valve grid of the grid-based adult and pediatric results: the valves locked in column 1
+// under "VALVE", four values walked in columns 2 to 5; Esc hides the entry box.
+FlexShape valveShape(const QStringList& valves);
+
 // The 14 findings of the Doppler check list.
 const QStringList& dopplerChecks();
 

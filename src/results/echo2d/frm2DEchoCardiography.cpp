@@ -37,15 +37,9 @@ QList<MeasureBlock> blocks()
 // The valve grid: rows AORTIC to PULMONIC at positions 27 to 42 row by row, PAT at 43 to 46.
 Binding valveGrid()
 {
-    GridShape g;
-    g.control = QStringLiteral("flxDobu");
-    g.headings = {"VALVE", "VELOCITY M/SEC", "PEAK GRADIENT mmHg", "ORIFICE AREA cm²", "REGURGITATION (%)"};
-    g.fixedTexts = {{1, {"AORTIC", "MITRAL", "TRICUSPID", "PULMONIC", "PAT"}}};
-    g.widths = {500, 2000, 2000, 2000, 2000, 2000};
-    g.valueColumns = {2, 3, 4, 5};
-    g.rows = 5;
-    g.position = [](int r, int c) { return c == 0 ? -1 : r < 4 ? 27 + r * 4 + c - 1 : 43 + c - 1; };
-    return gridBinding(g, QStringLiteral("Doppler"));
+    return Binding::flexGrid(QStringLiteral("flxDobu"), QStringLiteral("Field"), valveShape({"AORTIC", "MITRAL", "TRICUSPID", "PULMONIC", "PAT"}),
+                             5, 5, [](int r, int c) { return c == 0 ? -1 : r < 4 ? 27 + r * 4 + c - 1 : 43 + c - 1; },
+                             {QStringLiteral("Doppler")});
 }
 
 RecordDeclaration examRow()

@@ -38,15 +38,9 @@ QList<Binding> normalBoxes()
 // The Doppler grid: rows 1 to 6, columns 2 to 5, row by row at positions 47 to 70.
 Binding valveGrid()
 {
-    GridShape g;
-    g.control = QStringLiteral("flxDobu");
-    g.headings = {"VALVE", "VELOCITY M/SEC", "PEAK GRADIENT mmHg", "ORIFICE AREA cm²", "REGURGITATION (%)"};
-    g.fixedTexts = {{1, {"AORTIC", "MITRAL", "TRICUSPID", "PULMONIC", "PAP", "DESC AO"}}};
-    g.widths = {500, 2000, 2000, 2000, 2000, 2000};
-    g.valueColumns = {2, 3, 4, 5};
-    g.rows = 6;
-    g.position = [](int r, int c) { return c == 0 ? -1 : 47 + 4 * r + c - 1; };
-    return gridBinding(g, QStringLiteral("Doppler"));
+    return Binding::flexGrid(QStringLiteral("flxDobu"), QStringLiteral("Field"),
+                             valveShape({"AORTIC", "MITRAL", "TRICUSPID", "PULMONIC", "PAP", "DESC AO"}), 6, 5,
+                             [](int r, int c) { return c == 0 ? -1 : 47 + 4 * r + c - 1; }, {QStringLiteral("Doppler")});
 }
 
 RecordDeclaration examRow()

@@ -11,46 +11,34 @@ namespace {
 const QStringList kNamed{"Doppler29", "Doppler30", "Doppler", "ResultDate", "Height", "Weight", "Medical", "Conclusion"};
 
 // The layout row: the request, the measurements, the grid's rows 1 to 4 (Cell1 to Cell28) and
-// the named values, in the order of the procedure's first 59 arguments.
-RecordDeclaration layoutRow(const DopplerLayoutSpec& spec)
+// the named values, in the order of the procedure's first 59 arguments, then the normal values.
+RecordDeclaration layoutRow(int version, const QStringList& normalArguments)
 {
     RecordDeclaration d;
-    d.table = QStringLiteral("Cardio..tbHrt_2DEchoVer%1").arg(spec.version);
+    d.table = QStringLiteral("Cardio..tbHrt_2DEchoVer%1").arg(version);
     d.columns = QList<RecordColumn>{{QStringLiteral("RequestNum")}} + cellColumns(QStringLiteral("Measurement"), 1, 22)
                 + cellColumns(QStringLiteral("Cell"), 1, 28);
-    d.procedure = QStringLiteral("Cardio..spHrt_2DEchoVer%1").arg(spec.version);
+    d.procedure = QStringLiteral("Cardio..spHrt_2DEchoVer%1").arg(version);
     d.arguments = QList<RecordArgument>{RecordArgument::key()} + cells(QStringLiteral("Measurement"), 1, 22)
                   + cells(QStringLiteral("Cell"), 1, 28);
     for (const QString& name : kNamed) {
         d.columns << RecordColumn{name, name == QLatin1String("ResultDate") ? ColumnRead::Moment : ColumnRead::Text};
         d.arguments << (name == QLatin1String("ResultDate") ? RecordArgument::resultDate() : RecordArgument::value(name));
     }
-    for (const QString& name : spec.normalArguments)
+    for (const QString& name : normalArguments)
         d.arguments << RecordArgument::value(name);
     return d;
 }
 
-RecordDeclaration normalsRow(const DopplerLayoutSpec& spec)
-{
-    RecordDeclaration d;
-    d.table = spec.normalsTable;
-    d.key = spec.normalsKey;
-    for (const QString& name : spec.normalArguments)
-        d.columns << RecordColumn{name};
-    return d;
-}
+MeasureLine normal(const QString& caption, int box, const QString& value = {}) { return measure(caption, box, value); }
 
-Binding lowerRows(const DopplerLayoutSpec& spec)
-{
-    return dopplerRows(5, 9, spec.lowerPrefix, spec.lowerFirst);
-}
+} // namespace
 
-// The layout over its page 1 and its grid's rows 1 to 4.
-FlexEchoLayout doppler(const DopplerLayoutSpec& spec, const QList<Binding>& page1, const Binding& upperRows)
+FlexEchoLayout dopplerLayout(int version, const QList<Binding>& page1, const QList<Binding>& grid, const QStringList& normalArguments)
 {
     FlexEchoLayout l;
     ResultFormProfile& p = l.profile;
-    p = FlexEchoForm::frame(layoutRow(spec), QStringLiteral("Exam_2DEcho_Ver%1.rpt").arg(spec.version));
+    p = FlexEchoForm::frame(layoutRow(version, normalArguments), QStringLiteral("Exam_2DEcho_Ver%1.rpt").arg(version));
     p.bindings << Binding::box(QStringLiteral("txtMedical"), QStringLiteral("Medical Diagnosis"), QStringLiteral("Medical"),
                                Codec::Backticks, {header::Page})
                << Binding::box(QStringLiteral("txtHeight"), QStringLiteral("Height"), QStringLiteral("Height"), Codec::Backticks,
@@ -58,7 +46,7 @@ FlexEchoLayout doppler(const DopplerLayoutSpec& spec, const QList<Binding>& page
                << Binding::box(QStringLiteral("txtWeight"), QStringLiteral("Weight"), QStringLiteral("Weight"), Codec::AsTyped,
                                {header::Page})
                << page1
-               << upperRows
+               << grid
                << Binding::box(QStringLiteral("PAPressure"), QStringLiteral("PA Pressure"), QStringLiteral("Doppler29"),
                                Codec::AsTyped, {FlexEchoForm::Screen2, QStringLiteral("Pressure"), 0, 0})
                << Binding::box(QStringLiteral("QPQS"), QStringLiteral("QPQS"), QStringLiteral("Doppler30"), Codec::AsTyped,
@@ -69,22 +57,20 @@ FlexEchoLayout doppler(const DopplerLayoutSpec& spec, const QList<Binding>& page
     return l;
 }
 
-MeasureLine normal(const QString& caption, int box, const QString& value = {}) { return measure(caption, box, value); }
-
-} // namespace
-
-FlexEchoLayout dopplerLayout(const DopplerLayoutSpec& spec)
+QList<Binding> dopplerMeasures(bool tapse, const QString& normalPrefix)
 {
-    const QList<Binding> page1 = measureBindings(QStringLiteral("Dimensions"), dimensionRows(spec.tapse), spec.normalPrefix)
-                                 + measureBindings(QStringLiteral("Parameters"), parameterRows(), spec.normalPrefix);
-    FlexEchoLayout l = doppler(spec, page1, dopplerRows(1, 4, QStringLiteral("Cell"), 1));
-    l.profile.bindings << lowerRows(spec);
-    l.numbered = normalsRow(spec);
-    for (const Binding& b : page1)
-        if (spec.normalArguments.contains(b.column))
-            l.numberedBindings << b;
-    l.numberedBindings << lowerRows(spec);
-    return l;
+    return measureBindings(QStringLiteral("Dimensions"), dimensionRows(tapse), normalPrefix)
+           + measureBindings(QStringLiteral("Parameters"), parameterRows(), normalPrefix);
+}
+
+RecordDeclaration normalsRow(const QString& table, const QString& key, const QStringList& columns)
+{
+    RecordDeclaration d;
+    d.table = table;
+    d.key = key;
+    for (const QString& name : columns)
+        d.columns << RecordColumn{name};
+    return d;
 }
 
 FlexEchoLayout dopplerLayout7()
@@ -100,8 +86,7 @@ FlexEchoLayout dopplerLayout7()
                              {measure("MPA", 12), measure("RPA", 13), measure("LPA", 14), measure("RVOT", 15), measure("LVOT", 16),
                               title(), measure("RCA", 17), measure("LCA", 18), title(), measure("LV Annulus", 19),
                               measure("TV Annulus", 20), measure("Abdominal Ao", 21)}};
-    FlexEchoLayout l = doppler({7, false, {}, {}, {}, {}, 0, {}}, blockBindings(left) + blockBindings(right),
-                               dopplerRows(1, 4, QStringLiteral("Cell"), 1, 4, 1));
+    FlexEchoLayout l = dopplerLayout(7, blockBindings(left) + blockBindings(right), {dopplerRows(1, 4, QStringLiteral("Cell"), 1, 4, 1)});
     l.blocks = {left, right};
     // The grid's own caption row is one twip high: its captions stand above it.
     l.texts = {{FlexEchoForm::Screen2, QStringLiteral("Doppler"), 0,

@@ -13,6 +13,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace cardio::results::echo2d {
 
 const Binding& FlexEchoForm::datePerformed()
@@ -52,9 +54,8 @@ ResultFormProfile FlexEchoForm::frame(const RecordDeclaration& layout, const QSt
 FlexEchoForm::FlexEchoForm(const FlexEchoLayout& layout, QWidget* parent) : ResultForm(layout.profile, parent), m_layout(layout)
 {
     buildUserLine();
-    buildScreens(layout.pages);
+    buildScreens();
     buildFixedTexts();
-    buildPdfButton();
     txtDatePerformed = control<QDateTimeEdit>(datePerformed());
     txtDatePerformed->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
     txtDatePerformed->setCalendarPopup(true);
@@ -79,8 +80,9 @@ void FlexEchoForm::buildUserLine()
     static_cast<QVBoxLayout*>(layout())->insertLayout(0, line);
 }
 
-void FlexEchoForm::buildScreens(int pages)
+void FlexEchoForm::buildScreens()
 {
+    const int pages = tabResult->count();
     tabResult->setObjectName(QStringLiteral("SSTab1"));
     tabResult->tabBar()->hide();
     auto* buttons = new QHBoxLayout;
@@ -104,17 +106,16 @@ void FlexEchoForm::buildFixedTexts()
         addFixedTexts(tabResult, texts);
 }
 
-// The PDF print: the print command with the layout's PDF template.
-void FlexEchoForm::buildPdfButton()
+void FlexEchoForm::addPdfPrint(const QString& report)
 {
-    if (m_layout.pdfReport.isEmpty())
-        return;
     cmdPrintPDF = ui::newButton(QStringLiteral("cmdPrintPDF"), QStringLiteral("PDF"));
     auto* top = static_cast<QVBoxLayout*>(layout());
     auto* commands = static_cast<QBoxLayout*>(top->itemAt(top->count() - 1)->layout());
     commands->insertWidget(commands->indexOf(cmdPrint) + 1, cmdPrintPDF);
-    connect(cmdPrintPDF, &QPushButton::clicked, this, [this] { printWith(m_layout.pdfReport); });
+    connect(cmdPrintPDF, &QPushButton::clicked, this, [this, report] { printWith(report); });
 }
+
+void FlexEchoForm::readNormals(const RecordDeclaration& row) { m_normals = row; }
 
 void FlexEchoForm::showScreen(int index)
 {
@@ -127,7 +128,7 @@ void FlexEchoForm::loaded()
 {
     txtUserID->setText(gblCurrentUser->EmployeeCode());
     txtUserName->setText(gblCurrentUser->EmployeeName());
-    loadNumbered();
+    loadNormals();
     if (ShowRecord()) {
         loadSavedHeader();
     } else if (!txtRequestNum->text().isEmpty()) {
@@ -153,16 +154,21 @@ void FlexEchoForm::loadSavedHeader()
     txtUserName->setText(data::staffName(c, txtUserID->text()));
 }
 
-// The layout's row of normal values; a failing read leaves the boxes as they are.
-void FlexEchoForm::loadNumbered()
+// The row of normal values; a failing read leaves the boxes as they are.
+void FlexEchoForm::loadNormals()
 {
-    if (!m_layout.numbered)
+    if (!m_normals)
         return;
-    ResultRecord row(*m_layout.numbered);
+    QList<Binding> holding;
+    for (const Binding& b : profile().bindings)
+        if (std::any_of(m_normals->columns.begin(), m_normals->columns.end(),
+                        [&b](const RecordColumn& column) { return !boxOf({b}, column.name).isEmpty(); }))
+            holding << b;
+    ResultRecord row(*m_normals);
     PageValues none;
     try {
         if (row.search(sharedConnection(), PatRequestNum()))
-            loadValues(m_layout.numberedBindings, this, none, row);
+            loadValues(holding, this, none, row);
     } catch (const db::DatabaseError&) {
     }
 }

@@ -29,12 +29,10 @@ RecordDeclaration positionalRow(int version, const QStringList& values, int tabl
     return d;
 }
 
-FlexEchoLayout flexLayout(int version, const QStringList& values, bool pdf, int tableVersion = 0)
+FlexEchoLayout flexLayout(int version, const QStringList& values, int tableVersion = 0)
 {
     FlexEchoLayout l;
     l.profile = FlexEchoForm::frame(positionalRow(version, values, tableVersion), QStringLiteral("Exam_2DEcho_Ver%1.rpt").arg(version));
-    if (pdf)
-        l.pdfReport = QStringLiteral("Exam_2DEcho_Ver%1_PDF.rpt").arg(version);
     return l;
 }
 
@@ -93,8 +91,7 @@ const FlexEchoLayout& frm2DEchoVer4::declaration()
     // Grid values by position: the quantitative grid's dimensions row by row (Cell1 to Cell22),
     // its function values (Cell23 to Cell44), then the Doppler grid row by row (Cell45 to Cell92).
     static const FlexEchoLayout l = [] {
-        FlexEchoLayout l = flexLayout(4, numbered(QStringLiteral("Cell"), 1, 92) + QStringList{"ResultDate", "StudyNum", "ZEYNum", "Conclusion", "Clinical"},
-                                  true);
+        FlexEchoLayout l = flexLayout(4, numbered(QStringLiteral("Cell"), 1, 92) + QStringList{"ResultDate", "StudyNum", "ZEYNum", "Conclusion", "Clinical"});
         const QString quantitative = QStringLiteral("Quantitative"), doppler = QStringLiteral("Doppler");
         l.profile.bindings << headerBox(QStringLiteral("txtStudyNum"), QStringLiteral("Study #"), QStringLiteral("StudyNum"))
                            << headerBox(QStringLiteral("txtZEYNum"), QStringLiteral("ZEY #"), QStringLiteral("ZEYNum"))
@@ -113,14 +110,15 @@ const FlexEchoLayout& frm2DEchoVer4::declaration()
     return l;
 }
 
-frm2DEchoVer4::frm2DEchoVer4(QWidget* parent) : FlexEchoForm(declaration(), parent) {}
+frm2DEchoVer4::frm2DEchoVer4(QWidget* parent) : FlexEchoForm(declaration(), parent)
+{
+    addPdfPrint(QStringLiteral("Exam_2DEcho_Ver4_PDF.rpt"));
+}
 
 const FlexEchoLayout& frm2DEchoVer5::declaration()
 {
     static const FlexEchoLayout l = [] {
-        FlexEchoLayout l = flexLayout(5, numbered(QStringLiteral("Measurement"), 1, 28) + QStringList{"ResultDate", "StudyNum", "ZEYNum", "Conclusion", "Reason"},
-                                  true);
-        l.pages = 2;
+        FlexEchoLayout l = flexLayout(5, numbered(QStringLiteral("Measurement"), 1, 28) + QStringList{"ResultDate", "StudyNum", "ZEYNum", "Conclusion", "Reason"});
         const QString page = FlexEchoForm::Screen1;
         const QStringList headings{"PARAMETERS", "RESULTS", "NORMAL VALUES"};
         const MeasureBlock left{page, QStringLiteral("Left"), headings,
@@ -150,7 +148,10 @@ const FlexEchoLayout& frm2DEchoVer5::declaration()
     return l;
 }
 
-frm2DEchoVer5::frm2DEchoVer5(QWidget* parent) : FlexEchoForm(declaration(), parent) {}
+frm2DEchoVer5::frm2DEchoVer5(QWidget* parent) : FlexEchoForm(declaration(), parent)
+{
+    addPdfPrint(QStringLiteral("Exam_2DEcho_Ver5_PDF.rpt"));
+}
 
 namespace {
 
@@ -198,8 +199,7 @@ const FlexEchoLayout& frm2DEchoVer6::declaration()
         FlexEchoLayout l = flexLayout(6,
                                   numbered(QStringLiteral("Measurement"), 1, 40) + numbered(QStringLiteral("Cell"), 1, 32)
                                       + QStringList{"ResultDate", "StudyNum", "Rhythm", "Height", "Weight", "HR", "BSA", "Conclusion", "Clinical"}
-                                      + numbered(QStringLiteral("Add"), 1, 20),
-                                  true);
+                                      + numbered(QStringLiteral("Add"), 1, 20));
         l.blocks = layout6Blocks();
         const QString doppler = QStringLiteral("Doppler"), pressure = QStringLiteral("PA Pressure");
         l.profile.bindings << headerBox(QStringLiteral("txtStudyNum"), QStringLiteral("Study #"), QStringLiteral("StudyNum"))
@@ -227,6 +227,7 @@ const FlexEchoLayout& frm2DEchoVer6::declaration()
 
 frm2DEchoVer6::frm2DEchoVer6(QWidget* parent) : FlexEchoForm(declaration(), parent)
 {
+    addPdfPrint(QStringLiteral("Exam_2DEcho_Ver6_PDF.rpt"));
     // The multi-line Add boxes may be as low as two lines (they scroll), so that the block
     // stands under the Doppler grid on the smallest screen.
     for (const Binding& add : addBlock())
@@ -251,7 +252,7 @@ namespace {
 // text, and coded interpretations appended to the conclusion.
 FlexEchoLayout gridLayout(int version, const QStringList& values, int tableVersion = 0)
 {
-    FlexEchoLayout l = flexLayout(version, values, false, tableVersion);
+    FlexEchoLayout l = flexLayout(version, values, tableVersion);
     l.technicianBox = true;
     l.profile.readerSearchByName = true;
     return l;

@@ -5,6 +5,7 @@
 
 #include <QLineEdit>
 
+using cardio::db::numbered;
 using namespace cardio::results::echo2d;
 
 namespace cardio::results {
@@ -44,15 +45,11 @@ Binding valveGrid()
 
 RecordDeclaration examRow()
 {
-    QStringList columns;
-    for (int p = 1; p <= 24; ++p)
-        columns << field(p);
-    for (int p = 27; p <= 42; ++p)
-        columns << field(p);
-    columns << QStringLiteral("ResultDate") << QStringLiteral("StudyNo") << QStringLiteral("Conclusion");
-    for (int p = 43; p <= 46; ++p)
-        columns << field(p);
-    return gridRecord(QStringLiteral("Cardio..tbHrt_2DEcho"), QStringLiteral("sp_Hrt2DEchoExam"), columns, {QStringLiteral("Conclusion")});
+    const QString field = QStringLiteral("Field");
+    return gridRecord(QStringLiteral("Cardio..tbHrt_2DEcho"), QStringLiteral("sp_Hrt2DEchoExam"),
+                      numbered(field, 1, 24) + numbered(field, 27, 42) + QStringList{"ResultDate", "StudyNo", "Conclusion"}
+                          + numbered(field, 43, 46),
+                      {QStringLiteral("Conclusion")});
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 #include "results/echo2d/frm2DEchoCardiographyPedia.h"
+#include "platform/database/NumberedColumns.h"
 #include "results/echo2d/Echo2dLayout.h"
 #include "results/echo2d/GridEchoShell.h"
 
+using cardio::db::numbered;
 using namespace cardio::results::echo2d;
 
 namespace cardio::results {
@@ -45,13 +47,9 @@ Binding valveGrid()
 
 RecordDeclaration examRow()
 {
-    QStringList columns;
-    for (int p = 1; p <= 44; ++p)
-        columns << field(p);
-    for (int p = 47; p <= 70; ++p)
-        columns << field(p);
-    columns << QStringLiteral("ResultDate") << QStringLiteral("StudyNo") << QStringLiteral("Conclusion");
-    return gridRecord(QStringLiteral("Cardio..tbHrt_2DEchoPedia"), QStringLiteral("sp_Hrt2DEchoPediaExam"), columns,
+    const QString field = QStringLiteral("Field");
+    return gridRecord(QStringLiteral("Cardio..tbHrt_2DEchoPedia"), QStringLiteral("sp_Hrt2DEchoPediaExam"),
+                      numbered(field, 1, 44) + numbered(field, 47, 70) + QStringList{"ResultDate", "StudyNo", "Conclusion"},
                       {QStringLiteral("Conclusion")});
 }
 

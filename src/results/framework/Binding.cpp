@@ -261,7 +261,8 @@ QWidget* newControl(const Binding& binding)
         return frame;
     }
     case Widget::Label:
-    case Widget::Heading: {
+    case Widget::Heading:
+    case Widget::CaptionHeading: {
         auto* label = new QLabel(binding.text);
         label->setTextFormat(Qt::PlainText);
         label->setWordWrap(binding.widget == Widget::Heading);
@@ -294,13 +295,16 @@ void place(QGridLayout* grid, const Placement& at, const QString& caption, QWidg
     }
 }
 
-// A caption stands from the caption cell over the pairs of cells it spans; a heading and a
-// normal value where a box of the same place would.
-void placeFixed(QGridLayout* grid, const Placement& at, QWidget* text, bool caption)
+// A caption stands from the caption cell over the pairs of cells it spans, a heading over
+// captions in the caption cell alone; a heading and a normal value where a box of the same
+// place would.
+void placeFixed(QGridLayout* grid, const Placement& at, QWidget* text, Widget widget)
 {
     const int row = at.row < 0 ? grid->rowCount() : at.row;
-    if (caption)
+    if (widget == Widget::Label)
         grid->addWidget(text, row, at.column * 2, at.rowSpan, at.columnSpan * 2);
+    else if (widget == Widget::CaptionHeading)
+        grid->addWidget(text, row, at.column * 2, at.rowSpan, at.columnSpan * 2 - 1);
     else
         grid->addWidget(text, row, at.column * 2 + 1, at.rowSpan, at.columnSpan * 2 - 1);
 }
@@ -615,6 +619,8 @@ Binding Binding::label(const QString& text, Placement place) { return fixed(Widg
 
 Binding Binding::heading(const QString& text, Placement place) { return fixed(Widget::Heading, text, std::move(place)); }
 
+Binding Binding::captionHeading(const QString& text, Placement place) { return fixed(Widget::CaptionHeading, text, std::move(place)); }
+
 Binding Binding::fixedBox(const QString& text, Placement place, const QString& control)
 {
     return fixed(Widget::Line, text, std::move(place), control);
@@ -724,7 +730,7 @@ BoundControls createControls(const QList<Binding>& bindings, QWidget* owner, QTa
             QWidget* text = newFixed(b);
             if (!b.control.isEmpty())
                 built.add(b.control, text);
-            placeFixed(grid, b.place, text, b.widget == Widget::Label);
+            placeFixed(grid, b.place, text, b.widget);
             continue;
         }
         if (b.kind == BindingKind::ControlArray) {

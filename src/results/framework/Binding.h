@@ -48,7 +48,7 @@ enum class BindingKind {
     Fixed,          // a fixed text on a page: a caption, a heading over a column of boxes, a normal value
 };
 
-enum class Widget { Line, Memo, Rich, Check, Combo, Options, Checks, DateTime, Grid, FlexGrid, Label, Heading };
+enum class Widget { Line, Memo, Rich, Check, Combo, Options, Checks, DateTime, Grid, FlexGrid, Label, Heading, CaptionHeading };
 
 // A flex grid's captions, sizes and Enter walk: value cells start at row 1 and column 1,
 // Enter walks down each walked column and on to the next, after the last back to the first.
@@ -155,6 +155,9 @@ struct Binding {
     // A heading over the boxes of its place (the box cell), wrapping at its blanks so that the
     // column is no wider than its boxes need.
     static Binding heading(const QString& text, Placement place);
+    // A heading over the captions of its place: the caption cell alone, beside a heading over
+    // its boxes.
+    static Binding captionHeading(const QString& text, Placement place);
     // A fixed text in a read-only box in the box cell of its place (a normal value): centred,
     // skipped by Tab, never stored.
     static Binding fixedBox(const QString& text, Placement place, const QString& control = {});

@@ -296,4 +296,33 @@ TEST(CreateControlsTest, FixedTextsAndUnstoredBoxesStandAtTheirPlacesAndMoveNoVa
     EXPECT_EQ(normal->text(), "3.5 - 5.6 cm");
 }
 
+// A table's heading row: over the captions in the caption cell alone, over the boxes in the
+// box cell, so that neither stands over the other.
+TEST(CreateControlsTest, AHeadingOverCaptionsStandsInTheCaptionCellAloneBesideTheBoxesHeading)
+{
+    QWidget window;
+    auto* pages = new QTabWidget(&window);
+    const QString page = QStringLiteral("Result");
+    createControls({Binding::captionHeading(QStringLiteral("PARAMETERS"), {.page = page, .row = 0, .column = 0}),
+                    Binding::heading(QStringLiteral("RESULTS"), {.page = page, .row = 0, .column = 0}),
+                    Binding::box(QStringLiteral("txtLV"), QStringLiteral("LV"), QStringLiteral("LV"), Codec::AsTyped,
+                                 {.page = page, .row = 1, .column = 0})},
+                   &window, pages);
+
+    QGridLayout* grid = frameGrid(pages, page);
+    const auto text = [grid](int row, int column) {
+        QLayoutItem* item = grid->itemAtPosition(row, column);
+        auto* label = item ? qobject_cast<QLabel*>(item->widget()) : nullptr;
+        return label ? label->text() : QString();
+    };
+    EXPECT_EQ(text(0, 0), "PARAMETERS");
+    EXPECT_EQ(text(0, 1), "RESULTS");
+    EXPECT_EQ(text(1, 0), "LV");
+    QLayoutItem* heading = grid->itemAtPosition(0, 0);
+    int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+    grid->getItemPosition(grid->indexOf(heading), &row, &column, &rowSpan, &columnSpan);
+    EXPECT_EQ(columnSpan, 1);
+    EXPECT_FALSE(qobject_cast<QLabel*>(heading->widget())->wordWrap());
+}
+
 } // namespace

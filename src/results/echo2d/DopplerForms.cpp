@@ -1,6 +1,7 @@
 #include "results/echo2d/DopplerForms.h"
 #include "platform/database/NumberedColumns.h"
 #include "results/echo2d/DopplerLayouts.h"
+#include "results/echo2d/Echo2dLayout.h"
 
 #include <QGroupBox>
 
@@ -21,9 +22,9 @@ const QStringList kNormals8 = numbered(QStringLiteral("Result"), 1, 61);
 
 } // namespace
 
-const FlexEchoLayout& frm2DEchoVer9::declaration()
+const ResultFormProfile& frm2DEchoVer9::declaration()
 {
-    static const FlexEchoLayout layout = dopplerLayout(
+    static const ResultFormProfile layout = dopplerLayout(
         9, dopplerMeasures(true, QStringLiteral("Normal")),
         {dopplerRows(1, 4, QStringLiteral("Cell"), 1), dopplerRows(5, 9, QStringLiteral("Cell"), 29)}, kNormals9);
     return layout;
@@ -36,9 +37,9 @@ frm2DEchoVer9::frm2DEchoVer9(QWidget* parent) : FlexEchoForm(declaration(), pare
     control<QGroupBox>(dopplerCheckList())->hide();
 }
 
-const FlexEchoLayout& frm2DEchoVer8::declaration()
+const ResultFormProfile& frm2DEchoVer8::declaration()
 {
-    static const FlexEchoLayout layout = dopplerLayout(
+    static const ResultFormProfile layout = dopplerLayout(
         8, dopplerMeasures(false, QStringLiteral("Result")),
         {dopplerRows(1, 4, QStringLiteral("Cell"), 1), dopplerRows(5, 9, QStringLiteral("Result"), 27)}, kNormals8);
     return layout;

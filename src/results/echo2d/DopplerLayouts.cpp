@@ -30,15 +30,11 @@ RecordDeclaration layoutRow(int version, const QStringList& normalArguments)
     return d;
 }
 
-MeasureLine normal(const QString& caption, int box, const QString& value = {}) { return measure(caption, box, value); }
-
 } // namespace
 
-FlexEchoLayout dopplerLayout(int version, const QList<Binding>& page1, const QList<Binding>& grid, const QStringList& normalArguments)
+ResultFormProfile dopplerLayout(int version, const QList<Binding>& page1, const QList<Binding>& grid, const QStringList& normalArguments)
 {
-    FlexEchoLayout l;
-    ResultFormProfile& p = l.profile;
-    p = FlexEchoForm::frame(layoutRow(version, normalArguments), QStringLiteral("Exam_2DEcho_Ver%1.rpt").arg(version));
+    ResultFormProfile p = FlexEchoForm::frame(layoutRow(version, normalArguments), QStringLiteral("Exam_2DEcho_Ver%1.rpt").arg(version));
     p.bindings << Binding::box(QStringLiteral("txtMedical"), QStringLiteral("Medical Diagnosis"), QStringLiteral("Medical"),
                                Codec::Backticks, {header::Page})
                << Binding::box(QStringLiteral("txtHeight"), QStringLiteral("Height"), QStringLiteral("Height"), Codec::Backticks,
@@ -54,7 +50,7 @@ FlexEchoLayout dopplerLayout(int version, const QList<Binding>& page1, const QLi
                << dopplerCheckList()
                << Binding::memo(QStringLiteral("rtfConclusion"), QString(), QStringLiteral("Conclusion"), Codec::PlainBackticks,
                                 {FlexEchoForm::Screen3});
-    return l;
+    return p;
 }
 
 QList<Binding> dopplerMeasures(bool tapse, const QString& normalPrefix)
@@ -73,25 +69,25 @@ RecordDeclaration normalsRow(const QString& table, const QString& key, const QSt
     return d;
 }
 
-FlexEchoLayout dopplerLayout7()
+ResultFormProfile dopplerLayout7()
 {
-    const QString page = FlexEchoForm::Screen1;
+    const QString page = FlexEchoForm::Screen1, doppler = QStringLiteral("Doppler");
     const QStringList headings{"Measurements", "Normal Values"};
-    const MeasureBlock left{page, QStringLiteral("Dimensions"), QStringList{"Dimensions"} + headings,
-                            {normal("IVS (ed)", 0), normal("LV (ed)", 1, "(3.0 - 4.7)"), normal("LVPW (ed)", 2, "(0.6 - 0.9)"), title(),
-                             normal("IVS (es)", 3, "(2.0 - 3.0)"), normal("LV (es)", 4, "(0.5 - 1.0)"), normal("LVPW (es)", 5, "7-23"),
-                             title(), normal("LVEF", 6, ">50%"), normal(QString(), 7, ">45%"), normal("FS", 8, "36 - 38%"), title(),
-                             normal("Aorta", 9), normal("LAd", 10), normal("LA/Aorta", 11)}};
-    const MeasureBlock right{page, QStringLiteral("Parameters"), QStringList{"Parameters"} + headings,
-                             {measure("MPA", 12), measure("RPA", 13), measure("LPA", 14), measure("RVOT", 15), measure("LVOT", 16),
-                              title(), measure("RCA", 17), measure("LCA", 18), title(), measure("LV Annulus", 19),
-                              measure("TV Annulus", 20), measure("Abdominal Ao", 21)}};
-    FlexEchoLayout l = dopplerLayout(7, blockBindings(left) + blockBindings(right), {dopplerRows(1, 4, QStringLiteral("Cell"), 1, 4, 1)});
-    l.blocks = {left, right};
+    const QList<Binding> page1 =
+        measureTable(page, QStringLiteral("Dimensions"), QStringList{"Dimensions"} + headings,
+                     {measure("IVS (ed)", 0, ""), measure("LV (ed)", 1, "(3.0 - 4.7)"), measure("LVPW (ed)", 2, "(0.6 - 0.9)"), title(),
+                      measure("IVS (es)", 3, "(2.0 - 3.0)"), measure("LV (es)", 4, "(0.5 - 1.0)"), measure("LVPW (es)", 5, "7-23"), title(),
+                      measure("LVEF", 6, ">50%"), measure(QString(), 7, ">45%"), measure("FS", 8, "36 - 38%"), title(),
+                      measure("Aorta", 9, ""), measure("LAd", 10, ""), measure("LA/Aorta", 11, "")})
+        + measureTable(page, QStringLiteral("Parameters"), QStringList{"Parameters"} + headings,
+                       {measure("MPA", 12), measure("RPA", 13), measure("LPA", 14), measure("RVOT", 15), measure("LVOT", 16), title(),
+                        measure("RCA", 17), measure("LCA", 18), title(), measure("LV Annulus", 19), measure("TV Annulus", 20),
+                        measure("Abdominal Ao", 21)});
     // The grid's own caption row is one twip high: its captions stand above it.
-    l.texts = {{FlexEchoForm::Screen2, QStringLiteral("Doppler"), 0,
-                {"VALVE", "MAX VELOCITY M/SEC", "PEAK GRADIENT mmHG", "ORIFICE AREA   cm", "VTI", "REGURGITATION"}}};
-    return l;
+    const QStringList captions{"VALVE", "MAX VELOCITY M/SEC", "PEAK GRADIENT mmHG", "ORIFICE AREA   cm", "VTI", "REGURGITATION"};
+    Binding grid = dopplerRows(1, 4, QStringLiteral("Cell"), 1, 4, 1);
+    grid.place.columnSpan = int(captions.size());
+    return dopplerLayout(7, page1, captionRow(FlexEchoForm::Screen2, doppler, 0, captions) << grid);
 }
 
 const Binding& dopplerCheckList()

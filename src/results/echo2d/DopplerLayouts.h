@@ -11,7 +11,7 @@ namespace cardio::results::echo2d {
 // The layout's profile (tbHrt_2DEchoVer<n>, spHrt_2DEchoVer<n>, Exam_2DEcho_Ver<n>.rpt) over its
 // page 1 and the Doppler grid's bindings (rows 1 to 4 first); the procedure takes the normal values' row after its
 // first 59 arguments, in order.
-FlexEchoLayout dopplerLayout(int version, const QList<Binding>& page1, const QList<Binding>& grid, const QStringList& normalArguments = {});
+ResultFormProfile dopplerLayout(int version, const QList<Binding>& page1, const QList<Binding>& grid, const QStringList& normalArguments = {});
 
 // Page 1 of layouts 8 and 9: the "Dimensions" (with TAPSE, layout 9's row after "RVFAC") and
 // "Parameters" tables, normal-value box i stored as normalPrefix<i+1>.
@@ -21,7 +21,7 @@ RecordDeclaration normalsRow(const QString& table, const QString& key, const QSt
 
 // Layout 7: page 1 in two blocks with fixed normal values, a grid of four valves under its
 // captions, no normal-values row.
-FlexEchoLayout dopplerLayout7();
+ResultFormProfile dopplerLayout7();
 
 // The check list of the Doppler findings on page 2.
 const Binding& dopplerCheckList();

@@ -1,12 +1,11 @@
 #include "results/echo2d/Echo2dLayout.h"
 #include "results/echo2d/FlexEchoForm.h"
-#include "platform/ui/FormBehaviour.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
+#include <QTabWidget>
+
+#include <algorithm>
 
 namespace cardio::results::echo2d {
 
@@ -18,8 +17,8 @@ QString ValueBox::column(const QString& normalPrefix) const
 
 namespace {
 
-constexpr int kBlockLineSpacing = 1;
-constexpr int kBlockMargin = 4;
+constexpr int kLineSpacing = 1;
+constexpr int kFrameMargin = 4;
 
 MeasureRow row(const QString& caption, int measurement, int normalValue)
 {
@@ -116,88 +115,58 @@ const QStringList& dopplerChecks()
     return checks;
 }
 
-MeasureLine measure(const QString& caption, int box, std::optional<QString> normal) { return {caption, box, std::move(normal), {}, {}}; }
-MeasureLine title(const QString& caption) { return {caption, -1, std::nullopt, {}, {}}; }
-
-QList<Binding> blockBindings(const MeasureBlock& block)
+QList<Binding> measureTable(const QString& page, const QString& frame, const QStringList& headings, const QList<QList<Binding>>& lines)
 {
-    QList<Binding> bindings;
-    for (int i = 0; i < block.lines.size(); ++i) {
-        const MeasureLine& line = block.lines[i];
-        const Placement at{block.page, block.frame, i + 1, 0};
-        if (!line.control.isEmpty())
-            bindings << Binding::box(line.control, line.caption, line.column, Codec::AsTyped, at);
-        else if (line.box >= 0)
-            bindings << Binding::box(QStringLiteral("%1(%2)").arg(block.array).arg(line.box), line.caption,
-                                     block.prefix + QString::number(line.box + 1), Codec::AsTyped, at);
+    QList<Binding> table;
+    for (int h = 0; h < headings.size(); ++h) {
+        const Placement at{.page = page, .frame = frame, .row = 0, .column = std::max(0, h - 1)};
+        table << (h == 0 ? Binding::captionHeading(headings[h], at) : Binding::heading(headings[h], at));
     }
-    return bindings;
-}
-
-void addBlockTexts(QTabWidget* pages, const MeasureBlock& block)
-{
-    QGridLayout* grid = frameGrid(pages, block.page, block.frame);
-    // The lines stand close together, as a table: a long block still fits the smallest screen.
-    grid->setVerticalSpacing(kBlockLineSpacing);
-    // A block without a frame takes the page's margins only; a framed one keeps a narrow
-    // margin above and below its lines.
-    const QMargins m = grid->contentsMargins();
-    grid->setContentsMargins(block.frame.isEmpty() ? QMargins() : QMargins(m.left(), kBlockMargin, m.right(), kBlockMargin));
-    // A block named by blanks only (untitled, but apart from the page's frameless block) keeps
-    // no line for a title.
-    if (auto* group = qobject_cast<QGroupBox*>(grid->parentWidget()); group && block.frame.trimmed().isEmpty())
-        group->setTitle(QString());
-    // Caption, box and normal value stand in grid columns 0, 1 and 3 (the box binding's layout).
-    const int columns[] = {0, 1, 3};
-    for (int h = 0; h < block.headings.size() && h < 3; ++h)
-        grid->addWidget(new QLabel(block.headings[h]), 0, columns[h]);
-    for (int i = 0; i < block.lines.size(); ++i) {
-        const MeasureLine& line = block.lines[i];
-        if (line.box < 0 && line.control.isEmpty())
-            grid->addWidget(new QLabel(line.caption), i + 1, 0, 1, 4);
-        else if (line.normal && block.unitLabels) {
-            grid->addWidget(new QLabel(*line.normal), i + 1, 3);
-        } else if (line.normal) {
-            auto* normal = new QLineEdit(*line.normal);
-            normal->setObjectName(QStringLiteral("Normal(%1)").arg(line.box));
-            normal->setReadOnly(true);
-            normal->setFocusPolicy(Qt::NoFocus);
-            normal->setAlignment(Qt::AlignCenter);
-            normal->setMinimumWidth(ui::widthForText(normal, *line.normal));
-            grid->addWidget(normal, i + 1, 3);
+    for (int i = 0; i < lines.size(); ++i)
+        for (Binding b : lines[i]) {
+            b.place.page = page;
+            b.place.frame = frame;
+            b.place.row = i + 1;
+            table << b;
         }
-    }
+    return table;
 }
 
-void addFixedTexts(QTabWidget* pages, const FixedTexts& texts)
+QList<Binding> measure(const QString& caption, int box, std::optional<QString> normal)
 {
-    auto* row = new QHBoxLayout;
-    for (const QString& text : texts.texts)
-        row->addWidget(new QLabel(text), 1);
-    frameGrid(pages, texts.page, texts.frame)->addLayout(row, texts.row, 0, 1, -1);
+    QList<Binding> line{Binding::box(QStringLiteral("Result(%1)").arg(box), caption, QStringLiteral("Measurement%1").arg(box + 1))};
+    if (normal)
+        line << Binding::fixedBox(*normal, {.column = 1}, QStringLiteral("Normal(%1)").arg(box));
+    return line;
 }
 
-QList<Binding> boxTable(const QString& page, const QString& frame, const QStringList& rowCaptions, int columns,
-                        const std::function<int(int, int)>& box, const QString& array, const QString& prefix)
+QList<Binding> title(const QString& caption) { return {Binding::label(caption, {.columnSpan = 2})}; }
+
+QList<Binding> captionRow(const QString& page, const QString& frame, int row, const QStringList& captions)
 {
-    QList<Binding> bindings;
-    for (int r = 0; r < rowCaptions.size(); ++r)
-        for (int c = 0; c < columns; ++c) {
-            const int n = box(r, c);
-            bindings << Binding::box(QStringLiteral("%1(%2)").arg(array).arg(n), c == 0 ? rowCaptions[r] : QString(),
-                                     prefix + QString::number(n + 1), Codec::AsTyped, {page, frame, r + 1, c});
+    QList<Binding> labels;
+    for (int c = 0; c < captions.size(); ++c)
+        labels << Binding::label(captions[c], {page, frame, row, c});
+    return labels;
+}
+
+void closeLines(QTabWidget* pages)
+{
+    for (int p = 0; p < pages->count(); ++p) {
+        QLayout* frames = pages->widget(p)->layout();
+        for (int f = 0; f < frames->count(); ++f) {
+            QWidget* frame = frames->itemAt(f)->widget();
+            auto* grid = frame ? qobject_cast<QGridLayout*>(frame->layout()) : nullptr;
+            if (!grid)
+                continue;
+            grid->setVerticalSpacing(kLineSpacing);
+            // A frame keeps a narrow margin above and below its lines; the frameless block none.
+            auto* group = qobject_cast<QGroupBox*>(frame);
+            const QMargins m = grid->contentsMargins();
+            grid->setContentsMargins(group ? QMargins(m.left(), kFrameMargin, m.right(), kFrameMargin) : QMargins());
+            if (group && group->title().trimmed().isEmpty())
+                group->setTitle(QString());
         }
-    return bindings;
-}
-
-void addTableHeadings(QTabWidget* pages, const QString& page, const QString& frame, const QStringList& headings)
-{
-    QGridLayout* grid = frameGrid(pages, page, frame);
-    // A heading wraps at its blanks, so that a column is no wider than its boxes need.
-    for (int c = 0; c < headings.size(); ++c) {
-        auto* heading = new QLabel(headings[c]);
-        heading->setWordWrap(true);
-        grid->addWidget(heading, 0, c * 2 + 1);
     }
 }
 

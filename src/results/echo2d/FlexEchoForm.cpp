@@ -1,4 +1,5 @@
 #include "results/echo2d/FlexEchoForm.h"
+#include "results/echo2d/Echo2dLayout.h"
 #include "platform/suite/clsCurrentUser.h"
 #include "platform/ui/FormBehaviour.h"
 #include "results/framework/ResultData.h"
@@ -48,23 +49,23 @@ ResultFormProfile FlexEchoForm::frame(const RecordDeclaration& layout, const QSt
     p.reportParameters = ReportParameters::RequestAndHospital;
     p.doctorPicked = NameFormat::DrLastCommaFirst;
     p.readerPicked = NameFormat::LastCommaFirst;
+    p.commandRow.printName = QStringLiteral("cmdPrintSave");
+    p.commandRow.cancelName = QStringLiteral("cmdClose");
+    p.commandRow.technicianShown = false;
     return p;
 }
 
-FlexEchoForm::FlexEchoForm(const FlexEchoLayout& layout, QWidget* parent) : ResultForm(layout.profile, parent), m_layout(layout)
+FlexEchoForm::FlexEchoForm(const ResultFormProfile& profile, QWidget* parent) : ResultForm(profile, parent)
 {
     buildUserLine();
     buildScreens();
-    buildFixedTexts();
+    closeLines(tabResult);
     txtDatePerformed = control<QDateTimeEdit>(datePerformed());
     txtDatePerformed->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
     txtDatePerformed->setCalendarPopup(true);
     txtDoctorId->setReadOnly(true);
     ui::TypedTextFilter::install(txtReaderId, true, false);
-    txtTechnician->setVisible(layout.technicianBox);
-    txtTechnician->setReadOnly(!layout.technicianBox);
-    cmdPrint->setObjectName(QStringLiteral("cmdPrintSave"));
-    cmdCancel->setObjectName(QStringLiteral("cmdClose"));
+    txtTechnician->setReadOnly(!profile.commandRow.technicianShown);
 }
 
 void FlexEchoForm::buildUserLine()
@@ -98,20 +99,10 @@ void FlexEchoForm::buildScreens()
     showScreen(0);
 }
 
-void FlexEchoForm::buildFixedTexts()
-{
-    for (const MeasureBlock& block : m_layout.blocks)
-        addBlockTexts(tabResult, block);
-    for (const FixedTexts& texts : m_layout.texts)
-        addFixedTexts(tabResult, texts);
-}
-
 void FlexEchoForm::addPdfPrint(const QString& report)
 {
     cmdPrintPDF = ui::newButton(QStringLiteral("cmdPrintPDF"), QStringLiteral("PDF"));
-    auto* top = static_cast<QVBoxLayout*>(layout());
-    auto* commands = static_cast<QBoxLayout*>(top->itemAt(top->count() - 1)->layout());
-    commands->insertWidget(commands->indexOf(cmdPrint) + 1, cmdPrintPDF);
+    addToCommandRow(cmdPrintPDF, cmdCancel);
     connect(cmdPrintPDF, &QPushButton::clicked, this, [this, report] { printWith(report); });
 }
 
@@ -171,21 +162,6 @@ void FlexEchoForm::loadNormals()
             loadValues(holding, this, none, row);
     } catch (const db::DatabaseError&) {
     }
-}
-
-// The technician box stands in the command row, which is built after the bound controls: its
-// value moves here (layouts with a technician box of their own).
-void FlexEchoForm::examValues(ResultRecord& record)
-{
-    ResultForm::examValues(record);
-    if (m_layout.technicianBox)
-        record.setValue(QStringLiteral("Technician"), txtTechnician->text());
-}
-
-void FlexEchoForm::examLoaded(const ResultRecord& record)
-{
-    if (m_layout.technicianBox)
-        txtTechnician->setText(record.value(QStringLiteral("Technician")));
 }
 
 } // namespace cardio::results::echo2d

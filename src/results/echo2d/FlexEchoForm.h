@@ -1,5 +1,4 @@
 #pragma once
-#include "results/echo2d/Echo2dLayout.h"
 #include "results/framework/ResultForm.h"
 
 #include <optional>
@@ -10,24 +9,16 @@ class QPushButton;
 
 namespace cardio::results::echo2d {
 
-// What a flex-grid echo layout declares: its profile over the frame and the fixed texts of its pages.
-struct FlexEchoLayout {
-    ResultFormProfile profile;
-    QList<MeasureBlock> blocks;
-    QList<FixedTexts> texts;
-    // The technician box is the layout's own, typed and kept in the layout row as Technician.
-    bool technicianBox = false;
-};
-
 // The frame of the flex-grid 2-D echo forms: the user line, the patient, hospital and study
 // header with the date performed, the pages switched by a button each, and the save that
 // carries the date performed as the result log's last argument. The layout row fills the
-// form on every opening, a new result's too.
+// form on every opening, a new result's too. The technician box, where a layout shows it, is
+// typed.
 class FlexEchoForm : public ResultForm {
     Q_OBJECT
     Q_PROPERTY(QString FormType READ FormType WRITE setFormType)
 public:
-    FlexEchoForm(const FlexEchoLayout& layout, QWidget* parent = nullptr);
+    FlexEchoForm(const ResultFormProfile& profile, QWidget* parent = nullptr);
 
     // The family's profile over a layout record, with its report template.
     static ResultFormProfile frame(const RecordDeclaration& layout, const QString& report);
@@ -52,17 +43,13 @@ protected:
     // into the bindings that hold its columns.
     void readNormals(const RecordDeclaration& row);
     void loaded() override;
-    void examValues(ResultRecord& record) override;
-    void examLoaded(const ResultRecord& record) override;
 
 private:
     void buildUserLine();
     void buildScreens();
-    void buildFixedTexts();
     void loadSavedHeader();
     void loadNormals();
 
-    const FlexEchoLayout& m_layout;
     std::optional<RecordDeclaration> m_normals;
 };
 

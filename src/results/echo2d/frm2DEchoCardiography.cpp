@@ -3,8 +3,6 @@
 #include "results/echo2d/Echo2dLayout.h"
 #include "results/echo2d/GridEchoShell.h"
 
-#include <QLineEdit>
-
 using cardio::db::numbered;
 using namespace cardio::results::echo2d;
 
@@ -16,23 +14,25 @@ const QString kMMode = QStringLiteral("M-Mode");
 
 // Result(0) to Result(11) under "DIMENSION", Result(12) to Result(23) under "FUNCTION", each with
 // its fixed normal text; box i is position i + 1.
-QList<MeasureBlock> blocks()
+QList<Binding> table(const QString& frame, int first, const QStringList& captions, const QStringList& normals)
 {
-    const QStringList dimensions{"LV(ed)", "LV(es)", "RV(ed)", "LA(es)", "RA(es)", "AORTA", "PA", "IVS(ed)", "IVS(es)", "LVPW(ed)",
-                                 "LVPW(es)", "LVET"};
-    const QStringList dimensionNormals{"40-50mm", "mm", "cc", "cc", "7-11mm", "", "7-11mm", "", "cc/beat", "1/min", "1/min", "1/min"};
-    const QStringList functions{"LVEDV", "LVESV", "STROKE VOLUME", "CO", "CI", "Ejection fraction %", "FS%", "VCF(CIR/SEC)", "EPSS",
-                                "Wall Stress(S)", "Wall Stress(D)", "Rhythm"};
-    const QStringList functionNormals{"55-77%", "55-77%", "55-77%", "28-41%", "<1cm", "cm", "M(<=134g/m)2", "F(<=110g/m)2", "M(<=140g/m)",
-                                      "F(<=98g/m)", "F(<=98g/m)", "F(<=98g/m)"};
-    auto block = [](const QString& frame, const QStringList& captions, const QStringList& normals, int first) {
-        MeasureBlock b{kMMode, frame, {frame, "PATIENT", "NORMAL"}, {}};
-        b.prefix = QStringLiteral("Field");
-        for (int i = 0; i < captions.size(); ++i)
-            b.lines << measure(captions[i], first + i, normals[i]);
-        return b;
-    };
-    return {block(QStringLiteral("DIMENSION"), dimensions, dimensionNormals, 0), block(QStringLiteral("FUNCTION"), functions, functionNormals, 12)};
+    QList<QList<Binding>> lines;
+    for (int i = first; i < first + captions.size(); ++i)
+        lines << QList<Binding>{Binding::box(QStringLiteral("Result(%1)").arg(i), captions[i - first], field(i + 1)),
+                                Binding::fixedBox(normals[i - first], {.column = 1}, QStringLiteral("Normal(%1)").arg(i))};
+    return measureTable(kMMode, frame, {frame, "PATIENT", "NORMAL"}, lines);
+}
+
+QList<Binding> tables()
+{
+    return table(QStringLiteral("DIMENSION"), 0,
+                 {"LV(ed)", "LV(es)", "RV(ed)", "LA(es)", "RA(es)", "AORTA", "PA", "IVS(ed)", "IVS(es)", "LVPW(ed)", "LVPW(es)", "LVET"},
+                 {"40-50mm", "mm", "cc", "cc", "7-11mm", "", "7-11mm", "", "cc/beat", "1/min", "1/min", "1/min"})
+           + table(QStringLiteral("FUNCTION"), 12,
+                   {"LVEDV", "LVESV", "STROKE VOLUME", "CO", "CI", "Ejection fraction %", "FS%", "VCF(CIR/SEC)", "EPSS", "Wall Stress(S)",
+                    "Wall Stress(D)", "Rhythm"},
+                   {"55-77%", "55-77%", "55-77%", "28-41%", "<1cm", "cm", "M(<=134g/m)2", "F(<=110g/m)2", "M(<=140g/m)", "F(<=98g/m)",
+                    "F(<=98g/m)", "F(<=98g/m)"});
 }
 
 // The valve grid: rows AORTIC to PULMONIC at positions 27 to 42 row by row, PAT at 43 to 46.
@@ -58,9 +58,7 @@ const ResultFormProfile& frm2DEchoCardiography::declaration()
 {
     static const ResultFormProfile profile = [] {
         ResultFormProfile p = vuqGridProfile(QStringLiteral("2D Echo Doppler"), examRow(), QStringLiteral("Exam2DEcho.rpt"));
-        for (const MeasureBlock& block : blocks())
-            p.bindings << blockBindings(block);
-        p.bindings << valveGrid()
+        p.bindings << tables() << valveGrid()
                    << Binding::rich(QStringLiteral("txtComments"), QString(), QStringLiteral("Conclusion"), Codec::PlainText,
                                     {QStringLiteral("Conclusion")});
         p.reportChoices = {{ReportBy::Reader, QStringLiteral("VQ"), QStringLiteral("Exam2DEchoVQ.rpt"), {}, {}, {}, Qt::CaseSensitive}};
@@ -71,8 +69,7 @@ const ResultFormProfile& frm2DEchoCardiography::declaration()
 
 frm2DEchoCardiography::frm2DEchoCardiography(QWidget* parent) : ResultForm(declaration(), parent)
 {
-    for (const MeasureBlock& block : blocks())
-        addBlockTexts(tabResult, block);
+    closeLines(tabResult);
 }
 
 } // namespace cardio::results

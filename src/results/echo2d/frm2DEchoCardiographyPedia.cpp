@@ -14,18 +14,17 @@ const QString kMMode = QStringLiteral("M-Mode");
 
 // Result(0) to Result(10) under "DIMENSION", Result(11) to Result(21) under "FUNCTION"; box i
 // is position i + 1 and its typed normal value txtNormal(i) position i + 23.
-QList<MeasureBlock> blocks()
+QList<Binding> tables()
 {
     const QStringList captions{"LV(ed)", "LV(es)", "RV(ed)", "LA(es)", "RA(es)", "AORTA", "PA", "IVS(ed)", "IVS(es)", "LVPW(ed)", "LVPW(es)",
                                "Ejection fracton %", "FS%", "TVA", "MVA", "RPA", "LPA", "RCA", "LCA", "", "", "Rhythm"};
-    auto block = [&captions](const QString& frame, int first) {
-        MeasureBlock b{kMMode, frame, {frame, "PATIENT", "NORMAL"}, {}};
-        b.prefix = QStringLiteral("Field");
+    const auto table = [&captions](const QString& frame, int first) {
+        QList<QList<Binding>> lines;
         for (int i = first; i < first + 11; ++i)
-            b.lines << measure(captions[i], i);
-        return b;
+            lines << QList<Binding>{Binding::box(QStringLiteral("Result(%1)").arg(i), captions[i], field(i + 1))};
+        return measureTable(kMMode, frame, {frame, "PATIENT", "NORMAL"}, lines);
     };
-    return {block(QStringLiteral("DIMENSION"), 0), block(QStringLiteral("FUNCTION"), 11)};
+    return table(QStringLiteral("DIMENSION"), 0) + table(QStringLiteral("FUNCTION"), 11);
 }
 
 QList<Binding> normalBoxes()
@@ -59,9 +58,7 @@ const ResultFormProfile& frm2DEchoCardiographyPedia::declaration()
 {
     static const ResultFormProfile profile = [] {
         ResultFormProfile p = vuqGridProfile(QStringLiteral("2D Echo Doppler Pedia"), examRow(), QStringLiteral("Exam2DEchoPedia.rpt"));
-        for (const MeasureBlock& block : blocks())
-            p.bindings << blockBindings(block);
-        p.bindings << normalBoxes() << valveGrid()
+        p.bindings << tables() << normalBoxes() << valveGrid()
                    << Binding::rich(QStringLiteral("txtComments"), QString(), QStringLiteral("Conclusion"), Codec::PlainText,
                                     {QStringLiteral("Conclusion")});
         return p;
@@ -71,8 +68,7 @@ const ResultFormProfile& frm2DEchoCardiographyPedia::declaration()
 
 frm2DEchoCardiographyPedia::frm2DEchoCardiographyPedia(QWidget* parent) : ResultForm(declaration(), parent)
 {
-    for (const MeasureBlock& block : blocks())
-        addBlockTexts(tabResult, block);
+    closeLines(tabResult);
 }
 
 } // namespace cardio::results

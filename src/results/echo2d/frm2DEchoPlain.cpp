@@ -1,6 +1,7 @@
 #include "results/echo2d/frm2DEchoPlain.h"
 #include "reports/ReportRoutines.h"
 #include "results/echo2d/CombinedEcho.h"
+#include "results/echo2d/Echo2dLayout.h"
 #include "shared/Globals.h"
 
 #include <QDateTimeEdit>
@@ -23,14 +24,10 @@ frm2DEchoPlain::frm2DEchoPlain(QWidget* parent) : SiteEchoForm(plainProfile(), p
 {
     sstbResults = tabResult;
     sstbResults->setObjectName(QStringLiteral("sstbResults"));
-    for (const MeasureBlock& block : plainBlocks())
-        addBlockTexts(sstbResults, block);
-    addPlainHeadings(sstbResults);
+    closeLines(sstbResults);
     addDatePerformed(false);
     // The frame's coded list is this page's "Normal Interpretation".
     cmdCoded = cmdList;
-    cmdCoded->setObjectName(QStringLiteral("cmdCoded"));
-    cmdCoded->setText(QStringLiteral("Normal Interpretation"));
     frameGrid(sstbResults, QStringLiteral("Interpretatation"), QStringLiteral("INTERPRETATION"))->addWidget(cmdCoded, 0, 0);
 }
 

@@ -142,6 +142,21 @@ QList<Binding> measure(const QString& caption, int box, std::optional<QString> n
 
 QList<Binding> title(const QString& caption) { return {Binding::label(caption, {.columnSpan = 2})}; }
 
+QList<Binding> mModeTables(const QStringList& captions, const QStringList& normals)
+{
+    const auto table = [&](const QString& frame, int first, int last) {
+        QList<QList<Binding>> lines;
+        for (int i = first; i < last; ++i) {
+            lines << QList<Binding>{Binding::box(QStringLiteral("Result(%1)").arg(i), captions[i], QStringLiteral("Field%1").arg(i + 1))};
+            if (!normals.isEmpty())
+                lines.last() << Binding::fixedBox(normals[i], {.column = 1}, QStringLiteral("Normal(%1)").arg(i));
+        }
+        return measureTable(QStringLiteral("M-Mode"), frame, {frame, "PATIENT", "NORMAL"}, lines);
+    };
+    const int half = int(captions.size()) / 2;
+    return table(QStringLiteral("DIMENSION"), 0, half) + table(QStringLiteral("FUNCTION"), half, int(captions.size()));
+}
+
 QList<Binding> captionRow(const QString& page, const QString& frame, int row, const QStringList& captions)
 {
     QList<Binding> labels;

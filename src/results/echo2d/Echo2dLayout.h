@@ -61,6 +61,10 @@ QList<Binding> measureTable(const QString& page, const QString& frame, const QSt
 QList<Binding> measure(const QString& caption, int box, std::optional<QString> normal = std::nullopt);
 // A line of one caption over the table's width (none: a blank line).
 QList<Binding> title(const QString& caption = {});
+// The "M-Mode" tables of the grid-based adult and pediatric results: box Result(i), stored as
+// Field<i + 1>, in the first half under "DIMENSION", the others under "FUNCTION", each with its
+// fixed normal text Normal(i) where normals are given.
+QList<Binding> mModeTables(const QStringList& captions, const QStringList& normals = {});
 // A row of captions over a grid in a frame: caption i from the caption cell of column i (the
 // grid below spans their columns).
 QList<Binding> captionRow(const QString& page, const QString& frame, int row, const QStringList& captions);

@@ -350,13 +350,13 @@ ResultFormProfile layout23(int version, bool longFunction)
                                            : numbered(QStringLiteral("Cell"), 1, 25) + numbered(QStringLiteral("Cell"), 29, 48);
     ResultFormProfile p = gridLayout(version, cells + kLayout23Named, 2);
     p.bindings << headerBox(QStringLiteral("txtStudyNum"), QStringLiteral("Study #"), QStringLiteral("StudyNum"))
-                       << headerBox(QStringLiteral("txtDVDNum"), QStringLiteral("DVD #"), QStringLiteral("DVDNum"))
-                       << headerBox(QStringLiteral("txtHeight"), QStringLiteral("Height"), QStringLiteral("Height"), Codec::Backticks)
-                       << headerBox(QStringLiteral("txtWeight"), QStringLiteral("Weight"), QStringLiteral("Weight"))
-                       << headerBox(QStringLiteral("txtPrevious"), QStringLiteral("Previous Studies"), QStringLiteral("PreviousStudy"), Codec::Backticks)
-                       << headerBox(QStringLiteral("txtClinical"), QStringLiteral("Clinical Diagnosis"), QStringLiteral("Clinical"), Codec::Backticks)
-                       << layout23Grids(longFunction) << frameTitle(FlexEchoForm::Screen1, QStringLiteral("QUANTITATIVE"))
-                       << frameTitle(FlexEchoForm::Screen2, QStringLiteral("SPECTRAL and COLOR FLOW DOPPLER")) << conclusion(FlexEchoForm::Screen3);
+               << headerBox(QStringLiteral("txtDVDNum"), QStringLiteral("DVD #"), QStringLiteral("DVDNum"))
+               << headerBox(QStringLiteral("txtHeight"), QStringLiteral("Height"), QStringLiteral("Height"), Codec::Backticks)
+               << headerBox(QStringLiteral("txtWeight"), QStringLiteral("Weight"), QStringLiteral("Weight"))
+               << headerBox(QStringLiteral("txtPrevious"), QStringLiteral("Previous Studies"), QStringLiteral("PreviousStudy"), Codec::Backticks)
+               << headerBox(QStringLiteral("txtClinical"), QStringLiteral("Clinical Diagnosis"), QStringLiteral("Clinical"), Codec::Backticks)
+               << layout23Grids(longFunction) << frameTitle(FlexEchoForm::Screen1, QStringLiteral("QUANTITATIVE"))
+               << frameTitle(FlexEchoForm::Screen2, QStringLiteral("SPECTRAL and COLOR FLOW DOPPLER")) << conclusion(FlexEchoForm::Screen3);
     return p;
 }
 
@@ -369,14 +369,14 @@ const ResultFormProfile& frm2DEchoVer1::declaration()
                                              + QStringList{"ResultDate", "EchoNum", "DVDNum", "Height", "Weight", "BP", "HR", "BSA", "Conclusion",
                                                            "DatePerformed", "Technician"});
         p.bindings << headerBox(QStringLiteral("txtEchoNum"), QStringLiteral("Echo #"), QStringLiteral("EchoNum"))
-                           << headerBox(QStringLiteral("txtDVDNum"), QStringLiteral("DVD #"), QStringLiteral("DVDNum"))
-                           << headerBox(QStringLiteral("txtHeight"), QStringLiteral("Height"), QStringLiteral("Height"), Codec::Backticks)
-                           << headerBox(QStringLiteral("txtWeight"), QStringLiteral("Weight"), QStringLiteral("Weight"))
-                           << headerBox(QStringLiteral("txtBP"), QStringLiteral("BP"), QStringLiteral("BP"))
-                           << headerBox(QStringLiteral("txtHR"), QStringLiteral("HR"), QStringLiteral("HR"))
-                           << headerBox(QStringLiteral("txtBSA"), QStringLiteral("BSA"), QStringLiteral("BSA")) << layout1Grids()
-                           << frameTitle(FlexEchoForm::Screen1, QStringLiteral("2 DIMENSIONAL ECHO"))
-                           << frameTitle(FlexEchoForm::Screen2, QStringLiteral("DOPPLER STUDY: HEMODYNAMICS")) << conclusion(FlexEchoForm::Screen3);
+                   << headerBox(QStringLiteral("txtDVDNum"), QStringLiteral("DVD #"), QStringLiteral("DVDNum"))
+                   << headerBox(QStringLiteral("txtHeight"), QStringLiteral("Height"), QStringLiteral("Height"), Codec::Backticks)
+                   << headerBox(QStringLiteral("txtWeight"), QStringLiteral("Weight"), QStringLiteral("Weight"))
+                   << headerBox(QStringLiteral("txtBP"), QStringLiteral("BP"), QStringLiteral("BP"))
+                   << headerBox(QStringLiteral("txtHR"), QStringLiteral("HR"), QStringLiteral("HR"))
+                   << headerBox(QStringLiteral("txtBSA"), QStringLiteral("BSA"), QStringLiteral("BSA")) << layout1Grids()
+                   << frameTitle(FlexEchoForm::Screen1, QStringLiteral("2 DIMENSIONAL ECHO"))
+                   << frameTitle(FlexEchoForm::Screen2, QStringLiteral("DOPPLER STUDY: HEMODYNAMICS")) << conclusion(FlexEchoForm::Screen3);
         return p;
     }();
     return p;

@@ -10,31 +10,6 @@ namespace cardio::results {
 
 namespace {
 
-const QString kMMode = QStringLiteral("M-Mode");
-
-// Result(0) to Result(11) under "DIMENSION", Result(12) to Result(23) under "FUNCTION", each with
-// its fixed normal text; box i is position i + 1.
-QList<Binding> table(const QString& frame, int first, const QStringList& captions, const QStringList& normals)
-{
-    QList<QList<Binding>> lines;
-    for (int i = first; i < first + captions.size(); ++i)
-        lines << QList<Binding>{Binding::box(QStringLiteral("Result(%1)").arg(i), captions[i - first], field(i + 1)),
-                                Binding::fixedBox(normals[i - first], {.column = 1}, QStringLiteral("Normal(%1)").arg(i))};
-    return measureTable(kMMode, frame, {frame, "PATIENT", "NORMAL"}, lines);
-}
-
-QList<Binding> tables()
-{
-    return table(QStringLiteral("DIMENSION"), 0,
-                 {"LV(ed)", "LV(es)", "RV(ed)", "LA(es)", "RA(es)", "AORTA", "PA", "IVS(ed)", "IVS(es)", "LVPW(ed)", "LVPW(es)", "LVET"},
-                 {"40-50mm", "mm", "cc", "cc", "7-11mm", "", "7-11mm", "", "cc/beat", "1/min", "1/min", "1/min"})
-           + table(QStringLiteral("FUNCTION"), 12,
-                   {"LVEDV", "LVESV", "STROKE VOLUME", "CO", "CI", "Ejection fraction %", "FS%", "VCF(CIR/SEC)", "EPSS", "Wall Stress(S)",
-                    "Wall Stress(D)", "Rhythm"},
-                   {"55-77%", "55-77%", "55-77%", "28-41%", "<1cm", "cm", "M(<=134g/m)2", "F(<=110g/m)2", "M(<=140g/m)", "F(<=98g/m)",
-                    "F(<=98g/m)", "F(<=98g/m)"});
-}
-
 // The valve grid: rows AORTIC to PULMONIC at positions 27 to 42 row by row, PAT at 43 to 46.
 Binding valveGrid()
 {
@@ -58,7 +33,15 @@ const ResultFormProfile& frm2DEchoCardiography::declaration()
 {
     static const ResultFormProfile profile = [] {
         ResultFormProfile p = vuqGridProfile(QStringLiteral("2D Echo Doppler"), examRow(), QStringLiteral("Exam2DEcho.rpt"));
-        p.bindings << tables() << valveGrid()
+        // Result(0) to Result(11) under "DIMENSION", Result(12) to Result(23) under "FUNCTION", each with
+        // its fixed normal text; box i is position i + 1.
+        p.bindings << mModeTables({"LV(ed)", "LV(es)", "RV(ed)", "LA(es)", "RA(es)", "AORTA", "PA", "IVS(ed)", "IVS(es)", "LVPW(ed)", "LVPW(es)", "LVET",
+                                   "LVEDV", "LVESV", "STROKE VOLUME", "CO", "CI", "Ejection fraction %", "FS%", "VCF(CIR/SEC)", "EPSS", "Wall Stress(S)",
+                                   "Wall Stress(D)", "Rhythm"},
+                                  {"40-50mm", "mm", "cc", "cc", "7-11mm", "", "7-11mm", "", "cc/beat", "1/min", "1/min", "1/min", "55-77%", "55-77%",
+                                   "55-77%", "28-41%", "<1cm", "cm", "M(<=134g/m)2", "F(<=110g/m)2", "M(<=140g/m)", "F(<=98g/m)", "F(<=98g/m)",
+                                   "F(<=98g/m)"})
+                   << valveGrid()
                    << Binding::rich(QStringLiteral("txtComments"), QString(), QStringLiteral("Conclusion"), Codec::PlainText,
                                     {QStringLiteral("Conclusion")});
         p.reportChoices = {{ReportBy::Reader, QStringLiteral("VQ"), QStringLiteral("Exam2DEchoVQ.rpt"), {}, {}, {}, Qt::CaseSensitive}};

@@ -12,21 +12,6 @@ namespace {
 
 const QString kMMode = QStringLiteral("M-Mode");
 
-// Result(0) to Result(10) under "DIMENSION", Result(11) to Result(21) under "FUNCTION"; box i
-// is position i + 1 and its typed normal value txtNormal(i) position i + 23.
-QList<Binding> tables()
-{
-    const QStringList captions{"LV(ed)", "LV(es)", "RV(ed)", "LA(es)", "RA(es)", "AORTA", "PA", "IVS(ed)", "IVS(es)", "LVPW(ed)", "LVPW(es)",
-                               "Ejection fracton %", "FS%", "TVA", "MVA", "RPA", "LPA", "RCA", "LCA", "", "", "Rhythm"};
-    const auto table = [&captions](const QString& frame, int first) {
-        QList<QList<Binding>> lines;
-        for (int i = first; i < first + 11; ++i)
-            lines << QList<Binding>{Binding::box(QStringLiteral("Result(%1)").arg(i), captions[i], field(i + 1))};
-        return measureTable(kMMode, frame, {frame, "PATIENT", "NORMAL"}, lines);
-    };
-    return table(QStringLiteral("DIMENSION"), 0) + table(QStringLiteral("FUNCTION"), 11);
-}
-
 QList<Binding> normalBoxes()
 {
     QList<Binding> boxes;
@@ -58,7 +43,11 @@ const ResultFormProfile& frm2DEchoCardiographyPedia::declaration()
 {
     static const ResultFormProfile profile = [] {
         ResultFormProfile p = vuqGridProfile(QStringLiteral("2D Echo Doppler Pedia"), examRow(), QStringLiteral("Exam2DEchoPedia.rpt"));
-        p.bindings << tables() << normalBoxes() << valveGrid()
+        // Result(0) to Result(10) under "DIMENSION", Result(11) to Result(21) under "FUNCTION"; box i
+        // is position i + 1 and its typed normal value txtNormal(i) position i + 23.
+        p.bindings << mModeTables({"LV(ed)", "LV(es)", "RV(ed)", "LA(es)", "RA(es)", "AORTA", "PA", "IVS(ed)", "IVS(es)", "LVPW(ed)", "LVPW(es)",
+                                   "Ejection fracton %", "FS%", "TVA", "MVA", "RPA", "LPA", "RCA", "LCA", "", "", "Rhythm"})
+                   << normalBoxes() << valveGrid()
                    << Binding::rich(QStringLiteral("txtComments"), QString(), QStringLiteral("Conclusion"), Codec::PlainText,
                                     {QStringLiteral("Conclusion")});
         return p;

@@ -14,11 +14,7 @@ using namespace cardio::results::echo2d;
 
 namespace cardio::results {
 
-namespace {
-
 const int kDopplerPage = 1;
-
-} // namespace
 
 frm2DEchoPlain::frm2DEchoPlain(QWidget* parent) : SiteEchoForm(plainProfile(), parent)
 {
@@ -43,6 +39,7 @@ void frm2DEchoPlain::loaded()
         sstbResults->setTabEnabled(kDopplerPage, true);
 }
 
+// The result date shown is the adult row's own.
 void frm2DEchoPlain::examLoaded(const ResultRecord& record)
 {
     txtResultDate->setDateTime(record.dateValue(QStringLiteral("ResultDate")));

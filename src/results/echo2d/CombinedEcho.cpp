@@ -2,6 +2,8 @@
 #include "platform/database/NumberedColumns.h"
 #include "results/echo2d/Echo2dLayout.h"
 
+#include <functional>
+
 namespace cardio::results::echo2d {
 
 namespace {

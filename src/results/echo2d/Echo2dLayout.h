@@ -4,12 +4,12 @@
 #include <QList>
 #include <QString>
 
-#include <functional>
 #include <optional>
 
 class QTabWidget;
 
-// Declarations the flex-grid echo layouts share.
+// Declarations the 2-D echo forms' pages share: measurement tables with their headings, titles
+// and normal values, the Doppler and valve grids.
 namespace cardio::results::echo2d {
 
 // A box of a measurement table: the array Result (measurements) or txtResult (normal values

@@ -55,8 +55,30 @@ ResultFormProfile dopplerLayout(int version, const QList<Binding>& page1, const 
 
 QList<Binding> dopplerMeasures(bool tapse, const QString& normalPrefix)
 {
-    return measureBindings(QStringLiteral("Dimensions"), dimensionRows(tapse), normalPrefix)
-           + measureBindings(QStringLiteral("Parameters"), parameterRows(), normalPrefix);
+    // Result(i) is stored as Measurement<i + 1>, txtResult(i) as the normal values' prefix and i + 1.
+    const auto box = [&normalPrefix](bool normal, int i) {
+        return Binding::box(QStringLiteral("%1(%2)").arg(normal ? "txtResult" : "Result").arg(i), {},
+                            (normal ? normalPrefix : QStringLiteral("Measurement")) + QString::number(i + 1));
+    };
+    // A row: the measurement box under its caption, its normal value beside it.
+    const auto row = [&box](const QString& caption, Binding measurement, int normal) {
+        measurement.caption = caption;
+        Binding value = box(true, normal);
+        value.place.column = 1;
+        return QList<Binding>{measurement, value};
+    };
+    const auto pair = [&](const QString& caption, int i) { return row(caption, box(false, i), i); };
+    QList<QList<Binding>> dimensions{pair("IVS (ed)", 0), pair("LV (ed)", 1),   pair("LVPW (ed)", 2), pair("IVS (es)", 3),
+                                     pair("LV (es)", 4),  pair("LVPW (es)", 5), pair("LVEF", 6),      pair("LVFS", 7),
+                                     pair("RVFAC", 8),    pair("Aorta", 9),     pair("LAd", 10),      pair("LA/Aorta", 11)};
+    if (tapse)
+        dimensions.insert(9, row(QStringLiteral("TAPSE"), box(true, 26), 27));
+    const QList<QList<Binding>> parameters{pair("MPA", 12), pair("RPA", 13), pair("LPA", 14), pair("RVOT", 15), pair("LVOT", 16),
+                                           pair("RCA", 17), pair("LCA", 18), row("AV Annulus", box(true, 19), 21),
+                                           row("PV Annulus", box(true, 20), 22), row("MV Annulus", box(false, 19), 23),
+                                           row("TV Annulus", box(false, 20), 24), row("Abdominal Ao", box(false, 21), 25)};
+    return measureTable(FlexEchoForm::Screen1, QStringLiteral("Dimensions"), {}, dimensions)
+           + measureTable(FlexEchoForm::Screen1, QStringLiteral("Parameters"), {}, parameters);
 }
 
 RecordDeclaration normalsRow(const QString& table, const QString& key, const QStringList& columns)

@@ -9,62 +9,12 @@
 
 namespace cardio::results::echo2d {
 
-QString ValueBox::control() const { return QStringLiteral("%1(%2)").arg(normal ? "txtResult" : "Result").arg(index); }
-QString ValueBox::column(const QString& normalPrefix) const
-{
-    return (normal ? normalPrefix : QStringLiteral("Measurement")) + QString::number(index + 1);
-}
-
 namespace {
 
 constexpr int kLineSpacing = 1;
 constexpr int kFrameMargin = 4;
 
-MeasureRow row(const QString& caption, int measurement, int normalValue)
-{
-    return {caption, {false, measurement}, {true, normalValue}};
-}
-
 } // namespace
-
-QList<MeasureRow> dimensionRows(bool tapse)
-{
-    QList<MeasureRow> rows{row("IVS (ed)", 0, 0), row("LV (ed)", 1, 1),   row("LVPW (ed)", 2, 2), row("IVS (es)", 3, 3),
-                           row("LV (es)", 4, 4),  row("LVPW (es)", 5, 5), row("LVEF", 6, 6),      row("LVFS", 7, 7),
-                           row("RVFAC", 8, 8),    row("Aorta", 9, 9),     row("LAd", 10, 10),     row("LA/Aorta", 11, 11)};
-    if (tapse)
-        rows.insert(9, {QStringLiteral("TAPSE"), {true, 26}, {true, 27}});
-    return rows;
-}
-
-QList<MeasureRow> parameterRows()
-{
-    return {row("MPA", 12, 12),
-            row("RPA", 13, 13),
-            row("LPA", 14, 14),
-            row("RVOT", 15, 15),
-            row("LVOT", 16, 16),
-            row("RCA", 17, 17),
-            row("LCA", 18, 18),
-            {QStringLiteral("AV Annulus"), {true, 19}, {true, 21}},
-            {QStringLiteral("PV Annulus"), {true, 20}, {true, 22}},
-            row("MV Annulus", 19, 23),
-            row("TV Annulus", 20, 24),
-            row("Abdominal Ao", 21, 25)};
-}
-
-QList<Binding> measureBindings(const QString& frame, const QList<MeasureRow>& rows, const QString& normalPrefix)
-{
-    QList<Binding> bindings;
-    for (int r = 0; r < rows.size(); ++r) {
-        const MeasureRow& m = rows[r];
-        bindings << Binding::box(m.measurement.control(), m.caption, m.measurement.column(normalPrefix), Codec::AsTyped,
-                                 {FlexEchoForm::Screen1, frame, r, 0})
-                 << Binding::box(m.normalValue.control(), QString(), m.normalValue.column(normalPrefix), Codec::AsTyped,
-                                 {FlexEchoForm::Screen1, frame, r, 1});
-    }
-    return bindings;
-}
 
 FlexShape dopplerShape(int gridRows)
 {

@@ -3,6 +3,8 @@
 #include "results/echo2d/Echo2dLayout.h"
 #include "results/echo2d/SiteEchoForm.h"
 
+#include <functional>
+
 namespace cardio::results::echo2d {
 
 namespace {
@@ -51,40 +53,53 @@ Binding grid(const QString& control, const QString& page, Placement at, const QS
                              at);
 }
 
-MeasureLine unit(const QString& caption, int box, const QString& text = {})
+// A line of an adult table: a box under its caption with its unit (and normal range) after it.
+QList<Binding> unitLine(const Binding& box, const QString& text)
 {
-    return measure(caption, box, text.isEmpty() ? std::nullopt : std::optional<QString>(text));
+    return text.isEmpty() ? QList<Binding>{box} : QList<Binding>{box, Binding::label(text, {.column = 1})};
 }
 
-QList<MeasureBlock> adultBlocks()
+// The adult boxes txtLeftVentricle(box), stored as Adult<box + 1>.
+QList<Binding> unit(const QString& caption, int box, const QString& text = {})
 {
-    auto block = [](const QString& page, const QString& frame, const QList<MeasureLine>& lines) {
-        MeasureBlock b{page, frame, {}, lines};
-        b.array = QStringLiteral("txtLeftVentricle");
-        b.prefix = QStringLiteral("Adult");
-        b.unitLabels = true;
-        return b;
-    };
-    MeasureLine lvot = unit("LVOT", -1, "cm");
-    lvot.control = QStringLiteral("txtLVOT");
-    lvot.column = QStringLiteral("LVOT");
-    return {block(kScreen1, "Left Ventricle",
-                  {unit("End Diastolic Diameter", 0, "mm (<50)"), unit("End Systolic Diameter", 1, "mm"), title("Septal thickness"),
-                   unit("Diastolic", 2, "mm (8-11)"), unit("Systolic", 3, "mm"), unit("Amplitude", 4, "mm (3-8)")}),
-            block(kScreen1, "PW Thickness",
-                  {unit("Diastolic", 5, "mm (8-11)"), unit("Systolic", 6, "mm"), unit("Amplitude", 7, "mm (3-8)"), title("Functions"),
-                   unit("End Diastolic Volume", 8, "mm"), unit("End Systolic Volume", 9, "mm"), unit("Stroke Volume", 10, "m/beat"),
-                   title(), unit("Cardiac Output", 11, "L/min."), unit("Ejection Fraction", 12, "% (55-77)"),
-                   unit("Ejection Fraction", 13, "% by simpsons"), unit("Fractional Shortening", 14, "% (28-42)"),
-                   unit("Vcf", 15, "cir/sec."), unit("EPSS", 16, "mm (<10)"), unit("Ejection Time", 17, "sec")}),
-            block(kDoppler, "Left Atrium", {unit("", 18, "cm (3-3.5)"), unit("Antero-posteriordiameter", 19, "cm")}),
-            block(kDoppler, "Right Ventricle", {unit("", 20), unit("Max diast. diameter", 21, "cm")}),
-            block(kDoppler, "Right Atrium", {unit("R-L diameter", 22, "cm (3.5-4)")}),
-            block(kDoppler, "Annulus", {unit("MV", 23, "cm"), unit("TV", 24, "cm")}),
-            block(kDoppler, "Vessels", {unit("Aortic Diameter", 25, "cm"), lvot, unit("Pulmonary Artery Diameter", 26, "cm")}),
-            block(kDoppler, "Cardiac Valves",
-                  {unit("Mitral Valves", 27), unit("Aortic Valves", 28), unit("Tricuspid Valves", 29), unit("Pulmonic Valves", 30)}),
-            block(kDoppler, "Pericardium", {unit("", 31)})};
+    return unitLine(Binding::box(QStringLiteral("txtLeftVentricle(%1)").arg(box), caption, QStringLiteral("Adult%1").arg(box + 1)), text);
+}
+
+QList<Binding> adultTables()
+{
+    return measureTable(kScreen1, "Left Ventricle", {},
+                        {unit("End Diastolic Diameter", 0, "mm (<50)"), unit("End Systolic Diameter", 1, "mm"), title("Septal thickness"),
+                         unit("Diastolic", 2, "mm (8-11)"), unit("Systolic", 3, "mm"), unit("Amplitude", 4, "mm (3-8)")})
+           + measureTable(kScreen1, "PW Thickness", {},
+                          {unit("Diastolic", 5, "mm (8-11)"), unit("Systolic", 6, "mm"), unit("Amplitude", 7, "mm (3-8)"), title("Functions"),
+                           unit("End Diastolic Volume", 8, "mm"), unit("End Systolic Volume", 9, "mm"), unit("Stroke Volume", 10, "m/beat"),
+                           title(), unit("Cardiac Output", 11, "L/min."), unit("Ejection Fraction", 12, "% (55-77)"),
+                           unit("Ejection Fraction", 13, "% by simpsons"), unit("Fractional Shortening", 14, "% (28-42)"),
+                           unit("Vcf", 15, "cir/sec."), unit("EPSS", 16, "mm (<10)"), unit("Ejection Time", 17, "sec")})
+           + measureTable(kDoppler, "Left Atrium", {}, {unit("", 18, "cm (3-3.5)"), unit("Antero-posteriordiameter", 19, "cm")})
+           + measureTable(kDoppler, "Right Ventricle", {}, {unit("", 20), unit("Max diast. diameter", 21, "cm")})
+           + measureTable(kDoppler, "Right Atrium", {}, {unit("R-L diameter", 22, "cm (3.5-4)")})
+           + measureTable(kDoppler, "Annulus", {}, {unit("MV", 23, "cm"), unit("TV", 24, "cm")})
+           + measureTable(kDoppler, "Vessels", {},
+                          {unit("Aortic Diameter", 25, "cm"), unitLine(Binding::box(QStringLiteral("txtLVOT"), QStringLiteral("LVOT"), QStringLiteral("LVOT")), "cm"),
+                           unit("Pulmonary Artery Diameter", 26, "cm")})
+           + measureTable(kDoppler, "Cardiac Valves", {},
+                          {unit("Mitral Valves", 27), unit("Aortic Valves", 28), unit("Tricuspid Valves", 29), unit("Pulmonic Valves", 30)})
+           + measureTable(kDoppler, "Pericardium", {}, {unit("", 31)});
+}
+
+// A table of the adult boxes under its headings: box(r, c) in row r after its caption, under heading c.
+QList<Binding> boxTable(const QString& page, const QString& frame, const QStringList& headings, const QStringList& rowCaptions,
+                        const std::function<int(int, int)>& box)
+{
+    QList<Binding> table;
+    QList<QPair<int, QString>> boxes;
+    for (int c = 0; c < headings.size(); ++c)
+        table << Binding::heading(headings[c], {page, frame, 0, c});
+    for (int r = 0; r < rowCaptions.size(); ++r)
+        for (int c = 0; c < headings.size(); ++c)
+            boxes << qMakePair(box(r, c), c == 0 ? rowCaptions[r] : QString());
+    return table << Binding::array(QStringLiteral("txtLeftVentricle"), boxes, QStringLiteral("Adult"), 1, int(headings.size()), {page, frame, 1});
 }
 
 // The six vital-sign and film boxes of the header.
@@ -122,9 +137,8 @@ QList<Binding> bindings()
     b << technicianChoice()
       << Binding::memo(QStringLiteral("rtfDiagnosis"), QStringLiteral("Diagnosis"), QStringLiteral("Diagnosis"), Codec::PlainText,
                        {kScreen1, QString()});
-    for (const MeasureBlock& block : adultBlocks())
-        b << blockBindings(block);
-    b << grid(QStringLiteral("grdAdult"), kDoppler, {},
+    b << adultTables()
+      << grid(QStringLiteral("grdAdult"), kDoppler, {},
               {"VALVE", "MAX VELOCITY M/SEC", "mm HG", "ORIFICE AREA cm²", "% REGURGITATION"},
               {"AORTIC", "MITRAL", "TRICUSPID", "PULMONIC", "PA PRESSURE"}, 1500, 2300, 33, QStringLiteral("Adult"))
       << Binding::memo(QStringLiteral("rtfInterpretation"), QString(), QStringLiteral("Remarks"), Codec::PlainText, {kInterpretation, {}});
@@ -140,35 +154,23 @@ const QString kPlainMode = QStringLiteral("Mode Quantitative Data");
 const QString kPlainDoppler = QStringLiteral("Doppler Quantitavie Data");
 const QString kPlainInterpretation = QStringLiteral("Interpretatation");
 
-MeasureBlock adultBlock(const QString& page, const QString& frame, const QList<MeasureLine>& lines)
-{
-    MeasureBlock b{page, frame, {}, lines};
-    b.array = QStringLiteral("txtLeftVentricle");
-    b.prefix = QStringLiteral("Adult");
-    b.unitLabels = true;
-    return b;
-}
-
 // Screen 1's three untitled dimension groups and the diastolic group, and the pressure row of
 // Screen 2; box 58 is saved at the site FEWZ only (the record of the site decides).
-QList<MeasureBlock> brokeAdultBlocks()
+QList<Binding> brokeAdultTables()
 {
     const QStringList dimension{"DIMENSION", "MEASUREMENT", "NORMAL"};
-    MeasureBlock left = adultBlock(kBrokeScreen1, "", {unit("LV (ed)", 0, " (4.5 - 5.0)"), unit("LV (es)", 1), unit("IVS (ed)", 2, "(0.8 - 1.1)"),
-                                                        unit("IVS (es)", 3), unit("LVPW (ed)", 4, "(3.0 - 3.5)"), unit("LVPW (es)", 5),
-                                                        unit("AORTA", 6), unit("LA", 7, "(3.0 - 3.5)"), unit("MPA", 8, "(0.9 - 2.5)"),
-                                                        unit("LVET", 9), unit("EPSS", 10, "(< - 1.0)")});
-    MeasureBlock middle = adultBlock(kBrokeScreen1, " ", {unit("LVOT", 11), unit("RV", 12, "(2.2 - 4.0)"), unit("RA", 13, "(3.5 - 4.5)"),
-                                                          unit("MV Annulus", 14), unit("TV Annulus", 15), unit("LVEDV", 16),
-                                                          unit("LVESV", 17), unit("SV", 18), unit("CO", 19), unit("EF", 20, "(55.0 - 77.0)"),
-                                                          unit("FS", 21, "(29.0 - 42.0)")});
-    MeasureBlock right = adultBlock(kBrokeScreen1, "  ", {unit("VCF", 22, "(0.5 - 1.5)"), unit("LV MASS", 23), unit("SIMPSON'S", 58)});
-    MeasureBlock diastolic = adultBlock(kBrokeScreen1, "DIASTOLIC FUNCTION", {unit("DECEL TIME", 24), unit("IVRT", 25), unit("HR", 26)});
-    for (MeasureBlock* block : {&left, &middle, &right})
-        block->headings = dimension;
-    diastolic.headings = {"PARAMETER", "PATIENT", "NORMAL"};
-    MeasureBlock pressure = adultBlock(kBrokeScreen2, "PA PRESSURE", {unit("PAT", 55), unit("TRJ", 56), unit("QP : QS", 57)});
-    return {left, middle, right, diastolic, pressure};
+    return measureTable(kBrokeScreen1, "", dimension,
+                        {unit("LV (ed)", 0, " (4.5 - 5.0)"), unit("LV (es)", 1), unit("IVS (ed)", 2, "(0.8 - 1.1)"), unit("IVS (es)", 3),
+                         unit("LVPW (ed)", 4, "(3.0 - 3.5)"), unit("LVPW (es)", 5), unit("AORTA", 6), unit("LA", 7, "(3.0 - 3.5)"),
+                         unit("MPA", 8, "(0.9 - 2.5)"), unit("LVET", 9), unit("EPSS", 10, "(< - 1.0)")})
+           + measureTable(kBrokeScreen1, " ", dimension,
+                          {unit("LVOT", 11), unit("RV", 12, "(2.2 - 4.0)"), unit("RA", 13, "(3.5 - 4.5)"), unit("MV Annulus", 14),
+                           unit("TV Annulus", 15), unit("LVEDV", 16), unit("LVESV", 17), unit("SV", 18), unit("CO", 19),
+                           unit("EF", 20, "(55.0 - 77.0)"), unit("FS", 21, "(29.0 - 42.0)")})
+           + measureTable(kBrokeScreen1, "  ", dimension, {unit("VCF", 22, "(0.5 - 1.5)"), unit("LV MASS", 23), unit("SIMPSON'S", 58)})
+           + measureTable(kBrokeScreen1, "DIASTOLIC FUNCTION", {"PARAMETER", "PATIENT", "NORMAL"},
+                          {unit("DECEL TIME", 24), unit("IVRT", 25), unit("HR", 26)})
+           + measureTable(kBrokeScreen2, "PA PRESSURE", {}, {unit("PAT", 55), unit("TRJ", 56), unit("QP : QS", 57)});
 }
 
 const QString kBrokeDoppler = QStringLiteral("SPECTRAL and COLOR FLOW DOPPLER");
@@ -180,10 +182,9 @@ QList<Binding> brokeBindings()
     QList<Binding> b = vitalBindings() + pediaBindings();
     b << Binding::box(QStringLiteral("txtTechnologist"), QStringLiteral("Technologist"), QStringLiteral("Technician"), Codec::AsTyped,
                       {kBrokeScreen1, QStringLiteral("Technologist")});
-    for (const MeasureBlock& block : brokeAdultBlocks())
-        b << blockBindings(block);
-    b << boxTable(kBrokeScreen2, kBrokeDoppler, {"AORTIC", "MITRAL", "TRICUSPID", "PULMONIC"}, 7, [](int r, int c) { return 27 + 4 * c + r; },
-                  QStringLiteral("txtLeftVentricle"), QStringLiteral("Adult"))
+    b << brokeAdultTables()
+      << boxTable(kBrokeScreen2, kBrokeDoppler, kBrokeDopplerHeadings, {"AORTIC", "MITRAL", "TRICUSPID", "PULMONIC"},
+                  [](int r, int c) { return 27 + 4 * c + r; })
       << Binding::memo(QStringLiteral("rtfInterpretation"), QString(), QStringLiteral("Diagnosis"), Codec::PlainText,
                        {kBrokeScreen3, QStringLiteral("INTERPRETATION")});
     return b;
@@ -191,22 +192,19 @@ QList<Binding> brokeBindings()
 
 // Page 0's two groups (the dimensions left, the volumes and function right) and the four
 // values under the Doppler table.
-QList<MeasureBlock> plainAdultBlocks()
+QList<Binding> plainAdultTables()
 {
-    MeasureBlock dimensions = adultBlock(
-        kPlainMode, "",
-        {unit("LV End Dias Dia", 0, "(34-52 mm)"), unit("LV End Sys Dia", 1), unit("IVS End Dias", 2, "(8-11 mm)"), unit("IVS End Sys", 3),
-         unit("PW End Dias", 4, "(8-11 mm)"), unit("PW End Sys", 5), unit("Left Atrium", 6, "(23-38 mm)"), unit("Aortic Root", 7, "(24-35 mm)"),
-         unit("AV Opening", 8, "(15-20 mm)"), unit("Right Atrium", 9, "(30-45 mm)"), unit("Right Vent.", 10, "(22-42 mm)"),
-         unit("Main Pulomo Art.", 11, "(18-30 mm)")});
-    MeasureBlock volumes = adultBlock(
-        kPlainMode, " ",
-        {unit("LV End Dias Vol", 12, "(ml)"), unit("LV End Sys Vol", 13, "(ml)"), unit("LV Stroke Vol", 14, "(ml)"),
-         unit("Cardiac Output", 15, "(L/min)"), unit("Eject Fraction", 16, "(>55 %)"), unit("Fraction Shifting", 17, "(28-42 %)"),
-         unit("VcF circ/sec", 18, "(1.0-1.9)"), unit("EPSS", 19, "(<10 mm)"), unit("LV Eject Time", 20, "(msec)"),
-         unit("LV Outflow T", 21, "(18+/-2 mm)"), unit("Heart Rate", 22, "(bpm)"), unit("Rhythm", 23)});
-    MeasureBlock more = adultBlock(kPlainDoppler, " ", {unit("TR peak Gradient", 44), unit("PV Acc Time", 45), unit("IVRT", 46), unit("MV dec T", 47)});
-    return {dimensions, volumes, more};
+    return measureTable(kPlainMode, "", {},
+                        {unit("LV End Dias Dia", 0, "(34-52 mm)"), unit("LV End Sys Dia", 1), unit("IVS End Dias", 2, "(8-11 mm)"),
+                         unit("IVS End Sys", 3), unit("PW End Dias", 4, "(8-11 mm)"), unit("PW End Sys", 5), unit("Left Atrium", 6, "(23-38 mm)"),
+                         unit("Aortic Root", 7, "(24-35 mm)"), unit("AV Opening", 8, "(15-20 mm)"), unit("Right Atrium", 9, "(30-45 mm)"),
+                         unit("Right Vent.", 10, "(22-42 mm)"), unit("Main Pulomo Art.", 11, "(18-30 mm)")})
+           + measureTable(kPlainMode, " ", {},
+                          {unit("LV End Dias Vol", 12, "(ml)"), unit("LV End Sys Vol", 13, "(ml)"), unit("LV Stroke Vol", 14, "(ml)"),
+                           unit("Cardiac Output", 15, "(L/min)"), unit("Eject Fraction", 16, "(>55 %)"), unit("Fraction Shifting", 17, "(28-42 %)"),
+                           unit("VcF circ/sec", 18, "(1.0-1.9)"), unit("EPSS", 19, "(<10 mm)"), unit("LV Eject Time", 20, "(msec)"),
+                           unit("LV Outflow T", 21, "(18+/-2 mm)"), unit("Heart Rate", 22, "(bpm)"), unit("Rhythm", 23)})
+           + measureTable(kPlainDoppler, " ", {}, {unit("TR peak Gradient", 44), unit("PV Acc Time", 45), unit("IVRT", 46), unit("MV dec T", 47)});
 }
 
 const QStringList kPlainDopplerHeadings{"VELOCITY (m/s)", "GRADIENT (MMhG)", "AREA (cm2)", "VELOCITY TI", "RF %"};
@@ -214,10 +212,9 @@ const QStringList kPlainDopplerHeadings{"VELOCITY (m/s)", "GRADIENT (MMhG)", "AR
 QList<Binding> plainBindings()
 {
     QList<Binding> b = vitalBindings();
-    for (const MeasureBlock& block : plainAdultBlocks())
-        b << blockBindings(block);
-    b << boxTable(kPlainDoppler, QString(), {"Mitral Valve", "Tricuspid Valve", "Aortic Valve", "Pulmonic valve"}, 5,
-                  [](int r, int c) { return 24 + 5 * r + c; }, QStringLiteral("txtLeftVentricle"), QStringLiteral("Adult"))
+    b << plainAdultTables()
+      << boxTable(kPlainDoppler, QString(), kPlainDopplerHeadings, {"Mitral Valve", "Tricuspid Valve", "Aortic Valve", "Pulmonic valve"},
+                  [](int r, int c) { return 24 + 5 * r + c; })
       << Binding::memo(QStringLiteral("rtfInterpretation"), QString(), QStringLiteral("Diagnosis"), Codec::PlainText,
                        {kPlainInterpretation, QStringLiteral("INTERPRETATION")});
     return b;
@@ -337,8 +334,6 @@ const ResultFormProfile& combinedProfile()
     return profile;
 }
 
-QList<MeasureBlock> combinedBlocks() { return adultBlocks(); }
-
 const RecordDeclaration& siteAdultRecord(int boxes)
 {
     // Mode, request, the boxes, the header values and interpretation, the page ("1"), "Adult",
@@ -387,15 +382,13 @@ const ResultFormProfile& siteCombinedProfile()
         p.commands.verify = {Step::SaveVerified, Step::Close};
         p.commands.verifyCaption = QStringLiteral("Verify/Save");
         p.coded = CodedSource::Picker;
+        p.commandRow.codedName = QStringLiteral("cmdCoded");
+        p.commandRow.codedCaption = QStringLiteral("Coded");
         p.commands.print = {Step::Save, Step::Print, Step::Close};
         return p;
     }();
     return profile;
 }
-
-QList<MeasureBlock> siteCombinedBlocks() { return brokeAdultBlocks(); }
-
-void addSiteCombinedHeadings(QTabWidget* pages) { addTableHeadings(pages, kBrokeScreen2, kBrokeDoppler, kBrokeDopplerHeadings); }
 
 const RecordDeclaration& plainRecord()
 {
@@ -426,15 +419,13 @@ const ResultFormProfile& plainProfile()
         p.reportFile = QStringLiteral("Exam_2DEcho_KWN.rpt");
         p.reportCaption = QStringLiteral("Section of Pediatric Cardiology");
         p.coded = CodedSource::RadiologySearch;
+        p.commandRow.codedName = QStringLiteral("cmdCoded");
+        p.commandRow.codedCaption = QStringLiteral("Normal Interpretation");
         p.commands.print = {Step::Save, Step::Print, Step::Close};
         return p;
     }();
     return profile;
 }
-
-QList<MeasureBlock> plainBlocks() { return plainAdultBlocks(); }
-
-void addPlainHeadings(QTabWidget* pages) { addTableHeadings(pages, kPlainDoppler, QString(), kPlainDopplerHeadings); }
 
 QStringList technicianNames(db::Connection& c)
 {

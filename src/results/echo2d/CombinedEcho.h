@@ -16,24 +16,18 @@ const RecordDeclaration& adultRecord();
 const RecordDeclaration& pediaReport();
 const RecordDeclaration& adultReport();
 const ResultFormProfile& combinedProfile();
-// The measurement blocks of the adult pages, for their captions and units.
-QList<MeasureBlock> combinedBlocks();
 
 // The combined form of the sites KELNU and FEWZ: its adult record of the measurement boxes
 // (kSiteAdultBoxes, one more at FEWZ), the adult report row its print stages, its profile
-// (the pediatric record first), its fixed texts.
+// (the pediatric record first).
 inline constexpr int kSiteAdultBoxes = 58;
 const RecordDeclaration& siteAdultRecord(int boxes);
 const RecordDeclaration& siteAdultReport(int boxes);
 const ResultFormProfile& siteCombinedProfile();
-QList<MeasureBlock> siteCombinedBlocks();
-void addSiteCombinedHeadings(QTabWidget* pages);
 
 // The single-page adult form: 48 boxes in the adult row through its site's own procedure.
 const RecordDeclaration& plainRecord();
 const ResultFormProfile& plainProfile();
-QList<MeasureBlock> plainBlocks();
-void addPlainHeadings(QTabWidget* pages);
 
 // The combined form's technician list (the site's combined form types the technologist).
 const Binding& technicianChoice();

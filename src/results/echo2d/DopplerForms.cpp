@@ -1,6 +1,7 @@
 #include "results/echo2d/DopplerForms.h"
 #include "platform/database/NumberedColumns.h"
 #include "results/echo2d/DopplerLayouts.h"
+#include "results/echo2d/Echo2dLayout.h"
 
 #include <QGroupBox>
 
@@ -10,33 +11,43 @@ using namespace cardio::results::echo2d;
 
 namespace cardio::results {
 
-const FlexEchoLayout& frm2DEchoVer9::declaration()
+namespace {
+
+// Layout 9's row of normal values in the request's tbhrtResults2 row: the TAPSE values stand
+// between the grid's rows 8 and 9.
+const QStringList kNormals9 = numbered(QStringLiteral("Normal"), 1, 26) + numbered(QStringLiteral("Cell"), 29, 56)
+                              + numbered(QStringLiteral("Normal"), 27, 28) + numbered(QStringLiteral("Cell"), 57, 63);
+// Layout 8's: normal values and the grid's rows 5 to 9 as Result1 to Result61 of the numbered results.
+const QStringList kNormals8 = numbered(QStringLiteral("Result"), 1, 61);
+
+} // namespace
+
+const ResultFormProfile& frm2DEchoVer9::declaration()
 {
-    // The TAPSE values stand between the grid's rows 8 and 9.
-    static const FlexEchoLayout layout = dopplerLayout(
-        {9, true, QStringLiteral("Cardio..tbhrtResults2"), QStringLiteral("RequestNum"), QStringLiteral("Normal"), QStringLiteral("Cell"), 29,
-         numbered(QStringLiteral("Normal"), 1, 26) + numbered(QStringLiteral("Cell"), 29, 56) + numbered(QStringLiteral("Normal"), 27, 28)
-             + numbered(QStringLiteral("Cell"), 57, 63)});
+    static const ResultFormProfile layout = dopplerLayout(
+        9, dopplerMeasures(true, QStringLiteral("Normal")),
+        {dopplerRows(1, 4, QStringLiteral("Cell"), 1), dopplerRows(5, 9, QStringLiteral("Cell"), 29)}, kNormals9);
     return layout;
 }
 
 frm2DEchoVer9::frm2DEchoVer9(QWidget* parent) : FlexEchoForm(declaration(), parent)
 {
+    readNormals(normalsRow(QStringLiteral("Cardio..tbhrtResults2"), QStringLiteral("RequestNum"), kNormals9));
     // The check list is kept, loaded and saved, but never shown.
     control<QGroupBox>(dopplerCheckList())->hide();
 }
 
-const FlexEchoLayout& frm2DEchoVer8::declaration()
+const ResultFormProfile& frm2DEchoVer8::declaration()
 {
-    // Normal values and the grid's rows 5 to 9 as Result1 to Result61 of the numbered results.
-    static const FlexEchoLayout layout = dopplerLayout({8, false, QStringLiteral("Cardio..tbhrtResults"), QStringLiteral("Requestnum"),
-                                                        QStringLiteral("Result"), QStringLiteral("Result"), 27,
-                                                        numbered(QStringLiteral("Result"), 1, 61)});
+    static const ResultFormProfile layout = dopplerLayout(
+        8, dopplerMeasures(false, QStringLiteral("Result")),
+        {dopplerRows(1, 4, QStringLiteral("Cell"), 1), dopplerRows(5, 9, QStringLiteral("Result"), 27)}, kNormals8);
     return layout;
 }
 
 frm2DEchoVer8::frm2DEchoVer8(QWidget* parent) : FlexEchoForm(declaration(), parent)
 {
+    readNormals(normalsRow(QStringLiteral("Cardio..tbhrtResults"), QStringLiteral("Requestnum"), kNormals8));
     placeDopplerChecks(control<QGroupBox>(dopplerCheckList()));
 }
 

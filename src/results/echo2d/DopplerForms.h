@@ -10,7 +10,7 @@ class frm2DEchoVer8 : public echo2d::FlexEchoForm {
     Q_OBJECT
 public:
     explicit frm2DEchoVer8(QWidget* parent = nullptr);
-    static const echo2d::FlexEchoLayout& declaration();
+    static const ResultFormProfile& declaration();
 };
 
 // Layout 9: layout 8 with TAPSE, the check list kept but not shown, and the normal values in
@@ -19,7 +19,7 @@ class frm2DEchoVer9 : public echo2d::FlexEchoForm {
     Q_OBJECT
 public:
     explicit frm2DEchoVer9(QWidget* parent = nullptr);
-    static const echo2d::FlexEchoLayout& declaration();
+    static const ResultFormProfile& declaration();
 };
 
 } // namespace cardio::results

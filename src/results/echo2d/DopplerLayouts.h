@@ -8,25 +8,20 @@ class QGroupBox;
 // in a numbered-results row apart from the layout row; layout 7 has only the grid's rows 1 to 4.
 namespace cardio::results::echo2d {
 
-struct DopplerLayoutSpec {
-    int version;          // 7, 8 or 9: tbHrt_2DEchoVer<n>, spHrt_2DEchoVer<n>, Exam_2DEcho_Ver<n>.rpt
-    bool tapse;           // layout 9's TAPSE row
-    QString normalsTable;
-    QString normalsKey;
-    // Normal-value box i (txtResult(i)) is normalPrefix<i+1>; the Doppler grid's rows 5 to 9
-    // are lowerPrefix<n>, row by row from lowerFirst.
-    QString normalPrefix;
-    QString lowerPrefix;
-    int lowerFirst;
-    // The procedure's arguments after the first 59: the normal values' row, in order.
-    QStringList normalArguments;
-};
+// The layout's profile (tbHrt_2DEchoVer<n>, spHrt_2DEchoVer<n>, Exam_2DEcho_Ver<n>.rpt) over its
+// page 1 and the Doppler grid's bindings (rows 1 to 4 first); the procedure takes the normal values' row after its
+// first 59 arguments, in order.
+ResultFormProfile dopplerLayout(int version, const QList<Binding>& page1, const QList<Binding>& grid, const QStringList& normalArguments = {});
 
-FlexEchoLayout dopplerLayout(const DopplerLayoutSpec& spec);
+// Page 1 of layouts 8 and 9: the "Dimensions" (with TAPSE, layout 9's row after "RVFAC") and
+// "Parameters" tables, normal-value box i stored as normalPrefix<i+1>.
+QList<Binding> dopplerMeasures(bool tapse, const QString& normalPrefix);
+// The row of normal values that layouts 8 and 9 read on every opening (never written).
+RecordDeclaration normalsRow(const QString& table, const QString& key, const QStringList& columns);
 
 // Layout 7: page 1 in two blocks with fixed normal values, a grid of four valves under its
 // captions, no normal-values row.
-FlexEchoLayout dopplerLayout7();
+ResultFormProfile dopplerLayout7();
 
 // The check list of the Doppler findings on page 2.
 const Binding& dopplerCheckList();

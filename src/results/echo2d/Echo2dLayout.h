@@ -4,39 +4,13 @@
 #include <QList>
 #include <QString>
 
-#include <functional>
 #include <optional>
 
 class QTabWidget;
 
-// Declarations the flex-grid echo layouts share.
+// Declarations the 2-D echo forms' pages share: measurement tables with their headings, titles
+// and normal values, the Doppler and valve grids.
 namespace cardio::results::echo2d {
-
-// A box of a measurement table: the array Result (measurements) or txtResult (normal values
-// and the annulus measurements), and its index.
-struct ValueBox {
-    bool normal;
-    int index;
-    QString control() const;
-    // Result(i): Measurement<i+1>; txtResult(i): the normal values' prefix and i+1.
-    QString column(const QString& normalPrefix) const;
-};
-
-// One row of a measurement table: its caption, measurement box and normal-value box.
-struct MeasureRow {
-    QString caption;
-    ValueBox measurement;
-    ValueBox normalValue;
-};
-
-// The "Dimensions" and "Parameters" tables of page 1 of layouts 8 and 9; with TAPSE, layout
-// 9's extra row after "RVFAC".
-QList<MeasureRow> dimensionRows(bool tapse);
-QList<MeasureRow> parameterRows();
-
-// The boxes of the rows on page 1 in a frame, measurement before normal value, row by row:
-// the order in which Enter walks them.
-QList<Binding> measureBindings(const QString& frame, const QList<MeasureRow>& rows, const QString& normalPrefix);
 
 // The Doppler grid of layouts 8 and 9 (9 value rows by 7 columns): its rows first to last
 // (1-based), cell (first, 1) the column prefix<number>, the others row by row after it.
@@ -44,53 +18,33 @@ QList<Binding> measureBindings(const QString& frame, const QList<MeasureRow>& ro
 FlexShape dopplerShape(int gridRows = 9);
 Binding dopplerRows(int first, int last, const QString& prefix, int number, int gridRows = 9, int at = -1);
 
+// The valve grid of the grid-based adult and pediatric results: the valves locked in column 1
+// under "VALVE", four values walked in columns 2 to 5; Esc hides the entry box.
+FlexShape valveShape(const QStringList& valves);
+
 // The 14 findings of the Doppler check list.
 const QStringList& dopplerChecks();
 
-// A line of a measurement block: the box Result(box) with its caption and, where the form
-// shows one, a fixed normal value in a read-only box that is never stored (an empty text: an
-// empty box). A line without a box is a section title, or a blank line without a caption.
-struct MeasureLine {
-    QString caption;
-    int box = -1;
-    std::optional<QString> normal;
-    QString control;   // a single box of its own name instead of the block's array
-    QString column;    // its column
-};
-MeasureLine measure(const QString& caption, int box, std::optional<QString> normal = std::nullopt);
-MeasureLine title(const QString& caption = {});
-
-// A block of a page: its frame, its caption row (parameter, measurement, normal) and lines.
-// Its boxes are array(i), stored as prefix<i+1>; with unitLabels the fixed texts after the
-// boxes are captions (units and ranges) rather than read-only boxes.
-struct MeasureBlock {
-    QString page;
-    QString frame;
-    QStringList headings;
-    QList<MeasureLine> lines;
-    QString array = QStringLiteral("Result");
-    QString prefix = QStringLiteral("Measurement");
-    bool unitLabels = false;
-};
-
-// The boxes of a block, each line a row under the headings.
-QList<Binding> blockBindings(const MeasureBlock& block);
-// The headings, titles and fixed normal values of a block, into its frame.
-void addBlockTexts(QTabWidget* pages, const MeasureBlock& block);
-
-// A row of fixed labels in a frame of a page (a title, or captions over a grid).
-struct FixedTexts {
-    QString page;
-    QString frame;
-    int row;
-    QStringList texts;
-};
-void addFixedTexts(QTabWidget* pages, const FixedTexts& texts);
-
-// A table of boxes array(box(r, c)) stored as prefix<box + 1>: row r (from 0) under its
-// caption, column c (from 0) under the heading that addTableHeadings writes above it.
-QList<Binding> boxTable(const QString& page, const QString& frame, const QStringList& rowCaptions, int columns,
-                        const std::function<int(int, int)>& box, const QString& array, const QString& prefix);
-void addTableHeadings(QTabWidget* pages, const QString& page, const QString& frame, const QStringList& headings);
+// A measurement table in a frame of a page: its headings (over the captions, the boxes and the
+// normal values) in row 0, then its lines, line i in row i + 1. A line is the bindings of one
+// row, placed by the table: a box under its caption (column 0) with its normal value (column 1),
+// or a title.
+QList<Binding> measureTable(const QString& page, const QString& frame, const QStringList& headings, const QList<QList<Binding>>& lines);
+// A line: the box Result(box), stored as Measurement<box + 1>, with its fixed normal value in a
+// read-only box Normal(box) that is never stored (none: no box; an empty text: an empty box).
+QList<Binding> measure(const QString& caption, int box, std::optional<QString> normal = std::nullopt);
+// A line of one caption over the table's width (none: a blank line).
+QList<Binding> title(const QString& caption = {});
+// The "M-Mode" tables of the grid-based adult and pediatric results: box Result(i), stored as
+// Field<i + 1>, in the first half under "DIMENSION", the others under "FUNCTION", each with its
+// fixed normal text Normal(i) where normals are given.
+QList<Binding> mModeTables(const QStringList& captions, const QStringList& normals = {});
+// A row of captions over a grid in a frame: caption i from the caption cell of column i (the
+// grid below spans their columns).
+QList<Binding> captionRow(const QString& page, const QString& frame, int row, const QStringList& captions);
+// The lines of the pages' frames stand close together, so that a long table still fits the
+// smallest screen; a frame named by blanks (untitled, but apart from its page's frameless
+// block) shows no title.
+void closeLines(QTabWidget* pages);
 
 } // namespace cardio::results::echo2d

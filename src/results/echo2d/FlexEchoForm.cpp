@@ -1,4 +1,5 @@
 #include "results/echo2d/FlexEchoForm.h"
+#include "results/echo2d/Echo2dLayout.h"
 #include "platform/suite/clsCurrentUser.h"
 #include "platform/ui/FormBehaviour.h"
 #include "results/framework/ResultData.h"
@@ -12,6 +13,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace cardio::results::echo2d {
 
@@ -46,24 +49,23 @@ ResultFormProfile FlexEchoForm::frame(const RecordDeclaration& layout, const QSt
     p.reportParameters = ReportParameters::RequestAndHospital;
     p.doctorPicked = NameFormat::DrLastCommaFirst;
     p.readerPicked = NameFormat::LastCommaFirst;
+    p.commandRow.printName = QStringLiteral("cmdPrintSave");
+    p.commandRow.cancelName = QStringLiteral("cmdClose");
+    p.commandRow.technicianShown = false;
     return p;
 }
 
-FlexEchoForm::FlexEchoForm(const FlexEchoLayout& layout, QWidget* parent) : ResultForm(layout.profile, parent), m_layout(layout)
+FlexEchoForm::FlexEchoForm(const ResultFormProfile& profile, QWidget* parent) : ResultForm(profile, parent)
 {
     buildUserLine();
-    buildScreens(layout.pages);
-    buildFixedTexts();
-    buildPdfButton();
+    buildScreens();
+    closeLines(tabResult);
     txtDatePerformed = control<QDateTimeEdit>(datePerformed());
     txtDatePerformed->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
     txtDatePerformed->setCalendarPopup(true);
     txtDoctorId->setReadOnly(true);
     ui::TypedTextFilter::install(txtReaderId, true, false);
-    txtTechnician->setVisible(layout.technicianBox);
-    txtTechnician->setReadOnly(!layout.technicianBox);
-    cmdPrint->setObjectName(QStringLiteral("cmdPrintSave"));
-    cmdCancel->setObjectName(QStringLiteral("cmdClose"));
+    txtTechnician->setReadOnly(!profile.commandRow.technicianShown);
 }
 
 void FlexEchoForm::buildUserLine()
@@ -79,8 +81,9 @@ void FlexEchoForm::buildUserLine()
     static_cast<QVBoxLayout*>(layout())->insertLayout(0, line);
 }
 
-void FlexEchoForm::buildScreens(int pages)
+void FlexEchoForm::buildScreens()
 {
+    const int pages = tabResult->count();
     tabResult->setObjectName(QStringLiteral("SSTab1"));
     tabResult->tabBar()->hide();
     auto* buttons = new QHBoxLayout;
@@ -96,25 +99,14 @@ void FlexEchoForm::buildScreens(int pages)
     showScreen(0);
 }
 
-void FlexEchoForm::buildFixedTexts()
+void FlexEchoForm::addPdfPrint(const QString& report)
 {
-    for (const MeasureBlock& block : m_layout.blocks)
-        addBlockTexts(tabResult, block);
-    for (const FixedTexts& texts : m_layout.texts)
-        addFixedTexts(tabResult, texts);
+    cmdPrintPDF = ui::newButton(QStringLiteral("cmdPrintPDF"), QStringLiteral("PDF"));
+    addToCommandRow(cmdPrintPDF, cmdCancel);
+    connect(cmdPrintPDF, &QPushButton::clicked, this, [this, report] { printWith(report); });
 }
 
-// The PDF print: the print command with the layout's PDF template.
-void FlexEchoForm::buildPdfButton()
-{
-    if (m_layout.pdfReport.isEmpty())
-        return;
-    cmdPrintPDF = ui::newButton(QStringLiteral("cmdPrintPDF"), QStringLiteral("PDF"));
-    auto* top = static_cast<QVBoxLayout*>(layout());
-    auto* commands = static_cast<QBoxLayout*>(top->itemAt(top->count() - 1)->layout());
-    commands->insertWidget(commands->indexOf(cmdPrint) + 1, cmdPrintPDF);
-    connect(cmdPrintPDF, &QPushButton::clicked, this, [this] { printWith(m_layout.pdfReport); });
-}
+void FlexEchoForm::readNormals(const RecordDeclaration& row) { m_normals = row; }
 
 void FlexEchoForm::showScreen(int index)
 {
@@ -127,7 +119,7 @@ void FlexEchoForm::loaded()
 {
     txtUserID->setText(gblCurrentUser->EmployeeCode());
     txtUserName->setText(gblCurrentUser->EmployeeName());
-    loadNumbered();
+    loadNormals();
     if (ShowRecord()) {
         loadSavedHeader();
     } else if (!txtRequestNum->text().isEmpty()) {
@@ -153,33 +145,23 @@ void FlexEchoForm::loadSavedHeader()
     txtUserName->setText(data::staffName(c, txtUserID->text()));
 }
 
-// The layout's row of normal values; a failing read leaves the boxes as they are.
-void FlexEchoForm::loadNumbered()
+// The row of normal values; a failing read leaves the boxes as they are.
+void FlexEchoForm::loadNormals()
 {
-    if (!m_layout.numbered)
+    if (!m_normals)
         return;
-    ResultRecord row(*m_layout.numbered);
+    QList<Binding> holding;
+    for (const Binding& b : profile().bindings)
+        if (std::any_of(m_normals->columns.begin(), m_normals->columns.end(),
+                        [&b](const RecordColumn& column) { return !boxOf({b}, column.name).isEmpty(); }))
+            holding << b;
+    ResultRecord row(*m_normals);
     PageValues none;
     try {
         if (row.search(sharedConnection(), PatRequestNum()))
-            loadValues(m_layout.numberedBindings, this, none, row);
+            loadValues(holding, this, none, row);
     } catch (const db::DatabaseError&) {
     }
-}
-
-// The technician box stands in the command row, which is built after the bound controls: its
-// value moves here (layouts with a technician box of their own).
-void FlexEchoForm::examValues(ResultRecord& record)
-{
-    ResultForm::examValues(record);
-    if (m_layout.technicianBox)
-        record.setValue(QStringLiteral("Technician"), txtTechnician->text());
-}
-
-void FlexEchoForm::examLoaded(const ResultRecord& record)
-{
-    if (m_layout.technicianBox)
-        txtTechnician->setText(record.value(QStringLiteral("Technician")));
 }
 
 } // namespace cardio::results::echo2d

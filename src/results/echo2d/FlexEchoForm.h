@@ -1,5 +1,4 @@
 #pragma once
-#include "results/echo2d/Echo2dLayout.h"
 #include "results/framework/ResultForm.h"
 
 #include <optional>
@@ -10,30 +9,16 @@ class QPushButton;
 
 namespace cardio::results::echo2d {
 
-// What a flex-grid echo layout declares: its profile over the frame, its pages, the fixed
-// texts of its pages, the template of its PDF button (none: no button), and the row of normal
-// values that some layouts keep apart from their layout row, loaded after it.
-struct FlexEchoLayout {
-    ResultFormProfile profile;
-    int pages = 3;
-    QList<MeasureBlock> blocks;
-    QList<FixedTexts> texts;
-    QString pdfReport;
-    // The technician box is the layout's own, typed and kept in the layout row as Technician.
-    bool technicianBox = false;
-    std::optional<RecordDeclaration> numbered;
-    QList<Binding> numberedBindings;
-};
-
 // The frame of the flex-grid 2-D echo forms: the user line, the patient, hospital and study
-// header with the date performed, the pages switched by their own buttons, and the save that
+// header with the date performed, the pages switched by a button each, and the save that
 // carries the date performed as the result log's last argument. The layout row fills the
-// form on every opening, a new result's too.
+// form on every opening, a new result's too. The technician box, where a layout shows it, is
+// typed.
 class FlexEchoForm : public ResultForm {
     Q_OBJECT
     Q_PROPERTY(QString FormType READ FormType WRITE setFormType)
 public:
-    FlexEchoForm(const FlexEchoLayout& layout, QWidget* parent = nullptr);
+    FlexEchoForm(const ResultFormProfile& profile, QWidget* parent = nullptr);
 
     // The family's profile over a layout record, with its report template.
     static ResultFormProfile frame(const RecordDeclaration& layout, const QString& report);
@@ -52,19 +37,20 @@ public:
     void showScreen(int index);
 
 protected:
+    // A "PDF" button after the print command: the print with this template.
+    void addPdfPrint(const QString& report);
+    // A row of normal values kept apart from the layout row, read on every opening after it
+    // into the bindings that hold its columns.
+    void readNormals(const RecordDeclaration& row);
     void loaded() override;
-    void examValues(ResultRecord& record) override;
-    void examLoaded(const ResultRecord& record) override;
 
 private:
     void buildUserLine();
-    void buildScreens(int pages);
-    void buildFixedTexts();
-    void buildPdfButton();
+    void buildScreens();
     void loadSavedHeader();
-    void loadNumbered();
+    void loadNormals();
 
-    const FlexEchoLayout& m_layout;
+    std::optional<RecordDeclaration> m_normals;
 };
 
 } // namespace cardio::results::echo2d

@@ -1,6 +1,7 @@
 #include "results/echo2d/LayoutForms.h"
 #include "platform/database/NumberedColumns.h"
 #include "results/echo2d/DopplerLayouts.h"
+#include "results/echo2d/Echo2dLayout.h"
 
 #include <QGroupBox>
 #include <QTextEdit>
@@ -29,13 +30,9 @@ RecordDeclaration positionalRow(int version, const QStringList& values, int tabl
     return d;
 }
 
-FlexEchoLayout flexLayout(int version, const QStringList& values, bool pdf, int tableVersion = 0)
+ResultFormProfile flexLayout(int version, const QStringList& values, int tableVersion = 0)
 {
-    FlexEchoLayout l;
-    l.profile = FlexEchoForm::frame(positionalRow(version, values, tableVersion), QStringLiteral("Exam_2DEcho_Ver%1.rpt").arg(version));
-    if (pdf)
-        l.pdfReport = QStringLiteral("Exam_2DEcho_Ver%1_PDF.rpt").arg(version);
-    return l;
+    return FlexEchoForm::frame(positionalRow(version, values, tableVersion), QStringLiteral("Exam_2DEcho_Ver%1.rpt").arg(version));
 }
 
 Binding headerBox(const QString& control, const QString& caption, const QString& column, Codec codec = Codec::AsTyped)
@@ -47,8 +44,6 @@ Binding conclusion(const QString& page)
 {
     return Binding::memo(QStringLiteral("rtfConclusion"), QString(), QStringLiteral("Conclusion"), Codec::PlainBackticks, {page});
 }
-
-MeasureLine normal(const QString& caption, int box, const QString& value) { return measure(caption, box, value); }
 
 // Layout 4's quantitative grid: the patient's and the normal value of eleven dimensions
 // (columns 1, 2) and of eleven function values (columns 4, 5) named in column 3.
@@ -88,91 +83,93 @@ FlexShape doppler6Shape()
 
 } // namespace
 
-const FlexEchoLayout& frm2DEchoVer4::declaration()
+const ResultFormProfile& frm2DEchoVer4::declaration()
 {
     // Grid values by position: the quantitative grid's dimensions row by row (Cell1 to Cell22),
     // its function values (Cell23 to Cell44), then the Doppler grid row by row (Cell45 to Cell92).
-    static const FlexEchoLayout l = [] {
-        FlexEchoLayout l = flexLayout(4, numbered(QStringLiteral("Cell"), 1, 92) + QStringList{"ResultDate", "StudyNum", "ZEYNum", "Conclusion", "Clinical"},
-                                  true);
+    static const ResultFormProfile p = [] {
+        ResultFormProfile p = flexLayout(4, numbered(QStringLiteral("Cell"), 1, 92) + QStringList{"ResultDate", "StudyNum", "ZEYNum", "Conclusion", "Clinical"});
         const QString quantitative = QStringLiteral("Quantitative"), doppler = QStringLiteral("Doppler");
-        l.profile.bindings << headerBox(QStringLiteral("txtStudyNum"), QStringLiteral("Study #"), QStringLiteral("StudyNum"))
-                           << headerBox(QStringLiteral("txtZEYNum"), QStringLiteral("ZEY #"), QStringLiteral("ZEYNum"))
-                           << headerBox(QStringLiteral("txtClinical"), QStringLiteral("Clinical Diagnosis"), QStringLiteral("Clinical"), Codec::Backticks)
-                           << Binding::flexGrid(QStringLiteral("flxNormal"), QStringLiteral("Cell"), quantitativeShape(), 11, 5,
-                                                [](int r, int c) { return c < 2 ? 1 + 2 * r + c : c > 2 ? 20 + 2 * r + c : -1; },
-                                                {FlexEchoForm::Screen1, quantitative, 1})
-                           << Binding::flexGrid(QStringLiteral("flxDoppler"), QStringLiteral("Cell"), doppler4Shape(), 6, 8,
-                                                [](int r, int c) { return 45 + 8 * r + c; }, {FlexEchoForm::Screen2, doppler, 2})
-                           << conclusion(FlexEchoForm::Screen3);
-        l.texts = {{FlexEchoForm::Screen1, quantitative, 0, {"QUANTITATIVE"}},
-                   {FlexEchoForm::Screen2, doppler, 0, {"SPECTRAL and COLOR FLOW DOPPLER"}},
-                   {FlexEchoForm::Screen2, doppler, 1, {"VALVE", "MAX. VELOCITY m/sec.", "STENOSIS", "REGURGITATION"}}};
-        return l;
+        p.bindings << headerBox(QStringLiteral("txtStudyNum"), QStringLiteral("Study #"), QStringLiteral("StudyNum"))
+                   << headerBox(QStringLiteral("txtZEYNum"), QStringLiteral("ZEY #"), QStringLiteral("ZEYNum"))
+                   << headerBox(QStringLiteral("txtClinical"), QStringLiteral("Clinical Diagnosis"), QStringLiteral("Clinical"), Codec::Backticks)
+                   << Binding::label(QStringLiteral("QUANTITATIVE"), {FlexEchoForm::Screen1, quantitative, 0})
+                   << Binding::flexGrid(QStringLiteral("flxNormal"), QStringLiteral("Cell"), quantitativeShape(), 11, 5,
+                                        [](int r, int c) { return c < 2 ? 1 + 2 * r + c : c > 2 ? 20 + 2 * r + c : -1; },
+                                        {FlexEchoForm::Screen1, quantitative, 1})
+                   << Binding::label(QStringLiteral("SPECTRAL and COLOR FLOW DOPPLER"), {FlexEchoForm::Screen2, doppler, 0, 0, 1, 4})
+                   << captionRow(FlexEchoForm::Screen2, doppler, 1, {"VALVE", "MAX. VELOCITY m/sec.", "STENOSIS", "REGURGITATION"})
+                   << Binding::flexGrid(QStringLiteral("flxDoppler"), QStringLiteral("Cell"), doppler4Shape(), 6, 8,
+                                        [](int r, int c) { return 45 + 8 * r + c; }, {FlexEchoForm::Screen2, doppler, 2, 0, 1, 4})
+                   << conclusion(FlexEchoForm::Screen3);
+        return p;
     }();
-    return l;
+    return p;
 }
 
-frm2DEchoVer4::frm2DEchoVer4(QWidget* parent) : FlexEchoForm(declaration(), parent) {}
-
-const FlexEchoLayout& frm2DEchoVer5::declaration()
+frm2DEchoVer4::frm2DEchoVer4(QWidget* parent) : FlexEchoForm(declaration(), parent)
 {
-    static const FlexEchoLayout l = [] {
-        FlexEchoLayout l = flexLayout(5, numbered(QStringLiteral("Measurement"), 1, 28) + QStringList{"ResultDate", "StudyNum", "ZEYNum", "Conclusion", "Reason"},
-                                  true);
-        l.pages = 2;
+    addPdfPrint(QStringLiteral("Exam_2DEcho_Ver4_PDF.rpt"));
+}
+
+const ResultFormProfile& frm2DEchoVer5::declaration()
+{
+    static const ResultFormProfile p = [] {
+        ResultFormProfile p = flexLayout(5, numbered(QStringLiteral("Measurement"), 1, 28) + QStringList{"ResultDate", "StudyNum", "ZEYNum", "Conclusion", "Reason"});
         const QString page = FlexEchoForm::Screen1;
         const QStringList headings{"PARAMETERS", "RESULTS", "NORMAL VALUES"};
-        const MeasureBlock left{page, QStringLiteral("Left"), headings,
-                                {title("MITRAL VALVE"), normal("EF Velocity", 0, "57-131"), normal("DE Excursion", 1, "12-25"),
-                                 normal("EPSS", 2, "0-9"), normal("Mitral Valve Area", 3, ">4"), title("TRICUSPID"),
-                                 normal("EF Velocity", 4, "17-135"), normal("DE Excursion", 5, "7-23"), title("AORTIC ROOT and VALVE"),
-                                 normal("Root Diameter", 6, "26-36"), normal("Valve Opening", 7, "16-23"), measure("LVET", 8),
-                                 measure("PEP/LVET", 9), title("PULMONARY ARTERY and VALVE"), normal("Root Diameter", 10, "10-24"),
-                                 measure("PA/A Ratio", 11), title("LEFT ATRIUM"), normal("AP Diameter", 12, "29-44"),
-                                 title("RIGHT VENTRICLE"), normal("RL Diameter", 13, "20-38"), normal("AP Diameter", 14, "5-22")}};
-        const MeasureBlock right{page, QStringLiteral("Right"), headings,
-                                 {title("RIGHT ATRIUM"), normal("RL Diameter", 15, "20-36"), title("INTERVENTRICULAR SEPTUM"),
-                                  normal("Diastolic Thickness", 16, "5-10"), normal("Systolic Thickness", 17, "7-15"),
-                                  title("LV POSTERIOR WALL"), normal("Diastolic Thickness", 18, "5-11"),
-                                  normal("Systolic Thickness", 19, "8-11"), title("LEFT VENTRICLE"),
-                                  normal("Diastolic Diameter", 20, "42-56"), normal("Systolic Diameter", 21, "26-38"),
-                                  measure("Diastolic Volume", 22), measure("Systolic Volume", 23), measure("Stroke Volume", 24),
-                                  normal("Ejection Fraction", 25, "55-80"), normal("Cardiac Index", 26, ">2.2"),
-                                  normal("Fractional Shortening", 27, "27-45")}};
-        l.blocks = {left, right};
-        l.profile.bindings << headerBox(QStringLiteral("txtStudyNum"), QStringLiteral("Study #"), QStringLiteral("StudyNum"))
-                           << headerBox(QStringLiteral("txtZEYNum"), QStringLiteral("ZEY #"), QStringLiteral("ZEYNum"))
-                           << headerBox(QStringLiteral("txtReason"), QStringLiteral("Reason for Study"), QStringLiteral("Reason"), Codec::Backticks)
-                           << blockBindings(left) << blockBindings(right) << conclusion(FlexEchoForm::Screen2);
-        return l;
+        p.bindings << headerBox(QStringLiteral("txtStudyNum"), QStringLiteral("Study #"), QStringLiteral("StudyNum"))
+                   << headerBox(QStringLiteral("txtZEYNum"), QStringLiteral("ZEY #"), QStringLiteral("ZEYNum"))
+                   << headerBox(QStringLiteral("txtReason"), QStringLiteral("Reason for Study"), QStringLiteral("Reason"), Codec::Backticks)
+                   << measureTable(page, QStringLiteral("Left"), headings,
+                                   {title("MITRAL VALVE"), measure("EF Velocity", 0, "57-131"), measure("DE Excursion", 1, "12-25"),
+                                    measure("EPSS", 2, "0-9"), measure("Mitral Valve Area", 3, ">4"), title("TRICUSPID"),
+                                    measure("EF Velocity", 4, "17-135"), measure("DE Excursion", 5, "7-23"), title("AORTIC ROOT and VALVE"),
+                                    measure("Root Diameter", 6, "26-36"), measure("Valve Opening", 7, "16-23"), measure("LVET", 8),
+                                    measure("PEP/LVET", 9), title("PULMONARY ARTERY and VALVE"), measure("Root Diameter", 10, "10-24"),
+                                    measure("PA/A Ratio", 11), title("LEFT ATRIUM"), measure("AP Diameter", 12, "29-44"),
+                                    title("RIGHT VENTRICLE"), measure("RL Diameter", 13, "20-38"), measure("AP Diameter", 14, "5-22")})
+                   << measureTable(page, QStringLiteral("Right"), headings,
+                                   {title("RIGHT ATRIUM"), measure("RL Diameter", 15, "20-36"), title("INTERVENTRICULAR SEPTUM"),
+                                    measure("Diastolic Thickness", 16, "5-10"), measure("Systolic Thickness", 17, "7-15"),
+                                    title("LV POSTERIOR WALL"), measure("Diastolic Thickness", 18, "5-11"),
+                                    measure("Systolic Thickness", 19, "8-11"), title("LEFT VENTRICLE"),
+                                    measure("Diastolic Diameter", 20, "42-56"), measure("Systolic Diameter", 21, "26-38"),
+                                    measure("Diastolic Volume", 22), measure("Systolic Volume", 23), measure("Stroke Volume", 24),
+                                    measure("Ejection Fraction", 25, "55-80"), measure("Cardiac Index", 26, ">2.2"),
+                                    measure("Fractional Shortening", 27, "27-45")})
+                   << conclusion(FlexEchoForm::Screen2);
+        return p;
     }();
-    return l;
+    return p;
 }
 
-frm2DEchoVer5::frm2DEchoVer5(QWidget* parent) : FlexEchoForm(declaration(), parent) {}
+frm2DEchoVer5::frm2DEchoVer5(QWidget* parent) : FlexEchoForm(declaration(), parent)
+{
+    addPdfPrint(QStringLiteral("Exam_2DEcho_Ver5_PDF.rpt"));
+}
 
 namespace {
 
-QList<MeasureBlock> layout6Blocks()
+QList<Binding> layout6Tables()
 {
     const QString page = FlexEchoForm::Screen1;
     const QStringList dimensions{"DIMENSIONS", "MEASUREMENT", "NORMAL"};
-    return {{page, QString(), dimensions,
-             {normal("LV (ed) (cm)", 0, "4.2-5.0"), normal("LV (es) (cm)", 1, "2.6-3.8"), normal("IVS (ed) (cm)", 2, "0.5-1.0"),
-              normal("IVS (es) (cm)", 3, "0.7-1.5"), normal("LVPW (ed) (cm)", 4, "0.5-1.1"), normal("LVPW (es) (cm)", 5, "0.8-1.1"),
-              measure("LV Mass (grms)", 6), measure("LVMI gm/kg/m²", 7), measure("RWT", 8), measure("LVET (msec)", 9),
-              normal("EPSS (cm)", 10, "<1.0"), normal("LA (cm)", 11, "2.9-3.5"), measure("LA vol.", 12), measure("LAVI (cm/kg/m²)", 13),
-              normal("RV (cm)", 14, "2.0-3.8"), normal("RA (cm)", 15, "2.0-3.6"), measure("MPA (cm)", 16), measure("Aorta (cm)", 17),
-              measure("PA/A Ratio", 18), measure("LVOT (cm)", 19), measure("TV Annulus (cm)", 20), measure("MV Annulus (cm)", 21)}},
-            {page, QStringLiteral("Function"), dimensions,
-             {measure("LVEDV (ml)", 22), measure("LVESV (ml)", 23), measure("SV (ml)", 24), normal("CO (L/min)", 25, ">2.2"),
-              normal("EF", 26, "55.0-80.0"), normal("FS", 27, "27.0-45.0")}},
-            {page, QStringLiteral("Simpson's"), {"SIMPSON'S", "MEASUREMENT", "NORMAL"},
-             {measure("LVEDV (ml)", 28), measure("LVESV (ml)", 29), measure("SV (ml)", 30), measure("CO (L/min)", 31), measure("EF", 32)}},
-            {page, QStringLiteral("DIASTOLIC FUNCTION"), {"PARAMETER", "PATIENT", "NORMAL"},
-             {measure("Decel. Time (msec)", 33), measure("IVRT (msec)", 34), measure("A Duration (msec)", 35),
-              measure("A Reversal (msec)", 36)}}};
+    return measureTable(page, QString(), dimensions,
+                        {measure("LV (ed) (cm)", 0, "4.2-5.0"), measure("LV (es) (cm)", 1, "2.6-3.8"), measure("IVS (ed) (cm)", 2, "0.5-1.0"),
+                         measure("IVS (es) (cm)", 3, "0.7-1.5"), measure("LVPW (ed) (cm)", 4, "0.5-1.1"), measure("LVPW (es) (cm)", 5, "0.8-1.1"),
+                         measure("LV Mass (grms)", 6), measure("LVMI gm/kg/m²", 7), measure("RWT", 8), measure("LVET (msec)", 9),
+                         measure("EPSS (cm)", 10, "<1.0"), measure("LA (cm)", 11, "2.9-3.5"), measure("LA vol.", 12), measure("LAVI (cm/kg/m²)", 13),
+                         measure("RV (cm)", 14, "2.0-3.8"), measure("RA (cm)", 15, "2.0-3.6"), measure("MPA (cm)", 16), measure("Aorta (cm)", 17),
+                         measure("PA/A Ratio", 18), measure("LVOT (cm)", 19), measure("TV Annulus (cm)", 20), measure("MV Annulus (cm)", 21)})
+           + measureTable(page, QStringLiteral("Function"), dimensions,
+                          {measure("LVEDV (ml)", 22), measure("LVESV (ml)", 23), measure("SV (ml)", 24), measure("CO (L/min)", 25, ">2.2"),
+                           measure("EF", 26, "55.0-80.0"), measure("FS", 27, "27.0-45.0")})
+           + measureTable(page, QStringLiteral("Simpson's"), {"SIMPSON'S", "MEASUREMENT", "NORMAL"},
+                          {measure("LVEDV (ml)", 28), measure("LVESV (ml)", 29), measure("SV (ml)", 30), measure("CO (L/min)", 31), measure("EF", 32)})
+           + measureTable(page, QStringLiteral("DIASTOLIC FUNCTION"), {"PARAMETER", "PATIENT", "NORMAL"},
+                          {measure("Decel. Time (msec)", 33), measure("IVRT (msec)", 34), measure("A Duration (msec)", 35),
+                           measure("A Reversal (msec)", 36)});
 }
 
 // The free-text block of page 2: five rows of four boxes, Add(k) stored as Add<k+1>; the
@@ -192,41 +189,39 @@ QList<Binding> addBlock()
 
 } // namespace
 
-const FlexEchoLayout& frm2DEchoVer6::declaration()
+const ResultFormProfile& frm2DEchoVer6::declaration()
 {
-    static const FlexEchoLayout l = [] {
-        FlexEchoLayout l = flexLayout(6,
-                                  numbered(QStringLiteral("Measurement"), 1, 40) + numbered(QStringLiteral("Cell"), 1, 32)
-                                      + QStringList{"ResultDate", "StudyNum", "Rhythm", "Height", "Weight", "HR", "BSA", "Conclusion", "Clinical"}
-                                      + numbered(QStringLiteral("Add"), 1, 20),
-                                  true);
-        l.blocks = layout6Blocks();
+    static const ResultFormProfile p = [] {
+        ResultFormProfile p = flexLayout(6,
+                                         numbered(QStringLiteral("Measurement"), 1, 40) + numbered(QStringLiteral("Cell"), 1, 32)
+                                             + QStringList{"ResultDate", "StudyNum", "Rhythm", "Height", "Weight", "HR", "BSA", "Conclusion", "Clinical"}
+                                             + numbered(QStringLiteral("Add"), 1, 20));
         const QString doppler = QStringLiteral("Doppler"), pressure = QStringLiteral("PA Pressure");
-        l.profile.bindings << headerBox(QStringLiteral("txtStudyNum"), QStringLiteral("Study #"), QStringLiteral("StudyNum"))
-                           << headerBox(QStringLiteral("txtRhythm"), QStringLiteral("Rhythm"), QStringLiteral("Rhythm"))
-                           << headerBox(QStringLiteral("txtHeight"), QStringLiteral("Height"), QStringLiteral("Height"), Codec::Backticks)
-                           << headerBox(QStringLiteral("txtWeight"), QStringLiteral("Weight"), QStringLiteral("Weight"))
-                           << headerBox(QStringLiteral("txtHR"), QStringLiteral("HR"), QStringLiteral("HR"))
-                           << headerBox(QStringLiteral("txtBSA"), QStringLiteral("BSA"), QStringLiteral("BSA"))
-                           << headerBox(QStringLiteral("txtClinical"), QStringLiteral("Clinical Diagnosis"), QStringLiteral("Clinical"), Codec::Backticks);
-        for (const MeasureBlock& block : l.blocks)
-            l.profile.bindings << blockBindings(block);
-        l.profile.bindings << Binding::flexGrid(QStringLiteral("flxDoppler"), QStringLiteral("Cell"), doppler6Shape(), 4, 8,
-                                                [](int r, int c) { return 1 + 8 * r + c; }, {FlexEchoForm::Screen2, doppler, 2});
+        p.bindings << headerBox(QStringLiteral("txtStudyNum"), QStringLiteral("Study #"), QStringLiteral("StudyNum"))
+                   << headerBox(QStringLiteral("txtRhythm"), QStringLiteral("Rhythm"), QStringLiteral("Rhythm"))
+                   << headerBox(QStringLiteral("txtHeight"), QStringLiteral("Height"), QStringLiteral("Height"), Codec::Backticks)
+                   << headerBox(QStringLiteral("txtWeight"), QStringLiteral("Weight"), QStringLiteral("Weight"))
+                   << headerBox(QStringLiteral("txtHR"), QStringLiteral("HR"), QStringLiteral("HR"))
+                   << headerBox(QStringLiteral("txtBSA"), QStringLiteral("BSA"), QStringLiteral("BSA"))
+                   << headerBox(QStringLiteral("txtClinical"), QStringLiteral("Clinical Diagnosis"), QStringLiteral("Clinical"), Codec::Backticks)
+                   << layout6Tables()
+                   << Binding::label(QStringLiteral("SPECTRAL and COLOR FLOW DOPPLER STUDY"), {FlexEchoForm::Screen2, doppler, 0, 0, 1, 3})
+                   << captionRow(FlexEchoForm::Screen2, doppler, 1, {"", "", "REGURGITATION"})
+                   << Binding::flexGrid(QStringLiteral("flxDoppler"), QStringLiteral("Cell"), doppler6Shape(), 4, 8,
+                                        [](int r, int c) { return 1 + 8 * r + c; }, {FlexEchoForm::Screen2, doppler, 2, 0, 1, 3});
         const QStringList pressures{"PAT:", "TR Jet", "QP:QS"};
         for (int i = 0; i < 3; ++i)
-            l.profile.bindings << Binding::box(QStringLiteral("Result(%1)").arg(37 + i), pressures[i], QStringLiteral("Measurement%1").arg(38 + i),
-                                               Codec::AsTyped, {FlexEchoForm::Screen2, pressure, 0, i});
-        l.profile.bindings << addBlock() << conclusion(FlexEchoForm::Screen3);
-        l.texts = {{FlexEchoForm::Screen2, doppler, 0, {"SPECTRAL and COLOR FLOW DOPPLER STUDY"}},
-                   {FlexEchoForm::Screen2, doppler, 1, {"", "", "REGURGITATION"}}};
-        return l;
+            p.bindings << Binding::box(QStringLiteral("Result(%1)").arg(37 + i), pressures[i], QStringLiteral("Measurement%1").arg(38 + i),
+                                       Codec::AsTyped, {FlexEchoForm::Screen2, pressure, 0, i});
+        p.bindings << addBlock() << conclusion(FlexEchoForm::Screen3);
+        return p;
     }();
-    return l;
+    return p;
 }
 
 frm2DEchoVer6::frm2DEchoVer6(QWidget* parent) : FlexEchoForm(declaration(), parent)
 {
+    addPdfPrint(QStringLiteral("Exam_2DEcho_Ver6_PDF.rpt"));
     // The multi-line Add boxes may be as low as two lines (they scroll), so that the block
     // stands under the Doppler grid on the smallest screen.
     for (const Binding& add : addBlock())
@@ -234,10 +229,10 @@ frm2DEchoVer6::frm2DEchoVer6(QWidget* parent) : FlexEchoForm(declaration(), pare
             box->setMinimumHeight(2 * box->fontMetrics().lineSpacing() + 2 * box->frameWidth() + 4);
 }
 
-const FlexEchoLayout& frm2DEchoVer7::declaration()
+const ResultFormProfile& frm2DEchoVer7::declaration()
 {
-    static const FlexEchoLayout l = dopplerLayout7();
-    return l;
+    static const ResultFormProfile p = dopplerLayout7();
+    return p;
 }
 
 frm2DEchoVer7::frm2DEchoVer7(QWidget* parent) : FlexEchoForm(declaration(), parent)
@@ -247,15 +242,19 @@ frm2DEchoVer7::frm2DEchoVer7(QWidget* parent) : FlexEchoForm(declaration(), pare
 
 namespace {
 
-// Layouts 1 to 3: the technician box of their own, the reader looked up by the name box's
-// text, and coded interpretations appended to the conclusion.
-FlexEchoLayout gridLayout(int version, const QStringList& values, int tableVersion = 0)
+// Layouts 1 to 3: the technician box of their own, typed and kept as Technician, the reader
+// looked up by the name box's text, and coded interpretations appended to the conclusion.
+ResultFormProfile gridLayout(int version, const QStringList& values, int tableVersion = 0)
 {
-    FlexEchoLayout l = flexLayout(version, values, false, tableVersion);
-    l.technicianBox = true;
-    l.profile.readerSearchByName = true;
-    return l;
+    ResultFormProfile p = flexLayout(version, values, tableVersion);
+    p.commandRow.technicianShown = true;
+    p.bindings << Binding::box(QStringLiteral("txtTechnician"), {}, QStringLiteral("Technician"));
+    p.readerSearchByName = true;
+    return p;
 }
+
+// A frame's title in its first row.
+Binding frameTitle(const QString& page, const QString& frame) { return Binding::label(frame, {page, frame, 0}); }
 
 // A grid of result columns with their fixed texts: captions in row 0 and column 0, the
 // columns of texts locked, Enter down the walked columns to each one's own last row.
@@ -345,60 +344,58 @@ QList<Binding> layout23Grids(bool longFunction)
 const QStringList kLayout23Named{"ResultDate", "StudyNum", "DVDNum", "Height", "Weight", "PreviousStudy", "Clinical", "Conclusion",
                                  "DatePerformed", "Technician"};
 
-FlexEchoLayout layout23(int version, bool longFunction)
+ResultFormProfile layout23(int version, bool longFunction)
 {
     const QStringList cells = longFunction ? numbered(QStringLiteral("Cell"), 1, 48)
                                            : numbered(QStringLiteral("Cell"), 1, 25) + numbered(QStringLiteral("Cell"), 29, 48);
-    FlexEchoLayout l = gridLayout(version, cells + kLayout23Named, 2);
-    l.profile.bindings << headerBox(QStringLiteral("txtStudyNum"), QStringLiteral("Study #"), QStringLiteral("StudyNum"))
-                       << headerBox(QStringLiteral("txtDVDNum"), QStringLiteral("DVD #"), QStringLiteral("DVDNum"))
-                       << headerBox(QStringLiteral("txtHeight"), QStringLiteral("Height"), QStringLiteral("Height"), Codec::Backticks)
-                       << headerBox(QStringLiteral("txtWeight"), QStringLiteral("Weight"), QStringLiteral("Weight"))
-                       << headerBox(QStringLiteral("txtPrevious"), QStringLiteral("Previous Studies"), QStringLiteral("PreviousStudy"), Codec::Backticks)
-                       << headerBox(QStringLiteral("txtClinical"), QStringLiteral("Clinical Diagnosis"), QStringLiteral("Clinical"), Codec::Backticks)
-                       << layout23Grids(longFunction) << conclusion(FlexEchoForm::Screen3);
-    l.texts = {{FlexEchoForm::Screen1, "QUANTITATIVE", 0, {"QUANTITATIVE"}},
-               {FlexEchoForm::Screen2, "SPECTRAL and COLOR FLOW DOPPLER", 0, {"SPECTRAL and COLOR FLOW DOPPLER"}}};
-    return l;
+    ResultFormProfile p = gridLayout(version, cells + kLayout23Named, 2);
+    p.bindings << headerBox(QStringLiteral("txtStudyNum"), QStringLiteral("Study #"), QStringLiteral("StudyNum"))
+               << headerBox(QStringLiteral("txtDVDNum"), QStringLiteral("DVD #"), QStringLiteral("DVDNum"))
+               << headerBox(QStringLiteral("txtHeight"), QStringLiteral("Height"), QStringLiteral("Height"), Codec::Backticks)
+               << headerBox(QStringLiteral("txtWeight"), QStringLiteral("Weight"), QStringLiteral("Weight"))
+               << headerBox(QStringLiteral("txtPrevious"), QStringLiteral("Previous Studies"), QStringLiteral("PreviousStudy"), Codec::Backticks)
+               << headerBox(QStringLiteral("txtClinical"), QStringLiteral("Clinical Diagnosis"), QStringLiteral("Clinical"), Codec::Backticks)
+               << layout23Grids(longFunction) << frameTitle(FlexEchoForm::Screen1, QStringLiteral("QUANTITATIVE"))
+               << frameTitle(FlexEchoForm::Screen2, QStringLiteral("SPECTRAL and COLOR FLOW DOPPLER")) << conclusion(FlexEchoForm::Screen3);
+    return p;
 }
 
 } // namespace
 
-const FlexEchoLayout& frm2DEchoVer1::declaration()
+const ResultFormProfile& frm2DEchoVer1::declaration()
 {
-    static const FlexEchoLayout l = [] {
-        FlexEchoLayout l = gridLayout(1, numbered(QStringLiteral("Cell"), 1, 93)
+    static const ResultFormProfile p = [] {
+        ResultFormProfile p = gridLayout(1, numbered(QStringLiteral("Cell"), 1, 93)
                                              + QStringList{"ResultDate", "EchoNum", "DVDNum", "Height", "Weight", "BP", "HR", "BSA", "Conclusion",
                                                            "DatePerformed", "Technician"});
-        l.profile.bindings << headerBox(QStringLiteral("txtEchoNum"), QStringLiteral("Echo #"), QStringLiteral("EchoNum"))
-                           << headerBox(QStringLiteral("txtDVDNum"), QStringLiteral("DVD #"), QStringLiteral("DVDNum"))
-                           << headerBox(QStringLiteral("txtHeight"), QStringLiteral("Height"), QStringLiteral("Height"), Codec::Backticks)
-                           << headerBox(QStringLiteral("txtWeight"), QStringLiteral("Weight"), QStringLiteral("Weight"))
-                           << headerBox(QStringLiteral("txtBP"), QStringLiteral("BP"), QStringLiteral("BP"))
-                           << headerBox(QStringLiteral("txtHR"), QStringLiteral("HR"), QStringLiteral("HR"))
-                           << headerBox(QStringLiteral("txtBSA"), QStringLiteral("BSA"), QStringLiteral("BSA")) << layout1Grids()
-                           << conclusion(FlexEchoForm::Screen3);
-        l.texts = {{FlexEchoForm::Screen1, "2 DIMENSIONAL ECHO", 0, {"2 DIMENSIONAL ECHO"}},
-                   {FlexEchoForm::Screen2, "DOPPLER STUDY: HEMODYNAMICS", 0, {"DOPPLER STUDY: HEMODYNAMICS"}}};
-        return l;
+        p.bindings << headerBox(QStringLiteral("txtEchoNum"), QStringLiteral("Echo #"), QStringLiteral("EchoNum"))
+                   << headerBox(QStringLiteral("txtDVDNum"), QStringLiteral("DVD #"), QStringLiteral("DVDNum"))
+                   << headerBox(QStringLiteral("txtHeight"), QStringLiteral("Height"), QStringLiteral("Height"), Codec::Backticks)
+                   << headerBox(QStringLiteral("txtWeight"), QStringLiteral("Weight"), QStringLiteral("Weight"))
+                   << headerBox(QStringLiteral("txtBP"), QStringLiteral("BP"), QStringLiteral("BP"))
+                   << headerBox(QStringLiteral("txtHR"), QStringLiteral("HR"), QStringLiteral("HR"))
+                   << headerBox(QStringLiteral("txtBSA"), QStringLiteral("BSA"), QStringLiteral("BSA")) << layout1Grids()
+                   << frameTitle(FlexEchoForm::Screen1, QStringLiteral("2 DIMENSIONAL ECHO"))
+                   << frameTitle(FlexEchoForm::Screen2, QStringLiteral("DOPPLER STUDY: HEMODYNAMICS")) << conclusion(FlexEchoForm::Screen3);
+        return p;
     }();
-    return l;
+    return p;
 }
 
 frm2DEchoVer1::frm2DEchoVer1(QWidget* parent) : FlexEchoForm(declaration(), parent) {}
 
-const FlexEchoLayout& frm2DEchoVer2::declaration()
+const ResultFormProfile& frm2DEchoVer2::declaration()
 {
-    static const FlexEchoLayout l = layout23(2, false);
-    return l;
+    static const ResultFormProfile p = layout23(2, false);
+    return p;
 }
 
 frm2DEchoVer2::frm2DEchoVer2(QWidget* parent) : FlexEchoForm(declaration(), parent) {}
 
-const FlexEchoLayout& frm2DEchoVer3::declaration()
+const ResultFormProfile& frm2DEchoVer3::declaration()
 {
-    static const FlexEchoLayout l = layout23(3, true);
-    return l;
+    static const ResultFormProfile p = layout23(3, true);
+    return p;
 }
 
 frm2DEchoVer3::frm2DEchoVer3(QWidget* parent) : FlexEchoForm(declaration(), parent) {}

@@ -10,7 +10,7 @@ class frm2DEchoVer1 : public echo2d::FlexEchoForm {
     Q_OBJECT
 public:
     explicit frm2DEchoVer1(QWidget* parent = nullptr);
-    static const echo2d::FlexEchoLayout& declaration();
+    static const ResultFormProfile& declaration();
 };
 
 // Layout 2: the quantitative grid with eleven function values, the Doppler grid of five valves.
@@ -18,7 +18,7 @@ class frm2DEchoVer2 : public echo2d::FlexEchoForm {
     Q_OBJECT
 public:
     explicit frm2DEchoVer2(QWidget* parent = nullptr);
-    static const echo2d::FlexEchoLayout& declaration();
+    static const ResultFormProfile& declaration();
 };
 
 // Layout 3: layout 2 with fourteen function values, kept in layout 2's table.
@@ -26,7 +26,7 @@ class frm2DEchoVer3 : public echo2d::FlexEchoForm {
     Q_OBJECT
 public:
     explicit frm2DEchoVer3(QWidget* parent = nullptr);
-    static const echo2d::FlexEchoLayout& declaration();
+    static const ResultFormProfile& declaration();
 };
 
 // The 2-D echo result in layout 4: the quantitative grid of dimensions and function values with
@@ -35,7 +35,7 @@ class frm2DEchoVer4 : public echo2d::FlexEchoForm {
     Q_OBJECT
 public:
     explicit frm2DEchoVer4(QWidget* parent = nullptr);
-    static const echo2d::FlexEchoLayout& declaration();
+    static const ResultFormProfile& declaration();
 };
 
 // Layout 5: 28 measurements beside fixed normal values, the conclusion on page 2; a PDF print.
@@ -43,7 +43,7 @@ class frm2DEchoVer5 : public echo2d::FlexEchoForm {
     Q_OBJECT
 public:
     explicit frm2DEchoVer5(QWidget* parent = nullptr);
-    static const echo2d::FlexEchoLayout& declaration();
+    static const ResultFormProfile& declaration();
 };
 
 // Layout 6: 40 measurements, the Doppler grid of four valves by eight values, 20 free-text
@@ -52,7 +52,7 @@ class frm2DEchoVer6 : public echo2d::FlexEchoForm {
     Q_OBJECT
 public:
     explicit frm2DEchoVer6(QWidget* parent = nullptr);
-    static const echo2d::FlexEchoLayout& declaration();
+    static const ResultFormProfile& declaration();
 };
 
 // Layout 7: 22 measurements, the Doppler grid of four valves by seven values with the check
@@ -61,7 +61,7 @@ class frm2DEchoVer7 : public echo2d::FlexEchoForm {
     Q_OBJECT
 public:
     explicit frm2DEchoVer7(QWidget* parent = nullptr);
-    static const echo2d::FlexEchoLayout& declaration();
+    static const ResultFormProfile& declaration();
 };
 
 } // namespace cardio::results

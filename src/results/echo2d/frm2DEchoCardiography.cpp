@@ -3,62 +3,28 @@
 #include "results/echo2d/Echo2dLayout.h"
 #include "results/echo2d/GridEchoShell.h"
 
-#include <QLineEdit>
-
+using cardio::db::numbered;
 using namespace cardio::results::echo2d;
 
 namespace cardio::results {
 
 namespace {
 
-const QString kMMode = QStringLiteral("M-Mode");
-
-// Result(0) to Result(11) under "DIMENSION", Result(12) to Result(23) under "FUNCTION", each with
-// its fixed normal text; box i is position i + 1.
-QList<MeasureBlock> blocks()
-{
-    const QStringList dimensions{"LV(ed)", "LV(es)", "RV(ed)", "LA(es)", "RA(es)", "AORTA", "PA", "IVS(ed)", "IVS(es)", "LVPW(ed)",
-                                 "LVPW(es)", "LVET"};
-    const QStringList dimensionNormals{"40-50mm", "mm", "cc", "cc", "7-11mm", "", "7-11mm", "", "cc/beat", "1/min", "1/min", "1/min"};
-    const QStringList functions{"LVEDV", "LVESV", "STROKE VOLUME", "CO", "CI", "Ejection fraction %", "FS%", "VCF(CIR/SEC)", "EPSS",
-                                "Wall Stress(S)", "Wall Stress(D)", "Rhythm"};
-    const QStringList functionNormals{"55-77%", "55-77%", "55-77%", "28-41%", "<1cm", "cm", "M(<=134g/m)2", "F(<=110g/m)2", "M(<=140g/m)",
-                                      "F(<=98g/m)", "F(<=98g/m)", "F(<=98g/m)"};
-    auto block = [](const QString& frame, const QStringList& captions, const QStringList& normals, int first) {
-        MeasureBlock b{kMMode, frame, {frame, "PATIENT", "NORMAL"}, {}};
-        b.prefix = QStringLiteral("Field");
-        for (int i = 0; i < captions.size(); ++i)
-            b.lines << measure(captions[i], first + i, normals[i]);
-        return b;
-    };
-    return {block(QStringLiteral("DIMENSION"), dimensions, dimensionNormals, 0), block(QStringLiteral("FUNCTION"), functions, functionNormals, 12)};
-}
-
 // The valve grid: rows AORTIC to PULMONIC at positions 27 to 42 row by row, PAT at 43 to 46.
 Binding valveGrid()
 {
-    GridShape g;
-    g.control = QStringLiteral("flxDobu");
-    g.headings = {"VALVE", "VELOCITY M/SEC", "PEAK GRADIENT mmHg", "ORIFICE AREA cm²", "REGURGITATION (%)"};
-    g.fixedTexts = {{1, {"AORTIC", "MITRAL", "TRICUSPID", "PULMONIC", "PAT"}}};
-    g.widths = {500, 2000, 2000, 2000, 2000, 2000};
-    g.valueColumns = {2, 3, 4, 5};
-    g.rows = 5;
-    g.position = [](int r, int c) { return c == 0 ? -1 : r < 4 ? 27 + r * 4 + c - 1 : 43 + c - 1; };
-    return gridBinding(g, QStringLiteral("Doppler"));
+    return Binding::flexGrid(QStringLiteral("flxDobu"), QStringLiteral("Field"), valveShape({"AORTIC", "MITRAL", "TRICUSPID", "PULMONIC", "PAT"}),
+                             5, 5, [](int r, int c) { return c == 0 ? -1 : r < 4 ? 27 + r * 4 + c - 1 : 43 + c - 1; },
+                             {QStringLiteral("Doppler")});
 }
 
 RecordDeclaration examRow()
 {
-    QStringList columns;
-    for (int p = 1; p <= 24; ++p)
-        columns << field(p);
-    for (int p = 27; p <= 42; ++p)
-        columns << field(p);
-    columns << QStringLiteral("ResultDate") << QStringLiteral("StudyNo") << QStringLiteral("Conclusion");
-    for (int p = 43; p <= 46; ++p)
-        columns << field(p);
-    return gridRecord(QStringLiteral("Cardio..tbHrt_2DEcho"), QStringLiteral("sp_Hrt2DEchoExam"), columns, {QStringLiteral("Conclusion")});
+    const QString field = QStringLiteral("Field");
+    return gridRecord(QStringLiteral("Cardio..tbHrt_2DEcho"), QStringLiteral("sp_Hrt2DEchoExam"),
+                      numbered(field, 1, 24) + numbered(field, 27, 42) + QStringList{"ResultDate", "StudyNo", "Conclusion"}
+                          + numbered(field, 43, 46),
+                      {QStringLiteral("Conclusion")});
 }
 
 } // namespace
@@ -67,9 +33,15 @@ const ResultFormProfile& frm2DEchoCardiography::declaration()
 {
     static const ResultFormProfile profile = [] {
         ResultFormProfile p = vuqGridProfile(QStringLiteral("2D Echo Doppler"), examRow(), QStringLiteral("Exam2DEcho.rpt"));
-        for (const MeasureBlock& block : blocks())
-            p.bindings << blockBindings(block);
-        p.bindings << valveGrid()
+        // Result(0) to Result(11) under "DIMENSION", Result(12) to Result(23) under "FUNCTION", each with
+        // its fixed normal text; box i is position i + 1.
+        p.bindings << mModeTables({"LV(ed)", "LV(es)", "RV(ed)", "LA(es)", "RA(es)", "AORTA", "PA", "IVS(ed)", "IVS(es)", "LVPW(ed)", "LVPW(es)", "LVET",
+                                   "LVEDV", "LVESV", "STROKE VOLUME", "CO", "CI", "Ejection fraction %", "FS%", "VCF(CIR/SEC)", "EPSS", "Wall Stress(S)",
+                                   "Wall Stress(D)", "Rhythm"},
+                                  {"40-50mm", "mm", "cc", "cc", "7-11mm", "", "7-11mm", "", "cc/beat", "1/min", "1/min", "1/min", "55-77%", "55-77%",
+                                   "55-77%", "28-41%", "<1cm", "cm", "M(<=134g/m)2", "F(<=110g/m)2", "M(<=140g/m)", "F(<=98g/m)", "F(<=98g/m)",
+                                   "F(<=98g/m)"})
+                   << valveGrid()
                    << Binding::rich(QStringLiteral("txtComments"), QString(), QStringLiteral("Conclusion"), Codec::PlainText,
                                     {QStringLiteral("Conclusion")});
         p.reportChoices = {{ReportBy::Reader, QStringLiteral("VQ"), QStringLiteral("Exam2DEchoVQ.rpt"), {}, {}, {}, Qt::CaseSensitive}};
@@ -80,8 +52,7 @@ const ResultFormProfile& frm2DEchoCardiography::declaration()
 
 frm2DEchoCardiography::frm2DEchoCardiography(QWidget* parent) : ResultForm(declaration(), parent)
 {
-    for (const MeasureBlock& block : blocks())
-        addBlockTexts(tabResult, block);
+    closeLines(tabResult);
 }
 
 } // namespace cardio::results

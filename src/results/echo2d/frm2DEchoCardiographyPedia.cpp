@@ -1,7 +1,9 @@
 #include "results/echo2d/frm2DEchoCardiographyPedia.h"
+#include "platform/database/NumberedColumns.h"
 #include "results/echo2d/Echo2dLayout.h"
 #include "results/echo2d/GridEchoShell.h"
 
+using cardio::db::numbered;
 using namespace cardio::results::echo2d;
 
 namespace cardio::results {
@@ -9,22 +11,6 @@ namespace cardio::results {
 namespace {
 
 const QString kMMode = QStringLiteral("M-Mode");
-
-// Result(0) to Result(10) under "DIMENSION", Result(11) to Result(21) under "FUNCTION"; box i
-// is position i + 1 and its typed normal value txtNormal(i) position i + 23.
-QList<MeasureBlock> blocks()
-{
-    const QStringList captions{"LV(ed)", "LV(es)", "RV(ed)", "LA(es)", "RA(es)", "AORTA", "PA", "IVS(ed)", "IVS(es)", "LVPW(ed)", "LVPW(es)",
-                               "Ejection fracton %", "FS%", "TVA", "MVA", "RPA", "LPA", "RCA", "LCA", "", "", "Rhythm"};
-    auto block = [&captions](const QString& frame, int first) {
-        MeasureBlock b{kMMode, frame, {frame, "PATIENT", "NORMAL"}, {}};
-        b.prefix = QStringLiteral("Field");
-        for (int i = first; i < first + 11; ++i)
-            b.lines << measure(captions[i], i);
-        return b;
-    };
-    return {block(QStringLiteral("DIMENSION"), 0), block(QStringLiteral("FUNCTION"), 11)};
-}
 
 QList<Binding> normalBoxes()
 {
@@ -38,26 +24,16 @@ QList<Binding> normalBoxes()
 // The Doppler grid: rows 1 to 6, columns 2 to 5, row by row at positions 47 to 70.
 Binding valveGrid()
 {
-    GridShape g;
-    g.control = QStringLiteral("flxDobu");
-    g.headings = {"VALVE", "VELOCITY M/SEC", "PEAK GRADIENT mmHg", "ORIFICE AREA cm²", "REGURGITATION (%)"};
-    g.fixedTexts = {{1, {"AORTIC", "MITRAL", "TRICUSPID", "PULMONIC", "PAP", "DESC AO"}}};
-    g.widths = {500, 2000, 2000, 2000, 2000, 2000};
-    g.valueColumns = {2, 3, 4, 5};
-    g.rows = 6;
-    g.position = [](int r, int c) { return c == 0 ? -1 : 47 + 4 * r + c - 1; };
-    return gridBinding(g, QStringLiteral("Doppler"));
+    return Binding::flexGrid(QStringLiteral("flxDobu"), QStringLiteral("Field"),
+                             valveShape({"AORTIC", "MITRAL", "TRICUSPID", "PULMONIC", "PAP", "DESC AO"}), 6, 5,
+                             [](int r, int c) { return c == 0 ? -1 : 47 + 4 * r + c - 1; }, {QStringLiteral("Doppler")});
 }
 
 RecordDeclaration examRow()
 {
-    QStringList columns;
-    for (int p = 1; p <= 44; ++p)
-        columns << field(p);
-    for (int p = 47; p <= 70; ++p)
-        columns << field(p);
-    columns << QStringLiteral("ResultDate") << QStringLiteral("StudyNo") << QStringLiteral("Conclusion");
-    return gridRecord(QStringLiteral("Cardio..tbHrt_2DEchoPedia"), QStringLiteral("sp_Hrt2DEchoPediaExam"), columns,
+    const QString field = QStringLiteral("Field");
+    return gridRecord(QStringLiteral("Cardio..tbHrt_2DEchoPedia"), QStringLiteral("sp_Hrt2DEchoPediaExam"),
+                      numbered(field, 1, 44) + numbered(field, 47, 70) + QStringList{"ResultDate", "StudyNo", "Conclusion"},
                       {QStringLiteral("Conclusion")});
 }
 
@@ -67,9 +43,11 @@ const ResultFormProfile& frm2DEchoCardiographyPedia::declaration()
 {
     static const ResultFormProfile profile = [] {
         ResultFormProfile p = vuqGridProfile(QStringLiteral("2D Echo Doppler Pedia"), examRow(), QStringLiteral("Exam2DEchoPedia.rpt"));
-        for (const MeasureBlock& block : blocks())
-            p.bindings << blockBindings(block);
-        p.bindings << normalBoxes() << valveGrid()
+        // Result(0) to Result(10) under "DIMENSION", Result(11) to Result(21) under "FUNCTION"; box i
+        // is position i + 1 and its typed normal value txtNormal(i) position i + 23.
+        p.bindings << mModeTables({"LV(ed)", "LV(es)", "RV(ed)", "LA(es)", "RA(es)", "AORTA", "PA", "IVS(ed)", "IVS(es)", "LVPW(ed)", "LVPW(es)",
+                                   "Ejection fracton %", "FS%", "TVA", "MVA", "RPA", "LPA", "RCA", "LCA", "", "", "Rhythm"})
+                   << normalBoxes() << valveGrid()
                    << Binding::rich(QStringLiteral("txtComments"), QString(), QStringLiteral("Conclusion"), Codec::PlainText,
                                     {QStringLiteral("Conclusion")});
         return p;
@@ -79,8 +57,7 @@ const ResultFormProfile& frm2DEchoCardiographyPedia::declaration()
 
 frm2DEchoCardiographyPedia::frm2DEchoCardiographyPedia(QWidget* parent) : ResultForm(declaration(), parent)
 {
-    for (const MeasureBlock& block : blocks())
-        addBlockTexts(tabResult, block);
+    closeLines(tabResult);
 }
 
 } // namespace cardio::results

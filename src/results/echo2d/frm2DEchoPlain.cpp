@@ -1,6 +1,7 @@
 #include "results/echo2d/frm2DEchoPlain.h"
 #include "reports/ReportRoutines.h"
 #include "results/echo2d/CombinedEcho.h"
+#include "results/echo2d/Echo2dLayout.h"
 #include "shared/Globals.h"
 
 #include <QDateTimeEdit>
@@ -13,23 +14,15 @@ using namespace cardio::results::echo2d;
 
 namespace cardio::results {
 
-namespace {
-
 const int kDopplerPage = 1;
-
-} // namespace
 
 frm2DEchoPlain::frm2DEchoPlain(QWidget* parent) : SiteEchoForm(plainProfile(), parent)
 {
     sstbResults = tabResult;
     sstbResults->setObjectName(QStringLiteral("sstbResults"));
-    for (const MeasureBlock& block : plainBlocks())
-        addBlockTexts(sstbResults, block);
-    addPlainHeadings(sstbResults);
+    closeLines(sstbResults);
     // The frame's coded list is this page's "Normal Interpretation".
     cmdCoded = cmdList;
-    cmdCoded->setObjectName(QStringLiteral("cmdCoded"));
-    cmdCoded->setText(QStringLiteral("Normal Interpretation"));
     frameGrid(sstbResults, QStringLiteral("Interpretatation"), QStringLiteral("INTERPRETATION"))->addWidget(cmdCoded, 0, 0);
 }
 
@@ -45,6 +38,7 @@ void frm2DEchoPlain::loaded()
         sstbResults->setTabEnabled(kDopplerPage, true);
 }
 
+// The result date shown is the adult row's own.
 void frm2DEchoPlain::examLoaded(const ResultRecord& record)
 {
     txtResultDate->setDateTime(record.dateValue(QStringLiteral("ResultDate")));

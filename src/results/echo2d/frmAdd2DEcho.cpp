@@ -1,21 +1,18 @@
 #include "results/echo2d/frmAdd2DEcho.h"
-#include "controls/ColumnFlowLayout.h"
 #include "platform/suite/clsCurrentUser.h"
 #include "platform/ui/FormBehaviour.h"
 #include "platform/ui/Prompts.h"
 #include "reports/ReportRoutines.h"
 #include "results/echo2d/CombinedEcho.h"
+#include "results/echo2d/Echo2dLayout.h"
 #include "results/framework/ResultData.h"
 #include "shared/Connections.h"
 #include "shared/Globals.h"
 
 #include <QComboBox>
 #include <QDateTimeEdit>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
-#include <QTabBar>
 #include <QTabWidget>
 
 using namespace cardio;
@@ -28,12 +25,6 @@ namespace {
 
 const QString kMessage = QStringLiteral("Message");
 
-// The height a page control's tab bar and frame take from its pages.
-int tabFrame(const QTabWidget* tabs)
-{
-    return tabs->tabBar()->sizeHint().height() + 2 * tabs->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
-}
-
 QDate shownDate(const QLineEdit* box) { return QDate::fromString(box->text().trimmed(), QStringLiteral("MM/dd/yyyy")); }
 
 } // namespace
@@ -44,8 +35,6 @@ frmAdd2DEcho::frmAdd2DEcho(QWidget* parent)
                     {"Screen 1", "Spectral and Color Flow Doppler", "Interpretation"}, 1},
                    parent)
 {
-    for (const MeasureBlock& block : combinedBlocks())
-        addBlockTexts(sstbResults, block);
 }
 
 frmAdd2DEcho::frmAdd2DEcho(const ResultFormProfile& profile, const Pages& pages, QWidget* parent)
@@ -55,39 +44,16 @@ frmAdd2DEcho::frmAdd2DEcho(const ResultFormProfile& profile, const Pages& pages,
 }
 
 // The pages built from the declaration go into the two page controls of the outer one, the
-// form's own page control: the inner pages get the height it gets, less their own tab bar.
+// form's own page control; the adult tables' lines stand close together.
 void frmAdd2DEcho::buildPages(const Pages& pages)
 {
     sstbMain = tabResult;
     sstbMain->setObjectName(QStringLiteral("sstbMain"));
-    sstbPedia = new QTabWidget;
-    sstbPedia->setObjectName(QStringLiteral("sstbPedia"));
-    sstbResults = new QTabWidget;
-    sstbResults->setObjectName(QStringLiteral("sstbResults"));
-    const QList<QPair<QTabWidget*, QStringList>> inner{
-        {sstbPedia, {"Anatomic Data", "Physiological Data"}},
-        {sstbResults, pages.adultPages}};
-    for (const auto& [tabs, captions] : inner)
-        for (const QString& caption : captions)
-            movePage(caption, tabs);
+    sstbPedia = gatherPages(QStringLiteral("sstbPedia"), {"Anatomic Data", "Physiological Data"});
+    sstbResults = gatherPages(QStringLiteral("sstbResults"), pages.adultPages);
     sstbMain->addTab(sstbPedia, pages.pediaTab);
     sstbMain->addTab(sstbResults, pages.adultTab);
-}
-
-// A page of the outer page control into an inner one, its frames in columns of the height
-// the inner control leaves its pages.
-void frmAdd2DEcho::movePage(const QString& caption, QTabWidget* into)
-{
-    for (int i = 0; i < sstbMain->count(); ++i) {
-        if (sstbMain->tabText(i) != caption)
-            continue;
-        QWidget* page = sstbMain->widget(i);
-        sstbMain->removeTab(i);
-        into->addTab(page, caption);
-        if (auto* flow = dynamic_cast<ColumnFlowLayout*>(page->layout()))
-            flow->setHeightBudget([this, into] { return pageHeight() - tabFrame(into); });
-        return;
-    }
+    closeLines(sstbResults);
 }
 
 // A tab that cannot be chosen; its page, when current, stays editable.

@@ -40,7 +40,6 @@ protected:
 
 private:
     void buildPages(const Pages& pages);
-    void movePage(const QString& caption, QTabWidget* into);
     void LoadEchoResult();
 
     QString m_echoType;

@@ -6,7 +6,6 @@
 #include "shared/Globals.h"
 
 #include <QDateTimeEdit>
-#include <QGridLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -23,12 +22,7 @@ frmAdd2DEchoBroke::frmAdd2DEchoBroke(QWidget* parent)
                     {"Screen 1", "Screen 2", "Screen 3"}, 0},
                    parent)
 {
-    for (const MeasureBlock& block : siteCombinedBlocks())
-        addBlockTexts(sstbResults, block);
-    addSiteCombinedHeadings(sstbResults);
     cmdCoded = cmdList;
-    cmdCoded->setObjectName(QStringLiteral("cmdCoded"));
-    cmdCoded->setText(QStringLiteral("Coded"));
 }
 
 int frmAdd2DEchoBroke::adultBoxes() const { return gblClientName == QLatin1String("FEWZ") ? kSiteAdultBoxes + 1 : kSiteAdultBoxes; }

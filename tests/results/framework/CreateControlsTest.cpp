@@ -328,29 +328,34 @@ TEST(CreateControlsTest, FixedTextsAndUnstoredBoxesStandAtTheirPlacesAndMoveNoVa
     EXPECT_EQ(normal->text(), "3.5 - 5.6 cm");
 }
 
-// Headings over a column of captions and over its boxes stand side by side, neither over the
-// other's cell.
-TEST(CreateControlsTest, AHeadingOverCaptionsKeepsToTheCaptionCell)
+// A table's heading row: over the captions in the caption cell alone, over the boxes in the
+// box cell, so that neither stands over the other; both wrap at their blanks.
+TEST(CreateControlsTest, AHeadingOverCaptionsStandsInTheCaptionCellAloneBesideTheBoxesHeading)
 {
     QWidget window;
     auto* pages = new QTabWidget(&window);
     const QString page = QStringLiteral("Result");
-    const QList<Binding> bindings{Binding::captionHeading(QStringLiteral("M-Mode"), {.page = page, .row = 0, .column = 1}),
-                                  Binding::heading(QStringLiteral("Dimensions"), {.page = page, .row = 0, .column = 1})};
+    const QList<Binding> bindings{Binding::captionHeading(QStringLiteral("PARAMETERS"), {.page = page, .row = 0, .column = 1}),
+                                  Binding::heading(QStringLiteral("RESULTS"), {.page = page, .row = 0, .column = 1}),
+                                  Binding::box(QStringLiteral("txtLV"), QStringLiteral("LV"), QStringLiteral("LV"), Codec::AsTyped,
+                                               {.page = page, .row = 1, .column = 1})};
 
     createControls(bindings, &window, pages);
 
     QGridLayout* grid = frameGrid(pages, page);
-    auto* overCaptions = qobject_cast<QLabel*>(grid->itemAtPosition(0, 2)->widget());
-    auto* overBoxes = qobject_cast<QLabel*>(grid->itemAtPosition(0, 3)->widget());
-    ASSERT_TRUE(overCaptions && overBoxes);
-    EXPECT_EQ(overCaptions->text(), "M-Mode");
-    EXPECT_EQ(overBoxes->text(), "Dimensions");
+    const auto label = [grid](int row, int column) {
+        QLayoutItem* item = grid->itemAtPosition(row, column);
+        return item ? qobject_cast<QLabel*>(item->widget()) : nullptr;
+    };
+    ASSERT_TRUE(label(0, 2) && label(0, 3) && label(1, 2));
+    EXPECT_EQ(label(0, 2)->text(), "PARAMETERS");
+    EXPECT_EQ(label(0, 3)->text(), "RESULTS");
+    EXPECT_EQ(label(1, 2)->text(), "LV");
     int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
-    grid->getItemPosition(grid->indexOf(overCaptions), &row, &column, &rowSpan, &columnSpan);
+    grid->getItemPosition(grid->indexOf(label(0, 2)), &row, &column, &rowSpan, &columnSpan);
     EXPECT_EQ(columnSpan, 1);
-    EXPECT_TRUE(overCaptions->wordWrap());
-    EXPECT_EQ(overCaptions->textFormat(), Qt::PlainText);
+    EXPECT_TRUE(label(0, 2)->wordWrap());
+    EXPECT_EQ(label(0, 2)->textFormat(), Qt::PlainText);
     EXPECT_EQ(missingControls(bindings, &window), QStringList());
 }
 

@@ -33,18 +33,6 @@ namespace {
 
 const QString kScreen1 = QStringLiteral("Screen 1");
 
-// A stage grid's size, the headings of row 0 from column 1 on and the captions of column 0
-// from row 1, as many as it has rows for.
-void fill(ctlGridEntry* grid, int rows, int cols, const QStringList& headings, const QStringList& rowCaptions)
-{
-    grid->setRows(rows);
-    grid->setCols(cols);
-    for (int c = 0; c < headings.size(); ++c)
-        grid->setCellText(0, 1 + c, headings[c]);
-    for (int r = 0; r < rowCaptions.size() && r + 1 < rows; ++r)
-        grid->setCellText(r + 1, 0, rowCaptions[r]);
-}
-
 // Enter in a box runs an action instead of moving on.
 class EnterRuns : public QObject {
 public:
@@ -65,6 +53,37 @@ protected:
 private:
     std::function<void()> m_action;
 };
+
+// The stage grid of one protocol, as stageGrids declares it.
+Binding stageGrid(const StageGrids& g, const TreadmillProtocol& protocol)
+{
+    const StageTable& table = protocol.*(g.stages);
+    const int rows = table.rows ? table.rows : g.rows;
+    FlexShape shape{.columnCaptions = QStringList{QString()} + g.headings, .rowCaptions = g.rowCaptions.mid(0, rows - 1), .columnWidths = {2000}};
+    for (int c = 0; c <= g.stageColumns.size(); ++c)
+        shape.lockedColumns << c;
+    for (int r = table.lastOpenRow + 1; r < rows; ++r)
+        shape.lockedRows << r;
+    for (int c = 0; c < g.stageColumns.size(); ++c) {
+        QStringList texts(table.firstRow - 1, QString());
+        for (const StageText& stage : table.stages)
+            texts << stage.*(g.stageColumns[c]);
+        shape.columnTexts.insert(c + 1, texts);
+    }
+    // Typed cell i of the values is cell number i + 1.
+    QHash<QPair<int, int>, int> numbers;
+    for (int i = 0; i < g.values.size(); ++i)
+        numbers.insert({g.values[i].row - 1, g.values[i].col - 1}, i + 1);
+    Binding grid = Binding::grid(QStringLiteral("grdProtocol(%1)").arg(protocol.index), QString(), rows - 1, (table.cols ? table.cols : g.cols) - 1,
+                                 [numbers](int r, int c) { return numbers.value({r, c}, -1); }, {.page = QStringLiteral("sstbProtocol")}, shape);
+    for (const GridValue& v : g.values)
+        grid.cellNames << v.column;
+    grid.movedWhen = [column = g.protocolColumn, index = protocol.index](const ResultRecord& record) {
+        const TreadmillProtocol* stored = protocolOfCode(record.value(column));
+        return (stored ? stored->index : 0) == index;
+    };
+    return grid;
+}
 
 } // namespace
 
@@ -92,24 +111,15 @@ TreadmillForm::TreadmillForm(const ResultFormProfile& profile, const TreadmillSh
     : ResultForm(profile, parent), m_shape(shape)
 {
     // The protocol tabs lead the first page, whichever page the bindings made first.
-    QGridLayout* first = page(kScreen1);
     for (int i = 0; i < tabResult->count(); ++i)
         if (tabResult->tabText(i) == kScreen1)
             tabResult->tabBar()->moveTab(i, 0);
     tabResult->setCurrentIndex(0);
-    sstbProtocol = new ctlTabStrip;
-    sstbProtocol->setObjectName(QStringLiteral("sstbProtocol"));
-    for (const TreadmillProtocol& protocol : treadmillProtocols()) {
-        auto* grid = new ctlGridEntry;
-        grid->setObjectName(QStringLiteral("grdProtocol(%1)").arg(protocol.index));
-        sstbProtocol->addTab(grid, protocol.*(shape.tab));
-        m_grids << grid;
-    }
-    first->addWidget(sstbProtocol, 0, 0, 1, -1);
-    // The recovery grid follows the protocol tabs.
+    const QList<Binding> stages = stageGrids(shape.grids);
+    sstbProtocol = control<ctlTabStrip>(stages.first());
+    for (const Binding& grid : stages.mid(1))
+        m_grids << control<ctlGridEntry>(grid);
     grdRecovery = control<ctlGridEntry>(shape.recovery);
-    placeLast(grdRecovery);
-    Init_ProtocolGrids();
     sstbProtocol->setChangeGuard([this](int, int to) { return confirmChange(to); });
 
     // Print / Save saves and closes, then prints; Print Only prints what is stored.
@@ -129,24 +139,6 @@ TreadmillForm::TreadmillForm(const ResultFormProfile& profile, const TreadmillSh
     connect(cmdPrintOnly, &QPushButton::clicked, this, &TreadmillForm::cmdPrintOnly_Click);
 }
 
-void TreadmillForm::Init_ProtocolGrids()
-{
-    for (const TreadmillProtocol& protocol : treadmillProtocols()) {
-        ctlGridEntry* grid = m_grids[protocol.index];
-        const StageTable& table = protocol.*(m_shape.stages);
-        const int rows = table.rows ? table.rows : m_shape.rows;
-        fill(grid, rows, table.cols ? table.cols : m_shape.cols, m_shape.headings, m_shape.rowCaptions);
-        grid->setColWidth(0, 2000);
-        for (int c = 0; c <= m_shape.stageColumns.size(); ++c)
-            grid->LockCol(c);
-        for (int r = table.lastOpenRow + 1; r < rows; ++r)
-            grid->LockRow(r);
-        for (int s = 0; s < table.stages.size(); ++s)
-            for (int c = 0; c < m_shape.stageColumns.size(); ++c)
-                grid->setCellText(table.firstRow + s, c + 1, table.stages[s].*(m_shape.stageColumns[c]));
-    }
-}
-
 bool TreadmillForm::confirmChange(int to)
 {
     if (Prompts::ask(QStringLiteral("Are you sure you want to change Protocol?"), QStringLiteral("Change Protocol"), Icon::None,
@@ -164,19 +156,19 @@ void TreadmillForm::chooseProtocol(int index)
     sstbProtocol->setTab(index);
 }
 
-void TreadmillForm::gridValues(ResultRecord& record) const
+void TreadmillForm::protocolValues(ResultRecord& record) const
 {
-    record.setValue(m_shape.protocolColumn, QString::number(m_protocol));
+    record.setValue(m_shape.grids.protocolColumn, QString::number(m_protocol));
     if (!m_shape.nameColumn.isEmpty())
         record.setValue(m_shape.nameColumn, protocolName(m_protocol));
-    for (const GridValue& v : m_shape.stageValues)
-        record.setValue(v.column, m_grids[m_protocol]->CellText(v.row, v.col));
 }
 
+// The protocol goes first: it picks the grid whose values the bindings move. The tabs lock
+// once saved.
 void TreadmillForm::examValues(ResultRecord& record)
 {
+    protocolValues(record);
     ResultForm::examValues(record);
-    gridValues(record);
     if (m_mets)
         m_mets->store(record);
     for (int i = 0; i < sstbProtocol->count(); ++i)
@@ -189,21 +181,19 @@ void TreadmillForm::examLoaded(const ResultRecord& record)
         m_mets->load(record);
     for (int i = 0; i < sstbProtocol->count(); ++i)
         sstbProtocol->setTabEnabled(i, true);
-    const TreadmillProtocol* protocol = protocolOfCode(record.value(m_shape.protocolColumn));
+    const TreadmillProtocol* protocol = protocolOfCode(record.value(m_shape.grids.protocolColumn));
     if (!protocol)
         Prompts::show(QStringLiteral("The protocol of this result is not known: the %1 protocol is shown. "
                                      "Please choose the protocol of the test before saving.")
                           .arg(protocolName(0)),
                       QStringLiteral("Message"), Icon::Information);
     chooseProtocol(protocol ? protocol->index : 0);
-    for (const GridValue& v : m_shape.stageValues)
-        m_grids[m_protocol]->setCellText(v.row, v.col, record.value(v.column));
 }
 
 QString TreadmillForm::protocolName(int index) const
 {
     const TreadmillProtocol& protocol = treadmillProtocols().at(index);
-    return m_shape.name ? protocol.*(m_shape.name) : ui::withoutAccessKey(protocol.*(m_shape.tab));
+    return m_shape.name ? protocol.*(m_shape.name) : ui::withoutAccessKey(protocol.*(m_shape.grids.tab));
 }
 
 void TreadmillForm::loaded()
@@ -238,13 +228,23 @@ Binding recoveryGrid(const Placement& place, const QStringList& headings, const 
                          place, shape);
 }
 
-void placeLast(QWidget* control)
+QList<Binding> stageGrids(const StageGrids& grids)
 {
-    QWidget* frame = control->parentWidget();
-    QWidget* page = frame->parentWidget();
-    page->layout()->removeWidget(frame);
-    frame->setParent(nullptr);   // joins the focus order again at its end
-    page->layout()->addWidget(frame);
+    QList<Binding> bindings{Binding::panel(
+        QStringLiteral("sstbProtocol"),
+        [tab = grids.tab](QWidget* owner, const QList<Binding>& placed) {
+            auto* strip = new ctlTabStrip(owner);
+            for (const TreadmillProtocol& protocol : treadmillProtocols()) {
+                Binding grid = placed[protocol.index];
+                grid.place = {.page = protocol.*tab};
+                createControls({grid}, strip, strip);
+            }
+            return strip;
+        },
+        {.page = grids.page, .row = 0})};
+    for (const TreadmillProtocol& protocol : treadmillProtocols())
+        bindings << stageGrid(grids, protocol);
+    return bindings;
 }
 
 Binding headerBox(const QString& control, const QString& caption, const QString& column)

@@ -18,24 +18,39 @@ struct GridValue {
     QString column;
 };
 
-// What differs between the generations of the treadmill form: the protocol grids' size,
-// headings, fixed stage columns and typed cells, the recovery grid and the report folder.
-struct TreadmillShape {
-    int rows = 0, cols = 0;
-    QStringList headings;      // row 0 of columns 1 on
-    QStringList rowCaptions;   // column 0 of rows 1 on
-    QList<QString StageText::*> stageColumns;   // columns 1 on, closed to typing
+// A generation's stage grids: the protocol tabs sstbProtocol on a page, on the tab of each
+// protocol its grid grdProtocol(i) of the form's headings (row 0, columns 1 on) and row
+// captions (column 0, rows 1 on), the protocol's stage texts in the stage columns (1 on,
+// closed to typing) and its rows below the last open one closed. Only the grid of the protocol
+// whose code the record's protocol column holds moves its typed cells (the first protocol's
+// for a code that is none of theirs).
+struct StageGrids {
+    QString page;
+    QString TreadmillProtocol::*tab = &TreadmillProtocol::tab;
     StageTable TreadmillProtocol::*stages = nullptr;
-    QList<GridValue> stageValues;
+    int rows = 0, cols = 0;   // unless the protocol's table gives its own
+    QStringList headings;
+    QStringList rowCaptions;
+    QList<QString StageText::*> stageColumns;
+    QList<GridValue> values;   // the typed cells and their columns
+    QString protocolColumn = QStringLiteral("Protocol");
+};
+// The tab strip's panel binding, then the five grids' bindings in protocol order.
+QList<Binding> stageGrids(const StageGrids& grids);
+
+// What differs between the generations of the treadmill form: the stage grids, the recovery
+// grid, the stored protocol and the report.
+struct TreadmillShape {
+    StageGrids grids;
     Binding recovery;   // the recovery grid, bound with the form's values (recoveryGrid)
     bool reportsUnderProgram = false;   // "<program>\Reports" rather than the reports folder
-    QString TreadmillProtocol::*tab = &TreadmillProtocol::tab;
-    QString protocolColumn = QStringLiteral("Protocol");   // the stored code "0" to "4"
     // The protocol's name and the column it is saved in (none: not saved).
     QString TreadmillProtocol::*name = nullptr;
     QString nameColumn;
     bool printSaveKeepsOpen = false;   // Print / Save saves, prints and leaves the form open
     QString TreadmillProtocol::*report = &TreadmillProtocol::report;
+    // The stage grids and the recovery grid after them, in the order the form places them.
+    QList<Binding> bindings() const { return stageGrids(grids) << recovery; }
 };
 
 // The response frame's lines: leads box txtResponse(i) and stages box txtResponse(i + 6) on
@@ -48,10 +63,6 @@ QList<Binding> responseColumns(const Placement& firstLine, const QString& prefix
 // cell (r, c) stores in Recovery cell(r, c) (empty: row by row from Recovery1).
 Binding recoveryGrid(const Placement& place, const QStringList& headings, const QStringList& rows, int width,
                      std::function<int(int, int)> cell = {});
-
-// Moves the frame of a bound control last on its page and in the focus order, behind what the
-// form placed on the page itself.
-void placeLast(QWidget* control);
 
 // A box of the header's details, bound as typed.
 Binding headerBox(const QString& control, const QString& caption, const QString& column);
@@ -117,8 +128,8 @@ public:
     static ResultFormProfile family(const QString& caption, const RecordDeclaration& record);
 
 protected:
-    // The protocol in use and its grid's values.
-    void gridValues(ResultRecord& record) const;
+    // The protocol in use (and its name), which picks the grid whose values move.
+    void protocolValues(ResultRecord& record) const;
     void examValues(ResultRecord& record) override;
     void examLoaded(const ResultRecord& record) override;
     // The user of a saved result beside the name: the saved one's, else the current user's.
@@ -129,7 +140,6 @@ protected:
     void addMets(QGroupBox* options, const QString& letterColumn, const QString& valueColumn);
 
 private:
-    void Init_ProtocolGrids();
     bool confirmChange(int to);
     void chooseProtocol(int index);
 

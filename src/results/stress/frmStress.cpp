@@ -1,5 +1,6 @@
 #include "results/stress/frmStress.h"
 #include "controls/ctlGridEntry.h"
+#include "platform/database/NumberedColumns.h"
 #include "platform/suite/clsPatient.h"
 #include "platform/ui/FormBehaviour.h"
 #include "platform/ui/Prompts.h"
@@ -20,6 +21,7 @@
 namespace cardio::results {
 
 using namespace stress;
+using db::numbered;
 
 namespace {
 
@@ -51,8 +53,20 @@ const Binding kDatePerformed = [] {
     return b;
 }();
 
-// The stage grid's stored rows: row r from 2 on holds BP and HR number r - 1.
-constexpr int kFirstStoredRow = 2;
+// The stage grid: two caption rows, the control rows and a row for each of at most ten stages,
+// set once the protocol is known; grid row r from 2 on holds BP and HR number r - 1.
+constexpr int kMostStoredRows = 12;
+const Binding kStageGrid = [] {
+    Binding b = Binding::grid(QStringLiteral("grdStresstest"), QString(), 1 + kMostStoredRows, 8,
+                              [](int r, int c) { return r < 1 || c < 6 ? -1 : r + (c - 6) * kMostStoredRows; }, {.page = kResult1, .row = 0},
+                              {.columnCaptions = {"", "", "SPEED", "GRADE", "OXYGEN CONSUMPTION", "WORKLOAD", "FUNCTIONAL", "B.P.", "H.R."},
+                               .rowCaptions = {"", "CONTROL SUPINE", "CONTROL STANDING", "STAGES"},
+                               .columnWidths = {2000, 300, 800, 800, 2300, 1200, 1400, 800, 800},
+                               .lockedColumns = {1, 2, 3, 4, 5, 6},
+                               .subCaptions = {"", "mph", "%", "ml02/kg/min", "METS", "CLASS"}});
+    b.cellNames = numbered(QStringLiteral("BP"), 1, kMostStoredRows) + numbered(QStringLiteral("HR"), 1, kMostStoredRows);
+    return b;
+}();
 // The grid's alignment code of centred text at the foot of its cell.
 constexpr int kCentreBottom = 5;
 
@@ -130,6 +144,7 @@ const ResultFormProfile& frmStress::declaration()
                   QStringLiteral("HRC"), {kResult3, QStringLiteral("HIGH RISK CATEGORY")}),
             Binding::rich(QStringLiteral("txtComments"), QStringLiteral("REMARKS/COMMENTS"), QStringLiteral("Remarks"), Codec::Rtf,
                           {kResult3, QStringLiteral("REMARKS/COMMENTS")}),
+            kStageGrid,
             kRecoveryGrid,
         };
         return p;
@@ -139,11 +154,8 @@ const ResultFormProfile& frmStress::declaration()
 
 frmStress::frmStress(QWidget* parent) : ResultForm(declaration(), parent)
 {
-    grdStresstest = new ctlGridEntry;
-    grdStresstest->setObjectName(QStringLiteral("grdStresstest"));
-    page(kResult1)->addWidget(grdStresstest, 0, 0, 1, -1);
+    grdStresstest = control<ctlGridEntry>(kStageGrid);
     grdBP = control<ctlGridEntry>(kRecoveryGrid);
-    placeLast(grdBP);
     m_mets = std::make_unique<MetsBoxes>(control<QGroupBox>(kInter), QStringLiteral("INTER1"), QStringLiteral("INTER2"));
     addDetailBoxes();
     cmdPrint->setText(QStringLiteral("&Print / Save"));
@@ -206,28 +218,15 @@ void frmStress::chooseProtocol()
                       QStringLiteral("Message"), ui::Icon::Information);
 }
 
+// The stage grid's rows and stage texts are the protocol's.
 void frmStress::Setup_StageGrid()
 {
     const int stages = m_protocol ? int(m_protocol->menu.stages.size()) : 0;
     grdStresstest->setRows(4 + stages);
-    grdStresstest->setCols(9);
-    const QList<int> widths{2000, 300, 800, 800, 2300, 1200, m_protocol && m_protocol->menuCode == QLatin1String("BRUCE") ? 900 : 1400,
-                            m_protocol && m_protocol->menuCode == QLatin1String("BRUCE") ? 900 : 800, 800};
-    for (int c = 0; c < widths.size(); ++c)
-        grdStresstest->setColWidth(c, widths[c]);
-    const QStringList top{"SPEED", "GRADE", "OXYGEN CONSUMPTION", "WORKLOAD", "FUNCTIONAL", "B.P.", "H.R."};
-    const QStringList second{"mph", "%", "ml02/kg/min", "METS", "CLASS", "", ""};
-    for (int c = 0; c < top.size(); ++c) {
-        grdStresstest->setCellText(0, c + 2, top[c]);
-        grdStresstest->setCellText(1, c + 2, second[c]);
+    if (m_protocol && m_protocol->menuCode == QLatin1String("BRUCE")) {
+        grdStresstest->setColWidth(6, 900);
+        grdStresstest->setColWidth(7, 900);
     }
-    grdStresstest->setCellText(2, 0, QStringLiteral("CONTROL SUPINE"));
-    grdStresstest->setCellText(3, 0, QStringLiteral("CONTROL STANDING"));
-    grdStresstest->setCellText(4, 0, QStringLiteral("STAGES"));
-    grdStresstest->LockCol(1);
-    grdStresstest->LockRow(1);
-    for (int c = 2; c <= 6; ++c)
-        grdStresstest->LockCol(c);
     for (int c = 1; c <= 6; ++c)
         grdStresstest->setColAlignment(c, kCentreBottom);
     for (int s = 0; s < stages; ++s) {
@@ -238,25 +237,16 @@ void frmStress::Setup_StageGrid()
     }
 }
 
-// The stage grid's readings of the protocol's rows, the interpretation's value and the protocol
-// the result log keeps.
+// The interpretation's value and the protocol the result log keeps.
 void frmStress::examValues(ResultRecord& record)
 {
     ResultForm::examValues(record);
-    for (int r = kFirstStoredRow; r < grdStresstest->Rows(); ++r) {
-        record.setValue(QStringLiteral("BP%1").arg(r - 1), grdStresstest->CellText(r, 7));
-        record.setValue(QStringLiteral("HR%1").arg(r - 1), grdStresstest->CellText(r, 8));
-    }
     m_mets->store(record);
     record.setValue(QStringLiteral("StressProtocol"), gblStressProtocol);
 }
 
 void frmStress::examLoaded(const ResultRecord& record)
 {
-    for (int r = kFirstStoredRow; r < grdStresstest->Rows(); ++r) {
-        grdStresstest->setCellText(r, 7, record.value(QStringLiteral("BP%1").arg(r - 1)));
-        grdStresstest->setCellText(r, 8, record.value(QStringLiteral("HR%1").arg(r - 1)));
-    }
     m_mets->load(record);
 }
 

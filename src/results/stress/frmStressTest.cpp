@@ -62,10 +62,11 @@ QList<GridValue> columnValues(int col, const QString& prefix)
 TreadmillShape siteShape(const QString& recoveryPage)
 {
     TreadmillShape t;
-    t.cols = 8;
-    t.headings = {"Speed (mph)", "Grade (%)", "O2 Cons.", "Workloads", "Functional Class", "BP          ", "HR          "};
-    t.stageColumns = {&StageText::speed, &StageText::grade, &StageText::oxygen, &StageText::workload, &StageText::functionalClass};
-    t.stageValues = columnValues(6, QStringLiteral("BP")) + columnValues(7, QStringLiteral("HR"));
+    t.grids = {.page = kScreen1,
+               .cols = 8,
+               .headings = {"Speed (mph)", "Grade (%)", "O2 Cons.", "Workloads", "Functional Class", "BP          ", "HR          "},
+               .stageColumns = {&StageText::speed, &StageText::grade, &StageText::oxygen, &StageText::workload, &StageText::functionalClass},
+               .values = columnValues(6, QStringLiteral("BP")) + columnValues(7, QStringLiteral("HR"))};
     // Minute c's BP and HR are Recovery2c-1 and Recovery2c.
     t.recovery = recoveryGrid({.page = recoveryPage, .frame = kRecovery, .row = 0}, {"Immediately After", "1 min.", "2 min.", "3 min."},
                               {"BP", "HR"}, 2500, [](int r, int c) { return 2 * c + r + 1; });
@@ -80,7 +81,7 @@ ResultFormProfile siteProfile(const RecordDeclaration& record, const QList<Bindi
     p.hiddenHeaderRows = QStringList{header::CardioFellow};
     p.headerCaptions.insert(header::Doctor, QStringLiteral("Attending Dr."));
     p.bindings << headerBox(QStringLiteral("txtHeight"), QStringLiteral("Height"), QStringLiteral("Height"))
-               << headerBox(QStringLiteral("txtWeight"), QStringLiteral("Weight"), QStringLiteral("Weight")) << bindings << shape.recovery;
+               << headerBox(QStringLiteral("txtWeight"), QStringLiteral("Weight"), QStringLiteral("Weight")) << bindings << shape.bindings();
     return p;
 }
 
@@ -128,11 +129,11 @@ const TreadmillShape& frmStressTest::shape()
 {
     static const TreadmillShape s = [] {
         TreadmillShape t = siteShape(kScreen1);
-        t.rows = 11;
-        t.rowCaptions = {"Stages   1"};
+        t.grids.rows = 11;
+        t.grids.rowCaptions = {"Stages   1"};
         for (int stage = 2; stage <= 10; ++stage)
-            t.rowCaptions << QString::number(stage).rightJustified(17);
-        t.stages = &TreadmillProtocol::site;
+            t.grids.rowCaptions << QString::number(stage).rightJustified(17);
+        t.grids.stages = &TreadmillProtocol::site;
         return t;
     }();
     return s;
@@ -225,12 +226,12 @@ const TreadmillShape& frmStressTestVer1::shape()
 {
     static const TreadmillShape s = [] {
         TreadmillShape t = siteShape(kScreen2);
-        t.rows = 13;
-        t.rowCaptions = {"Control Supine", "Control Standing", "Control Hypervent"};
+        t.grids.rows = 13;
+        t.grids.rowCaptions = {"Control Supine", "Control Standing", "Control Hypervent"};
         for (int stage = 1; stage <= 10; ++stage)
-            t.rowCaptions << QString(stage < 9 ? 16 : 15, QLatin1Char(' ')) + QString::number(stage);
-        t.stages = &TreadmillProtocol::siteFirst;
-        t.tab = &TreadmillProtocol::stressTab;
+            t.grids.rowCaptions << QString(stage < 9 ? 16 : 15, QLatin1Char(' ')) + QString::number(stage);
+        t.grids.stages = &TreadmillProtocol::siteFirst;
+        t.grids.tab = &TreadmillProtocol::stressTab;
         return t;
     }();
     return s;

@@ -34,16 +34,17 @@ const TreadmillShape& frmTreadMill::shape()
 {
     static const TreadmillShape s = [] {
         TreadmillShape t;
-        t.rows = 14;
-        t.cols = 7;
-        t.headings = {"Speed (miles/hour)", "Grade (%)", "Mets", "BP", "HR          ", "Remarks          "};
-        t.rowCaptions = {"Sitting", "Standing", "Standing   0"};
+        t.grids = {.page = QStringLiteral("Screen 1"),
+                   .stages = &TreadmillProtocol::firstVersion,
+                   .rows = 14,
+                   .cols = 7,
+                   .headings = {"Speed (miles/hour)", "Grade (%)", "Mets", "BP", "HR          ", "Remarks          "},
+                   .rowCaptions = {"Sitting", "Standing", "Standing   0"},
+                   .stageColumns = {&StageText::speed, &StageText::grade, &StageText::workload},
+                   .values = columnValues(4, "SittingBP", "StandingBP", "BP") + columnValues(5, "SittingHR", "StandingHR", "HR")
+                             + columnValues(6, "Sittingremarks", "Standingremarks", "Remarks")};
         for (int stage = 1; stage <= 10; ++stage)
-            t.rowCaptions << QString::number(stage).rightJustified(20);
-        t.stageColumns = {&StageText::speed, &StageText::grade, &StageText::workload};
-        t.stages = &TreadmillProtocol::firstVersion;
-        t.stageValues = columnValues(4, "SittingBP", "StandingBP", "BP") + columnValues(5, "SittingHR", "StandingHR", "HR")
-                        + columnValues(6, "Sittingremarks", "Standingremarks", "Remarks");
+            t.grids.rowCaptions << QString::number(stage).rightJustified(20);
         t.recovery = recoveryGrid({.page = QStringLiteral("Screen 2"), .frame = QStringLiteral("Recovery Blood Pressure and Heart Rate"), .row = 0},
                                   {"Recovery Phase (Sitting up)", "Immediately After", "2 min.", "4 min.", "6 min.", "8 min.", "10 min."},
                                   {"BP", "HR", "Remarks"}, 1450);
@@ -63,7 +64,7 @@ const ResultFormProfile& frmTreadMill::declaration()
         p.bindings << headerBox(QStringLiteral("txtStudy"), QStringLiteral("Study No."), QStringLiteral("Study"))
                    << headerBox(QStringLiteral("txtTHR"), QStringLiteral("THR"), QStringLiteral("THR"))
                    << headerBox(QStringLiteral("txtHeight"), QStringLiteral("Height"), QStringLiteral("Height"))
-                   << headerBox(QStringLiteral("txtWeight"), QStringLiteral("Weight"), QStringLiteral("Weight")) << kConclusion << shape().recovery;
+                   << headerBox(QStringLiteral("txtWeight"), QStringLiteral("Weight"), QStringLiteral("Weight")) << kConclusion << shape().bindings();
         return p;
     }();
     return profile;

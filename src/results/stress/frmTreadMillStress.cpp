@@ -85,22 +85,23 @@ const TreadmillShape& frmTreadMillStress::shape()
 {
     static const TreadmillShape s = [] {
         TreadmillShape t;
-        t.rows = 13;
-        t.cols = 8;
-        t.headings = {"Speed (mph)", "Grade (%)", "O2 Cons.", "Workload", "Functional Class", "BP          ", "HR          "};
-        t.rowCaptions = {"Control Supine", "Control Sitting", "Stages   1"};
+        t.grids = {.page = QStringLiteral("Screen 1"),
+                   .tab = &TreadmillProtocol::stressTab,
+                   .stages = &TreadmillProtocol::stress,
+                   .rows = 13,
+                   .cols = 8,
+                   .headings = {"Speed (mph)", "Grade (%)", "O2 Cons.", "Workload", "Functional Class", "BP          ", "HR          "},
+                   .rowCaptions = {"Control Supine", "Control Sitting", "Stages   1"},
+                   .stageColumns = {&StageText::speed, &StageText::grade, &StageText::oxygen, &StageText::workload, &StageText::functionalClass},
+                   .values = stageValues(),
+                   .protocolColumn = QStringLiteral("TabCtr")};
         for (int stage = 2; stage <= 10; ++stage)
-            t.rowCaptions << QString::number(stage).rightJustified(17);
-        t.stageColumns = {&StageText::speed, &StageText::grade, &StageText::oxygen, &StageText::workload, &StageText::functionalClass};
-        t.stages = &TreadmillProtocol::stress;
-        t.stageValues = stageValues();
+            t.grids.rowCaptions << QString::number(stage).rightJustified(17);
         t.recovery = recoveryGrid({.page = kScreen2, .frame = QStringLiteral("Recovery Blood Pressure and Heart Rate"), .row = 0},
                                   {"", "Immediately After", "1 Minute", "3 Minutes", "5 Minutes", "8 Minutes", "10 Minutes"}, {"BP", "HR"}, 1640);
         // The BP row's values, then the HR row's, as the record lists them.
         t.recovery.cellNames = treadmillStressValues().mid(treadmillStressValues().indexOf(QStringLiteral("BpImmediately")), 12);
         t.reportsUnderProgram = true;
-        t.tab = &TreadmillProtocol::stressTab;
-        t.protocolColumn = QStringLiteral("TabCtr");
         t.name = &TreadmillProtocol::stressName;
         t.nameColumn = QStringLiteral("ProtocolName");
         t.printSaveKeepsOpen = true;
@@ -162,8 +163,8 @@ const ResultFormProfile& frmTreadMillStress::declaration()
             interpretation(QStringLiteral("txtHighRisk"), QStringLiteral("High risk category         group at"), QStringLiteral("HighRisk"), 2, 2),
             Binding::memo(QStringLiteral("txtComment"), QStringLiteral("Comments"), QStringLiteral("Comment"), Codec::AsTyped,
                           {kScreen3, kInterpretations, 3, 0}),
-            shape().recovery,
         };
+        p.bindings << shape().bindings();
         return p;
     }();
     return profile;
@@ -247,8 +248,8 @@ QVariantList frmTreadMillStress::reportParameters() const
 void frmTreadMillStress::Print_Result()
 {
     ResultRecord shown = m_exam.redeclared(treadmillStressRecord());
+    protocolValues(shown);
     ResultForm::examValues(shown);
-    gridValues(shown);
     storedMarks(shown);
     QVariantList args{txtRequestNum->text().trimmed()};
     const QStringList& values = treadmillStressValues();

@@ -52,14 +52,15 @@ const TreadmillShape& frmTreadMill_Ver2::shape()
 {
     static const TreadmillShape s = [] {
         TreadmillShape t;
-        t.rows = 13;
-        t.cols = 8;
-        t.headings = {"Speed (mph)", "Grade (%)", "O2 Cons.", "Workloads", "Functional Class", "BP          ", "HR          "};
-        t.rowCaptions = QStringList{"Control Sitting", "Control Standing"} + stageCaptions(10, "Stages   1", 17);
-        t.stageColumns = {&StageText::speed, &StageText::grade, &StageText::oxygen, &StageText::workload, &StageText::functionalClass};
-        t.stages = &TreadmillProtocol::version2;
-        t.stageValues = columnValues(6, QStringList{"SittingBP", "StandingBP"} + numbered("BP", 1, 10))
-                        + columnValues(7, QStringList{"SittingHR", "StandingHR"} + numbered("HR", 1, 10));
+        t.grids = {.page = kScreen1,
+                   .stages = &TreadmillProtocol::version2,
+                   .rows = 13,
+                   .cols = 8,
+                   .headings = {"Speed (mph)", "Grade (%)", "O2 Cons.", "Workloads", "Functional Class", "BP          ", "HR          "},
+                   .rowCaptions = QStringList{"Control Sitting", "Control Standing"} + stageCaptions(10, "Stages   1", 17),
+                   .stageColumns = {&StageText::speed, &StageText::grade, &StageText::oxygen, &StageText::workload, &StageText::functionalClass},
+                   .values = columnValues(6, QStringList{"SittingBP", "StandingBP"} + numbered("BP", 1, 10))
+                             + columnValues(7, QStringList{"SittingHR", "StandingHR"} + numbered("HR", 1, 10))};
         t.recovery = recoveryGrid({.page = kScreen1, .frame = QStringLiteral("BLOOD PRESSURE AND HEART RATE RECOVERY"), .row = 0},
                                   {"Immediately After", "1 min.", "3 min.", "5 min.", "7 min.", "9 min.", "11 min."}, {"BP", "HR"}, 1550);
         return t;
@@ -133,7 +134,7 @@ const ResultFormProfile& frmTreadMill_Ver2::declaration()
                             QStringLiteral("HRC"), QStringLiteral("High Risk Category"));
         hrc.place.page = kScreen3;
         p.bindings.insert(p.bindings.size() - 2, hrc);
-        p.bindings << shape().recovery;
+        p.bindings << shape().bindings();
         return p;
     }();
     return profile;

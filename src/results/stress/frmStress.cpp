@@ -12,9 +12,7 @@
 #include "shared/Globals.h"
 
 #include <QDateTimeEdit>
-#include <QGridLayout>
 #include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -45,6 +43,13 @@ const Binding kRecoveryGrid = Binding::grid(QStringLiteral("grdBP"), QStringLite
                                             {.rowCaptions = {"Immediately after", "B.P", "H.R"},
                                              .columnWidths = {2000, 1300, 1300, 1300, 1300, 1300, 1300},
                                              .captionRowHeight = 10});
+
+// The last of the header's boxes that the form shows without saving them; the load fills it.
+const Binding kPhoneNum = [] {
+    Binding b = headerBox(QStringLiteral("txtPhoneNum"), QStringLiteral("Phone #"), {});
+    b.readOnly = true;
+    return b;
+}();
 
 const Binding kDatePerformed = [] {
     Binding b = Binding::box(QStringLiteral("txtDatePerformed"), QStringLiteral("Date Performed"), QStringLiteral("DatePerformed"), Codec::Date,
@@ -90,11 +95,20 @@ const ResultFormProfile& frmStress::declaration()
         p.commands.verify = {Step::SaveVerified, Step::Close};
         p.commands.verifyCaption = QStringLiteral("Verify/Save");
         p.commands.print = {Step::Save, Step::Print, Step::Close};
+        p.commandRow.printCaption = QStringLiteral("&Print / Save");
+        p.commandRow.cancelCaption = QStringLiteral("&Cancel");
         const Placement reasons{.page = kResult2, .frame = QStringLiteral("REASON FOR TERMINATION OF EXERCISE")};
         p.bindings = {
             headerBox(QStringLiteral("txtReason"), QStringLiteral("Reason for Testing"), QStringLiteral("ReasonForExam")),
             headerBox(QStringLiteral("txtFileNum"), QStringLiteral("File #"), QStringLiteral("FileNum")),
             kDatePerformed,
+            headerBox(QStringLiteral("txtDiagnosis"), QStringLiteral("Diagnosis"), {}),
+            headerBox(QStringLiteral("txtHeight"), QStringLiteral("Height"), {}),
+            headerBox(QStringLiteral("txtWeight"), QStringLiteral("Weight"), {}),
+            headerBox(QStringLiteral("txtBP"), QStringLiteral("BP"), {}),
+            headerBox(QStringLiteral("txtTapeNum"), QStringLiteral("Exer #"), {}),
+            headerBox(QStringLiteral("txtMedication"), QStringLiteral("Medications"), {}),
+            kPhoneNum,
             Binding::box(QStringLiteral("txtTimeScore(0)"), QStringLiteral("min."), QStringLiteral("RECOVERY19"), Codec::AsTyped,
                          {kResult1, QStringLiteral("TIME DURATION SCORE"), 0, 0}),
             Binding::box(QStringLiteral("txtTimeScore(1)"), QStringLiteral("secs."), QStringLiteral("RECOVERY20"), Codec::AsTyped,
@@ -157,38 +171,14 @@ frmStress::frmStress(QWidget* parent) : ResultForm(declaration(), parent)
     grdStresstest = control<ctlGridEntry>(kStageGrid);
     grdBP = control<ctlGridEntry>(kRecoveryGrid);
     m_mets = std::make_unique<MetsBoxes>(control<QGroupBox>(kInter), QStringLiteral("INTER1"), QStringLiteral("INTER2"));
-    addDetailBoxes();
-    cmdPrint->setText(QStringLiteral("&Print / Save"));
-    cmdCancel->setText(QStringLiteral("&Cancel"));
+    txtPhoneNum = control<QLineEdit>(kPhoneNum);
     readerTypedByName(this);
     // The attending physician comes from the request alone; Cancel closes without a question.
     disconnect(cmdDoctor, nullptr, this, nullptr);
     closesWithoutAsking();
 }
 
-// The header's boxes that the form neither saves nor fills (the phone number apart, which
-// the load fills), two to a line after the header's own rows.
 frmStress::~frmStress() = default;
-
-void frmStress::addDetailBoxes()
-{
-    // The header's details frame holds the doctor's row.
-    auto* grid = qobject_cast<QGridLayout*>(txtDoctor->parentWidget()->layout());
-    const int firstRow = grid->rowCount();
-    const QList<std::array<const char*, 2>> boxes{{"txtDiagnosis", "Diagnosis"}, {"txtHeight", "Height"},       {"txtWeight", "Weight"},
-                                                  {"txtBP", "BP"},               {"txtTapeNum", "Exer #"},       {"txtMedication", "Medications"},
-                                                  {"txtPhoneNum", "Phone #"}};
-    QLineEdit* box = nullptr;
-    for (int i = 0; i < boxes.size(); ++i) {
-        box = new QLineEdit;
-        box->setObjectName(QString::fromLatin1(boxes[i][0]));
-        ui::EnterMovesFocus::install(box);
-        grid->addWidget(new QLabel(QString::fromLatin1(boxes[i][1])), firstRow + i / 2, 2 * (i % 2));
-        grid->addWidget(box, firstRow + i / 2, 2 * (i % 2) + 1);
-    }
-    txtPhoneNum = box;   // the last
-    txtPhoneNum->setReadOnly(true);
-}
 
 void frmStress::showEvent(QShowEvent* event)
 {

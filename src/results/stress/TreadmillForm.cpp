@@ -103,6 +103,7 @@ ResultFormProfile TreadmillForm::family(const QString& caption, const RecordDecl
     // The treadmill forms take the request's own form type, as the request record gives it.
     p.requestFormType = true;
     p.commands.print = {Step::Save, Step::Print, Step::Close};
+    p.commandRow = CommandRow::printSave();
     p.bindings << Binding::box(QStringLiteral("txtResultDate"), QString(), QStringLiteral("ResultDate"), Codec::Date);
     return p;
 }
@@ -123,20 +124,17 @@ TreadmillForm::TreadmillForm(const ResultFormProfile& profile, const TreadmillSh
     sstbProtocol->setChangeGuard([this](int, int to) { return confirmChange(to); });
 
     // Print / Save saves and closes, then prints; Print Only prints what is stored.
-    cmdPrint->setObjectName(QStringLiteral("cmdPrintSave"));
-    cmdPrint->setText(QStringLiteral("P&rint / Save"));
     disconnect(cmdPrint, nullptr, this, nullptr);
     connect(cmdPrint, &QPushButton::clicked, this, &TreadmillForm::cmdPrintSave_Click);
-    cmdCancel->setObjectName(QStringLiteral("cmdClose"));
-    cmdCancel->setText(QStringLiteral("&Cancel"));
     cmdPrintOnly = ui::newButton(QStringLiteral("cmdPrintOnly"), QStringLiteral("&Print Only"));
-    auto* buttons = static_cast<QHBoxLayout*>(layout()->itemAt(layout()->count() - 1)->layout());
-    buttons->insertWidget(buttons->indexOf(cmdPrint) + 1, cmdPrintOnly);
+    addToCommandRow(cmdPrintOnly, cmdCancel);
+    connect(cmdPrintOnly, &QPushButton::clicked, this, &TreadmillForm::cmdPrintOnly_Click);
+    // The user's id stands beside the technician's name.
     txtUserID = new QLineEdit;
     txtUserID->setObjectName(QStringLiteral("txtUserID"));
     txtUserID->setReadOnly(true);
-    buttons->insertWidget(buttons->indexOf(txtTechnician) + 1, txtUserID);
-    connect(cmdPrintOnly, &QPushButton::clicked, this, &TreadmillForm::cmdPrintOnly_Click);
+    auto* row = static_cast<QHBoxLayout*>(layout()->itemAt(layout()->count() - 1)->layout());
+    row->insertWidget(row->indexOf(txtTechnician) + 1, txtUserID);
 }
 
 bool TreadmillForm::confirmChange(int to)

@@ -274,6 +274,16 @@ void readerTypedByName(ResultForm* form)
     new EnterRuns(form->txtReader, [form] { form->cmdReader_Click(); });
 }
 
+QList<Binding> exerciseResponses(const Placement& frame, const QString& bpBox, const QString& hrBox)
+{
+    const QStringList options{"Normal", "Abnormal"};
+    const QStringList codes{"N", "A"};
+    return {Binding::options(QStringLiteral("optExercise"), QStringLiteral("BP"), QStringLiteral("EXERCISE1"), options, codes, frame),
+            Binding::box(QStringLiteral("txtExercise(0)"), bpBox, QStringLiteral("EXERCISE2"), Codec::AsTyped, frame),
+            Binding::options(QStringLiteral("optExercise1"), QStringLiteral("HR"), QStringLiteral("EXERCISE3"), options, codes, frame),
+            Binding::box(QStringLiteral("txtExercise(1)"), hrBox, QStringLiteral("EXERCISE4"), Codec::AsTyped, frame)};
+}
+
 const QStringList& interpretationCodes()
 {
     static const QStringList codes{"N", "A", "E", "I", "F"};

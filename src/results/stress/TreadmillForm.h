@@ -76,6 +76,11 @@ QList<QAbstractButton*> groupButtons(const QGroupBox* group);
 // name typed, as its "..." button does (the profile's readerSearchByName).
 void readerTypedByName(ResultForm* form);
 
+// The exercise frame's blood pressure and heart rate responses: options "BP" (EXERCISE1) and
+// "HR" (EXERCISE3), "Normal" or "Abnormal" stored as "N" or "A", each followed by its box
+// (EXERCISE2, EXERCISE4) of the caption given.
+QList<Binding> exerciseResponses(const Placement& frame, const QString& bpBox, const QString& hrBox);
+
 // The interpretation letters "N", "A", "E", "I", "F".
 const QStringList& interpretationCodes();
 // The interpretation options "Normal Stress Test at" to "Functional Capacity at", stored as

@@ -29,7 +29,6 @@ const QString kResult3 = QStringLiteral("Result 3");
 const QString kRecovery = QStringLiteral("BLOOD PRESSURE AND HEART RATE RECOVERY");
 const QString kResponse = QStringLiteral("RESPONSE TO EXERCISE TEST");
 const QString kInterpretations = QStringLiteral("INTERPRETATIONS");
-const QStringList kNormal{"Normal", "Abnormal"};
 const QStringList kNormalCodes{"N", "A"};
 
 const Binding kInter = Binding::options(QStringLiteral("optInter"), QString(), QStringLiteral("INTER1"),
@@ -142,14 +141,9 @@ const ResultFormProfile& frmStress::declaration()
             Binding::box(QStringLiteral("txtEkg(1)"), QString(), QStringLiteral("EKG4"), Codec::AsTyped,
                          {kResult2, QStringLiteral("EXERCISE EKG (During and after)")}),
             fitness(QStringLiteral("optCrf"), QString(), {.page = kResult2, .frame = QStringLiteral("CARDIO RESPIRATORY FITNESS")}),
-            Binding::options(QStringLiteral("optExercise"), QStringLiteral("BP"), QStringLiteral("EXERCISE1"), kNormal, kNormalCodes,
-                             {kResult3, QStringLiteral("EXERCISE")}),
-            Binding::box(QStringLiteral("txtExercise(0)"), QStringLiteral("STAGES"), QStringLiteral("EXERCISE2"), Codec::AsTyped,
-                         {kResult3, QStringLiteral("EXERCISE")}),
-            Binding::options(QStringLiteral("optExercise1"), QStringLiteral("HR"), QStringLiteral("EXERCISE3"), kNormal, kNormalCodes,
-                             {kResult3, QStringLiteral("EXERCISE")}),
-            Binding::box(QStringLiteral("txtExercise(1)"), QStringLiteral("STAGES"), QStringLiteral("EXERCISE4"), Codec::AsTyped,
-                         {kResult3, QStringLiteral("EXERCISE")}),
+        };
+        p.bindings << exerciseResponses({kResult3, QStringLiteral("EXERCISE")}, QStringLiteral("STAGES"), QStringLiteral("STAGES"));
+        p.bindings << QList<Binding>{
             kInter,
             checkRun(QStringLiteral("chkHRC"),
                   {"Failure to attain 7 mets with angina", "ST segment elevation except AVR", "PVD's low grade III - IV during exercise",

@@ -116,24 +116,19 @@ const ResultFormProfile& frmTreadMill_Ver2::declaration()
                    "Superior axis of PVC's (-30 to 120)", "SBP decrease < 20 mmHg from peak/resting", "SBP increase of 10 mmHg or more I.A.E.",
                    "High R wave in V5 & L II by 2.5 mm or >", "Low Septal Q wave in V5 I.A.E 0.5 mm or >"},
                   QStringLiteral("EQ"), QStringLiteral("Equivocal Responses"), 3),
-            Binding::options(QStringLiteral("optExercise"), QStringLiteral("BP"), QStringLiteral("EXERCISE1"), {"Normal", "Abnormal"}, {"N", "A"},
-                             {kScreen3, QStringLiteral("Exercise")}),
-            Binding::box(QStringLiteral("txtExercise(0)"), QStringLiteral("BP"), QStringLiteral("EXERCISE2"), Codec::AsTyped, {kScreen3, QStringLiteral("Exercise")}),
-            Binding::options(QStringLiteral("optExercise1"), QStringLiteral("HR"), QStringLiteral("EXERCISE3"), {"Normal", "Abnormal"}, {"N", "A"},
-                             {kScreen3, QStringLiteral("Exercise")}),
-            Binding::box(QStringLiteral("txtExercise(1)"), QStringLiteral("HR"), QStringLiteral("EXERCISE4"), Codec::AsTyped, {kScreen3, QStringLiteral("Exercise")}),
+        };
+        p.bindings << exerciseResponses({kScreen3, QStringLiteral("Exercise")}, QStringLiteral("BP"), QStringLiteral("HR"));
+        p.bindings << QList<Binding>{
             kInter,
+            checkRun(QStringLiteral("chkHRC"),
+                     {"Failure to attain 7 mets with angina", "ST segments election except AVR", "PVD'S Lawn Grade III - IV during exercise",
+                      "Sustained drop in SBP 10 mmHg or flat SBP responses of 130 mmHg w/ ECG changes",
+                      "Early horizontal or down slopping ST segment depression of 2 mm or HR 120/min lasting for 6 mins. post exercise"},
+                     QStringLiteral("HRC"), {.page = kScreen3, .frame = QStringLiteral("High Risk Category")}),
             fitness(QStringLiteral("CRF"), kFitness, {.page = kScreen3, .frame = kFitness}),
             Binding::rich(QStringLiteral("txtComments"), QStringLiteral("REMARKS/COMMENTS"), QStringLiteral("Comments"), Codec::Rtf,
                           {kScreen3, QStringLiteral("REMARKS/COMMENTS")}),
         };
-        Binding hrc = flags(QStringLiteral("chkHRC"),
-                            {"Failure to attain 7 mets with angina", "ST segments election except AVR", "PVD'S Lawn Grade III - IV during exercise",
-                             "Sustained drop in SBP 10 mmHg or flat SBP responses of 130 mmHg w/ ECG changes",
-                             "Early horizontal or down slopping ST segment depression of 2 mm or HR 120/min lasting for 6 mins. post exercise"},
-                            QStringLiteral("HRC"), QStringLiteral("High Risk Category"));
-        hrc.place.page = kScreen3;
-        p.bindings.insert(p.bindings.size() - 2, hrc);
         p.bindings << shape().bindings();
         return p;
     }();

@@ -11,7 +11,6 @@
 #include <QCoreApplication>
 #include <QDateTimeEdit>
 #include <QEvent>
-#include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -34,15 +33,6 @@ const Binding kBP = Binding::options(QStringLiteral("optBP"), QStringLiteral("BP
                                      {.page = kScreen3, .frame = kResponse});
 const Binding kHr = Binding::options(QStringLiteral("optHr"), QStringLiteral("Heart Rate"), QStringLiteral("HrtNormal"), {"Normal", "Abnormal"},
                                      kPairCodes, {.page = kScreen3, .frame = kResponse});
-
-// The buttons of an option group.
-QList<QRadioButton*> radios(const QGroupBox* group)
-{
-    QList<QRadioButton*> buttons;
-    for (QAbstractButton* button : groupButtons(group))
-        buttons << qobject_cast<QRadioButton*>(button);
-    return buttons;
-}
 
 Binding interpretation(const QString& control, const QString& caption, const QString& column, int row, int column2)
 {
@@ -171,12 +161,17 @@ const ResultFormProfile& frmTreadMillStress::declaration()
 }
 
 frmTreadMillStress::frmTreadMillStress(QWidget* parent)
-    : TreadmillForm(declaration(), shape(), parent), m_bp(radios(control<QGroupBox>(kBP))), m_hr(radios(control<QGroupBox>(kHr)))
+    : TreadmillForm(declaration(), shape(), parent)
 {
     txtDoctor2 = control<QLineEdit>(kDoctor2);
-    for (QRadioButton* option : m_bp + m_hr)
-        option->installEventFilter(this);
+    for (int i = 0; i < 2; ++i) {
+        optBP(i)->installEventFilter(this);
+        optHr(i)->installEventFilter(this);
+    }
 }
+
+QRadioButton* frmTreadMillStress::optBP(int index) const { return control<QRadioButton>(kBP, index); }
+QRadioButton* frmTreadMillStress::optHr(int index) const { return control<QRadioButton>(kHr, index); }
 
 // A double-click on a response option withdraws the answer: neither option stays chosen.
 bool frmTreadMillStress::eventFilter(QObject* watched, QEvent* event)

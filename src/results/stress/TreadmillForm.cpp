@@ -259,14 +259,6 @@ Binding checkRun(const QString& control, const QStringList& captions, const QStr
     return b;
 }
 
-QList<QAbstractButton*> groupButtons(const QGroupBox* group)
-{
-    QList<QAbstractButton*> buttons;
-    for (int i = 0; i < group->layout()->count(); ++i)
-        buttons << qobject_cast<QAbstractButton*>(group->layout()->itemAt(i)->widget());
-    return buttons;
-}
-
 void readerTypedByName(ResultForm* form)
 {
     form->txtReader->setReadOnly(false);
@@ -304,10 +296,9 @@ Binding fitness(const QString& control, const QString& caption, const Placement&
                             {"H", "G", "A", "F", "L", "V"}, place);
 }
 
-MetsBoxes::MetsBoxes(QGroupBox* options, const QString& letterColumn, const QString& valueColumn)
+MetsBoxes::MetsBoxes(QGroupBox* options, const QList<QAbstractButton*>& buttons, const QString& letterColumn, const QString& valueColumn)
     : m_letterColumn(letterColumn), m_valueColumn(valueColumn)
 {
-    const QList<QAbstractButton*> buttons = groupButtons(options);
     delete options->layout();
     auto* lines = new QGridLayout(options);
     for (int i = 0; i < buttons.size(); ++i) {
@@ -333,9 +324,12 @@ void MetsBoxes::load(const ResultRecord& record) const
         m_boxes[chosen]->setText(record.value(m_valueColumn));
 }
 
-void TreadmillForm::addMets(QGroupBox* options, const QString& letterColumn, const QString& valueColumn)
+void TreadmillForm::addMets(const Binding& options, const QString& valueColumn)
 {
-    m_mets = std::make_unique<MetsBoxes>(options, letterColumn, valueColumn);
+    QList<QAbstractButton*> buttons;
+    for (int i = 0; i < options.captions.size(); ++i)
+        buttons << control<QAbstractButton>(options, i);
+    m_mets = std::make_unique<MetsBoxes>(control<QGroupBox>(options), buttons, options.column, valueColumn);
 }
 
 QLineEdit* TreadmillForm::txtInter(int index) const { return m_mets ? m_mets->box(index) : nullptr; }

@@ -69,8 +69,6 @@ Binding headerBox(const QString& control, const QString& caption, const QString&
 // Check boxes control(0), control(1), ... across columns: "X" ticked, empty clear, in
 // columns prefix1 on.
 Binding checkRun(const QString& control, const QStringList& captions, const QString& prefix, const Placement& place, int across = 1);
-// The buttons of a group built by createControls, in the order of its captions.
-QList<QAbstractButton*> groupButtons(const QGroupBox* group);
 
 // The reader's name box takes typing in capitals, and Enter in it looks the reader up by the
 // name typed, as its "..." button does (the profile's readerSearchByName).
@@ -93,7 +91,7 @@ Binding fitness(const QString& control, const QString& caption, const Placement&
 // option's box holds the value column; the other boxes are not stored.
 class MetsBoxes {
 public:
-    MetsBoxes(QGroupBox* options, const QString& letterColumn, const QString& valueColumn);
+    MetsBoxes(QGroupBox* options, const QList<QAbstractButton*>& buttons, const QString& letterColumn, const QString& valueColumn);
     QLineEdit* box(int index) const { return m_boxes.value(index); }
     void store(ResultRecord& record) const;
     void load(const ResultRecord& record) const;
@@ -141,8 +139,8 @@ protected:
     void loaded() override;
     // A saved physician: "DR. ", the first name, the middle initial and the last name.
     void showSavedPhysician(const QString& code, QLineEdit* id, QLineEdit* name);
-    // The METS boxes beside the interpretation options, stored with the record.
-    void addMets(QGroupBox* options, const QString& letterColumn, const QString& valueColumn);
+    // The METS boxes beside the interpretation options, the value stored in valueColumn.
+    void addMets(const Binding& options, const QString& valueColumn);
 
 private:
     bool confirmChange(int to);

@@ -11,6 +11,7 @@
 #include "shared/Connections.h"
 #include "shared/Globals.h"
 
+#include <QAbstractButton>
 #include <QDateTimeEdit>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -164,7 +165,10 @@ frmStress::frmStress(QWidget* parent) : ResultForm(declaration(), parent)
 {
     grdStresstest = control<ctlGridEntry>(kStageGrid);
     grdBP = control<ctlGridEntry>(kRecoveryGrid);
-    m_mets = std::make_unique<MetsBoxes>(control<QGroupBox>(kInter), QStringLiteral("INTER1"), QStringLiteral("INTER2"));
+    QList<QAbstractButton*> options;
+    for (int i = 0; i < kInter.captions.size(); ++i)
+        options << control<QAbstractButton>(kInter, i);
+    m_mets = std::make_unique<MetsBoxes>(control<QGroupBox>(kInter), options, kInter.column, QStringLiteral("INTER2"));
     txtPhoneNum = control<QLineEdit>(kPhoneNum);
     readerTypedByName(this);
     // The attending physician comes from the request alone; Cancel closes without a question.

@@ -183,10 +183,7 @@ frmStressTest::frmStressTest(const ResultFormProfile& profile, const TreadmillSh
             if (tabResult->tabText(i) == QStringLiteral("Screen %1").arg(screen + 1))
                 tabResult->tabBar()->moveTab(i, screen);
     tabResult->setCurrentIndex(0);
-    for (const Binding& b : profile.bindings)
-        if (b.codec == Codec::CheckList)
-            m_boxes.insert(b.control, groupButtons(control<QGroupBox>(b)));
-    addMets(control<QGroupBox>(kInter), QStringLiteral("Eva1"), QStringLiteral("Eva2"));
+    addMets(kInter, QStringLiteral("Eva2"));
     // The findings' check list stands down the six lines of their leads and stages boxes.
     QGridLayout* response = page(kScreen3, kResponse);
     auto* findings = control<QGroupBox>(kResponseChecks);
@@ -201,7 +198,13 @@ frmStressTest::frmStressTest(const ResultFormProfile& profile, const TreadmillSh
     moveBoxes(QStringLiteral("chkEKG"), 6, 7, kScreen4, QStringLiteral("Exercise"), 1);
 }
 
-QCheckBox* frmStressTest::box(const QString& array, int index) const { return qobject_cast<QCheckBox*>(m_boxes.value(array).value(index)); }
+QCheckBox* frmStressTest::box(const QString& array, int index) const
+{
+    for (const Binding& b : profile().bindings)
+        if (b.control == array)
+            return control<QCheckBox>(b, index);
+    return nullptr;
+}
 
 // Boxes from to to of a check-box row into a row of another frame, after a caption in column 0.
 void frmStressTest::moveBoxes(const QString& array, int from, int to, const QString& pageName, const QString& frame, int row)

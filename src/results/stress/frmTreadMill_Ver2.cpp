@@ -145,7 +145,7 @@ frmTreadMill_Ver2::frmTreadMill_Ver2(QWidget* parent) : TreadmillForm(declaratio
         page(kScreen2, frames[i / 2])->addWidget(box, 1, i % 2);
         m_ekg << box;
     }
-    addMets(control<QGroupBox>(kInter), QStringLiteral("INTER1"), QStringLiteral("INTER2"));
+    addMets(kInter, QStringLiteral("INTER2"));
 }
 
 // The form's own rule: each EKG frame's pair of boxes is one code, "N" when Normal is ticked

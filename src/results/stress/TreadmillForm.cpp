@@ -102,7 +102,7 @@ ResultFormProfile TreadmillForm::family(const QString& caption, const RecordDecl
     p.logTail = {};
     // The treadmill forms take the request's own form type, as the request record gives it.
     p.requestFormType = true;
-    p.commands.print = {Step::Save, Step::Print, Step::Close};
+    // Print / Save saves and closes, then prints the protocol's report.
     p.commandRow = CommandRow::printSave();
     p.bindings << Binding::box(QStringLiteral("txtResultDate"), QString(), QStringLiteral("ResultDate"), Codec::Date);
     return p;
@@ -123,9 +123,7 @@ TreadmillForm::TreadmillForm(const ResultFormProfile& profile, const TreadmillSh
     grdRecovery = control<ctlGridEntry>(shape.recovery);
     sstbProtocol->setChangeGuard([this](int, int to) { return confirmChange(to); });
 
-    // Print / Save saves and closes, then prints; Print Only prints what is stored.
-    disconnect(cmdPrint, nullptr, this, nullptr);
-    connect(cmdPrint, &QPushButton::clicked, this, &TreadmillForm::cmdPrintSave_Click);
+    // Print Only prints without saving.
     cmdPrintOnly = ui::newButton(QStringLiteral("cmdPrintOnly"), QStringLiteral("&Print Only"));
     addToCommandRow(cmdPrintOnly, cmdCancel);
     connect(cmdPrintOnly, &QPushButton::clicked, this, &TreadmillForm::cmdPrintOnly_Click);
@@ -341,18 +339,6 @@ void TreadmillForm::showSavedPhysician(const QString& code, QLineEdit* id, QLine
     const DoctorRow& doctor = gblCodeSearch->DoctorRecord();
     id->setText(doctor.ResultCode);
     name->setText(QStringLiteral("DR. %1 %2. %3").arg(doctor.FirstName, doctor.MiddleName.left(1), doctor.LastName));
-}
-
-void TreadmillForm::cmdPrintSave_Click()
-{
-    if (m_shape.printSaveKeepsOpen) {
-        if (Save_Heart())
-            Print_Result();
-        return;
-    }
-    cmdSave_Click();
-    if (result() == QDialog::Accepted)
-        Print_Result();
 }
 
 void TreadmillForm::cmdPrintOnly_Click()

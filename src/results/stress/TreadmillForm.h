@@ -47,7 +47,6 @@ struct TreadmillShape {
     // The protocol's name and the column it is saved in (none: not saved).
     QString TreadmillProtocol::*name = nullptr;
     QString nameColumn;
-    bool printSaveKeepsOpen = false;   // Print / Save saves, prints and leaves the form open
     QString TreadmillProtocol::*report = &TreadmillProtocol::report;
     // The stage grids and the recovery grid after them, in the order the form places them.
     QList<Binding> bindings() const { return stageGrids(grids) << recovery; }
@@ -116,7 +115,6 @@ public:
     ctlGridEntry* grdProtocol(int index) const { return m_grids.value(index); }
     int protocolIndex() const { return m_protocol; }
 
-    void cmdPrintSave_Click();
     void cmdPrintOnly_Click();
     // The report of the protocol in use for the request.
     virtual void Print_Result();

@@ -60,7 +60,6 @@ const ResultFormProfile& frmTreadMill::declaration()
         ResultFormProfile p = TreadmillForm::family(QStringLiteral("Treadmill Stress Test"), treadmillRecord());
         p.readerPicked = NameFormat::LastCommaFirst;
         p.readerSearchByName = true;
-        p.commands.print = p.commands.save;
         p.bindings << headerBox(QStringLiteral("txtStudy"), QStringLiteral("Study No."), QStringLiteral("Study"))
                    << headerBox(QStringLiteral("txtTHR"), QStringLiteral("THR"), QStringLiteral("THR"))
                    << headerBox(QStringLiteral("txtHeight"), QStringLiteral("Height"), QStringLiteral("Height"))

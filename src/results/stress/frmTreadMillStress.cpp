@@ -94,7 +94,6 @@ const TreadmillShape& frmTreadMillStress::shape()
         t.reportsUnderProgram = true;
         t.name = &TreadmillProtocol::stressName;
         t.nameColumn = QStringLiteral("ProtocolName");
-        t.printSaveKeepsOpen = true;
         return t;
     }();
     return s;
@@ -112,6 +111,8 @@ const ResultFormProfile& frmTreadMillStress::declaration()
         p.fellowPicked = NameFormat::LastCommaFirst;
         // 14 arguments: the fellow, then the second attending doctor's free text.
         p.logTail = {LogArgument::CardioFellow, LogValue::of(QStringLiteral("Doctor2"))};
+        // Print / Save saves, prints and leaves the form open.
+        p.commands.print = {Step::Save, Step::Print};
         p.commands.verify = {Step::SupervisorVerify, Step::Close};
         p.commands.verifyCaption = QStringLiteral("Verify");
         const Placement reasons{kScreen2, QStringLiteral("Reasons for Termination of Exercise")};

@@ -77,7 +77,7 @@ const ResultFormProfile& frmTreadMill_Ver2::declaration()
         p.logTail = {LogArgument::Empty, LogArgument::Empty, LogArgument::Technologist, LogArgument::Empty,
                      LogArgument::Empty,  LogArgument::Empty, LogArgument::Empty};
         p.commands.save = {Step::RequireReader, Step::Save, Step::Close};
-        p.commands.print = p.commands.save;
+        p.commands.print = p.commands.save + QList<Step>{Step::Print};
         Binding timeScore = Binding::array(QStringLiteral("txtTimeScore"), {"min.", "secs"}, QStringLiteral("Recovery"), 13,
                                            {kScreen1, QStringLiteral("Time Duration Score :"), 1});
         timeScore.columns = 2;

@@ -217,6 +217,22 @@ QList<Binding> responseColumns(const Placement& firstLine, const QString& prefix
     return columns;
 }
 
+QList<GridValue> columnCells(int col, const QStringList& columns, int firstRow)
+{
+    QList<GridValue> cells;
+    for (int i = 0; i < columns.size(); ++i)
+        cells << GridValue{firstRow + i, col, columns[i]};
+    return cells;
+}
+
+QStringList stageCaptions(const QString& first, int from, int to, int width)
+{
+    QStringList captions{first};
+    for (int stage = from; stage <= to; ++stage)
+        captions << QString::number(stage).rightJustified(width);
+    return captions;
+}
+
 Binding recoveryGrid(const Placement& place, const QStringList& headings, const QStringList& rows, int width, std::function<int(int, int)> cell)
 {
     const FlexShape shape{.columnCaptions = headings, .rowCaptions = rows, .columnWidths = QList<int>(headings.size(), width), .lockedColumns = {0}};

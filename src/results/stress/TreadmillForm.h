@@ -37,6 +37,10 @@ struct StageGrids {
 };
 // The tab strip's panel binding, then the five grids' bindings in protocol order.
 QList<Binding> stageGrids(const StageGrids& grids);
+// Column col's typed cells from grid row firstRow down, stored in the columns named.
+QList<GridValue> columnCells(int col, const QStringList& columns, int firstRow = 1);
+// A stage grid's row captions: first, then the stage numbers from to to, right-justified to width.
+QStringList stageCaptions(const QString& first, int from, int to, int width);
 
 // What differs between the generations of the treadmill form: the stage grids, the recovery
 // grid, the stored protocol and the report.

@@ -1,5 +1,6 @@
 #include "results/stress/frmStressTest.h"
 #include "controls/ctlGridEntry.h"
+#include "platform/database/NumberedColumns.h"
 #include "results/framework/ResultData.h"
 #include "results/stress/TreadmillData.h"
 #include "shared/Connections.h"
@@ -49,14 +50,6 @@ const Binding kInter = interpretations(QStringLiteral("Eva1"), {.page = kScreen4
 
 QStringList repeated(const QString& text, int count) { return QStringList(count, text); }
 
-QList<GridValue> columnValues(int col, const QString& prefix)
-{
-    QList<GridValue> values;
-    for (int row = 1; row <= 10; ++row)
-        values << GridValue{row, col, prefix + QString::number(row)};
-    return values;
-}
-
 // The shape both generations share: the stage columns, the typed BP and HR of grid rows 1 to
 // 10, and the three-minute recovery grid.
 TreadmillShape siteShape(const QString& recoveryPage)
@@ -66,7 +59,7 @@ TreadmillShape siteShape(const QString& recoveryPage)
                .cols = 8,
                .headings = {"Speed (mph)", "Grade (%)", "O2 Cons.", "Workloads", "Functional Class", "BP          ", "HR          "},
                .stageColumns = {&StageText::speed, &StageText::grade, &StageText::oxygen, &StageText::workload, &StageText::functionalClass},
-               .values = columnValues(6, QStringLiteral("BP")) + columnValues(7, QStringLiteral("HR"))};
+               .values = columnCells(6, db::numbered(QStringLiteral("BP"), 1, 10)) + columnCells(7, db::numbered(QStringLiteral("HR"), 1, 10))};
     // Minute c's BP and HR are Recovery2c-1 and Recovery2c.
     t.recovery = recoveryGrid({.page = recoveryPage, .frame = kRecovery, .row = 0}, {"Immediately After", "1 min.", "2 min.", "3 min."},
                               {"BP", "HR"}, 2500, [](int r, int c) { return 2 * c + r + 1; });
@@ -130,9 +123,7 @@ const TreadmillShape& frmStressTest::shape()
     static const TreadmillShape s = [] {
         TreadmillShape t = siteShape(kScreen1);
         t.grids.rows = 11;
-        t.grids.rowCaptions = {"Stages   1"};
-        for (int stage = 2; stage <= 10; ++stage)
-            t.grids.rowCaptions << QString::number(stage).rightJustified(17);
+        t.grids.rowCaptions = stageCaptions("Stages   1", 2, 10, 17);
         t.grids.stages = &TreadmillProtocol::site;
         return t;
     }();

@@ -1,4 +1,5 @@
 #include "results/stress/frmTreadMill.h"
+#include "platform/database/NumberedColumns.h"
 #include "platform/suite/clsRexolook.h"
 #include "platform/ui/FormBehaviour.h"
 #include "results/stress/TreadmillData.h"
@@ -17,12 +18,10 @@ namespace {
 
 const QString kScreen3 = QStringLiteral("Screen 3");
 
+// A column's typed cells: sitting, standing, then stages 0 to 10 stored from prefix1 on.
 QList<GridValue> columnValues(int col, const QString& sitting, const QString& standing, const QString& prefix)
 {
-    QList<GridValue> values{{1, col, sitting}, {2, col, standing}};
-    for (int stage = 0; stage <= 10; ++stage)
-        values << GridValue{3 + stage, col, prefix + QString::number(stage + 1)};
-    return values;
+    return columnCells(col, QStringList{sitting, standing} + db::numbered(prefix, 1, 11));
 }
 
 const Binding kConclusion = Binding::memo(QStringLiteral("txtConclusion"), QStringLiteral("Conclusions:"), QStringLiteral("Conclusion"),
@@ -39,12 +38,10 @@ const TreadmillShape& frmTreadMill::shape()
                    .rows = 14,
                    .cols = 7,
                    .headings = {"Speed (miles/hour)", "Grade (%)", "Mets", "BP", "HR          ", "Remarks          "},
-                   .rowCaptions = {"Sitting", "Standing", "Standing   0"},
+                   .rowCaptions = QStringList{"Sitting", "Standing"} + stageCaptions("Standing   0", 1, 10, 20),
                    .stageColumns = {&StageText::speed, &StageText::grade, &StageText::workload},
                    .values = columnValues(4, "SittingBP", "StandingBP", "BP") + columnValues(5, "SittingHR", "StandingHR", "HR")
                              + columnValues(6, "Sittingremarks", "Standingremarks", "Remarks")};
-        for (int stage = 1; stage <= 10; ++stage)
-            t.grids.rowCaptions << QString::number(stage).rightJustified(20);
         t.recovery = recoveryGrid({.page = QStringLiteral("Screen 2"), .frame = QStringLiteral("Recovery Blood Pressure and Heart Rate"), .row = 0},
                                   {"Recovery Phase (Sitting up)", "Immediately After", "2 min.", "4 min.", "6 min.", "8 min.", "10 min."},
                                   {"BP", "HR", "Remarks"}, 1450);

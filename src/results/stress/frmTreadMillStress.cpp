@@ -81,12 +81,10 @@ const TreadmillShape& frmTreadMillStress::shape()
                    .rows = 13,
                    .cols = 8,
                    .headings = {"Speed (mph)", "Grade (%)", "O2 Cons.", "Workload", "Functional Class", "BP          ", "HR          "},
-                   .rowCaptions = {"Control Supine", "Control Sitting", "Stages   1"},
+                   .rowCaptions = QStringList{"Control Supine", "Control Sitting"} + stageCaptions("Stages   1", 2, 10, 17),
                    .stageColumns = {&StageText::speed, &StageText::grade, &StageText::oxygen, &StageText::workload, &StageText::functionalClass},
                    .values = stageValues(),
                    .protocolColumn = QStringLiteral("TabCtr")};
-        for (int stage = 2; stage <= 10; ++stage)
-            t.grids.rowCaptions << QString::number(stage).rightJustified(17);
         t.recovery = recoveryGrid({.page = kScreen2, .frame = QStringLiteral("Recovery Blood Pressure and Heart Rate"), .row = 0},
                                   {"", "Immediately After", "1 Minute", "3 Minutes", "5 Minutes", "8 Minutes", "10 Minutes"}, {"BP", "HR"}, 1640);
         // The BP row's values, then the HR row's, as the record lists them.

@@ -29,23 +29,6 @@ Binding flags(const QString& control, const QStringList& captions, const QString
 
 const Binding kInter = interpretations(QStringLiteral("INTER1"), {.page = kScreen3, .frame = kInterpretations});
 
-// Column c rows 1 on of a grid into the columns named.
-QList<GridValue> columnValues(int col, const QStringList& columns, int firstRow = 1)
-{
-    QList<GridValue> values;
-    for (int i = 0; i < columns.size(); ++i)
-        values << GridValue{firstRow + i, col, columns[i]};
-    return values;
-}
-
-QStringList stageCaptions(int stages, const QString& first, int width)
-{
-    QStringList captions{first};
-    for (int s = 2; s <= stages; ++s)
-        captions << QString::number(s).rightJustified(width);
-    return captions;
-}
-
 } // namespace
 
 const TreadmillShape& frmTreadMill_Ver2::shape()
@@ -57,10 +40,10 @@ const TreadmillShape& frmTreadMill_Ver2::shape()
                    .rows = 13,
                    .cols = 8,
                    .headings = {"Speed (mph)", "Grade (%)", "O2 Cons.", "Workloads", "Functional Class", "BP          ", "HR          "},
-                   .rowCaptions = QStringList{"Control Sitting", "Control Standing"} + stageCaptions(10, "Stages   1", 17),
+                   .rowCaptions = QStringList{"Control Sitting", "Control Standing"} + stageCaptions("Stages   1", 2, 10, 17),
                    .stageColumns = {&StageText::speed, &StageText::grade, &StageText::oxygen, &StageText::workload, &StageText::functionalClass},
-                   .values = columnValues(6, QStringList{"SittingBP", "StandingBP"} + numbered("BP", 1, 10))
-                             + columnValues(7, QStringList{"SittingHR", "StandingHR"} + numbered("HR", 1, 10))};
+                   .values = columnCells(6, QStringList{"SittingBP", "StandingBP"} + numbered("BP", 1, 10))
+                             + columnCells(7, QStringList{"SittingHR", "StandingHR"} + numbered("HR", 1, 10))};
         t.recovery = recoveryGrid({.page = kScreen1, .frame = QStringLiteral("BLOOD PRESSURE AND HEART RATE RECOVERY"), .row = 0},
                                   {"Immediately After", "1 min.", "3 min.", "5 min.", "7 min.", "9 min.", "11 min."}, {"BP", "HR"}, 1550);
         return t;

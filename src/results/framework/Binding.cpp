@@ -101,6 +101,8 @@ public:
             setRowHeight(0, shape.captionRowHeight);
         for (int c : shape.lockedColumns)
             LockCol(c);
+        for (int r : shape.lockedRows)
+            LockRow(r);
         for (int c = 0; c < shape.columnCaptions.size(); ++c)
             setCellText(0, c, shape.columnCaptions[c]);
         for (int r = 0; r < shape.rowCaptions.size(); ++r)
@@ -116,6 +118,7 @@ public:
     void setCell(int row, int column, const QString& text) override { setCellText(row + 1, column + 1, text); }
     void setCellMaxLength(int row, int column, int length) override { setMaxLength(row + 1, column + 1, length); }
     int cellMaxLength(int row, int column) const override { return maxLength(row + 1, column + 1); }
+    int cellRows() const override { return Rows() - 1; }
     // An apostrophe in a cell becomes a backtick (a grid of a backtick codec).
     void keepBackticks()
     {
@@ -164,6 +167,7 @@ public:
     void setCell(int row, int column, const QString& text) override { setTextMatrix(row + 1, column + 1, text); }
     void setCellMaxLength(int row, int column, int length) override { setMaxLength(row + 1, column + 1, length); }
     int cellMaxLength(int row, int column) const override { return maxLength(row + 1, column + 1); }
+    int cellRows() const override { return Rows() - 1; }
 };
 
 // A page of captioned text boxes, one per value of the page being opened, named by its column.
@@ -631,12 +635,13 @@ Binding Binding::fixedBox(const QString& text, Placement place, const QString& c
     return fixed(Widget::Line, text, std::move(place), control);
 }
 
-Binding Binding::panel(const QString& control, std::function<QWidget*(QWidget*, const QList<Binding>&)> make)
+Binding Binding::panel(const QString& control, std::function<QWidget*(QWidget*, const QList<Binding>&)> make, Placement place)
 {
     Binding b;
     b.kind = BindingKind::Panel;
     b.control = control;
     b.make = std::move(make);
+    b.place = std::move(place);
     return b;
 }
 
@@ -724,7 +729,10 @@ BoundControls createControls(const QList<Binding>& bindings, QWidget* owner, QTa
             panels << b.control;
     for (const Binding& b : bindings) {
         if (b.kind == BindingKind::Panel) {
-            built.merge(buildPanel(b, bindings, owner));
+            const BoundControls made = buildPanel(b, bindings, owner);
+            built.merge(made);
+            if (!b.place.page.isEmpty())
+                place(frameGrid(pages, b.place.page, b.place.frame), b.place, {}, made.of<QWidget>(b), false);
             continue;
         }
         if (b.kind == BindingKind::Member || panels.contains(b.place.page)
@@ -867,6 +875,8 @@ QString boxOf(const QList<Binding>& bindings, const QString& column)
 void storeValues(const QList<Binding>& bindings, const QWidget* owner, const PageValues& members, ResultRecord& record)
 {
     for (const Binding& b : bindings) {
+        if (b.movedWhen && !b.movedWhen(record))
+            continue;
         switch (b.kind) {
         case BindingKind::Member: record.setValue(b.column, members.value(b.column)); break;
         case BindingKind::Panel:
@@ -877,7 +887,7 @@ void storeValues(const QList<Binding>& bindings, const QWidget* owner, const Pag
             break;
         case BindingKind::Grid:
             if (CellGrid* cells = cellGrid(owner->findChild<QWidget*>(b.control)))
-                for (int r = 0; r < b.rows; ++r)
+                for (int r = 0; r < std::min(b.rows, cells->cellRows()); ++r)
                     for (int c = 0; c < b.columns; ++c)
                         if (const int n = gridCellNumber(b, r, c); n >= 0)
                             record.setValue(gridCellColumn(b, n), cells->cell(r, c));
@@ -906,6 +916,8 @@ void storeValues(const QList<Binding>& bindings, const QWidget* owner, const Pag
 void loadValues(const QList<Binding>& bindings, QWidget* owner, PageValues& members, const ResultRecord& record)
 {
     for (const Binding& b : bindings) {
+        if (b.movedWhen && !b.movedWhen(record))
+            continue;
         switch (b.kind) {
         case BindingKind::Member: members.insert(b.column, record.value(b.column)); break;
         case BindingKind::Panel:
@@ -916,7 +928,7 @@ void loadValues(const QList<Binding>& bindings, QWidget* owner, PageValues& memb
             break;
         case BindingKind::Grid:
             if (CellGrid* cells = cellGrid(owner->findChild<QWidget*>(b.control)))
-                for (int r = 0; r < b.rows; ++r)
+                for (int r = 0; r < std::min(b.rows, cells->cellRows()); ++r)
                     for (int c = 0; c < b.columns; ++c)
                         if (const int n = gridCellNumber(b, r, c); n >= 0)
                             cells->setCell(r, c, record.value(gridCellColumn(b, n)));

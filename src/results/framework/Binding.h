@@ -61,6 +61,7 @@ struct FlexShape {
     int captionRowHeight = 0;     // twips; 0: as drawn
     QList<int> walkColumns = {};       // value columns in Enter order; empty: every one
     QSet<int> lockedColumns = {};      // columns the entry box never opens on
+    QSet<int> lockedRows = {};         // a result-entry grid's rows (from row 1) closed to typing
     bool escHides = false;        // Esc closes the entry box
     QHash<int, QStringList> columnTexts = {};   // fixed texts of a column from row 1 (a locked column's captions)
     QHash<int, int> lastRows = {};     // a walked column's own last row of the Enter walk
@@ -124,6 +125,9 @@ struct Binding {
     // A panel's maker: the panel, a child of owner, with the controls of the bindings placed
     // on it (their page is the panel's control).
     std::function<QWidget*(QWidget* owner, const QList<Binding>& placed)> make;
+    // A binding that moves values only while this holds of the record: the record a save
+    // writes (with what the form set before the bound values) or the record loaded. None: always.
+    std::function<bool(const ResultRecord& record)> movedWhen;
     // A fixed text's words.
     QString text;
 
@@ -165,8 +169,10 @@ struct Binding {
     // skipped by Tab, never stored.
     static Binding fixedBox(const QString& text, Placement place, const QString& control = {});
     // A panel laid over the form (a drawing with boxes, an overlay): built by make, not placed
-    // in a page; the bindings whose page names it are built by it and move values as any other.
-    static Binding panel(const QString& control, std::function<QWidget*(QWidget* owner, const QList<Binding>& placed)> make);
+    // in a page unless place names one; the bindings whose page names the panel are built by it
+    // and move values as any other.
+    static Binding panel(const QString& control, std::function<QWidget*(QWidget* owner, const QList<Binding>& placed)> make,
+                         Placement place = {});
 };
 
 struct PageDeclaration;
@@ -200,6 +206,9 @@ public:
     // The most characters a typed cell takes (0: no limit).
     virtual void setCellMaxLength(int row, int column, int length) = 0;
     virtual int cellMaxLength(int row, int column) const = 0;
+    // The value rows it has now: a grid whose rows are set at run time may have fewer than its
+    // binding declares, and only the cells it has move.
+    virtual int cellRows() const = 0;
 };
 // The grid interface of a grid control built by createControls (null for any other).
 CellGrid* cellGrid(QWidget* control);

@@ -33,18 +33,6 @@ namespace {
 
 const QString kScreen1 = QStringLiteral("Screen 1");
 
-// A stage grid's size, the headings of row 0 from column 1 on and the captions of column 0
-// from row 1, as many as it has rows for.
-void fill(ctlGridEntry* grid, int rows, int cols, const QStringList& headings, const QStringList& rowCaptions)
-{
-    grid->setRows(rows);
-    grid->setCols(cols);
-    for (int c = 0; c < headings.size(); ++c)
-        grid->setCellText(0, 1 + c, headings[c]);
-    for (int r = 0; r < rowCaptions.size() && r + 1 < rows; ++r)
-        grid->setCellText(r + 1, 0, rowCaptions[r]);
-}
-
 // Enter in a box runs an action instead of moving on.
 class EnterRuns : public QObject {
 public:
@@ -66,6 +54,37 @@ private:
     std::function<void()> m_action;
 };
 
+// The stage grid of one protocol, as stageGrids declares it.
+Binding stageGrid(const StageGrids& g, const TreadmillProtocol& protocol)
+{
+    const StageTable& table = protocol.*(g.stages);
+    const int rows = table.rows ? table.rows : g.rows;
+    FlexShape shape{.columnCaptions = QStringList{QString()} + g.headings, .rowCaptions = g.rowCaptions.mid(0, rows - 1), .columnWidths = {2000}};
+    for (int c = 0; c <= g.stageColumns.size(); ++c)
+        shape.lockedColumns << c;
+    for (int r = table.lastOpenRow + 1; r < rows; ++r)
+        shape.lockedRows << r;
+    for (int c = 0; c < g.stageColumns.size(); ++c) {
+        QStringList texts(table.firstRow - 1, QString());
+        for (const StageText& stage : table.stages)
+            texts << stage.*(g.stageColumns[c]);
+        shape.columnTexts.insert(c + 1, texts);
+    }
+    // Typed cell i of the values is cell number i + 1.
+    QHash<QPair<int, int>, int> numbers;
+    for (int i = 0; i < g.values.size(); ++i)
+        numbers.insert({g.values[i].row - 1, g.values[i].col - 1}, i + 1);
+    Binding grid = Binding::grid(QStringLiteral("grdProtocol(%1)").arg(protocol.index), QString(), rows - 1, (table.cols ? table.cols : g.cols) - 1,
+                                 [numbers](int r, int c) { return numbers.value({r, c}, -1); }, {.page = QStringLiteral("sstbProtocol")}, shape);
+    for (const GridValue& v : g.values)
+        grid.cellNames << v.column;
+    grid.movedWhen = [column = g.protocolColumn, index = protocol.index](const ResultRecord& record) {
+        const TreadmillProtocol* stored = protocolOfCode(record.value(column));
+        return (stored ? stored->index : 0) == index;
+    };
+    return grid;
+}
+
 } // namespace
 
 ResultFormProfile TreadmillForm::family(const QString& caption, const RecordDeclaration& record)
@@ -83,7 +102,8 @@ ResultFormProfile TreadmillForm::family(const QString& caption, const RecordDecl
     p.logTail = {};
     // The treadmill forms take the request's own form type, as the request record gives it.
     p.requestFormType = true;
-    p.commands.print = {Step::Save, Step::Print, Step::Close};
+    // Print / Save saves and closes, then prints the protocol's report.
+    p.commandRow = CommandRow::printSave();
     p.bindings << Binding::box(QStringLiteral("txtResultDate"), QString(), QStringLiteral("ResultDate"), Codec::Date);
     return p;
 }
@@ -92,59 +112,27 @@ TreadmillForm::TreadmillForm(const ResultFormProfile& profile, const TreadmillSh
     : ResultForm(profile, parent), m_shape(shape)
 {
     // The protocol tabs lead the first page, whichever page the bindings made first.
-    QGridLayout* first = page(kScreen1);
     for (int i = 0; i < tabResult->count(); ++i)
         if (tabResult->tabText(i) == kScreen1)
             tabResult->tabBar()->moveTab(i, 0);
     tabResult->setCurrentIndex(0);
-    sstbProtocol = new ctlTabStrip;
-    sstbProtocol->setObjectName(QStringLiteral("sstbProtocol"));
-    for (const TreadmillProtocol& protocol : treadmillProtocols()) {
-        auto* grid = new ctlGridEntry;
-        grid->setObjectName(QStringLiteral("grdProtocol(%1)").arg(protocol.index));
-        sstbProtocol->addTab(grid, protocol.*(shape.tab));
-        m_grids << grid;
-    }
-    first->addWidget(sstbProtocol, 0, 0, 1, -1);
-    // The recovery grid follows the protocol tabs.
+    const QList<Binding> stages = stageGrids(shape.grids);
+    sstbProtocol = control<ctlTabStrip>(stages.first());
+    for (const Binding& grid : stages.mid(1))
+        m_grids << control<ctlGridEntry>(grid);
     grdRecovery = control<ctlGridEntry>(shape.recovery);
-    placeLast(grdRecovery);
-    Init_ProtocolGrids();
     sstbProtocol->setChangeGuard([this](int, int to) { return confirmChange(to); });
 
-    // Print / Save saves and closes, then prints; Print Only prints what is stored.
-    cmdPrint->setObjectName(QStringLiteral("cmdPrintSave"));
-    cmdPrint->setText(QStringLiteral("P&rint / Save"));
-    disconnect(cmdPrint, nullptr, this, nullptr);
-    connect(cmdPrint, &QPushButton::clicked, this, &TreadmillForm::cmdPrintSave_Click);
-    cmdCancel->setObjectName(QStringLiteral("cmdClose"));
-    cmdCancel->setText(QStringLiteral("&Cancel"));
+    // Print Only prints without saving.
     cmdPrintOnly = ui::newButton(QStringLiteral("cmdPrintOnly"), QStringLiteral("&Print Only"));
-    auto* buttons = static_cast<QHBoxLayout*>(layout()->itemAt(layout()->count() - 1)->layout());
-    buttons->insertWidget(buttons->indexOf(cmdPrint) + 1, cmdPrintOnly);
+    addToCommandRow(cmdPrintOnly, cmdCancel);
+    connect(cmdPrintOnly, &QPushButton::clicked, this, &TreadmillForm::cmdPrintOnly_Click);
+    // The user's id stands beside the technician's name.
     txtUserID = new QLineEdit;
     txtUserID->setObjectName(QStringLiteral("txtUserID"));
     txtUserID->setReadOnly(true);
-    buttons->insertWidget(buttons->indexOf(txtTechnician) + 1, txtUserID);
-    connect(cmdPrintOnly, &QPushButton::clicked, this, &TreadmillForm::cmdPrintOnly_Click);
-}
-
-void TreadmillForm::Init_ProtocolGrids()
-{
-    for (const TreadmillProtocol& protocol : treadmillProtocols()) {
-        ctlGridEntry* grid = m_grids[protocol.index];
-        const StageTable& table = protocol.*(m_shape.stages);
-        const int rows = table.rows ? table.rows : m_shape.rows;
-        fill(grid, rows, table.cols ? table.cols : m_shape.cols, m_shape.headings, m_shape.rowCaptions);
-        grid->setColWidth(0, 2000);
-        for (int c = 0; c <= m_shape.stageColumns.size(); ++c)
-            grid->LockCol(c);
-        for (int r = table.lastOpenRow + 1; r < rows; ++r)
-            grid->LockRow(r);
-        for (int s = 0; s < table.stages.size(); ++s)
-            for (int c = 0; c < m_shape.stageColumns.size(); ++c)
-                grid->setCellText(table.firstRow + s, c + 1, table.stages[s].*(m_shape.stageColumns[c]));
-    }
+    auto* row = static_cast<QHBoxLayout*>(layout()->itemAt(layout()->count() - 1)->layout());
+    row->insertWidget(row->indexOf(txtTechnician) + 1, txtUserID);
 }
 
 bool TreadmillForm::confirmChange(int to)
@@ -164,19 +152,19 @@ void TreadmillForm::chooseProtocol(int index)
     sstbProtocol->setTab(index);
 }
 
-void TreadmillForm::gridValues(ResultRecord& record) const
+void TreadmillForm::protocolValues(ResultRecord& record) const
 {
-    record.setValue(m_shape.protocolColumn, QString::number(m_protocol));
+    record.setValue(m_shape.grids.protocolColumn, QString::number(m_protocol));
     if (!m_shape.nameColumn.isEmpty())
         record.setValue(m_shape.nameColumn, protocolName(m_protocol));
-    for (const GridValue& v : m_shape.stageValues)
-        record.setValue(v.column, m_grids[m_protocol]->CellText(v.row, v.col));
 }
 
+// The protocol goes first: it picks the grid whose values the bindings move. The tabs lock
+// once saved.
 void TreadmillForm::examValues(ResultRecord& record)
 {
+    protocolValues(record);
     ResultForm::examValues(record);
-    gridValues(record);
     if (m_mets)
         m_mets->store(record);
     for (int i = 0; i < sstbProtocol->count(); ++i)
@@ -189,21 +177,19 @@ void TreadmillForm::examLoaded(const ResultRecord& record)
         m_mets->load(record);
     for (int i = 0; i < sstbProtocol->count(); ++i)
         sstbProtocol->setTabEnabled(i, true);
-    const TreadmillProtocol* protocol = protocolOfCode(record.value(m_shape.protocolColumn));
+    const TreadmillProtocol* protocol = protocolOfCode(record.value(m_shape.grids.protocolColumn));
     if (!protocol)
         Prompts::show(QStringLiteral("The protocol of this result is not known: the %1 protocol is shown. "
                                      "Please choose the protocol of the test before saving.")
                           .arg(protocolName(0)),
                       QStringLiteral("Message"), Icon::Information);
     chooseProtocol(protocol ? protocol->index : 0);
-    for (const GridValue& v : m_shape.stageValues)
-        m_grids[m_protocol]->setCellText(v.row, v.col, record.value(v.column));
 }
 
 QString TreadmillForm::protocolName(int index) const
 {
     const TreadmillProtocol& protocol = treadmillProtocols().at(index);
-    return m_shape.name ? protocol.*(m_shape.name) : ui::withoutAccessKey(protocol.*(m_shape.tab));
+    return m_shape.name ? protocol.*(m_shape.name) : ui::withoutAccessKey(protocol.*(m_shape.grids.tab));
 }
 
 void TreadmillForm::loaded()
@@ -231,6 +217,22 @@ QList<Binding> responseColumns(const Placement& firstLine, const QString& prefix
     return columns;
 }
 
+QList<GridValue> columnCells(int col, const QStringList& columns, int firstRow)
+{
+    QList<GridValue> cells;
+    for (int i = 0; i < columns.size(); ++i)
+        cells << GridValue{firstRow + i, col, columns[i]};
+    return cells;
+}
+
+QStringList stageCaptions(const QString& first, int from, int to, int width)
+{
+    QStringList captions{first};
+    for (int stage = from; stage <= to; ++stage)
+        captions << QString::number(stage).rightJustified(width);
+    return captions;
+}
+
 Binding recoveryGrid(const Placement& place, const QStringList& headings, const QStringList& rows, int width, std::function<int(int, int)> cell)
 {
     const FlexShape shape{.columnCaptions = headings, .rowCaptions = rows, .columnWidths = QList<int>(headings.size(), width), .lockedColumns = {0}};
@@ -238,13 +240,23 @@ Binding recoveryGrid(const Placement& place, const QStringList& headings, const 
                          place, shape);
 }
 
-void placeLast(QWidget* control)
+QList<Binding> stageGrids(const StageGrids& grids)
 {
-    QWidget* frame = control->parentWidget();
-    QWidget* page = frame->parentWidget();
-    page->layout()->removeWidget(frame);
-    frame->setParent(nullptr);   // joins the focus order again at its end
-    page->layout()->addWidget(frame);
+    QList<Binding> bindings{Binding::panel(
+        QStringLiteral("sstbProtocol"),
+        [tab = grids.tab](QWidget* owner, const QList<Binding>& placed) {
+            auto* strip = new ctlTabStrip(owner);
+            for (const TreadmillProtocol& protocol : treadmillProtocols()) {
+                Binding grid = placed[protocol.index];
+                grid.place = {.page = protocol.*tab};
+                createControls({grid}, strip, strip);
+            }
+            return strip;
+        },
+        {.page = grids.page, .row = 0})};
+    for (const TreadmillProtocol& protocol : treadmillProtocols())
+        bindings << stageGrid(grids, protocol);
+    return bindings;
 }
 
 Binding headerBox(const QString& control, const QString& caption, const QString& column)
@@ -261,19 +273,21 @@ Binding checkRun(const QString& control, const QStringList& captions, const QStr
     return b;
 }
 
-QList<QAbstractButton*> groupButtons(const QGroupBox* group)
-{
-    QList<QAbstractButton*> buttons;
-    for (int i = 0; i < group->layout()->count(); ++i)
-        buttons << qobject_cast<QAbstractButton*>(group->layout()->itemAt(i)->widget());
-    return buttons;
-}
-
 void readerTypedByName(ResultForm* form)
 {
     form->txtReader->setReadOnly(false);
     ui::TypedTextFilter::install(form->txtReader, true, false);
     new EnterRuns(form->txtReader, [form] { form->cmdReader_Click(); });
+}
+
+QList<Binding> exerciseResponses(const Placement& frame, const QString& bpBox, const QString& hrBox)
+{
+    const QStringList options{"Normal", "Abnormal"};
+    const QStringList codes{"N", "A"};
+    return {Binding::options(QStringLiteral("optExercise"), QStringLiteral("BP"), QStringLiteral("EXERCISE1"), options, codes, frame),
+            Binding::box(QStringLiteral("txtExercise(0)"), bpBox, QStringLiteral("EXERCISE2"), Codec::AsTyped, frame),
+            Binding::options(QStringLiteral("optExercise1"), QStringLiteral("HR"), QStringLiteral("EXERCISE3"), options, codes, frame),
+            Binding::box(QStringLiteral("txtExercise(1)"), hrBox, QStringLiteral("EXERCISE4"), Codec::AsTyped, frame)};
 }
 
 const QStringList& interpretationCodes()
@@ -296,10 +310,9 @@ Binding fitness(const QString& control, const QString& caption, const Placement&
                             {"H", "G", "A", "F", "L", "V"}, place);
 }
 
-MetsBoxes::MetsBoxes(QGroupBox* options, const QString& letterColumn, const QString& valueColumn)
+MetsBoxes::MetsBoxes(QGroupBox* options, const QList<QAbstractButton*>& buttons, const QString& letterColumn, const QString& valueColumn)
     : m_letterColumn(letterColumn), m_valueColumn(valueColumn)
 {
-    const QList<QAbstractButton*> buttons = groupButtons(options);
     delete options->layout();
     auto* lines = new QGridLayout(options);
     for (int i = 0; i < buttons.size(); ++i) {
@@ -325,9 +338,12 @@ void MetsBoxes::load(const ResultRecord& record) const
         m_boxes[chosen]->setText(record.value(m_valueColumn));
 }
 
-void TreadmillForm::addMets(QGroupBox* options, const QString& letterColumn, const QString& valueColumn)
+void TreadmillForm::addMets(const Binding& options, const QString& valueColumn)
 {
-    m_mets = std::make_unique<MetsBoxes>(options, letterColumn, valueColumn);
+    QList<QAbstractButton*> buttons;
+    for (int i = 0; i < options.captions.size(); ++i)
+        buttons << control<QAbstractButton>(options, i);
+    m_mets = std::make_unique<MetsBoxes>(control<QGroupBox>(options), buttons, options.column, valueColumn);
 }
 
 QLineEdit* TreadmillForm::txtInter(int index) const { return m_mets ? m_mets->box(index) : nullptr; }
@@ -339,18 +355,6 @@ void TreadmillForm::showSavedPhysician(const QString& code, QLineEdit* id, QLine
     const DoctorRow& doctor = gblCodeSearch->DoctorRecord();
     id->setText(doctor.ResultCode);
     name->setText(QStringLiteral("DR. %1 %2. %3").arg(doctor.FirstName, doctor.MiddleName.left(1), doctor.LastName));
-}
-
-void TreadmillForm::cmdPrintSave_Click()
-{
-    if (m_shape.printSaveKeepsOpen) {
-        if (Save_Heart())
-            Print_Result();
-        return;
-    }
-    cmdSave_Click();
-    if (result() == QDialog::Accepted)
-        Print_Result();
 }
 
 void TreadmillForm::cmdPrintOnly_Click()

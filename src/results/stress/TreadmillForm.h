@@ -18,24 +18,42 @@ struct GridValue {
     QString column;
 };
 
-// What differs between the generations of the treadmill form: the protocol grids' size,
-// headings, fixed stage columns and typed cells, the recovery grid and the report folder.
-struct TreadmillShape {
-    int rows = 0, cols = 0;
-    QStringList headings;      // row 0 of columns 1 on
-    QStringList rowCaptions;   // column 0 of rows 1 on
-    QList<QString StageText::*> stageColumns;   // columns 1 on, closed to typing
+// A generation's stage grids: the protocol tabs sstbProtocol on a page, on the tab of each
+// protocol its grid grdProtocol(i) of the form's headings (row 0, columns 1 on) and row
+// captions (column 0, rows 1 on), the protocol's stage texts in the stage columns (1 on,
+// closed to typing) and its rows below the last open one closed. Only the grid of the protocol
+// whose code the record's protocol column holds moves its typed cells (the first protocol's
+// for a code that is none of theirs).
+struct StageGrids {
+    QString page;
+    QString TreadmillProtocol::*tab = &TreadmillProtocol::tab;
     StageTable TreadmillProtocol::*stages = nullptr;
-    QList<GridValue> stageValues;
+    int rows = 0, cols = 0;   // unless the protocol's table gives its own
+    QStringList headings;
+    QStringList rowCaptions;
+    QList<QString StageText::*> stageColumns;
+    QList<GridValue> values;   // the typed cells and their columns
+    QString protocolColumn = QStringLiteral("Protocol");
+};
+// The tab strip's panel binding, then the five grids' bindings in protocol order.
+QList<Binding> stageGrids(const StageGrids& grids);
+// Column col's typed cells from grid row firstRow down, stored in the columns named.
+QList<GridValue> columnCells(int col, const QStringList& columns, int firstRow = 1);
+// A stage grid's row captions: first, then the stage numbers from to to, right-justified to width.
+QStringList stageCaptions(const QString& first, int from, int to, int width);
+
+// What differs between the generations of the treadmill form: the stage grids, the recovery
+// grid, the stored protocol and the report.
+struct TreadmillShape {
+    StageGrids grids;
     Binding recovery;   // the recovery grid, bound with the form's values (recoveryGrid)
     bool reportsUnderProgram = false;   // "<program>\Reports" rather than the reports folder
-    QString TreadmillProtocol::*tab = &TreadmillProtocol::tab;
-    QString protocolColumn = QStringLiteral("Protocol");   // the stored code "0" to "4"
     // The protocol's name and the column it is saved in (none: not saved).
     QString TreadmillProtocol::*name = nullptr;
     QString nameColumn;
-    bool printSaveKeepsOpen = false;   // Print / Save saves, prints and leaves the form open
     QString TreadmillProtocol::*report = &TreadmillProtocol::report;
+    // The stage grids and the recovery grid after them, in the order the form places them.
+    QList<Binding> bindings() const { return stageGrids(grids) << recovery; }
 };
 
 // The response frame's lines: leads box txtResponse(i) and stages box txtResponse(i + 6) on
@@ -49,21 +67,20 @@ QList<Binding> responseColumns(const Placement& firstLine, const QString& prefix
 Binding recoveryGrid(const Placement& place, const QStringList& headings, const QStringList& rows, int width,
                      std::function<int(int, int)> cell = {});
 
-// Moves the frame of a bound control last on its page and in the focus order, behind what the
-// form placed on the page itself.
-void placeLast(QWidget* control);
-
 // A box of the header's details, bound as typed.
 Binding headerBox(const QString& control, const QString& caption, const QString& column);
 // Check boxes control(0), control(1), ... across columns: "X" ticked, empty clear, in
 // columns prefix1 on.
 Binding checkRun(const QString& control, const QStringList& captions, const QString& prefix, const Placement& place, int across = 1);
-// The buttons of a group built by createControls, in the order of its captions.
-QList<QAbstractButton*> groupButtons(const QGroupBox* group);
 
 // The reader's name box takes typing in capitals, and Enter in it looks the reader up by the
 // name typed, as its "..." button does (the profile's readerSearchByName).
 void readerTypedByName(ResultForm* form);
+
+// The exercise frame's blood pressure and heart rate responses: options "BP" (EXERCISE1) and
+// "HR" (EXERCISE3), "Normal" or "Abnormal" stored as "N" or "A", each followed by its box
+// (EXERCISE2, EXERCISE4) of the caption given.
+QList<Binding> exerciseResponses(const Placement& frame, const QString& bpBox, const QString& hrBox);
 
 // The interpretation letters "N", "A", "E", "I", "F".
 const QStringList& interpretationCodes();
@@ -77,7 +94,7 @@ Binding fitness(const QString& control, const QString& caption, const Placement&
 // option's box holds the value column; the other boxes are not stored.
 class MetsBoxes {
 public:
-    MetsBoxes(QGroupBox* options, const QString& letterColumn, const QString& valueColumn);
+    MetsBoxes(QGroupBox* options, const QList<QAbstractButton*>& buttons, const QString& letterColumn, const QString& valueColumn);
     QLineEdit* box(int index) const { return m_boxes.value(index); }
     void store(ResultRecord& record) const;
     void load(const ResultRecord& record) const;
@@ -102,7 +119,6 @@ public:
     ctlGridEntry* grdProtocol(int index) const { return m_grids.value(index); }
     int protocolIndex() const { return m_protocol; }
 
-    void cmdPrintSave_Click();
     void cmdPrintOnly_Click();
     // The report of the protocol in use for the request.
     virtual void Print_Result();
@@ -117,19 +133,20 @@ public:
     static ResultFormProfile family(const QString& caption, const RecordDeclaration& record);
 
 protected:
-    // The protocol in use and its grid's values.
-    void gridValues(ResultRecord& record) const;
+    // The protocol in use (and its name), which picks the grid whose values move.
+    void protocolValues(ResultRecord& record) const;
     void examValues(ResultRecord& record) override;
     void examLoaded(const ResultRecord& record) override;
     // The user of a saved result beside the name: the saved one's, else the current user's.
     void loaded() override;
+    // The report of the protocol in use, for the inquiry's reprint too.
+    void print() override { Print_Result(); }
     // A saved physician: "DR. ", the first name, the middle initial and the last name.
     void showSavedPhysician(const QString& code, QLineEdit* id, QLineEdit* name);
-    // The METS boxes beside the interpretation options, stored with the record.
-    void addMets(QGroupBox* options, const QString& letterColumn, const QString& valueColumn);
+    // The METS boxes beside the interpretation options, the value stored in valueColumn.
+    void addMets(const Binding& options, const QString& valueColumn);
 
 private:
-    void Init_ProtocolGrids();
     bool confirmChange(int to);
     void chooseProtocol(int index);
 

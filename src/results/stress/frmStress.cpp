@@ -1,5 +1,6 @@
 #include "results/stress/frmStress.h"
 #include "controls/ctlGridEntry.h"
+#include "platform/database/NumberedColumns.h"
 #include "platform/suite/clsPatient.h"
 #include "platform/ui/FormBehaviour.h"
 #include "platform/ui/Prompts.h"
@@ -10,16 +11,16 @@
 #include "shared/Connections.h"
 #include "shared/Globals.h"
 
+#include <QAbstractButton>
 #include <QDateTimeEdit>
-#include <QGridLayout>
 #include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 namespace cardio::results {
 
 using namespace stress;
+using db::numbered;
 
 namespace {
 
@@ -29,7 +30,6 @@ const QString kResult3 = QStringLiteral("Result 3");
 const QString kRecovery = QStringLiteral("BLOOD PRESSURE AND HEART RATE RECOVERY");
 const QString kResponse = QStringLiteral("RESPONSE TO EXERCISE TEST");
 const QString kInterpretations = QStringLiteral("INTERPRETATIONS");
-const QStringList kNormal{"Normal", "Abnormal"};
 const QStringList kNormalCodes{"N", "A"};
 
 const Binding kInter = Binding::options(QStringLiteral("optInter"), QString(), QStringLiteral("INTER1"),
@@ -44,6 +44,13 @@ const Binding kRecoveryGrid = Binding::grid(QStringLiteral("grdBP"), QStringLite
                                              .columnWidths = {2000, 1300, 1300, 1300, 1300, 1300, 1300},
                                              .captionRowHeight = 10});
 
+// The last of the header's boxes that the form shows without saving them; the load fills it.
+const Binding kPhoneNum = [] {
+    Binding b = headerBox(QStringLiteral("txtPhoneNum"), QStringLiteral("Phone #"), {});
+    b.readOnly = true;
+    return b;
+}();
+
 const Binding kDatePerformed = [] {
     Binding b = Binding::box(QStringLiteral("txtDatePerformed"), QStringLiteral("Date Performed"), QStringLiteral("DatePerformed"), Codec::Date,
                              {.page = header::Page});
@@ -51,8 +58,20 @@ const Binding kDatePerformed = [] {
     return b;
 }();
 
-// The stage grid's stored rows: row r from 2 on holds BP and HR number r - 1.
-constexpr int kFirstStoredRow = 2;
+// The stage grid: two caption rows, the control rows and a row for each of at most ten stages,
+// set once the protocol is known; grid row r from 2 on holds BP and HR number r - 1.
+constexpr int kMostStoredRows = 12;
+const Binding kStageGrid = [] {
+    Binding b = Binding::grid(QStringLiteral("grdStresstest"), QString(), 1 + kMostStoredRows, 8,
+                              [](int r, int c) { return r < 1 || c < 6 ? -1 : r + (c - 6) * kMostStoredRows; }, {.page = kResult1, .row = 0},
+                              {.columnCaptions = {"", "", "SPEED", "GRADE", "OXYGEN CONSUMPTION", "WORKLOAD", "FUNCTIONAL", "B.P.", "H.R."},
+                               .rowCaptions = {"", "CONTROL SUPINE", "CONTROL STANDING", "STAGES"},
+                               .columnWidths = {2000, 300, 800, 800, 2300, 1200, 1400, 800, 800},
+                               .lockedColumns = {1, 2, 3, 4, 5, 6},
+                               .subCaptions = {"", "mph", "%", "ml02/kg/min", "METS", "CLASS"}});
+    b.cellNames = numbered(QStringLiteral("BP"), 1, kMostStoredRows) + numbered(QStringLiteral("HR"), 1, kMostStoredRows);
+    return b;
+}();
 // The grid's alignment code of centred text at the foot of its cell.
 constexpr int kCentreBottom = 5;
 
@@ -76,11 +95,20 @@ const ResultFormProfile& frmStress::declaration()
         p.commands.verify = {Step::SaveVerified, Step::Close};
         p.commands.verifyCaption = QStringLiteral("Verify/Save");
         p.commands.print = {Step::Save, Step::Print, Step::Close};
+        p.commandRow.printCaption = QStringLiteral("&Print / Save");
+        p.commandRow.cancelCaption = QStringLiteral("&Cancel");
         const Placement reasons{.page = kResult2, .frame = QStringLiteral("REASON FOR TERMINATION OF EXERCISE")};
         p.bindings = {
             headerBox(QStringLiteral("txtReason"), QStringLiteral("Reason for Testing"), QStringLiteral("ReasonForExam")),
             headerBox(QStringLiteral("txtFileNum"), QStringLiteral("File #"), QStringLiteral("FileNum")),
             kDatePerformed,
+            headerBox(QStringLiteral("txtDiagnosis"), QStringLiteral("Diagnosis"), {}),
+            headerBox(QStringLiteral("txtHeight"), QStringLiteral("Height"), {}),
+            headerBox(QStringLiteral("txtWeight"), QStringLiteral("Weight"), {}),
+            headerBox(QStringLiteral("txtBP"), QStringLiteral("BP"), {}),
+            headerBox(QStringLiteral("txtTapeNum"), QStringLiteral("Exer #"), {}),
+            headerBox(QStringLiteral("txtMedication"), QStringLiteral("Medications"), {}),
+            kPhoneNum,
             Binding::box(QStringLiteral("txtTimeScore(0)"), QStringLiteral("min."), QStringLiteral("RECOVERY19"), Codec::AsTyped,
                          {kResult1, QStringLiteral("TIME DURATION SCORE"), 0, 0}),
             Binding::box(QStringLiteral("txtTimeScore(1)"), QStringLiteral("secs."), QStringLiteral("RECOVERY20"), Codec::AsTyped,
@@ -114,14 +142,9 @@ const ResultFormProfile& frmStress::declaration()
             Binding::box(QStringLiteral("txtEkg(1)"), QString(), QStringLiteral("EKG4"), Codec::AsTyped,
                          {kResult2, QStringLiteral("EXERCISE EKG (During and after)")}),
             fitness(QStringLiteral("optCrf"), QString(), {.page = kResult2, .frame = QStringLiteral("CARDIO RESPIRATORY FITNESS")}),
-            Binding::options(QStringLiteral("optExercise"), QStringLiteral("BP"), QStringLiteral("EXERCISE1"), kNormal, kNormalCodes,
-                             {kResult3, QStringLiteral("EXERCISE")}),
-            Binding::box(QStringLiteral("txtExercise(0)"), QStringLiteral("STAGES"), QStringLiteral("EXERCISE2"), Codec::AsTyped,
-                         {kResult3, QStringLiteral("EXERCISE")}),
-            Binding::options(QStringLiteral("optExercise1"), QStringLiteral("HR"), QStringLiteral("EXERCISE3"), kNormal, kNormalCodes,
-                             {kResult3, QStringLiteral("EXERCISE")}),
-            Binding::box(QStringLiteral("txtExercise(1)"), QStringLiteral("STAGES"), QStringLiteral("EXERCISE4"), Codec::AsTyped,
-                         {kResult3, QStringLiteral("EXERCISE")}),
+        };
+        p.bindings << exerciseResponses({kResult3, QStringLiteral("EXERCISE")}, QStringLiteral("STAGES"), QStringLiteral("STAGES"));
+        p.bindings << QList<Binding>{
             kInter,
             checkRun(QStringLiteral("chkHRC"),
                   {"Failure to attain 7 mets with angina", "ST segment elevation except AVR", "PVD's low grade III - IV during exercise",
@@ -130,6 +153,7 @@ const ResultFormProfile& frmStress::declaration()
                   QStringLiteral("HRC"), {kResult3, QStringLiteral("HIGH RISK CATEGORY")}),
             Binding::rich(QStringLiteral("txtComments"), QStringLiteral("REMARKS/COMMENTS"), QStringLiteral("Remarks"), Codec::Rtf,
                           {kResult3, QStringLiteral("REMARKS/COMMENTS")}),
+            kStageGrid,
             kRecoveryGrid,
         };
         return p;
@@ -139,44 +163,20 @@ const ResultFormProfile& frmStress::declaration()
 
 frmStress::frmStress(QWidget* parent) : ResultForm(declaration(), parent)
 {
-    grdStresstest = new ctlGridEntry;
-    grdStresstest->setObjectName(QStringLiteral("grdStresstest"));
-    page(kResult1)->addWidget(grdStresstest, 0, 0, 1, -1);
+    grdStresstest = control<ctlGridEntry>(kStageGrid);
     grdBP = control<ctlGridEntry>(kRecoveryGrid);
-    placeLast(grdBP);
-    m_mets = std::make_unique<MetsBoxes>(control<QGroupBox>(kInter), QStringLiteral("INTER1"), QStringLiteral("INTER2"));
-    addDetailBoxes();
-    cmdPrint->setText(QStringLiteral("&Print / Save"));
-    cmdCancel->setText(QStringLiteral("&Cancel"));
+    QList<QAbstractButton*> options;
+    for (int i = 0; i < kInter.captions.size(); ++i)
+        options << control<QAbstractButton>(kInter, i);
+    m_mets = std::make_unique<MetsBoxes>(control<QGroupBox>(kInter), options, kInter.column, QStringLiteral("INTER2"));
+    txtPhoneNum = control<QLineEdit>(kPhoneNum);
     readerTypedByName(this);
     // The attending physician comes from the request alone; Cancel closes without a question.
     disconnect(cmdDoctor, nullptr, this, nullptr);
     closesWithoutAsking();
 }
 
-// The header's boxes that the form neither saves nor fills (the phone number apart, which
-// the load fills), two to a line after the header's own rows.
 frmStress::~frmStress() = default;
-
-void frmStress::addDetailBoxes()
-{
-    // The header's details frame holds the doctor's row.
-    auto* grid = qobject_cast<QGridLayout*>(txtDoctor->parentWidget()->layout());
-    const int firstRow = grid->rowCount();
-    const QList<std::array<const char*, 2>> boxes{{"txtDiagnosis", "Diagnosis"}, {"txtHeight", "Height"},       {"txtWeight", "Weight"},
-                                                  {"txtBP", "BP"},               {"txtTapeNum", "Exer #"},       {"txtMedication", "Medications"},
-                                                  {"txtPhoneNum", "Phone #"}};
-    QLineEdit* box = nullptr;
-    for (int i = 0; i < boxes.size(); ++i) {
-        box = new QLineEdit;
-        box->setObjectName(QString::fromLatin1(boxes[i][0]));
-        ui::EnterMovesFocus::install(box);
-        grid->addWidget(new QLabel(QString::fromLatin1(boxes[i][1])), firstRow + i / 2, 2 * (i % 2));
-        grid->addWidget(box, firstRow + i / 2, 2 * (i % 2) + 1);
-    }
-    txtPhoneNum = box;   // the last
-    txtPhoneNum->setReadOnly(true);
-}
 
 void frmStress::showEvent(QShowEvent* event)
 {
@@ -206,28 +206,15 @@ void frmStress::chooseProtocol()
                       QStringLiteral("Message"), ui::Icon::Information);
 }
 
+// The stage grid's rows and stage texts are the protocol's.
 void frmStress::Setup_StageGrid()
 {
     const int stages = m_protocol ? int(m_protocol->menu.stages.size()) : 0;
     grdStresstest->setRows(4 + stages);
-    grdStresstest->setCols(9);
-    const QList<int> widths{2000, 300, 800, 800, 2300, 1200, m_protocol && m_protocol->menuCode == QLatin1String("BRUCE") ? 900 : 1400,
-                            m_protocol && m_protocol->menuCode == QLatin1String("BRUCE") ? 900 : 800, 800};
-    for (int c = 0; c < widths.size(); ++c)
-        grdStresstest->setColWidth(c, widths[c]);
-    const QStringList top{"SPEED", "GRADE", "OXYGEN CONSUMPTION", "WORKLOAD", "FUNCTIONAL", "B.P.", "H.R."};
-    const QStringList second{"mph", "%", "ml02/kg/min", "METS", "CLASS", "", ""};
-    for (int c = 0; c < top.size(); ++c) {
-        grdStresstest->setCellText(0, c + 2, top[c]);
-        grdStresstest->setCellText(1, c + 2, second[c]);
+    if (m_protocol && m_protocol->menuCode == QLatin1String("BRUCE")) {
+        grdStresstest->setColWidth(6, 900);
+        grdStresstest->setColWidth(7, 900);
     }
-    grdStresstest->setCellText(2, 0, QStringLiteral("CONTROL SUPINE"));
-    grdStresstest->setCellText(3, 0, QStringLiteral("CONTROL STANDING"));
-    grdStresstest->setCellText(4, 0, QStringLiteral("STAGES"));
-    grdStresstest->LockCol(1);
-    grdStresstest->LockRow(1);
-    for (int c = 2; c <= 6; ++c)
-        grdStresstest->LockCol(c);
     for (int c = 1; c <= 6; ++c)
         grdStresstest->setColAlignment(c, kCentreBottom);
     for (int s = 0; s < stages; ++s) {
@@ -238,25 +225,16 @@ void frmStress::Setup_StageGrid()
     }
 }
 
-// The stage grid's readings of the protocol's rows, the interpretation's value and the protocol
-// the result log keeps.
+// The interpretation's value and the protocol the result log keeps.
 void frmStress::examValues(ResultRecord& record)
 {
     ResultForm::examValues(record);
-    for (int r = kFirstStoredRow; r < grdStresstest->Rows(); ++r) {
-        record.setValue(QStringLiteral("BP%1").arg(r - 1), grdStresstest->CellText(r, 7));
-        record.setValue(QStringLiteral("HR%1").arg(r - 1), grdStresstest->CellText(r, 8));
-    }
     m_mets->store(record);
     record.setValue(QStringLiteral("StressProtocol"), gblStressProtocol);
 }
 
 void frmStress::examLoaded(const ResultRecord& record)
 {
-    for (int r = kFirstStoredRow; r < grdStresstest->Rows(); ++r) {
-        grdStresstest->setCellText(r, 7, record.value(QStringLiteral("BP%1").arg(r - 1)));
-        grdStresstest->setCellText(r, 8, record.value(QStringLiteral("HR%1").arg(r - 1)));
-    }
     m_mets->load(record);
 }
 

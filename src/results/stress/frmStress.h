@@ -38,7 +38,6 @@ protected:
     void print() override;
 
 private:
-    void addDetailBoxes();
     void chooseProtocol();
     void Setup_StageGrid();
 

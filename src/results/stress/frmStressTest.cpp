@@ -1,5 +1,6 @@
 #include "results/stress/frmStressTest.h"
 #include "controls/ctlGridEntry.h"
+#include "platform/database/NumberedColumns.h"
 #include "results/framework/ResultData.h"
 #include "results/stress/TreadmillData.h"
 #include "shared/Connections.h"
@@ -49,23 +50,16 @@ const Binding kInter = interpretations(QStringLiteral("Eva1"), {.page = kScreen4
 
 QStringList repeated(const QString& text, int count) { return QStringList(count, text); }
 
-QList<GridValue> columnValues(int col, const QString& prefix)
-{
-    QList<GridValue> values;
-    for (int row = 1; row <= 10; ++row)
-        values << GridValue{row, col, prefix + QString::number(row)};
-    return values;
-}
-
 // The shape both generations share: the stage columns, the typed BP and HR of grid rows 1 to
 // 10, and the three-minute recovery grid.
 TreadmillShape siteShape(const QString& recoveryPage)
 {
     TreadmillShape t;
-    t.cols = 8;
-    t.headings = {"Speed (mph)", "Grade (%)", "O2 Cons.", "Workloads", "Functional Class", "BP          ", "HR          "};
-    t.stageColumns = {&StageText::speed, &StageText::grade, &StageText::oxygen, &StageText::workload, &StageText::functionalClass};
-    t.stageValues = columnValues(6, QStringLiteral("BP")) + columnValues(7, QStringLiteral("HR"));
+    t.grids = {.page = kScreen1,
+               .cols = 8,
+               .headings = {"Speed (mph)", "Grade (%)", "O2 Cons.", "Workloads", "Functional Class", "BP          ", "HR          "},
+               .stageColumns = {&StageText::speed, &StageText::grade, &StageText::oxygen, &StageText::workload, &StageText::functionalClass},
+               .values = columnCells(6, db::numbered(QStringLiteral("BP"), 1, 10)) + columnCells(7, db::numbered(QStringLiteral("HR"), 1, 10))};
     // Minute c's BP and HR are Recovery2c-1 and Recovery2c.
     t.recovery = recoveryGrid({.page = recoveryPage, .frame = kRecovery, .row = 0}, {"Immediately After", "1 min.", "2 min.", "3 min."},
                               {"BP", "HR"}, 2500, [](int r, int c) { return 2 * c + r + 1; });
@@ -80,7 +74,7 @@ ResultFormProfile siteProfile(const RecordDeclaration& record, const QList<Bindi
     p.hiddenHeaderRows = QStringList{header::CardioFellow};
     p.headerCaptions.insert(header::Doctor, QStringLiteral("Attending Dr."));
     p.bindings << headerBox(QStringLiteral("txtHeight"), QStringLiteral("Height"), QStringLiteral("Height"))
-               << headerBox(QStringLiteral("txtWeight"), QStringLiteral("Weight"), QStringLiteral("Weight")) << bindings << shape.recovery;
+               << headerBox(QStringLiteral("txtWeight"), QStringLiteral("Weight"), QStringLiteral("Weight")) << bindings << shape.bindings();
     return p;
 }
 
@@ -128,11 +122,9 @@ const TreadmillShape& frmStressTest::shape()
 {
     static const TreadmillShape s = [] {
         TreadmillShape t = siteShape(kScreen1);
-        t.rows = 11;
-        t.rowCaptions = {"Stages   1"};
-        for (int stage = 2; stage <= 10; ++stage)
-            t.rowCaptions << QString::number(stage).rightJustified(17);
-        t.stages = &TreadmillProtocol::site;
+        t.grids.rows = 11;
+        t.grids.rowCaptions = stageCaptions("Stages   1", 2, 10, 17);
+        t.grids.stages = &TreadmillProtocol::site;
         return t;
     }();
     return s;
@@ -182,10 +174,7 @@ frmStressTest::frmStressTest(const ResultFormProfile& profile, const TreadmillSh
             if (tabResult->tabText(i) == QStringLiteral("Screen %1").arg(screen + 1))
                 tabResult->tabBar()->moveTab(i, screen);
     tabResult->setCurrentIndex(0);
-    for (const Binding& b : profile.bindings)
-        if (b.codec == Codec::CheckList)
-            m_boxes.insert(b.control, groupButtons(control<QGroupBox>(b)));
-    addMets(control<QGroupBox>(kInter), QStringLiteral("Eva1"), QStringLiteral("Eva2"));
+    addMets(kInter, QStringLiteral("Eva2"));
     // The findings' check list stands down the six lines of their leads and stages boxes.
     QGridLayout* response = page(kScreen3, kResponse);
     auto* findings = control<QGroupBox>(kResponseChecks);
@@ -200,7 +189,13 @@ frmStressTest::frmStressTest(const ResultFormProfile& profile, const TreadmillSh
     moveBoxes(QStringLiteral("chkEKG"), 6, 7, kScreen4, QStringLiteral("Exercise"), 1);
 }
 
-QCheckBox* frmStressTest::box(const QString& array, int index) const { return qobject_cast<QCheckBox*>(m_boxes.value(array).value(index)); }
+QCheckBox* frmStressTest::box(const QString& array, int index) const
+{
+    for (const Binding& b : profile().bindings)
+        if (b.control == array)
+            return control<QCheckBox>(b, index);
+    return nullptr;
+}
 
 // Boxes from to to of a check-box row into a row of another frame, after a caption in column 0.
 void frmStressTest::moveBoxes(const QString& array, int from, int to, const QString& pageName, const QString& frame, int row)
@@ -225,12 +220,12 @@ const TreadmillShape& frmStressTestVer1::shape()
 {
     static const TreadmillShape s = [] {
         TreadmillShape t = siteShape(kScreen2);
-        t.rows = 13;
-        t.rowCaptions = {"Control Supine", "Control Standing", "Control Hypervent"};
+        t.grids.rows = 13;
+        t.grids.rowCaptions = {"Control Supine", "Control Standing", "Control Hypervent"};
         for (int stage = 1; stage <= 10; ++stage)
-            t.rowCaptions << QString(stage < 9 ? 16 : 15, QLatin1Char(' ')) + QString::number(stage);
-        t.stages = &TreadmillProtocol::siteFirst;
-        t.tab = &TreadmillProtocol::stressTab;
+            t.grids.rowCaptions << QString(stage < 9 ? 16 : 15, QLatin1Char(' ')) + QString::number(stage);
+        t.grids.stages = &TreadmillProtocol::siteFirst;
+        t.grids.tab = &TreadmillProtocol::stressTab;
         return t;
     }();
     return s;

@@ -26,9 +26,6 @@ protected:
 
 private:
     void moveBoxes(const QString& array, int from, int to, const QString& page, const QString& frame, int row);
-
-    // The check lists' boxes by the list's name, kept where they were built.
-    QHash<QString, QList<QAbstractButton*>> m_boxes;
 };
 
 // The site treadmill form's first version: no clinical history, three control rows above

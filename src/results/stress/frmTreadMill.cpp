@@ -1,4 +1,5 @@
 #include "results/stress/frmTreadMill.h"
+#include "platform/database/NumberedColumns.h"
 #include "platform/suite/clsRexolook.h"
 #include "platform/ui/FormBehaviour.h"
 #include "results/stress/TreadmillData.h"
@@ -17,12 +18,10 @@ namespace {
 
 const QString kScreen3 = QStringLiteral("Screen 3");
 
+// A column's typed cells: sitting, standing, then stages 0 to 10 stored from prefix1 on.
 QList<GridValue> columnValues(int col, const QString& sitting, const QString& standing, const QString& prefix)
 {
-    QList<GridValue> values{{1, col, sitting}, {2, col, standing}};
-    for (int stage = 0; stage <= 10; ++stage)
-        values << GridValue{3 + stage, col, prefix + QString::number(stage + 1)};
-    return values;
+    return columnCells(col, QStringList{sitting, standing} + db::numbered(prefix, 1, 11));
 }
 
 const Binding kConclusion = Binding::memo(QStringLiteral("txtConclusion"), QStringLiteral("Conclusions:"), QStringLiteral("Conclusion"),
@@ -34,16 +33,15 @@ const TreadmillShape& frmTreadMill::shape()
 {
     static const TreadmillShape s = [] {
         TreadmillShape t;
-        t.rows = 14;
-        t.cols = 7;
-        t.headings = {"Speed (miles/hour)", "Grade (%)", "Mets", "BP", "HR          ", "Remarks          "};
-        t.rowCaptions = {"Sitting", "Standing", "Standing   0"};
-        for (int stage = 1; stage <= 10; ++stage)
-            t.rowCaptions << QString::number(stage).rightJustified(20);
-        t.stageColumns = {&StageText::speed, &StageText::grade, &StageText::workload};
-        t.stages = &TreadmillProtocol::firstVersion;
-        t.stageValues = columnValues(4, "SittingBP", "StandingBP", "BP") + columnValues(5, "SittingHR", "StandingHR", "HR")
-                        + columnValues(6, "Sittingremarks", "Standingremarks", "Remarks");
+        t.grids = {.page = QStringLiteral("Screen 1"),
+                   .stages = &TreadmillProtocol::firstVersion,
+                   .rows = 14,
+                   .cols = 7,
+                   .headings = {"Speed (miles/hour)", "Grade (%)", "Mets", "BP", "HR          ", "Remarks          "},
+                   .rowCaptions = QStringList{"Sitting", "Standing"} + stageCaptions("Standing   0", 1, 10, 20),
+                   .stageColumns = {&StageText::speed, &StageText::grade, &StageText::workload},
+                   .values = columnValues(4, "SittingBP", "StandingBP", "BP") + columnValues(5, "SittingHR", "StandingHR", "HR")
+                             + columnValues(6, "Sittingremarks", "Standingremarks", "Remarks")};
         t.recovery = recoveryGrid({.page = QStringLiteral("Screen 2"), .frame = QStringLiteral("Recovery Blood Pressure and Heart Rate"), .row = 0},
                                   {"Recovery Phase (Sitting up)", "Immediately After", "2 min.", "4 min.", "6 min.", "8 min.", "10 min."},
                                   {"BP", "HR", "Remarks"}, 1450);
@@ -59,11 +57,10 @@ const ResultFormProfile& frmTreadMill::declaration()
         ResultFormProfile p = TreadmillForm::family(QStringLiteral("Treadmill Stress Test"), treadmillRecord());
         p.readerPicked = NameFormat::LastCommaFirst;
         p.readerSearchByName = true;
-        p.commands.print = p.commands.save;
         p.bindings << headerBox(QStringLiteral("txtStudy"), QStringLiteral("Study No."), QStringLiteral("Study"))
                    << headerBox(QStringLiteral("txtTHR"), QStringLiteral("THR"), QStringLiteral("THR"))
                    << headerBox(QStringLiteral("txtHeight"), QStringLiteral("Height"), QStringLiteral("Height"))
-                   << headerBox(QStringLiteral("txtWeight"), QStringLiteral("Weight"), QStringLiteral("Weight")) << kConclusion << shape().recovery;
+                   << headerBox(QStringLiteral("txtWeight"), QStringLiteral("Weight"), QStringLiteral("Weight")) << kConclusion << shape().bindings();
         return p;
     }();
     return profile;

@@ -11,7 +11,6 @@
 #include <QCoreApplication>
 #include <QDateTimeEdit>
 #include <QEvent>
-#include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -34,15 +33,6 @@ const Binding kBP = Binding::options(QStringLiteral("optBP"), QStringLiteral("BP
                                      {.page = kScreen3, .frame = kResponse});
 const Binding kHr = Binding::options(QStringLiteral("optHr"), QStringLiteral("Heart Rate"), QStringLiteral("HrtNormal"), {"Normal", "Abnormal"},
                                      kPairCodes, {.page = kScreen3, .frame = kResponse});
-
-// The buttons of an option group.
-QList<QRadioButton*> radios(const QGroupBox* group)
-{
-    QList<QRadioButton*> buttons;
-    for (QAbstractButton* button : groupButtons(group))
-        buttons << qobject_cast<QRadioButton*>(button);
-    return buttons;
-}
 
 Binding interpretation(const QString& control, const QString& caption, const QString& column, int row, int column2)
 {
@@ -85,25 +75,23 @@ const TreadmillShape& frmTreadMillStress::shape()
 {
     static const TreadmillShape s = [] {
         TreadmillShape t;
-        t.rows = 13;
-        t.cols = 8;
-        t.headings = {"Speed (mph)", "Grade (%)", "O2 Cons.", "Workload", "Functional Class", "BP          ", "HR          "};
-        t.rowCaptions = {"Control Supine", "Control Sitting", "Stages   1"};
-        for (int stage = 2; stage <= 10; ++stage)
-            t.rowCaptions << QString::number(stage).rightJustified(17);
-        t.stageColumns = {&StageText::speed, &StageText::grade, &StageText::oxygen, &StageText::workload, &StageText::functionalClass};
-        t.stages = &TreadmillProtocol::stress;
-        t.stageValues = stageValues();
+        t.grids = {.page = QStringLiteral("Screen 1"),
+                   .tab = &TreadmillProtocol::stressTab,
+                   .stages = &TreadmillProtocol::stress,
+                   .rows = 13,
+                   .cols = 8,
+                   .headings = {"Speed (mph)", "Grade (%)", "O2 Cons.", "Workload", "Functional Class", "BP          ", "HR          "},
+                   .rowCaptions = QStringList{"Control Supine", "Control Sitting"} + stageCaptions("Stages   1", 2, 10, 17),
+                   .stageColumns = {&StageText::speed, &StageText::grade, &StageText::oxygen, &StageText::workload, &StageText::functionalClass},
+                   .values = stageValues(),
+                   .protocolColumn = QStringLiteral("TabCtr")};
         t.recovery = recoveryGrid({.page = kScreen2, .frame = QStringLiteral("Recovery Blood Pressure and Heart Rate"), .row = 0},
                                   {"", "Immediately After", "1 Minute", "3 Minutes", "5 Minutes", "8 Minutes", "10 Minutes"}, {"BP", "HR"}, 1640);
         // The BP row's values, then the HR row's, as the record lists them.
         t.recovery.cellNames = treadmillStressValues().mid(treadmillStressValues().indexOf(QStringLiteral("BpImmediately")), 12);
         t.reportsUnderProgram = true;
-        t.tab = &TreadmillProtocol::stressTab;
-        t.protocolColumn = QStringLiteral("TabCtr");
         t.name = &TreadmillProtocol::stressName;
         t.nameColumn = QStringLiteral("ProtocolName");
-        t.printSaveKeepsOpen = true;
         return t;
     }();
     return s;
@@ -121,6 +109,8 @@ const ResultFormProfile& frmTreadMillStress::declaration()
         p.fellowPicked = NameFormat::LastCommaFirst;
         // 14 arguments: the fellow, then the second attending doctor's free text.
         p.logTail = {LogArgument::CardioFellow, LogValue::of(QStringLiteral("Doctor2"))};
+        // Print / Save saves, prints and leaves the form open.
+        p.commands.print = {Step::Save, Step::Print};
         p.commands.verify = {Step::SupervisorVerify, Step::Close};
         p.commands.verifyCaption = QStringLiteral("Verify");
         const Placement reasons{kScreen2, QStringLiteral("Reasons for Termination of Exercise")};
@@ -162,20 +152,25 @@ const ResultFormProfile& frmTreadMillStress::declaration()
             interpretation(QStringLiteral("txtHighRisk"), QStringLiteral("High risk category         group at"), QStringLiteral("HighRisk"), 2, 2),
             Binding::memo(QStringLiteral("txtComment"), QStringLiteral("Comments"), QStringLiteral("Comment"), Codec::AsTyped,
                           {kScreen3, kInterpretations, 3, 0}),
-            shape().recovery,
         };
+        p.bindings << shape().bindings();
         return p;
     }();
     return profile;
 }
 
 frmTreadMillStress::frmTreadMillStress(QWidget* parent)
-    : TreadmillForm(declaration(), shape(), parent), m_bp(radios(control<QGroupBox>(kBP))), m_hr(radios(control<QGroupBox>(kHr)))
+    : TreadmillForm(declaration(), shape(), parent)
 {
     txtDoctor2 = control<QLineEdit>(kDoctor2);
-    for (QRadioButton* option : m_bp + m_hr)
-        option->installEventFilter(this);
+    for (int i = 0; i < 2; ++i) {
+        optBP(i)->installEventFilter(this);
+        optHr(i)->installEventFilter(this);
+    }
 }
+
+QRadioButton* frmTreadMillStress::optBP(int index) const { return control<QRadioButton>(kBP, index); }
+QRadioButton* frmTreadMillStress::optHr(int index) const { return control<QRadioButton>(kHr, index); }
 
 // A double-click on a response option withdraws the answer: neither option stays chosen.
 bool frmTreadMillStress::eventFilter(QObject* watched, QEvent* event)
@@ -247,8 +242,8 @@ QVariantList frmTreadMillStress::reportParameters() const
 void frmTreadMillStress::Print_Result()
 {
     ResultRecord shown = m_exam.redeclared(treadmillStressRecord());
+    protocolValues(shown);
     ResultForm::examValues(shown);
-    gridValues(shown);
     storedMarks(shown);
     QVariantList args{txtRequestNum->text().trimmed()};
     const QStringList& values = treadmillStressValues();

@@ -18,8 +18,8 @@ public:
     static const stress::TreadmillShape& shape();
 
     QLineEdit* txtDoctor2;
-    QRadioButton* optBP(int index) const { return m_bp.value(index); }
-    QRadioButton* optHr(int index) const { return m_hr.value(index); }
+    QRadioButton* optBP(int index) const;
+    QRadioButton* optHr(int index) const;
 
     void Print_Result() override;
 
@@ -32,8 +32,6 @@ private:
     static void storedMarks(ResultRecord& record);
     // The report's values: the request, the protocol's name, the patient and the physicians.
     QVariantList reportParameters() const;
-
-    QList<QRadioButton*> m_bp, m_hr;
 };
 
 } // namespace cardio::results

@@ -29,37 +29,21 @@ Binding flags(const QString& control, const QStringList& captions, const QString
 
 const Binding kInter = interpretations(QStringLiteral("INTER1"), {.page = kScreen3, .frame = kInterpretations});
 
-// Column c rows 1 on of a grid into the columns named.
-QList<GridValue> columnValues(int col, const QStringList& columns, int firstRow = 1)
-{
-    QList<GridValue> values;
-    for (int i = 0; i < columns.size(); ++i)
-        values << GridValue{firstRow + i, col, columns[i]};
-    return values;
-}
-
-QStringList stageCaptions(int stages, const QString& first, int width)
-{
-    QStringList captions{first};
-    for (int s = 2; s <= stages; ++s)
-        captions << QString::number(s).rightJustified(width);
-    return captions;
-}
-
 } // namespace
 
 const TreadmillShape& frmTreadMill_Ver2::shape()
 {
     static const TreadmillShape s = [] {
         TreadmillShape t;
-        t.rows = 13;
-        t.cols = 8;
-        t.headings = {"Speed (mph)", "Grade (%)", "O2 Cons.", "Workloads", "Functional Class", "BP          ", "HR          "};
-        t.rowCaptions = QStringList{"Control Sitting", "Control Standing"} + stageCaptions(10, "Stages   1", 17);
-        t.stageColumns = {&StageText::speed, &StageText::grade, &StageText::oxygen, &StageText::workload, &StageText::functionalClass};
-        t.stages = &TreadmillProtocol::version2;
-        t.stageValues = columnValues(6, QStringList{"SittingBP", "StandingBP"} + numbered("BP", 1, 10))
-                        + columnValues(7, QStringList{"SittingHR", "StandingHR"} + numbered("HR", 1, 10));
+        t.grids = {.page = kScreen1,
+                   .stages = &TreadmillProtocol::version2,
+                   .rows = 13,
+                   .cols = 8,
+                   .headings = {"Speed (mph)", "Grade (%)", "O2 Cons.", "Workloads", "Functional Class", "BP          ", "HR          "},
+                   .rowCaptions = QStringList{"Control Sitting", "Control Standing"} + stageCaptions("Stages   1", 2, 10, 17),
+                   .stageColumns = {&StageText::speed, &StageText::grade, &StageText::oxygen, &StageText::workload, &StageText::functionalClass},
+                   .values = columnCells(6, QStringList{"SittingBP", "StandingBP"} + numbered("BP", 1, 10))
+                             + columnCells(7, QStringList{"SittingHR", "StandingHR"} + numbered("HR", 1, 10))};
         t.recovery = recoveryGrid({.page = kScreen1, .frame = QStringLiteral("BLOOD PRESSURE AND HEART RATE RECOVERY"), .row = 0},
                                   {"Immediately After", "1 min.", "3 min.", "5 min.", "7 min.", "9 min.", "11 min."}, {"BP", "HR"}, 1550);
         return t;
@@ -76,7 +60,7 @@ const ResultFormProfile& frmTreadMill_Ver2::declaration()
         p.logTail = {LogArgument::Empty, LogArgument::Empty, LogArgument::Technologist, LogArgument::Empty,
                      LogArgument::Empty,  LogArgument::Empty, LogArgument::Empty};
         p.commands.save = {Step::RequireReader, Step::Save, Step::Close};
-        p.commands.print = p.commands.save;
+        p.commands.print = p.commands.save + QList<Step>{Step::Print};
         Binding timeScore = Binding::array(QStringLiteral("txtTimeScore"), {"min.", "secs"}, QStringLiteral("Recovery"), 13,
                                            {kScreen1, QStringLiteral("Time Duration Score :"), 1});
         timeScore.columns = 2;
@@ -115,25 +99,20 @@ const ResultFormProfile& frmTreadMill_Ver2::declaration()
                    "Superior axis of PVC's (-30 to 120)", "SBP decrease < 20 mmHg from peak/resting", "SBP increase of 10 mmHg or more I.A.E.",
                    "High R wave in V5 & L II by 2.5 mm or >", "Low Septal Q wave in V5 I.A.E 0.5 mm or >"},
                   QStringLiteral("EQ"), QStringLiteral("Equivocal Responses"), 3),
-            Binding::options(QStringLiteral("optExercise"), QStringLiteral("BP"), QStringLiteral("EXERCISE1"), {"Normal", "Abnormal"}, {"N", "A"},
-                             {kScreen3, QStringLiteral("Exercise")}),
-            Binding::box(QStringLiteral("txtExercise(0)"), QStringLiteral("BP"), QStringLiteral("EXERCISE2"), Codec::AsTyped, {kScreen3, QStringLiteral("Exercise")}),
-            Binding::options(QStringLiteral("optExercise1"), QStringLiteral("HR"), QStringLiteral("EXERCISE3"), {"Normal", "Abnormal"}, {"N", "A"},
-                             {kScreen3, QStringLiteral("Exercise")}),
-            Binding::box(QStringLiteral("txtExercise(1)"), QStringLiteral("HR"), QStringLiteral("EXERCISE4"), Codec::AsTyped, {kScreen3, QStringLiteral("Exercise")}),
+        };
+        p.bindings << exerciseResponses({kScreen3, QStringLiteral("Exercise")}, QStringLiteral("BP"), QStringLiteral("HR"));
+        p.bindings << QList<Binding>{
             kInter,
+            checkRun(QStringLiteral("chkHRC"),
+                     {"Failure to attain 7 mets with angina", "ST segments election except AVR", "PVD'S Lawn Grade III - IV during exercise",
+                      "Sustained drop in SBP 10 mmHg or flat SBP responses of 130 mmHg w/ ECG changes",
+                      "Early horizontal or down slopping ST segment depression of 2 mm or HR 120/min lasting for 6 mins. post exercise"},
+                     QStringLiteral("HRC"), {.page = kScreen3, .frame = QStringLiteral("High Risk Category")}),
             fitness(QStringLiteral("CRF"), kFitness, {.page = kScreen3, .frame = kFitness}),
             Binding::rich(QStringLiteral("txtComments"), QStringLiteral("REMARKS/COMMENTS"), QStringLiteral("Comments"), Codec::Rtf,
                           {kScreen3, QStringLiteral("REMARKS/COMMENTS")}),
         };
-        Binding hrc = flags(QStringLiteral("chkHRC"),
-                            {"Failure to attain 7 mets with angina", "ST segments election except AVR", "PVD'S Lawn Grade III - IV during exercise",
-                             "Sustained drop in SBP 10 mmHg or flat SBP responses of 130 mmHg w/ ECG changes",
-                             "Early horizontal or down slopping ST segment depression of 2 mm or HR 120/min lasting for 6 mins. post exercise"},
-                            QStringLiteral("HRC"), QStringLiteral("High Risk Category"));
-        hrc.place.page = kScreen3;
-        p.bindings.insert(p.bindings.size() - 2, hrc);
-        p.bindings << shape().recovery;
+        p.bindings << shape().bindings();
         return p;
     }();
     return profile;
@@ -149,7 +128,7 @@ frmTreadMill_Ver2::frmTreadMill_Ver2(QWidget* parent) : TreadmillForm(declaratio
         page(kScreen2, frames[i / 2])->addWidget(box, 1, i % 2);
         m_ekg << box;
     }
-    addMets(control<QGroupBox>(kInter), QStringLiteral("INTER1"), QStringLiteral("INTER2"));
+    addMets(kInter, QStringLiteral("INTER2"));
 }
 
 // The form's own rule: each EKG frame's pair of boxes is one code, "N" when Normal is ticked

@@ -104,6 +104,8 @@ const ResultFormProfile& frmTreadmillExam::declaration()
                           {kInterpretation, QStringLiteral("Remarks")}),
         };
         p.commands.print = {Step::Save, Step::Print, Step::Close};
+        p.commandRow.printCaption = QStringLiteral("P&rint / Save");
+        p.commandRow.cancelCaption = QStringLiteral("&Cancel");
         return p;
     }();
     return profile;
@@ -111,8 +113,6 @@ const ResultFormProfile& frmTreadmillExam::declaration()
 
 frmTreadmillExam::frmTreadmillExam(QWidget* parent) : ResultForm(declaration(), parent)
 {
-    cmdPrint->setText(QStringLiteral("P&rint / Save"));
-    cmdCancel->setText(QStringLiteral("&Cancel"));
     // The protocol's two boxes lead the line of the other protocol.
     auto* line = static_cast<QHBoxLayout*>(control<QLineEdit>(kProtocolOthers)->parentWidget()->layout());
     for (int i = 1; i >= 0; --i) {

@@ -1,7 +1,9 @@
 // createControls hands back what it built, typed, reached through the binding that declared
 // it (a group's buttons by their numbers); a control the window holds already is neither built
 // again nor handed back; a result-entry grid is captioned from its shape; a panel builds the
-// controls placed on it; fixed texts and boxes without a column stand and move no value.
+// controls placed on it, and stands on a page when placed; fixed texts and boxes without a
+// column stand and move no value; a binding moves values only while its record allows, a grid
+// only the rows it has.
 #include "controls/ctlFlexGrid.h"
 #include "controls/ctlGridEntry.h"
 #include "platform/ui/FormBehaviour.h"
@@ -357,6 +359,87 @@ TEST(CreateControlsTest, AHeadingOverCaptionsStandsInTheCaptionCellAloneBesideTh
     EXPECT_TRUE(label(0, 2)->wordWrap());
     EXPECT_EQ(label(0, 2)->textFormat(), Qt::PlainText);
     EXPECT_EQ(missingControls(bindings, &window), QStringList());
+}
+
+// Two grids of one set of columns, only the one the record's Protocol names moving its cells
+// (rows closed to typing from the shape); the second has fewer rows at run time than declared
+// and moves only the cells it has.
+TEST(CreateControlsTest, AGridMovesOnlyWhileItsRecordSaysSoAndOnlyTheRowsItHas)
+{
+    QWidget window;
+    auto* pages = new QTabWidget(&window);
+    QList<Binding> grids;
+    for (const QString code : {QStringLiteral("0"), QStringLiteral("1")}) {
+        Binding grid = Binding::grid(QStringLiteral("grdProtocol(%1)").arg(code), QStringLiteral("BP"), 3, 1, {},
+                                     {.page = QStringLiteral("Result")}, {.lockedRows = {3}});
+        grid.movedWhen = [code](const ResultRecord& record) { return record.value(QStringLiteral("Protocol")) == code; };
+        grids << grid;
+    }
+    const BoundControls built = createControls(grids, &window, pages);
+    auto* first = built.of<ctlGridEntry>(grids[0]);
+    auto* second = built.of<ctlGridEntry>(grids[1]);
+    ASSERT_TRUE(first && second);
+    const auto* table = first->findChild<QTableWidget*>();
+    EXPECT_TRUE(table->item(2, 1)->flags() & Qt::ItemIsEditable);
+    EXPECT_FALSE(table->item(3, 1)->flags() & Qt::ItemIsEditable);
+    second->setRows(3);   // two value rows now
+    for (int row = 1; row <= 3; ++row) {
+        first->setCellText(row, 1, QStringLiteral("first %1").arg(row));
+        second->setCellText(row, 1, QStringLiteral("second %1").arg(row));
+    }
+
+    RecordDeclaration declaration;
+    declaration.columns = {{QStringLiteral("Protocol")}, {QStringLiteral("BP1")}, {QStringLiteral("BP2")}, {QStringLiteral("BP3")}};
+    ResultRecord stored(declaration);
+    stored.setValue(QStringLiteral("BP3"), QStringLiteral("kept"));
+    stored.setValue(QStringLiteral("Protocol"), QStringLiteral("1"));
+    PageValues members;
+    storeValues(grids, &window, members, stored);
+    EXPECT_EQ(stored.value(QStringLiteral("BP1")), "second 1");
+    EXPECT_EQ(stored.value(QStringLiteral("BP2")), "second 2");
+    EXPECT_EQ(stored.value(QStringLiteral("BP3")), "kept");
+
+    for (int row = 1; row <= 3; ++row) {
+        first->setCellText(row, 1, QString());
+        second->setCellText(row, 1, QString());
+    }
+    stored.setValue(QStringLiteral("Protocol"), QStringLiteral("0"));
+    loadValues(grids, &window, members, stored);
+    EXPECT_EQ(first->CellText(1, 1), "second 1");
+    EXPECT_EQ(first->CellText(3, 1), "kept");
+    EXPECT_TRUE(second->CellText(1, 1).isEmpty());
+}
+
+// A panel whose placement names a page stands there, among the page's other controls in the
+// order declared.
+TEST(CreateControlsTest, APanelWithAPlacementStandsOnItsPage)
+{
+    QWidget window;
+    auto* pages = new QTabWidget(&window);
+    const Placement onPage{.page = QStringLiteral("Result")};
+    const Binding panel = Binding::panel(
+        QStringLiteral("sstbProtocol"),
+        [](QWidget* owner, const QList<Binding>& placed) {
+            auto* made = new QTabWidget(owner);
+            createControls(placed, made, made);
+            return made;
+        },
+        {.page = QStringLiteral("Result"), .row = 0});
+    const Binding inPanel = Binding::box(QStringLiteral("txtSpeed"), QStringLiteral("Speed"), QStringLiteral("Speed"), Codec::AsTyped,
+                                         {.page = QStringLiteral("sstbProtocol")});
+    const Binding after = Binding::box(QStringLiteral("txtWeight"), QStringLiteral("Weight"), QStringLiteral("Weight"), Codec::AsTyped, onPage);
+
+    const BoundControls built = createControls({panel, inPanel, after}, &window, pages);
+    auto* grid = frameGrid(pages, QStringLiteral("Result"));
+
+    auto* made = built.of<QTabWidget>(panel);
+    ASSERT_TRUE(made);
+    ASSERT_EQ(pages->count(), 1);
+    ASSERT_TRUE(grid->itemAtPosition(0, 0) && grid->itemAtPosition(1, 1));
+    EXPECT_TRUE(pages->widget(0)->isAncestorOf(made));
+    EXPECT_TRUE(made->isAncestorOf(built.of<QLineEdit>(inPanel)));
+    EXPECT_EQ(grid->itemAtPosition(0, 0)->widget(), made);
+    EXPECT_EQ(grid->itemAtPosition(1, 1)->widget(), built.of<QLineEdit>(after));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "support/FailingProcedure.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QTableWidget>
 #include <QDateTimeEdit>
@@ -323,11 +324,14 @@ TEST_F(StressMenuTest, TheLayoutShowsEveryBoxAndCaption)
     const QList<QPair<QString, QString>> boxes{{"txtDiagnosis", "Diagnosis"}, {"txtHeight", "Height"}, {"txtWeight", "Weight"},
                                                {"txtBP", "BP"}, {"txtTapeNum", "Exer #"}, {"txtMedication", "Medications"},
                                                {"txtPhoneNum", "Phone #"}};
+    auto* details = form->findChild<QGroupBox*>(QStringLiteral("fraDetails"));
+    ASSERT_TRUE(details);
     for (const auto& [name, caption] : boxes) {
         auto* box = form->findChild<QLineEdit*>(name);
         ASSERT_TRUE(box) << name.toStdString();
         EXPECT_TRUE(box->isVisible()) << name.toStdString();
-        const auto labels = box->parentWidget()->findChildren<QLabel*>();
+        EXPECT_TRUE(details->isAncestorOf(box)) << name.toStdString();
+        const auto labels = details->findChildren<QLabel*>();
         EXPECT_TRUE(std::any_of(labels.cbegin(), labels.cend(), [&](QLabel* l) { return l->text() == caption; })) << caption.toStdString();
     }
     EXPECT_EQ(form->findChild<QLineEdit*>(QStringLiteral("txtPhoneNum"))->text(), "555-0101");

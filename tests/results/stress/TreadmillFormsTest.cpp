@@ -372,6 +372,18 @@ TEST_F(TreadmillTest, AProtocolChangeIsAskedAndARefusalKeepsTheProtocolInUse)
 
 // The grids as the forms lay them out: captions with their spaces, the protocol's fixed texts
 // in closed columns, and the stage rows a protocol does not have closed.
+// The inquiry's reprint of a saved result shows the report of its protocol, as Print Only does.
+TEST_F(TreadmillTest, TheInquirysReprintShowsTheReportOfTheSavedProtocol)
+{
+    saveFirstVersionRow(QStringLiteral("R3"), QStringLiteral("3"));
+    auto form = open(QStringLiteral("frmTreadMill"), true, QStringLiteral("R3"));
+    ASSERT_TRUE(form);
+    test::ViewerRecorder viewers;
+    form->printSavedResult();
+    ASSERT_EQ(viewers.shown().size(), 1);
+    EXPECT_EQ(viewers.shown().first().caption, kTitles[3]);
+}
+
 TEST_F(TreadmillTest, ProtocolGridsShowEachProtocolsStagesAndCloseTheRowsItHasNot)
 {
     auto v2 = open(QStringLiteral("frmTreadMill_Ver2"), false);

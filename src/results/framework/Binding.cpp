@@ -101,6 +101,8 @@ public:
             setRowHeight(0, shape.captionRowHeight);
         for (int c : shape.lockedColumns)
             LockCol(c);
+        for (int r : shape.lockedRows)
+            LockRow(r);
         for (int c = 0; c < shape.columnCaptions.size(); ++c)
             setCellText(0, c, shape.columnCaptions[c]);
         for (int r = 0; r < shape.rowCaptions.size(); ++r)
@@ -145,6 +147,7 @@ public:
         EntryRules rules;
         rules.columns = shape.walkColumns;
         rules.lockedColumns = shape.lockedColumns;
+        rules.lockedRows = shape.lockedRows;
         rules.escHides = shape.escHides;
         rules.columnLastRows = shape.lastRows;
         rules.wrap = shape.wrap;
@@ -153,7 +156,7 @@ public:
         if (!shape.subCaptions.isEmpty()) {
             for (int c = 0; c < shape.subCaptions.size(); ++c)
                 setTextMatrix(1, c + 1, shape.subCaptions[c]);
-            rules.lockedRows = {1};
+            rules.lockedRows << 1;
             rules.firstRow = 2;
         }
         setEntryRules(rules);

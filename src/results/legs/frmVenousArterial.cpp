@@ -18,37 +18,6 @@ using ui::Buttons;
 using ui::Icon;
 using ui::Prompts;
 
-// One half's record: the request, the result date, the case number, the two texts with
-// apostrophes as backticks, then its numbered findings.
-RecordDeclaration halfRecord(const QString& table, const QString& procedure, const FindingsLayout& findings)
-{
-    RecordDeclaration d;
-    d.table = table;
-    d.procedure = procedure;
-    d.columns = {{QStringLiteral("ResultDate"), ColumnRead::Moment}, {QStringLiteral("CaseNum")}, {findings.comments}, {findings.impression}};
-    d.columns << cellColumns(findings.prefix, 1, findings.count);
-    d.arguments = {RecordArgument::key(), RecordArgument::resultDate(), RecordArgument::value(QStringLiteral("CaseNum")),
-                   RecordArgument::value(findings.comments, ArgumentFormat::Backticks),
-                   RecordArgument::value(findings.impression, ArgumentFormat::Backticks)};
-    d.arguments << cells(findings.prefix, 1, findings.count);
-    return d;
-}
-
-// The findings of a half as page values, shown in its own findings dialog.
-PageDeclaration findingsPage(const QString& button, const QString& caption, const FindingsLayout& findings)
-{
-    PageDeclaration page{button, caption, {}, {}};
-    for (const QString& text : {findings.comments, findings.impression})
-        page.values << Binding::member(text, text);
-    for (int n = 1; n <= findings.count; ++n)
-        page.values << Binding::member(findings.prefix + QString::number(n), findings.prefix + QString::number(n));
-    page.open = [&findings](QWidget* parent, const PageDeclaration& declared, PageValues& values) {
-        return exchangePage(declared, values,
-                            [&](QMap<QString, QString>& exchanged) { return PageDialog::open<FindingsPage>(parent, exchanged, findings); });
-    };
-    return page;
-}
-
 const Binding kCaseNum =
     Binding::box(QStringLiteral("txtCaseNum"), QStringLiteral("Case No."), QStringLiteral("CaseNum"), Codec::AsTyped, {.page = header::Page});
 
@@ -61,9 +30,9 @@ const ResultFormProfile& frmVenousArterial::declaration()
     static const ResultFormProfile profile = [] {
         ResultFormProfile p;
         p.caption = QStringLiteral("Venous/Arterial Lower");
-        p.exam = halfRecord(QStringLiteral("Cardio..tbHrt_ExamVenousLower_DQW"), QStringLiteral("Cardio..sp_HrtExamVenousLower_DQW"),
+        p.exam = findingsRecord(QStringLiteral("Cardio..tbHrt_ExamVenousLower_DQW"), QStringLiteral("Cardio..sp_HrtExamVenousLower_DQW"),
                             venousFindings());
-        p.companions = {halfRecord(QStringLiteral("Cardio..tbHrt_ExamArterialLower_DQW"),
+        p.companions = {findingsRecord(QStringLiteral("Cardio..tbHrt_ExamArterialLower_DQW"),
                                    QStringLiteral("Cardio..sp_HrtExamArterialLower_DQW"), arterialFindings())};
         p.pages = {findingsPage(QStringLiteral("cmdVenous"), QStringLiteral("&Venous Lower"), venousFindings()),
                    findingsPage(QStringLiteral("cmdArterial"), QStringLiteral("&Arterial Lower"), arterialFindings())};

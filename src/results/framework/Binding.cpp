@@ -263,6 +263,14 @@ QWidget* newControl(const Binding& binding)
         }
         return frame;
     }
+    case Widget::Label:
+    case Widget::Heading: {
+        auto* label = new QLabel(binding.text);
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(binding.widget == Widget::Heading);
+        control = label;
+        break;
+    }
     case Widget::Line:
         control = new QLineEdit;
         ui::EnterMovesFocus::install(control);
@@ -287,6 +295,17 @@ void place(QGridLayout* grid, const Placement& at, const QString& caption, QWidg
     } else {
         grid->addWidget(control, row, at.column * 2, at.rowSpan, at.columnSpan * 2);
     }
+}
+
+// A caption stands from the caption cell over the pairs of cells it spans; a heading and a
+// normal value where a box of the same place would.
+void placeFixed(QGridLayout* grid, const Placement& at, QWidget* text, bool caption)
+{
+    const int row = at.row < 0 ? grid->rowCount() : at.row;
+    if (caption)
+        grid->addWidget(text, row, at.column * 2, at.rowSpan, at.columnSpan * 2);
+    else
+        grid->addWidget(text, row, at.column * 2 + 1, at.rowSpan, at.columnSpan * 2 - 1);
 }
 
 // What a check box stores ticked and clear.
@@ -566,6 +585,44 @@ Binding Binding::member(const QString& caption, const QString& column)
     return b;
 }
 
+namespace {
+
+Binding fixed(Widget widget, const QString& text, Placement place, const QString& control = {})
+{
+    Binding b;
+    b.kind = BindingKind::Fixed;
+    b.widget = widget;
+    b.text = text;
+    b.place = std::move(place);
+    b.control = control;
+    b.readOnly = true;
+    return b;
+}
+
+// A fixed text's control: a caption, or a read-only box that Tab passes by.
+QWidget* newFixed(const Binding& b)
+{
+    QWidget* control = newControl(b);
+    if (auto* box = qobject_cast<QLineEdit*>(control)) {
+        box->setText(b.text);
+        box->setFocusPolicy(Qt::NoFocus);
+        box->setAlignment(Qt::AlignCenter);
+        box->setMinimumWidth(ui::widthForText(box, b.text));
+    }
+    return control;
+}
+
+} // namespace
+
+Binding Binding::label(const QString& text, Placement place) { return fixed(Widget::Label, text, std::move(place)); }
+
+Binding Binding::heading(const QString& text, Placement place) { return fixed(Widget::Heading, text, std::move(place)); }
+
+Binding Binding::fixedBox(const QString& text, Placement place, const QString& control)
+{
+    return fixed(Widget::Line, text, std::move(place), control);
+}
+
 Binding Binding::panel(const QString& control, std::function<QWidget*(QWidget*, const QList<Binding>&)> make)
 {
     Binding b;
@@ -662,9 +719,17 @@ BoundControls createControls(const QList<Binding>& bindings, QWidget* owner, QTa
             built.merge(buildPanel(b, bindings, owner));
             continue;
         }
-        if (b.kind == BindingKind::Member || panels.contains(b.place.page) || owner->findChild<QWidget*>(b.control))
+        if (b.kind == BindingKind::Member || panels.contains(b.place.page)
+            || (!b.control.isEmpty() && owner->findChild<QWidget*>(b.control)))
             continue;
         QGridLayout* grid = frameGrid(pages, b.place.page.isEmpty() ? b.caption : b.place.page, b.place.frame);
+        if (b.kind == BindingKind::Fixed) {
+            QWidget* text = newFixed(b);
+            if (!b.control.isEmpty())
+                built.add(b.control, text);
+            placeFixed(grid, b.place, text, b.widget == Widget::Label);
+            continue;
+        }
         if (b.kind == BindingKind::ControlArray) {
             const int across = std::max(1, b.columns);
             const int top = b.place.row < 0 ? grid->rowCount() : b.place.row;
@@ -702,7 +767,8 @@ QStringList missingControls(const QList<Binding>& bindings, const QWidget* owner
     };
     for (const Binding& b : bindings) {
         switch (b.kind) {
-        case BindingKind::Member: break;
+        case BindingKind::Member:
+        case BindingKind::Fixed: break;
         case BindingKind::Panel: need(b.control); break;
         case BindingKind::ControlArray:
             if (!b.indexes.isEmpty())
@@ -743,7 +809,8 @@ void bindControls(const QList<Binding>& bindings, QWidget* owner, const ColumnLe
     for (const Binding& b : bindings) {
         switch (b.kind) {
         case BindingKind::Member:
-        case BindingKind::Panel: break;
+        case BindingKind::Panel:
+        case BindingKind::Fixed: break;
         case BindingKind::ControlArray:
             for (const auto& [i, box] : arrayBoxes(owner, b))
                 fitBox(box, b, tighter(b.maxLength, length(b.column + QString::number(b.first + i))));
@@ -768,7 +835,7 @@ QString boxOf(const QList<Binding>& bindings, const QString& column)
 {
     const auto named = [](const QString& caption, const QString& control) { return caption.isEmpty() ? control : caption; };
     for (const Binding& b : bindings) {
-        if (b.kind == BindingKind::Panel)
+        if (b.kind == BindingKind::Panel || b.kind == BindingKind::Fixed)
             continue;
         if (b.kind == BindingKind::Control || b.kind == BindingKind::Member) {
             if (b.column.compare(column, Qt::CaseInsensitive) == 0)
@@ -794,7 +861,8 @@ void storeValues(const QList<Binding>& bindings, const QWidget* owner, const Pag
     for (const Binding& b : bindings) {
         switch (b.kind) {
         case BindingKind::Member: record.setValue(b.column, members.value(b.column)); break;
-        case BindingKind::Panel: break;
+        case BindingKind::Panel:
+        case BindingKind::Fixed: break;
         case BindingKind::ControlArray:
             for (const auto& [i, box] : arrayBoxes(owner, b))
                 record.setValue(b.column + QString::number(b.first + i), readText(box, b.codec));
@@ -807,7 +875,9 @@ void storeValues(const QList<Binding>& bindings, const QWidget* owner, const Pag
                             record.setValue(gridCellColumn(b, n), cells->cell(r, c));
             break;
         case BindingKind::Control:
-            if (b.codec == Codec::OptionCode) {
+            if (b.column.isEmpty()) {
+                break;
+            } else if (b.codec == Codec::OptionCode) {
                 record.setValue(b.column, chosenCode(owner, b, record.value(b.column)));
             } else if (b.codec == Codec::CheckList) {
                 QString list;
@@ -830,7 +900,8 @@ void loadValues(const QList<Binding>& bindings, QWidget* owner, PageValues& memb
     for (const Binding& b : bindings) {
         switch (b.kind) {
         case BindingKind::Member: members.insert(b.column, record.value(b.column)); break;
-        case BindingKind::Panel: break;
+        case BindingKind::Panel:
+        case BindingKind::Fixed: break;
         case BindingKind::ControlArray:
             for (const auto& [i, box] : arrayBoxes(owner, b))
                 showText(box, b.codec, record.value(b.column + QString::number(b.first + i)));
@@ -843,7 +914,9 @@ void loadValues(const QList<Binding>& bindings, QWidget* owner, PageValues& memb
                             cells->setCell(r, c, record.value(gridCellColumn(b, n)));
             break;
         case BindingKind::Control:
-            if (b.codec == Codec::OptionCode) {
+            if (b.column.isEmpty()) {
+                break;
+            } else if (b.codec == Codec::OptionCode) {
                 const QList<QRadioButton*> options = optionButtons(owner, b);
                 const qsizetype chosen = b.codes.indexOf(record.value(b.column));
                 if (chosen >= 0 && options[chosen])

@@ -45,9 +45,10 @@ enum class BindingKind {
     Grid,           // grid cells: cell (row, column) is column prefix(cell number)
     Member,         // a value held off-screen (a page's value)
     Panel,          // a widget of the form's own that builds the controls placed on it; holds no value
+    Fixed,          // a fixed text on a page: a caption, a heading over a column of boxes, a normal value
 };
 
-enum class Widget { Line, Memo, Rich, Check, Combo, Options, Checks, DateTime, Grid, FlexGrid };
+enum class Widget { Line, Memo, Rich, Check, Combo, Options, Checks, DateTime, Grid, FlexGrid, Label, Heading };
 
 // A flex grid's captions, sizes and Enter walk: value cells start at row 1 and column 1,
 // Enter walks down each walked column and on to the next, after the last back to the first.
@@ -84,6 +85,8 @@ struct Placement {
     int columnSpan = 1;
 };
 
+// A control binding without a column shows its box and stores nothing (a value the form only
+// shows).
 struct Binding {
     BindingKind kind = BindingKind::Control;
     QString control;   // objectName; an array's or group's boxes are control(i)
@@ -119,6 +122,8 @@ struct Binding {
     // A panel's maker: the panel, a child of owner, with the controls of the bindings placed
     // on it (their page is the panel's control).
     std::function<QWidget*(QWidget* owner, const QList<Binding>& placed)> make;
+    // A fixed text's words.
+    QString text;
 
     static Binding box(const QString& control, const QString& caption, const QString& column, Codec codec = Codec::AsTyped,
                        Placement place = {});
@@ -145,6 +150,15 @@ struct Binding {
     static Binding flexGrid(const QString& control, const QString& prefix, const FlexShape& shape, int rows, int columns,
                             std::function<int(int, int)> cell, Placement place = {});
     static Binding member(const QString& caption, const QString& column);
+    // A fixed caption in the caption cell of its place, over the pairs of cells it spans (a
+    // title, a row's caption, a unit).
+    static Binding label(const QString& text, Placement place);
+    // A heading over the boxes of its place (the box cell), wrapping at its blanks so that the
+    // column is no wider than its boxes need.
+    static Binding heading(const QString& text, Placement place);
+    // A fixed text in a read-only box in the box cell of its place (a normal value): centred,
+    // skipped by Tab, never stored.
+    static Binding fixedBox(const QString& text, Placement place, const QString& control = {});
     // A panel laid over the form (a drawing with boxes, an overlay): built by make, not placed
     // in a page; the bindings whose page names it are built by it and move values as any other.
     static Binding panel(const QString& control, std::function<QWidget*(QWidget* owner, const QList<Binding>& placed)> make);

@@ -37,11 +37,23 @@ const QString kMessage = QStringLiteral("Message");
 
 } // namespace
 
+CommandRow CommandRow::printSave()
+{
+    CommandRow row;
+    row.printName = QStringLiteral("cmdPrintSave");
+    row.printCaption = QStringLiteral("P&rint / Save");
+    row.cancelName = QStringLiteral("cmdClose");
+    row.cancelCaption = QStringLiteral("&Cancel");
+    return row;
+}
+
 void ResultForm::buildCommands()
 {
+    const CommandRow& row = m_profile.commandRow;
     auto* bottom = new QHBoxLayout;
+    m_commandRow = bottom;
     txtTechnician = new QLineEdit;
-    txtTechnician->setObjectName(QStringLiteral("txtTechnician"));
+    txtTechnician->setObjectName(row.technicianName);
     txtTechnician->setReadOnly(true);
     bottom->addWidget(txtTechnician);
     bottom->addStretch();
@@ -51,11 +63,11 @@ void ResultForm::buildCommands()
         bottom->addWidget(button);
         connect(button, &QPushButton::clicked, this, [this, name = page.button] { openPage(name); });
     }
-    cmdSave = ui::newButton(QStringLiteral("cmdSave"), QStringLiteral("&Save"));
-    cmdPrint = ui::newButton(QStringLiteral("cmdPrint"), QStringLiteral("P&rint"));
-    cmdCancel = ui::newButton(QStringLiteral("cmdCancel"), QStringLiteral("&Close"));
+    cmdSave = ui::newButton(row.saveName, row.saveCaption);
+    cmdPrint = ui::newButton(row.printName, row.printCaption);
+    cmdCancel = ui::newButton(row.cancelName, row.cancelCaption);
     if (m_profile.coded != CodedSource::None) {
-        cmdList = ui::newButton(QStringLiteral("cmdList"), QStringLiteral("&Coded"));
+        cmdList = ui::newButton(row.codedName, row.codedCaption);
         bottom->addWidget(cmdList);
         connect(cmdList, &QPushButton::clicked, this, &ResultForm::cmdList_Click);
     }
@@ -67,9 +79,17 @@ void ResultForm::buildCommands()
     for (QPushButton* button : {cmdSave, cmdPrint, cmdCancel})
         bottom->addWidget(button);
     static_cast<QVBoxLayout*>(layout())->addLayout(bottom);
+    if (!row.technicianShown)
+        txtTechnician->hide();
     connect(cmdSave, &QPushButton::clicked, this, &ResultForm::cmdSave_Click);
     connect(cmdPrint, &QPushButton::clicked, this, &ResultForm::cmdPrint_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &ResultForm::cmdCancel_Click);
+}
+
+void ResultForm::addToCommandRow(QWidget* control, const QWidget* before)
+{
+    const int at = before ? m_commandRow->indexOf(before) : -1;
+    m_commandRow->insertWidget(at, control);
 }
 
 void ResultForm::openPage(const QString& button)

@@ -1,5 +1,6 @@
 // A result form: its header, its bound pages and its commands put together.
 #include "results/framework/ResultForm.h"
+#include "controls/ColumnFlowLayout.h"
 #include "platform/suite/clscodesearch.h"
 #include "platform/ui/FormBehaviour.h"
 #include "platform/ui/Prompts.h"
@@ -60,12 +61,14 @@ ResultForm::ResultForm(const ResultFormProfile& profile, QWidget* parent)
     tabResult = pages;
     tabResult->setObjectName(QStringLiteral("tabResult"));
     layout->addWidget(tabResult, 1);
+    // The header and the command row build their own boxes; a binding may name one of them.
     QList<Binding> onPages;
     for (const Binding& b : profile.bindings)
-        if (b.place.page != header::Page)
+        if (b.place.page != header::Page && b.control != profile.commandRow.technicianName)
             onPages << b;
     m_controls.merge(createControls(onPages, this, tabResult));
     buildCommands();
+    m_controls.add(profile.commandRow.technicianName, txtTechnician);
 
     connect(cmdDoctor, &QPushButton::clicked, this, &ResultForm::cmdDoctor_Click);
     connect(cmdReader, &QPushButton::clicked, this, &ResultForm::cmdReader_Click);
@@ -81,6 +84,28 @@ ResultForm::ResultForm(const ResultFormProfile& profile, QWidget* parent)
 QGridLayout* ResultForm::page(const QString& caption, const QString& frame)
 {
     return frameGrid(tabResult, caption, frame);
+}
+
+QTabWidget* ResultForm::gatherPages(const QString& name, const QStringList& captions)
+{
+    auto* inner = new QTabWidget;
+    inner->setObjectName(name);
+    // The inner pages get the height the form's pages get, less the inner tab bar and frame.
+    const auto height = [this, inner] {
+        return pageHeight() - inner->tabBar()->sizeHint().height() - 2 * inner->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    };
+    for (const QString& caption : captions)
+        for (int i = 0; i < tabResult->count(); ++i) {
+            if (tabResult->tabText(i) != caption)
+                continue;
+            QWidget* page = tabResult->widget(i);
+            tabResult->removeTab(i);
+            inner->addTab(page, caption);
+            if (auto* flow = dynamic_cast<ColumnFlowLayout*>(page->layout()))
+                flow->setHeightBudget(height);
+            break;
+        }
+    return inner;
 }
 
 namespace {

@@ -56,6 +56,23 @@ struct Commands {
     QString verifyCaption;
 };
 
+// The command row as a form names and captions it. Its buttons keep their members (cmdSave,
+// cmdPrint, cmdCancel, cmdList); a binding of the technician box's name binds that box.
+struct CommandRow {
+    QString saveName = QStringLiteral("cmdSave");
+    QString saveCaption = QStringLiteral("&Save");
+    QString printName = QStringLiteral("cmdPrint");
+    QString printCaption = QStringLiteral("P&rint");
+    QString cancelName = QStringLiteral("cmdCancel");
+    QString cancelCaption = QStringLiteral("&Close");
+    QString codedName = QStringLiteral("cmdList");
+    QString codedCaption = QStringLiteral("&Coded");
+    QString technicianName = QStringLiteral("txtTechnician");
+    bool technicianShown = true;
+    // The row of the forms whose print button saves first: "P&rint / Save" and "&Cancel".
+    static CommandRow printSave();
+};
+
 // A report chosen by the site, by the reader's code, by a held value of the exam record or
 // by the exam's code; the first choice that fits wins.
 enum class ReportBy { Site, Reader, Value, Exam };
@@ -138,6 +155,7 @@ struct ResultFormProfile {
     QString successText = QStringLiteral("Data Successfully Saved.");
 
     Commands commands;
+    CommandRow commandRow;
     CodedSource coded = CodedSource::None;
     QString codedTarget = QStringLiteral("rtfInterpretation");
     // The radiology search's coded interpretation replaces the box's text instead of following it.
@@ -272,6 +290,11 @@ protected:
     // The button that opens a page of the profile.
     QPushButton* pageButton(const PageDeclaration& page) const { return m_pageButtons.value(page.button); }
 
+    // The pages of these captions, in order, moved into a page control of their own (named
+    // name), their frames flowing in the height it leaves them; the form places it.
+    QTabWidget* gatherPages(const QString& name, const QStringList& captions);
+    // A control of the form's own in the command row, before a control of the row (null: at its end).
+    void addToCommandRow(QWidget* control, const QWidget* before = nullptr);
     // The height the tab pages may take for the window to fit the smallest screen.
     int pageHeight() const;
     // The frame grid of a tab page of tabResult (created on first use), for a form's own controls.
@@ -357,6 +380,7 @@ private:
     const ResultFormProfile& m_profile;
     BoundControls m_controls;
     QHash<QString, QPushButton*> m_pageButtons;
+    QBoxLayout* m_commandRow = nullptr;
     bool m_showRecord = false;
     QString m_patHospNum, m_patIdNum, m_patRequestNum, m_formTypeProperty;
     QString m_examCode, m_patientType, m_formType, m_nurseRequestNum;

@@ -1,7 +1,7 @@
 // createControls hands back what it built, typed, reached through the binding that declared
 // it (a group's buttons by their numbers); a control the window holds already is neither built
 // again nor handed back; a result-entry grid is captioned from its shape; a panel builds the
-// controls placed on it.
+// controls placed on it; fixed texts and boxes without a column stand and move no value.
 #include "controls/ctlFlexGrid.h"
 #include "controls/ctlGridEntry.h"
 #include "platform/ui/FormBehaviour.h"
@@ -258,6 +258,61 @@ TEST(CreateControlsTest, APanelBuildsTheControlsPlacedOnItAndTheyMoveValues)
     stored.setValue(QStringLiteral("Pressure1"), QStringLiteral("95"));
     loadValues(bindings, &window, members, stored);
     EXPECT_EQ(built.of<QLineEdit>(pressures, 0)->text(), "95");
+}
+
+TEST(CreateControlsTest, FixedTextsAndUnstoredBoxesStandAtTheirPlacesAndMoveNoValue)
+{
+    QWidget window;
+    auto* pages = new QTabWidget(&window);
+    const Placement result{.page = QStringLiteral("Result")};
+    const QList<Binding> bindings{
+        Binding::label(QStringLiteral("Left <ventricle>"), {.page = result.page, .row = 0, .column = 0, .columnSpan = 2}),
+        Binding::heading(QStringLiteral("Measured value"), {.page = result.page, .row = 1, .column = 0}),
+        Binding::fixedBox(QStringLiteral("3.5 - 5.6 cm"), {.page = result.page, .row = 2, .column = 1}, QStringLiteral("Normal(0)")),
+        Binding::box(QStringLiteral("txtDiastole"), QStringLiteral("Diastole"), QStringLiteral("Diastole"), Codec::AsTyped,
+                     {.page = result.page, .row = 2, .column = 0}),
+        Binding::box(QStringLiteral("txtPhone"), QStringLiteral("Phone"), QString(), Codec::AsTyped, result),
+    };
+
+    const BoundControls built = createControls(bindings, &window, pages);
+
+    QGridLayout* grid = frameGrid(pages, result.page);
+    const auto at = [grid](int row, int column) {
+        QLayoutItem* item = grid->itemAtPosition(row, column);
+        return item ? item->widget() : nullptr;
+    };
+    auto* title = qobject_cast<QLabel*>(at(0, 0));
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->text(), "Left <ventricle>");
+    EXPECT_EQ(title->textFormat(), Qt::PlainText);
+    EXPECT_EQ(at(0, 3), title);   // over both pairs of cells
+    auto* heading = qobject_cast<QLabel*>(at(1, 1));   // over the boxes of column 0
+    ASSERT_TRUE(heading);
+    EXPECT_TRUE(heading->wordWrap());
+    auto* normal = built.of<QLineEdit>(bindings[2]);
+    ASSERT_TRUE(normal);
+    EXPECT_EQ(at(2, 3), normal);
+    EXPECT_EQ(normal->text(), "3.5 - 5.6 cm");
+    EXPECT_TRUE(normal->isReadOnly());
+    EXPECT_EQ(normal->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(missingControls(bindings, &window), QStringList());
+    EXPECT_NO_THROW(bindControls(bindings, &window, [](const QString&) { return 10; }));
+
+    built.of<QLineEdit>(bindings[3])->setText(QStringLiteral("4.1"));
+    built.of<QLineEdit>(bindings[4])->setText(QStringLiteral("555-0101"));
+    RecordDeclaration declaration;
+    declaration.columns = {{QStringLiteral("Diastole")}};
+    ResultRecord stored(declaration);
+    PageValues members;
+    storeValues(bindings, &window, members, stored);
+    EXPECT_EQ(stored.value(QStringLiteral("Diastole")), "4.1");
+    EXPECT_EQ(stored.value(QString()), QString());
+
+    stored.setValue(QStringLiteral("Diastole"), QStringLiteral("4.4"));
+    loadValues(bindings, &window, members, stored);
+    EXPECT_EQ(built.of<QLineEdit>(bindings[3])->text(), "4.4");
+    EXPECT_EQ(built.of<QLineEdit>(bindings[4])->text(), "555-0101");   // shown, never loaded over
+    EXPECT_EQ(normal->text(), "3.5 - 5.6 cm");
 }
 
 } // namespace

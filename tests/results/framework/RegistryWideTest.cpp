@@ -328,7 +328,8 @@ void RegistryWideTest::bindingsFindTheirControlsAndBoxesFitTheirColumns(ResultFo
     for (const Binding& b : profile.bindings) {
         switch (b.kind) {
         case BindingKind::Member:
-        case BindingKind::Panel: break;
+        case BindingKind::Panel:
+        case BindingKind::Fixed: break;
         case BindingKind::Control:
             if (b.codec != Codec::OptionCode && b.codec != Codec::CheckList)
                 if (QWidget* control = form->findChild<QWidget*>(b.control))

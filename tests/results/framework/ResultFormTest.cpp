@@ -8,10 +8,12 @@
 #include "results/framework/frmCodedValues.h"
 #include "results/framework/frmDefaultEntry.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 #include <QTextEdit>
@@ -620,6 +622,89 @@ TEST_F(FamilyDeclarationTest, ShortLogWithFellowAndTechnologistIsWrittenAndReadB
     EXPECT_EQ(reopened->txtCardioFellowID->text(), "D2");
     EXPECT_EQ(reopened->cboTechnician->currentText(), "ROSA M VEGA RMT");
     EXPECT_EQ(interpretationText(reopened.get()), "Picked text");
+}
+
+// A form that names its command row its own way, binds the row's technician box, shows a
+// header box it never stores and puts a check box of its own in the command row.
+const ResultFormProfile& ownCommandRowProfile()
+{
+    static const ResultFormProfile profile = [] {
+        ResultFormProfile p = frmDefaultEntry::declaration();
+        p.commandRow = CommandRow::printSave();
+        p.commandRow.codedName = QStringLiteral("cmdCoded");
+        p.commandRow.technicianName = QStringLiteral("txtUserName");
+        p.bindings.removeLast();   // the diagnosis box: its column holds the technician here
+        p.bindings << Binding::box(QStringLiteral("txtUserName"), QString(), QStringLiteral("Diagnosis"))
+                   << Binding::box(QStringLiteral("txtCivilStatus"), QStringLiteral("Civil Status"), QString(), Codec::AsTyped,
+                                   {.page = header::Page});
+        return p;
+    }();
+    return profile;
+}
+
+class OwnCommandRowForm : public ResultForm {
+public:
+    OwnCommandRowForm() : ResultForm(ownCommandRowProfile())
+    {
+        chkForm = new QCheckBox(QStringLiteral("Form 1"));
+        addToCommandRow(chkForm, cmdCancel);
+    }
+    QCheckBox* chkForm;
+};
+
+TEST_F(FamilyDeclarationTest, TheCommandRowTakesItsDeclaredNamesAndItsTechnicianBoxIsBound)
+{
+    auto form = openForm<OwnCommandRowForm>(false);
+    EXPECT_EQ(form->cmdPrint->objectName(), "cmdPrintSave");
+    EXPECT_EQ(form->cmdPrint->text(), "P&rint / Save");
+    EXPECT_EQ(form->cmdCancel->objectName(), "cmdClose");
+    EXPECT_EQ(form->cmdCancel->text(), "&Cancel");
+    EXPECT_EQ(form->cmdSave->objectName(), "cmdSave");
+    EXPECT_EQ(form->cmdList->objectName(), "cmdCoded");
+    EXPECT_EQ(form->txtTechnician->objectName(), "txtUserName");
+    EXPECT_EQ(form->findChildren<QLineEdit*>(QStringLiteral("txtUserName")).size(), 1) << "bound, not built again";
+    // The form's own check box stands between print and cancel.
+    const auto left = [&](QWidget* w) { return w->mapTo(form.get(), QPoint()).x(); };
+    EXPECT_LT(left(form->cmdPrint), left(form->chkForm));
+    EXPECT_LT(left(form->chkForm), left(form->cmdCancel));
+    auto* civilStatus = form->findChild<QLineEdit*>(QStringLiteral("txtCivilStatus"));
+    ASSERT_TRUE(civilStatus);
+    EXPECT_TRUE(form->findChild<QWidget*>(QStringLiteral("fraDetails"))->isAncestorOf(civilStatus));
+
+    form->txtTechnician->setText(QStringLiteral("ROSA VEGA"));
+    civilStatus->setText(QStringLiteral("Single"));
+    ASSERT_TRUE(form->Save_Heart());
+    EXPECT_EQ(text("SELECT Diagnosis FROM Cardio..tbhrt_DefaultEntry WHERE RequestNum = 'R1'"), "ROSA VEGA");
+
+    auto reopened = openForm<OwnCommandRowForm>(true);
+    EXPECT_EQ(reopened->txtTechnician->text(), "ROSA VEGA");
+    EXPECT_TRUE(reopened->findChild<QLineEdit*>(QStringLiteral("txtCivilStatus"))->text().isEmpty()) << "shown, never stored";
+}
+
+class GatheredPagesForm : public ResultForm {
+public:
+    GatheredPagesForm() : ResultForm(frmDefaultEntry::declaration())
+    {
+        inner = gatherPages(QStringLiteral("sstbMore"), {QStringLiteral("Admitting Diagnosis"), QStringLiteral("Remarks")});
+        tabResult->addTab(inner, QStringLiteral("More"));
+    }
+    QTabWidget* inner;
+};
+
+TEST_F(FamilyDeclarationTest, GatheredPagesStandInTheirOwnPageControlInTheOrderGivenAndStillSave)
+{
+    auto form = openForm<GatheredPagesForm>(false);
+    ASSERT_EQ(form->tabResult->count(), 2);
+    EXPECT_EQ(form->tabResult->tabText(0), "Interpretation");
+    EXPECT_EQ(form->tabResult->widget(1), form->inner);
+    EXPECT_EQ(form->inner->objectName(), "sstbMore");
+    ASSERT_EQ(form->inner->count(), 2);
+    EXPECT_EQ(form->inner->tabText(0), "Admitting Diagnosis");
+    EXPECT_EQ(form->inner->tabText(1), "Remarks");
+
+    form->findChild<QTextEdit*>(QStringLiteral("rtfRemarks"))->setPlainText(QStringLiteral("Follow up"));
+    ASSERT_TRUE(form->Save_Heart());
+    EXPECT_TRUE(text("SELECT Remarks FROM Cardio..tbhrt_DefaultEntry WHERE RequestNum = 'R1'").contains("Follow up"));
 }
 
 // ---------------------------------------------------------------- coded interpretations

@@ -87,6 +87,8 @@ ResultFormProfile scanBasics(const QString& caption, const RecordDeclaration& ex
     p.readerPicked = NameFormat::LastCommaFirst;
     p.readerCodeEntered = NameFormat::LastCommaFirst;
     p.readerSearchByName = true;
+    // The bottom box shows the signed-in user; the technologist is a header box of its own.
+    p.commandRow.technicianName = QStringLiteral("txtUserName");
     return p;
 }
 
@@ -98,6 +100,8 @@ ResultFormProfile DuplexScanForm::frame(const QString& caption, const QString& t
     for (const Binding& grid : grids)
         cellsInAll += grid.rows * grid.columns;
     ResultFormProfile p = scanBasics(caption, scanRecord(table, procedure, cellsInAll));
+    p.commandRow.printName = QStringLiteral("cmdPrintSave");
+    p.commandRow.cancelName = QStringLiteral("cmdClose");
     // Arguments 13 on: three empty, no verifier (a save is never a verification), two empty,
     // the date performed.
     p.logTail = {LogArgument::Empty, LogArgument::Empty, LogArgument::Empty, LogArgument::Verifier,
@@ -119,14 +123,10 @@ ResultFormProfile DuplexScanForm::frame(const QString& caption, const QString& t
 
 DuplexScanForm::DuplexScanForm(const ResultFormProfile& profile, QWidget* parent) : ResultForm(profile, parent)
 {
-    // The bottom box shows the signed-in user; the technologist is a header box of its own.
-    txtTechnician->setObjectName(QStringLiteral("txtUserName"));
     txtDatePerformed = control<QDateTimeEdit>(kDatePerformedBox);
     txtDatePerformed->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
     txtDatePerformed->setCalendarPopup(true);
     ui::TypedTextFilter::install(txtReaderId, true, false);
-    cmdPrint->setObjectName(QStringLiteral("cmdPrintSave"));
-    cmdCancel->setObjectName(QStringLiteral("cmdClose"));
 }
 
 // A new result is performed on the day it is entered, whatever a stored row says.
@@ -202,12 +202,13 @@ const ResultFormProfile& frmArterialDuplexUpper::declaration()
         exam.arguments << RecordArgument::resultDate() << RecordArgument::value(QStringLiteral("Reason"))
                        << RecordArgument::value(QStringLiteral("Remarks")) << RecordArgument::value(QStringLiteral("Conclusion"));
         ResultFormProfile p = scanBasics(QStringLiteral("ADS + ABI Upper"), exam);
+        p.commandRow = CommandRow::printSave();
+        p.commandRow.technicianName = QStringLiteral("txtUserName");
         p.reportFile = QStringLiteral("ArterialDuplexUpper.rpt");
         p.reportCaption = QStringLiteral("Arterial Duplex Exam Upper");
         p.reportParameters = ReportParameters::HospitalAndRequest;
         // Arguments 13 on: the form's letter, empty, the verifier (none: this form never verifies).
         p.logTail = {LogValue::text(QStringLiteral("L")), LogArgument::Empty, LogArgument::Verifier};
-        const QString screen3 = QStringLiteral("Screen 3");
         // Column by column: the right side's cells 1 to 70, the left side's 71 to 140.
         p.bindings << Binding::box(QStringLiteral("txtReason"), QStringLiteral("Reason"), QStringLiteral("Reason"), Codec::Backticks,
                                    {header::Page})
@@ -216,9 +217,9 @@ const ResultFormProfile& frmArterialDuplexUpper::declaration()
                                 segments, segments, [](int r, int c) { return kRows * c + r + 1; },
                                 [](int r, int c) { return kRows * kFindings + kRows * c + r + 1; })
                    << Binding::memo(QStringLiteral("rtfRemarks"), QString(), QStringLiteral("Remarks"), Codec::PlainBackticks,
-                                    {screen3, QStringLiteral("Remarks")})
+                                    {.page = QStringLiteral("Remarks")})
                    << Binding::memo(QStringLiteral("rtfConclusion"), QString(), QStringLiteral("Conclusion"), Codec::PlainBackticks,
-                                    {screen3, QStringLiteral("Conclusion")});
+                                    {.page = QStringLiteral("Conclusion")});
         return p;
     }();
     return profile;
@@ -226,22 +227,11 @@ const ResultFormProfile& frmArterialDuplexUpper::declaration()
 
 frmArterialDuplexUpper::frmArterialDuplexUpper(QWidget* parent) : ResultForm(declaration(), parent)
 {
-    txtTechnician->setObjectName(QStringLiteral("txtUserName"));
     ui::TypedTextFilter::install(txtReaderId, true, false);
-    cmdPrint->setObjectName(QStringLiteral("cmdPrintSave"));
-    cmdPrint->setText(QStringLiteral("P&rint / Save"));
-    cmdCancel->setObjectName(QStringLiteral("cmdClose"));
-    cmdCancel->setText(QStringLiteral("&Cancel"));
     tabResult->setObjectName(QStringLiteral("SSTab1"));
     // The remarks and the conclusion on a tab control of their own on the third screen.
-    auto* interpretation = new QTabWidget;
-    interpretation->setObjectName(QStringLiteral("sstbInterpretation"));
-    for (const QString& frame : {QStringLiteral("Remarks"), QStringLiteral("Conclusion")}) {
-        auto* holder = static_cast<QGroupBox*>(page(QStringLiteral("Screen 3"), frame)->parentWidget());
-        holder->setTitle(QString());
-        interpretation->addTab(holder, frame);
-    }
-    page(QStringLiteral("Screen 3"))->addWidget(interpretation, 0, 0);
+    page(QStringLiteral("Screen 3"))
+        ->addWidget(gatherPages(QStringLiteral("sstbInterpretation"), {QStringLiteral("Remarks"), QStringLiteral("Conclusion")}), 0, 0);
 }
 
 } // namespace cardio::results

@@ -3,7 +3,6 @@
 #include "platform/ui/FormBehaviour.h"
 
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -22,6 +21,9 @@ const QString kGrid = QStringLiteral("gdDetails");
 const Placement kScreen1{.page = QStringLiteral("Screen 1")};
 
 const Placement kScreen2{.page = QStringLiteral("Screen 2"), .row = 1};
+// The captions over the two text boxes.
+const QList<Binding> kTextCaptions{Binding::label(QStringLiteral("Comments:"), {.page = kScreen2.page, .row = 0, .column = 0}),
+                                   Binding::label(QStringLiteral("Impression:"), {.page = kScreen2.page, .row = 0, .column = 1})};
 
 // A text box of a half on "Screen 2", under its caption: the comments left, the impression right.
 Binding textBox(const QString& control, const QString& column, int at)
@@ -107,7 +109,7 @@ RecordDeclaration findingsRecord(const QString& table, const QString& procedure,
 }
 
 FindingsPage::FindingsPage(QWidget* parent, const Findings& findings)
-    : PageDialog(parent), m_controls{findings.grid, findings.comments, findings.impression}
+    : PageDialog(parent), m_controls(QList<Binding>{findings.grid, findings.comments, findings.impression} + kTextCaptions)
 {
     setObjectName(findings.name);
     setWindowTitle(findings.caption);
@@ -120,9 +122,6 @@ FindingsPage::FindingsPage(QWidget* parent, const Findings& findings)
     gdDetails = built.of<ctlGridEntry>(findings.grid);
     txtComments = built.of<QTextEdit>(findings.comments);
     txtImpressions = built.of<QTextEdit>(findings.impression);
-    auto* texts = frameGrid(tabs, findings.comments.place.page);
-    texts->addWidget(new QLabel(QStringLiteral("Comments:")), 0, 0, 1, 2);
-    texts->addWidget(new QLabel(QStringLiteral("Impression:")), 0, 2, 1, 2);
 
     cmdOK = ui::newButton(QStringLiteral("cmdOK"), QStringLiteral("&OK"));
     auto* bottom = new QHBoxLayout;

@@ -110,6 +110,7 @@ const ResultFormProfile& frmArterialDuplexLower::declaration()
         p.logTail = {LogValue::text(QStringLiteral("D")), LogArgument::Empty, LogArgument::Empty, LogArgument::Verifier};
         p.reportFile = QStringLiteral("ArterialDuplex.rpt");
         p.reportCaption = QStringLiteral("Arterial Duplex Scan");
+        p.commandRow = CommandRow::printSave();
         const Placement entry{header::Page};
         p.bindings = {Binding::box(QStringLiteral("txtTechnologist"), QStringLiteral("Technologist"), QStringLiteral("Technologist"),
                                    Codec::AsTyped, entry),
@@ -130,15 +131,9 @@ const ResultFormProfile& frmArterialDuplexLower::declaration()
 frmArterialDuplexLower::frmArterialDuplexLower(QWidget* parent) : ResultForm(declaration(), parent)
 {
     flxNormal = control<ctlFlexGrid>(kGrid);
-    // Each leg's two narrower stenosis grades (rows 3 and 4 of its column) stand under the first.
-    auto* checks = static_cast<QGridLayout*>(control<QGroupBox>(kChecks)->layout());
-    for (int column : {0, 2})
-        for (int row : {3, 4})
-            checks->itemAtPosition(row, column)->widget()->setStyleSheet(QStringLiteral("margin-left: 20px;"));
-    cmdPrint->setObjectName(QStringLiteral("cmdPrintSave"));
-    cmdPrint->setText(QStringLiteral("P&rint / Save"));
-    cmdCancel->setObjectName(QStringLiteral("cmdClose"));
-    cmdCancel->setText(QStringLiteral("&Cancel"));
+    // Each leg's two narrower stenosis grades stand under the first.
+    for (int box : {2, 3, 16, 17})
+        control<QCheckBox>(kChecks, box)->setStyleSheet(QStringLiteral("margin-left: 20px;"));
     tabResult->setCurrentIndex(0);
 }
 

@@ -50,6 +50,8 @@ const ResultFormProfile& frmVenousArterial::declaration()
         p.readerSearchByName = true;
         p.loadedName = NameFormat::LastCommaBlankFirst;
         p.reportParameters = ReportParameters::RequestAndHospital;
+        p.commandRow.printName = QStringLiteral("cmdSavePrint");
+        p.commandRow.cancelName = QStringLiteral("cmdExit");
         return p;
     }();
     return profile;
@@ -59,8 +61,6 @@ frmVenousArterial::frmVenousArterial(QWidget* parent) : ResultForm(declaration()
 {
     cmdVenous = pageButton(profile().pages[0]);
     cmdArterial = pageButton(profile().pages[1]);
-    cmdPrint->setObjectName(QStringLiteral("cmdSavePrint"));
-    cmdCancel->setObjectName(QStringLiteral("cmdExit"));
 }
 
 void frmVenousArterial::loaded()

@@ -89,6 +89,8 @@ const ResultFormProfile& frmAnkle::declaration()
         p.reportCaption = QStringLiteral("Ankle/Brachial Index");
         p.readerPicked = NameFormat::LastCommaFirst;
         p.readerSearchByName = true;
+        p.commandRow = CommandRow::printSave();
+        p.commandRow.technicianShown = false;
         return p;
     }();
     return p;
@@ -98,12 +100,7 @@ frmAnkle::frmAnkle(QWidget* parent) : ResultForm(declaration(), parent)
 {
     tabResult->tabBar()->hide();
     m_user = addUserLine(this);
-    txtTechnician->hide();
     cardio::ui::TypedTextFilter::install(txtReaderId, true, false);
-    cmdPrint->setObjectName(QStringLiteral("cmdPrintSave"));
-    cmdPrint->setText(QStringLiteral("P&rint / Save"));
-    cmdCancel->setObjectName(QStringLiteral("cmdClose"));
-    cmdCancel->setText(QStringLiteral("&Cancel"));
     cmdEvaluation1 = cardio::ui::newButton(QStringLiteral("cmdEvaluation1(0)"), QStringLiteral("&ABI Results"));
     QGridLayout* details = page(kDetails);
     details->addWidget(cmdEvaluation1, details->rowCount(), 0);

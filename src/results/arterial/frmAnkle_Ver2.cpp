@@ -147,6 +147,8 @@ const ResultFormProfile& frmAnkle_Ver2::declaration()
         p.readerSearchByName = true;
         p.doctorCodeEntered = NameFormat::DrFirstLast;
         p.readerCodeEntered = NameFormat::DrFirstLast;
+        p.commandRow.printCaption = QStringLiteral("&Print / Save");
+        p.commandRow.cancelCaption = QStringLiteral("&Cancel");
         return p;
     }();
     return p;
@@ -156,8 +158,6 @@ frmAnkle_Ver2::frmAnkle_Ver2(QWidget* parent) : ResultForm(declaration(), parent
 {
     tabResult->setObjectName(QStringLiteral("frameDetails"));
     tabResult->tabBar()->hide();
-    cmdPrint->setText(QStringLiteral("&Print / Save"));
-    cmdCancel->setText(QStringLiteral("&Cancel"));
     cmdEvaluation1 = cardio::ui::newButton(QStringLiteral("cmdEvaluation1(0)"), QStringLiteral("&ABI Results"));
     QGridLayout* details = page(kDetails);
     details->addWidget(cmdEvaluation1, details->rowCount(), 0);

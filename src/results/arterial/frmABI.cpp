@@ -4,8 +4,6 @@
 #include "shared/Globals.h"
 
 #include <QLineEdit>
-#include <QPushButton>
-#include <QTabWidget>
 
 using namespace cardio::results;
 using namespace cardio::results::arterial;

@@ -5,13 +5,7 @@
 #include "shared/Globals.h"
 
 #include <QDateTimeEdit>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QTabWidget>
 
 using namespace cardio::results;
 using namespace cardio::results::arterial;

@@ -4,11 +4,6 @@
 #include "shared/Connections.h"
 
 #include <QCheckBox>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QLabel>
-#include <QPushButton>
-#include <QTabWidget>
 
 using namespace cardio::results::legs;
 

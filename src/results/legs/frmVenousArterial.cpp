@@ -5,7 +5,6 @@
 #include "shared/Globals.h"
 
 #include <QLineEdit>
-#include <QPushButton>
 
 using namespace cardio::results::legs;
 

@@ -52,6 +52,8 @@ const Findings& venousFindings()
         };
         return Findings{.name = QStringLiteral("frmAddVenous"),
                         .caption = QStringLiteral("Venous Lower"),
+                        .table = QStringLiteral("Cardio..tbHrt_ExamVenousLower_DQW"),
+                        .procedure = QStringLiteral("Cardio..sp_HrtExamVenousLower_DQW"),
                         .count = 96,
                         .grid = Binding::grid(kGrid, QStringLiteral("Result"), 19, 6, cell, kScreen1, shape),
                         .comments = textBox(QStringLiteral("txtComments"), QStringLiteral("Comments"), 0),
@@ -71,6 +73,8 @@ const Findings& arterialFindings()
         const auto cell = [](int row, int column) { return row < 1 || column == 3 ? -1 : 11 * (column < 3 ? column : column - 1) + row; };
         return Findings{.name = QStringLiteral("frmAddArterial"),
                         .caption = QStringLiteral("Arterial Lower"),
+                        .table = QStringLiteral("Cardio..tbHrt_ExamArterialLower_DQW"),
+                        .procedure = QStringLiteral("Cardio..sp_HrtExamArterialLower_DQW"),
                         .count = 66,
                         .grid = Binding::grid(kGrid, QStringLiteral("Measure"), 12, 7, cell, kScreen1, shape),
                         .comments = textBox(QStringLiteral("txtComments"), QStringLiteral("Comments1"), 0),
@@ -93,13 +97,13 @@ PageDeclaration findingsPage(const QString& button, const QString& caption, cons
     return page;
 }
 
-RecordDeclaration findingsRecord(const QString& table, const QString& procedure, const Findings& findings)
+RecordDeclaration findingsRecord(const Findings& findings)
 {
     const QString& comments = findings.comments.column;
     const QString& impression = findings.impression.column;
     RecordDeclaration d;
-    d.table = table;
-    d.procedure = procedure;
+    d.table = findings.table;
+    d.procedure = findings.procedure;
     d.columns = {{QStringLiteral("ResultDate"), ColumnRead::Moment}, {QStringLiteral("CaseNum")}, {comments}, {impression}};
     d.columns << cellColumns(findings.grid.column, 1, findings.count);
     d.arguments = {RecordArgument::key(), RecordArgument::resultDate(), RecordArgument::value(QStringLiteral("CaseNum")),

@@ -10,10 +10,11 @@ class QPushButton;
 namespace cardio::results::legs {
 
 // One half of the combined lower-limb result: its findings dialog (name and caption), the
-// numbered findings on the dialog's grid gdDetails (prefix 1 ... prefix count) and the
-// comments and impression boxes.
+// table and procedure of its row, the numbered findings on the dialog's grid gdDetails
+// (prefix 1 ... prefix count) and the comments and impression boxes.
 struct Findings {
     QString name, caption;
+    QString table, procedure;
     int count = 0;
     Binding grid, comments, impression;
 };
@@ -29,7 +30,7 @@ const Findings& arterialFindings();
 PageDeclaration findingsPage(const QString& button, const QString& caption, const Findings& findings);
 // A half's row: the request, the result date, the case number, the two texts with
 // apostrophes as backticks, then the numbered findings.
-RecordDeclaration findingsRecord(const QString& table, const QString& procedure, const Findings& findings);
+RecordDeclaration findingsRecord(const Findings& findings);
 
 // A findings dialog: the grid on "Screen 1", the comments and the impression under their
 // captions on "Screen 2", OK below. A new dialog for each opening; OK hands every value back.

@@ -12,11 +12,6 @@ namespace cardio::results {
 
 namespace {
 
-using ui::Answer;
-using ui::Buttons;
-using ui::Icon;
-using ui::Prompts;
-
 const Binding kCaseNum =
     Binding::box(QStringLiteral("txtCaseNum"), QStringLiteral("Case No."), QStringLiteral("CaseNum"), Codec::AsTyped, {.page = header::Page});
 
@@ -29,10 +24,8 @@ const ResultFormProfile& frmVenousArterial::declaration()
     static const ResultFormProfile profile = [] {
         ResultFormProfile p;
         p.caption = QStringLiteral("Venous/Arterial Lower");
-        p.exam = findingsRecord(QStringLiteral("Cardio..tbHrt_ExamVenousLower_DQW"), QStringLiteral("Cardio..sp_HrtExamVenousLower_DQW"),
-                            venousFindings());
-        p.companions = {findingsRecord(QStringLiteral("Cardio..tbHrt_ExamArterialLower_DQW"),
-                                   QStringLiteral("Cardio..sp_HrtExamArterialLower_DQW"), arterialFindings())};
+        p.exam = findingsRecord(venousFindings());
+        p.companions = {findingsRecord(arterialFindings())};
         p.pages = {findingsPage(QStringLiteral("cmdVenous"), QStringLiteral("&Venous Lower"), venousFindings()),
                    findingsPage(QStringLiteral("cmdArterial"), QStringLiteral("&Arterial Lower"), arterialFindings())};
         for (const PageDeclaration& page : p.pages)
@@ -56,12 +49,6 @@ const ResultFormProfile& frmVenousArterial::declaration()
     return profile;
 }
 
-frmVenousArterial::frmVenousArterial(QWidget* parent) : ResultForm(declaration(), parent)
-{
-    cmdVenous = pageButton(profile().pages[0]);
-    cmdArterial = pageButton(profile().pages[1]);
-}
-
 void frmVenousArterial::loaded()
 {
     // Edits after the load count as changes.
@@ -79,7 +66,8 @@ void frmVenousArterial::openPage(const QString& button)
 void frmVenousArterial::reject()
 {
     if (m_changed
-        && Prompts::ask(QStringLiteral("Save Changes?"), QStringLiteral("Warning"), Icon::None, Buttons::YesNo, Answer::Yes) == Answer::Yes) {
+        && ui::Prompts::ask(QStringLiteral("Save Changes?"), QStringLiteral("Warning"), ui::Icon::None, ui::Buttons::YesNo, ui::Answer::Yes)
+               == ui::Answer::Yes) {
         cmdSave_Click();
         return;
     }

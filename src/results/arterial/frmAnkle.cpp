@@ -110,9 +110,7 @@ frmAnkle::frmAnkle(QWidget* parent) : ResultForm(declaration(), parent)
 
 void frmAnkle::loaded()
 {
-    showUser(m_user, ShowRecord(), PatRequestNum());
-    if (!ShowRecord() && !txtExamName->text().isEmpty())
-        setWindowTitle(txtExamName->text());
+    showOpened(*this, m_user);
 }
 
 } // namespace cardio::results

@@ -119,12 +119,9 @@ frmAnkle_Brachial::frmAnkle_Brachial(QWidget* parent) : ResultForm(declaration()
 // A new result is performed and resulted on the server's day, whatever an earlier exam row says.
 void frmAnkle_Brachial::loaded()
 {
-    showUser(m_user, ShowRecord(), PatRequestNum());
-    if (ShowRecord())
-        return;
-    txtDatePerformed->setDateTime(txtResultDate->dateTime());
-    if (!txtExamName->text().isEmpty())
-        setWindowTitle(txtExamName->text());
+    showOpened(*this, m_user);
+    if (!ShowRecord())
+        txtDatePerformed->setDateTime(txtResultDate->dateTime());
 }
 
 } // namespace cardio::results

@@ -142,9 +142,7 @@ void frmArterialLower::loaded()
     PageValues none;
     if (abi.search(cardio::sharedConnection(), PatRequestNum()))
         loadValues(abiBindings(), this, none, abi);
-    showUser(m_user, ShowRecord(), PatRequestNum());
-    if (!ShowRecord() && !txtExamName->text().isEmpty())
-        setWindowTitle(txtExamName->text());
+    showOpened(*this, m_user);
 }
 
 void frmArterialLower::saveBeside(cardio::db::Connection& c)

@@ -16,20 +16,17 @@ const QString kAbi = QStringLiteral("ABI");
 const QString kIndexFrame = QStringLiteral("ANKLE/BRACHIAL INDEX");
 const QString kInterpretation = QStringLiteral("Interpretation");
 
-// The texts of the record after the grid cells, in the procedure's order, each with its box.
+// The texts of the record after the grid cells, in the procedure's order.
 struct Value {
     const char* column;
-    const char* control;
     ArgumentFormat format;
 };
 const Value kValues[] = {
-    {"FileNum", "txtFileNum", ArgumentFormat::AsHeld},        {"Reason", "txtReason", ArgumentFormat::Backticks},
-    {"Comments", "txtComments", ArgumentFormat::Backticks},   {"Technologist", "txtTechnologist", ArgumentFormat::AsHeld},
-    {"Pressure1", "txtPressure1", ArgumentFormat::AsHeld},    {"Pressure2", "txtPressure2", ArgumentFormat::AsHeld},
-    {"RightAnkle", "txtRightAnkle", ArgumentFormat::AsHeld},  {"LeftAnkle", "txtLeftAnkle", ArgumentFormat::AsHeld},
-    {"HighArm1", "txtHighArm1", ArgumentFormat::AsHeld},      {"HighArm2", "txtHighArm2", ArgumentFormat::AsHeld},
-    {"ABI1", "txtABI1", ArgumentFormat::AsHeld},              {"ABI2", "txtABI2", ArgumentFormat::AsHeld},
-    {"Interpretation", "chkInter", ArgumentFormat::AsHeld},   {"Interpret", "txtInterpretation", ArgumentFormat::Backticks},
+    {"FileNum", ArgumentFormat::AsHeld},        {"Reason", ArgumentFormat::Backticks},      {"Comments", ArgumentFormat::Backticks},
+    {"Technologist", ArgumentFormat::AsHeld},   {"Pressure1", ArgumentFormat::AsHeld},      {"Pressure2", ArgumentFormat::AsHeld},
+    {"RightAnkle", ArgumentFormat::AsHeld},     {"LeftAnkle", ArgumentFormat::AsHeld},      {"HighArm1", ArgumentFormat::AsHeld},
+    {"HighArm2", ArgumentFormat::AsHeld},       {"ABI1", ArgumentFormat::AsHeld},           {"ABI2", ArgumentFormat::AsHeld},
+    {"Interpretation", ArgumentFormat::AsHeld}, {"Interpret", ArgumentFormat::Backticks},
 };
 
 RecordDeclaration duplexRecord()

@@ -2,6 +2,7 @@
 #include "platform/ui/FormBehaviour.h"
 #include "shared/Globals.h"
 
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -85,11 +86,19 @@ AnklePanel::AnklePanel(QWidget* form, const AnklePanelShape& shape, const QList<
     hide();
 }
 
-void AnklePanel::openedBy(QPushButton* opener)
+Binding AnklePanel::box(const QString& control, const QString& caption, const QString& frame, int row)
 {
+    return Binding::box(control, caption, control.mid(3), Codec::AsTyped, {.page = kName, .frame = frame, .row = row});
+}
+
+QPushButton* AnklePanel::addOpener(QGridLayout* grid)
+{
+    auto* opener = ui::newButton(QStringLiteral("cmdEvaluation1(0)"), QStringLiteral("&ABI Results"));
+    grid->addWidget(opener, grid->rowCount(), 0);
     connect(opener, &QPushButton::clicked, this, [this, opener] { showOver(true, opener); });
     for (QPushButton* button : {cmdHide, cmdOK})
         connect(button, &QPushButton::clicked, this, [this, opener] { showOver(false, opener); });
+    return opener;
 }
 
 void AnklePanel::showOver(bool shown, QPushButton* opener)

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+class QGridLayout;
 class QPushButton;
 
 namespace cardio::results::arterial {
@@ -34,11 +35,14 @@ public:
     AnklePanel(QWidget* form, const AnklePanelShape& shape, const QList<Binding>& boxes);
     // The panel's binding, made with the shape; a box on it is placed {.page = kName, .frame = ...}.
     static Binding declare(const AnklePanelShape& shape);
+    // A box of the panel in a row of a frame, storing the column its name carries after "txt".
+    static Binding box(const QString& control, const QString& caption, const QString& frame, int row);
     static inline const QString kName = QStringLiteral("picEval");
 
     QPushButton *cmdHide, *cmdOK;
-    // The button that shows the panel over the form; it is disabled while the panel shows.
-    void openedBy(QPushButton* opener);
+    // The button "&ABI Results" (cmdEvaluation1(0)) below the grid's rows, which shows the panel
+    // over the form and is disabled while it shows.
+    QPushButton* addOpener(QGridLayout* grid);
 
 private:
     void showOver(bool shown, QPushButton* opener);

@@ -1,6 +1,7 @@
 #include "results/arterial/UserLine.h"
 #include "platform/suite/clsCurrentUser.h"
 #include "results/framework/ResultData.h"
+#include "results/framework/ResultForm.h"
 #include "shared/Connections.h"
 #include "shared/Globals.h"
 
@@ -45,6 +46,13 @@ void showUser(const UserLine& line, bool saved, const QString& request)
         return;
     line.id->setText(log.text(QStringLiteral("UserID")));
     line.name->setText(data::staffName(c, line.id->text()));
+}
+
+void showOpened(ResultForm& form, const UserLine& line)
+{
+    showUser(line, form.ShowRecord(), form.PatRequestNum());
+    if (!form.ShowRecord() && !form.txtExamName->text().isEmpty())
+        form.setWindowTitle(form.txtExamName->text());
 }
 
 } // namespace cardio::results::arterial

@@ -4,6 +4,10 @@
 class QDialog;
 class QLineEdit;
 
+namespace cardio::results {
+class ResultForm;
+}
+
 namespace cardio::results::arterial {
 
 // The user line above a form: the code and name of the user who saves, or of the user who
@@ -18,5 +22,7 @@ UserLine addUserLine(QDialog* form);
 // with that user's own name (none without an account, never the name of the user now
 // logged in).
 void showUser(const UserLine& line, bool saved, const QString& request);
+// The user line of an opened result; a new result takes its exam's name as the window's caption.
+void showOpened(ResultForm& form, const UserLine& line);
 
 } // namespace cardio::results::arterial

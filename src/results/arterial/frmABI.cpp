@@ -3,12 +3,7 @@
 #include "results/arterial/AbiRecord.h"
 #include "shared/Globals.h"
 
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QTabWidget>
 
 using namespace cardio::results;
 using namespace cardio::results::arterial;
@@ -21,6 +16,13 @@ const QString kScreen3 = QStringLiteral("Screen 3");
 
 // The civil-status texts by the patient's code; a patient without a code is single.
 const QStringList kCivilStatus{"Child", "Single", "Married", "Widow", "Separated", "Divorced"};
+
+// The patient's civil status, shown in the header and never stored.
+const Binding kCivilStatusBox = [] {
+    Binding b = Binding::box(QStringLiteral("txtCS"), QStringLiteral("Civil Status"), {}, Codec::AsTyped, {.page = header::Page});
+    b.readOnly = true;
+    return b;
+}();
 
 Binding memo(const QString& control, const QString& caption, const QString& column, const QString& page)
 {
@@ -42,7 +44,8 @@ const ResultFormProfile& frmABI::declaration()
                    << memo(QStringLiteral("txtRemarks"), QStringLiteral("Remarks :"), QStringLiteral("Remarks"), kScreen2)
                    << memo(QStringLiteral("txtComments"), QStringLiteral("Interpretation :"), QStringLiteral("Conclusion"), kScreen3)
                    // A saved result's ankle-brachial row gives the result date.
-                   << Binding::box(QStringLiteral("txtResultDate"), QString(), QStringLiteral("ResultDate"), Codec::Date);
+                   << Binding::box(QStringLiteral("txtResultDate"), QString(), QStringLiteral("ResultDate"), Codec::Date)
+                   << kCivilStatusBox;
         // Arguments 13 on: no fellow, empty, no technologist, the verifier (none: this form
         // never verifies), empty.
         p.logTail = {LogArgument::Empty, LogArgument::Empty, LogArgument::Empty, LogArgument::Verifier, LogArgument::Empty};
@@ -51,6 +54,8 @@ const ResultFormProfile& frmABI::declaration()
         p.reportFile = QStringLiteral("ABI.rpt");
         p.reportCaption = QStringLiteral("Ankle Brachial Index");
         p.doctorPicked = NameFormat::DrLastCommaFirst;
+        p.commandRow.printCaption = QStringLiteral("P&rint / Save");
+        p.commandRow.cancelCaption = QStringLiteral("&Cancel");
         return p;
     }();
     return p;
@@ -60,17 +65,7 @@ frmABI::frmABI(QWidget* parent) : ResultForm(declaration(), parent)
 {
     tabResult->setObjectName(QStringLiteral("SSTab1"));
     tabResult->setCurrentIndex(0);
-    cmdPrint->setText(QStringLiteral("P&rint / Save"));
-    cmdCancel->setText(QStringLiteral("&Cancel"));
-    txtCS = new QLineEdit;
-    txtCS->setObjectName(QStringLiteral("txtCS"));
-    txtCS->setReadOnly(true);
-    if (auto* details = findChild<QGroupBox*>(QStringLiteral("fraDetails"))) {
-        auto* grid = static_cast<QGridLayout*>(details->layout());
-        const int row = grid->rowCount();
-        grid->addWidget(new QLabel(QStringLiteral("Civil Status")), row, 0);
-        grid->addWidget(txtCS, row, 1);
-    }
+    txtCS = control<QLineEdit>(kCivilStatusBox);
 }
 
 void frmABI::loaded()

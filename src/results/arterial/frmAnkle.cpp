@@ -2,10 +2,8 @@
 #include "results/arterial/AnklePanel.h"
 #include "platform/ui/FormBehaviour.h"
 
-#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -23,23 +21,19 @@ const Binding kPanel = AnklePanel::declare(
      .legend = {"Ankle/Brachial Index Interpretation", "0.30 or below  - Severe Disease", "0.31 or 0.50    - Moderate to Severe Disease",
                 "0.51 or 0.80    - Moderate Disease", "0.81 or 0.95    - Mild Disease", "0.96 or above - Generally Normal"}});
 
-Binding panelBox(const QString& control, const QString& caption, const QString& frame, int row)
-{
-    return Binding::box(control, caption, control.mid(3), Codec::AsTyped, {.page = AnklePanel::kName, .frame = frame, .row = row});
-}
-
 // The panel, then each side's arm pressure, ankle over highest arm pressure, and index on it.
 QList<Binding> panelBindings()
 {
+    const auto box = &AnklePanel::box;
     return {kPanel,
-            panelBox("txtPressure1", "Pressure:", "Right", 0),
-            panelBox("txtRightAnkle", "Right Ankle Pressure", "Right", 1),
-            panelBox("txtHighArm1", "Highest Arm Pressure", "Right", 2),
-            panelBox("txtABI1", "= Right ABI", "Right", 3),
-            panelBox("txtPressure2", "Pressure:", "Left", 0),
-            panelBox("txtLeftAnkle", "Left Ankle Pressure", "Left", 1),
-            panelBox("txtHighArm2", "Highest Arm Pressure", "Left", 2),
-            panelBox("txtABI2", "= Left ABI", "Left", 3)};
+            box("txtPressure1", "Pressure:", "Right", 0),
+            box("txtRightAnkle", "Right Ankle Pressure", "Right", 1),
+            box("txtHighArm1", "Highest Arm Pressure", "Right", 2),
+            box("txtABI1", "= Right ABI", "Right", 3),
+            box("txtPressure2", "Pressure:", "Left", 0),
+            box("txtLeftAnkle", "Left Ankle Pressure", "Left", 1),
+            box("txtHighArm2", "Highest Arm Pressure", "Left", 2),
+            box("txtABI2", "= Left ABI", "Left", 3)};
 }
 
 RecordDeclaration ankleRow()
@@ -89,6 +83,8 @@ const ResultFormProfile& frmAnkle::declaration()
         p.reportCaption = QStringLiteral("Ankle/Brachial Index");
         p.readerPicked = NameFormat::LastCommaFirst;
         p.readerSearchByName = true;
+        p.commandRow = CommandRow::printSave();
+        p.commandRow.technicianShown = false;
         return p;
     }();
     return p;
@@ -98,24 +94,14 @@ frmAnkle::frmAnkle(QWidget* parent) : ResultForm(declaration(), parent)
 {
     tabResult->tabBar()->hide();
     m_user = addUserLine(this);
-    txtTechnician->hide();
     cardio::ui::TypedTextFilter::install(txtReaderId, true, false);
-    cmdPrint->setObjectName(QStringLiteral("cmdPrintSave"));
-    cmdPrint->setText(QStringLiteral("P&rint / Save"));
-    cmdCancel->setObjectName(QStringLiteral("cmdClose"));
-    cmdCancel->setText(QStringLiteral("&Cancel"));
-    cmdEvaluation1 = cardio::ui::newButton(QStringLiteral("cmdEvaluation1(0)"), QStringLiteral("&ABI Results"));
-    QGridLayout* details = page(kDetails);
-    details->addWidget(cmdEvaluation1, details->rowCount(), 0);
     picEval = control<AnklePanel>(kPanel);
-    picEval->openedBy(cmdEvaluation1);
+    cmdEvaluation1 = picEval->addOpener(page(kDetails));
 }
 
 void frmAnkle::loaded()
 {
-    showUser(m_user, ShowRecord(), PatRequestNum());
-    if (!ShowRecord() && !txtExamName->text().isEmpty())
-        setWindowTitle(txtExamName->text());
+    showOpened(*this, m_user);
 }
 
 } // namespace cardio::results

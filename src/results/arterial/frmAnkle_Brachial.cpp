@@ -36,11 +36,8 @@ Binding headerBox(const QString& control, const QString& caption, const QString&
 }
 
 // The date performed, a picker at the end of the header.
-const Binding kDatePerformed = [] {
-    Binding b = headerBox(QStringLiteral("txtDatePerformed"), QStringLiteral("Date Performed"), QStringLiteral("DatePerformed"), Codec::Date);
-    b.widget = Widget::DateTime;
-    return b;
-}();
+const Binding kDatePerformed =
+    Binding::date(QStringLiteral("txtDatePerformed"), QStringLiteral("Date Performed"), QStringLiteral("DatePerformed"), {.page = header::Page});
 
 RecordDeclaration examRow()
 {
@@ -98,6 +95,11 @@ const ResultFormProfile& frmAnkle_Brachial::declaration()
         p.reportCaption = QStringLiteral("Ankle Brachial Index");
         p.readerPicked = NameFormat::LastCommaFirst;
         p.readerSearchByName = true;
+        p.commandRow.printName = QStringLiteral("cmdPrintSave");
+        p.commandRow.cancelName = QStringLiteral("cmdClose");
+        // The technologist's box of the header takes the name; the user's name is on the user line.
+        p.commandRow.technicianName = QString();
+        p.commandRow.technicianShown = false;
         return p;
     }();
     return p;
@@ -106,28 +108,20 @@ const ResultFormProfile& frmAnkle_Brachial::declaration()
 frmAnkle_Brachial::frmAnkle_Brachial(QWidget* parent) : ResultForm(declaration(), parent)
 {
     tabResult->setObjectName(QStringLiteral("SSTab1"));
-    // The technologist's box of the header takes the name; the user's name is on the user line.
-    ResultForm::txtTechnician->setObjectName(QString());
-    ResultForm::txtTechnician->hide();
     m_user = addUserLine(this);
     txtDatePerformed = control<QDateTimeEdit>(kDatePerformed);
     txtDatePerformed->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
     txtDatePerformed->setCalendarPopup(true);
     txtDoctorId->setReadOnly(true);
     cardio::ui::TypedTextFilter::install(txtReaderId, true, false);
-    cmdPrint->setObjectName(QStringLiteral("cmdPrintSave"));
-    cmdCancel->setObjectName(QStringLiteral("cmdClose"));
 }
 
 // A new result is performed and resulted on the server's day, whatever an earlier exam row says.
 void frmAnkle_Brachial::loaded()
 {
-    showUser(m_user, ShowRecord(), PatRequestNum());
-    if (ShowRecord())
-        return;
-    txtDatePerformed->setDateTime(txtResultDate->dateTime());
-    if (!txtExamName->text().isEmpty())
-        setWindowTitle(txtExamName->text());
+    showOpened(*this, m_user);
+    if (!ShowRecord())
+        txtDatePerformed->setDateTime(txtResultDate->dateTime());
 }
 
 } // namespace cardio::results

@@ -2,10 +2,8 @@
 #include "results/arterial/AnklePanel.h"
 #include "platform/ui/FormBehaviour.h"
 
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QPainter>
-#include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -63,24 +61,20 @@ const Binding kPanel = AnklePanel::declare(
                 "0.51 or 0.80- Moderate Disease", "0.31 or 0.50- Moderate to Severe Disease", "0.30 or below - Severe Disease"},
      .legendHiddenAt = QStringLiteral("JBZ")});
 
-Binding panelBox(const QString& control, const QString& caption, const QString& frame, int row)
-{
-    return Binding::box(control, caption, control.mid(3), Codec::AsTyped, {.page = AnklePanel::kName, .frame = frame, .row = row});
-}
-
 // The panel, then its boxes: each side's cuff pressures, fraction and DPA, then the whole's fraction.
 QList<Binding> panelBindings()
 {
+    const auto box = &AnklePanel::box;
     return {
         kPanel,
-        panelBox("txtPressure1", "Pressure:", "Right", 0),           panelBox("txtRightAnkle", "Right Ankle Pressure", "Right", 1),
-        panelBox("txtHighArm1", "Highest Arm Pressure", "Right", 2), panelBox("txtRightABI", "= Right ABI", "Right", 3),
-        panelBox("txtPressure3", "Pressure:", "Right", 4),           panelBox("txtDPA1", "DPA:", "Right", 5),
-        panelBox("txtPressure2", "Pressure:", "Left", 0),            panelBox("txtLeftAnkle", "Left Ankle Pressure", "Left", 1),
-        panelBox("txtHighArm2", "Highest Arm Pressure", "Left", 2),  panelBox("txtLeftABI", "= Left ABI", "Left", 3),
-        panelBox("txtPressure4", "Pressure:", "Left", 4),            panelBox("txtDPA2", "DPA:", "Left", 5),
-        panelBox("txtAnklePressure", "Ankle Pressure:", "Whole", 0), panelBox("txtBrachialPressure", "Brachial Pressure:", "Whole", 1),
-        panelBox("txtABI", "= ABI", "Whole", 2)};
+        box("txtPressure1", "Pressure:", "Right", 0),           box("txtRightAnkle", "Right Ankle Pressure", "Right", 1),
+        box("txtHighArm1", "Highest Arm Pressure", "Right", 2), box("txtRightABI", "= Right ABI", "Right", 3),
+        box("txtPressure3", "Pressure:", "Right", 4),           box("txtDPA1", "DPA:", "Right", 5),
+        box("txtPressure2", "Pressure:", "Left", 0),            box("txtLeftAnkle", "Left Ankle Pressure", "Left", 1),
+        box("txtHighArm2", "Highest Arm Pressure", "Left", 2),  box("txtLeftABI", "= Left ABI", "Left", 3),
+        box("txtPressure4", "Pressure:", "Left", 4),            box("txtDPA2", "DPA:", "Left", 5),
+        box("txtAnklePressure", "Ankle Pressure:", "Whole", 0), box("txtBrachialPressure", "Brachial Pressure:", "Whole", 1),
+        box("txtABI", "= ABI", "Whole", 2)};
 }
 
 } // namespace
@@ -147,6 +141,8 @@ const ResultFormProfile& frmAnkle_Ver2::declaration()
         p.readerSearchByName = true;
         p.doctorCodeEntered = NameFormat::DrFirstLast;
         p.readerCodeEntered = NameFormat::DrFirstLast;
+        p.commandRow.printCaption = QStringLiteral("&Print / Save");
+        p.commandRow.cancelCaption = QStringLiteral("&Cancel");
         return p;
     }();
     return p;
@@ -156,13 +152,8 @@ frmAnkle_Ver2::frmAnkle_Ver2(QWidget* parent) : ResultForm(declaration(), parent
 {
     tabResult->setObjectName(QStringLiteral("frameDetails"));
     tabResult->tabBar()->hide();
-    cmdPrint->setText(QStringLiteral("&Print / Save"));
-    cmdCancel->setText(QStringLiteral("&Cancel"));
-    cmdEvaluation1 = cardio::ui::newButton(QStringLiteral("cmdEvaluation1(0)"), QStringLiteral("&ABI Results"));
-    QGridLayout* details = page(kDetails);
-    details->addWidget(cmdEvaluation1, details->rowCount(), 0);
     picEval = control<AnklePanel>(kPanel);
-    picEval->openedBy(cmdEvaluation1);
+    cmdEvaluation1 = picEval->addOpener(page(kDetails));
 }
 
 } // namespace cardio::results

@@ -94,6 +94,8 @@ const ResultFormProfile& frmArterialLower::declaration()
         p.reportParameters = ReportParameters::RequestAndHospital;
         p.readerPicked = NameFormat::LastCommaFirst;
         p.readerSearchByName = true;
+        p.commandRow = CommandRow::printSave();
+        p.commandRow.technicianShown = false;
         return p;
     }();
     return p;
@@ -117,11 +119,6 @@ frmArterialLower::frmArterialLower(QWidget* parent) : ResultForm(declaration(), 
     abi.of<ctlFlexGrid>(abiBindings().front())->entry()->setObjectName(QStringLiteral("txtMode"));
     txtDoctorId->setReadOnly(true);
     cardio::ui::TypedTextFilter::install(txtReaderId, true, false);
-    txtTechnician->hide();
-    cmdPrint->setObjectName(QStringLiteral("cmdPrintSave"));
-    cmdPrint->setText(QStringLiteral("P&rint / Save"));
-    cmdCancel->setObjectName(QStringLiteral("cmdClose"));
-    cmdCancel->setText(QStringLiteral("&Cancel"));
 }
 
 // Two ankle-brachial pages first, then three duplex pages, captioned by their study.
@@ -145,9 +142,7 @@ void frmArterialLower::loaded()
     PageValues none;
     if (abi.search(cardio::sharedConnection(), PatRequestNum()))
         loadValues(abiBindings(), this, none, abi);
-    showUser(m_user, ShowRecord(), PatRequestNum());
-    if (!ShowRecord() && !txtExamName->text().isEmpty())
-        setWindowTitle(txtExamName->text());
+    showOpened(*this, m_user);
 }
 
 void frmArterialLower::saveBeside(cardio::db::Connection& c)

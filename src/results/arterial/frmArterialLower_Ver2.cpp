@@ -5,13 +5,7 @@
 #include "shared/Globals.h"
 
 #include <QDateTimeEdit>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QTabWidget>
 
 using namespace cardio::results;
 using namespace cardio::results::arterial;
@@ -42,24 +36,19 @@ RecordDeclaration examRow()
     return d;
 }
 
-// The history and symptoms check list.
-const Binding kHistory = Binding::checkList(QStringLiteral("chkCarotid"), QString(), QStringLiteral("Arterial"), kChecks, {kScreen1, {}});
+// The history and symptoms check list in two columns under their headings.
+const Binding kHistory = [] {
+    Binding b = Binding::checkList(QStringLiteral("chkCarotid"), QString(), QStringLiteral("Arterial"), kChecks, {kScreen1, {}});
+    b.sections = {{QStringLiteral("HISTORY"), kFirstSymptom}, {QStringLiteral("CURRENT SYMPTOMS"), int(kChecks.size()) - kFirstSymptom}};
+    return b;
+}();
 
-// The check list's boxes in two columns under their headings.
-void arrangeChecks(QGroupBox* frame)
-{
-    QList<QWidget*> boxes;
-    for (int i = 0; i < frame->layout()->count(); ++i)
-        boxes << frame->layout()->itemAt(i)->widget();
-    delete frame->layout();
-    auto* grid = new QGridLayout(frame);
-    grid->addWidget(new QLabel(QStringLiteral("HISTORY")), 0, 0);
-    grid->addWidget(new QLabel(QStringLiteral("CURRENT SYMPTOMS")), 0, 1);
-    for (int i = 0; i < boxes.size(); ++i) {
-        const bool symptom = i >= kFirstSymptom;
-        grid->addWidget(boxes[i], 1 + (symptom ? i - kFirstSymptom : i), symptom ? 1 : 0);
-    }
-}
+// The patient's telephone number, shown in the header and never stored.
+const Binding kPhoneBox = [] {
+    Binding b = Binding::box(QStringLiteral("txtPhoneNum"), QStringLiteral("Phone #"), {}, Codec::AsTyped, {.page = header::Page});
+    b.readOnly = true;
+    return b;
+}();
 
 } // namespace
 
@@ -81,6 +70,7 @@ const ResultFormProfile& frmArterialLower_Ver2::declaration()
                    << headerBox(QStringLiteral("txtWeight"), QStringLiteral("Weight"), QStringLiteral("Weight"))
                    << headerBox(QStringLiteral("txtReason"), QStringLiteral("Diagnosis"), QStringLiteral("Reason"), Codec::Backticks)
                    << headerBox(QStringLiteral("txtTechnologist"), QStringLiteral("Technologist"), QStringLiteral("Technologist"))
+                   << kPhoneBox
                    << kHistory
                    << segmentGrid(kScreen2)
                    << Binding::memo(QStringLiteral("txtComment"), QStringLiteral("Comments"), QStringLiteral("Comment"),
@@ -98,6 +88,9 @@ const ResultFormProfile& frmArterialLower_Ver2::declaration()
         p.reportFile = QStringLiteral("ArterialLower.rpt");
         p.reportCaption = QStringLiteral("Arterial Duplex Scan");
         p.reportParameters = ReportParameters::Request;
+        p.commandRow.codedName = QStringLiteral("cmdCoded");
+        p.commandRow.printCaption = QStringLiteral("P&rint&&Save");
+        p.commandRow.cancelName = QStringLiteral("cmdExit");
         return p;
     }();
     return p;
@@ -107,24 +100,11 @@ frmArterialLower_Ver2::frmArterialLower_Ver2(QWidget* parent) : ResultForm(decla
 {
     tabResult->setObjectName(QStringLiteral("SSTab1"));
     tabResult->setCurrentIndex(0);
-    arrangeChecks(control<QGroupBox>(kHistory));
     txtDoctorId->setReadOnly(true);
     txtZipCode->setReadOnly(true);
-    cmdList->setObjectName(QStringLiteral("cmdCoded"));
-    cmdPrint->setText(QStringLiteral("P&rint&&Save"));
     // The close discards at once, without a question.
-    cmdCancel->setObjectName(QStringLiteral("cmdExit"));
     closesWithoutAsking();
-
-    txtPhoneNum = new QLineEdit;
-    txtPhoneNum->setObjectName(QStringLiteral("txtPhoneNum"));
-    txtPhoneNum->setReadOnly(true);
-    if (auto* details = findChild<QGroupBox*>(QStringLiteral("fraDetails"))) {
-        auto* grid = static_cast<QGridLayout*>(details->layout());
-        const int row = grid->rowCount();
-        grid->addWidget(new QLabel(QStringLiteral("Phone #")), row, 0);
-        grid->addWidget(txtPhoneNum, row, 1);
-    }
+    txtPhoneNum = control<QLineEdit>(kPhoneBox);
 }
 
 // A quirk of this form: a saved result shows its exam row's result date, a new one keeps the

@@ -104,6 +104,8 @@ const ResultFormProfile& frmNonInvasiveVascular_VOKT::declaration()
         p.reportCaption = QStringLiteral("Non-Invasive Vascular Laboratory");
         p.reportParameters = ReportParameters::Request;
         p.doctorPicked = NameFormat::DrLastCommaFirst;
+        p.commandRow.codedName = QStringLiteral("cmdCoded");
+        p.commandRow.cancelName = QStringLiteral("Command1");
         return p;
     }();
     return p;
@@ -117,8 +119,6 @@ frmNonInvasiveVascular_VOKT::frmNonInvasiveVascular_VOKT(QWidget* parent) : Resu
     control<ctlFlexGrid>(kLeft)->entry()->setObjectName(QStringLiteral("txtLeft"));
     for (const Binding& memo : kMemos)
         limitLength(control<QTextEdit>(memo), kMemoLength);
-    cmdList->setObjectName(QStringLiteral("cmdCoded"));
-    cmdCancel->setObjectName(QStringLiteral("Command1"));
 }
 
 } // namespace cardio::results

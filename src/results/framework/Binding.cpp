@@ -148,6 +148,7 @@ public:
         EntryRules rules;
         rules.columns = shape.walkColumns;
         rules.lockedColumns = shape.lockedColumns;
+        rules.lockedRows = shape.lockedRows;
         rules.escHides = shape.escHides;
         rules.columnLastRows = shape.lastRows;
         rules.wrap = shape.wrap;
@@ -156,7 +157,7 @@ public:
         if (!shape.subCaptions.isEmpty()) {
             for (int c = 0; c < shape.subCaptions.size(); ++c)
                 setTextMatrix(1, c + 1, shape.subCaptions[c]);
-            rules.lockedRows = {1};
+            rules.lockedRows << 1;
             rules.firstRow = 2;
         }
         setEntryRules(rules);

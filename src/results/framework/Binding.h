@@ -52,8 +52,8 @@ enum class Widget { Line, Memo, Rich, Check, Combo, Options, Checks, DateTime, G
 
 // A flex grid's captions, sizes and Enter walk: value cells start at row 1 and column 1,
 // Enter walks down each walked column and on to the next, after the last back to the first.
-// A result-entry grid takes its captions, widths, locked columns, fixed texts and second
-// caption row.
+// A result-entry grid takes its captions, widths, locked columns and rows, fixed texts and
+// second caption row.
 struct FlexShape {
     QStringList columnCaptions = {};   // row 0, from column 0
     QStringList rowCaptions = {};      // column 0, from row 1
@@ -61,7 +61,7 @@ struct FlexShape {
     int captionRowHeight = 0;     // twips; 0: as drawn
     QList<int> walkColumns = {};       // value columns in Enter order; empty: every one
     QSet<int> lockedColumns = {};      // columns the entry box never opens on
-    QSet<int> lockedRows = {};         // a result-entry grid's rows (from row 1) closed to typing
+    QSet<int> lockedRows = {};         // rows closed to typing (from row 1; a caption row within the cells)
     bool escHides = false;        // Esc closes the entry box
     QHash<int, QStringList> columnTexts = {};   // fixed texts of a column from row 1 (a locked column's captions)
     QHash<int, int> lastRows = {};     // a walked column's own last row of the Enter walk

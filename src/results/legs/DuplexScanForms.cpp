@@ -16,27 +16,20 @@ constexpr int kFindings = 5;
 const QString kDatePerformed = QStringLiteral("DatePerformed");
 
 // The date performed, a picker at the end of the header.
-const Binding kDatePerformedBox = [] {
-    Binding b = Binding::box(QStringLiteral("txtDatePerformed"), QStringLiteral("Date Performed"), kDatePerformed, Codec::Date,
-                             {.page = header::Page});
-    b.widget = Widget::DateTime;
-    return b;
-}();
+const Binding kDatePerformedBox =
+    Binding::date(QStringLiteral("txtDatePerformed"), QStringLiteral("Date Performed"), kDatePerformed, {.page = header::Page});
 
 QStringList scanFindings()
 {
     return {"B-mode", "Color Flow", "Peak Systolic velocity", "End Diastolic velocity", "Waveform"};
 }
 
-int cellCount(const ScanGrid& grid) { return int(grid.segments.size()) * kFindings; }
-
-// The cells of both grids, then the named values, in the procedure's order after the request.
-RecordDeclaration scanRecord(const ScanShape& shape)
+// The cells of the grids, then the named values, in the procedure's order after the request.
+RecordDeclaration scanRecord(const QString& table, const QString& procedure, int cellsInAll)
 {
-    const int cellsInAll = cellCount(shape.right) + cellCount(shape.left);
     RecordDeclaration d;
-    d.table = shape.table;
-    d.procedure = shape.procedure;
+    d.table = table;
+    d.procedure = procedure;
     d.columns = cellColumns(QStringLiteral("Cell"), 1, cellsInAll);
     d.arguments = {RecordArgument::key()};
     d.arguments << cells(QStringLiteral("Cell"), 1, cellsInAll) << RecordArgument::resultDate();
@@ -57,43 +50,58 @@ RecordDeclaration scanRecord(const ScanShape& shape)
     return d;
 }
 
-Binding gridBinding(const ScanShape& shape, const ScanGrid& grid)
+// A scan's value cell (row, column from 0): its stored cell number.
+using ScanCell = std::function<int(int row, int column)>;
+
+// The two limbs' grids of a scan, five findings across: the right limb's (flxNormal) on
+// "Screen 1", the left limb's (flxArterial) on "Screen 2", each with the side in its corner
+// and its segments down column 0. The shape gives the findings' captions and the sizes.
+QList<Binding> limbGrids(FlexShape shape, const QStringList& right, const QStringList& left, const ScanCell& rightCell,
+                         const ScanCell& leftCell)
 {
-    FlexShape flex;
-    flex.columnCaptions = QStringList{grid.corner} + shape.findings;
-    flex.rowCaptions = grid.segments;
-    flex.columnWidths = shape.columnWidths;
-    flex.captionRowHeight = shape.captionRowHeight;
-    return Binding::flexGrid(grid.name, QStringLiteral("Cell"), flex, int(grid.segments.size()), kFindings, grid.cell, {grid.page});
+    const QStringList findings = shape.columnCaptions;
+    QList<Binding> grids;
+    for (const auto& [name, corner, page, segments, cell] :
+         {std::tuple{"flxNormal", "Right Leg", "Screen 1", right, rightCell}, {"flxArterial", "Left Leg", "Screen 2", left, leftCell}}) {
+        shape.columnCaptions = QStringList{QString::fromLatin1(corner)} + findings;
+        shape.rowCaptions = segments;
+        grids << Binding::flexGrid(QString::fromLatin1(name), QStringLiteral("Cell"), shape, int(segments.size()), kFindings, cell,
+                                   {.page = QString::fromLatin1(page)});
+    }
+    return grids;
 }
 
 // What every arterial duplex scan form has: the exam row read for a new result too, the
-// header's physicians, save and print that close, coded remarks appended to the conclusion,
-// the reader looked up by name or by its typed code, and the report.
-ResultFormProfile scanBasics(const ScanShape& shape, const RecordDeclaration& exam)
+// header's physicians, coded remarks appended to the conclusion, the reader looked up by name
+// or by its typed code.
+ResultFormProfile scanBasics(const QString& caption, const RecordDeclaration& exam)
 {
     ResultFormProfile p;
-    p.caption = shape.caption;
+    p.caption = caption;
     p.exam = exam;
     p.examAlwaysRead = true;
     p.headerCaptions = {{header::Doctor, QStringLiteral("Referring Physician")}, {header::Reader, QStringLiteral("Reader")}};
     p.hiddenHeaderRows = {header::ExamName};
     p.coded = CodedSource::RadiologySearch;
     p.codedTarget = QStringLiteral("rtfConclusion");
-    p.reportFile = shape.reportFile;
-    p.reportCaption = shape.reportCaption;
-    p.reportParameters = shape.reportParameters;
     p.readerPicked = NameFormat::LastCommaFirst;
     p.readerCodeEntered = NameFormat::LastCommaFirst;
     p.readerSearchByName = true;
+    // The bottom box shows the signed-in user; the technologist is a header box of its own.
+    p.commandRow.technicianName = QStringLiteral("txtUserName");
     return p;
 }
 
 } // namespace
 
-ResultFormProfile DuplexScanForm::frame(const ScanShape& shape)
+ResultFormProfile DuplexScanForm::frame(const QString& caption, const QString& table, const QString& procedure, const QList<Binding>& grids)
 {
-    ResultFormProfile p = scanBasics(shape, scanRecord(shape));
+    int cellsInAll = 0;
+    for (const Binding& grid : grids)
+        cellsInAll += grid.rows * grid.columns;
+    ResultFormProfile p = scanBasics(caption, scanRecord(table, procedure, cellsInAll));
+    p.commandRow.printName = QStringLiteral("cmdPrintSave");
+    p.commandRow.cancelName = QStringLiteral("cmdClose");
     // Arguments 13 on: three empty, no verifier (a save is never a verification), two empty,
     // the date performed.
     p.logTail = {LogArgument::Empty, LogArgument::Empty, LogArgument::Empty, LogArgument::Verifier,
@@ -107,8 +115,7 @@ ResultFormProfile DuplexScanForm::frame(const ScanShape& shape)
                                                    {"txtClinical", "Clinical Diagnosis", "Clinical"}})
         p.bindings << Binding::box(QString::fromLatin1(control), QString::fromLatin1(caption), QString::fromLatin1(column), Codec::AsTyped,
                                    entry);
-    p.bindings << kDatePerformedBox;
-    p.bindings << gridBinding(shape, shape.right) << gridBinding(shape, shape.left)
+    p.bindings << kDatePerformedBox << grids
                << Binding::memo(QStringLiteral("rtfConclusion"), QString(), QStringLiteral("Conclusion"), Codec::AsTyped,
                                 {QStringLiteral("Screen 3")});
     return p;
@@ -116,14 +123,10 @@ ResultFormProfile DuplexScanForm::frame(const ScanShape& shape)
 
 DuplexScanForm::DuplexScanForm(const ResultFormProfile& profile, QWidget* parent) : ResultForm(profile, parent)
 {
-    // The bottom box shows the signed-in user; the technologist is a header box of its own.
-    txtTechnician->setObjectName(QStringLiteral("txtUserName"));
     txtDatePerformed = control<QDateTimeEdit>(kDatePerformedBox);
     txtDatePerformed->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
     txtDatePerformed->setCalendarPopup(true);
     ui::TypedTextFilter::install(txtReaderId, true, false);
-    cmdPrint->setObjectName(QStringLiteral("cmdPrintSave"));
-    cmdCancel->setObjectName(QStringLiteral("cmdClose"));
 }
 
 // A new result is performed on the day it is entered, whatever a stored row says.
@@ -147,21 +150,17 @@ const ResultFormProfile& frmArterialDuplex::declaration()
                                    "Superficial Femoral Artery-Proximal", "Mid", "Distal", "Popliteal Artery ",
                                    "Posterior Tbial Artery-Proximal", "Mid", "Distal", "Peroneal Artery", "Anterior Tibial-Proximal", "Mid",
                                    "Distal", "Dorsalis Pedis Artery"};
-        ScanShape shape;
-        shape.caption = QStringLiteral("Arterial Duplex Scan");
-        shape.table = QStringLiteral("Cardio..tbHrt_ArterialLower");
-        shape.procedure = QStringLiteral("Cardio..sp_HrtArterialLowerExam");
-        shape.reportFile = QStringLiteral("ArterialDuplexScan.rpt");
-        shape.reportCaption = QStringLiteral("ARTERIAL DUPLEX SCAN");
-        shape.reportParameters = ReportParameters::RequestAndHospital;
-        shape.columnWidths = {2500, 1700, 1700, 1700, 1700, 1700};
-        shape.findings = scanFindings();
         // Row by row: the right leg's cells 1 to 75, the left leg's 76 to 150.
-        shape.right = {QStringLiteral("flxNormal"), QStringLiteral("Right Leg"), QStringLiteral("Screen 1"), segments,
-                       [](int r, int c) { return kFindings * r + c + 1; }};
-        shape.left = {QStringLiteral("flxArterial"), QStringLiteral("Left Leg"), QStringLiteral("Screen 2"), segments,
-                      [](int r, int c) { return kSegments * kFindings + kFindings * r + c + 1; }};
-        return frame(shape);
+        const QList<Binding> grids =
+            limbGrids({.columnCaptions = scanFindings(), .columnWidths = {2500, 1700, 1700, 1700, 1700, 1700}}, segments, segments,
+                      [](int r, int c) { return kFindings * r + c + 1; },
+                      [](int r, int c) { return kSegments * kFindings + kFindings * r + c + 1; });
+        ResultFormProfile p = frame(QStringLiteral("Arterial Duplex Scan"), QStringLiteral("Cardio..tbHrt_ArterialLower"),
+                                    QStringLiteral("Cardio..sp_HrtArterialLowerExam"), grids);
+        p.reportFile = QStringLiteral("ArterialDuplexScan.rpt");
+        p.reportCaption = QStringLiteral("ARTERIAL DUPLEX SCAN");
+        p.reportParameters = ReportParameters::RequestAndHospital;
+        return p;
     }();
     return profile;
 }
@@ -171,23 +170,18 @@ const ResultFormProfile& frmArterial_DuplexUpper::declaration()
     static const ResultFormProfile profile = [] {
         const QStringList arm{"Subclavian Artery-Proximal", "Mid", "Distal", "Axillary Artery-Proximal", "Mid", "Distal",
                               "Brachial Artery-Proximal", "Mid", "Distal", "Radial Artery", "Ulnar Artery"};
-        ScanShape shape;
-        shape.caption = QStringLiteral("Arterial Upper");
-        shape.table = QStringLiteral("Cardio..tbHrt_ArterialDuplexUpper");
-        shape.procedure = QStringLiteral("Cardio..sp_HrtArterialUpperExam");
-        shape.reportFile = QStringLiteral("ArterialDuplexScanUpper.rpt");
-        shape.reportCaption = QStringLiteral("Arterial Duplex Exam Upper");
-        shape.reportParameters = ReportParameters::HospitalAndRequest;
-        shape.columnWidths = {3000, 1600, 1600, 1600, 1600, 1600};
-        shape.findings = scanFindings();
-        shape.captionRowHeight = 800;
         // Column by column: the right arm's twelve segments are cells 1 to 60, the left
         // arm's eleven 61 to 115. The corners name the sides as the lower-limb form does.
-        shape.right = {QStringLiteral("flxNormal"), QStringLiteral("Right Leg"), QStringLiteral("Screen 1"),
-                       QStringList{"Innominate Artery"} + arm, [](int r, int c) { return 12 * c + r + 1; }};
-        shape.left = {QStringLiteral("flxArterial"), QStringLiteral("Left Leg"), QStringLiteral("Screen 2"), arm,
-                      [](int r, int c) { return 60 + 11 * c + r + 1; }};
-        return frame(shape);
+        const QList<Binding> grids = limbGrids(
+            {.columnCaptions = scanFindings(), .columnWidths = {3000, 1600, 1600, 1600, 1600, 1600}, .captionRowHeight = 800},
+            QStringList{"Innominate Artery"} + arm, arm, [](int r, int c) { return 12 * c + r + 1; },
+            [](int r, int c) { return 60 + 11 * c + r + 1; });
+        ResultFormProfile p = frame(QStringLiteral("Arterial Upper"), QStringLiteral("Cardio..tbHrt_ArterialDuplexUpper"),
+                                    QStringLiteral("Cardio..sp_HrtArterialUpperExam"), grids);
+        p.reportFile = QStringLiteral("ArterialDuplexScanUpper.rpt");
+        p.reportCaption = QStringLiteral("Arterial Duplex Exam Upper");
+        p.reportParameters = ReportParameters::HospitalAndRequest;
+        return p;
     }();
     return profile;
 }
@@ -197,18 +191,6 @@ const ResultFormProfile& frmArterialDuplexUpper::declaration()
     static const ResultFormProfile profile = [] {
         constexpr int kRows = 14;
         const QStringList segments{"SUBCLAVIAN", "P", "M", "D", "AXILLA", "P", "M ", "D", "BRACHIAL", "P", "M", "D", "RADIAL", "ULNAR"};
-        ScanShape shape;
-        shape.caption = QStringLiteral("ADS + ABI Upper");
-        shape.reportFile = QStringLiteral("ArterialDuplexUpper.rpt");
-        shape.reportCaption = QStringLiteral("Arterial Duplex Exam Upper");
-        shape.reportParameters = ReportParameters::HospitalAndRequest;
-        shape.columnWidths = {1500, 1900, 1900, 1900, 1900, 1900};
-        shape.findings = {"B-mode Image", "Color Flow", "PSV", "EDV", "Waveform"};
-        // Column by column: the right side's cells 1 to 70, the left side's 71 to 140.
-        shape.right = {QStringLiteral("flxNormal"), QStringLiteral("Right Leg"), QStringLiteral("Screen 1"), segments,
-                       [](int r, int c) { return kRows * c + r + 1; }};
-        shape.left = {QStringLiteral("flxArterial"), QStringLiteral("Left Leg"), QStringLiteral("Screen 2"), segments,
-                      [](int r, int c) { return kRows * kFindings + kRows * c + r + 1; }};
         const int cellsInAll = 2 * kRows * kFindings;
         RecordDeclaration exam;
         exam.table = QStringLiteral("Cardio..tbHrt_ArterialDuplexUpper");
@@ -219,17 +201,25 @@ const ResultFormProfile& frmArterialDuplexUpper::declaration()
         exam.arguments = QList<RecordArgument>{RecordArgument::key()} + cells(QStringLiteral("Cell"), 1, cellsInAll);
         exam.arguments << RecordArgument::resultDate() << RecordArgument::value(QStringLiteral("Reason"))
                        << RecordArgument::value(QStringLiteral("Remarks")) << RecordArgument::value(QStringLiteral("Conclusion"));
-        ResultFormProfile p = scanBasics(shape, exam);
+        ResultFormProfile p = scanBasics(QStringLiteral("ADS + ABI Upper"), exam);
+        p.commandRow = CommandRow::printSave();
+        p.commandRow.technicianName = QStringLiteral("txtUserName");
+        p.reportFile = QStringLiteral("ArterialDuplexUpper.rpt");
+        p.reportCaption = QStringLiteral("Arterial Duplex Exam Upper");
+        p.reportParameters = ReportParameters::HospitalAndRequest;
         // Arguments 13 on: the form's letter, empty, the verifier (none: this form never verifies).
         p.logTail = {LogValue::text(QStringLiteral("L")), LogArgument::Empty, LogArgument::Verifier};
-        const QString screen3 = QStringLiteral("Screen 3");
+        // Column by column: the right side's cells 1 to 70, the left side's 71 to 140.
         p.bindings << Binding::box(QStringLiteral("txtReason"), QStringLiteral("Reason"), QStringLiteral("Reason"), Codec::Backticks,
                                    {header::Page})
-                   << gridBinding(shape, shape.right) << gridBinding(shape, shape.left)
+                   << limbGrids({.columnCaptions = {"B-mode Image", "Color Flow", "PSV", "EDV", "Waveform"},
+                                 .columnWidths = {1500, 1900, 1900, 1900, 1900, 1900}},
+                                segments, segments, [](int r, int c) { return kRows * c + r + 1; },
+                                [](int r, int c) { return kRows * kFindings + kRows * c + r + 1; })
                    << Binding::memo(QStringLiteral("rtfRemarks"), QString(), QStringLiteral("Remarks"), Codec::PlainBackticks,
-                                    {screen3, QStringLiteral("Remarks")})
+                                    {.page = QStringLiteral("Remarks")})
                    << Binding::memo(QStringLiteral("rtfConclusion"), QString(), QStringLiteral("Conclusion"), Codec::PlainBackticks,
-                                    {screen3, QStringLiteral("Conclusion")});
+                                    {.page = QStringLiteral("Conclusion")});
         return p;
     }();
     return profile;
@@ -237,22 +227,11 @@ const ResultFormProfile& frmArterialDuplexUpper::declaration()
 
 frmArterialDuplexUpper::frmArterialDuplexUpper(QWidget* parent) : ResultForm(declaration(), parent)
 {
-    txtTechnician->setObjectName(QStringLiteral("txtUserName"));
     ui::TypedTextFilter::install(txtReaderId, true, false);
-    cmdPrint->setObjectName(QStringLiteral("cmdPrintSave"));
-    cmdPrint->setText(QStringLiteral("P&rint / Save"));
-    cmdCancel->setObjectName(QStringLiteral("cmdClose"));
-    cmdCancel->setText(QStringLiteral("&Cancel"));
     tabResult->setObjectName(QStringLiteral("SSTab1"));
     // The remarks and the conclusion on a tab control of their own on the third screen.
-    auto* interpretation = new QTabWidget;
-    interpretation->setObjectName(QStringLiteral("sstbInterpretation"));
-    for (const QString& frame : {QStringLiteral("Remarks"), QStringLiteral("Conclusion")}) {
-        auto* holder = static_cast<QGroupBox*>(page(QStringLiteral("Screen 3"), frame)->parentWidget());
-        holder->setTitle(QString());
-        interpretation->addTab(holder, frame);
-    }
-    page(QStringLiteral("Screen 3"))->addWidget(interpretation, 0, 0);
+    page(QStringLiteral("Screen 3"))
+        ->addWidget(gatherPages(QStringLiteral("sstbInterpretation"), {QStringLiteral("Remarks"), QStringLiteral("Conclusion")}), 0, 0);
 }
 
 } // namespace cardio::results

@@ -7,31 +7,15 @@ class QDateTimeEdit;
 
 namespace cardio::results::legs {
 
-// One limb's grid of an arterial duplex scan: its name, corner caption, tab page, segment
-// captions, and the stored cell number of each value cell (row, column from 0).
-struct ScanGrid {
-    QString name, corner, page;
-    QStringList segments;
-    std::function<int(int row, int column)> cell;
-};
-
-// What one arterial duplex scan form has of its own.
-struct ScanShape {
-    QString caption, table, procedure, reportFile, reportCaption;
-    ReportParameters reportParameters;
-    QList<int> columnWidths;   // twips, from column 0
-    QStringList findings;      // the value columns' captions
-    int captionRowHeight = 0;
-    ScanGrid right, left;
-};
-
 // An arterial duplex scan: five findings per arterial segment of each limb on two flex grids,
 // the exam's header values, the date performed and a conclusion with its coded remarks.
 class DuplexScanForm : public ResultForm {
     Q_OBJECT
 public:
     DuplexScanForm(const ResultFormProfile& profile, QWidget* parent);
-    static ResultFormProfile frame(const ScanShape& shape);
+    // The scan's grids stored in Cell1 on, the header values, the date performed and the
+    // conclusion, written by procedure into table.
+    static ResultFormProfile frame(const QString& caption, const QString& table, const QString& procedure, const QList<Binding>& grids);
 
     QDateTimeEdit* txtDatePerformed = nullptr;
 

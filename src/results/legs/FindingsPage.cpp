@@ -2,119 +2,130 @@
 #include "controls/ctlGridEntry.h"
 #include "platform/ui/FormBehaviour.h"
 
-#include <QGridLayout>
 #include <QHBoxLayout>
-#include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTextEdit>
 #include <QVBoxLayout>
 
 namespace cardio::results::legs {
 
 namespace {
 
-const char* const kVeins[] = {"EIV", "CFV", "SFV", "PROFUNDA", "POPLITEAL", "PTV", "GR. SAPH", "LESS. SAPH"};
-const char* const kVenousFindings[] = {"SPONT", "PHASIC", "AUGMENT", "COMPRESS", "THROMBUS", "INSUFFICIENCY"};
-const char* const kArteries[] = {"AO", "IIA", "EIA", "CFA", "PFA", "SFA", "POP", "PTA", "ATA", "PER", "DPA"};
-const char* const kMeasures[] = {"PSV", "WAVEFORM", "STENOSIS %"};
+const QStringList kVeins{"EIV", "CFV", "SFV", "PROFUNDA", "POPLITEAL", "PTV", "GR. SAPH", "LESS. SAPH"};
+const QStringList kVenousFindings{"SPONT", "PHASIC", "AUGMENT", "COMPRESS", "THROMBUS", "INSUFFICIENCY"};
+const QStringList kArteries{"AO", "IIA", "EIA", "CFA", "PFA", "SFA", "POP", "PTA", "ATA", "PER", "DPA"};
+const QStringList kMeasures{"PSV", "WAVEFORM", "STENOSIS %"};
+
+const QString kGrid = QStringLiteral("gdDetails");
+const Placement kScreen1{.page = QStringLiteral("Screen 1")};
+
+const Placement kScreen2{.page = QStringLiteral("Screen 2"), .row = 1};
+// The captions over the two text boxes.
+const QList<Binding> kTextCaptions{Binding::label(QStringLiteral("Comments:"), {.page = kScreen2.page, .row = 0, .column = 0}),
+                                   Binding::label(QStringLiteral("Impression:"), {.page = kScreen2.page, .row = 0, .column = 1})};
+
+// A text box of a half on "Screen 2", under its caption: the comments left, the impression right.
+Binding textBox(const QString& control, const QString& column, int at)
+{
+    Placement place = kScreen2;
+    place.column = at;
+    return Binding::memo(control, QString(), column, Codec::PlainText, place);
+}
 
 } // namespace
 
-const FindingsLayout& venousFindings()
+const Findings& venousFindings()
 {
-    static const FindingsLayout layout = [] {
-        FindingsLayout l;
-        l.name = QStringLiteral("frmAddVenous");
-        l.caption = QStringLiteral("Venous Lower");
-        l.prefix = QStringLiteral("Result");
-        l.count = 96;
-        l.comments = QStringLiteral("Comments");
-        l.impression = QStringLiteral("Impression");
-        l.rows = 20;
-        l.columns = 7;
-        for (int c = 0; c < 7; ++c)
-            l.widths << qMakePair(c, 1500);
-        l.lockedRows = {10, 1, 11};
-        l.texts = {{0, 3, "RIGHT"}, {10, 3, "LEFT"}};
-        for (int block : {1, 11}) {
-            l.texts << FindingsLayout::Text{block, 0, "SITE"};
-            for (int s = 0; s < 8; ++s)
-                l.texts << FindingsLayout::Text{block + 1 + s, 0, kVeins[s]};
-            for (int f = 0; f < 6; ++f)
-                l.texts << FindingsLayout::Text{block, f + 1, kVenousFindings[f]};
-        }
-        // n - 1 = 16 * finding + 8 * side + segment; the left leg's block starts at row 12.
-        l.cell = [](int n) {
-            const int k = (n - 1) % 16;
-            return QPoint((n - 1) / 16 + 1, k < 8 ? 2 + k : 4 + k);
+    // A grid of 20 rows by 7 columns, "RIGHT" over the right leg's block and "LEFT" over the
+    // left leg's, each block headed by "SITE" and the findings. n - 1 = 16 * finding + 8 *
+    // side + vein: the right leg's veins in rows 2-9, the left leg's in rows 12-19.
+    static const Findings findings = [] {
+        FlexShape shape{.columnCaptions = {"", "", "", "RIGHT"}, .columnWidths = QList<int>(7, 1500), .lockedRows = {10, 11},
+                        .subCaptions = kVenousFindings};
+        shape.rowCaptions = QStringList{"SITE"} + kVeins + QStringList{"", "SITE"} + kVeins;
+        for (int f = 0; f < kVenousFindings.size(); ++f)
+            shape.columnTexts.insert(f + 1, QStringList(9) + QStringList{f == 2 ? "LEFT" : "", kVenousFindings[f]});
+        const auto cell = [](int row, int column) {
+            const int vein = row >= 1 && row <= 8 ? row - 1 : row >= 11 ? row - 3 : -1;
+            return vein < 0 ? -1 : 16 * column + vein + 1;
         };
-        return l;
+        return Findings{.name = QStringLiteral("frmAddVenous"),
+                        .caption = QStringLiteral("Venous Lower"),
+                        .table = QStringLiteral("Cardio..tbHrt_ExamVenousLower_DQW"),
+                        .procedure = QStringLiteral("Cardio..sp_HrtExamVenousLower_DQW"),
+                        .count = 96,
+                        .grid = Binding::grid(kGrid, QStringLiteral("Result"), 19, 6, cell, kScreen1, shape),
+                        .comments = textBox(QStringLiteral("txtComments"), QStringLiteral("Comments"), 0),
+                        .impression = textBox(QStringLiteral("txtImpressions"), QStringLiteral("Impression"), 1)};
     }();
-    return layout;
+    return findings;
 }
 
-const FindingsLayout& arterialFindings()
+const Findings& arterialFindings()
 {
-    static const FindingsLayout layout = [] {
-        FindingsLayout l;
-        l.name = QStringLiteral("frmAddArterial");
-        l.caption = QStringLiteral("Arterial Lower");
-        l.prefix = QStringLiteral("Measure");
-        l.count = 66;
-        l.comments = QStringLiteral("Comments1");
-        l.impression = QStringLiteral("Impression1");
-        l.rows = 13;
-        l.columns = 8;
-        l.widths << qMakePair(0, 500);
-        for (int c = 1; c <= 7; ++c)
-            l.widths << qMakePair(c, 1500);
-        l.lockedRows = {1};
-        l.lockedColumns = {4};
-        l.texts = {{0, 2, "RIGHT"}, {0, 4, "SITE"}, {0, 6, "LEFT"}};
-        for (int m = 0; m < 3; ++m) {
-            l.texts << FindingsLayout::Text{1, m + 1, kMeasures[m]};
-            l.texts << FindingsLayout::Text{1, m + 5, kMeasures[m]};
-        }
-        for (int a = 0; a < 11; ++a)
-            l.texts << FindingsLayout::Text{a + 2, 4, kArteries[a]};
-        // n - 1 = 33 * side + 11 * measure + artery; the artery names stand in column 4.
-        l.cell = [](int n) {
-            const int block = (n - 1) / 11;
-            return QPoint(block < 3 ? block + 1 : block + 2, (n - 1) % 11 + 2);
-        };
-        return l;
+    // A grid of 13 rows by 8 columns: the right leg's three measurements, the artery names
+    // under "SITE" in column 4, the left leg's three. n - 1 = 33 * side + 11 * measure + artery.
+    static const Findings findings = [] {
+        FlexShape shape{.columnCaptions = {"", "", "RIGHT", "", "SITE", "", "LEFT"}, .columnWidths = {500}, .lockedColumns = {4},
+                        .columnTexts = {{4, QStringList{""} + kArteries}}, .subCaptions = kMeasures + QStringList{""} + kMeasures};
+        shape.columnWidths << QList<int>(7, 1500);
+        const auto cell = [](int row, int column) { return row < 1 || column == 3 ? -1 : 11 * (column < 3 ? column : column - 1) + row; };
+        return Findings{.name = QStringLiteral("frmAddArterial"),
+                        .caption = QStringLiteral("Arterial Lower"),
+                        .table = QStringLiteral("Cardio..tbHrt_ExamArterialLower_DQW"),
+                        .procedure = QStringLiteral("Cardio..sp_HrtExamArterialLower_DQW"),
+                        .count = 66,
+                        .grid = Binding::grid(kGrid, QStringLiteral("Measure"), 12, 7, cell, kScreen1, shape),
+                        .comments = textBox(QStringLiteral("txtComments"), QStringLiteral("Comments1"), 0),
+                        .impression = textBox(QStringLiteral("txtImpressions"), QStringLiteral("Impression1"), 1)};
     }();
-    return layout;
+    return findings;
 }
 
-FindingsPage::FindingsPage(QWidget* parent, const FindingsLayout& layout) : PageDialog(parent), m_layout(layout)
+PageDeclaration findingsPage(const QString& button, const QString& caption, const Findings& findings)
 {
-    setObjectName(layout.name);
-    setWindowTitle(layout.caption);
+    PageDeclaration page{button, caption, {}, {}};
+    for (const QString& text : {findings.comments.column, findings.impression.column})
+        page.values << Binding::member(text, text);
+    for (int n = 1; n <= findings.count; ++n)
+        page.values << Binding::member(findings.grid.column + QString::number(n), findings.grid.column + QString::number(n));
+    page.open = [&findings](QWidget* parent, const PageDeclaration& declared, PageValues& values) {
+        return exchangePage(declared, values,
+                            [&](QMap<QString, QString>& exchanged) { return PageDialog::open<FindingsPage>(parent, exchanged, findings); });
+    };
+    return page;
+}
+
+RecordDeclaration findingsRecord(const Findings& findings)
+{
+    const QString& comments = findings.comments.column;
+    const QString& impression = findings.impression.column;
+    RecordDeclaration d;
+    d.table = findings.table;
+    d.procedure = findings.procedure;
+    d.columns = {{QStringLiteral("ResultDate"), ColumnRead::Moment}, {QStringLiteral("CaseNum")}, {comments}, {impression}};
+    d.columns << cellColumns(findings.grid.column, 1, findings.count);
+    d.arguments = {RecordArgument::key(), RecordArgument::resultDate(), RecordArgument::value(QStringLiteral("CaseNum")),
+                   RecordArgument::value(comments, ArgumentFormat::Backticks), RecordArgument::value(impression, ArgumentFormat::Backticks)};
+    d.arguments << cells(findings.grid.column, 1, findings.count);
+    return d;
+}
+
+FindingsPage::FindingsPage(QWidget* parent, const Findings& findings)
+    : PageDialog(parent), m_controls(QList<Binding>{findings.grid, findings.comments, findings.impression} + kTextCaptions)
+{
+    setObjectName(findings.name);
+    setWindowTitle(findings.caption);
     setWindowFlags(windowFlags() & ~Qt::WindowCloseButtonHint & ~Qt::WindowContextHelpButtonHint);
     auto* column = new QVBoxLayout(this);
     auto* tabs = new QTabWidget;
     tabs->setObjectName(QStringLiteral("SSTab1"));
     column->addWidget(tabs);
-
-    auto* screen1 = new QWidget;
-    gdDetails = new ctlGridEntry;
-    gdDetails->setObjectName(QStringLiteral("gdDetails"));
-    (new QVBoxLayout(screen1))->addWidget(gdDetails);
-    tabs->addTab(screen1, QStringLiteral("Screen 1"));
-
-    auto* screen2 = new QWidget;
-    auto* texts = new QGridLayout(screen2);
-    txtComments = new QPlainTextEdit;
-    txtComments->setObjectName(QStringLiteral("txtComments"));
-    txtImpressions = new QPlainTextEdit;
-    txtImpressions->setObjectName(QStringLiteral("txtImpressions"));
-    texts->addWidget(new QLabel(QStringLiteral("Comments:")), 0, 0);
-    texts->addWidget(new QLabel(QStringLiteral("Impression:")), 0, 1);
-    texts->addWidget(txtComments, 1, 0);
-    texts->addWidget(txtImpressions, 1, 1);
-    tabs->addTab(screen2, QStringLiteral("Screen 2"));
+    const BoundControls built = createControls(m_controls, this, tabs);
+    gdDetails = built.of<ctlGridEntry>(findings.grid);
+    txtComments = built.of<QTextEdit>(findings.comments);
+    txtImpressions = built.of<QTextEdit>(findings.impression);
 
     cmdOK = ui::newButton(QStringLiteral("cmdOK"), QStringLiteral("&OK"));
     auto* bottom = new QHBoxLayout;
@@ -122,45 +133,26 @@ FindingsPage::FindingsPage(QWidget* parent, const FindingsLayout& layout) : Page
     bottom->addWidget(cmdOK);
     column->addLayout(bottom);
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
-
-    SetupDetailsGrid();
     move(0, 0);
-}
-
-void FindingsPage::SetupDetailsGrid()
-{
-    gdDetails->setRows(m_layout.rows);
-    gdDetails->setCols(m_layout.columns);
-    for (const auto& [column, twips] : m_layout.widths)
-        gdDetails->setColWidth(column, twips);
-    gdDetails->setRowHeight(1, 500);
-    for (int row : m_layout.lockedRows)
-        gdDetails->LockRow(row);
-    for (int column : m_layout.lockedColumns)
-        gdDetails->LockCol(column);
-    for (const FindingsLayout::Text& text : m_layout.texts)
-        gdDetails->setCellText(text.row, text.column, QString::fromLatin1(text.text));
 }
 
 void FindingsPage::setValues(const ::PageValues& values)
 {
-    txtComments->setPlainText(values.value(m_layout.comments));
-    txtImpressions->setPlainText(values.value(m_layout.impression));
-    for (int n = 1; n <= m_layout.count; ++n) {
-        const QPoint at = m_layout.cell(n);
-        gdDetails->setCellText(at.y(), at.x(), values.value(m_layout.prefix + QString::number(n)));
-    }
+    PageDialog::setValues(values);
+    ResultRecord record{RecordDeclaration{}};
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        record.setValue(it.key(), it.value());
+    PageValues unused;
+    loadValues(m_controls, this, unused, record);
 }
 
 ::PageValues FindingsPage::values() const
 {
-    ::PageValues values;
-    values.insert(m_layout.comments, txtComments->toPlainText());
-    values.insert(m_layout.impression, txtImpressions->toPlainText());
-    for (int n = 1; n <= m_layout.count; ++n) {
-        const QPoint at = m_layout.cell(n);
-        values.insert(m_layout.prefix + QString::number(n), gdDetails->CellText(at.y(), at.x()));
-    }
+    ResultRecord record{RecordDeclaration{}};
+    storeValues(m_controls, this, {}, record);
+    ::PageValues values = PageDialog::values();
+    for (auto it = values.begin(); it != values.end(); ++it)
+        it.value() = record.value(it.key());
     return values;
 }
 

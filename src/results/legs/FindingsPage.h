@@ -1,50 +1,46 @@
 #pragma once
 #include "controls/PageDialog.h"
-
-#include <QPoint>
-#include <QString>
-
-#include <functional>
+#include "results/framework/Binding.h"
+#include "results/framework/ResultRecord.h"
 
 class ctlGridEntry;
-class QPlainTextEdit;
+class QTextEdit;
 class QPushButton;
 
 namespace cardio::results::legs {
 
-// A findings grid: its size and column widths (twips), the rows and columns closed to
-// typing, its fixed texts, and the cell (row, column) of finding n, counted from 1.
-struct FindingsLayout {
+// One half of the combined lower-limb result: its findings dialog (name and caption), the
+// table and procedure of its row, the numbered findings on the dialog's grid gdDetails
+// (prefix 1 ... prefix count) and the comments and impression boxes.
+struct Findings {
     QString name, caption;
-    QString prefix;
+    QString table, procedure;
     int count = 0;
-    QString comments, impression;   // the fields of the two texts
-    int rows = 0, columns = 0;
-    QList<QPair<int, int>> widths;
-    QList<int> lockedRows, lockedColumns;
-    struct Text {
-        int row, column;
-        const char* text;
-    };
-    QList<Text> texts;
-    std::function<QPoint(int n)> cell;   // x: column, y: row
+    Binding grid, comments, impression;
 };
 
 // The venous findings, "Venous Lower": per finding column the right leg's eight vein
 // segments, then the left leg's.
-const FindingsLayout& venousFindings();
+const Findings& venousFindings();
 // The arterial findings, "Arterial Lower": per leg and measurement the eleven arteries.
-const FindingsLayout& arterialFindings();
+const Findings& arterialFindings();
 
-// A findings dialog: the grid of the numbered findings on "Screen 1", the comments and the
-// impression on "Screen 2". A new dialog for each opening; OK hands every value back.
+// The page of a half's findings opened by its button: the texts and the findings as page
+// values, typed in the half's findings dialog.
+PageDeclaration findingsPage(const QString& button, const QString& caption, const Findings& findings);
+// A half's row: the request, the result date, the case number, the two texts with
+// apostrophes as backticks, then the numbered findings.
+RecordDeclaration findingsRecord(const Findings& findings);
+
+// A findings dialog: the grid on "Screen 1", the comments and the impression under their
+// captions on "Screen 2", OK below. A new dialog for each opening; OK hands every value back.
 class FindingsPage : public PageDialog {
     Q_OBJECT
 public:
-    FindingsPage(QWidget* parent, const FindingsLayout& layout);
+    FindingsPage(QWidget* parent, const Findings& findings);
 
     ctlGridEntry* gdDetails;
-    QPlainTextEdit *txtComments, *txtImpressions;
+    QTextEdit *txtComments, *txtImpressions;
     QPushButton* cmdOK;
 
 protected:
@@ -52,9 +48,7 @@ protected:
     ::PageValues values() const override;
 
 private:
-    void SetupDetailsGrid();
-
-    const FindingsLayout& m_layout;
+    QList<Binding> m_controls;
 };
 
 } // namespace cardio::results::legs

@@ -4,11 +4,6 @@
 #include "shared/Connections.h"
 
 #include <QCheckBox>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QLabel>
-#include <QPushButton>
-#include <QTabWidget>
 
 using namespace cardio::results::legs;
 
@@ -21,20 +16,17 @@ const QString kAbi = QStringLiteral("ABI");
 const QString kIndexFrame = QStringLiteral("ANKLE/BRACHIAL INDEX");
 const QString kInterpretation = QStringLiteral("Interpretation");
 
-// The texts of the record after the grid cells, in the procedure's order, each with its box.
+// The texts of the record after the grid cells, in the procedure's order.
 struct Value {
     const char* column;
-    const char* control;
     ArgumentFormat format;
 };
 const Value kValues[] = {
-    {"FileNum", "txtFileNum", ArgumentFormat::AsHeld},        {"Reason", "txtReason", ArgumentFormat::Backticks},
-    {"Comments", "txtComments", ArgumentFormat::Backticks},   {"Technologist", "txtTechnologist", ArgumentFormat::AsHeld},
-    {"Pressure1", "txtPressure1", ArgumentFormat::AsHeld},    {"Pressure2", "txtPressure2", ArgumentFormat::AsHeld},
-    {"RightAnkle", "txtRightAnkle", ArgumentFormat::AsHeld},  {"LeftAnkle", "txtLeftAnkle", ArgumentFormat::AsHeld},
-    {"HighArm1", "txtHighArm1", ArgumentFormat::AsHeld},      {"HighArm2", "txtHighArm2", ArgumentFormat::AsHeld},
-    {"ABI1", "txtABI1", ArgumentFormat::AsHeld},              {"ABI2", "txtABI2", ArgumentFormat::AsHeld},
-    {"Interpretation", "chkInter", ArgumentFormat::AsHeld},   {"Interpret", "txtInterpretation", ArgumentFormat::Backticks},
+    {"FileNum", ArgumentFormat::AsHeld},        {"Reason", ArgumentFormat::Backticks},      {"Comments", ArgumentFormat::Backticks},
+    {"Technologist", ArgumentFormat::AsHeld},   {"Pressure1", ArgumentFormat::AsHeld},      {"Pressure2", ArgumentFormat::AsHeld},
+    {"RightAnkle", ArgumentFormat::AsHeld},     {"LeftAnkle", ArgumentFormat::AsHeld},      {"HighArm1", ArgumentFormat::AsHeld},
+    {"HighArm2", ArgumentFormat::AsHeld},       {"ABI1", ArgumentFormat::AsHeld},           {"ABI2", ArgumentFormat::AsHeld},
+    {"Interpretation", ArgumentFormat::AsHeld}, {"Interpret", ArgumentFormat::Backticks},
 };
 
 RecordDeclaration duplexRecord()
@@ -110,6 +102,7 @@ const ResultFormProfile& frmArterialDuplexLower::declaration()
         p.logTail = {LogValue::text(QStringLiteral("D")), LogArgument::Empty, LogArgument::Empty, LogArgument::Verifier};
         p.reportFile = QStringLiteral("ArterialDuplex.rpt");
         p.reportCaption = QStringLiteral("Arterial Duplex Scan");
+        p.commandRow = CommandRow::printSave();
         const Placement entry{header::Page};
         p.bindings = {Binding::box(QStringLiteral("txtTechnologist"), QStringLiteral("Technologist"), QStringLiteral("Technologist"),
                                    Codec::AsTyped, entry),
@@ -130,15 +123,9 @@ const ResultFormProfile& frmArterialDuplexLower::declaration()
 frmArterialDuplexLower::frmArterialDuplexLower(QWidget* parent) : ResultForm(declaration(), parent)
 {
     flxNormal = control<ctlFlexGrid>(kGrid);
-    // Each leg's two narrower stenosis grades (rows 3 and 4 of its column) stand under the first.
-    auto* checks = static_cast<QGridLayout*>(control<QGroupBox>(kChecks)->layout());
-    for (int column : {0, 2})
-        for (int row : {3, 4})
-            checks->itemAtPosition(row, column)->widget()->setStyleSheet(QStringLiteral("margin-left: 20px;"));
-    cmdPrint->setObjectName(QStringLiteral("cmdPrintSave"));
-    cmdPrint->setText(QStringLiteral("P&rint / Save"));
-    cmdCancel->setObjectName(QStringLiteral("cmdClose"));
-    cmdCancel->setText(QStringLiteral("&Cancel"));
+    // Each leg's two narrower stenosis grades stand under the first.
+    for (int box : {2, 3, 16, 17})
+        control<QCheckBox>(kChecks, box)->setStyleSheet(QStringLiteral("margin-left: 20px;"));
     tabResult->setCurrentIndex(0);
 }
 

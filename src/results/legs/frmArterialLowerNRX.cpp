@@ -6,10 +6,8 @@
 
 #include <QCheckBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QTabWidget>
 
 using namespace cardio::results::legs;
 
@@ -121,6 +119,8 @@ const ResultFormProfile& frmArterialLowerNRX::declaration()
         p.doctorSearchByName = true;
         p.readerSearchByName = true;
         p.reportParameters = ReportParameters::Request;
+        p.commandRow.printCaption = QStringLiteral("&Print / Save");
+        p.commandRow.cancelCaption = QStringLiteral("&Cancel");
 
         const Placement details{.page = kDetails};
         p.bindings = {
@@ -149,8 +149,6 @@ frmArterialLowerNRX::frmArterialLowerNRX(QWidget* parent) : ResultForm(declarati
     addEvaluationButton(kLeftLeg, 1);
     connect(picEval, &LegDiagram::closeRequested, this, &frmArterialLowerNRX::cmdHide_Click);
 
-    cmdPrint->setText(QStringLiteral("&Print / Save"));
-    cmdCancel->setText(QStringLiteral("&Cancel"));
     addReportChoices();
     tabResult->setCurrentIndex(0);
 }
@@ -171,12 +169,10 @@ void frmArterialLowerNRX::addReportChoices()
     chkForm1->setObjectName(QStringLiteral("chkForm1"));
     chkForm2 = new QCheckBox(QStringLiteral("Form 2"));
     chkForm2->setObjectName(QStringLiteral("chkForm2"));
-    for (QCheckBox* box : {chkForm1, chkForm2})
+    for (QCheckBox* box : {chkForm1, chkForm2}) {
         box->setChecked(true);
-    auto* bottom = static_cast<QHBoxLayout*>(layout()->itemAt(layout()->count() - 1)->layout());
-    const int at = bottom->indexOf(cmdPrint) + 1;
-    bottom->insertWidget(at, chkForm2);
-    bottom->insertWidget(at, chkForm1);
+        addToCommandRow(box, cmdCancel);
+    }
 }
 
 void frmArterialLowerNRX::cmdEvaluation_Click()

@@ -5,49 +5,12 @@
 #include "shared/Globals.h"
 
 #include <QLineEdit>
-#include <QPushButton>
 
 using namespace cardio::results::legs;
 
 namespace cardio::results {
 
 namespace {
-
-using ui::Answer;
-using ui::Buttons;
-using ui::Icon;
-using ui::Prompts;
-
-// One half's record: the request, the result date, the case number, the two texts with
-// apostrophes as backticks, then its numbered findings.
-RecordDeclaration halfRecord(const QString& table, const QString& procedure, const FindingsLayout& findings)
-{
-    RecordDeclaration d;
-    d.table = table;
-    d.procedure = procedure;
-    d.columns = {{QStringLiteral("ResultDate"), ColumnRead::Moment}, {QStringLiteral("CaseNum")}, {findings.comments}, {findings.impression}};
-    d.columns << cellColumns(findings.prefix, 1, findings.count);
-    d.arguments = {RecordArgument::key(), RecordArgument::resultDate(), RecordArgument::value(QStringLiteral("CaseNum")),
-                   RecordArgument::value(findings.comments, ArgumentFormat::Backticks),
-                   RecordArgument::value(findings.impression, ArgumentFormat::Backticks)};
-    d.arguments << cells(findings.prefix, 1, findings.count);
-    return d;
-}
-
-// The findings of a half as page values, shown in its own findings dialog.
-PageDeclaration findingsPage(const QString& button, const QString& caption, const FindingsLayout& findings)
-{
-    PageDeclaration page{button, caption, {}, {}};
-    for (const QString& text : {findings.comments, findings.impression})
-        page.values << Binding::member(text, text);
-    for (int n = 1; n <= findings.count; ++n)
-        page.values << Binding::member(findings.prefix + QString::number(n), findings.prefix + QString::number(n));
-    page.open = [&findings](QWidget* parent, const PageDeclaration& declared, PageValues& values) {
-        return exchangePage(declared, values,
-                            [&](QMap<QString, QString>& exchanged) { return PageDialog::open<FindingsPage>(parent, exchanged, findings); });
-    };
-    return page;
-}
 
 const Binding kCaseNum =
     Binding::box(QStringLiteral("txtCaseNum"), QStringLiteral("Case No."), QStringLiteral("CaseNum"), Codec::AsTyped, {.page = header::Page});
@@ -61,10 +24,8 @@ const ResultFormProfile& frmVenousArterial::declaration()
     static const ResultFormProfile profile = [] {
         ResultFormProfile p;
         p.caption = QStringLiteral("Venous/Arterial Lower");
-        p.exam = halfRecord(QStringLiteral("Cardio..tbHrt_ExamVenousLower_DQW"), QStringLiteral("Cardio..sp_HrtExamVenousLower_DQW"),
-                            venousFindings());
-        p.companions = {halfRecord(QStringLiteral("Cardio..tbHrt_ExamArterialLower_DQW"),
-                                   QStringLiteral("Cardio..sp_HrtExamArterialLower_DQW"), arterialFindings())};
+        p.exam = findingsRecord(venousFindings());
+        p.companions = {findingsRecord(arterialFindings())};
         p.pages = {findingsPage(QStringLiteral("cmdVenous"), QStringLiteral("&Venous Lower"), venousFindings()),
                    findingsPage(QStringLiteral("cmdArterial"), QStringLiteral("&Arterial Lower"), arterialFindings())};
         for (const PageDeclaration& page : p.pages)
@@ -81,17 +42,11 @@ const ResultFormProfile& frmVenousArterial::declaration()
         p.readerSearchByName = true;
         p.loadedName = NameFormat::LastCommaBlankFirst;
         p.reportParameters = ReportParameters::RequestAndHospital;
+        p.commandRow.printName = QStringLiteral("cmdSavePrint");
+        p.commandRow.cancelName = QStringLiteral("cmdExit");
         return p;
     }();
     return profile;
-}
-
-frmVenousArterial::frmVenousArterial(QWidget* parent) : ResultForm(declaration(), parent)
-{
-    cmdVenous = pageButton(profile().pages[0]);
-    cmdArterial = pageButton(profile().pages[1]);
-    cmdPrint->setObjectName(QStringLiteral("cmdSavePrint"));
-    cmdCancel->setObjectName(QStringLiteral("cmdExit"));
 }
 
 void frmVenousArterial::loaded()
@@ -111,7 +66,8 @@ void frmVenousArterial::openPage(const QString& button)
 void frmVenousArterial::reject()
 {
     if (m_changed
-        && Prompts::ask(QStringLiteral("Save Changes?"), QStringLiteral("Warning"), Icon::None, Buttons::YesNo, Answer::Yes) == Answer::Yes) {
+        && ui::Prompts::ask(QStringLiteral("Save Changes?"), QStringLiteral("Warning"), ui::Icon::None, ui::Buttons::YesNo, ui::Answer::Yes)
+               == ui::Answer::Yes) {
         cmdSave_Click();
         return;
     }

@@ -9,12 +9,11 @@ namespace cardio::results {
 class frmVenousArterial : public ResultForm {
     Q_OBJECT
 public:
-    explicit frmVenousArterial(QWidget* parent = nullptr);
+    explicit frmVenousArterial(QWidget* parent = nullptr) : ResultForm(declaration(), parent) {}
     static const ResultFormProfile& declaration();
 
     // A finding of the store by its name (Result1 ... Impression1); empty until loaded or handed back.
     QString finding(const QString& name) const { return pageValues().value(name); }
-    QPushButton *cmdVenous = nullptr, *cmdArterial = nullptr;
 
     void openPage(const QString& button) override;
     // A close that is neither a save nor the exit button asks to save what changed.

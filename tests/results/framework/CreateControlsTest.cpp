@@ -160,6 +160,25 @@ TEST(CreateControlsTest, AResultEntryGridTakesItsSecondCaptionRowColumnTextsAndD
     EXPECT_EQ(table->columnWidth(2), cardio::ui::twips(1500));
 }
 
+// Locked rows and columns (counted with the caption row and column) take no typing; code
+// still writes them.
+TEST(CreateControlsTest, AResultEntryGridClosesItsLockedRowsAndColumnsToTyping)
+{
+    QWidget window;
+    auto* pages = new QTabWidget(&window);
+    const FlexShape shape{.lockedColumns = {2}, .lockedRows = {3}, .columnTexts = {{1, {"", "", "LEFT"}}}};
+    const Binding grid = Binding::grid(QStringLiteral("gdValues"), QStringLiteral("Value"), 4, 3, {}, {.page = QStringLiteral("Result")}, shape);
+    auto* cells = createControls({grid}, &window, pages).of<ctlGridEntry>(grid);
+    ASSERT_TRUE(cells);
+    const auto* table = cells->findChild<QTableWidget*>();
+    EXPECT_EQ(cells->CellText(3, 1), "LEFT");
+    EXPECT_FALSE(table->item(3, 1)->flags() & Qt::ItemIsEditable);
+    EXPECT_FALSE(table->item(3, 3)->flags() & Qt::ItemIsEditable);
+    EXPECT_FALSE(table->item(1, 2)->flags() & Qt::ItemIsEditable);
+    EXPECT_TRUE(table->item(2, 1)->flags() & Qt::ItemIsEditable);
+    EXPECT_TRUE(table->item(4, 3)->flags() & Qt::ItemIsEditable);
+}
+
 TEST(CreateControlsTest, APlacementSpansTheCaptionAndBoxPairsItCovers)
 {
     QWidget window;

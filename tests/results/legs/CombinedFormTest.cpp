@@ -170,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(Halves, CombinedHalfTest, ::testing::Values(kVenous, kA
 TEST_F(CombinedTest, TheFindingsDialogsLayTheirCaptionsAroundTheFindings)
 {
     struct Case {
-        const legs::FindingsLayout& layout;
+        const legs::Findings& layout;
         int row, column;
         QString text;
     } cases[] = {

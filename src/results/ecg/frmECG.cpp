@@ -93,6 +93,7 @@ const ResultFormProfile& frmECG::declaration()
         p.logTail = {LogValue::text(QStringLiteral("I"))};
         p.nurseRevenue = QStringLiteral("EL");
         p.commands.print = {Step::Save, Step::Print};
+        p.commandRow = {.printCaption = QStringLiteral("&Print / Save"), .cancelCaption = QStringLiteral("&Cancel")};
         p.doctorPicked = NameFormat::DrLastCommaFirst;
         p.doctorCodeEntered = NameFormat::DrFirstLast;
         p.readerCodeEntered = NameFormat::DrFirstLast;
@@ -106,8 +107,6 @@ const ResultFormProfile& frmECG::declaration()
 
 frmECG::frmECG(QWidget* parent) : ResultForm(declaration(), parent)
 {
-    cmdPrint->setText(QStringLiteral("&Print / Save"));
-    cmdCancel->setText(QStringLiteral("&Cancel"));
     txtOccupation = addBox(kReading, QStringLiteral("txtOccupation"), QStringLiteral("Occupation"), true);
     labelReadings();
 }

@@ -107,6 +107,7 @@ ResultFormProfile duplexProfile(const RecordDeclaration& exam)
     p.commands.print = {Step::RequireReader, Step::Save, Step::Close, Step::Print};
     p.coded = CodedSource::Picker;
     p.codedTarget = QStringLiteral("txtConclusion");
+    p.commandRow.codedName = QStringLiteral("cmdCoded");
     p.reportCaption = QStringLiteral("Carotid Duplex Scan");
     p.reportParameters = ReportParameters::Request;
     p.doctorSearchByName = true;
@@ -164,9 +165,6 @@ CarotidDuplexForm::CarotidDuplexForm(const ResultFormProfile& profile, const Bin
     : ResultForm(profile, parent), m_impression(impression)
 {
     tabResult->setObjectName(QStringLiteral("SSTab1"));
-    cmdList->setObjectName(QStringLiteral("cmdCoded"));
-    cmdList->setText(QStringLiteral("&Coded"));
-    cmdCancel->setText(QStringLiteral("&Close"));
     txtDoctorId->setReadOnly(true);
     txtZipCode->setReadOnly(true);
     // Enter and Tab run down the right column, then down the left, then on to the impression;
@@ -243,7 +241,6 @@ const ResultFormProfile& frmCarotidDuplex_Ver2::declaration()
 frmCarotidDuplex_Ver2::frmCarotidDuplex_Ver2(QWidget* parent)
     : CarotidDuplexForm(declaration(), kDefaultVelocities, kDefaultImpression, parent)
 {
-    cmdPrint->setText(QStringLiteral("P&rint"));
     addPlaqueLegend(tabResult, kResult2);
     tabResult->setCurrentIndex(2);
 }
@@ -257,6 +254,7 @@ const ResultFormProfile& frmCarotidDuplex_VOKT::declaration()
                    << kSiteImpression;
         p.reportFolder = ReportFolder::Program;
         p.reportFile = QStringLiteral("Reports_VOKT\\Carotid_VOKT.rpt");
+        p.commandRow.printCaption = QStringLiteral("Save && Print");
         return p;
     }();
     return p;
@@ -265,7 +263,6 @@ const ResultFormProfile& frmCarotidDuplex_VOKT::declaration()
 frmCarotidDuplex_VOKT::frmCarotidDuplex_VOKT(QWidget* parent)
     : CarotidDuplexForm(declaration(), kSiteVelocities, kSiteImpression, parent)
 {
-    cmdPrint->setText(QStringLiteral("Save && Print"));
     addPlaqueLegend(tabResult, kSiteResult1);
     tabResult->setCurrentIndex(1);
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);

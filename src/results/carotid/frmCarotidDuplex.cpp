@@ -119,6 +119,7 @@ const ResultFormProfile& frmCarotidDuplex::declaration()
         p.logTail = {LogValue::text(QStringLiteral("F")), LogArgument::Empty, LogArgument::Verifier};
         p.reportFile = QStringLiteral("CarotidDuplex.rpt");
         p.reportCaption = QStringLiteral("Carotid Duplex Exam");
+        p.commandRow = CommandRow::printSave();
         p.readerSearchByName = true;
         p.readerPicked = NameFormat::LastCommaFirst;
         p.readerCodeEntered = NameFormat::LastCommaFirst;
@@ -136,10 +137,6 @@ const ResultFormProfile& frmCarotidDuplex::declaration()
 
 frmCarotidDuplex::frmCarotidDuplex(QWidget* parent) : CarotidForm(declaration(), parent)
 {
-    cmdPrint->setObjectName(QStringLiteral("cmdPrintSave"));
-    cmdPrint->setText(QStringLiteral("P&rint / Save"));
-    cmdCancel->setObjectName(QStringLiteral("cmdClose"));
-    cmdCancel->setText(QStringLiteral("&Cancel"));
     txtDoctorId->setReadOnly(true);
     ui::TypedTextFilter::install(txtReaderId, true, false);
     arrangeChecks();

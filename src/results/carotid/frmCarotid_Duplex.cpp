@@ -81,12 +81,8 @@ const Binding kGrid = [] {
     return Binding::flexGrid(QStringLiteral("flxMode"), QStringLiteral("Result"), shape, kSegments, 4,
                              [](int row, int column) { return frmCarotid_Duplex::cellNumber(row + 1, column + 1); }, {.page = kScreen1});
 }();
-const Binding kPerformed = [] {
-    Binding b = Binding::box(QStringLiteral("txtDatePerformed"), QStringLiteral("Date Performed"), kDatePerformed, Codec::Date,
-                             {.page = header::Page});
-    b.widget = Widget::DateTime;
-    return b;
-}();
+const Binding kPerformed = Binding::date(QStringLiteral("txtDatePerformed"), QStringLiteral("Date Performed"), kDatePerformed,
+                                          {.page = header::Page});
 // The patient's civil status, shown in the header and never stored.
 const Binding kCivilStatusBox = [] {
     Binding b = Binding::box(QStringLiteral("txtCS"), QStringLiteral("Civil Status"), {}, Codec::AsTyped, {.page = header::Page});
@@ -114,13 +110,6 @@ QList<Binding> bindings()
 }
 
 } // namespace
-
-const QStringList& frmCarotid_Duplex::vesselBoxes()
-{
-    static const QStringList boxes{"txtRightCommon", "txtRightInternal", "txtRightVertebral", "txtRightMean", "txtLeftCommon",
-                                   "txtLeftInternal", "txtLeftVertebral", "txtLeftMean", "txtRightExternal", "txtLeftExternal"};
-    return boxes;
-}
 
 const ResultFormProfile& frmCarotid_Duplex::declaration()
 {

@@ -654,11 +654,7 @@ public:
 
 TEST_F(FamilyDeclarationTest, TheCommandRowTakesItsDeclaredNamesAndItsTechnicianBoxIsBound)
 {
-    auto form = std::make_unique<OwnCommandRowForm>();
-    form->setPatHospNum(QStringLiteral("H1"));
-    form->setPatIdNum(QStringLiteral("A1"));
-    form->setPatRequestNum(QStringLiteral("R1"));
-    form->show();
+    auto form = openForm<OwnCommandRowForm>(false);
     EXPECT_EQ(form->cmdPrint->objectName(), "cmdPrintSave");
     EXPECT_EQ(form->cmdPrint->text(), "P&rint / Save");
     EXPECT_EQ(form->cmdCancel->objectName(), "cmdClose");
@@ -680,12 +676,7 @@ TEST_F(FamilyDeclarationTest, TheCommandRowTakesItsDeclaredNamesAndItsTechnician
     ASSERT_TRUE(form->Save_Heart());
     EXPECT_EQ(text("SELECT Diagnosis FROM Cardio..tbhrt_DefaultEntry WHERE RequestNum = 'R1'"), "ROSA VEGA");
 
-    auto reopened = std::make_unique<OwnCommandRowForm>();
-    reopened->setShowRecord(true);
-    reopened->setPatHospNum(QStringLiteral("H1"));
-    reopened->setPatIdNum(QStringLiteral("A1"));
-    reopened->setPatRequestNum(QStringLiteral("R1"));
-    reopened->show();
+    auto reopened = openForm<OwnCommandRowForm>(true);
     EXPECT_EQ(reopened->txtTechnician->text(), "ROSA VEGA");
     EXPECT_TRUE(reopened->findChild<QLineEdit*>(QStringLiteral("txtCivilStatus"))->text().isEmpty()) << "shown, never stored";
 }
@@ -702,11 +693,7 @@ public:
 
 TEST_F(FamilyDeclarationTest, GatheredPagesStandInTheirOwnPageControlInTheOrderGivenAndStillSave)
 {
-    auto form = std::make_unique<GatheredPagesForm>();
-    form->setPatHospNum(QStringLiteral("H1"));
-    form->setPatIdNum(QStringLiteral("A1"));
-    form->setPatRequestNum(QStringLiteral("R1"));
-    form->show();
+    auto form = openForm<GatheredPagesForm>(false);
     ASSERT_EQ(form->tabResult->count(), 2);
     EXPECT_EQ(form->tabResult->tabText(0), "Interpretation");
     EXPECT_EQ(form->tabResult->widget(1), form->inner);

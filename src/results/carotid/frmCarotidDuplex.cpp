@@ -147,10 +147,7 @@ frmCarotidDuplex::frmCarotidDuplex(QWidget* parent) : CarotidForm(declaration(),
 void frmCarotidDuplex::arrangeChecks()
 {
     auto* frame = control<QGroupBox>(kCheckList);
-    // The boxes as the group first laid them out, by their numbers.
-    QList<QWidget*> boxes;
-    for (int i = 0; i < frame->layout()->count(); ++i)
-        boxes << frame->layout()->itemAt(i)->widget();
+    const auto box = [this](int number) { return control<QCheckBox>(kCheckList, number); };
     delete frame->layout();
     auto* grid = new QGridLayout(frame);
     int column = 0;
@@ -162,9 +159,9 @@ void frmCarotidDuplex::arrangeChecks()
             if (*line.heading)
                 grid->addWidget(new QLabel(QString::fromLatin1(line.heading)), row++, column);
             for (int b = 0; b < line.boxes.size(); ++b)
-                grid->addWidget(boxes[line.boxes[b].first], row, column + b);
-            grid->addWidget(boxes[line.right], row, column + 2);
-            grid->addWidget(boxes[line.left], row, column + 3);
+                grid->addWidget(box(line.boxes[b].first), row, column + b);
+            grid->addWidget(box(line.right), row, column + 2);
+            grid->addWidget(box(line.left), row, column + 3);
             ++row;
         }
         column += 4;

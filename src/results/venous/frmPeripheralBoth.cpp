@@ -101,8 +101,8 @@ frmPeripheralBoth::frmPeripheralBoth(QWidget* parent) : ResultForm(declaration()
     cmdPrintAll->setObjectName(QStringLiteral("cmdPrintAll"));
     cmdMode = new QPushButton(QStringLiteral("&Venous Duplex >>"));
     cmdMode->setObjectName(QStringLiteral("cmdMode"));
-    addToCommandRow(cmdPrintAll, cmdPrint);
     addToCommandRow(cmdMode, cmdPrint);
+    addToCommandRow(cmdPrintAll, cmdMode);
     connect(cmdPrintAll, &QPushButton::clicked, this, &frmPeripheralBoth::cmdPrintAll_Click);
     connect(cmdMode, &QPushButton::clicked, this, &frmPeripheralBoth::cmdMode_Click);
 }

@@ -157,6 +157,8 @@ public:
             rules.firstRow = 2;
         }
         setEntryRules(rules);
+        if (!shape.entryName.isEmpty())
+            entry()->setObjectName(shape.entryName);
     }
     QString cell(int row, int column) const override { return TextMatrix(row + 1, column + 1); }
     void setCell(int row, int column, const QString& text) override { setTextMatrix(row + 1, column + 1, text); }
@@ -288,9 +290,9 @@ void place(QGridLayout* grid, const Placement& at, const QString& caption, QWidg
     const int row = at.row < 0 ? grid->rowCount() : at.row;
     if (captioned) {
         grid->addWidget(new QLabel(caption), row, at.column * 2);
-        grid->addWidget(control, row, at.column * 2 + 1, at.rowSpan, at.columnSpan * 2 - 1);
+        grid->addWidget(control, row, at.column * 2 + 1, at.rowSpan, at.columnSpan * 2 - 1, at.align);
     } else {
-        grid->addWidget(control, row, at.column * 2, at.rowSpan, at.columnSpan * 2);
+        grid->addWidget(control, row, at.column * 2, at.rowSpan, at.columnSpan * 2, at.align);
     }
 }
 
@@ -300,9 +302,9 @@ void placeFixed(QGridLayout* grid, const Placement& at, QWidget* text, bool capt
 {
     const int row = at.row < 0 ? grid->rowCount() : at.row;
     if (caption)
-        grid->addWidget(text, row, at.column * 2, at.rowSpan, at.columnSpan * 2);
+        grid->addWidget(text, row, at.column * 2, at.rowSpan, at.columnSpan * 2, at.align);
     else
-        grid->addWidget(text, row, at.column * 2 + 1, at.rowSpan, at.columnSpan * 2 - 1);
+        grid->addWidget(text, row, at.column * 2 + 1, at.rowSpan, at.columnSpan * 2 - 1, at.align);
 }
 
 // What a check box stores ticked and clear.

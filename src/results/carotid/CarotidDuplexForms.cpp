@@ -4,9 +4,6 @@
 #include "results/framework/VascularHistory.h"
 
 #include <QDateTimeEdit>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -107,6 +104,7 @@ ResultFormProfile duplexProfile(const RecordDeclaration& exam)
     p.commands.print = {Step::RequireReader, Step::Save, Step::Close, Step::Print};
     p.coded = CodedSource::Picker;
     p.codedTarget = QStringLiteral("txtConclusion");
+    p.commandRow.codedName = QStringLiteral("cmdCoded");
     p.reportCaption = QStringLiteral("Carotid Duplex Scan");
     p.reportParameters = ReportParameters::Request;
     p.doctorSearchByName = true;
@@ -123,20 +121,14 @@ Binding impression(const QString& page)
                          {.page = page});
 }
 
-// The fixed legend of plaque types beside the intima-media boxes.
-void addPlaqueLegend(QTabWidget* tabs, const QString& page)
+// The fixed legend of plaque types beside the intima-media boxes: each type and its description.
+QList<Binding> plaqueLegend(const QString& page)
 {
-    for (int i = 0; i < tabs->count(); ++i) {
-        if (tabs->tabText(i) != page)
-            continue;
-        auto* frame = new QGroupBox(QStringLiteral("Plaque Morphology"));
-        auto* grid = new QGridLayout(frame);
-        for (int t = 0; t + 1 < kPlaqueTypes.size(); t += 2) {
-            grid->addWidget(new QLabel(kPlaqueTypes[t]), t / 2, 0);
-            grid->addWidget(new QLabel(kPlaqueTypes[t + 1]), t / 2, 1);
-        }
-        tabs->widget(i)->layout()->addWidget(frame);
-    }
+    QList<Binding> legend;
+    for (int t = 0; t + 1 < kPlaqueTypes.size(); t += 2)
+        for (int c : {0, 1})
+            legend << Binding::label(kPlaqueTypes[t + c], {.page = page, .frame = QStringLiteral("Plaque Morphology"), .row = t / 2, .column = c});
+    return legend;
 }
 
 } // namespace
@@ -164,9 +156,6 @@ CarotidDuplexForm::CarotidDuplexForm(const ResultFormProfile& profile, const Bin
     : ResultForm(profile, parent), m_impression(impression)
 {
     tabResult->setObjectName(QStringLiteral("SSTab1"));
-    cmdList->setObjectName(QStringLiteral("cmdCoded"));
-    cmdList->setText(QStringLiteral("&Coded"));
-    cmdCancel->setText(QStringLiteral("&Close"));
     txtDoctorId->setReadOnly(true);
     txtZipCode->setReadOnly(true);
     // Enter and Tab run down the right column, then down the left, then on to the impression;
@@ -233,7 +222,7 @@ const ResultFormProfile& frmCarotidDuplex_Ver2::declaration()
                                          {.page = kResult1})
                    << imt(QStringLiteral("txtRightIMT"), QStringLiteral("Right"), QStringLiteral("RightIMT"), kResult2)
                    << imt(QStringLiteral("txtLeftIMT"), QStringLiteral("Left"), QStringLiteral("LeftIMT"), kResult2) << kDefaultVelocities
-                   << kDefaultImpression;
+                   << kDefaultImpression << plaqueLegend(kResult2);
         p.reportFile = QStringLiteral("Carotid.rpt");
         return p;
     }();
@@ -243,8 +232,6 @@ const ResultFormProfile& frmCarotidDuplex_Ver2::declaration()
 frmCarotidDuplex_Ver2::frmCarotidDuplex_Ver2(QWidget* parent)
     : CarotidDuplexForm(declaration(), kDefaultVelocities, kDefaultImpression, parent)
 {
-    cmdPrint->setText(QStringLiteral("P&rint"));
-    addPlaqueLegend(tabResult, kResult2);
     tabResult->setCurrentIndex(2);
 }
 
@@ -254,9 +241,10 @@ const ResultFormProfile& frmCarotidDuplex_VOKT::declaration()
         ResultFormProfile p = duplexProfile(formRow(QStringLiteral("Cardio..sp_HrtExamCarotidDuplex_VOKT"), kSiteVelocities, false));
         p.bindings << imt(QStringLiteral("txtRightIMT"), QStringLiteral("Right"), QStringLiteral("RightIMT"), kSiteResult1)
                    << imt(QStringLiteral("txtLeftIMT"), QStringLiteral("Left"), QStringLiteral("LeftIMT"), kSiteResult1) << kSiteVelocities
-                   << kSiteImpression;
+                   << kSiteImpression << plaqueLegend(kSiteResult1);
         p.reportFolder = ReportFolder::Program;
         p.reportFile = QStringLiteral("Reports_VOKT\\Carotid_VOKT.rpt");
+        p.commandRow.printCaption = QStringLiteral("Save && Print");
         return p;
     }();
     return p;
@@ -265,8 +253,6 @@ const ResultFormProfile& frmCarotidDuplex_VOKT::declaration()
 frmCarotidDuplex_VOKT::frmCarotidDuplex_VOKT(QWidget* parent)
     : CarotidDuplexForm(declaration(), kSiteVelocities, kSiteImpression, parent)
 {
-    cmdPrint->setText(QStringLiteral("Save && Print"));
-    addPlaqueLegend(tabResult, kSiteResult1);
     tabResult->setCurrentIndex(1);
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
 }

@@ -10,10 +10,7 @@ constexpr int kVessels = 5;
 
 } // namespace
 
-CarotidGridForm::CarotidGridForm(const ResultFormProfile& profile, QWidget* parent) : CarotidForm(profile, parent)
-{
-    cmdPrint->setText(QStringLiteral("P&rint / Save"));
-}
+CarotidGridForm::CarotidGridForm(const ResultFormProfile& profile, QWidget* parent) : CarotidForm(profile, parent) {}
 
 ResultFormProfile CarotidGridForm::frame(const RecordDeclaration& exam, const QString& report, const QString& reportCaption)
 {
@@ -28,6 +25,7 @@ ResultFormProfile CarotidGridForm::frame(const RecordDeclaration& exam, const QS
     p.reportFile = report;
     p.reportCaption = reportCaption;
     p.doctorPicked = NameFormat::DrLastCommaFirst;
+    p.commandRow.printCaption = QStringLiteral("P&rint / Save");
     return p;
 }
 

@@ -53,6 +53,7 @@ const ResultFormProfile& frmCarotid::declaration()
         p.commands.print = {Step::Save, Step::Close, Step::Print};
         p.commands.verify.clear();
         p.reportFolder = ReportFolder::Results;
+        p.commandRow.printCaption = QStringLiteral("&Print / Save");
         p.readerCodeEntered = NameFormat::DrLastCommaFirst;
         p.bindings = {kRequesting, headerBox("txtReason", "Reason for Exam", "ReasonForExam"), headerBox("txtFileNum", "File #", "FileNum"),
                       headerBox("txtTapeNum", "Tape #", "TapeNum")};
@@ -75,7 +76,6 @@ const ResultFormProfile& frmCarotid::declaration()
 
 frmCarotid::frmCarotid(QWidget* parent) : CarotidForm(declaration(), parent)
 {
-    cmdPrint->setText(QStringLiteral("&Print / Save"));
     txtRequesting = addDoctorLookup(kRequesting.control, QStringLiteral("cmdRequesting"), QStringLiteral("txtRequesting"),
                                     NameFormat::DrLastCommaFirst);
 }

@@ -119,6 +119,7 @@ const ResultFormProfile& frmCarotidDuplex::declaration()
         p.logTail = {LogValue::text(QStringLiteral("F")), LogArgument::Empty, LogArgument::Verifier};
         p.reportFile = QStringLiteral("CarotidDuplex.rpt");
         p.reportCaption = QStringLiteral("Carotid Duplex Exam");
+        p.commandRow = CommandRow::printSave();
         p.readerSearchByName = true;
         p.readerPicked = NameFormat::LastCommaFirst;
         p.readerCodeEntered = NameFormat::LastCommaFirst;
@@ -136,10 +137,6 @@ const ResultFormProfile& frmCarotidDuplex::declaration()
 
 frmCarotidDuplex::frmCarotidDuplex(QWidget* parent) : CarotidForm(declaration(), parent)
 {
-    cmdPrint->setObjectName(QStringLiteral("cmdPrintSave"));
-    cmdPrint->setText(QStringLiteral("P&rint / Save"));
-    cmdCancel->setObjectName(QStringLiteral("cmdClose"));
-    cmdCancel->setText(QStringLiteral("&Cancel"));
     txtDoctorId->setReadOnly(true);
     ui::TypedTextFilter::install(txtReaderId, true, false);
     arrangeChecks();
@@ -150,10 +147,7 @@ frmCarotidDuplex::frmCarotidDuplex(QWidget* parent) : CarotidForm(declaration(),
 void frmCarotidDuplex::arrangeChecks()
 {
     auto* frame = control<QGroupBox>(kCheckList);
-    // The boxes as the group first laid them out, by their numbers.
-    QList<QWidget*> boxes;
-    for (int i = 0; i < frame->layout()->count(); ++i)
-        boxes << frame->layout()->itemAt(i)->widget();
+    const auto box = [this](int number) { return control<QCheckBox>(kCheckList, number); };
     delete frame->layout();
     auto* grid = new QGridLayout(frame);
     int column = 0;
@@ -165,9 +159,9 @@ void frmCarotidDuplex::arrangeChecks()
             if (*line.heading)
                 grid->addWidget(new QLabel(QString::fromLatin1(line.heading)), row++, column);
             for (int b = 0; b < line.boxes.size(); ++b)
-                grid->addWidget(boxes[line.boxes[b].first], row, column + b);
-            grid->addWidget(boxes[line.right], row, column + 2);
-            grid->addWidget(boxes[line.left], row, column + 3);
+                grid->addWidget(box(line.boxes[b].first), row, column + b);
+            grid->addWidget(box(line.right), row, column + 2);
+            grid->addWidget(box(line.left), row, column + 3);
             ++row;
         }
         column += 4;

@@ -63,6 +63,7 @@ const ResultFormProfile& frmCarotidVer1::declaration()
         p.commands.print = {Step::Save, Step::Print, Step::Close};
         p.commands.verify.clear();
         p.reportParameters = ReportParameters::RequestAndHospital;
+        p.commandRow.printName = QStringLiteral("cmdSavePrint");
         p.bindings = {headerBox("txtCaseNum", "Case No.", "CaseNum"), kGrid, memo("txtComments", "Comments:", "Comments", kScreen2),
                       memo("txtImpressions", "Impression:", "Impression", kScreen2)};
         return p;
@@ -72,9 +73,6 @@ const ResultFormProfile& frmCarotidVer1::declaration()
 
 frmCarotidVer1::frmCarotidVer1(QWidget* parent) : CarotidForm(declaration(), parent)
 {
-    cmdPrint->setObjectName(QStringLiteral("cmdSavePrint"));
-    cmdPrint->setText(QStringLiteral("P&rint"));
-    cmdCancel->setText(QStringLiteral("&Close"));
     // The measures' caption row stands taller than the others.
     control<ctlGridEntry>(kGrid)->setRowHeight(1, 500);
 }

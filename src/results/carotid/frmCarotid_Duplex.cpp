@@ -7,9 +7,6 @@
 #include "shared/Globals.h"
 
 #include <QDateTimeEdit>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -84,10 +81,12 @@ const Binding kGrid = [] {
     return Binding::flexGrid(QStringLiteral("flxMode"), QStringLiteral("Result"), shape, kSegments, 4,
                              [](int row, int column) { return frmCarotid_Duplex::cellNumber(row + 1, column + 1); }, {.page = kScreen1});
 }();
-const Binding kPerformed = [] {
-    Binding b = Binding::box(QStringLiteral("txtDatePerformed"), QStringLiteral("Date Performed"), kDatePerformed, Codec::Date,
-                             {.page = header::Page});
-    b.widget = Widget::DateTime;
+const Binding kPerformed = Binding::date(QStringLiteral("txtDatePerformed"), QStringLiteral("Date Performed"), kDatePerformed,
+                                          {.page = header::Page});
+// The patient's civil status, shown in the header and never stored.
+const Binding kCivilStatusBox = [] {
+    Binding b = Binding::box(QStringLiteral("txtCS"), QStringLiteral("Civil Status"), {}, Codec::AsTyped, {.page = header::Page});
+    b.readOnly = true;
     return b;
 }();
 const Binding kConclusion = Binding::memo(QStringLiteral("txtConclusion"), QString(), QStringLiteral("Conclusion"), Codec::AsTyped,
@@ -106,18 +105,11 @@ QList<Binding> bindings()
             b << Binding::memo(QStringLiteral("txt") + QLatin1String(column), column == v.right ? QStringLiteral("RIGHT") : QStringLiteral("LEFT"),
                                QString::fromLatin1(column), Codec::AsTyped, {.page = kScreen2, .frame = frame, .row = 0, .column = column == v.right ? 0 : 1});
     }
-    b << kConclusion;
+    b << kConclusion << kCivilStatusBox;
     return b;
 }
 
 } // namespace
-
-const QStringList& frmCarotid_Duplex::vesselBoxes()
-{
-    static const QStringList boxes{"txtRightCommon", "txtRightInternal", "txtRightVertebral", "txtRightMean", "txtLeftCommon",
-                                   "txtLeftInternal", "txtLeftVertebral", "txtLeftMean", "txtRightExternal", "txtLeftExternal"};
-    return boxes;
-}
 
 const ResultFormProfile& frmCarotid_Duplex::declaration()
 {
@@ -133,6 +125,8 @@ const ResultFormProfile& frmCarotid_Duplex::declaration()
                      LogArgument::Empty, LogArgument::Empty, LogArgument::DatePerformed};
         p.coded = CodedSource::RadiologySearch;
         p.codedTarget = QStringLiteral("txtConclusion");
+        // The bottom box shows the signed-in user; the technologist is a header box of its own.
+        p.commandRow.technicianName = QStringLiteral("txtUserName");
         p.doctorPicked = NameFormat::DrLastCommaFirst;
         p.reportFile = QStringLiteral("CarotidExam.rpt");
         p.reportCaption = QStringLiteral("Carotid Duplex Exam");
@@ -143,8 +137,6 @@ const ResultFormProfile& frmCarotid_Duplex::declaration()
 
 frmCarotid_Duplex::frmCarotid_Duplex(QWidget* parent) : ResultForm(declaration(), parent)
 {
-    // The bottom box shows the signed-in user; the technologist is a header box of its own.
-    txtTechnician->setObjectName(QStringLiteral("txtUserName"));
     tabResult->setObjectName(QStringLiteral("SSTab1"));
     tabResult->setCurrentIndex(0);
     flxMode = control<ctlFlexGrid>(kGrid);
@@ -154,13 +146,7 @@ frmCarotid_Duplex::frmCarotid_Duplex(QWidget* parent) : ResultForm(declaration()
     txtDatePerformed->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
     txtDatePerformed->setCalendarPopup(true);
     txtConclusion = control<QTextEdit>(kConclusion);
-    txtCS = new QLineEdit;
-    txtCS->setObjectName(QStringLiteral("txtCS"));
-    txtCS->setReadOnly(true);
-    auto* details = static_cast<QGridLayout*>(findChild<QGroupBox*>(QStringLiteral("fraDetails"))->layout());
-    const int row = details->rowCount();
-    details->addWidget(new QLabel(QStringLiteral("Civil Status")), row, 0);
-    details->addWidget(txtCS, row, 1);
+    txtCS = control<QLineEdit>(kCivilStatusBox);
 }
 
 void frmCarotid_Duplex::loaded()

@@ -19,8 +19,6 @@ public:
     static const ResultFormProfile& declaration();
     // The grid's cell (row 1-11, column 1-4) as stored: 11 x (column - 1) + row.
     static int cellNumber(int row, int column) { return 11 * (column - 1) + row; }
-    // The ten vessel boxes in the order of their arguments.
-    static const QStringList& vesselBoxes();
 
     ctlFlexGrid* flxMode;
     QLineEdit* txtEntry;

@@ -45,6 +45,8 @@ ResultFormProfile EcgForm::family(const QString& caption, const RecordDeclaratio
     p.doctorCodeEntered = NameFormat::DrFirstLast;
     p.readerCodeEntered = NameFormat::DrFirstLast;
     p.doctorSearchByName = true;
+    p.commandRow = {.printCaption = QStringLiteral("&Print / Save"), .cancelCaption = QStringLiteral("&Cancel"),
+                    .codedName = QStringLiteral("cmdCoded"), .codedCaption = QStringLiteral("Coded")};
     return p;
 }
 
@@ -74,11 +76,6 @@ EcgForm::EcgForm(const ResultFormProfile& profile, QWidget* parent) : ResultForm
     txtResultTime->setText(QTime::currentTime().toString(QStringLiteral("hh:mm:ss AP")));
     txtResultDate->setMinimumDate(QDate(1996, 1, 1));
     txtResultDate->setMaximumDate(QDate(2100, 12, 31));
-    cmdCancel->setText(QStringLiteral("&Cancel"));
-    if (cmdList) {
-        cmdList->setObjectName(QStringLiteral("cmdCoded"));
-        cmdList->setText(QStringLiteral("Coded"));
-    }
 }
 
 QLineEdit* EcgForm::addBox(const QString& name, const QString& caption, bool readOnly)

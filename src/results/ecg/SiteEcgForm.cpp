@@ -22,10 +22,6 @@ void typeUpperCase(QLineEdit* box)
 
 SiteEcgForm::SiteEcgForm(const ResultFormProfile& profile, QWidget* parent) : ResultForm(profile, parent)
 {
-    cmdSave->setText(QStringLiteral("&Save"));
-    cmdPrint->setText(QStringLiteral("P&rint / Save"));
-    cmdPrint->setObjectName(QStringLiteral("cmdSavePrint"));
-    cmdCancel->setObjectName(QStringLiteral("cmdexit"));
     txtReader->setReadOnly(false);   // a doctor's name or code is typed here
     for (QLineEdit* box : {txtDoctor, txtReader}) {
         typeUpperCase(box);
@@ -52,6 +48,8 @@ ResultFormProfile SiteEcgForm::family(const RecordDeclaration& record, const QSt
     p.reportFile = reportFile;
     p.reportCaption = QStringLiteral("ECG");
     p.reportParameters = parameters;
+    p.commandRow = {.printName = QStringLiteral("cmdSavePrint"), .printCaption = QStringLiteral("P&rint / Save"),
+                    .cancelName = QStringLiteral("cmdexit")};
     return p;
 }
 

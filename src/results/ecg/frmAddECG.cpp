@@ -28,7 +28,7 @@ const ResultFormProfile& frmAddECG::declaration()
 frmAddECG::frmAddECG(QWidget* parent) : EcgForm(declaration(), parent)
 {
     txtFileNum->setMaxLength(10);
-    cmdPrint->setText(QStringLiteral("&Print / Save"));
+    // The coded interpretations are not offered on this form.
     cmdList->setVisible(false);
     txtHeight = addBox(QStringLiteral("txtHeight"), QStringLiteral("Height"));
     txtWeight = addBox(QStringLiteral("txtWeight"), QStringLiteral("Weight"));

@@ -46,7 +46,6 @@ const ResultFormProfile& frmAddECGLead::declaration()
 
 frmAddECGLead::frmAddECGLead(QWidget* parent) : EcgForm(declaration(), parent)
 {
-    cmdPrint->setText(QStringLiteral("&Print / Save"));
     txtDoctorId->setReadOnly(true);
     txtDrugs = control<QLineEdit>(kDrugs);
     txtClinicalImpression = control<QLineEdit>(kClinicalImpression);

@@ -33,7 +33,6 @@ const ResultFormProfile& frmAddECGVer1::declaration()
 
 frmAddECGVer1::frmAddECGVer1(QWidget* parent) : EcgForm(declaration(), parent)
 {
-    cmdPrint->setText(QStringLiteral("&Print / Save"));
     txtOccupation = addBox(QStringLiteral("txtOccupation"), QStringLiteral("Occupation"), true);
     txtHeight = addBox(QStringLiteral("txtHeight"), QStringLiteral("Height"));
     txtWeight = addBox(QStringLiteral("txtWeight"), QStringLiteral("Weight"));

@@ -18,6 +18,8 @@ const ResultFormProfile& frmAddECGVer2::declaration()
         p.logTimeColumn = QStringLiteral("ResultTime");
         p.commands.save = {Step::RequireReader, Step::RequireResultTime, Step::Save, Step::Close};
         p.commands.print = {Step::RequireReader, Step::RequireResultTime, Step::AskViewOnly, Step::SaveVerified, Step::Print};
+        p.commandRow.saveCaption = QStringLiteral("Save");
+        p.commandRow.printCaption = QStringLiteral("&Print && Save");
         p.readerPicked = NameFormat::DrFirstMiddleLast;
         p.doctorCodeEntered = NameFormat::DrFirstMiddleLast;
         p.readerCodeEntered = NameFormat::DrFirstMiddleLast;
@@ -28,8 +30,6 @@ const ResultFormProfile& frmAddECGVer2::declaration()
 
 frmAddECGVer2::frmAddECGVer2(QWidget* parent) : EcgForm(declaration(), parent)
 {
-    cmdPrint->setText(QStringLiteral("&Print && Save"));
-    cmdSave->setText(QStringLiteral("Save"));
     txtDoctorId->setReadOnly(true);
     txtOccupation = addBox(QStringLiteral("txtOccupation"), QStringLiteral("Occupation"), true);
     txtHeight = addBox(QStringLiteral("txtHeight"), QStringLiteral("Height"));

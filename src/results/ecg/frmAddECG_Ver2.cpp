@@ -28,7 +28,6 @@ const ResultFormProfile& frmAddECG_Ver2::declaration()
 
 frmAddECG_Ver2::frmAddECG_Ver2(QWidget* parent) : EcgForm(declaration(), parent)
 {
-    cmdPrint->setText(QStringLiteral("&Print / Save"));
     // Loaded and saved, not shown.
     for (QLineEdit* box : {txtFileNum, txtStudyNum, txtResident})
         box->setVisible(false);

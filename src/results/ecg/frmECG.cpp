@@ -89,10 +89,15 @@ const ResultFormProfile& frmECG::declaration()
                       box("txtTFrontal", "T Frontal", "TFrontal", Codec::Backticks, kReading),
                       box("txtTHor", "T Horizontal", "THor", Codec::AsTyped, kReading),
                       Binding::memo(QStringLiteral("txtInterpretation"), QStringLiteral("Diagnosis"), QStringLiteral("Interpretation"),
-                                    Codec::Backticks, {.page = kReading})};
+                                    Codec::Backticks, {.page = kReading}),
+                      // The headings over the readings and over the spatial orientation.
+                      Binding::label(QStringLiteral("Duration, Rate, Rhythm :"), {.page = kReading, .row = kHeadingRow}),
+                      Binding::label(QStringLiteral("Morphology"), {.page = kReading, .row = kHeadingRow, .column = 2}),
+                      Binding::label(QStringLiteral("Spatial Orientation"), {.page = kReading, .row = kSpatialRow})};
         p.logTail = {LogValue::text(QStringLiteral("I"))};
         p.nurseRevenue = QStringLiteral("EL");
         p.commands.print = {Step::Save, Step::Print};
+        p.commandRow = {.printCaption = QStringLiteral("&Print / Save"), .cancelCaption = QStringLiteral("&Cancel")};
         p.doctorPicked = NameFormat::DrLastCommaFirst;
         p.doctorCodeEntered = NameFormat::DrFirstLast;
         p.readerCodeEntered = NameFormat::DrFirstLast;
@@ -106,20 +111,15 @@ const ResultFormProfile& frmECG::declaration()
 
 frmECG::frmECG(QWidget* parent) : ResultForm(declaration(), parent)
 {
-    cmdPrint->setText(QStringLiteral("&Print / Save"));
-    cmdCancel->setText(QStringLiteral("&Cancel"));
     txtOccupation = addBox(kReading, QStringLiteral("txtOccupation"), QStringLiteral("Occupation"), true);
     labelReadings();
 }
 
-// The headings over the readings and the spatial orientation, the units after the readings,
-// and Tab and Enter down the readings in their order.
+// The units after the readings, in the readings' cells, and Tab and Enter down the readings
+// in their order.
 void frmECG::labelReadings()
 {
     QGridLayout* grid = page(kReading);
-    grid->addWidget(new QLabel(QStringLiteral("Duration, Rate, Rhythm :")), kHeadingRow, 0, 1, 2);
-    grid->addWidget(new QLabel(QStringLiteral("Morphology")), kHeadingRow, 4, 1, 2);
-    grid->addWidget(new QLabel(QStringLiteral("Spatial Orientation")), kSpatialRow, 0, 1, 2);
     const QList<QPair<int, QString>> units{{0, "sec."}, {1, "sec."}, {2, "sec."}, {3, "sec."}, {4, "sec."}, {5, "(per minute)"},
                                            {6, "(per  minute)"}};
     for (const auto& [index, unit] : units) {

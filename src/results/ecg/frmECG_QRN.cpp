@@ -18,6 +18,8 @@ const ResultFormProfile& frmECG_QRN::declaration()
         p.coded = CodedSource::None;
         p.commands.save = {Step::RequireReader, Step::Save, Step::Close};
         p.commands.print = {Step::RequireReader, Step::AskViewOnly, Step::SaveVerified, Step::Print};
+        p.commandRow.saveCaption = QStringLiteral("Save");
+        p.commandRow.printCaption = QStringLiteral("&Print && Save");
         p.readerPicked = NameFormat::DrFirstMiddleLast;
         p.doctorCodeEntered = NameFormat::DrFirstMiddleLast;
         p.readerCodeEntered = NameFormat::DrFirstMiddleLast;
@@ -28,8 +30,6 @@ const ResultFormProfile& frmECG_QRN::declaration()
 
 frmECG_QRN::frmECG_QRN(QWidget* parent) : EcgForm(declaration(), parent)
 {
-    cmdPrint->setText(QStringLiteral("&Print && Save"));
-    cmdSave->setText(QStringLiteral("Save"));
     txtOccupation = addBox(QStringLiteral("txtOccupation"), QStringLiteral("Occupation"), true);
     txtPhoneNum = addBox(QStringLiteral("txtPhoneNum"), QStringLiteral("Phone #"), true);
     txtHeight = addBox(QStringLiteral("txtHeight"), QStringLiteral("Height"));

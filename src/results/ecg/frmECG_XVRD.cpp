@@ -25,7 +25,6 @@ const ResultFormProfile& frmECG_XVRD::declaration()
 
 frmECG_XVRD::frmECG_XVRD(QWidget* parent) : EcgForm(declaration(), parent)
 {
-    cmdPrint->setText(QStringLiteral("&Print / Save"));
     // Carried between the stored rows and a later save, never shown.
     for (QLineEdit* box : {txtFileNum, txtStudyNum, txtResident})
         box->setVisible(false);

@@ -87,6 +87,7 @@ const ResultFormProfile& frmElectrocardiographic::declaration()
         p.logTail = {LogArgument::Empty, LogArgument::Empty, LogArgument::Empty, LogArgument::Empty, LogArgument::Empty};
         p.coded = CodedSource::RadiologySearch;
         p.codedTarget = QStringLiteral("txtComments");
+        p.commandRow.printCaption = QStringLiteral("P&rint / Save");
         p.doctorPicked = NameFormat::DrLastCommaFirst;
         p.doctorCodeEntered = NameFormat::DrFirstLast;
         p.readerCodeEntered = NameFormat::DrFirstLast;
@@ -99,7 +100,6 @@ const ResultFormProfile& frmElectrocardiographic::declaration()
 
 frmElectrocardiographic::frmElectrocardiographic(QWidget* parent) : ResultForm(declaration(), parent)
 {
-    cmdPrint->setText(QStringLiteral("P&rint / Save"));
     txtCivilStatus = new QComboBox;
     txtCivilStatus->setObjectName(QStringLiteral("txtCivilStatus"));
     txtCivilStatus->addItems({"Child", "Single", "Married", "Widow", "Separated", "Divorced"});

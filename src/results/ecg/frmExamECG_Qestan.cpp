@@ -58,6 +58,7 @@ const ResultFormProfile& frmExamECG_Qestan::declaration()
         p.commands.print = {Step::Save, Step::Print, Step::Close};
         p.coded = CodedSource::RadiologySearch;
         p.codedTarget = QStringLiteral("txtInterpretations");
+        p.commandRow.printCaption = QStringLiteral("&Print / Save");
         p.doctorCodeEntered = NameFormat::DrFirstLast;
         p.readerCodeEntered = NameFormat::DrFirstLast;
         p.doctorSearchByName = true;
@@ -71,7 +72,6 @@ const ResultFormProfile& frmExamECG_Qestan::declaration()
 
 frmExamECG_Qestan::frmExamECG_Qestan(QWidget* parent) : ResultForm(declaration(), parent)
 {
-    cmdPrint->setText(QStringLiteral("&Print / Save"));
     txtOccupation = addBox(kDetails, QStringLiteral("txtOccupation"), QStringLiteral("Occupation"), true);
     txtPhoneNum = addBox(kDetails, QStringLiteral("txtPhoneNum"), QStringLiteral("Phone #"), true);
     txtHeight = addBox(kDetails, QStringLiteral("txtHeight"), QStringLiteral("Height"));

@@ -76,7 +76,6 @@ ResultFormProfile EchoForm::stressFamily(const QString& caption, bool diagnosis,
 
 EchoForm::EchoForm(const ResultFormProfile& profile, QWidget* parent) : ResultForm(profile, parent)
 {
-    cmdPrint->setText(QStringLiteral("P&rint"));
     txtDoctor->setReadOnly(false);
     txtReader->setReadOnly(false);
 }

@@ -16,6 +16,7 @@ ResultFormProfile StressEchoForm::family(const QString& caption, const RecordDec
     p.hiddenHeaderRows = QStringList{header::CardioFellow, header::Technologist};
     p.reportCaption = QStringLiteral("Echocardiography Report");
     p.doctorPicked = NameFormat::DrLastCommaFirst;
+    p.commandRow = {.printCaption = QStringLiteral("P&rint / Save"), .cancelCaption = QStringLiteral("&Cancel")};
     return p;
 }
 
@@ -59,8 +60,6 @@ QString StressEchoForm::stressTestSentence()
 
 StressEchoForm::StressEchoForm(const ResultFormProfile& profile, QWidget* parent) : ResultForm(profile, parent)
 {
-    cmdPrint->setText(QStringLiteral("P&rint / Save"));
-    cmdCancel->setText(QStringLiteral("&Cancel"));
     txtZipCode->setReadOnly(true);
     txtTown->setReadOnly(false);
 }

@@ -4,8 +4,6 @@
 #include "results/echo/StressEchoRecord.h"
 #include "shared/Globals.h"
 
-#include <QGridLayout>
-#include <QLabel>
 #include <QLineEdit>
 
 namespace cardio::results {
@@ -55,6 +53,12 @@ Binding line(const char* control, const char* caption, const char* column, Place
 }
 
 const Binding kPhysicianID = line("txtPhysicianID", "Attending Physician", "PhysicianID", {.page = header::Page});
+// The patient's civil status, shown in the header and never stored.
+const Binding kCivilStatusBox = [] {
+    Binding b = Binding::box(QStringLiteral("txtCS"), QStringLiteral("Civil Status"), {}, Codec::AsTyped, {.page = header::Page});
+    b.readOnly = true;
+    return b;
+}();
 
 // The Doppler grid: three rows under each valve's two columns.
 const FlexShape kDopplerShape{
@@ -83,10 +87,14 @@ ResultFormProfile frmDobuStressEcho::family(const QString& caption, const QList<
                                             const RecordDeclaration& exam)
 {
     ResultFormProfile p = StressEchoForm::family(caption, exam);
+    // Each result box with its fixed normal value beside it.
     for (const auto& [heading, measurements] : kGroups)
-        for (int row = 0; row < measurements.size(); ++row)
-            p.bindings << line(measurements[row].control, measurements[row].caption, measurements[row].column,
-                               {.page = kMMode, .frame = heading, .row = row});
+        for (int row = 0; row < measurements.size(); ++row) {
+            const Measurement& m = measurements[row];
+            p.bindings << line(m.control, m.caption, m.column, {.page = kMMode, .frame = heading, .row = row})
+                       << Binding::fixedBox(QString::fromLatin1(m.normal), {.page = kMMode, .frame = heading, .row = row, .column = 1},
+                                            QString::fromLatin1(m.control) + QStringLiteral("_N"));
+        }
     const Placement inHeader{.page = header::Page};
     p.bindings << line("txtHeight", "Height", "Height", inHeader) << line("txtWeight", "Weight", "Weight", inHeader)
                << line("txtFileNum", "Study No.", "FileNum", inHeader) << line("txtTapeNum", "DVD #", "TapeNum", inHeader)
@@ -94,7 +102,7 @@ ResultFormProfile frmDobuStressEcho::family(const QString& caption, const QList<
                << line("txtClinical", "Clinical Diagnosis", "Clinical", inHeader)
                << line("txtIndication", "Indication", "Indication", inHeader)
                << line("txtMedication", "Cardiovascular Medications", "Medication", inHeader) << kPhysicianID
-               << line("txtReason", "Reason for termination of test", "Reason", inHeader);
+               << line("txtReason", "Reason for termination of test", "Reason", inHeader) << kCivilStatusBox;
     p.bindings << Binding::flexGrid(QStringLiteral("flxDobu"), QStringLiteral("Doppler"), kDopplerShape, 3, 8,
                                     [](int row, int column) { return column * 3 + row + 1; }, {.page = kDoppler})
                << narrative("rtfElectro", "a) Electrocardiogram:", "Electro", kDoppler)
@@ -135,29 +143,11 @@ frmExerciseStressEcho::frmExerciseStressEcho(QWidget* parent) : frmDobuStressEch
 
 frmDobuStressEcho::frmDobuStressEcho(const ResultFormProfile& profile, QWidget* parent) : StressEchoForm(profile, parent)
 {
-    // The normal values stand beside their result boxes, fixed and read-only.
-    for (const auto& [heading, measurements] : kGroups)
-        for (int row = 0; row < measurements.size(); ++row) {
-            auto* normal = new QLineEdit(QString::fromLatin1(measurements[row].normal));
-            normal->setObjectName(QString::fromLatin1(measurements[row].control) + QStringLiteral("_N"));
-            normal->setReadOnly(true);
-            normal->setFocusPolicy(Qt::NoFocus);
-            page(kMMode, heading)->addWidget(normal, row, 2);
-        }
     // The attending physician's row: its code box is bound, its button and name added.
     txtPhysicianID = control<QLineEdit>(kPhysicianID);
     txtPhysician = addDoctorLookup(kPhysicianID.control, QStringLiteral("cmdPhysician"), QStringLiteral("txtPhysician"),
                                    NameFormat::DrLastCommaFirst, &cmdPhysician);
-    // The civil status, shown only, on a row of its own below the header's details (the frame
-    // of the exam name).
-    txtCS = new QLineEdit;
-    txtCS->setObjectName(QStringLiteral("txtCS"));
-    txtCS->setReadOnly(true);
-    if (auto* details = qobject_cast<QGridLayout*>(txtExamName->parentWidget()->layout())) {
-        const int at = details->rowCount();
-        details->addWidget(new QLabel(QStringLiteral("Civil Status")), at, 0);
-        details->addWidget(txtCS, at, 1);
-    }
+    txtCS = control<QLineEdit>(kCivilStatusBox);
 }
 
 void frmDobuStressEcho::examLoaded(const ResultRecord& record)

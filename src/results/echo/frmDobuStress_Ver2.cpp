@@ -64,6 +64,7 @@ const ResultFormProfile& frmDobuStress_Ver2::declaration()
         p.logTail = {LogArgument::CardioFellow, LogArgument::Empty, LogArgument::Technologist, LogArgument::Verifier};
         // The default commands: no reader needed.
         p.commands = Commands{};
+        p.commandRow = {.printCaption = QStringLiteral("&Print / Save"), .cancelCaption = QStringLiteral("&Cancel")};
         p.reportFile = QStringLiteral("DobutamineStressEcho.rpt");
         p.reportCaption = QStringLiteral("DOBUTAMINE STRESS");
         return p;
@@ -73,8 +74,6 @@ const ResultFormProfile& frmDobuStress_Ver2::declaration()
 
 frmDobuStress_Ver2::frmDobuStress_Ver2(QWidget* parent) : EchoForm(declaration(), parent)
 {
-    cmdPrint->setText(QStringLiteral("&Print / Save"));
-    cmdCancel->setText(QStringLiteral("&Cancel"));
     codesShownOnly();
     groupDobutamineResults(tabResult);
 }

@@ -77,6 +77,7 @@ const ResultFormProfile& frmEchoCardioVer2::declaration()
         p.readerPicked = NameFormat::LastCommaFirst;
         p.coded = CodedSource::RadiologySearch;
         p.codedTarget = kRemark.control;
+        p.commandRow.codedCaption = QStringLiteral("Coded");
         p.logTail[0] = LogValue::of(kReaderFound);
         return p;
     }();
@@ -90,10 +91,9 @@ frmEchoCardioVer2::frmEchoCardioVer2(QWidget* parent) : EchoForm(declaration(), 
     txtRemark = control<QTextEdit>(kRemark);
     txtCon = control<QTextEdit>(kCon);
     cmdForm2 = pageButton(dopplerPage());
-    cmdList->setText(QStringLiteral("Coded"));
     chkEcho = new QCheckBox(QStringLiteral("2D Echo Plain"));
     chkEcho->setObjectName(QStringLiteral("chkEcho"));
-    cmdPrint->parentWidget()->layout()->addWidget(chkEcho);
+    addToCommandRow(chkEcho);
     // The site's own page takes the Doppler values' place.
     cmdForm2->setVisible(gblClientName != kSite);
     // Names are typed in capitals and looked up with Enter.

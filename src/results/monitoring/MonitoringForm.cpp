@@ -79,6 +79,7 @@ ResultFormProfile MonitoringForm::fellowFrame(const QString& caption, const Reco
     p.doctorPicked = NameFormat::DrLastCommaFirst;
     p.doctorCodeEntered = NameFormat::DrFirstLast;
     p.doctorSearchByName = true;
+    p.commandRow = {.printCaption = QStringLiteral("&Print / Save"), .cancelCaption = QStringLiteral("&Cancel")};
     return p;
 }
 

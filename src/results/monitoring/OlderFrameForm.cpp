@@ -30,6 +30,8 @@ ResultFormProfile OlderFrameForm::frame(const QString& caption, const RecordDecl
     p.commands.print = {Step::Save, Step::Stage, Step::Print};
     p.readerPicked = NameFormat::LastCommaFirst;
     p.doctorSearchByName = true;
+    p.commandRow = {.printName = QStringLiteral("cmdSavePrint"), .printCaption = QStringLiteral("Save and &Print"),
+                    .cancelName = QStringLiteral("cmdExit"), .cancelCaption = QStringLiteral("&Exit")};
     return p;
 }
 
@@ -45,11 +47,6 @@ OlderFrameForm::OlderFrameForm(const ResultFormProfile& profile, const RecordDec
     : ResultForm(profile, parent), m_staging(staging)
 {
     txtResultDate->setReadOnly(true);
-    cmdSave->setText(QStringLiteral("&Save"));
-    cmdPrint->setObjectName(QStringLiteral("cmdSavePrint"));
-    cmdPrint->setText(QStringLiteral("Save and &Print"));
-    cmdCancel->setObjectName(QStringLiteral("cmdExit"));
-    cmdCancel->setText(QStringLiteral("&Exit"));
     disconnect(cmdCancel, &QPushButton::clicked, this, nullptr);
     connect(cmdCancel, &QPushButton::clicked, this, &OlderFrameForm::cmdExit_Click);
 }

@@ -36,6 +36,8 @@ const ResultFormProfile& frm24HourBP::declaration()
         p.commands.print = {Step::Save, Step::Print};
         p.coded = CodedSource::Picker;
         p.codedTarget = "txtInterpretation";
+        p.commandRow = {.printCaption = QStringLiteral("&Print / Save"), .cancelName = QStringLiteral("Command1"),
+                        .cancelCaption = QStringLiteral("&Cancel")};
         return p;
     }();
     return profile;
@@ -44,9 +46,6 @@ const ResultFormProfile& frm24HourBP::declaration()
 frm24HourBP::frm24HourBP(QWidget* parent) : MonitoringForm(declaration(), parent)
 {
     control<QDateTimeEdit>(kHookDate)->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
-    cmdPrint->setText(QStringLiteral("&Print / Save"));
-    cmdCancel->setObjectName(QStringLiteral("Command1"));
-    cmdCancel->setText(QStringLiteral("&Cancel"));
 }
 
 // A new result is hooked up on the day of its load.

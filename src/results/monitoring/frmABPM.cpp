@@ -43,8 +43,6 @@ const ResultFormProfile& frmABPM::declaration()
 
 frmABPM::frmABPM(QWidget* parent) : MonitoringForm(declaration(), parent)
 {
-    cmdPrint->setText(QStringLiteral("&Print / Save"));
-    cmdCancel->setText(QStringLiteral("&Cancel"));
     txtOccupation = addBox(kDetails, QStringLiteral("txtOccupation"), QStringLiteral("Occupation"), true);
     txtHeight = addBox(kDetails, QStringLiteral("txtHeight"), QStringLiteral("Height"), true);
     txtWeight = addBox(kDetails, QStringLiteral("txtWeight"), QStringLiteral("Weight"), true);

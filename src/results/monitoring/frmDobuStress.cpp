@@ -151,9 +151,6 @@ const ResultFormProfile& frmDobuStress::declaration()
 
 frmDobuStress::frmDobuStress(QWidget* parent) : ResultForm(declaration(), parent)
 {
-    cmdSave->setText(QStringLiteral("&Save"));
-    cmdCancel->setText(QStringLiteral("&Cancel"));
-    cmdPrint->setText(QStringLiteral("&Print / Save"));
     cardio::ui::EnterMovesFocus::install(control<QLineEdit>(kFileNum));
     // Print / Save prints the templates the two boxes choose, and the form stays open.
     disconnect(cmdPrint, &QPushButton::clicked, this, nullptr);

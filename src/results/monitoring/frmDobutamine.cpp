@@ -57,6 +57,7 @@ const ResultFormProfile& frmDobutamine::declaration()
              Binding::box("txtTech1", "Technologists", "Tech1", Codec::AsTyped, screen2), Binding::box("txtTech2", "", "Tech2", Codec::AsTyped, screen2),
              Binding::box("txtLabCon", "Lab Consultant", "LabCon", Codec::AsTyped, screen2)});
         p.commands.save = {Step::Save, Step::Close};
+        p.commandRow = {.printCaption = QStringLiteral("Save / &Print"), .cancelName = QStringLiteral("cmdClose")};
         return p;
     }();
     return profile;
@@ -76,10 +77,6 @@ const RecordDeclaration& frmDobutamine::stagingDeclaration()
 
 frmDobutamine::frmDobutamine(QWidget* parent) : OlderFrameForm(declaration(), stagingDeclaration(), parent)
 {
-    cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
-    cmdPrint->setText(QStringLiteral("Save / &Print"));
-    cmdCancel->setObjectName(QStringLiteral("cmdClose"));
-    cmdCancel->setText(QStringLiteral("&Close"));
     grdTable = new ctlFlexGrid;
     grdTable->setObjectName(QStringLiteral("grdTable"));
     page(QStringLiteral("Screen 1"))->addWidget(grdTable, 0, 0);

@@ -5,29 +5,12 @@
 #include <QDateTimeEdit>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QTimer>
 
 namespace cardio::results::multiecho {
-
-namespace {
-
-// The box layout that holds the widget, searched through the nested layouts.
-QBoxLayout* holder(QLayout* layout, QWidget* widget)
-{
-    if (layout->indexOf(widget) >= 0)
-        return qobject_cast<QBoxLayout*>(layout);
-    for (int i = 0; i < layout->count(); ++i)
-        if (QLayout* inner = layout->itemAt(i)->layout())
-            if (QBoxLayout* found = holder(inner, widget))
-                return found;
-    return nullptr;
-}
-
-} // namespace
 
 ResultFormProfile TwoPageEchoForm::family(const RecordDeclaration& exam, const QList<Binding>& boxes, const QStringList& fields)
 {
@@ -53,6 +36,7 @@ ResultFormProfile TwoPageEchoForm::family(const RecordDeclaration& exam, const Q
     p.doctorSearchByName = true;
     p.readerSearchByName = true;
     p.loadedName = NameFormat::LastCommaBlankFirst;
+    p.commandRow = {.printCaption = QStringLiteral("P&rint / Save"), .cancelCaption = QStringLiteral("&Cancel")};
     return p;
 }
 
@@ -76,12 +60,10 @@ TwoPageEchoForm::TwoPageEchoForm(const ResultFormProfile& profile, const QString
     txtClinical = control<QTextEdit>(clinical());
     txtInterpretation = control<QTextEdit>(interpretation());
     cmdNext = pageButton(profile.pages.first());
-    cmdPrint->setText(QStringLiteral("P&rint / Save"));
-    cmdCancel->setText(QStringLiteral("&Cancel"));
     labelnext = new QLabel(QStringLiteral("Next Form..."));
     labelnext->setObjectName(QStringLiteral("labelnext"));
-    QBoxLayout* bottom = holder(layout(), cmdNext);
-    bottom->insertWidget(bottom->indexOf(cmdNext) + 1, labelnext);
+    // The hint stands right after the first page's button: before the next page's, else the coded list.
+    addToCommandRow(labelnext, profile.pages.size() > 1 ? pageButton(profile.pages[1]) : cmdList);
     // Names are typed in capitals and looked up with Enter.
     for (QLineEdit* name : {txtDoctor, txtReader}) {
         name->setReadOnly(false);
@@ -96,12 +78,6 @@ void TwoPageEchoForm::saveBeside(db::Connection& c)
         return;
     c.callProcedure(QStringLiteral("Cardio..spEchoFormat"),
                     {txtRequestNum->text().trimmed(), m_echoFormat, txtHospNum->text().trimmed(), txtIdNum->text().trimmed()});
-}
-
-void TwoPageEchoForm::addBefore(QPushButton* button, QWidget* widget)
-{
-    QBoxLayout* row = holder(layout(), button);
-    row->insertWidget(row->indexOf(button), widget);
 }
 
 void TwoPageEchoForm::startHint()

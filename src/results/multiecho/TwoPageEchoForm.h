@@ -43,8 +43,6 @@ protected:
     TwoPageEchoForm(const ResultFormProfile& profile, const QString& echoFormat, QWidget* parent);
     // Starts the page hint beside cmdNext.
     void startHint();
-    // Puts a widget into the row of command buttons, before the button given.
-    void addBefore(QPushButton* button, QWidget* widget);
     // Closing asks "Save Changes?" once what a save would write differs from what was loaded.
     void guardUnsavedChanges() { m_guarded = true; }
     void loaded() override;

@@ -55,6 +55,9 @@ const ResultFormProfile& frmEchoCardio::declaration()
         // technologist (none) and the verifier, which only a verifying form passes.
         p.logTail = {LogArgument::CardioFellow, LogArgument::Empty, LogArgument::Technologist, LogArgument::Verifier};
         p.codedTarget = QStringLiteral("txtRemark");
+        p.commandRow = {.printName = QStringLiteral("cmdSavePrint"), .printCaption = QStringLiteral("Save and &Print"),
+                        .cancelName = QStringLiteral("cmdExit"), .cancelCaption = QStringLiteral("&Exit"),
+                        .codedCaption = QStringLiteral("List Interpretations")};
         // A reader without a report saves and prints nothing, silently.
         p.commands.print = {Step::Stage, Step::Save, Step::Close, Step::Print};
         return p;
@@ -75,15 +78,10 @@ frmEchoCardio::frmEchoCardio(QWidget* parent) : TwoPageEchoForm(declaration(), Q
     txtReaderId->setReadOnly(true);
     labelnext->hide();
     guardUnsavedChanges();
-    cmdList->setText(QStringLiteral("List Interpretations"));
     cmdSavePrint = cmdPrint;
-    cmdSavePrint->setObjectName(QStringLiteral("cmdSavePrint"));
-    cmdSavePrint->setText(QStringLiteral("Save and &Print"));
     cmdExit = cmdCancel;
-    cmdExit->setObjectName(QStringLiteral("cmdExit"));
-    cmdExit->setText(QStringLiteral("&Exit"));
     cmdIgnore = cardio::ui::newButton(QStringLiteral("cmdIgnore"), QStringLiteral("&Ignore"));
-    addBefore(cmdExit, cmdIgnore);
+    addToCommandRow(cmdIgnore, cmdExit);
     connect(cmdIgnore, &QPushButton::clicked, this, &frmEchoCardio::cmdIgnore_Click);
 }
 

@@ -39,6 +39,7 @@ const ResultFormProfile& frmEchoCardioVer1::declaration()
                      LogArgument::Empty, LogArgument::Empty, LogArgument::Empty};
         p.reportFile = QStringLiteral("EchoCardiography.rpt");
         p.reportCaption = QStringLiteral("EchoCardiography");
+        p.commandRow = {.printName = QStringLiteral("cmdSavePrint"), .cancelName = QStringLiteral("cmdExit")};
         return p;
     }();
     return profile;
@@ -49,10 +50,6 @@ frmEchoCardioVer1::frmEchoCardioVer1(QWidget* parent) : TwoPageEchoForm(declarat
     txtCaseNum = control<QLineEdit>(kCaseNum);
     // The doctor is picked, never typed; Enter still looks up the name shown.
     txtDoctor->setReadOnly(true);
-    cmdPrint->setObjectName(QStringLiteral("cmdSavePrint"));
-    cmdPrint->setText(QStringLiteral("P&rint"));
-    cmdCancel->setObjectName(QStringLiteral("cmdExit"));
-    cmdCancel->setText(QStringLiteral("&Close"));
     startHint();
 }
 

@@ -33,6 +33,9 @@ ResultFormProfile numberedFrame(const QString& caption, const QString& reportFil
     p.commands.print = {Step::RequireReader, Step::Save, Step::Print};
     p.commands.verify = {Step::RequireReader, Step::PasswordVerify};
     p.commands.verifyCaption = QStringLiteral("&Verify");
+    // No technician box.
+    p.commandRow = {.saveCaption = QStringLiteral("&Save/Preview"), .printCaption = QStringLiteral("&Print / Save"),
+                    .cancelCaption = QStringLiteral("&Cancel"), .technicianShown = false};
     p.doctorPicked = NameFormat::DrFirstMiddleLast;
     p.readerPicked = NameFormat::DrFirstMiddleLast;
     return p;
@@ -50,12 +53,8 @@ void keepColumns(ResultFormProfile& profile, const QStringList& named, int first
 GridEchoForm::GridEchoForm(const ResultFormProfile& profile, QWidget* parent) : ResultForm(profile, parent)
 {
     tabResult->setObjectName(QStringLiteral("SSTab1"));
-    // No technician box; any result date is taken.
+    // A form without save steps has no Save button; any result date is taken.
     cmdSave->setVisible(!profile.commands.save.isEmpty());
-    cmdSave->setText(QStringLiteral("&Save/Preview"));
-    txtTechnician->hide();
-    cmdPrint->setText(QStringLiteral("&Print / Save"));
-    cmdCancel->setText(QStringLiteral("&Cancel"));
     disconnect(txtResultDate, &QDateTimeEdit::editingFinished, this, nullptr);
     closesWithoutAsking();
 }

@@ -181,6 +181,7 @@ ResultFormProfile voktProfile()
                << memo("Conclusion", "Remarks", kFindings, "Final Interpretation")
                << memo("txtClinicalIndications", "ClinicalIndications", kFindings, "Clinical Indications");
     p.commands.verifyCaption = QStringLiteral("&Verify && Save");
+    p.commandRow.printCaption = QStringLiteral("&Print && Save");
     keepColumns(p, {"Height", "Weight", "FileNum", "Interpretation", "Remarks", "BSA", "PreviousStudies", "ClinicalIndications"}, 1, 42);
     return p;
 }
@@ -297,6 +298,8 @@ ResultFormProfile adultVoktProfile()
     // The draft writes the row alone: the request stays pending until Print or Verify.
     p.commands.save = {Step::RequireReader, Step::SaveRecord, Step::Print};
     p.commands.verifyCaption = QStringLiteral("&Verify && Save");
+    p.commandRow.saveCaption = QStringLiteral("&Draft Save&&Preview");
+    p.commandRow.printCaption = QStringLiteral("&Print && Save");
     keepColumns(p, {"Height", "Weight", "FileNum", "Interpretation", "Remarks", "BSA", "PreviousStudies", "ClinicalIndications"}, 1, 100);
     return p;
 }
@@ -381,7 +384,6 @@ const ResultFormProfile& frm2DEchoPedia_VOKT::declaration()
 frm2DEchoPedia_VOKT::frm2DEchoPedia_VOKT(QWidget* parent) : GridEchoForm(declaration(), parent)
 {
     setObjectName(QStringLiteral("frm2DEchoPedia_VOKT"));
-    cmdPrint->setText(QStringLiteral("&Print && Save"));
     bound<QCheckBox>(QStringLiteral("chkResult(0)"))->hide();
     textsAfter(pediaColumns());
     headings(kDoppler, QString(), {{0, "DOPPLER"}, {1, "Vmax"}, {5, "Pressure Gradient"}, {6, "Reg Fraction"}, {8, "Others"}});
@@ -410,8 +412,6 @@ const ResultFormProfile& frmElectroCardiography_VOKT::declaration()
 frmElectroCardiography_VOKT::frmElectroCardiography_VOKT(QWidget* parent) : GridEchoForm(declaration(), parent)
 {
     setObjectName(QStringLiteral("frmElectroCardiography_VOKT"));
-    cmdSave->setText(QStringLiteral("&Draft Save&&Preview"));
-    cmdPrint->setText(QStringLiteral("&Print && Save"));
     bound<QCheckBox>(QStringLiteral("chkResult(0)"))->hide();
     textsAfter(adultColumns());
     headings(kDoppler, QString(), {{1, "Mitral"}, {5, "Aortic"}, {9, "Tricuspic"}, {13, "Pulmonic"}});

@@ -176,6 +176,8 @@ ResultFormProfile makeProfile(const NumberedDeclaration& d)
     p.commands.print = {Step::Save, Step::Print};
     p.commands.verify = {Step::PasswordVerify};
     p.commands.verifyCaption = QStringLiteral("&Verify");
+    p.commandRow = {.saveCaption = QStringLiteral("&Save/Preview"), .printCaption = QStringLiteral("&Print / Save"),
+                    .cancelCaption = QStringLiteral("&Cancel")};
     return p;
 }
 
@@ -242,9 +244,6 @@ NumberedForm::NumberedForm(const NumberedDeclaration& declaration, QWidget* pare
     if (auto* frame = qobject_cast<QGroupBox*>(boundControl(QStringLiteral("txtInterpretation"))->parentWidget());
         frame && frame->objectName() == QStringLiteral("frame:CONCLUSION:"))
         frame->setTitle(declaration.conclusionFrame);
-    cmdSave->setText(QStringLiteral("&Save/Preview"));
-    cmdPrint->setText(QStringLiteral("&Print / Save"));
-    cmdCancel->setText(QStringLiteral("&Cancel"));
     closesWithoutAsking();
     if (rules(declaration.site).readerEmptiedFirst) {
         disconnect(cmdReader, nullptr, this, nullptr);

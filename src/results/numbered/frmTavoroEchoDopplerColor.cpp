@@ -126,9 +126,7 @@ void frmTavoroEchoDopplerColor::buildTemplatePanel()
 
     cmdLoadTemp = new QPushButton(QStringLiteral("Load/Create Template"));
     cmdLoadTemp->setObjectName(QStringLiteral("cmdLoadTemp"));
-    for (QBoxLayout* row : layout()->findChildren<QBoxLayout*>())
-        if (row->indexOf(cmdPrint) >= 0)
-            row->insertWidget(row->indexOf(cmdPrint), cmdLoadTemp);
+    addToCommandRow(cmdLoadTemp, cmdPrint);
     connect(cmdLoadTemp, &QPushButton::clicked, this, &frmTavoroEchoDopplerColor::cmdLoadTemp_Click);
 }
 

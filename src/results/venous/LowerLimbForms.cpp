@@ -134,6 +134,7 @@ ResultFormProfile LowerLimbForm::profile(const LegLayout& legs, const QString& c
     p.commands.print = {Step::RequireReader, Step::Save, Step::Close, Step::Print};
     p.coded = CodedSource::RadiologySearch;
     p.codedTarget = QStringLiteral("txtConclusion");
+    p.commandRow = {.cancelName = QStringLiteral("cmdExit"), .codedName = QStringLiteral("cmdCoded")};
     p.doctorPicked = NameFormat::DrLastCommaFirst;
     p.reportFile = QStringLiteral("VenousLower.rpt");
     p.reportCaption = QStringLiteral("Venous Duplex Scan(Lower Extremities) ");
@@ -158,8 +159,6 @@ LowerLimbForm::LowerLimbForm(const ResultFormProfile& profile, const LegLayout& 
     : ResultForm(profile, parent)
 {
     tabResult->setObjectName(QStringLiteral("sstbMain"));
-    cmdList->setObjectName(QStringLiteral("cmdCoded"));
-    cmdCancel->setObjectName(QStringLiteral("cmdExit"));
     prefillGrid(legs);
     auto* names = new QHBoxLayout;
     for (int k = 0; k < captions.size(); ++k) {
@@ -233,10 +232,7 @@ const ResultFormProfile& frmAddVenousLower_Ver2::declaration()
     return p;
 }
 
-frmAddVenousLower_Ver2::frmAddVenousLower_Ver2(QWidget* parent) : LowerLimbForm(declaration(), legs(), captions(), legend(), parent)
-{
-    cmdPrint->setText(QStringLiteral("P&rint"));
-}
+frmAddVenousLower_Ver2::frmAddVenousLower_Ver2(QWidget* parent) : LowerLimbForm(declaration(), legs(), captions(), legend(), parent) {}
 
 const LegLayout& frmVenousLower_VOKT::legs()
 {
@@ -257,6 +253,7 @@ const ResultFormProfile& frmVenousLower_VOKT::declaration()
         site.reportFolder = ReportFolder::Program;
         site.reportFile = QStringLiteral("Reports_VOKT\\VenousLower_VOKT.rpt");
         site.reportParameters = ReportParameters::Request;
+        site.commandRow.printCaption = QStringLiteral("P&rint&&Save");
         return site;
     }();
     return p;
@@ -264,7 +261,6 @@ const ResultFormProfile& frmVenousLower_VOKT::declaration()
 
 frmVenousLower_VOKT::frmVenousLower_VOKT(QWidget* parent) : LowerLimbForm(declaration(), legs(), siteCaptions(), siteLegend(), parent)
 {
-    cmdPrint->setText(QStringLiteral("P&rint&&Save"));
     addArrow(QStringLiteral("Label20"));
 }
 
@@ -308,6 +304,8 @@ ResultFormProfile firstVersionProfile(const QString& caption, const RecordDeclar
     f.commands.print = {Step::Save, Step::Print};
     f.commands.verify = {Step::SupervisorVerify, Step::Close};
     f.commands.verifyCaption = QStringLiteral("Verify");
+    f.commandRow = {.printCaption = QStringLiteral("&Print / Save"), .cancelName = QStringLiteral("Command1"),
+                    .cancelCaption = QStringLiteral("&Cancel")};
     f.doctorPicked = NameFormat::DrLastCommaFirst;
     f.reportCaption = reportCaption;
     f.bindings = {headerBox(QStringLiteral("txtFileNum"), QStringLiteral("File Number"), QStringLiteral("FileNum"))};
@@ -331,9 +329,6 @@ ResultFormProfile firstVersionProfile(const QString& caption, const RecordDeclar
 void setUpFirstVersion(ResultForm& form, const QStringList& labels)
 {
     form.tabResult->setObjectName(QStringLiteral("sstbMain"));
-    form.cmdPrint->setText(QStringLiteral("&Print / Save"));
-    form.cmdCancel->setObjectName(QStringLiteral("Command1"));
-    form.cmdCancel->setText(QStringLiteral("&Cancel"));
     auto* names = new QHBoxLayout;
     for (const QString& label : labels)
         names->addWidget(new QLabel(label));

@@ -68,6 +68,7 @@ ResultFormProfile upperProfile(const QString& gridPage, const QString& remarksPa
     f.commands.verify = {Step::SaveVerified, Step::Close};
     f.commands.verifyCaption = QStringLiteral("Verify/Save");
     f.coded = CodedSource::Picker;
+    f.commandRow = {.cancelName = QStringLiteral("Command1"), .codedName = QStringLiteral("cmdCoded")};
     f.doctorPicked = NameFormat::DrLastCommaFirst;
     f.reportCaption = QStringLiteral("VENOUS UPPER EXAMINATION");
     f.reportParameters = ReportParameters::Request;
@@ -133,8 +134,6 @@ const ResultFormProfile& frmAddVenousUpper_Ver2::declaration()
 frmAddVenousUpper_Ver2::frmAddVenousUpper_Ver2(QWidget* parent) : ResultForm(declaration(), parent)
 {
     tabResult->setObjectName(QStringLiteral("sstbMain"));
-    cmdList->setObjectName(QStringLiteral("cmdCoded"));
-    cmdCancel->setObjectName(QStringLiteral("Command1"));
     QList<QPair<int, QString>> veins;
     for (const char* vein : {"INTERNAL JUGULAR", "SUBCLAVIAN", "AXILLARY", "BRACHIAL", "RADIAL", "ULNAR"})
         veins.append({-1, QString::fromLatin1(vein)});
@@ -160,8 +159,6 @@ const ResultFormProfile& frmVenousDuplexScanUpper_VOKT::declaration()
 frmVenousDuplexScanUpper_VOKT::frmVenousDuplexScanUpper_VOKT(QWidget* parent) : ResultForm(declaration(), parent)
 {
     tabResult->setObjectName(QStringLiteral("sstbMain"));
-    cmdList->setObjectName(QStringLiteral("cmdCoded"));
-    cmdCancel->setObjectName(QStringLiteral("Command1"));
     nameVeins(page(kScreen1),
               {{8, QStringLiteral("Internal Jugular")}, {3, QStringLiteral("Subclavian")}, {4, QStringLiteral("Axillary")},
                {5, QStringLiteral("Brachial")}, {6, QStringLiteral("RADIAL")}, {7, QStringLiteral("ULN")}, {10, QStringLiteral("Cephalic")},

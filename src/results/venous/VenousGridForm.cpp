@@ -58,6 +58,10 @@ ResultFormProfile VenousGridForm::frame(const QString& caption, const RecordDecl
     p.reportCaption = reportCaption;
     p.readerPicked = NameFormat::LastCommaFirst;
     p.readerSearchByName = true;
+    // The technician's name shows in the user line; a form's own technologist box takes the name.
+    p.commandRow = CommandRow::printSave();
+    p.commandRow.technicianName = QStringLiteral("txtTechnicianName");
+    p.commandRow.technicianShown = false;
     return p;
 }
 
@@ -70,6 +74,8 @@ ResultFormProfile VenousGridForm::scanFrame(const QString& caption, const Record
                  LogArgument::Empty, LogArgument::Empty, LogArgument::DatePerformed};
     p.coded = CodedSource::RadiologySearch;
     p.codedTarget = conclusion;
+    p.commandRow.printCaption = QStringLiteral("P&rint");
+    p.commandRow.cancelCaption = QStringLiteral("&Close");
     return p;
 }
 
@@ -81,14 +87,6 @@ VenousGridForm::VenousGridForm(const VenousGridLayout& layout, QWidget* parent) 
     if (layout.datePerformed)
         buildDatePerformed();
     detachLookups();
-    // The technician's name shows in the user line; a form's own technologist box takes the name.
-    ResultForm::txtTechnician->setObjectName(QStringLiteral("txtTechnicianName"));
-    ResultForm::txtTechnician->hide();
-    cmdPrint->setObjectName(QStringLiteral("cmdPrintSave"));
-    cmdCancel->setObjectName(QStringLiteral("cmdClose"));
-    const bool scan = layout.profile.coded != CodedSource::None && layout.datePerformed;
-    cmdPrint->setText(scan ? QStringLiteral("P&rint") : QStringLiteral("P&rint / Save"));
-    cmdCancel->setText(scan ? QStringLiteral("&Close") : QStringLiteral("&Cancel"));
     tabResult->setObjectName(QStringLiteral("SSTab1"));
     tabResult->setCurrentIndex(0);
 }

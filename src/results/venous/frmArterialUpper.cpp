@@ -103,6 +103,7 @@ const ResultFormProfile& frmArterialUpper::declaration()
         f.commands.verifyCaption = QStringLiteral("Verify");
         f.coded = CodedSource::RadiologySearch;
         f.codedTarget = QStringLiteral("txtInterpretation");
+        f.commandRow.codedName = QStringLiteral("cmdCoded");
         f.doctorPicked = NameFormat::DrLastCommaFirst;
         f.doctorCodeEntered = NameFormat::DrFirstLast;
         f.readerCodeEntered = NameFormat::DrFirstLast;
@@ -118,11 +119,6 @@ const ResultFormProfile& frmArterialUpper::declaration()
 
 frmArterialUpper::frmArterialUpper(QWidget* parent) : ResultForm(declaration(), parent)
 {
-    cmdList->setObjectName(QStringLiteral("cmdCoded"));
-    cmdList->setText(QStringLiteral("&Coded"));
-    cmdCancel->setText(QStringLiteral("&Close"));
-    cmdPrint->setText(QStringLiteral("P&rint"));
-    cmdSave->setText(QStringLiteral("&Save"));
     cmdEvaluation = new QPushButton(QStringLiteral("&Evaluation"));
     cmdEvaluation->setObjectName(QStringLiteral("cmdEvaluation"));
     QGridLayout* first = page(kScreen1);

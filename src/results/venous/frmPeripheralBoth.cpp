@@ -5,7 +5,6 @@
 #include "results/venous/frmVenousDuplex.h"
 
 #include <QDateTimeEdit>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -82,6 +81,8 @@ const ResultFormProfile& frmPeripheralBoth::declaration()
             Binding::box(QStringLiteral("txtReaderId"), QString(), QStringLiteral("ReaderID"), Codec::AsTyped, {kLegRemarks}),
             Binding::box(QStringLiteral("txtResultDate"), QString(), QStringLiteral("ResultDate"), Codec::Date, {kLegRemarks})};
         f.commands.print = {Step::Save, Step::Print};
+        f.commandRow = {.printCaption = QStringLiteral("&Print / Save"), .cancelName = QStringLiteral("Command1"),
+                        .cancelCaption = QStringLiteral("&Cancel")};
         f.doctorPicked = NameFormat::LastCommaFirst;
         f.readerPicked = NameFormat::LastCommaFirst;
         f.reportFile = QStringLiteral("ExamArterialDuplex.rpt");
@@ -94,23 +95,14 @@ const ResultFormProfile& frmPeripheralBoth::declaration()
 frmPeripheralBoth::frmPeripheralBoth(QWidget* parent) : ResultForm(declaration(), parent)
 {
     tabResult->setObjectName(QStringLiteral("sstbArterialLower"));
-    cmdPrint->setText(QStringLiteral("&Print / Save"));
-    cmdCancel->setObjectName(QStringLiteral("Command1"));
-    cmdCancel->setText(QStringLiteral("&Cancel"));
     txtRequesting = addDoctorLookup(QStringLiteral("txtRequestingID"), QStringLiteral("cmdRequesting"), QStringLiteral("txtRequesting"),
                                     NameFormat::DrLastCommaFirst);
     cmdPrintAll = new QPushButton(QStringLiteral("Print / Save &All"));
     cmdPrintAll->setObjectName(QStringLiteral("cmdPrintAll"));
     cmdMode = new QPushButton(QStringLiteral("&Venous Duplex >>"));
     cmdMode->setObjectName(QStringLiteral("cmdMode"));
-    for (QHBoxLayout* buttons : findChildren<QHBoxLayout*>()) {
-        const int at = buttons->indexOf(cmdPrint);
-        if (at < 0)
-            continue;
-        buttons->insertWidget(at, cmdMode);
-        buttons->insertWidget(at, cmdPrintAll);
-        break;
-    }
+    addToCommandRow(cmdMode, cmdPrint);
+    addToCommandRow(cmdPrintAll, cmdMode);
     connect(cmdPrintAll, &QPushButton::clicked, this, &frmPeripheralBoth::cmdPrintAll_Click);
     connect(cmdMode, &QPushButton::clicked, this, &frmPeripheralBoth::cmdMode_Click);
 }

@@ -88,6 +88,7 @@ const ResultFormProfile& frmVenousDuplex::declaration()
             Binding::box(QStringLiteral("txtResultDate"), QString(), QStringLiteral("ResultDate"), Codec::Date, {kLegRemarks})};
         f.bindings << venousLegBindings(Codec::TypedPlainTrimmed);
         f.commands.save = {Step::Save};
+        f.commandRow = {.printCaption = QStringLiteral("&Print / Save"), .cancelCaption = QStringLiteral("&Cancel")};
         f.reportFile = QStringLiteral("ExamVenousDuplex.rpt");
         f.reportCaption = QStringLiteral("Venous-Duplex Study (Lower Extremity)");
         return f;
@@ -98,8 +99,6 @@ const ResultFormProfile& frmVenousDuplex::declaration()
 frmVenousDuplex::frmVenousDuplex(QWidget* parent) : ResultForm(declaration(), parent)
 {
     tabResult->setObjectName(QStringLiteral("SSTab1"));
-    cmdPrint->setText(QStringLiteral("&Print / Save"));
-    cmdCancel->setText(QStringLiteral("&Cancel"));
     txtRequesting = addDoctorLookup(QStringLiteral("txtRequestingID"), QStringLiteral("cmdRequesting"), QStringLiteral("txtRequesting"),
                                     NameFormat::DrLastCommaFirst);
     // Typed only: neither filled nor saved.

@@ -177,6 +177,21 @@ struct Walk {
     int endRow, endColumn;
 };
 
+// The patient's civil status code shows as its word, read-only, in the header's details; a
+// patient without one reads "Single". (The round-trip test holds the saved arguments.)
+TEST_F(CarotidSiteFormTest, TheCivilStatusShowsItsWordInTheHeader)
+{
+    const QList<QPair<QVariant, QString>> cases{{QStringLiteral("2"), "Married"}, {QStringLiteral("0"), "Child"}, {QVariant(), "Single"}};
+    for (const auto& [code, word] : cases) {
+        run("UPDATE Patient_Data..tbMaster SET CivilStatus = ? WHERE HospNum = 'H1'", {code});
+        auto form = open(false);
+        ASSERT_TRUE(form);
+        EXPECT_EQ(form->txtCS->text(), word) << code.toString().toStdString();
+        EXPECT_TRUE(form->txtCS->isReadOnly());
+        EXPECT_TRUE(form->findChild<QWidget*>(QStringLiteral("fraDetails"))->isAncestorOf(form->txtCS));
+    }
+}
+
 TEST_F(CarotidSiteFormTest, TheCellEditorWalksTheGridColumnAfterColumn)
 {
     auto form = open(false);

@@ -157,6 +157,8 @@ public:
             rules.firstRow = 2;
         }
         setEntryRules(rules);
+        if (!shape.entryName.isEmpty())
+            entry()->setObjectName(shape.entryName);
     }
     QString cell(int row, int column) const override { return TextMatrix(row + 1, column + 1); }
     void setCell(int row, int column, const QString& text) override { setTextMatrix(row + 1, column + 1, text); }
@@ -289,9 +291,9 @@ void place(QGridLayout* grid, const Placement& at, const QString& caption, QWidg
     const int row = at.row < 0 ? grid->rowCount() : at.row;
     if (captioned) {
         grid->addWidget(new QLabel(caption), row, at.column * 2);
-        grid->addWidget(control, row, at.column * 2 + 1, at.rowSpan, at.columnSpan * 2 - 1);
+        grid->addWidget(control, row, at.column * 2 + 1, at.rowSpan, at.columnSpan * 2 - 1, at.align);
     } else {
-        grid->addWidget(control, row, at.column * 2, at.rowSpan, at.columnSpan * 2);
+        grid->addWidget(control, row, at.column * 2, at.rowSpan, at.columnSpan * 2, at.align);
     }
 }
 
@@ -302,11 +304,11 @@ void placeFixed(QGridLayout* grid, const Placement& at, QWidget* text, Widget wi
 {
     const int row = at.row < 0 ? grid->rowCount() : at.row;
     if (widget == Widget::Label)
-        grid->addWidget(text, row, at.column * 2, at.rowSpan, at.columnSpan * 2);
+        grid->addWidget(text, row, at.column * 2, at.rowSpan, at.columnSpan * 2, at.align);
     else if (widget == Widget::CaptionHeading)
-        grid->addWidget(text, row, at.column * 2, at.rowSpan, 1);
+        grid->addWidget(text, row, at.column * 2, at.rowSpan, 1, at.align);
     else
-        grid->addWidget(text, row, at.column * 2 + 1, at.rowSpan, at.columnSpan * 2 - 1);
+        grid->addWidget(text, row, at.column * 2 + 1, at.rowSpan, at.columnSpan * 2 - 1, at.align);
 }
 
 // What a check box stores ticked and clear.

@@ -70,6 +70,8 @@ struct FlexShape {
     QStringList subCaptions = {};
     // Enter walks along each row through the walked columns, then on to the next row.
     bool rowWise = false;
+    // A flex grid's entry box's objectName (empty: "txtEntry").
+    QString entryName = {};
 };
 
 // Where a binding's control stands: a tab page, a frame on it (none: the page itself) and a
@@ -82,6 +84,7 @@ struct Placement {
     int column = 0;
     int rowSpan = 1;
     int columnSpan = 1;
+    Qt::Alignment align = {};   // the control's alignment in its cells (none: it fills them)
 };
 
 // A control binding without a column shows its box and stores nothing (a value the form only

@@ -46,6 +46,30 @@ ResultFormProfile NeuroForm::directFrame(const QString& caption, const RecordDec
     return p;
 }
 
+QList<RecordArgument> NeuroForm::trimmedValues(const QStringList& columns)
+{
+    QList<RecordArgument> values;
+    for (const QString& column : columns)
+        values << (column == QLatin1String("ResultDate") ? RecordArgument::resultDate() : trimmed(column));
+    return values;
+}
+
+RecordDeclaration NeuroForm::examRow(const QString& table, const QString& procedure, const QList<RecordArgument>& values,
+                                     bool keepsResultDate)
+{
+    RecordDeclaration exam;
+    exam.table = table;
+    exam.procedure = procedure;
+    exam.arguments = QList<RecordArgument>{RecordArgument::mode(), RecordArgument::key()} + values;
+    for (const RecordArgument& value : values) {
+        if (value.column != QLatin1String("ResultDate"))
+            exam.columns << RecordColumn{value.column};
+        else if (keepsResultDate)
+            exam.columns << RecordColumn{value.column, ColumnRead::Moment};
+    }
+    return exam;
+}
+
 Binding NeuroForm::headerBox(const char* control, const char* caption, const char* column, Codec codec)
 {
     return Binding::box(QString::fromLatin1(control), QString::fromLatin1(caption), QString::fromLatin1(column), codec,

@@ -4,7 +4,6 @@
 #include "reports/ReportRoutines.h"
 #include "shared/Globals.h"
 
-#include <QBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -52,6 +51,8 @@ const ResultFormProfile& frmAddHemodynamic::declaration()
         p.commands.print = {Step::SaveQuiet, Step::Print};
         p.commands.verify = {Step::SupervisorVerify, Step::Close};
         p.commands.verifyCaption = QStringLiteral("Verify");
+        p.commandRow = CommandRow::printSave();
+        p.commandRow.cancelName = QStringLiteral("cmdCancel");
         p.reportFile = QStringLiteral("Exam_Hemodynamic.rpt");
         p.reportCaption = kCaption;
         p.doctorSearchByName = true;
@@ -69,12 +70,8 @@ const ResultFormProfile& frmAddHemodynamic::declaration()
 
 frmAddHemodynamic::frmAddHemodynamic(QWidget* parent) : ResultForm(declaration(), parent)
 {
-    cmdPrint->setObjectName(QStringLiteral("cmdPrintSave"));
-    cmdPrint->setText(QStringLiteral("P&rint / Save"));
-    cmdCancel->setText(QStringLiteral("&Cancel"));
     cmdPrintOnly = cardio::ui::newButton(QStringLiteral("cmdPrintOnly"), QStringLiteral("&Print w/o Saving"));
-    auto* bar = qobject_cast<QBoxLayout*>(layout()->itemAt(layout()->count() - 1)->layout());
-    bar->insertWidget(bar->indexOf(cmdCancel), cmdPrintOnly);
+    addToCommandRow(cmdPrintOnly, cmdCancel);
     connect(cmdPrintOnly, &QPushButton::clicked, this, &frmAddHemodynamic::cmdPrintOnly_Click);
 }
 

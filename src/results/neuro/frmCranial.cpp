@@ -9,21 +9,11 @@ const QString kDetails = QStringLiteral("Details");
 
 RecordDeclaration cranialRecord()
 {
-    RecordDeclaration exam;
-    exam.table = QStringLiteral("Cardio..tbHrt_ExamCranial");
+    RecordDeclaration exam = NeuroForm::examRow(
+        QStringLiteral("Cardio..tbHrt_ExamCranial"), QStringLiteral("Cardio..sp_HrtCranial"),
+        NeuroForm::trimmedValues({"FileNum", "TapeNum", "ResultDate", "Findings", "Impression", "RequestDocID"}), false);
     exam.key = QStringLiteral("requestnum");
-    exam.procedure = QStringLiteral("Cardio..sp_HrtCranial");
     exam.searchProcedure = QStringLiteral("Cardio..sp_hrtsearchresult");
-    exam.columns = {{QStringLiteral("FileNum")}, {QStringLiteral("TapeNum")}, {QStringLiteral("Findings")}, {QStringLiteral("Impression")},
-                    {QStringLiteral("RequestDocID")}};
-    exam.arguments = {RecordArgument::mode(),
-                      RecordArgument::key(),
-                      NeuroForm::trimmed(QStringLiteral("FileNum")),
-                      NeuroForm::trimmed(QStringLiteral("TapeNum")),
-                      RecordArgument::resultDate(),
-                      NeuroForm::trimmed(QStringLiteral("Findings")),
-                      NeuroForm::trimmed(QStringLiteral("Impression")),
-                      NeuroForm::trimmed(QStringLiteral("RequestDocID"))};
     return exam;
 }
 

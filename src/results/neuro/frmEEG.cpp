@@ -40,21 +40,14 @@ const Binding kClinical =
 
 RecordDeclaration eegRecord()
 {
-    RecordDeclaration exam;
-    exam.table = QStringLiteral("Cardio..tbHrtEEG");
+    RecordDeclaration exam = NeuroForm::examRow(
+        QStringLiteral("Cardio..tbHrtEEG"), QStringLiteral("Cardio..sp_HrtEEG"),
+        NeuroForm::trimmedValues({"FileNum", "TapeNum", "ResultDate", "ClinicalData", "MEDICATIONS", "LastAttack", "Technical",
+                                  "Interpretations", "ReqDoc", "Height", "Weight", "BP", "RecordingStart", "RecordingEnd",
+                                  "RecordingLength", "Type", "HandDominance", "PatientState", "PresentMeds"}),
+        false);
     exam.key = QStringLiteral("requestnum");
-    exam.procedure = QStringLiteral("Cardio..sp_HrtEEG");
     exam.searchProcedure = QStringLiteral("Cardio..sp_hrtsearchresult_EEG");
-    exam.arguments = {RecordArgument::mode(), RecordArgument::key(), NeuroForm::trimmed(QStringLiteral("FileNum")),
-                      NeuroForm::trimmed(QStringLiteral("TapeNum")), RecordArgument::resultDate()};
-    for (const char* column : {"ClinicalData", "MEDICATIONS", "LastAttack", "Technical", "Interpretations", "ReqDoc", "Height", "Weight",
-                               "BP", "RecordingStart", "RecordingEnd", "RecordingLength", "Type", "HandDominance", "PatientState",
-                               "PresentMeds"})
-        exam.arguments << NeuroForm::trimmed(QString::fromLatin1(column));
-    for (const char* column : {"FileNum", "TapeNum", "Height", "Weight", "BP", "ClinicalData", "MEDICATIONS", "LastAttack", "Technical",
-                               "Interpretations", "ReqDoc", "RecordingStart", "RecordingEnd", "RecordingLength", "Type", "HandDominance",
-                               "PatientState", "PresentMeds"})
-        exam.columns << RecordColumn{QString::fromLatin1(column)};
     return exam;
 }
 

@@ -37,28 +37,18 @@ const QStringList kMotorCaptions{"MEDIAN             (wrist)",          "       
                                  "TIBIAL                 (ankle)",      "                             (knee)",
                                  "                              F wave", "H REFLEX         (soleus)"};
 
+// The 102 grid values as typed, the texts trimmed, the file and tape numbers as typed.
 RecordDeclaration emgRecord()
 {
-    RecordDeclaration exam;
-    exam.table = QStringLiteral("Cardio..tbHrt_ExamEMG");
-    exam.procedure = QStringLiteral("Cardio..sp_HrtEMG");
-    exam.searchProcedure = QStringLiteral("Cardio..sp_hrtsearchresult");
-    exam.columns = cellColumns(kValue, 1, 102);
-    exam.arguments = QList<RecordArgument>{RecordArgument::mode(), RecordArgument::key()} + cells(kValue, 1, 102);
-    QStringList texts;
+    QList<RecordArgument> values = cells(kValue, 1, 102);
     for (const Binding& box : kElectroBoxes)
-        texts << box.column;
-    texts << QStringLiteral("Findings") << QStringLiteral("Conclusion") << QStringLiteral("Interpretation");
-    for (const QString& text : texts) {
-        exam.columns << RecordColumn{text};
-        exam.arguments << NeuroForm::trimmed(text);
-    }
-    exam.columns << RecordColumn{QStringLiteral("ResultDate"), ColumnRead::Moment} << RecordColumn{QStringLiteral("FileNum")}
-                 << RecordColumn{QStringLiteral("TapeNum")} << RecordColumn{QStringLiteral("ClinicalImpression")}
-                 << RecordColumn{QStringLiteral("RequestDocID")};
-    exam.arguments << RecordArgument::resultDate() << RecordArgument::value(QStringLiteral("FileNum"))
-                   << RecordArgument::value(QStringLiteral("TapeNum")) << NeuroForm::trimmed(QStringLiteral("ClinicalImpression"))
-                   << NeuroForm::trimmed(QStringLiteral("RequestDocID"));
+        values << NeuroForm::trimmed(box.column);
+    values << NeuroForm::trimmedValues({"Findings", "Conclusion", "Interpretation", "ResultDate"})
+           << RecordArgument::value(QStringLiteral("FileNum")) << RecordArgument::value(QStringLiteral("TapeNum"))
+           << NeuroForm::trimmedValues({"ClinicalImpression", "RequestDocID"});
+    RecordDeclaration exam =
+        NeuroForm::examRow(QStringLiteral("Cardio..tbHrt_ExamEMG"), QStringLiteral("Cardio..sp_HrtEMG"), values, true);
+    exam.searchProcedure = QStringLiteral("Cardio..sp_hrtsearchresult");
     return exam;
 }
 
@@ -72,21 +62,21 @@ FlexShape conductionShape(const QString& corner, const QStringList& headings, co
             .lockedColumns = {0}};
 }
 
+// The stored value number of a value cell (rows and columns from 0): sensory rows 1 to 4 are
+// values 1 to 24 and row 5 values 91 to 96; motor rows 1 to 11 are values 25 to 90 and row 12
+// values 97 to 102.
+int sensoryValue(int r, int c)
+{
+    return r < kSensoryRows - 1 ? kValueColumns * r + c + 1 : 91 + c;
+}
+int motorValue(int r, int c)
+{
+    return r < kMotorRows - 1 ? 25 + kValueColumns * r + c : 97 + c;
+}
+
 } // namespace
 
 namespace cardio::results {
-
-// Sensory rows 1 to 4 are values 1 to 24 and row 5 values 91 to 96.
-int frmEMG::sensoryValue(int row, int column)
-{
-    return row < kSensoryRows ? kValueColumns * (row - 1) + column : 90 + column;
-}
-
-// Motor rows 1 to 11 are values 25 to 90 and row 12 values 97 to 102.
-int frmEMG::motorValue(int row, int column)
-{
-    return row < kMotorRows ? 24 + kValueColumns * (row - 1) + column : 96 + column;
-}
 
 const ResultFormProfile& frmEMG::declaration()
 {
@@ -96,12 +86,12 @@ const ResultFormProfile& frmEMG::declaration()
             NeuroForm::headerBox("txtTapeNum", "Tape #", "TapeNum"),
             NeuroForm::headerBox("txtClinical", "Clinical Impression", "ClinicalImpression"),
             Binding::grid(QStringLiteral("grdLeg(0)"), kValue, kSensoryRows, kValueColumns,
-                          [](int r, int c) { return sensoryValue(r + 1, c + 1); }, {.page = kConduction, .row = 1},
+                          sensoryValue, {.page = kConduction, .row = 1},
                           conductionShape(QStringLiteral("             SENSORY"),
                                           {"LATENCY (ms)", "AMP (uV)", "NCV (m/s)", "LATENCY (ms)", "AMP (uV)", "NCV (m/s)"},
                                           kSensoryCaptions)),
             Binding::grid(QStringLiteral("grdLeg(1)"), kValue, kMotorRows, kValueColumns,
-                          [](int r, int c) { return motorValue(r + 1, c + 1); }, {.page = kConduction, .row = 2},
+                          motorValue, {.page = kConduction, .row = 2},
                           conductionShape(QStringLiteral("            MOTOR"), {"", "mV", "", "", "mV", ""}, kMotorCaptions)),
             Binding::rich(QStringLiteral("rtfFindings"), QStringLiteral("FINDINGS"), QStringLiteral("Findings"), Codec::PlainText,
                           {.page = kFindings})};

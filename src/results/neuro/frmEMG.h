@@ -11,9 +11,6 @@ class frmEMG : public neuro::NeuroForm {
 public:
     explicit frmEMG(QWidget* parent = nullptr);
     static const ResultFormProfile& declaration();
-    // The stored value number (1 to 102) of a value cell of a grid, rows and value columns from 1.
-    static int sensoryValue(int row, int column);
-    static int motorValue(int row, int column);
 };
 
 } // namespace cardio::results

@@ -1,9 +1,9 @@
 #include "results/neuro/frmExamBlinkReflex.h"
 
 #include <QDateTimeEdit>
-#include <QGridLayout>
-#include <QLabel>
 #include <QLineEdit>
+
+#include <array>
 
 using namespace cardio::results;
 using cardio::results::neuro::NeuroForm;
@@ -13,46 +13,55 @@ namespace {
 const QString kMeasures = QStringLiteral("Blink Reflex / Facial NCV");
 const QString kFindings = QStringLiteral("Findings / Conclusion");
 
-// A row of boxes in a table of the first tab: its caption, its box array and the columns of
-// its boxes (the row's column name followed by each value's).
-struct BoxRow {
-    const char* table;
-    const char* caption;
-    const char* control;
-    const char* column;
+// A table of the first tab, in a frame of its own: its column headings, the values of each
+// row and its rows (caption, box array, column name); a box's column is its row's column name
+// followed by its value's.
+struct Table {
+    QString frame;
+    QStringList headings;
     QStringList values;
+    QList<std::array<const char*, 3>> rows;
 };
-const QStringList kBlinkValues{"_IpsalateralR1", "_IpsalateralR2", "_Contralateral"};
-const QStringList kMuscleValues{"_LeftLatency", "_LeftAmplitude", "_RightLatency", "_RightAmplitude"};
-const QList<BoxRow> kRows{{"BLINK REFLEX", "Left", "txtLeftIP", "Left", kBlinkValues},
-                          {"BLINK REFLEX", "Right", "txtRightIP", "Right", kBlinkValues},
-                          {"FACIAL NCV", "Orbicularis Oculi", "txtOrbicularis", "Occuli", kMuscleValues},
-                          {"FACIAL NCV", "Nasalis", "txtNasalis", "Nasalis", kMuscleValues},
-                          {"FACIAL NCV", "Frontalis", "txtFrontalis", "Frontalis", kMuscleValues},
-                          {"FACIAL NCV", "Orbicularis Oris", "txtOris", "Oris", kMuscleValues}};
-// Each table's column headings, above its boxes.
-const QList<QPair<QString, QStringList>> kHeadings{
-    {"BLINK REFLEX", {"SIDE", "Ipsilateral R1", "Ipsilateral R2", "Contralateral R2"}},
-    {"FACIAL NCV", {"MUSCLE", "LEFT Latency (ms)", "LEFT Amplitude (mV)", "RIGHT Latency (ms)", "RIGHT Amplitude (mV)"}}};
+const QList<Table> kTables{
+    {"BLINK REFLEX",
+     {"SIDE", "Ipsilateral R1", "Ipsilateral R2", "Contralateral R2"},
+     {"_IpsalateralR1", "_IpsalateralR2", "_Contralateral"},
+     {{"Left", "txtLeftIP", "Left"}, {"Right", "txtRightIP", "Right"}}},
+    {"FACIAL NCV",
+     {"MUSCLE", "LEFT Latency (ms)", "LEFT Amplitude (mV)", "RIGHT Latency (ms)", "RIGHT Amplitude (mV)"},
+     {"_LeftLatency", "_LeftAmplitude", "_RightLatency", "_RightAmplitude"},
+     {{"Orbicularis Oculi", "txtOrbicularis", "Occuli"}, {"Nasalis", "txtNasalis", "Nasalis"},
+      {"Frontalis", "txtFrontalis", "Frontalis"}, {"Orbicularis Oris", "txtOris", "Oris"}}},
+};
+
+// A table's headings over its columns, each row's caption before its boxes.
+QList<Binding> tableBindings(const Table& t)
+{
+    QList<Binding> bindings;
+    int row = 0;
+    const auto at = [&t, &row](int column) { return Placement{.page = kMeasures, .frame = t.frame, .row = row, .column = column}; };
+    for (int c = 0; c < t.headings.size(); ++c)
+        bindings << Binding::label(t.headings[c], at(c));
+    for (const auto& [caption, control, column] : t.rows) {
+        ++row;
+        bindings << Binding::label(QString::fromLatin1(caption), at(0));
+        for (int i = 0; i < t.values.size(); ++i)
+            bindings << Binding::box(QStringLiteral("%1(%2)").arg(QString::fromLatin1(control)).arg(i), QString(),
+                                     QString::fromLatin1(column) + t.values[i], Codec::AsTyped, at(i + 1));
+    }
+    return bindings;
+}
 
 RecordDeclaration blinkReflexRecord()
 {
-    RecordDeclaration exam;
-    exam.table = QStringLiteral("Cardio..tbHrt_ExamBlinkReflex");
-    exam.procedure = QStringLiteral("Cardio..sp_ExamHRTBlinkReflex");
-    exam.columns = {{QStringLiteral("FileNum")}, {QStringLiteral("TapeNum")}, {QStringLiteral("ResultDate"), ColumnRead::Moment}};
-    exam.arguments = {RecordArgument::mode(), RecordArgument::key(), NeuroForm::trimmed(QStringLiteral("FileNum")),
-                      NeuroForm::trimmed(QStringLiteral("TapeNum")), RecordArgument::resultDate()};
-    QStringList texts{QStringLiteral("ClinicalImpression"), QStringLiteral("RequestDocID")};
-    for (const BoxRow& row : kRows)
-        for (const QString& value : row.values)
-            texts << QString::fromLatin1(row.column) + value;
-    texts << QStringLiteral("Findings") << QStringLiteral("Conclusion");
-    for (const QString& text : texts) {
-        exam.columns << RecordColumn{text};
-        exam.arguments << NeuroForm::trimmed(text);
-    }
-    return exam;
+    QStringList values{"FileNum", "TapeNum", "ResultDate", "ClinicalImpression", "RequestDocID"};
+    for (const Table& table : kTables)
+        for (const auto& [caption, control, column] : table.rows)
+            for (const QString& value : table.values)
+                values << QString::fromLatin1(column) + value;
+    values << QStringLiteral("Findings") << QStringLiteral("Conclusion");
+    return NeuroForm::examRow(QStringLiteral("Cardio..tbHrt_ExamBlinkReflex"), QStringLiteral("Cardio..sp_ExamHRTBlinkReflex"),
+                              NeuroForm::trimmedValues(values), true);
 }
 
 const Binding kFileNum = NeuroForm::headerBox("txtFileNum", "File #", "FileNum");
@@ -67,16 +76,8 @@ const ResultFormProfile& frmExamBlinkReflex::declaration()
     static const ResultFormProfile profile = [] {
         QList<Binding> boxes{kFileNum, kTapeNum,
                              NeuroForm::headerBox("txtClinical", "Clinical Impression", "ClinicalImpression")};
-        // Each table's rows below its heading row; the row's caption stands beside its first box.
-        QHash<QString, int> tableRow;
-        for (const BoxRow& row : kRows) {
-            const QString table = QString::fromLatin1(row.table);
-            const int at = ++tableRow[table];
-            for (int i = 0; i < row.values.size(); ++i)
-                boxes << Binding::box(QStringLiteral("%1(%2)").arg(QString::fromLatin1(row.control)).arg(i),
-                                      i == 0 ? QString::fromLatin1(row.caption) : QString(), QString::fromLatin1(row.column) + row.values[i],
-                                      Codec::AsTyped, {.page = kMeasures, .frame = table, .row = at, .column = i});
-        }
+        for (const Table& table : kTables)
+            boxes << tableBindings(table);
         boxes << Binding::memo(QStringLiteral("txtFindings"), QStringLiteral("FINDINGS:"), QStringLiteral("Findings"), Codec::AsTyped,
                                {.page = kFindings})
               << Binding::memo(QStringLiteral("txtConclusion"), QStringLiteral("CONCLUSION:"), QStringLiteral("Conclusion"), Codec::AsTyped,
@@ -93,11 +94,6 @@ const ResultFormProfile& frmExamBlinkReflex::declaration()
 frmExamBlinkReflex::frmExamBlinkReflex(QWidget* parent) : NeuroForm(declaration(), NameFormat::DrLastCommaBlankFirst, parent)
 {
     tabResult->setObjectName(QStringLiteral("SSTab1"));
-    for (const auto& [table, headings] : kHeadings) {
-        QGridLayout* grid = page(kMeasures, table);
-        for (int c = 0; c < headings.size(); ++c)
-            grid->addWidget(new QLabel(headings[c]), 0, c == 0 ? 0 : 2 * c - 1);
-    }
 }
 
 // A new result keeps the stored exam values only: the file and tape numbers are cleared, the

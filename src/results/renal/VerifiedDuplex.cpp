@@ -1,7 +1,6 @@
 #include "results/renal/VerifiedDuplex.h"
 
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTabWidget>
 
 namespace cardio::results::renal {
@@ -19,14 +18,15 @@ ResultFormProfile verifiedDuplexProfile(const QString& caption)
     // The verification covers the result as saved; edits made since stay on the form.
     p.commands.verify = {Step::SupervisorVerify};
     p.commands.verifyCaption = QStringLiteral("Verify");
+    p.commandRow.printCaption = QStringLiteral("&Print / Save");
+    p.commandRow.cancelCaption = QStringLiteral("&Cancel");
     p.doctorPicked = NameFormat::DrLastCommaFirst;
     p.doctorCodeEntered = NameFormat::DrFirstLast;
     p.readerCodeEntered = NameFormat::DrFirstLast;
     p.doctorSearchByName = true;
     p.readerSearchByName = true;
     p.reportParameters = ReportParameters::Request;
-    p.bindings << Binding::box(QStringLiteral("txtFileNum"), QStringLiteral("File #"), QStringLiteral("FileNum"), Codec::AsTyped,
-                               {header::Page, {}});
+    p.bindings << pageBox("txtFileNum", "File #", "FileNum", header::Page);
     return p;
 }
 
@@ -40,9 +40,11 @@ VerifiedDuplexForm::VerifiedDuplexForm(const ResultFormProfile& profile, QWidget
     txtBP = addBox(details, QStringLiteral("txtBP"), QStringLiteral("BP"));
     txtTapeNum = addBox(details, QStringLiteral("txtTapeNum"), QStringLiteral("Tape #"));
     tabResult->setObjectName(QStringLiteral("SSTab1"));
-    tabResult->setCurrentIndex(0);
-    cmdPrint->setText(QStringLiteral("&Print / Save"));
-    cmdCancel->setText(QStringLiteral("&Cancel"));
+}
+
+Binding pageBox(const char* control, const char* caption, const char* column, const QString& page, Codec codec)
+{
+    return Binding::box(QString::fromLatin1(control), QString::fromLatin1(caption), QString::fromLatin1(column), codec, {.page = page});
 }
 
 FlexShape entryGridShape(const QStringList& top, const QStringList& rows, const QList<int>& widths)

@@ -11,6 +11,9 @@ namespace cardio::results::renal {
 // the form stays open with whatever it shows.
 ResultFormProfile verifiedDuplexProfile(const QString& caption);
 
+// A box with its caption on a page of the form (or the header's).
+Binding pageBox(const char* control, const char* caption, const char* column, const QString& page, Codec codec = Codec::AsTyped);
+
 // A result-entry grid's captions: its row 0 from column 0, its column 0 from row 1; its column
 // widths (twips) from column 0; its caption column takes no typing.
 FlexShape entryGridShape(const QStringList& top, const QStringList& rows, const QList<int>& widths);

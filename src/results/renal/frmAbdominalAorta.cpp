@@ -1,14 +1,11 @@
 #include "results/renal/frmAbdominalAorta.h"
-#include "controls/ctlGridEntry.h"
+#include "platform/ui/FormBehaviour.h"
 #include "reports/ReportRoutines.h"
 #include "results/renal/RenalRecords.h"
 #include "results/renal/VerifiedDuplex.h"
 #include "shared/Globals.h"
 
 #include <QCheckBox>
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -20,11 +17,6 @@ namespace {
 const QString kDetails = QStringLiteral("&Details");
 const QString kDetails2 = QStringLiteral("&Details 2");
 const QString kImpression = QStringLiteral("Impression");
-
-Binding box(const char* control, const char* caption, const char* column, const QString& page)
-{
-    return Binding::box(QString::fromLatin1(control), QString::fromLatin1(caption), QString::fromLatin1(column), Codec::AsTyped, {page, {}});
-}
 
 // The aorta grid: row r of a measure's column holds the measure's value r.
 QList<Binding> aortaColumns()
@@ -41,7 +33,6 @@ QList<Binding> aortaColumns()
     return columns;
 }
 
-const QList<Binding> kAorta = aortaColumns();
 // The duplex grid: value n runs down its columns, seven rows each.
 const Binding kDuplex = Binding::grid(
     QStringLiteral("gdDuplex"), QStringLiteral("Duplex"), 7, 3, [](int r, int c) { return 7 * c + r + 1; }, {.page = kDetails2},
@@ -58,14 +49,16 @@ const ResultFormProfile& frmAbdominalAorta::declaration()
         ResultFormProfile p = verifiedDuplexProfile(QStringLiteral("Abdominal Aorta"));
         p.exam = abdominalAortaRecord();
         p.cashTownFromZip = true;
-        p.bindings << Binding::box(QStringLiteral("txtStudyNum"), QStringLiteral("Study Num"), QStringLiteral("StudyNum"), Codec::AsTyped,
-                                   {header::Page, {}})
-                   << box("txtReason", "Reason For Referral", "ReasonForReferral", kDetails);
-        p.bindings << kAorta << kDuplex
-                   << box("txtHistory", "History", "History", kImpression)
-                   << box("txtPhysicalEx", "Physical Examination", "PhysicalExam", kImpression)
-                   << box("txtRemarks", "Impression", "Remarks", kImpression)
-                   << box("txtInterpretation", "Interpretation", "Interpretation", kImpression);
+        p.bindings << pageBox("txtStudyNum", "Study Num", "StudyNum", header::Page)
+                   << pageBox("txtReason", "Reason For Referral", "ReasonForReferral", kDetails);
+        p.bindings << aortaColumns()
+                   << Binding::label(QStringLiteral("D U P L E X    S C A N   O F   A O R T A"),
+                                     {.page = kDetails2, .row = 0, .align = Qt::AlignHCenter})
+                   << kDuplex
+                   << pageBox("txtHistory", "History", "History", kImpression)
+                   << pageBox("txtPhysicalEx", "Physical Examination", "PhysicalExam", kImpression)
+                   << pageBox("txtRemarks", "Impression", "Remarks", kImpression)
+                   << pageBox("txtInterpretation", "Interpretation", "Interpretation", kImpression);
         p.reportCaption = QStringLiteral("Abdominal Aorta Examination");
         return p;
     }();
@@ -74,25 +67,18 @@ const ResultFormProfile& frmAbdominalAorta::declaration()
 
 frmAbdominalAorta::frmAbdominalAorta(QWidget* parent) : VerifiedDuplexForm(declaration(), parent)
 {
-    gdAorta = control<ctlGridEntry>(kAorta.first());
-    gdDuplex = control<ctlGridEntry>(kDuplex);
-    auto* title = new QLabel(QStringLiteral("D U P L E X    S C A N   O F   A O R T A"));
-    page(kDetails2)->addWidget(title, 0, 0, 1, -1, Qt::AlignHCenter);
     addLayoutChoice();
 }
 
-// The two report layouts beside the print button, both chosen on every opening.
+// The two report layouts beside the print button, both chosen on every opening; Tab reaches
+// Form2 first, as it always has.
 void frmAbdominalAorta::addLayoutChoice()
 {
-    chkForm1 = new QCheckBox(QStringLiteral("Form 1"));
-    chkForm1->setObjectName(QStringLiteral("chkForm1"));
-    chkForm2 = new QCheckBox(QStringLiteral("Form2"));
-    chkForm2->setObjectName(QStringLiteral("chkForm2"));
-    auto* bottom = static_cast<QHBoxLayout*>(layout()->itemAt(layout()->count() - 1)->layout());
-    const int at = bottom->indexOf(cmdPrint) + 1;
-    for (QCheckBox* box : {chkForm2, chkForm1}) {
+    chkForm2 = cardio::ui::newCheckBox(this, "chkForm2", QStringLiteral("Form2"));
+    chkForm1 = cardio::ui::newCheckBox(this, "chkForm1", QStringLiteral("Form 1"));
+    for (QCheckBox* box : {chkForm1, chkForm2}) {
         box->setChecked(true);
-        bottom->insertWidget(at, box);
+        addToCommandRow(box, cmdCancel);
     }
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 #include "results/renal/VerifiedDuplex.h"
 
-class ctlGridEntry;
 class QCheckBox;
 
 namespace cardio::results {
@@ -15,7 +14,6 @@ public:
     explicit frmAbdominalAorta(QWidget* parent = nullptr);
     static const ResultFormProfile& declaration();
 
-    ctlGridEntry *gdAorta, *gdDuplex;
     QCheckBox *chkForm1, *chkForm2;
 
 protected:

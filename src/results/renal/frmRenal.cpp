@@ -1,10 +1,6 @@
 #include "results/renal/frmRenal.h"
-#include "controls/ctlGridEntry.h"
 #include "results/renal/RenalRecords.h"
 #include "results/renal/VerifiedDuplex.h"
-
-#include <QPushButton>
-#include <QTabWidget>
 
 using namespace cardio::results;
 using namespace cardio::results::renal;
@@ -14,26 +10,19 @@ namespace {
 const QString kDetails = QStringLiteral("&Details");
 const QString kImpression = QStringLiteral("&Impression");
 
-// One side of a grid: value n runs down the side's three columns, four rows each.
-Binding side(const QString& grid, const QString& prefix, int firstColumn, const FlexShape& shape)
+// A grid of both sides: value n of a side runs down the side's three columns, four rows each,
+// the right side's columns first.
+QList<Binding> bothSides(const char* grid, const char* right, const char* left, const FlexShape& shape)
 {
-    return Binding::grid(grid, prefix, 4, 6,
-                         [firstColumn](int r, int c) { return c >= firstColumn && c < firstColumn + 3 ? 4 * (c - firstColumn) + r + 1 : -1; },
-                         {.page = kDetails}, shape);
+    QList<Binding> sides;
+    for (const auto& [prefix, first] : {std::pair{right, 0}, {left, 3}})
+        sides << Binding::grid(QString::fromLatin1(grid), QString::fromLatin1(prefix), 4, 6,
+                               [first](int r, int c) { return c >= first && c < first + 3 ? 4 * (c - first) + r + 1 : -1; },
+                               {.page = kDetails}, shape);
+    return sides;
 }
 
 const QList<int> kWidths{2500, 2000, 1000, 1000, 2000, 1000, 1000};
-const FlexShape kParenchymaShape = entryGridShape({"PARENCHYMA", "Sys.(cm/sec)", "R I", "DSR", "Sys. (cm/sec)", "R I", "DSR"},
-                                                  {"Cortex", "Medulla", "Hilar", "AT m/sec"}, kWidths);
-const FlexShape kRenalShape =
-    entryGridShape({"RENAL ART", "Sys", "R I", "RAR", "Sys", "R I", "RAR"}, {"Origin", "Proximal", "Mid", "Distal"}, kWidths);
-const Binding kParenchyma = side(QStringLiteral("gdRenalP"), QStringLiteral("ParenchymaR"), 0, kParenchymaShape);
-const Binding kRenal = side(QStringLiteral("gdRenalR"), QStringLiteral("RenalR"), 0, kRenalShape);
-
-Binding box(const char* control, const char* caption, const char* column, const QString& page)
-{
-    return Binding::box(QString::fromLatin1(control), QString::fromLatin1(caption), QString::fromLatin1(column), Codec::AsTyped, {page, {}});
-}
 
 } // namespace
 
@@ -44,14 +33,19 @@ const ResultFormProfile& frmRenal::declaration()
     static const ResultFormProfile p = [] {
         ResultFormProfile p = verifiedDuplexProfile(QStringLiteral("Renal Artery Duplex Scan"));
         p.exam = renalDopplerRecord();
-        p.bindings << box("txtCreatinine", "Creatinine:(mmol/L)", "Creatininde", kDetails) << box("txtSystole", "Aorta: Systole", "Systole", kDetails)
-                   << box("txtDiastole", "Diastole", "Diastole", kDetails) << box("txtRightKidney", "Right Kidney:", "RightKidney", kDetails)
-                   << box("txtLeftKidney", "Left Kidney:", "LeftKidney", kDetails)
-                   << kParenchyma << side(QStringLiteral("gdRenalP"), QStringLiteral("ParenchymaL"), 3, kParenchymaShape) << kRenal
-                   << side(QStringLiteral("gdRenalR"), QStringLiteral("RenalL"), 3, kRenalShape)
-                   << box("txtReason", "Reason For Exam", "ReasonForExam", kImpression)
-                   << box("txtInterpretation", "Interpretation", "Interpretation", kImpression)
-                   << box("txtImpression", "Impression", "Impression", kImpression);
+        p.bindings << pageBox("txtCreatinine", "Creatinine:(mmol/L)", "Creatininde", kDetails)
+                   << pageBox("txtSystole", "Aorta: Systole", "Systole", kDetails) << pageBox("txtDiastole", "Diastole", "Diastole", kDetails)
+                   << pageBox("txtRightKidney", "Right Kidney:", "RightKidney", kDetails)
+                   << pageBox("txtLeftKidney", "Left Kidney:", "LeftKidney", kDetails)
+                   << bothSides("gdRenalP", "ParenchymaR", "ParenchymaL",
+                                entryGridShape({"PARENCHYMA", "Sys.(cm/sec)", "R I", "DSR", "Sys. (cm/sec)", "R I", "DSR"},
+                                               {"Cortex", "Medulla", "Hilar", "AT m/sec"}, kWidths))
+                   << bothSides("gdRenalR", "RenalR", "RenalL",
+                                entryGridShape({"RENAL ART", "Sys", "R I", "RAR", "Sys", "R I", "RAR"},
+                                               {"Origin", "Proximal", "Mid", "Distal"}, kWidths))
+                   << pageBox("txtReason", "Reason For Exam", "ReasonForExam", kImpression)
+                   << pageBox("txtInterpretation", "Interpretation", "Interpretation", kImpression)
+                   << pageBox("txtImpression", "Impression", "Impression", kImpression);
         p.reportFile = QStringLiteral("RenalArtery.rpt");
         p.reportCaption = QStringLiteral("Renal Artery Duplex Scan");
         return p;
@@ -59,10 +53,6 @@ const ResultFormProfile& frmRenal::declaration()
     return p;
 }
 
-frmRenal::frmRenal(QWidget* parent) : VerifiedDuplexForm(declaration(), parent)
-{
-    gdRenalP = control<ctlGridEntry>(kParenchyma);
-    gdRenalR = control<ctlGridEntry>(kRenal);
-}
+frmRenal::frmRenal(QWidget* parent) : VerifiedDuplexForm(declaration(), parent) {}
 
 } // namespace cardio::results

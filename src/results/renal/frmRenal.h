@@ -1,8 +1,6 @@
 #pragma once
 #include "results/renal/VerifiedDuplex.h"
 
-class ctlGridEntry;
-
 namespace cardio::results {
 
 // The renal artery duplex scan: cortex, medulla, hilar and acceleration time of both kidneys'
@@ -13,8 +11,6 @@ class frmRenal : public renal::VerifiedDuplexForm {
 public:
     explicit frmRenal(QWidget* parent = nullptr);
     static const ResultFormProfile& declaration();
-
-    ctlGridEntry *gdRenalP, *gdRenalR;
 };
 
 } // namespace cardio::results

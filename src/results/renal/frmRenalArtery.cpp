@@ -3,10 +3,10 @@
 #include "platform/ui/FormBehaviour.h"
 #include "results/renal/RenalLabels.h"
 #include "results/renal/RenalRecords.h"
+#include "results/renal/VerifiedDuplex.h"
 #include "shared/Connections.h"
 
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTabWidget>
 
 using namespace cardio::results;
@@ -24,14 +24,16 @@ struct Block {
     int first, firstColumn, lastColumn, topRow, lastRow;
 };
 
+// A grid's name, its entry box's and its runs of value cells.
 struct GridLayout {
     const char* name;
+    const char* entry;
     QList<Block> blocks;
 };
 
-const GridLayout kGrids[] = {{"flxNormal", {{1, 1, 4, 2, 5}, {17, 6, 9, 2, 5}}},
-                             {"flxRenal", {{33, 1, 4, 2, 4}, {45, 6, 9, 2, 4}}},
-                             {"flxSize", {{57, 2, 3, 1, 4}}}};
+const GridLayout kGrids[] = {{"flxNormal", "txtEntry", {{1, 1, 4, 2, 5}, {17, 6, 9, 2, 5}}},
+                             {"flxRenal", "txtRenal", {{33, 1, 4, 2, 4}, {45, 6, 9, 2, 4}}},
+                             {"flxSize", "txtSize", {{57, 2, 3, 1, 4}}}};
 
 int cellOf(const GridLayout& grid, int row, int column)
 {
@@ -42,28 +44,28 @@ int cellOf(const GridLayout& grid, int row, int column)
 }
 
 // A wide grid: right and left sides of four sub-columns around the label column 5, under a
-// label row of sub-column headings.
+// label row of sub-column headings (filled from the settings).
 Binding wideGrid(const GridLayout& grid, const QString& title, int valueRows, const QString& page)
 {
-    FlexShape shape;
-    shape.columnCaptions = {"", "Right", "", "", "", title, "Left", "", "", ""};
-    shape.columnWidths = {0, 1250, 1250, 1250, 1250, 1700, 1250, 1250, 1250, 1250};
-    shape.walkColumns = {1, 2, 3, 4, 6, 7, 8, 9};
-    shape.lockedColumns = {5};
-    shape.subCaptions = QStringList(9, QString());   // the sub-column headings, filled from the settings
+    const FlexShape shape{.columnCaptions = {"", "Right", "", "", "", title, "Left", "", "", ""},
+                          .columnWidths = {0, 1250, 1250, 1250, 1250, 1700, 1250, 1250, 1250, 1250},
+                          .walkColumns = {1, 2, 3, 4, 6, 7, 8, 9},
+                          .lockedColumns = {5},
+                          .subCaptions = QStringList(9, QString()),
+                          .entryName = grid.entry};
     return Binding::flexGrid(QString::fromLatin1(grid.name), QStringLiteral("Cell"), shape, valueRows + 1, 9,
-                             [&grid](int r, int c) { return cellOf(grid, r + 1, c + 1); }, {page, {}});
+                             [&grid](int r, int c) { return cellOf(grid, r + 1, c + 1); }, {.page = page});
 }
 
 Binding sizeGrid(const GridLayout& grid)
 {
-    FlexShape shape;
-    shape.columnCaptions = {"", "Renal Size", "Right", "Left"};
-    shape.columnWidths = {0, 4050, 3800, 3830};
-    shape.walkColumns = {2, 3};
-    shape.lockedColumns = {1};
+    const FlexShape shape{.columnCaptions = {"", "Renal Size", "Right", "Left"},
+                          .columnWidths = {0, 4050, 3800, 3830},
+                          .walkColumns = {2, 3},
+                          .lockedColumns = {1},
+                          .entryName = grid.entry};
     return Binding::flexGrid(QString::fromLatin1(grid.name), QStringLiteral("Cell"), shape, 4, 3,
-                             [&grid](int r, int c) { return cellOf(grid, r + 1, c + 1); }, {kSize, {}});
+                             [&grid](int r, int c) { return cellOf(grid, r + 1, c + 1); }, {.page = kSize});
 }
 
 const Binding kNormal = wideGrid(kGrids[0], QStringLiteral("Renal Artery Segment"), 4, kArtery);
@@ -72,7 +74,8 @@ const Binding kSizes = sizeGrid(kGrids[2]);
 
 Binding check(const char* control, const char* caption, const char* column)
 {
-    Binding b = Binding::check(QString::fromLatin1(control), QString::fromLatin1(caption), QString::fromLatin1(column), {kArtery, kDoppler});
+    Binding b = Binding::check(QString::fromLatin1(control), QString::fromLatin1(caption), QString::fromLatin1(column),
+                               {.page = kArtery, .frame = kDoppler});
     b.codec = Codec::CheckX;
     return b;
 }
@@ -100,19 +103,15 @@ const ResultFormProfile& frmRenalArtery::declaration()
         p.cardioFellow = true;
         p.headerCaptions = {{header::Doctor, QStringLiteral("Referring Physician")}, {header::Reader, QStringLiteral("Reader")}};
         p.hiddenHeaderRows = {header::ExamName};
-        const Placement details{header::Page, {}};
-        p.bindings << Binding::box(QStringLiteral("txtTechnologist"), QStringLiteral("Technologist"), QStringLiteral("Technologist"),
-                                   Codec::AsTyped, details)
-                   << Binding::box(QStringLiteral("txtIndication"), QStringLiteral("Clinical Indication"), QStringLiteral("Indication"),
-                                   Codec::Backticks, details)
-                   << Binding::box(QStringLiteral("txtSummary"), QStringLiteral("Clinical Summary"), QStringLiteral("Summary"),
-                                   Codec::Backticks, details)
-                   << Binding::box(QStringLiteral("txtFileNum"), QStringLiteral("File #"), QStringLiteral("FileNum"), Codec::AsTyped, details)
+        p.bindings << pageBox("txtTechnologist", "Technologist", "Technologist", header::Page)
+                   << pageBox("txtIndication", "Clinical Indication", "Indication", header::Page, Codec::Backticks)
+                   << pageBox("txtSummary", "Clinical Summary", "Summary", header::Page, Codec::Backticks)
+                   << pageBox("txtFileNum", "File #", "FileNum", header::Page)
                    << kNormal << kRenal << kSizes
                    << check("chkAbdominal", "Abdominal Aorta", "Abdominal") << check("chkArtery", "Iliac Artery", "Artery")
                    << check("chkRenalRight", "Right", "RenalRight") << check("chkRenalLeft", "Left", "RenalLeft")
                    << Binding::box(QStringLiteral("txtPSV"), QStringLiteral("Peak systolic velocity (PSV) = "), QStringLiteral("PSV"),
-                                   Codec::AsTyped, {kArtery, kDoppler})
+                                   Codec::AsTyped, {.page = kArtery, .frame = kDoppler})
                    << Binding::memo(QStringLiteral("txtComments"), QStringLiteral("Comments"), QStringLiteral("Comments"),
                                     Codec::PlainBackticks, {QStringLiteral("Comments"), {}})
                    << Binding::memo(QStringLiteral("txtInterpretation"), QStringLiteral("Interpretation"),
@@ -125,6 +124,8 @@ const ResultFormProfile& frmRenalArtery::declaration()
         p.reportCaption = QStringLiteral("Renal Duplex Exam Lower");
         p.readerPicked = NameFormat::LastCommaFirst;
         p.readerSearchByName = true;
+        p.commandRow = CommandRow::printSave();
+        p.commandRow.technicianShown = false;
         return p;
     }();
     return p;
@@ -133,22 +134,13 @@ const ResultFormProfile& frmRenalArtery::declaration()
 frmRenalArtery::frmRenalArtery(QWidget* parent) : ResultForm(declaration(), parent)
 {
     tabResult->setObjectName(QStringLiteral("SSTab1"));
-    tabResult->setCurrentIndex(0);
     flxNormal = control<ctlFlexGrid>(kNormal);
     flxRenal = control<ctlFlexGrid>(kRenal);
     flxSize = control<ctlFlexGrid>(kSizes);
-    flxNormal->entry()->setObjectName(QStringLiteral("txtEntry"));
-    flxRenal->entry()->setObjectName(QStringLiteral("txtRenal"));
-    flxSize->entry()->setObjectName(QStringLiteral("txtSize"));
     m_user = arterial::addUserLine(this);
     cardio::ui::TypedTextFilter::install(txtReaderId, true, false);
     cardio::ui::TypedTextFilter::install(txtCardioFellowID, true, false);
     txtDoctorId->setReadOnly(true);
-    txtTechnician->hide();
-    cmdPrint->setObjectName(QStringLiteral("cmdPrintSave"));
-    cmdPrint->setText(QStringLiteral("P&rint / Save"));
-    cmdCancel->setObjectName(QStringLiteral("cmdClose"));
-    cmdCancel->setText(QStringLiteral("&Cancel"));
 }
 
 void frmRenalArtery::loaded()

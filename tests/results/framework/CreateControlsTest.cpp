@@ -106,6 +106,20 @@ TEST(CreateControlsTest, AFlexGridsEnterWalksDownItsColumnsOrAlongItsRows)
     }
 }
 
+TEST(CreateControlsTest, AFlexGridsEntryBoxTakesTheNameItsShapeGives)
+{
+    for (const auto& [named, name] : {std::pair{"", "txtEntry"}, std::pair{"txtRenal", "txtRenal"}}) {
+        QWidget window;
+        auto* pages = new QTabWidget(&window);
+        const Binding grid = Binding::flexGrid(QStringLiteral("flxValues"), QStringLiteral("Value"), {.entryName = named}, 2, 2, {},
+                                               {.page = QStringLiteral("Result")});
+        auto* cells = createControls({grid}, &window, pages).of<ctlFlexGrid>(grid);
+        ASSERT_TRUE(cells);
+        EXPECT_EQ(cells->entry()->objectName(), name);
+        EXPECT_EQ(window.findChild<QLineEdit*>(QString::fromLatin1(name)), cells->entry());
+    }
+}
+
 TEST(CreateControlsTest, AResultEntryGridOfABacktickCodecKeepsBackticksForApostrophes)
 {
     for (const auto& [codec, stored] : {std::pair{Codec::Backticks, "pt`s"}, std::pair{Codec::AsTyped, "pt's"}}) {
@@ -239,6 +253,24 @@ TEST(CreateControlsTest, APanelBuildsTheControlsPlacedOnItAndTheyMoveValues)
     stored.setValue(QStringLiteral("Pressure1"), QStringLiteral("95"));
     loadValues(bindings, &window, members, stored);
     EXPECT_EQ(built.of<QLineEdit>(pressures, 0)->text(), "95");
+}
+
+TEST(CreateControlsTest, AControlKeepsTheAlignmentOfItsPlaceAndFillsItsCellsWithoutOne)
+{
+    QWidget window;
+    auto* pages = new QTabWidget(&window);
+    const QString page = QStringLiteral("Result");
+    const QList<Binding> bindings{
+        Binding::label(QStringLiteral("D U P L E X"), {.page = page, .row = 0, .align = Qt::AlignHCenter}),
+        Binding::box(QStringLiteral("txtRight"), QStringLiteral("Right"), QStringLiteral("Right"), Codec::AsTyped,
+                     {.page = page, .row = 1, .align = Qt::AlignRight}),
+        Binding::box(QStringLiteral("txtLeft"), QStringLiteral("Left"), QStringLiteral("Left"), Codec::AsTyped, {.page = page, .row = 2}),
+    };
+    createControls(bindings, &window, pages);
+    QGridLayout* grid = frameGrid(pages, page);
+    EXPECT_EQ(grid->itemAtPosition(0, 0)->alignment(), Qt::AlignHCenter);
+    EXPECT_EQ(grid->itemAtPosition(1, 1)->alignment(), Qt::AlignRight);
+    EXPECT_EQ(grid->itemAtPosition(2, 1)->alignment(), Qt::Alignment());
 }
 
 TEST(CreateControlsTest, FixedTextsAndUnstoredBoxesStandAtTheirPlacesAndMoveNoValue)

@@ -62,13 +62,15 @@ ResultForm::ResultForm(const ResultFormProfile& profile, QWidget* parent)
     tabResult->setObjectName(QStringLiteral("tabResult"));
     layout->addWidget(tabResult, 1);
     // The header and the command row build their own boxes; a binding may name one of them.
+    const QString& technician = profile.commandRow.technicianName;
     QList<Binding> onPages;
     for (const Binding& b : profile.bindings)
-        if (b.place.page != header::Page && b.control != profile.commandRow.technicianName)
+        if (b.place.page != header::Page && (technician.isEmpty() || b.control != technician))
             onPages << b;
     m_controls.merge(createControls(onPages, this, tabResult));
     buildCommands();
-    m_controls.add(profile.commandRow.technicianName, txtTechnician);
+    if (!technician.isEmpty())
+        m_controls.add(technician, txtTechnician);
 
     connect(cmdDoctor, &QPushButton::clicked, this, &ResultForm::cmdDoctor_Click);
     connect(cmdReader, &QPushButton::clicked, this, &ResultForm::cmdReader_Click);

@@ -25,14 +25,14 @@ struct GridValue {
 // whose code the record's protocol column holds moves its typed cells (the first protocol's
 // for a code that is none of theirs).
 struct StageGrids {
-    QString page;
+    QString page = {};
     QString TreadmillProtocol::*tab = &TreadmillProtocol::tab;
     StageTable TreadmillProtocol::*stages = nullptr;
     int rows = 0, cols = 0;   // unless the protocol's table gives its own
-    QStringList headings;
-    QStringList rowCaptions;
-    QList<QString StageText::*> stageColumns;
-    QList<GridValue> values;   // the typed cells and their columns
+    QStringList headings = {};
+    QStringList rowCaptions = {};
+    QList<QString StageText::*> stageColumns = {};
+    QList<GridValue> values = {};   // the typed cells and their columns
     QString protocolColumn = QStringLiteral("Protocol");
 };
 // The tab strip's panel binding, then the five grids' bindings in protocol order.

@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -679,6 +680,25 @@ TEST_F(FamilyDeclarationTest, TheCommandRowTakesItsDeclaredNamesAndItsTechnician
     auto reopened = openForm<OwnCommandRowForm>(true);
     EXPECT_EQ(reopened->txtTechnician->text(), "ROSA VEGA");
     EXPECT_TRUE(reopened->findChild<QLineEdit*>(QStringLiteral("txtCivilStatus"))->text().isEmpty()) << "shown, never stored";
+}
+
+// An unnamed technician box binds nothing: the fixed texts, which have no name either, are
+// still built on their page, and none of them is taken for the box.
+TEST_F(FamilyDeclarationTest, AnUnnamedTechnicianBoxLeavesUnnamedBindingsToTheirPages)
+{
+    static const ResultFormProfile profile = [] {
+        ResultFormProfile p = frmDefaultEntry::declaration();
+        p.commandRow.technicianName.clear();
+        p.bindings << Binding::label(QStringLiteral("Fixed remark"), {.page = QStringLiteral("Remarks")});
+        return p;
+    }();
+    ResultForm form(profile);
+    QLabel* label = nullptr;
+    for (QLabel* each : form.tabResult->findChildren<QLabel*>())
+        if (each->text() == QLatin1String("Fixed remark"))
+            label = each;
+    EXPECT_TRUE(label);
+    EXPECT_TRUE(form.txtTechnician->objectName().isEmpty());
 }
 
 class GatheredPagesForm : public ResultForm {

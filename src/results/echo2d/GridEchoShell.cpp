@@ -25,22 +25,6 @@ RecordDeclaration gridRecord(const QString& table, const QString& procedure, con
     return d;
 }
 
-Binding gridBinding(const GridShape& g, const QString& page)
-{
-    FlexShape shape;
-    shape.columnCaptions = QStringList{QString()} + g.headings;
-    shape.columnWidths = g.widths;
-    shape.columnTexts = g.fixedTexts;
-    shape.walkColumns = g.valueColumns;
-    for (int column = 1; column < shape.columnCaptions.size(); ++column)
-        if (!g.valueColumns.contains(column))
-            shape.lockedColumns << column;
-    shape.escHides = true;
-    Binding b = Binding::flexGrid(g.control, QStringLiteral("Field"), shape, g.rows, int(g.headings.size()), g.position, {page});
-    b.cellNames = g.names;
-    return b;
-}
-
 ResultFormProfile gridFrame(const QString& caption, const RecordDeclaration& exam)
 {
     ResultFormProfile p;

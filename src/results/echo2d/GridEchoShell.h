@@ -19,22 +19,6 @@ QString field(int position);
 RecordDeclaration gridRecord(const QString& table, const QString& procedure, const QStringList& columns,
                              const QStringList& backticked = {});
 
-// A grid whose first value column holds fixed captions: column 0 empty and narrow, row 0 the
-// headings from column 1, the locked columns' fixed texts from row 1, the value cells typed
-// through the entry box (Esc closes it). cell(r, c) counts value rows and grid columns from 0
-// and 1 less than the grid (row 1 is r 0, column 1 is c 0); it gives the cell's position, or -1.
-struct GridShape {
-    QString control;
-    QStringList headings;                 // from column 1
-    QHash<int, QStringList> fixedTexts;   // grid column -> texts from row 1
-    QList<int> widths;                    // from column 0
-    QList<int> valueColumns;              // grid columns, in Enter order
-    int rows = 0;
-    std::function<int(int r, int c)> position;
-    QStringList names;                    // names of positions from 1 on (empty: Field<n>)
-};
-Binding gridBinding(const GridShape& shape, const QString& page);
-
 // The grid forms' frame: the reader and attending physician, the 12-argument result log, the
 // coded interpretation appended to the conclusion editor txtComments, and the report
 // Exam2DEcho.rpt with the hospital texts and the request number. A save needs a request number.

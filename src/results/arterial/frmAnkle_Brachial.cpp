@@ -30,11 +30,6 @@ Binding pressureGrid()
     return b;
 }
 
-Binding headerBox(const QString& control, const QString& caption, const QString& column, Codec codec = Codec::AsTyped)
-{
-    return Binding::box(control, caption, column, codec, {header::Page, {}});
-}
-
 // The date performed, a picker at the end of the header.
 const Binding kDatePerformed =
     Binding::date(QStringLiteral("txtDatePerformed"), QStringLiteral("Date Performed"), QStringLiteral("DatePerformed"), {.page = header::Page});
@@ -74,13 +69,13 @@ const ResultFormProfile& frmAnkle_Brachial::declaration()
         p.examAlwaysRead = true;
         p.headerCaptions = {{header::Doctor, QStringLiteral("Referring Physician")}, {header::Reader, QStringLiteral("Reader")}};
         p.hiddenHeaderRows = {header::ExamName};
-        p.bindings << headerBox(QStringLiteral("txtSerialNum"), QStringLiteral("Serial Number"), QStringLiteral("Serialnum"))
-                   << headerBox(QStringLiteral("txtHeight"), QStringLiteral("Height"), QStringLiteral("Height"), Codec::Backticks)
-                   << headerBox(QStringLiteral("txtWeight"), QStringLiteral("Weight"), QStringLiteral("Weight"))
-                   << headerBox(QStringLiteral("txtBP"), QStringLiteral("BP"), QStringLiteral("BP"))
-                   << headerBox(QStringLiteral("txtClinical"), QStringLiteral("Clinical Diagnosis"), QStringLiteral("Clinical"),
+        p.bindings << header::box(QStringLiteral("txtSerialNum"), QStringLiteral("Serial Number"), QStringLiteral("Serialnum"))
+                   << header::box(QStringLiteral("txtHeight"), QStringLiteral("Height"), QStringLiteral("Height"), Codec::Backticks)
+                   << header::box(QStringLiteral("txtWeight"), QStringLiteral("Weight"), QStringLiteral("Weight"))
+                   << header::box(QStringLiteral("txtBP"), QStringLiteral("BP"), QStringLiteral("BP"))
+                   << header::box(QStringLiteral("txtClinical"), QStringLiteral("Clinical Diagnosis"), QStringLiteral("Clinical"),
                                 Codec::Backticks)
-                   << headerBox(QStringLiteral("txtTechnician"), QStringLiteral("Technologist"), QStringLiteral("Technician"))
+                   << header::box(QStringLiteral("txtTechnician"), QStringLiteral("Technologist"), QStringLiteral("Technician"))
                    << kDatePerformed
                    << pressureGrid()
                    << Binding::memo(QStringLiteral("txtConclusion"), QString(), QStringLiteral("Conclusion"), Codec::PlainBackticks,

@@ -42,11 +42,6 @@ protected:
     }
 };
 
-Binding headerBox(const QString& control, const QString& caption, const QString& column)
-{
-    return Binding::box(control, caption, column, Codec::AsTyped, {header::Page, {}});
-}
-
 // The panel over the whole form: the body between its sides' boxes, the whole's fraction
 // below, the legend (not at JBZ).
 const Binding kPanel = AnklePanel::declare(
@@ -116,12 +111,12 @@ const ResultFormProfile& frmAnkle_Ver2::declaration()
         p.requestSource = RequestSource::LogBookRecord;
         p.headerCaptions = {{header::Reader, QStringLiteral("Reader")}};
         p.hiddenHeaderRows = {header::ExamName};
-        p.bindings << headerBox(QStringLiteral("txtHeight"), QStringLiteral("Height"), QStringLiteral("Height"))
-                   << headerBox(QStringLiteral("txtWeight"), QStringLiteral("Weight"), QStringLiteral("Weight"))
-                   << headerBox(QStringLiteral("txtFileNum"), QStringLiteral("File #"), QStringLiteral("FileNum"))
-                   << headerBox(QStringLiteral("txtTapeNum"), QStringLiteral("Tape #"), QStringLiteral("TapeNum"))
-                   << headerBox(QStringLiteral("txtReason"), QStringLiteral("Diagnosis"), QStringLiteral("Reason"))
-                   << headerBox(QStringLiteral("txtTechnologist"), QStringLiteral("Technologist"), QStringLiteral("Technologist"))
+        p.bindings << header::box(QStringLiteral("txtHeight"), QStringLiteral("Height"), QStringLiteral("Height"))
+                   << header::box(QStringLiteral("txtWeight"), QStringLiteral("Weight"), QStringLiteral("Weight"))
+                   << header::box(QStringLiteral("txtFileNum"), QStringLiteral("File #"), QStringLiteral("FileNum"))
+                   << header::box(QStringLiteral("txtTapeNum"), QStringLiteral("Tape #"), QStringLiteral("TapeNum"))
+                   << header::box(QStringLiteral("txtReason"), QStringLiteral("Diagnosis"), QStringLiteral("Reason"))
+                   << header::box(QStringLiteral("txtTechnologist"), QStringLiteral("Technologist"), QStringLiteral("Technologist"))
                    << ankleChecks(kDetails)
                    << Binding::rich(QStringLiteral("txtNotes"), QStringLiteral("Interpretation:"), QStringLiteral("Notes"), Codec::PlainText,
                                     {kDetails, QStringLiteral("Interpretation:")})

@@ -20,11 +20,6 @@ const QStringList& kChecks = vascularHistoryChecks();
 // The first box under the heading "CURRENT SYMPTOMS".
 constexpr int kFirstSymptom = kFirstVascularSymptom;
 
-Binding headerBox(const QString& control, const QString& caption, const QString& column, Codec codec = Codec::AsTyped)
-{
-    return Binding::box(control, caption, column, codec, {header::Page, {}});
-}
-
 // The record's values with the form's height, weight and check list after them.
 RecordDeclaration examRow()
 {
@@ -64,12 +59,12 @@ const ResultFormProfile& frmArterialLower_Ver2::declaration()
         p.requestSource = RequestSource::LogBookRecord;
         p.headerCaptions = {{header::Doctor, QStringLiteral("Physician")}, {header::Reader, QStringLiteral("Reader")}};
         p.hiddenHeaderRows = {header::ExamName};
-        p.bindings << headerBox(QStringLiteral("txtFileNum"), QStringLiteral("FileNum"), QStringLiteral("FileNum"))
-                   << headerBox(QStringLiteral("txtTapeNum"), QStringLiteral("VHS #"), QStringLiteral("TapeNum"))
-                   << headerBox(QStringLiteral("txtHeight"), QStringLiteral("Height"), QStringLiteral("Height"))
-                   << headerBox(QStringLiteral("txtWeight"), QStringLiteral("Weight"), QStringLiteral("Weight"))
-                   << headerBox(QStringLiteral("txtReason"), QStringLiteral("Diagnosis"), QStringLiteral("Reason"), Codec::Backticks)
-                   << headerBox(QStringLiteral("txtTechnologist"), QStringLiteral("Technologist"), QStringLiteral("Technologist"))
+        p.bindings << header::box(QStringLiteral("txtFileNum"), QStringLiteral("FileNum"), QStringLiteral("FileNum"))
+                   << header::box(QStringLiteral("txtTapeNum"), QStringLiteral("VHS #"), QStringLiteral("TapeNum"))
+                   << header::box(QStringLiteral("txtHeight"), QStringLiteral("Height"), QStringLiteral("Height"))
+                   << header::box(QStringLiteral("txtWeight"), QStringLiteral("Weight"), QStringLiteral("Weight"))
+                   << header::box(QStringLiteral("txtReason"), QStringLiteral("Diagnosis"), QStringLiteral("Reason"), Codec::Backticks)
+                   << header::box(QStringLiteral("txtTechnologist"), QStringLiteral("Technologist"), QStringLiteral("Technologist"))
                    << kPhoneBox
                    << kHistory
                    << segmentGrid(kScreen2)

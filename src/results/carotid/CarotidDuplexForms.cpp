@@ -93,9 +93,9 @@ ResultFormProfile duplexProfile(const RecordDeclaration& exam)
     p.cardioFellow = true;
     p.hiddenHeaderRows = {header::ExamName, header::CardioFellow};
     p.headerCaptions = {{header::Doctor, QStringLiteral("Attending Physician")}, {header::Reader, QStringLiteral("Reader")}};
-    p.bindings << headerBox("txtFileNum", "File #", "FileNum") << headerBox("txtTapeNum", "DVD #", "TapeNum")
-               << headerBox("txtHeight", "Height", "Height") << headerBox("txtWeight", "Weight", "Weight")
-               << headerBox("txtReason", "Diagnosis:", "Reason") << headerBox("txtTechnologist", "Technologist:", "Technician");
+    p.bindings << header::box("txtFileNum", "File #", "FileNum") << header::box("txtTapeNum", "DVD #", "TapeNum")
+               << header::box("txtHeight", "Height", "Height") << header::box("txtWeight", "Weight", "Weight")
+               << header::box("txtReason", "Diagnosis:", "Reason") << header::box("txtTechnologist", "Technologist:", "Technician");
     // Arguments 13 on: the fellow, empty, no technologist, the verifier (none: these forms
     // never verify), three empty.
     p.logTail = {LogArgument::CardioFellow, LogArgument::Empty, LogArgument::Empty, LogArgument::Verifier,

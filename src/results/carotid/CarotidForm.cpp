@@ -50,12 +50,6 @@ void addValues(RecordDeclaration& record, const QStringList& columns)
     }
 }
 
-Binding headerBox(const char* control, const char* caption, const char* column, Codec codec)
-{
-    return Binding::box(QString::fromLatin1(control), QString::fromLatin1(caption), QString::fromLatin1(column), codec,
-                        {.page = header::Page});
-}
-
 QList<Binding> columnGrid(const QString& control, const QStringList& prefixes, int rows, const QString& page, const FlexShape& shape)
 {
     QList<Binding> grid;

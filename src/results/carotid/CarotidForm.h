@@ -27,8 +27,6 @@ protected:
 
 // Columns read back and sent as held, in the order given.
 void addValues(RecordDeclaration& record, const QStringList& columns);
-// A box of the form's own in the header's details.
-Binding headerBox(const char* control, const char* caption, const char* column, Codec codec = Codec::AsTyped);
 // A result-entry grid whose column c holds prefixes[c]1 to prefixes[c]rows down its rows.
 QList<Binding> columnGrid(const QString& control, const QStringList& prefixes, int rows, const QString& page, const FlexShape& shape);
 // A multi-line box on a tab page.

@@ -14,7 +14,7 @@ const QString kImpression = QStringLiteral("&Impression");
 // The grid's columns 1 to 4: each holds its measure of the six vessel rows.
 const QStringList kMeasures{"RightPSV", "RightED", "LeftPSV", "LeftED"};
 const QStringList kVessels{"Common", "Internal", "External", "Vertebral"};
-const Binding kRequesting = headerBox("txtRequestingID", "Requesting Physician", "RequestDocID");
+const Binding kRequesting = header::box("txtRequestingID", "Requesting Physician", "RequestDocID");
 
 RecordDeclaration carotidRecord()
 {
@@ -55,8 +55,8 @@ const ResultFormProfile& frmCarotid::declaration()
         p.reportFolder = ReportFolder::Results;
         p.commandRow.printCaption = QStringLiteral("&Print / Save");
         p.readerCodeEntered = NameFormat::DrLastCommaFirst;
-        p.bindings = {kRequesting, headerBox("txtReason", "Reason for Exam", "ReasonForExam"), headerBox("txtFileNum", "File #", "FileNum"),
-                      headerBox("txtTapeNum", "Tape #", "TapeNum")};
+        p.bindings = {kRequesting, header::box("txtReason", "Reason for Exam", "ReasonForExam"), header::box("txtFileNum", "File #", "FileNum"),
+                      header::box("txtTapeNum", "Tape #", "TapeNum")};
         p.bindings << kGrid;
         p.bindings << Binding::box(QStringLiteral("txtRightCCA"), QStringLiteral("Mean CCA - IMT = "), QStringLiteral("RightCCA"),
                                    Codec::AsTyped, {.page = kDetails})

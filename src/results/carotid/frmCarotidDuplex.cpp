@@ -123,9 +123,9 @@ const ResultFormProfile& frmCarotidDuplex::declaration()
         p.readerSearchByName = true;
         p.readerPicked = NameFormat::LastCommaFirst;
         p.readerCodeEntered = NameFormat::LastCommaFirst;
-        p.bindings = {headerBox("txtReason", "Reason for exam", "Reason", Codec::Backticks),
-                      headerBox("txtTechnologist", "Technologist", "Technologist"),
-                      headerBox("txtFileNum", "File #", "FileNum"),
+        p.bindings = {header::box("txtReason", "Reason for exam", "Reason", Codec::Backticks),
+                      header::box("txtTechnologist", "Technologist", "Technologist"),
+                      header::box("txtFileNum", "File #", "FileNum"),
                       kModeGrid,
                       kPsvGrid,
                       kCheckList,

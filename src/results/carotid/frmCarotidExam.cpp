@@ -22,7 +22,7 @@ const ResultFormProfile& frmCarotidExam::declaration()
         const RecordDeclaration exam = CarotidGridForm::record(QStringLiteral("Cardio..tbHrt_CarotidExam"),
                                                                QStringLiteral("Cardio..sp_HrtCarotidExam"), 20, {"Reason", "Others", "Impression"});
         ResultFormProfile p = CarotidGridForm::frame(exam, QStringLiteral("CarotidExam.rpt"), QStringLiteral("Carotid Examination"));
-        p.bindings = {CarotidGridForm::velocityGrid({.page = kScreen1}), headerBox("txtReason", "Reason", "Reason", Codec::Backticks),
+        p.bindings = {CarotidGridForm::velocityGrid({.page = kScreen1}), header::box("txtReason", "Reason", "Reason", Codec::Backticks),
                       memo("txtOthers", "Others :", "Others", kScreen2, Codec::Backticks),
                       memo("txtImpression", "Impression :", "Impression", kScreen3, Codec::Backticks)};
         return p;

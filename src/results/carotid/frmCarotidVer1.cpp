@@ -64,7 +64,7 @@ const ResultFormProfile& frmCarotidVer1::declaration()
         p.commands.verify.clear();
         p.reportParameters = ReportParameters::RequestAndHospital;
         p.commandRow.printName = QStringLiteral("cmdSavePrint");
-        p.bindings = {headerBox("txtCaseNum", "Case No.", "CaseNum"), kGrid, memo("txtComments", "Comments:", "Comments", kScreen2),
+        p.bindings = {header::box("txtCaseNum", "Case No.", "CaseNum"), kGrid, memo("txtComments", "Comments:", "Comments", kScreen2),
                       memo("txtImpressions", "Impression:", "Impression", kScreen2)};
         return p;
     }();

@@ -14,7 +14,6 @@
 
 namespace cardio::results {
 
-using carotid::headerBox;
 
 namespace {
 
@@ -95,9 +94,9 @@ const Binding kConclusion = Binding::memo(QStringLiteral("txtConclusion"), QStri
 QList<Binding> bindings()
 {
     QList<Binding> b{kPerformed};
-    b << headerBox("txtSerialNum", "Serial Number", "Serialnum") << headerBox("txtHeight", "Height", "Height")
-      << headerBox("txtWeight", "Weight", "Weight") << headerBox("txtBP", "BP", "BP")
-      << headerBox("txtClinical", "Clinical Diagnosis", "Clinical") << headerBox("txtTechnician", "Technologist", "Technician");
+    b << header::box("txtSerialNum", "Serial Number", "Serialnum") << header::box("txtHeight", "Height", "Height")
+      << header::box("txtWeight", "Weight", "Weight") << header::box("txtBP", "BP", "BP")
+      << header::box("txtClinical", "Clinical Diagnosis", "Clinical") << header::box("txtTechnician", "Technologist", "Technician");
     b << kGrid;
     for (const Vessel& v : kVessels) {
         const QString frame = QString::fromLatin1(v.caption);

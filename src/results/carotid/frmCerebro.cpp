@@ -62,7 +62,7 @@ const ResultFormProfile& frmCerebro::declaration()
         Binding reason = Binding::box(QStringLiteral("txtReason"), QStringLiteral("Reason For Exam"), QStringLiteral("ReasonForExam"),
                                       Codec::AsTyped, {.page = kDetails});
         reason.maxLength = 150;
-        p.bindings = QList<Binding>{headerBox("txtFileNum", "File #", "FileNum"), reason} + kGrid;
+        p.bindings = QList<Binding>{header::box("txtFileNum", "File #", "FileNum"), reason} + kGrid;
         p.bindings << memo("txtRTBmode", "B-MODE", "RTBMode", kDetails) << memo("txtLftBmode", "", "LftBMode", kDetails)
                    << memo("txtStenosis", "Right", "StenosisAnalysis", kImpression)
                    << memo("txtStenosis2", "Left", "StenosisAnalysis2", kImpression) << kImpressionBox;

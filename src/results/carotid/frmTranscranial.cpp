@@ -69,7 +69,7 @@ const ResultFormProfile& frmTranscranial::declaration()
         Binding reason = Binding::box(QStringLiteral("txtReason"), QStringLiteral("Reason For Exam"), QStringLiteral("ReasonForExam"),
                                       Codec::AsTyped, {.page = kImpression});
         reason.maxLength = 150;
-        p.bindings = QList<Binding>{headerBox("txtFileNum", "File #", "FileNum")} + kGrid;
+        p.bindings = QList<Binding>{header::box("txtFileNum", "File #", "FileNum")} + kGrid;
         p.bindings << Binding::array(QStringLiteral("txtMid"), {{0, "(Mid)-M3"}, {1, ""}, {2, ""}, {3, ""}, {4, ""}, {5, ""}},
                                      QStringLiteral("Mid"), 1, 6, {.page = kDetails})
                    << reason;

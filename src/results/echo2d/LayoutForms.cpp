@@ -35,11 +35,6 @@ ResultFormProfile flexLayout(int version, const QStringList& values, int tableVe
     return FlexEchoForm::frame(positionalRow(version, values, tableVersion), QStringLiteral("Exam_2DEcho_Ver%1.rpt").arg(version));
 }
 
-Binding headerBox(const QString& control, const QString& caption, const QString& column, Codec codec = Codec::AsTyped)
-{
-    return Binding::box(control, caption, column, codec, {header::Page});
-}
-
 Binding conclusion(const QString& page)
 {
     return Binding::memo(QStringLiteral("rtfConclusion"), QString(), QStringLiteral("Conclusion"), Codec::PlainBackticks, {page});
@@ -90,9 +85,9 @@ const ResultFormProfile& frm2DEchoVer4::declaration()
     static const ResultFormProfile p = [] {
         ResultFormProfile p = flexLayout(4, numbered(QStringLiteral("Cell"), 1, 92) + QStringList{"ResultDate", "StudyNum", "ZEYNum", "Conclusion", "Clinical"});
         const QString quantitative = QStringLiteral("Quantitative"), doppler = QStringLiteral("Doppler");
-        p.bindings << headerBox(QStringLiteral("txtStudyNum"), QStringLiteral("Study #"), QStringLiteral("StudyNum"))
-                   << headerBox(QStringLiteral("txtZEYNum"), QStringLiteral("ZEY #"), QStringLiteral("ZEYNum"))
-                   << headerBox(QStringLiteral("txtClinical"), QStringLiteral("Clinical Diagnosis"), QStringLiteral("Clinical"), Codec::Backticks)
+        p.bindings << header::box(QStringLiteral("txtStudyNum"), QStringLiteral("Study #"), QStringLiteral("StudyNum"))
+                   << header::box(QStringLiteral("txtZEYNum"), QStringLiteral("ZEY #"), QStringLiteral("ZEYNum"))
+                   << header::box(QStringLiteral("txtClinical"), QStringLiteral("Clinical Diagnosis"), QStringLiteral("Clinical"), Codec::Backticks)
                    << Binding::label(QStringLiteral("QUANTITATIVE"), {FlexEchoForm::Screen1, quantitative, 0})
                    << Binding::flexGrid(QStringLiteral("flxNormal"), QStringLiteral("Cell"), quantitativeShape(), 11, 5,
                                         [](int r, int c) { return c < 2 ? 1 + 2 * r + c : c > 2 ? 20 + 2 * r + c : -1; },
@@ -118,9 +113,9 @@ const ResultFormProfile& frm2DEchoVer5::declaration()
         ResultFormProfile p = flexLayout(5, numbered(QStringLiteral("Measurement"), 1, 28) + QStringList{"ResultDate", "StudyNum", "ZEYNum", "Conclusion", "Reason"});
         const QString page = FlexEchoForm::Screen1;
         const QStringList headings{"PARAMETERS", "RESULTS", "NORMAL VALUES"};
-        p.bindings << headerBox(QStringLiteral("txtStudyNum"), QStringLiteral("Study #"), QStringLiteral("StudyNum"))
-                   << headerBox(QStringLiteral("txtZEYNum"), QStringLiteral("ZEY #"), QStringLiteral("ZEYNum"))
-                   << headerBox(QStringLiteral("txtReason"), QStringLiteral("Reason for Study"), QStringLiteral("Reason"), Codec::Backticks)
+        p.bindings << header::box(QStringLiteral("txtStudyNum"), QStringLiteral("Study #"), QStringLiteral("StudyNum"))
+                   << header::box(QStringLiteral("txtZEYNum"), QStringLiteral("ZEY #"), QStringLiteral("ZEYNum"))
+                   << header::box(QStringLiteral("txtReason"), QStringLiteral("Reason for Study"), QStringLiteral("Reason"), Codec::Backticks)
                    << measureTable(page, QStringLiteral("Left"), headings,
                                    {title("MITRAL VALVE"), measure("EF Velocity", 0, "57-131"), measure("DE Excursion", 1, "12-25"),
                                     measure("EPSS", 2, "0-9"), measure("Mitral Valve Area", 3, ">4"), title("TRICUSPID"),
@@ -197,13 +192,13 @@ const ResultFormProfile& frm2DEchoVer6::declaration()
                                              + QStringList{"ResultDate", "StudyNum", "Rhythm", "Height", "Weight", "HR", "BSA", "Conclusion", "Clinical"}
                                              + numbered(QStringLiteral("Add"), 1, 20));
         const QString doppler = QStringLiteral("Doppler"), pressure = QStringLiteral("PA Pressure");
-        p.bindings << headerBox(QStringLiteral("txtStudyNum"), QStringLiteral("Study #"), QStringLiteral("StudyNum"))
-                   << headerBox(QStringLiteral("txtRhythm"), QStringLiteral("Rhythm"), QStringLiteral("Rhythm"))
-                   << headerBox(QStringLiteral("txtHeight"), QStringLiteral("Height"), QStringLiteral("Height"), Codec::Backticks)
-                   << headerBox(QStringLiteral("txtWeight"), QStringLiteral("Weight"), QStringLiteral("Weight"))
-                   << headerBox(QStringLiteral("txtHR"), QStringLiteral("HR"), QStringLiteral("HR"))
-                   << headerBox(QStringLiteral("txtBSA"), QStringLiteral("BSA"), QStringLiteral("BSA"))
-                   << headerBox(QStringLiteral("txtClinical"), QStringLiteral("Clinical Diagnosis"), QStringLiteral("Clinical"), Codec::Backticks)
+        p.bindings << header::box(QStringLiteral("txtStudyNum"), QStringLiteral("Study #"), QStringLiteral("StudyNum"))
+                   << header::box(QStringLiteral("txtRhythm"), QStringLiteral("Rhythm"), QStringLiteral("Rhythm"))
+                   << header::box(QStringLiteral("txtHeight"), QStringLiteral("Height"), QStringLiteral("Height"), Codec::Backticks)
+                   << header::box(QStringLiteral("txtWeight"), QStringLiteral("Weight"), QStringLiteral("Weight"))
+                   << header::box(QStringLiteral("txtHR"), QStringLiteral("HR"), QStringLiteral("HR"))
+                   << header::box(QStringLiteral("txtBSA"), QStringLiteral("BSA"), QStringLiteral("BSA"))
+                   << header::box(QStringLiteral("txtClinical"), QStringLiteral("Clinical Diagnosis"), QStringLiteral("Clinical"), Codec::Backticks)
                    << layout6Tables()
                    << Binding::label(QStringLiteral("SPECTRAL and COLOR FLOW DOPPLER STUDY"), {FlexEchoForm::Screen2, doppler, 0, 0, 1, 3})
                    << captionRow(FlexEchoForm::Screen2, doppler, 1, {"", "", "REGURGITATION"})
@@ -349,12 +344,12 @@ ResultFormProfile layout23(int version, bool longFunction)
     const QStringList cells = longFunction ? numbered(QStringLiteral("Cell"), 1, 48)
                                            : numbered(QStringLiteral("Cell"), 1, 25) + numbered(QStringLiteral("Cell"), 29, 48);
     ResultFormProfile p = gridLayout(version, cells + kLayout23Named, 2);
-    p.bindings << headerBox(QStringLiteral("txtStudyNum"), QStringLiteral("Study #"), QStringLiteral("StudyNum"))
-               << headerBox(QStringLiteral("txtDVDNum"), QStringLiteral("DVD #"), QStringLiteral("DVDNum"))
-               << headerBox(QStringLiteral("txtHeight"), QStringLiteral("Height"), QStringLiteral("Height"), Codec::Backticks)
-               << headerBox(QStringLiteral("txtWeight"), QStringLiteral("Weight"), QStringLiteral("Weight"))
-               << headerBox(QStringLiteral("txtPrevious"), QStringLiteral("Previous Studies"), QStringLiteral("PreviousStudy"), Codec::Backticks)
-               << headerBox(QStringLiteral("txtClinical"), QStringLiteral("Clinical Diagnosis"), QStringLiteral("Clinical"), Codec::Backticks)
+    p.bindings << header::box(QStringLiteral("txtStudyNum"), QStringLiteral("Study #"), QStringLiteral("StudyNum"))
+               << header::box(QStringLiteral("txtDVDNum"), QStringLiteral("DVD #"), QStringLiteral("DVDNum"))
+               << header::box(QStringLiteral("txtHeight"), QStringLiteral("Height"), QStringLiteral("Height"), Codec::Backticks)
+               << header::box(QStringLiteral("txtWeight"), QStringLiteral("Weight"), QStringLiteral("Weight"))
+               << header::box(QStringLiteral("txtPrevious"), QStringLiteral("Previous Studies"), QStringLiteral("PreviousStudy"), Codec::Backticks)
+               << header::box(QStringLiteral("txtClinical"), QStringLiteral("Clinical Diagnosis"), QStringLiteral("Clinical"), Codec::Backticks)
                << layout23Grids(longFunction) << frameTitle(FlexEchoForm::Screen1, QStringLiteral("QUANTITATIVE"))
                << frameTitle(FlexEchoForm::Screen2, QStringLiteral("SPECTRAL and COLOR FLOW DOPPLER")) << conclusion(FlexEchoForm::Screen3);
     return p;
@@ -368,13 +363,13 @@ const ResultFormProfile& frm2DEchoVer1::declaration()
         ResultFormProfile p = gridLayout(1, numbered(QStringLiteral("Cell"), 1, 93)
                                              + QStringList{"ResultDate", "EchoNum", "DVDNum", "Height", "Weight", "BP", "HR", "BSA", "Conclusion",
                                                            "DatePerformed", "Technician"});
-        p.bindings << headerBox(QStringLiteral("txtEchoNum"), QStringLiteral("Echo #"), QStringLiteral("EchoNum"))
-                   << headerBox(QStringLiteral("txtDVDNum"), QStringLiteral("DVD #"), QStringLiteral("DVDNum"))
-                   << headerBox(QStringLiteral("txtHeight"), QStringLiteral("Height"), QStringLiteral("Height"), Codec::Backticks)
-                   << headerBox(QStringLiteral("txtWeight"), QStringLiteral("Weight"), QStringLiteral("Weight"))
-                   << headerBox(QStringLiteral("txtBP"), QStringLiteral("BP"), QStringLiteral("BP"))
-                   << headerBox(QStringLiteral("txtHR"), QStringLiteral("HR"), QStringLiteral("HR"))
-                   << headerBox(QStringLiteral("txtBSA"), QStringLiteral("BSA"), QStringLiteral("BSA")) << layout1Grids()
+        p.bindings << header::box(QStringLiteral("txtEchoNum"), QStringLiteral("Echo #"), QStringLiteral("EchoNum"))
+                   << header::box(QStringLiteral("txtDVDNum"), QStringLiteral("DVD #"), QStringLiteral("DVDNum"))
+                   << header::box(QStringLiteral("txtHeight"), QStringLiteral("Height"), QStringLiteral("Height"), Codec::Backticks)
+                   << header::box(QStringLiteral("txtWeight"), QStringLiteral("Weight"), QStringLiteral("Weight"))
+                   << header::box(QStringLiteral("txtBP"), QStringLiteral("BP"), QStringLiteral("BP"))
+                   << header::box(QStringLiteral("txtHR"), QStringLiteral("HR"), QStringLiteral("HR"))
+                   << header::box(QStringLiteral("txtBSA"), QStringLiteral("BSA"), QStringLiteral("BSA")) << layout1Grids()
                    << frameTitle(FlexEchoForm::Screen1, QStringLiteral("2 DIMENSIONAL ECHO"))
                    << frameTitle(FlexEchoForm::Screen2, QStringLiteral("DOPPLER STUDY: HEMODYNAMICS")) << conclusion(FlexEchoForm::Screen3);
         return p;

@@ -110,6 +110,8 @@ inline const QString Technologist = QStringLiteral("Technologist");
 inline const QString Address = QStringLiteral("Address");
 // The page name that places a binding in the header's details frame.
 inline const QString Page = QStringLiteral("header");
+// A bound box of a form's own among the header's rows (without a column: shown, never stored).
+Binding box(const QString& control, const QString& caption, const QString& column, Codec codec = Codec::AsTyped);
 } // namespace header
 
 // Everything a result form declares: its exam record and bindings, its header, its

@@ -64,6 +64,11 @@ QString stored(const QDateTime& when) { return when.isValid() ? when.toString(QS
 
 // ---------------------------------------------------------------- header
 
+Binding header::box(const QString& control, const QString& caption, const QString& column, Codec codec)
+{
+    return Binding::box(control, caption, column, codec, {.page = header::Page});
+}
+
 void ResultForm::buildHeader()
 {
     auto* layout = static_cast<QVBoxLayout*>(this->layout());

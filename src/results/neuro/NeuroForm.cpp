@@ -70,12 +70,6 @@ RecordDeclaration NeuroForm::examRow(const QString& table, const QString& proced
     return exam;
 }
 
-Binding NeuroForm::headerBox(const char* control, const char* caption, const char* column, Codec codec)
-{
-    return Binding::box(QString::fromLatin1(control), QString::fromLatin1(caption), QString::fromLatin1(column), codec,
-                        {.page = header::Page});
-}
-
 void NeuroForm::examLoaded(const ResultRecord&)
 {
     txtRequesting->clear();

@@ -32,8 +32,6 @@ public:
     // only where the row keeps it.
     static RecordDeclaration examRow(const QString& table, const QString& procedure, const QList<RecordArgument>& values,
                                      bool keepsResultDate);
-    // A box on the header's page.
-    static Binding headerBox(const char* control, const char* caption, const char* column, Codec codec = Codec::AsTyped);
 
     QLineEdit* txtRequesting;
 

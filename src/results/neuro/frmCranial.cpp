@@ -25,8 +25,8 @@ const ResultFormProfile& frmCranial::declaration()
 {
     static const ResultFormProfile profile = [] {
         const QList<Binding> boxes{
-            NeuroForm::headerBox("txtFileNum", "File #", "FileNum"),
-            NeuroForm::headerBox("txtTapeNum", "Tape #", "TapeNum"),
+            header::box("txtFileNum", "File #", "FileNum"),
+            header::box("txtTapeNum", "Tape #", "TapeNum"),
             Binding::rich(QStringLiteral("rtfFindings"), QStringLiteral("ULTRASOUND FINDINGS"), QStringLiteral("Findings"), Codec::PlainBackticks,
                           {.page = kDetails, .row = 0, .column = 0}),
             Binding::rich(QStringLiteral("rtfImpression"), QStringLiteral("IMPRESSION"), QStringLiteral("Impression"), Codec::PlainBackticks,

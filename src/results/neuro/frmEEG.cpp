@@ -58,14 +58,14 @@ namespace cardio::results {
 const ResultFormProfile& frmEEG::declaration()
 {
     static const ResultFormProfile profile = [] {
-        Binding bp = NeuroForm::headerBox("txtBP", "BP", "BP");
+        Binding bp = header::box("txtBP", "BP", "BP");
         bp.readOnly = true;
-        const QList<Binding> boxes{NeuroForm::headerBox("txtHeight", "Height", "Height", Codec::Backticks),
-                                   NeuroForm::headerBox("txtWeight", "Weight", "Weight"),
+        const QList<Binding> boxes{header::box("txtHeight", "Height", "Height", Codec::Backticks),
+                                   header::box("txtWeight", "Weight", "Weight"),
                                    bp,
-                                   NeuroForm::headerBox("txtFileNum", "File #", "FileNum"),
-                                   NeuroForm::headerBox("txtTapeNum", "Tape #", "TapeNum"),
-                                   NeuroForm::headerBox("txtLastAttack", "Last Attack", "LastAttack", Codec::Backticks)};
+                                   header::box("txtFileNum", "File #", "FileNum"),
+                                   header::box("txtTapeNum", "Tape #", "TapeNum"),
+                                   header::box("txtLastAttack", "Last Attack", "LastAttack", Codec::Backticks)};
         ResultFormProfile p = NeuroForm::frame(QStringLiteral("EEG"), eegRecord(), QStringLiteral("ExamEEG.rpt"), QStringLiteral("ReqDoc"),
                                                boxes + kTestBoxes + kReports + QList<Binding>{kClinical});
         p.logProcedure = QStringLiteral("Cardio..sp_hrtaddlogbook2");

@@ -82,9 +82,9 @@ const ResultFormProfile& frmEMG::declaration()
 {
     static const ResultFormProfile profile = [] {
         const QList<Binding> boxes{
-            NeuroForm::headerBox("txtFileNum", "File #", "FileNum"),
-            NeuroForm::headerBox("txtTapeNum", "Tape #", "TapeNum"),
-            NeuroForm::headerBox("txtClinical", "Clinical Impression", "ClinicalImpression"),
+            header::box("txtFileNum", "File #", "FileNum"),
+            header::box("txtTapeNum", "Tape #", "TapeNum"),
+            header::box("txtClinical", "Clinical Impression", "ClinicalImpression"),
             Binding::grid(QStringLiteral("grdLeg(0)"), kValue, kSensoryRows, kValueColumns,
                           sensoryValue, {.page = kConduction, .row = 1},
                           conductionShape(QStringLiteral("             SENSORY"),

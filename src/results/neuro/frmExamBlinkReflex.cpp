@@ -64,8 +64,8 @@ RecordDeclaration blinkReflexRecord()
                               NeuroForm::trimmedValues(values), true);
 }
 
-const Binding kFileNum = NeuroForm::headerBox("txtFileNum", "File #", "FileNum");
-const Binding kTapeNum = NeuroForm::headerBox("txtTapeNum", "Tape #", "TapeNum");
+const Binding kFileNum = header::box("txtFileNum", "File #", "FileNum");
+const Binding kTapeNum = header::box("txtTapeNum", "Tape #", "TapeNum");
 
 } // namespace
 
@@ -75,7 +75,7 @@ const ResultFormProfile& frmExamBlinkReflex::declaration()
 {
     static const ResultFormProfile profile = [] {
         QList<Binding> boxes{kFileNum, kTapeNum,
-                             NeuroForm::headerBox("txtClinical", "Clinical Impression", "ClinicalImpression")};
+                             header::box("txtClinical", "Clinical Impression", "ClinicalImpression")};
         for (const Table& table : kTables)
             boxes << tableBindings(table);
         boxes << Binding::memo(QStringLiteral("txtFindings"), QStringLiteral("FINDINGS:"), QStringLiteral("Findings"), Codec::AsTyped,

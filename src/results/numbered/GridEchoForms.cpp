@@ -59,23 +59,17 @@ Binding memo(const char* control, const char* column, const QString& page, const
                          {page, QString::fromLatin1(frame)});
 }
 
-Binding headerBox(const char* control, const char* caption, const char* column)
-{
-    return Binding::box(QString::fromLatin1(control), QString::fromLatin1(caption), QString::fromLatin1(column), Codec::AsTyped,
-                        {.page = header::Page});
-}
-
 QList<Binding> heightWeightFile()
 {
-    return {headerBox("txtHeight", "Height(cm)", "Height"), headerBox("txtWeight", "Weight(lbs)", "Weight"),
-            headerBox("txtFileNum", "File Number", "FileNum")};
+    return {header::box("txtHeight", "Height(cm)", "Height"), header::box("txtWeight", "Weight(lbs)", "Weight"),
+            header::box("txtFileNum", "File Number", "FileNum")};
 }
 
 ResultFormProfile adultProfile()
 {
     ResultFormProfile p = numberedFrame(QStringLiteral("Echocardiogram"), QStringLiteral("Reports_QRN\\Echocardiography_QRN.rpt"));
     p.bindings = heightWeightFile();
-    p.bindings << headerBox("txtBSA", "BSA", "BSA") << headerBox("txtHR", "HR", "HR");
+    p.bindings << header::box("txtBSA", "BSA", "BSA") << header::box("txtHR", "HR", "HR");
     const auto at = [](int row, int column, const char* frame = "") { return Placement{kParameters, QString::fromLatin1(frame), row, column}; };
     p.bindings << rangeGrid("grdLVDimension", "LV Dimension",
                             {"LVEDD", "LVESD", "LVEDD/BSA", "LVESD/BSA", "IVSD", "IVSS", "LPWD", "LPWIS", "LVMI", "RWT", "LVOT",
@@ -173,7 +167,7 @@ ResultFormProfile voktProfile()
 {
     ResultFormProfile p = numberedFrame(QStringLiteral("2D Echo Pedia"), QStringLiteral("Reports_VOKT\\VOKT_ECHOCARDIOGRAPHY_PEDIA.rpt"));
     p.bindings = heightWeightFile();
-    p.bindings << headerBox("txtBSA", "BSA", "BSA") << headerBox("txtPreviousStudies", "Previous Studies", "PreviousStudies");
+    p.bindings << header::box("txtBSA", "BSA", "BSA") << header::box("txtPreviousStudies", "Previous Studies", "PreviousStudies");
     for (const BoxColumn& column : pediaColumns())
         p.bindings << boxColumn(column);
     p.bindings << Binding::check(QStringLiteral("chkResult(0)"), QStringLiteral("Check1"), QStringLiteral("Result42"), {.page = kParameters})
@@ -288,7 +282,7 @@ ResultFormProfile adultVoktProfile()
 {
     ResultFormProfile p = numberedFrame(QString(), QStringLiteral("Reports_VOKT\\VOKT_ECHOCARDIOGRAPHY.rpt"));
     p.bindings = heightWeightFile();
-    p.bindings << headerBox("txtBSA", "BSA", "BSA") << headerBox("txtPreviousStudies", "Previous Studies", "PreviousStudies");
+    p.bindings << header::box("txtBSA", "BSA", "BSA") << header::box("txtPreviousStudies", "Previous Studies", "PreviousStudies");
     for (const BoxColumn& column : adultColumns())
         p.bindings << boxColumn(column);
     p.bindings << Binding::check(QStringLiteral("chkResult(0)"), QStringLiteral("Check1"), QStringLiteral("Result100"), {.page = kParameters})

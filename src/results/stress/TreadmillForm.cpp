@@ -259,11 +259,6 @@ QList<Binding> stageGrids(const StageGrids& grids)
     return bindings;
 }
 
-Binding headerBox(const QString& control, const QString& caption, const QString& column)
-{
-    return Binding::box(control, caption, column, Codec::AsTyped, {.page = header::Page});
-}
-
 Binding checkRun(const QString& control, const QStringList& captions, const QString& prefix, const Placement& place, int across)
 {
     Binding b = Binding::array(control, captions, prefix, 1, place);

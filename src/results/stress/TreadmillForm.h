@@ -67,8 +67,6 @@ QList<Binding> responseColumns(const Placement& firstLine, const QString& prefix
 Binding recoveryGrid(const Placement& place, const QStringList& headings, const QStringList& rows, int width,
                      std::function<int(int, int)> cell = {});
 
-// A box of the header's details, bound as typed.
-Binding headerBox(const QString& control, const QString& caption, const QString& column);
 // Check boxes control(0), control(1), ... across columns: "X" ticked, empty clear, in
 // columns prefix1 on.
 Binding checkRun(const QString& control, const QStringList& captions, const QString& prefix, const Placement& place, int across = 1);

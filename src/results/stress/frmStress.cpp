@@ -46,7 +46,7 @@ const Binding kRecoveryGrid = Binding::grid(QStringLiteral("grdBP"), QStringLite
 
 // The last of the header's boxes that the form shows without saving them; the load fills it.
 const Binding kPhoneNum = [] {
-    Binding b = headerBox(QStringLiteral("txtPhoneNum"), QStringLiteral("Phone #"), {});
+    Binding b = header::box(QStringLiteral("txtPhoneNum"), QStringLiteral("Phone #"), {});
     b.readOnly = true;
     return b;
 }();
@@ -99,15 +99,15 @@ const ResultFormProfile& frmStress::declaration()
         p.commandRow.cancelCaption = QStringLiteral("&Cancel");
         const Placement reasons{.page = kResult2, .frame = QStringLiteral("REASON FOR TERMINATION OF EXERCISE")};
         p.bindings = {
-            headerBox(QStringLiteral("txtReason"), QStringLiteral("Reason for Testing"), QStringLiteral("ReasonForExam")),
-            headerBox(QStringLiteral("txtFileNum"), QStringLiteral("File #"), QStringLiteral("FileNum")),
+            header::box(QStringLiteral("txtReason"), QStringLiteral("Reason for Testing"), QStringLiteral("ReasonForExam")),
+            header::box(QStringLiteral("txtFileNum"), QStringLiteral("File #"), QStringLiteral("FileNum")),
             kDatePerformed,
-            headerBox(QStringLiteral("txtDiagnosis"), QStringLiteral("Diagnosis"), {}),
-            headerBox(QStringLiteral("txtHeight"), QStringLiteral("Height"), {}),
-            headerBox(QStringLiteral("txtWeight"), QStringLiteral("Weight"), {}),
-            headerBox(QStringLiteral("txtBP"), QStringLiteral("BP"), {}),
-            headerBox(QStringLiteral("txtTapeNum"), QStringLiteral("Exer #"), {}),
-            headerBox(QStringLiteral("txtMedication"), QStringLiteral("Medications"), {}),
+            header::box(QStringLiteral("txtDiagnosis"), QStringLiteral("Diagnosis"), {}),
+            header::box(QStringLiteral("txtHeight"), QStringLiteral("Height"), {}),
+            header::box(QStringLiteral("txtWeight"), QStringLiteral("Weight"), {}),
+            header::box(QStringLiteral("txtBP"), QStringLiteral("BP"), {}),
+            header::box(QStringLiteral("txtTapeNum"), QStringLiteral("Exer #"), {}),
+            header::box(QStringLiteral("txtMedication"), QStringLiteral("Medications"), {}),
             kPhoneNum,
             Binding::box(QStringLiteral("txtTimeScore(0)"), QStringLiteral("min."), QStringLiteral("RECOVERY19"), Codec::AsTyped,
                          {kResult1, QStringLiteral("TIME DURATION SCORE"), 0, 0}),

@@ -73,8 +73,8 @@ ResultFormProfile siteProfile(const RecordDeclaration& record, const QList<Bindi
     ResultFormProfile p = TreadmillForm::family(QStringLiteral("Treadmill Stress Test"), record);
     p.hiddenHeaderRows = QStringList{header::CardioFellow};
     p.headerCaptions.insert(header::Doctor, QStringLiteral("Attending Dr."));
-    p.bindings << headerBox(QStringLiteral("txtHeight"), QStringLiteral("Height"), QStringLiteral("Height"))
-               << headerBox(QStringLiteral("txtWeight"), QStringLiteral("Weight"), QStringLiteral("Weight")) << bindings << shape.bindings();
+    p.bindings << header::box(QStringLiteral("txtHeight"), QStringLiteral("Height"), QStringLiteral("Height"))
+               << header::box(QStringLiteral("txtWeight"), QStringLiteral("Weight"), QStringLiteral("Weight")) << bindings << shape.bindings();
     return p;
 }
 

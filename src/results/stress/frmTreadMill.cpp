@@ -57,10 +57,10 @@ const ResultFormProfile& frmTreadMill::declaration()
         ResultFormProfile p = TreadmillForm::family(QStringLiteral("Treadmill Stress Test"), treadmillRecord());
         p.readerPicked = NameFormat::LastCommaFirst;
         p.readerSearchByName = true;
-        p.bindings << headerBox(QStringLiteral("txtStudy"), QStringLiteral("Study No."), QStringLiteral("Study"))
-                   << headerBox(QStringLiteral("txtTHR"), QStringLiteral("THR"), QStringLiteral("THR"))
-                   << headerBox(QStringLiteral("txtHeight"), QStringLiteral("Height"), QStringLiteral("Height"))
-                   << headerBox(QStringLiteral("txtWeight"), QStringLiteral("Weight"), QStringLiteral("Weight")) << kConclusion << shape().bindings();
+        p.bindings << header::box(QStringLiteral("txtStudy"), QStringLiteral("Study No."), QStringLiteral("Study"))
+                   << header::box(QStringLiteral("txtTHR"), QStringLiteral("THR"), QStringLiteral("THR"))
+                   << header::box(QStringLiteral("txtHeight"), QStringLiteral("Height"), QStringLiteral("Height"))
+                   << header::box(QStringLiteral("txtWeight"), QStringLiteral("Weight"), QStringLiteral("Weight")) << kConclusion << shape().bindings();
         return p;
     }();
     return profile;

@@ -28,7 +28,7 @@ const QStringList kPairCodes{"X", "F"};
 const int kReasons = 17;
 const int kCriteria = 6;
 
-const Binding kDoctor2 = headerBox(QStringLiteral("txtDoctor2"), QStringLiteral("Attending Dr. 2."), QStringLiteral("Doctor2"));
+const Binding kDoctor2 = header::box(QStringLiteral("txtDoctor2"), QStringLiteral("Attending Dr. 2."), QStringLiteral("Doctor2"));
 const Binding kBP = Binding::options(QStringLiteral("optBP"), QStringLiteral("BP"), QStringLiteral("BPNORMAL"), {"Normal", "Abnormal"}, kPairCodes,
                                      {.page = kScreen3, .frame = kResponse});
 const Binding kHr = Binding::options(QStringLiteral("optHr"), QStringLiteral("Heart Rate"), QStringLiteral("HrtNormal"), {"Normal", "Abnormal"},
@@ -116,11 +116,11 @@ const ResultFormProfile& frmTreadMillStress::declaration()
         const Placement reasons{kScreen2, QStringLiteral("Reasons for Termination of Exercise")};
         const Placement criteria{kScreen3, QStringLiteral("Criteria for Abnormal Test")};
         p.bindings << QList<Binding>{
-            headerBox(QStringLiteral("txtDiagnosis"), QStringLiteral("Diagnosis"), QStringLiteral("Diagnosis")),
-            headerBox(QStringLiteral("txtMedication"), QStringLiteral("Medication"), QStringLiteral("medicatio")),
-            headerBox(QStringLiteral("txtHeight"), QStringLiteral("Height"), QStringLiteral("Height")),
-            headerBox(QStringLiteral("txtWeight"), QStringLiteral("Weight"), QStringLiteral("Weight")),
-            headerBox(QStringLiteral("txtCodeNum"), QStringLiteral("Code Number"), QStringLiteral("CodeNum")),
+            header::box(QStringLiteral("txtDiagnosis"), QStringLiteral("Diagnosis"), QStringLiteral("Diagnosis")),
+            header::box(QStringLiteral("txtMedication"), QStringLiteral("Medication"), QStringLiteral("medicatio")),
+            header::box(QStringLiteral("txtHeight"), QStringLiteral("Height"), QStringLiteral("Height")),
+            header::box(QStringLiteral("txtWeight"), QStringLiteral("Weight"), QStringLiteral("Weight")),
+            header::box(QStringLiteral("txtCodeNum"), QStringLiteral("Code Number"), QStringLiteral("CodeNum")),
             kDoctor2,
             Binding::memo(QStringLiteral("txtResting"), QStringLiteral("Resting:"), QStringLiteral("Resting"), Codec::AsTyped,
                           {kScreen2, QStringLiteral("Electrocardiograms")}),

@@ -79,11 +79,6 @@ QList<Binding> legBindings(const LegLayout& legs)
     return bindings;
 }
 
-Binding headerBox(const QString& control, const QString& caption, const QString& column)
-{
-    return Binding::box(control, caption, column, Codec::AsTyped, on(header::Page));
-}
-
 } // namespace
 
 const QStringList& LowerLimbForm::veins()
@@ -138,12 +133,12 @@ ResultFormProfile LowerLimbForm::profile(const LegLayout& legs, const QString& c
     p.doctorPicked = NameFormat::DrLastCommaFirst;
     p.reportFile = QStringLiteral("VenousLower.rpt");
     p.reportCaption = QStringLiteral("Venous Duplex Scan(Lower Extremities) ");
-    p.bindings = {headerBox(QStringLiteral("txtFileNum"), QStringLiteral("File Number"), QStringLiteral("FileNum")),
-                  headerBox(QStringLiteral("txtTapeNum"), QStringLiteral("DVD #"), QStringLiteral("TapeNum")),
-                  headerBox(QStringLiteral("txtReason"), QStringLiteral("Diagnosis"), QStringLiteral("Reason")),
-                  headerBox(QStringLiteral("txtHeight"), QStringLiteral("Height"), QStringLiteral("Height")),
-                  headerBox(QStringLiteral("txtWeight"), QStringLiteral("Weight"), QStringLiteral("Weight")),
-                  headerBox(QStringLiteral("txtTechnologist"), QString(), QStringLiteral("Technologist")),
+    p.bindings = {header::box(QStringLiteral("txtFileNum"), QStringLiteral("File Number"), QStringLiteral("FileNum")),
+                  header::box(QStringLiteral("txtTapeNum"), QStringLiteral("DVD #"), QStringLiteral("TapeNum")),
+                  header::box(QStringLiteral("txtReason"), QStringLiteral("Diagnosis"), QStringLiteral("Reason")),
+                  header::box(QStringLiteral("txtHeight"), QStringLiteral("Height"), QStringLiteral("Height")),
+                  header::box(QStringLiteral("txtWeight"), QStringLiteral("Weight"), QStringLiteral("Weight")),
+                  header::box(QStringLiteral("txtTechnologist"), QString(), QStringLiteral("Technologist")),
                   Binding::checkList(QStringLiteral("chkCarotid"), QStringLiteral("HISTORY / CURRENT SYMPTOMS"), QStringLiteral("Venous"),
                                      kHistory, on(kScreen1))};
     p.bindings << legBindings(legs);
@@ -308,7 +303,7 @@ ResultFormProfile firstVersionProfile(const QString& caption, const RecordDeclar
                     .cancelCaption = QStringLiteral("&Cancel")};
     f.doctorPicked = NameFormat::DrLastCommaFirst;
     f.reportCaption = reportCaption;
-    f.bindings = {headerBox(QStringLiteral("txtFileNum"), QStringLiteral("File Number"), QStringLiteral("FileNum"))};
+    f.bindings = {header::box(QStringLiteral("txtFileNum"), QStringLiteral("File Number"), QStringLiteral("FileNum"))};
     // The findings down column 0 under "Dopler Signal", "R" and "L" over each vein's pair.
     FlexShape shape{.columnCaptions = sidePairs(int(veins.size())),
                     .rowCaptions = {"Spontaneous", "Phasic", "Augmented", "Competent", "Nonpulsatile"},

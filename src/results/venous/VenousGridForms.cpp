@@ -43,20 +43,15 @@ Placement on(const QString& page)
     return at;
 }
 
-Binding headerBox(const QString& control, const QString& caption, const QString& column, Codec codec = Codec::AsTyped)
-{
-    return Binding::box(control, caption, column, codec, on(header::Page));
-}
-
 // The second generation's measurements and technologist, in the header.
 QList<Binding> measurements()
 {
-    return {headerBox(QStringLiteral("txtSerialNum"), QStringLiteral("Serial Number"), QStringLiteral("Serialnum")),
-            headerBox(QStringLiteral("txtHeight"), QStringLiteral("Height"), QStringLiteral("Height"), Codec::Backticks),
-            headerBox(QStringLiteral("txtWeight"), QStringLiteral("Weight"), QStringLiteral("Weight")),
-            headerBox(QStringLiteral("txtBP"), QStringLiteral("BP"), QStringLiteral("BP")),
-            headerBox(QStringLiteral("txtClinical"), QStringLiteral("Clinical Diagnosis"), QStringLiteral("Clinical"), Codec::Backticks),
-            headerBox(QStringLiteral("txtTechnician"), QStringLiteral("Technologist"), QStringLiteral("Technician"))};
+    return {header::box(QStringLiteral("txtSerialNum"), QStringLiteral("Serial Number"), QStringLiteral("Serialnum")),
+            header::box(QStringLiteral("txtHeight"), QStringLiteral("Height"), QStringLiteral("Height"), Codec::Backticks),
+            header::box(QStringLiteral("txtWeight"), QStringLiteral("Weight"), QStringLiteral("Weight")),
+            header::box(QStringLiteral("txtBP"), QStringLiteral("BP"), QStringLiteral("BP")),
+            header::box(QStringLiteral("txtClinical"), QStringLiteral("Clinical Diagnosis"), QStringLiteral("Clinical"), Codec::Backticks),
+            header::box(QStringLiteral("txtTechnician"), QStringLiteral("Technologist"), QStringLiteral("Technician"))};
 }
 
 Binding memo(const QString& control, const QString& column, const QString& page)
@@ -123,10 +118,10 @@ const VenousGridLayout& frmVenousLower::declaration()
                                           QStringLiteral("Inter"), 1, on(QStringLiteral("Interpretation")));
         findings.widget = Widget::Check;
         findings.codec = Codec::CheckX;
-        l.profile.bindings = {headerBox(QStringLiteral("txtReason"), QStringLiteral("Reason for exam"), QStringLiteral("Reason"), Codec::Backticks),
-                              headerBox(QStringLiteral("txtTechnologist"), QStringLiteral("Technologist"), QStringLiteral("Technologist")),
-                              headerBox(QStringLiteral("txtFileNum"), QStringLiteral("File #"), QStringLiteral("FileNum")),
-                              headerBox(QStringLiteral("txtResult"), QStringLiteral("Venous Duplex Result"), QStringLiteral("Result"), Codec::Backticks),
+        l.profile.bindings = {header::box(QStringLiteral("txtReason"), QStringLiteral("Reason for exam"), QStringLiteral("Reason"), Codec::Backticks),
+                              header::box(QStringLiteral("txtTechnologist"), QStringLiteral("Technologist"), QStringLiteral("Technologist")),
+                              header::box(QStringLiteral("txtFileNum"), QStringLiteral("File #"), QStringLiteral("FileNum")),
+                              header::box(QStringLiteral("txtResult"), QStringLiteral("Venous Duplex Result"), QStringLiteral("Result"), Codec::Backticks),
                               gridBinding(l.grid, l.gridPage),
                               memo(QStringLiteral("txtComments"), QStringLiteral("Comments"), QStringLiteral("Comments")),
                               findings};
@@ -151,9 +146,9 @@ const VenousGridLayout& frmVenousCompression::declaration()
             examRow("tbHrt_VenousCompression", "sp_HrtVenousCompression", l.grid,
                     {"FileNum", "ResultDate", "Reason", "Findings", "Interpretation", "Technologist"}),
             QStringLiteral("ExamVenousCompress.rpt"), QStringLiteral("Venous Compression"));
-        l.profile.bindings = {headerBox(QStringLiteral("txtTechnologist"), QStringLiteral("Technologist"), QStringLiteral("Technologist")),
-                              headerBox(QStringLiteral("txtReason"), QStringLiteral("Reason for exam"), QStringLiteral("Reason"), Codec::Backticks),
-                              headerBox(QStringLiteral("txtFileNum"), QStringLiteral("File #"), QStringLiteral("FileNum")),
+        l.profile.bindings = {header::box(QStringLiteral("txtTechnologist"), QStringLiteral("Technologist"), QStringLiteral("Technologist")),
+                              header::box(QStringLiteral("txtReason"), QStringLiteral("Reason for exam"), QStringLiteral("Reason"), Codec::Backticks),
+                              header::box(QStringLiteral("txtFileNum"), QStringLiteral("File #"), QStringLiteral("FileNum")),
                               gridBinding(l.grid, l.gridPage),
                               memo(QStringLiteral("txtFindings"), QStringLiteral("Findings"), QStringLiteral("Findings")),
                               memo(QStringLiteral("txtInterpretation"), QStringLiteral("Interpretation"), QStringLiteral("Interpretation"))};
@@ -173,7 +168,7 @@ const VenousGridLayout& frmVenousDuplexLower::declaration()
             QStringLiteral("VenousDuplexLower.rpt"), QStringLiteral("Venous Duplex Exam Lower"));
         l.profile.coded = CodedSource::RadiologySearch;
         l.profile.codedTarget = QStringLiteral("rtfConclusion");
-        l.profile.bindings = {headerBox(QStringLiteral("txtStudyNum"), QStringLiteral("Study No."), QStringLiteral("StudyNum")),
+        l.profile.bindings = {header::box(QStringLiteral("txtStudyNum"), QStringLiteral("Study No."), QStringLiteral("StudyNum")),
                               gridBinding(l.grid, l.gridPage),
                               memo(QStringLiteral("rtfRemarks"), QStringLiteral("Remarks"), QStringLiteral("Remarks")),
                               memo(QStringLiteral("rtfConclusion"), QStringLiteral("Conclusion"), QStringLiteral("Conclusion"))};
@@ -192,7 +187,7 @@ const VenousGridLayout& frmVenousDuplexUpper::declaration()
             QStringLiteral("Venous Duplex Upper"),
             examRow("tbHrt_VenousDuplexUpper", "spHrtExamVenousUpper", l.grid, {"ResultDate", "StudyNum", "Remarks", "Conclusion"}),
             QStringLiteral("VenousDuplexUpper.rpt"), QStringLiteral("Venous Duplex Exam Upper"));
-        l.profile.bindings = {headerBox(QStringLiteral("txtStudyNum"), QStringLiteral("Study No."), QStringLiteral("StudyNum")),
+        l.profile.bindings = {header::box(QStringLiteral("txtStudyNum"), QStringLiteral("Study No."), QStringLiteral("StudyNum")),
                               gridBinding(l.grid, l.gridPage),
                               memo(QStringLiteral("rtfRemarks"), QStringLiteral("Remarks"), QStringLiteral("Remarks")),
                               memo(QStringLiteral("rtfConclusion"), QStringLiteral("Conclusion"), QStringLiteral("Conclusion"))};
@@ -281,7 +276,7 @@ const VenousGridLayout& frmCardiography::declaration()
             QStringLiteral("Cardiography.rpt"), QStringLiteral("Venous Duplex Exam Lower"));
         // The reader's "..." searches the code box.
         l.profile.readerSearchByName = false;
-        l.profile.bindings = {headerBox(QStringLiteral("txtStudyNum"), QStringLiteral("Study No."), QStringLiteral("StudyNum")),
+        l.profile.bindings = {header::box(QStringLiteral("txtStudyNum"), QStringLiteral("Study No."), QStringLiteral("StudyNum")),
                               gridBinding(l.grid, l.gridPage),
                               memo(QStringLiteral("rtfRemarks"), QStringLiteral("Remarks"), QStringLiteral("Remarks")),
                               memo(QStringLiteral("rtfConclusion"), QStringLiteral("Conclusion"), QStringLiteral("Conclusion"))};

@@ -41,17 +41,8 @@ ResultFormProfile EchoViewForm::frame(const QString& caption, const RecordDeclar
 RecordDeclaration EchoViewForm::examRow(const QString& table, const QString& procedure, const QList<RecordArgument>& values,
                                         bool readsResultDate)
 {
-    RecordDeclaration d;
-    d.table = table;
+    RecordDeclaration d = procedureRecord(table, procedure, values, readsResultDate);
     d.searchProcedure = QStringLiteral("Cardio..sp_hrtsearchresult");
-    d.procedure = procedure;
-    d.arguments = QList<RecordArgument>{RecordArgument::mode(), RecordArgument::key()} + values;
-    for (const RecordArgument& value : values) {
-        if (value.column != QLatin1String("ResultDate"))
-            d.columns << RecordColumn{value.column};
-        else if (readsResultDate)
-            d.columns << RecordColumn{value.column, ColumnRead::Moment};
-    }
     return d;
 }
 

@@ -65,6 +65,22 @@ QString formatResultTime(const QString& typed)
     return time.isValid() ? time.toString(QStringLiteral("hh:mm:ss AP")) : typed;
 }
 
+RecordDeclaration procedureRecord(const QString& table, const QString& procedure, const QList<RecordArgument>& values,
+                                  bool readsResultDate)
+{
+    RecordDeclaration d;
+    d.table = table;
+    d.procedure = procedure;
+    d.arguments = QList<RecordArgument>{RecordArgument::mode(), RecordArgument::key()} + values;
+    for (const RecordArgument& value : values) {
+        if (value.column != QLatin1String("ResultDate"))
+            d.columns << RecordColumn{value.column};
+        else if (readsResultDate)
+            d.columns << RecordColumn{value.column, ColumnRead::Moment};
+    }
+    return d;
+}
+
 QStringList RecordDeclaration::writtenColumns() const
 {
     QStringList names;

@@ -93,6 +93,12 @@ struct RecordDeclaration {
     QStringList writtenColumns() const;
 };
 
+// A record saved through its procedure with the mode, the key and the values in the
+// procedure's order, and read back by the same columns: the result date (with its time) only
+// where the row keeps it.
+RecordDeclaration procedureRecord(const QString& table, const QString& procedure, const QList<RecordArgument>& values,
+                                  bool readsResultDate);
+
 // The one record of the result forms and data classes: values by column name (case
 // ignored), searched back from the table by key and saved as declared.
 class ResultRecord {

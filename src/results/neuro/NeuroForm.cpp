@@ -54,22 +54,6 @@ QList<RecordArgument> NeuroForm::trimmedValues(const QStringList& columns)
     return values;
 }
 
-RecordDeclaration NeuroForm::examRow(const QString& table, const QString& procedure, const QList<RecordArgument>& values,
-                                     bool keepsResultDate)
-{
-    RecordDeclaration exam;
-    exam.table = table;
-    exam.procedure = procedure;
-    exam.arguments = QList<RecordArgument>{RecordArgument::mode(), RecordArgument::key()} + values;
-    for (const RecordArgument& value : values) {
-        if (value.column != QLatin1String("ResultDate"))
-            exam.columns << RecordColumn{value.column};
-        else if (keepsResultDate)
-            exam.columns << RecordColumn{value.column, ColumnRead::Moment};
-    }
-    return exam;
-}
-
 void NeuroForm::examLoaded(const ResultRecord&)
 {
     txtRequesting->clear();

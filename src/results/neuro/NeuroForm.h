@@ -27,11 +27,6 @@ public:
     static RecordArgument trimmed(const QString& column) { return RecordArgument::value(column, ArgumentFormat::Trimmed); }
     // Exam values sent trimmed, by column; "ResultDate" is the result date.
     static QList<RecordArgument> trimmedValues(const QStringList& columns);
-    // An exam row saved through its procedure with the mode, the key and the values in the
-    // procedure's order, and read back by the same columns: the result date (with its time)
-    // only where the row keeps it.
-    static RecordDeclaration examRow(const QString& table, const QString& procedure, const QList<RecordArgument>& values,
-                                     bool keepsResultDate);
 
     QLineEdit* txtRequesting;
 

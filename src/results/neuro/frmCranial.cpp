@@ -9,7 +9,7 @@ const QString kDetails = QStringLiteral("Details");
 
 RecordDeclaration cranialRecord()
 {
-    RecordDeclaration exam = NeuroForm::examRow(
+    RecordDeclaration exam = procedureRecord(
         QStringLiteral("Cardio..tbHrt_ExamCranial"), QStringLiteral("Cardio..sp_HrtCranial"),
         NeuroForm::trimmedValues({"FileNum", "TapeNum", "ResultDate", "Findings", "Impression", "RequestDocID"}), false);
     exam.key = QStringLiteral("requestnum");

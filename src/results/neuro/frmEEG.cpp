@@ -40,7 +40,7 @@ const Binding kClinical =
 
 RecordDeclaration eegRecord()
 {
-    RecordDeclaration exam = NeuroForm::examRow(
+    RecordDeclaration exam = procedureRecord(
         QStringLiteral("Cardio..tbHrtEEG"), QStringLiteral("Cardio..sp_HrtEEG"),
         NeuroForm::trimmedValues({"FileNum", "TapeNum", "ResultDate", "ClinicalData", "MEDICATIONS", "LastAttack", "Technical",
                                   "Interpretations", "ReqDoc", "Height", "Weight", "BP", "RecordingStart", "RecordingEnd",

@@ -47,7 +47,7 @@ RecordDeclaration emgRecord()
            << RecordArgument::value(QStringLiteral("FileNum")) << RecordArgument::value(QStringLiteral("TapeNum"))
            << NeuroForm::trimmedValues({"ClinicalImpression", "RequestDocID"});
     RecordDeclaration exam =
-        NeuroForm::examRow(QStringLiteral("Cardio..tbHrt_ExamEMG"), QStringLiteral("Cardio..sp_HrtEMG"), values, true);
+        procedureRecord(QStringLiteral("Cardio..tbHrt_ExamEMG"), QStringLiteral("Cardio..sp_HrtEMG"), values, true);
     exam.searchProcedure = QStringLiteral("Cardio..sp_hrtsearchresult");
     return exam;
 }

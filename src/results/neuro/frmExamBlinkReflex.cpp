@@ -60,7 +60,7 @@ RecordDeclaration blinkReflexRecord()
             for (const QString& value : table.values)
                 values << QString::fromLatin1(column) + value;
     values << QStringLiteral("Findings") << QStringLiteral("Conclusion");
-    return NeuroForm::examRow(QStringLiteral("Cardio..tbHrt_ExamBlinkReflex"), QStringLiteral("Cardio..sp_ExamHRTBlinkReflex"),
+    return procedureRecord(QStringLiteral("Cardio..tbHrt_ExamBlinkReflex"), QStringLiteral("Cardio..sp_ExamHRTBlinkReflex"),
                               NeuroForm::trimmedValues(values), true);
 }
 

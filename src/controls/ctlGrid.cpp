@@ -1,13 +1,24 @@
 #include "controls/ctlGrid.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
+
+const char* const kTyped = "typedText";
+
+bool isTyping(const QKeyEvent* key)
+{
+    return !key->text().isEmpty() && key->text().at(0).isPrint()
+        && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+}
 
 // Drop-down editor of the columns that have a list of items.
 class ListDelegate : public QStyledItemDelegate {
@@ -16,11 +27,17 @@ public:
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         const QStringList items = m_grid->columnItems(index.column());
-        if (items.isEmpty())
-            return QStyledItemDelegate::createEditor(parent, option, index);
-        auto* box = new QComboBox(parent);
-        box->addItems(items);
-        return box;
+        QWidget* editor = nullptr;
+        if (items.isEmpty()) {
+            editor = QStyledItemDelegate::createEditor(parent, option, index);
+        } else {
+            auto* box = new QComboBox(parent);
+            box->addItems(items);
+            editor = box;
+        }
+        if (editor)
+            m_grid->watchEditor(editor);
+        return editor;
     }
     void setEditorData(QWidget* editor, const QModelIndex& index) const override
     {
@@ -97,6 +114,7 @@ void ctlGrid::Rebuild()
     m_row = qBound(1, m_row, qMax(1, m_rows - 1));
     m_col = qBound(0, m_col, m_cols - 1);
     layOut();
+    emit LinesChanged();
 }
 
 void ctlGrid::setRows(int rows)
@@ -132,6 +150,8 @@ void ctlGrid::showCell(int row, int col)
         m_table->setItem(row - 1, col, item);
     }
     item->setText(m_cells[row][col]);
+    if (QWidget* editor = m_table->indexWidget(m_table->model()->index(row - 1, col)))
+        m_table->itemDelegate()->setEditorData(editor, m_table->model()->index(row - 1, col));
     // A locked column is closed to typing; its drop-down list, when it has one, still sets it.
     Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     if (col > 0 && (!m_locked.contains(col) || m_items.contains(col)))
@@ -149,6 +169,7 @@ void ctlGrid::setCurrentRow(int row)
         m_filling = true;
         m_table->setCurrentCell(row - 1, qBound(0, m_col, m_cols - 1));
         m_filling = false;
+        openCurrentEditor();
     }
 }
 
@@ -159,6 +180,7 @@ void ctlGrid::setCurrentCol(int col)
         m_filling = true;
         m_table->setCurrentCell(m_row - 1, col);
         m_filling = false;
+        openCurrentEditor();
     }
 }
 
@@ -173,8 +195,11 @@ void ctlGrid::SetCellText(int row, int col, const QString& value)
 {
     if (row < 0 || row >= m_cells.size() || col < 0 || col >= m_cols)
         return;
+    const bool changed = m_cells[row][col] != value;
     m_cells[row][col] = value;
     showCell(row, col);
+    if (changed && row > 0)
+        emit LinesChanged();
 }
 
 double ctlGrid::ColumnSum(int col, int firstRow, int lastRow) const
@@ -246,6 +271,7 @@ void ctlGrid::deleteRow(int row)
     m_row = qBound(1, m_row, qMax(1, m_rows - 1));
     layOut();
     m_col = 7;
+    emit LinesChanged();
     emit CellChange();
     emit CellChanged();
 }
@@ -259,6 +285,7 @@ void ctlGrid::userChanged(int viewRow, int col)
     m_cells[row][col] = text;
     m_row = row;
     m_col = col;
+    emit LinesChanged();
     emit CellChange();
     emit CellChanged();
 }
@@ -281,29 +308,121 @@ void ctlGrid::raiseLookup()
     emit Lookup();
 }
 
+void ctlGrid::watchEditor(QWidget* editor)
+{
+    editor->installEventFilter(this);
+}
+
+bool ctlGrid::editable(const QModelIndex& index) const
+{
+    return index.isValid() && (index.flags() & Qt::ItemIsEditable) && !m_table->isColumnHidden(index.column());
+}
+
+// The current cell takes typing at once, however it was reached: a click, Enter, an arrow, or
+// the window moving the cursor (also while a message of the window had the focus).
+void ctlGrid::openCurrentEditor()
+{
+    const QModelIndex current = m_table->currentIndex();
+    if (m_table->isVisible() && editable(current) && !m_table->indexWidget(current))
+        m_table->edit(current);
+}
+
+bool ctlGrid::tableKey(QKeyEvent* key)
+{
+    switch (key->key()) {
+    case Qt::Key_F3:
+        deleteRow(m_row);
+        return true;
+    case Qt::Key_Escape:
+        if (!m_linkedButton)
+            return false;
+        m_linkedButton->setFocus();
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: {
+        commitEditor();
+        const int row = m_row, col = m_col;
+        int code = 13;
+        emit GridKey(code);
+        emit CellKeyPress(code);
+        // Enter on a chosen list item goes on to the next cell, unless the window moved.
+        if (m_items.contains(col) && m_row == row && m_col == col && col + 1 < m_cols)
+            setCurrentCol(col + 1);
+        return true;
+    }
+    default:
+        break;
+    }
+    if (!isTyping(key))
+        return false;
+    // Typed text goes into the current cell's editor; it never searches the grid and moves
+    // the cursor to another line.
+    openCurrentEditor();
+    QWidget* editor = m_table->indexWidget(m_table->currentIndex());
+    if (editor && !editor->hasFocus()) {
+        editor->setFocus();
+        QCoreApplication::sendEvent(editor, key);
+    }
+    return true;
+}
+
+bool ctlGrid::editorKey(QWidget* editor, QKeyEvent* key)
+{
+    auto* box = qobject_cast<QComboBox*>(editor);
+    auto* line = qobject_cast<QLineEdit*>(editor);
+    bool leaves = false;
+    if (key->key() == Qt::Key_Left)
+        leaves = box || (line && !line->hasSelectedText() && line->cursorPosition() == 0);
+    else if (key->key() == Qt::Key_Right)
+        leaves = box || (line && !line->hasSelectedText() && line->cursorPosition() == line->text().size());
+    if (leaves) {
+        // An arrow at the edge of the typed text goes on to the next cell, as outside an editor.
+        commitEditor();
+        QKeyEvent move(QEvent::KeyPress, key->key(), key->modifiers());
+        QCoreApplication::sendEvent(m_table, &move);
+        return true;
+    }
+    if (!box || box->isEditable() || !isTyping(key))
+        return false;
+    // A drop-down takes the item that the typed letters begin; letters that begin none are
+    // no choice of this cell and go on into the next one.
+    const QString typed = box->property(kTyped).toString() + key->text();
+    box->setProperty(kTyped, typed);
+    for (int item = 0; item < box->count(); ++item) {
+        if (box->itemText(item).startsWith(typed, Qt::CaseInsensitive)) {
+            box->setCurrentIndex(item);
+            return true;
+        }
+    }
+    typeOn(typed);
+    return true;
+}
+
+void ctlGrid::typeOn(const QString& typed)
+{
+    const QModelIndex current = m_table->currentIndex();
+    const QModelIndex next = current.siblingAtColumn(current.column() + 1);
+    if (!editable(next) || m_items.contains(next.column()))
+        return;
+    commitEditor();
+    m_table->setCurrentIndex(next);
+    openCurrentEditor();
+    if (auto* line = qobject_cast<QLineEdit*>(m_table->indexWidget(next)))
+        line->setText(typed);
+}
+
 bool ctlGrid::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_table && event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_F3) {
-            deleteRow(m_row);
+    if (watched == m_table) {
+        if (event->type() == QEvent::KeyPress && tableKey(static_cast<QKeyEvent*>(event)))
             return true;
-        }
-        if (key->key() == Qt::Key_Escape && m_linkedButton) {
-            m_linkedButton->setFocus();
+        // The grid gets the focus back (its window active again after a message, a Tab or a
+        // click): the current cell's editor opens. An editor that closed itself leaves it closed.
+        if (event->type() == QEvent::FocusIn && static_cast<QFocusEvent*>(event)->reason() != Qt::OtherFocusReason)
+            QTimer::singleShot(0, this, &ctlGrid::openCurrentEditor);
+    } else if (event->type() == QEvent::KeyPress) {
+        if (auto* editor = qobject_cast<QWidget*>(watched); editor && editorKey(editor, static_cast<QKeyEvent*>(event)))
             return true;
-        }
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            commitEditor();
-            const int row = m_row, col = m_col;
-            int code = 13;
-            emit GridKey(code);
-            emit CellKeyPress(code);
-            // Enter on a chosen list item goes on to the next cell, unless the window moved.
-            if (m_items.contains(col) && m_row == row && m_col == col && col + 1 < m_cols)
-                setCurrentCol(col + 1);
-            return true;
-        }
     }
     return QWidget::eventFilter(watched, event);
 }

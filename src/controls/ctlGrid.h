@@ -13,6 +13,8 @@ class ctlGrid : public QWidget {
     Q_OBJECT
 public:
     explicit ctlGrid(QWidget* parent = nullptr);
+    // Watches a cell editor's keys (the delegate calls it for every editor it makes).
+    void watchEditor(QWidget* editor);
 
     // Dimensions: set the counts, then Rebuild / ResetGrid lays the grid out again,
     // keeping the texts of the cells that still fit.
@@ -77,6 +79,8 @@ signals:
     void CellChanged();
     void GridKey(int& keyCode);
     void CellKeyPress(int& keyCode);
+    // The text of a data cell changed, whoever wrote it, or a line was added or deleted.
+    void LinesChanged();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -87,6 +91,13 @@ private:
     void userChanged(int viewRow, int col);
     void raiseLookup();
     void commitEditor();
+    bool editable(const QModelIndex& index) const;
+    // Opens the editor of the current cell when it takes typing and none is open.
+    void openCurrentEditor();
+    bool tableKey(QKeyEvent* key);
+    bool editorKey(QWidget* editor, QKeyEvent* key);
+    // Text typed into a drop-down cell that begins none of its items goes on into the next cell.
+    void typeOn(const QString& typed);
 
     QTableWidget* m_table;
     QWidget* m_linkedButton = nullptr;

@@ -223,6 +223,12 @@ frmRequest::frmRequest(QWidget* parent, const QString& name, const QString& capt
     connect(grdInput, &ctlGrid::GridKey, this, &frmRequest::gridKey);
     connect(grdInput, &ctlGrid::CellChange, this, &frmRequest::cellChanged);
     connect(grdInput, &ctlGrid::CellClick, this, &frmRequest::cellClicked);
+    // The total follows the lines however they change: typed, picked from a list, re-priced,
+    // deleted; not while the save rewrites them.
+    connect(grdInput, &ctlGrid::LinesChanged, this, [this] {
+        if (!m_saving)
+            computeTotal();
+    });
     connect(Timer1, &QTimer::timeout, this, &frmRequest::Timer1_Timer);
     connect(Timer2, &QTimer::timeout, this, &frmRequest::Timer2_Timer);
     connect(Timer3, &QTimer::timeout, this, &frmRequest::Timer3_Timer);
@@ -933,7 +939,8 @@ void frmRequest::Get_MarkupSettings()
 
 void frmRequest::grdMarkup_Click(int row)
 {
-    txtGross->setText(rq::formatGross(pctMarkup->applyPick(cardio::userConnection(), *grdInput, row)));
+    pctMarkup->applyPick(cardio::userConnection(), *grdInput, row);
+    computeTotal();
     pctMarkup->hide();
     grdInput->setCurrentCol(ColDept);
     cmdSave->setEnabled(true);
@@ -944,10 +951,10 @@ void frmRequest::repriceAll(bool withMarkup, double percent, bool statType)
 {
     rq::ChargeRates rates(cardio::userConnection());
     std::vector<rq::PricedLine> lines = rq::readPricedLines(*grdInput);
-    const double total = rq::applySurcharge(lines, percent, withMarkup,
-                                            [&rates](const QString& key) { return rates.isSpecialPatient(key); }, statType);
+    rq::applySurcharge(lines, percent, withMarkup, [&rates](const QString& key) { return rates.isSpecialPatient(key); },
+                       statType);
     rq::writePricedLines(*grdInput, lines);
-    txtGross->setText(rq::formatPlain(total));
+    computeTotal();
 }
 
 void frmRequest::chkStat_Click()
@@ -1003,7 +1010,8 @@ void frmRequest::chkMarkupfee_Click()
         Get_MarkupSettings();
         return;
     }
-    txtGross->setText(rq::formatGross(pctMarkup->remove(*grdInput)));
+    pctMarkup->remove(*grdInput);
+    computeTotal();
     pctMarkup->hide();
     grdInput->setCurrentCol(ColDept);
 }

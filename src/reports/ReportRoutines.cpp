@@ -66,10 +66,13 @@ void OpenReportOnDatabase(const QString& path, const QString& database, const QV
 
 void ShowReport(bool showGroupTree, const QString& caption, bool directPrint)
 {
+    if (directPrint) {
+        frmReportViewer::printDirectly(caption);
+        return;
+    }
     frmReportViewer viewer(QApplication::activeWindow());
     viewer.setShowGroupTree(showGroupTree);
     viewer.setWindowTitle(caption);
-    viewer.setDirectPrint(directPrint);
     viewer.exec();
 }
 

@@ -24,8 +24,8 @@ void OpenReport(const QString& path, const QVariantList& values);
 // address; the first failing step throws to the caller.
 void OpenReportOnDatabase(const QString& path, const QString& database, const QVariantList& values);
 
-// Shows the report opened last in a new viewer window, modally; with directPrint it is
-// printed at once instead of displayed. Returns when the viewer has closed.
+// Shows the report opened last in a new viewer window, modally, and returns when it has
+// closed; with directPrint it is printed at once and its small window blocks nothing.
 void ShowReport(bool showGroupTree, const QString& caption, bool directPrint);
 
 } // namespace modRedurIzadi

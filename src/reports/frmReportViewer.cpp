@@ -10,6 +10,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QStyle>
 #include <QToolButton>
@@ -67,6 +68,10 @@ frmReportViewer::frmReportViewer(QWidget* parent) : QDialog(parent)
     }
     more->setColumnStretch(2, 1);
     pctMore->hide();
+    lblPrinted = new QLabel(QStringLiteral("The report was sent to the printer."), this);
+    lblPrinted->setObjectName(QStringLiteral("lblPrinted"));
+    lblPrinted->setAlignment(Qt::AlignCenter);
+    lblPrinted->hide();
 
     auto* buttons = new QHBoxLayout();
     buttons->addWidget(cmdPrint);
@@ -76,6 +81,7 @@ frmReportViewer::frmReportViewer(QWidget* parent) : QDialog(parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(buttons);
     layout->addWidget(pctMore);
+    layout->addWidget(lblPrinted, 1);
     layout->addWidget(crViewer1, 1);
 
     connect(crViewer1, &cardio::report::ReportView::previewShown, this, &frmReportViewer::renderWhole, Qt::QueuedConnection);
@@ -101,17 +107,41 @@ int frmReportViewer::exec()
     return QDialog::exec();
 }
 
+frmReportViewer* frmReportViewer::printDirectly(const QString& caption)
+{
+    static QPointer<frmReportViewer> printed;
+    if (printed)
+        printed->close();
+    auto* viewer = new frmReportViewer;
+    printed = viewer;
+    viewer->setAttribute(Qt::WA_DeleteOnClose);
+    // Direct prints pass no caption: the window keeps its own title.
+    if (!caption.isEmpty())
+        viewer->setWindowTitle(caption);
+    viewer->setDirectPrint(true);
+    viewer->m_loaded = true;
+    for (QWidget* unused : std::initializer_list<QWidget*>{viewer->crViewer1, viewer->cmdPrint, viewer->cmdMore})
+        unused->hide();
+    viewer->lblPrinted->show();
+    viewer->resize(420, 120);
+    viewer->Form_Load();
+    viewer->show();
+    return viewer;
+}
+
 void frmReportViewer::Form_Load()
 {
     try {
         if (!gblReport)
             throw cardio::report::ReportError(gblReportError.isEmpty() ? QStringLiteral("No report is open.") : gblReportError);
         m_report = gblReport;
+        m_loadedReport = gblReport.get();
         crViewer1->setGroupTreeEnabled(m_showGroupTree);
         crViewer1->setGroupTreeShown(m_showGroupTree);
         if (m_directPrint) {
             // Printed at once; the window opens without displaying it.
-            Prompts::print(*m_report->render());
+            if (!Prompts::print(*m_report->render()))
+                lblPrinted->setText(QStringLiteral("The report was not printed."));
             return;
         }
         // A long report shows its first page at once and the rest once that page is drawn.
@@ -176,7 +206,9 @@ void frmReportViewer::exportReport(bool spreadsheet)
 
 void frmReportViewer::done(int result)
 {
+    // A window that stayed open after a direct print releases its own report, not one opened since.
+    if (gblReport.get() == m_loadedReport)
+        gblReport.reset();
     m_report.reset();
-    gblReport.reset();
     QDialog::done(result);
 }

@@ -28,6 +28,9 @@ public:
 
     // Loads the current report, then waits until the window is closed.
     int exec() override;
+    // Prints the current report at once and shows a small window that says so, which blocks
+    // no other window and stays until the user closes it (one such window at a time).
+    static frmReportViewer* printDirectly(const QString& caption);
     // Closing releases the current report.
     void done(int result) override;
 
@@ -38,6 +41,7 @@ public:
     QToolButton* imgPrint = nullptr;
     QToolButton* imgExcel = nullptr;
     QToolButton* imgRTF = nullptr;
+    QLabel* lblPrinted = nullptr;
 
 private:
     void Form_Load();
@@ -51,4 +55,5 @@ private:
     bool m_directPrint = false;
     bool m_loaded = false;
     std::shared_ptr<cardio::report::Report> m_report;
+    const cardio::report::Report* m_loadedReport = nullptr;   // the current report when this window loaded
 };

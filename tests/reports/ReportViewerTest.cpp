@@ -38,6 +38,14 @@ protected:
                                   {QDate(2024, 3, 1), QDate(2024, 4, 1), QStringLiteral("March requests")});
         ASSERT_TRUE(gblReport);
     }
+    static QList<QWidget*> openViewers()
+    {
+        QList<QWidget*> open;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (qobject_cast<frmReportViewer*>(window) && window->isVisible())
+                open << window;
+        return open;
+    }
     QTemporaryDir folder;
 };
 
@@ -192,13 +200,36 @@ TEST_F(LongReportViewer, PrintingOrExportingBeforeTheRestIsShownTakesTheWholeRep
 TEST_F(ReportViewer, DirectPrintPrintsAtOnceAndShowsNoReport)
 {
     openListing();
-    test::ViewerRecorder viewers;
-    modRedurIzadi::ShowReport(false, QString(), true);
-    ASSERT_EQ(viewers.shown().size(), 1);
-    EXPECT_FALSE(viewers.shown()[0].hasReport);
+    {
+        test::ViewerRecorder viewers([](frmReportViewer*) {});
+        modRedurIzadi::ShowReport(false, QString(), true);
+        ASSERT_EQ(viewers.shown().size(), 1);
+        EXPECT_FALSE(viewers.shown()[0].hasReport);
+    }
     ASSERT_EQ(prompts.printed().size(), 1);
     EXPECT_TRUE(prompts.printed()[0].contains(QStringLiteral("PEÑA, {ANA}")));
     EXPECT_TRUE(prompts.asked().isEmpty());
+
+    // The print returned at once; its small titled window stays, blocking no other window.
+    const QList<QWidget*> shown = openViewers();
+    ASSERT_EQ(shown.size(), 1);
+    auto* printed = qobject_cast<frmReportViewer*>(shown[0]);
+    EXPECT_EQ(printed->windowTitle(), QStringLiteral("VIEW REPORT"));
+    EXPECT_FALSE(printed->isModal());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_FALSE(printed->windowState().testFlag(Qt::WindowMaximized));
+    EXPECT_LT(printed->width(), 600);
+    EXPECT_EQ(printed->findChild<QLabel*>(QStringLiteral("lblPrinted"))->text(), QStringLiteral("The report was sent to the printer."));
+
+    // The next direct print takes its place; a report opened meanwhile outlives its closing.
+    openListing();
+    modRedurIzadi::ShowReport(false, QString(), true);
+    QApplication::processEvents();
+    ASSERT_EQ(openViewers().size(), 1);
+    openListing();
+    openViewers()[0]->close();
+    EXPECT_TRUE(gblReport) << "closing the printed window released a report opened after it";
+    QApplication::processEvents();
 }
 
 // The table row of a request, as found in an export.

@@ -514,20 +514,10 @@ TEST_F(RequestOpeningTest, TheCashPaidListOpensACashBasisRequestOnThePickedRecei
 // prints nothing, neither the earlier slip nor the lines stored without a slip.
 TEST_F(RequestOpeningTest, ACashBasisSaveAndPrintPrintsTheReceiptsSlipAndNoEarlierOne)
 {
-    // Every slip shown (the viewer opens modally) is counted and closed.
-    int slipsShown = 0;
-    QTimer viewer;
-    viewer.setInterval(10);
-    QObject::connect(&viewer, &QTimer::timeout, [&slipsShown] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            ++slipsShown;
-            modal->close();
-        }
-    });
-    viewer.start();
+    // Every slip is printed at once.
     enterLine(QStringLiteral("HS"), QStringLiteral("HS001"));
     w().cmdSavePrint->click();
-    ASSERT_EQ(slipsShown, 1) << "the ordinary save prints its slip";
+    ASSERT_EQ(prompts.printed().size(), 1) << "the ordinary save prints its slip";
     run(QStringLiteral("INSERT INTO Cardio..tbHrtMaster (RequestNum, Idnum, ItemID, RevenueID, Amount, Quantity, Refnum) "
                        "VALUES ('77', '1000009', 'D002', 'MD', 500, 1, '')"));
     w().setPatIdNum(QStringLiteral("1000002"));
@@ -537,10 +527,9 @@ TEST_F(RequestOpeningTest, ACashBasisSaveAndPrintPrintsTheReceiptsSlipAndNoEarli
     EXPECT_TRUE(w().ChargeSlip().isEmpty());
     prompts.clear();
     w().cmdSavePrint->click();
-    viewer.stop();
     EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Data Successfully Saved!"))) << prompts.texts().join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(w().ChargeSlip().isEmpty());
-    EXPECT_EQ(slipsShown, 2) << "a cash-basis request prints the slip of its receipt's lines";
+    EXPECT_EQ(prompts.printed().size(), 2) << "a cash-basis request prints the slip of its receipt's lines";
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbCardioChargeSlip WHERE Code = 'D002'")).toInt(), 0)
         << "no line stored without a slip";
     EXPECT_GT(value(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbCardioChargeSlip")).toInt(), 0);

@@ -12,6 +12,7 @@
 #include "shared/LoggedInTest.h"
 #include "support/ModalDriver.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -99,6 +100,18 @@ protected:
     int count(const QString& table, const QString& where = QStringLiteral("1 = 1"))
     {
         return value(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(table, where)).toInt();
+    }
+    // The slip was printed at once: its window says so and blocks nothing.
+    static void closePrintedSlipWindow()
+    {
+        frmReportViewer* shown = nullptr;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* viewer = qobject_cast<frmReportViewer*>(window); viewer && viewer->isVisible())
+                shown = viewer;
+        ASSERT_NE(shown, nullptr) << "no slip window";
+        EXPECT_TRUE(shown->DirectPrint());
+        EXPECT_FALSE(shown->isModal());
+        shown->close();
     }
     int written()
     {
@@ -268,15 +281,9 @@ TEST_F(OutRequestWindowTest, SaveAndPrintWritesTheOutPatientsRowsAndPrintsTheirS
     openOutpatient(QStringLiteral("500001B"));
     enterLine(QStringLiteral("HS"), QStringLiteral("HS001"));
     enterLine(QStringLiteral("HS"), QStringLiteral("HS002"));
-    bool slipShown = false;
-    test::onNext<frmReportViewer>([&](frmReportViewer* viewer) {
-        slipShown = true;
-        EXPECT_TRUE(viewer->DirectPrint());
-        viewer->reject();
-    });
     w().show();
     w().cmdSavePrint->click();
-    EXPECT_TRUE(slipShown);
+    closePrintedSlipWindow();
     EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Data Successfully Saved!")));
     EXPECT_FALSE(w().isVisible());
     EXPECT_EQ(w().ChargeSlip(), QStringLiteral("C1H"));
@@ -362,15 +369,10 @@ TEST_F(OutRequestWindowTest, AWalkInsPrintPrintsTheReceiptsSlip)
     openWalkIn(QStringLiteral("W0000001"), QStringLiteral("OR100001"), 350);
     w().txtDoctorID->setText(QStringLiteral("D001"));
     w().txtDoctor->setText(QStringLiteral("SANTOS,MARIA REYES"));
-    bool slipShown = false;
-    test::onNext<frmReportViewer>([&](frmReportViewer* viewer) {
-        slipShown = true;
-        viewer->reject();
-    });
     w().show();
     w().cmdSavePrint->click();
     EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Data Successfully Saved!")));
-    EXPECT_TRUE(slipShown);
+    closePrintedSlipWindow();
     EXPECT_FALSE(w().isVisible());
     ASSERT_EQ(prompts.printed().size(), 1);
     const QString slip = prompts.printed().first();

@@ -23,6 +23,7 @@
 #include "support/TestDatabase.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -426,12 +427,14 @@ TEST_F(e2e, AnOutPatientRequestIsSavedAndItsSlipPrinted)
             QTest::keyClick(table, Qt::Key_Return);
             EXPECT_EQ(request->grdInput->CellText(1, 3), QStringLiteral("CARDIAC CONSULTATION"));
             EXPECT_EQ(request->grdInput->CellText(1, 7), QStringLiteral("600.00"));   // the out-patient rate
-            test::onNext<frmReportViewer>([&](frmReportViewer* viewer) {
-                slipShown = true;
-                viewer->reject();
-            });
             request->cmdSavePrint->click();
             EXPECT_FALSE(request->isVisible()) << prompts.texts().join(QLatin1Char('|')).toStdString();
+            // The slip went to the printer; its small window blocks nothing and is closed here.
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (auto* viewer = qobject_cast<frmReportViewer*>(window); viewer && viewer->isVisible()) {
+                    slipShown = viewer->DirectPrint() && !viewer->isModal();
+                    viewer->close();
+                }
         });
         list->cmdProcess->click();
     });

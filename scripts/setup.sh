@@ -4,7 +4,8 @@ set -euo pipefail
 PACKAGES=(build-essential cmake ninja-build ccache pkg-config
   qt6-base-dev libqt6sql6-sqlite libqt6sql6-psql qt6-svg-dev
   libgtest-dev libbenchmark-dev libkainjow-mustache-dev libxlsxwriter-dev libsodium-dev
-  postgresql-15 fonts-dejavu-core xvfb xauth poppler-utils unzip)
+  postgresql-15 fonts-dejavu-core xvfb xauth poppler-utils unzip
+  xdotool openbox xclip sqlite3)
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

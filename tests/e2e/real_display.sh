@@ -1,0 +1,123 @@
+#!/usr/bin/env bash
+# A new user's first day, driven through the built program on a real X display (Xvfb, the
+# xcb platform, a window manager) with real key and mouse events: first start on a fresh
+# home, the first user, the log-in, an out-patient request of typed codes, its total against
+# its lines, the save and the directly printed slip. The database is read afterwards.
+# Usage: real_display.sh PROGRAM
+set -uo pipefail
+PROGRAM=$(realpath "$1")
+if ! command -v Xvfb >/dev/null; then
+  echo "SKIP: Xvfb is not installed (./scripts/setup.sh installs it)"
+  exit 77
+fi
+for tool in xdotool openbox xclip sqlite3; do
+  command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (./scripts/setup.sh installs it)"; exit 1; }
+done
+
+WORK=$(mktemp -d "${TMPDIR:-/tmp}/cardio-e2e.XXXXXX")
+export HOME=$WORK/home XDG_CONFIG_HOME=$WORK/home/.config XDG_DATA_HOME=$WORK/home/.local/share \
+  XDG_CACHE_HOME=$WORK/home/.cache XDG_RUNTIME_DIR=$WORK/runtime
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+unset WAYLAND_DISPLAY QT_QPA_PLATFORM SESSION_MANAGER
+PIDS=()
+cleanup() {
+  for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null; done
+  wait 2>/dev/null
+  [ -n "${KEEP_E2E:-}" ] || rm -rf "$WORK"
+}
+trap cleanup EXIT
+fail() {
+  echo "FAIL: $*"
+  import -display "$DISPLAY" -window root "$WORK/failure.png" 2>/dev/null && echo "screen: $WORK/failure.png"
+  echo "windows: $(windows)"
+  [ -f "$WORK/program.log" ] && tail -5 "$WORK/program.log"
+  KEEP_E2E=1
+  exit 1
+}
+
+# A display of its own: the server picks a free number.
+exec 3<> <(:)
+Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
+PIDS+=($!)
+read -r -t 10 number <&3 || { echo "FAIL: Xvfb did not start"; exit 1; }
+export DISPLAY=:$number
+openbox >"$WORK/openbox.log" 2>&1 &
+PIDS+=($!)
+
+windows() { xdotool search --onlyvisible --name '.' getwindowname %@ 2>/dev/null | sort | tr '\n' '|'; }
+# Waits (at most 20 s) for a visible window titled exactly so; prints its id.
+window() {
+  local id
+  for _ in $(seq 200); do
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | tail -1)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+gone() {
+  for _ in $(seq 200); do
+    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
+    sleep 0.1
+  done
+  return 1
+}
+settle() { sleep 0.3; }
+key() { xdotool key --delay 40 "$@"; settle; }
+type() { xdotool type --delay 40 "$1"; settle; }
+click() { local id=$1 x=$2 y=$3; shift 3; xdotool mousemove --window "$id" "$x" "$y" click "$@" 1; settle; }
+# Answers a message box with Enter and checks its text by its title.
+answer() { window "$1" >/dev/null || fail "no \"$1\" message ($2)"; key Return; gone "$1" || fail "\"$1\" stays open"; }
+
+for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+QT_QPA_PLATFORM=xcb "$PROGRAM" >"$WORK/program.log" 2>&1 &
+PIDS+=($!)
+
+# First start: the embedded database is made in the fresh home, then the first user.
+window "First User" >/dev/null || fail "the First User window did not open"
+type E2E; key Return; type RIVERA; key Return; type NINA; key Return; key Return
+type "heart beat"; key Return; type "heart beat"; key alt+s
+gone "First User" || fail "the First User window stays open"
+window "Log In" >/dev/null || fail "no log-in"
+type E2E; key Tab; type "heart beat"; key Return
+main=$(window "Trevanta Console") || fail "the main window did not open"
+sleep 1
+click "$main" 88 133   # Out-Patient Request
+list=$(window "List of Patients") || fail "no patient list"
+click "$list" 250 109 --repeat 2   # REYES, ELENA
+request=$(window "OutPatient Request Entry") || fail "no out-patient request window"
+sleep 0.5
+
+# Row 1 and row 2 by a click in Dept.ID, the rows after them by the arrow keys from the
+# line just looked up (Down to the new row, Left twice to Dept.ID).
+click "$request" 83 338; type HS; key Return; type HS005; key Return
+click "$request" 83 368; type HS; key Return; type HS001; key Return
+key Down Left Left; type HS; key Return; type HS099; key Return
+answer Message "Item Code does not exist."
+type HS002; key Return   # the replacement, typed where the cursor went back to
+key Down Left Left; type HS; key Return; type HS009; key Return
+
+# The window's total, copied out of its box as a user would.
+click "$request" 600 489 --repeat 3; key ctrl+c
+total=$(xclip -selection clipboard -o 2>/dev/null)
+[ "$total" = "8,800.00" ] || fail "Total Charges shows '$total', the lines add up to 8,800.00"
+
+key alt+r   # Print: saves, then prints the slip at once
+answer Message "Data Successfully Saved!"
+window Print >/dev/null || fail "no print dialog for the slip"
+key Return
+printed=$(window "VIEW REPORT") || fail "no window after the slip was printed"
+eval "$(xdotool getwindowgeometry --shell "$printed")"
+[ "$WIDTH" -lt 700 ] || fail "the printed slip's window is ${WIDTH} px wide"
+gone "OutPatient Request Entry" || fail "the request window stays open"
+# It blocks nothing: the main window takes the next click while it stays open.
+click "$main" 88 133
+window "List of Patients" >/dev/null || fail "the main window is blocked by the printed slip's window"
+key Escape
+
+DB=$XDG_DATA_HOME/cardio/data/cardio.db
+lines=$(sqlite3 "$DB" "SELECT group_concat(ItemID, ' ') FROM (SELECT ItemID FROM tbHrtMaster WHERE Idnum = '500001B' ORDER BY ItemID)")
+amount=$(sqlite3 "$DB" "SELECT printf('%.2f', SUM(Amount)) FROM tbHrtMaster WHERE Idnum = '500001B'")
+[ "$lines" = "HS001 HS002 HS005 HS009" ] || fail "saved lines '$lines', typed HS005 HS001 HS002 HS009"
+[ "$amount" = "8800.00" ] || fail "saved amount $amount"
+echo "1 passed, 0 failed"

@@ -5,6 +5,7 @@
 #include "platform/suite/clsPatient.h"
 #include "platform/suite/clscodesearch.h"
 #include "platform/suite/frmSuitePickList.h"
+#include "requests/ChargeGridRules.h"
 #include "requests/ChargeRates.h"
 #include "reports/ReportRoutines.h"
 #include "reports/frmReportViewer.h"
@@ -19,6 +20,7 @@
 #include <QTimer>
 
 using namespace cardio;
+namespace rq = cardio::requests;
 
 namespace {
 
@@ -426,6 +428,48 @@ TEST_F(OutRequestWindowTest, AFailureInsideEitherSaveShowsItAndLeavesNothingWrit
     enterLine(QStringLiteral("HS"), QStringLiteral("HS001"));
     ASSERT_TRUE(w().Save_Data());
     EXPECT_EQ(w().ChargeSlip(), QStringLiteral("C1H"));   // no number was lost to the failed saves
+}
+
+} // namespace
+
+namespace {
+
+// The total box follows the lines, whichever way a line came, went or was re-priced.
+TEST_F(OutRequestWindowTest, TheTotalFollowsEveryWayALineIsAddedDeletedOrRepriced)
+{
+    struct Step {
+        const char* way;
+        std::function<void()> act;
+        const char* total;
+    };
+    const std::vector<Step> steps = {
+        {"typed with Enter", [this] { enterLine(QStringLiteral("HS"), QStringLiteral("HS002")); }, "3,800.00"},
+        {"looked up from the cell's lookup (the pick list's way)", [] {
+             const int row = grid().Rows() - 1;
+             grid().setCurrentRow(row);
+             grid().SetCellText(row, 1, QStringLiteral("HS"));
+             grid().SetCellText(row, 2, QStringLiteral("HS005"));
+             grid().setCurrentCol(2);
+             emit grid().LookupRequest();
+         }, "7,800.00"},
+        {"re-priced by its quantity", [] {
+             grid().setCurrentRow(1);
+             grid().SetCellText(1, 5, QStringLiteral("2"));
+             grid().setCurrentCol(5);
+             int enter = 13;
+             emit grid().GridKey(enter);
+         }, "11,600.00"},
+        {"deleted with F3", [] {
+             grid().setCurrentRow(2);
+             grid().deleteRow(2);
+         }, "7,600.00"},
+    };
+    openOutpatient(QStringLiteral("500001B"));
+    for (const Step& step : steps) {
+        step.act();
+        EXPECT_EQ(w().txtGross->text(), QString::fromLatin1(step.total)) << step.way;
+        EXPECT_EQ(w().txtGross->text(), rq::linesTotal(grid())) << step.way;
+    }
 }
 
 } // namespace

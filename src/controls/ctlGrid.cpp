@@ -357,9 +357,11 @@ bool ctlGrid::tableKey(QKeyEvent* key)
         return false;
     // Typed text goes into the current cell's editor; it never searches the grid and moves
     // the cursor to another line.
+    QWidget* const before = m_table->indexWidget(m_table->currentIndex());
     openCurrentEditor();
     QWidget* editor = m_table->indexWidget(m_table->currentIndex());
-    if (editor && !editor->hasFocus()) {
+    // A key that came up from the focused editor itself is not sent back to it.
+    if (editor && (editor != before || !editor->hasFocus())) {
         editor->setFocus();
         QCoreApplication::sendEvent(editor, key);
     }

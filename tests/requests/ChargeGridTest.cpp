@@ -1,5 +1,6 @@
 #include "controls/ctlGrid.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -115,6 +116,62 @@ TEST(ChargeGrid, ALockedDropDownColumnIsStillSetFromItsList)
     grid->LockColumn(1);
     EXPECT_TRUE(table->item(1, 1)->flags() & Qt::ItemIsEditable);
     EXPECT_FALSE(table->item(1, 3)->flags() & Qt::ItemIsEditable);
+}
+
+} // namespace
+
+namespace {
+
+// Keys as a keyboard sends them: to whichever control has the focus.
+void typeKeys(const QString& text)
+{
+    for (const QChar c : text)
+        QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+}
+
+// Typed text lands in the current cell however it was reached, and nothing typed is lost:
+// arrows leave an editor at the edge of its text, a text typed over a list cell that begins
+// none of its items goes on into the next cell, a key on the grid itself opens the editor
+// instead of searching the grid for a line.
+TEST(ChargeGrid, TypedTextGoesIntoTheCurrentCellHoweverItWasReached)
+{
+    std::unique_ptr<ctlGrid> grid(threeLines());
+    grid->SetColumnEditor(1, 1, 2, QStringLiteral("HS\r\nMD\r\n"));
+    grid->LockColumn(3);
+    QTableWidget* table = grid->table();
+    grid->show();
+    QApplication::setActiveWindow(grid.get());
+    table->setFocus();
+
+    grid->setCurrentRow(3);
+    grid->setCurrentCol(3);   // a locked cell, no editor
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);   // to Code: its editor opens
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+    for (int i = 0; i < 2; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);   // an empty editor: on to Dept.ID
+    EXPECT_EQ(table->currentColumn(), 1) << "Left in an empty Code editor stays in it";
+    ASSERT_NE(qobject_cast<QComboBox*>(QApplication::focusWidget()), nullptr) << "no Dept.ID list open";
+
+    typeKeys(QStringLiteral("HS005"));   // a code typed over Dept.ID
+    EXPECT_EQ(table->currentColumn(), 2);
+    auto* code = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(code, nullptr);
+    EXPECT_EQ(code->text(), QStringLiteral("HS005"));
+    QTest::keyClick(code, Qt::Key_Return);
+    EXPECT_EQ(grid->CellText(3, 1), QStringLiteral("HS"));
+    EXPECT_EQ(grid->CellText(3, 2), QStringLiteral("HS005"));
+
+    // With the editor closed and the grid focused, typing opens it: the cursor stays on row 3.
+    grid->setCurrentCol(3);
+    grid->setCurrentCol(2);
+    if (QWidget* editor = table->indexWidget(table->currentIndex()))
+        emit table->itemDelegate()->closeEditor(editor);
+    table->setFocus();
+    typeKeys(QStringLiteral("C1"));
+    EXPECT_EQ(table->currentRow(), 2) << "typing searched the grid and moved to another line";
+    ASSERT_NE(qobject_cast<QLineEdit*>(QApplication::focusWidget()), nullptr);
+    EXPECT_EQ(qobject_cast<QLineEdit*>(QApplication::focusWidget())->text(), QStringLiteral("C1"));
 }
 
 } // namespace

@@ -354,7 +354,7 @@ int ResultForm::columnLength(const QString& column) const
     QList<RecordDeclaration> records{m_profile.exam, examDeclaration()};
     records << m_profile.companions;
     for (const RecordDeclaration& record : records)
-        if (const int length = hospitaldb::columnLength(record.table, column); length > 0 && (most == 0 || length < most))
+        if (const int length = results::columnLength(record, column); length > 0 && (most == 0 || length < most))
             most = length;
     return most;
 }
@@ -367,7 +367,7 @@ bool ResultForm::fitsColumns(const ResultRecord& exam)
         records << exam.redeclared(companion);
     for (const ResultRecord& record : records) {
         for (const auto& [column, text] : record.storedTexts()) {
-            const int most = hospitaldb::columnLength(record.declaration().table, column);
+            const int most = results::columnLength(record.declaration(), column);
             if (most <= 0 || text.size() <= most)
                 continue;
             const QString box = boxOf(m_profile.bindings, column);

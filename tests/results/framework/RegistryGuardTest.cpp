@@ -7,6 +7,8 @@
 #include "app/Startup.h"
 #include "results/framework/ResultForm.h"
 #include "results/framework/frmEntry.h"
+#include "AllResultForms.h"
+#include "support/FailingProcedure.h"
 #include "support/HiddenTable.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TcpProxy.h"
@@ -379,6 +381,34 @@ TEST_F(EntryGuardTest, DoctorLookupsShowTheFailureAndTheWindowSavesOnceTheDataba
     form.cmdVerify->click();
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbHrtLogBook WHERE RequestNum = 'R1'")), 1)
         << prompts.texts().join(" | ").toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// A save that fails at the database says so with the database's own text, as a failure, and
+// the form stays open.
+class FailedSaveMessageTest : public test::ResultTest {};
+
+TEST_F(FailedSaveMessageTest, AFailedSaveShowsTheDatabasesTextWithTheFailureIcon)
+{
+    for (const char* command : {"cmdSave"}) {
+        SCOPED_TRACE(command);
+        test::registerAllResultForms();
+        std::unique_ptr<ResultForm> form = openRegistered<ResultForm>(QStringLiteral("frmECG_KNTB"), false, QStringLiteral("R1"));
+        ASSERT_TRUE(form);
+        form->txtReaderId->setText(QStringLiteral("D2"));
+        prompts.clear();
+        {
+            test::FailingProcedure failing(QStringLiteral("Cardio..sp_hrtaddlogbook"), 1);
+            form->findChild<QPushButton*>(QLatin1String(command))->click();
+        }
+        ASSERT_EQ(prompts.asked().size(), 1) << prompts.texts().join(" | ").toStdString();
+        EXPECT_EQ(prompts.asked().first().text, "Data Not Successfully Saved.\n\nCardio..sp_hrtaddlogbook failed");
+        EXPECT_EQ(prompts.asked().first().icon, ui::Icon::Critical);
+        EXPECT_TRUE(form->isVisible());
+    }
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include <QList>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace cardio::test {
 
 // Answers the program's questions from a script and records every one asked.
@@ -19,6 +21,11 @@ public:
     const QList<ui::Message>& asked() const { return m_asked; }
     QStringList texts() const;
     bool wasAsked(const QString& text) const { return texts().contains(text); }
+    // Whether a message began with the text (a failure's message and the database's own text).
+    bool wasAskedStarting(const QString& start) const
+    {
+        return std::any_of(m_asked.cbegin(), m_asked.cend(), [&](const ui::Message& m) { return m.text.startsWith(start); });
+    }
     void clear() { m_asked.clear(); }
 
     ui::Answer ask(const ui::Message& message) override;

@@ -1,4 +1,5 @@
 #pragma once
+#include <QObject>
 #include <QString>
 #include <functional>
 
@@ -63,6 +64,12 @@ bool guardedCommand(const std::function<void()>& command);
 inline auto guarded(std::function<void()> command)
 {
     return [command = std::move(command)] { guardedCommand(command); };
+}
+// Connects a signal to a command of the receiving window that always runs guarded.
+template <class Sender, class Signal>
+QMetaObject::Connection connectGuarded(const Sender* sender, Signal signal, const QObject* receiver, std::function<void()> command)
+{
+    return QObject::connect(sender, signal, receiver, guarded(std::move(command)));
 }
 
 // The hourglass for the length of a scope.

@@ -107,7 +107,7 @@ frmArterialLower::frmArterialLower(QWidget* parent) : ResultForm(declaration(), 
     cmdInter = cardio::ui::newButton(QStringLiteral("cmdInter"), QStringLiteral("Coded"));
     QGridLayout* interpretation = page(kAbiTexts, QStringLiteral("Interpretation"));
     interpretation->addWidget(cmdInter, interpretation->rowCount(), 1);
-    connect(cmdInter, &QPushButton::clicked, this, [this] { codedInto(kAbiInterpretation.control); });
+    onSignal(cmdInter, &QPushButton::clicked, [this] { codedInto(kAbiInterpretation.control); });
     // The two texts of a study stand side by side, each as high as the page: a box this high
     // leaves no room for the other below it on the smallest screen.
     for (QTextEdit* text : {abi.of<QTextEdit>(kAbiRemarks), abi.of<QTextEdit>(kAbiInterpretation), control<QTextEdit>(kAdsRemarks),

@@ -34,7 +34,7 @@ frmCarotidExam::frmCarotidExam(QWidget* parent) : CarotidGridForm(declaration(),
 {
     cmdCoded = ui::newButton(QStringLiteral("cmdCoded"), QStringLiteral("Coded"));
     page(kScreen2)->addWidget(cmdCoded, page(kScreen2)->rowCount(), 1);
-    connect(cmdCoded, &QPushButton::clicked, this, &frmCarotidExam::cmdCoded_Click);
+    onSignal(cmdCoded, &QPushButton::clicked, [this] { cmdCoded_Click(); });
 }
 
 void frmCarotidExam::cmdCoded_Click()

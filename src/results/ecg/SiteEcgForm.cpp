@@ -84,7 +84,7 @@ Binding SiteEcgForm::interpretation(const QString& column, const QString& page)
     return Binding::memo(QStringLiteral("txtInterpretation"), QString(), column, Codec::Backticks, {.page = page});
 }
 
-bool SiteEcgForm::eventFilter(QObject* watched, QEvent* event)
+bool SiteEcgForm::filterEvent(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress && (watched == txtDoctor || watched == txtReader)) {
         const int key = static_cast<QKeyEvent*>(event)->key();
@@ -93,7 +93,7 @@ bool SiteEcgForm::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
-    return ResultForm::eventFilter(watched, event);
+    return ResultForm::filterEvent(watched, event);
 }
 
 } // namespace cardio::results::ecg

@@ -26,7 +26,7 @@ public:
     static Binding interpretation(const QString& column, const QString& page);
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool filterEvent(QObject* watched, QEvent* event) override;
 };
 
 } // namespace cardio::results::ecg

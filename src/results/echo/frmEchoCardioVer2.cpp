@@ -111,7 +111,7 @@ void frmEchoCardioVer2::openPage(const QString& button)
         ResultForm::openPage(button);
 }
 
-bool frmEchoCardioVer2::eventFilter(QObject* watched, QEvent* event)
+bool frmEchoCardioVer2::filterEvent(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress && (watched == txtDoctor || watched == txtReader)) {
         const int key = static_cast<QKeyEvent*>(event)->key();
@@ -122,7 +122,7 @@ bool frmEchoCardioVer2::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
-    return EchoForm::eventFilter(watched, event);
+    return EchoForm::filterEvent(watched, event);
 }
 
 void frmEchoCardioVer2::examValues(ResultRecord& record)

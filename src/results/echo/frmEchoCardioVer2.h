@@ -26,7 +26,7 @@ public:
     QCheckBox* chkEcho;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool filterEvent(QObject* watched, QEvent* event) override;
     // The reader that Enter found goes to the result log's fellow place.
     void examValues(ResultRecord& record) override;
     const RecordDeclaration& examDeclaration() const override;

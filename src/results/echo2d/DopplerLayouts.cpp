@@ -12,7 +12,7 @@ const QStringList kNamed{"Doppler29", "Doppler30", "Doppler", "ResultDate", "Hei
 
 // The layout row: the request, the measurements, the grid's rows 1 to 4 (Cell1 to Cell28) and
 // the named values, in the order of the procedure's first 59 arguments, then the normal values.
-RecordDeclaration layoutRow(int version, const QStringList& normalArguments)
+RecordDeclaration layoutRow(int version, const QStringList& normalArguments, const QString& normalsTable)
 {
     RecordDeclaration d;
     d.table = QStringLiteral("Cardio..tbHrt_2DEchoVer%1").arg(version);
@@ -27,14 +27,17 @@ RecordDeclaration layoutRow(int version, const QStringList& normalArguments)
     }
     for (const QString& name : normalArguments)
         d.arguments << RecordArgument::value(name);
+    if (!normalsTable.isEmpty())
+        d.procedureTables << ProcedureTable{normalsTable, normalArguments};
     return d;
 }
 
 } // namespace
 
-ResultFormProfile dopplerLayout(int version, const QList<Binding>& page1, const QList<Binding>& grid, const QStringList& normalArguments)
+ResultFormProfile dopplerLayout(int version, const QList<Binding>& page1, const QList<Binding>& grid, const QStringList& normalArguments,
+                                const QString& normalsTable)
 {
-    ResultFormProfile p = FlexEchoForm::frame(layoutRow(version, normalArguments), QStringLiteral("Exam_2DEcho_Ver%1.rpt").arg(version));
+    ResultFormProfile p = FlexEchoForm::frame(layoutRow(version, normalArguments, normalsTable), QStringLiteral("Exam_2DEcho_Ver%1.rpt").arg(version));
     p.bindings << Binding::box(QStringLiteral("txtMedical"), QStringLiteral("Medical Diagnosis"), QStringLiteral("Medical"),
                                Codec::Backticks, {header::Page})
                << Binding::box(QStringLiteral("txtHeight"), QStringLiteral("Height"), QStringLiteral("Height"), Codec::Backticks,

@@ -10,8 +10,9 @@ namespace cardio::results::echo2d {
 
 // The layout's profile (tbHrt_2DEchoVer<n>, spHrt_2DEchoVer<n>, Exam_2DEcho_Ver<n>.rpt) over its
 // page 1 and the Doppler grid's bindings (rows 1 to 4 first); the procedure takes the normal values' row after its
-// first 59 arguments, in order.
-ResultFormProfile dopplerLayout(int version, const QList<Binding>& page1, const QList<Binding>& grid, const QStringList& normalArguments = {});
+// first 59 arguments, in order, and writes them into normalsTable.
+ResultFormProfile dopplerLayout(int version, const QList<Binding>& page1, const QList<Binding>& grid, const QStringList& normalArguments = {},
+                                const QString& normalsTable = {});
 
 // Page 1 of layouts 8 and 9: the "Dimensions" (with TAPSE, layout 9's row after "RVFAC") and
 // "Parameters" tables, normal-value box i stored as normalPrefix<i+1>.

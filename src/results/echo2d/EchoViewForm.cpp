@@ -84,7 +84,7 @@ EchoViewForm::EchoViewForm(const ResultFormProfile& profile, NameFormat requesti
                                     NameFormat::DrLastCommaFirst, &cmdRequesting);
     // Enter in the code box looks the doctor up in search mode; a found one moves the focus on.
     disconnect(txtRequestingID, &QLineEdit::returnPressed, this, nullptr);
-    connect(txtRequestingID, &QLineEdit::returnPressed, this, [this] {
+    onSignal(txtRequestingID, &QLineEdit::returnPressed, [this] {
         gblCodeSearch->setSearchMode(true);
         const QString before = txtRequesting->text();
         pickDoctor(txtRequestingID, txtRequesting, NameFormat::DrLastCommaFirst, txtRequestingID->text());

@@ -89,7 +89,7 @@ void FlexEchoForm::buildScreens()
     auto* buttons = new QHBoxLayout;
     for (int i = 0; i < pages; ++i) {
         QPushButton* button = ui::newButton(QStringLiteral("cmdScreen%1").arg(i + 1), QStringLiteral("Screen %1").arg(i + 1));
-        connect(button, &QPushButton::clicked, this, [this, i] { showScreen(i); });
+        onSignal(button, &QPushButton::clicked, [this, i] { showScreen(i); });
         buttons->addWidget(button);
         cmdScreen << button;
     }
@@ -103,7 +103,7 @@ void FlexEchoForm::addPdfPrint(const QString& report)
 {
     cmdPrintPDF = ui::newButton(QStringLiteral("cmdPrintPDF"), QStringLiteral("PDF"));
     addToCommandRow(cmdPrintPDF, cmdCancel);
-    connect(cmdPrintPDF, &QPushButton::clicked, this, [this, report] { printWith(report); });
+    onSignal(cmdPrintPDF, &QPushButton::clicked, [this, report] { printWith(report); });
 }
 
 void FlexEchoForm::readNormals(const RecordDeclaration& row) { m_normals = row; }

@@ -77,7 +77,7 @@ void requirePatientType(ResultForm* form, const QList<QPushButton*>& buttons, st
 {
     for (QPushButton* button : buttons) {
         QObject::disconnect(button, nullptr, form, nullptr);
-        QObject::connect(button, &QPushButton::clicked, form, [form, button, type] {
+        ui::connectGuarded(button, &QPushButton::clicked, form, [form, button, type] {
             if (type().isEmpty()) {
                 ui::Prompts::show(QStringLiteral("Please enter patient type."), QString());
                 return;

@@ -79,10 +79,10 @@ SiteEchoForm::SiteEchoForm(const ResultFormProfile& profile, QWidget* parent) : 
     }
 
     disconnect(cmdPrint, nullptr, this, nullptr);
-    connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrintSave_Click(); });
+    onSignal(cmdPrint, &QPushButton::clicked, [this] { cmdPrintSave_Click(); });
     cmdPrintOnly = ui::newButton(QStringLiteral("cmdPrintOnly"), QStringLiteral("&Print w/o Saving"));
     addToCommandRow(cmdPrintOnly, cmdCancel);
-    connect(cmdPrintOnly, &QPushButton::clicked, this, &SiteEchoForm::cmdPrintOnly_Click);
+    onSignal(cmdPrintOnly, &QPushButton::clicked, [this] { cmdPrintOnly_Click(); });
 }
 
 // A registered patient's phone and civil status, or a cash patient's civil status: the list

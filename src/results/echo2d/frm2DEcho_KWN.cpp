@@ -26,7 +26,7 @@ frm2DEcho_KWN::frm2DEcho_KWN(QWidget* parent) : ResultForm(kwnProfile(), parent)
     lstResults = new QListWidget;
     lstResults->setObjectName(QStringLiteral("lstResults"));
     page(QStringLiteral("Impression/ Conclusion"), QStringLiteral("Coded Results"))->addWidget(lstResults, 0, 0);
-    connect(lstResults, &QListWidget::itemClicked, this, &frm2DEcho_KWN::lstResults_Click);
+    onSignal(lstResults, &QListWidget::itemClicked, [this] { lstResults_Click(); });
 
     // The attending doctor comes from the request alone.
     disconnect(cmdDoctor, nullptr, this, nullptr);

@@ -204,8 +204,8 @@ frm2dEcho::frm2dEcho(QWidget* parent) : ResultForm(declaration(), parent)
     cmbType->setEditable(false);
     cmbType->addItems({QStringLiteral("PEDIA"), QStringLiteral("ADULT")});
     cmbType->setCurrentIndex(-1);
-    connect(cmbType, &QComboBox::activated, this, &frm2dEcho::cmbType_Click);
-    connect(txtReaderId, &QLineEdit::textChanged, this, &frm2dEcho::ApplyReaderLayout);
+    onSignal(cmbType, &QComboBox::activated, [this] { cmbType_Click(); });
+    onSignal(txtReaderId, &QLineEdit::textChanged, [this] { ApplyReaderLayout(); });
     echo2d::requirePatientType(this, {cmdSave, cmdPrint}, [this] { return cmbType->currentText(); });
 }
 

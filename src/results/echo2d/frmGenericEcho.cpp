@@ -71,7 +71,7 @@ void frmGenericEcho::buildRequesting()
     QLayout* row = txtRequestingID->parentWidget()->layout();
     row->addWidget(cmdRequesting);
     row->addWidget(txtRequesting);
-    connect(cmdRequesting, &QPushButton::clicked, this,
+    onSignal(cmdRequesting, &QPushButton::clicked,
             [this] { pickDoctor(txtRequestingID, txtRequesting, NameFormat::DrLastCommaFirst, txtRequestingID->text()); });
     txtRequestingID->installEventFilter(this);
 }
@@ -99,10 +99,10 @@ void frmGenericEcho::buildFormats()
     addToCommandRow(cmdResultFormat, txtTechnician);
     picCoded->hide();
 
-    connect(cmdSelectCoded, &QPushButton::clicked, this, &frmGenericEcho::cmdSelectCoded_Click);
-    connect(grdCoded, &ctlFlexGrid::DblClick, this, &frmGenericEcho::cmdSelectCoded_Click);
+    onSignal(cmdSelectCoded, &QPushButton::clicked, [this] { cmdSelectCoded_Click(); });
+    onSignal(grdCoded, &ctlFlexGrid::DblClick, [this] { cmdSelectCoded_Click(); });
     connect(cmdCancelCoded, &QPushButton::clicked, this, &QDialog::reject);
-    connect(cmdResultFormat, &QPushButton::clicked, this, &frmGenericEcho::cmdResultFormat_Click);
+    onSignal(cmdResultFormat, &QPushButton::clicked, [this] { cmdResultFormat_Click(); });
 }
 
 void frmGenericEcho::loaded()
@@ -154,7 +154,7 @@ void frmGenericEcho::cmdSelectCoded_Click()
     form->exec();
 }
 
-bool frmGenericEcho::eventFilter(QObject* watched, QEvent* event)
+bool frmGenericEcho::filterEvent(QObject* watched, QEvent* event)
 {
     if (watched == txtRequestingID && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
@@ -168,7 +168,7 @@ bool frmGenericEcho::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
-    return ResultForm::eventFilter(watched, event);
+    return ResultForm::filterEvent(watched, event);
 }
 
 } // namespace cardio::results

@@ -28,7 +28,7 @@ public:
 
 protected:
     void loaded() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool filterEvent(QObject* watched, QEvent* event) override;
 
 private:
     void buildFormats();

@@ -130,7 +130,7 @@ std::pair<int, int> frm_2dEcho::nextCell(int row, int column)
     return {next <= 4 ? 1 : 2, next};
 }
 
-bool frm_2dEcho::eventFilter(QObject* watched, QEvent* event)
+bool frm_2dEcho::filterEvent(QObject* watched, QEvent* event)
 {
     if (watched == m_grid->entry() && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
@@ -141,7 +141,7 @@ bool frm_2dEcho::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
-    return ResultForm::eventFilter(watched, event);
+    return ResultForm::filterEvent(watched, event);
 }
 
 } // namespace cardio::results

@@ -20,7 +20,7 @@ public:
     static std::pair<int, int> nextCell(int row, int column);
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool filterEvent(QObject* watched, QEvent* event) override;
 
 private:
     ctlFlexGrid* m_grid;

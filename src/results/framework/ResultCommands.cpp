@@ -61,7 +61,7 @@ void ResultForm::buildCommands()
         QPushButton* button = ui::newButton(page.button, page.caption);
         m_pageButtons.insert(page.button, button);
         bottom->addWidget(button);
-        connect(button, &QPushButton::clicked, this, [this, name = page.button] { openPage(name); });
+        onSignal(button, &QPushButton::clicked, [this, name = page.button] { openPage(name); });
     }
     cmdSave = ui::newButton(row.saveName, row.saveCaption);
     cmdPrint = ui::newButton(row.printName, row.printCaption);
@@ -69,21 +69,21 @@ void ResultForm::buildCommands()
     if (m_profile.coded != CodedSource::None) {
         cmdList = ui::newButton(row.codedName, row.codedCaption);
         bottom->addWidget(cmdList);
-        connect(cmdList, &QPushButton::clicked, this, &ResultForm::cmdList_Click);
+        onSignal(cmdList, &QPushButton::clicked, [this] { cmdList_Click(); });
     }
     if (!m_profile.commands.verify.isEmpty()) {
         cmdVerify = ui::newButton(QStringLiteral("cmdVerify"), m_profile.commands.verifyCaption);
         bottom->addWidget(cmdVerify);
-        connect(cmdVerify, &QPushButton::clicked, this, &ResultForm::cmdVerify_Click);
+        onSignal(cmdVerify, &QPushButton::clicked, [this] { cmdVerify_Click(); });
     }
     for (QPushButton* button : {cmdSave, cmdPrint, cmdCancel})
         bottom->addWidget(button);
     static_cast<QVBoxLayout*>(layout())->addLayout(bottom);
     if (!row.technicianShown)
         txtTechnician->hide();
-    connect(cmdSave, &QPushButton::clicked, this, &ResultForm::cmdSave_Click);
-    connect(cmdPrint, &QPushButton::clicked, this, &ResultForm::cmdPrint_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &ResultForm::cmdCancel_Click);
+    onSignal(cmdSave, &QPushButton::clicked, [this] { cmdSave_Click(); });
+    onSignal(cmdPrint, &QPushButton::clicked, [this] { cmdPrint_Click(); });
+    onSignal(cmdCancel, &QPushButton::clicked, [this] { cmdCancel_Click(); });
 }
 
 void ResultForm::addToCommandRow(QWidget* control, const QWidget* before)
@@ -354,7 +354,7 @@ int ResultForm::columnLength(const QString& column) const
     QList<RecordDeclaration> records{m_profile.exam, examDeclaration()};
     records << m_profile.companions;
     for (const RecordDeclaration& record : records)
-        if (const int length = hospitaldb::columnLength(record.table, column); length > 0 && (most == 0 || length < most))
+        if (const int length = results::columnLength(record, column); length > 0 && (most == 0 || length < most))
             most = length;
     return most;
 }
@@ -367,7 +367,7 @@ bool ResultForm::fitsColumns(const ResultRecord& exam)
         records << exam.redeclared(companion);
     for (const ResultRecord& record : records) {
         for (const auto& [column, text] : record.storedTexts()) {
-            const int most = hospitaldb::columnLength(record.declaration().table, column);
+            const int most = results::columnLength(record.declaration(), column);
             if (most <= 0 || text.size() <= most)
                 continue;
             const QString box = boxOf(m_profile.bindings, column);

@@ -72,12 +72,12 @@ ResultForm::ResultForm(const ResultFormProfile& profile, QWidget* parent)
     if (!technician.isEmpty())
         m_controls.add(technician, txtTechnician);
 
-    connect(cmdDoctor, &QPushButton::clicked, this, &ResultForm::cmdDoctor_Click);
-    connect(cmdReader, &QPushButton::clicked, this, &ResultForm::cmdReader_Click);
-    connect(cmdReader1, &QPushButton::clicked, this, &ResultForm::cmdReader1_Click);
-    connect(txtResultDate, &QDateTimeEdit::editingFinished, this, &ResultForm::txtResultDate_Validate);
+    onSignal(cmdDoctor, &QPushButton::clicked, [this] { cmdDoctor_Click(); });
+    onSignal(cmdReader, &QPushButton::clicked, [this] { cmdReader_Click(); });
+    onSignal(cmdReader1, &QPushButton::clicked, [this] { cmdReader1_Click(); });
+    onSignal(txtResultDate, &QDateTimeEdit::editingFinished, [this] { txtResultDate_Validate(); });
     // An unknown zip code keeps the focus in a box the user can correct; a read-only box lets it go.
-    connect(txtZipCode, &QLineEdit::editingFinished, this, [this] {
+    onSignal(txtZipCode, &QLineEdit::editingFinished, [this] {
         if (!txtZipCode_Validate() && !txtZipCode->isReadOnly())
             txtZipCode->setFocus();
     });
@@ -370,7 +370,15 @@ void ResultForm::showEvent(QShowEvent* event)
     }
 }
 
+// A key's work that fails shows its text, and the key goes no further.
 bool ResultForm::eventFilter(QObject* watched, QEvent* event)
+{
+    bool handled = true;
+    ui::guardedCommand([&] { handled = filterEvent(watched, event); });
+    return handled;
+}
+
+bool ResultForm::filterEvent(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();

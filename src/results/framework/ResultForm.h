@@ -2,6 +2,7 @@
 #include "results/framework/Binding.h"
 #include "results/framework/ResultRecord.h"
 #include "results/framework/ResultSave.h"
+#include "platform/ui/Prompts.h"
 
 #include <QDateTime>
 #include <QDialog>
@@ -267,6 +268,14 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Connects a signal of a control to a command of this form. Every slot a result form
+    // connects goes through it: the command runs guarded, so a failure (the database's)
+    // shows its text and the form stays open with what was typed.
+    template <class Sender, class Signal>
+    QMetaObject::Connection onSignal(const Sender* sender, Signal signal, std::function<void()> command)
+    {
+        return ui::connectGuarded(sender, signal, this, std::move(command));
+    }
     // A doctor lookup: the code (empty: the pick list) into the id box, the name as given;
     // false, with both boxes left alone, when no doctor is found.
     bool pickDoctor(QLineEdit* id, QLineEdit* name, NameFormat format, const QString& code);
@@ -275,7 +284,10 @@ protected:
     // The name box is returned; the button is handed back through lookup when one is given.
     QLineEdit* addDoctorLookup(const QString& codeBox, const QString& button, const QString& nameBox, NameFormat format,
                                QPushButton** lookup = nullptr);
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    // The form's event filter runs filterEvent guarded: a form filters its controls' events
+    // by overriding filterEvent.
+    bool eventFilter(QObject* watched, QEvent* event) final;
+    virtual bool filterEvent(QObject* watched, QEvent* event);
 
     // The control built for a binding of the profile (null: none, or not of that kind).
     template <class Control>

@@ -126,8 +126,8 @@ void ResultForm::buildHeader()
         txtCardioFellowID = newBox(QStringLiteral("txtCardioFellowID"));
         txtCardioFellow = newBox(QStringLiteral("txtCardioFellow"), true);
         cmdCardioFellow = newLookup(QStringLiteral("cmdCardioFellow"));
-        connect(cmdCardioFellow, &QPushButton::clicked, this,
-                [this] { pickDoctor(txtCardioFellowID, txtCardioFellow, m_profile.fellowPicked, txtCardioFellowID->text()); });
+        onSignal(cmdCardioFellow, &QPushButton::clicked,
+                 [this] { pickDoctor(txtCardioFellowID, txtCardioFellow, m_profile.fellowPicked, txtCardioFellowID->text()); });
         txtCardioFellowID->installEventFilter(this);
     }
     if (m_profile.technicianList) {
@@ -418,8 +418,8 @@ QLineEdit* ResultForm::addDoctorLookup(const QString& codeBox, const QString& bu
     row->addWidget(search);
     row->addWidget(name);
     const auto pick = [this, code, name, format] { pickDoctor(code, name, format, code->text()); };
-    connect(search, &QPushButton::clicked, this, pick);
-    connect(code, &QLineEdit::returnPressed, this, pick);
+    onSignal(search, &QPushButton::clicked, pick);
+    onSignal(code, &QLineEdit::returnPressed, pick);
     if (lookup)
         *lookup = search;
     return name;

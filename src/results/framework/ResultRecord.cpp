@@ -1,4 +1,5 @@
 #include "results/framework/ResultRecord.h"
+#include "platform/hospitaldb/HospitalDatabases.h"
 #include "platform/suite/clsCurrentUser.h"
 #include "shared/Globals.h"
 
@@ -63,6 +64,19 @@ QString formatResultTime(const QString& typed)
 {
     const QTime time = readResultTime(typed);
     return time.isValid() ? time.toString(QStringLiteral("hh:mm:ss AP")) : typed;
+}
+
+int columnLength(const RecordDeclaration& record, const QString& column)
+{
+    QStringList tables{record.table};
+    for (const ProcedureTable& written : record.procedureTables)
+        if (written.columns.contains(column, Qt::CaseInsensitive))
+            tables << written.table;
+    int most = 0;
+    for (const QString& table : tables)
+        if (const int length = hospitaldb::columnLength(table, column); length > 0 && (most == 0 || length < most))
+            most = length;
+    return most;
 }
 
 RecordDeclaration procedureRecord(const QString& table, const QString& procedure, const QList<RecordArgument>& values,

@@ -70,6 +70,12 @@ enum class RecordWrite {
     InsertUpdate,  // UPDATE of the columns, INSERT of the row when no row has the key
 };
 
+// Held values a save procedure writes into a table, each into the column of its name.
+struct ProcedureTable {
+    QString table;
+    QStringList columns;
+};
+
 // A record of the result tables: its table and key, the columns a search reads back, and
 // how a save writes it. A procedure with several argument lists (one per site) is
 // several declarations.
@@ -84,6 +90,9 @@ struct RecordDeclaration {
     RecordWrite write = RecordWrite::Procedure;
     QString procedure;
     QList<RecordArgument> arguments;
+    // Values the procedure writes into tables beside its own: their columns bound the boxes
+    // of those values as the table's do.
+    QList<ProcedureTable> procedureTables;
     // InsertUpdate: columns written by the first save only, and the text the key is
     // stored with before the request number.
     QStringList insertOnly;
@@ -92,6 +101,10 @@ struct RecordDeclaration {
     // The declared columns plus the ones named by arguments.
     QStringList writtenColumns() const;
 };
+
+// The most characters a column of the record holds, in its table or in a table its procedure
+// writes (the fewest where several hold it; 0: no limit).
+int columnLength(const RecordDeclaration& record, const QString& column);
 
 // A record saved through its procedure with the mode, the key and the values in the
 // procedure's order, and read back by the same columns: the result date (with its time) only

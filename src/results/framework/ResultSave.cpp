@@ -87,8 +87,9 @@ bool saveWithMessages(db::Connection& c, ResultSave& save, const QString& captio
     try {
         ui::BusyCursor busy;
         saved = saveResult(c, save);
-    } catch (const db::DatabaseError&) {
-        ui::Prompts::show(QStringLiteral("Data Not Successfully Saved."), caption);
+    } catch (const db::DatabaseError& e) {
+        // The database's own text tells the user what failed: a stopped server, a refused value.
+        ui::Prompts::show(QStringLiteral("Data Not Successfully Saved.\n\n") + QString::fromUtf8(e.what()), caption, ui::Icon::Critical);
         return false;
     }
     if (!saved)

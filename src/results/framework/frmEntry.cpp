@@ -215,13 +215,12 @@ void frmEntry::buildButtons()
     for (QPushButton* button : {cmdSave, cmdPrint, cmdVerify, cmdCoded, cmdFilms, cmdCancel})
         bottom->addWidget(button);
     static_cast<QVBoxLayout*>(layout())->addLayout(bottom);
-    connect(cmdSave, &QPushButton::clicked, this, &frmEntry::cmdSave_Click);
-    connect(cmdPrint, &QPushButton::clicked, this, &frmEntry::cmdPrint_Click);
-    connect(cmdVerify, &QPushButton::clicked, this, &frmEntry::cmdVerify_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &frmEntry::cmdCancel_Click);
-    connect(cmdCoded, &QPushButton::clicked, this, &frmEntry::cmdCoded_Click);
-    connect(cmdDoctor, &QPushButton::clicked, this, &frmEntry::cmdDoctor_Click);
-    connect(cmdRadio, &QPushButton::clicked, this, &frmEntry::cmdRadio_Click);
+    // Every command runs guarded: a failure shows its text and the window keeps what was typed.
+    for (auto [button, command] : {std::pair{cmdSave, &frmEntry::cmdSave_Click}, {cmdPrint, &frmEntry::cmdPrint_Click},
+                                   {cmdVerify, &frmEntry::cmdVerify_Click}, {cmdCancel, &frmEntry::cmdCancel_Click},
+                                   {cmdCoded, &frmEntry::cmdCoded_Click}, {cmdDoctor, &frmEntry::cmdDoctor_Click},
+                                   {cmdRadio, &frmEntry::cmdRadio_Click}})
+        ui::connectGuarded(button, &QPushButton::clicked, this, [this, command] { (this->*command)(); });
 }
 
 // ---------------------------------------------------------------- load
@@ -480,7 +479,10 @@ void frmEntry::cmdRadio_Click()
 
 bool frmEntry::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress && keyPressed(watched, static_cast<QKeyEvent*>(event)->key()))
+    // A key's look-up that fails shows its text, and the key goes no further.
+    bool handled = true;
+    if (event->type() == QEvent::KeyPress
+        && (!ui::guardedCommand([&] { handled = keyPressed(watched, static_cast<QKeyEvent*>(event)->key()); }) || handled))
         return true;
     if (event->type() == QEvent::FocusIn)
         showHint(watched);

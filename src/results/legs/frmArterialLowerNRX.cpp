@@ -147,7 +147,7 @@ frmArterialLowerNRX::frmArterialLowerNRX(QWidget* parent) : ResultForm(declarati
     picEval = control<LegDiagram>(kDiagram);
     addEvaluationButton(kRightLeg, 0);
     addEvaluationButton(kLeftLeg, 1);
-    connect(picEval, &LegDiagram::closeRequested, this, &frmArterialLowerNRX::cmdHide_Click);
+    onSignal(picEval, &LegDiagram::closeRequested, [this] { cmdHide_Click(); });
 
     addReportChoices();
     tabResult->setCurrentIndex(0);
@@ -159,7 +159,7 @@ void frmArterialLowerNRX::addEvaluationButton(const QString& pageCaption, int in
     m_evaluation[index] = ui::newButton(QStringLiteral("cmdEvaluation(%1)").arg(index), QStringLiteral("&Evaluation"));
     grid->addWidget(new QLabel(QStringLiteral("Spectral Display")), 0, 3, Qt::AlignRight);
     grid->addWidget(m_evaluation[index], 1, 0);
-    connect(m_evaluation[index], &QPushButton::clicked, this, &frmArterialLowerNRX::cmdEvaluation_Click);
+    onSignal(m_evaluation[index], &QPushButton::clicked, [this] { cmdEvaluation_Click(); });
 }
 
 // The report check boxes beside the print button, both ticked.

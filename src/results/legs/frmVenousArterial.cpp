@@ -53,7 +53,7 @@ void frmVenousArterial::loaded()
 {
     // Edits after the load count as changes.
     for (QLineEdit* box : {control<QLineEdit>(kCaseNum), txtDoctor, txtReader})
-        connect(box, &QLineEdit::textChanged, this, [this] { m_changed = true; });
+        onSignal(box, &QLineEdit::textChanged, [this] { m_changed = true; });
 }
 
 void frmVenousArterial::openPage(const QString& button)

@@ -48,7 +48,7 @@ OlderFrameForm::OlderFrameForm(const ResultFormProfile& profile, const RecordDec
 {
     txtResultDate->setReadOnly(true);
     disconnect(cmdCancel, &QPushButton::clicked, this, nullptr);
-    connect(cmdCancel, &QPushButton::clicked, this, &OlderFrameForm::cmdExit_Click);
+    onSignal(cmdCancel, &QPushButton::clicked, [this] { cmdExit_Click(); });
 }
 
 bool OlderFrameForm::changed()

@@ -55,8 +55,8 @@ frmABPM::frmABPM(QWidget* parent) : MonitoringForm(declaration(), parent)
     txtRequesting->setObjectName(QStringLiteral("txtRequesting"));
     txtRequestingID->parentWidget()->layout()->addWidget(cmdRequesting);
     txtRequestingID->parentWidget()->layout()->addWidget(txtRequesting);
-    connect(cmdRequesting, &QPushButton::clicked, this, &frmABPM::cmdRequesting_Click);
-    connect(txtRequestingID, &QLineEdit::returnPressed, this, [this] {
+    onSignal(cmdRequesting, &QPushButton::clicked, [this] { cmdRequesting_Click(); });
+    onSignal(txtRequestingID, &QLineEdit::returnPressed, [this] {
         gblCodeSearch->setSearchMode(true);
         cmdRequesting_Click();
     });

@@ -154,7 +154,7 @@ frmDobuStress::frmDobuStress(QWidget* parent) : ResultForm(declaration(), parent
     cardio::ui::EnterMovesFocus::install(control<QLineEdit>(kFileNum));
     // Print / Save prints the templates the two boxes choose, and the form stays open.
     disconnect(cmdPrint, &QPushButton::clicked, this, nullptr);
-    connect(cmdPrint, &QPushButton::clicked, this, &frmDobuStress::printSave);
+    onSignal(cmdPrint, &QPushButton::clicked, [this] { printSave(); });
     chkForm1 = new QCheckBox(QStringLiteral("Form 1"));
     chkForm1->setObjectName(QStringLiteral("chkForm1"));
     chkForm1->setChecked(true);

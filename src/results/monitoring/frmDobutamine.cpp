@@ -130,13 +130,13 @@ void frmDobutamine::examLoaded(const ResultRecord& record)
             grdTable->setTextMatrix(s + 1, m + 1, record.value(stageColumn(s, m)));
 }
 
-bool frmDobutamine::eventFilter(QObject* watched, QEvent* event)
+bool frmDobutamine::filterEvent(QObject* watched, QEvent* event)
 {
     if (watched == grdTable->entry() && event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F10) {
         removeCurrentRow();
         return true;
     }
-    return OlderFrameForm::eventFilter(watched, event);
+    return OlderFrameForm::filterEvent(watched, event);
 }
 
 void frmDobutamine::removeCurrentRow()

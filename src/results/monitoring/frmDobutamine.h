@@ -21,7 +21,7 @@ public:
 protected:
     void examValues(ResultRecord& record) override;
     void examLoaded(const ResultRecord& record) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool filterEvent(QObject* watched, QEvent* event) override;
 
 private:
     void setupStageGrid();

@@ -137,7 +137,7 @@ void TwoPageEchoForm::unload()
     closeUnsaved();
 }
 
-bool TwoPageEchoForm::eventFilter(QObject* watched, QEvent* event)
+bool TwoPageEchoForm::filterEvent(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress && (watched == txtDoctor || watched == txtReader)) {
         const int key = static_cast<QKeyEvent*>(event)->key();
@@ -147,7 +147,7 @@ bool TwoPageEchoForm::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
-    return ResultForm::eventFilter(watched, event);
+    return ResultForm::filterEvent(watched, event);
 }
 
 } // namespace cardio::results::multiecho

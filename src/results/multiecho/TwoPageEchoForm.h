@@ -47,7 +47,7 @@ protected:
     void guardUnsavedChanges() { m_guarded = true; }
     void loaded() override;
     void saveBeside(db::Connection& c) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool filterEvent(QObject* watched, QEvent* event) override;
 
 private:
     // What a save would write: the exam's values, the doctors' codes and the result date.

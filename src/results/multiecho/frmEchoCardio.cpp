@@ -82,7 +82,7 @@ frmEchoCardio::frmEchoCardio(QWidget* parent) : TwoPageEchoForm(declaration(), Q
     cmdExit = cmdCancel;
     cmdIgnore = cardio::ui::newButton(QStringLiteral("cmdIgnore"), QStringLiteral("&Ignore"));
     addToCommandRow(cmdIgnore, cmdExit);
-    connect(cmdIgnore, &QPushButton::clicked, this, &frmEchoCardio::cmdIgnore_Click);
+    onSignal(cmdIgnore, &QPushButton::clicked, [this] { cmdIgnore_Click(); });
 }
 
 void frmEchoCardio::openPage(const QString& button)

@@ -31,7 +31,7 @@ frmEchoCardiosonogram::frmEchoCardiosonogram(QWidget* parent) : TwoPageEchoForm(
 {
     cmdNext2 = pageButton(dopplerPage());
     cmdNext2->setEnabled(false);
-    connect(txtReaderId, &QLineEdit::textChanged, this, &frmEchoCardiosonogram::applyDopplerRule);
+    onSignal(txtReaderId, &QLineEdit::textChanged, [this] { applyDopplerRule(); });
     startHint();
 }
 

@@ -72,7 +72,7 @@ frmAddHemodynamic::frmAddHemodynamic(QWidget* parent) : ResultForm(declaration()
 {
     cmdPrintOnly = cardio::ui::newButton(QStringLiteral("cmdPrintOnly"), QStringLiteral("&Print w/o Saving"));
     addToCommandRow(cmdPrintOnly, cmdCancel);
-    connect(cmdPrintOnly, &QPushButton::clicked, this, &frmAddHemodynamic::cmdPrintOnly_Click);
+    onSignal(cmdPrintOnly, &QPushButton::clicked, [this] { cmdPrintOnly_Click(); });
 }
 
 void frmAddHemodynamic::cmdPrintOnly_Click()

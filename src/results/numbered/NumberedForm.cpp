@@ -247,7 +247,7 @@ NumberedForm::NumberedForm(const NumberedDeclaration& declaration, QWidget* pare
     closesWithoutAsking();
     if (rules(declaration.site).readerEmptiedFirst) {
         disconnect(cmdReader, nullptr, this, nullptr);
-        connect(cmdReader, &QPushButton::clicked, this, &NumberedForm::pickReaderAfresh);
+        onSignal(cmdReader, &QPushButton::clicked, [this] { pickReaderAfresh(); });
     }
     tabResult->setCurrentIndex(0);
     for (int i = 0; i < tabResult->count(); ++i)
@@ -284,7 +284,7 @@ void NumberedForm::addExpandButton()
     cmdExpand->setFont(bold);
     // Top right, beside the hospital and patient frames.
     static_cast<QBoxLayout*>(layout()->itemAt(0)->layout())->addWidget(cmdExpand, 0, Qt::AlignTop);
-    connect(cmdExpand, &QPushButton::clicked, this, &NumberedForm::cmdExpand_Click);
+    onSignal(cmdExpand, &QPushButton::clicked, [this] { cmdExpand_Click(); });
 }
 
 // The header's details frame: the frame of the result date's row.

@@ -87,7 +87,7 @@ frmTavoroEchoDopplerColor::frmTavoroEchoDopplerColor(const NumberedDeclaration& 
         if (auto* label = qobject_cast<QLabel*>(valves->itemAt(i)->widget()); label && label->text() == kPat)
             m_patHeading = label;
     for (int i = 0; i < declaration.boxCount(); ++i)
-        connect(txtResult(i), &QLineEdit::textChanged, this, &frmTavoroEchoDopplerColor::showPatColumn);
+        onSignal(txtResult(i), &QLineEdit::textChanged, [this] { showPatColumn(); });
     buildTemplatePanel();
 }
 
@@ -115,10 +115,10 @@ void frmTavoroEchoDopplerColor::buildTemplatePanel()
     cmdSaveTemp = button("cmdSaveTemp", "Modify");
     cmdNew = button("cmdNew", "Create");
     cmdBack = button("cmdBack", "Back");
-    connect(cmdLoad, &QPushButton::clicked, this, &frmTavoroEchoDopplerColor::cmdLoad_Click);
-    connect(cmdBack, &QPushButton::clicked, this, &frmTavoroEchoDopplerColor::cmdBack_Click);
-    connect(cmdSaveTemp, &QPushButton::clicked, templates, &frmTavoroEchoNormalValuesTemplate::cmdSaveTemp_Click);
-    connect(cmdNew, &QPushButton::clicked, templates, &frmTavoroEchoNormalValuesTemplate::cmdNew_Click);
+    onSignal(cmdLoad, &QPushButton::clicked, [this] { cmdLoad_Click(); });
+    onSignal(cmdBack, &QPushButton::clicked, [this] { cmdBack_Click(); });
+    onSignal(cmdSaveTemp, &QPushButton::clicked, [this] { templates->cmdSaveTemp_Click(); });
+    onSignal(cmdNew, &QPushButton::clicked, [this] { templates->cmdNew_Click(); });
     panel->addLayout(buttons);
     frmTemplate->hide();
     auto* main = static_cast<QBoxLayout*>(layout());
@@ -127,7 +127,7 @@ void frmTavoroEchoDopplerColor::buildTemplatePanel()
     cmdLoadTemp = new QPushButton(QStringLiteral("Load/Create Template"));
     cmdLoadTemp->setObjectName(QStringLiteral("cmdLoadTemp"));
     addToCommandRow(cmdLoadTemp, cmdPrint);
-    connect(cmdLoadTemp, &QPushButton::clicked, this, &frmTavoroEchoDopplerColor::cmdLoadTemp_Click);
+    onSignal(cmdLoadTemp, &QPushButton::clicked, [this] { cmdLoadTemp_Click(); });
 }
 
 // The panel takes the reader's code; a changed code reads that doctor's templates again.

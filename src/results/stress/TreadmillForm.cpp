@@ -126,7 +126,7 @@ TreadmillForm::TreadmillForm(const ResultFormProfile& profile, const TreadmillSh
     // Print Only prints without saving.
     cmdPrintOnly = ui::newButton(QStringLiteral("cmdPrintOnly"), QStringLiteral("&Print Only"));
     addToCommandRow(cmdPrintOnly, cmdCancel);
-    connect(cmdPrintOnly, &QPushButton::clicked, this, &TreadmillForm::cmdPrintOnly_Click);
+    onSignal(cmdPrintOnly, &QPushButton::clicked, [this] { cmdPrintOnly_Click(); });
     // The user's id stands beside the technician's name.
     txtUserID = new QLineEdit;
     txtUserID->setObjectName(QStringLiteral("txtUserID"));

@@ -71,7 +71,7 @@ frmTreadMill::frmTreadMill(QWidget* parent) : TreadmillForm(declaration(), shape
     txtConclusion = control<QTextEdit>(kConclusion);
     cmdListInterpretations = ui::newButton(QStringLiteral("cmdList"), QStringLiteral("List Interpretations"));
     page(kScreen3)->addWidget(cmdListInterpretations, page(kScreen3)->rowCount(), 0);
-    connect(cmdListInterpretations, &QPushButton::clicked, this, &frmTreadMill::cmdList_Click);
+    onSignal(cmdListInterpretations, &QPushButton::clicked, [this] { cmdList_Click(); });
     readerTypedByName(this);
 }
 

@@ -173,7 +173,7 @@ QRadioButton* frmTreadMillStress::optBP(int index) const { return control<QRadio
 QRadioButton* frmTreadMillStress::optHr(int index) const { return control<QRadioButton>(kHr, index); }
 
 // A double-click on a response option withdraws the answer: neither option stays chosen.
-bool frmTreadMillStress::eventFilter(QObject* watched, QEvent* event)
+bool frmTreadMillStress::filterEvent(QObject* watched, QEvent* event)
 {
     auto* option = qobject_cast<QRadioButton*>(watched);
     if (option && event->type() == QEvent::MouseButtonDblClick && option->group()) {
@@ -184,7 +184,7 @@ bool frmTreadMillStress::eventFilter(QObject* watched, QEvent* event)
         pair->setExclusive(true);
         return true;
     }
-    return TreadmillForm::eventFilter(watched, event);
+    return TreadmillForm::filterEvent(watched, event);
 }
 
 void frmTreadMillStress::examValues(ResultRecord& record)

@@ -26,7 +26,7 @@ public:
 protected:
     void examValues(ResultRecord& record) override;
     void loaded() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool filterEvent(QObject* watched, QEvent* event) override;
 
 private:
     static void storedMarks(ResultRecord& record);

@@ -119,7 +119,7 @@ frmTreadmillExam::frmTreadmillExam(QWidget* parent) : ResultForm(declaration(), 
         auto* box = new QCheckBox(i == 0 ? QStringLiteral("Bruce") : QStringLiteral("Modified Bruce"));
         box->setObjectName(QStringLiteral("chkProtocol(%1)").arg(i));
         line->insertWidget(0, box);
-        connect(box, &QCheckBox::toggled, this, &frmTreadmillExam::chkProtocol_Click);
+        onSignal(box, &QCheckBox::toggled, [this] { chkProtocol_Click(); });
         m_protocol.prepend(box);
     }
     line->insertWidget(2, new QLabel(QStringLiteral("Others :")));

@@ -123,7 +123,7 @@ frmArterialUpper::frmArterialUpper(QWidget* parent) : ResultForm(declaration(), 
     cmdEvaluation->setObjectName(QStringLiteral("cmdEvaluation"));
     QGridLayout* first = page(kScreen1);
     first->addWidget(cmdEvaluation, first->rowCount(), 0);
-    connect(cmdEvaluation, &QPushButton::clicked, this, &frmArterialUpper::cmdEvaluation_Click);
+    onSignal(cmdEvaluation, &QPushButton::clicked, [this] { cmdEvaluation_Click(); });
     for (const Binding& box : kMemos)
         cardio::ui::showLines(control<QTextEdit>(box), kMemoLines);
     addPatientBoxes();

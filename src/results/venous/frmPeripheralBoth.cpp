@@ -103,8 +103,8 @@ frmPeripheralBoth::frmPeripheralBoth(QWidget* parent) : ResultForm(declaration()
     cmdMode->setObjectName(QStringLiteral("cmdMode"));
     addToCommandRow(cmdMode, cmdPrint);
     addToCommandRow(cmdPrintAll, cmdMode);
-    connect(cmdPrintAll, &QPushButton::clicked, this, &frmPeripheralBoth::cmdPrintAll_Click);
-    connect(cmdMode, &QPushButton::clicked, this, &frmPeripheralBoth::cmdMode_Click);
+    onSignal(cmdPrintAll, &QPushButton::clicked, [this] { cmdPrintAll_Click(); });
+    onSignal(cmdMode, &QPushButton::clicked, [this] { cmdMode_Click(); });
 }
 
 // The requesting physician's name from the stored code, "DR. Last, First".

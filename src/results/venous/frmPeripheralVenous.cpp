@@ -1,5 +1,6 @@
 #include "results/venous/frmPeripheralVenous.h"
 #include "platform/suite/clsCurrentUser.h"
+#include "platform/ui/Prompts.h"
 #include "reports/ReportRoutines.h"
 #include "results/framework/ResultSave.h"
 #include "results/venous/frmVenousDuplex.h"
@@ -54,8 +55,8 @@ frmPeripheralVenous::frmPeripheralVenous(QWidget* parent) : QDialog(parent)
     for (QPushButton* b : {cmdPrint, cmdSave, cmdCancel})
         band->addWidget(b);
     layout->addLayout(band);
-    connect(cmdPrint, &QPushButton::clicked, this, &frmPeripheralVenous::cmdPrint_Click);
-    connect(cmdSave, &QPushButton::clicked, this, &frmPeripheralVenous::Save_Heart);
+    ui::connectGuarded(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
+    ui::connectGuarded(cmdSave, &QPushButton::clicked, this, [this] { Save_Heart(); });
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 

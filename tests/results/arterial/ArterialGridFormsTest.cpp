@@ -106,7 +106,7 @@ TEST_P(FailingSaveTest, AFailingStatementLeavesNothingWrittenAndTheFormOpen)
         FailingProcedure failing(f.procedure, 1);
         form->cmdSave_Click();
     }
-    EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Data Not Successfully Saved.")));
+    EXPECT_TRUE(prompts.wasAskedStarting(QStringLiteral("Data Not Successfully Saved.")));
     EXPECT_FALSE(prompts.wasAsked(QStringLiteral("Data Successfully Saved.")));
     EXPECT_TRUE(form->isVisible());
     for (const QString& table : QStringList{"Cardio..tbHrtLogBook"} + f.tables)

@@ -197,7 +197,7 @@ TEST_P(CarotidDuplexRoundTrip, AFailedExamWriteUndoesTheWholeSave)
         test::FailingProcedure failing(c.procedure, 1);
         entry->cmdSave->click();
     }
-    EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Data Not Successfully Saved.")));
+    EXPECT_TRUE(prompts.wasAskedStarting(QStringLiteral("Data Not Successfully Saved.")));
     EXPECT_FALSE(prompts.wasAsked(QStringLiteral("Data Successfully Saved.")));
     EXPECT_TRUE(entry->isVisible());
     EXPECT_EQ(box(*entry, QStringLiteral("txtResult(0)"))->text(), velocity(0));

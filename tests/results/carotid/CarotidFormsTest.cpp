@@ -234,7 +234,7 @@ TEST_P(CarotidFormTest, AFailedExamWriteUndoesTheWholeSaveAndIsShown)
         test::FailingProcedure failing(form.procedure, 1);
         entry->cmdSave->click();
     }
-    EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Data Not Successfully Saved.")));
+    EXPECT_TRUE(prompts.wasAskedStarting(QStringLiteral("Data Not Successfully Saved.")));
     EXPECT_FALSE(prompts.wasAsked(QStringLiteral("Data Successfully Saved.")));
     EXPECT_TRUE(entry->isVisible());
     EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrtLogBook WHERE RequestNum = 'R1'"), 0);

@@ -175,7 +175,7 @@ TEST_P(CarotidGridFormTest, AFailedExamWriteUndoesTheWholeSave)
         test::FailingProcedure failing(form.procedure, 1);
         entry->cmdSave->click();
     }
-    EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Data Not Successfully Saved.")));
+    EXPECT_TRUE(prompts.wasAskedStarting(QStringLiteral("Data Not Successfully Saved.")));
     EXPECT_FALSE(prompts.wasAsked(QStringLiteral("Data Successfully Saved.")));
     EXPECT_TRUE(entry->isVisible());
     EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrtLogBook WHERE RequestNum = 'R1'"), 0);
@@ -448,7 +448,7 @@ TEST_F(CarotidDuplexGridTest, TheSharedTableKeepsTheOtherFormsRowAndAFailedWrite
         test::FailingProcedure failing(QStringLiteral("Cardio..sp_HrtCarotidDuplex"), 1);
         entry->cmdSave->click();
     }
-    EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Data Not Successfully Saved.")));
+    EXPECT_TRUE(prompts.wasAskedStarting(QStringLiteral("Data Not Successfully Saved.")));
     EXPECT_TRUE(entry->isVisible());
     EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrtLogBook"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrt_CarotidDuplexExam WHERE RequestNum = 'R1'"), 0);

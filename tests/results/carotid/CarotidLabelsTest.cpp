@@ -194,7 +194,7 @@ TEST_F(CarotidLabelsTest, AFailedSaveIsShownAndKeepsTheWindowOpen)
     typeInCell(*settings, 1, 1, QStringLiteral("KEPT"));
     test::FailingProcedure failing(kProcedure, 1);
     settings->Save_Heart();
-    EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Data Not Successfully Saved.")));
+    EXPECT_TRUE(prompts.wasAskedStarting(QStringLiteral("Data Not Successfully Saved.")));
     EXPECT_FALSE(prompts.wasAsked(QStringLiteral("Data has been successfully saved.")));
     EXPECT_TRUE(settings->isVisible());
     EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrt_Carotid_Normal"), 0);

@@ -148,7 +148,7 @@ TEST_P(SiteEcgFormTest, AFailingExamRowLeavesNothingWrittenAndTheFormOpen)
         test::FailingProcedure failing(GetParam().procedure, 1);
         entry->cmdSave_Click();
     }
-    EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Data Not Successfully Saved.")));
+    EXPECT_TRUE(prompts.wasAskedStarting(QStringLiteral("Data Not Successfully Saved.")));
     EXPECT_TRUE(entry->isVisible());
     EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrtLogBook"), 0);
     EXPECT_EQ(text("SELECT requeststatus FROM Cardio..tbHrtMaster WHERE RequestNum = 'R1'"), "X");
@@ -358,7 +358,7 @@ TEST_F(DetailedEcgTest, AFailedSaveOpensNoReportAndLeavesNothingWritten)
     test::FailingProcedure failing(QStringLiteral("Cardio..sp_HrtECG"), 1);
     test::ViewerRecorder viewers;
     form->cmdPrint_Click();
-    EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Data Not Successfully Saved.")));
+    EXPECT_TRUE(prompts.wasAskedStarting(QStringLiteral("Data Not Successfully Saved.")));
     EXPECT_TRUE(viewers.shown().isEmpty());
     EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrtLogBook"), 0);
     EXPECT_EQ(text("SELECT requeststatus FROM Cardio..tbHrtMaster WHERE RequestNum = 'R1'"), "X");
@@ -540,7 +540,7 @@ TEST_F(QestanEcgTest, AFailingMeasurementRowUndoesTheWholeSave)
     ASSERT_TRUE(entry);
     test::FailingProcedure failing(QStringLiteral("Cardio..sp_HrtExam_ECGQESTAN"), 1);
     entry->cmdSave_Click();
-    EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Data Not Successfully Saved.")));
+    EXPECT_TRUE(prompts.wasAskedStarting(QStringLiteral("Data Not Successfully Saved.")));
     EXPECT_FALSE(prompts.wasAsked(QStringLiteral("Data Successfully Saved.")));
     EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrtLogBook"), 0);
     EXPECT_EQ(text("SELECT requeststatus FROM Cardio..tbHrtMaster WHERE RequestNum = 'R1'"), "X");

@@ -187,7 +187,7 @@ TEST_P(DobuExerciseEchoFormTest, AFailingSaveWritesNothingKeepsTheFormOpenAndPri
         test::FailingProcedure failing(c.procedure, 1);
         prompts.clear();
         button->click();
-        EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Data Not Successfully Saved."))) << button->objectName().toStdString();
+        EXPECT_TRUE(prompts.wasAskedStarting(QStringLiteral("Data Not Successfully Saved."))) << button->objectName().toStdString();
         EXPECT_TRUE(form->isVisible()) << button->objectName().toStdString();
     }
     EXPECT_TRUE(viewers.shown().isEmpty());

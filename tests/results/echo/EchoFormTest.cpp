@@ -331,7 +331,7 @@ TEST_F(EchoFormTest, AFailingEchoRowLeavesNothingWritten)
     QTest::keyClicks(form->txtDx, QStringLiteral("xDxx"));
     test::FailingProcedure failing(QStringLiteral("Cardio..sp_HrtExamEcho"), 1);
     form->cmdSave_Click();
-    EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Data Not Successfully Saved.")));
+    EXPECT_TRUE(prompts.wasAskedStarting(QStringLiteral("Data Not Successfully Saved.")));
     EXPECT_FALSE(prompts.wasAsked(QStringLiteral("Data has been successfully saved.")));
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrtLogBook"), 0);

@@ -161,7 +161,7 @@ TEST_F(SiteStressEchoTest, AFailingSiteRecordLeavesNothingWritten)
     fill(form.get());
     test::FailingProcedure failing(QStringLiteral("Cardio..sp_HrtExamStressEcho_VOKT"), 1);
     form->cmdSave_Click();
-    EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Data Not Successfully Saved.")));
+    EXPECT_TRUE(prompts.wasAskedStarting(QStringLiteral("Data Not Successfully Saved.")));
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbhrtResults"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrtLogBook"), 0);

@@ -354,7 +354,7 @@ TEST_F(TreadmillTest, AFailingRecordLeavesNothingWritten)
     auto form = open(false);
     test::FailingProcedure failing(QStringLiteral("Cardio..sp_HrtExamStressEcho"), 1);
     form->cmdSave_Click();
-    EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Data Not Successfully Saved.")));
+    EXPECT_TRUE(prompts.wasAskedStarting(QStringLiteral("Data Not Successfully Saved.")));
     EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrtLogBook"), 0);
     EXPECT_EQ(text("SELECT requeststatus FROM Cardio..tbHrtMaster WHERE RequestNum = 'R1'"), "X");
 }

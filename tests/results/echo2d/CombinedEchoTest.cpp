@@ -366,7 +366,7 @@ TEST_F(CombinedEchoTest, AFailingPediatricWriteLeavesNothingWritten)
         test::FailingProcedure failing(QStringLiteral("Cardio..sp_HrtExamEcho_Pedia"), 1);
         form->cmdSave_Click();
     }
-    EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Data Not Successfully Saved.")));
+    EXPECT_TRUE(prompts.wasAskedStarting(QStringLiteral("Data Not Successfully Saved.")));
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrtLogBook"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrt_ExamEcho_Pedia"), 0);

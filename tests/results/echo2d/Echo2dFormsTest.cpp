@@ -758,7 +758,7 @@ TEST_F(Echo2dTest, AFailingLayoutWriteLeavesNothingWrittenAndTheFormOpen)
         test::FailingProcedure failing(QStringLiteral("Cardio..spHrt_2DEchoVer9"), 1);
         form->cmdSave_Click();
     }
-    EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Data Not Successfully Saved.")));
+    EXPECT_TRUE(prompts.wasAskedStarting(QStringLiteral("Data Not Successfully Saved.")));
     EXPECT_FALSE(prompts.wasAsked(QStringLiteral("Data Successfully Saved.")));
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrtLogBook"), 0);
@@ -782,7 +782,7 @@ TEST_F(Echo2dTest, AFailingWriteOfAnyLayoutLeavesNothingWritten)
             test::FailingProcedure failing(procedure, 1);
             form->cmdSave_Click();
         }
-        EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Data Not Successfully Saved."))) << version;
+        EXPECT_TRUE(prompts.wasAskedStarting(QStringLiteral("Data Not Successfully Saved."))) << version;
         EXPECT_TRUE(form->isVisible());
         EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrtLogBook"), 0) << version;
         EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)), 0) << version;

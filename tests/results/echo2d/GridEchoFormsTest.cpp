@@ -433,7 +433,7 @@ TEST_P(GridEchoRoundTrip, AFailingExamRowLeavesNothingWritten)
         test::FailingProcedure failing(c.procedure, 1);
         QTest::mouseClick(form->cmdSave, Qt::LeftButton);
     }
-    EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Data Not Successfully Saved.")));
+    EXPECT_TRUE(prompts.wasAskedStarting(QStringLiteral("Data Not Successfully Saved.")));
     EXPECT_FALSE(prompts.wasAsked(QStringLiteral("Data Successfully Saved.")));
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrtLogBook"), 0);

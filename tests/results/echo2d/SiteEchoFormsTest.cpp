@@ -244,7 +244,7 @@ TEST_F(SiteEchoFormsTest, AFailingPlainWriteLeavesNothingWrittenAndPrintsNothing
         test::FailingProcedure failing(QStringLiteral("Cardio..sp_HrtExamEcho_KWN"), 1);
         QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("cmdPrintSave")), Qt::LeftButton);
     }
-    EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Data Not Successfully Saved.")));
+    EXPECT_TRUE(prompts.wasAskedStarting(QStringLiteral("Data Not Successfully Saved.")));
     EXPECT_TRUE(form->isVisible());
     EXPECT_TRUE(viewers.shown().isEmpty());
     EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrtLogBook"), 0);
@@ -481,7 +481,7 @@ TEST_F(KwnEchoTest, AFailingSaveLeavesNothingWritten)
         test::FailingProcedure failing(QStringLiteral("Cardio..sp_HrtSaveEchoResust_KWN"), 1);
         form->cmdSave_Click();
     }
-    EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Data Not Successfully Saved.")));
+    EXPECT_TRUE(prompts.wasAskedStarting(QStringLiteral("Data Not Successfully Saved.")));
     EXPECT_FALSE(prompts.wasAsked(QStringLiteral("Data Successfully Saved.")));
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrtLogBook"), 0);
@@ -731,7 +731,7 @@ TEST_F(BrokeEchoTest, AFailingAdultWriteLeavesNothingWrittenAndPrintsNothing)
         test::FailingProcedure failing(QStringLiteral("Cardio..sp_HrtExamEcho_AdultNew"), 1);
         QTest::mouseClick(form->cmdPrint, Qt::LeftButton);
     }
-    EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Data Not Successfully Saved.")));
+    EXPECT_TRUE(prompts.wasAskedStarting(QStringLiteral("Data Not Successfully Saved.")));
     EXPECT_TRUE(form->isVisible());
     EXPECT_TRUE(viewers.shown().isEmpty());
     EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrtLogBook"), 0);

@@ -138,7 +138,7 @@ TEST_F(EchoCheckTest, AFailedSaveLeavesNothingWrittenNoSuccessAndTheFormOpen)
     typeResult(form.get());
     run("DROP TABLE Station..tbNurseLogBook");
     form->cmdSave_Click();
-    EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Data Not Successfully Saved.")));
+    EXPECT_TRUE(prompts.wasAskedStarting(QStringLiteral("Data Not Successfully Saved.")));
     EXPECT_FALSE(prompts.wasAsked(QStringLiteral("Data Successfully Saved.")));
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrtLogBook"), 0);

@@ -128,7 +128,7 @@ TEST_F(EntryTest, AFailedSaveLeavesNothingWrittenAndTheFormOpen)
     typeResult(form.get());
     test::FailingProcedure failing(QStringLiteral("Cardio..spCardio_SaveResult"), 1);
     form->cmdVerify_Click();
-    EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Data Not Successfully Saved.")));
+    EXPECT_TRUE(prompts.wasAskedStarting(QStringLiteral("Data Not Successfully Saved.")));
     EXPECT_FALSE(prompts.wasAsked(QStringLiteral("Data Successfully Saved.")));
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrtLogBook"), 0);

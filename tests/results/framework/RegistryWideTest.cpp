@@ -126,15 +126,22 @@ bool backtickCodec(Codec codec)
            || codec == Codec::TypedPlainTrimmed;
 }
 
-// The length of a column in the tables the form's profile stores in (0: none declared).
+// The length of a column in the tables the form's profile stores in, its procedures' other
+// tables included (0: none declared).
 int storedLength(const ResultFormProfile& profile, const QString& column)
 {
     int most = 0;
     QList<RecordDeclaration> records{profile.exam};
     records << profile.companions;
-    for (const RecordDeclaration& record : records)
-        if (const int length = hospitaldb::columnLength(record.table, column); length > 0 && (most == 0 || length < most))
-            most = length;
+    for (const RecordDeclaration& record : records) {
+        QStringList tables{record.table};
+        for (const ProcedureTable& written : record.procedureTables)
+            if (written.columns.contains(column, Qt::CaseInsensitive))
+                tables << written.table;
+        for (const QString& table : tables)
+            if (const int length = hospitaldb::columnLength(table, column); length > 0 && (most == 0 || length < most))
+                most = length;
+    }
     return most;
 }
 

@@ -145,7 +145,7 @@ TEST_F(DefaultEntryTest, FailureInsideTheSaveLeavesNothingWrittenAndKeepsTheForm
     run("DROP TABLE Station..tbNurseLogBook");
     form->cmdSave_Click();
 
-    EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Data Not Successfully Saved.")));
+    EXPECT_TRUE(prompts.wasAskedStarting(QStringLiteral("Data Not Successfully Saved.")));
     EXPECT_FALSE(prompts.wasAsked(QStringLiteral("Data Successfully Saved.")));
     EXPECT_TRUE(form->isVisible()) << "the typed result is not lost";
     EXPECT_EQ(form->rtfInterpretation->toPlainText(), "Typed result");
@@ -156,7 +156,7 @@ TEST_F(DefaultEntryTest, FailureInsideTheSaveLeavesNothingWrittenAndKeepsTheForm
 
     prompts.clear();
     form->cmdPrint_Click();
-    EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Data Not Successfully Saved.")));
+    EXPECT_TRUE(prompts.wasAskedStarting(QStringLiteral("Data Not Successfully Saved.")));
     EXPECT_TRUE(form->isVisible()) << "a failed save prints nothing and keeps the form";
 }
 
@@ -533,7 +533,7 @@ TEST_F(VerificationTest, PasswordVerifyWritesTheResultAndItsVerifierTogetherOrNe
         confirmSupervisorPassword();
         form->cmdVerify_Click();
     }
-    EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Data Not Successfully Saved.")));
+    EXPECT_TRUE(prompts.wasAskedStarting(QStringLiteral("Data Not Successfully Saved.")));
     EXPECT_FALSE(prompts.wasAsked(QStringLiteral("Data Successfully Saved.")));
     EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrtLogBook"), 0) << "the save is undone with the verification";
     EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbhrt_DefaultEntry"), 0);

@@ -297,7 +297,7 @@ TEST_F(ArterialLowerTest, AFailedRecordSaveLeavesNothingWrittenAndTheFormOpen)
     test::FailingProcedure failing(kProcedure, 1);
     test::ViewerRecorder viewers;
     form->cmdPrint_Click();
-    EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Data Not Successfully Saved.")));
+    EXPECT_TRUE(prompts.wasAskedStarting(QStringLiteral("Data Not Successfully Saved.")));
     EXPECT_TRUE(form->isVisible());
     EXPECT_TRUE(viewers.shown().isEmpty());
     EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrtLogBook"), 0);

@@ -197,7 +197,7 @@ TEST_F(CombinedTest, AFailedHalfLeavesNothingOfTheSaveWritten)
     test::FailingProcedure failing(kArterial.procedure, 1);
     test::ViewerRecorder viewers;
     form->cmdPrint_Click();
-    EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Data Not Successfully Saved.")));
+    EXPECT_TRUE(prompts.wasAskedStarting(QStringLiteral("Data Not Successfully Saved.")));
     EXPECT_FALSE(prompts.wasAsked(QStringLiteral("Data has been successfully saved.")));
     EXPECT_TRUE(form->isVisible());
     EXPECT_TRUE(viewers.shown().isEmpty());

@@ -249,7 +249,7 @@ TEST_F(DobuStressTest, AFailingSaveWritesNothingSaysSoAndPrintsNothing)
     test::FailingProcedure failing(QStringLiteral("Cardio..sp_HrtExamDobuStressTest"), 1);
     test::ViewerRecorder viewers;
     form->cmdSave->click();
-    EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Data Not Successfully Saved.")));
+    EXPECT_TRUE(prompts.wasAskedStarting(QStringLiteral("Data Not Successfully Saved.")));
     EXPECT_FALSE(prompts.wasAsked(QStringLiteral("Data Successfully Saved.")));
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrtLogBook"), 0);

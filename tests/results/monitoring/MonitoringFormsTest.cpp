@@ -370,7 +370,7 @@ TEST_F(CardiacTest, AFailedSaveStagesAndPrintsNothing)
     test::FailingProcedure failing(QStringLiteral("Cardio..sp_hrtaddcard"), 1);
     test::ViewerRecorder viewers;
     form->cmdPrint_Click();
-    EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Data Not Successfully Saved.")));
+    EXPECT_TRUE(prompts.wasAskedStarting(QStringLiteral("Data Not Successfully Saved.")));
     EXPECT_TRUE(viewers.shown().isEmpty());
     EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrtCard_Rep"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrtLogBook"), 0);
@@ -551,7 +551,7 @@ TEST_F(DobutamineTest, AFailedSaveKeepsTheFormOpenAndPrintsNothing)
         test::FailingProcedure failing(QStringLiteral("Cardio..sp_hrtDobutamine"), 1);
         form->cmdSave_Click();
     }
-    EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Data Not Successfully Saved.")));
+    EXPECT_TRUE(prompts.wasAskedStarting(QStringLiteral("Data Not Successfully Saved.")));
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(grid(form.get())->TextMatrix(5, 3), "IV/3");
     test::ViewerRecorder viewers;

@@ -315,7 +315,7 @@ TEST_F(AdultEchoTest, AReaderOutsideTheLayoutsWritesNothing)
         ASSERT_EQ(form->txtReaderId->text(), reader);
         test::ViewerRecorder viewers;
         form->cmdPrint_Click();
-        EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Data Not Successfully Saved.")));
+        EXPECT_TRUE(prompts.wasAskedStarting(QStringLiteral("Data Not Successfully Saved.")));
         EXPECT_TRUE(form->isVisible());
         EXPECT_TRUE(viewers.shown().isEmpty());
         EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrtLogBook"), 0);
@@ -332,7 +332,7 @@ TEST_F(AdultEchoTest, AFailingExamRowLeavesNothingWritten)
     enterName(form->txtReader, QStringLiteral("Q58"));
     test::FailingProcedure failing(QStringLiteral("Cardio..sp_HrtExamEchoCardio_TZ"), 1);
     form->cmdSave_Click();
-    EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Data Not Successfully Saved.")));
+    EXPECT_TRUE(prompts.wasAskedStarting(QStringLiteral("Data Not Successfully Saved.")));
     EXPECT_FALSE(prompts.wasAsked(QStringLiteral("Data has been successfully saved.")));
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrtLogBook"), 0);

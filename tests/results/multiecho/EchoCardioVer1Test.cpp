@@ -206,7 +206,7 @@ TEST_F(EchoCardioVer1Test, AFailingExamRowLeavesNothingWritten)
     test::ViewerRecorder viewers;
     form->cmdPrint_Click();
     EXPECT_TRUE(viewers.shown().isEmpty());
-    EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Data Not Successfully Saved.")));
+    EXPECT_TRUE(prompts.wasAskedStarting(QStringLiteral("Data Not Successfully Saved.")));
     EXPECT_FALSE(prompts.wasAsked(QStringLiteral("Data has been successfully saved.")));
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrtLogBook"), 0);

@@ -400,7 +400,7 @@ TEST_F(GeneralEchoTest, AFailingEchoRowLeavesNothingWritten)
     test::FailingProcedure failing(QStringLiteral("Cardio..sp_hrtaddecho"), 1);
     test::ViewerRecorder viewers;
     form->cmdSavePrint->click();
-    EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Data Not Successfully Saved.")));
+    EXPECT_TRUE(prompts.wasAskedStarting(QStringLiteral("Data Not Successfully Saved.")));
     EXPECT_FALSE(prompts.wasAsked(QStringLiteral("Data has been successfully saved.")));
     EXPECT_TRUE(form->isVisible());
     EXPECT_TRUE(viewers.shown().isEmpty());

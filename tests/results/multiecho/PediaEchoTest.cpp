@@ -191,7 +191,7 @@ TEST_F(PediaEchoTest, AFailingExamRowLeavesNothingWritten)
     QTest::keyClicks(form->txtWeight, QStringLiteral("9"));
     test::FailingProcedure failing(QStringLiteral("Cardio..sp_HrtExamEchoPedia"), 1);
     form->cmdSave_Click();
-    EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Data Not Successfully Saved.")));
+    EXPECT_TRUE(prompts.wasAskedStarting(QStringLiteral("Data Not Successfully Saved.")));
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrtLogBook"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbhrtEchoFormat"), 0);

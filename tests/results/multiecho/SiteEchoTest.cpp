@@ -284,7 +284,7 @@ TEST_P(SiteEchoFailureTest, AFailingSaveLeavesNothingWritten)
     test::FailingProcedure failing(c.procedure, 1);
     test::ViewerRecorder viewers;
     c.print ? form->cmdPrint_Click() : form->cmdSave_Click();
-    EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Data Not Successfully Saved.")));
+    EXPECT_TRUE(prompts.wasAskedStarting(QStringLiteral("Data Not Successfully Saved.")));
     EXPECT_FALSE(prompts.wasAsked(QStringLiteral("Data has been successfully saved.")));
     EXPECT_TRUE(form->isVisible());
     EXPECT_TRUE(viewers.shown().isEmpty());

@@ -362,7 +362,8 @@ TEST_F(GridEchoTest, PrintNeedsAReaderAndAFailedSaveWritesNothingAndPrintsNothin
         form->txtReaderId->setText(QStringLiteral("D2"));
         test::FailingProcedure failing(QStringLiteral("Cardio..sp_checknurselogbook"), 1);
         form->cmdPrint_Click();
-        EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Data Not Successfully Saved.")}) << "never success beside failure";
+        EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Data Not Successfully Saved.\n\nCardio..sp_checknurselogbook failed")})
+            << "never success beside failure";
         EXPECT_TRUE(viewers.shown().isEmpty());
         EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbhrtResults"), 0);
         EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrtLogBook"), 0);

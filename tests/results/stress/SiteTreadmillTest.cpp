@@ -390,7 +390,7 @@ TEST_F(SiteTreadmillTest, AFailedSaveWritesNothingPrintsNothingAndKeepsTheForm)
         test::ViewerRecorder viewers;
         prompts.clear();
         form->findChild<QPushButton*>(QStringLiteral("cmdPrintSave"))->click();
-        EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Data Not Successfully Saved.")));
+        EXPECT_TRUE(prompts.wasAskedStarting(QStringLiteral("Data Not Successfully Saved.")));
         EXPECT_FALSE(prompts.wasAsked(QStringLiteral("Data Successfully Saved.")));
         EXPECT_TRUE(form->isVisible());
         EXPECT_TRUE(viewers.shown().isEmpty());

@@ -303,7 +303,7 @@ TEST_F(StressMenuTest, AFailedSaveWritesNothingAndKeepsTheForm)
         test::ViewerRecorder viewers;
         prompts.clear();
         form->cmdPrint->click();
-        EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Data Not Successfully Saved.")));
+        EXPECT_TRUE(prompts.wasAskedStarting(QStringLiteral("Data Not Successfully Saved.")));
         EXPECT_TRUE(form->isVisible());
         EXPECT_TRUE(viewers.shown().isEmpty());
         EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrtLogBook"), 0);

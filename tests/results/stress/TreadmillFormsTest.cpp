@@ -463,7 +463,7 @@ TEST_F(TreadmillTest, AFailedSaveLeavesNothingWrittenAndTheFormOpen)
         test::ViewerRecorder viewers;
         prompts.clear();
         static_cast<QPushButton*>(form->findChild<QPushButton*>(QStringLiteral("cmdPrintSave")))->click();
-        EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Data Not Successfully Saved.")));
+        EXPECT_TRUE(prompts.wasAskedStarting(QStringLiteral("Data Not Successfully Saved.")));
         EXPECT_FALSE(prompts.wasAsked(QStringLiteral("Data Successfully Saved.")));
         EXPECT_TRUE(form->isVisible());
         EXPECT_TRUE(viewers.shown().isEmpty()) << "nothing is printed after a failed save";

@@ -401,7 +401,7 @@ TEST_F(TreadmillStressTest, PrintSaveSavesThenPrintsAndAFailureWritesAndPrintsNo
         test::ViewerRecorder viewers;
         prompts.clear();
         form->findChild<QPushButton*>(QStringLiteral("cmdPrintSave"))->click();
-        EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Data Not Successfully Saved.")));
+        EXPECT_TRUE(prompts.wasAskedStarting(QStringLiteral("Data Not Successfully Saved.")));
         EXPECT_FALSE(prompts.wasAsked(QStringLiteral("Data Successfully Saved.")));
         EXPECT_TRUE(viewers.shown().isEmpty());
         EXPECT_TRUE(form->isVisible());

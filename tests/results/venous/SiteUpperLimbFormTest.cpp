@@ -164,7 +164,7 @@ TEST_F(SiteUpperLimbTest, AFailingExamRecordLeavesNoNumberedRow)
     box(form.get(), "txtFileNum")->setText(QStringLiteral("F1"));
     test::FailingProcedure failing(QStringLiteral("Cardio..sp_HrtExamVenousUpper_VOKT"), 1);
     form->cmdSave->click();
-    EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Data Not Successfully Saved.")));
+    EXPECT_TRUE(prompts.wasAskedStarting(QStringLiteral("Data Not Successfully Saved.")));
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(box(form.get(), "txtFileNum")->text(), "F1");
     EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbhrtResults"), 0);

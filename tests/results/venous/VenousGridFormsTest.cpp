@@ -321,7 +321,7 @@ TEST_P(FormTest, AFailedExamRowLeavesNothingWrittenAndTheFormOpen)
     enter(form.get(), f.values.first());
     test::FailingProcedure failing(f.procedure, 1);
     QTest::mouseClick(form->cmdSave, Qt::LeftButton);
-    EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Data Not Successfully Saved.")));
+    EXPECT_TRUE(prompts.wasAskedStarting(QStringLiteral("Data Not Successfully Saved.")));
     EXPECT_FALSE(prompts.wasAsked(QStringLiteral("Data Successfully Saved.")));
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrtLogBook WHERE RequestNum = 'R1'"), 0);

@@ -1,0 +1,414 @@
+// Every window of the result-form registry with its database failing: each look-up button
+// and each code box beside one, clicked or entered, shows the database's own text and leaves
+// the form open with what was typed; once the database is back, the form saves. Two ways to
+// fail: a table the look-ups read that the database cannot find (both backends), and a stopped
+// server (PostgreSQL, through the test relay).
+#include "ResultTestSupport.h"
+#include "app/Startup.h"
+#include "results/framework/ResultForm.h"
+#include "results/framework/frmEntry.h"
+#include "AllResultForms.h"
+#include "support/FailingProcedure.h"
+#include "support/HiddenTable.h"
+#include "support/ScriptedPrompts.h"
+#include "support/TcpProxy.h"
+
+#include <QLineEdit>
+#include <QMap>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+using namespace cardio;
+using namespace cardio::results;
+
+void PrintTo(const QString& name, std::ostream* out)
+{
+    *out << name.toStdString();
+}
+
+namespace {
+
+std::vector<QString> registeredForms()
+{
+    static const QStringList names = [] {
+        modRedurIzadi::registerResultWindows();
+        return results::ResultForms::names();
+    }();
+    return {names.cbegin(), names.cend()};
+}
+
+// The tables the header's look-ups read: the doctors and the addresses.
+const QStringList kLookupTables{QStringLiteral("Build_File..tbCoDoctor"), QStringLiteral("Build_File..tbCoAddress")};
+
+// Closes every modal window that opens and names it: with the database failing, no look-up
+// gets as far as its pick list, and no test may wait for a person.
+class ModalsClosed : public QObject {
+public:
+    ModalsClosed() { qApp->installEventFilter(this); }
+    ~ModalsClosed() override { qApp->removeEventFilter(this); }
+    QStringList opened;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* dialog = qobject_cast<QDialog*>(watched);
+        if (event->type() == QEvent::Show && dialog && dialog->isModal()) {
+            opened << dialog->objectName() + QStringLiteral(" \"") + dialog->windowTitle() + QStringLiteral("\"");
+            QTimer::singleShot(0, dialog, &QDialog::reject);
+        }
+        return false;
+    }
+};
+
+// The layout that holds a widget as its own item, anywhere under a layout.
+QLayout* layoutHolding(QLayout* layout, const QWidget* widget)
+{
+    for (int i = 0; layout && i < layout->count(); ++i) {
+        QLayoutItem* item = layout->itemAt(i);
+        if (item->widget() == widget)
+            return layout;
+        if (QLayout* found = layoutHolding(item->layout(), widget))
+            return found;
+    }
+    return nullptr;
+}
+
+// The editable box that stands before a look-up button in its row: the code it looks up.
+QLineEdit* codeBoxOf(const QPushButton* button)
+{
+    QLayout* row = layoutHolding(button->parentWidget()->layout(), button);
+    QLineEdit* code = nullptr;
+    for (int i = 0; row && i < row->count() && row->itemAt(i)->widget() != button; ++i)
+        if (auto* box = qobject_cast<QLineEdit*>(row->itemAt(i)->widget()); box && !box->isReadOnly())
+            code = box;
+    return code;
+}
+
+// One thing a user does that reaches the database: its name and how it is done (a code box's
+// Enter with the code given).
+struct Lookup {
+    QString name;
+    std::function<void(const QString& code)> run;
+};
+
+// Every shown look-up button ("...") of a window and Enter in the code box beside each.
+QList<Lookup> lookupsOf(QWidget* window)
+{
+    QList<Lookup> lookups;
+    for (QPushButton* button : window->findChildren<QPushButton*>()) {
+        if (button->text() != QLatin1String("...") || !button->isVisibleTo(window) || !button->isEnabled())
+            continue;
+        lookups << Lookup{button->objectName(), [button](const QString&) { button->click(); }};
+        if (QLineEdit* code = codeBoxOf(button))
+            lookups << Lookup{QStringLiteral("Enter in ") + code->objectName(), [code](const QString& text) {
+                                  const QString before = code->text();
+                                  code->setFocus();
+                                  code->setText(text);
+                                  QTest::keyClick(code, Qt::Key_Return);
+                                  // The code as it was, so that leaving the box checks nothing more.
+                                  code->setText(before);
+                              }};
+    }
+    return lookups;
+}
+
+// The first box of typed text a form binds outside its header, where the test types what must
+// survive.
+QLineEdit* firstTypedBox(ResultForm* form)
+{
+    for (const Binding& b : form->profile().bindings) {
+        auto* box = b.kind == BindingKind::Control ? form->findChild<QLineEdit*>(b.control) : nullptr;
+        if (box && box->isVisibleTo(form) && !box->isReadOnly() && box->isEnabled() && b.place.page != header::Page
+            && !form->findChild<QWidget*>(QStringLiteral("fraDetails"))->isAncestorOf(box))
+            return box;
+    }
+    return nullptr;
+}
+
+class SharedDatabase : public test::ResultTest {
+public:
+    void TestBody() override {}
+    void open() { SetUp(); }
+    void close() { TearDown(); }
+    using ResultTest::addRequest;
+    using ResultTest::connection;
+    using ResultTest::count;
+    using ResultTest::openRegistered;
+    using ResultTest::scratch;
+};
+
+// How the database fails and comes back.
+class Outage {
+public:
+    virtual ~Outage() = default;
+    virtual void begin() = 0;
+    virtual void end() = 0;
+    // Whether a shown text is the failure's own (empty: any text but a generic one).
+    virtual bool isTheFailure(const QString& text) const = 0;
+};
+
+class HiddenLookupTables : public Outage {
+public:
+    explicit HiddenLookupTables(db::Connection& c) : m_connection(c) {}
+    void begin() override
+    {
+        for (const QString& table : kLookupTables)
+            m_hidden.push_back(std::make_unique<test::HiddenTable>(m_connection, table));
+    }
+    void end() override { m_hidden.clear(); }
+    bool isTheFailure(const QString& text) const override
+    {
+        return std::any_of(kLookupTables.cbegin(), kLookupTables.cend(),
+                           [&](const QString& table) { return text.contains(table.section(QLatin1Char('.'), -1), Qt::CaseInsensitive); });
+    }
+
+private:
+    db::Connection& m_connection;
+    std::vector<std::unique_ptr<test::HiddenTable>> m_hidden;
+};
+
+class StoppedServer : public Outage {
+public:
+    explicit StoppedServer(test::TcpProxy& relay) : m_relay(relay) {}
+    void begin() override { m_relay.stop(); }
+    void end() override { m_relay.start(); }
+    bool isTheFailure(const QString& text) const override
+    {
+        return !text.trimmed().isEmpty() && text != QLatin1String("Data Not Successfully Saved.");
+    }
+
+private:
+    test::TcpProxy& m_relay;
+};
+
+enum class Failure { MissingTable, StoppedServer };
+
+class RegistryGuardTest : public ::testing::TestWithParam<std::tuple<Failure, QString>> {
+protected:
+    static void SetUpTestSuite()
+    {
+        database = new SharedDatabase;
+        database->open();
+        if (test::testBackend() != db::Backend::PostgreSQL)
+            return;
+        // The program's connections reach the server through the relay, which the test stops.
+        relay = new test::TcpProxy(database->scratch().options().port);
+        db::ConnectionOptions options = database->scratch().options();
+        options.host = QStringLiteral("127.0.0.1");
+        options.port = relay->port();
+        relayed = db::Connection::open(options);
+    }
+    static void TearDownTestSuite()
+    {
+        relayed.reset();
+        database->close();
+        delete database;
+        database = nullptr;
+        delete relay;
+        relay = nullptr;
+    }
+
+    void SetUp() override
+    {
+        if (failure() == Failure::StoppedServer && !relay)
+            GTEST_SKIP() << "server connections only";
+        if (relay)
+            useConnection(failure() == Failure::StoppedServer ? relayed : database->connection());
+    }
+    void TearDown() override
+    {
+        if (relay)
+            useConnection(database->connection());
+    }
+
+    Failure failure() const { return std::get<0>(GetParam()); }
+    const QString& formName() const { return std::get<1>(GetParam()); }
+
+    std::unique_ptr<Outage> outage()
+    {
+        if (failure() == Failure::StoppedServer)
+            return std::make_unique<StoppedServer>(*relay);
+        return std::make_unique<HiddenLookupTables>(*database->connection());
+    }
+
+    // A pending request of its own for each test: the save at its end resolves it.
+    QString newRequest()
+    {
+        static int made = 0;
+        const QString request = QStringLiteral("G%1").arg(++made);
+        database->addRequest(request, QStringLiteral("EX1"), QStringLiteral("NG%1").arg(made));
+        return request;
+    }
+
+    static void useConnection(const std::shared_ptr<db::Connection>& c)
+    {
+        gblConnection = c;
+        gblCodeSearch->setConnection(c);
+        gblPatientMaster->setConnection(c);
+        gblAdmission->setConnection(c);
+        gblRexolook->setInitConnection(c);
+    }
+
+    // Each look-up of the window with the database failing: the failure's text shown as a
+    // failure, nothing else asked, no window opened, the form open with what was typed.
+    // A look-up that shows nothing must be one that does nothing: with the database back it
+    // asks nothing and opens no pick list, even for an empty code.
+    void everyLookupShowsTheFailure(QWidget* window, Outage& failing, QLineEdit* typed)
+    {
+        const QString typedText = typed ? typed->text() : QString();
+        const QList<Lookup> lookups = lookupsOf(window);
+        QList<Lookup> inert;
+        ModalsClosed modals;
+        failing.begin();
+        for (const Lookup& lookup : lookups) {
+            SCOPED_TRACE(lookup.name.toStdString());
+            prompts.clear();
+            lookup.run(QStringLiteral("D1"));
+            EXPECT_TRUE(window->isVisible());
+            if (typed)
+                EXPECT_EQ(typed->text(), typedText);
+            if (prompts.asked().isEmpty()) {
+                inert << lookup;
+                continue;
+            }
+            // Leaving a box may check its own code too: every message is the failure's.
+            for (const ui::Message& shown : prompts.asked()) {
+                EXPECT_TRUE(failing.isTheFailure(shown.text)) << shown.text.toStdString();
+                EXPECT_EQ(shown.icon, ui::Icon::Critical) << shown.text.toStdString();
+            }
+        }
+        failing.end();
+        EXPECT_EQ(modals.opened, QStringList());
+        for (const Lookup& lookup : inert) {
+            SCOPED_TRACE(lookup.name.toStdString() + " showed nothing with the database failing");
+            prompts.clear();
+            lookup.run(QString());
+            EXPECT_EQ(prompts.texts(), QStringList());
+            EXPECT_EQ(modals.opened, QStringList());
+        }
+    }
+
+    static SharedDatabase* database;
+    static test::TcpProxy* relay;
+    static std::shared_ptr<db::Connection> relayed;
+    test::ScriptedPrompts prompts;
+};
+
+SharedDatabase* RegistryGuardTest::database = nullptr;
+test::TcpProxy* RegistryGuardTest::relay = nullptr;
+std::shared_ptr<db::Connection> RegistryGuardTest::relayed;
+
+// The forms that cannot save a new result as the test opens it, each with its reason.
+const QMap<QString, const char*> kCannotSave{
+    {QStringLiteral("frmGenericEcho"), "its procedure is the result format's, chosen by the user before the first save"},
+};
+
+TEST_P(RegistryGuardTest, LookupsShowTheFailureAndTheFormSavesOnceTheDatabaseIsBack)
+{
+    const QString request = newRequest();
+    // No window waits for a person: the save's own windows (a report) close as they open.
+    ModalsClosed saveWindows;
+    std::unique_ptr<ResultForm> form = SharedDatabase::openRegistered<ResultForm>(formName(), false, request);
+    if (!form)
+        GTEST_SKIP() << "not a result form of the protocol";
+    QApplication::setActiveWindow(form.get());
+    // What the user typed, and a reader, so that a form that requires one gets to its save.
+    QLineEdit* typed = firstTypedBox(form.get());
+    if (typed) {
+        typed->setFocus();
+        QTest::keyClicks(typed, QStringLiteral("7"));
+    }
+    form->txtReaderId->setText(QStringLiteral("D2"));
+
+    std::unique_ptr<Outage> failing = outage();
+    everyLookupShowsTheFailure(form.get(), *failing, typed);
+
+    if (kCannotSave.contains(formName()))
+        return;
+    prompts.clear();
+    form->txtReaderId->setText(QStringLiteral("D2"));
+    EXPECT_TRUE(form->Save_Heart()) << prompts.texts().join(" | ").toStdString();
+    EXPECT_EQ(database->count(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbHrtLogBook WHERE RequestNum = ?"), {request}), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Registry, RegistryGuardTest,
+                         ::testing::Combine(::testing::Values(Failure::MissingTable, Failure::StoppedServer),
+                                            ::testing::ValuesIn(registeredForms())),
+                         [](const auto& info) {
+                             QString name = std::get<1>(info.param);
+                             name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_]")), QStringLiteral("_"));
+                             const char* failure = std::get<0>(info.param) == Failure::StoppedServer ? "StoppedServer_" : "MissingTable_";
+                             return failure + name.toStdString();
+                         });
+
+} // namespace
+
+namespace {
+
+// The older result entry, a window of its own protocol: its doctor look-ups ("..." and F1 in a
+// doctor box) with the doctors' table missing show the database's text and keep the window
+// open with what was typed; with the table back it saves.
+class EntryGuardTest : public test::ResultTest {};
+
+TEST_F(EntryGuardTest, DoctorLookupsShowTheFailureAndTheWindowSavesOnceTheDatabaseIsBack)
+{
+    frmEntry form;
+    form.setRequestNumber(QStringLiteral("R1"));
+    form.show();
+    QTest::keyClicks(form.txtFileNum, QStringLiteral("F9"));
+    form.txtRadioID->setText(QStringLiteral("D2"));
+    const QList<Lookup> lookups{
+        {QStringLiteral("cmdDoctor"), [&](const QString&) { form.cmdDoctor->click(); }},
+        {QStringLiteral("cmdRadio"), [&](const QString&) { form.cmdRadio->click(); }},
+        {QStringLiteral("F1 in txtDoctorID"), [&](const QString&) { QTest::keyClick(form.txtDoctorID, Qt::Key_F1); }},
+        {QStringLiteral("F1 in txtRadio"), [&](const QString&) { QTest::keyClick(form.txtRadio, Qt::Key_F1); }},
+    };
+    {
+        test::HiddenTable doctors(conn(), QStringLiteral("Build_File..tbCoDoctor"));
+        for (const Lookup& lookup : lookups) {
+            SCOPED_TRACE(lookup.name.toStdString());
+            prompts.clear();
+            lookup.run({});
+            ASSERT_EQ(prompts.asked().size(), 1) << prompts.texts().join(" | ").toStdString();
+            EXPECT_TRUE(prompts.asked().first().text.contains(QStringLiteral("tbCoDoctor"), Qt::CaseInsensitive))
+                << prompts.asked().first().text.toStdString();
+            EXPECT_EQ(prompts.asked().first().icon, ui::Icon::Critical);
+            EXPECT_TRUE(form.isVisible());
+            EXPECT_EQ(form.txtFileNum->text(), "F9");
+        }
+    }
+    form.cmdVerify->click();
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbHrtLogBook WHERE RequestNum = 'R1'")), 1)
+        << prompts.texts().join(" | ").toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// A save that fails at the database says so with the database's own text, as a failure, and
+// the form stays open.
+class FailedSaveMessageTest : public test::ResultTest {};
+
+TEST_F(FailedSaveMessageTest, AFailedSaveShowsTheDatabasesTextWithTheFailureIcon)
+{
+    for (const char* command : {"cmdSave"}) {
+        SCOPED_TRACE(command);
+        test::registerAllResultForms();
+        std::unique_ptr<ResultForm> form = openRegistered<ResultForm>(QStringLiteral("frmECG_KNTB"), false, QStringLiteral("R1"));
+        ASSERT_TRUE(form);
+        form->txtReaderId->setText(QStringLiteral("D2"));
+        prompts.clear();
+        {
+            test::FailingProcedure failing(QStringLiteral("Cardio..sp_hrtaddlogbook"), 1);
+            form->findChild<QPushButton*>(QLatin1String(command))->click();
+        }
+        ASSERT_EQ(prompts.asked().size(), 1) << prompts.texts().join(" | ").toStdString();
+        EXPECT_EQ(prompts.asked().first().text, "Data Not Successfully Saved.\n\nCardio..sp_hrtaddlogbook failed");
+        EXPECT_EQ(prompts.asked().first().icon, ui::Icon::Critical);
+        EXPECT_TRUE(form->isVisible());
+    }
+}
+
+} // namespace

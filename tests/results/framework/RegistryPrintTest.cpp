@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -105,8 +106,10 @@ private:
 
     void type(QWidget* box)
     {
-        if (!box->isEnabled())
+        // Two bindings may share an array's boxes: each box takes one text.
+        if (!box->isEnabled() || m_typedInto.contains(box))
             return;
+        m_typedInto.insert(box);
         if (auto* combo = qobject_cast<QComboBox*>(box)) {
             if (combo->isEditable())
                 box = combo->lineEdit();
@@ -176,6 +179,7 @@ private:
 
     ResultForm& m_form;
     Filled m_filled;
+    QSet<QWidget*> m_typedInto;
     int m_count = 0;
 };
 

@@ -117,6 +117,32 @@ QDateTime shownDateTime(const QVariant& value)
     return when.isValid() ? QDateTime(when.date(), when.time(), Qt::UTC) : when;
 }
 
+// A stored check list ("1|0|1|", a code and a bar for each box) as the captions of its ticked
+// boxes, one to a line, each heading over the ticked boxes under it; a value that is no
+// check list shows as stored.
+QString tickedCaptions(const QString& stored, const QList<CheckLine>& lines)
+{
+    static const QRegularExpression codes(QStringLiteral(R"(^(?:[01]\|)*[01]?$)"));
+    if (!codes.match(stored).hasMatch())
+        return stored.toHtmlEscaped();
+    const QStringList boxes = stored.split(QLatin1Char('|'));
+    QStringList shown;
+    QString heading;
+    for (const CheckLine& line : lines) {
+        if (line.box < 0) {
+            heading = line.text;
+            continue;
+        }
+        if (boxes.value(line.box) != QLatin1String("1"))
+            continue;
+        if (!heading.isEmpty())
+            shown << QStringLiteral("<b>%1</b>").arg(heading.toHtmlEscaped());
+        heading.clear();
+        shown << line.text.toHtmlEscaped();
+    }
+    return shown.join(QStringLiteral("<br/>"));
+}
+
 QString formatted(const QVariant& value, const Format* format)
 {
     if (!format)
@@ -127,6 +153,8 @@ QString formatted(const QVariant& value, const Format* format)
     }
     if (format->kind == Format::Rtf)
         return controls::rtfToHtml(plainText(value));
+    if (format->kind == Format::Checks)
+        return tickedCaptions(plainText(value).trimmed(), format->checks);
     bool ok = false;
     const double number = plainText(value).trimmed().toDouble(&ok);
     if (!ok)
@@ -198,7 +226,7 @@ QString typedValue(const QVariant& value, const Format* format)
         const QString when = isoDateTime(value);
         return when.isEmpty() ? QString() : QStringLiteral("d|%1|%2").arg(spreadsheetDatePattern(format->pattern), when);
     }
-    if (format && format->kind == Format::Rtf)
+    if (format && (format->kind == Format::Rtf || format->kind == Format::Checks))
         return {};
     bool ok = false;
     const double number = plainText(value).trimmed().toDouble(&ok);

@@ -34,13 +34,22 @@ struct Total {
     QString column;
 };
 
-// How a value is shown: as a date with a pattern ("MM/dd/yyyy") or as a number with a
-// number of decimals and, optionally, thousands separators.
+// One line of a check list's print: the caption of a box (by its number in the stored list,
+// from 0), or a heading over the boxes after it (box -1).
+struct CheckLine {
+    int box = -1;
+    QString text;
+};
+
+// How a value is shown: as a date with a pattern ("MM/dd/yyyy"), as a number with a number of
+// decimals and, optionally, thousands separators, as formatted rich text, or as the captions
+// of the ticked boxes of a stored check list ("1|0|1|").
 struct Format {
-    enum Kind { Date, Number, Rtf } kind = Date;   // Rtf: stored rich-text markup shown as formatted text
-    QString pattern;
+    enum Kind { Date, Number, Rtf, Checks } kind = Date;
+    QString pattern;   // a date's pattern, a number's, or the name of a check list
     int decimals = 0;
     bool grouped = false;
+    QList<CheckLine> checks;   // the check list's lines, in print order
 };
 
 // A report template as read from its file: page, ordered parameter fields, data sets,
@@ -79,6 +88,9 @@ private:
     bool readSections(const QStringList& lines, const QString& source, const QString& folder, bool isTemplate);
     void readInclude(const QString& path, const QString& folder);
     void parseSection(const QString& header, const QStringList& lines, int firstLine, const QString& source);
+    void parseCheckList(const QString& name, const QStringList& lines, int firstLine, const QString& source);
+    // Gives each check-list format the lines of the check list it names.
+    void resolveCheckLists(const QString& source);
 
     QString m_source;
     QStringList m_includes;   // the files read in, as found
@@ -86,6 +98,7 @@ private:
     QList<DataSet> m_dataSets;
     QList<Total> m_totals;
     QHash<QString, Format> m_formats;
+    QHash<QString, QList<CheckLine>> m_checkLists;   // by name in lower case
     QString m_layout;
     QPageSize::PageSizeId m_paper = QPageSize::Letter;
     QPageLayout::Orientation m_orientation = QPageLayout::Portrait;

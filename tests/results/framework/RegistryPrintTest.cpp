@@ -1,0 +1,345 @@
+// Every result form of the registry filled as a user fills it, saved and printed as its Print
+// prints: the print shows what was typed and ticked, never rich-text source or stored codes.
+#include "ResultTestSupport.h"
+#include "app/Startup.h"
+#include "reports/frmReportViewer.h"
+#include "results/framework/ResultForm.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTextEdit>
+#include <QTimer>
+
+using namespace cardio;
+using namespace cardio::results;
+
+void PrintTo(const QString& name, std::ostream* out)
+{
+    *out << name.toStdString();
+}
+
+namespace {
+
+// The registered windows that are no result form of the protocol.
+const QStringList kNoResultForms{"frmExit",          "frmExamPackages",      "frmEntry",
+                                 "frmTavoroSelection", "frmCombined",        "frmCombined_VOKT",
+                                 "frmVenousCombine_VOKT", "frmArterialLowerNormal", "frmCarotidNormal",
+                                 "frmVenousLowerNormal", "frmRenalNormal"};
+
+std::vector<QString> registeredForms()
+{
+    static const QStringList names = [] {
+        modRedurIzadi::registerResultWindows();
+        QStringList forms = results::ResultForms::names();
+        for (const QString& other : kNoResultForms)
+            forms.removeAll(other);
+        return forms;
+    }();
+    return {names.cbegin(), names.cend()};
+}
+
+bool typedText(Codec codec)
+{
+    return codec == Codec::AsTyped || codec == Codec::Backticks || codec == Codec::TrimBackticks || codec == Codec::PlainBackticks
+           || codec == Codec::PlainText || codec == Codec::TypedPlainTrimmed;
+}
+
+bool richText(Codec codec) { return codec == Codec::Markup || codec == Codec::Rtf; }
+
+bool checkBox(Codec codec)
+{
+    return codec == Codec::CheckXO || codec == Codec::CheckX || codec == Codec::CheckY || codec == Codec::CheckBit;
+}
+
+QString indexed(const QString& name, int i) { return QStringLiteral("%1(%2)").arg(name).arg(i); }
+
+QString optionButton(const Binding& b, int i)
+{
+    if (!b.buttonNames.isEmpty())
+        return b.buttonNames.value(i);
+    return b.buttons.isEmpty() ? indexed(b.control, i) : indexed(b.buttons, b.first + i);
+}
+
+const QRegularExpression& doctorBox()
+{
+    static const QRegularExpression re(QStringLiteral("(doctor|reader|cardiologist|physician|requesting)"),
+                                       QRegularExpression::CaseInsensitiveOption);
+    return re;
+}
+
+// What the user typed and ticked, to be found in the print.
+struct Filled {
+    QStringList typed;      // "control: text"
+    QStringList ticked;     // "control: caption" of a check list's first box
+};
+
+// Fills a form as a user would: a text of its own in every box it can type into, a rich text
+// in every rich-text box, the first option of every group, the first box of every check list.
+// Texts are "Q" and a number of a fixed width, so that no text is part of another.
+class Filler {
+public:
+    explicit Filler(ResultForm& form) : m_form(form) {}
+
+    Filled fill()
+    {
+        for (const Binding& b : m_form.profile().bindings) {
+            switch (b.kind) {
+            case BindingKind::Control: control(b); break;
+            case BindingKind::ControlArray:
+                for (QWidget* box : m_form.findChildren<QWidget*>())
+                    if (box->objectName().startsWith(b.control + QLatin1Char('(')))
+                        type(box);
+                break;
+            case BindingKind::Grid: grid(b); break;
+            default: break;
+            }
+        }
+        return m_filled;
+    }
+
+private:
+    QString next(int most)
+    {
+        const QString text = QStringLiteral("Q%1").arg(++m_count, 3, 10, QLatin1Char('0'));
+        return most > 0 && text.size() > most ? QString() : text;
+    }
+
+    void record(QWidget* box, const QString& text) { m_filled.typed << box->objectName() + QStringLiteral(": ") + text; }
+
+    void type(QWidget* box)
+    {
+        // Two bindings may share an array's boxes: each box takes one text.
+        if (!box->isEnabled() || m_typedInto.contains(box))
+            return;
+        m_typedInto.insert(box);
+        if (auto* combo = qobject_cast<QComboBox*>(box)) {
+            if (combo->isEditable())
+                box = combo->lineEdit();
+            else
+                return;
+        }
+        if (auto* line = qobject_cast<QLineEdit*>(box)) {
+            // A doctor's box takes a doctor's code; the print shows the doctor's name.
+            if (doctorBox().match(box->objectName()).hasMatch()) {
+                if (!line->isReadOnly())
+                    line->setText(QStringLiteral("D1"));
+                return;
+            }
+            const QString text = next(line->maxLength());
+            if (line->isReadOnly() || text.isEmpty())
+                return;
+            line->setText(text);
+            record(m_form.findChild<QWidget*>(box->objectName()) ? box : box->parentWidget(), text);
+        } else if (auto* memo = qobject_cast<QTextEdit*>(box)) {
+            if (memo->isReadOnly())
+                return;
+            const QString text = next(0);
+            memo->setPlainText(text);
+            record(box, text);
+        }
+    }
+
+    void control(const Binding& b)
+    {
+        if (b.column.isEmpty() || b.readOnly)
+            return;
+        QWidget* widget = m_form.findChild<QWidget*>(b.control);
+        if (b.codec == Codec::OptionCode) {
+            if (auto* first = m_form.findChild<QAbstractButton*>(optionButton(b, 0)); first && first->isEnabled())
+                first->click();
+        } else if (b.codec == Codec::CheckList) {
+            auto* first = m_form.findChild<QAbstractButton*>(indexed(b.control, 0));
+            if (first && first->isEnabled() && !b.captions.value(0).trimmed().isEmpty()) {
+                first->setChecked(true);
+                m_filled.ticked << b.control + QStringLiteral(": ") + b.captions.value(0).trimmed();
+            }
+        } else if (checkBox(b.codec)) {
+            if (auto* box = qobject_cast<QAbstractButton*>(widget); box && box->isEnabled())
+                box->setChecked(true);
+        } else if (richText(b.codec)) {
+            auto* memo = qobject_cast<QTextEdit*>(widget);
+            if (!memo || memo->isReadOnly())
+                return;
+            const QString text = next(0);
+            memo->setHtml(QStringLiteral("<p><b>%1</b> in bold</p><p><i>a second line</i></p>").arg(text));
+            record(memo, text);
+        } else if (typedText(b.codec) && widget) {
+            type(widget);
+        }
+    }
+
+    void grid(const Binding& b)
+    {
+        CellGrid* cells = cellGrid(m_form.findChild<QWidget*>(b.control));
+        if (!cells)
+            return;
+        for (int r = 0; r < std::min(b.rows, cells->cellRows()); ++r)
+            for (int c = 0; c < b.columns; ++c) {
+                if (b.cell && b.cell(r, c) < 0)
+                    continue;
+                const QString text = next(cells->cellMaxLength(r, c));
+                if (text.isEmpty())
+                    continue;
+                cells->setCell(r, c, text);
+                m_filled.typed << QStringLiteral("%1 cell %2,%3: %4").arg(b.control).arg(r).arg(c).arg(text);
+            }
+    }
+
+    ResultForm& m_form;
+    Filled m_filled;
+    QSet<QWidget*> m_typedInto;
+    int m_count = 0;
+};
+
+// The text of every report a print showed in the viewer; each viewer is closed at once, and
+// any other modal window is closed unanswered, so that no test waits for a person.
+class PrintedReports : public QObject {
+public:
+    PrintedReports() { qApp->installEventFilter(this); }
+    ~PrintedReports() override { qApp->removeEventFilter(this); }
+    QStringList texts;
+    QStringList otherWindows;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Show)
+            return false;
+        if (auto* viewer = qobject_cast<frmReportViewer*>(watched)) {
+            if (QTextDocument* document = viewer->crViewer1->reportSource())
+                texts << document->toPlainText();
+            QTimer::singleShot(0, viewer, &QWidget::close);
+        } else if (auto* dialog = qobject_cast<QDialog*>(watched); dialog && dialog->isModal()) {
+            otherWindows << dialog->windowTitle();
+            QTimer::singleShot(0, dialog, &QDialog::reject);
+        }
+        return false;
+    }
+};
+
+// The forms whose print still lacks typed values, each with what it lacks: the check of
+// typed values holds every other form, and a form that prints everything fails its entry, so
+// that the table only shrinks. No form is excused from the checks of rich-text source and codes.
+struct KnownGap {
+    const char* form;
+    const char* lacks;
+};
+const KnownGap kKnownGaps[] = {
+    {"frm2DEchoPedia_VOKT", "a blank request's fill does not reach its print: \"Please fill up the entry for the Cardiologist.\""},
+    {"frm2DEchoPlain", "its print lacks txtHR()"},
+    {"frm2DEchoVer7", "its print lacks chkDoppler"},
+    {"frm2DEchoVer8", "its print lacks chkDoppler"},
+    {"frm2DEchoVer9", "its print lacks chkDoppler"},
+    {"frm2DEcho_KWN", "its print lacks grdEntry1 cells, grdEntry2 cells, grdEntry3 cells, txtTapeNum, txtFileNum, txtImpression, txtConclusion, txtQualityOfStudy, txtModeQ, txtDopplerQ, txtClinicalInfo, txtOther"},
+    {"frm2dEcho", "a blank request's fill does not reach its print: \"Please enter patient type.\""},
+    {"frmABP", "its print lacks txtRecordDate"},
+    {"frmAdd2DEcho", "its print lacks rtfDiagnosis, txtLeftVentricle(), txtLVOT, grdAdult cells, rtfInterpretation"},
+    {"frmAdd2DEchoBroke", "its print lacks txtHR(), txtPedia(), grdPedia(0) cells, grdPedia(1) cells, grdPedia(2) cells, txtTechnologist, txtLeftVentricle(), rtfInterpretation"},
+    {"frmAddECGLead", "its print lacks txtDrugs, txtClinicalImpression, txtBP"},
+    {"frmAddECGVer1", "its print lacks txtResult()"},
+    {"frmAddHemodynamic", "its print lacks rtfInterpretation"},
+    {"frmAdult2DEcho", "its print lacks txtFileNum, txtTapeNum, txtPatient(), rtfRemarks, rtfDoppler"},
+    {"frmCranial", "its print lacks txtFileNum, txtTapeNum, rtfFindings, rtfImpression"},
+    {"frmDobutamine", "its print lacks txtEchoNumber, txtWeight"},
+    {"frmECG", "its print lacks txtBP, txtHeight, txtWeight, txtECGNum, txtFormNum, txtClinicalImpression, txtInfoDesired, txtDurationRate(), txtQRSFrontal, txtQRSHor, txtTFrontal, txtTHor, txtInterpretation"},
+    {"frmECHOCARDIOGRAM_QRN", "a blank request's fill does not reach its print: \"Please fill up the entry for the Cardiologist.\""},
+    {"frmEEG", "its print lacks rtfClinical"},
+    {"frmEMG", "its print lacks txtFileNum, txtTapeNum, txtClinical, grdLeg(0) cells, grdLeg(1) cells, rtfFindings, rtfMuscle, rtfInsertion, rtfFIBS, rtfFSC, rtfPSW, rtfMotor, rtfInterpretation, rtfConclusion"},
+    {"frmEchoCardio", "a blank request's fill does not reach its print: \"Data has been successfully saved.\""},
+    {"frmEchoCardiosonogram", "a blank request's fill does not reach its print: \"Data Not Successfully Saved.\""},
+    {"frmEchoCheck", "its print lacks txtFileNum, txtTapeNum, rtfResult, rtfRecommendations"},
+    {"frmGenericEcho", "a blank request's fill does not reach its print: \"There is no request to save a result for.\""},
+    {"frmPEDIATRIC_ECHOCARDIOGRAPHY_QRN", "a blank request's fill does not reach its print: \"Please fill up the entry for the Cardiologist.\""},
+    {"frmPedia2DEcho_A", "its print lacks txtFileNum, txtTapeNum, rtfReason, rtfFindings, rtfImpression, rtfConclusion"},
+    {"frmPedia2DEcho_B", "its print lacks txtHeight, txtWeight, txtFileNum, txtTapeNum, txtDiagnosis, txtReason, txtPatient(), txtValue(), txtVelocity(), txtPeak(), txtOrifice(), txtRegur(), txtMobility(), txtSubvalvar(), txtThick(), txtCalcifi(), txtPA, txtPAT, txtTRJ, txtQp, rtfFindings"},
+    {"frmStress", "a blank request's fill does not reach its print: it asks for the request's stress test protocol first"},
+    {"frmStressTest", "its print lacks grdProtocol(1) cells, grdProtocol(2) cells, grdProtocol(3) cells, grdProtocol(4) cells"},
+    {"frmStressTestVer1", "its print lacks grdProtocol(1) cells, grdProtocol(2) cells, grdProtocol(3) cells, grdProtocol(4) cells"},
+    {"frmTREADMILLSTRESSTEST_QRN", "a blank request's fill does not reach its print: \"Please fill up the entry for the Cardiologist.\""},
+    {"frmTreadMill", "its print lacks grdProtocol(1) cells, grdProtocol(2) cells, grdProtocol(3) cells, grdProtocol(4) cells"},
+    {"frmTreadMillStress", "its print lacks txtDiagnosis, txtMedication, txtHeight, txtWeight, txtCodeNum, txtResting, txtDuration, txtMinutes, txtSeconds, txtBP(), txtHR, txtNormStress, txtEquivStress, txtFunc, txtAbnormalTest, txtInadequate, txtHighRisk, txtComment, grdProtocol(0) cells, grdProtocol(1) cells, grdProtocol(2) cells, grdProtocol(3) cells, grdProtocol(4) cells, grdRecovery cells"},
+    {"frmTreadMill_Ver2", "its print lacks grdProtocol(1) cells, grdProtocol(2) cells, grdProtocol(3) cells, grdProtocol(4) cells"},
+    {"frmWKT_ECG", "its print lacks txtTapeNum"},
+};
+
+const char* knownGap(const QString& form)
+{
+    for (const KnownGap& gap : kKnownGaps)
+        if (form == QLatin1String(gap.form))
+            return gap.lacks;
+    return nullptr;
+}
+
+const QRegularExpression kRtfControlWord(QStringLiteral(R"(\\(rtf|ansi|fonttbl|colortbl|par|pard|fs\d|f\d|cf\d|b0|i0|viewkind|uc1|deff)\b)"));
+const QRegularExpression kStoredCodes(QStringLiteral(R"((?:[01]\|){3})"));
+
+} // namespace
+
+class RegistryPrintTest : public test::ResultTest, public ::testing::WithParamInterface<QString> {
+protected:
+    std::unique_ptr<ResultForm> open(bool showRecord)
+    {
+        return openRegistered<ResultForm>(GetParam(), showRecord, QStringLiteral("R1"));
+    }
+};
+
+// Filled, saved, reopened and printed: the print holds every typed text and the caption of
+// every ticked box, and no rich-text source or run of stored codes.
+TEST_P(RegistryPrintTest, PrintsWhatWasTypedAndTicked)
+{
+    PrintedReports reports;
+    Filled filled;
+    {
+        auto form = open(false);
+        ASSERT_TRUE(form);
+        filled = Filler(*form).fill();
+        form->txtReaderId->setText(QStringLiteral("D2"));
+        form->cmdSave->click();
+    }
+    const QString saving = prompts.texts().join(QStringLiteral(" | "));
+    prompts.clear();
+    auto saved = open(true);
+    ASSERT_TRUE(saved);
+    saved->cmdPrint->click();
+    const QString printed = (reports.texts + prompts.printed()).join(QLatin1Char('\n'));
+    const std::string asked = "saving asked \"" + saving.toStdString() + "\"; printing asked \""
+                              + prompts.texts().join(QStringLiteral(" | ")).toStdString() + "\"; windows: "
+                              + reports.otherWindows.join(QStringLiteral(" | ")).toStdString();
+    const std::string shown = "\n" + printed.toStdString() + "\n";
+    EXPECT_FALSE(printed.contains(kRtfControlWord)) << "rich-text source printed:" << shown;
+    EXPECT_FALSE(printed.contains(kStoredCodes)) << "stored codes printed:" << shown;
+
+    QStringList missing;
+    if (printed.isEmpty())
+        missing << QStringLiteral("nothing printed");
+    for (const QString& typed : filled.typed)
+        if (!printed.contains(typed.section(QStringLiteral(": "), -1)))
+            missing << typed.section(QStringLiteral(": "), 0, 0);
+    for (const QString& ticked : filled.ticked)
+        if (!printed.contains(ticked.section(QStringLiteral(": "), 1)))
+            missing << ticked.section(QStringLiteral(": "), 0, 0);
+    if (const char* gap = knownGap(GetParam()))
+        EXPECT_FALSE(missing.isEmpty()) << "prints everything now: remove its entry (" << gap << ")";
+    else
+        EXPECT_TRUE(missing.isEmpty()) << "not printed: " << missing.join(QStringLiteral("; ")).toStdString() << "; " << asked << shown;
+}
+
+INSTANTIATE_TEST_SUITE_P(Registry, RegistryPrintTest, ::testing::ValuesIn(registeredForms()),
+                         [](const ::testing::TestParamInfo<QString>& info) {
+                             QString name = info.param;
+                             name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_]")), QStringLiteral("_"));
+                             return name.toStdString();
+                         });
+
+// The table of known gaps names registered result forms only.
+TEST(RegistryPrintGaps, NameRegisteredResultForms)
+{
+    const std::vector<QString> forms = registeredForms();
+    for (const KnownGap& gap : kKnownGaps)
+        EXPECT_NE(std::find(forms.begin(), forms.end(), QString::fromLatin1(gap.form)), forms.end()) << gap.form;
+}

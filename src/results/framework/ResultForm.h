@@ -236,7 +236,7 @@ public:
     virtual void openPage(const QString& button);
     // The most characters a column holds in the tables this form stores in (0: no limit).
     int columnLength(const QString& column) const;
-    // Esc, the close box and Cancel: the cancel question, then closed unless answered No.
+    // The close box and Cancel: the cancel question, then closed unless answered No.
     void reject() override;
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -334,7 +334,7 @@ protected:
     bool exchange(const PageDeclaration& page);
     // Closes the form without saving and without the cancel question (a form's own closing rule).
     void closeUnsaved() { QDialog::reject(); }
-    // Cancel, and so Esc and the close box, close without the cancel question.
+    // Cancel and the close box close without the cancel question; Esc then does nothing.
     void closesWithoutAsking() { m_asksOnCancel = false; }
     // The height the window's content asks for, within the smallest screen (content that
     // scrolls counts whole).

@@ -406,11 +406,12 @@ void RegistryWideTest::enterInAHeaderBoxMovesToTheNextControl(ResultForm* form)
     }
 }
 
-// What one road out of a changed form does: the questions it asks (each answered No) and
-// whether the form is still open after them.
+// What one road out of a changed form does: the questions it asks (each answered No), whether
+// the form is still open after them, and what the typed box holds then.
 struct Leaving {
     QStringList asked;
     bool open = false;
+    QString typed;
     bool operator==(const Leaving&) const = default;
 };
 
@@ -440,21 +441,28 @@ Leaving RegistryWideTest::leave(Road road)
     case Road::Esc: QTest::keyClick(typed ? static_cast<QWidget*>(typed) : form.get(), Qt::Key_Escape); break;
     case Road::CloseBox: form->close(); break;
     }
-    return {prompts.texts(), form->isVisible()};
+    return {prompts.texts(), form->isVisible(), typed ? typed->text() : QString()};
 }
 
-// Esc takes Cancel's road: the same question, and No keeps the form open. The close box asks
-// whenever Cancel does (a form's own closing rule may ask its own question).
+// Esc throws nothing typed away without the question Cancel asks: where Cancel asks, Esc takes
+// its road (the same question, and No keeps the form open); where Cancel closes at once, Esc
+// does nothing. The close box asks whenever Cancel does (a form's own closing rule may ask its
+// own question).
 void RegistryWideTest::escAndTheCloseBoxTakeCancelsRoad()
 {
     const Leaving cancel = leave(Road::Cancel);
     if (cancel.asked.contains(QStringLiteral("Changes will be ignored! Do you wish to exit?")))
         EXPECT_TRUE(cancel.open) << "No to the cancel question closed the form";
     const auto said = [](const Leaving& l) {
-        return "asked \"" + l.asked.join(" | ").toStdString() + "\" and left the form " + (l.open ? "open" : "closed");
+        return "asked \"" + l.asked.join(" | ").toStdString() + "\" and left the form " + (l.open ? "open" : "closed")
+               + " holding \"" + l.typed.toStdString() + "\"";
     };
     const Leaving esc = leave(Road::Esc);
-    EXPECT_TRUE(esc == cancel) << "Esc " << said(esc) << "; Cancel " << said(cancel);
+    if (cancel.asked.isEmpty())
+        EXPECT_TRUE(esc.asked.isEmpty() && esc.open && esc.typed.contains(QLatin1Char('7')))
+            << "Esc " << said(esc) << "; Cancel closes at once";
+    else
+        EXPECT_TRUE(esc == cancel) << "Esc " << said(esc) << "; Cancel " << said(cancel);
     const Leaving closeBox = leave(Road::CloseBox);
     EXPECT_EQ(closeBox.asked.isEmpty(), cancel.asked.isEmpty()) << "the close box " << said(closeBox) << "; Cancel " << said(cancel);
 }

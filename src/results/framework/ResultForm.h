@@ -293,12 +293,13 @@ protected:
     QPushButton* pageButton(const PageDeclaration& page) const { return m_pageButtons.value(page.button); }
 
     // The pages of these captions, in order, moved into a page control of their own (named
-    // name), their frames flowing in the height it leaves them; the form places it.
+    // name), their frames flowing in the height and the width it leaves them; the form places it.
     QTabWidget* gatherPages(const QString& name, const QStringList& captions);
     // A control of the form's own in the command row, before a control of the row (null: at its end).
     void addToCommandRow(QWidget* control, const QWidget* before = nullptr);
-    // The height the tab pages may take for the window to fit the smallest screen.
+    // The height and the width the tab pages may take for the window to fit the smallest screen.
     int pageHeight() const;
+    int pageWidth() const;
     // The frame grid of a tab page of tabResult (created on first use), for a form's own controls.
     QGridLayout* page(const QString& caption, const QString& frame = {});
     // A box of a page's grid with its caption, for a value the form shows without storing.
@@ -347,6 +348,8 @@ protected:
 
 private:
     bool m_asksOnCancel = true;
+    // The width a page control's pages may take for the window to fit the smallest screen.
+    int widthLeftFor(const QTabWidget* pages) const;
     void buildHeader();
     void buildCommands();
     void fitTheScreen();

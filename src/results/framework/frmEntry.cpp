@@ -477,6 +477,16 @@ void frmEntry::cmdRadio_Click()
 
 // ---------------------------------------------------------------- keys and hints
 
+// Esc presses Close, with its question, instead of closing the dialog at once.
+void frmEntry::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Cancel)) {
+        cmdCancel_Click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
 bool frmEntry::eventFilter(QObject* watched, QEvent* event)
 {
     // A key's look-up that fails shows its text, and the key goes no further.

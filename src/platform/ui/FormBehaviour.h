@@ -6,6 +6,7 @@
 #include <utility>
 
 class QCheckBox;
+class QEvent;
 class QGroupBox;
 class QLineEdit;
 class QTextEdit;
@@ -51,6 +52,9 @@ void showLines(QTextEdit* box, int lines);
 
 // Moves the focus on from a control as Tab does, past controls that take no focus.
 void focusNextField(QWidget* from);
+// Whether a focus-out event is the user leaving the field for another one of its window; a
+// pick list or another window taking the focus is not.
+bool leftForAnotherField(const QEvent* event);
 
 // Enter in a line edit moves the focus to the next field, as the system's windows do. The key
 // never reaches the window, so it presses no button; with keepReturnPressed the box still

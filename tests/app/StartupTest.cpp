@@ -354,12 +354,13 @@ TEST_F(StartupTest, ExitAnsweredYesRecordsTheTrailAndTheLogOut)
 
 TEST_F(StartupTest, ChangeOfUserReplacesOnlyTheCurrentUser)
 {
-    addEncipheredUser(QStringLiteral("E200"), QStringLiteral("other"), QStringLiteral("ROE"), QStringLiteral("RICHARD"));
+    // The stored name keeps its typed apostrophe as a backtick; the status bar shows the apostrophe.
+    addEncipheredUser(QStringLiteral("E200"), QStringLiteral("other"), QStringLiteral("O`ROE"), QStringLiteral("RICHARD"));
     ASSERT_TRUE(startAs(QStringLiteral("E100"), QStringLiteral("secret")));
     const auto firstConnection = gblConnection;
     logInAs(QStringLiteral("E200"), QStringLiteral("other"));
     m_window->ChangeUser();
-    EXPECT_EQ(m_window->stbUser->text(), QStringLiteral("USER: RICHARD ROE"));
+    EXPECT_EQ(m_window->stbUser->text(), QStringLiteral("USER: RICHARD O'ROE"));
     EXPECT_EQ(m_window->windowTitle(), QStringLiteral("Trevanta Console"));
     EXPECT_EQ(gblConnection, firstConnection);
     EXPECT_NE(gblCurrentUser->SQLConnection(), firstConnection);

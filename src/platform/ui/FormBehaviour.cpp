@@ -136,6 +136,11 @@ void EnterMovesFocus::install(QWidget* field, bool keepReturnPressed)
     field->installEventFilter(new EnterMovesFocus(field, keepReturnPressed));
 }
 
+QString shownText(QString stored)
+{
+    return stored.replace(QLatin1Char('`'), QLatin1Char('\''));
+}
+
 bool leftForAnotherField(const QEvent* event)
 {
     if (event->type() != QEvent::FocusOut)

@@ -23,6 +23,11 @@ inline const QSize kSmallestClientArea(1366 - 8, 768 - 40 - 34);
 // Window measures of the system are in twips: 15 twips make one pixel.
 constexpr int twips(int value) { return value / 15; }
 
+// A stored text as the program shows it where it only shows it (status bar, user boxes, lists,
+// headers filled from the database): a typed apostrophe is stored as a backtick and shown as
+// the apostrophe again.
+QString shownText(QString stored);
+
 // A caption without its access-key marks ("Form &1" is "Form 1"; "&&" stays one "&").
 QString withoutAccessKey(const QString& caption);
 

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QCoreApplication>
 
@@ -181,7 +182,8 @@ TEST_F(StartupTest, FirstStartAsksForTheFirstUser)
         EXPECT_TRUE(first->isVisible());
         first->txtConfirm->setText(QStringLiteral("long enough"));
         logInAs(QStringLiteral("A1"), QStringLiteral("long enough"));
-        first->cmdSave->click();
+        // Enter in the last box presses the default Save.
+        QTest::keyClick(first->txtConfirm, Qt::Key_Return);
     });
     m_window = modRedurIzadi::Main();
     ASSERT_NE(m_window, nullptr);

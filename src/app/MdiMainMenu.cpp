@@ -1071,7 +1071,7 @@ void MdiMainMenu::openUserRights()
 
 void MdiMainMenu::showUserAndServer()
 {
-    stbUser->setText(QStringLiteral("USER: ") + gblCurrentUser->EmployeeName());
+    stbUser->setText(QStringLiteral("USER: ") + cardio::ui::shownText(gblCurrentUser->EmployeeName()));
     stbServer->setText(QStringLiteral("SERVER: ") + gblCurrentUser->ServerName());
     stbSite->setText(QStringLiteral("SITE: ") + gblClientName);
 }

@@ -22,7 +22,6 @@ frmFirstUser::frmFirstUser(std::shared_ptr<cardio::db::Connection> connection, Q
         edit->setObjectName(QString::fromLatin1(name));
         if (secret)
             edit->setEchoMode(QLineEdit::Password);
-        cardio::ui::EnterMovesFocus::install(edit);
         return edit;
     };
     txtEmployeeID = field("txtEmployeeID");
@@ -31,10 +30,14 @@ frmFirstUser::frmFirstUser(std::shared_ptr<cardio::db::Connection> connection, Q
     txtMiddleName = field("txtMiddleName");
     txtPassword = field("txtPassword", true);
     txtConfirm = field("txtConfirm", true);
+    // Enter moves on from box to box; in the last one it presses the default Save.
+    for (QLineEdit* box : {txtEmployeeID, txtLastName, txtFirstName, txtMiddleName, txtPassword})
+        cardio::ui::EnterMovesFocus::install(box);
     for (QLineEdit* name : {txtEmployeeID, txtLastName, txtFirstName, txtMiddleName})
         cardio::ui::TypedTextFilter::install(name, true);
     cmdSave = new QPushButton(QStringLiteral("&Save"), this);
     cmdSave->setObjectName(QStringLiteral("cmdSave"));
+    cmdSave->setDefault(true);
     cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
 

@@ -1,4 +1,5 @@
 #include "app/frmStandBy.h"
+#include "platform/ui/FormBehaviour.h"
 #include "app/MdiMainMenu.h"
 #include "platform/suite/clsCurrentUser.h"
 #include "shared/Globals.h"
@@ -39,7 +40,7 @@ void frmStandBy::unlock()
         m_main->endProgram();
         return;
     }
-    m_main->stbUser->setText(QStringLiteral("USER: ") + gblCurrentUser->EmployeeName());
+    m_main->stbUser->setText(QStringLiteral("USER: ") + cardio::ui::shownText(gblCurrentUser->EmployeeName()));
     gblCurrentUser->SQLConnection()->setDefaultDatabase(QStringLiteral("Cardio"));
     m_unlocked = true;
     accept();

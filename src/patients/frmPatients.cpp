@@ -153,6 +153,7 @@ int frmPatients::exec()
     cboSex->setCurrentIndex(0);
     m_addressCode.clear();
     m_civilStatusCode.clear();
+    m_lookedUp.clear();
     m_changed = false;
     cmdSave->setEnabled(false);
     move(0, 0);
@@ -169,12 +170,13 @@ void frmPatients::changed(const QString& text)
 
 void frmPatients::lookUpTown()
 {
-    if (!codeSearch().SearchListing(txtTown->text(), clscodesearch::Address))
-        return;
-    const AddressRow& address = codeSearch().AddressRecord();
-    txtZipCode->setText(address.ResultCode);
-    txtTown->setText(address.Town + QStringLiteral(", ") + address.Province + QStringLiteral(" - ") + address.ResultCode);
-    m_addressCode = address.ResultCode;
+    if (codeSearch().SearchListing(txtTown->text(), clscodesearch::Address)) {
+        const AddressRow& address = codeSearch().AddressRecord();
+        txtZipCode->setText(address.ResultCode);
+        txtTown->setText(address.Town + QStringLiteral(", ") + address.Province + QStringLiteral(" - ") + address.ResultCode);
+        m_addressCode = address.ResultCode;
+    }
+    m_lookedUp.insert(txtTown, txtTown->text());
 }
 
 bool frmPatients::lookUpZipCode()
@@ -189,10 +191,20 @@ bool frmPatients::lookUpZipCode()
 
 void frmPatients::lookUpCivilStatus()
 {
-    if (!codeSearch().SearchListing(txtCivilStatus->text(), clscodesearch::CivilStatus))
-        return;
-    txtCivilStatus->setText(codeSearch().CivilStatusRecord().CivilStatus);
-    m_civilStatusCode = codeSearch().CivilStatusRecord().ResultCode;
+    if (codeSearch().SearchListing(txtCivilStatus->text(), clscodesearch::CivilStatus)) {
+        txtCivilStatus->setText(codeSearch().CivilStatusRecord().CivilStatus);
+        m_civilStatusCode = codeSearch().CivilStatusRecord().ResultCode;
+    }
+    m_lookedUp.insert(txtCivilStatus, txtCivilStatus->text());
+}
+
+// Leaving a look-up box looks its text up again only when the user moved to another field and
+// the text changed since the box's last look-up: the focus moving on after Enter or a pick,
+// or a pick list taking it, asks for nothing new.
+bool frmPatients::leftChanged(QLineEdit* box, QEvent* event) const
+{
+    const auto last = m_lookedUp.constFind(box);
+    return cardio::ui::leftForAnotherField(event) && (last == m_lookedUp.cend() || *last != box->text());
 }
 
 void frmPatients::ignore()
@@ -211,7 +223,7 @@ bool frmPatients::eventFilter(QObject* watched, QEvent* event)
                 focusNextChild();
             return true;
         }
-        if (event->type() == QEvent::FocusOut && !txtZipCode->text().isEmpty() && !lookUpZipCode())
+        if (cardio::ui::leftForAnotherField(event) && !txtZipCode->text().isEmpty() && !lookUpZipCode())
             QTimer::singleShot(0, txtZipCode, [box = txtZipCode] { box->setFocus(); });
     } else if (watched == txtCivilStatus) {
         if (isEnter(event)) {
@@ -219,9 +231,9 @@ bool frmPatients::eventFilter(QObject* watched, QEvent* event)
             focusNextChild();
             return true;
         }
-        if (event->type() == QEvent::FocusOut)
+        if (leftChanged(txtCivilStatus, event))
             lookUpCivilStatus();
-    } else if (watched == txtTown && event->type() == QEvent::FocusOut) {
+    } else if (watched == txtTown && leftChanged(txtTown, event)) {
         lookUpTown();
     } else if (watched == mskBdate && event->type() == QEvent::FocusOut && mskBdate->displayText() != kEmptyDate) {
         txtAge->setText(QString::number(modRedurIzadi::ComputeAge(mskBdate->displayText())));

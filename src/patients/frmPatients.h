@@ -1,5 +1,6 @@
 #pragma once
 #include <QDialog>
+#include <QHash>
 
 class QComboBox;
 class QLineEdit;
@@ -47,6 +48,7 @@ private:
     void lookUpTown();
     bool lookUpZipCode();
     void lookUpCivilStatus();
+    bool leftChanged(QLineEdit* box, QEvent* event) const;
     void ignore();
     void save();
     bool mayClose();
@@ -54,6 +56,8 @@ private:
     QString m_addressCode;
     QString m_civilStatusCode;
     bool m_changed = false;
+    // The text each look-up box held after its last look-up.
+    QHash<const QLineEdit*, QString> m_lookedUp;
     QString m_patOrNum;
     double m_patAmount = 0;
 };

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QCoreApplication>
 
@@ -181,7 +182,8 @@ TEST_F(StartupTest, FirstStartAsksForTheFirstUser)
         EXPECT_TRUE(first->isVisible());
         first->txtConfirm->setText(QStringLiteral("long enough"));
         logInAs(QStringLiteral("A1"), QStringLiteral("long enough"));
-        first->cmdSave->click();
+        // Enter in the last box presses the default Save.
+        QTest::keyClick(first->txtConfirm, Qt::Key_Return);
     });
     m_window = modRedurIzadi::Main();
     ASSERT_NE(m_window, nullptr);
@@ -354,12 +356,13 @@ TEST_F(StartupTest, ExitAnsweredYesRecordsTheTrailAndTheLogOut)
 
 TEST_F(StartupTest, ChangeOfUserReplacesOnlyTheCurrentUser)
 {
-    addEncipheredUser(QStringLiteral("E200"), QStringLiteral("other"), QStringLiteral("ROE"), QStringLiteral("RICHARD"));
+    // The stored name keeps its typed apostrophe as a backtick; the status bar shows the apostrophe.
+    addEncipheredUser(QStringLiteral("E200"), QStringLiteral("other"), QStringLiteral("O`ROE"), QStringLiteral("RICHARD"));
     ASSERT_TRUE(startAs(QStringLiteral("E100"), QStringLiteral("secret")));
     const auto firstConnection = gblConnection;
     logInAs(QStringLiteral("E200"), QStringLiteral("other"));
     m_window->ChangeUser();
-    EXPECT_EQ(m_window->stbUser->text(), QStringLiteral("USER: RICHARD ROE"));
+    EXPECT_EQ(m_window->stbUser->text(), QStringLiteral("USER: RICHARD O'ROE"));
     EXPECT_EQ(m_window->windowTitle(), QStringLiteral("Trevanta Console"));
     EXPECT_EQ(gblConnection, firstConnection);
     EXPECT_NE(gblCurrentUser->SQLConnection(), firstConnection);

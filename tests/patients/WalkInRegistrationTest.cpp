@@ -2,6 +2,8 @@
 #include "patients/frmListPatient.h"
 #include "patients/PatientData.h"
 #include "patients/frmPatients.h"
+#include "platform/suite/SuiteTestSupport.h"
+#include "platform/suite/clscodesearch.h"
 #include "shared/LoggedInTest.h"
 #include "support/ModalDriver.h"
 
@@ -10,6 +12,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QToolButton>
+#include <functional>
 
 using namespace cardio;
 using cardio::ui::Answer;
@@ -187,6 +191,68 @@ TEST_F(WalkInRegistrationTest, AnApostropheIsStoredAsABacktickAndFoundAgain)
     ASSERT_EQ(lookup.mfgrdPatient->rowCount(), 1);
     EXPECT_EQ(lookup.mfgrdPatient->item(0, 0)->text(), QStringLiteral("W3"));
     EXPECT_TRUE(lookup.mfgrdPatient->item(0, 1)->text().startsWith(QStringLiteral("O`BRIEN, ANN")));
+}
+
+// One Enter or one click opens at most one pick list, a known code none: the list taking the
+// focus, or the focus moving on after a look-up, is not the user leaving the box.
+TEST_F(WalkInRegistrationTest, OneActionOpensOneListAndAKnownCodeNone)
+{
+    loadDemoData();
+    gblCodeSearch = std::make_shared<clscodesearch>();
+    gblCodeSearch->setConnection(connection());
+    gblCodeSearch->setSearchMode(true);
+    struct Case {
+        const char* action;
+        std::function<void(frmPatients*)> act;
+        int lists;
+        QString civilStatus, town;
+    };
+    const Case cases[] = {
+        {"Enter in the empty civil status",
+         [](frmPatients* w) {
+             w->txtCivilStatus->setFocus();
+             QTest::keyClick(w->txtCivilStatus, Qt::Key_Return);
+         },
+         1, "", ""},
+        {"a known civil status code and Enter",
+         [](frmPatients* w) {
+             w->txtCivilStatus->setFocus();
+             QTest::keyClicks(w->txtCivilStatus, QStringLiteral("1"));
+             QTest::keyClick(w->txtCivilStatus, Qt::Key_Return);
+         },
+         0, "SINGLE", ""},
+        {"the button beside the empty town, the town box focused",
+         [](frmPatients* w) {
+             w->txtTown->setFocus();
+             QTest::mouseClick(w->cmdTown, Qt::LeftButton);
+         },
+         1, "", ""},
+        {"a known zip code typed in the town, then Tab",
+         [](frmPatients* w) {
+             w->txtTown->setFocus();
+             QTest::keyClicks(w->txtTown, QStringLiteral("1000"));
+             QTest::keyClick(w->txtTown, Qt::Key_Tab);
+         },
+         0, "", "DEMO CITY, METRO DEMO - 1000"},
+    };
+    for (const Case& c : cases) {
+        test::onNext<frmPatients>([&](frmPatients* w) {
+            w->activateWindow();
+            w->txtBarangay->setFocus();
+            QTest::qWait(50);
+            test::PickListWatch lists;
+            c.act(w);
+            QTest::qWait(300);
+            EXPECT_EQ(lists.opened(), c.lists) << c.action;
+            EXPECT_EQ(w->txtCivilStatus->text().toStdString(), c.civilStatus.toStdString()) << c.action;
+            EXPECT_EQ(w->txtTown->text().toStdString(), c.town.toStdString()) << c.action;
+            w->txtBarangay->setFocus();
+            w->cmdIgnore->click();
+            w->cmdExit->click();
+        });
+        frmPatients::instance().exec();
+    }
+    gblCodeSearch.reset();
 }
 
 TEST_F(WalkInRegistrationTest, ClosingAsksOnlyAfterAChange)

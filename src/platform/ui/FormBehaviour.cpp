@@ -136,6 +136,19 @@ void EnterMovesFocus::install(QWidget* field, bool keepReturnPressed)
     field->installEventFilter(new EnterMovesFocus(field, keepReturnPressed));
 }
 
+QString shownText(QString stored)
+{
+    return stored.replace(QLatin1Char('`'), QLatin1Char('\''));
+}
+
+bool leftForAnotherField(const QEvent* event)
+{
+    if (event->type() != QEvent::FocusOut)
+        return false;
+    const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+}
+
 bool EnterMovesFocus::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {

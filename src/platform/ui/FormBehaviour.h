@@ -6,6 +6,7 @@
 #include <utility>
 
 class QCheckBox;
+class QEvent;
 class QGroupBox;
 class QLineEdit;
 class QTextEdit;
@@ -21,6 +22,11 @@ inline const QSize kSmallestClientArea(1366 - 8, 768 - 40 - 34);
 
 // Window measures of the system are in twips: 15 twips make one pixel.
 constexpr int twips(int value) { return value / 15; }
+
+// A stored text as the program shows it where it only shows it (status bar, user boxes, lists,
+// headers filled from the database): a typed apostrophe is stored as a backtick and shown as
+// the apostrophe again.
+QString shownText(QString stored);
 
 // A caption without its access-key marks ("Form &1" is "Form 1"; "&&" stays one "&").
 QString withoutAccessKey(const QString& caption);
@@ -51,6 +57,9 @@ void showLines(QTextEdit* box, int lines);
 
 // Moves the focus on from a control as Tab does, past controls that take no focus.
 void focusNextField(QWidget* from);
+// Whether a focus-out event is the user leaving the field for another one of its window; a
+// pick list or another window taking the focus is not.
+bool leftForAnotherField(const QEvent* event);
 
 // Enter in a line edit moves the focus to the next field, as the system's windows do. The key
 // never reaches the window, so it presses no button; with keepReturnPressed the box still

@@ -1,4 +1,5 @@
 #include "results/arterial/UserLine.h"
+#include "platform/ui/FormBehaviour.h"
 #include "platform/suite/clsCurrentUser.h"
 #include "results/framework/ResultData.h"
 #include "results/framework/ResultForm.h"
@@ -37,7 +38,7 @@ UserLine addUserLine(QDialog* form)
 void showUser(const UserLine& line, bool saved, const QString& request)
 {
     line.id->setText(gblCurrentUser->EmployeeCode());
-    line.name->setText(gblCurrentUser->EmployeeName());
+    line.name->setText(ui::shownText(gblCurrentUser->EmployeeName()));
     if (!saved)
         return;
     db::Connection& c = sharedConnection();

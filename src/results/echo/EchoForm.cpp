@@ -80,12 +80,6 @@ EchoForm::EchoForm(const ResultFormProfile& profile, QWidget* parent) : ResultFo
     txtReader->setReadOnly(false);
 }
 
-void EchoForm::codesShownOnly()
-{
-    txtDoctorId->setReadOnly(true);
-    txtReaderId->setReadOnly(true);
-}
-
 void EchoForm::examValues(ResultRecord& record)
 {
     ResultForm::examValues(record);

@@ -25,9 +25,8 @@ protected:
     // A text on a page: a page of its own, named by the caption, when none is given.
     static Binding text(const char* control, const char* caption, const char* column, Widget widget, const QString& page = {});
 
-    // The doctors' names are typed; a stress form shows their codes read-only.
+    // The doctors' names are typed, and so are their codes.
     EchoForm(const ResultFormProfile& profile, QWidget* parent);
-    void codesShownOnly();
     // The patient's name as one text, the exam name and the technician: written with every
     // save, never read back.
     void examValues(ResultRecord& record) override;

@@ -74,7 +74,6 @@ const ResultFormProfile& frmDobuStress_Ver2::declaration()
 
 frmDobuStress_Ver2::frmDobuStress_Ver2(QWidget* parent) : EchoForm(declaration(), parent)
 {
-    codesShownOnly();
     groupDobutamineResults(tabResult);
 }
 

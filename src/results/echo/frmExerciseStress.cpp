@@ -32,9 +32,6 @@ const ResultFormProfile& frmExerciseStress::declaration()
     return profile;
 }
 
-frmExerciseStress::frmExerciseStress(QWidget* parent) : EchoForm(declaration(), parent)
-{
-    codesShownOnly();
-}
+frmExerciseStress::frmExerciseStress(QWidget* parent) : EchoForm(declaration(), parent) {}
 
 } // namespace cardio::results

@@ -118,7 +118,7 @@ void FlexEchoForm::showScreen(int index)
 void FlexEchoForm::loaded()
 {
     txtUserID->setText(gblCurrentUser->EmployeeCode());
-    txtUserName->setText(gblCurrentUser->EmployeeName());
+    txtUserName->setText(ui::shownText(gblCurrentUser->EmployeeName()));
     loadNormals();
     if (ShowRecord()) {
         loadSavedHeader();
@@ -142,7 +142,7 @@ void FlexEchoForm::loadSavedHeader()
         if (!user.isEmpty())
             txtUserID->setText(user);
     }
-    txtUserName->setText(data::staffName(c, txtUserID->text()));
+    txtUserName->setText(ui::shownText(data::staffName(c, txtUserID->text())));
 }
 
 // The row of normal values; a failing read leaves the boxes as they are.

@@ -112,7 +112,7 @@ void SiteEchoForm::loaded()
 {
     showCivilStatusAndPhone();
     txtUserID->setText(gblCurrentUser->EmployeeCode());
-    txtUserName->setText(gblCurrentUser->EmployeeName());
+    txtUserName->setText(ui::shownText(gblCurrentUser->EmployeeName()));
     if (!txtDatePerformed)
         return;
     txtDatePerformed->setDateTime(txtResultDate->dateTime());
@@ -129,7 +129,7 @@ void SiteEchoForm::showSavingUser()
     const db::RecordSet log = data::logRow(c, PatRequestNum());
     if (!log.isEmpty() && !log.text(QStringLiteral("UserID")).isEmpty())
         txtUserID->setText(log.text(QStringLiteral("UserID")));
-    txtUserName->setText(data::staffName(c, txtUserID->text()));
+    txtUserName->setText(ui::shownText(data::staffName(c, txtUserID->text())));
 }
 
 // A save's record is the bound values alone; building it shows the current user as the one
@@ -137,7 +137,7 @@ void SiteEchoForm::showSavingUser()
 void SiteEchoForm::examValues(ResultRecord& record)
 {
     ResultForm::examValues(record);
-    txtUserName->setText(gblCurrentUser->EmployeeName());
+    txtUserName->setText(ui::shownText(gblCurrentUser->EmployeeName()));
     txtUserID->setText(gblCurrentUser->EmployeeCode());
 }
 

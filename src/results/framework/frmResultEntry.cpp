@@ -229,4 +229,14 @@ void frmResultEntry::cmdProcess_Click()
     opening.PatIdNum = idNum;
     opening.PatRequestNum = requestNum;
     openPending(choice, m_pending, *this, opening, examId);
+    dropIfResulted(requestNum);
+}
+
+void frmResultEntry::dropIfResulted(const QString& requestNum)
+{
+    if (data::pendingRequest(cardio::sharedConnection(), requestNum).found)
+        return;
+    for (int row = mfgrdPatient->rowCount() - 1; row >= 0; --row)
+        if (cardio::ui::cellText(mfgrdPatient, row, 5) == requestNum)
+            mfgrdPatient->removeRow(row);
 }

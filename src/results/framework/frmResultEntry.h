@@ -36,6 +36,8 @@ private:
     // The rows in the list with the widths of its first columns.
     void showRows(const cardio::db::RecordSet& rows, int widths);
     void markRows();
+    // Takes a request whose result was saved off the list, so that no second result is started.
+    void dropIfResulted(const QString& requestNum);
 
     cardio::results::PendingTarget m_pending;
 };

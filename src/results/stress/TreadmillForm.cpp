@@ -198,7 +198,7 @@ void TreadmillForm::loaded()
     clsLogBook& book = clsLogBook::instance();
     if (ShowRecord() && book.SearchHeartLogBook(PatRequestNum())) {
         txtUserID->setText(book.UserID());
-        txtTechnician->setText(book.Technician());
+        txtTechnician->setText(ui::shownText(book.Technician()));
     }
 }
 

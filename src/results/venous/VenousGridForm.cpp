@@ -148,7 +148,7 @@ void VenousGridForm::detachLookups()
 void VenousGridForm::loaded()
 {
     txtUserID->setText(gblCurrentUser->EmployeeCode());
-    txtUserName->setText(gblCurrentUser->EmployeeName());
+    txtUserName->setText(ui::shownText(gblCurrentUser->EmployeeName()));
     if (m_layout.labels)
         loadLabels();
     if (ShowRecord()) {
@@ -172,7 +172,7 @@ void VenousGridForm::loadSavedUser()
         txtUserID->setText(log.text(QStringLiteral("UserID")));
     const QString name = data::staffName(c, txtUserID->text());
     if (!name.isEmpty())
-        txtUserName->setText(name);
+        txtUserName->setText(ui::shownText(name));
 }
 
 // The segment names over the pairs and the flow characteristics down column 0, as the label

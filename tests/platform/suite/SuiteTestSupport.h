@@ -45,4 +45,26 @@ private:
     int m_opened = 0;
 };
 
+// Counts every pick list that opens while it lives and closes each one without a choice;
+// other modal windows are left alone.
+class PickListWatch {
+public:
+    PickListWatch()
+    {
+        m_timer.setInterval(10);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            if (auto* list = qobject_cast<frmSuitePickList*>(QApplication::activeModalWidget()); list && list->isVisible()) {
+                ++m_opened;
+                list->reject();
+            }
+        });
+        m_timer.start();
+    }
+    int opened() const { return m_opened; }
+
+private:
+    QTimer m_timer;
+    int m_opened = 0;
+};
+
 } // namespace cardio::test

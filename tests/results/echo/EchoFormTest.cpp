@@ -552,6 +552,33 @@ const QList<QPair<QString, QString>> kStudy{{"txtPrevious", "Previous"}, {"txtHe
                                             {"txtCFileNo", "cfileno"},   {"txtBaseline", "Baseline"}, {"txtBaselineBP", "BaselineBP"},
                                             {"txtCR", "CR"}};
 
+// A doctor or reader code typed into its box and Enter is looked up: taken with its name and
+// no pick list, the focus moved on to the next field.
+TEST_P(StressEchoTest, ATypedCodeThatExistsIsTakenWithoutAList)
+{
+    struct Case {
+        QLineEdit* ResultForm::*code;
+        QLineEdit* ResultForm::*name;
+        QString shown;
+    };
+    const Case cases[] = {{&ResultForm::txtDoctorId, &ResultForm::txtDoctor, "DR. ANA LIM"},
+                          {&ResultForm::txtReaderId, &ResultForm::txtReader, "ANA LIM"}};
+    for (const Case& c : cases) {
+        auto form = openStress(false);
+        form->show();
+        QLineEdit* code = (*form).*c.code;
+        code->setFocus();
+        test::PickListWatch lists;
+        code->selectAll();
+        QTest::keyClicks(code, QStringLiteral("D2"));
+        QTest::keyClick(code, Qt::Key_Return);
+        EXPECT_EQ(lists.opened(), 0) << code->objectName().toStdString();
+        EXPECT_EQ(code->text().toStdString(), "D2");
+        EXPECT_EQ(((*form).*c.name)->text().toStdString(), c.shown.toStdString());
+        EXPECT_FALSE(code->hasFocus()) << code->objectName().toStdString();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Forms, StressEchoTest,
     ::testing::Values(

@@ -304,8 +304,10 @@ public:
     void TestBody() override {}
     void open() { SetUp(); }
     void close() { TearDown(); }
+    using ResultTest::addEncipheredUser;
     using ResultTest::count;
     using ResultTest::openRegistered;
+    using ResultTest::run;
 };
 
 class RegistryWideTest : public ::testing::TestWithParam<QString> {
@@ -557,6 +559,26 @@ TEST_P(RegistryWideTest, HoldsTheFrameworksRules)
     }
     SCOPED_TRACE("a save for a request without its row writes nothing and says so");
     saveForARequestWithoutItsRowWritesNothingAndSaysSo();
+}
+
+// A signed-in user's name stored with a backtick for its apostrophe shows the apostrophe in
+// every box that only shows it; no shown box of a form holds a backtick.
+TEST_P(RegistryWideTest, ShowsTheStoredUsersApostrophe)
+{
+    database->addEncipheredUser(QStringLiteral("OBRIEN"), QStringLiteral("SECRET"), QStringLiteral("O`BRIEN"), QStringLiteral("MARIA"));
+    const std::shared_ptr<clsCurrentUser> clerk = gblCurrentUser;
+    gblCurrentUser = std::make_shared<clsCurrentUser>();
+    gblCurrentUser->setPasswordDeptCode(QStringLiteral("17"));
+    ASSERT_TRUE(gblCurrentUser->logIn(QStringLiteral("OBRIEN"), QStringLiteral("SECRET")));
+    {
+        auto form = open();
+        ASSERT_TRUE(form);
+        for (const QLineEdit* box : form->findChildren<QLineEdit*>())
+            if (box->isReadOnly() && box->isVisibleTo(form.get()))
+                EXPECT_FALSE(box->text().contains(QLatin1Char('`'))) << box->objectName().toStdString() << ": " << box->text().toStdString();
+    }
+    gblCurrentUser = clerk;
+    database->run(QStringLiteral("DELETE FROM Password..tbPasswordMain WHERE EmployeeId = 'OBRIEN'"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Registry, RegistryWideTest, ::testing::ValuesIn(registeredForms()),

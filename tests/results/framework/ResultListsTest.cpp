@@ -231,6 +231,45 @@ TEST_F(ResultListsTest, PendingRequestIsResultedPrintedFoundThroughTheInquiryAnd
     EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrtLogBook"), 1);
 }
 
+// A result saved from the list takes its request off the list at once, so that no second
+// result can be started for it (at BZR the dispatch reads no request row that would stop it);
+// a form closed without saving leaves its request listed.
+TEST_F(ResultListsTest, SavedResultLeavesThePendingListAndAFormClosedUnsavedLeavesItListed)
+{
+    for (const QString site : {QString(), QStringLiteral("BZR")}) {
+        SCOPED_TRACE(site.toStdString());
+        run("DELETE FROM Cardio..tbHrtLogBook");
+        run("UPDATE Cardio..tbHrtMaster SET requeststatus = 'X'");
+        if (count("SELECT COUNT(*) FROM Cardio..tbHrtMaster WHERE RequestNum = 'R2'") == 0)
+            addRequest(QStringLiteral("R2"), QStringLiteral("EX1"), QStringLiteral("N2"));
+        gblClientName = site;
+        frmResultEntry list;
+        list.show();
+        ASSERT_EQ(list.mfgrdPatient->rowCount(), 2);
+
+        list.mfgrdPatient->setCurrentCell(rowOf(list.mfgrdPatient, 5, QStringLiteral("R2")), 0);
+        test::onNext<frmDefaultEntry>([](frmDefaultEntry* form) { form->reject(); });
+        list.cmdProcess_Click();
+        EXPECT_GE(rowOf(list.mfgrdPatient, 5, QStringLiteral("R2")), 0) << "closed without a result";
+
+        list.mfgrdPatient->setCurrentCell(rowOf(list.mfgrdPatient, 5, QStringLiteral("R1")), 0);
+        bool saved = false;
+        test::onNext<frmDefaultEntry>([&](frmDefaultEntry* form) {
+            form->rtfInterpretation->setPlainText(QStringLiteral("Normal study"));
+            form->txtReaderId->setText(QStringLiteral("D2"));
+            form->cmdSave->click();
+            saved = !form->isVisible();
+        });
+        list.cmdProcess_Click();
+        ASSERT_TRUE(saved) << prompts.texts().join(" / ").toStdString();
+        ASSERT_EQ(text("SELECT requeststatus FROM Cardio..tbHrtMaster WHERE RequestNum = 'R1'"), "W");
+        EXPECT_EQ(rowOf(list.mfgrdPatient, 5, QStringLiteral("R1")), -1) << "still offered without a refresh";
+        EXPECT_EQ(list.mfgrdPatient->rowCount(), 1);
+        EXPECT_NE(ui::cellText(list.mfgrdPatient, list.mfgrdPatient->currentRow(), 5), "R1");
+        prompts.clear();
+    }
+}
+
 TEST_F(ResultListsTest, InquirySearchSplitsTheNameAtTheFirstCommaAndRemembersTheCashFlag)
 {
     frmResultInquiry inquiry;

@@ -75,7 +75,8 @@ ResultForm::ResultForm(const ResultFormProfile& profile, QWidget* parent)
     connect(cmdDoctor, &QPushButton::clicked, this, &ResultForm::cmdDoctor_Click);
     connect(cmdReader, &QPushButton::clicked, this, &ResultForm::cmdReader_Click);
     connect(cmdReader1, &QPushButton::clicked, this, &ResultForm::cmdReader1_Click);
-    connect(txtResultDate, &QDateTimeEdit::editingFinished, this, &ResultForm::txtResultDate_Validate);
+    if (profile.checksResultDate)
+        connect(txtResultDate, &QDateTimeEdit::editingFinished, this, &ResultForm::txtResultDate_Validate);
     // An unknown zip code keeps the focus in a box the user can correct; a read-only box lets it go.
     connect(txtZipCode, &QLineEdit::editingFinished, this, [this] {
         if (!txtZipCode_Validate() && !txtZipCode->isReadOnly())

@@ -54,6 +54,12 @@ const ResultFormProfile& frmAdult2DEcho::declaration()
     static const ResultFormProfile profile = [] {
         ResultFormProfile p = EchoViewForm::frame(QStringLiteral("Adult 2D Echo"), examRecord(), QStringLiteral("ExamAdult2DEcho.rpt"),
                                                   QStringLiteral("Adult 2D Echo"));
+        // The attending physician changes only through its look-up; the reader and the
+        // requesting physician are typed.
+        p.headerReadOnly = {{QStringLiteral("txtDoctorId"), true},
+                            {QStringLiteral("txtZipCode"), true},
+                            {QStringLiteral("txtReader"), false},
+                            {QStringLiteral("txtRequesting"), false}};
         p.bindings = EchoViewForm::studyRows();
         p.bindings << block(0, 0) << block(kBlock, 2)
                    << Binding::rich(QStringLiteral("rtfRemarks"), QStringLiteral("REMARKS"), QStringLiteral("Remarks"), Codec::PlainText,

@@ -38,8 +38,10 @@ const ResultFormProfile& frmPedia2DEcho_A::declaration()
                                                   QStringLiteral("ExamPedia2DEcho_A.rpt"), QStringLiteral("Pediatric 2D Echo"));
         p.requestSource = RequestSource::LogBookRecord;
         p.cardioFellow = true;
-        // Thirteen arguments: the twelve of every form and an empty one.
-        p.logTail = {LogArgument::Empty};
+        p.checksResultDate = true;
+        // Thirteen arguments: the twelve of every form and the fellow shown, so that a
+        // correction keeps the stored one.
+        p.logTail = {LogArgument::CardioFellow};
         p.commands.save = {Step::Save, Step::Close};
         p.doctorSearchByName = true;
         p.readerSearchByName = true;

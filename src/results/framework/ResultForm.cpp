@@ -76,7 +76,8 @@ ResultForm::ResultForm(const ResultFormProfile& profile, QWidget* parent)
     onSignal(cmdDoctor, &QPushButton::clicked, [this] { cmdDoctor_Click(); });
     onSignal(cmdReader, &QPushButton::clicked, [this] { cmdReader_Click(); });
     onSignal(cmdReader1, &QPushButton::clicked, [this] { cmdReader1_Click(); });
-    onSignal(txtResultDate, &QDateTimeEdit::editingFinished, [this] { txtResultDate_Validate(); });
+    if (profile.checksResultDate)
+        onSignal(txtResultDate, &QDateTimeEdit::editingFinished, [this] { txtResultDate_Validate(); });
     // An unknown zip code keeps the focus in a box the user can correct; a read-only box lets it go.
     onSignal(txtZipCode, &QLineEdit::editingFinished, [this] {
         if (!txtZipCode_Validate() && !txtZipCode->isReadOnly())

@@ -129,12 +129,19 @@ struct ResultFormProfile {
     // Header rows renamed or hidden by name (header::...); bindings on header::Page extend it.
     QHash<QString, QString> headerCaptions;
     QStringList hiddenHeaderRows;
+    // Header boxes by name whose state departs from the common one: read-only (true) or typed
+    // (false). Commonly the codes and the zip code are typed, the names and the town read-only.
+    QHash<QString, bool> headerReadOnly;
     bool technicianList = false;
     bool cardioFellow = false;
     // A cash patient's town from the stored zip code (the model leaves it empty).
     bool cashTownFromZip = false;
     // The exam record is read for a new result too, and without a result log row.
     bool examAlwaysRead = false;
+    // Leaving the result-date picker refuses a day later than today.
+    bool checksResultDate = true;
+    // The transaction date shows its time of day when it is not midnight.
+    bool transDateTime = false;
 
     ReportFolder reportFolder = ReportFolder::Reports;
     QString reportFile;
@@ -279,9 +286,10 @@ protected:
     // A doctor lookup: the code (empty: the pick list) into the id box, the name as given;
     // false, with both boxes left alone, when no doctor is found.
     bool pickDoctor(QLineEdit* id, QLineEdit* name, NameFormat format, const QString& code);
-    // A "..." button and a read-only name box beside a code box bound in the header: the
-    // button and Enter in the code box look the doctor up by its code, named in the format.
-    // The name box is returned; the button is handed back through lookup when one is given.
+    // A "..." button and a name box (read-only unless declared typed) beside a code box bound
+    // in the header: the button and Enter in the code box look the doctor up by its code, named
+    // in the format. The name box is returned; the button is handed back through lookup when
+    // one is given.
     QLineEdit* addDoctorLookup(const QString& codeBox, const QString& button, const QString& nameBox, NameFormat format,
                                QPushButton** lookup = nullptr);
     // The form's event filter runs filterEvent guarded: a form filters its controls' events
@@ -363,6 +371,8 @@ private:
     // The width a page control's pages may take for the window to fit the smallest screen.
     int widthLeftFor(const QTabWidget* pages) const;
     void buildHeader();
+    // A header box, read-only as the profile declares it or else as commonly.
+    QLineEdit* newHeaderBox(const QString& name, bool commonlyReadOnly) const;
     void buildCommands();
     void fitTheScreen();
     bool placeDetailsBesidePatient(QBoxLayout* top);
@@ -372,6 +382,7 @@ private:
     void loadPatient();
     void loadRequestDirect();
     void loadRequestRecord();
+    void showTransDate(const QDateTime& when);
     void fillDoctor(const QString& code, QLineEdit* id, QLineEdit* name);
     void enterCode(QLineEdit* id, QLineEdit* name, std::optional<NameFormat> entered, NameFormat picked);
     void run(const QList<Step>& steps);

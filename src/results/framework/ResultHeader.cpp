@@ -69,6 +69,11 @@ Binding header::box(const QString& control, const QString& caption, const QStrin
     return Binding::box(control, caption, column, codec, {.page = header::Page});
 }
 
+QLineEdit* ResultForm::newHeaderBox(const QString& name, bool commonlyReadOnly) const
+{
+    return newBox(name, m_profile.headerReadOnly.value(name, commonlyReadOnly));
+}
+
 void ResultForm::buildHeader()
 {
     auto* layout = static_cast<QVBoxLayout*>(this->layout());
@@ -106,11 +111,11 @@ void ResultForm::buildHeader()
     top->addWidget(patient);
     layout->addLayout(top);
 
-    txtDoctorId = newBox(QStringLiteral("txtDoctorId"));
-    txtDoctor = newBox(QStringLiteral("txtDoctor"), true);
+    txtDoctorId = newHeaderBox(QStringLiteral("txtDoctorId"), false);
+    txtDoctor = newHeaderBox(QStringLiteral("txtDoctor"), true);
     cmdDoctor = newLookup(QStringLiteral("cmdDoctor"));
-    txtReaderId = newBox(QStringLiteral("txtReaderId"));
-    txtReader = newBox(QStringLiteral("txtReader"), true);
+    txtReaderId = newHeaderBox(QStringLiteral("txtReaderId"), false);
+    txtReader = newHeaderBox(QStringLiteral("txtReader"), true);
     cmdReader = newLookup(QStringLiteral("cmdReader"));
     txtExamName = newBox(QStringLiteral("txtExamName"), true);
     txtResultDate = new QDateTimeEdit;
@@ -119,9 +124,9 @@ void ResultForm::buildHeader()
     txtResultDate->setCalendarPopup(true);
     txtHouseStreet = newBox(QStringLiteral("txtHouseStreet"), true);
     txtBarangay = newBox(QStringLiteral("txtBarangay"), true);
-    txtZipCode = newBox(QStringLiteral("txtZipCode"));
+    txtZipCode = newHeaderBox(QStringLiteral("txtZipCode"), false);
     cmdReader1 = newLookup(QStringLiteral("cmdReader1"));
-    txtTown = newBox(QStringLiteral("txtTown"), true);
+    txtTown = newHeaderBox(QStringLiteral("txtTown"), true);
     if (m_profile.cardioFellow) {
         txtCardioFellowID = newBox(QStringLiteral("txtCardioFellowID"));
         txtCardioFellow = newBox(QStringLiteral("txtCardioFellow"), true);
@@ -308,7 +313,7 @@ void ResultForm::loadRequestDirect()
             return;
         txtRequestNum->setText(m_patRequestNum);
         m_transDate = stored(log.dateTime(QStringLiteral("TransDate")));
-        txtTransDate->setText(log.dateTime(QStringLiteral("TransDate")).toString(kDateFormat));
+        showTransDate(log.dateTime(QStringLiteral("TransDate")));
         m_loadedResultDate = log.dateTime(QStringLiteral("ResultDate"));
         txtResultDate->setDateTime(m_loadedResultDate);
         m_examCode = log.text(examColumn);
@@ -317,7 +322,8 @@ void ResultForm::loadRequestDirect()
         m_patientType = log.text(QStringLiteral("PatientType"));
         fillDoctor(log.text(QStringLiteral("DoctorID")), txtDoctorId, txtDoctor);
         fillDoctor(log.text(QStringLiteral("CardioId")), txtReaderId, txtReader);
-        fillDoctor(log.text(QStringLiteral("CardioFellowID")), txtCardioFellowID, txtCardioFellow);
+        if (m_profile.cardioFellow)
+            fillDoctor(log.text(QStringLiteral("CardioFellowID")), txtCardioFellowID, txtCardioFellow);
         if (cboTechnician)
             cboTechnician->setCurrentText(log.text(QStringLiteral("Technologist")));
         m_formType = m_profile.formType.isEmpty() ? log.text(QStringLiteral("FormType")) : m_profile.formType;
@@ -329,7 +335,7 @@ void ResultForm::loadRequestDirect()
     const QDateTime now = c.serverNow();
     txtRequestNum->setText(m_patRequestNum);
     m_transDate = stored(request.dateTime(QStringLiteral("TransDate")));
-    txtTransDate->setText(request.dateTime(QStringLiteral("TransDate")).toString(kDateFormat));
+    showTransDate(request.dateTime(QStringLiteral("TransDate")));
     m_examCode = request.text(examColumn);
     // A request without an exam code names no exam: the code search would offer its pick list.
     if (!m_examCode.isEmpty() && gblCodeSearch->SearchListing(m_examCode, clscodesearch::HSExam)) {
@@ -346,6 +352,12 @@ void ResultForm::loadRequestDirect()
     m_loadedResultDate = now;
     txtResultDate->setDateTime(now);
     m_nurseRequestNum = request.text(QStringLiteral("NurseRequestNum"));
+}
+
+void ResultForm::showTransDate(const QDateTime& when)
+{
+    const bool withTime = m_profile.transDateTime && when.time() != QTime(0, 0);
+    txtTransDate->setText(when.toString(withTime ? QStringLiteral("MM/dd/yyyy hh:mm:ss") : kDateFormat));
 }
 
 void ResultForm::loadRequestRecord()
@@ -366,7 +378,7 @@ void ResultForm::loadRequestRecord()
     txtDoctor->setText(book.Doctor());
     txtReaderId->setText(book.ReaderID());
     txtReader->setText(book.Reader());
-    if (txtCardioFellowID) {
+    if (m_profile.cardioFellow) {
         txtCardioFellowID->setText(book.CardioFellowID());
         txtCardioFellow->setText(book.CardioFellow());
     }
@@ -411,7 +423,7 @@ QLineEdit* ResultForm::addDoctorLookup(const QString& codeBox, const QString& bu
                                        QPushButton** lookup)
 {
     auto* code = findChild<QLineEdit*>(codeBox);
-    auto* name = newBox(nameBox, true);
+    auto* name = newHeaderBox(nameBox, true);
     ui::showsWholeText(name);
     QPushButton* search = newLookup(button);
     QLayout* row = findChild<QWidget*>(QStringLiteral("row:") + codeBox)->layout();

@@ -60,7 +60,8 @@ ResultRecord logRecord(const RecordDeclaration& declaration, const LogHeader& he
 bool saveResult(db::Connection& c, ResultSave& save)
 {
     const QString request = save.request.trimmed();
-    if (request.isEmpty() || data::requestRow(c, request).isEmpty())
+    // A correction of a saved result needs no request row: its status updates change nothing.
+    if (request.isEmpty() || (data::requestRow(c, request).isEmpty() && data::logRow(c, request).isEmpty()))
         return false;
     db::Transaction transaction(c);
     if (save.log)

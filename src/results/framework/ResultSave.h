@@ -62,12 +62,13 @@ struct ResultSave {
 
 // Writes the save in one transaction, in this order: the result log, the exam record, its
 // companions, the rows beside, the statuses, the verifier. False, with nothing written, when
-// the request has no row; a failing statement raises, with nothing written.
+// the request has neither its row nor a saved result; a failing statement raises, with
+// nothing written.
 bool saveResult(db::Connection& c, ResultSave& save);
 
 // The save from a window, under the hourglass: "There is no request to save a result for."
-// without a request row, "Data Not Successfully Saved." on a failure, the success text (none
-// when empty) after the commit, each under the caption given; true when committed.
+// when saveResult refuses it, "Data Not Successfully Saved." on a failure, the success text
+// (none when empty) after the commit, each under the caption given; true when committed.
 bool saveWithMessages(db::Connection& c, ResultSave& save, const QString& caption, const QString& success);
 
 } // namespace cardio::results

@@ -270,4 +270,27 @@ TEST_F(CarotidSiteFormTest, RowsOfBothShapesLiveSideBySide)
     EXPECT_FALSE(gridPrinted.contains(QStringLiteral("Mean CCA-IMT"))) << "not the other shape's vessels";
 }
 
+// The zip code is filled by its look-up alone and the town is typed; the codes are typed and
+// the names filled by the look-ups.
+TEST_F(CarotidSiteFormTest, TheZipCodeIsReadOnlyAndTheTownTyped)
+{
+    auto form = open(false);
+    const QList<QPair<QLineEdit*, bool>> boxes{{form->txtZipCode, true},  {form->txtTown, false},  {form->txtDoctorId, false},
+                                               {form->txtDoctor, true},   {form->txtReaderId, false}, {form->txtReader, true}};
+    for (const auto& [box, readOnly] : boxes)
+        EXPECT_EQ(box->isReadOnly(), readOnly) << box->objectName().toStdString();
+}
+
+// The transaction date shows its time of day unless it is midnight, for a new and a saved result.
+TEST_F(CarotidSiteFormTest, TheTransactionDateShowsItsTimeOfDayUnlessMidnight)
+{
+    const QDate today = QDate::currentDate();
+    run("INSERT INTO Cardio..tbHrtLogBook (RequestNum, HospNum, IdNum, ItemID, TransDate, ResultDate, PatientType, FormType) "
+        "VALUES ('R1', 'H1', 'A1', 'EX1', ?, ?, 'I', 'C')", {QDateTime(today, QTime(9, 30)), QDateTime(today, QTime(10, 0))});
+    EXPECT_EQ(open(false)->txtTransDate->text(), today.toString(QStringLiteral("MM/dd/yyyy")) + QStringLiteral(" 09:30:00"));
+    EXPECT_EQ(open(true)->txtTransDate->text(), today.toString(QStringLiteral("MM/dd/yyyy")) + QStringLiteral(" 09:30:00"));
+    run("UPDATE Cardio..tbHrtMaster SET TransDate = ?", {QDateTime(today, QTime(0, 0))});
+    EXPECT_EQ(open(false)->txtTransDate->text(), today.toString(QStringLiteral("MM/dd/yyyy")));
+}
+
 } // namespace

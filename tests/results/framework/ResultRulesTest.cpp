@@ -8,6 +8,7 @@
 #include "shared/Globals.h"
 #include "support/TextFits.h"
 
+#include <QDateTimeEdit>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -225,6 +226,28 @@ TEST_F(ResultRulesTest, TheHeadersNameAndTownBoxesShowTheLongestDemoValuesWhole)
         EXPECT_TRUE(saved->txtReader->text().contains(QStringLiteral("GARCIA"))) << saved->txtReader->text().toStdString();
         expectWhole(*saved, {saved->txtDoctor, saved->txtReader});
         run("DELETE FROM Cardio..tbHrtLogBook");
+    }
+}
+
+// Leaving the result-date picker on tomorrow refuses it only on the forms that check it; the
+// others keep the day picked.
+TEST_F(ResultRulesTest, ALaterResultDateIsRefusedOnlyByTheFormsThatCheckIt)
+{
+    const std::pair<const char*, bool> cases[] = {
+        {"frmDefaultEntry", true},        {"frmECG", true},                {"frmExamECG_Qestan", true},
+        {"frm2DEcho_KWN", true},          {"frmECG_KNTB", false},          {"frmECG_ZRVL", false},
+        {"frmElectroCardio", false},      {"frmElectrocardiographic", false}, {"frm2DEchoCardio", false},
+        {"frm_2DEchoCardio", false},      {"frm2DEchoCardio_Pedia", false},   {"frmCarotidVer1", false},
+        {"frmCarotid_Duplex", false}};
+    const QDate tomorrow = QDate::currentDate().addDays(1);
+    for (const auto& [name, checks] : cases) {
+        prompts.clear();
+        auto form = open(QString::fromLatin1(name), false);
+        ASSERT_TRUE(form) << name;
+        form->txtResultDate->setDate(tomorrow);
+        emit form->txtResultDate->editingFinished();
+        EXPECT_EQ(prompts.wasAsked(QStringLiteral("Date should not be later than the current date ...")), checks) << name;
+        EXPECT_EQ(form->txtResultDate->date() == tomorrow, !checks) << name;
     }
 }
 

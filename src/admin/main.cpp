@@ -75,7 +75,14 @@ int run(QStringList args)
         cardio::settings::saveConnectionOptions(options);
         out << "Server connection saved to " << cardio::settings::settingsFile() << "\n";
     } else if (command == QLatin1String("init") && args.isEmpty()) {
-        openDatabase();
+        QStringList pending;
+        cardio::hospitaldb::openProgramDatabase(cardio::settings::connectionOptions(), &pending);
+        if (!pending.isEmpty()) {
+            out << "The hospital databases are upgraded but for these tables, which every opening tries again:\n";
+            for (const QString& table : pending)
+                out << "  " << table << "\n";
+            return 1;
+        }
         out << "The hospital databases are ready.\n";
     } else if (command == QLatin1String("check") && args.isEmpty()) {
         // Opened as it is: a check writes nothing, not even an upgrade.

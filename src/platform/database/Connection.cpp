@@ -614,6 +614,15 @@ void Connection::waitForTurn(const QString& row)
 
 // Inside a transaction the time is read once: every row of one save carries the same time
 // (the server's own time stands still within a transaction too).
+QString Connection::moneyTotal(const QString& expression) const
+{
+    if (backend() == Backend::PostgreSQL)
+        return QStringLiteral("CAST(ROUND(SUM(%1), 2) AS TEXT)").arg(expression);
+    const QString cents = QStringLiteral("SUM(CAST(ROUND((%1) * 100) AS INTEGER))").arg(expression);
+    return QStringLiteral("(CASE WHEN %1 < 0 THEN '-' ELSE '' END || (abs(%1) / 100) || '.' || substr('0' || (abs(%1) % 100), -2))")
+        .arg(cents);
+}
+
 QDateTime Connection::serverNow()
 {
     if (m_depth > 0 && m_transactionNow.isValid())

@@ -59,6 +59,11 @@ public:
 
     QDateTime serverNow();
 
+    // The SQL of the exact total of a money expression, as decimal text with two decimals
+    // ("1234.50", null without rows): SQLite would add the amounts in binary floating point,
+    // so it adds whole cents.
+    QString moneyTotal(const QString& expression) const;
+
     QString defaultDatabase() const { return m_defaultDatabase; }
     void setDefaultDatabase(const QString& database);
 

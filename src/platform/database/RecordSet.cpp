@@ -1,6 +1,7 @@
 #include "platform/database/RecordSet.h"
 #include "platform/database/DatabaseError.h"
 
+#include <QLocale>
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include <QSqlField>
@@ -80,12 +81,22 @@ QVariant RecordSet::value(int column) const
     return row.at(column);
 }
 
+// A number read as binary floating point (every number on SQLite, a short one from the
+// server) stands for the shortest decimal that reads back as it, written without an exponent:
+// the decimal that was stored.
+static QString decimalText(double number)
+{
+    return QString::number(number, 'f', QLocale::FloatingPointShortest);
+}
+
 static QString textOf(const QVariant& v)
 {
     if (v.isNull())
         return {};
     if (v.typeId() == QMetaType::QDateTime)
         return v.toDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    if (v.typeId() == QMetaType::Double)
+        return decimalText(v.toDouble());
     return v.toString();
 }
 
@@ -96,8 +107,13 @@ std::optional<Money> RecordSet::money(const QString& column) const
     const QVariant v = value(column);
     if (v.isNull())
         return std::nullopt;
-    return Money::parseStored(v.typeId() == QMetaType::Double ? QString::number(v.toDouble(), 'f', 2) : v.toString());
+    if (v.typeId() != QMetaType::Double)
+        return Money::parseStored(v.toString());
+    // A value computed between cents (a product, an average) is taken to the nearest cent.
+    const std::optional<Money> stored = Money::parseStored(decimalText(v.toDouble()));
+    return stored ? stored : Money::parseStored(QString::number(v.toDouble(), 'f', 2));
 }
+
 QString RecordSet::text(int column) const { return textOf(value(column)); }
 QDateTime RecordSet::dateTime(const QString& column) const { return parseDateTime(value(column)); }
 

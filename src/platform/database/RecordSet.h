@@ -32,10 +32,11 @@ public:
     // Values of the current row; an unknown column throws DatabaseError.
     QVariant value(const QString& column) const;
     QVariant value(int column) const;
-    // Text of a value with null read as empty text.
+    // Text of a value with null read as empty text, a number as plain decimal text.
     QString text(const QString& column) const;
     QString text(int column) const;
-    // An amount of a NUMERIC column, exact on either backend; nothing for null.
+    // An amount of a NUMERIC column or a total of Connection::moneyTotal(), exact on either
+    // backend; nothing for null.
     std::optional<Money> money(const QString& column) const;
     // A stored date-time of either backend (text or native); invalid when null.
     QDateTime dateTime(const QString& column) const;

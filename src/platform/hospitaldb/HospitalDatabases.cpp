@@ -109,7 +109,7 @@ namespace {
 
 // Raise it when the upgrade's code (not its scripts) changes what it does to an existing
 // database, so that databases upgraded by the earlier code are upgraded again.
-constexpr int kUpgradeRevision = 1;
+constexpr int kUpgradeRevision = 2;
 
 const QString& schemaVersion()
 {
@@ -137,7 +137,7 @@ bool isSchemaCurrent(db::Connection& connection)
         && connection.scalar(QStringLiteral("SELECT SchemaVersion FROM Cardio..tbSchemaVersion")).toString() == schemaVersion();
 }
 
-void createOrUpgrade(db::Connection& connection)
+QStringList createOrUpgrade(db::Connection& connection)
 {
     db::Transaction transaction(connection);
     if (connection.backend() == db::Backend::PostgreSQL) {
@@ -151,8 +151,11 @@ void createOrUpgrade(db::Connection& connection)
     ensureCounter(connection, QStringLiteral("logsequence"), lastLogin);
     seedCounter(connection, QStringLiteral("cardioresult"),
                 QStringLiteral("SELECT COALESCE(MAX(CAST(ControlNum AS INTEGER)), 0) FROM Cardio..tbCardioResult"));
-    recordSchemaVersion(connection);
+    // Work left pending keeps the upgrade due, so that the next opening tries again.
+    if (applier.pending().isEmpty())
+        recordSchemaVersion(connection);
     transaction.commit();
+    return applier.pending();
 }
 
 bool loadDemoData(db::Connection& connection)
@@ -253,7 +256,7 @@ bool isNewEmbeddedFolder(const db::ConnectionOptions& options)
 
 } // namespace
 
-std::shared_ptr<db::Connection> openProgramDatabase(const db::ConnectionOptions& options)
+std::shared_ptr<db::Connection> openProgramDatabase(const db::ConnectionOptions& options, QStringList* pendingUpgrade)
 {
     registerProcedures();
     db::ConnectionOptions open = options;
@@ -261,8 +264,9 @@ std::shared_ptr<db::Connection> openProgramDatabase(const db::ConnectionOptions&
     std::shared_ptr<db::Connection> connection;
     try {
         connection = db::Connection::open(open);
-        if (!isSchemaCurrent(*connection))
-            createOrUpgrade(*connection);
+        const QStringList pending = isSchemaCurrent(*connection) ? QStringList() : createOrUpgrade(*connection);
+        if (pendingUpgrade)
+            *pendingUpgrade = pending;
         if (open.createIfMissing)
             loadDemoData(*connection);
     } catch (...) {

@@ -12,8 +12,10 @@ void registerProcedures();
 
 // Creates the schema of every hospital database, or adds what an older one lacks, and
 // records the schema's version. Runs in one transaction: it completes or leaves the
-// databases as they were.
-void createOrUpgrade(db::Connection& connection);
+// databases as they were. An older table whose rows do not fit the schema's sizes is left
+// as it was and the version is not recorded, so that every opening tries again; returns
+// those tables, each named with a row to correct, for the administrator.
+QStringList createOrUpgrade(db::Connection& connection);
 
 // True when the databases were last created or upgraded to this program's schema: one
 // cheap read, so that opening a current database skips the upgrade.
@@ -62,10 +64,10 @@ void saveUser(db::Connection& connection, const QString& employeeId, const QStri
               bool administrator);
 
 // Opens the connection of the settings, upgrading the schema when its recorded version is
-// not this program's. An embedded folder that holds none of the hospital
+// not this program's (what the upgrade left pending in pendingUpgrade, when given). An embedded folder that holds none of the hospital
 // databases is created and filled with the schema and the demo data; one that holds some
 // but not all of them, or a damaged or read-only file, is refused with a text that names
 // the files. Errors reach the caller with a clear text.
-std::shared_ptr<db::Connection> openProgramDatabase(const db::ConnectionOptions& options);
+std::shared_ptr<db::Connection> openProgramDatabase(const db::ConnectionOptions& options, QStringList* pendingUpgrade = nullptr);
 
 } // namespace cardio::hospitaldb

@@ -17,7 +17,7 @@ const QRegularExpression kColumnLine(QStringLiteral(R"(^\s*([A-Za-z_][A-Za-z0-9_
 const QRegularExpression kSizedType(
     QStringLiteral(R"(^(\s*)([A-Za-z_][A-Za-z0-9_]*)\s+(?:(?:VAR)?CHAR\s*\(\s*(\d+)\s*\)|NUMERIC\s*\(\s*(\d+)\s*,\s*(\d+)\s*\))(.*?)(,?)\s*$)"),
     QRegularExpression::CaseInsensitiveOption);
-const QRegularExpression kSizeCheck(QStringLiteral(R"(CHECK \((?:length|abs)\([^()]*\)[^()]*\))"));
+const QRegularExpression kSizeCheck(QStringLiteral(R"(CHECK \(((?:length|abs)\([^()]*\)[^()]*)\))"));
 const QStringList kConstraintWords = {QStringLiteral("PRIMARY"), QStringLiteral("UNIQUE"),
                                       QStringLiteral("CONSTRAINT"), QStringLiteral("FOREIGN"),
                                       QStringLiteral("CHECK")};
@@ -67,16 +67,30 @@ QString SchemaApplier::withSizeChecks(const QString& statement)
         const auto sized = kSizedType.match(line);
         if (!sized.hasMatch())
             continue;
-        const QString column = sized.captured(2);
-        const QString check = sized.captured(3).isEmpty()
-            ? QStringLiteral("abs(%1) < 1e%2").arg(column).arg(sized.captured(4).toInt() - sized.captured(5).toInt())
-            : QStringLiteral("length(%1) <= %2").arg(column, sized.captured(3));
+        const QString check = sizeCondition(sized.captured(2), sized.captured(3), sized.captured(4).toInt(), sized.captured(5).toInt());
         line = line.trimmed();
         if (line.endsWith(QLatin1Char(',')))
             line.chop(1);
         line = QStringLiteral("  %1 CHECK (%2)%3").arg(line, check, sized.captured(7));
     }
     return lines.join(QLatin1Char('\n'));
+}
+
+// What a sized column's values keep to: a text's length, or a number's whole digits.
+QString SchemaApplier::sizeCondition(const QString& column, const QString& length, int precision, int scale)
+{
+    return length.isEmpty() ? QStringLiteral("abs(%1) < 1e%2").arg(column).arg(precision - scale)
+                            : QStringLiteral("length(%1) <= %2").arg(column, length);
+}
+
+// "the row with RequestNum R1": the first row that breaks a condition, named by its first
+// column (the key of the hospital's tables); empty when every row keeps to it.
+QString SchemaApplier::rowBreaking(const QString& database, const QString& table, const QString& condition)
+{
+    const QString key = m_connection.columnsOf(database, table).value(0);
+    const db::RecordSet rows = m_connection.openRecordset(
+        QStringLiteral("SELECT %1 FROM %2..%3 WHERE NOT (%4) ORDER BY %1").arg(key, database, table, condition));
+    return rows.isEmpty() ? QString() : QStringLiteral("the row with %1 %2").arg(key, rows.text(0));
 }
 
 void SchemaApplier::applyTable(const QString& statement)
@@ -129,14 +143,19 @@ void SchemaApplier::resizeNumbers(const QString& database, const QString& table,
         if (!declared.hasMatch() || (declared.captured(1) == live.text(QStringLiteral("numeric_precision"))
                                      && declared.captured(2) == live.text(QStringLiteral("numeric_scale"))))
             continue;
-        db::Transaction transaction(m_connection);
         try {
+            db::Transaction transaction(m_connection);
             m_connection.execute(QStringLiteral("ALTER TABLE %1..%2 ALTER COLUMN %3 TYPE NUMERIC(%4,%5)")
                                      .arg(database, table, column, declared.captured(1), declared.captured(2)));
             transaction.commit();
         } catch (const db::DatabaseError& error) {
-            qWarning("The size of %s..%s.%s waits for its values to fit: %s", qUtf8Printable(database), qUtf8Printable(table),
-                     qUtf8Printable(column), qUtf8Printable(error.message()));
+            const QString row = rowBreaking(database, table,
+                                            sizeCondition(column, {}, declared.captured(1).toInt(), declared.captured(2).toInt()));
+            m_pending << QStringLiteral("%1..%2 keeps %3 at NUMERIC(%4,%5) until %6 holds a value that fits NUMERIC(%7,%8).")
+                             .arg(database, table, column, live.text(QStringLiteral("numeric_precision")),
+                                  live.text(QStringLiteral("numeric_scale")), row.isEmpty() ? error.message() : row,
+                                  declared.captured(1), declared.captured(2));
+            qWarning("%s", qUtf8Printable(m_pending.last()));
         }
     }
 }
@@ -163,10 +182,28 @@ void SchemaApplier::addMissingChecks(const QString& database, const QString& tab
     }
 }
 
-// Copies every row into a table made by the schema, verifies the count and swaps the two,
-// inside the caller's transaction: all of it or nothing. Rows that break a check keep the
-// old table as it was, to be tried again at the next upgrade.
+// Rows that break a check keep the old table as it was; the table is named with a row to
+// correct, and the next upgrade tries again.
 void SchemaApplier::rebuildWithChecks(const QString& database, const QString& table, const QString& checked)
+{
+    try {
+        swapInCheckedTable(database, table, checked);
+    } catch (const db::DatabaseError& error) {
+        QStringList rows;
+        for (auto check = kSizeCheck.globalMatch(checked); check.hasNext();) {
+            const QString condition = check.next().captured(1);
+            if (const QString row = rowBreaking(database, table, condition); !row.isEmpty())
+                rows << QStringLiteral("%1 (%2)").arg(row, condition);
+        }
+        m_pending << QStringLiteral("%1..%2 has no size checks until its rows fit: correct %3.")
+                         .arg(database, table, rows.isEmpty() ? error.message() : rows.join(QStringLiteral(", ")));
+        qWarning("%s", qUtf8Printable(m_pending.last()));
+    }
+}
+
+// Copies every row into a table made by the schema, verifies the count and swaps the two,
+// inside the caller's transaction: all of it or nothing.
+void SchemaApplier::swapInCheckedTable(const QString& database, const QString& table, const QString& checked)
 {
     const QString rebuilt = table + QStringLiteral("_checked");
     const QString old = QStringLiteral("%1..%2").arg(database, table);
@@ -176,27 +213,23 @@ void SchemaApplier::rebuildWithChecks(const QString& database, const QString& ta
     create.replace(name.capturedStart(2), name.capturedLength(2), rebuilt);
     const QStringList columns = m_connection.columnsOf(database, table);
     db::Transaction transaction(m_connection);
-    try {
-        m_connection.execute(QStringLiteral("DROP TABLE IF EXISTS %1").arg(fresh));
-        m_connection.execute(create);
-        // A column the schema no longer declares is kept as it is.
-        QStringList made = m_connection.columnsOf(database, rebuilt);
-        for (QString& column : made)
-            column = column.toLower();
-        for (const QString& column : columns)
-            if (!made.contains(column.toLower()))
-                m_connection.execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(fresh, column));
-        const QString list = columns.join(QStringLiteral(", "));
-        m_connection.execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3").arg(fresh, list, old));
-        const QString count = QStringLiteral("SELECT COUNT(*) FROM %1");
-        if (m_connection.scalar(count.arg(fresh)).toLongLong() != m_connection.scalar(count.arg(old)).toLongLong())
-            throw db::DatabaseError(QStringLiteral("Rebuilding %1 did not copy every row.").arg(old));
-        m_connection.execute(QStringLiteral("DROP TABLE %1").arg(old));
-        m_connection.execute(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(fresh, table));
-        transaction.commit();
-    } catch (const db::DatabaseError& error) {
-        qWarning("The size checks of %s wait for its rows to fit: %s", qUtf8Printable(old), qUtf8Printable(error.message()));
-    }
+    m_connection.execute(QStringLiteral("DROP TABLE IF EXISTS %1").arg(fresh));
+    m_connection.execute(create);
+    // A column the schema no longer declares is kept as it is.
+    QStringList made = m_connection.columnsOf(database, rebuilt);
+    for (QString& column : made)
+        column = column.toLower();
+    for (const QString& column : columns)
+        if (!made.contains(column.toLower()))
+            m_connection.execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(fresh, column));
+    const QString list = columns.join(QStringLiteral(", "));
+    m_connection.execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3").arg(fresh, list, old));
+    const QString count = QStringLiteral("SELECT COUNT(*) FROM %1");
+    if (m_connection.scalar(count.arg(fresh)).toLongLong() != m_connection.scalar(count.arg(old)).toLongLong())
+        throw db::DatabaseError(QStringLiteral("Rebuilding %1 did not copy every row.").arg(old));
+    m_connection.execute(QStringLiteral("DROP TABLE %1").arg(old));
+    m_connection.execute(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(fresh, table));
+    transaction.commit();
 }
 
 void SchemaApplier::applyIndex(const QString& statement)

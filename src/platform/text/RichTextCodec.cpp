@@ -98,6 +98,9 @@ public:
 
     void read()
     {
+        // In one edit block the cursor does not lay its paragraph out after each insertion,
+        // and a shown document is laid out once, at the end.
+        m_cursor.beginEditBlock();
         for (m_pos = 0; m_pos < m_in.size(); ++m_pos) {
             const QChar ch = m_in[m_pos];
             if (ch == QLatin1Char('\\') && m_pos + 1 < m_in.size() && m_in[m_pos + 1] == QLatin1Char('\''))
@@ -106,6 +109,7 @@ public:
                 readToken(ch);
         }
         flushBytes();
+        m_cursor.endEditBlock();
     }
 
 private:
@@ -392,7 +396,11 @@ void fromRtf(QTextDocument& document, const QString& stored)
             document.setPlainText(stored);
         return;
     }
+    // Loading is no edit of the user's: like plain text, it leaves nothing to undo.
+    const bool undoable = document.isUndoRedoEnabled();
+    document.setUndoRedoEnabled(false);
     RtfReader(document, stored).read();
+    document.setUndoRedoEnabled(undoable);
 }
 
 QString rtfOf(const QTextEdit* box)

@@ -214,6 +214,51 @@ TEST_F(SchemaTest, ATableWhoseRowsBreakTheChecksKeepsItsRows)
     EXPECT_EQ(conn().scalar(QStringLiteral("SELECT COUNT(*) FROM Station..tbOldStyle")).toInt(), 2);
 }
 
+// An older table with a row its checks or sizes refuse keeps the upgrade due: each opening
+// tries again and names the table and the row to correct, until the row fits.
+TEST_F(SchemaTest, ATableWaitingForItsRowsToFitIsUpgradedAgainAtEachOpening)
+{
+    const struct {
+        const char* column;
+        QString overlong;
+        QString fitting;
+        bool sqliteOnly;   // the server checks text lengths by the column type
+    } cases[] = {
+        {"Remarks", QString(251, QLatin1Char('R')), QStringLiteral("FITS"), true},
+        {"Amount", QStringLiteral("99999999999999.99"), QStringLiteral("12.50"), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.column);
+        if (c.sqliteOnly && test::testBackend() != db::Backend::SQLite)
+            continue;
+        conn().execute(QStringLiteral("DROP TABLE Cardio..tbHrtMaster"));
+        conn().execute(QStringLiteral("CREATE TABLE Cardio..tbHrtMaster (RequestNum VARCHAR(20) PRIMARY KEY, Remarks VARCHAR(250), "
+                                      "Amount NUMERIC(18,2))"));
+        conn().execute(QStringLiteral("INSERT INTO Cardio..tbHrtMaster (RequestNum) VALUES ('R0')"));
+        conn().execute(QStringLiteral("INSERT INTO Cardio..tbHrtMaster (RequestNum, %1) VALUES ('R1', ?)").arg(c.column), {c.overlong});
+        conn().execute(QStringLiteral("UPDATE Cardio..tbSchemaVersion SET SchemaVersion = 'an older one'"));
+        for (int opening = 1; opening <= 2; ++opening) {
+            QStringList pending;
+            hospitaldb::openProgramDatabase(scratch().options(), &pending);
+            ASSERT_EQ(pending.size(), 1) << "opening " << opening;
+            EXPECT_TRUE(pending[0].contains(QStringLiteral("Cardio..tbHrtMaster"))) << pending[0].toStdString();
+            // The server names columns in lower case.
+            EXPECT_TRUE(pending[0].contains(QStringLiteral("RequestNum R1"), Qt::CaseInsensitive)) << pending[0].toStdString();
+            EXPECT_TRUE(pending[0].contains(QLatin1String(c.column), Qt::CaseInsensitive)) << pending[0].toStdString();
+            EXPECT_FALSE(hospitaldb::isSchemaCurrent(conn())) << "opening " << opening;
+        }
+        conn().execute(QStringLiteral("UPDATE Cardio..tbHrtMaster SET %1 = ? WHERE RequestNum = 'R1'").arg(c.column), {c.fitting});
+        QStringList pending;
+        hospitaldb::openProgramDatabase(scratch().options(), &pending);
+        EXPECT_TRUE(pending.isEmpty()) << pending.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(hospitaldb::isSchemaCurrent(conn()));
+        EXPECT_THROW(conn().execute(QStringLiteral("UPDATE Cardio..tbHrtMaster SET %1 = ? WHERE RequestNum = 'R1'").arg(c.column),
+                                    {c.overlong}),
+                     db::DatabaseError);
+        EXPECT_EQ(conn().scalar(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbHrtMaster")).toInt(), 2);
+    }
+}
+
 // A money column made with a wider range than the schema's takes the schema's on either backend.
 TEST_F(SchemaTest, AnOlderMoneyColumnTakesTheRangeOfTheSchema)
 {

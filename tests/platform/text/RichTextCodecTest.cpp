@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QRegularExpression>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextEdit>
+#include <iostream>
 
 using namespace cardio::controls;
 
@@ -173,4 +178,59 @@ TEST(RichTextCodec, ReportsGetFormattedText)
     EXPECT_TRUE(html.contains(QStringLiteral("font-weight:700"))) << html.toStdString();
     EXPECT_FALSE(html.contains(QStringLiteral("rtf1")));
     EXPECT_EQ(rtfToHtml(QStringLiteral("<b>")).contains(QStringLiteral("&lt;b&gt;")), true) << "plain text is escaped";
+}
+
+namespace {
+
+// A saved interpretation of at least `characters` characters, as a physician types it: one
+// long paragraph of sentences with bold, italic and sized runs.
+QString interpretationMarkup(int characters)
+{
+    struct Run {
+        QString markup;
+        int visible;   // the characters it shows
+    };
+    static const QList<Run> runs{{QStringLiteral("Normal sinus rhythm, rate 72. "), 30},
+                                 {QStringLiteral("{\\b Left axis deviation.} "), 21},
+                                 {QStringLiteral("{\\i No acute ST changes;} "), 21},
+                                 {QStringLiteral("{\\fs24 compare with 03/14/2023.} "), 25}};
+    QString markup = QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1{\\fonttbl{\\f0 Arial;}}\n");
+    for (int shown = 0, i = 0; shown < characters; ++i) {
+        markup += runs[i % runs.size()].markup;
+        shown += runs[i % runs.size()].visible;
+    }
+    return markup + QStringLiteral("\\par\n}");
+}
+
+qint64 showingMicroseconds(QTextEdit& box, const QString& markup)
+{
+    QElapsedTimer timer;
+    timer.start();
+    showRtf(&box, markup);
+    QCoreApplication::processEvents();
+    return timer.nsecsElapsed() / 1000;
+}
+
+} // namespace
+
+// A shown box lays its document out as it changes: loading must not lay it out once per
+// character read.
+TEST(RichTextCodec, ALongSavedTextShowsInTimeLinearInItsLength)
+{
+    QTextEdit box;
+    box.resize(600, 300);
+    box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    const QString shorter = interpretationMarkup(2000);
+    const QString longer = interpretationMarkup(20000);
+    showingMicroseconds(box, shorter);   // the first showing loads the fonts
+    const qint64 shorterTime = showingMicroseconds(box, shorter);
+    const qint64 longerTime = showingMicroseconds(box, longer);
+    std::cout << "2,000 characters: " << shorterTime / 1000.0 << " ms; 20,000 characters: " << longerTime / 1000.0 << " ms\n";
+    QTextDocument expected;
+    fromRtf(expected, longer);
+    EXPECT_EQ(toRtf(*box.document()), toRtf(expected)) << "every run shown with its formatting";
+    EXPECT_GE(box.toPlainText().size(), 20000);
+    EXPECT_FALSE(box.document()->isUndoAvailable()) << "undo would take the loaded text away";
+    EXPECT_LE(longerTime, 15 * std::max<qint64>(shorterTime, 1));
 }

@@ -65,8 +65,8 @@ db::RecordSet computePatientsOldAccounts(db::Connection& c, const QVariantList& 
     if (hospNum.isEmpty())
         hospNum = number;
     db::RecordSet total = c.openRecordset(
-        QStringLiteral("SELECT SUM(Balance) AS Amount FROM Billing..tbBillBalance "
-                       "WHERE HospNum = ? AND IdNum <> ? AND Balance > 0"),
+        QStringLiteral("SELECT %1 AS Amount FROM Billing..tbBillBalance "
+                       "WHERE HospNum = ? AND IdNum <> ? AND Balance > 0").arg(c.moneyTotal(QStringLiteral("Balance"))),
         {hospNum, number});
     if (total.value(0).isNull() || total.value(0).toDouble() <= 0)
         return db::RecordSet({QStringLiteral("Amount")}, {});

@@ -200,9 +200,10 @@ db::RecordSet cashLink(db::Connection& c, const QVariantList&)
     return withDateText(
         c.openRecordset(QStringLiteral(
                             "SELECT MIN(b.TransDate) AS \"Date\", b.PaymentFrom AS \"Paid By\", MAX(b.HospNum) AS \"Hosp. No.\", "
-                            "COUNT(*) AS \"Items\", b.RefNum AS \"OR No.\", SUM(b.Amount) AS \"Amount\" "
+                            "COUNT(*) AS \"Items\", b.RefNum AS \"OR No.\", %2 AS \"Amount\" "
                             "FROM Billing..tbBillOpDailyOut b WHERE COALESCE(b.IdNum, '') = '' AND %1 "
-                            "GROUP BY b.RefNum, b.PaymentFrom ORDER BY b.RefNum").arg(kUnusedReceipt)),
+                            "GROUP BY b.RefNum, b.PaymentFrom ORDER BY b.RefNum")
+                            .arg(kUnusedReceipt, c.moneyTotal(QStringLiteral("b.Amount")))),
         {QStringLiteral("Date")});
 }
 
@@ -213,10 +214,11 @@ db::RecordSet cashInPatients(db::Connection& c, const QVariantList&)
     return withDateText(
         c.openRecordset(QStringLiteral(
                             "SELECT b.RefNum AS \"OR No.\", b.IdNum AS \"Adm. No.\", MAX(%1) AS \"Patient Name\", "
-                            "SUM(b.Amount) AS \"Amount\", MIN(b.TransDate) AS \"Date\" "
+                            "%3 AS \"Amount\", MIN(b.TransDate) AS \"Date\" "
                             "FROM Billing..tbBillOpDailyOut b JOIN Patient_Data..tbPatient p ON p.IDNum = b.IdNum "
                             "LEFT JOIN Patient_Data..tbMaster m ON m.HospNum = p.HospNum WHERE %2 "
-                            "GROUP BY b.RefNum, b.IdNum ORDER BY b.RefNum").arg(nameOf(QStringLiteral("m")), kUnusedReceipt)),
+                            "GROUP BY b.RefNum, b.IdNum ORDER BY b.RefNum")
+                            .arg(nameOf(QStringLiteral("m")), kUnusedReceipt, c.moneyTotal(QStringLiteral("b.Amount")))),
         {QStringLiteral("Date")});
 }
 
@@ -419,12 +421,12 @@ db::RecordSet getRefNum(db::Connection& c, const QVariantList& args)
     params << revenue;
     return withDateText(
         c.openRecordset(QStringLiteral("SELECT h.Refnum AS \"CS No.\", %1, MIN(h.TransDate) AS \"Date\", "
-                                       "SUM(h.Amount) AS \"Amount\" FROM %4 "
+                                       "%5 AS \"Amount\" FROM %4 "
                                        "LEFT JOIN Patient_Data..tbMaster m ON m.HospNum = h.HospNum "
                                        "LEFT JOIN Patient_Data..tbCashPatient w ON w.HospNum = h.HospNum "
                                        "WHERE %2 AND h.RevenueID = ?%3 GROUP BY h.Refnum, h.Idnum ORDER BY h.Refnum")
                             .arg(mode == QLatin1String("5") || mode == QLatin1String("6") ? numberFirst : nameFirst,
-                                 condition, patientFilter, candidates),
+                                 condition, patientFilter, candidates, c.moneyTotal(QStringLiteral("h.Amount"))),
                         params),
         {QStringLiteral("Date")});
 }

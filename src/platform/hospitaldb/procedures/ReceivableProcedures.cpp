@@ -32,8 +32,8 @@ db::RecordSet updateReceivableOtherInfo(db::Connection& c, const QVariantList& a
     const QString idNum = argText(args, 0);
     c.execute(QStringLiteral("DELETE FROM Billing..tbReceivableOtherInfo WHERE IdNum = ?"), {idNum});
     c.execute(QStringLiteral("INSERT INTO Billing..tbReceivableOtherInfo (IdNum, LateCharges, UpdateDate) "
-                             "SELECT ?, COALESCE(SUM(Amount), 0), ? FROM Billing..tbBillDailyBill "
-                             "WHERE IdNum = ? AND RefNum LIKE 'C%V'"),
+                             "SELECT ?, COALESCE(CAST(%1 AS NUMERIC(15,2)), 0), ? FROM Billing..tbBillDailyBill "
+                             "WHERE IdNum = ? AND RefNum LIKE 'C%V'").arg(c.moneyTotal(QStringLiteral("Amount"))),
               {idNum, c.serverNow(), idNum});
     return {};
 }
@@ -45,10 +45,11 @@ db::RecordSet searchCashLink(db::Connection& c, const QVariantList& args)
     const QString name = args.isEmpty() ? QString() : args.first().toString();
     const db::RecordSet rows = c.openRecordset(
         QStringLiteral("SELECT MIN(b.TransDate) AS \"Date\", b.PaymentFrom AS \"Paid By\", MAX(b.HospNum) AS \"Hosp. No.\", "
-                       "COUNT(*) AS \"Items\", b.RefNum AS \"OR No.\", SUM(b.Amount) AS \"Amount\" "
+                       "COUNT(*) AS \"Items\", b.RefNum AS \"OR No.\", %1 AS \"Amount\" "
                        "FROM Billing..tbBillOpDailyOut b WHERE COALESCE(b.IdNum, '') = '' AND b.RevenueID = 'HS' "
                        "AND NOT EXISTS (SELECT 1 FROM Cardio..tbHrtMaster h WHERE h.Refnum = b.RefNum) "
-                       "AND b.PaymentFrom LIKE ? GROUP BY b.RefNum, b.PaymentFrom ORDER BY b.PaymentFrom, b.RefNum"),
+                       "AND b.PaymentFrom LIKE ? GROUP BY b.RefNum, b.PaymentFrom ORDER BY b.PaymentFrom, b.RefNum")
+            .arg(c.moneyTotal(QStringLiteral("b.Amount"))),
         {name + QLatin1Char('%')});
     return withDateText(rows, {QStringLiteral("Date")}, QStringLiteral("MM/dd/yyyy"));
 }

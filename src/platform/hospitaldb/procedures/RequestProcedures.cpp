@@ -22,8 +22,8 @@ db::RecordSet examPackages(db::Connection& c, const QVariantList& args)
 db::RecordSet currentCharges(db::Connection& c, const QVariantList& args)
 {
     db::RecordSet found = c.openRecordset(
-        QStringLiteral("SELECT COUNT(*) AS Lines, SUM(Amount) AS Amount, MAX(TransDate) AS DateCharge FROM Billing..tbBillDailyBill "
-                       "WHERE IdNum = ? AND RevenueID = ? AND ItemID = ?"),
+        QStringLiteral("SELECT COUNT(*) AS Lines, %1 AS Amount, MAX(TransDate) AS DateCharge FROM Billing..tbBillDailyBill "
+                       "WHERE IdNum = ? AND RevenueID = ? AND ItemID = ?").arg(c.moneyTotal(QStringLiteral("Amount"))),
         {argText(args, 0), argText(args, 1), argText(args, 2)});
     std::vector<QVariantList> rows;
     if (found.value(QStringLiteral("Lines")).toInt() > 0) {

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
+#include <QThread>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -78,7 +79,7 @@ frmReportViewer::frmReportViewer(QWidget* parent) : QDialog(parent)
     layout->addWidget(pctMore);
     layout->addWidget(crViewer1, 1);
 
-    connect(crViewer1, &cardio::report::ReportView::previewShown, this, &frmReportViewer::renderWhole, Qt::QueuedConnection);
+    connect(crViewer1, &cardio::report::ReportView::previewShown, this, &frmReportViewer::startWholeLayout, Qt::QueuedConnection);
     connect(cmdMore, &QPushButton::clicked, this, [this] { pctMore->setVisible(pctMore->isHidden()); });
     connect(cmdPrint, &QPushButton::clicked, this, [this] {
         printReport();
@@ -127,10 +128,58 @@ void frmReportViewer::Form_Load()
     }
 }
 
+// The rows are read here, on the connection's thread; laying them out, which takes seconds
+// for a long report, runs on a thread of its own while the window goes on answering.
+void frmReportViewer::startWholeLayout()
+{
+    if (!crViewer1->isPreview() || !m_report || m_layout)
+        return;
+    try {
+        auto layOut = m_report->renderLater();
+        auto layout = std::make_shared<WholeLayout>();
+        QThread* target = thread();
+        layout->worker = QThread::create([layout, layOut = std::move(layOut), target] {
+            try {
+                layout->document = layOut();
+                layout->document->moveToThread(target);
+            } catch (...) {
+                layout->error = std::current_exception();
+            }
+        });
+        // The thread outlives a window closed before it ends, and then lets its layout go.
+        connect(layout->worker, &QThread::finished, layout->worker, &QObject::deleteLater);
+        connect(layout->worker, &QThread::finished, this, [this, layout] {
+            if (m_layout == layout)
+                showWholeLayout();
+        });
+        m_layout = layout;
+        layout->worker->start();
+    } catch (const std::exception& e) {
+        failed(e);
+    }
+}
+
+void frmReportViewer::showWholeLayout()
+{
+    const std::shared_ptr<WholeLayout> layout = std::exchange(m_layout, nullptr);
+    try {
+        if (layout->error)
+            std::rethrow_exception(layout->error);
+        crViewer1->setReportSource(std::move(layout->document));
+    } catch (const std::exception& e) {
+        failed(e);
+    }
+}
+
 void frmReportViewer::renderWhole()
 {
     if (!crViewer1->isPreview() || !m_report)
         return;
+    if (m_layout) {
+        m_layout->worker->wait();
+        showWholeLayout();
+        return;
+    }
     try {
         crViewer1->setReportSource(m_report->render());
     } catch (const std::exception& e) {
@@ -176,6 +225,7 @@ void frmReportViewer::exportReport(bool spreadsheet)
 
 void frmReportViewer::done(int result)
 {
+    m_layout.reset();
     m_report.reset();
     gblReport.reset();
     QDialog::done(result);

@@ -4,12 +4,14 @@
 #include <memory>
 
 class QLabel;
+class QThread;
 class QPushButton;
 class QToolButton;
 class QWidget;
 
 namespace cardio::report {
 class Report;
+class ReportDocument;
 class ReportView;
 } // namespace cardio::report
 
@@ -41,8 +43,11 @@ public:
 
 private:
     void Form_Load();
-    // Replaces the preview of a long report's first page with the whole report.
+    // Replaces the preview of a long report's first page with the whole report: at once, or
+    // (startWholeLayout) laid out apart from the window's thread and shown when done.
     void renderWhole();
+    void startWholeLayout();
+    void showWholeLayout();
     void failed(const std::exception& e);
     void printReport();
     void exportReport(bool spreadsheet);
@@ -51,4 +56,11 @@ private:
     bool m_directPrint = false;
     bool m_loaded = false;
     std::shared_ptr<cardio::report::Report> m_report;
+    // The whole report being laid out on its own thread.
+    struct WholeLayout {
+        QThread* worker = nullptr;
+        std::unique_ptr<cardio::report::ReportDocument> document;
+        std::exception_ptr error;
+    };
+    std::shared_ptr<WholeLayout> m_layout;
 };

@@ -90,7 +90,10 @@ frmReportViewer::frmReportViewer(QWidget* parent) : QDialog(parent)
     connect(imgRTF, &QToolButton::clicked, this, [this] { exportReport(false); });
 }
 
-frmReportViewer::~frmReportViewer() = default;
+frmReportViewer::~frmReportViewer()
+{
+    stopWholeLayout();
+}
 
 int frmReportViewer::exec()
 {
@@ -136,24 +139,22 @@ void frmReportViewer::startWholeLayout()
         return;
     try {
         auto layOut = m_report->renderLater();
-        auto layout = std::make_shared<WholeLayout>();
+        auto layout = std::make_unique<WholeLayout>();
+        // The window stops and waits for the thread before it lets the layout go.
+        WholeLayout* state = layout.get();
         QThread* target = thread();
-        layout->worker = QThread::create([layout, layOut = std::move(layOut), target] {
+        layout->worker.reset(QThread::create([state, layOut = std::move(layOut), target] {
             try {
-                layout->document = layOut();
-                layout->document->moveToThread(target);
+                state->document = layOut(state->stop.get_token());
+                if (state->document)
+                    state->document->moveToThread(target);
             } catch (...) {
-                layout->error = std::current_exception();
+                state->error = std::current_exception();
             }
-        });
-        // The thread outlives a window closed before it ends, and then lets its layout go.
-        connect(layout->worker, &QThread::finished, layout->worker, &QObject::deleteLater);
-        connect(layout->worker, &QThread::finished, this, [this, layout] {
-            if (m_layout == layout)
-                showWholeLayout();
-        });
-        m_layout = layout;
-        layout->worker->start();
+        }));
+        connect(layout->worker.get(), &QThread::finished, this, &frmReportViewer::showWholeLayout);
+        m_layout = std::move(layout);
+        m_layout->worker->start();
     } catch (const std::exception& e) {
         failed(e);
     }
@@ -161,7 +162,9 @@ void frmReportViewer::startWholeLayout()
 
 void frmReportViewer::showWholeLayout()
 {
-    const std::shared_ptr<WholeLayout> layout = std::exchange(m_layout, nullptr);
+    if (!m_layout || !m_layout->worker->isFinished())
+        return;
+    const std::unique_ptr<WholeLayout> layout = std::move(m_layout);
     try {
         if (layout->error)
             std::rethrow_exception(layout->error);
@@ -169,6 +172,15 @@ void frmReportViewer::showWholeLayout()
     } catch (const std::exception& e) {
         failed(e);
     }
+}
+
+void frmReportViewer::stopWholeLayout()
+{
+    if (!m_layout)
+        return;
+    m_layout->stop.request_stop();
+    m_layout->worker->wait();
+    m_layout.reset();
 }
 
 void frmReportViewer::renderWhole()
@@ -225,7 +237,7 @@ void frmReportViewer::exportReport(bool spreadsheet)
 
 void frmReportViewer::done(int result)
 {
-    m_layout.reset();
+    stopWholeLayout();
     m_report.reset();
     gblReport.reset();
     QDialog::done(result);

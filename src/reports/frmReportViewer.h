@@ -2,6 +2,7 @@
 #include <QDialog>
 #include <exception>
 #include <memory>
+#include <stop_token>
 
 class QLabel;
 class QThread;
@@ -48,6 +49,8 @@ private:
     void renderWhole();
     void startWholeLayout();
     void showWholeLayout();
+    // Stops a layout under way and waits for its thread: no thread outlives the window.
+    void stopWholeLayout();
     void failed(const std::exception& e);
     void printReport();
     void exportReport(bool spreadsheet);
@@ -58,9 +61,10 @@ private:
     std::shared_ptr<cardio::report::Report> m_report;
     // The whole report being laid out on its own thread.
     struct WholeLayout {
-        QThread* worker = nullptr;
+        std::stop_source stop;
+        std::unique_ptr<QThread> worker;
         std::unique_ptr<cardio::report::ReportDocument> document;
         std::exception_ptr error;
     };
-    std::shared_ptr<WholeLayout> m_layout;
+    std::unique_ptr<WholeLayout> m_layout;
 };

@@ -5,6 +5,7 @@
 #include <QScrollArea>
 #include "support/ModalDriver.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLabel>
@@ -227,6 +228,38 @@ TEST_F(ReportViewer, ALongReportLaysOutWithoutHoldingTheWindow)
     EXPECT_LE(longestGap, 200) << "the window did not answer for " << longestGap << " ms";
     EXPECT_EQ(shownPages, whole->pages());
     EXPECT_TRUE(shownRows == wholeRows) << shownRows.size() << " rows shown of " << wholeRows.size();
+}
+
+// The threads of this process.
+int threadCount()
+{
+    return int(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+}
+
+// A viewer closed while its long report is still being laid out stops the layout: the close
+// returns soon and leaves no thread behind to run on after the window (or the program) is gone.
+TEST_F(ReportViewer, ClosingWhileALongReportLaysOutStopsTheLayoutAtOnce)
+{
+    run(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000) "
+                       "INSERT INTO Cardio..tbHrtMaster (RequestNum, HospNum, TransDate, Amount) "
+                       "SELECT 'S' || CAST(100000 + i AS VARCHAR(10)), 'H1', ?, 10 FROM n"),
+        {QDateTime(QDate(2024, 3, 5), QTime(8, 0))});
+    openListing();
+    const int threadsBefore = threadCount();
+    bool layingOut = false;
+    qint64 closeTook = -1;
+    test::ViewerRecorder viewers([&](frmReportViewer* viewer) {
+        layingOut = QTest::qWaitFor([&] { return threadCount() > threadsBefore; }, 10000);
+        QElapsedTimer closing;
+        closing.start();
+        viewer->close();
+        closeTook = closing.elapsed();
+    });
+    modRedurIzadi::ShowReport(false, QStringLiteral("March"), false);
+    ASSERT_EQ(viewers.shown().size(), 1);
+    ASSERT_TRUE(layingOut) << "the layout never started on a thread of its own";
+    EXPECT_LE(closeTook, 1000) << "the close waited " << closeTook << " ms";
+    EXPECT_EQ(threadCount(), threadsBefore) << "a layout thread runs on after its viewer closed";
 }
 
 TEST_F(ReportViewer, DirectPrintPrintsAtOnceAndShowsNoReport)

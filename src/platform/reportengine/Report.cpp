@@ -387,7 +387,7 @@ QString Report::renderLayout(QStringList* typedValues, int rowLimit, bool* cut) 
     return layoutHtml(fetchRows(rowLimit, cut), typedValues);
 }
 
-QString Report::layoutHtml(const DataRows& results, QStringList* typedValues) const
+QString Report::layoutHtml(const DataRows& results, QStringList* typedValues, std::stop_token stop) const
 {
     const auto& formats = m_template.formats();
     auto formatOf = [&](const QString& key) -> const Format* {
@@ -423,6 +423,7 @@ QString Report::layoutHtml(const DataRows& results, QStringList* typedValues) co
         // and offers no move: the rows are built in place and swapped into the list it holds.
         kainjow::mustache::list items(size_t(rows.rowCount()), Data(Data::type::object));
         for (size_t r = 0; r < items.size(); ++r) {
+            throwIfStopped(stop);
             const QVariantList& row = rows.rows()[r];
             for (int c = 0; c < row.size(); ++c)
                 items[r].set(keys[size_t(c)], layoutValue(row[c], columnFormats[c], typedValues != nullptr));
@@ -450,7 +451,15 @@ QString Report::layoutHtml(const DataRows& results, QStringList* typedValues) co
 
     kainjow::mustache::mustache layout(utf8(m_template.layout()));
     if (typedValues)
-        layout.set_custom_escape([typedValues](const std::string& text) { return escapeTyped(text, *typedValues); });
+        layout.set_custom_escape([typedValues, &stop](const std::string& text) {
+            throwIfStopped(stop);
+            return escapeTyped(text, *typedValues);
+        });
+    else if (stop.stop_possible())
+        layout.set_custom_escape([&stop](const std::string& text) {
+            throwIfStopped(stop);
+            return kainjow::mustache::html_escape(text);
+        });
     LowerCaseContext context(&root);
     QString html = QString::fromStdString(layout.render(context));
     // A typed value placed without escaping shows its text only.
@@ -460,15 +469,19 @@ QString Report::layoutHtml(const DataRows& results, QStringList* typedValues) co
 
 std::unique_ptr<ReportDocument> Report::render() const
 {
-    return renderLater()();
+    return renderLater()({});
 }
 
-std::function<std::unique_ptr<ReportDocument>()> Report::renderLater() const
+Report::LayOut Report::renderLater() const
 {
-    return [report = *this, rows = fetchRows(-1, nullptr)] {
-        QStringList typedValues;
-        const QString html = report.layoutHtml(rows, &typedValues);
-        return std::make_unique<ReportDocument>(html, report.m_template.pageLayout(), typedValues);
+    return [report = *this, rows = fetchRows(-1, nullptr)](std::stop_token stop) -> std::unique_ptr<ReportDocument> {
+        try {
+            QStringList typedValues;
+            const QString html = report.layoutHtml(rows, &typedValues, stop);
+            return std::make_unique<ReportDocument>(html, report.m_template.pageLayout(), typedValues, stop);
+        } catch (const LayoutStopped&) {
+            return nullptr;
+        }
     };
 }
 

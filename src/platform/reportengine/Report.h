@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stop_token>
 
 namespace cardio::report {
 
@@ -42,8 +43,10 @@ public:
     QString renderHtml() const;
     std::unique_ptr<ReportDocument> render() const;
     // Runs the data sets now and hands back the rest of render(): laying the rows out, which
-    // needs no database and may run on another thread (the document then lives there).
-    std::function<std::unique_ptr<ReportDocument>()> renderLater() const;
+    // needs no database and may run on another thread (the document then lives there). A stop
+    // asked of the token ends the layout between rows or stages, and then no document is made.
+    using LayOut = std::function<std::unique_ptr<ReportDocument>(std::stop_token)>;
+    LayOut renderLater() const;
     // A preview of the first page, laid out from only as many of the data sets' first rows as
     // fill it (no more are read): shown while the whole report renders. `whole` tells whether every row fitted,
     // so that the preview is the whole report.
@@ -59,7 +62,8 @@ private:
     // row when negative).
     using DataRows = QHash<QString, db::RecordSet>;
     DataRows fetchRows(int rowLimit, bool* cut) const;
-    QString layoutHtml(const DataRows& rows, QStringList* typedValues) const;
+    // Throws LayoutStopped when a stop is asked of the token.
+    QString layoutHtml(const DataRows& rows, QStringList* typedValues, std::stop_token stop = {}) const;
     QHash<QString, QVariant> boundValues() const;
 
     ReportTemplate m_template;

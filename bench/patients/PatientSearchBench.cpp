@@ -71,7 +71,7 @@ void searchFirstPage(benchmark::State& state, std::shared_ptr<db::Connection> (*
     for (auto _ : state) {
         const QString prefix = prefixes[next++ % prefixes.size()];
         const db::RecordSet found = connection->callProcedure(QStringLiteral("Cardio..get_hrtpatientbylastname"),
-                                                             {QStringLiteral("I"), prefix, QString(), 0, kPage});
+                                                             {QStringLiteral("I"), prefix, QString(), QString(), kPage});
         QStringList page;
         for (int row = 0; row < kPage && row < found.rowCount(); ++row)
             page << found.valueAt(row, QStringLiteral("Patient Name")).toString();

@@ -45,6 +45,10 @@ void setColumnWidths(QTableWidget* grid, const QList<int>& twipWidths)
 
 void fitColumns(QTableWidget* grid)
 {
+    // The rows in view and a sample around them (the first rows while the grid is hidden):
+    // measuring every cell of a long list held the window longer than filling it.
+    constexpr int sampledRows = 100;
+    grid->horizontalHeader()->setResizeContentsPrecision(sampledRows);
     for (int c = 0; c < grid->columnCount(); ++c) {
         if (grid->isColumnHidden(c))
             continue;

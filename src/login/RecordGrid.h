@@ -12,7 +12,8 @@ void bindGrid(QTableWidget* grid, const db::RecordSet& rows, bool fixedColumn);
 // Column widths in twips, from column 0 on; a width of 0 hides the column. A shown column
 // is widened where its header or a value needs more.
 void setColumnWidths(QTableWidget* grid, const QList<int>& twipWidths);
-// Widens every shown column that its header or one of its values does not fit.
+// Widens every shown column that its header or one of its values does not fit: the values of
+// the rows in view and of a sample of rows around them.
 void fitColumns(QTableWidget* grid);
 
 

@@ -249,7 +249,7 @@ void frmListPatient::Search()
     }
     while (args.size() < 3)
         args << QString();
-    const cardio::db::RecordSet found = cardio::sharedConnection().callProcedure(procedure, args + QVariantList{0, kFirstPage});
+    const cardio::db::RecordSet found = cardio::sharedConnection().callProcedure(procedure, args + QVariantList{QString(), kFirstPage});
     if (found.isEmpty()) {
         Prompts::show(kNotFound, kMessage);
         txtTextSearch->selectAll();
@@ -267,7 +267,7 @@ void frmListPatient::Search()
         cardio::ui::fitColumns(mfgrdPatient);
     colourRows(0);
     updateCommands();
-    m_rest = found.rowCount() == kFirstPage ? RestOfSearch{procedure, args, kFirstPage} : RestOfSearch{};
+    m_rest = found.rowCount() == kFirstPage ? RestOfSearch{procedure, args, lastRowKey(type)} : RestOfSearch{};
 }
 
 void frmListPatient::fetchNextPageNearTheEnd()
@@ -276,13 +276,20 @@ void frmListPatient::fetchNextPageNearTheEnd()
     if (m_rest.procedure.isEmpty() || bar->value() + bar->pageStep() < bar->maximum())
         return;
     const cardio::db::RecordSet page = cardio::sharedConnection().callProcedure(
-        m_rest.procedure, m_rest.args + QVariantList{m_rest.nextRow, kNextPage});
-    m_rest.nextRow += page.rowCount();
-    if (page.rowCount() < kNextPage)
-        m_rest = {};
+        m_rest.procedure, m_rest.args + QVariantList{m_rest.lastKey, kNextPage});
     const int start = mfgrdPatient->rowCount();
     append(page.rows());
     colourRows(start);
+    m_rest.lastKey = lastRowKey(m_rest.args.value(0).toString());
+    if (page.rowCount() < kNextPage)
+        m_rest = {};
+}
+
+// The unique key of the last row listed of the patient type, from which the next page goes
+// on: the admission or registration number, a walk-in's hospital number.
+QString frmListPatient::lastRowKey(const QString& type) const
+{
+    return cell(mfgrdPatient->rowCount() - 1, type == QLatin1String("W") ? 0 : 1);
 }
 
 void frmListPatient::append(const std::vector<QVariantList>& rows)

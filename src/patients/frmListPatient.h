@@ -60,6 +60,7 @@ private:
     void bind(const QStringList& columns, const std::vector<QVariantList>& rows);
     void append(const std::vector<QVariantList>& rows);
     void fetchNextPageNearTheEnd();
+    QString lastRowKey(const QString& type) const;
     void colourRows(int firstRow);
     void updateCommands();
     void processInPatient(int row);
@@ -84,7 +85,7 @@ private:
     struct RestOfSearch {
         QString procedure;
         QVariantList args;
-        int nextRow = 0;
+        QString lastKey;
     } m_rest;
     bool m_inOwnMessage = false;   // deactivated by a message shown over this window
 };

@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QStyle>
+#include <QThread>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -84,7 +85,7 @@ frmReportViewer::frmReportViewer(QWidget* parent) : QDialog(parent)
     layout->addWidget(lblPrinted, 1);
     layout->addWidget(crViewer1, 1);
 
-    connect(crViewer1, &cardio::report::ReportView::previewShown, this, &frmReportViewer::renderWhole, Qt::QueuedConnection);
+    connect(crViewer1, &cardio::report::ReportView::previewShown, this, &frmReportViewer::startWholeLayout, Qt::QueuedConnection);
     connect(cmdMore, &QPushButton::clicked, this, [this] { pctMore->setVisible(pctMore->isHidden()); });
     connect(cmdPrint, &QPushButton::clicked, this, [this] {
         printReport();
@@ -95,7 +96,10 @@ frmReportViewer::frmReportViewer(QWidget* parent) : QDialog(parent)
     connect(imgRTF, &QToolButton::clicked, this, [this] { exportReport(false); });
 }
 
-frmReportViewer::~frmReportViewer() = default;
+frmReportViewer::~frmReportViewer()
+{
+    stopWholeLayout();
+}
 
 int frmReportViewer::exec()
 {
@@ -157,10 +161,67 @@ void frmReportViewer::Form_Load()
     }
 }
 
+// The rows are read here, on the connection's thread; laying them out, which takes seconds
+// for a long report, runs on a thread of its own while the window goes on answering.
+void frmReportViewer::startWholeLayout()
+{
+    if (!crViewer1->isPreview() || !m_report || m_layout)
+        return;
+    try {
+        auto layOut = m_report->renderLater();
+        auto layout = std::make_unique<WholeLayout>();
+        // The window stops and waits for the thread before it lets the layout go.
+        WholeLayout* state = layout.get();
+        QThread* target = thread();
+        layout->worker.reset(QThread::create([state, layOut = std::move(layOut), target] {
+            try {
+                state->document = layOut(state->stop.get_token());
+                if (state->document)
+                    state->document->moveToThread(target);
+            } catch (...) {
+                state->error = std::current_exception();
+            }
+        }));
+        connect(layout->worker.get(), &QThread::finished, this, &frmReportViewer::showWholeLayout);
+        m_layout = std::move(layout);
+        m_layout->worker->start();
+    } catch (const std::exception& e) {
+        failed(e);
+    }
+}
+
+void frmReportViewer::showWholeLayout()
+{
+    if (!m_layout || !m_layout->worker->isFinished())
+        return;
+    const std::unique_ptr<WholeLayout> layout = std::move(m_layout);
+    try {
+        if (layout->error)
+            std::rethrow_exception(layout->error);
+        crViewer1->setReportSource(std::move(layout->document));
+    } catch (const std::exception& e) {
+        failed(e);
+    }
+}
+
+void frmReportViewer::stopWholeLayout()
+{
+    if (!m_layout)
+        return;
+    m_layout->stop.request_stop();
+    m_layout->worker->wait();
+    m_layout.reset();
+}
+
 void frmReportViewer::renderWhole()
 {
     if (!crViewer1->isPreview() || !m_report)
         return;
+    if (m_layout) {
+        m_layout->worker->wait();
+        showWholeLayout();
+        return;
+    }
     try {
         crViewer1->setReportSource(m_report->render());
     } catch (const std::exception& e) {
@@ -206,6 +267,7 @@ void frmReportViewer::exportReport(bool spreadsheet)
 
 void frmReportViewer::done(int result)
 {
+    stopWholeLayout();
     // A window that stayed open after a direct print releases its own report, not one opened since.
     if (gblReport.get() == m_loadedReport)
         gblReport.reset();

@@ -2,14 +2,17 @@
 #include <QDialog>
 #include <exception>
 #include <memory>
+#include <stop_token>
 
 class QLabel;
+class QThread;
 class QPushButton;
 class QToolButton;
 class QWidget;
 
 namespace cardio::report {
 class Report;
+class ReportDocument;
 class ReportView;
 } // namespace cardio::report
 
@@ -45,8 +48,13 @@ public:
 
 private:
     void Form_Load();
-    // Replaces the preview of a long report's first page with the whole report.
+    // Replaces the preview of a long report's first page with the whole report: at once, or
+    // (startWholeLayout) laid out apart from the window's thread and shown when done.
     void renderWhole();
+    void startWholeLayout();
+    void showWholeLayout();
+    // Stops a layout under way and waits for its thread: no thread outlives the window.
+    void stopWholeLayout();
     void failed(const std::exception& e);
     void printReport();
     void exportReport(bool spreadsheet);
@@ -56,4 +64,12 @@ private:
     bool m_loaded = false;
     std::shared_ptr<cardio::report::Report> m_report;
     const cardio::report::Report* m_loadedReport = nullptr;   // the current report when this window loaded
+    // The whole report being laid out on its own thread.
+    struct WholeLayout {
+        std::stop_source stop;
+        std::unique_ptr<QThread> worker;
+        std::unique_ptr<cardio::report::ReportDocument> document;
+        std::exception_ptr error;
+    };
+    std::unique_ptr<WholeLayout> m_layout;
 };

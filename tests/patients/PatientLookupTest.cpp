@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -178,6 +179,60 @@ TEST_F(PatientLookupTest, ALongListGrowsAPageAtATimeAsItIsScrolledToItsEnd)
     search(In, LastName, QStringLiteral("SANTOS"));
     EXPECT_EQ(scrollToTheEnd(), 1);
     EXPECT_EQ(column(2), QStringList{QStringLiteral("SANTOS, MARIA R")});
+}
+
+// Scrolling a list of 20,000 rows to its end costs the same at every depth, and lists every
+// row once in the list's own order, ties on names and dates (and missing ones) included.
+TEST_F(PatientLookupTest, ScrollingALongListToItsEndCostsTheSameAtEveryPage)
+{
+    constexpr int kRows = 20000;
+    const QString series = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ").arg(kRows);
+    conn().beginTransaction();
+    run(series + QStringLiteral(
+                     "INSERT INTO Patient_Data..tbMaster (HospNum, LastName, FirstName) "
+                     "SELECT 'K' || CAST(100000 + i AS VARCHAR(10)), 'TIE' || CAST(i % 40 AS VARCHAR(10)), "
+                     "CASE WHEN i % 7 = 0 THEN NULL ELSE 'F' || CAST(i % 3 AS VARCHAR(10)) END FROM n"));
+    // Admission dates: none, the first or the second day of March.
+    const QVariantList days{QVariant(), QDateTime(QDate(2026, 3, 1), QTime(9, 0)), QDateTime(QDate(2026, 3, 2), QTime(9, 0))};
+    const char* const ofDay[] = {"i % 11 = 0", "i % 11 <> 0 AND i % 4 = 0", "i % 11 <> 0 AND i % 4 <> 0"};
+    for (int day = 0; day < 3; ++day)
+        run(series + QStringLiteral("INSERT INTO Patient_Data..tbPatient (IDNum, HospNum, AdmDate) "
+                                    "SELECT 'J' || CAST(100000 + (i * 7919) % 20011 AS VARCHAR(10)), "
+                                    "'K' || CAST(100000 + i AS VARCHAR(10)), %1 FROM n WHERE %2")
+                         .arg(day == 0 ? QStringLiteral("NULL") : QStringLiteral("?"), QString::fromLatin1(ofDay[day])),
+            day == 0 ? QVariantList{} : QVariantList{days[day]});
+    conn().commitTransaction();
+    const db::RecordSet whole = conn().callProcedure(QStringLiteral("Cardio..get_hrtpatientbylastname"),
+                                                     {QStringLiteral("I"), QStringLiteral("TIE"), QString()});
+    ASSERT_EQ(whole.rowCount(), kRows);
+
+    window().show();
+    search(In, LastName, QStringLiteral("TIE"));
+    QScrollBar* bar = window().mfgrdPatient->verticalScrollBar();
+    std::vector<qint64> pageTimes;
+    for (int rows = 0; rows != window().mfgrdPatient->rowCount();) {
+        rows = window().mfgrdPatient->rowCount();
+        QCoreApplication::processEvents();
+        QElapsedTimer timer;
+        timer.start();
+        bar->setValue(bar->maximum());
+        pageTimes.push_back(timer.nsecsElapsed());
+    }
+    pageTimes.pop_back(); // the scroll that found nothing more
+    ASSERT_GE(pageTimes.size(), 10U);
+
+    QStringList expected;
+    for (int row = 0; row < whole.rowCount(); ++row)
+        expected << whole.rows()[size_t(row)][1].toString();
+    const QStringList shown = column(1);
+    EXPECT_EQ(shown.size(), kRows);
+    EXPECT_EQ(QSet<QString>(shown.begin(), shown.end()).size(), kRows);
+    EXPECT_TRUE(shown == expected);
+    // The quickest of the first three pages against the quickest of the last three: one
+    // run on a busy machine compares like with like.
+    const qint64 first = *std::min_element(pageTimes.begin(), pageTimes.begin() + 3);
+    const qint64 last = *std::min_element(pageTimes.end() - 3, pageTimes.end());
+    EXPECT_LE(last, 3 * first) << "first page " << first / 1000 << " us, last page " << last / 1000 << " us";
 }
 
 TEST_F(PatientLookupTest, ClosedAndCashRowsAreColouredAndAMissKeepsTheList)

@@ -32,9 +32,9 @@ protected:
         conn().execute(QStringLiteral("INSERT INTO Patient_Data..tbMaster (HospNum, LastName, FirstName) VALUES "
                                       "('H1', 'DELA CRUZ', 'JUAN'), ('H2', 'SANTOS-VILLANUEVA', 'MARIA CONCEPCION')"));
     }
-    // Requests of a day (the first of March 2024 unless told), each of 1,234.50; every seventh
-    // is an exam whose name and patient take several lines.
-    void addRequests(int count, const QDate& day = QDate(2024, 3, 1))
+    // Requests of a day (the first of March 2024 unless told), each of 1,234.50; unless told
+    // otherwise every seventh is an exam whose name and patient take several lines.
+    void addRequests(int count, const QDate& day = QDate(2024, 3, 1), bool longRows = true)
     {
         const int first = int(conn().scalar(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbHrtMaster")).toInt()) + 1;
         conn().beginTransaction();
@@ -42,7 +42,8 @@ protected:
             conn().execute(QStringLiteral("INSERT INTO Cardio..tbHrtMaster (RequestNum, Idnum, HospNum, ItemID, UserID, TransDate, "
                                           "Amount, RevenueID) VALUES (?, ?, ?, ?, 'CLERK', ?, 1234.50, 'HS')"),
                            {QStringLiteral("R%1").arg(i, 6, 10, QLatin1Char('0')), QStringLiteral("A%1").arg(i),
-                            i % 7 == 0 ? QStringLiteral("H2") : QStringLiteral("H1"), i % 7 == 0 ? QStringLiteral("E2") : QStringLiteral("E1"),
+                            longRows && i % 7 == 0 ? QStringLiteral("H2") : QStringLiteral("H1"),
+                            longRows && i % 7 == 0 ? QStringLiteral("E2") : QStringLiteral("E1"),
                             QDateTime(day, QTime(8, 0)).addSecs(i)});
         conn().commitTransaction();
     }
@@ -91,6 +92,22 @@ TEST_F(DailyReportPages, TheClosingTotalIsPrintedAndShownWhateverTheRowCount)
         EXPECT_GT(line.layout()->lineCount(), 0) << count << " rows";
         EXPECT_GT(box.height(), 5) << count << " rows: the total is laid out with no height";
         EXPECT_EQ(shown->pageOf(box.top()), view.pageCount() - 1) << count << " rows: the total is not on the last page";
+    }
+}
+
+// Around a page break the closing total lies at the foot of one page or the top of the next
+// (one-line rows, 38 a page): its text is on exactly one page of the PDF, never once more
+// clipped out of sight at the foot of the page before.
+TEST_F(DailyReportPages, TheClosingTotalIsInThePdfTextOnceAtEveryRowCountAroundAPageBreak)
+{
+    addRequests(99, QDate(2024, 3, 1), false);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("daily.pdf"));
+    for (int count = 100; count <= 130; ++count) {
+        addRequests(1, QDate(2024, 3, 1), false);
+        report::exportPdf(*render(), pdf);
+        const QString text = test::readPdfText(pdf);
+        EXPECT_EQ(text.count(closingLine(count)), 1) << count << " rows";
     }
 }
 

@@ -5,6 +5,8 @@
 #include <QScrollArea>
 #include "support/ModalDriver.h"
 
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
@@ -195,6 +197,77 @@ TEST_F(LongReportViewer, PrintingOrExportingBeforeTheRestIsShownTakesTheWholeRep
     EXPECT_TRUE(prompts.printed()[0].contains(QStringLiteral("400 requests, total 5,500.50")));
     const auto sheet = test::readWorkbook(folder.filePath(QStringLiteral("long.xlsx")));
     EXPECT_TRUE(std::any_of(sheet.cbegin(), sheet.cend(), [](const auto& row) { return !row.isEmpty() && row.first().text == QStringLiteral("R400"); }));
+}
+
+// While a report of 20,000 rows is laid out after its first page, the window keeps answering:
+// no turn of its event loop takes more than 200 ms. The pages it ends with are those of the
+// whole report laid out at once.
+TEST_F(ReportViewer, ALongReportLaysOutWithoutHoldingTheWindow)
+{
+    run(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000) "
+                       "INSERT INTO Cardio..tbHrtMaster (RequestNum, HospNum, TransDate, Amount) "
+                       "SELECT 'S' || CAST(100000 + i AS VARCHAR(10)), 'H1', ?, 10 FROM n"),
+        {QDateTime(QDate(2024, 3, 5), QTime(8, 0))});
+    openListing();
+    const std::unique_ptr<report::ReportDocument> whole = gblReport->render();
+    const QStringList wholeRows = test::gridText(*whole);
+
+    qint64 longestGap = 0;
+    int shownPages = 0;
+    QStringList shownRows;
+    test::ViewerRecorder viewers([&](frmReportViewer* viewer) {
+        // A timer that ticks as often as it can tells how long the loop was held between ticks.
+        QElapsedTimer sinceTick;
+        QTimer ticker;
+        ticker.setInterval(5);
+        QObject::connect(&ticker, &QTimer::timeout, [&] {
+            longestGap = std::max(longestGap, sinceTick.restart());
+        });
+        sinceTick.start();
+        ticker.start();
+        ASSERT_TRUE(QTest::qWaitFor([viewer] { return !viewer->crViewer1->isPreview(); }, 120000));
+        ticker.stop();
+        longestGap = std::max(longestGap, sinceTick.elapsed());
+        shownPages = viewer->crViewer1->pageCount();
+        shownRows = test::gridText(*viewer->crViewer1->reportSource());
+    });
+    modRedurIzadi::ShowReport(false, QStringLiteral("March"), false);
+    ASSERT_EQ(viewers.shown().size(), 1);
+    EXPECT_LE(longestGap, 200) << "the window did not answer for " << longestGap << " ms";
+    EXPECT_EQ(shownPages, whole->pages());
+    EXPECT_TRUE(shownRows == wholeRows) << shownRows.size() << " rows shown of " << wholeRows.size();
+}
+
+// The threads of this process.
+int threadCount()
+{
+    return int(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+}
+
+// A viewer closed while its long report is still being laid out stops the layout: the close
+// returns soon and leaves no thread behind to run on after the window (or the program) is gone.
+TEST_F(ReportViewer, ClosingWhileALongReportLaysOutStopsTheLayoutAtOnce)
+{
+    run(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000) "
+                       "INSERT INTO Cardio..tbHrtMaster (RequestNum, HospNum, TransDate, Amount) "
+                       "SELECT 'S' || CAST(100000 + i AS VARCHAR(10)), 'H1', ?, 10 FROM n"),
+        {QDateTime(QDate(2024, 3, 5), QTime(8, 0))});
+    openListing();
+    const int threadsBefore = threadCount();
+    bool layingOut = false;
+    qint64 closeTook = -1;
+    test::ViewerRecorder viewers([&](frmReportViewer* viewer) {
+        layingOut = QTest::qWaitFor([&] { return threadCount() > threadsBefore; }, 10000);
+        QElapsedTimer closing;
+        closing.start();
+        viewer->close();
+        closeTook = closing.elapsed();
+    });
+    modRedurIzadi::ShowReport(false, QStringLiteral("March"), false);
+    ASSERT_EQ(viewers.shown().size(), 1);
+    ASSERT_TRUE(layingOut) << "the layout never started on a thread of its own";
+    EXPECT_LE(closeTook, 1000) << "the close waited " << closeTook << " ms";
+    EXPECT_EQ(threadCount(), threadsBefore) << "a layout thread runs on after its viewer closed";
 }
 
 TEST_F(ReportViewer, DirectPrintPrintsAtOnceAndShowsNoReport)

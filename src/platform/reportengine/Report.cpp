@@ -367,7 +367,55 @@ QString Report::renderHtml() const
     return renderLayout(nullptr);
 }
 
+QHash<QString, QVariant> Report::boundValues() const
+{
+    QHash<QString, QVariant> bound;   // parameter name (lower case) -> value to bind
+    const auto& fields = m_template.parameters();
+    for (int i = 0; i < fields.size(); ++i) {
+        const QVariant value = m_values.value(i);
+        bound.insert(fields[i].name.toLower(), value);
+        if (fields[i].type == ParameterType::Date)
+            bindDays(bound, fields[i].name.toLower(), value);
+    }
+    return bound;
+}
+
+Report::DataRows Report::fetchRows(int rowLimit, bool* cut) const
+{
+    const QHash<QString, QVariant> bound = boundValues();
+    const auto connection = m_connection.lock();
+    DataRows results;
+    for (const DataSet& set : m_template.dataSets()) {
+        if (!connection)
+            throw ReportError(QStringLiteral("The report's tables are not logged on to a database."));
+        QVariantList params;
+        for (const QString& name : set.parameters)
+            params << bound.value(name.toLower());
+        QString statement = ReportTemplate::statementFor(set, m_database);
+        // A first page reads one row more than it shows: enough to tell that the set goes on.
+        if (rowLimit >= 0) {
+            statement += QStringLiteral("\nLIMIT ?");
+            params << rowLimit + 1;
+        }
+        db::RecordSet rows = connection->openRecordset(statement, params);
+        if (rowLimit >= 0 && rows.rowCount() > rowLimit) {
+            std::vector<QVariantList> kept = rows.rows();
+            kept.resize(size_t(rowLimit));
+            rows = db::RecordSet(rows.columns(), std::move(kept));
+            if (cut)
+                *cut = true;
+        }
+        results.insert(set.name.toLower(), std::move(rows));
+    }
+    return results;
+}
+
 QString Report::renderLayout(QStringList* typedValues, int rowLimit, bool* cut) const
+{
+    return layoutHtml(fetchRows(rowLimit, cut), typedValues);
+}
+
+QString Report::layoutHtml(const DataRows& results, QStringList* typedValues, std::stop_token stop) const
 {
     const auto& formats = m_template.formats();
     auto formatOf = [&](const QString& key) -> const Format* {
@@ -380,26 +428,18 @@ QString Report::renderLayout(QStringList* typedValues, int rowLimit, bool* cut) 
     root.set("hospitalname", utf8(m_hospitalName));
     root.set("hospitaladdress", utf8(m_hospitalAddress));
 
-    QHash<QString, QVariant> bound;   // parameter name (lower case) -> value to bind
+    static const db::RecordSet noRows;
+    auto rowsOf = [&](const QString& dataSet) -> const db::RecordSet& {
+        const auto it = results.constFind(dataSet.toLower());
+        return it == results.cend() ? noRows : *it;
+    };
+
     const auto& fields = m_template.parameters();
-    for (int i = 0; i < fields.size(); ++i) {
-        const QVariant value = m_values.value(i);
-        bound.insert(fields[i].name.toLower(), value);
-        if (fields[i].type == ParameterType::Date)
-            bindDays(bound, fields[i].name.toLower(), value);
-        root.set(utf8(fields[i].name.toLower()), layoutValue(value, formatOf(fields[i].name), typedValues != nullptr));
-    }
+    for (int i = 0; i < fields.size(); ++i)
+        root.set(utf8(fields[i].name.toLower()), layoutValue(m_values.value(i), formatOf(fields[i].name), typedValues != nullptr));
 
-    const auto connection = m_connection.lock();
-    QHash<QString, db::RecordSet> results;
     for (const DataSet& set : m_template.dataSets()) {
-        if (!connection)
-            throw ReportError(QStringLiteral("The report's tables are not logged on to a database."));
-        QVariantList params;
-        for (const QString& name : set.parameters)
-            params << bound.value(name.toLower());
-        db::RecordSet rows = connection->openRecordset(ReportTemplate::statementFor(set, m_database), params);
-
+        const db::RecordSet& rows = rowsOf(set.name);
         const QString prefix = set.name.toLower() + QLatin1Char('.');
         QList<const Format*> columnFormats;
         std::vector<std::string> keys;
@@ -409,22 +449,19 @@ QString Report::renderLayout(QStringList* typedValues, int rowLimit, bool* cut) 
         }
         // The layout's data copies whatever is handed to it, row by row and again as a whole,
         // and offers no move: the rows are built in place and swapped into the list it holds.
-        const int shown = rowLimit < 0 ? rows.rowCount() : std::min(rowLimit, rows.rowCount());
-        if (cut && shown < rows.rowCount())
-            *cut = true;
-        kainjow::mustache::list items(size_t(shown), Data(Data::type::object));
+        kainjow::mustache::list items(size_t(rows.rowCount()), Data(Data::type::object));
         for (size_t r = 0; r < items.size(); ++r) {
+            throwIfStopped(stop);
             const QVariantList& row = rows.rows()[r];
             for (int c = 0; c < row.size(); ++c)
                 items[r].set(keys[size_t(c)], layoutValue(row[c], columnFormats[c], typedValues != nullptr));
         }
         root.set(utf8(set.name.toLower()), Data(Data::type::list));
         const_cast<kainjow::mustache::list&>(root.get(utf8(set.name.toLower()))->list_value()).swap(items);
-        results.insert(set.name.toLower(), std::move(rows));
     }
 
     for (const Total& total : m_template.totals()) {
-        const db::RecordSet& rows = results[total.dataSet.toLower()];
+        const db::RecordSet& rows = rowsOf(total.dataSet);
         QVariant value;
         if (total.count) {
             value = rows.rowCount();
@@ -442,7 +479,15 @@ QString Report::renderLayout(QStringList* typedValues, int rowLimit, bool* cut) 
 
     kainjow::mustache::mustache layout(utf8(m_template.layout()));
     if (typedValues)
-        layout.set_custom_escape([typedValues](const std::string& text) { return escapeTyped(text, *typedValues); });
+        layout.set_custom_escape([typedValues, &stop](const std::string& text) {
+            throwIfStopped(stop);
+            return escapeTyped(text, *typedValues);
+        });
+    else if (stop.stop_possible())
+        layout.set_custom_escape([&stop](const std::string& text) {
+            throwIfStopped(stop);
+            return kainjow::mustache::html_escape(text);
+        });
     LowerCaseContext context(&root);
     QString html = QString::fromStdString(layout.render(context));
     // A typed value placed without escaping shows its text only.
@@ -452,9 +497,20 @@ QString Report::renderLayout(QStringList* typedValues, int rowLimit, bool* cut) 
 
 std::unique_ptr<ReportDocument> Report::render() const
 {
-    QStringList typedValues;
-    const QString html = renderLayout(&typedValues);
-    return std::make_unique<ReportDocument>(html, m_template.pageLayout(), typedValues);
+    return renderLater()({});
+}
+
+Report::LayOut Report::renderLater() const
+{
+    return [report = *this, rows = fetchRows(-1, nullptr)](std::stop_token stop) -> std::unique_ptr<ReportDocument> {
+        try {
+            QStringList typedValues;
+            const QString html = report.layoutHtml(rows, &typedValues, stop);
+            return std::make_unique<ReportDocument>(html, report.m_template.pageLayout(), typedValues, stop);
+        } catch (const LayoutStopped&) {
+            return nullptr;
+        }
+    };
 }
 
 std::unique_ptr<ReportDocument> Report::renderFirstPage(bool& whole) const

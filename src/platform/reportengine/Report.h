@@ -2,9 +2,12 @@
 #include "platform/reportengine/ReportDocument.h"
 #include "platform/reportengine/ReportTemplate.h"
 
+#include <QHash>
 #include <QVariant>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <stop_token>
 
 namespace cardio::report {
 
@@ -39,8 +42,13 @@ public:
     // Runs the data sets and renders the layout: HTML text, or a document in pages.
     QString renderHtml() const;
     std::unique_ptr<ReportDocument> render() const;
+    // Runs the data sets now and hands back the rest of render(): laying the rows out, which
+    // needs no database and may run on another thread (the document then lives there). A stop
+    // asked of the token ends the layout between rows or stages, and then no document is made.
+    using LayOut = std::function<std::unique_ptr<ReportDocument>(std::stop_token)>;
+    LayOut renderLater() const;
     // A preview of the first page, laid out from only as many of the data sets' first rows as
-    // fill it: shown while the whole report renders. `whole` tells whether every row fitted,
+    // fill it (no more are read): shown while the whole report renders. `whole` tells whether every row fitted,
     // so that the preview is the whole report.
     std::unique_ptr<ReportDocument> renderFirstPage(bool& whole) const;
 
@@ -50,6 +58,13 @@ private:
     // layout receives at most `rowLimit` rows of each data set (every row when negative);
     // `cut` tells whether a set had more.
     QString renderLayout(QStringList* typedValues, int rowLimit = -1, bool* cut = nullptr) const;
+    // The rows of each data set by its name in lower case, at most `rowLimit` of each (every
+    // row when negative).
+    using DataRows = QHash<QString, db::RecordSet>;
+    DataRows fetchRows(int rowLimit, bool* cut) const;
+    // Throws LayoutStopped when a stop is asked of the token.
+    QString layoutHtml(const DataRows& rows, QStringList* typedValues, std::stop_token stop = {}) const;
+    QHash<QString, QVariant> boundValues() const;
 
     ReportTemplate m_template;
     QString m_hospitalName;

@@ -215,7 +215,7 @@ void keepLargeBuffersInHeap()
 
 } // namespace
 
-ReportDocument::ReportDocument(const QString& html, const QPageLayout& paper, const QStringList& typedValues)
+ReportDocument::ReportDocument(const QString& html, const QPageLayout& paper, const QStringList& typedValues, std::stop_token stop)
 {
     // Documents lay out at 96 pixels an inch; printing scales them to the device.
     m_paper = paper.fullRect(QPageLayout::Point).size() * (96.0 / 72.0);
@@ -228,11 +228,12 @@ ReportDocument::ReportDocument(const QString& html, const QPageLayout& paper, co
     // No page height: the text is laid out once, as one long page.
     setPageSize(QSizeF(m_paper.width(), -1));
     setHtml(withTableHeaders(html));
+    throwIfStopped(stop);
     // Each paragraph keeps its shaped text once laid out: a table lays its cells out twice (to
     // find its columns' widths, then at those widths), and painting would shape them again.
     for (QTextBlock block = begin(); block.isValid(); block = block.next())
         block.layout()->setCacheEnabled(true);
-    placeTypedValues(typedValues);
+    placeTypedValues(typedValues, stop);
     QTextFrameFormat frame = rootFrame()->frameFormat();
     frame.setLeftMargin(m_margins.left());
     frame.setRightMargin(m_margins.right());
@@ -246,6 +247,7 @@ ReportDocument::ReportDocument(const QString& html, const QPageLayout& paper, co
     m_pages << Page{};
     bool filled = false;   // the last page shows a stretch
     const Stretches stretches(*this, height);
+    throwIfStopped(stop);
     for (const Stretch& stretch : stretches.list()) {
         for (;;) {
             const Page& page = m_pages.last();
@@ -271,10 +273,11 @@ ReportDocument::ReportDocument(const QString& html, const QPageLayout& paper, co
 
 // The marked runs of text take the kinds in order. A marked value that the HTML does not show
 // (inside a tag, say) is passed over by the alternation of the marks.
-void ReportDocument::placeTypedValues(const QStringList& kinds)
+void ReportDocument::placeTypedValues(const QStringList& kinds, const std::stop_token& stop)
 {
     int next = 0;
-    for (QTextBlock block = begin(); block.isValid() && next < kinds.size(); block = block.next())
+    for (QTextBlock block = begin(); block.isValid() && next < kinds.size(); block = block.next()) {
+        throwIfStopped(stop);
         for (auto it = block.begin(); !it.atEnd() && next < kinds.size(); ++it) {
             const QString tip = it.fragment().charFormat().toolTip();
             if (!tip.startsWith(TypedValueTip))
@@ -285,6 +288,7 @@ void ReportDocument::placeTypedValues(const QStringList& kinds)
             if (next < kinds.size())
                 m_typedValues.insert(it.fragment().position(), kinds[next++]);
         }
+    }
 }
 
 int ReportDocument::pageOf(double y) const

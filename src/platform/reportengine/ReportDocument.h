@@ -8,10 +8,19 @@
 #include <QStringList>
 
 #include <optional>
+#include <stop_token>
 
 class QPainter;
 
 namespace cardio::report {
+
+// A layout ended early because a stop was asked of its token.
+struct LayoutStopped {};
+inline void throwIfStopped(const std::stop_token& stop)
+{
+    if (stop.stop_requested())
+        throw LayoutStopped();
+}
 
 // A rendered report: its text laid out once, without pages, at the width of its paper, then
 // cut into pages. Each page shows a slice of that text between the paper's margins. A table
@@ -23,7 +32,8 @@ public:
     // Lines wrap at word boundaries only, so that a column is never narrower than its longest
     // word. A leading row of header cells (<th>) of a table is its header. `typedValues` are the
     // kinds of the numbers and dates the HTML marks, in their order (Report::renderLayout).
-    ReportDocument(const QString& html, const QPageLayout& paper, const QStringList& typedValues = {});
+    // A stop asked of the token ends the layout between its stages (LayoutStopped).
+    ReportDocument(const QString& html, const QPageLayout& paper, const QStringList& typedValues = {}, std::stop_token stop = {});
 
     QSizeF paperSize() const override { return m_paper; }
     int pages() const { return int(m_pages.size()); }
@@ -40,7 +50,7 @@ public:
     QString typedValueAt(int position) const { return m_typedValues.value(position); }
 
 private:
-    void placeTypedValues(const QStringList& kinds);
+    void placeTypedValues(const QStringList& kinds, const std::stop_token& stop);
     // The slice of the laid-out text that a page shows, from `top` to `bottom`, below the slice
     // of its table's header rows when `headerBottom` is past `headerTop`.
     struct Page {

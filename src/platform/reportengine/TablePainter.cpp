@@ -17,6 +17,16 @@ namespace {
 // How far below its bottom a table placed at whole pixels may paint.
 constexpr double overhang = 1;
 
+// Text that only touches a clip's edge is not in it. Pages meet where a line begins (or a
+// line ends), and the layouts paint every line whose edge touches their clip: the line at the
+// top of a page would be painted again, out of sight but in a PDF's text, at the foot of the
+// page before.
+QRectF withoutEdges(const QRectF& clip)
+{
+    constexpr double touching = 0.01;
+    return clip.height() > 2 * touching ? clip.adjusted(0, touching, 0, -touching) : clip;
+}
+
 // The edges of borders as the layout draws them: four filled rectangles around a rectangle
 // rounded to pixels; an inset border has light bottom and right edges, an outset one light
 // top and left edges. No two edges overlap, so that they may be filled in any order.
@@ -277,7 +287,7 @@ void TablePainter::drawThroughLayout(QPainter& painter, const QRectF& clip, doub
     painter.save();
     painter.setClipRect(clip, Qt::IntersectClip);
     QAbstractTextDocumentLayout::PaintContext context;
-    context.clip = clip.bottom() > textFrom ? QRectF(clip.left(), textFrom, clip.width(), clip.bottom() - textFrom) : clip;
+    context.clip = withoutEdges(clip.bottom() > textFrom ? QRectF(clip.left(), textFrom, clip.width(), clip.bottom() - textFrom) : clip);
     context.palette.setColor(QPalette::Text, Qt::black);
     m_document.documentLayout()->draw(&painter, context);
     painter.restore();
@@ -294,6 +304,7 @@ void TablePainter::drawTable(QPainter& painter, const Table& table, const QRectF
     const double border = table.borderWidth;
     // The rows that overlap the clip; a row that only touches it is left out, as the layout does.
     const double overlap = 0.01;
+    const QRectF textClip = withoutEdges(clip);
     const auto first = std::lower_bound(m_rows.cbegin() + table.firstRow, m_rows.cbegin() + table.endRow, clip.top(),
                                         [&](const Row& row, double top) { return row.bottom <= top + overlap; });
     for (auto row = first; row != m_rows.cbegin() + table.endRow && row->top < clip.bottom() - overlap; ++row) {
@@ -307,7 +318,7 @@ void TablePainter::drawTable(QPainter& painter, const Table& table, const QRectF
                 painter.fillRect(cell.rect, cell.background);
             painter.setPen(Qt::black);
             for (qsizetype t = cell.firstText; t < cell.endText; ++t)
-                m_texts[t].layout->draw(&painter, m_texts[t].at, {}, clip);
+                m_texts[t].layout->draw(&painter, m_texts[t].at, {}, textClip);
         }
     }
     painter.restore();

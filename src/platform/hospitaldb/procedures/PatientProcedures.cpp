@@ -2,6 +2,7 @@
 // registration, the patient-information look-ups, the assessment list and the
 // charge-slip number search.
 #include "platform/hospitaldb/procedures/Procedures.h"
+#include "platform/hospitaldb/procedures/KeysetPage.h"
 #include "platform/database/Connection.h"
 
 namespace cardio::hospitaldb {
@@ -85,84 +86,80 @@ enum class SearchKey { All, LastName, LastAndFirstName, IdNumber, HospitalNumber
 // Out-patients: hospital number, registration number, name, registration date, account,
 // and the billed date of a closed account. Walk-ins: hospital number, name, sex, birth
 // date, registration date. Arguments: patient type, search text(s), and optionally the
-// first row and the number of rows of one page.
+// page: the admission, registration or (walk-ins) hospital number of the row listed last
+// (empty for the first page) and the number of rows.
 db::RecordSet searchPatients(db::Connection& c, const QVariantList& args, SearchKey key)
 {
     const QString type = argText(args, 0).toUpper();
     const QString first = argText(args, 1).toUpper();
     const QString second = argText(args, 2).toUpper();
-    QString select;
-    QString lastName, firstName, idNumber, hospNumber, order;
+    KeysetList list;
+    QString lastName, firstName, idNumber, hospNumber;
     QStringList dates;
     if (type == QLatin1String("I")) {
-        select = QStringLiteral(
+        list.select = QStringLiteral(
             "SELECT p.HospNum AS \"Hosp. No.\", p.IDNum AS \"Adm. No.\", %1 AS \"Patient Name\", "
             "p.BillingDate AS \"Billed Date\", p.RoomID AS \"Room\", "
             "CASE WHEN p2.OkeyHS = 'False' THEN 'Not Okey' ELSE 'Okey' END AS \"Account Status\", "
-            "p.AdmDate AS \"Admission Date\" "
+            "p.AdmDate AS \"Admission Date\" ").arg(nameOf(QStringLiteral("m")));
+        list.from = QStringLiteral(
             "FROM Patient_Data..tbMaster m JOIN Patient_Data..tbPatient p ON p.HospNum = m.HospNum "
-            "LEFT JOIN Patient_Data..tbPatient2 p2 ON p2.Idnum = p.IDNum").arg(nameOf(QStringLiteral("m")));
+            "LEFT JOIN Patient_Data..tbPatient2 p2 ON p2.Idnum = p.IDNum");
         lastName = QStringLiteral("m.LastName");
         firstName = QStringLiteral("m.FirstName");
         idNumber = QStringLiteral("p.IDNum");
         hospNumber = QStringLiteral("p.HospNum");
-        order = QStringLiteral(" ORDER BY m.LastName, m.FirstName, p.AdmDate DESC");
+        list.order = {{lastName}, {firstName}, {QStringLiteral("p.AdmDate"), true}, {idNumber}};
         dates = QStringList{QStringLiteral("Billed Date"), QStringLiteral("Admission Date")};
     } else if (type == QLatin1String("O")) {
-        select = QStringLiteral(
+        list.select = QStringLiteral(
             "SELECT o.HospNum AS \"Hosp. No.\", o.IDNum AS \"Reg. No.\", %1 AS \"Patient Name\", "
-            "o.AdmDate AS \"Reg. Date\", COALESCE(co.Company, 'PERSONAL') AS \"Account\", o.BillingDate AS \"Billed\" "
+            "o.AdmDate AS \"Reg. Date\", COALESCE(co.Company, 'PERSONAL') AS \"Account\", o.BillingDate AS \"Billed\" ")
+                          .arg(nameOf(QStringLiteral("m")));
+        list.from = QStringLiteral(
             "FROM Patient_Data..tbMaster m JOIN Patient_Data..tbOutPatient o ON o.HospNum = m.HospNum "
-            "LEFT JOIN Build_File..tbCoCompany co ON co.AccountNum = o.AccountNum").arg(nameOf(QStringLiteral("m")));
+            "LEFT JOIN Build_File..tbCoCompany co ON co.AccountNum = o.AccountNum");
         lastName = QStringLiteral("m.LastName");
         firstName = QStringLiteral("m.FirstName");
         idNumber = QStringLiteral("o.IDNum");
         hospNumber = QStringLiteral("o.HospNum");
-        order = QStringLiteral(" ORDER BY m.LastName, m.FirstName, o.AdmDate DESC");
+        list.order = {{lastName}, {firstName}, {QStringLiteral("o.AdmDate"), true}, {idNumber}};
         dates = QStringList{QStringLiteral("Reg. Date"), QStringLiteral("Billed")};
     } else if (type == QLatin1String("W")) {
-        select = QStringLiteral(
+        list.select = QStringLiteral(
             "SELECT w.HospNum AS \"Hosp. No.\", %1 AS \"Patient Name\", w.Sex AS \"Sex\", w.BirthDate AS \"Birth Date\", "
-            "w.RegDate AS \"Reg. Date\" FROM Patient_Data..tbCashPatient w").arg(nameOf(QStringLiteral("w")));
+            "w.RegDate AS \"Reg. Date\" ").arg(nameOf(QStringLiteral("w")));
+        list.from = QStringLiteral("FROM Patient_Data..tbCashPatient w");
         lastName = QStringLiteral("w.LastName");
         firstName = QStringLiteral("w.FirstName");
         // A walk-in's registration number is its hospital number.
         idNumber = QStringLiteral("w.HospNum");
         hospNumber = QStringLiteral("w.HospNum");
-        order = QStringLiteral(" ORDER BY w.LastName, w.FirstName, w.HospNum");
+        list.order = {{lastName}, {firstName}, {hospNumber}};
         dates = QStringList{QStringLiteral("Birth Date"), QStringLiteral("Reg. Date")};
     } else {
         throw db::DatabaseError(QStringLiteral("Unknown patient type '%1'.").arg(type));
     }
 
-    QVariantList params;
-    QString where;
     switch (key) {
     case SearchKey::All:
         break;
     case SearchKey::LastName:
-        where = startsWith(lastName, first, params);
+        list.where = startsWith(lastName, first, list.params);
         break;
     case SearchKey::LastAndFirstName:
         // Parameters follow the text: one condition after the other.
-        where = startsWith(lastName, first, params);
-        where += QStringLiteral(" AND ") + startsWith(firstName, second, params);
+        list.where = startsWith(lastName, first, list.params);
+        list.where += QStringLiteral(" AND ") + startsWith(firstName, second, list.params);
         break;
     case SearchKey::IdNumber:
-        where = startsWith(idNumber, first, params);
+        list.where = startsWith(idNumber, first, list.params);
         break;
     case SearchKey::HospitalNumber:
-        where = startsWith(hospNumber, first, params);
+        list.where = startsWith(hospNumber, first, list.params);
         break;
     }
-    QString sql = select + (where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where) + order;
-    // Optional paging after the three search arguments: first row (from 0) and row count.
-    const int rowCount = args.value(4).toInt();
-    if (rowCount > 0) {
-        sql += QStringLiteral(" LIMIT ? OFFSET ?");
-        params << rowCount << std::max(0, args.value(3).toInt());
-    }
-    return withDateText(c.openRecordset(sql, params), dates);
+    return withDateText(list.page(c, argText(args, 3), std::max(0, args.value(4).toInt())), dates);
 }
 
 // (registration number) -> the out-patient registration with the patient's names.

@@ -8,10 +8,26 @@ namespace {
 
 QSize itemSize(const QLayoutItem* item, bool minimum) { return minimum ? item->minimumSize() : item->sizeHint(); }
 
+int columnWidth(const QList<QLayoutItem*>& column, bool minimum)
+{
+    int w = 0;
+    for (const QLayoutItem* item : column)
+        w = std::max(w, itemSize(item, minimum).width());
+    return w;
+}
+
+int columnHeight(const QList<QLayoutItem*>& column, bool minimum, int spacing)
+{
+    int h = 0;
+    for (const QLayoutItem* item : column)
+        h += itemSize(item, minimum).height() + (h > 0 ? spacing : 0);
+    return h;
+}
+
 } // namespace
 
-ColumnFlowLayout::ColumnFlowLayout(QWidget* parent, std::function<int()> heightBudget)
-    : QLayout(parent), m_budget(std::move(heightBudget))
+ColumnFlowLayout::ColumnFlowLayout(QWidget* parent, std::function<int()> heightBudget, std::function<int()> widthBudget)
+    : QLayout(parent), m_budget(std::move(heightBudget)), m_widthBudget(std::move(widthBudget))
 {
 }
 
@@ -49,29 +65,61 @@ QList<QList<QLayoutItem*>> ColumnFlowLayout::columns(bool minimum) const
     return result;
 }
 
+QList<QList<ColumnFlowLayout::Column>> ColumnFlowLayout::rows() const
+{
+    const int budget = m_widthBudget ? m_widthBudget() - contentsMargins().left() - contentsMargins().right() : 0;
+    QList<QList<Column>> result;
+    int width = 0;
+    for (const Column& column : columns(true)) {
+        const int w = columnWidth(column, true);
+        if (result.isEmpty() || (budget > 0 && width + spacing() + w > budget)) {
+            result.append(QList<Column>());
+            width = 0;
+        } else {
+            width += spacing();
+        }
+        result.last() << column;
+        width += w;
+    }
+    return result;
+}
+
 QSize ColumnFlowLayout::measure(bool minimum) const
 {
     int width = 0, height = 0;
-    const QList<QList<QLayoutItem*>> all = columns(true);
-    for (const QList<QLayoutItem*>& column : all) {
+    for (const QList<Column>& row : rows()) {
         int w = 0, h = 0;
-        for (QLayoutItem* item : column) {
-            const QSize size = itemSize(item, minimum);
-            w = std::max(w, size.width());
-            h += size.height() + (h > 0 ? spacing() : 0);
+        for (const Column& column : row) {
+            w += columnWidth(column, minimum) + (w > 0 ? spacing() : 0);
+            h = std::max(h, columnHeight(column, minimum, spacing()));
         }
-        width += w + (width > 0 ? spacing() : 0);
-        height = std::max(height, h);
+        width = std::max(width, w);
+        height += h + (height > 0 ? spacing() : 0);
     }
     const QMargins m = contentsMargins();
     return QSize(width + m.left() + m.right(), height + m.top() + m.bottom());
 }
 
+// Each row of columns but the last gets its preferred height, the last the rest of the area.
 void ColumnFlowLayout::setGeometry(const QRect& rect)
 {
     QLayout::setGeometry(rect);
     const QRect area = rect.marginsRemoved(contentsMargins());
-    const QList<QList<QLayoutItem*>> all = columns(true);
+    const QList<QList<Column>> all = rows();
+    int y = area.y();
+    for (int r = 0; r < all.size(); ++r) {
+        int h = 0;
+        for (const Column& column : all[r])
+            h = std::max(h, columnHeight(column, false, spacing()));
+        if (r + 1 == all.size())
+            h = std::max(area.bottom() + 1 - y, 0);
+        placeRow(all[r], QRect(area.x(), y, area.width(), h));
+        y += h + spacing();
+    }
+}
+
+void ColumnFlowLayout::placeRow(const QList<Column>& all, const QRect& area)
+{
     if (all.isEmpty())
         return;
     // Each column gets its preferred width, the spare width shared out evenly.

@@ -6,14 +6,17 @@
 
 // Lays its widgets out top to bottom in columns, left to right: a widget that would make its
 // column taller than the height budget starts the next column. A page of many frames thus
-// stands in columns across a wide screen instead of one column taller than it.
+// stands in columns across a wide screen instead of one column taller than it. A column that
+// would make the row of columns wider than the width budget starts the next row below, so
+// that the page grows downwards rather than past the screen's side.
 class ColumnFlowLayout : public QLayout {
 public:
-    // The budget is asked each time the layout measures itself (0 or less: one column).
-    explicit ColumnFlowLayout(QWidget* parent, std::function<int()> heightBudget = {});
+    // The budgets are asked each time the layout measures itself (0 or less: no bound).
+    explicit ColumnFlowLayout(QWidget* parent, std::function<int()> heightBudget = {}, std::function<int()> widthBudget = {});
     ~ColumnFlowLayout() override;
 
     void setHeightBudget(std::function<int()> budget) { m_budget = std::move(budget); }
+    void setWidthBudget(std::function<int()> budget) { m_widthBudget = std::move(budget); }
 
     void addItem(QLayoutItem* item) override;
     int count() const override { return int(m_items.size()); }
@@ -25,10 +28,15 @@ public:
     void setGeometry(const QRect& rect) override;
 
 private:
-    // The items of each column, in order, for the budget.
-    QList<QList<QLayoutItem*>> columns(bool minimum) const;
+    using Column = QList<QLayoutItem*>;
+    // The items of each column, in order, for the height budget.
+    QList<Column> columns(bool minimum) const;
+    // The columns in rows across, for the width budget.
+    QList<QList<Column>> rows() const;
     QSize measure(bool minimum) const;
+    void placeRow(const QList<Column>& row, const QRect& area);
 
     QList<QLayoutItem*> m_items;
     std::function<int()> m_budget;
+    std::function<int()> m_widthBudget;
 };

@@ -14,9 +14,12 @@ void PageDialog::keepFocusOnEnter(QWidget* box)
     box->setProperty(kKeepsFocus, true);
 }
 
-// What a control leaves of Enter arrives here, where a dialog would press its default button.
+// What a control leaves of Enter arrives here, where a dialog would press its default button;
+// Esc, which a dialog takes for its Cancel, does nothing, so that no key throws typed values away.
 void PageDialog::keyPressEvent(QKeyEvent* event)
 {
+    if (event->matches(QKeySequence::Cancel))
+        return;
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     QWidget* focused = focusWidget();
     if (!enter || !focused) {

@@ -12,7 +12,8 @@ using PageValues = QMap<QString, QString>;
 // A page of a result form: a new dialog on each opening, filled from the form's values,
 // handing them back only when it closes by OK (accept()); any other close changes nothing.
 // Enter presses only a focused button: in any other control it moves on as Tab does, or
-// stays in a box that keeps the focus, so that a page never closes on a box's Enter.
+// stays in a box that keeps the focus, so that a page never closes on a box's Enter; Esc
+// does nothing.
 class PageDialog : public QDialog {
     Q_OBJECT
 public:

@@ -60,3 +60,33 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Column>& info) { return std::to_string(info.index); });
 
 } // namespace
+
+namespace {
+
+// Columns that would run past the width budget go on in a row below: the page grows down,
+// never wider than the budget, and no block overlaps another.
+TEST(ColumnFlowLayoutWidth, ColumnsPastTheWidthBudgetStartARowBelow)
+{
+    QWidget page;
+    // Each block its own column (the height budget holds one), three of 100 px in 250 px.
+    auto* flow = new ColumnFlowLayout(&page, [] { return 120; }, [] { return 250; });
+    flow->setContentsMargins(0, 0, 0, 0);
+    flow->setSpacing(4);
+    QList<QWidget*> blocks;
+    for (int i = 0; i < 3; ++i) {
+        blocks << new Wanting(&page, 100, 100);
+        flow->addWidget(blocks.last());
+    }
+    EXPECT_EQ(flow->minimumSize(), QSize(204, 204));
+    flow->setGeometry(QRect(QPoint(0, 0), flow->sizeHint()));
+    EXPECT_EQ(blocks[0]->geometry().topLeft(), QPoint(0, 0));
+    EXPECT_EQ(blocks[1]->geometry().topLeft(), QPoint(104, 0));
+    EXPECT_EQ(blocks[2]->geometry().topLeft(), QPoint(0, 104));
+    EXPECT_GE(blocks[2]->geometry().height(), 100);
+
+    // Without a width budget the three stand side by side.
+    flow->setWidthBudget({});
+    EXPECT_EQ(flow->minimumSize(), QSize(308, 100));
+}
+
+} // namespace

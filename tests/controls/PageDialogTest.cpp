@@ -73,14 +73,21 @@ TEST(PageDialog, EachOpeningIsANewPageThatHandsValuesBackOnlyOnOk)
         bool ok;
     } cases[] = {
         {"Cancel", [](QWidget* p) { QTest::mouseClick(child<QPushButton>(p, QStringLiteral("cmdCancel")), Qt::LeftButton); }, false},
-        {"Esc", [](QWidget*) { press(Qt::Key_Escape); }, false},
+        // Esc throws nothing away: the page stays open with what was typed, and OK takes it.
+        {"Esc, then OK",
+         [](QWidget* p) {
+             press(Qt::Key_Escape);
+             EXPECT_TRUE(p->isVisible()) << "Esc closed the page";
+             QTest::mouseClick(child<QPushButton>(p, QStringLiteral("cmdOK")), Qt::LeftButton);
+         },
+         true},
         {"close box", [](QWidget* p) { p->close(); }, false},
         {"OK", [](QWidget* p) { QTest::mouseClick(child<QPushButton>(p, QStringLiteral("cmdOK")), Qt::LeftButton); }, true},
     };
     QWidget form;
-    PageValues values = formValues();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.how);
+        PageValues values = formValues();
         QPointer<QWidget> opened;
         onNextPage(&opened, c.close);
         EXPECT_EQ(PageDialog::open<MeasurementPage>(&form, values), c.ok);

@@ -680,7 +680,7 @@ QGridLayout* frameGrid(QTabWidget* pages, const QString& page, const QString& fr
     if (!tab) {
         tab = new QWidget;
         if (auto* flowing = dynamic_cast<FlowingPages*>(pages))
-            new ColumnFlowLayout(tab, flowing->pageHeight);
+            new ColumnFlowLayout(tab, flowing->pageHeight, flowing->pageWidth);
         else
             new QVBoxLayout(tab);
         pages->addTab(tab, page);

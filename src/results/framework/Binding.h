@@ -213,11 +213,13 @@ public:
 // The grid interface of a grid control built by createControls (null for any other).
 CellGrid* cellGrid(QWidget* control);
 
-// Tab pages whose frames stand in columns, each column no taller than the page height (the
-// pages of a result form, which must fit the screen); any other tab control stacks them.
+// Tab pages whose frames stand in columns, each column no taller than the page height and
+// the columns in rows no wider than the page width (the pages of a result form, which must fit
+// the screen); any other tab control stacks them.
 class FlowingPages : public QTabWidget {
 public:
     std::function<int()> pageHeight;
+    std::function<int()> pageWidth;
 };
 
 // The controls built for bindings, reached through the binding that declares them: a box,

@@ -310,11 +310,13 @@ void ResultForm::cmdCancel_Click()
 // The window's close box reaches here: Cancel's road, unless a form has a closing rule of its own.
 void ResultForm::reject() { cmdCancel_Click(); }
 
-// Esc presses Cancel, whatever the form's own closing rule.
+// Esc presses Cancel where Cancel asks before it throws the typed result away; where the
+// form closes at once, or has no Cancel to press, Esc does nothing.
 void ResultForm::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && cmdCancel->isVisible() && cmdCancel->isEnabled()) {
-        cmdCancel->click();
+    if (event->matches(QKeySequence::Cancel)) {
+        if (m_asksOnCancel && cmdCancel->isVisible() && cmdCancel->isEnabled())
+            cmdCancel->click();
         return;
     }
     QDialog::keyPressEvent(event);

@@ -58,6 +58,7 @@ ResultForm::ResultForm(const ResultFormProfile& profile, QWidget* parent)
     buildHeader();
     auto* pages = new FlowingPages;
     pages->pageHeight = [this] { return pageHeight(); };
+    pages->pageWidth = [this] { return pageWidth(); };
     tabResult = pages;
     tabResult->setObjectName(QStringLiteral("tabResult"));
     layout->addWidget(tabResult, 1);
@@ -103,8 +104,10 @@ QTabWidget* ResultForm::gatherPages(const QString& name, const QStringList& capt
             QWidget* page = tabResult->widget(i);
             tabResult->removeTab(i);
             inner->addTab(page, caption);
-            if (auto* flow = dynamic_cast<ColumnFlowLayout*>(page->layout()))
+            if (auto* flow = dynamic_cast<ColumnFlowLayout*>(page->layout())) {
                 flow->setHeightBudget(height);
+                flow->setWidthBudget([this, inner] { return widthLeftFor(inner); });
+            }
             break;
         }
     return inner;
@@ -138,6 +141,25 @@ int heightAround(QLayout* layout, const QWidget* target)
                 others += heightAround(item->layout(), target);
         } else if (!row && !item->isEmpty()) {
             others += item->sizeHint().height() + layout->spacing();
+        }
+    }
+    return others;
+}
+
+// The least width a layout's other items take beside the one that holds the target, at every
+// nested level (items above or below it in a column take none), as the fit measures them.
+int widthAround(QLayout* layout, const QWidget* target)
+{
+    const auto* box = qobject_cast<QBoxLayout*>(layout);
+    const bool row = box && (box->direction() == QBoxLayout::LeftToRight || box->direction() == QBoxLayout::RightToLeft);
+    int others = layout->contentsMargins().left() + layout->contentsMargins().right();
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem* item = layout->itemAt(i);
+        if (holds(item, target)) {
+            if (item->layout())
+                others += widthAround(item->layout(), target);
+        } else if (row && !item->isEmpty()) {
+            others += item->minimumSize().width() + layout->spacing();
         }
     }
     return others;
@@ -250,6 +272,23 @@ int ResultForm::pageHeight() const
     return ui::kSmallestClientArea.height() - others - tabFrame;
 }
 
+int ResultForm::pageWidth() const { return widthLeftFor(tabResult); }
+
+int ResultForm::widthLeftFor(const QTabWidget* pages) const
+{
+    // The window's width on the smallest screen, less what stands beside the pages at every
+    // level between them and the window, and the scroll bar of content that scrolls.
+    int others = 0;
+    for (const QWidget* child = pages; child && child != this; child = child->parentWidget()) {
+        if (QLayout* around = child->parentWidget() ? child->parentWidget()->layout() : nullptr)
+            others += widthAround(around, child);
+        if (const auto* scroll = qobject_cast<const QScrollArea*>(child))
+            others += scroll->verticalScrollBar()->sizeHint().width();
+    }
+    const int tabFrame = 2 * pages->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    return ui::kSmallestClientArea.width() - others - tabFrame;
+}
+
 // A window larger than the smallest screen tries the header's other places: the details
 // beside the patient's boxes (the pages get their height), then the whole header in a column
 // at the left of the result's own content. When neither fits, the header stays above and the
@@ -317,8 +356,9 @@ bool ResultForm::placeHeaderBeside(QBoxLayout* top)
     return false;
 }
 
-// A form whose own content is still larger than the smallest screen after the layout's columns
-// scrolls it, with the command buttons kept in view below it.
+// A form whose pages are still larger than the smallest screen after the layout's columns and
+// rows scrolls them up and down, with the header kept in view above them (the boxes a save
+// asks for stand there) and the command buttons below.
 void ResultForm::scrollWhatCannotFit(QBoxLayout* top)
 {
     const QSize wanted = top->totalSizeHint();
@@ -338,7 +378,8 @@ void ResultForm::scrollWhatCannotFit(QBoxLayout* top)
     scroll->setWidget(content);
     auto* inner = new QVBoxLayout(content);
     inner->setContentsMargins(0, 0, 0, 0);
-    const int at = moveContent(top, {cmdSave, cmdCancel}, [inner](QLayoutItem*) { return inner; });
+    const QWidget* details = findChild<QWidget*>(QStringLiteral("fraDetails"), Qt::FindDirectChildrenOnly);
+    const int at = moveContent(top, {cmdSave, cmdCancel, txtHospNum, details}, [inner](QLayoutItem*) { return inner; });
     top->insertWidget(at, scroll, 1);
     for (QWidget* child : shown)
         if (content->isAncestorOf(child))

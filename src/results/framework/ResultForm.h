@@ -236,7 +236,7 @@ public:
     virtual void openPage(const QString& button);
     // The most characters a column holds in the tables this form stores in (0: no limit).
     int columnLength(const QString& column) const;
-    // Esc, the close box and Cancel: the cancel question, then closed unless answered No.
+    // The close box and Cancel: the cancel question, then closed unless answered No.
     void reject() override;
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -293,12 +293,13 @@ protected:
     QPushButton* pageButton(const PageDeclaration& page) const { return m_pageButtons.value(page.button); }
 
     // The pages of these captions, in order, moved into a page control of their own (named
-    // name), their frames flowing in the height it leaves them; the form places it.
+    // name), their frames flowing in the height and the width it leaves them; the form places it.
     QTabWidget* gatherPages(const QString& name, const QStringList& captions);
     // A control of the form's own in the command row, before a control of the row (null: at its end).
     void addToCommandRow(QWidget* control, const QWidget* before = nullptr);
-    // The height the tab pages may take for the window to fit the smallest screen.
+    // The height and the width the tab pages may take for the window to fit the smallest screen.
     int pageHeight() const;
+    int pageWidth() const;
     // The frame grid of a tab page of tabResult (created on first use), for a form's own controls.
     QGridLayout* page(const QString& caption, const QString& frame = {});
     // A box of a page's grid with its caption, for a value the form shows without storing.
@@ -334,7 +335,7 @@ protected:
     bool exchange(const PageDeclaration& page);
     // Closes the form without saving and without the cancel question (a form's own closing rule).
     void closeUnsaved() { QDialog::reject(); }
-    // Cancel, and so Esc and the close box, close without the cancel question.
+    // Cancel and the close box close without the cancel question; Esc then does nothing.
     void closesWithoutAsking() { m_asksOnCancel = false; }
     // The height the window's content asks for, within the smallest screen (content that
     // scrolls counts whole).
@@ -347,6 +348,8 @@ protected:
 
 private:
     bool m_asksOnCancel = true;
+    // The width a page control's pages may take for the window to fit the smallest screen.
+    int widthLeftFor(const QTabWidget* pages) const;
     void buildHeader();
     void buildCommands();
     void fitTheScreen();

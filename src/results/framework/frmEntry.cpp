@@ -478,6 +478,16 @@ void frmEntry::cmdRadio_Click()
 
 // ---------------------------------------------------------------- keys and hints
 
+// Esc presses Close, with its question, instead of closing the dialog at once.
+void frmEntry::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Cancel)) {
+        cmdCancel_Click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
 bool frmEntry::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress && keyPressed(watched, static_cast<QKeyEvent*>(event)->key()))

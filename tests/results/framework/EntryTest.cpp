@@ -135,6 +135,21 @@ TEST_F(EntryTest, AFailedSaveLeavesNothingWrittenAndTheFormOpen)
     EXPECT_EQ(text("SELECT requeststatus FROM Cardio..tbHrtMaster WHERE RequestNum = 'R5'"), "X");
 }
 
+// Esc takes Close's road: "Abandon current entry?", and No keeps the form open with what was typed.
+TEST_F(EntryTest, EscAsksAsCloseDoesBeforeTheTypedResultIsThrownAway)
+{
+    auto form = open(QStringLiteral("R5"), false);
+    QApplication::setActiveWindow(form.get());
+    form->txtFileNum->setFocus();
+    QTest::keyClicks(form->txtFileNum, QStringLiteral("F9"));
+    prompts.clear();
+    prompts.answer(ui::Answer::No);
+    QTest::keyClick(form->txtFileNum, Qt::Key_Escape);
+    EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Abandon current entry?")});
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(form->txtFileNum->text(), "F9");
+}
+
 TEST_F(EntryTest, ATransactionDateThatCannotBeReadIsRefusedBeforeAnythingIsWritten)
 {
     auto form = open(QStringLiteral("R5"), false);

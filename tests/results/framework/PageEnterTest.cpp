@@ -1,5 +1,6 @@
-// Enter on the pages of every registered result form: whatever control has the focus, Enter
-// moves on inside the page (or stays in a box that keeps it) and never closes the page.
+// Keys on the pages of every registered result form: whatever control has the focus, Enter
+// moves on inside the page (or stays in a box that keeps it) and never closes the page; Esc
+// never throws typed values away.
 #include "AllResultForms.h"
 #include "ResultTestSupport.h"
 #include "records/ResultForms.h"
@@ -8,7 +9,10 @@
 
 #include <QDialog>
 #include <QHash>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QTextEdit>
 #include <QTest>
 
 using namespace cardio;
@@ -29,6 +33,7 @@ protected:
         ResultTest::SetUp();
         test::registerAllResultForms();
     }
+    void onEveryPage(const std::function<void(QWidget* page, const std::string& where)>& check);
 };
 
 // Enter in each control that takes the focus (a push button presses, so none is tried).
@@ -46,7 +51,8 @@ void enterInEveryControl(QWidget* page, const std::string& where)
     }
 }
 
-TEST_F(PageEnterTest, EnterOnEveryPageOfEveryFormStaysInsideThePage)
+// Runs the check on each page of each registered form, the page shown and active, then closes it.
+void PageEnterTest::onEveryPage(const std::function<void(QWidget* page, const std::string& where)>& check)
 {
     int pages = 0;
     for (const QString& name : ResultForms::names()) {
@@ -58,18 +64,68 @@ TEST_F(PageEnterTest, EnterOnEveryPageOfEveryFormStaysInsideThePage)
             if (kNotOpened.contains(page))
                 continue;
             const std::string where = page.toStdString();
-            bool walked = false;
+            bool checked = false;
             test::onNextModal([&](QWidget* page) {
-                enterInEveryControl(page, where);
-                walked = true;
+                check(page, where);
+                checked = true;
                 static_cast<QDialog*>(page)->reject();
             });
             form->openPage(declared.button);
-            EXPECT_TRUE(walked) << where;
+            EXPECT_TRUE(checked) << where;
             ++pages;
         }
     }
     EXPECT_GT(pages, 0) << "no registered form declares a page";
+}
+
+TEST_F(PageEnterTest, EnterOnEveryPageOfEveryFormStaysInsideThePage)
+{
+    onEveryPage(enterInEveryControl);
+}
+
+// The text of a box the user can type into: a line or a text box.
+QString typedText(QWidget* box)
+{
+    if (auto* line = qobject_cast<QLineEdit*>(box))
+        return line->text();
+    return static_cast<QTextEdit*>(box)->toPlainText();
+}
+
+// Brings forward the tab pages that hold the control, up to the page.
+void showTabOf(QWidget* control, QWidget* page)
+{
+    for (QWidget* up = control; up && up != page; up = up->parentWidget())
+        if (auto* tabs = up->parentWidget() ? qobject_cast<QTabWidget*>(up->parentWidget()->parentWidget()) : nullptr;
+            tabs && tabs->indexOf(up) >= 0)
+            tabs->setCurrentWidget(up);
+}
+
+// A page closes without OK only by its own buttons or its close box: Esc after typing leaves
+// it open with what was typed.
+TEST_F(PageEnterTest, EscOnEveryPageOfEveryFormKeepsWhatWasTyped)
+{
+    onEveryPage([](QWidget* page, const std::string& where) {
+        QWidget* box = nullptr;
+        for (QWidget* candidate : page->findChildren<QWidget*>()) {
+            auto* line = qobject_cast<QLineEdit*>(candidate);
+            auto* text = qobject_cast<QTextEdit*>(candidate);
+            if (!((line && !line->isReadOnly()) || (text && !text->isReadOnly())) || !candidate->isEnabled())
+                continue;
+            showTabOf(candidate, page);
+            if (candidate->isVisible()) {
+                box = candidate;
+                break;
+            }
+        }
+        ASSERT_TRUE(box) << where << ": no box to type into";
+        box->setFocus();
+        QTest::keyClicks(box, QStringLiteral("7"));
+        const QString typed = typedText(box);
+        ASSERT_TRUE(typed.contains(QLatin1Char('7'))) << where;
+        QTest::keyClick(box, Qt::Key_Escape);
+        EXPECT_TRUE(page->isVisible()) << where << ": Esc closed the page";
+        EXPECT_EQ(typedText(box), typed) << where;
+    });
 }
 
 } // namespace

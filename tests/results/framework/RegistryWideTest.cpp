@@ -2,8 +2,8 @@
 // the framework gives every result form: its bindings find their controls, its boxes are no
 // longer than their columns, a save without a request writes nothing, Enter in a header box
 // moves on, Esc asks before a typed result is thrown away, and the window and its pages fit
-// the smallest screen. A window that cannot keep a
-// rule names it in the one table of exceptions below, with the reason.
+// the smallest screen with every box a save can demand in sight, after every tab change. A
+// window that cannot keep a rule names it in the one table of exceptions below, with the reason.
 #include "ResultTestSupport.h"
 #include "app/Startup.h"
 #include "platform/hospitaldb/HospitalDatabases.h"
@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -59,11 +60,12 @@ const Exception kExceptions[] = {
     {"frmRenalNormal", Protocol, "the maintenance of a form's normal-value captions, no result of a request"},
     // Forms whose content scrolls: the framework lays out their pages and groups in columns and
     // tries their header above, beside the patient's boxes and beside the pages, but a frame or
-    // page of theirs is still larger than the screen leaves it, so the content scrolls above the
-    // command buttons until the form is laid out in its own columns. A form that no longer
-    // scrolls fails its test, so that its entry goes.
-    // Each reason gives the smallest window the framework's arrangements reach (the screen
-    // leaves 1358 x 694): the header above the pages, or in a column beside them.
+    // page of theirs is still larger than the screen leaves it, so the pages scroll up and down
+    // between the header and the command buttons until the form is laid out in its own columns.
+    // A form that no longer scrolls fails its test, so that its entry goes.
+    // Each reason gives the smallest window the framework's arrangements reached before pages
+    // ran on in rows below (the screen leaves 1358 x 694): the header above the pages, or in a
+    // column beside them.
     {"frm2dDoppler", Scrolls,
      "its page \"2 DIMENSIONAL ECHO\" holds a frame 1020 x 405 px (two blocks of 14 rows with their normal values): "
      "1347 x 727 with the header above, 1432 x 658 beside"},
@@ -167,8 +169,36 @@ bool insideScrollArea(const QWidget* w, const QWidget* window)
     return false;
 }
 
-// What does not fit in a window: its size and each push button outside a scroll area that
-// the window clips, on each page of each tab control.
+// Whether the whole of a control shows in its window, inside every scroll area that holds it
+// as the area stands scrolled.
+bool shownWhole(const QWidget* control, const QWidget* window)
+{
+    const QRect r(control->mapTo(window, QPoint(0, 0)), control->size());
+    if (!window->rect().contains(r))
+        return false;
+    for (const QWidget* p = control->parentWidget(); p && p != window; p = p->parentWidget())
+        if (const auto* area = qobject_cast<const QAbstractScrollArea*>(p)) {
+            const QWidget* view = area->viewport();
+            if (!QRect(view->mapTo(window, QPoint(0, 0)), view->size()).contains(r))
+                return false;
+        }
+    return true;
+}
+
+// The boxes a save of the form can demand, among those it shows.
+QList<QWidget*> demandedBoxes(QWidget* window)
+{
+    QList<QWidget*> boxes;
+    if (auto* form = qobject_cast<ResultForm*>(window))
+        for (QWidget* box : {static_cast<QWidget*>(form->txtReaderId), static_cast<QWidget*>(form->txtResultDate)})
+            if (box && box->isVisibleTo(window))
+                boxes << box;
+    return boxes;
+}
+
+// What does not fit in a window: its size, each push button outside a scroll area that the
+// window clips, each box a save can demand that does not show whole, and content that scrolls
+// sideways, on each page of each tab control.
 QStringList misfits(QWidget* window)
 {
     QStringList found;
@@ -190,7 +220,17 @@ QStringList misfits(QWidget* window)
                 found << QStringLiteral("%1 at %2,%3").arg(b->objectName().isEmpty() ? b->text() : b->objectName()).arg(r.x()).arg(r.y());
         }
     };
+    const QList<QWidget*> demanded = demandedBoxes(window);
+    auto checkBoxes = [&] {
+        for (const QWidget* box : demanded)
+            if (!shownWhole(box, window))
+                found << QStringLiteral("%1 out of sight").arg(box->objectName());
+        for (const QAbstractScrollArea* area : window->findChildren<QAbstractScrollArea*>(QStringLiteral("scrContent")))
+            if (area->horizontalScrollBar()->maximum() > 0)
+                found << QStringLiteral("content %1 px wider than the window").arg(area->horizontalScrollBar()->maximum());
+    };
     checkButtons();
+    checkBoxes();
     for (QTabWidget* tabs : window->findChildren<QTabWidget*>()) {
         if (!tabs->isVisibleTo(window))
             continue;
@@ -200,6 +240,7 @@ QStringList misfits(QWidget* window)
             QApplication::processEvents();
             checkSize();
             checkButtons();
+            checkBoxes();
         }
         tabs->setCurrentIndex(current);
     }
@@ -406,11 +447,12 @@ void RegistryWideTest::enterInAHeaderBoxMovesToTheNextControl(ResultForm* form)
     }
 }
 
-// What one road out of a changed form does: the questions it asks (each answered No) and
-// whether the form is still open after them.
+// What one road out of a changed form does: the questions it asks (each answered No), whether
+// the form is still open after them, and what the typed box holds then.
 struct Leaving {
     QStringList asked;
     bool open = false;
+    QString typed;
     bool operator==(const Leaving&) const = default;
 };
 
@@ -440,21 +482,28 @@ Leaving RegistryWideTest::leave(Road road)
     case Road::Esc: QTest::keyClick(typed ? static_cast<QWidget*>(typed) : form.get(), Qt::Key_Escape); break;
     case Road::CloseBox: form->close(); break;
     }
-    return {prompts.texts(), form->isVisible()};
+    return {prompts.texts(), form->isVisible(), typed ? typed->text() : QString()};
 }
 
-// Esc takes Cancel's road: the same question, and No keeps the form open. The close box asks
-// whenever Cancel does (a form's own closing rule may ask its own question).
+// Esc throws nothing typed away without the question Cancel asks: where Cancel asks, Esc takes
+// its road (the same question, and No keeps the form open); where Cancel closes at once, Esc
+// does nothing. The close box asks whenever Cancel does (a form's own closing rule may ask its
+// own question).
 void RegistryWideTest::escAndTheCloseBoxTakeCancelsRoad()
 {
     const Leaving cancel = leave(Road::Cancel);
     if (cancel.asked.contains(QStringLiteral("Changes will be ignored! Do you wish to exit?")))
         EXPECT_TRUE(cancel.open) << "No to the cancel question closed the form";
     const auto said = [](const Leaving& l) {
-        return "asked \"" + l.asked.join(" | ").toStdString() + "\" and left the form " + (l.open ? "open" : "closed");
+        return "asked \"" + l.asked.join(" | ").toStdString() + "\" and left the form " + (l.open ? "open" : "closed")
+               + " holding \"" + l.typed.toStdString() + "\"";
     };
     const Leaving esc = leave(Road::Esc);
-    EXPECT_TRUE(esc == cancel) << "Esc " << said(esc) << "; Cancel " << said(cancel);
+    if (cancel.asked.isEmpty())
+        EXPECT_TRUE(esc.asked.isEmpty() && esc.open && esc.typed.contains(QLatin1Char('7')))
+            << "Esc " << said(esc) << "; Cancel closes at once";
+    else
+        EXPECT_TRUE(esc == cancel) << "Esc " << said(esc) << "; Cancel " << said(cancel);
     const Leaving closeBox = leave(Road::CloseBox);
     EXPECT_EQ(closeBox.asked.isEmpty(), cancel.asked.isEmpty()) << "the close box " << said(closeBox) << "; Cancel " << said(cancel);
 }

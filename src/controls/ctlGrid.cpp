@@ -97,6 +97,14 @@ ctlGrid::ctlGrid(QWidget* parent) : QWidget(parent), m_table(new QTableWidget(th
     layOut();
 }
 
+// An editor still open commits as the table goes: the table goes first, while the cells it
+// would write to still stand, and nothing is reported as typed.
+ctlGrid::~ctlGrid()
+{
+    m_filling = true;
+    delete m_table;
+}
+
 void ctlGrid::Rebuild()
 {
     m_rows = qMax(1, m_pendingRows);

@@ -13,6 +13,7 @@ class ctlGrid : public QWidget {
     Q_OBJECT
 public:
     explicit ctlGrid(QWidget* parent = nullptr);
+    ~ctlGrid() override;
     // Watches a cell editor's keys (the delegate calls it for every editor it makes).
     void watchEditor(QWidget* editor);
 

@@ -129,6 +129,11 @@ frmReportViewer* frmReportViewer::printDirectly(const QString& caption)
     viewer->lblPrinted->show();
     viewer->resize(420, 120);
     viewer->Form_Load();
+    // Printed: the report is released now, as a closed viewer releases it; the window keeps none.
+    if (gblReport.get() == viewer->m_loadedReport)
+        gblReport.reset();
+    viewer->m_report.reset();
+    viewer->m_loadedReport = nullptr;
     viewer->show();
     return viewer;
 }

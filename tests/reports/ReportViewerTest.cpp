@@ -299,6 +299,7 @@ TEST_F(ReportViewer, DirectPrintPrintsAtOnceAndShowsNoReport)
     modRedurIzadi::ShowReport(false, QString(), true);
     QApplication::processEvents();
     ASSERT_EQ(openViewers().size(), 1);
+    EXPECT_FALSE(gblReport) << "the printed report is released";
     openListing();
     openViewers()[0]->close();
     EXPECT_TRUE(gblReport) << "closing the printed window released a report opened after it";

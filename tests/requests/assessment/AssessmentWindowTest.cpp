@@ -162,14 +162,11 @@ TEST_F(AssessmentWindowTest, PricesLinesSavesThemAndPrintsTheSlip)
     EXPECT_EQ(value(QStringLiteral("SELECT OutsideDoctor FROM Billing..tbCashAssessment WHERE ItemID = 'HS002'")).toString(),
               QStringLiteral("DR. OUTSIDE"));
 
-    // The viewer prints the slip at once; what it shows is read while it is open.
-    QString text;
-    test::onNextModal([&text](QWidget* viewer) {
-        if (gblReport)
-            text = gblReport->render()->toPlainText();
-        viewer->close();
-    });
+    // The slip is printed at once, without a window that waits.
+    const qsizetype printedBefore = prompts.printed().size();
     w().Print_AssessmentSlip();
+    ASSERT_EQ(prompts.printed().size(), printedBefore + 1);
+    const QString text = prompts.printed().last();
     EXPECT_TRUE(text.contains(QStringLiteral("HS6"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("2D ECHO WITH DOPPLER")));
     EXPECT_TRUE(text.contains(QStringLiteral("8,000.00")));

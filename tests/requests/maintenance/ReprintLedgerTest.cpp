@@ -90,7 +90,7 @@ TEST_F(MaintenancePrintTest, ReprintsASlipWithItsLinesMarkedAsAReprint)
     EXPECT_TRUE(reprint().cmdPrintRequest->isEnabled());   // the ward asked for an exam of the department
 
     reprint().grdInput->setCurrentCell(1, 1);
-    shownReport([] { reprint().cmdRePrint_Click(); });
+    reprint().cmdRePrint_Click();   // printed at once: its window blocks nothing
     ASSERT_EQ(prompts.printed().size(), 1);   // printed at once at this site
     const QString slip = prompts.printed().first();
     for (const char* expected : {"C100", "2D ECHO", "12-LEAD ECG", "4,200.00", "REPRINT", "CRUZ, JOSE P. MD", "ACME"})

@@ -8,7 +8,6 @@
 #include "results/framework/ResultForm.h"
 #include "results/framework/frmEntry.h"
 #include "AllResultForms.h"
-#include "support/FailingProcedure.h"
 #include "support/HiddenTable.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TcpProxy.h"
@@ -17,6 +16,7 @@
 #include <QMap>
 #include <QPushButton>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 
 using namespace cardio;
@@ -387,28 +387,81 @@ TEST_F(EntryGuardTest, DoctorLookupsShowTheFailureAndTheWindowSavesOnceTheDataba
 
 namespace {
 
-// A save that fails at the database says so with the database's own text, as a failure, and
-// the form stays open.
-class FailedSaveMessageTest : public test::ResultTest {};
+// Each command that saves, on forms of several families, with the database failing: one
+// message, "Data Not Successfully Saved." with the database's own text, as a failure; nothing
+// written, no report shown, and the form open with what was typed.
+struct SaveCommand {
+    const char* form;
+    const char* button;
+};
 
-TEST_F(FailedSaveMessageTest, AFailedSaveShowsTheDatabasesTextWithTheFailureIcon)
+void PrintTo(const SaveCommand& command, std::ostream* out)
 {
-    for (const char* command : {"cmdSave"}) {
-        SCOPED_TRACE(command);
-        test::registerAllResultForms();
-        std::unique_ptr<ResultForm> form = openRegistered<ResultForm>(QStringLiteral("frmECG_KNTB"), false, QStringLiteral("R1"));
-        ASSERT_TRUE(form);
-        form->txtReaderId->setText(QStringLiteral("D2"));
-        prompts.clear();
-        {
-            test::FailingProcedure failing(QStringLiteral("Cardio..sp_hrtaddlogbook"), 1);
-            form->findChild<QPushButton*>(QLatin1String(command))->click();
-        }
-        ASSERT_EQ(prompts.asked().size(), 1) << prompts.texts().join(" | ").toStdString();
-        EXPECT_EQ(prompts.asked().first().text, "Data Not Successfully Saved.\n\nCardio..sp_hrtaddlogbook failed");
-        EXPECT_EQ(prompts.asked().first().icon, ui::Icon::Critical);
-        EXPECT_TRUE(form->isVisible());
-    }
+    *out << command.form << " " << command.button;
 }
+
+class FailedSaveMessageTest : public test::ResultTest, public ::testing::WithParamInterface<SaveCommand> {};
+
+// The first box of typed text a form binds outside its header, a line or a text box.
+QWidget* firstTextBox(ResultForm* form)
+{
+    for (const Binding& b : form->profile().bindings) {
+        QWidget* box = b.kind == BindingKind::Control ? form->findChild<QWidget*>(b.control) : nullptr;
+        const bool editable = (qobject_cast<QLineEdit*>(box) && !static_cast<QLineEdit*>(box)->isReadOnly())
+                              || (qobject_cast<QTextEdit*>(box) && !static_cast<QTextEdit*>(box)->isReadOnly());
+        if (editable && box->isVisibleTo(form) && box->isEnabled() && b.place.page != header::Page
+            && !form->findChild<QWidget*>(QStringLiteral("fraDetails"))->isAncestorOf(box))
+            return box;
+    }
+    return nullptr;
+}
+
+QString textOf(QWidget* box)
+{
+    if (auto* line = qobject_cast<QLineEdit*>(box))
+        return line->text();
+    return static_cast<QTextEdit*>(box)->toPlainText();
+}
+
+TEST_P(FailedSaveMessageTest, ShowsTheDatabasesTextWithTheFailureIconAndKeepsTheForm)
+{
+    test::registerAllResultForms();
+    std::unique_ptr<ResultForm> form = openRegistered<ResultForm>(QLatin1String(GetParam().form), false, QStringLiteral("R1"));
+    ASSERT_TRUE(form);
+    QApplication::setActiveWindow(form.get());
+    form->txtReaderId->setText(QStringLiteral("D2"));
+    QWidget* typed = firstTextBox(form.get());
+    ASSERT_TRUE(typed);
+    typed->setFocus();
+    QTest::keyClicks(typed, QStringLiteral("7"));
+    const QString typedText = textOf(typed);
+    auto* command = form->findChild<QPushButton*>(QLatin1String(GetParam().button));
+    ASSERT_TRUE(command);
+    prompts.clear();
+    test::ViewerRecorder viewers;
+    {
+        test::HiddenTable log(conn(), QStringLiteral("Cardio..tbHrtLogBook"));
+        command->click();
+    }
+    ASSERT_EQ(prompts.asked().size(), 1) << prompts.texts().join(" | ").toStdString();
+    const ui::Message& shown = prompts.asked().first();
+    EXPECT_TRUE(shown.text.startsWith(QStringLiteral("Data Not Successfully Saved.\n\n"))) << shown.text.toStdString();
+    EXPECT_TRUE(shown.text.contains(QStringLiteral("tbHrtLogBook"), Qt::CaseInsensitive)) << shown.text.toStdString();
+    EXPECT_EQ(shown.icon, ui::Icon::Critical);
+    EXPECT_TRUE(viewers.shown().isEmpty());
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(textOf(typed), typedText);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrtLogBook"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, FailedSaveMessageTest,
+                         ::testing::Values(SaveCommand{"frmECG_KNTB", "cmdSave"}, SaveCommand{"frmECG_KNTB", "cmdSavePrint"},
+                                           SaveCommand{"frmDefaultEntry", "cmdSave"}, SaveCommand{"frmDefaultEntry", "cmdPrint"},
+                                           SaveCommand{"frmEchoCardioVer1", "cmdSave"}, SaveCommand{"frmEchoCardioVer1", "cmdSavePrint"},
+                                           SaveCommand{"frm2DEchoVer1", "cmdSave"}, SaveCommand{"frm2DEchoVer1", "cmdPrintSave"},
+                                           SaveCommand{"frm24HourBP", "cmdSave"}, SaveCommand{"frm24HourBP", "cmdPrint"},
+                                           SaveCommand{"frmEEG", "cmdSave"}, SaveCommand{"frmEEG", "cmdPrint"},
+                                           SaveCommand{"frmCarotid", "cmdSave"}, SaveCommand{"frmCarotid", "cmdPrint"}),
+                         [](const auto& info) { return std::string(info.param.form) + "_" + info.param.button; });
 
 } // namespace

@@ -32,13 +32,14 @@ void checkBirthDate(const QString& text, const QDate& today)
         throw db::DatabaseError(QStringLiteral("The birth date %1 is more than 150 years back.").arg(text));
 }
 
-// An age, when given, is whole years within the same 150 that a birth date may lie back.
-void checkAge(const QString& text)
+// An age, when given, is whole years within the same 150 that a birth date may lie back; a
+// refusal names the box by its label.
+void checkAge(const QString& text, const QString& caption)
 {
     bool number = false;
     const int years = text.trimmed().toInt(&number);
     if (!text.trimmed().isEmpty() && (!number || years < 0 || years > 150))
-        throw db::DatabaseError(QStringLiteral("The age %1 is not a number of years from 0 to 150.").arg(text));
+        throw db::DatabaseError(QStringLiteral("The %1 %2 is not a number of years from 0 to 150.").arg(caption, text));
 }
 
 void checkWalkInPatient(db::Connection& c, const WalkInPatient& patient)
@@ -47,7 +48,7 @@ void checkWalkInPatient(db::Connection& c, const WalkInPatient& patient)
     for (std::size_t i = 0; i < std::size(kFields); ++i)
         hospitaldb::checkLength(kPatientTable, QString::fromLatin1(kFields[i].column), values[i], QString::fromLatin1(kFields[i].caption));
     checkBirthDate(patient.birthDate, c.serverNow().date());
-    checkAge(patient.age);
+    checkAge(patient.age, QString::fromLatin1(kFields.back().caption));
 }
 
 } // namespace

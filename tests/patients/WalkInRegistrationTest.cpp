@@ -132,7 +132,7 @@ TEST_F(WalkInRegistrationTest, RefusesImpossibleBirthDatesAndOverlongTextsByName
             patients::registerWalkInPatient(conn(), aged);
             ADD_FAILURE() << "registered at age " << age.toStdString();
         } catch (const db::DatabaseError& e) {
-            EXPECT_EQ(e.message(), QStringLiteral("The age %1 is not a number of years from 0 to 150.").arg(age));
+            EXPECT_EQ(e.message(), QStringLiteral("The Age %1 is not a number of years from 0 to 150.").arg(age));
         }
     }
     EXPECT_EQ(walkIns(), 0);
@@ -163,6 +163,30 @@ TEST_F(WalkInRegistrationTest, RefusesImpossibleBirthDatesAndOverlongTextsByName
     frmPatients::instance().exec();
     EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Data Not Successfully Saved!\n\nThe birth date 12/31/9999 is in the future.")));
     EXPECT_EQ(walkIns(), 4);
+}
+
+// An age typed out of range is refused naming its box, and the window keeps what was typed.
+TEST_F(WalkInRegistrationTest, ATypedAgeOutOfRangeIsRefusedNamingItsBox)
+{
+    setCounter(QStringLiteral("W0000002"));
+    test::RecordingWindows windows;
+    prompts.answer(Answer::Yes);   // Save: "Are you sure?"
+    prompts.answer(Answer::Ok);    // the refusal
+    prompts.answer(Answer::Yes);   // closing with changes
+    QString ageAfterSave;
+    test::onNext<frmPatients>([&](frmPatients* w) {
+        QTest::keyClicks(w->txtLastName, QStringLiteral("cruz"));
+        QTest::keyClicks(w->txtAge, QStringLiteral("-5"));
+        w->cmdSave->click();
+        ageAfterSave = w->txtAge->text();
+        w->cmdExit->click();
+    });
+    frmPatients::instance().exec();
+    ASSERT_GE(prompts.asked().size(), 2);
+    EXPECT_EQ(prompts.asked()[1].text, QStringLiteral("Data Not Successfully Saved!\n\nThe Age -5 is not a number of years from 0 to 150."));
+    EXPECT_EQ(ageAfterSave, QStringLiteral("-5"));
+    EXPECT_EQ(walkIns(), 0);
+    EXPECT_EQ(counter(), QStringLiteral("W0000002"));
 }
 
 TEST_F(WalkInRegistrationTest, AnApostropheIsStoredAsABacktickAndFoundAgain)

@@ -122,6 +122,11 @@ void Prompts::setBusy(bool busy) { g_handler->setBusy(busy); }
 
 bool Prompts::print(const PagedDocument& document) { return g_handler->print(document); }
 
+void showFailedSave(const QString& message, const std::exception& error, const QString& caption)
+{
+    Prompts::show(message + QStringLiteral("\n\n") + QString::fromUtf8(error.what()), caption, Icon::Critical);
+}
+
 bool guardedCommand(const std::function<void()>& command)
 {
     try {

@@ -1,6 +1,7 @@
 #pragma once
 #include <QObject>
 #include <QString>
+#include <exception>
 #include <functional>
 
 class QWidget;
@@ -55,6 +56,10 @@ public:
     static void setBusy(bool busy);
     static bool print(const PagedDocument& document);
 };
+
+// A write that failed: the window's own message, then the error's own text (the database's),
+// with the failure icon. Every save that traps its failure shows it this way.
+void showFailedSave(const QString& message, const std::exception& error, const QString& caption = {});
 
 // Runs one command of a window. A failure is shown with its own text (the database's) and
 // ends that command only: no exception leaves through the window's event loop, and the

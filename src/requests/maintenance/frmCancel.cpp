@@ -137,8 +137,8 @@ void frmCancel::cmdRevoke_Click()
         cardio::db::Transaction transaction(c);
         revoked = revoke();
         transaction.commit();
-    } catch (const std::exception&) {
-        Prompts::show(QStringLiteral("Data Not Successfully Revoked!"), QStringLiteral("Warning"));
+    } catch (const std::exception& e) {
+        cardio::ui::showFailedSave(QStringLiteral("Data Not Successfully Revoked!"), e, QStringLiteral("Warning"));
         return;
     }
     if (revoked)

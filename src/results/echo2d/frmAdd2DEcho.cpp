@@ -125,8 +125,8 @@ void frmAdd2DEcho::printShown()
     staged.setDateValue(QStringLiteral("ResultDate"), txtResultDate->dateTime());
     try {
         staged.save(sharedConnection());
-    } catch (const db::DatabaseError&) {
-        Prompts::show(QStringLiteral("The report could not be prepared."), kMessage);
+    } catch (const db::DatabaseError& e) {
+        ui::showFailedSave(QStringLiteral("The report could not be prepared."), e, kMessage);
         return;
     }
     const QString name = printedName();

@@ -68,10 +68,13 @@ void frmAdd2DEchoBroke::printShown()
     staged.setValue(QStringLiteral("RequestNum"), adultPage() ? txtRequestNum->text() : txtRequestNum->text().trimmed());
     staged.setDateValue(QStringLiteral("ResultDate"), txtResultDate->dateTime());
     try {
+        // The report rows and the additional information, both or neither.
+        db::Transaction transaction(c);
         staged.save(c);
         Save_HeartAdditionalInfo(c, txtRequestNum->text().trimmed(), QStringLiteral("1"));
-    } catch (const db::DatabaseError&) {
-        Prompts::show(QStringLiteral("The report could not be prepared."), QStringLiteral("Message"));
+        transaction.commit();
+    } catch (const db::DatabaseError& e) {
+        ui::showFailedSave(QStringLiteral("The report could not be prepared."), e, QStringLiteral("Message"));
         return;
     }
     openReport();

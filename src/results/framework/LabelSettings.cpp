@@ -23,8 +23,8 @@ bool saved(const std::function<void()>& write)
 {
     try {
         write();
-    } catch (const db::DatabaseError&) {
-        Prompts::show(QStringLiteral("Data Not Successfully Saved."), QStringLiteral("Message"));
+    } catch (const db::DatabaseError& e) {
+        ui::showFailedSave(QStringLiteral("Data Not Successfully Saved."), e, QStringLiteral("Message"));
         return false;
     }
     Prompts::show(QStringLiteral("Data has been successfully saved."), QStringLiteral("Message"));

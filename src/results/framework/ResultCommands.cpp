@@ -401,8 +401,8 @@ bool ResultForm::verifySupervisor()
     int written = 0;
     try {
         written = data::recordSupervisor(c, m_patRequestNum, supervisor);
-    } catch (const db::DatabaseError&) {
-        Prompts::show(QStringLiteral("Result not verified."), kMessage);
+    } catch (const db::DatabaseError& e) {
+        ui::showFailedSave(QStringLiteral("Result not verified."), e, kMessage);
         return false;
     }
     if (written == 0) {

@@ -90,7 +90,7 @@ bool saveWithMessages(db::Connection& c, ResultSave& save, const QString& captio
         saved = saveResult(c, save);
     } catch (const db::DatabaseError& e) {
         // The database's own text tells the user what failed: a stopped server, a refused value.
-        ui::Prompts::show(QStringLiteral("Data Not Successfully Saved.\n\n") + QString::fromUtf8(e.what()), caption, ui::Icon::Critical);
+        ui::showFailedSave(QStringLiteral("Data Not Successfully Saved."), e, caption);
         return false;
     }
     if (!saved)

@@ -217,8 +217,8 @@ void frmArterialUpperDiagram::cmdOK_Click()
     record.setValue(QStringLiteral("RequestNum"), m_requestNum.trimmed());
     try {
         record.SaveArterialUpper();
-    } catch (const cardio::db::DatabaseError&) {
-        cardio::ui::Prompts::show(QStringLiteral("Data Not Successfully Saved."), QStringLiteral("Message"));
+    } catch (const cardio::db::DatabaseError& e) {
+        cardio::ui::showFailedSave(QStringLiteral("Data Not Successfully Saved."), e, QStringLiteral("Message"));
         return;
     }
     accept();

@@ -207,7 +207,9 @@ TEST_F(RevokeTest, AFailingBillLineLeavesTheRequestAndTheNurseRowsUntouched)
     auto w = open(QStringLiteral("R1"), QStringLiteral("EX1"), QStringLiteral("C100"));
     w->cmdRevoke_Click();
     db::ProcedureRegistry::instance().add(QStringLiteral("Cardio..sp_addbill"), original);
-    EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Data Not Successfully Revoked!")));
+    ASSERT_FALSE(prompts.asked().isEmpty());
+    EXPECT_EQ(prompts.asked().last().text, QStringLiteral("Data Not Successfully Revoked!\n\nbilling is down"));
+    EXPECT_EQ(prompts.asked().last().icon, ui::Icon::Critical);
     EXPECT_FALSE(prompts.wasAsked(QStringLiteral("Data Successfully Revoked.")));
     EXPECT_EQ(status(QStringLiteral("R1")), QStringLiteral("X"));
     EXPECT_EQ(nurseRowsRevoked(), 0);

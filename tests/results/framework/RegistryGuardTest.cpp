@@ -7,6 +7,8 @@
 #include "app/Startup.h"
 #include "results/framework/ResultForm.h"
 #include "results/framework/frmEntry.h"
+#include "results/framework/LabelSettings.h"
+#include "results/venous/frmArterialUpperDiagram.h"
 #include "AllResultForms.h"
 #include "support/FailingProcedure.h"
 #include "support/HiddenTable.h"
@@ -17,7 +19,11 @@
 #include <QMap>
 #include <QPushButton>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
+
+#include <algorithm>
+#include <optional>
 
 using namespace cardio;
 using namespace cardio::results;
@@ -387,28 +393,244 @@ TEST_F(EntryGuardTest, DoctorLookupsShowTheFailureAndTheWindowSavesOnceTheDataba
 
 namespace {
 
-// A save that fails at the database says so with the database's own text, as a failure, and
-// the form stays open.
-class FailedSaveMessageTest : public test::ResultTest {};
+// Each command that saves, on forms of several families, with the database failing: one
+// message, "Data Not Successfully Saved." with the database's own text, as a failure; nothing
+// written, no report shown, and the form open with what was typed.
+struct SaveCommand {
+    const char* form;
+    const char* button;
+};
 
-TEST_F(FailedSaveMessageTest, AFailedSaveShowsTheDatabasesTextWithTheFailureIcon)
+void PrintTo(const SaveCommand& command, std::ostream* out)
 {
-    for (const char* command : {"cmdSave"}) {
-        SCOPED_TRACE(command);
-        test::registerAllResultForms();
-        std::unique_ptr<ResultForm> form = openRegistered<ResultForm>(QStringLiteral("frmECG_KNTB"), false, QStringLiteral("R1"));
-        ASSERT_TRUE(form);
-        form->txtReaderId->setText(QStringLiteral("D2"));
-        prompts.clear();
-        {
-            test::FailingProcedure failing(QStringLiteral("Cardio..sp_hrtaddlogbook"), 1);
-            form->findChild<QPushButton*>(QLatin1String(command))->click();
-        }
-        ASSERT_EQ(prompts.asked().size(), 1) << prompts.texts().join(" | ").toStdString();
-        EXPECT_EQ(prompts.asked().first().text, "Data Not Successfully Saved.\n\nCardio..sp_hrtaddlogbook failed");
-        EXPECT_EQ(prompts.asked().first().icon, ui::Icon::Critical);
-        EXPECT_TRUE(form->isVisible());
-    }
+    *out << command.form << " " << command.button;
 }
+
+class FailedSaveMessageTest : public test::ResultTest, public ::testing::WithParamInterface<SaveCommand> {};
+
+// The first box of typed text a form binds outside its header, a line or a text box.
+QWidget* firstTextBox(ResultForm* form)
+{
+    for (const Binding& b : form->profile().bindings) {
+        QWidget* box = b.kind == BindingKind::Control ? form->findChild<QWidget*>(b.control) : nullptr;
+        const bool editable = (qobject_cast<QLineEdit*>(box) && !static_cast<QLineEdit*>(box)->isReadOnly())
+                              || (qobject_cast<QTextEdit*>(box) && !static_cast<QTextEdit*>(box)->isReadOnly());
+        if (editable && box->isVisibleTo(form) && box->isEnabled() && b.place.page != header::Page
+            && !form->findChild<QWidget*>(QStringLiteral("fraDetails"))->isAncestorOf(box))
+            return box;
+    }
+    return nullptr;
+}
+
+QString textOf(QWidget* box)
+{
+    if (auto* line = qobject_cast<QLineEdit*>(box))
+        return line->text();
+    return static_cast<QTextEdit*>(box)->toPlainText();
+}
+
+TEST_P(FailedSaveMessageTest, ShowsTheDatabasesTextWithTheFailureIconAndKeepsTheForm)
+{
+    test::registerAllResultForms();
+    std::unique_ptr<ResultForm> form = openRegistered<ResultForm>(QLatin1String(GetParam().form), false, QStringLiteral("R1"));
+    ASSERT_TRUE(form);
+    QApplication::setActiveWindow(form.get());
+    form->txtReaderId->setText(QStringLiteral("D2"));
+    QWidget* typed = firstTextBox(form.get());
+    ASSERT_TRUE(typed);
+    typed->setFocus();
+    QTest::keyClicks(typed, QStringLiteral("7"));
+    const QString typedText = textOf(typed);
+    auto* command = form->findChild<QPushButton*>(QLatin1String(GetParam().button));
+    ASSERT_TRUE(command);
+    prompts.clear();
+    test::ViewerRecorder viewers;
+    {
+        test::HiddenTable log(conn(), QStringLiteral("Cardio..tbHrtLogBook"));
+        command->click();
+    }
+    ASSERT_EQ(prompts.asked().size(), 1) << prompts.texts().join(" | ").toStdString();
+    const ui::Message& shown = prompts.asked().first();
+    EXPECT_TRUE(shown.text.startsWith(QStringLiteral("Data Not Successfully Saved.\n\n"))) << shown.text.toStdString();
+    EXPECT_TRUE(shown.text.contains(QStringLiteral("tbHrtLogBook"), Qt::CaseInsensitive)) << shown.text.toStdString();
+    EXPECT_EQ(shown.icon, ui::Icon::Critical);
+    EXPECT_TRUE(viewers.shown().isEmpty());
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(textOf(typed), typedText);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrtLogBook"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, FailedSaveMessageTest,
+                         ::testing::Values(SaveCommand{"frmECG_KNTB", "cmdSave"}, SaveCommand{"frmECG_KNTB", "cmdSavePrint"},
+                                           SaveCommand{"frmDefaultEntry", "cmdSave"}, SaveCommand{"frmDefaultEntry", "cmdPrint"},
+                                           SaveCommand{"frmEchoCardioVer1", "cmdSave"}, SaveCommand{"frmEchoCardioVer1", "cmdSavePrint"},
+                                           SaveCommand{"frm2DEchoVer1", "cmdSave"}, SaveCommand{"frm2DEchoVer1", "cmdPrintSave"},
+                                           SaveCommand{"frm24HourBP", "cmdSave"}, SaveCommand{"frm24HourBP", "cmdPrint"},
+                                           SaveCommand{"frmEEG", "cmdSave"}, SaveCommand{"frmEEG", "cmdPrint"},
+                                           SaveCommand{"frmCarotid", "cmdSave"}, SaveCommand{"frmCarotid", "cmdPrint"}),
+                         [](const auto& info) { return std::string(info.param.form) + "_" + info.param.button; });
+
+} // namespace
+
+namespace {
+
+// The windows beside the framework's save that write on their own (the label settings, the
+// upper-limb diagram, the report preparation of the combined echo forms), with a table they
+// write missing or one of their procedures failing: one message, the window's own text and then the database's, as a failure;
+// nothing written, no report shown, and the window open with what was typed.
+struct WindowSave {
+    const char* name;
+    std::unique_ptr<QDialog> (*open)();
+    void (*type)(QDialog&, const QString&);
+    QString (*typed)(QDialog&);
+    const char* button;
+    QStringList hidden;
+    const char* message;
+    // A procedure that fails on its n-th call, and tables besides the hidden ones that must
+    // stay as they were.
+    const char* procedure = nullptr;
+    int procedureCall = 0;
+    QStringList unwritten = {};
+};
+
+void PrintTo(const WindowSave& save, std::ostream* out)
+{
+    *out << save.name << " " << save.button;
+}
+
+std::unique_ptr<QDialog> openWindow(const char* name)
+{
+    test::registerAllResultForms();
+    results::ResultFormOpening opening;
+    opening.PatHospNum = QStringLiteral("H1");
+    opening.PatIdNum = QStringLiteral("A1");
+    opening.PatRequestNum = QStringLiteral("R1");
+    std::unique_ptr<QDialog> window = results::ResultForms::create(QLatin1String(name), opening, nullptr);
+    if (window)
+        window->show();
+    return window;
+}
+
+template <const char* Name>
+std::unique_ptr<QDialog> openNamed()
+{
+    return openWindow(Name);
+}
+
+// The label settings: typed into the first cell of the grid.
+void typeLabel(QDialog& window, const QString& text)
+{
+    auto& settings = static_cast<LabelSettingsWindow&>(window);
+    settings.flxNormal->setRow(1);
+    settings.flxNormal->setCol(1);
+    QTest::keyClicks(settings.flxNormal->entry(), text);
+}
+QString typedLabel(QDialog& window) { return static_cast<LabelSettingsWindow&>(window).flxNormal->TextMatrix(1, 1); }
+
+// The diagram, opened as its result form opens it for the request.
+std::unique_ptr<QDialog> openDiagram()
+{
+    auto diagram = std::make_unique<frmArterialUpperDiagram>();
+    diagram->setRequestNum(QStringLiteral("R1"));
+    diagram->show();
+    return diagram;
+}
+void typeSegment(QDialog& window, const QString& text) { QTest::keyClicks(static_cast<frmArterialUpperDiagram&>(window).txtSegmentR1(0), text); }
+QString typedSegment(QDialog& window) { return static_cast<frmArterialUpperDiagram&>(window).txtSegmentR1(0)->text(); }
+
+// A result form: the reader given, typed into its first box outside the header.
+void typeResult(QDialog& window, const QString& text)
+{
+    auto& form = static_cast<ResultForm&>(window);
+    form.txtReaderId->setText(QStringLiteral("D2"));
+    QWidget* box = firstTextBox(&form);
+    ASSERT_TRUE(box);
+    box->setFocus();
+    QTest::keyClicks(box, text);
+}
+QString typedResult(QDialog& window)
+{
+    QWidget* box = firstTextBox(static_cast<ResultForm*>(&window));
+    return box ? textOf(box) : QString();
+}
+
+constexpr char kCarotidNormal[] = "frmCarotidNormal";
+constexpr char kVenousLowerNormal[] = "frmVenousLowerNormal";
+constexpr char kArterialLowerNormal[] = "frmArterialLowerNormal";
+constexpr char kRenalNormal[] = "frmRenalNormal";
+constexpr char kCombinedEcho[] = "frmAdd2DEchoBroke";
+constexpr char kSiteCombinedEcho[] = "frmAdd2DEcho";
+
+const QStringList kEchoReportTables{QStringLiteral("Cardio..tbHrt_ExamEcho_Adult_Rep"), QStringLiteral("Cardio..tbHrt_ExamEcho_Pedia_Rep")};
+
+class FailedWindowSaveMessageTest : public test::ResultTest, public ::testing::WithParamInterface<WindowSave> {};
+
+TEST_P(FailedWindowSaveMessageTest, ShowsItsOwnTextThenTheDatabasesWithTheFailureIconAndKeepsTheWindow)
+{
+    const WindowSave& save = GetParam();
+    std::unique_ptr<QDialog> window = save.open();
+    ASSERT_TRUE(window);
+    QApplication::setActiveWindow(window.get());
+    save.type(*window, QStringLiteral("7"));
+    const QString typedText = save.typed(*window);
+    ASSERT_FALSE(typedText.isEmpty());
+    auto* command = window->findChild<QPushButton*>(QLatin1String(save.button));
+    ASSERT_TRUE(command);
+    const QStringList unwritten = save.hidden + save.unwritten;
+    QMap<QString, int> before;
+    for (const QString& table : unwritten)
+        before[table] = count(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table));
+    prompts.clear();
+    test::ViewerRecorder viewers;
+    {
+        std::vector<std::unique_ptr<test::HiddenTable>> hidden;
+        for (const QString& table : save.hidden)
+            hidden.push_back(std::make_unique<test::HiddenTable>(conn(), table));
+        std::optional<test::FailingProcedure> failing;
+        if (save.procedure)
+            failing.emplace(QLatin1String(save.procedure), save.procedureCall);
+        command->click();
+    }
+    ASSERT_EQ(prompts.asked().size(), 1) << prompts.texts().join(" | ").toStdString();
+    const ui::Message& shown = prompts.asked().first();
+    EXPECT_TRUE(shown.text.startsWith(QLatin1String(save.message) + QStringLiteral("\n\n"))) << shown.text.toStdString();
+    QStringList failed;
+    for (const QString& table : save.hidden)
+        failed << table.section(QLatin1Char('.'), -1);
+    if (save.procedure)
+        failed << QLatin1String(save.procedure).mid(QLatin1String(save.procedure).lastIndexOf(QLatin1Char('.')) + 1);
+    EXPECT_TRUE(std::any_of(failed.cbegin(), failed.cend(), [&](const QString& name) { return shown.text.contains(name, Qt::CaseInsensitive); }))
+        << shown.text.toStdString();
+    EXPECT_EQ(shown.icon, ui::Icon::Critical);
+    EXPECT_TRUE(viewers.shown().isEmpty());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(save.typed(*window), typedText);
+    for (const QString& table : unwritten)
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)), before[table]) << table.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, FailedWindowSaveMessageTest,
+    ::testing::Values(
+        WindowSave{kCarotidNormal, &openNamed<kCarotidNormal>, &typeLabel, &typedLabel, "cmdSave",
+                   {QStringLiteral("Cardio..tbHrt_Carotid_Normal")}, "Data Not Successfully Saved."},
+        WindowSave{kVenousLowerNormal, &openNamed<kVenousLowerNormal>, &typeLabel, &typedLabel, "cmdSave",
+                   {QStringLiteral("Cardio..tbHrt_VenousLower_Normal")}, "Data Not Successfully Saved."},
+        WindowSave{kArterialLowerNormal, &openNamed<kArterialLowerNormal>, &typeLabel, &typedLabel, "cmdSave",
+                   {QStringLiteral("Cardio..tbHrt_ArterialLower_Normal")}, "Data Not Successfully Saved."},
+        WindowSave{kRenalNormal, &openNamed<kRenalNormal>, &typeLabel, &typedLabel, "cmdSave",
+                   {QStringLiteral("Cardio..tbHrt_Renal_Normal")}, "Data Not Successfully Saved."},
+        WindowSave{"frmArterialUpperDiagram", &openDiagram, &typeSegment, &typedSegment, "cmdOK",
+                   {QStringLiteral("Cardio..tbHrt_ExamArterialUpper")}, "Data Not Successfully Saved."},
+        WindowSave{kCombinedEcho, &openNamed<kCombinedEcho>, &typeResult, &typedResult, "cmdPrintSave", kEchoReportTables,
+                   "The report could not be prepared."},
+        // The report rows written, then the additional information fails: neither stays.
+        WindowSave{kCombinedEcho, &openNamed<kCombinedEcho>, &typeResult, &typedResult, "cmdPrintSave", {},
+                   "The report could not be prepared.", "Cardio..sp_Hrt_UpdateAdditionalInfo_EchoAdult", 2, kEchoReportTables},
+        WindowSave{kSiteCombinedEcho, &openNamed<kSiteCombinedEcho>, &typeResult, &typedResult, "cmdPrintSave", kEchoReportTables,
+                   "The report could not be prepared."}),
+    [](const auto& info) {
+        return std::string(info.param.name) + "_" + info.param.button + (info.param.procedure ? "_FailingProcedure" : "");
+    });
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "ResultTestSupport.h"
 #include "support/FailingProcedure.h"
+#include "support/HiddenTable.h"
 #include "login/frmDeletePassword.h"
 #include "login/frmTransaction_UserValidation.h"
 #include "platform/suite/SuiteTestSupport.h"
@@ -20,6 +21,8 @@
 #include <QTextEdit>
 #include <QTreeWidget>
 #include <QPushButton>
+
+#include <optional>
 
 using namespace cardio;
 using namespace cardio::results;
@@ -488,6 +491,34 @@ TEST_F(VerificationTest, SupervisorVerifyRecordsTheSupervisorOnceAndNeverReports
     prompts.clear();
     again->cmdVerify_Click();
     EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Result already verified!")});
+}
+
+// The supervisor's row failing at the database once the supervisor is validated: "Result not
+// verified." with the database's text, as a failure; nothing recorded, the form open.
+TEST_F(VerificationTest, AFailingSupervisorRowShowsTheDatabasesTextWithTheFailureIcon)
+{
+    auto form = openVerifying(Verification::SupervisorVerify, QStringLiteral("R1"));
+    ASSERT_TRUE(form->Save_Heart());
+    prompts.clear();
+    prompts.answer(ui::Answer::Yes);
+    std::optional<test::HiddenTable> log;
+    test::onNext<frmTransaction_UserValidation>([&](frmTransaction_UserValidation* dialog) {
+        dialog->txtUserID->setText(QStringLiteral("SUP1"));
+        QTest::keyClick(dialog->txtUserID, Qt::Key_Return);
+        QTest::keyClicks(dialog->txtAccessCode, QStringLiteral("CODE1"));
+        log.emplace(conn(), QStringLiteral("Cardio..tbHrtLogBook"));
+        QTest::keyClick(dialog->txtAccessCode, Qt::Key_Return);
+    });
+    form->cmdVerify_Click();
+    ASSERT_TRUE(log.has_value()) << "the supervisor was asked for";
+    log.reset();
+    ASSERT_EQ(prompts.asked().size(), 2) << prompts.texts().join(" | ").toStdString();
+    const ui::Message& shown = prompts.asked().last();
+    EXPECT_TRUE(shown.text.startsWith(QStringLiteral("Result not verified.\n\n"))) << shown.text.toStdString();
+    EXPECT_TRUE(shown.text.contains(QStringLiteral("tbHrtLogBook"), Qt::CaseInsensitive)) << shown.text.toStdString();
+    EXPECT_EQ(shown.icon, ui::Icon::Critical);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(verifier(QStringLiteral("R1")), "");
 }
 
 TEST_F(VerificationTest, PasswordVerifySavesAndRecordsTheConfirmedEmployeeOnce)

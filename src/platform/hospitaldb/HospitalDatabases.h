@@ -10,8 +10,8 @@ namespace cardio::hospitaldb {
 // Registers every stored procedure with the database layer; safe to call more than once.
 void registerProcedures();
 
-// Creates the schema of every hospital database, or adds what an older one lacks, and
-// records the schema's version. Runs in one transaction: it completes or leaves the
+// Creates the schema of every hospital database, or adds what an older one lacks, gives each
+// empty label-settings table its row of captions, and records the schema's version. Runs in one transaction: it completes or leaves the
 // databases as they were.
 void createOrUpgrade(db::Connection& connection);
 

@@ -234,9 +234,6 @@ struct KnownGap {
 const KnownGap kKnownGaps[] = {
     {"frm2DEchoPedia_VOKT", "a blank request's fill does not reach its print: \"Please fill up the entry for the Cardiologist.\""},
     {"frm2DEchoPlain", "its print lacks txtHR()"},
-    {"frm2DEchoVer7", "its print lacks chkDoppler"},
-    {"frm2DEchoVer8", "its print lacks chkDoppler"},
-    {"frm2DEchoVer9", "its print lacks chkDoppler"},
     {"frm2DEcho_KWN", "its print lacks grdEntry1 cells, grdEntry2 cells, grdEntry3 cells, txtTapeNum, txtFileNum, txtImpression, txtConclusion, txtQualityOfStudy, txtModeQ, txtDopplerQ, txtClinicalInfo, txtOther"},
     {"frm2dEcho", "a blank request's fill does not reach its print: \"Please enter patient type.\""},
     {"frmABP", "its print lacks txtRecordDate"},

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStackedWidget>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -175,10 +176,21 @@ private:
         }
     }
 
+    // A grid the form saves only for one choice (a protocol's stage grid) is filled on the
+    // choice the form shows: the user types into the protocol's page chosen.
+    static bool shownChoice(QWidget* widget)
+    {
+        for (QWidget* page = widget; page && page->parentWidget(); page = page->parentWidget())
+            if (auto* stack = qobject_cast<QStackedWidget*>(page->parentWidget()))
+                return stack->currentWidget() == page;
+        return true;
+    }
+
     void grid(const Binding& b)
     {
-        CellGrid* cells = cellGrid(m_form.findChild<QWidget*>(b.control));
-        if (!cells)
+        QWidget* widget = m_form.findChild<QWidget*>(b.control);
+        CellGrid* cells = cellGrid(widget);
+        if (!cells || (b.movedWhen && !shownChoice(widget)))
             return;
         for (int r = 0; r < std::min(b.rows, cells->cellRows()); ++r)
             for (int c = 0; c < b.columns; ++c) {
@@ -249,12 +261,7 @@ const KnownGap kKnownGaps[] = {
     {"frmPedia2DEcho_A", "its print lacks txtFileNum, txtTapeNum, rtfReason, rtfFindings, rtfImpression, rtfConclusion"},
     {"frmPedia2DEcho_B", "its print lacks txtHeight, txtWeight, txtFileNum, txtTapeNum, txtDiagnosis, txtReason, txtPatient(), txtValue(), txtVelocity(), txtPeak(), txtOrifice(), txtRegur(), txtMobility(), txtSubvalvar(), txtThick(), txtCalcifi(), txtPA, txtPAT, txtTRJ, txtQp, rtfFindings"},
     {"frmStress", "a blank request's fill does not reach its print: it asks for the request's stress test protocol first"},
-    {"frmStressTest", "its print lacks grdProtocol(1) cells, grdProtocol(2) cells, grdProtocol(3) cells, grdProtocol(4) cells"},
-    {"frmStressTestVer1", "its print lacks grdProtocol(1) cells, grdProtocol(2) cells, grdProtocol(3) cells, grdProtocol(4) cells"},
     {"frmTREADMILLSTRESSTEST_QRN", "a blank request's fill does not reach its print: \"Please fill up the entry for the Cardiologist.\""},
-    {"frmTreadMill", "its print lacks grdProtocol(1) cells, grdProtocol(2) cells, grdProtocol(3) cells, grdProtocol(4) cells"},
-    {"frmTreadMillStress", "its print lacks txtDiagnosis, txtMedication, txtHeight, txtWeight, txtCodeNum, txtResting, txtDuration, txtMinutes, txtSeconds, txtBP(), txtHR, txtNormStress, txtEquivStress, txtFunc, txtAbnormalTest, txtInadequate, txtHighRisk, txtComment, grdProtocol(0) cells, grdProtocol(1) cells, grdProtocol(2) cells, grdProtocol(3) cells, grdProtocol(4) cells, grdRecovery cells"},
-    {"frmTreadMill_Ver2", "its print lacks grdProtocol(1) cells, grdProtocol(2) cells, grdProtocol(3) cells, grdProtocol(4) cells"},
 };
 
 const char* knownGap(const QString& form)

@@ -89,6 +89,15 @@ public:
 
     Filled fill()
     {
+        // A choice from a list goes first (a patient type fills its defaults), as the user
+        // makes it before typing: the first item of every list the user cannot type into.
+        for (const Binding& b : m_form.profile().bindings)
+            if (b.kind == BindingKind::Control && !b.column.isEmpty() && !b.readOnly)
+                if (auto* combo = m_form.findChild<QComboBox*>(b.control);
+                    combo && !combo->isEditable() && combo->isEnabled() && combo->count() > 0) {
+                    combo->setCurrentIndex(0);
+                    emit combo->activated(0);
+                }
         for (const Binding& b : m_form.profile().bindings) {
             switch (b.kind) {
             case BindingKind::Control: control(b); break;
@@ -247,7 +256,6 @@ const KnownGap kKnownGaps[] = {
     {"frm2DEchoPedia_VOKT", "a blank request's fill does not reach its print: \"Please fill up the entry for the Cardiologist.\""},
     {"frm2DEchoPlain", "its print lacks txtHR()"},
     {"frm2DEcho_KWN", "its print lacks grdEntry1 cells, grdEntry2 cells, grdEntry3 cells, txtTapeNum, txtFileNum, txtImpression, txtConclusion, txtQualityOfStudy, txtModeQ, txtDopplerQ, txtClinicalInfo, txtOther"},
-    {"frm2dEcho", "a blank request's fill does not reach its print: \"Please enter patient type.\""},
     {"frmABP", "its print lacks txtRecordDate"},
     {"frmAdd2DEcho", "its print lacks rtfDiagnosis, txtLeftVentricle(), txtLVOT, grdAdult cells, rtfInterpretation"},
     {"frmAdd2DEchoBroke", "its print lacks txtHR(), txtPedia(), grdPedia(0) cells, grdPedia(1) cells, grdPedia(2) cells, txtTechnologist, txtLeftVentricle(), rtfInterpretation"},

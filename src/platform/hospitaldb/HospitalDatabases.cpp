@@ -111,12 +111,16 @@ namespace {
 // database, so that databases upgraded by the earlier code are upgraded again.
 constexpr int kUpgradeRevision = 2;
 
+// The label rows a new or upgraded database starts with; each fills only an empty table.
+const QString kLabelRows = QStringLiteral(":/hospitaldb/schema/labels.sql");
+
 const QString& schemaVersion()
 {
     static const QString version = [] {
         QCryptographicHash hash(QCryptographicHash::Sha1);
         for (const QString& name : db::hospitalDatabaseNames())
             hash.addData(resourceText(QStringLiteral(":/hospitaldb/schema/%1.sql").arg(name.toLower())).toUtf8());
+        hash.addData(resourceText(kLabelRows).toUtf8());
         hash.addData(QByteArray::number(kUpgradeRevision));
         return QString::fromLatin1(hash.result().toHex());
     }();
@@ -147,6 +151,7 @@ QStringList createOrUpgrade(db::Connection& connection)
     SchemaApplier applier(connection);
     for (const QString& name : db::hospitalDatabaseNames())
         applier.apply(resourceText(QStringLiteral(":/hospitaldb/schema/%1.sql").arg(name.toLower())));
+    applier.apply(resourceText(kLabelRows));
     const qint64 lastLogin = connection.scalar(QStringLiteral("SELECT COALESCE(MAX(logsequence), 0) FROM Cardio..tbHrt_UserLogin")).toLongLong();
     ensureCounter(connection, QStringLiteral("logsequence"), lastLogin);
     seedCounter(connection, QStringLiteral("cardioresult"),

@@ -10,11 +10,12 @@ namespace cardio::hospitaldb {
 // Registers every stored procedure with the database layer; safe to call more than once.
 void registerProcedures();
 
-// Creates the schema of every hospital database, or adds what an older one lacks, and
-// records the schema's version. Runs in one transaction: it completes or leaves the
-// databases as they were. An older table whose rows do not fit the schema's sizes is left
-// as it was and the version is not recorded, so that every opening tries again; returns
-// those tables, each named with a row to correct, for the administrator.
+// Creates the schema of every hospital database, or adds what an older one lacks, gives each
+// empty label-settings table its row of captions, and records the schema's version. Runs in
+// one transaction: it completes or leaves the databases as they were. An older table whose
+// rows do not fit the schema's sizes is left as it was and the version is not recorded, so
+// that every opening tries again; returns those tables, each named with a row to correct,
+// for the administrator.
 QStringList createOrUpgrade(db::Connection& connection);
 
 // True when the databases were last created or upgraded to this program's schema: one

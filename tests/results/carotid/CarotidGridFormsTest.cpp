@@ -340,7 +340,7 @@ protected:
     static QCheckBox* finding(ResultForm& form, int i) { return form.findChild<QCheckBox*>(QStringLiteral("chkInter(%1)").arg(i)); }
     void addLabels()
     {
-        QVariantList labels{QStringLiteral("0")};
+        QVariantList labels{QStringLiteral("1")};   // the row a new database carries, updated
         for (int i = 1; i <= 14; ++i)
             labels << QStringLiteral("PSV label %1").arg(i);
         for (int i = 1; i <= 6; ++i)

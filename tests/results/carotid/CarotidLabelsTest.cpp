@@ -20,10 +20,13 @@ const QString kProcedure = QStringLiteral("Cardio..sp_HrtCarotid_Normal");
 
 class CarotidLabelsTest : public test::ResultTest {
 protected:
+    // The settings window's cases start as a database without captions does: the label table
+    // empty (a new database carries a row of captions).
     void SetUp() override
     {
         ResultTest::SetUp();
         carotid::registerCarotidForms();
+        run("DELETE FROM Cardio..tbHrt_Carotid_Normal");
     }
 
     // The settings window as the form-format window opens it, shown.

@@ -3,6 +3,7 @@
 #include "ResultTestSupport.h"
 #include "app/Startup.h"
 #include "reports/frmReportViewer.h"
+#include "results/framework/ResultDispatch.h"
 #include "results/framework/ResultForm.h"
 
 #include <QAbstractButton>
@@ -12,6 +13,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStackedWidget>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -87,6 +89,15 @@ public:
 
     Filled fill()
     {
+        // A choice from a list goes first (a patient type fills its defaults), as the user
+        // makes it before typing: the first item of every list the user cannot type into.
+        for (const Binding& b : m_form.profile().bindings)
+            if (b.kind == BindingKind::Control && !b.column.isEmpty() && !b.readOnly)
+                if (auto* combo = m_form.findChild<QComboBox*>(b.control);
+                    combo && !combo->isEditable() && combo->isEnabled() && combo->count() > 0) {
+                    combo->setCurrentIndex(0);
+                    emit combo->activated(0);
+                }
         for (const Binding& b : m_form.profile().bindings) {
             switch (b.kind) {
             case BindingKind::Control: control(b); break;
@@ -113,8 +124,9 @@ private:
 
     void type(QWidget* box)
     {
-        // Two bindings may share an array's boxes: each box takes one text.
-        if (!box->isEnabled() || m_typedInto.contains(box))
+        // Two bindings may share an array's boxes: each box takes one text. A box the form
+        // hides is no box the user types into.
+        if (!box->isEnabled() || box->isHidden() || m_typedInto.contains(box))
             return;
         m_typedInto.insert(box);
         if (auto* combo = qobject_cast<QComboBox*>(box)) {
@@ -173,10 +185,21 @@ private:
         }
     }
 
+    // A grid the form saves only for one choice (a protocol's stage grid) is filled on the
+    // choice the form shows: the user types into the protocol's page chosen.
+    static bool shownChoice(QWidget* widget)
+    {
+        for (QWidget* page = widget; page && page->parentWidget(); page = page->parentWidget())
+            if (auto* stack = qobject_cast<QStackedWidget*>(page->parentWidget()))
+                return stack->currentWidget() == page;
+        return true;
+    }
+
     void grid(const Binding& b)
     {
-        CellGrid* cells = cellGrid(m_form.findChild<QWidget*>(b.control));
-        if (!cells)
+        QWidget* widget = m_form.findChild<QWidget*>(b.control);
+        CellGrid* cells = cellGrid(widget);
+        if (!cells || (b.movedWhen && !shownChoice(widget)))
             return;
         for (int r = 0; r < std::min(b.rows, cells->cellRows()); ++r)
             for (int c = 0; c < b.columns; ++c) {
@@ -232,39 +255,21 @@ struct KnownGap {
 const KnownGap kKnownGaps[] = {
     {"frm2DEchoPedia_VOKT", "a blank request's fill does not reach its print: \"Please fill up the entry for the Cardiologist.\""},
     {"frm2DEchoPlain", "its print lacks txtHR()"},
-    {"frm2DEchoVer7", "its print lacks chkDoppler"},
-    {"frm2DEchoVer8", "its print lacks chkDoppler"},
-    {"frm2DEchoVer9", "its print lacks chkDoppler"},
     {"frm2DEcho_KWN", "its print lacks grdEntry1 cells, grdEntry2 cells, grdEntry3 cells, txtTapeNum, txtFileNum, txtImpression, txtConclusion, txtQualityOfStudy, txtModeQ, txtDopplerQ, txtClinicalInfo, txtOther"},
-    {"frm2dEcho", "a blank request's fill does not reach its print: \"Please enter patient type.\""},
     {"frmABP", "its print lacks txtRecordDate"},
     {"frmAdd2DEcho", "its print lacks rtfDiagnosis, txtLeftVentricle(), txtLVOT, grdAdult cells, rtfInterpretation"},
     {"frmAdd2DEchoBroke", "its print lacks txtHR(), txtPedia(), grdPedia(0) cells, grdPedia(1) cells, grdPedia(2) cells, txtTechnologist, txtLeftVentricle(), rtfInterpretation"},
-    {"frmAddECGLead", "its print lacks txtDrugs, txtClinicalImpression, txtBP"},
-    {"frmAddECGVer1", "its print lacks txtResult()"},
-    {"frmAddHemodynamic", "its print lacks rtfInterpretation"},
     {"frmAdult2DEcho", "its print lacks txtFileNum, txtTapeNum, txtPatient(), rtfRemarks, rtfDoppler"},
-    {"frmCranial", "its print lacks txtFileNum, txtTapeNum, rtfFindings, rtfImpression"},
     {"frmDobutamine", "its print lacks txtEchoNumber, txtWeight"},
-    {"frmECG", "its print lacks txtBP, txtHeight, txtWeight, txtECGNum, txtFormNum, txtClinicalImpression, txtInfoDesired, txtDurationRate(), txtQRSFrontal, txtQRSHor, txtTFrontal, txtTHor, txtInterpretation"},
     {"frmECHOCARDIOGRAM_QRN", "a blank request's fill does not reach its print: \"Please fill up the entry for the Cardiologist.\""},
-    {"frmEEG", "its print lacks rtfClinical"},
-    {"frmEMG", "its print lacks txtFileNum, txtTapeNum, txtClinical, grdLeg(0) cells, grdLeg(1) cells, rtfFindings, rtfMuscle, rtfInsertion, rtfFIBS, rtfFSC, rtfPSW, rtfMotor, rtfInterpretation, rtfConclusion"},
     {"frmEchoCardio", "a blank request's fill does not reach its print: \"Data has been successfully saved.\""},
     {"frmEchoCardiosonogram", "a blank request's fill does not reach its print: \"Data Not Successfully Saved.\""},
-    {"frmEchoCheck", "its print lacks txtFileNum, txtTapeNum, rtfResult, rtfRecommendations"},
     {"frmGenericEcho", "a blank request's fill does not reach its print: \"There is no request to save a result for.\""},
     {"frmPEDIATRIC_ECHOCARDIOGRAPHY_QRN", "a blank request's fill does not reach its print: \"Please fill up the entry for the Cardiologist.\""},
     {"frmPedia2DEcho_A", "its print lacks txtFileNum, txtTapeNum, rtfReason, rtfFindings, rtfImpression, rtfConclusion"},
     {"frmPedia2DEcho_B", "its print lacks txtHeight, txtWeight, txtFileNum, txtTapeNum, txtDiagnosis, txtReason, txtPatient(), txtValue(), txtVelocity(), txtPeak(), txtOrifice(), txtRegur(), txtMobility(), txtSubvalvar(), txtThick(), txtCalcifi(), txtPA, txtPAT, txtTRJ, txtQp, rtfFindings"},
     {"frmStress", "a blank request's fill does not reach its print: it asks for the request's stress test protocol first"},
-    {"frmStressTest", "its print lacks grdProtocol(1) cells, grdProtocol(2) cells, grdProtocol(3) cells, grdProtocol(4) cells"},
-    {"frmStressTestVer1", "its print lacks grdProtocol(1) cells, grdProtocol(2) cells, grdProtocol(3) cells, grdProtocol(4) cells"},
     {"frmTREADMILLSTRESSTEST_QRN", "a blank request's fill does not reach its print: \"Please fill up the entry for the Cardiologist.\""},
-    {"frmTreadMill", "its print lacks grdProtocol(1) cells, grdProtocol(2) cells, grdProtocol(3) cells, grdProtocol(4) cells"},
-    {"frmTreadMillStress", "its print lacks txtDiagnosis, txtMedication, txtHeight, txtWeight, txtCodeNum, txtResting, txtDuration, txtMinutes, txtSeconds, txtBP(), txtHR, txtNormStress, txtEquivStress, txtFunc, txtAbnormalTest, txtInadequate, txtHighRisk, txtComment, grdProtocol(0) cells, grdProtocol(1) cells, grdProtocol(2) cells, grdProtocol(3) cells, grdProtocol(4) cells, grdRecovery cells"},
-    {"frmTreadMill_Ver2", "its print lacks grdProtocol(1) cells, grdProtocol(2) cells, grdProtocol(3) cells, grdProtocol(4) cells"},
-    {"frmWKT_ECG", "its print lacks txtTapeNum"},
 };
 
 const char* knownGap(const QString& form)
@@ -278,10 +283,38 @@ const char* knownGap(const QString& form)
 const QRegularExpression kRtfControlWord(QStringLiteral(R"(\\(rtf|ansi|fonttbl|colortbl|par|pard|fs\d|f\d|cf\d|b0|i0|viewkind|uc1|deff)\b)"));
 const QRegularExpression kStoredCodes(QStringLiteral(R"((?:[01]\|){3})"));
 
+// The site and the exam's form type for which the result list opens the form on a new
+// result; none for a form that only another window opens.
+std::optional<std::pair<QString, QString>> dispatchedAs(const QString& form)
+{
+    DispatchRequest request;
+    request.age = 40;
+    request.isPackage = [] { return false; };
+    for (const QString& site : QStringList{QString()} + dispatchSites())
+        for (const QChar letter : QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789")) {
+            request.formType = letter;
+            if (chooseEntryForm(site, request).form == form)
+                return std::pair{site, request.formType};
+        }
+    return std::nullopt;
+}
+
 } // namespace
 
 class RegistryPrintTest : public test::ResultTest, public ::testing::WithParamInterface<QString> {
 protected:
+    // The request stands as the result list opens this form: its site, its exam's form type.
+    void SetUp() override
+    {
+        ResultTest::SetUp();
+        if (const auto dispatched = dispatchedAs(GetParam())) {
+            gblClientName = dispatched->first;
+            run("INSERT INTO Cardio..tbHospitalInfo (ClientName) VALUES (?)", {dispatched->first});
+            run("UPDATE Build_File..tbCoHsExam SET FormType = ? WHERE HsExamID = 'EX1'", {dispatched->second});
+            run("UPDATE Cardio..tbHrtMaster SET FormType = ? WHERE RequestNum = 'R1'", {dispatched->second});
+        }
+    }
+
     std::unique_ptr<ResultForm> open(bool showRecord)
     {
         return openRegistered<ResultForm>(GetParam(), showRecord, QStringLiteral("R1"));

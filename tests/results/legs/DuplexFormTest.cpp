@@ -65,10 +65,13 @@ QString textOf(QWidget* control)
 
 class DuplexTest : public test::ResultTest {
 protected:
+    // The settings window's cases start as a database without captions does: the label table
+    // empty (a new database carries a row of captions).
     void SetUp() override
     {
         ResultTest::SetUp();
         legs::registerLegsForms();
+        run("DELETE FROM Cardio..tbHrt_ArterialLower_Normal");
     }
 
     std::unique_ptr<frmArterialDuplexLower> open(bool showRecord) { return openRegistered<frmArterialDuplexLower>(kForm, showRecord, "R1"); }

@@ -39,6 +39,14 @@ TEST(RenalDuplexCells, EachValueCellHasItsStorageNumberAndNoLabelCellHasOne)
 
 class RenalGrids : public RenalTest {
 protected:
+    // The settings window's cases start as a database without captions does: the label table
+    // empty (a new database carries a row of captions).
+    void SetUp() override
+    {
+        RenalTest::SetUp();
+        run("DELETE FROM Cardio..tbHrt_Renal_Normal");
+    }
+
     // The label settings window as its launcher opens it, shown.
     static std::unique_ptr<LabelSettingsWindow> openSettings()
     {

@@ -18,10 +18,13 @@ namespace {
 
 class VenousLabelsTest : public test::ResultTest {
 protected:
+    // The settings window's cases start as a database without captions does: the label table
+    // empty (a new database carries a row of captions).
     void SetUp() override
     {
         ResultTest::SetUp();
         venous::registerVenousForms();
+        run("DELETE FROM Cardio..tbHrt_VenousLower_Normal");
     }
 
     std::unique_ptr<LabelSettingsWindow> openSettings()

@@ -172,39 +172,7 @@ UPDATE Build_File..tbCoHsExam SET FormType = 'L' WHERE HsExamID = 'HS004';
 INSERT INTO Build_File..tbCoHsExam (HsExamID, HsExam, FormType, RevenueID, Outpatient, RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH, RateI, ProfFeeA, ProfFeeB, ProfFeeC, ProfFeeD, ProfFeeE, FixRate, Unrestricted, Active, SectionID) VALUES
   ('HS012', 'ARTERIAL DUPLEX SCAN, LOWER', 'D', 'HS', 3500.00, 4000.00, 3900.00, 3800.00, 3700.00, 3600.00, 3100.00, 3500.00, 3800.00, 4300.00, 700.00, 680.00, 660.00, 640.00, 620.00, 'N', '1', 'Y', 'E');
 
--- carotid results: the row captions of the carotid duplex form's velocity grid (seven vessels in
--- each of its two blocks) and of its B-mode grid, edited in the carotid label settings.
-INSERT INTO Cardio..tbHrt_Carotid_Normal (NormalID, PSV1, PSV2, PSV3, PSV4, PSV5, PSV6, PSV7, PSV8, PSV9, PSV10, PSV11, PSV12,
-  PSV13, PSV14, Mode1, Mode2, Mode3, Mode4, Mode5, Mode6) VALUES
-  (1, 'Common Carotid Artery (prox)', 'Common Carotid Artery (mid)', 'Common Carotid Artery (distal)', 'Bulb', 'ICA (prox)',
-   'ICA (mid)', 'ICA (distal)', 'External Carotid Artery ( ECA)', 'Vertebral (v0)', 'Vertebral (v1)', 'Vertebral (v2)',
-   'Vertebral Diameter', 'IC/CC', 'Subclavian Artery',
-   'Intima Media Tickness - CCA', 'Plaque Location', 'Plaque Morphology', 'Plaque Surface', 'Vessel Wall', 'Other Findings');
-
--- arterial results: the segment captions of the lower-limb arterial duplex grid, edited in the
--- arterial label settings.
-INSERT INTO Cardio..tbHrt_ArterialLower_Normal (DopplerSignal1, DopplerSignal2, DopplerSignal3, DopplerSignal4, DopplerSignal5,
-  DopplerSignal6, DopplerSignal7, DopplerSignal8, DopplerSignal9, DopplerSignal10, DopplerSignal11, DopplerSignal12,
-  DopplerSignal13, DopplerSignal14, DopplerSignal15, DopplerSignal16, DopplerSignal17, DopplerSignal18, DopplerSignal19,
-  DopplerSignal20, DopplerSignal21, DopplerSignal22) VALUES
-  ('Common Iliac Artery', 'External Iliac Artery', 'Distal External Illiac Artery', 'Common Femoral Artery', 'Deep Femoral Artery',
-   'Superficial Femoral Artery-Proximal', 'Superficial Femoral Artery-Mid', 'Superficial Femoral Artery-Distal', 'Popliteal Artery',
-   'Tibioperoneal Trunk', 'Posterior Tibial Artery-Proximal', 'Posterior Tibial Artery-Mid', 'Posterior Tibial Artery-Distal',
-   'Peroneal Artery', 'Anterior Tibial-Proximal', 'Anterior Tibial-Mid', 'Anterior Tibial-Distal', 'Dorsalis Pedis Artery',
-   'Graft Inflow', 'Graft Body', 'Graft Outflow', 'Ankle-Brachial Index');
-
--- venous results: the captions of the lower-limb venous grid, edited in the venous label settings.
-INSERT INTO Cardio..tbHrt_VenousLower_Normal (DopplerSignal1, DopplerSignal2, DopplerSignal3, DopplerSignal4, DopplerSignal5,
-  DopplerSignal6, DopplerSignal7, DopplerSignal8, DopplerSignal9, DopplerSignal10, DopplerSignal11, DopplerSignal12,
-  Char1, Char2, Char3, Char4, Char5, Char6) VALUES
-  ('EIV', 'CFV', 'SFJ', 'GSV', 'PFV', 'FV P', 'FV M', 'FV D', 'POP', 'PTV', 'PER', 'SSV',
-   'Spontaneous', 'Phasic', 'Augmented', 'Competent', 'Non-pulsatile', 'Compressible');
-
 -- renal results
--- "M": the renal duplex form, on entry and on view; the labels of its grids.
+-- "M": the renal duplex form, on entry and on view.
 INSERT INTO Build_File..tbCoHsExam (HsExamID, HsExam, FormType, RevenueID, Outpatient, RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH, RateI, ProfFeeA, ProfFeeB, ProfFeeC, ProfFeeD, ProfFeeE, FixRate, Unrestricted, Active, SectionID) VALUES
   ('HS013', 'RENAL DUPLEX SCAN', 'M', 'HS', 3500.00, 4000.00, 3900.00, 3800.00, 3700.00, 3600.00, 3100.00, 3500.00, 3800.00, 4300.00, 700.00, 680.00, 660.00, 640.00, 620.00, 'N', '1', 'Y', 'E');
-INSERT INTO Cardio..tbHrt_Renal_Normal (Dimension1, Dimension2, Dimension3, Dimension4, Artery1, Artery2, Artery3, Artery4,
-  Paren1, Paren2, Paren3, Size1, Size2, Size3, Size4) VALUES
-  ('PSV', 'EDV', 'RI', 'RAR', 'Origin', 'Proximal', 'Mid', 'Distal', 'Upper Pole', 'Mid Pole', 'Lower Pole',
-   'Length', 'Width', 'Thickness', 'Cortex');

@@ -208,7 +208,7 @@ void ResultForm::buildHeader()
     for (QLineEdit* box : {txtHospNum, txtIdNum, txtAdmDate, txtRoom, txtRequestNum, txtTransDate, txtLname, txtFname, txtMname,
                            txtBdate, txtAge, txtSex, txtHouseStreet, txtBarangay, txtZipCode, txtTown, txtExamName, txtDoctor, txtReader})
         ui::EnterMovesFocus::install(box);
-    for (QLineEdit* box : {txtDoctor, txtReader, txtCardioFellow, txtTown})
+    for (QLineEdit* box : {txtDoctorId, txtDoctor, txtReaderId, txtReader, txtCardioFellow, txtTown})
         if (box)
             ui::showsWholeText(box);
 }
@@ -412,6 +412,7 @@ QLineEdit* ResultForm::addDoctorLookup(const QString& codeBox, const QString& bu
 {
     auto* code = findChild<QLineEdit*>(codeBox);
     auto* name = newBox(nameBox, true);
+    ui::showsWholeText(code);
     ui::showsWholeText(name);
     QPushButton* search = newLookup(button);
     QLayout* row = findChild<QWidget*>(QStringLiteral("row:") + codeBox)->layout();

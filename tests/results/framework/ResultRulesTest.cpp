@@ -179,8 +179,8 @@ TEST_F(ResultRulesTest, ANewResultKeepsTheFormTypeOfTheRequestOrOfItsExam)
     }
 }
 
-// The header's name boxes show the demo's longest doctor's name whole, as a new result shows
-// the requesting doctor and a saved result its doctor and reader, and the town box the demo's
+// The header's name and code boxes show the demo's longest doctor's name and its code whole, as
+// a new result shows the requesting doctor and a saved result its doctor and reader, and the town box the demo's
 // longest town and province, on every form the demo site opens, even with the window at its
 // smallest.
 TEST_F(ResultRulesTest, TheHeadersNameAndTownBoxesShowTheLongestDemoValuesWhole)
@@ -203,7 +203,7 @@ TEST_F(ResultRulesTest, TheHeadersNameAndTownBoxesShowTheLongestDemoValuesWhole)
         auto form = open(QString::fromLatin1(name), false);
         ASSERT_TRUE(form);
         EXPECT_TRUE(form->txtDoctor->text().contains(QStringLiteral("GARCIA"))) << form->txtDoctor->text().toStdString();
-        expectWhole(*form, {form->txtDoctor});
+        expectWhole(*form, {form->txtDoctor, form->txtDoctorId});
         form->activateWindow();
         QCoreApplication::processEvents();
         const bool zipTyped = !form->txtZipCode->isReadOnly() && form->txtZipCode->isVisibleTo(form.get());
@@ -223,7 +223,7 @@ TEST_F(ResultRulesTest, TheHeadersNameAndTownBoxesShowTheLongestDemoValuesWhole)
         auto saved = open(QString::fromLatin1(name), true);
         ASSERT_TRUE(saved);
         EXPECT_TRUE(saved->txtReader->text().contains(QStringLiteral("GARCIA"))) << saved->txtReader->text().toStdString();
-        expectWhole(*saved, {saved->txtDoctor, saved->txtReader});
+        expectWhole(*saved, {saved->txtDoctor, saved->txtReader, saved->txtDoctorId, saved->txtReaderId});
         run("DELETE FROM Cardio..tbHrtLogBook");
     }
 }

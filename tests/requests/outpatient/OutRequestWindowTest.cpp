@@ -356,7 +356,7 @@ TEST_F(OutRequestWindowTest, AWalkInsSaveMarksTheReceiptAndTakesNoSlip)
 }
 
 // A walk-in who paid through the cash link has no slip number: Print prints the slip of the
-// lines saved under the receipt.
+// lines saved under the receipt, with the address, birth date and sex the walk-in registered.
 TEST_F(OutRequestWindowTest, AWalkInsPrintPrintsTheReceiptsSlip)
 {
     openWalkIn(QStringLiteral("W0000001"), QStringLiteral("OR100001"), 350);
@@ -374,7 +374,7 @@ TEST_F(OutRequestWindowTest, AWalkInsPrintPrintsTheReceiptsSlip)
     EXPECT_FALSE(w().isVisible());
     ASSERT_EQ(prompts.printed().size(), 1);
     const QString slip = prompts.printed().first();
-    for (const char* shown : {"OR100001", "NAVARRO", "12-LEAD ECG", "350.00"})
+    for (const char* shown : {"OR100001", "NAVARRO", "12-LEAD ECG", "350.00", "77 ACACIA ST., DEMO CITY", "05/05/1982"})
         EXPECT_TRUE(slip.contains(QString::fromLatin1(shown))) << shown << "\n" << slip.toStdString();
 }
 

@@ -117,7 +117,7 @@ TEST_F(OutRequestWindowTest, AnOutPatientOpensOnItsRegistrationAndIsPricedByTheO
     EXPECT_EQ(w().txtIdNum->text(), QStringLiteral("500001B"));
     EXPECT_EQ(w().txtAdmDate->text(), QStringLiteral("12/15/2026"));
     EXPECT_EQ(w().txtDoctorID->text(), QStringLiteral("D003"));
-    EXPECT_EQ(w().txtDoctor->text(), QStringLiteral("GARCIA,ANA DELA PAZ"));
+    EXPECT_EQ(w().txtDoctor->text(), QStringLiteral("GARCIA, ANA DELA PAZ"));
     EXPECT_EQ(w().txtCompany->text(), QStringLiteral("PERSONAL"));
     EXPECT_EQ(w().txtRoom->text(), QStringLiteral("OPD"));
     EXPECT_FALSE(w().txtOrNo->isEnabled());

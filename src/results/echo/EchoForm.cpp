@@ -1,6 +1,7 @@
 #include "results/echo/EchoForm.h"
 #include "results/echo/EchoPages.h"
 #include "results/echo/EchoRecord.h"
+#include "platform/ui/FormBehaviour.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -86,7 +87,7 @@ void EchoForm::examValues(ResultRecord& record)
     record.setValue(QStringLiteral("PatientName"),
                     txtLname->text() + QStringLiteral(", ") + txtFname->text() + QStringLiteral(" ") + txtMname->text());
     record.setValue(QStringLiteral("ExamName"), txtExamName->text());
-    record.setValue(QStringLiteral("Technician"), txtTechnician->text());
+    record.setValue(QStringLiteral("Technician"), ui::storedText(txtTechnician));
 }
 
 void EchoForm::examLoaded(const ResultRecord& record)

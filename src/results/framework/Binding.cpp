@@ -340,7 +340,7 @@ QString readText(const QWidget* control, Codec codec)
         default: value = box->toPlainText(); break;
         }
     } else if (auto* line = qobject_cast<const QLineEdit*>(control)) {
-        value = line->text();
+        value = ui::storedText(line);
     } else if (auto* combo = qobject_cast<const QComboBox*>(control)) {
         value = combo->currentText();
     } else if (auto* check = qobject_cast<const QCheckBox*>(control)) {

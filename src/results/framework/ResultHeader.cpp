@@ -229,7 +229,7 @@ QLineEdit* ResultForm::addBox(const QString& pageCaption, const QString& name, c
 void ResultForm::Form_Load()
 {
     move(0, 0);
-    txtTechnician->setText(ui::shownText(gblCurrentUser ? gblCurrentUser->EmployeeName() : QString()));
+    ui::showStored(txtTechnician, gblCurrentUser ? gblCurrentUser->EmployeeName() : QString());
     db::Connection& c = sharedConnection();
     if (cboTechnician) {
         cboTechnician->addItems(data::technicians(c));
@@ -371,7 +371,7 @@ void ResultForm::loadRequestRecord()
         txtCardioFellow->setText(book.CardioFellow());
     }
     if (m_showRecord && !book.Technician().isEmpty())
-        txtTechnician->setText(ui::shownText(book.Technician()));
+        ui::showStored(txtTechnician, book.Technician());
     if (cboTechnician)
         cboTechnician->setCurrentText(book.Technologist());
     m_formType = book.FormType();

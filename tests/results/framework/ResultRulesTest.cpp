@@ -4,6 +4,7 @@
 #include "AllResultForms.h"
 #include "ResultTestSupport.h"
 #include "platform/suite/SuiteTestSupport.h"
+#include "platform/suite/clsCurrentUser.h"
 #include "results/framework/ResultForm.h"
 #include "shared/Globals.h"
 #include "support/TextFits.h"
@@ -230,3 +231,37 @@ TEST_F(ResultRulesTest, TheHeadersNameAndTownBoxesShowTheLongestDemoValuesWhole)
 
 } // namespace
 
+
+struct StoredTextCase {
+    const char* form;
+    QList<QPair<QString, QString>> columns;   // a column of the exam row and what it holds after the save
+};
+
+// Names read from the database keep their backtick where they are stored: a signed-in user, a
+// patient and a doctor stored with a backtick for the apostrophe are saved as they were read,
+// whether the boxes that show them show the apostrophe (read-only) or the stored text (editable).
+TEST_F(ResultRulesTest, StoredNamesShownWithTheApostropheAreSavedAsStored)
+{
+    addEncipheredUser(QStringLiteral("OBRIEN"), QStringLiteral("SECRET"), QStringLiteral("O`BRIEN"), QStringLiteral("MARIA"));
+    gblCurrentUser = std::make_shared<clsCurrentUser>();
+    gblCurrentUser->setPasswordDeptCode(QStringLiteral("17"));
+    ASSERT_TRUE(gblCurrentUser->logIn(QStringLiteral("OBRIEN"), QStringLiteral("SECRET")));
+    run("UPDATE Patient_Data..tbMaster SET LastName = 'D`ANGELO' WHERE HospNum = 'H1'");
+    run("UPDATE Build_File..tbCoHsExam SET HsExam = 'PATIENT`S SCREENING' WHERE HsExamID = 'EX1'");
+    const QList<StoredTextCase> cases{
+        {"frmEchoCardioVer2",
+         {{"Technician", "MARIA O`BRIEN"}, {"PatientName", "D`ANGELO, MARIA REYES"}, {"ExamName", "PATIENT`S SCREENING"}}},
+        {"frm2DEchoVer1", {{"Technician", "MARIA O`BRIEN"}}},
+        {"frmEchoCardio", {{"PatientName", "D`ANGELO, MARIA REYES"}}},
+    };
+    for (const StoredTextCase& c : cases) {
+        SCOPED_TRACE(c.form);
+        auto form = open(QString::fromLatin1(c.form), false);
+        ASSERT_TRUE(form);
+        ASSERT_TRUE(form->save(QString(), false));
+        for (const auto& [column, expected] : c.columns)
+            EXPECT_EQ(stored(*form, column).toStdString(), expected.toStdString()) << column.toStdString();
+        run(QStringLiteral("DELETE FROM %1").arg(form->profile().exam.table));
+        run("DELETE FROM Cardio..tbHrtLogBook");
+    }
+}

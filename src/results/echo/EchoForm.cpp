@@ -85,8 +85,8 @@ void EchoForm::examValues(ResultRecord& record)
 {
     ResultForm::examValues(record);
     record.setValue(QStringLiteral("PatientName"),
-                    txtLname->text() + QStringLiteral(", ") + txtFname->text() + QStringLiteral(" ") + txtMname->text());
-    record.setValue(QStringLiteral("ExamName"), txtExamName->text());
+                    storedPatientName());
+    record.setValue(QStringLiteral("ExamName"), ui::storedText(txtExamName));
     record.setValue(QStringLiteral("Technician"), ui::storedText(txtTechnician));
 }
 

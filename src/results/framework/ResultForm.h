@@ -276,6 +276,8 @@ protected:
     QLineEdit* addDoctorLookup(const QString& codeBox, const QString& button, const QString& nameBox, NameFormat format,
                                QPushButton** lookup = nullptr);
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The patient's name as the header's stored names give it: "LAST, FIRST MIDDLE".
+    QString storedPatientName() const;
 
     // The control built for a binding of the profile (null: none, or not of that kind).
     template <class Control>

@@ -269,9 +269,9 @@ void ResultForm::loadPatient()
     if (!header.found())
         return;
     txtHospNum->setText(m_patHospNum);
-    txtLname->setText(header.lastName);
-    txtFname->setText(header.firstName);
-    txtMname->setText(header.middleName);
+    ui::showStored(txtLname, header.lastName);
+    ui::showStored(txtFname, header.firstName);
+    ui::showStored(txtMname, header.middleName);
     txtBdate->setText(header.birthDate);
     txtAge->setText(header.age);
     txtSex->setText(header.sex);
@@ -279,7 +279,7 @@ void ResultForm::loadPatient()
     txtBarangay->setText(header.barangay);
     txtZipCode->setText(header.zipCode);
     if (header.source == records::PatientHeader::Source::PatientMaster)
-        txtTown->setText(header.town);
+        ui::showStored(txtTown, header.town);
     else if (m_profile.cashTownFromZip && !header.zipCode.isEmpty())
         txtZipCode_Validate();
     if (!header.visitFound)
@@ -289,12 +289,17 @@ void ResultForm::loadPatient()
     txtAdmDate->setText(header.admissionDate);
 }
 
+QString ResultForm::storedPatientName() const
+{
+    return ui::storedText(txtLname) + QStringLiteral(", ") + ui::storedText(txtFname) + QStringLiteral(" ") + ui::storedText(txtMname);
+}
+
 void ResultForm::fillDoctor(const QString& code, QLineEdit* id, QLineEdit* name)
 {
     if (code.isEmpty() || !id || !gblCodeSearch->SearchListing(code, clscodesearch::Doctor))
         return;
     id->setText(gblCodeSearch->DoctorRecord().ResultCode);
-    name->setText(doctorName(gblCodeSearch->DoctorRecord(), m_profile.loadedName));
+    ui::showStored(name, doctorName(gblCodeSearch->DoctorRecord(), m_profile.loadedName));
 }
 
 void ResultForm::loadRequestDirect()
@@ -313,7 +318,7 @@ void ResultForm::loadRequestDirect()
         txtResultDate->setDateTime(m_loadedResultDate);
         m_examCode = log.text(examColumn);
         if (!m_examCode.isEmpty() && gblCodeSearch->SearchListing(m_examCode, clscodesearch::HSExam))
-            txtExamName->setText(gblCodeSearch->HSExamRecord().HSExam);
+            ui::showStored(txtExamName, gblCodeSearch->HSExamRecord().HSExam);
         m_patientType = log.text(QStringLiteral("PatientType"));
         fillDoctor(log.text(QStringLiteral("DoctorID")), txtDoctorId, txtDoctor);
         fillDoctor(log.text(QStringLiteral("CardioId")), txtReaderId, txtReader);
@@ -333,7 +338,7 @@ void ResultForm::loadRequestDirect()
     m_examCode = request.text(examColumn);
     // A request without an exam code names no exam: the code search would offer its pick list.
     if (!m_examCode.isEmpty() && gblCodeSearch->SearchListing(m_examCode, clscodesearch::HSExam)) {
-        txtExamName->setText(gblCodeSearch->HSExamRecord().HSExam);
+        ui::showStored(txtExamName, gblCodeSearch->HSExamRecord().HSExam);
         m_formType = gblCodeSearch->HSExamRecord().FormType;
     }
     // An exam the code search does not know keeps the request's own form type, never none.
@@ -361,14 +366,14 @@ void ResultForm::loadRequestRecord()
     m_loadedResultDate = db::parseDateTime(book.ResultDate());
     txtResultDate->setDateTime(m_loadedResultDate);
     m_examCode = book.ExamCode();
-    txtExamName->setText(book.ExamName());
+    ui::showStored(txtExamName, book.ExamName());
     txtDoctorId->setText(book.DoctorID());
-    txtDoctor->setText(book.Doctor());
+    ui::showStored(txtDoctor, book.Doctor());
     txtReaderId->setText(book.ReaderID());
-    txtReader->setText(book.Reader());
+    ui::showStored(txtReader, book.Reader());
     if (txtCardioFellowID) {
         txtCardioFellowID->setText(book.CardioFellowID());
-        txtCardioFellow->setText(book.CardioFellow());
+        ui::showStored(txtCardioFellow, book.CardioFellow());
     }
     if (m_showRecord && !book.Technician().isEmpty())
         ui::showStored(txtTechnician, book.Technician());
@@ -402,7 +407,7 @@ bool ResultForm::pickDoctor(QLineEdit* id, QLineEdit* name, NameFormat format, c
 {
     if (!gblCodeSearch->SearchListing(code.trimmed().isEmpty() ? QString() : code, clscodesearch::Doctor))
         return false;
-    name->setText(doctorName(gblCodeSearch->DoctorRecord(), format));
+    ui::showStored(name, doctorName(gblCodeSearch->DoctorRecord(), format));
     id->setText(gblCodeSearch->DoctorRecord().ResultCode);
     return true;
 }
@@ -435,18 +440,18 @@ void ResultForm::enterCode(QLineEdit* id, QLineEdit* name, std::optional<NameFor
     gblCodeSearch->setSearchMode(true);
     if (!gblCodeSearch->SearchListing(id->text(), clscodesearch::Doctor))
         return;
-    name->setText(doctorName(gblCodeSearch->DoctorRecord(), *entered));
+    ui::showStored(name, doctorName(gblCodeSearch->DoctorRecord(), *entered));
     id->setText(gblCodeSearch->DoctorRecord().ResultCode);
     focusNextChild();
 }
 
 void ResultForm::cmdDoctor_Click()
 {
-    pickDoctor(txtDoctorId, txtDoctor, m_profile.doctorPicked, (m_profile.doctorSearchByName ? txtDoctor : txtDoctorId)->text());
+    pickDoctor(txtDoctorId, txtDoctor, m_profile.doctorPicked, ui::storedText(m_profile.doctorSearchByName ? txtDoctor : txtDoctorId));
 }
 void ResultForm::cmdReader_Click()
 {
-    pickDoctor(txtReaderId, txtReader, m_profile.readerPicked, (m_profile.readerSearchByName ? txtReader : txtReaderId)->text());
+    pickDoctor(txtReaderId, txtReader, m_profile.readerPicked, ui::storedText(m_profile.readerSearchByName ? txtReader : txtReaderId));
 }
 
 void ResultForm::cmdReader1_Click()
@@ -466,7 +471,7 @@ bool ResultForm::txtZipCode_Validate()
         return false;
     const AddressRow& address = gblCodeSearch->AddressRecord();
     txtZipCode->setText(address.ResultCode);
-    txtTown->setText(address.Town.trimmed() + QStringLiteral(", ") + address.Province);
+    ui::showStored(txtTown, address.Town.trimmed() + QStringLiteral(", ") + address.Province);
     return true;
 }
 

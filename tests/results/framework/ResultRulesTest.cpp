@@ -248,11 +248,13 @@ TEST_F(ResultRulesTest, StoredNamesShownWithTheApostropheAreSavedAsStored)
     ASSERT_TRUE(gblCurrentUser->logIn(QStringLiteral("OBRIEN"), QStringLiteral("SECRET")));
     run("UPDATE Patient_Data..tbMaster SET LastName = 'D`ANGELO' WHERE HospNum = 'H1'");
     run("UPDATE Build_File..tbCoHsExam SET HsExam = 'PATIENT`S SCREENING' WHERE HsExamID = 'EX1'");
+    run("UPDATE Build_File..tbCoDoctor SET LastName = 'DE`LEON' WHERE DoctorID = 'D1'");
     const QList<StoredTextCase> cases{
         {"frmEchoCardioVer2",
-         {{"Technician", "MARIA O`BRIEN"}, {"PatientName", "D`ANGELO, MARIA REYES"}, {"ExamName", "PATIENT`S SCREENING"}}},
+         {{"Technician", "MARIA O`BRIEN"}, {"PatientName", "D`ANGELO, MARIA REYES"}, {"ExamName", "PATIENT`S SCREENING"},
+          {"Doctor", "DE`LEON, JUAN P"}}},
         {"frm2DEchoVer1", {{"Technician", "MARIA O`BRIEN"}}},
-        {"frmEchoCardio", {{"PatientName", "D`ANGELO, MARIA REYES"}}},
+        {"frmEchoCardio", {{"PatientName", "D`ANGELO, MARIA REYES"}, {"Doctor", "DE`LEON, JUAN P"}}},
     };
     for (const StoredTextCase& c : cases) {
         SCOPED_TRACE(c.form);

@@ -1,7 +1,10 @@
 #include "login/RecordGrid.h"
 #include "platform/ui/FormBehaviour.h"
 
+#include <QGuiApplication>
 #include <QHeaderView>
+#include <QScreen>
+#include <QStyle>
 #include <QTableWidget>
 
 namespace cardio::ui {
@@ -57,6 +60,16 @@ void fitColumns(QTableWidget* grid)
         if (grid->columnWidth(c) < given)
             grid->setColumnWidth(c, given);
     }
+}
+
+void showAllColumns(QTableWidget* grid)
+{
+    const int rowHeader = grid->verticalHeader()->isVisible() ? grid->verticalHeader()->width() : 0;
+    const int scrollBar = grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grid);
+    const int wanted = grid->horizontalHeader()->length() + rowHeader + scrollBar + 2 * grid->frameWidth();
+    const QScreen* screen = grid->screen() ? grid->screen() : QGuiApplication::primaryScreen();
+    const int room = screen ? screen->availableGeometry().width() - 60 : wanted;
+    grid->setMinimumWidth(std::min(wanted, room));
 }
 
 QString cellText(const QTableWidget* grid, int row, int column)

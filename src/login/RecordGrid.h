@@ -15,6 +15,9 @@ void setColumnWidths(QTableWidget* grid, const QList<int>& twipWidths);
 // Widens every shown column that its header or one of its values does not fit: the values of
 // the rows in view and of a sample of rows around them.
 void fitColumns(QTableWidget* grid);
+// The grid asks for room to show all its columns side by side (no wider than the screen), so
+// that its window widens to show them.
+void showAllColumns(QTableWidget* grid);
 
 
 // The text of a cell, empty when the cell is absent.

@@ -132,6 +132,7 @@ frmPatients::frmPatients()
         cardio::ui::EnterMovesFocus::install(field);
     for (QWidget* field : QList<QWidget*>{mskBdate, txtTown, txtZipCode, txtCivilStatus})
         field->installEventFilter(this);
+    cardio::ui::showsWholeText(txtTown);
     // The sex list takes typed keys as capitals; its items are.
     cboSex->setEditable(false);
 

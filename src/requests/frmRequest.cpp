@@ -268,6 +268,8 @@ frmRequest::frmRequest(QWidget* parent, const QString& name, const QString& capt
     });
     cardio::ui::TypedTextFilter::install(txtDoctorID, true);
     cardio::ui::TypedTextFilter::install(txtDoctor, true);
+    for (QLineEdit* box : {txtDoctorID, txtDoctor})
+        cardio::ui::showsWholeText(box);
     connect(cmdPrecaution, &QPushButton::clicked, this, &frmRequest::cmdPrecaution_Click);
     connect(cmdSave, &QPushButton::clicked, this, [this] { saveCommand(false); });
     connect(cmdSavePrint, &QPushButton::clicked, this, [this] { saveCommand(true); });

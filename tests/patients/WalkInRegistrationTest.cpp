@@ -6,7 +6,9 @@
 #include "platform/suite/clscodesearch.h"
 #include "shared/LoggedInTest.h"
 #include "support/ModalDriver.h"
+#include "support/TextFits.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -270,6 +272,35 @@ TEST_F(WalkInRegistrationTest, OneActionOpensOneListAndAKnownCodeNone)
             EXPECT_EQ(lists.opened(), c.lists) << c.action;
             EXPECT_EQ(w->txtCivilStatus->text().toStdString(), c.civilStatus.toStdString()) << c.action;
             EXPECT_EQ(w->txtTown->text().toStdString(), c.town.toStdString()) << c.action;
+            w->txtBarangay->setFocus();
+            w->cmdIgnore->click();
+            w->cmdExit->click();
+        });
+        frmPatients::instance().exec();
+    }
+    gblCodeSearch.reset();
+}
+
+// A town looked up by its zip code shows whole, town, province and code, for every town of
+// the demo, even with the window at its smallest.
+TEST_F(WalkInRegistrationTest, ALookedUpTownShowsWholeInTheSmallestWindow)
+{
+    loadDemoData();
+    gblCodeSearch = std::make_shared<clscodesearch>();
+    gblCodeSearch->setConnection(connection());
+    gblCodeSearch->setSearchMode(true);
+    for (const char* zip : {"1000", "2000", "3000"}) {
+        test::onNext<frmPatients>([zip](frmPatients* w) {
+            w->activateWindow();
+            w->txtBarangay->setFocus();
+            QTest::qWait(50);
+            w->txtTown->setFocus();
+            QTest::keyClicks(w->txtTown, QString::fromLatin1(zip));
+            QTest::keyClick(w->txtTown, Qt::Key_Tab);
+            EXPECT_TRUE(w->txtTown->text().endsWith(QStringLiteral(" - ") + QString::fromLatin1(zip))) << w->txtTown->text().toStdString();
+            w->resize(0, 0);
+            QApplication::processEvents();
+            test::expectTextFits(w->txtTown);
             w->txtBarangay->setFocus();
             w->cmdIgnore->click();
             w->cmdExit->click();

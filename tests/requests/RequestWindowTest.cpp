@@ -14,6 +14,7 @@
 #include "requests/frmRequest.h"
 #include "requests/outpatient/frmOutRequest.h"
 #include "shared/LoggedInTest.h"
+#include "support/TextFits.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -418,6 +419,29 @@ TEST_F(RequestWindowTest, RefusesAWindowWithoutDoctorOrWithACodelessLine)
     EXPECT_FALSE(w().Save_request());
     EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Pls. supply requesting doctor.")));
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbHrtMaster")).toInt(), 0);
+}
+
+// Both request windows show the demo's longest requesting doctor (D003, GARCIA, ANA DELA PAZ)
+// whole, code and name, even with the window at its smallest.
+TEST_F(RequestWindowTest, TheRequestingDoctorsCodeAndNameShowWholeInTheSmallestWindow)
+{
+    frmOutRequest& outPatient = frmOutRequest::instance();
+    outPatient.setIdnumber(QStringLiteral("500001B"));
+    outPatient.setCashBasis(false);
+    outPatient.setNurseCommnunication(false);
+    outPatient.Form_Load();
+    for (frmRequest* window : {&w(), static_cast<frmRequest*>(&outPatient)}) {
+        SCOPED_TRACE(window->objectName().toStdString());
+        EXPECT_EQ(window->txtDoctorID->text(), QStringLiteral("D003"));
+        EXPECT_TRUE(window->txtDoctor->text().contains(QStringLiteral("GARCIA"))) << window->txtDoctor->text().toStdString();
+        window->show();
+        window->resize(0, 0);
+        QApplication::processEvents();
+        test::expectTextFits(window->txtDoctorID);
+        test::expectTextFits(window->txtDoctor);
+        window->hide();
+    }
+    outPatient.Timer1->stop();
 }
 
 } // namespace

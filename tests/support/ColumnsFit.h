@@ -20,4 +20,11 @@ inline void expectColumnsFit(const QTableWidget* grid)
     }
 }
 
+// The grid shows all its columns side by side: its window gives it room for every one.
+inline void expectColumnsShown(const QTableWidget* grid)
+{
+    EXPECT_GE(grid->viewport()->width(), grid->horizontalHeader()->length())
+        << grid->objectName().toStdString() << " in a window of " << grid->window()->width() << " pixels";
+}
+
 } // namespace cardio::test

@@ -141,6 +141,27 @@ QString shownText(QString stored)
     return stored.replace(QLatin1Char('`'), QLatin1Char('\''));
 }
 
+namespace {
+constexpr char kStoredText[] = "cardioStoredText";
+constexpr char kShownStoredText[] = "cardioShownStoredText";
+} // namespace
+
+void showStored(QLineEdit* box, const QString& stored)
+{
+    const QString shown = box->isReadOnly() ? shownText(stored) : stored;
+    box->setProperty(kStoredText, stored);
+    box->setProperty(kShownStoredText, shown);
+    box->setText(shown);
+}
+
+QString storedText(const QLineEdit* box)
+{
+    const QVariant shown = box->property(kShownStoredText);
+    if (shown.isValid() && shown.toString() == box->text())
+        return box->property(kStoredText).toString();
+    return box->text();
+}
+
 bool leftForAnotherField(const QEvent* event)
 {
     if (event->type() != QEvent::FocusOut)

@@ -28,6 +28,14 @@ constexpr int twips(int value) { return value / 15; }
 // the apostrophe again.
 QString shownText(QString stored);
 
+// A stored text put in a box: a read-only box shows it with the apostrophe, an editable box
+// holds it as stored (its typing rules decide what it keeps). The box remembers the stored
+// text, so that a save writes it back as it was read.
+void showStored(QLineEdit* box, const QString& stored);
+// The text a box saves: the stored text showStored put there while the box still shows it,
+// otherwise the box's own text.
+QString storedText(const QLineEdit* box);
+
 // A caption without its access-key marks ("Form &1" is "Form 1"; "&&" stays one "&").
 QString withoutAccessKey(const QString& caption);
 

@@ -162,6 +162,7 @@ void frmRePrinting::loadList(const QString& number)
     for (int column = 0; column < 6 && column < grdInput->columnCount(); ++column)
         grdInput->setColumnWidth(column, twips(widths[column]));
     cardio::ui::fitColumns(grdInput);
+    cardio::ui::showAllColumns(grdInput);
 }
 
 QString frmRePrinting::selectedCell(int column) const

@@ -1,6 +1,7 @@
 #include "results/echo/EchoForm.h"
 #include "results/echo/EchoPages.h"
 #include "results/echo/EchoRecord.h"
+#include "platform/ui/FormBehaviour.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -84,9 +85,9 @@ void EchoForm::examValues(ResultRecord& record)
 {
     ResultForm::examValues(record);
     record.setValue(QStringLiteral("PatientName"),
-                    txtLname->text() + QStringLiteral(", ") + txtFname->text() + QStringLiteral(" ") + txtMname->text());
-    record.setValue(QStringLiteral("ExamName"), txtExamName->text());
-    record.setValue(QStringLiteral("Technician"), txtTechnician->text());
+                    storedPatientName());
+    record.setValue(QStringLiteral("ExamName"), ui::storedText(txtExamName));
+    record.setValue(QStringLiteral("Technician"), ui::storedText(txtTechnician));
 }
 
 void EchoForm::examLoaded(const ResultRecord& record)

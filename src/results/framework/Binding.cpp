@@ -340,7 +340,7 @@ QString readText(const QWidget* control, Codec codec)
         default: value = box->toPlainText(); break;
         }
     } else if (auto* line = qobject_cast<const QLineEdit*>(control)) {
-        value = line->text();
+        value = ui::storedText(line);
     } else if (auto* combo = qobject_cast<const QComboBox*>(control)) {
         value = combo->currentText();
     } else if (auto* check = qobject_cast<const QCheckBox*>(control)) {
@@ -366,7 +366,10 @@ void showText(QWidget* control, Codec codec, const QString& value)
         else
             box->setPlainText(value);
     } else if (auto* line = qobject_cast<QLineEdit*>(control)) {
-        line->setText(codec == Codec::ResultTime ? formatResultTime(value) : value);
+        if (codec == Codec::ResultTime)
+            line->setText(formatResultTime(value));
+        else
+            ui::showStored(line, value);
     } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
         combo->setCurrentText(value);
     } else if (auto* check = qobject_cast<QCheckBox*>(control)) {

@@ -296,6 +296,8 @@ protected:
     // by overriding filterEvent.
     bool eventFilter(QObject* watched, QEvent* event) final;
     virtual bool filterEvent(QObject* watched, QEvent* event);
+    // The patient's name as the header's stored names give it: "LAST, FIRST MIDDLE".
+    QString storedPatientName() const;
 
     // The control built for a binding of the profile (null: none, or not of that kind).
     template <class Control>

@@ -213,7 +213,7 @@ void ResultForm::buildHeader()
     for (QLineEdit* box : {txtHospNum, txtIdNum, txtAdmDate, txtRoom, txtRequestNum, txtTransDate, txtLname, txtFname, txtMname,
                            txtBdate, txtAge, txtSex, txtHouseStreet, txtBarangay, txtZipCode, txtTown, txtExamName, txtDoctor, txtReader})
         ui::EnterMovesFocus::install(box);
-    for (QLineEdit* box : {txtDoctor, txtReader, txtCardioFellow, txtTown})
+    for (QLineEdit* box : {txtDoctorId, txtDoctor, txtReaderId, txtReader, txtCardioFellow, txtTown})
         if (box)
             ui::showsWholeText(box);
 }
@@ -234,7 +234,7 @@ QLineEdit* ResultForm::addBox(const QString& pageCaption, const QString& name, c
 void ResultForm::Form_Load()
 {
     move(0, 0);
-    txtTechnician->setText(ui::shownText(gblCurrentUser ? gblCurrentUser->EmployeeName() : QString()));
+    ui::showStored(txtTechnician, gblCurrentUser ? gblCurrentUser->EmployeeName() : QString());
     db::Connection& c = sharedConnection();
     if (cboTechnician) {
         cboTechnician->addItems(data::technicians(c));
@@ -274,9 +274,9 @@ void ResultForm::loadPatient()
     if (!header.found())
         return;
     txtHospNum->setText(m_patHospNum);
-    txtLname->setText(header.lastName);
-    txtFname->setText(header.firstName);
-    txtMname->setText(header.middleName);
+    ui::showStored(txtLname, header.lastName);
+    ui::showStored(txtFname, header.firstName);
+    ui::showStored(txtMname, header.middleName);
     txtBdate->setText(header.birthDate);
     txtAge->setText(header.age);
     txtSex->setText(header.sex);
@@ -284,7 +284,7 @@ void ResultForm::loadPatient()
     txtBarangay->setText(header.barangay);
     txtZipCode->setText(header.zipCode);
     if (header.source == records::PatientHeader::Source::PatientMaster)
-        txtTown->setText(header.town);
+        ui::showStored(txtTown, header.town);
     else if (m_profile.cashTownFromZip && !header.zipCode.isEmpty())
         txtZipCode_Validate();
     if (!header.visitFound)
@@ -294,12 +294,17 @@ void ResultForm::loadPatient()
     txtAdmDate->setText(header.admissionDate);
 }
 
+QString ResultForm::storedPatientName() const
+{
+    return ui::storedText(txtLname) + QStringLiteral(", ") + ui::storedText(txtFname) + QStringLiteral(" ") + ui::storedText(txtMname);
+}
+
 void ResultForm::fillDoctor(const QString& code, QLineEdit* id, QLineEdit* name)
 {
     if (code.isEmpty() || !id || !gblCodeSearch->SearchListing(code, clscodesearch::Doctor))
         return;
     id->setText(gblCodeSearch->DoctorRecord().ResultCode);
-    name->setText(doctorName(gblCodeSearch->DoctorRecord(), m_profile.loadedName));
+    ui::showStored(name, doctorName(gblCodeSearch->DoctorRecord(), m_profile.loadedName));
 }
 
 void ResultForm::loadRequestDirect()
@@ -318,7 +323,7 @@ void ResultForm::loadRequestDirect()
         txtResultDate->setDateTime(m_loadedResultDate);
         m_examCode = log.text(examColumn);
         if (!m_examCode.isEmpty() && gblCodeSearch->SearchListing(m_examCode, clscodesearch::HSExam))
-            txtExamName->setText(gblCodeSearch->HSExamRecord().HSExam);
+            ui::showStored(txtExamName, gblCodeSearch->HSExamRecord().HSExam);
         m_patientType = log.text(QStringLiteral("PatientType"));
         fillDoctor(log.text(QStringLiteral("DoctorID")), txtDoctorId, txtDoctor);
         fillDoctor(log.text(QStringLiteral("CardioId")), txtReaderId, txtReader);
@@ -339,7 +344,7 @@ void ResultForm::loadRequestDirect()
     m_examCode = request.text(examColumn);
     // A request without an exam code names no exam: the code search would offer its pick list.
     if (!m_examCode.isEmpty() && gblCodeSearch->SearchListing(m_examCode, clscodesearch::HSExam)) {
-        txtExamName->setText(gblCodeSearch->HSExamRecord().HSExam);
+        ui::showStored(txtExamName, gblCodeSearch->HSExamRecord().HSExam);
         m_formType = gblCodeSearch->HSExamRecord().FormType;
     }
     // An exam the code search does not know keeps the request's own form type, never none.
@@ -373,17 +378,17 @@ void ResultForm::loadRequestRecord()
     m_loadedResultDate = db::parseDateTime(book.ResultDate());
     txtResultDate->setDateTime(m_loadedResultDate);
     m_examCode = book.ExamCode();
-    txtExamName->setText(book.ExamName());
+    ui::showStored(txtExamName, book.ExamName());
     txtDoctorId->setText(book.DoctorID());
-    txtDoctor->setText(book.Doctor());
+    ui::showStored(txtDoctor, book.Doctor());
     txtReaderId->setText(book.ReaderID());
-    txtReader->setText(book.Reader());
+    ui::showStored(txtReader, book.Reader());
     if (m_profile.cardioFellow) {
         txtCardioFellowID->setText(book.CardioFellowID());
-        txtCardioFellow->setText(book.CardioFellow());
+        ui::showStored(txtCardioFellow, book.CardioFellow());
     }
     if (m_showRecord && !book.Technician().isEmpty())
-        txtTechnician->setText(ui::shownText(book.Technician()));
+        ui::showStored(txtTechnician, book.Technician());
     if (cboTechnician)
         cboTechnician->setCurrentText(book.Technologist());
     m_formType = book.FormType();
@@ -414,7 +419,7 @@ bool ResultForm::pickDoctor(QLineEdit* id, QLineEdit* name, NameFormat format, c
 {
     if (!gblCodeSearch->SearchListing(code.trimmed().isEmpty() ? QString() : code, clscodesearch::Doctor))
         return false;
-    name->setText(doctorName(gblCodeSearch->DoctorRecord(), format));
+    ui::showStored(name, doctorName(gblCodeSearch->DoctorRecord(), format));
     id->setText(gblCodeSearch->DoctorRecord().ResultCode);
     return true;
 }
@@ -424,6 +429,7 @@ QLineEdit* ResultForm::addDoctorLookup(const QString& codeBox, const QString& bu
 {
     auto* code = findChild<QLineEdit*>(codeBox);
     auto* name = newHeaderBox(nameBox, true);
+    ui::showsWholeText(code);
     ui::showsWholeText(name);
     QPushButton* search = newLookup(button);
     QLayout* row = findChild<QWidget*>(QStringLiteral("row:") + codeBox)->layout();
@@ -446,18 +452,18 @@ void ResultForm::enterCode(QLineEdit* id, QLineEdit* name, std::optional<NameFor
     gblCodeSearch->setSearchMode(true);
     if (!gblCodeSearch->SearchListing(id->text(), clscodesearch::Doctor))
         return;
-    name->setText(doctorName(gblCodeSearch->DoctorRecord(), *entered));
+    ui::showStored(name, doctorName(gblCodeSearch->DoctorRecord(), *entered));
     id->setText(gblCodeSearch->DoctorRecord().ResultCode);
     focusNextChild();
 }
 
 void ResultForm::cmdDoctor_Click()
 {
-    pickDoctor(txtDoctorId, txtDoctor, m_profile.doctorPicked, (m_profile.doctorSearchByName ? txtDoctor : txtDoctorId)->text());
+    pickDoctor(txtDoctorId, txtDoctor, m_profile.doctorPicked, ui::storedText(m_profile.doctorSearchByName ? txtDoctor : txtDoctorId));
 }
 void ResultForm::cmdReader_Click()
 {
-    pickDoctor(txtReaderId, txtReader, m_profile.readerPicked, (m_profile.readerSearchByName ? txtReader : txtReaderId)->text());
+    pickDoctor(txtReaderId, txtReader, m_profile.readerPicked, ui::storedText(m_profile.readerSearchByName ? txtReader : txtReaderId));
 }
 
 void ResultForm::cmdReader1_Click()
@@ -477,7 +483,7 @@ bool ResultForm::txtZipCode_Validate()
         return false;
     const AddressRow& address = gblCodeSearch->AddressRecord();
     txtZipCode->setText(address.ResultCode);
-    txtTown->setText(address.Town.trimmed() + QStringLiteral(", ") + address.Province);
+    ui::showStored(txtTown, address.Town.trimmed() + QStringLiteral(", ") + address.Province);
     return true;
 }
 

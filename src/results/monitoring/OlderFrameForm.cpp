@@ -1,4 +1,5 @@
 #include "results/monitoring/OlderFrameForm.h"
+#include "platform/ui/FormBehaviour.h"
 #include "results/monitoring/MonitoringForm.h"
 #include "platform/suite/clsCurrentUser.h"
 #include "platform/ui/Prompts.h"
@@ -111,13 +112,13 @@ bool OlderFrameForm::stageReport()
         staged.setValue(column, m_exam.value(column));
     staged.setValue(m_staging.key, txtRequestNum->text().trimmed());
     staged.setValue(QStringLiteral("TransDate"), txtTransDate->text());
-    staged.setValue(QStringLiteral("PatientName"), txtLname->text() + QStringLiteral(", ") + txtFname->text() + QStringLiteral(" ") + txtMname->text());
+    staged.setValue(QStringLiteral("PatientName"), storedPatientName());
     staged.setValue(QStringLiteral("IdNum"), txtIdNum->text());
     staged.setValue(QStringLiteral("Age"), txtAge->text());
     staged.setValue(QStringLiteral("Sex"), txtSex->text());
     staged.setValue(QStringLiteral("Room"), txtRoom->text());
-    staged.setValue(QStringLiteral("Doctor"), txtDoctor->text());
-    staged.setValue(QStringLiteral("Reader"), txtReader->text());
+    staged.setValue(QStringLiteral("Doctor"), ui::storedText(txtDoctor));
+    staged.setValue(QStringLiteral("Reader"), ui::storedText(txtReader));
     staged.setValue(QStringLiteral("UserName"), gblCurrentUser->EmployeeName());
     try {
         staged.save(sharedConnection());

@@ -105,7 +105,7 @@ void frmEchoCardio::examValues(ResultRecord& record)
 {
     TwoPageEchoForm::examValues(record);
     record.setValue(QStringLiteral("PatientName"),
-                    txtLname->text() + QStringLiteral(", ") + txtFname->text() + QStringLiteral(" ") + txtMname->text());
+                    storedPatientName());
 }
 
 void frmEchoCardio::examLoaded(const ResultRecord& record)

@@ -7,6 +7,7 @@
 #include "shared/LoggedInTest.h"
 #include "support/ModalDriver.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -99,14 +100,19 @@ TEST_F(MaintenancePrintTest, ReprintsASlipWithItsLinesMarkedAsAReprint)
               QStringLiteral("2D ECHO "));
 }
 
-// The list shows its dates as the program shows dates, and the requesting doctor by name.
+// The list shows its dates as the program shows dates, and the requesting doctor by name;
+// the window opens wide enough to show every column of the list.
 TEST_F(MaintenancePrintTest, TheReprintShowsTheDoctorsNameAndDatesAsAClerkReadsThem)
 {
+    reprint().show();
     searchReprint(QStringLiteral("1001"));
+    QApplication::processEvents();
     EXPECT_EQ(reprint().lblDoctor->text(), QStringLiteral("CRUZ, JOSE PAZ"));
     ASSERT_EQ(reprint().grdInput->rowCount(), 2);
     EXPECT_EQ(reprint().grdInput->item(0, 0)->text(), QStringLiteral("03/02/2026"));
     test::expectColumnsFit(reprint().grdInput);
+    test::expectColumnsShown(reprint().grdInput);
+    reprint().hide();
 }
 
 TEST_F(MaintenancePrintTest, TheRequestFormOfALineMarksItsNurseRequestPrinted)

@@ -132,7 +132,7 @@ TEST_F(OutRequestWindowTest, AnOutPatientOpensOnItsRegistrationAndIsPricedByTheO
     EXPECT_EQ(w().txtIdNum->text(), QStringLiteral("500001B"));
     EXPECT_EQ(w().txtAdmDate->text(), QStringLiteral("12/15/2026"));
     EXPECT_EQ(w().txtDoctorID->text(), QStringLiteral("D003"));
-    EXPECT_EQ(w().txtDoctor->text(), QStringLiteral("GARCIA,ANA DELA PAZ"));
+    EXPECT_EQ(w().txtDoctor->text(), QStringLiteral("GARCIA, ANA DELA PAZ"));
     EXPECT_EQ(w().txtCompany->text(), QStringLiteral("PERSONAL"));
     EXPECT_EQ(w().txtRoom->text(), QStringLiteral("OPD"));
     EXPECT_FALSE(w().txtOrNo->isEnabled());
@@ -365,7 +365,7 @@ TEST_F(OutRequestWindowTest, AWalkInsSaveMarksTheReceiptAndTakesNoSlip)
 }
 
 // A walk-in who paid through the cash link has no slip number: Print prints the slip of the
-// lines saved under the receipt.
+// lines saved under the receipt, with the address, birth date and sex the walk-in registered.
 TEST_F(OutRequestWindowTest, AWalkInsPrintPrintsTheReceiptsSlip)
 {
     openWalkIn(QStringLiteral("W0000001"), QStringLiteral("OR100001"), 350);
@@ -378,7 +378,7 @@ TEST_F(OutRequestWindowTest, AWalkInsPrintPrintsTheReceiptsSlip)
     EXPECT_FALSE(w().isVisible());
     ASSERT_EQ(prompts.printed().size(), 1);
     const QString slip = prompts.printed().first();
-    for (const char* shown : {"OR100001", "NAVARRO", "12-LEAD ECG", "350.00"})
+    for (const char* shown : {"OR100001", "NAVARRO", "12-LEAD ECG", "350.00", "77 ACACIA ST., DEMO CITY", "05/05/1982"})
         EXPECT_TRUE(slip.contains(QString::fromLatin1(shown))) << shown << "\n" << slip.toStdString();
 }
 

@@ -5,6 +5,7 @@
 #include "results/ecg/EcgForms.h"
 #include "results/framework/ResultDispatch.h"
 
+#include <QApplication>
 #include <QDateTimeEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -444,6 +445,60 @@ TEST_F(EcgDataTest, SaveSendsTheClassListWithItsOwnInterpretationAndTimeRules)
         EXPECT_EQ(c.data->saveArguments()[14].toString(), "-");
         c.data->SaveECG();
         EXPECT_EQ(text("SELECT Result1 FROM Cardio..tbHrt_ExamECG WHERE RequestNum = 'R5'"), "o'clock");
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The lead ECG form's Details tab, as its users read it: rows of a left and a right box.
+class EcgLeadFormTest : public test::ResultTest {
+protected:
+    void SetUp() override
+    {
+        ResultTest::SetUp();
+        ecg::registerEcgForms();
+        gblClientName = QStringLiteral("KELNU");
+    }
+};
+
+// Enter walks the Details tab row by row, the left box before the right one, as the boxes
+// stand: drugs, clinical impression, then ATRIAL RATE, QRS DURATION, VENTRICULAR RATE, QT
+// INTERVAL, RHYTHM, QRS AXIS, PR INTERVAL, POSITION, and NOTES last.
+TEST_F(EcgLeadFormTest, EnterWalksTheDetailsRowByRowLeftBeforeRight)
+{
+    auto form = openRegistered<EcgForm>(QStringLiteral("frmAddECGLead"), false, QStringLiteral("R1"));
+    ASSERT_TRUE(form);
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    const QStringList rowByRow{"txtDrugs",      "txtClinicalImpression", "txtResult(0)", "txtResult(4)", "txtResult(1)", "txtResult(5)",
+                               "txtResult(2)",  "txtResult(6)",          "txtResult(3)", "txtResult(7)", "txtResult(8)"};
+    auto* drugs = form->findChild<QLineEdit*>(QStringLiteral("txtDrugs"));
+    ASSERT_TRUE(drugs);
+    drugs->setFocus();
+    QStringList walked;
+    for (int step = 0; step < rowByRow.size(); ++step) {
+        QWidget* focused = form->focusWidget();
+        ASSERT_TRUE(focused);
+        walked << focused->objectName();
+        QTest::keyClick(focused, Qt::Key_Return);
+    }
+    EXPECT_EQ(walked, rowByRow);
+
+    // The walk follows the boxes' places: each pair of a row side by side, the rows downwards.
+    const auto at = [&](const char* name) {
+        const QWidget* box = form->findChild<QWidget*>(QString::fromLatin1(name));
+        return box->mapTo(form.get(), QPoint(0, 0));
+    };
+    for (int left = 0; left < 4; ++left) {
+        const QByteArray leftName = "txtResult(" + QByteArray::number(left) + ")";
+        const QByteArray rightName = "txtResult(" + QByteArray::number(left + 4) + ")";
+        SCOPED_TRACE(leftName.toStdString());
+        EXPECT_EQ(at(leftName).y(), at(rightName).y()) << "a row's two boxes side by side";
+        EXPECT_LT(at(leftName).x(), at(rightName).x());
+        if (left > 0)
+            EXPECT_GT(at(leftName).y(), at(("txtResult(" + QByteArray::number(left - 1) + ")").constData()).y());
     }
 }
 

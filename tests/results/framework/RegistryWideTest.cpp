@@ -561,11 +561,14 @@ TEST_P(RegistryWideTest, HoldsTheFrameworksRules)
     saveForARequestWithoutItsRowWritesNothingAndSaysSo();
 }
 
-// A signed-in user's name stored with a backtick for its apostrophe shows the apostrophe in
-// every box that only shows it; no shown box of a form holds a backtick.
+// A signed-in user's, the patient's and the requesting doctor's names stored with a backtick
+// for their apostrophe show the apostrophe in every box that only shows them; no shown
+// read-only box of a form holds a backtick.
 TEST_P(RegistryWideTest, ShowsTheStoredUsersApostrophe)
 {
     database->addEncipheredUser(QStringLiteral("OBRIEN"), QStringLiteral("SECRET"), QStringLiteral("O`BRIEN"), QStringLiteral("MARIA"));
+    database->run(QStringLiteral("UPDATE Patient_Data..tbMaster SET LastName = 'D`ANGELO', Town = 'SAN JUAN`S' WHERE HospNum = 'H1'"));
+    database->run(QStringLiteral("UPDATE Build_File..tbCoDoctor SET LastName = 'DE`LEON' WHERE DoctorID = 'D1'"));
     const std::shared_ptr<clsCurrentUser> clerk = gblCurrentUser;
     gblCurrentUser = std::make_shared<clsCurrentUser>();
     gblCurrentUser->setPasswordDeptCode(QStringLiteral("17"));
@@ -579,6 +582,8 @@ TEST_P(RegistryWideTest, ShowsTheStoredUsersApostrophe)
     }
     gblCurrentUser = clerk;
     database->run(QStringLiteral("DELETE FROM Password..tbPasswordMain WHERE EmployeeId = 'OBRIEN'"));
+    database->run(QStringLiteral("UPDATE Patient_Data..tbMaster SET LastName = 'SANTOS', Town = 'MANILA' WHERE HospNum = 'H1'"));
+    database->run(QStringLiteral("UPDATE Build_File..tbCoDoctor SET LastName = 'CRUZ' WHERE DoctorID = 'D1'"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Registry, RegistryWideTest, ::testing::ValuesIn(registeredForms()),

@@ -4,6 +4,7 @@
 #include "AllResultForms.h"
 #include "ResultTestSupport.h"
 #include "platform/suite/SuiteTestSupport.h"
+#include "platform/suite/clsCurrentUser.h"
 #include "results/framework/ResultForm.h"
 #include "shared/Globals.h"
 #include "support/TextFits.h"
@@ -180,8 +181,8 @@ TEST_F(ResultRulesTest, ANewResultKeepsTheFormTypeOfTheRequestOrOfItsExam)
     }
 }
 
-// The header's name boxes show the demo's longest doctor's name whole, as a new result shows
-// the requesting doctor and a saved result its doctor and reader, and the town box the demo's
+// The header's name and code boxes show the demo's longest doctor's name and its code whole, as
+// a new result shows the requesting doctor and a saved result its doctor and reader, and the town box the demo's
 // longest town and province, on every form the demo site opens, even with the window at its
 // smallest.
 TEST_F(ResultRulesTest, TheHeadersNameAndTownBoxesShowTheLongestDemoValuesWhole)
@@ -204,7 +205,7 @@ TEST_F(ResultRulesTest, TheHeadersNameAndTownBoxesShowTheLongestDemoValuesWhole)
         auto form = open(QString::fromLatin1(name), false);
         ASSERT_TRUE(form);
         EXPECT_TRUE(form->txtDoctor->text().contains(QStringLiteral("GARCIA"))) << form->txtDoctor->text().toStdString();
-        expectWhole(*form, {form->txtDoctor});
+        expectWhole(*form, {form->txtDoctor, form->txtDoctorId});
         form->activateWindow();
         QCoreApplication::processEvents();
         const bool zipTyped = !form->txtZipCode->isReadOnly() && form->txtZipCode->isVisibleTo(form.get());
@@ -224,7 +225,7 @@ TEST_F(ResultRulesTest, TheHeadersNameAndTownBoxesShowTheLongestDemoValuesWhole)
         auto saved = open(QString::fromLatin1(name), true);
         ASSERT_TRUE(saved);
         EXPECT_TRUE(saved->txtReader->text().contains(QStringLiteral("GARCIA"))) << saved->txtReader->text().toStdString();
-        expectWhole(*saved, {saved->txtDoctor, saved->txtReader});
+        expectWhole(*saved, {saved->txtDoctor, saved->txtReader, saved->txtDoctorId, saved->txtReaderId});
         run("DELETE FROM Cardio..tbHrtLogBook");
     }
 }
@@ -253,3 +254,39 @@ TEST_F(ResultRulesTest, ALaterResultDateIsRefusedOnlyByTheFormsThatCheckIt)
 
 } // namespace
 
+
+struct StoredTextCase {
+    const char* form;
+    QList<QPair<QString, QString>> columns;   // a column of the exam row and what it holds after the save
+};
+
+// Names read from the database keep their backtick where they are stored: a signed-in user, a
+// patient and a doctor stored with a backtick for the apostrophe are saved as they were read,
+// whether the boxes that show them show the apostrophe (read-only) or the stored text (editable).
+TEST_F(ResultRulesTest, StoredNamesShownWithTheApostropheAreSavedAsStored)
+{
+    addEncipheredUser(QStringLiteral("OBRIEN"), QStringLiteral("SECRET"), QStringLiteral("O`BRIEN"), QStringLiteral("MARIA"));
+    gblCurrentUser = std::make_shared<clsCurrentUser>();
+    gblCurrentUser->setPasswordDeptCode(QStringLiteral("17"));
+    ASSERT_TRUE(gblCurrentUser->logIn(QStringLiteral("OBRIEN"), QStringLiteral("SECRET")));
+    run("UPDATE Patient_Data..tbMaster SET LastName = 'D`ANGELO' WHERE HospNum = 'H1'");
+    run("UPDATE Build_File..tbCoHsExam SET HsExam = 'PATIENT`S SCREENING' WHERE HsExamID = 'EX1'");
+    run("UPDATE Build_File..tbCoDoctor SET LastName = 'DE`LEON' WHERE DoctorID = 'D1'");
+    const QList<StoredTextCase> cases{
+        {"frmEchoCardioVer2",
+         {{"Technician", "MARIA O`BRIEN"}, {"PatientName", "D`ANGELO, MARIA REYES"}, {"ExamName", "PATIENT`S SCREENING"},
+          {"Doctor", "DE`LEON, JUAN P"}}},
+        {"frm2DEchoVer1", {{"Technician", "MARIA O`BRIEN"}}},
+        {"frmEchoCardio", {{"PatientName", "D`ANGELO, MARIA REYES"}, {"Doctor", "DE`LEON, JUAN P"}}},
+    };
+    for (const StoredTextCase& c : cases) {
+        SCOPED_TRACE(c.form);
+        auto form = open(QString::fromLatin1(c.form), false);
+        ASSERT_TRUE(form);
+        ASSERT_TRUE(form->save(QString(), false));
+        for (const auto& [column, expected] : c.columns)
+            EXPECT_EQ(stored(*form, column).toStdString(), expected.toStdString()) << column.toStdString();
+        run(QStringLiteral("DELETE FROM %1").arg(form->profile().exam.table));
+        run("DELETE FROM Cardio..tbHrtLogBook");
+    }
+}

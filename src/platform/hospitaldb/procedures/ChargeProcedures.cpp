@@ -190,7 +190,7 @@ db::RecordSet cashExams(db::Connection& c, const QVariantList& args)
 }
 
 // (slip) -> the slip's lines in the order they were charged, with the slip's header and
-// the patient's age (whole calendar years), birth date and sex.
+// the patient's address, age (whole calendar years), birth date and sex, a walk-in's as registered.
 db::RecordSet chargeSlipLines(db::Connection& c, const QVariantList& args)
 {
     db::RecordSet lines = c.openRecordset(
@@ -198,15 +198,17 @@ db::RecordSet chargeSlipLines(db::Connection& c, const QVariantList& args)
                        "COALESCE(e.HsExam, o.OtherRevenue, d.LastName || ', ' || d.FirstName, m.ItemID) AS Examination, "
                        "m.Quantity, m.Amount, m.TransDate AS \"trans. date\", m.Refnum AS \"charge slip no.\", "
                        "COALESCE(u.LastName || ', ' || u.FirstName, m.UserID) AS UserName, m.Remarks, "
-                       "pm.TelNum, TRIM(COALESCE(pm.HouseStreet, '') || ' ' || COALESCE(pm.Town, '')) AS Address, "
+                       "pm.TelNum, CASE WHEN pm.HospNum IS NULL THEN COALESCE(w.Address, '') "
+                       "ELSE TRIM(COALESCE(pm.HouseStreet, '') || ' ' || COALESCE(pm.Town, '')) END AS Address, "
                        "h.AdmDiagnosis AS chiefcomplaint, COALESCE(u.LastName || ', ' || u.FirstName, m.UserID) AS Processby, "
-                       "pm.BirthDate, pm.Sex AS gender "
+                       "COALESCE(pm.BirthDate, w.BirthDate) AS BirthDate, COALESCE(pm.Sex, w.Sex) AS gender "
                        "FROM Cardio..tbHrtMaster m "
                        "LEFT JOIN Build_File..tbCoHsExam e ON e.HsExamID = m.ItemID AND m.RevenueID = 'HS' "
                        "LEFT JOIN Build_File..tbCoOtherRevenue o ON o.OtherRevenueID = m.ItemID AND o.OtherSectionID = m.RevenueID "
                        "LEFT JOIN Build_File..tbCoDoctor d ON d.DoctorID = m.ItemID AND m.RevenueID = 'MD' "
                        "LEFT JOIN Password..tbPasswordMain u ON u.EmployeeID = m.UserID "
                        "LEFT JOIN Patient_Data..tbMaster pm ON pm.HospNum = m.HospNum "
+                       "LEFT JOIN Patient_Data..tbCashPatient w ON w.HospNum = m.HospNum "
                        "LEFT JOIN Patient_Data..tbPatientHistory h ON h.IDNum = m.Idnum "
                        "WHERE m.Refnum = ? ORDER BY LENGTH(m.RequestNum), m.RequestNum"),
         {argText(args, 0)});

@@ -168,7 +168,7 @@ db::RecordSet searchOutPatient(db::Connection& c, const QVariantList& args)
     return c.openRecordset(
         QStringLiteral("SELECT o.IDNum, o.HospNum, o.AccountNum, o.BillingDate, o.AdmDate, o.DoctorID, "
                        "m.LastName, m.FirstName, m.MiddleName, m.Sex, m.BirthDate, o.DoctorID AS doctorid1, "
-                       "CASE WHEN d.DoctorID IS NULL THEN NULL ELSE COALESCE(d.LastName, '') || ',' || COALESCE(d.FirstName, '') "
+                       "CASE WHEN d.DoctorID IS NULL THEN NULL ELSE COALESCE(d.LastName, '') || ', ' || COALESCE(d.FirstName, '') "
                        "|| ' ' || COALESCE(d.MiddleName, '') END AS Doctor, co.Class, 'OPD' AS RoomID "
                        "FROM Patient_Data..tbOutPatient o LEFT JOIN Patient_Data..tbMaster m ON m.HospNum = o.HospNum "
                        "LEFT JOIN Build_File..tbCoDoctor d ON d.DoctorID = o.DoctorID "

@@ -97,7 +97,7 @@ int run(QStringList args)
         out << (loaded ? "Demo data loaded.\n" : "The department database already has its settings; nothing loaded.\n");
     } else if (command == QLatin1String("site") && args.size() == 1) {
         cardio::hospitaldb::setSiteCode(*openDatabase(), args[0]);
-        out << "Site code set to " << args[0].trimmed().toUpper() << "; it applies from the next log-in.\n";
+        out << "Site code set to " << args[0].trimmed().toUpper() << "; it applies from the next start of the program.\n";
     } else if (command == QLatin1String("user") && args.size() >= 3 && args.size() <= 5) {
         const bool administrator = args.removeAll(QStringLiteral("--admin")) > 0;
         if (args.size() < 3)

@@ -1021,23 +1021,33 @@ void XPButton::changeEvent(QEvent* event)
     }
 }
 
-void XPButton::enterEvent(QEnterEvent* event)
+void XPButton::hoverStarted()
 {
     m_state |= stOver;
     m_hoverTracking = true;
     emit MouseEnter();
     m_delayDrawing = false;
     RedrawButton();
-    QAbstractButton::enterEvent(event);
 }
 
-void XPButton::leaveEvent(QEvent* event)
+void XPButton::hoverEnded()
 {
     m_hoverTracking = false;
     m_state &= ~stOver;
     m_delayDrawing = false;
     emit MouseLeave();
     Refresh();
+}
+
+void XPButton::enterEvent(QEnterEvent* event)
+{
+    hoverStarted();
+    QAbstractButton::enterEvent(event);
+}
+
+void XPButton::leaveEvent(QEvent* event)
+{
+    hoverEnded();
     QAbstractButton::leaveEvent(event);
 }
 
@@ -1082,6 +1092,14 @@ void XPButton::mouseDoubleClickEvent(QMouseEvent* event)
 
 void XPButton::mouseMoveEvent(QMouseEvent* event)
 {
+    // A held button keeps the mouse grabbed and hears no leave or enter: the moves tell.
+    if (m_state & stDown) {
+        const bool over = rect().contains(event->position().toPoint());
+        if (over && !(m_state & stOver))
+            hoverStarted();
+        else if (!over && (m_state & stOver))
+            hoverEnded();
+    }
     QAbstractButton::mouseMoveEvent(event);
     emit MouseMove(event->buttons(), event->modifiers(), event->position());
 }

@@ -163,6 +163,9 @@ private:
     void DrawPicture(QImage& buffer, QRect target);
     void DrawBorder(QImage& buffer, int stateIndex);
     void resizeHandling();
+    // The mouse came over the button, or left it.
+    void hoverStarted();
+    void hoverEnded();
     bool pressedLook() const { return (m_state & (stDown | stOver)) == (stDown | stOver); }
     bool hoverLocked(HoverLockState which) const;
     bool hasPicture() const { return !m_picture.isNull(); }

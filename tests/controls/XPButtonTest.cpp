@@ -1,6 +1,7 @@
 #include "controls/XPButton.h"
 #include "Typing.h"
 
+#include <QApplication>
 #include <QEnterEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -391,6 +392,34 @@ TEST_F(XPButtonEvents, MovesAreReportedWithTheirPosition)
     QTest::mouseMove(&button, QPoint(20, 12));
     ASSERT_FALSE(moves.isEmpty());
     EXPECT_EQ(moves.last().at(2).toPointF(), QPointF(20, 12));
+}
+
+// Held down and dragged off the button, it leaves its pressed look and says so; dragged back,
+// it is pressed again (the mouse stays grabbed, so the moves alone tell where it is).
+TEST_F(XPButtonEvents, AHeldButtonDraggedOutsideLosesItsPressedLook)
+{
+    const auto drag = [this](QPoint to) {
+        QMouseEvent move(QEvent::MouseMove, to, button.mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&button, &move);
+    };
+    QSignalSpy left(&button, &X::MouseLeave);
+    QSignalSpy entered(&button, &X::MouseEnter);
+    const QImage normal = button.grab().toImage();
+    QTest::mousePress(&button, Qt::LeftButton, {}, QPoint(10, 10));
+    drag(QPoint(12, 10));
+    const QImage pressed = button.grab().toImage();
+    ASSERT_NE(pressed, normal);
+    const int enteredBefore = int(entered.size());
+    drag(QPoint(200, 10));
+    EXPECT_EQ(left.size(), 1);
+    EXPECT_NE(button.grab().toImage(), pressed) << "no pressed look outside";
+    drag(QPoint(12, 10));
+    EXPECT_EQ(int(entered.size()), enteredBefore + 1);
+    EXPECT_EQ(button.grab().toImage(), pressed) << "pressed again over the button";
+    drag(QPoint(200, 10));
+    heard.clear();
+    QTest::mouseRelease(&button, Qt::LeftButton, {}, QPoint(200, 10));
+    EXPECT_FALSE(heard.contains(QStringLiteral("Click"))) << "released outside";
 }
 
 // ---------------------------------------------------------------- properties

@@ -33,8 +33,12 @@ RecordDeclaration textRecord(const char* table, const char* procedure, std::init
 
 const RecordDeclaration& mesentericRecord()
 {
-    static const RecordDeclaration record = textRecord("Cardio..tbHrt_ExamMesenteric", "Cardio..sp_HrtExamMesenteric",
-        {{"RequestNum"}, {"FileNum"}, {"Systolic", 1, 8}, {"SiteMonitored"}, {"Site", 1, 15}, {"Fasting", 1, 27}, {"CeliacAxis", 1, 3}, {"Tech"}, {"TapeNumber"}, {"Celiac"}, {"SMA"}, {"IMA"}, {"ReferedBy"}, {"Comments"}, {"Abdominal"}, {"WithDeepINSP"}, {"After"}});
+    static const RecordDeclaration record = [] {
+        RecordDeclaration d = textRecord("Cardio..tbHrt_ExamMesenteric", "Cardio..sp_HrtExamMesenteric",
+            {{"RequestNum"}, {"FileNum"}, {"Systolic", 1, 8}, {"SiteMonitored"}, {"Site", 1, 15}, {"Fasting", 1, 27}, {"CeliacAxis", 1, 3}, {"Tech"}, {"TapeNumber"}, {"Celiac"}, {"SMA"}, {"IMA"}, {"ReferedBy"}, {"Comments"}, {"Abdominal"}, {"WithDeepINSP"}, {"After"}});
+        d.missEmptiesKey = true;
+        return d;
+    }();
     return record;
 }
 

@@ -44,7 +44,8 @@ bool backtickCodec(Codec codec)
 bool typedCodec(Codec codec)
 {
     return codec == Codec::AsTyped || codec == Codec::Backticks || codec == Codec::TrimBackticks || codec == Codec::PlainBackticks
-           || codec == Codec::PlainText || codec == Codec::TypedPlainTrimmed;
+           || codec == Codec::PlainText || codec == Codec::TypedPlainTrimmed || codec == Codec::TrimStoredBackticks
+           || codec == Codec::Trimmed;
 }
 
 // The smaller of two limits, 0 meaning none.
@@ -351,8 +352,10 @@ QString readText(const QWidget* control, Codec codec)
     switch (codec) {
     case Codec::Backticks:
     case Codec::PlainBackticks: return backticks(value);
-    case Codec::TrimBackticks: return backticks(value.trimmed());
-    case Codec::TypedPlainTrimmed: return value.trimmed();
+    case Codec::TrimBackticks:
+    case Codec::TrimStoredBackticks: return backticks(value.trimmed());
+    case Codec::TypedPlainTrimmed:
+    case Codec::Trimmed: return value.trimmed();
     case Codec::ResultTime: return formatResultTime(value);
     default: return value;
     }

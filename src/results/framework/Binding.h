@@ -24,6 +24,8 @@ enum class Codec {
     AsTyped,          // text as typed
     Backticks,        // text with apostrophes as backticks
     TrimBackticks,    // trimmed, apostrophes as backticks
+    TrimStoredBackticks, // trimmed, apostrophes stored as backticks; typed ones kept on screen
+    Trimmed,          // trimmed, apostrophes as typed
     Markup,           // a rich-text box's markup through the rich-text codec, apostrophes of its text as backticks
     PlainBackticks,   // a rich-text box's plain text, apostrophes as backticks
     Rtf,              // a rich-text box's markup through the rich-text codec, as typed

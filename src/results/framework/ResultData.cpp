@@ -8,6 +8,14 @@ db::RecordSet logRow(db::Connection& c, const QString& request)
     return c.openRecordset(QStringLiteral("SELECT * FROM Cardio..tbHrtLogBook WHERE RequestNum = ?"), {request});
 }
 
+bool isHemodynamicResult(db::Connection& c, const QString& request)
+{
+    const auto holds = [&](const QString& table) {
+        return !c.openRecordset(QStringLiteral("SELECT RequestNum FROM %1 WHERE RequestNum = ?").arg(table), {request.trimmed()}).isEmpty();
+    };
+    return holds(QStringLiteral("Cardio..tbHrt_ExamHemodynamic")) && !holds(QStringLiteral("Cardio..tbHrt_ExamPedia2DEcho_B"));
+}
+
 db::RecordSet requestRow(db::Connection& c, const QString& request)
 {
     return c.openRecordset(QStringLiteral("SELECT * FROM Cardio..tbHrtMaster WHERE RequestNum = ?"), {request});

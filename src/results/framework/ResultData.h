@@ -12,6 +12,8 @@ namespace cardio::results::data {
 // The result log row and the request row of a request (empty sets when none).
 db::RecordSet logRow(db::Connection& c, const QString& request);
 db::RecordSet requestRow(db::Connection& c, const QString& request);
+// The request's result is kept in the hemodynamic table and not in the pediatric format-B one.
+bool isHemodynamicResult(db::Connection& c, const QString& request);
 // The technicians of the drop-down: first, middle and last name and title.
 QStringList technicians(db::Connection& c);
 db::RecordSet cashPatient(db::Connection& c, const QString& hospNum);

@@ -353,6 +353,8 @@ DispatchChoice chooseViewForm(const QString& site, const DispatchRequest& reques
         table.insert(QStringLiteral("I"), QStringLiteral("frmPedia2DEcho_A"));
         table.insert(QStringLiteral("J"), QStringLiteral("frmPedia2DEcho_B"));
         table.insert(QStringLiteral("K"), QStringLiteral("frmAdult2DEcho"));
+        if (stored == QLatin1String("J") && request.isHemodynamic && request.isHemodynamic())
+            return form(QStringLiteral("frmAddHemodynamic"));
         return fromTable(table, stored, [] { return form(QStringLiteral("frmEntry")); });
     }
     if (site == QLatin1String("BZR"))

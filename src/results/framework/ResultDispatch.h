@@ -15,6 +15,8 @@ struct DispatchRequest {
     std::optional<int> isPedia;         // the recorded choices of one site's two choosers
     std::optional<int> isVenous;
     std::function<bool()> isPackage;    // asked only where a table names the package rule
+    // The saved result is a hemodynamic study's: asked only where "J" also names another table.
+    std::function<bool()> isHemodynamic;
 };
 
 // The dispatch's choice for one request.

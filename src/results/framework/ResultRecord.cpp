@@ -150,7 +150,7 @@ bool ResultRecord::search(db::Connection& connection, const QString& key, const 
     const QDateTime now = QDateTime::currentDateTime();
     for (const RecordColumn& column : m_declaration.columns) {
         if (row.isEmpty()) {
-            if (column.name.compare(m_declaration.key, Qt::CaseInsensitive) != 0)
+            if (m_declaration.missEmptiesKey || column.name.compare(m_declaration.key, Qt::CaseInsensitive) != 0)
                 isDate(column.read) ? setDateValue(column.name, now) : setValue(column.name, QString());
             continue;
         }

@@ -86,6 +86,8 @@ struct RecordDeclaration {
     // When set, a search reads the row through this procedure, called with the form type
     // and the key, instead of reading the table.
     QString searchProcedure;
+    // A search that finds no row empties the key as well as the values.
+    bool missEmptiesKey = false;
 
     RecordWrite write = RecordWrite::Procedure;
     QString procedure;

@@ -293,6 +293,7 @@ frmResultInq::SavedResult frmResultInq::readSavedResult(const QString& requestNu
         saved.request.age = completedYears(log.birthDate);
     }
     saved.request.isPackage = [requestNum] { return clsLogBook::instance().isExamPackage(requestNum, true); };
+    saved.request.isHemodynamic = [requestNum] { return data::isHemodynamicResult(cardio::sharedConnection(), requestNum); };
     return saved;
 }
 

@@ -36,7 +36,9 @@ ResultFormProfile TwoPageEchoForm::family(const RecordDeclaration& exam, const Q
     p.doctorSearchByName = true;
     p.readerSearchByName = true;
     p.loadedName = NameFormat::LastCommaBlankFirst;
-    p.commandRow = {.printCaption = QStringLiteral("P&rint / Save"), .cancelCaption = QStringLiteral("&Cancel")};
+    p.commandRow = {.printCaption = QStringLiteral("P&rint / Save"),
+                    .cancelCaption = QStringLiteral("&Cancel"),
+                    .codedCaption = QStringLiteral("Coded")};
     return p;
 }
 

@@ -46,6 +46,8 @@ struct SiteRules {
     // How result boxes are stored, and their length (0: any).
     Codec resultCodec = Codec::TrimBackticks;
     int boxLength = 0;
+    // How the header values kept in Result columns are stored.
+    Codec headerResultCodec = Codec::TypedPlainTrimmed;
 };
 
 const QList<HeaderBox> kFirstSiteHeader{{"txtHeight", "Height", "Height"}, {"txtWeight", "Weight", "Weight"},
@@ -67,7 +69,12 @@ const SiteRules& rules(Site site)
                                   {"txtPrevStudy", "Previous Study", "Result196"}},
                                  false,
                                  QStringLiteral("Reports_Tavoro\\"),
-                                 true};
+                                 true,
+                                 // No box filters typing: a result box's apostrophe becomes a
+                                 // backtick only in the row, a header value's stays.
+                                 Codec::TrimStoredBackticks,
+                                 0,
+                                 Codec::Trimmed};
     // The older site form stores its boxes exactly as typed, ten characters at most.
     static const SiteRules mirt{QStringLiteral("Interpretation"),
                                 {{"txtHeight", "Height", "Height"}, {"txtWeight", "Weight", "Weight"}, {"txtBP", "BP", "Result200"},
@@ -87,13 +94,13 @@ const SiteRules& rules(Site site)
     return blv;
 }
 
-// Header values are stored as typed, the Result columns among them trimmed.
+// Header values are stored as typed, the Result columns among them trimmed as the site says.
 QList<Binding> headerBindings(const NumberedDeclaration& d)
 {
     QList<Binding> bindings;
     for (const HeaderBox& h : d.header.isEmpty() ? rules(d.site).header : d.header)
         bindings << Binding::box(QString::fromLatin1(h.control), QString::fromLatin1(h.caption), QString::fromLatin1(h.column),
-                                 QByteArray(h.column).startsWith("Result") ? Codec::TypedPlainTrimmed : Codec::AsTyped,
+                                 QByteArray(h.column).startsWith("Result") ? rules(d.site).headerResultCodec : Codec::AsTyped,
                                  {.page = header::Page});
     return bindings;
 }

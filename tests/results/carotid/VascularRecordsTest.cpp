@@ -40,6 +40,8 @@ const RecordCase kRecords[] = {
                    {"RightRenalVein", 26}, {"SMV3", 45}, {"SplenicVein", 46}, {"TechPor", 54}, {"Conclusion", 59}}},
 };
 
+using ResultTestMesenteric = test::ResultTest;
+
 class VascularRecordTest : public test::ResultTest, public ::testing::WithParamInterface<RecordCase> {
 protected:
     static QString valueOf(const QString& column) { return column + QStringLiteral(" o'k "); }
@@ -94,6 +96,17 @@ TEST_P(VascularRecordTest, ASearchWithoutARowEmptiesTheValuesAndAFailedSaveRaise
     test::FailingProcedure broken(c.declaration().procedure, 1);
     EXPECT_THROW(failing.save(*connection()), db::DatabaseError);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1").arg(c.declaration().table)), 0);
+}
+
+// The mesenteric record's search without a row empties its request number as well.
+TEST_F(ResultTestMesenteric, ASearchWithoutARowEmptiesTheRequestNumberToo)
+{
+    ResultRecord record(carotid::mesentericRecord());
+    record.setValue(QStringLiteral("RequestNum"), QStringLiteral("R7"));
+    record.setValue(QStringLiteral("FileNum"), QStringLiteral("F7"));
+    EXPECT_FALSE(record.search(*connection(), QStringLiteral("R9")));
+    EXPECT_EQ(record.value(QStringLiteral("RequestNum")), "");
+    EXPECT_EQ(record.value(QStringLiteral("FileNum")), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Records, VascularRecordTest, ::testing::ValuesIn(kRecords),

@@ -111,6 +111,20 @@ TEST(ResultDispatch, ViewTableRoutesEachSiteAndFormType)
         check(c, true);
 }
 
+// At the two sites where "J" names the pediatric format-B table and the hemodynamic table, the
+// view opens the form whose table holds the result.
+TEST(ResultDispatch, FormTypeJOpensTheFormWhoseTableHoldsTheResult)
+{
+    for (const char* site : {"TAMBRI", "QESTAN"})
+        for (const bool hemodynamic : {false, true}) {
+            DispatchRequest request{.formType = QStringLiteral("J")};
+            request.isHemodynamic = [hemodynamic] { return hemodynamic; };
+            EXPECT_EQ(chooseViewForm(QString::fromLatin1(site), request).form,
+                      hemodynamic ? "frmAddHemodynamic" : "frmPedia2DEcho_B") << site;
+        }
+    EXPECT_EQ(chooseViewForm(QStringLiteral("TAMBRI"), {.formType = QStringLiteral("J")}).form, "frmPedia2DEcho_B");
+}
+
 TEST(ResultDispatch, NoDataMessageCarriesTheIconOnlyWhereTheSiteShowsIt)
 {
     const struct {

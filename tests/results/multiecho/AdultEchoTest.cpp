@@ -360,3 +360,19 @@ TEST_F(AdultEchoTest, ANullTransDateAndItemOpen)
 }
 
 } // namespace
+
+namespace {
+
+// The two-page echo forms caption their coded-interpretation button "Coded", without an
+// access key.
+TEST_F(AdultEchoTest, TheTwoPageFormsCaptionTheCodedButtonCoded)
+{
+    for (const char* name : {"frmEchoCardiosonogram", "frmEchoPedia"}) {
+        auto form = MultiEchoTest::open<ResultForm>(QString::fromLatin1(name), false, QStringLiteral("R2"));
+        ASSERT_TRUE(form) << name;
+        ASSERT_TRUE(form->cmdList) << name;
+        EXPECT_EQ(form->cmdList->text().toStdString(), "Coded") << name;
+    }
+}
+
+} // namespace

@@ -79,7 +79,7 @@ QList<HeaderValue> headerValues(const NumberedDeclaration& d)
     if (d.site != Site::Zepko)
         return values << HeaderValue{"txtFileNumber", "F-12'", "FileNum", "F-12'"};
     return values << HeaderValue{"txtFileNum", "E-7", "FileNum", "E-7"} << HeaderValue{"txtHRate", " 72 ", "Result198", "72"}
-                  << HeaderValue{"txtTapeNum", "T'9", "Result199", "T`9"} << HeaderValue{"txtFileNumber", "S-3", "Result197", "S-3"}
+                  << HeaderValue{"txtTapeNum", "T'9", "Result199", "T'9"} << HeaderValue{"txtFileNumber", "S-3", "Result197", "S-3"}
                   << HeaderValue{"txtPrevStudy", "2019 study", "Result196", "2019 study"};
 }
 
@@ -227,6 +227,31 @@ INSTANTIATE_TEST_SUITE_P(Declarations, EveryNumberedForm, ::testing::ValuesIn(ev
 
 const QString kBlv = QStringLiteral("frmBLV_ABDOMINAL_AORTA_DUPLEX_SCAN");
 const QString kKeyed = QStringLiteral("frmTavoroVenousUpper");
+
+// The second site's boxes take an apostrophe as typed: a result box stores it as a backtick,
+// a header value kept in a Result column stores it trimmed as typed.
+TEST_F(NumberedTest, TheSecondSitesBoxesTakeAnApostropheAsTyped)
+{
+    for (const char* name : {"frmTavoroCarotidDS", "frmTavoroRenalArtery"}) {
+        SCOPED_TRACE(name);
+        auto form = open(QString::fromLatin1(name), false);
+        ASSERT_TRUE(form);
+        typeInto(form->txtResult(0), QStringLiteral(" a'b "));
+        auto* tape = form->findChild<QLineEdit*>(QStringLiteral("txtTapeNum"));
+        typeInto(tape, QStringLiteral(" t'4 "));
+        EXPECT_EQ(form->txtResult(0)->text(), " a'b ");
+        EXPECT_EQ(tape->text(), " t'4 ");
+        test::ViewerRecorder viewers;
+        form->cmdPrint_Click();
+        ASSERT_TRUE(prompts.wasAsked(QStringLiteral("Data Successfully Saved.")));
+        const QString key = declared(QString::fromLatin1(name)).keyLetter + QStringLiteral("R1");
+        EXPECT_EQ(stored(key, QStringLiteral("Result1")), "a`b");
+        EXPECT_EQ(stored(key, QStringLiteral("Result199")), "t'4");
+        run("DELETE FROM Cardio..tbhrtResults");
+        run("DELETE FROM Cardio..tbHrtLogBook");
+        prompts.clear();
+    }
+}
 
 TEST_F(NumberedTest, AKeyedFormKeepsItsOwnRowWhileTheResultLogKeepsThePlainRequest)
 {

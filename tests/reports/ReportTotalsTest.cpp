@@ -1,4 +1,5 @@
 #include "platform/reportengine/Report.h"
+#include "platform/reportengine/ReportError.h"
 #include "platform/reportengine/ReportExport.h"
 #include "support/TestDatabase.h"
 
@@ -8,7 +9,8 @@ using namespace cardio;
 
 namespace {
 
-// The amounts of one day's requests, printed by the program's daily report, which adds the rows.
+// The amounts of one day's requests, printed by the program's daily report (the engine adds
+// the rows) and its income report (the statement adds them, the engine adds the groups).
 class PrintedMoneyTotals : public test::DatabaseTest {
 protected:
     void saveRequests(const QStringList& amounts)
@@ -75,6 +77,10 @@ TEST_F(PrintedMoneyTotals, ShowEveryAmountAndTotalToTheCent)
         EXPECT_EQ(amounts, c.shown);
         EXPECT_TRUE(daily.contains(QStringLiteral("%1 requests, total %2").arg(requests, total))) << daily.join(QLatin1Char('\n')).toStdString();
 
+        const QStringList income =
+            printed(QStringLiteral("Cardio_IncomeReport.RPT"), {QStringLiteral("DEMO"), QStringLiteral("ADDRESS"), kDay, kDay});
+        EXPECT_TRUE(income.contains(QStringLiteral("ECG | %1 | %2").arg(requests, total))) << income.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(income.contains(QStringLiteral("TOTAL | %1 | %2").arg(requests, total))) << income.join(QLatin1Char('\n')).toStdString();
     }
 }
 
@@ -108,6 +114,32 @@ TEST_F(PrintedMoneyTotals, NumberFormatsRoundTheDecimalAsWritten)
         report.setParameterValue(0, QString::fromLatin1(c.value));
         const QString html = report.renderHtml();
         EXPECT_TRUE(html.contains(QStringLiteral("[%1]").arg(QString::fromLatin1(c.shown)))) << html.toStdString();
+    }
+}
+
+// A template asks for an exact money total with MONEY_SUM(expression): the whole argument is
+// taken, parentheses and literals included, and a literal that reads like a call stays text.
+TEST_F(PrintedMoneyTotals, AMoneySumInATemplateIsExactAndAnUnformattedNumberHasNoExponent)
+{
+    saveRequests({QStringLiteral("9999999999999.99"), QStringLiteral("0.01"), QStringLiteral("5.00")});
+    conn().execute(QStringLiteral("UPDATE Cardio..tbHrtMaster SET ItemID = 'EKG' WHERE RequestNum = 'R02'"));
+    report::Report sums(report::ReportTemplate::parse(QStringLiteral(
+        "[dataset Rows]\n"
+        "SELECT MONEY_SUM(CASE WHEN m.ItemID = 'ECG' THEN (m.Amount) ELSE 0 END) AS Ecg, 'MONEY_SUM(' AS Literal,\n"
+        "       CAST(MAX(m.Amount) * 100 + 1 AS DOUBLE PRECISION) AS Largest\n"
+        "  FROM Cardio..tbHrtMaster m\n"
+        "[layout]\n{{#Rows}}[{{Ecg}}|{{Literal}}|{{Largest}}]{{/Rows}}\n")));
+    sums.logOn(connection(), QStringLiteral("CARDIO"));
+    EXPECT_TRUE(sums.renderHtml().contains(QStringLiteral("[10000000000000.00|MONEY_SUM(|1000000000000000]"))) << sums.renderHtml().toStdString();
+
+    report::Report unclosed(report::ReportTemplate::parse(
+        QStringLiteral("[dataset Rows]\nSELECT MONEY_SUM(m.Amount AS Total FROM Cardio..tbHrtMaster m\n[layout]\n{{#Rows}}{{Total}}{{/Rows}}\n")));
+    unclosed.logOn(connection(), QStringLiteral("CARDIO"));
+    try {
+        unclosed.renderHtml();
+        ADD_FAILURE() << "a call without its closing parenthesis was run";
+    } catch (const report::ReportError& e) {
+        EXPECT_TRUE(e.text().contains(QStringLiteral("MONEY_SUM( has no closing parenthesis"))) << e.what();
     }
 }
 

@@ -423,7 +423,8 @@ QString Report::renderLayout(QStringList* typedValues, int rowLimit, bool* cut) 
         QVariantList params;
         for (const QString& name : set.parameters)
             params << bound.value(name.toLower());
-        db::RecordSet rows = connection->openRecordset(ReportTemplate::statementFor(set, m_database), params);
+        db::RecordSet rows = connection->openRecordset(
+            ReportTemplate::withMoneyTotals(ReportTemplate::statementFor(set, m_database), *connection), params);
 
         const QString prefix = set.name.toLower() + QLatin1Char('.');
         QList<const Format*> columnFormats;

@@ -3,6 +3,8 @@
 #include "platform/reportengine/ReportExport.h"
 #include "support/TestDatabase.h"
 
+#include <QDirIterator>
+#include <QRegularExpression>
 #include <QTextDocument>
 
 using namespace cardio;
@@ -82,6 +84,26 @@ TEST_F(PrintedMoneyTotals, ShowEveryAmountAndTotalToTheCent)
         EXPECT_TRUE(income.contains(QStringLiteral("ECG | %1 | %2").arg(requests, total))) << income.join(QLatin1Char('\n')).toStdString();
         EXPECT_TRUE(income.contains(QStringLiteral("TOTAL | %1 | %2").arg(requests, total))) << income.join(QLatin1Char('\n')).toStdString();
     }
+}
+
+// Every money total of the program's templates is exact: a plain SUM of an amount would add
+// binary floating point on SQLite.
+TEST(ProgramTemplateTotals, SumMoneyWithMoneySum)
+{
+    const QRegularExpression floatingSum(QStringLiteral(R"((?<![A-Za-z_])SUM\s*\([^)]*(Amount|Balance|Price|Fee))"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    int read = 0;
+    for (const char* folder : {"Reports", "Results", "Reports_QRN", "Reports_Tavoro", "Reports_VOKT"}) {
+        QDirIterator it(QStringLiteral(CARDIO_SOURCE_DIR "/") + QString::fromLatin1(folder), {QStringLiteral("*.rpt")},
+                        QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            for (const report::DataSet& set : report::ReportTemplate::load(path).dataSets())
+                EXPECT_FALSE(floatingSum.match(set.sql).hasMatch()) << path.toStdString() << ": data set " << set.name.toStdString();
+            ++read;
+        }
+    }
+    EXPECT_GE(read, 8);
 }
 
 // A number format rounds the decimal digits as written, half away from zero, whatever their

@@ -1,6 +1,7 @@
 #include "platform/database/Money.h"
 
 #include <QRegularExpression>
+#include <stdexcept>
 
 namespace cardio::db {
 
@@ -36,6 +37,13 @@ QString Money::text() const
         .arg(m_cents < 0 ? QStringLiteral("-") : QString())
         .arg(magnitude / 100)
         .arg(magnitude % 100, 2, 10, QLatin1Char('0'));
+}
+
+Money& Money::operator+=(const Money& other)
+{
+    if (__builtin_add_overflow(m_cents, other.m_cents, &m_cents))
+        throw std::overflow_error("The total of the amounts is too large.");
+    return *this;
 }
 
 std::optional<int> parseQuantity(const QString& text)

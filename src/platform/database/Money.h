@@ -16,11 +16,16 @@ public:
     // up to sixteen whole digits.
     static std::optional<Money> parseStored(const QString& text);
 
+    Money() = default;   // 0.00
+
     qint64 cents() const { return m_cents; }
     bool isNegative() const { return m_cents < 0; }
     bool isZero() const { return m_cents == 0; }
     // The plain decimal text with two decimals ("1234.50"), as a statement binds it.
     QString text() const;
+
+    // Adds an amount; throws std::overflow_error beyond the cents a qint64 holds.
+    Money& operator+=(const Money& other);
 
 private:
     explicit Money(qint64 cents) : m_cents(cents) {}

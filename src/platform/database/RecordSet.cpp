@@ -102,17 +102,7 @@ static QString textOf(const QVariant& v)
 
 QString RecordSet::text(const QString& column) const { return textOf(value(column)); }
 
-std::optional<Money> RecordSet::money(const QString& column) const
-{
-    const QVariant v = value(column);
-    if (v.isNull())
-        return std::nullopt;
-    if (v.typeId() != QMetaType::Double)
-        return Money::parseStored(v.toString());
-    // A value computed between cents (a product, an average) is taken to the nearest cent.
-    const std::optional<Money> stored = Money::parseStored(decimalText(v.toDouble()));
-    return stored ? stored : Money::parseStored(QString::number(v.toDouble(), 'f', 2));
-}
+std::optional<Money> RecordSet::money(const QString& column) const { return moneyValue(value(column)); }
 
 QString RecordSet::text(int column) const { return textOf(value(column)); }
 QDateTime RecordSet::dateTime(const QString& column) const { return parseDateTime(value(column)); }
@@ -123,6 +113,17 @@ QVariant RecordSet::valueAt(int row, const QString& column) const
     if (index < 0 || row < 0 || row >= rowCount())
         throw DatabaseError(QStringLiteral("No value at row %1, column %2.").arg(row).arg(column));
     return m_rows[size_t(row)].at(index);
+}
+
+std::optional<Money> moneyValue(const QVariant& value)
+{
+    if (value.isNull())
+        return std::nullopt;
+    if (value.typeId() != QMetaType::Double)
+        return Money::parseStored(value.toString());
+    // A value computed between cents (a product, an average) is taken to the nearest cent.
+    const std::optional<Money> stored = Money::parseStored(decimalText(value.toDouble()));
+    return stored ? stored : Money::parseStored(QString::number(value.toDouble(), 'f', 2));
 }
 
 QDateTime parseDateTime(const QVariant& value)

@@ -52,6 +52,10 @@ private:
     int m_position = 0;
 };
 
+// An amount as the database gave it (a NUMERIC column, a total of Connection::moneyTotal(),
+// a whole number), exact on either backend; nothing for null or any other value.
+std::optional<Money> moneyValue(const QVariant& value);
+
 // Converts a value that names a date and time into the one stored text form
 // "yyyy-MM-dd hh:mm:ss". Accepts QDateTime, QDate, "MM/dd/yyyy[ hh:mm[:ss][ AM|PM]]"
 // and ISO text. Returns a null variant for null or empty input and for text that is no date.

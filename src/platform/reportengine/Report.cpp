@@ -62,6 +62,15 @@ private:
     mutable std::unordered_map<std::string, std::vector<std::string>> m_parts;
 };
 
+// A double as the decimal of fifteen significant digits that it holds (a computed 0.1 + 0.2
+// shows 0.3), never with an exponent: a number too large or too small for those digits shows
+// as the shortest decimal that reads back as it.
+QString decimalText(double number)
+{
+    const QString digits = QString::number(number, 'g', 15);
+    return digits.contains(QLatin1Char('e')) ? QString::number(number, 'f', QLocale::FloatingPointShortest) : digits;
+}
+
 QString plainText(const QVariant& value)
 {
     if (!value.isValid() || value.isNull())
@@ -72,7 +81,7 @@ QString plainText(const QVariant& value)
         return db::canonicalDateTime(value).toString();
     case QMetaType::Double:
     case QMetaType::Float:
-        return QString::number(value.toDouble(), 'g', 15);
+        return decimalText(value.toDouble());
     case QMetaType::Bool:
         return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
     default:
@@ -143,6 +152,38 @@ QString tickedCaptions(const QString& stored, const QList<CheckLine>& lines)
     return shown.join(QStringLiteral("<br/>"));
 }
 
+// A plain decimal text rounded half away from zero to the format's decimals, with thousands
+// separators when the format groups them. Worked on the digits, so that an amount of any size
+// shows to the cent (a double keeps some fifteen digits). Nothing for any other text.
+std::optional<QString> formattedDecimal(const QString& text, const Format& format)
+{
+    static const QRegularExpression decimal(QStringLiteral(R"(^([-+]?)(\d*)(?:\.(\d*))?$)"));
+    const auto match = decimal.match(text);
+    if (!match.hasMatch() || match.capturedLength(2) + match.capturedLength(3) == 0)
+        return std::nullopt;
+    const QString fraction = match.captured(3);
+    const int places = format.decimals;
+    QString digits = match.captured(2) + fraction.leftJustified(places, QLatin1Char('0'), true);
+    if (fraction.size() > places && fraction[places] >= QLatin1Char('5')) {
+        qsizetype at = digits.size() - 1;
+        for (; at >= 0 && digits[at] == QLatin1Char('9'); --at)
+            digits[at] = QLatin1Char('0');
+        if (at < 0)
+            digits.prepend(QLatin1Char('1'));
+        else
+            digits[at] = QChar(digits[at].unicode() + 1);
+    }
+    digits = digits.rightJustified(places + 1, QLatin1Char('0'));
+    QString whole = digits.left(digits.size() - places);
+    while (whole.size() > 1 && whole.startsWith(QLatin1Char('0')))
+        whole.remove(0, 1);
+    if (format.grouped)
+        for (qsizetype at = whole.size() - 3; at > 0; at -= 3)
+            whole.insert(at, QLatin1Char(','));
+    const bool negative = match.captured(1) == QLatin1String("-") && digits.contains(QRegularExpression(QStringLiteral("[1-9]")));
+    return (negative ? QStringLiteral("-") : QString()) + whole + (places > 0 ? QLatin1Char('.') + digits.right(places) : QString());
+}
+
 QString formatted(const QVariant& value, const Format* format)
 {
     if (!format)
@@ -155,16 +196,7 @@ QString formatted(const QVariant& value, const Format* format)
         return controls::rtfToHtml(plainText(value));
     if (format->kind == Format::Checks)
         return tickedCaptions(plainText(value).trimmed(), format->checks);
-    bool ok = false;
-    const double number = plainText(value).trimmed().toDouble(&ok);
-    if (!ok)
-        return plainText(value);
-    static const QLocale grouped = [] {
-        QLocale l(QLocale::English, QLocale::UnitedStates);
-        l.setNumberOptions({});
-        return l;
-    }();
-    return format->grouped ? grouped.toString(number, 'f', format->decimals) : QString::number(number, 'f', format->decimals);
+    return formattedDecimal(plainText(value).trimmed(), *format).value_or(plainText(value));
 }
 
 // A value that a spreadsheet takes as a number or a date is handed to the layout as
@@ -327,6 +359,27 @@ void bindDays(QHash<QString, QVariant>& bound, const QString& name, const QVaria
     bound.insert(name + QStringLiteral("_nextday"), day(1));
 }
 
+// The sum of a column in whole cents: a whole number when every value is one (a count), an
+// amount's decimal text otherwise. Null and empty values add nothing; any other value that is
+// no amount is refused rather than taken as zero.
+QVariant exactTotal(const Total& total, const db::RecordSet& rows, int column)
+{
+    db::Money sum;
+    bool whole = true;
+    for (const QVariantList& row : rows.rows()) {
+        const QVariant& value = row[column];
+        if (value.isNull() || (value.typeId() == QMetaType::QString && value.toString().trimmed().isEmpty()))
+            continue;
+        const std::optional<db::Money> amount = db::moneyValue(value);
+        if (!amount)
+            throw ReportError(QStringLiteral("Total %1: the value \"%2\" of %3.%4 is no amount.")
+                                  .arg(total.name, plainText(value), total.dataSet, total.column));
+        whole = whole && amount->cents() % 100 == 0 && !plainText(value).contains(QLatin1Char('.'));
+        sum += *amount;
+    }
+    return whole ? QVariant(sum.cents() / 100) : QVariant(sum.text());
+}
+
 } // namespace
 
 std::shared_ptr<Report> Report::open(const QString& path)
@@ -391,7 +444,7 @@ Report::DataRows Report::fetchRows(int rowLimit, bool* cut) const
         QVariantList params;
         for (const QString& name : set.parameters)
             params << bound.value(name.toLower());
-        QString statement = ReportTemplate::statementFor(set, m_database);
+        QString statement = ReportTemplate::withMoneyTotals(ReportTemplate::statementFor(set, m_database), *connection);
         // A first page reads one row more than it shows: enough to tell that the set goes on.
         if (rowLimit >= 0) {
             statement += QStringLiteral("\nLIMIT ?");
@@ -469,10 +522,7 @@ QString Report::layoutHtml(const DataRows& results, QStringList* typedValues, st
             const int column = rows.columnIndex(total.column);
             if (column < 0)
                 throw ReportError(QStringLiteral("Total %1: the data set %2 has no column %3.").arg(total.name, total.dataSet, total.column));
-            double sum = 0;
-            for (const QVariantList& row : rows.rows())
-                sum += plainText(row[column]).toDouble();
-            value = sum;
+            value = exactTotal(total, rows, column);
         }
         root.set(utf8(total.name.toLower()), layoutValue(value, formatOf(total.name), typedValues != nullptr));
     }

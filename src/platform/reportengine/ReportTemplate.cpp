@@ -489,11 +489,45 @@ QString ReportTemplate::statementFor(const DataSet& dataSet, const QString& data
     return out;
 }
 
+QString ReportTemplate::withMoneyTotals(const QString& statement, const db::Connection& connection)
+{
+    static const QRegularExpression call(QStringLiteral(R"(\bMONEY_SUM\s*\()"), QRegularExpression::CaseInsensitiveOption);
+    QString out;
+    QString argument;
+    int depth = 0;   // above 0 inside a call's argument
+    walkStatement(
+        statement,
+        [&](const QString& code) {
+            for (qsizetype i = 0; i < code.size();) {
+                if (depth == 0) {
+                    const auto match = call.match(code, i);
+                    out += code.mid(i, match.hasMatch() ? match.capturedStart() - i : -1);
+                    if (!match.hasMatch())
+                        return;
+                    i = match.capturedEnd();
+                    depth = 1;
+                    argument.clear();
+                    continue;
+                }
+                const QChar c = code[i++];
+                depth += c == QLatin1Char('(') ? 1 : c == QLatin1Char(')') ? -1 : 0;
+                if (depth == 0)
+                    out += connection.moneyTotal(argument.trimmed());
+                else
+                    argument += c;
+            }
+        },
+        [&](const QString& other) { (depth > 0 ? argument : out) += other; });
+    if (depth > 0)
+        throw ReportError(QStringLiteral("MONEY_SUM( has no closing parenthesis."));
+    return out;
+}
+
 void ReportTemplate::prepareDataSets(db::Connection& connection, const QString& database) const
 {
     for (const DataSet& set : m_dataSets) {
         QSqlQuery query(connection.handle());
-        if (!query.prepare(connection.rewrite(statementFor(set, database))))
+        if (!query.prepare(connection.rewrite(withMoneyTotals(statementFor(set, database), connection))))
             throw ReportError(QStringLiteral("%1: data set %2: %3").arg(m_source, set.name, query.lastError().text()));
     }
 }

@@ -77,6 +77,10 @@ public:
 
     // The statement of a data set for the tables' log-on database: "Logon.." names it.
     static QString statementFor(const DataSet& dataSet, const QString& database);
+    // A statement with each "MONEY_SUM(expression)" in its code replaced by the connection's
+    // exact total of the expression (Connection::moneyTotal), decimal text on either backend;
+    // throws ReportError for a call without its closing parenthesis.
+    static QString withMoneyTotals(const QString& statement, const db::Connection& connection);
 
     // Prepares every data set on the connection without running it; throws ReportError
     // naming the data set and carrying the database's text when one does not prepare.

@@ -363,14 +363,14 @@ Report::DataRows Report::fetchRows(int rowLimit, bool* cut) const
         QVariantList params;
         for (const QString& name : set.parameters)
             params << bound.value(name.toLower());
-        QString statement = ReportTemplate::statementFor(set, m_database);
-        // A first page reads one row more than it shows: enough to tell that the set goes on.
-        if (rowLimit >= 0) {
-            statement += QStringLiteral("\nLIMIT ?");
-            params << rowLimit + 1;
+        const QString statement = ReportTemplate::statementFor(set, m_database);
+        if (rowLimit < 0) {
+            results.insert(set.name.toLower(), connection->openRecordset(statement, params));
+            continue;
         }
-        db::RecordSet rows = connection->openRecordset(statement, params);
-        if (rowLimit >= 0 && rows.rowCount() > rowLimit) {
+        // A first page reads one row more than it shows: enough to tell that the set goes on.
+        db::RecordSet rows = connection->openFirstRows(statement, params, rowLimit + 1);
+        if (rows.rowCount() > rowLimit) {
             std::vector<QVariantList> kept = rows.rows();
             kept.resize(size_t(rowLimit));
             rows = db::RecordSet(rows.columns(), std::move(kept));

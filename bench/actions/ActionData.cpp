@@ -89,8 +89,8 @@ void generateHospital(db::Connection& c, const HospitalSizes& s)
     fill(c, s.admissions, QStringLiteral("INSERT INTO Patient_Data..tbPatient (IDNum, HospNum, AdmDate, RoomID) "
                                          "SELECT CAST(i AS VARCHAR(20)), %1, %2, 'WARD1' FROM n")
                               .arg(patient, every150));
-    // Requests: one in ten of a walk-in, billed by its assessment; one in a hundred
-    // in-patient requests and one in a thousand walk-in requests still waiting for their
+    // Requests: one in ten of a walk-in, billed by its assessment; one in ten in-patient
+    // requests (hundreds a week) and one in a thousand walk-in requests still waiting for their
     // results (the walk-ins' not yet taken up), one in two hundred cancelled, the rest done.
     fill(c, s.requests,
          QStringLiteral("INSERT INTO Cardio..tbHrtMaster (RequestNum, HospNum, Idnum, ItemID, Refnum, TransDate, DoctorID, PatientType, "
@@ -98,7 +98,7 @@ void generateHospital(db::Connection& c, const HospitalSizes& s)
                         "SELECT %1, CASE WHEN i % 10 = 0 THEN %2 ELSE %3 END, CASE WHEN i % 10 = 0 THEN %2 ELSE %4 END, "
                         "'E' || CAST(i % 20 AS VARCHAR(5)), CASE WHEN i % 10 = 0 THEN %5 ELSE %6 END, %7, "
                         "'D' || CAST(i % 30 AS VARCHAR(5)), CASE WHEN i % 10 = 0 THEN 'O' ELSE 'I' END, 'HS', 1, 100 + (i % 50) * 10, "
-                        "'CLERK', CASE WHEN i % 100 = 7 OR i % 1000 = 10 THEN 'X' WHEN i % 200 = 1 THEN 'R' ELSE 'W' END, "
+                        "'CLERK', CASE WHEN i % 10 = 7 OR i % 1000 = 10 THEN 'X' WHEN i % 200 = 1 THEN 'R' ELSE 'W' END, "
                         "CASE WHEN i % 1000 = 10 THEN NULL ELSE '1' END FROM n")
              .arg(number(QStringLiteral("R"), i), walkIn, patient, admission,
                   number(QStringLiteral("AS"), QStringLiteral("((i / 10) % %1 + 1)").arg(s.assessments)),

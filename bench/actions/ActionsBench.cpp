@@ -19,6 +19,8 @@
 #include "platform/ui/Prompts.h"
 #include "results/framework/frmResultEntry.h"
 #include "results/framework/frmResultInquiry.h"
+#include "reports/frmReportViewer.h"
+#include "reports/ReportRoutines.h"
 #include "platform/database/EmbeddedFolder.h"
 #include "platform/database/NameRewriter.h"
 #include "platform/hospitaldb/HospitalDatabases.h"
@@ -336,7 +338,8 @@ qint64 statement(db::Connection& c, const QString& sql, const QVariantList& args
 }
 
 // What the user waits for in the report viewer: its first page drawn; the whole report
-// laid out in pages and shown (the viewer answers again); or the report printed to a PDF.
+// laid out in pages and shown in the program's viewer (with the longest stall of its window
+// meanwhile); or the report printed to a PDF.
 enum class Shown { FirstPage, Viewer, Pdf };
 
 report::ReportView& viewer()
@@ -350,7 +353,34 @@ report::ReportView& viewer()
     return *view;
 }
 
-qint64 report(const char* name, const QVariantList& values, Database database, Shown shown)
+// The report in the program's viewer, opened and left open until the whole report is shown:
+// the longest time its window's event loop was held meanwhile (the first page included) is
+// what the user waits for at worst.
+qint64 inViewer(const std::shared_ptr<report::Report>& opened, benchmark::State* state)
+{
+    gblReport = opened;
+    frmReportViewer window;
+    qint64 longest = 0;
+    QElapsedTimer sinceTick;
+    QTimer ticker;
+    ticker.setInterval(5);
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        longest = std::max(longest, sinceTick.restart());
+        if (window.isVisible() && !window.crViewer1->isPreview())
+            window.close();
+    });
+    sinceTick.start();
+    ticker.start();
+    window.exec();
+    if (state) {
+        static qint64 worst = 0;
+        worst = std::max(worst, longest);
+        state->counters["longest_stall_ms"] = double(worst);
+    }
+    return window.crViewer1->pageCount();
+}
+
+qint64 report(const char* name, const QVariantList& values, Database database, Shown shown, benchmark::State* state)
 {
     auto opened = report::Report::open(QStringLiteral(CARDIO_BENCH_REPORTS "/") + QString::fromLatin1(name));
     opened->logOn(database(), QStringLiteral("CARDIO"));
@@ -362,6 +392,8 @@ qint64 report(const char* name, const QVariantList& values, Database database, S
         report::exportPdf(*document, out.filePath(QStringLiteral("report.pdf")));
         return document->pages();
     }
+    if (shown == Shown::Viewer)
+        return inViewer(opened, state);
     bool whole = false;
     auto firstPage = opened->renderFirstPage(whole);
     if (whole)
@@ -369,10 +401,6 @@ qint64 report(const char* name, const QVariantList& values, Database database, S
     else
         viewer().setPreview(std::move(firstPage));
     viewer().repaint();
-    if (shown == Shown::Viewer && !whole) {
-        viewer().setReportSource(opened->render());
-        viewer().repaint();
-    }
     return viewer().pageCount();
 }
 
@@ -380,7 +408,9 @@ qint64 report(const char* name, const QVariantList& values, Database database, S
 auto reportAction(const char* name, std::function<QVariantList(int)> values, Shown shown)
 {
     return [name, values, shown](Database d) {
-        return Action([=](benchmark::State*, const std::shared_ptr<db::Connection>&, int n) { return report(name, values(n), d, shown); });
+        return Action([=](benchmark::State* state, const std::shared_ptr<db::Connection>&, int n) {
+            return report(name, values(n), d, shown, state);
+        });
     };
 }
 
@@ -410,17 +440,22 @@ qint64 lookupPage(db::Connection& c, const QString& prefix, int first, int count
 
 QVariantList range(const QDate& first, const QDate& last) { return {QDateTime(first, QTime(0, 0)), QDateTime(last.addDays(1), QTime(0, 0))}; }
 
-// The days' requests with the patient's and the exam's names, as the daily report lists them.
-qint64 dailyRows(db::Connection& c, const QDate& first, const QDate& last)
+// The rows the daily report's first page reads: those it shows and one more.
+constexpr int kFirstPageRows = 65;
+
+// The days' requests with the patient's and the exam's names, as the daily report lists them;
+// only the first `maxRows` read when given.
+qint64 dailyRows(db::Connection& c, const QDate& first, const QDate& last, int maxRows = -1)
 {
-    return statement(c, QStringLiteral("SELECT m.TransDate, m.RequestNum, m.Idnum, COALESCE(p.LastName, w.LastName), "
+    return c.openFirstRows(QStringLiteral("SELECT m.TransDate, m.RequestNum, m.Idnum, COALESCE(p.LastName, w.LastName), "
                                        "COALESCE(p.FirstName, w.FirstName), e.HsExam, m.UserID, m.Amount FROM Cardio..tbHrtMaster m "
                                        "LEFT JOIN Build_File..tbCoHsExam e ON e.HsExamID = m.ItemID "
                                        "LEFT JOIN Patient_Data..tbMaster p ON p.HospNum = m.HospNum "
                                        "LEFT JOIN Patient_Data..tbCashPatient w ON w.HospNum = m.HospNum "
                                        "WHERE m.TransDate >= ? AND m.TransDate < ? AND m.RevenueID = 'HS' AND COALESCE(m.requeststatus, '') <> 'R' "
                                        "ORDER BY m.TransDate, m.RequestNum"),
-                     range(first, last));
+                           range(first, last), maxRows)
+        .rowCount();
 }
 
 // Requests and amounts of each exam by name over the days, as the census and income reports
@@ -548,20 +583,25 @@ std::vector<Case> cases()
          })},
         {"PaidForResultPoll/Action", fixed([](db::Connection& c, int) { return procedure(c, "Cardio..spCardio_PaidforResult", {2}); })},
         {"PaidForResultPoll/Raw", fixed([](db::Connection& c, int) {
+             // The poll's own predicate: an official receipt written and the assessment not revoked.
              return statement(c, QStringLiteral("SELECT COUNT(*) FROM Cardio..tbHrtMaster r WHERE r.RevenueID = 'HS' "
                                                 "AND (r.requeststatus IS NULL OR r.requeststatus NOT IN ('W', 'R')) AND (r.AckStatus IS NULL OR r.AckStatus <> '1') "
                                                 "AND EXISTS (SELECT 1 FROM Billing..tbCashAssessment a WHERE a.RefNum = r.Refnum "
-                                                "AND a.ORNumber IS NOT NULL)"),
+                                                "AND COALESCE(a.ORNumber, '') <> '' AND COALESCE(a.RecordStatus, '') <> 'R')"),
                               {});
          })},
         {"NursePoll/Action", fixed([](db::Connection& c, int) { return procedure(c, "Cardio..sp_HrtCheckPending", {}); })},
         {"NurseList/Action", fixed([](db::Connection& c, int) { return procedure(c, "Cardio..sp_HrtCommunication", {}); })},
         {"NurseList/Raw", fixed([](db::Connection& c, int) {
-             // The waiting ward requests with the patient, room and exam by name.
-             return statement(c, QStringLiteral("SELECT n.IdNum, m.LastName || ', ' || m.FirstName, p.RoomID, n.RequestDate, e.HsExam, "
-                                                "n.RequestedBy, n.Remarks, n.Quantity, n.HospNum, n.RequestNum "
+             // The waiting ward requests with every column the list shows: patient, room, exam,
+             // in- or out-patient, printed and stat marks.
+             return statement(c, QStringLiteral("SELECT n.IdNum, m.LastName || ', ' || m.FirstName, COALESCE(p.RoomID, ''), n.RequestDate, "
+                                                "COALESCE(e.HsExam, n.ItemID), n.RequestedBy, COALESCE(n.Remarks, ''), n.Quantity, "
+                                                "CASE WHEN p.IDNum IS NOT NULL THEN 'I' WHEN o.IDNum IS NOT NULL THEN 'O' ELSE '' END, "
+                                                "n.HospNum, n.RequestNum, COALESCE(n.Printed, ''), COALESCE(n.Stat, '') "
                                                 "FROM Station..tbNurseCommunicationFile n "
                                                 "LEFT JOIN Patient_Data..tbPatient p ON p.IDNum = n.IdNum "
+                                                "LEFT JOIN Patient_Data..tbOutPatient o ON o.IDNum = n.IdNum "
                                                 "LEFT JOIN Patient_Data..tbMaster m ON m.HospNum = n.HospNum "
                                                 "LEFT JOIN Build_File..tbCoHsExam e ON e.HsExamID = n.ItemID "
                                                 "WHERE n.RevenueID = 'HS' AND COALESCE(n.RecordStatus, '') = '' "
@@ -613,13 +653,19 @@ std::vector<Case> cases()
         {"DailyTransactionDay/FirstPage", reportAction("Report_DailyTransaction.RPT", daily(day, day), Shown::FirstPage)},
         {"DailyTransactionDay/Viewer", reportAction("Report_DailyTransaction.RPT", daily(day, day), Shown::Viewer)},
         {"DailyTransactionDay/Raw", fixed([day](db::Connection& c, int) { return dailyRows(c, day, day); })},
+        {"DailyTransactionDay/FirstPageRaw", fixed([day](db::Connection& c, int) { return dailyRows(c, day, day, kFirstPageRows); })},
         // Two days and seventeen days: about 1,150 and 9,750 rows (576 requests a day).
         {"DailyTransaction1k/FirstPage", reportAction("Report_DailyTransaction.RPT", daily(day, day.addDays(1)), Shown::FirstPage)},
         {"DailyTransaction1k/Pdf", reportAction("Report_DailyTransaction.RPT", daily(day, day.addDays(1)), Shown::Pdf)},
         {"DailyTransaction1k/Raw", fixed([day](db::Connection& c, int) { return dailyRows(c, day, day.addDays(1)); })},
+        {"DailyTransaction1k/FirstPageRaw", fixed([day](db::Connection& c, int) { return dailyRows(c, day, day.addDays(1), kFirstPageRows); })},
         {"DailyTransaction10k/FirstPage", reportAction("Report_DailyTransaction.RPT", daily(day, day.addDays(16)), Shown::FirstPage)},
         {"DailyTransaction10k/Pdf", reportAction("Report_DailyTransaction.RPT", daily(day, day.addDays(16)), Shown::Pdf)},
         {"DailyTransaction10k/Raw", fixed([day](db::Connection& c, int) { return dailyRows(c, day, day.addDays(16)); })},
+        {"DailyTransaction10k/Viewer", reportAction("Report_DailyTransaction.RPT", daily(day, day.addDays(16)), Shown::Viewer)},
+        {"DailyTransaction100k/Viewer", reportAction("Report_DailyTransaction.RPT", daily(QDate(2015, 1, 1), QDate(2015, 6, 23)), Shown::Viewer)},
+        {"DailyTransaction100k/Raw", fixed([](db::Connection& c, int) { return dailyRows(c, QDate(2015, 1, 1), QDate(2015, 6, 23)); })},
+        {"DailyTransaction10k/FirstPageRaw", fixed([day](db::Connection& c, int) { return dailyRows(c, day, day.addDays(16), kFirstPageRows); })},
         {"CensusMonth/Viewer", reportAction("Report_MonthlyCensus.RPT", census(month, monthEnd), Shown::Viewer)},
         {"CensusMonth/Raw", fixed([month, monthEnd](db::Connection& c, int) {
              return examTotals(c, month, monthEnd, false);

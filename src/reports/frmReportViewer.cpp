@@ -197,8 +197,10 @@ void frmReportViewer::startWholeLayout()
 
 void frmReportViewer::showWholeLayout()
 {
-    if (!m_layout || !m_layout->worker->isFinished())
+    if (!m_layout)
         return;
+    // The thread signals that it finished just before it ends.
+    m_layout->worker->wait();
     const std::unique_ptr<WholeLayout> layout = std::move(m_layout);
     try {
         if (layout->error)

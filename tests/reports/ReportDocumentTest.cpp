@@ -10,6 +10,7 @@
 #include <QPageSize>
 #include <QTemporaryDir>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextLayout>
 
 #include <gtest/gtest.h>
@@ -189,6 +190,40 @@ TEST(ReportDocumentPainting, TheTextBelowALongTablePaintsWithoutWalkingItsRows)
     const qint64 middle = fastest(height / 2);
     const qint64 last = fastest(height - 60);
     EXPECT_LT(last, 5 * middle + 2'000'000) << "rows in the middle: " << middle << " ns; the last rows and the text below: " << last << " ns";
+}
+
+// A long report costs the same per row however long it is: laid out, its numbers and dates
+// placed and written to a PDF, ten times the rows take about ten times as long. Both sizes are
+// timed in the same run, so a loaded machine slows them alike.
+TEST(ReportDocumentPainting, APdfOfTenTimesTheRowsTakesAboutTenTimesAsLong)
+{
+    auto pdfMilliseconds = [](int rowCount) {
+        QString rows;
+        QStringList kinds;
+        for (int i = 0; i < rowCount; ++i) {
+            rows += QStringLiteral("<tr><td><span title=\"%1%2\">03/01/2015</span></td><td>R%3</td><td>SANTOS, MARIA</td>"
+                                   "<td align=\"right\"><span title=\"%1%4\">1.50</span></td></tr>")
+                        .arg(report::TypedValueTip)
+                        .arg(kinds.size() % 2)
+                        .arg(i)
+                        .arg((kinds.size() + 1) % 2);
+            kinds << QStringLiteral("d|MM/dd/yyyy|2015-03-01") << QStringLiteral("n|#,##0.00|1.5");
+        }
+        const QString html = QStringLiteral("<table width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"3\">"
+                                            "<tr><th>Date</th><th>No.</th><th>Patient</th><th>Amount</th></tr>%1</table><p>Below</p>")
+                                 .arg(rows);
+        QTemporaryDir out;
+        QElapsedTimer timer;
+        timer.start();
+        const report::ReportDocument document(html, letter(), kinds);
+        report::exportPdf(document, out.filePath(QStringLiteral("report.pdf")));
+        const QTextCursor lastAmount = document.find(QStringLiteral("1.50"), document.characterCount(), QTextDocument::FindBackward);
+        EXPECT_EQ(document.typedValueAt(lastAmount.selectionStart()), kinds.last()) << "the last row's amount is placed";
+        return std::max<qint64>(1, timer.elapsed());
+    };
+    const qint64 thousand = std::min(pdfMilliseconds(1000), pdfMilliseconds(1000));
+    const qint64 tenThousand = pdfMilliseconds(10000);
+    EXPECT_LE(tenThousand, 15 * thousand) << "1,000 rows: " << thousand << " ms; 10,000 rows: " << tenThousand << " ms";
 }
 
 } // namespace

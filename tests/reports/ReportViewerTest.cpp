@@ -7,9 +7,11 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -166,6 +168,64 @@ TEST_F(LongReportViewer, ShowsTheFirstPageThenTheWholeReportOnceThatPageIsDrawn)
     EXPECT_TRUE(showsRequest(wholeRows, lastRequest));
     EXPECT_TRUE(wholeRows.contains(QStringLiteral("400 requests, total 5,500.50")));
     EXPECT_GT(wholePages, 10);
+}
+
+// The first page reads the first rows of each statement as written and stops there: a
+// statement that ends in a semicolon stays one statement, and the rows past those the page
+// needs are never computed (here the 501st would raise an overflow).
+TEST_F(LongReportViewer, TheFirstPageReadsTheFirstRowsOfTheStatementAsWritten)
+{
+    const struct Case {
+        const char* name;
+        const char* statement;
+    } cases[] = {
+        {"ending in a semicolon", "SELECT RequestNum FROM Cardio..tbHrtMaster ORDER BY RequestNum;"},
+        {"failing past its 500th row",
+         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000) "
+         "SELECT CASE WHEN i > 500 THEN abs(-9223372036854775807 - 1) ELSE 'R' || i END AS RequestNum FROM n"},
+    };
+    for (const Case& c : cases) {
+        const QString path = folder.filePath(QStringLiteral("FirstRows.rpt"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QByteArray("[report]\npaper = letter\n\n[dataset Rows]\n") + c.statement
+                   + "\n\n[layout]\n<table>{{#Rows}}<tr><td>{{RequestNum}}</td></tr>{{/Rows}}</table>\n");
+        file.close();
+        modRedurIzadi::OpenReport(path, {});
+        ASSERT_TRUE(gblReport) << c.name;
+        bool whole = true;
+        std::unique_ptr<report::ReportDocument> firstPage;
+        EXPECT_NO_THROW(firstPage = gblReport->renderFirstPage(whole)) << c.name;
+        EXPECT_FALSE(whole) << c.name;
+        if (firstPage)
+            EXPECT_GE(firstPage->pages(), 2) << c.name;
+    }
+}
+
+// A first page laid out from only some rows never shows a total of those rows as the
+// report's: here every row and the count fit on the first page, and a page break after it
+// makes the preview of 64 rows two pages long.
+TEST_F(ReportViewer, TheFirstPageShowsNoTotalOfTheRowsItHasNotRead)
+{
+    const QString path = folder.filePath(QStringLiteral("ShortWithTotal.rpt"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[report]\npaper = letter\n\n[dataset Rows]\n"
+               "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100) SELECT i AS N FROM n\n\n"
+               "[totals]\nLines = count Rows\nSum = sum Rows.N\n\n"
+               "[layout]\n<table>{{#Rows}}<tr><td style=\"font-size:4pt\">{{N}}</td></tr>{{/Rows}}</table>\n"
+               "<p>{{Lines}} rows adding up to {{Sum}}.</p>\n<p style=\"page-break-before: always\">Signed</p>\n");
+    file.close();
+    modRedurIzadi::OpenReport(path, {});
+    ASSERT_TRUE(gblReport);
+    const QString whole = gblReport->render()->toPlainText();
+    ASSERT_TRUE(whole.contains(QStringLiteral("100 rows adding up to 5050."))) << whole.toStdString();
+    bool allRows = true;
+    const QString firstPage = gblReport->renderFirstPage(allRows)->toPlainText();
+    static const QRegularExpression total(QStringLiteral(R"((\d+) rows adding up to (\d+))"));
+    const QRegularExpressionMatch shown = total.match(firstPage);
+    if (shown.hasMatch())
+        EXPECT_EQ(shown.captured(0).toStdString(), "100 rows adding up to 5050") << "the first page shows a total of only the rows it read";
 }
 
 TEST_F(LongReportViewer, PrintingOrExportingBeforeTheRestIsShownTakesTheWholeReport)

@@ -444,8 +444,13 @@ void Connection::fail(const QSqlError& error, const QString& text)
 // A statement is finished as soon as its rows are read, so that it holds no lock and can run again.
 RecordSet Connection::openRecordset(const QString& sql, const QVariantList& params)
 {
+    return openFirstRows(sql, params, -1);
+}
+
+RecordSet Connection::openFirstRows(const QString& sql, const QVariantList& params, int maxRows)
+{
     QSqlQuery& query = runQuery(sql, params);
-    RecordSet rows = RecordSet::fromQuery(query);
+    RecordSet rows = RecordSet::fromQuery(query, maxRows);
     query.finish();
     return rows;
 }

@@ -16,7 +16,8 @@ namespace cardio::db {
 class RecordSet {
 public:
     RecordSet() = default;
-    static RecordSet fromQuery(QSqlQuery& query);
+    // The rows of an executed query, at most `maxRows` of them (all when negative).
+    static RecordSet fromQuery(QSqlQuery& query, int maxRows = -1);
     RecordSet(QStringList columns, std::vector<QVariantList> rows);
 
     const QStringList& columns() const { return m_columns; }

@@ -433,7 +433,7 @@ QHash<QString, QVariant> Report::boundValues() const
     return bound;
 }
 
-Report::DataRows Report::fetchRows(int rowLimit, bool* cut) const
+Report::DataRows Report::fetchRows(int rowLimit) const
 {
     const QHash<QString, QVariant> bound = boundValues();
     const auto connection = m_connection.lock();
@@ -444,28 +444,30 @@ Report::DataRows Report::fetchRows(int rowLimit, bool* cut) const
         QVariantList params;
         for (const QString& name : set.parameters)
             params << bound.value(name.toLower());
-        QString statement = ReportTemplate::withMoneyTotals(ReportTemplate::statementFor(set, m_database), *connection);
-        // A first page reads one row more than it shows: enough to tell that the set goes on.
-        if (rowLimit >= 0) {
-            statement += QStringLiteral("\nLIMIT ?");
-            params << rowLimit + 1;
+        const QString statement = ReportTemplate::withMoneyTotals(ReportTemplate::statementFor(set, m_database), *connection);
+        if (rowLimit < 0) {
+            results.sets.insert(set.name.toLower(), connection->openRecordset(statement, params));
+            continue;
         }
-        db::RecordSet rows = connection->openRecordset(statement, params);
-        if (rowLimit >= 0 && rows.rowCount() > rowLimit) {
+        // A first page reads one row more than it shows: enough to tell that the set goes on.
+        db::RecordSet rows = connection->openFirstRows(statement, params, rowLimit + 1);
+        if (rows.rowCount() > rowLimit) {
             std::vector<QVariantList> kept = rows.rows();
             kept.resize(size_t(rowLimit));
             rows = db::RecordSet(rows.columns(), std::move(kept));
-            if (cut)
-                *cut = true;
+            results.cut.insert(set.name.toLower());
         }
-        results.insert(set.name.toLower(), std::move(rows));
+        results.sets.insert(set.name.toLower(), std::move(rows));
     }
     return results;
 }
 
 QString Report::renderLayout(QStringList* typedValues, int rowLimit, bool* cut) const
 {
-    return layoutHtml(fetchRows(rowLimit, cut), typedValues);
+    const DataRows rows = fetchRows(rowLimit);
+    if (cut)
+        *cut = !rows.cut.isEmpty();
+    return layoutHtml(rows, typedValues);
 }
 
 QString Report::layoutHtml(const DataRows& results, QStringList* typedValues, std::stop_token stop) const
@@ -483,8 +485,8 @@ QString Report::layoutHtml(const DataRows& results, QStringList* typedValues, st
 
     static const db::RecordSet noRows;
     auto rowsOf = [&](const QString& dataSet) -> const db::RecordSet& {
-        const auto it = results.constFind(dataSet.toLower());
-        return it == results.cend() ? noRows : *it;
+        const auto it = results.sets.constFind(dataSet.toLower());
+        return it == results.sets.cend() ? noRows : *it;
     };
 
     const auto& fields = m_template.parameters();
@@ -514,6 +516,11 @@ QString Report::layoutHtml(const DataRows& results, QStringList* typedValues, st
     }
 
     for (const Total& total : m_template.totals()) {
+        // Only the rows of a whole set add up to its total.
+        if (results.cut.contains(total.dataSet.toLower())) {
+            root.set(utf8(total.name.toLower()), std::string());
+            continue;
+        }
         const db::RecordSet& rows = rowsOf(total.dataSet);
         QVariant value;
         if (total.count) {
@@ -552,7 +559,7 @@ std::unique_ptr<ReportDocument> Report::render() const
 
 Report::LayOut Report::renderLater() const
 {
-    return [report = *this, rows = fetchRows(-1, nullptr)](std::stop_token stop) -> std::unique_ptr<ReportDocument> {
+    return [report = *this, rows = fetchRows(-1)](std::stop_token stop) -> std::unique_ptr<ReportDocument> {
         try {
             QStringList typedValues;
             const QString html = report.layoutHtml(rows, &typedValues, stop);

@@ -3,6 +3,7 @@
 #include "platform/reportengine/ReportTemplate.h"
 
 #include <QHash>
+#include <QSet>
 #include <QVariant>
 #include <functional>
 #include <memory>
@@ -59,10 +60,14 @@ private:
     // `cut` tells whether a set had more.
     QString renderLayout(QStringList* typedValues, int rowLimit = -1, bool* cut = nullptr) const;
     // The rows of each data set by its name in lower case, at most `rowLimit` of each (every
-    // row when negative).
-    using DataRows = QHash<QString, db::RecordSet>;
-    DataRows fetchRows(int rowLimit, bool* cut) const;
-    // Throws LayoutStopped when a stop is asked of the token.
+    // row when negative), and the names of the sets that had more.
+    struct DataRows {
+        QHash<QString, db::RecordSet> sets;
+        QSet<QString> cut;
+    };
+    DataRows fetchRows(int rowLimit) const;
+    // A total over a set that was cut is left blank. Throws LayoutStopped when a stop is asked
+    // of the token.
     QString layoutHtml(const DataRows& rows, QStringList* typedValues, std::stop_token stop = {}) const;
     QHash<QString, QVariant> boundValues() const;
 

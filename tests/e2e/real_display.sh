@@ -96,7 +96,8 @@ click "$request" 83 338; type HS; key Return; type HS005; key Return
 click "$request" 83 368; type HS; key Return; type HS001; key Return
 key Down Left Left; type HS; key Return; type HS099; key Return
 answer Message "Item Code does not exist."
-type HS002; key Return   # the replacement, typed where the cursor went back to
+# The cursor went back to Dept.ID: the replacement line is typed there as any line is.
+type HS; key Return; type HS002; key Return
 key Down Left Left; type HS; key Return; type HS009; key Return
 
 # The window's total, copied out of its box as a user would.

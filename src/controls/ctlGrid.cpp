@@ -12,8 +12,6 @@
 
 namespace {
 
-const char* const kTyped = "typedText";
-
 bool isTyping(const QKeyEvent* key)
 {
     return !key->text().isEmpty() && key->text().at(0).isPrint()
@@ -392,33 +390,7 @@ bool ctlGrid::editorKey(QWidget* editor, QKeyEvent* key)
         QCoreApplication::sendEvent(m_table, &move);
         return true;
     }
-    if (!box || box->isEditable() || !isTyping(key))
-        return false;
-    // A drop-down takes the item that the typed letters begin; letters that begin none are
-    // no choice of this cell and go on into the next one.
-    const QString typed = box->property(kTyped).toString() + key->text();
-    box->setProperty(kTyped, typed);
-    for (int item = 0; item < box->count(); ++item) {
-        if (box->itemText(item).startsWith(typed, Qt::CaseInsensitive)) {
-            box->setCurrentIndex(item);
-            return true;
-        }
-    }
-    typeOn(typed);
-    return true;
-}
-
-void ctlGrid::typeOn(const QString& typed)
-{
-    const QModelIndex current = m_table->currentIndex();
-    const QModelIndex next = current.siblingAtColumn(current.column() + 1);
-    if (!editable(next) || m_items.contains(next.column()))
-        return;
-    commitEditor();
-    m_table->setCurrentIndex(next);
-    openCurrentEditor();
-    if (auto* line = qobject_cast<QLineEdit*>(m_table->indexWidget(next)))
-        line->setText(typed);
+    return false;
 }
 
 bool ctlGrid::eventFilter(QObject* watched, QEvent* event)

@@ -97,8 +97,6 @@ private:
     void openCurrentEditor();
     bool tableKey(QKeyEvent* key);
     bool editorKey(QWidget* editor, QKeyEvent* key);
-    // Text typed into a drop-down cell that begins none of its items goes on into the next cell.
-    void typeOn(const QString& typed);
 
     QTableWidget* m_table;
     QWidget* m_linkedButton = nullptr;

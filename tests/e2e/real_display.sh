@@ -2,7 +2,9 @@
 # A new user's first day, driven through the built program on a real X display (Xvfb, the
 # xcb platform, a window manager) with real key and mouse events: first start on a fresh
 # home, the first user, the log-in, an out-patient request of typed codes, its total against
-# its lines, the save and the directly printed slip. The database is read afterwards.
+# its lines, the save and the directly printed slip, then the 2-D echo result of that request:
+# its measurement page typed, Esc, saved, opened again and printed. The database and the
+# printed file are read afterwards.
 # Usage: real_display.sh PROGRAM
 set -uo pipefail
 PROGRAM=$(realpath "$1")
@@ -10,7 +12,7 @@ if ! command -v Xvfb >/dev/null; then
   echo "SKIP: Xvfb is not installed (./scripts/setup.sh installs it)"
   exit 77
 fi
-for tool in xdotool openbox xclip sqlite3; do
+for tool in xdotool openbox xclip sqlite3 pdftotext; do
   command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (./scripts/setup.sh installs it)"; exit 1; }
 done
 
@@ -82,7 +84,7 @@ window "Log In" >/dev/null || fail "no log-in"
 type E2E; key Tab; type "heart beat"; key Return
 main=$(window "Trevanta Console") || fail "the main window did not open"
 sleep 1
-click "$main" 88 133   # Out-Patient Request
+key F5   # Out-Patient Request
 list=$(window "List of Patients") || fail "no patient list"
 click "$list" 250 109 --repeat 2   # REYES, ELENA
 request=$(window "OutPatient Request Entry") || fail "no out-patient request window"
@@ -94,7 +96,8 @@ click "$request" 83 338; type HS; key Return; type HS005; key Return
 click "$request" 83 368; type HS; key Return; type HS001; key Return
 key Down Left Left; type HS; key Return; type HS099; key Return
 answer Message "Item Code does not exist."
-type HS002; key Return   # the replacement, typed where the cursor went back to
+# The cursor went back to Dept.ID: the replacement line is typed there as any line is.
+type HS; key Return; type HS002; key Return
 key Down Left Left; type HS; key Return; type HS009; key Return
 
 # The window's total, copied out of its box as a user would.
@@ -111,13 +114,71 @@ eval "$(xdotool getwindowgeometry --shell "$printed")"
 [ "$WIDTH" -lt 700 ] || fail "the printed slip's window is ${WIDTH} px wide"
 gone "OutPatient Request Entry" || fail "the request window stays open"
 # It blocks nothing: the main window takes the next click while it stays open.
-click "$main" 88 133
+click "$main" 88 133   # Out-Patient Request on the side bar
 window "List of Patients" >/dev/null || fail "the main window is blocked by the printed slip's window"
 key Escape
+gone "List of Patients" || fail "the patient list stays open"
 
 DB=$XDG_DATA_HOME/cardio/data/cardio.db
 lines=$(sqlite3 "$DB" "SELECT group_concat(ItemID, ' ') FROM (SELECT ItemID FROM tbHrtMaster WHERE Idnum = '500001B' ORDER BY ItemID)")
 amount=$(sqlite3 "$DB" "SELECT printf('%.2f', SUM(Amount)) FROM tbHrtMaster WHERE Idnum = '500001B'")
 [ "$lines" = "HS001 HS002 HS005 HS009" ] || fail "saved lines '$lines', typed HS005 HS001 HS002 HS009"
 [ "$amount" = "8800.00" ] || fail "saved amount $amount"
+
+# The pending results list the request's lines in the order typed: the third is the 2-D echo.
+key F12
+window "List of Patients " >/dev/null || fail "no pending-result list"
+key Down Down Down Return
+sleep 1
+echo=$(xdotool getactivewindow)
+key alt+1
+page=$(window "Form 1") || fail "Form 1 did not open the measurement page"
+type 48; key Return; type 32; key Return; type 10
+key Escape
+xdotool search --onlyvisible --name '^Form 1$' >/dev/null || fail "Esc closed the measurement page and dropped what was typed"
+# OK stands at the page's bottom-right corner.
+eval "$(xdotool getwindowgeometry --shell "$page")"
+click "$page" $((WIDTH - 138)) $((HEIGHT - 24))
+gone "Form 1" || fail "OK left the measurement page open"
+
+# Save asks for the cardiologist first and leaves the cursor in his code box.
+key alt+s
+asked=
+for _ in $(seq 100); do
+  [ "$(xdotool search --onlyvisible --name '^Trevanta Console$' | wc -l)" -ge 2 ] && { asked=1; break; }
+  sleep 0.1
+done
+[ -n "$asked" ] || fail "Save did not ask for the cardiologist"
+key Return; type D001; key Return
+key alt+s
+answer Message "Data has been successfully saved."
+for _ in $(seq 100); do xdotool getwindowname "$echo" >/dev/null 2>&1 || break; sleep 0.1; done
+xdotool getwindowname "$echo" >/dev/null 2>&1 && fail "the echo form stays open after its save"
+measures=$(sqlite3 "$DB" "SELECT Result1 || ' ' || Result2 || ' ' || Result3 || ' ' || ReaderID FROM tbhrt_examecho WHERE RequestNum = '3'")
+[ "$measures" = "48 32 10 D001" ] || fail "saved measurements and cardiologist '$measures', typed 48 32 10 D001"
+key Escape
+gone "List of Patients " || fail "the pending-result list stays open"
+
+# The saved result, opened again through the inquiry and printed by its own Print.
+key F11
+window "List of Patients" >/dev/null || fail "no inquiry patient list"
+type REYES; key Return; key Down Return
+results=$(window "List of Results") || fail "no list of results for the patient"
+click "$results" 380 198 --repeat 2   # the only result, 2D ECHO WITH DOPPLER
+sleep 1
+echo=$(xdotool getactivewindow)
+[ "$echo" != "$results" ] || fail "the saved result did not open"
+eval "$(xdotool getwindowgeometry --shell "$echo")"
+rm -f "$HOME/print.pdf"
+click "$echo" $((WIDTH - 250)) $((HEIGHT - 24))   # Print, third button from the right
+answer Message "Data has been successfully saved."
+window "2-D ECHOCARDIOGRAM" >/dev/null || fail "the print shows no report"
+key alt+p
+window Print >/dev/null || fail "no print dialog for the result"
+key Return
+for _ in $(seq 100); do [ -s "$HOME/print.pdf" ] && break; sleep 0.1; done
+printed=$(pdftotext -layout "$HOME/print.pdf" - 2>/dev/null)
+for line in "LVEDD +48 " "LVESD +32 " "IVS \\(D\\) +10 " "SANTOS,MARIA REYES"; do
+  grep -Eq "$line" <<<"$printed" || fail "the printed result lacks '$line'"
+done
 echo "1 passed, 0 failed"

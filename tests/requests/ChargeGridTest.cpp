@@ -130,9 +130,9 @@ void typeKeys(const QString& text)
 }
 
 // Typed text lands in the current cell however it was reached, and nothing typed is lost:
-// arrows leave an editor at the edge of its text, a text typed over a list cell that begins
-// none of its items goes on into the next cell, a key on the grid itself opens the editor
-// instead of searching the grid for a line.
+// arrows leave an editor at the edge of its text, Enter on a list cell's typed item goes on to
+// the next cell, a key on the grid itself opens the editor instead of searching the grid for a
+// line.
 TEST(ChargeGrid, TypedTextGoesIntoTheCurrentCellHoweverItWasReached)
 {
     std::unique_ptr<ctlGrid> grid(threeLines());
@@ -153,8 +153,10 @@ TEST(ChargeGrid, TypedTextGoesIntoTheCurrentCellHoweverItWasReached)
     EXPECT_EQ(table->currentColumn(), 1) << "Left in an empty Code editor stays in it";
     ASSERT_NE(qobject_cast<QComboBox*>(QApplication::focusWidget()), nullptr) << "no Dept.ID list open";
 
-    typeKeys(QStringLiteral("HS005"));   // a code typed over Dept.ID
+    typeKeys(QStringLiteral("HS"));   // the department typed over Dept.ID's list
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(table->currentColumn(), 2);
+    typeKeys(QStringLiteral("HS005"));
     auto* code = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     ASSERT_NE(code, nullptr);
     EXPECT_EQ(code->text(), QStringLiteral("HS005"));

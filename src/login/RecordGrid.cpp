@@ -31,7 +31,7 @@ void bindGrid(QTableWidget* grid, const db::RecordSet& rows, bool fixedColumn)
                 text = value.toDateTime().toString(QStringLiteral("MM/dd/yyyy h:mm AP"));
             else
                 text = value.toString();
-            grid->setItem(r, c + offset, new QTableWidgetItem(text));
+            grid->setItem(r, c + offset, storedItem(text));
         }
     }
 }
@@ -72,10 +72,25 @@ void showAllColumns(QTableWidget* grid)
     grid->setMinimumWidth(std::min(wanted, room));
 }
 
+namespace {
+constexpr int kStoredTextRole = Qt::UserRole + 0x100;
+} // namespace
+
+QTableWidgetItem* storedItem(const QString& stored)
+{
+    auto* item = new QTableWidgetItem(shownText(stored));
+    if (item->text() != stored)
+        item->setData(kStoredTextRole, stored);
+    return item;
+}
+
 QString cellText(const QTableWidget* grid, int row, int column)
 {
     const QTableWidgetItem* item = grid->item(row, column);
-    return item ? item->text() : QString();
+    if (!item)
+        return {};
+    const QVariant stored = item->data(kStoredTextRole);
+    return stored.isValid() ? stored.toString() : item->text();
 }
 
 QTableWidget* newGrid(const QString& objectName, QWidget* parent)

@@ -2,6 +2,7 @@
 #include "platform/database/RecordSet.h"
 
 class QTableWidget;
+class QTableWidgetItem;
 
 namespace cardio::ui {
 
@@ -20,7 +21,10 @@ void fitColumns(QTableWidget* grid);
 void showAllColumns(QTableWidget* grid);
 
 
-// The text of a cell, empty when the cell is absent.
+// A read-only list's cell of a stored text: it shows the apostrophe a stored backtick stands
+// for and keeps the stored text for cellText.
+QTableWidgetItem* storedItem(const QString& stored);
+// The stored text of a cell (what a statement or a key takes), empty when the cell is absent.
 QString cellText(const QTableWidget* grid, int row, int column);
 
 // A grid that selects whole rows, read-only.

@@ -203,8 +203,7 @@ QString frmListPatient::typeCode() const
 
 QString frmListPatient::cell(int row, int column) const
 {
-    const QTableWidgetItem* item = row < 0 || column >= mfgrdPatient->columnCount() ? nullptr : mfgrdPatient->item(row, column);
-    return item ? item->text() : QString();
+    return cardio::ui::cellText(mfgrdPatient, row, column);
 }
 
 void frmListPatient::focusSearchText()
@@ -299,7 +298,7 @@ void frmListPatient::append(const std::vector<QVariantList>& rows)
     for (int row = 0; row < int(rows.size()); ++row) {
         const QVariantList& values = rows[size_t(row)];
         for (int column = 0; column < values.size(); ++column)
-            mfgrdPatient->setItem(start + row, column, new QTableWidgetItem(values[column].isNull() ? QString() : values[column].toString()));
+            mfgrdPatient->setItem(start + row, column, cardio::ui::storedItem(values[column].isNull() ? QString() : values[column].toString()));
     }
 }
 

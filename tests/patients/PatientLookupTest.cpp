@@ -1,3 +1,4 @@
+#include "login/RecordGrid.h"
 #include "patients/RecordingWindows.h"
 #include "patients/frmListPatient.h"
 #include "platform/suite/clsPatientSearch.h"
@@ -461,3 +462,18 @@ TEST_F(PatientLookupTest, EachTypesColumnsFitTheirHeadingsAndValues)
 }
 
 } // namespace
+
+// The list shows a stored backtick as the apostrophe and keeps the stored name for what reads
+// the row back.
+TEST_F(PatientLookupTest, TheListShowsTheStoredNamesApostropheAndKeepsTheStoredName)
+{
+    run(QStringLiteral("UPDATE Patient_Data..tbMaster SET LastName = 'O`BRIEN' WHERE HospNum = 'H1'"));
+    search(In, Hospital, QStringLiteral("H1"));
+    ASSERT_EQ(window().mfgrdPatient->rowCount(), 1);
+    int column = 0;
+    while (column < window().mfgrdPatient->columnCount() && !window().mfgrdPatient->item(0, column)->text().contains(QStringLiteral("BRIEN")))
+        ++column;
+    ASSERT_LT(column, window().mfgrdPatient->columnCount());
+    EXPECT_TRUE(window().mfgrdPatient->item(0, column)->text().startsWith(QStringLiteral("O'BRIEN")));
+    EXPECT_TRUE(ui::cellText(window().mfgrdPatient, 0, column).startsWith(QStringLiteral("O`BRIEN")));
+}

@@ -1,3 +1,4 @@
+#include "login/RecordGrid.h"
 #include "patients/RecordingWindows.h"
 #include "patients/frmListPatient.h"
 #include "patients/PatientData.h"
@@ -216,7 +217,9 @@ TEST_F(WalkInRegistrationTest, AnApostropheIsStoredAsABacktickAndFoundAgain)
     lookup.Search();
     ASSERT_EQ(lookup.mfgrdPatient->rowCount(), 1);
     EXPECT_EQ(lookup.mfgrdPatient->item(0, 0)->text(), QStringLiteral("W3"));
-    EXPECT_TRUE(lookup.mfgrdPatient->item(0, 1)->text().startsWith(QStringLiteral("O`BRIEN, ANN")));
+    // The list shows the apostrophe and keeps the stored name.
+    EXPECT_TRUE(lookup.mfgrdPatient->item(0, 1)->text().startsWith(QStringLiteral("O'BRIEN, ANN")));
+    EXPECT_TRUE(ui::cellText(lookup.mfgrdPatient, 0, 1).startsWith(QStringLiteral("O`BRIEN, ANN")));
 }
 
 // One Enter or one click opens at most one pick list, a known code none: the list taking the

@@ -491,3 +491,43 @@ TEST_F(ResultListsTest, EveryListCommandSurvivesAStoppedServer)
 }
 
 } // namespace
+
+namespace {
+
+// The cell of a grid that holds the stored name, as shown and as stored.
+std::pair<std::string, std::string> nameCell(const QTableWidget* grid)
+{
+    for (int row = 0; row < grid->rowCount(); ++row)
+        for (int column = 0; column < grid->columnCount(); ++column)
+            if (const QTableWidgetItem* item = grid->item(row, column); item && item->text().contains(QStringLiteral("BRIEN")))
+                return {item->text().toStdString(), ui::cellText(grid, row, column).toStdString()};
+    return {};
+}
+
+} // namespace
+
+// Lists of rows read from the database show a stored backtick as the apostrophe, and keep the
+// stored name for what reads the cell back.
+TEST_F(ResultListsTest, ListsShowTheStoredNamesApostropheAndKeepTheStoredName)
+{
+    run("UPDATE Patient_Data..tbMaster SET LastName = 'O`BRIEN' WHERE HospNum = 'H1'");
+    frmResultEntry pending;
+    pending.show();
+    frmResultInquiry inquiry;
+    inquiry.show();
+    inquiry.cboSearchBy->setCurrentText(QStringLiteral("Hosp. No."));
+    inquiry.txtTextSearch->setText(QStringLiteral("H1"));
+    makeOutPatientResult();
+    inquiry.Search(false);
+    using Cell = std::pair<std::string, std::string>;
+    const struct {
+        const char* list;
+        const QTableWidget* grid;
+        Cell cell;
+    } cases[] = {
+        {"pending results", pending.mfgrdPatient, {"O'BRIEN", "O`BRIEN"}},
+        {"result inquiry", inquiry.mfgrdPatient, {"O'BRIEN, MARIA REYES", "O`BRIEN, MARIA REYES"}},
+    };
+    for (const auto& [list, grid, expected] : cases)
+        EXPECT_EQ(nameCell(grid), expected) << list;
+}

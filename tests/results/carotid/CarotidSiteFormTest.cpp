@@ -3,6 +3,7 @@
 #include "../framework/ResultTestSupport.h"
 #include "controls/ctlFlexGrid.h"
 #include "platform/database/RecordSet.h"
+#include "platform/hospitaldb/HospitalDatabases.h"
 #include "platform/suite/SuiteTestSupport.h"
 #include "results/carotid/CarotidForms.h"
 #include "results/carotid/frmCarotidExam.h"
@@ -167,6 +168,27 @@ TEST_F(CarotidSiteFormTest, EveryCellAndBoxIsSavedAsItsArgumentReopenedAndPrinte
     for (const Box& box : boxes())
         EXPECT_TRUE(printed.contains(test::printedValue(box.stored))) << box.name.toStdString() << " missing from the report";
     EXPECT_EQ(text("SELECT requeststatus FROM Cardio..tbHrtMaster WHERE RequestNum = 'R1'"), "W");
+}
+
+// A cell takes, typed key by key, as many characters as its column holds and no more; saved and
+// reopened, it shows them all.
+TEST_F(CarotidSiteFormTest, ACellTakesWhatItsColumnHoldsTypedSavedAndReopened)
+{
+    const int holds = hospitaldb::columnLength(QStringLiteral("Cardio..tbHrt_CarotidExam"), QStringLiteral("Result1"));
+    ASSERT_GT(holds, 0);
+    QString typed;
+    while (typed.size() < holds + 5)
+        typed += QStringLiteral("%1'abcdefg ").arg(typed.size() / 10 % 10);
+    auto form = open(false);
+    ASSERT_NE(form, nullptr);
+    typeCell(form.get(), 1, 1, typed);
+    typeCell(form.get(), 11, 4, typed.left(holds));
+    EXPECT_EQ(form->flxMode->TextMatrix(1, 1), typed.left(holds));
+    form->cmdSave_Click();
+    ASSERT_TRUE(prompts.wasAsked(QStringLiteral("Data Successfully Saved.")));
+    auto reopened = open(true);
+    EXPECT_EQ(reopened->flxMode->TextMatrix(1, 1), typed.left(holds));
+    EXPECT_EQ(reopened->flxMode->TextMatrix(11, 4), typed.left(holds));
 }
 
 // The cell editor's walks: Enter down a column and on to the next (the last back to the

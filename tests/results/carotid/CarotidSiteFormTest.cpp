@@ -10,7 +10,9 @@
 #include "results/carotid/frmCarotid_Duplex.h"
 #include "results/framework/ResultDispatch.h"
 #include "support/PrintedCaptions.h"
+#include "support/TextFits.h"
 
+#include <QApplication>
 #include <QDateTimeEdit>
 #include <QLineEdit>
 #include <QTest>
@@ -313,6 +315,25 @@ TEST_F(CarotidSiteFormTest, TheTransactionDateShowsItsTimeOfDayUnlessMidnight)
     EXPECT_EQ(open(true)->txtTransDate->text(), today.toString(QStringLiteral("MM/dd/yyyy")) + QStringLiteral(" 09:30:00"));
     run("UPDATE Cardio..tbHrtMaster SET TransDate = ?", {QDateTime(today, QTime(0, 0))});
     EXPECT_EQ(open(false)->txtTransDate->text(), today.toString(QStringLiteral("MM/dd/yyyy")));
+}
+
+// The transaction date with its time of day shows whole in the header of a window fitted to
+// a 1366 x 768 screen, for a new and a saved result.
+TEST_F(CarotidSiteFormTest, TheTransactionDateWithItsTimeShowsWhole)
+{
+    const QDateTime when(QDate(2028, 12, 28), QTime(20, 48, 58));
+    run("UPDATE Cardio..tbHrtMaster SET TransDate = ?", {when});
+    run("INSERT INTO Cardio..tbHrtLogBook (RequestNum, HospNum, IdNum, ItemID, TransDate, ResultDate, PatientType, FormType) "
+        "VALUES ('R1', 'H1', 'A1', 'EX1', ?, ?, 'I', 'C')", {when, when});
+    for (const bool saved : {false, true}) {
+        auto form = open(saved);
+        ASSERT_NE(form, nullptr);
+        EXPECT_EQ(form->txtTransDate->text(), "12/28/2028 20:48:58");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        form->resize(form->size().boundedTo(QSize(1366 - 8, 768 - 40 - 34)));
+        QApplication::processEvents();
+        test::expectTextFits(form->txtTransDate);
+    }
 }
 
 } // namespace

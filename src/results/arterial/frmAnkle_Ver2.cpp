@@ -138,6 +138,7 @@ const ResultFormProfile& frmAnkle_Ver2::declaration()
         p.readerCodeEntered = NameFormat::DrFirstLast;
         p.commandRow.printCaption = QStringLiteral("&Print / Save");
         p.commandRow.cancelCaption = QStringLiteral("&Cancel");
+        p.checksResultDate = true;
         return p;
     }();
     return p;

@@ -69,6 +69,7 @@ const ResultFormProfile& frmCarotid::declaration()
                                             Codec::PlainText, {.page = kImpression, .row = v, .column = side});
         p.bindings << Binding::rich(QStringLiteral("rtfImpression"), QStringLiteral("IMPRESSION"), QStringLiteral("Impression"),
                                     Codec::PlainText, {.page = kImpression});
+        p.checksResultDate = true;
         return p;
     }();
     return profile;

@@ -58,7 +58,6 @@ const ResultFormProfile& frmCarotidVer1::declaration()
         ResultFormProfile p = CarotidForm::model(QStringLiteral("Carotid"), carotidVer1Record(), QStringLiteral("CarotidDuplex_DQW.rpt"),
                                                  QStringLiteral("CAROTID DUPLEX"));
         p.cardioFellow = false;
-        p.checksResultDate = false;
         p.hiddenHeaderRows = {header::Address};
         p.logTail = QList<LogValue>(7, LogArgument::Empty);
         p.commands.print = {Step::Save, Step::Print, Step::Close};

@@ -66,6 +66,7 @@ const ResultFormProfile& frmCerebro::declaration()
         p.bindings << memo("txtRTBmode", "B-MODE", "RTBMode", kDetails) << memo("txtLftBmode", "", "LftBMode", kDetails)
                    << memo("txtStenosis", "Right", "StenosisAnalysis", kImpression)
                    << memo("txtStenosis2", "Left", "StenosisAnalysis2", kImpression) << kImpressionBox;
+        p.checksResultDate = true;
         return p;
     }();
     return profile;

@@ -76,6 +76,7 @@ const ResultFormProfile& frmTranscranial::declaration()
         p.bindings << memo("txtExtracFindings", "Extracranial Findings:", "ExtracranialFindings", kImpression)
                    << memo("txtTransFindings", "Transcranial Findings:", "TranscranialFindings", kImpression)
                    << memo("txtComments", "Comments", "Comments", kImpression) << memo("txtImpression", "Impression", "Impression", kImpression);
+        p.checksResultDate = true;
         return p;
     }();
     return profile;

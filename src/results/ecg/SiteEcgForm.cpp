@@ -38,7 +38,6 @@ ResultFormProfile SiteEcgForm::family(const RecordDeclaration& record, const QSt
     p.hiddenHeaderRows = QStringList{header::CardioFellow, header::Technologist, QStringLiteral("HouseStreet"),
                                      QStringLiteral("Barangay"), header::Address};
     p.logTail.clear();
-    p.checksResultDate = false;
     p.successText = QStringLiteral("Data has been successfully saved.");
     p.coded = CodedSource::RadiologySearch;
     p.codedTarget = QStringLiteral("txtInterpretation");

@@ -20,6 +20,7 @@ const ResultFormProfile& frmAddECG::declaration()
         p.commands.print = {Step::Save, Step::Print};
         p.commands.verify = {Step::SaveVerified, Step::Close};
         p.commands.verifyCaption = QStringLiteral("Verify/Save");
+        p.checksResultDate = true;
         return p;
     }();
     return profile;

@@ -26,6 +26,7 @@ const ResultFormProfile& frmAddECGVer1::declaration()
         p.commands.print = {Step::AskViewOnly, Step::Save, Step::Print};
         p.commands.verify = {Step::SaveVerified, Step::Close};
         p.commands.verifyCaption = QStringLiteral("Verify/Save");
+        p.checksResultDate = true;
         return p;
     }();
     return profile;

@@ -23,6 +23,7 @@ const ResultFormProfile& frmAddECGVer2::declaration()
         p.readerPicked = NameFormat::DrFirstMiddleLast;
         p.doctorCodeEntered = NameFormat::DrFirstMiddleLast;
         p.readerCodeEntered = NameFormat::DrFirstMiddleLast;
+        p.checksResultDate = true;
         return p;
     }();
     return profile;

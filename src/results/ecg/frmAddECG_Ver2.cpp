@@ -21,6 +21,7 @@ const ResultFormProfile& frmAddECG_Ver2::declaration()
         p.commands.print = {Step::RequireReader, Step::Save, Step::Close, Step::Print};
         p.commands.verify = {Step::RequireReader, Step::SaveVerified, Step::Close};
         p.commands.verifyCaption = QStringLiteral("Verify/Save");
+        p.checksResultDate = true;
         return p;
     }();
     return profile;

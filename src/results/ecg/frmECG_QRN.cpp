@@ -23,6 +23,7 @@ const ResultFormProfile& frmECG_QRN::declaration()
         p.readerPicked = NameFormat::DrFirstMiddleLast;
         p.doctorCodeEntered = NameFormat::DrFirstMiddleLast;
         p.readerCodeEntered = NameFormat::DrFirstMiddleLast;
+        p.checksResultDate = true;
         return p;
     }();
     return profile;

@@ -18,6 +18,7 @@ const ResultFormProfile& frmECG_XVRD::declaration()
         p.coded = CodedSource::None;
         p.commands.verify = {Step::SaveVerified, Step::Close};
         p.commands.verifyCaption = QStringLiteral("Verify/Save");
+        p.checksResultDate = true;
         return p;
     }();
     return profile;

@@ -84,7 +84,6 @@ const ResultFormProfile& frmElectrocardiographic::declaration()
         p.bindings = bindings();
         p.headerCaptions.insert(header::Doctor, QStringLiteral("Referring Physician"));
         p.hiddenHeaderRows = QStringList{header::CardioFellow, header::Technologist};
-        p.checksResultDate = false;
         p.logTail = {LogArgument::Empty, LogArgument::Empty, LogArgument::Empty, LogArgument::Empty, LogArgument::Empty};
         p.coded = CodedSource::RadiologySearch;
         p.codedTarget = QStringLiteral("txtComments");

@@ -65,6 +65,7 @@ const ResultFormProfile& frmExamECG_Qestan::declaration()
         p.readerSearchByName = true;
         p.reportFile = QStringLiteral("ExamECG.rpt");
         p.reportCaption = QStringLiteral("ECG Report");
+        p.checksResultDate = true;
         return p;
     }();
     return profile;

@@ -75,6 +75,7 @@ const ResultFormProfile& kwnProfile()
         p.caption = QStringLiteral("ECHOCARDIOGRAM");
         p.exam = kwnRecord();
         p.examAlwaysRead = true;
+        p.checksResultDate = true;
         p.bindings = bindings();
         p.headerCaptions = {{header::Reader, QStringLiteral("Reader")}};
         // Thirteen arguments: the file number last.

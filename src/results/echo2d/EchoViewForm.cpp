@@ -28,7 +28,6 @@ ResultFormProfile EchoViewForm::frame(const QString& caption, const RecordDeclar
     p.caption = caption;
     p.exam = exam;
     p.hiddenHeaderRows = {header::ExamName};
-    p.checksResultDate = false;
     p.headerCaptions.insert(header::Reader, QStringLiteral("Reader"));
     p.commands.save = {Step::Save};
     p.commands.print = {Step::Save, Step::Print, Step::Close};

@@ -61,7 +61,6 @@ const ResultFormProfile& dopplerProfile()
                                             gridRecord(QStringLiteral("Cardio..tbHrt_2DEcho"), QStringLiteral("sp_Hrt2DEchoExam"),
                                                        cardio::db::numbered(QStringLiteral("Field"), 1, 69) + named,
                                                        {QStringLiteral("Height"), QStringLiteral("Conclusion")}));
-        shell.checksResultDate = false;
         const QList<QStringList> boxes{{"txtHeight", "Height", "Height"}, {"txtWeight", "Weight", "Weight"}, {"txtBP", "BP", "BP"},
                                        {"txtBSA", "BSA", "BSA"},          {"txtDiscNo", "Disc No.", "DiscNo"}};
         for (const QStringList& box : boxes)

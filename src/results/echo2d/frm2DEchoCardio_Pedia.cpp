@@ -45,7 +45,6 @@ const ResultFormProfile& pediaProfile()
                                                            + QStringList{"ResultDate", "Weight", "PA", "Conclusion"},
                                                        {QStringLiteral("Conclusion")}));
         shell.logTail = QList<LogValue>(5, LogArgument::Empty);
-        shell.checksResultDate = false;
         shell.headerCaptions = {{header::Doctor, QStringLiteral("Referring Physician")}, {header::Reader, QStringLiteral("Cardiologist")}};
         shell.reportFile = QStringLiteral("2DEchoPediaExam.rpt");
         shell.reportCaption = QStringLiteral("EchoCardio Pedia Report");

@@ -46,6 +46,7 @@ const ResultFormProfile& frmGenericEcho::declaration()
             p.bindings << Binding::box(control, caption, control, Codec::AsTyped, {header::Page});
         p.commands.print = {Step::Save, Step::Print, Step::Close};
         p.commandRow.technicianShown = false;
+        p.checksResultDate = true;
         return p;
     }();
     return profile;

@@ -53,7 +53,6 @@ const ResultFormProfile& siteProfile()
                                                        cardio::db::numbered(QStringLiteral("Field"), 1, 56) + named,
                                                        {QStringLiteral("Height"), QStringLiteral("Findings"), QStringLiteral("Interpretation")}));
         shell.codedTarget = QStringLiteral("txtInterpretation");
-        shell.checksResultDate = false;
         const QList<QStringList> boxes{{"txtHeight", "Height", "Height"},    {"txtWeight", "Weight", "Weight"},
                                        {"txtBP", "BP", "BP"},                {"txtBSA", "BSA", "BSA"},
                                        {"txtRhythm", "Rhythm", "Rhythm"},    {"txtAF", "AF", "AF"},

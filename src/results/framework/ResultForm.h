@@ -138,8 +138,8 @@ struct ResultFormProfile {
     bool cashTownFromZip = false;
     // The exam record is read for a new result too, and without a result log row.
     bool examAlwaysRead = false;
-    // Leaving the result-date picker refuses a day later than today.
-    bool checksResultDate = true;
+    // Leaving the result-date picker refuses a day later than today (only where a form asks).
+    bool checksResultDate = false;
     // The transaction date shows its time of day when it is not midnight.
     bool transDateTime = false;
 

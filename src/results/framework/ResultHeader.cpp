@@ -92,6 +92,8 @@ void ResultForm::buildHeader()
                               {QStringLiteral("Room No."), txtRoom},
                               {QStringLiteral("Trans. No."), txtRequestNum},
                               {QStringLiteral("Trans. Date"), txtTransDate}});
+    if (m_profile.transDateTime)
+        txtTransDate->setMinimumWidth(txtTransDate->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000 00:00:00")) + 10);
     top->addWidget(hospital);
 
     auto* patient = new QGroupBox(QStringLiteral("Patient's Information"));

@@ -34,6 +34,7 @@ const ResultFormProfile& frmBZR_DefaultEntry::declaration()
             Binding::rich(QStringLiteral("rtfDiagnosis"), QStringLiteral("Admitting Diagnosis"), QStringLiteral("Diagnosis"), Codec::Markup, {.page = final}),
         };
         p.logTail = QList<LogValue>(7, LogArgument::Empty);
+        p.checksResultDate = true;
         return p;
     }();
     return profile;

@@ -37,6 +37,7 @@ const ResultFormProfile& frmDefaultEntry::declaration()
         p.coded = CodedSource::RadiologySearch;
         p.codedReplaces = true;
         p.commands.print = {Step::Save, Step::Print, Step::Close};
+        p.checksResultDate = true;
         return p;
     }();
     return profile;

@@ -60,6 +60,7 @@ const ResultFormProfile& frmEchoCheck::declaration()
         p.commands.print = {Step::Save, Step::Print, Step::Close};
         p.doctorSearchByName = true;
         p.doctorCodeEntered = NameFormat::DrFirstLast;
+        p.checksResultDate = true;
         return p;
     }();
     return profile;

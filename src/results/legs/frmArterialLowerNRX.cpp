@@ -135,6 +135,7 @@ const ResultFormProfile& frmArterialLowerNRX::declaration()
                           Codec::AsTyped, details),
         };
         p.bindings << diagramBindings();
+        p.checksResultDate = true;
         return p;
     }();
     return profile;

@@ -53,6 +53,7 @@ ResultFormProfile MonitoringForm::family(const QString& caption, const RecordDec
 {
     ResultFormProfile p = frameOf(caption, exam, reportFile, bindings);
     p.hiddenHeaderRows = QStringList{header::CardioFellow};
+    p.checksResultDate = true;
     p.technicianList = exam.writtenColumns().contains(QStringLiteral("Technologist"));
     if (p.technicianList)
         p.bindings << Binding::box(QStringLiteral("cboTechnician"), QString(), QStringLiteral("Technologist"));

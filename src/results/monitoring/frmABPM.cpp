@@ -36,6 +36,7 @@ const ResultFormProfile& frmABPM::declaration()
         p.reportFolder = ReportFolder::Results;
         p.reportCaption = "ABPM";
         p.readerCodeEntered = NameFormat::DrLastCommaFirst;
+        p.checksResultDate = true;
         return p;
     }();
     return profile;

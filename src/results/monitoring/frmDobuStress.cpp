@@ -144,6 +144,7 @@ const ResultFormProfile& frmDobuStress::declaration()
         p.readerSearchByName = true;
         p.readerCodeEntered = NameFormat::DrFirstLast;
         p.commands.print = {Step::Save, Step::Print, Step::Close};
+        p.checksResultDate = true;
         return p;
     }();
     return profile;

@@ -39,7 +39,7 @@ const ResultFormProfile& frmEchoCardioVer1::declaration()
                      LogArgument::Empty, LogArgument::Empty, LogArgument::Empty};
         p.reportFile = QStringLiteral("EchoCardiography.rpt");
         p.reportCaption = QStringLiteral("EchoCardiography");
-        p.commandRow = {.printName = QStringLiteral("cmdSavePrint"), .cancelName = QStringLiteral("cmdExit")};
+        p.commandRow = {.printName = QStringLiteral("cmdSavePrint"), .cancelName = QStringLiteral("cmdExit"), .codedCaption = QStringLiteral("Coded")};
         return p;
     }();
     return profile;

@@ -36,6 +36,7 @@ const ResultFormProfile& frmCranial::declaration()
         p.reportFolder = ReportFolder::Results;
         p.doctorPicked = NameFormat::DrLastCommaFirst;
         p.doctorCodeEntered = NameFormat::DrFirstLast;
+        p.checksResultDate = true;
         return p;
     }();
     return profile;

@@ -78,6 +78,7 @@ const ResultFormProfile& frmEEG::declaration()
         p.doctorPicked = NameFormat::DrFirstMiddleLast;
         p.readerPicked = NameFormat::DrFirstMiddleLast;
         p.doctorCodeEntered = NameFormat::DrFirstMiddleLast;
+        p.checksResultDate = true;
         return p;
     }();
     return profile;

@@ -168,6 +168,7 @@ ResultFormProfile makeProfile(const NumberedDeclaration& d)
                << note(d, "txtInterpretation", "CONCLUSION:", "Interpretation", d.conclusionAt);
     p.exam = rowOf(d, p.bindings);
     p.examAlwaysRead = true;
+    p.checksResultDate = true;
     p.headerCaptions.insert(header::Reader, QStringLiteral("Reader"));
     p.headerCaptions.insert(header::ResultDate, QStringLiteral("Date/Time:"));
     p.hiddenHeaderRows = QStringList{header::ExamName, header::CardioFellow};

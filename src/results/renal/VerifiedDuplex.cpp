@@ -10,6 +10,7 @@ ResultFormProfile verifiedDuplexProfile(const QString& caption)
     ResultFormProfile p;
     p.caption = caption;
     p.cardioFellow = true;
+    p.checksResultDate = true;
     p.headerCaptions = {{header::Doctor, QStringLiteral("Attending Physician")}, {header::Reader, QStringLiteral("Reader")}};
     p.hiddenHeaderRows = {header::ExamName};
     p.requestSource = RequestSource::LogBookRecord;

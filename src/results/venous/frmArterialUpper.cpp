@@ -112,6 +112,7 @@ const ResultFormProfile& frmArterialUpper::declaration()
         f.reportFile = QStringLiteral("ArterialUpper_JBZ.rpt");
         f.reportCaption = QStringLiteral("Arterial Duplex Scan");
         f.reportParameters = ReportParameters::Request;
+        f.checksResultDate = true;
         return f;
     }();
     return p;

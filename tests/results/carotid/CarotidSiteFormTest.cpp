@@ -3,13 +3,16 @@
 #include "../framework/ResultTestSupport.h"
 #include "controls/ctlFlexGrid.h"
 #include "platform/database/RecordSet.h"
+#include "platform/hospitaldb/HospitalDatabases.h"
 #include "platform/suite/SuiteTestSupport.h"
 #include "results/carotid/CarotidForms.h"
 #include "results/carotid/frmCarotidExam.h"
 #include "results/carotid/frmCarotid_Duplex.h"
 #include "results/framework/ResultDispatch.h"
 #include "support/PrintedCaptions.h"
+#include "support/TextFits.h"
 
+#include <QApplication>
 #include <QDateTimeEdit>
 #include <QLineEdit>
 #include <QTest>
@@ -169,6 +172,27 @@ TEST_F(CarotidSiteFormTest, EveryCellAndBoxIsSavedAsItsArgumentReopenedAndPrinte
     EXPECT_EQ(text("SELECT requeststatus FROM Cardio..tbHrtMaster WHERE RequestNum = 'R1'"), "W");
 }
 
+// A cell takes, typed key by key, as many characters as its column holds and no more; saved and
+// reopened, it shows them all.
+TEST_F(CarotidSiteFormTest, ACellTakesWhatItsColumnHoldsTypedSavedAndReopened)
+{
+    const int holds = hospitaldb::columnLength(QStringLiteral("Cardio..tbHrt_CarotidExam"), QStringLiteral("Result1"));
+    ASSERT_GT(holds, 0);
+    QString typed;
+    while (typed.size() < holds + 5)
+        typed += QStringLiteral("%1'abcdefg ").arg(typed.size() / 10 % 10);
+    auto form = open(false);
+    ASSERT_NE(form, nullptr);
+    typeCell(form.get(), 1, 1, typed);
+    typeCell(form.get(), 11, 4, typed.left(holds));
+    EXPECT_EQ(form->flxMode->TextMatrix(1, 1), typed.left(holds));
+    form->cmdSave_Click();
+    ASSERT_TRUE(prompts.wasAsked(QStringLiteral("Data Successfully Saved.")));
+    auto reopened = open(true);
+    EXPECT_EQ(reopened->flxMode->TextMatrix(1, 1), typed.left(holds));
+    EXPECT_EQ(reopened->flxMode->TextMatrix(11, 4), typed.left(holds));
+}
+
 // The cell editor's walks: Enter down a column and on to the next (the last back to the
 // first), the arrows within a column, Esc that leaves the editor open on its cell.
 struct Walk {
@@ -291,6 +315,25 @@ TEST_F(CarotidSiteFormTest, TheTransactionDateShowsItsTimeOfDayUnlessMidnight)
     EXPECT_EQ(open(true)->txtTransDate->text(), today.toString(QStringLiteral("MM/dd/yyyy")) + QStringLiteral(" 09:30:00"));
     run("UPDATE Cardio..tbHrtMaster SET TransDate = ?", {QDateTime(today, QTime(0, 0))});
     EXPECT_EQ(open(false)->txtTransDate->text(), today.toString(QStringLiteral("MM/dd/yyyy")));
+}
+
+// The transaction date with its time of day shows whole in the header of a window fitted to
+// a 1366 x 768 screen, for a new and a saved result.
+TEST_F(CarotidSiteFormTest, TheTransactionDateWithItsTimeShowsWhole)
+{
+    const QDateTime when(QDate(2028, 12, 28), QTime(20, 48, 58));
+    run("UPDATE Cardio..tbHrtMaster SET TransDate = ?", {when});
+    run("INSERT INTO Cardio..tbHrtLogBook (RequestNum, HospNum, IdNum, ItemID, TransDate, ResultDate, PatientType, FormType) "
+        "VALUES ('R1', 'H1', 'A1', 'EX1', ?, ?, 'I', 'C')", {when, when});
+    for (const bool saved : {false, true}) {
+        auto form = open(saved);
+        ASSERT_NE(form, nullptr);
+        EXPECT_EQ(form->txtTransDate->text(), "12/28/2028 20:48:58");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        form->resize(form->size().boundedTo(QSize(1366 - 8, 768 - 40 - 34)));
+        QApplication::processEvents();
+        test::expectTextFits(form->txtTransDate);
+    }
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QTest>
 #include <QTextEdit>
 
@@ -230,26 +231,60 @@ TEST_F(ResultRulesTest, TheHeadersNameAndTownBoxesShowTheLongestDemoValuesWhole)
     }
 }
 
+// The forms whose own description, or the frame it names, asks for the result-date check;
+// every other registered form keeps a later day picked.
+const QSet<QString>& formsThatCheckTheResultDate()
+{
+    static const QSet<QString> forms{
+        // the result-entry protocol and the default forms
+        "frmDefaultEntry", "frmEchoCheck", "frmBZR_DefaultEntry",
+        // ECG result forms and the two site ECG forms
+        "frmAddECG", "frmAddECGVer2", "frmAddECG_Ver2", "frmAddECGVer1", "frmAddECGLead", "frmECG_XVRD", "frmECG_QRN",
+        "frmAnkle_Ver2",
+        // the monitoring frame's forms
+        "frmHolter", "frm24HourHolter", "frm24HourBP", "frmABPM", "frm24Holter_QRN", "frm_24HourABPM_QRN",
+        // the verified duplex frame
+        "frmRenal", "frmAbdominalAorta", "frmArterialUpper",
+        // the first site's numbered-results template
+        "frmBLV_ABDOMINAL_AORTA_DUPLEX_SCAN", "frmBLV_ARTERIAL_DUPLEX_SCAN_UPPER", "frmBLV_ARTERIAL_DUPLEX_SCAN_LOWER",
+        "frmBLV_ABI", "frmBLV_CAROTID_DUPLEX", "frmBLV_ARTERIOVENOUS_FISTULA_DUPLEX_SCAN",
+        "frmBLV_HEMODIALYSIS_ACCESS_GRAFT_DUPLEX_SCAN", "frmBLV_ARTERIOVENOUS_MAPPING_UPPER_LEFT",
+        "frmBLV_ARTERIOVENOUS_MAPPING_UPPER_RIGHT", "frmBLV_VENOUS_DUPLEX_SCAN_LOWER", "frmBLV_VENOUS_DUPLEX_SCAN_UPPER",
+        // the second site's numbered forms
+        "frmTavoroRenalArtery", "frmTavoroABDAorta", "frmTavoroCarotidDS", "frmTavoroABI", "frmTavoroLowerExtremities",
+        "frmTavoroUpperExtremities", "frmTavoroVenousLower", "frmTavoroVenousUpper", "frmTavoroTCD", "frmTavoroBruce",
+        "frmTavoroNaughton", "frmTavoroEchoDopplerColor",
+        // the numbered echo and EEG forms
+        "frmVelmiro_2dDoppler", "frmBLV_Echocardiograph", "frm2dDoppler", "frmWKT_ECG", "frmVelmiro_EEG",
+        // echo forms
+        "frmPedia2DEcho_A", "frmGenericEcho", "frm2DEcho_KWN", "frmExamECG_Qestan",
+        // stress, carotid, arterial and neuro forms
+        "frmDobuStress", "frmCarotid", "frmCerebro", "frmTranscranial", "frmArterialLowerNRX", "frmEEG", "frmCranial"};
+    return forms;
+}
+
 // Leaving the result-date picker on tomorrow refuses it only on the forms that check it; the
-// others keep the day picked.
+// others keep the day picked. Every registered result form is held to the list.
 TEST_F(ResultRulesTest, ALaterResultDateIsRefusedOnlyByTheFormsThatCheckIt)
 {
-    const std::pair<const char*, bool> cases[] = {
-        {"frmDefaultEntry", true},        {"frmECG", true},                {"frmExamECG_Qestan", true},
-        {"frm2DEcho_KWN", true},          {"frmECG_KNTB", false},          {"frmECG_ZRVL", false},
-        {"frmElectroCardio", false},      {"frmElectrocardiographic", false}, {"frm2DEchoCardio", false},
-        {"frm_2DEchoCardio", false},      {"frm2DEchoCardio_Pedia", false},   {"frmCarotidVer1", false},
-        {"frmCarotid_Duplex", false}};
     const QDate tomorrow = QDate::currentDate().addDays(1);
-    for (const auto& [name, checks] : cases) {
+    QSet<QString> listedButNotOpened = formsThatCheckTheResultDate();
+    int opened = 0;
+    for (const QString& name : ResultForms::names()) {
         prompts.clear();
-        auto form = open(QString::fromLatin1(name), false);
-        ASSERT_TRUE(form) << name;
+        auto form = open(name, false);
+        if (!form)
+            continue;
+        ++opened;
+        const bool checks = formsThatCheckTheResultDate().contains(name);
+        listedButNotOpened.remove(name);
         form->txtResultDate->setDate(tomorrow);
         emit form->txtResultDate->editingFinished();
-        EXPECT_EQ(prompts.wasAsked(QStringLiteral("Date should not be later than the current date ...")), checks) << name;
-        EXPECT_EQ(form->txtResultDate->date() == tomorrow, !checks) << name;
+        EXPECT_EQ(prompts.wasAsked(QStringLiteral("Date should not be later than the current date ...")), checks) << qPrintable(name);
+        EXPECT_EQ(form->txtResultDate->date() == tomorrow, !checks) << qPrintable(name);
     }
+    EXPECT_GT(opened, 100);
+    EXPECT_TRUE(listedButNotOpened.isEmpty()) << qPrintable(QStringList(listedButNotOpened.cbegin(), listedButNotOpened.cend()).join(u' '));
 }
 
 } // namespace

@@ -367,7 +367,7 @@ namespace {
 // access key.
 TEST_F(AdultEchoTest, TheTwoPageFormsCaptionTheCodedButtonCoded)
 {
-    for (const char* name : {"frmEchoCardiosonogram", "frmEchoPedia"}) {
+    for (const char* name : {"frmEchoCardiosonogram", "frmEchoPedia", "frmEchoCardioVer1"}) {
         auto form = MultiEchoTest::open<ResultForm>(QString::fromLatin1(name), false, QStringLiteral("R2"));
         ASSERT_TRUE(form) << name;
         ASSERT_TRUE(form->cmdList) << name;

@@ -60,6 +60,9 @@ protected:
         }
         if (names.isEmpty())
             return;
+        // The saved row is the only one: a table the schema seeds (the label settings) would
+        // otherwise hold its own row beside it, or collide with its key.
+        conn().execute(QStringLiteral("DELETE FROM %1").arg(table));
         conn().execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                            .arg(table, names.join(QStringLiteral(", ")), QStringList(names.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
                        values);

@@ -156,6 +156,21 @@ void showsWholeText(QLineEdit* box)
 
 bool widensForText(const QLineEdit* box) { return box->property(kWidensForText).toBool(); }
 
+namespace {
+class EscIgnored : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        return event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Cancel);
+    }
+};
+} // namespace
+
+void ignoresEsc(QWidget* window) { window->installEventFilter(new EscIgnored(window)); }
+
 void focusNextField(QWidget* from)
 {
     // As Tab does: on to the next control that takes the focus, past captions and past

@@ -63,6 +63,10 @@ int widthForText(const QLineEdit* box, const QString& text);
 // A text box as high as the lines given; a one-line box scrolls sideways as a line box does.
 void showLines(QTextEdit* box, int lines);
 
+// Esc that reaches the window does nothing, where a dialog would take it for its Cancel and
+// close: for a window of typed values whose closing binds nothing to Esc.
+void ignoresEsc(QWidget* window);
+
 // Moves the focus on from a control as Tab does, past controls that take no focus.
 void focusNextField(QWidget* from);
 

@@ -111,12 +111,65 @@ void showLines(QTextEdit* box, int lines)
     box->setFixedHeight(lines * box->fontMetrics().lineSpacing() + margins);
 }
 
+namespace {
+const char* const kWidensForText = "widensForText";
+}
+
+// The box's least width raised towards the width wanted, as far as its window still fits the
+// screen (found by halving: the window's least width follows the box's, not always one for one).
+void widenWithinTheScreen(QLineEdit* box, int wanted)
+{
+    auto* window = dynamic_cast<ScreenBound*>(box->window());
+    const auto fitsAt = [box, window](int width) {
+        box->setMinimumWidth(width);
+        return window->stillFitsTheScreen(box);
+    };
+    int fits = box->minimumWidth();
+    if (!window) {
+        box->setMinimumWidth(wanted);
+        return;
+    }
+    if (fitsAt(wanted))
+        return;
+    int over = wanted;
+    while (over - fits > 1) {
+        const int middle = (fits + over) / 2;
+        (fitsAt(middle) ? fits : over) = middle;
+    }
+    // Measured once more, so that the window's layout sees the width kept, not the last one tried.
+    fitsAt(fits);
+}
+
 void showsWholeText(QLineEdit* box)
 {
+    box->setProperty(kWidensForText, true);
     QObject::connect(box, &QLineEdit::textChanged, box, [box](const QString& text) {
-        box->setMinimumWidth(std::max(box->minimumWidth(), widthForText(box, text)));
+        const int wanted = widthForText(box, text);
+        if (wanted > box->minimumWidth())
+            widenWithinTheScreen(box, wanted);
+        const bool cut = wanted > box->minimumWidth();
+        box->setToolTip(cut ? text : QString());
+        if (cut && box->isReadOnly())
+            box->setCursorPosition(0);
     });
 }
+
+bool widensForText(const QLineEdit* box) { return box->property(kWidensForText).toBool(); }
+
+namespace {
+class EscIgnored : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        return event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Cancel);
+    }
+};
+} // namespace
+
+void ignoresEsc(QWidget* window) { window->installEventFilter(new EscIgnored(window)); }
 
 void focusNextField(QWidget* from)
 {

@@ -55,13 +55,31 @@ QGroupBox* fieldFrame(QWidget* owner, const QString& title, std::initializer_lis
 // Opens a window maximized; it also fills the screen where no window manager maximizes it.
 void maximize(QWidget* window);
 
+// A window that must stay within the smallest screen: it says whether its least size, as its
+// controls ask for it now, still fits that screen.
+class ScreenBound {
+public:
+    virtual bool stillFitsTheScreen(const QWidget* changed) = 0;
+
+protected:
+    ~ScreenBound() = default;
+};
+
 // A box that shows a looked-up text (a doctor's name, a town) widens as its text changes so
-// that the text shows whole; it never narrows again.
+// that the text shows whole; it never narrows again. In a window bound to the screen it widens
+// only as far as the window still fits; a text longer than that shows in the box's tooltip,
+// and a read-only box shows it from its start.
 void showsWholeText(QLineEdit* box);
+// Whether a box was made to widen for its text.
+bool widensForText(const QLineEdit* box);
 // The width a box needs to show the text whole.
 int widthForText(const QLineEdit* box, const QString& text);
 // A text box as high as the lines given; a one-line box scrolls sideways as a line box does.
 void showLines(QTextEdit* box, int lines);
+
+// Esc that reaches the window does nothing, where a dialog would take it for its Cancel and
+// close: for a window of typed values whose closing binds nothing to Esc.
+void ignoresEsc(QWidget* window);
 
 // Moves the focus on from a control as Tab does, past controls that take no focus.
 void focusNextField(QWidget* from);

@@ -390,6 +390,25 @@ void ResultForm::scrollWhatCannotFit(QBoxLayout* top)
     resize((wanted + QSize(scroll->verticalScrollBar()->sizeHint().width(), 0)).boundedTo(ui::kSmallestClientArea));
 }
 
+bool ResultForm::stillFitsTheScreen(const QWidget* changed)
+{
+    auto* top = layout();
+    if (!m_fitted || !top)
+        return true;
+    // The changed sizes carried up to the window's layout, which is not laid out here (a window
+    // grows to its layout's least size, and never shrinks back).
+    for (QWidget* w = changed->parentWidget(); w && w != this; w = w->parentWidget())
+        QCoreApplication::sendPostedEvents(w, QEvent::LayoutRequest);
+    if (!fitsTheScreen(top, tabResult))
+        return false;
+    // Content that scrolls, under the header, may not grow wider than the window beside its scroll bar.
+    const auto* scroll = findChild<QScrollArea*>(QStringLiteral("scrContent"));
+    const QMargins margins = top->contentsMargins();
+    return !scroll
+           || scroll->widget()->minimumSizeHint().width() + scroll->verticalScrollBar()->sizeHint().width() + margins.left() + margins.right()
+                  <= ui::kSmallestClientArea.width();
+}
+
 int ResultForm::wantedHeight() const
 {
     int wanted = sizeHint().height();
@@ -409,6 +428,7 @@ void ResultForm::showEvent(QShowEvent* event)
         // Fitted with what it loaded: a loaded name widens its box.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         fitTheScreen();
+        m_fitted = true;
     }
 }
 

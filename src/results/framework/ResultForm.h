@@ -3,6 +3,7 @@
 #include "results/framework/ResultRecord.h"
 #include "results/framework/ResultSave.h"
 #include "platform/ui/Prompts.h"
+#include "platform/ui/FormBehaviour.h"
 
 #include <QDateTime>
 #include <QDialog>
@@ -196,7 +197,7 @@ ResultFormProfile examGeneration();
 // shown, saves the result log, its exam record and, for a new result, the request and nurse
 // statuses in one transaction, and runs its declared commands. A form derives from it with
 // its profile and adds code only for what the profile cannot say.
-class ResultForm : public QDialog {
+class ResultForm : public QDialog, public ui::ScreenBound {
     Q_OBJECT
     // The opening's properties, set by name through the result-form registry.
     Q_PROPERTY(bool ShowRecord READ ShowRecord WRITE setShowRecord)
@@ -247,6 +248,9 @@ public:
     // The close box and Cancel: the cancel question, then closed unless answered No.
     void reject() override;
     void keyPressEvent(QKeyEvent* event) override;
+    // Once fitted, whether the window's least size still fits the smallest screen, the sizes
+    // a control changed measured afresh (before the fit, anything goes: the fit arranges it).
+    bool stillFitsTheScreen(const QWidget* changed) override;
 
     // Header.
     QLineEdit *txtHospNum, *txtIdNum, *txtAdmDate, *txtRoom, *txtRequestNum, *txtTransDate;
@@ -421,6 +425,7 @@ private:
     PageValues m_members;
     bool m_zipPick = false;
     bool m_loaded = false;
+    bool m_fitted = false;
     bool m_logRow = false;
 };
 

@@ -85,6 +85,8 @@ frmArterialUpperDiagram::frmArterialUpperDiagram(QWidget* parent) : QDialog(pare
 {
     setObjectName(QStringLiteral("frmArterialUpperDiagram"));
     setWindowTitle(QStringLiteral("Upper Etremity"));
+    // Its closing binds nothing to Esc: Esc throws nothing typed away.
+    ui::ignoresEsc(this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(buildDiagram());
     layout->addWidget(new QLabel(QStringLiteral("Interpretation")));

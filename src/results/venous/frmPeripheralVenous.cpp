@@ -1,4 +1,5 @@
 #include "results/venous/frmPeripheralVenous.h"
+#include "platform/ui/FormBehaviour.h"
 #include "platform/suite/clsCurrentUser.h"
 #include "platform/ui/Prompts.h"
 #include "reports/ReportRoutines.h"
@@ -39,6 +40,8 @@ frmPeripheralVenous::frmPeripheralVenous(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmPeripheralVenous"));
     setWindowTitle(QStringLiteral("Peripheral Both (Venous Duplex)"));
+    // Its closing binds nothing to Esc: Esc throws nothing typed away.
+    ui::ignoresEsc(this);
     auto* layout = new QVBoxLayout(this);
     SSTab1 = new QTabWidget;
     SSTab1->setObjectName(QStringLiteral("SSTab1"));

@@ -5,6 +5,8 @@
 #include "ResultTestSupport.h"
 #include "records/ResultForms.h"
 #include "results/framework/ResultForm.h"
+#include "results/venous/frmArterialUpperDiagram.h"
+#include "results/venous/frmPeripheralVenous.h"
 #include "support/ModalDriver.h"
 
 #include <QDialog>
@@ -100,32 +102,52 @@ void showTabOf(QWidget* control, QWidget* page)
             tabs->setCurrentWidget(up);
 }
 
+// Esc after typing into the window's first box leaves the window open with what was typed.
+void escKeepsWhatWasTyped(QWidget* window, const std::string& where)
+{
+    QWidget* box = nullptr;
+    for (QWidget* candidate : window->findChildren<QWidget*>()) {
+        auto* line = qobject_cast<QLineEdit*>(candidate);
+        auto* text = qobject_cast<QTextEdit*>(candidate);
+        if (!((line && !line->isReadOnly()) || (text && !text->isReadOnly())) || !candidate->isEnabled())
+            continue;
+        showTabOf(candidate, window);
+        if (candidate->isVisible()) {
+            box = candidate;
+            break;
+        }
+    }
+    ASSERT_TRUE(box) << where << ": no box to type into";
+    box->setFocus();
+    QTest::keyClicks(box, QStringLiteral("7"));
+    const QString typed = typedText(box);
+    ASSERT_TRUE(typed.contains(QLatin1Char('7'))) << where;
+    QTest::keyClick(box, Qt::Key_Escape);
+    EXPECT_TRUE(window->isVisible()) << where << ": Esc closed the window";
+    EXPECT_EQ(typedText(box), typed) << where;
+}
+
 // A page closes without OK only by its own buttons or its close box: Esc after typing leaves
 // it open with what was typed.
 TEST_F(PageEnterTest, EscOnEveryPageOfEveryFormKeepsWhatWasTyped)
 {
-    onEveryPage([](QWidget* page, const std::string& where) {
-        QWidget* box = nullptr;
-        for (QWidget* candidate : page->findChildren<QWidget*>()) {
-            auto* line = qobject_cast<QLineEdit*>(candidate);
-            auto* text = qobject_cast<QTextEdit*>(candidate);
-            if (!((line && !line->isReadOnly()) || (text && !text->isReadOnly())) || !candidate->isEnabled())
-                continue;
-            showTabOf(candidate, page);
-            if (candidate->isVisible()) {
-                box = candidate;
-                break;
-            }
-        }
-        ASSERT_TRUE(box) << where << ": no box to type into";
-        box->setFocus();
-        QTest::keyClicks(box, QStringLiteral("7"));
-        const QString typed = typedText(box);
-        ASSERT_TRUE(typed.contains(QLatin1Char('7'))) << where;
-        QTest::keyClick(box, Qt::Key_Escape);
-        EXPECT_TRUE(page->isVisible()) << where << ": Esc closed the page";
-        EXPECT_EQ(typedText(box), typed) << where;
-    });
+    onEveryPage(escKeepsWhatWasTyped);
+}
+
+// The other windows a result form opens for typed values, whose closing binds nothing to Esc,
+// keep what was typed on Esc too.
+TEST_F(PageEnterTest, EscInTheOtherWindowsAFormOpensKeepsWhatWasTyped)
+{
+    const std::pair<const char*, std::function<std::unique_ptr<QDialog>()>> windows[] = {
+        {"frmPeripheralVenous", [] { return std::make_unique<frmPeripheralVenous>(); }},
+        {"frmArterialUpperDiagram", [] { return std::make_unique<frmArterialUpperDiagram>(); }},
+    };
+    for (const auto& [name, make] : windows) {
+        std::unique_ptr<QDialog> window = make();
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        escKeepsWhatWasTyped(window.get(), name);
+    }
 }
 
 } // namespace

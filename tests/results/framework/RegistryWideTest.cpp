@@ -7,12 +7,14 @@
 #include "ResultTestSupport.h"
 #include "app/Startup.h"
 #include "platform/hospitaldb/HospitalDatabases.h"
+#include "platform/hospitaldb/SchemaApplier.h"
 #include "platform/ui/FormBehaviour.h"
 #include "results/framework/ResultForm.h"
 #include "support/ScriptedPrompts.h"
 
 #include <QAbstractScrollArea>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -205,13 +207,16 @@ QList<QWidget*> demandedBoxes(QWidget* window)
 
 // What does not fit in a window: its size, each push button outside a scroll area that the
 // window clips, each box a save can demand that does not show whole, and content that scrolls
-// sideways, on each page of each tab control.
-QStringList misfits(QWidget* window)
+// sideways, on each page of each tab control. A window just opened is first brought within the
+// screen (a window manager does so); one measured again keeps the size its layout gave it.
+enum class Size { BoundedFirst, AsItGrew };
+QStringList misfits(QWidget* window, Size size = Size::BoundedFirst)
 {
     QStringList found;
     // The sizes of what the window loaded (names that widen their boxes) first.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    window->resize(window->size().boundedTo(kClientArea));
+    if (size == Size::BoundedFirst)
+        window->resize(window->size().boundedTo(kClientArea));
     QApplication::processEvents();
     auto checkSize = [&] {
         if (window->width() > kClientArea.width() || window->height() > kClientArea.height())
@@ -302,12 +307,39 @@ QStringList pageMisfits(QDialog* window)
 class SharedDatabase : public test::ResultTest {
 public:
     void TestBody() override {}
-    void open() { SetUp(); }
+    void open()
+    {
+        SetUp();
+        loadDemoNames();
+    }
     void close() { TearDown(); }
     using ResultTest::addEncipheredUser;
     using ResultTest::count;
     using ResultTest::openRegistered;
     using ResultTest::run;
+
+    // The longest name the demo's doctors and towns give a box that shows a looked-up name: a
+    // doctor's in the longest way a form writes one, or a town with its province.
+    QString longestDemoName()
+    {
+        const QString doctor = text(QStringLiteral(
+            "SELECT 'DR. ' || LastName || ', ' || FirstName || ' ' || MiddleName FROM Build_File..tbCoDoctor "
+            "ORDER BY LENGTH(LastName) + LENGTH(FirstName) + LENGTH(MiddleName) DESC LIMIT 1"));
+        const QString town = text(QStringLiteral(
+            "SELECT Town || ', ' || Province FROM Build_File..tbCoAddress ORDER BY LENGTH(Town) + LENGTH(Province) DESC LIMIT 1"));
+        return doctor.size() >= town.size() ? doctor : town;
+    }
+
+private:
+    // The doctors and towns of the demo data, as a first start loads them.
+    void loadDemoNames()
+    {
+        QFile demo(QStringLiteral(":/hospitaldb/schema/demo.sql"));
+        ASSERT_TRUE(demo.open(QIODevice::ReadOnly));
+        for (const QString& statement : hospitaldb::SchemaApplier::statements(QString::fromUtf8(demo.readAll())))
+            if (statement.contains(QLatin1String("Build_File..tbCoDoctor ")) || statement.contains(QLatin1String("Build_File..tbCoAddress ")))
+                run(statement);
+    }
 };
 
 class RegistryWideTest : public ::testing::TestWithParam<QString> {
@@ -348,6 +380,7 @@ protected:
     struct Leaving leave(Road road);
     void escAndTheCloseBoxTakeCancelsRoad();
     static void windowAndPagesFitTheScreen(ResultForm* form, const QString& name);
+    static void longNamesPickedAfterTheFitKeepTheWindowOnTheScreen(ResultForm* form);
     void saveForARequestWithoutItsRowWritesNothingAndSaysSo();
 
     static SharedDatabase* database;
@@ -533,6 +566,19 @@ void RegistryWideTest::windowAndPagesFitTheScreen(ResultForm* form, const QStrin
         EXPECT_FALSE(scrolls) << "its content scrolls: lay it out in its columns";
 }
 
+// A long name picked into every box that shows a looked-up name, after the window was fitted,
+// leaves the window within the screen with every box a save can demand in sight, after every
+// tab change.
+void RegistryWideTest::longNamesPickedAfterTheFitKeepTheWindowOnTheScreen(ResultForm* form)
+{
+    const QString name = database->longestDemoName();
+    ASSERT_FALSE(name.isEmpty());
+    for (QLineEdit* box : form->findChildren<QLineEdit*>())
+        if (ui::widensForText(box))
+            box->setText(name);
+    EXPECT_EQ(misfits(form, Size::AsItGrew), QStringList()) << "after \"" << name.toStdString() << "\" was picked";
+}
+
 // Each registered window is opened once for a pending request and held to every rule in turn
 // (the close question last, as it may close the window), then once for a request without a row.
 TEST_P(RegistryWideTest, HoldsTheFrameworksRules)
@@ -547,6 +593,10 @@ TEST_P(RegistryWideTest, HoldsTheFrameworksRules)
         {
             SCOPED_TRACE("the window and its pages fit the screen");
             windowAndPagesFitTheScreen(form.get(), GetParam());
+        }
+        {
+            SCOPED_TRACE("long names picked after the fit keep the window on the screen");
+            longNamesPickedAfterTheFitKeepTheWindowOnTheScreen(form.get());
         }
         {
             SCOPED_TRACE("Enter in a header box moves to the next control");

@@ -185,7 +185,8 @@ TEST_F(ResultRulesTest, ANewResultKeepsTheFormTypeOfTheRequestOrOfItsExam)
 // The header's name and code boxes show the demo's longest doctor's name and its code whole, as
 // a new result shows the requesting doctor and a saved result its doctor and reader, and the town box the demo's
 // longest town and province, on every form the demo site opens, even with the window at its
-// smallest.
+// smallest. A town picked where the window has no room left to widen its box without passing
+// the screen shows from its start, whole in the box's tooltip.
 TEST_F(ResultRulesTest, TheHeadersNameAndTownBoxesShowTheLongestDemoValuesWhole)
 {
     gblClientName = QStringLiteral("DEMO");
@@ -198,6 +199,19 @@ TEST_F(ResultRulesTest, TheHeadersNameAndTownBoxesShowTheLongestDemoValuesWhole)
         QCoreApplication::processEvents();
         for (QLineEdit* box : boxes)
             test::expectTextFits(box);
+    };
+    auto expectTownShown = [](ResultForm& form) {
+        QLineEdit* town = form.txtTown;
+        form.resize(0, 0);
+        QCoreApplication::processEvents();
+        const int lacking = town->fontMetrics().horizontalAdvance(town->text()) - test::textRoom(town);
+        if (lacking <= 0)
+            return;
+        const int screen = ui::kSmallestClientArea.width();
+        EXPECT_LE(form.width(), screen);
+        EXPECT_GT(form.width() + lacking, screen) << "the town was cut where the window had room";
+        EXPECT_EQ(town->toolTip(), town->text());
+        EXPECT_EQ(town->cursorPosition(), 0);
     };
     const char* forms[] = {"frmAddECG", "frmEchoCardioVer2", "frmCarotidDuplex", "frmAddVenousLower_Ver2", "frmArterialLower_Ver2",
                            "frmAnkle_Ver2", "frmTreadMill_Ver2", "frm24HourHolter", "frmRenalArtery", "frmDefaultEntry"};
@@ -216,7 +230,7 @@ TEST_F(ResultRulesTest, TheHeadersNameAndTownBoxesShowTheLongestDemoValuesWhole)
             QTest::keyClicks(form->txtZipCode, QString::fromLatin1(zip));
             QTest::keyClick(form->txtZipCode, Qt::Key_Return);
             EXPECT_TRUE(form->txtTown->text().contains(QStringLiteral(", "))) << zip;
-            expectWhole(*form, {form->txtTown});
+            expectTownShown(*form);
         }
         form.reset();
 

@@ -253,7 +253,6 @@ struct KnownGap {
     const char* lacks;
 };
 const KnownGap kKnownGaps[] = {
-    {"frm2DEchoPedia_VOKT", "a blank request's fill does not reach its print: \"Please fill up the entry for the Cardiologist.\""},
     {"frm2DEchoPlain", "its print lacks txtHR()"},
     {"frm2DEcho_KWN", "its print lacks grdEntry1 cells, grdEntry2 cells, grdEntry3 cells, txtTapeNum, txtFileNum, txtImpression, txtConclusion, txtQualityOfStudy, txtModeQ, txtDopplerQ, txtClinicalInfo, txtOther"},
     {"frmABP", "its print lacks txtRecordDate"},
@@ -261,15 +260,12 @@ const KnownGap kKnownGaps[] = {
     {"frmAdd2DEchoBroke", "its print lacks txtHR(), txtPedia(), grdPedia(0) cells, grdPedia(1) cells, grdPedia(2) cells, txtTechnologist, txtLeftVentricle(), rtfInterpretation"},
     {"frmAdult2DEcho", "its print lacks txtFileNum, txtTapeNum, txtPatient(), rtfRemarks, rtfDoppler"},
     {"frmDobutamine", "its print lacks txtEchoNumber, txtWeight"},
-    {"frmECHOCARDIOGRAM_QRN", "a blank request's fill does not reach its print: \"Please fill up the entry for the Cardiologist.\""},
     {"frmEchoCardio", "a blank request's fill does not reach its print: \"Data has been successfully saved.\""},
     {"frmEchoCardiosonogram", "a blank request's fill does not reach its print: \"Data Not Successfully Saved.\""},
     {"frmGenericEcho", "a blank request's fill does not reach its print: \"There is no request to save a result for.\""},
-    {"frmPEDIATRIC_ECHOCARDIOGRAPHY_QRN", "a blank request's fill does not reach its print: \"Please fill up the entry for the Cardiologist.\""},
     {"frmPedia2DEcho_A", "its print lacks txtFileNum, txtTapeNum, rtfReason, rtfFindings, rtfImpression, rtfConclusion"},
     {"frmPedia2DEcho_B", "its print lacks txtHeight, txtWeight, txtFileNum, txtTapeNum, txtDiagnosis, txtReason, txtPatient(), txtValue(), txtVelocity(), txtPeak(), txtOrifice(), txtRegur(), txtMobility(), txtSubvalvar(), txtThick(), txtCalcifi(), txtPA, txtPAT, txtTRJ, txtQp, rtfFindings"},
     {"frmStress", "a blank request's fill does not reach its print: it asks for the request's stress test protocol first"},
-    {"frmTREADMILLSTRESSTEST_QRN", "a blank request's fill does not reach its print: \"Please fill up the entry for the Cardiologist.\""},
 };
 
 const char* knownGap(const QString& form)
@@ -332,7 +328,8 @@ TEST_P(RegistryPrintTest, PrintsWhatWasTypedAndTicked)
         ASSERT_TRUE(form);
         filled = Filler(*form).fill();
         form->txtReaderId->setText(QStringLiteral("D2"));
-        form->cmdSave->click();
+        // A form whose Save saves nothing saves with its Print / Save.
+        (form->profile().commands.save.isEmpty() ? form->cmdPrint : form->cmdSave)->click();
     }
     const QString saving = prompts.texts().join(QStringLiteral(" | "));
     prompts.clear();

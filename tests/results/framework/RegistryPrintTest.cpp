@@ -245,6 +245,22 @@ protected:
     }
 };
 
+// The forms that save and print only for the readers they have a report for, each with one
+// of those readers, as the user of its site picks it; every other form takes any doctor.
+struct FormReader {
+    const char* form;
+    const char* reader;
+};
+const FormReader kReaders[] = {{"frmEchoCardio", "Q613"}, {"frmEchoCardiosonogram", "Q75"}};
+
+QString readerOf(const QString& form)
+{
+    for (const FormReader& r : kReaders)
+        if (form == QLatin1String(r.form))
+            return QString::fromLatin1(r.reader);
+    return QStringLiteral("D2");
+}
+
 // The forms whose print still lacks typed values, each with what it lacks: the check of
 // typed values holds every other form, and a form that prints everything fails its entry, so
 // that the table only shrinks. No form is excused from the checks of rich-text source and codes.
@@ -260,9 +276,7 @@ const KnownGap kKnownGaps[] = {
     {"frmAdd2DEchoBroke", "its print lacks txtHR(), txtPedia(), grdPedia(0) cells, grdPedia(1) cells, grdPedia(2) cells, txtTechnologist, txtLeftVentricle(), rtfInterpretation"},
     {"frmAdult2DEcho", "its print lacks txtFileNum, txtTapeNum, txtPatient(), rtfRemarks, rtfDoppler"},
     {"frmDobutamine", "its print lacks txtEchoNumber, txtWeight"},
-    {"frmEchoCardio", "a blank request's fill does not reach its print: \"Data has been successfully saved.\""},
-    {"frmEchoCardiosonogram", "a blank request's fill does not reach its print: \"Data Not Successfully Saved.\""},
-    {"frmGenericEcho", "a blank request's fill does not reach its print: \"There is no request to save a result for.\""},
+    {"frmGenericEcho", "nothing of its own: it only lists the echo formats of its group and opens the chosen format's form, which saves and prints (and is a case of its own); its Save and Print are hidden"},
     {"frmPedia2DEcho_A", "its print lacks txtFileNum, txtTapeNum, rtfReason, rtfFindings, rtfImpression, rtfConclusion"},
     {"frmPedia2DEcho_B", "its print lacks txtHeight, txtWeight, txtFileNum, txtTapeNum, txtDiagnosis, txtReason, txtPatient(), txtValue(), txtVelocity(), txtPeak(), txtOrifice(), txtRegur(), txtMobility(), txtSubvalvar(), txtThick(), txtCalcifi(), txtPA, txtPAT, txtTRJ, txtQp, rtfFindings"},
     {"frmStress", "a blank request's fill does not reach its print: it asks for the request's stress test protocol first"},
@@ -309,6 +323,9 @@ protected:
             run("UPDATE Build_File..tbCoHsExam SET FormType = ? WHERE HsExamID = 'EX1'", {dispatched->second});
             run("UPDATE Cardio..tbHrtMaster SET FormType = ? WHERE RequestNum = 'R1'", {dispatched->second});
         }
+        // A form's own reader is one of the hospital's doctors.
+        if (const QString reader = readerOf(GetParam()); reader != QLatin1String("D2"))
+            run("INSERT INTO Build_File..tbCoDoctor (DoctorID, LastName, FirstName, MiddleName) VALUES (?, 'REYES', 'LUZ', 'M')", {reader});
     }
 
     std::unique_ptr<ResultForm> open(bool showRecord)
@@ -327,7 +344,7 @@ TEST_P(RegistryPrintTest, PrintsWhatWasTypedAndTicked)
         auto form = open(false);
         ASSERT_TRUE(form);
         filled = Filler(*form).fill();
-        form->txtReaderId->setText(QStringLiteral("D2"));
+        form->txtReaderId->setText(readerOf(GetParam()));
         // A form whose Save saves nothing saves with its Print / Save.
         (form->profile().commands.save.isEmpty() ? form->cmdPrint : form->cmdSave)->click();
     }

@@ -279,7 +279,6 @@ const KnownGap kKnownGaps[] = {
     {"frmGenericEcho", "nothing of its own: it only lists the echo formats of its group and opens the chosen format's form, which saves and prints (and is a case of its own); its Save and Print are hidden"},
     {"frmPedia2DEcho_A", "its print lacks txtFileNum, txtTapeNum, rtfReason, rtfFindings, rtfImpression, rtfConclusion"},
     {"frmPedia2DEcho_B", "its print lacks txtHeight, txtWeight, txtFileNum, txtTapeNum, txtDiagnosis, txtReason, txtPatient(), txtValue(), txtVelocity(), txtPeak(), txtOrifice(), txtRegur(), txtMobility(), txtSubvalvar(), txtThick(), txtCalcifi(), txtPA, txtPAT, txtTRJ, txtQp, rtfFindings"},
-    {"frmStress", "a blank request's fill does not reach its print: it asks for the request's stress test protocol first"},
 };
 
 const char* knownGap(const QString& form)
@@ -323,9 +322,18 @@ protected:
             run("UPDATE Build_File..tbCoHsExam SET FormType = ? WHERE HsExamID = 'EX1'", {dispatched->second});
             run("UPDATE Cardio..tbHrtMaster SET FormType = ? WHERE RequestNum = 'R1'", {dispatched->second});
         }
+        // The stress test form opens for the protocol the user chose from the pending
+        // results' "Stress Test Protocol" menu.
+        gblStressProtocol = GetParam() == QLatin1String("frmStress") ? QStringLiteral("KATTUS") : QString();
         // A form's own reader is one of the hospital's doctors.
         if (const QString reader = readerOf(GetParam()); reader != QLatin1String("D2"))
             run("INSERT INTO Build_File..tbCoDoctor (DoctorID, LastName, FirstName, MiddleName) VALUES (?, 'REYES', 'LUZ', 'M')", {reader});
+    }
+
+    void TearDown() override
+    {
+        gblStressProtocol.clear();
+        ResultTest::TearDown();
     }
 
     std::unique_ptr<ResultForm> open(bool showRecord)

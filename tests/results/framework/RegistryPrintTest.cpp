@@ -269,13 +269,13 @@ struct KnownGap {
     const char* lacks;
 };
 const KnownGap kKnownGaps[] = {
-    {"frm2DEchoPlain", "its print lacks txtHR()"},
+    {"frm2DEchoPlain", "txtHR(0): the heart rate box is neither saved nor printed (the procedure's 57 arguments carry no heart rate)"},
     {"frm2DEcho_KWN", "its print lacks grdEntry1 cells, grdEntry2 cells, grdEntry3 cells, txtTapeNum, txtFileNum, txtImpression, txtConclusion, txtQualityOfStudy, txtModeQ, txtDopplerQ, txtClinicalInfo, txtOther"},
     {"frmABP", "its print lacks txtRecordDate"},
     {"frmAdd2DEcho", "its print lacks rtfDiagnosis, txtLeftVentricle(), txtLVOT, grdAdult cells, rtfInterpretation"},
     {"frmAdd2DEchoBroke", "its print lacks txtHR(), txtPedia(), grdPedia(0) cells, grdPedia(1) cells, grdPedia(2) cells, txtTechnologist, txtLeftVentricle(), rtfInterpretation"},
     {"frmAdult2DEcho", "its print lacks txtFileNum, txtTapeNum, txtPatient(), rtfRemarks, rtfDoppler"},
-    {"frmDobutamine", "its print lacks txtEchoNumber, txtWeight"},
+    {"frmDobutamine", "txtEchoNumber, txtWeight: the weight is never stored and a reopened result shows both boxes empty, so the print of a reopened result (which stages the boxes) shows neither; the report prints no echo number"},
     {"frmGenericEcho", "nothing of its own: it only lists the echo formats of its group and opens the chosen format's form, which saves and prints (and is a case of its own); its Save and Print are hidden"},
     {"frmPedia2DEcho_A", "its print lacks txtFileNum, txtTapeNum, rtfReason, rtfFindings, rtfImpression, rtfConclusion"},
     {"frmPedia2DEcho_B", "its print lacks txtHeight, txtWeight, txtFileNum, txtTapeNum, txtDiagnosis, txtReason, txtPatient(), txtValue(), txtVelocity(), txtPeak(), txtOrifice(), txtRegur(), txtMobility(), txtSubvalvar(), txtThick(), txtCalcifi(), txtPA, txtPAT, txtTRJ, txtQp, rtfFindings"},

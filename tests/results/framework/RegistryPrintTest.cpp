@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QStackedWidget>
+#include <QTabWidget>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -74,6 +75,16 @@ const QRegularExpression& doctorBox()
     return re;
 }
 
+// The forms whose outer tabs choose which result a save writes (an adult or a pediatric echo),
+// with the tab the user chooses: the one a reopened result prints. The other tab's boxes are
+// not filled, as no user fills a page the save leaves out.
+struct FormChoice {
+    const char* form;
+    const char* tabs;
+    int chosen;
+};
+const FormChoice kChoices[] = {{"frmAdd2DEcho", "sstbMain", 1}, {"frmAdd2DEchoBroke", "sstbMain", 1}};
+
 // What the user typed and ticked, to be found in the print.
 struct Filled {
     QStringList typed;      // "control: text"
@@ -85,7 +96,15 @@ struct Filled {
 // Texts are "Q" and a number of a fixed width, so that no text is part of another.
 class Filler {
 public:
-    explicit Filler(ResultForm& form) : m_form(form) {}
+    Filler(ResultForm& form, const QString& name) : m_form(form)
+    {
+        for (const FormChoice& choice : kChoices)
+            if (name == QLatin1String(choice.form))
+                if (auto* tabs = m_form.findChild<QTabWidget*>(QString::fromLatin1(choice.tabs))) {
+                    tabs->setCurrentIndex(choice.chosen);
+                    m_choice = tabs;
+                }
+    }
 
     Filled fill()
     {
@@ -120,13 +139,24 @@ private:
         return most > 0 && text.size() > most ? QString() : text;
     }
 
+    // Not on a page of the chosen tabs other than the one chosen.
+    bool onChosenPage(const QWidget* widget) const
+    {
+        if (!m_choice || !widget)
+            return true;
+        for (const QWidget* w = widget; w; w = w->parentWidget())
+            if (w->parentWidget() && w->parentWidget()->parentWidget() == m_choice)
+                return w == m_choice->currentWidget();
+        return true;
+    }
+
     void record(QWidget* box, const QString& text) { m_filled.typed << box->objectName() + QStringLiteral(": ") + text; }
 
     void type(QWidget* box)
     {
         // Two bindings may share an array's boxes: each box takes one text. A box the form
         // hides is no box the user types into.
-        if (!box->isEnabled() || box->isHidden() || m_typedInto.contains(box))
+        if (!box->isEnabled() || box->isHidden() || m_typedInto.contains(box) || !onChosenPage(box))
             return;
         m_typedInto.insert(box);
         if (auto* combo = qobject_cast<QComboBox*>(box)) {
@@ -161,6 +191,8 @@ private:
         if (b.column.isEmpty() || b.readOnly)
             return;
         QWidget* widget = m_form.findChild<QWidget*>(b.control);
+        if (!onChosenPage(widget ? widget : m_form.findChild<QWidget*>(indexed(b.control, 0))))
+            return;
         if (b.codec == Codec::OptionCode) {
             if (auto* first = m_form.findChild<QAbstractButton*>(optionButton(b, 0)); first && first->isEnabled())
                 first->click();
@@ -199,7 +231,7 @@ private:
     {
         QWidget* widget = m_form.findChild<QWidget*>(b.control);
         CellGrid* cells = cellGrid(widget);
-        if (!cells || (b.movedWhen && !shownChoice(widget)))
+        if (!cells || (b.movedWhen && !shownChoice(widget)) || !onChosenPage(widget))
             return;
         for (int r = 0; r < std::min(b.rows, cells->cellRows()); ++r)
             for (int c = 0; c < b.columns; ++c) {
@@ -216,6 +248,7 @@ private:
     ResultForm& m_form;
     Filled m_filled;
     QSet<QWidget*> m_typedInto;
+    QTabWidget* m_choice = nullptr;
     int m_count = 0;
 };
 
@@ -272,8 +305,8 @@ const KnownGap kKnownGaps[] = {
     {"frm2DEchoPlain", "txtHR(0): the heart rate box is neither saved nor printed (the procedure's 57 arguments carry no heart rate)"},
     {"frm2DEcho_KWN", "its print lacks grdEntry1 cells, grdEntry2 cells, grdEntry3 cells, txtTapeNum, txtFileNum, txtImpression, txtConclusion, txtQualityOfStudy, txtModeQ, txtDopplerQ, txtClinicalInfo, txtOther"},
     {"frmABP", "its print lacks txtRecordDate"},
-    {"frmAdd2DEcho", "its print lacks rtfDiagnosis, txtLeftVentricle(), txtLVOT, grdAdult cells, rtfInterpretation"},
-    {"frmAdd2DEchoBroke", "its print lacks txtHR(), txtPedia(), grdPedia(0) cells, grdPedia(1) cells, grdPedia(2) cells, txtTechnologist, txtLeftVentricle(), rtfInterpretation"},
+    {"frmAdd2DEcho", "txtHR(0): on the adult page the heart rate box is neither saved nor printed"},
+    {"frmAdd2DEchoBroke", "txtHR(0), txtLeftVentricle(58): the adult record has no heart rate, and box 58 is saved only at FEWZ"},
     {"frmAdult2DEcho", "its print lacks txtFileNum, txtTapeNum, txtPatient(), rtfRemarks, rtfDoppler"},
     {"frmDobutamine", "txtEchoNumber, txtWeight: the weight is never stored and a reopened result shows both boxes empty, so the print of a reopened result (which stages the boxes) shows neither; the report prints no echo number"},
     {"frmGenericEcho", "nothing of its own: it only lists the echo formats of its group and opens the chosen format's form, which saves and prints (and is a case of its own); its Save and Print are hidden"},
@@ -351,7 +384,7 @@ TEST_P(RegistryPrintTest, PrintsWhatWasTypedAndTicked)
     {
         auto form = open(false);
         ASSERT_TRUE(form);
-        filled = Filler(*form).fill();
+        filled = Filler(*form, GetParam()).fill();
         form->txtReaderId->setText(readerOf(GetParam()));
         // A form whose Save saves nothing saves with its Print / Save.
         (form->profile().commands.save.isEmpty() ? form->cmdPrint : form->cmdSave)->click();

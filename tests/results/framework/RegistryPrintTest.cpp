@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QStackedWidget>
+#include <QTabWidget>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -74,6 +75,16 @@ const QRegularExpression& doctorBox()
     return re;
 }
 
+// The forms whose outer tabs choose which result a save writes (an adult or a pediatric echo),
+// with the tab the user chooses: the one a reopened result prints. The other tab's boxes are
+// not filled, as no user fills a page the save leaves out.
+struct FormChoice {
+    const char* form;
+    const char* tabs;
+    int chosen;
+};
+const FormChoice kChoices[] = {{"frmAdd2DEcho", "sstbMain", 1}, {"frmAdd2DEchoBroke", "sstbMain", 1}};
+
 // What the user typed and ticked, to be found in the print.
 struct Filled {
     QStringList typed;      // "control: text"
@@ -85,7 +96,15 @@ struct Filled {
 // Texts are "Q" and a number of a fixed width, so that no text is part of another.
 class Filler {
 public:
-    explicit Filler(ResultForm& form) : m_form(form) {}
+    Filler(ResultForm& form, const QString& name) : m_form(form)
+    {
+        for (const FormChoice& choice : kChoices)
+            if (name == QLatin1String(choice.form))
+                if (auto* tabs = m_form.findChild<QTabWidget*>(QString::fromLatin1(choice.tabs))) {
+                    tabs->setCurrentIndex(choice.chosen);
+                    m_choice = tabs;
+                }
+    }
 
     Filled fill()
     {
@@ -120,13 +139,24 @@ private:
         return most > 0 && text.size() > most ? QString() : text;
     }
 
+    // Not on a page of the chosen tabs other than the one chosen.
+    bool onChosenPage(const QWidget* widget) const
+    {
+        if (!m_choice || !widget)
+            return true;
+        for (const QWidget* w = widget; w; w = w->parentWidget())
+            if (w->parentWidget() && w->parentWidget()->parentWidget() == m_choice)
+                return w == m_choice->currentWidget();
+        return true;
+    }
+
     void record(QWidget* box, const QString& text) { m_filled.typed << box->objectName() + QStringLiteral(": ") + text; }
 
     void type(QWidget* box)
     {
         // Two bindings may share an array's boxes: each box takes one text. A box the form
         // hides is no box the user types into.
-        if (!box->isEnabled() || box->isHidden() || m_typedInto.contains(box))
+        if (!box->isEnabled() || box->isHidden() || m_typedInto.contains(box) || !onChosenPage(box))
             return;
         m_typedInto.insert(box);
         if (auto* combo = qobject_cast<QComboBox*>(box)) {
@@ -161,6 +191,8 @@ private:
         if (b.column.isEmpty() || b.readOnly)
             return;
         QWidget* widget = m_form.findChild<QWidget*>(b.control);
+        if (!onChosenPage(widget ? widget : m_form.findChild<QWidget*>(indexed(b.control, 0))))
+            return;
         if (b.codec == Codec::OptionCode) {
             if (auto* first = m_form.findChild<QAbstractButton*>(optionButton(b, 0)); first && first->isEnabled())
                 first->click();
@@ -199,7 +231,7 @@ private:
     {
         QWidget* widget = m_form.findChild<QWidget*>(b.control);
         CellGrid* cells = cellGrid(widget);
-        if (!cells || (b.movedWhen && !shownChoice(widget)))
+        if (!cells || (b.movedWhen && !shownChoice(widget)) || !onChosenPage(widget))
             return;
         for (int r = 0; r < std::min(b.rows, cells->cellRows()); ++r)
             for (int c = 0; c < b.columns; ++c) {
@@ -216,6 +248,7 @@ private:
     ResultForm& m_form;
     Filled m_filled;
     QSet<QWidget*> m_typedInto;
+    QTabWidget* m_choice = nullptr;
     int m_count = 0;
 };
 
@@ -245,6 +278,22 @@ protected:
     }
 };
 
+// The forms that save and print only for the readers they have a report for, each with one
+// of those readers, as the user of its site picks it; every other form takes any doctor.
+struct FormReader {
+    const char* form;
+    const char* reader;
+};
+const FormReader kReaders[] = {{"frmEchoCardio", "Q613"}, {"frmEchoCardiosonogram", "Q75"}};
+
+QString readerOf(const QString& form)
+{
+    for (const FormReader& r : kReaders)
+        if (form == QLatin1String(r.form))
+            return QString::fromLatin1(r.reader);
+    return QStringLiteral("D2");
+}
+
 // The forms whose print still lacks typed values, each with what it lacks: the check of
 // typed values holds every other form, and a form that prints everything fails its entry, so
 // that the table only shrinks. No form is excused from the checks of rich-text source and codes.
@@ -253,23 +302,16 @@ struct KnownGap {
     const char* lacks;
 };
 const KnownGap kKnownGaps[] = {
-    {"frm2DEchoPedia_VOKT", "a blank request's fill does not reach its print: \"Please fill up the entry for the Cardiologist.\""},
-    {"frm2DEchoPlain", "its print lacks txtHR()"},
+    {"frm2DEchoPlain", "txtHR(0): the heart rate box is neither saved nor printed (the procedure's 57 arguments carry no heart rate)"},
     {"frm2DEcho_KWN", "its print lacks grdEntry1 cells, grdEntry2 cells, grdEntry3 cells, txtTapeNum, txtFileNum, txtImpression, txtConclusion, txtQualityOfStudy, txtModeQ, txtDopplerQ, txtClinicalInfo, txtOther"},
     {"frmABP", "its print lacks txtRecordDate"},
-    {"frmAdd2DEcho", "its print lacks rtfDiagnosis, txtLeftVentricle(), txtLVOT, grdAdult cells, rtfInterpretation"},
-    {"frmAdd2DEchoBroke", "its print lacks txtHR(), txtPedia(), grdPedia(0) cells, grdPedia(1) cells, grdPedia(2) cells, txtTechnologist, txtLeftVentricle(), rtfInterpretation"},
+    {"frmAdd2DEcho", "txtHR(0): on the adult page the heart rate box is neither saved nor printed"},
+    {"frmAdd2DEchoBroke", "txtHR(0), txtLeftVentricle(58): the adult record has no heart rate, and box 58 is saved only at FEWZ"},
     {"frmAdult2DEcho", "its print lacks txtFileNum, txtTapeNum, txtPatient(), rtfRemarks, rtfDoppler"},
-    {"frmDobutamine", "its print lacks txtEchoNumber, txtWeight"},
-    {"frmECHOCARDIOGRAM_QRN", "a blank request's fill does not reach its print: \"Please fill up the entry for the Cardiologist.\""},
-    {"frmEchoCardio", "a blank request's fill does not reach its print: \"Data has been successfully saved.\""},
-    {"frmEchoCardiosonogram", "a blank request's fill does not reach its print: \"Data Not Successfully Saved.\""},
-    {"frmGenericEcho", "a blank request's fill does not reach its print: \"There is no request to save a result for.\""},
-    {"frmPEDIATRIC_ECHOCARDIOGRAPHY_QRN", "a blank request's fill does not reach its print: \"Please fill up the entry for the Cardiologist.\""},
+    {"frmDobutamine", "txtEchoNumber, txtWeight: the weight is never stored and a reopened result shows both boxes empty, so the print of a reopened result (which stages the boxes) shows neither; the report prints no echo number"},
+    {"frmGenericEcho", "nothing of its own: it only lists the echo formats of its group and opens the chosen format's form, which saves and prints (and is a case of its own); its Save and Print are hidden"},
     {"frmPedia2DEcho_A", "its print lacks txtFileNum, txtTapeNum, rtfReason, rtfFindings, rtfImpression, rtfConclusion"},
     {"frmPedia2DEcho_B", "its print lacks txtHeight, txtWeight, txtFileNum, txtTapeNum, txtDiagnosis, txtReason, txtPatient(), txtValue(), txtVelocity(), txtPeak(), txtOrifice(), txtRegur(), txtMobility(), txtSubvalvar(), txtThick(), txtCalcifi(), txtPA, txtPAT, txtTRJ, txtQp, rtfFindings"},
-    {"frmStress", "a blank request's fill does not reach its print: it asks for the request's stress test protocol first"},
-    {"frmTREADMILLSTRESSTEST_QRN", "a blank request's fill does not reach its print: \"Please fill up the entry for the Cardiologist.\""},
 };
 
 const char* knownGap(const QString& form)
@@ -313,6 +355,18 @@ protected:
             run("UPDATE Build_File..tbCoHsExam SET FormType = ? WHERE HsExamID = 'EX1'", {dispatched->second});
             run("UPDATE Cardio..tbHrtMaster SET FormType = ? WHERE RequestNum = 'R1'", {dispatched->second});
         }
+        // The stress test form opens for the protocol the user chose from the pending
+        // results' "Stress Test Protocol" menu.
+        gblStressProtocol = GetParam() == QLatin1String("frmStress") ? QStringLiteral("KATTUS") : QString();
+        // A form's own reader is one of the hospital's doctors.
+        if (const QString reader = readerOf(GetParam()); reader != QLatin1String("D2"))
+            run("INSERT INTO Build_File..tbCoDoctor (DoctorID, LastName, FirstName, MiddleName) VALUES (?, 'REYES', 'LUZ', 'M')", {reader});
+    }
+
+    void TearDown() override
+    {
+        gblStressProtocol.clear();
+        ResultTest::TearDown();
     }
 
     std::unique_ptr<ResultForm> open(bool showRecord)
@@ -330,9 +384,10 @@ TEST_P(RegistryPrintTest, PrintsWhatWasTypedAndTicked)
     {
         auto form = open(false);
         ASSERT_TRUE(form);
-        filled = Filler(*form).fill();
-        form->txtReaderId->setText(QStringLiteral("D2"));
-        form->cmdSave->click();
+        filled = Filler(*form, GetParam()).fill();
+        form->txtReaderId->setText(readerOf(GetParam()));
+        // A form whose Save saves nothing saves with its Print / Save.
+        (form->profile().commands.save.isEmpty() ? form->cmdPrint : form->cmdSave)->click();
     }
     const QString saving = prompts.texts().join(QStringLiteral(" | "));
     prompts.clear();

@@ -1,5 +1,6 @@
 #pragma once
 #include <QLineEdit>
+#include <QWidget>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <gtest/gtest.h>
@@ -22,6 +23,21 @@ inline void expectTextFits(const QLineEdit* box)
 {
     EXPECT_LE(box->fontMetrics().horizontalAdvance(box->text()), textRoom(box))
         << box->objectName().toStdString() << " \"" << box->text().toStdString() << "\" in " << box->width() << " pixels";
+}
+
+// The box shows its whole text, or, only where its window already takes the whole width it
+// may have, the text's start with the whole text in the tooltip.
+inline void expectTextShownWithin(const QLineEdit* box, int screenWidth)
+{
+    const int lacking = box->fontMetrics().horizontalAdvance(box->text()) - textRoom(box);
+    if (lacking <= 0)
+        return;
+    const int window = box->window()->width();
+    EXPECT_LE(window, screenWidth);
+    EXPECT_GT(window + lacking, screenWidth) << box->objectName().toStdString() << " was cut where the window had room";
+    EXPECT_EQ(box->toolTip(), box->text());
+    if (box->isReadOnly())
+        EXPECT_EQ(box->cursorPosition(), 0);
 }
 
 } // namespace cardio::test

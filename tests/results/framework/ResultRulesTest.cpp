@@ -201,17 +201,9 @@ TEST_F(ResultRulesTest, TheHeadersNameAndTownBoxesShowTheLongestDemoValuesWhole)
             test::expectTextFits(box);
     };
     auto expectTownShown = [](ResultForm& form) {
-        QLineEdit* town = form.txtTown;
         form.resize(0, 0);
         QCoreApplication::processEvents();
-        const int lacking = town->fontMetrics().horizontalAdvance(town->text()) - test::textRoom(town);
-        if (lacking <= 0)
-            return;
-        const int screen = ui::kSmallestClientArea.width();
-        EXPECT_LE(form.width(), screen);
-        EXPECT_GT(form.width() + lacking, screen) << "the town was cut where the window had room";
-        EXPECT_EQ(town->toolTip(), town->text());
-        EXPECT_EQ(town->cursorPosition(), 0);
+        test::expectTextShownWithin(form.txtTown, ui::kSmallestClientArea.width());
     };
     const char* forms[] = {"frmAddECG", "frmEchoCardioVer2", "frmCarotidDuplex", "frmAddVenousLower_Ver2", "frmArterialLower_Ver2",
                            "frmAnkle_Ver2", "frmTreadMill_Ver2", "frm24HourHolter", "frmRenalArtery", "frmDefaultEntry"};

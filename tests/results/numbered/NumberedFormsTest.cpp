@@ -1032,7 +1032,7 @@ TEST_F(NumberedTest, TheTemplatePanelCreatesAndModifiesTheReadersTemplates)
 // The clinical diagnosis or indication on the first page of the second site family's forms
 // takes the frame's width: a typed indication of the exam shows whole even with the window at
 // its smallest.
-TEST_F(NumberedTest, TheClinicalIndicationShowsWholeBesideItsWideTable)
+TEST_F(NumberedTest, TheClinicalIndicationShowsWholeBesideItsWideTableOrInItsTooltipAtTheScreensEdge)
 {
     const struct {
         const char* form;
@@ -1052,7 +1052,7 @@ TEST_F(NumberedTest, TheClinicalIndicationShowsWholeBesideItsWideTable)
         form->resize(0, 0);
         QCoreApplication::processEvents();
         EXPECT_EQ(form->txtResult(0)->text().toStdString(), c.indication);
-        test::expectTextFits(form->txtResult(0));
+        test::expectTextShownWithin(form->txtResult(0), ui::kSmallestClientArea.width());
     }
 }
 

@@ -6,6 +6,7 @@
 #include "shared/Connections.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -113,6 +114,17 @@ void LabelSettingsWindow::cmdClose_Click()
 {
     if (exitConfirmed())
         reject();
+}
+
+// Esc presses Cancel, with its question, instead of closing the window and its typed labels
+// at once (the cell editor keeps its own Esc).
+void LabelSettingsWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Cancel)) {
+        cmdClose->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void addLabelSettings(LabelSettingsDeclaration declaration)

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <functional>
 
+class QKeyEvent;
 class QPushButton;
 
 namespace cardio::db {
@@ -47,7 +48,7 @@ QList<LabelCell> labelCellsByColumn(std::initializer_list<std::pair<int, int>> c
 
 // A window that edits a form's row labels in a flex grid and saves them together: Save writes
 // them, confirms and closes (a failed write keeps the window and its edits), Cancel closes
-// without saving once the user agrees. Each opening loads the labels afresh.
+// without saving once the user agrees; Esc presses Cancel. Each opening loads the labels afresh.
 class LabelSettingsWindow : public QDialog {
     Q_OBJECT
 public:
@@ -58,6 +59,9 @@ public:
 
     ctlFlexGrid* flxNormal;
     QPushButton *cmdSave, *cmdClose;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void setUpGrid();

@@ -4,6 +4,7 @@
 #include "AllResultForms.h"
 #include "ResultTestSupport.h"
 #include "records/ResultForms.h"
+#include "results/framework/LabelSettings.h"
 #include "results/framework/ResultForm.h"
 #include "results/venous/frmArterialUpperDiagram.h"
 #include "results/venous/frmPeripheralVenous.h"
@@ -147,6 +148,39 @@ TEST_F(PageEnterTest, EscInTheOtherWindowsAFormOpensKeepsWhatWasTyped)
         window->show();
         QApplication::setActiveWindow(window.get());
         escKeepsWhatWasTyped(window.get(), name);
+    }
+}
+
+// The label settings windows ask before Cancel throws the typed captions away: Esc, wherever
+// the focus is once the cell editor has let it go, presses Cancel with that question. No keeps
+// the window and the caption typed; Yes closes it.
+TEST_F(PageEnterTest, EscInTheLabelSettingsWindowsPressesCancelWithItsQuestion)
+{
+    const QString question = QStringLiteral("Changes will be ignored! Do you wish to exit?");
+    for (const char* name : {"frmCarotidNormal", "frmVenousLowerNormal", "frmRenalNormal", "frmArterialLowerNormal"}) {
+        std::unique_ptr<QDialog> window = ResultForms::create(QString::fromLatin1(name), {}, nullptr);
+        auto* settings = qobject_cast<LabelSettingsWindow*>(window.get());
+        ASSERT_TRUE(settings) << name << " is no label settings window";
+        settings->show();
+        QApplication::setActiveWindow(settings);
+        settings->flxNormal->setRow(1);
+        settings->flxNormal->setCol(1);
+        QTest::keyClicks(settings->flxNormal->entry(), QStringLiteral("Typed"));
+        ASSERT_EQ(settings->flxNormal->TextMatrix(1, 1), "Typed") << name;
+        for (QWidget* from : std::initializer_list<QWidget*>{settings->flxNormal, settings->cmdSave, settings->cmdClose}) {
+            const std::string where = std::string(name) + ": Esc in " + from->objectName().toStdString();
+            prompts.clear();
+            prompts.answer(ui::Answer::No);
+            from->setFocus();
+            QTest::keyClick(from, Qt::Key_Escape);
+            EXPECT_TRUE(prompts.wasAsked(question)) << where;
+            EXPECT_TRUE(settings->isVisible()) << where << " closed the window";
+            EXPECT_EQ(settings->flxNormal->TextMatrix(1, 1), "Typed") << where;
+        }
+        prompts.answer(ui::Answer::Yes);
+        settings->cmdSave->setFocus();
+        QTest::keyClick(settings->cmdSave, Qt::Key_Escape);
+        EXPECT_FALSE(settings->isVisible()) << name << ": Esc answered Yes left the window open";
     }
 }
 

@@ -24,6 +24,8 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include <utility>
+
 using namespace cardio;
 using namespace cardio::results;
 
@@ -205,6 +207,19 @@ QList<QWidget*> demandedBoxes(QWidget* window)
     return boxes;
 }
 
+// Waits until the window is exposed and at the size it settles at: under a window manager the
+// sizes of a window being mapped, framed or grown come back one after the other, and one taken
+// in between is none the user sees.
+void waitForSettledSize(QWidget* window)
+{
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(window)) << window->objectName().toStdString() << " never showed";
+    QSize last;
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        const QSize now = window->size();
+        return std::exchange(last, now) == now;
+    })) << window->objectName().toStdString() << " kept changing its size";
+}
+
 // What does not fit in a window: its size, each push button outside a scroll area that the
 // window clips, each box a save can demand that does not show whole, and content that scrolls
 // sideways, on each page of each tab control. A window just opened is first brought within the
@@ -215,9 +230,11 @@ QStringList misfits(QWidget* window, Size size = Size::BoundedFirst)
     QStringList found;
     // The sizes of what the window loaded (names that widen their boxes) first.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    if (size == Size::BoundedFirst)
+    waitForSettledSize(window);
+    if (size == Size::BoundedFirst) {
         window->resize(window->size().boundedTo(kClientArea));
-    QApplication::processEvents();
+        waitForSettledSize(window);
+    }
     auto checkSize = [&] {
         if (window->width() > kClientArea.width() || window->height() > kClientArea.height())
             found << QStringLiteral("%1 x %2").arg(window->width()).arg(window->height());
@@ -250,6 +267,7 @@ QStringList misfits(QWidget* window, Size size = Size::BoundedFirst)
         for (int i = 0; i < tabs->count(); ++i) {
             tabs->setCurrentIndex(i);
             QApplication::processEvents();
+            waitForSettledSize(window);
             checkSize();
             checkButtons();
             checkBoxes();

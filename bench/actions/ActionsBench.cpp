@@ -361,13 +361,16 @@ qint64 inViewer(const std::shared_ptr<report::Report>& opened, benchmark::State*
     gblReport = opened;
     frmReportViewer window;
     qint64 longest = 0;
+    qint64 pages = 0;
     QElapsedTimer sinceTick;
     QTimer ticker;
     ticker.setInterval(5);
     QObject::connect(&ticker, &QTimer::timeout, [&] {
         longest = std::max(longest, sinceTick.restart());
-        if (window.isVisible() && !window.crViewer1->isPreview())
+        if (window.isVisible() && !window.crViewer1->isPreview()) {
+            pages = window.crViewer1->pageCount();   // closing lets the report go
             window.close();
+        }
     });
     sinceTick.start();
     ticker.start();
@@ -377,7 +380,7 @@ qint64 inViewer(const std::shared_ptr<report::Report>& opened, benchmark::State*
         worst = std::max(worst, longest);
         state->counters["longest_stall_ms"] = double(worst);
     }
-    return window.crViewer1->pageCount();
+    return pages;
 }
 
 qint64 report(const char* name, const QVariantList& values, Database database, Shown shown, benchmark::State* state)

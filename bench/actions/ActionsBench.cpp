@@ -568,21 +568,40 @@ std::vector<Case> cases()
              const Named name = namedPatient(n, true);
              return procedure(c, "Cardio..sp_hrtgetpatientbyfirstname", {name.last, name.first});
          })},
-        // The list shows registered and walk-in patients: both name tables are searched.
+        // The statement the list's procedure runs: the requests of the patients whose last and
+        // first names start so in either name table (a walk-in's first name counts whatever it
+        // is when a registered row of its number has no last name), the merged names kept,
+        // with the exam and the room, oldest first; names compared case-ignoring as the
+        // backend's indexes answer them.
         {"PendingByLastFirst/Raw", fixed([](db::Connection& c, int n) {
              const Named name = namedPatient(n, true);
-             const QString last = name.last, end = prefixEnd(last), first = name.first, firstEnd = prefixEnd(first);
-             return statement(c, QStringLiteral("SELECT k.LastName, k.FirstName, h.TransDate, e.HsExam, COALESCE(a.RoomID, 'OPD'), h.RequestNum, "
-                                                "h.PatientType, h.HospNum, h.Idnum, h.Refnum "
-                                                "FROM (SELECT HospNum, LastName, FirstName FROM Patient_Data..tbMaster "
-                                                "WHERE LastName >= ? AND LastName < ? AND FirstName >= ? AND FirstName < ? "
-                                                "UNION ALL SELECT HospNum, LastName, FirstName FROM Patient_Data..tbCashPatient "
-                                                "WHERE LastName >= ? AND LastName < ? AND FirstName >= ? AND FirstName < ?) k "
-                                                "JOIN Cardio..tbHrtMaster h ON h.HospNum = k.HospNum "
-                                                "LEFT JOIN Build_File..tbCoHsExam e ON e.HsExamID = h.ItemID "
-                                                "LEFT JOIN Patient_Data..tbPatient a ON a.IDNum = h.Idnum "
-                                                "WHERE h.requeststatus = 'X' ORDER BY h.TransDate, h.RequestNum"),
-                              {last, end, first, firstEnd, last, end, first, firstEnd});
+             QVariantList params;
+             auto startsWith = [&](const QString& column, const QString& text) {
+                 const bool nocase = c.backend() == db::Backend::SQLite;
+                 const QString prefix = nocase ? text.toLower() : text.toUpper();
+                 params << prefix << prefixEnd(prefix);
+                 return (nocase ? QStringLiteral("(%1 COLLATE NOCASE >= ? AND %1 COLLATE NOCASE < ?)")
+                                : QStringLiteral("(UPPER(%1) >= ? AND UPPER(%1) < ?)")).arg(column);
+             };
+             const QString sql = QStringLiteral(
+                 "SELECT COALESCE(pm.LastName, cp.LastName), COALESCE(pm.FirstName, cp.FirstName), h.TransDate, "
+                 "(SELECT e.HsExam FROM Build_File..tbCoHsExam e WHERE e.HsExamID = h.ItemID), "
+                 "COALESCE((SELECT a.RoomID FROM Patient_Data..tbPatient a WHERE a.IDNum = h.Idnum), 'OPD'), "
+                 "h.RequestNum, h.PatientType, h.HospNum, h.Idnum, h.Refnum "
+                 "FROM (SELECT HospNum FROM Patient_Data..tbMaster WHERE %1 AND (%2 OR FirstName IS NULL) "
+                 "UNION SELECT c.HospNum FROM Patient_Data..tbCashPatient c WHERE %3 AND (%4 OR c.FirstName IS NULL "
+                 "OR EXISTS (SELECT 1 FROM Patient_Data..tbMaster r WHERE r.HospNum = c.HospNum AND r.LastName IS NULL))) k "
+                 "JOIN Cardio..tbHrtMaster h ON h.HospNum = k.HospNum "
+                 "LEFT JOIN Patient_Data..tbMaster pm ON pm.HospNum = h.HospNum "
+                 "LEFT JOIN Patient_Data..tbCashPatient cp ON cp.HospNum = h.HospNum "
+                 "WHERE h.requeststatus = 'X' AND %5 AND %6 ORDER BY h.TransDate, h.RequestNum");
+             const QString inMaster = startsWith(QStringLiteral("LastName"), name.last);
+             const QString masterFirst = startsWith(QStringLiteral("FirstName"), name.first);
+             const QString inCash = startsWith(QStringLiteral("c.LastName"), name.last);
+             const QString cashFirst = startsWith(QStringLiteral("c.FirstName"), name.first);
+             const QString last = startsWith(QStringLiteral("COALESCE(pm.LastName, cp.LastName)"), name.last);
+             const QString first = startsWith(QStringLiteral("COALESCE(pm.FirstName, cp.FirstName)"), name.first);
+             return statement(c, sql.arg(inMaster, masterFirst, inCash, cashFirst, last, first), params);
          })},
         {"PaidForResultPoll/Action", fixed([](db::Connection& c, int) { return procedure(c, "Cardio..spCardio_PaidforResult", {2}); })},
         {"PaidForResultPoll/Raw", fixed([](db::Connection& c, int) {
@@ -654,21 +673,21 @@ std::vector<Case> cases()
                  + statement(c, QStringLiteral("SELECT TransDate, RefNum, Amount FROM Billing..tbBillOpDailyOut WHERE IdNum = ?"), {id});
          })},
         {"DailyTransactionDay/FirstPage", reportAction("Report_DailyTransaction.RPT", daily(day, day), Shown::FirstPage)},
+        {"DailyTransactionDay/FirstPageRaw", fixed([day](db::Connection& c, int) { return dailyRows(c, day, day, kFirstPageRows); })},
         {"DailyTransactionDay/Viewer", reportAction("Report_DailyTransaction.RPT", daily(day, day), Shown::Viewer)},
         {"DailyTransactionDay/Raw", fixed([day](db::Connection& c, int) { return dailyRows(c, day, day); })},
-        {"DailyTransactionDay/FirstPageRaw", fixed([day](db::Connection& c, int) { return dailyRows(c, day, day, kFirstPageRows); })},
         // Two days and seventeen days: about 1,150 and 9,750 rows (576 requests a day).
         {"DailyTransaction1k/FirstPage", reportAction("Report_DailyTransaction.RPT", daily(day, day.addDays(1)), Shown::FirstPage)},
+        {"DailyTransaction1k/FirstPageRaw", fixed([day](db::Connection& c, int) { return dailyRows(c, day, day.addDays(1), kFirstPageRows); })},
         {"DailyTransaction1k/Pdf", reportAction("Report_DailyTransaction.RPT", daily(day, day.addDays(1)), Shown::Pdf)},
         {"DailyTransaction1k/Raw", fixed([day](db::Connection& c, int) { return dailyRows(c, day, day.addDays(1)); })},
-        {"DailyTransaction1k/FirstPageRaw", fixed([day](db::Connection& c, int) { return dailyRows(c, day, day.addDays(1), kFirstPageRows); })},
         {"DailyTransaction10k/FirstPage", reportAction("Report_DailyTransaction.RPT", daily(day, day.addDays(16)), Shown::FirstPage)},
+        {"DailyTransaction10k/FirstPageRaw", fixed([day](db::Connection& c, int) { return dailyRows(c, day, day.addDays(16), kFirstPageRows); })},
         {"DailyTransaction10k/Pdf", reportAction("Report_DailyTransaction.RPT", daily(day, day.addDays(16)), Shown::Pdf)},
-        {"DailyTransaction10k/Raw", fixed([day](db::Connection& c, int) { return dailyRows(c, day, day.addDays(16)); })},
         {"DailyTransaction10k/Viewer", reportAction("Report_DailyTransaction.RPT", daily(day, day.addDays(16)), Shown::Viewer)},
+        {"DailyTransaction10k/Raw", fixed([day](db::Connection& c, int) { return dailyRows(c, day, day.addDays(16)); })},
         {"DailyTransaction100k/Viewer", reportAction("Report_DailyTransaction.RPT", daily(QDate(2015, 1, 1), QDate(2015, 6, 23)), Shown::Viewer)},
         {"DailyTransaction100k/Raw", fixed([](db::Connection& c, int) { return dailyRows(c, QDate(2015, 1, 1), QDate(2015, 6, 23)); })},
-        {"DailyTransaction10k/FirstPageRaw", fixed([day](db::Connection& c, int) { return dailyRows(c, day, day.addDays(16), kFirstPageRows); })},
         {"CensusMonth/Viewer", reportAction("Report_MonthlyCensus.RPT", census(month, monthEnd), Shown::Viewer)},
         {"CensusMonth/Raw", fixed([month, monthEnd](db::Connection& c, int) {
              return examTotals(c, month, monthEnd, false);

@@ -170,34 +170,34 @@ qint64 lookUp(const std::shared_ptr<db::Connection>& connection, const QString& 
     return window.mfgrdPatient->rowCount();
 }
 
-// One scroll to the end of the list: the next page fetched, added and painted. The list is
-// searched afresh (untimed) only once it has been scrolled to its end, so the pages reach
-// every depth of the list.
-qint64 scrollToTheEnd(benchmark::State* state, const std::shared_ptr<db::Connection>& connection, int n)
+// The list scrolled to its end as the clerk scrolls it: searched (untimed), then scrolled to
+// the bottom again and again, each time the next page fetched, added and painted, until no
+// page follows. The slowest single scroll is how long the window stopped answering at worst.
+qint64 scrollToTheEnd(benchmark::State* state, const std::shared_ptr<db::Connection>& connection)
 {
     frmListPatient& window = lookupWindow(connection);
-    static int lastRowCount = -1;
-    if (n == 0 || window.mfgrdPatient->rowCount() == lastRowCount) {
-        if (state)
-            state->PauseTiming();
-        lookUp(connection, QStringLiteral("SAN"));
-        if (state)
-            state->ResumeTiming();
-    }
-    const int before = window.mfgrdPatient->rowCount();
-    QScrollBar* bar = window.mfgrdPatient->verticalScrollBar();
-    QCoreApplication::processEvents();   // the grid's range follows the rows it holds
-    QElapsedTimer held;
-    held.start();
-    bar->setValue(bar->maximum());
-    window.mfgrdPatient->repaint();
-    // The longest single scroll: how long the window stopped answering at worst.
-    static qint64 longest = 0;
-    longest = std::max(longest, held.nsecsElapsed());
     if (state)
-        state->counters["longest_ms"] = double(longest) / 1e6;
-    lastRowCount = window.mfgrdPatient->rowCount();
-    return lastRowCount - before;
+        state->PauseTiming();
+    lookUp(connection, QStringLiteral("SAN"));
+    if (state)
+        state->ResumeTiming();
+    QScrollBar* bar = window.mfgrdPatient->verticalScrollBar();
+    qint64 longest = 0;
+    int scrolls = 0;
+    for (int before = -1; window.mfgrdPatient->rowCount() != before; ++scrolls) {
+        before = window.mfgrdPatient->rowCount();
+        QCoreApplication::processEvents();   // the grid's range follows the rows it holds
+        QElapsedTimer held;
+        held.start();
+        bar->setValue(bar->maximum());
+        window.mfgrdPatient->repaint();
+        longest = std::max(longest, held.nsecsElapsed());
+    }
+    if (state) {
+        state->counters["longest_ms"] = std::max(state->counters["longest_ms"].value, double(longest) / 1e6);
+        state->counters["pages"] = scrolls - 1;   // the last scroll found no more
+    }
+    return window.mfgrdPatient->rowCount();
 }
 
 // Answers every message at once: a window's "not found" must not wait for a person.
@@ -375,11 +375,8 @@ qint64 inViewer(const std::shared_ptr<report::Report>& opened, benchmark::State*
     sinceTick.start();
     ticker.start();
     window.exec();
-    if (state) {
-        static qint64 worst = 0;
-        worst = std::max(worst, longest);
-        state->counters["longest_stall_ms"] = double(worst);
-    }
+    if (state)
+        state->counters["longest_stall_ms"] = std::max(state->counters["longest_stall_ms"].value, double(longest));
     return pages;
 }
 
@@ -425,7 +422,8 @@ struct Case {
     std::function<Action(Database)> action;
 };
 
-// The raw statement the patient lookup's first page needs, or a later page of it.
+// The raw statement the patient lookup's first page needs, a later page of it, or (count
+// negative) the whole list.
 qint64 lookupPage(db::Connection& c, const QString& prefix, int first, int count)
 {
     QString sql = QStringLiteral("SELECT p.HospNum, p.IDNum, m.LastName || ', ' || COALESCE(m.FirstName, '') || ' ' || COALESCE(m.MiddleName, ''), "
@@ -437,7 +435,9 @@ qint64 lookupPage(db::Connection& c, const QString& prefix, int first, int count
         sql += QStringLiteral("WHERE m.LastName >= ? AND m.LastName < ? ");
         params << prefix << prefixEnd(prefix);
     }
-    sql += QStringLiteral("ORDER BY m.LastName, m.FirstName, p.AdmDate DESC LIMIT %1 OFFSET %2").arg(count).arg(first);
+    sql += QStringLiteral("ORDER BY m.LastName, m.FirstName, p.AdmDate DESC");
+    if (count >= 0)
+        sql += QStringLiteral(" LIMIT %1 OFFSET %2").arg(count).arg(first);
     return statement(c, sql, params);
 }
 
@@ -521,13 +521,11 @@ std::vector<Case> cases()
              return lookUp(c, QString());
          })},
         {"PatientLookupAll/Raw", fixed([](db::Connection& c, int) { return lookupPage(c, QString(), 0, 200); })},
-        {"PatientLookupScroll/Window", windowed([](benchmark::State* state, const std::shared_ptr<db::Connection>& c, int n) {
-             return scrollToTheEnd(state, c, n);
+        {"PatientLookupScroll/Window", windowed([](benchmark::State* state, const std::shared_ptr<db::Connection>& c, int) {
+             return scrollToTheEnd(state, c);
          })},
-        {"PatientLookupScroll/Raw", fixed([](db::Connection& c, int) {
-             // A page of the list read from a key: the same 1,000-row range of the index at any depth.
-             return lookupPage(c, QStringLiteral("SAN"), 0, 1000);
-         })},
+        // The whole list in one statement.
+        {"PatientLookupScroll/Raw", fixed([](db::Connection& c, int) { return lookupPage(c, QStringLiteral("SAN"), 0, -1); })},
         {"ChargeSlipSearch/Window", windowed([](benchmark::State*, const std::shared_ptr<db::Connection>& c, int n) {
              return searchSlips(c, nameAt(n));
          })},

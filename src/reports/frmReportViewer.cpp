@@ -204,6 +204,8 @@ void frmReportViewer::startWholeLayout()
                 stopped.wait(lock, stop, [] { return false; });
             }
         }));
+        // Named, so that the thread can be told apart from the process's others.
+        layout->worker->setObjectName(QStringLiteral("report layout"));
         m_layout = std::move(layout);
         m_layout->worker->start();
     } catch (const std::exception& e) {

@@ -330,10 +330,17 @@ TEST_F(ReportViewer, ALongReportLaysOutWithoutHoldingTheWindow)
     EXPECT_TRUE(shownRows == wholeRows) << shownRows.size() << " rows shown of " << wholeRows.size();
 }
 
-// The threads of this process.
+// The viewers' layout threads running in this process (other threads come and go with Qt).
 int threadCount()
 {
-    return int(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    int count = 0;
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile name(tasks.filePath(task + QStringLiteral("/comm")));
+        if (name.open(QIODevice::ReadOnly) && name.readAll().trimmed() == "report layout")
+            ++count;
+    }
+    return count;
 }
 
 // A viewer closed while its long report is still being laid out stops the layout: the close
@@ -359,7 +366,10 @@ TEST_F(ReportViewer, ClosingWhileALongReportLaysOutStopsTheLayoutAtOnce)
     ASSERT_EQ(viewers.shown().size(), 1);
     ASSERT_TRUE(layingOut) << "the layout never started on a thread of its own";
     EXPECT_LE(closeTook, 1000) << "the close waited " << closeTook << " ms";
-    EXPECT_EQ(threadCount(), threadsBefore) << "a layout thread runs on after its viewer closed";
+    // A thread waited for may take a moment more to leave the process's list; one left
+    // running never does.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return threadCount() == threadsBefore; }, 1000))
+        << "a layout thread runs on after its viewer closed";
 }
 
 TEST_F(ReportViewer, DirectPrintPrintsAtOnceAndShowsNoReport)

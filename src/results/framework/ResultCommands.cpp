@@ -429,7 +429,7 @@ bool ResultForm::verifyPassword()
     const QString verifier = password.VerifyID().trimmed();
     if (!saveResult(QString(), verifier))
         return false;
-    txtTechnician->setText(txtTechnician->text() + QStringLiteral(" / ") + password.VerifyName());
+    ui::showStored(txtTechnician, ui::storedText(txtTechnician) + QStringLiteral(" / ") + password.VerifyName());
     m_verifier = verifier;
     return true;
 }

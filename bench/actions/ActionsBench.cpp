@@ -170,34 +170,34 @@ qint64 lookUp(const std::shared_ptr<db::Connection>& connection, const QString& 
     return window.mfgrdPatient->rowCount();
 }
 
-// One scroll to the end of the list: the next page fetched, added and painted. The list is
-// searched afresh (untimed) only once it has been scrolled to its end, so the pages reach
-// every depth of the list.
-qint64 scrollToTheEnd(benchmark::State* state, const std::shared_ptr<db::Connection>& connection, int n)
+// The list scrolled to its end as the clerk scrolls it: searched (untimed), then scrolled to
+// the bottom again and again, each time the next page fetched, added and painted, until no
+// page follows. The slowest single scroll is how long the window stopped answering at worst.
+qint64 scrollToTheEnd(benchmark::State* state, const std::shared_ptr<db::Connection>& connection)
 {
     frmListPatient& window = lookupWindow(connection);
-    static int lastRowCount = -1;
-    if (n == 0 || window.mfgrdPatient->rowCount() == lastRowCount) {
-        if (state)
-            state->PauseTiming();
-        lookUp(connection, QStringLiteral("SAN"));
-        if (state)
-            state->ResumeTiming();
-    }
-    const int before = window.mfgrdPatient->rowCount();
-    QScrollBar* bar = window.mfgrdPatient->verticalScrollBar();
-    QCoreApplication::processEvents();   // the grid's range follows the rows it holds
-    QElapsedTimer held;
-    held.start();
-    bar->setValue(bar->maximum());
-    window.mfgrdPatient->repaint();
-    // The longest single scroll: how long the window stopped answering at worst.
-    static qint64 longest = 0;
-    longest = std::max(longest, held.nsecsElapsed());
     if (state)
-        state->counters["longest_ms"] = double(longest) / 1e6;
-    lastRowCount = window.mfgrdPatient->rowCount();
-    return lastRowCount - before;
+        state->PauseTiming();
+    lookUp(connection, QStringLiteral("SAN"));
+    if (state)
+        state->ResumeTiming();
+    QScrollBar* bar = window.mfgrdPatient->verticalScrollBar();
+    qint64 longest = 0;
+    int scrolls = 0;
+    for (int before = -1; window.mfgrdPatient->rowCount() != before; ++scrolls) {
+        before = window.mfgrdPatient->rowCount();
+        QCoreApplication::processEvents();   // the grid's range follows the rows it holds
+        QElapsedTimer held;
+        held.start();
+        bar->setValue(bar->maximum());
+        window.mfgrdPatient->repaint();
+        longest = std::max(longest, held.nsecsElapsed());
+    }
+    if (state) {
+        state->counters["longest_ms"] = std::max(state->counters["longest_ms"].value, double(longest) / 1e6);
+        state->counters["pages"] = scrolls - 1;   // the last scroll found no more
+    }
+    return window.mfgrdPatient->rowCount();
 }
 
 // Answers every message at once: a window's "not found" must not wait for a person.
@@ -361,23 +361,23 @@ qint64 inViewer(const std::shared_ptr<report::Report>& opened, benchmark::State*
     gblReport = opened;
     frmReportViewer window;
     qint64 longest = 0;
+    qint64 pages = 0;
     QElapsedTimer sinceTick;
     QTimer ticker;
     ticker.setInterval(5);
     QObject::connect(&ticker, &QTimer::timeout, [&] {
         longest = std::max(longest, sinceTick.restart());
-        if (window.isVisible() && !window.crViewer1->isPreview())
+        if (window.isVisible() && !window.crViewer1->isPreview()) {
+            pages = window.crViewer1->pageCount();   // closing lets the report go
             window.close();
+        }
     });
     sinceTick.start();
     ticker.start();
     window.exec();
-    if (state) {
-        static qint64 worst = 0;
-        worst = std::max(worst, longest);
-        state->counters["longest_stall_ms"] = double(worst);
-    }
-    return window.crViewer1->pageCount();
+    if (state)
+        state->counters["longest_stall_ms"] = std::max(state->counters["longest_stall_ms"].value, double(longest));
+    return pages;
 }
 
 qint64 report(const char* name, const QVariantList& values, Database database, Shown shown, benchmark::State* state)
@@ -422,7 +422,8 @@ struct Case {
     std::function<Action(Database)> action;
 };
 
-// The raw statement the patient lookup's first page needs, or a later page of it.
+// The raw statement the patient lookup's first page needs, a later page of it, or (count
+// negative) the whole list.
 qint64 lookupPage(db::Connection& c, const QString& prefix, int first, int count)
 {
     QString sql = QStringLiteral("SELECT p.HospNum, p.IDNum, m.LastName || ', ' || COALESCE(m.FirstName, '') || ' ' || COALESCE(m.MiddleName, ''), "
@@ -434,7 +435,9 @@ qint64 lookupPage(db::Connection& c, const QString& prefix, int first, int count
         sql += QStringLiteral("WHERE m.LastName >= ? AND m.LastName < ? ");
         params << prefix << prefixEnd(prefix);
     }
-    sql += QStringLiteral("ORDER BY m.LastName, m.FirstName, p.AdmDate DESC LIMIT %1 OFFSET %2").arg(count).arg(first);
+    sql += QStringLiteral("ORDER BY m.LastName, m.FirstName, p.AdmDate DESC");
+    if (count >= 0)
+        sql += QStringLiteral(" LIMIT %1 OFFSET %2").arg(count).arg(first);
     return statement(c, sql, params);
 }
 
@@ -518,13 +521,11 @@ std::vector<Case> cases()
              return lookUp(c, QString());
          })},
         {"PatientLookupAll/Raw", fixed([](db::Connection& c, int) { return lookupPage(c, QString(), 0, 200); })},
-        {"PatientLookupScroll/Window", windowed([](benchmark::State* state, const std::shared_ptr<db::Connection>& c, int n) {
-             return scrollToTheEnd(state, c, n);
+        {"PatientLookupScroll/Window", windowed([](benchmark::State* state, const std::shared_ptr<db::Connection>& c, int) {
+             return scrollToTheEnd(state, c);
          })},
-        {"PatientLookupScroll/Raw", fixed([](db::Connection& c, int) {
-             // A page of the list read from a key: the same 1,000-row range of the index at any depth.
-             return lookupPage(c, QStringLiteral("SAN"), 0, 1000);
-         })},
+        // The whole list in one statement.
+        {"PatientLookupScroll/Raw", fixed([](db::Connection& c, int) { return lookupPage(c, QStringLiteral("SAN"), 0, -1); })},
         {"ChargeSlipSearch/Window", windowed([](benchmark::State*, const std::shared_ptr<db::Connection>& c, int n) {
              return searchSlips(c, nameAt(n));
          })},
@@ -565,21 +566,40 @@ std::vector<Case> cases()
              const Named name = namedPatient(n, true);
              return procedure(c, "Cardio..sp_hrtgetpatientbyfirstname", {name.last, name.first});
          })},
-        // The list shows registered and walk-in patients: both name tables are searched.
+        // The statement the list's procedure runs: the requests of the patients whose last and
+        // first names start so in either name table (a walk-in's first name counts whatever it
+        // is when a registered row of its number has no last name), the merged names kept,
+        // with the exam and the room, oldest first; names compared case-ignoring as the
+        // backend's indexes answer them.
         {"PendingByLastFirst/Raw", fixed([](db::Connection& c, int n) {
              const Named name = namedPatient(n, true);
-             const QString last = name.last, end = prefixEnd(last), first = name.first, firstEnd = prefixEnd(first);
-             return statement(c, QStringLiteral("SELECT k.LastName, k.FirstName, h.TransDate, e.HsExam, COALESCE(a.RoomID, 'OPD'), h.RequestNum, "
-                                                "h.PatientType, h.HospNum, h.Idnum, h.Refnum "
-                                                "FROM (SELECT HospNum, LastName, FirstName FROM Patient_Data..tbMaster "
-                                                "WHERE LastName >= ? AND LastName < ? AND FirstName >= ? AND FirstName < ? "
-                                                "UNION ALL SELECT HospNum, LastName, FirstName FROM Patient_Data..tbCashPatient "
-                                                "WHERE LastName >= ? AND LastName < ? AND FirstName >= ? AND FirstName < ?) k "
-                                                "JOIN Cardio..tbHrtMaster h ON h.HospNum = k.HospNum "
-                                                "LEFT JOIN Build_File..tbCoHsExam e ON e.HsExamID = h.ItemID "
-                                                "LEFT JOIN Patient_Data..tbPatient a ON a.IDNum = h.Idnum "
-                                                "WHERE h.requeststatus = 'X' ORDER BY h.TransDate, h.RequestNum"),
-                              {last, end, first, firstEnd, last, end, first, firstEnd});
+             QVariantList params;
+             auto startsWith = [&](const QString& column, const QString& text) {
+                 const bool nocase = c.backend() == db::Backend::SQLite;
+                 const QString prefix = nocase ? text.toLower() : text.toUpper();
+                 params << prefix << prefixEnd(prefix);
+                 return (nocase ? QStringLiteral("(%1 COLLATE NOCASE >= ? AND %1 COLLATE NOCASE < ?)")
+                                : QStringLiteral("(UPPER(%1) >= ? AND UPPER(%1) < ?)")).arg(column);
+             };
+             const QString sql = QStringLiteral(
+                 "SELECT COALESCE(pm.LastName, cp.LastName), COALESCE(pm.FirstName, cp.FirstName), h.TransDate, "
+                 "(SELECT e.HsExam FROM Build_File..tbCoHsExam e WHERE e.HsExamID = h.ItemID), "
+                 "COALESCE((SELECT a.RoomID FROM Patient_Data..tbPatient a WHERE a.IDNum = h.Idnum), 'OPD'), "
+                 "h.RequestNum, h.PatientType, h.HospNum, h.Idnum, h.Refnum "
+                 "FROM (SELECT HospNum FROM Patient_Data..tbMaster WHERE %1 AND (%2 OR FirstName IS NULL) "
+                 "UNION SELECT c.HospNum FROM Patient_Data..tbCashPatient c WHERE %3 AND (%4 OR c.FirstName IS NULL "
+                 "OR EXISTS (SELECT 1 FROM Patient_Data..tbMaster r WHERE r.HospNum = c.HospNum AND r.LastName IS NULL))) k "
+                 "JOIN Cardio..tbHrtMaster h ON h.HospNum = k.HospNum "
+                 "LEFT JOIN Patient_Data..tbMaster pm ON pm.HospNum = h.HospNum "
+                 "LEFT JOIN Patient_Data..tbCashPatient cp ON cp.HospNum = h.HospNum "
+                 "WHERE h.requeststatus = 'X' AND %5 AND %6 ORDER BY h.TransDate, h.RequestNum");
+             const QString inMaster = startsWith(QStringLiteral("LastName"), name.last);
+             const QString masterFirst = startsWith(QStringLiteral("FirstName"), name.first);
+             const QString inCash = startsWith(QStringLiteral("c.LastName"), name.last);
+             const QString cashFirst = startsWith(QStringLiteral("c.FirstName"), name.first);
+             const QString last = startsWith(QStringLiteral("COALESCE(pm.LastName, cp.LastName)"), name.last);
+             const QString first = startsWith(QStringLiteral("COALESCE(pm.FirstName, cp.FirstName)"), name.first);
+             return statement(c, sql.arg(inMaster, masterFirst, inCash, cashFirst, last, first), params);
          })},
         {"PaidForResultPoll/Action", fixed([](db::Connection& c, int) { return procedure(c, "Cardio..spCardio_PaidforResult", {2}); })},
         {"PaidForResultPoll/Raw", fixed([](db::Connection& c, int) {
@@ -651,21 +671,21 @@ std::vector<Case> cases()
                  + statement(c, QStringLiteral("SELECT TransDate, RefNum, Amount FROM Billing..tbBillOpDailyOut WHERE IdNum = ?"), {id});
          })},
         {"DailyTransactionDay/FirstPage", reportAction("Report_DailyTransaction.RPT", daily(day, day), Shown::FirstPage)},
+        {"DailyTransactionDay/FirstPageRaw", fixed([day](db::Connection& c, int) { return dailyRows(c, day, day, kFirstPageRows); })},
         {"DailyTransactionDay/Viewer", reportAction("Report_DailyTransaction.RPT", daily(day, day), Shown::Viewer)},
         {"DailyTransactionDay/Raw", fixed([day](db::Connection& c, int) { return dailyRows(c, day, day); })},
-        {"DailyTransactionDay/FirstPageRaw", fixed([day](db::Connection& c, int) { return dailyRows(c, day, day, kFirstPageRows); })},
         // Two days and seventeen days: about 1,150 and 9,750 rows (576 requests a day).
         {"DailyTransaction1k/FirstPage", reportAction("Report_DailyTransaction.RPT", daily(day, day.addDays(1)), Shown::FirstPage)},
+        {"DailyTransaction1k/FirstPageRaw", fixed([day](db::Connection& c, int) { return dailyRows(c, day, day.addDays(1), kFirstPageRows); })},
         {"DailyTransaction1k/Pdf", reportAction("Report_DailyTransaction.RPT", daily(day, day.addDays(1)), Shown::Pdf)},
         {"DailyTransaction1k/Raw", fixed([day](db::Connection& c, int) { return dailyRows(c, day, day.addDays(1)); })},
-        {"DailyTransaction1k/FirstPageRaw", fixed([day](db::Connection& c, int) { return dailyRows(c, day, day.addDays(1), kFirstPageRows); })},
         {"DailyTransaction10k/FirstPage", reportAction("Report_DailyTransaction.RPT", daily(day, day.addDays(16)), Shown::FirstPage)},
+        {"DailyTransaction10k/FirstPageRaw", fixed([day](db::Connection& c, int) { return dailyRows(c, day, day.addDays(16), kFirstPageRows); })},
         {"DailyTransaction10k/Pdf", reportAction("Report_DailyTransaction.RPT", daily(day, day.addDays(16)), Shown::Pdf)},
-        {"DailyTransaction10k/Raw", fixed([day](db::Connection& c, int) { return dailyRows(c, day, day.addDays(16)); })},
         {"DailyTransaction10k/Viewer", reportAction("Report_DailyTransaction.RPT", daily(day, day.addDays(16)), Shown::Viewer)},
+        {"DailyTransaction10k/Raw", fixed([day](db::Connection& c, int) { return dailyRows(c, day, day.addDays(16)); })},
         {"DailyTransaction100k/Viewer", reportAction("Report_DailyTransaction.RPT", daily(QDate(2015, 1, 1), QDate(2015, 6, 23)), Shown::Viewer)},
         {"DailyTransaction100k/Raw", fixed([](db::Connection& c, int) { return dailyRows(c, QDate(2015, 1, 1), QDate(2015, 6, 23)); })},
-        {"DailyTransaction10k/FirstPageRaw", fixed([day](db::Connection& c, int) { return dailyRows(c, day, day.addDays(16), kFirstPageRows); })},
         {"CensusMonth/Viewer", reportAction("Report_MonthlyCensus.RPT", census(month, monthEnd), Shown::Viewer)},
         {"CensusMonth/Raw", fixed([month, monthEnd](db::Connection& c, int) {
              return examTotals(c, month, monthEnd, false);

@@ -17,6 +17,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <condition_variable>
+#include <mutex>
+
 using cardio::ui::Prompts;
 
 namespace {
@@ -178,16 +181,31 @@ void frmReportViewer::startWholeLayout()
         // The window stops and waits for the thread before it lets the layout go.
         WholeLayout* state = layout.get();
         QThread* target = thread();
-        layout->worker.reset(QThread::create([state, layOut = std::move(layOut), target] {
+        layout->worker.reset(QThread::create([this, state, layOut = std::move(layOut), target] {
+            const std::stop_token stop = state->stop.get_token();
             try {
-                state->document = layOut(state->stop.get_token());
+                state->document = layOut(stop);
                 if (state->document)
                     state->document->moveToThread(target);
             } catch (...) {
                 state->error = std::current_exception();
             }
+            // Once the window is told, the document is the window's to take.
+            const bool made = state->document != nullptr;
+            state->laidOut.count_down();
+            if (stop.stop_requested())
+                return;
+            QMetaObject::invokeMethod(this, &frmReportViewer::showWholeLayout, Qt::QueuedConnection);
+            // The document's fonts live as long as this thread.
+            if (made) {
+                std::mutex idle;
+                std::condition_variable_any stopped;
+                std::unique_lock lock(idle);
+                stopped.wait(lock, stop, [] { return false; });
+            }
         }));
-        connect(layout->worker.get(), &QThread::finished, this, &frmReportViewer::showWholeLayout);
+        // Named, so that the thread can be told apart from the process's others.
+        layout->worker->setObjectName(QStringLiteral("report layout"));
         m_layout = std::move(layout);
         m_layout->worker->start();
     } catch (const std::exception& e) {
@@ -197,15 +215,17 @@ void frmReportViewer::startWholeLayout()
 
 void frmReportViewer::showWholeLayout()
 {
-    if (!m_layout)
+    if (!m_layout || m_layout->shown)
         return;
-    // The thread signals that it finished just before it ends.
-    m_layout->worker->wait();
-    const std::unique_ptr<WholeLayout> layout = std::move(m_layout);
+    // Printing or exporting before the layout is done waits for it.
+    m_layout->laidOut.wait();
     try {
-        if (layout->error)
-            std::rethrow_exception(layout->error);
-        crViewer1->setReportSource(std::move(layout->document));
+        if (const std::exception_ptr error = m_layout->error) {
+            stopWholeLayout();
+            std::rethrow_exception(error);
+        }
+        m_layout->shown = true;
+        crViewer1->setReportSource(std::move(m_layout->document));
     } catch (const std::exception& e) {
         failed(e);
     }
@@ -215,6 +235,8 @@ void frmReportViewer::stopWholeLayout()
 {
     if (!m_layout)
         return;
+    if (m_layout->shown)
+        crViewer1->setReportSource(nullptr);
     m_layout->stop.request_stop();
     m_layout->worker->wait();
     m_layout.reset();
@@ -225,7 +247,6 @@ void frmReportViewer::renderWhole()
     if (!crViewer1->isPreview() || !m_report)
         return;
     if (m_layout) {
-        m_layout->worker->wait();
         showWholeLayout();
         return;
     }

@@ -1,6 +1,7 @@
 #pragma once
 #include <QDialog>
 #include <exception>
+#include <latch>
 #include <memory>
 #include <stop_token>
 
@@ -53,7 +54,8 @@ private:
     void renderWhole();
     void startWholeLayout();
     void showWholeLayout();
-    // Stops a layout under way and waits for its thread: no thread outlives the window.
+    // Stops a layout under way, lets go of the document it made and waits for its thread: no
+    // thread outlives the window.
     void stopWholeLayout();
     void failed(const std::exception& e);
     void printReport();
@@ -64,12 +66,16 @@ private:
     bool m_loaded = false;
     std::shared_ptr<cardio::report::Report> m_report;
     const cardio::report::Report* m_loadedReport = nullptr;   // the current report when this window loaded
-    // The whole report being laid out on its own thread.
+    // The whole report being laid out on its own thread. The fonts a document was laid out
+    // with belong to the thread that laid it out and die with it: the thread waits, idle,
+    // until a stop is asked, and the document is let go before that.
     struct WholeLayout {
         std::stop_source stop;
         std::unique_ptr<QThread> worker;
         std::unique_ptr<cardio::report::ReportDocument> document;
         std::exception_ptr error;
+        std::latch laidOut{1};   // the document or the error is there
+        bool shown = false;      // the view shows the document
     };
     std::unique_ptr<WholeLayout> m_layout;
 };

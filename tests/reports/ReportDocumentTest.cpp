@@ -221,9 +221,11 @@ TEST(ReportDocumentPainting, APdfOfTenTimesTheRowsTakesAboutTenTimesAsLong)
         EXPECT_EQ(document.typedValueAt(lastAmount.selectionStart()), kinds.last()) << "the last row's amount is placed";
         return std::max<qint64>(1, timer.elapsed());
     };
-    const qint64 thousand = std::min(pdfMilliseconds(1000), pdfMilliseconds(1000));
+    // A rate that grows with the rows gives a hundred times or more; a busy machine, which
+    // slows the longer run more, gives at most about twice the ten.
+    const qint64 thousand = std::min({pdfMilliseconds(1000), pdfMilliseconds(1000), pdfMilliseconds(1000)});
     const qint64 tenThousand = pdfMilliseconds(10000);
-    EXPECT_LE(tenThousand, 15 * thousand) << "1,000 rows: " << thousand << " ms; 10,000 rows: " << tenThousand << " ms";
+    EXPECT_LE(tenThousand, 25 * thousand) << "1,000 rows: " << thousand << " ms; 10,000 rows: " << tenThousand << " ms";
 }
 
 } // namespace

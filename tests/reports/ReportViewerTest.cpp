@@ -170,6 +170,38 @@ TEST_F(LongReportViewer, ShowsTheFirstPageThenTheWholeReportOnceThatPageIsDrawn)
     EXPECT_GT(wholePages, 10);
 }
 
+// The whole report laid out on a thread of its own is drawn by the window once it is shown,
+// however long after: its text paints as ink on white paper, page after page as the user
+// scrolls (the fonts of its layout belong to that thread).
+TEST_F(LongReportViewer, TheWholeReportLaidOutApartIsDrawnPageAfterPage)
+{
+    int paper = 0;
+    int ink = 0;
+    int pages = 0;
+    test::ViewerRecorder viewers([&](frmReportViewer* viewer) {
+        viewer->resize(1000, 700);
+        ASSERT_TRUE(QTest::qWaitFor([viewer] { return !viewer->crViewer1->isPreview(); }, 20000));
+        QTest::qWait(50);   // a layout thread that ended once it was done would be gone by now
+        pages = viewer->crViewer1->pageCount();
+        auto* scroll = viewer->findChild<QScrollArea*>();
+        for (int page = 0; page < 3; ++page) {
+            viewer->crViewer1->showPage(page * (pages - 1) / 2);
+            const QImage shot = scroll->viewport()->grab().toImage();
+            for (int y = 0; y < shot.height(); y += 2)
+                for (int x = 0; x < shot.width(); x += 2) {
+                    const QColor c = shot.pixelColor(x, y);
+                    paper += c == Qt::white;
+                    ink += c.lightness() < 80;
+                }
+        }
+    });
+    modRedurIzadi::ShowReport(false, QStringLiteral("March"), false);
+    ASSERT_EQ(viewers.shown().size(), 1);
+    EXPECT_GT(pages, 10);
+    EXPECT_GT(paper, 3 * 1000 * 600 / 4 / 40);
+    EXPECT_GT(ink, 3 * 50);
+}
+
 // The first page reads the first rows of each statement as written and stops there: a
 // statement that ends in a semicolon stays one statement, and the rows past those the page
 // needs are never computed (here the 501st would raise an overflow).
@@ -298,10 +330,17 @@ TEST_F(ReportViewer, ALongReportLaysOutWithoutHoldingTheWindow)
     EXPECT_TRUE(shownRows == wholeRows) << shownRows.size() << " rows shown of " << wholeRows.size();
 }
 
-// The threads of this process.
+// The viewers' layout threads running in this process (other threads come and go with Qt).
 int threadCount()
 {
-    return int(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    int count = 0;
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile name(tasks.filePath(task + QStringLiteral("/comm")));
+        if (name.open(QIODevice::ReadOnly) && name.readAll().trimmed() == "report layout")
+            ++count;
+    }
+    return count;
 }
 
 // A viewer closed while its long report is still being laid out stops the layout: the close
@@ -327,7 +366,10 @@ TEST_F(ReportViewer, ClosingWhileALongReportLaysOutStopsTheLayoutAtOnce)
     ASSERT_EQ(viewers.shown().size(), 1);
     ASSERT_TRUE(layingOut) << "the layout never started on a thread of its own";
     EXPECT_LE(closeTook, 1000) << "the close waited " << closeTook << " ms";
-    EXPECT_EQ(threadCount(), threadsBefore) << "a layout thread runs on after its viewer closed";
+    // A thread waited for may take a moment more to leave the process's list; one left
+    // running never does.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return threadCount() == threadsBefore; }, 1000))
+        << "a layout thread runs on after its viewer closed";
 }
 
 TEST_F(ReportViewer, DirectPrintPrintsAtOnceAndShowsNoReport)

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -213,6 +214,34 @@ QString storedText(const QLineEdit* box)
     if (shown.isValid() && shown.toString() == box->text())
         return box->property(kStoredText).toString();
     return box->text();
+}
+
+namespace {
+constexpr int kStoredItemRole = Qt::UserRole + 0x101;
+} // namespace
+
+void addStoredItems(QComboBox* list, const QStringList& stored)
+{
+    for (const QString& text : stored) {
+        list->addItem(shownText(text));
+        list->setItemData(list->count() - 1, text, kStoredItemRole);
+    }
+}
+
+void showStored(QComboBox* list, const QString& stored)
+{
+    const int item = list->findData(stored, kStoredItemRole, Qt::MatchExactly);
+    if (item >= 0)
+        list->setCurrentIndex(item);
+    else
+        list->setCurrentText(stored);
+}
+
+QString storedText(const QComboBox* list)
+{
+    const int item = list->findText(list->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    const QVariant stored = item >= 0 ? list->itemData(item, kStoredItemRole) : QVariant();
+    return stored.isValid() ? stored.toString() : list->currentText();
 }
 
 bool leftForAnotherField(const QEvent* event)

@@ -2,10 +2,12 @@
 #include <QObject>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <initializer_list>
 #include <utility>
 
 class QCheckBox;
+class QComboBox;
 class QEvent;
 class QGroupBox;
 class QLineEdit;
@@ -35,6 +37,14 @@ void showStored(QLineEdit* box, const QString& stored);
 // The text a box saves: the stored text showStored put there while the box still shows it,
 // otherwise the box's own text.
 QString storedText(const QLineEdit* box);
+
+// A pick list of stored texts: each item shows its text with the apostrophe and keeps the
+// stored text, which a save writes.
+void addStoredItems(QComboBox* list, const QStringList& stored);
+// A stored text put in a pick list: the item that keeps it, otherwise the text as stored.
+void showStored(QComboBox* list, const QString& stored);
+// The text a pick list saves: the stored text of the item it shows, otherwise its own text.
+QString storedText(const QComboBox* list);
 
 // A caption without its access-key marks ("Form &1" is "Form 1"; "&&" stays one "&").
 QString withoutAccessKey(const QString& caption);

@@ -74,7 +74,7 @@ void frmAdd2DEcho::loaded()
     SiteEchoForm::loaded();
     db::Connection& c = sharedConnection();
     if (auto* technician = control<QComboBox>(technicianChoice())) {
-        technician->addItems(technicianNames(c));
+        ui::addStoredItems(technician, technicianNames(c));
         technician->setCurrentIndex(-1);
     }
     lockTab(m_lockedAtOpening);

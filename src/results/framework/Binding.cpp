@@ -343,7 +343,7 @@ QString readText(const QWidget* control, Codec codec)
     } else if (auto* line = qobject_cast<const QLineEdit*>(control)) {
         value = ui::storedText(line);
     } else if (auto* combo = qobject_cast<const QComboBox*>(control)) {
-        value = combo->currentText();
+        value = ui::storedText(combo);
     } else if (auto* check = qobject_cast<const QCheckBox*>(control)) {
         const bool ticked = check->checkState() == Qt::Checked;
         const CheckMarks marks = checkMarks(codec);
@@ -374,7 +374,7 @@ void showText(QWidget* control, Codec codec, const QString& value)
         else
             ui::showStored(line, value);
     } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
-        combo->setCurrentText(value);
+        ui::showStored(combo, value);
     } else if (auto* check = qobject_cast<QCheckBox*>(control)) {
         check->setChecked(value == checkMarks(codec).ticked);
     }

@@ -173,7 +173,7 @@ ResultRecord ResultForm::logRecord(const QString& verifier, const ResultRecord& 
                            m_patientType, txtDoctorId->text(), m_formType, txtReaderId->text()};
     ResultRecord log = results::logRecord(logDeclaration(m_profile.logTail, ArgumentFormat::DayAndTime, m_profile.logProcedure), header, exam);
     log.setValue(QStringLiteral("CardioFellowID"), txtCardioFellowID ? txtCardioFellowID->text() : QString());
-    log.setValue(QStringLiteral("Technologist"), cboTechnician ? cboTechnician->currentText() : QString());
+    log.setValue(QStringLiteral("Technologist"), cboTechnician ? ui::storedText(cboTechnician) : QString());
     log.setValue(QStringLiteral("Verifier"), verifier);
     return log;
 }
@@ -429,7 +429,7 @@ bool ResultForm::verifyPassword()
     const QString verifier = password.VerifyID().trimmed();
     if (!saveResult(QString(), verifier))
         return false;
-    txtTechnician->setText(txtTechnician->text() + QStringLiteral(" / ") + password.VerifyName());
+    ui::showStored(txtTechnician, ui::storedText(txtTechnician) + QStringLiteral(" / ") + password.VerifyName());
     m_verifier = verifier;
     return true;
 }

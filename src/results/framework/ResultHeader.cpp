@@ -239,7 +239,7 @@ void ResultForm::Form_Load()
     ui::showStored(txtTechnician, gblCurrentUser ? gblCurrentUser->EmployeeName() : QString());
     db::Connection& c = sharedConnection();
     if (cboTechnician) {
-        cboTechnician->addItems(data::technicians(c));
+        ui::addStoredItems(cboTechnician, data::technicians(c));
         cboTechnician->setCurrentIndex(-1);
     }
     loadPatient();
@@ -332,7 +332,7 @@ void ResultForm::loadRequestDirect()
         if (m_profile.cardioFellow)
             fillDoctor(log.text(QStringLiteral("CardioFellowID")), txtCardioFellowID, txtCardioFellow);
         if (cboTechnician)
-            cboTechnician->setCurrentText(log.text(QStringLiteral("Technologist")));
+            ui::showStored(cboTechnician, log.text(QStringLiteral("Technologist")));
         m_formType = m_profile.formType.isEmpty() ? log.text(QStringLiteral("FormType")) : m_profile.formType;
         return;
     }
@@ -392,7 +392,7 @@ void ResultForm::loadRequestRecord()
     if (m_showRecord && !book.Technician().isEmpty())
         ui::showStored(txtTechnician, book.Technician());
     if (cboTechnician)
-        cboTechnician->setCurrentText(book.Technologist());
+        ui::showStored(cboTechnician, book.Technologist());
     m_formType = book.FormType();
     m_patientType = book.PatientType();
     if (!m_showRecord)

@@ -386,6 +386,26 @@ TEST_F(CombinedEchoTest, TheTechnicianListHoldsEveryTechnician)
     EXPECT_EQ(list->itemText(60), "T59 M LEE, RN");
 }
 
+// A technician stored with a backtick for the apostrophe is listed, and shown on a saved adult
+// result, with the apostrophe; the save writes the stored name back unchanged.
+TEST_F(CombinedEchoTest, TheTechnicianListShowsTheApostropheAndSavesTheStoredName)
+{
+    run("INSERT INTO Cardio..tbHrt_Build_Technicians (TechnicianID, FirstName, MiddleName, LastName, Title) "
+        "VALUES ('T2', 'ANA', 'R', 'O`NEIL', 'RMT')");
+    addSaved(true);
+    run("UPDATE Cardio..tbHrt_ExamEcho_Adult SET Technician = 'ANA R O`NEIL, RMT' WHERE RequestNum = 'R1'");
+    auto form = open(true);
+    ASSERT_TRUE(form);
+    auto* list = form->findChild<QComboBox*>(QStringLiteral("cboTechnician"));
+    EXPECT_EQ(list->findText(QStringLiteral("ANA R O`NEIL, RMT")), -1);
+    EXPECT_GE(list->findText(QStringLiteral("ANA R O'NEIL, RMT")), 0);
+    EXPECT_EQ(list->currentText().toStdString(), "ANA R O'NEIL, RMT");
+    ProcedureSpy adult(QStringLiteral("Cardio..sp_HrtExamEcho_AdultNew"));
+    ASSERT_TRUE(form->Save_Heart());
+    ASSERT_EQ(adult.calls.size(), 1);
+    EXPECT_EQ(adult.calls.first()[64].toString(), "ANA R O`NEIL, RMT");
+}
+
 // Both site echo forms show the patient's civil status, its text and the phone number: the
 // entry the stored code numbers, "Single" for no code; the fellow's row reads "Cardio Fellow".
 TEST_F(CombinedEchoTest, CivilStatusAndPhoneShowThePatientsEntries)

@@ -1,6 +1,6 @@
 // The saved 2-D echo results that the inquiry opens at two sites: every box typed, saved,
 // reopened through the inquiry and printed, the arguments checked against the forms' lists.
-#include "../framework/ResultTestSupport.h"
+#include "EchoViewTestSupport.h"
 #include "platform/database/RecordSet.h"
 #include "platform/suite/SuiteTestSupport.h"
 #include "results/echo2d/Echo2dForms.h"
@@ -102,16 +102,12 @@ QString shown(QWidget* box)
     return static_cast<QTextEdit*>(box)->toPlainText();
 }
 
-class EchoViewFormsTest : public test::ResultTest, public ::testing::WithParamInterface<FormCase> {
+class EchoViewFormsTest : public test::SavedEchoViewTest, public ::testing::WithParamInterface<FormCase> {
 protected:
     void SetUp() override
     {
-        ResultTest::SetUp();
-        echo2d::registerEcho2dForms();
-        run("INSERT INTO Cardio..tbHospitalInfo (ClientName) VALUES ('TAMBRI')");
-        run("INSERT INTO Cardio..tbHrtLogBook (RequestNum, HospNum, IdNum, ItemID, TransDate, ResultDate, PatientType, DoctorID, "
-            "FormType, CardioId) VALUES ('R1', 'H1', 'A1', 'EX1', ?, ?, 'I', 'D1', ?, 'D1')",
-            {QDateTime(QDate::currentDate(), QTime(9, 30)), QDateTime(QDate::currentDate().addDays(-1), QTime(0, 0)), GetParam().formType});
+        SavedEchoViewTest::SetUp();
+        seedSavedResult(GetParam().formType);
     }
     // The inquiry's view of the saved result: the form its table names at the site.
     std::unique_ptr<echo2d::EchoViewForm> view()

@@ -1,8 +1,7 @@
 // The saved 2-D echo results that the inquiry opens at two sites: what each form fills from the
 // result log, which header boxes the user may change, the result-date check, and a correction
 // saved after the request row was removed.
-#include "../framework/ResultTestSupport.h"
-#include "results/echo2d/Echo2dForms.h"
+#include "EchoViewTestSupport.h"
 #include "results/echo2d/EchoViewForm.h"
 #include "results/framework/ResultDispatch.h"
 
@@ -27,16 +26,12 @@ const ViewCase kCases[] = {
     {"K", "frmAdult2DEcho", false, false},
 };
 
-class EchoViewRulesTest : public test::ResultTest, public ::testing::WithParamInterface<ViewCase> {
+class EchoViewRulesTest : public test::SavedEchoViewTest, public ::testing::WithParamInterface<ViewCase> {
 protected:
     void SetUp() override
     {
-        ResultTest::SetUp();
-        echo2d::registerEcho2dForms();
-        run("INSERT INTO Cardio..tbHospitalInfo (ClientName) VALUES ('TAMBRI')");
-        run("INSERT INTO Cardio..tbHrtLogBook (RequestNum, HospNum, IdNum, ItemID, TransDate, ResultDate, PatientType, DoctorID, "
-            "FormType, CardioId, CardioFellowID) VALUES ('R1', 'H1', 'A1', 'EX1', ?, ?, 'I', 'D1', ?, 'D1', 'D2')",
-            {QDateTime(QDate::currentDate(), QTime(9, 30)), QDateTime(QDate::currentDate().addDays(-1), QTime(0, 0)), GetParam().formType});
+        SavedEchoViewTest::SetUp();
+        seedSavedResult(GetParam().formType, QStringLiteral("D2"));
     }
     std::unique_ptr<echo2d::EchoViewForm> view()
     {

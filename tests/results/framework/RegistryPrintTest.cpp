@@ -5,9 +5,12 @@
 #include "reports/frmReportViewer.h"
 #include "results/framework/ResultDispatch.h"
 #include "results/framework/ResultForm.h"
+#include "platform/reportengine/ReportTemplate.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
@@ -430,4 +433,111 @@ TEST(RegistryPrintGaps, NameRegisteredResultForms)
     const std::vector<QString> forms = registeredForms();
     for (const KnownGap& gap : kKnownGaps)
         EXPECT_NE(std::find(forms.begin(), forms.end(), QString::fromLatin1(gap.form)), forms.end()) << gap.form;
+}
+
+namespace {
+
+// The first argument of every SUBSTR / SUBSTRING call of a statement.
+QStringList substringArguments(const QString& sql)
+{
+    static const QRegularExpression call(QStringLiteral(R"(\bSUBSTR(?:ING)?\s*\()"), QRegularExpression::CaseInsensitiveOption);
+    QStringList arguments;
+    for (auto it = call.globalMatch(sql); it.hasNext();) {
+        const qsizetype start = it.next().capturedEnd();
+        int depth = 0;
+        qsizetype end = start;
+        for (; end < sql.size(); ++end) {
+            const QChar c = sql[end];
+            if (c == QLatin1Char('('))
+                ++depth;
+            else if (c == QLatin1Char(')') && depth-- == 0)
+                break;
+            else if (c == QLatin1Char(',') && depth == 0)
+                break;
+        }
+        arguments << sql.mid(start, end - start);
+    }
+    return arguments;
+}
+
+} // namespace
+
+class TemplateCheckLists : public test::ResultTest {
+protected:
+    // The columns, as "logon..table.column" in lower case, that a registered form's check list
+    // stores as a run of codes.
+    static QSet<QString> storedCheckLists()
+    {
+        QSet<QString> stored;
+        for (const QString& name : registeredForms()) {
+            auto form = openRegistered<ResultForm>(name, false, QStringLiteral("R1"));
+            if (!form)
+                continue;
+            const ResultFormProfile& profile = form->profile();
+            QList<RecordDeclaration> records = profile.companions;
+            records.prepend(profile.exam);
+            for (const Binding& b : profile.bindings) {
+                if (b.codec != Codec::CheckList || b.column.isEmpty())
+                    continue;
+                for (const RecordDeclaration& record : records)
+                    for (const RecordColumn& column : record.columns)
+                        if (column.name.compare(b.column, Qt::CaseInsensitive) == 0)
+                            stored << record.table.toLower() + QLatin1Char('.') + b.column.toLower();
+            }
+        }
+        return stored;
+    }
+};
+
+// No template decodes a stored check list by hand: a SUBSTR over a column that a form's check
+// list stores, or that the template itself shows with a "checks" format, prints boxes the user
+// never ticked (or brackets for every box); the "checks" format prints the ticked captions.
+TEST_F(TemplateCheckLists, NoTemplateDecodesAStoredCheckListBySubstr)
+{
+    const QSet<QString> stored = storedCheckLists();
+    // The site treadmill form's reasons for termination are one such list.
+    ASSERT_TRUE(stored.contains(QStringLiteral("cardio..tbhrt_examtreadmill.reason")));
+    static const QRegularExpression tableRef(QStringLiteral(R"(\b(\w+\.\.\w+)(?:\s+(?:AS\s+)?(\w+))?)"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression columnRef(QStringLiteral(R"(\b(?:(\w+)\.)?([A-Za-z_]\w*)\b(?!\s*\())"));
+    static const QSet<QString> keywords{"on", "where", "join", "left", "inner", "order", "group", "union", "and", "or"};
+    QStringList faults;
+    int templates = 0;
+    for (const char* folder : {"Reports", "Results", "Reports_QRN", "Reports_VOKT", "Reports_Tavoro"}) {
+        QDirIterator it(QStringLiteral(CARDIO_SOURCE_DIR "/") + QString::fromLatin1(folder), {QStringLiteral("*.rpt")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            const report::ReportTemplate t = report::ReportTemplate::load(path);
+            ++templates;
+            for (const report::DataSet& set : t.dataSets()) {
+                // The statement's tables by alias and by their own name.
+                QHash<QString, QString> tables;
+                for (auto m = tableRef.globalMatch(set.sql); m.hasNext();) {
+                    const auto ref = m.next();
+                    const QString table = ref.captured(1).toLower();
+                    tables.insert(table, table);
+                    if (!ref.captured(2).isEmpty() && !keywords.contains(ref.captured(2).toLower()))
+                        tables.insert(ref.captured(2).toLower(), table);
+                }
+                for (const QString& argument : substringArguments(set.sql))
+                    for (auto m = columnRef.globalMatch(argument); m.hasNext();) {
+                        const auto ref = m.next();
+                        const QString column = ref.captured(2).toLower();
+                        QStringList candidates = ref.captured(1).isEmpty() ? QStringList(tables.cbegin(), tables.cend())
+                                                                            : QStringList{tables.value(ref.captured(1).toLower())};
+                        const auto format = t.formats().constFind(set.name.toLower() + QLatin1Char('.') + column);
+                        bool decodes = format != t.formats().cend() && format->kind == report::Format::Checks;
+                        for (const QString& table : candidates)
+                            decodes = decodes || stored.contains(table + QLatin1Char('.') + column);
+                        if (decodes)
+                            faults << QFileInfo(path).fileName() + QLatin1Char(' ') + set.name + QStringLiteral(": SUBSTR(") + argument.trimmed()
+                                          + QLatin1Char(')');
+                    }
+            }
+        }
+    }
+    EXPECT_GT(templates, 100);
+    faults.removeDuplicates();
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " decodings:\n" << faults.join(QLatin1Char('\n')).toStdString();
 }

@@ -5,6 +5,7 @@
 #include "login/frmTransaction_UserValidation.h"
 #include "platform/suite/SuiteTestSupport.h"
 #include "platform/text/RichTextCodec.h"
+#include "platform/ui/FormBehaviour.h"
 #include "results/framework/frmBZR_DefaultEntry.h"
 #include "results/framework/frmCodedValues.h"
 #include "results/framework/frmDefaultEntry.h"
@@ -543,6 +544,26 @@ TEST_F(VerificationTest, PasswordVerifySavesAndRecordsTheConfirmedEmployeeOnce)
     prompts.clear();
     form->cmdVerify_Click();
     EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Result is already verified..")});
+}
+
+// A verifier stored with a backtick for the apostrophe is added to the technician box with the
+// apostrophe; the box still saves the stored names.
+TEST_F(VerificationTest, TheVerifierAddedToTheTechnicianBoxShowsTheApostropheAndKeepsTheStoredName)
+{
+    addEncipheredUser(QStringLiteral("SUP2"), QStringLiteral("CODE2"), QStringLiteral("O`NEIL"), QStringLiteral("ANA"), QStringLiteral("R"));
+    auto form = openVerifying(Verification::PasswordVerify, QStringLiteral("R1"));
+    const QString shownBefore = form->txtTechnician->text();
+    const QString storedBefore = ui::storedText(form->txtTechnician);
+    test::onNext<frmDeletePassword>([](frmDeletePassword* dialog) {
+        QTest::keyClicks(dialog->txtUserID, QStringLiteral("SUP2"));
+        QTest::keyClick(dialog->txtUserID, Qt::Key_Return);
+        QTest::keyClicks(dialog->txtPassword, QStringLiteral("CODE2"));
+        QTest::keyClick(dialog->txtPassword, Qt::Key_Return);
+    });
+    form->cmdVerify_Click();
+    ASSERT_EQ(verifier(QStringLiteral("R1")), "SUP2");
+    EXPECT_EQ(form->txtTechnician->text().toStdString(), (shownBefore + QStringLiteral(" / O'NEIL, ANA")).toStdString());
+    EXPECT_EQ(ui::storedText(form->txtTechnician).toStdString(), (storedBefore + QStringLiteral(" / O`NEIL, ANA")).toStdString());
 }
 
 void confirmSupervisorPassword()

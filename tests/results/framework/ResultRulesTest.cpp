@@ -9,6 +9,7 @@
 #include "shared/Globals.h"
 #include "support/TextFits.h"
 
+#include <QComboBox>
 #include <QDateTimeEdit>
 #include <QLineEdit>
 #include <QPushButton>
@@ -329,5 +330,47 @@ TEST_F(ResultRulesTest, StoredNamesShownWithTheApostropheAreSavedAsStored)
             EXPECT_EQ(stored(*form, column).toStdString(), expected.toStdString()) << column.toStdString();
         run(QStringLiteral("DELETE FROM %1").arg(form->profile().exam.table));
         run("DELETE FROM Cardio..tbHrtLogBook");
+    }
+}
+
+// A technician stored with a backtick for the apostrophe is listed with the apostrophe; the
+// name chosen is saved as stored, and a saved result shows it again with the apostrophe and
+// saves it unchanged.
+TEST_F(ResultRulesTest, TheTechnicianListShowsTheApostropheAndSavesTheStoredName)
+{
+    run("INSERT INTO Cardio..tbHrt_Build_Technicians (TechnicianID, FirstName, MiddleName, LastName, Title) "
+        "VALUES ('T2', 'ANA', 'R', 'O`NEIL', 'RMT')");
+    struct Case {
+        const char* form;
+        QString shown;   // the list's entry for the technician
+        QString table;   // the table whose column keeps the chosen name
+        QString column;
+    };
+    const QList<Case> cases{
+        {"frmEchoCardioVer2", "ANA R O'NEIL RMT", "Cardio..tbHrtLogBook", "Technologist"},
+        {"frmHolter", "ANA R O'NEIL RMT", "Cardio..tbhrt_Holter", "Technologist"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.form);
+        const QString storedName = QString(c.shown).replace(u'\'', u'`');
+        const QString query = QStringLiteral("SELECT %1 FROM %2 WHERE RequestNum = 'R1'").arg(c.column, c.table);
+        auto form = open(QString::fromLatin1(c.form), false);
+        ASSERT_TRUE(form);
+        auto* list = form->findChild<QComboBox*>(QStringLiteral("cboTechnician"));
+        ASSERT_TRUE(list);
+        EXPECT_EQ(list->findText(storedName), -1);
+        const int entry = list->findText(c.shown);
+        ASSERT_GE(entry, 0);
+        list->setCurrentIndex(entry);
+        ASSERT_TRUE(form->save(QString(), false));
+        EXPECT_EQ(text(query).toStdString(), storedName.toStdString());
+
+        auto reopened = open(QString::fromLatin1(c.form), true);
+        ASSERT_TRUE(reopened);
+        EXPECT_EQ(reopened->findChild<QComboBox*>(QStringLiteral("cboTechnician"))->currentText().toStdString(), c.shown.toStdString());
+        ASSERT_TRUE(reopened->save(QString(), false));
+        EXPECT_EQ(text(query).toStdString(), storedName.toStdString());
+        for (const QString& table : {form->profile().exam.table, c.table, QStringLiteral("Cardio..tbHrtLogBook")})
+            run(QStringLiteral("DELETE FROM %1").arg(table));
     }
 }

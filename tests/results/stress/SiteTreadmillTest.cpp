@@ -244,7 +244,14 @@ TEST_P(SiteRoundTrip, TypedValuesAreSavedInOrderReopenedIdenticalAndReportedOnTh
         if (!expected.value(column).isEmpty() && column != QLatin1String("Protocol") && !expected.value(column).contains(QLatin1Char('|')))
             EXPECT_TRUE(shown.contains(QString(expected.value(column)).replace(QLatin1Char('`'), QLatin1Char('\''))))
                 << column.toStdString() << "\n" << shown.toStdString();
-    EXPECT_TRUE(shown.contains(QStringLiteral("[X]")) && shown.contains(QStringLiteral("[]"))) << "ticked and clear boxes";
+    // The reasons for termination print as the captions of the ticked boxes, one to a line,
+    // without a mark for every box.
+    EXPECT_FALSE(shown.contains(QStringLiteral("[X]")) || shown.contains(QStringLiteral("[]"))) << shown.toStdString();
+    const QStringList lines = viewers.shown().first().rows.join(QLatin1Char('\n')).split(QLatin1Char('\n'));
+    for (int i = 0; i < 18; ++i) {
+        const QString caption = reopened->box(QStringLiteral("chkReason"), i)->text();
+        EXPECT_EQ(lines.contains(caption), i % 2 == 0) << caption.toStdString() << "\n" << shown.toStdString();
+    }
     // The chosen options print as the captions of their buttons, not as their stored codes.
     EXPECT_TRUE(shown.contains(QStringLiteral("Cardiorespiratory Fitness: Fair"))) << shown.toStdString();
     EXPECT_TRUE(shown.contains(QStringLiteral("Interpretation: Inadequate Stress Test at 5 METS"))) << shown.toStdString();

@@ -232,6 +232,57 @@ TEST_P(StressMenuRoundTrip, TheMenusProtocolShapesTheFormAndEveryValueIsSavedReo
 
 INSTANTIATE_TEST_SUITE_P(EveryProtocol, StressMenuRoundTrip, ::testing::ValuesIn(kMenu));
 
+// A check list the print shows, in print order: the heading the form puts over it and the boxes
+// ticked (no caption is shared by a ticked box and a box of another list).
+struct TickedList {
+    const char* control;
+    int count;
+    const char* heading;
+    QList<int> ticked;
+};
+const QList<TickedList> kTicked{
+    {.control = "chkResponse", .count = 7, .heading = "RESPONSE TO EXERCISE TEST", .ticked = {0}},
+    {.control = "chkReason", .count = 18, .heading = "REASON FOR TERMINATION OF EXERCISE", .ticked = {1, 13}},
+    {.control = "chkEQ", .count = 9, .heading = "EQUIVOCAL RESPONSE", .ticked = {2}},
+    {.control = "chkHRC", .count = 5, .heading = "HIGH RISK CATEGORY", .ticked = {1}},
+};
+
+class StressMenuPrint : public StressMenuTest, public ::testing::WithParamInterface<MenuCase> {};
+
+// Each protocol's print shows a check list as the captions of the ticked boxes, one to a line,
+// under the form's heading, without a mark for every box.
+TEST_P(StressMenuPrint, TheTickedBoxesPrintAsTheirCaptionsAlone)
+{
+    gblStressProtocol = QString::fromLatin1(GetParam().code);
+    auto form = open(false);
+    ASSERT_TRUE(form);
+    for (const TickedList& list : kTicked)
+        for (int i : list.ticked)
+            check(form.get(), QStringLiteral("%1(%2)").arg(list.control).arg(i), true);
+    test::ViewerRecorder viewers;
+    form->cmdPrint->click();
+    ASSERT_EQ(viewers.shown().size(), 1);
+    const QString shown = viewers.shown().first().rows.join(QLatin1Char('\n'));
+    const QStringList lines = shown.split(QLatin1Char('\n'));
+    EXPECT_FALSE(shown.contains(QLatin1Char('['))) << shown.toStdString();
+    for (qsizetype l = 0; l < kTicked.size(); ++l) {
+        const TickedList& list = kTicked[l];
+        const qsizetype heading = lines.indexOf(QString::fromLatin1(list.heading));
+        const qsizetype next = l + 1 < kTicked.size() ? lines.indexOf(QString::fromLatin1(kTicked[l + 1].heading)) : lines.size();
+        EXPECT_GE(heading, 0) << list.heading << "\n" << shown.toStdString();
+        for (int i = 0; i < list.count; ++i) {
+            const QString caption = form->findChild<QCheckBox*>(QStringLiteral("%1(%2)").arg(list.control).arg(i))->text().trimmed();
+            const qsizetype at = lines.indexOf(caption);
+            if (list.ticked.contains(i))
+                EXPECT_TRUE(at > heading && at < next) << caption.toStdString() << "\n" << shown.toStdString();
+            else
+                EXPECT_LT(at, 0) << caption.toStdString() << "\n" << shown.toStdString();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryProtocol, StressMenuPrint, ::testing::ValuesIn(kMenu));
+
 TEST_F(StressMenuTest, WithoutAKnownProtocolTheFormSaysSoAndSavesNothing)
 {
     for (const char* protocol : {"", "kattus", "X"}) {

@@ -1,5 +1,6 @@
 #include "app/AssessmentLists.h"
 #include "login/RecordGrid.h"
+#include "platform/ui/FormBehaviour.h"
 #include "platform/database/Connection.h"
 #include "platform/suite/clsCurrentUser.h"
 #include "shared/Globals.h"

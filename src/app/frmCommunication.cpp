@@ -2,6 +2,7 @@
 #include "requests/RequestData.h"
 #include "app/MdiMainMenu.h"
 #include "login/RecordGrid.h"
+#include "platform/ui/FormBehaviour.h"
 #include "login/frmTransaction_UserValidation.h"
 #include "patients/RequestEntryWindows.h"
 #include "platform/agent/Character.h"

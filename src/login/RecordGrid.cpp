@@ -72,27 +72,6 @@ void showAllColumns(QTableWidget* grid)
     grid->setMinimumWidth(std::min(wanted, room));
 }
 
-namespace {
-constexpr int kStoredTextRole = Qt::UserRole + 0x100;
-} // namespace
-
-QTableWidgetItem* storedItem(const QString& stored)
-{
-    auto* item = new QTableWidgetItem(shownText(stored));
-    if (item->text() != stored)
-        item->setData(kStoredTextRole, stored);
-    return item;
-}
-
-QString cellText(const QTableWidget* grid, int row, int column)
-{
-    const QTableWidgetItem* item = grid->item(row, column);
-    if (!item)
-        return {};
-    const QVariant stored = item->data(kStoredTextRole);
-    return stored.isValid() ? stored.toString() : item->text();
-}
-
 QTableWidget* newGrid(const QString& objectName, QWidget* parent)
 {
     auto* grid = new QTableWidget(parent);

@@ -6,8 +6,9 @@ class QTableWidgetItem;
 
 namespace cardio::ui {
 
-// Shows record-set rows in a grid, headed by the column names. With a fixed column the
-// grid's column 0 is an empty selector column and the record set's columns start at 1.
+// Shows record-set rows in a grid, headed by the column names, each cell a storedItem. With a
+// fixed column the grid's column 0 is an empty selector column and the record set's columns
+// start at 1.
 void bindGrid(QTableWidget* grid, const db::RecordSet& rows, bool fixedColumn);
 
 // Column widths in twips, from column 0 on; a width of 0 hides the column. A shown column
@@ -19,13 +20,6 @@ void fitColumns(QTableWidget* grid);
 // The grid asks for room to show all its columns side by side (no wider than the screen), so
 // that its window widens to show them.
 void showAllColumns(QTableWidget* grid);
-
-
-// A read-only list's cell of a stored text: it shows the apostrophe a stored backtick stands
-// for and keeps the stored text for cellText.
-QTableWidgetItem* storedItem(const QString& stored);
-// The stored text of a cell (what a statement or a key takes), empty when the cell is absent.
-QString cellText(const QTableWidget* grid, int row, int column);
 
 // A grid that selects whole rows, read-only.
 QTableWidget* newGrid(const QString& objectName, QWidget* parent);

@@ -1,5 +1,6 @@
 #include "login/frmProgSettings.h"
 #include "login/RecordGrid.h"
+#include "platform/ui/FormBehaviour.h"
 #include "platform/ui/Prompts.h"
 #include "shared/Connections.h"
 

@@ -1,5 +1,6 @@
 #include "login/frmUserRights.h"
 #include "login/RecordGrid.h"
+#include "platform/ui/FormBehaviour.h"
 #include "login/RightsData.h"
 #include "login/frmProgSettings.h"
 #include "platform/suite/clsCurrentUser.h"

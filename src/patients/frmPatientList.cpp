@@ -119,8 +119,7 @@ frmPatientList::frmPatientList()
 
 QString frmPatientList::cell(int row, int column) const
 {
-    const QTableWidgetItem* item = row < 0 ? nullptr : flexZIVList->item(row, column);
-    return item ? item->text() : QString();
+    return row < 0 ? QString() : cardio::ui::cellText(flexZIVList, row, column);
 }
 
 int frmPatientList::exec()
@@ -158,7 +157,7 @@ void frmPatientList::PatientList(const QString& strSearch, int intOption)
         for (int row = 0; row < rows->rowCount(); ++row) {
             const QVariantList& values = rows->rows()[size_t(row)];
             for (int column = 0; column < values.size(); ++column)
-                flexZIVList->setItem(row, column, new QTableWidgetItem(values[column].isNull() ? QString() : values[column].toString()));
+                flexZIVList->setItem(row, column, cardio::ui::storedItem(values[column].isNull() ? QString() : values[column].toString()));
         }
         flexZIVList->setCurrentCell(0, 0);
     }

@@ -60,8 +60,8 @@ frmRefNumSearch::frmRefNumSearch()
 
     connect(grdRefnum, &QTableWidget::currentCellChanged, this, [this](int row) { showRow(row); });
     connect(cmdSelect, &QPushButton::clicked, this, [this] {
-        const QTableWidgetItem* slip = grdRefnum->currentRow() < 0 ? nullptr : grdRefnum->item(grdRefnum->currentRow(), 0);
-        finish(slip ? slip->text() : m_searchVal);
+        const int row = grdRefnum->currentRow();
+        finish(row < 0 || !grdRefnum->item(row, 0) ? m_searchVal : cardio::ui::cellText(grdRefnum, row, 0));
         accept();
     });
     connect(grdRefnum, &QTableWidget::cellDoubleClicked, cmdSelect, &QPushButton::click);
@@ -111,7 +111,7 @@ int frmRefNumSearch::exec()
         for (int row = 0; row < found.rowCount(); ++row) {
             const QVariantList& values = found.rows()[size_t(row)];
             for (int column = 0; column < values.size(); ++column)
-                grdRefnum->setItem(row, column, new QTableWidgetItem(values[column].isNull() ? QString() : values[column].toString()));
+                grdRefnum->setItem(row, column, cardio::ui::storedItem(values[column].isNull() ? QString() : values[column].toString()));
         }
         const int other = nameColumn() == 1 ? 2 : 1;
         grdRefnum->setColumnWidth(0, cardio::ui::twips(1000));
@@ -144,8 +144,7 @@ void frmRefNumSearch::showRow(int row)
 {
     if (row < 0 || row >= grdRefnum->rowCount())
         return;
-    const QTableWidgetItem* name = grdRefnum->item(row, nameColumn());
-    txtName->setText(name ? name->text() : QString());
+    txtName->setText(cardio::ui::cellText(grdRefnum, row, nameColumn()));
     grdRefnum->clearSelection();
     grdRefnum->setRangeSelected(QTableWidgetSelectionRange(row, 0, row, std::min(4, grdRefnum->columnCount() - 1)), true);
     grdRefnum->scrollToItem(grdRefnum->item(row, 0));

@@ -76,8 +76,7 @@ frmSearch::frmSearch()
     connect(grdDispWindow, &QTableWidget::currentCellChanged, this, [this](int row) {
         if (m_loading || row < 0)
             return;
-        const QTableWidgetItem* description = grdDispWindow->item(row, 1);
-        txtSearchStr->setText(description ? description->text() : QString());
+        txtSearchStr->setText(cardio::ui::cellText(grdDispWindow, row, 1));
     });
     connect(cmdSelect, &QPushButton::clicked, this, [this] { chooseRow(grdDispWindow->currentRow()); });
     connect(grdDispWindow, &QTableWidget::cellDoubleClicked, this, [this](int row) {
@@ -130,7 +129,7 @@ void frmSearch::loadList()
         grdDispWindow->setItem(row, 0, new QTableWidgetItem());
         const QVariantList& values = rows.rows()[size_t(row)];
         for (int column = 0; column < values.size(); ++column)
-            grdDispWindow->setItem(row, column + 1, new QTableWidgetItem(values[column].isNull() ? QString() : values[column].toString()));
+            grdDispWindow->setItem(row, column + 1, cardio::ui::storedItem(values[column].isNull() ? QString() : values[column].toString()));
     }
     m_loading = false;
     cmdSelect->setEnabled(rows.rowCount() > 0);
@@ -146,8 +145,7 @@ void frmSearch::chooseRow(int row)
 {
     if (!cmdSelect->isEnabled() || row < 0)
         return;
-    const QTableWidgetItem* code = grdDispWindow->item(row, 2);
-    m_resultCode = code ? code->text() : QString();
+    m_resultCode = cardio::ui::cellText(grdDispWindow, row, 2);
     m_valid = true;
     accept();
 }

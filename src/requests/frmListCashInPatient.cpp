@@ -74,7 +74,7 @@ bool frmListCashInPatient::Form_Load()
             m_admissionColumn = c + 1;
     for (int r = 0; !rows.eof(); rows.moveNext(), ++r)
         for (int c = 0; c < columns.size(); ++c)
-            mfgrdPatient->setItem(r, c + 1, new QTableWidgetItem(rows.text(c)));
+            mfgrdPatient->setItem(r, c + 1, cardio::ui::storedItem(rows.text(c)));
     const int widths[] = {1000, 1000, 2500, 2500, 2500};
     for (int c = 0; c < 5 && c < mfgrdPatient->columnCount(); ++c)
         mfgrdPatient->setColumnWidth(c, cardio::ui::twips(widths[c]));
@@ -95,8 +95,7 @@ void frmListCashInPatient::showModeless()
 void frmListCashInPatient::choose()
 {
     const int row = qMax(0, mfgrdPatient->currentRow());
-    const QTableWidgetItem* cell = mfgrdPatient->item(row, m_admissionColumn);
-    const QString admission = cell ? cell->text().trimmed() : QString();
+    const QString admission = cardio::ui::cellText(mfgrdPatient, row, m_admissionColumn).trimmed();
     if (!gblAdmission || !gblAdmission->OpenAdmission(admission)) {
         Prompts::show(QStringLiteral("No Patient Found."), QStringLiteral("Message"));
         return;

@@ -121,7 +121,7 @@ void frmListPrevPatients::Load_Patient(const QString& strPType, const QString& s
         gridList->setItem(row, 0, new QTableWidgetItem());
         const QVariantList& values = found.rows()[size_t(row)];
         for (int column = 0; column < values.size(); ++column)
-            gridList->setItem(row, column + 1, new QTableWidgetItem(values[column].isNull() ? QString() : values[column].toString()));
+            gridList->setItem(row, column + 1, cardio::ui::storedItem(values[column].isNull() ? QString() : values[column].toString()));
     }
     gridList->setCurrentCell(0, 1);
 }
@@ -166,8 +166,7 @@ void frmListPrevPatients::searchTyped()
 
 void frmListPrevPatients::selectCurrent()
 {
-    const QTableWidgetItem* cell = gridList->currentRow() < 0 ? nullptr : gridList->item(gridList->currentRow(), kIdNumColumn);
-    m_idNumber = cell ? cell->text().trimmed() : QString();
+    m_idNumber = gridList->currentRow() < 0 ? QString() : cardio::ui::cellText(gridList, gridList->currentRow(), kIdNumColumn).trimmed();
     accept();
 }
 

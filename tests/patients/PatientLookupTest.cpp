@@ -1,4 +1,4 @@
-#include "login/RecordGrid.h"
+#include "platform/ui/FormBehaviour.h"
 #include "patients/RecordingWindows.h"
 #include "patients/frmListPatient.h"
 #include "platform/suite/clsPatientSearch.h"

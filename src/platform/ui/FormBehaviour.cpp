@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTableWidget>
 #include <QTextEdit>
 #include <QWidget>
 
@@ -193,6 +194,27 @@ void EnterMovesFocus::install(QWidget* field, bool keepReturnPressed)
 QString shownText(QString stored)
 {
     return stored.replace(QLatin1Char('`'), QLatin1Char('\''));
+}
+
+namespace {
+constexpr int kStoredTextRole = Qt::UserRole + 0x100;
+} // namespace
+
+QTableWidgetItem* storedItem(const QString& stored)
+{
+    auto* item = new QTableWidgetItem(shownText(stored));
+    if (item->text() != stored)
+        item->setData(kStoredTextRole, stored);
+    return item;
+}
+
+QString cellText(const QTableWidget* grid, int row, int column)
+{
+    const QTableWidgetItem* item = grid->item(row, column);
+    if (!item)
+        return {};
+    const QVariant stored = item->data(kStoredTextRole);
+    return stored.isValid() ? stored.toString() : item->text();
 }
 
 namespace {

@@ -13,6 +13,8 @@ class QGroupBox;
 class QLineEdit;
 class QTextEdit;
 class QPushButton;
+class QTableWidget;
+class QTableWidgetItem;
 class QWidget;
 
 // Behaviour that many windows share, written once.
@@ -45,6 +47,12 @@ void addStoredItems(QComboBox* list, const QStringList& stored);
 void showStored(QComboBox* list, const QString& stored);
 // The text a pick list saves: the stored text of the item it shows, otherwise its own text.
 QString storedText(const QComboBox* list);
+
+// A read-only list's cell of a stored text: it shows the apostrophe a stored backtick stands
+// for and keeps the stored text for cellText.
+QTableWidgetItem* storedItem(const QString& stored);
+// The stored text of a cell (what a statement or a key takes), empty when the cell is absent.
+QString cellText(const QTableWidget* grid, int row, int column);
 
 // A caption without its access-key marks ("Form &1" is "Form 1"; "&&" stays one "&").
 QString withoutAccessKey(const QString& caption);

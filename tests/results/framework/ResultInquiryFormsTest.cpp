@@ -5,7 +5,7 @@
 #include "results/framework/ResultForm.h"
 #include "results/framework/frmResultEntry.h"
 #include "results/framework/frmResultInquiry.h"
-#include "login/RecordGrid.h"
+#include "platform/ui/FormBehaviour.h"
 #include "shared/Globals.h"
 #include "support/ModalDriver.h"
 

@@ -1,5 +1,5 @@
 #include "ResultTestSupport.h"
-#include "login/RecordGrid.h"
+#include "platform/ui/FormBehaviour.h"
 #include "results/framework/frmDefaultEntry.h"
 #include "support/ColumnsFit.h"
 #include "support/FailingProcedure.h"

@@ -1,5 +1,5 @@
 #include "ResultTestSupport.h"
-#include "login/RecordGrid.h"
+#include "platform/ui/FormBehaviour.h"
 #include "requests/ChargeSave.h"
 #include "results/framework/ResultDispatch.h"
 #include "results/framework/frmDefaultEntry.h"

@@ -4,7 +4,7 @@
 #include "results/framework/LabelSettings.h"
 #include "results/renal/RenalRecords.h"
 #include "results/renal/frmRenalArtery.h"
-#include "login/RecordGrid.h"
+#include "platform/ui/FormBehaviour.h"
 #include "results/maintenance/frmBuildHrtForms.h"
 #include "shared/Connections.h"
 #include "support/ModalDriver.h"

@@ -306,7 +306,6 @@ struct KnownGap {
 };
 const KnownGap kKnownGaps[] = {
     {"frm2DEchoPlain", "txtHR(0): the heart rate box is neither saved nor printed (the procedure's 57 arguments carry no heart rate)"},
-    {"frm2DEcho_KWN", "its print lacks grdEntry1 cells, grdEntry2 cells, grdEntry3 cells, txtTapeNum, txtFileNum, txtImpression, txtConclusion, txtQualityOfStudy, txtModeQ, txtDopplerQ, txtClinicalInfo, txtOther"},
     {"frmABP", "its print lacks txtRecordDate"},
     {"frmAdd2DEcho", "txtHR(0): on the adult page the heart rate box is neither saved nor printed"},
     {"frmAdd2DEchoBroke", "txtHR(0), txtLeftVentricle(58): the adult record has no heart rate, and box 58 is saved only at FEWZ"},
@@ -344,6 +343,22 @@ std::optional<std::pair<QString, QString>> dispatchedAs(const QString& form)
     return std::nullopt;
 }
 
+// The forms that no dispatch opens, each with the form type of the exams it is opened for:
+// its saved results are read back under that type.
+struct UndispatchedForm {
+    const char* form;
+    const char* formType;
+};
+const UndispatchedForm kUndispatched[] = {{"frm2DEcho_KWN", "Y"}};
+
+std::optional<std::pair<QString, QString>> openedAs(const QString& form)
+{
+    for (const UndispatchedForm& u : kUndispatched)
+        if (form == QLatin1String(u.form))
+            return std::pair{QString(), QString::fromLatin1(u.formType)};
+    return dispatchedAs(form);
+}
+
 } // namespace
 
 class RegistryPrintTest : public test::ResultTest, public ::testing::WithParamInterface<QString> {
@@ -352,7 +367,7 @@ protected:
     void SetUp() override
     {
         ResultTest::SetUp();
-        if (const auto dispatched = dispatchedAs(GetParam())) {
+        if (const auto dispatched = openedAs(GetParam())) {
             gblClientName = dispatched->first;
             run("INSERT INTO Cardio..tbHospitalInfo (ClientName) VALUES (?)", {dispatched->first});
             run("UPDATE Build_File..tbCoHsExam SET FormType = ? WHERE HsExamID = 'EX1'", {dispatched->second});

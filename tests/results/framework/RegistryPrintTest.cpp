@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDateTime>
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QDialog>
@@ -309,7 +310,6 @@ const KnownGap kKnownGaps[] = {
     {"frmABP", "its print lacks txtRecordDate"},
     {"frmAdd2DEcho", "txtHR(0): on the adult page the heart rate box is neither saved nor printed"},
     {"frmAdd2DEchoBroke", "txtHR(0), txtLeftVentricle(58): the adult record has no heart rate, and box 58 is saved only at FEWZ"},
-    {"frmAdult2DEcho", "its print lacks txtFileNum, txtTapeNum, txtPatient(), rtfRemarks, rtfDoppler"},
     {"frmDobutamine", "txtEchoNumber, txtWeight: the weight is never stored and a reopened result shows both boxes empty, so the print of a reopened result (which stages the boxes) shows neither; the report prints no echo number"},
     {"frmGenericEcho", "nothing of its own: it only lists the echo formats of its group and opens the chosen format's form, which saves and prints (and is a case of its own); its Save and Print are hidden"},
     {"frmPedia2DEcho_A", "its print lacks txtFileNum, txtTapeNum, rtfReason, rtfFindings, rtfImpression, rtfConclusion"},
@@ -338,6 +338,28 @@ std::optional<std::pair<QString, QString>> dispatchedAs(const QString& form)
         for (const QChar letter : QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789")) {
             request.formType = letter;
             if (chooseEntryForm(site, request).form == form)
+                return std::pair{site, request.formType};
+        }
+    return std::nullopt;
+}
+
+// The forms that only show a saved result: the result inquiry opens them, the result list
+// never does.
+const QStringList kViewOnly{"frmAdult2DEcho"};
+
+// The site and the log-book form type for which the result inquiry opens a form that only
+// shows a saved result.
+std::optional<std::pair<QString, QString>> viewedAs(const QString& form)
+{
+    if (!kViewOnly.contains(form))
+        return std::nullopt;
+    DispatchRequest request;
+    request.age = 40;
+    request.isPackage = [] { return false; };
+    for (const QString& site : dispatchSites())
+        for (const QChar letter : QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789")) {
+            request.formType = letter;
+            if (chooseViewForm(site, request).form == form)
                 return std::pair{site, request.formType};
         }
     return std::nullopt;
@@ -373,6 +395,15 @@ protected:
             run("UPDATE Build_File..tbCoHsExam SET FormType = ? WHERE HsExamID = 'EX1'", {dispatched->second});
             run("UPDATE Cardio..tbHrtMaster SET FormType = ? WHERE RequestNum = 'R1'", {dispatched->second});
         }
+        // A form the inquiry alone opens shows a result saved under its form type.
+        if (const auto viewed = viewedAs(GetParam())) {
+            m_viewOnly = true;
+            gblClientName = viewed->first;
+            run("INSERT INTO Cardio..tbHospitalInfo (ClientName) VALUES (?)", {viewed->first});
+            run("INSERT INTO Cardio..tbHrtLogBook (RequestNum, HospNum, IdNum, ItemID, TransDate, ResultDate, PatientType, DoctorID, "
+                "FormType, CardioId) VALUES ('R1', 'H1', 'A1', 'EX1', ?, ?, 'I', 'D1', ?, 'D1')",
+                {QDateTime(QDate::currentDate(), QTime(9, 30)), QDateTime(QDate::currentDate().addDays(-1), QTime(0, 0)), viewed->second});
+        }
         // The stress test form opens for the protocol the user chose from the pending
         // results' "Stress Test Protocol" menu.
         gblStressProtocol = GetParam() == QLatin1String("frmStress") ? QStringLiteral("KATTUS") : QString();
@@ -389,8 +420,10 @@ protected:
 
     std::unique_ptr<ResultForm> open(bool showRecord)
     {
-        return openRegistered<ResultForm>(GetParam(), showRecord, QStringLiteral("R1"));
+        return openRegistered<ResultForm>(GetParam(), showRecord || m_viewOnly, QStringLiteral("R1"));
     }
+
+    bool m_viewOnly = false;
 };
 
 // Filled, saved, reopened and printed: the print holds every typed text and the caption of

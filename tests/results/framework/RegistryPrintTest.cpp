@@ -312,7 +312,6 @@ const KnownGap kKnownGaps[] = {
     {"frmAdd2DEchoBroke", "txtHR(0), txtLeftVentricle(58): the adult record has no heart rate, and box 58 is saved only at FEWZ"},
     {"frmDobutamine", "txtEchoNumber, txtWeight: the weight is never stored and a reopened result shows both boxes empty, so the print of a reopened result (which stages the boxes) shows neither; the report prints no echo number"},
     {"frmGenericEcho", "nothing of its own: it only lists the echo formats of its group and opens the chosen format's form, which saves and prints (and is a case of its own); its Save and Print are hidden"},
-    {"frmPedia2DEcho_B", "its print lacks txtHeight, txtWeight, txtFileNum, txtTapeNum, txtDiagnosis, txtReason, txtPatient(), txtValue(), txtVelocity(), txtPeak(), txtOrifice(), txtRegur(), txtMobility(), txtSubvalvar(), txtThick(), txtCalcifi(), txtPA, txtPAT, txtTRJ, txtQp, rtfFindings"},
 };
 
 const char* knownGap(const QString& form)
@@ -344,7 +343,7 @@ std::optional<std::pair<QString, QString>> dispatchedAs(const QString& form)
 
 // The forms that only show a saved result: the result inquiry opens them, the result list
 // never does.
-const QStringList kViewOnly{"frmAdult2DEcho", "frmPedia2DEcho_A"};
+const QStringList kViewOnly{"frmAdult2DEcho", "frmPedia2DEcho_A", "frmPedia2DEcho_B"};
 
 // The site and the log-book form type for which the result inquiry opens a form that only
 // shows a saved result.

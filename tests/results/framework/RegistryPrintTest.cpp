@@ -89,6 +89,22 @@ struct FormChoice {
 };
 const FormChoice kChoices[] = {{"frmAdd2DEcho", "sstbMain", 1}, {"frmAdd2DEchoBroke", "sstbMain", 1}};
 
+// The boxes that hold a date, which the user types as a date, "mm/dd/yyyy": any other text
+// reads as no date and is saved empty.
+struct DateBox {
+    const char* form;
+    const char* box;
+};
+const DateBox kDateBoxes[] = {{"frmABP", "txtRecordDate"}};
+
+bool dateBox(const QString& form, const QString& box)
+{
+    for (const DateBox& d : kDateBoxes)
+        if (form == QLatin1String(d.form) && box == QLatin1String(d.box))
+            return true;
+    return false;
+}
+
 // What the user typed and ticked, to be found in the print.
 struct Filled {
     QStringList typed;      // "control: text"
@@ -100,7 +116,7 @@ struct Filled {
 // Texts are "Q" and a number of a fixed width, so that no text is part of another.
 class Filler {
 public:
-    Filler(ResultForm& form, const QString& name) : m_form(form)
+    Filler(ResultForm& form, const QString& name) : m_form(form), m_name(name)
     {
         for (const FormChoice& choice : kChoices)
             if (name == QLatin1String(choice.form))
@@ -174,6 +190,15 @@ private:
             if (doctorBox().match(box->objectName()).hasMatch()) {
                 if (!line->isReadOnly())
                     line->setText(QStringLiteral("D1"));
+                return;
+            }
+            // A date box takes a date of its own: a day of a past year that nothing else shows.
+            if (dateBox(m_name, box->objectName())) {
+                if (line->isReadOnly())
+                    return;
+                const QString date = QDate(2001, 1, 1).addDays(++m_count).toString(QStringLiteral("MM/dd/yyyy"));
+                line->setText(date);
+                record(box, date);
                 return;
             }
             const QString text = next(line->maxLength());
@@ -250,6 +275,7 @@ private:
     }
 
     ResultForm& m_form;
+    const QString m_name;
     Filled m_filled;
     QSet<QWidget*> m_typedInto;
     QTabWidget* m_choice = nullptr;
@@ -307,7 +333,6 @@ struct KnownGap {
 };
 const KnownGap kKnownGaps[] = {
     {"frm2DEchoPlain", "txtHR(0): the heart rate box is neither saved nor printed (the procedure's 57 arguments carry no heart rate)"},
-    {"frmABP", "its print lacks txtRecordDate"},
     {"frmAdd2DEcho", "txtHR(0): on the adult page the heart rate box is neither saved nor printed"},
     {"frmAdd2DEchoBroke", "txtHR(0), txtLeftVentricle(58): the adult record has no heart rate, and box 58 is saved only at FEWZ"},
     {"frmDobutamine", "txtEchoNumber, txtWeight: the weight is never stored and a reopened result shows both boxes empty, so the print of a reopened result (which stages the boxes) shows neither; the report prints no echo number"},

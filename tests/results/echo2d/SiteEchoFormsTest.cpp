@@ -396,6 +396,8 @@ TEST_F(KwnEchoTest, AResultIsSavedAtItsArgumentsKeptOpenReopenedIdenticalAndPrin
         EXPECT_TRUE(report.contains(QStringLiteral("m%1").arg(k))) << k << "\n" << report.toStdString();
     for (const auto& [control, argument] : kKwnTexts)
         EXPECT_TRUE(report.contains(QStringLiteral("t%1 text").arg(argument))) << control.toStdString();
+    EXPECT_TRUE(report.contains(QStringLiteral("F-77"))) << "the file number\n" << report.toStdString();
+    EXPECT_TRUE(report.contains(QStringLiteral("(<10 mm)"))) << "the EPSS range\n" << report.toStdString();
 }
 
 // Apostrophes become backticks in the grids, the clinical data and the reader's code, and in

@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDateTime>
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QDialog>
@@ -88,6 +89,22 @@ struct FormChoice {
 };
 const FormChoice kChoices[] = {{"frmAdd2DEcho", "sstbMain", 1}, {"frmAdd2DEchoBroke", "sstbMain", 1}};
 
+// The boxes that hold a date, which the user types as a date, "mm/dd/yyyy": any other text
+// reads as no date and is saved empty.
+struct DateBox {
+    const char* form;
+    const char* box;
+};
+const DateBox kDateBoxes[] = {{"frmABP", "txtRecordDate"}};
+
+bool dateBox(const QString& form, const QString& box)
+{
+    for (const DateBox& d : kDateBoxes)
+        if (form == QLatin1String(d.form) && box == QLatin1String(d.box))
+            return true;
+    return false;
+}
+
 // What the user typed and ticked, to be found in the print.
 struct Filled {
     QStringList typed;      // "control: text"
@@ -99,7 +116,7 @@ struct Filled {
 // Texts are "Q" and a number of a fixed width, so that no text is part of another.
 class Filler {
 public:
-    Filler(ResultForm& form, const QString& name) : m_form(form)
+    Filler(ResultForm& form, const QString& name) : m_form(form), m_name(name)
     {
         for (const FormChoice& choice : kChoices)
             if (name == QLatin1String(choice.form))
@@ -173,6 +190,15 @@ private:
             if (doctorBox().match(box->objectName()).hasMatch()) {
                 if (!line->isReadOnly())
                     line->setText(QStringLiteral("D1"));
+                return;
+            }
+            // A date box takes a date of its own: a day of a past year that nothing else shows.
+            if (dateBox(m_name, box->objectName())) {
+                if (line->isReadOnly())
+                    return;
+                const QString date = QDate(2001, 1, 1).addDays(++m_count).toString(QStringLiteral("MM/dd/yyyy"));
+                line->setText(date);
+                record(box, date);
                 return;
             }
             const QString text = next(line->maxLength());
@@ -249,6 +275,7 @@ private:
     }
 
     ResultForm& m_form;
+    const QString m_name;
     Filled m_filled;
     QSet<QWidget*> m_typedInto;
     QTabWidget* m_choice = nullptr;
@@ -306,15 +333,10 @@ struct KnownGap {
 };
 const KnownGap kKnownGaps[] = {
     {"frm2DEchoPlain", "txtHR(0): the heart rate box is neither saved nor printed (the procedure's 57 arguments carry no heart rate)"},
-    {"frm2DEcho_KWN", "its print lacks grdEntry1 cells, grdEntry2 cells, grdEntry3 cells, txtTapeNum, txtFileNum, txtImpression, txtConclusion, txtQualityOfStudy, txtModeQ, txtDopplerQ, txtClinicalInfo, txtOther"},
-    {"frmABP", "its print lacks txtRecordDate"},
     {"frmAdd2DEcho", "txtHR(0): on the adult page the heart rate box is neither saved nor printed"},
     {"frmAdd2DEchoBroke", "txtHR(0), txtLeftVentricle(58): the adult record has no heart rate, and box 58 is saved only at FEWZ"},
-    {"frmAdult2DEcho", "its print lacks txtFileNum, txtTapeNum, txtPatient(), rtfRemarks, rtfDoppler"},
     {"frmDobutamine", "txtEchoNumber, txtWeight: the weight is never stored and a reopened result shows both boxes empty, so the print of a reopened result (which stages the boxes) shows neither; the report prints no echo number"},
     {"frmGenericEcho", "nothing of its own: it only lists the echo formats of its group and opens the chosen format's form, which saves and prints (and is a case of its own); its Save and Print are hidden"},
-    {"frmPedia2DEcho_A", "its print lacks txtFileNum, txtTapeNum, rtfReason, rtfFindings, rtfImpression, rtfConclusion"},
-    {"frmPedia2DEcho_B", "its print lacks txtHeight, txtWeight, txtFileNum, txtTapeNum, txtDiagnosis, txtReason, txtPatient(), txtValue(), txtVelocity(), txtPeak(), txtOrifice(), txtRegur(), txtMobility(), txtSubvalvar(), txtThick(), txtCalcifi(), txtPA, txtPAT, txtTRJ, txtQp, rtfFindings"},
 };
 
 const char* knownGap(const QString& form)
@@ -344,6 +366,44 @@ std::optional<std::pair<QString, QString>> dispatchedAs(const QString& form)
     return std::nullopt;
 }
 
+// The forms that only show a saved result: the result inquiry opens them, the result list
+// never does.
+const QStringList kViewOnly{"frmAdult2DEcho", "frmPedia2DEcho_A", "frmPedia2DEcho_B"};
+
+// The site and the log-book form type for which the result inquiry opens a form that only
+// shows a saved result.
+std::optional<std::pair<QString, QString>> viewedAs(const QString& form)
+{
+    if (!kViewOnly.contains(form))
+        return std::nullopt;
+    DispatchRequest request;
+    request.age = 40;
+    request.isPackage = [] { return false; };
+    for (const QString& site : dispatchSites())
+        for (const QChar letter : QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789")) {
+            request.formType = letter;
+            if (chooseViewForm(site, request).form == form)
+                return std::pair{site, request.formType};
+        }
+    return std::nullopt;
+}
+
+// The forms that no dispatch opens, each with the form type of the exams it is opened for:
+// its saved results are read back under that type.
+struct UndispatchedForm {
+    const char* form;
+    const char* formType;
+};
+const UndispatchedForm kUndispatched[] = {{"frm2DEcho_KWN", "Y"}};
+
+std::optional<std::pair<QString, QString>> openedAs(const QString& form)
+{
+    for (const UndispatchedForm& u : kUndispatched)
+        if (form == QLatin1String(u.form))
+            return std::pair{QString(), QString::fromLatin1(u.formType)};
+    return dispatchedAs(form);
+}
+
 } // namespace
 
 class RegistryPrintTest : public test::ResultTest, public ::testing::WithParamInterface<QString> {
@@ -352,11 +412,20 @@ protected:
     void SetUp() override
     {
         ResultTest::SetUp();
-        if (const auto dispatched = dispatchedAs(GetParam())) {
+        if (const auto dispatched = openedAs(GetParam())) {
             gblClientName = dispatched->first;
             run("INSERT INTO Cardio..tbHospitalInfo (ClientName) VALUES (?)", {dispatched->first});
             run("UPDATE Build_File..tbCoHsExam SET FormType = ? WHERE HsExamID = 'EX1'", {dispatched->second});
             run("UPDATE Cardio..tbHrtMaster SET FormType = ? WHERE RequestNum = 'R1'", {dispatched->second});
+        }
+        // A form the inquiry alone opens shows a result saved under its form type.
+        if (const auto viewed = viewedAs(GetParam())) {
+            m_viewOnly = true;
+            gblClientName = viewed->first;
+            run("INSERT INTO Cardio..tbHospitalInfo (ClientName) VALUES (?)", {viewed->first});
+            run("INSERT INTO Cardio..tbHrtLogBook (RequestNum, HospNum, IdNum, ItemID, TransDate, ResultDate, PatientType, DoctorID, "
+                "FormType, CardioId) VALUES ('R1', 'H1', 'A1', 'EX1', ?, ?, 'I', 'D1', ?, 'D1')",
+                {QDateTime(QDate::currentDate(), QTime(9, 30)), QDateTime(QDate::currentDate().addDays(-1), QTime(0, 0)), viewed->second});
         }
         // The stress test form opens for the protocol the user chose from the pending
         // results' "Stress Test Protocol" menu.
@@ -374,8 +443,10 @@ protected:
 
     std::unique_ptr<ResultForm> open(bool showRecord)
     {
-        return openRegistered<ResultForm>(GetParam(), showRecord, QStringLiteral("R1"));
+        return openRegistered<ResultForm>(GetParam(), showRecord || m_viewOnly, QStringLiteral("R1"));
     }
+
+    bool m_viewOnly = false;
 };
 
 // Filled, saved, reopened and printed: the print holds every typed text and the caption of

@@ -169,8 +169,8 @@ void frmReportViewer::Form_Load()
     }
 }
 
-// The rows are read here, on the connection's thread; laying them out, which takes seconds
-// for a long report, runs on a thread of its own while the window goes on answering.
+// Reading the rows and laying them out, which takes seconds for a long report, runs on a
+// thread of its own while the window goes on answering.
 void frmReportViewer::startWholeLayout()
 {
     if (!crViewer1->isPreview() || !m_report || m_layout)

@@ -330,6 +330,70 @@ TEST_F(ReportViewer, ALongReportLaysOutWithoutHoldingTheWindow)
     EXPECT_TRUE(shownRows == wholeRows) << shownRows.size() << " rows shown of " << wholeRows.size();
 }
 
+// The rows of a long report are read apart from the window too: a statement whose every row
+// takes a while holds no turn of the window's event loop beyond its first page's rows.
+TEST_F(ReportViewer, TheRowsOfALongReportAreReadWithoutHoldingTheWindow)
+{
+    run(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000) "
+                       "INSERT INTO Cardio..tbHrtMaster (RequestNum, HospNum, TransDate, Amount) "
+                       "SELECT 'S' || CAST(100000 + i AS VARCHAR(10)), 'H1', ?, i FROM n"),
+        {QDateTime(QDate(2024, 3, 5), QTime(8, 0))});
+    const QString statement = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 500) "
+                                             "SELECT i AS N, (SELECT COUNT(*) FROM Cardio..tbHrtMaster m WHERE m.Amount > i) AS Above FROM n");
+    const QString path = folder.filePath(QStringLiteral("SlowRows.rpt"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[report]\npaper = letter\n\n[dataset Rows]\n" + statement.toUtf8()
+               + "\n\n[layout]\n<table>{{#Rows}}<tr><td>{{N}}</td><td>{{Above}}</td></tr>{{/Rows}}</table>\n");
+    file.close();
+    QElapsedTimer reading;
+    reading.start();
+    const int rows = conn().openRecordset(statement).rowCount();
+    const qint64 readTook = reading.elapsed();
+    ASSERT_EQ(rows, 500);
+    ASSERT_GT(readTook, 400) << "the fixture's statement must take longer to read than the window may be held";
+
+    modRedurIzadi::OpenReport(path, {});
+    ASSERT_TRUE(gblReport);
+    qint64 longestGap = 0;
+    QStringList shownRows;
+    test::ViewerRecorder viewers([&](frmReportViewer* viewer) {
+        QElapsedTimer sinceTick;
+        QTimer ticker;
+        ticker.setInterval(5);
+        QObject::connect(&ticker, &QTimer::timeout, [&] { longestGap = std::max(longestGap, sinceTick.restart()); });
+        sinceTick.start();
+        ticker.start();
+        ASSERT_TRUE(QTest::qWaitFor([viewer] { return !viewer->crViewer1->isPreview(); }, 120000));
+        ticker.stop();
+        shownRows = test::gridText(*viewer->crViewer1->reportSource());
+    });
+    modRedurIzadi::ShowReport(false, QStringLiteral("Slow"), false);
+    ASSERT_EQ(viewers.shown().size(), 1);
+    EXPECT_LE(longestGap, 200) << "the window did not answer for " << longestGap << " ms while the rows took " << readTook << " ms to read";
+    ASSERT_EQ(shownRows.size(), 500);
+    EXPECT_EQ(shownRows.last(), QStringLiteral("500 | 19501"));
+}
+
+// Opened inside a transaction, the whole report shows the rows the transaction wrote, which no
+// other connection sees before the commit.
+TEST_F(LongReportViewer, InsideATransactionTheWholeReportShowsWhatItWrote)
+{
+    db::Connection& user = *gblCurrentUser->SQLConnection();
+    user.beginTransaction();
+    user.execute(QStringLiteral("INSERT INTO Cardio..tbHrtMaster (RequestNum, HospNum, TransDate, Amount) VALUES ('R999', 'H1', ?, 10)"),
+                 {QDateTime(QDate(2024, 3, 4), QTime(8, 0))});
+    QStringList wholeRows;
+    test::ViewerRecorder viewers([&](frmReportViewer* viewer) {
+        ASSERT_TRUE(QTest::qWaitFor([viewer] { return !viewer->crViewer1->isPreview(); }, 20000));
+        wholeRows = test::gridText(*viewer->crViewer1->reportSource());
+    });
+    modRedurIzadi::ShowReport(false, QStringLiteral("March"), false);
+    user.rollbackTransaction();
+    ASSERT_EQ(viewers.shown().size(), 1);
+    EXPECT_TRUE(showsRequest(wholeRows, 999)) << wholeRows.size() << " rows shown";
+}
+
 // The viewers' layout threads running in this process (other threads come and go with Qt).
 int threadCount()
 {

@@ -447,10 +447,10 @@ RecordSet Connection::openRecordset(const QString& sql, const QVariantList& para
     return openFirstRows(sql, params, -1);
 }
 
-RecordSet Connection::openFirstRows(const QString& sql, const QVariantList& params, int maxRows)
+RecordSet Connection::openFirstRows(const QString& sql, const QVariantList& params, int maxRows, const std::stop_token& stop)
 {
     QSqlQuery& query = runQuery(sql, params);
-    RecordSet rows = RecordSet::fromQuery(query, maxRows);
+    RecordSet rows = RecordSet::fromQuery(query, maxRows, stop);
     query.finish();
     return rows;
 }

@@ -28,13 +28,13 @@ static QVariant numericValue(const QVariant& value)
     return number && digits.size() <= 15 ? QVariant(read) : value;
 }
 
-RecordSet RecordSet::fromQuery(QSqlQuery& query, int maxRows)
+RecordSet RecordSet::fromQuery(QSqlQuery& query, int maxRows, const std::stop_token& stop)
 {
     RecordSet set;
     const QSqlRecord record = query.record();
     for (int i = 0; i < record.count(); ++i)
         set.m_columns << record.fieldName(i);
-    while ((maxRows < 0 || set.rowCount() < maxRows) && query.next()) {
+    while ((maxRows < 0 || set.rowCount() < maxRows) && !stop.stop_requested() && query.next()) {
         QVariantList row;
         row.reserve(record.count());
         for (int i = 0; i < record.count(); ++i) {

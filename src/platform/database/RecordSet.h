@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <optional>
+#include <stop_token>
 #include <vector>
 
 class QSqlQuery;
@@ -16,8 +17,9 @@ namespace cardio::db {
 class RecordSet {
 public:
     RecordSet() = default;
-    // The rows of an executed query, at most `maxRows` of them (all when negative).
-    static RecordSet fromQuery(QSqlQuery& query, int maxRows = -1);
+    // The rows of an executed query, at most `maxRows` of them (all when negative). A stop
+    // asked of the token ends the reading with the rows read so far.
+    static RecordSet fromQuery(QSqlQuery& query, int maxRows = -1, const std::stop_token& stop = {});
     RecordSet(QStringList columns, std::vector<QVariantList> rows);
 
     const QStringList& columns() const { return m_columns; }

@@ -435,22 +435,31 @@ QHash<QString, QVariant> Report::boundValues() const
 
 Report::DataRows Report::fetchRows(int rowLimit) const
 {
-    const QHash<QString, QVariant> bound = boundValues();
     const auto connection = m_connection.lock();
+    if (!connection) {
+        if (!m_template.dataSets().isEmpty())
+            throw ReportError(QStringLiteral("The report's tables are not logged on to a database."));
+        return {};
+    }
+    return fetchRows(*connection, rowLimit);
+}
+
+Report::DataRows Report::fetchRows(db::Connection& connection, int rowLimit, const std::stop_token& stop) const
+{
+    const QHash<QString, QVariant> bound = boundValues();
     DataRows results;
     for (const DataSet& set : m_template.dataSets()) {
-        if (!connection)
-            throw ReportError(QStringLiteral("The report's tables are not logged on to a database."));
         QVariantList params;
         for (const QString& name : set.parameters)
             params << bound.value(name.toLower());
-        const QString statement = ReportTemplate::withMoneyTotals(ReportTemplate::statementFor(set, m_database), *connection);
+        const QString statement = ReportTemplate::withMoneyTotals(ReportTemplate::statementFor(set, m_database), connection);
         if (rowLimit < 0) {
-            results.sets.insert(set.name.toLower(), connection->openRecordset(statement, params));
+            results.sets.insert(set.name.toLower(), connection.openFirstRows(statement, params, -1, stop));
+            throwIfStopped(stop);
             continue;
         }
         // A first page reads one row more than it shows: enough to tell that the set goes on.
-        db::RecordSet rows = connection->openFirstRows(statement, params, rowLimit + 1);
+        db::RecordSet rows = connection.openFirstRows(statement, params, rowLimit + 1);
         if (rows.rowCount() > rowLimit) {
             std::vector<QVariantList> kept = rows.rows();
             kept.resize(size_t(rowLimit));
@@ -554,16 +563,40 @@ QString Report::layoutHtml(const DataRows& results, QStringList* typedValues, st
 
 std::unique_ptr<ReportDocument> Report::render() const
 {
-    return renderLater()({});
+    return layOut(fetchRows(-1), {});
+}
+
+std::unique_ptr<ReportDocument> Report::layOut(const DataRows& rows, const std::stop_token& stop) const
+{
+    QStringList typedValues;
+    const QString html = layoutHtml(rows, &typedValues, stop);
+    return std::make_unique<ReportDocument>(html, m_template.pageLayout(), typedValues, stop);
 }
 
 Report::LayOut Report::renderLater() const
 {
-    return [report = *this, rows = fetchRows(-1)](std::stop_token stop) -> std::unique_ptr<ReportDocument> {
+    const auto connection = m_connection.lock();
+    if (!connection || connection->transactionDepth() > 0 || m_template.dataSets().isEmpty()) {
+        return [report = *this, rows = fetchRows(-1)](std::stop_token stop) -> std::unique_ptr<ReportDocument> {
+            try {
+                return report.layOut(rows, stop);
+            } catch (const LayoutStopped&) {
+                return nullptr;
+            }
+        };
+    }
+    db::ConnectionOptions options = connection->options();
+    options.createIfMissing = false;
+    return [report = *this, options, database = connection->defaultDatabase()](std::stop_token stop) -> std::unique_ptr<ReportDocument> {
         try {
-            QStringList typedValues;
-            const QString html = report.layoutHtml(rows, &typedValues, stop);
-            return std::make_unique<ReportDocument>(html, report.m_template.pageLayout(), typedValues, stop);
+            DataRows rows;
+            {
+                // A connection belongs to the thread that opened it: it is closed here too.
+                const auto own = db::Connection::open(options);
+                own->setDefaultDatabase(database);
+                rows = report.fetchRows(*own, -1, stop);
+            }
+            return report.layOut(rows, stop);
         } catch (const LayoutStopped&) {
             return nullptr;
         }

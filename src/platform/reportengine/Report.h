@@ -43,9 +43,11 @@ public:
     // Runs the data sets and renders the layout: HTML text, or a document in pages.
     QString renderHtml() const;
     std::unique_ptr<ReportDocument> render() const;
-    // Runs the data sets now and hands back the rest of render(): laying the rows out, which
-    // needs no database and may run on another thread (the document then lives there). A stop
-    // asked of the token ends the layout between rows or stages, and then no document is made.
+    // render() handed back to run later, on another thread (the document then lives there):
+    // the rows are read there on a connection of that thread's own, opened as the report's
+    // is, except inside a transaction of the report's connection, whose rows are read now on
+    // it (another connection would not see what the transaction wrote). A stop asked of the
+    // token ends the reading or the layout between rows or stages, and then no document is made.
     using LayOut = std::function<std::unique_ptr<ReportDocument>(std::stop_token)>;
     LayOut renderLater() const;
     // A preview of the first page, laid out from only as many of the data sets' first rows as
@@ -66,6 +68,8 @@ private:
         QSet<QString> cut;
     };
     DataRows fetchRows(int rowLimit) const;
+    DataRows fetchRows(db::Connection& connection, int rowLimit, const std::stop_token& stop = {}) const;
+    std::unique_ptr<ReportDocument> layOut(const DataRows& rows, const std::stop_token& stop) const;
     // A total over a set that was cut is left blank. Throws LayoutStopped when a stop is asked
     // of the token.
     QString layoutHtml(const DataRows& rows, QStringList* typedValues, std::stop_token stop = {}) const;

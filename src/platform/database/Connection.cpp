@@ -447,9 +447,20 @@ RecordSet Connection::openRecordset(const QString& sql, const QVariantList& para
     return openFirstRows(sql, params, -1);
 }
 
+// A statement's first rows, in the order it gives them. A database plans a statement for all
+// of its rows (it may sort them all before the first comes out) unless told that only the
+// first are wanted. The multi-argument arg() leaves a "%1" inside the statement alone.
+static QString firstRowsOf(const QString& sql, int maxRows)
+{
+    QString statement = sql.trimmed();
+    while (statement.endsWith(QLatin1Char(';')))
+        statement = statement.chopped(1).trimmed();
+    return QStringLiteral("SELECT * FROM (\n%1\n) AS first_rows LIMIT %2").arg(statement, QString::number(maxRows));
+}
+
 RecordSet Connection::openFirstRows(const QString& sql, const QVariantList& params, int maxRows, const std::stop_token& stop)
 {
-    QSqlQuery& query = runQuery(sql, params);
+    QSqlQuery& query = runQuery(maxRows >= 0 ? firstRowsOf(sql, maxRows) : sql, params);
     RecordSet rows = RecordSet::fromQuery(query, maxRows, stop);
     query.finish();
     return rows;

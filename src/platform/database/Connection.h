@@ -35,8 +35,8 @@ public:
 
     RecordSet openRecordset(const QString& sql, const QVariantList& params = {});
     // The first rows of a statement, at most `maxRows` (all when negative): read forward and
-    // left there, with the statement's text as written. A stop asked of the token ends the
-    // reading with the rows read so far.
+    // left there; the database is told that only they are wanted. A stop asked of the token
+    // ends the reading with the rows read so far.
     RecordSet openFirstRows(const QString& sql, const QVariantList& params, int maxRows, const std::stop_token& stop = {});
     int execute(const QString& sql, const QVariantList& params = {});
     // The first column of the first row, or a null variant when there is no row.

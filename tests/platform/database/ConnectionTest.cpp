@@ -6,8 +6,10 @@
 #include "support/TestDatabase.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QThread>
+#include <limits>
 #include <thread>
 
 using namespace cardio;
@@ -57,6 +59,57 @@ TEST_F(ConnectionTest, QuotesAndSemicolonsInValuesStayData)
     addRequest(hostile, QDate(2026, 1, 1));
     EXPECT_EQ(conn().scalar(QStringLiteral("SELECT RequestNum FROM Cardio..tbHrtMaster WHERE RequestNum = ?"), {hostile}).toString(), hostile);
     EXPECT_EQ(requestCount(), 1);
+}
+
+// The first rows of a statement are its rows in its order, whatever its shape, and they come
+// without the rows after them: the database is not left to work out every row first.
+TEST_F(ConnectionTest, TheFirstRowsOfAStatementComeInItsOrderWithoutTheRest)
+{
+    conn().execute(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
+                                  "INSERT INTO Cardio..tbHrtMaster (RequestNum, HospNum, TransDate, Amount) "
+                                  "SELECT 'S' || CAST(100000 + i AS VARCHAR(10)), '%2', ?, i FROM n"),
+                   {QDateTime(QDate(2024, 3, 5), QTime(8, 0))});
+    const struct Case {
+        const char* shape;
+        const char* statement;
+        const char* firstRow;
+    } cases[] = {
+        {"ordered", "SELECT RequestNum, Amount FROM Cardio..tbHrtMaster ORDER BY Amount DESC", "S102000 | 2000"},
+        {"ending in a semicolon", "SELECT RequestNum, Amount FROM Cardio..tbHrtMaster ORDER BY RequestNum; ", "S100001 | 1"},
+        {"with a place marker in a text", "SELECT RequestNum, HospNum FROM Cardio..tbHrtMaster WHERE HospNum = '%2' ORDER BY RequestNum DESC",
+         "S102000 | %2"},
+        {"a common table expression", "WITH t AS (SELECT RequestNum, Amount FROM Cardio..tbHrtMaster WHERE Amount > 1990) "
+                                      "SELECT RequestNum, Amount FROM t ORDER BY Amount",
+         "S101991 | 1991"},
+        {"ending in a comment", "SELECT RequestNum, Amount FROM Cardio..tbHrtMaster ORDER BY Amount -- smallest first", "S100001 | 1"},
+    };
+    for (const Case& c : cases) {
+        const db::RecordSet first = conn().openFirstRows(QString::fromLatin1(c.statement), {}, 3);
+        ASSERT_EQ(first.rowCount(), 3) << c.shape;
+        const QVariantList& row = first.rows()[0];
+        EXPECT_EQ(row[0].toString() + QStringLiteral(" | ") + row[1].toString(), QString::fromLatin1(c.firstRow)) << c.shape;
+    }
+
+    // The best of a few runs each: on the server the first rows of a sorted statement whose
+    // every row takes work come in a small part of the time all its rows take. The embedded
+    // database works every row out before it sorts them, either way.
+    if (conn().backend() != db::Backend::PostgreSQL)
+        return;
+    const QString sorted = QStringLiteral("SELECT m.RequestNum, (SELECT COUNT(*) FROM Cardio..tbHrtMaster x WHERE x.Amount > m.Amount) AS Above "
+                                          "FROM Cardio..tbHrtMaster m ORDER BY m.RequestNum");
+    auto bestOf = [&](int maxRows) {
+        qint64 best = std::numeric_limits<qint64>::max();
+        for (int run = 0; run < 3; ++run) {
+            QElapsedTimer timer;
+            timer.start();
+            conn().openFirstRows(sorted, {}, maxRows);
+            best = std::min(best, timer.nsecsElapsed());
+        }
+        return best;
+    };
+    const qint64 all = bestOf(-1);
+    const qint64 first = bestOf(65);
+    EXPECT_LT(first * 5, all) << "the first 65 rows took " << first / 1000 << " us, all 2,000 " << all / 1000 << " us";
 }
 
 TEST_F(ConnectionTest, FailingStatementCarriesTheDatabaseText)

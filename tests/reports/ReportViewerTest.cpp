@@ -291,6 +291,22 @@ TEST_F(LongReportViewer, PrintingOrExportingBeforeTheRestIsShownTakesTheWholeRep
     EXPECT_TRUE(std::any_of(sheet.cbegin(), sheet.cend(), [](const auto& row) { return !row.isEmpty() && row.first().text == QStringLiteral("R400"); }));
 }
 
+// The longest time the viewer's event loop was held until it showed the whole report: a
+// timer that ticks as often as it can tells how long the loop was held between ticks.
+qint64 longestStallUntilWhole(frmReportViewer* viewer)
+{
+    qint64 longest = 0;
+    QElapsedTimer sinceTick;
+    QTimer ticker;
+    ticker.setInterval(5);
+    QObject::connect(&ticker, &QTimer::timeout, [&] { longest = std::max(longest, sinceTick.restart()); });
+    sinceTick.start();
+    ticker.start();
+    const bool whole = QTest::qWaitFor([viewer] { return !viewer->crViewer1->isPreview(); }, 120000);
+    EXPECT_TRUE(whole) << "the whole report was never shown";
+    return std::max(longest, sinceTick.elapsed());
+}
+
 // While a report of 20,000 rows is laid out after its first page, the window keeps answering:
 // no turn of its event loop takes more than 200 ms. The pages it ends with are those of the
 // whole report laid out at once.
@@ -308,18 +324,7 @@ TEST_F(ReportViewer, ALongReportLaysOutWithoutHoldingTheWindow)
     int shownPages = 0;
     QStringList shownRows;
     test::ViewerRecorder viewers([&](frmReportViewer* viewer) {
-        // A timer that ticks as often as it can tells how long the loop was held between ticks.
-        QElapsedTimer sinceTick;
-        QTimer ticker;
-        ticker.setInterval(5);
-        QObject::connect(&ticker, &QTimer::timeout, [&] {
-            longestGap = std::max(longestGap, sinceTick.restart());
-        });
-        sinceTick.start();
-        ticker.start();
-        ASSERT_TRUE(QTest::qWaitFor([viewer] { return !viewer->crViewer1->isPreview(); }, 120000));
-        ticker.stop();
-        longestGap = std::max(longestGap, sinceTick.elapsed());
+        longestGap = longestStallUntilWhole(viewer);
         shownPages = viewer->crViewer1->pageCount();
         shownRows = test::gridText(*viewer->crViewer1->reportSource());
     });
@@ -358,14 +363,7 @@ TEST_F(ReportViewer, TheRowsOfALongReportAreReadWithoutHoldingTheWindow)
     qint64 longestGap = 0;
     QStringList shownRows;
     test::ViewerRecorder viewers([&](frmReportViewer* viewer) {
-        QElapsedTimer sinceTick;
-        QTimer ticker;
-        ticker.setInterval(5);
-        QObject::connect(&ticker, &QTimer::timeout, [&] { longestGap = std::max(longestGap, sinceTick.restart()); });
-        sinceTick.start();
-        ticker.start();
-        ASSERT_TRUE(QTest::qWaitFor([viewer] { return !viewer->crViewer1->isPreview(); }, 120000));
-        ticker.stop();
+        longestGap = longestStallUntilWhole(viewer);
         shownRows = test::gridText(*viewer->crViewer1->reportSource());
     });
     modRedurIzadi::ShowReport(false, QStringLiteral("Slow"), false);

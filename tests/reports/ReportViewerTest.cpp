@@ -202,6 +202,34 @@ TEST_F(LongReportViewer, TheWholeReportLaidOutApartIsDrawnPageAfterPage)
     EXPECT_GT(ink, 3 * 50);
 }
 
+// The whole report takes its first page's place where the user scrolled to on that page: the
+// view does not jump back to the top when the rest arrives.
+TEST_F(ReportViewer, TheWholeReportShowsWhereTheUserScrolledOnTheFirstPage)
+{
+    run(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 5000) "
+                       "INSERT INTO Cardio..tbHrtMaster (RequestNum, HospNum, TransDate, Amount) "
+                       "SELECT 'S' || CAST(100000 + i AS VARCHAR(10)), 'H1', ?, 10 FROM n"),
+        {QDateTime(QDate(2024, 3, 5), QTime(8, 0))});
+    openListing();
+    int scrolledTo = -1;
+    int shownAt = -1;
+    test::ViewerRecorder viewers([&](frmReportViewer* viewer) {
+        viewer->showNormal();
+        viewer->resize(1000, 500);
+        QTest::qWait(100);   // the window settles at its size before the user scrolls
+        auto* bar = viewer->findChild<QScrollArea*>()->verticalScrollBar();
+        ASSERT_TRUE(viewer->crViewer1->isPreview()) << "the whole report came before the user could scroll";
+        ASSERT_GT(bar->maximum(), 200);
+        bar->setValue(bar->maximum() / 2);
+        scrolledTo = bar->value();
+        ASSERT_TRUE(QTest::qWaitFor([viewer] { return !viewer->crViewer1->isPreview(); }, 60000));
+        shownAt = bar->value();
+    });
+    modRedurIzadi::ShowReport(false, QStringLiteral("March"), false);
+    ASSERT_EQ(viewers.shown().size(), 1);
+    EXPECT_EQ(shownAt, scrolledTo);
+}
+
 // The first page reads the first rows of each statement as written and stops there: a
 // statement that ends in a semicolon stays one statement, and the rows past those the page
 // needs are never computed (here the 501st would raise an overflow).

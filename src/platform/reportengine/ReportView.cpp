@@ -145,12 +145,19 @@ ReportView::~ReportView()
 
 void ReportView::setReportSource(std::unique_ptr<ReportDocument> document)
 {
+    // The whole report takes its first page's place where the user scrolled to on that page.
+    const bool replacesPreview = document && m_area->isPreview();
+    const QPoint scrolledTo(m_scroll->horizontalScrollBar()->value(), m_scroll->verticalScrollBar()->value());
     m_area->setDocument(nullptr);
     m_document = std::move(document);
     m_area->setDocument(m_document.get());
     m_pages->setText(m_document ? tr("%n page(s)", nullptr, pageCount()) : QString());
     fillGroupTree();
     applyZoom();
+    if (replacesPreview) {
+        m_scroll->horizontalScrollBar()->setValue(scrolledTo.x());
+        m_scroll->verticalScrollBar()->setValue(scrolledTo.y());
+    }
 }
 
 void ReportView::setPreview(std::unique_ptr<ReportDocument> document)

@@ -6,6 +6,7 @@
 #include <QDirIterator>
 #include <QRegularExpression>
 #include <QTextDocument>
+#include <thread>
 
 using namespace cardio;
 
@@ -24,15 +25,17 @@ protected:
                             amounts[i]});
     }
 
-    // The rows of the printed report that hold text, cells joined by " | ".
-    QStringList printed(const QString& name, const QVariantList& values)
+    static report::Report opened(const QString& name, const QVariantList& values, const std::shared_ptr<db::Connection>& connection)
     {
         report::Report report(report::ReportTemplate::load(QStringLiteral(CARDIO_SOURCE_DIR "/Reports/") + name));
-        report.logOn(connection(), QStringLiteral("CARDIO"));
+        report.logOn(connection, QStringLiteral("CARDIO"));
         for (int i = 0; i < values.size(); ++i)
             report.setParameterValue(i, values[i]);
-        QTextDocument document;
-        document.setHtml(report.renderHtml());
+        return report;
+    }
+    // The rows of a document that hold text, cells joined by " | ".
+    static QStringList rowsOf(const QTextDocument& document)
+    {
         QStringList rows;
         for (const report::GridRow& row : report::documentGrid(document)) {
             QStringList cells;
@@ -40,6 +43,26 @@ protected:
                 cells << cell.text;
             rows << cells.join(QStringLiteral(" | "));
         }
+        return rows;
+    }
+    // The rows of the printed report that hold text.
+    QStringList printed(const QString& name, const QVariantList& values)
+    {
+        QTextDocument document;
+        document.setHtml(opened(name, values, connection()).renderHtml());
+        return rowsOf(document);
+    }
+    // The rows of the report laid out later on a thread of its own, as the viewer lays out a
+    // long report; the document lives and dies on that thread.
+    static QStringList laidOutApart(const report::Report& report)
+    {
+        QStringList rows;
+        std::thread apart([&rows, layOut = report.renderLater()] {
+            const std::unique_ptr<report::ReportDocument> document = layOut({});
+            if (document)
+                rows = rowsOf(*document);
+        });
+        apart.join();
         return rows;
     }
 
@@ -84,6 +107,25 @@ TEST_F(PrintedMoneyTotals, ShowEveryAmountAndTotalToTheCent)
         EXPECT_TRUE(income.contains(QStringLiteral("ECG | %1 | %2").arg(requests, total))) << income.join(QLatin1Char('\n')).toStdString();
         EXPECT_TRUE(income.contains(QStringLiteral("TOTAL | %1 | %2").arg(requests, total))) << income.join(QLatin1Char('\n')).toStdString();
     }
+}
+
+// A report laid out on a thread of its own reads its rows there, on a connection of that
+// thread's own, and shows what the window's thread shows; inside a transaction of the report's
+// connection it shows what the transaction wrote, which no other connection sees yet.
+TEST_F(PrintedMoneyTotals, ALayoutApartShowsWhatTheWindowsThreadShows)
+{
+    saveRequests({QStringLiteral("1500.50"), QStringLiteral("20.00"), QStringLiteral("0.10")});
+    const report::Report daily = opened(QStringLiteral("Cardio_ReportDailyReport.RPT"), {kDay, kDay}, connection());
+    const QStringList shown = rowsOf(*daily.render());
+    ASSERT_TRUE(shown.contains(QStringLiteral("3 requests, total 1,520.60"))) << shown.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(laidOutApart(daily), shown);
+
+    conn().beginTransaction();
+    conn().execute(QStringLiteral("INSERT INTO Cardio..tbHrtMaster (RequestNum, TransDate, ItemID, Amount) VALUES ('R99', ?, 'ECG', 5)"),
+                   {QDateTime(kDay, QTime(10, 0))});
+    const QStringList written = laidOutApart(daily);
+    conn().rollbackTransaction();
+    EXPECT_TRUE(written.contains(QStringLiteral("4 requests, total 1,525.60"))) << written.join(QLatin1Char('\n')).toStdString();
 }
 
 // Every money total of the program's templates is exact: a plain SUM of an amount would add

@@ -24,6 +24,27 @@ int columnHeight(const QList<QLayoutItem*>& column, bool minimum, int spacing)
     return h;
 }
 
+// Things in order, in runs whose extents with the spacing between them stay within a budget
+// (none when 0 or less); a thing larger than the budget stands in a run of its own.
+template <typename Thing, typename Extent>
+QList<QList<Thing>> runsWithin(const QList<Thing>& things, int budget, int spacing, Extent extentOf)
+{
+    QList<QList<Thing>> runs;
+    int used = 0;
+    for (const Thing& thing : things) {
+        const int extent = extentOf(thing);
+        if (runs.isEmpty() || (budget > 0 && used + spacing + extent > budget)) {
+            runs.append(QList<Thing>());
+            used = 0;
+        } else {
+            used += spacing;
+        }
+        runs.last() << thing;
+        used += extent;
+    }
+    return runs;
+}
+
 } // namespace
 
 ColumnFlowLayout::ColumnFlowLayout(QWidget* parent, std::function<int()> heightBudget, std::function<int()> widthBudget)
@@ -47,41 +68,17 @@ QLayoutItem* ColumnFlowLayout::takeAt(int index)
 QList<QList<QLayoutItem*>> ColumnFlowLayout::columns(bool minimum) const
 {
     const int budget = m_budget ? m_budget() - contentsMargins().top() - contentsMargins().bottom() : 0;
-    QList<QList<QLayoutItem*>> result;
-    int height = 0;
-    for (QLayoutItem* item : m_items) {
-        if (item->isEmpty())
-            continue;
-        const int h = itemSize(item, minimum).height();
-        if (result.isEmpty() || (budget > 0 && !result.last().isEmpty() && height + spacing() + h > budget)) {
-            result.append(QList<QLayoutItem*>());
-            height = 0;
-        } else {
-            height += spacing();
-        }
-        result.last() << item;
-        height += h;
-    }
-    return result;
+    QList<QLayoutItem*> shown;
+    for (QLayoutItem* item : m_items)
+        if (!item->isEmpty())
+            shown << item;
+    return runsWithin(shown, budget, spacing(), [minimum](const QLayoutItem* item) { return itemSize(item, minimum).height(); });
 }
 
 QList<QList<ColumnFlowLayout::Column>> ColumnFlowLayout::rows() const
 {
     const int budget = m_widthBudget ? m_widthBudget() - contentsMargins().left() - contentsMargins().right() : 0;
-    QList<QList<Column>> result;
-    int width = 0;
-    for (const Column& column : columns(true)) {
-        const int w = columnWidth(column, true);
-        if (result.isEmpty() || (budget > 0 && width + spacing() + w > budget)) {
-            result.append(QList<Column>());
-            width = 0;
-        } else {
-            width += spacing();
-        }
-        result.last() << column;
-        width += w;
-    }
-    return result;
+    return runsWithin(columns(true), budget, spacing(), [](const Column& column) { return columnWidth(column, true); });
 }
 
 QSize ColumnFlowLayout::measure(bool minimum) const

@@ -128,39 +128,24 @@ bool holds(QLayoutItem* item, const QWidget* target)
     return false;
 }
 
-// The height a layout's other items take above and below the one that holds the target, at
-// every nested level (items beside it in a row take none).
-int heightAround(QLayout* layout, const QWidget* target)
+// The room a layout's other items take around the one that holds the target, at every nested
+// level: vertically the heights of those above and below it (items beside it in a row take
+// none), horizontally the least widths of those beside it (items above or below it in a column
+// take none), as the fit measures them.
+int roomAround(QLayout* layout, const QWidget* target, Qt::Orientation orientation)
 {
     const auto* box = qobject_cast<QBoxLayout*>(layout);
     const bool row = box && (box->direction() == QBoxLayout::LeftToRight || box->direction() == QBoxLayout::RightToLeft);
-    int others = layout->contentsMargins().top() + layout->contentsMargins().bottom();
+    const bool vertical = orientation == Qt::Vertical;
+    const QMargins margins = layout->contentsMargins();
+    int others = vertical ? margins.top() + margins.bottom() : margins.left() + margins.right();
     for (int i = 0; i < layout->count(); ++i) {
         QLayoutItem* item = layout->itemAt(i);
         if (holds(item, target)) {
             if (item->layout())
-                others += heightAround(item->layout(), target);
-        } else if (!row && !item->isEmpty()) {
-            others += item->sizeHint().height() + layout->spacing();
-        }
-    }
-    return others;
-}
-
-// The least width a layout's other items take beside the one that holds the target, at every
-// nested level (items above or below it in a column take none), as the fit measures them.
-int widthAround(QLayout* layout, const QWidget* target)
-{
-    const auto* box = qobject_cast<QBoxLayout*>(layout);
-    const bool row = box && (box->direction() == QBoxLayout::LeftToRight || box->direction() == QBoxLayout::RightToLeft);
-    int others = layout->contentsMargins().left() + layout->contentsMargins().right();
-    for (int i = 0; i < layout->count(); ++i) {
-        QLayoutItem* item = layout->itemAt(i);
-        if (holds(item, target)) {
-            if (item->layout())
-                others += widthAround(item->layout(), target);
-        } else if (row && !item->isEmpty()) {
-            others += item->minimumSize().width() + layout->spacing();
+                others += roomAround(item->layout(), target, orientation);
+        } else if (row != vertical && !item->isEmpty()) {
+            others += (vertical ? item->sizeHint().height() : item->minimumSize().width()) + layout->spacing();
         }
     }
     return others;
@@ -268,7 +253,7 @@ int ResultForm::pageHeight() const
     int others = 0;
     for (const QWidget* child = tabResult; child && child != this; child = child->parentWidget())
         if (QLayout* around = child->parentWidget() ? child->parentWidget()->layout() : nullptr)
-            others += heightAround(around, child);
+            others += roomAround(around, child, Qt::Vertical);
     const int tabFrame = tabResult->tabBar()->sizeHint().height() + 2 * tabResult->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
     return ui::kSmallestClientArea.height() - others - tabFrame;
 }
@@ -282,7 +267,7 @@ int ResultForm::widthLeftFor(const QTabWidget* pages) const
     int others = 0;
     for (const QWidget* child = pages; child && child != this; child = child->parentWidget()) {
         if (QLayout* around = child->parentWidget() ? child->parentWidget()->layout() : nullptr)
-            others += widthAround(around, child);
+            others += roomAround(around, child, Qt::Horizontal);
         if (const auto* scroll = qobject_cast<const QScrollArea*>(child))
             others += scroll->verticalScrollBar()->sizeHint().width();
     }

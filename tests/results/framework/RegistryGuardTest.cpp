@@ -4,6 +4,7 @@
 // fail: a table the look-ups read that the database cannot find (both backends), and a stopped
 // server (PostgreSQL, through the test relay).
 #include "ResultTestSupport.h"
+#include "RegisteredForms.h"
 #include "app/Startup.h"
 #include "results/framework/ResultForm.h"
 #include "results/framework/frmEntry.h"
@@ -34,15 +35,6 @@ void PrintTo(const QString& name, std::ostream* out)
 }
 
 namespace {
-
-std::vector<QString> registeredForms()
-{
-    static const QStringList names = [] {
-        modRedurIzadi::registerResultWindows();
-        return results::ResultForms::names();
-    }();
-    return {names.cbegin(), names.cend()};
-}
 
 // The tables the header's look-ups read: the doctors and the addresses.
 const QStringList kLookupTables{QStringLiteral("Build_File..tbCoDoctor"), QStringLiteral("Build_File..tbCoAddress")};
@@ -340,12 +332,10 @@ TEST_P(RegistryGuardTest, LookupsShowTheFailureAndTheFormSavesOnceTheDatabaseIsB
 
 INSTANTIATE_TEST_SUITE_P(Registry, RegistryGuardTest,
                          ::testing::Combine(::testing::Values(Failure::MissingTable, Failure::StoppedServer),
-                                            ::testing::ValuesIn(registeredForms())),
+                                            ::testing::ValuesIn(test::registeredResultForms())),
                          [](const auto& info) {
-                             QString name = std::get<1>(info.param);
-                             name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_]")), QStringLiteral("_"));
                              const char* failure = std::get<0>(info.param) == Failure::StoppedServer ? "StoppedServer_" : "MissingTable_";
-                             return failure + name.toStdString();
+                             return failure + test::testNameOf(std::get<1>(info.param));
                          });
 
 } // namespace

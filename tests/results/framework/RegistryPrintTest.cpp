@@ -1,6 +1,7 @@
 // Every result form of the registry filled as a user fills it, saved and printed as its Print
 // prints: the print shows what was typed and ticked, never rich-text source or stored codes.
 #include "ResultTestSupport.h"
+#include "RegisteredForms.h"
 #include "app/Startup.h"
 #include "reports/frmReportViewer.h"
 #include "results/framework/ResultDispatch.h"
@@ -40,14 +41,10 @@ const QStringList kNoResultForms{"frmExit",          "frmExamPackages",      "fr
 
 std::vector<QString> registeredForms()
 {
-    static const QStringList names = [] {
-        modRedurIzadi::registerResultWindows();
-        QStringList forms = results::ResultForms::names();
-        for (const QString& other : kNoResultForms)
-            forms.removeAll(other);
-        return forms;
-    }();
-    return {names.cbegin(), names.cend()};
+    std::vector<QString> forms = test::registeredResultForms();
+    for (const QString& other : kNoResultForms)
+        std::erase(forms, other);
+    return forms;
 }
 
 bool typedText(Codec codec)
@@ -492,11 +489,7 @@ TEST_P(RegistryPrintTest, PrintsWhatWasTypedAndTicked)
 }
 
 INSTANTIATE_TEST_SUITE_P(Registry, RegistryPrintTest, ::testing::ValuesIn(registeredForms()),
-                         [](const ::testing::TestParamInfo<QString>& info) {
-                             QString name = info.param;
-                             name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_]")), QStringLiteral("_"));
-                             return name.toStdString();
-                         });
+                         [](const ::testing::TestParamInfo<QString>& info) { return test::testNameOf(info.param); });
 
 // The table of known gaps names registered result forms only.
 TEST(RegistryPrintGaps, NameRegisteredResultForms)

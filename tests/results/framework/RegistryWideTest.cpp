@@ -5,6 +5,7 @@
 // the smallest screen with every box a save can demand in sight, after every tab change. A
 // window that cannot keep a rule names it in the one table of exceptions below, with the reason.
 #include "ResultTestSupport.h"
+#include "RegisteredForms.h"
 #include "app/Startup.h"
 #include "platform/hospitaldb/HospitalDatabases.h"
 #include "platform/hospitaldb/SchemaApplier.h"
@@ -111,15 +112,6 @@ const Exception* exceptionOf(const QString& form, unsigned check)
 }
 
 // The registry's whole list, as the program fills it.
-std::vector<QString> registeredForms()
-{
-    static const QStringList names = [] {
-        modRedurIzadi::registerResultWindows();
-        return results::ResultForms::names();
-    }();
-    return {names.cbegin(), names.cend()};
-}
-
 bool typedCodec(Codec codec)
 {
     return codec == Codec::AsTyped || codec == Codec::Backticks || codec == Codec::TrimBackticks || codec == Codec::PlainBackticks
@@ -654,17 +646,13 @@ TEST_P(RegistryWideTest, ShowsTheStoredUsersApostrophe)
     database->run(QStringLiteral("UPDATE Build_File..tbCoDoctor SET LastName = 'CRUZ' WHERE DoctorID = 'D1'"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Registry, RegistryWideTest, ::testing::ValuesIn(registeredForms()),
-                         [](const ::testing::TestParamInfo<QString>& info) {
-                             QString name = info.param;
-                             name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_]")), QStringLiteral("_"));
-                             return name.toStdString();
-                         });
+INSTANTIATE_TEST_SUITE_P(Registry, RegistryWideTest, ::testing::ValuesIn(test::registeredResultForms()),
+                         [](const ::testing::TestParamInfo<QString>& info) { return test::testNameOf(info.param); });
 
 // The table of exceptions names registered windows only.
 TEST(RegistryWideExceptions, NameRegisteredWindows)
 {
-    const std::vector<QString> forms = registeredForms();
+    const std::vector<QString> forms = test::registeredResultForms();
     for (const Exception& e : kExceptions)
         EXPECT_NE(std::find(forms.begin(), forms.end(), QString::fromLatin1(e.form)), forms.end()) << e.form;
 }

@@ -576,19 +576,15 @@ std::unique_ptr<ReportDocument> Report::layOut(const DataRows& rows, const std::
 Report::LayOut Report::renderLater() const
 {
     const auto connection = m_connection.lock();
-    if (!connection || connection->transactionDepth() > 0 || m_template.dataSets().isEmpty()) {
-        return [report = *this, rows = fetchRows(-1)](std::stop_token stop) -> std::unique_ptr<ReportDocument> {
-            try {
-                return report.layOut(rows, stop);
-            } catch (const LayoutStopped&) {
-                return nullptr;
-            }
-        };
-    }
-    db::ConnectionOptions options = connection->options();
+    const bool readNow = !connection || connection->transactionDepth() > 0 || m_template.dataSets().isEmpty();
+    std::optional<DataRows> rowsNow = readNow ? std::optional(fetchRows(-1)) : std::nullopt;
+    db::ConnectionOptions options = connection ? connection->options() : db::ConnectionOptions();
     options.createIfMissing = false;
-    return [report = *this, options, database = connection->defaultDatabase()](std::stop_token stop) -> std::unique_ptr<ReportDocument> {
+    const QString database = connection ? connection->defaultDatabase() : QString();
+    return [report = *this, rowsNow = std::move(rowsNow), options, database](std::stop_token stop) -> std::unique_ptr<ReportDocument> {
         try {
+            if (rowsNow)
+                return report.layOut(*rowsNow, stop);
             DataRows rows;
             {
                 // A connection belongs to the thread that opened it: it is closed here too.

@@ -37,12 +37,21 @@ fail() {
   exit 1
 }
 
-# A display of its own: the server picks a free number.
-exec 3<> <(:)
-Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
-PIDS+=($!)
-read -r -t 10 number <&3 || { echo "FAIL: Xvfb did not start"; exit 1; }
-export DISPLAY=:$number
+# A display of its own: the server picks a free number. A server that names its display but
+# takes no connection on it (met once on a loaded machine) is started again.
+for attempt in 1 2 3; do
+  exec 3<> <(:)
+  Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp >>"$WORK/xvfb.log" 2>&1 &
+  server=$!
+  if read -r -t 10 number <&3; then
+    export DISPLAY=:$number
+    for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break 2; sleep 0.1; done
+  fi
+  echo "Xvfb attempt $attempt took no connection" >>"$WORK/xvfb.log"
+  kill "$server" 2>/dev/null; wait "$server" 2>/dev/null
+done
+PIDS+=($server)
+xdotool getmouselocation >/dev/null 2>&1 || { echo "FAIL: Xvfb did not start"; cat "$WORK/xvfb.log"; exit 1; }
 openbox >"$WORK/openbox.log" 2>&1 &
 PIDS+=($!)
 
@@ -71,7 +80,6 @@ click() { local id=$1 x=$2 y=$3; shift 3; xdotool mousemove --window "$id" "$x" 
 # Answers a message box with Enter and checks its text by its title.
 answer() { window "$1" >/dev/null || fail "no \"$1\" message ($2)"; key Return; gone "$1" || fail "\"$1\" stays open"; }
 
-for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
 QT_QPA_PLATFORM=xcb "$PROGRAM" >"$WORK/program.log" 2>&1 &
 PIDS+=($!)
 

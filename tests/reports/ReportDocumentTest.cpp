@@ -1,4 +1,5 @@
 // How a report laid out once is cut into pages (page breaks, rows taller than a page) and painted.
+#include "platform/reportengine/LongTable.h"
 #include "platform/reportengine/ReportDocument.h"
 #include "platform/reportengine/ReportExport.h"
 #include "reports/ExportReaders.h"
@@ -12,6 +13,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextLayout>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -226,6 +228,131 @@ TEST(ReportDocumentPainting, APdfOfTenTimesTheRowsTakesAboutTenTimesAsLong)
     const qint64 thousand = std::min({pdfMilliseconds(1000), pdfMilliseconds(1000), pdfMilliseconds(1000)});
     const qint64 tenThousand = pdfMilliseconds(10000);
     EXPECT_LE(tenThousand, 25 * thousand) << "1,000 rows: " << thousand << " ms; 10,000 rows: " << tenThousand << " ms";
+}
+
+
+// A report of a long table between a heading and a closing text: rows of names of many widths,
+// some long enough to wrap, with a row across the columns now and then.
+QString longReport(int rowCount)
+{
+    QString rows;
+    for (int i = 0; i < rowCount; ++i) {
+        if (i % 400 == 399)
+            rows += QStringLiteral("<tr><td colspan=\"3\" bgcolor=\"#dddddd\"><b>Station %1</b></td><td align=\"right\">%2.00</td></tr>").arg(i / 400).arg(i * 3);
+        rows += QStringLiteral("<tr><td>03/%1/2015</td><td>R%2</td><td>%3, %4</td><td align=\"right\">%5.50</td></tr>")
+                    .arg(i % 28 + 1, 2, 10, QLatin1Char('0'))
+                    .arg(1000 + i)
+                    .arg(QString(QLatin1Char('A' + i % 26)).repeated(3 + (i * 7919) % 17))
+                    .arg(i % 613 == 0 ? QStringLiteral("MARIA with a name long enough to wrap onto a second line of its cell") : QStringLiteral("MARIA"))
+                    .arg((i * 7919) % 100000);
+    }
+    return QStringLiteral("<p align=\"center\"><b>HOSPITAL</b><br/>Street</p><h2 align=\"center\">REPORT</h2>"
+                          "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"3\" border=\"1\">"
+                          "<tr><th>Date</th><th>Request</th><th>Patient</th><th align=\"right\">Amount</th></tr>%1</table>"
+                          "<h2>Closing</h2><p><b>%2 requests</b></p>")
+        .arg(rows)
+        .arg(rowCount);
+}
+
+QImage pageImage(const report::ReportDocument& document, int page)
+{
+    QImage image(document.paperSize().toSize(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    document.drawPage(painter, page);
+    return image;
+}
+
+QTextBlock blockWith(const QTextDocument& document, const QString& text)
+{
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        if (block.text() == text)
+            return block;
+    return {};
+}
+
+// A long table is laid out in parts, each on a thread of its own: the report must look just as
+// laid out whole, page by page, with every column as wide and the text below the table where
+// the whole layout puts it.
+TEST(ReportDocumentParts, ALongTableLaidOutInPartsLooksAsLaidOutWhole)
+{
+    const QString html = longReport(3000);
+    const report::ReportDocument whole(html, letter(), {}, {}, 1);
+    for (int parts : {2, 7}) {
+        const report::ReportDocument cut(html, letter(), {}, {}, parts);
+        ASSERT_EQ(cut.pages(), whole.pages()) << parts << " parts";
+        for (int page = 0; page < whole.pages(); ++page)
+            ASSERT_EQ(differentPixels(pageImage(cut, page), pageImage(whole, page)), 0) << "page " << page + 1 << " of " << parts << " parts";
+        const QTextBlock closing = blockWith(cut, QStringLiteral("Closing"));
+        ASSERT_TRUE(closing.isValid());
+        EXPECT_DOUBLE_EQ(cut.topOf(closing), whole.topOf(blockWith(whole, QStringLiteral("Closing")))) << parts << " parts";
+        EXPECT_EQ(report::documentGrid(cut)[3].columnEdges, report::documentGrid(whole)[3].columnEdges) << parts << " parts";
+    }
+    // Where the report's own layout puts the text, had it laid the text out whole.
+    const report::ReportDocument cut(html, letter(), {}, {}, 7);
+    const QTextBlock closing = blockWith(cut, QStringLiteral("Closing"));
+    EXPECT_DOUBLE_EQ(cut.topOf(closing), cut.documentLayout()->blockBoundingRect(closing).top());
+}
+
+// Laid out in parts on the machine's threads, a long report takes less time than Qt takes to
+// lay its text out as one document.
+TEST(ReportDocumentParts, ALongReportIsLaidOutInLessTimeThanOneDocumentOfIt)
+{
+    if (QThread::idealThreadCount() < 4)
+        GTEST_SKIP() << "parts are laid out side by side on four threads or more";
+    const QString html = longReport(8000);
+    auto fastest = [](auto layOut) {
+        qint64 best = std::numeric_limits<qint64>::max();
+        for (int i = 0; i < 2; ++i) {
+            QElapsedTimer timer;
+            timer.start();
+            layOut();
+            best = std::min(best, timer.elapsed());
+        }
+        return best;
+    };
+    const qint64 oneDocument = fastest([&] {
+        QTextDocument document;
+        document.setPageSize(QSizeF(816, -1));
+        document.setHtml(html);
+        document.documentLayout()->documentSize();
+    });
+    const qint64 report = fastest([&] { report::ReportDocument document(html, letter()); });
+    EXPECT_LT(report, oneDocument) << "one document: " << oneDocument << " ms; the report: " << report << " ms";
+}
+
+// Only a plain table of rows is cut: rows of its own (nested tables inside cells are the cells'
+// text), nothing between them, no cell across rows, nothing above it that could style it.
+TEST(ReportDocumentParts, TheLongestPlainTableIsCutIntoItsRows)
+{
+    const QString row = QStringLiteral("<tr><td>a</td><td>b</td></tr>");
+    const QString nested = QStringLiteral("<tr><td><table><tr><td>x</td></tr><tr><td>y</td></tr></table></td><td>b</td></tr>");
+    const struct {
+        QString html;
+        qsizetype rows;   // -1: not cut
+        QString before;
+    } cases[] = {
+        {"<p>A</p><table border=\"1\"><thead><tr><th>H</th></tr></thead>" + row.repeated(3) + "</table><p>B</p>", 3, "<p>A</p>"},
+        {"<table>" + row + "</table><table>" + row.repeated(4) + "</table>", 4, "<table>" + row + "</table>"},
+        {"<table>" + nested.repeated(3) + "</table>", 3, ""},
+        {"<table>" + row.repeated(3) + "text</table>", -1, ""},
+        {"<table><tbody>" + row.repeated(3) + "</tbody></table>", -1, ""},
+        {"<table>" + row.repeated(2) + "<tr><td rowspan=\"2\">a</td></tr>" + row + "</table>", -1, ""},
+        {"<div style=\"font-size:20pt\"><table>" + row.repeated(3) + "</table></div>", -1, ""},
+        {"<table>" + row.repeated(2) + "</table>", -1, ""},
+    };
+    for (const auto& c : cases) {
+        const std::optional<report::LongTable> table = report::findLongTable(c.html, 3);
+        if (c.rows < 0) {
+            EXPECT_FALSE(table) << c.html.toStdString();
+            continue;
+        }
+        ASSERT_TRUE(table) << c.html.toStdString();
+        EXPECT_EQ(table->rows.size(), c.rows) << c.html.toStdString();
+        EXPECT_EQ(table->before, c.before) << c.html.toStdString();
+        EXPECT_EQ(table->before + table->open + table->header + table->rows.join(QString()) + "</table>" + table->after, c.html)
+            << "the parts put together are the HTML: " << c.html.toStdString();
+    }
 }
 
 } // namespace

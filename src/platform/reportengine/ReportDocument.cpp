@@ -1,7 +1,9 @@
 #include "platform/reportengine/ReportDocument.h"
+#include "platform/reportengine/LongTable.h"
 #include "platform/reportengine/ReportExport.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
 #include <QFont>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -10,8 +12,14 @@
 #include <QTextFrame>
 #include <QTextLayout>
 #include <QTextTable>
+#include <QThread>
 
 #include <algorithm>
+#include <condition_variable>
+#include <exception>
+#include <latch>
+#include <limits>
+#include <mutex>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -40,29 +48,57 @@ struct Stretch {
     double headerBottom = 0;
 };
 
-// The stretches of a laid-out document in one walk down its paragraphs and tables.
+// Which of a long table's parts a document lays out: the first (the text above the table and
+// its first rows), one in the middle (rows only) or the last (rows and the text below).
+enum class Slice { Whole, First, Middle, Last };
+
+// The stretches of a laid-out document in one walk down its paragraphs and tables. A part of a
+// long table shows its own rows only: not the header rows it repeats, nor the next part's
+// first row after them.
 class Stretches {
 public:
-    Stretches(QTextDocument& document, double pageHeight)
-        : m_layout(*document.documentLayout()), m_pageHeight(pageHeight)
+    Stretches(QTextDocument& document, double pageHeight, const QTextTable* cut = nullptr, Slice slice = Slice::Whole)
+        : m_layout(*document.documentLayout()), m_pageHeight(pageHeight), m_cut(cut), m_slice(slice),
+          m_shown(slice == Slice::Whole || slice == Slice::First)
     {
         addFrame(document.rootFrame());
     }
     const QList<Stretch>& list() const { return m_list; }
+    // Where the cut table's first own row and the next part's first row start, and where its
+    // slice ends between its last row and that row.
+    double firstRowTop() const { return m_firstRowTop; }
+    double nextRowTop() const { return m_nextRowTop; }
+    double end() const { return m_end; }
+    // The cut table's header rows, shown above its rows on a page that they run on to.
+    double headerTop() const { return m_headerTop; }
+    double headerBottom() const { return m_headerBottom; }
 
 private:
     void addFrame(QTextFrame* frame)
     {
-        for (auto it = frame->begin(); !it.atEnd(); ++it) {
+        for (auto it = frame->begin(); !it.atEnd() && !m_done; ++it) {
             if (QTextFrame* child = it.currentFrame()) {
-                if (auto* table = qobject_cast<QTextTable*>(child))
+                if (child == m_cut)
+                    addCutTable(*m_cut);
+                else if (!m_shown)
+                    continue;
+                else if (auto* table = qobject_cast<QTextTable*>(child))
                     addTable(*table);
                 else
                     addFrame(child);
-            } else {
+            } else if (m_shown) {
                 addBlock(it.currentBlock());
             }
         }
+    }
+
+    void addCutTable(const QTextTable& table)
+    {
+        const bool first = m_slice == Slice::First || m_slice == Slice::Whole;
+        const bool last = m_slice == Slice::Last || m_slice == Slice::Whole;
+        addTable(table, !first, !last);
+        m_shown = true;
+        m_done = !last;
     }
 
     void add(Stretch stretch, bool breakBefore)
@@ -138,7 +174,9 @@ private:
     // A group of rows is a stretch from the middle of the space above it to the middle of the
     // space below it, so that each page shows the borders of its own rows. The header rows go
     // with the first group after them, and a table on from the page before shows them again.
-    void addTable(const QTextTable& table)
+    // A table that goes on from the part before starts at its first own row; one that goes on
+    // in the part after ends before its last row, that part's first.
+    void addTable(const QTextTable& table, bool continued = false, bool goesOn = false)
     {
         const QTextTableFormat format = table.format();
         const QList<int> groups = rowGroups(table);
@@ -157,14 +195,27 @@ private:
             ++header;
         if (header == groups.size())
             header = 0;
-        const bool breakBefore = format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore;
-        for (qsizetype g = header; g < groups.size(); ++g) {
-            // The first stretch holds the header rows themselves.
-            const bool first = g == header;
-            addRow(table, first ? cuts.first() : cuts[g], cuts[g + 1], first ? 0 : groups[g], lastRow(g), first && breakBefore,
-                   first ? 0 : cuts.first(), first ? 0 : cuts[header]);
+        const qsizetype end = goesOn ? groups.size() - 1 : groups.size();
+        if (&table == m_cut && header > 0) {
+            m_headerTop = cuts.first();
+            m_headerBottom = cuts[header];
         }
-        if (format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysAfter)
+        if (goesOn) {
+            m_nextRowTop = rowTop(table, groups.last());
+            m_end = cuts[end];
+        }
+        if (continued) {
+            m_firstRowTop = rowTop(table, groups[header]);
+            cuts[header] = m_firstRowTop - format.cellSpacing() / 2;
+        }
+        const bool breakBefore = !continued && (format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore);
+        for (qsizetype g = header; g < end; ++g) {
+            // The first stretch holds the header rows themselves.
+            const bool first = g == header && !continued;
+            addRow(table, first ? cuts.first() : cuts[g], cuts[g + 1], first ? 0 : groups[g], lastRow(g), first && breakBefore,
+                   first || continued ? 0 : cuts.first(), first || continued ? 0 : cuts[header]);
+        }
+        if (!goesOn && (format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysAfter))
             m_breakNext = true;
     }
 
@@ -197,8 +248,17 @@ private:
 
     QAbstractTextDocumentLayout& m_layout;
     const double m_pageHeight;
+    const QTextTable* const m_cut;
+    const Slice m_slice;
+    bool m_shown;         // the walk is in the text the document shows
+    bool m_done = false;  // and past it
     QList<Stretch> m_list;
     bool m_breakNext = false;
+    double m_firstRowTop = 0;
+    double m_nextRowTop = 0;
+    double m_end = 0;
+    double m_headerTop = 0;
+    double m_headerBottom = 0;
 };
 
 // Qt's PDF writer compresses each page through two buffers of 10 MB. glibc maps buffers that
@@ -213,62 +273,447 @@ void keepLargeBuffersInHeap()
 #endif
 }
 
+// A report or a part of it set up to lay out as the report does: at 96 pixels an inch, the
+// width of its paper, between its margins, lines wrapped at word boundaries only.
+void prepare(QTextDocument& document, const QString& html, const QSizeF& paper, const QMarginsF& margins)
+{
+    document.setDefaultFont(QFont(QStringLiteral("DejaVu Sans"), 10));
+    document.setDocumentMargin(0);
+    QTextOption option = document.defaultTextOption();
+    option.setWrapMode(QTextOption::WordWrap);
+    document.setDefaultTextOption(option);
+    // No page height: the text is laid out once, as one long page.
+    document.setPageSize(QSizeF(paper.width(), -1));
+    document.setHtml(html);
+    // Each paragraph keeps its shaped text once laid out: a table lays its cells out twice (to
+    // find its columns' widths, then at those widths), and painting would shape them again.
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        block.layout()->setCacheEnabled(true);
+    QTextFrameFormat frame = document.rootFrame()->frameFormat();
+    frame.setLeftMargin(margins.left());
+    frame.setRightMargin(margins.right());
+    frame.setTopMargin(0);
+    frame.setBottomMargin(0);
+    document.rootFrame()->setFrameFormat(frame);
+}
+
+// The table a part lays out of a long table: the last top-level one of the first part, the
+// first of any other.
+QTextTable* cutTable(const QTextDocument& part, bool first)
+{
+    const QList<QTextFrame*> frames = part.rootFrame()->childFrames();
+    if (frames.isEmpty())
+        return nullptr;
+    return qobject_cast<QTextTable*>(first ? frames.last() : frames.first());
+}
+
+// A table's cells, row by row, each with the paragraphs of its text.
+template<typename Visit>
+void forEachCell(const QTextTable& table, Visit visit)
+{
+    const QTextDocument& document = *table.document();
+    for (int r = 0; r < table.rows(); ++r)
+        for (int c = 0; c < table.columns();) {
+            const QTextTableCell cell = table.cellAt(r, c);
+            const int span = std::max(1, cell.columnSpan());
+            // The cell's text ends where the next cell's begins.
+            const int last = c + span < table.columns() ? table.cellAt(r, c + span).firstPosition() - 1
+                             : r + 1 < table.rows()    ? table.cellAt(r + 1, 0).firstPosition() - 1
+                                                       : table.lastPosition();
+            QList<QTextBlock> blocks;
+            for (QTextBlock block = document.findBlock(cell.firstPosition()); block.isValid() && block.position() <= last; block = block.next())
+                blocks << block;
+            visit(r, c, span, cell, blocks);
+            c += span;
+        }
+}
+
+// The rows of a table whose cells need the most room, column by column: the widest word and
+// the longest line of each column, with the next widest of each, measured as the layout
+// measures a column before it sets its width; and every row with a cell across columns.
+QList<int> widestRows(const QTextTable& table)
+{
+    struct Widest {
+        double width = -1;
+        int row = -1;
+        double nextWidth = -1;
+        int nextRow = -1;
+        void take(double w, int r)
+        {
+            if (w > width) {
+                nextWidth = width;
+                nextRow = row;
+                width = w;
+                row = r;
+            } else if (w > nextWidth && w < width) {
+                nextWidth = w;
+                nextRow = r;
+            }
+        }
+    };
+    const QTextTableFormat format = table.format();
+    const double indentWidth = table.document()->indentWidth();
+    QList<Widest> words(table.columns());
+    QList<Widest> lines(table.columns());
+    QList<int> rows;
+    forEachCell(table, [&](int r, int c, int span, const QTextTableCell& cell, const QList<QTextBlock>& blocks) {
+        if (span > 1)
+            rows << r;
+        const QTextTableCellFormat cellFormat = cell.format().toTableCellFormat();
+        const double pads = cellPadding(cellFormat, QTextFormat::TableCellLeftPadding, format.cellPadding())
+                            + cellPadding(cellFormat, QTextFormat::TableCellRightPadding, format.cellPadding());
+        double word = 0;
+        double line = 0;
+        for (const QTextBlock& block : blocks) {
+            QTextLayout* text = block.layout();
+            QTextOption option = text->textOption();
+            option.setWrapMode(QTextOption::WordWrap);
+            text->setTextOption(option);
+            text->beginLayout();
+            for (QTextLine each = text->createLine(); each.isValid(); each = text->createLine())
+                each.setLineWidth(1e6);
+            text->endLayout();
+            const QTextBlockFormat blockFormat = block.blockFormat();
+            const double margins = blockFormat.leftMargin() + blockFormat.rightMargin() + blockFormat.indent() * indentWidth;
+            word = std::max(word, text->minimumWidth() + margins);
+            line = std::max(line, text->maximumWidth() + margins);
+        }
+        words[c].take(word + pads, r);
+        lines[c].take(line + pads, r);
+    });
+    for (const QList<Widest>* widest : {&words, &lines})
+        for (const Widest& column : *widest)
+            rows << column.row << column.nextRow;
+    rows.removeAll(-1);
+    return rows;
+}
+
+// The widths of a laid-out table's columns, paddings included, from the lines of a cell of
+// each that no other shares; none when a column has no such cell.
+QList<double> columnWidths(const QTextTable& table)
+{
+    const QTextTableFormat format = table.format();
+    const double indentWidth = table.document()->indentWidth();
+    QList<double> widths(table.columns(), -1);
+    forEachCell(table, [&](int, int c, int span, const QTextTableCell& cell, const QList<QTextBlock>& blocks) {
+        if (span != 1 || widths[c] >= 0 || blocks.isEmpty() || blocks.first().layout()->lineCount() == 0)
+            return;
+        const QTextBlock& block = blocks.first();
+        const QTextTableCellFormat cellFormat = cell.format().toTableCellFormat();
+        const QTextBlockFormat blockFormat = block.blockFormat();
+        widths[c] = block.layout()->lineAt(0).width() + blockFormat.leftMargin() + blockFormat.rightMargin()
+                    + blockFormat.indent() * indentWidth + cellPadding(cellFormat, QTextFormat::TableCellLeftPadding, format.cellPadding())
+                    + cellPadding(cellFormat, QTextFormat::TableCellRightPadding, format.cellPadding());
+    });
+    if (std::any_of(widths.cbegin(), widths.cend(), [](double w) { return w < 0; }))
+        return {};
+    return widths;
+}
+
+// The first failure of work done on several threads, handed on to the thread that waits for it.
+class FirstFailure {
+public:
+    template<typename Work>
+    void run(Work work) noexcept
+    {
+        try {
+            work();
+        } catch (...) {
+            const std::lock_guard lock(m_mutex);
+            if (!m_failure)
+                m_failure = std::current_exception();
+        }
+    }
+    void rethrow() const
+    {
+        if (m_failure)
+            std::rethrow_exception(m_failure);
+    }
+
+private:
+    std::mutex m_mutex;
+    std::exception_ptr m_failure;
+};
+
+// A long table's rows are laid out in parts of about this many rows, in at most so many parts.
+constexpr qsizetype rowsPerPart = 1000;
+constexpr int mostParts = 16;
+
 } // namespace
 
-ReportDocument::ReportDocument(const QString& html, const QPageLayout& paper, const QStringList& typedValues, std::stop_token stop)
+// A stretch of the report's text laid out in a document: the report itself, or a part of a
+// long table. The part shows its text from `from` to `to` down the report, `offset` below its
+// own top; its positions are the report's less `shift`, from `firstPosition` to before `end`.
+struct ReportDocument::Part {
+    QTextDocument* document = nullptr;
+    double offset = 0;
+    double from = -std::numeric_limits<double>::infinity();
+    double to = std::numeric_limits<double>::infinity();
+    int firstPosition = 0;
+    int endPosition = std::numeric_limits<int>::max();
+    int shift = 0;
+    QList<Stretch> stretches;   // down the report
+    std::optional<TablePainter> painter;
+};
+
+ReportDocument::ReportDocument(const QString& html, const QPageLayout& paper, const QStringList& typedValues, std::stop_token stop, int parts)
 {
     // Documents lay out at 96 pixels an inch; printing scales them to the device.
     m_paper = paper.fullRect(QPageLayout::Point).size() * (96.0 / 72.0);
     m_margins = paper.margins(QPageLayout::Point) * (96.0 / 72.0);
-    setDefaultFont(QFont(QStringLiteral("DejaVu Sans"), 10));
-    setDocumentMargin(0);
-    QTextOption option = defaultTextOption();
-    option.setWrapMode(QTextOption::WordWrap);
-    setDefaultTextOption(option);
-    // No page height: the text is laid out once, as one long page.
-    setPageSize(QSizeF(m_paper.width(), -1));
-    setHtml(withTableHeaders(html));
-    throwIfStopped(stop);
-    // Each paragraph keeps its shaped text once laid out: a table lays its cells out twice (to
-    // find its columns' widths, then at those widths), and painting would shape them again.
-    for (QTextBlock block = begin(); block.isValid(); block = block.next())
-        block.layout()->setCacheEnabled(true);
-    placeTypedValues(typedValues, stop);
-    QTextFrameFormat frame = rootFrame()->frameFormat();
-    frame.setLeftMargin(m_margins.left());
-    frame.setRightMargin(m_margins.right());
-    frame.setTopMargin(0);
-    frame.setBottomMargin(0);
-    rootFrame()->setFrameFormat(frame);
-
-    // Each page takes the stretches that fit below its top, and the header of a table that
-    // runs on; a stretch taller than a page is cut where the page ends.
+    const QString text = withTableHeaders(html);
     const double height = std::max(1.0, m_paper.height() - m_margins.top() - m_margins.bottom());
+    if (parts == 1 || !layOutLongTable(text, height, parts, stop)) {
+        prepare(*this, text, m_paper, m_margins);
+        throwIfStopped(stop);
+        layOutWhole(height);
+    }
+    throwIfStopped(stop);
+    placeTypedValues(typedValues, stop);
+    cutPages(height);
+}
+
+ReportDocument::~ReportDocument()
+{
+    // The parts go before the threads that keep their fonts.
+    for (const auto& part : m_parts)
+        if (part->document != this)
+            delete part->document;
+    m_parts.clear();
+    m_fontKeeper.request_stop();
+    for (const auto& thread : m_partThreads)
+        thread->wait();
+}
+
+void ReportDocument::layOutWhole(double pageHeight)
+{
+    auto whole = std::make_unique<Part>();
+    whole->document = this;
+    whole->stretches = Stretches(*this, pageHeight).list();
+    whole->painter.emplace(*this);
+    m_height = documentLayout()->documentSize().height();
+    m_parts.push_back(std::move(whole));
+}
+
+// The parts are laid out twice, each on a thread of its own: to measure their cells, then at
+// the widths of the whole table's columns, which a table of the widest rows of every part
+// gives. Meanwhile the report takes its text, on this thread. The fonts a thread lays text out
+// in live as long as the thread: each waits, idle, until the report goes.
+bool ReportDocument::layOutLongTable(const QString& html, double pageHeight, int parts, const std::stop_token& stop)
+{
+    const std::optional<LongTable> table = findLongTable(html, parts > 1 ? parts : 2 * rowsPerPart);
+    if (!table)
+        return false;
+    const int count = parts > 1 ? parts : int(std::min<qsizetype>(mostParts, table->rows.size() / rowsPerPart));
+    QList<qsizetype> starts;
+    for (int p = 0; p <= count; ++p)
+        starts << table->rows.size() * p / count;
+
+    // What the threads and this one share while the parts are laid out.
+    struct Shared {
+        std::vector<std::unique_ptr<QTextDocument>> documents;
+        std::vector<QList<int>> widest;
+        std::vector<int> columns;
+        std::vector<std::unique_ptr<Stretches>> stretches;
+        std::vector<std::unique_ptr<Part>> parts;
+        QList<QTextLength> widths;   // none: the parts are given up
+        FirstFailure failure;
+        std::latch measured;
+        std::latch sized{1};
+        std::latch laidOut;
+        explicit Shared(int count)
+            : documents(count), widest(count), columns(count, -1), stretches(count), parts(count), measured(count), laidOut(count)
+        {
+        }
+    } shared(count);
+    QThread* owner = QThread::currentThread();
+    const std::stop_token idle = m_fontKeeper.get_token();
+    for (int p = 0; p < count; ++p) {
+        m_partThreads.emplace_back(QThread::create([&, p, idle] {
+            shared.failure.run([&] {
+                throwIfStopped(stop);
+                auto document = std::make_unique<QTextDocument>();
+                prepare(*document, table->partHtml(starts[p], starts[p + 1]), m_paper, m_margins);
+                if (const QTextTable* cut = cutTable(*document, p == 0)) {
+                    shared.columns[p] = cut->columns();
+                    for (int row : widestRows(*cut))
+                        if (row >= table->headerRows)
+                            shared.widest[p] << int(starts[p] + row - table->headerRows);
+                }
+                shared.documents[p] = std::move(document);
+            });
+            shared.measured.count_down();
+            shared.sized.wait();
+            shared.failure.run([&] {
+                if (shared.widths.isEmpty() || !shared.documents[p])
+                    return;
+                QTextDocument& document = *shared.documents[p];
+                QTextTable* cut = cutTable(document, p == 0);
+                QTextTableFormat format = cut->format();
+                format.setColumnWidthConstraints(shared.widths);
+                cut->setFormat(format);
+                const Slice slice = p == 0 ? Slice::First : p + 1 == count ? Slice::Last : Slice::Middle;
+                shared.stretches[p] = std::make_unique<Stretches>(document, pageHeight, cut, slice);
+                auto part = std::make_unique<Part>();
+                part->document = &document;
+                part->painter.emplace(document);
+                part->firstPosition = p == 0 ? 0 : cut->cellAt(table->headerRows, 0).firstPosition();
+                part->endPosition = p + 1 == count ? std::numeric_limits<int>::max() : cut->cellAt(cut->rows() - 1, 0).firstPosition();
+                shared.parts[p] = std::move(part);
+                // The layout's own timers run out here, before the part moves on.
+                QCoreApplication::processEvents();
+                document.moveToThread(owner);
+            });
+            const bool kept = shared.parts[p] != nullptr;
+            if (!kept)
+                shared.documents[p].reset();
+            shared.laidOut.count_down();
+            if (kept) {
+                std::mutex mutex;
+                std::condition_variable_any stopped;
+                std::unique_lock lock(mutex);
+                stopped.wait(lock, idle, [] { return false; });
+            }
+        }));
+        m_partThreads.back()->start();
+    }
+    shared.failure.run([&] { prepare(*this, html, m_paper, m_margins); });
+    shared.measured.wait();
+
+    // The whole table's columns: those of a table of the rows that need the most room.
+    shared.failure.run([&] {
+        throwIfStopped(stop);
+        QList<qsizetype> sizingRows;
+        for (const QList<int>& rows : shared.widest)
+            for (int row : rows)
+                if (row < table->rows.size())
+                    sizingRows << row;
+        std::sort(sizingRows.begin(), sizingRows.end());
+        sizingRows.erase(std::unique(sizingRows.begin(), sizingRows.end()), sizingRows.end());
+        QTextDocument sizing;
+        prepare(sizing, table->tableHtml(sizingRows), m_paper, m_margins);
+        sizing.documentLayout()->documentSize();
+        const QTextTable* sized = cutTable(sizing, false);
+        const QList<double> widths = sized ? columnWidths(*sized) : QList<double>();
+        if (std::all_of(shared.columns.cbegin(), shared.columns.cend(), [&](int c) { return c == widths.size(); }))
+            for (double width : widths)
+                shared.widths << QTextLength(QTextLength::FixedLength, width);
+    });
+    shared.sized.count_down();
+    shared.laidOut.wait();
+    for (auto& document : shared.documents)
+        if (document)
+            document.release()->setParent(this);
+    shared.failure.rethrow();
+    throwIfStopped(stop);
+    if (shared.widths.isEmpty()) {
+        // Columns that cannot be measured so: the report is laid out whole.
+        layOutWhole(pageHeight);
+        return true;
+    }
+
+    // Each part goes where the part before it shows its next row; its positions go on from
+    // where that part's end.
+    const double headerTop = shared.stretches.front()->headerTop();
+    const double headerBottom = shared.stretches.front()->headerBottom();
+    for (int p = 0; p < count; ++p) {
+        Part& part = *shared.parts[p];
+        const Stretches& own = *shared.stretches[p];
+        if (p > 0) {
+            const Part& before = *m_parts.back();
+            part.offset = before.offset + shared.stretches[p - 1]->nextRowTop() - own.firstRowTop();
+            part.from = before.to;
+            part.shift = before.endPosition + before.shift - part.firstPosition;
+        }
+        if (p + 1 < count)
+            part.to = part.offset + own.end();
+        for (Stretch stretch : own.list()) {
+            stretch.top += part.offset;
+            stretch.bottom += part.offset;
+            if (p > 0) {
+                stretch.headerTop = headerTop;
+                stretch.headerBottom = headerBottom;
+            }
+            part.stretches << stretch;
+        }
+        if (p + 1 == count)
+            m_height = part.offset + part.document->documentLayout()->documentSize().height();
+        m_parts.push_back(std::move(shared.parts[p]));
+    }
+    return true;
+}
+
+// Each page takes the stretches that fit below its top, and the header of a table that runs
+// on; a stretch taller than a page is cut where the page ends.
+void ReportDocument::cutPages(double height)
+{
     m_pages << Page{};
     bool filled = false;   // the last page shows a stretch
-    const Stretches stretches(*this, height);
-    throwIfStopped(stop);
-    for (const Stretch& stretch : stretches.list()) {
-        for (;;) {
-            const Page& page = m_pages.last();
-            const bool fits = stretch.bottom - page.top <= height - (page.headerBottom - page.headerTop) + 0.01;
-            if (filled && (stretch.breakBefore || !fits)) {
-                const double header = stretch.headerBottom - stretch.headerTop;
-                const bool repeat = header > 0 && header + stretch.bottom - stretch.top <= height;
-                m_pages << Page{stretch.top, 0, repeat ? stretch.headerTop : 0, repeat ? stretch.headerBottom : 0};
-                filled = false;
-            } else if (!fits) {
-                m_pages << Page{page.top + height - (page.headerBottom - page.headerTop)};
-            } else {
-                filled = true;
-                break;
+    for (const auto& part : m_parts) {
+        for (const Stretch& stretch : std::as_const(part->stretches)) {
+            for (;;) {
+                const Page& page = m_pages.last();
+                const bool fits = stretch.bottom - page.top <= height - (page.headerBottom - page.headerTop) + 0.01;
+                if (filled && (stretch.breakBefore || !fits)) {
+                    const double header = stretch.headerBottom - stretch.headerTop;
+                    const bool repeat = header > 0 && header + stretch.bottom - stretch.top <= height;
+                    m_pages << Page{stretch.top, 0, repeat ? stretch.headerTop : 0, repeat ? stretch.headerBottom : 0};
+                    filled = false;
+                } else if (!fits) {
+                    m_pages << Page{page.top + height - (page.headerBottom - page.headerTop)};
+                } else {
+                    filled = true;
+                    break;
+                }
             }
         }
     }
     for (qsizetype i = 0; i + 1 < m_pages.size(); ++i)
         m_pages[i].bottom = m_pages[i + 1].top;
-    m_pages.last().bottom = std::max(m_pages.last().top, documentLayout()->documentSize().height());
-    m_painter.emplace(*this);
+    m_pages.last().bottom = std::max(m_pages.last().top, m_height);
+}
+
+const ReportDocument::Part* ReportDocument::partOf(int position) const
+{
+    for (const auto& part : m_parts)
+        if (position >= part->firstPosition + part->shift && position < part->endPosition + part->shift)
+            return part.get();
+    return m_parts.back().get();
+}
+
+double ReportDocument::topOf(const QTextBlock& block) const
+{
+    const Part& part = *partOf(block.position());
+    const QTextBlock own = part.document == this ? block : part.document->findBlock(block.position() - part.shift);
+    return part.document->documentLayout()->blockBoundingRect(own).top() + part.offset;
+}
+
+QTextTable* ReportDocument::laidOut(QTextTable* table) const
+{
+    if (m_parts.size() < 2 || table->parentFrame() != rootFrame())
+        return table;
+    const QList<QTextFrame*> frames = rootFrame()->childFrames();
+    const QList<QTextFrame*> first = m_parts.front()->document->rootFrame()->childFrames();
+    const QList<QTextFrame*> last = m_parts.back()->document->rootFrame()->childFrames();
+    const qsizetype index = frames.indexOf(table);
+    const qsizetype cut = first.size() - 1;
+    QTextFrame* twin = index < 0 ? nullptr : index <= cut ? first.value(index) : last.value(index - cut);
+    auto* laid = qobject_cast<QTextTable*>(twin);
+    return laid ? laid : table;
+}
+
+void ReportDocument::drawText(QPainter& painter, const QRectF& clip) const
+{
+    for (const auto& part : m_parts) {
+        const double top = std::max(clip.top(), part->from);
+        const double bottom = std::min(clip.bottom(), part->to);
+        if (bottom <= top)
+            continue;
+        painter.save();
+        painter.translate(0, part->offset);
+        part->painter->draw(painter, QRectF(clip.left(), top - part->offset, clip.width(), bottom - top));
+        painter.restore();
+    }
 }
 
 // The marked runs of text take the kinds in order. A marked value that the HTML does not show

@@ -7,10 +7,13 @@
 #include <QPageLayout>
 #include <QStringList>
 
-#include <optional>
+#include <memory>
 #include <stop_token>
+#include <vector>
 
 class QPainter;
+class QTextTable;
+class QThread;
 
 namespace cardio::report {
 
@@ -27,29 +30,47 @@ inline void throwIfStopped(const std::stop_token& stop)
 // row and a line of text stay whole on one page (unless taller than a page); a table that
 // runs on from the page before shows its header rows above its slice; a page break asked
 // for before or after a paragraph or table starts a new page.
+//
+// A long table's rows are laid out in parts, documents of their own laid out side by side on
+// threads of their own at the whole table's column widths, and shown one below the other
+// where the report's own layout would show them; the report itself then keeps the text, and
+// its own layout is not needed.
 class ReportDocument : public ui::PagedDocument {
 public:
     // Lines wrap at word boundaries only, so that a column is never narrower than its longest
     // word. A leading row of header cells (<th>) of a table is its header. `typedValues` are the
     // kinds of the numbers and dates the HTML marks, in their order (Report::renderLayout).
-    // A stop asked of the token ends the layout between its stages (LayoutStopped).
-    ReportDocument(const QString& html, const QPageLayout& paper, const QStringList& typedValues = {}, std::stop_token stop = {});
+    // A stop asked of the token ends the layout between its stages (LayoutStopped). `parts`:
+    // how many parts a long table is laid out in (1: none; 0: as many as its rows call for).
+    ReportDocument(const QString& html, const QPageLayout& paper, const QStringList& typedValues = {}, std::stop_token stop = {},
+                   int parts = 0);
+    ~ReportDocument() override;
 
     QSizeF paperSize() const override { return m_paper; }
     int pages() const { return int(m_pages.size()); }
     // The page (from 0) that shows a height of the laid-out text.
     int pageOf(double y) const;
+    // Where a paragraph starts down the laid-out text.
+    double topOf(const QTextBlock& block) const;
+    // The table as it is laid out: a top-level table of the report, or the part of a long
+    // table that shows its first rows (at the same column widths).
+    QTextTable* laidOut(QTextTable* table) const;
     // Paints a page; the painter's origin is the paper's top left corner, in the document's pixels.
     void drawPage(QPainter& painter, int page) const;
     void printPages(QPagedPaintDevice& device, int first = 0, int last = -1) const override;
     // Paints the laid-out text that lies within `clip`, in the document's coordinates.
-    void drawText(QPainter& painter, const QRectF& clip) const { m_painter->draw(painter, clip); }
+    void drawText(QPainter& painter, const QRectF& clip) const;
 
     // The kind, format and value of the number or date whose text starts at a position
     // ("n|#,##0.00|1234.5"); empty for any other text.
     QString typedValueAt(int position) const { return m_typedValues.value(position); }
 
 private:
+    struct Part;
+    void layOutWhole(double pageHeight);
+    bool layOutLongTable(const QString& html, double pageHeight, int parts, const std::stop_token& stop);
+    void cutPages(double pageHeight);
+    const Part* partOf(int position) const;
     void placeTypedValues(const QStringList& kinds, const std::stop_token& stop);
     // The slice of the laid-out text that a page shows, from `top` to `bottom`, below the slice
     // of its table's header rows when `headerBottom` is past `headerTop`.
@@ -65,7 +86,10 @@ private:
     QMarginsF m_margins;
     QList<Page> m_pages;
     QHash<int, QString> m_typedValues;   // by the position where their text starts
-    std::optional<TablePainter> m_painter;
+    std::vector<std::unique_ptr<Part>> m_parts;   // the laid-out text, in its order down the report
+    double m_height = 0;                          // of the laid-out text
+    std::stop_source m_fontKeeper;                // lets the threads that laid the parts out go
+    std::vector<std::unique_ptr<QThread>> m_partThreads;
 };
 
 } // namespace cardio::report

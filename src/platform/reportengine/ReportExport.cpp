@@ -54,7 +54,7 @@ QVariantList cellValue(const GridCell& cell, const ReportDocument& report)
     return count == 1 ? found : QVariantList();
 }
 
-void addFrame(QTextFrame* frame, QList<GridRow>& rows);
+void addFrame(QTextFrame* frame, QList<GridRow>& rows, const ReportDocument* report);
 
 // The left of the text of a column's first cell that starts in it; -1 when none does.
 double columnTextLeft(QTextTable* table, int column)
@@ -84,9 +84,10 @@ QList<double> columnEdges(QTextTable* table)
     return edges;
 }
 
-void addTable(QTextTable* table, QList<GridRow>& rows)
+// A rendered report measures its columns where it laid them out.
+void addTable(QTextTable* table, QList<GridRow>& rows, const ReportDocument* report)
 {
-    const QList<double> edges = columnEdges(table);
+    const QList<double> edges = columnEdges(report ? report->laidOut(table) : table);
     for (int r = 0; r < table->rows(); ++r) {
         GridRow row;
         row.inTable = true;
@@ -111,14 +112,14 @@ void addTable(QTextTable* table, QList<GridRow>& rows)
     }
 }
 
-void addFrame(QTextFrame* frame, QList<GridRow>& rows)
+void addFrame(QTextFrame* frame, QList<GridRow>& rows, const ReportDocument* report)
 {
     for (auto it = frame->begin(); !it.atEnd(); ++it) {
         if (QTextFrame* child = it.currentFrame()) {
             if (auto* table = qobject_cast<QTextTable*>(child))
-                addTable(table, rows);
+                addTable(table, rows, report);
             else
-                addFrame(child, rows);
+                addFrame(child, rows, report);
             continue;
         }
         const QTextBlock block = it.currentBlock();
@@ -191,9 +192,10 @@ QVariantList typedCellValue(const QString& kind)
 QList<GridRow> documentGrid(const QTextDocument& document)
 {
     QList<GridRow> rows;
-    addFrame(document.rootFrame(), rows);
+    const auto* report = dynamic_cast<const ReportDocument*>(&document);
+    addFrame(document.rootFrame(), rows, report);
     // Only a rendered report knows its numbers and dates.
-    if (const auto* report = dynamic_cast<const ReportDocument*>(&document))
+    if (report)
         for (GridRow& row : rows)
             for (GridCell& cell : row.cells)
                 cell.value = cellValue(cell, *report);

@@ -225,7 +225,7 @@ void ReportView::fillGroupTree()
         const int level = block.blockFormat().headingLevel();
         if (level < 1 || level > 2 || block.text().trimmed().isEmpty())
             continue;
-        const int page = m_document->pageOf(m_document->documentLayout()->blockBoundingRect(block).top());
+        const int page = m_document->pageOf(m_document->topOf(block));
         auto* item = level == 1 || !parent ? new QTreeWidgetItem(m_groupTree) : new QTreeWidgetItem(parent);
         if (level == 1)
             parent = item;

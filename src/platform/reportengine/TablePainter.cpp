@@ -109,12 +109,12 @@ bool plainBlock(const QTextBlock& block)
            && !format.hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth) && format.textIndent() == 0;
 }
 
-double padding(const QTextTableCellFormat& cell, QTextFormat::Property side, double table)
+} // namespace
+
+double cellPadding(const QTextTableCellFormat& cell, QTextFormat::Property side, double table)
 {
     return cell.hasProperty(side) ? cell.doubleProperty(side) : table;
 }
-
-} // namespace
 
 TablePainter::TablePainter(const QTextDocument& document)
     : m_document(document)
@@ -141,8 +141,8 @@ bool TablePainter::addTable(QTextTable& table)
     const QTextTableCellFormat firstCell = table.cellAt(0, 0).format().toTableCellFormat();
     const double inside = 2 * border + format.padding() + format.cellSpacing();
     const QRectF frame = layout.frameBoundingRect(&table).translated(
-        -(format.leftMargin() + inside + padding(firstCell, QTextFormat::TableCellLeftPadding, format.cellPadding())),
-        -(format.topMargin() + inside + padding(firstCell, QTextFormat::TableCellTopPadding, format.cellPadding())));
+        -(format.leftMargin() + inside + cellPadding(firstCell, QTextFormat::TableCellLeftPadding, format.cellPadding())),
+        -(format.topMargin() + inside + cellPadding(firstCell, QTextFormat::TableCellTopPadding, format.cellPadding())));
     const QPointF origin(frame.topLeft().toPoint());
     const double between = 2 * border + format.cellSpacing();
     const int rows = table.rows();
@@ -176,10 +176,10 @@ bool TablePainter::addTable(QTextTable& table)
             if (!plainCell(cellFormat))
                 return refuse();
             const int span = std::max(1, cellFormat.tableCellColumnSpan());
-            const QPointF pad(padding(cellFormat, QTextFormat::TableCellLeftPadding, format.cellPadding()),
-                              padding(cellFormat, QTextFormat::TableCellTopPadding, format.cellPadding()));
-            const double rightPad = padding(cellFormat, QTextFormat::TableCellRightPadding, format.cellPadding());
-            const double bottomPad = padding(cellFormat, QTextFormat::TableCellBottomPadding, format.cellPadding());
+            const QPointF pad(cellPadding(cellFormat, QTextFormat::TableCellLeftPadding, format.cellPadding()),
+                              cellPadding(cellFormat, QTextFormat::TableCellTopPadding, format.cellPadding()));
+            const double rightPad = cellPadding(cellFormat, QTextFormat::TableCellRightPadding, format.cellPadding());
+            const double bottomPad = cellPadding(cellFormat, QTextFormat::TableCellBottomPadding, format.cellPadding());
 
             Cell painted;
             painted.background = cellFormat.background();

@@ -2,6 +2,7 @@
 #include <QBrush>
 #include <QList>
 #include <QRectF>
+#include <QTextFormat>
 #include <QTextFrameFormat>
 
 class QPainter;
@@ -10,6 +11,9 @@ class QTextLayout;
 class QTextTable;
 
 namespace cardio::report {
+
+// A side's padding of a table's cell: its own, or else the table's.
+double cellPadding(const QTextTableCellFormat& cell, QTextFormat::Property side, double table);
 
 // Paints the plain tables of a laid-out document (cells of text, with the table's borders and
 // the cells' backgrounds) as the document's layout paints them, from what it keeps of each

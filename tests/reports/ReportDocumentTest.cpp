@@ -294,12 +294,12 @@ TEST(ReportDocumentParts, ALongTableLaidOutInPartsLooksAsLaidOutWhole)
     EXPECT_DOUBLE_EQ(cut.topOf(closing), cut.documentLayout()->blockBoundingRect(closing).top());
 }
 
-// Laid out in parts on the machine's threads, a long report takes less time than Qt takes to
-// lay its text out as one document.
+// Laid out in parts side by side, a long report takes less time than Qt takes to lay its text
+// out as one document (which the report did, and more, before).
 TEST(ReportDocumentParts, ALongReportIsLaidOutInLessTimeThanOneDocumentOfIt)
 {
-    if (QThread::idealThreadCount() < 4)
-        GTEST_SKIP() << "parts are laid out side by side on four threads or more";
+    if (QThread::idealThreadCount() < 8)
+        GTEST_SKIP() << "parts are laid out side by side on eight threads or more";
     const QString html = longReport(8000);
     auto fastest = [](auto layOut) {
         qint64 best = std::numeric_limits<qint64>::max();
@@ -321,12 +321,13 @@ TEST(ReportDocumentParts, ALongReportIsLaidOutInLessTimeThanOneDocumentOfIt)
     EXPECT_LT(report, oneDocument) << "one document: " << oneDocument << " ms; the report: " << report << " ms";
 }
 
-// Only a plain table of rows is cut: rows of its own (nested tables inside cells are the cells'
-// text), nothing between them, no cell across rows, nothing above it that could style it.
+// Only a plain table of rows is cut: rows of its own, nothing between them, no cell across
+// rows, no table or image in a cell, nothing above it that could style it.
 TEST(ReportDocumentParts, TheLongestPlainTableIsCutIntoItsRows)
 {
     const QString row = QStringLiteral("<tr><td>a</td><td>b</td></tr>");
     const QString nested = QStringLiteral("<tr><td><table><tr><td>x</td></tr><tr><td>y</td></tr></table></td><td>b</td></tr>");
+    const QString image = QStringLiteral("<tr><td><img src=\"x.png\" width=\"300\"></td><td>b</td></tr>");
     const struct {
         QString html;
         qsizetype rows;   // -1: not cut
@@ -334,7 +335,8 @@ TEST(ReportDocumentParts, TheLongestPlainTableIsCutIntoItsRows)
     } cases[] = {
         {"<p>A</p><table border=\"1\"><thead><tr><th>H</th></tr></thead>" + row.repeated(3) + "</table><p>B</p>", 3, "<p>A</p>"},
         {"<table>" + row + "</table><table>" + row.repeated(4) + "</table>", 4, "<table>" + row + "</table>"},
-        {"<table>" + nested.repeated(3) + "</table>", 3, ""},
+        {"<table>" + row.repeated(3) + "</table><table>" + nested.repeated(4) + "</table>", 3, ""},
+        {"<table>" + row.repeated(3) + image + "</table>", -1, ""},
         {"<table>" + row.repeated(3) + "text</table>", -1, ""},
         {"<table><tbody>" + row.repeated(3) + "</tbody></table>", -1, ""},
         {"<table>" + row.repeated(2) + "<tr><td rowspan=\"2\">a</td></tr>" + row + "</table>", -1, ""},

@@ -35,6 +35,9 @@ QList<TableTags> topLevelTables(const QString& html)
         const bool closing = !tag.capturedView(1).isEmpty();
         const QString name = tag.captured(2).toLower();
         if (name == QLatin1String("table")) {
+            // A table in a cell is measured as the layout measures no paragraph.
+            if (!closing && depth > 0)
+                tables.last().plain = false;
             if (!closing && depth++ == 0) {
                 TableTags table;
                 table.openStart = tag.capturedStart();
@@ -108,9 +111,9 @@ std::optional<LongTable> findLongTable(const QString& html, qsizetype minRows)
     if (!longest || longest->rows.size() < minRows)
         return std::nullopt;
     const QStringView text(html);
-    static const QRegularExpression rowSpan(QStringLiteral(R"(\browspan\s*=)"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression rowSpanOrImage(QStringLiteral(R"(\browspan\s*=|<img\b)"), QRegularExpression::CaseInsensitiveOption);
     if (setsTheTableLook(text.left(longest->openStart))
-        || rowSpan.match(text.mid(longest->openStart, longest->closeEnd - longest->openStart)).hasMatch())
+        || rowSpanOrImage.match(text.mid(longest->openStart, longest->closeEnd - longest->openStart)).hasMatch())
         return std::nullopt;
 
     LongTable table;

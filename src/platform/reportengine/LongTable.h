@@ -25,8 +25,9 @@ struct LongTable {
     QString tableHtml(const QList<qsizetype>& rowNumbers) const;
 };
 
-// The top-level table with the most rows, when it has at least `minRows`. None when a cell of
-// it spans rows, or when the text above it may set how it looks (styles and containers).
+// The top-level table with the most rows, when it has at least `minRows`, of cells of text:
+// none spans rows or holds a table or an image. None when the text above the table may set how
+// it looks (styles and containers).
 std::optional<LongTable> findLongTable(const QString& html, qsizetype minRows);
 
 } // namespace cardio::report

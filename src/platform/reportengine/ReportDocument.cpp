@@ -463,19 +463,26 @@ ReportDocument::ReportDocument(const QString& html, const QPageLayout& paper, co
     m_margins = paper.margins(QPageLayout::Point) * (96.0 / 72.0);
     const QString text = withTableHeaders(html);
     const double height = std::max(1.0, m_paper.height() - m_margins.top() - m_margins.bottom());
-    if (parts == 1 || !layOutLongTable(text, height, parts, stop)) {
-        prepare(*this, text, m_paper, m_margins);
+    try {
+        if (parts == 1 || !layOutLongTable(text, height, parts, stop)) {
+            prepare(*this, text, m_paper, m_margins);
+            throwIfStopped(stop);
+            layOutWhole(height);
+        }
         throwIfStopped(stop);
-        layOutWhole(height);
+        placeTypedValues(typedValues, stop);
+        cutPages(height);
+    } catch (...) {
+        releaseParts();
+        throw;
     }
-    throwIfStopped(stop);
-    placeTypedValues(typedValues, stop);
-    cutPages(height);
 }
 
-ReportDocument::~ReportDocument()
+ReportDocument::~ReportDocument() { releaseParts(); }
+
+// The parts go before the threads that keep their fonts.
+void ReportDocument::releaseParts()
 {
-    // The parts go before the threads that keep their fonts.
     for (const auto& part : m_parts)
         if (part->document != this)
             delete part->document;
@@ -483,6 +490,7 @@ ReportDocument::~ReportDocument()
     m_fontKeeper.request_stop();
     for (const auto& thread : m_partThreads)
         thread->wait();
+    m_partThreads.clear();
 }
 
 void ReportDocument::layOutWhole(double pageHeight)
@@ -525,49 +533,51 @@ bool ReportDocument::layOutLongTable(const QString& html, double pageHeight, int
             : documents(count), widest(count), columns(count, -1), stretches(count), parts(count), measured(count), laidOut(count)
         {
         }
-    } shared(count);
+    };
+    // Each thread holds it as long as it may touch it.
+    const auto shared = std::make_shared<Shared>(count);
     QThread* owner = QThread::currentThread();
     const std::stop_token idle = m_fontKeeper.get_token();
     for (int p = 0; p < count; ++p) {
-        m_partThreads.emplace_back(QThread::create([&, p, idle] {
-            shared.failure.run([&] {
+        m_partThreads.emplace_back(QThread::create([&, shared, p, idle] {
+            shared->failure.run([&] {
                 throwIfStopped(stop);
                 auto document = std::make_unique<QTextDocument>();
                 prepare(*document, table->partHtml(starts[p], starts[p + 1]), m_paper, m_margins);
                 if (const QTextTable* cut = cutTable(*document, p == 0)) {
-                    shared.columns[p] = cut->columns();
+                    shared->columns[p] = cut->columns();
                     for (int row : widestRows(*cut))
                         if (row >= table->headerRows)
-                            shared.widest[p] << int(starts[p] + row - table->headerRows);
+                            shared->widest[p] << int(starts[p] + row - table->headerRows);
                 }
-                shared.documents[p] = std::move(document);
+                shared->documents[p] = std::move(document);
             });
-            shared.measured.count_down();
-            shared.sized.wait();
-            shared.failure.run([&] {
-                if (shared.widths.isEmpty() || !shared.documents[p])
+            shared->measured.count_down();
+            shared->sized.wait();
+            shared->failure.run([&] {
+                if (shared->widths.isEmpty() || !shared->documents[p])
                     return;
-                QTextDocument& document = *shared.documents[p];
+                QTextDocument& document = *shared->documents[p];
                 QTextTable* cut = cutTable(document, p == 0);
                 QTextTableFormat format = cut->format();
-                format.setColumnWidthConstraints(shared.widths);
+                format.setColumnWidthConstraints(shared->widths);
                 cut->setFormat(format);
                 const Slice slice = p == 0 ? Slice::First : p + 1 == count ? Slice::Last : Slice::Middle;
-                shared.stretches[p] = std::make_unique<Stretches>(document, pageHeight, cut, slice);
+                shared->stretches[p] = std::make_unique<Stretches>(document, pageHeight, cut, slice);
                 auto part = std::make_unique<Part>();
                 part->document = &document;
                 part->painter.emplace(document);
                 part->firstPosition = p == 0 ? 0 : cut->cellAt(table->headerRows, 0).firstPosition();
                 part->endPosition = p + 1 == count ? std::numeric_limits<int>::max() : cut->cellAt(cut->rows() - 1, 0).firstPosition();
-                shared.parts[p] = std::move(part);
+                shared->parts[p] = std::move(part);
                 // The layout's own timers run out here, before the part moves on.
                 QCoreApplication::processEvents();
                 document.moveToThread(owner);
             });
-            const bool kept = shared.parts[p] != nullptr;
+            const bool kept = shared->parts[p] != nullptr;
             if (!kept)
-                shared.documents[p].reset();
-            shared.laidOut.count_down();
+                shared->documents[p].reset();
+            shared->laidOut.count_down();
             if (kept) {
                 std::mutex mutex;
                 std::condition_variable_any stopped;
@@ -577,14 +587,14 @@ bool ReportDocument::layOutLongTable(const QString& html, double pageHeight, int
         }));
         m_partThreads.back()->start();
     }
-    shared.failure.run([&] { prepare(*this, html, m_paper, m_margins); });
-    shared.measured.wait();
+    shared->failure.run([&] { prepare(*this, html, m_paper, m_margins); });
+    shared->measured.wait();
 
     // The whole table's columns: those of a table of the rows that need the most room.
-    shared.failure.run([&] {
+    shared->failure.run([&] {
         throwIfStopped(stop);
         QList<qsizetype> sizingRows;
-        for (const QList<int>& rows : shared.widest)
+        for (const QList<int>& rows : shared->widest)
             for (int row : rows)
                 if (row < table->rows.size())
                     sizingRows << row;
@@ -595,18 +605,18 @@ bool ReportDocument::layOutLongTable(const QString& html, double pageHeight, int
         sizing.documentLayout()->documentSize();
         const QTextTable* sized = cutTable(sizing, false);
         const QList<double> widths = sized ? columnWidths(*sized) : QList<double>();
-        if (std::all_of(shared.columns.cbegin(), shared.columns.cend(), [&](int c) { return c == widths.size(); }))
+        if (std::all_of(shared->columns.cbegin(), shared->columns.cend(), [&](int c) { return c == widths.size(); }))
             for (double width : widths)
-                shared.widths << QTextLength(QTextLength::FixedLength, width);
+                shared->widths << QTextLength(QTextLength::FixedLength, width);
     });
-    shared.sized.count_down();
-    shared.laidOut.wait();
-    for (auto& document : shared.documents)
+    shared->sized.count_down();
+    shared->laidOut.wait();
+    for (auto& document : shared->documents)
         if (document)
             document.release()->setParent(this);
-    shared.failure.rethrow();
+    shared->failure.rethrow();
     throwIfStopped(stop);
-    if (shared.widths.isEmpty()) {
+    if (shared->widths.isEmpty()) {
         // Columns that cannot be measured so: the report is laid out whole.
         layOutWhole(pageHeight);
         return true;
@@ -614,14 +624,14 @@ bool ReportDocument::layOutLongTable(const QString& html, double pageHeight, int
 
     // Each part goes where the part before it shows its next row; its positions go on from
     // where that part's end.
-    const double headerTop = shared.stretches.front()->headerTop();
-    const double headerBottom = shared.stretches.front()->headerBottom();
+    const double headerTop = shared->stretches.front()->headerTop();
+    const double headerBottom = shared->stretches.front()->headerBottom();
     for (int p = 0; p < count; ++p) {
-        Part& part = *shared.parts[p];
-        const Stretches& own = *shared.stretches[p];
+        Part& part = *shared->parts[p];
+        const Stretches& own = *shared->stretches[p];
         if (p > 0) {
             const Part& before = *m_parts.back();
-            part.offset = before.offset + shared.stretches[p - 1]->nextRowTop() - own.firstRowTop();
+            part.offset = before.offset + shared->stretches[p - 1]->nextRowTop() - own.firstRowTop();
             part.from = before.to;
             part.shift = before.endPosition + before.shift - part.firstPosition;
         }
@@ -638,7 +648,7 @@ bool ReportDocument::layOutLongTable(const QString& html, double pageHeight, int
         }
         if (p + 1 == count)
             m_height = part.offset + part.document->documentLayout()->documentSize().height();
-        m_parts.push_back(std::move(shared.parts[p]));
+        m_parts.push_back(std::move(shared->parts[p]));
     }
     return true;
 }

@@ -70,6 +70,7 @@ private:
     void layOutWhole(double pageHeight);
     bool layOutLongTable(const QString& html, double pageHeight, int parts, const std::stop_token& stop);
     void cutPages(double pageHeight);
+    void releaseParts();
     const Part* partOf(int position) const;
     void placeTypedValues(const QStringList& kinds, const std::stop_token& stop);
     // The slice of the laid-out text that a page shows, from `top` to `bottom`, below the slice

@@ -295,7 +295,7 @@ TEST(ReportDocumentParts, ALongTableLaidOutInPartsLooksAsLaidOutWhole)
 }
 
 // Laid out in parts side by side, a long report takes less time than Qt takes to lay its text
-// out as one document (which the report did, and more, before).
+// out as one document.
 TEST(ReportDocumentParts, ALongReportIsLaidOutInLessTimeThanOneDocumentOfIt)
 {
     if (QThread::idealThreadCount() < 8)

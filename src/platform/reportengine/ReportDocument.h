@@ -33,8 +33,9 @@ inline void throwIfStopped(const std::stop_token& stop)
 //
 // A long table's rows are laid out in parts, documents of their own laid out side by side on
 // threads of their own at the whole table's column widths, and shown one below the other
-// where the report's own layout would show them; the report itself then keeps the text, and
-// its own layout is not needed.
+// where the report's own layout would show them. The report itself then keeps the text; its
+// own layout, which would take as long again, is not needed: topOf() and laidOut() answer
+// from the parts.
 class ReportDocument : public ui::PagedDocument {
 public:
     // Lines wrap at word boundaries only, so that a column is never narrower than its longest

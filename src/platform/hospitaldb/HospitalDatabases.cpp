@@ -109,7 +109,7 @@ namespace {
 
 // Raise it when the upgrade's code (not its scripts) changes what it does to an existing
 // database, so that databases upgraded by the earlier code are upgraded again.
-constexpr int kUpgradeRevision = 2;
+constexpr int kUpgradeRevision = 3;
 
 // The label rows a new or upgraded database starts with; each fills only an empty table.
 const QString kLabelRows = QStringLiteral(":/hospitaldb/schema/labels.sql");
@@ -152,6 +152,15 @@ QStringList createOrUpgrade(db::Connection& connection)
     for (const QString& name : db::hospitalDatabaseNames())
         applier.apply(resourceText(QStringLiteral(":/hospitaldb/schema/%1.sql").arg(name.toLower())));
     applier.apply(resourceText(kLabelRows));
+    if (connection.backend() == db::Backend::PostgreSQL) {
+        // PostgreSQL estimates how many patients a range of last names holds from a sample of
+        // them. At its usual sample a range near the end of a common prefix looked a hundred
+        // patients when it held thousands, and a page of the patient list sorted all the rows
+        // after it instead of reading them in the name index's order. A finer sample keeps
+        // the estimate near.
+        connection.execute(QStringLiteral("ALTER TABLE Patient_Data..tbMaster ALTER COLUMN LastName SET STATISTICS 1000"));
+        connection.execute(QStringLiteral("ANALYZE Patient_Data..tbMaster"));
+    }
     const qint64 lastLogin = connection.scalar(QStringLiteral("SELECT COALESCE(MAX(logsequence), 0) FROM Cardio..tbHrt_UserLogin")).toLongLong();
     ensureCounter(connection, QStringLiteral("logsequence"), lastLogin);
     seedCounter(connection, QStringLiteral("cardioresult"),

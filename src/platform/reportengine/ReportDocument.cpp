@@ -435,7 +435,7 @@ private:
     std::exception_ptr m_failure;
 };
 
-// A long table's rows are laid out in parts of about this many rows, in at most so many parts.
+// A long table's rows are laid out in parts of at least this many rows, in at most so many parts.
 constexpr qsizetype rowsPerPart = 1000;
 constexpr int mostParts = 16;
 
@@ -512,7 +512,12 @@ bool ReportDocument::layOutLongTable(const QString& html, double pageHeight, int
     const std::optional<LongTable> table = findLongTable(html, parts > 1 ? parts : 2 * rowsPerPart);
     if (!table)
         return false;
-    const int count = parts > 1 ? parts : int(std::min<qsizetype>(mostParts, table->rows.size() / rowsPerPart));
+    // As many parts as the machine runs side by side: more would only take turns with the
+    // window's own thread.
+    const int threads = std::min(mostParts, QThread::idealThreadCount());
+    const int count = parts > 1 ? parts : int(std::min<qsizetype>(threads, table->rows.size() / rowsPerPart));
+    if (count < 2)
+        return false;
     QList<qsizetype> starts;
     for (int p = 0; p <= count; ++p)
         starts << table->rows.size() * p / count;

@@ -316,16 +316,21 @@ void forEachCell(const QTextTable& table, Visit visit)
         for (int c = 0; c < table.columns();) {
             const QTextTableCell cell = table.cellAt(r, c);
             const int span = std::max(1, cell.columnSpan());
-            // The cell's text ends where the next cell's begins.
-            const int last = c + span < table.columns() ? table.cellAt(r, c + span).firstPosition() - 1
-                             : r + 1 < table.rows()    ? table.cellAt(r + 1, 0).firstPosition() - 1
-                                                       : table.lastPosition();
+            const int last = cellTextEnd(table, r, c, span);
             QList<QTextBlock> blocks;
             for (QTextBlock block = document.findBlock(cell.firstPosition()); block.isValid() && block.position() <= last; block = block.next())
                 blocks << block;
             visit(r, c, span, cell, blocks);
             c += span;
         }
+}
+
+// The room a cell's left and right paddings take beside its text.
+double sidePaddings(const QTextTableCell& cell, const QTextTableFormat& table)
+{
+    const QTextTableCellFormat format = cell.format().toTableCellFormat();
+    return cellPadding(format, QTextFormat::TableCellLeftPadding, table.cellPadding())
+           + cellPadding(format, QTextFormat::TableCellRightPadding, table.cellPadding());
 }
 
 // The rows of a table whose cells need the most room, column by column: the widest word and
@@ -352,16 +357,13 @@ QList<int> widestRows(const QTextTable& table)
         }
     };
     const QTextTableFormat format = table.format();
-    const double indentWidth = table.document()->indentWidth();
     QList<Widest> words(table.columns());
     QList<Widest> lines(table.columns());
     QList<int> rows;
     forEachCell(table, [&](int r, int c, int span, const QTextTableCell& cell, const QList<QTextBlock>& blocks) {
         if (span > 1)
             rows << r;
-        const QTextTableCellFormat cellFormat = cell.format().toTableCellFormat();
-        const double pads = cellPadding(cellFormat, QTextFormat::TableCellLeftPadding, format.cellPadding())
-                            + cellPadding(cellFormat, QTextFormat::TableCellRightPadding, format.cellPadding());
+        const double pads = sidePaddings(cell, format);
         double word = 0;
         double line = 0;
         for (const QTextBlock& block : blocks) {
@@ -373,8 +375,7 @@ QList<int> widestRows(const QTextTable& table)
             for (QTextLine each = text->createLine(); each.isValid(); each = text->createLine())
                 each.setLineWidth(1e6);
             text->endLayout();
-            const QTextBlockFormat blockFormat = block.blockFormat();
-            const double margins = blockFormat.leftMargin() + blockFormat.rightMargin() + blockFormat.indent() * indentWidth;
+            const double margins = sideMargins(block);
             word = std::max(word, text->minimumWidth() + margins);
             line = std::max(line, text->maximumWidth() + margins);
         }
@@ -393,17 +394,12 @@ QList<int> widestRows(const QTextTable& table)
 QList<double> columnWidths(const QTextTable& table)
 {
     const QTextTableFormat format = table.format();
-    const double indentWidth = table.document()->indentWidth();
     QList<double> widths(table.columns(), -1);
     forEachCell(table, [&](int, int c, int span, const QTextTableCell& cell, const QList<QTextBlock>& blocks) {
         if (span != 1 || widths[c] >= 0 || blocks.isEmpty() || blocks.first().layout()->lineCount() == 0)
             return;
         const QTextBlock& block = blocks.first();
-        const QTextTableCellFormat cellFormat = cell.format().toTableCellFormat();
-        const QTextBlockFormat blockFormat = block.blockFormat();
-        widths[c] = block.layout()->lineAt(0).width() + blockFormat.leftMargin() + blockFormat.rightMargin()
-                    + blockFormat.indent() * indentWidth + cellPadding(cellFormat, QTextFormat::TableCellLeftPadding, format.cellPadding())
-                    + cellPadding(cellFormat, QTextFormat::TableCellRightPadding, format.cellPadding());
+        widths[c] = block.layout()->lineAt(0).width() + sideMargins(block) + sidePaddings(cell, format);
     });
     if (std::any_of(widths.cbegin(), widths.cend(), [](double w) { return w < 0; }))
         return {};

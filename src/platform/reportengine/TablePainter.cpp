@@ -116,6 +116,19 @@ double cellPadding(const QTextTableCellFormat& cell, QTextFormat::Property side,
     return cell.hasProperty(side) ? cell.doubleProperty(side) : table;
 }
 
+int cellTextEnd(const QTextTable& table, int row, int column, int span)
+{
+    return column + span < table.columns() ? table.cellAt(row, column + span).firstPosition() - 1
+           : row + 1 < table.rows()        ? table.cellAt(row + 1, 0).firstPosition() - 1
+                                           : table.lastPosition();
+}
+
+double sideMargins(const QTextBlock& block)
+{
+    const QTextBlockFormat format = block.blockFormat();
+    return format.leftMargin() + format.rightMargin() + format.indent() * block.document()->indentWidth();
+}
+
 TablePainter::TablePainter(const QTextDocument& document)
     : m_document(document)
 {
@@ -184,11 +197,7 @@ bool TablePainter::addTable(QTextTable& table)
             Cell painted;
             painted.background = cellFormat.background();
             painted.firstText = m_texts.size();
-            // The cell's text ends where the next cell's begins (its own lastPosition searches
-            // the whole table for the cell).
-            const int last = c + span < columns ? table.cellAt(r, c + span).firstPosition() - 1
-                             : r + 1 < rows     ? table.cellAt(r + 1, 0).firstPosition() - 1
-                                                : table.lastPosition();
+            const int last = cellTextEnd(table, r, c, span);
             QTextBlock block = m_document.findBlock(cell.firstPosition());
             const QTextBlock first = block;
             double bottom = 0;
@@ -206,11 +215,9 @@ bool TablePainter::addTable(QTextTable& table)
                 if (c == 0)
                     rowTop = corner.y();
                 if (span == 1 && lefts[c] < 0) {
-                    const QTextBlockFormat blockFormat = first.blockFormat();
                     const QTextLine line = first.layout()->lineAt(first.layout()->lineCount() - 1);
                     lefts[c] = corner.x();
-                    widths[c] = line.width() + blockFormat.leftMargin() + blockFormat.rightMargin()
-                                + blockFormat.indent() * m_document.indentWidth() + pad.x() + rightPad;
+                    widths[c] = line.width() + sideMargins(first) + pad.x() + rightPad;
                 }
             }
             tallest = std::max(tallest, bottom + pad.y() + bottomPad);

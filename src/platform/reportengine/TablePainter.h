@@ -6,6 +6,7 @@
 #include <QTextFrameFormat>
 
 class QPainter;
+class QTextBlock;
 class QTextDocument;
 class QTextLayout;
 class QTextTable;
@@ -14,6 +15,11 @@ namespace cardio::report {
 
 // A side's padding of a table's cell: its own, or else the table's.
 double cellPadding(const QTextTableCellFormat& cell, QTextFormat::Property side, double table);
+// The last position of a cell's text: just before the next cell's (the cell's own lastPosition
+// searches the whole table for the cell).
+int cellTextEnd(const QTextTable& table, int row, int column, int span);
+// The room a paragraph's left and right margins and its indent take beside its lines.
+double sideMargins(const QTextBlock& block);
 
 // Paints the plain tables of a laid-out document (cells of text, with the table's borders and
 // the cells' backgrounds) as the document's layout paints them, from what it keeps of each

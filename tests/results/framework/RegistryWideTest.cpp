@@ -500,11 +500,12 @@ void RegistryWideTest::enterInAHeaderBoxMovesToTheNextControl(ResultForm* form)
 }
 
 // What one road out of a changed form does: the questions it asks (each answered No), whether
-// the form is still open after them, and what the typed box holds then.
+// the form is still open after them, and whether the typed box still holds what was typed (not
+// its text itself: a box that starts at the clock's time differs from one road to the next).
 struct Leaving {
     QStringList asked;
     bool open = false;
-    QString typed;
+    bool keptTyping = false;
     bool operator==(const Leaving&) const = default;
 };
 
@@ -523,9 +524,11 @@ Leaving RegistryWideTest::leave(Road road)
             break;
         }
     }
+    QString typedText;
     if (typed) {
         typed->setFocus();
         QTest::keyClicks(typed, QStringLiteral("7"));
+        typedText = typed->text();
     }
     prompts.clear();
     prompts.answer(ui::Answer::No);
@@ -534,7 +537,7 @@ Leaving RegistryWideTest::leave(Road road)
     case Road::Esc: QTest::keyClick(typed ? static_cast<QWidget*>(typed) : form.get(), Qt::Key_Escape); break;
     case Road::CloseBox: form->close(); break;
     }
-    return {prompts.texts(), form->isVisible(), typed ? typed->text() : QString()};
+    return {prompts.texts(), form->isVisible(), typed && typed->text() == typedText && typedText.contains(QLatin1Char('7'))};
 }
 
 // Esc throws nothing typed away without the question Cancel asks: where Cancel asks, Esc takes
@@ -548,11 +551,11 @@ void RegistryWideTest::escAndTheCloseBoxTakeCancelsRoad()
         EXPECT_TRUE(cancel.open) << "No to the cancel question closed the form";
     const auto said = [](const Leaving& l) {
         return "asked \"" + l.asked.join(" | ").toStdString() + "\" and left the form " + (l.open ? "open" : "closed")
-               + " holding \"" + l.typed.toStdString() + "\"";
+               + (l.keptTyping ? " holding what was typed" : " without what was typed");
     };
     const Leaving esc = leave(Road::Esc);
     if (cancel.asked.isEmpty())
-        EXPECT_TRUE(esc.asked.isEmpty() && esc.open && esc.typed.contains(QLatin1Char('7')))
+        EXPECT_TRUE(esc.asked.isEmpty() && esc.open && esc.keptTyping)
             << "Esc " << said(esc) << "; Cancel closes at once";
     else
         EXPECT_TRUE(esc == cancel) << "Esc " << said(esc) << "; Cancel " << said(cancel);

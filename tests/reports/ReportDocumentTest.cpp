@@ -116,6 +116,8 @@ QImage painted(const report::ReportDocument& document, double top, double height
 // The pixels of two images that differ by more than a shade.
 int differentPixels(const QImage& a, const QImage& b)
 {
+    if (a == b)
+        return 0;
     int different = 0;
     for (int y = 0; y < a.height(); ++y) {
         const auto* lineA = reinterpret_cast<const QRgb*>(a.constScanLine(y));
@@ -233,7 +235,7 @@ TEST(ReportDocumentPainting, APdfOfTenTimesTheRowsTakesAboutTenTimesAsLong)
 
 // A report of a long table between a heading and a closing text: rows of names of many widths,
 // some long enough to wrap, with a row across the columns now and then.
-QString longReport(int rowCount)
+QString longReport(int rowCount, const QString& closing = QStringLiteral("<h2>Closing</h2><p><b>%1 requests</b></p>"))
 {
     QString rows;
     for (int i = 0; i < rowCount; ++i) {
@@ -248,10 +250,9 @@ QString longReport(int rowCount)
     }
     return QStringLiteral("<p align=\"center\"><b>HOSPITAL</b><br/>Street</p><h2 align=\"center\">REPORT</h2>"
                           "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"3\" border=\"1\">"
-                          "<tr><th>Date</th><th>Request</th><th>Patient</th><th align=\"right\">Amount</th></tr>%1</table>"
-                          "<h2>Closing</h2><p><b>%2 requests</b></p>")
-        .arg(rows)
-        .arg(rowCount);
+                          "<tr><th>Date</th><th>Request</th><th>Patient</th><th align=\"right\">Amount</th></tr>%1</table>")
+               .arg(rows)
+           + closing.arg(rowCount);
 }
 
 QImage pageImage(const report::ReportDocument& document, int page)
@@ -292,6 +293,40 @@ TEST(ReportDocumentParts, ALongTableLaidOutInPartsLooksAsLaidOutWhole)
     const report::ReportDocument cut(html, letter(), {}, {}, 7);
     const QTextBlock closing = blockWith(cut, QStringLiteral("Closing"));
     EXPECT_DOUBLE_EQ(cut.topOf(closing), cut.documentLayout()->blockBoundingRect(closing).top());
+}
+
+// What follows a long table laid out in parts shows on its pages as it does laid out whole:
+// the table's header rows head only the pages its rows run on to, never a page of the text
+// after it, nor a later table's, which shows its own header.
+TEST(ReportDocumentParts, ThePagesAfterALongTableLaidOutInPartsLookAsLaidOutWhole)
+{
+    QString paragraphs;
+    for (int i = 0; i < 80; ++i)
+        paragraphs += QStringLiteral("<p>Closing paragraph %1, which runs on below the table.</p>").arg(i);
+    QString otherRows;
+    for (int i = 0; i < 120; ++i)
+        otherRows += QStringLiteral("<tr><td>Station %1</td><td align=\"right\">%2.00</td></tr>").arg(i).arg(i * 7);
+    const QString otherTable = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\"><tr><th>Station</th><th>Total</th></tr>%1</table>")
+                                   .arg(otherRows);
+    const struct {
+        const char* name;
+        QString closing;
+    } endings[] = {
+        {"a page break after the table", "<h2 style=\"page-break-before: always\">Summary</h2><p><b>%1 requests</b></p>"},
+        {"text flowing on after the table", "<h2>Summary</h2>" + paragraphs + "<p><b>%1 requests</b></p>"},
+        {"a second table after the table", "<h2>Summary</h2><p><b>%1 requests</b></p>" + otherTable},
+    };
+    for (const auto& ending : endings) {
+        const QString html = longReport(800, ending.closing);
+        const report::ReportDocument whole(html, letter(), {}, {}, 1);
+        for (int parts : {2, 5}) {
+            const report::ReportDocument cut(html, letter(), {}, {}, parts);
+            ASSERT_EQ(cut.pages(), whole.pages()) << ending.name << ", " << parts << " parts";
+            for (int page = 0; page < whole.pages(); ++page)
+                EXPECT_EQ(differentPixels(pageImage(cut, page), pageImage(whole, page)), 0)
+                    << ending.name << ": page " << page + 1 << " of " << whole.pages() << ", " << parts << " parts";
+        }
+    }
 }
 
 // Laid out in parts side by side, a long report takes less time than Qt takes to lay its text

@@ -72,6 +72,8 @@ public:
     // The cut table's header rows, shown above its rows on a page that they run on to.
     double headerTop() const { return m_headerTop; }
     double headerBottom() const { return m_headerBottom; }
+    // How many of the stretches run to the cut table's end: those after it are the text below.
+    qsizetype cutTableEnd() const { return m_cutEnd; }
 
 private:
     void addFrame(QTextFrame* frame)
@@ -97,6 +99,7 @@ private:
         const bool first = m_slice == Slice::First || m_slice == Slice::Whole;
         const bool last = m_slice == Slice::Last || m_slice == Slice::Whole;
         addTable(table, !first, !last);
+        m_cutEnd = m_list.size();
         m_shown = true;
         m_done = !last;
     }
@@ -259,6 +262,7 @@ private:
     double m_end = 0;
     double m_headerTop = 0;
     double m_headerBottom = 0;
+    qsizetype m_cutEnd = 0;
 };
 
 // Qt's PDF writer compresses each page through two buffers of 10 MB. glibc maps buffers that
@@ -638,12 +642,17 @@ bool ReportDocument::layOutLongTable(const QString& html, double pageHeight, int
         }
         if (p + 1 < count)
             part.to = part.offset + own.end();
-        for (Stretch stretch : own.list()) {
+        for (qsizetype s = 0; s < own.list().size(); ++s) {
+            Stretch stretch = own.list()[s];
             stretch.top += part.offset;
             stretch.bottom += part.offset;
-            if (p > 0) {
+            // The table's own rows run on under its header; the text below keeps its own.
+            if (p > 0 && s < own.cutTableEnd()) {
                 stretch.headerTop = headerTop;
                 stretch.headerBottom = headerBottom;
+            } else if (stretch.headerBottom > stretch.headerTop) {
+                stretch.headerTop += part.offset;
+                stretch.headerBottom += part.offset;
             }
             part.stretches << stretch;
         }

@@ -2,7 +2,7 @@
 # Installs what the program and its tests need, by Debian package name.
 set -euo pipefail
 PACKAGES=(build-essential cmake ninja-build ccache pkg-config
-  qt6-base-dev libqt6sql6-sqlite libqt6sql6-psql qt6-svg-dev
+  qt6-base-dev libqt6sql6-sqlite libqt6sql6-psql qt6-svg-dev libsqlite3-dev libpq-dev
   libgtest-dev libbenchmark-dev libkainjow-mustache-dev libxlsxwriter-dev libsodium-dev
   postgresql-15 fonts-dejavu-core xvfb xauth poppler-utils unzip
   xdotool openbox xclip sqlite3)

@@ -1,4 +1,5 @@
 #include "reports/frmReportViewer.h"
+#include "platform/reportengine/LayoutThreads.h"
 #include "platform/reportengine/Report.h"
 #include "platform/reportengine/ReportError.h"
 #include "platform/reportengine/ReportExport.h"
@@ -7,17 +8,17 @@
 #include "platform/ui/Prompts.h"
 #include "reports/ReportRoutines.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QStyle>
-#include <QThread>
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <condition_variable>
 #include <mutex>
 
 using cardio::ui::Prompts;
@@ -90,10 +91,7 @@ frmReportViewer::frmReportViewer(QWidget* parent) : QDialog(parent)
 
     connect(crViewer1, &cardio::report::ReportView::previewShown, this, &frmReportViewer::startWholeLayout, Qt::QueuedConnection);
     connect(cmdMore, &QPushButton::clicked, this, [this] { pctMore->setVisible(pctMore->isHidden()); });
-    connect(cmdPrint, &QPushButton::clicked, this, [this] {
-        printReport();
-        close();
-    });
+    connect(cmdPrint, &QPushButton::clicked, this, [this] { onWholeReport(Action::PrintAndClose, cmdPrint); });
     connect(imgPrint, &QToolButton::clicked, this, &frmReportViewer::printReport);
     connect(imgExcel, &QToolButton::clicked, this, [this] { exportReport(true); });
     connect(imgRTF, &QToolButton::clicked, this, [this] { exportReport(false); });
@@ -102,6 +100,7 @@ frmReportViewer::frmReportViewer(QWidget* parent) : QDialog(parent)
 frmReportViewer::~frmReportViewer()
 {
     stopWholeLayout();
+    cardio::report::LayoutThreads::release(crViewer1->takeReportSource());
 }
 
 int frmReportViewer::exec()
@@ -169,45 +168,52 @@ void frmReportViewer::Form_Load()
     }
 }
 
+// The whole report as a layout thread makes it, and what the window takes from it.
+struct frmReportViewer::WholeLayout {
+    std::stop_source stop;
+    std::mutex mutex;   // guards what follows
+    frmReportViewer* window = nullptr;   // told when done; none once it let go
+    bool done = false;
+    std::unique_ptr<cardio::report::ReportDocument> document;
+    std::exception_ptr error;
+
+    // On the layout thread.
+    void layOut(const cardio::report::Report::LayOut& render) noexcept
+    {
+        std::unique_ptr<cardio::report::ReportDocument> made;
+        std::exception_ptr failure;
+        try {
+            made = render(stop.get_token());
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        // The layout's own timers run out here, before the document moves on.
+        QCoreApplication::processEvents();
+        const std::lock_guard lock(mutex);
+        // A window that let go leaves what was made to be freed here, after the lock.
+        if (!window)
+            return;
+        if (made)
+            made->moveToThread(window->thread());
+        document = std::move(made);
+        error = failure;
+        done = true;
+        QMetaObject::invokeMethod(window, &frmReportViewer::showWholeLayout, Qt::QueuedConnection);
+    }
+};
+
 // Reading the rows and laying them out, which takes seconds for a long report, runs on a
-// thread of its own while the window goes on answering.
+// layout thread while the window goes on answering.
 void frmReportViewer::startWholeLayout()
 {
     if (!crViewer1->isPreview() || !m_report || m_layout)
         return;
     try {
-        auto layOut = m_report->renderLater();
-        auto layout = std::make_unique<WholeLayout>();
-        // The window stops and waits for the thread before it lets the layout go.
-        WholeLayout* state = layout.get();
-        QThread* target = thread();
-        layout->worker.reset(QThread::create([this, state, layOut = std::move(layOut), target] {
-            const std::stop_token stop = state->stop.get_token();
-            try {
-                state->document = layOut(stop);
-                if (state->document)
-                    state->document->moveToThread(target);
-            } catch (...) {
-                state->error = std::current_exception();
-            }
-            // Once the window is told, the document is the window's to take.
-            const bool made = state->document != nullptr;
-            state->laidOut.count_down();
-            if (stop.stop_requested())
-                return;
-            QMetaObject::invokeMethod(this, &frmReportViewer::showWholeLayout, Qt::QueuedConnection);
-            // The document's fonts live as long as this thread.
-            if (made) {
-                std::mutex idle;
-                std::condition_variable_any stopped;
-                std::unique_lock lock(idle);
-                stopped.wait(lock, stop, [] { return false; });
-            }
-        }));
-        // Named, so that the thread can be told apart from the process's others.
-        layout->worker->setObjectName(QStringLiteral("report layout"));
-        m_layout = std::move(layout);
-        m_layout->worker->start();
+        auto render = m_report->renderLater();
+        auto layout = std::make_shared<WholeLayout>();
+        layout->window = this;
+        m_layout = layout;
+        cardio::report::LayoutThreads::run([layout, render = std::move(render)] { layout->layOut(render); });
     } catch (const std::exception& e) {
         failed(e);
     }
@@ -215,46 +221,45 @@ void frmReportViewer::startWholeLayout()
 
 void frmReportViewer::showWholeLayout()
 {
-    if (!m_layout || m_layout->shown)
+    if (!m_layout)
         return;
-    // Printing or exporting before the layout is done waits for it.
-    m_layout->laidOut.wait();
+    std::unique_ptr<cardio::report::ReportDocument> document;
+    std::exception_ptr error;
+    {
+        const std::lock_guard lock(m_layout->mutex);
+        if (!m_layout->done)
+            return;
+        document = std::move(m_layout->document);
+        error = m_layout->error;
+    }
+    m_layout.reset();
+    const Action action = m_waiting;
+    const QString file = m_waitingFile;
+    stopWaiting();
     try {
-        if (const std::exception_ptr error = m_layout->error) {
-            stopWholeLayout();
+        if (error)
             std::rethrow_exception(error);
-        }
-        m_layout->shown = true;
-        crViewer1->setReportSource(std::move(m_layout->document));
+        crViewer1->setReportSource(std::move(document));
     } catch (const std::exception& e) {
         failed(e);
+        return;
     }
+    perform(action, file);
 }
 
 void frmReportViewer::stopWholeLayout()
 {
     if (!m_layout)
         return;
-    if (m_layout->shown)
-        crViewer1->setReportSource(nullptr);
+    std::unique_ptr<cardio::report::ReportDocument> laidOut;
+    {
+        const std::lock_guard lock(m_layout->mutex);
+        m_layout->window = nullptr;
+        laidOut = std::move(m_layout->document);
+    }
     m_layout->stop.request_stop();
-    m_layout->worker->wait();
     m_layout.reset();
-}
-
-void frmReportViewer::renderWhole()
-{
-    if (!crViewer1->isPreview() || !m_report)
-        return;
-    if (m_layout) {
-        showWholeLayout();
-        return;
-    }
-    try {
-        crViewer1->setReportSource(m_report->render());
-    } catch (const std::exception& e) {
-        failed(e);
-    }
+    cardio::report::LayoutThreads::release(std::move(laidOut));
 }
 
 void frmReportViewer::failed(const std::exception& e)
@@ -265,37 +270,88 @@ void frmReportViewer::failed(const std::exception& e)
                   QStringLiteral("(") + QString::fromUtf8(e.what()) + QStringLiteral(")"));
 }
 
-void frmReportViewer::printReport()
-{
-    renderWhole();
-    // Without a report there is nothing to print.
-    if (cardio::report::ReportDocument* document = crViewer1->reportSource())
-        Prompts::print(*document);
-}
+void frmReportViewer::printReport() { onWholeReport(Action::Print, imgPrint); }
 
 void frmReportViewer::exportReport(bool spreadsheet)
 {
-    renderWhole();
-    cardio::report::ReportDocument* document = crViewer1->reportSource();
-    if (!document)
+    QAbstractButton* button = spreadsheet ? imgExcel : imgRTF;
+    if (m_waitingButton == button) {
+        stopWaiting();
+        return;
+    }
+    // Without a report there is nothing to export.
+    if (!crViewer1->reportSource())
         return;
     const QString file = spreadsheet ? Prompts::saveFileName(QString(), QString(), QStringLiteral("Microsof Excel (*.xlsx)"))
                                      : Prompts::saveFileName(QString(), QString(), QStringLiteral("Rich Text Format (*.rtf)"));
-    if (file.isEmpty())
+    if (!file.isEmpty())
+        onWholeReport(spreadsheet ? Action::Spreadsheet : Action::RichText, button, file);
+}
+
+void frmReportViewer::onWholeReport(Action action, QAbstractButton* button, const QString& file)
+{
+    const bool pressedAgain = m_waitingButton == button;
+    stopWaiting();
+    if (pressedAgain)
         return;
-    // A file that cannot be written ends the export without a message.
-    try {
-        if (spreadsheet)
-            cardio::report::exportSpreadsheet(*document, file);
-        else
-            cardio::report::exportRichText(*document, file);
-    } catch (const cardio::report::ReportError&) {
+    if (crViewer1->isPreview())
+        startWholeLayout();
+    if (!m_layout) {
+        perform(action, file);
+        return;
     }
+    m_waiting = action;
+    m_waitingButton = button;
+    m_waitingFile = file;
+    button->setDown(true);
+    setCursor(Qt::BusyCursor);
+}
+
+void frmReportViewer::stopWaiting()
+{
+    if (m_waitingButton)
+        m_waitingButton->setDown(false);
+    if (m_waiting != Action::None)
+        unsetCursor();
+    m_waiting = Action::None;
+    m_waitingButton = nullptr;
+    m_waitingFile.clear();
+}
+
+void frmReportViewer::perform(Action action, const QString& file)
+{
+    if (cardio::report::ReportDocument* document = crViewer1->reportSource()) {
+        // A file that cannot be written ends the export without a message.
+        try {
+            if (action == Action::Print || action == Action::PrintAndClose)
+                Prompts::print(*document);
+            else if (action == Action::Spreadsheet)
+                cardio::report::exportSpreadsheet(*document, file);
+            else if (action == Action::RichText)
+                cardio::report::exportRichText(*document, file);
+        } catch (const cardio::report::ReportError&) {
+        }
+    }
+    if (action == Action::PrintAndClose)
+        close();
+}
+
+void frmReportViewer::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && m_waiting != Action::None) {
+        stopWaiting();
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void frmReportViewer::done(int result)
 {
+    stopWaiting();
     stopWholeLayout();
+    // A long report takes a while to free: not on the window's thread.
+    cardio::report::LayoutThreads::release(crViewer1->takeReportSource());
     // A window that stayed open after a direct print releases its own report, not one opened since.
     if (gblReport.get() == m_loadedReport)
         gblReport.reset();

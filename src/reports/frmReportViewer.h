@@ -1,12 +1,10 @@
 #pragma once
 #include <QDialog>
 #include <exception>
-#include <latch>
 #include <memory>
-#include <stop_token>
 
+class QAbstractButton;
 class QLabel;
-class QThread;
 class QPushButton;
 class QToolButton;
 class QWidget;
@@ -47,35 +45,41 @@ public:
     QToolButton* imgRTF = nullptr;
     QLabel* lblPrinted = nullptr;
 
+protected:
+    // Esc gives up waiting for the whole report before it closes the window.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
+    // What is done with the whole report once it is laid out.
+    enum class Action { None, Print, PrintAndClose, Spreadsheet, RichText };
+
     void Form_Load();
-    // Replaces the preview of a long report's first page with the whole report: at once, or
-    // (startWholeLayout) laid out apart from the window's thread and shown when done.
-    void renderWhole();
+    // Replaces the preview of a long report's first page with the whole report, laid out apart
+    // from the window's thread and shown when done.
     void startWholeLayout();
     void showWholeLayout();
-    // Stops a layout under way, lets go of the document it made and waits for its thread: no
-    // thread outlives the window.
+    // Stops a layout under way without waiting for it: its statement is cancelled, and what it
+    // made is let go on its own thread.
     void stopWholeLayout();
     void failed(const std::exception& e);
     void printReport();
     void exportReport(bool spreadsheet);
+    // Does an action on the whole report: at once when it is shown, otherwise once it is laid
+    // out, while the button pressed stays down. Pressed again, it gives up the wait.
+    void onWholeReport(Action action, QAbstractButton* button, const QString& file = {});
+    void perform(Action action, const QString& file);
+    void stopWaiting();
 
     bool m_showGroupTree = false;
     bool m_directPrint = false;
     bool m_loaded = false;
     std::shared_ptr<cardio::report::Report> m_report;
     const cardio::report::Report* m_loadedReport = nullptr;   // the current report when this window loaded
-    // The whole report being laid out on its own thread. The fonts a document was laid out
-    // with belong to the thread that laid it out and die with it: the thread waits, idle,
-    // until a stop is asked, and the document is let go before that.
-    struct WholeLayout {
-        std::stop_source stop;
-        std::unique_ptr<QThread> worker;
-        std::unique_ptr<cardio::report::ReportDocument> document;
-        std::exception_ptr error;
-        std::latch laidOut{1};   // the document or the error is there
-        bool shown = false;      // the view shows the document
-    };
-    std::unique_ptr<WholeLayout> m_layout;
+    // The whole report being laid out on a layout thread, shared with it: the window lets go
+    // of it without waiting, and the thread finishes alone.
+    struct WholeLayout;
+    std::shared_ptr<WholeLayout> m_layout;
+    Action m_waiting = Action::None;
+    QAbstractButton* m_waitingButton = nullptr;
+    QString m_waitingFile;   // the file an export waits to write
 };

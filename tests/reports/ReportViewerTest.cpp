@@ -36,6 +36,14 @@ protected:
         for (const QVariantList& r : requests)
             run(QStringLiteral("INSERT INTO Cardio..tbHrtMaster (RequestNum, HospNum, TransDate, Amount) VALUES (?, 'H1', ?, ?)"), r);
     }
+    // Requests S100001 on, of 10.00 each, on the 5th of March.
+    void addRequests(int count)
+    {
+        run(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+                           "INSERT INTO Cardio..tbHrtMaster (RequestNum, HospNum, TransDate, Amount) "
+                           "SELECT 'S' || CAST(100000 + i AS VARCHAR(10)), 'H1', ?, 10 FROM n"),
+            {count, QDateTime(QDate(2024, 3, 5), QTime(8, 0))});
+    }
     void openListing()
     {
         modRedurIzadi::OpenReport(test::testTemplate(QStringLiteral("Requests.rpt")),
@@ -127,6 +135,43 @@ TEST_F(ReportViewer, ThePictureButtonPrintsAndStaysOpenWhilePrintPrintsAndCloses
         EXPECT_TRUE(printed.contains(QStringLiteral("1,520.50")));
     }
 }
+
+// The longest time the event loop was held while the meter lived: a timer that ticks as often
+// as it can tells how long the loop was held between ticks.
+class StallMeter {
+public:
+    StallMeter()
+    {
+        m_ticker.setInterval(5);
+        QObject::connect(&m_ticker, &QTimer::timeout, [this] { m_longest = std::max(m_longest, m_sinceTick.restart()); });
+        m_sinceTick.start();
+        m_ticker.start();
+    }
+    qint64 longest() const { return std::max(m_longest, m_sinceTick.elapsed()); }
+
+private:
+    QTimer m_ticker;
+    QElapsedTimer m_sinceTick;
+    qint64 m_longest = 0;
+};
+
+// Acts on every viewer as it appears, before its first page is drawn.
+class OnShow : public QObject {
+public:
+    explicit OnShow(std::function<void(frmReportViewer*)> act) : m_act(std::move(act)) { qApp->installEventFilter(this); }
+    ~OnShow() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (auto* viewer = qobject_cast<frmReportViewer*>(watched); viewer && event->type() == QEvent::Show)
+            m_act(viewer);
+        return false;
+    }
+
+private:
+    std::function<void(frmReportViewer*)> m_act;
+};
 
 // A long listing shows its first page before the rest renders; the whole report follows
 // once that page is drawn, or at once when it is printed or exported before then.
@@ -288,51 +333,103 @@ TEST_F(ReportViewer, TheFirstPageShowsNoTotalOfTheRowsItHasNotRead)
         EXPECT_EQ(shown.captured(0).toStdString(), "100 rows adding up to 5050") << "the first page shows a total of only the rows it read";
 }
 
+// Printed or exported as the window appears, before its first page is drawn, the report is
+// printed or written whole once it is laid out.
 TEST_F(LongReportViewer, PrintingOrExportingBeforeTheRestIsShownTakesTheWholeReport)
 {
-    prompts.fileName(folder.filePath(QStringLiteral("long.xlsx")));
-    bool wasPreview = false;
-    // Clicked as the window appears, before its first page is drawn.
-    test::ViewerRecorder viewers;
-    struct ClickOnShow : QObject {
-        std::function<void(frmReportViewer*)> act;
-        bool eventFilter(QObject* watched, QEvent* event) override
-        {
-            if (auto* viewer = qobject_cast<frmReportViewer*>(watched); viewer && event->type() == QEvent::Show)
-                act(viewer);
-            return false;
-        }
-    } clicker;
-    clicker.act = [&](frmReportViewer* viewer) {
-        wasPreview = viewer->crViewer1->isPreview();
-        viewer->imgExcel->click();
-        viewer->imgPrint->click();
-    };
-    qApp->installEventFilter(&clicker);
-    modRedurIzadi::ShowReport(false, QStringLiteral("March"), false);
-    qApp->removeEventFilter(&clicker);
-    EXPECT_TRUE(wasPreview);
+    const QString sheet = folder.filePath(QStringLiteral("long.xlsx"));
+    prompts.fileName(sheet);
+    const struct {
+        const char* name;
+        QToolButton* frmReportViewer::*button;
+    } actions[] = {{"print", &frmReportViewer::imgPrint}, {"export", &frmReportViewer::imgExcel}};
+    for (const auto& action : actions) {
+        bool wasPreview = false;
+        OnShow clicker([&](frmReportViewer* viewer) {
+            wasPreview = viewer->crViewer1->isPreview();
+            (viewer->*action.button)->click();
+        });
+        test::ViewerRecorder viewers([&](frmReportViewer* viewer) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !viewer->crViewer1->isPreview() && !(viewer->*action.button)->isDown(); }, 20000))
+                << action.name;
+        });
+        openListing();
+        modRedurIzadi::ShowReport(false, QStringLiteral("March"), false);
+        EXPECT_TRUE(wasPreview) << action.name;
+    }
     ASSERT_EQ(prompts.printed().size(), 1);
     EXPECT_TRUE(prompts.printed()[0].contains(QStringLiteral("R400")));
     EXPECT_TRUE(prompts.printed()[0].contains(QStringLiteral("400 requests, total 5,500.50")));
-    const auto sheet = test::readWorkbook(folder.filePath(QStringLiteral("long.xlsx")));
-    EXPECT_TRUE(std::any_of(sheet.cbegin(), sheet.cend(), [](const auto& row) { return !row.isEmpty() && row.first().text == QStringLiteral("R400"); }));
+    const auto rows = test::readWorkbook(sheet);
+    EXPECT_TRUE(std::any_of(rows.cbegin(), rows.cend(), [](const auto& row) { return !row.isEmpty() && row.first().text == QStringLiteral("R400"); }));
 }
 
-// The longest time the viewer's event loop was held until it showed the whole report: a
-// timer that ticks as often as it can tells how long the loop was held between ticks.
+// The longest time the viewer's event loop was held until it showed the whole report.
 qint64 longestStallUntilWhole(frmReportViewer* viewer)
 {
-    qint64 longest = 0;
-    QElapsedTimer sinceTick;
-    QTimer ticker;
-    ticker.setInterval(5);
-    QObject::connect(&ticker, &QTimer::timeout, [&] { longest = std::max(longest, sinceTick.restart()); });
-    sinceTick.start();
-    ticker.start();
+    const StallMeter meter;
     const bool whole = QTest::qWaitFor([viewer] { return !viewer->crViewer1->isPreview(); }, 120000);
     EXPECT_TRUE(whole) << "the whole report was never shown";
-    return std::max(longest, sinceTick.elapsed());
+    return meter.longest();
+}
+
+// Print pressed at the first page of a long report waits for the rest without holding the
+// window: the button stays down meanwhile, then every row is printed.
+TEST_F(ReportViewer, PrintPressedAtTheFirstPageWaitsWithoutHoldingTheWindowThenPrintsEveryRow)
+{
+    addRequests(20000);
+    openListing();
+    qint64 longestGap = 0;
+    bool waitedDown = false;
+    test::ViewerRecorder viewers([&](frmReportViewer* viewer) {
+        const StallMeter meter;
+        QTimer::singleShot(0, viewer->imgPrint, [viewer] { viewer->imgPrint->click(); });
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            waitedDown = waitedDown || (viewer->imgPrint->isDown() && viewer->cursor().shape() == Qt::BusyCursor);
+            return !prompts.printed().isEmpty();
+        }, 120000)) << "nothing was printed";
+        longestGap = meter.longest();
+        EXPECT_FALSE(viewer->imgPrint->isDown());
+        EXPECT_TRUE(viewer->isVisible());
+    });
+    modRedurIzadi::ShowReport(false, QStringLiteral("March"), false);
+    ASSERT_EQ(viewers.shown().size(), 1);
+    EXPECT_TRUE(waitedDown) << "the button did not show that it waits";
+    EXPECT_LE(longestGap, 200) << "the window did not answer for " << longestGap << " ms";
+    ASSERT_EQ(prompts.printed().size(), 1);
+    EXPECT_TRUE(prompts.printed()[0].contains(QStringLiteral("S120000")));
+    EXPECT_TRUE(prompts.printed()[0].contains(QStringLiteral("20002 requests, total 201,520.50")));
+}
+
+// Esc, or the waiting button pressed again, gives up the wait: the window stays open, and
+// nothing is printed once the report is laid out.
+TEST_F(ReportViewer, EscOrTheButtonPressedAgainGivesUpWaitingToPrint)
+{
+    addRequests(20000);
+    const struct {
+        const char* name;
+        std::function<void(frmReportViewer*)> giveUp;
+    } ways[] = {
+        {"Esc", [](frmReportViewer* viewer) { QTest::keyClick(viewer, Qt::Key_Escape); }},
+        {"pressed again", [](frmReportViewer* viewer) { viewer->imgPrint->click(); }},
+    };
+    for (const auto& way : ways) {
+        test::ViewerRecorder viewers([&](frmReportViewer* viewer) {
+            viewer->imgPrint->click();
+            ASSERT_TRUE(viewer->crViewer1->isPreview()) << "the layout was done before the wait could be given up";
+            ASSERT_TRUE(viewer->imgPrint->isDown()) << way.name;
+            way.giveUp(viewer);
+            EXPECT_FALSE(viewer->imgPrint->isDown()) << way.name;
+            EXPECT_NE(viewer->cursor().shape(), Qt::BusyCursor) << way.name;
+            EXPECT_TRUE(QTest::qWaitFor([viewer] { return !viewer->crViewer1->isPreview(); }, 120000)) << way.name;
+            QTest::qWait(20);
+            EXPECT_TRUE(viewer->isVisible()) << way.name;
+        });
+        openListing();
+        modRedurIzadi::ShowReport(false, QStringLiteral("March"), false);
+        ASSERT_EQ(viewers.shown().size(), 1) << way.name;
+    }
+    EXPECT_TRUE(prompts.printed().isEmpty());
 }
 
 // While a report of 20,000 rows is laid out after its first page, the window keeps answering:

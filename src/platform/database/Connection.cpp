@@ -10,9 +10,13 @@
 #include <QSqlQuery>
 #include <QTimeZone>
 #include <QUrlQuery>
+#include <QSqlDriver>
 #include <algorithm>
 #include <atomic>
 #include <mutex>
+
+#include <libpq-fe.h>
+#include <sqlite3.h>
 
 namespace cardio::db {
 
@@ -172,8 +176,54 @@ std::shared_ptr<Connection> Connection::findOpen(const QString& connectionString
     return nullptr;
 }
 
+// The backend's handle that cancels this connection's running statement from another thread.
+struct Connection::CancelHandle {
+    std::mutex mutex;
+    sqlite3* embedded = nullptr;
+    PGcancel* server = nullptr;
+
+    ~CancelHandle() { set(nullptr, nullptr); }
+    void set(sqlite3* database, PGcancel* cancel)
+    {
+        const std::lock_guard lock(mutex);
+        if (server)
+            PQfreeCancel(server);
+        embedded = database;
+        server = cancel;
+    }
+    void cancel()
+    {
+        const std::lock_guard lock(mutex);
+        if (embedded)
+            sqlite3_interrupt(embedded);
+        char error[256];
+        if (server)
+            PQcancel(server, error, int(sizeof error));
+    }
+};
+
+// Taken from the driver once the connection is open (again).
+void Connection::keepCancelHandle()
+{
+    if (!m_cancel)
+        m_cancel = std::make_unique<CancelHandle>();
+    const QVariant driver = handle().driver()->handle();
+    if (backend() == Backend::SQLite && qstrcmp(driver.typeName(), "sqlite3*") == 0)
+        m_cancel->set(*static_cast<sqlite3* const*>(driver.constData()), nullptr);
+    else if (backend() == Backend::PostgreSQL && qstrcmp(driver.typeName(), "PGconn*") == 0)
+        m_cancel->set(nullptr, PQgetCancel(*static_cast<PGconn* const*>(driver.constData())));
+}
+
+void Connection::cancelStatement()
+{
+    if (m_cancel)
+        m_cancel->cancel();
+}
+
 Connection::~Connection()
 {
+    // No statement is cancelled through a handle that closes.
+    m_cancel.reset();
     m_prepared.clear();
     m_plain.reset();
     {
@@ -246,6 +296,7 @@ void Connection::openSqlite()
     // The header checks above are all an opening pays for: a damaged page inside a file
     // shows up when a statement reads it, and the whole check runs then (see fail()).
     removeStaleMasterJournals();
+    keepCancelHandle();
 }
 
 QStringList Connection::damagedFiles()
@@ -305,6 +356,7 @@ void Connection::connectPostgres()
     if (!db.open())
         throw DatabaseError(QStringLiteral("Cannot connect to the database server %1:%2: %3")
                                 .arg(m_options.host).arg(m_options.port).arg(errorText(db.lastError())));
+    keepCancelHandle();
     // The server converts times through the session zone: make it the program's own.
     openRecordset(QStringLiteral("SELECT set_config('TimeZone', ?, false)"),
                   {QString::fromUtf8(QTimeZone::systemTimeZoneId())});

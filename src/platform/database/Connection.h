@@ -63,6 +63,11 @@ public:
 
     QDateTime serverNow();
 
+    // Cancels the statement that this connection runs now, from any thread, by the backend's
+    // own interrupt or cancel request: the statement fails at once. Between statements it does
+    // nothing.
+    void cancelStatement();
+
     // The SQL of the exact total of a money expression, as decimal text with two decimals
     // ("1234.50", null without rows): SQLite would add the amounts in binary floating point,
     // so it adds whole cents.
@@ -98,6 +103,7 @@ private:
     std::optional<RecordSet> callWithoutWriteLock(const Procedure& procedure, const QVariantList& args);
     RecordSet callInsideCaller(const Procedure& procedure, const QVariantList& args);
     void markFailed(const QString& reason);
+    void keepCancelHandle();
 
     ConnectionOptions m_options;
     QString m_name;
@@ -111,6 +117,8 @@ private:
     bool m_lockMet = false;       // a statement met another connection's lock
     int m_failedDepth = 0;        // the shallowest level whose work failed and was not undone; 0: none
     QString m_failure;            // the text of that failure
+    struct CancelHandle;          // what another thread cancels a running statement through
+    std::unique_ptr<CancelHandle> m_cancel;
 };
 
 // Rolls back on destruction unless committed: a failure leaves nothing half-written.

@@ -590,11 +590,18 @@ Report::LayOut Report::renderLater() const
                 // A connection belongs to the thread that opened it: it is closed here too.
                 const auto own = db::Connection::open(options);
                 own->setDefaultDatabase(database);
+                // A stop cancels the statement under way rather than waiting for its rows.
+                const std::stop_callback cancel(stop, [&own] { own->cancelStatement(); });
                 rows = report.fetchRows(*own, -1, stop);
             }
             return report.layOut(rows, stop);
         } catch (const LayoutStopped&) {
             return nullptr;
+        } catch (const db::DatabaseError&) {
+            // A statement cancelled by a stop fails.
+            if (stop.stop_requested())
+                return nullptr;
+            throw;
         }
     };
 }

@@ -15,7 +15,6 @@
 #include <QThread>
 
 #include <algorithm>
-#include <condition_variable>
 #include <exception>
 #include <latch>
 #include <limits>
@@ -480,17 +479,12 @@ ReportDocument::ReportDocument(const QString& html, const QPageLayout& paper, co
 
 ReportDocument::~ReportDocument() { releaseParts(); }
 
-// The parts go before the threads that keep their fonts.
 void ReportDocument::releaseParts()
 {
     for (const auto& part : m_parts)
         if (part->document != this)
             delete part->document;
     m_parts.clear();
-    m_fontKeeper.request_stop();
-    for (const auto& thread : m_partThreads)
-        thread->wait();
-    m_partThreads.clear();
 }
 
 void ReportDocument::layOutWhole(double pageHeight)
@@ -503,10 +497,9 @@ void ReportDocument::layOutWhole(double pageHeight)
     m_parts.push_back(std::move(whole));
 }
 
-// The parts are laid out twice, each on a thread of its own: to measure their cells, then at
-// the widths of the whole table's columns, which a table of the widest rows of every part
-// gives. Meanwhile the report takes its text, on this thread. The fonts a thread lays text out
-// in live as long as the thread: each waits, idle, until the report goes.
+// The parts are laid out twice, each on a layout thread: to measure their cells, then at the
+// widths of the whole table's columns, which a table of the widest rows of every part gives.
+// Meanwhile the report takes its text, on this thread.
 bool ReportDocument::layOutLongTable(const QString& html, double pageHeight, int parts, const std::stop_token& stop)
 {
     const std::optional<LongTable> table = findLongTable(html, parts > 1 ? parts : 2 * rowsPerPart);
@@ -542,9 +535,8 @@ bool ReportDocument::layOutLongTable(const QString& html, double pageHeight, int
     // Each thread holds it as long as it may touch it.
     const auto shared = std::make_shared<Shared>(count);
     QThread* owner = QThread::currentThread();
-    const std::stop_token idle = m_fontKeeper.get_token();
     for (int p = 0; p < count; ++p) {
-        m_partThreads.emplace_back(QThread::create([&, shared, p, idle] {
+        LayoutThreads::run([&, shared, p] {
             shared->failure.run([&] {
                 throwIfStopped(stop);
                 auto document = std::make_unique<QTextDocument>();
@@ -579,18 +571,10 @@ bool ReportDocument::layOutLongTable(const QString& html, double pageHeight, int
                 QCoreApplication::processEvents();
                 document.moveToThread(owner);
             });
-            const bool kept = shared->parts[p] != nullptr;
-            if (!kept)
+            if (!shared->parts[p])
                 shared->documents[p].reset();
             shared->laidOut.count_down();
-            if (kept) {
-                std::mutex mutex;
-                std::condition_variable_any stopped;
-                std::unique_lock lock(mutex);
-                stopped.wait(lock, idle, [] { return false; });
-            }
-        }));
-        m_partThreads.back()->start();
+        });
     }
     shared->failure.run([&] { prepare(*this, html, m_paper, m_margins); });
     shared->measured.wait();

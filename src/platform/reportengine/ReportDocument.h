@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/reportengine/LayoutThreads.h"
 #include "platform/reportengine/TablePainter.h"
 #include "platform/ui/PagedDocument.h"
 
@@ -13,7 +14,6 @@
 
 class QPainter;
 class QTextTable;
-class QThread;
 
 namespace cardio::report {
 
@@ -25,6 +25,12 @@ inline void throwIfStopped(const std::stop_token& stop)
         throw LayoutStopped();
 }
 
+// The layout threads, kept by a document until its text is gone: a base class, it outlives the
+// text it holds for.
+struct KeepsLayoutThreads {
+    LayoutThreads::Hold layoutThreads = LayoutThreads::hold();
+};
+
 // A rendered report: its text laid out once, without pages, at the width of its paper, then
 // cut into pages. Each page shows a slice of that text between the paper's margins. A table
 // row and a line of text stay whole on one page (unless taller than a page); a table that
@@ -32,11 +38,11 @@ inline void throwIfStopped(const std::stop_token& stop)
 // for before or after a paragraph or table starts a new page.
 //
 // A long table's rows are laid out in parts, documents of their own laid out side by side on
-// threads of their own at the whole table's column widths, and shown one below the other
+// the layout threads at the whole table's column widths, and shown one below the other
 // where the report's own layout would show them. The report itself then keeps the text; its
 // own layout, which would take as long again, is not needed: topOf() and laidOut() answer
 // from the parts.
-class ReportDocument : public ui::PagedDocument {
+class ReportDocument : private KeepsLayoutThreads, public ui::PagedDocument {
 public:
     // Lines wrap at word boundaries only, so that a column is never narrower than its longest
     // word. A leading row of header cells (<th>) of a table is its header. `typedValues` are the
@@ -90,8 +96,6 @@ private:
     QHash<int, QString> m_typedValues;   // by the position where their text starts
     std::vector<std::unique_ptr<Part>> m_parts;   // the laid-out text, in its order down the report
     double m_height = 0;                          // of the laid-out text
-    std::stop_source m_fontKeeper;                // lets the threads that laid the parts out go
-    std::vector<std::unique_ptr<QThread>> m_partThreads;
 };
 
 } // namespace cardio::report

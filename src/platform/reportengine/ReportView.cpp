@@ -160,6 +160,14 @@ void ReportView::setReportSource(std::unique_ptr<ReportDocument> document)
     }
 }
 
+std::unique_ptr<ReportDocument> ReportView::takeReportSource()
+{
+    m_area->setDocument(nullptr);
+    std::unique_ptr<ReportDocument> document = std::move(m_document);
+    setReportSource(nullptr);
+    return document;
+}
+
 void ReportView::setPreview(std::unique_ptr<ReportDocument> document)
 {
     m_area->setDocument(nullptr);

@@ -23,6 +23,8 @@ public:
     // The document shown; the view keeps it. Null shows an empty desk.
     void setReportSource(std::unique_ptr<ReportDocument> document);
     ReportDocument* reportSource() const { return m_document.get(); }
+    // Hands the document shown back to the caller and shows an empty desk.
+    std::unique_ptr<ReportDocument> takeReportSource();
     int pageCount() const;
     // Shows only the first page of a document while the whole report renders; the view keeps
     // it until setReportSource() replaces it. previewShown() follows its first paint.

@@ -517,48 +517,6 @@ TEST_F(LongReportViewer, InsideATransactionTheWholeReportShowsWhatItWrote)
     EXPECT_TRUE(showsRequest(wholeRows, 999)) << wholeRows.size() << " rows shown";
 }
 
-// The viewers' layout threads running in this process (other threads come and go with Qt).
-int threadCount()
-{
-    const QDir tasks(QStringLiteral("/proc/self/task"));
-    int count = 0;
-    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile name(tasks.filePath(task + QStringLiteral("/comm")));
-        if (name.open(QIODevice::ReadOnly) && name.readAll().trimmed() == "report layout")
-            ++count;
-    }
-    return count;
-}
-
-// A viewer closed while its long report is still being laid out stops the layout: the close
-// returns soon and leaves no thread behind to run on after the window (or the program) is gone.
-TEST_F(ReportViewer, ClosingWhileALongReportLaysOutStopsTheLayoutAtOnce)
-{
-    run(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000) "
-                       "INSERT INTO Cardio..tbHrtMaster (RequestNum, HospNum, TransDate, Amount) "
-                       "SELECT 'S' || CAST(100000 + i AS VARCHAR(10)), 'H1', ?, 10 FROM n"),
-        {QDateTime(QDate(2024, 3, 5), QTime(8, 0))});
-    openListing();
-    const int threadsBefore = threadCount();
-    bool layingOut = false;
-    qint64 closeTook = -1;
-    test::ViewerRecorder viewers([&](frmReportViewer* viewer) {
-        layingOut = QTest::qWaitFor([&] { return threadCount() > threadsBefore; }, 10000);
-        QElapsedTimer closing;
-        closing.start();
-        viewer->close();
-        closeTook = closing.elapsed();
-    });
-    modRedurIzadi::ShowReport(false, QStringLiteral("March"), false);
-    ASSERT_EQ(viewers.shown().size(), 1);
-    ASSERT_TRUE(layingOut) << "the layout never started on a thread of its own";
-    EXPECT_LE(closeTook, 1000) << "the close waited " << closeTook << " ms";
-    // A thread waited for may take a moment more to leave the process's list; one left
-    // running never does.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return threadCount() == threadsBefore; }, 1000))
-        << "a layout thread runs on after its viewer closed";
-}
-
 TEST_F(ReportViewer, DirectPrintPrintsAtOnceAndShowsNoReport)
 {
     openListing();

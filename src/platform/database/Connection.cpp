@@ -15,6 +15,9 @@
 #include <atomic>
 #include <mutex>
 
+#include <chrono>
+#include <thread>
+
 #include <libpq-fe.h>
 #include <sqlite3.h>
 
@@ -151,9 +154,12 @@ static std::vector<std::weak_ptr<Connection>>& openConnections()
     return list;
 }
 
-std::shared_ptr<Connection> Connection::open(const ConnectionOptions& options)
+std::shared_ptr<Connection> Connection::open(const ConnectionOptions& options, const std::stop_token& stop)
 {
     std::shared_ptr<Connection> connection(new Connection(options));
+    connection->m_cancel = std::make_unique<CancelHandle>();
+    // Opening waits for other connections' locks too.
+    const std::stop_callback cancel(stop, [&connection] { connection->cancelStatement(); });
     if (options.backend == Backend::SQLite)
         connection->openSqlite();
     else
@@ -177,10 +183,24 @@ std::shared_ptr<Connection> Connection::findOpen(const QString& connectionString
 }
 
 // The backend's handle that cancels this connection's running statement from another thread.
+// SQLite's interrupt does not end a wait for another connection's lock: the connection waits
+// through a handler of its own, which a cancel ends.
 struct Connection::CancelHandle {
     std::mutex mutex;
     sqlite3* embedded = nullptr;
     PGcancel* server = nullptr;
+    std::atomic<bool> cancelled = false;   // since the statement began
+
+    // As SQLite's own busy time-out, in short sleeps; false gives up the wait.
+    static int waitForLock(void* handle, int tries)
+    {
+        constexpr int sleepMs = 5;
+        const auto& self = *static_cast<const CancelHandle*>(handle);
+        if (self.cancelled || tries * sleepMs >= kBusyTimeoutMs)
+            return 0;
+        std::this_thread::sleep_for(std::chrono::milliseconds(sleepMs));
+        return !self.cancelled;
+    }
 
     ~CancelHandle() { set(nullptr, nullptr); }
     void set(sqlite3* database, PGcancel* cancel)
@@ -193,6 +213,7 @@ struct Connection::CancelHandle {
     }
     void cancel()
     {
+        cancelled = true;
         const std::lock_guard lock(mutex);
         if (embedded)
             sqlite3_interrupt(embedded);
@@ -205,25 +226,22 @@ struct Connection::CancelHandle {
 // Taken from the driver once the connection is open (again).
 void Connection::keepCancelHandle()
 {
-    if (!m_cancel)
-        m_cancel = std::make_unique<CancelHandle>();
     const QVariant driver = handle().driver()->handle();
-    if (backend() == Backend::SQLite && qstrcmp(driver.typeName(), "sqlite3*") == 0)
-        m_cancel->set(*static_cast<sqlite3* const*>(driver.constData()), nullptr);
-    else if (backend() == Backend::PostgreSQL && qstrcmp(driver.typeName(), "PGconn*") == 0)
+    if (backend() == Backend::SQLite && qstrcmp(driver.typeName(), "sqlite3*") == 0) {
+        sqlite3* database = *static_cast<sqlite3* const*>(driver.constData());
+        sqlite3_busy_handler(database, &CancelHandle::waitForLock, m_cancel.get());
+        m_cancel->set(database, nullptr);
+    }
+    else if (backend() == Backend::PostgreSQL && qstrcmp(driver.typeName(), "pg_conn*") == 0)
         m_cancel->set(nullptr, PQgetCancel(*static_cast<PGconn* const*>(driver.constData())));
 }
 
-void Connection::cancelStatement()
-{
-    if (m_cancel)
-        m_cancel->cancel();
-}
+void Connection::cancelStatement() { m_cancel->cancel(); }
 
 Connection::~Connection()
 {
     // No statement is cancelled through a handle that closes.
-    m_cancel.reset();
+    m_cancel->set(nullptr, nullptr);
     m_prepared.clear();
     m_plain.reset();
     {
@@ -284,6 +302,7 @@ void Connection::openSqlite()
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
     if (!db.open())
         throw DatabaseError(QStringLiteral("Cannot open the embedded database: %1").arg(errorText(db.lastError())));
+    keepCancelHandle();
     for (const QString& name : hospitalDatabaseNames()) {
         if (name == QLatin1String("CARDIO"))
             continue;
@@ -296,6 +315,7 @@ void Connection::openSqlite()
     // The header checks above are all an opening pays for: a damaged page inside a file
     // shows up when a statement reads it, and the whole check runs then (see fail()).
     removeStaleMasterJournals();
+    // Its busy time-out replaced the handler.
     keepCancelHandle();
 }
 
@@ -432,6 +452,8 @@ static bool changesSchema(const QString& statement)
 
 QSqlQuery& Connection::runOnce(const QString& text, const QVariantList& params)
 {
+    // A cancel asked before this statement was for an earlier one.
+    m_cancel->cancelled = false;
     // Statements without values run as they are: PostgreSQL cannot prepare DDL.
     if (params.isEmpty()) {
         if (changesSchema(text))

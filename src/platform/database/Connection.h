@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <optional>
+#include <stop_token>
 
 class QSqlError;
 class QSqlQuery;
@@ -21,7 +22,8 @@ namespace cardio::db {
 // A connection belongs to the thread that opened it.
 class Connection {
 public:
-    static std::shared_ptr<Connection> open(const ConnectionOptions& options);
+    // A stop asked of the token while it opens cancels the opening (DatabaseError).
+    static std::shared_ptr<Connection> open(const ConnectionOptions& options, const std::stop_token& stop = {});
     // The oldest connection still open whose connectionString() is the given text;
     // null when there is none.
     static std::shared_ptr<Connection> findOpen(const QString& connectionString);

@@ -588,7 +588,7 @@ Report::LayOut Report::renderLater() const
             DataRows rows;
             {
                 // A connection belongs to the thread that opened it: it is closed here too.
-                const auto own = db::Connection::open(options);
+                const auto own = db::Connection::open(options, stop);
                 own->setDefaultDatabase(database);
                 // A stop cancels the statement under way rather than waiting for its rows.
                 const std::stop_callback cancel(stop, [&own] { own->cancelStatement(); });

@@ -1,5 +1,6 @@
 #include "app/frmFirstUser.h"
 #include "platform/hospitaldb/HospitalDatabases.h"
+#include "platform/security/PasswordHash.h"
 #include "platform/ui/FormBehaviour.h"
 #include "platform/ui/Prompts.h"
 
@@ -66,8 +67,8 @@ QString frmFirstUser::problem() const
         return QStringLiteral("Please enter the employee ID.");
     if (txtLastName->text().trimmed().isEmpty() || txtFirstName->text().trimmed().isEmpty())
         return QStringLiteral("Please enter the last name and the first name.");
-    if (txtPassword->text().size() < 8)
-        return QStringLiteral("The password must have at least 8 characters.");
+    if (const auto refusal = cardio::security::passwordRefusal(txtPassword->text()))
+        return *refusal;
     if (txtPassword->text() != txtConfirm->text())
         return QStringLiteral("The passwords do not match.");
     return {};

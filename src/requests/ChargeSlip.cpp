@@ -1,6 +1,8 @@
 #include "requests/ChargeSlip.h"
 
 #include "platform/database/Connection.h"
+#include "platform/database/Money.h"
+#include "records/RequestStatus.h"
 #include "shared/Globals.h"
 
 #include <QCoreApplication>
@@ -15,17 +17,36 @@ QString slipWorkstation()
 
 namespace {
 
+// A stored quantity or amount with its sign turned, exactly.
+QString negated(const db::RecordSet& rows, const QString& column)
+{
+    const QString text = rows.text(column).trimmed();
+    const auto number = db::Money::parseStored(text.isEmpty() ? QStringLiteral("0") : text);
+    if (!number)
+        throw db::DatabaseError(QStringLiteral("The %1 '%2' of a slip line is not a number.").arg(column, text));
+    return (-*number).text();
+}
+
 // This workstation's part of the print buffer is replaced as a whole by the slip's lines, so
-// that another workstation printing at the same time never sees half a slip.
+// that another workstation printing at the same time never sees half a slip. A revoked line
+// is followed by its reversal, as the patient's ledger shows it, so that the slip's total is
+// what stands.
 void fillSlipBuffer(db::Connection& c, db::RecordSet& rows, const QString& slip, const QString& workstation)
 {
     db::Transaction transaction(c);
     c.execute(QStringLiteral("DELETE FROM Cardio..tbCardioChargeSlip WHERE Workstation = ?"), {workstation});
     int line = 0;
-    for (rows.moveFirst(); !rows.eof(); rows.moveNext())
+    auto addLine = [&](const QString& examination, const QVariant& quantity, const QVariant& amount) {
         c.callProcedure(QStringLiteral("Cardio..cardio_savechargeslip"),
-                        {rows.text(QStringLiteral("Code")), rows.text(QStringLiteral("Examination")) + QLatin1Char(' '),
-                         rows.value(QStringLiteral("Quantity")), rows.value(QStringLiteral("Amount")), workstation, slip, ++line});
+                        {rows.text(QStringLiteral("Code")), examination + QLatin1Char(' '), quantity, amount, workstation, slip, ++line});
+    };
+    for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
+        const QString examination = rows.text(QStringLiteral("Examination"));
+        addLine(examination, rows.value(QStringLiteral("Quantity")), rows.value(QStringLiteral("Amount")));
+        if (records::requestStatusOf(rows.text(QStringLiteral("RequestStatus"))) == records::RequestStatus::Cancelled)
+            addLine(QStringLiteral("REVOKED ") + examination, negated(rows, QStringLiteral("Quantity")),
+                    negated(rows, QStringLiteral("Amount")));
+    }
     transaction.commit();
 }
 
@@ -83,6 +104,38 @@ std::optional<SlipPrint> prepareChargeSlip(db::Connection& c, const QString& sli
 
 namespace cardio::requests {
 
+namespace {
+
+// The room and the requesting doctor as the slip's first print had them: the room its request
+// rows name (an out-patient's "OPD"; an in-patient's rows name none, and the admission's room
+// stands), the doctor as the request windows show one, "Last, First Middle", or the name typed
+// for a doctor without a code.
+struct SlipHeader {
+    QString room, doctor;
+};
+
+SlipHeader firstPrintHeader(db::Connection& c, const QString& slip, const QString& admissionRoom)
+{
+    db::RecordSet row = c.openRecordset(
+        QStringLiteral("SELECT m.RoomID, m.OutsideDoctor, d.LastName, d.FirstName, d.MiddleName FROM Cardio..tbHrtMaster m "
+                       "LEFT JOIN build_file..tbcodoctor d ON d.DoctorID = m.DoctorID WHERE m.refnum = ? "
+                       "ORDER BY LENGTH(m.RequestNum), m.RequestNum"),
+        {slip});
+    SlipHeader header{admissionRoom.trimmed(), QString()};
+    if (row.isEmpty())
+        return header;
+    if (const QString room = row.text(QStringLiteral("RoomID")).trimmed(); !room.isEmpty())
+        header.room = room;
+    const QString last = row.text(QStringLiteral("LastName")).trimmed();
+    header.doctor = last.isEmpty() ? row.text(QStringLiteral("OutsideDoctor")).trimmed()
+                                   : (last + QStringLiteral(", ") + row.text(QStringLiteral("FirstName")).trimmed() + QLatin1Char(' ')
+                                      + row.text(QStringLiteral("MiddleName")).trimmed())
+                                         .trimmed();
+    return header;
+}
+
+} // namespace
+
 std::optional<SlipPrint> prepareSlipReprint(db::Connection& c, const QString& slipNumber, const ReprintWindowValues& w,
                                             const QString& clientName, const QString& programFolder,
                                             const QString& reportsPath, const QString& workstation)
@@ -97,31 +150,20 @@ std::optional<SlipPrint> prepareSlipReprint(db::Connection& c, const QString& sl
                   address = field("Address"), chiefComplaint = field("chiefcomplaint"), age = field("Age"),
                   birthDate = field("BirthDate"), gender = field("gender");
     fillSlipBuffer(c, rows, slip, workstation);
+    const SlipHeader header = firstPrintHeader(c, slip, w.room);
 
     SlipPrint print;
     const QString reprint = QStringLiteral("R");
     if (clientName == QLatin1String("TAMBRI") || clientName == QLatin1String("QESTAN")) {
         print.path = programFolder + QStringLiteral("\\Reports\\ChargeSlipNew.RPT");
         print.values = {QStringLiteral("CC NO. : ") + slip, w.fullName, w.accountName.trimmed(), w.idNum.trimmed(), processBy,
-                        QString(), transDate, w.hospNum.trimmed(), w.room.trimmed(), gblCompanyName, gblCompanyAddress,
-                        w.doctorLabel.trimmed(), age, reprint};
+                        QString(), transDate, w.hospNum.trimmed(), header.room, gblCompanyName, gblCompanyAddress,
+                        header.doctor, age, reprint};
         return print;
-    }
-    // The requesting doctor of the slip's first request row.
-    db::RecordSet doctor = c.openRecordset(
-        QStringLiteral("SELECT d.LastName, d.FirstName, d.MiddleName FROM Cardio..tbHrtMaster m "
-                       "LEFT JOIN build_file..tbcodoctor d ON d.DoctorID = m.DoctorID WHERE m.refnum = ? "
-                       "ORDER BY LENGTH(m.RequestNum), m.RequestNum"),
-        {slip});
-    QString doctorName;
-    if (!doctor.isEmpty() && !doctor.text(QStringLiteral("LastName")).isEmpty()) {
-        const QString middle = doctor.text(QStringLiteral("MiddleName")).trimmed();
-        doctorName = doctor.text(QStringLiteral("LastName")) + QStringLiteral(", ") + doctor.text(QStringLiteral("FirstName"))
-                   + QLatin1Char(' ') + (middle.isEmpty() ? QString() : middle.left(1) + QLatin1Char('.')) + QStringLiteral(" MD");
     }
     print.path = reportsPath + QStringLiteral("\\ChargeSlip.RPT");
     print.values = {slip, w.fullName, w.accountName.trimmed(), w.idNum.trimmed(), userName, QString(), transDate,
-                    w.hospNum.trimmed(), age, birthDate, gender, w.room.trimmed(), doctorName, w.employeeName, telNum,
+                    w.hospNum.trimmed(), age, birthDate, gender, header.room, header.doctor, w.employeeName, telNum,
                     address, chiefComplaint, reprint};
     print.directPrint = true;
     return print;

@@ -42,13 +42,14 @@ std::optional<SlipPrint> prepareChargeSlip(db::Connection& connection, const QSt
 
 // What a reprint shows of the reprint window.
 struct ReprintWindowValues {
-    QString fullName, accountName, idNum, hospNum, room;
-    QString doctorLabel;      // the requesting doctor as the window shows it
+    QString fullName, accountName, idNum, hospNum;
+    QString room;             // the admission's room as the window shows it
     QString employeeName;     // the logged-in user
 };
 
-// Fills the print buffer with a saved slip's lines and gives the site's template with its
-// values, marked as a reprint; nothing when the slip has no lines.
+// Fills the print buffer with a saved slip's lines (a revoked line followed by its reversal)
+// and gives the site's template with its values, marked as a reprint: the room and the
+// requesting doctor as the first print had them. Nothing when the slip has no lines.
 std::optional<SlipPrint> prepareSlipReprint(db::Connection& connection, const QString& slipNumber,
                                             const ReprintWindowValues& window, const QString& clientName,
                                             const QString& programFolder, const QString& reportsPath,

@@ -176,6 +176,10 @@ TEST_F(StartupTest, FirstStartAsksForTheFirstUser)
         first->txtEmployeeID->setText(QStringLiteral("A1"));
         first->txtLastName->setText(QStringLiteral("ADMIN"));
         first->txtFirstName->setText(QStringLiteral("ALICE"));
+        first->txtPassword->setText(QStringLiteral("7 chars"));
+        first->txtConfirm->setText(QStringLiteral("7 chars"));
+        first->cmdSave->click();
+        EXPECT_TRUE(first->isVisible());
         first->txtPassword->setText(QStringLiteral("long enough"));
         first->txtConfirm->setText(QStringLiteral("long enougH"));
         first->cmdSave->click();
@@ -187,6 +191,7 @@ TEST_F(StartupTest, FirstStartAsksForTheFirstUser)
     });
     m_window = modRedurIzadi::Main();
     ASSERT_NE(m_window, nullptr);
+    EXPECT_TRUE(prompts.wasAsked(QStringLiteral("The password must have at least 8 characters.")));
     EXPECT_TRUE(prompts.wasAsked(QStringLiteral("The passwords do not match.")));
     EXPECT_TRUE(gblCurrentUser->CheckUserSettings());
     const QString stored = conn().scalar(QStringLiteral("SELECT Password FROM Password..tbPasswordMain WHERE EmployeeId = 'A1'")).toString();

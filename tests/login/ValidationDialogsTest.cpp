@@ -22,7 +22,7 @@ protected:
     {
         LoggedInTest::SetUp();
         addEncipheredUser(QStringLiteral("SUP1"), QStringLiteral("CODE1"), QStringLiteral("DOE"), QStringLiteral("JANE"), QStringLiteral("Q"));
-        hospitaldb::saveUser(conn(), QStringLiteral("SUP2"), QStringLiteral("CODE2"), QStringLiteral("ROE"), QStringLiteral("RICK"),
+        hospitaldb::saveUser(conn(), QStringLiteral("SUP2"), QStringLiteral("CODE2-OK"), QStringLiteral("ROE"), QStringLiteral("RICK"),
                              QString(), false);
         addEncipheredUser(QStringLiteral("ALL1"), QStringLiteral("CODE3"), QStringLiteral("POE"), QStringLiteral("ED"), QStringLiteral("A"),
                           QStringLiteral("00"));
@@ -62,9 +62,9 @@ TEST_F(SupervisorValidation, AcceptsTheRightCodeInEitherStoredFormAndRefusesOthe
 {
     const Attempt attempts[] = {
         {" SUP1 ", " CODE1 ", "SUP1", "DOE, JANE Q"},       // blanks around do not count
-        {"SUP2", "CODE2", "SUP2", "ROE, RICK "},           // hashed password; no middle name leaves the blank
+        {"SUP2", "CODE2-OK", "SUP2", "ROE, RICK "},           // hashed password; no middle name leaves the blank
         {"ALL1", "CODE3", "ALL1", "POE, ED A"},            // a user of every department
-        {"SUP1", "CODE2", "", ""},
+        {"SUP1", "CODE2-OK", "", ""},
         {"SUP1", "CO DE1", "", ""},                        // blanks inside do count
         {"SUP1", "", "", ""},
         {"LAB1", "CODE4", "", ""},                         // another department
@@ -133,9 +133,9 @@ TEST_F(PasswordVerification, GetPasswordAcceptsBothStoredFormsOfTheDepartmentOnl
 {
     const Attempt attempts[] = {
         {"SUP1", "CODE1", "SUP1", "DOE, JANE"},
-        {"SUP2", "CODE2", "SUP2", "ROE, RICK"},
+        {"SUP2", "CODE2-OK", "SUP2", "ROE, RICK"},
         {"ALL1", "CODE3", "ALL1", "POE, ED"},
-        {"SUP1", "CODE2", "", ""},
+        {"SUP1", "CODE2-OK", "", ""},
         {"SUP2", "code2", "", ""},
         {"LAB1", "CODE4", "", ""},
         {"NOBODY", "CODE1", "", ""},
@@ -164,7 +164,7 @@ TEST_F(PasswordVerification, ARejectedPasswordStaysOpenForAnotherTry)
         openAfterRefusal = dialog->isVisible();
         enterEnabled = dialog->cmdEnter->isEnabled();
         passwordAfterRefusal = dialog->txtPassword->text();
-        QTest::keyClicks(dialog->txtPassword, QStringLiteral(" CODE2 "));
+        QTest::keyClicks(dialog->txtPassword, QStringLiteral(" CODE2-OK "));
         dialog->cmdEnter->click();
     });
     frmDeletePassword& dialog = frmDeletePassword::instance();

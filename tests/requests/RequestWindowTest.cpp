@@ -12,6 +12,7 @@
 #include "requests/frmListCashInPatient.h"
 #include "requests/assessment/frmAssesment.h"
 #include "requests/frmRequest.h"
+#include "requests/maintenance/frmRePrinting.h"
 #include "requests/outpatient/frmOutRequest.h"
 #include "shared/LoggedInTest.h"
 #include "support/TextFits.h"
@@ -440,6 +441,65 @@ TEST_F(RequestWindowTest, TheRequestingDoctorsCodeAndNameShowWholeInTheSmallestW
         test::expectTextFits(window->txtDoctorID);
         test::expectTextFits(window->txtDoctor);
         window->hide();
+    }
+    outPatient.Timer1->stop();
+}
+
+// What a printed slip shows after its label, to the end of that cell.
+QString shownAfter(const QString& slip, const QString& label)
+{
+    const qsizetype start = slip.indexOf(label);
+    return start < 0 ? QStringLiteral("(no %1)").arg(label) : slip.mid(start + label.size()).section(QLatin1Char('\n'), 0, 0).trimmed();
+}
+
+// A reprint prints the room and the requesting doctor as the slip's first print had them, an
+// in-patient's (room 201) and an out-patient's (room OPD), both of doctor D003.
+TEST_F(RequestWindowTest, AReprintShowsTheRoomAndDoctorOfTheFirstPrint)
+{
+    run(QStringLiteral("INSERT INTO Cardio..tbHeartUserRights (EmployeeID, EmployeeRights) VALUES ('CLERK', '|19')"));
+    frmOutRequest& outPatient = frmOutRequest::instance();
+    outPatient.setIdnumber(QStringLiteral("500001B"));
+    outPatient.setCashBasis(false);
+    outPatient.setNurseCommnunication(false);
+    outPatient.Form_Load();
+    struct Case {
+        frmRequest* window;
+        int patientType;   // the reprint's "Inpatient" or "Outpatient"
+        const char* number;
+        const char* room;
+    };
+    const Case cases[] = {{&w(), 0, "1000001", "201"}, {&outPatient, 1, "500001B", "OPD"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number);
+        ctlGrid& lines = *c.window->grdInput;
+        lines.setCurrentRow(1);
+        lines.SetCellText(1, 1, QStringLiteral("HS"));
+        lines.SetCellText(1, 2, QStringLiteral("HS001"));
+        lines.setCurrentCol(2);
+        int enter = 13;
+        emit lines.GridKey(enter);
+        const qsizetype printed = prompts.printed().size();
+        ASSERT_TRUE(c.window->Save_request());
+        c.window->Print_ChargeSlip(c.window->ChargeSlip());
+        ASSERT_EQ(prompts.printed().size(), printed + 1);
+        const QString first = prompts.printed().last();
+
+        frmRePrinting reprint;
+        reprint.Form_Load();
+        reprint.cboPatientType->setCurrentIndex(c.patientType);
+        reprint.txtRequestEntry->setText(QString::fromLatin1(c.number));
+        emit reprint.txtRequestEntry->returnPressed();
+        ASSERT_GT(reprint.grdInput->rowCount(), 0);
+        reprint.grdInput->setCurrentCell(0, 1);
+        reprint.cmdRePrint_Click();
+        ASSERT_EQ(prompts.printed().size(), printed + 2);
+        const QString again = prompts.printed().last();
+        const auto shown = [](const QString& slip, const char* label) { return shownAfter(slip, QString::fromLatin1(label)).toStdString(); };
+        EXPECT_EQ(shown(first, "Room:"), c.room) << first.toStdString();
+        EXPECT_EQ(shown(again, "Room:"), shown(first, "Room:")) << again.toStdString();
+        EXPECT_EQ(shown(again, "Req. Doctor:"), shown(first, "Req. Doctor:"));
+        EXPECT_TRUE(shownAfter(first, QStringLiteral("Req. Doctor:")).startsWith(QStringLiteral("GARCIA")));
+        EXPECT_TRUE(again.contains(QStringLiteral("REPRINT")));
     }
     outPatient.Timer1->stop();
 }

@@ -24,6 +24,8 @@ public:
     // The plain decimal text with two decimals ("1234.50"), as a statement binds it.
     QString text() const;
 
+    // The same amount with its sign turned.
+    Money operator-() const { return Money(-m_cents); }
     // Adds an amount; throws std::overflow_error beyond the cents a qint64 holds.
     Money& operator+=(const Money& other);
 

@@ -226,8 +226,8 @@ void saveUser(db::Connection& connection, const QString& employeeId, const QStri
     const QString id = employeeId.trimmed();
     if (id.isEmpty())
         throw db::DatabaseError(QStringLiteral("An employee id is required."));
-    if (password.isEmpty())
-        throw db::DatabaseError(QStringLiteral("A password is required."));
+    if (const auto refusal = security::passwordRefusal(password))
+        throw db::DatabaseError(*refusal);
     const QString hash = security::hashPassword(password);
     db::Transaction transaction(connection);
     const int updated = connection.execute(

@@ -23,6 +23,14 @@ static void ensureSodium()
         throw std::runtime_error("The password library cannot start.");
 }
 
+std::optional<QString> passwordRefusal(const QString& password)
+{
+    constexpr qsizetype kLeastLength = 8;
+    if (password.size() < kLeastLength)
+        return QStringLiteral("The password must have at least %1 characters.").arg(kLeastLength);
+    return std::nullopt;
+}
+
 QString hashPassword(const QString& password)
 {
     ensureSodium();

@@ -2,8 +2,13 @@
 #include <QString>
 
 #include <cstddef>
+#include <optional>
 
 namespace cardio::security {
+
+// The one rule for a password this program sets, wherever it is set: at least 8 characters.
+// Why a password breaks it, or nothing.
+std::optional<QString> passwordRefusal(const QString& password);
 
 // A salted slow hash of a password, as this program stores passwords it writes.
 QString hashPassword(const QString& password);

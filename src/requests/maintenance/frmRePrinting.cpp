@@ -182,8 +182,7 @@ void frmRePrinting::cmdRePrint_Click()
             return;
     }
     cardio::requests::ReprintWindowValues window{lblFullName->text(), lblAccountName->text(), txtRequestEntry->text(),
-                                                 lblHospNum->text(), lblRoom->text(), lblDoctor->text(),
-                                                 gblCurrentUser ? gblCurrentUser->EmployeeName() : QString()};
+                                                 lblHospNum->text(), lblRoom->text(), gblCurrentUser ? gblCurrentUser->EmployeeName() : QString()};
     const auto print = cardio::requests::prepareSlipReprint(cardio::sharedConnection(), slip, window, gblClientName,
                                                             QCoreApplication::applicationDirPath(), gblReportsPath);
     if (!print)

@@ -25,8 +25,8 @@ protected:
     }
 };
 
-const QString kCyrillic = QString::fromUtf8("\xd0\x9f\xd0\x90\xd0\xa0\xd0\x9e\xd0\x9b\xd0\xac");   // ПАРОЛЬ
-const QString kOther = QString::fromUtf8("\xd0\x96\xd0\x96\xd0\x96\xd0\x96\xd0\x96\xd0\x96");      // ЖЖЖЖЖЖ
+const QString kCyrillic = QString::fromUtf8("\xd0\x9f\xd0\x90\xd0\xa0\xd0\x9e\xd0\x9b\xd0\xac\xd0\x9f\xd0\x90");   // ПАРОЛЬПА
+const QString kOther = QString::fromUtf8("\xd0\x96\xd0\x96\xd0\x96\xd0\x96\xd0\x96\xd0\x96\xd0\x96\xd0\x96");      // ЖЖЖЖЖЖЖЖ
 
 // The suite's form keeps "?" for each letter it cannot hold: such a stored password vouches
 // for no typed text outside the code page.
@@ -65,6 +65,36 @@ TEST_F(PasswordsTest, ALegacyPasswordIsKeptAsAHashFromItsFirstLogIn)
     EXPECT_TRUE(accepted(QStringLiteral("U3"), QStringLiteral("SECRET")));
     EXPECT_FALSE(accepted(QStringLiteral("U3"), QStringLiteral("secret")));
     EXPECT_EQ(stored(QStringLiteral("U3")), hashed) << "a hash is not hashed again";
+}
+
+// Every place that sets a user's password (the admin command, the first user's window) saves
+// through one rule: at least 8 characters, counted as typed; a refused password writes nothing.
+TEST_F(PasswordsTest, APasswordIsSetOnlyWhenItHasAtLeastEightCharacters)
+{
+    struct Case {
+        QString password;
+        bool saved;
+    };
+    const Case cases[] = {{QString(), false}, {QStringLiteral("x"), false}, {QStringLiteral("1234567"), false},
+                          {QStringLiteral("       "), false}, {QStringLiteral("12345678"), true}, {kCyrillic, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.password.toStdString());
+        conn().execute(QStringLiteral("DELETE FROM Password..tbPasswordMain"));
+        try {
+            hospitaldb::saveUser(conn(), QStringLiteral("U4"), c.password, QStringLiteral("DOE"), QStringLiteral("JO"), QString(), true);
+            EXPECT_TRUE(c.saved) << "saved";
+        } catch (const db::DatabaseError& e) {
+            EXPECT_FALSE(c.saved) << e.what();
+            EXPECT_STREQ(e.what(), "The password must have at least 8 characters.");
+        }
+        EXPECT_EQ(accepted(QStringLiteral("U4"), c.password), c.saved);
+        EXPECT_EQ(conn().scalar(QStringLiteral("SELECT COUNT(*) FROM Password..tbPasswordMain")).toInt(), c.saved ? 1 : 0);
+    }
+    // A password reset keeps to the same rule and leaves the old password in place.
+    EXPECT_THROW(hospitaldb::saveUser(conn(), QStringLiteral("U4"), QStringLiteral("x"), QStringLiteral("DOE"), QStringLiteral("JO"),
+                                      QString(), false),
+                 db::DatabaseError);
+    EXPECT_TRUE(accepted(QStringLiteral("U4"), kCyrillic));
 }
 
 // The database password in the settings file comes back exactly, whatever its characters.

@@ -94,10 +94,42 @@ TEST_F(MaintenancePrintTest, ReprintsASlipWithItsLinesMarkedAsAReprint)
     reprint().cmdRePrint_Click();   // printed at once: its window blocks nothing
     ASSERT_EQ(prompts.printed().size(), 1);   // printed at once at this site
     const QString slip = prompts.printed().first();
-    for (const char* expected : {"C100", "2D ECHO", "12-LEAD ECG", "4,200.00", "REPRINT", "CRUZ, JOSE P. MD", "ACME"})
+    for (const char* expected : {"C100", "2D ECHO", "12-LEAD ECG", "4,200.00", "REPRINT", "CRUZ, JOSE PAZ", "ACME"})
         EXPECT_TRUE(slip.contains(QString::fromLatin1(expected))) << expected;
     EXPECT_EQ(value(QStringLiteral("SELECT Examination FROM Cardio..tbCardioChargeSlip WHERE Code = 'EX1'")).toString(),
               QStringLiteral("2D ECHO "));
+}
+
+// A revoked line is never shown as due: the reprint prints it with its reversal, as the
+// patient's ledger shows it, and a total of what stands.
+TEST_F(MaintenancePrintTest, AReprintShowsRevokedLinesReversedAndTheTotalOfWhatStands)
+{
+    struct Case {
+        QStringList revoked;
+        const char* total;
+    };
+    const Case cases[] = {{.revoked = {}, .total = "4,200.00"},
+                          {.revoked = {"R1"}, .total = "400.00"},
+                          {.revoked = {"R2"}, .total = "3,800.00"},
+                          {.revoked = {"R1", "R2"}, .total = "0.00"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.revoked.join(QLatin1Char(',')).toStdString());
+        run(QStringLiteral("UPDATE Cardio..tbHrtMaster SET requeststatus = 'X', reasoncancellation = NULL"));
+        for (const QString& request : c.revoked)
+            conn().callProcedure(QStringLiteral("Cardio..spHrt_Cancel_Requests"),
+                                 {QStringLiteral("N"), request, QStringLiteral("C100"), QStringLiteral("CLERK"), QStringLiteral("HS"),
+                                  QStringLiteral("WRONG EXAM")});
+        searchReprint(QStringLiteral("1001"));
+        reprint().grdInput->setCurrentCell(0, 1);
+        reprint().cmdRePrint_Click();   // printed at once
+        const QString slip = prompts.printed().last();
+        const QString total = slip.mid(slip.lastIndexOf(QStringLiteral("TOTAL")) + 5).section(QLatin1Char('\n'), 0, 1).simplified();
+        EXPECT_EQ(total.toStdString(), c.total) << slip.toStdString();
+        EXPECT_EQ(slip.contains(QStringLiteral("REVOKED 2D ECHO")), c.revoked.contains(QStringLiteral("R1"))) << slip.toStdString();
+        EXPECT_EQ(slip.contains(QStringLiteral("-3,800.00")), c.revoked.contains(QStringLiteral("R1")));
+        EXPECT_EQ(slip.contains(QStringLiteral("REVOKED 12-LEAD ECG")), c.revoked.contains(QStringLiteral("R2")));
+        EXPECT_EQ(slip.contains(QStringLiteral("-400.00")), c.revoked.contains(QStringLiteral("R2")));
+    }
 }
 
 // The list shows its dates as the program shows dates, and the requesting doctor by name;

@@ -189,14 +189,16 @@ db::RecordSet cashExams(db::Connection& c, const QVariantList& args)
         {argText(args, 0)});
 }
 
-// (slip) -> the slip's lines in the order they were charged, with the slip's header and
-// the patient's address, age (whole calendar years), birth date and sex, a walk-in's as registered.
+// (slip) -> the slip's lines in the order they were charged, each with its request status,
+// with the slip's header and the patient's address, age (whole calendar years), birth date
+// and sex, a walk-in's as registered.
 db::RecordSet chargeSlipLines(db::Connection& c, const QVariantList& args)
 {
     db::RecordSet lines = c.openRecordset(
         QStringLiteral("SELECT m.ItemID AS Code, "
                        "COALESCE(e.HsExam, o.OtherRevenue, d.LastName || ', ' || d.FirstName, m.ItemID) AS Examination, "
-                       "m.Quantity, m.Amount, m.TransDate AS \"trans. date\", m.Refnum AS \"charge slip no.\", "
+                       "m.Quantity, m.Amount, m.requeststatus AS RequestStatus, m.TransDate AS \"trans. date\", "
+                       "m.Refnum AS \"charge slip no.\", "
                        "COALESCE(u.LastName || ', ' || u.FirstName, m.UserID) AS UserName, m.Remarks, "
                        "pm.TelNum, CASE WHEN pm.HospNum IS NULL THEN COALESCE(w.Address, '') "
                        "ELSE TRIM(COALESCE(pm.HouseStreet, '') || ' ' || COALESCE(pm.Town, '')) END AS Address, "

@@ -101,8 +101,7 @@ QString negated(const db::RecordSet& row, const QString& column)
     const auto number = db::Money::parse(text.isEmpty() ? QStringLiteral("0") : text);
     if (!number)
         throw db::DatabaseError(QStringLiteral("%1 '%2' is not an amount.").arg(column, text));
-    const QString plain = number->text();
-    return number->isZero() ? plain : number->isNegative() ? plain.mid(1) : QLatin1Char('-') + plain;
+    return (-*number).text();
 }
 
 // ('Y' cash / 'N', request no., slip, user, revenue, reason): cancels one request line:

@@ -1,4 +1,5 @@
 #include "requests/assessment/frmAssesment.h"
+#include "platform/ui/SessionWindow.h"
 #include "requests/RequestData.h"
 
 #include "controls/ctlGrid.h"
@@ -78,8 +79,7 @@ QString properCase(const QString& text)
 
 frmAssesment& frmAssesment::instance()
 {
-    static frmAssesment* window = new frmAssesment;
-    return *window;
+    return cardio::ui::sessionWindow<frmAssesment>([] { return new frmAssesment; });
 }
 
 frmAssesment::frmAssesment(QWidget* parent) : QDialog(parent)

@@ -604,6 +604,8 @@ void frmAssesment::gridKey(int& keyCode)
             grdInput->setCurrentCol(ColDept);
             return;
         }
+        // An accepted department goes on to its item's code, as in the request windows.
+        grdInput->setCurrentCol(ColCode);
         break;
     case ColQty:
     case ColUnit: {

@@ -5,6 +5,7 @@
 #include "platform/suite/clsCurrentUser.h"
 #include "platform/ui/FormBehaviour.h"
 #include "platform/ui/Prompts.h"
+#include "platform/ui/SessionWindow.h"
 #include "shared/Globals.h"
 
 #include <QFormLayout>
@@ -80,10 +81,13 @@ cardio::agent::Character* merlin()
 
 frmDischargeNotice& frmDischargeNotice::instance()
 {
-    static QPointer<frmDischargeNotice> shared;
-    if (!shared)
-        shared = new frmDischargeNotice();
-    return *shared;
+    // What the caller reads after the window closed stays readable until the next opening.
+    return cardio::ui::sessionWindow<frmDischargeNotice>(
+        [] { return new frmDischargeNotice; },
+        [](frmDischargeNotice& fresh, const frmDischargeNotice& closed) {
+            fresh.m_idNum = closed.m_idNum;
+            fresh.m_valid = closed.m_valid;
+        });
 }
 
 frmDischargeNotice::frmDischargeNotice()

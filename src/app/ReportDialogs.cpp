@@ -3,6 +3,7 @@
 #include "platform/suite/clscodesearch.h"
 #include "platform/ui/FormBehaviour.h"
 #include "platform/ui/Prompts.h"
+#include "platform/ui/SessionWindow.h"
 #include "shared/Connections.h"
 #include "shared/Globals.h"
 
@@ -88,10 +89,7 @@ QGridLayout* dateRows(QWidget* parent, QDateEdit* start, QDateEdit* end)
 
 frmDateEntry& frmDateEntry::instance()
 {
-    static QPointer<frmDateEntry> shared;
-    if (!shared)
-        shared = new frmDateEntry();
-    return *shared;
+    return cardio::ui::sessionWindow<frmDateEntry>([] { return new frmDateEntry; });
 }
 
 frmDateEntry::frmDateEntry()
@@ -144,10 +142,7 @@ void frmDateEntry::keyPressEvent(QKeyEvent* event)
 
 frmReport& frmReport::instance()
 {
-    static QPointer<frmReport> shared;
-    if (!shared)
-        shared = new frmReport();
-    return *shared;
+    return cardio::ui::sessionWindow<frmReport>([] { return new frmReport; });
 }
 
 frmReport::frmReport()

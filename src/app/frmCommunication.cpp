@@ -1,17 +1,18 @@
 #include "app/frmCommunication.h"
-#include "requests/RequestData.h"
 #include "app/MdiMainMenu.h"
 #include "login/RecordGrid.h"
-#include "platform/ui/FormBehaviour.h"
 #include "login/frmTransaction_UserValidation.h"
 #include "patients/RequestEntryWindows.h"
 #include "platform/agent/Character.h"
 #include "platform/database/Connection.h"
 #include "platform/suite/clsCurrentUser.h"
 #include "platform/suite/clsPatientSearch.h"
+#include "platform/ui/FormBehaviour.h"
 #include "platform/ui/Prompts.h"
-#include "reports/ReportRoutines.h"
+#include "platform/ui/SessionWindow.h"
 #include "records/clsLogBook.h"
+#include "reports/ReportRoutines.h"
+#include "requests/RequestData.h"
 #include "shared/Globals.h"
 
 #include <QHBoxLayout>
@@ -29,10 +30,10 @@ using cardio::ui::Prompts;
 
 frmCommunication& frmCommunication::instance()
 {
-    static QPointer<frmCommunication> shared;
-    if (!shared)
-        shared = new frmCommunication();
-    return *shared;
+    // The selection flag outlives the closings.
+    return cardio::ui::sessionWindow<frmCommunication>(
+        [] { return new frmCommunication; },
+        [](frmCommunication& fresh, const frmCommunication& closed) { fresh.m_selected = closed.m_selected; });
 }
 
 frmCommunication::frmCommunication()

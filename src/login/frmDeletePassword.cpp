@@ -2,6 +2,7 @@
 #include "platform/hospitaldb/HospitalDatabases.h"
 #include "platform/ui/FormBehaviour.h"
 #include "platform/ui/Prompts.h"
+#include "platform/ui/SessionWindow.h"
 #include "shared/Connections.h"
 
 #include <QFontMetrics>
@@ -24,10 +25,15 @@ constexpr int kTitleBarButtons = 160;
 
 frmDeletePassword& frmDeletePassword::instance()
 {
-    static QPointer<frmDeletePassword> shared;
-    if (!shared)
-        shared = new frmDeletePassword();
-    return *shared;
+    // What the caller reads after the window closed stays readable until the next opening, the
+    // name of the last valid entry until the next valid entry.
+    return cardio::ui::sessionWindow<frmDeletePassword>(
+        [] { return new frmDeletePassword; },
+        [](frmDeletePassword& fresh, const frmDeletePassword& closed) {
+            fresh.m_okProceed = closed.m_okProceed;
+            fresh.m_verifyId = closed.m_verifyId;
+            fresh.m_verifyName = closed.m_verifyName;
+        });
 }
 
 frmDeletePassword::frmDeletePassword()

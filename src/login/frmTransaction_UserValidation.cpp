@@ -3,6 +3,7 @@
 #include "platform/security/TextCipher.h"
 #include "platform/ui/FormBehaviour.h"
 #include "platform/ui/Prompts.h"
+#include "platform/ui/SessionWindow.h"
 #include "shared/Connections.h"
 #include "shared/Globals.h"
 
@@ -17,10 +18,7 @@ using cardio::ui::Prompts;
 
 frmTransaction_UserValidation& frmTransaction_UserValidation::instance()
 {
-    static QPointer<frmTransaction_UserValidation> shared;
-    if (!shared)
-        shared = new frmTransaction_UserValidation();
-    return *shared;
+    return cardio::ui::sessionWindow<frmTransaction_UserValidation>([] { return new frmTransaction_UserValidation; });
 }
 
 frmTransaction_UserValidation::frmTransaction_UserValidation()

@@ -1,11 +1,12 @@
 #include "patients/frmListPatient.h"
-#include "patients/PatientData.h"
 #include "login/RecordGrid.h"
+#include "patients/PatientData.h"
 #include "patients/RequestEntryWindows.h"
 #include "patients/frmPatients.h"
 #include "platform/suite/clsPatientSearch.h"
 #include "platform/ui/FormBehaviour.h"
 #include "platform/ui/Prompts.h"
+#include "platform/ui/SessionWindow.h"
 #include "shared/Connections.h"
 #include "shared/Globals.h"
 #include "shared/modRedurIzadi.h"
@@ -65,10 +66,7 @@ void reportingErrors(Action action)
 
 frmListPatient& frmListPatient::instance()
 {
-    static QPointer<frmListPatient> shared;
-    if (!shared)
-        shared = new frmListPatient();
-    return *shared;
+    return cardio::ui::sessionWindow<frmListPatient>([] { return new frmListPatient; });
 }
 
 frmListPatient::frmListPatient()

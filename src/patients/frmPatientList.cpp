@@ -4,6 +4,7 @@
 #include "patients/frmPatients.h"
 #include "platform/ui/FormBehaviour.h"
 #include "platform/ui/Prompts.h"
+#include "platform/ui/SessionWindow.h"
 #include "shared/Connections.h"
 #include "shared/Globals.h"
 #include "shared/modRedurIzadi.h"
@@ -45,10 +46,14 @@ bool isTrue(const QVariant& value)
 
 frmPatientList& frmPatientList::instance()
 {
-    static QPointer<frmPatientList> shared;
-    if (!shared)
-        shared = new frmPatientList();
-    return *shared;
+    // What the caller reads after the window closed stays readable until the next opening.
+    return cardio::ui::sessionWindow<frmPatientList>(
+        [] { return new frmPatientList; },
+        [](frmPatientList& fresh, const frmPatientList& closed) {
+            fresh.m_hospNumber = closed.m_hospNumber;
+            fresh.m_drugId = closed.m_drugId;
+            fresh.m_isCancel = closed.m_isCancel;
+        });
 }
 
 frmPatientList::frmPatientList()

@@ -4,6 +4,7 @@
 #include "platform/suite/clscodesearch.h"
 #include "platform/ui/FormBehaviour.h"
 #include "platform/ui/Prompts.h"
+#include "platform/ui/SessionWindow.h"
 #include "shared/Connections.h"
 #include "shared/Globals.h"
 #include "shared/modRedurIzadi.h"
@@ -48,10 +49,7 @@ clscodesearch& codeSearch()
 
 frmPatients& frmPatients::instance()
 {
-    static QPointer<frmPatients> shared;
-    if (!shared)
-        shared = new frmPatients();
-    return *shared;
+    return cardio::ui::sessionWindow<frmPatients>([] { return new frmPatients; });
 }
 
 frmPatients::frmPatients()

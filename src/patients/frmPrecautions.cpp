@@ -1,9 +1,10 @@
 #include "patients/frmPrecautions.h"
-#include "patients/PatientData.h"
 #include "login/frmTransaction_UserValidation.h"
+#include "patients/PatientData.h"
 #include "platform/suite/clsCurrentUser.h"
 #include "platform/ui/FormBehaviour.h"
 #include "platform/ui/Prompts.h"
+#include "platform/ui/SessionWindow.h"
 #include "records/clsLogBook.h"
 #include "shared/Connections.h"
 #include "shared/Globals.h"
@@ -30,10 +31,7 @@ void showFailure(const std::exception& e)
 
 frmPrecautions& frmPrecautions::instance()
 {
-    static QPointer<frmPrecautions> shared;
-    if (!shared)
-        shared = new frmPrecautions();
-    return *shared;
+    return cardio::ui::sessionWindow<frmPrecautions>([] { return new frmPrecautions; });
 }
 
 frmPrecautions::frmPrecautions()

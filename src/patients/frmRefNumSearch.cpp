@@ -2,6 +2,7 @@
 #include "platform/database/Connection.h"
 #include "platform/ui/FormBehaviour.h"
 #include "platform/ui/Prompts.h"
+#include "platform/ui/SessionWindow.h"
 #include "shared/Globals.h"
 
 #include <QHBoxLayout>
@@ -16,10 +17,7 @@
 
 frmRefNumSearch& frmRefNumSearch::instance()
 {
-    static QPointer<frmRefNumSearch> shared;
-    if (!shared)
-        shared = new frmRefNumSearch();
-    return *shared;
+    return cardio::ui::sessionWindow<frmRefNumSearch>([] { return new frmRefNumSearch; });
 }
 
 frmRefNumSearch::frmRefNumSearch()

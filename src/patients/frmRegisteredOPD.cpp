@@ -1,6 +1,7 @@
 #include "patients/frmRegisteredOPD.h"
 #include "platform/ui/FormBehaviour.h"
 #include "platform/ui/Prompts.h"
+#include "platform/ui/SessionWindow.h"
 #include "shared/Connections.h"
 #include "shared/modFunctions.h"
 
@@ -27,10 +28,13 @@ const QList<int> kWidths{200, 1000, 2000, 2000, 2000, 1500};
 
 frmRegisteredOPD& frmRegisteredOPD::instance()
 {
-    static QPointer<frmRegisteredOPD> shared;
-    if (!shared)
-        shared = new frmRegisteredOPD();
-    return *shared;
+    // What the caller reads after the window closed stays readable until the next opening.
+    return cardio::ui::sessionWindow<frmRegisteredOPD>(
+        [] { return new frmRegisteredOPD; },
+        [](frmRegisteredOPD& fresh, const frmRegisteredOPD& closed) {
+            fresh.m_resultCode = closed.m_resultCode;
+            fresh.m_valid = closed.m_valid;
+        });
 }
 
 cardio::db::RecordSet frmRegisteredOPD::spOutpatient(const QString& strCurrent, const QString& strType, const QString& strCriteria)

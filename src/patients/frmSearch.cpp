@@ -1,6 +1,7 @@
 #include "patients/frmSearch.h"
 #include "patients/PatientData.h"
 #include "platform/ui/FormBehaviour.h"
+#include "platform/ui/SessionWindow.h"
 #include "shared/Connections.h"
 #include "shared/Globals.h"
 
@@ -17,10 +18,13 @@
 
 frmSearch& frmSearch::instance()
 {
-    static QPointer<frmSearch> shared;
-    if (!shared)
-        shared = new frmSearch();
-    return *shared;
+    // What the caller reads after the window closed stays readable until the next opening.
+    return cardio::ui::sessionWindow<frmSearch>(
+        [] { return new frmSearch; },
+        [](frmSearch& fresh, const frmSearch& closed) {
+            fresh.m_resultCode = closed.m_resultCode;
+            fresh.m_valid = closed.m_valid;
+        });
 }
 
 frmSearch::frmSearch()

@@ -1,4 +1,5 @@
 #include "requests/frmListCashInPatient.h"
+#include "platform/ui/SessionWindow.h"
 
 #include "patients/frmListPatient.h"
 #include "platform/database/Connection.h"
@@ -21,8 +22,7 @@ using cardio::ui::Prompts;
 
 frmListCashInPatient& frmListCashInPatient::instance()
 {
-    static frmListCashInPatient* window = new frmListCashInPatient;
-    return *window;
+    return cardio::ui::sessionWindow<frmListCashInPatient>([] { return new frmListCashInPatient; });
 }
 
 frmListCashInPatient::frmListCashInPatient(QWidget* parent) : QDialog(parent)

@@ -1,5 +1,6 @@
 #include "requests/frmRequest.h"
 #include "patients/PatientData.h"
+#include "platform/ui/SessionWindow.h"
 #include "requests/RequestData.h"
 
 #include "controls/ctlGrid.h"
@@ -71,8 +72,9 @@ void logAction(const QString& text)
 
 frmRequest& frmRequest::instance()
 {
-    static frmRequest* window = new frmRequest;
-    return *window;
+    // The form type of the last department line stays from one opening to the next.
+    return cardio::ui::sessionWindow<frmRequest>(
+        [] { return new frmRequest; }, [](frmRequest& fresh, const frmRequest& closed) { fresh.keepFormType(closed); });
 }
 
 frmRequest::frmRequest(QWidget* parent) : frmRequest(parent, QStringLiteral("frmRequest"), QStringLiteral("Request Entry")) {}

@@ -74,6 +74,9 @@ public:
 
     bool unsavedLines() const { return m_changed; }
     bool invalidCode() const { return m_invalidCode; }
+    // What the window keeps from one opening to the next: the form type of the last
+    // department line.
+    void keepFormType(const frmRequest& closed) { m_formType = closed.m_formType; }
 
     // Controls, named as the window names them.
     QLineEdit *txtLname, *txtFname, *txtMname, *txtSex, *txtHeight, *txtWeight, *txtBdate, *txtAge;

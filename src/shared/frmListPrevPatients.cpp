@@ -1,6 +1,7 @@
 #include "shared/frmListPrevPatients.h"
 #include "platform/ui/FormBehaviour.h"
 #include "platform/ui/Prompts.h"
+#include "platform/ui/SessionWindow.h"
 #include "shared/Connections.h"
 
 #include <QFontMetrics>
@@ -29,10 +30,13 @@ constexpr int kIdNumColumn = 2;
 
 frmListPrevPatients& frmListPrevPatients::instance()
 {
-    static QPointer<frmListPrevPatients> shared;
-    if (!shared)
-        shared = new frmListPrevPatients();
-    return *shared;
+    // What the caller reads after the window closed stays readable until the next opening.
+    return cardio::ui::sessionWindow<frmListPrevPatients>(
+        [] { return new frmListPrevPatients; },
+        [](frmListPrevPatients& fresh, const frmListPrevPatients& closed) {
+            fresh.m_idNumber = closed.m_idNumber;
+            fresh.m_cancelled = closed.m_cancelled;
+        });
 }
 
 frmListPrevPatients::frmListPrevPatients()

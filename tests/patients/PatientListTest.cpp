@@ -100,16 +100,18 @@ TEST_F(PatientListTest, AddWalkinOnlyForWalkInsAndAlwaysCancels)
         EXPECT_TRUE(list.isCancel());
     }
     ASSERT_TRUE(choose(1, QString(), QStringLiteral("CASH")));
-    ASSERT_FALSE(list.isCancel());
-    list.setListOption(1);
+    // The list that chose, and then its next opening.
+    frmPatientList& next = frmPatientList::instance();
+    ASSERT_FALSE(next.isCancel());
+    next.setListOption(1);
     test::onNext<frmPatientList>([](frmPatientList* w) {
         EXPECT_TRUE(w->cmdAddWalkIn->isEnabled());
         test::onNextModal([](QWidget* registration) { registration->close(); });
         w->cmdAddWalkIn->click();
     });
-    list.exec();
-    EXPECT_TRUE(list.isCancel());
-    EXPECT_TRUE(list.DrugID().isEmpty());
+    next.exec();
+    EXPECT_TRUE(next.isCancel());
+    EXPECT_TRUE(next.DrugID().isEmpty());
 }
 
 } // namespace

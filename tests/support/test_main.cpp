@@ -1,4 +1,5 @@
 #include "platform/security/PasswordHash.h"
+#include "platform/ui/SessionWindow.h"
 #include "support/TestDatabase.h"
 
 #include <QApplication>
@@ -13,6 +14,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     // Fixtures log in at every set-up: the least hashing cost keeps that from being the suite's time.
     cardio::security::setPasswordHashCost(cardio::security::leastPasswordHashCost());
+    // Test cases run outside any event loop.
+    cardio::ui::setMainLoopLevel(0);
     ::testing::InitGoogleTest(&argc, argv);
     for (int i = 1; i < argc; ++i) {
         if (qstrcmp(argv[i], "--backend=postgres") == 0)

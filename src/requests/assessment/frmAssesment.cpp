@@ -1,4 +1,5 @@
 #include "requests/assessment/frmAssesment.h"
+#include "platform/ui/SessionWindow.h"
 #include "requests/RequestData.h"
 
 #include "controls/ctlGrid.h"
@@ -78,8 +79,7 @@ QString properCase(const QString& text)
 
 frmAssesment& frmAssesment::instance()
 {
-    static frmAssesment* window = new frmAssesment;
-    return *window;
+    return cardio::ui::sessionWindow<frmAssesment>([] { return new frmAssesment; });
 }
 
 frmAssesment::frmAssesment(QWidget* parent) : QDialog(parent)
@@ -604,6 +604,8 @@ void frmAssesment::gridKey(int& keyCode)
             grdInput->setCurrentCol(ColDept);
             return;
         }
+        // An accepted department goes on to its item's code, as in the request windows.
+        grdInput->setCurrentCol(ColCode);
         break;
     case ColQty:
     case ColUnit: {

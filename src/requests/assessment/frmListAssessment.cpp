@@ -1,4 +1,5 @@
 #include "requests/assessment/frmListAssessment.h"
+#include "platform/ui/SessionWindow.h"
 
 #include "login/RecordGrid.h"
 #include "platform/database/Connection.h"
@@ -46,8 +47,7 @@ QDateEdit* datePicker(QWidget* owner, const char* name)
 
 frmListAssessment& frmListAssessment::instance()
 {
-    static frmListAssessment* window = new frmListAssessment;
-    return *window;
+    return cardio::ui::sessionWindow<frmListAssessment>([] { return new frmListAssessment; });
 }
 
 frmListAssessment::frmListAssessment(QWidget* parent) : QDialog(parent)

@@ -1,5 +1,6 @@
 #include "requests/maintenance/frmCancellation.h"
 #include "login/RecordGrid.h"
+#include "platform/ui/SessionWindow.h"
 
 #include "login/frmTransaction_UserValidation.h"
 #include "patients/ClassRefNum.h"
@@ -63,8 +64,7 @@ double numberOf(const QString& text, double whenEmpty)
 
 frmCancellation& frmCancellation::instance()
 {
-    static frmCancellation* window = new frmCancellation;
-    return *window;
+    return cardio::ui::sessionWindow<frmCancellation>([] { return new frmCancellation; });
 }
 
 frmCancellation::frmCancellation(QWidget* parent) : QDialog(parent)

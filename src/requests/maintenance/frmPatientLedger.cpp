@@ -1,4 +1,5 @@
 #include "requests/maintenance/frmPatientLedger.h"
+#include "platform/ui/SessionWindow.h"
 #include "requests/RequestData.h"
 
 #include "platform/database/Connection.h"
@@ -36,8 +37,7 @@ QLabel* valueLabel(QWidget* parent, int index)
 
 frmPatientLedger& frmPatientLedger::instance()
 {
-    static frmPatientLedger* window = new frmPatientLedger;
-    return *window;
+    return cardio::ui::sessionWindow<frmPatientLedger>([] { return new frmPatientLedger; });
 }
 
 frmPatientLedger::frmPatientLedger(QWidget* parent) : QDialog(parent)

@@ -1,6 +1,7 @@
 #include "requests/maintenance/frmRePrinting.h"
-#include "requests/RequestData.h"
 #include "login/RecordGrid.h"
+#include "platform/ui/SessionWindow.h"
+#include "requests/RequestData.h"
 
 #include "login/frmTransaction_UserValidation.h"
 #include "platform/database/Connection.h"
@@ -41,8 +42,7 @@ QLabel* valueLabel(QWidget* parent, const QString& name)
 
 frmRePrinting& frmRePrinting::instance()
 {
-    static frmRePrinting* window = new frmRePrinting;
-    return *window;
+    return cardio::ui::sessionWindow<frmRePrinting>([] { return new frmRePrinting; });
 }
 
 frmRePrinting::frmRePrinting(QWidget* parent) : QDialog(parent)

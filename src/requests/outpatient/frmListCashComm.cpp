@@ -1,5 +1,6 @@
 #include "requests/outpatient/frmListCashComm.h"
 #include "login/RecordGrid.h"
+#include "platform/ui/SessionWindow.h"
 
 #include "patients/frmListPatient.h"
 #include "platform/database/Connection.h"
@@ -34,8 +35,7 @@ QString cellText(const QTableWidget* grid, int row, int col)
 
 frmListCashComm& frmListCashComm::instance()
 {
-    static frmListCashComm* window = new frmListCashComm;
-    return *window;
+    return cardio::ui::sessionWindow<frmListCashComm>([] { return new frmListCashComm; });
 }
 
 frmListCashComm::frmListCashComm(QWidget* parent) : QDialog(parent)

@@ -1,4 +1,5 @@
 #include "requests/outpatient/frmOutRequest.h"
+#include "platform/ui/SessionWindow.h"
 
 #include "controls/ctlGrid.h"
 #include "platform/database/Connection.h"
@@ -41,8 +42,9 @@ QString receiptAmountText(double total)
 
 frmOutRequest& frmOutRequest::instance()
 {
-    static frmOutRequest* window = new frmOutRequest;
-    return *window;
+    // The form type of the last department line stays from one opening to the next.
+    return cardio::ui::sessionWindow<frmOutRequest>(
+        [] { return new frmOutRequest; }, [](frmRequest& fresh, const frmRequest& closed) { fresh.keepFormType(closed); });
 }
 
 frmOutRequest::frmOutRequest(QWidget* parent)

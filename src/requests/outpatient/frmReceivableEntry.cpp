@@ -1,4 +1,5 @@
 #include "requests/outpatient/frmReceivableEntry.h"
+#include "platform/ui/SessionWindow.h"
 #include "requests/RequestData.h"
 
 #include "controls/ctlGrid.h"
@@ -36,8 +37,9 @@ bool isStockLine(const QString& deptId)
 
 frmReceivableEntry& frmReceivableEntry::instance()
 {
-    static frmReceivableEntry* window = new frmReceivableEntry;
-    return *window;
+    // The form type of the last department line stays from one opening to the next.
+    return cardio::ui::sessionWindow<frmReceivableEntry>(
+        [] { return new frmReceivableEntry; }, [](frmRequest& fresh, const frmRequest& closed) { fresh.keepFormType(closed); });
 }
 
 frmReceivableEntry::frmReceivableEntry(QWidget* parent)

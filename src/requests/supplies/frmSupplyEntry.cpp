@@ -1,4 +1,5 @@
 #include "requests/supplies/frmSupplyEntry.h"
+#include "platform/ui/SessionWindow.h"
 #include "requests/RequestData.h"
 
 #include "patients/clsOutpatientSearch.h"
@@ -649,8 +650,7 @@ void frmSupplyEntry::save()
 
 frmPHEntry& frmPHEntry::instance()
 {
-    static frmPHEntry* window = new frmPHEntry;
-    return *window;
+    return cardio::ui::sessionWindow<frmPHEntry>([] { return new frmPHEntry; });
 }
 
 frmPHEntry::frmPHEntry()
@@ -663,8 +663,7 @@ frmPHEntry::frmPHEntry()
 
 frmCSEntry& frmCSEntry::instance()
 {
-    static frmCSEntry* window = new frmCSEntry;
-    return *window;
+    return cardio::ui::sessionWindow<frmCSEntry>([] { return new frmCSEntry; });
 }
 
 frmCSEntry::frmCSEntry()

@@ -1,8 +1,9 @@
 #include "results/framework/frmCodedValues.h"
-#include "results/framework/ResultData.h"
 #include "login/RecordGrid.h"
 #include "platform/ui/FormBehaviour.h"
 #include "platform/ui/Prompts.h"
+#include "platform/ui/SessionWindow.h"
+#include "results/framework/ResultData.h"
 #include "shared/Connections.h"
 
 #include <QGridLayout>
@@ -32,8 +33,10 @@ const QString kMessage = QStringLiteral("Message");
 
 frmCodedValues& frmCodedValues::instance()
 {
-    static frmCodedValues* picker = new frmCodedValues;
-    return *picker;
+    // The last pick stays the picker's answer from one opening to the next.
+    return cardio::ui::sessionWindow<frmCodedValues>(
+        [] { return new frmCodedValues; },
+        [](frmCodedValues& fresh, const frmCodedValues& closed) { fresh.m_interpretation = closed.m_interpretation; });
 }
 
 frmCodedValues::frmCodedValues()

@@ -1,9 +1,10 @@
 #include "results/framework/frmResultEntry.h"
-#include "results/framework/ResultData.h"
 #include "login/RecordGrid.h"
 #include "platform/ui/FormBehaviour.h"
 #include "platform/ui/Prompts.h"
+#include "platform/ui/SessionWindow.h"
 #include "records/clsLogBook.h"
+#include "results/framework/ResultData.h"
 #include "shared/Connections.h"
 #include "shared/Globals.h"
 
@@ -38,8 +39,7 @@ constexpr int kFrame = 40;   // pixels of frame and scroll bar beside the column
 
 frmResultEntry& frmResultEntry::instance()
 {
-    static frmResultEntry* list = new frmResultEntry;
-    return *list;
+    return cardio::ui::sessionWindow<frmResultEntry>([] { return new frmResultEntry; });
 }
 
 frmResultEntry::frmResultEntry(QWidget* parent)

@@ -1,14 +1,15 @@
 #include "results/framework/frmResultInquiry.h"
-#include "results/framework/ResultData.h"
-#include "results/framework/ResultForm.h"
-#include "shared/WindowSize.h"
 #include "login/RecordGrid.h"
 #include "platform/suite/clsPatient.h"
 #include "platform/ui/FormBehaviour.h"
 #include "platform/ui/Prompts.h"
+#include "platform/ui/SessionWindow.h"
 #include "records/clsLogBook.h"
+#include "results/framework/ResultData.h"
+#include "results/framework/ResultForm.h"
 #include "shared/Connections.h"
 #include "shared/Globals.h"
+#include "shared/WindowSize.h"
 #include "shared/modFunctions.h"
 
 #include <QComboBox>
@@ -63,8 +64,7 @@ QLineEdit* newBox(const QString& name)
 
 frmResultInquiry& frmResultInquiry::instance()
 {
-    static frmResultInquiry* window = new frmResultInquiry;
-    return *window;
+    return cardio::ui::sessionWindow<frmResultInquiry>([] { return new frmResultInquiry; });
 }
 
 frmResultInquiry::frmResultInquiry(QWidget* parent)
@@ -137,8 +137,7 @@ void frmResultInquiry::cmdProcess_Click()
 frmResultInq& frmResultInq::instance()
 {
     // The list of results belongs to the result inquiry that opens it.
-    static frmResultInq* window = new frmResultInq(&frmResultInquiry::instance());
-    return *window;
+    return cardio::ui::sessionWindow<frmResultInq>([] { return new frmResultInq(&frmResultInquiry::instance()); });
 }
 
 frmResultInq::frmResultInq(QWidget* parent) : QDialog(parent)

@@ -1,4 +1,5 @@
 #include "requests/assessment/QtPrinters.h"
+#include "controls/Typing.h"
 #include "controls/ctlGrid.h"
 #include "patients/clsAssessInfo.h"
 #include "patients/frmPatientList.h"
@@ -9,11 +10,13 @@
 #include "shared/LoggedInTest.h"
 #include "support/ModalDriver.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QTextDocument>
 #include <QGroupBox>
 #include <QTimer>
@@ -170,6 +173,49 @@ TEST_F(AssessmentWindowTest, PricesLinesSavesThemAndPrintsTheSlip)
     EXPECT_TRUE(text.contains(QStringLiteral("HS6"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("2D ECHO WITH DOPPLER")));
     EXPECT_TRUE(text.contains(QStringLiteral("8,000.00")));
+}
+
+// Typed as the request windows take it: the department code, Enter or Tab on to Exam Code, the
+// exam code, Enter, and the code is looked up; no pick list opens.
+TEST_F(AssessmentWindowTest, ATypedDepartmentAndExamCodeMakeTheLine)
+{
+    QStringList pickLists;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            pickLists << modal->windowTitle();
+            modal->close();
+        }
+    });
+    closer.start(20);
+    findWalkin(QStringLiteral("W0000001"));
+    test::showActive(&w());
+    const struct {
+        Qt::Key onToCode;
+        const char* code;
+        const char* description;
+    } lines[] = {{Qt::Key_Return, "HS001", "12-LEAD ECG"}, {Qt::Key_Tab, "HS002", "2D ECHO WITH DOPPLER"}};
+    int row = 1;
+    for (const auto& line : lines) {
+        SCOPED_TRACE(line.code);
+        grid().table()->setFocus();
+        grid().setCurrentRow(row);
+        grid().setCurrentCol(1);
+        QApplication::processEvents();   // the grid taking the focus, before the first key
+        test::type(QStringLiteral("HS"));
+        test::press(line.onToCode);
+        EXPECT_EQ(grid().CurrentCol(), 2);
+        test::type(QString::fromLatin1(line.code));
+        test::press(Qt::Key_Return);
+        EXPECT_EQ(grid().CellText(row, 1), QStringLiteral("HS"));
+        EXPECT_EQ(grid().CellText(row, 2), QString::fromLatin1(line.code));
+        EXPECT_EQ(grid().CellText(row, 3), QString::fromLatin1(line.description));
+        ++row;
+    }
+    EXPECT_EQ(grid().Rows(), 4);
+    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(QLatin1Char(',')).toStdString();
+    EXPECT_TRUE(pickLists.isEmpty()) << pickLists.join(QLatin1Char(',')).toStdString();
+    w().hide();
 }
 
 TEST_F(AssessmentWindowTest, RefusedSavesWriteNothing)

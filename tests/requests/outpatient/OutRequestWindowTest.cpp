@@ -283,12 +283,14 @@ TEST_F(OutRequestWindowTest, SaveAndPrintWritesTheOutPatientsRowsAndPrintsTheirS
     openOutpatient(QStringLiteral("500001B"));
     enterLine(QStringLiteral("HS"), QStringLiteral("HS001"));
     enterLine(QStringLiteral("HS"), QStringLiteral("HS002"));
-    w().show();
-    w().cmdSavePrint->click();
+    // The window closes after its save; the next opening would be a new one.
+    frmOutRequest& saved = w();
+    saved.show();
+    saved.cmdSavePrint->click();
     closePrintedSlipWindow();
     EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Data Successfully Saved!")));
-    EXPECT_FALSE(w().isVisible());
-    EXPECT_EQ(w().ChargeSlip(), QStringLiteral("C1H"));
+    EXPECT_FALSE(saved.isVisible());
+    EXPECT_EQ(saved.ChargeSlip(), QStringLiteral("C1H"));
 
     EXPECT_EQ(count(QStringLiteral("Cardio..tbHrtMaster"),
                     QStringLiteral("Refnum = 'C1H' AND Idnum = '500001B' AND HospNum = 'H0000002' AND PatientType = 'O' "

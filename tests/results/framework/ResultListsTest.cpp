@@ -93,6 +93,28 @@ TEST_F(ResultListsTest, PendingListShowsTheWeeksPendingRequestsWithTheColumnsThe
     EXPECT_EQ(ui::cellText(list.mfgrdPatient, 0, 0), "SANTOS");
 }
 
+// Each opening of the pending list shows what is pending then, whatever an earlier opening
+// showed: rows no longer pending, or none.
+TEST_F(ResultListsTest, EachOpeningOfThePendingListShowsWhatIsPendingThen)
+{
+    const auto openedWith = [] {
+        QStringList requests;
+        test::onNext<frmResultEntry>([&](frmResultEntry* list) {
+            for (int row = 0; row < list->mfgrdPatient->rowCount(); ++row)
+                requests << ui::cellText(list->mfgrdPatient, row, 5);
+            list->cmdClose->click();
+        });
+        frmResultEntry::instance().exec();
+        return requests;
+    };
+    EXPECT_EQ(openedWith(), QStringList{"R1"});
+    run("UPDATE Cardio..tbHrtMaster SET requeststatus = 'W' WHERE RequestNum = 'R1'");
+    EXPECT_EQ(openedWith(), QStringList{});
+    EXPECT_EQ(prompts.texts(), QStringList{"No patient found."});
+    addRequest(QStringLiteral("R2"), QStringLiteral("EX1"), QStringLiteral("N2"));
+    EXPECT_EQ(openedWith(), QStringList{"R2"});
+}
+
 // The pending list and the list of results open wide enough to read their columns, every
 // column fits its heading and longest value, and a size the user gives a list is kept.
 TEST_F(ResultListsTest, ListsFitTheirColumnsAndKeepTheSizeTheUserGaveThem)

@@ -65,16 +65,25 @@ void showFailedSave(const QString& message, const std::exception& error, const Q
 // ends that command only: no exception leaves through the window's event loop, and the
 // window stays usable. False when the command failed.
 bool guardedCommand(const std::function<void()>& command);
-// A slot that runs the command guarded, for a window's buttons, keys and menus.
-inline auto guarded(std::function<void()> command)
+// A slot of a window that runs the command guarded, for its buttons, keys and menus, and only
+// while the window is whole. Qt's own destructors hide a window and delete its controls after
+// the window's class is gone, and the controls raise their signals then (the box that loses the
+// focus finishes its editing): from there on the command no longer runs. Window is the class
+// whose code the command runs; the receiver is still one of it until its destructor is done.
+template <class Window>
+auto guarded(const Window* receiver, std::function<void()> command)
 {
-    return [command = std::move(command)] { guardedCommand(command); };
+    const QObject* window = receiver;
+    return [window, command = std::move(command)] {
+        if (dynamic_cast<const Window*>(window))
+            guardedCommand(command);
+    };
 }
-// Connects a signal to a command of the receiving window that always runs guarded.
-template <class Sender, class Signal>
-QMetaObject::Connection connectGuarded(const Sender* sender, Signal signal, const QObject* receiver, std::function<void()> command)
+// Connects a signal to a command of the receiving window that runs guarded while the window is whole.
+template <class Sender, class Signal, class Window>
+QMetaObject::Connection connectGuarded(const Sender* sender, Signal signal, const Window* receiver, std::function<void()> command)
 {
-    return QObject::connect(sender, signal, receiver, guarded(std::move(command)));
+    return QObject::connect(sender, signal, receiver, guarded(receiver, std::move(command)));
 }
 
 // The hourglass for the length of a scope.

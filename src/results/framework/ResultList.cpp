@@ -21,7 +21,7 @@
 
 namespace cardio::results {
 
-using ui::guarded;
+using ui::connectGuarded;
 using ui::guardedCommand;
 
 PatientListWindow::PatientListWindow(const QString& name, const QString& caption, QWidget* parent) : QDialog(parent)
@@ -64,9 +64,9 @@ PatientListWindow::PatientListWindow(const QString& name, const QString& caption
     txtTextSearch->installEventFilter(this);
     mfgrdPatient->installEventFilter(this);
     // The commands that reach the database run guarded: a failure shows its text and the list stays usable.
-    connect(tlbbtnSearch, &QToolButton::clicked, this, guarded([this] { searchList(); }));
-    connect(cmdProcess, &QPushButton::clicked, this, guarded([this] { cmdProcess_Click(); }));
-    connect(mfgrdPatient, &QTableWidget::cellDoubleClicked, this, guarded([this] { cmdProcess_Click(); }));
+    connectGuarded(tlbbtnSearch, &QToolButton::clicked, this, [this] { searchList(); });
+    connectGuarded(cmdProcess, &QPushButton::clicked, this, [this] { cmdProcess_Click(); });
+    connectGuarded(mfgrdPatient, &QTableWidget::cellDoubleClicked, this, [this] { cmdProcess_Click(); });
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
     connect(cboSearchBy, &QComboBox::activated, this, [this] { txtTextSearch->setFocus(); });
 }

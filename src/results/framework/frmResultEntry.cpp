@@ -24,7 +24,7 @@
 using namespace cardio::results;
 using cardio::ui::Icon;
 using cardio::ui::Prompts;
-using cardio::ui::guarded;
+using cardio::ui::connectGuarded;
 
 using cardio::ui::newButton;
 
@@ -88,7 +88,7 @@ frmResultEntry::frmResultEntry(QWidget* parent)
     rangeGrid->addWidget(cmdRefresh, 0, 2, 2, 1);
     topRow->insertWidget(0, range);
 
-    connect(cmdRefresh, &QPushButton::clicked, this, guarded([this] { RefreshList(); }));
+    connectGuarded(cmdRefresh, &QPushButton::clicked, this, [this] { RefreshList(); });
     connect(mfgrdPatient, &QTableWidget::cellClicked, this, &frmResultEntry::mfgrdPatient_Click);
 }
 

@@ -31,7 +31,7 @@
 using namespace cardio::results;
 using cardio::ui::Icon;
 using cardio::ui::Prompts;
-using cardio::ui::guarded;
+using cardio::ui::connectGuarded;
 
 using cardio::ui::newButton;
 
@@ -73,7 +73,7 @@ frmResultInquiry::frmResultInquiry(QWidget* parent)
     tlbbtnSearch->setToolTip(QStringLiteral("Search Patient"));
     cmdCashPatient = newButton(QStringLiteral("cmdCashPatient"), QStringLiteral("C&ash Patients"));
     searchBoxes->addWidget(cmdCashPatient, 1, 3);
-    connect(cmdCashPatient, &QPushButton::clicked, this, guarded([this] { Search(true); }));
+    connectGuarded(cmdCashPatient, &QPushButton::clicked, this, [this] { Search(true); });
     connect(mfgrdPatient, &QTableWidget::currentCellChanged, this, [this] { cmdProcess->setEnabled(true); });
     connect(txtTextSearch, &QLineEdit::textChanged, this, [this](const QString& text) { cmdProcess->setEnabled(!text.isEmpty()); });
 }
@@ -154,7 +154,7 @@ frmResultInq::frmResultInq(QWidget* parent) : QDialog(parent)
     mnuEchoAdult = echo.adult;
     mnuEchoPedia = echo.pedia;
     // Here the item chosen also turns the other off.
-    connect(mnuEchoFormat, &QMenu::aboutToShow, this, guarded([this] { mnuEchoFormat_Click(); }));
+    connectGuarded(mnuEchoFormat, &QMenu::aboutToShow, this, [this] { mnuEchoFormat_Click(); });
     connect(mnuEchoAdult, &QAction::triggered, this, [this] { mnuEchoPedia->setEnabled(false); });
     connect(mnuEchoPedia, &QAction::triggered, this, [this] { mnuEchoAdult->setEnabled(false); });
     layout->setMenuBar(menuBar);
@@ -188,11 +188,11 @@ frmResultInq::frmResultInq(QWidget* parent) : QDialog(parent)
     ssdbgrdExams = cardio::ui::newGrid(QStringLiteral("ssdbgrdExams"), this);
     layout->addWidget(ssdbgrdExams, 1);
 
-    connect(tlbView, &QToolButton::clicked, this, guarded([this] { tlbView_Click(); }));
-    connect(tlbViewResult, &QToolButton::clicked, this, guarded([this] { tlbViewResult_Click(); }));
+    connectGuarded(tlbView, &QToolButton::clicked, this, [this] { tlbView_Click(); });
+    connectGuarded(tlbViewResult, &QToolButton::clicked, this, [this] { tlbViewResult_Click(); });
     connect(tlbNextPatient, &QToolButton::clicked, this, &QDialog::reject);
     connect(ssdbgrdExams, &QTableWidget::cellClicked, this, &frmResultInq::ssdbgrdExams_Click);
-    connect(ssdbgrdExams, &QTableWidget::cellDoubleClicked, this, guarded([this] { tlbView_Click(); }));
+    connectGuarded(ssdbgrdExams, &QTableWidget::cellDoubleClicked, this, [this] { tlbView_Click(); });
 }
 
 int frmResultInq::exec()

@@ -13,6 +13,7 @@
 #include "AllResultForms.h"
 #include "support/FailingProcedure.h"
 #include "support/HiddenTable.h"
+#include "support/ModalsClosed.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TcpProxy.h"
 
@@ -39,25 +40,9 @@ namespace {
 // The tables the header's look-ups read: the doctors and the addresses.
 const QStringList kLookupTables{QStringLiteral("Build_File..tbCoDoctor"), QStringLiteral("Build_File..tbCoAddress")};
 
-// Closes every modal window that opens and names it: with the database failing, no look-up
-// gets as far as its pick list, and no test may wait for a person.
-class ModalsClosed : public QObject {
-public:
-    ModalsClosed() { qApp->installEventFilter(this); }
-    ~ModalsClosed() override { qApp->removeEventFilter(this); }
-    QStringList opened;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        auto* dialog = qobject_cast<QDialog*>(watched);
-        if (event->type() == QEvent::Show && dialog && dialog->isModal()) {
-            opened << dialog->objectName() + QStringLiteral(" \"") + dialog->windowTitle() + QStringLiteral("\"");
-            QTimer::singleShot(0, dialog, &QDialog::reject);
-        }
-        return false;
-    }
-};
+// With the database failing, no look-up gets as far as its pick list: every modal window that
+// opens is closed and named.
+using test::ModalsClosed;
 
 // The layout that holds a widget as its own item, anywhere under a layout.
 QLayout* layoutHolding(QLayout* layout, const QWidget* widget)

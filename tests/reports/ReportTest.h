@@ -7,6 +7,7 @@
 #include "shared/LoggedInTest.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QTextDocument>
 #include <QTimer>
 #include <functional>
@@ -82,7 +83,10 @@ protected:
                 if (qobject_cast<frmReportViewer*>(window) && window->isVisible())
                     ++seen.openViewers;
             m_shown << seen;
-            QTimer::singleShot(0, viewer, [this, viewer] {
+            // Neither acts once the other is gone (a window shown without waiting outlives its recorder).
+            QTimer::singleShot(0, this, [this, viewer = QPointer<frmReportViewer>(viewer)] {
+                if (!viewer)
+                    return;
                 if (m_action)
                     m_action(viewer);
                 if (viewer->isVisible())

@@ -59,15 +59,6 @@ public:
         m_changed.notify_one();
     }
 
-    int running()
-    {
-        const std::lock_guard lock(m_mutex);
-        int count = 0;
-        for (const auto& thread : m_threads)
-            count += thread->isRunning();
-        return count;
-    }
-
 private:
     // Called with the mutex held.
     void start()
@@ -151,7 +142,5 @@ void LayoutThreads::release(std::unique_ptr<QObject> object)
     object->moveToThread(nullptr);
     run([object = std::shared_ptr<QObject>(std::move(object))]() mutable { object.reset(); });
 }
-
-int LayoutThreads::running() { return pool().running(); }
 
 } // namespace cardio::report

@@ -21,8 +21,6 @@ public:
     // Deletes an object on one of the threads, where freeing a long report takes no time of
     // the window's. Called on the object's thread.
     static void release(std::unique_ptr<QObject> object);
-    // How many of the threads run now, ending ones included.
-    static int running();
 };
 
 } // namespace cardio::report

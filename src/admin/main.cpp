@@ -14,7 +14,7 @@ const char* kUsage =
     "usage: cardio-admin [--settings FILE] COMMAND\n"
     "  embedded FOLDER                      use an embedded database in FOLDER\n"
     "  server HOST PORT DATABASE USER       use a PostgreSQL server (password from standard input)\n"
-    "  init                                 create or upgrade the hospital databases\n"
+    "  init                                 create or upgrade the hospital databases (and the server database)\n"
     "  check                                read every page of the embedded files and name the damaged ones\n"
     "  demo                                 fill an empty department database with the demo hospital\n"
     "  user ID LAST FIRST [MIDDLE] [--admin]  add a user or reset a password (password from standard input)\n"
@@ -75,8 +75,11 @@ int run(QStringList args)
         cardio::settings::saveConnectionOptions(options);
         out << "Server connection saved to " << cardio::settings::settingsFile() << "\n";
     } else if (command == QLatin1String("init") && args.isEmpty()) {
+        const cardio::db::ConnectionOptions options = cardio::settings::connectionOptions();
+        if (options.backend == cardio::db::Backend::PostgreSQL && cardio::db::createServerDatabase(options))
+            out << "Database " << options.database << " made on " << options.host << ":" << options.port << "\n";
         QStringList pending;
-        cardio::hospitaldb::openProgramDatabase(cardio::settings::connectionOptions(), &pending);
+        cardio::hospitaldb::openProgramDatabase(options, &pending);
         if (!pending.isEmpty()) {
             out << "The hospital databases are upgraded but for these tables, which every opening tries again:\n";
             for (const QString& table : pending)

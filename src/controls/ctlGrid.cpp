@@ -288,12 +288,33 @@ void ctlGrid::userChanged(int viewRow, int col)
     const QString text = m_table->item(viewRow, col)->text();
     if (CellText(row, col) == text)
         return;
+    if (refusesTyping(row, col, text))
+        return;
     m_cells[row][col] = text;
     m_row = row;
     m_col = col;
     emit LinesChanged();
     emit CellChange();
     emit CellChanged();
+}
+
+// The cell shows its own text again at once; the reason is told, and the cell made current
+// again, once the editor that handed the text over has closed, so that no message opens in
+// the middle of its closing.
+bool ctlGrid::refusesTyping(int row, int col, const QString& typed)
+{
+    const std::optional<QString> reason = m_typedCheck ? m_typedCheck(row, col, typed) : std::nullopt;
+    if (!reason)
+        return false;
+    m_typingRefused = true;
+    const bool filling = std::exchange(m_filling, true);
+    m_table->item(row - 1, col)->setText(CellText(row, col));
+    m_filling = filling;
+    QTimer::singleShot(0, this, [this, text = *reason] {
+        m_typingRefused = false;
+        emit TypingRefused(text);
+    });
+    return true;
 }
 
 // Enter reaches the grid before the cell editor hands over its text: hand it over and close
@@ -347,6 +368,8 @@ bool ctlGrid::tableKey(QKeyEvent* key)
     case Qt::Key_Return:
     case Qt::Key_Enter: {
         commitEditor();
+        if (std::exchange(m_typingRefused, false))
+            return true;   // the window acts on no refused text
         const int row = m_row, col = m_col;
         int code = 13;
         emit GridKey(code);

@@ -3,6 +3,9 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
+#include <optional>
+
 class QTableWidget;
 
 // The charge-entry grid: row 0 holds the captions (shown as the header), data rows are 1
@@ -66,6 +69,11 @@ public:
     void setLinkedButton(QWidget* button) { m_linkedButton = button; }
     void setExitHwnd(QWidget* button) { setLinkedButton(button); }
 
+    // Decides whether text typed into a data cell may stand there: why it may not, or nothing.
+    // Refused typing leaves the cell as it was and current, and is told by TypingRefused.
+    using TypedCheck = std::function<std::optional<QString>(int row, int col, const QString& typed)>;
+    void setTypedCheck(TypedCheck check) { m_typedCheck = std::move(check); }
+
     // Deletes a data row (F3 does it for the current row); the entry row is kept.
     void deleteRow(int row);
     QTableWidget* table() const { return m_table; }
@@ -82,6 +90,8 @@ signals:
     void CellKeyPress(int& keyCode);
     // The text of a data cell changed, whoever wrote it, or a line was added or deleted.
     void LinesChanged();
+    // Typing that the typed check refused, with its reason; sent once the editor has closed.
+    void TypingRefused(const QString& reason);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -90,6 +100,7 @@ private:
     void layOut();
     void showCell(int row, int col);
     void userChanged(int viewRow, int col);
+    bool refusesTyping(int row, int col, const QString& typed);
     void raiseLookup();
     void commitEditor();
     bool editable(const QModelIndex& index) const;
@@ -106,4 +117,6 @@ private:
     QSet<int> m_locked, m_numeric, m_lookup;
     QHash<int, QStringList> m_items;
     bool m_filling = false;
+    TypedCheck m_typedCheck;
+    bool m_typingRefused = false;   // by the editor's last hand-over
 };

@@ -1,7 +1,12 @@
 #include "requests/ChargeGridRules.h"
 
 #include "controls/ctlGrid.h"
+#include "platform/database/Money.h"
+#include "platform/ui/Prompts.h"
 #include "requests/ChargeRates.h"
+#include "requests/ChargeSave.h"
+
+#include <QLocale>
 
 namespace cardio::requests {
 
@@ -93,6 +98,61 @@ double removeMarkupFee(std::vector<PricedLine>& lines, const QString& department
     return total;
 }
 
+namespace {
+
+// The most cents an amount holds: thirteen whole digits and two decimals.
+constexpr qint64 kMostCents = 999'999'999'999'999;
+
+// The line's amount at the typed quantity or unit price, refused when it is more than an
+// amount can be.
+std::optional<QString> lineAmountRefusal(const QString& quantity, const QString& unit, int row)
+{
+    const auto count = db::parseQuantity(quantity);
+    const auto price = db::Money::parse(unit);
+    qint64 cents = 0;
+    if (!count || !price || (!__builtin_mul_overflow(price->cents(), qint64(*count), &cents) && cents <= kMostCents))
+        return std::nullopt;
+    return amountRefusal(formatPlain(unitAmount(unit) * *count), QStringLiteral("amount"), row);
+}
+
+std::optional<QString> typedAmountRefusal(const ctlGrid& grid, const ChargeColumns& c, int row, int col, const QString& typed)
+{
+    if (typed.trimmed().isEmpty())
+        return std::nullopt;
+    if (col == c.quantity) {
+        if (auto refusal = quantityRefusal(typed, row))
+            return refusal;
+        return lineAmountRefusal(typed, grid.CellText(row, c.unit), row);
+    }
+    if (col == c.unit) {
+        if (auto refusal = amountRefusal(typed, QStringLiteral("unit price"), row))
+            return refusal;
+        return lineAmountRefusal(grid.CellText(row, c.quantity), typed, row);
+    }
+    if (col == c.amount)
+        return amountRefusal(typed, QStringLiteral("amount"), row);
+    return std::nullopt;
+}
+
+// "1,234.50": whole units grouped by thousands, then the cents.
+QString groupedAmount(const db::Money& total)
+{
+    const qint64 cents = total.cents();
+    const qint64 magnitude = cents < 0 ? -cents : cents;
+    return (cents < 0 ? QStringLiteral("-") : QString()) + QLocale(QLocale::English, QLocale::UnitedStates).toString(magnitude / 100)
+         + QStringLiteral(".%1").arg(magnitude % 100, 2, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+void refuseUnchargeableTyping(ctlGrid& grid, const ChargeColumns& c)
+{
+    grid.setTypedCheck([&grid, c](int row, int col, const QString& typed) { return typedAmountRefusal(grid, c, row, col, typed); });
+    QObject::connect(&grid, &ctlGrid::TypingRefused, &grid, [](const QString& reason) {
+        ui::Prompts::show(reason, QStringLiteral("Message"), ui::Icon::Information);
+    });
+}
+
 void keepEntryRow(ctlGrid& grid, const ChargeColumns& c)
 {
     const int last = grid.Rows() - 1;
@@ -106,7 +166,11 @@ void keepEntryRow(ctlGrid& grid, const ChargeColumns& c)
 
 QString linesTotal(const ctlGrid& grid, const ChargeColumns& c)
 {
-    return formatGross(grid.ColumnSum(c.amount, 1, grid.Rows() - 1));
+    db::Money total;
+    for (int r = 1; r < grid.Rows(); ++r)
+        if (const auto amount = db::Money::parseStored(grid.CellText(r, c.amount)))
+            total += *amount;
+    return groupedAmount(total);
 }
 
 } // namespace cardio::requests

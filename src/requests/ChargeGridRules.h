@@ -45,9 +45,16 @@ double applyMarkupFee(std::vector<PricedLine>& lines, const QString& operation, 
 // The markup fee taken off again: each priced department line's amount becomes its unit.
 double removeMarkupFee(std::vector<PricedLine>& lines, const QString& department);
 
+// A quantity, unit price or amount typed into the grid that the save would refuse is refused
+// where it is typed, with the save's message, and the cell keeps what it held; so is a
+// quantity or unit price that makes the line's amount (quantity x unit price) more than an
+// amount can be.
+void refuseUnchargeableTyping(ctlGrid& grid, const ChargeColumns& columns = {});
+
 // Adds an empty entry row below a last row that holds a looked-up line, keeping the cursor.
 void keepEntryRow(ctlGrid& grid, const ChargeColumns& columns = {});
-// The sum of the Amount column over every line, as the total box shows it (1,234.50).
+// The exact sum of the Amount column over every line, as the total box shows it (1,234.50);
+// a cell that holds no amount counts 0.
 QString linesTotal(const ctlGrid& grid, const ChargeColumns& columns = {});
 
 } // namespace cardio::requests

@@ -53,30 +53,21 @@ bool isZeroOrEmpty(const QString& unit)
     return unit.trimmed().isEmpty() || (money && money->isZero());
 }
 
-std::optional<QString> moneyRefusal(const QString& text, const char* what, int row)
-{
-    const auto money = db::Money::parse(text);
-    if (money && !money->isNegative())
-        return std::nullopt;
-    return QStringLiteral("Line %1: the %2 '%3' is not an amount that can be charged: a number not below 0 with at most two decimals.")
-        .arg(row).arg(QString::fromLatin1(what), text.trimmed());
-}
-
 // Why a line's quantity and amounts cannot be charged; nothing when they can. A charge
 // line is never a credit: its quantity is a whole number above 0, its amounts exact and
 // not negative, its unit price above 0.
 std::optional<QString> lineValueRefusal(const ChargeLine& line, int row, bool readerFees)
 {
-    if (!db::parseQuantity(line.quantity))
-        return QStringLiteral("Line %1: the quantity '%2' must be a whole number above 0.").arg(row).arg(line.quantity.trimmed());
+    if (auto refusal = quantityRefusal(line.quantity, row))
+        return refusal;
     if (isZeroOrEmpty(line.unit))
         return zeroAmountText();
-    if (auto refusal = moneyRefusal(line.unit, "unit price", row))
+    if (auto refusal = amountRefusal(line.unit, QStringLiteral("unit price"), row))
         return refusal;
-    if (auto refusal = moneyRefusal(line.amount, "amount", row))
+    if (auto refusal = amountRefusal(line.amount, QStringLiteral("amount"), row))
         return refusal;
     if (readerFees && !line.readerFee.trimmed().isEmpty())
-        return moneyRefusal(line.readerFee, "reader's fee", row);
+        return amountRefusal(line.readerFee, QStringLiteral("reader's fee"), row);
     return std::nullopt;
 }
 
@@ -212,6 +203,22 @@ qint64 nextSeriesSlip(db::Connection& c, const QString& revenueId, bool outpatie
 QString billDateText(const QDateTime& when)
 {
     return when.toString(QStringLiteral("MM/dd/yyyy hh:mm:ss AP"));
+}
+
+std::optional<QString> quantityRefusal(const QString& quantity, int row)
+{
+    if (db::parseQuantity(quantity))
+        return std::nullopt;
+    return QStringLiteral("Line %1: the quantity '%2' must be a whole number above 0.").arg(row).arg(quantity.trimmed());
+}
+
+std::optional<QString> amountRefusal(const QString& amount, const QString& what, int row)
+{
+    const auto money = db::Money::parse(amount);
+    if (money && !money->isNegative())
+        return std::nullopt;
+    return QStringLiteral("Line %1: the %2 '%3' is not an amount that can be charged: a number not below 0 with at most two decimals.")
+        .arg(row).arg(what, amount.trimmed());
 }
 
 std::optional<ChargeRefusal> checkChargeLines(const ChargeRequest& request)

@@ -42,6 +42,12 @@ struct ChargeRefusal {
     QString caption;
 };
 
+// The save's refusal of line `row`'s quantity (a whole number above 0), or of one of its
+// amounts (`what`: "unit price", "amount", "reader's fee"; exact, not negative); nothing when
+// it may be charged.
+std::optional<QString> quantityRefusal(const QString& quantity, int row);
+std::optional<QString> amountRefusal(const QString& amount, const QString& what, int row);
+
 // The checks made before anything is written: an empty grid, a zero price, a line without
 // a code among the lines.
 std::optional<ChargeRefusal> checkChargeLines(const ChargeRequest& request);

@@ -221,6 +221,7 @@ frmRequest::frmRequest(QWidget* parent, const QString& name, const QString& capt
     layout->addWidget(exams, 1);
     layout->addLayout(bottom);
 
+    rq::refuseUnchargeableTyping(*grdInput);
     connect(grdInput, &ctlGrid::LookupRequest, this, &frmRequest::lookup);
     connect(grdInput, &ctlGrid::GridKey, this, &frmRequest::gridKey);
     connect(grdInput, &ctlGrid::CellChange, this, &frmRequest::cellChanged);

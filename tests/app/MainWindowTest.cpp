@@ -464,6 +464,7 @@ protected:
     void SetUp() override
     {
         MainWindowTest::SetUp();
+        run(QStringLiteral("DELETE FROM Cardio..tbHeartUserSettings"));   // a list of the test's own in place of the program's
         run(QStringLiteral("INSERT INTO Cardio..tbHeartUserSettings (itemid, Description, Status) VALUES "
                            "(1, 'ASSESSMENT', 'A'), (3, 'IN-PATIENT REQUEST', 'A'), (9, 'REPRINT', 'I'), (14, 'REPORTS', 'A')"));
         addEncipheredUser(QStringLiteral("NURSE1"), QStringLiteral("pw"), QStringLiteral("ALPHA"), QStringLiteral("AMY"));

@@ -1,6 +1,7 @@
 #include "BadAmounts.h"
 #include "controls/Typing.h"
 #include "controls/ctlGrid.h"
+#include "platform/database/Money.h"
 #include "platform/database/Procedure.h"
 #include "platform/reportengine/Report.h"
 #include "platform/suite/clsDrug.h"
@@ -420,6 +421,73 @@ TEST_F(RequestWindowTest, RefusesAWindowWithoutDoctorOrWithACodelessLine)
     EXPECT_FALSE(w().Save_request());
     EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Pls. supply requesting doctor.")));
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbHrtMaster")).toInt(), 0);
+}
+
+// A quantity or price that the save refuses is refused as it is typed into any charge grid,
+// with the save's message; the cell keeps what it held, and no cell or total shows anything
+// but an amount. So is a quantity that makes the line's amount more than an amount can be.
+TEST_F(RequestWindowTest, AHostileQuantityOrPriceIsRefusedWhereItIsTyped)
+{
+    frmOutRequest::instance().setIdnumber(QStringLiteral("500001B"));
+    frmOutRequest::instance().setCashBasis(false);
+    frmOutRequest::instance().setNurseCommnunication(false);
+    frmOutRequest::instance().Form_Load();
+    frmAssesment::instance().Form_Load();
+    frmAssesment::instance().optWalkin->setChecked(true);
+    frmAssesment::instance().txtHospNum->setText(QStringLiteral("W0000001"));
+    frmAssesment::instance().cmdFind_Click();
+    struct Case {
+        int column;
+        const char* typed;
+        const char* unit;   // the line's unit price before the typing
+        const char* refusal;
+    };
+    std::vector<Case> cases;
+    for (const char* hostile : {"1e308", "inf", "nan", "1e20", "99999999999999", "-5"}) {
+        cases.push_back({5, hostile, "400.00", "Line 1: the quantity '%1' must be a whole number above 0."});
+        cases.push_back({6, hostile, "400.00",
+                         "Line 1: the unit price '%1' is not an amount that can be charged: a number not below 0 with at most two "
+                         "decimals."});
+    }
+    cases.push_back({5, "2", "9999999999999.99",
+                     "Line 1: the amount '19999999999999.98' is not an amount that can be charged: a number not below 0 with at "
+                     "most two decimals."});
+    const QList<QDialog*> windows{&w(), &frmOutRequest::instance(), &frmAssesment::instance()};
+    for (QDialog* window : windows) {
+        auto* lines = window->findChild<ctlGrid*>(QStringLiteral("grdInput"));
+        auto* gross = window->findChild<QLineEdit*>(QStringLiteral("txtGross"));
+        ASSERT_TRUE(lines && gross);
+        test::showActive(window);
+        for (const Case& c : cases) {
+            SCOPED_TRACE((window->objectName() + QStringLiteral(" column %1: %2").arg(c.column).arg(QString::fromLatin1(c.typed))).toStdString());
+            lines->setRows(3);
+            const QStringList cells{"HS", "HS001", "12-LEAD ECG", "ROUTINE", "1", QString::fromLatin1(c.unit), QString::fromLatin1(c.unit)};
+            for (int col = 1; col <= 7; ++col)
+                lines->SetCellText(1, col, cells.at(col - 1));
+            for (int col : {5, 6, 7})
+                lines->UnlockColumn(col);
+            lines->table()->setFocus();
+            lines->setCurrentRow(1);
+            lines->setCurrentCol(1);
+            test::press(Qt::Key_Return);   // the department, as the assessment window asks first
+            lines->setCurrentCol(c.column);
+            prompts.clear();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+            test::type(QString::fromLatin1(c.typed));
+            test::press(Qt::Key_Return);
+            QApplication::processEvents();
+            ASSERT_EQ(prompts.asked().size(), 1) << prompts.texts().join(QLatin1Char('|')).toStdString();
+            const QString refusal = QString::fromLatin1(c.refusal).replace(QStringLiteral("%1"), QString::fromLatin1(c.typed));
+            EXPECT_EQ(prompts.asked()[0].text.toStdString(), refusal.toStdString());
+            EXPECT_EQ(lines->CellText(1, c.column), cells.at(c.column - 1)) << "the cell kept what it held";
+            for (int col : {5, 6, 7})
+                EXPECT_TRUE(db::Money::parse(lines->CellText(1, col))) << col << ": " << lines->CellText(1, col).toStdString();
+            EXPECT_TRUE(db::Money::parseStored(gross->text())) << gross->text().toStdString();
+        }
+        window->hide();
+    }
+    frmOutRequest::instance().Timer1->stop();
+    frmAssesment::instance().Timer1->stop();
 }
 
 // Both request windows show the demo's longest requesting doctor (D003, GARCIA, ANA DELA PAZ)

@@ -782,4 +782,25 @@ void Transaction::commit()
     m_connection.commitTransaction();
 }
 
+bool createServerDatabase(const ConnectionOptions& options)
+{
+    ConnectionOptions server = options;
+    server.database = QStringLiteral("postgres");
+    const std::shared_ptr<Connection> connection = Connection::open(server);
+    if (connection->scalar(QStringLiteral("SELECT COUNT(*) FROM pg_database WHERE datname = ?"), {options.database}).toInt() > 0)
+        return false;
+    QString name = options.database;
+    name.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    try {
+        connection->execute(QStringLiteral("CREATE DATABASE \"%1\"").arg(name));
+    } catch (const DatabaseError& e) {
+        throw DatabaseError(QStringLiteral("The database %1 does not exist on %2:%3, and %4 may not make it: %5\n"
+                                           "Make it once as a user who may, e.g. createdb -h %2 -p %3 -U postgres -O %4 %1")
+                                .arg(options.database, options.host)
+                                .arg(options.port)
+                                .arg(options.user, QString::fromUtf8(e.what())));
+    }
+    return true;
+}
+
 } // namespace cardio::db

@@ -140,4 +140,10 @@ private:
     bool m_done = false;
 };
 
+// Makes the server database that the options name when the server holds none of that name,
+// as the options' user, connected to the server's own database "postgres". True when it made
+// one. A user the server does not let make databases is told so, with the one command that
+// makes it.
+bool createServerDatabase(const ConnectionOptions& options);
+
 } // namespace cardio::db

@@ -248,6 +248,7 @@ frmAssesment::frmAssesment(QWidget* parent) : QDialog(parent)
     connect(cmdClear, &QPushButton::clicked, this, &frmAssesment::cmdClear_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::close);
     connect(ToolbarButton1, &QPushButton::clicked, this, &frmAssesment::closeMarkupPanel);
+    rq::refuseUnchargeableTyping(*grdInput);
     connect(grdInput, &ctlGrid::GridKey, this, &frmAssesment::gridKey);
     connect(grdInput, &ctlGrid::LookupRequest, this, &frmAssesment::gridLookup);
     connect(grdInput, &ctlGrid::CellEnter, this, &frmAssesment::gridCellEntered);

@@ -120,13 +120,6 @@ INSERT INTO Inventory..tbInvent (LocationId, ItemId, OnHand, SellingPrice, Selli
   ('197', 'CS0001', 60, 120.00, 135.00),
   ('197', 'CS0002', 0, 95.00, 110.00);
 
-INSERT INTO Cardio..tbHeartUserSettings (itemid, Description, Status) VALUES
-  (1, 'ASSESSMENT ENTRY', 'A'), (2, 'OUT-PATIENT REQUEST ENTRY', 'A'), (3, 'IN-PATIENT REQUEST ENTRY', 'A'),
-  (4, 'DISCHARGE NOTICE', 'A'), (5, 'PHARMACY REQUEST', 'A'), (6, 'RESULT ENTRY', 'A'), (7, 'RESULT INQUIRY', 'A'),
-  (8, 'REQUEST CANCELLATION', 'A'), (9, 'CHARGE SLIP REPRINT', 'A'), (10, 'PATIENT LEDGER', 'A'),
-  (11, 'CENSUS BY STATION', 'A'), (12, 'ALL PATIENT CENSUS', 'A'), (14, 'AUDIT AND INCOME REPORTS', 'A'),
-  (18, 'ASSESSMENT STATUS', 'A'), (19, 'SAVE CHARGES WITHOUT SUPERVISOR', 'A');
-
 INSERT INTO Build_File..tbcoSection (SectionID, SectionName, RevenueID) VALUES
   ('A', 'ECHOCARDIOGRAM', 'HS'), ('T', 'STRESS TEST/TREADMILL', 'HS'), ('F', 'CAROTID', 'HS'),
   ('E', 'ARTERIAL', 'HS'), ('L', 'VENOUS', 'HS'), ('O', 'OTHERS', 'HS');

@@ -1,6 +1,18 @@
--- The one row of each label-settings table: the captions of the result grids that read them.
--- A new or upgraded database gets a row only where the table has none, so that a hospital's
--- own captions are never replaced. The label-settings windows edit them.
+-- The one row of each label-settings table: the captions of the result grids that read them,
+-- and the list of the rights that the program tests. A new or upgraded database gets these
+-- rows only where the table has none, so that a hospital's own captions and rights list are
+-- never replaced. The label-settings windows and the user-rights window edit them.
+
+-- The rights, by the number that each command of the program tests.
+INSERT INTO Cardio..tbHeartUserSettings (itemid, Description, Status)
+SELECT r.itemid, r.Description, 'A' FROM (
+  SELECT 1 AS itemid, 'ASSESSMENT ENTRY' AS Description UNION ALL SELECT 2, 'OUT-PATIENT REQUEST ENTRY'
+  UNION ALL SELECT 3, 'IN-PATIENT REQUEST ENTRY' UNION ALL SELECT 4, 'DISCHARGE NOTICE' UNION ALL SELECT 5, 'PHARMACY REQUEST'
+  UNION ALL SELECT 6, 'RESULT ENTRY' UNION ALL SELECT 7, 'RESULT INQUIRY' UNION ALL SELECT 8, 'REQUEST CANCELLATION'
+  UNION ALL SELECT 9, 'CHARGE SLIP REPRINT' UNION ALL SELECT 10, 'PATIENT LEDGER' UNION ALL SELECT 11, 'CENSUS BY STATION'
+  UNION ALL SELECT 12, 'ALL PATIENT CENSUS' UNION ALL SELECT 14, 'AUDIT AND INCOME REPORTS'
+  UNION ALL SELECT 18, 'ASSESSMENT STATUS' UNION ALL SELECT 19, 'SAVE CHARGES WITHOUT SUPERVISOR') r
+ WHERE NOT EXISTS (SELECT 1 FROM Cardio..tbHeartUserSettings);
 
 -- carotid: the velocity grid's rows (seven vessels in each of its two blocks) and the B-mode
 -- grid's rows.

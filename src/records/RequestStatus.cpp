@@ -1,4 +1,5 @@
 #include "records/RequestStatus.h"
+#include "platform/hospitaldb/RequestTurn.h"
 
 #include <array>
 
@@ -40,5 +41,15 @@ std::optional<RequestStatus> requestStatusOf(const QString& letter)
 }
 
 QString statusText(RequestStatus status) { return QString::fromLatin1(rowOf(status).text); }
+
+std::optional<RequestStatus> statusForUpdate(db::Connection& c, const QString& request)
+{
+    hospitaldb::takeRequestTurn(c, request);
+    const db::RecordSet row =
+        c.openRecordset(QStringLiteral("SELECT requeststatus FROM Cardio..tbHrtMaster WHERE RequestNum = ?"), {request.trimmed()});
+    if (row.isEmpty())
+        return std::nullopt;
+    return requestStatusOf(row.text(QStringLiteral("requeststatus")).trimmed());
+}
 
 } // namespace cardio::records

@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/database/Connection.h"
+
 #include <QString>
 #include <optional>
 
@@ -21,5 +23,10 @@ QString storedLetter(RequestStatus status);
 std::optional<RequestStatus> requestStatusOf(const QString& letter);
 // What a status shows as in the lists: "Unpaid", "Pending", "With Result", "Cancelled", "Paid", "PF".
 QString statusText(RequestStatus status);
+
+// Inside a transaction: the request's status as stored now, with the request's turn taken, so
+// that no other workstation writes the request before the transaction ends; none without a
+// request row or for a letter of no status.
+std::optional<RequestStatus> statusForUpdate(db::Connection& c, const QString& request);
 
 } // namespace cardio::records

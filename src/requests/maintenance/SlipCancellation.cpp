@@ -107,11 +107,15 @@ void cancelLines(db::Connection& c, const CancelSlip& slip, const std::vector<Ca
 {
     db::Transaction transaction(c);
     for (const CancelLine& line : lines) {
-        if (records::requestStatusOf(line.statusCode) == RequestStatus::WithResult) {
+        // As stored now: another workstation may have saved a result for it, or cancelled it.
+        const std::optional<RequestStatus> status = records::statusForUpdate(c, line.requestNum);
+        if (status == RequestStatus::WithResult) {
             if (onLineWithResult)
                 onLineWithResult();
             continue;
         }
+        if (!status || !isCancellableStatus(records::storedLetter(*status)))
+            continue;
         const bool pharmacy = line.revenue == gblPHRevenueID;
         const QString location = pharmacy ? gblPHLocationID : gblCSLocationID;
         const bool cash = isCashSlip(slip);

@@ -28,7 +28,7 @@ bool isInvoiced(db::Connection& connection, const QString& idNum, const QString&
 bool isAccountBilled(db::Connection& connection, const QString& idNum);
 
 struct CancelLine {
-    QString requestNum, statusCode, itemCode, revenue;
+    QString requestNum, itemCode, revenue;
     double quantity = 1;        // the line's quantity, cancelled whole
     double amount = 0;          // the line's exact amount
 };
@@ -41,8 +41,9 @@ struct CancelSlip {
     QString userCode;
 };
 
-// Cancels the lines in one transaction on the connection: a line with a result is skipped
-// (onLineWithResult is told), a cash patient's line and an exam, doctor's or non-stock line
+// Cancels the lines in one transaction on the connection: a line whose request has a result
+// as stored when its turn comes is skipped (onLineWithResult is told), one that is no longer
+// cancellable (another workstation cancelled it meanwhile) is passed over, a cash patient's line and an exam, doctor's or non-stock line
 // goes through the cancel procedure, a pharmacy or supply line is reversed on its stock card
 // and marked cancelled. On any failure nothing stays written and the error is raised.
 void cancelLines(db::Connection& connection, const CancelSlip& slip, const std::vector<CancelLine>& lines,

@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using cardio::records::RequestStatus;
 using cardio::ui::Icon;
 using cardio::ui::Prompts;
 using cardio::ui::newField;
@@ -133,14 +134,23 @@ void frmCancel::cmdRevoke_Click()
     cardio::ui::BusyCursor busy;
     cardio::db::Connection& c = cardio::sharedConnection();
     bool revoked = false;
+    std::optional<RequestStatus> status;
     try {
         cardio::db::Transaction transaction(c);
-        revoked = revoke();
+        // Another workstation may have saved a result for the request, or revoked it, since
+        // this window read it.
+        status = cardio::records::statusForUpdate(c, m_requestNum);
+        if (status != RequestStatus::WithResult && status != RequestStatus::Cancelled)
+            revoked = revoke();
         transaction.commit();
     } catch (const std::exception& e) {
         cardio::ui::showFailedSave(QStringLiteral("Data Not Successfully Revoked!"), e, QStringLiteral("Warning"));
         return;
     }
+    if (status == RequestStatus::WithResult)
+        Prompts::show(QStringLiteral("Cannot cancel requests with result."), QStringLiteral("With Result"), Icon::Information);
+    else if (status == RequestStatus::Cancelled)
+        Prompts::show(QStringLiteral("Exam is already cancelled!"), QStringLiteral("Warning!"), Icon::Critical);
     if (revoked)
         Prompts::show(QStringLiteral("Data Successfully Revoked."), QStringLiteral("Message"));
     gblCancelMode = false;

@@ -436,7 +436,6 @@ void frmCancellation::Cancel_TaggedRequests(const std::vector<int>& rows, bool b
     for (int row : rows) {
         requests::CancelLine line;
         line.requestNum = cell(grdRequests, row, ColRequestNum).trimmed();
-        line.statusCode = cell(grdRequests, row, ColStatusCode);
         line.itemCode = cell(grdRequests, row, ColItem);
         line.revenue = cell(grdRequests, row, ColRevenue);
         line.quantity = numberOf(cell(grdRequests, row, ColQuantity), 1);

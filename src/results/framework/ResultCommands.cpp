@@ -192,7 +192,7 @@ ResultRecord ResultForm::screenExam()
 
 ResultSave ResultForm::examSave(const ResultRecord& exam) const
 {
-    return {.request = txtRequestNum->text(), .exam = exam, .companions = m_profile.companions};
+    return {.request = txtRequestNum->text(), .exam = exam, .companions = m_profile.companions, .asRead = m_asRead};
 }
 
 bool ResultForm::commit(ResultSave& save, bool confirm)
@@ -200,7 +200,13 @@ bool ResultForm::commit(ResultSave& save, bool confirm)
     if (!saveWithMessages(sharedConnection(), save, kMessage, confirm ? m_profile.successText : QString()))
         return false;
     m_exam = save.exam;
+    m_asRead = *save.asRead;
     return true;
+}
+
+void ResultForm::readRowsAgain()
+{
+    m_asRead = data::storedResult(sharedConnection(), m_patRequestNum, m_asRead.examTables);
 }
 
 bool ResultForm::saveResult(const QString& verifier, const QString& confirmedVerifier, bool confirm)
@@ -399,10 +405,15 @@ bool ResultForm::verifySupervisor()
     if (supervisor.isEmpty())
         return false;
     int written = 0;
+    QString changed;
     try {
-        written = data::recordSupervisor(c, m_patRequestNum, supervisor);
+        written = data::recordSupervisor(c, m_patRequestNum, supervisor, m_asRead, changed);
     } catch (const db::DatabaseError& e) {
         ui::showFailedSave(QStringLiteral("Result not verified."), e, kMessage);
+        return false;
+    }
+    if (!changed.isEmpty()) {
+        Prompts::show(changed + QStringLiteral(", so it was not verified."), kMessage);
         return false;
     }
     if (written == 0) {

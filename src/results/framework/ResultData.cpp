@@ -1,4 +1,5 @@
 #include "results/framework/ResultData.h"
+#include "platform/hospitaldb/RequestTurn.h"
 #include "records/RequestStatus.h"
 
 namespace cardio::results::data {
@@ -72,10 +73,79 @@ bool isVerified(db::Connection& c, const QString& request)
                 .isEmpty();
 }
 
-int recordSupervisor(db::Connection& c, const QString& request, const QString& supervisor)
+int recordSupervisor(db::Connection& c, const QString& request, const QString& supervisor, StoredResult& asRead, QString& changed)
 {
-    return c.execute(QStringLiteral("UPDATE Cardio..tbHrtLogBook SET VerifiedBy = ?, VerifiedDate = ? WHERE RequestNum = ?"),
-                     {supervisor, db::canonicalDateTime(c.serverNow()), request});
+    db::Transaction transaction(c);
+    hospitaldb::takeRequestTurn(c, request);
+    if (!storedResult(c, request, asRead.examTables).sameRows(asRead)) {
+        changed = changedSince(c, request);
+        return 0;
+    }
+    const int written = c.execute(QStringLiteral("UPDATE Cardio..tbHrtLogBook SET VerifiedBy = ?, VerifiedDate = ? WHERE RequestNum = ?"),
+                                  {supervisor, db::canonicalDateTime(c.serverNow()), request});
+    asRead = storedResult(c, request, asRead.examTables);
+    transaction.commit();
+    return written;
+}
+
+namespace {
+
+// Each row of the set as the texts of its values, in a stable order.
+QStringList rowTexts(const db::RecordSet& rows)
+{
+    QStringList texts;
+    for (const QVariantList& row : rows.rows()) {
+        QStringList values;
+        for (const QVariant& value : row)
+            values << (value.isNull() ? QStringLiteral("<null>") : value.toString());
+        texts << values.join(QChar(0x1f));
+    }
+    texts.sort();
+    return texts;
+}
+
+// "Last, First Middle" of a staff member, or the code when the account has no name.
+QString staffOrCode(db::Connection& c, const QString& employeeId)
+{
+    const QString name = staffName(c, employeeId.trimmed());
+    return name.trimmed().isEmpty() ? employeeId.trimmed() : name.trimmed();
+}
+
+} // namespace
+
+StoredResult storedResult(db::Connection& c, const QString& request, const QList<ExamTable>& examTables)
+{
+    StoredResult stored;
+    stored.examTables = examTables;
+    stored.log = rowTexts(logRow(c, request.trimmed()));
+    for (const ExamTable& exam : examTables)
+        stored.exam << exam.table + QChar(0x1e)
+                           + rowTexts(c.openRecordset(QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(exam.table, exam.key),
+                                                      {exam.storedKey}))
+                                 .join(QChar(0x1e));
+    return stored;
+}
+
+void stampSaved(db::Connection& c, const QString& request)
+{
+    c.execute(QStringLiteral("UPDATE Cardio..tbHrtLogBook SET SavedDate = ? WHERE RequestNum = ?"),
+              {db::canonicalDateTime(c.serverNow()), request.trimmed()});
+}
+
+QString changedSince(db::Connection& c, const QString& request)
+{
+    const db::RecordSet log = logRow(c, request.trimmed());
+    if (log.isEmpty())
+        return QStringLiteral("The result of request %1 was cancelled after this window opened it").arg(request.trimmed());
+    const QDateTime saved = log.dateTime(QStringLiteral("SavedDate"));
+    const QDateTime verified = log.dateTime(QStringLiteral("VerifiedDate"));
+    const bool verifiedLast = verified.isValid() && !log.text(QStringLiteral("VerifiedBy")).trimmed().isEmpty()
+                              && (!saved.isValid() || verified >= saved);
+    const QString who = staffOrCode(c, log.text(verifiedLast ? QStringLiteral("VerifiedBy") : QStringLiteral("UserID")));
+    const QDateTime when = verifiedLast ? verified : saved;
+    const QString at = when.isValid() ? QStringLiteral(" on ") + when.toString(QStringLiteral("MM/dd/yyyy hh:mm:ss")) : QString();
+    return QStringLiteral("%1 %2 this result%3 after this window opened it")
+        .arg(who.isEmpty() ? QStringLiteral("Another workstation") : who, verifiedLast ? QStringLiteral("verified") : QStringLiteral("saved"), at);
 }
 
 void recordVerifier(db::Connection& c, const QString& request, const QString& verifier)

@@ -29,10 +29,31 @@ struct ResultedMarks {
 };
 void markResulted(db::Connection& c, const ResultedMarks& marks);
 
-// Supervisor verification of a saved result: false when it is already verified; the
-// number of log rows written otherwise.
+// The rows of a request's result as they stand: the result log row and the rows of the exam
+// tables, each row as the texts of its values. A window reads them when it loads, so that its
+// save can tell whether another workstation wrote them since.
+struct ExamTable {
+    QString table, key, storedKey;
+};
+struct StoredResult {
+    QList<ExamTable> examTables;
+    QStringList log, exam;
+    bool sameRows(const StoredResult& other) const { return log == other.log && exam == other.exam; }
+};
+StoredResult storedResult(db::Connection& c, const QString& request, const QList<ExamTable>& examTables);
+// Records the server's time of a save on the request's result log row.
+void stampSaved(db::Connection& c, const QString& request);
+// Who last wrote the request's result and when, as a message opens: "DOE, JANE saved this
+// result on 03/04/2026 10:15:00 after this window opened it" (or verified it, or cancelled it).
+QString changedSince(db::Connection& c, const QString& request);
+
+// Supervisor verification of a saved result: false when it is already verified.
 bool isVerified(db::Connection& c, const QString& request);
-int recordSupervisor(db::Connection& c, const QString& request, const QString& supervisor);
+// Records the supervisor on the result as the window read it, in one transaction, and reads
+// the rows again; the number of log rows written, none when the window's result has no row.
+// When the result was written since the window read it, nothing is written and `changed`
+// tells who wrote it.
+int recordSupervisor(db::Connection& c, const QString& request, const QString& supervisor, StoredResult& asRead, QString& changed);
 // Password verification: the confirmed employee recorded as the verifier of the saved
 // result of the request; raises when no saved result took it.
 void recordVerifier(db::Connection& c, const QString& request, const QString& verifier);

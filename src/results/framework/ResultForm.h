@@ -369,6 +369,13 @@ protected:
     // What closing does once Cancel's question is answered (a form's own unload rule).
     virtual void unload() { closeUnsaved(); }
 
+    // The result's rows as this opening read them or last wrote them. A page of the opening
+    // that saves them itself starts from these and hands back what it wrote; one that writes
+    // them outside a save has them read again.
+    const data::StoredResult& rowsAsRead() const { return m_asRead; }
+    void setRowsAsRead(const data::StoredResult& rows) { m_asRead = rows; }
+    void readRowsAgain();
+
     // The exam record of this opening: its own request's stored values until a save.
     ResultRecord m_exam;
 
@@ -423,6 +430,8 @@ private:
     QString m_verifier;
     QString m_printFile;
     PageValues m_members;
+    // The result's rows as this opening read them, or as its last save left them.
+    data::StoredResult m_asRead;
     bool m_zipPick = false;
     bool m_loaded = false;
     bool m_fitted = false;

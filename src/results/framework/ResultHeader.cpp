@@ -238,6 +238,10 @@ void ResultForm::Form_Load()
     move(0, 0);
     ui::showStored(txtTechnician, gblCurrentUser ? gblCurrentUser->EmployeeName() : QString());
     db::Connection& c = sharedConnection();
+    // Read before the load reads what it shows: a save by another workstation in between is
+    // seen as a change, never missed.
+    m_asRead = data::storedResult(c, m_patRequestNum, examTables(m_patRequestNum, m_profile.exam,
+                                                                 QList<RecordDeclaration>{examDeclaration()} + m_profile.companions));
     if (cboTechnician) {
         ui::addStoredItems(cboTechnician, data::technicians(c));
         cboTechnician->setCurrentIndex(-1);

@@ -1,6 +1,10 @@
 #include "results/framework/ResultSave.h"
 #include "platform/database/DatabaseError.h"
+#include "platform/hospitaldb/RequestTurn.h"
+#include "records/RequestStatus.h"
 #include "platform/ui/Prompts.h"
+
+#include <algorithm>
 
 namespace cardio::results {
 
@@ -57,15 +61,64 @@ ResultRecord logRecord(const RecordDeclaration& declaration, const LogHeader& he
     return log;
 }
 
+QList<data::ExamTable> examTables(const QString& request, const RecordDeclaration& exam, const QList<RecordDeclaration>& companions)
+{
+    QList<data::ExamTable> tables;
+    QList<RecordDeclaration> declarations{exam};
+    declarations << companions;
+    for (const RecordDeclaration& d : declarations) {
+        const data::ExamTable table{d.table, d.key, d.keyPrefix + request.trimmed()};
+        const bool listed = std::any_of(tables.cbegin(), tables.cend(), [&](const data::ExamTable& t) {
+            return t.table.compare(table.table, Qt::CaseInsensitive) == 0 && t.key == table.key && t.storedKey == table.storedKey;
+        });
+        if (!d.table.isEmpty() && !listed)
+            tables << table;
+    }
+    return tables;
+}
+
+namespace {
+
+const QString kNoRequest = QStringLiteral("There is no request to save a result for.");
+const QString kNotSaved = QStringLiteral(", so your entries were not saved. They are still on the screen.");
+
+// Why the request may not take this save now, read inside the save's transaction; empty when it may.
+QString refusalOf(db::Connection& c, const ResultSave& save, const QString& request)
+{
+    db::RecordSet requestRow = data::requestRow(c, request);
+    if (requestRow.isEmpty() && data::logRow(c, request).isEmpty())
+        return kNoRequest;
+    if (!requestRow.isEmpty()
+        && records::requestStatusOf(requestRow.text(QStringLiteral("requeststatus")).trimmed()) == records::RequestStatus::Cancelled) {
+        const QString reason = requestRow.text(QStringLiteral("reasoncancellation")).trimmed();
+        return QStringLiteral("Request %1 was revoked or cancelled%2, so the result was not saved.")
+            .arg(request, reason.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(reason));
+    }
+    if (save.asRead && !data::storedResult(c, request, save.asRead->examTables).sameRows(*save.asRead))
+        return data::changedSince(c, request) + kNotSaved;
+    return QString();
+}
+
+} // namespace
+
 bool saveResult(db::Connection& c, ResultSave& save)
 {
     const QString request = save.request.trimmed();
-    // A correction of a saved result needs no request row: its status updates change nothing.
-    if (request.isEmpty() || (data::requestRow(c, request).isEmpty() && data::logRow(c, request).isEmpty()))
+    save.refusal.clear();
+    if (request.isEmpty()) {
+        save.refusal = kNoRequest;
         return false;
+    }
     db::Transaction transaction(c);
-    if (save.log)
+    // Saves, revokes and cancellations of the request from other workstations wait meanwhile.
+    hospitaldb::takeRequestTurn(c, request);
+    save.refusal = refusalOf(c, save, request);
+    if (!save.refusal.isEmpty())
+        return false;
+    if (save.log) {
         save.log->save(c);
+        data::stampSaved(c, request);
+    }
     save.exam.save(c);
     for (const RecordDeclaration& companion : save.companions)
         save.exam.redeclared(companion).save(c);
@@ -78,6 +131,8 @@ bool saveResult(db::Connection& c, ResultSave& save)
         if (save.besideVerifier)
             save.besideVerifier(c);
     }
+    if (save.asRead)
+        save.asRead = data::storedResult(c, request, save.asRead->examTables);
     transaction.commit();
     return true;
 }
@@ -94,7 +149,7 @@ bool saveWithMessages(db::Connection& c, ResultSave& save, const QString& captio
         return false;
     }
     if (!saved)
-        ui::Prompts::show(QStringLiteral("There is no request to save a result for."), caption);
+        ui::Prompts::show(save.refusal, caption);
     else if (!success.isEmpty())
         ui::Prompts::show(success, caption);
     return saved;

@@ -58,17 +58,26 @@ struct ResultSave {
     // The rows a form writes beside the exam record, and beside a recorded verifier.
     std::function<void(db::Connection&)> beside{};
     std::function<void(db::Connection&)> besideVerifier{};
+    // The result's rows as the window read them (none: not compared); once committed, the
+    // rows as this save left them, for the window's next save.
+    std::optional<data::StoredResult> asRead{};
+    // Why the save wrote nothing, when it refused.
+    QString refusal{};
 };
 
+// The tables of a result's exam rows: the exam record's and its companions'.
+QList<data::ExamTable> examTables(const QString& request, const RecordDeclaration& exam, const QList<RecordDeclaration>& companions);
+
 // Writes the save in one transaction, in this order: the result log, the exam record, its
-// companions, the rows beside, the statuses, the verifier. False, with nothing written, when
-// the request has neither its row nor a saved result; a failing statement raises, with
-// nothing written.
+// companions, the rows beside, the statuses, the verifier. False, with nothing written and the
+// reason in `refusal`, when the request has neither its row nor a saved result, when it was
+// revoked or cancelled, or when the result's rows are no longer as the window read them; a
+// failing statement raises, with nothing written.
 bool saveResult(db::Connection& c, ResultSave& save);
 
-// The save from a window, under the hourglass: "There is no request to save a result for."
-// when saveResult refuses it, "Data Not Successfully Saved." on a failure, the success text
-// (none when empty) after the commit, each under the caption given; true when committed.
+// The save from a window, under the hourglass: the refusal when saveResult refuses it,
+// "Data Not Successfully Saved." on a failure, the success text (none when empty) after the
+// commit, each under the caption given; true when committed.
 bool saveWithMessages(db::Connection& c, ResultSave& save, const QString& caption, const QString& success);
 
 } // namespace cardio::results

@@ -1,4 +1,5 @@
 #include "results/maintenance/MaintenanceRecords.h"
+#include "records/RequestStatus.h"
 #include "platform/hospitaldb/Counters.h"
 #include "results/framework/ResultDispatch.h"
 
@@ -47,9 +48,13 @@ std::optional<CancelDetails> loadCancelDetails(db::Connection& c, const QString&
 bool cancelResult(db::Connection& c, const QString& requestNum, const QString& reason, const QString& employeeCode)
 {
     db::Transaction transaction(c);
+    const std::optional<records::RequestStatus> status = records::statusForUpdate(c, requestNum);
     if (c.execute(QStringLiteral("DELETE FROM Cardio..tbHrtLogBook WHERE Requestnum = ?"), {requestNum}) == 0)
         return false;
-    c.execute(QStringLiteral("UPDATE Cardio..tbHrtMaster SET RequestStatus = 'X' WHERE RequestNum = ?"), {requestNum});
+    // A revoked request stays revoked; any other goes back to pending.
+    if (status != records::RequestStatus::Cancelled)
+        c.execute(QStringLiteral("UPDATE Cardio..tbHrtMaster SET RequestStatus = ? WHERE RequestNum = ?"),
+                  {records::storedLetter(records::RequestStatus::Pending), requestNum});
     c.callProcedure(QStringLiteral("BUILD_FILE..spBuild_LogUserUpdate"),
                     {employeeCode, QStringLiteral("HS"),
                      QStringLiteral("Cardio Cancel Result RequestNum : ") + requestNum + QStringLiteral(" Reason : ") + reason});

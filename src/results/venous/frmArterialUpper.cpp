@@ -162,7 +162,9 @@ void frmArterialUpper::cmdEvaluation_Click()
 {
     frmArterialUpperDiagram diagram(this);
     diagram.setRequestNum(PatRequestNum());
-    diagram.exec();
+    // The diagram stores its values on OK, beside this form's save.
+    if (diagram.exec() == QDialog::Accepted)
+        readRowsAgain();
 }
 
 } // namespace cardio::results

@@ -139,6 +139,7 @@ void frmPeripheralBoth::fill(frmPeripheralVenous& page) const
     page.NurseRequestNum = nurseRequestNum();
     page.Reason = box("ReasonForExam");
     page.HospNum = txtHospNum->text();
+    page.AsRead = rowsAsRead();
 }
 
 void frmPeripheralBoth::cmdMode_Click()
@@ -146,6 +147,7 @@ void frmPeripheralBoth::cmdMode_Click()
     frmPeripheralVenous page(this);
     fill(page);
     page.exec();
+    setRowsAsRead(page.AsRead);
 }
 
 void frmPeripheralBoth::cmdPrintAll_Click()
@@ -154,7 +156,9 @@ void frmPeripheralBoth::cmdPrintAll_Click()
         return;
     frmPeripheralVenous page(this);
     fill(page);
-    if (!page.Save_Heart())
+    const bool saved = page.Save_Heart();
+    setRowsAsRead(page.AsRead);
+    if (!saved)
         return;
     cardio::ui::Prompts::show(QStringLiteral("Printing Arterial Duplex.."), QStringLiteral("Message"));
     print();

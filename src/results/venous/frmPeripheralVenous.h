@@ -1,4 +1,6 @@
 #pragma once
+#include "results/framework/ResultData.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -21,6 +23,8 @@ public:
     QString RequestNum, MedHistory, FileNum, TapeNum, FormType, IDNum, ExamCode, PatientType, RequestingID, DoctorID, TransDate,
         ResultDate, ReaderID, NurseRequestNum, Reason, HospNum;
     bool ShowRecord = false;
+    // The result's rows as the opener read them; once saved, as this page left them.
+    data::StoredResult AsRead;
 
     // Saves the page (loaded first when it was never shown); true when committed.
     bool Save_Heart();

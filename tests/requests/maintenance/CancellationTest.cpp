@@ -232,6 +232,30 @@ TEST_F(CancellationTest, CancelsTaggedLinesWithTheReasonBillReversalsNurseRowsAn
     EXPECT_FALSE(w().cmdCancel->isEnabled());
 }
 
+// Lines that another workstation resulted or revoked after this slip was shown: the resulted
+// one keeps its result and its charge, the revoked one is credited once only.
+TEST_F(CancellationTest, LinesResultedOrRevokedElsewhereSinceTheSlipWasShownAreLeftAsTheyStand)
+{
+    w().toggleTag(rowOf(QStringLiteral("R1")));
+    w().toggleTag(rowOf(QStringLiteral("R2")));
+    auto other = openAnother();
+    other->execute(QStringLiteral("UPDATE Cardio..tbHrtMaster SET requeststatus = 'W' WHERE RequestNum = 'R1'"));
+    other->callProcedure(QStringLiteral("Cardio..spHrt_Cancel_Requests"),
+                         {QStringLiteral("N"), QStringLiteral("R2"), QStringLiteral("C100"), QStringLiteral("CLERK"), QStringLiteral("MD"),
+                          QStringLiteral("DUPLICATE")});
+    w().txtReason->setText(QStringLiteral("WRONG PATIENT"));
+    prompts.answer(Answer::Yes);
+    w().cmdCancel_Click();
+
+    EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Cannot cancel requests with result.")));
+    EXPECT_EQ(status(QStringLiteral("R1")), QStringLiteral("W"));
+    EXPECT_EQ(count(QStringLiteral("Station..tbNurseCommunicationFile"), QStringLiteral("RecordStatus = 'R'")), 0);
+    EXPECT_EQ(count(QStringLiteral("Billing..tbBillDailyBill"), QStringLiteral("RequestNum = 'R1'")), 0) << "the resulted exam stays charged";
+    EXPECT_EQ(count(QStringLiteral("Billing..tbBillDailyBill"), QStringLiteral("RequestNum = 'R2'")), 1) << "credited once";
+    EXPECT_EQ(value(QStringLiteral("SELECT reasoncancellation FROM Cardio..tbHrtMaster WHERE RequestNum = 'R2'")).toString(),
+              QStringLiteral("DUPLICATE"));
+}
+
 // A line shown "Cancelled" is cancelled whole: its whole quantity and exact amount leave the
 // stock card, whatever cancel quantity was typed.
 TEST_F(CancellationTest, ACancelledStockLineReversesItsWholeQuantityAndExactAmount)

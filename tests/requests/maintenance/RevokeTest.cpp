@@ -185,6 +185,28 @@ TEST_F(RevokeTest, WhatEachKindOfRequestWrites)
     }
 }
 
+// Another workstation saved a result for the request, or revoked it, after this window showed
+// it: the revoke writes nothing and says why.
+TEST_F(RevokeTest, ARequestResultedOrRevokedElsewhereSinceTheWindowOpenedIsLeftAsItStands)
+{
+    struct Case {
+        const char* status;
+        const char* told;
+    } cases[] = {{"W", "Cannot cancel requests with result."}, {"R", "Exam is already cancelled!"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.status);
+        auto w = open(QStringLiteral("R1"), QStringLiteral("EX1"), QStringLiteral("C100"));
+        openAnother()->execute(QStringLiteral("UPDATE Cardio..tbHrtMaster SET requeststatus = ? WHERE RequestNum = 'R1'"),
+                               {QString::fromLatin1(c.status)});
+        prompts.clear();
+        w->cmdRevoke_Click();
+        EXPECT_EQ(prompts.texts(), QStringList{QString::fromLatin1(c.told)});
+        EXPECT_EQ(status(QStringLiteral("R1")), QString::fromLatin1(c.status));
+        EXPECT_EQ(nurseRowsRevoked(), 0);
+        EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Billing..tbBillDailyBill")).toInt(), 0);
+    }
+}
+
 TEST_F(RevokeTest, AClosedAccountChangesNothing)
 {
     run(QStringLiteral("UPDATE Patient_Data..tbPatient SET BillingDate = ? WHERE IDNum = '1001'"),

@@ -112,6 +112,23 @@ TEST_F(MaintenanceWindowsTest, CancelledResultIsPendingAgainAndOpensForANewResul
     EXPECT_TRUE(opened);
 }
 
+// A request revoked at another workstation while its result was being cancelled stays
+// revoked: the cancellation does not make it pending again.
+TEST_F(MaintenanceWindowsTest, CancellingTheResultOfARequestRevokedMeanwhileLeavesItRevoked)
+{
+    saveResult();
+    frmCancelResult window;
+    window.show();
+    window.txtRequestNum->setText(QStringLiteral("R1"));
+    window.cmdRetrive->click();
+    openAnother()->execute(QStringLiteral("UPDATE Cardio..tbHrtMaster SET requeststatus = 'R' WHERE RequestNum = 'R1'"));
+    window.txtReason->setText(QStringLiteral("wrong exam"));
+    window.cmdChoose->click();
+    EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Done.")});
+    EXPECT_EQ(logRows(), 0);
+    EXPECT_EQ(status(), "R");
+}
+
 TEST_F(MaintenanceWindowsTest, FailingCancellationLeavesTheResultAsItWas)
 {
     saveResult();

@@ -104,7 +104,9 @@ CREATE TABLE IF NOT EXISTS Cardio..tbHrtLogBook (
   VerifiedDate TIMESTAMP,
   DatePerformed TIMESTAMP,
   Protocol VARCHAR(20),
-  FormTypeSel VARCHAR(5)
+  FormTypeSel VARCHAR(5),
+  -- The server's time of the row's last save: with UserID, who saved it when.
+  SavedDate TIMESTAMP
 );
 CREATE INDEX IF NOT EXISTS ix_hrtlogbook_hospnum ON Cardio..tbHrtLogBook (HospNum);
 CREATE INDEX IF NOT EXISTS ix_hrtlogbook_resultdate ON Cardio..tbHrtLogBook (ResultDate);

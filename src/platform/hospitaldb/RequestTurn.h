@@ -1,0 +1,11 @@
+#pragma once
+#include "platform/database/Connection.h"
+
+namespace cardio::hospitaldb {
+
+// Inside a transaction: waits for the request's turn and holds it to the transaction's end, so
+// that what several workstations write about one request (its result, its status) is written
+// one after another, each reading what the one before it committed.
+void takeRequestTurn(db::Connection& connection, const QString& request);
+
+} // namespace cardio::hospitaldb

@@ -1,0 +1,296 @@
+// Two workstations on one database saving, verifying and revoking the same request: each
+// workstation is its own connection and its own user; every user either sees their save
+// stored or is told that it was not.
+#include "ResultTestSupport.h"
+#include "login/frmTransaction_UserValidation.h"
+#include "platform/suite/clsCurrentUser.h"
+#include "results/framework/ResultSave.h"
+#include "results/framework/frmDefaultEntry.h"
+#include "shared/Globals.h"
+#include "support/ModalDriver.h"
+
+#include <QLineEdit>
+#include <QTest>
+#include <QTextEdit>
+
+#include <algorithm>
+#include <latch>
+#include <thread>
+
+using namespace cardio;
+using namespace cardio::results;
+
+namespace {
+
+struct Station {
+    std::shared_ptr<db::Connection> connection;
+    std::shared_ptr<clsCurrentUser> user;
+};
+
+// The default entry with the supervisor's Verify.
+const ResultFormProfile& supervisorVerified()
+{
+    static const ResultFormProfile profile = [] {
+        ResultFormProfile p = frmDefaultEntry::declaration();
+        p.commands.verify = {Step::SupervisorVerify, Step::Close};
+        p.commands.verifyCaption = QStringLiteral("Verify");
+        return p;
+    }();
+    return profile;
+}
+
+class VerifiedEntry : public frmDefaultEntry {
+public:
+    VerifiedEntry() : frmDefaultEntry(supervisorVerified(), nullptr) {}
+};
+
+// The clerk at station A (the fixture's user and connection), the technologist REYES, TINA at
+// station B on a connection of its own.
+class ResultConcurrencyTest : public test::ResultTest {
+protected:
+    void SetUp() override
+    {
+        ResultTest::SetUp();
+        addEncipheredUser(QStringLiteral("TECH"), QStringLiteral("SECRET"), QStringLiteral("REYES"), QStringLiteral("TINA"));
+        addEncipheredUser(QStringLiteral("SUP1"), QStringLiteral("CODE1"), QStringLiteral("DOE"), QStringLiteral("JANE"));
+        a = {connection(), gblCurrentUser};
+        b.connection = openAnother();
+        b.user = std::make_shared<clsCurrentUser>();
+        b.user->setPasswordDeptCode(QStringLiteral("17"));
+        ASSERT_TRUE(b.user->logIn(QStringLiteral("TECH"), QStringLiteral("SECRET")));
+    }
+    void TearDown() override
+    {
+        at(a);
+        b = {};
+        ResultTest::TearDown();
+    }
+
+    static void at(const Station& station)
+    {
+        gblConnection = station.connection;
+        gblCurrentUser = station.user;
+    }
+
+    // A form opened at a station for R1: a new result from the pending list, or the saved one.
+    template <typename Form = frmDefaultEntry>
+    std::unique_ptr<Form> openAt(const Station& station, bool showRecord)
+    {
+        at(station);
+        auto form = std::make_unique<Form>();
+        form->setShowRecord(showRecord);
+        form->setPatHospNum(QStringLiteral("H1"));
+        form->setPatIdNum(QStringLiteral("A1"));
+        form->setPatRequestNum(QStringLiteral("R1"));
+        form->show();
+        return form;
+    }
+    // Types the interpretation and presses Save at the station; true when it was stored.
+    bool typeAndSave(const Station& station, frmDefaultEntry& form, const QString& interpretation)
+    {
+        at(station);
+        form.rtfInterpretation->setPlainText(interpretation);
+        prompts.clear();
+        form.cmdSave_Click();
+        return prompts.wasAsked(QStringLiteral("Data Successfully Saved."));
+    }
+    // The message that refused the last save, or empty.
+    QString refusal() const
+    {
+        for (const QString& shown : prompts.texts())
+            if (shown.contains(QStringLiteral("not saved")) || shown.contains(QStringLiteral("not verified")))
+                return shown;
+        return QString();
+    }
+    // The stored interpretation holds the text (the rich-text box stores its markup around it).
+    bool stores(const QString& interpretation)
+    {
+        return text("SELECT Interpretation FROM Cardio..tbhrt_DefaultEntry WHERE RequestNum = 'R1'").contains(interpretation);
+    }
+    QString savedBy() { return text("SELECT UserID FROM Cardio..tbHrtLogBook WHERE RequestNum = 'R1'"); }
+    void saveFirstResult()
+    {
+        auto form = openAt(a, false);
+        ASSERT_TRUE(typeAndSave(a, *form, QStringLiteral("FIRST READING")));
+    }
+    void verifyAsSupervisor(VerifiedEntry& form)
+    {
+        prompts.clear();
+        prompts.answer(ui::Answer::Yes);
+        test::onNext<frmTransaction_UserValidation>([](frmTransaction_UserValidation* dialog) {
+            dialog->txtUserID->setText(QStringLiteral("SUP1"));
+            QTest::keyClick(dialog->txtUserID, Qt::Key_Return);
+            QTest::keyClicks(dialog->txtAccessCode, QStringLiteral("CODE1"));
+            QTest::keyClick(dialog->txtAccessCode, Qt::Key_Return);
+        });
+        form.cmdVerify_Click();
+    }
+
+    Station a, b;
+};
+
+// Both stations open the request, each types and saves, in either order: the first save is
+// stored, the second is refused naming the first user, and its typing stays on its screen.
+TEST_F(ResultConcurrencyTest, TheSecondSaveOfAResultOpenedAtTwoStationsIsRefusedAndNamesTheFirst)
+{
+    struct Case {
+        const char* what;
+        bool showRecord;
+        bool stationAFirst;
+    } cases[] = {
+        {"new result, A saves first", false, true},
+        {"new result, B saves first", false, false},
+        {"saved result reopened, A saves first", true, true},
+        {"saved result reopened, B saves first", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.showRecord)
+            saveFirstResult();
+        auto formA = openAt(a, c.showRecord);
+        auto formB = openAt(b, c.showRecord);
+        const Station& firstStation = c.stationAFirst ? a : b;
+        const Station& secondStation = c.stationAFirst ? b : a;
+        frmDefaultEntry& first = c.stationAFirst ? *formA : *formB;
+        frmDefaultEntry& second = c.stationAFirst ? *formB : *formA;
+
+        ASSERT_TRUE(typeAndSave(firstStation, first, QStringLiteral("SINUS RHYTHM")));
+        EXPECT_FALSE(typeAndSave(secondStation, second, QStringLiteral("ATRIAL FIBRILLATION")));
+
+        const QString told = refusal();
+        const QString firstUser = c.stationAFirst ? QStringLiteral("CLERK, CARL Q") : QStringLiteral("REYES, TINA Q");
+        EXPECT_TRUE(told.startsWith(firstUser + QStringLiteral(" saved this result on "))) << told.toStdString();
+        EXPECT_TRUE(second.isVisible());
+        EXPECT_EQ(second.rtfInterpretation->toPlainText(), "ATRIAL FIBRILLATION") << "the typing stays on the screen";
+        at(a);
+        EXPECT_TRUE(stores(QStringLiteral("SINUS RHYTHM")));
+        EXPECT_EQ(savedBy().toStdString(), c.stationAFirst ? "CLERK" : "TECH");
+        EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrtLogBook"), 1);
+        EXPECT_EQ(text("SELECT requeststatus FROM Cardio..tbHrtMaster WHERE RequestNum = 'R1'"), "W");
+        run("DELETE FROM Cardio..tbHrtLogBook");
+        run("DELETE FROM Cardio..tbhrt_DefaultEntry");
+        run("UPDATE Cardio..tbHrtMaster SET requeststatus = 'X'");
+    }
+}
+
+// A form that saved once and saves again in the same opening meets only its own save.
+TEST_F(ResultConcurrencyTest, AFormSavingTwiceInOneOpeningIsNoConflictWithItself)
+{
+    for (bool showRecord : {false, true}) {
+        SCOPED_TRACE(showRecord ? "saved result" : "new result");
+        auto form = openAt(b, showRecord);
+        ASSERT_TRUE(form->Save_Heart());
+        form->rtfInterpretation->setPlainText(QStringLiteral("CORRECTED"));
+        prompts.clear();
+        EXPECT_TRUE(form->Save_Heart()) << prompts.texts().join(" | ").toStdString();
+        at(a);
+        EXPECT_TRUE(stores(QStringLiteral("CORRECTED")));
+    }
+}
+
+// The clerk revokes the request while the technologist has its form open: the technologist's
+// save writes nothing, says why, and the request stays revoked.
+TEST_F(ResultConcurrencyTest, ARequestRevokedAfterItsFormLoadedTakesNoResult)
+{
+    auto form = openAt(b, false);
+    at(a);
+    conn().callProcedure(QStringLiteral("Cardio..spHrt_Cancel_Requests"),
+                         {QStringLiteral("Y"), QStringLiteral("R1"), QStringLiteral("C1"), QStringLiteral("CLERK"), QStringLiteral("HS"),
+                          QStringLiteral("WRONG PATIENT")});
+
+    EXPECT_FALSE(typeAndSave(b, *form, QStringLiteral("NORMAL ECHO")));
+    EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Request R1 was revoked or cancelled (WRONG PATIENT), so the result was not saved.")))
+        << prompts.texts().join(" | ").toStdString();
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(form->rtfInterpretation->toPlainText(), "NORMAL ECHO");
+    at(a);
+    EXPECT_EQ(text("SELECT requeststatus FROM Cardio..tbHrtMaster WHERE RequestNum = 'R1'"), "R");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrtLogBook"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbhrt_DefaultEntry"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Station..tbNurseCommunicationFile WHERE RecordStatus = 'W'"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Station..tbNurseLogBook WHERE RecordStatus = 'W'"), 0);
+}
+
+// A supervisor's Verify and a save of the same saved result, from two stations, in either
+// order: the later of the two writes nothing and is told who came first.
+TEST_F(ResultConcurrencyTest, AVerifyAndASaveOfOneResultFromTwoStationsNeverPassEachOther)
+{
+    saveFirstResult();
+    {
+        auto verifying = openAt<VerifiedEntry>(a, true);
+        auto saving = openAt(b, true);
+        ASSERT_TRUE(typeAndSave(b, *saving, QStringLiteral("REVISED READING")));
+        at(a);
+        verifyAsSupervisor(*verifying);
+        EXPECT_FALSE(prompts.wasAsked(QStringLiteral("Result Successfully Verified!")));
+        EXPECT_TRUE(refusal().startsWith(QStringLiteral("REYES, TINA Q saved this result on "))) << refusal().toStdString();
+        EXPECT_TRUE(verifying->isVisible());
+        EXPECT_EQ(text("SELECT COALESCE(VerifiedBy, '') FROM Cardio..tbHrtLogBook WHERE RequestNum = 'R1'"), "")
+            << "the supervisor never saw the revised reading";
+    }
+    {
+        auto verifying = openAt<VerifiedEntry>(a, true);
+        auto saving = openAt(b, true);
+        at(a);
+        verifyAsSupervisor(*verifying);
+        ASSERT_TRUE(prompts.wasAsked(QStringLiteral("Result Successfully Verified!")));
+        EXPECT_FALSE(typeAndSave(b, *saving, QStringLiteral("UNSEEN CHANGE")));
+        EXPECT_TRUE(refusal().startsWith(QStringLiteral("DOE, JANE Q verified this result on "))) << refusal().toStdString();
+        at(a);
+        EXPECT_TRUE(stores(QStringLiteral("REVISED READING")));
+        EXPECT_EQ(text("SELECT VerifiedBy FROM Cardio..tbHrtLogBook WHERE RequestNum = 'R1'"), "SUP1");
+    }
+}
+
+// Stations saving a new result of one request at the same instant, round after round: one
+// save is stored, every other is refused, and the stored result is the one whose user was told so.
+TEST_F(ResultConcurrencyTest, SavesOfOneRequestAtTheSameInstantStoreOneAndRefuseTheOthers)
+{
+    constexpr int stations = 3;
+    constexpr int rounds = 4;
+    for (int round = 0; round < rounds; ++round) {
+        const QString request = QStringLiteral("S%1").arg(round);
+        addRequest(request, QStringLiteral("EX1"), QStringLiteral("NS%1").arg(round));
+        std::latch ready(stations);
+        std::vector<std::thread> threads;
+        std::vector<int> saved(stations, 0);
+        std::vector<QString> told(stations), errors(stations);
+        for (int s = 0; s < stations; ++s) {
+            threads.emplace_back([&, s] {
+                try {
+                    auto connection = openAnother();
+                    ResultRecord exam(frmDefaultEntry::defaultEntryRecord());
+                    exam.setValue(QStringLiteral("RequestNum"), request);
+                    exam.setValue(QStringLiteral("Interpretation"), QStringLiteral("STATION %1").arg(s));
+                    const LogHeader header{QStringLiteral("H1"), QStringLiteral("A1"), request, QStringLiteral("EX1"), QString(),
+                                           QDateTime::currentDateTime(), QStringLiteral("I"), QStringLiteral("D1"), QStringLiteral("X"),
+                                           QString()};
+                    ResultSave save{.request = request, .log = logRecord(logDeclaration({}), header, exam), .exam = exam};
+                    save.statuses = data::ResultedMarks{request, QStringLiteral("I"), QStringLiteral("HS"), QStringLiteral("EX1"),
+                                                        QStringLiteral("A1"), QStringLiteral("A1"), QStringLiteral("NS%1").arg(round),
+                                                        QStringLiteral("CLERK"), QDateTime::currentDateTime()};
+                    save.asRead = data::storedResult(*connection, request, examTables(request, exam.declaration(), {}));
+                    ready.arrive_and_wait();
+                    saved[size_t(s)] = saveResult(*connection, save) ? 1 : 0;
+                    told[size_t(s)] = save.refusal;
+                } catch (const std::exception& e) {
+                    errors[size_t(s)] = QString::fromUtf8(e.what());
+                }
+            });
+        }
+        for (auto& t : threads)
+            t.join();
+        for (const QString& error : errors)
+            EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+        ASSERT_EQ(std::count(saved.begin(), saved.end(), 1), 1) << "round " << round;
+        const int winner = int(std::find(saved.begin(), saved.end(), 1) - saved.begin());
+        for (int s = 0; s < stations; ++s)
+            if (s != winner)
+                EXPECT_TRUE(told[size_t(s)].contains(QStringLiteral(" saved this result on "))) << told[size_t(s)].toStdString();
+        EXPECT_EQ(text("SELECT Interpretation FROM Cardio..tbhrt_DefaultEntry WHERE RequestNum = ?", {request}).toStdString(),
+                  QStringLiteral("STATION %1").arg(winner).toStdString());
+        EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrtLogBook WHERE RequestNum = ?", {request}), 1);
+    }
+}
+
+} // namespace

@@ -236,8 +236,19 @@ bool frmPatients::eventFilter(QObject* watched, QEvent* event)
         lookUpTown();
     } else if (watched == mskBdate && event->type() == QEvent::FocusOut && mskBdate->displayText() != kEmptyDate) {
         txtAge->setText(QString::number(modRedurIzadi::ComputeAge(mskBdate->displayText())));
+    } else if (watched == mskBdate && event->type() == QEvent::MouseButtonRelease) {
+        keepTypingAfterTypedDigits();
     }
     return QDialog::eventFilter(watched, event);
+}
+
+// A click beyond the typed digits of the birth date puts the cursor where they end, so that
+// the digits typed next fill the mask from there instead of running off its end.
+void frmPatients::keepTypingAfterTypedDigits()
+{
+    const qsizetype firstBlank = mskBdate->displayText().indexOf(QLatin1Char('_'));
+    if (firstBlank >= 0 && !mskBdate->hasSelectedText() && mskBdate->cursorPosition() > firstBlank)
+        mskBdate->setCursorPosition(int(firstBlank));
 }
 
 void frmPatients::save()

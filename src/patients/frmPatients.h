@@ -49,6 +49,7 @@ private:
     bool lookUpZipCode();
     void lookUpCivilStatus();
     bool leftChanged(QLineEdit* box, QEvent* event) const;
+    void keepTypingAfterTypedDigits();
     void ignore();
     void save();
     bool mayClose();

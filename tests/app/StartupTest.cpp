@@ -290,7 +290,8 @@ TEST_F(StartupTest, DemoExamsReachTheirFamiliesFormsAndTheTechnologists)
     const QList<QPair<QString, QString>> exams{{"2D ECHO WITH DOPPLER", "frmEchoCardioVer2"},
                                                {"CAROTID DUPLEX SCAN", "frmCarotidDuplex"},
                                                {"VENOUS DUPLEX SCAN, LOWER", "frmCombined"},
-                                               {"ANKLE-BRACHIAL INDEX", "frmAnkle_Ver2"}};
+                                               {"ANKLE-BRACHIAL INDEX", "frmAnkle_Ver2"},
+                                               {"24-HOUR AMBULATORY BLOOD PRESSURE", "frm24HourHolter"}};
     for (const auto& [exam, form] : exams) {
         const QString type = conn().scalar(QStringLiteral("SELECT FormType FROM Build_File..tbCoHsExam WHERE HsExam = ?"), {exam}).toString();
         EXPECT_EQ(results::chooseEntryForm(gblClientName, {type}).form, form) << exam.toStdString();

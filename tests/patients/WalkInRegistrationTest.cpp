@@ -343,3 +343,44 @@ TEST_F(WalkInRegistrationTest, ClosingAsksOnlyAfterAChange)
 }
 
 } // namespace
+
+// A click into the birth date beyond what is typed puts the typing where the typed part
+// ends: the digits typed next fill the mask from there, none dropped. A click into the typed
+// part places the cursor where it lands.
+TEST_F(WalkInRegistrationTest, DigitsTypedAfterAClickIntoTheBirthDateAllStay)
+{
+    // Clicks at the places of the mask's characters, as the box lays them out.
+    const auto clickAt = [](QLineEdit* box, int position) {
+        int x = 0;
+        while (x < box->width() && box->cursorPositionAt(QPoint(x, box->height() / 2)) < position)
+            ++x;
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(x, box->height() / 2));
+    };
+    test::onNext<frmPatients>([&](frmPatients* w) {
+        w->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+        QLineEdit* box = w->mskBdate;
+        const struct {
+            const char* before;
+            int clickedAt;
+            const char* typed;
+            const char* shown;
+        } cases[] = {{"", 4, "05051982", "05/05/1982"},     {"", 10, "05051982", "05/05/1982"}, {"", 0, "05051982", "05/05/1982"},
+                     {"0505", 9, "1982", "05/05/1982"},     {"0505", 0, "12", "12/05/____"}};
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.before) + " clicked at " + std::to_string(c.clickedAt));
+            box->clear();
+            box->setFocus();
+            QTest::keyClicks(box, QString::fromLatin1(c.before));
+            w->txtAge->setFocus();
+            clickAt(box, c.clickedAt);
+            EXPECT_TRUE(box->hasFocus());
+            if (QWidget* focused = QApplication::focusWidget())
+                QTest::keyClicks(focused, QString::fromLatin1(c.typed));
+            EXPECT_EQ(box->displayText().toStdString(), c.shown);
+        }
+        prompts.answer(Answer::Yes);   // closing with the age typed
+        w->cmdExit->click();
+    });
+    frmPatients::instance().exec();
+}

@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -182,6 +183,33 @@ void focusNextField(QWidget* from)
             continue;
         next->setFocus(Qt::TabFocusReason);
         if (from->window()->focusWidget() != from)
+            return;
+    }
+}
+
+namespace {
+// A control that keeps what is typed into it: no button, no read-only box.
+bool takesTyping(const QWidget* control)
+{
+    if (qobject_cast<const QAbstractButton*>(control))
+        return false;
+    if (const auto* line = qobject_cast<const QLineEdit*>(control))
+        return !line->isReadOnly();
+    if (const auto* text = qobject_cast<const QTextEdit*>(control))
+        return !text->isReadOnly();
+    if (const auto* plain = qobject_cast<const QPlainTextEdit*>(control))
+        return !plain->isReadOnly();
+    return true;
+}
+} // namespace
+
+void focusNextTypedField(QWidget* from)
+{
+    for (QWidget* next = from->nextInFocusChain(); next != from; next = next->nextInFocusChain()) {
+        if (!((next->focusPolicy() & Qt::TabFocus) && next->isVisible() && next->isEnabled() && takesTyping(next)))
+            continue;
+        next->setFocus(Qt::TabFocusReason);
+        if (from->window()->focusWidget() == next)
             return;
     }
 }

@@ -101,6 +101,8 @@ void ignoresEsc(QWidget* window);
 
 // Moves the focus on from a control as Tab does, past controls that take no focus.
 void focusNextField(QWidget* from);
+// On past buttons and read-only boxes to the next control that takes typing.
+void focusNextTypedField(QWidget* from);
 // Whether a focus-out event is the user leaving the field for another one of its window; a
 // pick list or another window taking the focus is not.
 bool leftForAnotherField(const QEvent* event);

@@ -24,6 +24,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QShowEvent>
@@ -326,15 +327,20 @@ bool frmCancellation::cancelQuantityTooLarge(int row) const
     return row >= 0 && numberOf(txtEntry->text(), 0) > numberOf(cell(grdRequests, row, ColQuantity), 1);
 }
 
-// The first tagged line of several units without a cancel quantity gets the entry.
+// The first tagged line of several units without a cancel quantity gets the entry. The field
+// the list was left for keeps the focus, so that what is typed next goes where the user
+// clicked and not into the digits-only entry.
 void frmCancellation::askMissingCancelQuantity()
 {
     for (int row = 0; row < grdRequests->rowCount(); ++row) {
         if (isTagged(row) && numberOf(cell(grdRequests, row, ColQuantity), 1) > 1
             && cell(grdRequests, row, ColCancelQty).trimmed().isEmpty()) {
+            const QPointer<QWidget> leftFor = focusWidget();
             Prompts::show(QStringLiteral("Pls. enter quantity to be cancelled."), QStringLiteral("Incomplete Data"), Icon::Information);
             grdRequests->setCurrentCell(row, ColCancelQty);
             showCancelQuantityEntry(row);
+            if (leftFor && leftFor != grdRequests && leftFor != txtEntry)
+                leftFor->setFocus(Qt::OtherFocusReason);
             return;
         }
     }

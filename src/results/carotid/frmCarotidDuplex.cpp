@@ -26,9 +26,11 @@ constexpr int kPsvRows = 7;
 constexpr int kChecks = 72;
 constexpr int kValues = 40;
 
-// The B-mode grid: two value columns of six rows, Result1-6 and Result7-12.
+// The B-mode grid: the right side's six rows (Result1-6) and the left side's (Result7-12), each
+// under its side as in the velocity grid.
 const Binding kModeGrid = Binding::flexGrid(QStringLiteral("flxNormal"), QStringLiteral("Result"),
-                                            {.columnWidths = {3600, 4000, 4000}, .lockedColumns = {0}}, kModeRows, 2,
+                                            {.columnCaptions = {"", "Right", "Left"}, .columnWidths = {3600, 4000, 4000}, .lockedColumns = {0}},
+                                            kModeRows, 2,
                                             [](int row, int column) { return column * kModeRows + row + 1; }, {.page = kBMode});
 
 // The velocity grid: two blocks of a caption column and a right and a left value column

@@ -460,7 +460,9 @@ void ResultForm::enterCode(QLineEdit* id, QLineEdit* name, std::optional<NameFor
         return;
     ui::showStored(name, doctorName(gblCodeSearch->DoctorRecord(), *entered));
     id->setText(gblCodeSearch->DoctorRecord().ResultCode);
-    focusNextChild();
+    // The row's "..." and the name just filled are passed over: the next field that takes
+    // typing takes what is typed next.
+    ui::focusNextTypedField(name);
 }
 
 void ResultForm::cmdDoctor_Click()

@@ -39,12 +39,16 @@ RecordDeclaration arterialUpperRow()
     return d;
 }
 
+const QString kBP = QStringLiteral("BP");
+
+// History, physical examination and blood pressure, kept in the row's own columns so that the
+// report prints them.
 RecordDeclaration historyBeside()
 {
     RecordDeclaration d;
     d.table = QStringLiteral("Cardio..tbHrt_ExamArterialUpper");
     d.write = RecordWrite::InsertUpdate;
-    d.columns = {{QStringLiteral("History")}, {QStringLiteral("PhysicalExam")}};
+    d.columns = {{QStringLiteral("History")}, {QStringLiteral("PhysicalExam")}, {kBP}};
     return d;
 }
 
@@ -130,8 +134,8 @@ frmArterialUpper::frmArterialUpper(QWidget* parent) : ResultForm(declaration(), 
     addPatientBoxes();
 }
 
-// Shown for the exam and typed, but kept nowhere (the row has no column for them), in the
-// free place under the third text box.
+// Shown for the exam and typed, in the free place under the third text box; of them the
+// blood pressure is kept.
 void frmArterialUpper::addPatientBoxes()
 {
     auto* boxes = new QGridLayout;
@@ -156,6 +160,17 @@ void frmArterialUpper::addPatientBoxes()
 void frmArterialUpper::loaded()
 {
     fillOccupation(txtOccupation, txtPhoneNum);
+}
+
+void frmArterialUpper::examValues(ResultRecord& record)
+{
+    ResultForm::examValues(record);
+    record.setValue(kBP, txtBP->text());
+}
+
+void frmArterialUpper::examLoaded(const ResultRecord& record)
+{
+    txtBP->setText(record.value(kBP));
 }
 
 void frmArterialUpper::cmdEvaluation_Click()

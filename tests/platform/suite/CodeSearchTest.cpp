@@ -117,11 +117,11 @@ TEST_F(CodeSearchTest, ClosingTheListIsCancelledAndKeepsTheRecord)
 TEST_F(CodeSearchTest, TypedNameOpensTheListAlreadyFiltered)
 {
     test::onNext<frmSuitePickList>([](frmSuitePickList* list) {
-        EXPECT_EQ(list->txtFilter->text(), QStringLiteral("HOLTER"));
+        EXPECT_EQ(list->txtFilter->text(), QStringLiteral("AMBULATORY"));
         EXPECT_EQ(list->lblHeading->text(), QStringLiteral("DEMO GENERAL HOSPITAL"));
         list->cmdSelect->click();
     });
-    EXPECT_TRUE(search.SearchListing(QStringLiteral("HOLTER"), clscodesearch::HSExam));
+    EXPECT_TRUE(search.SearchListing(QStringLiteral("AMBULATORY"), clscodesearch::HSExam));
     EXPECT_EQ(search.HSExamRecord().ResultCode, QStringLiteral("HS004"));
 }
 

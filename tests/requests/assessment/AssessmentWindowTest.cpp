@@ -265,3 +265,39 @@ TEST_F(AssessmentWindowTest, RemarksAndClearFollowThePatient)
 }
 
 } // namespace
+
+namespace {
+
+// A walk-in registered with house, barangay and town code, as the walk-in window saves one.
+class RegisteredWalkinTest : public AssessmentWindowTest {
+protected:
+    void SetUp() override
+    {
+        AssessmentWindowTest::SetUp();
+        connection()->callProcedure(QStringLiteral("Cardio..sp_addcashpatient"),
+                                   {QStringLiteral("0"), QStringLiteral("W0000003"), QStringLiteral("SANTOS"), QStringLiteral("LUIS"),
+                                    QStringLiteral("M"), QStringLiteral("12 NARRA ST."), QStringLiteral("SAN JOSE"), QStringLiteral("3000"),
+                                    QStringLiteral("M"), QStringLiteral("05/05/1982"), QStringLiteral("1"), QStringLiteral("44")});
+    }
+};
+
+// The address shows and prints once: house, barangay, then the town and province of its code.
+TEST_F(RegisteredWalkinTest, TheAddressShowsAndPrintsOnce)
+{
+    const QString address = QStringLiteral("12 NARRA ST. SAN JOSE SOUTH TOWN, SOUTH PROVINCE");
+    findWalkin(QStringLiteral("W0000003"));
+    EXPECT_EQ(w().txtAddress->text(), address);
+
+    w().AssignBatchNo();
+    w().txtDoctorID->setText(QStringLiteral("0"));
+    w().txtDoctor->setText(QStringLiteral("DR. OUTSIDE"));
+    enterLine(QStringLiteral("HS"), QStringLiteral("HS001"));
+    ASSERT_TRUE(w().SaveAssessment());
+    w().Print_AssessmentSlip();
+    ASSERT_FALSE(prompts.printed().isEmpty());
+    const QString slip = prompts.printed().last();
+    EXPECT_EQ(slip.count(QStringLiteral("NARRA")), 1) << slip.toStdString();
+    EXPECT_TRUE(slip.simplified().contains(address)) << slip.toStdString();
+}
+
+} // namespace

@@ -1,5 +1,6 @@
 #include "support/ColumnsFit.h"
 #include "support/FailingProcedure.h"
+#include "support/ShownPrompts.h"
 #include "platform/database/Procedure.h"
 #include "platform/reportengine/Report.h"
 #include "reports/ReportRoutines.h"
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 #include <QTextDocument>
 #include <QLabel>
 
@@ -526,3 +528,43 @@ TEST_F(CancellationTest, ClosingWithTaggedLinesAsksFirst)
 }
 
 } // namespace
+
+// A click into the reason from the list ends the work on the list: the missing cancel
+// quantity is asked for (a message box, closed with Enter) and its entry opened on its line,
+// and what is typed next is still the reason, as it is when the click comes from that entry;
+// the cancel goes through with the reason.
+TEST_F(CancellationTest, AReasonTypedAfterAClickFromTheListIsTheReason)
+{
+    auto shown = std::make_unique<test::ShownPrompts>();
+    w().show();
+    w().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w()));
+    load(QStringLiteral("C100"));
+    const int row = rowOf(QStringLiteral("R3"));   // three units
+    w().toggleTag(row);
+    grid().setFocus();
+    QTest::mouseClick(w().txtReason, Qt::LeftButton, {}, w().txtReason->rect().center());
+    EXPECT_EQ(shown->asked().size(), 1);
+    EXPECT_TRUE(shown->wasAsked(QStringLiteral("Pls. enter quantity to be cancelled.")));
+    EXPECT_FALSE(w().txtEntry->isHidden()) << "the entry stands on the line that lacks its quantity";
+    ASSERT_TRUE(w().focusWidget());
+    QTest::keyClicks(w().focusWidget(), QStringLiteral("WRONG "));
+    EXPECT_EQ(w().txtReason->text(), QStringLiteral("WRONG "));
+
+    // From the open entry, after typing the quantity.
+    QTest::mouseClick(w().txtEntry, Qt::LeftButton, {}, w().txtEntry->rect().center());
+    QTest::keyClicks(w().focusWidget(), QStringLiteral("2"));
+    QTest::mouseClick(w().txtReason, Qt::LeftButton, {}, w().txtReason->rect().center());
+    w().txtReason->end(false);
+    QTest::keyClicks(w().focusWidget(), QStringLiteral("PATIENT"));
+    EXPECT_EQ(w().txtReason->text(), QStringLiteral("WRONG PATIENT"));
+    EXPECT_EQ(grid().item(row, frmCancellation::ColCancelQty)->text(), QStringLiteral("2"));
+
+    shown.reset();
+    prompts.answer(Answer::Yes);
+    w().cmdCancel_Click();
+    EXPECT_FALSE(prompts.wasAsked(QStringLiteral("Please Enter Reason for Cancellation.")));
+    EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Request/s successfully revoked.")));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbHrtMaster WHERE RequestNum = 'R3' AND requeststatus = 'R'")).toInt(), 1);
+    w().hide();
+}

@@ -10,6 +10,7 @@
 #include <QDateTimeEdit>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextEdit>
 #include <QTabWidget>
@@ -358,6 +359,8 @@ TEST_F(CarotidDuplexGridTest, EveryValueIsSavedAtItsArgumentAndPositionReopenedA
     EXPECT_EQ(named(*entry, "flxPSV")->TextMatrix(1, 1), "PSV label 1");
     EXPECT_EQ(named(*entry, "flxPSV")->TextMatrix(7, 4), "PSV label 14");
     EXPECT_EQ(named(*entry, "flxNormal")->TextMatrix(6, 0), "Mode label 6");
+    EXPECT_EQ(named(*entry, "flxNormal")->TextMatrix(0, 1), "Right") << "the B-mode values stand under their side";
+    EXPECT_EQ(named(*entry, "flxNormal")->TextMatrix(0, 2), "Left");
     for (const ValueBlock& b : kDuplexBlocks)
         for (int r = 1; r <= b.rows; ++r)
             typeInCell(*named(*entry, b.grid), r, b.column, gridValue(b.first + r - 1));
@@ -429,6 +432,12 @@ TEST_F(CarotidDuplexGridTest, EveryValueIsSavedAtItsArgumentAndPositionReopenedA
     for (const char* value : {"PSV label 14", "Mode label 1", "pt's neck", "see 'B mode'", "F'12", "O'HARA"})
         EXPECT_TRUE(shown.contains(QString::fromLatin1(value))) << value << "\n" << shown.toStdString();
     EXPECT_TRUE(shown.contains(gblCompanyName));
+    // The printed B-mode table heads its two value columns as the grid does.
+    const QStringList rows = viewers.shown().first().rows;
+    const qsizetype firstMode = rows.indexOf(QRegularExpression(QStringLiteral(".*Mode label 1\\b.*")));
+    ASSERT_GT(firstMode, 0);
+    EXPECT_TRUE(rows[firstMode - 1].contains(QRegularExpression(QStringLiteral("Right\\s*\\|\\s*Left"))))
+        << rows[firstMode - 1].toStdString();
     ASSERT_EQ(exam.calls.size(), 2);
     EXPECT_EQ(exam.calls.last()[0].toString(), "1");
     EXPECT_EQ(log.calls.last()[0].toString(), "1");

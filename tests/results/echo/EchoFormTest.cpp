@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QTabWidget>
 #include <QDateTimeEdit>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -553,16 +554,18 @@ const QList<QPair<QString, QString>> kStudy{{"txtPrevious", "Previous"}, {"txtHe
                                             {"txtCR", "CR"}};
 
 // A doctor or reader code typed into its box and Enter is looked up: taken with its name and
-// no pick list, the focus moved on to the next field.
+// no pick list, the focus moved on past the row's "..." and the name to the next field that
+// takes typing, which takes what is typed next.
 TEST_P(StressEchoTest, ATypedCodeThatExistsIsTakenWithoutAList)
 {
     struct Case {
         QLineEdit* ResultForm::*code;
         QLineEdit* ResultForm::*name;
         QString shown;
+        QString next;
     };
-    const Case cases[] = {{&ResultForm::txtDoctorId, &ResultForm::txtDoctor, "DR. ANA LIM"},
-                          {&ResultForm::txtReaderId, &ResultForm::txtReader, "ANA LIM"}};
+    const Case cases[] = {{&ResultForm::txtDoctorId, &ResultForm::txtDoctor, "DR. ANA LIM", "txtReaderId"},
+                          {&ResultForm::txtReaderId, &ResultForm::txtReader, "ANA LIM", "txtResultDate"}};
     for (const Case& c : cases) {
         auto form = openStress(false);
         form->show();
@@ -575,8 +578,22 @@ TEST_P(StressEchoTest, ATypedCodeThatExistsIsTakenWithoutAList)
         EXPECT_EQ(lists.opened(), 0) << code->objectName().toStdString();
         EXPECT_EQ(code->text().toStdString(), "D2");
         EXPECT_EQ(((*form).*c.name)->text().toStdString(), c.shown.toStdString());
-        EXPECT_FALSE(code->hasFocus()) << code->objectName().toStdString();
+        QWidget* next = form->focusWidget();
+        ASSERT_TRUE(next);
+        EXPECT_EQ(next->objectName(), c.next);
     }
+    // The next field takes the next code as typed.
+    auto form = openStress(false);
+    form->show();
+    form->txtDoctorId->setFocus();
+    form->txtDoctorId->selectAll();
+    QTest::keyClicks(form->txtDoctorId, QStringLiteral("D1"));
+    QTest::keyClick(form->txtDoctorId, Qt::Key_Return);
+    QTest::keyClicks(form->focusWidget(), QStringLiteral("D2"));
+    QTest::keyClick(form->focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(form->txtDoctorId->text(), "D1");
+    EXPECT_EQ(form->txtReaderId->text(), "D2");
+    EXPECT_EQ(form->txtReader->text(), "ANA LIM");
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextEdit>
 
@@ -89,6 +90,7 @@ TEST_F(ArterialUpperTest, EveryValueTravelsAsItsArgumentIsStoredAndComesBack)
                  {"txtInterpretation", "occluded", "Conclusion"}};
     for (const auto& t : texts)
         QTest::keyClicks(memo(form.get(), t.box), QLatin1String(t.typed));
+    QTest::keyClicks(form->txtBP, QStringLiteral("120/80"));
     form->txtResultDate->setDate(QDate::currentDate().addDays(-1));
     const QString doctor = form->txtDoctor->text();
     ASSERT_FALSE(doctor.isEmpty());
@@ -118,6 +120,7 @@ TEST_F(ArterialUpperTest, EveryValueTravelsAsItsArgumentIsStoredAndComesBack)
     EXPECT_EQ(log.calls.first()[12].toString(), "D2") << "the fellow is kept in the result log";
     EXPECT_EQ(row(QStringLiteral("History")), "smoker 'x'");
     EXPECT_EQ(row(QStringLiteral("PhysicalExam")), "cold hand");
+    EXPECT_EQ(row(QStringLiteral("BP")), "120/80");
     EXPECT_EQ(text("SELECT requeststatus FROM Cardio..tbHrtMaster WHERE RequestNum = 'R1'"), "W");
 
     auto reopened = open(true);
@@ -129,7 +132,11 @@ TEST_F(ArterialUpperTest, EveryValueTravelsAsItsArgumentIsStoredAndComesBack)
     EXPECT_EQ(reopened->findChild<QLineEdit*>(QStringLiteral("txtTapeNum"))->text(), "T'2");
     EXPECT_EQ(reopened->txtDoctor->text(), doctor);
     EXPECT_EQ(reopened->txtCardioFellowID->text(), "D2");
+    EXPECT_EQ(reopened->txtBP->text(), "120/80");
 
+    // The report heads with the hospital and shows the patient's sex and the request's date.
+    gblCompanyName = QStringLiteral("ST. LUKE'S HEART CENTER");
+    gblCompanyAddress = QStringLiteral("279 E. RODRIGUEZ AVE.");
     test::ViewerRecorder viewers;
     reopened->cmdPrint->click();
     EXPECT_TRUE(reopened->isVisible()) << "Print leaves the form open";
@@ -138,8 +145,13 @@ TEST_F(ArterialUpperTest, EveryValueTravelsAsItsArgumentIsStoredAndComesBack)
     EXPECT_EQ(viewers.shown().first().caption, "Arterial Duplex Scan");
     const QString report = viewers.shown().first().rows.join('\n');
     for (const QString& shown : {QStringLiteral("g8'"), QStringLiteral("g72'"), QStringLiteral("pain's"), QStringLiteral("smoker 'x'"),
-                                 QStringLiteral("cold hand"), QStringLiteral("occluded"), QStringLiteral("F'1"), QStringLiteral("LIM")})
+                                 QStringLiteral("cold hand"), QStringLiteral("occluded"), QStringLiteral("F'1"), QStringLiteral("LIM"),
+                                 QStringLiteral("120/80"), gblCompanyName, gblCompanyAddress,
+                                 QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy"))})
         EXPECT_TRUE(report.contains(shown)) << shown.toStdString() << "\n" << report.toStdString();
+    EXPECT_TRUE(report.contains(QRegularExpression(QStringLiteral("Sex:\\s*\\|\\s*F\\b")))) << report.toStdString();
+    gblCompanyName.clear();
+    gblCompanyAddress.clear();
 }
 
 // The evaluation record: 97 values in the procedure's order, found again by the trimmed number.

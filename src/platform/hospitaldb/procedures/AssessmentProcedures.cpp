@@ -48,9 +48,15 @@ db::RecordSet assessmentPatient(db::Connection& c, int kind, const QString& text
     QString sql;
     switch (kind) {
     case 1:
+        // A walk-in's stored address is the whole line, house and barangay included; beside
+        // them the lookup gives the town and province of its code, as a registered patient's
+        // town. A row with none of the parts keeps its stored line.
         sql = QStringLiteral("SELECT 'CASH' AS IDNum, w.HospNum, w.FirstName, w.LastName, w.MiddleName, w.ZipCode, w.Barangay, "
-                             "w.HouseStreet, w.Address, w.Sex, w.BirthDate, w.CivilStatus AS CivilStatusId, "
-                             "'' AS TelNum, '' AS RoomID FROM Patient_Data..tbCashPatient w WHERE w.HospNum = ?");
+                             "w.HouseStreet, CASE WHEN COALESCE(w.HouseStreet, '') = '' AND COALESCE(w.Barangay, '') = '' "
+                             "AND COALESCE(w.ZipCode, '') = '' THEN w.Address ELSE COALESCE(a.Town || ', ' || a.Province, '') END "
+                             "AS Address, w.Sex, w.BirthDate, w.CivilStatus AS CivilStatusId, '' AS TelNum, '' AS RoomID "
+                             "FROM Patient_Data..tbCashPatient w LEFT JOIN Build_File..tbCoAddress a ON a.ZipCode = w.ZipCode "
+                             "WHERE w.HospNum = ?");
         break;
     case 3:
         sql = QStringLiteral("SELECT p.IDNum, p.HospNum, m.FirstName, m.LastName, m.MiddleName, m.ZipCode, m.Barangay, "

@@ -6661,7 +6661,8 @@ CREATE TABLE IF NOT EXISTS Cardio..tbHrt_ExamArterialUpper (
   History TEXT,
   PhysicalExam TEXT,
   Interpretation2 TEXT,
-  Layout INTEGER
+  Layout INTEGER,
+  BP VARCHAR(255)
 );
 -- Lower-extremity venous duplex (result form and peripheral venous page): each leg's 105 cells
 -- row by row, right leg first, then the texts.

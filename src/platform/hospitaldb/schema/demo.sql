@@ -12,7 +12,7 @@ INSERT INTO Build_File..tbCoHsExam (HsExamID, HsExam, FormType, RevenueID, Outpa
   ('HS001', '12-LEAD ECG', 'A', 'HS', 350.00, 400.00, 380.00, 360.00, 350.00, 340.00, 300.00, 350.00, 380.00, 420.00, 150.00, 140.00, 130.00, 120.00, 110.00, 'Y', '1', 'Y'),
   ('HS002', '2D ECHO WITH DOPPLER', 'F', 'HS', 3200.00, 3800.00, 3600.00, 3400.00, 3300.00, 3200.00, 2800.00, 3200.00, 3500.00, 4000.00, 800.00, 750.00, 700.00, 650.00, 600.00, 'N', '1', 'Y'),
   ('HS003', 'TREADMILL STRESS TEST', 'G', 'HS', 2500.00, 3000.00, 2900.00, 2800.00, 2700.00, 2600.00, 2200.00, 2500.00, 2800.00, 3200.00, 600.00, 580.00, 560.00, 540.00, 520.00, 'N', '1', 'Y'),
-  ('HS004', '24-HOUR HOLTER MONITORING', 'H', 'HS', 4000.00, 4500.00, 4400.00, 4300.00, 4200.00, 4100.00, 3600.00, 4000.00, 4300.00, 4800.00, 900.00, 880.00, 860.00, 840.00, 820.00, 'N', '1', 'Y'),
+  ('HS004', '24-HOUR AMBULATORY BLOOD PRESSURE', 'H', 'HS', 4000.00, 4500.00, 4400.00, 4300.00, 4200.00, 4100.00, 3600.00, 4000.00, 4300.00, 4800.00, 900.00, 880.00, 860.00, 840.00, 820.00, 'N', '1', 'Y'),
   ('HS005', 'CAROTID DUPLEX SCAN', 'D', 'HS', 3500.00, 4000.00, 3900.00, 3800.00, 3700.00, 3600.00, 3100.00, 3500.00, 3800.00, 4300.00, 700.00, 680.00, 660.00, 640.00, 620.00, 'N', '0', 'Y'),
   ('HS006', 'EEG', 'B', 'HS', 2000.00, 2400.00, 2300.00, 2200.00, 2100.00, 2000.00, 1700.00, 2000.00, 2200.00, 2600.00, 500.00, 480.00, 460.00, 440.00, 420.00, 'N', '1', 'Y'),
   ('HS007', 'VENOUS DUPLEX SCAN, LOWER', 'I', 'HS', 3500.00, 4000.00, 3900.00, 3800.00, 3700.00, 3600.00, 3100.00, 3500.00, 3800.00, 4300.00, 700.00, 680.00, 660.00, 640.00, 620.00, 'N', '1', 'Y'),
@@ -131,8 +131,6 @@ UPDATE Build_File..tbCoHsExam SET SectionID = 'E' WHERE HsExamID = 'HS008';
 UPDATE Build_File..tbCoHsExam SET SectionID = 'L' WHERE HsExamID = 'HS007';
 UPDATE Build_File..tbCoHsExam SET SectionID = 'O' WHERE HsExamID IN ('HS001', 'HS004', 'HS006', 'HS009');
 
--- Every demo exam opens a result form the demo site (DEMO) has: "I" the ECG form, "L" the
--- 24-hour Holter (ambulatory blood pressure) form, "X" the default form. When a family of result forms is built, its exams take the form type that
 -- The 2-D echo formats that the echo format chooser lists, by format group.
 INSERT INTO Build_File..tbcoHsGroupFormTypes (GroupCode, FormType, Description) VALUES
   ('A', 'A', 'ADULT 2D ECHO'),
@@ -157,7 +155,7 @@ UPDATE Build_File..tbCoHsExam SET FormType = 'V' WHERE HsExamID = 'HS007';
 UPDATE Build_File..tbCoHsExam SET FormType = 'B' WHERE HsExamID = 'HS008';
 -- "P": the treadmill forms (entered on version 2, viewed in the version that saved the result).
 UPDATE Build_File..tbCoHsExam SET FormType = 'P' WHERE HsExamID = 'HS003';
--- "L": the 24-hour Holter form.
+-- "L": the ambulatory blood pressure form (its table and report carry the 24-hour Holter name).
 UPDATE Build_File..tbCoHsExam SET FormType = 'L' WHERE HsExamID = 'HS004';
 
 -- arterial results

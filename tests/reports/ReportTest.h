@@ -11,6 +11,7 @@
 #include <QTextDocument>
 #include <QTimer>
 #include <functional>
+#include <gtest/gtest.h>
 
 namespace cardio::test {
 
@@ -56,15 +57,30 @@ struct ShownViewer {
     QStringList rows;   // grid of the report shown
 };
 
-// Records every report viewer that opens and acts on it from its own event loop; without
-// an action the viewer is closed at once. Never lets a viewer wait for a person.
+// Records every report viewer that opens and acts on it from its own event loop, then closes
+// it; without an action the viewer is closed at once. Never lets a viewer wait for a person: a
+// viewer not yet acted on when the recorder goes is closed, and had it an action to take, the
+// test fails, since it ended before the action could check anything.
 class ViewerRecorder : public QObject {
 public:
     explicit ViewerRecorder(std::function<void(frmReportViewer*)> action = {}) : m_action(std::move(action))
     {
         qApp->installEventFilter(this);
     }
-    ~ViewerRecorder() override { qApp->removeEventFilter(this); }
+    // Records the viewers and leaves them open, for a test that looks at them afterwards.
+    struct LeaveOpen {};
+    explicit ViewerRecorder(LeaveOpen) : m_leavesOpen(true) { qApp->installEventFilter(this); }
+    ~ViewerRecorder() override
+    {
+        qApp->removeEventFilter(this);
+        for (const QPointer<frmReportViewer>& viewer : std::as_const(m_waiting)) {
+            if (!viewer)
+                continue;
+            if (m_action)
+                ADD_FAILURE() << "the viewer \"" << viewer->windowTitle().toStdString() << "\" was never acted on";
+            viewer->close();
+        }
+    }
     const QList<ShownViewer>& shown() const { return m_shown; }
 
 protected:
@@ -83,14 +99,18 @@ protected:
                 if (qobject_cast<frmReportViewer*>(window) && window->isVisible())
                     ++seen.openViewers;
             m_shown << seen;
-            // Neither acts once the other is gone (a window shown without waiting outlives its recorder).
-            QTimer::singleShot(0, this, [this, viewer = QPointer<frmReportViewer>(viewer)] {
-                if (!viewer)
+            if (m_leavesOpen)
+                return false;
+            m_waiting << viewer;
+            // Queued on the recorder, so that it never runs once the recorder is gone.
+            QTimer::singleShot(0, this, [this, shownViewer = QPointer<frmReportViewer>(viewer)] {
+                m_waiting.removeAll(shownViewer);
+                if (!shownViewer)
                     return;
                 if (m_action)
-                    m_action(viewer);
-                if (viewer->isVisible())
-                    viewer->close();
+                    m_action(shownViewer);
+                if (shownViewer && shownViewer->isVisible())
+                    shownViewer->close();
             });
         }
         return false;
@@ -99,6 +119,8 @@ protected:
 private:
     std::function<void(frmReportViewer*)> m_action;
     QList<ShownViewer> m_shown;
+    bool m_leavesOpen = false;
+    QList<QPointer<frmReportViewer>> m_waiting;   // shown, not yet acted on
 };
 
 // A logged-in user, the hospital texts of the site and no report open.

@@ -134,18 +134,22 @@ TEST(ProgramTemplateTotals, SumMoneyWithMoneySum)
 {
     const QRegularExpression floatingSum(QStringLiteral(R"((?<![A-Za-z_])SUM\s*\([^)]*(Amount|Balance|Price|Fee))"),
                                          QRegularExpression::CaseInsensitiveOption);
-    int read = 0;
+    int read = 0, dataSets = 0;
     for (const char* folder : {"Reports", "Results", "Reports_QRN", "Reports_Tavoro", "Reports_VOKT"}) {
         QDirIterator it(QStringLiteral(CARDIO_SOURCE_DIR "/") + QString::fromLatin1(folder), {QStringLiteral("*.rpt")},
                         QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString path = it.next();
-            for (const report::DataSet& set : report::ReportTemplate::load(path).dataSets())
+            const report::ReportTemplate loaded = report::ReportTemplate::load(path);
+            for (const report::DataSet& set : loaded.dataSets()) {
                 EXPECT_FALSE(floatingSum.match(set.sql).hasMatch()) << path.toStdString() << ": data set " << set.name.toStdString();
+                ++dataSets;
+            }
             ++read;
         }
     }
     EXPECT_GE(read, 8);
+    EXPECT_GE(dataSets, read);
 }
 
 // A number format rounds the decimal digits as written, half away from zero, whatever their

@@ -521,7 +521,7 @@ TEST_F(ReportViewer, DirectPrintPrintsAtOnceAndShowsNoReport)
 {
     openListing();
     {
-        test::ViewerRecorder viewers([](frmReportViewer*) {});
+        test::ViewerRecorder viewers(test::ViewerRecorder::LeaveOpen{});
         modRedurIzadi::ShowReport(false, QString(), true);
         ASSERT_EQ(viewers.shown().size(), 1);
         EXPECT_FALSE(viewers.shown()[0].hasReport);

@@ -73,8 +73,11 @@ protected:
     std::unique_ptr<QDialog> open()
     {
         std::unique_ptr<QDialog> window = SharedDatabase::openRegistered<QDialog>(GetParam(), false, QStringLiteral("R1"));
-        if (window)
+        if (window) {
             QApplication::setActiveWindow(window.get());
+            // Under a window manager the window takes the focus a moment later.
+            EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        }
         return window;
     }
 

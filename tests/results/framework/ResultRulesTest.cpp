@@ -208,6 +208,7 @@ TEST_F(ResultRulesTest, TheHeadersNameAndTownBoxesShowTheLongestDemoValuesWhole)
     };
     const char* forms[] = {"frmAddECG", "frmEchoCardioVer2", "frmCarotidDuplex", "frmAddVenousLower_Ver2", "frmArterialLower_Ver2",
                            "frmAnkle_Ver2", "frmTreadMill_Ver2", "frm24HourHolter", "frmRenalArtery", "frmDefaultEntry"};
+    int townsTyped = 0;
     for (const char* name : forms) {
         SCOPED_TRACE(name);
         auto form = open(QString::fromLatin1(name), false);
@@ -217,14 +218,16 @@ TEST_F(ResultRulesTest, TheHeadersNameAndTownBoxesShowTheLongestDemoValuesWhole)
         form->activateWindow();
         QCoreApplication::processEvents();
         const bool zipTyped = !form->txtZipCode->isReadOnly() && form->txtZipCode->isVisibleTo(form.get());
-        for (const char* zip : zipTyped ? std::initializer_list<const char*>{"1000", "2000", "3000"} : std::initializer_list<const char*>{}) {
+        const QStringList zips = zipTyped ? QStringList{"1000", "2000", "3000"} : QStringList{};
+        for (const QString& zip : zips) {
             form->txtZipCode->setFocus();
             form->txtZipCode->clear();
-            QTest::keyClicks(form->txtZipCode, QString::fromLatin1(zip));
+            QTest::keyClicks(form->txtZipCode, zip);
             QTest::keyClick(form->txtZipCode, Qt::Key_Return);
-            EXPECT_TRUE(form->txtTown->text().contains(QStringLiteral(", "))) << zip;
+            EXPECT_TRUE(form->txtTown->text().contains(QStringLiteral(", "))) << zip.toStdString();
             expectTownShown(*form);
         }
+        townsTyped += int(zips.size());
         form.reset();
 
         run("INSERT INTO Cardio..tbHrtLogBook (RequestNum, HospNum, IdNum, ItemID, TransDate, FormType, DoctorID, CardioId, UserID) "
@@ -236,6 +239,7 @@ TEST_F(ResultRulesTest, TheHeadersNameAndTownBoxesShowTheLongestDemoValuesWhole)
         expectWhole(*saved, {saved->txtDoctor, saved->txtReader, saved->txtDoctorId, saved->txtReaderId});
         run("DELETE FROM Cardio..tbHrtLogBook");
     }
+    EXPECT_GT(townsTyped, 0) << "no form took a typed zip code";
 }
 
 // The forms whose own description, or the frame it names, asks for the result-date check;

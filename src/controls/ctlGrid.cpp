@@ -298,9 +298,9 @@ void ctlGrid::userChanged(int viewRow, int col)
     emit CellChanged();
 }
 
-// The cell shows its own text again at once; the reason is told, and the cell made current
-// again, once the editor that handed the text over has closed, so that no message opens in
-// the middle of its closing.
+// The cell shows its own text again at once and stays the current cell; the reason is told
+// once the editor that handed the text over has closed, so that no message opens in the
+// middle of its closing.
 bool ctlGrid::refusesTyping(int row, int col, const QString& typed)
 {
     const std::optional<QString> reason = m_typedCheck ? m_typedCheck(row, col, typed) : std::nullopt;

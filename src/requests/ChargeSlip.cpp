@@ -28,13 +28,14 @@ QString negated(const db::RecordSet& rows, const QString& column)
 }
 
 // This workstation's part of the print buffer is replaced as a whole by the slip's lines, so
-// that another workstation printing at the same time never sees half a slip. A revoked line
-// is followed by its reversal, as the patient's ledger shows it, so that the slip's total is
-// what stands.
+// that another workstation printing at the same time never sees half a slip; the slip's lines
+// that an earlier print left under another key (an earlier run of the program) go with it, so
+// that the slip prints as it stands now. A revoked line is followed by its reversal, as the
+// patient's ledger shows it, so that the slip's total is what stands.
 void fillSlipBuffer(db::Connection& c, db::RecordSet& rows, const QString& slip, const QString& workstation)
 {
     db::Transaction transaction(c);
-    c.execute(QStringLiteral("DELETE FROM Cardio..tbCardioChargeSlip WHERE Workstation = ?"), {workstation});
+    c.execute(QStringLiteral("DELETE FROM Cardio..tbCardioChargeSlip WHERE Workstation = ? OR ChargeSlipNo = ?"), {workstation, slip});
     int line = 0;
     auto addLine = [&](const QString& examination, const QVariant& quantity, const QVariant& amount) {
         c.callProcedure(QStringLiteral("Cardio..cardio_savechargeslip"),

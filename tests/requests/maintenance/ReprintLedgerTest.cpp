@@ -101,9 +101,13 @@ TEST_F(MaintenancePrintTest, ReprintsASlipWithItsLinesMarkedAsAReprint)
 }
 
 // A revoked line is never shown as due: the reprint prints it with its reversal, as the
-// patient's ledger shows it, and a total of what stands.
+// patient's ledger shows it, and a total of what stands; the lines an earlier run of the
+// program printed for the slip (under its own workstation key) are not what it prints.
 TEST_F(MaintenancePrintTest, AReprintShowsRevokedLinesReversedAndTheTotalOfWhatStands)
 {
+    run(QStringLiteral("INSERT INTO Cardio..tbCardioChargeSlip (Workstation, ChargeSlipNo, LineNo, Code, Examination, Quantity, Amount) "
+                       "VALUES ('A-EARLIER-RUN:1', 'C100', 1, 'EX1', '2D ECHO ', 1, 3800), "
+                       "('A-EARLIER-RUN:1', 'C100', 2, 'EX2', '12-LEAD ECG ', 1, 400)"));
     struct Case {
         QStringList revoked;
         const char* total;

@@ -14,8 +14,11 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QToolButton>
 #include <QTreeWidget>
+
+#include <atomic>
 
 using namespace cardio;
 
@@ -496,6 +499,23 @@ TEST_F(ReportViewer, TheRowsOfALongReportAreReadWithoutHoldingTheWindow)
     EXPECT_LE(longestGap, 200) << "the window did not answer for " << longestGap << " ms while the rows took " << readTook << " ms to read";
     ASSERT_EQ(shownRows.size(), 500);
     EXPECT_EQ(shownRows.last(), QStringLiteral("500 | 19501"));
+}
+
+// A closed viewer frees its whole report off the window's thread, which a long one would hold
+// for a second.
+TEST_F(LongReportViewer, ClosingFreesTheWholeReportOffTheWindowsThread)
+{
+    std::atomic<QThread*> freedOn = nullptr;
+    test::ViewerRecorder viewers([&](frmReportViewer* viewer) {
+        ASSERT_TRUE(QTest::qWaitFor([viewer] { return !viewer->crViewer1->isPreview(); }, 20000));
+        // Without a receiver the slot runs on the thread that frees the report.
+        QObject::connect(viewer->crViewer1->reportSource(), &QObject::destroyed, [&] { freedOn = QThread::currentThread(); });
+        viewer->close();
+    });
+    modRedurIzadi::ShowReport(false, QStringLiteral("March"), false);
+    ASSERT_EQ(viewers.shown().size(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return freedOn != nullptr; }, 5000)) << "the report was never freed";
+    EXPECT_NE(freedOn.load(), QThread::currentThread());
 }
 
 // Opened inside a transaction, the whole report shows the rows the transaction wrote, which no

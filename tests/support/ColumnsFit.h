@@ -27,4 +27,15 @@ inline void expectColumnsShown(const QTableWidget* grid)
         << grid->objectName().toStdString() << " in a window of " << grid->window()->width() << " pixels";
 }
 
+// The grid shows its first `rows` lines without scrolling.
+inline void expectRowsShown(const QTableWidget* grid, int rows)
+{
+    int needed = 0;
+    for (int r = 0; r < rows && r < grid->rowCount(); ++r)
+        needed += grid->rowHeight(r);
+    EXPECT_GE(grid->viewport()->height(), needed)
+        << grid->objectName().toStdString() << " shows fewer than " << rows << " lines in a window of " << grid->window()->height()
+        << " pixels";
+}
+
 } // namespace cardio::test

@@ -72,6 +72,13 @@ void showAllColumns(QTableWidget* grid)
     grid->setMinimumWidth(std::min(wanted, room));
 }
 
+void showLines(QTableWidget* grid, int lines)
+{
+    const int header = grid->horizontalHeader()->isVisible() ? grid->horizontalHeader()->sizeHint().height() : 0;
+    const int scrollBar = grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grid);
+    grid->setMinimumHeight(header + lines * grid->verticalHeader()->defaultSectionSize() + scrollBar + 2 * grid->frameWidth());
+}
+
 QTableWidget* newGrid(const QString& objectName, QWidget* parent)
 {
     auto* grid = new QTableWidget(parent);

@@ -20,6 +20,8 @@ void fitColumns(QTableWidget* grid);
 // The grid asks for room to show all its columns side by side (no wider than the screen), so
 // that its window widens to show them.
 void showAllColumns(QTableWidget* grid);
+// The grid asks for room to show `lines` rows below its header without scrolling.
+void showLines(QTableWidget* grid, int lines);
 
 // A grid that selects whole rows, read-only.
 QTableWidget* newGrid(const QString& objectName, QWidget* parent);

@@ -70,7 +70,11 @@ void ShowReport(bool showGroupTree, const QString& caption, bool directPrint)
         frmReportViewer::printDirectly(caption);
         return;
     }
-    frmReportViewer viewer(QApplication::activeWindow());
+    // The viewer belongs to the window the user works in: the modal window still open (a list
+    // whose result window closed before printing), else the active one; closing it gives
+    // that window back.
+    QWidget* owner = QApplication::activeModalWidget();
+    frmReportViewer viewer(owner ? owner : QApplication::activeWindow());
     viewer.setShowGroupTree(showGroupTree);
     viewer.setWindowTitle(caption);
     viewer.exec();

@@ -1,8 +1,11 @@
 #include "reports/ReportTest.h"
 #include "platform/reportengine/ReportError.h"
 #include "reports/clsHeartViewer.h"
+#include "support/ModalDriver.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QDialog>
+#include <QMainWindow>
 #include <QTextBlock>
 
 using namespace cardio;
@@ -288,6 +291,38 @@ TEST_F(ViewHeartResult, ARequestWithoutAResultLogShowsNothing)
     clsHeartViewer().ViewHeartResult(QStringLiteral("NO-SUCH"));
     EXPECT_TRUE(viewers.shown().isEmpty());
     EXPECT_FALSE(gblReport);
+}
+
+} // namespace
+
+namespace {
+
+// A report shown from a list of the main window, by a result window that opened over the main
+// window and closed before printing, belongs to that list: closing the viewer gives the list
+// back, in front of the main window.
+TEST_F(ReportRoutines, AViewerOpenedUnderAListBelongsToTheList)
+{
+    QMainWindow main;
+    main.show();
+    QDialog list;
+    list.setWindowTitle(QStringLiteral("list"));
+    QWidget* owner = nullptr;
+    test::onNextModal([&](QWidget*) {
+        QDialog form(&main);
+        test::onNextModal([&](QWidget*) {
+            form.hide();   // printing closes the window first
+            modRedurIzadi::OpenReport(test::testTemplate(QStringLiteral("Requests.rpt")), {QStringLiteral("R1")});
+            test::onNext<frmReportViewer>([&](frmReportViewer* viewer) {
+                owner = viewer->parentWidget();
+                viewer->close();
+            });
+            modRedurIzadi::ShowReport(false, QStringLiteral("Report"), false);
+        });
+        form.exec();
+        list.reject();
+    });
+    list.exec();
+    EXPECT_EQ(owner, &list);
 }
 
 } // namespace

@@ -56,6 +56,9 @@ void setCell(QTableWidget* grid, int row, int column, const QString& text)
         grid->setItem(row, column, new QTableWidgetItem(text));
 }
 
+// The lines the request list shows without scrolling.
+constexpr int kListLines = 8;
+
 double numberOf(const QString& text, double whenEmpty)
 {
     return text.trimmed().isEmpty() ? whenEmpty : text.trimmed().toDouble();
@@ -93,7 +96,12 @@ frmCancellation::frmCancellation(QWidget* parent) : QDialog(parent)
     lblPatientType = new QLabel(this);
     lblPatientType->setObjectName(QStringLiteral("lblLabel_8"));
 
-    auto* patient = new QFormLayout;
+    // The patient in two columns, so that the list below keeps the window's height.
+    auto* patient = new QHBoxLayout;
+    auto* left = new QFormLayout;
+    auto* right = new QFormLayout;
+    patient->addLayout(left, 3);
+    patient->addLayout(right, 2);
     const std::pair<int, QLineEdit*> fields[] = {{0, txtCSNum},      {1, txtPatientName}, {2, txtHospNum}, {3, txtAdmNum},
                                                  {4, txtAge},        {5, txtSex},         {6, txtRequestDate}, {7, txtDoctor},
                                                  {9, txtRoom},       {10, txtORNum},      {12, txtAccountNum}, {13, txtCStatus}};
@@ -105,9 +113,9 @@ frmCancellation::frmCancellation(QWidget* parent) : QDialog(parent)
     for (const auto& [index, box] : fields) {
         auto* label = new QLabel(captions.value(index), this);
         label->setObjectName(QStringLiteral("lblLabel_%1").arg(index));
-        patient->addRow(label, box);
+        (index < 8 ? left : right)->addRow(label, box);
     }
-    patient->addRow(lblPatientType);
+    right->addRow(lblPatientType);
 
     grdRequests = new QTableWidget(0, ColumnCount, this);
     grdRequests->setObjectName(QStringLiteral("grdRequests"));
@@ -120,6 +128,7 @@ frmCancellation::frmCancellation(QWidget* parent) : QDialog(parent)
     txtEntry->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), txtEntry));
     txtEntry->hide();
     txtEntry->installEventFilter(this);
+    cardio::ui::showLines(grdRequests, kListLines);
     fraRequests = new QGroupBox(QStringLiteral("&List of Requests"), this);
     fraRequests->setObjectName(QStringLiteral("fraRequests"));
     (new QVBoxLayout(fraRequests))->addWidget(grdRequests);
@@ -239,6 +248,7 @@ void frmCancellation::Load_ChargeSlipRequests()
                 grdRequests->setColumnWidth(column, twips(widths[column]));
         }
         cardio::ui::fitColumns(grdRequests);
+        cardio::ui::showAllColumns(grdRequests);
         fraRequests->setEnabled(true);
         if (grdRequests->isVisible())
             grdRequests->setFocus();

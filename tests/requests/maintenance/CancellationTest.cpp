@@ -568,3 +568,16 @@ TEST_F(CancellationTest, AReasonTypedAfterAClickFromTheListIsTheReason)
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbHrtMaster WHERE RequestNum = 'R3' AND requeststatus = 'R'")).toInt(), 1);
     w().hide();
 }
+// Shown on the smallest screen, the window gives the list room for a slip's lines: the six
+// lines of C100 stand without scrolling, the window on the screen.
+TEST_F(CancellationTest, TheListShowsTheSlipsLinesOnTheSmallestScreen)
+{
+    w().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w()));
+    load(QStringLiteral("C100"));
+    QApplication::processEvents();
+    test::expectRowsShown(&grid(), grid().rowCount());
+    EXPECT_LE(w().frameGeometry().height(), 768);
+    EXPECT_LE(w().frameGeometry().width(), 1366);
+    w().hide();
+}

@@ -138,30 +138,35 @@ private:
 
 // A save holds the counters only from its draw to its commit: while one workstation is still
 // writing its lines, another saves whole, and the numbers go to the one that finished first.
+// The server decides whether the quick save was held up: it may wait for no lock of the slow
+// one's longer than its lock timeout, and fails then. The hand-off between the two waits on
+// the other's step whatever the machine's pace; its bound only keeps a hang from lasting.
 TEST_F(ChargeConcurrencyTest, AWorkstationStillWritingItsLinesHoldsUpNoOtherSave)
 {
     gblRevenueID = QStringLiteral("HS");
     conn().execute(QStringLiteral("INSERT INTO Build_File..tbCoHsExam (HsExamID, HsExam, FormType) VALUES ('EX1', 'ECHO', 'F'), "
                                   "('EX2', 'ECG', 'A')"));
     auto quick = openAnother();
+    quick->execute(QStringLiteral("SET lock_timeout = '5s'"));
+    constexpr auto kHang = std::chrono::minutes(2);
     std::atomic<db::Connection*> slow{nullptr};   // opened on its own thread, as a connection must be
     std::mutex mutex;
     std::condition_variable changed;
-    bool slowInside = false, quickSaved = false, slowWaitedInVain = false;
-    // The slow workstation stops at its second bill row until the other has saved, 10 s at most.
+    bool slowInside = false, slowDone = false, quickDone = false, slowHung = false;
+    // The slow workstation stops at its second bill row until the other's save has ended.
     auto calls = std::make_shared<int>(0);
     ProcedureHook hook(QStringLiteral("Cardio..sp_addbill"), [&](const db::Procedure& addBill, db::Connection& c, const QVariantList& a) {
         if (&c == slow && ++*calls == 2) {
             std::unique_lock lock(mutex);
             slowInside = true;
             changed.notify_all();
-            slowWaitedInVain = !changed.wait_for(lock, std::chrono::seconds(10), [&] { return quickSaved; });
+            slowHung = !changed.wait_for(lock, kHang, [&] { return quickDone; });
         }
         return addBill(c, a);
     });
 
     SavedCharge slowSaved, quickSave;
-    QString slowError;
+    QString slowError, quickError;
     std::thread slowWorkstation([&] {
         try {
             auto connection = openAnother();
@@ -172,22 +177,33 @@ TEST_F(ChargeConcurrencyTest, AWorkstationStillWritingItsLinesHoldsUpNoOtherSave
         } catch (const std::exception& e) {
             slowError = QString::fromUtf8(e.what());
         }
+        std::lock_guard lock(mutex);
+        slowDone = true;
+        changed.notify_all();
     });
+    bool stopped = false;
     {
         std::unique_lock lock(mutex);
-        changed.wait_for(lock, std::chrono::seconds(10), [&] { return slowInside; });
+        EXPECT_TRUE(changed.wait_for(lock, kHang, [&] { return slowInside || slowDone; })) << "the slow workstation hung";
+        stopped = slowInside;
     }
-    QString formType;
-    quickSave = saveInpatientCharge(*quick, workstationCharge(2, QStringLiteral("DEMO"), {"EX1"}, QStringLiteral("EXAM")), formType);
+    try {
+        QString formType;
+        quickSave = saveInpatientCharge(*quick, workstationCharge(2, QStringLiteral("DEMO"), {"EX1"}, QStringLiteral("EXAM")), formType);
+    } catch (const std::exception& e) {
+        quickError = QString::fromUtf8(e.what());
+    }
     {
         std::lock_guard lock(mutex);
-        quickSaved = true;
+        quickDone = true;
         changed.notify_all();
     }
     slowWorkstation.join();
 
+    EXPECT_TRUE(stopped) << "the slow workstation never reached its second bill row";
+    EXPECT_TRUE(quickError.isEmpty()) << "the quick save waited for the slow one: " << quickError.toStdString();
+    EXPECT_FALSE(slowHung);
     EXPECT_TRUE(slowError.isEmpty()) << slowError.toStdString();
-    EXPECT_FALSE(slowWaitedInVain) << "the second save waited for the first one's commit";
     EXPECT_EQ(quickSave.chargeSlip, QStringLiteral("C1H"));
     EXPECT_EQ(quickSave.requestNums, QStringList{QStringLiteral("1")});
     EXPECT_EQ(slowSaved.chargeSlip, QStringLiteral("C2H"));

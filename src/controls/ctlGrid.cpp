@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QStyledItemDelegate>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -407,4 +408,26 @@ bool ctlGrid::eventFilter(QObject* watched, QEvent* event)
             return true;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void ctlGrid::showLines(int lines)
+{
+    m_shownLines = lines;
+    keepShownLines();
+}
+
+void ctlGrid::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    keepShownLines();
+}
+
+void ctlGrid::keepShownLines()
+{
+    if (m_shownLines <= 0)
+        return;
+    const int line = m_table->rowCount() > 0 ? m_table->rowHeight(0) : m_table->verticalHeader()->defaultSectionSize();
+    const int scrollBar = m_table->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_table);
+    const int header = m_table->horizontalHeader()->isVisible() ? m_table->horizontalHeader()->sizeHint().height() : 0;
+    m_table->setMinimumHeight(header + (m_shownLines + m_fixedRows) * line + scrollBar + 2 * m_table->frameWidth());
 }

@@ -69,6 +69,8 @@ public:
     // Deletes a data row (F3 does it for the current row); the entry row is kept.
     void deleteRow(int row);
     QTableWidget* table() const { return m_table; }
+    // Asks for room to show `lines` rows below the header without scrolling.
+    void showLines(int lines);
 
 signals:
     void CellClick();
@@ -85,8 +87,11 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    // The table's room for the lines asked for, at the height its rows take once shown.
+    void keepShownLines();
     void layOut();
     void showCell(int row, int col);
     void userChanged(int viewRow, int col);
@@ -101,6 +106,7 @@ private:
     QTableWidget* m_table;
     QWidget* m_linkedButton = nullptr;
     QList<QStringList> m_cells;   // row 0 captions, then the data rows
+    int m_shownLines = 0;
     int m_rows = 2, m_cols = 1, m_pendingRows = 2, m_pendingCols = 1, m_fixedRows = 1, m_fixedCols = 1;
     int m_row = 1, m_col = 1;
     QSet<int> m_locked, m_numeric, m_lookup;

@@ -54,6 +54,9 @@ namespace {
 
 enum Column { ColDept = 1, ColCode, ColDesc, ColType, ColQty, ColUnit, ColAmount, ColRevenue, ColDoctor, ColReaders, ColReaderFee };
 
+// The request lines the grid shows without scrolling.
+constexpr int kGridLines = 8;
+
 const QString kRestricted = QStringLiteral("Non-Emergency items cannot be charged for CASH-BASIS patient(s).")
                           + QStringLiteral(" Please proceed to Cash Assessment entry. ");
 
@@ -149,6 +152,7 @@ frmRequest::frmRequest(QWidget* parent, const QString& name, const QString& capt
 
     grdInput = new ctlGrid(this);
     grdInput->setObjectName(QStringLiteral("grdInput"));
+    grdInput->showLines(kGridLines);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));

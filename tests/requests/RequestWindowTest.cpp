@@ -1,3 +1,4 @@
+#include "support/ColumnsFit.h"
 #include "BadAmounts.h"
 #include "controls/Typing.h"
 #include "controls/ctlGrid.h"
@@ -20,6 +21,8 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QTableWidget>
+#include <QTest>
+#include <QHeaderView>
 #include <QTextDocument>
 #include <QTimer>
 #include <QPushButton>
@@ -630,3 +633,14 @@ TEST_F(StockLineTest, AFailedRequestItemUndoesTheStockPostingAndTheWholeSave)
 }
 
 } // namespace
+// Shown on the smallest screen, the window gives the request grid room for eight lines below
+// its heading and stays on the screen.
+TEST_F(RequestWindowTest, TheGridShowsEightLinesOnTheSmallestScreen)
+{
+    w().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w()));
+    QApplication::processEvents();
+    test::expectRowsShown(grid().table(), 9);
+    EXPECT_LE(w().frameGeometry().height(), 768);
+    w().hide();
+}

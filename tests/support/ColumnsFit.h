@@ -27,12 +27,13 @@ inline void expectColumnsShown(const QTableWidget* grid)
         << grid->objectName().toStdString() << " in a window of " << grid->window()->width() << " pixels";
 }
 
-// The grid shows its first `rows` lines without scrolling.
+// The grid shows its first `rows` lines without scrolling, lines it does not hold yet counted
+// at the grid's line height.
 inline void expectRowsShown(const QTableWidget* grid, int rows)
 {
     int needed = 0;
-    for (int r = 0; r < rows && r < grid->rowCount(); ++r)
-        needed += grid->rowHeight(r);
+    for (int r = 0; r < rows; ++r)
+        needed += r < grid->rowCount() ? grid->rowHeight(r) : grid->verticalHeader()->defaultSectionSize();
     EXPECT_GE(grid->viewport()->height(), needed)
         << grid->objectName().toStdString() << " shows fewer than " << rows << " lines in a window of " << grid->window()->height()
         << " pixels";

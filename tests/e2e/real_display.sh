@@ -109,7 +109,7 @@ type HS; key Return; type HS002; key Return
 key Down Left Left; type HS; key Return; type HS009; key Return
 
 # The window's total, copied out of its box as a user would.
-click "$request" 600 489 --repeat 3; key ctrl+c
+click "$request" 600 698 --repeat 3; key ctrl+c
 total=$(xclip -selection clipboard -o 2>/dev/null)
 [ "$total" = "8,800.00" ] || fail "Total Charges shows '$total', the lines add up to 8,800.00"
 

@@ -29,8 +29,7 @@ frm2DEchoPlain::frm2DEchoPlain(QWidget* parent) : SiteEchoForm(plainProfile(), p
 void frm2DEchoPlain::loaded()
 {
     SiteEchoForm::loaded();
-    if (!txtExamName->text().isEmpty())
-        setWindowTitle(txtExamName->text());
+    captionWithExamName();
     // The Doppler page by the form type; any other type leaves it as it is.
     if (keptFormType() == QLatin1String("U"))
         sstbResults->setTabEnabled(kDopplerPage, false);

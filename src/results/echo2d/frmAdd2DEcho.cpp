@@ -82,6 +82,8 @@ void frmAdd2DEcho::loaded()
     if (ShowRecord()) {
         showSavingUser();
         LoadEchoResult();
+    } else {
+        captionWithExamName();
     }
     const QDate birth = shownDate(txtBdate), requested = shownDate(txtTransDate);
     const QString age = ShowRecord() ? ageAtExam(birth, requested) : ageAtRequest(birth, requested);

@@ -108,6 +108,8 @@ void frmGenericEcho::buildFormats()
 
 void frmGenericEcho::loaded()
 {
+    if (!ShowRecord())
+        captionWithExamName();
     picCoded->show();
     Show_FormTypes();
 }

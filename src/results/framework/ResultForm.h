@@ -348,6 +348,8 @@ protected:
     virtual void examLoaded(const ResultRecord&) {}
     // After the whole load.
     virtual void loaded() {}
+    // The window takes the exam's name for its caption, when the load found the exam.
+    void captionWithExamName();
     // The Stage step: writes what the report prints; false stops the command.
     virtual bool stageReport() { return true; }
     // The exam record's declaration a save writes with (a procedure with several argument lists).

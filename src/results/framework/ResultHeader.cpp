@@ -261,6 +261,12 @@ void ResultForm::Form_Load()
     loaded();
 }
 
+void ResultForm::captionWithExamName()
+{
+    if (!txtExamName->text().isEmpty())
+        setWindowTitle(txtExamName->text());
+}
+
 bool ResultForm::searchExam(db::Connection& c)
 {
     bool found = m_exam.search(c, m_patRequestNum, m_formType);

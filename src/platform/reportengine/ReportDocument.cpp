@@ -686,8 +686,9 @@ void ReportDocument::cutPages(double height)
 
 const ReportDocument::Part* ReportDocument::partOf(int position) const
 {
+    // Compared in the part's own positions: the last part's end is the largest int.
     for (const auto& part : m_parts)
-        if (position >= part->firstPosition + part->shift && position < part->endPosition + part->shift)
+        if (const int own = position - part->shift; own >= part->firstPosition && own < part->endPosition)
             return part.get();
     return m_parts.back().get();
 }

@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# The test suite under the sanitizers, each in a build folder of its own (Debug):
+#   scripts/sanitize.sh [address]  every test program with AddressSanitizer and
+#                                  UndefinedBehaviorSanitizer (no recovery), on both backends
+#                                  as test.sh runs them; arguments after the mode go to ctest
+#   scripts/sanitize.sh thread     the threaded parts' tests with ThreadSanitizer, each case in
+#                                  a process of its own (the runtime cannot follow a process
+#                                  the program starts), on both backends
+# A report fails the run. CARDIO_SANITIZE_JOBS caps the build's and the tests' parallel jobs.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+MODE=${1:-address}
+[ $# -gt 0 ] && shift
+JOBS=${CARDIO_SANITIZE_JOBS:-$(nproc)}
+SOURCE=$PWD
+
+configure_and_build() {
+  local folder=$1 flags=$2
+  shift 2
+  cmake -S . -B "$folder" -G Ninja -DCARDIO_BUILD_TESTS=ON -DCMAKE_BUILD_TYPE=Debug \
+    -DCMAKE_CXX_FLAGS="$flags -fno-omit-frame-pointer" -DCMAKE_EXE_LINKER_FLAGS="$flags" >/dev/null
+  cmake --build "$folder" -j"$JOBS" "$@"
+}
+
+# The test programs of the parts that run threads: the report engine and its viewer and the main
+# window's background poll on both backends, and workstations that meet on the server there.
+THREADED_TESTS=(test_reports test_report_totals test_mainwindow)
+SERVER_THREADED_TESTS=(test_concurrency test_charge_concurrency)
+
+case "$MODE" in
+address)
+  ./scripts/setup.sh
+  configure_and_build build-asan "-fsanitize=address,undefined -fno-sanitize-recover=undefined"
+  . scripts/test-server.sh
+  export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=0
+  export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+  cd build-asan
+  ctest --output-on-failure --timeout 3600 -j"$JOBS" "$@"
+  ;;
+thread)
+  ./scripts/setup.sh
+  configure_and_build build-tsan "-fsanitize=thread" --target "${THREADED_TESTS[@]}" "${SERVER_THREADED_TESTS[@]}"
+  . scripts/test-server.sh
+  export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$SOURCE/scripts/tsan.supp"
+  export QT_QPA_PLATFORM=offscreen
+  failed=()
+  run_case() {   # program backend-argument case
+    local log
+    log=$(mktemp "${TMPDIR:-/tmp}/cardio-tsan.XXXXXX")
+    if "$1" $2 --gtest_filter="$3" >"$log" 2>&1; then
+      rm -f "$log"
+    else
+      echo "FAILED $3 $2 ($log)"
+      return 1
+    fi
+  }
+  export -f run_case
+  run_program() {   # name backend-argument...
+    local name=$1 program cases
+    shift
+    program=$(find build-tsan/tests -type f -name "$name" -perm -u+x | head -n 1)
+    # Each case as "Suite.Case", from the program's own list.
+    cases=$("$program" --gtest_list_tests | awk '/^[^ ]/ {suite = $1} /^  / {print suite $1}')
+    for backend in "$@"; do
+      echo "== $name ${backend:-(embedded)}: $(wc -l <<<"$cases") cases"
+      xargs -P "$JOBS" -I{} bash -c 'run_case "$0" "$1" "$2"' "$program" "$backend" {} <<<"$cases" || failed+=("$name $backend")
+    done
+  }
+  for name in "${THREADED_TESTS[@]}"; do
+    run_program "$name" "" --backend=postgres
+  done
+  for name in "${SERVER_THREADED_TESTS[@]}"; do
+    run_program "$name" --backend=postgres
+  done
+  if [ ${#failed[@]} -gt 0 ]; then
+    echo "ThreadSanitizer reports or failures in: ${failed[*]}"
+    exit 1
+  fi
+  echo "ThreadSanitizer: every case clean"
+  ;;
+*)
+  echo "usage: $0 [address|thread] [ctest arguments]" >&2
+  exit 2
+  ;;
+esac

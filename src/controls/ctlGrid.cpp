@@ -6,10 +6,13 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QStyledItemDelegate>
+#include <QScreen>
 #include <QStyle>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -436,7 +439,8 @@ bool ctlGrid::eventFilter(QObject* watched, QEvent* event)
 void ctlGrid::showLines(int lines)
 {
     m_shownLines = lines;
-    keepShownLines();
+    if (isVisible())
+        keepShownLines();
 }
 
 void ctlGrid::showEvent(QShowEvent* event)
@@ -449,8 +453,18 @@ void ctlGrid::keepShownLines()
 {
     if (m_shownLines <= 0)
         return;
-    const int line = m_table->rowCount() > 0 ? m_table->rowHeight(0) : m_table->verticalHeader()->defaultSectionSize();
-    const int scrollBar = m_table->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_table);
-    const int header = m_table->horizontalHeader()->isVisible() ? m_table->horizontalHeader()->sizeHint().height() : 0;
-    m_table->setMinimumHeight(header + (m_shownLines + m_fixedRows) * line + scrollBar + 2 * m_table->frameWidth());
+    int wanted = m_shownLines * m_table->verticalHeader()->defaultSectionSize()
+               + m_table->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_table) + 2 * m_table->frameWidth();
+    for (int r = 0; r < m_fixedRows && r < m_table->rowCount(); ++r)
+        wanted += m_table->rowHeight(r);
+    if (m_table->horizontalHeader()->isVisible())
+        wanted += m_table->horizontalHeader()->sizeHint().height();
+    // No more than the screen leaves beside the rest of the window and its title bar.
+    m_table->setMinimumHeight(0);
+    if (const QScreen* shownOn = screen(); shownOn && window() != this) {
+        constexpr int titleBar = 40;
+        const int rest = window()->minimumSizeHint().height() - m_table->minimumSizeHint().height();
+        wanted = std::min(wanted, shownOn->availableGeometry().height() - titleBar - rest);
+    }
+    m_table->setMinimumHeight(std::max(wanted, 0));
 }

@@ -227,8 +227,6 @@ two_stations() {
   at clerk "$ADMIN" demo >/dev/null || fail "cardio-admin demo failed"
   echo "heart beat" | at clerk "$ADMIN" user CLERK1 SANTOS CARLA --admin >/dev/null || fail "cardio-admin user failed"
   echo "heart beat" | at tech "$ADMIN" user TECH1 DIAZ TOMAS --admin >/dev/null || fail "cardio-admin user failed"
-  # The day starts with nothing pending: the demo's pending requests have their results.
-  sql "$db" "UPDATE cardio.tbhrtmaster SET requeststatus = 'W' WHERE requeststatus = 'X'" || fail "cannot read the demo's requests"
 
   # A station's visible window of that title (at most 20 s); prints its id.
   swindow() {

@@ -4,10 +4,12 @@
 # home, the first user, the log-in, an out-patient request of typed codes, its total against
 # its lines, the save and the directly printed slip, then the 2-D echo result of that request:
 # its measurement page typed, Esc, saved, opened again and printed. The database and the
-# printed file are read afterwards.
-# Usage: real_display.sh PROGRAM
+# printed file are read afterwards. Then, when a test server is given (CARDIO_TEST_PGHOST and
+# CARDIO_TEST_PGPORT, as test.sh exports them), two stations on it: see two_stations.
+# Usage: real_display.sh PROGRAM ADMIN
 set -uo pipefail
 PROGRAM=$(realpath "$1")
+ADMIN=$(realpath "${2:-$(dirname "$PROGRAM")/../admin/cardio-admin}")
 if ! command -v Xvfb >/dev/null; then
   echo "SKIP: Xvfb is not installed (./scripts/setup.sh installs it)"
   exit 77
@@ -22,9 +24,14 @@ export HOME=$WORK/home XDG_CONFIG_HOME=$WORK/home/.config XDG_DATA_HOME=$WORK/ho
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM SESSION_MANAGER
 PIDS=()
+DROP_DB=
 cleanup() {
   for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null; done
   wait 2>/dev/null
+  if [ -n "$DROP_DB" ]; then
+    read -r host port db <<<"$DROP_DB"
+    psql -X -q -h "$host" -p "$port" -U postgres -d postgres -c "DROP DATABASE IF EXISTS $db" >/dev/null 2>&1
+  fi
   [ -n "${KEEP_E2E:-}" ] || rm -rf "$WORK"
 }
 trap cleanup EXIT
@@ -82,6 +89,7 @@ answer() { window "$1" >/dev/null || fail "no \"$1\" message ($2)"; key Return; 
 
 QT_QPA_PLATFORM=xcb "$PROGRAM" >"$WORK/program.log" 2>&1 &
 PIDS+=($!)
+FIRST_DAY=$!
 
 # First start: the embedded database is made in the fresh home, then the first user.
 window "First User" >/dev/null || fail "the First User window did not open"
@@ -189,4 +197,123 @@ printed=$(pdftotext -layout "$HOME/print.pdf" - 2>/dev/null)
 for line in "LVEDD +48 " "LVESD +32 " "IVS \\(D\\) +10 " "SANTOS,MARIA REYES"; do
   grep -Eq "$line" <<<"$printed" || fail "the printed result lacks '$line'"
 done
+
+# Two stations on one server, each a program process with its own home: a clerk saves a
+# request that the technologist's pending list shows after Refresh, then both open its result
+# and save it: the first save is stored and closes its form; the second is answered with a
+# message, its form stays open with what it holds, and the database keeps the first result.
+two_stations() {
+  if [ -z "${CARDIO_TEST_PGPORT:-}" ]; then
+    echo "SKIP: two stations: no test server given (CARDIO_TEST_PGHOST, CARDIO_TEST_PGPORT)"
+    return 0
+  fi
+  local host=${CARDIO_TEST_PGHOST:-127.0.0.1} port=$CARDIO_TEST_PGPORT db=cardio_e2e_$$
+  # The first day's program and its windows leave the screen to the two stations.
+  kill "$FIRST_DAY" 2>/dev/null
+  wait "$FIRST_DAY" 2>/dev/null
+  sql() { psql -X -q -t -A -h "$host" -p "$port" -U postgres -d "$1" -c "$2"; }
+  sql postgres "CREATE DATABASE $db" || fail "cannot create the database $db on the test server"
+  DROP_DB="$host $port $db"
+  # A station's commands run with its own home.
+  at() {
+    local home=$WORK/station-$1; shift
+    mkdir -p "$home"
+    HOME=$home XDG_CONFIG_HOME=$home/.config XDG_DATA_HOME=$home/.local/share XDG_CACHE_HOME=$home/.cache "$@"
+  }
+  for station in clerk tech; do
+    echo | at $station "$ADMIN" server "$host" "$port" "$db" postgres >/dev/null || fail "cardio-admin server failed"
+  done
+  at clerk "$ADMIN" init >/dev/null || fail "cardio-admin init failed"
+  at clerk "$ADMIN" demo >/dev/null || fail "cardio-admin demo failed"
+  echo "heart beat" | at clerk "$ADMIN" user CLERK1 SANTOS CARLA --admin >/dev/null || fail "cardio-admin user failed"
+  echo "heart beat" | at tech "$ADMIN" user TECH1 DIAZ TOMAS --admin >/dev/null || fail "cardio-admin user failed"
+
+  # A station's visible window of that title (at most 20 s); prints its id.
+  swindow() {
+    local id
+    for _ in $(seq 200); do
+      id=$(xdotool search --all --onlyvisible --pid "$1" --name "^$2\$" 2>/dev/null | tail -1)
+      [ -n "$id" ] && { echo "$id"; return 0; }
+      sleep 0.1
+    done
+    return 1
+  }
+  focus() { xdotool windowactivate --sync "$1" 2>/dev/null; settle; }
+  # A station's message box answered with Enter (its text cannot be read from outside).
+  answered() {
+    local box
+    box=$(swindow "$1" Message) || fail "no message at the $2 station ($3)"
+    focus "$box"; key Return
+  }
+  start() {
+    local home=$WORK/station-$1
+    env HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" XDG_CACHE_HOME="$home/.cache" \
+      QT_QPA_PLATFORM=xcb "$PROGRAM" >"$WORK/$1.log" 2>&1 &
+    PIDS+=($!)
+    local pid=$! login
+    login=$(swindow "$pid" "Log In") || fail "no log-in at the $1 station"
+    focus "$login"; type "$2"; key Tab; type "heart beat"; key Return
+    swindow "$pid" "Trevanta Console" >/dev/null || fail "the $1 station's main window did not open"
+    sleep 1
+    STARTED=$pid
+  }
+
+  start tech TECH1; local tech=$STARTED
+  start clerk CLERK1; local clerk=$STARTED
+
+  # The technologist's pending list, opened while nothing is pending.
+  focus "$(swindow "$tech" "Trevanta Console")"; key F12
+  answered "$tech" technologist "No patient found."
+  local pending
+  pending=$(swindow "$tech" "List of Patients ") || fail "no pending-result list at the technologist's station"
+
+  # The clerk saves a consultation request for REYES, ELENA.
+  focus "$(swindow "$clerk" "Trevanta Console")"; key F5
+  local list request
+  list=$(swindow "$clerk" "List of Patients") || fail "no patient list at the clerk's station"
+  click "$list" 250 109 --repeat 2
+  request=$(swindow "$clerk" "OutPatient Request Entry") || fail "no request window at the clerk's station"
+  sleep 0.5
+  click "$request" 83 338; type HS; key Return; type HS009; key Return
+  key alt+s
+  answered "$clerk" clerk "Data Successfully Saved!"
+  key alt+c
+  gone "OutPatient Request Entry" || fail "the request window stays open"
+  local number
+  number=$(sql "$db" "SELECT RequestNum FROM cardio.tbhrtmaster WHERE ItemID = 'HS009' AND requeststatus = 'X'")
+  [ -n "$number" ] || fail "no pending consultation request in the database"
+
+  # Refresh shows it at the technologist's station; both stations open its result form.
+  focus "$pending"; key alt+r
+  xdotool search --all --onlyvisible --pid "$tech" --name '^Message$' >/dev/null 2>&1 && fail "Refresh found nothing pending"
+  key Down Return
+  sleep 1
+  local techForm clerkForm
+  techForm=$(xdotool getactivewindow)
+  [ "$techForm" != "$pending" ] || fail "the refreshed pending list opened no result form"
+  focus "$(swindow "$clerk" "Trevanta Console")"; key F12
+  swindow "$clerk" "List of Patients " >/dev/null || fail "no pending-result list at the clerk's station"
+  key Down Return
+  sleep 1
+  clerkForm=$(xdotool getactivewindow)
+
+  # The technologist saves first: the form closes. The clerk's later save is answered with a
+  # message and leaves the clerk's form open with what it holds; the database keeps the
+  # technologist's result alone.
+  focus "$techForm"; key alt+s
+  answered "$tech" technologist "Data Successfully Saved."
+  for _ in $(seq 100); do xdotool getwindowname "$techForm" >/dev/null 2>&1 || break; sleep 0.1; done
+  xdotool getwindowname "$techForm" >/dev/null 2>&1 && fail "the technologist's result form stays open after its save"
+  [ "$(sql "$db" "SELECT COUNT(*) || ' ' || MAX(UserID) FROM cardio.tbhrtlogbook WHERE RequestNum = '$number'")" = "1 TECH1" ] ||
+    fail "the technologist's result is not stored"
+  local saved
+  saved=$(sql "$db" "SELECT SavedDate FROM cardio.tbhrtlogbook WHERE RequestNum = '$number'")
+  focus "$clerkForm"; key alt+s
+  answered "$clerk" clerk "the technologist saved this result"
+  sleep 1
+  xdotool getwindowname "$clerkForm" >/dev/null 2>&1 || fail "the clerk's refused result form closed as after a save"
+  [ "$(sql "$db" "SELECT COUNT(*) || ' ' || MAX(UserID) || ' ' || MAX(SavedDate) FROM cardio.tbhrtlogbook WHERE RequestNum = '$number'")" = "1 TECH1 $saved" ] ||
+    fail "the clerk's save replaced the technologist's result"
+}
+two_stations
 echo "1 passed, 0 failed"

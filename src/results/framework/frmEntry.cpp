@@ -242,6 +242,8 @@ void frmEntry::Form_Load()
     cmdSave->setEnabled(false);
     cmdPrint->setEnabled(false);
     m_result.setDateValue(QStringLiteral("ResultDate"), QDateTime(QDate::currentDate(), QTime(0, 0)));
+    // Read before the load reads what it shows, for the save to tell another workstation's save.
+    m_asRead = data::storedResult(sharedConnection(), m_requestNumber, examTables(m_requestNumber, m_result.declaration(), {}));
     Load_Request(m_requestNumber);
     clsLogBook& book = clsLogBook::instance();
     if (book.SearchHeartMaster(m_requestNumber))
@@ -354,8 +356,10 @@ bool frmEntry::Save_Heart()
                                     QDateTime(resultDay, QTime(0, 0))};
     db::Connection& c = sharedConnection();
     ResultSave save = entry::resultSave(m_result, m_showRecord ? std::nullopt : std::optional(marks));
+    save.asRead = m_asRead;
     if (!saveWithMessages(c, save, QStringLiteral("Message"), QStringLiteral("Data Successfully Saved.")))
         return false;
+    m_asRead = *save.asRead;
     m_showRecord = true;
     // A first save draws the result's control number.
     db::RecordSet stored = entry::storedResult(c, txtTransNo->text());

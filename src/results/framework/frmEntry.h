@@ -1,5 +1,6 @@
 #pragma once
 #include "results/framework/Binding.h"
+#include "results/framework/ResultData.h"
 #include "results/framework/ResultRecord.h"
 
 #include <QDialog>
@@ -73,6 +74,8 @@ private:
     QString m_nurseRequestNum;
     QString m_verifier;   // the saving user for Verify/Save, else empty
     ResultRecord m_result;
+    // The result's rows as this opening read them, or as its last save left them.
+    data::StoredResult m_asRead;
     PageValues m_members;
 };
 

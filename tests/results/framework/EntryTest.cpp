@@ -204,6 +204,24 @@ TEST_F(EntryTest, TwoWorkstationsShowingTheSameControlNumberSaveTwoDifferentOnes
     EXPECT_EQ(second->txtControlNum->text(), "0000000002") << "the form shows the number it was given";
 }
 
+// Two workstations with the same request's form open: the later save writes nothing and says
+// who saved first; the earlier form saving again is no conflict with itself.
+TEST_F(EntryTest, TheLaterOfTwoSavesOfOneRequestIsRefusedAndTheEarlierFormSavesAgain)
+{
+    auto first = open(QStringLiteral("R5"), false);
+    auto second = open(QStringLiteral("R5"), false);
+    first->txtRadioID->setText(QStringLiteral("D2"));
+    ASSERT_TRUE(first->Save_Heart());
+    second->txtRadioID->setText(QStringLiteral("D1"));
+    prompts.clear();
+    EXPECT_FALSE(second->Save_Heart());
+    ASSERT_EQ(prompts.texts().size(), 1);
+    EXPECT_TRUE(prompts.texts().first().startsWith(QStringLiteral("CLERK, CARL Q saved this result on "))) << prompts.texts().first().toStdString();
+    EXPECT_EQ(text("SELECT RadiologistID FROM Cardio..tbCardioResult WHERE RequestNum = 'R5'"), "D2");
+    QTest::keyClicks(first->rtfRemarks, QStringLiteral(" again"));
+    EXPECT_TRUE(first->Save_Heart());
+}
+
 // Loading and saving read the control number's counter, never a scan of the results: a
 // number stored beside the counter (90) is not looked at.
 TEST_F(EntryTest, ControlNumbersComeFromTheCounterNotFromTheStoredResults)

@@ -3,8 +3,10 @@
 # xcb platform, a window manager) with real key and mouse events: first start on a fresh
 # home, the first user, the log-in, an out-patient request of typed codes, its total against
 # its lines, the save and the directly printed slip, then the 2-D echo result of that request:
-# its measurement page typed, Esc, saved, opened again and printed. The database and the
-# printed file are read afterwards. Then, when a test server is given (CARDIO_TEST_PGHOST and
+# its measurement page typed, Esc, saved, opened again and printed; then, in the same session,
+# a cash-link walk-in request closed unsaved, an ordinary out-patient request of typed codes
+# after it, and a typed code in the assessment window. The database and the printed file are
+# read afterwards. Then, when a test server is given (CARDIO_TEST_PGHOST and
 # CARDIO_TEST_PGPORT, as test.sh exports them), two stations on it: see two_stations.
 # Usage: real_display.sh PROGRAM ADMIN
 set -uo pipefail
@@ -87,6 +89,82 @@ click() { local id=$1 x=$2 y=$3; shift 3; xdotool mousemove --window "$id" "$x" 
 # Answers a message box with Enter and checks its text by its title.
 answer() { window "$1" >/dev/null || fail "no \"$1\" message ($2)"; key Return; gone "$1" || fail "\"$1\" stays open"; }
 
+# Closes the windows over the main one by the window manager's close, the active one first.
+close_to_main() {
+  for _ in $(seq 10); do
+    [ "$(xdotool getactivewindow getwindowname 2>/dev/null)" = "Trevanta Console" ] && return 0
+    key alt+F4
+    sleep 0.5
+  done
+  fail "windows stay open over the main window: $(windows)"
+}
+
+# The text of a box, copied out of it as a user would: three clicks, Ctrl+C.
+copied() {
+  printf '' | xclip -selection clipboard >/dev/null 2>&1
+  click "$1" "$2" "$3" --repeat 3; key ctrl+c
+  xclip -selection clipboard -o 2>/dev/null
+}
+# Waits (at most 10 s) until the window is the active one, and a moment after it.
+active() {
+  for _ in $(seq 100); do
+    [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] && { sleep 0.5; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+no_message() {
+  sleep 0.5
+  xdotool search --onlyvisible --name '^Message$' >/dev/null 2>&1 && fail "a message interrupts $1: $(windows)"
+  return 0
+}
+
+# A cash-link walk-in opening of the out-patient window leaves nothing behind: the next,
+# ordinary opening takes the typed codes. Then the assessment window takes a typed code.
+walk_in_then_typed_codes() {
+  close_to_main
+  key F5
+  window "List of Patients" >/dev/null || fail "no patient list for the walk-in"
+  key alt+a   # Cash Link
+  window "List of Cash Patients" >/dev/null || fail "no cash-link picker"
+  key Tab; key Down; key alt+c   # the receipt OR100001, paid by SORIANO, MIGUEL
+  answer Message "No Existing Patient Found."   # the payer is not a registered walk-in
+  key ctrl+a; type NAVARRO; key Return          # the registered walk-in NAVARRO takes it
+  key Down Return
+  window "OutPatient Request Entry" >/dev/null || fail "no walk-in request window"
+  key alt+c   # Close, nothing saved; the patient list opens again for out-patients
+  window "List of Patients" >/dev/null || fail "no patient list after the walk-in"
+  key ctrl+a; type MENDOZA; key Return; key Down Return
+  request=$(window "OutPatient Request Entry") || fail "no out-patient request window after the walk-in"
+  sleep 0.5
+  click "$request" 83 338; type HS; key Return; type HS002; key Return
+  no_message "the out-patient line typed after a walk-in"
+  total=$(copied "$request" 600 698)
+  [ "$total" = "3,800.00" ] || fail "the out-patient window after a walk-in shows a total of '$total', typed HS002 (3,800.00)"
+  key alt+s
+  answer Message "Data Successfully Saved!"
+  gone "OutPatient Request Entry" || fail "the request window stays open after its save"
+  lines=$(sqlite3 "$XDG_DATA_HOME/cardio/data/cardio.db" "SELECT group_concat(ItemID, ' ') FROM tbHrtMaster WHERE Idnum = '500002B'")
+  [ "$lines" = "HS002" ] || fail "saved lines '$lines' after a walk-in, typed HS002"
+
+  key alt+d; key a   # Data Entry, Assessment Entry
+  assessment=$(window "Assesment Entry - OPD Rate") || fail "no assessment window"
+  key alt+w; type NAVARRO; key Return
+  window "Walk-In Patient" >/dev/null || fail "no walk-in list for the assessment"
+  key ctrl+a; type NAV; key Return; key alt+o
+  gone "Walk-In Patient" || fail "the walk-in list stays open"
+  active "$assessment" || fail "the assessment window is not active after the walk-in list"
+  # Dept Code is the current cell already; the typing starts once the click has settled, a
+  # double click's time after it.
+  click "$assessment" 83 266; sleep 0.6; type HS; key Return; type HS002; key Return
+  no_message "the assessment line typed"
+  total=$(copied "$assessment" 395 473)
+  [ "$total" = "3,800.00" ] || fail "the assessment's typed HS002 shows a total of '$total', its rate is 3,800.00"
+  xdotool windowactivate --sync "$assessment" 2>/dev/null
+  key alt+c
+  gone "Assesment Entry - OPD Rate" || fail "the assessment window stays open"
+}
+
 QT_QPA_PLATFORM=xcb "$PROGRAM" >"$WORK/program.log" 2>&1 &
 PIDS+=($!)
 FIRST_DAY=$!
@@ -117,8 +195,7 @@ type HS; key Return; type HS002; key Return
 key Down Left Left; type HS; key Return; type HS009; key Return
 
 # The window's total, copied out of its box as a user would.
-click "$request" 600 698 --repeat 3; key ctrl+c
-total=$(xclip -selection clipboard -o 2>/dev/null)
+total=$(copied "$request" 600 698)
 [ "$total" = "8,800.00" ] || fail "Total Charges shows '$total', the lines add up to 8,800.00"
 
 key alt+r   # Print: saves, then prints the slip at once
@@ -315,5 +392,6 @@ two_stations() {
   [ "$(sql "$db" "SELECT COUNT(*) || ' ' || MAX(UserID) || ' ' || MAX(SavedDate) FROM cardio.tbhrtlogbook WHERE RequestNum = '$number'")" = "1 TECH1 $saved" ] ||
     fail "the clerk's save replaced the technologist's result"
 }
+walk_in_then_typed_codes
 two_stations
 echo "1 passed, 0 failed"

@@ -5,7 +5,7 @@
 #                                  as test.sh runs them; arguments after the mode go to ctest
 #   scripts/sanitize.sh thread     the threaded parts' tests with ThreadSanitizer, each case in
 #                                  a process of its own (the runtime cannot follow a process
-#                                  the program starts), on both backends
+#                                  the program starts), on the backends CTest runs them on
 # A report fails the run. CARDIO_SANITIZE_JOBS caps the build's and the tests' parallel jobs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -22,9 +22,10 @@ configure_and_build() {
   cmake --build "$folder" -j"$JOBS" "$@"
 }
 
-# The test programs of the parts that run threads: the report engine and its viewer and the main
-# window's background poll on both backends, and workstations that meet on the server there.
-THREADED_TESTS=(test_reports test_report_totals test_mainwindow)
+# The test programs of the parts that run threads, on the backends CTest runs them on: the report
+# engine and its viewer, the main window's background poll, and workstations that meet on the server.
+EMBEDDED_THREADED_TESTS=(test_reports)
+THREADED_TESTS=(test_report_totals test_mainwindow)
 SERVER_THREADED_TESTS=(test_concurrency test_charge_concurrency)
 
 case "$MODE" in
@@ -39,7 +40,7 @@ address)
   ;;
 thread)
   ./scripts/setup.sh
-  configure_and_build build-tsan "-fsanitize=thread" --target "${THREADED_TESTS[@]}" "${SERVER_THREADED_TESTS[@]}"
+  configure_and_build build-tsan "-fsanitize=thread" --target "${EMBEDDED_THREADED_TESTS[@]}" "${THREADED_TESTS[@]}" "${SERVER_THREADED_TESTS[@]}"
   . scripts/test-server.sh
   export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$SOURCE/scripts/tsan.supp"
   export QT_QPA_PLATFORM=offscreen
@@ -66,6 +67,9 @@ thread)
       xargs -P "$JOBS" -I{} bash -c 'run_case "$0" "$1" "$2"' "$program" "$backend" {} <<<"$cases" || failed+=("$name $backend")
     done
   }
+  for name in "${EMBEDDED_THREADED_TESTS[@]}"; do
+    run_program "$name" ""
+  done
   for name in "${THREADED_TESTS[@]}"; do
     run_program "$name" "" --backend=postgres
   done

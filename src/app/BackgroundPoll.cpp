@@ -1,4 +1,5 @@
 #include "app/BackgroundPoll.h"
+#include "platform/ThreadHandOff.h"
 #include "platform/database/Connection.h"
 
 #include <memory>
@@ -43,13 +44,13 @@ bool BackgroundPoll::start(const db::ConnectionOptions& options, Query query)
     if (m_running)
         return false;
     m_running = true;
-    QMetaObject::invokeMethod(m_worker, [this, options, query = std::move(query)] {
+    QMetaObject::invokeMethod(m_worker, threads::HandedOver([this, options, query = std::move(query)] {
         const QVariant answer = m_worker->ask(options, query);
-        QMetaObject::invokeMethod(this, [this, answer] {
+        QMetaObject::invokeMethod(this, threads::HandedOver([this, answer] {
             m_running = false;
             emit answered(answer);
-        }, Qt::QueuedConnection);
-    }, Qt::QueuedConnection);
+        }), Qt::QueuedConnection);
+    }), Qt::QueuedConnection);
     return true;
 }
 

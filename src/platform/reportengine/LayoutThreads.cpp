@@ -1,4 +1,5 @@
 #include "platform/reportengine/LayoutThreads.h"
+#include "platform/ThreadHandOff.h"
 
 #include <QAbstractEventDispatcher>
 #include <QObject>
@@ -26,6 +27,8 @@ public:
         m_changed.notify_all();
         for (const auto& thread : m_threads)
             thread->wait();
+        // What the ended threads last did (a notice on m_changed among it) is over by now.
+        threads::received(this);
     }
 
     void take()
@@ -81,8 +84,10 @@ private:
         std::unique_lock lock(m_mutex);
         for (;;) {
             m_changed.wait(lock, [&] { return m_generation != generation || !m_queue.empty(); });
-            if (m_generation != generation)
+            if (m_generation != generation) {
+                threads::published(this);
                 return;
+            }
             Work work = std::move(m_queue.front());
             m_queue.pop_front();
             ++m_busy;

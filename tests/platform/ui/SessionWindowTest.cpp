@@ -62,9 +62,21 @@ TEST(SessionWindow, AClosedWindowIsLetGoOnlyInTheMainEventLoop)
         QTimer::singleShot(100, &main, &QEventLoop::quit);
     });
     main.exec();
-    cardio::ui::setMainLoopLevel(0);
     EXPECT_TRUE(keptInDeeperLoop);
     EXPECT_TRUE(closed.isNull());
+
+    // One that its holder shows again is not deleted while it is shown.
+    QPointer<Kept> shownAgain = &Kept::instance();
+    shownAgain->show();
+    shownAgain->close();
+    Kept::instance();
+    shownAgain->show();
+    QEventLoop loop;
+    QTimer::singleShot(100, &loop, &QEventLoop::quit);
+    loop.exec();
+    cardio::ui::setMainLoopLevel(0);
+    ASSERT_FALSE(shownAgain.isNull());
+    shownAgain->close();
     Kept::instance().close();
 }
 

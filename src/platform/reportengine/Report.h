@@ -53,9 +53,9 @@ public:
     using LayOut = std::function<std::unique_ptr<ReportDocument>(std::stop_token)>;
     using FirstPage = std::function<void(std::unique_ptr<ReportDocument>)>;
     LayOut renderLater(FirstPage firstPage = {}) const;
-    // A preview of the first page, laid out from only as many of the data sets' first rows as
-    // fill it (no more are read): shown while the whole report renders. `whole` tells whether every row fitted,
-    // so that the preview is the whole report.
+    // The first page laid out from only as many of the data sets' first rows as fill it (no
+    // more are read). `whole` tells whether every row fitted, so that the page is the whole
+    // report.
     std::unique_ptr<ReportDocument> renderFirstPage(bool& whole) const;
 
 private:

@@ -15,11 +15,13 @@
 #include <QFileInfo>
 #include <QDialog>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTest>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -321,9 +323,15 @@ protected:
         if (event->type() != QEvent::Show)
             return false;
         if (auto* viewer = qobject_cast<frmReportViewer*>(watched)) {
-            if (QTextDocument* document = viewer->crViewer1->reportSource())
-                texts << document->toPlainText();
-            QTimer::singleShot(0, viewer, &QWidget::close);
+            // The report's first page comes a moment after the window.
+            QTimer::singleShot(0, this, [this, viewer = QPointer<frmReportViewer>(viewer)] {
+                EXPECT_TRUE(QTest::qWaitFor([viewer] { return !viewer || !viewer->awaitsFirstPage(); }, 60000));
+                if (!viewer)
+                    return;
+                if (QTextDocument* document = viewer->crViewer1->reportSource())
+                    texts << document->toPlainText();
+                viewer->close();
+            });
         } else if (auto* dialog = qobject_cast<QDialog*>(watched); dialog && dialog->isModal()) {
             otherWindows << dialog->windowTitle();
             QTimer::singleShot(0, dialog, &QDialog::reject);

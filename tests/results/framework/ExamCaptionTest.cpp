@@ -22,12 +22,13 @@ void PrintTo(const CaptionCase& c, std::ostream* out) { *out << c.form; }
 
 // The forms whose new result takes the exam's name; their saved results follow their own loads.
 const QList<CaptionCase> kNewResultCaptions{
-    {"frmAdd2DEcho", kExamName}, {"frmAdd2DEchoBroke", kExamName}, {"frmGenericEcho", kExamName},
-    {"frm2DEchoPlain", kExamName}, {"frm2DEchoVer1", kExamName},
+    {"frmGenericEcho", kExamName}, {"frm2DEchoPlain", kExamName}, {"frm2DEchoVer1", kExamName},
 };
 
 // The forms captioned alike for a new result and a saved one.
 const QList<CaptionCase> kCaptions{
+    {"frmAdd2DEcho", kExamName},
+    {"frmAdd2DEchoBroke", kExamName},
     {"frmECG_KNTB", kExamName},
     {"frmECG_ZRVL", kExamName},
     {"frmElectroCardio", QStringLiteral("ECG")},

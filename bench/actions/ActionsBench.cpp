@@ -3,7 +3,7 @@
 // result inquiry and the pending lists as their windows run them (the grid filled and
 // painted); each report as the viewer shows it (its first page drawn, and the whole report
 // laid out and shown) and the daily report at about 1,000 and 10,000 rows to its first page
-// and to a PDF; opening the databases as start-up and every log-in or poll does, at demo and
+// and to a PDF, and with Print or Close pressed at its first page; opening the databases as start-up and every log-in or poll does, at demo and
 // hospital size, beside the backend's bare open. The database is generated into
 // CARDIO_BENCH_FOLDER (a temporary folder when unset; a folder that already holds the same
 // data is reused) at CARDIO_BENCH_SCALE (default 1: a million patients). PostgreSQL runs too
@@ -40,6 +40,7 @@
 #include <QSqlQuery>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <functional>
@@ -339,8 +340,9 @@ qint64 statement(db::Connection& c, const QString& sql, const QVariantList& args
 
 // What the user waits for in the report viewer: its first page drawn; the whole report
 // laid out in pages and shown in the program's viewer (with the longest stall of its window
-// meanwhile); or the report printed to a PDF.
-enum class Shown { FirstPage, Viewer, Pdf };
+// meanwhile, and until its first page); Print pressed at the first page, until the whole
+// report is printed; Close pressed at the first page; or the report printed to a PDF.
+enum class Shown { FirstPage, Viewer, PrintAtFirstPage, CloseAtFirstPage, Pdf };
 
 report::ReportView& viewer()
 {
@@ -353,21 +355,46 @@ report::ReportView& viewer()
     return *view;
 }
 
-// The report in the program's viewer, opened and left open until the whole report is shown:
-// the longest time its window's event loop was held meanwhile (the first page included) is
-// what the user waits for at worst.
-qint64 inViewer(const std::shared_ptr<report::Report>& opened, benchmark::State* state)
+void keepLongest(benchmark::State* state, const char* counter, qint64 ms)
+{
+    if (state)
+        state->counters[counter] = std::max(state->counters[counter].value, double(ms));
+}
+
+// The report in the program's viewer, opened and left open until the whole report is shown
+// (or, as `shown` says, Print or Close pressed at its first page): the longest time its
+// window's event loop was held meanwhile, and until its first page, is what the user waits
+// for at worst; a Close pressed takes `close_ms`.
+qint64 inViewer(const std::shared_ptr<report::Report>& opened, Shown shown, benchmark::State* state)
 {
     gblReport = opened;
     frmReportViewer window;
     qint64 longest = 0;
+    qint64 untilFirstPage = -1;
     qint64 pages = 0;
+    bool printPressed = false;
     QElapsedTimer sinceTick;
     QTimer ticker;
     ticker.setInterval(5);
     QObject::connect(&ticker, &QTimer::timeout, [&] {
         longest = std::max(longest, sinceTick.restart());
-        if (window.isVisible() && !window.crViewer1->isPreview()) {
+        if (!window.isVisible() || window.awaitsFirstPage())
+            return;
+        if (untilFirstPage < 0)
+            untilFirstPage = longest;
+        if (shown == Shown::CloseAtFirstPage) {
+            QElapsedTimer closing;
+            closing.start();
+            window.close();
+            keepLongest(state, "close_ms", closing.elapsed());
+            return;
+        }
+        if (shown == Shown::PrintAtFirstPage && !printPressed) {
+            printPressed = true;
+            window.imgPrint->click();
+            return;
+        }
+        if (!window.crViewer1->isPreview() && !window.imgPrint->isDown()) {
             pages = window.crViewer1->pageCount();   // closing lets the report go
             window.close();
         }
@@ -375,8 +402,8 @@ qint64 inViewer(const std::shared_ptr<report::Report>& opened, benchmark::State*
     sinceTick.start();
     ticker.start();
     window.exec();
-    if (state)
-        state->counters["longest_stall_ms"] = std::max(state->counters["longest_stall_ms"].value, double(longest));
+    keepLongest(state, "longest_stall_ms", longest);
+    keepLongest(state, "first_page_stall_ms", untilFirstPage);
     return pages;
 }
 
@@ -392,8 +419,8 @@ qint64 report(const char* name, const QVariantList& values, Database database, S
         report::exportPdf(*document, out.filePath(QStringLiteral("report.pdf")));
         return document->pages();
     }
-    if (shown == Shown::Viewer)
-        return inViewer(opened, state);
+    if (shown != Shown::FirstPage)
+        return inViewer(opened, shown, state);
     bool whole = false;
     auto firstPage = opened->renderFirstPage(whole);
     if (whole)
@@ -683,8 +710,11 @@ std::vector<Case> cases()
         {"DailyTransaction10k/FirstPageRaw", fixed([day](db::Connection& c, int) { return dailyRows(c, day, day.addDays(16), kFirstPageRows); })},
         {"DailyTransaction10k/Pdf", reportAction("Report_DailyTransaction.RPT", daily(day, day.addDays(16)), Shown::Pdf)},
         {"DailyTransaction10k/Viewer", reportAction("Report_DailyTransaction.RPT", daily(day, day.addDays(16)), Shown::Viewer)},
+        {"DailyTransaction10k/PrintAtFirstPage", reportAction("Report_DailyTransaction.RPT", daily(day, day.addDays(16)), Shown::PrintAtFirstPage)},
+        {"DailyTransaction10k/CloseAtFirstPage", reportAction("Report_DailyTransaction.RPT", daily(day, day.addDays(16)), Shown::CloseAtFirstPage)},
         {"DailyTransaction10k/Raw", fixed([day](db::Connection& c, int) { return dailyRows(c, day, day.addDays(16)); })},
         {"DailyTransaction100k/Viewer", reportAction("Report_DailyTransaction.RPT", daily(QDate(2015, 1, 1), QDate(2015, 6, 23)), Shown::Viewer)},
+        {"DailyTransaction100k/CloseAtFirstPage", reportAction("Report_DailyTransaction.RPT", daily(QDate(2015, 1, 1), QDate(2015, 6, 23)), Shown::CloseAtFirstPage)},
         {"DailyTransaction100k/Raw", fixed([](db::Connection& c, int) { return dailyRows(c, QDate(2015, 1, 1), QDate(2015, 6, 23)); })},
         {"CensusMonth/Viewer", reportAction("Report_MonthlyCensus.RPT", census(month, monthEnd), Shown::Viewer)},
         {"CensusMonth/Raw", fixed([month, monthEnd](db::Connection& c, int) {

@@ -89,7 +89,6 @@ frmReportViewer::frmReportViewer(QWidget* parent) : QDialog(parent)
     layout->addWidget(lblPrinted, 1);
     layout->addWidget(crViewer1, 1);
 
-    connect(crViewer1, &cardio::report::ReportView::previewShown, this, &frmReportViewer::startWholeLayout, Qt::QueuedConnection);
     connect(cmdMore, &QPushButton::clicked, this, [this] { pctMore->setVisible(pctMore->isHidden()); });
     connect(cmdPrint, &QPushButton::clicked, this, [this] { onWholeReport(Action::PrintAndClose, cmdPrint); });
     connect(imgPrint, &QToolButton::clicked, this, &frmReportViewer::printReport);
@@ -155,17 +154,17 @@ void frmReportViewer::Form_Load()
                 lblPrinted->setText(QStringLiteral("The report was not printed."));
             return;
         }
-        // A long report shows its first page at once and the rest once that page is drawn.
-        bool whole = false;
-        auto firstPage = m_report->renderFirstPage(whole);
-        if (whole)
-            crViewer1->setReportSource(std::move(firstPage));
-        else
-            crViewer1->setPreview(std::move(firstPage));
         crViewer1->setZoom(1);
     } catch (const std::exception& e) {
         failed(e);
+        return;
     }
+    startWholeLayout();
+}
+
+bool frmReportViewer::awaitsFirstPage() const
+{
+    return m_layout && !crViewer1->reportSource();
 }
 
 // The whole report as a layout thread makes it, and what the window takes from it.
@@ -174,8 +173,21 @@ struct frmReportViewer::WholeLayout {
     std::mutex mutex;   // guards what follows
     frmReportViewer* window = nullptr;   // told when done; none once it let go
     bool done = false;
+    std::unique_ptr<cardio::report::ReportDocument> firstPage;
     std::unique_ptr<cardio::report::ReportDocument> document;
     std::exception_ptr error;
+
+    // On the layout thread: hands a long report's first page to the window.
+    void showFirstPage(std::unique_ptr<cardio::report::ReportDocument> page)
+    {
+        QCoreApplication::processEvents();
+        const std::lock_guard lock(mutex);
+        if (!window)
+            return;
+        page->moveToThread(window->thread());
+        firstPage = std::move(page);
+        QMetaObject::invokeMethod(window, &frmReportViewer::showFirstPage, Qt::QueuedConnection);
+    }
 
     // On the layout thread.
     void layOut(const cardio::report::Report::LayOut& render) noexcept
@@ -202,21 +214,36 @@ struct frmReportViewer::WholeLayout {
     }
 };
 
-// Reading the rows and laying them out, which takes seconds for a long report, runs on a
-// layout thread while the window goes on answering.
+// Reading the rows and laying them out, which takes seconds for a long report (or for a
+// statement that sorts before its first row), runs on a layout thread while the window goes
+// on answering.
 void frmReportViewer::startWholeLayout()
 {
-    if (!crViewer1->isPreview() || !m_report || m_layout)
-        return;
     try {
-        auto render = m_report->renderLater();
         auto layout = std::make_shared<WholeLayout>();
         layout->window = this;
+        // Called only within the work below, which keeps the layout alive.
+        auto render = m_report->renderLater([made = layout.get()](std::unique_ptr<cardio::report::ReportDocument> page) {
+            made->showFirstPage(std::move(page));
+        });
         m_layout = layout;
         cardio::report::LayoutThreads::run([layout, render = std::move(render)] { layout->layOut(render); });
     } catch (const std::exception& e) {
         failed(e);
     }
+}
+
+void frmReportViewer::showFirstPage()
+{
+    if (!m_layout)
+        return;
+    std::unique_ptr<cardio::report::ReportDocument> page;
+    {
+        const std::lock_guard lock(m_layout->mutex);
+        page = std::move(m_layout->firstPage);
+    }
+    if (page)
+        crViewer1->setPreview(std::move(page));
 }
 
 void frmReportViewer::showWholeLayout()
@@ -252,14 +279,17 @@ void frmReportViewer::stopWholeLayout()
     if (!m_layout)
         return;
     std::unique_ptr<cardio::report::ReportDocument> laidOut;
+    std::unique_ptr<cardio::report::ReportDocument> firstPage;
     {
         const std::lock_guard lock(m_layout->mutex);
         m_layout->window = nullptr;
         laidOut = std::move(m_layout->document);
+        firstPage = std::move(m_layout->firstPage);
     }
     m_layout->stop.request_stop();
     m_layout.reset();
     cardio::report::LayoutThreads::release(std::move(laidOut));
+    cardio::report::LayoutThreads::release(std::move(firstPage));
 }
 
 void frmReportViewer::failed(const std::exception& e)
@@ -280,7 +310,7 @@ void frmReportViewer::exportReport(bool spreadsheet)
         return;
     }
     // Without a report there is nothing to export.
-    if (!crViewer1->reportSource())
+    if (!crViewer1->reportSource() && !m_layout)
         return;
     const QString file = spreadsheet ? Prompts::saveFileName(QString(), QString(), QStringLiteral("Microsof Excel (*.xlsx)"))
                                      : Prompts::saveFileName(QString(), QString(), QStringLiteral("Rich Text Format (*.rtf)"));
@@ -294,8 +324,6 @@ void frmReportViewer::onWholeReport(Action action, QAbstractButton* button, cons
     stopWaiting();
     if (pressedAgain)
         return;
-    if (crViewer1->isPreview())
-        startWholeLayout();
     if (!m_layout) {
         perform(action, file);
         return;

@@ -35,6 +35,9 @@ public:
     static frmReportViewer* printDirectly(const QString& caption);
     // Closing releases the current report.
     void done(int result) override;
+    // Whether the report's first page is still to come: the window opens on an empty desk
+    // while the rows are read apart from it.
+    bool awaitsFirstPage() const;
 
     cardio::report::ReportView* crViewer1 = nullptr;
     QPushButton* cmdMore = nullptr;
@@ -54,9 +57,10 @@ private:
     enum class Action { None, Print, PrintAndClose, Spreadsheet, RichText };
 
     void Form_Load();
-    // Replaces the preview of a long report's first page with the whole report, laid out apart
-    // from the window's thread and shown when done.
+    // Reads the rows and lays the report out apart from the window's thread: a long report's
+    // first page is shown as soon as it is laid out, the whole report once it is done.
     void startWholeLayout();
+    void showFirstPage();
     void showWholeLayout();
     // Stops a layout under way without waiting for it: its statement is cancelled, and what it
     // made is let go on its own thread.

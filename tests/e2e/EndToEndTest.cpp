@@ -322,6 +322,8 @@ TEST_F(e2e, AnInPatientRequestIsResultedPrintedAndFoundAgain)
                     viewerShown = true;
                     EXPECT_EQ(viewer->windowTitle(), QStringLiteral("Default Entry Report"));
                     viewer->cmdPrint->click();
+                    // Print waits for the report, prints it and closes the viewer.
+                    EXPECT_TRUE(QTest::qWaitFor([viewer] { return !viewer->isVisible(); }, 20000)) << "the viewer never printed";
                 });
                 form->cmdPrint->click();
                 EXPECT_FALSE(form->isVisible()) << "the form closes after its print";

@@ -101,12 +101,12 @@ TEST_F(ClosingViewer, CloseAnswersAtOnceAndLeavesNoThread)
                 lockRequests(*other);
             laying = QTest::qWaitFor([] { return layoutThreads() > 0; }, 10000);
             QTest::qWait(c.closeAfter);
-            ASSERT_TRUE(viewer->crViewer1->isPreview()) << c.name << ": the report was whole before it could be closed";
+            ASSERT_TRUE(viewer->awaitsFirstPage() || viewer->crViewer1->isPreview()) << c.name << ": the report was whole before it could be closed";
             QElapsedTimer closing;
             closing.start();
             viewer->close();
             closeTook = closing.elapsed();
-        });
+        }, test::ViewerRecorder::Acts::AtShow);
         modRedurIzadi::ShowReport(false, QStringLiteral("Closing"), false);
         ASSERT_EQ(viewers.shown().size(), 1) << c.name;
         ASSERT_TRUE(laying) << c.name << ": the report was never laid out apart";

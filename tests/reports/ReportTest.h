@@ -7,7 +7,9 @@
 #include "shared/LoggedInTest.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QPointer>
+#include <QTest>
 #include <QTextDocument>
 #include <QTimer>
 #include <functional>
@@ -48,6 +50,25 @@ inline QStringList gridText(const QTextDocument& document)
     return rows;
 }
 
+// The longest time the event loop was held while the meter lived: a timer that ticks as often
+// as it can tells how long the loop was held between ticks.
+class StallMeter {
+public:
+    StallMeter()
+    {
+        m_ticker.setInterval(5);
+        QObject::connect(&m_ticker, &QTimer::timeout, [this] { m_longest = std::max(m_longest, m_sinceTick.restart()); });
+        m_sinceTick.start();
+        m_ticker.start();
+    }
+    qint64 longest() const { return std::max(m_longest, m_sinceTick.elapsed()); }
+
+private:
+    QTimer m_ticker;
+    QElapsedTimer m_sinceTick;
+    qint64 m_longest = 0;
+};
+
 // What one viewer window showed.
 struct ShownViewer {
     QString caption;
@@ -57,13 +78,18 @@ struct ShownViewer {
     QStringList rows;   // grid of the report shown
 };
 
-// Records every report viewer that opens and acts on it from its own event loop, then closes
-// it; without an action the viewer is closed at once. Never lets a viewer wait for a person: a
+// Records every report viewer that opens, with the report it shows once its first page is
+// there, and acts on it from its own event loop, then closes it; without an action the viewer
+// is closed at once. Never lets a viewer wait for a person: a
 // viewer not yet acted on when the recorder goes is closed, and had it an action to take, the
 // test fails, since it ended before the action could check anything.
 class ViewerRecorder : public QObject {
 public:
-    explicit ViewerRecorder(std::function<void(frmReportViewer*)> action = {}) : m_action(std::move(action))
+    // When the action runs: once the report's first page is shown, or as the window appears,
+    // while the report may still be read.
+    enum class Acts { OnFirstPage, AtShow };
+    explicit ViewerRecorder(std::function<void(frmReportViewer*)> action = {}, Acts acts = Acts::OnFirstPage)
+        : m_action(std::move(action)), m_actsAtShow(acts == Acts::AtShow)
     {
         qApp->installEventFilter(this);
     }
@@ -91,22 +117,26 @@ protected:
             ShownViewer seen;
             seen.caption = viewer->windowTitle();
             seen.maximized = viewer->windowState().testFlag(Qt::WindowMaximized);
-            if (QTextDocument* document = viewer->crViewer1->reportSource()) {
-                seen.hasReport = true;
-                seen.rows = gridText(*document);
-            }
             for (QWidget* window : QApplication::topLevelWidgets())
                 if (qobject_cast<frmReportViewer*>(window) && window->isVisible())
                     ++seen.openViewers;
             m_shown << seen;
-            if (m_leavesOpen)
+            if (m_leavesOpen) {
+                recordReport(viewer, m_shown.back());
                 return false;
+            }
             m_waiting << viewer;
             // Queued on the recorder, so that it never runs once the recorder is gone.
-            QTimer::singleShot(0, this, [this, shownViewer = QPointer<frmReportViewer>(viewer)] {
+            QTimer::singleShot(0, this, [this, shownViewer = QPointer<frmReportViewer>(viewer), shown = m_shown.size() - 1] {
                 m_waiting.removeAll(shownViewer);
                 if (!shownViewer)
                     return;
+                // The report's first page comes a moment after the window.
+                if (!m_actsAtShow && !QTest::qWaitFor([&] { return !shownViewer || !shownViewer->awaitsFirstPage(); }, 60000))
+                    ADD_FAILURE() << "the viewer never showed the report's first page";
+                if (!shownViewer)
+                    return;
+                recordReport(shownViewer, m_shown[shown]);
                 if (m_action)
                     m_action(shownViewer);
                 if (shownViewer && shownViewer->isVisible())
@@ -117,7 +147,16 @@ protected:
     }
 
 private:
+    static void recordReport(frmReportViewer* viewer, ShownViewer& seen)
+    {
+        if (QTextDocument* document = viewer->crViewer1->reportSource()) {
+            seen.hasReport = true;
+            seen.rows = gridText(*document);
+        }
+    }
+
     std::function<void(frmReportViewer*)> m_action;
+    bool m_actsAtShow = false;
     QList<ShownViewer> m_shown;
     bool m_leavesOpen = false;
     QList<QPointer<frmReportViewer>> m_waiting;   // shown, not yet acted on

@@ -139,25 +139,6 @@ TEST_F(ReportViewer, ThePictureButtonPrintsAndStaysOpenWhilePrintPrintsAndCloses
     }
 }
 
-// The longest time the event loop was held while the meter lived: a timer that ticks as often
-// as it can tells how long the loop was held between ticks.
-class StallMeter {
-public:
-    StallMeter()
-    {
-        m_ticker.setInterval(5);
-        QObject::connect(&m_ticker, &QTimer::timeout, [this] { m_longest = std::max(m_longest, m_sinceTick.restart()); });
-        m_sinceTick.start();
-        m_ticker.start();
-    }
-    qint64 longest() const { return std::max(m_longest, m_sinceTick.elapsed()); }
-
-private:
-    QTimer m_ticker;
-    QElapsedTimer m_sinceTick;
-    qint64 m_longest = 0;
-};
-
 // Acts on every viewer as it appears, before its first page is drawn.
 class OnShow : public QObject {
 public:
@@ -176,8 +157,8 @@ private:
     std::function<void(frmReportViewer*)> m_act;
 };
 
-// A long listing shows its first page before the rest renders; the whole report follows
-// once that page is drawn, or at once when it is printed or exported before then.
+// A long listing shows its first page before the rest is laid out; the whole report follows,
+// laid out from the same rows, and is what a print or export pressed before then takes.
 class LongReportViewer : public ReportViewer {
 protected:
     void SetUp() override
@@ -198,7 +179,7 @@ protected:
     static constexpr int lastRequest = 400;
 };
 
-TEST_F(LongReportViewer, ShowsTheFirstPageThenTheWholeReportOnceThatPageIsDrawn)
+TEST_F(LongReportViewer, ShowsTheFirstPageThenTheWholeReport)
 {
     int wholePages = 0;
     QStringList wholeRows;
@@ -328,8 +309,10 @@ TEST_F(ReportViewer, TheFirstPageShowsNoTotalOfTheRowsItHasNotRead)
     ASSERT_TRUE(gblReport);
     const QString whole = gblReport->render()->toPlainText();
     ASSERT_TRUE(whole.contains(QStringLiteral("100 rows adding up to 5050."))) << whole.toStdString();
-    bool allRows = true;
-    const QString firstPage = gblReport->renderFirstPage(allRows)->toPlainText();
+    QString firstPage;
+    const auto layOut = gblReport->renderLater([&firstPage](std::unique_ptr<report::ReportDocument> page) { firstPage = page->toPlainText(); });
+    ASSERT_TRUE(layOut({}));
+    ASSERT_FALSE(firstPage.isEmpty()) << "the report was whole on its first page";
     static const QRegularExpression total(QStringLiteral(R"((\d+) rows adding up to (\d+))"));
     const QRegularExpressionMatch shown = total.match(firstPage);
     if (shown.hasMatch())
@@ -347,9 +330,9 @@ TEST_F(LongReportViewer, PrintingOrExportingBeforeTheRestIsShownTakesTheWholeRep
         QToolButton* frmReportViewer::*button;
     } actions[] = {{"print", &frmReportViewer::imgPrint}, {"export", &frmReportViewer::imgExcel}};
     for (const auto& action : actions) {
-        bool wasPreview = false;
+        bool pressedEarly = false;
         OnShow clicker([&](frmReportViewer* viewer) {
-            wasPreview = viewer->crViewer1->isPreview();
+            pressedEarly = viewer->awaitsFirstPage() || viewer->crViewer1->isPreview();
             (viewer->*action.button)->click();
         });
         test::ViewerRecorder viewers([&](frmReportViewer* viewer) {
@@ -358,7 +341,7 @@ TEST_F(LongReportViewer, PrintingOrExportingBeforeTheRestIsShownTakesTheWholeRep
         });
         openListing();
         modRedurIzadi::ShowReport(false, QStringLiteral("March"), false);
-        EXPECT_TRUE(wasPreview) << action.name;
+        EXPECT_TRUE(pressedEarly) << action.name;
     }
     ASSERT_EQ(prompts.printed().size(), 1);
     EXPECT_TRUE(prompts.printed()[0].contains(QStringLiteral("R400")));
@@ -370,7 +353,7 @@ TEST_F(LongReportViewer, PrintingOrExportingBeforeTheRestIsShownTakesTheWholeRep
 // The longest time the viewer's event loop was held until it showed the whole report.
 qint64 longestStallUntilWhole(frmReportViewer* viewer)
 {
-    const StallMeter meter;
+    const test::StallMeter meter;
     const bool whole = QTest::qWaitFor([viewer] { return !viewer->crViewer1->isPreview(); }, 120000);
     EXPECT_TRUE(whole) << "the whole report was never shown";
     return meter.longest();
@@ -385,7 +368,7 @@ TEST_F(ReportViewer, PrintPressedAtTheFirstPageWaitsWithoutHoldingTheWindowThenP
     qint64 longestGap = 0;
     bool waitedDown = false;
     test::ViewerRecorder viewers([&](frmReportViewer* viewer) {
-        const StallMeter meter;
+        const test::StallMeter meter;
         QTimer::singleShot(0, viewer->imgPrint, [viewer] { viewer->imgPrint->click(); });
         EXPECT_TRUE(QTest::qWaitFor([&] {
             waitedDown = waitedDown || (viewer->imgPrint->isDown() && viewer->cursor().shape() == Qt::BusyCursor);

@@ -573,7 +573,7 @@ std::unique_ptr<ReportDocument> Report::layOut(const DataRows& rows, const std::
     return std::make_unique<ReportDocument>(html, m_template.pageLayout(), typedValues, stop);
 }
 
-Report::LayOut Report::renderLater() const
+Report::LayOut Report::renderLater(FirstPage firstPage) const
 {
     const auto connection = m_connection.lock();
     const bool readNow = !connection || connection->transactionDepth() > 0 || m_template.dataSets().isEmpty();
@@ -581,18 +581,19 @@ Report::LayOut Report::renderLater() const
     db::ConnectionOptions options = connection ? connection->options() : db::ConnectionOptions();
     options.createIfMissing = false;
     const QString database = connection ? connection->defaultDatabase() : QString();
-    return [report = *this, rowsNow = std::move(rowsNow), options, database](std::stop_token stop) -> std::unique_ptr<ReportDocument> {
+    return [report = *this, rowsNow = std::move(rowsNow), options, database,
+            firstPage = std::move(firstPage)](std::stop_token stop) -> std::unique_ptr<ReportDocument> {
         try {
-            if (rowsNow)
-                return report.layOut(*rowsNow, stop);
-            DataRows rows;
-            {
-                // A connection belongs to the thread that opened it: it is closed here too.
-                const auto own = db::Connection::open(options, stop);
-                own->setDefaultDatabase(database);
-                // A stop cancels the statement under way rather than waiting for its rows.
-                const std::stop_callback cancel(stop, [&own] { own->cancelStatement(); });
-                rows = report.fetchRows(*own, -1, stop);
+            DataRows read;
+            if (!rowsNow)
+                read = report.fetchRowsApart(options, database, stop);
+            const DataRows& rows = rowsNow ? *rowsNow : read;
+            if (firstPage) {
+                bool whole = false;
+                auto first = report.layOutFirstPage(rows, whole, stop);
+                if (whole)
+                    return first;
+                firstPage(std::move(first));
             }
             return report.layOut(rows, stop);
         } catch (const LayoutStopped&) {
@@ -606,10 +607,43 @@ Report::LayOut Report::renderLater() const
     };
 }
 
+Report::DataRows Report::fetchRowsApart(const db::ConnectionOptions& options, const QString& database, const std::stop_token& stop) const
+{
+    // A connection belongs to the thread that opened it: it is closed here too.
+    const auto own = db::Connection::open(options, stop);
+    own->setDefaultDatabase(database);
+    // A stop cancels the statement under way rather than waiting for its rows.
+    const std::stop_callback cancel(stop, [&own] { own->cancelStatement(); });
+    return fetchRows(*own, -1, stop);
+}
+
+// About a page of rows at the usual print size, doubled while the first page is not full.
+constexpr int firstPageRows = 64;
+
+std::unique_ptr<ReportDocument> Report::layOutFirstPage(const DataRows& rows, bool& whole, const std::stop_token& stop) const
+{
+    for (int count = firstPageRows;; count *= 2) {
+        DataRows first;
+        for (auto set = rows.sets.cbegin(); set != rows.sets.cend(); ++set) {
+            if (set->rowCount() <= count) {
+                first.sets.insert(set.key(), *set);
+                continue;
+            }
+            first.sets.insert(set.key(), db::RecordSet(set->columns(), {set->rows().begin(), set->rows().begin() + count}));
+            first.cut.insert(set.key());
+        }
+        QStringList typedValues;
+        const QString html = layoutHtml(first, &typedValues, stop);
+        auto document = std::make_unique<ReportDocument>(html, m_template.pageLayout(), typedValues, stop);
+        whole = first.cut.isEmpty();
+        if (whole || document->pages() > 1)
+            return document;
+    }
+}
+
 std::unique_ptr<ReportDocument> Report::renderFirstPage(bool& whole) const
 {
-    // About a page of rows at the usual print size, doubled while the first page is not full.
-    for (int rows = 64;; rows *= 2) {
+    for (int rows = firstPageRows;; rows *= 2) {
         bool cut = false;
         QStringList typedValues;
         const QString html = renderLayout(&typedValues, rows, &cut);

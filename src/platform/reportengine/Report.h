@@ -48,11 +48,14 @@ public:
     // is, except inside a transaction of the report's connection, whose rows are read now on
     // it (another connection would not see what the transaction wrote). A stop asked of the
     // token ends the reading or the layout between rows or stages, and then no document is made.
+    // With `firstPage`, a report longer than its first page hands that page to it first, on
+    // that thread, laid out from the same rows (the statements run once).
     using LayOut = std::function<std::unique_ptr<ReportDocument>(std::stop_token)>;
-    LayOut renderLater() const;
-    // A preview of the first page, laid out from only as many of the data sets' first rows as
-    // fill it (no more are read): shown while the whole report renders. `whole` tells whether every row fitted,
-    // so that the preview is the whole report.
+    using FirstPage = std::function<void(std::unique_ptr<ReportDocument>)>;
+    LayOut renderLater(FirstPage firstPage = {}) const;
+    // The first page laid out from only as many of the data sets' first rows as fill it (no
+    // more are read). `whole` tells whether every row fitted, so that the page is the whole
+    // report.
     std::unique_ptr<ReportDocument> renderFirstPage(bool& whole) const;
 
 private:
@@ -69,6 +72,11 @@ private:
     };
     DataRows fetchRows(int rowLimit) const;
     DataRows fetchRows(db::Connection& connection, int rowLimit, const std::stop_token& stop = {}) const;
+    // Every row, read on a connection of the calling thread's own, opened with `options`.
+    DataRows fetchRowsApart(const db::ConnectionOptions& options, const QString& database, const std::stop_token& stop) const;
+    // The first page laid out from as many of the rows as fill it; `whole` tells whether that
+    // took every row.
+    std::unique_ptr<ReportDocument> layOutFirstPage(const DataRows& rows, bool& whole, const std::stop_token& stop) const;
     std::unique_ptr<ReportDocument> layOut(const DataRows& rows, const std::stop_token& stop) const;
     // A total over a set that was cut is left blank. Throws LayoutStopped when a stop is asked
     // of the token.

@@ -46,9 +46,13 @@ void deleteWhenIdle()
     QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, [] {
         if (closedWindows().isEmpty() || QThread::currentThread()->loopLevel() > mainLoopLevel)
             return;
-        for (const QPointer<QDialog>& window : std::exchange(closedWindows(), {}))
-            if (window)
+        // One that its holder showed again waits until it is hidden again.
+        for (const QPointer<QDialog>& window : std::exchange(closedWindows(), {})) {
+            if (window && window->isVisible())
+                closedWindows().append(window);
+            else if (window)
                 window->deleteLater();
+        }
     });
 }
 

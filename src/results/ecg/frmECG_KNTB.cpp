@@ -12,6 +12,7 @@ const ResultFormProfile& frmECG_KNTB::declaration()
                 QStringLiteral("Cardio..tbhrt_ExamECG_KNTB"), QStringLiteral("Cardio..sp_HrtExamECG_KNTB"), QStringLiteral("Interpretation"),
                 {}),
             QStringLiteral("ECG_TZ.rpt"), ReportParameters::RequestAndHospital);
+        p.examCaption = true;
         p.bindings << SiteEcgForm::interpretation(QStringLiteral("Interpretation"), QStringLiteral("Interpretation"));
         return p;
     }();

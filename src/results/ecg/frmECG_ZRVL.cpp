@@ -12,6 +12,7 @@ const ResultFormProfile& frmECG_ZRVL::declaration()
                 QStringLiteral("Cardio..tbhrt_ExamECG_ZRVL"), QStringLiteral("Cardio..sp_HrtExamECG_ZRVL"), QStringLiteral("Interpretation"),
                 {"ECG", "Clinical", "Ventrical", "Atrial", "Rhythm", "PR", "QRS", "QT", "ORS"}),
             QStringLiteral("ECG_ZRVL.rpt"), ReportParameters::RequestAndHospital);
+        p.examCaption = true;
         p.bindings << SiteEcgForm::aboveTabs(QStringLiteral("txtClinical"), QStringLiteral("Clinical Diagnosis"), QStringLiteral("Clinical"))
                    << SiteEcgForm::aboveTabs(QStringLiteral("txtECG"), QStringLiteral("ECG No."), QStringLiteral("ECG"))
                    << SiteEcgForm::measurement(QStringLiteral("txtVentrical"), QStringLiteral("Ventricular Rate"), QStringLiteral("Ventrical"), 0, 0)

@@ -12,6 +12,7 @@ const ResultFormProfile& frmElectroCardio::declaration()
                 QStringLiteral("Cardio..tbhrt_Ecg"), QStringLiteral("Cardio..sp_HrtECGExam"), QStringLiteral("Impression"),
                 {"Service", "Clinical", "Result1", "Result2", "Result3", "Result4", "Result5", "Result6", "Result7"}),
             QStringLiteral("ECGExam.rpt"), ReportParameters::HospitalAndRequest);
+        p.caption = QStringLiteral("ECG");
         p.bindings << SiteEcgForm::aboveTabs(QStringLiteral("txtClinical"), QStringLiteral("Clinical Diagnosis"), QStringLiteral("Clinical"))
                    << SiteEcgForm::aboveTabs(QStringLiteral("txtService"), QStringLiteral("Service of Dr."), QStringLiteral("Service"))
                    << SiteEcgForm::measurement(QStringLiteral("Result1"), QStringLiteral("Rate"), QStringLiteral("Result1"), 0, 0)

@@ -70,6 +70,7 @@ const ResultFormProfile& frmEchoCardioVer2::declaration()
                                                             study("txtWeight", "Weight", "Weight"), kHeight, study("txtBSA", "BSA (m2)", "BSA"),
                                                             study("txttape", "Tape No.", "tapeno"), study("txtCfileNo", "File No.", "cfileno"),
                                                             kDx, kRemark, kCon});
+        p.examCaption = true;
         p.headerCaptions.insert(header::Doctor, QStringLiteral("Attending Doctor"));
         p.reportFile = QStringLiteral("2DEchoColorDoppler.rpt");
         p.reportCaption = QStringLiteral("2-D ECHOCARDIOGRAM");

@@ -79,11 +79,10 @@ void frmAdd2DEcho::loaded()
     }
     lockTab(m_lockedAtOpening);
     sstbMain->setCurrentIndex(0);
+    captionWithExamName();
     if (ShowRecord()) {
         showSavingUser();
         LoadEchoResult();
-    } else {
-        captionWithExamName();
     }
     const QDate birth = shownDate(txtBdate), requested = shownDate(txtTransDate);
     const QString age = ShowRecord() ? ageAtExam(birth, requested) : ageAtRequest(birth, requested);

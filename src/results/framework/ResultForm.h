@@ -120,6 +120,8 @@ Binding box(const QString& control, const QString& caption, const QString& colum
 // commands and its report, and where it departs from the protocol.
 struct ResultFormProfile {
     QString caption;
+    // Once loaded, the window takes the exam's name for its caption (a form without one of its own).
+    bool examCaption = false;
     RecordDeclaration exam;
     // Further records of the request, each in a table of its own, read back and saved with
     // the exam record; where they share a column, the last record found gives its value.

@@ -258,6 +258,8 @@ void ResultForm::Form_Load()
     } else {
         m_exam.clear();
     }
+    if (m_profile.examCaption)
+        captionWithExamName();
     loaded();
 }
 

@@ -148,6 +148,8 @@ void frmResultEntry::RefreshList()
     cardio::db::RecordSet rows = cardio::sharedConnection().callProcedure(
         QStringLiteral("Cardio..sp_hrtgetresultsentry"), {gblRevenueID, dtStartDate->date(), dtEndDate->date()});
     if (rows.isEmpty()) {
+        // The requests shown before may have been resulted or revoked since: none stays listed.
+        mfgrdPatient->setRowCount(0);
         Prompts::show(QStringLiteral("No patient found."), kMessage);
         return;
     }

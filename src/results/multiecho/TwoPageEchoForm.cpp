@@ -15,6 +15,7 @@ namespace cardio::results::multiecho {
 ResultFormProfile TwoPageEchoForm::family(const RecordDeclaration& exam, const QList<Binding>& boxes, const QStringList& fields)
 {
     ResultFormProfile p;
+    p.examCaption = true;
     p.exam = exam;
     p.bindings = boxes;
     for (const QString& name : fields)

@@ -281,6 +281,7 @@ const QList<BoxColumn>& adultColumns()
 ResultFormProfile adultVoktProfile()
 {
     ResultFormProfile p = numberedFrame(QString(), QStringLiteral("Reports_VOKT\\VOKT_ECHOCARDIOGRAPHY.rpt"));
+    p.examCaption = true;
     p.bindings = heightWeightFile();
     p.bindings << header::box("txtBSA", "BSA", "BSA") << header::box("txtPreviousStudies", "Previous Studies", "PreviousStudies");
     for (const BoxColumn& column : adultColumns())

@@ -238,9 +238,12 @@ void frmStress::examLoaded(const ResultRecord& record)
     m_mets->load(record);
 }
 
-// A new result is performed now, by the database server's clock.
+// A new result is performed now, by the database server's clock. Without a protocol to name
+// the window, the exam does.
 void frmStress::loaded()
 {
+    if (!m_protocol)
+        captionWithExamName();
     if (gblPatientMaster->LoadPatient(txtHospNum->text()))
         txtPhoneNum->setText(gblPatientMaster->TelNumber());
     if (!ShowRecord())

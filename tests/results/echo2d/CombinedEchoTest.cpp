@@ -475,27 +475,3 @@ TEST(CombinedEchoAge, TheRequestAgeIsTheFirstTwoCharactersOfTheMonthsOverTwelve)
 }
 
 } // namespace
-
-namespace {
-
-// The forms whose new result takes the exam's name for the window's caption.
-class ExamCaptionTest : public test::ResultTest {
-protected:
-    void SetUp() override
-    {
-        ResultTest::SetUp();
-        echo2d::registerEcho2dForms();
-    }
-};
-
-TEST_F(ExamCaptionTest, ANewResultIsCaptionedWithItsExam)
-{
-    for (const char* name : {"frmAdd2DEcho", "frmAdd2DEchoBroke", "frmGenericEcho", "frm2DEchoPlain", "frm2DEchoVer1"}) {
-        SCOPED_TRACE(name);
-        auto form = openRegistered<ResultForm>(QString::fromLatin1(name), false, QStringLiteral("R1"));
-        ASSERT_TRUE(form);
-        EXPECT_EQ(form->windowTitle(), QStringLiteral("CARDIAC SCREENING"));
-    }
-}
-
-} // namespace

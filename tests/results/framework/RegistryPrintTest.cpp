@@ -15,11 +15,13 @@
 #include <QFileInfo>
 #include <QDialog>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTest>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -102,14 +104,21 @@ bool dateBox(const QString& form, const QString& box)
     return false;
 }
 
+// A ticked box: its name and its caption on the form.
+struct TickedBox {
+    QString box;
+    QString caption;
+};
+
 // What the user typed and ticked, to be found in the print.
 struct Filled {
-    QStringList typed;      // "control: text"
-    QStringList ticked;     // "control: caption" of a check list's first box
+    QStringList typed;                  // "control: text"
+    QList<QList<TickedBox>> ticked;     // each check list's captioned boxes, in the order of the boxes
 };
 
 // Fills a form as a user would: a text of its own in every box it can type into, a rich text
-// in every rich-text box, the first option of every group, the first box of every check list.
+// in every rich-text box, the first option of every group, every box of every check list and
+// of every run of check boxes.
 // Texts are "Q" and a number of a fixed width, so that no text is part of another.
 class Filler {
 public:
@@ -138,6 +147,10 @@ public:
             switch (b.kind) {
             case BindingKind::Control: control(b); break;
             case BindingKind::ControlArray:
+                if (checkBox(b.codec)) {
+                    tickAll(b);
+                    break;
+                }
                 for (QWidget* box : m_form.findChildren<QWidget*>())
                     if (box->objectName().startsWith(b.control + QLatin1Char('(')))
                         type(box);
@@ -223,11 +236,7 @@ private:
             if (auto* first = m_form.findChild<QAbstractButton*>(optionButton(b, 0)); first && first->isEnabled())
                 first->click();
         } else if (b.codec == Codec::CheckList) {
-            auto* first = m_form.findChild<QAbstractButton*>(indexed(b.control, 0));
-            if (first && first->isEnabled() && !b.captions.value(0).trimmed().isEmpty()) {
-                first->setChecked(true);
-                m_filled.ticked << b.control + QStringLiteral(": ") + b.captions.value(0).trimmed();
-            }
+            tickAll(b);
         } else if (checkBox(b.codec)) {
             if (auto* box = qobject_cast<QAbstractButton*>(widget); box && box->isEnabled())
                 box->setChecked(true);
@@ -241,6 +250,26 @@ private:
         } else if (typedText(b.codec) && widget) {
             type(widget);
         }
+    }
+
+    // Ticks every box of a check list or a run of check boxes that the user can tick; a box
+    // is numbered by its place, or by its number in a run of numbered boxes.
+    void tickAll(const Binding& b)
+    {
+        if (b.readOnly)
+            return;
+        QList<TickedBox> ticked;
+        for (int k = 0; k < b.captions.size(); ++k) {
+            const QString name = indexed(b.control, b.indexes.isEmpty() ? k : b.indexes[k]);
+            auto* box = m_form.findChild<QAbstractButton*>(name);
+            if (!box || !box->isEnabled() || box->isHidden() || !onChosenPage(box))
+                continue;
+            box->setChecked(true);
+            if (const QString caption = b.captions[k].trimmed(); !caption.isEmpty())
+                ticked << TickedBox{name, caption};
+        }
+        if (!ticked.isEmpty())
+            m_filled.ticked << ticked;
     }
 
     // A grid the form saves only for one choice (a protocol's stage grid) is filled on the
@@ -294,9 +323,15 @@ protected:
         if (event->type() != QEvent::Show)
             return false;
         if (auto* viewer = qobject_cast<frmReportViewer*>(watched)) {
-            if (QTextDocument* document = viewer->crViewer1->reportSource())
-                texts << document->toPlainText();
-            QTimer::singleShot(0, viewer, &QWidget::close);
+            // The report's first page comes a moment after the window.
+            QTimer::singleShot(0, this, [this, viewer = QPointer<frmReportViewer>(viewer)] {
+                EXPECT_TRUE(QTest::qWaitFor([viewer] { return !viewer || !viewer->awaitsFirstPage(); }, 60000));
+                if (!viewer)
+                    return;
+                if (QTextDocument* document = viewer->crViewer1->reportSource())
+                    texts << document->toPlainText();
+                viewer->close();
+            });
         } else if (auto* dialog = qobject_cast<QDialog*>(watched); dialog && dialog->isModal()) {
             otherWindows << dialog->windowTitle();
             QTimer::singleShot(0, dialog, &QDialog::reject);
@@ -446,8 +481,24 @@ protected:
     bool m_viewOnly = false;
 };
 
-// Filled, saved, reopened and printed: the print holds every typed text and the caption of
-// every ticked box, and no rich-text source or run of stored codes.
+// The boxes of a check list whose captions the print lacks or shows out of the boxes' order:
+// each caption is looked for after the one before it.
+QStringList missingOrMisplaced(const QString& printed, const QList<TickedBox>& list)
+{
+    QStringList faults;
+    qsizetype from = 0;
+    for (const TickedBox& ticked : list) {
+        const qsizetype at = printed.indexOf(ticked.caption, from);
+        if (at >= 0)
+            from = at + ticked.caption.size();
+        else
+            faults << ticked.box + (printed.contains(ticked.caption) ? QStringLiteral(" (out of place)") : QString());
+    }
+    return faults;
+}
+
+// Filled, saved, reopened and printed: the print holds every typed text and, in the order of
+// the boxes, the caption of every ticked box, and no rich-text source or run of stored codes.
 TEST_P(RegistryPrintTest, PrintsWhatWasTypedAndTicked)
 {
     PrintedReports reports;
@@ -479,9 +530,8 @@ TEST_P(RegistryPrintTest, PrintsWhatWasTypedAndTicked)
     for (const QString& typed : filled.typed)
         if (!printed.contains(typed.section(QStringLiteral(": "), -1)))
             missing << typed.section(QStringLiteral(": "), 0, 0);
-    for (const QString& ticked : filled.ticked)
-        if (!printed.contains(ticked.section(QStringLiteral(": "), 1)))
-            missing << ticked.section(QStringLiteral(": "), 0, 0);
+    for (const QList<TickedBox>& list : filled.ticked)
+        missing << missingOrMisplaced(printed, list);
     if (const char* gap = knownGap(GetParam()))
         EXPECT_FALSE(missing.isEmpty()) << "prints everything now: remove its entry (" << gap << ")";
     else

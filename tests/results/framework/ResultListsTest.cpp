@@ -115,6 +115,19 @@ TEST_F(ResultListsTest, EachOpeningOfThePendingListShowsWhatIsPendingThen)
     EXPECT_EQ(openedWith(), QStringList{"R2"});
 }
 
+// A refresh that finds nothing pending any more leaves no request in the list.
+TEST_F(ResultListsTest, RefreshThatFindsNothingPendingEmptiesTheList)
+{
+    frmResultEntry list;
+    list.show();
+    ASSERT_EQ(list.mfgrdPatient->rowCount(), 1);
+    run("UPDATE Cardio..tbHrtMaster SET requeststatus = 'R' WHERE RequestNum = 'R1'");
+    list.cmdRefresh->click();
+    EXPECT_EQ(prompts.texts(), QStringList{"No patient found."});
+    EXPECT_EQ(list.mfgrdPatient->rowCount(), 0) << "R1 was revoked since the list showed it";
+    list.hide();
+}
+
 // The pending list and the list of results open wide enough to read their columns, every
 // column fits its heading and longest value, and a size the user gives a list is kept.
 TEST_F(ResultListsTest, ListsFitTheirColumnsAndKeepTheSizeTheUserGaveThem)

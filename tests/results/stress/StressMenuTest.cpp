@@ -293,7 +293,7 @@ TEST_F(StressMenuTest, WithoutAKnownProtocolTheFormSaysSoAndSavesNothing)
         ASSERT_TRUE(form);
         EXPECT_TRUE(prompts.wasAsked(QStringLiteral("No stress test protocol is known for this request. Please open it from the "
                                                     "\"Stress Test Protocol\" menu of the pending results and choose its protocol.")));
-        EXPECT_TRUE(form->windowTitle().isEmpty());
+        EXPECT_EQ(form->windowTitle(), "CARDIAC SCREENING");
         EXPECT_FALSE(form->cmdSave->isEnabled());
         EXPECT_FALSE(form->cmdPrint->isEnabled());
         EXPECT_FALSE(form->cmdVerify->isEnabled());

@@ -80,6 +80,8 @@ CREATE INDEX IF NOT EXISTS ix_hrtmaster_idnum ON Cardio..tbHrtMaster (Idnum);
 CREATE INDEX IF NOT EXISTS ix_hrtmaster_refnum ON Cardio..tbHrtMaster (Refnum);
 CREATE INDEX IF NOT EXISTS ix_hrtmaster_status ON Cardio..tbHrtMaster (requeststatus, TransDate);
 CREATE INDEX IF NOT EXISTS ix_hrtmaster_transdate ON Cardio..tbHrtMaster (TransDate);
+-- A span of days' requests totalled by exam (the census and income reports), read from the index alone.
+CREATE INDEX IF NOT EXISTS ix_hrtmaster_totals ON Cardio..tbHrtMaster (TransDate, ItemID, Amount, requeststatus, RevenueID);
 -- The requests still open and not taken up: what the paid-for-result poll looks through.
 CREATE INDEX IF NOT EXISTS ix_hrtmaster_open ON Cardio..tbHrtMaster (RevenueID) WHERE (requeststatus IS NULL OR requeststatus NOT IN ('W', 'R')) AND (AckStatus IS NULL OR AckStatus <> '1');
 

@@ -2,6 +2,7 @@
 #include "platform/ThreadHandOff.h"
 
 #include <QAbstractEventDispatcher>
+#include <QCoreApplication>
 #include <QObject>
 #include <QThread>
 
@@ -14,18 +15,34 @@ namespace cardio::report {
 
 namespace {
 
+class Pool;
+Pool& pool();
+
 // The threads of one generation serve work until the last hold goes; then they end and the
 // next work starts the next generation.
 class Pool {
 public:
-    ~Pool()
+    // A thread ending frees the fonts it laid text out in, which needs the application: the
+    // threads end as it goes, before it takes its fonts down.
+    Pool()
     {
+        qAddPostRoutine([] { pool().endThreads(); });
+    }
+
+    ~Pool() { endThreads(); }
+
+    // Ends the threads once their work is done; work given later starts threads anew.
+    void endThreads()
+    {
+        std::vector<std::unique_ptr<QThread>> ending;
         {
             const std::lock_guard lock(m_mutex);
             ++m_generation;
+            m_serving = 0;
+            ending.swap(m_threads);
         }
         m_changed.notify_all();
-        for (const auto& thread : m_threads)
+        for (const auto& thread : ending)
             thread->wait();
         // What the ended threads last did (a notice on m_changed among it) is over by now.
         threads::received(this);

@@ -22,8 +22,8 @@ Pool& pool();
 // next work starts the next generation.
 class Pool {
 public:
-    // A thread ending frees the fonts it laid text out in, which needs the application: the
-    // threads end as it goes, before it takes its fonts down.
+    // Qt's clean-up of a thread that laid text out needs the application: a thread ending
+    // after it has gone crashes the program as it exits. The threads end as it goes.
     Pool()
     {
         qAddPostRoutine([] { pool().endThreads(); });

@@ -459,12 +459,32 @@ void ctlGrid::keepShownLines()
         wanted += m_table->rowHeight(r);
     if (m_table->horizontalHeader()->isVisible())
         wanted += m_table->horizontalHeader()->sizeHint().height();
-    // No more than the screen leaves beside the rest of the window and its title bar.
+    // No more than the screen leaves below where the window stands, beside the rest of the
+    // window and its title bar.
     m_table->setMinimumHeight(0);
     if (const QScreen* shownOn = screen(); shownOn && window() != this) {
         constexpr int titleBar = 40;
-        const int rest = window()->minimumSizeHint().height() - m_table->minimumSizeHint().height();
-        wanted = std::min(wanted, shownOn->availableGeometry().height() - titleBar - rest);
+        const QRect area = shownOn->availableGeometry();
+        const int top = std::max(window()->frameGeometry().top(), area.top());
+        const int rest = leastWindowHeight() - m_table->minimumSizeHint().height();
+        const int room = area.bottom() + 1 - top - titleBar;
+        wanted = std::min(wanted, room - rest);
+        m_table->setMinimumHeight(std::max(wanted, 0));
+        // A window left taller than that, by an earlier opening or by hand, is shortened.
+        if (window()->height() > room)
+            window()->resize(window()->width(), std::max(room, leastWindowHeight()));
+        return;
     }
     m_table->setMinimumHeight(std::max(wanted, 0));
+}
+
+// The window's least height as its layouts give it now: each layout from the table's up to the
+// window's is brought up to date, as they would be only once the window's events are handled.
+int ctlGrid::leastWindowHeight() const
+{
+    for (QWidget* holder = m_table->parentWidget(); holder; holder = holder->isWindow() ? nullptr : holder->parentWidget()) {
+        if (QLayout* layout = holder->layout())
+            layout->activate();
+    }
+    return window()->minimumSizeHint().height();
 }

@@ -102,6 +102,7 @@ protected:
 private:
     // The table's room for the lines asked for, at the height its rows take once shown.
     void keepShownLines();
+    int leastWindowHeight() const;
     void layOut();
     void showCell(int row, int col);
     void userChanged(int viewRow, int col);

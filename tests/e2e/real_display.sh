@@ -139,7 +139,7 @@ walk_in_then_typed_codes() {
   sleep 0.5
   click "$request" 83 338; type HS; key Return; type HS002; key Return
   no_message "the out-patient line typed after a walk-in"
-  total=$(copied "$request" 600 698)
+  total=$(copied "$request" 600 634)
   [ "$total" = "3,800.00" ] || fail "the out-patient window after a walk-in shows a total of '$total', typed HS002 (3,800.00)"
   key alt+s
   answer Message "Data Successfully Saved!"
@@ -183,6 +183,9 @@ list=$(window "List of Patients") || fail "no patient list"
 click "$list" 250 109 --repeat 2   # REYES, ELENA
 request=$(window "OutPatient Request Entry") || fail "no out-patient request window"
 sleep 0.5
+# The window stands wholly on the screen: its bottom row (the total, Save, Print, Close) in sight.
+eval "$(xdotool getwindowgeometry --shell "$request")"
+[ $((Y + HEIGHT)) -le 768 ] || fail "the request window stands at y $Y and is $HEIGHT px high, past the screen's 768"
 
 # Row 1 and row 2 by a click in Dept.ID, the rows after them by the arrow keys from the
 # line just looked up (Down to the new row, Left twice to Dept.ID).
@@ -195,7 +198,7 @@ type HS; key Return; type HS002; key Return
 key Down Left Left; type HS; key Return; type HS009; key Return
 
 # The window's total, copied out of its box as a user would.
-total=$(copied "$request" 600 698)
+total=$(copied "$request" 600 634)
 [ "$total" = "8,800.00" ] || fail "Total Charges shows '$total', the lines add up to 8,800.00"
 
 key alt+r   # Print: saves, then prints the slip at once

@@ -1,4 +1,5 @@
 #include "support/ColumnsFit.h"
+#include "support/ModalDriver.h"
 #include "BadAmounts.h"
 #include "controls/Typing.h"
 #include "controls/ctlGrid.h"
@@ -761,14 +762,41 @@ TEST_F(StockLineTest, AFailedRequestItemUndoesTheStockPostingAndTheWholeSave)
 }
 
 } // namespace
-// Shown on the smallest screen, the window gives the request grid room for eight lines below
-// its heading and stays on the screen.
+// Placed where its callers place it, below the main window's bar, as low as on the smallest
+// screen (1366 x 768), the window stands wholly on the screen, and its request grid shows eight
+// lines below the heading or as many as the screen leaves beside a title bar; so too when it
+// was last open, and made taller, at the top of the screen, where a cash in-patient's request
+// opens it.
 TEST_F(RequestWindowTest, TheGridShowsEightLinesOnTheSmallestScreen)
 {
-    w().show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w()));
-    QApplication::processEvents();
-    test::expectRowsShown(grid().table(), 9);
-    EXPECT_LE(w().frameGeometry().height(), 768);
-    w().hide();
+    constexpr int titleBar = 40, smallestHeight = 768, callersTopTwips = 1180, lines = 8;
+    const QRect screen = w().screen()->availableGeometry();
+    for (const bool openAtTheTopBefore : {false, true}) {
+        SCOPED_TRACE(openAtTheTopBefore ? "last open and made taller at the top of the screen" : "opened where its callers place it");
+        if (openAtTheTopBefore) {
+            w().showModeless();
+            QApplication::processEvents();
+            test::expectRowsShown(grid().table(), lines + 1);
+            w().resize(w().width(), screen.height() - titleBar);   // made taller by hand
+            w().hide();
+        }
+        w().setTopTwips(callersTopTwips + (screen.height() - smallestHeight) * 15);
+        QRect placed;
+        int lineHeight = 0, linesShown = 0;
+        test::onNext<frmRequest>([&](frmRequest* shown) {
+            QApplication::processEvents();
+            placed = shown->frameGeometry();
+            const QTableWidget* table = shown->grdInput->table();
+            lineHeight = table->verticalHeader()->defaultSectionSize();
+            linesShown = (table->viewport()->height() - table->rowHeight(0)) / lineHeight;
+            shown->hide();
+        });
+        w().showModal();
+        w().setTopTwips(0);
+        EXPECT_TRUE(screen.contains(placed)) << "the window stands at " << placed.y() << " and is " << placed.height()
+                                             << " pixels high on a screen " << screen.height() << " pixels high";
+        if (linesShown < lines)
+            EXPECT_GT(placed.bottom() + titleBar + lineHeight, screen.bottom())
+                << "the grid shows " << linesShown << " lines where " << lines << " fit";
+    }
 }

@@ -25,7 +25,7 @@ configure_and_build() {
 # The test programs of the parts that run threads, on the backends CTest runs them on: the report
 # engine and its viewer, the main window's background poll, and workstations that meet on the server.
 EMBEDDED_THREADED_TESTS=(test_reports)
-THREADED_TESTS=(test_report_totals test_mainwindow)
+THREADED_TESTS=(test_report_totals test_report_closing test_report_opening test_result_concurrency test_mainwindow)
 SERVER_THREADED_TESTS=(test_concurrency test_charge_concurrency)
 
 case "$MODE" in

@@ -117,7 +117,8 @@ void changeEveryControl(QWidget* window)
             list->setCurrentIndex(list->count() - 1);
         } else if (auto* table = qobject_cast<QTableWidget*>(control)) {
             table->setRowCount(table->rowCount() + 1);
-            table->setItem(table->rowCount() - 1, 0, new QTableWidgetItem(QStringLiteral("LEFT BEHIND")));
+            if (table->columnCount() > 0)   // a table of no columns takes no item (and would leak it)
+                table->setItem(table->rowCount() - 1, 0, new QTableWidgetItem(QStringLiteral("LEFT BEHIND")));
         } else if (auto* grid = qobject_cast<ctlGrid*>(control)) {
             for (int c = 0; c < grid->Cols(); ++c)
                 grid->LockColumn(c);

@@ -28,10 +28,12 @@ protected:
     }
 };
 
-QList<QPointer<QDialog>>& closedWindows()
+// Held by plain pointers, each dropped as its window goes, so that the session holds them. The
+// list is never destroyed: a window that goes at the program's exit still finds it.
+QList<QDialog*>& closedWindows()
 {
-    static QList<QPointer<QDialog>> windows;
-    return windows;
+    static auto* windows = new QList<QDialog*>;
+    return *windows;
 }
 
 // Deletes the closed windows when an event loop goes idle at the main level: deeper loops
@@ -47,10 +49,10 @@ void deleteWhenIdle()
         if (closedWindows().isEmpty() || QThread::currentThread()->loopLevel() > mainLoopLevel)
             return;
         // One that its holder showed again waits until it is hidden again.
-        for (const QPointer<QDialog>& window : std::exchange(closedWindows(), {})) {
-            if (window && window->isVisible())
+        for (QDialog* window : std::exchange(closedWindows(), {})) {
+            if (window->isVisible())
                 closedWindows().append(window);
-            else if (window)
+            else
                 window->deleteLater();
         }
     });
@@ -72,6 +74,7 @@ bool hasClosed(const QDialog* window)
 void letGo(QDialog* window)
 {
     closedWindows().append(window);
+    QObject::connect(window, &QObject::destroyed, [window] { closedWindows().removeAll(window); });
     deleteWhenIdle();
 }
 

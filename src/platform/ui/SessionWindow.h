@@ -1,6 +1,5 @@
 #pragma once
 #include <QDialog>
-#include <QPointer>
 
 namespace cardio::ui {
 
@@ -23,18 +22,24 @@ void letGo(QDialog* window);
 template <typename Window, typename Make, typename Keep>
 Window& sessionWindow(Make make, Keep keep)
 {
-    static QPointer<Window> live;
+    // A plain pointer, dropped as the window goes, so that the session holds its window.
+    static Window* live = nullptr;
+    const auto hold = [](Window* window) {
+        live = window;
+        watchClosing(window);
+        QObject::connect(window, &QObject::destroyed, [window] {
+            if (live == window)
+                live = nullptr;
+        });
+    };
     if (live && hasClosed(live)) {
         Window* closed = live;
-        live = make();
+        hold(make());
         keep(*live, *closed);
-        watchClosing(live);
         letGo(closed);
     }
-    if (!live) {
-        live = make();
-        watchClosing(live);
-    }
+    if (!live)
+        hold(make());
     return *live;
 }
 

@@ -217,7 +217,20 @@ std::vector<KeptWindow> keptWindows()
                request.setNurseCommnunication(false);
                request.setTopTwips(1180);
                request.showModal();
-           }}}},
+           }},
+          {QStringLiteral("for a cash-link in-patient"),
+           [] {
+               frmRequest& request = frmRequest::instance();
+               request.setPatIdNum(QStringLiteral("1000001"));
+               request.setCashBasis(true);
+               request.setCashOrNum(QStringLiteral("OR100001"));
+               request.setCashPrice(350);
+               request.setNurseCommnunication(false);
+               request.setPatientType(QStringLiteral("I"));
+               request.setTopTwips(0);
+               request.showModeless();
+           },
+           false}}},
         {QStringLiteral("frmAssesment"), [] { return &frmAssesment::instance(); },
          {{QStringLiteral("from the main window"), [] { frmAssesment::instance().showModal(); }}}},
         {QStringLiteral("frmCancellation"), [] { return &frmCancellation::instance(); },

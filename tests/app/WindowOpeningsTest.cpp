@@ -1,24 +1,33 @@
+#include "app/DischargeWindows.h"
 #include "app/ReportDialogs.h"
+#include "app/frmCommunication.h"
 #include "controls/ctlGrid.h"
 #include "login/frmDeletePassword.h"
 #include "login/frmTransaction_UserValidation.h"
 #include "patients/frmListPatient.h"
 #include "patients/frmPatientList.h"
+#include "patients/frmPatients.h"
+#include "patients/frmPrecautions.h"
+#include "patients/frmRegisteredOPD.h"
+#include "patients/frmSearch.h"
 #include "platform/suite/clsPatient.h"
 #include "platform/suite/clsPatientSearch.h"
 #include "platform/suite/clscodesearch.h"
 #include "requests/assessment/frmAssesment.h"
 #include "requests/assessment/frmListAssessment.h"
+#include "requests/frmListCashInPatient.h"
 #include "requests/frmRequest.h"
 #include "requests/maintenance/frmCancellation.h"
 #include "requests/maintenance/frmPatientLedger.h"
 #include "requests/maintenance/frmRePrinting.h"
 #include "requests/outpatient/frmListCashComm.h"
 #include "requests/outpatient/frmOutRequest.h"
+#include "requests/outpatient/frmReceivableEntry.h"
 #include "requests/supplies/frmSupplyEntry.h"
 #include "results/framework/frmCodedValues.h"
 #include "results/framework/frmResultEntry.h"
 #include "results/framework/frmResultInquiry.h"
+#include "shared/frmListPrevPatients.h"
 #include "shared/LoggedInTest.h"
 #include "support/ModalDriver.h"
 
@@ -92,9 +101,22 @@ QStringList controlStates(const QWidget* window)
 
 // What an opening may leave set on a window's controls: every named control is changed in
 // what it shows, whether it is shown, enabled, editable, ticked, and a grid's columns locked.
-// Signals are held back, so that no handler of the window runs.
+// Signals are held back, and so are the focus moves that hiding or disabling the focused
+// control makes, so that no handler of the window runs.
+class FocusHeldBack : public QObject {
+public:
+    FocusHeldBack() { qApp->installEventFilter(this); }
+    ~FocusHeldBack() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        return event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut
+            || event->type() == QEvent::FocusAboutToChange;
+    }
+};
+
 void changeEveryControl(QWidget* window)
 {
+    const FocusHeldBack focusStays;
     for (QWidget* control : window->findChildren<QWidget*>()) {
         if (!isNamedControl(control))
             continue;
@@ -196,7 +218,20 @@ std::vector<KeptWindow> keptWindows()
                request.setNurseCommnunication(false);
                request.setTopTwips(1180);
                request.showModal();
-           }}}},
+           }},
+          {QStringLiteral("for a cash-link in-patient"),
+           [] {
+               frmRequest& request = frmRequest::instance();
+               request.setPatIdNum(QStringLiteral("1000001"));
+               request.setCashBasis(true);
+               request.setCashOrNum(QStringLiteral("OR100001"));
+               request.setCashPrice(350);
+               request.setNurseCommnunication(false);
+               request.setPatientType(QStringLiteral("I"));
+               request.setTopTwips(0);
+               request.showModeless();
+           },
+           false}}},
         {QStringLiteral("frmAssesment"), [] { return &frmAssesment::instance(); },
          {{QStringLiteral("from the main window"), [] { frmAssesment::instance().showModal(); }}}},
         {QStringLiteral("frmCancellation"), [] { return &frmCancellation::instance(); },
@@ -220,6 +255,70 @@ std::vector<KeptWindow> keptWindows()
                gblInquiryMode = QStringLiteral("Y");
                frmResultInquiry::instance().exec();
            }}}},
+        {QStringLiteral("frmReceivableEntry"), [] { return &frmReceivableEntry::instance(); },
+         {{QStringLiteral("by the receivable search"), [] {
+               frmReceivableEntry& entry = frmReceivableEntry::instance();
+               entry.setIdnumber(QStringLiteral("1000001"));
+               entry.setCashBasis(false);
+               entry.setCashOrNum(QString());
+               entry.setCashPrice(0);
+               entry.setNurseCommnunication(false);
+               entry.showModal();
+           }}}},
+        {QStringLiteral("frmListCashInPatient"), [] { return &frmListCashInPatient::instance(); },
+         {{QStringLiteral("by the patient lookup"), [] {
+               frmListCashInPatient& list = frmListCashInPatient::instance();
+               list.setPatOrNum(QStringLiteral("OR100001"));
+               list.setPatAmount(350);
+               list.showModeless();
+           },
+           false}}},
+        {QStringLiteral("frmPatients"), [] { return &frmPatients::instance(); },
+         {{QStringLiteral("by the walk-in list"), [] { frmPatients::instance().exec(); }},
+          {QStringLiteral("by the cash-link picker"), [] {
+               frmPatients& registration = frmPatients::instance();
+               registration.setPatOrNum(QStringLiteral("OR100001"));
+               registration.setPatAmount(350);
+               registration.exec();
+           }}}},
+        {QStringLiteral("frmPrecautions"), [] { return &frmPrecautions::instance(); },
+         {{QStringLiteral("by a request window"), [] {
+               frmPrecautions::instance().setIDNum(QStringLiteral("1000001"));
+               frmPrecautions::instance().exec();
+           }}}},
+        {QStringLiteral("frmListPrevPatients"), [] { return &frmListPrevPatients::instance(); },
+         {{QStringLiteral("for a patient search"), [] {
+               frmListPrevPatients& list = frmListPrevPatients::instance();
+               list.setPatient_Type(QStringLiteral("I"));
+               list.setPOption(1);
+               list.setSearchString(QStringLiteral("DELA"));
+               list.exec();
+           }}}},
+        {QStringLiteral("frmRegisteredOPD"), [] { return &frmRegisteredOPD::instance(); },
+         {{QStringLiteral("for an out-patient search"), [] {
+               frmRegisteredOPD& list = frmRegisteredOPD::instance();
+               list.setPatientRecord(QStringLiteral("500001"));
+               list.exec();
+           }}}},
+        {QStringLiteral("frmSearch"), [] { return &frmSearch::instance(); },
+         {{QStringLiteral("for a revenue code"), [] {
+               frmSearch& search = frmSearch::instance();
+               search.setSearchCaption(QStringLiteral("Revenue Codes"));
+               search.setCriteria(QStringLiteral("H"));
+               search.setQuery(QStringLiteral("EXEC Cardio..spHrt_SearchRevenue '0', ##, 'HS'"));
+               search.exec();
+           }}}},
+        {QStringLiteral("frmResultInq"), [] { return &frmResultInq::instance(); },
+         {{QStringLiteral("by the result inquiry"), [] {
+               frmResultInq& list = frmResultInq::instance();
+               list.setPatHospNum(QStringLiteral("H0000001"));
+               list.setCashPatient(QStringLiteral("N"));
+               list.exec();
+           }}}},
+        {QStringLiteral("frmCommunication"), [] { return &frmCommunication::instance(); },
+         {{QStringLiteral("from the main window"), [] { frmCommunication::instance().open(); }, false}}},
+        {QStringLiteral("frmDischargeNotice"), [] { return &frmDischargeNotice::instance(); },
+         {{QStringLiteral("from the main window"), [] { frmDischargeNotice::instance().exec(); }}}},
         {QStringLiteral("frmListPatient"), [] { return &frmListPatient::instance(); },
          {{QStringLiteral("for in-patients"), patientLookup(0)},
           {QStringLiteral("for out-patients"), patientLookup(1)},
@@ -288,6 +387,14 @@ protected:
         requests::plugInOutpatientWindows();
         requests::plugInCashLinkPicker();
         requests::plugInAssessmentWindow();
+        // A result of the admission's patient, for the list of his results, and a ward's request,
+        // for the list of nurses' requests.
+        run(QStringLiteral("INSERT INTO Cardio..tbHrtLogBook (RequestNum, HospNum, IdNum, ItemID, TransDate) "
+                           "VALUES ('R1', 'H0000001', '1000001', 'HS001', ?)"),
+            {QDateTime::currentDateTime()});
+        run(QStringLiteral("INSERT INTO Station..tbNurseCommunicationFile (RequestNum, IdNum, HospNum, ItemID, RevenueID, RequestDate) "
+                           "VALUES ('N1', '1000001', 'H0000001', 'HS001', 'HS', ?)"),
+            {QDateTime::currentDateTime()});
     }
     void TearDown() override
     {

@@ -177,7 +177,8 @@ gone "First User" || fail "the First User window stays open"
 window "Log In" >/dev/null || fail "no log-in"
 type E2E; key Tab; type "heart beat"; key Return
 main=$(window "Trevanta Console") || fail "the main window did not open"
-sleep 1
+# Keys reach the main window once the window manager has made it the active one.
+active "$main" || fail "the main window did not become active"
 key F5   # Out-Patient Request
 list=$(window "List of Patients") || fail "no patient list"
 click "$list" 250 109 --repeat 2   # REYES, ELENA

@@ -1,5 +1,6 @@
 #include "support/ColumnsFit.h"
 #include "support/ModalDriver.h"
+#include "support/ModalsClosed.h"
 #include "BadAmounts.h"
 #include "controls/Typing.h"
 #include "controls/ctlGrid.h"
@@ -132,15 +133,7 @@ TEST_F(RequestWindowTest, OpensOnTheAdmissionAndPricesATypedExamByRoomClass)
 // on to Code. Any pick list that opens instead is closed and counted.
 TEST_F(RequestWindowTest, ATypedCodeIsLookedUpOnEnter)
 {
-    QStringList pickLists;
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [&] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            pickLists << modal->windowTitle();
-            modal->close();
-        }
-    });
-    closer.start(20);
+    test::ModalsClosed pickLists;
     test::showActive(&w());
     grid().table()->setFocus();
     grid().setCurrentRow(1);
@@ -164,7 +157,7 @@ TEST_F(RequestWindowTest, ATypedCodeIsLookedUpOnEnter)
     EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Invalid Item Code.")});
     EXPECT_EQ(grid().CurrentCol(), 1);
     EXPECT_EQ(grid().CellText(2, 2), QStringLiteral("ZZ999"));
-    EXPECT_TRUE(pickLists.isEmpty()) << pickLists.join(QLatin1Char(',')).toStdString();
+    EXPECT_TRUE(pickLists.opened.isEmpty()) << pickLists.opened.join(QLatin1Char(',')).toStdString();
     w().hide();
 }
 

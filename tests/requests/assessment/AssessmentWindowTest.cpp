@@ -9,6 +9,7 @@
 #include "requests/assessment/frmAssesment.h"
 #include "shared/LoggedInTest.h"
 #include "support/ModalDriver.h"
+#include "support/ModalsClosed.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -179,15 +180,7 @@ TEST_F(AssessmentWindowTest, PricesLinesSavesThemAndPrintsTheSlip)
 // exam code, Enter, and the code is looked up; no pick list opens.
 TEST_F(AssessmentWindowTest, ATypedDepartmentAndExamCodeMakeTheLine)
 {
-    QStringList pickLists;
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [&] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            pickLists << modal->windowTitle();
-            modal->close();
-        }
-    });
-    closer.start(20);
+    test::ModalsClosed pickLists;
     findWalkin(QStringLiteral("W0000001"));
     test::showActive(&w());
     const struct {
@@ -214,7 +207,7 @@ TEST_F(AssessmentWindowTest, ATypedDepartmentAndExamCodeMakeTheLine)
     }
     EXPECT_EQ(grid().Rows(), 4);
     EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(QLatin1Char(',')).toStdString();
-    EXPECT_TRUE(pickLists.isEmpty()) << pickLists.join(QLatin1Char(',')).toStdString();
+    EXPECT_TRUE(pickLists.opened.isEmpty()) << pickLists.opened.join(QLatin1Char(',')).toStdString();
     w().hide();
 }
 

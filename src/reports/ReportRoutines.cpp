@@ -27,7 +27,7 @@ void skipOnError(Step step)
 
 namespace modRedurIzadi {
 
-void OpenReport(const QString& path, const QVariantList& values)
+void OpenReport(const QString& path, const QVariantList& values, const cardio::report::CheckLists& checkLists)
 {
     const qsizetype last = values.size() - 1;
     gblReport.reset();
@@ -40,6 +40,7 @@ void OpenReport(const QString& path, const QVariantList& values)
         return;
     }
     gblReport = report;
+    report->setCheckLists(checkLists);
     skipOnError([&] { report->setHospitalName(gblCompanyName); });
     skipOnError([&] { report->setHospitalAddress(gblCompanyAddress); });
     skipOnError([&] { report->logOn(userConnectionOrNull(), QStringLiteral("CARDIO")); });

@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/reportengine/ReportTemplate.h"
+
 #include <QString>
 #include <QVariantList>
 #include <memory>
@@ -17,8 +19,9 @@ namespace modRedurIzadi {
 
 // Opens the template and makes it the current report; its tables log on to CARDIO with the
 // current user's connection. Never fails towards the caller: a failing step is skipped.
-// Value k goes to parameter field k; extra values are not used.
-void OpenReport(const QString& path, const QVariantList& values);
+// Value k goes to parameter field k; extra values are not used. The check lists are those the
+// template's "checks" formats name (the printing form's lists).
+void OpenReport(const QString& path, const QVariantList& values, const cardio::report::CheckLists& checkLists = {});
 
 // The same for a template whose tables log on to the named database, without the hospital
 // address; the first failing step throws to the caller.

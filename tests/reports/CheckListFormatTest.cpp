@@ -1,5 +1,5 @@
 // The "checks" format: a stored check list prints as the captions of its ticked boxes, under
-// the headings of their groups.
+// the headings of their groups, from the list the printing form hands the report.
 #include "platform/reportengine/Report.h"
 #include "platform/reportengine/ReportError.h"
 #include "platform/reportengine/ReportTemplate.h"
@@ -16,22 +16,25 @@ namespace {
 const char* const kTemplate =
     "[dataset Rows]\nSELECT :Stored AS Findings\n"
     "[parameters]\nStored = text\n"
-    "[checklist Findings]\n"
-    "# a comment\n"
-    "0 = Normal scan\n"
-    "> ICA\n"
-    "1 = <50 % stenosis\n"
-    "3 = Total occlusion\n"
-    ">\n"
-    "2 = Patient`s own note\n"
     "[formats]\nRows.Findings = checks Findings\n"
     "[layout]\n{{#Rows}}<p>[{{{Findings}}}]</p>{{/Rows}}\n";
 
+// The list as a form hands it: captions by box, headings over the boxes after them, a group
+// ended by an empty heading.
+const report::CheckLists kLists{{QStringLiteral("findings"),
+                                 {{0, QStringLiteral("Normal scan")},
+                                  {-1, QStringLiteral("ICA")},
+                                  {1, QStringLiteral("<50 % stenosis")},
+                                  {3, QStringLiteral("Total occlusion")},
+                                  {-1, QString()},
+                                  {2, QStringLiteral("Patient`s own note")}}}};
+
 class CheckListFormat : public test::DatabaseTest {
 protected:
-    QString printed(const QString& stored)
+    QString printed(const QString& stored, const report::CheckLists& lists = kLists)
     {
         report::Report report(ReportTemplate::parse(QString::fromUtf8(kTemplate)));
+        report.setCheckLists(lists);
         report.logOn(connection(), QStringLiteral("CARDIO"));
         report.setParameterValue(0, stored);
         QTextDocument document;
@@ -57,18 +60,31 @@ TEST_F(CheckListFormat, PrintsTheTickedCaptionsUnderTheirGroupsHeadings)
         EXPECT_EQ(printed(QString::fromUtf8(c.stored)).trimmed().toStdString(), c.printed) << c.stored;
 }
 
-TEST(CheckListTemplates, RefuseBrokenCheckListsSayingWhatIsWrong)
+// The list is the one handed: a list of another name is not used, and a report shown without
+// the list its format names fails saying which, even when there is no row to show.
+TEST_F(CheckListFormat, ShowsOnlyTheListHandedUnderTheNameItsFormatGives)
+{
+    EXPECT_EQ(printed(QStringLiteral("1|1|"), {{QStringLiteral("findings"), {{1, QStringLiteral("Plaque")}}}}).trimmed(), QStringLiteral("[Plaque]"));
+    for (const report::CheckLists& lists : {report::CheckLists{}, report::CheckLists{{QStringLiteral("other"), {{0, QStringLiteral("A")}}}}}) {
+        try {
+            printed(QStringLiteral("1|"), lists);
+            ADD_FAILURE() << "shown without its check list";
+        } catch (const ReportError& e) {
+            EXPECT_TRUE(e.text().contains(QStringLiteral("the check list Findings that rows.findings shows was not handed to the report")))
+                << e.what();
+        }
+    }
+}
+
+TEST(CheckListTemplates, RefuseBrokenCheckListFormatsAndCaptionsOfTheirOwn)
 {
     const struct {
         const char* text;
         const char* error;
     } cases[] = {
-        {"[checklist]\n0 = A\n[layout]\n", "a check list needs a name"},
-        {"[checklist L]\nA\n[layout]\n", "line 2: a check list's line is"},
-        {"[checklist L]\n0 =\n[layout]\n", "line 2: a check list's line is"},
-        {"[checklist L]\n0 = A\n[checklist l]\n0 = B\n[layout]\n", "the check list l is declared twice"},
-        {"[formats]\nA = checks Missing\n[layout]\n", "names the unknown check list Missing"},
         {"[formats]\nA = checks\n[layout]\n", "a format is"},
+        // The captions are the form's: a template lists none of its own.
+        {"[checklist L]\n0 = A\n[layout]\n", "the section [checklist] takes no name"},
     };
     for (const auto& c : cases) {
         try {

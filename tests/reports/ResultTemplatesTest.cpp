@@ -104,6 +104,13 @@ protected:
         for (const QString& table : tables)
             saveRow(table);
         report::Report report(t);
+        // The check lists are the forms' to hand: here each is a list without lines, and a saved
+        // text that is no run of codes shows as stored.
+        report::CheckLists lists;
+        for (const report::Format& format : t.formats())
+            if (format.kind == report::Format::Checks)
+                lists.insert(format.pattern.toLower(), {});
+        report.setCheckLists(lists);
         report.logOn(connection(), QStringLiteral("CARDIO"));
         for (int i = 0; i < report.parameterFieldCount(); ++i) {
             const QString name = t.parameters().at(i).name.toLower();

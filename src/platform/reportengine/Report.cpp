@@ -195,7 +195,7 @@ QString formatted(const QVariant& value, const Format* format)
     if (format->kind == Format::Rtf)
         return controls::rtfToHtml(plainText(value));
     if (format->kind == Format::Checks)
-        return tickedCaptions(plainText(value).trimmed(), format->checks);
+        return tickedCaptions(plainText(value).trimmed(), *format->checks);   // layoutHtml requires every list handed
     return formattedDecimal(plainText(value).trimmed(), *format).value_or(plainText(value));
 }
 
@@ -481,6 +481,7 @@ QString Report::renderLayout(QStringList* typedValues, int rowLimit, bool* cut) 
 
 QString Report::layoutHtml(const DataRows& results, QStringList* typedValues, std::stop_token stop) const
 {
+    m_template.requireCheckLists();
     const auto& formats = m_template.formats();
     auto formatOf = [&](const QString& key) -> const Format* {
         const auto it = formats.constFind(key.toLower());

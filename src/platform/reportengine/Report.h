@@ -33,6 +33,9 @@ public:
     void logOn(const std::shared_ptr<db::Connection>& connection, const QString& database);
     QString database() const { return m_database; }
 
+    // The check lists the template's "checks" formats name, handed by the print's caller.
+    void setCheckLists(const CheckLists& lists) { m_template.handCheckLists(lists); }
+
     int parameterFieldCount() const { return int(m_template.parameters().size()); }
     // Gives a field its current value. A value of another kind leaves the field without
     // one and throws ReportError; so does an index past the last field.

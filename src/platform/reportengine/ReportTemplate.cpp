@@ -210,7 +210,6 @@ ReportTemplate ReportTemplate::parse(const QString& text, const QString& source,
     t.m_source = source;
     if (!t.readSections(text.split(QLatin1Char('\n')), source, folder, true))
         fail(source, 0, QStringLiteral("the template has no [layout] section"));
-    t.resolveCheckLists(source);
 
     // Every name the layout reads at the top level is unique, whatever its kind. One of them
     // may be HospitalName or HospitalAddress: it then takes the place of the hospital text.
@@ -332,10 +331,6 @@ void ReportTemplate::parseSection(const QString& header, const QStringList& line
         m_dataSets << set;
         return;
     }
-    if (kind == QLatin1String("checklist")) {
-        parseCheckList(name, lines, firstLine, source);
-        return;
-    }
     if (!name.isEmpty())
         fail(source, firstLine - 1, QStringLiteral("the section [%1] takes no name").arg(kind));
 
@@ -430,40 +425,20 @@ void ReportTemplate::parseSection(const QString& header, const QStringList& line
     }
 }
 
-void ReportTemplate::parseCheckList(const QString& name, const QStringList& lines, int firstLine, const QString& source)
+void ReportTemplate::handCheckLists(const CheckLists& lists)
 {
-    if (name.isEmpty())
-        fail(source, firstLine - 1, QStringLiteral("a check list needs a name: [checklist Name]"));
-    if (m_checkLists.contains(name.toLower()))
-        fail(source, firstLine - 1, QStringLiteral("the check list %1 is declared twice").arg(name));
-    static const QRegularExpression box(QStringLiteral(R"(^\s*(\d+)\s*=\s*(.*?)\s*$)"));
-    QList<CheckLine> checks;
-    for (int i = 0; i < lines.size(); ++i) {
-        const QString line = lines[i].trimmed();
-        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
-            continue;
-        if (line.startsWith(QLatin1Char('>'))) {
-            checks << CheckLine{-1, line.mid(1).trimmed()};
-            continue;
-        }
-        const auto m = box.match(line);
-        if (!m.hasMatch() || m.captured(2).isEmpty())
-            fail(source, firstLine + i, QStringLiteral("a check list's line is \"BOX = Caption\" or \"> Heading\""));
-        checks << CheckLine{m.captured(1).toInt(), m.captured(2)};
-    }
-    m_checkLists.insert(name.toLower(), checks);
+    for (Format& format : m_formats)
+        if (format.kind == Format::Checks)
+            if (const auto list = lists.constFind(format.pattern.toLower()); list != lists.cend())
+                format.checks = *list;
 }
 
-void ReportTemplate::resolveCheckLists(const QString& source)
+void ReportTemplate::requireCheckLists() const
 {
-    for (auto it = m_formats.begin(); it != m_formats.end(); ++it) {
-        if (it->kind != Format::Checks)
-            continue;
-        const auto list = m_checkLists.constFind(it->pattern.toLower());
-        if (list == m_checkLists.cend())
-            fail(source, 0, QStringLiteral("the format of %1 names the unknown check list %2").arg(it.key(), it->pattern));
-        it->checks = *list;
-    }
+    for (auto it = m_formats.cbegin(); it != m_formats.cend(); ++it)
+        if (it->kind == Format::Checks && !it->checks)
+            throw ReportError(QStringLiteral("%1: the check list %2 that %3 shows was not handed to the report.")
+                                  .arg(m_source, it->pattern, it.key()));
 }
 
 QPageLayout ReportTemplate::pageLayout() const

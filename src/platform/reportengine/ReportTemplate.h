@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace cardio::report {
 
 // The kinds of value a parameter field takes; a value of another kind is refused.
@@ -35,21 +37,25 @@ struct Total {
 };
 
 // One line of a check list's print: the caption of a box (by its number in the stored list,
-// from 0), or a heading over the boxes after it (box -1).
+// from 0), or a heading over the boxes after it (box -1; an empty heading ends the group).
 struct CheckLine {
     int box = -1;
     QString text;
 };
 
+// The check lists a report is handed by whoever prints it (the form that declares their
+// boxes), by name in lower case: each list's lines in print order.
+using CheckLists = QHash<QString, QList<CheckLine>>;
+
 // How a value is shown: as a date with a pattern ("MM/dd/yyyy"), as a number with a number of
 // decimals and, optionally, thousands separators, as formatted rich text, or as the captions
-// of the ticked boxes of a stored check list ("1|0|1|").
+// of the ticked boxes of a stored check list ("1|0|1|"), the list handed to the report.
 struct Format {
     enum Kind { Date, Number, Rtf, Checks } kind = Date;
     QString pattern;   // a date's pattern, a number's, or the name of a check list
     int decimals = 0;
     bool grouped = false;
-    QList<CheckLine> checks;   // the check list's lines, in print order
+    std::optional<QList<CheckLine>> checks;   // the handed check list's lines, in print order
 };
 
 // A report template as read from its file: page, ordered parameter fields, data sets,
@@ -75,6 +81,12 @@ public:
     const QString& layout() const { return m_layout; }
     QPageLayout pageLayout() const;
 
+    // Gives each "checks NAME" format the lines of the list NAME, when handed (names without
+    // regard to case); a list no format names is not used.
+    void handCheckLists(const CheckLists& lists);
+    // Throws ReportError naming a check list that a format names and nobody handed.
+    void requireCheckLists() const;
+
     // The statement of a data set for the tables' log-on database: "Logon.." names it.
     static QString statementFor(const DataSet& dataSet, const QString& database);
     // A statement with each "MONEY_SUM(expression)" in its code replaced by the connection's
@@ -92,9 +104,6 @@ private:
     bool readSections(const QStringList& lines, const QString& source, const QString& folder, bool isTemplate);
     void readInclude(const QString& path, const QString& folder);
     void parseSection(const QString& header, const QStringList& lines, int firstLine, const QString& source);
-    void parseCheckList(const QString& name, const QStringList& lines, int firstLine, const QString& source);
-    // Gives each check-list format the lines of the check list it names.
-    void resolveCheckLists(const QString& source);
 
     QString m_source;
     QStringList m_includes;   // the files read in, as found
@@ -102,7 +111,6 @@ private:
     QList<DataSet> m_dataSets;
     QList<Total> m_totals;
     QHash<QString, Format> m_formats;
-    QHash<QString, QList<CheckLine>> m_checkLists;   // by name in lower case
     QString m_layout;
     QPageSize::PageSizeId m_paper = QPageSize::Letter;
     QPageLayout::Orientation m_orientation = QPageLayout::Portrait;

@@ -33,8 +33,8 @@ RecordDeclaration examRow()
 
 // The history and symptoms check list in two columns under their headings.
 const Binding kHistory = [] {
-    Binding b = Binding::checkList(QStringLiteral("chkCarotid"), QString(), QStringLiteral("Arterial"), kChecks, {kScreen1, {}});
-    b.sections = {{QStringLiteral("HISTORY"), kFirstSymptom}, {QStringLiteral("CURRENT SYMPTOMS"), int(kChecks.size()) - kFirstSymptom}};
+    Binding b = vascularHistory(QStringLiteral("chkCarotid"), QString(), QStringLiteral("Arterial"), {kScreen1, {}});
+    b.sections = {{kVascularHistoryHeading, kFirstSymptom}, {kVascularSymptomsHeading, int(kChecks.size()) - kFirstSymptom}};
     return b;
 }();
 

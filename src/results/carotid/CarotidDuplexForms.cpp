@@ -218,8 +218,7 @@ const ResultFormProfile& frmCarotidDuplex_Ver2::declaration()
 {
     static const ResultFormProfile p = [] {
         ResultFormProfile p = duplexProfile(formRow(QStringLiteral("Cardio..sp_HrtExamCarotidDuplex"), kDefaultVelocities, true));
-        p.bindings << Binding::checkList(QStringLiteral("chkCarotid"), QString(), QStringLiteral("Carotid"), vascularHistoryChecks(),
-                                         {.page = kResult1})
+        p.bindings << vascularHistory(QStringLiteral("chkCarotid"), QString(), QStringLiteral("Carotid"), {.page = kResult1})
                    << imt(QStringLiteral("txtRightIMT"), QStringLiteral("Right"), QStringLiteral("RightIMT"), kResult2)
                    << imt(QStringLiteral("txtLeftIMT"), QStringLiteral("Left"), QStringLiteral("LeftIMT"), kResult2) << kDefaultVelocities
                    << kDefaultImpression << plaqueLegend(kResult2);

@@ -47,12 +47,22 @@ const Binding kPsvGrid = [] {
                              {.page = kDoppler});
 }();
 
-// One line of the check list: its captioned boxes, its right and left box, and the heading
-// above it (none: empty).
+// A captioned box of the check list: its number, its caption on the form and, where the print
+// says more, its caption in the print.
+struct CheckBox {
+    int number;
+    const char* caption;
+    const char* printed = nullptr;
+};
+
+// One line of the check list: its captioned boxes, its right and left box, the heading above it
+// (none: the heading above the lines before it holds on; empty: it ends there) and what the print
+// calls its right and left box (none: the first box's caption).
 struct CheckLine {
-    QList<QPair<int, const char*>> boxes;
+    QList<CheckBox> boxes;
     int right, left;
-    const char* heading = "";
+    const char* heading = nullptr;
+    const char* sides = nullptr;
 };
 
 const QList<QList<CheckLine>>& checkBlocks()
@@ -67,15 +77,16 @@ const QList<QList<CheckLine>>& checkBlocks()
          {{{6, "70-99 % stenosis"}}, 21, 22},
          {{{7, "Near total occlusion"}}, 23, 24},
          {{{8, "Total occlusion"}}, 25, 26}},
-        {{{{27, ">50 %"}, {28, "<50 %"}}, 35, 36, "ICA"},
-         {{{29, ">50 %"}, {30, "<50 %"}}, 37, 38, "ECA"},
-         {{{31, "Normal antegrade flow, vertebral"}}, 39, 40},
+        {{{{27, ">50 %"}, {28, "<50 %"}}, 35, 36, "ICA", "ICA"},
+         {{{29, ">50 %"}, {30, "<50 %"}}, 37, 38, "ECA", "ECA"},
+         {{{31, "Normal antegrade flow, vertebral"}}, 39, 40, ""},
          {{{32, "Significant stenosis, vertebral"}}, 41, 42},
          {{{33, "Near total occlusion, vertebral"}}, 43, 44},
          {{{34, "Total occlusion, vertebral"}}, 45, 46}},
         {{{{47, "Hypoplastic, vertebral artery"}}, 56, 57},
          {{{48, "Subclavian steal phenomenon"}}, 58, 59},
-         {{{49, "    partial"}, {50, "complete"}}, 60, 61},
+         {{{49, "    partial", "Subclavian steal phenomenon, partial"}, {50, "complete", "Subclavian steal phenomenon, complete"}},
+          60, 61, nullptr, "Subclavian steal phenomenon"},
          {{{51, ">=50 % stenosis, subclavian"}}, 62, 63},
          {{{52, "Total occlusion subclavian"}}, 64, 65},
          {{{53, "Carotid dissection"}}, 66, 67},
@@ -90,13 +101,36 @@ QStringList checkCaptions()
     QStringList captions(kChecks);
     for (const QList<CheckLine>& block : checkBlocks())
         for (const CheckLine& line : block)
-            for (const auto& [index, caption] : line.boxes)
-                captions[index] = QString::fromLatin1(caption).trimmed();
+            for (const CheckBox& box : line.boxes)
+                captions[box.number] = QString::fromLatin1(box.caption).trimmed();
     return captions;
 }
 
-const Binding kCheckList = Binding::checkList(QStringLiteral("chkInter"), QString(), QStringLiteral("Interpretation"), checkCaptions(),
-                                           {.page = kInterpretation});
+// The check list as the print shows it: line by line, each line's boxes, then its right and
+// left box.
+QList<report::CheckLine> printLines()
+{
+    const auto printed = [](const CheckBox& box) { return QString::fromLatin1(box.printed ? box.printed : box.caption).trimmed(); };
+    QList<report::CheckLine> lines;
+    for (const QList<CheckLine>& block : checkBlocks())
+        for (const CheckLine& line : block) {
+            if (line.heading)
+                lines << report::CheckLine{-1, QString::fromLatin1(line.heading)};
+            for (const CheckBox& box : line.boxes)
+                lines << report::CheckLine{box.number, printed(box)};
+            const QString sides = line.sides ? QString::fromLatin1(line.sides) : printed(line.boxes.first());
+            lines << report::CheckLine{line.right, sides + QStringLiteral(": right")} << report::CheckLine{line.left, sides + QStringLiteral(": left")};
+        }
+    return lines;
+}
+
+const Binding kCheckList = [] {
+    Binding b = Binding::checkList(QStringLiteral("chkInter"), QString(), QStringLiteral("Interpretation"), checkCaptions(),
+                                   {.page = kInterpretation});
+    b.printName = QStringLiteral("CarotidFindings");
+    b.printLines = printLines();
+    return b;
+}();
 
 } // namespace
 
@@ -158,10 +192,10 @@ void frmCarotidDuplex::arrangeChecks()
         grid->addWidget(new QLabel(QStringLiteral("L")), 0, column + 3);
         int row = 1;
         for (const CheckLine& line : block) {
-            if (*line.heading)
+            if (line.heading && *line.heading)
                 grid->addWidget(new QLabel(QString::fromLatin1(line.heading)), row++, column);
             for (int b = 0; b < line.boxes.size(); ++b)
-                grid->addWidget(box(line.boxes[b].first), row, column + b);
+                grid->addWidget(box(line.boxes[b].number), row, column + b);
             grid->addWidget(box(line.right), row, column + 2);
             grid->addWidget(box(line.left), row, column + 3);
             ++row;

@@ -27,8 +27,9 @@ const ResultFormProfile& frmCarotidDuplexExam::declaration()
         const RecordDeclaration exam = CarotidGridForm::record(QStringLiteral("Cardio..tbHrt_CarotidDuplexExam"),
                                                                QStringLiteral("Cardio..sp_HrtCarotiDuplexExam"), 30, {"Carotid", "Impression"});
         ResultFormProfile p = CarotidGridForm::frame(exam, QStringLiteral("CarotidDuplexExam.rpt"), QStringLiteral("Carotid Duplex Exam"));
-        p.bindings = {Binding::checkList(QStringLiteral("chkCarotid"), QStringLiteral("Vascular History / Clinical Presentation"),
-                                         QStringLiteral("Carotid"), kChecks, {.page = kScreen1}),
+        p.bindings = {printedAs(Binding::checkList(QStringLiteral("chkCarotid"), QStringLiteral("Vascular History / Clinical Presentation"),
+                                                   QStringLiteral("Carotid"), kChecks, {.page = kScreen1}),
+                                QStringLiteral("CarotidHistory")),
                       memo("txtImpression", "Impression :", "Impression", kScreen1, Codec::Backticks),
                       CarotidGridForm::velocityGrid({.page = kScreen2}),
                       Binding::array(QStringLiteral("txtResult"),

@@ -117,8 +117,9 @@ ResultFormProfile dopplerLayout7()
 
 const Binding& dopplerCheckList()
 {
-    static const Binding checks = Binding::checkList(QStringLiteral("chkDoppler"), QStringLiteral("Frame3"), QStringLiteral("Doppler"),
-                                                     dopplerChecks(), {.page = FlexEchoForm::Screen2});
+    static const Binding checks = printedAs(Binding::checkList(QStringLiteral("chkDoppler"), QStringLiteral("Frame3"), QStringLiteral("Doppler"),
+                                                               dopplerChecks(), {.page = FlexEchoForm::Screen2}),
+                                            QStringLiteral("DopplerFindings"));
     return checks;
 }
 

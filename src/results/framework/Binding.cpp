@@ -571,6 +571,30 @@ Binding Binding::checkList(const QString& control, const QString& caption, const
     return b;
 }
 
+Binding printedAs(Binding checks, const QString& name, const QList<QPair<int, QString>>& headings)
+{
+    QList<report::CheckLine> lines;
+    for (int box = 0; box < checks.captions.size(); ++box) {
+        for (const auto& [before, heading] : headings)
+            if (before == box)
+                lines << report::CheckLine{-1, heading};
+        if (const QString caption = checks.captions[box].trimmed(); !caption.isEmpty())
+            lines << report::CheckLine{box, caption};
+    }
+    checks.printName = name;
+    checks.printLines = lines;
+    return checks;
+}
+
+report::CheckLists printedCheckLists(const QList<Binding>& bindings)
+{
+    report::CheckLists lists;
+    for (const Binding& b : bindings)
+        if (!b.printName.isEmpty())
+            lists.insert(b.printName.toLower(), b.printLines);
+    return lists;
+}
+
 Binding Binding::grid(const QString& control, const QString& prefix, int rows, int columns, std::function<int(int, int)> cell,
                       Placement place, const FlexShape& shape)
 {

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/reportengine/ReportTemplate.h"
 #include "results/framework/ResultRecord.h"
 
 #include <QHash>
@@ -132,6 +133,10 @@ struct Binding {
     std::function<bool(const ResultRecord& record)> movedWhen;
     // A fixed text's words.
     QString text;
+    // A check list or run of check boxes that a print shows as a named check list (a template's
+    // "checks NAME"): the name and the list's lines in print order (see printedAs).
+    QString printName;
+    QList<report::CheckLine> printLines;
 
     static Binding box(const QString& control, const QString& caption, const QString& column, Codec codec = Codec::AsTyped,
                        Placement place = {});
@@ -176,6 +181,13 @@ struct Binding {
     static Binding panel(const QString& control, std::function<QWidget*(QWidget* owner, const QList<Binding>& placed)> make,
                          Placement place = {});
 };
+
+// A check list or run of check boxes that a print shows as the check list `name`: the captions
+// of its boxes in their order, each heading before the box it stands over (an empty heading
+// ends a group).
+Binding printedAs(Binding checks, const QString& name, const QList<QPair<int, QString>>& headings = {});
+// The check lists that the bindings hand to a print, by name.
+report::CheckLists printedCheckLists(const QList<Binding>& bindings);
 
 struct PageDeclaration;
 

@@ -7,6 +7,7 @@
 #include "platform/ui/Prompts.h"
 #include "results/framework/ResultData.h"
 #include "results/framework/ResultForm.h"
+#include "results/framework/VascularHistory.h"
 #include "results/framework/frmCodedValues.h"
 #include "platform/hospitaldb/HospitalDatabases.h"
 #include "shared/Connections.h"
@@ -275,8 +276,16 @@ void ResultForm::print()
             break;
         }
     }
-    modRedurIzadi::OpenReport(folder + QStringLiteral("\\") + file, reportValues());
+    modRedurIzadi::OpenReport(folder + QStringLiteral("\\") + file, reportValues(), checkListsToPrint());
     modRedurIzadi::ShowReport(false, caption, false);
+}
+
+report::CheckLists ResultForm::checkListsToPrint() const
+{
+    static const report::CheckLists vascular = printedCheckLists({vascularHistory({}, {}, {}, {})});
+    report::CheckLists lists = printedCheckLists(m_profile.bindings);
+    lists.insert(vascular);
+    return lists;
 }
 
 void ResultForm::printSavedResult()

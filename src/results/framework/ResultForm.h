@@ -361,6 +361,9 @@ protected:
     void printWith(const QString& file);
     // The Print step: the declared report; a form that prints several overrides it.
     virtual void print();
+    // The check lists a print hands its report: the form's own, and the vascular history that
+    // the vascular reports show whichever of their forms saved it.
+    report::CheckLists checkListsToPrint() const;
     // Opens a page over the held page values; true when it was closed with OK.
     bool exchange(const PageDeclaration& page);
     // Closes the form without saving and without the cancel question (a form's own closing rule).

@@ -1,4 +1,6 @@
 #pragma once
+#include "results/framework/Binding.h"
+
 #include <QStringList>
 
 namespace cardio::results {
@@ -29,5 +31,15 @@ inline const QStringList& vascularHistoryChecks()
     return checks;
 }
 inline constexpr int kFirstVascularSymptom = 11;
+inline const QString kVascularHistoryHeading = QStringLiteral("HISTORY");
+inline const QString kVascularSymptomsHeading = QStringLiteral("CURRENT SYMPTOMS");
+
+// The check list's binding: a print shows it as the check list "VascularHistory", the history
+// and the symptoms under their headings.
+inline Binding vascularHistory(const QString& control, const QString& caption, const QString& column, Placement place)
+{
+    return printedAs(Binding::checkList(control, caption, column, vascularHistoryChecks(), std::move(place)), QStringLiteral("VascularHistory"),
+                     {{0, kVascularHistoryHeading}, {kFirstVascularSymptom, kVascularSymptomsHeading}});
+}
 
 } // namespace cardio::results

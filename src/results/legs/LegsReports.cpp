@@ -4,9 +4,9 @@
 
 namespace cardio::results::legs {
 
-void showReport(const LegsReport& report, const QVariantList& values)
+void showReport(const LegsReport& report, const QVariantList& values, const report::CheckLists& checkLists)
 {
-    modRedurIzadi::OpenReport(gblReportsPath + QStringLiteral("\\") + QString::fromLatin1(report.file), values);
+    modRedurIzadi::OpenReport(gblReportsPath + QStringLiteral("\\") + QString::fromLatin1(report.file), values, checkLists);
     modRedurIzadi::ShowReport(false, QString::fromLatin1(report.caption), false);
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/reportengine/ReportTemplate.h"
+
 #include <QString>
 #include <QVariantList>
 
@@ -9,7 +11,8 @@ struct LegsReport {
     const char* caption;   // the viewer's
 };
 
-// Opens the report and shows it in the viewer; the next one opens once it is closed.
-void showReport(const LegsReport& report, const QVariantList& values);
+// Opens the report with the check lists it shows and shows it in the viewer; the next one opens
+// once it is closed.
+void showReport(const LegsReport& report, const QVariantList& values, const report::CheckLists& checkLists);
 
 } // namespace cardio::results::legs

@@ -66,7 +66,7 @@ QList<Binding> indexBoxes()
 }
 
 // The interpretation check boxes under their four headings: a leg's findings, then its
-// index, right leg first.
+// index, right leg first. The print heads them as the form does.
 Binding interpretationChecks()
 {
     static const QStringList leg{"Normal arterial duplex scan", "LEAD 1-19% stenosis", "20-49 % stenosis", "50-99 % stenosis",
@@ -77,7 +77,13 @@ Binding interpretationChecks()
                                    {.page = kInterpretation});
     b.sections = {{QStringLiteral("Right Lower Extremity"), 9}, {QStringLiteral("Ankle Brachial Index"), 5},
                   {QStringLiteral("Left Lower Extremity"), 9}, {QStringLiteral("Ankle Brachial Index"), 5}};
-    return b;
+    QList<QPair<int, QString>> headings;
+    int first = 0;
+    for (const auto& [heading, count] : b.sections) {
+        headings.append({first, heading});
+        first += count;
+    }
+    return printedAs(b, QStringLiteral("Findings"), headings);
 }
 const Binding kChecks = interpretationChecks();
 

@@ -197,7 +197,7 @@ void frmArterialLowerNRX::print()
     for (int i = 0; i < 2; ++i) {
         if (boxes[i]->checkState() != Qt::Checked)
             continue;
-        showReport(kReports[i], {PatRequestNum()});
+        showReport(kReports[i], {PatRequestNum()}, checkListsToPrint());
     }
 }
 

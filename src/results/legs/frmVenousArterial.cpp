@@ -77,7 +77,7 @@ void frmVenousArterial::reject()
 void frmVenousArterial::print()
 {
     for (const LegsReport& report : kReports)
-        showReport(report, {PatRequestNum(), gblCompanyName, gblCompanyAddress});
+        showReport(report, {PatRequestNum(), gblCompanyName, gblCompanyAddress}, checkListsToPrint());
 }
 
 } // namespace cardio::results

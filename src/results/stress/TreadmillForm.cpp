@@ -7,6 +7,8 @@
 #include "records/clsLogBook.h"
 #include "platform/ui/Prompts.h"
 #include "reports/ReportRoutines.h"
+#include "results/stress/frmStressTest.h"
+#include "results/stress/frmTreadMill_Ver2.h"
 #include "shared/Globals.h"
 
 #include <QCoreApplication>
@@ -259,6 +261,12 @@ QList<Binding> stageGrids(const StageGrids& grids)
     return bindings;
 }
 
+Binding printedRun(const QString& printName, const QString& control, const QStringList& captions, const QString& prefix,
+                   const Placement& place, int across)
+{
+    return printedAs(checkRun(control, captions, prefix, place, across), printName);
+}
+
 Binding checkRun(const QString& control, const QStringList& captions, const QString& prefix, const Placement& place, int across)
 {
     Binding b = Binding::array(control, captions, prefix, 1, place);
@@ -360,11 +368,14 @@ void TreadmillForm::cmdPrintOnly_Click()
         Print_Result();
 }
 
+// A protocol's report shows the result whichever form of the family saved it: it is handed the
+// check lists of the site form and of the version-2 form.
 void TreadmillForm::Print_Result()
 {
     const TreadmillProtocol& protocol = treadmillProtocols().at(m_protocol);
     const QString folder = m_shape.reportsUnderProgram ? QCoreApplication::applicationDirPath() + QStringLiteral("\\Reports") : gblReportsPath;
-    modRedurIzadi::OpenReport(folder + QStringLiteral("\\") + protocol.*(m_shape.report), {PatRequestNum()});
+    static const report::CheckLists lists = printedCheckLists(frmStressTest::declaration().bindings + frmTreadMill_Ver2::declaration().bindings);
+    modRedurIzadi::OpenReport(folder + QStringLiteral("\\") + protocol.*(m_shape.report), {PatRequestNum()}, lists);
     modRedurIzadi::ShowReport(false, protocol.title, false);
 }
 

@@ -70,6 +70,9 @@ Binding recoveryGrid(const Placement& place, const QStringList& headings, const 
 // Check boxes control(0), control(1), ... across columns: "X" ticked, empty clear, in
 // columns prefix1 on.
 Binding checkRun(const QString& control, const QStringList& captions, const QString& prefix, const Placement& place, int across = 1);
+// A run of check boxes that the print shows as the check list `printName`.
+Binding printedRun(const QString& printName, const QString& control, const QStringList& captions, const QString& prefix,
+                   const Placement& place, int across = 1);
 
 // The reader's name box takes typing in capitals, and Enter in it looks the reader up by the
 // name typed, as its "..." button does (the profile's readerSearchByName).

@@ -113,7 +113,7 @@ const ResultFormProfile& frmStress::declaration()
                          {kResult1, QStringLiteral("TIME DURATION SCORE"), 0, 0}),
             Binding::box(QStringLiteral("txtTimeScore(1)"), QStringLiteral("secs."), QStringLiteral("RECOVERY20"), Codec::AsTyped,
                          {kResult1, QStringLiteral("TIME DURATION SCORE"), 0, 1}),
-            checkRun(QStringLiteral("chkResponse"),
+            printedRun(QStringLiteral("StressResponse"), QStringLiteral("chkResponse"),
                   {"ABNORMAL RESPONSE", "ST depression of 1.5 mm or more", "ST elevation of 1.5 mm or more",
                    "ST depression of 1.5 mm from resting", "Exercise \"U\" wave inversion V2", "SBP decrease of 20 mmHg or > from peak/resting",
                    "Angina"},
@@ -123,13 +123,13 @@ const ResultFormProfile& frmStress::declaration()
         p.bindings << responseColumns({kResult2, kResponse, 1}, QStringLiteral("RESPONSE"), 8, QStringLiteral("LEAD(S)"),
                                       QStringLiteral("STAGE(S)"));
         p.bindings << QList<Binding>{
-            checkRun(QStringLiteral("chkReason"),
+            printedRun(QStringLiteral("StressReasons"), QStringLiteral("chkReason"),
                   {"Angina", "Pallor", "Ataxia", "Dizziness", "Exhaustion", "SOB/Dyspnea", "SBP 220 mmHg", "DBP 120 mmHg", "Disorientation",
                    "Gen. Leg Fatigue", "85% MPR", "ST depression of 1.5 mm from resting", "SBP decrease of mmHg from peak",
                    "Neg. Chhronotropic response in 2 consecutive stages", "100% MPR", "PVD's Lownm Grade III-IV", "Lack of motivation",
                    "Techinical problems"},
                   QStringLiteral("REASON"), reasons, 4),
-            checkRun(QStringLiteral("chkEQ"),
+            printedRun(QStringLiteral("StressEquivocal"), QStringLiteral("chkEQ"),
                   {"QX/QT ratio > 50%", "ST change < 1.5 mm", "Chest pain other than angina", "GAllop/systolic murmur I.A.E.",
                    "Superior axis of PVC's (-30 to 120 degree)", "SBP decrease < 20 mmHg from peak/resting", "SBP increase of 10 mmHG or more I.A.E.",
                    "high R wave in V5 & LII by 2.5 mm or >", "low Septal Q wave in V5 I.A.E. by 0.5 mm or > "},
@@ -146,7 +146,7 @@ const ResultFormProfile& frmStress::declaration()
         p.bindings << exerciseResponses({kResult3, QStringLiteral("EXERCISE")}, QStringLiteral("STAGES"), QStringLiteral("STAGES"));
         p.bindings << QList<Binding>{
             kInter,
-            checkRun(QStringLiteral("chkHRC"),
+            printedRun(QStringLiteral("StressHighRisk"), QStringLiteral("chkHRC"),
                   {"Failure to attain 7 mets with angina", "ST segment elevation except AVR", "PVD's low grade III - IV during exercise",
                    "Sustained drop in SBP 10 mmHg with ECG changes",
                    "Early horizontal or down slopping ST segment depression of 2 mm or HR 120/min. lsting for 6 mins. post exercise"},
@@ -254,7 +254,7 @@ void frmStress::print()
 {
     if (!m_protocol)
         return;
-    modRedurIzadi::OpenReport(gblReportsPath + m_protocol->menuReport, {PatRequestNum(), m_protocol->menuTitle});
+    modRedurIzadi::OpenReport(gblReportsPath + m_protocol->menuReport, {PatRequestNum(), m_protocol->menuTitle}, checkListsToPrint());
     modRedurIzadi::ShowReport(false, m_protocol->menuTitle, false);
 }
 

@@ -29,11 +29,17 @@ const QString kResponse = QStringLiteral("Response to Exercise Test");
 const QString kInterpretations = QStringLiteral("Interpretations");
 const QString kFitness = QStringLiteral("Cardiorespiratory Fitness");
 const QString kEkgFrame = QStringLiteral("Resting EKG");
+const QString kExerciseEkg = QStringLiteral("Exercise EKG");
+// The frames of the activity's Valsava and hyperventilation boxes, and their headings in the print.
+const QString kValsava = QStringLiteral("Valsava Maneuver");
+const QString kHyperventilation = QStringLiteral("Hyperventilation");
 constexpr int kFindingLines = 6;
 
-Binding checks(const QString& control, const QString& column, const QStringList& captions, const QString& page, const QString& frame)
+// A check list that the print shows as the check list `printName`, with the headings over its boxes.
+Binding checks(const QString& printName, const QString& control, const QString& column, const QStringList& captions, const QString& page,
+               const QString& frame, const QList<QPair<int, QString>>& headings = {})
 {
-    return Binding::checkList(control, QString(), column, captions, {page, frame});
+    return printedAs(Binding::checkList(control, QString(), column, captions, {page, frame}), printName, headings);
 }
 
 Binding boxes(const QString& control, const QStringList& captions, const QString& prefix, const QString& page, const QString& frame,
@@ -42,7 +48,7 @@ Binding boxes(const QString& control, const QStringList& captions, const QString
     return Binding::array(control, captions, prefix, 1, {page, frame, row, column});
 }
 
-const Binding kResponseChecks = checks(QStringLiteral("chkResponse"), QStringLiteral("Response"),
+const Binding kResponseChecks = checks(QStringLiteral("TreadmillResponse"), QStringLiteral("chkResponse"), QStringLiteral("Response"),
                                       {"ST depression of 1.5mm or more", "ST elevation of 1.5mm or more", "ST depression of 1.5mm from resting",
                                        "Exercise \"u\" wave inversion in V2", "SBP increase of 20 mmHg or > from peaking/resting", "Angina"},
                                       kScreen3, kResponse);
@@ -87,7 +93,7 @@ QList<Binding> frmStressTest::findings(const QString& recoveryPage)
                      {recoveryPage, kTimeScore, 0, 0}),
         Binding::box(QStringLiteral("txtTimeScore(1)"), QStringLiteral("secs"), QStringLiteral("SecondScore"), Codec::AsTyped,
                      {recoveryPage, kTimeScore, 0, 1}),
-        checks(QStringLiteral("EQ"), QStringLiteral("EQ"),
+        checks(QStringLiteral("TreadmillEquivocal"), QStringLiteral("EQ"), QStringLiteral("EQ"),
                {"QX/QT ratio > 50%ST change < 1.5mm", "Chest pain other than Angina", "Gallop Systolic murmur I.A.E.",
                 "Superior axis of PVC's (-30 to 120)", "SBP decrease < 20 mmHg from peak resting", "SBP increase 10 mmHg or more I.A.E.",
                 "Low K wave in V5 and LII 2.5 mm or >", "High Septal at Q wave in V5 I.A.E. by 0.5 mm or"},
@@ -97,19 +103,20 @@ QList<Binding> frmStressTest::findings(const QString& recoveryPage)
     // Each finding's line ends in its leads and stages boxes.
     bindings << responseColumns({kScreen3, kResponse, 0}, QStringLiteral("RESPONSE"), 1, QStringLiteral("LEADS"), QStringLiteral("STAGES"));
     bindings << QList<Binding>{
-        checks(QStringLiteral("chkReason"), QStringLiteral("Reason"),
+        checks(QStringLiteral("TreadmillReasons"), QStringLiteral("chkReason"), QStringLiteral("Reason"),
                {"Angina", "Pallor", "Ataxia", "Dizziness", "Exhaustion", "SOB/Dyspnea", "SBP 220 mmHg", "DBP 120 mmHg", "Disorientation",
                 "Gen. Leg fatigue", "25% MPR", "ST drop of 1.6 mm from resting", "ST drop of 2.0 mmHg from peak",
                 "Neg. Chronotropic response in 2 consecutive stages", "100% MPR", "PVD's Lown Grade III - IV", "Lack of Motivation",
                 "Technical Problems"},
                kScreen3, QStringLiteral("Reasons for Termination of Exercise")),
-        checks(QStringLiteral("chkEKG"), QStringLiteral("EKG"), {"Normal", "Abnormal", "Normal", "Abnormal", "Normal", "Abnormal", "Normal", "Abnormal"},
-               kScreen3, kEkgFrame),
+        checks(QStringLiteral("TreadmillEKG"), QStringLiteral("chkEKG"), QStringLiteral("EKG"),
+               {"Normal", "Abnormal", "Normal", "Abnormal", "Normal", "Abnormal", "Normal", "Abnormal"}, kScreen3, kEkgFrame,
+               {{0, kEkgFrame}, {2, kExerciseEkg}, {4, QStringLiteral("Exercise BP")}, {6, QStringLiteral("Exercise HR")}}),
         Binding::rich(QStringLiteral("txtComments"), QStringLiteral("REMARKS/COMMENTS"), QStringLiteral("Comments"), Codec::Rtf,
                       {kScreen4, QStringLiteral("REMARKS/COMMENTS")}),
         fitness(QStringLiteral("CRF"), kFitness, {.page = kScreen4, .frame = kFitness}),
         kInter,
-        checks(QStringLiteral("chkHRC"), QStringLiteral("HRC"),
+        checks(QStringLiteral("TreadmillHighRisk"), QStringLiteral("chkHRC"), QStringLiteral("HRC"),
                {"Failure to attain 7 mts with Angina", "5T segments elevation except AVR PVD's low grade III-IV during exercise",
                 "Sustained drop in SBP 10 mmHg or flat SBP responses on 130 mmHg w/ EKG charges",
                 "Early horizontal or down slopping ST segment depression of 2 mm or HR 120/min lasting for 6 mins. post exercise"},
@@ -136,21 +143,21 @@ const ResultFormProfile& frmStressTest::declaration()
         const QString medication = QStringLiteral("Medication Time of last intake");
         const QString activity = QStringLiteral("Activity Status");
         const QList<Binding> history{
-            checks(QStringLiteral("chkMedication"), QStringLiteral("MedicationTime"), {"Digitalis", "Beta Blockers", "Diuretic", "Nitrates", "Others"},
-                   kScreen2, medication),
+            checks(QStringLiteral("TreadmillMedication"), QStringLiteral("chkMedication"), QStringLiteral("MedicationTime"),
+                   {"Digitalis", "Beta Blockers", "Diuretic", "Nitrates", "Others"}, kScreen2, medication),
             boxes(QStringLiteral("txtMedication"), repeated(QString(), 5), QStringLiteral("Medication"), kScreen2, medication),
-            checks(QStringLiteral("chkCardiac"), QStringLiteral("Cardiac"),
+            checks(QStringLiteral("TreadmillCardiac"), QStringLiteral("chkCardiac"), QStringLiteral("Cardiac"),
                    {"Hypertension", "Cholesterol", "Normal", "High", "Not known", "Atherosclerosis", "MI", "Stroke", "DVD", "Smoking", "DM"},
                    kScreen2, QStringLiteral("Cardiac Risk Factors")),
-            checks(QStringLiteral("chkClinical"), QStringLiteral("Clinical"),
+            checks(QStringLiteral("TreadmillClinical"), QStringLiteral("chkClinical"), QStringLiteral("Clinical"),
                    {"Chest Pain", "Atypical", "Stable", "Unstable", "Arrythmia", "PVD's", "SVT", "Suspect Only",
                     "Functional Capacity Assessment", "MVP", "Valvular", "Ischemia", "Post AMI Stratification",
                     "Screening Asymptomatic Patient", "Functional Capacity", "Exercise Prescription"},
                    kScreen2, QStringLiteral("Clinical Reason For Test")),
-            checks(QStringLiteral("chkActivity"), QStringLiteral("Activity"),
+            checks(QStringLiteral("TreadmillActivity"), QStringLiteral("chkActivity"), QStringLiteral("Activity"),
                    {"Sedentary", "Active Occupation", "Recent Bed Rest", "Active Recreation", "Athlete", "Normal", "Abnormal", "Normal",
                     "Abnormal"},
-                   kScreen2, activity),
+                   kScreen2, activity, {{5, kValsava}, {7, kHyperventilation}}),
             boxes(QStringLiteral("txtActivity"),
                   {"Pre-exercise:", "Lying:", "Sitting:", "Standing:", "Post-exercise:", "Baseline BP:", "Baseline HR:"},
                   QStringLiteral("Activity"), kScreen2, QStringLiteral("Blood Pressure")),
@@ -162,8 +169,8 @@ const ResultFormProfile& frmStressTest::declaration()
 
 frmStressTest::frmStressTest(QWidget* parent) : frmStressTest(declaration(), shape(), parent)
 {
-    moveBoxes(QStringLiteral("chkActivity"), 5, 6, kScreen2, QStringLiteral("Valsava Maneuver"), 0);
-    moveBoxes(QStringLiteral("chkActivity"), 7, 8, kScreen2, QStringLiteral("Hyperventilation"), 0);
+    moveBoxes(QStringLiteral("chkActivity"), 5, 6, kScreen2, kValsava, 0);
+    moveBoxes(QStringLiteral("chkActivity"), 7, 8, kScreen2, kHyperventilation, 0);
 }
 
 frmStressTest::frmStressTest(const ResultFormProfile& profile, const TreadmillShape& shape, QWidget* parent)
@@ -182,7 +189,7 @@ frmStressTest::frmStressTest(const ResultFormProfile& profile, const TreadmillSh
     response->addWidget(findings, 0, 0, kFindingLines, 2);
     // The EKG boxes stand in their own frames: resting and exercise EKG, exercise BP and HR.
     moveBoxes(QStringLiteral("chkEKG"), 0, 1, kScreen3, kEkgFrame, 1);
-    moveBoxes(QStringLiteral("chkEKG"), 2, 3, kScreen3, QStringLiteral("Exercise EKG"), 0);
+    moveBoxes(QStringLiteral("chkEKG"), 2, 3, kScreen3, kExerciseEkg, 0);
     page(kScreen4, QStringLiteral("Exercise"))->addWidget(new QLabel(QStringLiteral("BP")), 0, 0);
     moveBoxes(QStringLiteral("chkEKG"), 4, 5, kScreen4, QStringLiteral("Exercise"), 0);
     page(kScreen4, QStringLiteral("Exercise"))->addWidget(new QLabel(QStringLiteral("HR")), 1, 0);

@@ -21,10 +21,11 @@ const QString kResponse = QStringLiteral("Response to Exercise Test");
 const QString kFitness = QStringLiteral("Cardiorespiratory Fitness");
 const QString kInterpretations = QStringLiteral("Interpretations");
 
-// A row of check boxes on the second screen.
-Binding flags(const QString& control, const QStringList& captions, const QString& prefix, const QString& frame, int across = 1)
+// A row of check boxes on the second screen that the print shows as the check list `printName`.
+Binding flags(const QString& printName, const QString& control, const QStringList& captions, const QString& prefix, const QString& frame,
+              int across = 1)
 {
-    return checkRun(control, captions, prefix, {.page = kScreen2, .frame = frame}, across);
+    return printedRun(printName, control, captions, prefix, {.page = kScreen2, .frame = frame}, across);
 }
 
 const Binding kInter = interpretations(QStringLiteral("INTER1"), {.page = kScreen3, .frame = kInterpretations});
@@ -65,7 +66,7 @@ const ResultFormProfile& frmTreadMill_Ver2::declaration()
                                            {kScreen1, QStringLiteral("Time Duration Score :"), 1});
         timeScore.columns = 2;
         // One line per finding: its check box, its leads box and its stages box.
-        Binding response = flags(QStringLiteral("chkResponse"),
+        Binding response = flags(QStringLiteral("Version2Response"), QStringLiteral("chkResponse"),
                                  {"ST depression of 1.5mm or more", "ST elevation of 1.5mm or more", "ST depression of 1.5mm from resting",
                                   "Exercise \"U\" wave inversion in V5", "SBP decrease of 120 mmHg or > from peak resting", "Angina"},
                                  QStringLiteral("RESPONSE"), kResponse);
@@ -84,7 +85,7 @@ const ResultFormProfile& frmTreadMill_Ver2::declaration()
             Binding::box(QStringLiteral("txtEKG(0)"), QStringLiteral("Resting EKG"), QStringLiteral("EKG2"), Codec::AsTyped, {kScreen2, QStringLiteral("Resting EKG")}),
             Binding::box(QStringLiteral("txtEKG(1)"), QStringLiteral("Exercise EKG"), QStringLiteral("EKG4"), Codec::AsTyped,
                          {kScreen2, QStringLiteral("Exercise EKG (During and After)")}),
-            flags(QStringLiteral("chkReason"),
+            flags(QStringLiteral("Version2Reasons"), QStringLiteral("chkReason"),
                   {"Angina", "Pallor", "Ataxia", "Dizziness", "Exhaustion", "SOB/Dyspnea", "SBP 220 mmHg", "DBP 120 mmHg",
                    "Disorientation", "Gen. Leg fatigue", "85% MPR", "ST depression of 1.5 mm from resting", "SBP drop20 mmHg from peak",
                    "Neg. chronotropic response in 2 consecutive stages", "100% MPR", "PVD's Lown Grade III - IV", "Lack of Motivation",
@@ -94,7 +95,7 @@ const ResultFormProfile& frmTreadMill_Ver2::declaration()
         };
         p.bindings << responseColumns({kScreen2, kResponse, 0}, QStringLiteral("RESPONSE"), 7, QStringLiteral("LEADS"), QStringLiteral("STAGES"));
         p.bindings << QList<Binding>{
-            flags(QStringLiteral("EQ"),
+            flags(QStringLiteral("Version2Equivocal"), QStringLiteral("EQ"),
                   {"OX/OT ratio > 50%", "ST change < 1.5mm", "Chest pain other than angina", "Gallop/systolic murmur A.I.E.",
                    "Superior axis of PVC's (-30 to 120)", "SBP decrease < 20 mmHg from peak/resting", "SBP increase of 10 mmHg or more I.A.E.",
                    "High R wave in V5 & L II by 2.5 mm or >", "Low Septal Q wave in V5 I.A.E 0.5 mm or >"},
@@ -103,11 +104,11 @@ const ResultFormProfile& frmTreadMill_Ver2::declaration()
         p.bindings << exerciseResponses({kScreen3, QStringLiteral("Exercise")}, QStringLiteral("BP"), QStringLiteral("HR"));
         p.bindings << QList<Binding>{
             kInter,
-            checkRun(QStringLiteral("chkHRC"),
-                     {"Failure to attain 7 mets with angina", "ST segments election except AVR", "PVD'S Lawn Grade III - IV during exercise",
-                      "Sustained drop in SBP 10 mmHg or flat SBP responses of 130 mmHg w/ ECG changes",
-                      "Early horizontal or down slopping ST segment depression of 2 mm or HR 120/min lasting for 6 mins. post exercise"},
-                     QStringLiteral("HRC"), {.page = kScreen3, .frame = QStringLiteral("High Risk Category")}),
+            printedRun(QStringLiteral("Version2HighRisk"), QStringLiteral("chkHRC"),
+                       {"Failure to attain 7 mets with angina", "ST segments election except AVR", "PVD'S Lawn Grade III - IV during exercise",
+                        "Sustained drop in SBP 10 mmHg or flat SBP responses of 130 mmHg w/ ECG changes",
+                        "Early horizontal or down slopping ST segment depression of 2 mm or HR 120/min lasting for 6 mins. post exercise"},
+                       QStringLiteral("HRC"), {.page = kScreen3, .frame = QStringLiteral("High Risk Category")}),
             fitness(QStringLiteral("CRF"), kFitness, {.page = kScreen3, .frame = kFitness}),
             Binding::rich(QStringLiteral("txtComments"), QStringLiteral("REMARKS/COMMENTS"), QStringLiteral("Comments"), Codec::Rtf,
                           {kScreen3, QStringLiteral("REMARKS/COMMENTS")}),

@@ -21,8 +21,6 @@ const QString kScreen2 = QStringLiteral("Screen 2");
 const QString kScreen3 = QStringLiteral("Screen 3");
 constexpr int kRows = 6;
 
-const QStringList& kHistory = vascularHistoryChecks();
-
 Placement on(const QString& page)
 {
     Placement at;
@@ -139,8 +137,8 @@ ResultFormProfile LowerLimbForm::profile(const LegLayout& legs, const QString& c
                   header::box(QStringLiteral("txtHeight"), QStringLiteral("Height"), QStringLiteral("Height")),
                   header::box(QStringLiteral("txtWeight"), QStringLiteral("Weight"), QStringLiteral("Weight")),
                   header::box(QStringLiteral("txtTechnologist"), QString(), QStringLiteral("Technologist")),
-                  Binding::checkList(QStringLiteral("chkCarotid"), QStringLiteral("HISTORY / CURRENT SYMPTOMS"), QStringLiteral("Venous"),
-                                     kHistory, on(kScreen1))};
+                  vascularHistory(QStringLiteral("chkCarotid"), QStringLiteral("HISTORY / CURRENT SYMPTOMS"), QStringLiteral("Venous"),
+                                  on(kScreen1))};
     p.bindings << legBindings(legs);
     p.bindings << Binding::box(QStringLiteral("txtResult"), QStringLiteral("Venous Duplex Result"), QStringLiteral("Result"),
                                Codec::AsTyped, on(kScreen3))

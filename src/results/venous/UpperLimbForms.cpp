@@ -22,8 +22,6 @@ const QString kScreen2 = QStringLiteral("Screen 2");
 const QString kScreen3 = QStringLiteral("Screen 3");
 constexpr int kRows = 6, kColumns = 12, kSiteColumns = 16;
 
-const QStringList& kChecklist = vascularHistoryChecks();
-
 Placement on(const QString& page)
 {
     Placement at;
@@ -124,8 +122,8 @@ const ResultFormProfile& frmAddVenousUpper_Ver2::declaration()
         f.exam = upperRecord(QStringLiteral("Cardio..tbHrt_ExamVenousUpper"), QStringLiteral("Cardio..sp_HrtExamVenousUpper"), kColumns,
                              {QStringLiteral("Arterial")});
         f.reportFile = QStringLiteral("VenousUpper.rpt");
-        f.bindings.insert(2, Binding::checkList(QStringLiteral("chkCarotid"), QStringLiteral("HISTORY / CURRENT SYMPTOMS"),
-                                                QStringLiteral("Arterial"), kChecklist, on(kScreen1)));
+        f.bindings.insert(2, vascularHistory(QStringLiteral("chkCarotid"), QStringLiteral("HISTORY / CURRENT SYMPTOMS"),
+                                             QStringLiteral("Arterial"), on(kScreen1)));
         return f;
     }();
     return p;

@@ -94,8 +94,7 @@ const ResultFormProfile& frmArterialUpper::declaration()
         f.bindings = {
             Binding::box(QStringLiteral("txtFileNum"), QStringLiteral("File #"), QStringLiteral("FileNum"), Codec::AsTyped, {header::Page}),
             Binding::box(QStringLiteral("txtTapeNum"), QStringLiteral("Tape #"), QStringLiteral("TapeNum"), Codec::AsTyped, {header::Page}),
-            Binding::checkList(QStringLiteral("chkCarotid"), QStringLiteral("HISTORY / CURRENT SYMPTOMS"), QStringLiteral("Arterial"),
-                               vascularHistoryChecks(), {kScreen1}),
+            vascularHistory(QStringLiteral("chkCarotid"), QStringLiteral("HISTORY / CURRENT SYMPTOMS"), QStringLiteral("Arterial"), {kScreen1}),
             Binding::grid(kGrid, QStringLiteral("Cell"), kSegments, kMeasures, [](int r, int c) { return kSegments * c + r + 1; },
                           {kScreen2, {}, 1, 0}, segmentsShape())};
         f.bindings << kMemos;

@@ -107,6 +107,20 @@ ResultFormProfile pageForm()
     return p;
 }
 
+// A check list of findings saved into Findings and printed by CheckedFindings.rpt as the check
+// list "Findings", with a heading over its box 2 in the print; without a print name the form hands
+// the print no list.
+ResultFormProfile findingsForm(const QStringList& captions, bool printed = true)
+{
+    const Binding checks = Binding::checkList(QStringLiteral("chkFinding"), QStringLiteral("Findings"), QStringLiteral("Findings"), captions,
+                                              {QStringLiteral("Findings")});
+    ResultFormProfile p = base(QStringLiteral("Findings"), insertOrUpdate(QStringLiteral("Cardio..tbHrt_TestPage"), {{QStringLiteral("Findings")}}),
+                               {printed ? printedAs(checks, QStringLiteral("Findings"), {{2, QStringLiteral("STENOSIS")}}) : checks});
+    p.reportFile = QStringLiteral("CheckedFindings.rpt");
+    p.reportParameters = ReportParameters::Request;
+    return p;
+}
+
 class DeclaredForm : public ResultForm {
 public:
     explicit DeclaredForm(const ResultFormProfile& profile) : ResultForm(profile) {}
@@ -256,6 +270,59 @@ TEST_F(DeclaredFormsTest, PageValuesOptionCodeAndCheckListAreSavedAndShownAgain)
         static_cast<QDialog*>(page)->reject();
     });
     reopened->openPage(QStringLiteral("cmdPage"));
+}
+
+// A check list's captions are written once, in its declaration: a caption changed there, or a
+// box inserted in the middle, changes the box on the form and its line in the print alike, and
+// with every box ticked each caption prints in its place under the print's heading.
+TEST_F(DeclaredFormsTest, ACheckListPrintsTheCaptionsOfItsDeclarationInTheirPlaces)
+{
+    gblReportsPath = QStringLiteral(CARDIO_SOURCE_DIR "/tests/reports/templates");
+    const QList<QStringList> declarations{
+        {"Normal scan", "Plaque", "Mild", "Severe"},
+        {"Normal scan", "Calcified plaque", "Mild", "Severe"},           // a caption changed
+        {"Normal scan", "Plaque", "Dissection", "Mild", "Severe"},       // a box inserted
+    };
+    for (const QStringList& captions : declarations) {
+        const ResultFormProfile profile = findingsForm(captions);
+        auto form = open(profile, false);
+        for (int i = 0; i < captions.size(); ++i) {
+            auto* box = form->findChild<QCheckBox*>(QStringLiteral("chkFinding(%1)").arg(i));
+            ASSERT_TRUE(box) << i;
+            EXPECT_EQ(box->text(), captions[i]);
+            box->setChecked(true);
+        }
+        form->txtReaderId->setText(QStringLiteral("D2"));
+        test::ViewerRecorder viewers;
+        form->cmdPrint_Click();
+        ASSERT_EQ(viewers.shown().size(), 1) << prompts.texts().join(QLatin1Char('|')).toStdString();
+        const QStringList rows = viewers.shown().first().rows.join(QLatin1Char('\n')).split(QLatin1Char('\n'));
+        const qsizetype from = rows.indexOf(QStringLiteral("FINDINGS"));
+        const qsizetype to = rows.indexOf(QStringLiteral("END"));
+        ASSERT_TRUE(from >= 0 && to > from) << rows.join(QLatin1Char('\n')).toStdString();
+        QStringList expected = captions;
+        expected.insert(2, QStringLiteral("STENOSIS"));
+        EXPECT_EQ(rows.mid(from + 1, to - from - 1), expected) << captions.join(QLatin1Char(',')).toStdString();
+        form->close();
+        prompts.clear();
+    }
+}
+
+// A template showing a check list that the printing form does not hand fails with an error that
+// names the list, rather than printing nothing.
+TEST_F(DeclaredFormsTest, APrintWithoutTheCheckListItsTemplateShowsSaysSo)
+{
+    gblReportsPath = QStringLiteral(CARDIO_SOURCE_DIR "/tests/reports/templates");
+    const ResultFormProfile profile = findingsForm({"Normal scan", "Plaque"}, false);
+    auto form = open(profile, false);
+    form->findChild<QCheckBox*>(QStringLiteral("chkFinding(1)"))->setChecked(true);
+    form->txtReaderId->setText(QStringLiteral("D2"));
+    test::ViewerRecorder viewers;
+    form->cmdPrint_Click();
+    const QString said = prompts.texts().join(QLatin1Char('|'));
+    EXPECT_TRUE(said.contains(QStringLiteral("the check list Findings that page.findings shows was not handed to the report"))) << said.toStdString();
+    for (const test::ShownViewer& shown : viewers.shown())
+        EXPECT_FALSE(shown.rows.contains(QStringLiteral("Plaque")));
 }
 
 // The typing filter follows the codec: only a backtick codec turns a typed apostrophe.

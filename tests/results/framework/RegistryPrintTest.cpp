@@ -655,3 +655,32 @@ TEST_F(TemplateCheckLists, NoTemplateDecodesAStoredCheckListBySubstr)
     faults.removeDuplicates();
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " decodings:\n" << faults.join(QLatin1Char('\n')).toStdString();
 }
+
+// Every check list a template shows is one that a registered form declares, under the name the
+// template gives it: the captions are the form's alone.
+TEST_F(TemplateCheckLists, EveryListATemplateShowsIsDeclaredByAForm)
+{
+    QSet<QString> declared;
+    for (const QString& name : registeredForms())
+        if (auto form = openRegistered<ResultForm>(name, false, QStringLiteral("R1")))
+            for (const QString& list : printedCheckLists(form->profile().bindings).keys())
+                declared << list;
+    QStringList unknown;
+    int shown = 0;
+    for (const char* folder : {"Reports", "Results", "Reports_QRN", "Reports_VOKT", "Reports_Tavoro"}) {
+        QDirIterator it(QStringLiteral(CARDIO_SOURCE_DIR "/") + QString::fromLatin1(folder), {QStringLiteral("*.rpt")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            for (const report::Format& format : report::ReportTemplate::load(path).formats()) {
+                if (format.kind != report::Format::Checks)
+                    continue;
+                ++shown;
+                if (!declared.contains(format.pattern.toLower()))
+                    unknown << QFileInfo(path).fileName() + QStringLiteral(": ") + format.pattern;
+            }
+        }
+    }
+    EXPECT_GT(shown, 100);
+    EXPECT_TRUE(unknown.isEmpty()) << unknown.join(QLatin1Char('\n')).toStdString();
+}

@@ -247,38 +247,57 @@ const QList<TickedList> kTicked{
     {.control = "chkHRC", .count = 5, .heading = "HIGH RISK CATEGORY", .ticked = {1}},
 };
 
-class StressMenuPrint : public StressMenuTest, public ::testing::WithParamInterface<MenuCase> {};
+class StressMenuPrint : public StressMenuTest, public ::testing::WithParamInterface<MenuCase> {
+protected:
+    // Ticks the boxes that `ticked` names, prints, and checks that each list shows the caption of
+    // every ticked box on the form, in the order of the boxes, between its heading and the next
+    // list's, and nowhere the caption of a box left clear.
+    void printsTheTickedCaptionsInTheirPlaces(const std::function<bool(const TickedList&, int)>& ticked)
+    {
+        gblStressProtocol = QString::fromLatin1(GetParam().code);
+        auto form = open(false);
+        ASSERT_TRUE(form);
+        for (const TickedList& list : kTicked)
+            for (int i = 0; i < list.count; ++i)
+                check(form.get(), QStringLiteral("%1(%2)").arg(list.control).arg(i), ticked(list, i));
+        test::ViewerRecorder viewers;
+        form->cmdPrint->click();
+        ASSERT_EQ(viewers.shown().size(), 1);
+        const QString shown = viewers.shown().first().rows.join(QLatin1Char('\n'));
+        const QStringList lines = shown.split(QLatin1Char('\n'));
+        EXPECT_FALSE(shown.contains(QLatin1Char('['))) << shown.toStdString();
+        for (qsizetype l = 0; l < kTicked.size(); ++l) {
+            const TickedList& list = kTicked[l];
+            const qsizetype heading = lines.indexOf(QString::fromLatin1(list.heading));
+            const qsizetype next = l + 1 < kTicked.size() ? lines.indexOf(QString::fromLatin1(kTicked[l + 1].heading)) : lines.size();
+            EXPECT_GE(heading, 0) << list.heading << "\n" << shown.toStdString();
+            qsizetype previous = heading;
+            for (int i = 0; i < list.count; ++i) {
+                const QString caption = form->findChild<QCheckBox*>(QStringLiteral("%1(%2)").arg(list.control).arg(i))->text().trimmed();
+                const qsizetype at = lines.indexOf(caption, previous + 1);
+                if (ticked(list, i)) {
+                    EXPECT_TRUE(at > previous && at < next) << caption.toStdString() << "\n" << shown.toStdString();
+                    previous = std::max(previous, at);
+                } else {
+                    EXPECT_LT(lines.indexOf(caption), 0) << caption.toStdString() << "\n" << shown.toStdString();
+                }
+            }
+        }
+    }
+};
 
 // Each protocol's print shows a check list as the captions of the ticked boxes, one to a line,
 // under the form's heading, without a mark for every box.
 TEST_P(StressMenuPrint, TheTickedBoxesPrintAsTheirCaptionsAlone)
 {
-    gblStressProtocol = QString::fromLatin1(GetParam().code);
-    auto form = open(false);
-    ASSERT_TRUE(form);
-    for (const TickedList& list : kTicked)
-        for (int i : list.ticked)
-            check(form.get(), QStringLiteral("%1(%2)").arg(list.control).arg(i), true);
-    test::ViewerRecorder viewers;
-    form->cmdPrint->click();
-    ASSERT_EQ(viewers.shown().size(), 1);
-    const QString shown = viewers.shown().first().rows.join(QLatin1Char('\n'));
-    const QStringList lines = shown.split(QLatin1Char('\n'));
-    EXPECT_FALSE(shown.contains(QLatin1Char('['))) << shown.toStdString();
-    for (qsizetype l = 0; l < kTicked.size(); ++l) {
-        const TickedList& list = kTicked[l];
-        const qsizetype heading = lines.indexOf(QString::fromLatin1(list.heading));
-        const qsizetype next = l + 1 < kTicked.size() ? lines.indexOf(QString::fromLatin1(kTicked[l + 1].heading)) : lines.size();
-        EXPECT_GE(heading, 0) << list.heading << "\n" << shown.toStdString();
-        for (int i = 0; i < list.count; ++i) {
-            const QString caption = form->findChild<QCheckBox*>(QStringLiteral("%1(%2)").arg(list.control).arg(i))->text().trimmed();
-            const qsizetype at = lines.indexOf(caption);
-            if (list.ticked.contains(i))
-                EXPECT_TRUE(at > heading && at < next) << caption.toStdString() << "\n" << shown.toStdString();
-            else
-                EXPECT_LT(at, 0) << caption.toStdString() << "\n" << shown.toStdString();
-        }
-    }
+    printsTheTickedCaptionsInTheirPlaces([](const TickedList& list, int i) { return list.ticked.contains(i); });
+}
+
+// With every box ticked, every caption prints in its place: a caption out of step with its box
+// would show here.
+TEST_P(StressMenuPrint, EveryTickedBoxPrintsItsCaptionInItsPlace)
+{
+    printsTheTickedCaptionsInTheirPlaces([](const TickedList&, int) { return true; });
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryProtocol, StressMenuPrint, ::testing::ValuesIn(kMenu));

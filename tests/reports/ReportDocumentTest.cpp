@@ -355,6 +355,7 @@ TEST(ReportDocumentParts, APdfOfALongTableLaidOutInPartsIsThePdfOfItLaidOutWhole
     const QStringList cutText = test::readPdfText(cutPdf).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
     ASSERT_EQ(cutText.size(), whole.pages());
     ASSERT_EQ(cutText.size(), cut.pages());
+    // Rendered at the document's own 96 pixels an inch, as the page images above are compared.
     const QList<QImage> wholePages = test::readPdfPages(wholePdf, 96);
     const QList<QImage> cutPages = test::readPdfPages(cutPdf, 96);
     ASSERT_EQ(cutPages.size(), wholePages.size());

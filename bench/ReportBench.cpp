@@ -1,7 +1,8 @@
 // The program's own report templates rendered on the generated hospital (see bench_actions:
 // CARDIO_BENCH_FOLDER, CARDIO_BENCH_SCALE): each to its first page and to a PDF, and the daily
-// transaction report over 2, 9 and 17 days (about 1,150, 5,200 and 9,750 rows) and over every
-// request (about 100,000 rows at the smallest scale) to see that its time grows with the rows.
+// transaction report over 2, 9, 17 and 87 days (about 1,150, 5,200, 9,750 and 50,000 rows) and
+// over every request (about 100,000 rows at the smallest scale) to see that its time grows with
+// the rows.
 #include "BenchDatabases.h"
 #include "actions/ActionData.h"
 #include "platform/hospitaldb/HospitalDatabases.h"
@@ -72,7 +73,7 @@ void DailyTransactionFirstPage(benchmark::State& state)
 {
     toFirstPage(state, "Report_DailyTransaction.RPT", dailyValues(int(state.range(0))));
 }
-BENCHMARK(DailyTransactionToPdf)->ArgName("days")->Arg(2)->Arg(9)->Arg(17)->Unit(benchmark::kMillisecond);
+BENCHMARK(DailyTransactionToPdf)->ArgName("days")->Arg(2)->Arg(9)->Arg(17)->Arg(87)->Unit(benchmark::kMillisecond);
 // Every generated request of the smallest scale: about 100,000 rows.
 void DailyTransactionAllToPdf(benchmark::State& state)
 {

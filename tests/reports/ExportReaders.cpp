@@ -1,10 +1,12 @@
 #include "reports/ExportReaders.h"
 
+#include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <stdexcept>
 
@@ -280,6 +282,24 @@ QString readPdfText(const QString& path)
     if (!process.waitForFinished(10000) || process.exitCode() != 0)
         throw std::runtime_error("pdftotext could not read " + path.toStdString() + ": " + process.readAllStandardError().toStdString());
     return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QList<QImage> readPdfPages(const QString& path, int dpi)
+{
+    const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    if (pdftoppm.isEmpty())
+        throw std::runtime_error("pdftoppm is not installed (scripts/setup.sh installs poppler-utils)");
+    QTemporaryDir out;
+    QProcess process;
+    // Grey maps, uncompressed: a compressed image takes far longer to write than to render.
+    process.start(pdftoppm, {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-gray"), path, out.filePath(QStringLiteral("page"))});
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        throw std::runtime_error("pdftoppm could not read " + path.toStdString() + ": " + process.readAllStandardError().toStdString());
+    // The pages are numbered with as many digits as the last page needs: in name order.
+    QList<QImage> pages;
+    for (const QString& name : QDir(out.path()).entryList({QStringLiteral("page-*.pgm")}, QDir::Files, QDir::Name))
+        pages << QImage(out.filePath(name));
+    return pages;
 }
 
 } // namespace cardio::test

@@ -1,6 +1,7 @@
 #pragma once
 // Independent readers of the exported files, so that the tests check what an office
 // program would find in them rather than what the writer meant to write.
+#include <QImage>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -39,5 +40,7 @@ QList<QList<RtfCell>> readRichText(const QString& path);
 
 // The text of a PDF file by pdftotext (pages separated by form feeds).
 QString readPdfText(const QString& path);
+// The pages of a PDF file as pdftoppm renders them in shades of grey, at `dpi` dots an inch.
+QList<QImage> readPdfPages(const QString& path, int dpi);
 
 } // namespace cardio::test

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPageSize>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -327,6 +328,61 @@ TEST(ReportDocumentParts, ThePagesAfterALongTableLaidOutInPartsLookAsLaidOutWhol
                     << ending.name << ": page " << page + 1 << " of " << whole.pages() << ", " << parts << " parts";
         }
     }
+}
+
+// The PDF of a long table laid out in parts is the PDF of it laid out whole, page for page in
+// its text and its pixels, the summary after a page break and the text that flows on after it
+// included; every row is printed once, on the page the document shows it on.
+TEST(ReportDocumentParts, APdfOfALongTableLaidOutInPartsIsThePdfOfItLaidOutWhole)
+{
+    QString paragraphs;
+    for (int i = 0; i < 60; ++i)
+        paragraphs += QStringLiteral("<p>Closing paragraph %1, which runs on below the summary.</p>").arg(i);
+    const int rowCount = 900;
+    const QString html = longReport(rowCount, "<h2 style=\"page-break-before: always\">Summary</h2><p><b>%1 requests</b></p>" + paragraphs);
+    QTemporaryDir out;
+    auto pdfOf = [&](const report::ReportDocument& document, const QString& name) {
+        const QString path = out.filePath(name);
+        report::exportPdf(document, path);
+        return path;
+    };
+    const report::ReportDocument whole(html, letter(), {}, {}, 1);
+    const report::ReportDocument cut(html, letter(), {}, {}, 3);
+    const QString wholePdf = pdfOf(whole, QStringLiteral("whole.pdf"));
+    const QString cutPdf = pdfOf(cut, QStringLiteral("cut.pdf"));
+
+    const QStringList wholeText = test::readPdfText(wholePdf).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+    const QStringList cutText = test::readPdfText(cutPdf).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+    ASSERT_EQ(cutText.size(), whole.pages());
+    ASSERT_EQ(cutText.size(), cut.pages());
+    // Rendered at the document's own 96 pixels an inch, as the page images above are compared.
+    const QList<QImage> wholePages = test::readPdfPages(wholePdf, 96);
+    const QList<QImage> cutPages = test::readPdfPages(cutPdf, 96);
+    ASSERT_EQ(cutPages.size(), wholePages.size());
+    for (int page = 0; page < cutText.size(); ++page) {
+        EXPECT_EQ(cutText[page], wholeText[page]) << "the text of page " << page + 1;
+        EXPECT_EQ(differentPixels(cutPages[page], wholePages[page]), 0) << "the pixels of page " << page + 1;
+    }
+    EXPECT_TRUE(cutText.last().contains(QStringLiteral("Closing paragraph 59")));
+    EXPECT_EQ(cutText.filter(QStringLiteral("Summary")).size(), 1);
+
+    // Each request's page in the PDF, against the page its paragraph is on in the document.
+    static const QRegularExpression request(QStringLiteral("\\bR(\\d+)\\b"));
+    QHash<int, QList<int>> printedOn;
+    for (int page = 0; page < cutText.size(); ++page)
+        for (const QRegularExpressionMatch& match : request.globalMatch(cutText[page]))
+            printedOn[match.captured(1).toInt()] << page;
+    int checked = 0;
+    for (QTextBlock block = cut.begin(); block.isValid(); block = block.next()) {
+        const QRegularExpressionMatch match = request.match(block.text());
+        if (!match.hasMatch())
+            continue;
+        const int number = match.captured(1).toInt();
+        EXPECT_EQ(printedOn.value(number), QList<int>{cut.pageOf(cut.topOf(block))}) << "request R" << number;
+        ++checked;
+    }
+    EXPECT_EQ(checked, rowCount);
+    EXPECT_EQ(printedOn.size(), rowCount);
 }
 
 // Laid out in parts side by side, a long report takes less time than Qt takes to lay its text

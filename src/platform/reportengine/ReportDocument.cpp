@@ -15,6 +15,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <atomic>
 #include <exception>
 #include <latch>
 #include <limits>
@@ -276,17 +277,22 @@ void keepLargeBuffersInHeap()
 #endif
 }
 
+// No page height: the text is laid out once, as one long page.
+void setPaperWidth(QTextDocument& document, const QSizeF& paper) { document.setPageSize(QSizeF(paper.width(), -1)); }
+
 // A report or a part of it set up to lay out as the report does: at 96 pixels an inch, the
-// width of its paper, between its margins, lines wrapped at word boundaries only.
-void prepare(QTextDocument& document, const QString& html, const QSizeF& paper, const QMarginsF& margins)
+// width of its paper, between its margins, lines wrapped at word boundaries only. Without
+// `atPaperWidth` the text is given no width, and nothing lays it out until it gets one: a part
+// of a long table is laid out once its columns' widths are known, not before for nothing.
+void prepare(QTextDocument& document, const QString& html, const QSizeF& paper, const QMarginsF& margins, bool atPaperWidth = true)
 {
     document.setDefaultFont(QFont(QStringLiteral("DejaVu Sans"), 10));
     document.setDocumentMargin(0);
     QTextOption option = document.defaultTextOption();
     option.setWrapMode(QTextOption::WordWrap);
     document.setDefaultTextOption(option);
-    // No page height: the text is laid out once, as one long page.
-    document.setPageSize(QSizeF(paper.width(), -1));
+    if (atPaperWidth)
+        setPaperWidth(document, paper);
     document.setHtml(html);
     // Each paragraph keeps its shaped text once laid out: a table lays its cells out twice (to
     // find its columns' widths, then at those widths), and painting would shape them again.
@@ -497,9 +503,10 @@ void ReportDocument::layOutWhole(double pageHeight)
     m_parts.push_back(std::move(whole));
 }
 
-// The parts are laid out twice, each on a layout thread: to measure their cells, then at the
-// widths of the whole table's columns, which a table of the widest rows of every part gives.
-// Meanwhile the report takes its text, on this thread.
+// Each part is measured on a layout thread, its cells only, then laid out once at the widths of
+// the whole table's columns, which a table of the widest rows of every part gives; the thread
+// that measures last finds them, so the parts go on while the report takes its text, on this
+// thread.
 bool ReportDocument::layOutLongTable(const QString& html, double pageHeight, int parts, const std::stop_token& stop)
 {
     const std::optional<LongTable> table = findLongTable(html, parts > 1 ? parts : 2 * rowsPerPart);
@@ -524,23 +531,42 @@ bool ReportDocument::layOutLongTable(const QString& html, double pageHeight, int
         std::vector<std::unique_ptr<Part>> parts;
         QList<QTextLength> widths;   // none: the parts are given up
         FirstFailure failure;
-        std::latch measured;
+        std::atomic<int> measuring;
         std::latch sized{1};
         std::latch laidOut;
         explicit Shared(int count)
-            : documents(count), widest(count), columns(count, -1), stretches(count), parts(count), measured(count), laidOut(count)
+            : documents(count), widest(count), columns(count, -1), stretches(count), parts(count), measuring(count), laidOut(count)
         {
         }
     };
     // Each thread holds it as long as it may touch it.
     const auto shared = std::make_shared<Shared>(count);
+    // The whole table's columns: those of a table of the rows that need the most room.
+    auto sizeColumns = [&] {
+        throwIfStopped(stop);
+        QList<qsizetype> sizingRows;
+        for (const QList<int>& rows : shared->widest)
+            for (int row : rows)
+                if (row < table->rows.size())
+                    sizingRows << row;
+        std::sort(sizingRows.begin(), sizingRows.end());
+        sizingRows.erase(std::unique(sizingRows.begin(), sizingRows.end()), sizingRows.end());
+        QTextDocument sizing;
+        prepare(sizing, table->tableHtml(sizingRows), m_paper, m_margins);
+        sizing.documentLayout()->documentSize();
+        const QTextTable* sized = cutTable(sizing, false);
+        const QList<double> widths = sized ? columnWidths(*sized) : QList<double>();
+        if (std::all_of(shared->columns.cbegin(), shared->columns.cend(), [&](int c) { return c == widths.size(); }))
+            for (double width : widths)
+                shared->widths << QTextLength(QTextLength::FixedLength, width);
+    };
     QThread* owner = QThread::currentThread();
     for (int p = 0; p < count; ++p) {
         LayoutThreads::run([&, shared, p] {
             shared->failure.run([&] {
                 throwIfStopped(stop);
                 auto document = std::make_unique<QTextDocument>();
-                prepare(*document, table->partHtml(starts[p], starts[p + 1]), m_paper, m_margins);
+                prepare(*document, table->partHtml(starts[p], starts[p + 1]), m_paper, m_margins, false);
                 if (const QTextTable* cut = cutTable(*document, p == 0)) {
                     shared->columns[p] = cut->columns();
                     for (int row : widestRows(*cut))
@@ -549,7 +575,11 @@ bool ReportDocument::layOutLongTable(const QString& html, double pageHeight, int
                 }
                 shared->documents[p] = std::move(document);
             });
-            shared->measured.count_down();
+            // The part measured last sizes the columns, while the report takes its text.
+            if (--shared->measuring == 0) {
+                shared->failure.run(sizeColumns);
+                shared->sized.count_down();
+            }
             shared->sized.wait();
             shared->failure.run([&] {
                 if (shared->widths.isEmpty() || !shared->documents[p])
@@ -559,6 +589,7 @@ bool ReportDocument::layOutLongTable(const QString& html, double pageHeight, int
                 QTextTableFormat format = cut->format();
                 format.setColumnWidthConstraints(shared->widths);
                 cut->setFormat(format);
+                setPaperWidth(document, m_paper);
                 const Slice slice = p == 0 ? Slice::First : p + 1 == count ? Slice::Last : Slice::Middle;
                 shared->stretches[p] = std::make_unique<Stretches>(document, pageHeight, cut, slice);
                 auto part = std::make_unique<Part>();
@@ -577,28 +608,6 @@ bool ReportDocument::layOutLongTable(const QString& html, double pageHeight, int
         });
     }
     shared->failure.run([&] { prepare(*this, html, m_paper, m_margins); });
-    shared->measured.wait();
-
-    // The whole table's columns: those of a table of the rows that need the most room.
-    shared->failure.run([&] {
-        throwIfStopped(stop);
-        QList<qsizetype> sizingRows;
-        for (const QList<int>& rows : shared->widest)
-            for (int row : rows)
-                if (row < table->rows.size())
-                    sizingRows << row;
-        std::sort(sizingRows.begin(), sizingRows.end());
-        sizingRows.erase(std::unique(sizingRows.begin(), sizingRows.end()), sizingRows.end());
-        QTextDocument sizing;
-        prepare(sizing, table->tableHtml(sizingRows), m_paper, m_margins);
-        sizing.documentLayout()->documentSize();
-        const QTextTable* sized = cutTable(sizing, false);
-        const QList<double> widths = sized ? columnWidths(*sized) : QList<double>();
-        if (std::all_of(shared->columns.cbegin(), shared->columns.cend(), [&](int c) { return c == widths.size(); }))
-            for (double width : widths)
-                shared->widths << QTextLength(QTextLength::FixedLength, width);
-    });
-    shared->sized.count_down();
     shared->laidOut.wait();
     for (auto& document : shared->documents)
         if (document)

@@ -672,7 +672,8 @@ TEST_F(TemplateCheckLists, EveryListATemplateShowsIsDeclaredByAForm)
                         QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString path = it.next();
-            for (const report::Format& format : report::ReportTemplate::load(path).formats()) {
+            const report::ReportTemplate shape = report::ReportTemplate::load(path);
+            for (const report::Format& format : shape.formats()) {
                 if (format.kind != report::Format::Checks)
                     continue;
                 ++shown;

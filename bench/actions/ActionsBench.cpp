@@ -16,6 +16,7 @@
 #include "patients/frmRefNumSearch.h"
 #include "platform/security/CipherSettings.h"
 #include "platform/settings/ProgramSettings.h"
+#include "platform/ui/PagedDocument.h"
 #include "platform/ui/Prompts.h"
 #include "results/framework/frmResultEntry.h"
 #include "results/framework/frmResultInquiry.h"
@@ -35,6 +36,8 @@
 #include <QTimer>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QPageLayout>
+#include <QPdfWriter>
 #include <QScrollBar>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -201,14 +204,24 @@ qint64 scrollToTheEnd(benchmark::State* state, const std::shared_ptr<db::Connect
     return window.mfgrdPatient->rowCount();
 }
 
-// Answers every message at once: a window's "not found" must not wait for a person.
+// Answers every message at once: a window's "not found" must not wait for a person. A print
+// is written to a PDF file as the printer would take it: every page, edge to edge, at the
+// printer's high resolution.
 class QuietPrompts : public ui::PromptHandler {
 public:
     ui::Answer ask(const ui::Message&) override { return ui::Answer::Ok; }
     QString saveFileName(const QString&, const QString&, const QString&) override { return {}; }
     QString openFileName(const QString&, const QString&, const QString&) override { return {}; }
     void setBusy(bool) override {}
-    bool print(const ui::PagedDocument&) override { return true; }
+    bool print(const ui::PagedDocument& document) override
+    {
+        static QTemporaryDir out;
+        QPdfWriter printer(out.filePath(QStringLiteral("printed.pdf")));
+        printer.setResolution(1200);
+        printer.setPageLayout(QPageLayout(QPageSize(document.paperSize() * (72.0 / 96.0), QPageSize::Point), QPageLayout::Portrait, QMarginsF()));
+        document.printPages(printer, 0, -1);
+        return true;
+    }
 };
 
 // The program's settings point at the connection, as the slip search opens its own from them.

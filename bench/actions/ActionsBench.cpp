@@ -205,8 +205,8 @@ qint64 scrollToTheEnd(benchmark::State* state, const std::shared_ptr<db::Connect
 }
 
 // Answers every message at once: a window's "not found" must not wait for a person. A print
-// is written to a PDF file as the printer would take it: every page, edge to edge, at the
-// printer's high resolution.
+// is written to a PDF file as the program prints: every page, edge to edge, at the printer's
+// high resolution, the windows answering meanwhile.
 class QuietPrompts : public ui::PromptHandler {
 public:
     ui::Answer ask(const ui::Message&) override { return ui::Answer::Ok; }
@@ -219,7 +219,7 @@ public:
         QPdfWriter printer(out.filePath(QStringLiteral("printed.pdf")));
         printer.setResolution(1200);
         printer.setPageLayout(QPageLayout(QPageSize(document.paperSize() * (72.0 / 96.0), QPageSize::Point), QPageLayout::Portrait, QMarginsF()));
-        document.printPages(printer, 0, -1);
+        ui::printAnswering(document, printer);
         return true;
     }
 };

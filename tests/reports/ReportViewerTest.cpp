@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -384,6 +385,40 @@ TEST_F(ReportViewer, PrintPressedAtTheFirstPageWaitsWithoutHoldingTheWindowThenP
     EXPECT_LE(longestGap, 200) << "the window did not answer for " << longestGap << " ms";
     ASSERT_EQ(prompts.printed().size(), 1);
     EXPECT_TRUE(prompts.printed()[0].contains(QStringLiteral("S120000")));
+    EXPECT_TRUE(prompts.printed()[0].contains(QStringLiteral("20002 requests, total 201,520.50")));
+}
+
+// A viewer asked to close while its report is printed stays open until the last page is
+// painted, then closes: the print never loses the report it paints.
+TEST_F(ReportViewer, AViewerClosedWhileItPrintsClosesOnceEveryPageIsPrinted)
+{
+    addRequests(20000);
+    openListing();
+    bool askedWhilePrinting = false;
+    bool stayedOpen = false;
+    bool closedAfter = false;
+    test::ViewerRecorder viewers([&](frmReportViewer* viewer) {
+        QPointer<frmReportViewer> shown(viewer);
+        QTimer closer;
+        closer.setInterval(5);
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            if (askedWhilePrinting || !prompts.printing())
+                return;
+            askedWhilePrinting = true;
+            shown->close();
+            stayedOpen = shown && shown->isVisible();
+        });
+        closer.start();
+        QTimer::singleShot(0, viewer->imgPrint, [viewer] { viewer->imgPrint->click(); });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !prompts.printed().isEmpty(); }, 120000)) << "nothing was printed";
+        closedAfter = QTest::qWaitFor([&] { return !shown || !shown->isVisible(); }, 5000);
+    });
+    modRedurIzadi::ShowReport(false, QStringLiteral("March"), false);
+    ASSERT_EQ(viewers.shown().size(), 1);
+    EXPECT_TRUE(askedWhilePrinting) << "the window was never asked to close while it printed";
+    EXPECT_TRUE(stayedOpen) << "the window closed while its report was printed";
+    EXPECT_TRUE(closedAfter) << "the window did not close once the report was printed";
+    ASSERT_EQ(prompts.printed().size(), 1);
     EXPECT_TRUE(prompts.printed()[0].contains(QStringLiteral("20002 requests, total 201,520.50")));
 }
 

@@ -2,6 +2,10 @@
 
 #include "platform/ui/PagedDocument.h"
 
+#include <QBuffer>
+#include <QPageLayout>
+#include <QPdfWriter>
+
 namespace cardio::test {
 
 QStringList ScriptedPrompts::texts() const
@@ -20,6 +24,13 @@ ui::Answer ScriptedPrompts::ask(const ui::Message& message)
 
 bool ScriptedPrompts::print(const ui::PagedDocument& document)
 {
+    QBuffer sink;
+    sink.open(QIODevice::WriteOnly);
+    QPdfWriter printer(&sink);
+    printer.setPageLayout(QPageLayout(QPageSize(document.paperSize() * (72.0 / 96.0), QPageSize::Point), QPageLayout::Portrait, QMarginsF()));
+    m_printing = true;
+    ui::printAnswering(document, printer);
+    m_printing = false;
     m_printed << document.toPlainText();
     return true;
 }

@@ -34,9 +34,11 @@ public:
     // The filter of every file dialog shown, in order.
     const QStringList& fileFilters() const { return m_filters; }
     void setBusy(bool) override {}
-    // Records the plain text of every document printed; answers that it was printed.
+    // Paints every page of a document printed as the program's printer does, on a PDF in
+    // memory, then records its plain text; answers that it was printed.
     bool print(const ui::PagedDocument& document) override;
     const QStringList& printed() const { return m_printed; }
+    bool printing() const { return m_printing; }
 
 private:
     QString nextFile(const QString& filter)
@@ -50,6 +52,7 @@ private:
     QStringList m_fileNames;
     QList<ui::Message> m_asked;
     QStringList m_printed;
+    bool m_printing = false;
     QStringList m_filters;
 };
 

@@ -776,7 +776,7 @@ void ReportDocument::drawSlice(QPainter& painter, double top, double bottom, dou
     painter.restore();
 }
 
-void ReportDocument::printPages(QPagedPaintDevice& device, int first, int last) const
+void ReportDocument::printPages(QPagedPaintDevice& device, int first, int last, const std::function<void()>& afterEachPage) const
 {
     last = last < 0 ? pages() - 1 : std::min(last, pages() - 1);
     keepLargeBuffersInHeap();
@@ -786,6 +786,8 @@ void ReportDocument::printPages(QPagedPaintDevice& device, int first, int last) 
         if (page > std::max(0, first))
             device.newPage();
         drawPage(painter, page);
+        if (afterEachPage)
+            afterEachPage();
     }
 }
 

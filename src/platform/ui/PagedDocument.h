@@ -1,6 +1,8 @@
 #pragma once
 #include <QTextDocument>
 
+#include <functional>
+
 class QPagedPaintDevice;
 
 namespace cardio::ui {
@@ -11,8 +13,10 @@ public:
     // A whole page, margins included, in the document's pixels (96 an inch).
     virtual QSizeF paperSize() const = 0;
     // Paints the pages from `first` to `last` (counted from 0; -1: to the end) on a device whose
-    // pages have the paper's size, one page of the device each.
-    virtual void printPages(QPagedPaintDevice& device, int first = 0, int last = -1) const = 0;
+    // pages have the paper's size, one page of the device each; `afterEachPage` runs after
+    // each page is painted.
+    virtual void printPages(QPagedPaintDevice& device, int first = 0, int last = -1,
+                            const std::function<void()>& afterEachPage = {}) const = 0;
 };
 
 } // namespace cardio::ui

@@ -1,10 +1,12 @@
 #include "platform/ui/Prompts.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPageSize>
 #include <QPrintDialog>
+#include <QPointer>
 #include <QPrinter>
 #include "platform/ui/PagedDocument.h"
 
@@ -23,6 +25,34 @@ QMessageBox::StandardButton toButton(Answer answer)
     }
     return QMessageBox::Ok;
 }
+
+// Holds back every window's closing while it lives, and closes those windows when it ends.
+class ClosesHeldBack : public QObject {
+public:
+    ClosesHeldBack() { QCoreApplication::instance()->installEventFilter(this); }
+    ~ClosesHeldBack() override
+    {
+        QCoreApplication::instance()->removeEventFilter(this);
+        for (const QPointer<QWidget>& window : std::as_const(m_held))
+            if (window)
+                window->close();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Close || !watched->isWidgetType())
+            return QObject::eventFilter(watched, event);
+        auto* window = static_cast<QWidget*>(watched);
+        if (!m_held.contains(window))
+            m_held << window;
+        event->ignore();
+        return true;
+    }
+
+private:
+    QList<QPointer<QWidget>> m_held;
+};
 
 class DialogPrompts : public PromptHandler {
 public:
@@ -75,7 +105,7 @@ public:
         // The pages the user chose; none chosen prints them all.
         const int first = printer.fromPage() > 0 ? printer.fromPage() - 1 : 0;
         const int last = printer.toPage() > 0 ? printer.toPage() - 1 : -1;
-        document.printPages(printer, first, last);
+        printAnswering(document, printer, first, last);
         return true;
     }
     void setBusy(bool busy) override
@@ -121,6 +151,19 @@ PromptHandler* Prompts::setHandler(PromptHandler* handler)
 void Prompts::setBusy(bool busy) { g_handler->setBusy(busy); }
 
 bool Prompts::print(const PagedDocument& document) { return g_handler->print(document); }
+
+void printAnswering(const PagedDocument& document, QPagedPaintDevice& device, int first, int last)
+{
+    const ClosesHeldBack closes;
+    QElapsedTimer sinceAnswered;
+    sinceAnswered.start();
+    document.printPages(device, first, last, [&] {
+        if (sinceAnswered.elapsed() < 20)
+            return;
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        sinceAnswered.restart();
+    });
+}
 
 void showFailedSave(const QString& message, const std::exception& error, const QString& caption)
 {

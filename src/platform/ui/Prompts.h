@@ -4,6 +4,7 @@
 #include <exception>
 #include <functional>
 
+class QPagedPaintDevice;
 class QWidget;
 
 namespace cardio::ui {
@@ -56,6 +57,11 @@ public:
     static void setBusy(bool busy);
     static bool print(const PagedDocument& document);
 };
+
+// Paints a document's pages on a printer while the program's windows go on answering: between
+// pages the waiting events are handled, the user's input excepted. A window asked to close
+// meanwhile closes once the pages are painted, so nothing lets the document go while it prints.
+void printAnswering(const PagedDocument& document, QPagedPaintDevice& device, int first = 0, int last = -1);
 
 // A write that failed: the window's own message, then the error's own text (the database's),
 // with the failure icon. Every save that traps its failure shows it this way.

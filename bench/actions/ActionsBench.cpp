@@ -36,7 +36,6 @@
 #include <QTimer>
 #include <QElapsedTimer>
 #include <QLineEdit>
-#include <QPageLayout>
 #include <QPdfWriter>
 #include <QScrollBar>
 #include <QSqlDatabase>
@@ -218,7 +217,7 @@ public:
         static QTemporaryDir out;
         QPdfWriter printer(out.filePath(QStringLiteral("printed.pdf")));
         printer.setResolution(1200);
-        printer.setPageLayout(QPageLayout(QPageSize(document.paperSize() * (72.0 / 96.0), QPageSize::Point), QPageLayout::Portrait, QMarginsF()));
+        printer.setPageLayout(document.pageLayout());
         ui::printAnswering(document, printer);
         return true;
     }

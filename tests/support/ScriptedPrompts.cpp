@@ -3,7 +3,6 @@
 #include "platform/ui/PagedDocument.h"
 
 #include <QBuffer>
-#include <QPageLayout>
 #include <QPdfWriter>
 
 namespace cardio::test {
@@ -27,7 +26,7 @@ bool ScriptedPrompts::print(const ui::PagedDocument& document)
     QBuffer sink;
     sink.open(QIODevice::WriteOnly);
     QPdfWriter printer(&sink);
-    printer.setPageLayout(QPageLayout(QPageSize(document.paperSize() * (72.0 / 96.0), QPageSize::Point), QPageLayout::Portrait, QMarginsF()));
+    printer.setPageLayout(document.pageLayout());
     m_printing = true;
     ui::printAnswering(document, printer);
     m_printing = false;

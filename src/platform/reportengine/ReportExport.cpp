@@ -209,9 +209,7 @@ void exportPdf(const ReportDocument& document, const QString& path)
         throw ReportError(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
     {
         QPdfWriter writer(&file);
-        // The document carries its own margins: the page is printed edge to edge.
-        const QSizeF points = document.paperSize() * (72.0 / 96.0);
-        writer.setPageLayout(QPageLayout(QPageSize(points, QPageSize::Point), QPageLayout::Portrait, QMarginsF()));
+        writer.setPageLayout(document.pageLayout());
         writer.setResolution(300);
         document.printPages(writer);
     }

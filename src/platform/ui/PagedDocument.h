@@ -1,4 +1,6 @@
 #pragma once
+#include <QPageLayout>
+#include <QPageSize>
 #include <QTextDocument>
 
 #include <functional>
@@ -12,6 +14,12 @@ class PagedDocument : public QTextDocument {
 public:
     // A whole page, margins included, in the document's pixels (96 an inch).
     virtual QSizeF paperSize() const = 0;
+    // The paper as a device's page: the document carries its own margins, so the page is
+    // printed edge to edge.
+    QPageLayout pageLayout() const
+    {
+        return QPageLayout(QPageSize(paperSize() * (72.0 / 96.0), QPageSize::Point), QPageLayout::Portrait, QMarginsF());
+    }
     // Paints the pages from `first` to `last` (counted from 0; -1: to the end) on a device whose
     // pages have the paper's size, one page of the device each; `afterEachPage` runs after
     // each page is painted.

@@ -95,9 +95,7 @@ public:
     bool print(const PagedDocument& document) override
     {
         QPrinter printer(QPrinter::HighResolution);
-        // The document carries its own margins and paper: print it edge to edge.
-        const QSizeF points = document.paperSize() * (72.0 / 96.0);
-        printer.setPageLayout(QPageLayout(QPageSize(points, QPageSize::Point), QPageLayout::Portrait, QMarginsF()));
+        printer.setPageLayout(document.pageLayout());
         printer.setFullPage(true);
         QPrintDialog dialog(&printer, QApplication::activeWindow());
         if (dialog.exec() != QDialog::Accepted)

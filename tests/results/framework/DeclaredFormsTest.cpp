@@ -159,13 +159,7 @@ protected:
 
     std::unique_ptr<DeclaredForm> open(const ResultFormProfile& profile, bool showRecord)
     {
-        auto form = std::make_unique<DeclaredForm>(profile);
-        form->setShowRecord(showRecord);
-        form->setPatHospNum(QStringLiteral("H1"));
-        form->setPatIdNum(QStringLiteral("A1"));
-        form->setPatRequestNum(QStringLiteral("R1"));
-        form->show();
-        return form;
+        return openFor<DeclaredForm>(showRecord, QStringLiteral("R1"), profile);
     }
     void saveAndCheckTheLog(DeclaredForm* form)
     {

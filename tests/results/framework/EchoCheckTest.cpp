@@ -25,13 +25,7 @@ protected:
     }
     std::unique_ptr<frmEchoCheck> open(bool showRecord)
     {
-        auto form = std::make_unique<frmEchoCheck>();
-        form->setShowRecord(showRecord);
-        form->setPatHospNum(QStringLiteral("H1"));
-        form->setPatIdNum(QStringLiteral("A1"));
-        form->setPatRequestNum(QStringLiteral("R1"));
-        form->show();
-        return form;
+        return openFor<frmEchoCheck>(showRecord, QStringLiteral("R1"));
     }
     void typeResult(frmEchoCheck* form)
     {

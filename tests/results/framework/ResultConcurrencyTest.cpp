@@ -77,13 +77,7 @@ protected:
     std::unique_ptr<Form> openAt(const Station& station, bool showRecord)
     {
         at(station);
-        auto form = std::make_unique<Form>();
-        form->setShowRecord(showRecord);
-        form->setPatHospNum(QStringLiteral("H1"));
-        form->setPatIdNum(QStringLiteral("A1"));
-        form->setPatRequestNum(QStringLiteral("R1"));
-        form->show();
-        return form;
+        return openFor<Form>(showRecord, QStringLiteral("R1"));
     }
     // Types the interpretation and presses Save at the station; true when it was stored.
     bool typeAndSave(const Station& station, frmDefaultEntry& form, const QString& interpretation)

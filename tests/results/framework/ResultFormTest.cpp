@@ -666,12 +666,7 @@ TEST_F(FamilyDeclarationTest, ShortLogWithFellowAndTechnologistIsWrittenAndReadB
     EXPECT_EQ(log.calls.first()[14].toString(), "ROSA M VEGA RMT");
     EXPECT_EQ(text("SELECT requeststatus FROM Cardio..tbHrtMaster WHERE RequestNum = 'R1'"), "W");
 
-    auto reopened = std::make_unique<RecordFamilyForm>();
-    reopened->setShowRecord(true);
-    reopened->setPatHospNum(QStringLiteral("H1"));
-    reopened->setPatIdNum(QStringLiteral("A1"));
-    reopened->setPatRequestNum(QStringLiteral("R1"));
-    reopened->show();
+    auto reopened = openFor<RecordFamilyForm>(true, QStringLiteral("R1"));
     EXPECT_EQ(reopened->txtCardioFellowID->text(), "D2");
     EXPECT_EQ(reopened->cboTechnician->currentText(), "ROSA M VEGA RMT");
     EXPECT_EQ(interpretationText(reopened.get()), "Picked text");

@@ -9,6 +9,9 @@
 
 #include <QApplication>
 
+#include <memory>
+#include <utility>
+
 namespace cardio::test {
 
 // A procedure call's arguments as texts, to compare with a list of expected ones.
@@ -99,6 +102,19 @@ protected:
 
     QString text(const QString& sql, const QVariantList& params = {}) { return value(sql, params).toString(); }
     int count(const QString& sql, const QVariantList& params = {}) { return value(sql, params).toInt(); }
+
+    // A form of that class, made with `args`, opened for the patient H1/A1 and the request, shown.
+    template <typename Form, typename... Args>
+    static std::unique_ptr<Form> openFor(bool showRecord, const QString& request, Args&&... args)
+    {
+        auto form = std::make_unique<Form>(std::forward<Args>(args)...);
+        form->setShowRecord(showRecord);
+        form->setPatHospNum(QStringLiteral("H1"));
+        form->setPatIdNum(QStringLiteral("A1"));
+        form->setPatRequestNum(request);
+        form->show();
+        return form;
+    }
 
     // The registered form of that name opened for the patient H1/A1 and the request, shown;
     // null when the registry gives another kind of window.

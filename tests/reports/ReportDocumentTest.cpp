@@ -14,6 +14,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextLayout>
+#include <QTextTable>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -383,6 +384,87 @@ TEST(ReportDocumentParts, APdfOfALongTableLaidOutInPartsIsThePdfOfItLaidOutWhole
     }
     EXPECT_EQ(checked, rowCount);
     EXPECT_EQ(printedOn.size(), rowCount);
+}
+
+// Where the text of two documents first differs, a paragraph, a run of text or a table's cell at
+// a time, with their formats; empty when none does. A table's own number in its document is
+// left out: it is the document's.
+QString firstDifference(const QTextDocument& a, const QTextDocument& b)
+{
+    auto withoutObject = [](QTextFormat format) {
+        format.clearProperty(QTextFormat::ObjectIndex);
+        return format;
+    };
+    QTextBlock x = a.begin();
+    QTextBlock y = b.begin();
+    for (; x.isValid() && y.isValid(); x = x.next(), y = y.next()) {
+        const QString at = QStringLiteral("the paragraph at %1 (\"%2\")").arg(x.position()).arg(x.text().left(40));
+        if (x.position() != y.position() || x.text() != y.text())
+            return at + QStringLiteral(": its text or place");
+        if (x.blockFormat() != y.blockFormat() || withoutObject(x.charFormat()) != withoutObject(y.charFormat()))
+            return at + QStringLiteral(": its format");
+        auto runX = x.begin();
+        auto runY = y.begin();
+        for (; !runX.atEnd() && !runY.atEnd(); ++runX, ++runY)
+            if (runX.fragment().text() != runY.fragment().text() || runX.fragment().charFormat() != runY.fragment().charFormat())
+                return at + QStringLiteral(": the run \"%1\"").arg(runX.fragment().text());
+        if (runX.atEnd() != runY.atEnd())
+            return at + QStringLiteral(": its runs");
+        const auto* tableX = qobject_cast<QTextTable*>(x.document()->frameAt(x.position()));
+        const auto* tableY = qobject_cast<QTextTable*>(y.document()->frameAt(y.position()));
+        if (bool(tableX) != bool(tableY))
+            return at + QStringLiteral(": in a table in one only");
+        if (tableX) {
+            const QTextTableCell cellX = tableX->cellAt(x.position());
+            const QTextTableCell cellY = tableY->cellAt(y.position());
+            if (cellX.row() != cellY.row() || cellX.column() != cellY.column() || cellX.columnSpan() != cellY.columnSpan()
+                || withoutObject(cellX.format()) != withoutObject(cellY.format()))
+                return at + QStringLiteral(": its cell");
+            if (tableX->format() != tableY->format() || tableX->rows() != tableY->rows())
+                return at + QStringLiteral(": its table");
+        }
+    }
+    return x.isValid() || y.isValid() ? QStringLiteral("one has more paragraphs") : QString();
+}
+
+// A report laid out in parts takes its own text from the parts rather than importing its HTML
+// again: that text must be the one the HTML imports, paragraph for paragraph and format for
+// format, whatever the table's cells hold, and where the parts cannot give it (a list in a cell)
+// the HTML is imported after all.
+TEST(ReportDocumentParts, TheTextTakenFromThePartsIsTheTextTheHtmlImports)
+{
+    auto report = [](const QString& row, const QString& header = QStringLiteral("<tr><th>A</th><th>B</th></tr>"),
+                     const QString& before = QString()) {
+        QString rows;
+        for (int i = 0; i < 1200; ++i)
+            rows += QString(row).replace(QStringLiteral("%n"), QString::number(i));
+        return before + QStringLiteral("<h2>Listing</h2><table border=\"1\" cellpadding=\"3\">") + header + rows
+               + QStringLiteral("</table><p><b>Closing</b> text</p>");
+    };
+    const struct {
+        const char* name;
+        QString html;
+    } cases[] = {
+        {"rows across columns, backgrounds, wrapped names", longReport(2500)},
+        {"numbers and dates marked as typed values",
+         report(R"(<tr><td><span title="cardio-value:0">10/03/2019</span></td><td align="right"><span title="cardio-value:1">%n.00</span></td></tr>)")},
+        {"paragraphs and line breaks in a cell", report("<tr><td><p>first %n</p><p align=\"right\">second</p></td><td>a<br/>b</td></tr>")},
+        {"colours, sizes, links and empty cells",
+         report(R"(<tr><td bgcolor="#eeeeee"><font color="red" size="5">R%n</font> <a href="x">link</a></td><td></td></tr>)")},
+        {"no header row", report("<tr><td>%n</td><td><i>b</i></td></tr>", QString())},
+        {"a table above the long one", report("<tr><td>%n</td><td>b</td></tr>", QStringLiteral("<tr><th>A</th><th>B</th></tr>"),
+                                                QStringLiteral("<table border=\"1\"><tr><td>above</td></tr></table>"))},
+        {"a list in a cell", report("<tr><td><ul><li>%n</li><li>two</li></ul></td><td>b</td></tr>")},
+    };
+    for (const auto& c : cases) {
+        const report::ReportDocument whole(c.html, letter(), {}, {}, 1);
+        for (int parts : {2, 5}) {
+            const report::ReportDocument cut(c.html, letter(), {}, {}, parts);
+            EXPECT_EQ(firstDifference(cut, whole).toStdString(), "") << c.name << ", " << parts << " parts";
+            EXPECT_TRUE(cut.toHtml() == whole.toHtml()) << "the HTML of " << c.name << ", " << parts << " parts";
+            EXPECT_EQ(cut.pages(), whole.pages()) << c.name << ", " << parts << " parts";
+        }
+    }
 }
 
 // Laid out in parts side by side, a long report takes less time than Qt takes to lay its text

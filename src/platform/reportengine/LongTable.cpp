@@ -143,6 +143,8 @@ QString LongTable::partHtml(qsizetype first, qsizetype end) const
     return html;
 }
 
+QString LongTable::firstRowHtml() const { return before + open + header + rows.value(0) + QStringLiteral("</table>") + after; }
+
 QString LongTable::tableHtml(const QList<qsizetype>& rowNumbers) const
 {
     QString html = open + header;

@@ -21,6 +21,8 @@ struct LongTable {
     // The HTML of the rows from `first` to before `end` in the table, with the text above it
     // for the first part and the text below it for the last, and the next row after the rest.
     QString partHtml(qsizetype first, qsizetype end) const;
+    // The whole HTML with the table's first row only.
+    QString firstRowHtml() const;
     // The table with its header rows and the rows given (in their order) only.
     QString tableHtml(const QList<qsizetype>& rowNumbers) const;
 };

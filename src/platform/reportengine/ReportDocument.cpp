@@ -1,4 +1,5 @@
 #include "platform/reportengine/ReportDocument.h"
+#include "platform/reportengine/CopiedRows.h"
 #include "platform/reportengine/LongTable.h"
 #include "platform/reportengine/ReportExport.h"
 
@@ -277,6 +278,23 @@ void keepLargeBuffersInHeap()
 #endif
 }
 
+// Each paragraph keeps its shaped text once laid out: a table lays its cells out twice (to find
+// its columns' widths, then at those widths), and painting would shape them again.
+void keepShapedText(QTextDocument& document)
+{
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        block.layout()->setCacheEnabled(true);
+}
+
+// The report's text is Latin: shaping it (kerning pairs, ligatures) changes no letter but took
+// a third of the time a long report took to lay out. Scripts that need shaping are still shaped.
+QFont reportFont()
+{
+    QFont font(QStringLiteral("DejaVu Sans"), 10);
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    return font;
+}
+
 // No page height: the text is laid out once, as one long page.
 void setPaperWidth(QTextDocument& document, const QSizeF& paper) { document.setPageSize(QSizeF(paper.width(), -1)); }
 
@@ -286,7 +304,7 @@ void setPaperWidth(QTextDocument& document, const QSizeF& paper) { document.setP
 // of a long table is laid out once its columns' widths are known, not before for nothing.
 void prepare(QTextDocument& document, const QString& html, const QSizeF& paper, const QMarginsF& margins, bool atPaperWidth = true)
 {
-    document.setDefaultFont(QFont(QStringLiteral("DejaVu Sans"), 10));
+    document.setDefaultFont(reportFont());
     document.setDocumentMargin(0);
     QTextOption option = document.defaultTextOption();
     option.setWrapMode(QTextOption::WordWrap);
@@ -294,10 +312,7 @@ void prepare(QTextDocument& document, const QString& html, const QSizeF& paper, 
     if (atPaperWidth)
         setPaperWidth(document, paper);
     document.setHtml(html);
-    // Each paragraph keeps its shaped text once laid out: a table lays its cells out twice (to
-    // find its columns' widths, then at those widths), and painting would shape them again.
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
-        block.layout()->setCacheEnabled(true);
+    keepShapedText(document);
     QTextFrameFormat frame = document.rootFrame()->frameFormat();
     frame.setLeftMargin(margins.left());
     frame.setRightMargin(margins.right());
@@ -525,6 +540,8 @@ bool ReportDocument::layOutLongTable(const QString& html, double pageHeight, int
     // What the threads and this one share while the parts are laid out.
     struct Shared {
         std::vector<std::unique_ptr<QTextDocument>> documents;
+        std::vector<std::optional<CopiedRows>> copies;   // each part's own rows, for the report's text
+        int tableIndex = -1;                             // the table's among the report's top-level frames
         std::vector<QList<int>> widest;
         std::vector<int> columns;
         std::vector<std::unique_ptr<Stretches>> stretches;
@@ -532,10 +549,12 @@ bool ReportDocument::layOutLongTable(const QString& html, double pageHeight, int
         QList<QTextLength> widths;   // none: the parts are given up
         FirstFailure failure;
         std::atomic<int> measuring;
+        std::latch copied;
         std::latch sized{1};
         std::latch laidOut;
         explicit Shared(int count)
-            : documents(count), widest(count), columns(count, -1), stretches(count), parts(count), measuring(count), laidOut(count)
+            : documents(count), copies(count), widest(count), columns(count, -1), stretches(count), parts(count), measuring(count),
+              copied(count), laidOut(count)
         {
         }
     };
@@ -568,12 +587,24 @@ bool ReportDocument::layOutLongTable(const QString& html, double pageHeight, int
                 auto document = std::make_unique<QTextDocument>();
                 prepare(*document, table->partHtml(starts[p], starts[p + 1]), m_paper, m_margins, false);
                 if (const QTextTable* cut = cutTable(*document, p == 0)) {
+                    // The first row of all is in the report's text already.
+                    const int first = table->headerRows + (p == 0 ? 1 : 0);
+                    shared->copies[p] = CopiedRows::take(*cut, first, table->headerRows + int(starts[p + 1] - starts[p]));
+                    if (p == 0)
+                        shared->tableIndex = int(document->rootFrame()->childFrames().size()) - 1;
+                }
+                shared->documents[p] = std::move(document);
+            });
+            shared->copied.count_down();
+            shared->failure.run([&] {
+                if (!shared->documents[p])
+                    return;
+                if (const QTextTable* cut = cutTable(*shared->documents[p], p == 0)) {
                     shared->columns[p] = cut->columns();
                     for (int row : widestRows(*cut))
                         if (row >= table->headerRows)
                             shared->widest[p] << int(starts[p] + row - table->headerRows);
                 }
-                shared->documents[p] = std::move(document);
             });
             // The part measured last sizes the columns, while the report takes its text.
             if (--shared->measuring == 0) {
@@ -607,7 +638,15 @@ bool ReportDocument::layOutLongTable(const QString& html, double pageHeight, int
             shared->laidOut.count_down();
         });
     }
-    shared->failure.run([&] { prepare(*this, html, m_paper, m_margins); });
+    // The report's own text: its HTML with the table's first row only, then the other rows as
+    // the parts took them, which costs a fraction of importing their HTML again.
+    shared->failure.run([&] {
+        prepare(*this, table->firstRowHtml(), m_paper, m_margins);
+        shared->copied.wait();
+        throwIfStopped(stop);
+        if (!appendCopiedRows(shared->copies, shared->tableIndex, table->headerRows + int(table->rows.size()), stop))
+            prepare(*this, html, m_paper, m_margins);
+    });
     shared->laidOut.wait();
     for (auto& document : shared->documents)
         if (document)
@@ -616,6 +655,7 @@ bool ReportDocument::layOutLongTable(const QString& html, double pageHeight, int
     throwIfStopped(stop);
     if (shared->widths.isEmpty()) {
         // Columns that cannot be measured so: the report is laid out whole.
+        keepShapedText(*this);
         layOutWhole(pageHeight);
         return true;
     }
@@ -653,6 +693,28 @@ bool ReportDocument::layOutLongTable(const QString& html, double pageHeight, int
             m_height = part.offset + part.document->documentLayout()->documentSize().height();
         m_parts.push_back(std::move(shared->parts[p]));
     }
+    return true;
+}
+
+// The rows copied from the parts below the first row of the table at `tableIndex` of the report's
+// text, unless a part has none to give or the table's rows would not come to `rows`.
+bool ReportDocument::appendCopiedRows(const std::vector<std::optional<CopiedRows>>& copies, int tableIndex, int rows,
+                                      const std::stop_token& stop)
+{
+    auto* table = qobject_cast<QTextTable*>(rootFrame()->childFrames().value(tableIndex));
+    if (!table || std::any_of(copies.cbegin(), copies.cend(), [&](const auto& copy) { return !copy || copy->columns() != table->columns(); }))
+        return false;
+    int copied = table->rows();
+    for (const auto& copy : copies)
+        copied += copy->rows();
+    if (copied != rows)
+        return false;
+    // As an import leaves it: nothing to undo.
+    setUndoRedoEnabled(false);
+    for (const auto& copy : copies)
+        if (!copy->appendTo(*table, stop))
+            throw LayoutStopped();
+    setUndoRedoEnabled(true);
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 #include <stop_token>
 #include <vector>
 
@@ -16,6 +17,8 @@ class QPainter;
 class QTextTable;
 
 namespace cardio::report {
+
+class CopiedRows;
 
 // A layout ended early because a stop was asked of its token.
 struct LayoutStopped {};
@@ -39,9 +42,9 @@ struct KeepsLayoutThreads {
 //
 // A long table's rows are laid out in parts, documents of their own laid out side by side on
 // the layout threads at the whole table's column widths, and shown one below the other
-// where the report's own layout would show them. The report itself then keeps the text; its
-// own layout, which would take as long again, is not needed: topOf() and laidOut() answer
-// from the parts.
+// where the report's own layout would show them. The report itself then keeps the text, the
+// table's rows copied from the parts rather than imported again; its own layout, which would
+// take as long again, is not needed: topOf() and laidOut() answer from the parts.
 class ReportDocument : private KeepsLayoutThreads, public ui::PagedDocument {
 public:
     // Lines wrap at word boundaries only, so that a column is never narrower than its longest
@@ -77,6 +80,7 @@ private:
     struct Part;
     void layOutWhole(double pageHeight);
     bool layOutLongTable(const QString& html, double pageHeight, int parts, const std::stop_token& stop);
+    bool appendCopiedRows(const std::vector<std::optional<CopiedRows>>& copies, int tableIndex, int rows, const std::stop_token& stop);
     void cutPages(double pageHeight);
     void releaseParts();
     const Part* partOf(int position) const;

@@ -1,0 +1,126 @@
+#include "platform/reportengine/CopiedRows.h"
+#include "platform/reportengine/TablePainter.h"
+
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextTable>
+
+namespace cardio::report {
+
+namespace {
+
+// Text that a cursor would not insert as it stands: it would start a paragraph or a frame,
+// or stand for an object of its document.
+bool insertsAsItStands(const QString& text)
+{
+    for (const QChar c : text)
+        if (c == u'\n' || c == u'\r' || c == QChar::ParagraphSeparator || c == QChar::ObjectReplacementCharacter
+            || c == QChar(0xfdd0) || c == QChar(0xfdd1))   // the beginning and end of a frame
+            return false;
+    return true;
+}
+
+// A format of its own, sharing nothing with the document it came from: a format shares its
+// properties until it is changed, and setting one to its own value copies them, in their order
+// (two formats of the same properties in another order are different formats).
+QTextFormat ownCopy(const QTextFormat& format)
+{
+    QTextFormat copy = format;
+    const QMap<int, QVariant> properties = format.properties();
+    if (!properties.isEmpty())
+        copy.setProperty(properties.firstKey(), properties.first());
+    return copy;
+}
+
+// A cell's format as a cell takes it: its table is the cell's own.
+QTextCharFormat cellFormat(QTextFormat format)
+{
+    format.clearProperty(QTextFormat::ObjectIndex);
+    return format.toCharFormat();
+}
+
+} // namespace
+
+int CopiedRows::copyFormat(const QList<QTextFormat>& source, int index)
+{
+    if (m_formatOfSource.isEmpty())
+        m_formatOfSource.fill(-1, source.size());
+    int& copied = m_formatOfSource[index];
+    if (copied < 0) {
+        copied = int(m_formats.size());
+        m_formats << ownCopy(source[index]);
+    }
+    return copied;
+}
+
+std::optional<CopiedRows> CopiedRows::take(const QTextTable& table, int first, int end)
+{
+    const QTextDocument& document = *table.document();
+    if (!table.childFrames().isEmpty())
+        return std::nullopt;
+    const QList<QTextFormat> formats = document.allFormats();
+    CopiedRows rows;
+    rows.m_rows = end - first;
+    rows.m_columns = table.columns();
+    for (int r = first; r < end; ++r)
+        for (int c = 0; c < table.columns();) {
+            const QTextTableCell source = table.cellAt(r, c);
+            Cell cell{r - first, c, std::max(1, source.columnSpan()), rows.copyFormat(formats, source.tableCellFormatIndex()), {}};
+            if (source.rowSpan() != 1 || source.column() != c)
+                return std::nullopt;
+            const int last = cellTextEnd(table, r, c, cell.span);
+            for (QTextBlock block = document.findBlock(source.firstPosition()); block.isValid() && block.position() <= last;
+                 block = block.next()) {
+                if (block.textList() || block.blockFormat().objectIndex() >= 0)
+                    return std::nullopt;
+                Paragraph paragraph{rows.copyFormat(formats, block.blockFormatIndex()),
+                                    cell.paragraphs.isEmpty() ? -1 : rows.copyFormat(formats, block.charFormatIndex()), {}};
+                for (auto it = block.begin(); !it.atEnd(); ++it) {
+                    const QTextFragment fragment = it.fragment();
+                    const QString text = fragment.text();
+                    if (!insertsAsItStands(text) || fragment.charFormat().objectIndex() >= 0)
+                        return std::nullopt;
+                    paragraph.fragments << Fragment{text, rows.copyFormat(formats, fragment.charFormatIndex())};
+                }
+                cell.paragraphs << paragraph;
+            }
+            rows.m_cells << cell;
+            c += cell.span;
+        }
+    return rows;
+}
+
+bool CopiedRows::appendTo(QTextTable& table, const std::stop_token& stop) const
+{
+    const int top = table.rows();
+    QTextCursor cursor(table.document());
+    cursor.beginEditBlock();
+    table.appendRows(m_rows);
+    for (const Cell& cell : m_cells)
+        if (cell.span > 1)
+            table.mergeCells(top + cell.row, cell.column, 1, cell.span);
+    bool stopped = false;
+    for (qsizetype i = 0; i < m_cells.size() && !stopped; ++i) {
+        const Cell& cell = m_cells[i];
+        QTextTableCell target = table.cellAt(top + cell.row, cell.column);
+        const QTextCharFormat format = cellFormat(m_formats[cell.format]);
+        if (cellFormat(target.format()) != format)
+            target.setFormat(format);
+        cursor.setPosition(target.firstPosition());
+        for (const Paragraph& paragraph : cell.paragraphs) {
+            const QTextBlockFormat blockFormat = m_formats[paragraph.format].toBlockFormat();
+            if (paragraph.charFormat >= 0)
+                cursor.insertBlock(blockFormat, m_formats[paragraph.charFormat].toCharFormat());
+            else if (cursor.blockFormat() != blockFormat)
+                cursor.setBlockFormat(blockFormat);
+            for (const Fragment& fragment : paragraph.fragments)
+                cursor.insertText(fragment.text, m_formats[fragment.format].toCharFormat());
+        }
+        stopped = i % 256 == 255 && stop.stop_requested();
+    }
+    cursor.endEditBlock();
+    return !stopped;
+}
+
+} // namespace cardio::report

@@ -1,0 +1,57 @@
+#pragma once
+#include <QList>
+#include <QString>
+#include <QTextFormat>
+
+#include <optional>
+#include <stop_token>
+
+class QTextTable;
+
+namespace cardio::report {
+
+// Rows of a table taken out of one document, to be appended to the same table in another:
+// their text and formats only, owned apart from the document they came from, so that they
+// may be taken on one thread and appended on another. Appending them gives the other document
+// the text that importing the rows' HTML would, at a fraction of the cost.
+class CopiedRows {
+public:
+    // The rows from `first` to before `end`; none when their text holds what does not copy as
+    // text and formats (lists, frames, objects, characters that would start a paragraph).
+    static std::optional<CopiedRows> take(const QTextTable& table, int first, int end);
+
+    // Appends the rows below the last row of a table of as many columns. A stop asked of the
+    // token ends the appending between cells, and then false is returned.
+    bool appendTo(QTextTable& table, const std::stop_token& stop) const;
+
+    int rows() const { return m_rows; }
+    int columns() const { return m_columns; }
+
+private:
+    struct Fragment {
+        QString text;
+        int format = 0;
+    };
+    struct Paragraph {
+        int format = 0;       // the block's
+        int charFormat = -1;  // the block's own character format, for a cell's second paragraph on
+        QList<Fragment> fragments;
+    };
+    struct Cell {
+        int row = 0;
+        int column = 0;
+        int span = 1;
+        int format = 0;
+        QList<Paragraph> paragraphs;
+    };
+    // The formats the rows use, each its own copy, by the index of its format in the source.
+    int copyFormat(const QList<QTextFormat>& source, int index);
+
+    QList<QTextFormat> m_formats;
+    QList<int> m_formatOfSource;   // -1 for a source format not copied yet
+    QList<Cell> m_cells;
+    int m_rows = 0;
+    int m_columns = 0;
+};
+
+} // namespace cardio::report

@@ -91,17 +91,47 @@ std::optional<CopiedRows> CopiedRows::take(const QTextTable& table, int first, i
     return rows;
 }
 
-bool CopiedRows::appendTo(QTextTable& table, const std::stop_token& stop) const
+QTextTable* CopiedRows::replace(QTextTable& table, const std::vector<const CopiedRows*>& rows, const std::stop_token& stop)
 {
-    const int top = table.rows();
-    QTextCursor cursor(table.document());
+    int count = 0;
+    for (const CopiedRows* copied : rows) {
+        if (copied->m_columns != table.columns())
+            return nullptr;
+        count += copied->m_rows;
+    }
+    QTextDocument& document = *table.document();
+    const int begin = table.firstPosition() - 1;   // the table's first mark
+    const int end = table.lastPosition() + 1;      // past its last
+    const QTextTableFormat format = table.format();
+    QTextCursor cursor(&document);
     cursor.beginEditBlock();
-    table.appendRows(m_rows);
-    for (const Cell& cell : m_cells)
-        if (cell.span > 1)
-            table.mergeCells(top + cell.row, cell.column, 1, cell.span);
+    // A table made whole takes as long as its rows; one that grows row by row takes the square.
+    cursor.setPosition(begin);
+    QTextTable* made = cursor.insertTable(count, format.columns(), format);
+    const int taken = made->lastPosition() + 1 - begin;
+    cursor.setPosition(begin + taken);
+    cursor.setPosition(end + taken, QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+    int top = 0;
+    for (const CopiedRows* copied : rows) {
+        for (const Cell& cell : copied->m_cells)
+            if (cell.span > 1)
+                made->mergeCells(top + cell.row, cell.column, 1, cell.span);
+        top += copied->m_rows;
+    }
+    top = 0;
     bool stopped = false;
-    for (qsizetype i = 0; i < m_cells.size() && !stopped; ++i) {
+    for (auto it = rows.cbegin(); it != rows.cend() && !stopped; ++it) {
+        stopped = !(*it)->fill(*made, top, cursor, stop);
+        top += (*it)->m_rows;
+    }
+    cursor.endEditBlock();
+    return stopped ? nullptr : made;
+}
+
+bool CopiedRows::fill(QTextTable& table, int top, QTextCursor& cursor, const std::stop_token& stop) const
+{
+    for (qsizetype i = 0; i < m_cells.size(); ++i) {
         const Cell& cell = m_cells[i];
         QTextTableCell target = table.cellAt(top + cell.row, cell.column);
         const QTextCharFormat format = cellFormat(m_formats[cell.format]);
@@ -117,10 +147,10 @@ bool CopiedRows::appendTo(QTextTable& table, const std::stop_token& stop) const
             for (const Fragment& fragment : paragraph.fragments)
                 cursor.insertText(fragment.text, m_formats[fragment.format].toCharFormat());
         }
-        stopped = i % 256 == 255 && stop.stop_requested();
+        if (i % 256 == 255 && stop.stop_requested())
+            return false;
     }
-    cursor.endEditBlock();
-    return !stopped;
+    return true;
 }
 
 } // namespace cardio::report

@@ -5,24 +5,27 @@
 
 #include <optional>
 #include <stop_token>
+#include <vector>
 
+class QTextCursor;
 class QTextTable;
 
 namespace cardio::report {
 
-// Rows of a table taken out of one document, to be appended to the same table in another:
+// Rows of a table taken out of one document, to make the same table in another:
 // their text and formats only, owned apart from the document they came from, so that they
-// may be taken on one thread and appended on another. Appending them gives the other document
-// the text that importing the rows' HTML would, at a fraction of the cost.
+// may be taken on one thread and given on another. The table made of them has the text that
+// importing the rows' HTML would give it, at a fraction of the cost.
 class CopiedRows {
 public:
     // The rows from `first` to before `end`; none when their text holds what does not copy as
     // text and formats (lists, frames, objects, characters that would start a paragraph).
     static std::optional<CopiedRows> take(const QTextTable& table, int first, int end);
 
-    // Appends the rows below the last row of a table of as many columns. A stop asked of the
-    // token ends the appending between cells, and then false is returned.
-    bool appendTo(QTextTable& table, const std::stop_token& stop) const;
+    // Puts in the place of a table one of its format with the rows given, in their order, each
+    // set of as many columns; none when a set has other columns, or when a stop is asked of the
+    // token meanwhile (between cells: the document is then left half made).
+    static QTextTable* replace(QTextTable& table, const std::vector<const CopiedRows*>& rows, const std::stop_token& stop);
 
     int rows() const { return m_rows; }
     int columns() const { return m_columns; }
@@ -46,6 +49,9 @@ private:
     };
     // The formats the rows use, each its own copy, by the index of its format in the source.
     int copyFormat(const QList<QTextFormat>& source, int index);
+    // Gives the rows' text to the table's rows from `top` on, through a cursor of its document;
+    // false when a stop was asked.
+    bool fill(QTextTable& table, int top, QTextCursor& cursor, const std::stop_token& stop) const;
 
     QList<QTextFormat> m_formats;
     QList<int> m_formatOfSource;   // -1 for a source format not copied yet

@@ -644,7 +644,7 @@ bool ReportDocument::layOutLongTable(const QString& html, double pageHeight, int
         prepare(*this, table->firstRowHtml(), m_paper, m_margins);
         shared->copied.wait();
         throwIfStopped(stop);
-        if (!appendCopiedRows(shared->copies, shared->tableIndex, table->headerRows + int(table->rows.size()), stop))
+        if (!takeRowsFromParts(shared->copies, shared->tableIndex, table->headerRows + int(table->rows.size()), stop))
             prepare(*this, html, m_paper, m_margins);
     });
     shared->laidOut.wait();
@@ -696,24 +696,30 @@ bool ReportDocument::layOutLongTable(const QString& html, double pageHeight, int
     return true;
 }
 
-// The rows copied from the parts below the first row of the table at `tableIndex` of the report's
-// text, unless a part has none to give or the table's rows would not come to `rows`.
-bool ReportDocument::appendCopiedRows(const std::vector<std::optional<CopiedRows>>& copies, int tableIndex, int rows,
-                                      const std::stop_token& stop)
+// The table at `tableIndex` of the report's text, its header and first row as imported, made
+// again with the rows copied from the parts after them; false, the text left as it is, unless
+// every part gave its rows and they come to `rows` in all.
+bool ReportDocument::takeRowsFromParts(const std::vector<std::optional<CopiedRows>>& copies, int tableIndex, int rows,
+                                       const std::stop_token& stop)
 {
     auto* table = qobject_cast<QTextTable*>(rootFrame()->childFrames().value(tableIndex));
-    if (!table || std::any_of(copies.cbegin(), copies.cend(), [&](const auto& copy) { return !copy || copy->columns() != table->columns(); }))
+    if (!table || std::any_of(copies.cbegin(), copies.cend(), [](const auto& copy) { return !copy; }))
         return false;
-    int copied = table->rows();
-    for (const auto& copy : copies)
-        copied += copy->rows();
-    if (copied != rows)
+    const std::optional<CopiedRows> imported = CopiedRows::take(*table, 0, table->rows());
+    if (!imported)
+        return false;
+    std::vector<const CopiedRows*> all{&*imported};
+    int count = imported->rows();
+    for (const auto& copy : copies) {
+        all.push_back(&*copy);
+        count += copy->rows();
+    }
+    if (count != rows)
         return false;
     // As an import leaves it: nothing to undo.
     setUndoRedoEnabled(false);
-    for (const auto& copy : copies)
-        if (!copy->appendTo(*table, stop))
-            throw LayoutStopped();
+    if (!CopiedRows::replace(*table, all, stop))
+        throw LayoutStopped();
     setUndoRedoEnabled(true);
     return true;
 }

@@ -80,7 +80,7 @@ private:
     struct Part;
     void layOutWhole(double pageHeight);
     bool layOutLongTable(const QString& html, double pageHeight, int parts, const std::stop_token& stop);
-    bool appendCopiedRows(const std::vector<std::optional<CopiedRows>>& copies, int tableIndex, int rows, const std::stop_token& stop);
+    bool takeRowsFromParts(const std::vector<std::optional<CopiedRows>>& copies, int tableIndex, int rows, const std::stop_token& stop);
     void cutPages(double pageHeight);
     void releaseParts();
     const Part* partOf(int position) const;

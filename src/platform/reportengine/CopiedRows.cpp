@@ -94,11 +94,8 @@ std::optional<CopiedRows> CopiedRows::take(const QTextTable& table, int first, i
 QTextTable* CopiedRows::replace(QTextTable& table, const std::vector<const CopiedRows*>& rows, const std::stop_token& stop)
 {
     int count = 0;
-    for (const CopiedRows* copied : rows) {
-        if (copied->m_columns != table.columns())
-            return nullptr;
+    for (const CopiedRows* copied : rows)
         count += copied->m_rows;
-    }
     QTextDocument& document = *table.document();
     const int begin = table.firstPosition() - 1;   // the table's first mark
     const int end = table.lastPosition() + 1;      // past its last

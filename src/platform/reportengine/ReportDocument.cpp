@@ -698,12 +698,12 @@ bool ReportDocument::layOutLongTable(const QString& html, double pageHeight, int
 
 // The table at `tableIndex` of the report's text, its header and first row as imported, made
 // again with the rows copied from the parts after them; false, the text left as it is, unless
-// every part gave its rows and they come to `rows` in all.
+// every part gave rows of the table's columns and they come to `rows` in all.
 bool ReportDocument::takeRowsFromParts(const std::vector<std::optional<CopiedRows>>& copies, int tableIndex, int rows,
                                        const std::stop_token& stop)
 {
     auto* table = qobject_cast<QTextTable*>(rootFrame()->childFrames().value(tableIndex));
-    if (!table || std::any_of(copies.cbegin(), copies.cend(), [](const auto& copy) { return !copy; }))
+    if (!table || std::any_of(copies.cbegin(), copies.cend(), [&](const auto& copy) { return !copy || copy->columns() != table->columns(); }))
         return false;
     const std::optional<CopiedRows> imported = CopiedRows::take(*table, 0, table->rows());
     if (!imported)

@@ -455,6 +455,7 @@ TEST(ReportDocumentParts, TheTextTakenFromThePartsIsTheTextTheHtmlImports)
         {"a table above the long one", report("<tr><td>%n</td><td>b</td></tr>", QStringLiteral("<tr><th>A</th><th>B</th></tr>"),
                                                 QStringLiteral("<table border=\"1\"><tr><td>above</td></tr></table>"))},
         {"a list in a cell", report("<tr><td><ul><li>%n</li><li>two</li></ul></td><td>b</td></tr>")},
+        {"nothing but the table", longReport(2500).section(QStringLiteral("REPORT</h2>"), 1).section(QStringLiteral("</table>"), 0, 0) + "</table>"},
     };
     for (const auto& c : cases) {
         const report::ReportDocument whole(c.html, letter(), {}, {}, 1);

@@ -100,11 +100,12 @@ QTextTable* CopiedRows::replace(QTextTable& table, const std::vector<const Copie
     const int begin = table.firstPosition() - 1;   // the table's first mark
     const int end = table.lastPosition() + 1;      // past its last
     const QTextTableFormat format = table.format();
+    const int columns = table.columns();
     QTextCursor cursor(&document);
     cursor.beginEditBlock();
     // A table made whole takes as long as its rows; one that grows row by row takes the square.
     cursor.setPosition(begin);
-    QTextTable* made = cursor.insertTable(count, format.columns(), format);
+    QTextTable* made = cursor.insertTable(count, columns, format);
     const int taken = made->lastPosition() + 1 - begin;
     cursor.setPosition(begin + taken);
     cursor.setPosition(end + taken, QTextCursor::KeepAnchor);

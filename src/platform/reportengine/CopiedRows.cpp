@@ -26,10 +26,11 @@ bool insertsAsItStands(const QString& text)
 // (two formats of the same properties in another order are different formats).
 QTextFormat ownCopy(const QTextFormat& format)
 {
-    QTextFormat copy = format;
     const QMap<int, QVariant> properties = format.properties();
-    if (!properties.isEmpty())
-        copy.setProperty(properties.firstKey(), properties.first());
+    if (properties.isEmpty())
+        return QTextFormat(format.type());
+    QTextFormat copy = format;
+    copy.setProperty(properties.firstKey(), properties.first());
     return copy;
 }
 

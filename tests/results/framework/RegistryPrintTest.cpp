@@ -574,6 +574,20 @@ QStringList substringArguments(const QString& sql)
     return arguments;
 }
 
+// Every template of the program's five folders, loaded, with its path.
+template <typename Visit>
+void forEachTemplate(Visit visit)
+{
+    for (const char* folder : {"Reports", "Results", "Reports_QRN", "Reports_VOKT", "Reports_Tavoro"}) {
+        QDirIterator it(QStringLiteral(CARDIO_SOURCE_DIR "/") + QString::fromLatin1(folder), {QStringLiteral("*.rpt")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            visit(path, report::ReportTemplate::load(path));
+        }
+    }
+}
+
 } // namespace
 
 class TemplateCheckLists : public test::ResultTest {
@@ -617,40 +631,34 @@ TEST_F(TemplateCheckLists, NoTemplateDecodesAStoredCheckListBySubstr)
     static const QSet<QString> keywords{"on", "where", "join", "left", "inner", "order", "group", "union", "and", "or"};
     QStringList faults;
     int templates = 0;
-    for (const char* folder : {"Reports", "Results", "Reports_QRN", "Reports_VOKT", "Reports_Tavoro"}) {
-        QDirIterator it(QStringLiteral(CARDIO_SOURCE_DIR "/") + QString::fromLatin1(folder), {QStringLiteral("*.rpt")}, QDir::Files,
-                        QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString path = it.next();
-            const report::ReportTemplate t = report::ReportTemplate::load(path);
-            ++templates;
-            for (const report::DataSet& set : t.dataSets()) {
-                // The statement's tables by alias and by their own name.
-                QHash<QString, QString> tables;
-                for (auto m = tableRef.globalMatch(set.sql); m.hasNext();) {
-                    const auto ref = m.next();
-                    const QString table = ref.captured(1).toLower();
-                    tables.insert(table, table);
-                    if (!ref.captured(2).isEmpty() && !keywords.contains(ref.captured(2).toLower()))
-                        tables.insert(ref.captured(2).toLower(), table);
-                }
-                for (const QString& argument : substringArguments(set.sql))
-                    for (auto m = columnRef.globalMatch(argument); m.hasNext();) {
-                        const auto ref = m.next();
-                        const QString column = ref.captured(2).toLower();
-                        QStringList candidates = ref.captured(1).isEmpty() ? QStringList(tables.cbegin(), tables.cend())
-                                                                            : QStringList{tables.value(ref.captured(1).toLower())};
-                        const auto format = t.formats().constFind(set.name.toLower() + QLatin1Char('.') + column);
-                        bool decodes = format != t.formats().cend() && format->kind == report::Format::Checks;
-                        for (const QString& table : candidates)
-                            decodes = decodes || stored.contains(table + QLatin1Char('.') + column);
-                        if (decodes)
-                            faults << QFileInfo(path).fileName() + QLatin1Char(' ') + set.name + QStringLiteral(": SUBSTR(") + argument.trimmed()
-                                          + QLatin1Char(')');
-                    }
+    forEachTemplate([&](const QString& path, const report::ReportTemplate& t) {
+        ++templates;
+        for (const report::DataSet& set : t.dataSets()) {
+            // The statement's tables by alias and by their own name.
+            QHash<QString, QString> tables;
+            for (auto m = tableRef.globalMatch(set.sql); m.hasNext();) {
+                const auto ref = m.next();
+                const QString table = ref.captured(1).toLower();
+                tables.insert(table, table);
+                if (!ref.captured(2).isEmpty() && !keywords.contains(ref.captured(2).toLower()))
+                    tables.insert(ref.captured(2).toLower(), table);
             }
+            for (const QString& argument : substringArguments(set.sql))
+                for (auto m = columnRef.globalMatch(argument); m.hasNext();) {
+                    const auto ref = m.next();
+                    const QString column = ref.captured(2).toLower();
+                    QStringList candidates = ref.captured(1).isEmpty() ? QStringList(tables.cbegin(), tables.cend())
+                                                                        : QStringList{tables.value(ref.captured(1).toLower())};
+                    const auto format = t.formats().constFind(set.name.toLower() + QLatin1Char('.') + column);
+                    bool decodes = format != t.formats().cend() && format->kind == report::Format::Checks;
+                    for (const QString& table : candidates)
+                        decodes = decodes || stored.contains(table + QLatin1Char('.') + column);
+                    if (decodes)
+                        faults << QFileInfo(path).fileName() + QLatin1Char(' ') + set.name + QStringLiteral(": SUBSTR(") + argument.trimmed()
+                                      + QLatin1Char(')');
+                }
         }
-    }
+    });
     EXPECT_GT(templates, 100);
     faults.removeDuplicates();
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " decodings:\n" << faults.join(QLatin1Char('\n')).toStdString();
@@ -667,21 +675,15 @@ TEST_F(TemplateCheckLists, EveryListATemplateShowsIsDeclaredByAForm)
                 declared << list;
     QStringList unknown;
     int shown = 0;
-    for (const char* folder : {"Reports", "Results", "Reports_QRN", "Reports_VOKT", "Reports_Tavoro"}) {
-        QDirIterator it(QStringLiteral(CARDIO_SOURCE_DIR "/") + QString::fromLatin1(folder), {QStringLiteral("*.rpt")}, QDir::Files,
-                        QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString path = it.next();
-            const report::ReportTemplate shape = report::ReportTemplate::load(path);
-            for (const report::Format& format : shape.formats()) {
-                if (format.kind != report::Format::Checks)
-                    continue;
-                ++shown;
-                if (!declared.contains(format.pattern.toLower()))
-                    unknown << QFileInfo(path).fileName() + QStringLiteral(": ") + format.pattern;
-            }
+    forEachTemplate([&](const QString& path, const report::ReportTemplate& shape) {
+        for (const report::Format& format : shape.formats()) {
+            if (format.kind != report::Format::Checks)
+                continue;
+            ++shown;
+            if (!declared.contains(format.pattern.toLower()))
+                unknown << QFileInfo(path).fileName() + QStringLiteral(": ") + format.pattern;
         }
-    }
+    });
     EXPECT_GT(shown, 100);
     EXPECT_TRUE(unknown.isEmpty()) << unknown.join(QLatin1Char('\n')).toStdString();
 }

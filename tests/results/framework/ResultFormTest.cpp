@@ -36,23 +36,11 @@ QString interpretationText(QWidget* form)
     return form->findChild<QTextEdit*>(QStringLiteral("rtfInterpretation"))->toPlainText();
 }
 
-template <typename Form>
-std::unique_ptr<Form> openForm(bool showRecord, const QString& request = QStringLiteral("R1"))
-{
-    auto form = std::make_unique<Form>();
-    form->setShowRecord(showRecord);
-    form->setPatHospNum(QStringLiteral("H1"));
-    form->setPatIdNum(QStringLiteral("A1"));
-    form->setPatRequestNum(request);
-    form->show();
-    return form;
-}
-
 class DefaultEntryTest : public test::ResultTest {};
 
 TEST_F(DefaultEntryTest, NewResultLoadsTheRequestAndItsFirstSaveWritesRowsAndStatuses)
 {
-    auto form = openForm<frmDefaultEntry>(false);
+    auto form = openFor<frmDefaultEntry>(false);
     EXPECT_EQ(form->txtLname->text(), "SANTOS");
     EXPECT_EQ(form->txtRoom->text(), "R201");
     EXPECT_EQ(form->txtExamName->text(), "CARDIAC SCREENING");
@@ -94,7 +82,7 @@ TEST_F(DefaultEntryTest, NewResultLoadsTheRequestAndItsFirstSaveWritesRowsAndSta
 TEST_F(DefaultEntryTest, ReopenedResultShowsTheSavedTextsAndSavesWithModeOneWithoutStatusChanges)
 {
     {
-        auto form = openForm<frmDefaultEntry>(false);
+        auto form = openFor<frmDefaultEntry>(false);
         form->txtReaderId->setText(QStringLiteral("D2"));
         form->rtfInterpretation->setHtml(QStringLiteral("<b>Sinus</b> rhythm"));
         form->rtfDiagnosis->setPlainText(QStringLiteral("Chest pain"));
@@ -103,7 +91,7 @@ TEST_F(DefaultEntryTest, ReopenedResultShowsTheSavedTextsAndSavesWithModeOneWith
     run("UPDATE Cardio..tbHrtMaster SET requeststatus = 'Q' WHERE RequestNum = 'R1'");
     run("UPDATE Station..tbNurseLogBook SET RecordStatus = 'Q'");
 
-    auto form = openForm<frmDefaultEntry>(true);
+    auto form = openFor<frmDefaultEntry>(true);
     EXPECT_EQ(form->rtfInterpretation->toPlainText(), "Sinus rhythm");
     EXPECT_TRUE(form->rtfInterpretation->toHtml().contains("font-weight")) << "the markup survives";
     EXPECT_EQ(form->rtfDiagnosis->toPlainText(), "Chest pain");
@@ -126,7 +114,7 @@ TEST_F(DefaultEntryTest, ReopenedResultShowsTheSavedTextsAndSavesWithModeOneWith
 TEST_F(DefaultEntryTest, TabsAndBlanksTypedIntoTheRichBoxesComeBackAsTyped)
 {
     {
-        auto form = openForm<frmDefaultEntry>(false);
+        auto form = openFor<frmDefaultEntry>(false);
         form->txtReaderId->setText(QStringLiteral("D2"));
         for (QTextEdit* box : {form->rtfInterpretation, form->rtfRemarks, form->rtfDiagnosis}) {
             box->setFocus();
@@ -136,14 +124,14 @@ TEST_F(DefaultEntryTest, TabsAndBlanksTypedIntoTheRichBoxesComeBackAsTyped)
         }
         ASSERT_TRUE(form->Save_Heart());
     }
-    auto form = openForm<frmDefaultEntry>(true);
+    auto form = openFor<frmDefaultEntry>(true);
     for (QTextEdit* box : {form->rtfInterpretation, form->rtfRemarks, form->rtfDiagnosis})
         EXPECT_EQ(box->toPlainText(), "LV\tNORMAL   SIZE") << box->objectName().toStdString();
 }
 
 TEST_F(DefaultEntryTest, FailureInsideTheSaveLeavesNothingWrittenAndKeepsTheFormOpen)
 {
-    auto form = openForm<frmDefaultEntry>(false);
+    auto form = openFor<frmDefaultEntry>(false);
     form->rtfInterpretation->setPlainText(QStringLiteral("Typed result"));
     // The last statement of the save fails: every earlier write must be undone.
     run("DROP TABLE Station..tbNurseLogBook");
@@ -166,7 +154,7 @@ TEST_F(DefaultEntryTest, FailureInsideTheSaveLeavesNothingWrittenAndKeepsTheForm
 
 TEST_F(DefaultEntryTest, ResultDateLaterThanTodayIsRefusedAndTheLoadedDateRestored)
 {
-    auto form = openForm<frmDefaultEntry>(false);
+    auto form = openFor<frmDefaultEntry>(false);
     const QDate today = QDate::currentDate();
     const QDate loaded = form->loadedResultDate().date();
     const struct {
@@ -188,7 +176,7 @@ TEST_F(DefaultEntryTest, ResultDateLaterThanTodayIsRefusedAndTheLoadedDateRestor
 
 TEST_F(DefaultEntryTest, EarlierResultDateIsStoredInTheLogAndTheNurseLogBook)
 {
-    auto form = openForm<frmDefaultEntry>(false);
+    auto form = openFor<frmDefaultEntry>(false);
     const QDate earlier = QDate::currentDate().addDays(-3);
     form->txtResultDate->setDate(earlier);
     ASSERT_TRUE(form->Save_Heart());
@@ -198,7 +186,7 @@ TEST_F(DefaultEntryTest, EarlierResultDateIsStoredInTheLogAndTheNurseLogBook)
 
 TEST_F(DefaultEntryTest, CancelClosesOnlyWhenConfirmedAndWritesNothing)
 {
-    auto form = openForm<frmDefaultEntry>(false);
+    auto form = openFor<frmDefaultEntry>(false);
     form->rtfInterpretation->setPlainText(QStringLiteral("Draft"));
     prompts.answer(ui::Answer::No);
     form->cmdCancel_Click();
@@ -215,7 +203,7 @@ TEST_F(DefaultEntryTest, CodedInterpretationReplacesTheInterpretationWithTheLate
     run("INSERT INTO Build_File..tbcoHSNormalValues (Code, Description, Interpretation) VALUES ('N1', 'NORMAL', ?)",
         {QString(QStringLiteral("Normal ECG")) + QChar(236) + QChar(10) + QStringLiteral("study")});
     run("INSERT INTO Build_File..tbcoHSNormalValues (Code, Description, Interpretation) VALUES ('N2', 'SINUS', 'Sinus tachycardia')");
-    auto form = openForm<frmDefaultEntry>(false);
+    auto form = openFor<frmDefaultEntry>(false);
     form->rtfRemarks->setPlainText(QStringLiteral("kept"));
     for (const char* filter : {"NORMAL", "SINUS"}) {
         test::pickWithFilter(QString::fromLatin1(filter));
@@ -230,7 +218,7 @@ TEST_F(DefaultEntryTest, CodedInterpretationReplacesTheInterpretationWithTheLate
 
 TEST_F(DefaultEntryTest, DoctorLookupShowsTheNameInTheLookupFormAndTheReaderWithTitle)
 {
-    auto form = openForm<frmDefaultEntry>(false);
+    auto form = openFor<frmDefaultEntry>(false);
     form->txtDoctorId->setText(QStringLiteral("D2"));
     form->cmdDoctor_Click();
     EXPECT_EQ(form->txtDoctor->text(), "LIM,ANA T");
@@ -246,7 +234,7 @@ TEST_F(DefaultEntryTest, DoctorLookupShowsTheNameInTheLookupFormAndTheReaderWith
 TEST_F(DefaultEntryTest, ZipCodeLookupFillsTheTownAndKeepsTheFocusOnAnUnknownCode)
 {
     run("INSERT INTO Build_File..tbCoAddress (ZipCode, Town, Province) VALUES ('4000', ' LAKE TOWN ', 'LAKE PROVINCE')");
-    auto form = openForm<frmDefaultEntry>(false);
+    auto form = openFor<frmDefaultEntry>(false);
     form->txtZipCode->setText(QStringLiteral("4000"));
     EXPECT_TRUE(form->txtZipCode_Validate());
     EXPECT_EQ(form->txtZipCode->text(), QStringLiteral("4000"));
@@ -268,7 +256,7 @@ TEST_F(DefaultEntryTest, ZipCodeLookupFillsTheTownAndKeepsTheFocusOnAnUnknownCod
 
 TEST_F(DefaultEntryTest, PrintSavesThenShowsTheReportWithTheSavedTextsAndCloses)
 {
-    auto form = openForm<frmDefaultEntry>(false);
+    auto form = openFor<frmDefaultEntry>(false);
     form->rtfInterpretation->setPlainText(QStringLiteral("Left ventricular hypertrophy"));
     form->rtfDiagnosis->setPlainText(QStringLiteral("Hypertension"));
     test::ViewerRecorder viewers;
@@ -288,7 +276,7 @@ TEST_F(DefaultEntryTest, PrintSavesThenShowsTheReportWithTheSavedTextsAndCloses)
 TEST_F(DefaultEntryTest, RichTextIsStoredThroughTheOneCodecAndEarlierHtmlRowsStillRead)
 {
     {
-        auto form = openForm<frmDefaultEntry>(false);
+        auto form = openFor<frmDefaultEntry>(false);
         form->rtfInterpretation->setFocus();
         QTest::keyClicks(form->rtfInterpretation, QStringLiteral("patient's heart"));
         ASSERT_TRUE(form->Save_Heart());
@@ -299,7 +287,7 @@ TEST_F(DefaultEntryTest, RichTextIsStoredThroughTheOneCodecAndEarlierHtmlRowsSti
     EXPECT_TRUE(stored.contains(QLatin1String("patient`s heart"))) << stored.toStdString();
 
     run("UPDATE Cardio..tbhrt_DefaultEntry SET Remarks = '<p><b>Old</b> finding</p>' WHERE RequestNum = 'R1'");
-    auto form = openForm<frmDefaultEntry>(true);
+    auto form = openFor<frmDefaultEntry>(true);
     EXPECT_EQ(form->rtfInterpretation->toPlainText(), QStringLiteral("patient`s heart"));
     EXPECT_EQ(form->rtfRemarks->toPlainText(), QStringLiteral("Old finding"));
     EXPECT_TRUE(form->rtfRemarks->toHtml().contains(QLatin1String("font-weight"))) << "its bold word stays bold";
@@ -345,7 +333,7 @@ TEST_F(SiteDefaultEntryTest, FindingsVerdictComesFromTheRegistryAndIsSavedAsChos
         run("DELETE FROM Register..tbphysicalExamination");
         if (!c.registry.isEmpty())
             run("INSERT INTO Register..tbphysicalExamination (Idnum, ECGFindings, ECGFindingsNote) VALUES ('A1', ?, ' note ')", {c.registry});
-        auto form = openForm<frmBZR_DefaultEntry>(false);
+        auto form = openFor<frmBZR_DefaultEntry>(false);
         EXPECT_TRUE(form->optFindings[c.option]->isChecked()) << c.registry.toStdString();
         EXPECT_EQ(form->txtOtherFindings->text(), c.others);
         if (!c.registry.isEmpty())
@@ -357,7 +345,7 @@ TEST_F(SiteDefaultEntryTest, FindingsVerdictComesFromTheRegistryAndIsSavedAsChos
 
 TEST_F(SiteDefaultEntryTest, OptionClickReplacesTypedOthersAndRemarksAreStoredAsPlainText)
 {
-    auto form = openForm<frmBZR_DefaultEntry>(false);
+    auto form = openFor<frmBZR_DefaultEntry>(false);
     form->txtOtherFindings->setText(QStringLiteral("with murmur's"));
     form->optFindings[0]->click();
     EXPECT_TRUE(form->txtOtherFindings->text().isEmpty());
@@ -440,7 +428,7 @@ TEST_F(VerificationTest, VerifySaveRecordsTheCurrentUserAndALaterPlainSaveOfAnot
     EXPECT_EQ(prompts.texts().count(QStringLiteral("Data Successfully Saved.")), 1);
     EXPECT_FALSE(verifying->isVisible());
 
-    auto other = openForm<frmDefaultEntry>(false, QStringLiteral("R2"));
+    auto other = openFor<frmDefaultEntry>(false, QStringLiteral("R2"));
     other->cmdSave_Click();
     EXPECT_EQ(verifier(QStringLiteral("R2")), "") << "nothing left over from the other form's verification";
 }
@@ -702,7 +690,7 @@ public:
 
 TEST_F(FamilyDeclarationTest, TheCommandRowTakesItsDeclaredNamesAndItsTechnicianBoxIsBound)
 {
-    auto form = openForm<OwnCommandRowForm>(false);
+    auto form = openFor<OwnCommandRowForm>(false);
     EXPECT_EQ(form->cmdPrint->objectName(), "cmdPrintSave");
     EXPECT_EQ(form->cmdPrint->text(), "P&rint / Save");
     EXPECT_EQ(form->cmdCancel->objectName(), "cmdClose");
@@ -724,7 +712,7 @@ TEST_F(FamilyDeclarationTest, TheCommandRowTakesItsDeclaredNamesAndItsTechnician
     ASSERT_TRUE(form->Save_Heart());
     EXPECT_EQ(text("SELECT Diagnosis FROM Cardio..tbhrt_DefaultEntry WHERE RequestNum = 'R1'"), "ROSA VEGA");
 
-    auto reopened = openForm<OwnCommandRowForm>(true);
+    auto reopened = openFor<OwnCommandRowForm>(true);
     EXPECT_EQ(reopened->txtTechnician->text(), "ROSA VEGA");
     EXPECT_TRUE(reopened->findChild<QLineEdit*>(QStringLiteral("txtCivilStatus"))->text().isEmpty()) << "shown, never stored";
 }
@@ -760,7 +748,7 @@ public:
 
 TEST_F(FamilyDeclarationTest, GatheredPagesStandInTheirOwnPageControlInTheOrderGivenAndStillSave)
 {
-    auto form = openForm<GatheredPagesForm>(false);
+    auto form = openFor<GatheredPagesForm>(false);
     ASSERT_EQ(form->tabResult->count(), 2);
     EXPECT_EQ(form->tabResult->tabText(0), "Interpretation");
     EXPECT_EQ(form->tabResult->widget(1), form->inner);

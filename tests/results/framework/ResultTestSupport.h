@@ -105,7 +105,7 @@ protected:
 
     // A form of that class, made with `args`, opened for the patient H1/A1 and the request, shown.
     template <typename Form, typename... Args>
-    static std::unique_ptr<Form> openFor(bool showRecord, const QString& request, Args&&... args)
+    static std::unique_ptr<Form> openFor(bool showRecord, const QString& request = QStringLiteral("R1"), Args&&... args)
     {
         auto form = std::make_unique<Form>(std::forward<Args>(args)...);
         form->setShowRecord(showRecord);

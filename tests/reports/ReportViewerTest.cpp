@@ -489,7 +489,7 @@ TEST_F(ReportViewer, TheRowsOfALongReportAreReadWithoutHoldingTheWindow)
                        "INSERT INTO Cardio..tbHrtMaster (RequestNum, HospNum, TransDate, Amount) "
                        "SELECT 'S' || CAST(100000 + i AS VARCHAR(10)), 'H1', ?, i FROM n"),
         {QDateTime(QDate(2024, 3, 5), QTime(8, 0))});
-    const QString statement = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 500) "
+    const QString statement = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000) "
                                              "SELECT i AS N, (SELECT COUNT(*) FROM Cardio..tbHrtMaster m WHERE m.Amount > i) AS Above FROM n");
     const QString path = folder.filePath(QStringLiteral("SlowRows.rpt"));
     QFile file(path);
@@ -501,7 +501,7 @@ TEST_F(ReportViewer, TheRowsOfALongReportAreReadWithoutHoldingTheWindow)
     reading.start();
     const int rows = conn().openRecordset(statement).rowCount();
     const qint64 readTook = reading.elapsed();
-    ASSERT_EQ(rows, 500);
+    ASSERT_EQ(rows, 1000);
     ASSERT_GT(readTook, 400) << "the fixture's statement must take longer to read than the window may be held";
 
     modRedurIzadi::OpenReport(path, {});
@@ -515,8 +515,8 @@ TEST_F(ReportViewer, TheRowsOfALongReportAreReadWithoutHoldingTheWindow)
     modRedurIzadi::ShowReport(false, QStringLiteral("Slow"), false);
     ASSERT_EQ(viewers.shown().size(), 1);
     EXPECT_LE(longestGap, 200) << "the window did not answer for " << longestGap << " ms while the rows took " << readTook << " ms to read";
-    ASSERT_EQ(shownRows.size(), 500);
-    EXPECT_EQ(shownRows.last(), QStringLiteral("500 | 19501"));
+    ASSERT_EQ(shownRows.size(), 1000);
+    EXPECT_EQ(shownRows.last(), QStringLiteral("1000 | 19001"));
 }
 
 // A closed viewer frees its whole report off the window's thread, which a long one would hold

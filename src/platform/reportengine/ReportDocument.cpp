@@ -458,6 +458,19 @@ private:
 // A long table's rows are laid out in parts of at least this many rows, in at most so many parts.
 constexpr qsizetype rowsPerPart = 1000;
 constexpr int mostParts = 16;
+// Past this many rows a part takes longer a row (its text's lookups grow with it, and it no
+// longer stays in the processor's caches): a longer table is cut into more parts than the
+// machine runs side by side, which take turns.
+constexpr qsizetype mostRowsPerPart = 6250;
+
+// How many parts a long table of so many rows is laid out in: as many as the machine runs side
+// by side (more would only take turns with the window's own thread), unless they would be too long.
+int partCount(qsizetype rows)
+{
+    const qsizetype sideBySide = std::max(QThread::idealThreadCount(), 1);
+    const qsizetype count = std::max(sideBySide, (rows + mostRowsPerPart - 1) / mostRowsPerPart);
+    return int(std::min({count, qsizetype(mostParts), rows / rowsPerPart}));
+}
 
 } // namespace
 
@@ -527,10 +540,7 @@ bool ReportDocument::layOutLongTable(const QString& html, double pageHeight, int
     const std::optional<LongTable> table = findLongTable(html, parts > 1 ? parts : 2 * rowsPerPart);
     if (!table)
         return false;
-    // As many parts as the machine runs side by side: more would only take turns with the
-    // window's own thread.
-    const int threads = std::min(mostParts, QThread::idealThreadCount());
-    const int count = parts > 1 ? parts : int(std::min<qsizetype>(threads, table->rows.size() / rowsPerPart));
+    const int count = parts > 1 ? parts : partCount(table->rows.size());
     if (count < 2)
         return false;
     QList<qsizetype> starts;

@@ -64,31 +64,29 @@ std::optional<CopiedRows> CopiedRows::take(const QTextTable& table, int first, i
     CopiedRows rows;
     rows.m_rows = end - first;
     rows.m_columns = table.columns();
-    for (int r = first; r < end; ++r)
-        for (int c = 0; c < table.columns();) {
-            const QTextTableCell source = table.cellAt(r, c);
-            Cell cell{r - first, c, std::max(1, source.columnSpan()), rows.copyFormat(formats, source.tableCellFormatIndex()), {}};
-            if (source.rowSpan() != 1 || source.column() != c)
-                return std::nullopt;
-            const int last = cellTextEnd(table, r, c, cell.span);
-            for (QTextBlock block = document.findBlock(source.firstPosition()); block.isValid() && block.position() <= last;
-                 block = block.next()) {
-                if (block.textList() || block.blockFormat().objectIndex() >= 0)
-                    return std::nullopt;
-                Paragraph paragraph{rows.copyFormat(formats, block.blockFormatIndex()),
-                                    cell.paragraphs.isEmpty() ? -1 : rows.copyFormat(formats, block.charFormatIndex()), {}};
-                for (auto it = block.begin(); !it.atEnd(); ++it) {
-                    const QTextFragment fragment = it.fragment();
-                    const QString text = fragment.text();
-                    if (!insertsAsItStands(text) || fragment.charFormat().objectIndex() >= 0)
-                        return std::nullopt;
-                    paragraph.fragments << Fragment{text, rows.copyFormat(formats, fragment.charFormatIndex())};
-                }
-                cell.paragraphs << paragraph;
+    const auto copyCell = [&](int r, int c, int span, const QTextTableCell& source, const QList<QTextBlock>& blocks) {
+        if (source.rowSpan() != 1 || source.column() != c)
+            return false;
+        Cell cell{r - first, c, span, rows.copyFormat(formats, source.tableCellFormatIndex()), {}};
+        for (const QTextBlock& block : blocks) {
+            if (block.textList() || block.blockFormat().objectIndex() >= 0)
+                return false;
+            Paragraph paragraph{rows.copyFormat(formats, block.blockFormatIndex()),
+                                cell.paragraphs.isEmpty() ? -1 : rows.copyFormat(formats, block.charFormatIndex()), {}};
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                const QTextFragment fragment = it.fragment();
+                const QString text = fragment.text();
+                if (!insertsAsItStands(text) || fragment.charFormat().objectIndex() >= 0)
+                    return false;
+                paragraph.fragments << Fragment{text, rows.copyFormat(formats, fragment.charFormatIndex())};
             }
-            rows.m_cells << cell;
-            c += cell.span;
+            cell.paragraphs << paragraph;
         }
+        rows.m_cells << cell;
+        return true;
+    };
+    if (!forEachCell(table, copyCell, first, end))
+        return std::nullopt;
     return rows;
 }
 

@@ -331,24 +331,6 @@ QTextTable* cutTable(const QTextDocument& part, bool first)
     return qobject_cast<QTextTable*>(first ? frames.last() : frames.first());
 }
 
-// A table's cells, row by row, each with the paragraphs of its text.
-template<typename Visit>
-void forEachCell(const QTextTable& table, Visit visit)
-{
-    const QTextDocument& document = *table.document();
-    for (int r = 0; r < table.rows(); ++r)
-        for (int c = 0; c < table.columns();) {
-            const QTextTableCell cell = table.cellAt(r, c);
-            const int span = std::max(1, cell.columnSpan());
-            const int last = cellTextEnd(table, r, c, span);
-            QList<QTextBlock> blocks;
-            for (QTextBlock block = document.findBlock(cell.firstPosition()); block.isValid() && block.position() <= last; block = block.next())
-                blocks << block;
-            visit(r, c, span, cell, blocks);
-            c += span;
-        }
-}
-
 // The room a cell's left and right paddings take beside its text.
 double sidePaddings(const QTextTableCell& cell, const QTextTableFormat& table)
 {
@@ -405,6 +387,7 @@ QList<int> widestRows(const QTextTable& table)
         }
         words[c].take(word + pads, r);
         lines[c].take(line + pads, r);
+        return true;
     });
     for (const QList<Widest>* widest : {&words, &lines})
         for (const Widest& column : *widest)
@@ -421,9 +404,10 @@ QList<double> columnWidths(const QTextTable& table)
     QList<double> widths(table.columns(), -1);
     forEachCell(table, [&](int, int c, int span, const QTextTableCell& cell, const QList<QTextBlock>& blocks) {
         if (span != 1 || widths[c] >= 0 || blocks.isEmpty() || blocks.first().layout()->lineCount() == 0)
-            return;
+            return true;
         const QTextBlock& block = blocks.first();
         widths[c] = block.layout()->lineAt(0).width() + sideMargins(block) + sidePaddings(cell, format);
+        return true;
     });
     if (std::any_of(widths.cbegin(), widths.cend(), [](double w) { return w < 0; }))
         return {};

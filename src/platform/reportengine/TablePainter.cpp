@@ -123,6 +123,24 @@ int cellTextEnd(const QTextTable& table, int row, int column, int span)
                                            : table.lastPosition();
 }
 
+bool forEachCell(const QTextTable& table, const CellVisit& visit, int first, int end)
+{
+    const QTextDocument& document = *table.document();
+    for (int r = first; r < (end < 0 ? table.rows() : end); ++r)
+        for (int c = 0; c < table.columns();) {
+            const QTextTableCell cell = table.cellAt(r, c);
+            const int span = std::max(1, cell.columnSpan());
+            const int last = cellTextEnd(table, r, c, span);
+            QList<QTextBlock> blocks;
+            for (QTextBlock block = document.findBlock(cell.firstPosition()); block.isValid() && block.position() <= last; block = block.next())
+                blocks << block;
+            if (!visit(r, c, span, cell, blocks))
+                return false;
+            c += span;
+        }
+    return true;
+}
+
 double sideMargins(const QTextBlock& block)
 {
     const QTextBlockFormat format = block.blockFormat();

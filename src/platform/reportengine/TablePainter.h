@@ -5,11 +5,14 @@
 #include <QTextFormat>
 #include <QTextFrameFormat>
 
+#include <functional>
+
 class QPainter;
 class QTextBlock;
 class QTextDocument;
 class QTextLayout;
 class QTextTable;
+class QTextTableCell;
 
 namespace cardio::report {
 
@@ -18,6 +21,11 @@ double cellPadding(const QTextTableCellFormat& cell, QTextFormat::Property side,
 // The last position of a cell's text: just before the next cell's (the cell's own lastPosition
 // searches the whole table for the cell).
 int cellTextEnd(const QTextTable& table, int row, int column, int span);
+// Visits a table's cells from row `first` to before row `end` (-1: to the last), row by row,
+// each with its column span and the paragraphs of its text, while the visit returns true;
+// false when a visit ended the walk.
+using CellVisit = std::function<bool(int row, int column, int span, const QTextTableCell& cell, const QList<QTextBlock>& paragraphs)>;
+bool forEachCell(const QTextTable& table, const CellVisit& visit, int first = 0, int end = -1);
 // The room a paragraph's left and right margins and its indent take beside its lines.
 double sideMargins(const QTextBlock& block);
 

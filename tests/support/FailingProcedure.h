@@ -2,6 +2,9 @@
 #include "platform/database/DatabaseError.h"
 #include "platform/database/Procedure.h"
 
+#include <QList>
+#include <QVariantList>
+
 #include <memory>
 
 namespace cardio::test {
@@ -24,6 +27,26 @@ public:
     ~FailingProcedure() { db::ProcedureRegistry::instance().add(m_name, m_original); }
     FailingProcedure(const FailingProcedure&) = delete;
     FailingProcedure& operator=(const FailingProcedure&) = delete;
+
+private:
+    QString m_name;
+    db::Procedure m_original;
+};
+
+// Records the arguments of every call of a stored procedure while it lives, and still runs it.
+class ProcedureSpy {
+public:
+    explicit ProcedureSpy(const QString& name) : m_name(name)
+    {
+        auto& registry = db::ProcedureRegistry::instance();
+        m_original = *registry.find(name);
+        registry.add(name, [this](db::Connection& c, const QVariantList& args) {
+            calls << args;
+            return m_original(c, args);
+        });
+    }
+    ~ProcedureSpy() { db::ProcedureRegistry::instance().add(m_name, m_original); }
+    QList<QVariantList> calls;
 
 private:
     QString m_name;

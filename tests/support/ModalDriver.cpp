@@ -1,4 +1,5 @@
 #include "support/ModalDriver.h"
+#include "support/ScriptedPrompts.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -20,6 +21,7 @@ void onNextModal(std::function<void(QWidget*)> action)
         if (modal && modal != before && modal->isVisible()) {
             timer->stop();
             timer->deleteLater();
+            expectNoTransactionOpen(QStringLiteral("the window ") + modal->objectName() + QStringLiteral(" ") + modal->windowTitle());
             try {
                 action(modal);
             } catch (const std::exception& e) {

@@ -1,11 +1,21 @@
 #include "support/ScriptedPrompts.h"
 
+#include "platform/database/Connection.h"
 #include "platform/ui/PagedDocument.h"
 
 #include <QBuffer>
 #include <QPdfWriter>
+#include <gtest/gtest.h>
 
 namespace cardio::test {
+
+void expectNoTransactionOpen(const QString& shown)
+{
+    const QStringList open = db::Connection::transactionsOpenOnThisThread();
+    if (!open.isEmpty())
+        ADD_FAILURE() << "shown while a transaction is open on " << open.join(QStringLiteral(", ")).toStdString() << ": "
+                      << shown.toStdString();
+}
 
 QStringList ScriptedPrompts::texts() const
 {
@@ -17,7 +27,10 @@ QStringList ScriptedPrompts::texts() const
 
 ui::Answer ScriptedPrompts::ask(const ui::Message& message)
 {
+    expectNoTransactionOpen(message.text);
     m_asked << message;
+    if (const std::function<void()> action = m_whileShown.take(message.text))
+        action();
     return m_answers.isEmpty() ? message.defaultAnswer : m_answers.takeFirst();
 }
 
@@ -25,6 +38,7 @@ bool ScriptedPrompts::print(const ui::PagedDocument& document)
 {
     QBuffer sink;
     sink.open(QIODevice::WriteOnly);
+    expectNoTransactionOpen(QStringLiteral("the print dialog"));
     QPdfWriter printer(&sink);
     printer.setPageLayout(document.pageLayout());
     m_printing = true;

@@ -1,15 +1,22 @@
 #pragma once
 #include "platform/ui/Prompts.h"
 
+#include <QHash>
 #include <QList>
 #include <QStringList>
 
 #include <algorithm>
+#include <functional>
 
 namespace cardio::test {
 
+// Fails the running test when the calling thread holds a database transaction open: a message,
+// question or window that waits for a person then holds every workstation that needs its rows.
+void expectNoTransactionOpen(const QString& shown);
+
 // Answers the program's questions from a script and records every one asked.
-// An unscripted question gets its default answer. Installed for its lifetime.
+// An unscripted question gets its default answer. Installed for its lifetime. Every message,
+// file dialog and print shown while a transaction is open fails the test.
 class ScriptedPrompts : public ui::PromptHandler {
 public:
     ScriptedPrompts() { m_previous = ui::Prompts::setHandler(this); }
@@ -17,6 +24,9 @@ public:
 
     void answer(ui::Answer next) { m_answers << next; }
     void fileName(const QString& next) { m_fileNames << next; }
+    // Runs the action while the message with this text is up (what another workstation does
+    // meanwhile), the first time it is shown.
+    void whileShown(const QString& text, std::function<void()> action) { m_whileShown.insert(text, std::move(action)); }
 
     const QList<ui::Message>& asked() const { return m_asked; }
     QStringList texts() const;
@@ -43,6 +53,7 @@ public:
 private:
     QString nextFile(const QString& filter)
     {
+        expectNoTransactionOpen(QStringLiteral("a file dialog"));
         m_filters << filter;
         return m_fileNames.isEmpty() ? QString() : m_fileNames.takeFirst();
     }
@@ -51,6 +62,7 @@ private:
     QList<ui::Answer> m_answers;
     QStringList m_fileNames;
     QList<ui::Message> m_asked;
+    QHash<QString, std::function<void()>> m_whileShown;
     QStringList m_printed;
     bool m_printing = false;
     QStringList m_filters;

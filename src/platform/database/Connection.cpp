@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <atomic>
 #include <mutex>
+#include <stdexcept>
 
 #include <chrono>
 #include <thread>
@@ -80,7 +81,7 @@ std::optional<Procedure> ProcedureRegistry::find(const QString& name) const
 // ---- connection ---------------------------------------------------------------------
 
 // How long an embedded statement waits for another program's lock before it gives up.
-constexpr int kBusyTimeoutMs = 10000;
+constexpr int kBusyTimeoutMs = int(kLockWait.count());
 
 static QString errorText(const QSqlError& error)
 {
@@ -89,11 +90,14 @@ static QString errorText(const QSqlError& error)
     return text.isEmpty() ? QStringLiteral("The database gave no reason for the failure.") : text;
 }
 
-// SQLite's "busy" and "locked": another connection holds a lock past the busy timeout.
+// SQLite's "busy" and "locked", the server's "lock not available": another connection holds
+// a lock past the wait this program allows.
 static bool isLockedByAnother(Backend backend, const QSqlError& error)
 {
+    if (backend == Backend::PostgreSQL)
+        return error.nativeErrorCode() == QLatin1String("55P03");
     const int code = error.nativeErrorCode().toInt();
-    return backend == Backend::SQLite && (code % 256 == 5 || code % 256 == 6);
+    return code % 256 == 5 || code % 256 == 6;
 }
 
 static DatabaseError statementError(Backend backend, const QSqlError& error, const QString& statement)
@@ -238,6 +242,47 @@ void Connection::keepCancelHandle()
 
 void Connection::cancelStatement() { m_cancel->cancel(); }
 
+// Every outermost transaction open now, with the thread that began it.
+namespace {
+
+struct OpenTransaction {
+    const Connection* connection;
+    std::thread::id thread;
+};
+
+std::mutex& openTransactionsMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::vector<OpenTransaction>& openTransactions()
+{
+    static std::vector<OpenTransaction> list;
+    return list;
+}
+
+} // namespace
+
+void Connection::setTransactionOpen(bool open)
+{
+    std::lock_guard lock(openTransactionsMutex());
+    auto& list = openTransactions();
+    std::erase_if(list, [this](const OpenTransaction& t) { return t.connection == this; });
+    if (open)
+        list.push_back({this, std::this_thread::get_id()});
+}
+
+QStringList Connection::transactionsOpenOnThisThread()
+{
+    std::lock_guard lock(openTransactionsMutex());
+    QStringList open;
+    for (const OpenTransaction& t : openTransactions())
+        if (t.thread == std::this_thread::get_id())
+            open << t.connection->connectionString();
+    return open;
+}
+
 Connection::~Connection()
 {
     // No statement is cancelled through a handle that closes.
@@ -252,6 +297,7 @@ Connection::~Connection()
             db.close();
         }
     }
+    setTransactionOpen(false);
     QSqlDatabase::removeDatabase(m_name);
 }
 
@@ -634,6 +680,7 @@ void Connection::begin(const QString& statement)
 {
     if (m_depth == 0) {
         run(statement);
+        setTransactionOpen(true);
         m_failedDepth = 0;
         m_transactionNow = QDateTime();
         m_turns.clear();
@@ -660,6 +707,7 @@ void Connection::commitTransaction()
             depth = std::min(depth, m_depth);
         return;
     }
+    setTransactionOpen(false);
     try {
         run(QStringLiteral("COMMIT"));
     } catch (const DatabaseError&) {
@@ -682,6 +730,7 @@ void Connection::rollbackTransaction()
     if (m_failedDepth > m_depth)
         m_failedDepth = 0;
     if (m_depth == 0) {
+        setTransactionOpen(false);
         run(QStringLiteral("ROLLBACK"));
     } else {
         run(QStringLiteral("ROLLBACK TO SAVEPOINT sp%1").arg(m_depth));
@@ -694,11 +743,16 @@ void Connection::rollbackTransaction()
 // The first half of this program's advisory lock keys, which keeps them apart from others'.
 constexpr int kTurnLockClass = 0x43524431;
 
-void Connection::waitForTurn(const QString& row)
+void Connection::waitForTurn(const QString& row, std::chrono::milliseconds longest)
 {
-    if (backend() != Backend::PostgreSQL || m_depth == 0 || m_turns.contains(row))
+    if (m_depth == 0)
+        throw std::logic_error("a turn is taken inside a transaction only: " + row.toStdString());
+    if (backend() != Backend::PostgreSQL || m_turns.contains(row))
         return;
+    // The wait gives up as the embedded lock's does; the program sets no other lock time-out.
+    openRecordset(QStringLiteral("SELECT set_config('lock_timeout', ?, true)"), {QString::number(longest.count())});
     openRecordset(QStringLiteral("SELECT 1 FROM (SELECT pg_advisory_xact_lock(%1, hashtext(?))) turn").arg(kTurnLockClass), {row});
+    openRecordset(QStringLiteral("SELECT set_config('lock_timeout', '0', true)"));
     m_turns.insert(row, m_depth);
 }
 

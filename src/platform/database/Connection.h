@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QSqlDatabase>
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <stop_token>
@@ -15,6 +16,10 @@ class QSqlError;
 class QSqlQuery;
 
 namespace cardio::db {
+
+// How long a statement waits for a lock another workstation holds (the embedded database's
+// write lock, a turn on the server) before it gives up.
+constexpr std::chrono::milliseconds kLockWait{10000};
 
 // One open connection to the hospital's databases. Statements are written with the
 // system's qualified names and bound parameters; the connection rewrites the names for
@@ -55,13 +60,18 @@ public:
     void commitTransaction();
     void rollbackTransaction();
     int transactionDepth() const { return m_depth; }
+    // The connections whose transaction the calling thread holds open now, by their connection
+    // strings. Nothing may wait for a person meanwhile: other workstations wait on its rows.
+    static QStringList transactionsOpenOnThisThread();
 
     // Inside a transaction, waits on PostgreSQL for this transaction's turn at a row that
     // every workstation updates (a counter) and holds it to the end: the waiters are served
     // in the order they came, where the row lock alone lets newcomers overtake those already
-    // waiting. Asked again for the same row, it returns at once. Nothing to do on the
-    // embedded backend, whose transactions take one write lock.
-    void waitForTurn(const QString& row);
+    // waiting. Asked again for the same row, it returns at once. Nothing to wait for on the
+    // embedded backend, whose transactions take one write lock. Outside a transaction it
+    // throws std::logic_error; a wait longer than `longest` fails as a lock held by another
+    // does (DatabaseError), and the transaction can then only roll back.
+    void waitForTurn(const QString& row, std::chrono::milliseconds longest = kLockWait);
 
     QDateTime serverNow();
 
@@ -105,6 +115,7 @@ private:
     std::optional<RecordSet> callWithoutWriteLock(const Procedure& procedure, const QVariantList& args);
     RecordSet callInsideCaller(const Procedure& procedure, const QVariantList& args);
     void markFailed(const QString& reason);
+    void setTransactionOpen(bool open);
     void keepCancelHandle();
 
     ConnectionOptions m_options;

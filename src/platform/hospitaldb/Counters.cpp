@@ -4,9 +4,20 @@
 
 namespace cardio::hospitaldb {
 
+namespace {
+
+// Inside a transaction the counter is held to its end; alone, its one statement is atomic.
+void waitForCounter(db::Connection& connection, const QString& counter)
+{
+    if (connection.transactionDepth() > 0)
+        waitForCounter(connection, counter);
+}
+
+} // namespace
+
 void ensureCounter(db::Connection& connection, const QString& counter, qint64 floor)
 {
-    connection.waitForTurn(counter);
+    waitForCounter(connection, counter);
     connection.execute(QStringLiteral("INSERT INTO Cardio..tbHrtCounters (CounterName, CounterValue) VALUES (?, ?) "
                                       "ON CONFLICT (CounterName) DO NOTHING"),
                        {counter, floor});
@@ -19,7 +30,7 @@ qint64 nextNumbers(db::Connection& connection, const QString& counter, qint64 co
 {
     const QString draw = QStringLiteral("UPDATE Cardio..tbHrtCounters SET CounterValue = CounterValue + ? "
                                         "WHERE CounterName = ? RETURNING CounterValue");
-    connection.waitForTurn(counter);
+    waitForCounter(connection, counter);
     db::RecordSet row = connection.openRecordset(draw, {count, counter});
     if (row.isEmpty()) {
         connection.execute(QStringLiteral("INSERT INTO Cardio..tbHrtCounters (CounterName, CounterValue) VALUES (?, ?) "

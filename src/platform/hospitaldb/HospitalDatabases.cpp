@@ -144,6 +144,9 @@ bool isSchemaCurrent(db::Connection& connection)
 QStringList createOrUpgrade(db::Connection& connection)
 {
     db::Transaction transaction(connection);
+    // Workstations starting at once upgrade one after another (the embedded write lock does it
+    // there); one that waited finds nothing left to do. An upgrade takes longer than a save.
+    connection.waitForTurn(QStringLiteral("schema upgrade"), std::chrono::minutes(2));
     if (connection.backend() == db::Backend::PostgreSQL) {
         for (const QString& name : db::hospitalDatabaseNames())
             connection.execute(QStringLiteral("CREATE SCHEMA IF NOT EXISTS %1").arg(db::schemaFor(connection.backend(), name)));

@@ -5,6 +5,9 @@
 #include "shared/Globals.h"
 #include "shared/modFunctions.h"
 
+#include <QHash>
+#include <algorithm>
+
 namespace cardio::requests {
 
 using records::RequestStatus;
@@ -100,35 +103,54 @@ void reverseStock(db::Connection& c, const CancelSlip& slip, const CancelLine& l
               {slip.reason, records::storedLetter(RequestStatus::Cancelled), line.requestNum});
 }
 
+void cancelLine(db::Connection& c, const CancelSlip& slip, const CancelLine& line)
+{
+    const bool pharmacy = line.revenue == gblPHRevenueID;
+    const QString location = pharmacy ? gblPHLocationID : gblCSLocationID;
+    const bool cash = isCashSlip(slip);
+    const bool stock = line.revenue != QLatin1String("MD") && line.revenue != QLatin1String("HS") && !location.isEmpty();
+    if (!cash && stock) {
+        reverseStock(c, slip, line, pharmacy ? QStringLiteral("PH") : QStringLiteral("CS"), location);
+        return;
+    }
+    c.callProcedure(QStringLiteral("Cardio..spHrt_Cancel_Requests"),
+                    {cash ? QStringLiteral("Y") : QStringLiteral("N"), line.requestNum, slip.slip.trimmed(), slip.userCode,
+                     line.revenue, slip.reason.trimmed()});
+}
+
+// Numbers in their numeric order (a shorter number first), any other text after its length.
+bool byRequestNumber(const CancelLine& a, const CancelLine& b)
+{
+    const QString x = a.requestNum.trimmed(), y = b.requestNum.trimmed();
+    return x.size() != y.size() ? x.size() < y.size() : x < y;
+}
+
 } // namespace
 
-void cancelLines(db::Connection& c, const CancelSlip& slip, const std::vector<CancelLine>& lines,
-                 const std::function<void()>& onLineWithResult)
+CancelOutcome cancelLines(db::Connection& c, const CancelSlip& slip, std::vector<CancelLine> lines)
 {
+    std::stable_sort(lines.begin(), lines.end(), byRequestNumber);
+    CancelOutcome outcome;
+    // Each request's status as stored when its turn came, before this run changed it.
+    QHash<QString, std::optional<RequestStatus>> statusAtTurn;
     db::Transaction transaction(c);
     for (const CancelLine& line : lines) {
-        // As stored now: another workstation may have saved a result for it, or cancelled it.
-        const std::optional<RequestStatus> status = records::statusForUpdate(c, line.requestNum);
+        if (!statusAtTurn.contains(line.requestNum))
+            statusAtTurn.insert(line.requestNum, records::statusForUpdate(c, line.requestNum));
+        const std::optional<RequestStatus> status = statusAtTurn.value(line.requestNum);
         if (status == RequestStatus::WithResult) {
-            if (onLineWithResult)
-                onLineWithResult();
+            outcome.withResult << line.requestNum;
             continue;
         }
-        if (!status || !isCancellableStatus(records::storedLetter(*status)))
-            continue;
-        const bool pharmacy = line.revenue == gblPHRevenueID;
-        const QString location = pharmacy ? gblPHLocationID : gblCSLocationID;
-        const bool cash = isCashSlip(slip);
-        const bool stock = line.revenue != QLatin1String("MD") && line.revenue != QLatin1String("HS") && !location.isEmpty();
-        if (!cash && stock) {
-            reverseStock(c, slip, line, pharmacy ? QStringLiteral("PH") : QStringLiteral("CS"), location);
+        if (!status || !isCancellableStatus(records::storedLetter(*status))) {
+            outcome.changedElsewhere << line.requestNum;
             continue;
         }
-        c.callProcedure(QStringLiteral("Cardio..spHrt_Cancel_Requests"),
-                        {cash ? QStringLiteral("Y") : QStringLiteral("N"), line.requestNum, slip.slip.trimmed(), slip.userCode,
-                         line.revenue, slip.reason.trimmed()});
+        cancelLine(c, slip, line);
+        outcome.revoked << line.requestNum;
     }
     transaction.commit();
+    return outcome;
 }
 
 } // namespace cardio::requests

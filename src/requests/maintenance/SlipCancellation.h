@@ -1,7 +1,7 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <QVariant>
-#include <functional>
 #include <vector>
 
 namespace cardio::db { class Connection; }
@@ -41,12 +41,21 @@ struct CancelSlip {
     QString userCode;
 };
 
-// Cancels the lines in one transaction on the connection: a line whose request has a result
-// as stored when its turn comes is skipped (onLineWithResult is told), one that is no longer
-// cancellable (another workstation cancelled it meanwhile) is passed over, a cash patient's line and an exam, doctor's or non-stock line
-// goes through the cancel procedure, a pharmacy or supply line is reversed on its stock card
-// and marked cancelled. On any failure nothing stays written and the error is raised.
-void cancelLines(db::Connection& connection, const CancelSlip& slip, const std::vector<CancelLine>& lines,
-                 const std::function<void()>& onLineWithResult);
+// What a cancellation run did, by request number, for the window to tell after the commit.
+// One entry per line.
+struct CancelOutcome {
+    QStringList revoked;            // cancelled, or reversed on the stock card
+    QStringList withResult;         // skipped: the request has a result
+    QStringList changedElsewhere;   // skipped: no longer cancellable (another workstation changed it)
+};
+
+// Cancels the lines in one transaction on the connection. The requests' turns are taken in
+// the order of their numbers, whatever the order of the lines, so that two runs never wait on
+// each other; each request is judged by its status as stored when its turn comes. A line whose
+// request has a result, or is no longer cancellable, is skipped; a cash patient's line and an
+// exam, doctor's or non-stock line goes through the cancel procedure, a pharmacy or supply line
+// is reversed on its stock card and marked cancelled. On any failure nothing stays written and
+// the error is raised.
+CancelOutcome cancelLines(db::Connection& connection, const CancelSlip& slip, std::vector<CancelLine> lines);
 
 } // namespace cardio::requests

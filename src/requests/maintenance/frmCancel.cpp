@@ -134,14 +134,17 @@ void frmCancel::cmdRevoke_Click()
     cardio::ui::BusyCursor busy;
     cardio::db::Connection& c = cardio::sharedConnection();
     bool revoked = false;
+    QString refusal;
     std::optional<RequestStatus> status;
     try {
         cardio::db::Transaction transaction(c);
         // Another workstation may have saved a result for the request, or revoked it, since
         // this window read it.
         status = cardio::records::statusForUpdate(c, m_requestNum);
-        if (status != RequestStatus::WithResult && status != RequestStatus::Cancelled)
-            revoked = revoke();
+        if (status != RequestStatus::WithResult && status != RequestStatus::Cancelled) {
+            refusal = revoke();
+            revoked = refusal.isEmpty();
+        }
         transaction.commit();
     } catch (const std::exception& e) {
         cardio::ui::showFailedSave(QStringLiteral("Data Not Successfully Revoked!"), e, QStringLiteral("Warning"));
@@ -151,13 +154,15 @@ void frmCancel::cmdRevoke_Click()
         Prompts::show(QStringLiteral("Cannot cancel requests with result."), QStringLiteral("With Result"), Icon::Information);
     else if (status == RequestStatus::Cancelled)
         Prompts::show(QStringLiteral("Exam is already cancelled!"), QStringLiteral("Warning!"), Icon::Critical);
+    else if (!refusal.isEmpty())
+        Prompts::show(refusal, QStringLiteral("Message"));
     if (revoked)
         Prompts::show(QStringLiteral("Data Successfully Revoked."), QStringLiteral("Message"));
     gblCancelMode = false;
     accept();
 }
 
-bool frmCancel::revoke()
+QString frmCancel::revoke()
 {
     cardio::db::Connection& c = cardio::sharedConnection();
     const bool outPatient = txtRoom->text() == QLatin1String("OPD");
@@ -165,18 +170,15 @@ bool frmCancel::revoke()
     const bool paidInCash = txtCslip->text().left(2) == QLatin1String("OR");
     const QString cancelled = cardio::records::storedLetter(cardio::records::RequestStatus::Cancelled);
     if (!outPatient && gblAdmission && gblAdmission->OpenAdmission(txtIdNum->text().trimmed())) {
-        if (gblAdmission->BillingDate().isValid()) {
-            Prompts::show(QStringLiteral("Patient`s account has already been closed.\n"
-                                         "If you have charges to adjust, pls. notify the billing for further instructions."),
-                          QStringLiteral("Message"));
-            return false;
-        }
+        if (gblAdmission->BillingDate().isValid())
+            return QStringLiteral("Patient`s account has already been closed.\n"
+                                  "If you have charges to adjust, pls. notify the billing for further instructions.");
         cardio::requests::data::setRequestStatus(c, m_requestNum.trimmed(), cancelled);
         if (m_revenue == gblRevenueID)
             markNurseRows(patientType);
         if (!paidInCash)
             postReversingBill(patientType, m_revenue, m_billKind);
-        return true;
+        return QString();
     }
     cardio::requests::data::setRequestStatus(c, m_requestNum.trimmed(), cancelled);
     if (!txtIdNum->text().startsWith(QLatin1Char('T')) && !paidInCash) {
@@ -186,7 +188,7 @@ bool frmCancel::revoke()
         else
             postReversingBill(patientType, revenue, revenue == QLatin1String("MD") ? QStringLiteral("P") : m_billKind);
     }
-    return true;
+    return QString();
 }
 
 void frmCancel::markNurseRows(const QString& patientType)

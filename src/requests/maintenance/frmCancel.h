@@ -31,8 +31,9 @@ public:
 private:
     void loadPatient();
     void loadRequestLine();
-    // The writes of a revoke; false when the account is closed and nothing was written.
-    bool revoke();
+    // The writes of a revoke; when the account is closed nothing is written and the refusal
+    // is returned, to be shown once the transaction is over.
+    QString revoke();
     void markNurseRows(const QString& patientType);
     void postReversingBill(const QString& patientType, const QString& revenue, const QString& billKind);
 

@@ -458,15 +458,29 @@ void frmCancellation::Cancel_TaggedRequests(const std::vector<int>& rows, bool b
         line.amount = grdRequests->item(row, ColAmount)->data(Qt::UserRole).toDouble();
         lines.push_back(line);
     }
+    requests::CancelOutcome outcome;
     try {
-        requests::cancelLines(c, slip, lines, [] {
-            Prompts::show(QStringLiteral("Cannot cancel requests with result."), QStringLiteral("With Result"), Icon::Information);
-        });
+        outcome = requests::cancelLines(c, slip, lines);
     } catch (const std::exception& e) {
         Prompts::show(QString::fromUtf8(e.what()), QStringLiteral("Warning"), Icon::Critical);
         return;
     }
-    Prompts::show(QStringLiteral("Request/s successfully revoked."), QStringLiteral("Requests cancelled"), Icon::Information);
+    tellOutcome(outcome);
+}
+
+// After the commit: no message waits for the clerk while the run holds the requests.
+void frmCancellation::tellOutcome(const requests::CancelOutcome& outcome)
+{
+    for (qsizetype i = 0; i < outcome.withResult.size(); ++i)
+        Prompts::show(QStringLiteral("Cannot cancel requests with result."), QStringLiteral("With Result"), Icon::Information);
+    QStringList changed = outcome.changedElsewhere;
+    changed.removeDuplicates();
+    if (!changed.isEmpty())
+        Prompts::show(QStringLiteral("Not revoked, because another workstation changed them after this slip was shown: %1.")
+                          .arg(changed.join(QStringLiteral(", "))),
+                      QStringLiteral("Message"), Icon::Information);
+    if (!outcome.revoked.isEmpty())
+        Prompts::show(QStringLiteral("Request/s successfully revoked."), QStringLiteral("Requests cancelled"), Icon::Information);
 }
 
 void frmCancellation::Print_CostCenterSlip()

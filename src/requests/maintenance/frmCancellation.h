@@ -9,7 +9,7 @@ class QLineEdit;
 class QPushButton;
 class QTableWidget;
 
-namespace cardio::requests { struct CancelLine; }
+namespace cardio::requests { struct CancelLine; struct CancelOutcome; }
 
 // Request cancellation: the lines of one charge slip are tagged and cancelled with a reason,
 // after the account's state allows it; the window also prints the slip's cost center slip.
@@ -59,6 +59,7 @@ private:
     bool accountAllowsCancel(bool& billedPermission);
     void Validate_Cancellation(bool billedPermission);
     void Cancel_TaggedRequests(const std::vector<int>& rows, bool billedPermission);
+    void tellOutcome(const cardio::requests::CancelOutcome& outcome);
     void showCancelQuantityEntry(int row);
     bool checkCancelQuantity();
     bool cancelQuantityTooLarge(int row) const;

@@ -193,15 +193,14 @@ ResultRecord ResultForm::screenExam()
 
 ResultSave ResultForm::examSave(const ResultRecord& exam) const
 {
-    return {.request = txtRequestNum->text(), .exam = exam, .companions = m_profile.companions, .asRead = m_asRead};
+    return {.request = txtRequestNum->text(), .exam = exam, .companions = m_profile.companions};
 }
 
 bool ResultForm::commit(ResultSave& save, bool confirm)
 {
-    if (!saveWithMessages(sharedConnection(), save, kMessage, confirm ? m_profile.successText : QString()))
+    if (!saveWithMessages(sharedConnection(), save, m_asRead, kMessage, confirm ? m_profile.successText : QString()))
         return false;
     m_exam = save.exam;
-    m_asRead = *save.asRead;
     return true;
 }
 

@@ -83,7 +83,7 @@ const QString kNoRequest = QStringLiteral("There is no request to save a result 
 const QString kNotSaved = QStringLiteral(", so your entries were not saved. They are still on the screen.");
 
 // Why the request may not take this save now, read inside the save's transaction; empty when it may.
-QString refusalOf(db::Connection& c, const ResultSave& save, const QString& request)
+QString refusalOf(db::Connection& c, const QString& request, const data::StoredResult& asRead)
 {
     db::RecordSet requestRow = data::requestRow(c, request);
     if (requestRow.isEmpty() && data::logRow(c, request).isEmpty())
@@ -94,14 +94,14 @@ QString refusalOf(db::Connection& c, const ResultSave& save, const QString& requ
         return QStringLiteral("Request %1 was revoked or cancelled%2, so the result was not saved.")
             .arg(request, reason.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(reason));
     }
-    if (save.asRead && !data::storedResult(c, request, save.asRead->examTables).sameRows(*save.asRead))
+    if (!data::storedResult(c, request, asRead.examTables).sameRows(asRead))
         return data::changedSince(c, request) + kNotSaved;
     return QString();
 }
 
 } // namespace
 
-bool saveResult(db::Connection& c, ResultSave& save)
+bool saveResult(db::Connection& c, ResultSave& save, data::StoredResult& asRead)
 {
     const QString request = save.request.trimmed();
     save.refusal.clear();
@@ -112,7 +112,7 @@ bool saveResult(db::Connection& c, ResultSave& save)
     db::Transaction transaction(c);
     // Saves, revokes and cancellations of the request from other workstations wait meanwhile.
     hospitaldb::takeRequestTurn(c, request);
-    save.refusal = refusalOf(c, save, request);
+    save.refusal = refusalOf(c, request, asRead);
     if (!save.refusal.isEmpty())
         return false;
     if (save.log) {
@@ -131,18 +131,19 @@ bool saveResult(db::Connection& c, ResultSave& save)
         if (save.besideVerifier)
             save.besideVerifier(c);
     }
-    if (save.asRead)
-        save.asRead = data::storedResult(c, request, save.asRead->examTables);
+    const data::StoredResult saved = data::storedResult(c, request, asRead.examTables);
     transaction.commit();
+    asRead = saved;
     return true;
 }
 
-bool saveWithMessages(db::Connection& c, ResultSave& save, const QString& caption, const QString& success)
+bool saveWithMessages(db::Connection& c, ResultSave& save, data::StoredResult& asRead, const QString& caption,
+                      const QString& success)
 {
     bool saved = false;
     try {
         ui::BusyCursor busy;
-        saved = saveResult(c, save);
+        saved = saveResult(c, save, asRead);
     } catch (const db::DatabaseError& e) {
         // The database's own text tells the user what failed: a stopped server, a refused value.
         ui::showFailedSave(QStringLiteral("Data Not Successfully Saved."), e, caption);

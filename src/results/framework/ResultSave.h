@@ -58,9 +58,6 @@ struct ResultSave {
     // The rows a form writes beside the exam record, and beside a recorded verifier.
     std::function<void(db::Connection&)> beside{};
     std::function<void(db::Connection&)> besideVerifier{};
-    // The result's rows as the window read them (none: not compared); once committed, the
-    // rows as this save left them, for the window's next save.
-    std::optional<data::StoredResult> asRead{};
     // Why the save wrote nothing, when it refused.
     QString refusal{};
 };
@@ -69,15 +66,17 @@ struct ResultSave {
 QList<data::ExamTable> examTables(const QString& request, const RecordDeclaration& exam, const QList<RecordDeclaration>& companions);
 
 // Writes the save in one transaction, in this order: the result log, the exam record, its
-// companions, the rows beside, the statuses, the verifier. False, with nothing written and the
-// reason in `refusal`, when the request has neither its row nor a saved result, when it was
-// revoked or cancelled, or when the result's rows are no longer as the window read them; a
-// failing statement raises, with nothing written.
-bool saveResult(db::Connection& c, ResultSave& save);
+// companions, the rows beside, the statuses, the verifier. `asRead` is the result's rows as the
+// window read them; once committed, the rows as this save left them, for the window's next
+// save. False, with nothing written and the reason in `refusal`, when the request has neither
+// its row nor a saved result, when it was revoked or cancelled, or when the result's rows are
+// no longer as the window read them; a failing statement raises, with nothing written.
+bool saveResult(db::Connection& c, ResultSave& save, data::StoredResult& asRead);
 
 // The save from a window, under the hourglass: the refusal when saveResult refuses it,
 // "Data Not Successfully Saved." on a failure, the success text (none when empty) after the
 // commit, each under the caption given; true when committed.
-bool saveWithMessages(db::Connection& c, ResultSave& save, const QString& caption, const QString& success);
+bool saveWithMessages(db::Connection& c, ResultSave& save, data::StoredResult& asRead, const QString& caption,
+                      const QString& success);
 
 } // namespace cardio::results

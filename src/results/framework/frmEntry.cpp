@@ -356,10 +356,8 @@ bool frmEntry::Save_Heart()
                                     QDateTime(resultDay, QTime(0, 0))};
     db::Connection& c = sharedConnection();
     ResultSave save = entry::resultSave(m_result, m_showRecord ? std::nullopt : std::optional(marks));
-    save.asRead = m_asRead;
-    if (!saveWithMessages(c, save, QStringLiteral("Message"), QStringLiteral("Data Successfully Saved.")))
+    if (!saveWithMessages(c, save, m_asRead, QStringLiteral("Message"), QStringLiteral("Data Successfully Saved.")))
         return false;
-    m_asRead = *save.asRead;
     m_showRecord = true;
     // A first save draws the result's control number.
     db::RecordSet stored = entry::storedResult(c, txtTransNo->text());

@@ -101,10 +101,9 @@ bool frmPeripheralVenous::Save_Heart()
     if (!ShowRecord)
         save.statuses = data::ResultedMarks{request, PatientType, QStringLiteral("HS"), ExamCode, IDNum, IDNum, NurseRequestNum,
                                             gblCurrentUser->EmployeeCode(), resultDate};
-    save.asRead = AsRead;
-    if (!saveWithMessages(cardio::sharedConnection(), save, QStringLiteral("Peripheral (Venous)"), QStringLiteral("Data Successfully Saved.")))
+    if (!saveWithMessages(cardio::sharedConnection(), save, AsRead, QStringLiteral("Peripheral (Venous)"),
+                          QStringLiteral("Data Successfully Saved.")))
         return false;
-    AsRead = *save.asRead;
     ShowRecord = true;
     return true;
 }

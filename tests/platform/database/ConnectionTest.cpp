@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QThread>
 #include <limits>
+#include <stdexcept>
 #include <thread>
 
 using namespace cardio;
@@ -307,9 +308,6 @@ TEST_F(ConnectionTest, TurnAtACounterIsHeldToTheEndOfItsTransaction)
     const auto turnsHeld = [&] {
         return other->scalar(QStringLiteral("SELECT COUNT(*) FROM pg_locks WHERE locktype = 'advisory' AND granted AND pid = ?"), {pid}).toInt();
     };
-    conn().waitForTurn(QStringLiteral("a"));
-    EXPECT_EQ(turnsHeld(), 0) << "outside a transaction there is nothing to hold";
-
     conn().beginTransaction();
     conn().waitForTurn(QStringLiteral("a"));
     EXPECT_EQ(turnsHeld(), 1);
@@ -331,6 +329,53 @@ TEST_F(ConnectionTest, TurnAtACounterIsHeldToTheEndOfItsTransaction)
     EXPECT_EQ(turnsHeld(), 1) << "a new transaction takes its turns anew";
     conn().commitTransaction();
     EXPECT_EQ(turnsHeld(), 0);
+}
+
+// A turn outside a transaction would be held by nothing: the caller's mistake, never a silent no-op.
+TEST_F(ConnectionTest, ATurnOutsideATransactionIsAnError)
+{
+    EXPECT_THROW(conn().waitForTurn(QStringLiteral("request R1")), std::logic_error);
+    conn().beginTransaction();
+    EXPECT_NO_THROW(conn().waitForTurn(QStringLiteral("request R1")));
+    conn().commitTransaction();
+    EXPECT_THROW(conn().waitForTurn(QStringLiteral("request R1")), std::logic_error) << "the transaction's end ends its turns";
+}
+
+// A save that meets another workstation's hold gives up after the lock wait, on either backend
+// with the same refusal, and writes nothing: the embedded write lock, the server's turn.
+TEST_F(ConnectionTest, AWaitForAnotherWorkstationsHoldGivesUpAfterTheLockWaitWithOneMessage)
+{
+    const bool server = test::testBackend() == db::Backend::PostgreSQL;
+    auto holder = openAnother();
+    if (server)
+        conn().execute(QStringLiteral("SET statement_timeout = '60s'"));   // a wait without end fails the test instead
+    holder->beginTransaction();
+    holder->waitForTurn(QStringLiteral("request R1"));
+    QElapsedTimer clock;
+    clock.start();
+    try {
+        db::Transaction transaction(conn());
+        conn().waitForTurn(QStringLiteral("request R1"));
+        addRequest(QStringLiteral("R1"), QDate(2026, 1, 1));
+        transaction.commit();
+        FAIL() << "saved through another workstation's hold";
+    } catch (const DatabaseError& e) {
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("Another workstation or program is using the database and holds it locked, "
+                                                          "so nothing was written. Please try again in a moment.")))
+            << e.what();
+    }
+    const qint64 waited = clock.elapsed();
+    EXPECT_GE(waited, db::kLockWait.count() - 500);
+    EXPECT_LT(waited, 3 * db::kLockWait.count()) << "the wait outlasted the lock wait";
+    holder->rollbackTransaction();
+    EXPECT_EQ(conn().transactionDepth(), 0);
+    EXPECT_EQ(requestCount(), 0);
+    // Once the holder is done the same save goes through.
+    db::Transaction transaction(conn());
+    conn().waitForTurn(QStringLiteral("request R1"));
+    addRequest(QStringLiteral("R1"), QDate(2026, 1, 1));
+    transaction.commit();
+    EXPECT_EQ(requestCount(), 1);
 }
 
 TEST_F(ConnectionTest, MissingOrDamagedEmbeddedDatabaseIsAClearError)

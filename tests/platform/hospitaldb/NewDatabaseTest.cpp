@@ -4,6 +4,10 @@
 #include "platform/hospitaldb/HospitalDatabases.h"
 #include "support/TestDatabase.h"
 
+#include <array>
+#include <latch>
+#include <thread>
+
 using namespace cardio;
 
 namespace {
@@ -80,6 +84,34 @@ TEST_F(NewDatabaseTest, InitMakesAMissingServerDatabaseAndGivesItTheListOfRights
     hospitaldb::saveUser(*made, QStringLiteral("ADM"), QStringLiteral("long enough"), QStringLiteral("DOE"), QStringLiteral("JO"),
                          QString(), true);
     EXPECT_EQ(rightsOf(*made, QStringLiteral("ADM")), kEveryRight);
+}
+
+// Workstations that start at once on a server database not yet upgraded all start: one
+// upgrades, the others wait for it and find nothing left to do.
+TEST_F(NewDatabaseTest, WorkstationsStartingAtOnceOnADatabaseNotYetUpgradedAllStart)
+{
+    if (test::testBackend() != db::Backend::PostgreSQL)
+        GTEST_SKIP() << "the embedded folder's write lock lets one program in at a time";
+    const db::ConnectionOptions options = newServerDatabase();
+    ASSERT_TRUE(db::createServerDatabase(options));
+    constexpr int kStations = 3;
+    std::array<QString, kStations> failures;
+    std::latch ready(kStations);
+    std::vector<std::thread> stations;
+    for (int s = 0; s < kStations; ++s)
+        stations.emplace_back([&, s] {
+            ready.arrive_and_wait();
+            try {
+                hospitaldb::openProgramDatabase(options);
+            } catch (const std::exception& e) {
+                failures[size_t(s)] = QString::fromUtf8(e.what());
+            }
+        });
+    for (std::thread& station : stations)
+        station.join();
+    for (const QString& failure : failures)
+        EXPECT_TRUE(failure.isEmpty()) << failure.toStdString();
+    EXPECT_TRUE(hospitaldb::isSchemaCurrent(*hospitaldb::openProgramDatabase(options)));
 }
 
 // A user the server does not let make databases is told so and given the one command.

@@ -7,10 +7,13 @@
 #include "platform/suite/clsDrug.h"
 #include "requests/maintenance/SlipCancellation.h"
 #include "requests/maintenance/frmCancellation.h"
+#include "results/framework/ResultSave.h"
+#include "results/framework/frmDefaultEntry.h"
 #include "shared/LoggedInTest.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -25,6 +28,7 @@ using ui::Answer;
 namespace {
 
 using test::FailingProcedure;
+using test::ProcedureSpy;
 
 TEST(CancelStatusTest, StatusTextsAndWhichLinesMayBeCancelled)
 {
@@ -319,6 +323,123 @@ TEST_F(CancellationTest, LinesWithAResultAreSkippedWithTheirOwnMessage)
     EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Cannot cancel requests with result.")));
     EXPECT_EQ(status(QStringLiteral("R4")), QStringLiteral("W"));
     EXPECT_EQ(status(QStringLiteral("R1")), QStringLiteral("R"));
+}
+
+// What a run skipped is told once its transaction is over, each line another workstation
+// changed meanwhile by its number; "successfully revoked" only when a line was revoked.
+TEST_F(CancellationTest, TheRunTellsWhatItSkippedAndSaysRevokedOnlyWhenALineWas)
+{
+    const QString withResult = QStringLiteral("Cannot cancel requests with result.");
+    const QString revoked = QStringLiteral("Request/s successfully revoked.");
+    struct Case {
+        const char* name;
+        QStringList resultedElsewhere, revokedElsewhere;
+        QStringList told;          // after "Are you sure you want to revoke?"
+        QStringList cancelledHere;
+    } cases[] = {
+        {"one of two lines resulted elsewhere", {"1"}, {}, {withResult, revoked}, {"2"}},
+        {"both lines resulted elsewhere", {"1", "2"}, {}, {withResult, withResult}, {}},
+        {"one of two lines revoked elsewhere", {}, {"2"},
+         {QStringLiteral("Not revoked, because another workstation changed them after this slip was shown: R<n>2."), revoked}, {"1"}},
+        {"every line resulted or revoked elsewhere", {"1"}, {"2"},
+         {withResult, QStringLiteral("Not revoked, because another workstation changed them after this slip was shown: R<n>2.")}, {}},
+    };
+    auto other = openAnother();
+    int slip = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A slip of its own: a pending exam R<n>1 and a doctor's fee R<n>2.
+        const QString n = QString::number(++slip), slipNum = QStringLiteral("C2") + n;
+        auto request = [&n](const QString& line) { return n + line; };
+        addLine(request(QStringLiteral("1")), QStringLiteral("EX1"), QStringLiteral("HS"), 3000, 1, QStringLiteral("X"), {}, slipNum);
+        addLine(request(QStringLiteral("2")), QStringLiteral("D01"), QStringLiteral("MD"), 500, 1, QStringLiteral("P"), {}, slipNum);
+        load(slipNum);
+        for (const QString& line : {QStringLiteral("1"), QStringLiteral("2")})
+            w().toggleTag(rowOf(QStringLiteral("R") + request(line)));
+        for (const QString& line : c.resultedElsewhere)
+            other->execute(QStringLiteral("UPDATE Cardio..tbHrtMaster SET requeststatus = 'W' WHERE RequestNum = ?"),
+                           {QStringLiteral("R") + request(line)});
+        for (const QString& line : c.revokedElsewhere)
+            other->callProcedure(QStringLiteral("Cardio..spHrt_Cancel_Requests"),
+                                 {QStringLiteral("N"), QStringLiteral("R") + request(line), slipNum, QStringLiteral("CLERK"),
+                                  QStringLiteral("MD"), QStringLiteral("DUPLICATE")});
+        w().txtReason->setText(QStringLiteral("WRONG PATIENT"));
+        prompts.clear();
+        prompts.answer(Answer::Yes);
+        w().cmdCancel_Click();
+
+        QStringList told = c.told;
+        told.replaceInStrings(QStringLiteral("<n>"), n);
+        EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Are you sure you want to revoke?")} + told);
+        for (const QString& line : c.cancelledHere)
+            EXPECT_EQ(value(QStringLiteral("SELECT reasoncancellation FROM Cardio..tbHrtMaster WHERE RequestNum = ?"),
+                            {QStringLiteral("R") + request(line)})
+                          .toString(),
+                      QStringLiteral("WRONG PATIENT"));
+        for (const QString& line : c.resultedElsewhere)
+            EXPECT_EQ(status(QStringLiteral("R") + request(line)), QStringLiteral("W"));
+    }
+}
+
+// Two runs over the same requests never wait on each other: each takes the requests' turns in
+// the order of their numbers, whatever order its lines come in.
+TEST_F(CancellationTest, TheRequestsAreTakenInTheOrderOfTheirNumbers)
+{
+    addLine(QStringLiteral("10"), QStringLiteral("EX2"), QStringLiteral("HS"), 400, 1, QStringLiteral("X"));
+    const requests::CancelSlip slip{QStringLiteral("C100"), QStringLiteral("H1"), QStringLiteral("1001"), QStringLiteral("R1"),
+                                    QStringLiteral("In Patient"), QStringLiteral("WRONG PATIENT"), QStringLiteral("CLERK")};
+    auto line = [](const QString& request, const QString& revenue) {
+        return requests::CancelLine{.requestNum = request, .itemCode = QStringLiteral("EX1"), .revenue = revenue};
+    };
+    ProcedureSpy cancels(QStringLiteral("Cardio..spHrt_Cancel_Requests"));
+    const requests::CancelOutcome outcome = requests::cancelLines(
+        conn(), slip,
+        {line(QStringLiteral("R10"), QStringLiteral("HS")), line(QStringLiteral("R4"), QStringLiteral("HS")),
+         line(QStringLiteral("R2"), QStringLiteral("MD")), line(QStringLiteral("R1"), QStringLiteral("HS"))});
+    QStringList order;
+    for (const QVariantList& call : cancels.calls)
+        order << call.value(1).toString();
+    EXPECT_EQ(order, (QStringList{"R1", "R2", "R10"}));
+    EXPECT_EQ(outcome.revoked, (QStringList{"R1", "R2", "R10"}));
+    EXPECT_EQ(outcome.withResult, QStringList{"R4"});
+    EXPECT_TRUE(outcome.changedElsewhere.isEmpty());
+}
+
+// While the clerk reads what the run skipped, the run holds nothing: a reader on another
+// workstation re-saving the result of one of its requests is answered at once.
+TEST_F(CancellationTest, AnotherWorkstationsResultSaveAnswersWhileTheRunsMessageIsUp)
+{
+    auto station2 = openAnother();
+    if (test::testBackend() == db::Backend::PostgreSQL)
+        station2->execute(QStringLiteral("SET statement_timeout = '10s'"));   // a wait that never ends fails instead
+    bool saved = false;
+    qint64 tookMs = -1;
+    QString failure;
+    prompts.whileShown(QStringLiteral("Cannot cancel requests with result."), [&] {
+        results::ResultRecord exam(results::frmDefaultEntry::defaultEntryRecord());
+        exam.setValue(QStringLiteral("RequestNum"), QStringLiteral("R4"));
+        exam.setValue(QStringLiteral("Interpretation"), QStringLiteral("SINUS RHYTHM"));
+        results::ResultSave save{.request = QStringLiteral("R4"), .exam = exam};
+        results::data::StoredResult asRead = results::data::storedResult(
+            *station2, QStringLiteral("R4"), results::examTables(QStringLiteral("R4"), exam.declaration(), {}));
+        QElapsedTimer clock;
+        clock.start();
+        try {
+            saved = results::saveResult(*station2, save, asRead);
+        } catch (const std::exception& e) {
+            failure = QString::fromUtf8(e.what());
+        }
+        tookMs = clock.elapsed();
+    });
+    grid().item(rowOf(QStringLiteral("R4")), frmCancellation::ColTagged)->setText(QStringLiteral("Y"));
+    cancel({QStringLiteral("R1")});
+
+    ASSERT_TRUE(prompts.wasAsked(QStringLiteral("Cannot cancel requests with result.")));
+    EXPECT_TRUE(saved) << failure.toStdString();
+    EXPECT_LT(tookMs, 3000) << "the other workstation waited for the message";
+    EXPECT_EQ(status(QStringLiteral("R1")), QStringLiteral("R"));
+    EXPECT_EQ(value(QStringLiteral("SELECT Interpretation FROM Cardio..tbhrt_DefaultEntry WHERE RequestNum = 'R4'")).toString(),
+              QStringLiteral("SINUS RHYTHM"));
 }
 
 TEST_F(CancellationTest, RefusalsLeaveEverythingAsItWas)

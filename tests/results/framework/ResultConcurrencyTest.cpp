@@ -263,9 +263,9 @@ TEST_F(ResultConcurrencyTest, SavesOfOneRequestAtTheSameInstantStoreOneAndRefuse
                     save.statuses = data::ResultedMarks{request, QStringLiteral("I"), QStringLiteral("HS"), QStringLiteral("EX1"),
                                                         QStringLiteral("A1"), QStringLiteral("A1"), QStringLiteral("NS%1").arg(round),
                                                         QStringLiteral("CLERK"), QDateTime::currentDateTime()};
-                    save.asRead = data::storedResult(*connection, request, examTables(request, exam.declaration(), {}));
+                    data::StoredResult asRead = data::storedResult(*connection, request, examTables(request, exam.declaration(), {}));
                     ready.arrive_and_wait();
-                    saved[size_t(s)] = saveResult(*connection, save) ? 1 : 0;
+                    saved[size_t(s)] = saveResult(*connection, save, asRead) ? 1 : 0;
                     told[size_t(s)] = save.refusal;
                 } catch (const std::exception& e) {
                     errors[size_t(s)] = QString::fromUtf8(e.what());

@@ -3,6 +3,8 @@
 #include "results/framework/frmDefaultEntry.h"
 #include "support/FailingProcedure.h"
 
+#include <type_traits>
+
 using namespace cardio;
 using namespace cardio::results;
 using cardio::test::ProcedureSpy;
@@ -45,6 +47,11 @@ protected:
         };
         return save;
     }
+    // The result's rows as a window opening the request reads them.
+    data::StoredResult rowsAsRead(const ResultSave& save)
+    {
+        return data::storedResult(conn(), save.request, examTables(save.request, save.exam.declaration(), save.companions));
+    }
     // Nothing of a save is in the database: no log, exam or companion row, the request and
     // nurse rows as the fixture left them.
     void expectNothingWritten()
@@ -73,7 +80,8 @@ TEST_F(ResultSaveTest, ANewResultWritesTheLogTheExamRowItsCompanionTheStatusesAn
     save.besideVerifier = [&besideVerifier](db::Connection&) { besideVerifier = true; };
     ProcedureSpy log(QStringLiteral("Cardio..sp_hrtaddlogbook"));
 
-    ASSERT_TRUE(saveResult(conn(), save));
+    data::StoredResult asRead = rowsAsRead(save);
+    ASSERT_TRUE(saveResult(conn(), save, asRead));
     ASSERT_EQ(log.calls.size(), 1);
     EXPECT_EQ(texts(log.calls.first()), (QStringList{"0", "H1", "A1", "R1", "EX1", "03/03/2026", "03/04/2026 10:15:00", "I", "CLERK", "D1",
                                                      "Q", "D2", "D9", "", "TINA", "", "L", "F7", "03/02/2026 08:05:00"}));
@@ -96,13 +104,17 @@ TEST_F(ResultSaveTest, ANewResultWritesTheLogTheExamRowItsCompanionTheStatusesAn
     ResultSave again = newResult(QStringLiteral("R1"));
     again.statuses.reset();
     again.exam.setValue(QStringLiteral("Interpretation"), QStringLiteral("NORMAL"));
-    ASSERT_TRUE(saveResult(conn(), again));
+    ASSERT_TRUE(saveResult(conn(), again, asRead)) << "the rows as the first save left them";
     EXPECT_EQ(log.calls.last().size(), 12) << "no tail";
     EXPECT_EQ(log.calls.last()[0].toString(), "1");
     EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrtLogBook"), 1);
     EXPECT_EQ(text("SELECT Interpretation FROM Cardio..tbhrt_DefaultEntry WHERE RequestNum = 'R1'"), "NORMAL");
     EXPECT_EQ(text("SELECT requeststatus FROM Cardio..tbHrtMaster WHERE RequestNum = 'R1'"), "Q");
 }
+
+// A save cannot be asked for without the rows its window read: what another workstation wrote
+// since would be overwritten unseen.
+static_assert(!std::is_invocable_v<decltype(&saveResult), db::Connection&, ResultSave&>);
 
 // A failure at any step undoes every step before it.
 TEST_F(ResultSaveTest, AFailureAtAnyStepLeavesNothingWritten)
@@ -128,7 +140,8 @@ TEST_F(ResultSaveTest, AFailureAtAnyStepLeavesNothingWritten)
         std::unique_ptr<test::FailingProcedure> failing;
         if (*c.failingProcedure)
             failing = std::make_unique<test::FailingProcedure>(QString::fromLatin1(c.failingProcedure), 1);
-        EXPECT_THROW(saveResult(conn(), save), db::DatabaseError);
+        data::StoredResult asRead = rowsAsRead(save);
+        EXPECT_THROW(saveResult(conn(), save, asRead), db::DatabaseError);
         expectNothingWritten();
     }
 }
@@ -140,7 +153,8 @@ TEST_F(ResultSaveTest, ARequestWithoutItsRowGetsNothingWritten)
         ResultSave save = newResult(request);
         bool besideRan = false;
         save.beside = [&besideRan](db::Connection&) { besideRan = true; };
-        EXPECT_FALSE(saveResult(conn(), save));
+        data::StoredResult asRead = rowsAsRead(save);
+        EXPECT_FALSE(saveResult(conn(), save, asRead));
         EXPECT_FALSE(besideRan);
         expectNothingWritten();
     }

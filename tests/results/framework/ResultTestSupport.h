@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/database/Procedure.h"
+#include "support/FailingProcedure.h"
 #include "records/ResultForms.h"
 #include "platform/suite/clsPatient.h"
 #include "platform/suite/clsPatientSearch.h"
@@ -22,26 +23,6 @@ inline QStringList texts(const QVariantList& values)
         list << v.toString();
     return list;
 }
-
-// Records the arguments of every call of a stored procedure while it lives, and still runs it.
-class ProcedureSpy {
-public:
-    explicit ProcedureSpy(const QString& name) : m_name(name)
-    {
-        auto& registry = db::ProcedureRegistry::instance();
-        m_original = *registry.find(name);
-        registry.add(name, [this](db::Connection& c, const QVariantList& args) {
-            calls << args;
-            return m_original(c, args);
-        });
-    }
-    ~ProcedureSpy() { db::ProcedureRegistry::instance().add(m_name, m_original); }
-    QList<QVariantList> calls;
-
-private:
-    QString m_name;
-    db::Procedure m_original;
-};
 
 // A logged-in user with the suite components of start-up, the hospital texts, and one
 // in-patient's pending request R1 (form type "Q") for the exam EX1, whose exam master gives

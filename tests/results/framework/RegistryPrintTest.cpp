@@ -6,9 +6,18 @@
 #include "reports/frmReportViewer.h"
 #include "results/framework/ResultDispatch.h"
 #include "results/framework/ResultForm.h"
+#include "results/framework/frmResultInquiry.h"
+#include "support/ModalDriver.h"
 #include "platform/reportengine/ReportTemplate.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QDateTimeEdit>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QToolButton>
 #include <QComboBox>
 #include <QDateTime>
 #include <QDirIterator>
@@ -23,6 +32,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
+#include <QTime>
 #include <QTimer>
 
 using namespace cardio;
@@ -536,6 +546,292 @@ TEST_P(RegistryPrintTest, PrintsWhatWasTypedAndTicked)
         EXPECT_FALSE(missing.isEmpty()) << "prints everything now: remove its entry (" << gap << ")";
     else
         EXPECT_TRUE(missing.isEmpty()) << "not printed: " << missing.join(QStringLiteral("; ")).toStdString() << "; " << asked << shown;
+}
+
+namespace {
+
+// A box the user can type into: a line, a text box, an editable list's line, a spin or date
+// box. The line inside a list or a spin box is that control's own; a grid's cell editor is the
+// grid's, typed by the grid tests.
+bool typingBox(QWidget* widget)
+{
+    for (QWidget* p = widget->parentWidget(); p; p = p->parentWidget())
+        if (qobject_cast<QAbstractItemView*>(p))
+            return false;
+    if (auto* line = qobject_cast<QLineEdit*>(widget)) {
+        QWidget* owner = line->parentWidget();
+        return !qobject_cast<QComboBox*>(owner) && !qobject_cast<QAbstractSpinBox*>(owner) && !line->isReadOnly();
+    }
+    if (auto* combo = qobject_cast<QComboBox*>(widget))
+        return combo->isEditable() && combo->lineEdit() && !combo->lineEdit()->isReadOnly();
+    if (auto* memo = qobject_cast<QTextEdit*>(widget))
+        return !memo->isReadOnly();
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(widget))
+        return !plain->isReadOnly();
+    if (auto* spin = qobject_cast<QAbstractSpinBox*>(widget))
+        return !spin->isReadOnly();
+    return false;
+}
+
+// Whether the user sees the box once the tab pages that hold it are chosen: nothing between it
+// and its window is hidden but the tab pages not chosen.
+bool shownAfterPageChanges(const QWidget* widget, const QWidget* window)
+{
+    for (const QWidget* w = widget; w && w != window; w = w->parentWidget()) {
+        const QWidget* parent = w->parentWidget();
+        const bool tabPage = parent && qobject_cast<const QStackedWidget*>(parent) && qobject_cast<const QTabWidget*>(parent->parentWidget());
+        if (w->isHidden() && !tabPage)
+            return false;
+        if (!w->isEnabled())
+            return false;
+    }
+    return true;
+}
+
+// Chooses every tab page that holds the widget, outermost first.
+void choosePagesOf(QWidget* widget)
+{
+    QList<QPair<QTabWidget*, QWidget*>> choices;
+    for (QWidget* w = widget; w && w->parentWidget(); w = w->parentWidget())
+        if (auto* tabs = qobject_cast<QTabWidget*>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr);
+            tabs && qobject_cast<QStackedWidget*>(w->parentWidget()))
+            choices.prepend({tabs, w});
+    for (const auto& [tabs, page] : choices)
+        tabs->setCurrentWidget(page);
+}
+
+// A box's place in its window, the same in every instance of the form: its name, or the names
+// (or kinds and places) of it and its parents.
+QString placeOf(const QWidget* widget, const QWidget* window)
+{
+    if (const QString name = widget->objectName(); !name.isEmpty() && window->findChildren<QWidget*>(name).size() == 1)
+        return name;
+    QStringList steps;
+    for (const QObject* o = widget; o && o != window; o = o->parent()) {
+        if (!o->objectName().isEmpty() && window->findChildren<QWidget*>(o->objectName()).size() == 1) {
+            steps.prepend(o->objectName());
+            break;
+        }
+        const QObjectList siblings = o->parent() ? o->parent()->children() : QObjectList{};
+        steps.prepend(QStringLiteral("%1#%2").arg(QString::fromLatin1(o->metaObject()->className())).arg(siblings.indexOf(o)));
+    }
+    return steps.join(QLatin1Char('/'));
+}
+
+QWidget* atPlace(QWidget* window, const QString& place)
+{
+    QWidget* found = nullptr;
+    for (QWidget* w : window->findChildren<QWidget*>())
+        if (placeOf(w, window) == place)
+            found = w;
+    return found;
+}
+
+// What a box holds as the user reads it.
+QString shownText(QWidget* box)
+{
+    if (auto* line = qobject_cast<QLineEdit*>(box))
+        return line->text();
+    if (auto* combo = qobject_cast<QComboBox*>(box))
+        return combo->currentText();
+    if (auto* memo = qobject_cast<QTextEdit*>(box))
+        return memo->toPlainText();
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(box))
+        return plain->toPlainText();
+    if (auto* spin = qobject_cast<QAbstractSpinBox*>(box))
+        return spin->text();
+    return QString();
+}
+
+// The box that takes the keys: an editable list's line, a spin box's line.
+QWidget* keyTarget(QWidget* box)
+{
+    if (auto* combo = qobject_cast<QComboBox*>(box))
+        return combo->lineEdit();
+    return box;
+}
+
+// The box's binding codec, for a box that a binding of the form names.
+std::optional<Codec> codecOf(const ResultForm& form, const QWidget* box)
+{
+    for (const Binding& b : form.profile().bindings)
+        if (b.kind == BindingKind::Control && b.control == box->objectName())
+            return b.codec;
+    return std::nullopt;
+}
+
+const QRegularExpression& doctorCodeBox()
+{
+    static const QRegularExpression re(QStringLiteral("(doctor|reader|cardiologist|physician|requesting|fellow)id$"),
+                                       QRegularExpression::CaseInsensitiveOption);
+    return re;
+}
+
+// Types a text of its own into every box the user can type into, each after choosing the tab
+// pages that hold it, by keys as a keyboard does: what was there is selected and typed over.
+// A doctor's code box takes a doctor's code, a time box a time, a date box a date, a spin box
+// a number; a form's reader is one it has a report for. A page of the tabs that choose which
+// result a save writes is typed only when chosen.
+class Typist {
+public:
+    Typist(ResultForm& form, const QString& name) : m_form(form), m_name(name)
+    {
+        for (const FormChoice& choice : kChoices)
+            if (name == QLatin1String(choice.form))
+                if (auto* tabs = m_form.findChild<QTabWidget*>(QString::fromLatin1(choice.tabs))) {
+                    tabs->setCurrentIndex(choice.chosen);
+                    m_choice = tabs;
+                }
+    }
+
+    // Each box's place and what it shows once typed.
+    QList<QPair<QString, QString>> typeEverywhere()
+    {
+        chooseFromLists();
+        QList<QPair<QString, QString>> typed;
+        for (QWidget* box : m_form.findChildren<QWidget*>()) {
+            if (!typingBox(box) || !shownAfterPageChanges(box, &m_form) || !onChosenPage(box))
+                continue;
+            choosePagesOf(box);
+            QApplication::processEvents();
+            // A choice typed before may have hidden or locked the box.
+            if (!box->isVisible() || !box->isEnabled() || !typingBox(box))
+                continue;
+            type(box);
+            typed << qMakePair(placeOf(box, &m_form), shownText(box));
+        }
+        return typed;
+    }
+
+private:
+    // A choice from a list goes first (a patient type fills its defaults), as the user makes it
+    // before typing: the first item of every bound list the user cannot type into.
+    void chooseFromLists()
+    {
+        for (const Binding& b : m_form.profile().bindings)
+            if (b.kind == BindingKind::Control && !b.column.isEmpty() && !b.readOnly)
+                if (auto* combo = m_form.findChild<QComboBox*>(b.control);
+                    combo && !combo->isEditable() && combo->isEnabled() && combo->count() > 0 && combo->currentIndex() < 0) {
+                    combo->setCurrentIndex(0);
+                    emit combo->activated(0);
+                }
+    }
+
+    bool onChosenPage(const QWidget* widget) const
+    {
+        for (const QWidget* w = widget; m_choice && w; w = w->parentWidget())
+            if (w->parentWidget() && w->parentWidget()->parentWidget() == m_choice)
+                return w == m_choice->currentWidget();
+        return true;
+    }
+
+    QString textFor(QWidget* box)
+    {
+        ++m_count;
+        const QString name = box->objectName();
+        if (auto* dates = qobject_cast<QDateTimeEdit*>(box))
+            return dates->dateTime().addDays(-m_count).toString(dates->displayFormat());
+        if (auto* spin = qobject_cast<QSpinBox*>(box))
+            return QString::number(std::min(spin->maximum(), spin->minimum() + m_count));
+        if (auto* spin = qobject_cast<QDoubleSpinBox*>(box))
+            return QString::number(std::min(spin->maximum(), spin->minimum() + m_count));
+        if (box == m_form.txtReaderId)
+            return readerOf(m_name);
+        if (doctorCodeBox().match(name).hasMatch())
+            return QStringLiteral("D1");
+        if (codecOf(m_form, box) == Codec::ResultTime)
+            return QTime(7, m_count % 60).toString(QStringLiteral("hh:mm:ss AP"));
+        if (dateBox(m_name, name))
+            return QDate(2001, 1, 1).addDays(m_count).toString(QStringLiteral("MM/dd/yyyy"));
+        return QStringLiteral("Q%1").arg(m_count, 3, 10, QLatin1Char('0'));
+    }
+
+    void type(QWidget* box)
+    {
+        QWidget* target = keyTarget(box);
+        QString text = textFor(box);
+        if (auto* line = qobject_cast<QLineEdit*>(target); line && line->maxLength() < text.size())
+            text = text.right(line->maxLength());
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(target, text);
+    }
+
+    ResultForm& m_form;
+    const QString m_name;
+    QTabWidget* m_choice = nullptr;
+    int m_count = 0;
+};
+
+// The command that saves the whole result, its result log with it: Save, or Print / Save
+// where Save writes the exam record alone or nothing.
+QPushButton* savingCommand(ResultForm& form)
+{
+    const QList<Step>& save = form.profile().commands.save;
+    const bool savesAll = save.contains(Step::Save) || save.contains(Step::SaveQuiet) || save.contains(Step::SaveVerified);
+    return savesAll ? form.cmdSave : form.cmdPrint;
+}
+
+// The boxes of a typed list that a window shows otherwise.
+QStringList lostIn(QWidget* window, const QList<QPair<QString, QString>>& typed)
+{
+    QStringList lost;
+    for (const auto& [place, text] : typed) {
+        QWidget* box = atPlace(window, place);
+        const QString shown = box ? shownText(box) : QStringLiteral("(no such box)");
+        if (shown.trimmed() != text.trimmed())
+            lost << QStringLiteral("%1 typed \"%2\" shows \"%3\"").arg(place, text, shown);
+    }
+    return lost;
+}
+
+} // namespace
+
+// Every box the user can type into keeps what was typed: typed by keys, saved, and the result
+// found again through the result inquiry, each box shows it again. A box that only shows what
+// was read from elsewhere takes no typing. Where the inquiry views the result in another form
+// (the view dispatch's choice, held by the dispatch tests), the form itself reopens the saved
+// result as the inquiry opens it.
+TEST_P(RegistryPrintTest, KeepsWhatIsTypedIntoEveryBox)
+{
+    if (knownGap(GetParam()) && QString::fromLatin1(knownGap(GetParam())).startsWith(QLatin1String("nothing of its own")))
+        GTEST_SKIP() << knownGap(GetParam());
+    QList<QPair<QString, QString>> typed;
+    std::string entered;
+    {
+        // A form whose Save writes no result log saves with its Print / Save; its report is closed.
+        PrintedReports reports;
+        auto form = open(false);
+        ASSERT_TRUE(form);
+        entered = form->metaObject()->className();
+        typed = Typist(*form, GetParam()).typeEverywhere();
+        savingCommand(*form)->click();
+        ASSERT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrtLogBook WHERE RequestNum = 'R1'"), 1)
+            << "no result saved: " << prompts.texts().join(" | ").toStdString();
+    }
+    QStringList lost;
+    bool viewedHere = false;
+    frmResultInq& results = frmResultInq::instance();
+    results.setPatHospNum(QStringLiteral("H1"));
+    results.setCashPatient(QStringLiteral("N"));
+    test::onNext<frmResultInq>([&](frmResultInq* list) {
+        list->ssdbgrdExams->setCurrentCell(0, 1);
+        test::onNext<QDialog>([&](QDialog* window) {
+            viewedHere = window->metaObject()->className() == entered;
+            if (viewedHere)
+                lost = lostIn(window, typed);
+            window->reject();
+        });
+        list->tlbView->click();
+        list->tlbNextPatient->click();
+    });
+    results.exec();
+    if (!viewedHere) {
+        auto saved = open(true);
+        ASSERT_TRUE(saved);
+        lost = lostIn(saved.get(), typed);
+    }
+    EXPECT_TRUE(lost.isEmpty()) << lost.size() << " of " << typed.size() << " typed boxes lost:\n" << lost.join(QLatin1Char('\n')).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Registry, RegistryPrintTest, ::testing::ValuesIn(registeredForms()),

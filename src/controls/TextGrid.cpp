@@ -1,10 +1,10 @@
 #include "controls/TextGrid.h"
+#include "controls/CellDelegate.h"
 
 #include "platform/ui/FormBehaviour.h"
 
 #include <QHeaderView>
 #include <QLineEdit>
-#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -22,12 +22,12 @@ Qt::Alignment alignmentOf(int code)
 }
 
 // The in-place editor of a cell takes no more characters than the cell's limit.
-class LimitedCells : public QStyledItemDelegate {
+class LimitedCells : public CellDelegate {
 public:
-    explicit LimitedCells(TextGrid* grid) : QStyledItemDelegate(grid), m_grid(grid) {}
+    explicit LimitedCells(TextGrid* grid) : CellDelegate(grid), m_grid(grid) {}
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        QWidget* editor = CellDelegate::createEditor(parent, option, index);
         if (auto* line = qobject_cast<QLineEdit*>(editor); line && m_grid->maxLength(index.row(), index.column()) > 0)
             line->setMaxLength(m_grid->maxLength(index.row(), index.column()));
         return editor;

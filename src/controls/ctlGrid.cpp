@@ -1,11 +1,11 @@
 #include "controls/ctlGrid.h"
+#include "controls/CellDelegate.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QStyledItemDelegate>
 #include <QScreen>
 #include <QStyle>
 #include <QTableWidget>
@@ -23,15 +23,15 @@ bool isTyping(const QKeyEvent* key)
 }
 
 // Drop-down editor of the columns that have a list of items.
-class ListDelegate : public QStyledItemDelegate {
+class ListDelegate : public CellDelegate {
 public:
-    ListDelegate(ctlGrid* grid) : QStyledItemDelegate(grid), m_grid(grid) {}
+    ListDelegate(ctlGrid* grid) : CellDelegate(grid), m_grid(grid) {}
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         const QStringList items = m_grid->columnItems(index.column());
         QWidget* editor = nullptr;
         if (items.isEmpty()) {
-            editor = QStyledItemDelegate::createEditor(parent, option, index);
+            editor = CellDelegate::createEditor(parent, option, index);
         } else {
             auto* box = new QComboBox(parent);
             box->addItems(items);
@@ -46,14 +46,14 @@ public:
         if (auto* box = qobject_cast<QComboBox*>(editor))
             box->setCurrentText(index.data().toString());
         else
-            QStyledItemDelegate::setEditorData(editor, index);
+            CellDelegate::setEditorData(editor, index);
     }
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
     {
         if (auto* box = qobject_cast<QComboBox*>(editor))
             model->setData(index, box->currentText());
         else
-            QStyledItemDelegate::setModelData(editor, model, index);
+            CellDelegate::setModelData(editor, model, index);
     }
 
 private:
@@ -62,7 +62,15 @@ private:
 
 } // namespace
 
-ctlGrid::ctlGrid(QWidget* parent) : QWidget(parent), m_table(new QTableWidget(this))
+// A click on the current cell holds its editor back for a double click's time, to tell a click
+// from a double click; a key typed meanwhile opens the editor at once and drops the held-back one.
+class ctlGrid::Table : public QTableWidget {
+public:
+    using QTableWidget::QTableWidget;
+    bool openEditor(const QModelIndex& index) { return edit(index, CurrentChanged, nullptr); }
+};
+
+ctlGrid::ctlGrid(QWidget* parent) : QWidget(parent), m_table(new Table(this))
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -321,8 +329,8 @@ bool ctlGrid::refusesTyping(int row, int col, const QString& typed)
     return true;
 }
 
-// Enter reaches the grid before the cell editor hands over its text: hand it over and close
-// the editor first, so that the window acts on what was typed.
+// Hands the current cell's open editor's text over and closes it, so that what follows (a move
+// to the next cell, the window acting on Enter) goes by what was typed.
 void ctlGrid::commitEditor()
 {
     QWidget* editor = m_table->indexWidget(m_table->currentIndex());
@@ -337,6 +345,11 @@ void ctlGrid::raiseLookup()
 {
     emit LookupRequest();
     emit Lookup();
+}
+
+QTableWidget* ctlGrid::table() const
+{
+    return m_table;
 }
 
 void ctlGrid::watchEditor(QWidget* editor)
@@ -355,7 +368,7 @@ void ctlGrid::openCurrentEditor()
 {
     const QModelIndex current = m_table->currentIndex();
     if (m_table->isVisible() && editable(current) && !m_table->indexWidget(current))
-        m_table->edit(current);
+        m_table->openEditor(current);
 }
 
 bool ctlGrid::tableKey(QKeyEvent* key)

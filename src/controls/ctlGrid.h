@@ -76,7 +76,7 @@ public:
 
     // Deletes a data row (F3 does it for the current row); the entry row is kept.
     void deleteRow(int row);
-    QTableWidget* table() const { return m_table; }
+    QTableWidget* table() const;
     // Asks for room to show `lines` rows below the header without scrolling.
     void showLines(int lines);
 
@@ -115,7 +115,8 @@ private:
     bool tableKey(QKeyEvent* key);
     bool editorKey(QWidget* editor, QKeyEvent* key);
 
-    QTableWidget* m_table;
+    class Table;
+    Table* m_table;
     QWidget* m_linkedButton = nullptr;
     QList<QStringList> m_cells;   // row 0 captions, then the data rows
     int m_shownLines = 0;

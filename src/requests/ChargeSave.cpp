@@ -10,6 +10,7 @@
 #include "shared/modFunctions.h"
 
 #include <QHash>
+#include <QLocale>
 
 namespace cardio::requests {
 
@@ -209,6 +210,10 @@ std::optional<QString> quantityRefusal(const QString& quantity, int row)
 {
     if (db::parseQuantity(quantity))
         return std::nullopt;
+    if (db::isQuantityTooLarge(quantity))
+        return QStringLiteral("Line %1: the quantity '%2' is too large: at most %3.")
+            .arg(row)
+            .arg(quantity.trimmed(), QLocale(QLocale::English).toString(db::kMostQuantity));
     return QStringLiteral("Line %1: the quantity '%2' must be a whole number above 0.").arg(row).arg(quantity.trimmed());
 }
 
@@ -217,6 +222,8 @@ std::optional<QString> amountRefusal(const QString& amount, const QString& what,
     const auto money = db::Money::parse(amount);
     if (money && !money->isNegative())
         return std::nullopt;
+    if (db::Money::isTooLarge(amount))
+        return QStringLiteral("Line %1: the %2 '%3' is too large: at most 9,999,999,999,999.99.").arg(row).arg(what, amount.trimmed());
     return QStringLiteral("Line %1: the %2 '%3' is not an amount that can be charged: a number not below 0 with at most two decimals.")
         .arg(row).arg(what, amount.trimmed());
 }

@@ -42,9 +42,10 @@ struct ChargeRefusal {
     QString caption;
 };
 
-// The save's refusal of line `row`'s quantity (a whole number above 0), or of one of its
-// amounts (`what`: "unit price", "amount", "reader's fee"; exact, not negative); nothing when
-// it may be charged.
+// The save's refusal of line `row`'s quantity (a whole number above 0, at most a million), or
+// of one of its amounts (`what`: "unit price", "amount", "reader's fee"; exact, not negative,
+// at most thirteen whole digits), saying which rule the text breaks; nothing when it may be
+// charged.
 std::optional<QString> quantityRefusal(const QString& quantity, int row);
 std::optional<QString> amountRefusal(const QString& amount, const QString& what, int row);
 

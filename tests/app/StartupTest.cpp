@@ -2,6 +2,7 @@
 #include "app/ProgramEnd.h"
 #include "app/Startup.h"
 #include "app/frmFirstUser.h"
+#include "controls/Typing.h"
 #include "patients/RequestEntryWindows.h"
 #include "patients/frmListPatient.h"
 #include "platform/hospitaldb/HospitalDatabases.h"
@@ -196,6 +197,46 @@ TEST_F(StartupTest, FirstStartAsksForTheFirstUser)
     EXPECT_TRUE(gblCurrentUser->CheckUserSettings());
     const QString stored = conn().scalar(QStringLiteral("SELECT Password FROM Password..tbPasswordMain WHERE EmployeeId = 'A1'")).toString();
     EXPECT_TRUE(stored.startsWith(QStringLiteral("$argon2"))) << "stored as a salted hash, never in the clear";
+}
+
+// Typed into the first user's window: a box takes no more than its column holds, and a
+// password of blanks is refused with its reason; nothing is written until the entry is whole.
+TEST_F(StartupTest, TheFirstUserWindowTakesNoMoreThanItsColumnsAndNoPasswordOfBlanks)
+{
+    conn().execute(QStringLiteral("DELETE FROM Password..tbPasswordMain"));
+    frmFirstUser first(connection());
+    test::showActive(&first);
+    const auto typeInto = [](QLineEdit* box, const QString& text) {
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, text);
+    };
+    const struct {
+        QLineEdit* box;
+        int typed;
+        int kept;
+    } boxes[] = {{first.txtEmployeeID, 40, 20}, {first.txtLastName, 60, 50}, {first.txtFirstName, 60, 50}, {first.txtMiddleName, 60, 50}};
+    for (const auto& b : boxes) {
+        typeInto(b.box, QString(b.typed, QLatin1Char('7')));
+        EXPECT_EQ(b.box->text(), QString(b.kept, QLatin1Char('7'))) << b.box->objectName().toStdString();
+    }
+    const QString blanks(8, QLatin1Char(' '));
+    typeInto(first.txtPassword, blanks);
+    typeInto(first.txtConfirm, blanks);
+    first.cmdSave->click();
+    EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("The password must not be only blanks.")});
+    EXPECT_EQ(first.result(), QDialog::Rejected);
+    EXPECT_EQ(conn().scalar(QStringLiteral("SELECT COUNT(*) FROM Password..tbPasswordMain")).toInt(), 0);
+
+    prompts.clear();
+    typeInto(first.txtPassword, QStringLiteral("long enough"));
+    typeInto(first.txtConfirm, QStringLiteral("long enough"));
+    first.cmdSave->click();
+    EXPECT_TRUE(prompts.asked().isEmpty()) << prompts.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(first.result(), QDialog::Accepted);
+    EXPECT_EQ(conn().scalar(QStringLiteral("SELECT LastName FROM Password..tbPasswordMain WHERE EmployeeId = ?"),
+                            {QString(20, QLatin1Char('7'))}).toString(),
+              QString(50, QLatin1Char('7')));
 }
 
 TEST_F(StartupTest, FirstUserHoldsEveryRightAndTakesARequestAtOnce)

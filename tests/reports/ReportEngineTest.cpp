@@ -1,4 +1,5 @@
 #include "platform/reportengine/Report.h"
+#include "platform/reportengine/ReportDocument.h"
 #include "platform/reportengine/ReportError.h"
 #include "platform/reportengine/ReportExport.h"
 #include "platform/reportengine/ReportTemplate.h"
@@ -8,9 +9,15 @@
 
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
+#include <QTextTable>
 
 using namespace cardio;
 using report::ReportError;
@@ -425,6 +432,67 @@ TEST_F(ProgramTemplates, EveryTemplateParsesAndItsDataSetsPrepare)
         }
     }
     EXPECT_GE(checked, 8);
+}
+
+// A treadmill print never parts the reader's name from its title: as the remarks grow and push
+// the signature over the end of page 1, the name goes on to page 2 with "Cardiologist".
+TEST_F(ProgramTemplates, ATreadmillPrintKeepsTheReadersNameWithItsTitleOnOnePage)
+{
+    conn().execute(QStringLiteral("INSERT INTO Build_File..tbCoDoctor (DoctorID, LastName, FirstName) VALUES ('D9', 'REYES', 'ANA')"));
+    conn().execute(QStringLiteral("INSERT INTO Cardio..tbHrtLogBook (RequestNum, HospNum, CardioId) VALUES ('R1', 'H1', 'D9')"));
+    conn().execute(QStringLiteral("INSERT INTO Cardio..tbHrtTreadmill (RequestNum) VALUES ('R1')"));
+    report::Report print(ReportTemplate::load(QStringLiteral(CARDIO_SOURCE_DIR "/Reports/ExamTreadmill.rpt")));
+    print.logOn(connection(), QStringLiteral("CARDIO"));
+    print.setParameterValue(0, QStringLiteral("DEMO HEART CENTER"));
+    print.setParameterValue(1, QStringLiteral("12 Example Avenue"));
+    print.setParameterValue(2, QStringLiteral("R1"));
+    QString remarks = QStringLiteral("{\\rtf1\\ansi ");
+    int lastPage = 0;
+    for (int line = 1; line <= 80 && lastPage == 0; ++line) {
+        remarks += QStringLiteral("remark %1\\par ").arg(line);
+        conn().execute(QStringLiteral("UPDATE Cardio..tbHrtTreadmill SET Remarks = ? WHERE RequestNum = 'R1'"), {remarks + QLatin1Char('}')});
+        const std::unique_ptr<report::ReportDocument> printed = print.render();
+        const QTextBlock signature = printed->find(QStringLiteral("Cardiologist")).block();
+        ASSERT_TRUE(signature.isValid());
+        ASSERT_TRUE(signature.text().startsWith(QStringLiteral("DR. ANA REYES"))) << signature.text().toStdString();
+        const QTextLayout* lines = signature.layout();
+        ASSERT_EQ(lines->lineCount(), 2);
+        const double top = printed->topOf(signature) - lines->boundingRect().top();
+        const int namePage = printed->pageOf(top + lines->lineAt(0).y());
+        const QTextLine title = lines->lineAt(1);
+        const int titlePage = printed->pageOf(top + title.y() + title.height() - 0.5);
+        EXPECT_EQ(namePage, titlePage) << line << " lines of remarks";
+        lastPage = titlePage;
+    }
+    EXPECT_EQ(lastPage, 1) << "the remarks never pushed the signature to page 2";
+}
+
+// In every template a name and its title below it ("DR. ...", "Cardiologist") are one
+// paragraph kept whole on one page, or one row of a table, which a page never cuts.
+TEST(TemplateSignatures, EveryNameAndItsTitleAreKeptTogether)
+{
+    int signatures = 0;
+    for (const char* folder : {"Reports", "Results", "Reports_QRN", "Reports_VOKT", "Reports_Tavoro"}) {
+        QDirIterator it(QStringLiteral(CARDIO_SOURCE_DIR "/") + QString::fromLatin1(folder), {QStringLiteral("*.rpt")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            const report::ReportDocument layout(ReportTemplate::load(path).layout(),
+                                                QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF()));
+            for (QTextBlock block = layout.begin(); block.isValid(); block = block.next()) {
+                // A signature: lines with a field's name, then a last line of fixed text.
+                const QStringList lines = block.text().split(QChar::LineSeparator);
+                const QString last = lines.last().trimmed();
+                if (lines.size() < 2 || last.isEmpty() || last.contains(QStringLiteral("{{"))
+                    || !block.text().contains(QStringLiteral("{{")))
+                    continue;
+                ++signatures;
+                EXPECT_TRUE(report::ReportDocument::keepsLinesTogether(block) || QTextCursor(block).currentTable())
+                    << QFileInfo(path).fileName().toStdString() << ": " << block.text().toStdString();
+            }
+        }
+    }
+    EXPECT_GT(signatures, 100);
 }
 
 // A charge slip says REPRINT only when its last value says so: an original passes an

@@ -221,6 +221,8 @@ TEST_F(ChargeSaveTest, RefusesQuantitiesAndAmountsThatAreNotAChargeAndWritesNoth
         r.lines[0].quantity = QString::fromLatin1(bad.quantity);
         r.lines[0].unit = QString::fromLatin1(bad.unit);
         r.lines[0].amount = QString::fromLatin1(bad.amount);
+        r.readerFees = true;
+        r.lines[0].readerFee = QString::fromLatin1(bad.readerFee);
         const auto refusal = checkChargeLines(r);
         ASSERT_TRUE(refusal.has_value());
         EXPECT_TRUE(refusal->text.startsWith(QString::fromLatin1(bad.refusal))) << refusal->text.toStdString();

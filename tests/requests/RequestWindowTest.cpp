@@ -390,18 +390,42 @@ TEST_F(RequestWindowTest, AFailedSaveSaysSoAndWritesNothing)
 
 TEST_F(RequestWindowTest, RefusesQuantitiesAndPricesThatAreNotAChargeAndWritesNothing)
 {
+    gblIsAllowReaderFeeEntry = true;
+    w().Form_Load();
     enterLine(QStringLiteral("HS"), QStringLiteral("HS001"));
     for (const test::BadAmount& bad : test::kBadAmounts) {
         SCOPED_TRACE(bad.refusal);
         grid().SetCellText(1, 5, QString::fromLatin1(bad.quantity));
         grid().SetCellText(1, 6, QString::fromLatin1(bad.unit));
         grid().SetCellText(1, 7, QString::fromLatin1(bad.amount));
+        grid().SetCellText(1, 11, QString::fromLatin1(bad.readerFee));
         prompts.clear();
         EXPECT_FALSE(w().Save_request());
         ASSERT_EQ(prompts.asked().size(), 1);
         EXPECT_TRUE(prompts.asked()[0].text.startsWith(QString::fromLatin1(bad.refusal))) << prompts.asked()[0].text.toStdString();
         EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Billing..tbBillDailyBill")).toInt(), 0);
     }
+    gblIsAllowReaderFeeEntry = false;
+}
+
+// A Stat surcharge that raises a line past the most an amount can be is refused at the save
+// as too large, and nothing is written.
+TEST_F(RequestWindowTest, AnAmountASurchargeRaisesPastTheLimitIsRefusedAsTooLarge)
+{
+    gblIsMarkup = true;
+    run(QStringLiteral("INSERT INTO Cardio..tbhrtMarkup (MarkupID, Markup) VALUES ('1', '10'), ('2', '20'), ('3', '30')"));
+    w().Form_Load();
+    enterLine(QStringLiteral("HS"), QStringLiteral("HS001"));
+    grid().SetCellText(1, 6, QStringLiteral("9999999999999.99"));
+    grid().SetCellText(1, 7, QStringLiteral("9999999999999.99"));
+    test::showActive(&w());
+    QTest::mouseClick(w().chkStat, Qt::LeftButton);
+    ASSERT_EQ(grid().CellText(1, 7), QStringLiteral("10999999999999.99"));
+    prompts.clear();
+    QTest::mouseClick(w().cmdSave, Qt::LeftButton);
+    EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Line 1: the amount '10999999999999.99' is too large: at most 9,999,999,999,999.99.")});
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Billing..tbBillDailyBill")).toInt(), 0);
+    w().hide();
 }
 
 TEST_F(RequestWindowTest, RefusesAWindowWithoutDoctorOrWithACodelessLine)
@@ -440,15 +464,16 @@ TEST_F(RequestWindowTest, AHostileQuantityOrPriceIsRefusedWhereItIsTyped)
         const char* refusal;
     };
     std::vector<Case> cases;
-    for (const char* hostile : {"1e308", "inf", "nan", "1e20", "99999999999999", "-5"}) {
+    for (const char* hostile : {"1e308", "inf", "nan", "1e20", "-5"}) {
         cases.push_back({5, hostile, "400.00", "Line 1: the quantity '%1' must be a whole number above 0."});
         cases.push_back({6, hostile, "400.00",
                          "Line 1: the unit price '%1' is not an amount that can be charged: a number not below 0 with at most two "
                          "decimals."});
     }
-    cases.push_back({5, "2", "9999999999999.99",
-                     "Line 1: the amount '19999999999999.98' is not an amount that can be charged: a number not below 0 with at "
-                     "most two decimals."});
+    for (const char* tooLarge : {"99999999999999", "1000001"})
+        cases.push_back({5, tooLarge, "400.00", "Line 1: the quantity '%1' is too large: at most 1,000,000."});
+    cases.push_back({6, "99999999999999", "400.00", "Line 1: the unit price '%1' is too large: at most 9,999,999,999,999.99."});
+    cases.push_back({5, "2", "9999999999999.99", "Line 1: the amount '19999999999999.98' is too large: at most 9,999,999,999,999.99."});
     const QList<QDialog*> windows{&w(), &frmOutRequest::instance(), &frmAssesment::instance()};
     for (QDialog* window : windows) {
         auto* lines = window->findChild<ctlGrid*>(QStringLiteral("grdInput"));

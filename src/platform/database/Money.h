@@ -15,6 +15,9 @@ public:
     // A value read from the database, a total of many amounts included: the same form with
     // up to sixteen whole digits.
     static std::optional<Money> parseStored(const QString& text);
+    // True for a text in the form of an amount, not below 0, with more whole digits than an
+    // amount holds ("99999999999999"): the one reason parse() refuses it.
+    static bool isTooLarge(const QString& text);
 
     Money() = default;   // 0.00
 
@@ -35,7 +38,13 @@ private:
     qint64 m_cents = 0;
 };
 
-// A count of items: a whole number above zero ("2", "2.00"); nothing for any other text.
+// The most items a quantity counts.
+constexpr int kMostQuantity = 1'000'000;
+
+// A count of items: a whole number above zero and up to kMostQuantity ("2", "2.00"); nothing
+// for any other text.
 std::optional<int> parseQuantity(const QString& text);
+// True for a number above kMostQuantity: the reason parseQuantity() refuses it.
+bool isQuantityTooLarge(const QString& text);
 
 } // namespace cardio::db

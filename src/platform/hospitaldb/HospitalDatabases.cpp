@@ -231,6 +231,11 @@ void saveUser(db::Connection& connection, const QString& employeeId, const QStri
         throw db::DatabaseError(QStringLiteral("An employee id is required."));
     if (const auto refusal = security::passwordRefusal(password))
         throw db::DatabaseError(*refusal);
+    const QString users = QStringLiteral("Password..tbPasswordMain");
+    checkLength(users, QStringLiteral("EmployeeId"), id, QStringLiteral("employee ID"));
+    checkLength(users, QStringLiteral("LastName"), lastName.trimmed(), QStringLiteral("last name"));
+    checkLength(users, QStringLiteral("FirstName"), firstName.trimmed(), QStringLiteral("first name"));
+    checkLength(users, QStringLiteral("MiddleName"), middleName.trimmed(), QStringLiteral("middle name"));
     const QString hash = security::hashPassword(password);
     db::Transaction transaction(connection);
     const int updated = connection.execute(

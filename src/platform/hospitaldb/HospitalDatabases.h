@@ -57,7 +57,8 @@ std::optional<DepartmentUser> checkDepartmentUser(db::Connection& connection, co
 bool hasNoUsers(db::Connection& connection);
 
 // Adds a user of the department, or gives an existing one a new password and name.
-// The password, refused unless it keeps to the password rule, is stored as a salted slow hash. An administrator (the first user of a new
+// The password, refused unless it keeps to the password rule, is stored as a salted slow hash;
+// an ID or a name longer than its column is refused with the field's name. An administrator (the first user of a new
 // installation, or one the admin command names) is saved with every right of the rights
 // catalogue.
 void saveUser(db::Connection& connection, const QString& employeeId, const QString& password,

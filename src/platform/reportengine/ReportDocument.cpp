@@ -38,6 +38,12 @@ QString withTableHeaders(const QString& html)
     return QString(html).replace(headerRow, QStringLiteral("\\1<thead>\\2</thead>"));
 }
 
+// A template marks a paragraph whose lines stay on one page (a name and its title) as
+// <p class="signature">; the style sheet gives it a block state of its own, which changes
+// nothing of its text or its look.
+constexpr int kKeptTogether = 1;
+const QString kReportStyleSheet = QStringLiteral(".signature { -qt-user-state: %1; }").arg(kKeptTogether);
+
 // A stretch of the laid-out text that no page break may cut: a line of a paragraph, a table
 // row, or a table's header rows with its first row. The stretches follow one another down
 // the text; where one ends and the next begins is where a page may end.
@@ -127,12 +133,16 @@ private:
         return lines;
     }
 
-    // Each line of a paragraph is a stretch.
+    // Each line of a paragraph is a stretch; a paragraph whose lines may not break apart (a
+    // signature: a name and its title) is one.
     void addBlock(const QTextBlock& block)
     {
         const QTextBlockFormat format = block.blockFormat();
+        QList<std::pair<double, double>> lines = linesOf(block);
+        if (ReportDocument::keepsLinesTogether(block) && lines.size() > 1)
+            lines = {{lines.first().first, lines.last().second}};
         bool first = true;
-        for (const auto& [top, bottom] : linesOf(block)) {
+        for (const auto& [top, bottom] : std::as_const(lines)) {
             add({top, bottom}, first && (format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore));
             first = false;
         }
@@ -305,6 +315,7 @@ void setPaperWidth(QTextDocument& document, const QSizeF& paper) { document.setP
 void prepare(QTextDocument& document, const QString& html, const QSizeF& paper, const QMarginsF& margins, bool atPaperWidth = true)
 {
     document.setDefaultFont(reportFont());
+    document.setDefaultStyleSheet(kReportStyleSheet);
     document.setDocumentMargin(0);
     QTextOption option = document.defaultTextOption();
     option.setWrapMode(QTextOption::WordWrap);
@@ -496,6 +507,8 @@ ReportDocument::ReportDocument(const QString& html, const QPageLayout& paper, co
 }
 
 ReportDocument::~ReportDocument() { releaseParts(); }
+
+bool ReportDocument::keepsLinesTogether(const QTextBlock& block) { return block.userState() == kKeptTogether; }
 
 void ReportDocument::releaseParts()
 {

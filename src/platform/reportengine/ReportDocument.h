@@ -36,9 +36,10 @@ struct KeepsLayoutThreads {
 
 // A rendered report: its text laid out once, without pages, at the width of its paper, then
 // cut into pages. Each page shows a slice of that text between the paper's margins. A table
-// row and a line of text stay whole on one page (unless taller than a page); a table that
-// runs on from the page before shows its header rows above its slice; a page break asked
-// for before or after a paragraph or table starts a new page.
+// row, a line of text and a signature (<p class="signature">: a name and its title) stay
+// whole on one page (unless taller than a page); a table that runs on from the page before
+// shows its header rows above its slice; a page break asked for before or after a paragraph
+// or table starts a new page.
 //
 // A long table's rows are laid out in parts, documents of their own laid out side by side on
 // the layout threads at the whole table's column widths, and shown one below the other
@@ -55,6 +56,9 @@ public:
     ReportDocument(const QString& html, const QPageLayout& paper, const QStringList& typedValues = {}, std::stop_token stop = {},
                    int parts = 0);
     ~ReportDocument() override;
+
+    // True for a paragraph whose lines stay together on one page (<p class="signature">).
+    static bool keepsLinesTogether(const QTextBlock& block);
 
     QSizeF paperSize() const override { return m_paper; }
     int pages() const { return int(m_pages.size()); }

@@ -28,6 +28,8 @@ std::optional<QString> passwordRefusal(const QString& password)
     constexpr qsizetype kLeastLength = 8;
     if (password.size() < kLeastLength)
         return QStringLiteral("The password must have at least %1 characters.").arg(kLeastLength);
+    if (password.trimmed().isEmpty())
+        return QStringLiteral("The password must not be only blanks.");
     return std::nullopt;
 }
 

@@ -6,8 +6,8 @@
 
 namespace cardio::security {
 
-// The one rule for a password this program sets, wherever it is set: at least 8 characters.
-// Why a password breaks it, or nothing.
+// The one rule for a password this program sets, wherever it is set: at least 8 characters,
+// not all of them blanks. Why a password breaks it, or nothing.
 std::optional<QString> passwordRefusal(const QString& password);
 
 // A salted slow hash of a password, as this program stores passwords it writes.

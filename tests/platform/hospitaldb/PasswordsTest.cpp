@@ -68,33 +68,74 @@ TEST_F(PasswordsTest, ALegacyPasswordIsKeptAsAHashFromItsFirstLogIn)
 }
 
 // Every place that sets a user's password (the admin command, the first user's window) saves
-// through one rule: at least 8 characters, counted as typed; a refused password writes nothing.
-TEST_F(PasswordsTest, APasswordIsSetOnlyWhenItHasAtLeastEightCharacters)
+// through one rule: at least 8 characters, counted as typed, not only blanks; a refused
+// password writes nothing and says why.
+TEST_F(PasswordsTest, APasswordIsSetOnlyWhenItHasAtLeastEightCharactersNotAllBlanks)
 {
+    const char* tooShort = "The password must have at least 8 characters.";
+    const char* onlyBlanks = "The password must not be only blanks.";
     struct Case {
         QString password;
-        bool saved;
+        const char* refusal;   // nothing: saved
     };
-    const Case cases[] = {{QString(), false}, {QStringLiteral("x"), false}, {QStringLiteral("1234567"), false},
-                          {QStringLiteral("       "), false}, {QStringLiteral("12345678"), true}, {kCyrillic, true}};
+    const Case cases[] = {{QString(), tooShort},
+                          {QStringLiteral("x"), tooShort},
+                          {QStringLiteral("1234567"), tooShort},
+                          {QStringLiteral("       "), tooShort},
+                          {QStringLiteral("        "), onlyBlanks},
+                          {QStringLiteral("\t\t  \t\t  "), onlyBlanks},
+                          {QStringLiteral("  pass  "), nullptr},
+                          {QStringLiteral("12345678"), nullptr},
+                          {kCyrillic, nullptr}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.password.toStdString());
+        SCOPED_TRACE("'" + c.password.toStdString() + "'");
         conn().execute(QStringLiteral("DELETE FROM Password..tbPasswordMain"));
         try {
             hospitaldb::saveUser(conn(), QStringLiteral("U4"), c.password, QStringLiteral("DOE"), QStringLiteral("JO"), QString(), true);
-            EXPECT_TRUE(c.saved) << "saved";
+            EXPECT_EQ(c.refusal, nullptr) << "saved";
         } catch (const db::DatabaseError& e) {
-            EXPECT_FALSE(c.saved) << e.what();
-            EXPECT_STREQ(e.what(), "The password must have at least 8 characters.");
+            ASSERT_NE(c.refusal, nullptr) << e.what();
+            EXPECT_STREQ(e.what(), c.refusal);
         }
-        EXPECT_EQ(accepted(QStringLiteral("U4"), c.password), c.saved);
-        EXPECT_EQ(conn().scalar(QStringLiteral("SELECT COUNT(*) FROM Password..tbPasswordMain")).toInt(), c.saved ? 1 : 0);
+        const bool saved = c.refusal == nullptr;
+        EXPECT_EQ(accepted(QStringLiteral("U4"), c.password), saved);
+        EXPECT_EQ(conn().scalar(QStringLiteral("SELECT COUNT(*) FROM Password..tbPasswordMain")).toInt(), saved ? 1 : 0);
     }
     // A password reset keeps to the same rule and leaves the old password in place.
     EXPECT_THROW(hospitaldb::saveUser(conn(), QStringLiteral("U4"), QStringLiteral("x"), QStringLiteral("DOE"), QStringLiteral("JO"),
                                       QString(), false),
                  db::DatabaseError);
     EXPECT_TRUE(accepted(QStringLiteral("U4"), kCyrillic));
+}
+
+// An ID or a name longer than its column is refused by the field's name, before the database
+// sees it, and nothing is written.
+TEST_F(PasswordsTest, AnIdOrANameLongerThanItsColumnIsRefusedByItsName)
+{
+    struct Case {
+        QString id, last, first, middle;
+        const char* refusal;
+    };
+    const QString name50(50, QLatin1Char('N'));
+    const Case cases[] = {
+        {QString(40, QLatin1Char('7')), QStringLiteral("DOE"), QStringLiteral("JO"), QString(), "The employee ID is longer than 20 characters."},
+        {QStringLiteral("U5"), name50 + QLatin1Char('N'), QStringLiteral("JO"), QString(), "The last name is longer than 50 characters."},
+        {QStringLiteral("U5"), QStringLiteral("DOE"), name50 + QLatin1Char('N'), QString(), "The first name is longer than 50 characters."},
+        {QStringLiteral("U5"), QStringLiteral("DOE"), QStringLiteral("JO"), name50 + QLatin1Char('N'), "The middle name is longer than 50 characters."},
+        {QString(20, QLatin1Char('7')), name50, name50, name50, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.refusal ? c.refusal : "saved");
+        conn().execute(QStringLiteral("DELETE FROM Password..tbPasswordMain"));
+        try {
+            hospitaldb::saveUser(conn(), c.id, QStringLiteral("long enough"), c.last, c.first, c.middle, false);
+            EXPECT_EQ(c.refusal, nullptr) << "saved";
+        } catch (const db::DatabaseError& e) {
+            ASSERT_NE(c.refusal, nullptr) << e.what();
+            EXPECT_STREQ(e.what(), c.refusal);
+        }
+        EXPECT_EQ(conn().scalar(QStringLiteral("SELECT COUNT(*) FROM Password..tbPasswordMain")).toInt(), c.refusal ? 0 : 1);
+    }
 }
 
 // The database password in the settings file comes back exactly, whatever its characters.

@@ -47,8 +47,7 @@ protected:
 };
 
 // The window answers while a report opens, however long its statements take before their first
-// row: no turn of its event loop takes more than 100 ms until the whole report is shown, and
-// each statement runs once.
+// row: no turn of its event loop takes longer than the bound until the whole report is shown.
 TEST_F(OpeningViewer, TheWindowAnswersWhileTheReportIsRead)
 {
     const struct {
@@ -56,20 +55,27 @@ TEST_F(OpeningViewer, TheWindowAnswersWhileTheReportIsRead)
         QString path;
         QVariantList values;
         QString lastRow;   // the whole report's last row
+        bool slow;         // read on the window's thread, it holds it for seconds
     } cases[] = {
         {"a year's census", QStringLiteral(CARDIO_SOURCE_DIR "/Reports/Report_MonthlyCensus.RPT"),
          {QDate(2024, 1, 1), QDate(2024, 12, 31), QStringLiteral("H"), QStringLiteral("A"), QStringLiteral("U")},
-         QStringLiteral("TOTAL | 8052 | 98,820.00")},
+         QStringLiteral("TOTAL | 8052 | 98,820.00"), false},
         // Sorted by a count over every request, its first row comes only once every row is counted.
         {"a statement that sorts before its first row",
-         writeTemplate(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 600) "
+         writeTemplate(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 4500) "
                                       "SELECT i AS A, (SELECT COUNT(*) FROM Cardio..tbHrtMaster m WHERE m.Amount > i % 30) AS B "
                                       "FROM n ORDER BY B, A")),
-         {}, QStringLiteral("600 | 8784")},
+         {}, QStringLiteral("4500 | 8784"), true},
     };
     for (const auto& c : cases) {
         modRedurIzadi::OpenReport(c.path, c.values);
         ASSERT_TRUE(gblReport) << c.name;
+        QElapsedTimer rendering;
+        rendering.start();
+        gblReport->render();
+        const qint64 renderTook = rendering.elapsed();
+        if (c.slow)
+            ASSERT_GT(renderTook, test::kHeldByTheWork) << c.name << ": the report must take longer to read than the window may be held";
         QStringList wholeRows;
         test::ViewerRecorder viewers([&](frmReportViewer* viewer) {
             ASSERT_TRUE(QTest::qWaitFor([viewer] { return !viewer->awaitsFirstPage() && !viewer->crViewer1->isPreview(); }, 60000)) << c.name;
@@ -79,7 +85,8 @@ TEST_F(OpeningViewer, TheWindowAnswersWhileTheReportIsRead)
         modRedurIzadi::ShowReport(false, QStringLiteral("Opening"), false);
         const qint64 longest = meter.longest();
         ASSERT_EQ(viewers.shown().size(), 1) << c.name;
-        EXPECT_LE(longest, 100) << c.name << ": the window did not answer for " << longest << " ms";
+        EXPECT_LE(longest, test::kWindowAnswersWithin) << c.name << ": the window did not answer for " << longest << " ms where the report took "
+                                                       << renderTook << " ms to read";
         ASSERT_FALSE(wholeRows.isEmpty()) << c.name;
         EXPECT_EQ(wholeRows.last(), c.lastRow) << c.name;
     }

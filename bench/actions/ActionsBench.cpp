@@ -2,8 +2,8 @@
 // statement that returns the rows it shows; the patient lookup, the charge-slip search, the
 // result inquiry and the pending lists as their windows run them (the grid filled and
 // painted); each report as the viewer shows it (its first page drawn, and the whole report
-// laid out and shown) and the daily report at about 1,000 and 10,000 rows to its first page
-// and to a PDF, and with Print or Close pressed at its first page; opening the databases as start-up and every log-in or poll does, at demo and
+// laid out and shown) and the daily report at about 1,000, 10,000 and 100,000 rows to its
+// first page, at 1,000 and 10,000 to a PDF, and with Print or Close pressed at its first page; opening the databases as start-up and every log-in or poll does, at demo and
 // hospital size, beside the backend's bare open. The database is generated into
 // CARDIO_BENCH_FOLDER (a temporary folder when unset; a folder that already holds the same
 // data is reused) at CARDIO_BENCH_SCALE (default 1: a million patients). PostgreSQL runs too
@@ -350,22 +350,12 @@ qint64 statement(db::Connection& c, const QString& sql, const QVariantList& args
     return c.openRecordset(sql, args).rowCount();
 }
 
-// What the user waits for in the report viewer: its first page drawn; the whole report
-// laid out in pages and shown in the program's viewer (with the longest stall of its window
+// What the user waits for in the report viewer: its first page drawn in the program's viewer
+// (opened, then closed once the page is drawn); the whole report laid out in pages and shown
+// in the program's viewer (with the longest stall of its window
 // meanwhile, and until its first page); Print pressed at the first page, until the whole
 // report is printed; Close pressed at the first page; or the report printed to a PDF.
 enum class Shown { FirstPage, Viewer, PrintAtFirstPage, CloseAtFirstPage, Pdf };
-
-report::ReportView& viewer()
-{
-    static report::ReportView* view = [] {
-        auto* v = new report::ReportView();
-        v->resize(1000, 1200);
-        v->show();
-        return v;
-    }();
-    return *view;
-}
 
 void keepLongest(benchmark::State* state, const char* counter, qint64 ms)
 {
@@ -387,13 +377,20 @@ qint64 inViewer(const std::shared_ptr<report::Report>& opened, Shown shown, benc
     bool printPressed = false;
     QElapsedTimer sinceTick;
     QTimer ticker;
-    ticker.setInterval(5);
+    // The first page is timed to the millisecond; the other cases leave the window the time.
+    ticker.setInterval(shown == Shown::FirstPage ? 1 : 5);
     QObject::connect(&ticker, &QTimer::timeout, [&] {
         longest = std::max(longest, sinceTick.restart());
         if (!window.isVisible() || window.awaitsFirstPage())
             return;
         if (untilFirstPage < 0)
             untilFirstPage = longest;
+        if (shown == Shown::FirstPage) {
+            window.crViewer1->repaint();
+            pages = window.crViewer1->pageCount();
+            window.close();
+            return;
+        }
         if (shown == Shown::CloseAtFirstPage) {
             QElapsedTimer closing;
             closing.start();
@@ -431,16 +428,7 @@ qint64 report(const char* name, const QVariantList& values, Database database, S
         report::exportPdf(*document, out.filePath(QStringLiteral("report.pdf")));
         return document->pages();
     }
-    if (shown != Shown::FirstPage)
-        return inViewer(opened, shown, state);
-    bool whole = false;
-    auto firstPage = opened->renderFirstPage(whole);
-    if (whole)
-        viewer().setReportSource(std::move(firstPage));
-    else
-        viewer().setPreview(std::move(firstPage));
-    viewer().repaint();
-    return viewer().pageCount();
+    return inViewer(opened, shown, state);
 }
 
 // A report action: its window shows the report as `shown` says.
@@ -725,6 +713,7 @@ std::vector<Case> cases()
         {"DailyTransaction10k/PrintAtFirstPage", reportAction("Report_DailyTransaction.RPT", daily(day, day.addDays(16)), Shown::PrintAtFirstPage)},
         {"DailyTransaction10k/CloseAtFirstPage", reportAction("Report_DailyTransaction.RPT", daily(day, day.addDays(16)), Shown::CloseAtFirstPage)},
         {"DailyTransaction10k/Raw", fixed([day](db::Connection& c, int) { return dailyRows(c, day, day.addDays(16)); })},
+        {"DailyTransaction100k/FirstPage", reportAction("Report_DailyTransaction.RPT", daily(QDate(2015, 1, 1), QDate(2015, 6, 23)), Shown::FirstPage)},
         {"DailyTransaction100k/Viewer", reportAction("Report_DailyTransaction.RPT", daily(QDate(2015, 1, 1), QDate(2015, 6, 23)), Shown::Viewer)},
         {"DailyTransaction100k/CloseAtFirstPage", reportAction("Report_DailyTransaction.RPT", daily(QDate(2015, 1, 1), QDate(2015, 6, 23)), Shown::CloseAtFirstPage)},
         {"DailyTransaction100k/Raw", fixed([](db::Connection& c, int) { return dailyRows(c, QDate(2015, 1, 1), QDate(2015, 6, 23)); })},

@@ -84,7 +84,7 @@ TEST_F(ClosingViewer, CloseAnswersAtOnceAndLeavesNoThread)
     } cases[] = {
         // Sorted, its first row comes only once every row is counted.
         {"a slow statement",
-         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 600) "
+         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
          "SELECT i AS A, (SELECT COUNT(*) FROM Cardio..tbHrtMaster m WHERE m.Amount > i) AS B FROM n ORDER BY B, A",
          false, 300},
         {"another workstation's lock", listing, true, 300},
@@ -110,11 +110,11 @@ TEST_F(ClosingViewer, CloseAnswersAtOnceAndLeavesNoThread)
         modRedurIzadi::ShowReport(false, QStringLiteral("Closing"), false);
         ASSERT_EQ(viewers.shown().size(), 1) << c.name;
         ASSERT_TRUE(laying) << c.name << ": the report was never laid out apart";
-        EXPECT_LE(closeTook, 200) << c.name << ": the close took " << closeTook << " ms";
+        EXPECT_LE(closeTook, test::kWindowAnswersWithin) << c.name << ": the close took " << closeTook << " ms";
         QElapsedTimer ending;
         ending.start();
         EXPECT_TRUE(QTest::qWaitFor([] { return layoutThreads() == 0; }, 5000)) << c.name << ": a layout thread runs on";
-        EXPECT_LE(ending.elapsed(), c.closeAfter > 0 ? 500 : 3000) << c.name << ": the layout ran on for " << ending.elapsed() << " ms";
+        EXPECT_LE(ending.elapsed(), c.closeAfter > 0 ? test::kHeldByTheWork : 3000) << c.name << ": the layout ran on for " << ending.elapsed() << " ms";
         if (c.locked)
             unlock(*other);
     }

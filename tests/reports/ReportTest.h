@@ -50,6 +50,14 @@ inline QStringList gridText(const QTextDocument& document)
     return rows;
 }
 
+// The longest a turn of the window's event loop may take while a report is read, laid out or
+// closed apart from it: far above the turns of two loaded cores under a sanitizer, far below
+// the seconds that the same work on the window's thread holds it. A fixture's work takes at
+// least kHeldByTheWork on the window's thread, so that only that fault exceeds the bound; the
+// figures themselves are the benchmarks'.
+constexpr qint64 kWindowAnswersWithin = 500;
+constexpr qint64 kHeldByTheWork = 3 * kWindowAnswersWithin;
+
 // The longest time the event loop was held while the meter lived: a timer that ticks as often
 // as it can tells how long the loop was held between ticks.
 class StallMeter {

@@ -382,7 +382,7 @@ TEST_F(ReportViewer, PrintPressedAtTheFirstPageWaitsWithoutHoldingTheWindowThenP
     modRedurIzadi::ShowReport(false, QStringLiteral("March"), false);
     ASSERT_EQ(viewers.shown().size(), 1);
     EXPECT_TRUE(waitedDown) << "the button did not show that it waits";
-    EXPECT_LE(longestGap, 200) << "the window did not answer for " << longestGap << " ms";
+    EXPECT_LE(longestGap, test::kWindowAnswersWithin) << "the window did not answer for " << longestGap << " ms";
     ASSERT_EQ(prompts.printed().size(), 1);
     EXPECT_TRUE(prompts.printed()[0].contains(QStringLiteral("S120000")));
     EXPECT_TRUE(prompts.printed()[0].contains(QStringLiteral("20002 requests, total 201,520.50")));
@@ -454,8 +454,8 @@ TEST_F(ReportViewer, EscOrTheButtonPressedAgainGivesUpWaitingToPrint)
 }
 
 // While a report of 20,000 rows is laid out after its first page, the window keeps answering:
-// no turn of its event loop takes more than 200 ms. The pages it ends with are those of the
-// whole report laid out at once.
+// no turn of its event loop takes longer than the bound, which the layout on it would. The
+// pages it ends with are those of the whole report laid out at once.
 TEST_F(ReportViewer, ALongReportLaysOutWithoutHoldingTheWindow)
 {
     run(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000) "
@@ -463,7 +463,11 @@ TEST_F(ReportViewer, ALongReportLaysOutWithoutHoldingTheWindow)
                        "SELECT 'S' || CAST(100000 + i AS VARCHAR(10)), 'H1', ?, 10 FROM n"),
         {QDateTime(QDate(2024, 3, 5), QTime(8, 0))});
     openListing();
+    QElapsedTimer rendering;
+    rendering.start();
     const std::unique_ptr<report::ReportDocument> whole = gblReport->render();
+    const qint64 renderTook = rendering.elapsed();
+    ASSERT_GT(renderTook, test::kHeldByTheWork) << "the fixture's report must take longer to lay out than the window may be held";
     const QStringList wholeRows = test::gridText(*whole);
 
     qint64 longestGap = 0;
@@ -476,7 +480,7 @@ TEST_F(ReportViewer, ALongReportLaysOutWithoutHoldingTheWindow)
     });
     modRedurIzadi::ShowReport(false, QStringLiteral("March"), false);
     ASSERT_EQ(viewers.shown().size(), 1);
-    EXPECT_LE(longestGap, 200) << "the window did not answer for " << longestGap << " ms";
+    EXPECT_LE(longestGap, test::kWindowAnswersWithin) << "the window did not answer for " << longestGap << " ms where the layout took " << renderTook << " ms";
     EXPECT_EQ(shownPages, whole->pages());
     EXPECT_TRUE(shownRows == wholeRows) << shownRows.size() << " rows shown of " << wholeRows.size();
 }
@@ -489,7 +493,7 @@ TEST_F(ReportViewer, TheRowsOfALongReportAreReadWithoutHoldingTheWindow)
                        "INSERT INTO Cardio..tbHrtMaster (RequestNum, HospNum, TransDate, Amount) "
                        "SELECT 'S' || CAST(100000 + i AS VARCHAR(10)), 'H1', ?, i FROM n"),
         {QDateTime(QDate(2024, 3, 5), QTime(8, 0))});
-    const QString statement = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000) "
+    const QString statement = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
                                              "SELECT i AS N, (SELECT COUNT(*) FROM Cardio..tbHrtMaster m WHERE m.Amount > i) AS Above FROM n");
     const QString path = folder.filePath(QStringLiteral("SlowRows.rpt"));
     QFile file(path);
@@ -501,8 +505,8 @@ TEST_F(ReportViewer, TheRowsOfALongReportAreReadWithoutHoldingTheWindow)
     reading.start();
     const int rows = conn().openRecordset(statement).rowCount();
     const qint64 readTook = reading.elapsed();
-    ASSERT_EQ(rows, 1000);
-    ASSERT_GT(readTook, 400) << "the fixture's statement must take longer to read than the window may be held";
+    ASSERT_EQ(rows, 3000);
+    ASSERT_GT(readTook, test::kHeldByTheWork) << "the fixture's statement must take longer to read than the window may be held";
 
     modRedurIzadi::OpenReport(path, {});
     ASSERT_TRUE(gblReport);
@@ -514,9 +518,9 @@ TEST_F(ReportViewer, TheRowsOfALongReportAreReadWithoutHoldingTheWindow)
     });
     modRedurIzadi::ShowReport(false, QStringLiteral("Slow"), false);
     ASSERT_EQ(viewers.shown().size(), 1);
-    EXPECT_LE(longestGap, 200) << "the window did not answer for " << longestGap << " ms while the rows took " << readTook << " ms to read";
-    ASSERT_EQ(shownRows.size(), 1000);
-    EXPECT_EQ(shownRows.last(), QStringLiteral("1000 | 19001"));
+    EXPECT_LE(longestGap, test::kWindowAnswersWithin) << "the window did not answer for " << longestGap << " ms while the rows took " << readTook << " ms to read";
+    ASSERT_EQ(shownRows.size(), 3000);
+    EXPECT_EQ(shownRows.last(), QStringLiteral("3000 | 17000"));
 }
 
 // A closed viewer frees its whole report off the window's thread, which a long one would hold

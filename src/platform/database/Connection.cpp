@@ -578,10 +578,11 @@ static QString firstRowsOf(const QString& sql, int maxRows)
     return QStringLiteral("SELECT * FROM (\n%1\n) AS first_rows LIMIT %2").arg(statement, QString::number(maxRows));
 }
 
-RecordSet Connection::openFirstRows(const QString& sql, const QVariantList& params, int maxRows, const std::stop_token& stop)
+RecordSet Connection::openFirstRows(const QString& sql, const QVariantList& params, int maxRows, const std::stop_token& stop,
+                                    const RecordSet::RowsRead& rowsRead)
 {
     QSqlQuery& query = runQuery(maxRows >= 0 ? firstRowsOf(sql, maxRows) : sql, params);
-    RecordSet rows = RecordSet::fromQuery(query, maxRows, stop);
+    RecordSet rows = RecordSet::fromQuery(query, maxRows, stop, rowsRead);
     query.finish();
     return rows;
 }

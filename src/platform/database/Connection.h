@@ -43,8 +43,9 @@ public:
     RecordSet openRecordset(const QString& sql, const QVariantList& params = {});
     // The first rows of a statement, at most `maxRows` (all when negative): read forward and
     // left there; the database is told that only they are wanted. A stop asked of the token
-    // ends the reading with the rows read so far.
-    RecordSet openFirstRows(const QString& sql, const QVariantList& params, int maxRows, const std::stop_token& stop = {});
+    // ends the reading with the rows read so far; `rowsRead` is told of each row as it comes.
+    RecordSet openFirstRows(const QString& sql, const QVariantList& params, int maxRows, const std::stop_token& stop = {},
+                            const RecordSet::RowsRead& rowsRead = {});
     int execute(const QString& sql, const QVariantList& params = {});
     // The first column of the first row, or a null variant when there is no row.
     QVariant scalar(const QString& sql, const QVariantList& params = {});

@@ -28,7 +28,7 @@ static QVariant numericValue(const QVariant& value)
     return number && digits.size() <= 15 ? QVariant(read) : value;
 }
 
-RecordSet RecordSet::fromQuery(QSqlQuery& query, int maxRows, const std::stop_token& stop)
+RecordSet RecordSet::fromQuery(QSqlQuery& query, int maxRows, const std::stop_token& stop, const RowsRead& rowsRead)
 {
     RecordSet set;
     const QSqlRecord record = query.record();
@@ -43,6 +43,8 @@ RecordSet RecordSet::fromQuery(QSqlQuery& query, int maxRows, const std::stop_to
             row << (numericText ? numericValue(value) : value);
         }
         set.m_rows.push_back(std::move(row));
+        if (rowsRead)
+            rowsRead(set);
     }
     return set;
 }

@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <optional>
 #include <stop_token>
 #include <vector>
@@ -17,9 +18,11 @@ namespace cardio::db {
 class RecordSet {
 public:
     RecordSet() = default;
+    // Told after each row is read, with the rows read so far, while the statement goes on.
+    using RowsRead = std::function<void(const RecordSet& soFar)>;
     // The rows of an executed query, at most `maxRows` of them (all when negative). A stop
     // asked of the token ends the reading with the rows read so far.
-    static RecordSet fromQuery(QSqlQuery& query, int maxRows = -1, const std::stop_token& stop = {});
+    static RecordSet fromQuery(QSqlQuery& query, int maxRows = -1, const std::stop_token& stop = {}, const RowsRead& rowsRead = {});
     RecordSet(QStringList columns, std::vector<QVariantList> rows);
 
     const QStringList& columns() const { return m_columns; }

@@ -444,17 +444,59 @@ Report::DataRows Report::fetchRows(int rowLimit) const
     return fetchRows(*connection, rowLimit);
 }
 
-Report::DataRows Report::fetchRows(db::Connection& connection, int rowLimit, const std::stop_token& stop) const
+// About a page of rows at the usual print size, doubled while the first page is not full.
+constexpr int firstPageRows = 64;
+
+// The first page of a report laid out while its rows are read: from the first rows of its last
+// data set, every other set read whole before it, so that nothing else on the page is missing.
+// It is tried at 64 rows, then at twice as many while the page is not full, and handed on
+// once it is.
+class Report::FirstPageOnTheWay {
+public:
+    FirstPageOnTheWay(const Report& report, FirstPage hand, const std::stop_token& stop)
+        : m_report(report), m_hand(std::move(hand)), m_stop(stop) {}
+
+    // The sets read whole so far and the rows of the last one read until now.
+    void offer(const DataRows& whole, const QString& set, const db::RecordSet& soFar)
+    {
+        while (m_hand && soFar.rowCount() > m_rows) {
+            DataRows first = whole;
+            first.sets.insert(set, db::RecordSet(soFar.columns(), {soFar.rows().begin(), soFar.rows().begin() + m_rows}));
+            first.cut.insert(set);
+            QStringList typedValues;
+            const QString html = m_report.layoutHtml(first, &typedValues, m_stop);
+            auto page = std::make_unique<ReportDocument>(html, m_report.m_template.pageLayout(), typedValues, m_stop);
+            if (page->pages() > 1) {
+                std::exchange(m_hand, {})(std::move(page));
+                return;
+            }
+            m_rows *= 2;
+        }
+    }
+
+private:
+    const Report& m_report;
+    FirstPage m_hand;   // empty once the page is handed
+    std::stop_token m_stop;
+    int m_rows = firstPageRows;
+};
+
+Report::DataRows Report::fetchRows(db::Connection& connection, int rowLimit, const std::stop_token& stop, FirstPageOnTheWay* firstPage) const
 {
     const QHash<QString, QVariant> bound = boundValues();
     DataRows results;
-    for (const DataSet& set : m_template.dataSets()) {
+    const QList<DataSet>& sets = m_template.dataSets();
+    for (const DataSet& set : sets) {
         QVariantList params;
         for (const QString& name : set.parameters)
             params << bound.value(name.toLower());
         const QString statement = ReportTemplate::withMoneyTotals(ReportTemplate::statementFor(set, m_database), connection);
+        const QString key = set.name.toLower();
         if (rowLimit < 0) {
-            results.sets.insert(set.name.toLower(), connection.openFirstRows(statement, params, -1, stop));
+            db::RecordSet::RowsRead rowsRead;
+            if (firstPage && &set == &sets.last())
+                rowsRead = [&](const db::RecordSet& soFar) { firstPage->offer(results, key, soFar); };
+            results.sets.insert(key, connection.openFirstRows(statement, params, -1, stop, rowsRead));
             throwIfStopped(stop);
             continue;
         }
@@ -585,18 +627,12 @@ Report::LayOut Report::renderLater(FirstPage firstPage) const
     return [report = *this, rowsNow = std::move(rowsNow), options, database,
             firstPage = std::move(firstPage)](std::stop_token stop) -> std::unique_ptr<ReportDocument> {
         try {
-            DataRows read;
-            if (!rowsNow)
-                read = report.fetchRowsApart(options, database, stop);
-            const DataRows& rows = rowsNow ? *rowsNow : read;
-            if (firstPage) {
-                bool whole = false;
-                auto first = report.layOutFirstPage(rows, whole, stop);
-                if (whole)
-                    return first;
-                firstPage(std::move(first));
+            FirstPageOnTheWay onTheWay(report, firstPage, stop);
+            if (rowsNow) {
+                report.offerReadRows(*rowsNow, onTheWay);
+                return report.layOut(*rowsNow, stop);
             }
-            return report.layOut(rows, stop);
+            return report.layOut(report.fetchRowsApart(options, database, stop, &onTheWay), stop);
         } catch (const LayoutStopped&) {
             return nullptr;
         } catch (const db::DatabaseError&) {
@@ -608,38 +644,25 @@ Report::LayOut Report::renderLater(FirstPage firstPage) const
     };
 }
 
-Report::DataRows Report::fetchRowsApart(const db::ConnectionOptions& options, const QString& database, const std::stop_token& stop) const
+void Report::offerReadRows(const DataRows& rows, FirstPageOnTheWay& firstPage) const
+{
+    if (m_template.dataSets().isEmpty())
+        return;
+    const QString last = m_template.dataSets().last().name.toLower();
+    DataRows others = rows;
+    others.sets.remove(last);
+    firstPage.offer(others, last, rows.sets.value(last));
+}
+
+Report::DataRows Report::fetchRowsApart(const db::ConnectionOptions& options, const QString& database, const std::stop_token& stop,
+                                        FirstPageOnTheWay* firstPage) const
 {
     // A connection belongs to the thread that opened it: it is closed here too.
     const auto own = db::Connection::open(options, stop);
     own->setDefaultDatabase(database);
     // A stop cancels the statement under way rather than waiting for its rows.
     const std::stop_callback cancel(stop, [&own] { own->cancelStatement(); });
-    return fetchRows(*own, -1, stop);
-}
-
-// About a page of rows at the usual print size, doubled while the first page is not full.
-constexpr int firstPageRows = 64;
-
-std::unique_ptr<ReportDocument> Report::layOutFirstPage(const DataRows& rows, bool& whole, const std::stop_token& stop) const
-{
-    for (int count = firstPageRows;; count *= 2) {
-        DataRows first;
-        for (auto set = rows.sets.cbegin(); set != rows.sets.cend(); ++set) {
-            if (set->rowCount() <= count) {
-                first.sets.insert(set.key(), *set);
-                continue;
-            }
-            first.sets.insert(set.key(), db::RecordSet(set->columns(), {set->rows().begin(), set->rows().begin() + count}));
-            first.cut.insert(set.key());
-        }
-        QStringList typedValues;
-        const QString html = layoutHtml(first, &typedValues, stop);
-        auto document = std::make_unique<ReportDocument>(html, m_template.pageLayout(), typedValues, stop);
-        whole = first.cut.isEmpty();
-        if (whole || document->pages() > 1)
-            return document;
-    }
+    return fetchRows(*own, -1, stop, firstPage);
 }
 
 std::unique_ptr<ReportDocument> Report::renderFirstPage(bool& whole) const

@@ -52,7 +52,8 @@ public:
     // it (another connection would not see what the transaction wrote). A stop asked of the
     // token ends the reading or the layout between rows or stages, and then no document is made.
     // With `firstPage`, a report longer than its first page hands that page to it first, on
-    // that thread, laid out from the same rows (the statements run once).
+    // that thread, laid out from the first rows while the rest are read (the statements run
+    // once).
     using LayOut = std::function<std::unique_ptr<ReportDocument>(std::stop_token)>;
     using FirstPage = std::function<void(std::unique_ptr<ReportDocument>)>;
     LayOut renderLater(FirstPage firstPage = {}) const;
@@ -73,13 +74,16 @@ private:
         QHash<QString, db::RecordSet> sets;
         QSet<QString> cut;
     };
+    class FirstPageOnTheWay;
     DataRows fetchRows(int rowLimit) const;
-    DataRows fetchRows(db::Connection& connection, int rowLimit, const std::stop_token& stop = {}) const;
+    // With `firstPage`, the rows of the last set are shown to it as they are read.
+    DataRows fetchRows(db::Connection& connection, int rowLimit, const std::stop_token& stop = {},
+                       FirstPageOnTheWay* firstPage = nullptr) const;
     // Every row, read on a connection of the calling thread's own, opened with `options`.
-    DataRows fetchRowsApart(const db::ConnectionOptions& options, const QString& database, const std::stop_token& stop) const;
-    // The first page laid out from as many of the rows as fill it; `whole` tells whether that
-    // took every row.
-    std::unique_ptr<ReportDocument> layOutFirstPage(const DataRows& rows, bool& whole, const std::stop_token& stop) const;
+    DataRows fetchRowsApart(const db::ConnectionOptions& options, const QString& database, const std::stop_token& stop,
+                            FirstPageOnTheWay* firstPage) const;
+    // Rows read before the layout thread began, shown to the first page as if just read.
+    void offerReadRows(const DataRows& rows, FirstPageOnTheWay& firstPage) const;
     std::unique_ptr<ReportDocument> layOut(const DataRows& rows, const std::stop_token& stop) const;
     // A total over a set that was cut is left blank. Throws LayoutStopped when a stop is asked
     // of the token.

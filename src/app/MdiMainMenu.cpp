@@ -8,6 +8,7 @@
 #include "app/MarkupWindows.h"
 #include "app/ProgramEnd.h"
 #include "app/ReportDialogs.h"
+#include "app/Startup.h"
 #include "app/frmCommunication.h"
 #include "app/frmHeartShow.h"
 #include "app/frmStandBy.h"
@@ -1085,11 +1086,7 @@ void MdiMainMenu::showClock()
 
 void MdiMainMenu::ChangeUser()
 {
-    gblCurrentUser.reset();
-    gblCurrentUser = std::make_shared<clsCurrentUser>();
-    gblCurrentUser->setPasswordDeptCode(QStringLiteral("17"));
-    gblCurrentUser->ShowMain();
-    if (!gblCurrentUser->Connected()) {
+    if (!cardio::app::logInUser()) {
         endProgram();
         return;
     }

@@ -3,6 +3,7 @@
 #include "app/ProgramEnd.h"
 #include "app/frmExit.h"
 #include "app/frmFirstUser.h"
+#include "login/Validations.h"
 #include "platform/hospitaldb/Counters.h"
 #include "platform/hospitaldb/HospitalDatabases.h"
 #include "platform/settings/ProgramSettings.h"
@@ -67,6 +68,16 @@ void endProgram()
     QCoreApplication::exit(0);
 }
 
+bool logInUser()
+{
+    cardio::login::forgetValidations();
+    gblCurrentUser.reset();
+    gblCurrentUser = std::make_shared<clsCurrentUser>();
+    gblCurrentUser->setPasswordDeptCode(QStringLiteral("17"));
+    gblCurrentUser->ShowMain();
+    return gblCurrentUser->Connected();
+}
+
 } // namespace cardio::app
 
 namespace {
@@ -89,13 +100,10 @@ std::unique_ptr<MdiMainMenu> startUp()
         return nullptr;
 
     gblRexolook = std::make_shared<clsRexolook>();
-    gblCurrentUser = std::make_shared<clsCurrentUser>();
     gblDrugList = std::make_shared<clsListDrugs>();
     gblDrug = std::make_shared<clsDrug>();
 
-    gblCurrentUser->setPasswordDeptCode(QStringLiteral("17"));
-    gblCurrentUser->ShowMain();
-    if (!gblCurrentUser->Connected())
+    if (!cardio::app::logInUser())
         return nullptr;
 
     auto connection = gblCurrentUser->SQLConnection();

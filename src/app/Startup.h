@@ -19,3 +19,11 @@ void registerResultWindows();
 qint64 NextLogSequence();
 
 } // namespace modRedurIzadi
+
+namespace cardio::app {
+
+// Shows the log-in for a new current user, who starts without the previous session's
+// validations. False when nobody logged in.
+bool logInUser();
+
+} // namespace cardio::app

@@ -1,6 +1,7 @@
 #include "app/frmStandBy.h"
 #include "platform/ui/FormBehaviour.h"
 #include "app/MdiMainMenu.h"
+#include "app/Startup.h"
 #include "platform/suite/clsCurrentUser.h"
 #include "shared/Globals.h"
 
@@ -30,11 +31,7 @@ frmStandBy::frmStandBy(MdiMainMenu* main) : QDialog(main), m_main(main)
 
 void frmStandBy::unlock()
 {
-    gblCurrentUser.reset();
-    gblCurrentUser = std::make_shared<clsCurrentUser>();
-    gblCurrentUser->setPasswordDeptCode(QStringLiteral("17"));
-    gblCurrentUser->ShowMain();
-    if (!gblCurrentUser->Connected()) {
+    if (!cardio::app::logInUser()) {
         m_unlocked = true;
         done(QDialog::Rejected);
         m_main->endProgram();

@@ -247,6 +247,8 @@ frmRequest::frmRequest(QWidget* parent, const QString& name, const QString& capt
         pctMarkup->hide();
         chkMarkupfee->setEnabled(true);
         chkMarkupfee->setChecked(false);
+        if (holdsSaveForMarkupPick())
+            enableSaveButtons(true);
     });
     connect(qelRemarks, &QPushButton::clicked, this, [this] {
         if (txtLname->text().isEmpty()) {
@@ -952,8 +954,7 @@ void frmRequest::grdMarkup_Click(int row)
     computeTotal();
     pctMarkup->hide();
     grdInput->setCurrentCol(ColDept);
-    cmdSave->setEnabled(true);
-    cmdSavePrint->setEnabled(true);
+    enableSaveButtons(true);
 }
 
 void frmRequest::repriceAll(bool withMarkup, double percent, bool statType)
@@ -1017,12 +1018,22 @@ void frmRequest::chkMarkupfee_Click()
     if (chkMarkupfee->isChecked()) {
         pctMarkup->show();
         Get_MarkupSettings();
+        if (holdsSaveForMarkupPick())
+            enableSaveButtons(false);
         return;
     }
     pctMarkup->remove(*grdInput);
     computeTotal();
     pctMarkup->hide();
     grdInput->setCurrentCol(ColDept);
+    if (holdsSaveForMarkupPick())
+        enableSaveButtons(true);
+}
+
+void frmRequest::enableSaveButtons(bool enabled)
+{
+    cmdSave->setEnabled(enabled);
+    cmdSavePrint->setEnabled(enabled);
 }
 
 void frmRequest::cmdDoctor_Click()

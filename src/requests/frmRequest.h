@@ -111,6 +111,9 @@ protected:
     virtual bool refusesDuplicateExams() const { return true; }
     // The in-patient window lists inactive markup settings too.
     virtual bool listsInactiveMarkups() const { return true; }
+    // Whether Save and Print wait while the markup picker is open, so that no save charges
+    // the lines without the fee being chosen; the in-patient window leaves them enabled.
+    virtual bool holdsSaveForMarkupPick() const { return false; }
     // Writes the lines of a checked request in one transaction; the slip number or empty.
     virtual QString saveLines(cardio::requests::ChargeRequest& request);
     virtual cardio::requests::SlipWindowValues slipValues() const;
@@ -162,6 +165,7 @@ protected:
     void chkStat_Click();
     void chkHoliday_Click();
     void chkMarkupfee_Click();
+    void enableSaveButtons(bool enabled);
     void cmdDoctor_Click();
     void cmdPrecaution_Click();
     void btnRemarks_Click();

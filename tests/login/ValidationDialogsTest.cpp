@@ -1,6 +1,8 @@
 #include "login/frmDeletePassword.h"
 #include "login/frmTransaction_UserValidation.h"
 #include "platform/hospitaldb/HospitalDatabases.h"
+#include "platform/suite/clsCurrentUser.h"
+#include "platform/suite/frmLogin.h"
 #include "shared/LoggedInTest.h"
 #include "support/ModalDriver.h"
 
@@ -9,6 +11,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+
+#include <functional>
 
 using namespace cardio;
 using cardio::ui::Icon;
@@ -242,6 +246,64 @@ TEST_F(PasswordVerification, TypedQuotesAreRefusedAndLeaveTheTableIntact)
     EXPECT_FALSE(dialog.OKProceed());
     EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Password not valid!")));
     EXPECT_EQ(users(), 5);
+}
+
+// ---- what the checks leave stored ----------------------------------------------------------
+
+// The log-in, the supervisor's access code and the password verification, each typed as a user
+// does, accept a password in the suite's enciphered form and one this program hashed, and leave
+// every stored password exactly as it was: the suite's other programs compare the enciphered form.
+TEST_F(ValidationTest, EveryCheckLeavesTheStoredPasswordsAsTheyWere)
+{
+    auto typedInto = [](QLineEdit* idBox, QLineEdit* secretBox, const QString& id, const QString& secret) {
+        QTest::keyClicks(idBox, id);
+        QTest::keyClick(idBox, Qt::Key_Return);
+        QTest::keyClicks(secretBox, secret);
+        QTest::keyClick(secretBox, Qt::Key_Return);
+    };
+    const struct {
+        const char* check;
+        std::function<bool(const QString&, const QString&)> accepts;
+    } checks[] = {
+        {"log-in",
+         [&](const QString& id, const QString& secret) {
+             clsCurrentUser user;
+             user.setPasswordDeptCode(QStringLiteral("17"));
+             frmLogin login(user);
+             test::onNext<frmLogin>([&](frmLogin* w) { typedInto(w->txtUserID, w->txtPassword, id, secret); });
+             login.exec();
+             return user.Connected();
+         }},
+        {"supervisor validation",
+         [&](const QString& id, const QString& secret) {
+             test::onNext<frmTransaction_UserValidation>(
+                 [&](frmTransaction_UserValidation* w) { typedInto(w->txtUserID, w->txtAccessCode, id, secret); });
+             frmTransaction_UserValidation::instance().exec();
+             return gblValidatedUser == id;
+         }},
+        {"password verification",
+         [&](const QString& id, const QString& secret) {
+             test::onNext<frmDeletePassword>([&](frmDeletePassword* w) { typedInto(w->txtUserID, w->txtPassword, id, secret); });
+             frmDeletePassword::instance().exec();
+             return frmDeletePassword::instance().OKProceed();
+         }},
+    };
+    const auto storedPasswords = [this] {
+        QStringList all;
+        for (db::RecordSet rows = conn().openRecordset(QStringLiteral("SELECT EmployeeId, Password FROM Password..tbPasswordMain "
+                                                                       "ORDER BY EmployeeId"));
+             !rows.eof(); rows.moveNext())
+            all << rows.text(0) + QLatin1Char('=') + rows.text(1);
+        return all.join(QLatin1Char('\n')).toStdString();
+    };
+    const std::string before = storedPasswords();
+    for (const auto& check : checks) {
+        SCOPED_TRACE(check.check);
+        EXPECT_TRUE(check.accepts(QStringLiteral("SUP1"), QStringLiteral("CODE1"))) << "enciphered";
+        EXPECT_TRUE(check.accepts(QStringLiteral("SUP2"), QStringLiteral("CODE2-OK"))) << "hashed";
+        EXPECT_EQ(storedPasswords(), before);
+    }
+    EXPECT_TRUE(prompts.asked().isEmpty()) << prompts.texts().join(QLatin1Char('|')).toStdString();
 }
 
 } // namespace

@@ -206,13 +206,10 @@ std::optional<DepartmentUser> checkDepartmentUser(db::Connection& connection, co
                        "FROM Password..tbPasswordMain WHERE EmployeeId = ? AND DepartmentID IN ('17', '00')"),
         {employeeId});
     const QString stored = rows.isEmpty() ? QString() : rows.text(QStringLiteral("Password"));
+    // Only a check: the suite's other programs compare the enciphered form, so a password
+    // stored in it stays exactly as they wrote it.
     if (rows.isEmpty() || !security::verifyStoredPassword(stored, password))
         return std::nullopt;
-    // A password kept in the suite's reversible form is kept as a salted hash from its first
-    // log-in on; the stored value in the condition leaves a password changed meanwhile alone.
-    if (!security::isPasswordHash(stored.trimmed()))
-        connection.execute(QStringLiteral("UPDATE Password..tbPasswordMain SET Password = ? WHERE EmployeeId = ? AND Password = ?"),
-                           {security::hashPassword(password), rows.text(QStringLiteral("EmployeeId")), stored});
     return DepartmentUser{rows.text(QStringLiteral("EmployeeId")), rows.text(QStringLiteral("LastName")),
                           rows.text(QStringLiteral("FirstName")), rows.text(QStringLiteral("MiddleName")),
                           rows.value(QStringLiteral("isAdministrator")).toInt() == 1};

@@ -49,7 +49,8 @@ struct DepartmentUser {
 };
 
 // The employee of the department (or of every department, "00") whose stored password
-// matches the typed one; nothing when the id is unknown or the password wrong.
+// matches the typed one; nothing when the id is unknown or the password wrong. The stored
+// password is read only, whichever form it is kept in.
 std::optional<DepartmentUser> checkDepartmentUser(db::Connection& connection, const QString& employeeId,
                                                   const QString& password);
 

@@ -51,6 +51,7 @@ protected:
     QString lineType() const override { return QStringLiteral("STATION"); }
     double sellingPrice(const DrugInventRow& item) const override;
     bool listsInactiveMarkups() const override { return false; }
+    bool holdsSaveForMarkupPick() const override { return true; }
     QString saveLines(cardio::requests::ChargeRequest& request) override;
     cardio::requests::SlipWindowValues slipValues() const override;
     int listPatientType() const override { return 1; }   // "Out-Patient"

@@ -22,7 +22,7 @@ ResultFormProfile CarotidForm::model(const QString& caption, const RecordDeclara
     p.requestSource = RequestSource::LogBookRecord;
     p.logTail = {LogArgument::CardioFellow};
     p.commands.print = {Step::Save, Step::Print};
-    p.commands.verify = {Step::SupervisorVerify, Step::Close};
+    p.commands.verify = {Step::SupervisorVerify};
     p.commands.verifyCaption = QStringLiteral("Verify");
     p.reportFile = report;
     p.reportCaption = reportCaption;

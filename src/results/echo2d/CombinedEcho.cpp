@@ -321,7 +321,7 @@ const ResultFormProfile& combinedProfile()
         // Arguments 13 on: the fellow, three empty (no verifier: verification marks the row
         // itself), "B".
         p.logTail = {LogArgument::CardioFellow, LogArgument::Empty, LogArgument::Empty, LogArgument::Empty, LogValue::text("B")};
-        p.commands.verify = {Step::SupervisorVerify, Step::Close};
+        p.commands.verify = {Step::SupervisorVerify};
         p.commands.verifyCaption = QStringLiteral("Verify");
         p.doctorSearchByName = true;
         p.readerSearchByName = true;

@@ -48,7 +48,7 @@ ResultFormProfile gridShell(const QString& caption, const RecordDeclaration& exa
     p.cardioFellow = true;
     p.technicianList = true;
     p.logTail = {LogArgument::CardioFellow, LogArgument::Empty, LogArgument::Technologist, LogArgument::Empty, LogValue::text(QStringLiteral("A"))};
-    p.commands.verify = {Step::SupervisorVerify, Step::Close};
+    p.commands.verify = {Step::SupervisorVerify};
     p.commands.verifyCaption = QStringLiteral("Verify");
     p.fellowPicked = NameFormat::DrLastCommaFirst;
     return p;

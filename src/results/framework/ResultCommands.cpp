@@ -429,6 +429,8 @@ bool ResultForm::verifySupervisor()
         return false;
     }
     Prompts::show(QStringLiteral("Result Successfully Verified!"), kMessage);
+    // A verified result is done with: the form closes, whatever was typed since the save.
+    accept();
     return true;
 }
 

@@ -47,7 +47,7 @@ enum class Step {
     Stage,               // the form's staging of the printed values; after a failed save it is never reached
     Print,
     Close,
-    SupervisorVerify,
+    SupervisorVerify,    // a supervisor's id and access code recorded on the saved result; closes the form when verified
     PasswordVerify,
 };
 

@@ -111,7 +111,7 @@ const ResultFormProfile& frmArterialLowerNRX::declaration()
         p.requestSource = RequestSource::LogBookRecord;
         p.logTail = {LogArgument::CardioFellow};
         p.commands.print = {Step::Save, Step::Print};
-        p.commands.verify = {Step::SupervisorVerify, Step::Close};
+        p.commands.verify = {Step::SupervisorVerify};
         p.commands.verifyCaption = QStringLiteral("Verify");
         p.doctorPicked = NameFormat::DrLastCommaFirst;
         p.doctorCodeEntered = NameFormat::DrFirstLast;

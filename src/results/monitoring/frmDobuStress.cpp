@@ -137,7 +137,7 @@ const ResultFormProfile& frmDobuStress::declaration()
                    << text("txtConclusion2", "Conclussion 2", "Conclusion2", {.page = kScreen4, .frame = echo})
                    << Binding::box("txtResultDate", QString(), "ResultDate", Codec::Date);
         p.hiddenHeaderRows << header::Technologist;
-        p.commands.verify = {Step::SupervisorVerify, Step::Close};
+        p.commands.verify = {Step::SupervisorVerify};
         p.commands.verifyCaption = QStringLiteral("Verify");
         p.reportFolder = ReportFolder::Program;
         p.reportCaption = QStringLiteral("Dobu-Stress Test Examination");

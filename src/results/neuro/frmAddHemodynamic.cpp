@@ -49,7 +49,7 @@ const ResultFormProfile& frmAddHemodynamic::declaration()
         // Twelve arguments and an empty fellow.
         p.logTail = {LogArgument::Empty};
         p.commands.print = {Step::SaveQuiet, Step::Print};
-        p.commands.verify = {Step::SupervisorVerify, Step::Close};
+        p.commands.verify = {Step::SupervisorVerify};
         p.commands.verifyCaption = QStringLiteral("Verify");
         p.commandRow = CommandRow::printSave();
         p.commandRow.cancelName = QStringLiteral("cmdCancel");

@@ -16,7 +16,7 @@ ResultFormProfile verifiedDuplexProfile(const QString& caption)
     p.requestSource = RequestSource::LogBookRecord;
     p.logTail = {LogArgument::CardioFellow};
     p.commands.print = {Step::Save, Step::Print};
-    // The verification covers the result as saved; edits made since stay on the form.
+    // The verification covers the result as saved; edits made since are lost as the form closes.
     p.commands.verify = {Step::SupervisorVerify};
     p.commands.verifyCaption = QStringLiteral("Verify");
     p.commandRow.printCaption = QStringLiteral("&Print / Save");

@@ -111,7 +111,7 @@ const ResultFormProfile& frmTreadMillStress::declaration()
         p.logTail = {LogArgument::CardioFellow, LogValue::of(QStringLiteral("Doctor2"))};
         // Print / Save saves, prints and leaves the form open.
         p.commands.print = {Step::Save, Step::Print};
-        p.commands.verify = {Step::SupervisorVerify, Step::Close};
+        p.commands.verify = {Step::SupervisorVerify};
         p.commands.verifyCaption = QStringLiteral("Verify");
         const Placement reasons{kScreen2, QStringLiteral("Reasons for Termination of Exercise")};
         const Placement criteria{kScreen3, QStringLiteral("Criteria for Abnormal Test")};

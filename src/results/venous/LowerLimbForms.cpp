@@ -295,7 +295,7 @@ ResultFormProfile firstVersionProfile(const QString& caption, const RecordDeclar
     // Arguments 13 on: the fellow, always empty; 13 in all.
     f.logTail = {LogArgument::Empty};
     f.commands.print = {Step::Save, Step::Print};
-    f.commands.verify = {Step::SupervisorVerify, Step::Close};
+    f.commands.verify = {Step::SupervisorVerify};
     f.commands.verifyCaption = QStringLiteral("Verify");
     f.commandRow = {.printCaption = QStringLiteral("&Print / Save"), .cancelName = QStringLiteral("Command1"),
                     .cancelCaption = QStringLiteral("&Cancel")};

@@ -102,7 +102,7 @@ const ResultFormProfile& frmArterialUpper::declaration()
         f.bindings << Binding::box(QStringLiteral("txtDoctor"), QString(), QStringLiteral("ReferringPhysician"), Codec::AsTyped, {kScreen3})
                    << Binding::box(QStringLiteral("txtResultDate"), QString(), QStringLiteral("ResultDate"), Codec::Date, {kScreen3});
         f.commands.print = {Step::Save, Step::Print};
-        f.commands.verify = {Step::SupervisorVerify, Step::Close};
+        f.commands.verify = {Step::SupervisorVerify};
         f.commands.verifyCaption = QStringLiteral("Verify");
         f.coded = CodedSource::RadiologySearch;
         f.codedTarget = QStringLiteral("txtInterpretation");

@@ -52,19 +52,44 @@ TEST_F(PasswordsTest, AHashedPasswordOutsideTheCodePageIsCheckedExactly)
     EXPECT_FALSE(accessGranted(QStringLiteral("U2"), QStringLiteral("??????")));
 }
 
-// The first successful log-in keeps a legacy password as a salted hash; a refused one changes nothing.
-TEST_F(PasswordsTest, ALegacyPasswordIsKeptAsAHashFromItsFirstLogIn)
+// A password in the suite's enciphered form is accepted by the log-in check and by the
+// supervisor's access check and stays byte for byte as the suite stored it (blanks inside the
+// enciphered text and the padding of a fixed-width column included); a refused one too.
+TEST_F(PasswordsTest, AnEncipheredPasswordIsAcceptedAndLeftAsStored)
 {
-    addEncipheredUser(QStringLiteral("U3"), QStringLiteral("SECRET"));
-    const QString legacy = stored(QStringLiteral("U3"));
-    EXPECT_FALSE(accepted(QStringLiteral("U3"), QStringLiteral("WRONG")));
-    EXPECT_EQ(stored(QStringLiteral("U3")), legacy);
-    EXPECT_TRUE(accepted(QStringLiteral("U3"), QStringLiteral("SECRET")));
-    const QString hashed = stored(QStringLiteral("U3"));
+    const QString key = security::cipherKey();
+    const QString enciphered = modEncryption::Crypt(QStringLiteral("E"), key, QStringLiteral("SE0A1OK"));
+    const struct {
+        const char* id;
+        QString stored;
+    } cases[] = {{"U3", enciphered}, {"U5", enciphered + QStringLiteral("      ")}};
+    for (const auto& c : cases) {
+        const QString id = QString::fromLatin1(c.id);
+        SCOPED_TRACE(c.id);
+        conn().execute(QStringLiteral("INSERT INTO Password..tbPasswordMain (EmployeeId, Password, LastName, FirstName, DepartmentID) "
+                                      "VALUES (?, ?, 'DOE', 'JO', '17')"),
+                       {id, c.stored});
+        EXPECT_FALSE(accepted(id, QStringLiteral("WRONG")));
+        EXPECT_FALSE(accessGranted(id, QStringLiteral("se0a1ok")));
+        EXPECT_TRUE(accepted(id, QStringLiteral("SE0A1OK")));
+        EXPECT_TRUE(accessGranted(id, QStringLiteral("SE0A1OK")));
+        EXPECT_EQ(stored(id).toStdString(), c.stored.toStdString());
+    }
+    // The case above needs its enciphered text to hold a blank, which a value below 16 writes.
+    EXPECT_TRUE(enciphered.mid(2).contains(QLatin1Char(' '))) << enciphered.toStdString();
+}
+
+// A password this program sets is kept as a salted hash, and checking it leaves it as it is.
+TEST_F(PasswordsTest, APasswordThisProgramSetsIsKeptAsAHash)
+{
+    hospitaldb::saveUser(conn(), QStringLiteral("U6"), QStringLiteral("SECRET-1"), QStringLiteral("DOE"), QStringLiteral("JO"), QString(),
+                         false);
+    const QString hashed = stored(QStringLiteral("U6"));
     EXPECT_TRUE(security::isPasswordHash(hashed)) << hashed.toStdString();
-    EXPECT_TRUE(accepted(QStringLiteral("U3"), QStringLiteral("SECRET")));
-    EXPECT_FALSE(accepted(QStringLiteral("U3"), QStringLiteral("secret")));
-    EXPECT_EQ(stored(QStringLiteral("U3")), hashed) << "a hash is not hashed again";
+    EXPECT_TRUE(accepted(QStringLiteral("U6"), QStringLiteral("SECRET-1")));
+    EXPECT_TRUE(accessGranted(QStringLiteral("U6"), QStringLiteral("SECRET-1")));
+    EXPECT_FALSE(accepted(QStringLiteral("U6"), QStringLiteral("secret-1")));
+    EXPECT_EQ(stored(QStringLiteral("U6")).toStdString(), hashed.toStdString());
 }
 
 // Every place that sets a user's password (the admin command, the first user's window) saves

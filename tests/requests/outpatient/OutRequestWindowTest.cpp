@@ -7,6 +7,7 @@
 #include "platform/suite/frmSuitePickList.h"
 #include "requests/ChargeGridRules.h"
 #include "requests/ChargeRates.h"
+#include "requests/MarkupPanel.h"
 #include "reports/ReportRoutines.h"
 #include "reports/frmReportViewer.h"
 #include "requests/outpatient/frmOutRequest.h"
@@ -17,6 +18,8 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
 #include <QTimer>
 
 using namespace cardio;
@@ -472,6 +475,51 @@ TEST_F(OutRequestWindowTest, TheTotalFollowsEveryWayALineIsAddedDeletedOrReprice
         EXPECT_EQ(w().txtGross->text(), QString::fromLatin1(step.total)) << step.way;
         EXPECT_EQ(w().txtGross->text(), rq::linesTotal(grid())) << step.way;
     }
+}
+
+// Ticking the mark-up fee holds Save and Print until a markup is picked, the picker is closed
+// or the box is cleared: no save charges the lines while the fee is being chosen.
+TEST_F(OutRequestWindowTest, SaveAndPrintWaitWhileTheMarkupFeeIsChosen)
+{
+    gblIsAllowMarkup = true;
+    run(QStringLiteral("INSERT INTO Cardio..tbcoMarkupsettings (MarkupID, Markup, Description, Status, Operation) VALUES "
+                       "('M1', '50', 'NIGHT FEE', 'A', '+')"));
+    auto pickTheSetting = [] {
+        QTableWidget* settings = w().grdMarkup;
+        QTest::mouseClick(settings->viewport(), Qt::LeftButton, {}, settings->visualItemRect(settings->item(0, 2)).center());
+    };
+    const struct {
+        const char* way;
+        std::function<void()> act;
+        bool ticked;   // the box after it
+    } waysBack[] = {
+        {"a markup picked", pickTheSetting, true},
+        {"the picker closed", [] { QTest::mouseClick(w().ToolbarButton1, Qt::LeftButton); }, false},
+        {"the box cleared", [] { QTest::mouseClick(w().chkMarkupfee, Qt::LeftButton); }, false},
+    };
+    for (const auto& back : waysBack) {
+        SCOPED_TRACE(back.way);
+        openOutpatient(QStringLiteral("500001B"));
+        enterLine(QStringLiteral("HS"), QStringLiteral("HS001"));
+        w().show();
+        ASSERT_TRUE(w().chkMarkupfee->isVisible());
+        QTest::mouseClick(w().chkMarkupfee, Qt::LeftButton);
+        ASSERT_TRUE(w().pctMarkup->isVisible());
+        EXPECT_FALSE(w().cmdSave->isEnabled());
+        EXPECT_FALSE(w().cmdSavePrint->isEnabled());
+        QTest::mouseClick(w().cmdSave, Qt::LeftButton);
+        QTest::mouseClick(w().cmdSavePrint, Qt::LeftButton);
+        EXPECT_EQ(count(QStringLiteral("Cardio..tbHrtMaster")), 0);
+        EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(QLatin1Char('|')).toStdString();
+
+        back.act();
+        EXPECT_FALSE(w().pctMarkup->isVisible());
+        EXPECT_EQ(w().chkMarkupfee->isChecked(), back.ticked);
+        EXPECT_TRUE(w().cmdSave->isEnabled());
+        EXPECT_TRUE(w().cmdSavePrint->isEnabled());
+    }
+    QTest::mouseClick(w().cmdSave, Qt::LeftButton);
+    EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Data Successfully Saved!")));
 }
 
 } // namespace

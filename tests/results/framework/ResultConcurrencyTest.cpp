@@ -32,7 +32,7 @@ const ResultFormProfile& supervisorVerified()
 {
     static const ResultFormProfile profile = [] {
         ResultFormProfile p = frmDefaultEntry::declaration();
-        p.commands.verify = {Step::SupervisorVerify, Step::Close};
+        p.commands.verify = {Step::SupervisorVerify};
         p.commands.verifyCaption = QStringLiteral("Verify");
         return p;
     }();

@@ -378,7 +378,7 @@ const ResultFormProfile& verifyingProfile(Verification shape, bool readerRequire
         commands.verifyCaption = QStringLiteral("Verify/Save");
         break;
     case Verification::SupervisorVerify:
-        commands.verify = {Step::SupervisorVerify, Step::Close};
+        commands.verify = {Step::SupervisorVerify};
         commands.verifyCaption = QStringLiteral("Verify");
         break;
     case Verification::PasswordVerify:

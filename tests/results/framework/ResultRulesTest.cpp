@@ -5,7 +5,9 @@
 #include "ResultTestSupport.h"
 #include "platform/suite/SuiteTestSupport.h"
 #include "platform/suite/clsCurrentUser.h"
+#include "login/frmTransaction_UserValidation.h"
 #include "results/framework/ResultForm.h"
+#include "support/ModalDriver.h"
 #include "shared/Globals.h"
 #include "support/TextFits.h"
 
@@ -181,6 +183,39 @@ TEST_F(ResultRulesTest, ANewResultKeepsTheFormTypeOfTheRequestOrOfItsExam)
         EXPECT_EQ(text("SELECT FormType FROM Cardio..tbHrtLogBook WHERE RequestNum = 'R1'"), c.expected) << c.form;
         run("DELETE FROM Cardio..tbHrtLogBook");
     }
+}
+
+// Every form with a supervisor's Verify closes once it says "Result Successfully Verified!",
+// the button clicked and the supervisor's id and code typed as a user does.
+TEST_F(ResultRulesTest, ASupervisorsVerifyClosesTheFormOnceVerified)
+{
+    addEncipheredUser(QStringLiteral("SUP1"), QStringLiteral("CODE1"));
+    QStringList verifying;
+    int requests = 0;
+    for (const QString& name : ResultForms::names()) {
+        const QString request = QStringLiteral("V%1").arg(++requests);
+        addRequest(request, QStringLiteral("EX1"), QStringLiteral("NV%1").arg(requests));
+        auto form = openRegistered<ResultForm>(name, false, request);
+        if (!form || !form->profile().commands.verify.contains(Step::SupervisorVerify))
+            continue;
+        SCOPED_TRACE(name.toStdString());
+        verifying << name;
+        ASSERT_TRUE(form->save(QString(), false));
+        prompts.clear();
+        prompts.answer(ui::Answer::Yes);
+        test::onNext<frmTransaction_UserValidation>([](frmTransaction_UserValidation* dialog) {
+            QTest::keyClicks(dialog->txtUserID, QStringLiteral("SUP1"));
+            QTest::keyClick(dialog->txtUserID, Qt::Key_Return);
+            QTest::keyClicks(dialog->txtAccessCode, QStringLiteral("CODE1"));
+            QTest::keyClick(dialog->txtAccessCode, Qt::Key_Return);
+        });
+        QTest::mouseClick(form->cmdVerify, Qt::LeftButton);
+        EXPECT_EQ(text("SELECT COALESCE(VerifiedBy, '') FROM Cardio..tbHrtLogBook WHERE RequestNum = ?", {request}), "SUP1");
+        EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Result Successfully Verified!"))) << prompts.texts().join(" | ").toStdString();
+        EXPECT_FALSE(form->isVisible());
+    }
+    for (const char* duplex : {"frmRenal", "frmAbdominalAorta"})
+        EXPECT_TRUE(verifying.contains(QString::fromLatin1(duplex))) << duplex << " not among " << verifying.join(", ").toStdString();
 }
 
 // The header's name and code boxes show the demo's longest doctor's name and its code whole, as

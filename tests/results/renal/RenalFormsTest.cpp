@@ -259,16 +259,19 @@ protected:
     QString verifier() { return text("SELECT COALESCE(VerifiedBy, '') FROM Cardio..tbHrtLogBook WHERE RequestNum = 'R1'"); }
 };
 
-// The supervisor verifies the result as saved; the form stays open with the edits made since,
-// which a save then keeps.
-TEST_P(VerifiedDuplexFrame, VerificationKeepsTheFormOpenWithItsUnsavedEdits)
+// The supervisor verifies the result as saved and the form closes: edits made since the save
+// are not saved by the verification.
+TEST_P(VerifiedDuplexFrame, VerificationClosesTheFormWithoutSavingItsEdits)
 {
     addEncipheredUser(QStringLiteral("SUP1"), QStringLiteral("CODE1"), QStringLiteral("DOE"), QStringLiteral("JANE"), QStringLiteral("Q"));
-    ASSERT_TRUE(open(GetParam(), false)->Save_Heart());
+    {
+        auto saved = open(GetParam(), false);
+        saved->findChild<QLineEdit*>(QStringLiteral("txtFileNum"))->setText(QStringLiteral("SAVED"));
+        ASSERT_TRUE(saved->Save_Heart());
+    }
     auto form = open(GetParam(), true);
     ASSERT_TRUE(form->cmdVerify);
-    auto* fileNum = form->findChild<QLineEdit*>(QStringLiteral("txtFileNum"));
-    fileNum->setText(QStringLiteral("EDITED"));
+    form->findChild<QLineEdit*>(QStringLiteral("txtFileNum"))->setText(QStringLiteral("EDITED"));
     prompts.clear();
     prompts.answer(ui::Answer::Yes);
     test::onNext<frmTransaction_UserValidation>([](frmTransaction_UserValidation* dialog) {
@@ -277,13 +280,11 @@ TEST_P(VerifiedDuplexFrame, VerificationKeepsTheFormOpenWithItsUnsavedEdits)
         QTest::keyClicks(dialog->txtAccessCode, QStringLiteral("CODE1"));
         QTest::keyClick(dialog->txtAccessCode, Qt::Key_Return);
     });
-    form->cmdVerify->click();
+    QTest::mouseClick(form->cmdVerify, Qt::LeftButton);
     ASSERT_TRUE(prompts.wasAsked(QStringLiteral("Result Successfully Verified!"))) << prompts.texts().join('|').toStdString();
     EXPECT_EQ(verifier(), "SUP1");
-    EXPECT_TRUE(form->isVisible()) << "the edits are not dropped";
-    EXPECT_EQ(fileNum->text(), "EDITED");
-    ASSERT_TRUE(form->Save_Heart());
-    EXPECT_EQ(open(GetParam(), true)->findChild<QLineEdit*>(QStringLiteral("txtFileNum"))->text(), "EDITED");
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(open(GetParam(), true)->findChild<QLineEdit*>(QStringLiteral("txtFileNum"))->text(), "SAVED");
 }
 
 // The reader's and the fellow's codes of the renal duplex form are typed in capitals.

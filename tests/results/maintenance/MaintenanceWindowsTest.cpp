@@ -257,23 +257,27 @@ TEST_F(MaintenanceWindowsTest, TypedFormTypeReplacesTheCodeHoweverItsCellWasReac
     typeAt("a click", QStringLiteral("E"), 1);
 }
 
+// Enter in the editor moves it one row down, from the last row on to the column's caption; Enter
+// on the grid itself then saves as Process does, and with no exam in the caption row writes nothing.
 TEST_F(MaintenanceWindowsTest, EnterMovesTheEditorDownAndOffTheLastRow)
 {
     run("INSERT INTO Build_File..tbCoHsExam (HsExamID, HsExam, FormType, RevenueID) VALUES ('EX2', 'ECHO', 'A', 'HS')");
     frmBuildFormtype window;
-    window.show();
+    test::showActive(&window);
     window.mfgrdPatient->setRow(1);
     window.mfgrdPatient->setCol(2);
-    QTest::keyClick(window.txtEntry, Qt::Key_Return);
+    test::press(Qt::Key_Return);
     EXPECT_EQ(window.mfgrdPatient->Row(), 2);
     EXPECT_TRUE(window.txtEntry->isVisible());
-    QTest::keyClick(window.txtEntry, Qt::Key_Return);
+    test::press(Qt::Key_Return);
     EXPECT_EQ(window.mfgrdPatient->Row(), 0) << "the caption of the form-type column";
     EXPECT_EQ(window.mfgrdPatient->Col(), 2);
     EXPECT_FALSE(window.txtEntry->isVisible());
     prompts.answer(ui::Answer::Yes);
-    window.cmdProcess_Click();
+    test::press(Qt::Key_Return);
+    EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Are you sure you want to save the data?")});
     EXPECT_TRUE(window.isVisible()) << "no exam in the current row: nothing written";
+    EXPECT_EQ(text("SELECT FormType FROM Build_File..tbCoHsExam WHERE HsExamID = 'EX2'"), "A");
 }
 
 // ---------------------------------------------------------------- label-settings launcher

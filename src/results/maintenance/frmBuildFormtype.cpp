@@ -66,8 +66,8 @@ void frmBuildFormtype::Form_Load()
     }
     for (int row = 1; row < mfgrdPatient->Rows(); ++row)
         mfgrdPatient->setMaxLength(row, kFormTypeColumn, kFormTypeWidth);
-    const int widths[] = {800, 2800, 1500};
-    for (int col = 0; col < 3; ++col)
+    const QList<int> widths = {800, 2800, 1500};   // twips: exam id, exam name, form type
+    for (int col = 0; col < widths.size(); ++col)
         mfgrdPatient->setColWidth(col, widths[col]);
     ctlFlexGrid::EntryRules rules;
     rules.columns = {kFormTypeColumn};

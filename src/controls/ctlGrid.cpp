@@ -67,7 +67,7 @@ private:
 class ctlGrid::Table : public QTableWidget {
 public:
     using QTableWidget::QTableWidget;
-    bool openEditor(const QModelIndex& index) { return edit(index, CurrentChanged, nullptr); }
+    void openEditor(const QModelIndex& index) { edit(index, CurrentChanged, nullptr); }
 };
 
 ctlGrid::ctlGrid(QWidget* parent) : QWidget(parent), m_table(new Table(this))

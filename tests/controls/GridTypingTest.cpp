@@ -38,18 +38,25 @@ protected:
         const QRect cell = table()->visualRect(table()->model()->index(row - 1, col));
         QTest::mouseClick(table()->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
     }
-    QLineEdit* openEditor() { return qobject_cast<QLineEdit*>(QApplication::focusWidget()); }
+    // The text of the cell editor that has the focus.
+    static std::string editorText()
+    {
+        QWidget* focused = QApplication::focusWidget();
+        if (auto* line = qobject_cast<QLineEdit*>(focused))
+            return line->text().toStdString();
+        return "(no cell editor has the focus)";
+    }
 
     EditorWarnings warnings;
     ctlGrid grid;
 };
 
-// A click on the current cell whose editor was closed by Enter holds the editor back for a
-// possible double click; keys typed meanwhile open it at once and land in the cell.
+// A click on the current cell whose editor Enter closed holds the editor back for a double
+// click's time; keys typed meanwhile open it at once and land in the cell.
 TEST_F(ChargeGridTyping, KeysTypedRightAfterAClickOnTheCurrentCellLandInIt)
 {
     for (const int delay : {0, 100, 300}) {
-        SCOPED_TRACE(delay);
+        SCOPED_TRACE(testing::Message() << "typed " << delay << " ms after the click");
         grid.setCurrentRow(1);
         grid.setCurrentCol(2);
         type(QStringLiteral("HS001"));
@@ -60,15 +67,12 @@ TEST_F(ChargeGridTyping, KeysTypedRightAfterAClickOnTheCurrentCellLandInIt)
         clickCell(1, 2);
         QTest::qWait(delay);
         type(QStringLiteral("MD7"));
-        ASSERT_NE(openEditor(), nullptr) << "the keys opened no editor";
-        EXPECT_EQ(openEditor()->text(), QStringLiteral("MD7"));
+        EXPECT_EQ(editorText(), "MD7") << "the keys opened no editor or were lost";
         // The held-back editor does not open again over what was typed.
         QTest::qWait(QApplication::doubleClickInterval() + 100);
-        ASSERT_NE(openEditor(), nullptr);
-        EXPECT_EQ(openEditor()->text(), QStringLiteral("MD7"));
+        EXPECT_EQ(editorText(), "MD7");
         press(Qt::Key_Return);
-        EXPECT_EQ(grid.CellText(1, 2), QStringLiteral("MD7"));
-        QTest::qWait(QApplication::doubleClickInterval() + 100);   // clear of the next round's click
+        EXPECT_EQ(grid.CellText(1, 2).toStdString(), "MD7");
     }
 }
 

@@ -1,5 +1,5 @@
 #include "results/maintenance/frmBuildFormtype.h"
-#include "login/RecordGrid.h"
+#include "controls/ctlFlexGrid.h"
 #include "platform/ui/FormBehaviour.h"
 #include "platform/ui/Prompts.h"
 #include "results/maintenance/MaintenanceRecords.h"
@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 using namespace cardio;
@@ -32,15 +31,12 @@ frmBuildFormtype::frmBuildFormtype(QWidget* parent) : QDialog(parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("Build Cardio Form Type"), this));
     layout->addWidget(new QLabel(QStringLiteral("Highlight the formtype of exam or procedure you want to update"), this));
-    mfgrdPatient = ui::newGrid(QStringLiteral("mfgrdPatient"), this);
-    mfgrdPatient->setSelectionBehavior(QAbstractItemView::SelectItems);
+    mfgrdPatient = new ctlFlexGrid(this);
+    mfgrdPatient->setObjectName(QStringLiteral("mfgrdPatient"));
+    mfgrdPatient->setFixedCols(0);
     mfgrdPatient->installEventFilter(this);
     layout->addWidget(mfgrdPatient);
-    txtEntry = new QLineEdit(mfgrdPatient->viewport());
-    txtEntry->setObjectName(QStringLiteral("txtEntry"));
-    txtEntry->setMaxLength(kFormTypeWidth);
-    txtEntry->hide();
-    txtEntry->installEventFilter(this);
+    txtEntry = mfgrdPatient->entry();
     auto* buttons = new QHBoxLayout;
     cmdProcess = ui::newButton(this, "cmdProcess", QStringLiteral("&Process"));
     cmdClose = ui::newButton(this, "cmdClose", QStringLiteral("&Close"));
@@ -48,64 +44,45 @@ frmBuildFormtype::frmBuildFormtype(QWidget* parent) : QDialog(parent)
     buttons->addWidget(cmdClose);
     layout->addLayout(buttons);
 
-    connect(mfgrdPatient, &QTableWidget::currentCellChanged, this, [this] {
-        txtEntry->hide();
-        enterCell();
-    });
-    connect(mfgrdPatient, &QTableWidget::cellClicked, this, [this] { enterCell(); });
-    connect(txtEntry, &QLineEdit::textEdited, this, [this](const QString& text) {
-        if (QTableWidgetItem* item = mfgrdPatient->currentItem())
-            item->setText(text);
-    });
     connect(cmdProcess, &QPushButton::clicked, this, &frmBuildFormtype::cmdProcess_Click);
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
     Form_Load();
 }
 
+// The caption row names the columns; the editor opens over the form-type cells only, and Enter
+// there moves it one row down, from the last row on to the column's caption.
 void frmBuildFormtype::Form_Load()
 {
     const db::RecordSet exams = examFormTypes(*gblConnection);
     if (exams.isEmpty())
         return;
-    ui::bindGrid(mfgrdPatient, exams, false);
-    ui::setColumnWidths(mfgrdPatient, {800, 2800, 1500});
-}
-
-// The editor opens over a cell of the form-type column only.
-void frmBuildFormtype::enterCell()
-{
-    QTableWidgetItem* item = mfgrdPatient->currentItem();
-    if (!item || item->column() != kFormTypeColumn)
-        return;
-    txtEntry->setText(item->text());
-    txtEntry->setGeometry(mfgrdPatient->visualItemRect(item));
-    txtEntry->show();
-    txtEntry->selectAll();
-    txtEntry->setFocus();
-}
-
-// Enter in the editor moves one row down; from the last row it leaves the rows.
-void frmBuildFormtype::nextRowFromEditor()
-{
-    const int row = mfgrdPatient->currentRow();
-    txtEntry->hide();
-    if (row + 1 >= mfgrdPatient->rowCount()) {
-        mfgrdPatient->setCurrentCell(-1, kFormTypeColumn);
-        mfgrdPatient->setFocus();
-        return;
+    const QStringList columns = exams.columns();
+    mfgrdPatient->setCols(int(columns.size()));
+    mfgrdPatient->setRows(exams.rowCount() + 1);
+    for (int col = 0; col < columns.size(); ++col) {
+        mfgrdPatient->setTextMatrix(0, col, columns[col]);
+        for (int row = 0; row < exams.rowCount(); ++row)
+            mfgrdPatient->setTextMatrix(row + 1, col, exams.valueAt(row, columns[col]).toString());
     }
-    mfgrdPatient->setCurrentCell(row + 1, kFormTypeColumn);
+    for (int row = 1; row < mfgrdPatient->Rows(); ++row)
+        mfgrdPatient->setMaxLength(row, kFormTypeColumn, kFormTypeWidth);
+    const QList<int> widths = {800, 2800, 1500};   // twips: exam id, exam name, form type
+    for (int col = 0; col < widths.size(); ++col)
+        mfgrdPatient->setColWidth(col, widths[col]);
+    ctlFlexGrid::EntryRules rules;
+    rules.columns = {kFormTypeColumn};
+    rules.firstRow = 0;
+    rules.lockedColumns = {0, 1};
+    mfgrdPatient->setEntryRules(rules);
 }
 
+// Enter on the grid itself (its editor closed) saves, as Process does.
 bool frmBuildFormtype::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress) {
+    if (watched == mfgrdPatient && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            if (watched == txtEntry)
-                nextRowFromEditor();
-            else if (watched == mfgrdPatient)
-                cmdProcess_Click();
+            cmdProcess_Click();
             return true;
         }
     }
@@ -119,11 +96,11 @@ void frmBuildFormtype::cmdProcess_Click()
                          ui::Buttons::YesNo, ui::Answer::Yes)
         != ui::Answer::Yes)
         return;
-    const int row = mfgrdPatient->currentRow();
-    if (row < 0)
-        return;
-    const QString examId = ui::cellText(mfgrdPatient, row, 0).trimmed();
-    if (!saveExamFormType(*gblConnection, examId, ui::cellText(mfgrdPatient, row, kFormTypeColumn)))
+    const int row = mfgrdPatient->Row();
+    if (row < 1)
+        return;   // the caption row: no exam
+    const QString examId = mfgrdPatient->TextMatrix(row, 0).trimmed();
+    if (!saveExamFormType(*gblConnection, examId, mfgrdPatient->TextMatrix(row, kFormTypeColumn)))
         return;
     ui::Prompts::show(QStringLiteral("Data Successfully Saved."), QStringLiteral("Message"));
     accept();

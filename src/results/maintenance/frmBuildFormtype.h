@@ -1,9 +1,9 @@
 #pragma once
 #include <QDialog>
 
+class ctlFlexGrid;
 class QLineEdit;
 class QPushButton;
-class QTableWidget;
 
 namespace cardio::results {
 
@@ -15,8 +15,8 @@ public:
 
     void cmdProcess_Click();
 
-    QTableWidget* mfgrdPatient;
-    QLineEdit* txtEntry;      // the in-place editor of the form-type cell
+    ctlFlexGrid* mfgrdPatient;   // the caption row, then one row per exam
+    QLineEdit* txtEntry;         // the grid's editor of the form-type cells
     QPushButton* cmdProcess;
     QPushButton* cmdClose;
 
@@ -25,8 +25,6 @@ protected:
 
 private:
     void Form_Load();
-    void enterCell();
-    void nextRowFromEditor();
 };
 
 } // namespace cardio::results

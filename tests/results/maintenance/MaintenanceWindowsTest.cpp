@@ -1,4 +1,6 @@
 #include "ResultTestSupport.h"
+#include "controls/Typing.h"
+#include "controls/ctlFlexGrid.h"
 #include "platform/ui/FormBehaviour.h"
 #include "requests/ChargeSave.h"
 #include "results/framework/ResultDispatch.h"
@@ -165,24 +167,26 @@ TEST_F(MaintenanceWindowsTest, EditedFormTypeIsStoredAsTypedAndSteersTheDispatch
     run("INSERT INTO Build_File..tbCoHsExam (HsExamID, HsExam, FormType, RevenueID) VALUES ('EX2', 'ECHO', 'A', 'HS')");
     frmBuildFormtype window;
     window.show();
-    ASSERT_EQ(window.mfgrdPatient->rowCount(), 2);
-    const int row = ui::cellText(window.mfgrdPatient, 0, 0) == "EX2" ? 0 : 1;
+    ctlFlexGrid* grid = window.mfgrdPatient;
+    ASSERT_EQ(grid->Rows(), 3) << "the caption row and two exams";
+    EXPECT_EQ(grid->TextMatrix(0, 2).toLower(), QStringLiteral("formtype"));
+    const int row = grid->TextMatrix(1, 0) == "EX2" ? 1 : 2;
 
-    window.mfgrdPatient->setCurrentCell(row, 1);
+    grid->setRow(row);
+    grid->setCol(1);
     EXPECT_FALSE(window.txtEntry->isVisible()) << "the exam name is not edited";
-    window.mfgrdPatient->setCurrentCell(row, 2);
+    grid->setCol(2);
     ASSERT_TRUE(window.txtEntry->isVisible());
-    window.txtEntry->selectAll();
     QTest::keyClicks(window.txtEntry, QStringLiteral(" c"));
-    EXPECT_EQ(ui::cellText(window.mfgrdPatient, row, 2), " c");
+    EXPECT_EQ(grid->TextMatrix(row, 2), " c");
 
     prompts.answer(ui::Answer::No);
     window.cmdProcess_Click();
     EXPECT_EQ(text("SELECT FormType FROM Build_File..tbCoHsExam WHERE HsExamID = 'EX2'"), "A");
     EXPECT_TRUE(window.isVisible());
 
-    window.mfgrdPatient->setCurrentCell(row, 2);
-    window.txtEntry->selectAll();
+    grid->setCol(1);
+    grid->setCol(2);
     QTest::keyClicks(window.txtEntry, QStringLiteral("C "));
     prompts.clear();
     prompts.answer(ui::Answer::Yes);
@@ -214,21 +218,66 @@ TEST_F(MaintenanceWindowsTest, EditedFormTypeIsStoredAsTypedAndSteersTheDispatch
     EXPECT_EQ(RecordingWindow::opened, QStringList{QStringLiteral("frmCombined_VOKT")});
 }
 
+// However the form-type cell is reached (a click, the arrow keys from the exam name or from
+// another row's code, Enter from the row above), the code typed there replaces the old one.
+TEST_F(MaintenanceWindowsTest, TypedFormTypeReplacesTheCodeHoweverItsCellWasReached)
+{
+    run("INSERT INTO Build_File..tbCoHsExam (HsExamID, HsExam, FormType, RevenueID) VALUES ('EX2', 'ECHO', 'A', 'HS')");
+    frmBuildFormtype window;
+    test::showActive(&window);
+    ctlFlexGrid* grid = window.mfgrdPatient;
+    auto* table = grid->findChild<QTableWidget*>();
+    ASSERT_EQ(grid->Rows(), 3);
+    auto click = [&](int row, int col) {
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, table->visualItemRect(table->item(row, col)).center());
+    };
+    auto typeAt = [&](const char* how, const QString& code, int row) {
+        SCOPED_TRACE(how);
+        const QString old = grid->TextMatrix(row, 2);
+        test::type(code);
+        EXPECT_EQ(window.txtEntry->text(), code);
+        EXPECT_EQ(grid->TextMatrix(row, 2), code) << "typed over " << old.toStdString();
+    };
+
+    click(1, 1);
+    ASSERT_FALSE(window.txtEntry->isVisible()) << "the exam name is not edited";
+    test::press(Qt::Key_Right);
+    ASSERT_TRUE(window.txtEntry->isVisible());
+    typeAt("Right from the exam name", QStringLiteral("Q"), 1);
+
+    test::press(Qt::Key_Down);
+    ASSERT_EQ(grid->Row(), 2);
+    typeAt("Down from the row above", QStringLiteral("XQ"), 2);
+    test::press(Qt::Key_Up);
+    ASSERT_EQ(grid->Row(), 1);
+    typeAt("Up from the row below", QStringLiteral("LB"), 1);
+    test::press(Qt::Key_Return);
+    typeAt("Enter in the row above", QStringLiteral("D"), 2);
+    click(1, 2);
+    typeAt("a click", QStringLiteral("E"), 1);
+}
+
+// Enter in the editor moves it one row down, from the last row on to the column's caption; Enter
+// on the grid itself then saves as Process does, and with no exam in the caption row writes nothing.
 TEST_F(MaintenanceWindowsTest, EnterMovesTheEditorDownAndOffTheLastRow)
 {
     run("INSERT INTO Build_File..tbCoHsExam (HsExamID, HsExam, FormType, RevenueID) VALUES ('EX2', 'ECHO', 'A', 'HS')");
     frmBuildFormtype window;
-    window.show();
-    window.mfgrdPatient->setCurrentCell(0, 2);
-    QTest::keyClick(window.txtEntry, Qt::Key_Return);
-    EXPECT_EQ(window.mfgrdPatient->currentRow(), 1);
+    test::showActive(&window);
+    window.mfgrdPatient->setRow(1);
+    window.mfgrdPatient->setCol(2);
+    test::press(Qt::Key_Return);
+    EXPECT_EQ(window.mfgrdPatient->Row(), 2);
     EXPECT_TRUE(window.txtEntry->isVisible());
-    QTest::keyClick(window.txtEntry, Qt::Key_Return);
-    EXPECT_EQ(window.mfgrdPatient->currentRow(), -1);
+    test::press(Qt::Key_Return);
+    EXPECT_EQ(window.mfgrdPatient->Row(), 0) << "the caption of the form-type column";
+    EXPECT_EQ(window.mfgrdPatient->Col(), 2);
     EXPECT_FALSE(window.txtEntry->isVisible());
     prompts.answer(ui::Answer::Yes);
-    window.cmdProcess_Click();
+    test::press(Qt::Key_Return);
+    EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Are you sure you want to save the data?")});
     EXPECT_TRUE(window.isVisible()) << "no exam in the current row: nothing written";
+    EXPECT_EQ(text("SELECT FormType FROM Build_File..tbCoHsExam WHERE HsExamID = 'EX2'"), "A");
 }
 
 // ---------------------------------------------------------------- label-settings launcher

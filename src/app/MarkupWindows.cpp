@@ -1,4 +1,5 @@
 #include "app/MarkupWindows.h"
+#include "platform/hospitaldb/HospitalDatabases.h"
 #include "login/RecordGrid.h"
 #include "platform/database/Connection.h"
 #include "platform/ui/FormBehaviour.h"
@@ -127,6 +128,8 @@ frmMarkupSettings::frmMarkupSettings(QWidget* parent) : QDialog(parent)
     cardio::ui::TypedTextFilter::install(txtDesc, true);
     txtMarkup = new QLineEdit(this);
     txtMarkup->setObjectName(QStringLiteral("txtMarkup"));
+    for (auto [box, column] : {std::pair{txtDesc, "Description"}, std::pair{txtMarkup, "Markup"}})
+        box->setMaxLength(cardio::hospitaldb::columnLength(QStringLiteral("Cardio..tbcoMarkupsettings"), QString::fromLatin1(column)));
     chkActive = new QCheckBox(QStringLiteral("Active"), this);
     chkActive->setObjectName(QStringLiteral("chkActive"));
     auto* options = new QButtonGroup(this);

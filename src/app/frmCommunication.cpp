@@ -1,4 +1,5 @@
 #include "app/frmCommunication.h"
+#include "platform/hospitaldb/HospitalDatabases.h"
 #include "app/MdiMainMenu.h"
 #include "login/RecordGrid.h"
 #include "login/frmTransaction_UserValidation.h"
@@ -60,6 +61,7 @@ frmCommunication::frmCommunication()
     IDnumAndExam->setReadOnly(true);
     cancelreason = new QLineEdit(ReasonForCancellation);
     cancelreason->setObjectName(QStringLiteral("cancelreason"));
+    cancelreason->setMaxLength(cardio::hospitaldb::columnLength(QStringLiteral("Station..tbNurseCommunicationFile"), QStringLiteral("RevokeReason")));
     auto* reason = new QVBoxLayout(ReasonForCancellation);
     reason->addWidget(IDnumAndExam);
     reason->addWidget(new QLabel(QStringLiteral("Reason For Cancellation:"), ReasonForCancellation));

@@ -18,28 +18,23 @@ frmFirstUser::frmFirstUser(std::shared_ptr<cardio::db::Connection> connection, Q
 {
     setObjectName(QStringLiteral("frmFirstUser"));
     setWindowTitle(QStringLiteral("First User"));
-    auto field = [this](const char* name) {
+    auto field = [this](const char* name, bool secret = false) {
         auto* edit = new QLineEdit(this);
         edit->setObjectName(QString::fromLatin1(name));
+        if (secret)
+            edit->setEchoMode(QLineEdit::Password);
         return edit;
     };
+    txtEmployeeID = field("txtEmployeeID");
+    txtLastName = field("txtLastName");
+    txtFirstName = field("txtFirstName");
+    txtMiddleName = field("txtMiddleName");
+    txtPassword = field("txtPassword", true);
+    txtConfirm = field("txtConfirm", true);
     // A name box takes no more than its column holds.
-    auto nameField = [&field](const char* name, const char* column) {
-        QLineEdit* edit = field(name);
-        edit->setMaxLength(cardio::hospitaldb::columnLength(QStringLiteral("Password..tbPasswordMain"), QString::fromLatin1(column)));
-        return edit;
-    };
-    auto secretField = [&field](const char* name) {
-        QLineEdit* edit = field(name);
-        edit->setEchoMode(QLineEdit::Password);
-        return edit;
-    };
-    txtEmployeeID = nameField("txtEmployeeID", "EmployeeId");
-    txtLastName = nameField("txtLastName", "LastName");
-    txtFirstName = nameField("txtFirstName", "FirstName");
-    txtMiddleName = nameField("txtMiddleName", "MiddleName");
-    txtPassword = secretField("txtPassword");
-    txtConfirm = secretField("txtConfirm");
+    for (auto [box, column] : {std::pair{txtEmployeeID, "EmployeeId"}, std::pair{txtLastName, "LastName"},
+                               std::pair{txtFirstName, "FirstName"}, std::pair{txtMiddleName, "MiddleName"}})
+        box->setMaxLength(cardio::hospitaldb::columnLength(QStringLiteral("Password..tbPasswordMain"), QString::fromLatin1(column)));
     // Enter moves on from box to box; in the last one it presses the default Save.
     for (QLineEdit* box : {txtEmployeeID, txtLastName, txtFirstName, txtMiddleName, txtPassword})
         cardio::ui::EnterMovesFocus::install(box);

@@ -1,4 +1,5 @@
 #include "login/frmProgSettings.h"
+#include "platform/hospitaldb/HospitalDatabases.h"
 #include "login/RecordGrid.h"
 #include "platform/ui/FormBehaviour.h"
 #include "platform/ui/Prompts.h"
@@ -44,6 +45,7 @@ frmProgSettings::frmProgSettings(QWidget* parent) : QDialog(parent)
     txtCode->setObjectName(QStringLiteral("txtCode"));
     txtDescription = new QLineEdit(fmeProperties);
     txtDescription->setObjectName(QStringLiteral("txtDescription"));
+    txtDescription->setMaxLength(cardio::hospitaldb::columnLength(QStringLiteral("Cardio..tbHeartUserSettings"), QStringLiteral("Description")));
     chkStatus = new QCheckBox(QStringLiteral("&Active"), fmeProperties);
     chkStatus->setObjectName(QStringLiteral("chkStatus"));
     auto* form = new QFormLayout(fmeProperties);

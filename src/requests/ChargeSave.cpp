@@ -3,6 +3,7 @@
 #include "platform/database/Connection.h"
 #include "platform/database/Money.h"
 #include "platform/hospitaldb/Counters.h"
+#include "platform/hospitaldb/HospitalDatabases.h"
 #include "requests/ChargeRates.h"
 #include "requests/clsPackage.h"
 #include "shared/Globals.h"
@@ -228,6 +229,16 @@ std::optional<QString> amountRefusal(const QString& amount, const QString& what,
         .arg(row).arg(what, amount.trimmed());
 }
 
+std::optional<QString> remarkRefusal(const QString& remark, const QString& table)
+{
+    const int most = hospitaldb::columnLength(table, QStringLiteral("Remarks"));
+    if (most <= 0 || remark.size() <= most)
+        return std::nullopt;
+    return QStringLiteral("The remarks are too long: with the supervisor's note they take %1 characters, and at most %2 are kept.")
+        .arg(remark.size())
+        .arg(most);
+}
+
 std::optional<ChargeRefusal> checkChargeLines(const ChargeRequest& request)
 {
     if (request.lines.empty() || request.lines.front().description.trimmed().isEmpty())
@@ -241,6 +252,8 @@ std::optional<ChargeRefusal> checkChargeLines(const ChargeRequest& request)
     if (const auto row = codelessLine(request.lines))
         return ChargeRefusal{codelessLineText(*row), QStringLiteral("Message")};
     if (const auto refusal = valueRefusal(request))
+        return ChargeRefusal{*refusal, QStringLiteral("Message")};
+    if (const auto refusal = remarkRefusal(request.remark, QStringLiteral("Cardio..tbHrtMaster")))
         return ChargeRefusal{*refusal, QStringLiteral("Message")};
     return std::nullopt;
 }

@@ -48,6 +48,9 @@ struct ChargeRefusal {
 // charged.
 std::optional<QString> quantityRefusal(const QString& quantity, int row);
 std::optional<QString> amountRefusal(const QString& amount, const QString& what, int row);
+// The refusal of a remark, with the supervisor's note the save adds to it, longer than the
+// Remarks column of `table` holds; nothing when it fits.
+std::optional<QString> remarkRefusal(const QString& remark, const QString& table);
 
 // The checks made before anything is written: an empty grid, a zero price, a line without
 // a code among the lines.

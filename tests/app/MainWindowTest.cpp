@@ -737,6 +737,26 @@ protected:
     }
 };
 
+// A text box of the maintenance windows takes, as typed, no more than its column holds: the
+// save never meets the database's own refusal of a longer text.
+TEST_F(NurseRequestTest, TheMaintenanceBoxesTakeNoMoreThanTheirColumnsHold)
+{
+    frmMarkupSettings markups;
+    markups.cmdAdd->click();
+    frmProgSettings rights;
+    rights.cmdAdd->click();
+    const struct {
+        QLineEdit* box;
+        int kept;
+    } boxes[] = {{markups.txtDesc, 100}, {markups.txtMarkup, 20}, {rights.txtDescription, 100}, {list().cancelreason, 200}};
+    for (const auto& b : boxes) {
+        SCOPED_TRACE(b.box->objectName().toStdString());
+        b.box->setFocus();
+        QTest::keyClicks(b.box, QString(b.kept + 40, QLatin1Char('7')));
+        EXPECT_EQ(b.box->text(), QString(b.kept, QLatin1Char('7')));
+    }
+}
+
 TEST_F(NurseRequestTest, ListShowsTheWaitingRequestsWithTheirColours)
 {
     window().cmdCommunication->click();

@@ -463,6 +463,16 @@ TEST_F(ProgramTemplates, ATreadmillPrintKeepsTheReadersNameWithItsTitleOnOnePage
         const int titlePage = printed->pageOf(top + title.y() + title.height() - 0.5);
         EXPECT_EQ(namePage, titlePage) << line << " lines of remarks";
         lastPage = titlePage;
+        if (lastPage == 1) {
+            // The print itself: page 2 starts with the name, above its title.
+            QTemporaryDir dir;
+            const QString pdf = dir.filePath(QStringLiteral("treadmill.pdf"));
+            report::exportPdf(*printed, pdf);
+            const QStringList pages = test::readPdfText(pdf).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+            ASSERT_EQ(pages.size(), 2);
+            EXPECT_FALSE(pages[0].contains(QStringLiteral("REYES"))) << pages[0].toStdString();
+            EXPECT_TRUE(pages[1].contains(QRegularExpression(QStringLiteral("DR\\.\\s+ANA\\s+REYES\\s+Cardiologist")))) << pages[1].toStdString();
+        }
     }
     EXPECT_EQ(lastPage, 1) << "the remarks never pushed the signature to page 2";
 }

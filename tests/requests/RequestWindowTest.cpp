@@ -408,6 +408,26 @@ TEST_F(RequestWindowTest, RefusesQuantitiesAndPricesThatAreNotAChargeAndWritesNo
     gblIsAllowReaderFeeEntry = false;
 }
 
+// A remark that, with the supervisor's note the save adds, is longer than a request keeps is
+// refused with its length before anything is written; one that fits is saved whole.
+TEST_F(RequestWindowTest, ARemarkLongerThanTheRequestKeepsIsRefusedWithItsLength)
+{
+    enterLine(QStringLiteral("HS"), QStringLiteral("HS001"));
+    w().CommentRemarks->setFocus();
+    QTest::keyClicks(w().CommentRemarks, QString(240, QLatin1Char('R')));
+    prompts.clear();
+    EXPECT_FALSE(w().Save_request());
+    ASSERT_EQ(prompts.asked().size(), 1);
+    const QString refusal = prompts.asked()[0].text;
+    EXPECT_TRUE(refusal.startsWith(QStringLiteral("The remarks are too long: with the supervisor's note they take 2"))) << refusal.toStdString();
+    EXPECT_TRUE(refusal.endsWith(QStringLiteral("characters, and at most 250 are kept."))) << refusal.toStdString();
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbHrtMaster")).toInt(), 0);
+
+    w().CommentRemarks->setPlainText(QString(200, QLatin1Char('R')));
+    ASSERT_TRUE(w().Save_request()) << prompts.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(value(QStringLiteral("SELECT Remarks FROM Cardio..tbHrtMaster")).toString().startsWith(QString(200, QLatin1Char('R'))));
+}
+
 // A Stat surcharge that raises a line past the most an amount can be is refused at the save
 // as too large, and nothing is written.
 TEST_F(RequestWindowTest, AnAmountASurchargeRaisesPastTheLimitIsRefusedAsTooLarge)

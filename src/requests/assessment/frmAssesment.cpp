@@ -943,6 +943,10 @@ bool frmAssesment::SaveAssessment()
         Prompts::show(refusal->text, refusal->caption, Icon::Information);
         return false;
     }
+    if (const auto refusal = rq::remarkRefusal(remarks, QStringLiteral("Billing..tbCashAssessment"))) {
+        Prompts::show(*refusal, QStringLiteral("Message"), Icon::Information);
+        return false;
+    }
     if (gblIsAllowValidate) {
         frmTransaction_UserValidation::instance().exec();
         if (gblValidatedUser.trimmed().isEmpty())

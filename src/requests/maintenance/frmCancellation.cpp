@@ -1,4 +1,5 @@
 #include "requests/maintenance/frmCancellation.h"
+#include "platform/hospitaldb/HospitalDatabases.h"
 #include "login/RecordGrid.h"
 #include "platform/ui/SessionWindow.h"
 
@@ -137,6 +138,7 @@ frmCancellation::frmCancellation(QWidget* parent) : QDialog(parent)
     chkSelectAll->setObjectName(QStringLiteral("chkSelectAll"));
     txtReason = new QLineEdit(this);
     txtReason->setObjectName(QStringLiteral("txtReason"));
+    txtReason->setMaxLength(cardio::hospitaldb::columnLength(QStringLiteral("Cardio..tbHrtMaster"), QStringLiteral("reasoncancellation")));
     auto* reasonFrame = new QGroupBox(QStringLiteral("Reason for Cancellation"), this);
     (new QVBoxLayout(reasonFrame))->addWidget(txtReason);
     cmdCancel = cardio::ui::newButton(QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"));

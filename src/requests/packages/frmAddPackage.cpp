@@ -1,4 +1,5 @@
 #include "requests/packages/frmAddPackage.h"
+#include "platform/hospitaldb/HospitalDatabases.h"
 
 #include "controls/ctlGrid.h"
 #include "login/RecordGrid.h"
@@ -100,6 +101,7 @@ frmAddPackage::frmAddPackage(QWidget* parent) : QDialog(parent)
 
     auto* editPage = new QWidget(tabPackage);
     txtPCode = newField(editPage, "txtPCode", false);
+    txtPCode->setMaxLength(cardio::hospitaldb::columnLength(QStringLiteral("Cardio..tbHrtPackageList"), QStringLiteral("PackageID")));
     txtPDesc = newField(editPage, "txtPDesc", false);
     txtPackageAmount = newField(editPage, "txtPackageAmount", false);
     txtGross = newField(editPage, "txtGross", false);

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTest>
 #include <QTextDocument>
 #include <QGroupBox>
 #include <QTimer>
@@ -221,7 +222,17 @@ TEST_F(AssessmentWindowTest, RefusedSavesWriteNothing)
     EXPECT_FALSE(w().SaveAssessment());
     EXPECT_TRUE(prompts.wasAsked(QStringLiteral("You cannot post a negative amount. Please check your entry.")));
 
+    // Remarks that, with the supervisor's note, pass what an assessment keeps.
     grid().SetCellText(1, 7, QStringLiteral("400.00"));
+    w().CommentRemarks->setFocus();
+    QTest::keyClicks(w().CommentRemarks, QString(240, QLatin1Char('R')));
+    prompts.clear();
+    EXPECT_FALSE(w().SaveAssessment());
+    ASSERT_EQ(prompts.asked().size(), 1);
+    EXPECT_TRUE(prompts.asked()[0].text.startsWith(QStringLiteral("The remarks are too long: with the supervisor's note they take 2")))
+        << prompts.asked()[0].text.toStdString();
+    w().CommentRemarks->clear();
+
     w().txtDoctor->clear();
     emit w().cmdSave->clicked();
     EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Pls. supply requesting doctor.")));

@@ -240,6 +240,22 @@ TEST_F(CancellationTest, CancelsTaggedLinesWithTheReasonBillReversalsNurseRowsAn
 
 // Lines that another workstation resulted or revoked after this slip was shown: the resulted
 // one keeps its result and its charge, the revoked one is credited once only.
+// The reason box takes, as typed, no more than the request keeps: a long reason is saved
+// whole up to that length, never refused by the database.
+TEST_F(CancellationTest, TheReasonTakesNoMoreThanTheRequestKeeps)
+{
+    w().toggleTag(rowOf(QStringLiteral("R1")));
+    w().txtReason->clear();
+    w().txtReason->setFocus();
+    QTest::keyClicks(w().txtReason, QString(240, QLatin1Char('W')));
+    EXPECT_EQ(w().txtReason->text(), QString(200, QLatin1Char('W')));
+    prompts.answer(Answer::Yes);
+    w().cmdCancel_Click();
+    EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Request/s successfully revoked."))) << prompts.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(value(QStringLiteral("SELECT reasoncancellation FROM Cardio..tbHrtMaster WHERE RequestNum = 'R1'")).toString(),
+              QString(200, QLatin1Char('W')));
+}
+
 TEST_F(CancellationTest, LinesResultedOrRevokedElsewhereSinceTheSlipWasShownAreLeftAsTheyStand)
 {
     w().toggleTag(rowOf(QStringLiteral("R1")));

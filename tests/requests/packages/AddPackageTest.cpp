@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 
 using namespace cardio;
 
@@ -104,6 +105,15 @@ TEST_F(AddPackageTest, KeepsThePackagesLinesAndLoadsThemBack)
     again->Search_Package(QStringLiteral("PK1"));
     EXPECT_EQ(again->grdInput->CellText(1, frmAddPackage::ColItem), QStringLiteral("EX1"));
     EXPECT_EQ(again->grdInput->CellText(2, frmAddPackage::ColDescription), QStringLiteral("ECG"));
+}
+
+// A new package's code takes, as typed, no more than its lines keep.
+TEST_F(AddPackageTest, ANewPackagesCodeTakesNoMoreThanItsLinesKeep)
+{
+    w->cmdAdd_Click();
+    w->txtPCode->setFocus();
+    QTest::keyClicks(w->txtPCode, QString(30, QLatin1Char('P')));
+    EXPECT_EQ(w->txtPCode->text(), QString(20, QLatin1Char('P')));
 }
 
 TEST_F(AddPackageTest, AnItemTwiceIsRefusedButALineIsNoDuplicateOfItself)

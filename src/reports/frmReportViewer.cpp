@@ -260,8 +260,7 @@ void frmReportViewer::showWholeLayout()
         error = m_layout->error;
     }
     m_layout.reset();
-    const Action action = m_waiting;
-    const QString file = m_waitingFile;
+    const QList<Waiting> waiting = m_waiting;
     stopWaiting();
     try {
         if (error)
@@ -271,7 +270,17 @@ void frmReportViewer::showWholeLayout()
         failed(e);
         return;
     }
-    perform(action, file);
+    // A print that closes the window closes it once every other press is done.
+    bool closes = false;
+    const QPointer<frmReportViewer> window(this);
+    for (const Waiting& w : waiting) {
+        if (!window || !isVisible())
+            return;
+        closes = closes || w.action == Action::PrintAndClose;
+        perform(w.action == Action::PrintAndClose ? Action::Print : w.action, w.file);
+    }
+    if (closes && window)
+        close();
 }
 
 void frmReportViewer::stopWholeLayout()
@@ -305,10 +314,8 @@ void frmReportViewer::printReport() { onWholeReport(Action::Print, imgPrint); }
 void frmReportViewer::exportReport(bool spreadsheet)
 {
     QAbstractButton* button = spreadsheet ? imgExcel : imgRTF;
-    if (m_waitingButton == button) {
-        stopWaiting();
+    if (waits(button))
         return;
-    }
     // Without a report there is nothing to export.
     if (!crViewer1->reportSource() && !m_layout)
         return;
@@ -320,30 +327,29 @@ void frmReportViewer::exportReport(bool spreadsheet)
 
 void frmReportViewer::onWholeReport(Action action, QAbstractButton* button, const QString& file)
 {
-    const bool pressedAgain = m_waitingButton == button;
-    stopWaiting();
-    if (pressedAgain)
-        return;
     if (!m_layout) {
         perform(action, file);
         return;
     }
-    m_waiting = action;
-    m_waitingButton = button;
-    m_waitingFile = file;
+    if (waits(button))
+        return;
+    m_waiting.append({action, button, file});
     button->setDown(true);
     setCursor(Qt::BusyCursor);
 }
 
+bool frmReportViewer::waits(const QAbstractButton* button) const
+{
+    return std::any_of(m_waiting.cbegin(), m_waiting.cend(), [button](const Waiting& w) { return w.button == button; });
+}
+
 void frmReportViewer::stopWaiting()
 {
-    if (m_waitingButton)
-        m_waitingButton->setDown(false);
-    if (m_waiting != Action::None)
+    for (const Waiting& w : std::as_const(m_waiting))
+        w.button->setDown(false);
+    if (!m_waiting.isEmpty())
         unsetCursor();
-    m_waiting = Action::None;
-    m_waitingButton = nullptr;
-    m_waitingFile.clear();
+    m_waiting.clear();
 }
 
 void frmReportViewer::perform(Action action, const QString& file)
@@ -366,7 +372,7 @@ void frmReportViewer::perform(Action action, const QString& file)
 
 void frmReportViewer::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape && m_waiting != Action::None) {
+    if (event->key() == Qt::Key_Escape && !m_waiting.isEmpty()) {
         stopWaiting();
         event->accept();
         return;

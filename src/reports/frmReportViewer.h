@@ -69,8 +69,10 @@ private:
     void printReport();
     void exportReport(bool spreadsheet);
     // Does an action on the whole report: at once when it is shown, otherwise once it is laid
-    // out, while the button pressed stays down. Pressed again, it gives up the wait.
+    // out, while the button pressed stays down. Every button pressed meanwhile waits its turn;
+    // a button pressed again while it waits (a double click) asks nothing more.
     void onWholeReport(Action action, QAbstractButton* button, const QString& file = {});
+    bool waits(const QAbstractButton* button) const;
     void perform(Action action, const QString& file);
     void stopWaiting();
 
@@ -83,7 +85,11 @@ private:
     // of it without waiting, and the thread finishes alone.
     struct WholeLayout;
     std::shared_ptr<WholeLayout> m_layout;
-    Action m_waiting = Action::None;
-    QAbstractButton* m_waitingButton = nullptr;
-    QString m_waitingFile;   // the file an export waits to write
+    // The actions that wait for the whole report, in the order their buttons were pressed.
+    struct Waiting {
+        Action action;
+        QAbstractButton* button;
+        QString file;   // the file an export writes
+    };
+    QList<Waiting> m_waiting;
 };

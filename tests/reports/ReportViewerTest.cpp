@@ -422,35 +422,88 @@ TEST_F(ReportViewer, AViewerClosedWhileItPrintsClosesOnceEveryPageIsPrinted)
     EXPECT_TRUE(prompts.printed()[0].contains(QStringLiteral("20002 requests, total 201,520.50")));
 }
 
-// Esc, or the waiting button pressed again, gives up the wait: the window stays open, and
-// nothing is printed once the report is laid out.
-TEST_F(ReportViewer, EscOrTheButtonPressedAgainGivesUpWaitingToPrint)
+// Esc gives up the wait: the window stays open, and nothing is printed once the report is
+// laid out.
+TEST_F(ReportViewer, EscGivesUpWaitingToPrint)
 {
     addRequests(20000);
-    const struct {
+    test::ViewerRecorder viewers([&](frmReportViewer* viewer) {
+        viewer->imgPrint->click();
+        ASSERT_TRUE(viewer->crViewer1->isPreview()) << "the layout was done before the wait could be given up";
+        ASSERT_TRUE(viewer->imgPrint->isDown());
+        QTest::keyClick(viewer, Qt::Key_Escape);
+        EXPECT_FALSE(viewer->imgPrint->isDown());
+        EXPECT_NE(viewer->cursor().shape(), Qt::BusyCursor);
+        EXPECT_TRUE(QTest::qWaitFor([viewer] { return !viewer->crViewer1->isPreview(); }, 120000));
+        QTest::qWait(20);
+        EXPECT_TRUE(viewer->isVisible());
+    });
+    openListing();
+    modRedurIzadi::ShowReport(false, QStringLiteral("March"), false);
+    ASSERT_EQ(viewers.shown().size(), 1);
+    EXPECT_TRUE(prompts.printed().isEmpty());
+}
+
+// Every press of a print or export button while the layout is under way is done once it ends,
+// in the order pressed; a double click is one press.
+TEST_F(ReportViewer, EveryPressWhileTheReportIsLaidOutIsDoneOnceItEnds)
+{
+    addRequests(20000);
+    const QString sheet = folder.filePath(QStringLiteral("pressed.xlsx"));
+    const struct Case {
         const char* name;
-        std::function<void(frmReportViewer*)> giveUp;
-    } ways[] = {
-        {"Esc", [](frmReportViewer* viewer) { QTest::keyClick(viewer, Qt::Key_Escape); }},
-        {"pressed again", [](frmReportViewer* viewer) { viewer->imgPrint->click(); }},
+        std::function<void(frmReportViewer*)> press;
+        int prints;
+        bool sheetWritten;
+        bool closes;
+    } cases[] = {
+        // As the window system gives it: press, release, press, double click, release.
+        {"a double click on the printer picture",
+         [](frmReportViewer* v) {
+             QTest::mouseDClick(v->windowHandle(), Qt::LeftButton, {}, v->imgPrint->mapTo(v, v->imgPrint->rect().center()));
+         },
+         1, false, false},
+        {"the picture, then Print",
+         [](frmReportViewer* v) {
+             QTest::mouseClick(v->imgPrint, Qt::LeftButton);
+             QTest::mouseClick(v->cmdPrint, Qt::LeftButton);
+         },
+         2, false, true},
+        {"Print, then the spreadsheet",
+         [](frmReportViewer* v) {
+             QTest::mouseClick(v->cmdPrint, Qt::LeftButton);
+             QTest::mouseClick(v->imgExcel, Qt::LeftButton);
+         },
+         1, true, true},
     };
-    for (const auto& way : ways) {
+    for (const Case& c : cases) {
+        QFile::remove(sheet);
+        prompts.fileName(sheet);
+        const qsizetype printedBefore = prompts.printed().size();
+        bool pressedWhileLaidOut = false;
+        bool stayedOpen = false;
         test::ViewerRecorder viewers([&](frmReportViewer* viewer) {
-            viewer->imgPrint->click();
-            ASSERT_TRUE(viewer->crViewer1->isPreview()) << "the layout was done before the wait could be given up";
-            ASSERT_TRUE(viewer->imgPrint->isDown()) << way.name;
-            way.giveUp(viewer);
-            EXPECT_FALSE(viewer->imgPrint->isDown()) << way.name;
-            EXPECT_NE(viewer->cursor().shape(), Qt::BusyCursor) << way.name;
-            EXPECT_TRUE(QTest::qWaitFor([viewer] { return !viewer->crViewer1->isPreview(); }, 120000)) << way.name;
-            QTest::qWait(20);
-            EXPECT_TRUE(viewer->isVisible()) << way.name;
+            const QPointer<frmReportViewer> shown(viewer);
+            viewer->cmdMore->click();
+            QCoreApplication::processEvents();   // the panel is laid out, its buttons given their size
+            c.press(viewer);
+            pressedWhileLaidOut = viewer->crViewer1->isPreview();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !shown || (!shown->crViewer1->isPreview() && !shown->imgPrint->isDown()); }, 120000))
+                << c.name;
+            QTest::qWait(50);
+            stayedOpen = shown && shown->isVisible();
         });
         openListing();
         modRedurIzadi::ShowReport(false, QStringLiteral("March"), false);
-        ASSERT_EQ(viewers.shown().size(), 1) << way.name;
+        ASSERT_EQ(viewers.shown().size(), 1) << c.name;
+        EXPECT_TRUE(pressedWhileLaidOut) << c.name << ": the layout was done before the presses";
+        EXPECT_EQ(prompts.printed().size() - printedBefore, c.prints) << c.name;
+        EXPECT_EQ(QFileInfo::exists(sheet), c.sheetWritten) << c.name;
+        EXPECT_EQ(stayedOpen, !c.closes) << c.name;
+        for (qsizetype i = printedBefore; i < prompts.printed().size(); ++i)
+            EXPECT_TRUE(prompts.printed()[i].contains(QStringLiteral("20002 requests, total 201,520.50"))) << c.name;
     }
-    EXPECT_TRUE(prompts.printed().isEmpty());
+    EXPECT_TRUE(prompts.asked().isEmpty());
 }
 
 // While a report of 20,000 rows is laid out after its first page, the window keeps answering:

@@ -14,8 +14,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QStyle>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -78,9 +80,15 @@ frmReportViewer::frmReportViewer(QWidget* parent) : QDialog(parent)
     lblPrinted->setAlignment(Qt::AlignCenter);
     lblPrinted->hide();
 
+    prgPrint = new QProgressBar(this);
+    prgPrint->setObjectName(QStringLiteral("prgPrint"));
+    prgPrint->setFormat(QStringLiteral("Printing page %v of %m"));
+    prgPrint->hide();
+
     auto* buttons = new QHBoxLayout();
     buttons->addWidget(cmdPrint);
     buttons->addWidget(cmdMore);
+    buttons->addWidget(prgPrint);
     buttons->addStretch(1);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -274,7 +282,7 @@ void frmReportViewer::showWholeLayout()
     bool closes = false;
     const QPointer<frmReportViewer> window(this);
     for (const Waiting& w : waiting) {
-        if (!window || !isVisible())
+        if (!window || !isVisible() || m_closeAsked)
             return;
         closes = closes || w.action == Action::PrintAndClose;
         perform(w.action == Action::PrintAndClose ? Action::Print : w.action, w.file);
@@ -358,7 +366,7 @@ void frmReportViewer::perform(Action action, const QString& file)
         // A file that cannot be written ends the export without a message.
         try {
             if (action == Action::Print || action == Action::PrintAndClose)
-                Prompts::print(*document);
+                print(*document);
             else if (action == Action::Spreadsheet)
                 cardio::report::exportSpreadsheet(*document, file);
             else if (action == Action::RichText)
@@ -370,8 +378,35 @@ void frmReportViewer::perform(Action action, const QString& file)
         close();
 }
 
+void frmReportViewer::print(cardio::report::ReportDocument& document)
+{
+    // Every other control stays still: the document shown is the one printed.
+    const QList<QWidget*> still{cmdPrint, cmdMore, pctMore, crViewer1};
+    for (QWidget* control : still)
+        control->setEnabled(false);
+    prgPrint->setValue(0);
+    prgPrint->show();
+    m_printing = true;
+    {
+        const cardio::ui::PrintWatch watch(this, [this](int printed, int count) {
+            prgPrint->setMaximum(count);
+            prgPrint->setValue(printed);
+        });
+        Prompts::print(document);
+    }
+    m_printing = false;
+    prgPrint->hide();
+    for (QWidget* control : still)
+        control->setEnabled(true);
+}
+
 void frmReportViewer::keyPressEvent(QKeyEvent* event)
 {
+    if (event->key() == Qt::Key_Escape && m_printing) {
+        cardio::ui::PrintWatch::current()->stop();
+        event->accept();
+        return;
+    }
     if (event->key() == Qt::Key_Escape && !m_waiting.isEmpty()) {
         stopWaiting();
         event->accept();
@@ -382,6 +417,13 @@ void frmReportViewer::keyPressEvent(QKeyEvent* event)
 
 void frmReportViewer::done(int result)
 {
+    // The printed document stays until its print has ended, after the page under way.
+    if (m_printing) {
+        cardio::ui::PrintWatch::current()->stop();
+        m_closeAsked = true;
+        QTimer::singleShot(0, this, [this, result] { done(result); });
+        return;
+    }
     stopWaiting();
     stopWholeLayout();
     // A long report takes a while to free: not on the window's thread.

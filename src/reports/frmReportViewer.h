@@ -5,6 +5,7 @@
 
 class QAbstractButton;
 class QLabel;
+class QProgressBar;
 class QPushButton;
 class QToolButton;
 class QWidget;
@@ -47,9 +48,11 @@ public:
     QToolButton* imgExcel = nullptr;
     QToolButton* imgRTF = nullptr;
     QLabel* lblPrinted = nullptr;
+    QProgressBar* prgPrint = nullptr;   // the pages printed, while a print is under way
 
 protected:
-    // Esc gives up waiting for the whole report before it closes the window.
+    // Esc stops a print under way, or gives up waiting for the whole report, before it closes
+    // the window.
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
@@ -74,11 +77,16 @@ private:
     void onWholeReport(Action action, QAbstractButton* button, const QString& file = {});
     bool waits(const QAbstractButton* button) const;
     void perform(Action action, const QString& file);
+    // Prints the report shown, with its pages counted as they print; while it prints the window
+    // takes only Esc, which stops the print, and its close box, which stops it and closes.
+    void print(cardio::report::ReportDocument& document);
     void stopWaiting();
 
     bool m_showGroupTree = false;
     bool m_directPrint = false;
     bool m_loaded = false;
+    bool m_printing = false;
+    bool m_closeAsked = false;   // while a print ends: no other press is done
     std::shared_ptr<cardio::report::Report> m_report;
     const cardio::report::Report* m_loadedReport = nullptr;   // the current report when this window loaded
     // The whole report being laid out on a layout thread, shared with it: the window lets go

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -388,38 +389,66 @@ TEST_F(ReportViewer, PrintPressedAtTheFirstPageWaitsWithoutHoldingTheWindowThenP
     EXPECT_TRUE(prompts.printed()[0].contains(QStringLiteral("20002 requests, total 201,520.50")));
 }
 
-// A viewer asked to close while its report is printed stays open until the last page is
-// painted, then closes: the print never loses the report it paints.
-TEST_F(ReportViewer, AViewerClosedWhileItPrintsClosesOnceEveryPageIsPrinted)
+// While a long report prints, the window shows the pages printed, and Esc stops the print
+// (the window stays open) or the close box stops it and closes the window: after the page under
+// way, within the bound, and nothing is printed.
+TEST_F(ReportViewer, EscOrTheCloseBoxStopsAPrintUnderWay)
 {
     addRequests(20000);
-    openListing();
-    bool askedWhilePrinting = false;
-    bool stayedOpen = false;
-    bool closedAfter = false;
-    test::ViewerRecorder viewers([&](frmReportViewer* viewer) {
-        QPointer<frmReportViewer> shown(viewer);
-        QTimer closer;
-        closer.setInterval(5);
-        QObject::connect(&closer, &QTimer::timeout, [&] {
-            if (askedWhilePrinting || !prompts.printing())
-                return;
-            askedWhilePrinting = true;
-            shown->close();
+    const struct Case {
+        const char* name;
+        std::function<void(frmReportViewer*)> stop;
+        bool closes;
+    } cases[] = {
+        {"Esc", [](frmReportViewer* viewer) { QTest::keyClick(viewer, Qt::Key_Escape); }, false},
+        {"the close box", [](frmReportViewer* viewer) { viewer->close(); }, true},
+    };
+    for (const Case& c : cases) {
+        QString progress;
+        int printedAtStop = -1;
+        int lastPrinted = -1;
+        qint64 stopTook = -1;
+        bool stayedOpen = false;
+        test::ViewerRecorder viewers([&](frmReportViewer* viewer) {
+            const QPointer<frmReportViewer> shown(viewer);
+            ASSERT_TRUE(QTest::qWaitFor([viewer] { return !viewer->crViewer1->isPreview(); }, 120000)) << c.name;
+            const int pages = viewer->crViewer1->pageCount();
+            QObject::connect(viewer->prgPrint, &QProgressBar::valueChanged, [&](int printed) { lastPrinted = printed; });
+            QElapsedTimer stopping;
+            QTimer stopper;
+            stopper.setInterval(5);
+            QObject::connect(&stopper, &QTimer::timeout, [&] {
+                if (printedAtStop >= 0 || !prompts.printing() || !shown->prgPrint->isVisible() || shown->prgPrint->value() < 2)
+                    return;
+                progress = shown->prgPrint->text();
+                printedAtStop = shown->prgPrint->value();
+                stopping.start();
+                c.stop(shown);
+            });
+            stopper.start();
+            viewer->cmdMore->click();
+            QCoreApplication::processEvents();   // the panel is laid out, its buttons given their size
+            QTest::mouseClick(viewer->imgPrint, Qt::LeftButton);
+            stopTook = stopping.isValid() ? stopping.elapsed() : -1;
+            EXPECT_GT(pages, 100) << c.name;
+            EXPECT_EQ(progress, QStringLiteral("Printing page %1 of %2").arg(printedAtStop).arg(pages)) << c.name;
+            if (c.closes)
+                EXPECT_TRUE(QTest::qWaitFor([&] { return !shown || !shown->isVisible(); }, 5000)) << c.name;
+            QTest::qWait(20);
             stayedOpen = shown && shown->isVisible();
+            if (stayedOpen)
+                EXPECT_FALSE(shown->prgPrint->isVisible()) << c.name;
         });
-        closer.start();
-        QTimer::singleShot(0, viewer->imgPrint, [viewer] { viewer->imgPrint->click(); });
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !prompts.printed().isEmpty(); }, 120000)) << "nothing was printed";
-        closedAfter = QTest::qWaitFor([&] { return !shown || !shown->isVisible(); }, 5000);
-    });
-    modRedurIzadi::ShowReport(false, QStringLiteral("March"), false);
-    ASSERT_EQ(viewers.shown().size(), 1);
-    EXPECT_TRUE(askedWhilePrinting) << "the window was never asked to close while it printed";
-    EXPECT_TRUE(stayedOpen) << "the window closed while its report was printed";
-    EXPECT_TRUE(closedAfter) << "the window did not close once the report was printed";
-    ASSERT_EQ(prompts.printed().size(), 1);
-    EXPECT_TRUE(prompts.printed()[0].contains(QStringLiteral("20002 requests, total 201,520.50")));
+        openListing();
+        modRedurIzadi::ShowReport(false, QStringLiteral("March"), false);
+        ASSERT_EQ(viewers.shown().size(), 1) << c.name;
+        ASSERT_GE(printedAtStop, 2) << c.name << ": the print was never stopped";
+        EXPECT_LE(lastPrinted - printedAtStop, 1) << c.name << ": the print went on for " << lastPrinted - printedAtStop << " pages";
+        EXPECT_LE(stopTook, test::kWindowAnswersWithin) << c.name << ": the print took " << stopTook << " ms to stop";
+        EXPECT_EQ(stayedOpen, !c.closes) << c.name;
+    }
+    EXPECT_TRUE(prompts.printed().isEmpty());
+    EXPECT_EQ(prompts.stoppedPrints(), 2);
 }
 
 // Esc gives up the wait: the window stays open, and nothing is printed once the report is

@@ -14,8 +14,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QStyle>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -78,9 +80,15 @@ frmReportViewer::frmReportViewer(QWidget* parent) : QDialog(parent)
     lblPrinted->setAlignment(Qt::AlignCenter);
     lblPrinted->hide();
 
+    prgPrint = new QProgressBar(this);
+    prgPrint->setObjectName(QStringLiteral("prgPrint"));
+    prgPrint->setFormat(QStringLiteral("Printing page %v of %m"));
+    prgPrint->hide();
+
     auto* buttons = new QHBoxLayout();
     buttons->addWidget(cmdPrint);
     buttons->addWidget(cmdMore);
+    buttons->addWidget(prgPrint);
     buttons->addStretch(1);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -260,8 +268,7 @@ void frmReportViewer::showWholeLayout()
         error = m_layout->error;
     }
     m_layout.reset();
-    const Action action = m_waiting;
-    const QString file = m_waitingFile;
+    const QList<Waiting> waiting = m_waiting;
     stopWaiting();
     try {
         if (error)
@@ -271,7 +278,17 @@ void frmReportViewer::showWholeLayout()
         failed(e);
         return;
     }
-    perform(action, file);
+    // A print that closes the window closes it once every other press is done.
+    bool closes = false;
+    const QPointer<frmReportViewer> window(this);
+    for (const Waiting& w : waiting) {
+        if (!window || !isVisible() || m_closeAsked)
+            return;
+        closes = closes || w.action == Action::PrintAndClose;
+        perform(w.action == Action::PrintAndClose ? Action::Print : w.action, w.file);
+    }
+    if (closes && window)
+        close();
 }
 
 void frmReportViewer::stopWholeLayout()
@@ -305,10 +322,8 @@ void frmReportViewer::printReport() { onWholeReport(Action::Print, imgPrint); }
 void frmReportViewer::exportReport(bool spreadsheet)
 {
     QAbstractButton* button = spreadsheet ? imgExcel : imgRTF;
-    if (m_waitingButton == button) {
-        stopWaiting();
+    if (waits(button))
         return;
-    }
     // Without a report there is nothing to export.
     if (!crViewer1->reportSource() && !m_layout)
         return;
@@ -320,30 +335,29 @@ void frmReportViewer::exportReport(bool spreadsheet)
 
 void frmReportViewer::onWholeReport(Action action, QAbstractButton* button, const QString& file)
 {
-    const bool pressedAgain = m_waitingButton == button;
-    stopWaiting();
-    if (pressedAgain)
-        return;
     if (!m_layout) {
         perform(action, file);
         return;
     }
-    m_waiting = action;
-    m_waitingButton = button;
-    m_waitingFile = file;
+    if (waits(button))
+        return;
+    m_waiting.append({action, button, file});
     button->setDown(true);
     setCursor(Qt::BusyCursor);
 }
 
+bool frmReportViewer::waits(const QAbstractButton* button) const
+{
+    return std::any_of(m_waiting.cbegin(), m_waiting.cend(), [button](const Waiting& w) { return w.button == button; });
+}
+
 void frmReportViewer::stopWaiting()
 {
-    if (m_waitingButton)
-        m_waitingButton->setDown(false);
-    if (m_waiting != Action::None)
+    for (const Waiting& w : std::as_const(m_waiting))
+        w.button->setDown(false);
+    if (!m_waiting.isEmpty())
         unsetCursor();
-    m_waiting = Action::None;
-    m_waitingButton = nullptr;
-    m_waitingFile.clear();
+    m_waiting.clear();
 }
 
 void frmReportViewer::perform(Action action, const QString& file)
@@ -352,7 +366,7 @@ void frmReportViewer::perform(Action action, const QString& file)
         // A file that cannot be written ends the export without a message.
         try {
             if (action == Action::Print || action == Action::PrintAndClose)
-                Prompts::print(*document);
+                print(*document);
             else if (action == Action::Spreadsheet)
                 cardio::report::exportSpreadsheet(*document, file);
             else if (action == Action::RichText)
@@ -364,9 +378,36 @@ void frmReportViewer::perform(Action action, const QString& file)
         close();
 }
 
+void frmReportViewer::print(cardio::report::ReportDocument& document)
+{
+    // Every other control stays still: the document shown is the one printed.
+    const QList<QWidget*> still{cmdPrint, cmdMore, pctMore, crViewer1};
+    for (QWidget* control : still)
+        control->setEnabled(false);
+    prgPrint->setValue(0);
+    prgPrint->show();
+    m_printing = true;
+    {
+        const cardio::ui::PrintWatch watch(this, [this](int printed, int count) {
+            prgPrint->setMaximum(count);
+            prgPrint->setValue(printed);
+        });
+        Prompts::print(document);
+    }
+    m_printing = false;
+    prgPrint->hide();
+    for (QWidget* control : still)
+        control->setEnabled(true);
+}
+
 void frmReportViewer::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape && m_waiting != Action::None) {
+    if (event->key() == Qt::Key_Escape && m_printing) {
+        cardio::ui::PrintWatch::current()->stop();
+        event->accept();
+        return;
+    }
+    if (event->key() == Qt::Key_Escape && !m_waiting.isEmpty()) {
         stopWaiting();
         event->accept();
         return;
@@ -376,6 +417,13 @@ void frmReportViewer::keyPressEvent(QKeyEvent* event)
 
 void frmReportViewer::done(int result)
 {
+    // The printed document stays until its print has ended, after the page under way.
+    if (m_printing) {
+        cardio::ui::PrintWatch::current()->stop();
+        m_closeAsked = true;
+        QTimer::singleShot(0, this, [this, result] { done(result); });
+        return;
+    }
     stopWaiting();
     stopWholeLayout();
     // A long report takes a while to free: not on the window's thread.

@@ -5,6 +5,7 @@
 
 class QAbstractButton;
 class QLabel;
+class QProgressBar;
 class QPushButton;
 class QToolButton;
 class QWidget;
@@ -47,9 +48,11 @@ public:
     QToolButton* imgExcel = nullptr;
     QToolButton* imgRTF = nullptr;
     QLabel* lblPrinted = nullptr;
+    QProgressBar* prgPrint = nullptr;   // the pages printed, while a print is under way
 
 protected:
-    // Esc gives up waiting for the whole report before it closes the window.
+    // Esc stops a print under way, or gives up waiting for the whole report, before it closes
+    // the window.
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
@@ -69,21 +72,32 @@ private:
     void printReport();
     void exportReport(bool spreadsheet);
     // Does an action on the whole report: at once when it is shown, otherwise once it is laid
-    // out, while the button pressed stays down. Pressed again, it gives up the wait.
+    // out, while the button pressed stays down. Every button pressed meanwhile waits its turn;
+    // a button pressed again while it waits (a double click) asks nothing more.
     void onWholeReport(Action action, QAbstractButton* button, const QString& file = {});
+    bool waits(const QAbstractButton* button) const;
     void perform(Action action, const QString& file);
+    // Prints the report shown, with its pages counted as they print; while it prints the window
+    // takes only Esc, which stops the print, and its close box, which stops it and closes.
+    void print(cardio::report::ReportDocument& document);
     void stopWaiting();
 
     bool m_showGroupTree = false;
     bool m_directPrint = false;
     bool m_loaded = false;
+    bool m_printing = false;
+    bool m_closeAsked = false;   // while a print ends: no other press is done
     std::shared_ptr<cardio::report::Report> m_report;
     const cardio::report::Report* m_loadedReport = nullptr;   // the current report when this window loaded
     // The whole report being laid out on a layout thread, shared with it: the window lets go
     // of it without waiting, and the thread finishes alone.
     struct WholeLayout;
     std::shared_ptr<WholeLayout> m_layout;
-    Action m_waiting = Action::None;
-    QAbstractButton* m_waitingButton = nullptr;
-    QString m_waitingFile;   // the file an export waits to write
+    // The actions that wait for the whole report, in the order their buttons were pressed.
+    struct Waiting {
+        Action action;
+        QAbstractButton* button;
+        QString file;   // the file an export writes
+    };
+    QList<Waiting> m_waiting;
 };

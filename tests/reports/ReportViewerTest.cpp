@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -388,69 +389,150 @@ TEST_F(ReportViewer, PrintPressedAtTheFirstPageWaitsWithoutHoldingTheWindowThenP
     EXPECT_TRUE(prompts.printed()[0].contains(QStringLiteral("20002 requests, total 201,520.50")));
 }
 
-// A viewer asked to close while its report is printed stays open until the last page is
-// painted, then closes: the print never loses the report it paints.
-TEST_F(ReportViewer, AViewerClosedWhileItPrintsClosesOnceEveryPageIsPrinted)
+// While a long report prints, the window shows the pages printed, and Esc stops the print
+// (the window stays open) or the close box stops it and closes the window: after the page under
+// way, within the bound, and nothing is printed.
+TEST_F(ReportViewer, EscOrTheCloseBoxStopsAPrintUnderWay)
 {
     addRequests(20000);
-    openListing();
-    bool askedWhilePrinting = false;
-    bool stayedOpen = false;
-    bool closedAfter = false;
-    test::ViewerRecorder viewers([&](frmReportViewer* viewer) {
-        QPointer<frmReportViewer> shown(viewer);
-        QTimer closer;
-        closer.setInterval(5);
-        QObject::connect(&closer, &QTimer::timeout, [&] {
-            if (askedWhilePrinting || !prompts.printing())
-                return;
-            askedWhilePrinting = true;
-            shown->close();
-            stayedOpen = shown && shown->isVisible();
-        });
-        closer.start();
-        QTimer::singleShot(0, viewer->imgPrint, [viewer] { viewer->imgPrint->click(); });
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !prompts.printed().isEmpty(); }, 120000)) << "nothing was printed";
-        closedAfter = QTest::qWaitFor([&] { return !shown || !shown->isVisible(); }, 5000);
-    });
-    modRedurIzadi::ShowReport(false, QStringLiteral("March"), false);
-    ASSERT_EQ(viewers.shown().size(), 1);
-    EXPECT_TRUE(askedWhilePrinting) << "the window was never asked to close while it printed";
-    EXPECT_TRUE(stayedOpen) << "the window closed while its report was printed";
-    EXPECT_TRUE(closedAfter) << "the window did not close once the report was printed";
-    ASSERT_EQ(prompts.printed().size(), 1);
-    EXPECT_TRUE(prompts.printed()[0].contains(QStringLiteral("20002 requests, total 201,520.50")));
-}
-
-// Esc, or the waiting button pressed again, gives up the wait: the window stays open, and
-// nothing is printed once the report is laid out.
-TEST_F(ReportViewer, EscOrTheButtonPressedAgainGivesUpWaitingToPrint)
-{
-    addRequests(20000);
-    const struct {
+    const struct Case {
         const char* name;
-        std::function<void(frmReportViewer*)> giveUp;
-    } ways[] = {
-        {"Esc", [](frmReportViewer* viewer) { QTest::keyClick(viewer, Qt::Key_Escape); }},
-        {"pressed again", [](frmReportViewer* viewer) { viewer->imgPrint->click(); }},
+        std::function<void(frmReportViewer*)> stop;
+        bool closes;
+    } cases[] = {
+        {"Esc", [](frmReportViewer* viewer) { QTest::keyClick(viewer, Qt::Key_Escape); }, false},
+        {"the close box", [](frmReportViewer* viewer) { viewer->close(); }, true},
     };
-    for (const auto& way : ways) {
+    for (const Case& c : cases) {
+        QString progress;
+        int printedAtStop = -1;
+        int lastPrinted = -1;
+        qint64 stopTook = -1;
+        bool stayedOpen = false;
         test::ViewerRecorder viewers([&](frmReportViewer* viewer) {
-            viewer->imgPrint->click();
-            ASSERT_TRUE(viewer->crViewer1->isPreview()) << "the layout was done before the wait could be given up";
-            ASSERT_TRUE(viewer->imgPrint->isDown()) << way.name;
-            way.giveUp(viewer);
-            EXPECT_FALSE(viewer->imgPrint->isDown()) << way.name;
-            EXPECT_NE(viewer->cursor().shape(), Qt::BusyCursor) << way.name;
-            EXPECT_TRUE(QTest::qWaitFor([viewer] { return !viewer->crViewer1->isPreview(); }, 120000)) << way.name;
+            const QPointer<frmReportViewer> shown(viewer);
+            ASSERT_TRUE(QTest::qWaitFor([viewer] { return !viewer->crViewer1->isPreview(); }, 120000)) << c.name;
+            const int pages = viewer->crViewer1->pageCount();
+            QObject::connect(viewer->prgPrint, &QProgressBar::valueChanged, [&](int printed) { lastPrinted = printed; });
+            QElapsedTimer stopping;
+            QTimer stopper;
+            stopper.setInterval(5);
+            QObject::connect(&stopper, &QTimer::timeout, [&] {
+                if (printedAtStop >= 0 || !prompts.printing() || !shown->prgPrint->isVisible() || shown->prgPrint->value() < 2)
+                    return;
+                progress = shown->prgPrint->text();
+                printedAtStop = shown->prgPrint->value();
+                stopping.start();
+                c.stop(shown);
+            });
+            stopper.start();
+            viewer->cmdMore->click();
+            QCoreApplication::processEvents();   // the panel is laid out, its buttons given their size
+            QTest::mouseClick(viewer->imgPrint, Qt::LeftButton);
+            stopTook = stopping.isValid() ? stopping.elapsed() : -1;
+            EXPECT_GT(pages, 100) << c.name;
+            EXPECT_EQ(progress, QStringLiteral("Printing page %1 of %2").arg(printedAtStop).arg(pages)) << c.name;
+            if (c.closes)
+                EXPECT_TRUE(QTest::qWaitFor([&] { return !shown || !shown->isVisible(); }, 5000)) << c.name;
             QTest::qWait(20);
-            EXPECT_TRUE(viewer->isVisible()) << way.name;
+            stayedOpen = shown && shown->isVisible();
+            if (stayedOpen)
+                EXPECT_FALSE(shown->prgPrint->isVisible()) << c.name;
         });
         openListing();
         modRedurIzadi::ShowReport(false, QStringLiteral("March"), false);
-        ASSERT_EQ(viewers.shown().size(), 1) << way.name;
+        ASSERT_EQ(viewers.shown().size(), 1) << c.name;
+        ASSERT_GE(printedAtStop, 2) << c.name << ": the print was never stopped";
+        EXPECT_LE(lastPrinted - printedAtStop, 1) << c.name << ": the print went on for " << lastPrinted - printedAtStop << " pages";
+        EXPECT_LE(stopTook, test::kWindowAnswersWithin) << c.name << ": the print took " << stopTook << " ms to stop";
+        EXPECT_EQ(stayedOpen, !c.closes) << c.name;
     }
     EXPECT_TRUE(prompts.printed().isEmpty());
+    EXPECT_EQ(prompts.stoppedPrints(), 2);
+}
+
+// Esc gives up the wait: the window stays open, and nothing is printed once the report is
+// laid out.
+TEST_F(ReportViewer, EscGivesUpWaitingToPrint)
+{
+    addRequests(20000);
+    test::ViewerRecorder viewers([&](frmReportViewer* viewer) {
+        viewer->imgPrint->click();
+        ASSERT_TRUE(viewer->crViewer1->isPreview()) << "the layout was done before the wait could be given up";
+        ASSERT_TRUE(viewer->imgPrint->isDown());
+        QTest::keyClick(viewer, Qt::Key_Escape);
+        EXPECT_FALSE(viewer->imgPrint->isDown());
+        EXPECT_NE(viewer->cursor().shape(), Qt::BusyCursor);
+        EXPECT_TRUE(QTest::qWaitFor([viewer] { return !viewer->crViewer1->isPreview(); }, 120000));
+        QTest::qWait(20);
+        EXPECT_TRUE(viewer->isVisible());
+    });
+    openListing();
+    modRedurIzadi::ShowReport(false, QStringLiteral("March"), false);
+    ASSERT_EQ(viewers.shown().size(), 1);
+    EXPECT_TRUE(prompts.printed().isEmpty());
+}
+
+// Every press of a print or export button while the layout is under way is done once it ends,
+// in the order pressed; a double click is one press.
+TEST_F(ReportViewer, EveryPressWhileTheReportIsLaidOutIsDoneOnceItEnds)
+{
+    addRequests(20000);
+    const QString sheet = folder.filePath(QStringLiteral("pressed.xlsx"));
+    const struct Case {
+        const char* name;
+        std::function<void(frmReportViewer*)> press;
+        int prints;
+        bool sheetWritten;
+        bool closes;
+    } cases[] = {
+        // As the window system gives it: press, release, press, double click, release.
+        {"a double click on the printer picture",
+         [](frmReportViewer* v) {
+             QTest::mouseDClick(v->windowHandle(), Qt::LeftButton, {}, v->imgPrint->mapTo(v, v->imgPrint->rect().center()));
+         },
+         1, false, false},
+        {"the picture, then Print",
+         [](frmReportViewer* v) {
+             QTest::mouseClick(v->imgPrint, Qt::LeftButton);
+             QTest::mouseClick(v->cmdPrint, Qt::LeftButton);
+         },
+         2, false, true},
+        {"Print, then the spreadsheet",
+         [](frmReportViewer* v) {
+             QTest::mouseClick(v->cmdPrint, Qt::LeftButton);
+             QTest::mouseClick(v->imgExcel, Qt::LeftButton);
+         },
+         1, true, true},
+    };
+    for (const Case& c : cases) {
+        QFile::remove(sheet);
+        prompts.fileName(sheet);
+        const qsizetype printedBefore = prompts.printed().size();
+        bool pressedWhileLaidOut = false;
+        bool stayedOpen = false;
+        test::ViewerRecorder viewers([&](frmReportViewer* viewer) {
+            const QPointer<frmReportViewer> shown(viewer);
+            viewer->cmdMore->click();
+            QCoreApplication::processEvents();   // the panel is laid out, its buttons given their size
+            c.press(viewer);
+            pressedWhileLaidOut = viewer->crViewer1->isPreview();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !shown || (!shown->crViewer1->isPreview() && !shown->imgPrint->isDown()); }, 120000))
+                << c.name;
+            QTest::qWait(50);
+            stayedOpen = shown && shown->isVisible();
+        });
+        openListing();
+        modRedurIzadi::ShowReport(false, QStringLiteral("March"), false);
+        ASSERT_EQ(viewers.shown().size(), 1) << c.name;
+        EXPECT_TRUE(pressedWhileLaidOut) << c.name << ": the layout was done before the presses";
+        EXPECT_EQ(prompts.printed().size() - printedBefore, c.prints) << c.name;
+        EXPECT_EQ(QFileInfo::exists(sheet), c.sheetWritten) << c.name;
+        EXPECT_EQ(stayedOpen, !c.closes) << c.name;
+        for (qsizetype i = printedBefore; i < prompts.printed().size(); ++i)
+            EXPECT_TRUE(prompts.printed()[i].contains(QStringLiteral("20002 requests, total 201,520.50"))) << c.name;
+    }
+    EXPECT_TRUE(prompts.asked().isEmpty());
 }
 
 // While a report of 20,000 rows is laid out after its first page, the window keeps answering:

@@ -42,8 +42,12 @@ bool ScriptedPrompts::print(const ui::PagedDocument& document)
     QPdfWriter printer(&sink);
     printer.setPageLayout(document.pageLayout());
     m_printing = true;
-    ui::printAnswering(document, printer);
+    const bool whole = ui::printAnswering(document, printer);
     m_printing = false;
+    if (!whole) {
+        ++m_stoppedPrints;
+        return false;
+    }
     m_printed << document.toPlainText();
     return true;
 }

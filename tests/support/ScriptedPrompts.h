@@ -45,10 +45,12 @@ public:
     const QStringList& fileFilters() const { return m_filters; }
     void setBusy(bool) override {}
     // Paints every page of a document printed as the program's printer does, on a PDF in
-    // memory, then records its plain text; answers that it was printed.
+    // memory, then records its plain text; answers that it was printed. A print stopped before
+    // its last page is only counted.
     bool print(const ui::PagedDocument& document) override;
     const QStringList& printed() const { return m_printed; }
     bool printing() const { return m_printing; }
+    int stoppedPrints() const { return m_stoppedPrints; }
 
 private:
     QString nextFile(const QString& filter)
@@ -65,6 +67,7 @@ private:
     QHash<QString, std::function<void()>> m_whileShown;
     QStringList m_printed;
     bool m_printing = false;
+    int m_stoppedPrints = 0;
     QStringList m_filters;
 };
 

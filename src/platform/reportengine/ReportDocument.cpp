@@ -851,19 +851,21 @@ void ReportDocument::drawSlice(QPainter& painter, double top, double bottom, dou
     painter.restore();
 }
 
-void ReportDocument::printPages(QPagedPaintDevice& device, int first, int last, const std::function<void()>& afterEachPage) const
+bool ReportDocument::printPages(QPagedPaintDevice& device, int first, int last, const PagePrinted& afterEachPage) const
 {
+    first = std::max(0, first);
     last = last < 0 ? pages() - 1 : std::min(last, pages() - 1);
     keepLargeBuffersInHeap();
     QPainter painter(&device);
     painter.scale(device.logicalDpiX() / 96.0, device.logicalDpiY() / 96.0);
-    for (int page = std::max(0, first); page <= last; ++page) {
-        if (page > std::max(0, first))
+    for (int page = first; page <= last; ++page) {
+        if (page > first)
             device.newPage();
         drawPage(painter, page);
-        if (afterEachPage)
-            afterEachPage();
+        if (afterEachPage && !afterEachPage(page - first + 1, last - first + 1))
+            return false;
     }
+    return true;
 }
 
 } // namespace cardio::report

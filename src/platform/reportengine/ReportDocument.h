@@ -71,8 +71,7 @@ public:
     QTextTable* laidOut(QTextTable* table) const;
     // Paints a page; the painter's origin is the paper's top left corner, in the document's pixels.
     void drawPage(QPainter& painter, int page) const;
-    void printPages(QPagedPaintDevice& device, int first = 0, int last = -1,
-                    const std::function<void()>& afterEachPage = {}) const override;
+    bool printPages(QPagedPaintDevice& device, int first = 0, int last = -1, const PagePrinted& afterEachPage = {}) const override;
     // Paints the laid-out text that lies within `clip`, in the document's coordinates.
     void drawText(QPainter& painter, const QRectF& clip) const;
 

@@ -20,11 +20,13 @@ public:
     {
         return QPageLayout(QPageSize(paperSize() * (72.0 / 96.0), QPageSize::Point), QPageLayout::Portrait, QMarginsF());
     }
+    // Told after each page is painted: the pages painted so far and the pages to paint. False
+    // ends the print there.
+    using PagePrinted = std::function<bool(int printed, int count)>;
     // Paints the pages from `first` to `last` (counted from 0; -1: to the end) on a device whose
-    // pages have the paper's size, one page of the device each; `afterEachPage` runs after
-    // each page is painted.
-    virtual void printPages(QPagedPaintDevice& device, int first = 0, int last = -1,
-                            const std::function<void()>& afterEachPage = {}) const = 0;
+    // pages have the paper's size, one page of the device each. False when `afterEachPage`
+    // ended the print before its last page.
+    virtual bool printPages(QPagedPaintDevice& device, int first = 0, int last = -1, const PagePrinted& afterEachPage = {}) const = 0;
 };
 
 } // namespace cardio::ui

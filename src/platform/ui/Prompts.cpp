@@ -46,6 +46,9 @@ protected:
         auto* window = static_cast<QWidget*>(watched);
         if (!m_held.contains(window))
             m_held << window;
+        // A window that watches its print ends it by closing.
+        if (PrintWatch* watch = PrintWatch::current(); watch && watch->window() == window)
+            watch->stop();
         event->ignore();
         return true;
     }
@@ -103,8 +106,7 @@ public:
         // The pages the user chose; none chosen prints them all.
         const int first = printer.fromPage() > 0 ? printer.fromPage() - 1 : 0;
         const int last = printer.toPage() > 0 ? printer.toPage() - 1 : -1;
-        printAnswering(document, printer, first, last);
-        return true;
+        return printAnswering(document, printer, first, last);
     }
     void setBusy(bool busy) override
     {
@@ -150,16 +152,39 @@ void Prompts::setBusy(bool busy) { g_handler->setBusy(busy); }
 
 bool Prompts::print(const PagedDocument& document) { return g_handler->print(document); }
 
-void printAnswering(const PagedDocument& document, QPagedPaintDevice& device, int first, int last)
+namespace {
+PrintWatch* g_printWatch = nullptr;
+}
+
+PrintWatch::PrintWatch(const QWidget* window, std::function<void(int printed, int count)> pagePrinted)
+    : m_window(window), m_pagePrinted(std::move(pagePrinted)), m_previous(g_printWatch)
+{
+    g_printWatch = this;
+}
+
+PrintWatch::~PrintWatch() { g_printWatch = m_previous; }
+
+PrintWatch* PrintWatch::current() { return g_printWatch; }
+
+bool printAnswering(const PagedDocument& document, QPagedPaintDevice& device, int first, int last)
 {
     const ClosesHeldBack closes;
+    PrintWatch* watch = PrintWatch::current();
     QElapsedTimer sinceAnswered;
     sinceAnswered.start();
-    document.printPages(device, first, last, [&] {
-        if (sinceAnswered.elapsed() < 20)
-            return;
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        sinceAnswered.restart();
+    return document.printPages(device, first, last, [&](int printed, int count) {
+        if (watch)
+            watch->pagePrinted(printed, count);
+        if (sinceAnswered.elapsed() >= 20) {
+            QCoreApplication::processEvents(watch ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
+            sinceAnswered.restart();
+        }
+        if (!watch || !watch->stopped())
+            return true;
+        // Dropped before the painting ends, a printer's job is never sent.
+        if (auto* printer = dynamic_cast<QPrinter*>(&device))
+            printer->abort();
+        return false;
     });
 }
 

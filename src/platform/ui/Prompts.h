@@ -58,10 +58,36 @@ public:
     static bool print(const PagedDocument& document);
 };
 
+// A window's watch over a print it asked for, while it lives: the print lets the user's input
+// through between pages (the window takes from it only what may come while it prints), tells
+// the window each page printed, and ends after the page under way once stop() is asked or the
+// window is asked to close.
+class PrintWatch {
+public:
+    PrintWatch(const QWidget* window, std::function<void(int printed, int count)> pagePrinted);
+    ~PrintWatch();
+    PrintWatch(const PrintWatch&) = delete;
+    PrintWatch& operator=(const PrintWatch&) = delete;
+    void stop() { m_stopped = true; }
+    bool stopped() const { return m_stopped; }
+    const QWidget* window() const { return m_window; }
+    void pagePrinted(int printed, int count) const { m_pagePrinted(printed, count); }
+    // The watch of the print now under way; none when no window watches it.
+    static PrintWatch* current();
+
+private:
+    const QWidget* m_window;
+    std::function<void(int, int)> m_pagePrinted;
+    bool m_stopped = false;
+    PrintWatch* m_previous;
+};
+
 // Paints a document's pages on a printer while the program's windows go on answering: between
-// pages the waiting events are handled, the user's input excepted. A window asked to close
-// meanwhile closes once the pages are painted, so nothing lets the document go while it prints.
-void printAnswering(const PagedDocument& document, QPagedPaintDevice& device, int first = 0, int last = -1);
+// pages the waiting events are handled, the user's input excepted unless a window watches the
+// print. A window asked to close meanwhile closes once the pages are painted, so nothing lets
+// the document go while it prints. False when the watch stopped the print: a printer then
+// drops what it was given.
+bool printAnswering(const PagedDocument& document, QPagedPaintDevice& device, int first = 0, int last = -1);
 
 // A write that failed: the window's own message, then the error's own text (the database's),
 // with the failure icon. Every save that traps its failure shows it this way.

@@ -340,9 +340,9 @@ TEST_F(CancellationTest, TheRunTellsWhatItSkippedAndSaysRevokedOnlyWhenALineWas)
         {"one of two lines resulted elsewhere", {"1"}, {}, {withResult, revoked}, {"2"}},
         {"both lines resulted elsewhere", {"1", "2"}, {}, {withResult, withResult}, {}},
         {"one of two lines revoked elsewhere", {}, {"2"},
-         {QStringLiteral("Not revoked, because another workstation changed them after this slip was shown: R<n>2."), revoked}, {"1"}},
+         {QStringLiteral("Not revoked (changed by another workstation after this slip was shown): R<n>2."), revoked}, {"1"}},
         {"every line resulted or revoked elsewhere", {"1"}, {"2"},
-         {withResult, QStringLiteral("Not revoked, because another workstation changed them after this slip was shown: R<n>2.")}, {}},
+         {withResult, QStringLiteral("Not revoked (changed by another workstation after this slip was shown): R<n>2.")}, {}},
     };
     auto other = openAnother();
     int slip = 0;

@@ -59,11 +59,10 @@ void clsFunction::SaveRequestItems(const QString& strRequestNum, const QString& 
                                    const QString& strDoctorsID, const QString& strRoomID, const QString& strLocationID,
                                    const QString& strRevenueID)
 {
-    bool inCallersTransaction = false;
+    // Inside a save on any of this thread's connections no message may wait for the user.
+    const bool inCallersTransaction = !cardio::db::Connection::transactionsOpenOnThisThread().isEmpty();
     try {
-        cardio::db::Connection& connection = cardio::userConnection();
-        inCallersTransaction = connection.transactionDepth() > 0;
-        connection.callProcedure(
+        cardio::userConnection().callProcedure(
             QStringLiteral("Cardio.dbo.spHrt_SaveRequestItems"),
             {strRequestNum, strRevenueID, strTransDate, strHospNum, strIdNum, strLocationID, strItemID,
              QString::number(dblQuantity, 'g', 15), QString::number(dblAmount, 'g', 15), strRoomID, strRefNum,

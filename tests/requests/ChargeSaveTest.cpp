@@ -67,16 +67,22 @@ protected:
     {
         return conn().scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(table, where)).toInt();
     }
-    // The site's pharmacy stock, as a logged-in user posts to it: item PH1 at PHL.
-    void usePharmacyStock()
+    // The site's pharmacy stock, as a logged-in user posts to it: item PH1 at PHL. The user's
+    // connection, which the program saves on.
+    db::Connection& usePharmacyStock()
     {
         gblPHRevenueID = QStringLiteral("PH");
         gblPHLocationID = QStringLiteral("PHL");
         gblCSRevenueID.clear();
-        gblDrug = std::make_shared<clsDrug>();
-        gblDrug->InitConnect(connection());
+        addEncipheredUser(QStringLiteral("CLERK"), QStringLiteral("SECRET"));
         gblCurrentUser = std::make_shared<clsCurrentUser>();
+        gblCurrentUser->setPasswordDeptCode(QStringLiteral("17"));
+        if (!gblCurrentUser->logIn(QStringLiteral("CLERK"), QStringLiteral("SECRET")))
+            throw std::runtime_error("the clerk cannot log in");
+        gblDrug = std::make_shared<clsDrug>();
+        gblDrug->InitConnect(gblCurrentUser->SQLConnection());
         conn().execute(QStringLiteral("INSERT INTO Inventory..tbInvent (LocationId, ItemId, OnHand) VALUES ('PHL', 'PH1', 10)"));
+        return *gblCurrentUser->SQLConnection();
     }
     void forgetPharmacyStock()
     {
@@ -352,8 +358,8 @@ TEST_F(ChargeSaveTest, APackageLineChargesEachItemOfItsList)
 
 TEST_F(ChargeSaveTest, APackagesStockItemIsTaggedWithoutTheSameItemChargedOnItsOwn)
 {
-    test::ScriptedPrompts prompts;   // the request-item record of a user who never logged in only warns
-    usePharmacyStock();
+    test::ScriptedPrompts prompts;
+    db::Connection& user = usePharmacyStock();
     conn().execute(QStringLiteral("INSERT INTO Cardio..tbHrtPackageList (PackageID, LineNo, RevenueId, itemid, Quantity, Amount, LocationID) "
                                   "VALUES ('PK1', 1, 'PH', 'PH1', '2', '100', 'PHL')"));
     ChargeRequest r = request();
@@ -363,7 +369,7 @@ TEST_F(ChargeSaveTest, APackagesStockItemIsTaggedWithoutTheSameItemChargedOnItsO
                 QStringLiteral("1"), QStringLiteral("5000.00"), QStringLiteral("5000.00"), QStringLiteral("HK"), {}, {}},
                {}};
     QString formType;
-    saveInpatientCharge(conn(), r, formType);
+    saveInpatientCharge(user, r, formType);
     forgetPharmacyStock();
     db::RecordSet stock = conn().openRecordset(
         QStringLiteral("SELECT Quantity, COALESCE(PackageID, '') AS PackageID FROM Inventory..tbInvStockCard WHERE ItemId = 'PH1' "
@@ -381,7 +387,7 @@ TEST_F(ChargeSaveTest, APackagesStockItemIsTaggedWithoutTheSameItemChargedOnItsO
 TEST_F(ChargeSaveTest, EveryRowASaveWritesEndsWithItsNumbers)
 {
     test::ScriptedPrompts prompts;
-    usePharmacyStock();
+    db::Connection& user = usePharmacyStock();
     conn().execute(QStringLiteral("INSERT INTO Cardio..tbHrtPackageList (PackageID, LineNo, RevenueId, itemid, Quantity, Amount, LocationID) "
                                   "VALUES ('PK1', 1, 'PH', 'PH1', '2', '100', 'PHL'), ('PK1', 2, 'HS', 'EX3', '1', '900', '')"));
     conn().execute(QStringLiteral("INSERT INTO Billing..tbCashAssessment (ORNumber, ItemID, RevenueID, Amount, Quantity) VALUES "
@@ -400,10 +406,10 @@ TEST_F(ChargeSaveTest, EveryRowASaveWritesEndsWithItsNumbers)
     cash.cashBasis = true;
     cash.cashOrNum = QStringLiteral("OR77");
     QString formType;
-    saveInpatientCharge(conn(), everyLine, formType);
-    saveInpatientCharge(conn(), nurse, formType);
-    saveInpatientCharge(conn(), cash, formType);
-    saveOutpatientCharge(conn(), everyLine, formType);
+    saveInpatientCharge(user, everyLine, formType);
+    saveInpatientCharge(user, nurse, formType);
+    saveInpatientCharge(user, cash, formType);
+    saveOutpatientCharge(user, everyLine, formType);
     forgetPharmacyStock();
     EXPECT_EQ(count(QStringLiteral("Inventory..tbInvStockCard")), 6) << "the stock lines were saved";
 

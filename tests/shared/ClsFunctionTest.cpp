@@ -144,6 +144,15 @@ TEST_F(ClsFunctionTest, RequestItemIsRecordedAndAFailureIsShownOnce)
     EXPECT_EQ(prompts.asked()[0].caption, QStringLiteral("Message"));
     EXPECT_EQ(prompts.asked()[0].icon, Icon::Information);
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbHrtRequestItems")).toInt(), 1);
+
+    // Inside a save on any connection of this thread the failure goes to the save, unshown.
+    prompts.clear();
+    db::Transaction save(conn());
+    EXPECT_THROW(f.SaveRequestItems(QStringLiteral("REQ-3"), QStringLiteral("H1"), QStringLiteral("1000001"), QStringLiteral("12/16/2026"),
+                                    QStringLiteral("PH1"), 1, 1, QString(), QString(), QString(), QString(), QString(),
+                                    QStringLiteral("PH")),
+                 std::exception);
+    EXPECT_TRUE(prompts.asked().isEmpty());
 }
 
 TEST_F(ClsFunctionTest, PatientFoundDirectlyOpensNoWindow)

@@ -10,7 +10,7 @@ namespace {
 void waitForCounter(db::Connection& connection, const QString& counter)
 {
     if (connection.transactionDepth() > 0)
-        waitForCounter(connection, counter);
+        connection.waitForTurn(counter);
 }
 
 } // namespace

@@ -478,7 +478,7 @@ void frmCancellation::tellOutcome(const requests::CancelOutcome& outcome)
     QStringList changed = outcome.changedElsewhere;
     changed.removeDuplicates();
     if (!changed.isEmpty())
-        Prompts::show(QStringLiteral("Not revoked, because another workstation changed them after this slip was shown: %1.")
+        Prompts::show(QStringLiteral("Not revoked (changed by another workstation after this slip was shown): %1.")
                           .arg(changed.join(QStringLiteral(", "))),
                       QStringLiteral("Message"), Icon::Information);
     if (!outcome.revoked.isEmpty())

@@ -329,6 +329,14 @@ TEST_F(ConnectionTest, TurnAtACounterIsHeldToTheEndOfItsTransaction)
     EXPECT_EQ(turnsHeld(), 1) << "a new transaction takes its turns anew";
     conn().commitTransaction();
     EXPECT_EQ(turnsHeld(), 0);
+
+    // A number drawn inside a save holds its counter's turn; drawn alone it is one statement.
+    EXPECT_EQ(hospitaldb::nextNumber(conn(), QStringLiteral("test")), 1);
+    conn().beginTransaction();
+    EXPECT_EQ(hospitaldb::nextNumber(conn(), QStringLiteral("test")), 2);
+    EXPECT_EQ(turnsHeld(), 1);
+    conn().commitTransaction();
+    EXPECT_EQ(turnsHeld(), 0);
 }
 
 // A turn outside a transaction would be held by nothing: the caller's mistake, never a silent no-op.

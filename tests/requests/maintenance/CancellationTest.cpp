@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -21,6 +22,11 @@
 #include <QTest>
 #include <QTextDocument>
 #include <QLabel>
+
+#include <array>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 using namespace cardio;
 using ui::Answer;
@@ -356,9 +362,9 @@ TEST_F(CancellationTest, TheRunTellsWhatItSkippedAndSaysRevokedOnlyWhenALineWas)
         {"one of two lines resulted elsewhere", {"1"}, {}, {withResult, revoked}, {"2"}},
         {"both lines resulted elsewhere", {"1", "2"}, {}, {withResult, withResult}, {}},
         {"one of two lines revoked elsewhere", {}, {"2"},
-         {QStringLiteral("Not revoked, because another workstation changed them after this slip was shown: R<n>2."), revoked}, {"1"}},
+         {QStringLiteral("Not revoked (changed by another workstation after this slip was shown): R<n>2."), revoked}, {"1"}},
         {"every line resulted or revoked elsewhere", {"1"}, {"2"},
-         {withResult, QStringLiteral("Not revoked, because another workstation changed them after this slip was shown: R<n>2.")}, {}},
+         {withResult, QStringLiteral("Not revoked (changed by another workstation after this slip was shown): R<n>2.")}, {}},
     };
     auto other = openAnother();
     int slip = 0;
@@ -419,6 +425,55 @@ TEST_F(CancellationTest, TheRequestsAreTakenInTheOrderOfTheirNumbers)
     EXPECT_EQ(outcome.revoked, (QStringList{"R1", "R2", "R10"}));
     EXPECT_EQ(outcome.withResult, QStringList{"R4"});
     EXPECT_TRUE(outcome.changedElsewhere.isEmpty());
+}
+
+// Two runs over the same requests, passed in opposite orders, both end: neither holds one
+// request while it waits for another that the other run holds.
+TEST_F(CancellationTest, TwoRunsOverTheSameRequestsInOppositeOrdersBothEnd)
+{
+    if (test::testBackend() != db::Backend::PostgreSQL)
+        GTEST_SKIP() << "the embedded write lock lets one run in at a time";
+    const QString cancelProcedure = QStringLiteral("Cardio..spHrt_Cancel_Requests");
+    auto& registry = db::ProcedureRegistry::instance();
+    const db::Procedure original = *registry.find(cancelProcedure);
+    const auto restore = qScopeGuard([&] { registry.add(cancelProcedure, original); });
+    // Each run's first cancel waits, two seconds at most, until the other run has made its own.
+    std::mutex mutex;
+    std::condition_variable madeFirst;
+    int firsts = 0;
+    registry.add(cancelProcedure, [&](db::Connection& c, const QVariantList& args) {
+        thread_local bool waited = false;
+        if (!waited) {
+            waited = true;
+            std::unique_lock lock(mutex);
+            ++firsts;
+            madeFirst.notify_all();
+            madeFirst.wait_for(lock, std::chrono::seconds(2), [&] { return firsts == 2; });
+        }
+        return original(c, args);
+    });
+    const requests::CancelSlip slip{QStringLiteral("C100"), QStringLiteral("H1"), QStringLiteral("1001"), QStringLiteral("R1"),
+                                    QStringLiteral("In Patient"), QStringLiteral("WRONG PATIENT"), QStringLiteral("CLERK")};
+    const requests::CancelLine exam{.requestNum = QStringLiteral("R1"), .itemCode = QStringLiteral("EX1"), .revenue = QStringLiteral("HS")};
+    const requests::CancelLine fee{.requestNum = QStringLiteral("R2"), .itemCode = QStringLiteral("D01"), .revenue = QStringLiteral("MD")};
+    const std::vector<requests::CancelLine> orders[] = {{exam, fee}, {fee, exam}};
+    std::array<QString, 2> failures;
+    std::vector<std::thread> runs;
+    for (size_t r = 0; r < 2; ++r)
+        runs.emplace_back([&, r] {
+            try {
+                requests::cancelLines(*db::Connection::open(scratch().options()), slip, orders[r]);
+            } catch (const std::exception& e) {
+                failures[r] = QString::fromUtf8(e.what());
+            }
+        });
+    for (std::thread& run : runs)
+        run.join();
+    for (const QString& failure : failures)
+        EXPECT_TRUE(failure.isEmpty()) << failure.toStdString();
+    EXPECT_EQ(status(QStringLiteral("R1")), QStringLiteral("R"));
+    EXPECT_EQ(status(QStringLiteral("R2")), QStringLiteral("R"));
+    EXPECT_EQ(count(QStringLiteral("Billing..tbBillDailyBill"), QStringLiteral("RequestNum = 'R2'")), 1) << "credited once";
 }
 
 // While the clerk reads what the run skipped, the run holds nothing: a reader on another

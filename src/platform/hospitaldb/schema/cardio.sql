@@ -878,7 +878,10 @@ CREATE TABLE IF NOT EXISTS Cardio..tbHrt_ExamECG (
   Drugs VARCHAR(255),
   ClinicalImpression VARCHAR(255),
   BP VARCHAR(50),
-  DatePerformed TIMESTAMP
+  DatePerformed TIMESTAMP,
+  Height VARCHAR(50),
+  Weight VARCHAR(50),
+  TapeNum VARCHAR(50)
 );
 
 -- Site ECG results, one row per request, each written by its form's procedure as typed.
@@ -958,7 +961,10 @@ CREATE TABLE IF NOT EXISTS Cardio..tbHrt_ExamECG_QESTAN (
   STSegment VARCHAR(255),
   Twave VARCHAR(255),
   Others VARCHAR(255),
-  Interpretations TEXT
+  Interpretations TEXT,
+  Height VARCHAR(50),
+  Weight VARCHAR(50),
+  BP VARCHAR(50)
 );
 
 -- The detailed ECG report, one row per request; the twelve readings stand at positions 3 to 14,
@@ -6664,7 +6670,9 @@ CREATE TABLE IF NOT EXISTS Cardio..tbHrt_ExamArterialUpper (
   PhysicalExam TEXT,
   Interpretation2 TEXT,
   Layout INTEGER,
-  BP VARCHAR(255)
+  BP VARCHAR(255),
+  Height VARCHAR(50),
+  Weight VARCHAR(50)
 );
 -- Lower-extremity venous duplex (result form and peripheral venous page): each leg's 105 cells
 -- row by row, right leg first, then the texts.

@@ -660,6 +660,14 @@ std::optional<Codec> codecOf(const ResultForm& form, const QWidget* box)
     return std::nullopt;
 }
 
+// A box that is typed and what the reopened result must show in it: what was typed, or for a
+// doctor's name box, which looks the doctor up by the name typed, the doctor's name in it.
+struct TypedBox {
+    QString place;
+    QString text;
+    bool whole = true;
+};
+
 const QRegularExpression& doctorCodeBox()
 {
     static const QRegularExpression re(QStringLiteral("(doctor|reader|cardiologist|physician|requesting|fellow)id$"),
@@ -685,10 +693,10 @@ public:
     }
 
     // Each box's place and what it shows once typed.
-    QList<QPair<QString, QString>> typeEverywhere()
+    QList<TypedBox> typeEverywhere()
     {
         chooseFromLists();
-        QList<QPair<QString, QString>> typed;
+        QList<TypedBox> typed;
         for (QWidget* box : m_form.findChildren<QWidget*>()) {
             if (!typingBox(box) || !shownAfterPageChanges(box, &m_form) || !onChosenPage(box))
                 continue;
@@ -698,7 +706,8 @@ public:
             if (!box->isVisible() || !box->isEnabled() || !typingBox(box))
                 continue;
             type(box);
-            typed << qMakePair(placeOf(box, &m_form), shownText(box));
+            const bool doctorsName = doctorBox().match(box->objectName()).hasMatch() && !doctorCodeBox().match(box->objectName()).hasMatch();
+            typed << TypedBox{placeOf(box, &m_form), shownText(box), !doctorsName};
         }
         return typed;
     }
@@ -739,6 +748,11 @@ private:
             return readerOf(m_name);
         if (doctorCodeBox().match(name).hasMatch())
             return QStringLiteral("D1");
+        // A doctor's name box: the last name of the doctor whose code its code box takes.
+        if (box == m_form.txtReader)
+            return readerOf(m_name) == QLatin1String("D2") ? QStringLiteral("LIM") : QStringLiteral("REYES");
+        if (doctorBox().match(name).hasMatch())
+            return QStringLiteral("CRUZ");
         if (codecOf(m_form, box) == Codec::ResultTime)
             return QTime(7, m_count % 60).toString(QStringLiteral("hh:mm:ss AP"));
         if (dateBox(m_name, name))
@@ -773,14 +787,14 @@ QPushButton* savingCommand(ResultForm& form)
 }
 
 // The boxes of a typed list that a window shows otherwise.
-QStringList lostIn(QWidget* window, const QList<QPair<QString, QString>>& typed)
+QStringList lostIn(QWidget* window, const QList<TypedBox>& typed)
 {
     QStringList lost;
-    for (const auto& [place, text] : typed) {
-        QWidget* box = atPlace(window, place);
+    for (const TypedBox& t : typed) {
+        QWidget* box = atPlace(window, t.place);
         const QString shown = box ? shownText(box) : QStringLiteral("(no such box)");
-        if (shown.trimmed() != text.trimmed())
-            lost << QStringLiteral("%1 typed \"%2\" shows \"%3\"").arg(place, text, shown);
+        if (t.whole ? shown.trimmed() != t.text.trimmed() : !shown.contains(t.text.trimmed()))
+            lost << QStringLiteral("%1 typed \"%2\" shows \"%3\"").arg(t.place, t.text, shown);
     }
     return lost;
 }
@@ -796,7 +810,7 @@ TEST_P(RegistryPrintTest, KeepsWhatIsTypedIntoEveryBox)
 {
     if (knownGap(GetParam()) && QString::fromLatin1(knownGap(GetParam())).startsWith(QLatin1String("nothing of its own")))
         GTEST_SKIP() << knownGap(GetParam());
-    QList<QPair<QString, QString>> typed;
+    QList<TypedBox> typed;
     std::string entered;
     {
         // A form whose Save writes no result log saves with its Print / Save; its report is closed.

@@ -440,7 +440,10 @@ CREATE TABLE IF NOT EXISTS Cardio..tbHrt_ExamPedia2DEcho_A (
   Reason TEXT,
   Findings TEXT,
   Conclusion TEXT,
-  RequestDocID VARCHAR(20)
+  RequestDocID VARCHAR(20),
+  BP VARCHAR(50),
+  Height VARCHAR(50),
+  Weight VARCHAR(50)
 );
 CREATE TABLE IF NOT EXISTS Cardio..tbHrt_ExamPedia2DEcho_B (
   RequestNum VARCHAR(20) PRIMARY KEY,
@@ -508,7 +511,8 @@ CREATE TABLE IF NOT EXISTS Cardio..tbHrt_ExamPedia2DEcho_B (
   PA VARCHAR(255),
   PAT VARCHAR(255),
   TRJ VARCHAR(255),
-  QP VARCHAR(255)
+  QP VARCHAR(255),
+  BP VARCHAR(50)
 );
 CREATE TABLE IF NOT EXISTS Cardio..tbHrt_ExamAdult2DEcho (
   RequestNum VARCHAR(20) PRIMARY KEY,
@@ -2273,7 +2277,11 @@ CREATE TABLE IF NOT EXISTS Cardio..tbHrt_ExamDobuStressTest (
   Dobutamine TEXT,
   Conclusion2 TEXT,
   Diagnosis TEXT,
-  Medication TEXT
+  Medication TEXT,
+  Height VARCHAR(50),
+  Weight VARCHAR(50),
+  BP VARCHAR(50),
+  TapeNum VARCHAR(50)
 );
 
 -- treadmill results
@@ -6895,7 +6903,10 @@ CREATE TABLE IF NOT EXISTS Cardio..tbHrt_ExamVenousDuplex (
   ReasonForExam TEXT,
   Interpretation TEXT,
   RequestDocID VARCHAR(20),
-  MedHistory VARCHAR(5)
+  MedHistory VARCHAR(5),
+  Height VARCHAR(50),
+  Weight VARCHAR(50),
+  BP VARCHAR(50)
 );
 -- Peripheral arterial duplex of the legs: each leg's 55 cells column by column, right leg first,
 -- then the texts, the saving user, the reader and the result date.
@@ -7707,7 +7718,11 @@ CREATE TABLE IF NOT EXISTS tbHrt_ExamRenalDoppler (
   Systole VARCHAR(255),
   Diastole VARCHAR(255),
   RightKidney VARCHAR(255),
-  LeftKidney VARCHAR(255)
+  LeftKidney VARCHAR(255),
+  Height VARCHAR(50),
+  Weight VARCHAR(50),
+  BP VARCHAR(50),
+  TapeNum VARCHAR(50)
 );
 -- The abdominal aorta result.
 CREATE TABLE IF NOT EXISTS tbHrt_ExamAbdominalAorta (
@@ -7790,7 +7805,11 @@ CREATE TABLE IF NOT EXISTS tbHrt_ExamAbdominalAorta (
   Duplex18 VARCHAR(255),
   Duplex19 VARCHAR(255),
   Duplex20 VARCHAR(255),
-  Duplex21 VARCHAR(255)
+  Duplex21 VARCHAR(255),
+  Height VARCHAR(50),
+  Weight VARCHAR(50),
+  BP VARCHAR(50),
+  TapeNum VARCHAR(50)
 );
 -- 2-D echo results: the grid-entry echocardiogram (the texts first, so that measurement k stands at position k + 4)
 CREATE TABLE IF NOT EXISTS Cardio..tbHrt_ExamEcho_KWN (

@@ -794,7 +794,8 @@ QStringList lostIn(QWidget* window, const QList<TypedBox>& typed)
         QWidget* box = atPlace(window, t.place);
         const QString shown = box ? shownText(box) : QStringLiteral("(no such box)");
         if (t.whole ? shown.trimmed() != t.text.trimmed() : !shown.contains(t.text.trimmed()))
-            lost << QStringLiteral("%1 typed \"%2\" shows \"%3\"").arg(t.place, t.text, shown);
+            lost << QStringLiteral("%1 (%2) typed \"%3\" shows \"%4\"")
+                        .arg(t.place, box ? QString::fromLatin1(box->metaObject()->className()) : QString(), t.text, shown);
     }
     return lost;
 }

@@ -1164,7 +1164,8 @@ CREATE TABLE IF NOT EXISTS Cardio..tbHrt_ExamStressTestResult (
   RECOVERY20 VARCHAR(50),
   RESPONSE19 VARCHAR(255),
   Remarks TEXT,
-  DatePerformed TIMESTAMP
+  DatePerformed TIMESTAMP,
+  TapeNum VARCHAR(50)
 );
 
 -- Charge maintenance: accounts whose billed charges the billing office lets the department
@@ -1644,7 +1645,8 @@ CREATE TABLE IF NOT EXISTS Cardio..tbHrtDobutamine (
   Interpret TEXT,
   Tech1 VARCHAR(255),
   Tech2 VARCHAR(255),
-  LabCon VARCHAR(255)
+  LabCon VARCHAR(255),
+  Weight VARCHAR(50)
 );
 
 -- Its printed values, staged before printing; one row per request.
@@ -1810,7 +1812,8 @@ CREATE TABLE IF NOT EXISTS Cardio..tbHrt_StressEcho (
   Conclusion TEXT,
   ReasonforTermination TEXT,
   MaxHRA VARCHAR(255),
-  ClinicalSummary TEXT
+  ClinicalSummary TEXT,
+  StudyNum VARCHAR(50)
 );
 
 -- The 2-D echo report rows, one per request: the report's 61 values in the order of its
@@ -7476,7 +7479,9 @@ CREATE TABLE IF NOT EXISTS Cardio..tbHrt_2DEcho (
   Poor VARCHAR(5),
   RAce VARCHAR(255),
   Epss VARCHAR(255),
-  PA VARCHAR(255)
+  PA VARCHAR(255),
+  EchoType VARCHAR(20),
+  Comments1 TEXT
 );
 -- The pediatric grid-based 2-D echo rows, one per request, read back by position as above.
 CREATE TABLE IF NOT EXISTS Cardio..tbHrt_2DEchoPedia (
@@ -7870,7 +7875,9 @@ CREATE TABLE IF NOT EXISTS Cardio..tbHrt_ExamEcho_KWN (
   ModeQ VARCHAR(255),
   DopplerQ VARCHAR(255),
   Other VARCHAR(255),
-  tapeno VARCHAR(255)
+  tapeno VARCHAR(255),
+  Height VARCHAR(50),
+  Weight VARCHAR(50)
 );
 -- The coded interpretations of an exam: the listed description, the impression and the conclusion.
 CREATE TABLE IF NOT EXISTS Cardio..tbHrt_Interpretation (

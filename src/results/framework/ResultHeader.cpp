@@ -193,8 +193,9 @@ void ResultForm::buildHeader()
     }
     // A bound row of a form's own: its box in a row ("row:" and the box's name) that the
     // form may extend with buttons and name boxes.
+    // An array placed with the header's rows has its boxes built by the form, no box of its name.
     for (const Binding& b : m_profile.bindings) {
-        if (b.place.page != header::Page)
+        if (b.place.page != header::Page || b.kind != BindingKind::Control)
             continue;
         QWidget* box = b.widget == Widget::DateTime ? static_cast<QWidget*>(new QDateTimeEdit) : newBox(b.control, b.readOnly);
         box->setObjectName(b.control);

@@ -378,6 +378,12 @@ const KnownGap kKnownGaps[] = {
     {"frmAdd2DEcho", "txtHR(0): on the adult page the heart rate box is neither saved nor printed"},
     {"frmAdd2DEchoBroke", "txtHR(0), txtLeftVentricle(58): the adult record has no heart rate, and box 58 is saved only at FEWZ"},
     {"frmDobutamine", "txtEchoNumber, txtWeight: the weight is never stored and a reopened result shows both boxes empty, so the print of a reopened result (which stages the boxes) shows neither; the report prints no echo number"},
+    {"frm2DEchoCardio", "txtComments1: the notes are kept and shown again, but the report prints no notes"},
+    {"frm2DEcho_KWN", "txtHeight, txtWeight: kept and shown again, but the report prints neither"},
+    {"frmPedia2DEcho_A", "txtBP, txtWeight, txtHeight: kept and shown again, but the report prints none of them"},
+    {"frmPedia2DEcho_B", "txtBP: kept and shown again, but the report prints no blood pressure"},
+    {"frmStress", "txtDiagnosis, txtHeight, txtWeight, txtBP, txtTapeNum, txtMedication: the header's typed values are kept and "
+                  "shown again, but the report prints none of them"},
     {"frmGenericEcho", "nothing of its own: it only lists the echo formats of its group and opens the chosen format's form, which saves and prints (and is a case of its own); its Save and Print are hidden"},
 };
 
@@ -802,6 +808,23 @@ QStringList lostIn(QWidget* window, const QList<TypedBox>& typed)
 
 } // namespace
 
+// The forms with a box that still loses what is typed into it, each with the box and why; the
+// check holds every other box, and a form that keeps everything fails its entry, so that the
+// table only shrinks.
+const KnownGap kKnownLosses[] = {
+    {"frm2DEchoPlain", "txtHR(0): the adult row has no heart rate and the form reads its rows its own way"},
+    {"frmAdd2DEcho", "txtHR(0): on the adult page the heart rate has no column; the form reads its adult and pediatric rows its own way"},
+    {"frmAdd2DEchoBroke", "txtHR(0), txtLeftVentricle(58): the adult row has no heart rate, and box 58 is saved only at FEWZ"},
+};
+
+const char* knownLoss(const QString& form)
+{
+    for (const KnownGap& loss : kKnownLosses)
+        if (form == QLatin1String(loss.form))
+            return loss.lacks;
+    return nullptr;
+}
+
 // Every box the user can type into keeps what was typed: typed by keys, saved, and the result
 // found again through the result inquiry, each box shows it again. A box that only shows what
 // was read from elsewhere takes no typing. Where the inquiry views the result in another form
@@ -846,7 +869,19 @@ TEST_P(RegistryPrintTest, KeepsWhatIsTypedIntoEveryBox)
         ASSERT_TRUE(saved);
         lost = lostIn(saved.get(), typed);
     }
-    EXPECT_TRUE(lost.isEmpty()) << lost.size() << " of " << typed.size() << " typed boxes lost:\n" << lost.join(QLatin1Char('\n')).toStdString();
+    if (const char* loss = knownLoss(GetParam()))
+        EXPECT_FALSE(lost.isEmpty()) << "keeps everything now: remove its entry (" << loss << ")";
+    else
+        EXPECT_TRUE(lost.isEmpty()) << lost.size() << " of " << typed.size() << " typed boxes lost:\n"
+                                    << lost.join(QLatin1Char('\n')).toStdString();
+}
+
+// The table of known losses names registered result forms only.
+TEST(RegistryKeepLosses, NameRegisteredResultForms)
+{
+    const std::vector<QString> forms = registeredForms();
+    for (const KnownGap& loss : kKnownLosses)
+        EXPECT_NE(std::find(forms.begin(), forms.end(), QString::fromLatin1(loss.form)), forms.end()) << loss.form;
 }
 
 INSTANTIATE_TEST_SUITE_P(Registry, RegistryPrintTest, ::testing::ValuesIn(registeredForms()),

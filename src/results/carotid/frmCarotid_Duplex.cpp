@@ -119,7 +119,6 @@ const ResultFormProfile& frmCarotid_Duplex::declaration()
         p.bindings = bindings();
         p.headerCaptions = {{header::Doctor, QStringLiteral("Referring Physician")}};
         p.hiddenHeaderRows = {header::ExamName};
-        p.headerReadOnly = {{QStringLiteral("txtZipCode"), true}, {QStringLiteral("txtTown"), false}};
         p.transDateTime = true;
         // Arguments 13 to 18 empty (no fellow, technologist or verifier), 19 the date performed.
         p.logTail = {LogArgument::Empty, LogArgument::Empty, LogArgument::Empty, LogArgument::Empty,

@@ -78,6 +78,16 @@ EcgForm::EcgForm(const ResultFormProfile& profile, QWidget* parent) : ResultForm
     txtResultDate->setMaximumDate(QDate(2100, 12, 31));
 }
 
+RecordDeclaration EcgForm::keptBeside(const QStringList& columns)
+{
+    return results::keptBeside(QStringLiteral("Cardio..tbHrt_ExamECG"), columns);
+}
+
+QLineEdit* EcgForm::addKeptBox(const QString& name, const QString& caption, const QString& column)
+{
+    return keep(addBox(name, caption), column);
+}
+
 QLineEdit* EcgForm::addBox(const QString& name, const QString& caption, bool readOnly)
 {
     QGridLayout* grid = page(kDetails);

@@ -24,12 +24,16 @@ public:
     // The measurement boxes txtResult(n) (column Result n+1) in layout order.
     static Binding results(const QList<QPair<int, QString>>& boxes, int columns = 1);
     static Binding interpretation(const QString& caption, const QString& page, Widget widget);
+    // The typed values of the ECG row's columns that the form's procedure has no place for.
+    static RecordDeclaration keptBeside(const QStringList& columns);
 
 protected:
     // A box of the details page that stores nothing (a header box of the original). These
     // stand in a column of their own beside the bound boxes, so that the page keeps to the
     // screen's height.
     QLineEdit* addBox(const QString& name, const QString& caption, bool readOnly = false);
+    // A box of the same column that keeps what is typed in the ECG row's column (see keptBeside).
+    QLineEdit* addKeptBox(const QString& name, const QString& caption, const QString& column);
 
 private:
     // Where the next own box's caption goes: from the family's first row, right of the others.

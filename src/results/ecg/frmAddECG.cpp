@@ -21,6 +21,8 @@ const ResultFormProfile& frmAddECG::declaration()
         p.commands.verify = {Step::SaveVerified, Step::Close};
         p.commands.verifyCaption = QStringLiteral("Verify/Save");
         p.checksResultDate = true;
+        // Typed beside the result and kept in the ECG row.
+        p.companions << EcgForm::keptBeside({QStringLiteral("Height"), QStringLiteral("Weight")});
         return p;
     }();
     return profile;
@@ -31,8 +33,8 @@ frmAddECG::frmAddECG(QWidget* parent) : EcgForm(declaration(), parent)
     txtFileNum->setMaxLength(10);
     // The coded interpretations are not offered on this form.
     cmdList->setVisible(false);
-    txtHeight = addBox(QStringLiteral("txtHeight"), QStringLiteral("Height"));
-    txtWeight = addBox(QStringLiteral("txtWeight"), QStringLiteral("Weight"));
+    txtHeight = addKeptBox(QStringLiteral("txtHeight"), QStringLiteral("Height"), QStringLiteral("Height"));
+    txtWeight = addKeptBox(QStringLiteral("txtWeight"), QStringLiteral("Weight"), QStringLiteral("Weight"));
 }
 
 } // namespace cardio::results

@@ -40,6 +40,8 @@ const ResultFormProfile& frmAddECGLead::declaration()
         p.commands.verify = {Step::SaveVerified, Step::Close};
         p.commands.verifyCaption = QStringLiteral("Verify/Save");
         p.checksResultDate = true;
+        // Typed beside the result and kept in the ECG row.
+        p.companions << EcgForm::keptBeside({QStringLiteral("Height"), QStringLiteral("Weight"), QStringLiteral("TapeNum")});
         return p;
     }();
     return profile;
@@ -54,9 +56,9 @@ frmAddECGLead::frmAddECGLead(QWidget* parent) : EcgForm(declaration(), parent)
     txtDatePerformed = control<QDateTimeEdit>(kDatePerformed);
     txtDatePerformed->setDateTime(QDateTime::currentDateTime());
     txtOccupation = addBox(QStringLiteral("txtOccupation"), QStringLiteral("Occupation"), true);
-    txtHeight = addBox(QStringLiteral("txtHeight"), QStringLiteral("Height"));
-    txtWeight = addBox(QStringLiteral("txtWeight"), QStringLiteral("Weight"));
-    txtTapeNum = addBox(QStringLiteral("txtTapeNum"), QStringLiteral("Tape #"));
+    txtHeight = addKeptBox(QStringLiteral("txtHeight"), QStringLiteral("Height"), QStringLiteral("Height"));
+    txtWeight = addKeptBox(QStringLiteral("txtWeight"), QStringLiteral("Weight"), QStringLiteral("Weight"));
+    txtTapeNum = addKeptBox(QStringLiteral("txtTapeNum"), QStringLiteral("Tape #"), QStringLiteral("TapeNum"));
     txtPhoneNum = addBox(QStringLiteral("txtPhoneNum"), QStringLiteral("Phone #"), true);
 }
 

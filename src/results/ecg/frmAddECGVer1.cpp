@@ -27,6 +27,8 @@ const ResultFormProfile& frmAddECGVer1::declaration()
         p.commands.verify = {Step::SaveVerified, Step::Close};
         p.commands.verifyCaption = QStringLiteral("Verify/Save");
         p.checksResultDate = true;
+        // Typed beside the result and kept in the ECG row.
+        p.companions << EcgForm::keptBeside({QStringLiteral("Height"), QStringLiteral("Weight"), QStringLiteral("BP"), QStringLiteral("TapeNum")});
         return p;
     }();
     return profile;
@@ -35,10 +37,10 @@ const ResultFormProfile& frmAddECGVer1::declaration()
 frmAddECGVer1::frmAddECGVer1(QWidget* parent) : EcgForm(declaration(), parent)
 {
     txtOccupation = addBox(QStringLiteral("txtOccupation"), QStringLiteral("Occupation"), true);
-    txtHeight = addBox(QStringLiteral("txtHeight"), QStringLiteral("Height"));
-    txtWeight = addBox(QStringLiteral("txtWeight"), QStringLiteral("Weight"));
-    txtBP = addBox(QStringLiteral("txtBP"), QStringLiteral("BP"));
-    txtTapeNum = addBox(QStringLiteral("txtTapeNum"), QStringLiteral("Tape #"));
+    txtHeight = addKeptBox(QStringLiteral("txtHeight"), QStringLiteral("Height"), QStringLiteral("Height"));
+    txtWeight = addKeptBox(QStringLiteral("txtWeight"), QStringLiteral("Weight"), QStringLiteral("Weight"));
+    txtBP = addKeptBox(QStringLiteral("txtBP"), QStringLiteral("BP"), QStringLiteral("BP"));
+    txtTapeNum = addKeptBox(QStringLiteral("txtTapeNum"), QStringLiteral("Tape #"), QStringLiteral("TapeNum"));
     txtPhoneNum = addBox(QStringLiteral("txtPhoneNum"), QStringLiteral("Phone #"), true);
 }
 

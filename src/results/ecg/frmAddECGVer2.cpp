@@ -24,6 +24,8 @@ const ResultFormProfile& frmAddECGVer2::declaration()
         p.doctorCodeEntered = NameFormat::DrFirstMiddleLast;
         p.readerCodeEntered = NameFormat::DrFirstMiddleLast;
         p.checksResultDate = true;
+        // Typed beside the result and kept in the ECG row.
+        p.companions << EcgForm::keptBeside({QStringLiteral("Height"), QStringLiteral("Weight"), QStringLiteral("BP"), QStringLiteral("TapeNum")});
         return p;
     }();
     return profile;
@@ -33,11 +35,11 @@ frmAddECGVer2::frmAddECGVer2(QWidget* parent) : EcgForm(declaration(), parent)
 {
     txtDoctorId->setReadOnly(true);
     txtOccupation = addBox(QStringLiteral("txtOccupation"), QStringLiteral("Occupation"), true);
-    txtHeight = addBox(QStringLiteral("txtHeight"), QStringLiteral("Height"));
-    txtWeight = addBox(QStringLiteral("txtWeight"), QStringLiteral("Weight"));
-    txtBP = addBox(QStringLiteral("txtBP"), QStringLiteral("BP"));
-    txtTapeNum = addBox(QStringLiteral("txtTapeNum"), QStringLiteral("Tape #"));
-    txtPhoneNum = addBox(QStringLiteral("txtPhoneNum"), QStringLiteral("Phone #"));
+    txtHeight = addKeptBox(QStringLiteral("txtHeight"), QStringLiteral("Height"), QStringLiteral("Height"));
+    txtWeight = addKeptBox(QStringLiteral("txtWeight"), QStringLiteral("Weight"), QStringLiteral("Weight"));
+    txtBP = addKeptBox(QStringLiteral("txtBP"), QStringLiteral("BP"), QStringLiteral("BP"));
+    txtTapeNum = addKeptBox(QStringLiteral("txtTapeNum"), QStringLiteral("Tape #"), QStringLiteral("TapeNum"));
+    txtPhoneNum = addBox(QStringLiteral("txtPhoneNum"), QStringLiteral("Phone #"), true);
 }
 
 void frmAddECGVer2::loaded()

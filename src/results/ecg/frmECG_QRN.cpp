@@ -24,6 +24,8 @@ const ResultFormProfile& frmECG_QRN::declaration()
         p.doctorCodeEntered = NameFormat::DrFirstMiddleLast;
         p.readerCodeEntered = NameFormat::DrFirstMiddleLast;
         p.checksResultDate = true;
+        // Typed beside the result and kept in the ECG row.
+        p.companions << EcgForm::keptBeside({QStringLiteral("Height"), QStringLiteral("Weight"), QStringLiteral("BP"), QStringLiteral("TapeNum")});
         return p;
     }();
     return profile;
@@ -33,10 +35,10 @@ frmECG_QRN::frmECG_QRN(QWidget* parent) : EcgForm(declaration(), parent)
 {
     txtOccupation = addBox(QStringLiteral("txtOccupation"), QStringLiteral("Occupation"), true);
     txtPhoneNum = addBox(QStringLiteral("txtPhoneNum"), QStringLiteral("Phone #"), true);
-    txtHeight = addBox(QStringLiteral("txtHeight"), QStringLiteral("Height"));
-    txtWeight = addBox(QStringLiteral("txtWeight"), QStringLiteral("Weight"));
-    txtBP = addBox(QStringLiteral("txtBP"), QStringLiteral("BP"));
-    txtTapeNum = addBox(QStringLiteral("txtTapeNum"), QStringLiteral("Tape #"));
+    txtHeight = addKeptBox(QStringLiteral("txtHeight"), QStringLiteral("Height"), QStringLiteral("Height"));
+    txtWeight = addKeptBox(QStringLiteral("txtWeight"), QStringLiteral("Weight"), QStringLiteral("Weight"));
+    txtBP = addKeptBox(QStringLiteral("txtBP"), QStringLiteral("BP"), QStringLiteral("BP"));
+    txtTapeNum = addKeptBox(QStringLiteral("txtTapeNum"), QStringLiteral("Tape #"), QStringLiteral("TapeNum"));
 }
 
 void frmECG_QRN::loaded()

@@ -58,6 +58,9 @@ const ResultFormProfile& frmExamECG_Qestan::declaration()
         p.commands.print = {Step::Save, Step::Print, Step::Close};
         p.coded = CodedSource::RadiologySearch;
         p.codedTarget = QStringLiteral("txtInterpretations");
+        // Typed beside the result and kept in the row.
+        p.companions << keptBeside(QStringLiteral("Cardio..tbHrt_ExamECG_QESTAN"),
+                                   {QStringLiteral("Height"), QStringLiteral("Weight"), QStringLiteral("BP")});
         p.commandRow.printCaption = QStringLiteral("&Print / Save");
         p.doctorCodeEntered = NameFormat::DrFirstLast;
         p.readerCodeEntered = NameFormat::DrFirstLast;
@@ -75,9 +78,9 @@ frmExamECG_Qestan::frmExamECG_Qestan(QWidget* parent) : ResultForm(declaration()
 {
     txtOccupation = addBox(kDetails, QStringLiteral("txtOccupation"), QStringLiteral("Occupation"), true);
     txtPhoneNum = addBox(kDetails, QStringLiteral("txtPhoneNum"), QStringLiteral("Phone #"), true);
-    txtHeight = addBox(kDetails, QStringLiteral("txtHeight"), QStringLiteral("Height"));
-    txtWeight = addBox(kDetails, QStringLiteral("txtWeight"), QStringLiteral("Weight"));
-    txtBP = addBox(kDetails, QStringLiteral("txtBP"), QStringLiteral("BP"));
+    txtHeight = keep(addBox(kDetails, QStringLiteral("txtHeight"), QStringLiteral("Height")), QStringLiteral("Height"));
+    txtWeight = keep(addBox(kDetails, QStringLiteral("txtWeight"), QStringLiteral("Weight")), QStringLiteral("Weight"));
+    txtBP = keep(addBox(kDetails, QStringLiteral("txtBP"), QStringLiteral("BP")), QStringLiteral("BP"));
 }
 
 // The saved result's doctor title from the result log; a walk-in's admission date is the

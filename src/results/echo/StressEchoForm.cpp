@@ -58,11 +58,7 @@ QString StressEchoForm::stressTestSentence()
         "monitoring showed ");
 }
 
-StressEchoForm::StressEchoForm(const ResultFormProfile& profile, QWidget* parent) : ResultForm(profile, parent)
-{
-    txtZipCode->setReadOnly(true);
-    txtTown->setReadOnly(false);
-}
+StressEchoForm::StressEchoForm(const ResultFormProfile& profile, QWidget* parent) : ResultForm(profile, parent) {}
 
 void StressEchoForm::addPhone(const QString& page)
 {

@@ -13,6 +13,7 @@ namespace {
 const QString kResult1 = QStringLiteral("Result 1");
 const QString kResult2 = QStringLiteral("Result 2");
 const QString kIndication = QStringLiteral("Clinical Indication");
+const QString kStudyNum = QStringLiteral("StudyNum");
 const Binding kStressTest = echo::StressEchoForm::stressTest(kResult1);
 const Binding kClinical = echo::StressEchoForm::clinical(kIndication, Codec::PlainText);
 
@@ -47,6 +48,7 @@ const ResultFormProfile& frmStressEcho_VOKT::declaration()
         p.reportFolder = ReportFolder::Program;
         p.reportFile = QStringLiteral("Reports_VOKT\\StressEcho_VOKT.rpt");
         p.reportCaption = QStringLiteral("StressEcho");
+        p.companions << keptBeside(p.exam.table, {kStudyNum});
         return p;
     }();
     return profile;
@@ -55,8 +57,8 @@ const ResultFormProfile& frmStressEcho_VOKT::declaration()
 frmStressEcho_VOKT::frmStressEcho_VOKT(QWidget* parent) : StressEchoForm(declaration(), parent)
 {
     addPhone(kIndication);
-    // Typed only: neither saved nor loaded.
-    txtStudy = addBox(kIndication, QStringLiteral("txtStudy"), QStringLiteral("Study No."));
+    // Typed and kept beside the procedure's values.
+    txtStudy = keep(addBox(kIndication, QStringLiteral("txtStudy"), QStringLiteral("Study No.")), kStudyNum);
     control<QTextEdit>(kStressTest)->setPlainText(stressTestSentence());
     // A typed apostrophe becomes a backtick in the clinical indication; the record keeps its text.
     ui::TypedTextFilter::install(control<QTextEdit>(kClinical), false);

@@ -40,8 +40,8 @@ QList<Binding> bindings()
                       {kClinical, {}})
       << Binding::box(QStringLiteral("txtOther"), QStringLiteral("Other / Remarks :"), QStringLiteral("Other"), Codec::AsTyped, {kClinical, {}})
       // Shown only: height and weight as typed, the patient's phone.
-      << Binding::box(QStringLiteral("txtHeight"), QStringLiteral("Height"), {}, Codec::AsTyped, {.page = kClinical})
-      << Binding::box(QStringLiteral("txtWeight"), QStringLiteral("Weight"), {}, Codec::AsTyped, {.page = kClinical}) << kwnPhone();
+      << Binding::box(QStringLiteral("txtHeight"), QStringLiteral("Height"), QStringLiteral("Height"), Codec::AsTyped, {.page = kClinical})
+      << Binding::box(QStringLiteral("txtWeight"), QStringLiteral("Weight"), QStringLiteral("Weight"), Codec::AsTyped, {.page = kClinical}) << kwnPhone();
     return b;
 }
 
@@ -74,6 +74,8 @@ const ResultFormProfile& kwnProfile()
         ResultFormProfile p;
         p.caption = QStringLiteral("ECHOCARDIOGRAM");
         p.exam = kwnRecord();
+        // The typed height and weight, kept beside the procedure's values.
+        p.companions << keptBeside(p.exam.table, {QStringLiteral("Height"), QStringLiteral("Weight")});
         p.examAlwaysRead = true;
         p.checksResultDate = true;
         p.bindings = bindings();

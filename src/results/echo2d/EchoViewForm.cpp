@@ -14,10 +14,12 @@ namespace cardio::results::echo2d {
 namespace {
 
 const QString kRequestingCode = QStringLiteral("txtRequestingID");
-const Binding kOccupation = EchoViewForm::shown(QStringLiteral("txtOccupation"), QStringLiteral("Occupation"));
-const Binding kPhone = EchoViewForm::shown(QStringLiteral("txtPhoneNum"), QStringLiteral("Phone #"));
-const Binding kBP = EchoViewForm::shown(QStringLiteral("txtBP"), QStringLiteral("BP"));
-const Binding kFellow = EchoViewForm::shown(QStringLiteral("txtCardioFellowID"), QStringLiteral("Cardio-Fellow"));
+// The patient's occupation and telephone, and an idle fellow's box: shown, never typed.
+const Binding kOccupation = EchoViewForm::shown(QStringLiteral("txtOccupation"), QStringLiteral("Occupation"), true);
+const Binding kPhone = EchoViewForm::shown(QStringLiteral("txtPhoneNum"), QStringLiteral("Phone #"), true);
+const Binding kFellow = EchoViewForm::shown(QStringLiteral("txtCardioFellowID"), QStringLiteral("Cardio-Fellow"), true);
+// The typed blood pressure, kept in the column of that name (see keptBeside).
+const Binding kBP = Binding::box(QStringLiteral("txtBP"), QStringLiteral("BP"), QStringLiteral("BP"), Codec::AsTyped, {.page = header::Page});
 
 } // namespace
 
@@ -69,8 +71,8 @@ Binding EchoViewForm::shown(const QString& box, const QString& caption, bool rea
 QList<Binding> EchoViewForm::shownRows(const ResultFormProfile& profile, bool readOnly)
 {
     QList<Binding> rows{kOccupation, kPhone, kBP};
-    for (Binding& row : rows)
-        row.readOnly = readOnly;
+    if (readOnly)
+        rows.last() = shown(kBP.control, kBP.caption, true);
     if (!profile.cardioFellow)
         rows << kFellow;
     return rows;

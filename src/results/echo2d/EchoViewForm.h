@@ -29,8 +29,9 @@ public:
     static QList<Binding> studyRows();
     // A header row the form shows and never saves.
     static Binding shown(const QString& box, const QString& caption, bool readOnly = false);
-    // The rows shown after the form's own, which nothing fills or saves: occupation, phone and
-    // blood pressure (read-only when asked), and an idle cardio fellow for a form without one.
+    // The rows after the form's own: the patient's occupation and phone, shown; the blood
+    // pressure, typed and kept in the exam's column BP beside the procedure's (the form declares
+    // keptBeside), or only shown when read-only is asked; an idle fellow's box for a form without one.
     static QList<Binding> shownRows(const ResultFormProfile& profile, bool readOnly = false);
 
     // The requesting physician's name as a load shows it.

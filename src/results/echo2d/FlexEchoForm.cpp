@@ -75,6 +75,8 @@ void FlexEchoForm::buildUserLine()
     txtUserID->setObjectName(QStringLiteral("txtUserID"));
     txtUserName = new QLineEdit(QStringLiteral("Technician Name"));
     txtUserName->setObjectName(QStringLiteral("txtUserName"));
+    // The saving user, shown: the result log keeps the user who saves.
+    txtUserID->setReadOnly(true);
     txtUserName->setReadOnly(true);
     line->addWidget(txtUserID);
     line->addWidget(txtUserName, 1);

@@ -58,6 +58,8 @@ SiteEchoForm::SiteEchoForm(const ResultFormProfile& profile, QWidget* parent) : 
     txtUserID->setObjectName(QStringLiteral("txtUserID"));
     txtUserName = new QLineEdit(QStringLiteral("User Name"));
     txtUserName->setObjectName(QStringLiteral("txtUserName"));
+    // The saving user, shown: the result log keeps the user who saves.
+    txtUserID->setReadOnly(true);
     txtUserName->setReadOnly(true);
     line->addWidget(txtUserID);
     line->addWidget(txtUserName, 1);

@@ -65,9 +65,11 @@ const ResultFormProfile& dopplerProfile()
                                        {"txtBSA", "BSA", "BSA"},          {"txtDiscNo", "Disc No.", "DiscNo"}};
         for (const QStringList& box : boxes)
             shell.bindings << Binding::box(box[0], box[1], box[2], Codec::AsTyped, {header::Page});
-        // txtComments1 takes notes that are never saved.
+        // The patient type and the notes of txtComments1, kept beside the procedure's values.
+        shell.companions << keptBeside(shell.exam.table, {QStringLiteral("EchoType"), QStringLiteral("Comments1")});
         shell.bindings << kCaseNo << kModeGrid << kDopplerGrid
-                       << Binding::rich(QStringLiteral("txtComments1"), QString(), QString(), Codec::PlainText, {.page = kConclusion})
+                       << Binding::rich(QStringLiteral("txtComments1"), QString(), QStringLiteral("Comments1"), Codec::PlainText,
+                                        {.page = kConclusion})
                        << Binding::rich(QStringLiteral("txtComments"), QString(), QStringLiteral("Conclusion"), Codec::PlainText,
                                         {.page = kConclusion});
         return shell;
@@ -81,7 +83,7 @@ const ResultFormProfile& frm2DEchoCardio::declaration() { return dopplerProfile(
 
 frm2DEchoCardio::frm2DEchoCardio(QWidget* parent) : ResultForm(declaration(), parent)
 {
-    cmbType = addPatientTypeBox(this, control<QLineEdit>(kCaseNo));
+    cmbType = keep(addPatientTypeBox(this, control<QLineEdit>(kCaseNo)), QStringLiteral("EchoType"));
 }
 
 } // namespace cardio::results

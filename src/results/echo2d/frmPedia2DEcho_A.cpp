@@ -50,8 +50,11 @@ const ResultFormProfile& frmPedia2DEcho_A::declaration()
         p.bindings = EchoViewForm::studyRows();
         p.bindings << section("rtfReason", "REASON FOR STUDY", "Reason") << section("rtfFindings", "ANATOMIC FINDINGS", "Findings")
                    << section("rtfImpression", "IMPRESSION", "Impression") << section("rtfConclusion", "CONCLUSION", "Conclusion")
-                   << EchoViewForm::shownRows(p) << EchoViewForm::shown(QStringLiteral("txtWeight"), QStringLiteral("Weight"))
-                   << EchoViewForm::shown(QStringLiteral("txtHeight"), QStringLiteral("Height"));
+                   << EchoViewForm::shownRows(p)
+                   << Binding::box(QStringLiteral("txtWeight"), QStringLiteral("Weight"), QStringLiteral("Weight"), Codec::AsTyped, {header::Page})
+                   << Binding::box(QStringLiteral("txtHeight"), QStringLiteral("Height"), QStringLiteral("Height"), Codec::AsTyped, {header::Page});
+        // Typed beside the procedure's values and kept in the row.
+        p.companions << keptBeside(p.exam.table, {QStringLiteral("BP"), QStringLiteral("Weight"), QStringLiteral("Height")});
         return p;
     }();
     return profile;

@@ -117,6 +117,8 @@ const ResultFormProfile& frmPedia2DEcho_B::declaration()
                    << Binding::rich(QStringLiteral("rtfFindings"), QStringLiteral("FINDINGS"), QStringLiteral("Findings"),
                                     Codec::TypedPlainTrimmed, {kScore, QStringLiteral("FINDINGS")})
                    << EchoViewForm::shownRows(p);
+        // Typed beside the procedure's values and kept in the row.
+        p.companions << keptBeside(p.exam.table, {QStringLiteral("BP")});
         return p;
     }();
     return profile;

@@ -53,6 +53,8 @@ const ResultFormProfile& siteProfile()
                                                        cardio::db::numbered(QStringLiteral("Field"), 1, 56) + named,
                                                        {QStringLiteral("Height"), QStringLiteral("Findings"), QStringLiteral("Interpretation")}));
         shell.codedTarget = QStringLiteral("txtInterpretation");
+        // The patient type, kept beside the procedure's values.
+        shell.companions << keptBeside(shell.exam.table, {QStringLiteral("EchoType")});
         const QList<QStringList> boxes{{"txtHeight", "Height", "Height"},    {"txtWeight", "Weight", "Weight"},
                                        {"txtBP", "BP", "BP"},                {"txtBSA", "BSA", "BSA"},
                                        {"txtRhythm", "Rhythm", "Rhythm"},    {"txtAF", "AF", "AF"},
@@ -80,7 +82,7 @@ const ResultFormProfile& frm_2DEchoCardio::declaration() { return siteProfile();
 
 frm_2DEchoCardio::frm_2DEchoCardio(QWidget* parent) : ResultForm(declaration(), parent)
 {
-    cmbType = addPatientTypeBox(this, control<QLineEdit>(kPrevious));
+    cmbType = keep(addPatientTypeBox(this, control<QLineEdit>(kPrevious)), QStringLiteral("EchoType"));
 }
 
 } // namespace cardio::results

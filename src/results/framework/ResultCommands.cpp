@@ -159,6 +159,8 @@ bool ResultForm::runStep(Step step, bool& viewOnly)
 void ResultForm::examValues(ResultRecord& record)
 {
     storeValues(m_profile.bindings, this, m_members, record);
+    for (const auto& [box, column] : m_kept)
+        record.setValue(column, box->text());
 }
 
 QDateTime ResultForm::logResultDate(const ResultRecord& exam) const

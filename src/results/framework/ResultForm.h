@@ -189,6 +189,10 @@ struct ResultFormProfile {
     NameFormat loadedName = NameFormat::DrFirstLast;
 };
 
+// The typed values a form keeps in its exam's table beside what its exam record writes (boxes
+// its procedure has no place for): a companion written by insert-or-update in the same save.
+RecordDeclaration keptBeside(const QString& table, const QStringList& columns);
+
 // The older "Exam" generation's frame: the report from the results folder with the request
 // number alone, a result log of twelve arguments, no coded values, the doctor and the reader
 // picked as "DR. Last,First Middle".
@@ -332,6 +336,9 @@ protected:
     QGridLayout* page(const QString& caption, const QString& frame = {});
     // A box of a page's grid with its caption, for a value the form shows without storing.
     QLineEdit* addBox(const QString& page, const QString& name, const QString& caption, bool readOnly = false);
+    // A box the form built itself that keeps what is typed into it in a column of its records
+    // (commonly of a keptBeside companion): saved with the result, shown again when it reopens.
+    QLineEdit* keep(QLineEdit* box, const QString& column);
 
     // The coded interpretation picked into the rich-text box of that name, as the profile's
     // coded source and append rule say.
@@ -427,6 +434,7 @@ private:
 
     const ResultFormProfile& m_profile;
     BoundControls m_controls;
+    QList<QPair<QLineEdit*, QString>> m_kept;
     QHash<QString, QPushButton*> m_pageButtons;
     QBoxLayout* m_commandRow = nullptr;
     bool m_showRecord = false;

@@ -13,6 +13,8 @@
 #include "shared/Connections.h"
 #include "shared/Globals.h"
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QGridLayout>
@@ -126,11 +128,15 @@ void ResultForm::buildHeader()
     txtResultDate->setCalendarPopup(true);
     txtHouseStreet = newBox(QStringLiteral("txtHouseStreet"), true);
     txtBarangay = newBox(QStringLiteral("txtBarangay"), true);
-    txtZipCode = newHeaderBox(QStringLiteral("txtZipCode"), false);
+    // The patient's address is the patient master's: shown, never typed.
+    txtZipCode = newHeaderBox(QStringLiteral("txtZipCode"), true);
     cmdReader1 = newLookup(QStringLiteral("cmdReader1"));
     txtTown = newHeaderBox(QStringLiteral("txtTown"), true);
     if (m_profile.cardioFellow) {
-        txtCardioFellowID = newBox(QStringLiteral("txtCardioFellowID"));
+        // A fellow's code that the result log does not record takes no typing.
+        const bool fellowKept = std::any_of(m_profile.logTail.cbegin(), m_profile.logTail.cend(),
+                                            [](const LogValue& v) { return v.source == LogArgument::CardioFellow; });
+        txtCardioFellowID = newBox(QStringLiteral("txtCardioFellowID"), !fellowKept);
         txtCardioFellow = newBox(QStringLiteral("txtCardioFellow"), true);
         cmdCardioFellow = newLookup(QStringLiteral("cmdCardioFellow"));
         onSignal(cmdCardioFellow, &QPushButton::clicked,
@@ -187,8 +193,9 @@ void ResultForm::buildHeader()
     }
     // A bound row of a form's own: its box in a row ("row:" and the box's name) that the
     // form may extend with buttons and name boxes.
+    // An array placed with the header's rows has its boxes built by the form, no box of its name.
     for (const Binding& b : m_profile.bindings) {
-        if (b.place.page != header::Page)
+        if (b.place.page != header::Page || b.kind != BindingKind::Control)
             continue;
         QWidget* box = b.widget == Widget::DateTime ? static_cast<QWidget*>(new QDateTimeEdit) : newBox(b.control, b.readOnly);
         box->setObjectName(b.control);
@@ -231,6 +238,24 @@ QLineEdit* ResultForm::addBox(const QString& pageCaption, const QString& name, c
     return box;
 }
 
+QLineEdit* ResultForm::keep(QLineEdit* box, const QString& column)
+{
+    if (const int most = columnLength(column); most > 0)
+        box->setMaxLength(most);
+    m_kept << qMakePair(box, column);
+    return box;
+}
+
+RecordDeclaration keptBeside(const QString& table, const QStringList& columns)
+{
+    RecordDeclaration d;
+    d.table = table;
+    d.write = RecordWrite::InsertUpdate;
+    for (const QString& column : columns)
+        d.columns << RecordColumn{column};
+    return d;
+}
+
 // ---------------------------------------------------------------- load
 
 void ResultForm::Form_Load()
@@ -254,6 +279,8 @@ void ResultForm::Form_Load()
     // The exam record is read for a saved result that has its result log row.
     if (((m_showRecord && m_logRow) || m_profile.examAlwaysRead) && searchExam(c)) {
         loadValues(m_profile.bindings, this, m_members, m_exam);
+        for (const auto& [box, column] : m_kept)
+            box->setText(m_exam.value(column));
         examLoaded(m_exam);
     } else {
         m_exam.clear();

@@ -53,6 +53,9 @@ frmBZR_DefaultEntry::frmBZR_DefaultEntry(QWidget* parent) : frmDefaultEntry(decl
     }
     txtOtherFindings = new QLineEdit;
     txtOtherFindings->setObjectName(QStringLiteral("txtOtherFindings"));
+    // What "Others:" holds is stored only while it is chosen: otherwise the box takes no typing.
+    txtOtherFindings->setEnabled(false);
+    connect(optFindings[kOthers], &QRadioButton::toggled, txtOtherFindings, &QWidget::setEnabled);
     options->addWidget(txtOtherFindings);
     QGridLayout* finalPage = page(QStringLiteral("Final Result"));
     finalPage->addWidget(frame, finalPage->rowCount(), 0, 1, 2);
@@ -66,13 +69,15 @@ void frmBZR_DefaultEntry::optFindings_Click(int index)
 }
 
 // The verdict (and the impression, when the examination is found) comes from the patient's
-// physical examination: the result's stored findings are never read back.
+// physical examination; without one, a saved result shows the findings it stored.
 void frmBZR_DefaultEntry::loaded()
 {
     const auto exam = data::physicalExamFindings(sharedConnection(), txtIdNum->text());
     if (exam.found) {
         m_findings = exam.findings.trimmed();
         rtfRemarks->setPlainText(exam.note.trimmed());
+    } else if (ShowRecord()) {
+        m_findings = m_exam.value(QStringLiteral("Findings")).trimmed();
     }
     const int index = int(kVerdicts.indexOf(m_findings));
     const QString findings = m_findings;

@@ -51,6 +51,7 @@ const ResultFormProfile& frmEchoCheck::declaration()
         ResultFormProfile p = examGeneration();
         p.caption = QStringLiteral("EMG");
         p.exam = echoRecord();
+        p.companions << keptBeside(p.exam.table, {QStringLiteral("Height"), QStringLiteral("Weight"), QStringLiteral("BP")});
         p.bindings = {kFileNum, kTapeNum, kRequestingID, kResultText, kRecommendations};
         p.headerCaptions.insert(header::Reader, QStringLiteral("Reader"));
         p.hiddenHeaderRows = QStringList{header::ExamName};
@@ -78,13 +79,13 @@ frmEchoCheck::frmEchoCheck(QWidget* parent) : ResultForm(declaration(), parent)
     txtRequestingID = control<QLineEdit>(kRequestingID);
     txtRequesting = addDoctorLookup(kRequestingID.control, QStringLiteral("cmdRequesting"), QStringLiteral("txtRequesting"),
                                     NameFormat::DrLastCommaFirst, &cmdRequesting);
-    // Typed only: nothing loads or stores them.
+    // The patient's, shown; the typed weight, height and blood pressure are kept beside the record.
     txtOccupation = addBox(kResult, QStringLiteral("txtOccupation"), QStringLiteral("Occupation"), true);
     txtPhoneNum = addBox(kResult, QStringLiteral("txtPhoneNum"), QStringLiteral("Phone #"), true);
-    txtWeight = addBox(kResult, QStringLiteral("txtWeight"), QStringLiteral("Weight"));
-    txtHeight = addBox(kResult, QStringLiteral("txtHeight"), QStringLiteral("Height"));
+    txtWeight = keep(addBox(kResult, QStringLiteral("txtWeight"), QStringLiteral("Weight")), QStringLiteral("Weight"));
+    txtHeight = keep(addBox(kResult, QStringLiteral("txtHeight"), QStringLiteral("Height")), QStringLiteral("Height"));
     cardio::ui::TypedTextFilter::install(txtHeight, false);
-    txtBP = addBox(kResult, QStringLiteral("txtBP"), QStringLiteral("BP"));
+    txtBP = keep(addBox(kResult, QStringLiteral("txtBP"), QStringLiteral("BP")), QStringLiteral("BP"));
 }
 
 // Names the requesting physician of the loaded code.

@@ -98,6 +98,8 @@ const ResultFormProfile& frmDobuStress::declaration()
 {
     static const ResultFormProfile profile = [] {
         ResultFormProfile p = monitoring::MonitoringForm::fellowFrame("Dobu Stress Test", dobuStressRecord(), {});
+        p.companions << keptBeside(p.exam.table, {QStringLiteral("Height"), QStringLiteral("Weight"), QStringLiteral("BP"),
+                                                  QStringLiteral("TapeNum")});
         p.bindings << kFileNum << stageColumn(0, "Fraction") << stageColumn(1, "Dose")
                    << stageColumn(2, "BP") << stageColumn(3, "HR") << text("txtDiagnosis", "Diagnosis", "Diagnosis", {.page = kScreen1})
                    << text("txtMedication", "Medication", "Medication", {.page = kScreen1});
@@ -165,11 +167,11 @@ frmDobuStress::frmDobuStress(QWidget* parent) : ResultForm(declaration(), parent
     const QString details = QStringLiteral("Details");
     txtPhoneNum = addBox(details, QStringLiteral("txtPhoneNum"), QStringLiteral("Phone #"), true);
     txtOccupation = addBox(details, QStringLiteral("txtOccupation"), QStringLiteral("Occupation"), true);
-    // Typed only: the form neither fills nor saves them.
-    txtHeight = addBox(details, QStringLiteral("txtHeight"), QStringLiteral("Height"));
-    txtWeight = addBox(details, QStringLiteral("txtWeight"), QStringLiteral("Weight"));
-    txtBP = addBox(details, QStringLiteral("txtBP"), QStringLiteral("BP"));
-    txtTapeNum = addBox(details, QStringLiteral("txtTapeNum"), QStringLiteral("Tape #"));
+    // Typed and kept beside the procedure's values.
+    txtHeight = keep(addBox(details, QStringLiteral("txtHeight"), QStringLiteral("Height")), QStringLiteral("Height"));
+    txtWeight = keep(addBox(details, QStringLiteral("txtWeight"), QStringLiteral("Weight")), QStringLiteral("Weight"));
+    txtBP = keep(addBox(details, QStringLiteral("txtBP"), QStringLiteral("BP")), QStringLiteral("BP"));
+    txtTapeNum = keep(addBox(details, QStringLiteral("txtTapeNum"), QStringLiteral("Tape #")), QStringLiteral("TapeNum"));
     QGridLayout* grid = page(details);
     grid->addWidget(chkForm1, grid->rowCount(), 0);
     grid->addWidget(chkForm2, grid->rowCount() - 1, 1);

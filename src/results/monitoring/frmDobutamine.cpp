@@ -39,13 +39,12 @@ QStringList resultColumns()
 const ResultFormProfile& frmDobutamine::declaration()
 {
     static const ResultFormProfile profile = [] {
-        // The echo number is stored and the weight printed; neither is read back.
+        // The echo number is stored by the procedure, the typed weight beside it; both are read back.
         RecordDeclaration exam = monitoring::record(
             "Cardio..tbHrtDobutamine", "Cardio..sp_hrtDobutamine",
             QList<RecordArgument>{RecordArgument::mode(), RecordArgument::key(), RecordArgument::value("EchoNumber", ArgumentFormat::Trimmed)}
                 << monitoring::values(resultColumns()),
-            {{"EchoNumber", ColumnRead::HeldOnly}});
-        exam.columns << RecordColumn{"Weight", ColumnRead::HeldOnly};
+            {{"EchoNumber", ColumnRead::Text}});
         const Placement entry{.page = header::Page};
         const Placement screen2{.page = "Screen 2"};
         ResultFormProfile p = OlderFrameForm::frame(
@@ -56,6 +55,7 @@ const ResultFormProfile& frmDobutamine::declaration()
              Binding::memo("txtInterpret", "Interpretation", "Interpret", Codec::AsTyped, screen2),
              Binding::box("txtTech1", "Technologists", "Tech1", Codec::AsTyped, screen2), Binding::box("txtTech2", "", "Tech2", Codec::AsTyped, screen2),
              Binding::box("txtLabCon", "Lab Consultant", "LabCon", Codec::AsTyped, screen2)});
+        p.companions << keptBeside(exam.table, {QStringLiteral("Weight")});
         p.commands.save = {Step::Save, Step::Close};
         p.commandRow = {.printCaption = QStringLiteral("Save / &Print"), .cancelName = QStringLiteral("cmdClose")};
         return p;

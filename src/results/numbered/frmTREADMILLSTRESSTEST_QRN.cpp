@@ -87,6 +87,8 @@ frmTREADMILLSTRESSTEST_QRN::frmTREADMILLSTRESSTEST_QRN(QWidget* parent) : GridEc
 
     Text1 = new QTextEdit;
     Text1->setObjectName(QStringLiteral("Text1"));
+    // The symptom codes to choose from: a legend, not typed.
+    Text1->setReadOnly(true);
     Text1->setPlainText(QStringLiteral("1. Chest pain\n2. Moderate Dyspnea\n3. Severe Dyspnea\n4. General Fatigue\n5. Leg Fatigue\n"
                                        "6. Claudication\n7. Dizziness\n8. Faintness\n9. Hypotension\n10. Others \nPlease specify."));
     page(kPage, QStringLiteral("SYMPTOM CODE"))->addWidget(Text1);

@@ -36,11 +36,16 @@ VerifiedDuplexForm::VerifiedDuplexForm(const ResultFormProfile& profile, QWidget
     const QString details = QStringLiteral("&Details");
     txtPhoneNum = addBox(details, QStringLiteral("txtPhoneNum"), QStringLiteral("Phone #"), true);
     txtOccupation = addBox(details, QStringLiteral("txtOccupation"), QStringLiteral("Occupation"), true);
-    txtHeight = addBox(details, QStringLiteral("txtHeight"), QStringLiteral("Height"));
-    txtWeight = addBox(details, QStringLiteral("txtWeight"), QStringLiteral("Weight"));
-    txtBP = addBox(details, QStringLiteral("txtBP"), QStringLiteral("BP"));
-    txtTapeNum = addBox(details, QStringLiteral("txtTapeNum"), QStringLiteral("Tape #"));
+    txtHeight = keep(addBox(details, QStringLiteral("txtHeight"), QStringLiteral("Height")), QStringLiteral("Height"));
+    txtWeight = keep(addBox(details, QStringLiteral("txtWeight"), QStringLiteral("Weight")), QStringLiteral("Weight"));
+    txtBP = keep(addBox(details, QStringLiteral("txtBP"), QStringLiteral("BP")), QStringLiteral("BP"));
+    txtTapeNum = keep(addBox(details, QStringLiteral("txtTapeNum"), QStringLiteral("Tape #")), QStringLiteral("TapeNum"));
     tabResult->setObjectName(QStringLiteral("SSTab1"));
+}
+
+RecordDeclaration keptDetails(const QString& table)
+{
+    return keptBeside(table, {QStringLiteral("Height"), QStringLiteral("Weight"), QStringLiteral("BP"), QStringLiteral("TapeNum")});
 }
 
 Binding pageBox(const char* control, const char* caption, const char* column, const QString& page, Codec codec)

@@ -11,6 +11,10 @@ namespace cardio::results::renal {
 // the form stays open with whatever it shows.
 ResultFormProfile verifiedDuplexProfile(const QString& caption);
 
+// The height, weight, blood pressure and tape number typed on a form of the frame, kept in
+// its exam's table beside the procedure's values.
+RecordDeclaration keptDetails(const QString& table);
+
 // A box with its caption on a page of the form (or the header's).
 Binding pageBox(const char* control, const char* caption, const char* column, const QString& page, Codec codec = Codec::AsTyped);
 
@@ -19,8 +23,7 @@ Binding pageBox(const char* control, const char* caption, const char* column, co
 FlexShape entryGridShape(const QStringList& top, const QStringList& rows, const QList<int>& widths);
 
 // A form of that frame: the patient's phone and occupation beside the exam details, and the
-// height, weight, blood pressure and tape number boxes, which are typed only (never filled or
-// saved).
+// typed height, weight, blood pressure and tape number, kept (see keptDetails).
 class VerifiedDuplexForm : public ResultForm {
     Q_OBJECT
 public:

@@ -48,6 +48,7 @@ const ResultFormProfile& frmAbdominalAorta::declaration()
     static const ResultFormProfile p = [] {
         ResultFormProfile p = verifiedDuplexProfile(QStringLiteral("Abdominal Aorta"));
         p.exam = abdominalAortaRecord();
+        p.companions << keptDetails(p.exam.table);
         p.cashTownFromZip = true;
         p.bindings << pageBox("txtStudyNum", "Study Num", "StudyNum", header::Page)
                    << pageBox("txtReason", "Reason For Referral", "ReasonForReferral", kDetails);

@@ -33,6 +33,7 @@ const ResultFormProfile& frmRenal::declaration()
     static const ResultFormProfile p = [] {
         ResultFormProfile p = verifiedDuplexProfile(QStringLiteral("Renal Artery Duplex Scan"));
         p.exam = renalDopplerRecord();
+        p.companions << keptDetails(p.exam.table);
         p.bindings << pageBox("txtCreatinine", "Creatinine:(mmol/L)", "Creatininde", kDetails)
                    << pageBox("txtSystole", "Aorta: Systole", "Systole", kDetails) << pageBox("txtDiastole", "Diastole", "Diastole", kDetails)
                    << pageBox("txtRightKidney", "Right Kidney:", "RightKidney", kDetails)

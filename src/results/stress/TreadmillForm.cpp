@@ -325,6 +325,9 @@ MetsBoxes::MetsBoxes(QGroupBox* options, const QList<QAbstractButton*>& buttons,
         lines->addWidget(box, i, 1);
         lines->addWidget(new QLabel(QStringLiteral("METS")), i, 2);
         m_boxes << box;
+        // Only the chosen option's box is stored: the others take no typing.
+        box->setEnabled(buttons[i]->isChecked());
+        QObject::connect(buttons[i], &QAbstractButton::toggled, box, &QWidget::setEnabled);
     }
 }
 

@@ -92,7 +92,8 @@ Binding interpretations(const QString& column, const Placement& place);
 Binding fitness(const QString& control, const QString& caption, const Placement& place);
 
 // The METS box txtInter(i) beside each interpretation option, one option to a line. The chosen
-// option's box holds the value column; the other boxes are not stored.
+// option's box holds the value column and takes typing; the other boxes are not stored and
+// take none.
 class MetsBoxes {
 public:
     MetsBoxes(QGroupBox* options, const QList<QAbstractButton*>& buttons, const QString& letterColumn, const QString& valueColumn);

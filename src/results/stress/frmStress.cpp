@@ -58,6 +58,9 @@ const Binding kDatePerformed = [] {
     return b;
 }();
 
+const QString kDiagnosis = QStringLiteral("Diagnosis"), kHeight = QStringLiteral("Height"), kWeight = QStringLiteral("Weight"),
+              kBP = QStringLiteral("BP"), kTapeNum = QStringLiteral("TapeNum"), kMedication = QStringLiteral("Medication");
+
 // The stage grid: two caption rows, the control rows and a row for each of at most ten stages,
 // set once the protocol is known; grid row r from 2 on holds BP and HR number r - 1.
 constexpr int kMostStoredRows = 12;
@@ -82,6 +85,8 @@ const ResultFormProfile& frmStress::declaration()
     static const ResultFormProfile profile = [] {
         ResultFormProfile p;
         p.exam = stressTestRecord();
+        // The header's typed values, kept beside the procedure's.
+        p.companions << keptBeside(p.exam.table, {kDiagnosis, kHeight, kWeight, kBP, kTapeNum, kMedication});
         p.cardioFellow = true;
         p.hiddenHeaderRows = QStringList{header::ExamName};
         p.headerCaptions.insert(header::Doctor, QStringLiteral("Attending Physician"));
@@ -102,12 +107,12 @@ const ResultFormProfile& frmStress::declaration()
             header::box(QStringLiteral("txtReason"), QStringLiteral("Reason for Testing"), QStringLiteral("ReasonForExam")),
             header::box(QStringLiteral("txtFileNum"), QStringLiteral("File #"), QStringLiteral("FileNum")),
             kDatePerformed,
-            header::box(QStringLiteral("txtDiagnosis"), QStringLiteral("Diagnosis"), {}),
-            header::box(QStringLiteral("txtHeight"), QStringLiteral("Height"), {}),
-            header::box(QStringLiteral("txtWeight"), QStringLiteral("Weight"), {}),
-            header::box(QStringLiteral("txtBP"), QStringLiteral("BP"), {}),
-            header::box(QStringLiteral("txtTapeNum"), QStringLiteral("Exer #"), {}),
-            header::box(QStringLiteral("txtMedication"), QStringLiteral("Medications"), {}),
+            header::box(QStringLiteral("txtDiagnosis"), QStringLiteral("Diagnosis"), kDiagnosis),
+            header::box(QStringLiteral("txtHeight"), QStringLiteral("Height"), kHeight),
+            header::box(QStringLiteral("txtWeight"), QStringLiteral("Weight"), kWeight),
+            header::box(QStringLiteral("txtBP"), QStringLiteral("BP"), kBP),
+            header::box(QStringLiteral("txtTapeNum"), QStringLiteral("Exer #"), kTapeNum),
+            header::box(QStringLiteral("txtMedication"), QStringLiteral("Medications"), kMedication),
             kPhoneNum,
             Binding::box(QStringLiteral("txtTimeScore(0)"), QStringLiteral("min."), QStringLiteral("RECOVERY19"), Codec::AsTyped,
                          {kResult1, QStringLiteral("TIME DURATION SCORE"), 0, 0}),

@@ -39,17 +39,14 @@ RecordDeclaration arterialUpperRow()
     return d;
 }
 
-const QString kBP = QStringLiteral("BP");
-
-// History, physical examination and blood pressure, kept in the row's own columns so that the
-// report prints them.
+// History, physical examination and the typed blood pressure, height and weight, kept in the
+// row's own columns beside the procedure's, so that the result reopens with them and the report
+// prints them.
 RecordDeclaration historyBeside()
 {
-    RecordDeclaration d;
-    d.table = QStringLiteral("Cardio..tbHrt_ExamArterialUpper");
-    d.write = RecordWrite::InsertUpdate;
-    d.columns = {{QStringLiteral("History")}, {QStringLiteral("PhysicalExam")}, {kBP}};
-    return d;
+    return keptBeside(QStringLiteral("Cardio..tbHrt_ExamArterialUpper"),
+                      {QStringLiteral("History"), QStringLiteral("PhysicalExam"), QStringLiteral("BP"), QStringLiteral("Height"),
+                       QStringLiteral("Weight")});
 }
 
 // A text box of the third screen, in a grid of three across, two rows down.
@@ -133,8 +130,8 @@ frmArterialUpper::frmArterialUpper(QWidget* parent) : ResultForm(declaration(), 
     addPatientBoxes();
 }
 
-// Shown for the exam and typed, in the free place under the third text box; of them the
-// blood pressure is kept.
+// Shown for the exam, in the free place under the third text box: the typed height, weight
+// and blood pressure are kept, the patient's telephone and occupation only shown.
 void frmArterialUpper::addPatientBoxes()
 {
     auto* boxes = new QGridLayout;
@@ -149,9 +146,9 @@ void frmArterialUpper::addPatientBoxes()
         boxes->addWidget(box, row, 1);
         return box;
     };
-    txtHeight = add(QStringLiteral("txtHeight"), QStringLiteral("Height"));
-    txtWeight = add(QStringLiteral("txtWeight"), QStringLiteral("Weight"));
-    txtBP = add(QStringLiteral("txtBP"), QStringLiteral("BP"));
+    txtHeight = keep(add(QStringLiteral("txtHeight"), QStringLiteral("Height")), QStringLiteral("Height"));
+    txtWeight = keep(add(QStringLiteral("txtWeight"), QStringLiteral("Weight")), QStringLiteral("Weight"));
+    txtBP = keep(add(QStringLiteral("txtBP"), QStringLiteral("BP")), QStringLiteral("BP"));
     txtPhoneNum = add(QStringLiteral("txtPhoneNum"), QStringLiteral("Phone #"), true);
     txtOccupation = add(QStringLiteral("txtOccupation"), QStringLiteral("Occupation"), true);
 }
@@ -159,17 +156,6 @@ void frmArterialUpper::addPatientBoxes()
 void frmArterialUpper::loaded()
 {
     fillOccupation(txtOccupation, txtPhoneNum);
-}
-
-void frmArterialUpper::examValues(ResultRecord& record)
-{
-    ResultForm::examValues(record);
-    record.setValue(kBP, txtBP->text());
-}
-
-void frmArterialUpper::examLoaded(const ResultRecord& record)
-{
-    txtBP->setText(record.value(kBP));
 }
 
 void frmArterialUpper::cmdEvaluation_Click()

@@ -23,8 +23,6 @@ public:
 
 protected:
     void loaded() override;
-    void examValues(ResultRecord& record) override;
-    void examLoaded(const ResultRecord& record) override;
 
 private:
     void addPatientBoxes();

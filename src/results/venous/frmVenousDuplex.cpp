@@ -90,6 +90,7 @@ const ResultFormProfile& frmVenousDuplex::declaration()
         f.commands.save = {Step::Save};
         f.commandRow = {.printCaption = QStringLiteral("&Print / Save"), .cancelCaption = QStringLiteral("&Cancel")};
         f.reportFile = QStringLiteral("ExamVenousDuplex.rpt");
+        f.companions << keptBeside(f.exam.table, {QStringLiteral("Height"), QStringLiteral("Weight"), QStringLiteral("BP")});
         f.reportCaption = QStringLiteral("Venous-Duplex Study (Lower Extremity)");
         return f;
     }();
@@ -101,10 +102,10 @@ frmVenousDuplex::frmVenousDuplex(QWidget* parent) : ResultForm(declaration(), pa
     tabResult->setObjectName(QStringLiteral("SSTab1"));
     txtRequesting = addDoctorLookup(QStringLiteral("txtRequestingID"), QStringLiteral("cmdRequesting"), QStringLiteral("txtRequesting"),
                                     NameFormat::DrLastCommaFirst);
-    // Typed only: neither filled nor saved.
-    for (const auto& [name, caption] : QList<QPair<const char*, const char*>>{{"txtHeight", "Height"}, {"txtWeight", "Weight"}, {"txtBP", "BP"}})
-        addBox(kLegRemarks, QLatin1String(name), QLatin1String(caption));
-    txtPhoneNum = addBox(kLegRemarks, QStringLiteral("txtPhoneNum"), QStringLiteral("Phone #"));
+    // Typed and kept beside the procedure's values; the patient's telephone only shown.
+    for (const char* column : {"Height", "Weight", "BP"})
+        keep(addBox(kLegRemarks, QStringLiteral("txt") + QLatin1String(column), QLatin1String(column)), QLatin1String(column));
+    txtPhoneNum = addBox(kLegRemarks, QStringLiteral("txtPhoneNum"), QStringLiteral("Phone #"), true);
 }
 
 // The requesting physician's name from the stored code, "DR. Last, First".

@@ -294,12 +294,12 @@ TEST_F(CarotidSiteFormTest, RowsOfBothShapesLiveSideBySide)
     EXPECT_FALSE(gridPrinted.contains(QStringLiteral("Mean CCA-IMT"))) << "not the other shape's vessels";
 }
 
-// The zip code is filled by its look-up alone and the town is typed; the codes are typed and
-// the names filled by the look-ups.
-TEST_F(CarotidSiteFormTest, TheZipCodeIsReadOnlyAndTheTownTyped)
+// The patient's zip code and town are shown, never typed (nothing keeps a typed one); the
+// codes are typed and the names filled by the look-ups.
+TEST_F(CarotidSiteFormTest, TheZipCodeAndTheTownAreReadOnly)
 {
     auto form = open(false);
-    const QList<QPair<QLineEdit*, bool>> boxes{{form->txtZipCode, true},  {form->txtTown, false},  {form->txtDoctorId, false},
+    const QList<QPair<QLineEdit*, bool>> boxes{{form->txtZipCode, true},  {form->txtTown, true},   {form->txtDoctorId, false},
                                                {form->txtDoctor, true},   {form->txtReaderId, false}, {form->txtReader, true}};
     for (const auto& [box, readOnly] : boxes)
         EXPECT_EQ(box->isReadOnly(), readOnly) << box->objectName().toStdString();

@@ -356,13 +356,12 @@ TEST_P(EcgFormTest, AnUnreadableResultTimeIsRefusedWhereTheLogCarriesIt)
 INSTANTIATE_TEST_SUITE_P(EveryEcgForm, EcgFormTest, ::testing::ValuesIn(formCases()),
                          [](const ::testing::TestParamInfo<FormCase>& info) { return info.param.name.toStdString(); });
 
-// Blood pressure: the lead form stores it through its procedure and shows it again; on the
-// other forms it is typed only, and a value the row already holds stays in the row.
+// Blood pressure: the lead form stores it through its procedure, the others beside it; each
+// replaces what the row held and shows it again when the result reopens.
 class EcgBloodPressureTest : public EcgFormTest {};
 
-TEST_P(EcgBloodPressureTest, TypedBloodPressureIsStoredOnlyWhereTheProcedureCarriesIt)
+TEST_P(EcgBloodPressureTest, TypedBloodPressureIsStoredAndShownAgain)
 {
-    const bool stored = GetParam().name == QLatin1String("frmAddECGLead");
     run("INSERT INTO Cardio..tbHrt_ExamECG (RequestNum, BP) VALUES ('R1', '110/70')");
     auto entry = open(false);
     ASSERT_TRUE(entry);
@@ -370,12 +369,11 @@ TEST_P(EcgBloodPressureTest, TypedBloodPressureIsStoredOnlyWhereTheProcedureCarr
     typeInto(entry->findChild<QLineEdit*>(QStringLiteral("txtBP")), QStringLiteral("120/80"));
     entry->cmdSave_Click();
     ASSERT_TRUE(prompts.wasAsked(QStringLiteral("Data Successfully Saved.")));
-    EXPECT_EQ(text("SELECT COALESCE(BP, '') FROM Cardio..tbHrt_ExamECG WHERE RequestNum = 'R1'"),
-              stored ? QStringLiteral("120/80") : QStringLiteral("110/70"));
+    EXPECT_EQ(text("SELECT COALESCE(BP, '') FROM Cardio..tbHrt_ExamECG WHERE RequestNum = 'R1'"), QStringLiteral("120/80"));
     entry.reset();
     auto reopened = open(true);
     ASSERT_TRUE(reopened);
-    EXPECT_EQ(reopened->findChild<QLineEdit*>(QStringLiteral("txtBP"))->text(), stored ? QStringLiteral("120/80") : QString());
+    EXPECT_EQ(reopened->findChild<QLineEdit*>(QStringLiteral("txtBP"))->text(), QStringLiteral("120/80"));
 }
 
 QList<FormCase> formsWithBloodPressure()

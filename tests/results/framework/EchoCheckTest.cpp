@@ -81,7 +81,7 @@ TEST_F(EchoCheckTest, NewResultIsSavedInOneTransactionWithTwelveLogArgumentsAndI
     EXPECT_EQ(reopened->rtfRecommendations->toPlainText(), "Repeat in a year");
     EXPECT_EQ(reopened->txtRequestingID->text(), "D2");
     EXPECT_EQ(reopened->txtRequesting->text(), "DR. LIM, ANA");
-    EXPECT_TRUE(reopened->txtBP->text().isEmpty()) << "typed only";
+    EXPECT_EQ(reopened->txtBP->text(), "120/80") << "kept beside the procedure's values";
     run("UPDATE Cardio..tbHrtMaster SET requeststatus = 'Q' WHERE RequestNum = 'R1'");
     test::ViewerRecorder viewers;
     reopened->cmdPrint_Click();

@@ -243,7 +243,7 @@ TEST_F(ResultRulesTest, TheHeadersNameAndTownBoxesShowTheLongestDemoValuesWhole)
     };
     const char* forms[] = {"frmAddECG", "frmEchoCardioVer2", "frmCarotidDuplex", "frmAddVenousLower_Ver2", "frmArterialLower_Ver2",
                            "frmAnkle_Ver2", "frmTreadMill_Ver2", "frm24HourHolter", "frmRenalArtery", "frmDefaultEntry"};
-    int townsTyped = 0;
+    int townsLookedUp = 0;
     for (const char* name : forms) {
         SCOPED_TRACE(name);
         auto form = open(QString::fromLatin1(name), false);
@@ -252,17 +252,18 @@ TEST_F(ResultRulesTest, TheHeadersNameAndTownBoxesShowTheLongestDemoValuesWhole)
         expectWhole(*form, {form->txtDoctor, form->txtDoctorId});
         form->activateWindow();
         QCoreApplication::processEvents();
-        const bool zipTyped = !form->txtZipCode->isReadOnly() && form->txtZipCode->isVisibleTo(form.get());
-        const QStringList zips = zipTyped ? QStringList{"1000", "2000", "3000"} : QStringList{};
+        // The town of a stored zip code, as the address lookup names it (the zip code is the
+        // patient's: shown, never typed).
+        const bool townShown = form->txtZipCode->isVisibleTo(form.get());
+        EXPECT_TRUE(form->txtZipCode->isReadOnly());
+        const QStringList zips = townShown ? QStringList{"1000", "2000", "3000"} : QStringList{};
         for (const QString& zip : zips) {
-            form->txtZipCode->setFocus();
-            form->txtZipCode->clear();
-            QTest::keyClicks(form->txtZipCode, zip);
-            QTest::keyClick(form->txtZipCode, Qt::Key_Return);
+            form->txtZipCode->setText(zip);
+            EXPECT_TRUE(form->txtZipCode_Validate()) << zip.toStdString();
             EXPECT_TRUE(form->txtTown->text().contains(QStringLiteral(", "))) << zip.toStdString();
             expectTownShown(*form);
         }
-        townsTyped += int(zips.size());
+        townsLookedUp += int(zips.size());
         form.reset();
 
         run("INSERT INTO Cardio..tbHrtLogBook (RequestNum, HospNum, IdNum, ItemID, TransDate, FormType, DoctorID, CardioId, UserID) "
@@ -274,7 +275,7 @@ TEST_F(ResultRulesTest, TheHeadersNameAndTownBoxesShowTheLongestDemoValuesWhole)
         expectWhole(*saved, {saved->txtDoctor, saved->txtReader, saved->txtDoctorId, saved->txtReaderId});
         run("DELETE FROM Cardio..tbHrtLogBook");
     }
-    EXPECT_GT(townsTyped, 0) << "no form took a typed zip code";
+    EXPECT_GT(townsLookedUp, 0) << "no form showed a town";
 }
 
 // The forms whose own description, or the frame it names, asks for the result-date check;

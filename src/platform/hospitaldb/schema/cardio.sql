@@ -440,7 +440,10 @@ CREATE TABLE IF NOT EXISTS Cardio..tbHrt_ExamPedia2DEcho_A (
   Reason TEXT,
   Findings TEXT,
   Conclusion TEXT,
-  RequestDocID VARCHAR(20)
+  RequestDocID VARCHAR(20),
+  BP VARCHAR(50),
+  Height VARCHAR(50),
+  Weight VARCHAR(50)
 );
 CREATE TABLE IF NOT EXISTS Cardio..tbHrt_ExamPedia2DEcho_B (
   RequestNum VARCHAR(20) PRIMARY KEY,
@@ -508,7 +511,8 @@ CREATE TABLE IF NOT EXISTS Cardio..tbHrt_ExamPedia2DEcho_B (
   PA VARCHAR(255),
   PAT VARCHAR(255),
   TRJ VARCHAR(255),
-  QP VARCHAR(255)
+  QP VARCHAR(255),
+  BP VARCHAR(50)
 );
 CREATE TABLE IF NOT EXISTS Cardio..tbHrt_ExamAdult2DEcho (
   RequestNum VARCHAR(20) PRIMARY KEY,
@@ -878,7 +882,10 @@ CREATE TABLE IF NOT EXISTS Cardio..tbHrt_ExamECG (
   Drugs VARCHAR(255),
   ClinicalImpression VARCHAR(255),
   BP VARCHAR(50),
-  DatePerformed TIMESTAMP
+  DatePerformed TIMESTAMP,
+  Height VARCHAR(50),
+  Weight VARCHAR(50),
+  TapeNum VARCHAR(50)
 );
 
 -- Site ECG results, one row per request, each written by its form's procedure as typed.
@@ -958,7 +965,10 @@ CREATE TABLE IF NOT EXISTS Cardio..tbHrt_ExamECG_QESTAN (
   STSegment VARCHAR(255),
   Twave VARCHAR(255),
   Others VARCHAR(255),
-  Interpretations TEXT
+  Interpretations TEXT,
+  Height VARCHAR(50),
+  Weight VARCHAR(50),
+  BP VARCHAR(50)
 );
 
 -- The detailed ECG report, one row per request; the twelve readings stand at positions 3 to 14,
@@ -1154,7 +1164,8 @@ CREATE TABLE IF NOT EXISTS Cardio..tbHrt_ExamStressTestResult (
   RECOVERY20 VARCHAR(50),
   RESPONSE19 VARCHAR(255),
   Remarks TEXT,
-  DatePerformed TIMESTAMP
+  DatePerformed TIMESTAMP,
+  TapeNum VARCHAR(50)
 );
 
 -- Charge maintenance: accounts whose billed charges the billing office lets the department
@@ -1634,7 +1645,8 @@ CREATE TABLE IF NOT EXISTS Cardio..tbHrtDobutamine (
   Interpret TEXT,
   Tech1 VARCHAR(255),
   Tech2 VARCHAR(255),
-  LabCon VARCHAR(255)
+  LabCon VARCHAR(255),
+  Weight VARCHAR(50)
 );
 
 -- Its printed values, staged before printing; one row per request.
@@ -1800,7 +1812,8 @@ CREATE TABLE IF NOT EXISTS Cardio..tbHrt_StressEcho (
   Conclusion TEXT,
   ReasonforTermination TEXT,
   MaxHRA VARCHAR(255),
-  ClinicalSummary TEXT
+  ClinicalSummary TEXT,
+  StudyNum VARCHAR(50)
 );
 
 -- The 2-D echo report rows, one per request: the report's 61 values in the order of its
@@ -2267,7 +2280,11 @@ CREATE TABLE IF NOT EXISTS Cardio..tbHrt_ExamDobuStressTest (
   Dobutamine TEXT,
   Conclusion2 TEXT,
   Diagnosis TEXT,
-  Medication TEXT
+  Medication TEXT,
+  Height VARCHAR(50),
+  Weight VARCHAR(50),
+  BP VARCHAR(50),
+  TapeNum VARCHAR(50)
 );
 
 -- treadmill results
@@ -6664,7 +6681,9 @@ CREATE TABLE IF NOT EXISTS Cardio..tbHrt_ExamArterialUpper (
   PhysicalExam TEXT,
   Interpretation2 TEXT,
   Layout INTEGER,
-  BP VARCHAR(255)
+  BP VARCHAR(255),
+  Height VARCHAR(50),
+  Weight VARCHAR(50)
 );
 -- Lower-extremity venous duplex (result form and peripheral venous page): each leg's 105 cells
 -- row by row, right leg first, then the texts.
@@ -6887,7 +6906,10 @@ CREATE TABLE IF NOT EXISTS Cardio..tbHrt_ExamVenousDuplex (
   ReasonForExam TEXT,
   Interpretation TEXT,
   RequestDocID VARCHAR(20),
-  MedHistory VARCHAR(5)
+  MedHistory VARCHAR(5),
+  Height VARCHAR(50),
+  Weight VARCHAR(50),
+  BP VARCHAR(50)
 );
 -- Peripheral arterial duplex of the legs: each leg's 55 cells column by column, right leg first,
 -- then the texts, the saving user, the reader and the result date.
@@ -7457,7 +7479,9 @@ CREATE TABLE IF NOT EXISTS Cardio..tbHrt_2DEcho (
   Poor VARCHAR(5),
   RAce VARCHAR(255),
   Epss VARCHAR(255),
-  PA VARCHAR(255)
+  PA VARCHAR(255),
+  EchoType VARCHAR(20),
+  Comments1 TEXT
 );
 -- The pediatric grid-based 2-D echo rows, one per request, read back by position as above.
 CREATE TABLE IF NOT EXISTS Cardio..tbHrt_2DEchoPedia (
@@ -7699,7 +7723,11 @@ CREATE TABLE IF NOT EXISTS tbHrt_ExamRenalDoppler (
   Systole VARCHAR(255),
   Diastole VARCHAR(255),
   RightKidney VARCHAR(255),
-  LeftKidney VARCHAR(255)
+  LeftKidney VARCHAR(255),
+  Height VARCHAR(50),
+  Weight VARCHAR(50),
+  BP VARCHAR(50),
+  TapeNum VARCHAR(50)
 );
 -- The abdominal aorta result.
 CREATE TABLE IF NOT EXISTS tbHrt_ExamAbdominalAorta (
@@ -7782,7 +7810,11 @@ CREATE TABLE IF NOT EXISTS tbHrt_ExamAbdominalAorta (
   Duplex18 VARCHAR(255),
   Duplex19 VARCHAR(255),
   Duplex20 VARCHAR(255),
-  Duplex21 VARCHAR(255)
+  Duplex21 VARCHAR(255),
+  Height VARCHAR(50),
+  Weight VARCHAR(50),
+  BP VARCHAR(50),
+  TapeNum VARCHAR(50)
 );
 -- 2-D echo results: the grid-entry echocardiogram (the texts first, so that measurement k stands at position k + 4)
 CREATE TABLE IF NOT EXISTS Cardio..tbHrt_ExamEcho_KWN (
@@ -7843,7 +7875,9 @@ CREATE TABLE IF NOT EXISTS Cardio..tbHrt_ExamEcho_KWN (
   ModeQ VARCHAR(255),
   DopplerQ VARCHAR(255),
   Other VARCHAR(255),
-  tapeno VARCHAR(255)
+  tapeno VARCHAR(255),
+  Height VARCHAR(50),
+  Weight VARCHAR(50)
 );
 -- The coded interpretations of an exam: the listed description, the impression and the conclusion.
 CREATE TABLE IF NOT EXISTS Cardio..tbHrt_Interpretation (

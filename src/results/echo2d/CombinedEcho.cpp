@@ -409,6 +409,8 @@ const ResultFormProfile& plainProfile()
         ResultFormProfile p;
         p.caption = QStringLiteral("2D ECHO PLAIN");
         p.exam = plainRecord();
+        // The typed heart rate, which the procedure has no place for, kept beside it.
+        p.companions << keptBeside(p.exam.table, {QStringLiteral("HR")});
         p.bindings = plainBindings();
         siteNames(p);
         SiteEchoForm::frame(p, SiteEchoForm::DatePerformed::Hidden);

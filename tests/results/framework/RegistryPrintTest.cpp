@@ -374,10 +374,10 @@ struct KnownGap {
     const char* lacks;
 };
 const KnownGap kKnownGaps[] = {
-    {"frm2DEchoPlain", "txtHR(0): the heart rate box is neither saved nor printed (the procedure's 57 arguments carry no heart rate)"},
+    {"frm2DEchoPlain", "txtHR(0): the heart rate is kept beside the procedure's values, but the report prints none"},
     {"frmAdd2DEcho", "txtHR(0): on the adult page the heart rate box is neither saved nor printed"},
     {"frmAdd2DEchoBroke", "txtHR(0), txtLeftVentricle(58): the adult record has no heart rate, and box 58 is saved only at FEWZ"},
-    {"frmDobutamine", "txtEchoNumber, txtWeight: the weight is never stored and a reopened result shows both boxes empty, so the print of a reopened result (which stages the boxes) shows neither; the report prints no echo number"},
+    {"frmDobutamine", "txtEchoNumber: the report prints no echo number"},
     {"frm2DEchoCardio", "txtComments1: the notes are kept and shown again, but the report prints no notes"},
     {"frm2DEcho_KWN", "txtHeight, txtWeight: kept and shown again, but the report prints neither"},
     {"frmPedia2DEcho_A", "txtBP, txtWeight, txtHeight: kept and shown again, but the report prints none of them"},
@@ -812,7 +812,6 @@ QStringList lostIn(QWidget* window, const QList<TypedBox>& typed)
 // check holds every other box, and a form that keeps everything fails its entry, so that the
 // table only shrinks.
 const KnownGap kKnownLosses[] = {
-    {"frm2DEchoPlain", "txtHR(0): the adult row has no heart rate and the form reads its rows its own way"},
     {"frmAdd2DEcho", "txtHR(0): on the adult page the heart rate has no column; the form reads its adult and pediatric rows its own way"},
     {"frmAdd2DEchoBroke", "txtHR(0), txtLeftVentricle(58): the adult row has no heart rate, and box 58 is saved only at FEWZ"},
 };

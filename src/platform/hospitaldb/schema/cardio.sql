@@ -2942,7 +2942,8 @@ CREATE TABLE IF NOT EXISTS Cardio..tbHrt_ExamEcho_Adult (
   Adult57 VARCHAR(255),
   Adult58 VARCHAR(255),
   Adult59 VARCHAR(255),
-  DatePerformed TIMESTAMP
+  DatePerformed TIMESTAMP,
+  HR VARCHAR(50)
 );
 -- The values each print shows, saved or not: one row per request and page.
 CREATE TABLE IF NOT EXISTS Cardio..tbHrt_ExamEcho_Pedia_Rep (

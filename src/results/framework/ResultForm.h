@@ -443,6 +443,8 @@ private:
     bool m_loaded = false;
     bool m_fitted = false;
     bool m_logRow = false;
+    // The saved result opened has no row in this form's tables: it is another exam's result.
+    bool m_anotherExamsResult = false;
 };
 
 } // namespace cardio::results

@@ -252,12 +252,15 @@ void ResultForm::Form_Load()
     else
         loadRequestDirect();
     // The exam record is read for a saved result that has its result log row.
-    if (((m_showRecord && m_logRow) || m_profile.examAlwaysRead) && searchExam(c)) {
+    const bool savedResult = m_showRecord && m_logRow;
+    const bool examFound = (savedResult || m_profile.examAlwaysRead) && searchExam(c);
+    if (examFound) {
         loadValues(m_profile.bindings, this, m_members, m_exam);
         examLoaded(m_exam);
     } else {
         m_exam.clear();
     }
+    m_anotherExamsResult = savedResult && !examFound && !m_asRead.examTables.isEmpty();
     if (m_profile.examCaption)
         captionWithExamName();
     loaded();

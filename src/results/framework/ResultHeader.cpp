@@ -10,10 +10,12 @@
 #include "records/PatientHeader.h"
 #include "records/clsLogBook.h"
 #include "results/framework/ResultData.h"
+#include "results/framework/ResultDispatch.h"
 #include "shared/Connections.h"
 #include "shared/Globals.h"
 
 #include <QComboBox>
+#include <algorithm>
 #include <QDateTimeEdit>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -260,7 +262,7 @@ void ResultForm::Form_Load()
     } else {
         m_exam.clear();
     }
-    m_anotherExamsResult = savedResult && !examFound && !m_asRead.examTables.isEmpty();
+    m_anotherExamsResult = savedResult && !examFound && !m_asRead.examTables.isEmpty() && heldByItsEntryForm(c);
     if (m_profile.examCaption)
         captionWithExamName();
     loaded();
@@ -270,6 +272,22 @@ void ResultForm::captionWithExamName()
 {
     if (!txtExamName->text().isEmpty())
         setWindowTitle(txtExamName->text());
+}
+
+bool ResultForm::heldByItsEntryForm(db::Connection& c) const
+{
+    const DispatchChoice entry = chooseEntryForm(gblClientName, {.formType = m_formType});
+    if (entry.kind != DispatchChoice::Kind::Form)
+        return false;
+    const std::unique_ptr<QDialog> window = ResultForms::create(entry.form, {}, nullptr);
+    const auto* form = qobject_cast<const ResultForm*>(window.get());
+    if (!form || form->metaObject() == metaObject())
+        return false;
+    QList<RecordDeclaration> records{form->profile().exam};
+    records << form->profile().companions;
+    return std::any_of(records.cbegin(), records.cend(), [&](const RecordDeclaration& declaration) {
+        return !declaration.table.isEmpty() && ResultRecord(declaration).search(c, m_patRequestNum, m_formType);
+    });
 }
 
 bool ResultForm::searchExam(db::Connection& c)

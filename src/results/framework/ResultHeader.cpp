@@ -15,7 +15,6 @@
 #include "shared/Globals.h"
 
 #include <QComboBox>
-#include <algorithm>
 #include <QDateTimeEdit>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -23,6 +22,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace cardio::results {
 

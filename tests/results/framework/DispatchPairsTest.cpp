@@ -48,10 +48,9 @@ std::string describe(const DispatchChoice& choice)
     return "?";
 }
 
-// The windows an entry menu's items open.
+// The windows an entry menu's items open, for the menus whose view opens a window.
 const std::map<QString, QStringList> kMenuForms{
     {QStringLiteral("mnuStressTest"), {QStringLiteral("frmStress")}},
-    {QStringLiteral("mnuEchoFormat"), {QStringLiteral("frmEchoCardiosonogram"), QStringLiteral("frmEchoPedia")}},
 };
 
 // One pair of windows, entry and view, with the (site, form type) cases that choose it.

@@ -200,6 +200,13 @@ ResultSave ResultForm::examSave(const ResultRecord& exam) const
 
 bool ResultForm::commit(ResultSave& save, bool confirm)
 {
+    // Saved here, another exam's result would gain a row of this form's table.
+    if (m_anotherExamsResult) {
+        Prompts::show(QStringLiteral("Request %1 holds the result of another exam, so it was not saved in this form.")
+                          .arg(m_patRequestNum.trimmed()),
+                      kMessage);
+        return false;
+    }
     if (!saveWithMessages(sharedConnection(), save, m_asRead, kMessage, confirm ? m_profile.successText : QString()))
         return false;
     m_exam = save.exam;

@@ -177,7 +177,8 @@ const Table& qrnOnly()
     return table;
 }
 
-// The rows of the default chain that both dispatches share.
+// The rows of the default chain that both dispatches share: a result reopens in the form that
+// saved it.
 QList<ChainRow> sharedChainRows()
 {
     return {
@@ -189,6 +190,9 @@ QList<ChainRow> sharedChainRows()
                {sites({"DQW"}), "frmCarotidVer1"}}, "frmExerciseStress"},
         {"D", {{sites({"KNTB"}), "mnuEchoFormat"}, {sites({"HOLWE"}), "frmECG"}, {sites({"VUQ"}), "frm2DEchoCardiography"}},
          "frmArterialLower_Ver2"},
+        {"F", {{sites({"GUXT"}), "frmABI"}, {sites({"KELNU"}), "frmAnkle_Brachial"}, {sites({"HOLWE"}), "frmAnkle"}}, "frmHolter"},
+        {"H", {{sites({"HOLWE"}), "frmCombined"}}, "frmCarotidDuplex_Ver2"},
+        {"N", {{sites({"HOLWE"}), "frmDobutamineStressEcho"}}, "frmDobuStress_Ver2"},
         {"E", {{sites({"HOLWE"}), "frmTreadmillExam"}, {sites({"GUXT"}), "frmCardiography"}, {sites({"DQW"}), "frmEchoCardioVer1"},
                {sites({"JBZ", "XVRD"}), "frmEchoCardioVer2"}, {sites({"MIRT"}), "frm2dDoppler"}, {sites({"TBLZ"}), "frmECG_TBLZ"}},
          "frmEchoCardioVer2"},
@@ -237,10 +241,7 @@ const QList<ChainRow>& entryChain()
 {
     static const QList<ChainRow> chain = [] {
         QList<ChainRow> rows = sharedChainRows();
-        rows << ChainRow{"F", {{sites({"GUXT"}), "frmABI"}, {sites({"KELNU"}), "frmAnkle_Brachial"}, {sites({"HOLWE"}), "frmAnkle"}}, "frmHolter"}
-             << ChainRow{"H", {{sites({"JBZ", "XVRD"}), "frmCarotidDuplex_Ver2"}, {sites({"HOLWE"}), "frmCombined"}}, "frmCarotidDuplex_Ver2"}
-             << ChainRow{"N", {{sites({"HOLWE"}), "frmDobutamineStressEcho"}}, "frmDobuStress_Ver2"}
-             << ChainRow{"S", {{sites({"KELNU"}), "mnuStressTest"}, {sites({"FUTB"}), "frmVelmiro_2dDoppler"}}, "frmTreadmillStressEcho"}
+        rows << ChainRow{"S", {{sites({"KELNU"}), "mnuStressTest"}, {sites({"FUTB"}), "frmVelmiro_2dDoppler"}}, "frmTreadmillStressEcho"}
              << ChainRow{"P", {{sites({"PRAWO"}), "frmStressTest"}, {sites({"SNODA"}), "frmStressTestVer1"}}, "frmTreadMill_Ver2"}
              << ChainRow{"W", {{sites({"GUXT"}), "frmArterialDuplexUpper"}, {sites({"KELNU"}), "frmArterial_DuplexUpper"}}, ""};
         return rows + secondFamilyRows();
@@ -252,10 +253,7 @@ const QList<ChainRow>& viewChain()
 {
     static const QList<ChainRow> chain = [] {
         QList<ChainRow> rows = sharedChainRows();
-        rows << ChainRow{"F", {{sites({"GUXT"}), "frmABI"}, {sites({"KELNU"}), "frmAnkle_Brachial"}, {sites({"JBZ"}), "frmHolter"}}, "frmAnkle"}
-             << ChainRow{"H", {{sites({"JBZ", "XVRD"}), "frmCarotidDuplex_Ver2"}}, "frmCombined"}
-             << ChainRow{"N", {{sites({"HOLWE"}), "frmDobutamineStressEcho"}, {sites({"JBZ", "XVRD"}), "frmDobuStress_Ver2"}}, ""}
-             << ChainRow{"S", {{sites({"KELNU"}), "frmStress"}, {sites({"FUTB"}), "frmVelmiro_2dDoppler"}}, "frmTreadmillStressEcho"}
+        rows << ChainRow{"S", {{sites({"KELNU"}), "frmStress"}, {sites({"FUTB"}), "frmVelmiro_2dDoppler"}}, "frmTreadmillStressEcho"}
              << ChainRow{"P", {{sites({"PRAWO"}), "frmStressTest"}, {sites({"JBZ", "XVRD"}), "frmTreadMill_Ver2"}}, "frmTreadMill"}
              << ChainRow{"W", {{sites({"GUXT"}), "frmArterialDuplexUpper"}, {sites({"KELNU"}), "frmArterial_DuplexUpper"}}, "frmEEG"};
         return rows + secondFamilyRows();
@@ -281,6 +279,14 @@ DispatchChoice fromTable(const Table& table, const QString& formType, const std:
     return found == table.cend() ? otherwise() : named(*found);
 }
 
+// BLV's form of both dispatches: its echocardiograph for form types L and M, its table's for the others.
+DispatchChoice blvChoice(const QString& formType, const std::function<DispatchChoice()>& otherwise)
+{
+    if (formType == QLatin1String("L") || formType == QLatin1String("M"))
+        return form(QStringLiteral("frmBLV_Echocardiograph"));
+    return fromTable(blvTable(), formType, otherwise);
+}
+
 DispatchChoice genericEcho(bool closeList)
 {
     DispatchChoice choice = form(QStringLiteral("frmGenericEcho"), QStringLiteral("A"));
@@ -300,11 +306,8 @@ DispatchChoice chooseEntryForm(const QString& site, const DispatchRequest& reque
         return packageOr(request, form(QStringLiteral("frmBZR_DefaultEntry")));
     if (site == QLatin1String("WKT"))
         return fromTable({{"A", "frmWKT_ECG"}}, type, packageOrDefault);
-    if (site == QLatin1String("BLV")) {
-        if (type == QLatin1String("L") || type == QLatin1String("M"))
-            return form(QStringLiteral("frmBLV_Echocardiograph"));
-        return fromTable(blvTable(), type, packageOrDefault);
-    }
+    if (site == QLatin1String("BLV"))
+        return blvChoice(type, packageOrDefault);
     if (site == QLatin1String("ZEPKO")) {
         if (zepkoSelections().contains(type))
             return selection(type);
@@ -347,9 +350,11 @@ DispatchChoice chooseViewForm(const QString& site, const DispatchRequest& reques
     const QString type = stored.trimmed();
     auto packageOrDefault = [&] { return packageOr(request, form(kDefault)); };
     if (site == QLatin1String("TAMBRI") || site == QLatin1String("QESTAN")) {
+        // A result that the entry's default form saved reopens there, whichever form the
+        // table names for results kept elsewhere.
+        if (!tambriEntry().contains(type) && request.isDefaultEntryResult && request.isDefaultEntryResult())
+            return form(kDefault);
         Table table = tambriEntry();
-        table.remove(QStringLiteral("T"));
-        table.insert(QStringLiteral("T"), QString());
         table.insert(QStringLiteral("I"), QStringLiteral("frmPedia2DEcho_A"));
         table.insert(QStringLiteral("J"), QStringLiteral("frmPedia2DEcho_B"));
         table.insert(QStringLiteral("K"), QStringLiteral("frmAdult2DEcho"));
@@ -362,7 +367,7 @@ DispatchChoice chooseViewForm(const QString& site, const DispatchRequest& reques
     if (site == QLatin1String("WKT"))
         return fromTable({{"A", "frmWKT_ECG"}}, type, packageOrDefault);
     if (site == QLatin1String("BLV"))
-        return fromTable(blvTable(), type, packageOrDefault);
+        return blvChoice(type, packageOrDefault);
     if (site == QLatin1String("ZEPKO")) {
         if (zepkoSelections().contains(type))
             return selection(type);
@@ -380,32 +385,21 @@ DispatchChoice chooseViewForm(const QString& site, const DispatchRequest& reques
                                                          : QStringLiteral("frmPEDIATRIC_ECHOCARDIOGRAPHY_QRN"));
         return fromTable(qrnOnly(), type, packageOrDefault);
     }
-    if (site == QLatin1String("VOKT") || site == QLatin1String("ZIB")) {
-        const bool vokt = site == QLatin1String("VOKT");
-        static const Table shared{{"B", "frmEEG"}, {"E", "frmAddECGVer2"}, {"F", "frmHolter"}, {"H", "frmCarotidDuplex_VOKT"},
-                                  {"P", "frmTreadMill_Ver2"}, {"V", "frmArterialLower_Ver2"}};
-        if (shared.contains(type))
-            return form(shared.value(type));
-        if (type == QLatin1String("C")) {
-            if (vokt)
-                return form(!request.isPedia ? QStringLiteral("frmCombined_VOKT")
-                                             : *request.isPedia == 0 ? QStringLiteral("frmElectroCardiography_VOKT")
-                                                                     : QStringLiteral("frm2DEchoPedia_VOKT"));
-            return form(request.age && *request.age > 17 ? QStringLiteral("frmElectroCardiography_VOKT")
-                                                         : QStringLiteral("frm2DEchoPedia_VOKT"));
-        }
-        if (type == QLatin1String("Y")) {
-            if (vokt)
-                return form(!request.isVenous ? QStringLiteral("frmVenousCombine_VOKT")
-                                              : *request.isVenous == 0 ? QStringLiteral("frmVenousDuplexScanUpper_VOKT")
-                                                                       : QStringLiteral("frmVenousLower_VOKT"));
-            return form(QStringLiteral("frmVenousLower_VOKT"));
-        }
-        if (type == QLatin1String("Z"))
-            return form(vokt ? QStringLiteral("frmNonInvasiveVascular_VOKT") : QStringLiteral("frmVenousDuplexScanUpper_VOKT"));
-        if ((vokt && type == QLatin1String("S")) || (!vokt && type == QLatin1String("SE")))
-            return form(QStringLiteral("frmStressEcho_VOKT"));
-        return form(kDefault);
+    // ZIB enters its results through the default chain, so it views them there too.
+    if (site == QLatin1String("VOKT")) {
+        static const Table table{{"B", "frmEEG"}, {"E", "frmAddECGVer2"}, {"F", "frmHolter"}, {"H", "frmCarotidDuplex_VOKT"},
+                                 {"P", "frmTreadMill_Ver2"}, {"S", "frmStressEcho_VOKT"}, {"V", "frmArterialLower_Ver2"},
+                                 {"Z", "frmNonInvasiveVascular_VOKT"}};
+        if (type == QLatin1String("C"))
+            return form(!request.isPedia ? QStringLiteral("frmCombined_VOKT")
+                                         : *request.isPedia == 0 ? QStringLiteral("frmElectroCardiography_VOKT")
+                                                                 : QStringLiteral("frm2DEchoPedia_VOKT"));
+        if (type == QLatin1String("Y"))
+            return form(!request.isVenous ? QStringLiteral("frmVenousCombine_VOKT")
+                                          : *request.isVenous == 0 ? QStringLiteral("frmVenousDuplexScanUpper_VOKT")
+                                                                   : QStringLiteral("frmVenousLower_VOKT"));
+        // The entry opens the echo form for every other form type.
+        return fromTable(table, type, [] { return form(QStringLiteral("frmEchoCardioVer2")); });
     }
     if (isSecondFamilyChooser(stored))
         return selection(stored.mid(1));
@@ -420,7 +414,7 @@ DispatchChoice chooseViewForm(const QString& site, const DispatchRequest& reques
 
 QStringList dispatchSites()
 {
-    QStringList names{"TAMBRI", "QESTAN", "BZR", "WKT", "BLV", "ZEPKO", "NRX", "QRN", "VOKT", "ZIB"};
+    QStringList names{"TAMBRI", "QESTAN", "BZR", "WKT", "BLV", "ZEPKO", "NRX", "QRN", "VOKT"};
     for (const QList<ChainRow>* chain : {&entryChain(), &viewChain()})
         for (const ChainRow& row : *chain)
             for (const auto& [rowSites, name] : row.bySite)

@@ -17,6 +17,8 @@ struct DispatchRequest {
     std::function<bool()> isPackage;    // asked only where a table names the package rule
     // The saved result is a hemodynamic study's: asked only where "J" also names another table.
     std::function<bool()> isHemodynamic;
+    // The saved result is held in the default result form's table.
+    std::function<bool()> isDefaultEntryResult;
 };
 
 // The dispatch's choice for one request.

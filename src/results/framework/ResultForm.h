@@ -416,6 +416,8 @@ private:
     bool runStep(Step step, bool& viewOnly);
     ResultRecord screenExam();
     bool searchExam(db::Connection& c);
+    // The result's rows lie in the tables of the form its entry opens, another form than this one.
+    bool heldByItsEntryForm(db::Connection& c) const;
     bool saveRecord();
     // The exam record and its companions as a save writes them, the other parts left out.
     ResultSave examSave(const ResultRecord& exam) const;
@@ -451,6 +453,8 @@ private:
     bool m_loaded = false;
     bool m_fitted = false;
     bool m_logRow = false;
+    // The saved result opened has no row in this form's tables and is held in another form's.
+    bool m_anotherExamsResult = false;
 };
 
 } // namespace cardio::results

@@ -10,6 +10,7 @@
 #include "records/PatientHeader.h"
 #include "records/clsLogBook.h"
 #include "results/framework/ResultData.h"
+#include "results/framework/ResultDispatch.h"
 #include "shared/Connections.h"
 #include "shared/Globals.h"
 
@@ -23,6 +24,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace cardio::results {
 
@@ -277,7 +280,9 @@ void ResultForm::Form_Load()
     else
         loadRequestDirect();
     // The exam record is read for a saved result that has its result log row.
-    if (((m_showRecord && m_logRow) || m_profile.examAlwaysRead) && searchExam(c)) {
+    const bool savedResult = m_showRecord && m_logRow;
+    const bool examFound = (savedResult || m_profile.examAlwaysRead) && searchExam(c);
+    if (examFound) {
         loadValues(m_profile.bindings, this, m_members, m_exam);
         for (const auto& [box, column] : m_kept)
             box->setText(m_exam.value(column));
@@ -285,6 +290,7 @@ void ResultForm::Form_Load()
     } else {
         m_exam.clear();
     }
+    m_anotherExamsResult = savedResult && !examFound && !m_asRead.examTables.isEmpty() && heldByItsEntryForm(c);
     if (m_profile.examCaption)
         captionWithExamName();
     loaded();
@@ -294,6 +300,22 @@ void ResultForm::captionWithExamName()
 {
     if (!txtExamName->text().isEmpty())
         setWindowTitle(txtExamName->text());
+}
+
+bool ResultForm::heldByItsEntryForm(db::Connection& c) const
+{
+    const DispatchChoice entry = chooseEntryForm(gblClientName, {.formType = m_formType});
+    if (entry.kind != DispatchChoice::Kind::Form)
+        return false;
+    const std::unique_ptr<QDialog> window = ResultForms::create(entry.form, {}, nullptr);
+    const auto* form = qobject_cast<const ResultForm*>(window.get());
+    if (!form || form->metaObject() == metaObject())
+        return false;
+    QList<RecordDeclaration> records{form->profile().exam};
+    records << form->profile().companions;
+    return std::any_of(records.cbegin(), records.cend(), [&](const RecordDeclaration& declaration) {
+        return !declaration.table.isEmpty() && ResultRecord(declaration).search(c, m_patRequestNum, m_formType);
+    });
 }
 
 bool ResultForm::searchExam(db::Connection& c)

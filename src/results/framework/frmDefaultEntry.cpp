@@ -25,6 +25,12 @@ RecordDeclaration frmDefaultEntry::defaultEntryRecord()
     return d;
 }
 
+bool frmDefaultEntry::holdsResultOf(db::Connection& c, const QString& request)
+{
+    ResultRecord row(defaultEntryRecord());
+    return row.search(c, request.trimmed());
+}
+
 const ResultFormProfile& frmDefaultEntry::declaration()
 {
     static const ResultFormProfile profile = [] {

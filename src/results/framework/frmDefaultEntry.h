@@ -13,6 +13,8 @@ public:
     static const ResultFormProfile& declaration();
     // The default exam row: mode, request, interpretation, remarks, diagnosis.
     static RecordDeclaration defaultEntryRecord();
+    // The request's result is held in this form's table.
+    static bool holdsResultOf(db::Connection& c, const QString& request);
 
     QTextEdit* rtfInterpretation;
     QTextEdit* rtfRemarks;

@@ -1,4 +1,5 @@
 #include "results/framework/frmResultInquiry.h"
+#include "results/framework/frmDefaultEntry.h"
 #include "login/RecordGrid.h"
 #include "platform/suite/clsPatient.h"
 #include "platform/ui/FormBehaviour.h"
@@ -293,6 +294,7 @@ frmResultInq::SavedResult frmResultInq::readSavedResult(const QString& requestNu
     }
     saved.request.isPackage = [requestNum] { return clsLogBook::instance().isExamPackage(requestNum, true); };
     saved.request.isHemodynamic = [requestNum] { return data::isHemodynamicResult(cardio::sharedConnection(), requestNum); };
+    saved.request.isDefaultEntryResult = [requestNum] { return frmDefaultEntry::holdsResultOf(cardio::sharedConnection(), requestNum); };
     return saved;
 }
 

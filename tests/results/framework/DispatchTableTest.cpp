@@ -84,11 +84,12 @@ TEST(ResultDispatch, EntryTableRoutesEachSiteAndFormType)
 TEST(ResultDispatch, ViewTableRoutesEachSiteAndFormType)
 {
     const Case cases[] = {
-        {"TAMBRI", "K", "frmAdult2DEcho"}, {"QESTAN", "T", ""}, {"TAMBRI", "Q", "frmEntry"}, {"TAMBRI", "A ", "frmEntry"},
+        {"TAMBRI", "K", "frmAdult2DEcho"}, {"QESTAN", "T", "frmPeripheralBoth"}, {"TAMBRI", "Q", "frmEntry"}, {"TAMBRI", "A ", "frmEntry"},
         {"BZR", "", "frmBZR_DefaultEntry"}, {.site = "BZR", .formType = "", .expected = "frmExamPackages", .package = true},
         {"WKT", "A ", "frmWKT_ECG"},
-        {"BLV", "M", "frmDefaultEntry"},
-        {.site = "BLV", .formType = "L", .expected = "frmExamPackages", .package = true},
+        {"BLV", "M", "frmBLV_Echocardiograph"}, {"BLV", "Z", "frmDefaultEntry"},
+        {.site = "BLV", .formType = "L", .expected = "frmBLV_Echocardiograph", .package = true},
+        {.site = "BLV", .formType = "Z", .expected = "frmExamPackages", .package = true},
         {"ZEPKO", "K", "frmTavoroSelection"}, {"NRX", "A", "frmGenericEcho", "A"}, {"NRX", "X", "message"},
         {.site = "QRN", .formType = "F", .expected = "frmPEDIATRIC_ECHOCARDIOGRAPHY_QRN", .age = 18},
         {.site = "QRN", .formType = "F", .expected = "frmECHOCARDIOGRAM_QRN", .age = 19},
@@ -96,13 +97,18 @@ TEST(ResultDispatch, ViewTableRoutesEachSiteAndFormType)
         {.site = "VOKT", .formType = "C", .expected = "frmElectroCardiography_VOKT", .isPedia = 0},
         {.site = "VOKT", .formType = "C", .expected = "frm2DEchoPedia_VOKT", .isPedia = 1},
         {.site = "VOKT", .formType = "Y", .expected = "frmVenousDuplexScanUpper_VOKT", .isVenous = 0},
-        {.site = "VOKT", .formType = "Y", .expected = "frmVenousLower_VOKT", .isVenous = 1}, {"VOKT", "A", "frmDefaultEntry"},
-        {.site = "ZIB", .formType = "C", .expected = "frm2DEchoPedia_VOKT", .age = 17},
-        {.site = "ZIB", .formType = "C", .expected = "frmElectroCardiography_VOKT", .age = 18},
-        {"ZIB", "C", "frm2DEchoPedia_VOKT"}, {"ZIB", "SE", "frmStressEcho_VOKT"}, {"ZIB", "Z", "frmVenousDuplexScanUpper_VOKT"},
+        {.site = "VOKT", .formType = "Y", .expected = "frmVenousLower_VOKT", .isVenous = 1}, {"VOKT", "A", "frmEchoCardioVer2"}, {"VOKT", "S", "frmStressEcho_VOKT"},
+        {"VOKT", "Z", "frmNonInvasiveVascular_VOKT"},
+        // ZIB enters through the default chain and views there.
+        {.site = "ZIB", .formType = "C", .expected = "frmExerciseStress", .age = 17}, {"ZIB", "SE", "frmDefaultEntry"},
+        {"ZIB", "Z", "frmAddVenousUpper_Ver2"}, {"ZIB", "F", "frmHolter"}, {"ZIB", "B", "frmAnkle_Ver2"},
         {"GUXT", "K", "frmGenericEcho", "B"}, {"GUXT", "A", "frmGenericEcho", "A"}, {"KNTB", "D", "menu:mnuEchoFormat"},
-        {"OTHER", "E ", "frmDefaultEntry"}, {"OTHER", "E", "frmEchoCardioVer2"}, {"OTHER", "J", ""}, {"OTHER", "N", ""},
-        {"HOLWE", "H", "frmCombined"}, {"KELNU", "S", "frmStress"}, {"OTHER", "W", "frmEEG"}, {"OTHER", "F", "frmAnkle"},
+        {"OTHER", "E ", "frmDefaultEntry"}, {"OTHER", "E", "frmEchoCardioVer2"}, {"OTHER", "J", ""}, {"OTHER", "N", "frmDobuStress_Ver2"},
+        {"HOLWE", "N", "frmDobutamineStressEcho"}, {"OTHER", "H", "frmCarotidDuplex_Ver2"},
+        {"HOLWE", "H", "frmCombined"}, {"KELNU", "S", "frmStress"}, {"OTHER", "W", "frmEEG"},
+        // "F" reopens in the form its entry opened: the ankle-brachial forms at their three sites, the Holter elsewhere.
+        {"OTHER", "F", "frmHolter"}, {"XVRD", "F", "frmHolter"}, {"JBZ", "F", "frmHolter"}, {"HOLWE", "F", "frmAnkle"},
+        {"GUXT", "F", "frmABI"}, {"KELNU", "F", "frmAnkle_Brachial"},
         // A result saved in a form of the second family reopens in that form (or its chooser).
         {"DEMO", "LC", "frmTavoroABI"}, {"DEMO", "LQ", "frmTavoroNaughton"}, {"DEMO", "LM", "frmTavoroSelection"},
         {"DEMO", "LC ", "frmDefaultEntry"}, {.site = "OTHER", .formType = "Q", .expected = "frmDefaultEntry", .package = true},
@@ -123,6 +129,24 @@ TEST(ResultDispatch, FormTypeJOpensTheFormWhoseTableHoldsTheResult)
                       hemodynamic ? "frmAddHemodynamic" : "frmPedia2DEcho_B") << site;
         }
     EXPECT_EQ(chooseViewForm(QStringLiteral("TAMBRI"), {.formType = QStringLiteral("J")}).form, "frmPedia2DEcho_B");
+}
+
+// At the two sites whose view names forms that their entry never opens, a result that the
+// entry's default form saved reopens in that form.
+TEST(ResultDispatch, AResultOfTheDefaultFormReopensThere)
+{
+    for (const char* site : {"TAMBRI", "QESTAN"})
+        for (const char* type : {"I", "J", "K", "Q"})
+            for (const bool held : {false, true}) {
+                DispatchRequest request{.formType = QString::fromLatin1(type)};
+                request.isDefaultEntryResult = [held] { return held; };
+                const DispatchChoice choice = chooseViewForm(QString::fromLatin1(site), request);
+                EXPECT_EQ(choice.form == "frmDefaultEntry", held) << site << " " << type << " " << choice.form.toStdString();
+            }
+    // A form type of the entry's table keeps its form.
+    DispatchRequest ecg{.formType = QStringLiteral("A")};
+    ecg.isDefaultEntryResult = [] { return true; };
+    EXPECT_EQ(chooseViewForm(QStringLiteral("TAMBRI"), ecg).form, "frmExamECG_Qestan");
 }
 
 TEST(ResultDispatch, NoDataMessageCarriesTheIconOnlyWhereTheSiteShowsIt)

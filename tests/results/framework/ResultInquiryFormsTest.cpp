@@ -97,7 +97,8 @@ Entered enterAndPrint(const QString& request)
 // button shows the report that form printed, never another site's template.
 TEST_F(ResultInquiryFormsTest, ASavedResultReopensInItsFormAndTheReportButtonShowsThatFormsReport)
 {
-    const QStringList formTypes{"D", "LA", "LB", "LC", "LD", "LE", "LF", "LG", "LH", "LI", "LJ", "LP", "LQ"};
+    // "F", "H" and "N" once opened another form, or none, in the inquiry than in the result list.
+    const QStringList formTypes{"D", "F", "H", "N", "LA", "LB", "LC", "LD", "LE", "LF", "LG", "LH", "LI", "LJ", "LP", "LQ"};
     for (const QString& formType : formTypes) {
         SCOPED_TRACE(formType.toStdString());
         const QString request = requestOfFormType(formType);

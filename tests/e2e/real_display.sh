@@ -437,15 +437,15 @@ two_stations() {
 }
 # A day's work writes none of these to a station's standard error.
 quiet_terminal() {
-  local log lines
+  local log lines said=
   for log in "$@"; do
     [ -f "$log" ] || continue
     lines=$(grep -E "Unable to free statement|does not belong to this view" "$log" | sort | uniq -c)
-    [ -z "$lines" ] || fail "$(basename "$log" .log) wrote to its standard error:"$'\n'"$lines"
+    [ -n "$lines" ] && said+=$'\n'"$(basename "$log" .log) wrote to its standard error:"$'\n'"$lines"
   done
+  [ -z "$said" ] || fail "a day's work left warnings on the terminal:$said"
 }
 walk_in_then_typed_codes
-quiet_terminal "$WORK/program.log"
 two_stations
-quiet_terminal "$WORK/clerk.log" "$WORK/tech.log"
+quiet_terminal "$WORK/program.log" "$WORK/clerk.log" "$WORK/tech.log"
 echo "1 passed, 0 failed"

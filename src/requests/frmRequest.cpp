@@ -342,7 +342,7 @@ void frmRequest::resetWindow()
 void frmRequest::Form_Load()
 {
     resetWindow();
-    move(0, 0);
+    cardio::ui::placeAt(this, 0, 0);
     lblHoliday->clear();
     loadPatient();
     Initialize_TableInput();

@@ -1,5 +1,6 @@
 #include "shared/WindowSize.h"
 #include "platform/settings/ProgramSettings.h"
+#include "platform/ui/FormBehaviour.h"
 
 #include <QEvent>
 #include <QWidget>
@@ -35,6 +36,7 @@ protected:
 void keepWindowSize(QWidget* window)
 {
     window->installEventFilter(new SizeKeeper(window));
+    ui::keepWholeOnScreen(window);
 }
 
 } // namespace cardio

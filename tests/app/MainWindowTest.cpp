@@ -42,6 +42,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTest>
 #include <QThread>
@@ -269,13 +270,16 @@ TEST_F(MainWindowTest, RequestAndResultCommandsOpenTheirWindows)
         EXPECT_TRUE(searchOpened) << (fromMenu ? "menu" : "button");
     }
 
-    QPoint resultEntryAt;
-    test::onNext<frmResultEntry>([&resultEntryAt](frmResultEntry* entry) {
-        resultEntryAt = entry->pos();
+    // Placed by its frame, moved left only as far as the screen's right edge asks.
+    QRect resultEntryFrame, screen;
+    test::onNext<frmResultEntry>([&](frmResultEntry* entry) {
+        resultEntryFrame = entry->frameGeometry();
+        screen = entry->screen()->availableGeometry();
         entry->reject();
     });
     test::child<QAbstractButton>(&window(), QStringLiteral("btnResultEntry"))->click();
-    EXPECT_EQ(resultEntryAt, QPoint(ui::twips(2120), ui::twips(1180))) << "nothing pending";
+    const int left = std::max(0, std::min(ui::twips(2120), screen.right() + 1 - resultEntryFrame.width()));
+    EXPECT_EQ(resultEntryFrame.topLeft(), QPoint(left, ui::twips(1180))) << "nothing pending";
 
     gblInquiryMode.clear();
     bool inquiryOpened = false;

@@ -2,12 +2,14 @@
 # A new user's first day, driven through the built program on a real X display (Xvfb, the
 # xcb platform, a window manager) with real key and mouse events: first start on a fresh
 # home, the first user, the log-in, an out-patient request of typed codes, its total against
-# its lines, the save and the directly printed slip, then the 2-D echo result of that request:
-# its measurement page typed, Esc, saved, opened again and printed; then, in the same session,
-# a cash-link walk-in request closed unsaved, an ordinary out-patient request of typed codes
-# after it, and a typed code in the assessment window. The database and the printed file are
-# read afterwards. Then, when a test server is given (CARDIO_TEST_PGHOST and
-# CARDIO_TEST_PGPORT, as test.sh exports them), two stations on it: see two_stations.
+# its lines, the save and the directly printed slip, that slip in Request Cancellation, then the
+# 2-D echo result of that request: its measurement page typed, Esc, saved, opened again and
+# printed; then, in the same session, a cash-link walk-in request closed unsaved, an ordinary
+# out-patient request of typed codes after it, and a typed code in the assessment window. The
+# database and the printed file are read afterwards. Then, when a test server is given (CARDIO_TEST_PGHOST and
+# CARDIO_TEST_PGPORT, as test.sh exports them), two stations on it: see two_stations. Every
+# window the walk opens stands whole on the 1366x768 screen, its frame included, and no
+# station writes a warning of its ordinary work to its standard error.
 # Usage: real_display.sh PROGRAM ADMIN
 set -uo pipefail
 PROGRAM=$(realpath "$1")
@@ -16,7 +18,7 @@ if ! command -v Xvfb >/dev/null; then
   echo "SKIP: Xvfb is not installed (./scripts/setup.sh installs it)"
   exit 77
 fi
-for tool in xdotool openbox xclip sqlite3 pdftotext; do
+for tool in xdotool xwininfo xprop openbox xclip sqlite3 pdftotext; do
   command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (./scripts/setup.sh installs it)"; exit 1; }
 done
 
@@ -39,6 +41,7 @@ cleanup() {
 trap cleanup EXIT
 fail() {
   echo "FAIL: $*"
+  [ -f "$WORK/off-screen" ] && sed 's/^/  /' "$WORK/off-screen"
   import -display "$DISPLAY" -window root "$WORK/failure.png" 2>/dev/null && echo "screen: $WORK/failure.png"
   echo "windows: $(windows)"
   [ -f "$WORK/program.log" ] && tail -5 "$WORK/program.log"
@@ -65,12 +68,33 @@ openbox >"$WORK/openbox.log" 2>&1 &
 PIDS+=($!)
 
 windows() { xdotool search --onlyvisible --name '.' getwindowname %@ 2>/dev/null | sort | tr '\n' '|'; }
-# Waits (at most 20 s) for a visible window titled exactly so; prints its id.
+# The frame of a window as the window manager draws it, its title bar and borders included:
+# "x y width height" on the screen.
+frame_of() {
+  local x=0 y=0 w=0 h=0 left=0 right=0 top=0 bottom=0
+  eval "$(xwininfo -id "$1" 2>/dev/null | awk -F: '/Absolute upper-left X/ {print "x=" $2+0}
+    /Absolute upper-left Y/ {print "y=" $2+0} /^ *Width/ {print "w=" $2+0} /^ *Height/ {print "h=" $2+0}')"
+  read -r left right top bottom <<<"$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p' | tr -d ',')"
+  echo "$((x - ${left:-0})) $((y - ${top:-0})) $((w + ${left:-0} + ${right:-0})) $((h + ${top:-0} + ${bottom:-0}))"
+}
+# Waits (at most 1 s) until the window's frame stands whole on the 1366x768 screen; otherwise
+# says where it stands (fail() shows it).
+whole_on_screen() {
+  local fx fy fw fh
+  for _ in $(seq 10); do
+    read -r fx fy fw fh <<<"$(frame_of "$1")"
+    [ "$fx" -ge 0 ] && [ "$fy" -ge 0 ] && [ $((fx + fw)) -le 1366 ] && [ $((fy + fh)) -le 768 ] && return 0
+    sleep 0.1
+  done
+  echo "the frame of \"$2\" (${fw}x${fh} at $fx,$fy) is not whole on the 1366x768 screen" >>"$WORK/off-screen"
+  return 1
+}
+# Waits (at most 20 s) for a visible window titled exactly so, whole on the screen; prints its id.
 window() {
   local id
   for _ in $(seq 200); do
     id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | tail -1)
-    [ -n "$id" ] && { echo "$id"; return 0; }
+    [ -n "$id" ] && { whole_on_screen "$id" "$1" && echo "$id"; return; }
     sleep 0.1
   done
   return 1
@@ -158,7 +182,9 @@ walk_in_then_typed_codes() {
   # double click's time after it.
   click "$assessment" 83 266; sleep 0.6; type HS; key Return; type HS002; key Return
   no_message "the assessment line typed"
-  total=$(copied "$assessment" 395 473)
+  # Total Charges stands in the bottom row, 418 px from the window's right edge.
+  eval "$(xdotool getwindowgeometry --shell "$assessment")"
+  total=$(copied "$assessment" $((WIDTH - 418)) 473)
   [ "$total" = "3,800.00" ] || fail "the assessment's typed HS002 shows a total of '$total', its rate is 3,800.00"
   xdotool windowactivate --sync "$assessment" 2>/dev/null
   key alt+c
@@ -221,6 +247,19 @@ lines=$(sqlite3 "$DB" "SELECT group_concat(ItemID, ' ') FROM (SELECT ItemID FROM
 amount=$(sqlite3 "$DB" "SELECT printf('%.2f', SUM(Amount)) FROM tbHrtMaster WHERE Idnum = '500001B'")
 [ "$lines" = "HS001 HS002 HS005 HS009" ] || fail "saved lines '$lines', typed HS005 HS001 HS002 HS009"
 [ "$amount" = "8800.00" ] || fail "saved amount $amount"
+
+# Request Cancellation grows as the saved request's slip fills its list: it stays whole on the
+# screen.
+slip=$(sqlite3 "$DB" "SELECT MIN(Refnum) FROM tbHrtMaster WHERE Idnum = '500001B'")
+key F9
+cancellation=$(window "Request Cancellation ") || fail "no cancellation window"
+read -r _ _ empty _ <<<"$(frame_of "$cancellation")"
+type "$slip"; key Return
+no_message "the slip $slip typed in the cancellation window"
+read -r _ _ filled _ <<<"$(frame_of "$cancellation")"
+[ "$filled" -gt "$empty" ] || fail "the cancellation window kept its width of $empty px with slip $slip in its list"
+whole_on_screen "$cancellation" "Request Cancellation " || fail "the cancellation window left the screen as slip $slip filled it"
+close_to_main
 
 # The pending results list the request's lines in the order typed: the third is the 2-D echo.
 key F12
@@ -309,12 +348,12 @@ two_stations() {
   echo "heart beat" | at clerk "$ADMIN" user CLERK1 SANTOS CARLA --admin >/dev/null || fail "cardio-admin user failed"
   echo "heart beat" | at tech "$ADMIN" user TECH1 DIAZ TOMAS --admin >/dev/null || fail "cardio-admin user failed"
 
-  # A station's visible window of that title (at most 20 s); prints its id.
+  # A station's visible window of that title (at most 20 s), whole on the screen; prints its id.
   swindow() {
     local id
     for _ in $(seq 200); do
       id=$(xdotool search --all --onlyvisible --pid "$1" --name "^$2\$" 2>/dev/null | tail -1)
-      [ -n "$id" ] && { echo "$id"; return 0; }
+      [ -n "$id" ] && { whole_on_screen "$id" "$2" && echo "$id"; return; }
       sleep 0.1
     done
     return 1
@@ -396,6 +435,17 @@ two_stations() {
   [ "$(sql "$db" "SELECT COUNT(*) || ' ' || MAX(UserID) || ' ' || MAX(SavedDate) FROM cardio.tbhrtlogbook WHERE RequestNum = '$number'")" = "1 TECH1 $saved" ] ||
     fail "the clerk's save replaced the technologist's result"
 }
+# A day's work writes none of these to a station's standard error.
+quiet_terminal() {
+  local log lines said=
+  for log in "$@"; do
+    [ -f "$log" ] || continue
+    lines=$(grep -E "Unable to free statement|does not belong to this view" "$log" | sort | uniq -c)
+    [ -n "$lines" ] && said+=$'\n'"$(basename "$log" .log) wrote to its standard error:"$'\n'"$lines"
+  done
+  [ -z "$said" ] || fail "a day's work left warnings on the terminal:$said"
+}
 walk_in_then_typed_codes
 two_stations
+quiet_terminal "$WORK/program.log" "$WORK/clerk.log" "$WORK/tech.log"
 echo "1 passed, 0 failed"

@@ -287,18 +287,23 @@ Connection::~Connection()
 {
     // No statement is cancelled through a handle that closes.
     m_cancel->set(nullptr, nullptr);
-    m_prepared.clear();
-    m_plain.reset();
+    endSession();
+}
+
+// The session's statements end with it. The driver goes first, so that the statements kept
+// here are dropped without a word to the database: after their connection has closed, or once
+// it is lost, freeing each of them would only fail and say so on the terminal.
+void Connection::endSession()
+{
     {
-        QSqlDatabase db = QSqlDatabase::database(m_name, false);
-        if (db.isOpen()) {
-            if (m_depth > 0)
-                db.rollback();
-            db.close();
-        }
+        QSqlDatabase db = handle();
+        if (db.isOpen() && m_depth > 0)
+            db.rollback();
     }
     setTransactionOpen(false);
     QSqlDatabase::removeDatabase(m_name);
+    m_prepared.clear();
+    m_plain.reset();
 }
 
 QSqlDatabase Connection::handle() const { return QSqlDatabase::database(m_name, false); }
@@ -416,8 +421,6 @@ void Connection::openPostgres()
 
 void Connection::connectPostgres()
 {
-    m_prepared.clear();
-    m_plain.reset();
     QSqlDatabase db = handle();
     if (!db.open())
         throw DatabaseError(QStringLiteral("Cannot connect to the database server %1:%2: %3")
@@ -439,9 +442,9 @@ bool Connection::reopenIfLost()
     if (QSqlQuery probe(handle()); probe.exec(QStringLiteral("SELECT 1")))
         return false;
     m_reopening = true;
-    handle().close();
+    endSession();
     try {
-        connectPostgres();
+        openPostgres();
     } catch (...) {
         m_reopening = false;
         throw;

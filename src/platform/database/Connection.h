@@ -105,6 +105,7 @@ private:
     void openPostgres();
     void connectPostgres();
     bool reopenIfLost();
+    void endSession();
     void run(const QString& sql);
     QSqlQuery& runQuery(const QString& sql, const QVariantList& params);
     QSqlQuery& runOnce(const QString& text, const QVariantList& params);

@@ -17,12 +17,99 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <optional>
 
 namespace cardio::ui {
 
+namespace {
+
+// The frame moved as little as it takes to stand whole in the area (its top-left corner in it
+// when the frame is larger).
+QPoint wholeIn(const QRect& frame, const QRect& area)
+{
+    const int left = std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width()));
+    const int top = std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height()));
+    return {left, top};
+}
+
+// Holds a window's frame where it was placed and whole on the screen. The frame's size is
+// known only once the window manager has framed the shown window (a window created earlier is
+// moved by its client area until then), so the place is taken again on every move until the
+// window is active; after that only growing moves it.
+class FrameKeeper : public QObject {
+public:
+    static FrameKeeper& of(QWidget* window)
+    {
+        for (QObject* child : window->children()) {
+            if (auto* keeper = dynamic_cast<FrameKeeper*>(child))
+                return *keeper;
+        }
+        return *new FrameKeeper(window);
+    }
+
+    void placeAt(const QPoint& frameTopLeft)
+    {
+        m_placed = frameTopLeft;
+        m_framed = false;
+        m_window->move(frameTopLeft);
+        keepOnScreen();
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::Show:
+            m_framed = false;
+            keepOnScreen();
+            break;
+        case QEvent::Move:
+            if (!m_framed)
+                keepOnScreen();
+            break;
+        case QEvent::Resize:
+            keepOnScreen();
+            break;
+        case QEvent::WindowActivate:
+            keepOnScreen();
+            m_framed = true;
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    explicit FrameKeeper(QWidget* window) : QObject(window), m_window(window) { window->installEventFilter(this); }
+
+    void keepOnScreen()
+    {
+        const QScreen* screen = m_window->screen() ? m_window->screen() : QGuiApplication::primaryScreen();
+        if (!screen || m_window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+            return;
+        const QRect frame = m_window->frameGeometry();
+        const QPoint wanted = m_placed && !m_framed ? *m_placed : frame.topLeft();
+        const QPoint whole = wholeIn(QRect(wanted, frame.size()), screen->availableGeometry());
+        if (whole != frame.topLeft())
+            m_window->move(whole);
+    }
+
+    QWidget* m_window;
+    std::optional<QPoint> m_placed;   // the frame's top-left corner asked for, if any
+    bool m_framed = false;            // shown, framed and active since the last placing
+};
+
+} // namespace
+
+void keepWholeOnScreen(QWidget* window)
+{
+    FrameKeeper::of(window);
+}
+
 void placeAt(QWidget* window, int leftTwips, int topTwips)
 {
-    window->move(twips(leftTwips), twips(topTwips));
+    FrameKeeper::of(window).placeAt(QPoint(twips(leftTwips), twips(topTwips)));
 }
 
 QString withoutAccessKey(const QString& caption)
@@ -43,7 +130,8 @@ void centreOnScreen(QWidget* window)
         return;
     const QRect area = screen->availableGeometry();
     window->adjustSize();
-    window->move(area.center() - window->rect().center());
+    const QRect frame = window->frameGeometry();
+    FrameKeeper::of(window).placeAt(area.center() - QRect(QPoint(), frame.size()).center());
 }
 
 QPushButton* newButton(const QString& name, const QString& caption)

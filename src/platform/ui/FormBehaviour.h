@@ -57,9 +57,14 @@ QString cellText(const QTableWidget* grid, int row, int column);
 // A caption without its access-key marks ("Form &1" is "Form 1"; "&&" stays one "&").
 QString withoutAccessKey(const QString& caption);
 
-// Places a window opened from the main window, in twips from the top-left corner.
+// Places a window opened from the main window by its frame (title bar and borders included),
+// in twips from the screen's top-left corner; or centres the frame on the screen. Either way the
+// window stays whole on the screen (keepWholeOnScreen).
 void placeAt(QWidget* window, int leftTwips, int topTwips);
 void centreOnScreen(QWidget* window);
+// The window's frame stays whole on the screen: each time it shows, and as it grows, it moves
+// back onto the screen by as much as it stands past an edge.
+void keepWholeOnScreen(QWidget* window);
 
 // A push button named for tests that Enter in a text box does not press.
 QPushButton* newButton(const QString& name, const QString& caption);

@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/ui/FormBehaviour.h"
+
 #include <QDialog>
 
 namespace cardio::ui {
@@ -13,7 +15,8 @@ void letGo(QDialog* window);
 // A window that the session opens again and again, one at a time, and reaches through its
 // instance(). While it is open, every call hands out that window; once it has closed (OK,
 // Cancel, its close box or a close of its own), the next call builds a new one, so that each
-// opening starts as a freshly loaded window and nothing an earlier opening set reaches it.
+// opening starts as a freshly loaded window and nothing an earlier opening set reaches it; it
+// stays whole on the screen.
 // The closed window stays whole for whoever still holds it (an opener reading what was
 // chosen) and is let go once the program is back in its main event loop.
 //
@@ -27,6 +30,7 @@ Window& sessionWindow(Make make, Keep keep)
     const auto hold = [](Window* window) {
         live = window;
         watchClosing(window);
+        keepWholeOnScreen(window);
         QObject::connect(window, &QObject::destroyed, [window] {
             if (live == window)
                 live = nullptr;

@@ -29,6 +29,7 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -36,9 +37,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using cardio::ui::Icon;
 using cardio::ui::Prompts;
@@ -503,6 +507,7 @@ void frmAssesment::Initialize_TableInput()
         grdInput->SetCellText(1, c, QString());
     grdInput->SetColumnWidths({200, 1000, 1000, 6650, 1500, 950, 1100, 1100, 0, 0, 0, readers ? 1300 : 0, readers ? 3000 : 0,
                                readers ? 1500 : 0});
+    showAllColumns();
     const QStringList captions{QString(), QStringLiteral("Dept Code"), QStringLiteral("Exam Code"),
                                QStringLiteral("Examimantion Description"), QStringLiteral("Type"), QStringLiteral("Quantity"),
                                QStringLiteral("Unit Cost"), QStringLiteral("Amount"), QStringLiteral("LocationID"),
@@ -525,6 +530,17 @@ void frmAssesment::Initialize_TableInput()
         chkMarkupfee->show();
     grdInput->setCurrentRow(1);
     grdInput->setCurrentCol(ColDept);
+}
+
+void frmAssesment::showAllColumns()
+{
+    // What the window's and the lines frame's margins take beside the grid.
+    constexpr int margins = 60;
+    QTableWidget* table = grdInput->table();
+    const int rowHeader = table->verticalHeader()->isVisible() ? table->verticalHeader()->width() : 0;
+    const int scrollBar = table->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, table);
+    const int wanted = table->horizontalHeader()->length() + rowHeader + scrollBar + 2 * table->frameWidth();
+    table->setMinimumWidth(std::min(wanted, cardio::ui::kSmallestClientArea.width() - margins));
 }
 
 void frmAssesment::LoadRevenueCodes()

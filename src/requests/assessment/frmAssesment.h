@@ -69,6 +69,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The lines grid asks for room to show its columns side by side, as far as the smallest
+    // screen allows, so that the window opens wide enough for them.
+    void showAllColumns();
     cardio::requests::AssessmentKind kind() const;
     bool noPatient();
     void patientNameEntered();

@@ -9,7 +9,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QThread>
+#include <functional>
 #include <limits>
+#include <mutex>
 #include <stdexcept>
 #include <thread>
 
@@ -484,6 +486,78 @@ TEST_F(ConnectionTest, LostServerConnectionIsReopenedForTheNextAction)
     proxy.cut();
     EXPECT_EQ(workstation->scalar(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbHrtMaster")).toInt(), 3);
     EXPECT_EQ(conn().scalar(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbHrtMaster WHERE RequestNum IN ('R3', 'R4')")).toInt(), 0);
+}
+
+// The lines the program writes to the terminal (Qt's warnings among them) while it lives.
+class TerminalLines {
+public:
+    TerminalLines() : m_previous(qInstallMessageHandler(&keep)) { s_open = this; }
+    ~TerminalLines()
+    {
+        qInstallMessageHandler(m_previous);
+        s_open = nullptr;
+    }
+    QStringList containing(const QString& text) const
+    {
+        const std::lock_guard lock(m_mutex);
+        return m_lines.filter(text);
+    }
+
+private:
+    static void keep(QtMsgType, const QMessageLogContext&, const QString& line)
+    {
+        const std::lock_guard lock(s_open->m_mutex);
+        s_open->m_lines << line;
+    }
+    static inline TerminalLines* s_open = nullptr;
+    QtMessageHandler m_previous;
+    mutable std::mutex m_mutex;
+    QStringList m_lines;
+};
+
+// A server session that ends, by the connection's close or by a lost network, takes its
+// prepared statements with it: none of them is freed through a connection that is gone.
+TEST_F(ConnectionTest, StatementsEndWithTheirSessionWithoutAWordOnTheTerminal)
+{
+    if (test::testBackend() != db::Backend::PostgreSQL)
+        GTEST_SKIP() << "server sessions only";
+    test::TcpProxy proxy(scratch().options().port);
+    db::ConnectionOptions options = scratch().options();
+    options.host = QStringLiteral("127.0.0.1");
+    options.port = proxy.port();
+    const auto prepareSome = [](db::Connection& workstation) {
+        for (const char* number : {"S1", "S2"})
+            workstation.scalar(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbHrtMaster WHERE RequestNum = ?"), {QString::fromLatin1(number)});
+        workstation.scalar(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbHrtMaster WHERE HospNum = ?"), {QStringLiteral("H1")});
+    };
+    const struct {
+        const char* name;
+        std::function<void(db::Connection&)> endSession;
+    } cases[] = {
+        {"closed by the program", [](db::Connection&) {}},
+        {"lost and opened again for the next statement",
+         [&](db::Connection& workstation) {
+             proxy.cut();
+             EXPECT_EQ(workstation.scalar(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbHrtMaster WHERE RequestNum = ?"),
+                                          {QStringLiteral("S1")}).toInt(), 0);
+             prepareSome(workstation);
+         }},
+        {"ended by the server before the close",
+         [&](db::Connection& workstation) {
+             const QVariant pid = workstation.scalar(QStringLiteral("SELECT pg_backend_pid()"));
+             conn().scalar(QStringLiteral("SELECT pg_terminate_backend(?)"), {pid});
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TerminalLines terminal;
+        {
+            auto workstation = db::Connection::open(options);
+            prepareSome(*workstation);
+            c.endSession(*workstation);
+        }
+        EXPECT_EQ(terminal.containing(QStringLiteral("Unable to free statement")).join(QLatin1Char('\n')).toStdString(), "");
+    }
 }
 
 // Patients' data and the cipher key are the workstation user's alone.

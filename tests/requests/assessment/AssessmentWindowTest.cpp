@@ -8,6 +8,7 @@
 #include "reports/ReportRoutines.h"
 #include "requests/assessment/frmAssesment.h"
 #include "shared/LoggedInTest.h"
+#include "support/ColumnsFit.h"
 #include "support/ModalDriver.h"
 #include "support/ModalsClosed.h"
 
@@ -210,6 +211,22 @@ TEST_F(AssessmentWindowTest, ATypedDepartmentAndExamCodeMakeTheLine)
     EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(QLatin1Char(',')).toStdString();
     EXPECT_TRUE(pickLists.opened.isEmpty()) << pickLists.opened.join(QLatin1Char(',')).toStdString();
     w().hide();
+}
+
+// The window opens wide enough to show every column of its lines grid, the reader columns
+// included when reader-fee entry is on, and no wider than the smallest screen.
+TEST_F(AssessmentWindowTest, TheLinesGridShowsEveryColumnWithinTheSmallestScreen)
+{
+    for (const bool readers : {false, true}) {
+        SCOPED_TRACE(readers ? "reader-fee entry on" : "reader-fee entry off");
+        gblIsAllowReaderFeeEntry = readers;
+        w().Form_Load();
+        w().show();
+        QApplication::processEvents();
+        test::expectColumnsShown(grid().table());
+        EXPECT_LE(w().frameGeometry().width(), 1366);
+        w().hide();
+    }
 }
 
 TEST_F(AssessmentWindowTest, RefusedSavesWriteNothing)

@@ -145,7 +145,7 @@ TEST_F(SiteEchoFormsTest, APlainResultIsSavedAtItsArgumentsReopenedIdenticalAndP
     auto reopened = open(true);
     for (const PlainValue& v : values)
         EXPECT_EQ(shown(reopened.get(), v), v.text) << v.control.toStdString();
-    EXPECT_EQ(box(reopened.get(), "txtHR(0)")->text(), "");
+    EXPECT_EQ(box(reopened.get(), "txtHR(0)")->text(), "88") << "the heart rate is kept beside the procedure's values";
     EXPECT_EQ(reopened->txtResultDate->date(), QDate::currentDate().addDays(-1));
     EXPECT_TRUE(reopened->sstbResults->isTabEnabled(1));
 

@@ -273,8 +273,9 @@ const RecordDeclaration& adultRecord()
     // case and cassette numbers, diagnosis, interpretation, the page ("1"), "Adult", technician, LVOT.
     static const RecordDeclaration d = [] {
         const QStringList columns = db::numbered(QStringLiteral("Adult"), 1, 52) + kAdultHeader;
+        // The heart rate is read back: the form keeps it beside the procedure's values.
         RecordDeclaration r = record(QStringLiteral("Cardio..tbHrt_ExamEcho_Adult"), QStringLiteral("Cardio..sp_HrtExamEcho_AdultNew"),
-                                     columns + QStringList{"Diagnosis", "Remarks", "Technician", "LVOT"});
+                                     columns + QStringList{"Diagnosis", "Remarks", "Technician", "LVOT", "HR"});
         r.arguments = QList<RecordArgument>{RecordArgument::mode(), RecordArgument::key()} + values(columns + QStringList{"Diagnosis", "Remarks"})
                       + QList<RecordArgument>{RecordArgument::literal("1"), RecordArgument::literal("Adult"),
                                               RecordArgument::value("Technician"), RecordArgument::value("LVOT")};
@@ -340,8 +341,9 @@ const RecordDeclaration& siteAdultRecord(int boxes)
     // the technologist and the date performed.
     static const auto declare = [](int n) {
         const QStringList columns = siteAdultColumns(n);
+        // The heart rate is read back: the form keeps it beside the procedure's values.
         RecordDeclaration r = record(QStringLiteral("Cardio..tbHrt_ExamEcho_Adult"), QStringLiteral("Cardio..sp_HrtExamEcho_AdultNew"),
-                                     columns + QStringList{"Technician", "DatePerformed"});
+                                     columns + QStringList{"Technician", "DatePerformed", "HR"});
         r.arguments = QList<RecordArgument>{RecordArgument::mode(), RecordArgument::key()} + values(columns)
                       + QList<RecordArgument>{RecordArgument::literal("1"), RecordArgument::literal("Adult"),
                                               RecordArgument::value("Technician"), RecordArgument::value("DatePerformed", ArgumentFormat::Date)};

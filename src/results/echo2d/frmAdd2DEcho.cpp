@@ -24,6 +24,7 @@ namespace cardio::results {
 namespace {
 
 const QString kMessage = QStringLiteral("Message");
+const QString kHeartRate = QStringLiteral("HR");
 
 QDate shownDate(const QLineEdit* box) { return QDate::fromString(box->text().trimmed(), QStringLiteral("MM/dd/yyyy")); }
 
@@ -114,6 +115,16 @@ void frmAdd2DEcho::LoadEchoResult()
     if (showPedia || hasAdult)
         txtResultDate->setDateTime(shown.dateValue(QStringLiteral("ResultDate")));
     echoLoaded(shown, hasPedia, !showPedia && hasAdult);
+}
+
+void frmAdd2DEcho::saveBeside(db::Connection& c)
+{
+    if (!adultPage())
+        return;
+    ResultRecord heartRate(keptBeside(adultDeclaration().table, {kHeartRate}));
+    heartRate.setValue(heartRate.declaration().key, txtRequestNum->text().trimmed());
+    heartRate.setValue(kHeartRate, findChild<QLineEdit*>(QStringLiteral("txtHR(0)"))->text());
+    heartRate.save(c);
 }
 
 void frmAdd2DEcho::printShown()

@@ -30,6 +30,8 @@ protected:
 
     void loaded() override;
     void printShown() override;
+    // The adult page's typed heart rate, which its procedure has no place for, kept in its row.
+    void saveBeside(cardio::db::Connection& c) override;
     const RecordDeclaration& examDeclaration() const override;
     virtual const RecordDeclaration& adultDeclaration() const;
     // After the saved rows were shown: the record shown, whether the request has a pediatric

@@ -45,7 +45,11 @@ void frmAdd2DEchoBroke::Save_HeartAdditionalInfo(db::Connection& c, const QStrin
     c.callProcedure(QStringLiteral("Cardio..sp_Hrt_UpdateAdditionalInfo_EchoAdult"), {strRNum, QString(), intType.toInt()});
 }
 
-void frmAdd2DEchoBroke::saveBeside(db::Connection& c) { Save_HeartAdditionalInfo(c, txtRequestNum->text().trimmed(), QStringLiteral("0")); }
+void frmAdd2DEchoBroke::saveBeside(db::Connection& c)
+{
+    frmAdd2DEcho::saveBeside(c);
+    Save_HeartAdditionalInfo(c, txtRequestNum->text().trimmed(), QStringLiteral("0"));
+}
 
 void frmAdd2DEchoBroke::cmdPrintSave_Click()
 {

@@ -195,8 +195,8 @@ void ResultForm::buildHeader()
         hidden << qMakePair(label, static_cast<QLayout*>(line));
     }
     // A bound row of a form's own: its box in a row ("row:" and the box's name) that the
-    // form may extend with buttons and name boxes.
-    // An array placed with the header's rows has its boxes built by the form, no box of its name.
+    // form may extend with buttons and name boxes. An array placed among the header's rows
+    // has its boxes built by its form: no box takes the array's name.
     for (const Binding& b : m_profile.bindings) {
         if (b.place.page != header::Page || b.kind != BindingKind::Control)
             continue;

@@ -145,7 +145,7 @@ TEST_F(SiteEchoFormsTest, APlainResultIsSavedAtItsArgumentsReopenedIdenticalAndP
     auto reopened = open(true);
     for (const PlainValue& v : values)
         EXPECT_EQ(shown(reopened.get(), v), v.text) << v.control.toStdString();
-    EXPECT_EQ(box(reopened.get(), "txtHR(0)")->text(), "");
+    EXPECT_EQ(box(reopened.get(), "txtHR(0)")->text(), "88") << "the heart rate is kept beside the procedure's values";
     EXPECT_EQ(reopened->txtResultDate->date(), QDate::currentDate().addDays(-1));
     EXPECT_TRUE(reopened->sstbResults->isTabEnabled(1));
 
@@ -647,7 +647,7 @@ TEST_F(BrokeEchoTest, EachPageIsSavedAtItsArgumentsReopenedIdenticalAndPrinted)
             EXPECT_EQ(args[c.boxes + 10].toString(), "Adult");
             EXPECT_EQ(db::parseDateTime(args[c.boxes + 12]).date(), performed.date());
             EXPECT_FALSE(args.contains(QVariant(QStringLiteral("s58"))));
-            EXPECT_FALSE(args.contains(QVariant(QStringLiteral("hr0")))) << "the heart rate goes with a pediatric result only";
+            EXPECT_FALSE(args.contains(QVariant(QStringLiteral("hr0")))) << "the adult procedure has no place for the heart rate";
         } else {
             EXPECT_EQ(args[52].toString(), "0");
             EXPECT_EQ(args[53].toString(), "Pedia");
@@ -675,6 +675,8 @@ TEST_F(BrokeEchoTest, EachPageIsSavedAtItsArgumentsReopenedIdenticalAndPrinted)
         EXPECT_EQ(reopened->txtDatePerformed->dateTime(), performed);
         if (unsavedBox)
             EXPECT_EQ(reopened->findChild<QLineEdit*>(QStringLiteral("txtLeftVentricle(58)"))->text(), "");
+        if (c.adult)
+            EXPECT_EQ(reopened->findChild<QLineEdit*>(QStringLiteral("txtHR(0)"))->text(), "hr0") << "kept beside the adult row";
 
         if (c.adult)
             QTest::mouseClick(reopened->cmdPrint, Qt::LeftButton);

@@ -375,8 +375,9 @@ struct KnownGap {
 };
 const KnownGap kKnownGaps[] = {
     {"frm2DEchoPlain", "txtHR(0): the heart rate is kept beside the procedure's values, but the report prints none"},
-    {"frmAdd2DEcho", "txtHR(0): on the adult page the heart rate box is neither saved nor printed"},
-    {"frmAdd2DEchoBroke", "txtHR(0), txtLeftVentricle(58): the adult record has no heart rate, and box 58 is saved only at FEWZ"},
+    {"frmAdd2DEcho", "txtHR(0): on the adult page the heart rate is kept beside the row, but the report prints none"},
+    {"frmAdd2DEchoBroke", "txtHR(0), txtLeftVentricle(58): the adult heart rate is kept beside the row but printed by no report, "
+                          "and box 58 is saved only at FEWZ"},
     {"frmDobutamine", "txtEchoNumber: the report prints no echo number"},
     {"frm2DEchoCardio", "txtComments1: the notes are kept and shown again, but the report prints no notes"},
     {"frm2DEcho_KWN", "txtHeight, txtWeight: kept and shown again, but the report prints neither"},
@@ -812,8 +813,7 @@ QStringList lostIn(QWidget* window, const QList<TypedBox>& typed)
 // check holds every other box, and a form that keeps everything fails its entry, so that the
 // table only shrinks.
 const KnownGap kKnownLosses[] = {
-    {"frmAdd2DEcho", "txtHR(0): on the adult page the heart rate has no column; the form reads its adult and pediatric rows its own way"},
-    {"frmAdd2DEchoBroke", "txtHR(0), txtLeftVentricle(58): the adult row has no heart rate, and box 58 is saved only at FEWZ"},
+    {"frmAdd2DEchoBroke", "txtLeftVentricle(58): box 58 is saved only at FEWZ"},
 };
 
 const char* knownLoss(const QString& form)

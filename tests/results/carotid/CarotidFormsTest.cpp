@@ -380,14 +380,6 @@ TEST_F(CarotidFrameTest, TheCarotidScanKeepsTheRequestingPhysicianAndItsExamDate
 TEST_F(CarotidFrameTest, SupervisorVerificationIsAcceptedOnlyForASavedResult)
 {
     addEncipheredUser(QStringLiteral("SUP1"), QStringLiteral("CODE1"), QStringLiteral("DOE"), QStringLiteral("JANE"), QStringLiteral("Q"));
-    const auto supervisor = [](const QString& code) {
-        return [code](frmTransaction_UserValidation* dialog) {
-            QTest::keyClicks(dialog->txtUserID, QStringLiteral("SUP1"));
-            QTest::keyClick(dialog->txtUserID, Qt::Key_Return);
-            QTest::keyClicks(dialog->txtAccessCode, code);
-            QTest::keyClick(dialog->txtAccessCode, Qt::Key_Return);
-        };
-    };
     for (const char* name : {"frmCerebro", "frmTranscranial"}) {
         SCOPED_TRACE(name);
         run("DELETE FROM Cardio..tbHrtLogBook");
@@ -395,7 +387,7 @@ TEST_F(CarotidFrameTest, SupervisorVerificationIsAcceptedOnlyForASavedResult)
         ASSERT_TRUE(form->cmdVerify);
         prompts.clear();
         prompts.answer(ui::Answer::Yes);
-        test::onNext<frmTransaction_UserValidation>(supervisor(QStringLiteral("CODE1")));
+        test::typeSupervisorAtNextValidation(QStringLiteral("CODE1"));
         form->cmdVerify->click();
         EXPECT_FALSE(prompts.wasAsked(QStringLiteral("Result Successfully Verified!")));
         EXPECT_TRUE(form->isVisible());
@@ -404,14 +396,14 @@ TEST_F(CarotidFrameTest, SupervisorVerificationIsAcceptedOnlyForASavedResult)
         ASSERT_TRUE(form->Save_Heart());
         prompts.clear();
         prompts.answer(ui::Answer::Yes);
-        test::onNext<frmTransaction_UserValidation>(supervisor(QStringLiteral("WRONG")));
+        test::typeSupervisorAtNextValidation(QStringLiteral("WRONG"));
         form->cmdVerify->click();
         EXPECT_FALSE(prompts.wasAsked(QStringLiteral("Result Successfully Verified!")));
         EXPECT_EQ(verifier(), "");
 
         prompts.clear();
         prompts.answer(ui::Answer::Yes);
-        test::onNext<frmTransaction_UserValidation>(supervisor(QStringLiteral("CODE1")));
+        test::typeSupervisorAtNextValidation(QStringLiteral("CODE1"));
         form->cmdVerify->click();
         EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Result Successfully Verified!")));
         EXPECT_EQ(verifier(), "SUP1");

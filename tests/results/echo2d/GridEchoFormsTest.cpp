@@ -599,12 +599,7 @@ TEST_F(GridEchoTest, VerificationNeedsASavedResult)
             ASSERT_TRUE(form->save(QString(), false));
         prompts.clear();
         prompts.answer(ui::Answer::Yes);
-        test::onNext<frmTransaction_UserValidation>([](frmTransaction_UserValidation* dialog) {
-            QTest::keyClicks(dialog->txtUserID, QStringLiteral("SUP1"));
-            QTest::keyClick(dialog->txtUserID, Qt::Key_Return);
-            QTest::keyClicks(dialog->txtAccessCode, QStringLiteral("CODE1"));
-            QTest::keyClick(dialog->txtAccessCode, Qt::Key_Return);
-        });
+        test::typeSupervisorAtNextValidation();
         form->cmdVerify_Click();
         EXPECT_EQ(prompts.wasAsked(QStringLiteral("Result Successfully Verified!")), saved);
         EXPECT_EQ(form->isVisible(), !saved);

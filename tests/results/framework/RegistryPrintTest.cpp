@@ -98,6 +98,31 @@ struct FormChoice {
 };
 const FormChoice kChoices[] = {{"frmAdd2DEcho", "sstbMain", 1}, {"frmAdd2DEchoBroke", "sstbMain", 1}};
 
+// The form's chosen tab, chosen as the user does; a box on another of its pages is left alone.
+class ChosenTab {
+public:
+    ChosenTab(ResultForm& form, const QString& name)
+    {
+        for (const FormChoice& choice : kChoices)
+            if (name == QLatin1String(choice.form))
+                if (auto* tabs = form.findChild<QTabWidget*>(QString::fromLatin1(choice.tabs))) {
+                    tabs->setCurrentIndex(choice.chosen);
+                    m_tabs = tabs;
+                }
+    }
+    // Not on a page of the chosen tabs other than the one chosen.
+    bool holds(const QWidget* widget) const
+    {
+        for (const QWidget* w = widget; m_tabs && w; w = w->parentWidget())
+            if (w->parentWidget() && w->parentWidget()->parentWidget() == m_tabs)
+                return w == m_tabs->currentWidget();
+        return true;
+    }
+
+private:
+    QTabWidget* m_tabs = nullptr;
+};
+
 // The boxes that hold a date, which the user types as a date, "mm/dd/yyyy": any other text
 // reads as no date and is saved empty.
 struct DateBox {
@@ -132,15 +157,7 @@ struct Filled {
 // Texts are "Q" and a number of a fixed width, so that no text is part of another.
 class Filler {
 public:
-    Filler(ResultForm& form, const QString& name) : m_form(form), m_name(name)
-    {
-        for (const FormChoice& choice : kChoices)
-            if (name == QLatin1String(choice.form))
-                if (auto* tabs = m_form.findChild<QTabWidget*>(QString::fromLatin1(choice.tabs))) {
-                    tabs->setCurrentIndex(choice.chosen);
-                    m_choice = tabs;
-                }
-    }
+    Filler(ResultForm& form, const QString& name) : m_form(form), m_name(name), m_choice(form, name) {}
 
     Filled fill()
     {
@@ -179,16 +196,7 @@ private:
         return most > 0 && text.size() > most ? QString() : text;
     }
 
-    // Not on a page of the chosen tabs other than the one chosen.
-    bool onChosenPage(const QWidget* widget) const
-    {
-        if (!m_choice || !widget)
-            return true;
-        for (const QWidget* w = widget; w; w = w->parentWidget())
-            if (w->parentWidget() && w->parentWidget()->parentWidget() == m_choice)
-                return w == m_choice->currentWidget();
-        return true;
-    }
+    bool onChosenPage(const QWidget* widget) const { return m_choice.holds(widget); }
 
     void record(QWidget* box, const QString& text) { m_filled.typed << box->objectName() + QStringLiteral(": ") + text; }
 
@@ -314,7 +322,7 @@ private:
     const QString m_name;
     Filled m_filled;
     QSet<QWidget*> m_typedInto;
-    QTabWidget* m_choice = nullptr;
+    ChosenTab m_choice;
     int m_count = 0;
 };
 
@@ -689,15 +697,7 @@ const QRegularExpression& doctorCodeBox()
 // result a save writes is typed only when chosen.
 class Typist {
 public:
-    Typist(ResultForm& form, const QString& name) : m_form(form), m_name(name)
-    {
-        for (const FormChoice& choice : kChoices)
-            if (name == QLatin1String(choice.form))
-                if (auto* tabs = m_form.findChild<QTabWidget*>(QString::fromLatin1(choice.tabs))) {
-                    tabs->setCurrentIndex(choice.chosen);
-                    m_choice = tabs;
-                }
-    }
+    Typist(ResultForm& form, const QString& name) : m_form(form), m_name(name), m_choice(form, name) {}
 
     // Each box's place and what it shows once typed.
     QList<TypedBox> typeEverywhere()
@@ -733,13 +733,7 @@ private:
                 }
     }
 
-    bool onChosenPage(const QWidget* widget) const
-    {
-        for (const QWidget* w = widget; m_choice && w; w = w->parentWidget())
-            if (w->parentWidget() && w->parentWidget()->parentWidget() == m_choice)
-                return w == m_choice->currentWidget();
-        return true;
-    }
+    bool onChosenPage(const QWidget* widget) const { return m_choice.holds(widget); }
 
     QString textFor(QWidget* box)
     {
@@ -780,7 +774,7 @@ private:
 
     ResultForm& m_form;
     const QString m_name;
-    QTabWidget* m_choice = nullptr;
+    ChosenTab m_choice;
     int m_count = 0;
 };
 

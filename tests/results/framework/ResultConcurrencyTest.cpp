@@ -111,12 +111,7 @@ protected:
     {
         prompts.clear();
         prompts.answer(ui::Answer::Yes);
-        test::onNext<frmTransaction_UserValidation>([](frmTransaction_UserValidation* dialog) {
-            dialog->txtUserID->setText(QStringLiteral("SUP1"));
-            QTest::keyClick(dialog->txtUserID, Qt::Key_Return);
-            QTest::keyClicks(dialog->txtAccessCode, QStringLiteral("CODE1"));
-            QTest::keyClick(dialog->txtAccessCode, Qt::Key_Return);
-        });
+        test::typeSupervisorAtNextValidation();
         form.cmdVerify_Click();
     }
 

@@ -203,12 +203,7 @@ TEST_F(ResultRulesTest, ASupervisorsVerifyClosesTheFormOnceVerified)
         ASSERT_TRUE(form->save(QString(), false));
         prompts.clear();
         prompts.answer(ui::Answer::Yes);
-        test::onNext<frmTransaction_UserValidation>([](frmTransaction_UserValidation* dialog) {
-            QTest::keyClicks(dialog->txtUserID, QStringLiteral("SUP1"));
-            QTest::keyClick(dialog->txtUserID, Qt::Key_Return);
-            QTest::keyClicks(dialog->txtAccessCode, QStringLiteral("CODE1"));
-            QTest::keyClick(dialog->txtAccessCode, Qt::Key_Return);
-        });
+        test::typeSupervisorAtNextValidation();
         QTest::mouseClick(form->cmdVerify, Qt::LeftButton);
         EXPECT_EQ(text("SELECT COALESCE(VerifiedBy, '') FROM Cardio..tbHrtLogBook WHERE RequestNum = ?", {request}), "SUP1");
         EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Result Successfully Verified!"))) << prompts.texts().join(" | ").toStdString();

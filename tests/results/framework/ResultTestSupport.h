@@ -1,4 +1,5 @@
 #pragma once
+#include "login/frmTransaction_UserValidation.h"
 #include "platform/database/Procedure.h"
 #include "support/FailingProcedure.h"
 #include "records/ResultForms.h"
@@ -7,8 +8,10 @@
 #include "platform/suite/clsRexolook.h"
 #include "platform/suite/clscodesearch.h"
 #include "reports/ReportTest.h"
+#include "support/ModalDriver.h"
 
 #include <QApplication>
+#include <QTest>
 
 #include <memory>
 #include <utility>
@@ -22,6 +25,17 @@ inline QStringList texts(const QVariantList& values)
     for (const QVariant& v : values)
         list << v.toString();
     return list;
+}
+
+// Types a supervisor's ID and access code into the next "Access Code Entry", key by key.
+inline void typeSupervisorAtNextValidation(const QString& code = QStringLiteral("CODE1"))
+{
+    onNext<frmTransaction_UserValidation>([code](frmTransaction_UserValidation* dialog) {
+        QTest::keyClicks(dialog->txtUserID, QStringLiteral("SUP1"));
+        QTest::keyClick(dialog->txtUserID, Qt::Key_Return);
+        QTest::keyClicks(dialog->txtAccessCode, code);
+        QTest::keyClick(dialog->txtAccessCode, Qt::Key_Return);
+    });
 }
 
 // A logged-in user with the suite components of start-up, the hospital texts, and one

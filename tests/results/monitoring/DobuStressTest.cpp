@@ -265,12 +265,7 @@ TEST_F(DobuStressTest, VerifyNeedsASavedResult)
 {
     addEncipheredUser(QStringLiteral("SUP1"), QStringLiteral("CODE1"), QStringLiteral("DOE"), QStringLiteral("JANE"), QStringLiteral("Q"));
     auto validate = [] {
-        test::onNext<frmTransaction_UserValidation>([](frmTransaction_UserValidation* dialog) {
-            QTest::keyClicks(dialog->txtUserID, QStringLiteral("SUP1"));
-            QTest::keyClick(dialog->txtUserID, Qt::Key_Return);
-            QTest::keyClicks(dialog->txtAccessCode, QStringLiteral("CODE1"));
-            QTest::keyClick(dialog->txtAccessCode, Qt::Key_Return);
-        });
+        test::typeSupervisorAtNextValidation();
     };
     auto form = open(false);
     ASSERT_EQ(form->cmdVerify->text(), "Verify");

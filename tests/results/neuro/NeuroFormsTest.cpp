@@ -625,12 +625,7 @@ TEST_F(HemodynamicTest, SupervisorVerificationIsAcceptedOnlyForASavedResult)
     const auto verifyAs = [this](ResultForm& form, const QString& code) {
         prompts.clear();
         prompts.answer(ui::Answer::Yes);
-        test::onNext<frmTransaction_UserValidation>([code](frmTransaction_UserValidation* dialog) {
-            QTest::keyClicks(dialog->txtUserID, QStringLiteral("SUP1"));
-            QTest::keyClick(dialog->txtUserID, Qt::Key_Return);
-            QTest::keyClicks(dialog->txtAccessCode, code);
-            QTest::keyClick(dialog->txtAccessCode, Qt::Key_Return);
-        });
+        test::typeSupervisorAtNextValidation(code);
         button(form, "cmdVerify")->click();
     };
     auto form = open(false);

@@ -274,12 +274,7 @@ TEST_P(VerifiedDuplexFrame, VerificationClosesTheFormWithoutSavingItsEdits)
     form->findChild<QLineEdit*>(QStringLiteral("txtFileNum"))->setText(QStringLiteral("EDITED"));
     prompts.clear();
     prompts.answer(ui::Answer::Yes);
-    test::onNext<frmTransaction_UserValidation>([](frmTransaction_UserValidation* dialog) {
-        QTest::keyClicks(dialog->txtUserID, QStringLiteral("SUP1"));
-        QTest::keyClick(dialog->txtUserID, Qt::Key_Return);
-        QTest::keyClicks(dialog->txtAccessCode, QStringLiteral("CODE1"));
-        QTest::keyClick(dialog->txtAccessCode, Qt::Key_Return);
-    });
+    test::typeSupervisorAtNextValidation();
     QTest::mouseClick(form->cmdVerify, Qt::LeftButton);
     ASSERT_TRUE(prompts.wasAsked(QStringLiteral("Result Successfully Verified!"))) << prompts.texts().join('|').toStdString();
     EXPECT_EQ(verifier(), "SUP1");

@@ -434,16 +434,10 @@ TEST_F(TreadmillStressTest, PrintSaveSavesThenPrintsAndAFailureWritesAndPrintsNo
 TEST_F(TreadmillStressTest, VerifyRecordsTheSupervisorOnASavedResultOnly)
 {
     addEncipheredUser(QStringLiteral("SUP1"), QStringLiteral("CODE1"), QStringLiteral("DOE"), QStringLiteral("JANE"), QStringLiteral("Q"));
-    const auto supervisor = [](frmTransaction_UserValidation* dialog) {
-        dialog->txtUserID->setText(QStringLiteral("SUP1"));
-        QTest::keyClick(dialog->txtUserID, Qt::Key_Return);
-        QTest::keyClicks(dialog->txtAccessCode, QStringLiteral("CODE1"));
-        QTest::keyClick(dialog->txtAccessCode, Qt::Key_Return);
-    };
     auto form = open(false);
     ASSERT_EQ(form->cmdVerify->text(), "Verify");
     prompts.answer(Answer::Yes);
-    test::onNext<frmTransaction_UserValidation>(supervisor);
+    test::typeSupervisorAtNextValidation();
     form->cmdVerify->click();
     EXPECT_FALSE(prompts.wasAsked(QStringLiteral("Result Successfully Verified!")));
     EXPECT_TRUE(form->isVisible());
@@ -451,7 +445,7 @@ TEST_F(TreadmillStressTest, VerifyRecordsTheSupervisorOnASavedResultOnly)
 
     ASSERT_TRUE(form->Save_Heart());
     prompts.answer(Answer::Yes);
-    test::onNext<frmTransaction_UserValidation>(supervisor);
+    test::typeSupervisorAtNextValidation();
     form->cmdVerify->click();
     EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Result Successfully Verified!")));
     EXPECT_FALSE(form->isVisible());

@@ -367,15 +367,9 @@ TEST_F(LowerLimbTest, SaveAndPrintWithoutAReaderAskForOneAndWriteNothing)
 TEST_F(LowerLimbTest, TheFirstVersionIsVerifiedOnlyWhenItsResultIsSaved)
 {
     addEncipheredUser(QStringLiteral("SUP1"), QStringLiteral("CODE1"), QStringLiteral("DOE"), QStringLiteral("JANE"), QStringLiteral("Q"));
-    auto supervisor = [](frmTransaction_UserValidation* dialog) {
-        dialog->txtUserID->setText(QStringLiteral("SUP1"));
-        QTest::keyClick(dialog->txtUserID, Qt::Key_Return);
-        QTest::keyClicks(dialog->txtAccessCode, QStringLiteral("CODE1"));
-        QTest::keyClick(dialog->txtAccessCode, Qt::Key_Return);
-    };
     auto form = open(QStringLiteral("frmAddVenousLower"), false);
     prompts.answer(ui::Answer::Yes);
-    test::onNext<frmTransaction_UserValidation>(supervisor);
+    test::typeSupervisorAtNextValidation();
     form->cmdVerify->click();
     EXPECT_FALSE(prompts.wasAsked(QStringLiteral("Result Successfully Verified!"))) << "nothing was written";
     EXPECT_TRUE(form->isVisible());
@@ -387,7 +381,7 @@ TEST_F(LowerLimbTest, TheFirstVersionIsVerifiedOnlyWhenItsResultIsSaved)
     }
     EXPECT_TRUE(form->isVisible()) << "print and save leaves the form open";
     prompts.answer(ui::Answer::Yes);
-    test::onNext<frmTransaction_UserValidation>(supervisor);
+    test::typeSupervisorAtNextValidation();
     form->cmdVerify->click();
     EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Result Successfully Verified!")));
     EXPECT_EQ(text("SELECT VerifiedBy FROM Cardio..tbHrtLogBook WHERE RequestNum = 'R1'"), "SUP1");

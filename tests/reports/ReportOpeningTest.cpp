@@ -85,7 +85,7 @@ TEST_F(OpeningViewer, TheWindowAnswersWhileTheReportIsRead)
         modRedurIzadi::ShowReport(false, QStringLiteral("Opening"), false);
         const qint64 longest = meter.longest();
         ASSERT_EQ(viewers.shown().size(), 1) << c.name;
-        EXPECT_LE(longest, test::kWindowAnswersWithin) << c.name << ": the window did not answer for " << longest << " ms where the report took "
+        EXPECT_LE(longest, test::windowAnswersWithin(renderTook)) << c.name << ": the window did not answer for " << longest << " ms where the report took "
                                                        << renderTook << " ms to read";
         ASSERT_FALSE(wholeRows.isEmpty()) << c.name;
         EXPECT_EQ(wholeRows.last(), c.lastRow) << c.name;

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTextDocument>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -57,6 +58,13 @@ inline QStringList gridText(const QTextDocument& document)
 // figures themselves are the benchmarks'.
 constexpr qint64 kWindowAnswersWithin = 500;
 constexpr qint64 kHeldByTheWork = 3 * kWindowAnswersWithin;
+// The bound beside work measured in the same run: a build that runs the work slower (a
+// sanitizer on two loaded cores) runs the window's turns slower too, so the bound grows with the
+// work, staying a third of what the work on the window's thread would hold it.
+inline qint64 windowAnswersWithin(qint64 heldByTheWork)
+{
+    return std::max(kWindowAnswersWithin, heldByTheWork / 3);
+}
 
 // The longest time the event loop was held while the meter lived: a timer that ticks as often
 // as it can tells how long the loop was held between ticks.

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
@@ -11,7 +12,8 @@ namespace cardio::test {
 
 void onNextModal(std::function<void(QWidget*)> action)
 {
-    QWidget* before = QApplication::activeModalWidget();
+    // Guarded: a window built after this one went may stand at its address.
+    QPointer<QWidget> before = QApplication::activeModalWidget();
     auto timer = new QTimer();
     auto clock = std::make_shared<QElapsedTimer>();
     clock->start();

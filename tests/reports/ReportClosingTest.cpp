@@ -114,7 +114,7 @@ TEST_F(ClosingViewer, CloseAnswersAtOnceAndLeavesNoThread)
         QElapsedTimer ending;
         ending.start();
         EXPECT_TRUE(QTest::qWaitFor([] { return layoutThreads() == 0; }, 5000)) << c.name << ": a layout thread runs on";
-        EXPECT_LE(ending.elapsed(), c.closeAfter > 0 ? test::kHeldByTheWork : 3000) << c.name << ": the layout ran on for " << ending.elapsed() << " ms";
+        EXPECT_LE(ending.elapsed(), c.closeAfter > 0 ? 3 * test::kWindowAnswersWithin : 3000) << c.name << ": the layout ran on for " << ending.elapsed() << " ms";
         if (c.locked)
             unlock(*other);
     }

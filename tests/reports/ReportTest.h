@@ -54,10 +54,10 @@ inline QStringList gridText(const QTextDocument& document)
 // The longest a turn of the window's event loop may take while a report is read, laid out or
 // closed apart from it: far above the turns of two loaded cores under a sanitizer, far below
 // the seconds that the same work on the window's thread holds it. A fixture's work takes at
-// least kHeldByTheWork on the window's thread, so that only that fault exceeds the bound; the
-// figures themselves are the benchmarks'.
+// least kHeldByTheWork on the window's thread, twice the bound, so that only that fault exceeds
+// it; the figures themselves are the benchmarks'.
 constexpr qint64 kWindowAnswersWithin = 500;
-constexpr qint64 kHeldByTheWork = 3 * kWindowAnswersWithin;
+constexpr qint64 kHeldByTheWork = 2 * kWindowAnswersWithin;
 // The bound beside work measured in the same run: a build that runs the work slower (a
 // sanitizer on two loaded cores) runs the window's turns slower too, so the bound grows with the
 // work, staying a third of what the work on the window's thread would hold it.

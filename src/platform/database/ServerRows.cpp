@@ -2,6 +2,8 @@
 
 #include <QDateTime>
 
+#include <memory>
+
 namespace cardio::db {
 
 namespace {
@@ -121,6 +123,32 @@ QSqlError errorOf(const PGresult* result, PGconn* connection)
                      state ? QString::fromLatin1(state) : QString());
 }
 
+struct ClearResult {
+    void operator()(PGresult* result) const { PQclear(result); }
+};
+using Result = std::unique_ptr<PGresult, ClearResult>;
+
+void letGoOfResults(PGconn* connection)
+{
+    while (const Result rest{PQgetResult(connection)}) {
+    }
+}
+
+// What is told of a row may end the reading (a stop of the layout throws): the statement is
+// cancelled and its rest let go, so that the connection is idle again.
+void tell(const RecordSet::RowsRead& rowsRead, const RecordSet& rows, PGconn* connection, const std::function<void()>& cancel)
+{
+    if (!rowsRead)
+        return;
+    try {
+        rowsRead(rows);
+    } catch (...) {
+        cancel();
+        letGoOfResults(connection);
+        throw;
+    }
+}
+
 } // namespace
 
 RecordSet streamServerRows(PGconn* connection, const QString& statement, const QVariantList& values,
@@ -136,8 +164,7 @@ RecordSet streamServerRows(PGconn* connection, const QString& statement, const Q
     }
     // The driver leaves the end of the last statement it read on the connection until it
     // sends the next one; every statement of ours is finished, so nothing of it is still read.
-    while (PGresult* rest = PQgetResult(connection))
-        PQclear(rest);
+    letGoOfResults(connection);
     RecordSet rows;
     failure = QSqlError();
     if (!PQsendQueryParams(connection, withNumberedMarks(statement).constData(), int(parameters.size()), nullptr,
@@ -149,27 +176,25 @@ RecordSet streamServerRows(PGconn* connection, const QString& statement, const Q
     bool described = false;
     bool stopped = false;
     // Every result is taken, up to the last, so that the connection is idle again.
-    while (PGresult* result = PQgetResult(connection)) {
+    while (const Result result{PQgetResult(connection)}) {
         if (!stopped && stop.stop_requested()) {
             cancel();
             stopped = true;
         }
-        const ExecStatusType status = PQresultStatus(result);
+        const ExecStatusType status = PQresultStatus(result.get());
         if (stopped || failure.isValid()) {
             // The rest of a statement stopped or failed is let go.
         } else if (status == PGRES_SINGLE_TUPLE || status == PGRES_TUPLES_OK) {
             if (!described)
-                rows = RecordSet(columnsOf(result), {});
+                rows = RecordSet(columnsOf(result.get()), {});
             described = true;
             if (status == PGRES_SINGLE_TUPLE) {
-                rows.appendRow(rowOf(result));
-                if (rowsRead)
-                    rowsRead(rows);
+                rows.appendRow(rowOf(result.get()));
+                tell(rowsRead, rows, connection, cancel);
             }
         } else if (status != PGRES_COMMAND_OK) {
-            failure = errorOf(result, connection);
+            failure = errorOf(result.get(), connection);
         }
-        PQclear(result);
     }
     return rows;
 }

@@ -145,13 +145,16 @@ TEST_F(ConnectionTest, StreamedRowsEqualTheRowsReadWhole)
             const std::string where = whole.columns()[column].toStdString() + " of row " + std::to_string(row + 1);
             EXPECT_EQ(got.metaType(), expected.metaType()) << where << ": " << got.metaType().name() << " for " << expected.metaType().name();
             EXPECT_EQ(got.isNull(), expected.isNull()) << where;
-            EXPECT_EQ(got, expected) << where << ": " << got.toString().toStdString() << " for " << expected.toString().toStdString();
+            EXPECT_EQ(got, expected) << where;
+            // The text tells a time's zone too: a local time and the same time in UTC are equal.
+            EXPECT_EQ(got.toString().toStdString(), expected.toString().toStdString()) << where;
         }
     }
 }
 
 // A streamed statement that is stopped part way gives the rows read until then; one that fails
-// part way (an overflow past a row, which the server cannot work out before) throws. Either way the connection runs the next statements, with
+// part way (an overflow past a row, which the server cannot work out before) throws, and so
+// does one whose reader throws. Either way the connection runs the next statements, with
 // values and without.
 TEST_F(ConnectionTest, AStreamedStatementStoppedOrFailingLeavesTheConnectionReady)
 {
@@ -164,6 +167,13 @@ TEST_F(ConnectionTest, AStreamedStatementStoppedOrFailingLeavesTheConnectionRead
     });
     EXPECT_EQ(stopped.rowCount(), 10);
     EXPECT_EQ(conn().scalar(QStringLiteral("SELECT CAST(? AS INTEGER) + 1"), {41}).toInt(), 42);
+
+    // What is told of a row may itself end the reading.
+    EXPECT_THROW(conn().streamRows(statement, {200000, 200000}, {}, [](const db::RecordSet& soFar) {
+        if (soFar.rowCount() == 10)
+            throw std::runtime_error("the layout stopped");
+    }), std::runtime_error);
+    EXPECT_EQ(conn().scalar(QStringLiteral("SELECT CAST(? AS INTEGER) + 2"), {40}).toInt(), 42);
 
     int told = 0;
     try {

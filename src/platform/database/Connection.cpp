@@ -611,7 +611,7 @@ RecordSet Connection::streamRows(const QString& sql, const QVariantList& params,
         values << bindable(param);
     auto read = [&](QSqlError& failure) {
         m_cancel->cancelled = false;
-        return streamServerRows(serverConnection(), text, values, stop, [this] { cancelStatement(); }, rowsRead, failure);
+        return streamServerRows(serverConnection(), text, values, m_depth > 0, stop, [this] { cancelStatement(); }, rowsRead, failure);
     };
     QSqlError failure;
     RecordSet rows = read(failure);

@@ -3,6 +3,7 @@
 #include <QDateTime>
 
 #include <memory>
+#include <optional>
 
 namespace cardio::db {
 
@@ -134,69 +135,141 @@ void letGoOfResults(PGconn* connection)
     }
 }
 
-// What is told of a row may end the reading (a stop of the layout throws): the statement is
-// cancelled and its rest let go, so that the connection is idle again.
-void tell(const RecordSet::RowsRead& rowsRead, const RecordSet& rows, PGconn* connection, const std::function<void()>& cancel)
-{
-    if (!rowsRead)
-        return;
-    try {
-        rowsRead(rows);
-    } catch (...) {
-        cancel();
-        letGoOfResults(connection);
-        throw;
+// A statement's rows read off a server connection as they come, the statement sent with its
+// values as parameters; every result is taken, up to the last, so that the connection is idle
+// again. What is told of a row may end the reading (a stop of the layout throws): the statement
+// is then cancelled and its rest let go.
+class ServerReading {
+public:
+    ServerReading(PGconn* connection, const QVariantList& values, const std::stop_token& stop, const std::function<void()>& cancel,
+                  const RecordSet::RowsRead& rowsRead, QSqlError& failure)
+        : m_connection(connection), m_stop(stop), m_cancel(cancel), m_rowsRead(rowsRead), m_failure(failure)
+    {
+        for (const QVariant& value : values)
+            m_texts.push_back(value.isNull() ? std::optional<QByteArray>() : value.toString().toUtf8());
     }
-}
+
+    bool goesOn() const { return !m_stopped && !m_failure.isValid(); }
+    RecordSet& rows() { return m_rows; }
+
+    // Runs a statement (with the values when asked) and reads its rows; tells how many came.
+    int run(const QByteArray& statement, bool withValues)
+    {
+        if (!goesOn())
+            return 0;
+        std::vector<const char*> parameters;
+        if (withValues)
+            for (const std::optional<QByteArray>& text : m_texts)
+                parameters.push_back(text ? text->constData() : nullptr);
+        if (!PQsendQueryParams(m_connection, statement.constData(), int(parameters.size()), nullptr, parameters.data(), nullptr,
+                               nullptr, 0)) {
+            m_failure = errorOf(nullptr, m_connection);
+            return 0;
+        }
+        PQsetSingleRowMode(m_connection);
+        const int before = m_rows.rowCount();
+        while (const Result result{PQgetResult(m_connection)})
+            take(result.get());
+        return m_rows.rowCount() - before;
+    }
+
+private:
+    void take(const PGresult* result)
+    {
+        if (goesOn() && m_stop.stop_requested()) {
+            m_cancel();
+            m_stopped = true;
+        }
+        if (!goesOn())
+            return;   // the rest of a statement stopped or failed is let go
+        const ExecStatusType status = PQresultStatus(result);
+        if (status == PGRES_SINGLE_TUPLE || status == PGRES_TUPLES_OK) {
+            if (!m_described)
+                m_rows = RecordSet(columnsOf(result), {});
+            m_described = true;
+            if (status == PGRES_SINGLE_TUPLE) {
+                m_rows.appendRow(rowOf(result));
+                tell();
+            }
+        } else if (status != PGRES_COMMAND_OK) {
+            m_failure = errorOf(result, m_connection);
+        }
+    }
+    void tell()
+    {
+        if (!m_rowsRead)
+            return;
+        try {
+            m_rowsRead(m_rows);
+        } catch (...) {
+            m_cancel();
+            letGoOfResults(m_connection);
+            throw;
+        }
+    }
+
+    PGconn* m_connection;
+    std::vector<std::optional<QByteArray>> m_texts;
+    const std::stop_token& m_stop;
+    const std::function<void()>& m_cancel;
+    const RecordSet::RowsRead& m_rowsRead;
+    QSqlError& m_failure;
+    RecordSet m_rows;
+    bool m_described = false;
+    bool m_stopped = false;
+};
+
+// The transaction a cursor lives in, rolled back however the reading ends: it only read.
+class CursorTransaction {
+public:
+    explicit CursorTransaction(PGconn* connection) : m_connection(connection) { command("BEGIN"); }
+    ~CursorTransaction()
+    {
+        command("ROLLBACK");
+        // A cancel that came late may have ended the first.
+        if (PQtransactionStatus(m_connection) != PQTRANS_IDLE)
+            command("ROLLBACK");
+    }
+    CursorTransaction(const CursorTransaction&) = delete;
+    CursorTransaction& operator=(const CursorTransaction&) = delete;
+
+private:
+    void command(const char* text) const { PQclear(PQexec(m_connection, text)); }
+    PGconn* m_connection;
+};
+
+// The rows asked of the cursor at first (a page's and more), and at most at a time later.
+constexpr int firstFetch = 256;
+constexpr int largestFetch = 16384;
 
 } // namespace
 
-RecordSet streamServerRows(PGconn* connection, const QString& statement, const QVariantList& values,
+RecordSet streamServerRows(PGconn* connection, const QString& statement, const QVariantList& values, bool insideTransaction,
                            const std::stop_token& stop, const std::function<void()>& cancel,
                            const RecordSet::RowsRead& rowsRead, QSqlError& failure)
 {
-    std::vector<QByteArray> texts;
-    std::vector<const char*> parameters;
-    texts.reserve(values.size());
-    for (const QVariant& value : values) {
-        texts.push_back(value.toString().toUtf8());
-        parameters.push_back(value.isNull() ? nullptr : texts.back().constData());
-    }
     // The driver leaves the end of the last statement it read on the connection until it
     // sends the next one; every statement of ours is finished, so nothing of it is still read.
     letGoOfResults(connection);
-    RecordSet rows;
     failure = QSqlError();
-    if (!PQsendQueryParams(connection, withNumberedMarks(statement).constData(), int(parameters.size()), nullptr,
-                           parameters.data(), nullptr, nullptr, 0)) {
-        failure = errorOf(nullptr, connection);
-        return rows;
+    ServerReading reading(connection, values, stop, cancel, rowsRead, failure);
+    if (insideTransaction) {
+        reading.run(withNumberedMarks(statement), true);
+        return std::move(reading.rows());
     }
-    PQsetSingleRowMode(connection);
-    bool described = false;
-    bool stopped = false;
-    // Every result is taken, up to the last, so that the connection is idle again.
-    while (const Result result{PQgetResult(connection)}) {
-        if (!stopped && stop.stop_requested()) {
-            cancel();
-            stopped = true;
-        }
-        const ExecStatusType status = PQresultStatus(result.get());
-        if (stopped || failure.isValid()) {
-            // The rest of a statement stopped or failed is let go.
-        } else if (status == PGRES_SINGLE_TUPLE || status == PGRES_TUPLES_OK) {
-            if (!described)
-                rows = RecordSet(columnsOf(result.get()), {});
-            described = true;
-            if (status == PGRES_SINGLE_TUPLE) {
-                rows.appendRow(rowOf(result.get()));
-                tell(rowsRead, rows, connection, cancel);
-            }
-        } else if (status != PGRES_COMMAND_OK) {
-            failure = errorOf(result.get(), connection);
-        }
+    // Run whole, the server plans a statement for all of its rows, and may work them all out
+    // (join and sort them) before the first. A cursor's statement is planned for its first
+    // rows; it lives in a transaction of its own, which only reads.
+    const CursorTransaction transaction(connection);
+    reading.run("SET LOCAL cursor_tuple_fraction = 0.001", false);
+    // Compiling a large plan takes longer than its first rows do.
+    reading.run("SET LOCAL jit = off", false);
+    reading.run("DECLARE report_rows NO SCROLL CURSOR FOR " + withNumberedMarks(statement), true);
+    for (int asked = firstFetch; reading.goesOn(); asked = std::min(asked * 4, largestFetch)) {
+        if (reading.run("FETCH " + QByteArray::number(asked) + " FROM report_rows", false) < asked)
+            break;
     }
-    return rows;
+    return std::move(reading.rows());
 }
 
 } // namespace cardio::db

@@ -132,22 +132,30 @@ TEST_F(ConnectionTest, StreamedRowsEqualTheRowsReadWhole)
             .arg(conn().moneyTotal(QStringLiteral("Amount")));
     const QVariantList values{1000, QStringLiteral("H1"), QDate(2026, 11, 30), QVariant(), QDateTime(QDate(2026, 12, 2), QTime(8, 0))};
     const db::RecordSet whole = conn().openRecordset(statement, values);
-    int told = 0;
-    const db::RecordSet streamed = conn().streamRows(statement, values, {}, [&](const db::RecordSet& soFar) { told = soFar.rowCount(); });
     ASSERT_EQ(whole.rowCount(), 2);
-    EXPECT_EQ(told, 2);
-    ASSERT_EQ(streamed.columns(), whole.columns());
-    ASSERT_EQ(streamed.rowCount(), whole.rowCount());
-    for (int row = 0; row < whole.rowCount(); ++row) {
-        for (int column = 0; column < whole.columns().size(); ++column) {
-            const QVariant& expected = whole.rows()[size_t(row)][column];
-            const QVariant& got = streamed.rows()[size_t(row)][column];
-            const std::string where = whole.columns()[column].toStdString() + " of row " + std::to_string(row + 1);
-            EXPECT_EQ(got.metaType(), expected.metaType()) << where << ": " << got.metaType().name() << " for " << expected.metaType().name();
-            EXPECT_EQ(got.isNull(), expected.isNull()) << where;
-            EXPECT_EQ(got, expected) << where;
-            // The text tells a time's zone too: a local time and the same time in UTC are equal.
-            EXPECT_EQ(got.toString().toStdString(), expected.toString().toStdString()) << where;
+    // Outside a transaction the server reads it through a cursor; inside one, as it comes.
+    for (const bool insideTransaction : {false, true}) {
+        const std::string road = insideTransaction ? "inside a transaction" : "outside a transaction";
+        if (insideTransaction)
+            conn().beginTransaction();
+        int told = 0;
+        const db::RecordSet streamed = conn().streamRows(statement, values, {}, [&](const db::RecordSet& soFar) { told = soFar.rowCount(); });
+        if (insideTransaction)
+            conn().rollbackTransaction();
+        EXPECT_EQ(told, 2) << road;
+        ASSERT_EQ(streamed.columns(), whole.columns()) << road;
+        ASSERT_EQ(streamed.rowCount(), whole.rowCount()) << road;
+        for (int row = 0; row < whole.rowCount(); ++row) {
+            for (int column = 0; column < whole.columns().size(); ++column) {
+                const QVariant& expected = whole.rows()[size_t(row)][column];
+                const QVariant& got = streamed.rows()[size_t(row)][column];
+                const std::string where = road + ": " + whole.columns()[column].toStdString() + " of row " + std::to_string(row + 1);
+                EXPECT_EQ(got.metaType(), expected.metaType()) << where << ": " << got.metaType().name() << " for " << expected.metaType().name();
+                EXPECT_EQ(got.isNull(), expected.isNull()) << where;
+                EXPECT_EQ(got, expected) << where;
+                // The text tells a time's zone too: a local time and the same time in UTC are equal.
+                EXPECT_EQ(got.toString().toStdString(), expected.toString().toStdString()) << where;
+            }
         }
     }
 }

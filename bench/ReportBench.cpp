@@ -57,12 +57,18 @@ void toPdf(benchmark::State& state, const char* name, const QVariantList& values
     }
 }
 
+// The viewer's road: the layout that hands the first page while the rest is read, stopped there.
 void toFirstPage(benchmark::State& state, const char* name, const QVariantList& values)
 {
     for (auto _ : state) {
-        bool whole = false;
-        const auto document = opened(name, values)->renderFirstPage(whole);
-        benchmark::DoNotOptimize(document->pages());
+        std::stop_source stop;
+        std::unique_ptr<report::ReportDocument> firstPage;
+        const report::Report::LayOut layOut = opened(name, values)->renderLater([&](std::unique_ptr<report::ReportDocument> page) {
+            firstPage = std::move(page);
+            stop.request_stop();
+        });
+        const auto whole = layOut(stop.get_token());
+        benchmark::DoNotOptimize(firstPage ? firstPage->pages() : whole->pages());
     }
 }
 

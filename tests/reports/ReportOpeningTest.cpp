@@ -33,13 +33,15 @@ protected:
         run(QStringLiteral("DELETE FROM Cardio..tbHrtMaster WHERE ItemID = 'X'"));
         conn().commitTransaction();
     }
-    QString writeTemplate(const QString& statement)
+    // `parameters` are the lines of a [parameters] section.
+    QString writeTemplate(const QString& statement, const QByteArray& parameters = {})
     {
         const QString path = folder.filePath(QStringLiteral("Sorted.rpt"));
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly))
             return {};
-        file.write("[report]\npaper = letter\n\n[dataset Rows]\n" + statement.toUtf8()
+        file.write("[report]\npaper = letter\n\n" + (parameters.isEmpty() ? QByteArray() : "[parameters]\n" + parameters + "\n\n")
+                   + "[dataset Rows]\n" + statement.toUtf8()
                    + "\n\n[layout]\n<table border=\"1\">{{#Rows}}<tr><td>{{A}}</td><td>{{B}}</td></tr>{{/Rows}}</table>\n");
         return path;
     }
@@ -121,15 +123,16 @@ public:
         if (m_holder.backend() == db::Backend::SQLite)
             sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&addFunction));
     }
+    // The statement gives as many rows as the report's value Last.
     QString statement() const
     {
         const QString text = QStringLiteral("'row ' || CAST(i AS VARCHAR(10)) || ' of a listing, wide enough to fill a buffer or two'");
         if (m_holder.backend() == db::Backend::SQLite)
-            return QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
-                                  "SELECT i AS A, %2 AS B, held_row(i) AS C FROM n").arg(rows).arg(text);
-        return QStringLiteral("SELECT i AS A, %2 AS B, CASE WHEN i = 1 THEN nextval('held_rows_runs') "
-                              "WHEN i > %3 THEN length(CAST(pg_advisory_lock_shared(7301) AS TEXT)) ELSE 0 END AS C "
-                              "FROM generate_series(1, %1) AS g(i)").arg(rows).arg(text).arg(heldAfter);
+            return QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < CAST(:Last AS INTEGER)) "
+                                  "SELECT i AS A, %1 AS B, held_row(i) AS C FROM n").arg(text);
+        return QStringLiteral("SELECT i AS A, %1 AS B, CASE WHEN i = 1 THEN nextval('held_rows_runs') "
+                              "WHEN i > %2 THEN length(CAST(pg_advisory_lock_shared(7301) AS TEXT)) ELSE 0 END AS C "
+                              "FROM generate_series(1, CAST(:Last AS INTEGER)) AS g(i)").arg(text).arg(heldAfter);
     }
     void release()
     {
@@ -187,11 +190,11 @@ private:
 
 // A long report shows its first page while its statement still has rows to give, and the
 // statement runs once: the first page is not laid out from a run of its own, nor once every
-// row is read.
+// row is read. The statement has a value bound, as every report's has.
 TEST_F(OpeningViewer, TheFirstPageShowsWhileTheStatementStillHasRowsToGive)
 {
     HeldRows held(conn());
-    modRedurIzadi::OpenReport(writeTemplate(held.statement()), {});
+    modRedurIzadi::OpenReport(writeTemplate(held.statement(), "Last = number"), {HeldRows::rows});
     ASSERT_TRUE(gblReport);
     bool shownWhileHeld = false;
     QStringList firstPageRows;

@@ -261,9 +261,9 @@ TEST_F(ReportViewer, TheWholeReportShowsWhereTheUserScrolledOnTheFirstPage)
     EXPECT_EQ(shownAt, scrolledTo);
 }
 
-// The first page reads the first rows of each statement as written and stops there: a
-// statement that ends in a semicolon stays one statement, and the rows past those the page
-// needs are never computed (here the 501st would raise an overflow).
+// The first page is laid out from the first rows of each statement as written: a statement
+// that ends in a semicolon stays one statement, and a row past those the page needs (here the
+// 501st raises an overflow) is not waited for once the reading stops at the first page.
 TEST_F(LongReportViewer, TheFirstPageReadsTheFirstRowsOfTheStatementAsWritten)
 {
     const struct Case {
@@ -284,12 +284,17 @@ TEST_F(LongReportViewer, TheFirstPageReadsTheFirstRowsOfTheStatementAsWritten)
         file.close();
         modRedurIzadi::OpenReport(path, {});
         ASSERT_TRUE(gblReport) << c.name;
-        bool whole = true;
+        std::stop_source stop;
         std::unique_ptr<report::ReportDocument> firstPage;
-        EXPECT_NO_THROW(firstPage = gblReport->renderFirstPage(whole)) << c.name;
-        EXPECT_FALSE(whole) << c.name;
-        if (firstPage)
-            EXPECT_GE(firstPage->pages(), 2) << c.name;
+        const report::Report::LayOut layOut = gblReport->renderLater([&](std::unique_ptr<report::ReportDocument> page) {
+            firstPage = std::move(page);
+            stop.request_stop();
+        });
+        std::unique_ptr<report::ReportDocument> whole;
+        EXPECT_NO_THROW(whole = layOut(stop.get_token())) << c.name;
+        EXPECT_FALSE(whole) << c.name << ": the reading went on past the first page";
+        ASSERT_TRUE(firstPage) << c.name << ": no first page was handed on";
+        EXPECT_GE(firstPage->pages(), 2) << c.name;
     }
 }
 
@@ -535,12 +540,12 @@ TEST_F(ReportViewer, EveryPressWhileTheReportIsLaidOutIsDoneOnceItEnds)
     EXPECT_TRUE(prompts.asked().isEmpty());
 }
 
-// While a report of 20,000 rows is laid out after its first page, the window keeps answering:
+// While a report of 40,000 rows is laid out after its first page, the window keeps answering:
 // no turn of its event loop takes longer than the bound, which the layout on it would. The
 // pages it ends with are those of the whole report laid out at once.
 TEST_F(ReportViewer, ALongReportLaysOutWithoutHoldingTheWindow)
 {
-    run(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000) "
+    run(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 40000) "
                        "INSERT INTO Cardio..tbHrtMaster (RequestNum, HospNum, TransDate, Amount) "
                        "SELECT 'S' || CAST(100000 + i AS VARCHAR(10)), 'H1', ?, 10 FROM n"),
         {QDateTime(QDate(2024, 3, 5), QTime(8, 0))});

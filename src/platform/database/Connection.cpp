@@ -1,6 +1,7 @@
 #include "platform/database/Connection.h"
 #include "platform/database/EmbeddedFolder.h"
 #include "platform/database/Procedure.h"
+#include "platform/database/ServerRows.h"
 
 #include <QDir>
 #include <QFile>
@@ -237,7 +238,7 @@ void Connection::keepCancelHandle()
         m_cancel->set(database, nullptr);
     }
     else if (backend() == Backend::PostgreSQL && qstrcmp(driver.typeName(), "pg_conn*") == 0)
-        m_cancel->set(nullptr, PQgetCancel(*static_cast<PGconn* const*>(driver.constData())));
+        m_cancel->set(nullptr, PQgetCancel(serverConnection()));
 }
 
 void Connection::cancelStatement() { m_cancel->cancel(); }
@@ -581,13 +582,52 @@ static QString firstRowsOf(const QString& sql, int maxRows)
     return QStringLiteral("SELECT * FROM (\n%1\n) AS first_rows LIMIT %2").arg(statement, QString::number(maxRows));
 }
 
-RecordSet Connection::openFirstRows(const QString& sql, const QVariantList& params, int maxRows, const std::stop_token& stop,
-                                    const RecordSet::RowsRead& rowsRead)
+RecordSet Connection::openFirstRows(const QString& sql, const QVariantList& params, int maxRows)
 {
     QSqlQuery& query = runQuery(maxRows >= 0 ? firstRowsOf(sql, maxRows) : sql, params);
-    RecordSet rows = RecordSet::fromQuery(query, maxRows, stop, rowsRead);
+    RecordSet rows = RecordSet::fromQuery(query, maxRows);
     query.finish();
     return rows;
+}
+
+// An embedded statement gives each row as it steps to it. The server's driver runs a statement
+// with values as a prepared one, whose rows the server computes whole before the first: there
+// the statement goes to the server with its values as parameters, read a row at a time.
+RecordSet Connection::streamRows(const QString& sql, const QVariantList& params, const std::stop_token& stop,
+                                 const RecordSet::RowsRead& rowsRead)
+{
+    if (backend() == Backend::SQLite) {
+        QSqlQuery& query = runQuery(sql, params);
+        RecordSet rows = RecordSet::fromQuery(query, -1, stop, rowsRead);
+        // A row that fails ends the rows as their end would.
+        if (!stop.stop_requested() && query.lastError().isValid())
+            fail(query.lastError(), rewrite(sql));
+        query.finish();
+        return rows;
+    }
+    const QString text = rewrite(sql);
+    QVariantList values;
+    for (const QVariant& param : params)
+        values << bindable(param);
+    auto read = [&](QSqlError& failure) {
+        m_cancel->cancelled = false;
+        return streamServerRows(serverConnection(), text, values, m_depth > 0, stop, [this] { cancelStatement(); }, rowsRead, failure);
+    };
+    QSqlError failure;
+    RecordSet rows = read(failure);
+    if (failure.isValid() && rows.isEmpty() && !stop.stop_requested() && canRunAgain(text) && reopenIfLost())
+        rows = read(failure);
+    if (failure.isValid())
+        fail(failure, text);
+    return rows;
+}
+
+PGconn* Connection::serverConnection() const
+{
+    const QVariant driver = handle().driver()->handle();
+    if (qstrcmp(driver.typeName(), "pg_conn*") != 0)
+        throw DatabaseError(QStringLiteral("The connection to the database server is not open."));
+    return *static_cast<PGconn* const*>(driver.constData());
 }
 
 int Connection::execute(const QString& sql, const QVariantList& params)

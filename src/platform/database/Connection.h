@@ -14,6 +14,7 @@
 
 class QSqlError;
 class QSqlQuery;
+struct pg_conn;
 
 namespace cardio::db {
 
@@ -42,10 +43,14 @@ public:
 
     RecordSet openRecordset(const QString& sql, const QVariantList& params = {});
     // The first rows of a statement, at most `maxRows` (all when negative): read forward and
-    // left there; the database is told that only they are wanted. A stop asked of the token
-    // ends the reading with the rows read so far; `rowsRead` is told of each row as it comes.
-    RecordSet openFirstRows(const QString& sql, const QVariantList& params, int maxRows, const std::stop_token& stop = {},
-                            const RecordSet::RowsRead& rowsRead = {});
+    // left there; the database is told that only they are wanted.
+    RecordSet openFirstRows(const QString& sql, const QVariantList& params, int maxRows);
+    // Every row of a statement, each read as the database gives it while the statement goes on
+    // (the server too sends each row as it has it): `rowsRead` is told of each row as it comes.
+    // A stop asked of the token cancels the statement and ends the reading with the rows read
+    // so far.
+    RecordSet streamRows(const QString& sql, const QVariantList& params, const std::stop_token& stop,
+                         const RecordSet::RowsRead& rowsRead);
     int execute(const QString& sql, const QVariantList& params = {});
     // The first column of the first row, or a null variant when there is no row.
     QVariant scalar(const QString& sql, const QVariantList& params = {});
@@ -119,6 +124,7 @@ private:
     void markFailed(const QString& reason);
     void setTransactionOpen(bool open);
     void keepCancelHandle();
+    pg_conn* serverConnection() const;   // the server driver's own handle
 
     ConnectionOptions m_options;
     QString m_name;

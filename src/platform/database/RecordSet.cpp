@@ -9,10 +9,10 @@
 
 namespace cardio::db {
 
-// A number the server gave as its exact text (a PostgreSQL NUMERIC). Up to fifteen significant
-// digits, which a double holds exactly (every amount of a money column), it is read as a
-// number, as SQLite gives it; a longer one, such as a large total, stays exact text.
-static QVariant numericValue(const QVariant& value)
+// Up to fifteen significant digits, which a double holds exactly (every amount of a money
+// column), a NUMERIC is read as a number, as SQLite gives it; a longer one, such as a large
+// total, stays exact text.
+QVariant numericValue(const QVariant& value)
 {
     QString digits = value.toString();
     digits.remove(QLatin1Char('-'));
@@ -42,7 +42,7 @@ RecordSet RecordSet::fromQuery(QSqlQuery& query, int maxRows, const std::stop_to
             const bool numericText = record.field(i).metaType().id() == QMetaType::Double && value.typeId() == QMetaType::QString;
             row << (numericText ? numericValue(value) : value);
         }
-        set.m_rows.push_back(std::move(row));
+        set.appendRow(std::move(row));
         if (rowsRead)
             rowsRead(set);
     }

@@ -24,6 +24,8 @@ public:
     // asked of the token ends the reading with the rows read so far.
     static RecordSet fromQuery(QSqlQuery& query, int maxRows = -1, const std::stop_token& stop = {}, const RowsRead& rowsRead = {});
     RecordSet(QStringList columns, std::vector<QVariantList> rows);
+    // A row read after the others, while the statement gives them.
+    void appendRow(QVariantList row) { m_rows.push_back(std::move(row)); }
 
     const QStringList& columns() const { return m_columns; }
     int columnIndex(const QString& column) const;  // -1 when absent
@@ -57,6 +59,10 @@ private:
     std::vector<QVariantList> m_rows;
     int m_position = 0;
 };
+
+// A number the server gave as its exact text (a NUMERIC): read as a number while a double holds
+// it exactly, else kept as the exact text.
+QVariant numericValue(const QVariant& value);
 
 // An amount as the database gave it (a NUMERIC column, a total of Connection::moneyTotal(),
 // a whole number), exact on either backend; nothing for null or any other value.

@@ -417,7 +417,7 @@ std::optional<QVariant> Report::parameterValue(int index) const
 
 QString Report::renderHtml() const
 {
-    return renderLayout(nullptr);
+    return layoutHtml(fetchRows(), nullptr);
 }
 
 QHash<QString, QVariant> Report::boundValues() const
@@ -433,7 +433,7 @@ QHash<QString, QVariant> Report::boundValues() const
     return bound;
 }
 
-Report::DataRows Report::fetchRows(int rowLimit) const
+Report::DataRows Report::fetchRows() const
 {
     const auto connection = m_connection.lock();
     if (!connection) {
@@ -441,7 +441,7 @@ Report::DataRows Report::fetchRows(int rowLimit) const
             throw ReportError(QStringLiteral("The report's tables are not logged on to a database."));
         return {};
     }
-    return fetchRows(*connection, rowLimit);
+    return fetchRows(*connection);
 }
 
 // About a page of rows at the usual print size, doubled while the first page is not full.
@@ -481,7 +481,7 @@ private:
     int m_rows = firstPageRows;
 };
 
-Report::DataRows Report::fetchRows(db::Connection& connection, int rowLimit, const std::stop_token& stop, FirstPageOnTheWay* firstPage) const
+Report::DataRows Report::fetchRows(db::Connection& connection, const std::stop_token& stop, FirstPageOnTheWay* firstPage) const
 {
     const QHash<QString, QVariant> bound = boundValues();
     DataRows results;
@@ -492,33 +492,13 @@ Report::DataRows Report::fetchRows(db::Connection& connection, int rowLimit, con
             params << bound.value(name.toLower());
         const QString statement = ReportTemplate::withMoneyTotals(ReportTemplate::statementFor(set, m_database), connection);
         const QString key = set.name.toLower();
-        if (rowLimit < 0) {
-            db::RecordSet::RowsRead rowsRead;
-            if (firstPage && &set == &sets.last())
-                rowsRead = [&](const db::RecordSet& soFar) { firstPage->offer(results, key, soFar); };
-            results.sets.insert(key, connection.openFirstRows(statement, params, -1, stop, rowsRead));
-            throwIfStopped(stop);
-            continue;
-        }
-        // A first page reads one row more than it shows: enough to tell that the set goes on.
-        db::RecordSet rows = connection.openFirstRows(statement, params, rowLimit + 1);
-        if (rows.rowCount() > rowLimit) {
-            std::vector<QVariantList> kept = rows.rows();
-            kept.resize(size_t(rowLimit));
-            rows = db::RecordSet(rows.columns(), std::move(kept));
-            results.cut.insert(set.name.toLower());
-        }
-        results.sets.insert(set.name.toLower(), std::move(rows));
+        db::RecordSet::RowsRead rowsRead;
+        if (firstPage && &set == &sets.last())
+            rowsRead = [&](const db::RecordSet& soFar) { firstPage->offer(results, key, soFar); };
+        results.sets.insert(key, connection.streamRows(statement, params, stop, rowsRead));
+        throwIfStopped(stop);
     }
     return results;
-}
-
-QString Report::renderLayout(QStringList* typedValues, int rowLimit, bool* cut) const
-{
-    const DataRows rows = fetchRows(rowLimit);
-    if (cut)
-        *cut = !rows.cut.isEmpty();
-    return layoutHtml(rows, typedValues);
 }
 
 QString Report::layoutHtml(const DataRows& results, QStringList* typedValues, std::stop_token stop) const
@@ -606,7 +586,7 @@ QString Report::layoutHtml(const DataRows& results, QStringList* typedValues, st
 
 std::unique_ptr<ReportDocument> Report::render() const
 {
-    return layOut(fetchRows(-1), {});
+    return layOut(fetchRows(), {});
 }
 
 std::unique_ptr<ReportDocument> Report::layOut(const DataRows& rows, const std::stop_token& stop) const
@@ -620,7 +600,7 @@ Report::LayOut Report::renderLater(FirstPage firstPage) const
 {
     const auto connection = m_connection.lock();
     const bool readNow = !connection || connection->transactionDepth() > 0 || m_template.dataSets().isEmpty();
-    std::optional<DataRows> rowsNow = readNow ? std::optional(fetchRows(-1)) : std::nullopt;
+    std::optional<DataRows> rowsNow = readNow ? std::optional(fetchRows()) : std::nullopt;
     db::ConnectionOptions options = connection ? connection->options() : db::ConnectionOptions();
     options.createIfMissing = false;
     const QString database = connection ? connection->defaultDatabase() : QString();
@@ -662,20 +642,7 @@ Report::DataRows Report::fetchRowsApart(const db::ConnectionOptions& options, co
     own->setDefaultDatabase(database);
     // A stop cancels the statement under way rather than waiting for its rows.
     const std::stop_callback cancel(stop, [&own] { own->cancelStatement(); });
-    return fetchRows(*own, -1, stop, firstPage);
-}
-
-std::unique_ptr<ReportDocument> Report::renderFirstPage(bool& whole) const
-{
-    for (int rows = firstPageRows;; rows *= 2) {
-        bool cut = false;
-        QStringList typedValues;
-        const QString html = renderLayout(&typedValues, rows, &cut);
-        auto document = std::make_unique<ReportDocument>(html, m_template.pageLayout(), typedValues);
-        whole = !cut;
-        if (whole || document->pages() > 1)
-            return document;
-    }
+    return fetchRows(*own, stop, firstPage);
 }
 
 } // namespace cardio::report

@@ -57,17 +57,8 @@ public:
     using LayOut = std::function<std::unique_ptr<ReportDocument>(std::stop_token)>;
     using FirstPage = std::function<void(std::unique_ptr<ReportDocument>)>;
     LayOut renderLater(FirstPage firstPage = {}) const;
-    // The first page laid out from only as many of the data sets' first rows as fill it (no
-    // more are read). `whole` tells whether every row fitted, so that the page is the whole
-    // report.
-    std::unique_ptr<ReportDocument> renderFirstPage(bool& whole) const;
 
 private:
-    // With a list of typed values, numbers and dates are marked in the HTML (TypedValueTip)
-    // and their kinds, formats and values listed in the order shown, for ReportDocument. The
-    // layout receives at most `rowLimit` rows of each data set (every row when negative);
-    // `cut` tells whether a set had more.
-    QString renderLayout(QStringList* typedValues, int rowLimit = -1, bool* cut = nullptr) const;
     // The rows of each data set by its name in lower case, at most `rowLimit` of each (every
     // row when negative), and the names of the sets that had more.
     struct DataRows {
@@ -75,16 +66,17 @@ private:
         QSet<QString> cut;
     };
     class FirstPageOnTheWay;
-    DataRows fetchRows(int rowLimit) const;
+    DataRows fetchRows() const;
     // With `firstPage`, the rows of the last set are shown to it as they are read.
-    DataRows fetchRows(db::Connection& connection, int rowLimit, const std::stop_token& stop = {},
-                       FirstPageOnTheWay* firstPage = nullptr) const;
+    DataRows fetchRows(db::Connection& connection, const std::stop_token& stop = {}, FirstPageOnTheWay* firstPage = nullptr) const;
     // Every row, read on a connection of the calling thread's own, opened with `options`.
     DataRows fetchRowsApart(const db::ConnectionOptions& options, const QString& database, const std::stop_token& stop,
                             FirstPageOnTheWay* firstPage) const;
     // Rows read before the layout thread began, shown to the first page as if just read.
     void offerReadRows(const DataRows& rows, FirstPageOnTheWay& firstPage) const;
     std::unique_ptr<ReportDocument> layOut(const DataRows& rows, const std::stop_token& stop) const;
+    // With a list of typed values, numbers and dates are marked in the HTML (TypedValueTip)
+    // and their kinds, formats and values listed in the order shown, for ReportDocument.
     // A total over a set that was cut is left blank. Throws LayoutStopped when a stop is asked
     // of the token.
     QString layoutHtml(const DataRows& rows, QStringList* typedValues, std::stop_token stop = {}) const;

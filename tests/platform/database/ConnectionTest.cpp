@@ -13,6 +13,7 @@
 #include <limits>
 #include <mutex>
 #include <stdexcept>
+#include <stop_token>
 #include <thread>
 
 using namespace cardio;
@@ -113,6 +114,86 @@ TEST_F(ConnectionTest, TheFirstRowsOfAStatementComeInItsOrderWithoutTheRest)
     const qint64 all = bestOf(-1);
     const qint64 first = bestOf(65);
     EXPECT_LT(first * 5, all) << "the first 65 rows took " << first / 1000 << " us, all 2,000 " << all / 1000 << " us";
+}
+
+// A statement read row by row as the database gives it (its values bound as every statement's
+// are) gives the same columns as one read whole, each value of the same type and value, nulls
+// included: integers, counts, amounts and their exact total, text, times, dates, truths.
+TEST_F(ConnectionTest, StreamedRowsEqualTheRowsReadWhole)
+{
+    addRequest(QStringLiteral("R1"), QDateTime(QDate(2026, 12, 1), QTime(9, 30, 15)));
+    conn().execute(QStringLiteral("INSERT INTO Cardio..tbHrtMaster (RequestNum, HospNum, TransDate, Amount) VALUES ('R2', NULL, NULL, NULL)"));
+    const QString statement =
+        QStringLiteral("SELECT m.RequestNum, m.HospNum, m.Amount, m.Amount * 1.5 AS Half, CAST(m.Amount AS DOUBLE PRECISION) AS Approx, "
+                       "m.TransDate, CAST(m.TransDate AS DATE) AS Day, LENGTH(m.HospNum) AS Letters, "
+                       "(SELECT COUNT(*) FROM Cardio..tbHrtMaster) AS Requests, (SELECT %1 FROM Cardio..tbHrtMaster) AS Total, "
+                       "m.Amount > CAST(? AS INTEGER) AS Dear, m.HospNum = ? AS Same, m.TransDate >= ? AS Since, ? AS Absent, ? AS Stamp "
+                       "FROM Cardio..tbHrtMaster m ORDER BY m.RequestNum")
+            .arg(conn().moneyTotal(QStringLiteral("Amount")));
+    const QVariantList values{1000, QStringLiteral("H1"), QDate(2026, 11, 30), QVariant(), QDateTime(QDate(2026, 12, 2), QTime(8, 0))};
+    const db::RecordSet whole = conn().openRecordset(statement, values);
+    ASSERT_EQ(whole.rowCount(), 2);
+    // Outside a transaction the server reads it through a cursor; inside one, as it comes.
+    for (const bool insideTransaction : {false, true}) {
+        const std::string road = insideTransaction ? "inside a transaction" : "outside a transaction";
+        if (insideTransaction)
+            conn().beginTransaction();
+        int told = 0;
+        const db::RecordSet streamed = conn().streamRows(statement, values, {}, [&](const db::RecordSet& soFar) { told = soFar.rowCount(); });
+        if (insideTransaction)
+            conn().rollbackTransaction();
+        EXPECT_EQ(told, 2) << road;
+        ASSERT_EQ(streamed.columns(), whole.columns()) << road;
+        ASSERT_EQ(streamed.rowCount(), whole.rowCount()) << road;
+        for (int row = 0; row < whole.rowCount(); ++row) {
+            for (int column = 0; column < whole.columns().size(); ++column) {
+                const QVariant& expected = whole.rows()[size_t(row)][column];
+                const QVariant& got = streamed.rows()[size_t(row)][column];
+                const std::string where = road + ": " + whole.columns()[column].toStdString() + " of row " + std::to_string(row + 1);
+                EXPECT_EQ(got.metaType(), expected.metaType()) << where << ": " << got.metaType().name() << " for " << expected.metaType().name();
+                EXPECT_EQ(got.isNull(), expected.isNull()) << where;
+                EXPECT_EQ(got, expected) << where;
+                // The text tells a time's zone too: a local time and the same time in UTC are equal.
+                EXPECT_EQ(got.toString().toStdString(), expected.toString().toStdString()) << where;
+            }
+        }
+    }
+}
+
+// A streamed statement that is stopped part way gives the rows read until then; one that fails
+// part way (an overflow past a row, which the server cannot work out before) throws, and so
+// does one whose reader throws. Either way the connection runs the next statements, with
+// values and without.
+TEST_F(ConnectionTest, AStreamedStatementStoppedOrFailingLeavesTheConnectionReady)
+{
+    const QString statement = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < CAST(? AS INTEGER)) "
+                                             "SELECT CASE WHEN i > CAST(? AS INTEGER) THEN abs(-9223372036854775807 - 1 + (i - i)) ELSE i END AS I FROM n");
+    std::stop_source stop;
+    const db::RecordSet stopped = conn().streamRows(statement, {200000, 200000}, stop.get_token(), [&](const db::RecordSet& soFar) {
+        if (soFar.rowCount() == 10)
+            stop.request_stop();
+    });
+    EXPECT_EQ(stopped.rowCount(), 10);
+    EXPECT_EQ(conn().scalar(QStringLiteral("SELECT CAST(? AS INTEGER) + 1"), {41}).toInt(), 42);
+
+    // What is told of a row may itself end the reading.
+    EXPECT_THROW(conn().streamRows(statement, {200000, 200000}, {}, [](const db::RecordSet& soFar) {
+        if (soFar.rowCount() == 10)
+            throw std::runtime_error("the layout stopped");
+    }), std::runtime_error);
+    EXPECT_EQ(conn().scalar(QStringLiteral("SELECT CAST(? AS INTEGER) + 2"), {40}).toInt(), 42);
+
+    int told = 0;
+    try {
+        conn().streamRows(statement, {1000, 500}, {}, [&](const db::RecordSet& soFar) { told = soFar.rowCount(); });
+        ADD_FAILURE() << "a row out of range gave no failure";
+    } catch (const DatabaseError& e) {
+        EXPECT_FALSE(e.message().isEmpty());
+    }
+    EXPECT_GE(told, 1) << "no row came before the failing one";
+    EXPECT_LE(told, 500);
+    EXPECT_EQ(conn().scalar(QStringLiteral("SELECT 7")).toInt(), 7);
+    EXPECT_EQ(conn().openRecordset(statement, {20, 20}).rowCount(), 20);
 }
 
 TEST_F(ConnectionTest, FailingStatementCarriesTheDatabaseText)

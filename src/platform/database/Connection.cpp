@@ -293,13 +293,16 @@ Connection::~Connection()
 
 // The session's statements end with it. The driver goes first, so that the statements kept
 // here are dropped without a word to the database: after their connection has closed, or once
-// it is lost, freeing each of them would only fail and say so on the terminal.
+// it is lost, freeing each of them would only fail and say so on the terminal. The driver
+// closes before it leaves Qt's list of connections, which is locked while one leaves it: the
+// other threads' connections then never wait on a close.
 void Connection::endSession()
 {
     {
         QSqlDatabase db = handle();
         if (db.isOpen() && m_depth > 0)
             db.rollback();
+        db.close();
     }
     setTransactionOpen(false);
     QSqlDatabase::removeDatabase(m_name);

@@ -29,6 +29,14 @@ protected:
                        {number, QStringLiteral("H1"), transDate, QStringLiteral("1234.56")});
     }
     int requestCount() { return conn().scalar(QStringLiteral("SELECT COUNT(*) FROM Cardio.dbo.tbHrtMaster")).toInt(); }
+    // The scratch server's options, reached through the proxy.
+    db::ConnectionOptions throughProxy(const test::TcpProxy& proxy)
+    {
+        db::ConnectionOptions options = scratch().options();
+        options.host = QStringLiteral("127.0.0.1");
+        options.port = proxy.port();
+        return options;
+    }
 };
 
 TEST_F(ConnectionTest, QualifiedAndUnqualifiedNamesReachTheDepartmentDatabase)
@@ -537,9 +545,7 @@ TEST_F(ConnectionTest, LostServerConnectionIsReopenedForTheNextAction)
     if (test::testBackend() != db::Backend::PostgreSQL)
         GTEST_SKIP() << "server connections only";
     test::TcpProxy proxy(scratch().options().port);
-    db::ConnectionOptions options = scratch().options();
-    options.host = QStringLiteral("127.0.0.1");
-    options.port = proxy.port();
+    const db::ConnectionOptions options = throughProxy(proxy);
     auto workstation = db::Connection::open(options);
     auto save = [&](const QString& number) {
         db::Transaction transaction(*workstation);
@@ -603,9 +609,7 @@ TEST_F(ConnectionTest, StatementsEndWithTheirSessionWithoutAWordOnTheTerminal)
     if (test::testBackend() != db::Backend::PostgreSQL)
         GTEST_SKIP() << "server sessions only";
     test::TcpProxy proxy(scratch().options().port);
-    db::ConnectionOptions options = scratch().options();
-    options.host = QStringLiteral("127.0.0.1");
-    options.port = proxy.port();
+    const db::ConnectionOptions options = throughProxy(proxy);
     const auto prepareSome = [](db::Connection& workstation) {
         for (const char* number : {"S1", "S2"})
             workstation.scalar(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbHrtMaster WHERE RequestNum = ?"), {QString::fromLatin1(number)});

@@ -396,13 +396,17 @@ const KnownGap kKnownGaps[] = {
     {"frmGenericEcho", "nothing of its own: it only lists the echo formats of its group and opens the chosen format's form, which saves and prints (and is a case of its own); its Save and Print are hidden"},
 };
 
-const char* knownGap(const QString& form)
+// What a table of known gaps says the form lacks; null when the form is not in it.
+template <std::size_t N>
+const char* lacksOf(const KnownGap (&table)[N], const QString& form)
 {
-    for (const KnownGap& gap : kKnownGaps)
+    for (const KnownGap& gap : table)
         if (form == QLatin1String(gap.form))
             return gap.lacks;
     return nullptr;
 }
+
+const char* knownGap(const QString& form) { return lacksOf(kKnownGaps, form); }
 
 const QRegularExpression kRtfControlWord(QStringLiteral(R"(\\(rtf|ansi|fonttbl|colortbl|par|pard|fs\d|f\d|cf\d|b0|i0|viewkind|uc1|deff)\b)"));
 const QRegularExpression kStoredCodes(QStringLiteral(R"((?:[01]\|){3})"));
@@ -810,13 +814,7 @@ const KnownGap kKnownLosses[] = {
     {"frmAdd2DEchoBroke", "txtLeftVentricle(58): box 58 is saved only at FEWZ"},
 };
 
-const char* knownLoss(const QString& form)
-{
-    for (const KnownGap& loss : kKnownLosses)
-        if (form == QLatin1String(loss.form))
-            return loss.lacks;
-    return nullptr;
-}
+const char* knownLoss(const QString& form) { return lacksOf(kKnownLosses, form); }
 
 // Every box the user can type into keeps what was typed: typed by keys, saved, and the result
 // found again through the result inquiry, each box shows it again. A box that only shows what

@@ -345,27 +345,34 @@ bool ResultForm::heldByAnotherForm(db::Connection& c, bool examFound) const
     const DispatchChoice entry = chooseEntryForm(site, request);
     if (entry.kind == DispatchChoice::Kind::Form && entry.form == objectName())
         return false;
-    const auto entryWindows = savingWindows(entry, m_patRequestNum, saved.examId);
     const auto isThisForm = [this](const std::unique_ptr<QDialog>& window) { return window->metaObject() == metaObject(); };
-    const bool entryOpensThisForm = std::any_of(entryWindows.cbegin(), entryWindows.cend(), isThisForm);
-    // Each exam of a package keeps its result under the package's one request.
-    if (!examFound && entry.package && entryOpensThisForm)
-        return false;
-    if (!examFound)
+    if (!examFound) {
+        const auto entryWindows = savingWindows(entry, m_patRequestNum, saved.examId);
+        // Each exam of a package keeps its result under the package's one request.
+        if (entry.package && std::any_of(entryWindows.cbegin(), entryWindows.cend(), isThisForm))
+            return false;
         return std::any_of(entryWindows.cbegin(), entryWindows.cend(), [&](const std::unique_ptr<QDialog>& window) {
             const auto* form = qobject_cast<const ResultForm*>(window.get());
             return form && holdsResult(c, *form);
         });
-    if (entryOpensThisForm)
-        return false;
-    // A form the entry chooses for a patient of another age may keep the same table under other captions.
+    }
+    // A form the entry chooses for a patient of another age may keep the same table under other
+    // captions: the result is this form's only where the age at the exam chooses it.
+    QList<DispatchChoice> byAge;
     for (const std::optional<int>& age : agesAroundLimits()) {
         request.age = age;
-        const auto windows = savingWindows(chooseEntryForm(site, request), m_patRequestNum, saved.examId);
-        if (std::any_of(windows.cbegin(), windows.cend(), isThisForm))
-            return true;
+        if (const DispatchChoice choice = chooseEntryForm(site, request); !(choice == entry) && !byAge.contains(choice))
+            byAge << choice;
     }
-    return false;
+    if (byAge.isEmpty())
+        return false;
+    const auto entryWindows = savingWindows(entry, m_patRequestNum, saved.examId);
+    if (std::any_of(entryWindows.cbegin(), entryWindows.cend(), isThisForm))
+        return false;
+    return std::any_of(byAge.cbegin(), byAge.cend(), [&](const DispatchChoice& choice) {
+        const auto windows = savingWindows(choice, m_patRequestNum, saved.examId);
+        return std::any_of(windows.cbegin(), windows.cend(), isThisForm);
+    });
 }
 
 bool ResultForm::holdsResult(db::Connection& c, const ResultForm& form) const

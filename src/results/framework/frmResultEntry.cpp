@@ -3,7 +3,6 @@
 #include "platform/ui/FormBehaviour.h"
 #include "platform/ui/Prompts.h"
 #include "platform/ui/SessionWindow.h"
-#include "records/clsLogBook.h"
 #include "results/framework/ResultData.h"
 #include "shared/Connections.h"
 #include "shared/Globals.h"

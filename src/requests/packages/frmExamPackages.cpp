@@ -141,6 +141,16 @@ void frmExamPackages::Form_Load()
         gridPackage->setCurrentCell(0, 1);
 }
 
+QStringList frmExamPackages::TargetForms() const
+{
+    QStringList forms;
+    std::optional<cardio::db::RecordSet> exams = clsLogBook::instance().ShowExamPackage(m_examId);
+    for (; exams && !exams->eof(); exams->moveNext())
+        if (const QString form = resultFormOf(exams->text(QStringLiteral("FormType"))); !form.isEmpty() && !forms.contains(form))
+            forms << form;
+    return forms;
+}
+
 void frmExamPackages::loadPatient()
 {
     const cardio::records::PatientHeader header = cardio::records::readPatientHeader(m_hospNum, m_idNum);

@@ -1,5 +1,6 @@
 #pragma once
 #include <QDialog>
+#include <QStringList>
 
 class QLineEdit;
 class QPushButton;
@@ -9,6 +10,8 @@ class QTableWidget;
 // package's one request. Writes nothing.
 class frmExamPackages : public QDialog {
     Q_OBJECT
+    // The result windows the package's exams open, by name.
+    Q_PROPERTY(QStringList TargetForms READ TargetForms)
 public:
     explicit frmExamPackages(QWidget* parent = nullptr);
     // Makes the chooser the window that result entry and inquiry open for a package request.
@@ -20,6 +23,7 @@ public:
     void setPatIdNum(const QString& value) { m_idNum = value; }
     void setPatRequestNum(const QString& value) { m_requestNum = value; }
     void setPatExamID(const QString& value) { m_examId = value; }
+    QStringList TargetForms() const;
 
     // Loads the patient and the package's exams, then waits for the user.
     int exec() override;

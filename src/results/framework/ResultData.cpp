@@ -165,6 +165,7 @@ ListedRequest listedRequest(db::RecordSet&& row)
     listed.idNum = row.text(QStringLiteral("IdNum"));
     listed.examId = row.text(QStringLiteral("ItemID"));
     listed.birthDate = row.dateTime(QStringLiteral("BirthDate"));
+    listed.examDate = row.dateTime(QStringLiteral("ExamDate"));
     return listed;
 }
 
@@ -177,7 +178,8 @@ std::optional<int> optionalInt(const QVariant& value)
 
 ListedRequest pendingRequest(db::Connection& c, const QString& request)
 {
-    return listedRequest(c.openRecordset(QStringLiteral("SELECT h.FormType, h.IdNum, h.ItemID, m.BirthDate FROM Cardio..tbHrtMaster h "
+    return listedRequest(c.openRecordset(QStringLiteral("SELECT h.FormType, h.IdNum, h.ItemID, m.BirthDate, h.TransDate AS ExamDate "
+                                                        "FROM Cardio..tbHrtMaster h "
                                                         "LEFT JOIN Patient_Data..tbMaster m ON m.HospNum = h.HospNum "
                                                         "WHERE h.RequestNum = ? AND h.requeststatus = ?"),
                                          {request, records::storedLetter(records::RequestStatus::Pending)}));
@@ -190,7 +192,8 @@ QString requestExamId(db::Connection& c, const QString& request)
 
 ListedRequest savedRequest(db::Connection& c, const QString& request)
 {
-    return listedRequest(c.openRecordset(QStringLiteral("SELECT l.FormType, l.IdNum, l.ItemID, m.BirthDate FROM Cardio..tbHrtLogBook l "
+    return listedRequest(c.openRecordset(QStringLiteral("SELECT l.FormType, l.IdNum, l.ItemID, m.BirthDate, COALESCE(l.TransDate, l.ResultDate) AS ExamDate "
+                                                        "FROM Cardio..tbHrtLogBook l "
                                                         "LEFT JOIN Patient_Data..tbMaster m ON m.HospNum = l.HospNum WHERE l.RequestNum = ?"),
                                          {request}));
 }

@@ -59,11 +59,11 @@ int recordSupervisor(db::Connection& c, const QString& request, const QString& s
 void recordVerifier(db::Connection& c, const QString& request, const QString& verifier);
 
 // A request as the result lists read it before opening its form: its form type, admission,
-// exam and patient's birth date; `found` is false when no row matched.
+// exam, the patient's birth date and the exam's date; `found` is false when no row matched.
 struct ListedRequest {
     bool found = false;
     QString formType, idNum, examId;
-    QDateTime birthDate;
+    QDateTime birthDate, examDate;
 };
 // The request while it is still pending (not found once it was resulted or cancelled).
 ListedRequest pendingRequest(db::Connection& c, const QString& request);

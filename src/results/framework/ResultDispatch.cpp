@@ -3,6 +3,8 @@
 #include "results/framework/frmDefaultEntry.h"
 #include "results/framework/frmEchoCheck.h"
 #include "results/framework/frmEntry.h"
+#include "records/clsLogBook.h"
+#include "shared/Connections.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -20,6 +22,8 @@ const QString kDefault = QStringLiteral("frmDefaultEntry");
 const QString kPackage = QStringLiteral("frmExamPackages");
 const QString kSelection = QStringLiteral("frmTavoroSelection");
 const QString kNoForm = QStringLiteral("No form available for this result.");
+// QRN's echo: the adult form over this age, the pediatric form up to it.
+constexpr int kQrnPediatricAge = 18;
 
 DispatchChoice form(const QString& name, const QString& groupCode = {})
 {
@@ -287,6 +291,12 @@ DispatchChoice blvChoice(const QString& formType, const std::function<DispatchCh
     return fromTable(blvTable(), formType, otherwise);
 }
 
+DispatchChoice qrnEcho(const DispatchRequest& request)
+{
+    return form(request.age && *request.age > kQrnPediatricAge ? QStringLiteral("frmECHOCARDIOGRAM_QRN")
+                                                               : QStringLiteral("frmPEDIATRIC_ECHOCARDIOGRAPHY_QRN"));
+}
+
 DispatchChoice genericEcho(bool closeList)
 {
     DispatchChoice choice = form(QStringLiteral("frmGenericEcho"), QStringLiteral("A"));
@@ -322,8 +332,7 @@ DispatchChoice chooseEntryForm(const QString& site, const DispatchRequest& reque
         if (nrx)
             return fromTable(nrxOnly(), type, [&] { return packageOr(request, message(kNoForm)); });
         if (type == QLatin1String("F"))
-            return form(request.age && *request.age > 18 ? QStringLiteral("frmECHOCARDIOGRAM_QRN")
-                                                         : QStringLiteral("frmPEDIATRIC_ECHOCARDIOGRAPHY_QRN"));
+            return qrnEcho(request);
         return fromTable(qrnOnly(), type, packageOrDefault);
     }
     if (site == QLatin1String("VOKT")) {
@@ -381,8 +390,7 @@ DispatchChoice chooseViewForm(const QString& site, const DispatchRequest& reques
         if (site == QLatin1String("NRX"))
             return fromTable(nrxOnly(), type, [&] { return packageOr(request, message(kNoForm)); });
         if (type == QLatin1String("F"))
-            return form(request.age && *request.age > 18 ? QStringLiteral("frmECHOCARDIOGRAM_QRN")
-                                                         : QStringLiteral("frmPEDIATRIC_ECHOCARDIOGRAPHY_QRN"));
+            return qrnEcho(request);
         return fromTable(qrnOnly(), type, packageOrDefault);
     }
     // ZIB enters its results through the default chain, so it views them there too.
@@ -405,8 +413,9 @@ DispatchChoice chooseViewForm(const QString& site, const DispatchRequest& reques
         return selection(stored.mid(1));
     bool found = false;
     const QString name = chainForm(viewChain(), site, stored, &found);
+    // A package request was entered through the package form: it reopens there.
     if (!found)
-        return form(kDefault);
+        return packageOrDefault();
     DispatchChoice choice = named(name);
     choice.groupCode = name == QLatin1String("frmGenericEcho") ? guxtGroupCode(site, stored) : QString();
     return choice;
@@ -461,16 +470,40 @@ namespace {
 
 } // namespace
 
-std::optional<int> completedYears(const QDateTime& birthDate)
+std::optional<int> ageOnExamDay(const QDateTime& birthDate, const QDateTime& examDate)
 {
     if (!birthDate.isValid())
         return std::nullopt;
     const QDate born = birthDate.date();
-    const QDate today = QDate::currentDate();
-    int years = today.year() - born.year();
-    if (today.month() < born.month() || (today.month() == born.month() && today.day() < born.day()))
+    const QDate examDay = examDate.isValid() ? examDate.date() : QDate::currentDate();
+    int years = examDay.year() - born.year();
+    if (examDay.month() < born.month() || (examDay.month() == born.month() && examDay.day() < born.day()))
         --years;
     return years;
+}
+
+QList<int> dispatchAgeLimits() { return {kQrnPediatricAge}; }
+
+DispatchRequest entryRequest(const data::ListedRequest& row, const QString& requestNum)
+{
+    DispatchRequest request;
+    request.formType = row.formType;
+    request.age = ageOnExamDay(row.birthDate, row.examDate);
+    request.isPackage = [requestNum] { return clsLogBook::instance().isExamPackage(requestNum, true); };
+    return request;
+}
+
+DispatchRequest viewRequest(const data::ListedRequest& row, const QString& requestNum, const QString& site)
+{
+    DispatchRequest request = entryRequest(row, requestNum);
+    if (site == QLatin1String("VOKT")) {
+        const data::FormMarks marks = data::formMarks(sharedConnection(), requestNum);
+        request.isPedia = marks.isPedia;
+        request.isVenous = marks.isVenous;
+    }
+    request.isHemodynamic = [requestNum] { return data::isHemodynamicResult(sharedConnection(), requestNum); };
+    request.isDefaultEntryResult = [requestNum] { return frmDefaultEntry::holdsResultOf(sharedConnection(), requestNum); };
+    return request;
 }
 
 namespace {

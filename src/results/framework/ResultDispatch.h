@@ -1,5 +1,6 @@
 #pragma once
 #include "records/ResultForms.h"
+#include "results/framework/ResultData.h"
 
 #include <QDateTime>
 #include <QStringList>
@@ -11,7 +12,7 @@ namespace cardio::results {
 // What the dispatch knows of the request when it chooses a form.
 struct DispatchRequest {
     QString formType;                   // as stored
-    std::optional<int> age;             // completed years; none without a patient-master row
+    std::optional<int> age;             // completed years on the exam's date; none without a birth date
     std::optional<int> isPedia;         // the recorded choices of one site's two choosers
     std::optional<int> isVenous;
     std::function<bool()> isPackage;    // asked only where a table names the package rule
@@ -55,8 +56,18 @@ bool entryReadsRequestRow(const QString& site);      // false at the one site wi
 bool entryKeepsFocusFlag(const QString& site);
 bool noDataMessageHasIcon(const QString& site, bool view);
 
-// Completed years of a birth date today; none for a missing date.
-std::optional<int> completedYears(const QDateTime& birthDate);
+// Completed years of a birth date on the exam's date (today when it has none); none for a
+// missing birth date. A result is chosen a form by the age at its exam, not at its opening.
+std::optional<int> ageOnExamDay(const QDateTime& birthDate, const QDateTime& examDate);
+// The ages after which a dispatch chooses another form ("over 18").
+QList<int> dispatchAgeLimits();
+
+// What the entry's dispatch knows of a request from its row: its form type, the patient's age
+// on the exam's date and the package rule.
+DispatchRequest entryRequest(const data::ListedRequest& row, const QString& requestNum);
+// What the view's dispatch knows of a saved result at a site: the entry's facts, and the
+// recorded choices and the tables that hold the result where the site's table asks them.
+DispatchRequest viewRequest(const data::ListedRequest& row, const QString& requestNum, const QString& site);
 
 // Creates the target window with the opening (its group code, exam and chooser captions from
 // the choice) and shows it modally over the owner until it closes.

@@ -416,8 +416,12 @@ private:
     bool runStep(Step step, bool& viewOnly);
     ResultRecord screenExam();
     bool searchExam(db::Connection& c);
-    // The result's rows lie in the tables of the form its entry opens, another form than this one.
-    bool heldByItsEntryForm(db::Connection& c) const;
+    // The saved result is another form's, by the entry's own dispatch (packages and choosers
+    // included): that form's tables hold it where this one's do not, or the dispatch chose that
+    // form for the patient's age at the exam where it chooses this one at another age.
+    bool heldByAnotherForm(db::Connection& c, bool examFound) const;
+    // The tables of a form hold a row of this form's request.
+    bool holdsResult(db::Connection& c, const ResultForm& form) const;
     bool saveRecord();
     // The exam record and its companions as a save writes them, the other parts left out.
     ResultSave examSave(const ResultRecord& exam) const;

@@ -261,6 +261,41 @@ RecordDeclaration keptBeside(const QString& table, const QStringList& columns)
 
 // ---------------------------------------------------------------- load
 
+namespace {
+
+// The result windows a dispatch's choice saves in: its own window, or the windows that a
+// window opening others (a two-way chooser, the package form) names as its targets.
+std::vector<std::unique_ptr<QDialog>> savingWindows(const DispatchChoice& choice, const QString& requestNum, const QString& examId)
+{
+    std::vector<std::unique_ptr<QDialog>> windows;
+    if (choice.kind != DispatchChoice::Kind::Form)
+        return windows;
+    ResultFormOpening opening;
+    opening.ShowRecord = true;
+    opening.PatRequestNum = requestNum;
+    opening.PatExamID = choice.package ? examId : QString();
+    opening.selection = choice.selection;
+    std::unique_ptr<QDialog> window = ResultForms::create(choice.form, opening, nullptr);
+    if (qobject_cast<ResultForm*>(window.get())) {
+        windows.push_back(std::move(window));
+        return windows;
+    }
+    for (const QString& target : window->property("TargetForms").toStringList())
+        windows.push_back(ResultForms::create(target, opening, nullptr));
+    return windows;
+}
+
+// No age, and each side of every age limit of the dispatch.
+QList<std::optional<int>> agesAroundLimits()
+{
+    QList<std::optional<int>> ages{std::nullopt};
+    for (int limit : dispatchAgeLimits())
+        ages << limit << limit + 1;
+    return ages;
+}
+
+} // namespace
+
 void ResultForm::Form_Load()
 {
     move(0, 0);
@@ -290,7 +325,7 @@ void ResultForm::Form_Load()
     } else {
         m_exam.clear();
     }
-    m_anotherExamsResult = savedResult && !examFound && !m_asRead.examTables.isEmpty() && heldByItsEntryForm(c);
+    m_anotherExamsResult = savedResult && !m_asRead.examTables.isEmpty() && heldByAnotherForm(c, examFound);
     if (m_profile.examCaption)
         captionWithExamName();
     loaded();
@@ -302,17 +337,48 @@ void ResultForm::captionWithExamName()
         setWindowTitle(txtExamName->text());
 }
 
-bool ResultForm::heldByItsEntryForm(db::Connection& c) const
+bool ResultForm::heldByAnotherForm(db::Connection& c, bool examFound) const
 {
-    const DispatchChoice entry = chooseEntryForm(gblClientName, {.formType = m_formType});
-    if (entry.kind != DispatchChoice::Kind::Form)
+    const QString site = gblClientName;
+    const data::ListedRequest saved = data::savedRequest(c, m_patRequestNum);
+    DispatchRequest request = entryRequest(saved, m_patRequestNum);
+    const DispatchChoice entry = chooseEntryForm(site, request);
+    if (entry.kind == DispatchChoice::Kind::Form && entry.form == objectName())
         return false;
-    const std::unique_ptr<QDialog> window = ResultForms::create(entry.form, {}, nullptr);
-    const auto* form = qobject_cast<const ResultForm*>(window.get());
-    if (!form || form->metaObject() == metaObject())
+    const auto isThisForm = [this](const std::unique_ptr<QDialog>& window) { return window->metaObject() == metaObject(); };
+    if (!examFound) {
+        const auto entryWindows = savingWindows(entry, m_patRequestNum, saved.examId);
+        // Each exam of a package keeps its result under the package's one request.
+        if (entry.package && std::any_of(entryWindows.cbegin(), entryWindows.cend(), isThisForm))
+            return false;
+        return std::any_of(entryWindows.cbegin(), entryWindows.cend(), [&](const std::unique_ptr<QDialog>& window) {
+            const auto* form = qobject_cast<const ResultForm*>(window.get());
+            return form && holdsResult(c, *form);
+        });
+    }
+    // A form the entry chooses for a patient of another age may keep the same table under other
+    // captions: the result is this form's only where the age at the exam chooses it.
+    QList<DispatchChoice> byAge;
+    for (const std::optional<int>& age : agesAroundLimits()) {
+        request.age = age;
+        if (const DispatchChoice choice = chooseEntryForm(site, request); !(choice == entry) && !byAge.contains(choice))
+            byAge << choice;
+    }
+    if (byAge.isEmpty())
         return false;
-    QList<RecordDeclaration> records{form->profile().exam};
-    records << form->profile().companions;
+    const auto entryWindows = savingWindows(entry, m_patRequestNum, saved.examId);
+    if (std::any_of(entryWindows.cbegin(), entryWindows.cend(), isThisForm))
+        return false;
+    return std::any_of(byAge.cbegin(), byAge.cend(), [&](const DispatchChoice& choice) {
+        const auto windows = savingWindows(choice, m_patRequestNum, saved.examId);
+        return std::any_of(windows.cbegin(), windows.cend(), isThisForm);
+    });
+}
+
+bool ResultForm::holdsResult(db::Connection& c, const ResultForm& form) const
+{
+    QList<RecordDeclaration> records{form.profile().exam};
+    records << form.profile().companions;
     return std::any_of(records.cbegin(), records.cend(), [&](const RecordDeclaration& declaration) {
         return !declaration.table.isEmpty() && ResultRecord(declaration).search(c, m_patRequestNum, m_formType);
     });

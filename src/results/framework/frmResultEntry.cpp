@@ -3,7 +3,6 @@
 #include "platform/ui/FormBehaviour.h"
 #include "platform/ui/Prompts.h"
 #include "platform/ui/SessionWindow.h"
-#include "records/clsLogBook.h"
 #include "results/framework/ResultData.h"
 #include "shared/Connections.h"
 #include "shared/Globals.h"
@@ -212,13 +211,12 @@ void frmResultEntry::cmdProcess_Click()
             Prompts::show(QStringLiteral("No data found."), kMessage, noDataMessageHasIcon(site, false) ? Icon::Information : Icon::None);
             return;
         }
-        request.formType = pending.formType;
-        request.age = completedYears(pending.birthDate);
+        request = entryRequest(pending, requestNum);
         examId = pending.examId.trimmed();
     } else {
+        request = entryRequest({}, requestNum);
         examId = data::requestExamId(c, requestNum).trimmed();
     }
-    request.isPackage = [requestNum] { return clsLogBook::instance().isExamPackage(requestNum, true); };
 
     const DispatchChoice choice = chooseEntryForm(site, request);
     const auto menus = [this](const QString& name) { return name == QLatin1String("mnuEchoFormat") ? mnuEchoFormat : mnuStressTest; };

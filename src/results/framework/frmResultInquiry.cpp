@@ -1,11 +1,9 @@
 #include "results/framework/frmResultInquiry.h"
-#include "results/framework/frmDefaultEntry.h"
 #include "login/RecordGrid.h"
 #include "platform/suite/clsPatient.h"
 #include "platform/ui/FormBehaviour.h"
 #include "platform/ui/Prompts.h"
 #include "platform/ui/SessionWindow.h"
-#include "records/clsLogBook.h"
 #include "results/framework/ResultData.h"
 #include "results/framework/ResultForm.h"
 #include "shared/Connections.h"
@@ -283,18 +281,7 @@ frmResultInq::SavedResult frmResultInq::readSavedResult(const QString& requestNu
     static const QStringList requestIdSites{"BZR", "WKT", "BLV", "ZEPKO"};
     saved.idNum = requestIdSites.contains(site) ? modFunctions::GetRequestIdNum(requestNum) : log.idNum;
     saved.examId = log.examId.trimmed();
-    if (site == QLatin1String("VOKT")) {
-        const data::FormMarks marks = data::formMarks(c, requestNum);
-        saved.request.isPedia = marks.isPedia;
-        saved.request.isVenous = marks.isVenous;
-    }
-    if (saved.found) {
-        saved.request.formType = log.formType;
-        saved.request.age = completedYears(log.birthDate);
-    }
-    saved.request.isPackage = [requestNum] { return clsLogBook::instance().isExamPackage(requestNum, true); };
-    saved.request.isHemodynamic = [requestNum] { return data::isHemodynamicResult(cardio::sharedConnection(), requestNum); };
-    saved.request.isDefaultEntryResult = [requestNum] { return frmDefaultEntry::holdsResultOf(cardio::sharedConnection(), requestNum); };
+    saved.request = viewRequest(log, requestNum, site);
     return saved;
 }
 

@@ -64,8 +64,9 @@ void TwoWayChooser::layOut(QPushButton* first, QPushButton* second)
 
 // ---------------------------------------------------------------- the recording choosers
 
-void RecordingChooser::choose(const Choice& choice)
+void RecordingChooser::choose(int button)
 {
+    const Choice& choice = m_choices[size_t(button)];
     m_choiceCode = QString::fromLatin1(choice.code);
     Save_FormType();
     openTarget(choice.form, loadedShowRecord());
@@ -106,13 +107,15 @@ frmCombined::frmCombined(QWidget* parent) : TwoWayChooser(parent)
     btnVenous = chooserButton(this, "btnVenous", QStringLiteral("Venous Doppler"));
     btnArterial = chooserButton(this, "btnArterial", QStringLiteral("Arterial Doppler"));
     layOut(btnVenous, btnArterial);
-    auto holwe = [] { return gblClientName == QLatin1String("HOLWE"); };
-    connect(btnVenous, &QPushButton::clicked, this, [this, holwe] {
-        openTarget(holwe() ? QStringLiteral("frmVenousLower") : QStringLiteral("frmAddVenousLower_Ver2"), loadedShowRecord());
-    });
-    connect(btnArterial, &QPushButton::clicked, this, [this, holwe] {
-        openTarget(holwe() ? QStringLiteral("frmArterialDuplexLower") : QStringLiteral("frmArterialLower_Ver2"), loadedShowRecord());
-    });
+    connect(btnVenous, &QPushButton::clicked, this, [this] { openTarget(targetForms().at(0), loadedShowRecord()); });
+    connect(btnArterial, &QPushButton::clicked, this, [this] { openTarget(targetForms().at(1), loadedShowRecord()); });
+}
+
+QStringList frmCombined::targetForms() const
+{
+    if (gblClientName == QLatin1String("HOLWE"))
+        return {QStringLiteral("frmVenousLower"), QStringLiteral("frmArterialDuplexLower")};
+    return {QStringLiteral("frmAddVenousLower_Ver2"), QStringLiteral("frmArterialLower_Ver2")};
 }
 
 // ---------------------------------------------------------------- frmTavoroSelection
@@ -176,7 +179,12 @@ void frmTavoroSelection::setSelection(const QStringList& captions)
 
 void frmTavoroSelection::cmdsel_Click(int index)
 {
-    openTarget(targetOf(windowTitle(), cmdsel[size_t(index)]->text()), ShowRecord());
+    openTarget(targetForms().at(index), ShowRecord());
+}
+
+QStringList frmTavoroSelection::targetForms() const
+{
+    return {targetOf(windowTitle(), cmdsel[0]->text()), targetOf(windowTitle(), cmdsel[1]->text())};
 }
 
 void frmTavoroSelection::showEvent(QShowEvent* event)
@@ -201,26 +209,30 @@ void frmTavoroSelection::Form_Load()
     txtSex->setText(gblPatientMaster->Sex());
 }
 
-frmCombined_VOKT::frmCombined_VOKT(QWidget* parent) : RecordingChooser(parent, maintenance::ChoiceTable::EchoFormat)
+frmCombined_VOKT::frmCombined_VOKT(QWidget* parent)
+    : RecordingChooser(parent, maintenance::ChoiceTable::EchoFormat,
+                       {{{"C1", QStringLiteral("frmElectroCardiography_VOKT")}, {"C2", QStringLiteral("frm2DEchoPedia_VOKT")}}})
 {
     setObjectName(QStringLiteral("frmCombined_VOKT"));
     setWindowTitle(QStringLiteral("Combined Pedia/Adult "));
     btnAdult = chooserButton(this, "btnAdult", QStringLiteral("Adult"));
     btnPedia = chooserButton(this, "btnPedia", QStringLiteral("Pedia"));
     layOut(btnAdult, btnPedia);
-    connect(btnAdult, &QPushButton::clicked, this, [this] { choose({"C1", QStringLiteral("frmElectroCardiography_VOKT")}); });
-    connect(btnPedia, &QPushButton::clicked, this, [this] { choose({"C2", QStringLiteral("frm2DEchoPedia_VOKT")}); });
+    connect(btnAdult, &QPushButton::clicked, this, [this] { choose(0); });
+    connect(btnPedia, &QPushButton::clicked, this, [this] { choose(1); });
 }
 
-frmVenousCombine_VOKT::frmVenousCombine_VOKT(QWidget* parent) : RecordingChooser(parent, maintenance::ChoiceTable::VenousDuplex)
+frmVenousCombine_VOKT::frmVenousCombine_VOKT(QWidget* parent)
+    : RecordingChooser(parent, maintenance::ChoiceTable::VenousDuplex,
+                       {{{"UE", QStringLiteral("frmVenousDuplexScanUpper_VOKT")}, {"LE", QStringLiteral("frmVenousLower_VOKT")}}})
 {
     setObjectName(QStringLiteral("frmVenousCombine_VOKT"));
     setWindowTitle(QStringLiteral("Venous Duplex Scan Upper and Lower Extremities"));
     btnUpper = chooserButton(this, "btnUpper", QStringLiteral("Upper"));
     btnLower = chooserButton(this, "btnLower", QStringLiteral("Lower"));
     layOut(btnUpper, btnLower);
-    connect(btnUpper, &QPushButton::clicked, this, [this] { choose({"UE", QStringLiteral("frmVenousDuplexScanUpper_VOKT")}); });
-    connect(btnLower, &QPushButton::clicked, this, [this] { choose({"LE", QStringLiteral("frmVenousLower_VOKT")}); });
+    connect(btnUpper, &QPushButton::clicked, this, [this] { choose(0); });
+    connect(btnLower, &QPushButton::clicked, this, [this] { choose(1); });
 }
 
 } // namespace cardio::results

@@ -19,12 +19,15 @@ class TwoWayChooser : public QDialog {
     Q_PROPERTY(QString PatHospNum MEMBER m_hospNum)
     Q_PROPERTY(QString PatIdNum MEMBER m_idNum)
     Q_PROPERTY(QString PatRequestNum MEMBER m_requestNum)
+    // The result windows the two buttons open, by name, in the buttons' order.
+    Q_PROPERTY(QStringList TargetForms READ targetForms)
 public:
     void setShowRecord(bool value) { m_showRecord = value; }
     bool ShowRecord() const { return m_showRecord; }
     void setPatHospNum(const QString& value) { m_hospNum = value; }
     void setPatIdNum(const QString& value) { m_idNum = value; }
     void setPatRequestNum(const QString& value) { m_requestNum = value; }
+    virtual QStringList targetForms() const = 0;
 
 protected:
     explicit TwoWayChooser(QWidget* parent) : QDialog(parent) {}
@@ -54,12 +57,16 @@ protected:
         const char* code;        // the two-letter choice code
         QString form;
     };
-    RecordingChooser(QWidget* parent, ChoiceTable table) : TwoWayChooser(parent), m_table(table) {}
-    void choose(const Choice& choice);
+    RecordingChooser(QWidget* parent, ChoiceTable table, std::array<Choice, 2> choices)
+        : TwoWayChooser(parent), m_table(table), m_choices(std::move(choices)) {}
+    // Records the choice of button 0 or 1, then opens its form.
+    void choose(int button);
+    QStringList targetForms() const override { return {m_choices[0].form, m_choices[1].form}; }
 
 private:
     void Save_FormType();
     ChoiceTable m_table;
+    std::array<Choice, 2> m_choices;
     QString m_choiceCode;
 };
 
@@ -75,6 +82,7 @@ class frmCombined : public maintenance::TwoWayChooser {
     Q_OBJECT
 public:
     explicit frmCombined(QWidget* parent = nullptr);
+    QStringList targetForms() const override;
     QPushButton* btnVenous;
     QPushButton* btnArterial;
 };
@@ -89,6 +97,7 @@ public:
     // The opener's captions: button 0, button 1, window caption.
     void setSelection(const QStringList& captions);
     void cmdsel_Click(int index);
+    QStringList targetForms() const override;
 
     std::array<QPushButton*, 2> cmdsel;
     QLineEdit* txtReqNum;

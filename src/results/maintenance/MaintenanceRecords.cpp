@@ -34,7 +34,7 @@ std::optional<CancelDetails> loadCancelDetails(db::Connection& c, const QString&
     if (row.isEmpty())
         return std::nullopt;
     const QString middle = row.text(QStringLiteral("MiddleName")).left(1);
-    const std::optional<int> age = completedYears(row.dateTime(QStringLiteral("BirthDate")));
+    const std::optional<int> age = ageOnExamDay(row.dateTime(QStringLiteral("BirthDate")), QDateTime());
     auto shown = [](QString text) { return text.replace(QLatin1Char('`'), QLatin1Char('\'')); };
     CancelDetails details;
     details.patientName = shown(row.text(QStringLiteral("FirstName")) + QLatin1Char(' ') + middle

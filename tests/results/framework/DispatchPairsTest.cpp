@@ -1,12 +1,17 @@
 // A result typed into the form that a request's entry opens is found again in the form that
 // its view opens, at every site and form type where the two dispatches choose different
-// windows; and a reopened result is never saved into another exam's table.
+// windows, for package requests and for patients on each side of every age limit; and a
+// reopened result is never saved into another exam's table.
 #include "ResultTestSupport.h"
 #include "RegisteredForms.h"
 #include "results/framework/ResultDispatch.h"
 #include "results/framework/ResultData.h"
 #include "results/framework/ResultForm.h"
 #include "results/framework/frmDefaultEntry.h"
+#include "results/framework/frmResultEntry.h"
+#include "results/framework/frmResultInquiry.h"
+#include "requests/packages/frmExamPackages.h"
+#include "platform/ui/FormBehaviour.h"
 #include "shared/Globals.h"
 #include "support/ModalDriver.h"
 
@@ -17,6 +22,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTextEdit>
+#include <QToolButton>
 
 #include <map>
 
@@ -53,37 +59,69 @@ const std::map<QString, QStringList> kMenuForms{
     {QStringLiteral("mnuStressTest"), {QStringLiteral("frmStress")}},
 };
 
-// One pair of windows, entry and view, with the (site, form type) cases that choose it.
+// One pair of windows, entry and view, with the (site, form type) cases that choose it, for a
+// request of a patient of that age on the exam's date, a package request or not.
 struct DispatchPair {
     DispatchChoice entry, view;
+    std::optional<int> age;
+    bool package = false;
     QStringList cases;   // "SITE TYPE"
     QString site() const { return cases.first().section(QLatin1Char(' '), 0, 0); }
     QString formType() const { return cases.first().section(QLatin1Char(' '), 1, 1); }
     std::string where() const
     {
-        return "entry " + describe(entry) + ", view " + describe(view) + " at " + cases.join(QStringLiteral(", ")).toStdString();
+        return "entry " + describe(entry) + ", view " + describe(view) + (package ? " for a package" : "") + " at age "
+               + (age ? std::to_string(*age) : std::string("unknown")) + " at " + cases.join(QStringLiteral(", ")).toStdString();
     }
 };
 
-// Every (site, form type) whose view opens another window than its entry, for an adult
-// patient's request that is no package, grouped by the pair of windows.
-QList<DispatchPair> differingPairs()
+// No age, and each side of every age limit of the dispatch.
+QList<std::optional<int>> agesAroundLimits()
+{
+    QList<std::optional<int>> ages{std::nullopt};
+    for (int limit : dispatchAgeLimits())
+        ages << limit << limit + 1;
+    return ages;
+}
+
+// The entry chooses the form of the site and form type by the patient's age.
+bool choosesByAge(const QString& site, const QString& type)
+{
+    const DispatchChoice adult = chooseEntryForm(site, {.formType = type, .age = 40});
+    const QList<std::optional<int>> ages = agesAroundLimits();
+    return std::any_of(ages.cbegin(), ages.cend(), [&](const std::optional<int>& age) {
+        return !(chooseEntryForm(site, {.formType = type, .age = age}) == adult);
+    });
+}
+
+// Every (site, form type) whose view opens another window than its entry, whose form is chosen
+// by age (at each age around the limits), or whose request is a package (walked through the
+// package form), grouped by the pair of windows.
+QList<DispatchPair> walkedPairs()
 {
     QStringList sites = dispatchSites();
     sites << QStringLiteral("OTHER");
     QList<DispatchPair> pairs;
     for (const QString& site : sites)
         for (const QString& type : formTypes()) {
-            const DispatchRequest request{.formType = type, .age = 40};
-            const DispatchChoice entry = chooseEntryForm(site, request);
-            const DispatchChoice view = chooseViewForm(site, request);
-            if (entry == view)
-                continue;
-            auto same = std::find_if(pairs.begin(), pairs.end(), [&](const DispatchPair& p) { return p.entry == entry && p.view == view; });
-            if (same == pairs.end())
-                pairs << DispatchPair{entry, view, {site + QLatin1Char(' ') + type}};
-            else
-                same->cases << site + QLatin1Char(' ') + type;
+            const bool byAge = choosesByAge(site, type);
+            const QList<std::optional<int>> ages = byAge ? agesAroundLimits() : QList<std::optional<int>>{40};
+            for (const bool package : {false, true})
+                for (const std::optional<int>& age : ages) {
+                    const DispatchRequest request{.formType = type, .age = age, .isPackage = [package] { return package; }};
+                    const DispatchChoice entry = chooseEntryForm(site, request);
+                    const DispatchChoice view = chooseViewForm(site, request);
+                    // A package the entry does not take as one is walked as the request it is.
+                    if (package != entry.package || (entry == view && !package && !byAge))
+                        continue;
+                    auto same = std::find_if(pairs.begin(), pairs.end(), [&](const DispatchPair& p) {
+                        return p.entry == entry && p.view == view && p.age == age && p.package == package;
+                    });
+                    if (same == pairs.end())
+                        pairs << DispatchPair{entry, view, age, package, {site + QLatin1Char(' ') + type}};
+                    else
+                        same->cases << site + QLatin1Char(' ') + type;
+                }
         }
     return pairs;
 }
@@ -173,6 +211,14 @@ bool isChooser(const QString& form)
     return choosers.contains(form);
 }
 
+int rowOf(QTableWidget* grid, int column, const QString& text)
+{
+    for (int row = 0; row < grid->rowCount(); ++row)
+        if (ui::cellText(grid, row, column) == text)
+            return row;
+    return -1;
+}
+
 class DispatchPairsTest : public test::ResultTest {
 protected:
     void SetUp() override
@@ -181,25 +227,50 @@ protected:
         test::registeredResultForms();
     }
 
-    // A pending request of its own, for an exam of the form type.
-    QString newRequest(const QString& formType)
+    // A pending request of its own, for an exam of the form type; a package's exams are of the
+    // form types F and G, whose forms keep their results in tables of their own.
+    QString newRequest(const QString& formType, bool package = false)
     {
         const QString request = QStringLiteral("RP%1").arg(++m_requests);
         const QString exam = QStringLiteral("EP%1").arg(m_requests);
-        run("INSERT INTO Build_File..tbCoHsExam (HsExamID, HsExam, FormType, RevenueID) VALUES (?, ?, ?, 'HS')",
-            {exam, QStringLiteral("EXAM OF FORM TYPE ") + formType, formType});
+        run("INSERT INTO Build_File..tbCoHsExam (HsExamID, HsExam, FormType, RevenueID, isPackage) VALUES (?, ?, ?, 'HS', ?)",
+            {exam, QStringLiteral("EXAM OF FORM TYPE ") + formType, formType, package ? 1 : 0});
+        for (const QString member : {QStringLiteral("F"), QStringLiteral("G")})
+            if (package) {
+                run("INSERT INTO Build_File..tbCoHsExam (HsExamID, HsExam, FormType, RevenueID) VALUES (?, ?, ?, 'HS')",
+                    {exam + member, QStringLiteral("PACKAGE EXAM ") + member, member});
+                run("INSERT INTO Cardio..tbHrtPackageExams (PackageID, HsExamID) VALUES (?, ?)", {exam, exam + member});
+            }
         addRequest(request, exam, QStringLiteral("NP%1").arg(m_requests), formType);
         return request;
+    }
+
+    // The patient of the requests is of the age today, a birthday three days ahead (no birth date
+    // without an age).
+    void setAge(const std::optional<int>& age)
+    {
+        const QDate today = QDate::currentDate();
+        run("UPDATE Patient_Data..tbMaster SET BirthDate = ? WHERE HospNum = 'H1'",
+            {age ? QVariant(QDateTime(today.addYears(-(*age + 1)).addDays(3), QTime(0, 0))) : QVariant()});
+    }
+
+    // Ten days pass after the request's result was saved: the patient has had a birthday since its exam.
+    void tenDaysPass(const QString& request)
+    {
+        run("UPDATE Patient_Data..tbMaster SET BirthDate = ? WHERE HospNum = 'H1' AND BirthDate IS NOT NULL",
+            {QDateTime(value("SELECT BirthDate FROM Patient_Data..tbMaster WHERE HospNum = 'H1'").toDateTime().date().addDays(-10), QTime(0, 0))});
+        const QDateTime examDay(QDate::currentDate().addDays(-10), QTime(9, 30));
+        run("UPDATE Cardio..tbHrtMaster SET TransDate = ? WHERE RequestNum = ?", {examDay, request});
+        run("UPDATE Cardio..tbHrtLogBook SET TransDate = ?, ResultDate = ? WHERE RequestNum = ?", {examDay, examDay, request});
     }
 
     // The saved result as the result inquiry hands it to the view's dispatch.
     DispatchRequest savedRequest(const QString& request)
     {
-        DispatchRequest saved{.formType = text("SELECT FormType FROM Cardio..tbHrtLogBook WHERE RequestNum = ?", {request}), .age = 40};
-        saved.isHemodynamic = [this, request] { return data::isHemodynamicResult(*connection(), request); };
-        saved.isDefaultEntryResult = [this, request] { return frmDefaultEntry::holdsResultOf(*connection(), request); };
-        return saved;
+        return viewRequest(data::savedRequest(*connection(), request), request, gblClientName);
     }
+
+    QString examOf(const QString& request) { return text("SELECT ItemID FROM Cardio..tbHrtMaster WHERE RequestNum = ?", {request}); }
 
     static ResultFormOpening opening(bool showRecord, const QString& request)
     {
@@ -218,7 +289,14 @@ protected:
             form->Save_Heart();
             form->done(QDialog::Rejected);
         };
-        if (isChooser(entry.form)) {
+        if (entry.package) {
+            test::onNext<frmExamPackages>([&](frmExamPackages* package) {
+                test::onNext<ResultForm>(fill);
+                package->gridPackage->setCurrentCell(choice, 1);
+                package->cmdSelect->click();
+                package->done(QDialog::Rejected);
+            });
+        } else if (isChooser(entry.form)) {
             test::onNext<QDialog>([&](QDialog* chooser) {
                 test::onNext<ResultForm>(fill);
                 chooserButtons(*chooser).at(choice)->click();
@@ -227,7 +305,7 @@ protected:
         } else {
             test::onNext<ResultForm>(fill);
         }
-        openResultForm(entry, opening(false, request), QString(), nullptr);
+        openResultForm(entry, opening(false, request), examOf(request), nullptr);
         return typed;
     }
 
@@ -240,7 +318,14 @@ protected:
             shown << shownTexts(*window);
             window->done(QDialog::Rejected);
         };
-        if (isChooser(view.form)) {
+        if (view.package) {
+            test::onNext<frmExamPackages>([&](frmExamPackages* package) {
+                test::onNext<QDialog>(collect);
+                package->gridPackage->setCurrentCell(button, 1);
+                package->cmdSelect->click();
+                package->done(QDialog::Rejected);
+            });
+        } else if (isChooser(view.form)) {
             test::onNext<QDialog>([&](QDialog* chooser) {
                 const QList<QPushButton*> buttons = chooserButtons(*chooser);
                 for (int i = 0; i < buttons.size(); ++i)
@@ -253,18 +338,19 @@ protected:
         } else {
             test::onNext<QDialog>(collect);
         }
-        openResultForm(view, opening(true, request), QString(), nullptr);
+        openResultForm(view, opening(true, request), examOf(request), nullptr);
         return shown;
     }
 
     int m_requests = 0;
 };
 
-// Where the view opens another window than the entry, a result entered and saved is shown by
-// the view: every text typed into the entry's form is in a box of the view's.
+// Where the view opens another window than the entry, where the form is chosen by the
+// patient's age, and for a package request, a result entered and saved is shown by the view
+// once time has passed: every text typed into the entry's form is in a box of the view's.
 TEST_F(DispatchPairsTest, TheViewShowsWhatTheEntrysFormSaved)
 {
-    for (const DispatchPair& pair : differingPairs()) {
+    for (const DispatchPair& pair : walkedPairs()) {
         SCOPED_TRACE(pair.where());
         gblClientName = pair.site();
         // No form, or a message: nothing is entered that a view could show.
@@ -275,20 +361,23 @@ TEST_F(DispatchPairsTest, TheViewShowsWhatTheEntrysFormSaved)
             EXPECT_TRUE(kMenuForms.at(pair.entry.menu).contains(pair.view.form));
             continue;
         }
-        const int choices = isChooser(pair.entry.form) ? 2 : 1;
+        const int choices = isChooser(pair.entry.form) || pair.package ? 2 : 1;
         for (int choice = 0; choice < choices; ++choice) {
             SCOPED_TRACE(choice);
-            const QString request = newRequest(pair.formType());
+            setAge(pair.age);
+            const QString request = newRequest(pair.formType(), pair.package);
             prompts.clear();
+            ASSERT_EQ(chooseEntryForm(pair.site(), entryRequest(data::pendingRequest(*connection(), request), request)), pair.entry);
             const QStringList typed = enterResult(pair.entry, request, choice);
             const bool saved = count("SELECT COUNT(*) FROM Cardio..tbHrtLogBook WHERE RequestNum = ?", {request}) == 1;
             EXPECT_TRUE(saved) << prompts.texts().join(QLatin1Char('\n')).toStdString();
             EXPECT_FALSE(typed.isEmpty());
             if (!saved || typed.isEmpty())
                 continue;
+            tenDaysPass(request);
             // What the saving form itself shows again, the view shows too.
             const QStringList kept = viewResult(pair.entry, request, choice);
-            const QStringList shown = viewResult(chooseViewForm(pair.site(), savedRequest(request)), request);
+            const QStringList shown = viewResult(chooseViewForm(pair.site(), savedRequest(request)), request, pair.package ? choice : -1);
             QStringList missing;
             int shownAgain = 0;
             for (const QString& text : typed) {
@@ -333,6 +422,93 @@ TEST_F(DispatchPairsTest, AReopenedResultIsNeverSavedIntoAnotherExamsTable)
     auto holter = openRegistered<ResultForm>(QStringLiteral("frmHolter"), true, request);
     ASSERT_TRUE(holter);
     EXPECT_TRUE(holter->Save_Heart());
+}
+
+// As the user meets it: a package request at a site of the default chain, and a child's echo at
+// QRN entered the day before the 19th birthday, entered from the result-entry list and reopened
+// by the inquiry's View ten days later, open in the form that saved them (through the package
+// form for the package) and show what was typed; the form that cannot show the result (the
+// default entry form, the adult echo form) does not save into it.
+TEST_F(DispatchPairsTest, TheInquiryReopensAResultInTheFormItsEntrySavedIn)
+{
+    struct Case {
+        const char* site;
+        const char* formType;
+        bool package;
+        int age;
+        const char* otherForm;
+    };
+    const Case cases[] = {{"DEMO", "Q", true, 40, "frmDefaultEntry"}, {"QRN", "F", false, 18, "frmECHOCARDIOGRAM_QRN"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.site);
+        gblClientName = QString::fromLatin1(c.site);
+        prompts.clear();
+        setAge(c.age);
+        const QString request = newRequest(QString::fromLatin1(c.formType), c.package);
+        // In the package form, its first exam.
+        auto throughPackage = [&](const std::function<void(ResultForm*)>& inForm) {
+            if (!c.package) {
+                test::onNext<ResultForm>(inForm);
+                return;
+            }
+            test::onNext<frmExamPackages>([inForm](frmExamPackages* package) {
+                test::onNext<ResultForm>(inForm);
+                package->gridPackage->setCurrentCell(0, 1);
+                package->cmdSelect->click();
+                package->reject();
+            });
+        };
+
+        QString entered;
+        QStringList typed;
+        frmResultEntry pending;
+        pending.show();
+        pending.mfgrdPatient->setCurrentCell(rowOf(pending.mfgrdPatient, 5, request), 0);
+        throughPackage([&](ResultForm* form) {
+            entered = QString::fromLatin1(form->metaObject()->className());
+            typed = typeIntoEveryBox(*form);
+            form->txtReaderId->setText(QStringLiteral("D2"));
+            form->Save_Heart();
+            form->reject();
+        });
+        pending.cmdProcess->click();
+        ASSERT_FALSE(entered.isEmpty());
+        ASSERT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrtLogBook WHERE RequestNum = ?", {request}), 1)
+            << prompts.texts().join(QLatin1Char('\n')).toStdString();
+        EXPECT_FALSE(typed.isEmpty());
+        tenDaysPass(request);
+
+        QString viewed;
+        QStringList shown;
+        frmResultInq& results = frmResultInq::instance();
+        results.setPatHospNum(QStringLiteral("H1"));
+        results.setCashPatient(QStringLiteral("N"));
+        test::onNext<frmResultInq>([&](frmResultInq* list) {
+            list->ssdbgrdExams->setCurrentCell(rowOf(list->ssdbgrdExams, 1, request), 1);
+            throughPackage([&](ResultForm* form) {
+                viewed = QString::fromLatin1(form->metaObject()->className());
+                shown = shownTexts(*form);
+                form->reject();
+            });
+            list->tlbView->click();
+            list->tlbNextPatient->click();
+        });
+        results.exec();
+        EXPECT_EQ(viewed, entered);
+        for (const QString& text : typed)
+            EXPECT_TRUE(shown.contains(text)) << text.toStdString();
+
+        const QString savedAt = text("SELECT SavedDate FROM Cardio..tbHrtLogBook WHERE RequestNum = ?", {request});
+        prompts.clear();
+        auto other = openRegistered<ResultForm>(QString::fromLatin1(c.otherForm), true, request);
+        ASSERT_TRUE(other);
+        typeIntoEveryBox(*other);
+        EXPECT_FALSE(other->Save_Heart());
+        EXPECT_TRUE(prompts.wasAskedStarting(QStringLiteral("Request ") + request + QStringLiteral(" holds the result of another exam")))
+            << prompts.texts().join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbhrt_DefaultEntry WHERE RequestNum = ?", {request}), 0);
+        EXPECT_EQ(text("SELECT SavedDate FROM Cardio..tbHrtLogBook WHERE RequestNum = ?", {request}), savedAt);
+    }
 }
 
 } // namespace

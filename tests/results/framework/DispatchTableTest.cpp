@@ -111,7 +111,8 @@ TEST(ResultDispatch, ViewTableRoutesEachSiteAndFormType)
         {"GUXT", "F", "frmABI"}, {"KELNU", "F", "frmAnkle_Brachial"},
         // A result saved in a form of the second family reopens in that form (or its chooser).
         {"DEMO", "LC", "frmTavoroABI"}, {"DEMO", "LQ", "frmTavoroNaughton"}, {"DEMO", "LM", "frmTavoroSelection"},
-        {"DEMO", "LC ", "frmDefaultEntry"}, {.site = "OTHER", .formType = "Q", .expected = "frmDefaultEntry", .package = true},
+        // A package request reopens in the package form that its entry opened.
+        {"DEMO", "LC ", "frmDefaultEntry"}, {.site = "OTHER", .formType = "Q", .expected = "frmExamPackages", .package = true},
     };
     for (const Case& c : cases)
         check(c, true);

@@ -67,19 +67,17 @@ namespace {
 // Every text column's length by "database..table.column", in lower case.
 QHash<QString, int> readColumnLengths()
 {
-    static const QRegularExpression table(QStringLiteral(R"(^CREATE\s+TABLE\s+IF\s+NOT\s+EXISTS\s+(\w+)\.(?:\.|dbo\.)(\w+)\s*\()"),
-                                          QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression column(QStringLiteral(R"(^\s*(\w+)\s+(?:VAR)?CHAR\s*\(\s*(\d+)\s*\))"),
                                            QRegularExpression::CaseInsensitiveOption);
     QHash<QString, int> lengths;
     for (const QString& name : db::hospitalDatabaseNames()) {
         const QString script = resourceText(QStringLiteral(":/hospitaldb/schema/%1.sql").arg(name.toLower()));
         for (const QString& statement : SchemaApplier::statements(script)) {
-            const auto created = table.match(statement);
-            if (!created.hasMatch())
+            const auto created = TableDefinition::read(statement, name);
+            if (!created)
                 continue;
-            const QString prefix = (created.captured(1) + QStringLiteral("..") + created.captured(2) + QLatin1Char('.')).toLower();
-            for (const QString& line : statement.split(QLatin1Char('\n'))) {
+            const QString prefix = (created->database + QStringLiteral("..") + created->table + QLatin1Char('.')).toLower();
+            for (const QString& line : created->columns.split(QLatin1Char('\n'))) {
                 if (const auto match = column.match(line); match.hasMatch())
                     lengths.insert(prefix + match.captured(1).toLower(), match.captured(2).toInt());
             }
@@ -109,7 +107,7 @@ namespace {
 
 // Raise it when the upgrade's code (not its scripts) changes what it does to an existing
 // database, so that databases upgraded by the earlier code are upgraded again.
-constexpr int kUpgradeRevision = 3;
+constexpr int kUpgradeRevision = 4;
 
 // The label rows a new or upgraded database starts with; each fills only an empty table.
 const QString kLabelRows = QStringLiteral(":/hospitaldb/schema/labels.sql");
@@ -153,7 +151,7 @@ QStringList createOrUpgrade(db::Connection& connection)
     }
     SchemaApplier applier(connection);
     for (const QString& name : db::hospitalDatabaseNames())
-        applier.apply(resourceText(QStringLiteral(":/hospitaldb/schema/%1.sql").arg(name.toLower())));
+        applier.apply(resourceText(QStringLiteral(":/hospitaldb/schema/%1.sql").arg(name.toLower())), name);
     applier.apply(resourceText(kLabelRows));
     if (connection.backend() == db::Backend::PostgreSQL) {
         // PostgreSQL estimates how many patients a range of last names holds from a sample of

@@ -5,11 +5,15 @@
 namespace cardio::hospitaldb {
 
 namespace {
+// A table's name as a definition may write it: "Cardio..tbX", "CARDIO.dbo.tbX" or "tbX",
+// captured as the database (empty when not written) and the table.
+const QString kTableName = QStringLiteral(R"((?:([A-Za-z_][A-Za-z0-9_]*)\s*\.\s*(?:dbo\s*)?\.\s*)?([A-Za-z_][A-Za-z0-9_]*))");
 const QRegularExpression kCreateTable(
-    QStringLiteral(R"(^CREATE\s+TABLE\s+IF\s+NOT\s+EXISTS\s+([A-Za-z_]+)\.(?:\.|dbo\.)([A-Za-z_][A-Za-z0-9_]*)\s*\((.*)\)\s*$)"),
+    QStringLiteral(R"(^CREATE\s+TABLE\s+(?:IF\s+NOT\s+EXISTS\s+)?)") + kTableName + QStringLiteral(R"(\s*\((.*)\)\s*$)"),
     QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
 const QRegularExpression kCreateIndex(
-    QStringLiteral(R"(^CREATE\s+(UNIQUE\s+)?INDEX\s+IF\s+NOT\s+EXISTS\s+([A-Za-z_][A-Za-z0-9_]*)\s+ON\s+([A-Za-z_]+)\.(?:\.|dbo\.)([A-Za-z_][A-Za-z0-9_]*)\s*(\(.*\)(?:\s+WHERE\s+.+)?)\s*$)"),
+    QStringLiteral(R"(^CREATE\s+(UNIQUE\s+)?INDEX\s+(?:IF\s+NOT\s+EXISTS\s+)?([A-Za-z_][A-Za-z0-9_]*)\s+ON\s+)") + kTableName
+        + QStringLiteral(R"(\s*(\(.*\)(?:\s+WHERE\s+.+)?)\s*$)"),
     QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
 const QRegularExpression kUpperColumn(QStringLiteral(R"(\bUPPER\s*\(\s*([A-Za-z_][A-Za-z0-9_]*)\s*\))"),
                                       QRegularExpression::CaseInsensitiveOption);
@@ -22,6 +26,20 @@ const QStringList kConstraintWords = {QStringLiteral("PRIMARY"), QStringLiteral(
                                       QStringLiteral("CONSTRAINT"), QStringLiteral("FOREIGN"),
                                       QStringLiteral("CHECK")};
 } // namespace
+
+QString TableDefinition::createStatement(const QString& name) const
+{
+    return QStringLiteral("CREATE TABLE IF NOT EXISTS %1..%2 (%3)").arg(database, name, columns);
+}
+
+std::optional<TableDefinition> TableDefinition::read(const QString& statement, const QString& scriptDatabase)
+{
+    const auto match = kCreateTable.match(statement);
+    if (!match.hasMatch())
+        return std::nullopt;
+    const QString database = match.captured(1);
+    return TableDefinition{database.isEmpty() ? scriptDatabase : database, match.captured(2), match.captured(3)};
+}
 
 QStringList SchemaApplier::statements(const QString& script)
 {
@@ -46,13 +64,13 @@ QStringList SchemaApplier::statements(const QString& script)
     return result;
 }
 
-void SchemaApplier::apply(const QString& script)
+void SchemaApplier::apply(const QString& script, const QString& database)
 {
     for (const QString& statement : statements(script)) {
-        if (kCreateTable.match(statement).hasMatch())
-            applyTable(statement);
+        if (const auto table = TableDefinition::read(statement, database))
+            applyTable(*table);
         else if (kCreateIndex.match(statement).hasMatch())
-            applyIndex(statement);
+            applyIndex(statement, database);
         else
             m_connection.execute(statement);
     }
@@ -93,20 +111,20 @@ QString SchemaApplier::rowBreaking(const QString& database, const QString& table
     return rows.isEmpty() ? QString() : QStringLiteral("the row with %1 %2").arg(key, rows.text(0));
 }
 
-void SchemaApplier::applyTable(const QString& statement)
+void SchemaApplier::applyTable(const TableDefinition& definition)
 {
-    const auto match = kCreateTable.match(statement);
-    const QString database = match.captured(1);
-    const QString table = match.captured(2);
+    const QString& database = definition.database;
+    const QString& table = definition.table;
     if (!m_connection.hasTable(database, table)) {
-        m_connection.execute(m_connection.backend() == db::Backend::SQLite ? withSizeChecks(statement) : statement);
+        const QString create = definition.createStatement(table);
+        m_connection.execute(m_connection.backend() == db::Backend::SQLite ? withSizeChecks(create) : create);
         return;
     }
     // Upgrade: add every declared column the live table lacks.
     QStringList existing = m_connection.columnsOf(database, table);
     for (QString& column : existing)
         column = column.toLower();
-    for (QString line : match.captured(3).split(QLatin1Char('\n'))) {
+    for (QString line : definition.columns.split(QLatin1Char('\n'))) {
         line = line.trimmed();
         if (line.endsWith(QLatin1Char(',')))
             line.chop(1);
@@ -122,9 +140,9 @@ void SchemaApplier::applyTable(const QString& statement)
         m_connection.execute(QStringLiteral("ALTER TABLE %1..%2 ADD COLUMN %3").arg(database, table, definition));
     }
     if (m_connection.backend() == db::Backend::SQLite)
-        addMissingChecks(database, table, statement);
+        addMissingChecks(definition);
     else
-        resizeNumbers(database, table, match.captured(3));
+        resizeNumbers(database, table, definition.columns);
 }
 
 // PostgreSQL keeps a number column's size in its type: a column made with another size than
@@ -163,20 +181,20 @@ void SchemaApplier::resizeNumbers(const QString& database, const QString& table,
 // A table made before its columns had their size checks (by an older program) lacks them on
 // SQLite, which adds a check to a table only by making it again. Comparing the table's
 // stored statement with the schema's costs one read when nothing is missing.
-void SchemaApplier::addMissingChecks(const QString& database, const QString& table, const QString& statement)
+void SchemaApplier::addMissingChecks(const TableDefinition& definition)
 {
-    const QString checked = withSizeChecks(statement);
+    const QString checked = withSizeChecks(definition.createStatement(definition.table));
     const QString live = m_connection
                              .scalar(QStringLiteral("SELECT sql FROM %1.sqlite_master WHERE type = 'table' AND lower(name) = lower(?)")
-                                         .arg(db::schemaFor(m_connection.backend(), database)),
-                                     {table})
+                                         .arg(db::schemaFor(m_connection.backend(), definition.database)),
+                                     {definition.table})
                              .toString();
     const auto compact = [](QString text) { return text.remove(QRegularExpression(QStringLiteral(R"(\s+)"))).toLower(); };
     const QString liveText = compact(live);
     auto checks = kSizeCheck.globalMatch(checked);
     while (checks.hasNext()) {
         if (!liveText.contains(compact(checks.next().captured(0)))) {
-            rebuildWithChecks(database, table, checked);
+            rebuildWithChecks(definition, checked);
             return;
         }
     }
@@ -184,10 +202,12 @@ void SchemaApplier::addMissingChecks(const QString& database, const QString& tab
 
 // Rows that break a check keep the old table as it was; the table is named with a row to
 // correct, and the next upgrade tries again.
-void SchemaApplier::rebuildWithChecks(const QString& database, const QString& table, const QString& checked)
+void SchemaApplier::rebuildWithChecks(const TableDefinition& definition, const QString& checked)
 {
+    const QString& database = definition.database;
+    const QString& table = definition.table;
     try {
-        swapInCheckedTable(database, table, checked);
+        swapInCheckedTable(definition);
     } catch (const db::DatabaseError& error) {
         QStringList rows;
         for (auto check = kSizeCheck.globalMatch(checked); check.hasNext();) {
@@ -203,14 +223,14 @@ void SchemaApplier::rebuildWithChecks(const QString& database, const QString& ta
 
 // Copies every row into a table made by the schema, verifies the count and swaps the two,
 // inside the caller's transaction: all of it or nothing.
-void SchemaApplier::swapInCheckedTable(const QString& database, const QString& table, const QString& checked)
+void SchemaApplier::swapInCheckedTable(const TableDefinition& definition)
 {
+    const QString& database = definition.database;
+    const QString& table = definition.table;
     const QString rebuilt = table + QStringLiteral("_checked");
     const QString old = QStringLiteral("%1..%2").arg(database, table);
     const QString fresh = QStringLiteral("%1..%2").arg(database, rebuilt);
-    QString create = checked;
-    const auto name = kCreateTable.match(create);
-    create.replace(name.capturedStart(2), name.capturedLength(2), rebuilt);
+    const QString create = withSizeChecks(definition.createStatement(rebuilt));
     const QStringList columns = m_connection.columnsOf(database, table);
     db::Transaction transaction(m_connection);
     m_connection.execute(QStringLiteral("DROP TABLE IF EXISTS %1").arg(fresh));
@@ -232,12 +252,12 @@ void SchemaApplier::swapInCheckedTable(const QString& database, const QString& t
     transaction.commit();
 }
 
-void SchemaApplier::applyIndex(const QString& statement)
+void SchemaApplier::applyIndex(const QString& statement, const QString& scriptDatabase)
 {
     const auto match = kCreateIndex.match(statement);
     const QString unique = match.captured(1);
     const QString index = match.captured(2);
-    const QString database = match.captured(3);
+    const QString database = match.captured(3).isEmpty() ? scriptDatabase : match.captured(3);
     const QString table = match.captured(4);
     QString columns = match.captured(5);
     const QString schema = db::schemaFor(m_connection.backend(), database);

@@ -1,16 +1,32 @@
 #pragma once
 #include "platform/database/Connection.h"
 
+#include <optional>
+
 namespace cardio::hospitaldb {
+
+// A table's definition in a schema script, however it names the table: with its database
+// (`Cardio..tbX`, `CARDIO.dbo.tbX`, in any case and spacing) or without it, when the table is
+// of the script's own database.
+struct TableDefinition {
+    QString database;
+    QString table;
+    QString columns;   // the text between the outer parentheses, one column per line
+
+    // The definition as a statement that names its database, for a table of that name.
+    QString createStatement(const QString& name) const;
+    // Reads a CREATE TABLE statement of a script for the database `scriptDatabase`.
+    static std::optional<TableDefinition> read(const QString& statement, const QString& scriptDatabase);
+};
 
 // Applies a portable DDL script to a connection, idempotently: tables are created when
 // missing and given the columns they lack (and, on SQLite, the size checks they lack),
-// indexes created when missing. The script writes
-// tables with the system's qualified names, one column per line.
+// indexes created when missing. The script writes one column per line; a table or index
+// whose name does not say its database is of `database`, the one the script is for.
 class SchemaApplier {
 public:
     explicit SchemaApplier(db::Connection& connection) : m_connection(connection) {}
-    void apply(const QString& script);
+    void apply(const QString& script, const QString& database = QStringLiteral("CARDIO"));
     // What the upgrade could not do yet because rows of an older table break the schema's
     // sizes: one text per table, naming it and a row to correct. The next upgrade tries again.
     const QStringList& pending() const { return m_pending; }
@@ -19,12 +35,12 @@ public:
     static QStringList statements(const QString& script);
 
 private:
-    void applyTable(const QString& statement);
-    void applyIndex(const QString& statement);
-    void addMissingChecks(const QString& database, const QString& table, const QString& statement);
+    void applyTable(const TableDefinition& definition);
+    void applyIndex(const QString& statement, const QString& scriptDatabase);
+    void addMissingChecks(const TableDefinition& definition);
     void resizeNumbers(const QString& database, const QString& table, const QString& columns);
-    void rebuildWithChecks(const QString& database, const QString& table, const QString& checked);
-    void swapInCheckedTable(const QString& database, const QString& table, const QString& checked);
+    void rebuildWithChecks(const TableDefinition& definition, const QString& checked);
+    void swapInCheckedTable(const TableDefinition& definition);
     QString rowBreaking(const QString& database, const QString& table, const QString& condition);
     static QString withSizeChecks(const QString& statement);
     static QString sizeCondition(const QString& column, const QString& length, int precision, int scale);

@@ -28,16 +28,32 @@ TEST_F(SchemaTest, CreatingTwiceChangesNothing)
     EXPECT_GT(exams, 3);
 }
 
+// However a definition names its table, an older table of that name gains what it lacks.
 TEST_F(SchemaTest, UpgradeAddsTheColumnsAnOlderTableLacks)
 {
-    conn().execute(QStringLiteral("CREATE TABLE Station..tbOldStyle (Code VARCHAR(5) PRIMARY KEY)"));
-    conn().execute(QStringLiteral("INSERT INTO Station..tbOldStyle (Code) VALUES ('A')"));
-    hospitaldb::SchemaApplier(conn()).apply(QStringLiteral(
-        "CREATE TABLE IF NOT EXISTS Station..tbOldStyle (\n  Code VARCHAR(5) PRIMARY KEY,\n  Label VARCHAR(20),\n  Amount NUMERIC(18,2)\n);\n"
-        "CREATE INDEX IF NOT EXISTS ix_oldstyle_label ON Station..tbOldStyle (Label);\n"));
-    const QStringList columns = conn().columnsOf(QStringLiteral("STATION"), QStringLiteral("tbOldStyle"));
-    EXPECT_EQ(columns.size(), 3);
-    EXPECT_EQ(conn().scalar(QStringLiteral("SELECT Code FROM Station..tbOldStyle WHERE Label IS NULL")).toString(), QStringLiteral("A"));
+    const char* const definitions[] = {
+        "CREATE TABLE IF NOT EXISTS Station..tbOldStyle (",
+        "create table if not exists STATION.dbo.TBOLDSTYLE(",
+        "CREATE TABLE IF NOT EXISTS tbOldStyle (",   // of the script's own database
+        "CREATE  TABLE\n  IF NOT EXISTS  station .. tbOldStyle\n(",
+        "CREATE TABLE Station..tbOldStyle (",
+    };
+    for (const char* head : definitions) {
+        SCOPED_TRACE(head);
+        conn().execute(QStringLiteral("DROP TABLE IF EXISTS Station..tbOldStyle"));
+        conn().execute(QStringLiteral("CREATE TABLE Station..tbOldStyle (Code VARCHAR(5) PRIMARY KEY)"));
+        conn().execute(QStringLiteral("INSERT INTO Station..tbOldStyle (Code) VALUES ('A')"));
+        hospitaldb::SchemaApplier(conn()).apply(
+            QLatin1String(head) + QStringLiteral("\n  Code VARCHAR(5) PRIMARY KEY,\n  Label VARCHAR(20),\n  Amount NUMERIC(18,2)\n);\n"
+                                                 "CREATE INDEX IF NOT EXISTS ix_oldstyle_label ON tbOldStyle (Label);\n"),
+            QStringLiteral("STATION"));
+        const QStringList columns = conn().columnsOf(QStringLiteral("STATION"), QStringLiteral("tbOldStyle"));
+        EXPECT_EQ(columns.size(), 3);
+        EXPECT_EQ(conn().scalar(QStringLiteral("SELECT Code FROM Station..tbOldStyle WHERE Label IS NULL")).toString(), QStringLiteral("A"));
+        EXPECT_THROW(conn().execute(QStringLiteral("UPDATE Station..tbOldStyle SET Label = ?"), {QString(21, QLatin1Char('L'))}),
+                     db::DatabaseError);
+        EXPECT_FALSE(conn().hasTable(QStringLiteral("CARDIO"), QStringLiteral("tbOldStyle")));
+    }
 }
 
 TEST_F(SchemaTest, OpeningUpgradesOnlyADatabaseOfAnotherSchemaVersion)
@@ -281,6 +297,8 @@ TEST(ColumnSizes, AreReadFromTheSchema)
     EXPECT_EQ(hospitaldb::columnLength(QStringLiteral("CARDIO.dbo.tbHrtMaster"), QStringLiteral("remarks")), 250);
     EXPECT_EQ(hospitaldb::columnLength(QStringLiteral("Cardio..tbHrtMaster"), QStringLiteral("Amount")), 0);
     EXPECT_EQ(hospitaldb::columnLength(QStringLiteral("Cardio..tbNoSuchTable"), QStringLiteral("Name")), 0);
+    // A table whose definition does not name its database is of its script's database.
+    EXPECT_EQ(hospitaldb::columnLength(QStringLiteral("Cardio..tbHrt_ExamRenalDoppler"), QStringLiteral("Height")), 50);
 }
 
 TEST(SchemaScript, SplitsStatementsAndDropsComments)

@@ -1,0 +1,183 @@
+// Hospital databases made by earlier releases, opened by this program, hold what a new database
+// holds: the same tables, and in each the same columns of the same types and the same indexes.
+// The earlier releases' schema files are kept as they were in hospitaldb/schemas/:
+//   previous_release         (45beefc6) the last landed main;
+//   release_before_previous  (a8e2d24) before the result forms kept height, weight, BP and tape
+//                            number in their exam tables;
+//   oldest_upgradable        (11f08812) the oldest schema whose every difference from today's is one
+//                            the upgrade makes: a table, column or index added, an embedded size
+//                            check added, a money column's range. Earlier ones renamed indexes and
+//                            widened text columns, which no upgrade does.
+#include "platform/database/NameRewriter.h"
+#include "platform/hospitaldb/HospitalDatabases.h"
+#include "platform/hospitaldb/SchemaApplier.h"
+#include "support/TestDatabase.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <set>
+
+using namespace cardio;
+
+namespace {
+
+struct EarlierDatabase {
+    const char* name;
+    const char* schemaFolder;
+    // What Cardio..tbSchemaVersion held when this program first opened it; empty: no version.
+    QString recordedVersion;
+};
+
+// What the previous release recorded after making or upgrading a database.
+const QString kPreviousReleaseVersion = QStringLiteral("c13f0a32242cd1fb13949697c002eee5882e6a5e");
+
+const EarlierDatabase kEarlierDatabases[] = {
+    {"MadeByThePreviousRelease", "previous_release", kPreviousReleaseVersion},
+    // Made before the exam tables kept the new columns, then opened by the previous release, which
+    // upgraded it and recorded its version.
+    {"MadeBeforeTheKeptColumnsAndOpenedByThePreviousRelease", "release_before_previous", kPreviousReleaseVersion},
+    {"OfTheOldestUpgradableSchema", "oldest_upgradable", QString()},
+};
+
+void PrintTo(const EarlierDatabase& earlier, std::ostream* out)
+{
+    *out << earlier.name;
+}
+
+QString schemaScript(const QString& folder, const QString& database)
+{
+    QFile file(QStringLiteral(CARDIO_EARLIER_SCHEMAS "/%1/%2.sql").arg(folder, database.toLower()));
+    if (!file.open(QIODevice::ReadOnly))
+        throw db::DatabaseError(QStringLiteral("The test schema %1 is missing.").arg(file.fileName()));
+    return QString::fromUtf8(file.readAll());
+}
+
+// Makes the hospital databases as an earlier release made them from its schema files. Those
+// releases ran a table definition that does not name its database as it was written, which
+// gave it no size checks on the embedded backend.
+void makeAsReleased(db::Connection& connection, const EarlierDatabase& earlier)
+{
+    db::Transaction transaction(connection);
+    hospitaldb::SchemaApplier applier(connection);
+    for (const QString& database : db::hospitalDatabaseNames()) {
+        if (connection.backend() == db::Backend::PostgreSQL)
+            connection.execute(QStringLiteral("CREATE SCHEMA %1").arg(db::schemaFor(connection.backend(), database)));
+        for (const QString& statement : hospitaldb::SchemaApplier::statements(schemaScript(earlier.schemaFolder, database))) {
+            const auto table = hospitaldb::TableDefinition::read(statement, QString());
+            if (table && table->database.isEmpty())
+                connection.execute(statement);
+            else
+                applier.apply(statement, database);
+        }
+    }
+    if (!earlier.recordedVersion.isEmpty())
+        connection.execute(QStringLiteral("INSERT INTO Cardio..tbSchemaVersion (SchemaVersion) VALUES (?)"), {earlier.recordedVersion});
+    transaction.commit();
+}
+
+// One line per column (with its type, nullability, default and key), index and constraint
+// of every table of every hospital database, in an order that ignores the columns' order.
+std::set<std::string> describeSQLite(db::Connection& connection)
+{
+    static const QRegularExpression sizeCheck(QStringLiteral(R"(CHECK \(((?:length|abs)\([^()]*\)[^()]*)\))"));
+    std::set<std::string> lines;
+    const auto add = [&](const QString& line) { lines.insert(line.toLower().toStdString()); };
+    for (const QString& database : db::hospitalDatabaseNames()) {
+        const QString schema = db::schemaFor(connection.backend(), database);
+        db::RecordSet tables = connection.openRecordset(
+            QStringLiteral("SELECT name, sql FROM %1.sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'").arg(schema));
+        for (; !tables.eof(); tables.moveNext()) {
+            const QString table = database + QStringLiteral("..") + tables.text(QStringLiteral("name"));
+            for (db::RecordSet c = connection.openRecordset(QStringLiteral("PRAGMA %1.table_info(%2)").arg(schema, tables.text(QStringLiteral("name"))));
+                 !c.eof(); c.moveNext())
+                add(QStringLiteral("%1 column %2 %3 notnull=%4 default=%5 key=%6")
+                        .arg(table, c.text(QStringLiteral("name")), c.text(QStringLiteral("type")), c.text(QStringLiteral("notnull")),
+                             c.text(QStringLiteral("dflt_value")), c.text(QStringLiteral("pk"))));
+            for (auto check = sizeCheck.globalMatch(tables.text(QStringLiteral("sql"))); check.hasNext();)
+                add(QStringLiteral("%1 check %2").arg(table, check.next().captured(1)));
+            for (db::RecordSet i = connection.openRecordset(QStringLiteral("PRAGMA %1.index_list(%2)").arg(schema, tables.text(QStringLiteral("name"))));
+                 !i.eof(); i.moveNext()) {
+                const QString index = i.text(QStringLiteral("name"));
+                QStringList keys;
+                for (db::RecordSet k = connection.openRecordset(QStringLiteral("PRAGMA %1.index_xinfo(%2)").arg(schema, index)); !k.eof(); k.moveNext())
+                    if (k.text(QStringLiteral("key")) == QLatin1String("1"))
+                        keys << QStringLiteral("%1 %2%3").arg(k.text(QStringLiteral("name")), k.text(QStringLiteral("coll")),
+                                                            k.text(QStringLiteral("desc")) == QLatin1String("1") ? QStringLiteral(" desc") : QString());
+                const QString sql = connection.scalar(QStringLiteral("SELECT sql FROM %1.sqlite_master WHERE name = ?").arg(schema), {index}).toString();
+                add(QStringLiteral("%1 index %2 unique=%3 (%4)%5")
+                        .arg(table, i.text(QStringLiteral("origin")) == QLatin1String("c") ? index : i.text(QStringLiteral("origin")),
+                             i.text(QStringLiteral("unique")), keys.join(QStringLiteral(", ")),
+                             sql.section(QStringLiteral(" WHERE "), 1).simplified()));
+            }
+        }
+    }
+    return lines;
+}
+
+std::set<std::string> describePostgreSQL(db::Connection& connection)
+{
+    std::set<std::string> lines;
+    const auto add = [&](const QString& line) { lines.insert(line.toLower().toStdString()); };
+    for (const QString& database : db::hospitalDatabaseNames()) {
+        const QString schema = db::schemaFor(connection.backend(), database);
+        for (db::RecordSet c = connection.openRecordset(
+                 QStringLiteral("SELECT c.table_name, column_name, data_type, character_maximum_length, numeric_precision, numeric_scale, "
+                                "is_nullable, column_default FROM information_schema.columns c JOIN information_schema.tables t "
+                                "ON t.table_schema = c.table_schema AND t.table_name = c.table_name "
+                                "WHERE c.table_schema = ? AND t.table_type = 'BASE TABLE'"),
+                 {schema});
+             !c.eof(); c.moveNext())
+            add(QStringLiteral("%1..%2 column %3 %4(%5%6,%7) nullable=%8 default=%9")
+                    .arg(database, c.text(0), c.text(1), c.text(2), c.text(3), c.text(4), c.text(5), c.text(6), c.text(7)));
+        for (db::RecordSet i = connection.openRecordset(
+                 QStringLiteral("SELECT tablename, indexname, indexdef FROM pg_indexes WHERE schemaname = ?"), {schema});
+             !i.eof(); i.moveNext())
+            add(QStringLiteral("%1..%2 index %3 %4").arg(database, i.text(0), i.text(1), i.text(2)));
+        for (db::RecordSet k = connection.openRecordset(
+                 QStringLiteral("SELECT r.relname, k.conname, pg_get_constraintdef(k.oid) FROM pg_constraint k "
+                                "JOIN pg_class r ON r.oid = k.conrelid JOIN pg_namespace n ON n.oid = r.relnamespace WHERE n.nspname = ?"),
+                 {schema});
+             !k.eof(); k.moveNext())
+            add(QStringLiteral("%1..%2 constraint %3 %4").arg(database, k.text(0), k.text(1), k.text(2)));
+    }
+    return lines;
+}
+
+std::set<std::string> describe(db::Connection& connection)
+{
+    return connection.backend() == db::Backend::SQLite ? describeSQLite(connection) : describePostgreSQL(connection);
+}
+
+std::string linesOf(const std::set<std::string>& lines, const std::set<std::string>& without)
+{
+    std::string text;
+    for (const std::string& line : lines)
+        if (!without.count(line))
+            text += "\n  " + line;
+    return text;
+}
+
+class UpgradeTest : public ::testing::TestWithParam<EarlierDatabase> {};
+
+TEST_P(UpgradeTest, TheUpgradedDatabaseHoldsWhatANewOneHolds)
+{
+    hospitaldb::registerProcedures();
+    test::ScratchDatabase earlier;
+    makeAsReleased(*db::Connection::open(earlier.options()), GetParam());
+    QStringList pending;
+    const auto upgraded = hospitaldb::openProgramDatabase(earlier.options(), &pending);
+    EXPECT_TRUE(pending.isEmpty()) << pending.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(hospitaldb::isSchemaCurrent(*upgraded));
+
+    const test::ScratchDatabase fresh(test::ScratchDatabase::Contents::Schema);
+    const std::set<std::string> expected = describe(*db::Connection::open(fresh.options()));
+    const std::set<std::string> actual = describe(*upgraded);
+    EXPECT_GT(expected.size(), 5000u);
+    EXPECT_EQ(linesOf(expected, actual), "") << "what the upgraded database lacks";
+    EXPECT_EQ(linesOf(actual, expected), "") << "what the upgraded database holds beyond a new one";
+}
+
+INSTANTIATE_TEST_SUITE_P(Earlier, UpgradeTest, ::testing::ValuesIn(kEarlierDatabases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace

@@ -1,0 +1,1 @@
+-- The radiology database: its tables come with the windows that use them.

@@ -1,0 +1,1 @@
+-- The laboratory database: its tables come with the windows that use them.

@@ -198,8 +198,13 @@ void frmListAssessment::Revoke()
         Prompts::show(kRevoked, kMessage);
         return;
     }
-    cardio::userConnection().callProcedure(QStringLiteral("Cardio..sp_hrtassessmentbyassessnum"), {column(3)});
-    Prompts::show(QStringLiteral("Data is Successfully Revoked."), kMessage);
+    // Another workstation may have taken the payment, or revoked it, since the list was read.
+    const cardio::db::RecordSet outcome =
+        cardio::userConnection().callProcedure(QStringLiteral("Cardio..sp_hrtassessmentbyassessnum"), {column(3)});
+    if (outcome.value(QStringLiteral("Revoked")).toInt() > 0)
+        Prompts::show(QStringLiteral("Data is Successfully Revoked."), kMessage);
+    else
+        Prompts::show(outcome.text(QStringLiteral("ORNumber")).isEmpty() ? kRevoked : kPaid, kMessage);
     Refresh();
 }
 

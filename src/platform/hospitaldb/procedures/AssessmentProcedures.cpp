@@ -173,13 +173,20 @@ db::RecordSet assessmentList(db::Connection& c, const QVariantList& args)
                          std::move(rows));
 }
 
-// (assessment no.) -> revokes the lines of the assessment that no receipt has paid.
+// (assessment no.) -> Revoked, ORNumber: revokes the live lines of the assessment that no
+// receipt has paid and says how many it revoked and the receipt of a paid line, so that a
+// payment or a revoke of another workstation since the list was read is told as it stands.
 db::RecordSet revokeAssessment(db::Connection& c, const QVariantList& args)
 {
-    c.execute(QStringLiteral("UPDATE Billing..tbCashAssessment SET RecordStatus = 'R' "
-                             "WHERE RefNum = ? AND COALESCE(ORNumber, '') = ''"),
-              {argText(args, 0)});
-    return {};
+    const QString number = argText(args, 0);
+    const int revoked = c.execute(QStringLiteral("UPDATE Billing..tbCashAssessment SET RecordStatus = 'R' "
+                                                 "WHERE RefNum = ? AND COALESCE(ORNumber, '') = '' "
+                                                 "AND COALESCE(RecordStatus, '') <> 'R'"),
+                                  {number});
+    const QVariant receipt = c.scalar(QStringLiteral("SELECT MIN(ORNumber) FROM Billing..tbCashAssessment "
+                                                     "WHERE RefNum = ? AND COALESCE(ORNumber, '') <> ''"),
+                                      {number});
+    return db::RecordSet({QStringLiteral("Revoked"), QStringLiteral("ORNumber")}, {{revoked, receipt.toString()}});
 }
 
 // (assessment no., revenue, receipt no.) -> the paid items of the assessment: request no.,

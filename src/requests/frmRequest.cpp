@@ -392,12 +392,7 @@ void frmRequest::loadPatient()
         txtHeight->setText(a.History().Height);
         m_company = a.Account().Company;
         m_roomClass = a.Room().RoomClassID;
-        const std::optional<QString> company = cardio::requests::data::admissionCompany(c, txtIdNum->text());
-        const QString account = a.Account();
-        if (!company)
-            txtCompany->setText(account + QStringLiteral(" - PERSONAL"));
-        else
-            txtCompany->setText(account + QStringLiteral(" - ") + QString(*company).replace(QLatin1Char('`'), QLatin1Char('\'')));
+        txtCompany->setText(cardio::requests::data::admissionCompanyText(c, txtIdNum->text(), a.Account()));
     } else if (m_patientType == QLatin1String("O") || m_patientType == QLatin1String("W")) {
         const bool outPatient = m_patientType == QLatin1String("O");
         cardio::db::RecordSet row = c.callProcedure(
@@ -1101,13 +1096,11 @@ bool frmRequest::Save_request()
         return false;
     }
     QString chargedByCode = employeeCode();
-    QString chargedByName = gblCurrentUser ? gblCurrentUser->EmployeeName() : QString();
     if (validatesInSave()) {
         frmTransaction_UserValidation::instance().exec();
         if (gblValidatedUser.trimmed().isEmpty())
             return false;
         chargedByCode = gblValidatedUser;
-        chargedByName = gblValidatedUserName;
     }
     if (txtDoctor->text().isEmpty() || txtDoctorID->text().isEmpty()) {
         Prompts::show(QStringLiteral("Pls. supply requesting doctor."), QStringLiteral("Message"), Icon::Information);
@@ -1143,7 +1136,6 @@ bool frmRequest::Save_request()
         Prompts::show(QString::fromUtf8(e.what()) + QStringLiteral("\n\nNothing of this request was saved."));
         return false;
     }
-    m_chargedByName = chargedByName;
     Prompts::show(QStringLiteral("Data Successfully Saved!"), QStringLiteral("Message"), Icon::Information);
     m_changed = false;
     m_saving = false;
@@ -1170,7 +1162,6 @@ rq::SlipWindowValues frmRequest::slipValues() const
     w.sex = txtSex->text();
     w.room = txtRoom->text();
     w.doctor = txtDoctor->text();
-    w.chargedBy = m_chargedByName;
     w.validatedUserName = gblValidatedUserName;
     w.employeeName = gblCurrentUser ? gblCurrentUser->EmployeeName() : QString();
     return w;

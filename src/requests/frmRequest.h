@@ -179,7 +179,7 @@ protected:
     double m_cashPrice = 0;
     int m_topTwips = 0;
     QString m_chargeSlip;
-    QString m_roomClass, m_company, m_doctorId, m_formType, m_chargedByName;
+    QString m_roomClass, m_company, m_doctorId, m_formType;
     QStringList m_nurseRequestNums;
     bool m_changed = false, m_invalidCode = false, m_saving = false;
     double m_cashTotal = 0;

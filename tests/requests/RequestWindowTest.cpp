@@ -8,6 +8,7 @@
 #include "platform/database/Procedure.h"
 #include "platform/reportengine/Report.h"
 #include "platform/suite/clsDrug.h"
+#include "platform/suite/clsPatient.h"
 #include "platform/suite/clsPatientSearch.h"
 #include "platform/suite/clscodesearch.h"
 #include "reports/ReportRoutines.h"
@@ -334,8 +335,8 @@ TEST_F(RequestWindowTest, PicksTheSlipTemplateBySite)
         int values;
         bool direct;
     };
-    // The out-patient slip has no HOLWE layout and spells the other site "Qestan"; its
-    // sixth value is empty where the in-patient slip shows the remark.
+    // The out-patient slip has no HOLWE layout and spells the other site "Qestan"; every
+    // slip of 18 values shows the request's remark sixth, as its reprint does.
     const Site sites[] = {
         {.window = SlipWindow::Inpatient, .code = "HOLWE", .file = "ChargeSlip_NewFormat.RPT", .values = 6, .direct = false},
         {.window = SlipWindow::Inpatient, .code = "TAMBRI", .file = "ChargeSlipNew.RPT", .values = 14, .direct = false},
@@ -357,7 +358,7 @@ TEST_F(RequestWindowTest, PicksTheSlipTemplateBySite)
         EXPECT_EQ(print->values.size(), site.values);
         EXPECT_EQ(print->directPrint, site.direct);
         if (site.values == 18)
-            EXPECT_EQ(print->values.at(5).toString().isEmpty(), site.window == SlipWindow::Outpatient);
+            EXPECT_EQ(print->values.at(5).toString(), value(QStringLiteral("SELECT Remarks FROM Cardio..tbHrtMaster WHERE Refnum = 'C1H'")).toString());
         modRedurIzadi::OpenReport(print->path, print->values);
         ASSERT_TRUE(gblReport) << gblReportError.toStdString();
         EXPECT_TRUE(gblReport->render()->toPlainText().contains(QStringLiteral("12-LEAD ECG")));
@@ -562,11 +563,21 @@ QString shownAfter(const QString& slip, const QString& label)
     return start < 0 ? QStringLiteral("(no %1)").arg(label) : slip.mid(start + label.size()).section(QLatin1Char('\n'), 0, 0).trimmed();
 }
 
-// A reprint prints the room and the requesting doctor as the slip's first print had them, an
-// in-patient's (room 201) and an out-patient's (room OPD), both of doctor D003.
-TEST_F(RequestWindowTest, AReprintShowsTheRoomAndDoctorOfTheFirstPrint)
+// A reprint prints what the slip's first print showed, word for word, but for its reprint
+// mark, whoever reprints it: an in-patient's (room 201) and an out-patient's (room OPD), both
+// of doctor D003, each with the request's remark and charged by CLERK, or by the supervisor
+// SUP where the site validates each charge, reprinted by NURSE.
+TEST_F(RequestWindowTest, AReprintShowsWhatTheFirstPrintShowed)
 {
     run(QStringLiteral("INSERT INTO Cardio..tbHeartUserRights (EmployeeID, EmployeeRights) VALUES ('CLERK', '|19')"));
+    addEncipheredUser(QStringLiteral("NURSE"), QStringLiteral("SECRET2"), QStringLiteral("NURSE"), QStringLiteral("NORA"));
+    addEncipheredUser(QStringLiteral("SUP"), QStringLiteral("SECRET3"), QStringLiteral("SANTOS"), QStringLiteral("SUSAN"));
+    const std::shared_ptr<clsCurrentUser> clerk = gblCurrentUser;
+    auto reprinter = std::make_shared<clsCurrentUser>();
+    reprinter->setPasswordDeptCode(QStringLiteral("17"));
+    ASSERT_TRUE(reprinter->logIn(QStringLiteral("NURSE"), QStringLiteral("SECRET2")));
+    gblPatientMaster = std::make_shared<clsPatientMaster>();
+    gblPatientMaster->setConnection(connection());
     frmOutRequest& outPatient = frmOutRequest::instance();
     outPatient.setIdnumber(QStringLiteral("500001B"));
     outPatient.setCashBasis(false);
@@ -577,10 +588,23 @@ TEST_F(RequestWindowTest, AReprintShowsTheRoomAndDoctorOfTheFirstPrint)
         int patientType;   // the reprint's "Inpatient" or "Outpatient"
         const char* number;
         const char* room;
+        bool validated;   // each charge and reprint asks for a supervisor
+        const char* chargedBy;
     };
-    const Case cases[] = {{&w(), 0, "1000001", "201"}, {&outPatient, 1, "500001B", "OPD"}};
+    const Case cases[] = {{&w(), 0, "1000001", "201", false, "CARL CLERK"},
+                          {&outPatient, 1, "500001B", "OPD", false, "CARL CLERK"},
+                          {&w(), 0, "1000001", "201", true, "SUSAN SANTOS"}};
+    const auto supervisorConfirms = [] {
+        test::onNextModal([](QWidget* validation) {
+            gblValidatedUser = QStringLiteral("SUP");
+            gblValidatedUserName = QStringLiteral("SANTOS, SUSAN Q");
+            validation->hide();
+        });
+    };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.number);
+        SCOPED_TRACE(std::string(c.number) + (c.validated ? " validated" : ""));
+        gblCurrentUser = clerk;
+        gblIsAllowValidate = c.validated;
         ctlGrid& lines = *c.window->grdInput;
         lines.setCurrentRow(1);
         lines.SetCellText(1, 1, QStringLiteral("HS"));
@@ -588,29 +612,50 @@ TEST_F(RequestWindowTest, AReprintShowsTheRoomAndDoctorOfTheFirstPrint)
         lines.setCurrentCol(2);
         int enter = 13;
         emit lines.GridKey(enter);
+        c.window->CommentRemarks->setPlainText(QStringLiteral("FASTING SINCE MIDNIGHT"));
         const qsizetype printed = prompts.printed().size();
+        if (c.validated)
+            supervisorConfirms();
         ASSERT_TRUE(c.window->Save_request());
         c.window->Print_ChargeSlip(c.window->ChargeSlip());
         ASSERT_EQ(prompts.printed().size(), printed + 1);
         const QString first = prompts.printed().last();
 
+        gblCurrentUser = reprinter;
         frmRePrinting reprint;
         reprint.Form_Load();
         reprint.cboPatientType->setCurrentIndex(c.patientType);
         reprint.txtRequestEntry->setText(QString::fromLatin1(c.number));
         emit reprint.txtRequestEntry->returnPressed();
-        ASSERT_GT(reprint.grdInput->rowCount(), 0);
-        reprint.grdInput->setCurrentCell(0, 1);
+        const QList<QTableWidgetItem*> slipRow = reprint.grdInput->findItems(c.window->ChargeSlip(), Qt::MatchExactly);
+        ASSERT_FALSE(slipRow.isEmpty());
+        reprint.grdInput->setCurrentItem(slipRow.first());
+        if (c.validated)
+            supervisorConfirms();
         reprint.cmdRePrint_Click();
         ASSERT_EQ(prompts.printed().size(), printed + 2);
-        const QString again = prompts.printed().last();
+        QString again = prompts.printed().last();
         const auto shown = [](const QString& slip, const char* label) { return shownAfter(slip, QString::fromLatin1(label)).toStdString(); };
         EXPECT_EQ(shown(first, "Room:"), c.room) << first.toStdString();
-        EXPECT_EQ(shown(again, "Room:"), shown(first, "Room:")) << again.toStdString();
-        EXPECT_EQ(shown(again, "Req. Doctor:"), shown(first, "Req. Doctor:"));
         EXPECT_TRUE(shownAfter(first, QStringLiteral("Req. Doctor:")).startsWith(QStringLiteral("GARCIA")));
-        EXPECT_TRUE(again.contains(QStringLiteral("REPRINT")));
+        EXPECT_TRUE(shownAfter(first, QStringLiteral("Remarks:")).startsWith(QStringLiteral("FASTING SINCE MIDNIGHT")))
+            << first.toStdString();
+        EXPECT_EQ(shown(first, "Charged by:"), c.chargedBy);
+        const auto linesOf = [](const QString& slip) {
+            QStringList lines = slip.split(QLatin1Char('\n'));
+            for (QString& line : lines)
+                line = line.trimmed();
+            return lines;
+        };
+        QStringList reprinted = linesOf(again);
+        EXPECT_EQ(reprinted.removeAll(QStringLiteral("REPRINT")), 1) << again.toStdString();
+        EXPECT_EQ(reprinted, linesOf(first));
     }
+    gblCurrentUser = clerk;
+    gblIsAllowValidate = false;
+    gblValidatedUser.clear();
+    gblValidatedUserName.clear();
+    gblPatientMaster.reset();
     outPatient.Timer1->stop();
 }
 

@@ -231,7 +231,6 @@ rq::SlipWindowValues frmOutRequest::slipValues() const
     w.window = rq::SlipWindow::Outpatient;
     w.companyText = m_company;
     w.accountCompany = m_company;
-    w.chargedBy = w.employeeName;
     return w;
 }
 

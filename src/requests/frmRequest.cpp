@@ -195,14 +195,18 @@ frmRequest::frmRequest(QWidget* parent, const QString& name, const QString& capt
 
     auto* exams = new QGroupBox(QStringLiteral("Exams Requested"), this);
     auto* examsLayout = new QVBoxLayout(exams);
-    examsLayout->addWidget(grdInput, 1);
+    // The mark-up fee's settings open beside the lines, so that the window grows no taller.
+    auto* linesAndMarkups = new QHBoxLayout;
+    linesAndMarkups->addWidget(grdInput, 1);
+    linesAndMarkups->addWidget(pctMarkup);
+    examsLayout->addLayout(linesAndMarkups, 1);
     auto* examButtons = new QHBoxLayout;
+    examButtons->setObjectName(QStringLiteral("examButtons"));
     examButtons->addWidget(chkMarkupfee);
     examButtons->addWidget(qelRemarks);
     examButtons->addWidget(cmdPrecaution);
     examButtons->addWidget(lblHoliday, 1);
     examsLayout->addLayout(examButtons);
-    examsLayout->addWidget(pctMarkup);
     examsLayout->addWidget(RemarksBox);
 
     auto* bottom = new QHBoxLayout;
@@ -295,6 +299,12 @@ void frmRequest::showModal()
     Form_Load();
     cardio::ui::placeAt(this, 0, m_topTwips);
     exec();
+}
+
+void frmRequest::addBesideMarkupFee(QWidget* box)
+{
+    auto* row = findChild<QHBoxLayout*>(QStringLiteral("examButtons"));
+    row->insertWidget(row->indexOf(chkMarkupfee) + 1, box);
 }
 
 void frmRequest::showModeless()

@@ -97,6 +97,8 @@ protected:
     // A window of another kind of patient (the out-patient window) builds on this one and
     // states here what differs.
     frmRequest(QWidget* parent, const QString& name, const QString& caption);
+    // Puts a box of the window's own in the row of the mark-up fee box, under the lines.
+    void addBesideMarkupFee(QWidget* box);
     void closeEvent(QCloseEvent* event) override;
     virtual void loadPatient();
     virtual void loadCashLines();

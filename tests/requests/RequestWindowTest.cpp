@@ -883,3 +883,87 @@ TEST_F(RequestWindowTest, TheGridShowsEightLinesOnTheSmallestScreen)
                 << "the grid shows " << linesShown << " lines where " << lines << " fit";
     }
 }
+
+namespace {
+
+// The client area a window gets on a 1366 x 768 screen: less a 40-pixel task bar and a
+// window frame of a 30-pixel title bar and 4-pixel borders.
+const QSize kSmallestClientArea(1366 - 8, 768 - 40 - 34);
+
+// Every request window stands whole on the smallest screen in every state a tick of one of
+// its boxes opens (the mark-up fee's list of settings among them), the boxes ticked one by
+// one and all at once, and with its Save row in sight.
+TEST_F(RequestWindowTest, EveryRequestWindowFitsTheSmallestScreenWhateverIsTicked)
+{
+    gblIsAllowMarkup = true;
+    run(QStringLiteral("INSERT INTO Cardio..tbcoMarkupsettings (MarkupID, Markup, Description, Status, Operation) VALUES "
+                       "('M1', '50', 'NIGHT FEE', 'A', '+'), ('M2', '10', 'RUSH', 'A', '*'), ('M3', '100', 'CALL', 'A', '+')"));
+    // Each window as a new opening of it finds it: the one an earlier opening left is closed.
+    const auto reopened = [](QDialog& window) {
+        window.show();
+        window.close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    const std::function<QDialog*()> windows[] = {
+        [&] {
+            reopened(w());
+            w().setPatientType(QStringLiteral("I"));
+            w().setPatIdNum(QStringLiteral("1000001"));
+            w().setCashBasis(false);
+            w().setNurseCommnunication(false);
+            w().Form_Load();
+            return &w();
+        },
+        [&] {
+            reopened(frmOutRequest::instance());
+            frmOutRequest& outPatient = frmOutRequest::instance();
+            outPatient.setIdnumber(QStringLiteral("500001B"));
+            outPatient.setCashBasis(false);
+            outPatient.setNurseCommnunication(false);
+            outPatient.Form_Load();
+            return static_cast<QDialog*>(&outPatient);
+        },
+        [&] {
+            reopened(frmAssesment::instance());
+            frmAssesment::instance().Form_Load();
+            return static_cast<QDialog*>(&frmAssesment::instance());
+        },
+    };
+    const auto fits = [](QDialog* window, const QString& state) {
+        QApplication::processEvents();
+        const QSize size = window->size();
+        EXPECT_LE(size.height(), kSmallestClientArea.height()) << state.toStdString() << ": " << size.height() << " pixels high";
+        EXPECT_LE(size.width(), kSmallestClientArea.width()) << state.toStdString() << ": " << size.width() << " pixels wide";
+        auto* save = window->findChild<QPushButton*>(QStringLiteral("cmdSave"));
+        ASSERT_NE(save, nullptr);
+        EXPECT_TRUE(window->rect().contains(QRect(save->mapTo(window, QPoint(0, 0)), save->size())))
+            << state.toStdString() << ": Save stands outside the window";
+    };
+    for (const auto& open : windows) {
+        QDialog* window = open();
+        SCOPED_TRACE(window->objectName().toStdString());
+        window->show();
+        QApplication::processEvents();
+        fits(window, QStringLiteral("nothing ticked"));
+        QList<QCheckBox*> boxes;
+        for (QCheckBox* box : window->findChildren<QCheckBox*>())
+            if (box->isVisible() && box->isEnabled())
+                boxes << box;
+        ASSERT_FALSE(boxes.isEmpty());
+        for (QCheckBox* box : boxes) {
+            QTest::mouseClick(box, Qt::LeftButton);
+            fits(window, box->objectName() + QStringLiteral(" ticked"));
+            if (box->isChecked())
+                QTest::mouseClick(box, Qt::LeftButton);
+        }
+        for (QCheckBox* box : boxes)
+            if (box->isVisible() && box->isEnabled() && !box->isChecked())
+                QTest::mouseClick(box, Qt::LeftButton);
+        fits(window, QStringLiteral("every box ticked"));
+        window->hide();
+    }
+    frmOutRequest::instance().Timer1->stop();
+    frmAssesment::instance().Timer1->stop();
+}
+
+} // namespace

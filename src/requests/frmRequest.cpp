@@ -195,11 +195,13 @@ frmRequest::frmRequest(QWidget* parent, const QString& name, const QString& capt
 
     auto* exams = new QGroupBox(QStringLiteral("Exams Requested"), this);
     auto* examsLayout = new QVBoxLayout(exams);
-    // The mark-up fee's settings open beside the lines, so that the window grows no taller.
-    auto* linesAndMarkups = new QHBoxLayout;
-    linesAndMarkups->addWidget(grdInput, 1);
-    linesAndMarkups->addWidget(pctMarkup);
-    examsLayout->addLayout(linesAndMarkups, 1);
+    // The mark-up fee's settings and the remarks open beside the lines, so that the window
+    // grows no taller.
+    auto* linesAndPanels = new QHBoxLayout;
+    linesAndPanels->addWidget(grdInput, 1);
+    linesAndPanels->addWidget(pctMarkup);
+    linesAndPanels->addWidget(RemarksBox);
+    examsLayout->addLayout(linesAndPanels, 1);
     auto* examButtons = new QHBoxLayout;
     examButtons->setObjectName(QStringLiteral("examButtons"));
     examButtons->addWidget(chkMarkupfee);
@@ -207,7 +209,6 @@ frmRequest::frmRequest(QWidget* parent, const QString& name, const QString& capt
     examButtons->addWidget(cmdPrecaution);
     examButtons->addWidget(lblHoliday, 1);
     examsLayout->addLayout(examButtons);
-    examsLayout->addWidget(RemarksBox);
 
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(chkStat);

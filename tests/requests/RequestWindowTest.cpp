@@ -892,7 +892,7 @@ const QSize kSmallestClientArea(1366 - 8, 768 - 40 - 34);
 
 // Every request window stands whole on the smallest screen in every state a tick of one of
 // its boxes opens (the mark-up fee's list of settings among them), the boxes ticked one by
-// one and all at once, and with its Save row in sight.
+// one and all at once, then with its remarks open too, and with its Save row in sight.
 TEST_F(RequestWindowTest, EveryRequestWindowFitsTheSmallestScreenWhateverIsTicked)
 {
     gblIsAllowMarkup = true;
@@ -960,6 +960,8 @@ TEST_F(RequestWindowTest, EveryRequestWindowFitsTheSmallestScreenWhateverIsTicke
             if (box->isVisible() && box->isEnabled() && !box->isChecked())
                 QTest::mouseClick(box, Qt::LeftButton);
         fits(window, QStringLiteral("every box ticked"));
+        QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("qelRemarks")), Qt::LeftButton);
+        fits(window, QStringLiteral("every box ticked and the remarks open"));
         window->hide();
     }
     frmOutRequest::instance().Timer1->stop();

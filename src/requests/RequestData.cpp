@@ -49,7 +49,8 @@ QString admissionCompanyText(db::Connection& c, const QString& admission, const 
                                                              "LEFT JOIN Build_File..tbCoCompany co ON co.AccountNum = p.AccountNum "
                                                              "WHERE p.IDNum = ?"),
                                               {admission});
-    const QString company = row.isEmpty() ? QStringLiteral("PERSONAL") : row.text(QStringLiteral("Company")).replace(QLatin1Char('`'), QLatin1Char('\''));
+    const QString company = row.isEmpty() ? QStringLiteral("PERSONAL")
+                                          : row.text(QStringLiteral("Company")).replace(QLatin1Char('`'), QLatin1Char('\''));
     return account + QStringLiteral(" - ") + company;
 }
 

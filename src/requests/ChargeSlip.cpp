@@ -159,7 +159,7 @@ std::optional<SlipPrint> prepareSlipReprint(db::Connection& c, const QString& sl
     const QString reprint = QStringLiteral("R");
     if (clientName == QLatin1String("TAMBRI") || clientName == QLatin1String("QESTAN")) {
         print.path = programFolder + QStringLiteral("\\Reports\\ChargeSlipNew.RPT");
-        print.values = {QStringLiteral("CC NO. : ") + slip, w.fullName, w.company.trimmed(), w.idNum.trimmed(), processBy,
+        print.values = {QStringLiteral("CC NO. : ") + slip, w.fullName, w.accountName.trimmed(), w.idNum.trimmed(), processBy,
                         QString(), transDate, w.hospNum.trimmed(), header.room, gblCompanyName, gblCompanyAddress,
                         header.doctor, age, reprint};
         return print;

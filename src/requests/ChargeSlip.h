@@ -41,7 +41,7 @@ std::optional<SlipPrint> prepareChargeSlip(db::Connection& connection, const QSt
 
 // What a reprint shows of the reprint window.
 struct ReprintWindowValues {
-    QString fullName;
+    QString fullName, accountName;
     QString company;          // the account and company as the slip's request window showed them
     QString idNum, hospNum;
     QString room;             // the admission's room as the window shows it

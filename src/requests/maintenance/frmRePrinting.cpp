@@ -186,8 +186,8 @@ void frmRePrinting::cmdRePrint_Click()
         if (gblValidatedUser.trimmed().isEmpty())
             return;
     }
-    cardio::requests::ReprintWindowValues window{lblFullName->text(), m_slipCompany, txtRequestEntry->text(), lblHospNum->text(),
-                                                 lblRoom->text()};
+    cardio::requests::ReprintWindowValues window{lblFullName->text(), lblAccountName->text(), m_slipCompany,
+                                                 txtRequestEntry->text(), lblHospNum->text(), lblRoom->text()};
     const auto print = cardio::requests::prepareSlipReprint(cardio::sharedConnection(), slip, window, gblClientName,
                                                             QCoreApplication::applicationDirPath(), gblReportsPath);
     if (!print)

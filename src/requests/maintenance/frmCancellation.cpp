@@ -474,7 +474,8 @@ void frmCancellation::Cancel_TaggedRequests(const std::vector<int>& rows, bool b
 void frmCancellation::tellOutcome(const requests::CancelOutcome& outcome)
 {
     if (!outcome.withResult.isEmpty())
-        Prompts::show(QStringLiteral("Cannot cancel requests with result.\nKept: %1.").arg(outcome.withResult.join(QStringLiteral(", "))),
+        Prompts::show(QStringLiteral("Cannot cancel requests with result.\nKept: %1.")
+                          .arg(outcome.withResult.join(QStringLiteral(", "))),
                       QStringLiteral("With Result"), Icon::Information);
     QStringList changed = outcome.changedElsewhere;
     changed.removeDuplicates();

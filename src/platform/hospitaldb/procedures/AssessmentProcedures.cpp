@@ -123,8 +123,9 @@ db::RecordSet assessmentList(db::Connection& c, const QVariantList& args)
     db::RecordSet lines = c.openRecordset(
         QStringLiteral("SELECT a.RefNum, a.PatientName, a.HospNum, a.IdNum, a.DoctorID, a.OutsideDoctor, a.Amount, a.ORNumber, "
                        "a.RecordStatus, a.TransDate, a.Remarks, a.PackageID, a.UserID, u.LastName AS UserLast, "
-                       "u.FirstName AS UserFirst, m.HospNum AS MasterHospNum, m.BirthDate, m.Sex, m.TelNum, m.HouseStreet, m.Barangay, m.Town, "
-                       "w.HospNum AS WalkinHospNum, w.BirthDate AS WalkinBirth, w.Sex AS WalkinSex, w.HouseStreet AS WalkinHouse, w.Barangay AS WalkinBarangay, "
+                       "u.FirstName AS UserFirst, m.HospNum AS MasterHospNum, m.BirthDate, m.Sex, m.TelNum, m.HouseStreet, "
+                       "m.Barangay, m.Town, w.HospNum AS WalkinHospNum, w.BirthDate AS WalkinBirth, w.Sex AS WalkinSex, "
+                       "w.HouseStreet AS WalkinHouse, w.Barangay AS WalkinBarangay, "
                        "%1 AS WalkinTown, d.LastName AS DoctorLast, d.FirstName AS DoctorFirst, d.MiddleName AS DoctorMiddle, "
                        "p.RoomID, o.ERNum "
                        "FROM Billing..tbCashAssessment a "
@@ -159,12 +160,15 @@ db::RecordSet assessmentList(db::Connection& c, const QVariantList& args)
             const QString sex = lines.text(walkin ? QStringLiteral("WalkinSex") : QStringLiteral("Sex"));
             const QString outside = lines.text(QStringLiteral("OutsideDoctor"));
             const QString doctor = !outside.isEmpty() ? outside
-                : lines.text(QStringLiteral("DoctorLast")) + QLatin1Char(',') + lines.text(QStringLiteral("DoctorFirst")) + QLatin1Char(' ')
-                      + lines.text(QStringLiteral("DoctorMiddle"));
+                : lines.text(QStringLiteral("DoctorLast")) + QLatin1Char(',') + lines.text(QStringLiteral("DoctorFirst"))
+                      + QLatin1Char(' ') + lines.text(QStringLiteral("DoctorMiddle"));
             // The window shows house, barangay and town in one box.
             const auto text = [&lines](const char* column) { return lines.text(QString::fromLatin1(column)); };
-            const QString address = walkin ? text("WalkinHouse") + QLatin1Char(' ') + text("WalkinBarangay") + QLatin1Char(' ') + text("WalkinTown")
-                                           : text("HouseStreet") + QLatin1Char(' ') + text("Barangay") + QLatin1Char(' ') + text("Town");
+            const auto joined = [&text](const char* house, const char* barangay, const char* town) {
+                return text(house) + QLatin1Char(' ') + text(barangay) + QLatin1Char(' ') + text(town);
+            };
+            const QString address = walkin ? joined("WalkinHouse", "WalkinBarangay", "WalkinTown")
+                                           : joined("HouseStreet", "Barangay", "Town");
             const QString room = walkin ? QString()
                 : !text("RoomID").isEmpty() ? text("RoomID")
                 : !text("ERNum").isEmpty() ? QStringLiteral("ER") : QString();

@@ -65,6 +65,7 @@ std::optional<SlipPrint> prepareChargeSlip(db::Connection& c, const QString& sli
         return std::nullopt;
     const QString slip = rows.text(QStringLiteral("charge slip no.")).trimmed();
     const QString userName = rows.text(QStringLiteral("UserName"));
+    const QString chargedBy = rows.text(QStringLiteral("ChargedBy"));
     const QString remarks = rows.text(QStringLiteral("Remarks"));
     const QString transDate = rows.dateTime(QStringLiteral("trans. date")).toString(QStringLiteral("MM/dd/yyyy hh:mm:ss AP"));
     const QString telNum = rows.text(QStringLiteral("TelNum"));
@@ -92,10 +93,10 @@ std::optional<SlipPrint> prepareChargeSlip(db::Connection& c, const QString& sli
                         w.doctor.trimmed(), w.age.trimmed(), QString()};
     } else {
         print.path = folder + QStringLiteral("ChargeSlip.RPT");
-        print.values = {slip, patientName, w.companyText, w.idNum.trimmed(), userName,
-                        w.window == SlipWindow::Outpatient ? QString() : remarks, transDate, w.hospNum.trimmed(),
+        // Who charged and the remark are the request's, as every reprint of the slip prints them.
+        print.values = {slip, patientName, w.companyText, w.idNum.trimmed(), userName, remarks, transDate, w.hospNum.trimmed(),
                         w.age.trimmed(), w.birthDate.trimmed(), w.sex.trimmed(), w.room.trimmed(), w.doctor.trimmed(),
-                        w.chargedBy, telNum, address, chiefComplaint, QString()};
+                        chargedBy, telNum, address, chiefComplaint, QString()};
         print.directPrint = true;
     }
     return print;
@@ -147,7 +148,8 @@ std::optional<SlipPrint> prepareSlipReprint(db::Connection& c, const QString& sl
     const QString slip = rows.text(QStringLiteral("charge slip no.")).trimmed();
     const QString transDate = rows.dateTime(QStringLiteral("trans. date")).toString(QStringLiteral("MM/dd/yyyy hh:mm:ss AP"));
     auto field = [&rows](const char* name) { return rows.text(QString::fromLatin1(name)); };
-    const QString userName = field("UserName"), processBy = field("Processby"), telNum = field("TelNum"),
+    const QString userName = field("UserName"), chargedBy = field("ChargedBy"), remarks = field("Remarks"),
+                  processBy = field("Processby"), telNum = field("TelNum"),
                   address = field("Address"), chiefComplaint = field("chiefcomplaint"), age = field("Age"),
                   birthDate = field("BirthDate"), gender = field("gender");
     fillSlipBuffer(c, rows, slip, workstation);
@@ -163,8 +165,8 @@ std::optional<SlipPrint> prepareSlipReprint(db::Connection& c, const QString& sl
         return print;
     }
     print.path = reportsPath + QStringLiteral("\\ChargeSlip.RPT");
-    print.values = {slip, w.fullName, w.accountName.trimmed(), w.idNum.trimmed(), userName, QString(), transDate,
-                    w.hospNum.trimmed(), age, birthDate, gender, header.room, header.doctor, w.employeeName, telNum,
+    print.values = {slip, w.fullName, w.company.trimmed(), w.idNum.trimmed(), userName, remarks, transDate,
+                    w.hospNum.trimmed(), age, birthDate, gender, header.room, header.doctor, chargedBy, telNum,
                     address, chiefComplaint, reprint};
     print.directPrint = true;
     return print;

@@ -23,7 +23,6 @@ struct SlipWindowValues {
     QString companyText;      // the company box as shown (account and company)
     QString accountCompany;   // the account's company as read with the admission
     QString idNum, hospNum, age, birthDate, sex, room, doctor;
-    QString chargedBy;        // name of the user the save was made for
     QString validatedUserName;
     QString employeeName;     // the logged-in user
 };
@@ -42,14 +41,16 @@ std::optional<SlipPrint> prepareChargeSlip(db::Connection& connection, const QSt
 
 // What a reprint shows of the reprint window.
 struct ReprintWindowValues {
-    QString fullName, accountName, idNum, hospNum;
+    QString fullName, accountName;
+    QString company;          // the account and company as the slip's request window showed them
+    QString idNum, hospNum;
     QString room;             // the admission's room as the window shows it
-    QString employeeName;     // the logged-in user
 };
 
 // Fills the print buffer with a saved slip's lines (a revoked line followed by its reversal)
-// and gives the site's template with its values, marked as a reprint: the room and the
-// requesting doctor as the first print had them. Nothing when the slip has no lines.
+// and gives the site's template with its values, marked as a reprint: the room, the
+// requesting doctor, the user who charged and the request's remark as the first print had
+// them. Nothing when the slip has no lines.
 std::optional<SlipPrint> prepareSlipReprint(db::Connection& connection, const QString& slipNumber,
                                             const ReprintWindowValues& window, const QString& clientName,
                                             const QString& programFolder, const QString& reportsPath,

@@ -43,15 +43,15 @@ QString employeeName(db::Connection& c, const QString& employeeId)
     return row.isEmpty() ? QString() : row.text(QStringLiteral("LastName")) + QStringLiteral(", ") + row.text(QStringLiteral("FirstName"));
 }
 
-std::optional<QString> admissionCompany(db::Connection& c, const QString& admission)
+QString admissionCompanyText(db::Connection& c, const QString& admission, const QString& account)
 {
     const db::RecordSet row = c.openRecordset(QStringLiteral("SELECT co.Company FROM Patient_Data..tbPatient p "
                                                              "LEFT JOIN Build_File..tbCoCompany co ON co.AccountNum = p.AccountNum "
                                                              "WHERE p.IDNum = ?"),
                                               {admission});
-    if (row.isEmpty())
-        return std::nullopt;
-    return row.text(QStringLiteral("Company"));
+    const QString company = row.isEmpty() ? QStringLiteral("PERSONAL")
+                                          : row.text(QStringLiteral("Company")).replace(QLatin1Char('`'), QLatin1Char('\''));
+    return account + QStringLiteral(" - ") + company;
 }
 
 QString admittingDiagnosis(db::Connection& c, const QString& admission)

@@ -20,9 +20,9 @@ QList<RevenueCode> activeRevenueCodes(db::Connection& c, const QStringList& excl
 QString employeeInitials(db::Connection& c, const QString& employeeId);
 QString employeeName(db::Connection& c, const QString& employeeId);
 
-// The company of an admission's account: empty without an admission row, an empty text when
-// the account names no company.
-std::optional<QString> admissionCompany(db::Connection& c, const QString& admission);
+// An admission's account and company as the in-patient windows show and print them:
+// "<account> - <company>", "<account> - PERSONAL" without an admission row.
+QString admissionCompanyText(db::Connection& c, const QString& admission, const QString& account);
 // The admitting diagnosis from the admission's history row; empty without one.
 QString admittingDiagnosis(db::Connection& c, const QString& admission);
 // The discharge date of an admission or an out-patient registration; invalid when none.

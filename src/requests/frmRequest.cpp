@@ -195,15 +195,20 @@ frmRequest::frmRequest(QWidget* parent, const QString& name, const QString& capt
 
     auto* exams = new QGroupBox(QStringLiteral("Exams Requested"), this);
     auto* examsLayout = new QVBoxLayout(exams);
-    examsLayout->addWidget(grdInput, 1);
+    // The mark-up fee's settings and the remarks open beside the lines, so that the window
+    // grows no taller.
+    auto* linesAndPanels = new QHBoxLayout;
+    linesAndPanels->addWidget(grdInput, 1);
+    linesAndPanels->addWidget(pctMarkup);
+    linesAndPanels->addWidget(RemarksBox);
+    examsLayout->addLayout(linesAndPanels, 1);
     auto* examButtons = new QHBoxLayout;
+    examButtons->setObjectName(QStringLiteral("examButtons"));
     examButtons->addWidget(chkMarkupfee);
     examButtons->addWidget(qelRemarks);
     examButtons->addWidget(cmdPrecaution);
     examButtons->addWidget(lblHoliday, 1);
     examsLayout->addLayout(examButtons);
-    examsLayout->addWidget(pctMarkup);
-    examsLayout->addWidget(RemarksBox);
 
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(chkStat);
@@ -295,6 +300,12 @@ void frmRequest::showModal()
     Form_Load();
     cardio::ui::placeAt(this, 0, m_topTwips);
     exec();
+}
+
+void frmRequest::addBesideMarkupFee(QWidget* box)
+{
+    auto* row = findChild<QHBoxLayout*>(QStringLiteral("examButtons"));
+    row->insertWidget(row->indexOf(chkMarkupfee) + 1, box);
 }
 
 void frmRequest::showModeless()
@@ -392,12 +403,7 @@ void frmRequest::loadPatient()
         txtHeight->setText(a.History().Height);
         m_company = a.Account().Company;
         m_roomClass = a.Room().RoomClassID;
-        const std::optional<QString> company = cardio::requests::data::admissionCompany(c, txtIdNum->text());
-        const QString account = a.Account();
-        if (!company)
-            txtCompany->setText(account + QStringLiteral(" - PERSONAL"));
-        else
-            txtCompany->setText(account + QStringLiteral(" - ") + QString(*company).replace(QLatin1Char('`'), QLatin1Char('\'')));
+        txtCompany->setText(cardio::requests::data::admissionCompanyText(c, txtIdNum->text(), a.Account()));
     } else if (m_patientType == QLatin1String("O") || m_patientType == QLatin1String("W")) {
         const bool outPatient = m_patientType == QLatin1String("O");
         cardio::db::RecordSet row = c.callProcedure(
@@ -1101,13 +1107,11 @@ bool frmRequest::Save_request()
         return false;
     }
     QString chargedByCode = employeeCode();
-    QString chargedByName = gblCurrentUser ? gblCurrentUser->EmployeeName() : QString();
     if (validatesInSave()) {
         frmTransaction_UserValidation::instance().exec();
         if (gblValidatedUser.trimmed().isEmpty())
             return false;
         chargedByCode = gblValidatedUser;
-        chargedByName = gblValidatedUserName;
     }
     if (txtDoctor->text().isEmpty() || txtDoctorID->text().isEmpty()) {
         Prompts::show(QStringLiteral("Pls. supply requesting doctor."), QStringLiteral("Message"), Icon::Information);
@@ -1143,7 +1147,6 @@ bool frmRequest::Save_request()
         Prompts::show(QString::fromUtf8(e.what()) + QStringLiteral("\n\nNothing of this request was saved."));
         return false;
     }
-    m_chargedByName = chargedByName;
     Prompts::show(QStringLiteral("Data Successfully Saved!"), QStringLiteral("Message"), Icon::Information);
     m_changed = false;
     m_saving = false;
@@ -1170,7 +1173,6 @@ rq::SlipWindowValues frmRequest::slipValues() const
     w.sex = txtSex->text();
     w.room = txtRoom->text();
     w.doctor = txtDoctor->text();
-    w.chargedBy = m_chargedByName;
     w.validatedUserName = gblValidatedUserName;
     w.employeeName = gblCurrentUser ? gblCurrentUser->EmployeeName() : QString();
     return w;

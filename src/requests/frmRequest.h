@@ -97,6 +97,8 @@ protected:
     // A window of another kind of patient (the out-patient window) builds on this one and
     // states here what differs.
     frmRequest(QWidget* parent, const QString& name, const QString& caption);
+    // Puts a box of the window's own in the row of the mark-up fee box, under the lines.
+    void addBesideMarkupFee(QWidget* box);
     void closeEvent(QCloseEvent* event) override;
     virtual void loadPatient();
     virtual void loadCashLines();
@@ -179,7 +181,7 @@ protected:
     double m_cashPrice = 0;
     int m_topTwips = 0;
     QString m_chargeSlip;
-    QString m_roomClass, m_company, m_doctorId, m_formType, m_chargedByName;
+    QString m_roomClass, m_company, m_doctorId, m_formType;
     QStringList m_nurseRequestNums;
     bool m_changed = false, m_invalidCode = false, m_saving = false;
     double m_cashTotal = 0;

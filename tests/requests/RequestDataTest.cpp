@@ -113,13 +113,17 @@ TEST_F(RequestDataTest, LateChargesReadTheTableTheNumberNames)
         EXPECT_EQ(data::takesLateCharges(conn(), c.number), c.takes) << c.number;
 }
 
-TEST_F(RequestDataTest, AdmissionCompanyTellsNoAdmissionFromNoCompany)
+// The account beside its company, the typed apostrophe as typed; "PERSONAL" without an
+// admission, nothing after the dash when the account names no company.
+TEST_F(RequestDataTest, AdmissionCompanyTextTellsNoAdmissionFromNoCompany)
 {
-    run("INSERT INTO Build_File..tbCoCompany (AccountNum, Company) VALUES ('AC1', 'ACME')");
-    run("INSERT INTO Patient_Data..tbPatient (IDNum, HospNum, AccountNum) VALUES ('1001', 'H1', 'AC1'), ('1002', 'H1', 'H1')");
-    EXPECT_EQ(data::admissionCompany(conn(), "1001"), std::optional<QString>(QStringLiteral("ACME")));
-    EXPECT_EQ(data::admissionCompany(conn(), "1002"), std::optional<QString>(QString()));
-    EXPECT_EQ(data::admissionCompany(conn(), "1009"), std::nullopt);
+    run("INSERT INTO Build_File..tbCoCompany (AccountNum, Company) VALUES ('AC1', 'ACME'), ('AC2', 'O`BRIEN INC')");
+    run("INSERT INTO Patient_Data..tbPatient (IDNum, HospNum, AccountNum) VALUES ('1001', 'H1', 'AC1'), ('1002', 'H1', 'H1'), "
+        "('1003', 'H1', 'AC2')");
+    EXPECT_EQ(data::admissionCompanyText(conn(), "1001", "AC1"), "AC1 - ACME");
+    EXPECT_EQ(data::admissionCompanyText(conn(), "1002", "H1"), "H1 - ");
+    EXPECT_EQ(data::admissionCompanyText(conn(), "1003", "AC2"), "AC2 - O'BRIEN INC");
+    EXPECT_EQ(data::admissionCompanyText(conn(), "1009", "H9"), "H9 - PERSONAL");
 }
 
 // The slip's first request by number (R9 before R10), the department's rows only.

@@ -8,6 +8,7 @@
 #include "platform/database/Procedure.h"
 #include "platform/reportengine/Report.h"
 #include "platform/suite/clsDrug.h"
+#include "platform/suite/clsPatient.h"
 #include "platform/suite/clsPatientSearch.h"
 #include "platform/suite/clscodesearch.h"
 #include "reports/ReportRoutines.h"
@@ -334,8 +335,8 @@ TEST_F(RequestWindowTest, PicksTheSlipTemplateBySite)
         int values;
         bool direct;
     };
-    // The out-patient slip has no HOLWE layout and spells the other site "Qestan"; its
-    // sixth value is empty where the in-patient slip shows the remark.
+    // The out-patient slip has no HOLWE layout and spells the other site "Qestan"; every
+    // slip of 18 values shows the request's remark sixth, as its reprint does.
     const Site sites[] = {
         {.window = SlipWindow::Inpatient, .code = "HOLWE", .file = "ChargeSlip_NewFormat.RPT", .values = 6, .direct = false},
         {.window = SlipWindow::Inpatient, .code = "TAMBRI", .file = "ChargeSlipNew.RPT", .values = 14, .direct = false},
@@ -357,7 +358,7 @@ TEST_F(RequestWindowTest, PicksTheSlipTemplateBySite)
         EXPECT_EQ(print->values.size(), site.values);
         EXPECT_EQ(print->directPrint, site.direct);
         if (site.values == 18)
-            EXPECT_EQ(print->values.at(5).toString().isEmpty(), site.window == SlipWindow::Outpatient);
+            EXPECT_EQ(print->values.at(5).toString(), value(QStringLiteral("SELECT Remarks FROM Cardio..tbHrtMaster WHERE Refnum = 'C1H'")).toString());
         modRedurIzadi::OpenReport(print->path, print->values);
         ASSERT_TRUE(gblReport) << gblReportError.toStdString();
         EXPECT_TRUE(gblReport->render()->toPlainText().contains(QStringLiteral("12-LEAD ECG")));
@@ -562,11 +563,21 @@ QString shownAfter(const QString& slip, const QString& label)
     return start < 0 ? QStringLiteral("(no %1)").arg(label) : slip.mid(start + label.size()).section(QLatin1Char('\n'), 0, 0).trimmed();
 }
 
-// A reprint prints the room and the requesting doctor as the slip's first print had them, an
-// in-patient's (room 201) and an out-patient's (room OPD), both of doctor D003.
-TEST_F(RequestWindowTest, AReprintShowsTheRoomAndDoctorOfTheFirstPrint)
+// A reprint prints what the slip's first print showed, word for word, but for its reprint
+// mark, whoever reprints it: an in-patient's (room 201) and an out-patient's (room OPD), both
+// of doctor D003, each with the request's remark and charged by CLERK, or by the supervisor
+// SUP where the site validates each charge, reprinted by NURSE.
+TEST_F(RequestWindowTest, AReprintShowsWhatTheFirstPrintShowed)
 {
     run(QStringLiteral("INSERT INTO Cardio..tbHeartUserRights (EmployeeID, EmployeeRights) VALUES ('CLERK', '|19')"));
+    addEncipheredUser(QStringLiteral("NURSE"), QStringLiteral("SECRET2"), QStringLiteral("NURSE"), QStringLiteral("NORA"));
+    addEncipheredUser(QStringLiteral("SUP"), QStringLiteral("SECRET3"), QStringLiteral("SANTOS"), QStringLiteral("SUSAN"));
+    const std::shared_ptr<clsCurrentUser> clerk = gblCurrentUser;
+    auto reprinter = std::make_shared<clsCurrentUser>();
+    reprinter->setPasswordDeptCode(QStringLiteral("17"));
+    ASSERT_TRUE(reprinter->logIn(QStringLiteral("NURSE"), QStringLiteral("SECRET2")));
+    gblPatientMaster = std::make_shared<clsPatientMaster>();
+    gblPatientMaster->setConnection(connection());
     frmOutRequest& outPatient = frmOutRequest::instance();
     outPatient.setIdnumber(QStringLiteral("500001B"));
     outPatient.setCashBasis(false);
@@ -577,10 +588,23 @@ TEST_F(RequestWindowTest, AReprintShowsTheRoomAndDoctorOfTheFirstPrint)
         int patientType;   // the reprint's "Inpatient" or "Outpatient"
         const char* number;
         const char* room;
+        bool validated;   // each charge and reprint asks for a supervisor
+        const char* chargedBy;
     };
-    const Case cases[] = {{&w(), 0, "1000001", "201"}, {&outPatient, 1, "500001B", "OPD"}};
+    const Case cases[] = {{&w(), 0, "1000001", "201", false, "CARL CLERK"},
+                          {&outPatient, 1, "500001B", "OPD", false, "CARL CLERK"},
+                          {&w(), 0, "1000001", "201", true, "SUSAN SANTOS"}};
+    const auto supervisorConfirms = [] {
+        test::onNextModal([](QWidget* validation) {
+            gblValidatedUser = QStringLiteral("SUP");
+            gblValidatedUserName = QStringLiteral("SANTOS, SUSAN Q");
+            validation->hide();
+        });
+    };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.number);
+        SCOPED_TRACE(std::string(c.number) + (c.validated ? " validated" : ""));
+        gblCurrentUser = clerk;
+        gblIsAllowValidate = c.validated;
         ctlGrid& lines = *c.window->grdInput;
         lines.setCurrentRow(1);
         lines.SetCellText(1, 1, QStringLiteral("HS"));
@@ -588,29 +612,50 @@ TEST_F(RequestWindowTest, AReprintShowsTheRoomAndDoctorOfTheFirstPrint)
         lines.setCurrentCol(2);
         int enter = 13;
         emit lines.GridKey(enter);
+        c.window->CommentRemarks->setPlainText(QStringLiteral("FASTING SINCE MIDNIGHT"));
         const qsizetype printed = prompts.printed().size();
+        if (c.validated)
+            supervisorConfirms();
         ASSERT_TRUE(c.window->Save_request());
         c.window->Print_ChargeSlip(c.window->ChargeSlip());
         ASSERT_EQ(prompts.printed().size(), printed + 1);
         const QString first = prompts.printed().last();
 
+        gblCurrentUser = reprinter;
         frmRePrinting reprint;
         reprint.Form_Load();
         reprint.cboPatientType->setCurrentIndex(c.patientType);
         reprint.txtRequestEntry->setText(QString::fromLatin1(c.number));
         emit reprint.txtRequestEntry->returnPressed();
-        ASSERT_GT(reprint.grdInput->rowCount(), 0);
-        reprint.grdInput->setCurrentCell(0, 1);
+        const QList<QTableWidgetItem*> slipRow = reprint.grdInput->findItems(c.window->ChargeSlip(), Qt::MatchExactly);
+        ASSERT_FALSE(slipRow.isEmpty());
+        reprint.grdInput->setCurrentItem(slipRow.first());
+        if (c.validated)
+            supervisorConfirms();
         reprint.cmdRePrint_Click();
         ASSERT_EQ(prompts.printed().size(), printed + 2);
-        const QString again = prompts.printed().last();
+        QString again = prompts.printed().last();
         const auto shown = [](const QString& slip, const char* label) { return shownAfter(slip, QString::fromLatin1(label)).toStdString(); };
         EXPECT_EQ(shown(first, "Room:"), c.room) << first.toStdString();
-        EXPECT_EQ(shown(again, "Room:"), shown(first, "Room:")) << again.toStdString();
-        EXPECT_EQ(shown(again, "Req. Doctor:"), shown(first, "Req. Doctor:"));
         EXPECT_TRUE(shownAfter(first, QStringLiteral("Req. Doctor:")).startsWith(QStringLiteral("GARCIA")));
-        EXPECT_TRUE(again.contains(QStringLiteral("REPRINT")));
+        EXPECT_TRUE(shownAfter(first, QStringLiteral("Remarks:")).startsWith(QStringLiteral("FASTING SINCE MIDNIGHT")))
+            << first.toStdString();
+        EXPECT_EQ(shown(first, "Charged by:"), c.chargedBy);
+        const auto linesOf = [](const QString& slip) {
+            QStringList lines = slip.split(QLatin1Char('\n'));
+            for (QString& line : lines)
+                line = line.trimmed();
+            return lines;
+        };
+        QStringList reprinted = linesOf(again);
+        EXPECT_EQ(reprinted.removeAll(QStringLiteral("REPRINT")), 1) << again.toStdString();
+        EXPECT_EQ(reprinted, linesOf(first));
     }
+    gblCurrentUser = clerk;
+    gblIsAllowValidate = false;
+    gblValidatedUser.clear();
+    gblValidatedUserName.clear();
+    gblPatientMaster.reset();
     outPatient.Timer1->stop();
 }
 
@@ -838,3 +883,89 @@ TEST_F(RequestWindowTest, TheGridShowsEightLinesOnTheSmallestScreen)
                 << "the grid shows " << linesShown << " lines where " << lines << " fit";
     }
 }
+
+namespace {
+
+// The client area a window gets on a 1366 x 768 screen: less a 40-pixel task bar and a
+// window frame of a 30-pixel title bar and 4-pixel borders.
+const QSize kSmallestClientArea(1366 - 8, 768 - 40 - 34);
+
+// Every request window stands whole on the smallest screen in every state a tick of one of
+// its boxes opens (the mark-up fee's list of settings among them), the boxes ticked one by
+// one and all at once, then with its remarks open too, and with its Save row in sight.
+TEST_F(RequestWindowTest, EveryRequestWindowFitsTheSmallestScreenWhateverIsTicked)
+{
+    gblIsAllowMarkup = true;
+    run(QStringLiteral("INSERT INTO Cardio..tbcoMarkupsettings (MarkupID, Markup, Description, Status, Operation) VALUES "
+                       "('M1', '50', 'NIGHT FEE', 'A', '+'), ('M2', '10', 'RUSH', 'A', '*'), ('M3', '100', 'CALL', 'A', '+')"));
+    // Each window as a new opening of it finds it: the one an earlier opening left is closed.
+    const auto reopened = [](QDialog& window) {
+        window.show();
+        window.close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    const std::function<QDialog*()> windows[] = {
+        [&] {
+            reopened(w());
+            w().setPatientType(QStringLiteral("I"));
+            w().setPatIdNum(QStringLiteral("1000001"));
+            w().setCashBasis(false);
+            w().setNurseCommnunication(false);
+            w().Form_Load();
+            return &w();
+        },
+        [&] {
+            reopened(frmOutRequest::instance());
+            frmOutRequest& outPatient = frmOutRequest::instance();
+            outPatient.setIdnumber(QStringLiteral("500001B"));
+            outPatient.setCashBasis(false);
+            outPatient.setNurseCommnunication(false);
+            outPatient.Form_Load();
+            return static_cast<QDialog*>(&outPatient);
+        },
+        [&] {
+            reopened(frmAssesment::instance());
+            frmAssesment::instance().Form_Load();
+            return static_cast<QDialog*>(&frmAssesment::instance());
+        },
+    };
+    const auto fits = [](QDialog* window, const QString& state) {
+        QApplication::processEvents();
+        const QSize size = window->size();
+        EXPECT_LE(size.height(), kSmallestClientArea.height()) << state.toStdString() << ": " << size.height() << " pixels high";
+        EXPECT_LE(size.width(), kSmallestClientArea.width()) << state.toStdString() << ": " << size.width() << " pixels wide";
+        auto* save = window->findChild<QPushButton*>(QStringLiteral("cmdSave"));
+        ASSERT_NE(save, nullptr);
+        EXPECT_TRUE(window->rect().contains(QRect(save->mapTo(window, QPoint(0, 0)), save->size())))
+            << state.toStdString() << ": Save stands outside the window";
+    };
+    for (const auto& open : windows) {
+        QDialog* window = open();
+        SCOPED_TRACE(window->objectName().toStdString());
+        window->show();
+        QApplication::processEvents();
+        fits(window, QStringLiteral("nothing ticked"));
+        QList<QCheckBox*> boxes;
+        for (QCheckBox* box : window->findChildren<QCheckBox*>())
+            if (box->isVisible() && box->isEnabled())
+                boxes << box;
+        ASSERT_FALSE(boxes.isEmpty());
+        for (QCheckBox* box : boxes) {
+            QTest::mouseClick(box, Qt::LeftButton);
+            fits(window, box->objectName() + QStringLiteral(" ticked"));
+            if (box->isChecked())
+                QTest::mouseClick(box, Qt::LeftButton);
+        }
+        for (QCheckBox* box : boxes)
+            if (box->isVisible() && box->isEnabled() && !box->isChecked())
+                QTest::mouseClick(box, Qt::LeftButton);
+        fits(window, QStringLiteral("every box ticked"));
+        QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("qelRemarks")), Qt::LeftButton);
+        fits(window, QStringLiteral("every box ticked and the remarks open"));
+        window->hide();
+    }
+    frmOutRequest::instance().Timer1->stop();
+    frmAssesment::instance().Timer1->stop();
+}
+
+} // namespace

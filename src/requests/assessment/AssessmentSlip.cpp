@@ -69,9 +69,8 @@ SlipPrint prepareAssessmentSlip(db::Connection& c, const AssessmentSlipValues& v
     return print;
 }
 
-std::vector<SlipPrint> prepareAssessmentReprint(db::Connection& c, const AssessmentListRow& row, const QString& employeeName,
-                                                const QString& clientName, bool completeInfo, const QString& reportsPath,
-                                                const QString& workstation)
+std::vector<SlipPrint> prepareAssessmentReprint(db::Connection& c, const AssessmentListRow& row, const QString& clientName,
+                                                bool completeInfo, const QString& reportsPath, const QString& workstation)
 {
     auto col = [&row](int k) { return k < row.size() ? row.at(k) : QString(); };
     const QString number = col(3).trimmed();
@@ -85,8 +84,12 @@ std::vector<SlipPrint> prepareAssessmentReprint(db::Connection& c, const Assessm
                   {workstation, number, number, number});
         transaction.commit();
     }
-    const QVariantList full{number, col(0), kCash, col(6), col(7), QString(), col(8), col(16), col(11), col(13), col(12),
-                            col(14), col(15), QStringLiteral("OPD")};
+    // The list row holds what the first print took from the assessment window: the user who
+    // assessed, the assessment's day, the patient as the window showed them, the room.
+    const QString assessedBy = col(7), assessed = col(8), hospNum = col(1), age = col(11), birthDate = col(12), sex = col(13),
+                  telNum = col(14), address = col(15), doctor = col(16), room = col(17);
+    const QVariantList full{number, col(0), kCash, col(6), assessedBy, QString(), assessed, doctor.trimmed(), age.trimmed(),
+                            sex.trimmed(), birthDate.trimmed(), telNum.trimmed(), address.trimmed(), QStringLiteral("OPD")};
     std::vector<SlipPrint> prints;
     auto add = [&](const QString& file, const QVariantList& values) {
         SlipPrint print;
@@ -99,13 +102,14 @@ std::vector<SlipPrint> prepareAssessmentReprint(db::Connection& c, const Assessm
         add(QStringLiteral("AssessmentsLip.RPT"), full);
     } else if (completeInfo) {
         QVariantList values = full;
-        values[4] = employeeName;
+        values[13] = room;
         if (clientName == QLatin1String("ZEPKO"))
             add(QStringLiteral("Chargeslip_Assessment.RPT"), QVariantList(values) << QStringLiteral("REPRINT COPY"));
         add(QStringLiteral("Chargeslip_Assessment.RPT"), values);
     } else {
-        add(QStringLiteral("AssessmentsLip.RPT"),
-            {QStringLiteral("ASSESSMENT NO. : ") + number, col(7), QString(), col(3)});
+        add(QStringLiteral("ChargeSlip.RPT"),
+            {number, col(0), kCash, col(6), assessedBy, QString(), assessed, hospNum.trimmed(), age.trimmed(), birthDate.trimmed(),
+             sex.trimmed(), room.trimmed(), doctor.trimmed(), assessedBy, QString(), address, QString(), QString()});
     }
     return prints;
 }

@@ -26,9 +26,10 @@ SlipPrint prepareAssessmentSlip(db::Connection& connection, const AssessmentSlip
 using AssessmentListRow = QStringList;
 
 // The slips reprinted from the assessment list: the live lines saved under the number (in
-// its reference or its receipt column). Two at ZEPKO with complete information.
-std::vector<SlipPrint> prepareAssessmentReprint(db::Connection& connection, const AssessmentListRow& row,
-                                                const QString& employeeName, const QString& clientName, bool completeInfo,
-                                                const QString& reportsPath, const QString& workstation = slipWorkstation());
+// its reference or its receipt column), with the values the slip's first print showed,
+// whoever reprints it. Two at ZEPKO with complete information.
+std::vector<SlipPrint> prepareAssessmentReprint(db::Connection& connection, const AssessmentListRow& row, const QString& clientName,
+                                                bool completeInfo, const QString& reportsPath,
+                                                const QString& workstation = slipWorkstation());
 
 } // namespace cardio::requests

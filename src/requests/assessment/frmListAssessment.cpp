@@ -3,7 +3,6 @@
 
 #include "login/RecordGrid.h"
 #include "platform/database/Connection.h"
-#include "platform/suite/clsCurrentUser.h"
 #include "platform/ui/FormBehaviour.h"
 #include "platform/ui/Prompts.h"
 #include "reports/ReportRoutines.h"
@@ -32,7 +31,7 @@ namespace {
 const QString kMessage = QStringLiteral("Message");
 const QString kRevoked = QStringLiteral("Entry is already Revoked.");
 const QString kPaid = QStringLiteral("Entry is already Paid.");
-const QList<int> kWidths{3500, 1000, 2500, 1500, 1200, 2000, 2000, 2000, 2000, 2000, 2000, 0, 0, 0, 0, 0, 0};
+const QList<int> kWidths{3500, 1000, 2500, 1500, 1200, 2000, 2000, 2000, 2000, 2000, 2000, 0, 0, 0, 0, 0, 0, 0};
 
 QDateEdit* datePicker(QWidget* owner, const char* name)
 {
@@ -198,8 +197,13 @@ void frmListAssessment::Revoke()
         Prompts::show(kRevoked, kMessage);
         return;
     }
-    cardio::userConnection().callProcedure(QStringLiteral("Cardio..sp_hrtassessmentbyassessnum"), {column(3)});
-    Prompts::show(QStringLiteral("Data is Successfully Revoked."), kMessage);
+    // Another workstation may have taken the payment, or revoked it, since the list was read.
+    const cardio::db::RecordSet outcome =
+        cardio::userConnection().callProcedure(QStringLiteral("Cardio..sp_hrtassessmentbyassessnum"), {column(3)});
+    if (outcome.value(QStringLiteral("Revoked")).toInt() > 0)
+        Prompts::show(QStringLiteral("Data is Successfully Revoked."), kMessage);
+    else
+        Prompts::show(outcome.text(QStringLiteral("ORNumber")).isEmpty() ? kRevoked : kPaid, kMessage);
     Refresh();
 }
 
@@ -211,9 +215,8 @@ void frmListAssessment::Print_AssessmentSlip()
         Prompts::show(kRevoked, kMessage);
         return;
     }
-    const auto prints = cardio::requests::prepareAssessmentReprint(
-        cardio::userConnection(), currentRow(), gblCurrentUser ? gblCurrentUser->EmployeeName() : QString(), gblClientName,
-        gblAssessCompleteInfo, gblReportsPath);
+    const auto prints = cardio::requests::prepareAssessmentReprint(cardio::userConnection(), currentRow(), gblClientName,
+                                                                   gblAssessCompleteInfo, gblReportsPath);
     for (const cardio::requests::SlipPrint& print : prints) {
         modRedurIzadi::OpenReport(print.path, print.values);
         modRedurIzadi::ShowReport(false, QString(), print.directPrint);

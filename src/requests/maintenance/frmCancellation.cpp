@@ -473,8 +473,10 @@ void frmCancellation::Cancel_TaggedRequests(const std::vector<int>& rows, bool b
 // After the commit: no message waits for the clerk while the run holds the requests.
 void frmCancellation::tellOutcome(const requests::CancelOutcome& outcome)
 {
-    for (qsizetype i = 0; i < outcome.withResult.size(); ++i)
-        Prompts::show(QStringLiteral("Cannot cancel requests with result."), QStringLiteral("With Result"), Icon::Information);
+    if (!outcome.withResult.isEmpty())
+        Prompts::show(QStringLiteral("Cannot cancel requests with result.\nKept: %1.")
+                          .arg(outcome.withResult.join(QStringLiteral(", "))),
+                      QStringLiteral("With Result"), Icon::Information);
     QStringList changed = outcome.changedElsewhere;
     changed.removeDuplicates();
     if (!changed.isEmpty())

@@ -131,6 +131,11 @@ void frmRePrinting::Load_ChargeSlips(QString searchText)
     lblRoom->setText(patient.RoomID());
     lblFullName->setText(patient.FullName());
     lblAccountName->setText(modRedurIzadi::GetCompanyName(patient.AccountNum()));
+    // The in-patient request window shows the account beside its company; the out-patient
+    // window the company as the label does.
+    m_slipCompany = inPatient ? cardio::requests::data::admissionCompanyText(cardio::sharedConnection(), patient.IDNum(),
+                                                                             patient.AccountNum())
+                              : lblAccountName->text();
     if (inPatient)
         lblDoctor->setText(patient.RequestDoctor());
     loadList(txtRequestEntry->text());
@@ -181,8 +186,8 @@ void frmRePrinting::cmdRePrint_Click()
         if (gblValidatedUser.trimmed().isEmpty())
             return;
     }
-    cardio::requests::ReprintWindowValues window{lblFullName->text(), lblAccountName->text(), txtRequestEntry->text(),
-                                                 lblHospNum->text(), lblRoom->text(), gblCurrentUser ? gblCurrentUser->EmployeeName() : QString()};
+    cardio::requests::ReprintWindowValues window{lblFullName->text(), lblAccountName->text(), m_slipCompany,
+                                                 txtRequestEntry->text(), lblHospNum->text(), lblRoom->text()};
     const auto print = cardio::requests::prepareSlipReprint(cardio::sharedConnection(), slip, window, gblClientName,
                                                             QCoreApplication::applicationDirPath(), gblReportsPath);
     if (!print)

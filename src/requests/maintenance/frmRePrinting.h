@@ -35,4 +35,6 @@ private:
     void searchByEnter();
     void loadList(const QString& number);
     QString selectedCell(int column) const;
+
+    QString m_slipCompany;   // the patient's account and company as the slips' request window showed them
 };

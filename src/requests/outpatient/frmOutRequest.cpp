@@ -53,7 +53,7 @@ frmOutRequest::frmOutRequest(QWidget* parent)
     m_patientType = QStringLiteral("O");
     chkPortable = new QCheckBox(QStringLiteral("Portable"), this);
     chkPortable->setObjectName(QStringLiteral("chkPortable"));
-    chkMarkupfee->parentWidget()->layout()->addWidget(chkPortable);
+    addBesideMarkupFee(chkPortable);
     // The out-patient window has no admitting diagnosis and no precautions button.
     if (auto* form = qobject_cast<QFormLayout*>(txtDiagnosis->parentWidget()->layout()))
         if (QWidget* label = form->labelForField(txtDiagnosis))
@@ -231,7 +231,6 @@ rq::SlipWindowValues frmOutRequest::slipValues() const
     w.window = rq::SlipWindow::Outpatient;
     w.companyText = m_company;
     w.accountCompany = m_company;
-    w.chargedBy = w.employeeName;
     return w;
 }
 

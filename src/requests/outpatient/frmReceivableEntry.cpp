@@ -190,6 +190,5 @@ rq::SlipWindowValues frmReceivableEntry::slipValues() const
     rq::SlipWindowValues w = frmRequest::slipValues();
     w.window = rq::SlipWindow::Receivable;
     w.companyText = m_company;
-    w.chargedBy = w.employeeName;
     return w;
 }

@@ -74,6 +74,40 @@ TEST_F(AssessmentListWindowTest, RevokesAPendingAssessmentAndRefusesAPaidOne)
     EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Entry is already Revoked.")});
 }
 
+// The list showed HS1 pending; another workstation paid or revoked it before Revoke: the
+// window says how the assessment stands, revokes nothing and shows it as it stands.
+TEST_F(AssessmentListWindowTest, ARevokeAfterAnotherWorkstationPaidOrRevokedSaysSoAndRevokesNothing)
+{
+    struct Case {
+        const char* name;
+        const char* elsewhere;   // what the other workstation did to HS1
+        const char* told;
+        const char* status;      // HS1's status in the refreshed list
+        int revokedLines;
+    } cases[] = {
+        {"paid", "UPDATE Billing..tbCashAssessment SET ORNumber = 'OR88' WHERE RefNum = 'HS1'", "Entry is already Paid.", "OR88", 0},
+        {"revoked", "UPDATE Billing..tbCashAssessment SET RecordStatus = 'R' WHERE RefNum = 'HS1'", "Entry is already Revoked.",
+         "REVOKED", 2},
+    };
+    auto other = openAnother();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        run(QStringLiteral("UPDATE Billing..tbCashAssessment SET ORNumber = NULL, RecordStatus = NULL WHERE RefNum = 'HS1'"));
+        w().Refresh();
+        click(QStringLiteral("HS1"));
+        ASSERT_EQ(w().mfgrdPatient->item(rowOf(QStringLiteral("HS1")), 5)->text(), QStringLiteral("PENDING"));
+        other->execute(QString::fromLatin1(c.elsewhere));
+        prompts.clear();
+        prompts.answer(ui::Answer::Yes);
+        w().Revoke();
+        EXPECT_EQ(prompts.texts(), (QStringList{QStringLiteral("Revoke Assessment. Are You Sure?"), QString::fromLatin1(c.told)}));
+        EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Billing..tbCashAssessment WHERE RefNum = 'HS1' AND RecordStatus = 'R'"))
+                      .toInt(),
+                  c.revokedLines);
+        EXPECT_EQ(w().mfgrdPatient->item(rowOf(QStringLiteral("HS1")), 5)->text(), QString::fromLatin1(c.status));
+    }
+}
+
 TEST_F(AssessmentListWindowTest, TheCreditMemoTicksFreeItemsAndSavesThemUnderANewNumber)
 {
     gblAssessNum = QStringLiteral("HS2");

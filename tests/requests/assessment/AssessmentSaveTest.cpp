@@ -305,14 +305,14 @@ TEST_F(AssessmentListTest, RevokesAnUnpaidAssessmentOnlyAndReprintsItsLiveLines)
     // One revoked line of the paid assessment stays off its reprint.
     conn().execute(QStringLiteral("UPDATE Billing..tbCashAssessment SET RecordStatus = 'R' WHERE RefNum = 'HS2' AND ItemID = 'EX2'"));
     const QStringList row{"DIAZ, ANA B", "H1", "0", "HS2 ", "0", "OR77", "H1", "CLERK", "12/16/2026", "", "",
-                          "40", "01/02/1986", "Female", "555", "MAIN ST", "DR. OUTSIDE"};
-    const auto prints = prepareAssessmentReprint(conn(), row, QStringLiteral("ME"), QStringLiteral("ZEPKO"), true,
-                                                 QStringLiteral("R"), QStringLiteral("WS2"));
+                          "40", "01/02/1986", "Female", "555", "MAIN ST", "DR. OUTSIDE", "ER"};
+    const auto prints = prepareAssessmentReprint(conn(), row, QStringLiteral("ZEPKO"), true, QStringLiteral("R"), QStringLiteral("WS2"));
     ASSERT_EQ(prints.size(), 2u);
     EXPECT_EQ(prints[0].values.size(), 15);
     EXPECT_EQ(prints[0].values[14].toString(), QStringLiteral("REPRINT COPY"));
     EXPECT_EQ(prints[1].values.size(), 14);
-    EXPECT_EQ(prints[1].values[4].toString(), QStringLiteral("ME"));
+    EXPECT_EQ(prints[1].values[4].toString(), QStringLiteral("CLERK"));   // who assessed, whoever reprints
+    EXPECT_EQ(prints[1].values[13].toString(), QStringLiteral("ER"));
     EXPECT_EQ(prints[1].values[7].toString(), QStringLiteral("DR. OUTSIDE"));
     db::RecordSet buffer = conn().openRecordset(QStringLiteral(
         "SELECT Code, Examination FROM Cardio..tbCardioChargeSlip WHERE Workstation = 'WS2' AND ChargeSlipNo = 'HS2' ORDER BY Code"));
@@ -321,11 +321,13 @@ TEST_F(AssessmentListTest, RevokesAnUnpaidAssessmentOnlyAndReprintsItsLiveLines)
         codes << buffer.text(0) + QLatin1Char(':') + buffer.text(1);
     EXPECT_EQ(codes, (QStringList{"D002:", "EX1:ECHO"}));
 
-    const auto shortSlip = prepareAssessmentReprint(conn(), row, QStringLiteral("ME"), QStringLiteral("DEMO"), false,
-                                                    QStringLiteral("R"), QStringLiteral("WS2"));
-    ASSERT_EQ(shortSlip.size(), 1u);
-    EXPECT_EQ(shortSlip[0].path, QStringLiteral("R\\AssessmentsLip.RPT"));
-    EXPECT_EQ(shortSlip[0].values, (QVariantList{"ASSESSMENT NO. : HS2", "CLERK", QString(), "HS2 "}));
+    // Without complete information the reprint is the first print's charge slip.
+    const auto chargeSlip = prepareAssessmentReprint(conn(), row, QStringLiteral("DEMO"), false, QStringLiteral("R"), QStringLiteral("WS2"));
+    ASSERT_EQ(chargeSlip.size(), 1u);
+    EXPECT_EQ(chargeSlip[0].path, QStringLiteral("R\\ChargeSlip.RPT"));
+    EXPECT_EQ(chargeSlip[0].values,
+              (QVariantList{"HS2", "DIAZ, ANA B", "CASH", "H1", "CLERK", QString(), "12/16/2026", "H1", "40", "01/02/1986", "Female",
+                            "ER", "DR. OUTSIDE", "CLERK", QString(), "MAIN ST", QString(), QString()}));
 }
 
 TEST_F(AssessmentListTest, ACreditMemoTakesTheTickedItemsUnderOneNewNumber)

@@ -7,6 +7,7 @@
 #include "platform/suite/clscodesearch.h"
 #include "reports/ReportRoutines.h"
 #include "requests/assessment/frmAssesment.h"
+#include "requests/assessment/frmListAssessment.h"
 #include "shared/LoggedInTest.h"
 #include "support/ColumnsFit.h"
 #include "support/ModalDriver.h"
@@ -319,6 +320,86 @@ TEST_F(RegisteredWalkinTest, TheAddressShowsAndPrintsOnce)
     const QString slip = prompts.printed().last();
     EXPECT_EQ(slip.count(QStringLiteral("NARRA")), 1) << slip.toStdString();
     EXPECT_TRUE(slip.simplified().contains(address)) << slip.toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// Assessment Status's Print reprints what the slip's first print showed, at every site's
+// layout and for a walk-in and an in-patient: the same values but for the copy's mark,
+// whoever reprints it.
+TEST_F(RegisteredWalkinTest, TheReprintShowsWhatTheFirstPrintShowed)
+{
+    addEncipheredUser(QStringLiteral("NURSE"), QStringLiteral("SECRET2"), QStringLiteral("NURSE"), QStringLiteral("NORA"));
+    const std::shared_ptr<clsCurrentUser> clerk = gblCurrentUser;
+    auto reprinter = std::make_shared<clsCurrentUser>();
+    reprinter->setPasswordDeptCode(QStringLiteral("17"));
+    ASSERT_TRUE(reprinter->logIn(QStringLiteral("NURSE"), QStringLiteral("SECRET2")));
+    struct Site {
+        const char* code;
+        bool completeInfo;
+    } sites[] = {{"DEMO", false}, {"DEMO", true}, {"TBLZ", false}, {"ZEPKO", true}};
+    struct Patient {
+        QRadioButton* kind;
+        const char* hospNum;
+        const char* idNum;
+        const char* doctorId;   // "0": the name typed
+    } patients[] = {{w().optWalkin, "W0000003", "", "0"}, {w().optConfined, "", "1000001", "D003"}};
+    // The slip's lines but its copy mark and the empty ones, each trimmed.
+    const auto linesOf = [](const QString& slip) {
+        QStringList lines;
+        for (const QString& line : slip.split(QLatin1Char('\n')))
+            if (const QString text = line.trimmed();
+                !text.isEmpty() && text != QLatin1String("ORIGINAL COPY") && text != QLatin1String("REPRINT COPY"))
+                lines << text;
+        return lines;
+    };
+    for (const Site& site : sites) {
+        for (const Patient& patient : patients) {
+            SCOPED_TRACE(std::string(site.code) + (site.completeInfo ? " complete " : " ") + patient.hospNum + patient.idNum);
+            gblCurrentUser = clerk;
+            gblClientName = QString::fromLatin1(site.code);
+            gblAssessCompleteInfo = site.completeInfo;
+            w().Form_Load();
+            patient.kind->setChecked(true);
+            w().txtHospNum->setText(QString::fromLatin1(patient.hospNum));
+            w().txtIdnumber->setText(QString::fromLatin1(patient.idNum));
+            w().cmdFind_Click();
+            ASSERT_FALSE(w().txtPatName->text().isEmpty());
+            w().AssignBatchNo();
+            w().txtDoctorID->setText(QString::fromLatin1(patient.doctorId));
+            if (w().txtDoctorID->text() == QLatin1String("0"))
+                w().txtDoctor->setText(QStringLiteral("DR. OUTSIDE"));
+            else
+                w().cmdDoctor->click();
+            ASSERT_FALSE(w().txtDoctor->text().isEmpty());
+            enterLine(QStringLiteral("HS"), QStringLiteral("HS001"));
+            ASSERT_TRUE(w().SaveAssessment());
+            const QString number = w().heldNumber();
+            const qsizetype before = prompts.printed().size();
+            w().Print_AssessmentSlip();
+            ASSERT_EQ(prompts.printed().size(), before + 1);
+            const QString first = prompts.printed().last();
+
+            gblCurrentUser = reprinter;
+            frmListAssessment& list = frmListAssessment::instance();
+            list.Form_Load();
+            const QList<QTableWidgetItem*> row = list.mfgrdPatient->findItems(number, Qt::MatchExactly);
+            ASSERT_FALSE(row.isEmpty()) << number.toStdString();
+            list.mfgrdPatient->setCurrentItem(row.first());
+            list.RowClicked();
+            list.Print_AssessmentSlip();
+            // ZEPKO reprints two slips, one of them marked.
+            const bool twoSlips = QLatin1String(site.code) == QLatin1String("ZEPKO");
+            ASSERT_EQ(prompts.printed().size(), before + (twoSlips ? 3 : 2));
+            const QString again = prompts.printed().last();
+            EXPECT_EQ(prompts.printed().at(before + 1).contains(QStringLiteral("REPRINT COPY")), twoSlips);
+            EXPECT_EQ(linesOf(again), linesOf(first)) << "first:\n" << first.toStdString() << "\nreprint:\n" << again.toStdString();
+            list.close();
+        }
+    }
+    gblCurrentUser = clerk;
 }
 
 } // namespace

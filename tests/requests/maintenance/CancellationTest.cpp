@@ -275,7 +275,7 @@ TEST_F(CancellationTest, LinesResultedOrRevokedElsewhereSinceTheSlipWasShownAreL
     prompts.answer(Answer::Yes);
     w().cmdCancel_Click();
 
-    EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Cannot cancel requests with result.")));
+    EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Cannot cancel requests with result.\nKept: R1.")));
     EXPECT_EQ(status(QStringLiteral("R1")), QStringLiteral("W"));
     EXPECT_EQ(count(QStringLiteral("Station..tbNurseCommunicationFile"), QStringLiteral("RecordStatus = 'R'")), 0);
     EXPECT_EQ(count(QStringLiteral("Billing..tbBillDailyBill"), QStringLiteral("RequestNum = 'R1'")), 0) << "the resulted exam stays charged";
@@ -342,16 +342,17 @@ TEST_F(CancellationTest, LinesWithAResultAreSkippedWithTheirOwnMessage)
     // A cancellable line of the same slip goes on; the line with a result only says so.
     grid().item(rowOf(QStringLiteral("R4")), frmCancellation::ColTagged)->setText(QStringLiteral("Y"));
     cancel({QStringLiteral("R1")});
-    EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Cannot cancel requests with result.")));
+    EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Cannot cancel requests with result.\nKept: R4.")));
     EXPECT_EQ(status(QStringLiteral("R4")), QStringLiteral("W"));
     EXPECT_EQ(status(QStringLiteral("R1")), QStringLiteral("R"));
 }
 
-// What a run skipped is told once its transaction is over, each line another workstation
-// changed meanwhile by its number; "successfully revoked" only when a line was revoked.
+// What a run skipped is told once its transaction is over, once for the lines kept for their
+// result and once for those another workstation changed meanwhile, each line by its number;
+// "successfully revoked" only when a line was revoked.
 TEST_F(CancellationTest, TheRunTellsWhatItSkippedAndSaysRevokedOnlyWhenALineWas)
 {
-    const QString withResult = QStringLiteral("Cannot cancel requests with result.");
+    const QString withResult = QStringLiteral("Cannot cancel requests with result.\nKept: %1.");
     const QString revoked = QStringLiteral("Request/s successfully revoked.");
     struct Case {
         const char* name;
@@ -359,12 +360,12 @@ TEST_F(CancellationTest, TheRunTellsWhatItSkippedAndSaysRevokedOnlyWhenALineWas)
         QStringList told;          // after "Are you sure you want to revoke?"
         QStringList cancelledHere;
     } cases[] = {
-        {"one of two lines resulted elsewhere", {"1"}, {}, {withResult, revoked}, {"2"}},
-        {"both lines resulted elsewhere", {"1", "2"}, {}, {withResult, withResult}, {}},
+        {"one of two lines resulted elsewhere", {"1"}, {}, {withResult.arg("R<n>1"), revoked}, {"2"}},
+        {"both lines resulted elsewhere", {"1", "2"}, {}, {withResult.arg("R<n>1, R<n>2")}, {}},
         {"one of two lines revoked elsewhere", {}, {"2"},
          {QStringLiteral("Not revoked (changed by another workstation after this slip was shown): R<n>2."), revoked}, {"1"}},
         {"every line resulted or revoked elsewhere", {"1"}, {"2"},
-         {withResult, QStringLiteral("Not revoked (changed by another workstation after this slip was shown): R<n>2.")}, {}},
+         {withResult.arg("R<n>1"), QStringLiteral("Not revoked (changed by another workstation after this slip was shown): R<n>2.")}, {}},
     };
     auto other = openAnother();
     int slip = 0;
@@ -486,7 +487,7 @@ TEST_F(CancellationTest, AnotherWorkstationsResultSaveAnswersWhileTheRunsMessage
     bool saved = false;
     qint64 tookMs = -1;
     QString failure;
-    prompts.whileShown(QStringLiteral("Cannot cancel requests with result."), [&] {
+    prompts.whileShown(QStringLiteral("Cannot cancel requests with result.\nKept: R4."), [&] {
         results::ResultRecord exam(results::frmDefaultEntry::defaultEntryRecord());
         exam.setValue(QStringLiteral("RequestNum"), QStringLiteral("R4"));
         exam.setValue(QStringLiteral("Interpretation"), QStringLiteral("SINUS RHYTHM"));
@@ -505,7 +506,7 @@ TEST_F(CancellationTest, AnotherWorkstationsResultSaveAnswersWhileTheRunsMessage
     grid().item(rowOf(QStringLiteral("R4")), frmCancellation::ColTagged)->setText(QStringLiteral("Y"));
     cancel({QStringLiteral("R1")});
 
-    ASSERT_TRUE(prompts.wasAsked(QStringLiteral("Cannot cancel requests with result.")));
+    ASSERT_TRUE(prompts.wasAsked(QStringLiteral("Cannot cancel requests with result.\nKept: R4.")));
     EXPECT_TRUE(saved) << failure.toStdString();
     EXPECT_LT(tookMs, 3000) << "the other workstation waited for the message";
     EXPECT_EQ(status(QStringLiteral("R1")), QStringLiteral("R"));

@@ -39,6 +39,24 @@ int yearsSince(const QDateTime& birth, const QDate& today)
     return years;
 }
 
+// A walk-in's stored address is the whole line, house and barangay included; beside them the
+// assessment shows the town and province of its code, as a registered patient's town. A row
+// with none of the parts keeps its stored line. Reads w, the walk-in, and the address row of
+// its code under the alias given.
+QString walkinTownSql(const QString& town)
+{
+    return QStringLiteral("CASE WHEN COALESCE(w.HouseStreet, '') = '' AND COALESCE(w.Barangay, '') = '' "
+                          "AND COALESCE(w.ZipCode, '') = '' THEN w.Address ELSE COALESCE(%1.Town || ', ' || %1.Province, '') END")
+        .arg(town);
+}
+
+// The name a user goes by in the program, as the log-in names the current user.
+QString userName(const QString& firstName, const QString& lastName, const QString& employeeId)
+{
+    const QString name = (firstName + QLatin1Char(' ') + lastName).trimmed();
+    return name.isEmpty() ? employeeId : name;
+}
+
 // (kind 1 walk-in / 3 in-patient / 4 out-patient, 2, number) -> the one patient whose
 // hospital number or admission/registration number is the text, with the fifteen columns
 // of the assessment header. A walk-in's number is "CASH"; an out-patient seen in the
@@ -48,15 +66,11 @@ db::RecordSet assessmentPatient(db::Connection& c, int kind, const QString& text
     QString sql;
     switch (kind) {
     case 1:
-        // A walk-in's stored address is the whole line, house and barangay included; beside
-        // them the lookup gives the town and province of its code, as a registered patient's
-        // town. A row with none of the parts keeps its stored line.
         sql = QStringLiteral("SELECT 'CASH' AS IDNum, w.HospNum, w.FirstName, w.LastName, w.MiddleName, w.ZipCode, w.Barangay, "
-                             "w.HouseStreet, CASE WHEN COALESCE(w.HouseStreet, '') = '' AND COALESCE(w.Barangay, '') = '' "
-                             "AND COALESCE(w.ZipCode, '') = '' THEN w.Address ELSE COALESCE(a.Town || ', ' || a.Province, '') END "
-                             "AS Address, w.Sex, w.BirthDate, w.CivilStatus AS CivilStatusId, '' AS TelNum, '' AS RoomID "
-                             "FROM Patient_Data..tbCashPatient w LEFT JOIN Build_File..tbCoAddress a ON a.ZipCode = w.ZipCode "
-                             "WHERE w.HospNum = ?");
+                             "w.HouseStreet, %1 AS Address, w.Sex, w.BirthDate, w.CivilStatus AS CivilStatusId, '' AS TelNum, "
+                             "'' AS RoomID FROM Patient_Data..tbCashPatient w LEFT JOIN Build_File..tbCoAddress a "
+                             "ON a.ZipCode = w.ZipCode WHERE w.HospNum = ?")
+                  .arg(walkinTownSql(QStringLiteral("a")));
         break;
     case 3:
         sql = QStringLiteral("SELECT p.IDNum, p.HospNum, m.FirstName, m.LastName, m.MiddleName, m.ZipCode, m.Barangay, "
@@ -99,23 +113,32 @@ db::RecordSet checkCashAssessment(db::Connection& c, const QVariantList& args)
 // (search text, start date, end date) -> one row per assessment of the range whose patient
 // name begins with the text: name, hospital no., requesting doctor's code, assessment no.,
 // total, status ("PENDING", "REVOKED" or the receipt number), patient no., user, date,
-// remarks, package, then age, birth date, sex, telephone, address and doctor (hidden).
+// remarks, package, then age, birth date, sex, telephone, address, doctor and room (hidden).
+// The user, the age (on the assessment's day), the address, the doctor and the room read as
+// the assessment window showed them, so that a reprint shows what the first print showed.
 db::RecordSet assessmentList(db::Connection& c, const QVariantList& args)
 {
     const QDate start = args.value(1).toDate();
     const QDate end = args.value(2).toDate();
     db::RecordSet lines = c.openRecordset(
         QStringLiteral("SELECT a.RefNum, a.PatientName, a.HospNum, a.IdNum, a.DoctorID, a.OutsideDoctor, a.Amount, a.ORNumber, "
-                       "a.RecordStatus, a.TransDate, a.Remarks, a.PackageID, u.LastName AS UserLast, u.FirstName AS UserFirst, "
-                       "m.BirthDate, m.Sex, m.TelNum, m.Town, w.BirthDate AS WalkinBirth, w.Sex AS WalkinSex, "
-                       "w.Address AS WalkinAddress, d.LastName AS DoctorLast, d.FirstName AS DoctorFirst "
+                       "a.RecordStatus, a.TransDate, a.Remarks, a.PackageID, a.UserID, u.LastName AS UserLast, "
+                       "u.FirstName AS UserFirst, m.HospNum AS MasterHospNum, m.BirthDate, m.Sex, m.TelNum, m.HouseStreet, "
+                       "m.Barangay, m.Town, w.HospNum AS WalkinHospNum, w.BirthDate AS WalkinBirth, w.Sex AS WalkinSex, "
+                       "w.HouseStreet AS WalkinHouse, w.Barangay AS WalkinBarangay, "
+                       "%1 AS WalkinTown, d.LastName AS DoctorLast, d.FirstName AS DoctorFirst, d.MiddleName AS DoctorMiddle, "
+                       "p.RoomID, o.ERNum "
                        "FROM Billing..tbCashAssessment a "
                        "LEFT JOIN Password..tbPasswordMain u ON u.EmployeeID = a.UserID "
                        "LEFT JOIN Patient_Data..tbMaster m ON m.HospNum = a.HospNum "
                        "LEFT JOIN Patient_Data..tbCashPatient w ON w.HospNum = a.HospNum "
+                       "LEFT JOIN Build_File..tbCoAddress a2 ON a2.ZipCode = w.ZipCode "
                        "LEFT JOIN Build_File..tbCoDoctor d ON d.DoctorID = a.DoctorID "
+                       "LEFT JOIN Patient_Data..tbPatient p ON p.IDNum = a.IdNum "
+                       "LEFT JOIN Patient_Data..tbOutPatient o ON o.IDNum = a.IdNum "
                        "WHERE a.RefNum LIKE 'HS%' AND a.PatientName LIKE ? AND a.TransDate >= ? AND a.TransDate < ? "
-                       "AND COALESCE(a.PackageID, '') = '' ORDER BY a.TransDate, a.RefNum"),
+                       "AND COALESCE(a.PackageID, '') = '' ORDER BY a.TransDate, a.RefNum")
+            .arg(walkinTownSql(QStringLiteral("a2"))),
         {rawArg(args, 0) + QLatin1Char('%'), QDateTime(start, QTime(0, 0)), QDateTime(end.addDays(1), QTime(0, 0))});
     struct Assessment {
         QVariantList row;
@@ -125,28 +148,40 @@ db::RecordSet assessmentList(db::Connection& c, const QVariantList& args)
     };
     std::vector<Assessment> assessments;
     QHash<QString, std::size_t> byNumber;
-    const QDate today = c.serverNow().date();
     for (; !lines.eof(); lines.moveNext()) {
         const QString number = lines.text(QStringLiteral("RefNum"));
         auto found = byNumber.constFind(number);
         if (found == byNumber.constEnd()) {
-            const bool walkin = lines.text(QStringLiteral("IdNum")).compare(QLatin1String("CASH"), Qt::CaseInsensitive) == 0;
+            // A walk-in's lines carry its hospital number as the patient's number.
+            const bool walkin = lines.text(QStringLiteral("IdNum")).compare(QLatin1String("CASH"), Qt::CaseInsensitive) == 0
+                             || (lines.text(QStringLiteral("MasterHospNum")).isEmpty()
+                                 && !lines.text(QStringLiteral("WalkinHospNum")).isEmpty());
             const QDateTime birth = lines.dateTime(walkin ? QStringLiteral("WalkinBirth") : QStringLiteral("BirthDate"));
             const QString sex = lines.text(walkin ? QStringLiteral("WalkinSex") : QStringLiteral("Sex"));
             const QString outside = lines.text(QStringLiteral("OutsideDoctor"));
             const QString doctor = !outside.isEmpty() ? outside
-                : lines.text(QStringLiteral("DoctorLast")) + QStringLiteral(", ") + lines.text(QStringLiteral("DoctorFirst"));
+                : lines.text(QStringLiteral("DoctorLast")) + QLatin1Char(',') + lines.text(QStringLiteral("DoctorFirst"))
+                      + QLatin1Char(' ') + lines.text(QStringLiteral("DoctorMiddle"));
+            // The window shows house, barangay and town in one box.
+            const auto text = [&lines](const char* column) { return lines.text(QString::fromLatin1(column)); };
+            const auto joined = [&text](const char* house, const char* barangay, const char* town) {
+                return text(house) + QLatin1Char(' ') + text(barangay) + QLatin1Char(' ') + text(town);
+            };
+            const QString address = walkin ? joined("WalkinHouse", "WalkinBarangay", "WalkinTown")
+                                           : joined("HouseStreet", "Barangay", "Town");
+            const QString room = walkin ? QString()
+                : !text("RoomID").isEmpty() ? text("RoomID")
+                : !text("ERNum").isEmpty() ? QStringLiteral("ER") : QString();
+            const QDateTime assessed = lines.dateTime(QStringLiteral("TransDate"));
             Assessment a;
             a.row = {lines.text(QStringLiteral("PatientName")), lines.text(QStringLiteral("HospNum")),
                      lines.text(QStringLiteral("DoctorID")), number, 0.0, QString(),
                      walkin ? lines.text(QStringLiteral("HospNum")) : lines.text(QStringLiteral("IdNum")),
-                     lines.text(QStringLiteral("UserLast")) + QStringLiteral(", ") + lines.text(QStringLiteral("UserFirst")),
-                     lines.dateTime(QStringLiteral("TransDate")).toString(QStringLiteral("MM/dd/yyyy")),
-                     lines.text(QStringLiteral("Remarks")), QString(),
-                     QString::number(yearsSince(birth, today)), birth.toString(QStringLiteral("MM/dd/yyyy")),
+                     userName(text("UserFirst"), text("UserLast"), text("UserID")),
+                     assessed.toString(QStringLiteral("MM/dd/yyyy")), text("Remarks"), QString(),
+                     QString::number(yearsSince(birth, assessed.date())), birth.toString(QStringLiteral("MM/dd/yyyy")),
                      sex == QLatin1String("M") ? QStringLiteral("Male") : QStringLiteral("Female"),
-                     walkin ? QString() : lines.text(QStringLiteral("TelNum")),
-                     walkin ? lines.text(QStringLiteral("WalkinAddress")) : lines.text(QStringLiteral("Town")), doctor};
+                     walkin ? QString() : text("TelNum"), address, doctor, room};
             found = byNumber.insert(number, assessments.size());
             assessments.push_back(a);
         }
@@ -169,17 +204,24 @@ db::RecordSet assessmentList(db::Connection& c, const QVariantList& args)
                           QStringLiteral("Patient No."), QStringLiteral("Assessed By"), QStringLiteral("Date"),
                           QStringLiteral("Remarks"), QStringLiteral("Package"), QStringLiteral("Age"),
                           QStringLiteral("BirthDate"), QStringLiteral("Sex"), QStringLiteral("TelNum"),
-                          QStringLiteral("Address"), QStringLiteral("Doctor")},
+                          QStringLiteral("Address"), QStringLiteral("Doctor"), QStringLiteral("Room")},
                          std::move(rows));
 }
 
-// (assessment no.) -> revokes the lines of the assessment that no receipt has paid.
+// (assessment no.) -> Revoked, ORNumber: revokes the live lines of the assessment that no
+// receipt has paid and says how many it revoked and the receipt of a paid line, so that a
+// payment or a revoke of another workstation since the list was read is told as it stands.
 db::RecordSet revokeAssessment(db::Connection& c, const QVariantList& args)
 {
-    c.execute(QStringLiteral("UPDATE Billing..tbCashAssessment SET RecordStatus = 'R' "
-                             "WHERE RefNum = ? AND COALESCE(ORNumber, '') = ''"),
-              {argText(args, 0)});
-    return {};
+    const QString number = argText(args, 0);
+    const int revoked = c.execute(QStringLiteral("UPDATE Billing..tbCashAssessment SET RecordStatus = 'R' "
+                                                 "WHERE RefNum = ? AND COALESCE(ORNumber, '') = '' "
+                                                 "AND COALESCE(RecordStatus, '') <> 'R'"),
+                                  {number});
+    const QVariant receipt = c.scalar(QStringLiteral("SELECT MIN(ORNumber) FROM Billing..tbCashAssessment "
+                                                     "WHERE RefNum = ? AND COALESCE(ORNumber, '') <> ''"),
+                                      {number});
+    return db::RecordSet({QStringLiteral("Revoked"), QStringLiteral("ORNumber")}, {{revoked, receipt.toString()}});
 }
 
 // (assessment no., revenue, receipt no.) -> the paid items of the assessment: request no.,

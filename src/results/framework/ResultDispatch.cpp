@@ -463,14 +463,7 @@ namespace {
 
 std::optional<int> completedYears(const QDateTime& birthDate)
 {
-    if (!birthDate.isValid())
-        return std::nullopt;
-    const QDate born = birthDate.date();
-    const QDate today = QDate::currentDate();
-    int years = today.year() - born.year();
-    if (today.month() < born.month() || (today.month() == born.month() && today.day() < born.day()))
-        --years;
-    return years;
+    return db::completedYears(birthDate, QDate::currentDate());
 }
 
 namespace {

@@ -28,17 +28,6 @@ double numberOf(const QVariantList& args, int position)
     return value;
 }
 
-int yearsSince(const QDateTime& birth, const QDate& today)
-{
-    if (!birth.isValid())
-        return 0;
-    const QDate born = birth.date();
-    int years = today.year() - born.year();
-    if (today.month() < born.month() || (today.month() == born.month() && today.day() < born.day()))
-        --years;
-    return years;
-}
-
 // (kind 1 walk-in / 3 in-patient / 4 out-patient, 2, number) -> the one patient whose
 // hospital number or admission/registration number is the text, with the fifteen columns
 // of the assessment header. A walk-in's number is "CASH"; an out-patient seen in the
@@ -82,7 +71,7 @@ db::RecordSet assessmentPatient(db::Connection& c, int kind, const QString& text
     const QDate today = c.serverNow().date();
     for (; !found.eof(); found.moveNext()) {
         QVariantList row = found.rows()[size_t(found.position())];
-        row << QString::number(yearsSince(found.dateTime(QStringLiteral("BirthDate")), today));
+        row << QString::number(db::completedYears(found.dateTime(QStringLiteral("BirthDate")), today).value_or(0));
         rows.push_back(row);
     }
     return db::RecordSet(columns, std::move(rows));
@@ -143,7 +132,7 @@ db::RecordSet assessmentList(db::Connection& c, const QVariantList& args)
                      lines.text(QStringLiteral("UserLast")) + QStringLiteral(", ") + lines.text(QStringLiteral("UserFirst")),
                      lines.dateTime(QStringLiteral("TransDate")).toString(QStringLiteral("MM/dd/yyyy")),
                      lines.text(QStringLiteral("Remarks")), QString(),
-                     QString::number(yearsSince(birth, today)), birth.toString(QStringLiteral("MM/dd/yyyy")),
+                     QString::number(db::completedYears(birth, today).value_or(0)), birth.toString(QStringLiteral("MM/dd/yyyy")),
                      sex == QLatin1String("M") ? QStringLiteral("Male") : QStringLiteral("Female"),
                      walkin ? QString() : lines.text(QStringLiteral("TelNum")),
                      walkin ? lines.text(QStringLiteral("WalkinAddress")) : lines.text(QStringLiteral("Town")), doctor};

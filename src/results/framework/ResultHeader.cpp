@@ -294,6 +294,7 @@ void ResultForm::Form_Load()
     if (m_profile.examCaption)
         captionWithExamName();
     loaded();
+    m_savedTexts = shownTexts();
 }
 
 void ResultForm::captionWithExamName()
@@ -304,7 +305,9 @@ void ResultForm::captionWithExamName()
 
 bool ResultForm::heldByItsEntryForm(db::Connection& c) const
 {
-    const DispatchChoice entry = chooseEntryForm(gblClientName, {.formType = m_formType});
+    DispatchRequest request;
+    request.formType = m_formType;
+    const DispatchChoice entry = chooseEntryForm(gblClientName, request);
     if (entry.kind != DispatchChoice::Kind::Form)
         return false;
     const std::unique_ptr<QDialog> window = ResultForms::create(entry.form, {}, nullptr);

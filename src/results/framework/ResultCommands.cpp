@@ -439,6 +439,11 @@ QStringList ResultForm::shownTexts() const
                     texts << cells.index(row, column).data().toString();
         }
     }
+    // The values of the pages that open from the form, in the order of their names.
+    QStringList pages = m_members.keys();
+    pages.sort();
+    for (const QString& name : pages)
+        texts << name + QLatin1Char('=') + m_members.value(name);
     return texts;
 }
 

@@ -400,7 +400,8 @@ protected:
     ResultRecord m_exam;
 
 private:
-    // What every box of the window shows, box by box (a grid cell by cell), in their order.
+    // What every box of the window shows, box by box (a grid cell by cell), in their order, and
+    // the values of its pages.
     QStringList shownTexts() const;
     // The boxes as the load left them, or as the last save found them.
     QStringList m_savedTexts;

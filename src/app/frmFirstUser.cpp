@@ -31,9 +31,9 @@ frmFirstUser::frmFirstUser(std::shared_ptr<cardio::db::Connection> connection, Q
     txtMiddleName = field("txtMiddleName");
     txtPassword = field("txtPassword", true);
     txtConfirm = field("txtConfirm", true);
-    // A name box takes no more than its column holds.
-    for (auto [box, column] : {std::pair{txtEmployeeID, "EmployeeId"}, std::pair{txtLastName, "LastName"},
-                               std::pair{txtFirstName, "FirstName"}, std::pair{txtMiddleName, "MiddleName"}})
+    // A name box takes no more than its column holds. The ID is taken whole, as the log-in
+    // takes it: the save refuses one longer than its column.
+    for (auto [box, column] : {std::pair{txtLastName, "LastName"}, std::pair{txtFirstName, "FirstName"}, std::pair{txtMiddleName, "MiddleName"}})
         box->setMaxLength(cardio::hospitaldb::columnLength(QStringLiteral("Password..tbPasswordMain"), QString::fromLatin1(column)));
     // Enter moves on from box to box; in the last one it presses the default Save.
     for (QLineEdit* box : {txtEmployeeID, txtLastName, txtFirstName, txtMiddleName, txtPassword})

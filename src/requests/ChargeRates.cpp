@@ -122,14 +122,7 @@ bool ChargeRates::Check_IfSenior(const QString& admissionNum, bool admittedPatie
         {admissionNum});
     if (row.isEmpty())
         return false;
-    const QDate born = row.dateTime(QStringLiteral("BirthDate")).date();
-    if (!born.isValid())
-        return false;
-    const QDate today = m_c.serverNow().date();
-    int years = today.year() - born.year();
-    if (today.month() < born.month() || (today.month() == born.month() && today.day() < born.day()))
-        --years;
-    return years >= 60;
+    return db::completedYears(row.value(QStringLiteral("BirthDate")), m_c.serverNow().date()).value_or(0) >= 60;
 }
 
 bool ChargeRates::isRavendiPatient(const QString& admissionNum)

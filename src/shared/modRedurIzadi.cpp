@@ -17,10 +17,7 @@ int NoApostrophe(int keyAscii)
 
 int ComputeAge(const QString& dateText)
 {
-    const QDateTime date = cardio::db::parseDateTime(dateText);
-    if (!date.isValid())
-        return 0;
-    return QDate::currentDate().year() - date.date().year();
+    return cardio::db::completedYears(dateText, QDate::currentDate()).value_or(0);
 }
 
 QString GetCompanyName(const QString& accountNum)

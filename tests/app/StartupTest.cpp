@@ -199,9 +199,10 @@ TEST_F(StartupTest, FirstStartAsksForTheFirstUser)
     EXPECT_TRUE(stored.startsWith(QStringLiteral("$argon2"))) << "stored as a salted hash, never in the clear";
 }
 
-// Typed into the first user's window: a box takes no more than its column holds, and a
-// password of blanks is refused with its reason; nothing is written until the entry is whole.
-TEST_F(StartupTest, TheFirstUserWindowTakesNoMoreThanItsColumnsAndNoPasswordOfBlanks)
+// Typed into the first user's window: a name box takes no more than its column holds, an ID
+// longer than its column is kept whole and refused as cardio-admin refuses it, and a password
+// of blanks is refused with its reason; nothing is written until the entry is whole.
+TEST_F(StartupTest, TheFirstUserWindowRefusesALongIdAndAPasswordOfBlanks)
 {
     conn().execute(QStringLiteral("DELETE FROM Password..tbPasswordMain"));
     frmFirstUser first(connection());
@@ -215,7 +216,7 @@ TEST_F(StartupTest, TheFirstUserWindowTakesNoMoreThanItsColumnsAndNoPasswordOfBl
         QLineEdit* box;
         int typed;
         int kept;
-    } boxes[] = {{first.txtEmployeeID, 40, 20}, {first.txtLastName, 60, 50}, {first.txtFirstName, 60, 50}, {first.txtMiddleName, 60, 50}};
+    } boxes[] = {{first.txtEmployeeID, 40, 40}, {first.txtLastName, 60, 50}, {first.txtFirstName, 60, 50}, {first.txtMiddleName, 60, 50}};
     for (const auto& b : boxes) {
         typeInto(b.box, QString(b.typed, QLatin1Char('7')));
         EXPECT_EQ(b.box->text(), QString(b.kept, QLatin1Char('7'))) << b.box->objectName().toStdString();
@@ -232,11 +233,41 @@ TEST_F(StartupTest, TheFirstUserWindowTakesNoMoreThanItsColumnsAndNoPasswordOfBl
     typeInto(first.txtPassword, QStringLiteral("long enough"));
     typeInto(first.txtConfirm, QStringLiteral("long enough"));
     first.cmdSave->click();
+    EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("The employee ID is longer than 20 characters.")});
+    EXPECT_EQ(first.result(), QDialog::Rejected);
+    EXPECT_EQ(first.txtEmployeeID->text(), QString(40, QLatin1Char('7'))) << "the window keeps what was typed";
+    EXPECT_EQ(conn().scalar(QStringLiteral("SELECT COUNT(*) FROM Password..tbPasswordMain")).toInt(), 0);
+
+    prompts.clear();
+    typeInto(first.txtEmployeeID, QString(20, QLatin1Char('7')));
+    first.cmdSave->click();
     EXPECT_TRUE(prompts.asked().isEmpty()) << prompts.texts().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(first.result(), QDialog::Accepted);
     EXPECT_EQ(conn().scalar(QStringLiteral("SELECT LastName FROM Password..tbPasswordMain WHERE EmployeeId = ?"),
                             {QString(20, QLatin1Char('7'))}).toString(),
               QString(50, QLatin1Char('7')));
+}
+
+// The first user's window on the ID of another department's user refuses it with the
+// message of cardio-admin and leaves that user's password and names as the suite stored them.
+TEST_F(StartupTest, TheFirstUserWindowRefusesAUserOfAnotherDepartment)
+{
+    conn().execute(QStringLiteral("DELETE FROM Password..tbPasswordMain"));
+    conn().execute(QStringLiteral("INSERT INTO Password..tbPasswordMain (EmployeeId, Password, LastName, FirstName, DepartmentID, isAdministrator) "
+                                  "VALUES ('E7', 'SUITE-FORM', 'SANTOS', 'RITA', '05', 0)"));
+    frmFirstUser first(connection());
+    test::showActive(&first);
+    for (const auto& [box, text] : {std::pair{first.txtEmployeeID, "e7"}, std::pair{first.txtLastName, "doe"}, std::pair{first.txtFirstName, "jo"},
+                                    std::pair{first.txtPassword, "long enough"}, std::pair{first.txtConfirm, "long enough"}}) {
+        box->setFocus();
+        QTest::keyClicks(box, QString::fromLatin1(text));
+    }
+    first.cmdSave->click();
+    EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("The employee ID E7 is a user of another department: this program does not change "
+                                                          "that employee's password or names.")});
+    EXPECT_EQ(first.result(), QDialog::Rejected);
+    EXPECT_EQ(conn().scalar(QStringLiteral("SELECT Password || ' ' || LastName FROM Password..tbPasswordMain WHERE EmployeeId = 'E7'")).toString(),
+              QStringLiteral("SUITE-FORM SANTOS"));
 }
 
 TEST_F(StartupTest, FirstUserHoldsEveryRightAndTakesARequestAtOnce)

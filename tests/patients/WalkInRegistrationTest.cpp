@@ -192,6 +192,37 @@ TEST_F(WalkInRegistrationTest, ATypedAgeOutOfRangeIsRefusedNamingItsBox)
     EXPECT_EQ(counter(), QStringLiteral("W0000002"));
 }
 
+// The birth date typed and left gives the completed years, shown and stored: a year more only
+// from the birthday on.
+TEST_F(WalkInRegistrationTest, TheAgeOfATypedBirthDateIsTheCompletedYears)
+{
+    const QDate today = QDate::currentDate();
+    const struct {
+        QDate birth;
+        const char* age;
+    } cases[] = {{today.addYears(-40).addDays(1), "39"}, {today.addYears(-40), "40"}, {today.addDays(1).addYears(-1), "0"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.birth.toString().toStdString());
+        run(QStringLiteral("DELETE FROM Patient_Data..tbCashPatient"));
+        setCounter(QStringLiteral("W0000002"));
+        test::RecordingWindows windows;
+        prompts.answer(Answer::Yes);   // Save: "Are you sure?"
+        QString shown;
+        test::onNext<frmPatients>([&](frmPatients* w) {
+            QTest::keyClicks(w->txtLastName, QStringLiteral("cruz"));
+            w->mskBdate->setFocus();
+            w->mskBdate->setCursorPosition(0);
+            QTest::keyClicks(w->mskBdate, c.birth.toString(QStringLiteral("MMddyyyy")));
+            w->txtAge->setFocus();
+            shown = w->txtAge->text();
+            w->cmdSave->click();
+        });
+        frmPatients::instance().exec();
+        EXPECT_EQ(shown, QLatin1String(c.age));
+        EXPECT_EQ(value(QStringLiteral("SELECT Age FROM Patient_Data..tbCashPatient WHERE HospNum = 'W3'")).toString(), QLatin1String(c.age));
+    }
+}
+
 TEST_F(WalkInRegistrationTest, AnApostropheIsStoredAsABacktickAndFoundAgain)
 {
     setCounter(QStringLiteral("W0000002"));

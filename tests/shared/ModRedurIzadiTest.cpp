@@ -15,9 +15,10 @@ TEST(NoApostrophe, TurnsOnlyTheApostropheIntoABacktick)
         EXPECT_EQ(modRedurIzadi::NoApostrophe(typed), expected) << typed;
 }
 
-TEST(ComputeAge, CountsCalendarYearsNotCompletedOnes)
+TEST(ComputeAge, CountsCompletedYearsOfLife)
 {
-    const int year = QDate::currentDate().year();
+    const QDate today = QDate::currentDate();
+    const auto shown = [](const QDate& day) { return day.toString(QStringLiteral("MM/dd/yyyy")); };
     const struct {
         QString text;
         int age;
@@ -25,12 +26,13 @@ TEST(ComputeAge, CountsCalendarYearsNotCompletedOnes)
         {QString(), 0},
         {QStringLiteral("not a date"), 0},
         {QStringLiteral("13/45/2000"), 0},
-        {QStringLiteral("12/31/%1").arg(year - 1), 1},              // last December: one boundary crossed
-        {QStringLiteral("01/01/%1").arg(year), 0},
-        {QStringLiteral("12/31/%1").arg(year), 0},                  // later this year still 0
-        {QStringLiteral("%1-06-15 10:30:00").arg(year - 40), 40},   // the date part of a stored date-time
-        {QStringLiteral("03/14/%1 08:00").arg(year - 75), 75},
-        {QStringLiteral("01/01/%1").arg(year + 2), -2},             // a future date gives a negative age
+        {shown(today.addYears(-40)), 40},                                              // birthday today
+        {shown(today.addYears(-40).addDays(1)), 39},                                   // birthday tomorrow
+        {shown(today.addYears(-40).addDays(-1)), 40},
+        {shown(today.addDays(-1)), 0},
+        {shown(QDate(today.year() - 1, 12, 31)), today.month() == 12 && today.day() == 31 ? 1 : 0},
+        {today.addYears(-75).addDays(1).toString(QStringLiteral("yyyy-MM-dd 10:30:00")), 74},   // a stored date-time
+        {shown(today.addYears(2)), -2},                                                // a future date gives a negative age
     };
     for (const auto& c : cases)
         EXPECT_EQ(modRedurIzadi::ComputeAge(c.text), c.age) << c.text.toStdString();

@@ -157,6 +157,23 @@ QDateTime parseDateTime(const QVariant& value)
     return {};
 }
 
+std::optional<int> completedYears(const QVariant& birth, const QDate& on)
+{
+    const QDate born = parseDateTime(birth).date();
+    if (!born.isValid() || !on.isValid())
+        return std::nullopt;
+    int years = on.year() - born.year();
+    if (on.month() < born.month() || (on.month() == born.month() && on.day() < born.day()))
+        --years;
+    return years;
+}
+
+QString completedYearsText(const QVariant& birth, const QDate& on)
+{
+    const std::optional<int> years = completedYears(birth, on);
+    return years ? QString::number(*years) : QString();
+}
+
 QVariant canonicalDateTime(const QVariant& value)
 {
     const QDateTime parsed = parseDateTime(value);

@@ -74,4 +74,10 @@ std::optional<Money> moneyValue(const QVariant& value);
 QVariant canonicalDateTime(const QVariant& value);
 QDateTime parseDateTime(const QVariant& value);
 
+// The completed years of life from a birth date (any value parseDateTime reads) to a day: one
+// more only from the birthday on. None when the birth date or the day is no date. The text form
+// is empty then.
+std::optional<int> completedYears(const QVariant& birth, const QDate& on);
+QString completedYearsText(const QVariant& birth, const QDate& on);
+
 } // namespace cardio::db

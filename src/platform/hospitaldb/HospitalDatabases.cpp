@@ -233,6 +233,14 @@ void saveUser(db::Connection& connection, const QString& employeeId, const QStri
     checkLength(users, QStringLiteral("MiddleName"), middleName.trimmed(), QStringLiteral("middle name"));
     const QString hash = security::hashPassword(password);
     db::Transaction transaction(connection);
+    // The suite's other departments keep their own users: their passwords and names stay theirs.
+    const db::RecordSet existing =
+        connection.openRecordset(QStringLiteral("SELECT DepartmentID FROM Password..tbPasswordMain WHERE EmployeeId = ?"), {id});
+    const QStringList departmentUsers{QStringLiteral("17"), QStringLiteral("00")};
+    if (!existing.isEmpty() && !departmentUsers.contains(existing.text(QStringLiteral("DepartmentID")).trimmed()))
+        throw db::DatabaseError(QStringLiteral("The employee ID %1 is a user of another department: this program does not change "
+                                               "that employee's password or names.")
+                                    .arg(id));
     const int updated = connection.execute(
         QStringLiteral("UPDATE Password..tbPasswordMain SET Password = ?, LastName = ?, FirstName = ?, MiddleName = ?, "
                        "isAdministrator = ? WHERE EmployeeId = ?"),

@@ -57,7 +57,8 @@ std::optional<DepartmentUser> checkDepartmentUser(db::Connection& connection, co
 // True when the password database holds no user of the department yet.
 bool hasNoUsers(db::Connection& connection);
 
-// Adds a user of the department, or gives an existing one a new password and name.
+// Adds a user of the department, or gives an existing one a new password and name; an ID of
+// another department's user is refused and nothing is written.
 // The password, refused unless it keeps to the password rule, is stored as a salted slow hash;
 // an ID or a name longer than its column is refused with the field's name. An administrator (the first user of a new
 // installation, or one the admin command names) is saved with every right of the rights

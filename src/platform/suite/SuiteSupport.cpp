@@ -17,13 +17,7 @@ QString dateText(const QVariant& stored)
 
 QString ageText(const QVariant& birthDate, const QDate& today)
 {
-    const QDate born = db::parseDateTime(birthDate).date();
-    if (!born.isValid())
-        return {};
-    int years = today.year() - born.year();
-    if (today.month() < born.month() || (today.month() == born.month() && today.day() < born.day()))
-        --years;
-    return QString::number(years);
+    return db::completedYearsText(birthDate, today);
 }
 
 std::vector<QStringList> displayRows(const db::RecordSet& rows, const QStringList& columns)

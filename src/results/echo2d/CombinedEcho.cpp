@@ -445,20 +445,13 @@ QString ageAtExam(const QDate& birth, const QDate& on)
 {
     if (!birth.isValid() || !on.isValid() || on < birth)
         return {};
+    const int years = db::completedYears(birth, on).value_or(0);
+    if (years >= 1)
+        return QString::number(years);
     int months = (on.year() - birth.year()) * 12 + on.month() - birth.month();
     if (on.day() < birth.day())
         --months;
-    if (months >= 12)
-        return QString::number(months / 12);
     return QStringLiteral("%1m%2d").arg(months).arg(birth.addMonths(months).daysTo(on));
-}
-
-QString ageAtRequest(const QDate& birth, const QDate& on)
-{
-    if (!birth.isValid() || !on.isValid())
-        return {};
-    const int months = (on.year() - birth.year()) * 12 + on.month() - birth.month();
-    return QString::number(months / 12.0, 'g', 15).left(2);
 }
 
 } // namespace cardio::results::echo2d

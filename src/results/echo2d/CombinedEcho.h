@@ -34,12 +34,8 @@ const Binding& technicianChoice();
 // The technicians as the form lists them: first, middle and last name, a comma and the title.
 QStringList technicianNames(db::Connection& c);
 
-// The age on a day in completed years; under one year the months and days ("7m3d"); empty
-// when either date is missing or the day is before the birth.
+// The age on the exam's day in completed years; under one year the months and days ("7m3d");
+// empty when either date is missing or the day is before the birth.
 QString ageAtExam(const QDate& birth, const QDate& on);
-// The age a new result shows: the first two characters of the calendar months from birth to
-// the request's day (days ignored) divided by twelve ("3." for 45 months, "45" for 540);
-// empty when either day is missing.
-QString ageAtRequest(const QDate& birth, const QDate& on);
 
 } // namespace cardio::results::echo2d

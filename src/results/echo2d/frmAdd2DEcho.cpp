@@ -86,7 +86,7 @@ void frmAdd2DEcho::loaded()
         LoadEchoResult();
     }
     const QDate birth = shownDate(txtBdate), requested = shownDate(txtTransDate);
-    const QString age = ShowRecord() ? ageAtExam(birth, requested) : ageAtRequest(birth, requested);
+    const QString age = ageAtExam(birth, requested);
     if (!age.isEmpty())
         txtAge->setText(age);
 }

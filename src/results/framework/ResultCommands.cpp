@@ -15,7 +15,9 @@
 #include "reports/ReportRoutines.h"
 #include "shared/modRedurIzadi.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QPlainTextEdit>
 #include <QCoreApplication>
 #include <QDateTimeEdit>
 #include <QHBoxLayout>
@@ -210,6 +212,7 @@ bool ResultForm::commit(ResultSave& save, bool confirm)
     if (!saveWithMessages(sharedConnection(), save, m_asRead, kMessage, confirm ? m_profile.successText : QString()))
         return false;
     m_exam = save.exam;
+    m_savedTexts = shownTexts();
     return true;
 }
 
@@ -406,11 +409,61 @@ bool ResultForm::fitsColumns(const ResultRecord& exam)
     return true;
 }
 
+QStringList ResultForm::savedColumns() const
+{
+    QStringList columns = examDeclaration().writtenColumns();
+    for (const RecordDeclaration& companion : m_profile.companions)
+        columns << companion.writtenColumns();
+    columns.removeDuplicates();
+    return columns;
+}
+
+QStringList ResultForm::shownTexts() const
+{
+    QStringList texts;
+    for (const QWidget* widget : findChildren<QWidget*>()) {
+        if (const auto* line = qobject_cast<const QLineEdit*>(widget)) {
+            texts << line->text();
+        } else if (const auto* memo = qobject_cast<const QTextEdit*>(widget)) {
+            texts << memo->toHtml();
+        } else if (const auto* plain = qobject_cast<const QPlainTextEdit*>(widget)) {
+            texts << plain->toPlainText();
+        } else if (const auto* button = qobject_cast<const QAbstractButton*>(widget); button && button->isCheckable()) {
+            texts << QString::number(button->isChecked());
+        } else if (const auto* combo = qobject_cast<const QComboBox*>(widget)) {
+            texts << combo->currentText();
+        } else if (const auto* view = qobject_cast<const QAbstractItemView*>(widget); view && view->model()) {
+            const QAbstractItemModel& cells = *view->model();
+            for (int row = 0; row < cells.rowCount(); ++row)
+                for (int column = 0; column < cells.columnCount(); ++column)
+                    texts << cells.index(row, column).data().toString();
+        }
+    }
+    // The values of the pages that open from the form, in the order of their names.
+    QStringList pages = m_members.keys();
+    pages.sort();
+    for (const QString& name : pages)
+        texts << name + QLatin1Char('=') + m_members.value(name);
+    return texts;
+}
+
+bool ResultForm::hasUnsavedChanges() const { return shownTexts() != m_savedTexts; }
+
 bool ResultForm::verifySupervisor()
 {
     db::Connection& c = sharedConnection();
     if (data::isVerified(c, m_patRequestNum)) {
         Prompts::show(QStringLiteral("Result already verified!"), kMessage);
+        return false;
+    }
+    // A verification records the supervisor on the result as saved: a result never saved, or
+    // one whose boxes were changed since, is saved first.
+    if (m_asRead.log.isEmpty()) {
+        Prompts::show(QStringLiteral("Result not verified: please save the result first."), kMessage);
+        return false;
+    }
+    if (hasUnsavedChanges()) {
+        Prompts::show(QStringLiteral("Result not verified: please save your changes first."), kMessage);
         return false;
     }
     if (Prompts::ask(QStringLiteral("Are you sure you want to verify the result?"), kMessage, Icon::Question, Buttons::YesNo,

@@ -472,14 +472,7 @@ namespace {
 
 std::optional<int> ageOnExamDay(const QDateTime& birthDate, const QDateTime& examDate)
 {
-    if (!birthDate.isValid())
-        return std::nullopt;
-    const QDate born = birthDate.date();
-    const QDate examDay = examDate.isValid() ? examDate.date() : QDate::currentDate();
-    int years = examDay.year() - born.year();
-    if (examDay.month() < born.month() || (examDay.month() == born.month() && examDay.day() < born.day()))
-        --years;
-    return years;
+    return db::completedYears(birthDate, examDate.isValid() ? examDate.date() : QDate::currentDate());
 }
 
 QList<int> dispatchAgeLimits() { return {kQrnPediatricAge}; }

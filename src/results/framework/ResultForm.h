@@ -247,6 +247,8 @@ public:
     QString verifier() const { return m_verifier; }
     // The values of the off-screen pages.
     const PageValues& pageValues() const { return m_members; }
+    // The boxes a form built itself that keep what is typed in a column of its records.
+    const QList<QPair<QLineEdit*, QString>>& keptBoxes() const { return m_kept; }
     // The page of a button; a form whose button chooses among pages overrides it.
     virtual void openPage(const QString& button);
     // The most characters a column holds in the tables this form stores in (0: no limit).
@@ -348,6 +350,10 @@ protected:
 
     // The exam record as the save writes it: bound values, then what a form adds.
     virtual void examValues(ResultRecord& record);
+    // The columns a save writes, of the exam record and of its companions.
+    QStringList savedColumns() const;
+    // Whether a box of the window shows another value than once loaded or last saved.
+    bool hasUnsavedChanges() const;
     // Inside the save's transaction, after the exam record: the rows a form writes beside it.
     virtual void saveBeside(db::Connection&) {}
     // Inside the save's transaction of a password verification, after the verifier: the rows a
@@ -392,6 +398,13 @@ protected:
 
     // The exam record of this opening: its own request's stored values until a save.
     ResultRecord m_exam;
+
+private:
+    // What every box of the window shows, box by box (a grid cell by cell), in their order, and
+    // the values of its pages.
+    QStringList shownTexts() const;
+    // The boxes as the load left them, or as the last save found them.
+    QStringList m_savedTexts;
 
 private:
     bool m_asksOnCancel = true;

@@ -329,6 +329,7 @@ void ResultForm::Form_Load()
     if (m_profile.examCaption)
         captionWithExamName();
     loaded();
+    m_savedTexts = shownTexts();
 }
 
 void ResultForm::captionWithExamName()

@@ -56,7 +56,7 @@ bool OlderFrameForm::changed()
 {
     ResultRecord now = m_exam;
     examValues(now);
-    for (const QString& column : profile().exam.writtenColumns())
+    for (const QString& column : savedColumns())
         if (now.value(column) != m_exam.value(column))
             return true;
     return false;
@@ -107,8 +107,7 @@ bool OlderFrameForm::event(QEvent* event)
 bool OlderFrameForm::stageReport()
 {
     ResultRecord staged(m_staging);
-    const RecordDeclaration& exam = profile().exam;
-    for (const QString& column : exam.writtenColumns())
+    for (const QString& column : savedColumns())
         staged.setValue(column, m_exam.value(column));
     staged.setValue(m_staging.key, txtRequestNum->text().trimmed());
     staged.setValue(QStringLiteral("TransDate"), txtTransDate->text());

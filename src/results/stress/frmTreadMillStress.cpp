@@ -63,10 +63,7 @@ std::optional<int> yearsOn(const QString& birth, const QString& day)
     const QDate on = db::parseDateTime(day).date();
     if (!born.isValid() || !on.isValid() || on < born)
         return std::nullopt;
-    int years = on.year() - born.year();
-    if (on.month() < born.month() || (on.month() == born.month() && on.day() < born.day()))
-        --years;
-    return years;
+    return db::completedYears(born, on);
 }
 
 } // namespace

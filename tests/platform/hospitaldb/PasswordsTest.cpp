@@ -163,6 +163,43 @@ TEST_F(PasswordsTest, AnIdOrANameLongerThanItsColumnIsRefusedByItsName)
     }
 }
 
+// An employee ID of another department's user is refused, and that user's suite password,
+// names and rights stay as they are; the department's own users (17, and 00 of the whole
+// suite) take a new password.
+TEST_F(PasswordsTest, AUserOfAnotherDepartmentIsRefusedAndLeftAsStored)
+{
+    const struct {
+        const char* department;
+        bool refused;
+    } cases[] = {{"05", true}, {" 5", true}, {"", true}, {"17", false}, {"00", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.department);
+        conn().execute(QStringLiteral("DELETE FROM Password..tbPasswordMain"));
+        conn().execute(QStringLiteral("INSERT INTO Password..tbPasswordMain (EmployeeId, Password, LastName, FirstName, MiddleName, DepartmentID, "
+                                      "isAdministrator) VALUES ('E7', 'SUITE-FORM', 'SANTOS', 'RITA', 'L', ?, 0)"),
+                       {QString::fromLatin1(c.department)});
+        const auto save = [this] {
+            hospitaldb::saveUser(conn(), QStringLiteral("E7"), QStringLiteral("long enough"), QStringLiteral("DOE"), QStringLiteral("JO"),
+                                 QString(), true);
+        };
+        if (c.refused) {
+            try {
+                save();
+                ADD_FAILURE() << "saved";
+            } catch (const db::DatabaseError& e) {
+                EXPECT_EQ(e.message(), QStringLiteral("The employee ID E7 is a user of another department: this program does not change "
+                                                      "that employee's password or names."));
+            }
+        } else {
+            save();
+        }
+        EXPECT_EQ(stored(QStringLiteral("E7")) == QLatin1String("SUITE-FORM"), c.refused);
+        EXPECT_EQ(conn().scalar(QStringLiteral("SELECT LastName FROM Password..tbPasswordMain WHERE EmployeeId = 'E7'")).toString(),
+                  c.refused ? QStringLiteral("SANTOS") : QStringLiteral("DOE"));
+        EXPECT_EQ(conn().scalar(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbHeartUserRights WHERE EmployeeID = 'E7'")).toInt() == 0, c.refused);
+    }
+}
+
 // The database password in the settings file comes back exactly, whatever its characters.
 TEST_F(PasswordsTest, TheSettingsKeepADatabasePasswordOutsideTheCodePageExactly)
 {

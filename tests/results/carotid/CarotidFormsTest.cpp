@@ -386,10 +386,8 @@ TEST_F(CarotidFrameTest, SupervisorVerificationIsAcceptedOnlyForASavedResult)
         auto form = open(QString::fromLatin1(name), false);
         ASSERT_TRUE(form->cmdVerify);
         prompts.clear();
-        prompts.answer(ui::Answer::Yes);
-        test::typeSupervisorAtNextValidation(QStringLiteral("CODE1"));
         form->cmdVerify->click();
-        EXPECT_FALSE(prompts.wasAsked(QStringLiteral("Result Successfully Verified!")));
+        EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Result not verified: please save the result first.")});
         EXPECT_TRUE(form->isVisible());
         EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrtLogBook"), 0);
 

@@ -336,10 +336,8 @@ TEST_F(CombinedEchoTest, VerifyRecordsTheSupervisorOnASavedResultOnly)
     auto form = open(false);
     ASSERT_TRUE(form->cmdVerify);
     EXPECT_EQ(form->cmdVerify->text(), "Verify");
-    prompts.answer(ui::Answer::Yes);
-    supervisor();
     form->cmdVerify_Click();
-    EXPECT_FALSE(prompts.wasAsked(QStringLiteral("Result Successfully Verified!")));
+    EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Result not verified: please save the result first.")});
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrtLogBook"), 0);
 
@@ -436,37 +434,27 @@ TEST(CombinedEchoAge, CompletedYearsOrMonthsAndDays)
         EXPECT_EQ(echo2d::ageAtExam(c.birth, c.on), c.age) << c.birth.toString().toStdString() << " " << c.on.toString().toStdString();
 }
 
-// A new result shows the first two characters of the months to the request over twelve; a
-// saved one the completed years, or months and days under a year.
-TEST_F(CombinedEchoTest, TheAgeShownIsTheRequestsMonthsOverTwelveForANewResult)
+// A new result and a saved one show the age at the exam alike: the completed years, or months
+// and days under a year (never the first characters of a fraction of years).
+TEST_F(CombinedEchoTest, TheAgeShownIsTheCompletedYearsAtTheExam)
 {
     struct Case {
         int monthsOld = 0;
+        int daysYounger = 0;
         bool saved = false;
         QString age = {};
     };
-    for (const Case& c : {Case{.monthsOld = 45, .age = "3."}, Case{.monthsOld = 36, .age = "3"}, Case{.monthsOld = 7, .age = "0."},
-                          Case{.monthsOld = 540, .age = "45"}, Case{.monthsOld = 1206, .age = "10"},
+    for (const Case& c : {Case{.monthsOld = 45, .age = "3"}, Case{.monthsOld = 36, .age = "3"}, Case{.monthsOld = 36, .daysYounger = 1, .age = "2"},
+                          Case{.monthsOld = 540, .age = "45"}, Case{.monthsOld = 1206, .age = "100"},
                           Case{.monthsOld = 45, .saved = true, .age = "3"}, Case{.monthsOld = 540, .saved = true, .age = "45"}}) {
         run("DELETE FROM Cardio..tbHrtLogBook");
         run("UPDATE Patient_Data..tbMaster SET BirthDate = ? WHERE HospNum = 'H1'",
-            {QDateTime(QDate::currentDate().addMonths(-c.monthsOld), QTime(0, 0))});
+            {QDateTime(QDate::currentDate().addMonths(-c.monthsOld).addDays(c.daysYounger), QTime(0, 0))});
         if (c.saved)
             addSaved(false);
         auto form = open(c.saved);
         EXPECT_EQ(form->txtAge->text(), c.age) << c.monthsOld << (c.saved ? " saved" : " new");
     }
-}
-
-TEST(CombinedEchoAge, TheRequestAgeIsTheFirstTwoCharactersOfTheMonthsOverTwelve)
-{
-    struct Case {
-        QDate birth, on;
-        QString age;
-    };
-    for (const Case& c : {Case{{2020, 1, 31}, {2023, 10, 1}, "3."}, Case{{2020, 1, 1}, {2023, 1, 31}, "3"},
-                          Case{{2024, 3, 20}, {2024, 10, 1}, "0."}, Case{{}, {2024, 3, 20}, ""}})
-        EXPECT_EQ(echo2d::ageAtRequest(c.birth, c.on), c.age) << c.birth.toString().toStdString() << " " << c.on.toString().toStdString();
 }
 
 } // namespace

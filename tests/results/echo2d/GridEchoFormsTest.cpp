@@ -588,22 +588,24 @@ TEST_F(GridEchoTest, AnEmptyPatientTypeStopsTheSaveButNotThePrint)
     EXPECT_EQ(viewers.shown().size(), 1);
 }
 
-// Verification of a result never saved is refused; a saved one records the supervisor.
+// Verification of a result never saved is refused before the supervisor is asked for; a saved
+// one records the supervisor.
 TEST_F(GridEchoTest, VerificationNeedsASavedResult)
 {
     addEncipheredUser(QStringLiteral("SUP1"), QStringLiteral("CODE1"), QStringLiteral("DOE"), QStringLiteral("JANE"), QStringLiteral("Q"));
     auto form = open(QStringLiteral("frm2DEchoCardio"), false);
     ASSERT_TRUE(form->cmdVerify);
-    for (bool saved : {false, true}) {
-        if (saved)
-            ASSERT_TRUE(form->save(QString(), false));
-        prompts.clear();
-        prompts.answer(ui::Answer::Yes);
-        test::typeSupervisorAtNextValidation();
-        form->cmdVerify_Click();
-        EXPECT_EQ(prompts.wasAsked(QStringLiteral("Result Successfully Verified!")), saved);
-        EXPECT_EQ(form->isVisible(), !saved);
-    }
+    form->cmdVerify_Click();
+    EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Result not verified: please save the result first.")});
+    EXPECT_TRUE(form->isVisible());
+
+    ASSERT_TRUE(form->save(QString(), false));
+    prompts.clear();
+    prompts.answer(ui::Answer::Yes);
+    test::typeSupervisorAtNextValidation();
+    form->cmdVerify_Click();
+    EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Result Successfully Verified!")));
+    EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(text("SELECT VerifiedBy FROM Cardio..tbHrtLogBook WHERE RequestNum = 'R1'"), "SUP1");
 }
 

@@ -151,9 +151,9 @@ struct Filled {
     QList<QList<TickedBox>> ticked;     // each check list's captioned boxes, in the order of the boxes
 };
 
-// Fills a form as a user would: a text of its own in every box it can type into, a rich text
-// in every rich-text box, the first option of every group, every box of every check list and
-// of every run of check boxes.
+// Fills a form as a user would: a text of its own in every box it can type into (a bound box
+// and a box the form keeps beside its bindings), a rich text in every rich-text box, the first
+// option of every group, every box of every check list and of every run of check boxes.
 // Texts are "Q" and a number of a fixed width, so that no text is part of another.
 class Filler {
 public:
@@ -186,6 +186,8 @@ public:
             default: break;
             }
         }
+        for (const auto& kept : m_form.keptBoxes())
+            type(kept.first);
         return m_filled;
     }
 
@@ -374,9 +376,10 @@ QString readerOf(const QString& form)
     return QStringLiteral("D2");
 }
 
-// The forms whose print still lacks typed values, each with what it lacks: the check of
-// typed values holds every other form, and a form that prints everything fails its entry, so
-// that the table only shrinks. No form is excused from the checks of rich-text source and codes.
+// The forms whose print still lacks typed values, each with the boxes it lacks (the names before
+// the first ": ") and why: the check of typed values holds every other box, and a box printed
+// again fails its entry, so that the table only shrinks. No form is excused from the checks of
+// rich-text source and codes.
 struct KnownGap {
     const char* form;
     const char* lacks;
@@ -387,7 +390,21 @@ const KnownGap kKnownGaps[] = {
     {"frmAdd2DEchoBroke", "txtHR(0), txtLeftVentricle(58): the adult heart rate is kept beside the row but printed by no report, "
                           "and box 58 is saved only at FEWZ"},
     {"frmDobutamine", "txtEchoNumber: the report prints no echo number"},
-    {"frm2DEchoCardio", "txtComments1: the notes are kept and shown again, but the report prints no notes"},
+    {"frm2DEchoCardio", "cmbType, txtComments1: the patient type and the notes are kept and shown again, but the report prints neither"},
+    {"frm_2DEchoCardio", "cmbType: the patient type is kept and shown again, but the report prints none"},
+    {"frmAbdominalAorta", "txtBP, txtHeight, txtTapeNum, txtWeight: kept and shown again, but the report prints none of them"},
+    {"frmRenal", "txtBP, txtHeight, txtTapeNum, txtWeight: kept and shown again, but the report prints none of them"},
+    {"frmDobuStress", "txtBP, txtHeight, txtTapeNum, txtWeight: kept and shown again, but neither report prints any of them"},
+    {"frmAddECG", "txtHeight, txtWeight: kept and shown again, but the report prints neither"},
+    {"frmAddECGLead", "txtHeight, txtTapeNum, txtWeight: kept and shown again, but the report prints only the blood pressure of them"},
+    {"frmAddECGVer1", "txtBP, txtHeight, txtTapeNum, txtWeight: kept and shown again, but the report's part for this form prints none of them"},
+    {"frmAddECGVer2", "txtBP, txtHeight, txtTapeNum, txtWeight: kept and shown again, but the report's part for this form prints none of them"},
+    {"frmECG_QRN", "txtBP, txtHeight, txtTapeNum, txtWeight: kept and shown again, but the site's report prints none of them"},
+    {"frmExamECG_Qestan", "txtBP, txtHeight, txtWeight: kept and shown again, but the report prints none of them"},
+    {"frmArterialUpper", "txtHeight, txtWeight: kept and shown again, but the report prints only the blood pressure and the tape number"},
+    {"frmEchoCheck", "txtBP, txtHeight, txtWeight: kept and shown again, but the report prints only the tape number"},
+    {"frmVenousDuplex", "txtBP, txtHeight, txtWeight: kept and shown again, but the report prints only the tape number"},
+    {"frmStressEcho_VOKT", "txtStudy: the study number is kept and shown again, but the site's report prints none"},
     {"frm2DEcho_KWN", "txtHeight, txtWeight: kept and shown again, but the report prints neither"},
     {"frmPedia2DEcho_A", "txtBP, txtWeight, txtHeight: kept and shown again, but the report prints none of them"},
     {"frmPedia2DEcho_B", "txtBP: kept and shown again, but the report prints no blood pressure"},
@@ -407,6 +424,17 @@ const char* lacksOf(const KnownGap (&table)[N], const QString& form)
 }
 
 const char* knownGap(const QString& form) { return lacksOf(kKnownGaps, form); }
+
+// The boxes a known gap names, sorted.
+QStringList boxesOf(const char* gap)
+{
+    QStringList boxes = QString::fromLatin1(gap).section(QStringLiteral(": "), 0, 0).split(QStringLiteral(", "));
+    boxes.sort();
+    return boxes;
+}
+
+// A form with nothing of its own to print.
+bool printsNothingOfItsOwn(const char* gap) { return gap && QString::fromLatin1(gap).startsWith(QLatin1String("nothing of its own")); }
 
 const QRegularExpression kRtfControlWord(QStringLiteral(R"(\\(rtf|ansi|fonttbl|colortbl|par|pard|fs\d|f\d|cf\d|b0|i0|viewkind|uc1|deff)\b)"));
 const QRegularExpression kStoredCodes(QStringLiteral(R"((?:[01]\|){3})"));
@@ -561,10 +589,14 @@ TEST_P(RegistryPrintTest, PrintsWhatWasTypedAndTicked)
             missing << typed.section(QStringLiteral(": "), 0, 0);
     for (const QList<TickedBox>& list : filled.ticked)
         missing << missingOrMisplaced(printed, list);
-    if (const char* gap = knownGap(GetParam()))
+    missing.sort();
+    const char* gap = knownGap(GetParam());
+    if (printsNothingOfItsOwn(gap))
         EXPECT_FALSE(missing.isEmpty()) << "prints everything now: remove its entry (" << gap << ")";
     else
-        EXPECT_TRUE(missing.isEmpty()) << "not printed: " << missing.join(QStringLiteral("; ")).toStdString() << "; " << asked << shown;
+        EXPECT_EQ(missing, gap ? boxesOf(gap) : QStringList())
+            << "not printed: " << missing.join(QStringLiteral("; ")).toStdString() << " (its entry: " << (gap ? gap : "none") << "); " << asked
+            << shown;
 }
 
 namespace {
@@ -823,7 +855,7 @@ const char* knownLoss(const QString& form) { return lacksOf(kKnownLosses, form);
 // result as the inquiry opens it.
 TEST_P(RegistryPrintTest, KeepsWhatIsTypedIntoEveryBox)
 {
-    if (knownGap(GetParam()) && QString::fromLatin1(knownGap(GetParam())).startsWith(QLatin1String("nothing of its own")))
+    if (printsNothingOfItsOwn(knownGap(GetParam())))
         GTEST_SKIP() << knownGap(GetParam());
     QList<TypedBox> typed;
     std::string entered;
@@ -865,6 +897,79 @@ TEST_P(RegistryPrintTest, KeepsWhatIsTypedIntoEveryBox)
     else
         EXPECT_TRUE(lost.isEmpty()) << lost.size() << " of " << typed.size() << " typed boxes lost:\n"
                                     << lost.join(QLatin1Char('\n')).toStdString();
+}
+
+namespace {
+
+// A box of a filled form that a user changes: a kept box where the form has one, else the first
+// typed line or text box.
+QWidget* boxToChange(ResultForm& form, const Filled& filled)
+{
+    for (const auto& kept : form.keptBoxes())
+        if (kept.first->isEnabled() && !kept.first->isReadOnly())
+            return kept.first;
+    for (const QString& typed : filled.typed) {
+        auto* box = form.findChild<QWidget*>(typed.section(QStringLiteral(": "), 0, 0));
+        if (qobject_cast<QLineEdit*>(box) || qobject_cast<QTextEdit*>(box))
+            return box;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// Verify asks for the supervisor only on a result saved as it stands: on a new result, and on a
+// reopened one with a box changed since, it says so first, writes nothing and closes nothing;
+// the saved result unchanged is verified.
+TEST_P(RegistryPrintTest, VerifiesOnlyAResultSavedAsItStands)
+{
+    if (auto probe = open(false); !probe || !probe->profile().commands.verify.contains(Step::SupervisorVerify))
+        GTEST_SKIP() << "its Verify asks for no supervisor";
+    addEncipheredUser(QStringLiteral("SUP1"), QStringLiteral("CODE1"), QStringLiteral("DOE"), QStringLiteral("JANE"), QStringLiteral("Q"));
+    const auto verifier = [this] { return value("SELECT COALESCE(VerifiedBy, '') FROM Cardio..tbHrtLogBook WHERE RequestNum = 'R1'").toString(); };
+    const auto refusesBeforeThePassword = [&](ResultForm& form, const QString& message) {
+        PrintedReports windows;   // the supervisor's dialog, were it shown, is closed unanswered
+        prompts.clear();
+        form.cmdVerify->click();
+        EXPECT_EQ(prompts.texts(), QStringList{message});
+        EXPECT_TRUE(windows.otherWindows.isEmpty()) << windows.otherWindows.join(" | ").toStdString();
+        EXPECT_TRUE(form.isVisible());
+    };
+    Filled filled;
+    {
+        PrintedReports reports;
+        auto form = open(false);
+        filled = Filler(*form, GetParam()).fill();
+        form->txtReaderId->setText(readerOf(GetParam()));
+        if (!m_viewOnly) {
+            SCOPED_TRACE("new");
+            refusesBeforeThePassword(*form, QStringLiteral("Result not verified: please save the result first."));
+            EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrtLogBook"), 0);
+        }
+        savingCommand(*form)->click();
+        ASSERT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrtLogBook WHERE RequestNum = 'R1'"), 1)
+            << "no result saved: " << prompts.texts().join(" | ").toStdString();
+    }
+    {
+        SCOPED_TRACE("changed");
+        auto form = open(true);
+        QWidget* box = boxToChange(*form, filled);
+        ASSERT_TRUE(box);
+        choosePagesOf(box);
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, QStringLiteral("97"));
+        refusesBeforeThePassword(*form, QStringLiteral("Result not verified: please save your changes first."));
+        EXPECT_EQ(verifier(), "");
+    }
+    auto form = open(true);
+    prompts.clear();
+    prompts.answer(ui::Answer::Yes);
+    test::typeSupervisorAtNextValidation();
+    form->cmdVerify->click();
+    EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Result Successfully Verified!"))) << prompts.texts().join(" | ").toStdString();
+    EXPECT_EQ(verifier(), "SUP1");
+    EXPECT_FALSE(form->isVisible());
 }
 
 // The table of known losses names registered result forms only.

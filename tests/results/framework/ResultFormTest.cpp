@@ -301,20 +301,31 @@ TEST_F(DefaultEntryTest, RichTextIsStoredThroughTheOneCodecAndEarlierHtmlRowsSti
         EXPECT_FALSE(shown.contains(QLatin1String(markup))) << markup << "\n" << shown.toStdString();
 }
 
-TEST_F(DefaultEntryTest, CashPatientWithoutBirthDateShowsTheAgeOfItsRow)
+// A cash patient's age is the row's without a birth date (01/01/1900), else the completed
+// years of the birth date: shown and printed.
+TEST_F(DefaultEntryTest, ACashPatientsAgeIsTheRowsOrTheCompletedYearsOfItsBirthDate)
 {
-    run("INSERT INTO Patient_Data..tbCashPatient (HospNum, LastName, FirstName, BirthDate, Age, Sex) VALUES ('W1', 'DIAZ', 'LEO', ?, '44', 'M')",
-        {QDateTime(QDate(1900, 1, 1), QTime(0, 0))});
-    auto form = std::make_unique<frmDefaultEntry>();
-    form->setPatHospNum(QStringLiteral("W1"));
-    form->setPatIdNum(QStringLiteral("C9"));
-    form->setPatRequestNum(QStringLiteral("R1"));
-    form->show();
-    EXPECT_EQ(form->txtLname->text(), "DIAZ");
-    EXPECT_TRUE(form->txtBdate->text().isEmpty());
-    EXPECT_EQ(form->txtAge->text(), "44");
-    EXPECT_EQ(form->txtRoom->text(), "OPD");
-    EXPECT_EQ(form->txtIdNum->text(), "C9");
+    const QDate today = QDate::currentDate();
+    const struct {
+        QDate birth;
+        QString age;
+    } cases[] = {{QDate(1900, 1, 1), "44"}, {today.addYears(-30).addDays(1), "29"}, {today.addYears(-30), "30"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.birth.toString().toStdString());
+        run("DELETE FROM Patient_Data..tbCashPatient");
+        run("INSERT INTO Patient_Data..tbCashPatient (HospNum, LastName, FirstName, BirthDate, Age, Sex) VALUES ('W1', 'DIAZ', 'LEO', ?, '44', 'M')",
+            {QDateTime(c.birth, QTime(0, 0))});
+        auto form = std::make_unique<frmDefaultEntry>();
+        form->setPatHospNum(QStringLiteral("W1"));
+        form->setPatIdNum(QStringLiteral("C9"));
+        form->setPatRequestNum(QStringLiteral("R1"));
+        form->show();
+        EXPECT_EQ(form->txtLname->text(), "DIAZ");
+        EXPECT_EQ(form->txtBdate->text().isEmpty(), c.birth.year() == 1900);
+        EXPECT_EQ(form->txtAge->text(), c.age);
+        EXPECT_EQ(form->txtRoom->text(), "OPD");
+        EXPECT_EQ(form->txtIdNum->text(), "C9");
+    }
 }
 
 // ---------------------------------------------------------------- site variant with findings
@@ -445,16 +456,10 @@ TEST_F(VerificationTest, VerifySaveWithoutTheRequiredReaderWritesNothing)
 
 TEST_F(VerificationTest, SupervisorVerifyRecordsTheSupervisorOnceAndNeverReportsSuccessWithoutARow)
 {
+    // A result never saved is told so before any question or the supervisor's dialog.
     auto unsaved = openVerifying(Verification::SupervisorVerify, QStringLiteral("R1"));
-    prompts.answer(ui::Answer::Yes);
-    test::onNext<frmTransaction_UserValidation>([](frmTransaction_UserValidation* dialog) {
-        dialog->txtUserID->setText(QStringLiteral("SUP1"));
-        QTest::keyClick(dialog->txtUserID, Qt::Key_Return);
-        QTest::keyClicks(dialog->txtAccessCode, QStringLiteral("CODE1"));
-        QTest::keyClick(dialog->txtAccessCode, Qt::Key_Return);
-    });
     unsaved->cmdVerify_Click();
-    EXPECT_FALSE(prompts.wasAsked(QStringLiteral("Result Successfully Verified!"))) << "nothing was written";
+    EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Result not verified: please save the result first.")});
     EXPECT_TRUE(unsaved->isVisible());
     EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrtLogBook"), 0);
 

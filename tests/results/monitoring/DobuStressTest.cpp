@@ -269,10 +269,8 @@ TEST_F(DobuStressTest, VerifyNeedsASavedResult)
     };
     auto form = open(false);
     ASSERT_EQ(form->cmdVerify->text(), "Verify");
-    prompts.answer(ui::Answer::Yes);
-    validate();
     form->cmdVerify_Click();
-    EXPECT_FALSE(prompts.wasAsked(QStringLiteral("Result Successfully Verified!")));
+    EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Result not verified: please save the result first.")});
     EXPECT_TRUE(form->isVisible());
 
     ASSERT_TRUE(form->Save_Heart());

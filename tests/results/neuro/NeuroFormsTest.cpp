@@ -617,8 +617,9 @@ TEST_F(HemodynamicTest, NoSaveWithoutARequestNumber)
     EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrt_ExamHemodynamic"), 0);
 }
 
-// Supervisor verification: refused on a result never saved (nothing written, no success), refused
-// when the supervisor is not confirmed, accepted once on a saved result, then already verified.
+// Supervisor verification: refused on a result never saved before the supervisor is asked for
+// (nothing written), refused when the supervisor is not confirmed, accepted once on a saved
+// result, then already verified.
 TEST_F(HemodynamicTest, SupervisorVerificationIsAcceptedOnlyForASavedResult)
 {
     addEncipheredUser(QStringLiteral("SUP1"), QStringLiteral("CODE1"), QStringLiteral("DOE"), QStringLiteral("JANE"), QStringLiteral("Q"));
@@ -631,9 +632,9 @@ TEST_F(HemodynamicTest, SupervisorVerificationIsAcceptedOnlyForASavedResult)
     auto form = open(false);
     ASSERT_TRUE(button(*form, "cmdVerify"));
     EXPECT_EQ(button(*form, "cmdVerify")->text(), "Verify");
-    verifyAs(*form, QStringLiteral("CODE1"));
-    EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Result not verified: please save the result first.")));
-    EXPECT_FALSE(prompts.wasAsked(QStringLiteral("Result Successfully Verified!")));
+    prompts.clear();
+    button(*form, "cmdVerify")->click();
+    EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Result not verified: please save the result first.")}) << "said before the password";
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrtLogBook"), 0);
 

@@ -259,9 +259,10 @@ protected:
     QString verifier() { return text("SELECT COALESCE(VerifiedBy, '') FROM Cardio..tbHrtLogBook WHERE RequestNum = 'R1'"); }
 };
 
-// The supervisor verifies the result as saved and the form closes: edits made since the save
-// are not saved by the verification.
-TEST_P(VerifiedDuplexFrame, VerificationClosesTheFormWithoutSavingItsEdits)
+// The supervisor verifies the result as saved: edits made since the save are told before the
+// supervisor is asked for, and the form stays open with them; once saved, the result is
+// verified and the form closes.
+TEST_P(VerifiedDuplexFrame, VerificationWaitsForTheEditsToBeSaved)
 {
     addEncipheredUser(QStringLiteral("SUP1"), QStringLiteral("CODE1"), QStringLiteral("DOE"), QStringLiteral("JANE"), QStringLiteral("Q"));
     {
@@ -271,7 +272,16 @@ TEST_P(VerifiedDuplexFrame, VerificationClosesTheFormWithoutSavingItsEdits)
     }
     auto form = open(GetParam(), true);
     ASSERT_TRUE(form->cmdVerify);
-    form->findChild<QLineEdit*>(QStringLiteral("txtFileNum"))->setText(QStringLiteral("EDITED"));
+    QLineEdit* fileNum = form->findChild<QLineEdit*>(QStringLiteral("txtFileNum"));
+    fileNum->setText(QStringLiteral("EDITED"));
+    prompts.clear();
+    QTest::mouseClick(form->cmdVerify, Qt::LeftButton);
+    EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Result not verified: please save your changes first.")});
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(fileNum->text(), "EDITED");
+    EXPECT_EQ(verifier(), "");
+
+    ASSERT_TRUE(form->Save_Heart());
     prompts.clear();
     prompts.answer(ui::Answer::Yes);
     test::typeSupervisorAtNextValidation();
@@ -279,7 +289,7 @@ TEST_P(VerifiedDuplexFrame, VerificationClosesTheFormWithoutSavingItsEdits)
     ASSERT_TRUE(prompts.wasAsked(QStringLiteral("Result Successfully Verified!"))) << prompts.texts().join('|').toStdString();
     EXPECT_EQ(verifier(), "SUP1");
     EXPECT_FALSE(form->isVisible());
-    EXPECT_EQ(open(GetParam(), true)->findChild<QLineEdit*>(QStringLiteral("txtFileNum"))->text(), "SAVED");
+    EXPECT_EQ(open(GetParam(), true)->findChild<QLineEdit*>(QStringLiteral("txtFileNum"))->text(), "EDITED");
 }
 
 // The reader's and the fellow's codes of the renal duplex form are typed in capitals.

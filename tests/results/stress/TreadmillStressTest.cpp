@@ -429,17 +429,15 @@ TEST_F(TreadmillStressTest, PrintSaveSavesThenPrintsAndAFailureWritesAndPrintsNo
     EXPECT_EQ(text("SELECT Stage1Bp FROM Cardio..tbHrtTreadmill WHERE RequestNum = 'R2'"), "120/80");
 }
 
-// Verify records the supervisor on the saved result only: an unsaved result reports no
-// success and keeps the form open; a verified one is not verified twice.
+// Verify records the supervisor on the saved result only: an unsaved result is told so before
+// the supervisor is asked for and keeps the form open; a verified one is not verified twice.
 TEST_F(TreadmillStressTest, VerifyRecordsTheSupervisorOnASavedResultOnly)
 {
     addEncipheredUser(QStringLiteral("SUP1"), QStringLiteral("CODE1"), QStringLiteral("DOE"), QStringLiteral("JANE"), QStringLiteral("Q"));
     auto form = open(false);
     ASSERT_EQ(form->cmdVerify->text(), "Verify");
-    prompts.answer(Answer::Yes);
-    test::typeSupervisorAtNextValidation();
     form->cmdVerify->click();
-    EXPECT_FALSE(prompts.wasAsked(QStringLiteral("Result Successfully Verified!")));
+    EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Result not verified: please save the result first.")});
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrtLogBook"), 0);
 

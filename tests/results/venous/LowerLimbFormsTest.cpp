@@ -368,10 +368,8 @@ TEST_F(LowerLimbTest, TheFirstVersionIsVerifiedOnlyWhenItsResultIsSaved)
 {
     addEncipheredUser(QStringLiteral("SUP1"), QStringLiteral("CODE1"), QStringLiteral("DOE"), QStringLiteral("JANE"), QStringLiteral("Q"));
     auto form = open(QStringLiteral("frmAddVenousLower"), false);
-    prompts.answer(ui::Answer::Yes);
-    test::typeSupervisorAtNextValidation();
     form->cmdVerify->click();
-    EXPECT_FALSE(prompts.wasAsked(QStringLiteral("Result Successfully Verified!"))) << "nothing was written";
+    EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Result not verified: please save the result first.")}) << "nothing was written";
     EXPECT_TRUE(form->isVisible());
 
     {

@@ -28,17 +28,6 @@ double numberOf(const QVariantList& args, int position)
     return value;
 }
 
-int yearsSince(const QDateTime& birth, const QDate& today)
-{
-    if (!birth.isValid())
-        return 0;
-    const QDate born = birth.date();
-    int years = today.year() - born.year();
-    if (today.month() < born.month() || (today.month() == born.month() && today.day() < born.day()))
-        --years;
-    return years;
-}
-
 // A walk-in's stored address is the whole line, house and barangay included; beside them the
 // assessment shows the town and province of its code, as a registered patient's town. A row
 // with none of the parts keeps its stored line. Reads w, the walk-in, and the address row of
@@ -96,7 +85,7 @@ db::RecordSet assessmentPatient(db::Connection& c, int kind, const QString& text
     const QDate today = c.serverNow().date();
     for (; !found.eof(); found.moveNext()) {
         QVariantList row = found.rows()[size_t(found.position())];
-        row << QString::number(yearsSince(found.dateTime(QStringLiteral("BirthDate")), today));
+        row << QString::number(db::completedYears(found.dateTime(QStringLiteral("BirthDate")), today).value_or(0));
         rows.push_back(row);
     }
     return db::RecordSet(columns, std::move(rows));
@@ -179,7 +168,7 @@ db::RecordSet assessmentList(db::Connection& c, const QVariantList& args)
                      walkin ? lines.text(QStringLiteral("HospNum")) : lines.text(QStringLiteral("IdNum")),
                      userName(text("UserFirst"), text("UserLast"), text("UserID")),
                      assessed.toString(QStringLiteral("MM/dd/yyyy")), text("Remarks"), QString(),
-                     QString::number(yearsSince(birth, assessed.date())), birth.toString(QStringLiteral("MM/dd/yyyy")),
+                     QString::number(db::completedYears(birth, assessed.date()).value_or(0)), birth.toString(QStringLiteral("MM/dd/yyyy")),
                      sex == QLatin1String("M") ? QStringLiteral("Male") : QStringLiteral("Female"),
                      walkin ? QString() : text("TelNum"), address, doctor, room};
             found = byNumber.insert(number, assessments.size());

@@ -190,7 +190,7 @@ db::RecordSet cashExams(db::Connection& c, const QVariantList& args)
 }
 
 // (slip) -> the slip's lines in the order they were charged, each with its request status,
-// with the slip's header and the patient's address, age (whole calendar years), birth date
+// with the slip's header and the patient's address, age (completed years), birth date
 // and sex, a walk-in's as registered.
 db::RecordSet chargeSlipLines(db::Connection& c, const QVariantList& args)
 {
@@ -222,7 +222,7 @@ db::RecordSet chargeSlipLines(db::Connection& c, const QVariantList& args)
     for (QVariantList row : lines.rows()) {
         const QDateTime birth = db::parseDateTime(row.at(birthColumn));
         row[birthColumn] = birth.isValid() ? birth.toString(QStringLiteral("MM/dd/yyyy")) : QString();
-        row << (birth.isValid() ? QString::number(QDate::currentDate().year() - birth.date().year()) : QString());
+        row << db::completedYearsText(birth, QDate::currentDate());
         rows.push_back(row);
     }
     return db::RecordSet(columns, rows);

@@ -109,18 +109,6 @@ db::RecordSet saveRequestItems(db::Connection& c, const QVariantList& args)
     return {};
 }
 
-// Completed years between a birth date and a day; empty text without a birth date.
-QString ageOn(const QDateTime& birth, const QDate& day)
-{
-    if (!birth.isValid())
-        return {};
-    const QDate born = birth.date();
-    int years = day.year() - born.year();
-    if (day.month() < born.month() || (day.month() == born.month() && day.day() < born.day()))
-        --years;
-    return QString::number(years);
-}
-
 // (patient type "I" or "O", option, text) -> the patients of the type with their admission:
 // HospNum, IDNum, FullName, AdmDate, RoomID, AccountNum, RequestDoctor (the doctor's name,
 // the code of a doctor not on file), Age.
@@ -172,7 +160,7 @@ db::RecordSet searchPreviousPatient(db::Connection& c, const QVariantList& args)
                         admitted.isValid() ? QVariant(admitted.toString(QStringLiteral("MM/dd/yyyy hh:mm"))) : QVariant(),
                         found.value(QStringLiteral("RoomID")), found.value(QStringLiteral("AccountNum")),
                         found.value(QStringLiteral("Doctor")),
-                        ageOn(found.dateTime(QStringLiteral("BirthDate")), today)});
+                        db::completedYearsText(found.dateTime(QStringLiteral("BirthDate")), today)});
     }
     return db::RecordSet({QStringLiteral("HospNum"), QStringLiteral("IDNum"), QStringLiteral("FullName"), QStringLiteral("AdmDate"),
                           QStringLiteral("RoomID"), QStringLiteral("AccountNum"), QStringLiteral("RequestDoctor"), QStringLiteral("Age")},

@@ -27,12 +27,6 @@ db::RecordSet chargeSlipsOfPatient(db::Connection& c, const QVariantList& args)
     return withDateText(rows, {QStringLiteral("Trans. Date")}, QStringLiteral("MM/dd/yyyy"));
 }
 
-// Whole calendar years between a birth date and today; empty without a birth date.
-QString ageOf(const QDateTime& birth)
-{
-    return birth.isValid() ? QString::number(QDate::currentDate().year() - birth.date().year()) : QString();
-}
-
 // (slip) -> the patient of the slip: Age, IDNum, PatientName, HospNum, Sex, TransDate,
 // PatientType, Doctor, Room, ORNum, AccountNum, CivilStatus (its name).
 db::RecordSet cancelRequestInfo(db::Connection& c, const QVariantList& args)
@@ -69,8 +63,8 @@ db::RecordSet cancelRequestInfo(db::Connection& c, const QVariantList& args)
         {QStringLiteral("Age"), QStringLiteral("IDNum"), QStringLiteral("PatientName"), QStringLiteral("HospNum"), QStringLiteral("Sex"),
          QStringLiteral("TransDate"), QStringLiteral("PatientType"), QStringLiteral("Doctor"), QStringLiteral("Room"),
          QStringLiteral("ORNum"), QStringLiteral("AccountNum"), QStringLiteral("CivilStatus")},
-        {{ageOf(row.dateTime(QStringLiteral("BirthDate"))), row.text(QStringLiteral("Idnum")), name.trimmed(),
-          row.text(QStringLiteral("HospNum")), row.text(QStringLiteral("Sex")),
+        {{db::completedYearsText(row.dateTime(QStringLiteral("BirthDate")), QDate::currentDate()), row.text(QStringLiteral("Idnum")),
+          name.trimmed(), row.text(QStringLiteral("HospNum")), row.text(QStringLiteral("Sex")),
           row.dateTime(QStringLiteral("TransDate")).toString(QStringLiteral("MM/dd/yyyy hh:mm AP")), patientType, doctor,
           inPatient ? row.text(QStringLiteral("RoomID")) : QStringLiteral("OPD"),
           paidInCash ? row.text(QStringLiteral("Refnum")) : QString(), row.text(QStringLiteral("AccountNum")),

@@ -67,17 +67,6 @@ QString startsWith(const QString& column, const QString& prefix, QVariantList& p
     return QStringLiteral("(%1 >= ? AND %1 < ?)").arg(column);
 }
 
-QString ageOn(const QDateTime& birth, const QDate& day)
-{
-    if (!birth.isValid())
-        return {};
-    const QDate born = birth.date();
-    int years = day.year() - born.year();
-    if (day.month() < born.month() || (day.month() == born.month() && day.day() < born.day()))
-        --years;
-    return QString::number(years);
-}
-
 enum class SearchKey { All, LastName, LastAndFirstName, IdNumber, HospitalNumber };
 
 // The patient lookup's list of one patient type ("I", "O" or "W") narrowed by one key.
@@ -291,7 +280,7 @@ db::RecordSet labPatientInfo(db::Connection& c, const QVariantList& args)
         QVariantList row;
         for (const QString& column : columns) {
             if (column == QLatin1String("Age"))
-                row << ageOn(found.dateTime(QStringLiteral("BirthDate")), today);
+                row << db::completedYearsText(found.dateTime(QStringLiteral("BirthDate")), today);
             else if (column.startsWith(QLatin1String("Package")))
                 row << QVariant();   // admissions here carry no room package
             else
@@ -332,7 +321,7 @@ db::RecordSet registeredOpd(db::Connection& c, const QVariantList& args)
         QVariantList row = found.rows()[size_t(found.position())];
         const QDateTime born = found.dateTime(QStringLiteral("BirthDate"));
         row[11] = born.isValid() ? QVariant(born.toString(QStringLiteral("MM/dd/yyyy"))) : QVariant();
-        row.insert(12, ageOn(born, today));
+        row.insert(12, db::completedYearsText(born, today));
         rows.push_back(row);
     }
     return db::RecordSet(columns, std::move(rows));

@@ -20,14 +20,8 @@ QString argRaw(const QVariantList& args, int position)
 // Completed years on today of a birth date; null without one.
 QVariant completedYears(const QVariant& birth)
 {
-    const QDate born = db::parseDateTime(birth).date();
-    if (!born.isValid())
-        return {};
-    const QDate today = QDate::currentDate();
-    int years = today.year() - born.year();
-    if (today < born.addYears(years))
-        --years;
-    return QString::number(years);
+    const std::optional<int> years = db::completedYears(birth, QDate::currentDate());
+    return years ? QVariant(QString::number(*years)) : QVariant();
 }
 
 // The last control number drawn: one counter row, not a scan of the results.

@@ -302,19 +302,16 @@ void writeCell(lxw_worksheet* sheet, int r, int c, const GridCell& cell, SheetFo
     }
 }
 
-// The end of the workbook, which packs every sheet at once, is written apart from the thread that
-// wrote its rows, which goes on being told meanwhile; a stop asked then drops what was written.
-bool closeWorkbook(lxw_workbook* book, const QString& path, int rows, const PartWritten& afterEachPart)
+// The end of an export (the workbook packed, the file made whole on the disk), which takes a
+// while at once, is done apart from the thread that wrote its rows, which goes on being told
+// meanwhile. False when a stop was asked then.
+bool finishedApart(const std::function<void()>& finish, int rows, const PartWritten& afterEachPart)
 {
-    std::future<lxw_error> closing = std::async(std::launch::async, [book] { return workbook_close(book); });
+    std::future<void> finishing = std::async(std::launch::async, finish);
     bool stopped = false;
-    while (closing.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready)
+    while (finishing.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready)
         stopped = stopped || (afterEachPart && !afterEachPart(rows, rows));
-    const lxw_error error = closing.get();
-    if (error != LXW_NO_ERROR)
-        throw ReportError(QStringLiteral("Cannot write %1: %2").arg(path, QString::fromUtf8(lxw_strerror(error))));
-    if (stopped)
-        QFile::remove(path);
+    finishing.get();
     return !stopped;
 }
 
@@ -352,7 +349,13 @@ bool exportSpreadsheet(const QTextDocument& document, const QString& path, const
     }
     for (int c = 0; c < widths.size(); ++c)
         worksheet_set_column(sheet, lxw_col_t(c), lxw_col_t(c), widths[c], nullptr);
-    return closeWorkbook(book, path, rows, afterEachPart);
+    lxw_error error = LXW_NO_ERROR;
+    const bool finished = finishedApart([book, &error] { error = workbook_close(book); }, rows, afterEachPart);
+    if (error != LXW_NO_ERROR)
+        throw ReportError(QStringLiteral("Cannot write %1: %2").arg(path, QString::fromUtf8(lxw_strerror(error))));
+    if (!finished)
+        QFile::remove(path);
+    return finished;
 }
 
 bool exportRichText(const QTextDocument& document, const QString& path, const PartWritten& afterEachPart)
@@ -365,7 +368,9 @@ bool exportRichText(const QTextDocument& document, const QString& path, const Pa
             throw ReportError(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
     };
     write("{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1{\\fonttbl{\\f0\\fswiss DejaVu Sans;}}\\f0\\fs20\n");
+    int rows = 0;
     const bool whole = forEachGridRow(document, [&](const GridRow& row, int r, int count) {
+        rows = count;
         QByteArray rtf;
         if (!row.inTable) {
             rtf += rtfParagraphs(row.cells.first(), false);
@@ -390,9 +395,13 @@ bool exportRichText(const QTextDocument& document, const QString& path, const Pa
         return false;
     }
     write("}\n");
-    if (!file.commit())
+    bool committed = false;
+    const bool finished = finishedApart([&file, &committed] { committed = file.commit(); }, rows, afterEachPart);
+    if (!committed)
         throw ReportError(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
-    return true;
+    if (!finished)
+        QFile::remove(path);
+    return finished;
 }
 
 } // namespace cardio::report

@@ -33,6 +33,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QProgressBar>
 #include <QTimer>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -403,14 +404,19 @@ qint64 inViewer(const std::shared_ptr<report::Report>& opened, Shown shown, benc
             window.imgPrint->click();
             return;
         }
-        if (!window.crViewer1->isPreview() && !window.imgPrint->isDown()) {
+        // A print under way ends at its last page: a close would stop it.
+        if (!window.crViewer1->isPreview() && !window.imgPrint->isDown() && !window.prgPrint->isVisible()) {
             pages = window.crViewer1->pageCount();   // closing lets the report go
             window.close();
         }
     });
+    int printed = 0;
+    QObject::connect(window.prgPrint, &QProgressBar::valueChanged, [&printed](int page) { printed = page; });
     sinceTick.start();
     ticker.start();
     window.exec();
+    if (shown == Shown::PrintAtFirstPage)
+        keepLongest(state, "printed_pages", printed);
     keepLongest(state, "longest_stall_ms", longest);
     keepLongest(state, "first_page_stall_ms", untilFirstPage);
     return pages;

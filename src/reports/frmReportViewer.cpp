@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStyle>
 #include <QTimer>
 #include <QToolButton>
@@ -97,11 +98,11 @@ frmReportViewer::frmReportViewer(QWidget* parent) : QDialog(parent)
     layout->addWidget(lblPrinted, 1);
     layout->addWidget(crViewer1, 1);
 
-    connect(cmdMore, &QPushButton::clicked, this, [this] { pctMore->setVisible(pctMore->isHidden()); });
-    connect(cmdPrint, &QPushButton::clicked, this, [this] { onWholeReport(Action::PrintAndClose, cmdPrint); });
-    connect(imgPrint, &QToolButton::clicked, this, &frmReportViewer::printReport);
-    connect(imgExcel, &QToolButton::clicked, this, [this] { exportReport(true); });
-    connect(imgRTF, &QToolButton::clicked, this, [this] { exportReport(false); });
+    cardio::ui::connectGuarded(cmdMore, &QPushButton::clicked, this, [this] { pctMore->setVisible(pctMore->isHidden()); });
+    cardio::ui::connectGuarded(cmdPrint, &QPushButton::clicked, this, [this] { onWholeReport(Action::PrintAndClose, cmdPrint); });
+    cardio::ui::connectGuarded(imgPrint, &QToolButton::clicked, this, [this] { printReport(); });
+    cardio::ui::connectGuarded(imgExcel, &QToolButton::clicked, this, [this] { exportReport(true); });
+    cardio::ui::connectGuarded(imgRTF, &QToolButton::clicked, this, [this] { exportReport(false); });
 }
 
 frmReportViewer::~frmReportViewer()
@@ -194,7 +195,7 @@ struct frmReportViewer::WholeLayout {
             return;
         page->moveToThread(window->thread());
         firstPage = std::move(page);
-        QMetaObject::invokeMethod(window, &frmReportViewer::showFirstPage, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(window, cardio::ui::guarded(window, [shown = window] { shown->showFirstPage(); }), Qt::QueuedConnection);
     }
 
     // On the layout thread.
@@ -218,7 +219,7 @@ struct frmReportViewer::WholeLayout {
         document = std::move(made);
         error = failure;
         done = true;
-        QMetaObject::invokeMethod(window, &frmReportViewer::showWholeLayout, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(window, cardio::ui::guarded(window, [shown = window] { shown->showWholeLayout(); }), Qt::QueuedConnection);
     }
 };
 
@@ -268,27 +269,16 @@ void frmReportViewer::showWholeLayout()
         error = m_layout->error;
     }
     m_layout.reset();
-    const QList<Waiting> waiting = m_waiting;
-    stopWaiting();
     try {
         if (error)
             std::rethrow_exception(error);
         crViewer1->setReportSource(std::move(document));
     } catch (const std::exception& e) {
+        stopWaiting();
         failed(e);
         return;
     }
-    // A print that closes the window closes it once every other press is done.
-    bool closes = false;
-    const QPointer<frmReportViewer> window(this);
-    for (const Waiting& w : waiting) {
-        if (!window || !isVisible() || m_closeAsked)
-            return;
-        closes = closes || w.action == Action::PrintAndClose;
-        perform(w.action == Action::PrintAndClose ? Action::Print : w.action, w.file);
-    }
-    if (closes && window)
-        close();
+    performWaiting();
 }
 
 void frmReportViewer::stopWholeLayout()
@@ -327,28 +317,63 @@ void frmReportViewer::exportReport(bool spreadsheet)
     // Without a report there is nothing to export.
     if (!crViewer1->reportSource() && !m_layout)
         return;
+    // The export takes its turn as pressed while its file is chosen: the layout may end
+    // meanwhile, and the presses after it wait for it.
+    queue(spreadsheet ? Action::Spreadsheet : Action::RichText, button, true);
+    const QPointer<frmReportViewer> window(this);
     const QString file = spreadsheet ? Prompts::saveFileName(QString(), QString(), QStringLiteral("Microsof Excel (*.xlsx)"))
                                      : Prompts::saveFileName(QString(), QString(), QStringLiteral("Rich Text Format (*.rtf)"));
-    if (!file.isEmpty())
-        onWholeReport(spreadsheet ? Action::Spreadsheet : Action::RichText, button, file);
+    // A window closed meanwhile gave up every press.
+    if (!window || !waits(button))
+        return;
+    auto chosen = std::find_if(m_waiting.begin(), m_waiting.end(), [button](const Waiting& w) { return w.button == button; });
+    chosen->choosingFile = false;
+    chosen->file = file;
+    if (file.isEmpty()) {
+        button->setDown(false);
+        m_waiting.erase(chosen);
+    }
+    performWaiting();
 }
 
-void frmReportViewer::onWholeReport(Action action, QAbstractButton* button, const QString& file)
+void frmReportViewer::onWholeReport(Action action, QAbstractButton* button)
 {
-    if (!m_layout) {
-        perform(action, file);
-        return;
+    if (!waits(button)) {
+        queue(action, button, false);
+        performWaiting();
     }
-    if (waits(button))
-        return;
-    m_waiting.append({action, button, file});
+}
+
+void frmReportViewer::queue(Action action, QAbstractButton* button, bool choosingFile)
+{
+    m_waiting.append({action, button, {}, choosingFile});
     button->setDown(true);
-    setCursor(Qt::BusyCursor);
+    if (m_layout)
+        setCursor(Qt::BusyCursor);
 }
 
 bool frmReportViewer::waits(const QAbstractButton* button) const
 {
     return std::any_of(m_waiting.cbegin(), m_waiting.cend(), [button](const Waiting& w) { return w.button == button; });
+}
+
+void frmReportViewer::performWaiting()
+{
+    const QPointer<frmReportViewer> window(this);
+    while (!m_layout && !m_waiting.isEmpty() && !m_waiting.first().choosingFile) {
+        const Waiting next = m_waiting.takeFirst();
+        next.button->setDown(false);
+        m_closesWhenDone = m_closesWhenDone || next.action == Action::PrintAndClose;
+        perform(next.action, next.file);
+        // Closed meanwhile, the window gave up the presses after it.
+        if (!window || !isVisible() || m_closeAsked)
+            return;
+    }
+    if (!m_waiting.isEmpty())
+        return;
+    unsetCursor();
+    if (m_closesWhenDone)
+        close();
 }
 
 void frmReportViewer::stopWaiting()
@@ -358,51 +383,73 @@ void frmReportViewer::stopWaiting()
     if (!m_waiting.isEmpty())
         unsetCursor();
     m_waiting.clear();
+    m_closesWhenDone = false;
 }
 
 void frmReportViewer::perform(Action action, const QString& file)
 {
-    if (cardio::report::ReportDocument* document = crViewer1->reportSource()) {
-        // A file that cannot be written ends the export without a message.
-        try {
-            if (action == Action::Print || action == Action::PrintAndClose)
-                print(*document);
-            else if (action == Action::Spreadsheet)
-                cardio::report::exportSpreadsheet(*document, file);
-            else if (action == Action::RichText)
-                cardio::report::exportRichText(*document, file);
-        } catch (const cardio::report::ReportError&) {
-        }
-    }
-    if (action == Action::PrintAndClose)
-        close();
+    cardio::report::ReportDocument* document = crViewer1->reportSource();
+    if (!document)
+        return;
+    if (action == Action::Print || action == Action::PrintAndClose)
+        print(*document);
+    else
+        exportTo(*document, action, file);
+}
+
+frmReportViewer::Progress frmReportViewer::watched(const QString& progressFormat, const std::function<void()>& work)
+{
+    // Every other control stays still: the document shown is the one worked on.
+    const QList<QWidget*> still{cmdPrint, cmdMore, pctMore, crViewer1};
+    for (QWidget* control : still)
+        control->setEnabled(false);
+    prgPrint->setFormat(progressFormat);
+    prgPrint->setValue(0);
+    prgPrint->show();
+    m_watching = true;
+    const auto watchEnded = qScopeGuard([this, still] {
+        m_watching = false;
+        prgPrint->hide();
+        for (QWidget* control : still)
+            control->setEnabled(true);
+    });
+    Progress progress;
+    const cardio::ui::PrintWatch watch(this, [this, &progress](int done, int count) {
+        progress.done = done;
+        progress.count = count;
+        prgPrint->setMaximum(count);
+        prgPrint->setValue(done);
+    });
+    work();
+    progress.stopped = watch.stopped();
+    return progress;
 }
 
 void frmReportViewer::print(cardio::report::ReportDocument& document)
 {
-    // Every other control stays still: the document shown is the one printed.
-    const QList<QWidget*> still{cmdPrint, cmdMore, pctMore, crViewer1};
-    for (QWidget* control : still)
-        control->setEnabled(false);
-    prgPrint->setValue(0);
-    prgPrint->show();
-    m_printing = true;
-    {
-        const cardio::ui::PrintWatch watch(this, [this](int printed, int count) {
-            prgPrint->setMaximum(count);
-            prgPrint->setValue(printed);
-        });
-        Prompts::print(document);
-    }
-    m_printing = false;
-    prgPrint->hide();
-    for (QWidget* control : still)
-        control->setEnabled(true);
+    const Progress progress = watched(QStringLiteral("Printing page %v of %m"), [&document] { Prompts::print(document); });
+    // A stopped print drops its job whole.
+    if (progress.stopped && !m_closeAsked)
+        Prompts::show(QStringLiteral("The print was stopped after %1 of %2 pages. No page was printed.").arg(progress.done).arg(progress.count));
+}
+
+void frmReportViewer::exportTo(cardio::report::ReportDocument& document, Action action, const QString& file)
+{
+    const auto exportFile = action == Action::Spreadsheet ? &cardio::report::exportSpreadsheet : &cardio::report::exportRichText;
+    const Progress progress = watched(QStringLiteral("Exporting row %v of %m"), [&] {
+        // A file that cannot be written ends the export without a message.
+        try {
+            cardio::ui::runAnswering([&](const cardio::report::PartWritten& afterEachPart) { return exportFile(document, file, afterEachPart); });
+        } catch (const cardio::report::ReportError&) {
+        }
+    });
+    if (progress.stopped && !m_closeAsked)
+        Prompts::show(QStringLiteral("The export was stopped after %1 of %2 rows. No file was written.").arg(progress.done).arg(progress.count));
 }
 
 void frmReportViewer::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape && m_printing) {
+    if (event->key() == Qt::Key_Escape && m_watching) {
         cardio::ui::PrintWatch::current()->stop();
         event->accept();
         return;
@@ -417,11 +464,11 @@ void frmReportViewer::keyPressEvent(QKeyEvent* event)
 
 void frmReportViewer::done(int result)
 {
-    // The printed document stays until its print has ended, after the page under way.
-    if (m_printing) {
+    // The document printed or exported stays until the work has ended, after the part under way.
+    if (m_watching) {
         cardio::ui::PrintWatch::current()->stop();
         m_closeAsked = true;
-        QTimer::singleShot(0, this, [this, result] { done(result); });
+        QTimer::singleShot(0, this, cardio::ui::guarded(this, [this, result] { done(result); }));
         return;
     }
     stopWaiting();

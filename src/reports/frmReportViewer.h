@@ -1,6 +1,7 @@
 #pragma once
 #include <QDialog>
 #include <exception>
+#include <functional>
 #include <memory>
 
 class QAbstractButton;
@@ -74,19 +75,36 @@ private:
     // Does an action on the whole report: at once when it is shown, otherwise once it is laid
     // out, while the button pressed stays down. Every button pressed meanwhile waits its turn;
     // a button pressed again while it waits (a double click) asks nothing more.
-    void onWholeReport(Action action, QAbstractButton* button, const QString& file = {});
+    void onWholeReport(Action action, QAbstractButton* button);
+    // Puts a press in the line of those that wait for the whole report.
+    void queue(Action action, QAbstractButton* button, bool choosingFile);
     bool waits(const QAbstractButton* button) const;
+    // Does the presses waiting, in the order pressed, once the whole report is shown, up to an
+    // export whose file is still being chosen: the presses after it wait for it. A Print that
+    // closes the window closes it once every other press is done.
+    void performWaiting();
     void perform(Action action, const QString& file);
-    // Prints the report shown, with its pages counted as they print; while it prints the window
-    // takes only Esc, which stops the print, and its close box, which stops it and closes.
+    // What a watched piece of work did: its parts done and in all, and whether Esc or the
+    // close box stopped it.
+    struct Progress {
+        int done = 0;
+        int count = 0;
+        bool stopped = false;
+    };
+    // Runs long work on the report shown (a print, an export), with its parts counted in the
+    // progress bar as they are done; meanwhile the window takes only Esc, which stops the work,
+    // and its close box, which stops it and closes the window.
+    Progress watched(const QString& progressFormat, const std::function<void()>& work);
     void print(cardio::report::ReportDocument& document);
+    void exportTo(cardio::report::ReportDocument& document, Action action, const QString& file);
     void stopWaiting();
 
     bool m_showGroupTree = false;
     bool m_directPrint = false;
     bool m_loaded = false;
-    bool m_printing = false;
-    bool m_closeAsked = false;   // while a print ends: no other press is done
+    bool m_watching = false;     // a print or an export runs
+    bool m_closeAsked = false;   // while a print or an export ends: no other press is done
+    bool m_closesWhenDone = false;   // a Print that closes the window was done
     std::shared_ptr<cardio::report::Report> m_report;
     const cardio::report::Report* m_loadedReport = nullptr;   // the current report when this window loaded
     // The whole report being laid out on a layout thread, shared with it: the window lets go
@@ -98,6 +116,7 @@ private:
         Action action;
         QAbstractButton* button;
         QString file;   // the file an export writes
+        bool choosingFile = false;   // an export's Save As is still open
     };
     QList<Waiting> m_waiting;
 };

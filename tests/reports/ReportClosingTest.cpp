@@ -1,5 +1,6 @@
 // Closing the report viewer while its report is still read or laid out.
 #include "reports/ReportTest.h"
+#include "support/TcpProxy.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -7,6 +8,8 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -118,6 +121,46 @@ TEST_F(ClosingViewer, CloseAnswersAtOnceAndLeavesNoThread)
         if (c.locked)
             unlock(*other);
     }
+}
+
+// Closed while its rows come from a server that the network no longer reaches, the viewer
+// closes at once: the server's cancel, which waits on that network too, is not waited for.
+// Once the network is back, the cancel ends the statement and its layout thread.
+TEST_F(ClosingViewer, CloseAnswersAtOnceWhileTheServerIsUnreachable)
+{
+    if (test::testBackend() != db::Backend::PostgreSQL)
+        GTEST_SKIP() << "server connections only";
+    test::TcpProxy network(scratch().options().port);
+    db::ConnectionOptions options = scratch().options();
+    options.host = QStringLiteral("127.0.0.1");
+    options.port = network.port();
+    const std::shared_ptr<db::Connection> workstation = db::Connection::open(options);
+    // Its first row comes only once every row is counted.
+    openReport(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+                              "SELECT i AS A, (SELECT COUNT(*) FROM Cardio..tbHrtMaster m WHERE m.Amount > i) AS B FROM n ORDER BY B, A"));
+    gblReport->logOn(workstation, QStringLiteral("CARDIO"));
+    qint64 closeTook = -1;
+    std::jthread outage;
+    test::ViewerRecorder viewers([&](frmReportViewer* viewer) {
+        ASSERT_TRUE(QTest::qWaitFor([] { return layoutThreads() > 0; }, 10000)) << "the report was never laid out apart";
+        QTest::qWait(300);
+        ASSERT_TRUE(viewer->awaitsFirstPage()) << "the report was whole before it could be closed";
+        // The network is down for a few seconds, as long as a close that waits for it would take.
+        network.hold();
+        outage = std::jthread([&network] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(6 * test::kWindowAnswersWithin));
+            network.start();
+        });
+        QElapsedTimer closing;
+        closing.start();
+        viewer->close();
+        closeTook = closing.elapsed();
+    }, test::ViewerRecorder::Acts::AtShow);
+    modRedurIzadi::ShowReport(false, QStringLiteral("Closing"), false);
+    ASSERT_EQ(viewers.shown().size(), 1);
+    EXPECT_LE(closeTook, test::kWindowAnswersWithin) << "the close took " << closeTook << " ms";
+    outage.join();
+    EXPECT_TRUE(QTest::qWaitFor([] { return layoutThreads() == 0; }, 10000)) << "a layout thread runs on once the network is back";
 }
 
 } // namespace

@@ -412,12 +412,14 @@ TEST_F(ReportViewer, EscOrTheCloseBoxStopsAPrintUnderWay)
         QString progress;
         int printedAtStop = -1;
         int lastPrinted = -1;
+        int pages = -1;
         qint64 stopTook = -1;
         bool stayedOpen = false;
+        prompts.clear();
         test::ViewerRecorder viewers([&](frmReportViewer* viewer) {
             const QPointer<frmReportViewer> shown(viewer);
             ASSERT_TRUE(QTest::qWaitFor([viewer] { return !viewer->crViewer1->isPreview(); }, 120000)) << c.name;
-            const int pages = viewer->crViewer1->pageCount();
+            pages = viewer->crViewer1->pageCount();
             QObject::connect(viewer->prgPrint, &QProgressBar::valueChanged, [&](int printed) { lastPrinted = printed; });
             QElapsedTimer stopping;
             QTimer stopper;
@@ -451,6 +453,10 @@ TEST_F(ReportViewer, EscOrTheCloseBoxStopsAPrintUnderWay)
         EXPECT_LE(lastPrinted - printedAtStop, 1) << c.name << ": the print went on for " << lastPrinted - printedAtStop << " pages";
         EXPECT_LE(stopTook, test::kWindowAnswersWithin) << c.name << ": the print took " << stopTook << " ms to stop";
         EXPECT_EQ(stayedOpen, !c.closes) << c.name;
+        // Stopped by Esc, the window says where the print stopped; closed, it says nothing.
+        const QStringList told = c.closes ? QStringList()
+                                          : QStringList{QStringLiteral("The print was stopped after %1 of %2 pages. No page was printed.").arg(lastPrinted).arg(pages)};
+        EXPECT_EQ(prompts.texts(), told) << c.name;
     }
     EXPECT_TRUE(prompts.printed().isEmpty());
     EXPECT_EQ(prompts.stoppedPrints(), 2);
@@ -490,6 +496,7 @@ TEST_F(ReportViewer, EveryPressWhileTheReportIsLaidOutIsDoneOnceItEnds)
         int prints;
         bool sheetWritten;
         bool closes;
+        bool sheetChosenAfterTheLayout = false;   // its Save As still open when the layout ends
     } cases[] = {
         // As the window system gives it: press, release, press, double click, release.
         {"a double click on the printer picture",
@@ -509,6 +516,12 @@ TEST_F(ReportViewer, EveryPressWhileTheReportIsLaidOutIsDoneOnceItEnds)
              QTest::mouseClick(v->imgExcel, Qt::LeftButton);
          },
          1, true, true},
+        {"Print, then the spreadsheet, its file chosen once the layout has ended",
+         [](frmReportViewer* v) {
+             QTest::mouseClick(v->cmdPrint, Qt::LeftButton);
+             QTest::mouseClick(v->imgExcel, Qt::LeftButton);
+         },
+         1, true, true, true},
     };
     for (const Case& c : cases) {
         QFile::remove(sheet);
@@ -520,8 +533,14 @@ TEST_F(ReportViewer, EveryPressWhileTheReportIsLaidOutIsDoneOnceItEnds)
             const QPointer<frmReportViewer> shown(viewer);
             viewer->cmdMore->click();
             QCoreApplication::processEvents();   // the panel is laid out, its buttons given their size
+            if (c.sheetChosenAfterTheLayout)
+                prompts.whileChoosingFile([&] {
+                    pressedWhileLaidOut = shown->crViewer1->isPreview();
+                    EXPECT_TRUE(QTest::qWaitFor([&] { return !shown || !shown->crViewer1->isPreview(); }, 120000)) << c.name;
+                    QTest::qWait(50);
+                });
             c.press(viewer);
-            pressedWhileLaidOut = viewer->crViewer1->isPreview();
+            pressedWhileLaidOut = pressedWhileLaidOut || viewer->crViewer1->isPreview();
             EXPECT_TRUE(QTest::qWaitFor([&] { return !shown || (!shown->crViewer1->isPreview() && !shown->imgPrint->isDown()); }, 120000))
                 << c.name;
             QTest::qWait(50);
@@ -694,6 +713,94 @@ std::optional<QStringList> rowStartingWith(const QList<Row>& rows, const QString
             return cells;
         }
     return std::nullopt;
+}
+
+// A long report is exported as it is printed: the window answers all along (no turn of its
+// event loop longer than the bound, where the export on its thread held it for seconds) and
+// shows the rows written; Esc stops the export, says so and leaves no file.
+TEST_F(ReportViewer, ALongExportAnswersAllAlongAndEscStopsIt)
+{
+    constexpr qint64 answersWithin = 100;
+    addRequests(100000);
+    const struct Case {
+        const char* name;
+        QToolButton* frmReportViewer::*button;
+        const char* file;
+        bool stopped;
+    } cases[] = {
+        {"the spreadsheet", &frmReportViewer::imgExcel, "long.xlsx", false},
+        {"the rich text", &frmReportViewer::imgRTF, "long.rtf", false},
+        {"the spreadsheet stopped", &frmReportViewer::imgExcel, "stopped.xlsx", true},
+        {"the rich text stopped", &frmReportViewer::imgRTF, "stopped.rtf", true},
+    };
+    struct Seen {
+        qint64 longestStall = -1;
+        QString progress;
+        int rows = -1;
+        int rowsAtStop = -1;
+        QStringList told;
+    };
+    QList<Seen> seen;
+    test::ViewerRecorder viewers([&](frmReportViewer* viewer) {
+        ASSERT_TRUE(QTest::qWaitFor([viewer] { return !viewer->crViewer1->isPreview(); }, 600000));
+        viewer->cmdMore->click();
+        QCoreApplication::processEvents();   // the panel is laid out, its buttons given their size
+        for (const Case& c : cases) {
+            Seen now;
+            prompts.clear();
+            prompts.fileName(folder.filePath(QString::fromLatin1(c.file)));
+            QTimer watcher;
+            watcher.setInterval(5);
+            QObject::connect(&watcher, &QTimer::timeout, [&] {
+                if (!viewer->prgPrint->isVisible() || viewer->prgPrint->value() < 2000)
+                    return;
+                now.progress = viewer->prgPrint->text();
+                now.rows = viewer->prgPrint->maximum();
+                if (c.stopped && now.rowsAtStop < 0) {
+                    now.rowsAtStop = viewer->prgPrint->value();
+                    QTest::keyClick(viewer, Qt::Key_Escape);
+                }
+            });
+            watcher.start();
+            // What the export before left to paint is painted before this one.
+            QTest::qWait(50);
+            const test::StallMeter meter;
+            QTest::mouseClick(viewer->*c.button, Qt::LeftButton);
+            now.longestStall = meter.longest();
+            now.told = prompts.texts();
+            EXPECT_TRUE(viewer->isVisible()) << c.name;
+            EXPECT_FALSE(viewer->prgPrint->isVisible()) << c.name;
+            seen << now;
+        }
+    });
+    openListing();
+    modRedurIzadi::ShowReport(false, QStringLiteral("March"), false);
+    ASSERT_EQ(viewers.shown().size(), 1);
+    ASSERT_EQ(seen.size(), std::size(cases));
+    for (qsizetype i = 0; i < seen.size(); ++i) {
+        const Case& c = cases[i];
+        const Seen& s = seen[i];
+        EXPECT_LE(s.longestStall, answersWithin) << c.name << ": the window did not answer for " << s.longestStall << " ms";
+        EXPECT_GT(s.rows, 100000) << c.name;
+        EXPECT_TRUE(s.progress.startsWith(QStringLiteral("Exporting row ")) && s.progress.endsWith(QStringLiteral(" of %1").arg(s.rows)))
+            << c.name << ": " << s.progress.toStdString();
+        EXPECT_EQ(QFileInfo::exists(folder.filePath(QString::fromLatin1(c.file))), !c.stopped) << c.name;
+        if (c.stopped) {
+            ASSERT_EQ(s.told.size(), 1) << c.name;
+            const QRegularExpression stoppedAt(QStringLiteral("^The export was stopped after (\\d+) of %1 rows\\. No file was written\\.$").arg(s.rows));
+            const QRegularExpressionMatch match = stoppedAt.match(s.told[0]);
+            ASSERT_TRUE(match.hasMatch()) << c.name << ": " << s.told[0].toStdString();
+            EXPECT_LE(match.captured(1).toInt() - s.rowsAtStop, 5000) << c.name << ": the export went on after Esc";
+        } else {
+            EXPECT_TRUE(s.told.isEmpty()) << c.name;
+        }
+    }
+    // What was written whole holds the report's last row and its summary.
+    EXPECT_EQ(rowStartingWith(test::readWorkbook(folder.filePath(QStringLiteral("long.xlsx"))), QStringLiteral("S200000"),
+                              [](const test::SheetCell& cell) { return cell.text; }).value_or(QStringList()).size(), 4);
+    EXPECT_EQ(rowStartingWith(test::readRichText(folder.filePath(QStringLiteral("long.rtf"))), QStringLiteral("100002 requests, total 1,001,520.50"),
+                              [](const test::RtfCell& cell) { return cell.text().trimmed(); }),
+              QStringList{QStringLiteral("100002 requests, total 1,001,520.50")});
 }
 
 TEST_F(ReportViewer, ExportsWriteTheValuesInTheirRowsAndColumnsAndTheWindowStaysOpen)

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 namespace cardio::test {
 
@@ -27,6 +28,9 @@ public:
     // Runs the action while the message with this text is up (what another workstation does
     // meanwhile), the first time it is shown.
     void whileShown(const QString& text, std::function<void()> action) { m_whileShown.insert(text, std::move(action)); }
+    // Runs the action while the next file dialog is up, before it is answered (the program goes
+    // on meanwhile, as under an open dialog).
+    void whileChoosingFile(std::function<void()> action) { m_whileChoosingFile = std::move(action); }
 
     const QList<ui::Message>& asked() const { return m_asked; }
     QStringList texts() const;
@@ -57,6 +61,8 @@ private:
     {
         expectNoTransactionOpen(QStringLiteral("a file dialog"));
         m_filters << filter;
+        if (const std::function<void()> action = std::exchange(m_whileChoosingFile, {}))
+            action();
         return m_fileNames.isEmpty() ? QString() : m_fileNames.takeFirst();
     }
 
@@ -65,6 +71,7 @@ private:
     QStringList m_fileNames;
     QList<ui::Message> m_asked;
     QHash<QString, std::function<void()>> m_whileShown;
+    std::function<void()> m_whileChoosingFile;
     QStringList m_printed;
     bool m_printing = false;
     int m_stoppedPrints = 0;

@@ -61,11 +61,33 @@ void TcpProxy::stop()
     cut();
 }
 
+void TcpProxy::hold()
+{
+    m_held = true;
+    m_holding = true;
+    (void)::write(m_wake[1], "h", 1);
+    // The relay thread passes nothing more once it has seen the hold; wait until it has.
+    while (m_holding)
+        std::this_thread::yield();
+}
+
+void TcpProxy::start()
+{
+    m_down = false;
+    m_held = false;
+    (void)::write(m_wake[1], "g", 1);
+}
+
 void TcpProxy::run()
 {
     while (!m_stop) {
+        // Held, only a wake is listened to.
         std::vector<pollfd> fds{{m_listen, POLLIN, 0}, {m_wake[0], POLLIN, 0}};
+        if (m_held)
+            fds[0].fd = -1;
         for (const auto& [client, server] : m_pairs) {
+            if (m_held)
+                continue;
             fds.push_back({client, POLLIN, 0});
             fds.push_back({server, POLLIN, 0});
         }
@@ -78,6 +100,10 @@ void TcpProxy::run()
         if (m_cut) {
             closeAll();
             m_cut = false;
+            continue;
+        }
+        if (m_held) {
+            m_holding = false;
             continue;
         }
         if (fds[0].revents & POLLIN)

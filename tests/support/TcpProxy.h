@@ -22,7 +22,10 @@ public:
     // Closes every relayed connection and turns later ones away, as a stopped server does,
     // until start().
     void stop();
-    void start() { m_down = false; }
+    // Passes nothing either way and takes no new connection, as a network that is down: a
+    // connection made meanwhile waits, and what was sent waits, until start().
+    void hold();
+    void start();
 
 private:
     void run();
@@ -37,6 +40,8 @@ private:
     std::atomic<bool> m_stop{false};
     std::atomic<bool> m_cut{false};
     std::atomic<bool> m_down{false};
+    std::atomic<bool> m_held{false};
+    std::atomic<bool> m_holding{false};   // until the relay thread has seen the hold
     std::vector<std::pair<int, int>> m_pairs;   // client, server
     std::thread m_thread;
 };

@@ -189,12 +189,17 @@ std::shared_ptr<Connection> Connection::findOpen(const QString& connectionString
 
 // The backend's handle that cancels this connection's running statement from another thread.
 // SQLite's interrupt does not end a wait for another connection's lock: the connection waits
-// through a handler of its own, which a cancel ends.
+// through a handler of its own, which a cancel ends. The server's cancel is a request over a
+// network connection of its own, which may wait on a network that passes nothing for as long
+// as it is down (minutes when the packets are dropped): it goes from a thread of its own, and
+// whoever asked it waits for none of it.
 struct Connection::CancelHandle {
     std::mutex mutex;
     sqlite3* embedded = nullptr;
-    PGcancel* server = nullptr;
+    std::shared_ptr<PGcancel> server;   // kept by a cancel under way too, after the handle lets go
     std::atomic<bool> cancelled = false;   // since the statement began
+    // One server cancel under way at a time: one that waits on the network is all the others would be.
+    std::shared_ptr<std::atomic<bool>> serverCancelUnderWay = std::make_shared<std::atomic<bool>>(false);
 
     // As SQLite's own busy time-out, in short sleeps; false gives up the wait.
     static int waitForLock(void* handle, int tries)
@@ -207,14 +212,11 @@ struct Connection::CancelHandle {
         return !self.cancelled;
     }
 
-    ~CancelHandle() { set(nullptr, nullptr); }
     void set(sqlite3* database, PGcancel* cancel)
     {
         const std::lock_guard lock(mutex);
-        if (server)
-            PQfreeCancel(server);
         embedded = database;
-        server = cancel;
+        server = cancel ? std::shared_ptr<PGcancel>(cancel, &PQfreeCancel) : nullptr;
     }
     void cancel()
     {
@@ -222,9 +224,12 @@ struct Connection::CancelHandle {
         const std::lock_guard lock(mutex);
         if (embedded)
             sqlite3_interrupt(embedded);
-        char error[256];
-        if (server)
-            PQcancel(server, error, int(sizeof error));
+        if (server && !serverCancelUnderWay->exchange(true))
+            std::thread([server = server, underWay = serverCancelUnderWay] {
+                char error[256];
+                PQcancel(server.get(), error, int(sizeof error));
+                *underWay = false;
+            }).detach();
     }
 };
 
@@ -606,6 +611,7 @@ RecordSet Connection::streamRows(const QString& sql, const QVariantList& params,
         if (!stop.stop_requested() && query.lastError().isValid())
             fail(query.lastError(), rewrite(sql));
         query.finish();
+        failIfStoppedInsideTransaction(stop);
         return rows;
     }
     const QString text = rewrite(sql);
@@ -622,7 +628,20 @@ RecordSet Connection::streamRows(const QString& sql, const QVariantList& params,
         rows = read(failure);
     if (failure.isValid())
         fail(failure, text);
+    failIfStoppedInsideTransaction(stop);
     return rows;
+}
+
+// Stopped inside a caller's transaction, a reading leaves the caller's work short of its rows,
+// and on the server its cancel ends the transaction too: the caller is told, and the
+// transaction can only roll back.
+void Connection::failIfStoppedInsideTransaction(const std::stop_token& stop)
+{
+    if (m_depth == 0 || !stop.stop_requested())
+        return;
+    const QString reason = QStringLiteral("The reading of the rows was stopped before its end, inside a transaction.");
+    markFailed(reason);
+    throw DatabaseError(reason);
 }
 
 PGconn* Connection::serverConnection() const

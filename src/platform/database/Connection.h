@@ -48,7 +48,8 @@ public:
     // Every row of a statement, each read as the database gives it while the statement goes on
     // (the server too sends each row as it has it): `rowsRead` is told of each row as it comes.
     // A stop asked of the token cancels the statement and ends the reading with the rows read
-    // so far.
+    // so far; inside a transaction it fails (DatabaseError), and the transaction can then only
+    // roll back.
     RecordSet streamRows(const QString& sql, const QVariantList& params, const std::stop_token& stop,
                          const RecordSet::RowsRead& rowsRead);
     int execute(const QString& sql, const QVariantList& params = {});
@@ -122,6 +123,7 @@ private:
     std::optional<RecordSet> callWithoutWriteLock(const Procedure& procedure, const QVariantList& args);
     RecordSet callInsideCaller(const Procedure& procedure, const QVariantList& args);
     void markFailed(const QString& reason);
+    void failIfStoppedInsideTransaction(const std::stop_token& stop);
     void setTransactionOpen(bool open);
     void keepCancelHandle();
     pg_conn* serverConnection() const;   // the server driver's own handle

@@ -16,6 +16,9 @@
 #include <QTextFrame>
 #include <QTextTable>
 
+#include <functional>
+#include <future>
+
 #include <xlsxwriter.h>
 
 namespace cardio::report {
@@ -54,7 +57,9 @@ QVariantList cellValue(const GridCell& cell, const ReportDocument& report)
     return count == 1 ? found : QVariantList();
 }
 
-void addFrame(QTextFrame* frame, QList<GridRow>& rows, const ReportDocument* report);
+// Takes each row of a document's grid as it is made; false ends the walk there.
+using RowTaken = std::function<bool(GridRow&& row)>;
+bool addFrame(QTextFrame* frame, const RowTaken& take, const ReportDocument* report);
 
 // The left of the text of a column's first cell that starts in it; -1 when none does.
 double columnTextLeft(QTextTable* table, int column)
@@ -85,7 +90,7 @@ QList<double> columnEdges(QTextTable* table)
 }
 
 // A rendered report measures its columns where it laid them out.
-void addTable(QTextTable* table, QList<GridRow>& rows, const ReportDocument* report)
+bool addTable(QTextTable* table, const RowTaken& take, const ReportDocument* report)
 {
     const QList<double> edges = columnEdges(report ? report->laidOut(table) : table);
     for (int r = 0; r < table->rows(); ++r) {
@@ -108,25 +113,59 @@ void addTable(QTextTable* table, QList<GridRow>& rows, const ReportDocument* rep
             }
             row.cells << out;
         }
-        rows << row;
+        if (!take(std::move(row)))
+            return false;
     }
+    return true;
 }
 
-void addFrame(QTextFrame* frame, QList<GridRow>& rows, const ReportDocument* report)
+bool addFrame(QTextFrame* frame, const RowTaken& take, const ReportDocument* report)
 {
     for (auto it = frame->begin(); !it.atEnd(); ++it) {
         if (QTextFrame* child = it.currentFrame()) {
-            if (auto* table = qobject_cast<QTextTable*>(child))
-                addTable(table, rows, report);
-            else
-                addFrame(child, rows, report);
+            auto* table = qobject_cast<QTextTable*>(child);
+            if (!(table ? addTable(table, take, report) : addFrame(child, take, report)))
+                return false;
             continue;
         }
         const QTextBlock block = it.currentBlock();
         GridRow row;
         row.cells << GridCell{cleaned(block.text()).trimmed(), isBold(block), {}, {block}};
-        rows << row;
+        if (!take(std::move(row)))
+            return false;
     }
+    return true;
+}
+
+// The rows of a frame's grid, counted without making them.
+int gridRowCount(QTextFrame* frame)
+{
+    int count = 0;
+    for (auto it = frame->begin(); !it.atEnd(); ++it) {
+        if (QTextFrame* child = it.currentFrame()) {
+            auto* table = qobject_cast<QTextTable*>(child);
+            count += table ? table->rows() : gridRowCount(child);
+        } else {
+            ++count;
+        }
+    }
+    return count;
+}
+
+// Hands each row of a document's grid, as documentGrid() makes it, with its index and the
+// count of rows; false from `take` ends the walk there, and the walk then is false.
+bool forEachGridRow(const QTextDocument& document, const std::function<bool(const GridRow& row, int index, int count)>& take)
+{
+    const auto* report = dynamic_cast<const ReportDocument*>(&document);
+    const int count = gridRowCount(document.rootFrame());
+    int index = 0;
+    return addFrame(document.rootFrame(), [&](GridRow&& row) {
+        // Only a rendered report knows its numbers and dates.
+        if (report)
+            for (GridCell& cell : row.cells)
+                cell.value = cellValue(cell, *report);
+        return take(row, index++, count);
+    }, report);
 }
 
 QByteArray rtfAlignment(Qt::Alignment alignment)
@@ -192,13 +231,10 @@ QVariantList typedCellValue(const QString& kind)
 QList<GridRow> documentGrid(const QTextDocument& document)
 {
     QList<GridRow> rows;
-    const auto* report = dynamic_cast<const ReportDocument*>(&document);
-    addFrame(document.rootFrame(), rows, report);
-    // Only a rendered report knows its numbers and dates.
-    if (report)
-        for (GridRow& row : rows)
-            for (GridCell& cell : row.cells)
-                cell.value = cellValue(cell, *report);
+    forEachGridRow(document, [&rows](const GridRow& row, int, int) {
+        rows << row;
+        return true;
+    });
     return rows;
 }
 
@@ -266,19 +302,31 @@ void writeCell(lxw_worksheet* sheet, int r, int c, const GridCell& cell, SheetFo
     }
 }
 
+// The end of an export (the workbook packed, the file made whole on the disk), which takes a
+// while at once, is done apart from the thread that wrote its rows, which goes on being told
+// meanwhile. False when a stop was asked then.
+bool finishedApart(const std::function<void()>& finish, int rows, const PartWritten& afterEachPart)
+{
+    std::future<void> finishing = std::async(std::launch::async, finish);
+    bool stopped = false;
+    while (finishing.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready)
+        stopped = stopped || (afterEachPart && !afterEachPart(rows, rows));
+    finishing.get();
+    return !stopped;
+}
+
 } // namespace
 
-void exportSpreadsheet(const QTextDocument& document, const QString& path)
+bool exportSpreadsheet(const QTextDocument& document, const QString& path, const PartWritten& afterEachPart)
 {
-    const QList<GridRow> rows = documentGrid(document);
     lxw_workbook* book = workbook_new(path.toLocal8Bit().constData());
     if (!book)
         throw ReportError(QStringLiteral("Cannot write %1").arg(path));
     lxw_worksheet* sheet = workbook_add_worksheet(book, "Report");
     SheetFormats formats(book);
     QList<int> widths;
-    for (int r = 0; r < rows.size(); ++r) {
-        const GridRow& row = rows[r];
+    int rows = 0;
+    const bool whole = forEachGridRow(document, [&](const GridRow& row, int r, int count) {
         for (int c = 0; c < row.cells.size(); ++c) {
             const GridCell& cell = row.cells[c];
             if (cell.text.isEmpty())
@@ -291,41 +339,69 @@ void exportSpreadsheet(const QTextDocument& document, const QString& path)
                 widths[c] = std::max(widths[c], int(std::min<qsizetype>(cell.text.size() + 2, 60)));
             }
         }
+        rows = count;
+        return !afterEachPart || afterEachPart(r + 1, count);
+    });
+    // A stopped export writes no file.
+    if (!whole) {
+        lxw_workbook_free(book);
+        return false;
     }
     for (int c = 0; c < widths.size(); ++c)
         worksheet_set_column(sheet, lxw_col_t(c), lxw_col_t(c), widths[c], nullptr);
-    const lxw_error error = workbook_close(book);
+    lxw_error error = LXW_NO_ERROR;
+    const bool finished = finishedApart([book, &error] { error = workbook_close(book); }, rows, afterEachPart);
     if (error != LXW_NO_ERROR)
         throw ReportError(QStringLiteral("Cannot write %1: %2").arg(path, QString::fromUtf8(lxw_strerror(error))));
+    if (!finished)
+        QFile::remove(path);
+    return finished;
 }
 
-void exportRichText(const QTextDocument& document, const QString& path)
+bool exportRichText(const QTextDocument& document, const QString& path, const PartWritten& afterEachPart)
 {
-    const QList<GridRow> rows = documentGrid(document);
-    // The text width of the page in twips (1/1440 inch); the document lays out at 96 dpi.
-
-    QByteArray rtf = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1{\\fonttbl{\\f0\\fswiss DejaVu Sans;}}\\f0\\fs20\n";
-    for (const GridRow& row : rows) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw ReportError(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
+    auto write = [&file, &path](const QByteArray& rtf) {
+        if (file.write(rtf) != rtf.size())
+            throw ReportError(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
+    };
+    write("{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1{\\fonttbl{\\f0\\fswiss DejaVu Sans;}}\\f0\\fs20\n");
+    int rows = 0;
+    const bool whole = forEachGridRow(document, [&](const GridRow& row, int r, int count) {
+        rows = count;
+        QByteArray rtf;
         if (!row.inTable) {
             rtf += rtfParagraphs(row.cells.first(), false);
-            continue;
+        } else {
+            // Header rows repeat on each page; columns are as wide as laid out (15 twips a pixel).
+            rtf += "\\trowd\\trgaph" + QByteArray::number(qRound(row.cellPadding * 15));
+            if (row.header)
+                rtf += "\\trhdr";
+            for (const double edge : row.columnEdges)
+                rtf += "\\cellx" + QByteArray::number(qRound(edge * 15));
+            rtf += '\n';
+            for (const GridCell& cell : row.cells)
+                rtf += rtfParagraphs(cell, true);
+            rtf += "\\row\n";
         }
-        // Header rows repeat on each page; columns are as wide as laid out (15 twips a pixel).
-        rtf += "\\trowd\\trgaph" + QByteArray::number(qRound(row.cellPadding * 15));
-        if (row.header)
-            rtf += "\\trhdr";
-        for (const double edge : row.columnEdges)
-            rtf += "\\cellx" + QByteArray::number(qRound(edge * 15));
-        rtf += '\n';
-        for (const GridCell& cell : row.cells)
-            rtf += rtfParagraphs(cell, true);
-        rtf += "\\row\n";
+        write(rtf);
+        return !afterEachPart || afterEachPart(r + 1, count);
+    });
+    // A stopped export leaves no file.
+    if (!whole) {
+        file.cancelWriting();
+        return false;
     }
-    rtf += "}\n";
-
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(rtf) != rtf.size() || !file.commit())
+    write("}\n");
+    bool committed = false;
+    const bool finished = finishedApart([&file, &committed] { committed = file.commit(); }, rows, afterEachPart);
+    if (!committed)
         throw ReportError(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
+    if (!finished)
+        QFile::remove(path);
+    return finished;
 }
 
 } // namespace cardio::report

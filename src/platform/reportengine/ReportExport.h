@@ -5,6 +5,8 @@
 #include <QTextBlock>
 #include <QTextFormat>
 
+#include <functional>
+
 class QTextDocument;
 
 namespace cardio::report {
@@ -39,11 +41,15 @@ QList<GridRow> documentGrid(const QTextDocument& document);
 
 // Each export writes a real file of its kind or throws ReportError.
 void exportPdf(const ReportDocument& document, const QString& path);
+// Told after each part of an export is written (a row of the grid, then the file's end): the
+// parts written so far and the parts in all. False stops the export there: it then writes no
+// file and is false.
+using PartWritten = std::function<bool(int written, int count)>;
 // An Office Open XML workbook, one cell per grid cell: the report's numbers and dates as
 // numbers and dates in the report's formats, everything else (identifiers too) as text.
-void exportSpreadsheet(const QTextDocument& document, const QString& path);
+bool exportSpreadsheet(const QTextDocument& document, const QString& path, const PartWritten& afterEachPart = {});
 // A rich-text file: paragraphs with their alignment, tables with their rows and cells, and
 // each run of text with its bold, italic, underline and size as rendered.
-void exportRichText(const QTextDocument& document, const QString& path);
+bool exportRichText(const QTextDocument& document, const QString& path, const PartWritten& afterEachPart = {});
 
 } // namespace cardio::report

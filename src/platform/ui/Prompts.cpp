@@ -166,25 +166,34 @@ PrintWatch::~PrintWatch() { g_printWatch = m_previous; }
 
 PrintWatch* PrintWatch::current() { return g_printWatch; }
 
-bool printAnswering(const PagedDocument& document, QPagedPaintDevice& device, int first, int last)
+bool runAnswering(const std::function<bool(const std::function<bool(int done, int count)>& afterEachPart)>& work)
 {
     const ClosesHeldBack closes;
     PrintWatch* watch = PrintWatch::current();
     QElapsedTimer sinceAnswered;
     sinceAnswered.start();
-    return document.printPages(device, first, last, [&](int printed, int count) {
+    return work([&](int done, int count) {
         if (watch)
-            watch->pagePrinted(printed, count);
+            watch->pagePrinted(done, count);
         if (sinceAnswered.elapsed() >= 20) {
             QCoreApplication::processEvents(watch ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
             sinceAnswered.restart();
         }
-        if (!watch || !watch->stopped())
-            return true;
-        // Dropped before the painting ends, a printer's job is never sent.
-        if (auto* printer = dynamic_cast<QPrinter*>(&device))
-            printer->abort();
-        return false;
+        return !watch || !watch->stopped();
+    });
+}
+
+bool printAnswering(const PagedDocument& document, QPagedPaintDevice& device, int first, int last)
+{
+    return runAnswering([&](const std::function<bool(int, int)>& afterEachPage) {
+        return document.printPages(device, first, last, [&](int printed, int count) {
+            if (afterEachPage(printed, count))
+                return true;
+            // Dropped before the painting ends, a printer's job is never sent.
+            if (auto* printer = dynamic_cast<QPrinter*>(&device))
+                printer->abort();
+            return false;
+        });
     });
 }
 

@@ -58,10 +58,10 @@ public:
     static bool print(const PagedDocument& document);
 };
 
-// A window's watch over a print it asked for, while it lives: the print lets the user's input
-// through between pages (the window takes from it only what may come while it prints), tells
-// the window each page printed, and ends after the page under way once stop() is asked or the
-// window is asked to close.
+// A window's watch over a print it asked for (or other long work run answering), while it
+// lives: the print lets the user's input through between pages (the window takes from it only
+// what may come while it prints), tells the window each page printed, and ends after the page
+// under way once stop() is asked or the window is asked to close.
 class PrintWatch {
 public:
     PrintWatch(const QWidget* window, std::function<void(int printed, int count)> pagePrinted);
@@ -88,6 +88,12 @@ private:
 // the document go while it prints. False when the watch stopped the print: a printer then
 // drops what it was given.
 bool printAnswering(const PagedDocument& document, QPagedPaintDevice& device, int first = 0, int last = -1);
+// Runs long work on the window's thread, in parts, as a print is painted: `work` is given the
+// step to take after each part (the parts done and the parts in all), which handles the waiting
+// events now and then as printAnswering does between pages, tells the watch, and is false once
+// the watch was stopped, where the work ends. A window asked to close meanwhile closes once the
+// work has ended. What `work` returns.
+bool runAnswering(const std::function<bool(const std::function<bool(int done, int count)>& afterEachPart)>& work);
 
 // A write that failed: the window's own message, then the error's own text (the database's),
 // with the failure icon. Every save that traps its failure shows it this way.

@@ -204,6 +204,32 @@ TEST_F(ConnectionTest, AStreamedStatementStoppedOrFailingLeavesTheConnectionRead
     EXPECT_EQ(conn().openRecordset(statement, {20, 20}).rowCount(), 20);
 }
 
+// A streamed read stopped inside a caller's transaction leaves the caller's work without all
+// its rows, and on the server its cancel ends the caller's transaction: the read fails, and so
+// does the commit after it, writing nothing. The connection then runs the next statements.
+TEST_F(ConnectionTest, AStreamedReadStoppedInsideATransactionFailsAndItsCommitWritesNothing)
+{
+    const QString statement = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < CAST(? AS INTEGER)) "
+                                             "SELECT i AS I FROM n");
+    conn().beginTransaction();
+    addRequest(QStringLiteral("R1"), QDateTime(QDate(2026, 12, 1), QTime(9, 30)));
+    std::stop_source stop;
+    EXPECT_THROW(conn().streamRows(statement, {200000}, stop.get_token(), [&](const db::RecordSet& soFar) {
+        if (soFar.rowCount() == 10)
+            stop.request_stop();
+    }), DatabaseError);
+    EXPECT_THROW(conn().commitTransaction(), DatabaseError);
+    EXPECT_EQ(conn().transactionDepth(), 0);
+    EXPECT_EQ(requestCount(), 0);
+    addRequest(QStringLiteral("R2"), QDateTime(QDate(2026, 12, 1), QTime(9, 30)));
+    EXPECT_EQ(requestCount(), 1);
+    // A reading that ends before its stop fails nothing.
+    conn().beginTransaction();
+    std::stop_source late;
+    EXPECT_EQ(conn().streamRows(statement, {20}, late.get_token(), {}).rowCount(), 20);
+    conn().commitTransaction();
+}
+
 TEST_F(ConnectionTest, FailingStatementCarriesTheDatabaseText)
 {
     try {

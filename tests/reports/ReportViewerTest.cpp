@@ -720,7 +720,6 @@ std::optional<QStringList> rowStartingWith(const QList<Row>& rows, const QString
 // shows the rows written; Esc stops the export, says so and leaves no file.
 TEST_F(ReportViewer, ALongExportAnswersAllAlongAndEscStopsIt)
 {
-    constexpr qint64 answersWithin = 100;
     addRequests(100000);
     const struct Case {
         const char* name;
@@ -780,7 +779,7 @@ TEST_F(ReportViewer, ALongExportAnswersAllAlongAndEscStopsIt)
     for (qsizetype i = 0; i < seen.size(); ++i) {
         const Case& c = cases[i];
         const Seen& s = seen[i];
-        EXPECT_LE(s.longestStall, answersWithin) << c.name << ": the window did not answer for " << s.longestStall << " ms";
+        EXPECT_LE(s.longestStall, test::kWindowAnswersWithin) << c.name << ": the window did not answer for " << s.longestStall << " ms";
         EXPECT_GT(s.rows, 100000) << c.name;
         EXPECT_TRUE(s.progress.startsWith(QStringLiteral("Exporting row ")) && s.progress.endsWith(QStringLiteral(" of %1").arg(s.rows)))
             << c.name << ": " << s.progress.toStdString();

@@ -2,6 +2,8 @@
 
 #include "platform/ui/Prompts.h"
 
+#include <QThread>
+
 namespace cardio::ui {
 
 namespace {
@@ -14,6 +16,11 @@ Application::CaughtWatch& caughtWatch()
 
 void caught(const QString& text)
 {
+    // Messages are shown on the program's own thread; a thread's event loop hands them over.
+    if (QThread::currentThread() != QCoreApplication::instance()->thread()) {
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [text] { caught(text); }, Qt::QueuedConnection);
+        return;
+    }
     showFailedCommand(text);
     if (caughtWatch())
         caughtWatch()(text);

@@ -209,4 +209,11 @@ bool guardedCommand(const std::function<void()>& command)
     }
 }
 
+bool guardedEvent(const std::function<bool()>& handling)
+{
+    bool handled = true;
+    guardedCommand([&] { handled = handling(); });
+    return handled;
+}
+
 } // namespace cardio::ui

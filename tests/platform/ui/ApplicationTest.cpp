@@ -1,9 +1,11 @@
 #include "platform/ui/Application.h"
 #include "support/ScriptedPrompts.h"
 
+#include <QDeadlineTimer>
 #include <QDialog>
 #include <QPushButton>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -42,6 +44,31 @@ TEST(ApplicationTest, WhatReachesEventDeliveryIsShownAndTheWindowsLoopGoesOn)
     EXPECT_EQ(prompts.texts(), texts);
     for (const cardio::ui::Message& shown : prompts.asked())
         EXPECT_EQ(shown.icon, cardio::ui::Icon::Critical);
+}
+
+// A thread's event loop hands what reaches it to the program's thread, which shows it.
+TEST(ApplicationTest, WhatReachesAThreadsEventDeliveryIsShownOnTheProgramsThread)
+{
+    cardio::test::ScriptedPrompts prompts;
+    QStringList caught;
+    const auto previousWatch = cardio::ui::Application::setCaughtWatch([&caught](const QString& text) {
+        EXPECT_EQ(QThread::currentThread(), qApp->thread());
+        caught << text;
+    });
+    QThread worker;
+    QObject onWorker;
+    onWorker.moveToThread(&worker);
+    worker.start();
+    QMetaObject::invokeMethod(&onWorker, [] { throw std::runtime_error("the poll's statement failed"); }, Qt::QueuedConnection);
+    QDeadlineTimer deadline(10000);
+    while (caught.isEmpty() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    worker.quit();
+    worker.wait();
+    cardio::ui::Application::setCaughtWatch(previousWatch);
+
+    EXPECT_EQ(caught, QStringList{QStringLiteral("the poll's statement failed")});
+    EXPECT_EQ(prompts.texts(), caught);
 }
 
 } // namespace

@@ -216,14 +216,11 @@ void frmCommunication::print()
 {
     const int row = mfgrdPatient->currentRow();
     const QString requestNum = cardio::ui::cellText(mfgrdPatient, row, 10).trimmed();
-    try {
-        cardio::requests::data::markRequestFormPrinted(*gblConnection, requestNum);
-        modRedurIzadi::OpenReport(gblReportsPath + QStringLiteral("/CardioNurseRequestForm.RPT"),
-                                  {gblCompanyName, gblCompanyAddress, gblCurrentUser->EmployeeName(), requestNum});
-        modRedurIzadi::ShowReport(false, QStringLiteral("Print Request Form"), false);
-    } catch (const std::exception& e) {
-        Prompts::show(QString::fromUtf8(e.what()), QString(), Icon::Critical);
-    }
+    // A failure ends the print and leaves the list open (the guard of the slot shows it).
+    cardio::requests::data::markRequestFormPrinted(*gblConnection, requestNum);
+    modRedurIzadi::OpenReport(gblReportsPath + QStringLiteral("/CardioNurseRequestForm.RPT"),
+                              {gblCompanyName, gblCompanyAddress, gblCurrentUser->EmployeeName(), requestNum});
+    modRedurIzadi::ShowReport(false, QStringLiteral("Print Request Form"), false);
     close();
 }
 

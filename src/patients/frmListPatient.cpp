@@ -482,10 +482,12 @@ bool frmListPatient::event(QEvent* event)
     if (event->type() == QEvent::WindowActivate && std::exchange(m_inOwnMessage, false))
         return QDialog::event(event);   // a closed message leaves the window as it was
     if (event->type() == QEvent::WindowActivate) {
-        updateCommands();
-        if (txtTextSearch->isEnabled())
-            focusSearchText();
-        Search();
+        cardio::ui::guardedCommand([this] {
+            updateCommands();
+            if (txtTextSearch->isEnabled())
+                focusSearchText();
+            Search();
+        });
     }
     return QDialog::event(event);
 }

@@ -1,6 +1,7 @@
 #include "app/MdiMainMenu.h"
 #include "app/ProgramEnd.h"
 #include "app/Startup.h"
+#include "app/frmStandBy.h"
 #include "platform/settings/ProgramSettings.h"
 #include "platform/suite/frmLogin.h"
 #include "shared/Globals.h"
@@ -42,33 +43,36 @@ public:
     virtual bool isTheFailure(const QString& text) const = 0;
 };
 
-// Embedded: the program's connection refuses every statement as it is prepared, with the
+// Embedded: the program's connections refuse every statement as it is prepared, with the
 // database's own text, as a database that cannot be reached would.
 class RefusedStatements : public Outage {
 public:
-    // On the current user's connection, which start-up makes the program's too.
+    // The current user's connection, which start-up makes the program's too, and the one the
+    // suite's objects found open by its connection string (here the fixture's, opened first).
     void begin() override
     {
-        m_refusing = gblConnection;
-        setAuthorizer(&refuse);
+        m_refusing = {gblConnection, db::Connection::findOpen(gblConnection->connectionString())};
+        for (const auto& connection : m_refusing)
+            setAuthorizer(*connection, &refuse);
     }
     void end() override
     {
-        setAuthorizer(nullptr);
-        m_refusing.reset();
+        for (const auto& connection : m_refusing)
+            setAuthorizer(*connection, nullptr);
+        m_refusing.clear();
     }
     bool isTheFailure(const QString& text) const override { return text.contains(QLatin1String("not authorized")); }
 
 private:
     static int refuse(void*, int, const char*, const char*, const char*, const char*) { return SQLITE_DENY; }
     // Setting an authorizer makes the statements prepared before it be prepared again under it.
-    void setAuthorizer(int (*authorizer)(void*, int, const char*, const char*, const char*, const char*))
+    static void setAuthorizer(db::Connection& connection, int (*authorizer)(void*, int, const char*, const char*, const char*, const char*))
     {
-        const QVariant handle = m_refusing->handle().driver()->handle();
+        const QVariant handle = connection.handle().driver()->handle();
         sqlite3_set_authorizer(*static_cast<sqlite3* const*>(handle.constData()), authorizer, nullptr);
     }
 
-    std::shared_ptr<db::Connection> m_refusing;
+    std::vector<std::shared_ptr<db::Connection>> m_refusing;
 };
 
 // Server: the program's connections reach it through a relay that stops as a server does.
@@ -175,8 +179,10 @@ bool actOnNextWindow(const std::function<void()>& open, const std::function<void
         if (waited.elapsed() > 5000) {
             poll.stop();
             // No test waits for a person.
-            if (QWidget* modal = QApplication::activeModalWidget())
-                modal->close();
+            if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                ADD_FAILURE() << "a window that was open before the command stays open: " << modal->objectName().toStdString();
+                modal->reject();
+            }
         }
     });
     poll.start();
@@ -210,11 +216,20 @@ protected:
         DatabaseTest::SetUp();
         loadDemoData();
         addEncipheredUser(QStringLiteral("E100"), QStringLiteral("secret"), QStringLiteral("DOE"), QStringLiteral("JANE"));
+        // An administrator of the suite, who may set the users' rights.
+        conn().execute(QStringLiteral("UPDATE Password..tbPasswordMain SET isAdministrator = 1 WHERE EmployeeId = 'E100'"));
         QStringList rights;
         for (int right = 1; right <= 30; ++right)
             rights << QString::number(right);
         conn().execute(QStringLiteral("INSERT INTO Cardio..tbHeartUserRights (EmployeeID, EmployeeRights) VALUES ('E100', ?)"),
                        {QStringLiteral("|") + rights.join(QLatin1Char('|'))});
+        // What the top edge's lists open on: a nurse's request waiting, an assessment paid, one unpaid.
+        conn().execute(QStringLiteral("INSERT INTO Station..tbNurseCommunicationFile (RequestNum, IdNum, HospNum, ItemID, RevenueID, "
+                                      "RequestDate) VALUES ('N1', '1000001', 'H1', 'HS001', 'HS', '2026-12-01 08:00:00')"));
+        conn().execute(QStringLiteral("INSERT INTO Billing..tbCashAssessment (RefNum, ORNumber, RevenueID) VALUES ('PAID1', 'OR9', 'HS'), "
+                                      "('UNPAID1', NULL, 'HS')"));
+        conn().execute(QStringLiteral("INSERT INTO Cardio..tbHrtMaster (RequestNum, RevenueID, Refnum, HospNum, ItemID) "
+                                      "VALUES ('PAID1', 'HS', 'PAID1', 'W0000001', 'HS001')"));
         if (test::testBackend() == db::Backend::PostgreSQL) {
             // Every connection of the program reaches the server through the relay.
             m_relay = std::make_unique<test::TcpProxy>(scratch().options().port);
@@ -281,7 +296,9 @@ protected:
     int exercise(QWidget* window, int firstButton, bool typeIntoBoxes)
     {
         const QString name = window->objectName();
-        test::ModalsClosed opened;   // what the window's commands open is closed at once
+        // What the window's commands open is closed at once, until the command that opened the
+        // window has returned (a report it shows once the window is closed included).
+        m_closing.emplace();
         prompts.clear();
         std::optional<During> failing(std::in_place, *m_outage);
         if (typeIntoBoxes)
@@ -295,12 +312,15 @@ protected:
                 continue;
             const QString step = QStringLiteral("pressing %1").arg(button->objectName());
             const QMap<QString, QString> before = textsOf(window);
+            const qsizetype openedBefore = m_closing->opened.size();
             // Clicked as a user clicks, through the application's delivery of events.
             QTest::mouseClick(button, Qt::LeftButton);
             const bool failed = failureShown();
+            // A window may close to hand over to the window it opens.
+            const bool handedOver = m_closing->opened.size() > openedBefore;
             if (failed) {
                 failedPresses << button->objectName();
-                EXPECT_TRUE(window->isVisible()) << step.toStdString() << " closed the window on the failure";
+                EXPECT_TRUE(window->isVisible() || handedOver) << step.toStdString() << " closed the window on the failure";
                 EXPECT_EQ(textsOf(window), before) << step.toStdString();
             }
             if (!window->isVisible()) {
@@ -353,27 +373,35 @@ protected:
         }
     }
 
-    // Closes the window as its user would, unless a window of its own kind leaves another way.
-    static void leave(QWidget* window)
+    // Closes the window as its user would, by Esc or its close box: the log-in by logging in,
+    // the stand-by by its Unlock and a log-in, which the closing of the windows opened is then
+    // kept from.
+    void leave(QWidget* window)
     {
-        if (auto* login = qobject_cast<frmLogin*>(window))
+        if (auto* login = qobject_cast<frmLogin*>(window)) {
             logInOn(login);
-        else if (auto* dialog = qobject_cast<QDialog*>(window))
-            dialog->reject();
-        else
-            window->close();
+        } else if (auto* standBy = qobject_cast<frmStandBy*>(window)) {
+            m_closing.reset();
+            logIn();
+            standBy->cmdUnlock->click();
+        } else {
+            QTest::keyClick(window, Qt::Key_Escape);
+            if (window->isVisible())
+                window->close();
+        }
     }
 
     // Buttons the test leaves alone, each with its reason.
     const QMap<QString, const char*> kNotPressed{
         {QStringLiteral("frmLogin.cmdCancel"), "a cancelled change of user ends the program"},
-        {QStringLiteral("frmStandBy.cmdUnlock"), "the log-in it opens is closed as it opens, which ends the program"},
+        {QStringLiteral("frmStandBy.cmdUnlock"), "it asks for a log-in, which the test gives once the database is back"},
     };
 
     test::ScriptedPrompts prompts;
     std::unique_ptr<test::TcpProxy> m_relay;
     std::unique_ptr<Outage> m_outage;
     std::unique_ptr<MdiMainMenu> m_window;
+    std::optional<test::ModalsClosed> m_closing;
 };
 
 TEST_F(WindowOutageTest, EveryWindowOfTheMainWindowKeepsRunningWhileTheDatabaseFails)
@@ -390,6 +418,7 @@ TEST_F(WindowOutageTest, EveryWindowOfTheMainWindowKeepsRunningWhileTheDatabaseF
                 SCOPED_TRACE(window->objectName().toStdString());
                 next = exercise(window, next, opening == 0);
             });
+            m_closing.reset();
             if (!opened) {
                 EXPECT_GT(opening, 0) << "the command opened no window: " << prompts.texts().join(" / ").toStdString();
                 break;

@@ -4,12 +4,15 @@
 #include "platform/database/Connection.h"
 #include "platform/suite/clsCurrentUser.h"
 #include "shared/Globals.h"
+#include "platform/ui/Prompts.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+using cardio::ui::connectGuarded;
 
 frmPaidPatients::frmPaidPatients(QWidget* parent) : QDialog(parent)
 {
@@ -29,8 +32,8 @@ frmPaidPatients::frmPaidPatients(QWidget* parent) : QDialog(parent)
     layout->addWidget(mfgrdPatient, 1);
     layout->addLayout(buttons);
     resize(780, 420);
-    connect(cmdChoose, &QPushButton::clicked, this, &frmPaidPatients::process);
-    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::close);
+    connectGuarded(cmdChoose, &QPushButton::clicked, this, [this] { process(); });
+    connectGuarded(cmdCancel, &QPushButton::clicked, this, [this] { close(); });
 }
 
 void frmPaidPatients::open()
@@ -86,7 +89,7 @@ frmUnpaid::frmUnpaid(QWidget* parent) : QDialog(parent)
     layout->addLayout(legend);
     layout->addLayout(buttons);
     resize(900, 440);
-    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::close);
+    connectGuarded(cmdCancel, &QPushButton::clicked, this, [this] { close(); });
 }
 
 void frmUnpaid::open()

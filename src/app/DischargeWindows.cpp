@@ -25,6 +25,7 @@
 
 using cardio::ui::Icon;
 using cardio::ui::Prompts;
+using cardio::ui::connectGuarded;
 
 namespace {
 
@@ -124,9 +125,9 @@ frmDischargeNotice::frmDischargeNotice()
     layout->addLayout(legend);
     resize(760, 400);
 
-    connect(cmdSelect, &QPushButton::clicked, this, &frmDischargeNotice::select);
-    connect(lvwRequest, &QTreeWidget::itemDoubleClicked, this, &frmDischargeNotice::select);
-    connect(cmdClose, &QPushButton::clicked, this, [this] {
+    connectGuarded(cmdSelect, &QPushButton::clicked, this, [this] { select(); });
+    connectGuarded(lvwRequest, &QTreeWidget::itemDoubleClicked, this, [this] { select(); });
+    connectGuarded(cmdClose, &QPushButton::clicked, this, [this] {
         m_idNum.clear();
         m_valid = false;
         reject();
@@ -266,8 +267,8 @@ frmClearPatient::frmClearPatient(QWidget* parent) : QDialog(parent)
                              {QStringLiteral("Remarks"), txtClearRemarks}}));
     layout->addLayout(buttons);
 
-    connect(cmdSave, &QPushButton::clicked, this, &frmClearPatient::save);
-    connect(cmdIgnore, &QPushButton::clicked, this, &QDialog::reject);
+    connectGuarded(cmdSave, &QPushButton::clicked, this, [this] { save(); });
+    connectGuarded(cmdIgnore, &QPushButton::clicked, this, [this] { reject(); });
 }
 
 int frmClearPatient::exec()

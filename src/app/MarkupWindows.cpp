@@ -22,19 +22,9 @@
 using cardio::ui::Answer;
 using cardio::ui::Icon;
 using cardio::ui::Prompts;
+using cardio::ui::connectGuarded;
 
 namespace {
-
-// Runs an action of a window; a failing statement ends it with the database's own text.
-template <typename Action>
-void guarded(Action action)
-{
-    try {
-        action();
-    } catch (const std::exception& e) {
-        Prompts::show(QString::fromUtf8(e.what()), QString(), Icon::Critical);
-    }
-}
 
 const char* const kMarkupIds[] = {"1", "2", "3"};
 
@@ -74,8 +64,8 @@ frmMarkup::frmMarkup(QWidget* parent) : QDialog(parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addLayout(buttons);
-    connect(cmdSave, &QPushButton::clicked, this, [this] { guarded([this] { save(); }); });
-    connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
+    connectGuarded(cmdSave, &QPushButton::clicked, this, [this] { save(); });
+    connectGuarded(cmdClose, &QPushButton::clicked, this, [this] { reject(); });
 
     QLineEdit* boxes[] = {txtStat, txtHoliday, txtStatHoliday};
     for (int i = 0; i < 3; ++i) {
@@ -143,7 +133,7 @@ frmMarkupSettings::frmMarkupSettings(QWidget* parent) : QDialog(parent)
         optionLine->addWidget(optMarkup[i]);
     }
     for (int i = 0; i < 2; ++i)
-        connect(optMarkup[i], &QRadioButton::toggled, this, [this, i](bool on) {
+        connectGuarded(optMarkup[i], &QRadioButton::toggled, this, [this, i](bool on) {
             if (on)
                 optMarkup[1 - i]->setChecked(false);
         });
@@ -177,13 +167,13 @@ frmMarkupSettings::frmMarkupSettings(QWidget* parent) : QDialog(parent)
     layout->addLayout(buttons);
     resize(560, 520);
 
-    connect(tlbbtnSearch, &QPushButton::clicked, this, [this] { guarded([this] { search(); }); });
-    connect(txtSearch, &QLineEdit::returnPressed, this, [this] { guarded([this] { search(); }); });
-    connect(grdListing, &QTableWidget::cellClicked, this, [this] { guarded([this] { loadCurrent(); }); });
-    connect(cmdAdd, &QPushButton::clicked, this, &frmMarkupSettings::add);
-    connect(cmdEdit, &QPushButton::clicked, this, [this] { guarded([this] { edit(); }); });
-    connect(cmdSave, &QPushButton::clicked, this, [this] { guarded([this] { save(); }); });
-    connect(cmdExit, &QPushButton::clicked, this, &QDialog::reject);
+    connectGuarded(tlbbtnSearch, &QPushButton::clicked, this, [this] { search(); });
+    connectGuarded(txtSearch, &QLineEdit::returnPressed, this, [this] { search(); });
+    connectGuarded(grdListing, &QTableWidget::cellClicked, this, [this] { loadCurrent(); });
+    connectGuarded(cmdAdd, &QPushButton::clicked, this, [this] { add(); });
+    connectGuarded(cmdEdit, &QPushButton::clicked, this, [this] { edit(); });
+    connectGuarded(cmdSave, &QPushButton::clicked, this, [this] { save(); });
+    connectGuarded(cmdExit, &QPushButton::clicked, this, [this] { reject(); });
 
     load_Normalvalues();
     for (QWidget* field : std::initializer_list<QWidget*>{txtDesc, txtMarkup, chkActive, optMarkup[0], optMarkup[1]})

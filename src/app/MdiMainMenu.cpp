@@ -64,6 +64,7 @@ using cardio::results::frmBuildHrtForms;
 using cardio::results::frmCancelResult;
 using cardio::results::frmTavoroEchoNormalValuesTemplate;
 using cardio::ui::Answer;
+using cardio::ui::connectGuarded;
 using cardio::ui::Icon;
 using cardio::ui::Prompts;
 using cardio::ui::placeAt;
@@ -189,7 +190,7 @@ MdiMainMenu::MdiMainMenu(QWidget* parent) : QMainWindow(parent), m_idle(std::mak
     stbDate = panel("stbDate", 1);
     stbTime = panel("stbTime", 1);
     auto* clock = new QTimer(this);
-    connect(clock, &QTimer::timeout, this, &MdiMainMenu::showClock);
+    connectGuarded(clock, &QTimer::timeout, this, [this] { showClock(); });
     clock->start(1000);
     showClock();
 
@@ -268,7 +269,7 @@ void MdiMainMenu::buildSideBar()
         }
         column->addStretch(1);
         *panels[g] = panel;
-        connect(header, &QPushButton::clicked, this, [this, g] { showGroup(int(g)); });
+        connectGuarded(header, &QPushButton::clicked, this, [this, g] { showGroup(int(g)); });
     }
     m_sideLayout = new QVBoxLayout(pctMainMenu);
     m_sideLayout->setContentsMargins(2, 2, 2, 2);
@@ -619,19 +620,28 @@ void MdiMainMenu::wireCommands()
         for (const QString& name : command.controls) {
             if (QAction* action = menuEntry(name)) {
                 action->setEnabled(bool(command.open));
-                connect(action, &QAction::triggered, this, [this, &command] { runCommand(command); });
+                connectGuarded(action, &QAction::triggered, this, [this, &command] { runCommand(command); });
             } else if (auto* button = findChild<QAbstractButton*>(name)) {
                 button->setEnabled(bool(command.open));
-                connect(button, &QAbstractButton::clicked, this, [this, &command] { runCommand(command); });
+                connectGuarded(button, &QAbstractButton::clicked, this, [this, &command] { runCommand(command); });
             }
         }
     }
     for (const QString& name : cardio::app::managementReportEntries()) {
         if (QAction* action = menuEntry(name))
-            connect(action, &QAction::triggered, this, [this, name] {
+            connectGuarded(action, &QAction::triggered, this, [this, name] {
                 cardio::app::runManagementReport(name, [this](const QString& right) { return hasRight(right); });
             });
     }
+}
+
+QStringList MdiMainMenu::commandNames() const
+{
+    QStringList names;
+    for (const Command& command : m_commands)
+        if (command.open)
+            names << command.controls.first();
+    return names + cardio::app::managementReportEntries();
 }
 
 bool MdiMainMenu::hasRight(const QString& right)
@@ -648,13 +658,9 @@ void MdiMainMenu::runCommand(const Command& command)
 {
     if (!command.open)
         return;
-    try {
-        if (!command.right.isEmpty() && !hasRight(command.right))
-            return;
-        command.open();
-    } catch (const std::exception& e) {
-        Prompts::show(QString::fromUtf8(e.what()), QString(), Icon::Critical);
-    }
+    if (!command.right.isEmpty() && !hasRight(command.right))
+        return;
+    command.open();
 }
 
 void MdiMainMenu::buildTimers()
@@ -663,7 +669,7 @@ void MdiMainMenu::buildTimers()
         auto* t = new QTimer(this);
         t->setObjectName(QString::fromLatin1(name));
         t->setInterval(interval);
-        connect(t, &QTimer::timeout, this, work);
+        connectGuarded(t, &QTimer::timeout, this, [this, work] { (this->*work)(); });
         return t;
     };
     Timer1 = timer("Timer1", 10000, &MdiMainMenu::Timer1_Timer);
@@ -680,7 +686,7 @@ void MdiMainMenu::buildTimers()
         on->start();
     auto poll = [this](const char* name, void (MdiMainMenu::*show)(const QVariant&)) {
         auto* p = new cardio::app::BackgroundPoll(QString::fromLatin1(name), this);
-        connect(p, &cardio::app::BackgroundPoll::answered, this, show);
+        connectGuarded(p, &cardio::app::BackgroundPoll::answered, this, [this, show](const QVariant& answer) { (this->*show)(answer); });
         return p;
     };
     m_pendingPoll = poll("pollPending", &MdiMainMenu::showPending);
@@ -719,16 +725,12 @@ void MdiMainMenu::loadCharacters()
     Agent2 = cardio::agent::Character::load(QStringLiteral("Bonzi"));
     Bonzi = Agent2;
     if (Agent1)
-        connect(Agent1, &cardio::agent::Character::doubleClicked, this, [this] {
-            try {
-                if (hasRight(QStringLiteral("4")))
-                    OpenDischargeNotice();
-            } catch (const std::exception& e) {
-                Prompts::show(QString::fromUtf8(e.what()), QString(), Icon::Critical);
-            }
+        connectGuarded(Agent1, &cardio::agent::Character::doubleClicked, this, [this] {
+            if (hasRight(QStringLiteral("4")))
+                OpenDischargeNotice();
         });
     if (Agent2)
-        connect(Agent2, &cardio::agent::Character::doubleClicked, this, &MdiMainMenu::OpenNurseRequestList);
+        connectGuarded(Agent2, &cardio::agent::Character::doubleClicked, this, [this] { OpenNurseRequestList(); });
 }
 
 void MdiMainMenu::applySiteRules()

@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using cardio::ui::connectGuarded;
+
 namespace cardio::app {
 
 QString pickedDate(const QDate& date)
@@ -108,12 +110,12 @@ frmDateEntry::frmDateEntry()
     layout->addWidget(new QLabel(QStringLiteral("Report Date   "), this));
     layout->addLayout(dateRows(this, dtStart, dtEnd));
     layout->addLayout(buttons);
-    connect(cmdDate[0], &QPushButton::clicked, this, [this] {
+    connectGuarded(cmdDate[0], &QPushButton::clicked, this, [this] {
         gblReportStartDate = cardio::app::pickedDate(dtStart->date());
         gblReportEndDate = cardio::app::pickedDate(dtEnd->date());
         accept();
     });
-    connect(cmdDate[1], &QPushButton::clicked, this, &frmDateEntry::cancel);
+    connectGuarded(cmdDate[1], &QPushButton::clicked, this, [this] { cancel(); });
 }
 
 int frmDateEntry::exec()
@@ -173,15 +175,15 @@ frmReport::frmReport()
     layout->addLayout(dateRows(this, dtStart, dtEnd));
     layout->addLayout(buttons);
 
-    connect(cmdSearch, &QPushButton::clicked, this, &frmReport::searchExam);
-    connect(txtSearch, &QLineEdit::returnPressed, this, &frmReport::searchExam);
-    connect(cmdOk, &QPushButton::clicked, this, [this] {
+    connectGuarded(cmdSearch, &QPushButton::clicked, this, [this] { searchExam(); });
+    connectGuarded(txtSearch, &QLineEdit::returnPressed, this, [this] { searchExam(); });
+    connectGuarded(cmdOk, &QPushButton::clicked, this, [this] {
         gblReportExamCode = m_examCode;
         gblReportStartDate = cardio::app::pickedDate(dtStart->date());
         gblReportEndDate = cardio::app::pickedDate(dtEnd->date());
         accept();
     });
-    connect(cmdCancel, &QPushButton::clicked, this, [this] {
+    connectGuarded(cmdCancel, &QPushButton::clicked, this, [this] {
         gblReportStartDate = QStringLiteral("CANCEL");
         reject();
     });
@@ -244,8 +246,8 @@ frmReportSection::frmReportSection(QWidget* parent) : QDialog(parent)
     layout->addWidget(new QLabel(QStringLiteral("Report Date   "), this));
     layout->addLayout(grid);
     layout->addLayout(buttons);
-    connect(cmdOk, &QPushButton::clicked, this, &frmReportSection::print);
-    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connectGuarded(cmdOk, &QPushButton::clicked, this, [this] { print(); });
+    connectGuarded(cmdCancel, &QPushButton::clicked, this, [this] { reject(); });
 
     dtStart->setDate(QDate::currentDate());
     dtEnd->setDate(QDate::currentDate());

@@ -28,6 +28,7 @@
 using cardio::ui::Answer;
 using cardio::ui::Icon;
 using cardio::ui::Prompts;
+using cardio::ui::connectGuarded;
 
 frmCommunication& frmCommunication::instance()
 {
@@ -90,14 +91,14 @@ frmCommunication::frmCommunication()
     layout->addLayout(buttons);
     resize(980, 480);
 
-    connect(mfgrdPatient, &QTableWidget::cellClicked, this, [this] { m_selected = true; });
-    connect(mfgrdPatient, &QTableWidget::currentCellChanged, this, [this] { cmdChoose->setEnabled(true); });
-    connect(mfgrdPatient, &QTableWidget::cellDoubleClicked, this, &frmCommunication::process);
+    connectGuarded(mfgrdPatient, &QTableWidget::cellClicked, this, [this] { m_selected = true; });
+    connectGuarded(mfgrdPatient, &QTableWidget::currentCellChanged, this, [this] { cmdChoose->setEnabled(true); });
+    connectGuarded(mfgrdPatient, &QTableWidget::cellDoubleClicked, this, [this] { process(); });
     mfgrdPatient->installEventFilter(this);
-    connect(cmdChoose, &QPushButton::clicked, this, &frmCommunication::process);
-    connect(cmdPrint, &QPushButton::clicked, this, &frmCommunication::print);
-    connect(cmdRevoke, &QPushButton::clicked, this, &frmCommunication::revoke);
-    connect(cmdCancel, &QPushButton::clicked, this, [this] {
+    connectGuarded(cmdChoose, &QPushButton::clicked, this, [this] { process(); });
+    connectGuarded(cmdPrint, &QPushButton::clicked, this, [this] { print(); });
+    connectGuarded(cmdRevoke, &QPushButton::clicked, this, [this] { revoke(); });
+    connectGuarded(cmdCancel, &QPushButton::clicked, this, [this] {
         m_selected = false;
         close();
     });
@@ -157,7 +158,13 @@ void frmCommunication::ChangeColorPrintedStatus()
     }
 }
 
+// A failure of the handling shows its text, and the event goes no further.
 bool frmCommunication::eventFilter(QObject* watched, QEvent* event)
+{
+    return cardio::ui::guardedEvent([&] { return filterEvent(watched, event); });
+}
+
+bool frmCommunication::filterEvent(QObject* watched, QEvent* event)
 {
     if (watched == mfgrdPatient && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
@@ -209,14 +216,11 @@ void frmCommunication::print()
 {
     const int row = mfgrdPatient->currentRow();
     const QString requestNum = cardio::ui::cellText(mfgrdPatient, row, 10).trimmed();
-    try {
-        cardio::requests::data::markRequestFormPrinted(*gblConnection, requestNum);
-        modRedurIzadi::OpenReport(gblReportsPath + QStringLiteral("/CardioNurseRequestForm.RPT"),
-                                  {gblCompanyName, gblCompanyAddress, gblCurrentUser->EmployeeName(), requestNum});
-        modRedurIzadi::ShowReport(false, QStringLiteral("Print Request Form"), false);
-    } catch (const std::exception& e) {
-        Prompts::show(QString::fromUtf8(e.what()), QString(), Icon::Critical);
-    }
+    // A failure ends the print and leaves the list open (the guard of the slot shows it).
+    cardio::requests::data::markRequestFormPrinted(*gblConnection, requestNum);
+    modRedurIzadi::OpenReport(gblReportsPath + QStringLiteral("/CardioNurseRequestForm.RPT"),
+                              {gblCompanyName, gblCompanyAddress, gblCurrentUser->EmployeeName(), requestNum});
+    modRedurIzadi::ShowReport(false, QStringLiteral("Print Request Form"), false);
     close();
 }
 

@@ -1,9 +1,12 @@
 #include "app/frmExit.h"
 #include "platform/ui/FormBehaviour.h"
+#include "platform/ui/Prompts.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+using cardio::ui::connectGuarded;
 
 frmExit::frmExit(QWidget* parent) : QDialog(parent)
 {
@@ -18,5 +21,5 @@ frmExit::frmExit(QWidget* parent) : QDialog(parent)
     layout->addWidget(ok, 0, Qt::AlignHCenter);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     cardio::ui::centreOnScreen(this);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connectGuarded(ok, &QPushButton::clicked, this, [this] { accept(); });
 }

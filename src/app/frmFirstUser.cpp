@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 using cardio::ui::Prompts;
+using cardio::ui::connectGuarded;
 
 frmFirstUser::frmFirstUser(std::shared_ptr<cardio::db::Connection> connection, QWidget* parent)
     : QDialog(parent), m_connection(std::move(connection))
@@ -61,8 +62,8 @@ frmFirstUser::frmFirstUser(std::shared_ptr<cardio::db::Connection> connection, Q
     layout->addWidget(new QLabel(QStringLiteral("No user of the department is registered yet.\nEnter the first user; this user may also set the rights of others."), this));
     layout->addLayout(form);
     layout->addLayout(buttons);
-    connect(cmdSave, &QPushButton::clicked, this, &frmFirstUser::save);
-    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connectGuarded(cmdSave, &QPushButton::clicked, this, [this] { save(); });
+    connectGuarded(cmdCancel, &QPushButton::clicked, this, [this] { reject(); });
 }
 
 QString frmFirstUser::problem() const

@@ -4,11 +4,14 @@
 #include "app/Startup.h"
 #include "platform/suite/clsCurrentUser.h"
 #include "shared/Globals.h"
+#include "platform/ui/Prompts.h"
 
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+using cardio::ui::connectGuarded;
 
 frmStandBy::frmStandBy(MdiMainMenu* main) : QDialog(main), m_main(main)
 {
@@ -26,7 +29,7 @@ frmStandBy::frmStandBy(MdiMainMenu* main) : QDialog(main), m_main(main)
     layout->addWidget(title);
     layout->addWidget(cmdUnlock, 0, Qt::AlignHCenter);
     resize(420, 180);
-    connect(cmdUnlock, &QPushButton::clicked, this, &frmStandBy::unlock);
+    connectGuarded(cmdUnlock, &QPushButton::clicked, this, [this] { unlock(); });
 }
 
 void frmStandBy::unlock()

@@ -15,6 +15,7 @@
 
 using cardio::ui::Icon;
 using cardio::ui::Prompts;
+using cardio::ui::connectGuarded;
 
 namespace {
 
@@ -66,9 +67,9 @@ frmDeletePassword::frmDeletePassword()
     setTabOrder(txtUserID, txtPassword);
     setTabOrder(txtPassword, cmdEnter);
 
-    connect(txtUserID, &QLineEdit::returnPressed, txtPassword, [this] { txtPassword->setFocus(); });
-    connect(txtPassword, &QLineEdit::returnPressed, this, &frmDeletePassword::enter);
-    connect(cmdEnter, &QPushButton::clicked, this, &frmDeletePassword::enter);
+    connectGuarded(txtUserID, &QLineEdit::returnPressed, this, [this] { txtPassword->setFocus(); });
+    connectGuarded(txtPassword, &QLineEdit::returnPressed, this, [this] { enter(); });
+    connectGuarded(cmdEnter, &QPushButton::clicked, this, [this] { enter(); });
 }
 
 bool frmDeletePassword::GetPassword(const QString& strEmployeeID, const QString& strPassword)

@@ -17,6 +17,7 @@
 
 using cardio::ui::Icon;
 using cardio::ui::Prompts;
+using cardio::ui::connectGuarded;
 
 frmProgSettings::frmProgSettings(QWidget* parent) : QDialog(parent)
 {
@@ -79,12 +80,12 @@ frmProgSettings::frmProgSettings(QWidget* parent) : QDialog(parent)
     layout->addLayout(buttons);
     resize(520, 480);
 
-    connect(cmdSearch, &QPushButton::clicked, this, &frmProgSettings::search);
-    connect(grdAccess, &QTableWidget::cellClicked, this, &frmProgSettings::showCurrent);
-    connect(cmdAdd, &QPushButton::clicked, this, &frmProgSettings::add);
-    connect(cmdEdit, &QPushButton::clicked, this, &frmProgSettings::edit);
-    connect(cmdSave, &QPushButton::clicked, this, &frmProgSettings::save);
-    connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
+    connectGuarded(cmdSearch, &QPushButton::clicked, this, [this] { search(); });
+    connectGuarded(grdAccess, &QTableWidget::cellClicked, this, [this] { showCurrent(); });
+    connectGuarded(cmdAdd, &QPushButton::clicked, this, [this] { add(); });
+    connectGuarded(cmdEdit, &QPushButton::clicked, this, [this] { edit(); });
+    connectGuarded(cmdSave, &QPushButton::clicked, this, [this] { save(); });
+    connectGuarded(cmdClose, &QPushButton::clicked, this, [this] { reject(); });
 
     search();
 }

@@ -15,6 +15,7 @@
 
 using cardio::ui::Icon;
 using cardio::ui::Prompts;
+using cardio::ui::connectGuarded;
 
 frmTransaction_UserValidation& frmTransaction_UserValidation::instance()
 {
@@ -60,8 +61,8 @@ frmTransaction_UserValidation::frmTransaction_UserValidation()
     layout->addWidget(frame);
     setTabOrder(txtUserID, txtAccessCode);
 
-    connect(txtUserID, &QLineEdit::returnPressed, txtAccessCode, [this] { txtAccessCode->setFocus(); });
-    connect(txtAccessCode, &QLineEdit::returnPressed, this, &frmTransaction_UserValidation::validate);
+    connectGuarded(txtUserID, &QLineEdit::returnPressed, this, [this] { txtAccessCode->setFocus(); });
+    connectGuarded(txtAccessCode, &QLineEdit::returnPressed, this, [this] { validate(); });
 }
 
 int frmTransaction_UserValidation::exec()

@@ -22,6 +22,7 @@
 
 using cardio::ui::Icon;
 using cardio::ui::Prompts;
+using cardio::ui::connectGuarded;
 
 namespace {
 
@@ -92,15 +93,15 @@ frmUserRights::frmUserRights(QWidget* parent) : QDialog(parent)
     layout->addLayout(buttons);
     resize(560, 520);
 
-    connect(cmdSearch, &QPushButton::clicked, this, &frmUserRights::search);
-    connect(txtEmployeeID, &QLineEdit::returnPressed, this, &frmUserRights::search);
-    connect(grdUsers, &QTableWidget::cellDoubleClicked, this, &frmUserRights::pick);
-    connect(chkSelectAll, &QCheckBox::clicked, this, [this](bool checked) {
+    connectGuarded(cmdSearch, &QPushButton::clicked, this, [this] { search(); });
+    connectGuarded(txtEmployeeID, &QLineEdit::returnPressed, this, [this] { search(); });
+    connectGuarded(grdUsers, &QTableWidget::cellDoubleClicked, this, [this] { pick(); });
+    connectGuarded(chkSelectAll, &QCheckBox::clicked, this, [this](bool checked) {
         for (int i = 0; i < lstRights->count(); ++i)
             lstRights->item(i)->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
     });
-    connect(cmdSave, &QPushButton::clicked, this, &frmUserRights::save);
-    connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
+    connectGuarded(cmdSave, &QPushButton::clicked, this, [this] { save(); });
+    connectGuarded(cmdClose, &QPushButton::clicked, this, [this] { reject(); });
 
     fillRights();
 }
@@ -200,13 +201,19 @@ void frmUserRights::openCatalogue()
 void frmUserRights::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_F12) {
-        openCatalogue();
+        cardio::ui::guardedCommand([this] { openCatalogue(); });
         return;
     }
     QDialog::keyPressEvent(event);
 }
 
+// A failure of the handling shows its text, and the event goes no further.
 bool frmUserRights::eventFilter(QObject* watched, QEvent* event)
+{
+    return cardio::ui::guardedEvent([&] { return filterEvent(watched, event); });
+}
+
+bool frmUserRights::filterEvent(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);

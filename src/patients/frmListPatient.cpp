@@ -31,6 +31,7 @@
 
 using cardio::ui::Icon;
 using cardio::ui::Prompts;
+using cardio::ui::connectGuarded;
 
 namespace {
 
@@ -50,17 +51,6 @@ const QColor kDarkGrey(64, 64, 64);
 const QStringList kInitialHeader{QStringLiteral("Hosp. No.   "), QStringLiteral("Adm. No.  "),
                                  QStringLiteral("Patient Name                                    "),
                                  QStringLiteral("Billed Date       "), QStringLiteral("Heart Status                ")};
-
-// A database failure while searching or processing is shown, and the window stays as it was.
-template <typename Action>
-void reportingErrors(Action action)
-{
-    try {
-        action();
-    } catch (const std::exception& e) {
-        Prompts::show(QString::fromUtf8(e.what()), QString(), Icon::Critical);
-    }
-}
 
 } // namespace
 
@@ -139,27 +129,25 @@ frmListPatient::frmListPatient()
     layout->addWidget(mfgrdPatient, 1);
     layout->addLayout(bottom);
 
-    connect(tlbbtnSearch, &QToolButton::clicked, this, [this] { reportingErrors([this] { Search(); }); });
-    connect(txtTextSearch, &QLineEdit::returnPressed, this, [this] { reportingErrors([this] { Search(); }); });
-    connect(cmdProcess, &QPushButton::clicked, this, [this] { reportingErrors([this] { Process(); }); });
-    connect(mfgrdPatient, &QTableWidget::cellDoubleClicked, this, [this] {
+    connectGuarded(tlbbtnSearch, &QToolButton::clicked, this, [this] { Search(); });
+    connectGuarded(txtTextSearch, &QLineEdit::returnPressed, this, [this] { Search(); });
+    connectGuarded(cmdProcess, &QPushButton::clicked, this, [this] { Process(); });
+    connectGuarded(mfgrdPatient, &QTableWidget::cellDoubleClicked, this, [this] {
         if (cmdProcess->isEnabled())
-            reportingErrors([this] { Process(); });
+            Process();
     });
-    connect(cmdClose, &QPushButton::clicked, this, &QDialog::close);
-    connect(mfgrdPatient->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
-        reportingErrors([this] { fetchNextPageNearTheEnd(); });
-    });
-    connect(cmdCashLink, &QPushButton::clicked, this, [this] { reportingErrors([this] { cashLinkClicked(); }); });
-    connect(cmdInPatientCash, &QPushButton::clicked, this, [this] { reportingErrors([this] { inPatientCashClicked(); }); });
-    connect(cmdAddCashPatient, &QPushButton::clicked, this, [this] { reportingErrors([this] { addCashPatientClicked(); }); });
-    connect(cboPatientType, &QComboBox::activated, this, [this] {
+    connectGuarded(cmdClose, &QPushButton::clicked, this, [this] { close(); });
+    connectGuarded(mfgrdPatient->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { fetchNextPageNearTheEnd(); });
+    connectGuarded(cmdCashLink, &QPushButton::clicked, this, [this] { cashLinkClicked(); });
+    connectGuarded(cmdInPatientCash, &QPushButton::clicked, this, [this] { inPatientCashClicked(); });
+    connectGuarded(cmdAddCashPatient, &QPushButton::clicked, this, [this] { addCashPatientClicked(); });
+    connectGuarded(cboPatientType, &QComboBox::activated, this, [this] {
         updateCommands();
         if (txtTextSearch->isEnabled())
             focusSearchText();
     });
-    connect(cboPatientType, &QComboBox::currentIndexChanged, this, &frmListPatient::updateCommands);
-    connect(cboSearchBy, &QComboBox::activated, this, &frmListPatient::focusSearchText);
+    connectGuarded(cboPatientType, &QComboBox::currentIndexChanged, this, [this] { updateCommands(); });
+    connectGuarded(cboSearchBy, &QComboBox::activated, this, [this] { focusSearchText(); });
 
     resize(cardio::ui::twips(14000), cardio::ui::twips(7000));
     move(0, 0);
@@ -494,10 +482,12 @@ bool frmListPatient::event(QEvent* event)
     if (event->type() == QEvent::WindowActivate && std::exchange(m_inOwnMessage, false))
         return QDialog::event(event);   // a closed message leaves the window as it was
     if (event->type() == QEvent::WindowActivate) {
-        updateCommands();
-        if (txtTextSearch->isEnabled())
-            focusSearchText();
-        reportingErrors([this] { Search(); });
+        cardio::ui::guardedCommand([this] {
+            updateCommands();
+            if (txtTextSearch->isEnabled())
+                focusSearchText();
+            Search();
+        });
     }
     return QDialog::event(event);
 }
@@ -509,7 +499,13 @@ void frmListPatient::closeEvent(QCloseEvent* event)
         clearToLoadState();
 }
 
+// A failure of the handling shows its text, and the event goes no further.
 bool frmListPatient::eventFilter(QObject* watched, QEvent* event)
+{
+    return cardio::ui::guardedEvent([&] { return filterEvent(watched, event); });
+}
+
+bool frmListPatient::filterEvent(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
@@ -523,7 +519,7 @@ bool frmListPatient::eventFilter(QObject* watched, QEvent* event)
         }
         if (watched == mfgrdPatient && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
             if (cmdProcess->isEnabled())
-                reportingErrors([this] { Process(); });
+                Process();
             return true;
         }
     }

@@ -22,6 +22,7 @@
 
 using cardio::ui::Icon;
 using cardio::ui::Prompts;
+using cardio::ui::connectGuarded;
 
 namespace {
 
@@ -103,22 +104,22 @@ frmPatientList::frmPatientList()
     layout->addWidget(second, 1);
     layout->addLayout(buttons);
 
-    connect(txtSearch, &QLineEdit::textChanged, this, [this](const QString& text) {
+    connectGuarded(txtSearch, &QLineEdit::textChanged, this, [this](const QString& text) {
         if (chkAuto->isChecked())
             PatientList(text, m_listOption);
     });
-    connect(txtSearch, &QLineEdit::returnPressed, this, [this] { PatientList(txtSearch->text(), m_listOption); });
-    connect(cmdSearch, &QPushButton::clicked, this, [this] { PatientList(txtSearch->text(), m_listOption); });
-    connect(chkAuto, &QCheckBox::clicked, this, [this] { cmdSearch->setEnabled(!chkAuto->isChecked()); });
-    connect(cmdOK, &QPushButton::clicked, this, &frmPatientList::accepting);
-    connect(flexZIVList, &QTableWidget::cellDoubleClicked, this, &frmPatientList::accepting);
-    connect(flexZIVList, &QTableWidget::currentCellChanged, this, [this](int row, int, int previous) {
+    connectGuarded(txtSearch, &QLineEdit::returnPressed, this, [this] { PatientList(txtSearch->text(), m_listOption); });
+    connectGuarded(cmdSearch, &QPushButton::clicked, this, [this] { PatientList(txtSearch->text(), m_listOption); });
+    connectGuarded(chkAuto, &QCheckBox::clicked, this, [this] { cmdSearch->setEnabled(!chkAuto->isChecked()); });
+    connectGuarded(cmdOK, &QPushButton::clicked, this, [this] { accepting(); });
+    connectGuarded(flexZIVList, &QTableWidget::cellDoubleClicked, this, [this] { accepting(); });
+    connectGuarded(flexZIVList, &QTableWidget::currentCellChanged, this, [this](int row, int, int previous, int) {
         if (row != previous)
             m_topPresses = 0;
         modRedurIzadi::SetGridFocusColors(flexZIVList, flexZIVList->hasFocus());
     });
-    connect(cmdCancel, &QPushButton::clicked, this, &frmPatientList::reject);
-    connect(cmdAddWalkIn, &QPushButton::clicked, this, &frmPatientList::addWalkIn);
+    connectGuarded(cmdCancel, &QPushButton::clicked, this, [this] { reject(); });
+    connectGuarded(cmdAddWalkIn, &QPushButton::clicked, this, [this] { addWalkIn(); });
     resize(cardio::ui::twips(10000), cardio::ui::twips(6500));
 }
 
@@ -227,7 +228,13 @@ void frmPatientList::done(int result)
     QDialog::done(result);
 }
 
+// A failure of the handling shows its text, and the event goes no further.
 bool frmPatientList::eventFilter(QObject* watched, QEvent* event)
+{
+    return cardio::ui::guardedEvent([&] { return filterEvent(watched, event); });
+}
+
+bool frmPatientList::filterEvent(QObject* watched, QEvent* event)
 {
     if (watched == flexZIVList) {
         if (event->type() == QEvent::FocusIn) {

@@ -25,6 +25,7 @@ using cardio::ui::Answer;
 using cardio::ui::Buttons;
 using cardio::ui::Icon;
 using cardio::ui::Prompts;
+using cardio::ui::connectGuarded;
 
 namespace {
 
@@ -135,13 +136,13 @@ frmPatients::frmPatients()
     cboSex->setEditable(false);
 
     for (QLineEdit* box : {txtLastName, txtFirstName, txtMiddleName, txtHouse, txtBarangay, txtTown, txtCivilStatus, txtAge})
-        connect(box, &QLineEdit::textChanged, this, &frmPatients::changed);
-    connect(cboSex, &QComboBox::currentTextChanged, this, &frmPatients::changed);
-    connect(cmdTown, &QToolButton::clicked, this, &frmPatients::lookUpTown);
-    connect(cmdCivilStatus, &QToolButton::clicked, this, &frmPatients::lookUpCivilStatus);
-    connect(cmdIgnore, &QPushButton::clicked, this, &frmPatients::ignore);
-    connect(cmdSave, &QPushButton::clicked, this, &frmPatients::save);
-    connect(cmdExit, &QPushButton::clicked, this, &QDialog::close);
+        connectGuarded(box, &QLineEdit::textChanged, this, [this](const QString& text) { changed(text); });
+    connectGuarded(cboSex, &QComboBox::currentTextChanged, this, [this](const QString& text) { changed(text); });
+    connectGuarded(cmdTown, &QToolButton::clicked, this, [this] { lookUpTown(); });
+    connectGuarded(cmdCivilStatus, &QToolButton::clicked, this, [this] { lookUpCivilStatus(); });
+    connectGuarded(cmdIgnore, &QPushButton::clicked, this, [this] { ignore(); });
+    connectGuarded(cmdSave, &QPushButton::clicked, this, [this] { save(); });
+    connectGuarded(cmdExit, &QPushButton::clicked, this, [this] { close(); });
 }
 
 int frmPatients::exec()
@@ -214,7 +215,13 @@ void frmPatients::ignore()
     cboSex->setCurrentIndex(0);
 }
 
+// A failure of the handling shows its text, and the event goes no further.
 bool frmPatients::eventFilter(QObject* watched, QEvent* event)
+{
+    return cardio::ui::guardedEvent([&] { return filterEvent(watched, event); });
+}
+
+bool frmPatients::filterEvent(QObject* watched, QEvent* event)
 {
     if (watched == txtZipCode) {
         if (isEnter(event)) {

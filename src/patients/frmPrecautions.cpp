@@ -18,6 +18,7 @@
 
 using cardio::ui::Icon;
 using cardio::ui::Prompts;
+using cardio::ui::connectGuarded;
 
 namespace {
 
@@ -45,7 +46,7 @@ frmPrecautions::frmPrecautions()
         cmdBtn[size_t(index)] = new QPushButton(captions[index], this);
         cmdBtn[size_t(index)]->setObjectName(QStringLiteral("cmdBtn_%1").arg(index));
         cmdBtn[size_t(index)]->setAutoDefault(false);
-        connect(cmdBtn[size_t(index)], &QPushButton::clicked, this, [this, index] { buttonClicked(index); });
+        connectGuarded(cmdBtn[size_t(index)], &QPushButton::clicked, this, [this, index] { buttonClicked(index); });
     }
     auto* buttons = new QHBoxLayout();
     buttons->addStretch(1);

@@ -15,6 +15,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+using cardio::ui::connectGuarded;
+
 frmRefNumSearch& frmRefNumSearch::instance()
 {
     return cardio::ui::sessionWindow<frmRefNumSearch>([] { return new frmRefNumSearch; });
@@ -56,14 +58,14 @@ frmRefNumSearch::frmRefNumSearch()
     layout->addWidget(grdRefnum, 1);
     layout->addLayout(buttons);
 
-    connect(grdRefnum, &QTableWidget::currentCellChanged, this, [this](int row) { showRow(row); });
-    connect(cmdSelect, &QPushButton::clicked, this, [this] {
+    connectGuarded(grdRefnum, &QTableWidget::currentCellChanged, this, [this](int row, int, int, int) { showRow(row); });
+    connectGuarded(cmdSelect, &QPushButton::clicked, this, [this] {
         const int row = grdRefnum->currentRow();
         finish(row < 0 || !grdRefnum->item(row, 0) ? m_searchVal : cardio::ui::cellText(grdRefnum, row, 0));
         accept();
     });
-    connect(grdRefnum, &QTableWidget::cellDoubleClicked, cmdSelect, &QPushButton::click);
-    connect(cmdCancel, &QPushButton::clicked, this, [this] {
+    connectGuarded(grdRefnum, &QTableWidget::cellDoubleClicked, this, [this] { cmdSelect->click(); });
+    connectGuarded(cmdCancel, &QPushButton::clicked, this, [this] {
         finish(m_searchVal);
         reject();
     });
@@ -148,7 +150,13 @@ void frmRefNumSearch::showRow(int row)
     grdRefnum->scrollToItem(grdRefnum->item(row, 0));
 }
 
+// A failure of the handling shows its text, and the event goes no further.
 bool frmRefNumSearch::eventFilter(QObject* watched, QEvent* event)
+{
+    return cardio::ui::guardedEvent([&] { return filterEvent(watched, event); });
+}
+
+bool frmRefNumSearch::filterEvent(QObject* watched, QEvent* event)
 {
     if (watched == txtName && event->type() == QEvent::FocusIn)
         txtName->selectAll();

@@ -18,6 +18,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+using cardio::ui::connectGuarded;
+
 namespace {
 
 const QStringList kHeaders{QString(), QStringLiteral("Adm #"), QStringLiteral("Last Name"), QStringLiteral("First Name"),
@@ -87,14 +89,14 @@ frmRegisteredOPD::frmRegisteredOPD()
     layout->addWidget(list, 1);
     layout->addLayout(buttons);
 
-    connect(chkCurrent, &QCheckBox::clicked, this, &frmRegisteredOPD::refresh);
-    connect(txtSearch, &QLineEdit::returnPressed, this, &frmRegisteredOPD::refresh);
-    connect(cmdSelect, &QPushButton::clicked, this, &frmRegisteredOPD::select);
-    connect(grdTable, &QTableWidget::cellDoubleClicked, this, [this] {
+    connectGuarded(chkCurrent, &QCheckBox::clicked, this, [this] { refresh(); });
+    connectGuarded(txtSearch, &QLineEdit::returnPressed, this, [this] { refresh(); });
+    connectGuarded(cmdSelect, &QPushButton::clicked, this, [this] { select(); });
+    connectGuarded(grdTable, &QTableWidget::cellDoubleClicked, this, [this] {
         if (cmdSelect->isEnabled())
             select();
     });
-    connect(cmdClose, &QPushButton::clicked, this, [this] {
+    connectGuarded(cmdClose, &QPushButton::clicked, this, [this] {
         m_valid = false;
         reject();
     });
@@ -162,7 +164,13 @@ void frmRegisteredOPD::select()
     accept();
 }
 
+// A failure of the handling shows its text, and the event goes no further.
 bool frmRegisteredOPD::eventFilter(QObject* watched, QEvent* event)
+{
+    return cardio::ui::guardedEvent([&] { return filterEvent(watched, event); });
+}
+
+bool frmRegisteredOPD::filterEvent(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();

@@ -4,6 +4,7 @@
 #include "platform/ui/SessionWindow.h"
 #include "shared/Connections.h"
 #include "shared/Globals.h"
+#include "platform/ui/Prompts.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -15,6 +16,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+using cardio::ui::connectGuarded;
 
 frmSearch& frmSearch::instance()
 {
@@ -70,24 +73,24 @@ frmSearch::frmSearch()
     layout->addWidget(records, 1);
     layout->addLayout(buttons);
 
-    connect(txtSearchStr, &QLineEdit::textChanged, this, [this](const QString& text) {
+    connectGuarded(txtSearchStr, &QLineEdit::textChanged, this, [this](const QString& text) {
         if (!m_armed)
             return;
         m_criteria = text;
         loadList();
         m_armed = false;
     });
-    connect(grdDispWindow, &QTableWidget::currentCellChanged, this, [this](int row) {
+    connectGuarded(grdDispWindow, &QTableWidget::currentCellChanged, this, [this](int row, int, int, int) {
         if (m_loading || row < 0)
             return;
         txtSearchStr->setText(cardio::ui::cellText(grdDispWindow, row, 1));
     });
-    connect(cmdSelect, &QPushButton::clicked, this, [this] { chooseRow(grdDispWindow->currentRow()); });
-    connect(grdDispWindow, &QTableWidget::cellDoubleClicked, this, [this](int row) {
+    connectGuarded(cmdSelect, &QPushButton::clicked, this, [this] { chooseRow(grdDispWindow->currentRow()); });
+    connectGuarded(grdDispWindow, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
         if (cmdSelect->isEnabled())
             chooseRow(row);
     });
-    connect(cmdCancel, &QPushButton::clicked, this, [this] {
+    connectGuarded(cmdCancel, &QPushButton::clicked, this, [this] {
         m_valid = false;
         reject();
     });
@@ -154,7 +157,13 @@ void frmSearch::chooseRow(int row)
     accept();
 }
 
+// A failure of the handling shows its text, and the event goes no further.
 bool frmSearch::eventFilter(QObject* watched, QEvent* event)
+{
+    return cardio::ui::guardedEvent([&] { return filterEvent(watched, event); });
+}
+
+bool frmSearch::filterEvent(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusIn && watched == txtSearchStr)
         txtSearchStr->selectAll();

@@ -18,6 +18,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+using cardio::ui::connectGuarded;
+
 namespace {
 
 // Header row of the list; each header's padding sets its column's width.
@@ -83,11 +85,11 @@ frmListPrevPatients::frmListPrevPatients()
     layout->addWidget(gridList, 1);
     layout->addLayout(buttons);
 
-    connect(txtTextSearch, &QLineEdit::returnPressed, this, &frmListPrevPatients::searchTyped);
-    connect(tlbbtnSearch, &QToolButton::clicked, this, &frmListPrevPatients::searchTyped);
-    connect(cmdSelect, &QPushButton::clicked, this, &frmListPrevPatients::selectCurrent);
-    connect(gridList, &QTableWidget::cellDoubleClicked, this, &frmListPrevPatients::selectCurrent);
-    connect(cmdCancel, &QPushButton::clicked, this, &frmListPrevPatients::cancel);
+    connectGuarded(txtTextSearch, &QLineEdit::returnPressed, this, [this] { searchTyped(); });
+    connectGuarded(tlbbtnSearch, &QToolButton::clicked, this, [this] { searchTyped(); });
+    connectGuarded(cmdSelect, &QPushButton::clicked, this, [this] { selectCurrent(); });
+    connectGuarded(gridList, &QTableWidget::cellDoubleClicked, this, [this] { selectCurrent(); });
+    connectGuarded(cmdCancel, &QPushButton::clicked, this, [this] { cancel(); });
 
     Init_Table();
     resize(cardio::ui::twips(11000), cardio::ui::twips(6000));
@@ -144,7 +146,13 @@ int frmListPrevPatients::exec()
     return QDialog::exec();
 }
 
+// A failure of the handling shows its text, and the event goes no further.
 bool frmListPrevPatients::eventFilter(QObject* watched, QEvent* event)
+{
+    return cardio::ui::guardedEvent([&] { return filterEvent(watched, event); });
+}
+
+bool frmListPrevPatients::filterEvent(QObject* watched, QEvent* event)
 {
     if (watched == txtTextSearch && event->type() == QEvent::KeyPress
         && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Down) {

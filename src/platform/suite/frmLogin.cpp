@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 using cardio::ui::Prompts;
+using cardio::ui::connectGuarded;
 
 frmLogin::frmLogin(clsCurrentUser& user, QWidget* parent) : QDialog(parent), m_user(user)
 {
@@ -41,8 +42,8 @@ frmLogin::frmLogin(clsCurrentUser& user, QWidget* parent) : QDialog(parent), m_u
     // Employee ids are kept in capitals, as the first-user and rights windows enter them.
     cardio::ui::TypedTextFilter::install(txtUserID, true);
     // Enter in the password box presses the default OK button, once.
-    connect(cmdOK, &QPushButton::clicked, this, &frmLogin::tryLogIn);
-    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connectGuarded(cmdOK, &QPushButton::clicked, this, [this] { tryLogIn(); });
+    connectGuarded(cmdCancel, &QPushButton::clicked, this, [this] { reject(); });
 }
 
 void frmLogin::tryLogIn()

@@ -1,4 +1,5 @@
 #include "platform/suite/frmSuitePickList.h"
+#include "platform/ui/Prompts.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -10,6 +11,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+
+using cardio::ui::connectGuarded;
 
 frmSuitePickList::frmSuitePickList(const QString& caption, const QString& heading, const QStringList& headers,
                                    std::vector<QStringList> rows, const QString& filter, QWidget* parent)
@@ -56,10 +59,10 @@ frmSuitePickList::frmSuitePickList(const QString& caption, const QString& headin
     layout->addLayout(buttons);
     resize(640, 420);
 
-    connect(txtFilter, &QLineEdit::textChanged, this, &frmSuitePickList::applyFilter);
-    connect(grdList, &QTableWidget::cellDoubleClicked, this, &frmSuitePickList::choose);
-    connect(cmdSelect, &QPushButton::clicked, this, &frmSuitePickList::choose);
-    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connectGuarded(txtFilter, &QLineEdit::textChanged, this, [this] { applyFilter(); });
+    connectGuarded(grdList, &QTableWidget::cellDoubleClicked, this, [this] { choose(); });
+    connectGuarded(cmdSelect, &QPushButton::clicked, this, [this] { choose(); });
+    connectGuarded(cmdCancel, &QPushButton::clicked, this, [this] { reject(); });
     applyFilter();
     txtFilter->setFocus();
 }
@@ -104,7 +107,13 @@ void frmSuitePickList::choose()
     accept();
 }
 
+// A failure of the handling shows its text, and the event goes no further.
 bool frmSuitePickList::eventFilter(QObject* watched, QEvent* event)
+{
+    return cardio::ui::guardedEvent([&] { return filterEvent(watched, event); });
+}
+
+bool frmSuitePickList::filterEvent(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);

@@ -36,6 +36,7 @@ private:
     void applyFilter();
     void choose();
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool filterEvent(QObject* watched, QEvent* event);
 
     std::vector<QStringList> m_rows;
     int m_chosen = -1;

@@ -3,6 +3,7 @@
 #include <QString>
 #include <exception>
 #include <functional>
+#include <type_traits>
 
 class QPagedPaintDevice;
 class QWidget;
@@ -99,27 +100,38 @@ bool runAnswering(const std::function<bool(const std::function<bool(int done, in
 // with the failure icon. Every save that traps its failure shows it this way.
 void showFailedSave(const QString& message, const std::exception& error, const QString& caption = {});
 
+// What a command that failed shows: the error's own text (the database's), with the failure icon.
+void showFailedCommand(const QString& text);
+
 // Runs one command of a window. A failure is shown with its own text (the database's) and
 // ends that command only: no exception leaves through the window's event loop, and the
 // window stays usable. False when the command failed.
 bool guardedCommand(const std::function<void()>& command);
+// Runs a window's handling of an event (an event filter, a key press) guarded: a failure shows
+// its text and takes the event, which goes no further. Otherwise the handling's own answer.
+bool guardedEvent(const std::function<bool()>& handling);
 // A slot of a window that runs the command guarded, for its buttons, keys and menus, and only
 // while the window is whole. Qt's own destructors hide a window and delete its controls after
 // the window's class is gone, and the controls raise their signals then (the box that loses the
 // focus finishes its editing): from there on the command no longer runs. Window is the class
 // whose code the command runs; the receiver is still one of it until its destructor is done.
-template <class Window>
-auto guarded(const Window* receiver, std::function<void()> command)
+// The command takes the signal's arguments, or none.
+template <class Window, class Command>
+auto guarded(const Window* receiver, Command command)
 {
     const QObject* window = receiver;
-    return [window, command = std::move(command)] {
-        if (dynamic_cast<const Window*>(window))
-            guardedCommand(command);
+    return [window, command = std::move(command)](const auto&... arguments) {
+        if (!dynamic_cast<const Window*>(window))
+            return;
+        if constexpr (std::is_invocable_v<const Command&>)
+            guardedCommand([&] { command(); });
+        else
+            guardedCommand([&] { command(arguments...); });
     };
 }
 // Connects a signal to a command of the receiving window that runs guarded while the window is whole.
-template <class Sender, class Signal, class Window>
-QMetaObject::Connection connectGuarded(const Sender* sender, Signal signal, const Window* receiver, std::function<void()> command)
+template <class Sender, class Signal, class Window, class Command>
+QMetaObject::Connection connectGuarded(const Sender* sender, Signal signal, const Window* receiver, Command command)
 {
     return QObject::connect(sender, signal, receiver, guarded(receiver, std::move(command)));
 }

@@ -15,6 +15,7 @@
 #include "reports/ReportRoutines.h"
 #include "shared/modRedurIzadi.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateTimeEdit>
@@ -332,6 +333,12 @@ void ResultForm::cmdCancel_Click()
 
 // The window's close box reaches here: Cancel's road, unless a form has a closing rule of its own.
 void ResultForm::reject() { cmdCancel_Click(); }
+
+void ResultForm::closeEvent(QCloseEvent* event)
+{
+    if (!ui::guardedCommand([&] { QDialog::closeEvent(event); }))
+        event->ignore();
+}
 
 // Esc presses Cancel where Cancel asks before it throws the typed result away; where the
 // form closes at once, or has no Cancel to press, Esc does nothing.

@@ -107,10 +107,10 @@ frmCombined::frmCombined(QWidget* parent) : TwoWayChooser(parent)
     btnArterial = chooserButton(this, "btnArterial", QStringLiteral("Arterial Doppler"));
     layOut(btnVenous, btnArterial);
     auto holwe = [] { return gblClientName == QLatin1String("HOLWE"); };
-    connect(btnVenous, &QPushButton::clicked, this, [this, holwe] {
+    ui::connectGuarded(btnVenous, &QPushButton::clicked, this, [this, holwe] {
         openTarget(holwe() ? QStringLiteral("frmVenousLower") : QStringLiteral("frmAddVenousLower_Ver2"), loadedShowRecord());
     });
-    connect(btnArterial, &QPushButton::clicked, this, [this, holwe] {
+    ui::connectGuarded(btnArterial, &QPushButton::clicked, this, [this, holwe] {
         openTarget(holwe() ? QStringLiteral("frmArterialDuplexLower") : QStringLiteral("frmArterialLower_Ver2"), loadedShowRecord());
     });
 }
@@ -135,7 +135,7 @@ frmTavoroSelection::frmTavoroSelection(QWidget* parent) : TwoWayChooser(parent)
     for (int index = 0; index < 2; ++index) {
         cmdsel[size_t(index)] = chooserButton(this, "cmdsel", QString());
         cmdsel[size_t(index)]->setObjectName(QStringLiteral("cmdsel_%1").arg(index));
-        connect(cmdsel[size_t(index)], &QPushButton::clicked, this, [this, index] { cmdsel_Click(index); });
+        ui::connectGuarded(cmdsel[size_t(index)], &QPushButton::clicked, this, [this, index] { cmdsel_Click(index); });
         layout->addWidget(cmdsel[size_t(index)]);
     }
 }
@@ -183,7 +183,8 @@ void frmTavoroSelection::showEvent(QShowEvent* event)
 {
     if (!m_loaded) {
         m_loaded = true;
-        Form_Load();
+        // A failing read shows its text; the window opens all the same.
+        ui::guardedCommand([this] { Form_Load(); });
     }
     TwoWayChooser::showEvent(event);
 }
@@ -208,8 +209,8 @@ frmCombined_VOKT::frmCombined_VOKT(QWidget* parent) : RecordingChooser(parent, m
     btnAdult = chooserButton(this, "btnAdult", QStringLiteral("Adult"));
     btnPedia = chooserButton(this, "btnPedia", QStringLiteral("Pedia"));
     layOut(btnAdult, btnPedia);
-    connect(btnAdult, &QPushButton::clicked, this, [this] { choose({"C1", QStringLiteral("frmElectroCardiography_VOKT")}); });
-    connect(btnPedia, &QPushButton::clicked, this, [this] { choose({"C2", QStringLiteral("frm2DEchoPedia_VOKT")}); });
+    ui::connectGuarded(btnAdult, &QPushButton::clicked, this, [this] { choose({"C1", QStringLiteral("frmElectroCardiography_VOKT")}); });
+    ui::connectGuarded(btnPedia, &QPushButton::clicked, this, [this] { choose({"C2", QStringLiteral("frm2DEchoPedia_VOKT")}); });
 }
 
 frmVenousCombine_VOKT::frmVenousCombine_VOKT(QWidget* parent) : RecordingChooser(parent, maintenance::ChoiceTable::VenousDuplex)
@@ -219,8 +220,8 @@ frmVenousCombine_VOKT::frmVenousCombine_VOKT(QWidget* parent) : RecordingChooser
     btnUpper = chooserButton(this, "btnUpper", QStringLiteral("Upper"));
     btnLower = chooserButton(this, "btnLower", QStringLiteral("Lower"));
     layOut(btnUpper, btnLower);
-    connect(btnUpper, &QPushButton::clicked, this, [this] { choose({"UE", QStringLiteral("frmVenousDuplexScanUpper_VOKT")}); });
-    connect(btnLower, &QPushButton::clicked, this, [this] { choose({"LE", QStringLiteral("frmVenousLower_VOKT")}); });
+    ui::connectGuarded(btnUpper, &QPushButton::clicked, this, [this] { choose({"UE", QStringLiteral("frmVenousDuplexScanUpper_VOKT")}); });
+    ui::connectGuarded(btnLower, &QPushButton::clicked, this, [this] { choose({"LE", QStringLiteral("frmVenousLower_VOKT")}); });
 }
 
 } // namespace cardio::results

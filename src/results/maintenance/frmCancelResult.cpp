@@ -44,8 +44,8 @@ frmCancelResult::frmCancelResult(QWidget* parent) : QDialog(parent)
     buttons->addWidget(cmdRetrive);
     buttons->addWidget(cmdChoose);
     layout->addLayout(buttons);
-    connect(cmdRetrive, &QPushButton::clicked, this, &frmCancelResult::cmdRetrive_Click);
-    connect(cmdChoose, &QPushButton::clicked, this, &frmCancelResult::cmdChoose_Click);
+    ui::connectGuarded(cmdRetrive, &QPushButton::clicked, this, [this] { cmdRetrive_Click(); });
+    ui::connectGuarded(cmdChoose, &QPushButton::clicked, this, [this] { cmdChoose_Click(); });
 }
 
 void frmCancelResult::cmdRetrive_Click()

@@ -634,6 +634,15 @@ void MdiMainMenu::wireCommands()
     }
 }
 
+QStringList MdiMainMenu::commandNames() const
+{
+    QStringList names;
+    for (const Command& command : m_commands)
+        if (command.open)
+            names << command.controls.first();
+    return names + cardio::app::managementReportEntries();
+}
+
 bool MdiMainMenu::hasRight(const QString& right)
 {
     if (!m_access)

@@ -95,6 +95,10 @@ public:
     // Blink ticks from one paid-for-result query to the next, as its last duration decided.
     int paidPollTicks() const;
 
+    // Every command of the menus, the side bar and the top edge that opens a window (one of
+    // its control names each), the management reports' entries included.
+    QStringList commandNames() const;
+
     // The menu entry or submenu of a name; null when there is none.
     QAction* menuEntry(const QString& name) const;
 

@@ -1,13 +1,12 @@
 #include "app/MdiMainMenu.h"
 #include "app/ProgramEnd.h"
 #include "app/Startup.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Prompts.h"
-
-#include <QApplication>
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    cardio::ui::Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("cardio"));
     cardio::ui::Prompts::setProgramTitle(QStringLiteral("Trevanta Console"));
     // The main window's close ends the program through its own exit steps.

@@ -193,13 +193,18 @@ void showFailedSave(const QString& message, const std::exception& error, const Q
     Prompts::show(message + QStringLiteral("\n\n") + QString::fromUtf8(error.what()), caption, Icon::Critical);
 }
 
+void showFailedCommand(const QString& text)
+{
+    Prompts::show(text, QString(), Icon::Critical);
+}
+
 bool guardedCommand(const std::function<void()>& command)
 {
     try {
         command();
         return true;
     } catch (const std::exception& e) {
-        Prompts::show(QString::fromUtf8(e.what()), QString(), Icon::Critical);
+        showFailedCommand(QString::fromUtf8(e.what()));
         return false;
     }
 }

@@ -93,6 +93,9 @@ bool printAnswering(const PagedDocument& document, QPagedPaintDevice& device, in
 // with the failure icon. Every save that traps its failure shows it this way.
 void showFailedSave(const QString& message, const std::exception& error, const QString& caption = {});
 
+// What a command that failed shows: the error's own text (the database's), with the failure icon.
+void showFailedCommand(const QString& text);
+
 // Runs one command of a window. A failure is shown with its own text (the database's) and
 // ends that command only: no exception leaves through the window's event loop, and the
 // window stays usable. False when the command failed.

@@ -78,7 +78,7 @@ void frmCancelResult::cmdChoose_Click()
             return;
         }
     } catch (const std::exception& e) {
-        ui::Prompts::show(QStringLiteral("Error: ") + QString::fromUtf8(e.what()), QStringLiteral("Database Error"), ui::Icon::Warning);
+        ui::Prompts::show(QStringLiteral("Error: ") + QString::fromUtf8(e.what()), QStringLiteral("Database Error"), ui::Icon::Critical);
         return;
     }
     ui::Prompts::show(QStringLiteral("Done."));

@@ -277,7 +277,7 @@ TEST_F(AssessmentWindowTest, AFailingDatabaseEndsTheCommandAndKeepsTheWindow)
     bool walked = false;
     test::onNext<frmAssesment>([&](frmAssesment* window) {
         window->activateWindow();
-        QTest::qWaitForWindowActive(window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
         window->optWalkin->setChecked(true);
         window->txtPatName->setFocus();
         {

@@ -18,6 +18,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+using cardio::ui::connectGuarded;
+using cardio::ui::guardedCommand;
 using cardio::ui::Prompts;
 
 frmListCashInPatient& frmListCashInPatient::instance()
@@ -49,9 +51,9 @@ frmListCashInPatient::frmListCashInPatient(QWidget* parent) : QDialog(parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(mfgrdPatient, 1);
     layout->addLayout(buttons);
-    connect(cmdChoose, &QPushButton::clicked, this, &frmListCashInPatient::choose);
-    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::close);
-    connect(mfgrdPatient, &QTableWidget::cellDoubleClicked, this, [this](int, int) { choose(); });
+    connectGuarded(cmdChoose, &QPushButton::clicked, this, [this] { choose(); });
+    connectGuarded(cmdCancel, &QPushButton::clicked, this, [this] { close(); });
+    connectGuarded(mfgrdPatient, &QTableWidget::cellDoubleClicked, this, [this] { choose(); });
 }
 
 bool frmListCashInPatient::Form_Load()
@@ -117,7 +119,7 @@ bool frmListCashInPatient::eventFilter(QObject* watched, QEvent* event)
     if (watched == mfgrdPatient && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            choose();
+            guardedCommand([this] { choose(); });
             return true;
         }
     }

@@ -45,6 +45,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+using cardio::ui::connectGuarded;
+using cardio::ui::guardedCommand;
 using cardio::ui::Icon;
 using cardio::ui::Prompts;
 using cardio::ui::newField;
@@ -231,31 +233,31 @@ frmRequest::frmRequest(QWidget* parent, const QString& name, const QString& capt
     layout->addLayout(bottom);
 
     rq::refuseUnchargeableTyping(*grdInput);
-    connect(grdInput, &ctlGrid::LookupRequest, this, &frmRequest::lookup);
-    connect(grdInput, &ctlGrid::GridKey, this, &frmRequest::gridKey);
-    connect(grdInput, &ctlGrid::CellChange, this, &frmRequest::cellChanged);
-    connect(grdInput, &ctlGrid::CellClick, this, &frmRequest::cellClicked);
+    connectGuarded(grdInput, &ctlGrid::LookupRequest, this, [this] { lookup(); });
+    connect(grdInput, &ctlGrid::GridKey, this, [this](int& keyCode) { guardedCommand([&] { gridKey(keyCode); }); });
+    connectGuarded(grdInput, &ctlGrid::CellChange, this, [this] { cellChanged(); });
+    connectGuarded(grdInput, &ctlGrid::CellClick, this, [this] { cellClicked(); });
     // The total follows the lines however they change: typed, picked from a list, re-priced,
     // deleted; not while the save rewrites them.
-    connect(grdInput, &ctlGrid::LinesChanged, this, [this] {
+    connectGuarded(grdInput, &ctlGrid::LinesChanged, this, [this] {
         if (!m_saving)
             computeTotal();
     });
-    connect(Timer1, &QTimer::timeout, this, &frmRequest::Timer1_Timer);
-    connect(Timer2, &QTimer::timeout, this, &frmRequest::Timer2_Timer);
-    connect(Timer3, &QTimer::timeout, this, &frmRequest::Timer3_Timer);
-    connect(chkStat, &QCheckBox::clicked, this, &frmRequest::chkStat_Click);
-    connect(chkHolidaySundayAfter5pm, &QCheckBox::clicked, this, &frmRequest::chkHoliday_Click);
-    connect(chkMarkupfee, &QCheckBox::clicked, this, &frmRequest::chkMarkupfee_Click);
-    connect(grdMarkup, &QTableWidget::cellClicked, this, [this](int row, int) { grdMarkup_Click(row); });
-    connect(ToolbarButton1, &QPushButton::clicked, this, [this] {
+    connectGuarded(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+    connectGuarded(Timer2, &QTimer::timeout, this, [this] { Timer2_Timer(); });
+    connectGuarded(Timer3, &QTimer::timeout, this, [this] { Timer3_Timer(); });
+    connectGuarded(chkStat, &QCheckBox::clicked, this, [this] { chkStat_Click(); });
+    connectGuarded(chkHolidaySundayAfter5pm, &QCheckBox::clicked, this, [this] { chkHoliday_Click(); });
+    connectGuarded(chkMarkupfee, &QCheckBox::clicked, this, [this] { chkMarkupfee_Click(); });
+    connect(grdMarkup, &QTableWidget::cellClicked, this, [this](int row) { guardedCommand([&] { grdMarkup_Click(row); }); });
+    connectGuarded(ToolbarButton1, &QPushButton::clicked, this, [this] {
         pctMarkup->hide();
         chkMarkupfee->setEnabled(true);
         chkMarkupfee->setChecked(false);
         if (holdsSaveForMarkupPick())
             enableSaveButtons(true);
     });
-    connect(qelRemarks, &QPushButton::clicked, this, [this] {
+    connectGuarded(qelRemarks, &QPushButton::clicked, this, [this] {
         if (txtLname->text().isEmpty()) {
             Prompts::show(QStringLiteral("Please select Patient First."), QString(), Icon::Information);
             return;
@@ -263,14 +265,14 @@ frmRequest::frmRequest(QWidget* parent, const QString& name, const QString& capt
         RemarksBox->show();
         qelRemarks->setStyleSheet(QStringLiteral("background-color: rgb(192, 255, 255)"));
     });
-    connect(btnRemarks, &QPushButton::clicked, this, &frmRequest::btnRemarks_Click);
-    connect(btnClose, &QPushButton::clicked, this, [this] {
+    connectGuarded(btnRemarks, &QPushButton::clicked, this, [this] { btnRemarks_Click(); });
+    connectGuarded(btnClose, &QPushButton::clicked, this, [this] {
         RemarksBox->hide();
         qelRemarks->setStyleSheet(QStringLiteral("background-color: rgb(224, 224, 224)"));
         cmdSave->setEnabled(true);
     });
-    connect(cmdDoctor, &QPushButton::clicked, this, &frmRequest::cmdDoctor_Click);
-    connect(txtDoctorID, &QLineEdit::returnPressed, this, [this] {
+    connectGuarded(cmdDoctor, &QPushButton::clicked, this, [this] { cmdDoctor_Click(); });
+    connectGuarded(txtDoctorID, &QLineEdit::returnPressed, this, [this] {
         if (txtDoctorID->text() == QLatin1String("0")) {
             cmdDoctor->setEnabled(false);
             txtDoctor->setReadOnly(false);
@@ -284,10 +286,10 @@ frmRequest::frmRequest(QWidget* parent, const QString& name, const QString& capt
     cardio::ui::TypedTextFilter::install(txtDoctor, true);
     for (QLineEdit* box : {txtDoctorID, txtDoctor})
         cardio::ui::showsWholeText(box);
-    connect(cmdPrecaution, &QPushButton::clicked, this, &frmRequest::cmdPrecaution_Click);
-    connect(cmdSave, &QPushButton::clicked, this, [this] { saveCommand(false); });
-    connect(cmdSavePrint, &QPushButton::clicked, this, [this] { saveCommand(true); });
-    connect(cmdClose, &QPushButton::clicked, this, &frmRequest::cmdClose_Click);
+    connectGuarded(cmdPrecaution, &QPushButton::clicked, this, [this] { cmdPrecaution_Click(); });
+    connectGuarded(cmdSave, &QPushButton::clicked, this, [this] { saveCommand(false); });
+    connectGuarded(cmdSavePrint, &QPushButton::clicked, this, [this] { saveCommand(true); });
+    connectGuarded(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
 }
 
 frmRequest::~frmRequest()

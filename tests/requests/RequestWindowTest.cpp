@@ -1,4 +1,5 @@
 #include "support/ColumnsFit.h"
+#include "support/HiddenTable.h"
 #include "support/ModalDriver.h"
 #include "support/ModalsClosed.h"
 #include "BadAmounts.h"
@@ -160,6 +161,23 @@ TEST_F(RequestWindowTest, ATypedCodeIsLookedUpOnEnter)
     EXPECT_EQ(grid().CellText(2, 2), QStringLiteral("ZZ999"));
     EXPECT_TRUE(pickLists.opened.isEmpty()) << pickLists.opened.join(QLatin1Char(',')).toStdString();
     w().hide();
+}
+
+// A typed code looked up with the exams' table gone: the lookup shows the database's text and
+// ends, the typed code stays on its line, and the same Enter prices it once the table is back.
+TEST_F(RequestWindowTest, ALookupOnAFailingDatabaseSaysSoAndKeepsTheTypedLine)
+{
+    {
+        test::HiddenTable exams(conn(), QStringLiteral("Build_File..tbCoHsExam"));
+        enterLine(QStringLiteral("HS"), QStringLiteral("HS002"));
+        ASSERT_FALSE(prompts.asked().isEmpty());
+        EXPECT_EQ(prompts.asked().last().icon, ui::Icon::Critical);
+        EXPECT_TRUE(prompts.asked().last().text.contains(QStringLiteral("tbCoHsExam"), Qt::CaseInsensitive))
+            << prompts.texts().join(" | ").toStdString();
+        EXPECT_EQ(grid().CellText(1, 2), QStringLiteral("HS002"));
+    }
+    enterLine(QStringLiteral("HS"), QStringLiteral("HS002"));
+    EXPECT_EQ(line(1).mid(0, 3), (QStringList{"HS", "HS002", "2D ECHO WITH DOPPLER"}));
 }
 
 TEST_F(RequestWindowTest, AHolidayShowsTheTotalOfEveryLine)

@@ -44,6 +44,8 @@
 
 #include <algorithm>
 
+using cardio::ui::connectGuarded;
+using cardio::ui::guardedCommand;
 using cardio::ui::Icon;
 using cardio::ui::Prompts;
 using cardio::ui::newField;
@@ -220,50 +222,50 @@ frmAssesment::frmAssesment(QWidget* parent) : QDialog(parent)
     layout->addLayout(bottom);
 
     for (QRadioButton* option : {optWalkin, optReg, optConfined})
-        connect(option, &QRadioButton::clicked, this, [this] {
+        connectGuarded(option, &QRadioButton::clicked, this, [this] {
             txtPatName->clear();
             txtPatName->setFocus();
         });
     txtPatName->installEventFilter(this);
-    connect(txtPatName, &QLineEdit::textChanged, this, &frmAssesment::patientNameChanged);
-    connect(txtPatName, &QLineEdit::editingFinished, this, [this] {
+    connectGuarded(txtPatName, &QLineEdit::textChanged, this, [this] { patientNameChanged(); });
+    connectGuarded(txtPatName, &QLineEdit::editingFinished, this, [this] {
         if (!txtPatName->isReadOnly())
             AssignBatchNo();
     });
-    connect(cmdFind, &QPushButton::clicked, this, &frmAssesment::cmdFind_Click);
-    connect(txtDoctorID, &QLineEdit::returnPressed, this, &frmAssesment::doctorIdEntered);
+    connectGuarded(cmdFind, &QPushButton::clicked, this, [this] { cmdFind_Click(); });
+    connectGuarded(txtDoctorID, &QLineEdit::returnPressed, this, [this] { doctorIdEntered(); });
     cardio::ui::TypedTextFilter::install(txtDoctorID, false);
-    connect(txtDoctor, &QLineEdit::returnPressed, this, [this] {
+    connectGuarded(txtDoctor, &QLineEdit::returnPressed, this, [this] {
         if (fmeExams->isEnabled() && grdInput->isVisible())
             grdInput->setFocus();
     });
-    connect(cmdDoctor, &QPushButton::clicked, this, &frmAssesment::cmdDoctor_Click);
-    connect(qelRemarks, &QPushButton::clicked, this, [this] { openRemarks(true); });
-    connect(btnRemarks, &QPushButton::clicked, this, &frmAssesment::btnRemarks_Click);
-    connect(btnClose, &QPushButton::clicked, this, [this] {
+    connectGuarded(cmdDoctor, &QPushButton::clicked, this, [this] { cmdDoctor_Click(); });
+    connectGuarded(qelRemarks, &QPushButton::clicked, this, [this] { openRemarks(true); });
+    connectGuarded(btnRemarks, &QPushButton::clicked, this, [this] { btnRemarks_Click(); });
+    connectGuarded(btnClose, &QPushButton::clicked, this, [this] {
         RemarksBox->hide();
         qelRemarks->setStyleSheet(QStringLiteral("background-color: rgb(224, 224, 224)"));
         cmdSave->setEnabled(true);
     });
-    connect(chkSenior, &QCheckBox::toggled, this, [this] {
+    connectGuarded(chkSenior, &QCheckBox::toggled, this, [this] {
         grdInput->setRows(1);
         Initialize_TableInput();
     });
-    connect(cmdClear, &QPushButton::clicked, this, &frmAssesment::cmdClear_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::close);
-    connect(ToolbarButton1, &QPushButton::clicked, this, &frmAssesment::closeMarkupPanel);
+    connectGuarded(cmdClear, &QPushButton::clicked, this, [this] { cmdClear_Click(); });
+    connectGuarded(cmdCancel, &QPushButton::clicked, this, [this] { close(); });
+    connectGuarded(ToolbarButton1, &QPushButton::clicked, this, [this] { closeMarkupPanel(); });
     rq::refuseUnchargeableTyping(*grdInput);
-    connect(grdInput, &ctlGrid::GridKey, this, &frmAssesment::gridKey);
-    connect(grdInput, &ctlGrid::LookupRequest, this, &frmAssesment::gridLookup);
-    connect(grdInput, &ctlGrid::CellEnter, this, &frmAssesment::gridCellEntered);
-    connect(chkStat, &QCheckBox::clicked, this, [this] { chkSurcharge_Click(true); });
-    connect(chkHolidaySundayAfter5pm, &QCheckBox::clicked, this, [this] { chkSurcharge_Click(false); });
-    connect(chkMarkupfee, &QCheckBox::clicked, this, &frmAssesment::chkMarkupfee_Click);
-    connect(grdMarkup, &QTableWidget::cellClicked, this, [this](int row, int) { grdMarkup_Click(row); });
-    connect(Timer1, &QTimer::timeout, this, &frmAssesment::Timer1_Timer);
-    connect(Timer2, &QTimer::timeout, this, &frmAssesment::Timer2_Timer);
-    connect(cmdSave, &QPushButton::clicked, this, [this] { saveCommand(false); });
-    connect(cmdSavePrint, &QPushButton::clicked, this, [this] { saveCommand(true); });
+    connect(grdInput, &ctlGrid::GridKey, this, [this](int& keyCode) { guardedCommand([&] { gridKey(keyCode); }); });
+    connectGuarded(grdInput, &ctlGrid::LookupRequest, this, [this] { gridLookup(); });
+    connectGuarded(grdInput, &ctlGrid::CellEnter, this, [this] { gridCellEntered(); });
+    connectGuarded(chkStat, &QCheckBox::clicked, this, [this] { chkSurcharge_Click(true); });
+    connectGuarded(chkHolidaySundayAfter5pm, &QCheckBox::clicked, this, [this] { chkSurcharge_Click(false); });
+    connectGuarded(chkMarkupfee, &QCheckBox::clicked, this, [this] { chkMarkupfee_Click(); });
+    connect(grdMarkup, &QTableWidget::cellClicked, this, [this](int row) { guardedCommand([&] { grdMarkup_Click(row); }); });
+    connectGuarded(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+    connectGuarded(Timer2, &QTimer::timeout, this, [this] { Timer2_Timer(); });
+    connectGuarded(cmdSave, &QPushButton::clicked, this, [this] { saveCommand(false); });
+    connectGuarded(cmdSavePrint, &QPushButton::clicked, this, [this] { saveCommand(true); });
 }
 
 void frmAssesment::showModal()
@@ -313,7 +315,7 @@ void frmAssesment::showEvent(QShowEvent* event)
 bool frmAssesment::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == lblRemarks && event->type() == QEvent::MouseButtonRelease) {
-        openRemarks(false);
+        guardedCommand([this] { openRemarks(false); });
         return true;
     }
     if (event->type() != QEvent::KeyPress)
@@ -321,12 +323,12 @@ bool frmAssesment::eventFilter(QObject* watched, QEvent* event)
     auto* key = static_cast<QKeyEvent*>(event);
     const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
     if (watched == CommentRemarks && enter) {
-        btnRemarks_Click();
+        guardedCommand([this] { btnRemarks_Click(); });
         return true;
     }
     if (watched == txtPatName) {
         if (enter) {
-            patientNameEntered();
+            guardedCommand([this] { patientNameEntered(); });
             return true;
         }
         // Typed letters are upper-cased.

@@ -19,6 +19,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+using cardio::ui::connectGuarded;
+using cardio::ui::guardedCommand;
 using cardio::ui::Answer;
 using cardio::ui::Buttons;
 using cardio::ui::Icon;
@@ -93,10 +95,10 @@ frmCashCM::frmCashCM(QWidget* parent) : QDialog(parent)
     layout->addLayout(buttons);
     resize(620, 400);
 
-    connect(zivFlexCashCM, &QTableWidget::cellClicked, this, [this](int row, int) { itemClicked(row); });
-    connect(lblExit1, &QPushButton::clicked, this, &frmCashCM::SavePrint);
-    connect(lblExit0, &QPushButton::clicked, this, &QDialog::close);
-    connect(mnuReprintCM, &QAction::triggered, this, &frmCashCM::ReprintCM);
+    connect(zivFlexCashCM, &QTableWidget::cellClicked, this, [this](int row) { guardedCommand([&] { itemClicked(row); }); });
+    connectGuarded(lblExit1, &QPushButton::clicked, this, [this] { SavePrint(); });
+    connectGuarded(lblExit0, &QPushButton::clicked, this, [this] { close(); });
+    connectGuarded(mnuReprintCM, &QAction::triggered, this, [this] { ReprintCM(); });
     Load_CreditMemoItems();
 }
 

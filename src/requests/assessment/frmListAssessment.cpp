@@ -20,6 +20,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+using cardio::ui::connectGuarded;
+using cardio::ui::guardedCommand;
 using cardio::ui::Answer;
 using cardio::ui::Buttons;
 using cardio::ui::Icon;
@@ -86,27 +88,29 @@ frmListAssessment::frmListAssessment(QWidget* parent) : QDialog(parent)
     layout->addLayout(buttons);
     resize(1000, 480);
 
-    connect(cmdSearch, &QPushButton::clicked, this, &frmListAssessment::Search);
-    connect(txtAssesNo, &QLineEdit::returnPressed, this, &frmListAssessment::Search);
+    connectGuarded(cmdSearch, &QPushButton::clicked, this, [this] { Search(); });
+    connectGuarded(txtAssesNo, &QLineEdit::returnPressed, this, [this] { Search(); });
     connect(txtAssesNo, &QLineEdit::textEdited, this, [this](const QString& text) {
-        if (text != text.toUpper()) {
-            const int position = txtAssesNo->cursorPosition();
-            txtAssesNo->setText(text.toUpper());
-            txtAssesNo->setCursorPosition(position);
-        }
+        guardedCommand([&] {
+            if (text != text.toUpper()) {
+                const int position = txtAssesNo->cursorPosition();
+                txtAssesNo->setText(text.toUpper());
+                txtAssesNo->setCursorPosition(position);
+            }
+        });
     });
     for (QDateEdit* picker : {txtStartDAte, txtEndDate})
-        connect(picker, &QDateEdit::dateChanged, this, [this] {
+        connectGuarded(picker, &QDateEdit::dateChanged, this, [this] {
             if (m_loaded)
                 Search();
         });
-    connect(cmdRefresh, &QPushButton::clicked, this, &frmListAssessment::Refresh);
-    connect(mfgrdPatient, &QTableWidget::cellClicked, this, &frmListAssessment::RowClicked);
-    connect(mfgrdPatient, &QTableWidget::cellDoubleClicked, this, &frmListAssessment::Revoke);
-    connect(cmdRevoke, &QPushButton::clicked, this, &frmListAssessment::Revoke);
-    connect(cmdPrint, &QPushButton::clicked, this, &frmListAssessment::Print_AssessmentSlip);
-    connect(cmdCM, &QPushButton::clicked, this, &frmListAssessment::CreditMemo);
-    connect(cmdCancel, &QPushButton::clicked, this, [this] {
+    connectGuarded(cmdRefresh, &QPushButton::clicked, this, [this] { Refresh(); });
+    connectGuarded(mfgrdPatient, &QTableWidget::cellClicked, this, [this] { RowClicked(); });
+    connectGuarded(mfgrdPatient, &QTableWidget::cellDoubleClicked, this, [this] { Revoke(); });
+    connectGuarded(cmdRevoke, &QPushButton::clicked, this, [this] { Revoke(); });
+    connectGuarded(cmdPrint, &QPushButton::clicked, this, [this] { Print_AssessmentSlip(); });
+    connectGuarded(cmdCM, &QPushButton::clicked, this, [this] { CreditMemo(); });
+    connectGuarded(cmdCancel, &QPushButton::clicked, this, [this] {
         m_loaded = false;
         close();
     });

@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using cardio::ui::connectGuarded;
 using cardio::records::RequestStatus;
 using cardio::ui::Icon;
 using cardio::ui::Prompts;
@@ -65,8 +66,8 @@ frmCancel::frmCancel(QWidget* parent) : QDialog(parent)
                             {{"Charge Slip No.", txtCslip}, {"Exam Name", txtDesc}, {"Price", txtPrice}, {"Quantity", txtQuantity}}));
     layout->addWidget(txtRevenueID);
     layout->addLayout(buttons);
-    connect(cmdRevoke, &QPushButton::clicked, this, &frmCancel::cmdRevoke_Click);
-    connect(cmCancel, &QPushButton::clicked, this, &frmCancel::cmCancel_Click);
+    connectGuarded(cmdRevoke, &QPushButton::clicked, this, [this] { cmdRevoke_Click(); });
+    connectGuarded(cmCancel, &QPushButton::clicked, this, [this] { cmCancel_Click(); });
 }
 
 void frmCancel::Form_Load()

@@ -33,6 +33,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+using cardio::ui::connectGuarded;
+using cardio::ui::guardedCommand;
 using cardio::ui::Answer;
 using cardio::ui::Buttons;
 using cardio::ui::Icon;
@@ -157,26 +159,30 @@ frmCancellation::frmCancellation(QWidget* parent) : QDialog(parent)
     layout->addWidget(reasonFrame);
     layout->addLayout(buttons);
 
-    connect(txtCSNum, &QLineEdit::textChanged, this, &frmCancellation::Clear_PatientInfo);
-    connect(txtCSNum, &QLineEdit::returnPressed, this, &frmCancellation::searchSlip);
-    connect(chkSelectAll, &QCheckBox::clicked, this, [this](bool on) { selectAll(on); });
-    connect(grdRequests, &QTableWidget::cellClicked, this, [this](int row, int) { toggleTag(row); });
+    connectGuarded(txtCSNum, &QLineEdit::textChanged, this, [this] { Clear_PatientInfo(); });
+    connectGuarded(txtCSNum, &QLineEdit::returnPressed, this, [this] { searchSlip(); });
+    connect(chkSelectAll, &QCheckBox::clicked, this, [this](bool on) { guardedCommand([&] { selectAll(on); }); });
+    connect(grdRequests, &QTableWidget::cellClicked, this, [this](int row) { guardedCommand([&] { toggleTag(row); }); });
     connect(grdRequests, &QTableWidget::currentCellChanged, this, [this](int row, int column) {
-        txtEntry->hide();
-        if (row >= 0 && column >= 0)
-            showCancelQuantityEntry(row);
+        guardedCommand([&] {
+            txtEntry->hide();
+            if (row >= 0 && column >= 0)
+                showCancelQuantityEntry(row);
+        });
     });
     connect(txtEntry, &QLineEdit::textChanged, this, [this](const QString& text) {
-        if (grdRequests->currentRow() >= 0)
-            setCell(grdRequests, grdRequests->currentRow(), ColCancelQty, text);
+        guardedCommand([&] {
+            if (grdRequests->currentRow() >= 0)
+                setCell(grdRequests, grdRequests->currentRow(), ColCancelQty, text);
+        });
     });
-    connect(txtEntry, &QLineEdit::returnPressed, this, [this] {
+    connectGuarded(txtEntry, &QLineEdit::returnPressed, this, [this] {
         if (checkCancelQuantity())
             txtEntry->hide();
     });
-    connect(cmdCancel, &QPushButton::clicked, this, &frmCancellation::cmdCancel_Click);
-    connect(cmdPrint, &QPushButton::clicked, this, &frmCancellation::Print_CostCenterSlip);
-    connect(cmdClose, &QPushButton::clicked, this, &frmCancellation::reject);
+    connectGuarded(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+    connectGuarded(cmdPrint, &QPushButton::clicked, this, [this] { Print_CostCenterSlip(); });
+    connectGuarded(cmdClose, &QPushButton::clicked, this, [this] { reject(); });
     Clear_PatientInfo();
 }
 
@@ -525,17 +531,18 @@ void frmCancellation::showEvent(QShowEvent* event)
 
 bool frmCancellation::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusOut) {
-        if (watched == txtEntry && !txtEntry->isHidden() && cancelQuantityTooLarge(grdRequests->currentRow()))
-            Prompts::show(QStringLiteral("Cannot accept quantity greater than original quantity"), QStringLiteral("Invalid Entry"),
-                          Icon::Critical);
-        else if (watched == grdRequests && QApplication::focusWidget() != txtEntry)
-            askMissingCancelQuantity();
-    }
+    if (event->type() == QEvent::FocusOut)
+        guardedCommand([&] {
+            if (watched == txtEntry && !txtEntry->isHidden() && cancelQuantityTooLarge(grdRequests->currentRow()))
+                Prompts::show(QStringLiteral("Cannot accept quantity greater than original quantity"), QStringLiteral("Invalid Entry"),
+                              Icon::Critical);
+            else if (watched == grdRequests && QApplication::focusWidget() != txtEntry)
+                askMissingCancelQuantity();
+        });
     if (watched == txtCSNum && event->type() == QEvent::FocusIn)
         QMetaObject::invokeMethod(txtCSNum, &QLineEdit::selectAll, Qt::QueuedConnection);
     if (watched == grdRequests && event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space) {
-        toggleTag(grdRequests->currentRow());
+        guardedCommand([this] { toggleTag(grdRequests->currentRow()); });
         return true;
     }
     return QDialog::eventFilter(watched, event);

@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using cardio::ui::connectGuarded;
 using cardio::ui::Prompts;
 
 namespace {
@@ -71,9 +72,9 @@ frmPatientLedger::frmPatientLedger(QWidget* parent) : QDialog(parent)
     layout->addWidget(frame);
     layout->addWidget(cmdClose, 0, Qt::AlignRight);
 
-    connect(cboPatientType, qOverload<int>(&QComboBox::activated), this, [this] { txtRequestEntry->setEnabled(true); });
-    connect(txtRequestEntry, &QLineEdit::returnPressed, this, &frmPatientLedger::search);
-    connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
+    connectGuarded(cboPatientType, qOverload<int>(&QComboBox::activated), this, [this] { txtRequestEntry->setEnabled(true); });
+    connectGuarded(txtRequestEntry, &QLineEdit::returnPressed, this, [this] { search(); });
+    connectGuarded(cmdClose, &QPushButton::clicked, this, [this] { reject(); });
 }
 
 void frmPatientLedger::Form_Load()

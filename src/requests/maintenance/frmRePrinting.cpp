@@ -26,6 +26,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+using cardio::ui::connectGuarded;
 using cardio::ui::Prompts;
 using cardio::ui::twips;
 
@@ -94,15 +95,15 @@ frmRePrinting::frmRePrinting(QWidget* parent) : QDialog(parent)
     layout->addWidget(grdInput, 1);
     layout->addLayout(buttons);
 
-    connect(cboPatientType, qOverload<int>(&QComboBox::activated), this, [this] { txtRequestEntry->setEnabled(true); });
-    connect(txtRequestEntry, &QLineEdit::returnPressed, this, &frmRePrinting::searchByEnter);
-    connect(cmdBrowse, &QPushButton::clicked, this, [this] {
+    connectGuarded(cboPatientType, qOverload<int>(&QComboBox::activated), this, [this] { txtRequestEntry->setEnabled(true); });
+    connectGuarded(txtRequestEntry, &QLineEdit::returnPressed, this, [this] { searchByEnter(); });
+    connectGuarded(cmdBrowse, &QPushButton::clicked, this, [this] {
         Load_ChargeSlips(txtRequestEntry->text());
         txtRequestEntry->setFocus();
     });
-    connect(cmdRePrint, &QPushButton::clicked, this, &frmRePrinting::cmdRePrint_Click);
-    connect(cmdPrintRequest, &QPushButton::clicked, this, &frmRePrinting::cmdPrintRequest_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connectGuarded(cmdRePrint, &QPushButton::clicked, this, [this] { cmdRePrint_Click(); });
+    connectGuarded(cmdPrintRequest, &QPushButton::clicked, this, [this] { cmdPrintRequest_Click(); });
+    connectGuarded(cmdCancel, &QPushButton::clicked, this, [this] { reject(); });
 }
 
 void frmRePrinting::Form_Load()

@@ -19,6 +19,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+using cardio::ui::connectGuarded;
+using cardio::ui::guardedCommand;
 using cardio::ui::Prompts;
 
 namespace {
@@ -78,11 +80,11 @@ frmListCashComm::frmListCashComm(QWidget* parent) : QDialog(parent)
     layout->addWidget(mfgrdPatient, 1);
     layout->addLayout(buttons);
 
-    connect(cmdSearch, &QPushButton::clicked, this, &frmListCashComm::Search);
-    connect(cmdChoose, &QPushButton::clicked, this, &frmListCashComm::Choose);
-    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::close);
-    connect(mfgrdPatient, &QTableWidget::cellDoubleClicked, this, [this] { Choose(); });
-    connect(mfgrdPatient, &QTableWidget::currentCellChanged, this, [this](int row) { cmdChoose->setEnabled(row >= 0); });
+    connectGuarded(cmdSearch, &QPushButton::clicked, this, [this] { Search(); });
+    connectGuarded(cmdChoose, &QPushButton::clicked, this, [this] { Choose(); });
+    connectGuarded(cmdCancel, &QPushButton::clicked, this, [this] { close(); });
+    connectGuarded(mfgrdPatient, &QTableWidget::cellDoubleClicked, this, [this] { Choose(); });
+    connect(mfgrdPatient, &QTableWidget::currentCellChanged, this, [this](int row) { guardedCommand([&] { cmdChoose->setEnabled(row >= 0); }); });
 }
 
 void frmListCashComm::showModeless()
@@ -153,7 +155,7 @@ bool frmListCashComm::eventFilter(QObject* watched, QEvent* event)
         const int key = static_cast<QKeyEvent*>(event)->key();
         const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
         if (watched == txtTextSearch && enter) {
-            Search();
+            guardedCommand([this] { Search(); });
             return true;
         }
         if (watched == txtTextSearch && key == Qt::Key_Down && mfgrdPatient->isVisible()) {
@@ -161,7 +163,7 @@ bool frmListCashComm::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
         if (watched == mfgrdPatient && enter) {
-            Choose();
+            guardedCommand([this] { Choose(); });
             return true;
         }
     }

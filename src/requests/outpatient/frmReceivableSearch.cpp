@@ -20,6 +20,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+using cardio::ui::connectGuarded;
+using cardio::ui::guardedCommand;
 using cardio::ui::Icon;
 using cardio::ui::Prompts;
 
@@ -75,9 +77,9 @@ frmReceivableSearch::frmReceivableSearch(QWidget* parent) : QDialog(parent)
 
     grdTable->setRowCount(1);
     applyLayout();
-    connect(cmdSelect, &QPushButton::clicked, this, &frmReceivableSearch::Select);
-    connect(grdTable, &QTableWidget::cellDoubleClicked, this, [this] { Select(); });
-    connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
+    connectGuarded(cmdSelect, &QPushButton::clicked, this, [this] { Select(); });
+    connectGuarded(grdTable, &QTableWidget::cellDoubleClicked, this, [this] { Select(); });
+    connectGuarded(cmdClose, &QPushButton::clicked, this, [this] { reject(); });
 }
 
 void frmReceivableSearch::applyLayout()
@@ -149,7 +151,7 @@ bool frmReceivableSearch::eventFilter(QObject* watched, QEvent* event)
     if (watched == txtSearch && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            Search();
+            guardedCommand([this] { Search(); });
             return true;
         }
         if (key == Qt::Key_Down && grdTable->isVisible()) {

@@ -25,6 +25,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+using cardio::ui::connectGuarded;
+using cardio::ui::guardedCommand;
 using cardio::ui::Icon;
 using cardio::ui::Prompts;
 using cardio::ui::twips;
@@ -133,18 +135,20 @@ frmAddPackage::frmAddPackage(QWidget* parent) : QDialog(parent)
     layout->addWidget(tabPackage, 1);
     layout->addWidget(cmdClose, 0, Qt::AlignRight);
 
-    connect(cmdAdd, &QPushButton::clicked, this, &frmAddPackage::cmdAdd_Click);
-    connect(cmdEdit, &QPushButton::clicked, this, &frmAddPackage::cmdEdit_Click);
-    connect(cmdSearch, &QPushButton::clicked, this, [this] { Search_Package(txtPackageID->text()); });
-    connect(grdPackages, &QTableWidget::cellClicked, this, [this](int row, int) {
-        txtPackage->setText(cardio::ui::cellText(grdPackages, row, 2));
-        txtPackageID->setText(cardio::ui::cellText(grdPackages, row, 1));
+    connectGuarded(cmdAdd, &QPushButton::clicked, this, [this] { cmdAdd_Click(); });
+    connectGuarded(cmdEdit, &QPushButton::clicked, this, [this] { cmdEdit_Click(); });
+    connectGuarded(cmdSearch, &QPushButton::clicked, this, [this] { Search_Package(txtPackageID->text()); });
+    connect(grdPackages, &QTableWidget::cellClicked, this, [this](int row) {
+        guardedCommand([&] {
+            txtPackage->setText(cardio::ui::cellText(grdPackages, row, 2));
+            txtPackageID->setText(cardio::ui::cellText(grdPackages, row, 1));
+        });
     });
-    connect(grdPackages, &QTableWidget::cellDoubleClicked, this, &frmAddPackage::cmdEdit_Click);
-    connect(cmdSave, &QPushButton::clicked, this, &frmAddPackage::cmdSave_Click);
-    connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
-    connect(grdInput, &ctlGrid::GridKey, this, [this](int& keyCode) { grdInput_GridKey(keyCode); });
-    connect(grdInput, &ctlGrid::LookupRequest, this, [this] {
+    connectGuarded(grdPackages, &QTableWidget::cellDoubleClicked, this, [this] { cmdEdit_Click(); });
+    connectGuarded(cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
+    connectGuarded(cmdClose, &QPushButton::clicked, this, [this] { reject(); });
+    connect(grdInput, &ctlGrid::GridKey, this, [this](int& keyCode) { guardedCommand([&] { grdInput_GridKey(keyCode); }); });
+    connectGuarded(grdInput, &ctlGrid::LookupRequest, this, [this] {
         if (grdInput->CurrentCol() == ColItem) {
             Search_Exam(grdInput->CurrentText());
             cmdSave->setEnabled(true);

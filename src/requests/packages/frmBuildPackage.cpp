@@ -17,6 +17,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+using cardio::ui::connectGuarded;
 using cardio::ui::Icon;
 using cardio::ui::Prompts;
 using cardio::ui::newField;
@@ -68,11 +69,11 @@ frmBuildPackage::frmBuildPackage(QWidget* parent) : QDialog(parent)
     layout->addWidget(items, 1);
     layout->addLayout(buttons);
 
-    connect(txtCode, &QLineEdit::returnPressed, this, [this] { Search_Package(txtCode->text()); });
-    connect(txtCode1, &QLineEdit::returnPressed, this, [this] { Search_Exam(txtCode1->text()); });
-    connect(cmdAdd, &QPushButton::clicked, this, &frmBuildPackage::cmdAdd_Click);
-    connect(cmdDelete, &QPushButton::clicked, this, &frmBuildPackage::cmdDelete_Click);
-    connect(cmdOk, &QPushButton::clicked, this, &QDialog::accept);
+    connectGuarded(txtCode, &QLineEdit::returnPressed, this, [this] { Search_Package(txtCode->text()); });
+    connectGuarded(txtCode1, &QLineEdit::returnPressed, this, [this] { Search_Exam(txtCode1->text()); });
+    connectGuarded(cmdAdd, &QPushButton::clicked, this, [this] { cmdAdd_Click(); });
+    connectGuarded(cmdDelete, &QPushButton::clicked, this, [this] { cmdDelete_Click(); });
+    connectGuarded(cmdOk, &QPushButton::clicked, this, [this] { accept(); });
 }
 
 void frmBuildPackage::setHeadings()

@@ -22,6 +22,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+using cardio::ui::connectGuarded;
 using cardio::ui::Icon;
 using cardio::ui::Prompts;
 using cardio::ui::twips;
@@ -89,8 +90,8 @@ frmExamPackages::frmExamPackages(QWidget* parent) : QDialog(parent)
                              {"Trans. Date", txtTransDate}, {"Room No.", txtRoom}, {"Admission Date", txtAdmDate}}));
     layout->addWidget(list, 1);
     layout->addLayout(buttons);
-    connect(cmdSelect, &QPushButton::clicked, this, &frmExamPackages::cmdSelect_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connectGuarded(cmdSelect, &QPushButton::clicked, this, [this] { cmdSelect_Click(); });
+    connectGuarded(cmdCancel, &QPushButton::clicked, this, [this] { reject(); });
 }
 
 void frmExamPackages::registerForm()

@@ -4,6 +4,7 @@
 #include "platform/database/Connection.h"
 #include "platform/suite/clsCurrentUser.h"
 #include "platform/ui/FormBehaviour.h"
+#include "platform/ui/Prompts.h"
 #include "reports/ReportRoutines.h"
 #include "shared/Connections.h"
 #include "shared/Globals.h"
@@ -14,6 +15,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+using cardio::ui::connectGuarded;
 
 namespace {
 
@@ -50,8 +53,8 @@ frmRequestFormPackage::frmRequestFormPackage(QWidget* parent) : QDialog(parent)
     layout->addWidget(title);
     layout->addWidget(grdRequest, 1);
     layout->addLayout(buttons);
-    connect(cmdPrint, &QPushButton::clicked, this, &frmRequestFormPackage::cmdPrint_Click);
-    connect(cmdclose, &QPushButton::clicked, this, &QDialog::reject);
+    connectGuarded(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
+    connectGuarded(cmdclose, &QPushButton::clicked, this, [this] { reject(); });
 }
 
 void frmRequestFormPackage::Form_Load()

@@ -29,6 +29,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+using cardio::ui::connectGuarded;
+using cardio::ui::guardedCommand;
 using cardio::ui::Answer;
 using cardio::ui::Buttons;
 using cardio::ui::Icon;
@@ -111,11 +113,11 @@ frmSupplyEntry::frmSupplyEntry(const SupplyProfile& profile, QWidget* parent) : 
     resize(760, 460);
 
     txtPname->installEventFilter(this);
-    connect(txtEntry, &QLineEdit::textChanged, this, &frmSupplyEntry::showHint);
-    connect(mshflexEntry, &QTableWidget::cellClicked, this, [this](int row, int col) { moveTo(row + 1, col); });
-    connect(cmdSave, &QPushButton::clicked, this, &frmSupplyEntry::save);
-    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::close);
-    connect(cmdDelete, &QPushButton::clicked, this, &frmSupplyEntry::deleteClicked);
+    connectGuarded(txtEntry, &QLineEdit::textChanged, this, [this] { showHint(); });
+    connect(mshflexEntry, &QTableWidget::cellClicked, this, [this](int row, int col) { guardedCommand([&] { moveTo(row + 1, col); }); });
+    connectGuarded(cmdSave, &QPushButton::clicked, this, [this] { save(); });
+    connectGuarded(cmdCancel, &QPushButton::clicked, this, [this] { close(); });
+    connectGuarded(cmdDelete, &QPushButton::clicked, this, [this] { deleteClicked(); });
 }
 
 void frmSupplyEntry::Form_Load()
@@ -177,7 +179,7 @@ bool frmSupplyEntry::eventFilter(QObject* watched, QEvent* event)
     auto* key = static_cast<QKeyEvent*>(event);
     if (watched == txtPname) {
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            selectPatient();
+            guardedCommand([this] { selectPatient(); });
             return true;
         }
         if (key->key() == Qt::Key_Escape) {
@@ -185,15 +187,19 @@ bool frmSupplyEntry::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
-    if (watched == txtEntry)
-        return entryKey(key);
+    if (watched == txtEntry) {
+        // A key whose work fails goes no further.
+        bool handled = true;
+        guardedCommand([&] { handled = entryKey(key); });
+        return handled;
+    }
     return QDialog::eventFilter(watched, event);
 }
 
 void frmSupplyEntry::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_F3) {
-        DeleteRow(m_row);
+        guardedCommand([this] { DeleteRow(m_row); });
         return;
     }
     QDialog::keyPressEvent(event);

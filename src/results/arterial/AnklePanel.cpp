@@ -1,5 +1,6 @@
 #include "results/arterial/AnklePanel.h"
 #include "platform/ui/FormBehaviour.h"
+#include "platform/ui/Prompts.h"
 #include "shared/Globals.h"
 
 #include <QGridLayout>
@@ -95,9 +96,9 @@ QPushButton* AnklePanel::addOpener(QGridLayout* grid)
 {
     auto* opener = ui::newButton(QStringLiteral("cmdEvaluation1(0)"), QStringLiteral("&ABI Results"));
     grid->addWidget(opener, grid->rowCount(), 0);
-    connect(opener, &QPushButton::clicked, this, [this, opener] { showOver(true, opener); });
+    ui::connectGuarded(opener, &QPushButton::clicked, this, [this, opener] { showOver(true, opener); });
     for (QPushButton* button : {cmdHide, cmdOK})
-        connect(button, &QPushButton::clicked, this, [this, opener] { showOver(false, opener); });
+        ui::connectGuarded(button, &QPushButton::clicked, this, [this, opener] { showOver(false, opener); });
     return opener;
 }
 

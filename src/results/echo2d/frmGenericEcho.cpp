@@ -102,7 +102,7 @@ void frmGenericEcho::buildFormats()
 
     onSignal(cmdSelectCoded, &QPushButton::clicked, [this] { cmdSelectCoded_Click(); });
     onSignal(grdCoded, &ctlFlexGrid::DblClick, [this] { cmdSelectCoded_Click(); });
-    connect(cmdCancelCoded, &QPushButton::clicked, this, &QDialog::reject);
+    onSignal(cmdCancelCoded, &QPushButton::clicked, [this] { reject(); });
     onSignal(cmdResultFormat, &QPushButton::clicked, [this] { cmdResultFormat_Click(); });
 }
 

@@ -5,6 +5,7 @@
 #include "controls/ctlGridEntry.h"
 #include "platform/text/RichTextCodec.h"
 #include "platform/ui/FormBehaviour.h"
+#include "platform/ui/Prompts.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -203,8 +204,8 @@ public:
         }
         auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
         buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("cmdOK"));
-        connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-        connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+        ui::connectGuarded(buttons, &QDialogButtonBox::accepted, this, [this] { accept(); });
+        ui::connectGuarded(buttons, &QDialogButtonBox::rejected, this, [this] { reject(); });
         layout->addWidget(buttons);
     }
 };

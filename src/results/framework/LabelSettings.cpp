@@ -72,8 +72,8 @@ LabelSettingsWindow::LabelSettingsWindow(const LabelSettingsDeclaration& declara
     bottom->addWidget(cmdSave);
     bottom->addWidget(cmdClose);
     column->addLayout(bottom);
-    connect(cmdSave, &QPushButton::clicked, this, &LabelSettingsWindow::Save_Heart);
-    connect(cmdClose, &QPushButton::clicked, this, &LabelSettingsWindow::cmdClose_Click);
+    ui::connectGuarded(cmdSave, &QPushButton::clicked, this, [this] { Save_Heart(); });
+    ui::connectGuarded(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
     setUpGrid();
     loadLabels();
 }

@@ -16,6 +16,7 @@
 #include "shared/modRedurIzadi.h"
 
 #include <QAbstractItemView>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QCoreApplication>
@@ -335,6 +336,12 @@ void ResultForm::cmdCancel_Click()
 
 // The window's close box reaches here: Cancel's road, unless a form has a closing rule of its own.
 void ResultForm::reject() { cmdCancel_Click(); }
+
+void ResultForm::closeEvent(QCloseEvent* event)
+{
+    if (!ui::guardedCommand([&] { QDialog::closeEvent(event); }))
+        event->ignore();
+}
 
 // Esc presses Cancel where Cancel asks before it throws the typed result away; where the
 // form closes at once, or has no Cancel to press, Esc does nothing.

@@ -287,6 +287,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // The close box runs the form's closing rule (reject) guarded: a failure keeps the form open.
+    void closeEvent(QCloseEvent* event) override;
     // Connects a signal of a control to a command of this form. Every slot a result form
     // connects goes through it: the command runs guarded, so a failure (the database's)
     // shows its text and the form stays open with what was typed.

@@ -67,8 +67,8 @@ PatientListWindow::PatientListWindow(const QString& name, const QString& caption
     connectGuarded(tlbbtnSearch, &QToolButton::clicked, this, [this] { searchList(); });
     connectGuarded(cmdProcess, &QPushButton::clicked, this, [this] { cmdProcess_Click(); });
     connectGuarded(mfgrdPatient, &QTableWidget::cellDoubleClicked, this, [this] { cmdProcess_Click(); });
-    connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
-    connect(cboSearchBy, &QComboBox::activated, this, [this] { txtTextSearch->setFocus(); });
+    connectGuarded(cmdClose, &QPushButton::clicked, this, [this] { reject(); });
+    connectGuarded(cboSearchBy, &QComboBox::activated, this, [this] { txtTextSearch->setFocus(); });
 }
 
 void PatientListWindow::fillList(const db::RecordSet& rows, const QList<int>& widths)

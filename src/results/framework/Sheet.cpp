@@ -1,6 +1,7 @@
 #include "results/framework/Sheet.h"
 #include "controls/PageDialog.h"
 #include "platform/ui/FormBehaviour.h"
+#include "platform/ui/Prompts.h"
 
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -77,7 +78,7 @@ public:
         for (const Sheet::Frame& frame : sheet.frames())
             if (frame.top)
                 m_grids.value(frame.name)->setRowStretch(m_grids.value(frame.name)->rowCount(), 1);
-        connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
+        ui::connectGuarded(m_ok, &QPushButton::clicked, this, [this] { accept(); });
         const qsizetype okAt = sheet.okAfter().isEmpty() ? m_walk.size() : m_walk.indexOf(m_boxes.value(sheet.okAfter())) + 1;
         const QList<QWidget*> walk = m_walk.mid(0, okAt) + QList<QWidget*>{m_ok} + m_walk.mid(okAt) + captionBoxes;
         for (qsizetype i = 1; i < walk.size(); ++i)

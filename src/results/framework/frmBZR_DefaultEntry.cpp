@@ -49,7 +49,7 @@ frmBZR_DefaultEntry::frmBZR_DefaultEntry(QWidget* parent) : frmDefaultEntry(decl
         option->setObjectName(QStringLiteral("optFindings_%1").arg(i));
         optFindings << option;
         options->addWidget(option);
-        connect(option, &QRadioButton::clicked, this, [this, i] { optFindings_Click(i); });
+        onSignal(option, &QRadioButton::clicked, [this, i] { optFindings_Click(i); });
     }
     txtOtherFindings = new QLineEdit;
     txtOtherFindings->setObjectName(QStringLiteral("txtOtherFindings"));

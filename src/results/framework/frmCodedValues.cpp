@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 
 using cardio::ui::Answer;
+using cardio::ui::connectGuarded;
 using cardio::ui::Buttons;
 using cardio::ui::Icon;
 using cardio::ui::Prompts;
@@ -57,9 +58,9 @@ frmCodedValues::frmCodedValues()
     buttons->addWidget(cmdSelect);
     buttons->addWidget(cmdClose);
     layout->addLayout(buttons);
-    connect(cmdSelect, &QPushButton::clicked, this, &frmCodedValues::select);
-    connect(ListView1, &QTreeWidget::itemDoubleClicked, this, &frmCodedValues::select);
-    connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
+    connectGuarded(cmdSelect, &QPushButton::clicked, this, [this] { select(); });
+    connectGuarded(ListView1, &QTreeWidget::itemDoubleClicked, this, [this] { select(); });
+    connectGuarded(cmdClose, &QPushButton::clicked, this, [this] { reject(); });
 }
 
 void frmCodedValues::Init_Grid()
@@ -126,14 +127,14 @@ frmNormalValues::frmNormalValues(QWidget* parent) : QDialog(parent)
         buttons->addWidget(button);
     layout->addLayout(buttons);
 
-    connect(grdListing, &QTableWidget::cellClicked, this, [this](int row, int) { grdListing_Click(row); });
-    connect(cmdAdd, &QPushButton::clicked, this, &frmNormalValues::cmdAdd_Click);
-    connect(cmdEdit, &QPushButton::clicked, this, &frmNormalValues::cmdEdit_Click);
-    connect(cmdSave, &QPushButton::clicked, this, &frmNormalValues::cmdSave_Click);
-    connect(cmdDel, &QPushButton::clicked, this, &frmNormalValues::cmdDel_Click);
-    connect(cmdUCase, &QPushButton::clicked, this, [this] { changeCase(true); });
-    connect(cmdLCase, &QPushButton::clicked, this, [this] { changeCase(false); });
-    connect(cmdExit, &QPushButton::clicked, this, &QDialog::reject);
+    connect(grdListing, &QTableWidget::cellClicked, this, [this](int row) { cardio::ui::guardedCommand([&] { grdListing_Click(row); }); });
+    connectGuarded(cmdAdd, &QPushButton::clicked, this, [this] { cmdAdd_Click(); });
+    connectGuarded(cmdEdit, &QPushButton::clicked, this, [this] { cmdEdit_Click(); });
+    connectGuarded(cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
+    connectGuarded(cmdDel, &QPushButton::clicked, this, [this] { cmdDel_Click(); });
+    connectGuarded(cmdUCase, &QPushButton::clicked, this, [this] { changeCase(true); });
+    connectGuarded(cmdLCase, &QPushButton::clicked, this, [this] { changeCase(false); });
+    connectGuarded(cmdExit, &QPushButton::clicked, this, [this] { reject(); });
 
     txtCode->clear();
     txtDesc->clear();

@@ -188,7 +188,7 @@ frmEntry::frmEntry(QWidget* parent) : QDialog(parent), m_result(entry::resultRec
     layout->addWidget(StatusBar1);
     for (QWidget* watched : std::initializer_list<QWidget*>{txtDoctorID, txtDoctor, txtRadioID, txtRadio, dtpResultDate, txtSname, txtInterpret})
         watched->installEventFilter(this);
-    connect(txtInterpret, &QTextEdit::textChanged, this, [this] {
+    ui::connectGuarded(txtInterpret, &QTextEdit::textChanged, this, [this] {
         const bool any = !txtInterpret->toPlainText().isEmpty();
         cmdSave->setEnabled(any);
         cmdPrint->setEnabled(any);
@@ -483,7 +483,7 @@ void frmEntry::cmdRadio_Click()
 void frmEntry::keyPressEvent(QKeyEvent* event)
 {
     if (event->matches(QKeySequence::Cancel)) {
-        cmdCancel_Click();
+        ui::guardedCommand([this] { cmdCancel_Click(); });
         return;
     }
     QDialog::keyPressEvent(event);

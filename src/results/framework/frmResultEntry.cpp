@@ -61,7 +61,7 @@ frmResultEntry::frmResultEntry(QWidget* parent)
                                                    {QStringLiteral("Modified Naughton"), QStringLiteral("MNAUGHTON")}};
     for (const auto& [caption, protocol] : protocols) {
         QAction* item = mnuStressTest->addAction(caption);
-        connect(item, &QAction::triggered, this, [this, protocol] {
+        connectGuarded(item, &QAction::triggered, this, [this, protocol] {
             gblStressProtocol = protocol;
             m_pending = DispatchChoice::window(QStringLiteral("frmStress"));
         });
@@ -88,7 +88,7 @@ frmResultEntry::frmResultEntry(QWidget* parent)
     topRow->insertWidget(0, range);
 
     connectGuarded(cmdRefresh, &QPushButton::clicked, this, [this] { RefreshList(); });
-    connect(mfgrdPatient, &QTableWidget::cellClicked, this, &frmResultEntry::mfgrdPatient_Click);
+    connectGuarded(mfgrdPatient, &QTableWidget::cellClicked, this, [this] { mfgrdPatient_Click(); });
 }
 
 void frmResultEntry::done(int result)

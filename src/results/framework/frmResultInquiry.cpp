@@ -73,8 +73,8 @@ frmResultInquiry::frmResultInquiry(QWidget* parent)
     cmdCashPatient = newButton(QStringLiteral("cmdCashPatient"), QStringLiteral("C&ash Patients"));
     searchBoxes->addWidget(cmdCashPatient, 1, 3);
     connectGuarded(cmdCashPatient, &QPushButton::clicked, this, [this] { Search(true); });
-    connect(mfgrdPatient, &QTableWidget::currentCellChanged, this, [this] { cmdProcess->setEnabled(true); });
-    connect(txtTextSearch, &QLineEdit::textChanged, this, [this](const QString& text) { cmdProcess->setEnabled(!text.isEmpty()); });
+    connectGuarded(mfgrdPatient, &QTableWidget::currentCellChanged, this, [this] { cmdProcess->setEnabled(true); });
+    connectGuarded(txtTextSearch, &QLineEdit::textChanged, this, [this] { cmdProcess->setEnabled(!txtTextSearch->text().isEmpty()); });
 }
 
 void frmResultInquiry::Form_Load()
@@ -154,8 +154,8 @@ frmResultInq::frmResultInq(QWidget* parent) : QDialog(parent)
     mnuEchoPedia = echo.pedia;
     // Here the item chosen also turns the other off.
     connectGuarded(mnuEchoFormat, &QMenu::aboutToShow, this, [this] { mnuEchoFormat_Click(); });
-    connect(mnuEchoAdult, &QAction::triggered, this, [this] { mnuEchoPedia->setEnabled(false); });
-    connect(mnuEchoPedia, &QAction::triggered, this, [this] { mnuEchoAdult->setEnabled(false); });
+    connectGuarded(mnuEchoAdult, &QAction::triggered, this, [this] { mnuEchoPedia->setEnabled(false); });
+    connectGuarded(mnuEchoPedia, &QAction::triggered, this, [this] { mnuEchoAdult->setEnabled(false); });
     layout->setMenuBar(menuBar);
 
     auto* toolbar = new QHBoxLayout;
@@ -189,8 +189,8 @@ frmResultInq::frmResultInq(QWidget* parent) : QDialog(parent)
 
     connectGuarded(tlbView, &QToolButton::clicked, this, [this] { tlbView_Click(); });
     connectGuarded(tlbViewResult, &QToolButton::clicked, this, [this] { tlbViewResult_Click(); });
-    connect(tlbNextPatient, &QToolButton::clicked, this, &QDialog::reject);
-    connect(ssdbgrdExams, &QTableWidget::cellClicked, this, &frmResultInq::ssdbgrdExams_Click);
+    connectGuarded(tlbNextPatient, &QToolButton::clicked, this, [this] { reject(); });
+    connectGuarded(ssdbgrdExams, &QTableWidget::cellClicked, this, [this] { ssdbgrdExams_Click(); });
     connectGuarded(ssdbgrdExams, &QTableWidget::cellDoubleClicked, this, [this] { tlbView_Click(); });
 }
 

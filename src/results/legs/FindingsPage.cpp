@@ -1,6 +1,7 @@
 #include "results/legs/FindingsPage.h"
 #include "controls/ctlGridEntry.h"
 #include "platform/ui/FormBehaviour.h"
+#include "platform/ui/Prompts.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -132,7 +133,7 @@ FindingsPage::FindingsPage(QWidget* parent, const Findings& findings)
     bottom->addStretch();
     bottom->addWidget(cmdOK);
     column->addLayout(bottom);
-    connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+    ui::connectGuarded(cmdOK, &QPushButton::clicked, this, [this] { accept(); });
     move(0, 0);
 }
 

@@ -107,8 +107,8 @@ frmCombined::frmCombined(QWidget* parent) : TwoWayChooser(parent)
     btnVenous = chooserButton(this, "btnVenous", QStringLiteral("Venous Doppler"));
     btnArterial = chooserButton(this, "btnArterial", QStringLiteral("Arterial Doppler"));
     layOut(btnVenous, btnArterial);
-    connect(btnVenous, &QPushButton::clicked, this, [this] { openTarget(targetForms().at(0), loadedShowRecord()); });
-    connect(btnArterial, &QPushButton::clicked, this, [this] { openTarget(targetForms().at(1), loadedShowRecord()); });
+    ui::connectGuarded(btnVenous, &QPushButton::clicked, this, [this] { openTarget(targetForms().at(0), loadedShowRecord()); });
+    ui::connectGuarded(btnArterial, &QPushButton::clicked, this, [this] { openTarget(targetForms().at(1), loadedShowRecord()); });
 }
 
 QStringList frmCombined::targetForms() const
@@ -138,7 +138,7 @@ frmTavoroSelection::frmTavoroSelection(QWidget* parent) : TwoWayChooser(parent)
     for (int index = 0; index < 2; ++index) {
         cmdsel[size_t(index)] = chooserButton(this, "cmdsel", QString());
         cmdsel[size_t(index)]->setObjectName(QStringLiteral("cmdsel_%1").arg(index));
-        connect(cmdsel[size_t(index)], &QPushButton::clicked, this, [this, index] { cmdsel_Click(index); });
+        ui::connectGuarded(cmdsel[size_t(index)], &QPushButton::clicked, this, [this, index] { cmdsel_Click(index); });
         layout->addWidget(cmdsel[size_t(index)]);
     }
 }
@@ -191,7 +191,8 @@ void frmTavoroSelection::showEvent(QShowEvent* event)
 {
     if (!m_loaded) {
         m_loaded = true;
-        Form_Load();
+        // A failing read shows its text; the window opens all the same.
+        ui::guardedCommand([this] { Form_Load(); });
     }
     TwoWayChooser::showEvent(event);
 }
@@ -218,8 +219,8 @@ frmCombined_VOKT::frmCombined_VOKT(QWidget* parent)
     btnAdult = chooserButton(this, "btnAdult", QStringLiteral("Adult"));
     btnPedia = chooserButton(this, "btnPedia", QStringLiteral("Pedia"));
     layOut(btnAdult, btnPedia);
-    connect(btnAdult, &QPushButton::clicked, this, [this] { choose(0); });
-    connect(btnPedia, &QPushButton::clicked, this, [this] { choose(1); });
+    ui::connectGuarded(btnAdult, &QPushButton::clicked, this, [this] { choose(0); });
+    ui::connectGuarded(btnPedia, &QPushButton::clicked, this, [this] { choose(1); });
 }
 
 frmVenousCombine_VOKT::frmVenousCombine_VOKT(QWidget* parent)
@@ -231,8 +232,8 @@ frmVenousCombine_VOKT::frmVenousCombine_VOKT(QWidget* parent)
     btnUpper = chooserButton(this, "btnUpper", QStringLiteral("Upper"));
     btnLower = chooserButton(this, "btnLower", QStringLiteral("Lower"));
     layOut(btnUpper, btnLower);
-    connect(btnUpper, &QPushButton::clicked, this, [this] { choose(0); });
-    connect(btnLower, &QPushButton::clicked, this, [this] { choose(1); });
+    ui::connectGuarded(btnUpper, &QPushButton::clicked, this, [this] { choose(0); });
+    ui::connectGuarded(btnLower, &QPushButton::clicked, this, [this] { choose(1); });
 }
 
 } // namespace cardio::results

@@ -44,8 +44,8 @@ frmBuildFormtype::frmBuildFormtype(QWidget* parent) : QDialog(parent)
     buttons->addWidget(cmdClose);
     layout->addLayout(buttons);
 
-    connect(cmdProcess, &QPushButton::clicked, this, &frmBuildFormtype::cmdProcess_Click);
-    connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
+    ui::connectGuarded(cmdProcess, &QPushButton::clicked, this, [this] { cmdProcess_Click(); });
+    ui::connectGuarded(cmdClose, &QPushButton::clicked, this, [this] { reject(); });
     Form_Load();
 }
 
@@ -82,7 +82,7 @@ bool frmBuildFormtype::eventFilter(QObject* watched, QEvent* event)
     if (watched == mfgrdPatient && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            cmdProcess_Click();
+            ui::guardedCommand([this] { cmdProcess_Click(); });
             return true;
         }
     }

@@ -34,9 +34,9 @@ frmBuildHrtForms::frmBuildHrtForms(QWidget* parent) : QDialog(parent)
     buttons->addWidget(cmdProcess);
     buttons->addWidget(cmdClose);
     layout->addLayout(buttons);
-    connect(mfgrdPatient, &QTableWidget::cellDoubleClicked, this, &frmBuildHrtForms::cmdProcess_Click);
-    connect(cmdProcess, &QPushButton::clicked, this, &frmBuildHrtForms::cmdProcess_Click);
-    connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
+    ui::connectGuarded(mfgrdPatient, &QTableWidget::cellDoubleClicked, this, [this] { cmdProcess_Click(); });
+    ui::connectGuarded(cmdProcess, &QPushButton::clicked, this, [this] { cmdProcess_Click(); });
+    ui::connectGuarded(cmdClose, &QPushButton::clicked, this, [this] { reject(); });
 
     const db::RecordSet exams = examNames(*gblConnection);
     if (!exams.isEmpty()) {
@@ -59,7 +59,7 @@ bool frmBuildHrtForms::eventFilter(QObject* watched, QEvent* event)
     if (watched == mfgrdPatient && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            cmdProcess_Click();
+            ui::guardedCommand([this] { cmdProcess_Click(); });
             return true;
         }
     }

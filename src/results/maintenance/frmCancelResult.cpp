@@ -44,8 +44,8 @@ frmCancelResult::frmCancelResult(QWidget* parent) : QDialog(parent)
     buttons->addWidget(cmdRetrive);
     buttons->addWidget(cmdChoose);
     layout->addLayout(buttons);
-    connect(cmdRetrive, &QPushButton::clicked, this, &frmCancelResult::cmdRetrive_Click);
-    connect(cmdChoose, &QPushButton::clicked, this, &frmCancelResult::cmdChoose_Click);
+    ui::connectGuarded(cmdRetrive, &QPushButton::clicked, this, [this] { cmdRetrive_Click(); });
+    ui::connectGuarded(cmdChoose, &QPushButton::clicked, this, [this] { cmdChoose_Click(); });
 }
 
 void frmCancelResult::cmdRetrive_Click()
@@ -78,7 +78,7 @@ void frmCancelResult::cmdChoose_Click()
             return;
         }
     } catch (const std::exception& e) {
-        ui::Prompts::show(QStringLiteral("Error: ") + QString::fromUtf8(e.what()), QStringLiteral("Database Error"), ui::Icon::Warning);
+        ui::Prompts::show(QStringLiteral("Error: ") + QString::fromUtf8(e.what()), QStringLiteral("Database Error"), ui::Icon::Critical);
         return;
     }
     ui::Prompts::show(QStringLiteral("Done."));

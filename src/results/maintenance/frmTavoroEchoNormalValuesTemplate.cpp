@@ -66,9 +66,9 @@ frmTavoroEchoNormalValuesTemplate::frmTavoroEchoNormalValuesTemplate(QWidget* pa
     right->addWidget(existing, 1);
     layout->addLayout(right);
 
-    connect(txtDocID, &QLineEdit::textChanged, this, &frmTavoroEchoNormalValuesTemplate::txtDocID_Change);
-    connect(lstBox, &QListWidget::itemClicked, this, &frmTavoroEchoNormalValuesTemplate::lstBox_Click);
-    connect(cmdSave, &QPushButton::clicked, this, &frmTavoroEchoNormalValuesTemplate::cmdSave_Click);
+    ui::connectGuarded(txtDocID, &QLineEdit::textChanged, this, [this] { txtDocID_Change(); });
+    ui::connectGuarded(lstBox, &QListWidget::itemClicked, this, [this] { lstBox_Click(); });
+    ui::connectGuarded(cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
 }
 
 // DIMENSIONS and FUNCTIONS: twelve rows of two descriptions and a normal value each; VALVE:

@@ -87,7 +87,7 @@ void TwoPageEchoForm::startHint()
 {
     tmrLight = new QTimer(this);
     tmrLight->setObjectName(QStringLiteral("tmrLight"));
-    connect(tmrLight, &QTimer::timeout, this, &TwoPageEchoForm::tmrLight_Timer);
+    onSignal(tmrLight, &QTimer::timeout, [this] { tmrLight_Timer(); });
     tmrLight->start(50);
 }
 

@@ -36,8 +36,8 @@ frmEchoPedia::frmEchoPedia(QWidget* parent) : TwoPageEchoForm(declaration(), QSt
     // The doctor is picked, never typed; Enter still looks up the name shown.
     txtDoctor->setReadOnly(true);
     // The exam shows under the form's own name once it is found.
-    connect(txtExamName, &QLineEdit::textChanged, this, [this](const QString& text) {
-        if (text != kExamName)
+    onSignal(txtExamName, &QLineEdit::textChanged, [this] {
+        if (txtExamName->text() != kExamName)
             txtExamName->setText(kExamName);
     });
     guardUnsavedChanges();

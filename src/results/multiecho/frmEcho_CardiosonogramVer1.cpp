@@ -1,5 +1,6 @@
 #include "results/multiecho/frmEcho_CardiosonogramVer1.h"
 #include "results/multiecho/EchoSheet.h"
+#include "platform/ui/Prompts.h"
 
 #include <QDialog>
 #include <QPushButton>
@@ -35,7 +36,7 @@ Sheet firstCardiosonogramSheet()
             close->setObjectName(QStringLiteral("Command1"));
             close->setAutoDefault(false);
             close->setFocusPolicy(Qt::NoFocus);
-            QObject::connect(close, &QPushButton::clicked, page, &QDialog::reject);
+            ui::connectGuarded(close, &QPushButton::clicked, page, [page] { page->reject(); });
             return close;
         },
         S::cell(0, 5), Qt::AlignRight);

@@ -48,7 +48,7 @@ protected:
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key != Qt::Key_Return && key != Qt::Key_Enter)
             return false;
-        m_action();
+        ui::guardedCommand(m_action);
         return true;
     }
 

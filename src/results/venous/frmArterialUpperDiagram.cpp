@@ -97,7 +97,7 @@ frmArterialUpperDiagram::frmArterialUpperDiagram(QWidget* parent) : QDialog(pare
     cmdOK = new QPushButton(QStringLiteral("OK"));
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     layout->addWidget(cmdOK, 0, Qt::AlignRight);
-    connect(cmdOK, &QPushButton::clicked, this, &frmArterialUpperDiagram::cmdOK_Click);
+    ui::connectGuarded(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
 }
 
 QWidget* frmArterialUpperDiagram::buildDiagram()
@@ -155,7 +155,7 @@ void frmArterialUpperDiagram::addGroup(QWidget* diagram, int group, int left, in
 bool frmArterialUpperDiagram::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonDblClick && m_options.contains(qobject_cast<QRadioButton*>(watched))) {
-        optDop1_DblClick(watched->property("index").toInt());
+        ui::guardedCommand([&] { optDop1_DblClick(watched->property("index").toInt()); });
         return true;
     }
     return QDialog::eventFilter(watched, event);
@@ -182,7 +182,7 @@ void frmArterialUpperDiagram::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     if (!event->spontaneous())
-        LoadValues();
+        ui::guardedCommand([this] { LoadValues(); });
 }
 
 void frmArterialUpperDiagram::LoadValues()

@@ -60,7 +60,7 @@ frmPeripheralVenous::frmPeripheralVenous(QWidget* parent) : QDialog(parent)
     layout->addLayout(band);
     ui::connectGuarded(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
     ui::connectGuarded(cmdSave, &QPushButton::clicked, this, [this] { Save_Heart(); });
-    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    ui::connectGuarded(cmdCancel, &QPushButton::clicked, this, [this] { reject(); });
 }
 
 void frmPeripheralVenous::showEvent(QShowEvent* event)
@@ -68,7 +68,8 @@ void frmPeripheralVenous::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     if (!event->spontaneous()) {
         SSTab1->setCurrentIndex(0);
-        load();
+        // A failing read shows its text; the form opens all the same.
+        ui::guardedCommand([this] { load(); });
     }
 }
 

@@ -10,6 +10,7 @@
 #include "requests/assessment/frmListAssessment.h"
 #include "shared/LoggedInTest.h"
 #include "support/ColumnsFit.h"
+#include "support/HiddenTable.h"
 #include "support/ModalDriver.h"
 #include "support/ModalsClosed.h"
 
@@ -261,6 +262,57 @@ TEST_F(AssessmentWindowTest, RefusedSavesWriteNothing)
     emit w().cmdSave->clicked();
     EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Access denied")));
     EXPECT_EQ(saved(), 0);
+}
+
+// The database failing under the open window, twice on the same road: each command that reads
+// it shows the database's text and ends; the window stays open and modal with what was typed,
+// and draws its number again once the database is back.
+TEST_F(AssessmentWindowTest, AFailingDatabaseEndsTheCommandAndKeepsTheWindow)
+{
+    const auto failedOn = [&](const QString& table) {
+        const bool shown = !prompts.asked().isEmpty() && prompts.asked().last().icon == ui::Icon::Critical
+                           && prompts.asked().last().text.contains(table, Qt::CaseInsensitive);
+        prompts.clear();
+        return shown;
+    };
+    bool walked = false;
+    test::onNext<frmAssesment>([&](frmAssesment* window) {
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        window->optWalkin->setChecked(true);
+        window->txtPatName->setFocus();
+        {
+            test::HiddenTable counter(conn(), QStringLiteral("Billing..tbAssessmentNum"));
+            for (const QString& typed : {QStringLiteral("dela"), QStringLiteral(" cruz")}) {
+                QTest::keyClicks(window->txtPatName, typed);
+                QTest::keyClick(window->txtPatName, Qt::Key_Tab);   // the name's editing finishes
+                EXPECT_TRUE(failedOn(QStringLiteral("tbAssessmentNum"))) << prompts.texts().join(" | ").toStdString();
+                EXPECT_EQ(QApplication::activeModalWidget(), window);
+                window->txtPatName->setFocus();
+            }
+            EXPECT_EQ(window->txtPatName->text(), QStringLiteral("DELA CRUZ"));
+        }
+        QTest::keyClicks(window->txtPatName, QStringLiteral("N"));
+        QTest::keyClick(window->txtPatName, Qt::Key_Tab);
+        EXPECT_EQ(window->txtAssesNo->text(), QStringLiteral("HS1"));
+
+        // A typed exam line looked up with the exams' table gone.
+        window->txtPatName->clear();
+        findWalkin(QStringLiteral("W0000001"));
+        {
+            test::HiddenTable exams(conn(), QStringLiteral("Build_File..tbCoHsExam"));
+            enterLine(QStringLiteral("HS"), QStringLiteral("HS001"));
+            EXPECT_TRUE(failedOn(QStringLiteral("tbCoHsExam"))) << prompts.texts().join(" | ").toStdString();
+            EXPECT_EQ(QApplication::activeModalWidget(), window);
+        }
+        enterLine(QStringLiteral("HS"), QStringLiteral("HS001"));
+        EXPECT_EQ(grid().CellText(1, 3), QStringLiteral("12-LEAD ECG"));
+        walked = true;
+        window->cmdCancel->click();
+    });
+    w().showModal();
+    EXPECT_TRUE(walked);
+    EXPECT_FALSE(w().isVisible());
 }
 
 TEST_F(AssessmentWindowTest, RemarksAndClearFollowThePatient)

@@ -148,6 +148,7 @@ TEST_F(MaintenanceWindowsTest, FailingCancellationLeavesTheResultAsItWas)
     ASSERT_EQ(prompts.asked().size(), 1);
     EXPECT_FALSE(prompts.texts().contains(QStringLiteral("Done.")));
     EXPECT_EQ(prompts.asked().first().caption, "Database Error");
+    EXPECT_EQ(prompts.asked().first().icon, ui::Icon::Critical);   // as every failing command shows
     EXPECT_TRUE(window.isVisible());
 
     // Nothing retrieved with a result: nothing is reset.

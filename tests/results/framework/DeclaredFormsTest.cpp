@@ -2,6 +2,7 @@
 // reopened and compared.
 #include "ResultTestSupport.h"
 #include "platform/suite/SuiteTestSupport.h"
+#include "platform/ui/Application.h"
 #include "results/framework/ResultForm.h"
 #include "support/ScriptedPrompts.h"
 
@@ -403,7 +404,13 @@ TEST_F(DeclaredFormsTest, BindingsReachTheFormsOwnControlsAndAMissingOneIsAnErro
         base(QStringLiteral("Missing"), d, {Binding::array(QStringLiteral("txtNone"), QStringList{}, QStringLiteral("Result"), 1)});
     DeclaredForm lacking(missing);
     EXPECT_EQ(missingControls(missing.bindings, &lacking), QStringList{"txtNone(0)"});
-    EXPECT_THROW(lacking.show(), std::logic_error);
+    // A declaration's fault, never a user's: it reaches the program's last net, which shows it.
+    QStringList caught;
+    const auto previousWatch = ui::Application::setCaughtWatch([&caught](const QString& text) { caught << text; });
+    lacking.show();
+    ui::Application::setCaughtWatch(previousWatch);
+    ASSERT_EQ(caught.size(), 1);
+    EXPECT_TRUE(caught[0].endsWith(QStringLiteral("binds controls it lacks: txtNone(0)"))) << caught[0].toStdString();
 }
 
 // Esc and the close box take Cancel's road: the question, and No keeps the typed result.

@@ -249,7 +249,7 @@ frmRequest::frmRequest(QWidget* parent, const QString& name, const QString& capt
     connectGuarded(chkStat, &QCheckBox::clicked, this, [this] { chkStat_Click(); });
     connectGuarded(chkHolidaySundayAfter5pm, &QCheckBox::clicked, this, [this] { chkHoliday_Click(); });
     connectGuarded(chkMarkupfee, &QCheckBox::clicked, this, [this] { chkMarkupfee_Click(); });
-    connect(grdMarkup, &QTableWidget::cellClicked, this, [this](int row) { guardedCommand([&] { grdMarkup_Click(row); }); });
+    connectGuarded(grdMarkup, &QTableWidget::cellClicked, this, [this](int row, int) { grdMarkup_Click(row); });
     connectGuarded(ToolbarButton1, &QPushButton::clicked, this, [this] {
         pctMarkup->hide();
         chkMarkupfee->setEnabled(true);

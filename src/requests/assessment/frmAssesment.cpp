@@ -261,7 +261,7 @@ frmAssesment::frmAssesment(QWidget* parent) : QDialog(parent)
     connectGuarded(chkStat, &QCheckBox::clicked, this, [this] { chkSurcharge_Click(true); });
     connectGuarded(chkHolidaySundayAfter5pm, &QCheckBox::clicked, this, [this] { chkSurcharge_Click(false); });
     connectGuarded(chkMarkupfee, &QCheckBox::clicked, this, [this] { chkMarkupfee_Click(); });
-    connect(grdMarkup, &QTableWidget::cellClicked, this, [this](int row) { guardedCommand([&] { grdMarkup_Click(row); }); });
+    connectGuarded(grdMarkup, &QTableWidget::cellClicked, this, [this](int row, int) { grdMarkup_Click(row); });
     connectGuarded(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
     connectGuarded(Timer2, &QTimer::timeout, this, [this] { Timer2_Timer(); });
     connectGuarded(cmdSave, &QPushButton::clicked, this, [this] { saveCommand(false); });

@@ -95,7 +95,7 @@ frmCashCM::frmCashCM(QWidget* parent) : QDialog(parent)
     layout->addLayout(buttons);
     resize(620, 400);
 
-    connect(zivFlexCashCM, &QTableWidget::cellClicked, this, [this](int row) { guardedCommand([&] { itemClicked(row); }); });
+    connectGuarded(zivFlexCashCM, &QTableWidget::cellClicked, this, [this](int row, int) { itemClicked(row); });
     connectGuarded(lblExit1, &QPushButton::clicked, this, [this] { SavePrint(); });
     connectGuarded(lblExit0, &QPushButton::clicked, this, [this] { close(); });
     connectGuarded(mnuReprintCM, &QAction::triggered, this, [this] { ReprintCM(); });

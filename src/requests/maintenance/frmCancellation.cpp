@@ -161,8 +161,8 @@ frmCancellation::frmCancellation(QWidget* parent) : QDialog(parent)
 
     connectGuarded(txtCSNum, &QLineEdit::textChanged, this, [this] { Clear_PatientInfo(); });
     connectGuarded(txtCSNum, &QLineEdit::returnPressed, this, [this] { searchSlip(); });
-    connect(chkSelectAll, &QCheckBox::clicked, this, [this](bool on) { guardedCommand([&] { selectAll(on); }); });
-    connect(grdRequests, &QTableWidget::cellClicked, this, [this](int row) { guardedCommand([&] { toggleTag(row); }); });
+    connectGuarded(chkSelectAll, &QCheckBox::clicked, this, [this](bool on) { selectAll(on); });
+    connectGuarded(grdRequests, &QTableWidget::cellClicked, this, [this](int row, int) { toggleTag(row); });
     connect(grdRequests, &QTableWidget::currentCellChanged, this, [this](int row, int column) {
         guardedCommand([&] {
             txtEntry->hide();

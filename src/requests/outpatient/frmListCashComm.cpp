@@ -84,7 +84,7 @@ frmListCashComm::frmListCashComm(QWidget* parent) : QDialog(parent)
     connectGuarded(cmdChoose, &QPushButton::clicked, this, [this] { Choose(); });
     connectGuarded(cmdCancel, &QPushButton::clicked, this, [this] { close(); });
     connectGuarded(mfgrdPatient, &QTableWidget::cellDoubleClicked, this, [this] { Choose(); });
-    connect(mfgrdPatient, &QTableWidget::currentCellChanged, this, [this](int row) { guardedCommand([&] { cmdChoose->setEnabled(row >= 0); }); });
+    connectGuarded(mfgrdPatient, &QTableWidget::currentCellChanged, this, [this](int row, int, int, int) { cmdChoose->setEnabled(row >= 0); });
 }
 
 void frmListCashComm::showModeless()

@@ -114,7 +114,7 @@ frmSupplyEntry::frmSupplyEntry(const SupplyProfile& profile, QWidget* parent) : 
 
     txtPname->installEventFilter(this);
     connectGuarded(txtEntry, &QLineEdit::textChanged, this, [this] { showHint(); });
-    connect(mshflexEntry, &QTableWidget::cellClicked, this, [this](int row, int col) { guardedCommand([&] { moveTo(row + 1, col); }); });
+    connectGuarded(mshflexEntry, &QTableWidget::cellClicked, this, [this](int row, int col) { moveTo(row + 1, col); });
     connectGuarded(cmdSave, &QPushButton::clicked, this, [this] { save(); });
     connectGuarded(cmdCancel, &QPushButton::clicked, this, [this] { close(); });
     connectGuarded(cmdDelete, &QPushButton::clicked, this, [this] { deleteClicked(); });

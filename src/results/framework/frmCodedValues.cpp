@@ -127,7 +127,7 @@ frmNormalValues::frmNormalValues(QWidget* parent) : QDialog(parent)
         buttons->addWidget(button);
     layout->addLayout(buttons);
 
-    connect(grdListing, &QTableWidget::cellClicked, this, [this](int row) { cardio::ui::guardedCommand([&] { grdListing_Click(row); }); });
+    connectGuarded(grdListing, &QTableWidget::cellClicked, this, [this](int row, int) { grdListing_Click(row); });
     connectGuarded(cmdAdd, &QPushButton::clicked, this, [this] { cmdAdd_Click(); });
     connectGuarded(cmdEdit, &QPushButton::clicked, this, [this] { cmdEdit_Click(); });
     connectGuarded(cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });

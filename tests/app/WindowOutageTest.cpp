@@ -7,6 +7,7 @@
 #include "shared/Globals.h"
 #include "support/ModalDriver.h"
 #include "support/ModalsClosed.h"
+#include "support/Outage.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TcpProxy.h"
 #include "support/TestDatabase.h"
@@ -33,15 +34,7 @@ using namespace cardio;
 // fails the test there), and the window works again once the database is back.
 namespace {
 
-// How the database fails and comes back.
-class Outage {
-public:
-    virtual ~Outage() = default;
-    virtual void begin() = 0;
-    virtual void end() = 0;
-    // Whether a shown text is the failure's own.
-    virtual bool isTheFailure(const QString& text) const = 0;
-};
+using test::Outage;
 
 // Embedded: the program's connections refuse every statement as it is prepared, with the
 // database's own text, as a database that cannot be reached would.
@@ -75,19 +68,14 @@ private:
     std::vector<std::shared_ptr<db::Connection>> m_refusing;
 };
 
-// Server: the program's connections reach it through a relay that stops as a server does.
-class StoppedServer : public Outage {
+// Server: the relay stops; the failure names the server or the connection.
+class StoppedServer : public test::StoppedServer {
 public:
-    explicit StoppedServer(test::TcpProxy& relay) : m_relay(relay) {}
-    void begin() override { m_relay.stop(); }
-    void end() override { m_relay.start(); }
+    using test::StoppedServer::StoppedServer;
     bool isTheFailure(const QString& text) const override
     {
         return text.contains(QLatin1String("server"), Qt::CaseInsensitive) || text.contains(QLatin1String("connect"), Qt::CaseInsensitive);
     }
-
-private:
-    test::TcpProxy& m_relay;
 };
 
 bool isNamed(const QWidget* control)

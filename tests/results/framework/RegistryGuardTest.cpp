@@ -14,6 +14,7 @@
 #include "support/FailingProcedure.h"
 #include "support/HiddenTable.h"
 #include "support/ModalsClosed.h"
+#include "support/Outage.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TcpProxy.h"
 
@@ -121,15 +122,7 @@ public:
     using ResultTest::scratch;
 };
 
-// How the database fails and comes back.
-class Outage {
-public:
-    virtual ~Outage() = default;
-    virtual void begin() = 0;
-    virtual void end() = 0;
-    // Whether a shown text is the failure's own (empty: any text but a generic one).
-    virtual bool isTheFailure(const QString& text) const = 0;
-};
+using test::Outage;
 
 class HiddenLookupTables : public Outage {
 public:
@@ -151,18 +144,14 @@ private:
     std::vector<std::unique_ptr<test::HiddenTable>> m_hidden;
 };
 
-class StoppedServer : public Outage {
+// Any text but the save's own generic one.
+class StoppedServer : public test::StoppedServer {
 public:
-    explicit StoppedServer(test::TcpProxy& relay) : m_relay(relay) {}
-    void begin() override { m_relay.stop(); }
-    void end() override { m_relay.start(); }
+    using test::StoppedServer::StoppedServer;
     bool isTheFailure(const QString& text) const override
     {
         return !text.trimmed().isEmpty() && text != QLatin1String("Data Not Successfully Saved.");
     }
-
-private:
-    test::TcpProxy& m_relay;
 };
 
 enum class Failure { MissingTable, StoppedServer };

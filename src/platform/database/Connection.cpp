@@ -18,6 +18,7 @@
 #include <stdexcept>
 
 #include <chrono>
+#include <condition_variable>
 #include <thread>
 
 #include <libpq-fe.h>
@@ -83,6 +84,9 @@ std::optional<Procedure> ProcedureRegistry::find(const QString& name) const
 
 // How long an embedded statement waits for another program's lock before it gives up.
 constexpr int kBusyTimeoutMs = int(kLockWait.count());
+// How long a connection's own thread waits for its server cancel to reach the server: a
+// moment on a working network; past it the network is down and the next statement fails anyway.
+constexpr std::chrono::milliseconds kServerCancelWait{2000};
 
 static QString errorText(const QSqlError& error)
 {
@@ -198,8 +202,14 @@ struct Connection::CancelHandle {
     sqlite3* embedded = nullptr;
     std::shared_ptr<PGcancel> server;   // kept by a cancel under way too, after the handle lets go
     std::atomic<bool> cancelled = false;   // since the statement began
-    // One server cancel under way at a time: one that waits on the network is all the others would be.
-    std::shared_ptr<std::atomic<bool>> serverCancelUnderWay = std::make_shared<std::atomic<bool>>(false);
+    // One server cancel under way at a time: one that waits on the network is all the others
+    // would be. Shared with the thread that sends it, which may outlive the connection.
+    struct ServerCancel {
+        std::mutex mutex;
+        std::condition_variable ended;
+        bool underWay = false;
+    };
+    std::shared_ptr<ServerCancel> serverCancel = std::make_shared<ServerCancel>();
 
     // As SQLite's own busy time-out, in short sleeps; false gives up the wait.
     static int waitForLock(void* handle, int tries)
@@ -224,12 +234,29 @@ struct Connection::CancelHandle {
         const std::lock_guard lock(mutex);
         if (embedded)
             sqlite3_interrupt(embedded);
-        if (server && !serverCancelUnderWay->exchange(true))
-            std::thread([server = server, underWay = serverCancelUnderWay] {
-                char error[256];
-                PQcancel(server.get(), error, int(sizeof error));
-                *underWay = false;
-            }).detach();
+        if (!server)
+            return;
+        const std::lock_guard underWay(serverCancel->mutex);
+        if (serverCancel->underWay)
+            return;
+        serverCancel->underWay = true;
+        std::thread([server = server, state = serverCancel] {
+            char error[256];
+            PQcancel(server.get(), error, int(sizeof error));
+            {
+                const std::lock_guard ended(state->mutex);
+                state->underWay = false;
+            }
+            state->ended.notify_all();
+        }).detach();
+    }
+    // The connection's own thread waits, at most a bound, for a cancel under way to reach the
+    // server before its next statement: a cancel that came late would end that one instead.
+    // The server ignores a cancel that finds the connection idle.
+    void awaitServerCancel()
+    {
+        std::unique_lock lock(serverCancel->mutex);
+        serverCancel->ended.wait_for(lock, kServerCancelWait, [this] { return !serverCancel->underWay; });
     }
 };
 
@@ -618,9 +645,23 @@ RecordSet Connection::streamRows(const QString& sql, const QVariantList& params,
     QVariantList values;
     for (const QVariant& param : params)
         values << bindable(param);
+    // A cancel asked while the rows are read (by the reader, or by another thread through the
+    // stop) reaches the server before this connection sends anything more.
+    const auto cancelHere = [this] {
+        cancelStatement();
+        m_cancel->awaitServerCancel();
+    };
+    struct CancelReached {
+        CancelHandle& handle;
+        ~CancelReached()
+        {
+            if (handle.cancelled)
+                handle.awaitServerCancel();
+        }
+    } cancelReached{*m_cancel};
     auto read = [&](QSqlError& failure) {
         m_cancel->cancelled = false;
-        return streamServerRows(serverConnection(), text, values, m_depth > 0, stop, [this] { cancelStatement(); }, rowsRead, failure);
+        return streamServerRows(serverConnection(), text, values, m_depth > 0, stop, cancelHere, rowsRead, failure);
     };
     QSqlError failure;
     RecordSet rows = read(failure);

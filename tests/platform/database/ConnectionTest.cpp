@@ -204,6 +204,25 @@ TEST_F(ConnectionTest, AStreamedStatementStoppedOrFailingLeavesTheConnectionRead
     EXPECT_EQ(conn().openRecordset(statement, {20, 20}).rowCount(), 20);
 }
 
+// The cancel of a stopped read goes out on a thread of its own; it reaches the server before
+// the connection sends its next statement, so it never ends that one instead. The statement
+// after each stop takes long enough for a late cancel to land in it.
+TEST_F(ConnectionTest, AStoppedReadsCancelNeverEndsTheNextStatement)
+{
+    const QString rows = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < CAST(? AS INTEGER)) "
+                                        "SELECT i AS I FROM n");
+    const QString counted = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < CAST(? AS INTEGER)) "
+                                           "SELECT COUNT(*) FROM n");
+    for (int round = 0; round < 30; ++round) {
+        std::stop_source stop;
+        conn().streamRows(rows, {200000}, stop.get_token(), [&](const db::RecordSet& soFar) {
+            if (soFar.rowCount() == 10)
+                stop.request_stop();
+        });
+        ASSERT_EQ(conn().scalar(counted, {100000}).toInt(), 100000) << "round " << round;
+    }
+}
+
 // A streamed read stopped inside a caller's transaction leaves the caller's work without all
 // its rows, and on the server its cancel ends the caller's transaction: the read fails, and so
 // does the commit after it, writing nothing. The connection then runs the next statements.

@@ -241,7 +241,9 @@ bool frmPatients::filterEvent(QObject* watched, QEvent* event)
             lookUpCivilStatus();
     } else if (watched == txtTown && leftChanged(txtTown, event)) {
         lookUpTown();
-    } else if (watched == mskBdate && event->type() == QEvent::FocusOut && mskBdate->displayText() != kEmptyDate) {
+    } else if (watched == mskBdate && event->type() == QEvent::FocusOut && mskBdate->displayText() != kEmptyDate
+               && !cardio::db::isUnknownBirthDate(mskBdate->displayText())) {
+        // The mark of a birth date not on record leaves the age to be typed.
         txtAge->setText(QString::number(modRedurIzadi::ComputeAge(mskBdate->displayText())));
     } else if (watched == mskBdate && event->type() == QEvent::MouseButtonRelease) {
         keepTypingAfterTypedDigits();

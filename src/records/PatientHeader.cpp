@@ -4,7 +4,6 @@
 #include "platform/suite/clsPatientSearch.h"
 #include "shared/Connections.h"
 #include "shared/Globals.h"
-#include "shared/modRedurIzadi.h"
 
 #include <QDate>
 
@@ -49,11 +48,10 @@ void readCash(PatientHeader& header, const db::RecordSet& cash)
     header.lastName = cash.text(QStringLiteral("LastName"));
     header.firstName = cash.text(QStringLiteral("FirstName"));
     header.middleName = cash.text(QStringLiteral("MiddleName"));
-    // 01/01/1900 stands for an unknown birth date: shown empty, with the age kept for the patient.
+    // The mark of a birth date not on record is shown empty, with the age kept for the patient.
     const QDateTime birth = cash.dateTime(QStringLiteral("BirthDate"));
-    const bool known = birth.isValid() && birth.date() != QDate(1900, 1, 1);
-    header.birthDate = known ? birth.toString(kDateFormat) : QString();
-    header.age = known ? QString::number(modRedurIzadi::ComputeAge(header.birthDate)) : cash.text(QStringLiteral("Age"));
+    header.birthDate = db::isUnknownBirthDate(birth) ? QString() : birth.toString(kDateFormat);
+    header.age = db::patientAgeText(birth, cash.value(QStringLiteral("Age")), QDate::currentDate());
     header.sex = cash.text(QStringLiteral("Sex"));
     header.houseStreet = cash.text(QStringLiteral("HouseStreet"));
     header.barangay = cash.text(QStringLiteral("Barangay"));

@@ -10,7 +10,8 @@ namespace modRedurIzadi {
 // A typed apostrophe (39) becomes a backtick (96); any other key code comes back unchanged.
 int NoApostrophe(int keyAscii);
 
-// Calendar year of today minus that of the date; 0 when the text is no date.
+// Completed years of life from the date to today; 0 when the text is no date or the mark of a
+// birth date not on record (01/01/1900).
 int ComputeAge(const QString& dateText);
 
 // Company of an account; "PERSONAL" without a row or a company.

@@ -223,6 +223,30 @@ TEST_F(WalkInRegistrationTest, TheAgeOfATypedBirthDateIsTheCompletedYears)
     }
 }
 
+// The mark of a birth date not on record (01/01/1900) typed and left keeps the age the clerk
+// typed, shown and stored with it.
+TEST_F(WalkInRegistrationTest, TheMarkOfAnUnknownBirthDateKeepsTheTypedAge)
+{
+    setCounter(QStringLiteral("W0000002"));
+    test::RecordingWindows windows;
+    prompts.answer(Answer::Yes);   // Save: "Are you sure?"
+    QString shown;
+    test::onNext<frmPatients>([&](frmPatients* w) {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));   // leaving the birth date is a focus change
+        QTest::keyClicks(w->txtLastName, QStringLiteral("cruz"));
+        QTest::keyClicks(w->txtAge, QStringLiteral("35"));
+        w->mskBdate->setFocus();
+        w->mskBdate->setCursorPosition(0);
+        QTest::keyClicks(w->mskBdate, QStringLiteral("01011900"));
+        w->txtAge->setFocus();
+        shown = w->txtAge->text();
+        w->cmdSave->click();
+    });
+    frmPatients::instance().exec();
+    EXPECT_EQ(shown, QStringLiteral("35"));
+    EXPECT_EQ(value(QStringLiteral("SELECT Age FROM Patient_Data..tbCashPatient WHERE HospNum = 'W3'")).toString(), QStringLiteral("35"));
+}
+
 TEST_F(WalkInRegistrationTest, AnApostropheIsStoredAsABacktickAndFoundAgain)
 {
     setCounter(QStringLiteral("W0000002"));

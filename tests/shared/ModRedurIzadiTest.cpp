@@ -1,5 +1,6 @@
 #include "shared/LoggedInTest.h"
 #include "shared/modRedurIzadi.h"
+#include "platform/database/RecordSet.h"
 
 #include <QApplication>
 #include <QTableWidget>
@@ -33,9 +34,38 @@ TEST(ComputeAge, CountsCompletedYearsOfLife)
         {shown(QDate(today.year() - 1, 12, 31)), today.month() == 12 && today.day() == 31 ? 1 : 0},
         {today.addYears(-75).addDays(1).toString(QStringLiteral("yyyy-MM-dd 10:30:00")), 74},   // a stored date-time
         {shown(today.addYears(2)), -2},                                                // a future date gives a negative age
+        {QStringLiteral("01/01/1900"), 0},                                             // the mark of a birth date not on record
+        {QStringLiteral("1900-01-01 00:00:00"), 0},
     };
     for (const auto& c : cases)
         EXPECT_EQ(modRedurIzadi::ComputeAge(c.text), c.age) << c.text.toStdString();
+}
+
+// The age a patient is shown with: the completed years of a birth date; the age stored with the
+// patient where the birth date gives none (none at all, or the mark 01/01/1900).
+TEST(PatientAge, TheStoredAgeStandsWhereTheBirthDateGivesNone)
+{
+    const QDate today = QDate::currentDate();
+    const struct {
+        QVariant birth, stored;
+        const char* age;
+    } cases[] = {
+        {QDateTime(QDate(1900, 1, 1), QTime(0, 0)), QStringLiteral("35"), "35"},
+        {QStringLiteral("1900-01-01 00:00:00"), QStringLiteral(" 35 "), "35"},
+        {QStringLiteral("01/01/1900"), QVariant(), ""},
+        {QVariant(), QStringLiteral("35"), "35"},
+        {QString(), QVariant(), ""},
+        {QDateTime(today.addYears(-41).addDays(1), QTime(0, 0)), QStringLiteral("35"), "40"},   // a real birth date: completed years
+        {QDateTime(QDate(1900, 1, 2), QTime(0, 0)), QStringLiteral("35"), nullptr},             // the day after the mark is a date
+    };
+    for (const auto& c : cases) {
+        const int sinceSecondOfJanuary1900 = today.year() - 1900 - (today.dayOfYear() < 2 ? 1 : 0);
+        const QString expected = c.age ? QString::fromLatin1(c.age) : QString::number(sinceSecondOfJanuary1900);
+        EXPECT_EQ(db::patientAgeText(c.birth, c.stored, today), expected) << c.birth.toString().toStdString();
+    }
+    EXPECT_EQ(db::completedYears(QDate(1900, 1, 1), today), std::nullopt);
+    EXPECT_TRUE(db::isUnknownBirthDate(QStringLiteral("01/01/1900")));
+    EXPECT_FALSE(db::isUnknownBirthDate(QVariant()));
 }
 
 TEST(SetGridFocusColors, ColoursTheCurrentCellAndLeavesAnEmptyGridAlone)

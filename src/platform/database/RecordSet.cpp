@@ -157,10 +157,19 @@ QDateTime parseDateTime(const QVariant& value)
     return {};
 }
 
+namespace {
+const QDate kUnknownBirthDate(1900, 1, 1);
+}
+
+bool isUnknownBirthDate(const QVariant& birth)
+{
+    return parseDateTime(birth).date() == kUnknownBirthDate;
+}
+
 std::optional<int> completedYears(const QVariant& birth, const QDate& on)
 {
     const QDate born = parseDateTime(birth).date();
-    if (!born.isValid() || !on.isValid())
+    if (!born.isValid() || born == kUnknownBirthDate || !on.isValid())
         return std::nullopt;
     int years = on.year() - born.year();
     if (on.month() < born.month() || (on.month() == born.month() && on.day() < born.day()))
@@ -172,6 +181,12 @@ QString completedYearsText(const QVariant& birth, const QDate& on)
 {
     const std::optional<int> years = completedYears(birth, on);
     return years ? QString::number(*years) : QString();
+}
+
+QString patientAgeText(const QVariant& birth, const QVariant& storedAge, const QDate& on)
+{
+    const std::optional<int> years = completedYears(birth, on);
+    return years ? QString::number(*years) : storedAge.toString().trimmed();
 }
 
 QVariant canonicalDateTime(const QVariant& value)

@@ -74,10 +74,18 @@ std::optional<Money> moneyValue(const QVariant& value);
 QVariant canonicalDateTime(const QVariant& value);
 QDateTime parseDateTime(const QVariant& value);
 
+// 01/01/1900, the suite's mark for a birth date not on record: the patient's stored age holds
+// the age then.
+bool isUnknownBirthDate(const QVariant& birth);
+
 // The completed years of life from a birth date (any value parseDateTime reads) to a day: one
-// more only from the birthday on. None when the birth date or the day is no date. The text form
-// is empty then.
+// more only from the birthday on. None when the birth date is no date or the mark of one not on
+// record, or the day is no date. The text form is empty then.
 std::optional<int> completedYears(const QVariant& birth, const QDate& on);
 QString completedYearsText(const QVariant& birth, const QDate& on);
+
+// A patient's age on a day as shown: the completed years from the birth date, or, when the
+// birth date gives none (empty, the mark), the age stored with the patient, trimmed.
+QString patientAgeText(const QVariant& birth, const QVariant& storedAge, const QDate& on);
 
 } // namespace cardio::db

@@ -443,7 +443,7 @@ QStringList technicianNames(db::Connection& c)
 
 QString ageAtExam(const QDate& birth, const QDate& on)
 {
-    if (!birth.isValid() || !on.isValid() || on < birth)
+    if (!birth.isValid() || !on.isValid() || on < birth || db::isUnknownBirthDate(birth))
         return {};
     const int years = db::completedYears(birth, on).value_or(0);
     if (years >= 1)

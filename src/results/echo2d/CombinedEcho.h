@@ -35,7 +35,8 @@ const Binding& technicianChoice();
 QStringList technicianNames(db::Connection& c);
 
 // The age on the exam's day in completed years; under one year the months and days ("7m3d");
-// empty when either date is missing or the day is before the birth.
+// empty when either date is missing, the birth date is the mark of one not on record, or the
+// day is before the birth.
 QString ageAtExam(const QDate& birth, const QDate& on);
 
 } // namespace cardio::results::echo2d

@@ -455,3 +455,54 @@ TEST_F(RegisteredWalkinTest, TheReprintShowsWhatTheFirstPrintShowed)
 }
 
 } // namespace
+
+namespace {
+
+// A walk-in whose birth date is not on record carries the suite's mark 01/01/1900 and the age
+// told at registration: the window, its slip and the Assessment Status's reprint show that age;
+// a real birth date still gives the completed years.
+TEST_F(AssessmentWindowTest, AWalkinWithoutABirthDateShowsAndPrintsItsStoredAge)
+{
+    const QDate today = QDate::currentDate();
+    struct Case {
+        const char* hospNum;
+        QDateTime birth;
+        const char* age;
+    } cases[] = {{"W0000008", QDateTime(QDate(1900, 1, 1), QTime(0, 0)), "35"},
+                 {"W0000009", QDateTime(today.addYears(-41).addDays(1), QTime(0, 0)), "40"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hospNum);
+        run(QStringLiteral("INSERT INTO Patient_Data..tbCashPatient (HospNum, LastName, FirstName, Sex, BirthDate, Age) "
+                           "VALUES (?, 'BAUTISTA', 'NENA', 'F', ?, '35')"),
+            {QString::fromLatin1(c.hospNum), c.birth});
+        w().Form_Load();
+        findWalkin(QString::fromLatin1(c.hospNum));
+        EXPECT_EQ(w().txtAge->text(), QString::fromLatin1(c.age));
+        w().AssignBatchNo();
+        w().txtDoctorID->setText(QStringLiteral("0"));
+        w().txtDoctor->setText(QStringLiteral("DR. OUTSIDE"));
+        enterLine(QStringLiteral("HS"), QStringLiteral("HS001"));
+        ASSERT_TRUE(w().SaveAssessment());
+        const QString number = w().heldNumber();
+        w().Print_AssessmentSlip();
+        ASSERT_FALSE(prompts.printed().isEmpty());
+        const QString first = prompts.printed().last();
+
+        frmListAssessment& list = frmListAssessment::instance();
+        list.Form_Load();
+        const QList<QTableWidgetItem*> row = list.mfgrdPatient->findItems(number, Qt::MatchExactly);
+        ASSERT_FALSE(row.isEmpty()) << number.toStdString();
+        list.mfgrdPatient->setCurrentItem(row.first());
+        list.RowClicked();
+        list.Print_AssessmentSlip();
+        const QString again = prompts.printed().last();
+        list.close();
+        for (const QString& slip : {first, again}) {
+            const QStringList words = slip.simplified().split(QLatin1Char(' '));
+            EXPECT_TRUE(words.contains(QString::fromLatin1(c.age))) << slip.toStdString();
+            EXPECT_FALSE(words.contains(QString::number(today.year() - 1900))) << slip.toStdString();   // years since the mark
+        }
+    }
+}
+
+} // namespace

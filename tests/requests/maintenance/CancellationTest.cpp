@@ -615,6 +615,33 @@ TEST_F(CancellationTest, ACashPatientsLinesAreCancelledWithoutBillLinesOrStockPo
     EXPECT_EQ(count(QStringLiteral("Inventory..tbInvStockCard")), 0);
 }
 
+// A walk-in stored with the mark of a birth date not on record (01/01/1900) shows the age stored
+// with it; one with a real birth date its completed years.
+TEST_F(CancellationTest, AWalkinWithoutABirthDateShowsItsStoredAge)
+{
+    const QDate today = QDate::currentDate();
+    const struct {
+        const char* hospNum;
+        QDateTime birth;
+        const char* age;
+    } cases[] = {{"W1", QDateTime(QDate(1900, 1, 1), QTime(0, 0)), "35"},
+                 {"W2", QDateTime(today.addYears(-41).addDays(1), QTime(0, 0)), "40"}};
+    int line = 20;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.hospNum);
+        const QString hospNum = QString::fromLatin1(c.hospNum);
+        const QString slip = QStringLiteral("C2") + hospNum;
+        run(QStringLiteral("INSERT INTO Patient_Data..tbCashPatient (HospNum, LastName, FirstName, BirthDate, Age) "
+                           "VALUES (?, 'SY', 'LEE', ?, '35')"),
+            {hospNum, c.birth});
+        addLine(QString::number(++line), QStringLiteral("EX1"), QStringLiteral("HS"), 3000, 1, QStringLiteral("X"), {}, slip,
+                QStringLiteral("T1"), hospNum, QStringLiteral("O"));
+        load(slip);
+        EXPECT_EQ(w().lblPatientType->text(), QStringLiteral("Cash Patient"));
+        EXPECT_EQ(w().txtAge->text(), QString::fromLatin1(c.age));
+    }
+}
+
 TEST_F(CancellationTest, AFailureInsideTheRunLeavesNothingCancelled)
 {
     struct Case {

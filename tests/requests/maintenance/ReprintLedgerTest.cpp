@@ -1,6 +1,7 @@
 #include "platform/reportengine/Report.h"
 #include "platform/suite/clsPatientSearch.h"
 #include "reports/ReportRoutines.h"
+#include "requests/ChargeSlip.h"
 #include "requests/maintenance/frmPatientLedger.h"
 #include "requests/maintenance/frmRePrinting.h"
 #include "support/ColumnsFit.h"
@@ -210,6 +211,44 @@ TEST_F(MaintenancePrintTest, TheLedgerOfAnOutPatient)
     EXPECT_EQ(ledger.txtRequestEntry->text(), QStringLiteral("2002B"));
     EXPECT_EQ(ledger.lblHospNum->text(), QStringLiteral("H2"));
     EXPECT_TRUE(ledger.lblStation->text().isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+// A walk-in's slip reprints the age its first print showed: the age stored with the walk-in when
+// its birth date is the mark of one not on record (01/01/1900), the completed years of a real
+// birth date; at both slip layouts.
+TEST_F(MaintenancePrintTest, AWalkinsSlipReprintsItsStoredAgeWithoutABirthDate)
+{
+    const QDate today = QDate::currentDate();
+    const struct {
+        const char* hospNum;
+        QDateTime birth;
+        const char* age;
+    } cases[] = {{"W1", QDateTime(QDate(1900, 1, 1), QTime(0, 0)), "35"},
+                 {"W2", QDateTime(today.addYears(-41).addDays(1), QTime(0, 0)), "40"}};
+    const std::pair<const char*, int> layouts[] = {{"DEMO", 8}, {"TAMBRI", 12}};   // the site and where its slip takes the age
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.hospNum);
+        const QString hospNum = QString::fromLatin1(c.hospNum);
+        const QString slip = QStringLiteral("C3") + hospNum;
+        run(QStringLiteral("INSERT INTO Patient_Data..tbCashPatient (HospNum, LastName, FirstName, BirthDate, Age) "
+                           "VALUES (?, 'SY', 'LEE', ?, '35')"),
+            {hospNum, c.birth});
+        run(QStringLiteral("INSERT INTO Cardio..tbHrtMaster (RequestNum, HospNum, Idnum, ItemID, Refnum, RevenueID, Amount, Quantity, "
+                           "UserID, TransDate) VALUES (?, ?, 'CASH', 'EX2', ?, 'HS', 400, 1, 'CLERK', ?)"),
+            {QStringLiteral("R3") + hospNum, hospNum, slip, QDateTime(QDate(2026, 3, 2), QTime(9, 30))});
+        for (const auto& [site, agePosition] : layouts) {
+            SCOPED_TRACE(site);
+            const auto print = requests::prepareSlipReprint(conn(), slip, {QStringLiteral("SY, LEE"), QString(), QString(), QStringLiteral("CASH"),
+                                                                           hospNum, QStringLiteral("OPD")},
+                                                            QString::fromLatin1(site), QStringLiteral("C:\\PROGRAM"), gblReportsPath);
+            ASSERT_TRUE(print);
+            EXPECT_EQ(print->values.value(agePosition).toString(), QString::fromLatin1(c.age));
+        }
+    }
 }
 
 } // namespace

@@ -430,7 +430,8 @@ TEST(CombinedEchoAge, CompletedYearsOrMonthsAndDays)
     for (const Case& c : {Case{{2020, 1, 10}, {2023, 10, 10}, "3"}, Case{{2020, 1, 10}, {2023, 10, 9}, "3"},
                           Case{{1980, 5, 17}, {2025, 5, 16}, "44"}, Case{{1980, 5, 17}, {2025, 5, 17}, "45"},
                           Case{{2024, 3, 20}, {2024, 10, 23}, "7m3d"}, Case{{2024, 3, 20}, {2024, 3, 20}, "0m0d"},
-                          Case{{2024, 3, 20}, {2025, 3, 19}, "11m27d"}, Case{{}, {2024, 3, 20}, ""}, Case{{2024, 3, 20}, {2024, 3, 19}, ""}})
+                          Case{{2024, 3, 20}, {2025, 3, 19}, "11m27d"}, Case{{}, {2024, 3, 20}, ""}, Case{{2024, 3, 20}, {2024, 3, 19}, ""},
+                          Case{{1900, 1, 1}, {2024, 3, 20}, ""}})   // the mark of a birth date not on record
         EXPECT_EQ(echo2d::ageAtExam(c.birth, c.on), c.age) << c.birth.toString().toStdString() << " " << c.on.toString().toStdString();
 }
 

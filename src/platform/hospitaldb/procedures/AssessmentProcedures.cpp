@@ -57,21 +57,21 @@ db::RecordSet assessmentPatient(db::Connection& c, int kind, const QString& text
     case 1:
         sql = QStringLiteral("SELECT 'CASH' AS IDNum, w.HospNum, w.FirstName, w.LastName, w.MiddleName, w.ZipCode, w.Barangay, "
                              "w.HouseStreet, %1 AS Address, w.Sex, w.BirthDate, w.CivilStatus AS CivilStatusId, '' AS TelNum, "
-                             "'' AS RoomID FROM Patient_Data..tbCashPatient w LEFT JOIN Build_File..tbCoAddress a "
+                             "'' AS RoomID, w.Age AS StoredAge FROM Patient_Data..tbCashPatient w LEFT JOIN Build_File..tbCoAddress a "
                              "ON a.ZipCode = w.ZipCode WHERE w.HospNum = ?")
                   .arg(walkinTownSql(QStringLiteral("a")));
         break;
     case 3:
         sql = QStringLiteral("SELECT p.IDNum, p.HospNum, m.FirstName, m.LastName, m.MiddleName, m.ZipCode, m.Barangay, "
                              "m.HouseStreet, m.Town AS Address, m.Sex, m.BirthDate, m.CivilStatus AS CivilStatusId, "
-                             "m.TelNum, p.RoomID FROM Patient_Data..tbPatient p JOIN Patient_Data..tbMaster m "
+                             "m.TelNum, p.RoomID, NULL AS StoredAge FROM Patient_Data..tbPatient p JOIN Patient_Data..tbMaster m "
                              "ON m.HospNum = p.HospNum WHERE p.DcrDate IS NULL AND (p.IDNum = ? OR p.HospNum = ?) "
                              "ORDER BY p.AdmDate DESC");
         break;
     case 4:
         sql = QStringLiteral("SELECT o.IDNum, o.HospNum, m.FirstName, m.LastName, m.MiddleName, m.ZipCode, m.Barangay, "
                              "m.HouseStreet, m.Town AS Address, m.Sex, m.BirthDate, m.CivilStatus AS CivilStatusId, "
-                             "m.TelNum, CASE WHEN COALESCE(o.ERNum, '') <> '' THEN 'ER' ELSE '' END AS RoomID "
+                             "m.TelNum, CASE WHEN COALESCE(o.ERNum, '') <> '' THEN 'ER' ELSE '' END AS RoomID, NULL AS StoredAge "
                              "FROM Patient_Data..tbOutPatient o JOIN Patient_Data..tbMaster m ON m.HospNum = o.HospNum "
                              "WHERE o.BillingDate IS NULL AND (o.IDNum = ? OR o.HospNum = ?) ORDER BY o.AdmDate DESC");
         break;
@@ -79,13 +79,17 @@ db::RecordSet assessmentPatient(db::Connection& c, int kind, const QString& text
         throw db::DatabaseError(QStringLiteral("Unknown assessment list %1.").arg(kind));
     }
     db::RecordSet found = c.openRecordset(sql, kind == 1 ? QVariantList{text} : QVariantList{text, text});
+    // A walk-in's stored age stands where the birth date gives none; the header shows 0 without either.
     QStringList columns = found.columns();
+    const int storedAgeColumn = found.columnIndex(QStringLiteral("StoredAge"));
+    columns.removeAt(storedAgeColumn);
     columns << QStringLiteral("Age");
     std::vector<QVariantList> rows;
     const QDate today = c.serverNow().date();
     for (; !found.eof(); found.moveNext()) {
         QVariantList row = found.rows()[size_t(found.position())];
-        row << QString::number(db::completedYears(found.dateTime(QStringLiteral("BirthDate")), today).value_or(0));
+        const QString age = db::patientAgeText(found.dateTime(QStringLiteral("BirthDate")), row.takeAt(storedAgeColumn), today);
+        row << (age.isEmpty() ? QStringLiteral("0") : age);
         rows.push_back(row);
     }
     return db::RecordSet(columns, std::move(rows));
@@ -113,7 +117,7 @@ db::RecordSet assessmentList(db::Connection& c, const QVariantList& args)
         QStringLiteral("SELECT a.RefNum, a.PatientName, a.HospNum, a.IdNum, a.DoctorID, a.OutsideDoctor, a.Amount, a.ORNumber, "
                        "a.RecordStatus, a.TransDate, a.Remarks, a.PackageID, a.UserID, u.LastName AS UserLast, "
                        "u.FirstName AS UserFirst, m.HospNum AS MasterHospNum, m.BirthDate, m.Sex, m.TelNum, m.HouseStreet, "
-                       "m.Barangay, m.Town, w.HospNum AS WalkinHospNum, w.BirthDate AS WalkinBirth, w.Sex AS WalkinSex, "
+                       "m.Barangay, m.Town, w.HospNum AS WalkinHospNum, w.BirthDate AS WalkinBirth, w.Age AS WalkinAge, w.Sex AS WalkinSex, "
                        "w.HouseStreet AS WalkinHouse, w.Barangay AS WalkinBarangay, "
                        "%1 AS WalkinTown, d.LastName AS DoctorLast, d.FirstName AS DoctorFirst, d.MiddleName AS DoctorMiddle, "
                        "p.RoomID, o.ERNum "
@@ -162,13 +166,14 @@ db::RecordSet assessmentList(db::Connection& c, const QVariantList& args)
                 : !text("RoomID").isEmpty() ? text("RoomID")
                 : !text("ERNum").isEmpty() ? QStringLiteral("ER") : QString();
             const QDateTime assessed = lines.dateTime(QStringLiteral("TransDate"));
+            const QString age = db::patientAgeText(birth, walkin ? lines.value(QStringLiteral("WalkinAge")) : QVariant(), assessed.date());
             Assessment a;
             a.row = {lines.text(QStringLiteral("PatientName")), lines.text(QStringLiteral("HospNum")),
                      lines.text(QStringLiteral("DoctorID")), number, 0.0, QString(),
                      walkin ? lines.text(QStringLiteral("HospNum")) : lines.text(QStringLiteral("IdNum")),
                      userName(text("UserFirst"), text("UserLast"), text("UserID")),
                      assessed.toString(QStringLiteral("MM/dd/yyyy")), text("Remarks"), QString(),
-                     QString::number(db::completedYears(birth, assessed.date()).value_or(0)), birth.toString(QStringLiteral("MM/dd/yyyy")),
+                     age.isEmpty() ? QStringLiteral("0") : age, birth.toString(QStringLiteral("MM/dd/yyyy")),
                      sex == QLatin1String("M") ? QStringLiteral("Male") : QStringLiteral("Female"),
                      walkin ? QString() : text("TelNum"), address, doctor, room};
             found = byNumber.insert(number, assessments.size());

@@ -204,7 +204,8 @@ db::RecordSet chargeSlipLines(db::Connection& c, const QVariantList& args)
                        "pm.TelNum, CASE WHEN pm.HospNum IS NULL THEN COALESCE(w.Address, '') "
                        "ELSE TRIM(COALESCE(pm.HouseStreet, '') || ' ' || COALESCE(pm.Town, '')) END AS Address, "
                        "h.AdmDiagnosis AS chiefcomplaint, COALESCE(u.LastName || ', ' || u.FirstName, m.UserID) AS Processby, "
-                       "COALESCE(pm.BirthDate, w.BirthDate) AS BirthDate, COALESCE(pm.Sex, w.Sex) AS gender "
+                       "COALESCE(pm.BirthDate, w.BirthDate) AS BirthDate, COALESCE(pm.Sex, w.Sex) AS gender, "
+                       "CASE WHEN pm.HospNum IS NULL THEN w.Age END AS WalkinAge "
                        "FROM Cardio..tbHrtMaster m "
                        "LEFT JOIN Build_File..tbCoHsExam e ON e.HsExamID = m.ItemID AND m.RevenueID = 'HS' "
                        "LEFT JOIN Build_File..tbCoOtherRevenue o ON o.OtherRevenueID = m.ItemID AND o.OtherSectionID = m.RevenueID "
@@ -217,12 +218,15 @@ db::RecordSet chargeSlipLines(db::Connection& c, const QVariantList& args)
         {argText(args, 0)});
     QStringList columns = lines.columns();
     const int birthColumn = lines.columnIndex(QStringLiteral("BirthDate"));
+    const int walkinAgeColumn = lines.columnIndex(QStringLiteral("WalkinAge"));
+    columns.removeAt(walkinAgeColumn);
     columns << QStringLiteral("Age");
     std::vector<QVariantList> rows;
     for (QVariantList row : lines.rows()) {
         const QDateTime birth = db::parseDateTime(row.at(birthColumn));
         row[birthColumn] = birth.isValid() ? birth.toString(QStringLiteral("MM/dd/yyyy")) : QString();
-        row << db::completedYearsText(birth, QDate::currentDate());
+        const QVariant walkinAge = row.takeAt(walkinAgeColumn);
+        row << db::patientAgeText(birth, walkinAge, QDate::currentDate());
         rows.push_back(row);
     }
     return db::RecordSet(columns, rows);

@@ -37,6 +37,7 @@ db::RecordSet cancelRequestInfo(db::Connection& c, const QVariantList& args)
                        "COALESCE(pm.MiddleName, cp.MiddleName) AS MiddleName, COALESCE(pm.BirthDate, cp.BirthDate) AS BirthDate, "
                        "COALESCE(pm.Sex, cp.Sex) AS Sex, COALESCE(cs.CivilStatus, pm.CivilStatus, cp.CivilStatus) AS CivilStatus, "
                        "CASE WHEN pm.HospNum IS NULL AND cp.HospNum IS NOT NULL THEN 1 ELSE 0 END AS WalkIn, "
+                       "CASE WHEN pm.HospNum IS NULL THEN cp.Age END AS WalkinAge, "
                        "d.LastName AS DoctorLast, d.FirstName AS DoctorFirst, a.RoomID, COALESCE(a.AccountNum, o.AccountNum) AS AccountNum "
                        "FROM Cardio..tbHrtMaster h "
                        "LEFT JOIN Patient_Data..tbMaster pm ON pm.HospNum = h.HospNum "
@@ -63,7 +64,8 @@ db::RecordSet cancelRequestInfo(db::Connection& c, const QVariantList& args)
         {QStringLiteral("Age"), QStringLiteral("IDNum"), QStringLiteral("PatientName"), QStringLiteral("HospNum"), QStringLiteral("Sex"),
          QStringLiteral("TransDate"), QStringLiteral("PatientType"), QStringLiteral("Doctor"), QStringLiteral("Room"),
          QStringLiteral("ORNum"), QStringLiteral("AccountNum"), QStringLiteral("CivilStatus")},
-        {{db::completedYearsText(row.dateTime(QStringLiteral("BirthDate")), QDate::currentDate()), row.text(QStringLiteral("Idnum")),
+        {{db::patientAgeText(row.dateTime(QStringLiteral("BirthDate")), row.value(QStringLiteral("WalkinAge")), QDate::currentDate()),
+          row.text(QStringLiteral("Idnum")),
           name.trimmed(), row.text(QStringLiteral("HospNum")), row.text(QStringLiteral("Sex")),
           row.dateTime(QStringLiteral("TransDate")).toString(QStringLiteral("MM/dd/yyyy hh:mm AP")), patientType, doctor,
           inPatient ? row.text(QStringLiteral("RoomID")) : QStringLiteral("OPD"),

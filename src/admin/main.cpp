@@ -106,8 +106,8 @@ int run(QStringList args)
         if (args.size() < 3)
             throw std::invalid_argument(kUsage);
         const QString password = readSecret("Password: ");
-        cardio::hospitaldb::saveUser(*openDatabase(), args[0], password, args[1], args[2], args.value(3), administrator);
-        out << "User " << args[0] << " saved.\n";
+        const QString id = cardio::hospitaldb::saveUser(*openDatabase(), args[0], password, args[1], args[2], args.value(3), administrator);
+        out << "User " << id << " saved.\n";
     } else {
         throw std::invalid_argument(kUsage);
     }

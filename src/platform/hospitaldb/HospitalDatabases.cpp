@@ -218,10 +218,11 @@ bool hasNoUsers(db::Connection& connection)
     return connection.scalar(QStringLiteral("SELECT COUNT(*) FROM Password..tbPasswordMain WHERE DepartmentID IN ('17', '00')")).toInt() == 0;
 }
 
-void saveUser(db::Connection& connection, const QString& employeeId, const QString& password,
-              const QString& lastName, const QString& firstName, const QString& middleName, bool administrator)
+QString saveUser(db::Connection& connection, const QString& employeeId, const QString& password,
+                 const QString& lastName, const QString& firstName, const QString& middleName, bool administrator)
 {
-    const QString id = employeeId.trimmed();
+    // Kept in capitals, as the log-in takes what is typed.
+    const QString id = employeeId.trimmed().toUpper();
     if (id.isEmpty())
         throw db::DatabaseError(QStringLiteral("An employee id is required."));
     if (const auto refusal = security::passwordRefusal(password))
@@ -233,14 +234,16 @@ void saveUser(db::Connection& connection, const QString& employeeId, const QStri
     checkLength(users, QStringLiteral("MiddleName"), middleName.trimmed(), QStringLiteral("middle name"));
     const QString hash = security::hashPassword(password);
     db::Transaction transaction(connection);
-    // The suite's other departments keep their own users: their passwords and names stay theirs.
-    const db::RecordSet existing =
-        connection.openRecordset(QStringLiteral("SELECT DepartmentID FROM Password..tbPasswordMain WHERE EmployeeId = ?"), {id});
+    // The suite's other departments keep their own users: their passwords and names stay theirs,
+    // whatever the letters their IDs were stored in.
     const QStringList departmentUsers{QStringLiteral("17"), QStringLiteral("00")};
-    if (!existing.isEmpty() && !departmentUsers.contains(existing.text(QStringLiteral("DepartmentID")).trimmed()))
-        throw db::DatabaseError(QStringLiteral("The employee ID %1 is a user of another department: this program does not change "
-                                               "that employee's password or names.")
-                                    .arg(id));
+    for (db::RecordSet existing = connection.openRecordset(
+             QStringLiteral("SELECT DepartmentID FROM Password..tbPasswordMain WHERE UPPER(EmployeeId) = ?"), {id});
+         !existing.eof(); existing.moveNext())
+        if (!departmentUsers.contains(existing.text(QStringLiteral("DepartmentID")).trimmed()))
+            throw db::DatabaseError(QStringLiteral("The employee ID %1 is a user of another department: this program does not change "
+                                                   "that employee's password or names.")
+                                        .arg(id));
     const int updated = connection.execute(
         QStringLiteral("UPDATE Password..tbPasswordMain SET Password = ?, LastName = ?, FirstName = ?, MiddleName = ?, "
                        "isAdministrator = ? WHERE EmployeeId = ?"),
@@ -259,6 +262,7 @@ void saveUser(db::Connection& connection, const QString& employeeId, const QStri
         connection.callProcedure(QStringLiteral("Cardio..spHeart_SaveUserRights"), {id, rights, id});
     }
     transaction.commit();
+    return id;
 }
 
 namespace {

@@ -58,14 +58,15 @@ std::optional<DepartmentUser> checkDepartmentUser(db::Connection& connection, co
 bool hasNoUsers(db::Connection& connection);
 
 // Adds a user of the department, or gives an existing one a new password and name; an ID of
-// another department's user is refused and nothing is written.
+// another department's user (in any letters) is refused and nothing is written. The ID is kept
+// in capitals, as the log-in compares it, and returned as kept.
 // The password, refused unless it keeps to the password rule, is stored as a salted slow hash;
 // an ID or a name longer than its column is refused with the field's name. An administrator (the first user of a new
 // installation, or one the admin command names) is saved with every right of the rights
 // catalogue.
-void saveUser(db::Connection& connection, const QString& employeeId, const QString& password,
-              const QString& lastName, const QString& firstName, const QString& middleName,
-              bool administrator);
+QString saveUser(db::Connection& connection, const QString& employeeId, const QString& password,
+                 const QString& lastName, const QString& firstName, const QString& middleName,
+                 bool administrator);
 
 // Opens the connection of the settings, upgrading the schema when its recorded version is
 // not this program's (what the upgrade left pending in pendingUpgrade, when given). An embedded folder that holds none of the hospital

@@ -203,6 +203,11 @@ QString echoFormat(db::Connection& c, const QString& request)
     return c.scalar(QStringLiteral("SELECT EchoFormat FROM Cardio..tbhrtEchoFormat WHERE RequestNum = ?"), {request}).toString();
 }
 
+QString savingGridEchoForm(db::Connection& c, const QString& request)
+{
+    return c.scalar(QStringLiteral("SELECT FormVersion FROM Cardio..tbhrtResults WHERE Requestnum = ?"), {request}).toString().trimmed();
+}
+
 FormMarks formMarks(db::Connection& c, const QString& request)
 {
     return {optionalInt(c.scalar(QStringLiteral("SELECT IsPedia FROM Cardio..VOKT_formtype WHERE Requestnum = ?"), {request})),

@@ -73,6 +73,9 @@ QString requestExamId(db::Connection& c, const QString& request);
 ListedRequest savedRequest(db::Connection& c, const QString& request);
 // The echo format recorded for a request ("0" adult, "1" pediatric); empty when none.
 QString echoFormat(db::Connection& c, const QString& request);
+// The grid echo form that last saved the request's numbered result; empty for a row saved
+// before the forms recorded it, or without a row.
+QString savingGridEchoForm(db::Connection& c, const QString& request);
 // The pediatric and venous marks some sites record per request; empty when not recorded.
 struct FormMarks {
     std::optional<int> isPedia, isVenous;

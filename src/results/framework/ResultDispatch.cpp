@@ -291,10 +291,16 @@ DispatchChoice blvChoice(const QString& formType, const std::function<DispatchCh
     return fromTable(blvTable(), formType, otherwise);
 }
 
+// QRN's echo: a saved result in the form that saved it (its two forms keep one table under
+// other captions), else by the age at the exam.
 DispatchChoice qrnEcho(const DispatchRequest& request)
 {
-    return form(request.age && *request.age > kQrnPediatricAge ? QStringLiteral("frmECHOCARDIOGRAM_QRN")
-                                                               : QStringLiteral("frmPEDIATRIC_ECHOCARDIOGRAPHY_QRN"));
+    const QString adult = QStringLiteral("frmECHOCARDIOGRAM_QRN");
+    const QString pediatric = QStringLiteral("frmPEDIATRIC_ECHOCARDIOGRAPHY_QRN");
+    const QString saving = request.savingForm ? request.savingForm() : QString();
+    if (saving == adult || saving == pediatric)
+        return form(saving);
+    return form(request.age && *request.age > kQrnPediatricAge ? adult : pediatric);
 }
 
 DispatchChoice genericEcho(bool closeList)
@@ -483,6 +489,7 @@ DispatchRequest entryRequest(const data::ListedRequest& row, const QString& requ
     request.formType = row.formType;
     request.age = ageOnExamDay(row.birthDate, row.examDate);
     request.isPackage = [requestNum] { return clsLogBook::instance().isExamPackage(requestNum, true); };
+    request.savingForm = [requestNum] { return data::savingGridEchoForm(sharedConnection(), requestNum); };
     return request;
 }
 

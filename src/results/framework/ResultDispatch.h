@@ -20,6 +20,9 @@ struct DispatchRequest {
     std::function<bool()> isHemodynamic;
     // The saved result is held in the default result form's table.
     std::function<bool()> isDefaultEntryResult;
+    // The form that saved the result, where its table records it (empty when it does not):
+    // asked only where a site's two forms keep one table.
+    std::function<QString()> savingForm;
 };
 
 // The dispatch's choice for one request.
@@ -63,7 +66,7 @@ std::optional<int> ageOnExamDay(const QDateTime& birthDate, const QDateTime& exa
 QList<int> dispatchAgeLimits();
 
 // What the entry's dispatch knows of a request from its row: its form type, the patient's age
-// on the exam's date and the package rule.
+// on the exam's date, the package rule and the form that saved its result.
 DispatchRequest entryRequest(const data::ListedRequest& row, const QString& requestNum);
 // What the view's dispatch knows of a saved result at a site: the entry's facts, and the
 // recorded choices and the tables that hold the result where the site's table asks them.

@@ -360,6 +360,7 @@ bool ResultForm::heldByAnotherForm(db::Connection& c, bool examFound) const
     // A form the entry chooses for a patient of another age may keep the same table under other
     // captions: the result is this form's only where the age at the exam chooses it.
     QList<DispatchChoice> byAge;
+    request.savingForm = nullptr;   // the forms of the other ages by the age rule alone
     for (const std::optional<int>& age : agesAroundLimits()) {
         request.age = age;
         if (const DispatchChoice choice = chooseEntryForm(site, request); !(choice == entry) && !byAge.contains(choice))

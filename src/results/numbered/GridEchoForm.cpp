@@ -11,6 +11,11 @@
 
 namespace cardio::results::numbered {
 
+namespace {
+// The column of the row that names the form that last saved it.
+const QString kSavingForm = QStringLiteral("FormVersion");
+}
+
 ResultFormProfile numberedFrame(const QString& caption, const QString& reportFile)
 {
     ResultFormProfile p;
@@ -38,6 +43,7 @@ ResultFormProfile numberedFrame(const QString& caption, const QString& reportFil
                     .cancelCaption = QStringLiteral("&Cancel"), .technicianShown = false};
     p.doctorPicked = NameFormat::DrFirstMiddleLast;
     p.readerPicked = NameFormat::DrFirstMiddleLast;
+    p.exam.columns << RecordColumn{kSavingForm, ColumnRead::HeldOnly};
     return p;
 }
 
@@ -97,6 +103,7 @@ void GridEchoForm::examValues(ResultRecord& record)
     ResultForm::examValues(record);
     setRowOwner(record, txtIdNum->text());
     record.setValue(QStringLiteral("Result197"), record.value(QStringLiteral("FileNum")).trimmed());
+    record.setValue(kSavingForm, objectName());
 }
 
 void GridEchoForm::verifiedBeside(db::Connection& c) { stampVerified(c, txtRequestNum->text().trimmed()); }
@@ -105,12 +112,14 @@ void GridEchoForm::saveBeside(db::Connection& c) { markFormTypeSel(c, txtRequest
 
 void GridEchoForm::loaded()
 {
-    // The last placed takes the focus: the first grid of the form.
+    // The last placed takes the focus: the first grid of the form. Each opens with its row names
+    // in view, though its first value cell is wider than the room beside them.
     const QList<Binding>& bindings = profile().bindings;
     for (auto b = bindings.crbegin(); b != bindings.crend(); ++b)
         if (auto* grid = control<ctlFlexGrid>(*b)) {
             grid->setRow(1);
             grid->setCol(1);
+            grid->scrollToFirstColumn();
         }
 }
 

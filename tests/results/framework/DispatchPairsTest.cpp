@@ -11,6 +11,7 @@
 #include "results/framework/frmResultEntry.h"
 #include "results/framework/frmResultInquiry.h"
 #include "requests/packages/frmExamPackages.h"
+#include "controls/ctlFlexGrid.h"
 #include "platform/ui/FormBehaviour.h"
 #include "shared/Globals.h"
 #include "support/ModalDriver.h"
@@ -509,6 +510,88 @@ TEST_F(DispatchPairsTest, TheInquiryReopensAResultInTheFormItsEntrySavedIn)
         EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbhrt_DefaultEntry WHERE RequestNum = ?", {request}), 0);
         EXPECT_EQ(text("SELECT SavedDate FROM Cardio..tbHrtLogBook WHERE RequestNum = ?", {request}), savedAt);
     }
+}
+
+// A child's echo at QRN is entered in the pediatric form; the patient's birth date is then
+// corrected across 18 (a registration fix). The entry's dispatch and the inquiry's View still open
+// the result in the pediatric form with its values, and the adult form, which keeps its values in
+// the same table under other captions, does not save into it. A result saved before the forms
+// recorded which of them saved it is chosen by the age, as before.
+TEST_F(DispatchPairsTest, AQrnEchoReopensInItsFormAfterTheBirthDateIsCorrectedAcrossEighteen)
+{
+    const QString pediatric = QStringLiteral("frmPEDIATRIC_ECHOCARDIOGRAPHY_QRN");
+    const QString adult = QStringLiteral("frmECHOCARDIOGRAM_QRN");
+    gblClientName = QStringLiteral("QRN");
+    setAge(10);
+    const QString request = newRequest(QStringLiteral("F"));
+
+    QString entered;
+    frmResultEntry pending;
+    pending.show();
+    pending.mfgrdPatient->setCurrentCell(rowOf(pending.mfgrdPatient, 5, request), 0);
+    test::onNext<ResultForm>([&](ResultForm* form) {
+        entered = form->objectName();
+        auto* dimension = form->findChild<ctlFlexGrid*>(QStringLiteral("grdDimension"));
+        ASSERT_TRUE(dimension);
+        dimension->setRow(1);
+        dimension->setCol(1);
+        QTest::keyClicks(dimension->entry(), QStringLiteral("40"));   // LVEDD
+        QTest::keyClick(dimension->entry(), Qt::Key_Return);
+        form->txtReaderId->setText(QStringLiteral("D2"));
+        form->Save_Heart();
+        form->reject();
+    });
+    pending.cmdProcess->click();
+    ASSERT_EQ(entered, pediatric);
+    ASSERT_EQ(text("SELECT Result1 FROM Cardio..tbhrtResults WHERE Requestnum = ?", {request}), QStringLiteral("40"))
+        << prompts.texts().join(QLatin1Char('\n')).toStdString();
+
+    setAge(40);
+    const auto lveddShown = [](QDialog* window) {
+        auto* dimension = window->findChild<ctlFlexGrid*>(QStringLiteral("grdDimension"));
+        return dimension ? dimension->TextMatrix(1, 1) : QString();
+    };
+    const DispatchChoice entry = chooseEntryForm(gblClientName, entryRequest(data::savedRequest(*connection(), request), request));
+    EXPECT_EQ(entry.form, pediatric);
+    QString shownByEntry;
+    test::onNext<QDialog>([&](QDialog* window) {
+        shownByEntry = lveddShown(window);
+        window->done(QDialog::Rejected);
+    });
+    openResultForm(entry, opening(true, request), examOf(request), nullptr);
+    EXPECT_EQ(shownByEntry, QStringLiteral("40"));
+
+    QString viewed, shownByView;
+    frmResultInq& results = frmResultInq::instance();
+    results.setPatHospNum(QStringLiteral("H1"));
+    results.setCashPatient(QStringLiteral("N"));
+    test::onNext<frmResultInq>([&](frmResultInq* list) {
+        list->ssdbgrdExams->setCurrentCell(rowOf(list->ssdbgrdExams, 1, request), 1);
+        test::onNext<ResultForm>([&](ResultForm* form) {
+            viewed = form->objectName();
+            shownByView = lveddShown(form);
+            form->reject();
+        });
+        list->tlbView->click();
+        list->tlbNextPatient->click();
+    });
+    results.exec();
+    EXPECT_EQ(viewed, pediatric);
+    EXPECT_EQ(shownByView, QStringLiteral("40"));
+
+    const QString savedAt = text("SELECT SavedDate FROM Cardio..tbHrtLogBook WHERE RequestNum = ?", {request});
+    prompts.clear();
+    auto adultForm = openRegistered<ResultForm>(adult, true, request);
+    ASSERT_TRUE(adultForm);
+    adultForm->txtReaderId->setText(QStringLiteral("D2"));
+    EXPECT_FALSE(adultForm->Save_Heart());
+    EXPECT_TRUE(prompts.wasAskedStarting(QStringLiteral("Request ") + request + QStringLiteral(" holds the result of another exam")))
+        << prompts.texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(text("SELECT SavedDate FROM Cardio..tbHrtLogBook WHERE RequestNum = ?", {request}), savedAt);
+    EXPECT_EQ(text("SELECT FormVersion FROM Cardio..tbhrtResults WHERE Requestnum = ?", {request}), pediatric);
+
+    run("UPDATE Cardio..tbhrtResults SET FormVersion = NULL WHERE Requestnum = ?", {request});
+    EXPECT_EQ(chooseViewForm(gblClientName, savedRequest(request)).form, adult);
 }
 
 } // namespace

@@ -14,7 +14,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
+#include <QTableWidget>
+#include <QApplication>
 #include <QTest>
 #include <QTextEdit>
 
@@ -170,6 +173,35 @@ TEST_P(EveryGridForm, CellsTypedInEnterOrderAreStoredInOrderReportedAndReopenedI
     }
     for (const auto& [box, column] : f.named)
         EXPECT_EQ(shownText(reopened->findChild<QWidget*>(QString::fromLatin1(box))), namedValue(column)) << box;
+}
+
+// Shown on a 1366 x 768 screen and laid out, every grid of the form opens with its row names in
+// view, on every page: a value is never typed into a row whose name is off the screen.
+TEST_P(EveryGridForm, GridsOpenWithTheirRowNamesInView)
+{
+    const GridForm& f = gridForm(GetParam());
+    auto form = open(f.name, false);
+    ASSERT_TRUE(form);
+    form->resize(QSize(1366 - 8, 768 - 40 - 34));   // the client area of a 1366 x 768 screen
+    form->show();
+    QApplication::processEvents();
+    for (int page = 0; page < form->tabResult->count(); ++page) {
+        form->tabResult->setCurrentIndex(page);
+        QApplication::processEvents();
+        for (const auto& [name, cells] : f.grids) {
+            ctlFlexGrid* g = grid(form.get(), name);
+            if (!g->isVisible())
+                continue;
+            SCOPED_TRACE(name);
+            auto* table = g->findChild<QTableWidget*>();
+            ASSERT_TRUE(table);
+            EXPECT_EQ(table->horizontalScrollBar()->value(), 0);
+            if (table->columnWidth(0) > 0) {
+                const QRect names = table->visualRect(table->model()->index(1, 0));
+                EXPECT_TRUE(table->viewport()->rect().contains(names)) << "row names at x " << names.x();
+            }
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, EveryGridForm,

@@ -337,7 +337,10 @@ CREATE TABLE IF NOT EXISTS Cardio..tbhrtResults (
   DopplerStudies TEXT,
   BSA VARCHAR(50),
   HR VARCHAR(50),
-  PreviousStudies TEXT
+  PreviousStudies TEXT,
+  -- The grid echo form that last saved the row, by its name: the adult and the pediatric echo of
+  -- one site keep their values here under other captions, and a result reopens in its own.
+  FormVersion VARCHAR(50)
 );
 
 -- Items of a request other than exams (pharmacy and supplies).

@@ -1,4 +1,5 @@
 // The commands of a result form: its buttons, the steps each runs, the save and the print.
+#include "controls/ctlTabStrip.h"
 #include "login/frmDeletePassword.h"
 #include "login/frmTransaction_UserValidation.h"
 #include "platform/suite/clsCurrentUser.h"
@@ -441,9 +442,13 @@ bool ownControl(const QWidget* widget, const QWidget* window)
     return true;
 }
 
-// What a control shows, as one text; nothing for a control that holds no value.
+// What a control shows, as one text; nothing for a control that holds no value. The page a
+// page control shows is none, but the tab of a tab strip is the choice it holds (a stress test's
+// protocol, changed only once confirmed).
 std::optional<QString> shownValue(const QWidget* widget)
 {
+    if (const auto* strip = qobject_cast<const ctlTabStrip*>(widget))
+        return QString::number(strip->Tab());
     if (const auto* line = qobject_cast<const QLineEdit*>(widget))
         return line->text();
     if (const auto* memo = qobject_cast<const QTextEdit*>(widget))

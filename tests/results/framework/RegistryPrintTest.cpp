@@ -1106,8 +1106,18 @@ TEST_P(RegistryPrintTest, VerifiesOnlyAResultSavedAsItStands)
     for (const Tab& tab : tabs) {
         SCOPED_TRACE(QStringLiteral("changed on %1 tab %2").arg(tab.tabs).arg(tab.index).toStdString());
         auto form = open(true);
-        if (visit(*form, tab) && changeOnPage(*form, tab))
-            refusesBeforeThePassword(*form, unsaved);
+        prompts.clear();
+        if (visit(*form, tab)) {
+            if (changeOnPage(*form, tab))
+                refusesBeforeThePassword(*form, unsaved);
+        } else if (!prompts.texts().isEmpty()) {
+            // A tab the form asks about before it is chosen is a choice of the result (a stress
+            // test's protocol): chosen, it is a change.
+            auto chosen = open(true);
+            prompts.answer(ui::Answer::Yes);
+            ASSERT_TRUE(visit(*chosen, tab)) << prompts.texts().join(" | ").toStdString();
+            refusesBeforeThePassword(*chosen, unsaved);
+        }
     }
     EXPECT_EQ(verifier(), "");
     auto form = open(true);

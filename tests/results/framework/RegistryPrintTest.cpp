@@ -947,8 +947,7 @@ void clickTab(QTabWidget* tabs, int index)
         if (QToolButton* arrow = scrollArrowTowards(bar, index))
             QTest::mouseClick(arrow, Qt::LeftButton);
     const QPoint at = bar->tabRect(index).center();
-    EXPECT_TRUE(bar->rect().contains(at)) << "tab " << index << " of " << tabs->objectName().toStdString() << " is out of reach: "
-                                          << bar->isVisible() << " " << bar->width() << "x" << bar->height() << " at " << at.x() << "," << at.y();
+    EXPECT_TRUE(bar->rect().contains(at)) << "tab " << index << " of " << tabs->objectName().toStdString() << " is out of reach";
     QTest::mouseClick(bar, Qt::LeftButton, {}, at);
     QApplication::processEvents();
 }
@@ -1019,10 +1018,10 @@ const QWidget* pageOf(const QWidget* widget)
     return nullptr;
 }
 
-// A change the user makes on the page of a tab: the first box there typed over by keys, else
-// the first box there ticked, else the first cell of its first grid written anew; false when the
-// page holds nothing to change. A doctor's box and
-// a date or number box are left alone: they look up or reformat what is typed.
+// A change on the page of a tab: the first box there typed over by keys, else the first box there
+// ticked, else the first cell of its first grid written anew; false when the page holds nothing
+// to change. A doctor's box and a spin or date box are left alone: they look up or reformat what
+// is typed.
 bool changeOnPage(ResultForm& form, const Tab& tab)
 {
     auto* tabs = qobject_cast<QTabWidget*>(atPlace(&form, tab.tabs));
@@ -1103,13 +1102,16 @@ TEST_P(RegistryPrintTest, VerifiesOnlyAResultSavedAsItStands)
         refusesBeforeThePassword(*form, unsaved);
     }
     const QList<Tab> tabs = tabsOf(*open(true));
+    int changedPages = 0;
     for (const Tab& tab : tabs) {
         SCOPED_TRACE(QStringLiteral("changed on %1 tab %2").arg(tab.tabs).arg(tab.index).toStdString());
         auto form = open(true);
         prompts.clear();
         if (visit(*form, tab)) {
-            if (changeOnPage(*form, tab))
+            if (changeOnPage(*form, tab)) {
+                ++changedPages;
                 refusesBeforeThePassword(*form, unsaved);
+            }
         } else if (!prompts.texts().isEmpty()) {
             // A tab the form asks about before it is chosen is a choice of the result (a stress
             // test's protocol): chosen, it is a change.
@@ -1119,6 +1121,7 @@ TEST_P(RegistryPrintTest, VerifiesOnlyAResultSavedAsItStands)
             refusesBeforeThePassword(*chosen, unsaved);
         }
     }
+    EXPECT_TRUE(tabs.isEmpty() || changedPages > 0) << "no page of its tabs was changed";
     EXPECT_EQ(verifier(), "");
     auto form = open(true);
     prompts.clear();

@@ -1,4 +1,5 @@
 // The commands of a result form: its buttons, the steps each runs, the save and the print.
+#include "controls/ctlTabStrip.h"
 #include "login/frmDeletePassword.h"
 #include "login/frmTransaction_UserValidation.h"
 #include "platform/suite/clsCurrentUser.h"
@@ -25,8 +26,12 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QTextEdit>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <optional>
 
 using cardio::ui::Answer;
 using cardio::ui::Buttons;
@@ -213,7 +218,7 @@ bool ResultForm::commit(ResultSave& save, bool confirm)
     if (!saveWithMessages(sharedConnection(), save, m_asRead, kMessage, confirm ? m_profile.successText : QString()))
         return false;
     m_exam = save.exam;
-    m_savedTexts = shownTexts();
+    rememberSavedValues();
     return true;
 }
 
@@ -425,36 +430,74 @@ QStringList ResultForm::savedColumns() const
     return columns;
 }
 
-QStringList ResultForm::shownTexts() const
+namespace {
+
+// A control of the window's own: neither the editor of a grid's or a list's cell (the cell
+// holds its value) nor a control of a window of its own (a list's popup, a page's dialog).
+bool ownControl(const QWidget* widget, const QWidget* window)
 {
-    QStringList texts;
-    for (const QWidget* widget : findChildren<QWidget*>()) {
-        if (const auto* line = qobject_cast<const QLineEdit*>(widget)) {
-            texts << line->text();
-        } else if (const auto* memo = qobject_cast<const QTextEdit*>(widget)) {
-            texts << memo->toHtml();
-        } else if (const auto* plain = qobject_cast<const QPlainTextEdit*>(widget)) {
-            texts << plain->toPlainText();
-        } else if (const auto* button = qobject_cast<const QAbstractButton*>(widget); button && button->isCheckable()) {
-            texts << QString::number(button->isChecked());
-        } else if (const auto* combo = qobject_cast<const QComboBox*>(widget)) {
-            texts << combo->currentText();
-        } else if (const auto* view = qobject_cast<const QAbstractItemView*>(widget); view && view->model()) {
-            const QAbstractItemModel& cells = *view->model();
-            for (int row = 0; row < cells.rowCount(); ++row)
-                for (int column = 0; column < cells.columnCount(); ++column)
-                    texts << cells.index(row, column).data().toString();
-        }
-    }
-    // The values of the pages that open from the form, in the order of their names.
-    QStringList pages = m_members.keys();
-    pages.sort();
-    for (const QString& name : pages)
-        texts << name + QLatin1Char('=') + m_members.value(name);
-    return texts;
+    for (const QWidget* w = widget; w && w != window; w = w->parentWidget())
+        if (w->isWindow() || qobject_cast<const QAbstractItemView*>(w->parentWidget()))
+            return false;
+    return true;
 }
 
-bool ResultForm::hasUnsavedChanges() const { return shownTexts() != m_savedTexts; }
+// What a control shows, as one text; nothing for a control that holds no value. The page a
+// page control shows is none, but the tab of a tab strip is the choice it holds (a stress test's
+// protocol, changed only once confirmed).
+std::optional<QString> shownValue(const QWidget* widget)
+{
+    if (const auto* strip = qobject_cast<const ctlTabStrip*>(widget))
+        return QString::number(strip->Tab());
+    if (const auto* line = qobject_cast<const QLineEdit*>(widget))
+        return line->text();
+    if (const auto* memo = qobject_cast<const QTextEdit*>(widget))
+        return memo->toHtml();
+    if (const auto* plain = qobject_cast<const QPlainTextEdit*>(widget))
+        return plain->toPlainText();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget); button && button->isCheckable())
+        return QString::number(button->isChecked());
+    if (const auto* combo = qobject_cast<const QComboBox*>(widget))
+        return combo->currentText();
+    if (const auto* view = qobject_cast<const QAbstractItemView*>(widget); view && view->model()) {
+        const QAbstractItemModel& cells = *view->model();
+        QStringList texts;
+        for (int row = 0; row < cells.rowCount(); ++row)
+            for (int column = 0; column < cells.columnCount(); ++column)
+                texts << cells.index(row, column).data().toString();
+        return texts.join(QChar(0x1f));
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+ResultForm::ShownValues ResultForm::shownValues() const
+{
+    ShownValues shown;
+    for (const QWidget* widget : findChildren<QWidget*>())
+        if (ownControl(widget, this))
+            if (std::optional<QString> value = shownValue(widget))
+                shown.controls.insert(widget, *value);
+    shown.pages = m_members;
+    return shown;
+}
+
+// Each control against itself, each page value against the value of its name (a value a page
+// never held reads as empty): where a control stands among its siblings, which a page shown
+// changes, counts for nothing.
+bool ResultForm::ShownValues::operator==(const ShownValues& other) const
+{
+    if (controls != other.controls)
+        return false;
+    QSet<QString> names{pages.keyBegin(), pages.keyEnd()};
+    names.unite(QSet<QString>{other.pages.keyBegin(), other.pages.keyEnd()});
+    return std::all_of(names.cbegin(), names.cend(), [&](const QString& name) { return pages.value(name) == other.pages.value(name); });
+}
+
+void ResultForm::rememberSavedValues() { m_savedValues = shownValues(); }
+
+bool ResultForm::hasUnsavedChanges() const { return !(shownValues() == m_savedValues); }
 
 bool ResultForm::verifySupervisor()
 {

@@ -7,6 +7,7 @@
 
 #include <QDateTime>
 #include <QDialog>
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -354,7 +355,9 @@ protected:
     virtual void examValues(ResultRecord& record);
     // The columns a save writes, of the exam record and of its companions.
     QStringList savedColumns() const;
-    // Whether a box of the window shows another value than once loaded or last saved.
+    // Whether a control of the window shows another value than once loaded or last saved, or a
+    // page holds another value: the one rule of "changed since saved", for Verify and for a
+    // form's closing question.
     bool hasUnsavedChanges() const;
     // Inside the save's transaction, after the exam record: the rows a form writes beside it.
     virtual void saveBeside(db::Connection&) {}
@@ -402,11 +405,17 @@ protected:
     ResultRecord m_exam;
 
 private:
-    // What every box of the window shows, box by box (a grid cell by cell), in their order, and
-    // the values of its pages.
-    QStringList shownTexts() const;
-    // The boxes as the load left them, or as the last save found them.
-    QStringList m_savedTexts;
+    // What the window shows, control by control (a grid's cells as one value), and the values of
+    // its pages by their names.
+    struct ShownValues {
+        QHash<const QWidget*, QString> controls;
+        PageValues pages;
+        bool operator==(const ShownValues& other) const;
+    };
+    ShownValues shownValues() const;
+    void rememberSavedValues();
+    // The values as the load left them, or as the last save found them.
+    ShownValues m_savedValues;
 
 private:
     bool m_asksOnCancel = true;

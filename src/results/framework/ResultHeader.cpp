@@ -329,7 +329,7 @@ void ResultForm::Form_Load()
     if (m_profile.examCaption)
         captionWithExamName();
     loaded();
-    m_savedTexts = shownTexts();
+    rememberSavedValues();
 }
 
 void ResultForm::captionWithExamName()

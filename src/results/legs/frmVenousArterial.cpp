@@ -49,23 +49,9 @@ const ResultFormProfile& frmVenousArterial::declaration()
     return profile;
 }
 
-void frmVenousArterial::loaded()
-{
-    // Edits after the load count as changes.
-    for (QLineEdit* box : {control<QLineEdit>(kCaseNum), txtDoctor, txtReader})
-        onSignal(box, &QLineEdit::textChanged, [this] { m_changed = true; });
-}
-
-void frmVenousArterial::openPage(const QString& button)
-{
-    for (const PageDeclaration& page : profile().pages)
-        if (page.button == button && exchange(page))
-            m_changed = true;
-}
-
 void frmVenousArterial::reject()
 {
-    if (m_changed
+    if (hasUnsavedChanges()
         && ui::Prompts::ask(QStringLiteral("Save Changes?"), QStringLiteral("Warning"), ui::Icon::None, ui::Buttons::YesNo, ui::Answer::Yes)
                == ui::Answer::Yes) {
         cmdSave_Click();

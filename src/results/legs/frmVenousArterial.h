@@ -15,16 +15,12 @@ public:
     // A finding of the store by its name (Result1 ... Impression1); empty until loaded or handed back.
     QString finding(const QString& name) const { return pageValues().value(name); }
 
-    void openPage(const QString& button) override;
-    // A close that is neither a save nor the exit button asks to save what changed.
+    // A close that is neither a save nor the exit button asks to save what changed since the
+    // load or the last save.
     void reject() override;
 
 protected:
     void print() override;
-    void loaded() override;
-
-private:
-    bool m_changed = false;
 };
 
 } // namespace cardio::results

@@ -54,6 +54,10 @@ OlderFrameForm::OlderFrameForm(const ResultFormProfile& profile, const RecordDec
 
 bool OlderFrameForm::changed()
 {
+    // A saved result has changed by the rule of every result form; one not saved yet once it
+    // holds a value a save writes (the hook-up date the load fills counts).
+    if (!rowsAsRead().log.isEmpty())
+        return hasUnsavedChanges();
     ResultRecord now = m_exam;
     examValues(now);
     for (const QString& column : savedColumns())

@@ -17,7 +17,8 @@ public:
     // The staging record: the request, then the staged values in order.
     static RecordDeclaration staging(const QString& procedure, const QList<RecordArgument>& values);
 
-    // Values on the form that differ from the last saved or loaded result.
+    // Whether closing asks to save: changes since the load or the last save, or a result not
+    // saved yet that holds values.
     bool changed();
     // Closes the form as an exit: a reopened result goes back to the patient's result list.
     void cmdExit_Click();

@@ -102,22 +102,6 @@ void TwoPageEchoForm::tmrLight_Timer()
     ++intLetter;
 }
 
-QStringList TwoPageEchoForm::saveState()
-{
-    ResultRecord record(profile().exam);
-    examValues(record);
-    QStringList values{txtDoctorId->text(), txtReaderId->text(), txtResultDate->dateTime().toString(Qt::ISODate)};
-    for (const QString& column : record.declaration().writtenColumns())
-        values << record.value(column);
-    return values;
-}
-
-void TwoPageEchoForm::loaded()
-{
-    if (m_guarded)
-        m_loadedState = saveState();
-}
-
 void TwoPageEchoForm::reject()
 {
     // A form without the "Save Changes?" rule closes as its Cancel does.
@@ -130,7 +114,7 @@ void TwoPageEchoForm::reject()
 void TwoPageEchoForm::unload()
 {
     // A save closes the form by accepting it, so only an unsaved close comes here.
-    if (m_guarded && saveState() != m_loadedState
+    if (m_guarded && hasUnsavedChanges()
         && ui::Prompts::ask(QStringLiteral("Save Changes?"), QStringLiteral("Warning"), ui::Icon::None, ui::Buttons::YesNo,
                             ui::Answer::Yes)
                == ui::Answer::Yes) {

@@ -43,20 +43,15 @@ protected:
     TwoPageEchoForm(const ResultFormProfile& profile, const QString& echoFormat, QWidget* parent);
     // Starts the page hint beside cmdNext.
     void startHint();
-    // Closing asks "Save Changes?" once what a save would write differs from what was loaded.
+    // Closing asks "Save Changes?" once the form holds changes since the load.
     void guardUnsavedChanges() { m_guarded = true; }
-    void loaded() override;
     void saveBeside(db::Connection& c) override;
     bool filterEvent(QObject* watched, QEvent* event) override;
 
 private:
-    // What a save would write: the exam's values, the doctors' codes and the result date.
-    QStringList saveState();
-
     QString m_echoFormat;
     int intLetter = 0;
     bool m_guarded = false;
-    QStringList m_loadedState;
 };
 
 } // namespace cardio::results::multiecho

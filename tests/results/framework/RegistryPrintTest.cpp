@@ -16,6 +16,7 @@
 #include <QDateTimeEdit>
 #include <QPlainTextEdit>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QComboBox>
@@ -918,9 +919,147 @@ QWidget* boxToChange(ResultForm& form, const Filled& filled)
 
 } // namespace
 
+namespace {
+
+// A tab of a page control as the user reaches it: the control's place in its window and the tab's number.
+struct Tab {
+    QString tabs;
+    int index;
+};
+
+// The arrow of a tab bar that scrolls its tabs towards a tab out of sight.
+QToolButton* scrollArrowTowards(QTabBar* bar, int index)
+{
+    const Qt::ArrowType towards = bar->tabRect(index).center().x() < 0 ? Qt::LeftArrow : Qt::RightArrow;
+    for (auto* arrow : bar->findChildren<QToolButton*>())
+        if (arrow->arrowType() == towards && arrow->isVisible() && arrow->isEnabled())
+            return arrow;
+    return nullptr;
+}
+
+// Clicks a tab on its tab bar, as the user does, first scrolling the bar by its arrows to a
+// tab out of sight.
+void clickTab(QTabWidget* tabs, int index)
+{
+    QTabBar* bar = tabs->tabBar();
+    QApplication::processEvents();
+    for (int scrolls = 0; !bar->rect().contains(bar->tabRect(index).center()) && scrolls < tabs->count(); ++scrolls)
+        if (QToolButton* arrow = scrollArrowTowards(bar, index))
+            QTest::mouseClick(arrow, Qt::LeftButton);
+    const QPoint at = bar->tabRect(index).center();
+    EXPECT_TRUE(bar->rect().contains(at)) << "tab " << index << " of " << tabs->objectName().toStdString() << " is out of reach";
+    QTest::mouseClick(bar, Qt::LeftButton, {}, at);
+    QApplication::processEvents();
+}
+
+// Shows the widget by clicking the tab of every page that holds it, outermost first.
+void clickPagesOf(QWidget* widget)
+{
+    QList<QPair<QTabWidget*, QWidget*>> choices;
+    for (QWidget* w = widget; w && w->parentWidget(); w = w->parentWidget())
+        if (auto* tabs = qobject_cast<QTabWidget*>(w->parentWidget()->parentWidget()); tabs && qobject_cast<QStackedWidget*>(w->parentWidget()))
+            choices.prepend({tabs, w});
+    for (const auto& [tabs, page] : choices)
+        if (tabs->currentWidget() != page)
+            clickTab(tabs, tabs->indexOf(page));
+}
+
+// Every tab the user can choose, of every page control the window shows once its pages are
+// chosen. A page control without a tab bar changes its page on a choice of the form's own.
+QList<Tab> tabsOf(ResultForm& form)
+{
+    QList<Tab> tabs;
+    for (QTabWidget* control : form.findChildren<QTabWidget*>()) {
+        if (!shownAfterPageChanges(control, &form) || control->tabBar()->isHidden())
+            continue;
+        for (int i = 0; i < control->count(); ++i)
+            if (control->isTabEnabled(i) && control->isTabVisible(i))
+                tabs << Tab{placeOf(control, &form), i};
+    }
+    return tabs;
+}
+
+// Chooses a tab by clicks: its page control's own pages first, then the tab. False when the
+// form kept another tab (a choice it asked about and was refused).
+bool visit(ResultForm& form, const Tab& tab)
+{
+    auto* tabs = qobject_cast<QTabWidget*>(atPlace(&form, tab.tabs));
+    if (!tabs)
+        return false;
+    clickPagesOf(tabs);
+    clickTab(tabs, tab.index);
+    return tabs->currentIndex() == tab.index;
+}
+
+// Looks at every page of the form: clicks every tab, then opens every page of its own window
+// and closes it by OK with nothing changed. The tabs the form kept from being chosen are returned.
+QStringList visitEveryPage(ResultForm& form, const QList<Tab>& tabs)
+{
+    QStringList kept;
+    for (const Tab& tab : tabs)
+        if (!visit(form, tab))
+            kept << QStringLiteral("%1 tab %2").arg(tab.tabs).arg(tab.index);
+    for (const PageDeclaration& page : form.profile().pages) {
+        auto* button = form.findChild<QPushButton*>(page.button);
+        if (!button || !button->isVisible() || !button->isEnabled())
+            continue;
+        test::onNext<QDialog>([](QDialog* window) { window->accept(); });
+        button->click();
+    }
+    return kept;
+}
+
+// The page a widget stands on directly: the innermost tab page that holds it.
+const QWidget* pageOf(const QWidget* widget)
+{
+    for (const QWidget* w = widget; w && w->parentWidget(); w = w->parentWidget())
+        if (qobject_cast<const QStackedWidget*>(w->parentWidget()) && qobject_cast<const QTabWidget*>(w->parentWidget()->parentWidget()))
+            return w;
+    return nullptr;
+}
+
+// A change on the page of a tab: the first box there typed over by keys, else the first box there
+// ticked, else the first cell of its first grid written anew; false when the page holds nothing
+// to change. A doctor's box and a spin or date box are left alone: they look up or reformat what
+// is typed.
+bool changeOnPage(ResultForm& form, const Tab& tab)
+{
+    auto* tabs = qobject_cast<QTabWidget*>(atPlace(&form, tab.tabs));
+    const QWidget* page = tabs ? tabs->widget(tab.index) : nullptr;
+    if (!page)
+        return false;
+    const auto onPage = [&](QWidget* w) { return pageOf(w) == page && shownAfterPageChanges(w, &form); };
+    for (QWidget* box : page->findChildren<QWidget*>()) {
+        const bool typed = qobject_cast<QLineEdit*>(box) || qobject_cast<QTextEdit*>(box) || qobject_cast<QPlainTextEdit*>(box);
+        if (!typed || !typingBox(box) || !onPage(box) || doctorBox().match(box->objectName()).hasMatch()
+            || qobject_cast<QAbstractSpinBox*>(box->parentWidget()))
+            continue;
+        clickPagesOf(box);
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, QStringLiteral("97"));
+        return true;
+    }
+    for (auto* tick : page->findChildren<QAbstractButton*>())
+        if (tick->isCheckable() && onPage(tick)) {
+            clickPagesOf(tick);
+            tick->click();
+            return true;
+        }
+    for (QWidget* control : page->findChildren<QWidget*>())
+        if (CellGrid* cells = cellGrid(control); cells && cells->cellRows() > 0 && onPage(control)) {
+            cells->setCell(0, 0, cells->cell(0, 0) == QLatin1String("9") ? QStringLiteral("8") : QStringLiteral("9"));
+            return true;
+        }
+    return false;
+}
+
+} // namespace
+
 // Verify asks for the supervisor only on a result saved as it stands: on a new result, and on a
-// reopened one with a box changed since, it says so first, writes nothing and closes nothing;
-// the saved result unchanged is verified.
+// reopened one with a box changed since, on any page, it says so first, writes nothing and
+// closes nothing; the saved result unchanged is verified, once every page of every page control
+// was looked at by a click on its tab.
 TEST_P(RegistryPrintTest, VerifiesOnlyAResultSavedAsItStands)
 {
     if (auto probe = open(false); !probe || !probe->profile().commands.verify.contains(Step::SupervisorVerify))
@@ -935,6 +1074,7 @@ TEST_P(RegistryPrintTest, VerifiesOnlyAResultSavedAsItStands)
         EXPECT_TRUE(windows.otherWindows.isEmpty()) << windows.otherWindows.join(" | ").toStdString();
         EXPECT_TRUE(form.isVisible());
     };
+    const QString unsaved = QStringLiteral("Result not verified: please save your changes first.");
     Filled filled;
     {
         PrintedReports reports;
@@ -955,14 +1095,39 @@ TEST_P(RegistryPrintTest, VerifiesOnlyAResultSavedAsItStands)
         auto form = open(true);
         QWidget* box = boxToChange(*form, filled);
         ASSERT_TRUE(box);
-        choosePagesOf(box);
+        clickPagesOf(box);
         box->setFocus();
         QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(box, QStringLiteral("97"));
-        refusesBeforeThePassword(*form, QStringLiteral("Result not verified: please save your changes first."));
-        EXPECT_EQ(verifier(), "");
+        refusesBeforeThePassword(*form, unsaved);
     }
+    const QList<Tab> tabs = tabsOf(*open(true));
+    int changedPages = 0;
+    for (const Tab& tab : tabs) {
+        SCOPED_TRACE(QStringLiteral("changed on %1 tab %2").arg(tab.tabs).arg(tab.index).toStdString());
+        auto form = open(true);
+        prompts.clear();
+        if (visit(*form, tab)) {
+            if (changeOnPage(*form, tab)) {
+                ++changedPages;
+                refusesBeforeThePassword(*form, unsaved);
+            }
+        } else if (!prompts.texts().isEmpty()) {
+            // A tab the form asks about before it is chosen is a choice of the result (a stress
+            // test's protocol): chosen, it is a change.
+            auto chosen = open(true);
+            prompts.answer(ui::Answer::Yes);
+            ASSERT_TRUE(visit(*chosen, tab)) << prompts.texts().join(" | ").toStdString();
+            refusesBeforeThePassword(*chosen, unsaved);
+        }
+    }
+    EXPECT_TRUE(tabs.isEmpty() || changedPages > 0) << "no page of its tabs was changed";
+    EXPECT_EQ(verifier(), "");
     auto form = open(true);
+    prompts.clear();
+    const QStringList kept = visitEveryPage(*form, tabs);
+    // Only a choice the form asked about keeps its tab (the protocol of a stress test, answered No).
+    EXPECT_EQ(kept.isEmpty(), prompts.texts().isEmpty()) << kept.join(" | ").toStdString() << ": " << prompts.texts().join(" | ").toStdString();
     prompts.clear();
     prompts.answer(ui::Answer::Yes);
     test::typeSupervisorAtNextValidation();
@@ -970,6 +1135,30 @@ TEST_P(RegistryPrintTest, VerifiesOnlyAResultSavedAsItStands)
     EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Result Successfully Verified!"))) << prompts.texts().join(" | ").toStdString();
     EXPECT_EQ(verifier(), "SUP1");
     EXPECT_FALSE(form->isVisible());
+}
+
+// Closing a saved result reopened and only looked at, every page of every page control chosen by
+// a click on its tab, asks nothing about saving: nothing changed since it was saved.
+TEST_P(RegistryPrintTest, ClosingAResultOnlyLookedAtAsksNothingAboutSaving)
+{
+    if (printsNothingOfItsOwn(knownGap(GetParam())))
+        GTEST_SKIP() << knownGap(GetParam());
+    {
+        PrintedReports reports;
+        auto form = open(false);
+        ASSERT_TRUE(form);
+        Filler(*form, GetParam()).fill();
+        form->txtReaderId->setText(readerOf(GetParam()));
+        savingCommand(*form)->click();
+        ASSERT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrtLogBook WHERE RequestNum = 'R1'"), 1)
+            << "no result saved: " << prompts.texts().join(" | ").toStdString();
+    }
+    auto form = open(true);
+    ASSERT_TRUE(form);
+    visitEveryPage(*form, tabsOf(*form));
+    prompts.clear();
+    form->close();
+    EXPECT_FALSE(prompts.wasAsked(QStringLiteral("Save Changes?"))) << prompts.texts().join(" | ").toStdString();
 }
 
 // The table of known losses names registered result forms only.

@@ -23,9 +23,13 @@ configure_and_build() {
 }
 
 # The test programs of the parts that run threads, on the backends CTest runs them on: the report
-# engine and its viewer, the main window's background poll, and workstations that meet on the server.
+# engine and its viewer, the main window's background poll, the connection's stopped read and the
+# cancel it sends from a thread of its own, every window walked while the database fails, and
+# workstations that meet on the server. A program given as name:filter runs only the cases the
+# filter picks.
 EMBEDDED_THREADED_TESTS=(test_reports)
-THREADED_TESTS=(test_report_totals test_report_closing test_report_opening test_result_concurrency test_mainwindow)
+THREADED_TESTS=(test_report_totals test_report_closing test_report_opening test_result_concurrency test_mainwindow
+  "test_database:ConnectionTest.*Stopped*" test_window_outage)
 SERVER_THREADED_TESTS=(test_concurrency test_charge_concurrency)
 
 case "$MODE" in
@@ -40,7 +44,8 @@ address)
   ;;
 thread)
   ./scripts/setup.sh
-  configure_and_build build-tsan "-fsanitize=thread" --target "${EMBEDDED_THREADED_TESTS[@]}" "${THREADED_TESTS[@]}" "${SERVER_THREADED_TESTS[@]}"
+  programs=("${EMBEDDED_THREADED_TESTS[@]}" "${THREADED_TESTS[@]}" "${SERVER_THREADED_TESTS[@]}")
+  configure_and_build build-tsan "-fsanitize=thread" --target "${programs[@]%%:*}"
   . scripts/test-server.sh
   export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$SOURCE/scripts/tsan.supp"
   export QT_QPA_PLATFORM=offscreen
@@ -56,12 +61,13 @@ thread)
     fi
   }
   export -f run_case
-  run_program() {   # name backend-argument...
-    local name=$1 program cases
+  run_program() {   # name[:filter] backend-argument...
+    local name=${1%%:*} filter='*' program cases
+    [[ $1 == *:* ]] && filter=${1#*:}
     shift
     program=$(find build-tsan/tests -type f -name "$name" -perm -u+x | head -n 1)
     # Each case as "Suite.Case", from the program's own list.
-    cases=$("$program" --gtest_list_tests | awk '/^[^ ]/ {suite = $1} /^  / {print suite $1}')
+    cases=$("$program" --gtest_list_tests --gtest_filter="$filter" | awk '/^[^ ]/ {suite = $1} /^  / {print suite $1}')
     for backend in "$@"; do
       echo "== $name ${backend:-(embedded)}: $(wc -l <<<"$cases") cases"
       xargs -P "$JOBS" -I{} bash -c 'run_case "$0" "$1" "$2"' "$program" "$backend" {} <<<"$cases" || failed+=("$name $backend")

@@ -1,4 +1,5 @@
 #include "reports/frmReportViewer.h"
+#include "platform/ThreadHandOff.h"
 #include "platform/reportengine/LayoutThreads.h"
 #include "platform/reportengine/Report.h"
 #include "platform/reportengine/ReportError.h"
@@ -195,7 +196,8 @@ struct frmReportViewer::WholeLayout {
             return;
         page->moveToThread(window->thread());
         firstPage = std::move(page);
-        QMetaObject::invokeMethod(window, cardio::ui::guarded(window, [shown = window] { shown->showFirstPage(); }), Qt::QueuedConnection);
+        QMetaObject::invokeMethod(window, cardio::threads::HandedOver(cardio::ui::guarded(window, [shown = window] { shown->showFirstPage(); })),
+                                  Qt::QueuedConnection);
     }
 
     // On the layout thread.
@@ -219,7 +221,8 @@ struct frmReportViewer::WholeLayout {
         document = std::move(made);
         error = failure;
         done = true;
-        QMetaObject::invokeMethod(window, cardio::ui::guarded(window, [shown = window] { shown->showWholeLayout(); }), Qt::QueuedConnection);
+        QMetaObject::invokeMethod(window, cardio::threads::HandedOver(cardio::ui::guarded(window, [shown = window] { shown->showWholeLayout(); })),
+                                  Qt::QueuedConnection);
     }
 };
 

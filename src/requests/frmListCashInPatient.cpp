@@ -19,7 +19,6 @@
 #include <QVBoxLayout>
 
 using cardio::ui::connectGuarded;
-using cardio::ui::guardedCommand;
 using cardio::ui::Prompts;
 
 frmListCashInPatient& frmListCashInPatient::instance()
@@ -114,12 +113,18 @@ void frmListCashInPatient::choose()
     close();
 }
 
+// A failure of the handling shows its text, and the event goes no further.
 bool frmListCashInPatient::eventFilter(QObject* watched, QEvent* event)
+{
+    return cardio::ui::guardedEvent([&] { return filterEvent(watched, event); });
+}
+
+bool frmListCashInPatient::filterEvent(QObject* watched, QEvent* event)
 {
     if (watched == mfgrdPatient && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            guardedCommand([this] { choose(); });
+            choose();
             return true;
         }
     }

@@ -46,7 +46,6 @@
 #include <QVBoxLayout>
 
 using cardio::ui::connectGuarded;
-using cardio::ui::guardedCommand;
 using cardio::ui::Icon;
 using cardio::ui::Prompts;
 using cardio::ui::newField;
@@ -234,7 +233,7 @@ frmRequest::frmRequest(QWidget* parent, const QString& name, const QString& capt
 
     rq::refuseUnchargeableTyping(*grdInput);
     connectGuarded(grdInput, &ctlGrid::LookupRequest, this, [this] { lookup(); });
-    connect(grdInput, &ctlGrid::GridKey, this, [this](int& keyCode) { guardedCommand([&] { gridKey(keyCode); }); });
+    connectGuarded(grdInput, &ctlGrid::GridKey, this, [this](int& keyCode) { gridKey(keyCode); });
     connectGuarded(grdInput, &ctlGrid::CellChange, this, [this] { cellChanged(); });
     connectGuarded(grdInput, &ctlGrid::CellClick, this, [this] { cellClicked(); });
     // The total follows the lines however they change: typed, picked from a list, re-priced,

@@ -193,7 +193,7 @@ TEST_F(WalkInRegistrationTest, ATypedAgeOutOfRangeIsRefusedNamingItsBox)
 }
 
 // The birth date typed and left gives the completed years, shown and stored: a year more only
-// from the birthday on.
+// from the birthday on. The box is left as a user leaves it, in the active window.
 TEST_F(WalkInRegistrationTest, TheAgeOfATypedBirthDateIsTheCompletedYears)
 {
     const QDate today = QDate::currentDate();
@@ -209,11 +209,14 @@ TEST_F(WalkInRegistrationTest, TheAgeOfATypedBirthDateIsTheCompletedYears)
         prompts.answer(Answer::Yes);   // Save: "Are you sure?"
         QString shown;
         test::onNext<frmPatients>([&](frmPatients* w) {
+            w->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(w));
             QTest::keyClicks(w->txtLastName, QStringLiteral("cruz"));
             w->mskBdate->setFocus();
             w->mskBdate->setCursorPosition(0);
             QTest::keyClicks(w->mskBdate, c.birth.toString(QStringLiteral("MMddyyyy")));
-            w->txtAge->setFocus();
+            QTest::keyClick(w->mskBdate, Qt::Key_Tab);
+            EXPECT_EQ(QApplication::focusWidget(), w->txtAge);
             shown = w->txtAge->text();
             w->cmdSave->click();
         });

@@ -4,6 +4,7 @@
 #include <exception>
 #include <functional>
 #include <type_traits>
+#include <utility>
 
 class QPagedPaintDevice;
 class QWidget;
@@ -115,18 +116,19 @@ bool guardedEvent(const std::function<bool()>& handling);
 // the window's class is gone, and the controls raise their signals then (the box that loses the
 // focus finishes its editing): from there on the command no longer runs. Window is the class
 // whose code the command runs; the receiver is still one of it until its destructor is done.
-// The command takes the signal's arguments, or none.
+// The command takes the signal's arguments as the signal gives them (a grid's key as an int&
+// the command may change), or none.
 template <class Window, class Command>
 auto guarded(const Window* receiver, Command command)
 {
     const QObject* window = receiver;
-    return [window, command = std::move(command)](const auto&... arguments) {
+    return [window, command = std::move(command)](auto&&... arguments) {
         if (!dynamic_cast<const Window*>(window))
             return;
         if constexpr (std::is_invocable_v<const Command&>)
             guardedCommand([&] { command(); });
         else
-            guardedCommand([&] { command(arguments...); });
+            guardedCommand([&] { command(std::forward<decltype(arguments)>(arguments)...); });
     };
 }
 // Connects a signal to a command of the receiving window that runs guarded while the window is whole.

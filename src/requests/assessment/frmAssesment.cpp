@@ -45,7 +45,6 @@
 #include <algorithm>
 
 using cardio::ui::connectGuarded;
-using cardio::ui::guardedCommand;
 using cardio::ui::Icon;
 using cardio::ui::Prompts;
 using cardio::ui::newField;
@@ -255,7 +254,7 @@ frmAssesment::frmAssesment(QWidget* parent) : QDialog(parent)
     connectGuarded(cmdCancel, &QPushButton::clicked, this, [this] { close(); });
     connectGuarded(ToolbarButton1, &QPushButton::clicked, this, [this] { closeMarkupPanel(); });
     rq::refuseUnchargeableTyping(*grdInput);
-    connect(grdInput, &ctlGrid::GridKey, this, [this](int& keyCode) { guardedCommand([&] { gridKey(keyCode); }); });
+    connectGuarded(grdInput, &ctlGrid::GridKey, this, [this](int& keyCode) { gridKey(keyCode); });
     connectGuarded(grdInput, &ctlGrid::LookupRequest, this, [this] { gridLookup(); });
     connectGuarded(grdInput, &ctlGrid::CellEnter, this, [this] { gridCellEntered(); });
     connectGuarded(chkStat, &QCheckBox::clicked, this, [this] { chkSurcharge_Click(true); });
@@ -312,10 +311,16 @@ void frmAssesment::showEvent(QShowEvent* event)
         txtPatName->setFocus();
 }
 
+// A failure of the handling shows its text, and the event goes no further.
 bool frmAssesment::eventFilter(QObject* watched, QEvent* event)
 {
+    return cardio::ui::guardedEvent([&] { return filterEvent(watched, event); });
+}
+
+bool frmAssesment::filterEvent(QObject* watched, QEvent* event)
+{
     if (watched == lblRemarks && event->type() == QEvent::MouseButtonRelease) {
-        guardedCommand([this] { openRemarks(false); });
+        openRemarks(false);
         return true;
     }
     if (event->type() != QEvent::KeyPress)
@@ -323,12 +328,12 @@ bool frmAssesment::eventFilter(QObject* watched, QEvent* event)
     auto* key = static_cast<QKeyEvent*>(event);
     const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
     if (watched == CommentRemarks && enter) {
-        guardedCommand([this] { btnRemarks_Click(); });
+        btnRemarks_Click();
         return true;
     }
     if (watched == txtPatName) {
         if (enter) {
-            guardedCommand([this] { patientNameEntered(); });
+            patientNameEntered();
             return true;
         }
         // Typed letters are upper-cased.

@@ -20,7 +20,6 @@
 #include <QVBoxLayout>
 
 using cardio::ui::connectGuarded;
-using cardio::ui::guardedCommand;
 using cardio::ui::Answer;
 using cardio::ui::Buttons;
 using cardio::ui::Icon;

@@ -21,7 +21,6 @@
 #include <QVBoxLayout>
 
 using cardio::ui::connectGuarded;
-using cardio::ui::guardedCommand;
 using cardio::ui::Answer;
 using cardio::ui::Buttons;
 using cardio::ui::Icon;
@@ -90,14 +89,12 @@ frmListAssessment::frmListAssessment(QWidget* parent) : QDialog(parent)
 
     connectGuarded(cmdSearch, &QPushButton::clicked, this, [this] { Search(); });
     connectGuarded(txtAssesNo, &QLineEdit::returnPressed, this, [this] { Search(); });
-    connect(txtAssesNo, &QLineEdit::textEdited, this, [this](const QString& text) {
-        guardedCommand([&] {
-            if (text != text.toUpper()) {
-                const int position = txtAssesNo->cursorPosition();
-                txtAssesNo->setText(text.toUpper());
-                txtAssesNo->setCursorPosition(position);
-            }
-        });
+    connectGuarded(txtAssesNo, &QLineEdit::textEdited, this, [this](const QString& text) {
+        if (text != text.toUpper()) {
+            const int position = txtAssesNo->cursorPosition();
+            txtAssesNo->setText(text.toUpper());
+            txtAssesNo->setCursorPosition(position);
+        }
     });
     for (QDateEdit* picker : {txtStartDAte, txtEndDate})
         connectGuarded(picker, &QDateEdit::dateChanged, this, [this] {

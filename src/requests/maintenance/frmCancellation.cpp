@@ -34,7 +34,6 @@
 #include <QVBoxLayout>
 
 using cardio::ui::connectGuarded;
-using cardio::ui::guardedCommand;
 using cardio::ui::Answer;
 using cardio::ui::Buttons;
 using cardio::ui::Icon;
@@ -163,18 +162,14 @@ frmCancellation::frmCancellation(QWidget* parent) : QDialog(parent)
     connectGuarded(txtCSNum, &QLineEdit::returnPressed, this, [this] { searchSlip(); });
     connectGuarded(chkSelectAll, &QCheckBox::clicked, this, [this](bool on) { selectAll(on); });
     connectGuarded(grdRequests, &QTableWidget::cellClicked, this, [this](int row, int) { toggleTag(row); });
-    connect(grdRequests, &QTableWidget::currentCellChanged, this, [this](int row, int column) {
-        guardedCommand([&] {
-            txtEntry->hide();
-            if (row >= 0 && column >= 0)
-                showCancelQuantityEntry(row);
-        });
+    connectGuarded(grdRequests, &QTableWidget::currentCellChanged, this, [this](int row, int column, int, int) {
+        txtEntry->hide();
+        if (row >= 0 && column >= 0)
+            showCancelQuantityEntry(row);
     });
-    connect(txtEntry, &QLineEdit::textChanged, this, [this](const QString& text) {
-        guardedCommand([&] {
-            if (grdRequests->currentRow() >= 0)
-                setCell(grdRequests, grdRequests->currentRow(), ColCancelQty, text);
-        });
+    connectGuarded(txtEntry, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (grdRequests->currentRow() >= 0)
+            setCell(grdRequests, grdRequests->currentRow(), ColCancelQty, text);
     });
     connectGuarded(txtEntry, &QLineEdit::returnPressed, this, [this] {
         if (checkCancelQuantity())
@@ -529,20 +524,25 @@ void frmCancellation::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
 }
 
+// A failure of the handling shows its text, and the event goes no further.
 bool frmCancellation::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusOut)
-        guardedCommand([&] {
-            if (watched == txtEntry && !txtEntry->isHidden() && cancelQuantityTooLarge(grdRequests->currentRow()))
-                Prompts::show(QStringLiteral("Cannot accept quantity greater than original quantity"), QStringLiteral("Invalid Entry"),
-                              Icon::Critical);
-            else if (watched == grdRequests && QApplication::focusWidget() != txtEntry)
-                askMissingCancelQuantity();
-        });
+    return cardio::ui::guardedEvent([&] { return filterEvent(watched, event); });
+}
+
+bool frmCancellation::filterEvent(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusOut) {
+        if (watched == txtEntry && !txtEntry->isHidden() && cancelQuantityTooLarge(grdRequests->currentRow()))
+            Prompts::show(QStringLiteral("Cannot accept quantity greater than original quantity"), QStringLiteral("Invalid Entry"),
+                          Icon::Critical);
+        else if (watched == grdRequests && QApplication::focusWidget() != txtEntry)
+            askMissingCancelQuantity();
+    }
     if (watched == txtCSNum && event->type() == QEvent::FocusIn)
         QMetaObject::invokeMethod(txtCSNum, &QLineEdit::selectAll, Qt::QueuedConnection);
     if (watched == grdRequests && event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space) {
-        guardedCommand([this] { toggleTag(grdRequests->currentRow()); });
+        toggleTag(grdRequests->currentRow());
         return true;
     }
     return QDialog::eventFilter(watched, event);

@@ -45,6 +45,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool filterEvent(QObject* watched, QEvent* event);
     // Each opening starts from an empty window with the cancel command enabled.
     void showEvent(QShowEvent* event) override;
 

@@ -20,7 +20,6 @@
 #include <QVBoxLayout>
 
 using cardio::ui::connectGuarded;
-using cardio::ui::guardedCommand;
 using cardio::ui::Prompts;
 
 namespace {
@@ -149,13 +148,19 @@ void frmListCashComm::Choose()
     close();
 }
 
+// A failure of the handling shows its text, and the event goes no further.
 bool frmListCashComm::eventFilter(QObject* watched, QEvent* event)
+{
+    return cardio::ui::guardedEvent([&] { return filterEvent(watched, event); });
+}
+
+bool frmListCashComm::filterEvent(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
         if (watched == txtTextSearch && enter) {
-            guardedCommand([this] { Search(); });
+            Search();
             return true;
         }
         if (watched == txtTextSearch && key == Qt::Key_Down && mfgrdPatient->isVisible()) {
@@ -163,7 +168,7 @@ bool frmListCashComm::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
         if (watched == mfgrdPatient && enter) {
-            guardedCommand([this] { Choose(); });
+            Choose();
             return true;
         }
     }

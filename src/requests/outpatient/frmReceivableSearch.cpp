@@ -21,7 +21,6 @@
 #include <QVBoxLayout>
 
 using cardio::ui::connectGuarded;
-using cardio::ui::guardedCommand;
 using cardio::ui::Icon;
 using cardio::ui::Prompts;
 
@@ -146,12 +145,18 @@ void frmReceivableSearch::Select()
     accept();
 }
 
+// A failure of the handling shows its text, and the event goes no further.
 bool frmReceivableSearch::eventFilter(QObject* watched, QEvent* event)
+{
+    return cardio::ui::guardedEvent([&] { return filterEvent(watched, event); });
+}
+
+bool frmReceivableSearch::filterEvent(QObject* watched, QEvent* event)
 {
     if (watched == txtSearch && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            guardedCommand([this] { Search(); });
+            Search();
             return true;
         }
         if (key == Qt::Key_Down && grdTable->isVisible()) {

@@ -26,7 +26,6 @@
 #include <QVBoxLayout>
 
 using cardio::ui::connectGuarded;
-using cardio::ui::guardedCommand;
 using cardio::ui::Icon;
 using cardio::ui::Prompts;
 using cardio::ui::twips;
@@ -138,16 +137,14 @@ frmAddPackage::frmAddPackage(QWidget* parent) : QDialog(parent)
     connectGuarded(cmdAdd, &QPushButton::clicked, this, [this] { cmdAdd_Click(); });
     connectGuarded(cmdEdit, &QPushButton::clicked, this, [this] { cmdEdit_Click(); });
     connectGuarded(cmdSearch, &QPushButton::clicked, this, [this] { Search_Package(txtPackageID->text()); });
-    connect(grdPackages, &QTableWidget::cellClicked, this, [this](int row) {
-        guardedCommand([&] {
-            txtPackage->setText(cardio::ui::cellText(grdPackages, row, 2));
-            txtPackageID->setText(cardio::ui::cellText(grdPackages, row, 1));
-        });
+    connectGuarded(grdPackages, &QTableWidget::cellClicked, this, [this](int row, int) {
+        txtPackage->setText(cardio::ui::cellText(grdPackages, row, 2));
+        txtPackageID->setText(cardio::ui::cellText(grdPackages, row, 1));
     });
     connectGuarded(grdPackages, &QTableWidget::cellDoubleClicked, this, [this] { cmdEdit_Click(); });
     connectGuarded(cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
     connectGuarded(cmdClose, &QPushButton::clicked, this, [this] { reject(); });
-    connect(grdInput, &ctlGrid::GridKey, this, [this](int& keyCode) { guardedCommand([&] { grdInput_GridKey(keyCode); }); });
+    connectGuarded(grdInput, &ctlGrid::GridKey, this, [this](int& keyCode) { grdInput_GridKey(keyCode); });
     connectGuarded(grdInput, &ctlGrid::LookupRequest, this, [this] {
         if (grdInput->CurrentCol() == ColItem) {
             Search_Exam(grdInput->CurrentText());

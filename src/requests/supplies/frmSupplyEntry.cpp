@@ -172,14 +172,20 @@ int frmSupplyEntry::itemRows() const
     return mshflexEntry->rowCount();
 }
 
+// A failure of the handling shows its text, and the event goes no further.
 bool frmSupplyEntry::eventFilter(QObject* watched, QEvent* event)
+{
+    return cardio::ui::guardedEvent([&] { return filterEvent(watched, event); });
+}
+
+bool frmSupplyEntry::filterEvent(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::KeyPress)
         return QDialog::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
     if (watched == txtPname) {
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            guardedCommand([this] { selectPatient(); });
+            selectPatient();
             return true;
         }
         if (key->key() == Qt::Key_Escape) {
@@ -187,12 +193,8 @@ bool frmSupplyEntry::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
-    if (watched == txtEntry) {
-        // A key whose work fails goes no further.
-        bool handled = true;
-        guardedCommand([&] { handled = entryKey(key); });
-        return handled;
-    }
+    if (watched == txtEntry)
+        return entryKey(key);
     return QDialog::eventFilter(watched, event);
 }
 

@@ -420,9 +420,7 @@ void ResultForm::showEvent(QShowEvent* event)
 // A key's work that fails shows its text, and the key goes no further.
 bool ResultForm::eventFilter(QObject* watched, QEvent* event)
 {
-    bool handled = true;
-    ui::guardedCommand([&] { handled = filterEvent(watched, event); });
-    return handled;
+    return ui::guardedEvent([&] { return filterEvent(watched, event); });
 }
 
 bool ResultForm::filterEvent(QObject* watched, QEvent* event)

@@ -103,14 +103,20 @@ void PatientListWindow::done(int result)
     QDialog::done(result);
 }
 
+// A failure of the handling shows its text, and the event goes no further.
 bool PatientListWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    return ui::guardedEvent([&] { return filterEvent(watched, event); });
+}
+
+bool PatientListWindow::filterEvent(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
         if (watched == txtTextSearch) {
             if (enter) {
-                guardedCommand([this] { searchList(); });
+                searchList();
                 return true;
             }
             if (key == Qt::Key_Down) {
@@ -122,7 +128,7 @@ bool PatientListWindow::eventFilter(QObject* watched, QEvent* event)
                 return true;
             }
         } else if (watched == mfgrdPatient && enter) {
-            guardedCommand([this] { cmdProcess_Click(); });
+            cmdProcess_Click();
             return true;
         }
     }

@@ -60,6 +60,7 @@ protected:
     void changeEvent(QEvent* event) override;
     void done(int result) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool filterEvent(QObject* watched, QEvent* event);
 
 private:
     bool m_focusFlag = false;

@@ -489,12 +489,15 @@ void frmEntry::keyPressEvent(QKeyEvent* event)
     QDialog::keyPressEvent(event);
 }
 
+// A key's look-up that fails shows its text, and the key goes no further.
 bool frmEntry::eventFilter(QObject* watched, QEvent* event)
 {
-    // A key's look-up that fails shows its text, and the key goes no further.
-    bool handled = true;
-    if (event->type() == QEvent::KeyPress
-        && (!ui::guardedCommand([&] { handled = keyPressed(watched, static_cast<QKeyEvent*>(event)->key()); }) || handled))
+    return ui::guardedEvent([&] { return filterEvent(watched, event); });
+}
+
+bool frmEntry::filterEvent(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && keyPressed(watched, static_cast<QKeyEvent*>(event)->key()))
         return true;
     if (event->type() == QEvent::FocusIn)
         showHint(watched);

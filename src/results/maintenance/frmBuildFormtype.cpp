@@ -76,13 +76,19 @@ void frmBuildFormtype::Form_Load()
     mfgrdPatient->setEntryRules(rules);
 }
 
-// Enter on the grid itself (its editor closed) saves, as Process does.
+// A failure of the handling shows its text, and the event goes no further.
 bool frmBuildFormtype::eventFilter(QObject* watched, QEvent* event)
+{
+    return ui::guardedEvent([&] { return filterEvent(watched, event); });
+}
+
+// Enter on the grid itself (its editor closed) saves, as Process does.
+bool frmBuildFormtype::filterEvent(QObject* watched, QEvent* event)
 {
     if (watched == mfgrdPatient && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            ui::guardedCommand([this] { cmdProcess_Click(); });
+            cmdProcess_Click();
             return true;
         }
     }

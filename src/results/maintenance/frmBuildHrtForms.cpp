@@ -54,12 +54,18 @@ QString frmBuildHrtForms::labelWindowOf(const QString& formType)
     return windows.value(formType.trimmed());
 }
 
+// A failure of the handling shows its text, and the event goes no further.
 bool frmBuildHrtForms::eventFilter(QObject* watched, QEvent* event)
+{
+    return ui::guardedEvent([&] { return filterEvent(watched, event); });
+}
+
+bool frmBuildHrtForms::filterEvent(QObject* watched, QEvent* event)
 {
     if (watched == mfgrdPatient && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            ui::guardedCommand([this] { cmdProcess_Click(); });
+            cmdProcess_Click();
             return true;
         }
     }

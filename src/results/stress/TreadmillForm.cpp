@@ -48,8 +48,10 @@ protected:
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key != Qt::Key_Return && key != Qt::Key_Enter)
             return false;
-        ui::guardedCommand(m_action);
-        return true;
+        return ui::guardedEvent([this] {
+            m_action();
+            return true;
+        });
     }
 
 private:

@@ -152,10 +152,16 @@ void frmArterialUpperDiagram::addGroup(QWidget* diagram, int group, int left, in
     m_groups << buttons;
 }
 
+// A failure of the handling shows its text, and the event goes no further.
 bool frmArterialUpperDiagram::eventFilter(QObject* watched, QEvent* event)
 {
+    return ui::guardedEvent([&] { return filterEvent(watched, event); });
+}
+
+bool frmArterialUpperDiagram::filterEvent(QObject* watched, QEvent* event)
+{
     if (event->type() == QEvent::MouseButtonDblClick && m_options.contains(qobject_cast<QRadioButton*>(watched))) {
-        ui::guardedCommand([&] { optDop1_DblClick(watched->property("index").toInt()); });
+        optDop1_DblClick(watched->property("index").toInt());
         return true;
     }
     return QDialog::eventFilter(watched, event);

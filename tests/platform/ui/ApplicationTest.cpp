@@ -3,8 +3,6 @@
 
 #include <QDeadlineTimer>
 #include <QDialog>
-#include <QPushButton>
-#include <QTest>
 #include <QThread>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -12,27 +10,25 @@
 
 namespace {
 
-// A handler that lets its exception through, twice in one modal window (the second one used
-// to end the program): each is shown as a guarded command shows its failure, the running test
-// is told through the watch, and the window's loop goes on until the window itself closes.
+// A call that lets its exception through, twice in one modal window (the second one used to
+// end the program): each is shown as a guarded command shows its failure, the running test is
+// told through the watch, and the window's loop goes on until the window itself closes. The
+// calls are queued, so that what they throw reaches the application's delivery of their events
+// without crossing a Qt handler that holds what it made for the event (an input event's points).
 TEST(ApplicationTest, WhatReachesEventDeliveryIsShownAndTheWindowsLoopGoesOn)
 {
     cardio::test::ScriptedPrompts prompts;
     QStringList caught;
     const auto previousWatch = cardio::ui::Application::setCaughtWatch([&caught](const QString& text) { caught << text; });
     QDialog window;
-    auto* failing = new QPushButton(QStringLiteral("Fail"), &window);
-    auto* unknown = new QPushButton(QStringLiteral("Unknown"), &window);
-    QObject::connect(failing, &QPushButton::clicked, [] { throw std::runtime_error("server closed the connection"); });
-    QObject::connect(unknown, &QPushButton::clicked, [] { throw 7; });
     bool openAfterwards = false;
     QTimer::singleShot(0, &window, [&] {
-        QTest::mouseClick(failing, Qt::LeftButton);
-        QTest::mouseClick(unknown, Qt::LeftButton);
-        QTimer::singleShot(0, &window, [&] {
+        QMetaObject::invokeMethod(&window, [] { throw std::runtime_error("server closed the connection"); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(&window, [] { throw 7; }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(&window, [&] {
             openAfterwards = window.isVisible();
             window.accept();
-        });
+        }, Qt::QueuedConnection);
     });
     const int result = window.exec();
     cardio::ui::Application::setCaughtWatch(previousWatch);

@@ -4,6 +4,7 @@
 #include "platform/database/ServerRows.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -17,8 +18,10 @@
 #include <mutex>
 #include <stdexcept>
 
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
+#include <cstring>
 #include <thread>
 
 #include <libpq-fe.h>
@@ -87,6 +90,42 @@ constexpr int kBusyTimeoutMs = int(kLockWait.count());
 // How long a connection's own thread waits for its server cancel to reach the server: a
 // moment on a working network; past it the network is down and the next statement fails anyway.
 constexpr std::chrono::milliseconds kServerCancelWait{2000};
+// How long a network that passes nothing keeps a statement or a connect to the server waiting.
+// The system probes a connection that has been quiet for a while and gives it up once neither
+// its probes nor what it sent have been answered for this long. A server still at work on a
+// long statement answers the probes (its system does), so that statement runs on.
+constexpr std::chrono::seconds kNetworkSilence{6};
+
+// The connect options that bound every wait of a server connection on the network.
+static QString serverConnectOptions()
+{
+    const auto seconds = kNetworkSilence.count();
+    return QStringLiteral("connect_timeout=%1;keepalives=1;keepalives_idle=%2;keepalives_interval=1;keepalives_count=%2;"
+                          "tcp_user_timeout=%3")
+        .arg(seconds)
+        .arg(seconds / 2)
+        .arg(seconds * 1000);
+}
+
+// A server connection that the system gave up because the network passed nothing, which the
+// driver tells of with the system's own "timed out" (in the user's language). Opening the
+// connection again at once would wait as long once more: the next statement does it.
+class ServerNotAnswering : public DatabaseError {
+public:
+    explicit ServerNotAnswering(const QString& driverText, const QString& statement = {})
+        : DatabaseError(QStringLiteral("The database server does not answer, so the command was ended; "
+                                       "try it again once the network is back (%1).")
+                            .arg(driverText),
+                        statement)
+    {
+    }
+};
+
+static bool toldOfSilence(const QString& driverText)
+{
+    char buffer[256];
+    return driverText.contains(QString::fromLocal8Bit(strerror_r(ETIMEDOUT, buffer, sizeof buffer)));
+}
 
 static QString errorText(const QSqlError& error)
 {
@@ -449,7 +488,7 @@ void Connection::openPostgres()
     db.setDatabaseName(m_options.database);
     db.setUserName(m_options.user);
     db.setPassword(m_options.password);
-    db.setConnectOptions(QStringLiteral("connect_timeout=10"));
+    db.setConnectOptions(serverConnectOptions());
     // NUMERIC values arrive as their exact text; the record set reads them.
     db.setNumericalPrecisionPolicy(QSql::HighPrecision);
     connectPostgres();
@@ -458,9 +497,16 @@ void Connection::openPostgres()
 void Connection::connectPostgres()
 {
     QSqlDatabase db = handle();
-    if (!db.open())
+    QElapsedTimer waited;
+    waited.start();
+    if (!db.open()) {
+        const QString text = errorText(db.lastError());
+        // The driver counts its wait for a connect in whole seconds.
+        if (toldOfSilence(text) || waited.elapsed() >= std::chrono::milliseconds(kNetworkSilence).count() - 1000)
+            throw ServerNotAnswering(text);
         throw DatabaseError(QStringLiteral("Cannot connect to the database server %1:%2: %3")
-                                .arg(m_options.host).arg(m_options.port).arg(errorText(db.lastError())));
+                                .arg(m_options.host).arg(m_options.port).arg(text));
+    }
     keepCancelHandle();
     // The server converts times through the session zone: make it the program's own.
     openRecordset(QStringLiteral("SELECT set_config('TimeZone', ?, false)"),
@@ -489,6 +535,14 @@ bool Connection::reopenIfLost()
     return true;
 }
 
+// A server connection found lost by an earlier statement (the network passed nothing) opens
+// again before the next one, which has not gone out yet: whatever it is, it can run then.
+void Connection::reopenIfGivenUp()
+{
+    if (serverLost())
+        reopenIfLost();
+}
+
 void Connection::setDefaultDatabase(const QString& database)
 {
     if (!isHospitalDatabase(database))
@@ -514,8 +568,11 @@ static bool canRunAgain(const QString& statement)
 QSqlQuery& Connection::runQuery(const QString& sql, const QVariantList& params)
 {
     const QString text = rewrite(sql);
+    reopenIfGivenUp();
     try {
         return runOnce(text, params);
+    } catch (const ServerNotAnswering&) {
+        throw;
     } catch (const DatabaseError& error) {
         if (!reopenIfLost())
             throw;
@@ -591,6 +648,11 @@ void Connection::fail(const QSqlError& error, const QString& text)
         if (!damaged.isEmpty())
             throw DatabaseError(damaged.join(QLatin1Char('\n')), text);
     }
+    if (lostToSilence(error)) {
+        const ServerNotAnswering failure(errorText(error), text);
+        markFailed(failure.message());
+        throw failure;
+    }
     const DatabaseError failure = statementError(backend(), error, text);
     if (isLockedByAnother(backend(), error))
         m_lockMet = true;
@@ -642,6 +704,7 @@ RecordSet Connection::streamRows(const QString& sql, const QVariantList& params,
         return rows;
     }
     const QString text = rewrite(sql);
+    reopenIfGivenUp();
     QVariantList values;
     for (const QVariant& param : params)
         values << bindable(param);
@@ -665,7 +728,7 @@ RecordSet Connection::streamRows(const QString& sql, const QVariantList& params,
     };
     QSqlError failure;
     RecordSet rows = read(failure);
-    if (failure.isValid() && rows.isEmpty() && !stop.stop_requested() && canRunAgain(text) && reopenIfLost())
+    if (failure.isValid() && rows.isEmpty() && !stop.stop_requested() && canRunAgain(text) && !lostToSilence(failure) && reopenIfLost())
         rows = read(failure);
     if (failure.isValid())
         fail(failure, text);
@@ -683,6 +746,22 @@ void Connection::failIfStoppedInsideTransaction(const std::stop_token& stop)
     const QString reason = QStringLiteral("The reading of the rows was stopped before its end, inside a transaction.");
     markFailed(reason);
     throw DatabaseError(reason);
+}
+
+bool Connection::serverLost() const
+{
+    if (backend() != Backend::PostgreSQL)
+        return false;
+    const QVariant driver = handle().driver()->handle();
+    if (qstrcmp(driver.typeName(), "pg_conn*") != 0)
+        return true;
+    PGconn* connection = *static_cast<PGconn* const*>(driver.constData());
+    return !connection || PQstatus(connection) == CONNECTION_BAD;
+}
+
+bool Connection::lostToSilence(const QSqlError& error) const
+{
+    return serverLost() && toldOfSilence(errorText(error));
 }
 
 PGconn* Connection::serverConnection() const
@@ -821,7 +900,7 @@ void Connection::commitTransaction()
         // A commit refused (a lock held by another program) leaves the transaction open
         // on SQLite: undo it, so that nothing of it is written later.
         try {
-            run(QStringLiteral("ROLLBACK"));
+            rollBackOutermost();
         } catch (const DatabaseError&) {
         }
         throw;
@@ -838,13 +917,21 @@ void Connection::rollbackTransaction()
         m_failedDepth = 0;
     if (m_depth == 0) {
         setTransactionOpen(false);
-        run(QStringLiteral("ROLLBACK"));
+        rollBackOutermost();
     } else {
         run(QStringLiteral("ROLLBACK TO SAVEPOINT sp%1").arg(m_depth));
         run(QStringLiteral("RELEASE SAVEPOINT sp%1").arg(m_depth));
         // The server let go of the turns taken inside the savepoint.
         m_turns.removeIf([this](QHash<QString, int>::iterator turn) { return turn.value() > m_depth; });
     }
+}
+
+// A server connection lost meanwhile took its transaction with it: there is nothing to undo,
+// and opening the connection again for it could wait on the network once more.
+void Connection::rollBackOutermost()
+{
+    if (!serverLost())
+        run(QStringLiteral("ROLLBACK"));
 }
 
 // The first half of this program's advisory lock keys, which keeps them apart from others'.

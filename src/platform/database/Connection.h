@@ -111,6 +111,7 @@ private:
     void openPostgres();
     void connectPostgres();
     bool reopenIfLost();
+    void reopenIfGivenUp();
     void endSession();
     void run(const QString& sql);
     QSqlQuery& runQuery(const QString& sql, const QVariantList& params);
@@ -123,6 +124,9 @@ private:
     std::optional<RecordSet> callWithoutWriteLock(const Procedure& procedure, const QVariantList& args);
     RecordSet callInsideCaller(const Procedure& procedure, const QVariantList& args);
     void markFailed(const QString& reason);
+    void rollBackOutermost();
+    bool serverLost() const;
+    bool lostToSilence(const QSqlError& error) const;
     void failIfStoppedInsideTransaction(const std::stop_token& stop);
     void setTransactionOpen(bool open);
     void keepCancelHandle();

@@ -1,0 +1,130 @@
+#include "support/DroppingNetwork.h"
+
+#include <QProcess>
+
+#include <atomic>
+#include <stdexcept>
+#include <unistd.h>
+
+namespace cardio::test {
+
+namespace {
+
+// Runs a network command; throws with what it said when it fails.
+void run(const QStringList& command)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(command.first(), command.mid(1));
+    if (!process.waitForFinished(10000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        throw std::runtime_error((command.join(QLatin1Char(' ')) + QStringLiteral(": ") + QString::fromLocal8Bit(process.readAll()).trimmed()
+                                  + process.errorString()).toStdString());
+}
+
+QStringList in(const QString& networkNamespace, const QString& commandLine)
+{
+    return QStringList{QStringLiteral("ip"), QStringLiteral("netns"), QStringLiteral("exec"), networkNamespace}
+         + commandLine.split(QLatin1Char(' '));
+}
+
+QStringList here(const QString& commandLine) { return commandLine.split(QLatin1Char(' ')); }
+
+// The addresses come from the range kept for network tests (198.18.0.0/15), eight for each
+// network: the two ends of the first link, then of the second. Networks are told apart by
+// the process and its count of them.
+QString address(int network, int which)
+{
+    const quint32 base = (198u << 24) | (18u << 16);
+    const quint32 value = base + (quint32(network) % 16384u) * 8u + quint32(which);
+    return QStringLiteral("%1.%2.%3.%4").arg(value >> 24).arg((value >> 16) & 255).arg((value >> 8) & 255).arg(value & 255);
+}
+
+// The hardware address of the end that has the address of the same number: locally
+// administered, the network's number in the middle.
+QString mac(int network, int which)
+{
+    const quint32 value = quint32(network) % 16384u;
+    return QStringLiteral("02:cd:00:%1:%2:%3")
+        .arg(value >> 8, 2, 16, QLatin1Char('0'))
+        .arg(value & 255, 2, 16, QLatin1Char('0'))
+        .arg(which, 2, 16, QLatin1Char('0'));
+}
+
+} // namespace
+
+DroppingNetwork::DroppingNetwork(int serverPort)
+{
+    if (::geteuid() != 0)
+        throw std::runtime_error("only root can make network namespaces");
+    static std::atomic<int> made{0};
+    const int count = ++made % 8;
+    const int pid = int(::getpid());
+    const int network = pid * 8 + count;
+    const QString name = QStringLiteral("%1x%2").arg(pid).arg(count);
+    m_router = QStringLiteral("cardio-router-") + name;
+    m_far = QStringLiteral("cardio-far-") + name;
+    m_nearLink = QStringLiteral("cdn") + name;
+    m_routerLinks[0] = QStringLiteral("cdr") + name;
+    m_routerLinks[1] = QStringLiteral("cds") + name;
+    const QString farLink = QStringLiteral("cdf") + name;
+    m_farAddress = address(network, 6);
+    run(here(QStringLiteral("ip netns add ") + m_router));
+    try {
+        run(here(QStringLiteral("ip netns add ") + m_far));
+        run(here(QStringLiteral("ip link add %1 address %2 type veth peer name %3 address %4 netns %5")
+                     .arg(m_nearLink, mac(network, 1), m_routerLinks[0], mac(network, 2), m_router)));
+        run(here(QStringLiteral("ip -n %1 link add %2 address %3 type veth peer name %4 address %5 netns %6")
+                     .arg(m_router, m_routerLinks[1], mac(network, 5), farLink, mac(network, 6), m_far)));
+        run(here(QStringLiteral("ip addr add %1/30 dev %2").arg(address(network, 1), m_nearLink)));
+        run(here(QStringLiteral("ip -n %1 addr add %2/30 dev %3").arg(m_router, address(network, 2), m_routerLinks[0])));
+        run(here(QStringLiteral("ip -n %1 addr add %2/30 dev %3").arg(m_router, address(network, 5), m_routerLinks[1])));
+        run(here(QStringLiteral("ip -n %1 addr add %2/30 dev %3").arg(m_far, m_farAddress, farLink)));
+        run(here(QStringLiteral("ip link set %1 up").arg(m_nearLink)));
+        run(here(QStringLiteral("ip -n %1 link set %2 up").arg(m_router, m_routerLinks[0])));
+        run(here(QStringLiteral("ip -n %1 link set %2 up").arg(m_router, m_routerLinks[1])));
+        run(here(QStringLiteral("ip -n %1 link set %2 up").arg(m_far, farLink)));
+        run(in(m_router, QStringLiteral("sysctl -qw net.ipv4.ip_forward=1")));
+        // Each end knows its neighbours' hardware addresses, so that no neighbour's question goes
+        // unanswered while the router drops: the network beyond the first hop is what is down.
+        run(here(QStringLiteral("ip neigh replace %1 lladdr %2 dev %3 nud permanent").arg(address(network, 2), mac(network, 2), m_nearLink)));
+        run(here(QStringLiteral("ip -n %1 neigh replace %2 lladdr %3 dev %4 nud permanent")
+                     .arg(m_router, address(network, 1), mac(network, 1), m_routerLinks[0])));
+        run(here(QStringLiteral("ip -n %1 neigh replace %2 lladdr %3 dev %4 nud permanent")
+                     .arg(m_router, address(network, 6), mac(network, 6), m_routerLinks[1])));
+        run(here(QStringLiteral("ip -n %1 neigh replace %2 lladdr %3 dev %4 nud permanent").arg(m_far, address(network, 5), mac(network, 5), farLink)));
+        run(here(QStringLiteral("ip route add %1/30 via %2").arg(address(network, 4), address(network, 2))));
+        run(here(QStringLiteral("ip -n %1 route add default via %2").arg(m_far, address(network, 5))));
+        m_relay = std::make_unique<TcpProxy>(serverPort, TcpProxy::ListenAt{QStringLiteral("/run/netns/") + m_far, m_farAddress});
+    } catch (...) {
+        QProcess::execute(QStringLiteral("ip"), {QStringLiteral("netns"), QStringLiteral("delete"), m_far});
+        QProcess::execute(QStringLiteral("ip"), {QStringLiteral("netns"), QStringLiteral("delete"), m_router});
+        throw;
+    }
+}
+
+// A namespace takes its ends of the links with it, and a link's other end with them; the
+// route through the first link goes with it.
+DroppingNetwork::~DroppingNetwork()
+{
+    m_relay.reset();
+    for (const QString& name : {m_far, m_router})
+        QProcess::execute(QStringLiteral("ip"), {QStringLiteral("netns"), QStringLiteral("delete"), name});
+}
+
+void DroppingNetwork::drop() { dropAtTheRouter(true); }
+
+void DroppingNetwork::passAgain() { dropAtTheRouter(false); }
+
+// A queue that holds no packet drops every one it is given: the router's queues, where neither
+// end hears of it.
+void DroppingNetwork::dropAtTheRouter(bool dropping)
+{
+    if (dropping == m_dropping)
+        return;
+    for (const QString& link : m_routerLinks)
+        run(in(m_router, dropping ? QStringLiteral("tc qdisc add dev %1 root pfifo limit 0").arg(link)
+                                  : QStringLiteral("tc qdisc del dev %1 root").arg(link)));
+    m_dropping = dropping;
+}
+
+} // namespace cardio::test

@@ -24,8 +24,11 @@
 #include <cstring>
 #include <thread>
 
+#include <fcntl.h>
 #include <libpq-fe.h>
 #include <sqlite3.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace cardio::db {
 
@@ -202,10 +205,18 @@ static std::vector<std::weak_ptr<Connection>>& openConnections()
     return list;
 }
 
+// Their cancel handles, for a thread that cuts them off: a connection is only ever freed by the
+// thread that opened it.
+std::vector<std::weak_ptr<Connection::CancelHandle>>& Connection::cancelHandles()
+{
+    static std::vector<std::weak_ptr<Connection::CancelHandle>> list;
+    return list;
+}
+
 std::shared_ptr<Connection> Connection::open(const ConnectionOptions& options, const std::stop_token& stop)
 {
     std::shared_ptr<Connection> connection(new Connection(options));
-    connection->m_cancel = std::make_unique<CancelHandle>();
+    connection->m_cancel = std::make_shared<CancelHandle>();
     // Opening waits for other connections' locks too.
     const std::stop_callback cancel(stop, [&connection] { connection->cancelStatement(); });
     if (options.backend == Backend::SQLite)
@@ -216,6 +227,9 @@ std::shared_ptr<Connection> Connection::open(const ConnectionOptions& options, c
     auto& list = openConnections();
     std::erase_if(list, [](const std::weak_ptr<Connection>& c) { return c.expired(); });
     list.push_back(connection);
+    auto& handles = cancelHandles();
+    std::erase_if(handles, [](const std::weak_ptr<CancelHandle>& h) { return h.expired(); });
+    handles.push_back(connection->m_cancel);
     return connection;
 }
 
@@ -235,12 +249,16 @@ std::shared_ptr<Connection> Connection::findOpen(const QString& connectionString
 // through a handler of its own, which a cancel ends. The server's cancel is a request over a
 // network connection of its own, which may wait on a network that passes nothing for as long
 // as it is down (minutes when the packets are dropped): it goes from a thread of its own, and
-// whoever asked it waits for none of it.
+// whoever asked it waits for none of it. A server connection is cut off through a copy of its
+// socket of the handle's own, which stays the connection's whatever the driver does with its own.
 struct Connection::CancelHandle {
+    const std::thread::id owner = std::this_thread::get_id();
     std::mutex mutex;
     sqlite3* embedded = nullptr;
     std::shared_ptr<PGcancel> server;   // kept by a cancel under way too, after the handle lets go
+    int serverSocket = -1;
     std::atomic<bool> cancelled = false;   // since the statement began
+    std::atomic<bool> cutOff = false;
     // One server cancel under way at a time: one that waits on the network is all the others
     // would be. Shared with the thread that sends it, which may outlive the connection.
     struct ServerCancel {
@@ -261,11 +279,25 @@ struct Connection::CancelHandle {
         return !self.cancelled;
     }
 
-    void set(sqlite3* database, PGcancel* cancel)
+    ~CancelHandle() { set(nullptr, nullptr); }
+
+    void set(sqlite3* database, PGcancel* cancel, int socket = -1)
     {
         const std::lock_guard lock(mutex);
         embedded = database;
         server = cancel ? std::shared_ptr<PGcancel>(cancel, &PQfreeCancel) : nullptr;
+        if (serverSocket >= 0)
+            ::close(serverSocket);
+        serverSocket = socket >= 0 ? ::fcntl(socket, F_DUPFD_CLOEXEC, 0) : -1;
+    }
+    // What waits on the server connection ends at once, as the server had closed it.
+    void cut()
+    {
+        cutOff = true;
+        const std::lock_guard lock(mutex);
+        if (serverSocket >= 0)
+            ::shutdown(serverSocket, SHUT_RDWR);
+        serverCancel->ended.notify_all();
     }
     void cancel()
     {
@@ -295,7 +327,7 @@ struct Connection::CancelHandle {
     void awaitServerCancel()
     {
         std::unique_lock lock(serverCancel->mutex);
-        serverCancel->ended.wait_for(lock, kServerCancelWait, [this] { return !serverCancel->underWay; });
+        serverCancel->ended.wait_for(lock, kServerCancelWait, [this] { return !serverCancel->underWay || cutOff; });
     }
 };
 
@@ -309,10 +341,18 @@ void Connection::keepCancelHandle()
         m_cancel->set(database, nullptr);
     }
     else if (backend() == Backend::PostgreSQL && qstrcmp(driver.typeName(), "pg_conn*") == 0)
-        m_cancel->set(nullptr, PQgetCancel(serverConnection()));
+        m_cancel->set(nullptr, PQgetCancel(serverConnection()), PQsocket(serverConnection()));
 }
 
 void Connection::cancelStatement() { m_cancel->cancel(); }
+
+void Connection::cutOffOtherThreads()
+{
+    std::lock_guard lock(openConnectionsMutex());
+    for (const std::weak_ptr<CancelHandle>& entry : cancelHandles())
+        if (const std::shared_ptr<CancelHandle> handle = entry.lock(); handle && handle->owner != std::this_thread::get_id())
+            handle->cut();
+}
 
 // Every outermost transaction open now, with the thread that began it.
 namespace {
@@ -375,6 +415,7 @@ void Connection::endSession()
             db.rollback();
         db.close();
     }
+    m_cancel->set(nullptr, nullptr);
     setTransactionOpen(false);
     QSqlDatabase::removeDatabase(m_name);
     m_prepared.clear();
@@ -519,7 +560,7 @@ void Connection::connectPostgres()
 // failure goes to the caller, whose next action finds the connection dead here.
 bool Connection::reopenIfLost()
 {
-    if (backend() != Backend::PostgreSQL || m_depth > 0 || m_reopening)
+    if (backend() != Backend::PostgreSQL || m_depth > 0 || m_reopening || m_cancel->cutOff)
         return false;
     if (QSqlQuery probe(handle()); probe.exec(QStringLiteral("SELECT 1")))
         return false;

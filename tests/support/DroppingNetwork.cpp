@@ -1,24 +1,43 @@
 #include "support/DroppingNetwork.h"
 
-#include <QProcess>
-
 #include <atomic>
+#include <fcntl.h>
+#include <spawn.h>
 #include <stdexcept>
+#include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace cardio::test {
 
 namespace {
 
-// Runs a network command; throws with what it said when it fails.
+// Runs a network command, its output let go; false when it fails. Spawned rather than forked,
+// which the thread sanitizer does not follow in a process that runs threads.
+bool tryRun(const QStringList& command)
+{
+    std::vector<QByteArray> words;
+    for (const QString& word : command)
+        words.push_back(word.toLocal8Bit());
+    std::vector<char*> arguments;
+    for (QByteArray& word : words)
+        arguments.push_back(word.data());
+    arguments.push_back(nullptr);
+    posix_spawn_file_actions_t output;
+    posix_spawn_file_actions_init(&output);
+    posix_spawn_file_actions_addopen(&output, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&output, STDOUT_FILENO, STDERR_FILENO);
+    pid_t child = -1;
+    const int spawned = posix_spawnp(&child, arguments[0], &output, nullptr, arguments.data(), environ);
+    posix_spawn_file_actions_destroy(&output);
+    int status = 0;
+    return spawned == 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 void run(const QStringList& command)
 {
-    QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(command.first(), command.mid(1));
-    if (!process.waitForFinished(10000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        throw std::runtime_error((command.join(QLatin1Char(' ')) + QStringLiteral(": ") + QString::fromLocal8Bit(process.readAll()).trimmed()
-                                  + process.errorString()).toStdString());
+    if (!tryRun(command))
+        throw std::runtime_error((command.join(QLatin1Char(' ')) + QStringLiteral(" failed")).toStdString());
 }
 
 QStringList in(const QString& networkNamespace, const QString& commandLine)
@@ -96,8 +115,8 @@ DroppingNetwork::DroppingNetwork(int serverPort)
         run(here(QStringLiteral("ip -n %1 route add default via %2").arg(m_far, address(network, 5))));
         m_relay = std::make_unique<TcpProxy>(serverPort, TcpProxy::ListenAt{QStringLiteral("/run/netns/") + m_far, m_farAddress});
     } catch (...) {
-        QProcess::execute(QStringLiteral("ip"), {QStringLiteral("netns"), QStringLiteral("delete"), m_far});
-        QProcess::execute(QStringLiteral("ip"), {QStringLiteral("netns"), QStringLiteral("delete"), m_router});
+        tryRun(here(QStringLiteral("ip netns delete ") + m_far));
+        tryRun(here(QStringLiteral("ip netns delete ") + m_router));
         throw;
     }
 }
@@ -108,7 +127,7 @@ DroppingNetwork::~DroppingNetwork()
 {
     m_relay.reset();
     for (const QString& name : {m_far, m_router})
-        QProcess::execute(QStringLiteral("ip"), {QStringLiteral("netns"), QStringLiteral("delete"), name});
+        tryRun(here(QStringLiteral("ip netns delete ") + name));
 }
 
 void DroppingNetwork::drop() { dropAtTheRouter(true); }

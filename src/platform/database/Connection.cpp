@@ -118,7 +118,7 @@ public:
     explicit ServerNotAnswering(const QString& driverText, const QString& statement = {})
         : DatabaseError(QStringLiteral("The database server does not answer, so the command was ended; "
                                        "try it again once the network is back (%1).")
-                            .arg(driverText),
+                            .arg(driverText.section(QLatin1Char('\n'), 0, 0).trimmed()),
                         statement)
     {
     }

@@ -21,7 +21,7 @@ constexpr char kReadThrough[] = "CARDIO_PROGRAM_END_READS_THROUGH";
 constexpr char kReading[] = "the layout reads on the server";
 
 // The program's side of the test below, run by it as a process of its own: a report's layout
-// reads on a server connection of its own; once told that the network passes nothing, the
+// reads on a server connection of its own (the user's stays open); once told that the network passes nothing, the
 // program stops the layout, as a window that closes does, and ends.
 TEST(ProgramEnd, ProgramSideOfTheEndWhileALayoutWaitsOnTheNetwork)
 {
@@ -29,6 +29,8 @@ TEST(ProgramEnd, ProgramSideOfTheEndWhileALayoutWaitsOnTheNetwork)
     if (readThrough.isEmpty())
         GTEST_SKIP() << "the program's side of the test below, which runs it";
     const db::ConnectionOptions options = db::ConnectionOptions::fromConnectionString(readThrough);
+    // The user's connection, opened at the start as the program's own is.
+    const auto user = db::Connection::open(options);
     const auto stop = std::make_shared<std::stop_source>();
     report::LayoutThreads::run([options, stop] {
         try {
@@ -62,11 +64,12 @@ TEST_F(ProgramEndTest, TheProgramEndsAtOnceWhileALayoutWaitsOnANetworkThatPasses
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QString::fromLatin1(kReadThrough), options.connectionString());
     program.setProcessEnvironment(environment);
+    program.setProcessChannelMode(QProcess::MergedChannels);
     program.start(QCoreApplication::applicationFilePath(),
                   {QStringLiteral("--gtest_filter=ProgramEnd.ProgramSideOfTheEndWhileALayoutWaitsOnTheNetwork")});
     QByteArray said;
     while (!said.contains(kReading) && program.waitForReadyRead(30000))
-        said += program.readAllStandardOutput();
+        said += program.readAll();
     ASSERT_TRUE(said.contains(kReading)) << said.toStdString();
     // The statement is on its way to the server, or there.
     QThread::msleep(500);

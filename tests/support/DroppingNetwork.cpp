@@ -1,6 +1,11 @@
 #include "support/DroppingNetwork.h"
 
+#include <QDir>
+#include <QRegularExpression>
+
 #include <atomic>
+#include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 #include <spawn.h>
 #include <stdexcept>
@@ -69,12 +74,24 @@ QString mac(int network, int which)
         .arg(which, 2, 16, QLatin1Char('0'));
 }
 
+// The namespaces that a test run which ended before its networks did (a crash) left behind.
+void removeLeftBehind()
+{
+    static const QRegularExpression made(QStringLiteral("^cardio-(router|far)-(\\d+)x\\d+$"));
+    for (const QString& name : QDir(QStringLiteral("/run/netns")).entryList(QDir::Files)) {
+        const QRegularExpressionMatch match = made.match(name);
+        if (match.hasMatch() && ::kill(pid_t(match.captured(2).toInt()), 0) != 0 && errno == ESRCH)
+            tryRun(here(QStringLiteral("ip netns delete ") + name));
+    }
+}
+
 } // namespace
 
 DroppingNetwork::DroppingNetwork(int serverPort)
 {
     if (::geteuid() != 0)
         throw std::runtime_error("only root can make network namespaces");
+    removeLeftBehind();
     static std::atomic<int> made{0};
     const int count = ++made % 8;
     const int pid = int(::getpid());

@@ -1,6 +1,7 @@
 #include "app/MdiMainMenu.h"
 #include "app/ProgramEnd.h"
 #include "app/Startup.h"
+#include "platform/database/Connection.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Prompts.h"
 
@@ -15,6 +16,9 @@ int main(int argc, char** argv)
     if (!window)
         return 0;
     const int result = app.exec();
+    // What the other threads (the polls, the report layouts) still wait for from the server is
+    // not wanted now: the program ends without waiting on the network.
+    cardio::db::Connection::cutOffOtherThreads();
     // Connections close while the application still stands.
     window.reset();
     cardio::app::releaseSharedObjects();

@@ -1,6 +1,8 @@
 #include "support/TcpProxy.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
+#include <sched.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <stdexcept>
@@ -20,12 +22,34 @@ sockaddr_in loopback(int port)
     return address;
 }
 
+// A socket of another network namespace: made with the calling thread in it for the moment.
+// The relay's thread, made afterwards, stays in this one, where the server is.
+int socketIn(const QString& networkNamespace)
+{
+    if (networkNamespace.isEmpty())
+        return ::socket(AF_INET, SOCK_STREAM, 0);
+    const int own = ::open("/proc/thread-self/ns/net", O_RDONLY | O_CLOEXEC);
+    const int other = ::open(networkNamespace.toLocal8Bit().constData(), O_RDONLY | O_CLOEXEC);
+    int made = -1;
+    if (own >= 0 && other >= 0 && ::setns(other, CLONE_NEWNET) == 0) {
+        made = ::socket(AF_INET, SOCK_STREAM, 0);
+        if (::setns(own, CLONE_NEWNET) != 0)
+            throw std::runtime_error("the test proxy cannot return to its network namespace");
+    }
+    for (const int fd : {own, other})
+        if (fd >= 0)
+            ::close(fd);
+    return made;
+}
+
 } // namespace
 
-TcpProxy::TcpProxy(int targetPort) : m_targetPort(targetPort)
+TcpProxy::TcpProxy(int targetPort, const ListenAt& listenAt) : m_targetPort(targetPort)
 {
-    m_listen = ::socket(AF_INET, SOCK_STREAM, 0);
+    m_listen = socketIn(listenAt.networkNamespace);
     sockaddr_in address = loopback(0);
+    if (!listenAt.address.isEmpty())
+        ::inet_pton(AF_INET, listenAt.address.toLatin1().constData(), &address.sin_addr);
     socklen_t length = sizeof address;
     if (m_listen < 0 || ::bind(m_listen, reinterpret_cast<sockaddr*>(&address), length) != 0
         || ::listen(m_listen, 16) != 0 || ::getsockname(m_listen, reinterpret_cast<sockaddr*>(&address), &length) != 0

@@ -1,4 +1,6 @@
 #pragma once
+#include <QString>
+
 #include <atomic>
 #include <mutex>
 #include <thread>
@@ -11,7 +13,14 @@ namespace cardio::test {
 // its connections as a network drop or a server restart would, without touching the server.
 class TcpProxy {
 public:
-    explicit TcpProxy(int targetPort);
+    // Where the relay listens when not on the loopback: an address of another network
+    // namespace (the file that names it, as /run/netns/NAME).
+    struct ListenAt {
+        QString networkNamespace;
+        QString address;
+    };
+    explicit TcpProxy(int targetPort) : TcpProxy(targetPort, ListenAt{}) {}
+    TcpProxy(int targetPort, const ListenAt& listenAt);
     ~TcpProxy();
     TcpProxy(const TcpProxy&) = delete;
     TcpProxy& operator=(const TcpProxy&) = delete;

@@ -4,6 +4,7 @@
 #include "platform/database/ServerRows.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -17,12 +18,17 @@
 #include <mutex>
 #include <stdexcept>
 
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
+#include <cstring>
 #include <thread>
 
+#include <fcntl.h>
 #include <libpq-fe.h>
 #include <sqlite3.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace cardio::db {
 
@@ -87,6 +93,42 @@ constexpr int kBusyTimeoutMs = int(kLockWait.count());
 // How long a connection's own thread waits for its server cancel to reach the server: a
 // moment on a working network; past it the network is down and the next statement fails anyway.
 constexpr std::chrono::milliseconds kServerCancelWait{2000};
+// How long a network that passes nothing keeps a statement or a connect to the server waiting.
+// The system probes a connection that has been quiet for a while and gives it up once neither
+// its probes nor what it sent have been answered for this long. A server still at work on a
+// long statement answers the probes (its system does), so that statement runs on.
+constexpr std::chrono::seconds kNetworkSilence{6};
+
+// The connect options that bound every wait of a server connection on the network.
+static QString serverConnectOptions()
+{
+    const auto seconds = kNetworkSilence.count();
+    return QStringLiteral("connect_timeout=%1;keepalives=1;keepalives_idle=%2;keepalives_interval=1;keepalives_count=%2;"
+                          "tcp_user_timeout=%3")
+        .arg(seconds)
+        .arg(seconds / 2)
+        .arg(seconds * 1000);
+}
+
+// A server connection that the system gave up because the network passed nothing, which the
+// driver tells of with the system's own "timed out" (in the user's language). Opening the
+// connection again at once would wait as long once more: the next statement does it.
+class ServerNotAnswering : public DatabaseError {
+public:
+    explicit ServerNotAnswering(const QString& driverText, const QString& statement = {})
+        : DatabaseError(QStringLiteral("The database server does not answer, so the command was ended; "
+                                       "try it again once the network is back (%1).")
+                            .arg(driverText.section(QLatin1Char('\n'), 0, 0).trimmed()),
+                        statement)
+    {
+    }
+};
+
+static bool toldOfSilence(const QString& driverText)
+{
+    char buffer[256];
+    return driverText.contains(QString::fromLocal8Bit(strerror_r(ETIMEDOUT, buffer, sizeof buffer)));
+}
 
 static QString errorText(const QSqlError& error)
 {
@@ -163,10 +205,18 @@ static std::vector<std::weak_ptr<Connection>>& openConnections()
     return list;
 }
 
+// Their cancel handles, for a thread that cuts them off: a connection is only ever freed by the
+// thread that opened it.
+std::vector<std::weak_ptr<Connection::CancelHandle>>& Connection::cancelHandles()
+{
+    static std::vector<std::weak_ptr<Connection::CancelHandle>> list;
+    return list;
+}
+
 std::shared_ptr<Connection> Connection::open(const ConnectionOptions& options, const std::stop_token& stop)
 {
     std::shared_ptr<Connection> connection(new Connection(options));
-    connection->m_cancel = std::make_unique<CancelHandle>();
+    connection->m_cancel = std::make_shared<CancelHandle>();
     // Opening waits for other connections' locks too.
     const std::stop_callback cancel(stop, [&connection] { connection->cancelStatement(); });
     if (options.backend == Backend::SQLite)
@@ -177,6 +227,9 @@ std::shared_ptr<Connection> Connection::open(const ConnectionOptions& options, c
     auto& list = openConnections();
     std::erase_if(list, [](const std::weak_ptr<Connection>& c) { return c.expired(); });
     list.push_back(connection);
+    auto& handles = cancelHandles();
+    std::erase_if(handles, [](const std::weak_ptr<CancelHandle>& h) { return h.expired(); });
+    handles.push_back(connection->m_cancel);
     return connection;
 }
 
@@ -196,12 +249,16 @@ std::shared_ptr<Connection> Connection::findOpen(const QString& connectionString
 // through a handler of its own, which a cancel ends. The server's cancel is a request over a
 // network connection of its own, which may wait on a network that passes nothing for as long
 // as it is down (minutes when the packets are dropped): it goes from a thread of its own, and
-// whoever asked it waits for none of it.
+// whoever asked it waits for none of it. A server connection is cut off through a copy of its
+// socket of the handle's own, which stays the connection's whatever the driver does with its own.
 struct Connection::CancelHandle {
+    const std::thread::id owner = std::this_thread::get_id();
     std::mutex mutex;
     sqlite3* embedded = nullptr;
     std::shared_ptr<PGcancel> server;   // kept by a cancel under way too, after the handle lets go
+    int serverSocket = -1;
     std::atomic<bool> cancelled = false;   // since the statement began
+    std::atomic<bool> cutOff = false;
     // One server cancel under way at a time: one that waits on the network is all the others
     // would be. Shared with the thread that sends it, which may outlive the connection.
     struct ServerCancel {
@@ -222,11 +279,25 @@ struct Connection::CancelHandle {
         return !self.cancelled;
     }
 
-    void set(sqlite3* database, PGcancel* cancel)
+    ~CancelHandle() { set(nullptr, nullptr); }
+
+    void set(sqlite3* database, PGcancel* cancel, int socket = -1)
     {
         const std::lock_guard lock(mutex);
         embedded = database;
         server = cancel ? std::shared_ptr<PGcancel>(cancel, &PQfreeCancel) : nullptr;
+        if (serverSocket >= 0)
+            ::close(serverSocket);
+        serverSocket = socket >= 0 ? ::fcntl(socket, F_DUPFD_CLOEXEC, 0) : -1;
+    }
+    // What waits on the server connection ends at once, as the server had closed it.
+    void cut()
+    {
+        cutOff = true;
+        const std::lock_guard lock(mutex);
+        if (serverSocket >= 0)
+            ::shutdown(serverSocket, SHUT_RDWR);
+        serverCancel->ended.notify_all();
     }
     void cancel()
     {
@@ -256,7 +327,7 @@ struct Connection::CancelHandle {
     void awaitServerCancel()
     {
         std::unique_lock lock(serverCancel->mutex);
-        serverCancel->ended.wait_for(lock, kServerCancelWait, [this] { return !serverCancel->underWay; });
+        serverCancel->ended.wait_for(lock, kServerCancelWait, [this] { return !serverCancel->underWay || cutOff; });
     }
 };
 
@@ -270,10 +341,18 @@ void Connection::keepCancelHandle()
         m_cancel->set(database, nullptr);
     }
     else if (backend() == Backend::PostgreSQL && qstrcmp(driver.typeName(), "pg_conn*") == 0)
-        m_cancel->set(nullptr, PQgetCancel(serverConnection()));
+        m_cancel->set(nullptr, PQgetCancel(serverConnection()), PQsocket(serverConnection()));
 }
 
 void Connection::cancelStatement() { m_cancel->cancel(); }
+
+void Connection::cutOffOtherThreads()
+{
+    std::lock_guard lock(openConnectionsMutex());
+    for (const std::weak_ptr<CancelHandle>& entry : cancelHandles())
+        if (const std::shared_ptr<CancelHandle> handle = entry.lock(); handle && handle->owner != std::this_thread::get_id())
+            handle->cut();
+}
 
 // Every outermost transaction open now, with the thread that began it.
 namespace {
@@ -336,6 +415,7 @@ void Connection::endSession()
             db.rollback();
         db.close();
     }
+    m_cancel->set(nullptr, nullptr);
     setTransactionOpen(false);
     QSqlDatabase::removeDatabase(m_name);
     m_prepared.clear();
@@ -449,7 +529,7 @@ void Connection::openPostgres()
     db.setDatabaseName(m_options.database);
     db.setUserName(m_options.user);
     db.setPassword(m_options.password);
-    db.setConnectOptions(QStringLiteral("connect_timeout=10"));
+    db.setConnectOptions(serverConnectOptions());
     // NUMERIC values arrive as their exact text; the record set reads them.
     db.setNumericalPrecisionPolicy(QSql::HighPrecision);
     connectPostgres();
@@ -458,9 +538,16 @@ void Connection::openPostgres()
 void Connection::connectPostgres()
 {
     QSqlDatabase db = handle();
-    if (!db.open())
+    QElapsedTimer waited;
+    waited.start();
+    if (!db.open()) {
+        const QString text = errorText(db.lastError());
+        // The driver counts its wait for a connect in whole seconds.
+        if (toldOfSilence(text) || waited.elapsed() >= std::chrono::milliseconds(kNetworkSilence).count() - 1000)
+            throw ServerNotAnswering(text);
         throw DatabaseError(QStringLiteral("Cannot connect to the database server %1:%2: %3")
-                                .arg(m_options.host).arg(m_options.port).arg(errorText(db.lastError())));
+                                .arg(m_options.host).arg(m_options.port).arg(text));
+    }
     keepCancelHandle();
     // The server converts times through the session zone: make it the program's own.
     openRecordset(QStringLiteral("SELECT set_config('TimeZone', ?, false)"),
@@ -473,7 +560,7 @@ void Connection::connectPostgres()
 // failure goes to the caller, whose next action finds the connection dead here.
 bool Connection::reopenIfLost()
 {
-    if (backend() != Backend::PostgreSQL || m_depth > 0 || m_reopening)
+    if (backend() != Backend::PostgreSQL || m_depth > 0 || m_reopening || m_cancel->cutOff)
         return false;
     if (QSqlQuery probe(handle()); probe.exec(QStringLiteral("SELECT 1")))
         return false;
@@ -487,6 +574,14 @@ bool Connection::reopenIfLost()
     }
     m_reopening = false;
     return true;
+}
+
+// A server connection found lost by an earlier statement (the network passed nothing) opens
+// again before the next one, which has not gone out yet: whatever it is, it can run then.
+void Connection::reopenIfGivenUp()
+{
+    if (serverLost())
+        reopenIfLost();
 }
 
 void Connection::setDefaultDatabase(const QString& database)
@@ -514,8 +609,11 @@ static bool canRunAgain(const QString& statement)
 QSqlQuery& Connection::runQuery(const QString& sql, const QVariantList& params)
 {
     const QString text = rewrite(sql);
+    reopenIfGivenUp();
     try {
         return runOnce(text, params);
+    } catch (const ServerNotAnswering&) {
+        throw;
     } catch (const DatabaseError& error) {
         if (!reopenIfLost())
             throw;
@@ -591,6 +689,11 @@ void Connection::fail(const QSqlError& error, const QString& text)
         if (!damaged.isEmpty())
             throw DatabaseError(damaged.join(QLatin1Char('\n')), text);
     }
+    if (lostToSilence(error)) {
+        const ServerNotAnswering failure(errorText(error), text);
+        markFailed(failure.message());
+        throw failure;
+    }
     const DatabaseError failure = statementError(backend(), error, text);
     if (isLockedByAnother(backend(), error))
         m_lockMet = true;
@@ -642,6 +745,7 @@ RecordSet Connection::streamRows(const QString& sql, const QVariantList& params,
         return rows;
     }
     const QString text = rewrite(sql);
+    reopenIfGivenUp();
     QVariantList values;
     for (const QVariant& param : params)
         values << bindable(param);
@@ -665,7 +769,7 @@ RecordSet Connection::streamRows(const QString& sql, const QVariantList& params,
     };
     QSqlError failure;
     RecordSet rows = read(failure);
-    if (failure.isValid() && rows.isEmpty() && !stop.stop_requested() && canRunAgain(text) && reopenIfLost())
+    if (failure.isValid() && rows.isEmpty() && !stop.stop_requested() && canRunAgain(text) && !lostToSilence(failure) && reopenIfLost())
         rows = read(failure);
     if (failure.isValid())
         fail(failure, text);
@@ -683,6 +787,22 @@ void Connection::failIfStoppedInsideTransaction(const std::stop_token& stop)
     const QString reason = QStringLiteral("The reading of the rows was stopped before its end, inside a transaction.");
     markFailed(reason);
     throw DatabaseError(reason);
+}
+
+bool Connection::serverLost() const
+{
+    if (backend() != Backend::PostgreSQL)
+        return false;
+    const QVariant driver = handle().driver()->handle();
+    if (qstrcmp(driver.typeName(), "pg_conn*") != 0)
+        return true;
+    PGconn* connection = *static_cast<PGconn* const*>(driver.constData());
+    return !connection || PQstatus(connection) == CONNECTION_BAD;
+}
+
+bool Connection::lostToSilence(const QSqlError& error) const
+{
+    return serverLost() && toldOfSilence(errorText(error));
 }
 
 PGconn* Connection::serverConnection() const
@@ -821,7 +941,7 @@ void Connection::commitTransaction()
         // A commit refused (a lock held by another program) leaves the transaction open
         // on SQLite: undo it, so that nothing of it is written later.
         try {
-            run(QStringLiteral("ROLLBACK"));
+            rollBackOutermost();
         } catch (const DatabaseError&) {
         }
         throw;
@@ -838,13 +958,21 @@ void Connection::rollbackTransaction()
         m_failedDepth = 0;
     if (m_depth == 0) {
         setTransactionOpen(false);
-        run(QStringLiteral("ROLLBACK"));
+        rollBackOutermost();
     } else {
         run(QStringLiteral("ROLLBACK TO SAVEPOINT sp%1").arg(m_depth));
         run(QStringLiteral("RELEASE SAVEPOINT sp%1").arg(m_depth));
         // The server let go of the turns taken inside the savepoint.
         m_turns.removeIf([this](QHash<QString, int>::iterator turn) { return turn.value() > m_depth; });
     }
+}
+
+// A server connection lost meanwhile took its transaction with it: there is nothing to undo,
+// and opening the connection again for it could wait on the network once more.
+void Connection::rollBackOutermost()
+{
+    if (!serverLost())
+        run(QStringLiteral("ROLLBACK"));
 }
 
 // The first half of this program's advisory lock keys, which keeps them apart from others'.

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <stop_token>
+#include <vector>
 
 class QSqlError;
 class QSqlQuery;
@@ -87,6 +88,12 @@ public:
     // nothing.
     void cancelStatement();
 
+    // Cuts off the server connections that threads other than the calling one opened, as a
+    // server that closed them would: what one of them waits on ends at once (a network that
+    // passes nothing would keep it waiting, and answer no cancel), and none of them opens again.
+    // For the program's end, when nothing the other threads still read is wanted.
+    static void cutOffOtherThreads();
+
     // The SQL of the exact total of a money expression, as decimal text with two decimals
     // ("1234.50", null without rows): SQLite would add the amounts in binary floating point,
     // so it adds whole cents.
@@ -111,6 +118,7 @@ private:
     void openPostgres();
     void connectPostgres();
     bool reopenIfLost();
+    void reopenIfGivenUp();
     void endSession();
     void run(const QString& sql);
     QSqlQuery& runQuery(const QString& sql, const QVariantList& params);
@@ -123,6 +131,9 @@ private:
     std::optional<RecordSet> callWithoutWriteLock(const Procedure& procedure, const QVariantList& args);
     RecordSet callInsideCaller(const Procedure& procedure, const QVariantList& args);
     void markFailed(const QString& reason);
+    void rollBackOutermost();
+    bool serverLost() const;
+    bool lostToSilence(const QSqlError& error) const;
     void failIfStoppedInsideTransaction(const std::stop_token& stop);
     void setTransactionOpen(bool open);
     void keepCancelHandle();
@@ -141,7 +152,8 @@ private:
     int m_failedDepth = 0;        // the shallowest level whose work failed and was not undone; 0: none
     QString m_failure;            // the text of that failure
     struct CancelHandle;          // what another thread cancels a running statement through
-    std::unique_ptr<CancelHandle> m_cancel;
+    std::shared_ptr<CancelHandle> m_cancel;
+    static std::vector<std::weak_ptr<CancelHandle>>& cancelHandles();   // every open connection's
 };
 
 // Rolls back on destruction unless committed: a failure leaves nothing half-written.

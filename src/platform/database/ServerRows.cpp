@@ -219,10 +219,11 @@ private:
     bool m_stopped = false;
 };
 
-// The transaction a cursor lives in, rolled back however the reading ends: it only read.
+// The transaction a cursor lives in, rolled back however the reading ends: it only read. The
+// reading begins it, so that a failure to begin is the reading's.
 class CursorTransaction {
 public:
-    explicit CursorTransaction(PGconn* connection) : m_connection(connection) { command("BEGIN"); }
+    explicit CursorTransaction(PGconn* connection) : m_connection(connection) {}
     ~CursorTransaction()
     {
         command("ROLLBACK");
@@ -261,6 +262,7 @@ RecordSet streamServerRows(PGconn* connection, const QString& statement, const Q
     // (join and sort them) before the first. A cursor's statement is planned for its first
     // rows; it lives in a transaction of its own, which only reads.
     const CursorTransaction transaction(connection);
+    reading.run("BEGIN", false);
     reading.run("SET LOCAL cursor_tuple_fraction = 0.001", false);
     // Compiling a large plan takes longer than its first rows do.
     reading.run("SET LOCAL jit = off", false);

@@ -1,5 +1,6 @@
 #include "platform/reportengine/LayoutThreads.h"
 #include "platform/ThreadHandOff.h"
+#include "platform/database/Connection.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
@@ -23,10 +24,15 @@ Pool& pool();
 class Pool {
 public:
     // Qt's clean-up of a thread that laid text out needs the application: a thread ending
-    // after it has gone crashes the program as it exits. The threads end as it goes.
+    // after it has gone crashes the program as it exits. The threads end as it goes, and the
+    // rows one of them still reads, which a network that passes nothing would keep it waiting
+    // for, are cut off first.
     Pool()
     {
-        qAddPostRoutine([] { pool().endThreads(); });
+        qAddPostRoutine([] {
+            db::Connection::cutOffOtherThreads();
+            pool().endThreads();
+        });
     }
 
     ~Pool() { endThreads(); }

@@ -1,6 +1,7 @@
 #include "platform/database/NameRewriter.h"
 #include "platform/database/Procedure.h"
 #include "platform/hospitaldb/Counters.h"
+#include "support/DroppingNetwork.h"
 #include "support/TcpProxy.h"
 #include "platform/settings/ProgramSettings.h"
 #include "support/TestDatabase.h"
@@ -9,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QThread>
+#include <condition_variable>
 #include <functional>
 #include <limits>
 #include <mutex>
@@ -618,6 +620,180 @@ TEST_F(ConnectionTest, LostServerConnectionIsReopenedForTheNextAction)
     proxy.cut();
     EXPECT_EQ(workstation->scalar(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbHrtMaster")).toInt(), 3);
     EXPECT_EQ(conn().scalar(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbHrtMaster WHERE RequestNum IN ('R3', 'R4')")).toInt(), 0);
+}
+
+// The scratch server through a network that can drop every packet; null (with the reason
+// given to the test's skip) where this machine cannot make one.
+std::unique_ptr<test::DroppingNetwork> droppingNetworkTo(const db::ConnectionOptions& server, std::string& whyNot)
+{
+    try {
+        return std::make_unique<test::DroppingNetwork>(server.port);
+    } catch (const std::runtime_error& e) {
+        whyNot = e.what();
+        return nullptr;
+    }
+}
+
+// Lets the network pass again if the test is still waiting on it after a while, so that a
+// statement that waits on the network for as long as it is down ends and the test fails.
+class PassesAgainAfter {
+public:
+    PassesAgainAfter(test::DroppingNetwork& network, std::chrono::seconds wait)
+        : m_thread([this, &network, wait] {
+              std::unique_lock lock(m_mutex);
+              if (!m_ended.wait_for(lock, wait, [this] { return m_done; }))
+                  network.passAgain();
+          })
+    {
+    }
+    ~PassesAgainAfter()
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_done = true;
+        }
+        m_ended.notify_all();
+        m_thread.join();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_ended;
+    bool m_done = false;
+    std::thread m_thread;
+};
+
+constexpr auto kAnswerWithin = std::chrono::seconds(15);
+const QString kNoAnswer = QStringLiteral("The database server does not answer");
+
+// A network that passes nothing ends what waits on it within seconds, with the one message,
+// whichever road a statement takes to the server (the driver's, with or without values, in a
+// transaction or not; the rows of a report read as they come), whether the network was down
+// before the statement or went down while the server worked on it. Once the network passes
+// again, the next statement works on the connection opened again, and a save made then is
+// written once.
+TEST_F(ConnectionTest, ANetworkThatPassesNothingEndsEveryStatementWithinSecondsAndTheNextWorksOnceItIsBack)
+{
+    if (test::testBackend() != db::Backend::PostgreSQL)
+        GTEST_SKIP() << "the embedded backend has no network";
+    std::string whyNot;
+    const auto network = droppingNetworkTo(scratch().options(), whyNot);
+    if (!network)
+        GTEST_SKIP() << "no network that drops packets here: " << whyNot;
+    db::ConnectionOptions options = scratch().options();
+    options.host = network->host();
+    options.port = network->port();
+    const auto workstation = db::Connection::open(options);
+    const QString rows = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < CAST(? AS INTEGER)) "
+                                        "SELECT i AS I FROM n");
+    int saved = 0;
+    const struct {
+        const char* name;
+        std::function<void()> statement;
+        bool dropsWhileServerWorks = false;
+    } cases[] = {
+        {"a check of the user's rights, in a transaction of its own",
+         [&] {
+             db::Transaction transaction(*workstation);
+             workstation->scalar(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbHrtMaster WHERE RequestNum = ?"), {QStringLiteral("X")});
+             transaction.commit();
+         }},
+        {"a save",
+         [&] {
+             db::Transaction transaction(*workstation);
+             workstation->execute(QStringLiteral("INSERT INTO Cardio..tbHrtMaster (RequestNum) VALUES (?)"),
+                                  {QStringLiteral("N%1").arg(++saved)});
+             transaction.commit();
+         }},
+        {"a statement without values", [&] { workstation->scalar(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbHrtMaster")); }},
+        {"a report's rows read as they come",
+         [&] { EXPECT_EQ(workstation->streamRows(rows, {5000}, {}, {}).rowCount(), 5000); }},
+        {"a statement the server works on when the network goes down",
+         [&] { workstation->scalar(QStringLiteral("SELECT CAST(? AS INTEGER) FROM (SELECT pg_sleep(1)) slept"), {1}); }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QElapsedTimer waited;
+        waited.start();
+        {
+            const PassesAgainAfter passes(*network, kAnswerWithin + std::chrono::seconds(5));
+            std::thread dropping;
+            if (c.dropsWhileServerWorks)
+                dropping = std::thread([&] {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                    network->drop();
+                });
+            else
+                network->drop();
+            try {
+                c.statement();
+                ADD_FAILURE() << "the statement went through a network that passes nothing";
+            } catch (const DatabaseError& e) {
+                EXPECT_TRUE(e.message().startsWith(kNoAnswer)) << e.what();
+            }
+            if (dropping.joinable())
+                dropping.join();
+        }
+        EXPECT_LT(waited.elapsed(), std::chrono::milliseconds(kAnswerWithin).count());
+        EXPECT_EQ(workstation->transactionDepth(), 0);
+        network->passAgain();
+        EXPECT_NO_THROW(c.statement());
+    }
+    EXPECT_EQ(conn().scalar(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbHrtMaster WHERE RequestNum LIKE 'N%'")).toInt(), 1);
+}
+
+// A connection opened while the network passes nothing gives up within seconds, with the one
+// message; one opened once it passes again works.
+TEST_F(ConnectionTest, AConnectionOpenedWhileTheNetworkPassesNothingGivesUpWithinSeconds)
+{
+    if (test::testBackend() != db::Backend::PostgreSQL)
+        GTEST_SKIP() << "the embedded backend has no network";
+    std::string whyNot;
+    const auto network = droppingNetworkTo(scratch().options(), whyNot);
+    if (!network)
+        GTEST_SKIP() << "no network that drops packets here: " << whyNot;
+    db::ConnectionOptions options = scratch().options();
+    options.host = network->host();
+    options.port = network->port();
+    network->drop();
+    QElapsedTimer waited;
+    waited.start();
+    {
+        const PassesAgainAfter passes(*network, kAnswerWithin + std::chrono::seconds(5));
+        try {
+            db::Connection::open(options);
+            ADD_FAILURE() << "connected through a network that passes nothing";
+        } catch (const DatabaseError& e) {
+            EXPECT_TRUE(e.message().startsWith(kNoAnswer)) << e.what();
+        }
+    }
+    EXPECT_LT(waited.elapsed(), std::chrono::milliseconds(kAnswerWithin).count());
+    network->passAgain();
+    EXPECT_EQ(db::Connection::open(options)->scalar(QStringLiteral("SELECT 7")).toInt(), 7);
+}
+
+// The bound is on a network that passes nothing, never on the time a statement takes: one that
+// the server works on for longer than the bound runs to its end.
+TEST_F(ConnectionTest, AStatementTheServerWorksOnLongerThanTheNetworksBoundRunsToItsEnd)
+{
+    if (test::testBackend() != db::Backend::PostgreSQL)
+        GTEST_SKIP() << "the embedded backend has no network";
+    std::string whyNot;
+    const auto network = droppingNetworkTo(scratch().options(), whyNot);
+    if (!network)
+        GTEST_SKIP() << "no network that drops packets here: " << whyNot;
+    db::ConnectionOptions options = scratch().options();
+    options.host = network->host();
+    options.port = network->port();
+    // Both roads at once, each on a connection of its own.
+    const double longerThanTheBound = 9;
+    std::thread report([&] {
+        const QString rows = QStringLiteral("SELECT i AS I FROM (SELECT pg_sleep(?)) slept, generate_series(1, 3) i");
+        EXPECT_EQ(db::Connection::open(options)->streamRows(rows, {longerThanTheBound}, {}, {}).rowCount(), 3);
+    });
+    const auto workstation = db::Connection::open(options);
+    EXPECT_EQ(workstation->scalar(QStringLiteral("SELECT CAST(? AS INTEGER) FROM (SELECT pg_sleep(?)) slept"), {7, longerThanTheBound}).toInt(), 7);
+    report.join();
 }
 
 // The lines the program writes to the terminal (Qt's warnings among them) while it lives.

@@ -135,7 +135,9 @@ std::unique_ptr<report::ReportDocument> dailyShaped(int rows)
 }
 
 // The whole report handed to the viewer once it is laid out, until its page is painted: the
-// time the window's thread is held then.
+// time the window's thread is held then. Measured (release build, 15 cores shared with other
+// builds): 5.5 ms at 962 pages, 2.8 ms at 10,578 pages, the painting of the page in sight. A
+// group tree that read every cell of the table took 136 ms at 7,693 pages and 239 ms at 15,385.
 void ViewerHandOver(benchmark::State& state)
 {
     std::unique_ptr<report::ReportDocument> document = dailyShaped(int(state.range(0)));
@@ -155,7 +157,7 @@ void ViewerHandOver(benchmark::State& state)
         document = view.takeReportSource();
     }
 }
-BENCHMARK(ViewerHandOver)->ArgName("rows")->Arg(40000)->Arg(400000)->Arg(800000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ViewerHandOver)->ArgName("rows")->Arg(50000)->Arg(550000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTreeWidget>
+#include <QWheelEvent>
 
 #include <limits>
 
@@ -145,6 +146,13 @@ protected:
         area->setFocus();
         QTest::keyClick(area, key);
     }
+    // A turn of the mouse wheel over the pages: up for a positive angle.
+    void turnWheel(int angle)
+    {
+        const QPointF at(area->viewport()->width() / 2, area->viewport()->height() / 2);
+        QWheelEvent wheel(at, area->viewport()->mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(area->viewport(), &wheel);
+    }
     void clickGroup(QTreeWidgetItem* item)
     {
         auto* tree = view.findChild<QTreeWidget*>(QStringLiteral("groupTree"));
@@ -171,7 +179,7 @@ TEST_F(ManyPages, EveryPageIsReachedAtEveryZoomAndWindowSize)
             const std::string where = QStringLiteral("%1x%2 at %3").arg(size.width()).arg(size.height()).arg(zooms->itemText(zoom)).toStdString();
             QScrollBar* bar = area->verticalScrollBar();
 
-            // The scroll bar dragged to its end shows the last page down to its foot.
+            // The scroll bar at its end shows the last page down to its foot.
             bar->setValue(bar->maximum());
             const QList<int> atEnd = pagesInSight(area);
             ASSERT_FALSE(atEnd.isEmpty()) << where;
@@ -190,6 +198,10 @@ TEST_F(ManyPages, EveryPageIsReachedAtEveryZoomAndWindowSize)
                 press(on);
                 EXPECT_EQ(pagesInSight(area), atEnd) << where << ": " << QKeySequence(on).toString().toStdString();
             }
+            turnWheel(120);
+            EXPECT_LT(bar->value(), end) << where << ": the wheel turned up";
+            turnWheel(-120);
+            EXPECT_EQ(pagesInSight(area), atEnd) << where << ": the wheel turned down";
 
             // A page asked for shows at the top, or as near it as the end of the report allows.
             for (const int page : {kLast, kLast - 1, kLast - 2, kPages / 2, 1}) {

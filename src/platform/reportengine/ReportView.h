@@ -39,7 +39,7 @@ public:
     void setGroupTreeShown(bool shown);
     bool isGroupTreeShown() const;
 
-    // Scrolls to the top of a page (counted from 0).
+    // Scrolls to the top of a page (counted from 0), or as near it as the end of the report allows.
     void showPage(int page);
 
 signals:

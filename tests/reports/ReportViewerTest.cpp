@@ -2,7 +2,7 @@
 #include "reports/ExportReaders.h"
 #include "reports/ReportTest.h"
 #include <QScrollBar>
-#include <QScrollArea>
+#include <QAbstractScrollArea>
 #include "support/ModalDriver.h"
 
 #include <QDir>
@@ -214,7 +214,7 @@ TEST_F(LongReportViewer, TheWholeReportLaidOutApartIsDrawnPageAfterPage)
         ASSERT_TRUE(QTest::qWaitFor([viewer] { return !viewer->crViewer1->isPreview(); }, 20000));
         QTest::qWait(50);   // a layout thread that ended once it was done would be gone by now
         pages = viewer->crViewer1->pageCount();
-        auto* scroll = viewer->findChild<QScrollArea*>();
+        auto* scroll = viewer->findChild<QAbstractScrollArea*>(QStringLiteral("pageArea"));
         for (int page = 0; page < 3; ++page) {
             viewer->crViewer1->showPage(page * (pages - 1) / 2);
             const QImage shot = scroll->viewport()->grab().toImage();
@@ -248,7 +248,7 @@ TEST_F(ReportViewer, TheWholeReportShowsWhereTheUserScrolledOnTheFirstPage)
         viewer->showNormal();
         viewer->resize(1000, 500);
         QTest::qWait(100);   // the window settles at its size before the user scrolls
-        auto* bar = viewer->findChild<QScrollArea*>()->verticalScrollBar();
+        auto* bar = viewer->findChild<QAbstractScrollArea*>(QStringLiteral("pageArea"))->verticalScrollBar();
         ASSERT_TRUE(viewer->crViewer1->isPreview()) << "the whole report came before the user could scroll";
         ASSERT_GT(bar->maximum(), 200);
         bar->setValue(bar->maximum() / 2);
@@ -861,7 +861,7 @@ TEST_F(ReportViewer, ShowsTheRenderedPagesFittedToTheWindowsWidth)
         viewer->resize(1000, 700);
         QTest::qWait(300);   // the window system, the layout and the page-width zoom follow the new size
         shot = viewer->grab().toImage();
-        sideways = viewer->findChild<QScrollArea*>()->horizontalScrollBar()->maximum();
+        sideways = viewer->findChild<QAbstractScrollArea*>(QStringLiteral("pageArea"))->horizontalScrollBar()->maximum();
     });
     modRedurIzadi::ShowReport(false, QStringLiteral("March requests"), false);
     ASSERT_FALSE(shot.isNull());

@@ -6,26 +6,38 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
-#include <QScrollArea>
+#include <QAbstractScrollArea>
+#include <QKeyEvent>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextFrame>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <functional>
+#include <limits>
 
 namespace cardio::report {
 
 namespace {
 constexpr int pageGap = 16;
+// The scroll bar's range stays well inside an int, however tall the desk.
+constexpr qint64 longestScrollRange = std::numeric_limits<int>::max() / 2;
 }
 
-// The pages of the document, one under the other, scaled.
-class PageArea : public QWidget {
+// The pages of the document, one under the other, scaled, on a grey desk. The desk is never a
+// widget of its own: only the pages in sight are painted, and the vertical scroll bar counts
+// its height in steps of one or more pixels, so that any number of pages fits its range.
+class PageArea : public QAbstractScrollArea {
 public:
-    explicit PageArea(QWidget* parent) : QWidget(parent) { setAutoFillBackground(false); }
+    explicit PageArea(QWidget* parent) : QAbstractScrollArea(parent)
+    {
+        setObjectName(QStringLiteral("pageArea"));
+        viewport()->setAutoFillBackground(false);
+    }
 
     // A preview shows the document's first page only and calls `painted` once it is drawn.
     void setDocument(const ReportDocument* document, std::function<void()> painted = {})
@@ -33,30 +45,44 @@ public:
         m_document = document;
         m_painted = std::move(painted);
         m_paintedCalled = false;
-        updateSize();
+        updateScrollBars();
+        scrollTo(0);
+        viewport()->update();
     }
     bool isPreview() const { return bool(m_painted); }
+    // The page that was at the top of the view stays there.
     void setScale(double scale)
     {
+        const double pagesAbove = scrolledTo() / pageStride();
         m_scale = scale;
-        updateSize();
+        updateScrollBars();
+        scrollTo(qint64(pagesAbove * pageStride()));
+        viewport()->update();
     }
     QSizeF pageSize() const { return m_document ? m_document->paperSize() : QSizeF(); }
     int pageCount() const { return !m_document ? 0 : isPreview() ? 1 : m_document->pages(); }
-    int pageTop(int page) const { return pageGap + int(page * (pageSize().height() * m_scale + pageGap)); }
+
+    // How far down the desk the view starts, in pixels.
+    qint64 scrolledTo() const { return std::min(qint64(verticalScrollBar()->value()) * m_step, lowestTop()); }
+    void scrollTo(qint64 y) { verticalScrollBar()->setValue(int((std::clamp(y, qint64(0), lowestTop()) + m_step - 1) / m_step)); }
+    void showPage(int page) { scrollTo(pageTop(page) - pageGap); }
 
 protected:
     void paintEvent(QPaintEvent* event) override
     {
-        QPainter painter(this);
+        QPainter painter(viewport());
         painter.fillRect(event->rect(), QColor(128, 128, 128));
         if (!m_document)
             return;
-        const QSizeF page = pageSize() * m_scale;
-        const int left = std::max(pageGap, int((width() - page.width()) / 2));
-        for (int i = 0; i < pageCount(); ++i) {
-            const QRect target(left, pageTop(i), int(page.width()), int(page.height()));
-            if (!target.intersects(event->rect()))
+        const QSize page = scaledPage();
+        const int left = std::max(pageGap, (viewport()->width() - page.width()) / 2) - horizontalScrollBar()->value();
+        const qint64 top = scrolledTo();
+        for (int i = std::max(0, int(top / pageStride()) - 1); i < pageCount(); ++i) {
+            const qint64 y = pageTop(i) - top;
+            if (y >= viewport()->height())
+                break;
+            const QRect target(QPoint(left, int(y)), page);
+            if (!target.adjusted(0, 0, 3, 3).intersects(event->rect()))
                 continue;
             painter.fillRect(target.translated(3, 3), QColor(96, 96, 96));
             painter.fillRect(target, Qt::white);
@@ -71,25 +97,49 @@ protected:
             m_painted();
         }
     }
-
-private:
-    void updateSize()
+    void resizeEvent(QResizeEvent* event) override
     {
-        if (!m_document) {
-            setMinimumSize(0, 0);
-            resize(0, 0);
-            update();
+        QAbstractScrollArea::resizeEvent(event);
+        updateScrollBars();
+    }
+    void scrollContentsBy(int, int) override { viewport()->update(); }
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->key() == Qt::Key_Home || event->key() == Qt::Key_End) {
+            verticalScrollBar()->triggerAction(event->key() == Qt::Key_Home ? QAbstractSlider::SliderToMinimum : QAbstractSlider::SliderToMaximum);
+            event->accept();
             return;
         }
-        const QSizeF page = pageSize() * m_scale;
-        const QSize size(int(page.width()) + 2 * pageGap, pageTop(pageCount()));
-        setMinimumSize(size);
-        resize(size.expandedTo(parentWidget() ? parentWidget()->size() : size));
-        update();
+        QAbstractScrollArea::keyPressEvent(event);
+    }
+
+private:
+    QSize scaledPage() const { return (pageSize() * m_scale).toSize(); }
+    // From the top of one page to the top of the next.
+    double pageStride() const { return pageSize().height() * m_scale + pageGap; }
+    qint64 pageTop(int page) const { return pageGap + qint64(page * pageStride()); }
+    qint64 deskHeight() const { return m_document ? pageTop(pageCount()) : 0; }
+    // The furthest the view scrolls down: the last page's foot just in sight.
+    qint64 lowestTop() const { return std::max(qint64(0), deskHeight() - viewport()->height()); }
+
+    void updateScrollBars()
+    {
+        const qint64 height = viewport()->height();
+        m_step = lowestTop() / longestScrollRange + 1;
+        QScrollBar* down = verticalScrollBar();
+        down->setRange(0, int((lowestTop() + m_step - 1) / m_step));
+        down->setPageStep(int(std::max(qint64(1), height / m_step)));
+        down->setSingleStep(int(std::max(qint64(1), 20 / m_step)));
+        const int deskWidth = m_document ? scaledPage().width() + 2 * pageGap : 0;
+        QScrollBar* across = horizontalScrollBar();
+        across->setRange(0, std::max(0, deskWidth - viewport()->width()));
+        across->setPageStep(viewport()->width());
+        across->setSingleStep(20);
     }
 
     const ReportDocument* m_document = nullptr;
     double m_scale = 1.0;
+    qint64 m_step = 1;   // desk pixels a step of the vertical scroll bar
     std::function<void()> m_painted;
     bool m_paintedCalled = false;
 };
@@ -111,14 +161,10 @@ ReportView::ReportView(QWidget* parent) : QWidget(parent)
     m_groupTree->hide();
     m_groupTree->setEnabled(false);
 
-    m_scroll = new QScrollArea(this);
+    m_area = new PageArea(this);
     // The viewport's own resize comes after the scroll area's: the pages are fitted and
     // centred once the room they are shown in has its new size.
-    m_scroll->viewport()->installEventFilter(this);
-    m_scroll->setBackgroundRole(QPalette::Dark);
-    m_area = new PageArea(m_scroll);
-    m_scroll->setWidget(m_area);
-    m_scroll->setWidgetResizable(false);
+    m_area->viewport()->installEventFilter(this);
 
     auto* bar = new QHBoxLayout();
     bar->addWidget(m_zoomBox);
@@ -126,7 +172,7 @@ ReportView::ReportView(QWidget* parent) : QWidget(parent)
     bar->addStretch(1);
     auto* splitter = new QSplitter(this);
     splitter->addWidget(m_groupTree);
-    splitter->addWidget(m_scroll);
+    splitter->addWidget(m_area);
     splitter->setStretchFactor(1, 1);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -147,7 +193,8 @@ void ReportView::setReportSource(std::unique_ptr<ReportDocument> document)
 {
     // The whole report takes its first page's place where the user scrolled to on that page.
     const bool replacesPreview = document && m_area->isPreview();
-    const QPoint scrolledTo(m_scroll->horizontalScrollBar()->value(), m_scroll->verticalScrollBar()->value());
+    const int scrolledAcross = m_area->horizontalScrollBar()->value();
+    const qint64 scrolledDown = m_area->scrolledTo();
     m_area->setDocument(nullptr);
     m_document = std::move(document);
     m_area->setDocument(m_document.get());
@@ -155,8 +202,8 @@ void ReportView::setReportSource(std::unique_ptr<ReportDocument> document)
     fillGroupTree();
     applyZoom();
     if (replacesPreview) {
-        m_scroll->horizontalScrollBar()->setValue(scrolledTo.x());
-        m_scroll->verticalScrollBar()->setValue(scrolledTo.y());
+        m_area->horizontalScrollBar()->setValue(scrolledAcross);
+        m_area->scrollTo(scrolledDown);
     }
 }
 
@@ -198,7 +245,7 @@ void ReportView::applyZoom()
         m_area->setScale(1.0);
         return;
     }
-    const QSize room = m_scroll->contentsRect().size() - QSize(2 * pageGap + m_scroll->verticalScrollBar()->sizeHint().width(), 2 * pageGap);
+    const QSize room = m_area->contentsRect().size() - QSize(2 * pageGap + m_area->verticalScrollBar()->sizeHint().width(), 2 * pageGap);
     double scale = m_zoom / 100.0;
     if (m_zoom == 1)
         scale = room.width() / page.width();
@@ -209,7 +256,7 @@ void ReportView::applyZoom()
 
 bool ReportView::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_scroll->viewport() && event->type() == QEvent::Resize)
+    if (watched == m_area->viewport() && event->type() == QEvent::Resize)
         applyZoom();
     return QWidget::eventFilter(watched, event);
 }
@@ -220,7 +267,7 @@ bool ReportView::isGroupTreeShown() const { return !m_groupTree->isHidden(); }
 
 void ReportView::showPage(int page)
 {
-    m_scroll->verticalScrollBar()->setValue(m_area->pageTop(page) - pageGap);
+    m_area->showPage(page);
 }
 
 void ReportView::fillGroupTree()
@@ -229,7 +276,10 @@ void ReportView::fillGroupTree()
     if (!m_document)
         return;
     QTreeWidgetItem* parent = nullptr;
-    for (QTextBlock block = m_document->begin(); block.isValid(); block = block.next()) {
+    // The headings are the report's own paragraphs: its tables, cell after cell the whole
+    // length of a long report, are passed over as one.
+    for (auto it = m_document->rootFrame()->begin(); !it.atEnd(); ++it) {
+        const QTextBlock block = it.currentBlock();
         const int level = block.blockFormat().headingLevel();
         if (level < 1 || level > 2 || block.text().trimmed().isEmpty())
             continue;

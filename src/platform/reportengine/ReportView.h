@@ -4,7 +4,6 @@
 
 class QComboBox;
 class QLabel;
-class QScrollArea;
 class QTreeWidget;
 
 namespace cardio::report {
@@ -13,7 +12,8 @@ class PageArea;
 class ReportDocument;
 
 // Shows a rendered report page by page on a grey desk, with a zoom choice and a group
-// tree that lists the report's headings and jumps to their pages.
+// tree that lists the report's headings (outside its tables) and jumps to their pages. Any
+// number of pages can be shown and reached at any zoom.
 class ReportView : public QWidget {
     Q_OBJECT
 public:
@@ -39,7 +39,7 @@ public:
     void setGroupTreeShown(bool shown);
     bool isGroupTreeShown() const;
 
-    // Scrolls to the top of a page (counted from 0).
+    // Scrolls to the top of a page (counted from 0), or as near it as the end of the report allows.
     void showPage(int page);
 
 signals:
@@ -58,7 +58,6 @@ private:
     QComboBox* m_zoomBox = nullptr;
     QLabel* m_pages = nullptr;
     QTreeWidget* m_groupTree = nullptr;
-    QScrollArea* m_scroll = nullptr;
     PageArea* m_area = nullptr;
 };
 

@@ -9,6 +9,7 @@
 #include "requests/assessment/frmAssesment.h"
 #include "requests/assessment/frmListAssessment.h"
 #include "shared/LoggedInTest.h"
+#include "support/WalkinAges.h"
 #include "support/ColumnsFit.h"
 #include "support/HiddenTable.h"
 #include "support/ModalDriver.h"
@@ -464,20 +465,11 @@ namespace {
 TEST_F(AssessmentWindowTest, AWalkinWithoutABirthDateShowsAndPrintsItsStoredAge)
 {
     const QDate today = QDate::currentDate();
-    struct Case {
-        const char* hospNum;
-        QDateTime birth;
-        const char* age;
-    } cases[] = {{"W0000008", QDateTime(QDate(1900, 1, 1), QTime(0, 0)), "35"},
-                 {"W0000009", QDateTime(today.addYears(-41).addDays(1), QTime(0, 0)), "40"}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.hospNum);
-        run(QStringLiteral("INSERT INTO Patient_Data..tbCashPatient (HospNum, LastName, FirstName, Sex, BirthDate, Age) "
-                           "VALUES (?, 'BAUTISTA', 'NENA', 'F', ?, '35')"),
-            {QString::fromLatin1(c.hospNum), c.birth});
+    for (const test::WalkinAge& c : test::addWalkinsWithAndWithoutABirthDate(conn(), QStringLiteral("W0000008"), QStringLiteral("W0000009"))) {
+        SCOPED_TRACE(c.hospNum.toStdString());
         w().Form_Load();
-        findWalkin(QString::fromLatin1(c.hospNum));
-        EXPECT_EQ(w().txtAge->text(), QString::fromLatin1(c.age));
+        findWalkin(c.hospNum);
+        EXPECT_EQ(w().txtAge->text(), c.shownAge);
         w().AssignBatchNo();
         w().txtDoctorID->setText(QStringLiteral("0"));
         w().txtDoctor->setText(QStringLiteral("DR. OUTSIDE"));
@@ -499,7 +491,7 @@ TEST_F(AssessmentWindowTest, AWalkinWithoutABirthDateShowsAndPrintsItsStoredAge)
         list.close();
         for (const QString& slip : {first, again}) {
             const QStringList words = slip.simplified().split(QLatin1Char(' '));
-            EXPECT_TRUE(words.contains(QString::fromLatin1(c.age))) << slip.toStdString();
+            EXPECT_TRUE(words.contains(c.shownAge)) << slip.toStdString();
             EXPECT_FALSE(words.contains(QString::number(today.year() - 1900))) << slip.toStdString();   // years since the mark
         }
     }

@@ -1,3 +1,4 @@
+#include "support/WalkinAges.h"
 #include "support/ColumnsFit.h"
 #include "support/FailingProcedure.h"
 #include "support/ShownPrompts.h"
@@ -619,26 +620,16 @@ TEST_F(CancellationTest, ACashPatientsLinesAreCancelledWithoutBillLinesOrStockPo
 // with it; one with a real birth date its completed years.
 TEST_F(CancellationTest, AWalkinWithoutABirthDateShowsItsStoredAge)
 {
-    const QDate today = QDate::currentDate();
-    const struct {
-        const char* hospNum;
-        QDateTime birth;
-        const char* age;
-    } cases[] = {{"W1", QDateTime(QDate(1900, 1, 1), QTime(0, 0)), "35"},
-                 {"W2", QDateTime(today.addYears(-41).addDays(1), QTime(0, 0)), "40"}};
     int line = 20;
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.hospNum);
-        const QString hospNum = QString::fromLatin1(c.hospNum);
+    for (const test::WalkinAge& c : test::addWalkinsWithAndWithoutABirthDate(conn(), QStringLiteral("W1"), QStringLiteral("W2"))) {
+        SCOPED_TRACE(c.hospNum.toStdString());
+        const QString& hospNum = c.hospNum;
         const QString slip = QStringLiteral("C2") + hospNum;
-        run(QStringLiteral("INSERT INTO Patient_Data..tbCashPatient (HospNum, LastName, FirstName, BirthDate, Age) "
-                           "VALUES (?, 'SY', 'LEE', ?, '35')"),
-            {hospNum, c.birth});
         addLine(QString::number(++line), QStringLiteral("EX1"), QStringLiteral("HS"), 3000, 1, QStringLiteral("X"), {}, slip,
                 QStringLiteral("T1"), hospNum, QStringLiteral("O"));
         load(slip);
         EXPECT_EQ(w().lblPatientType->text(), QStringLiteral("Cash Patient"));
-        EXPECT_EQ(w().txtAge->text(), QString::fromLatin1(c.age));
+        EXPECT_EQ(w().txtAge->text(), c.shownAge);
     }
 }
 

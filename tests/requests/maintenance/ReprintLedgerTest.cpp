@@ -4,6 +4,7 @@
 #include "requests/ChargeSlip.h"
 #include "requests/maintenance/frmPatientLedger.h"
 #include "requests/maintenance/frmRePrinting.h"
+#include "support/WalkinAges.h"
 #include "support/ColumnsFit.h"
 #include "shared/LoggedInTest.h"
 #include "support/ModalDriver.h"
@@ -222,21 +223,11 @@ namespace {
 // birth date; at both slip layouts.
 TEST_F(MaintenancePrintTest, AWalkinsSlipReprintsItsStoredAgeWithoutABirthDate)
 {
-    const QDate today = QDate::currentDate();
-    const struct {
-        const char* hospNum;
-        QDateTime birth;
-        const char* age;
-    } cases[] = {{"W1", QDateTime(QDate(1900, 1, 1), QTime(0, 0)), "35"},
-                 {"W2", QDateTime(today.addYears(-41).addDays(1), QTime(0, 0)), "40"}};
     const std::pair<const char*, int> layouts[] = {{"DEMO", 8}, {"TAMBRI", 12}};   // the site and where its slip takes the age
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.hospNum);
-        const QString hospNum = QString::fromLatin1(c.hospNum);
+    for (const test::WalkinAge& c : test::addWalkinsWithAndWithoutABirthDate(conn(), QStringLiteral("W1"), QStringLiteral("W2"))) {
+        SCOPED_TRACE(c.hospNum.toStdString());
+        const QString& hospNum = c.hospNum;
         const QString slip = QStringLiteral("C3") + hospNum;
-        run(QStringLiteral("INSERT INTO Patient_Data..tbCashPatient (HospNum, LastName, FirstName, BirthDate, Age) "
-                           "VALUES (?, 'SY', 'LEE', ?, '35')"),
-            {hospNum, c.birth});
         run(QStringLiteral("INSERT INTO Cardio..tbHrtMaster (RequestNum, HospNum, Idnum, ItemID, Refnum, RevenueID, Amount, Quantity, "
                            "UserID, TransDate) VALUES (?, ?, 'CASH', 'EX2', ?, 'HS', 400, 1, 'CLERK', ?)"),
             {QStringLiteral("R3") + hospNum, hospNum, slip, QDateTime(QDate(2026, 3, 2), QTime(9, 30))});
@@ -246,7 +237,7 @@ TEST_F(MaintenancePrintTest, AWalkinsSlipReprintsItsStoredAgeWithoutABirthDate)
                                                                            hospNum, QStringLiteral("OPD")},
                                                             QString::fromLatin1(site), QStringLiteral("C:\\PROGRAM"), gblReportsPath);
             ASSERT_TRUE(print);
-            EXPECT_EQ(print->values.value(agePosition).toString(), QString::fromLatin1(c.age));
+            EXPECT_EQ(print->values.value(agePosition).toString(), c.shownAge);
         }
     }
 }

@@ -193,8 +193,8 @@ bool runAnswering(const std::function<bool(const std::function<bool(int done, in
 {
     const ClosesHeldBack closes;
     PrintWatch* watch = PrintWatch::current();
+    // The first part answers at once: what came before it (the work's own start) held the loop.
     QElapsedTimer sinceAnswered;
-    sinceAnswered.start();
     const auto shownLast = qScopeGuard([watch] {
         if (watch)
             watch->showLast();
@@ -202,7 +202,7 @@ bool runAnswering(const std::function<bool(const std::function<bool(int done, in
     return work([&](int done, int count) {
         if (watch)
             watch->pagePrinted(done, count);
-        if (sinceAnswered.elapsed() >= 20) {
+        if (!sinceAnswered.isValid() || sinceAnswered.elapsed() >= 20) {
             QCoreApplication::processEvents(watch ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
             sinceAnswered.restart();
         }

@@ -880,7 +880,9 @@ TEST_F(ReportViewer, AnExportOverAFileStoppedAtAnyPointLeavesWhatItsMessageSays)
                 const int shown = viewer->prgPrint->value();
                 if (c.esc == Esc::AmongTheRows && shown > 1 && shown < viewer->prgPrint->maximum())
                     pressEsc();
-                if (c.esc == Esc::WhileTheFileIsWritten && !partsIn(folder.path()).isEmpty()) {
+                // Every row made, or its file under way: the file is being written.
+                const bool writing = shown == viewer->prgPrint->maximum() || !partsIn(folder.path()).isEmpty();
+                if (c.esc == Esc::WhileTheFileIsWritten && writing) {
                     escapedWhileWritten += !escaped;
                     pressEsc();
                 }

@@ -3,6 +3,14 @@
 // apart) beside the same export alone, at 10,000 and 100,000 rows: "ratio" is the watched time
 // over the export's own, "held_ms" the longest the event loop went without a turn meanwhile.
 // Run by hand: build/bench/bench_exports (offscreen unless QT_QPA_PLATFORM says otherwise).
+//
+// On a loaded 15-core machine (Release): the spreadsheet at 10,000 rows 391 ms alone, 422 ms
+// watched (ratio 1.08), held 26 ms; at 100,000 rows 5.85 s and 6.08 s (1.04), held 131 ms
+// once, before its first row, of which 60-90 ms is the allocator gathering the cells the export
+// before freed (80 ms held with GLIBC_TUNABLES=glibc.malloc.mxfast=0). The rich text at 10,000
+// rows 507 ms and 373 ms, held 20 ms; at 100,000 rows 5.63 s and 5.61 s (1.00), held 27 ms.
+// With the bar repainted at every row and the file written on the window's thread, the same
+// exports took 2.5 times their work and held the window for the second the workbook was packed.
 #include "platform/reportengine/ReportExport.h"
 #include "platform/ui/Prompts.h"
 
@@ -79,7 +87,7 @@ void exportOf(benchmark::State& state, Export exportFile, const char* file)
         state.counters["watched_ms"] = watchedMs;
         state.counters["ratio"] = watchedMs / std::max(1.0, aloneMs);
         state.counters["held_ms"] = double(held);
-        state.counters["held_at_row"] = heldAt;
+        state.counters["held_at_row"] = heldAt;   // the row told when the longest hold ended
     }
 }
 

@@ -23,6 +23,10 @@
 #include <QTreeWidget>
 
 #include <atomic>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 using namespace cardio;
 
@@ -922,6 +926,73 @@ TEST_F(ReportViewer, AnExportOverAFileStoppedAtAnyPointLeavesWhatItsMessageSays)
     ASSERT_EQ(viewers.shown().size(), 1);
     // The spreadsheet's file takes a while to pack: Esc landed while it was written.
     EXPECT_GE(escapedWhileWritten, 1);
+}
+
+// An export to a name that stops answering once written to (a pipe nobody reads, as a network
+// folder that hangs) never holds the window, Esc during its end included: the workbook is
+// written beside it and takes its name whole, or is given up at once.
+TEST_F(ReportViewer, AnExportToANameThatStopsAnsweringNeverHoldsTheWindow)
+{
+    const QString path = folder.filePath(QStringLiteral("stuck.xlsx"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    // Unless the export has ended by then, the pipe is read after a while, so that a hang ends.
+    std::atomic<bool> ended = false;
+    std::thread reader([path, &ended] {
+        QElapsedTimer waited;
+        waited.start();
+        while (!ended && waited.elapsed() < 3000)
+            QThread::msleep(10);
+        if (ended)
+            return;
+        const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK);
+        char buffer[4096];
+        bool read = false;
+        while (fd >= 0 && !ended && waited.elapsed() < 20000) {
+            const ssize_t got = ::read(fd, buffer, sizeof buffer);
+            if (got == 0 && read)
+                break;
+            read = read || got > 0;
+            if (got <= 0)
+                QThread::msleep(1);
+        }
+        if (fd >= 0)
+            ::close(fd);
+    });
+    qint64 longestStall = -1;
+    qint64 took = -1;
+    prompts.fileName(path);
+    test::ViewerRecorder viewers([&](frmReportViewer* viewer) {
+        QTimer watcher;
+        watcher.setInterval(1);
+        QObject::connect(&watcher, &QTimer::timeout, [&] {
+            if (viewer->prgPrint->isVisible() && viewer->prgPrint->value() == viewer->prgPrint->maximum())
+                QTest::keyClick(viewer, Qt::Key_Escape);
+        });
+        watcher.start();
+        const test::StallMeter meter;
+        QElapsedTimer clicked;
+        clicked.start();
+        viewer->imgExcel->click();
+        took = clicked.elapsed();
+        longestStall = meter.longest();
+        ended = true;
+    });
+    openListing();
+    modRedurIzadi::ShowReport(false, QStringLiteral("March"), false);
+    reader.join();
+    EXPECT_LE(took, test::kWindowAnswersWithin) << "the export took " << took << " ms";
+    EXPECT_LE(longestStall, test::kWindowAnswersWithin) << "the window did not answer for " << longestStall << " ms";
+    // What is under the name is what the message says.
+    const QFileInfo left(path);
+    if (prompts.texts().isEmpty()) {
+        EXPECT_TRUE(left.isFile());
+        EXPECT_TRUE(fileContent(path).startsWith("PK"));
+    } else {
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^The export was stopped after \\d+ of \\d+ rows\\. No file was written\\.$")).match(prompts.texts()[0]).hasMatch())
+            << prompts.texts()[0].toStdString();
+        EXPECT_FALSE(left.isFile()) << "the pipe is left as it was";
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return partsIn(folder.path()).isEmpty(); }, 10000));
 }
 
 // An export or a print to a file on a full disk says so in one sentence and leaves the file

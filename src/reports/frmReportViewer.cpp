@@ -159,8 +159,11 @@ void frmReportViewer::Form_Load()
         crViewer1->setGroupTreeEnabled(m_showGroupTree);
         crViewer1->setGroupTreeShown(m_showGroupTree);
         if (m_directPrint) {
-            // Printed at once; the window opens without displaying it.
-            if (!Prompts::print(*m_report->render()))
+            // Printed at once; the window opens without displaying it. A print that failed says why.
+            const std::unique_ptr<cardio::report::ReportDocument> document = m_report->render();
+            bool printed = false;
+            cardio::ui::guardedCommand([&] { printed = Prompts::print(*document).kind == cardio::ui::PrintEnd::Kind::Printed; });
+            if (!printed)
                 lblPrinted->setText(QStringLiteral("The report was not printed."));
             return;
         }
@@ -416,37 +419,47 @@ frmReportViewer::Progress frmReportViewer::watched(const QString& progressFormat
         for (QWidget* control : still)
             control->setEnabled(true);
     });
-    Progress progress;
-    const cardio::ui::PrintWatch watch(this, [this, &progress](int done, int count) {
-        progress.done = done;
-        progress.count = count;
+    const cardio::ui::PrintWatch watch(this, [this](int done, int count) {
         prgPrint->setMaximum(count);
         prgPrint->setValue(done);
     });
     work();
-    progress.stopped = watch.stopped();
-    return progress;
+    return {watch.printed(), watch.count()};
 }
 
 void frmReportViewer::print(cardio::report::ReportDocument& document)
 {
-    const Progress progress = watched(QStringLiteral("Printing page %v of %m"), [&document] { Prompts::print(document); });
-    // A stopped print drops its job whole.
-    if (progress.stopped && !m_closeAsked)
-        Prompts::show(QStringLiteral("The print was stopped after %1 of %2 pages. No page was printed.").arg(progress.done).arg(progress.count));
+    cardio::ui::PrintEnd end;
+    QString failure;
+    const Progress progress = watched(QStringLiteral("Printing page %v of %m"), [&] {
+        try {
+            end = Prompts::print(document);
+        } catch (const std::exception& e) {
+            failure = QString::fromUtf8(e.what());
+        }
+    });
+    if (!failure.isEmpty())
+        cardio::ui::showFailedCommand(failure);
+    else if (end.kind == cardio::ui::PrintEnd::Kind::Stopped && !m_closeAsked)
+        Prompts::show(QStringLiteral("The print was stopped after %1 of %2 pages. ").arg(progress.done).arg(progress.count) + end.left);
 }
 
 void frmReportViewer::exportTo(cardio::report::ReportDocument& document, Action action, const QString& file)
 {
     const auto exportFile = action == Action::Spreadsheet ? &cardio::report::exportSpreadsheet : &cardio::report::exportRichText;
+    bool written = false;
+    QString failure;
     const Progress progress = watched(QStringLiteral("Exporting row %v of %m"), [&] {
-        // A file that cannot be written ends the export without a message.
         try {
-            cardio::ui::runAnswering([&](const cardio::report::PartWritten& afterEachPart) { return exportFile(document, file, afterEachPart); });
-        } catch (const cardio::report::ReportError&) {
+            written = cardio::ui::runAnswering([&](const cardio::report::PartWritten& afterEachPart) { return exportFile(document, file, afterEachPart); });
+        } catch (const cardio::report::ReportError& e) {
+            failure = e.text();
         }
     });
-    if (progress.stopped && !m_closeAsked)
+    // A file that could not be written is told in one sentence; what stood under its name stays.
+    if (!failure.isEmpty())
+        cardio::ui::showFailedCommand(failure);
+    else if (!written && !m_closeAsked)
         Prompts::show(QStringLiteral("The export was stopped after %1 of %2 rows. No file was written.").arg(progress.done).arg(progress.count));
 }
 

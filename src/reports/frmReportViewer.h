@@ -84,12 +84,10 @@ private:
     // closes the window closes it once every other press is done.
     void performWaiting();
     void perform(Action action, const QString& file);
-    // What a watched piece of work did: its parts done and in all, and whether Esc or the
-    // close box stopped it.
+    // How far a watched piece of work went: its parts done and in all.
     struct Progress {
         int done = 0;
         int count = 0;
-        bool stopped = false;
     };
     // Runs long work on the report shown (a print, an export), with its parts counted in the
     // progress bar as they are done; meanwhile the window takes only Esc, which stops the work,

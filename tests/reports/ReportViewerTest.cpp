@@ -4,11 +4,13 @@
 #include <QScrollBar>
 #include <QAbstractScrollArea>
 #include "support/ModalDriver.h"
+#include "support/SmallDisk.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
@@ -21,6 +23,10 @@
 #include <QTreeWidget>
 
 #include <atomic>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 using namespace cardio;
 
@@ -411,6 +417,7 @@ TEST_F(ReportViewer, EscOrTheCloseBoxStopsAPrintUnderWay)
     for (const Case& c : cases) {
         QString progress;
         int printedAtStop = -1;
+        int shownAtStop = -1;
         int lastPrinted = -1;
         int pages = -1;
         qint64 stopTook = -1;
@@ -428,7 +435,8 @@ TEST_F(ReportViewer, EscOrTheCloseBoxStopsAPrintUnderWay)
                 if (printedAtStop >= 0 || !prompts.printing() || !shown->prgPrint->isVisible() || shown->prgPrint->value() < 2)
                     return;
                 progress = shown->prgPrint->text();
-                printedAtStop = shown->prgPrint->value();
+                shownAtStop = shown->prgPrint->value();
+                printedAtStop = ui::PrintWatch::current()->printed();
                 stopping.start();
                 c.stop(shown);
             });
@@ -438,7 +446,7 @@ TEST_F(ReportViewer, EscOrTheCloseBoxStopsAPrintUnderWay)
             QTest::mouseClick(viewer->imgPrint, Qt::LeftButton);
             stopTook = stopping.isValid() ? stopping.elapsed() : -1;
             EXPECT_GT(pages, 100) << c.name;
-            EXPECT_EQ(progress, QStringLiteral("Printing page %1 of %2").arg(printedAtStop).arg(pages)) << c.name;
+            EXPECT_EQ(progress, QStringLiteral("Printing page %1 of %2").arg(shownAtStop).arg(pages)) << c.name;
             if (c.closes)
                 EXPECT_TRUE(QTest::qWaitFor([&] { return !shown || !shown->isVisible(); }, 5000)) << c.name;
             QTest::qWait(20);
@@ -802,6 +810,286 @@ TEST_F(ReportViewer, ALongExportAnswersAllAlongAndEscStopsIt)
               QStringList{QStringLiteral("100002 requests, total 1,001,520.50")});
 }
 
+namespace {
+
+QByteArray fileContent(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The temporary files of exports still being written in a folder.
+QStringList partsIn(const QString& folder)
+{
+    return QDir(folder).entryList({QStringLiteral(".*.part")}, QDir::Files | QDir::Hidden);
+}
+
+} // namespace
+
+// An export over a file of the chosen name, stopped by Esc at every point (before its first row,
+// among its rows, while its file is written, after it ended), leaves what its message says: the
+// new file when it says nothing, the old one as it was when it says it was stopped; never a
+// temporary file; and the window answers all along.
+TEST_F(ReportViewer, AnExportOverAFileStoppedAtAnyPointLeavesWhatItsMessageSays)
+{
+    addRequests(30000);
+    enum class Esc { Never, BeforeTheFirstRow, AmongTheRows, WhileTheFileIsWritten, AfterItEnded };
+    const struct Case {
+        const char* name;
+        QToolButton* frmReportViewer::*button;
+        QByteArray newFileStarts;
+        Esc esc;
+    } cases[] = {
+        {"the spreadsheet", &frmReportViewer::imgExcel, "PK", Esc::Never},
+        {"the spreadsheet, Esc before its first row", &frmReportViewer::imgExcel, "PK", Esc::BeforeTheFirstRow},
+        {"the spreadsheet, Esc among its rows", &frmReportViewer::imgExcel, "PK", Esc::AmongTheRows},
+        {"the spreadsheet, Esc while its file is written", &frmReportViewer::imgExcel, "PK", Esc::WhileTheFileIsWritten},
+        {"the rich text", &frmReportViewer::imgRTF, "{\\rtf1", Esc::Never},
+        {"the rich text, Esc before its first row", &frmReportViewer::imgRTF, "{\\rtf1", Esc::BeforeTheFirstRow},
+        {"the rich text, Esc among its rows", &frmReportViewer::imgRTF, "{\\rtf1", Esc::AmongTheRows},
+        {"the rich text, Esc while its file is written", &frmReportViewer::imgRTF, "{\\rtf1", Esc::WhileTheFileIsWritten},
+        {"the rich text, Esc after it ended", &frmReportViewer::imgRTF, "{\\rtf1", Esc::AfterItEnded},
+    };
+    const QString path = folder.filePath(QStringLiteral("march.export"));
+    const QByteArray old = "the file that was there";
+    int escapedWhileWritten = 0;
+    test::ViewerRecorder viewers([&](frmReportViewer* viewer) {
+        ASSERT_TRUE(QTest::qWaitFor([viewer] { return !viewer->crViewer1->isPreview(); }, 600000));
+        viewer->cmdMore->click();
+        QCoreApplication::processEvents();   // the panel is laid out, its buttons given their size
+        for (const Case& c : cases) {
+            QFile::remove(path);
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(old);
+            file.close();
+            prompts.clear();
+            prompts.fileName(path);
+            bool escaped = false;
+            auto pressEsc = [&] {
+                if (!escaped)
+                    QTest::keyClick(viewer, Qt::Key_Escape);
+                escaped = true;
+            };
+            if (c.esc == Esc::BeforeTheFirstRow)
+                prompts.whileChoosingFile([&] {
+                    escaped = true;
+                    QCoreApplication::postEvent(viewer, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+                });
+            QTimer watcher;
+            watcher.setInterval(1);
+            QObject::connect(&watcher, &QTimer::timeout, [&] {
+                if (!viewer->prgPrint->isVisible())
+                    return;
+                const int shown = viewer->prgPrint->value();
+                if (c.esc == Esc::AmongTheRows && shown > 1 && shown < viewer->prgPrint->maximum())
+                    pressEsc();
+                // Every row made, or its file under way: the file is being written.
+                const bool writing = shown == viewer->prgPrint->maximum() || !partsIn(folder.path()).isEmpty();
+                if (c.esc == Esc::WhileTheFileIsWritten && writing) {
+                    escapedWhileWritten += !escaped;
+                    pressEsc();
+                }
+            });
+            watcher.start();
+            QTest::qWait(50);   // what the export before left to paint is painted before this one
+            const test::StallMeter meter;
+            QTest::mouseClick(viewer->*c.button, Qt::LeftButton);
+            const qint64 longestStall = meter.longest();
+            watcher.stop();
+            if (c.esc == Esc::AfterItEnded)
+                pressEsc();
+            EXPECT_LE(longestStall, test::kWindowAnswersWithin) << c.name << ": the window did not answer for " << longestStall << " ms";
+            // A file written faster than a turn of the window may be whole before Esc can land.
+            if (c.esc != Esc::WhileTheFileIsWritten)
+                EXPECT_EQ(escaped, c.esc != Esc::Never) << c.name;
+            // A write given up goes on apart until it ends, and takes its temporary file with it.
+            EXPECT_TRUE(QTest::qWaitFor([&] { return partsIn(folder.path()).isEmpty(); }, 30000)) << c.name;
+            const QByteArray left = fileContent(path);
+            const QStringList told = prompts.texts();
+            const bool stoppedEarly = c.esc == Esc::BeforeTheFirstRow || c.esc == Esc::AmongTheRows;
+            const bool written = c.esc == Esc::Never || c.esc == Esc::AfterItEnded;
+            if (!told.isEmpty() || stoppedEarly) {
+                ASSERT_EQ(told.size(), 1) << c.name;
+                EXPECT_TRUE(QRegularExpression(QStringLiteral("^The export was stopped after \\d+ of \\d+ rows\\. No file was written\\.$")).match(told[0]).hasMatch())
+                    << c.name << ": " << told[0].toStdString();
+                EXPECT_EQ(left, old) << c.name << ": said \"" << told[0].toStdString() << "\" and left " << left.left(40).toStdString();
+            } else {
+                EXPECT_TRUE(left.startsWith(c.newFileStarts)) << c.name << ": said nothing and left " << left.left(40).toStdString();
+            }
+            if (written)
+                EXPECT_TRUE(told.isEmpty()) << c.name;
+        }
+    });
+    openListing();
+    modRedurIzadi::ShowReport(false, QStringLiteral("March"), false);
+    ASSERT_EQ(viewers.shown().size(), 1);
+    // The spreadsheet's file takes a while to pack: Esc landed while it was written.
+    EXPECT_GE(escapedWhileWritten, 1);
+}
+
+// An export to a name that stops answering once written to (a pipe nobody reads, as a network
+// folder that hangs) never holds the window, Esc during its end included: the workbook is
+// written beside it and takes its name whole, or is given up at once.
+TEST_F(ReportViewer, AnExportToANameThatStopsAnsweringNeverHoldsTheWindow)
+{
+    const QString path = folder.filePath(QStringLiteral("stuck.xlsx"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    // Unless the export has ended by then, the pipe is read after a while, so that a hang ends.
+    std::atomic<bool> ended = false;
+    std::thread reader([path, &ended] {
+        QElapsedTimer waited;
+        waited.start();
+        while (!ended && waited.elapsed() < 3000)
+            QThread::msleep(10);
+        if (ended)
+            return;
+        const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK);
+        char buffer[4096];
+        bool read = false;
+        while (fd >= 0 && !ended && waited.elapsed() < 20000) {
+            const ssize_t got = ::read(fd, buffer, sizeof buffer);
+            if (got == 0 && read)
+                break;
+            read = read || got > 0;
+            if (got <= 0)
+                QThread::msleep(1);
+        }
+        if (fd >= 0)
+            ::close(fd);
+    });
+    qint64 longestStall = -1;
+    qint64 took = -1;
+    prompts.fileName(path);
+    test::ViewerRecorder viewers([&](frmReportViewer* viewer) {
+        QTimer watcher;
+        watcher.setInterval(1);
+        QObject::connect(&watcher, &QTimer::timeout, [&] {
+            if (viewer->prgPrint->isVisible() && viewer->prgPrint->value() == viewer->prgPrint->maximum())
+                QTest::keyClick(viewer, Qt::Key_Escape);
+        });
+        watcher.start();
+        const test::StallMeter meter;
+        QElapsedTimer clicked;
+        clicked.start();
+        viewer->imgExcel->click();
+        took = clicked.elapsed();
+        longestStall = meter.longest();
+        ended = true;
+    });
+    openListing();
+    modRedurIzadi::ShowReport(false, QStringLiteral("March"), false);
+    reader.join();
+    EXPECT_LE(took, test::kWindowAnswersWithin) << "the export took " << took << " ms";
+    EXPECT_LE(longestStall, test::kWindowAnswersWithin) << "the window did not answer for " << longestStall << " ms";
+    // What is under the name is what the message says.
+    const QFileInfo left(path);
+    if (prompts.texts().isEmpty()) {
+        EXPECT_TRUE(left.isFile());
+        EXPECT_TRUE(fileContent(path).startsWith("PK"));
+    } else {
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^The export was stopped after \\d+ of \\d+ rows\\. No file was written\\.$")).match(prompts.texts()[0]).hasMatch())
+            << prompts.texts()[0].toStdString();
+        EXPECT_FALSE(left.isFile()) << "the pipe is left as it was";
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return partsIn(folder.path()).isEmpty(); }, 10000));
+}
+
+// An export or a print to a file on a full disk says so in one sentence and leaves the file
+// that was there as it was, and no temporary file.
+TEST_F(ReportViewer, AnExportOrAPrintToAFullDiskSaysSoAndLeavesTheOldFile)
+{
+    test::SmallDisk disk(128);
+    if (!disk.mounted())
+        GTEST_SKIP() << "no file system can be mounted here";
+    const struct Case {
+        const char* name;
+        const char* file;
+        std::function<void(frmReportViewer*)> start;
+    } cases[] = {
+        {"the spreadsheet", "march.xlsx", [](frmReportViewer* v) { v->imgExcel->click(); }},
+        {"the rich text", "march.rtf", [](frmReportViewer* v) { v->imgRTF->click(); }},
+        {"the print to a file", "march.pdf", [](frmReportViewer* v) { v->imgPrint->click(); }},
+    };
+    QStringList files{QStringLiteral("filler")};
+    for (const Case& c : cases) {
+        QFile old(disk.filePath(QString::fromLatin1(c.file)));
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old");
+        files << QString::fromLatin1(c.file);
+    }
+    disk.fill();
+    files.sort();
+    for (const Case& c : cases) {
+        prompts.clear();
+        const QString path = disk.filePath(QString::fromLatin1(c.file));
+        prompts.fileName(path);
+        prompts.printTo(path);
+        openListing();
+        test::ViewerRecorder viewers([&](frmReportViewer* viewer) { c.start(viewer); });
+        modRedurIzadi::ShowReport(false, QStringLiteral("March"), false);
+        EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("The file %1 could not be written: No space left on device.").arg(path)}) << c.name;
+        EXPECT_EQ(fileContent(path), QByteArray("old")) << c.name;
+        EXPECT_EQ(disk.files(), files) << c.name;
+    }
+}
+
+// A print to "Print to File (PDF)" stopped by Esc leaves no file, or the one that was there as
+// it was, and says so; printed whole, the file holds every page.
+TEST_F(ReportViewer, APrintToAFileStoppedByEscLeavesNoFileOrTheOldOneAndSaysSo)
+{
+    addRequests(20000);
+    for (const bool oldFile : {false, true}) {
+        const QString path = folder.filePath(QStringLiteral("march.pdf"));
+        QFile::remove(path);
+        if (oldFile) {
+            QFile old(path);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write("old");
+        }
+        int pages = -1;
+        prompts.clear();
+        test::ViewerRecorder viewers([&](frmReportViewer* viewer) {
+            ASSERT_TRUE(QTest::qWaitFor([viewer] { return !viewer->crViewer1->isPreview(); }, 120000));
+            pages = viewer->crViewer1->pageCount();
+            QTimer stopper;
+            stopper.setInterval(5);
+            QObject::connect(&stopper, &QTimer::timeout, [&] {
+                if (viewer->prgPrint->isVisible() && viewer->prgPrint->value() >= 2 && !ui::PrintWatch::current()->stopped())
+                    QTest::keyClick(viewer, Qt::Key_Escape);
+            });
+            stopper.start();
+            prompts.printTo(path);
+            viewer->imgPrint->click();
+        });
+        openListing();
+        modRedurIzadi::ShowReport(false, QStringLiteral("March"), false);
+        ASSERT_EQ(prompts.texts().size(), 1) << oldFile;
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^The print was stopped after \\d+ of %1 pages\\. No file was written\\.$").arg(pages)).match(prompts.texts()[0]).hasMatch())
+            << prompts.texts()[0].toStdString();
+        EXPECT_EQ(QFile::exists(path), oldFile);
+        if (oldFile)
+            EXPECT_EQ(fileContent(path), QByteArray("old"));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return partsIn(folder.path()).isEmpty(); }, 10000));
+    }
+    // Not stopped, the file holds every page.
+    const QString whole = folder.filePath(QStringLiteral("whole.pdf"));
+    prompts.clear();
+    prompts.printTo(whole);
+    int pages = -1;
+    test::ViewerRecorder viewers([&](frmReportViewer* viewer) {
+        ASSERT_TRUE(QTest::qWaitFor([viewer] { return !viewer->crViewer1->isPreview(); }, 120000));
+        pages = viewer->crViewer1->pageCount();
+        viewer->imgPrint->click();
+    });
+    openListing();
+    modRedurIzadi::ShowReport(false, QStringLiteral("March"), false);
+    EXPECT_TRUE(prompts.texts().isEmpty());
+    const QString pdf = QString::fromLatin1(fileContent(whole));
+    EXPECT_GT(pages, 10);
+    EXPECT_EQ(pdf.count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?!s)"))), pages);
+}
+
 TEST_F(ReportViewer, ExportsWriteTheValuesInTheirRowsAndColumnsAndTheWindowStaysOpen)
 {
     const QString xls = folder.filePath(QStringLiteral("march.xlsx"));
@@ -822,7 +1110,9 @@ TEST_F(ReportViewer, ExportsWriteTheValuesInTheirRowsAndColumnsAndTheWindowStays
 
     EXPECT_EQ(prompts.fileFilters(), (QStringList{QStringLiteral("Microsof Excel (*.xlsx)"), QStringLiteral("Rich Text Format (*.rtf)"),
                                                   QStringLiteral("Rich Text Format (*.rtf)"), QStringLiteral("Microsof Excel (*.xlsx)")}));
-    EXPECT_TRUE(prompts.asked().isEmpty()) << "a failed export says nothing";
+    // A file that cannot be written says so in one sentence.
+    EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("The file %1 could not be written: No such file or directory.")
+                                               .arg(folder.filePath(QStringLiteral("missing/x.xlsx")))});
     EXPECT_TRUE(prompts.printed().isEmpty());
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), (QStringList{QStringLiteral("march.rtf"), QStringLiteral("march.xlsx")}));
 

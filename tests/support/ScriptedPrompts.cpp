@@ -5,6 +5,8 @@
 
 #include <QBuffer>
 #include <QPdfWriter>
+#include <QPrinter>
+#include <QScopeGuard>
 #include <gtest/gtest.h>
 
 namespace cardio::test {
@@ -34,22 +36,31 @@ ui::Answer ScriptedPrompts::ask(const ui::Message& message)
     return m_answers.isEmpty() ? message.defaultAnswer : m_answers.takeFirst();
 }
 
-bool ScriptedPrompts::print(const ui::PagedDocument& document)
+ui::PrintEnd ScriptedPrompts::print(const ui::PagedDocument& document)
 {
+    expectNoTransactionOpen(QStringLiteral("the print dialog"));
+    m_printing = true;
+    const auto printed = qScopeGuard([this] { m_printing = false; });
+    if (const QString file = std::exchange(m_printTo, {}); !file.isEmpty()) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setPageLayout(document.pageLayout());
+        printer.setFullPage(true);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file);
+        const ui::PrintEnd end = ui::printOn(document, printer);
+        m_stoppedPrints += end.kind == ui::PrintEnd::Kind::Stopped;
+        return end;
+    }
     QBuffer sink;
     sink.open(QIODevice::WriteOnly);
-    expectNoTransactionOpen(QStringLiteral("the print dialog"));
     QPdfWriter printer(&sink);
     printer.setPageLayout(document.pageLayout());
-    m_printing = true;
-    const bool whole = ui::printAnswering(document, printer);
-    m_printing = false;
-    if (!whole) {
+    if (!ui::printAnswering(document, printer)) {
         ++m_stoppedPrints;
-        return false;
+        return {ui::PrintEnd::Kind::Stopped, QStringLiteral("No page was printed.")};
     }
     m_printed << document.toPlainText();
-    return true;
+    return {ui::PrintEnd::Kind::Printed, {}};
 }
 
 } // namespace cardio::test

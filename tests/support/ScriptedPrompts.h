@@ -50,8 +50,11 @@ public:
     void setBusy(bool) override {}
     // Paints every page of a document printed as the program's printer does, on a PDF in
     // memory, then records its plain text; answers that it was printed. A print stopped before
-    // its last page is only counted.
-    bool print(const ui::PagedDocument& document) override;
+    // its last page is only counted, and leaves nothing. After printTo(), the next print goes
+    // to the program's own file printer (ui::printOn on a PDF printer), as the print dialog's
+    // "Print to File (PDF)" with that file name sends it.
+    ui::PrintEnd print(const ui::PagedDocument& document) override;
+    void printTo(const QString& pdf) { m_printTo = pdf; }
     const QStringList& printed() const { return m_printed; }
     bool printing() const { return m_printing; }
     int stoppedPrints() const { return m_stoppedPrints; }
@@ -76,6 +79,7 @@ private:
     bool m_printing = false;
     int m_stoppedPrints = 0;
     QStringList m_filters;
+    QString m_printTo;
 };
 
 } // namespace cardio::test

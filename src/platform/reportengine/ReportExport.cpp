@@ -2,22 +2,25 @@
 #include "platform/reportengine/ReportDocument.h"
 #include "platform/reportengine/ReportError.h"
 #include "platform/text/RichTextCodec.h"
+#include "platform/ui/WholeFile.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QBuffer>
 #include <QDateTime>
-#include <QFile>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QHash>
-#include <QSaveFile>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
 
+#include <cerrno>
+#include <cstring>
 #include <functional>
-#include <future>
+#include <memory>
+#include <stdexcept>
 
 #include <xlsxwriter.h>
 
@@ -238,20 +241,44 @@ QList<GridRow> documentGrid(const QTextDocument& document)
     return rows;
 }
 
+namespace {
+
+// A file of an export written whole (ui::writeWhole), its failure told as the exports tell theirs.
+void writtenWhole(const QString& path, const ui::FileContent& content)
+{
+    try {
+        ui::writeWhole(path, ui::temporaryNameBeside(path), content);
+    } catch (const ui::FileNotWritten& e) {
+        throw ReportError(QString::fromUtf8(e.what()));
+    }
+}
+
+// The end of an export (the file made and written whole), which takes a while at once and may
+// wait on a folder that stops answering, is done apart from the thread that wrote its rows, which
+// goes on being told meanwhile. A stop asked then gives the end up at once and leaves the file
+// under the chosen name as it was. False when stopped.
+bool writtenApart(const QString& path, const QString& temporaryPath, ui::FileContent content, int rows, const PartWritten& afterEachPart)
+{
+    try {
+        return ui::writeWholeApart(path, temporaryPath, std::move(content), [&] { return !afterEachPart || afterEachPart(rows, rows); });
+    } catch (const ui::FileNotWritten& e) {
+        throw ReportError(QString::fromUtf8(e.what()));
+    }
+}
+
+} // namespace
+
 void exportPdf(const ReportDocument& document, const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw ReportError(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&pdf);
         writer.setPageLayout(document.pageLayout());
         writer.setResolution(300);
         document.printPages(writer);
     }
-    file.close();
-    if (file.error() != QFileDevice::NoError)
-        throw ReportError(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
+    writtenWhole(path, [bytes = pdf.data()](const QString& file) { ui::writeBytes(file, bytes); });
 }
 
 namespace {
@@ -302,28 +329,43 @@ void writeCell(lxw_worksheet* sheet, int r, int c, const GridCell& cell, SheetFo
     }
 }
 
-// The end of an export (the workbook packed, the file made whole on the disk), which takes a
-// while at once, is done apart from the thread that wrote its rows, which goes on being told
-// meanwhile. False when a stop was asked then.
-bool finishedApart(const std::function<void()>& finish, int rows, const PartWritten& afterEachPart)
-{
-    std::future<void> finishing = std::async(std::launch::async, finish);
-    bool stopped = false;
-    while (finishing.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready)
-        stopped = stopped || (afterEachPart && !afterEachPart(rows, rows));
-    finishing.get();
-    return !stopped;
-}
+// A workbook being written; freed unless it was closed, which writes its file and frees it.
+class Workbook {
+public:
+    explicit Workbook(const QString& path) : m_book(workbook_new(path.toLocal8Bit().constData())) {}
+    ~Workbook()
+    {
+        if (m_book)
+            lxw_workbook_free(m_book);
+    }
+    Workbook(const Workbook&) = delete;
+    Workbook& operator=(const Workbook&) = delete;
+    lxw_workbook* get() const { return m_book; }
+    // Packs the workbook into its file, or throws saying why.
+    void close()
+    {
+        errno = 0;
+        const lxw_error error = workbook_close(std::exchange(m_book, nullptr));
+        // The library names the step that failed; the system says why it did.
+        if (error != LXW_NO_ERROR)
+            throw std::runtime_error(errno != 0 ? std::strerror(errno) : lxw_strerror(error));
+    }
+
+private:
+    lxw_workbook* m_book;
+};
 
 } // namespace
 
 bool exportSpreadsheet(const QTextDocument& document, const QString& path, const PartWritten& afterEachPart)
 {
-    lxw_workbook* book = workbook_new(path.toLocal8Bit().constData());
-    if (!book)
+    // The workbook is packed into its temporary file only at its end.
+    const QString temporaryPath = ui::temporaryNameBeside(path);
+    const auto book = std::make_shared<Workbook>(temporaryPath);
+    if (!book->get())
         throw ReportError(QStringLiteral("Cannot write %1").arg(path));
-    lxw_worksheet* sheet = workbook_add_worksheet(book, "Report");
-    SheetFormats formats(book);
+    lxw_worksheet* sheet = workbook_add_worksheet(book->get(), "Report");
+    SheetFormats formats(book->get());
     QList<int> widths;
     int rows = 0;
     const bool whole = forEachGridRow(document, [&](const GridRow& row, int r, int count) {
@@ -342,36 +384,19 @@ bool exportSpreadsheet(const QTextDocument& document, const QString& path, const
         rows = count;
         return !afterEachPart || afterEachPart(r + 1, count);
     });
-    // A stopped export writes no file.
-    if (!whole) {
-        lxw_workbook_free(book);
+    if (!whole)
         return false;
-    }
     for (int c = 0; c < widths.size(); ++c)
         worksheet_set_column(sheet, lxw_col_t(c), lxw_col_t(c), widths[c], nullptr);
-    lxw_error error = LXW_NO_ERROR;
-    const bool finished = finishedApart([book, &error] { error = workbook_close(book); }, rows, afterEachPart);
-    if (error != LXW_NO_ERROR)
-        throw ReportError(QStringLiteral("Cannot write %1: %2").arg(path, QString::fromUtf8(lxw_strerror(error))));
-    if (!finished)
-        QFile::remove(path);
-    return finished;
+    return writtenApart(path, temporaryPath, [book](const QString&) { book->close(); }, rows, afterEachPart);
 }
 
 bool exportRichText(const QTextDocument& document, const QString& path, const PartWritten& afterEachPart)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw ReportError(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
-    auto write = [&file, &path](const QByteArray& rtf) {
-        if (file.write(rtf) != rtf.size())
-            throw ReportError(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
-    };
-    write("{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1{\\fonttbl{\\f0\\fswiss DejaVu Sans;}}\\f0\\fs20\n");
+    QByteArray rtf = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1{\\fonttbl{\\f0\\fswiss DejaVu Sans;}}\\f0\\fs20\n";
     int rows = 0;
     const bool whole = forEachGridRow(document, [&](const GridRow& row, int r, int count) {
         rows = count;
-        QByteArray rtf;
         if (!row.inTable) {
             rtf += rtfParagraphs(row.cells.first(), false);
         } else {
@@ -386,22 +411,12 @@ bool exportRichText(const QTextDocument& document, const QString& path, const Pa
                 rtf += rtfParagraphs(cell, true);
             rtf += "\\row\n";
         }
-        write(rtf);
         return !afterEachPart || afterEachPart(r + 1, count);
     });
-    // A stopped export leaves no file.
-    if (!whole) {
-        file.cancelWriting();
+    if (!whole)
         return false;
-    }
-    write("}\n");
-    bool committed = false;
-    const bool finished = finishedApart([&file, &committed] { committed = file.commit(); }, rows, afterEachPart);
-    if (!committed)
-        throw ReportError(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
-    if (!finished)
-        QFile::remove(path);
-    return finished;
+    rtf += "}\n";
+    return writtenApart(path, ui::temporaryNameBeside(path), [rtf](const QString& file) { ui::writeBytes(file, rtf); }, rows, afterEachPart);
 }
 
 } // namespace cardio::report

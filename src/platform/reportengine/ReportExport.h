@@ -39,11 +39,14 @@ struct GridRow {
 };
 QList<GridRow> documentGrid(const QTextDocument& document);
 
-// Each export writes a real file of its kind or throws ReportError.
+// Each export writes a real file of its kind or throws ReportError, whose text is the one
+// sentence that says the file was not written. The file is written under a temporary name
+// beside the chosen one and takes that name only once whole (ui::writeWhole): an export that
+// fails or is stopped leaves a file of that name as it was.
 void exportPdf(const ReportDocument& document, const QString& path);
-// Told after each part of an export is written (a row of the grid, then the file's end): the
-// parts written so far and the parts in all. False stops the export there: it then writes no
-// file and is false.
+// Told after each part of an export is made (a row of the grid), then every few milliseconds
+// while its file is written apart (ui::writeWholeApart): the parts made so far and the parts in
+// all. False stops the export there, at once: it then leaves no file and is false.
 using PartWritten = std::function<bool(int written, int count)>;
 // An Office Open XML workbook, one cell per grid cell: the report's numbers and dates as
 // numbers and dates in the report's formats, everything else (identifiers too) as text.

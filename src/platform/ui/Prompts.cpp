@@ -1,14 +1,18 @@
 #include "platform/ui/Prompts.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPageSize>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPointer>
 #include <QPrinter>
+#include <QScopeGuard>
 #include "platform/ui/PagedDocument.h"
+#include "platform/ui/WholeFile.h"
 
 namespace cardio::ui {
 
@@ -95,18 +99,18 @@ public:
     {
         return QFileDialog::getOpenFileName(QApplication::activeWindow(), caption, folder, filter);
     }
-    bool print(const PagedDocument& document) override
+    PrintEnd print(const PagedDocument& document) override
     {
         QPrinter printer(QPrinter::HighResolution);
         printer.setPageLayout(document.pageLayout());
         printer.setFullPage(true);
         QPrintDialog dialog(&printer, QApplication::activeWindow());
         if (dialog.exec() != QDialog::Accepted)
-            return false;
+            return {};
         // The pages the user chose; none chosen prints them all.
         const int first = printer.fromPage() > 0 ? printer.fromPage() - 1 : 0;
         const int last = printer.toPage() > 0 ? printer.toPage() - 1 : -1;
-        return printAnswering(document, printer, first, last);
+        return printOn(document, printer, first, last);
     }
     void setBusy(bool busy) override
     {
@@ -150,14 +154,14 @@ PromptHandler* Prompts::setHandler(PromptHandler* handler)
 
 void Prompts::setBusy(bool busy) { g_handler->setBusy(busy); }
 
-bool Prompts::print(const PagedDocument& document) { return g_handler->print(document); }
+PrintEnd Prompts::print(const PagedDocument& document) { return g_handler->print(document); }
 
 namespace {
 PrintWatch* g_printWatch = nullptr;
 }
 
-PrintWatch::PrintWatch(const QWidget* window, std::function<void(int printed, int count)> pagePrinted)
-    : m_window(window), m_pagePrinted(std::move(pagePrinted)), m_previous(g_printWatch)
+PrintWatch::PrintWatch(const QWidget* window, std::function<void(int printed, int count)> showProgress)
+    : m_window(window), m_showProgress(std::move(showProgress)), m_previous(g_printWatch)
 {
     g_printWatch = this;
 }
@@ -166,16 +170,39 @@ PrintWatch::~PrintWatch() { g_printWatch = m_previous; }
 
 PrintWatch* PrintWatch::current() { return g_printWatch; }
 
+void PrintWatch::pagePrinted(int printed, int count)
+{
+    m_printed = printed;
+    m_count = count;
+    m_shownLast = false;
+    // Four times a second: the bar moves smoothly and costs nothing beside the work.
+    if (!m_sinceShown.isValid() || m_sinceShown.elapsed() >= 250)
+        showLast();
+}
+
+void PrintWatch::showLast()
+{
+    if (m_shownLast)
+        return;
+    m_shownLast = true;
+    m_sinceShown.start();
+    m_showProgress(m_printed, m_count);
+}
+
 bool runAnswering(const std::function<bool(const std::function<bool(int done, int count)>& afterEachPart)>& work)
 {
     const ClosesHeldBack closes;
     PrintWatch* watch = PrintWatch::current();
+    // The first part answers at once: what came before it (the work's own start) held the loop.
     QElapsedTimer sinceAnswered;
-    sinceAnswered.start();
+    const auto shownLast = qScopeGuard([watch] {
+        if (watch)
+            watch->showLast();
+    });
     return work([&](int done, int count) {
         if (watch)
             watch->pagePrinted(done, count);
-        if (sinceAnswered.elapsed() >= 20) {
+        if (!sinceAnswered.isValid() || sinceAnswered.elapsed() >= 20) {
             QCoreApplication::processEvents(watch ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
             sinceAnswered.restart();
         }
@@ -185,16 +212,62 @@ bool runAnswering(const std::function<bool(const std::function<bool(int done, in
 
 bool printAnswering(const PagedDocument& document, QPagedPaintDevice& device, int first, int last)
 {
-    return runAnswering([&](const std::function<bool(int, int)>& afterEachPage) {
-        return document.printPages(device, first, last, [&](int printed, int count) {
+    return runAnswering([&](const std::function<bool(int, int)>& afterEachPage) { return document.printPages(device, first, last, afterEachPage); });
+}
+
+namespace {
+
+PrintEnd stoppedLeaving(const QString& left) { return {PrintEnd::Kind::Stopped, left}; }
+
+// A print to a file: the pages are painted into memory, then the file is written whole.
+PrintEnd printToFile(const PagedDocument& document, QPrinter& printer, int first, int last)
+{
+    const QString path = printer.outputFileName();
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    const bool whole = runAnswering([&](const std::function<bool(int, int)>& afterEachPage) {
+        int pages = 0;
+        {
+            QPdfWriter writer(&pdf);
+            writer.setPdfVersion(printer.pdfVersion());
+            writer.setPageLayout(printer.pageLayout());
+            writer.setResolution(printer.resolution());
+            writer.setTitle(printer.docName());
+            writer.setCreator(printer.creator());
+            const bool painted = document.printPages(writer, first, last, [&](int printed, int count) {
+                pages = count;
+                return afterEachPage(printed, count);
+            });
+            if (!painted)
+                return false;
+        }
+        return writeWholeApart(path, temporaryNameBeside(path), [bytes = pdf.data()](const QString& file) { writeBytes(file, bytes); },
+                               [&] { return afterEachPage(pages, pages); });
+    });
+    return whole ? PrintEnd{PrintEnd::Kind::Printed, {}} : stoppedLeaving(QStringLiteral("No file was written."));
+}
+
+} // namespace
+
+PrintEnd printOn(const PagedDocument& document, QPrinter& printer, int first, int last)
+{
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+        return printToFile(document, printer, first, last);
+    int painted = 0;
+    bool dropped = false;
+    const bool whole = runAnswering([&](const std::function<bool(int, int)>& afterEachPage) {
+        return document.printPages(printer, first, last, [&](int printed, int count) {
+            painted = printed;
             if (afterEachPage(printed, count))
                 return true;
-            // Dropped before the painting ends, a printer's job is never sent.
-            if (auto* printer = dynamic_cast<QPrinter*>(&device))
-                printer->abort();
+            // A queue that takes the pages as they are painted may not drop them.
+            dropped = printer.abort();
             return false;
         });
     });
+    if (whole)
+        return {PrintEnd::Kind::Printed, {}};
+    return stoppedLeaving(dropped ? QStringLiteral("No page was printed.") : QStringLiteral("Those %1 pages were sent to the printer.").arg(painted));
 }
 
 void showFailedSave(const QString& message, const std::exception& error, const QString& caption)

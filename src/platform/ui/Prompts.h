@@ -1,4 +1,5 @@
 #pragma once
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 #include <exception>
@@ -7,6 +8,7 @@
 #include <utility>
 
 class QPagedPaintDevice;
+class QPrinter;
 class QWidget;
 
 namespace cardio::ui {
@@ -16,6 +18,14 @@ class PagedDocument;
 enum class Icon { None, Information, Question, Warning, Critical };
 enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
 enum class Answer { Ok, Cancel, Yes, No, Retry };
+
+// How a print that was asked for ended: printed whole, not asked for after all (its dialog
+// cancelled), or stopped by its watch, with the sentence that says what it left.
+struct PrintEnd {
+    enum class Kind { Printed, NotAsked, Stopped };
+    Kind kind = Kind::NotAsked;
+    QString left;   // stopped: what the print left ("No page was printed.")
+};
 
 struct Message {
     QString text;
@@ -34,8 +44,9 @@ public:
     virtual QString saveFileName(const QString& caption, const QString& folder, const QString& filter) = 0;
     virtual QString openFileName(const QString& caption, const QString& folder, const QString& filter) = 0;
     virtual void setBusy(bool busy) = 0;
-    // Prints a document's pages on a printer the user picks; false when cancelled.
-    virtual bool print(const PagedDocument& document) = 0;
+    // Prints a document's pages on a printer the user picks. A print that could not be done
+    // throws, saying why in one sentence.
+    virtual PrintEnd print(const PagedDocument& document) = 0;
 };
 
 // The one way the program talks to the user outside its own windows.
@@ -57,39 +68,56 @@ public:
     // Replaces the handler (nullptr restores the real dialogs); returns the previous one.
     static PromptHandler* setHandler(PromptHandler* handler);
     static void setBusy(bool busy);
-    static bool print(const PagedDocument& document);
+    static PrintEnd print(const PagedDocument& document);
 };
 
 // A window's watch over a print it asked for (or other long work run answering), while it
 // lives: the print lets the user's input through between pages (the window takes from it only
-// what may come while it prints), tells the window each page printed, and ends after the page
-// under way once stop() is asked or the window is asked to close.
+// what may come while it prints), tells the window the pages printed a few times a second, and
+// ends after the page under way once stop() is asked or the window is asked to close.
 class PrintWatch {
 public:
-    PrintWatch(const QWidget* window, std::function<void(int printed, int count)> pagePrinted);
+    PrintWatch(const QWidget* window, std::function<void(int printed, int count)> showProgress);
     ~PrintWatch();
     PrintWatch(const PrintWatch&) = delete;
     PrintWatch& operator=(const PrintWatch&) = delete;
     void stop() { m_stopped = true; }
     bool stopped() const { return m_stopped; }
     const QWidget* window() const { return m_window; }
-    void pagePrinted(int printed, int count) const { m_pagePrinted(printed, count); }
+    // Told after each page (or part): kept, and shown to the window at most a few times a
+    // second, since a progress bar repainted at every part takes longer than the parts.
+    void pagePrinted(int printed, int count);
+    // Shows the last page told, when the window has not been shown it yet.
+    void showLast();
+    int printed() const { return m_printed; }
+    int count() const { return m_count; }
     // The watch of the print now under way; none when no window watches it.
     static PrintWatch* current();
 
 private:
     const QWidget* m_window;
-    std::function<void(int, int)> m_pagePrinted;
+    std::function<void(int, int)> m_showProgress;
     bool m_stopped = false;
+    int m_printed = 0;
+    int m_count = 0;
+    bool m_shownLast = true;
+    QElapsedTimer m_sinceShown;
     PrintWatch* m_previous;
 };
 
-// Paints a document's pages on a printer while the program's windows go on answering: between
+// Paints a document's pages on a device while the program's windows go on answering: between
 // pages the waiting events are handled, the user's input excepted unless a window watches the
 // print. A window asked to close meanwhile closes once the pages are painted, so nothing lets
-// the document go while it prints. False when the watch stopped the print: a printer then
-// drops what it was given.
+// the document go while it prints. False when the watch stopped the print; the device then
+// holds the pages painted until then (a printer is printed on with printOn).
 bool printAnswering(const PagedDocument& document, QPagedPaintDevice& device, int first = 0, int last = -1);
+// Prints the pages from `first` to `last` on a printer the user chose, answering as
+// printAnswering does. A printer that writes a file (a PDF) writes it whole beside the chosen
+// name and gives it that name only once whole (ui::writeWholeApart): stopped, it leaves no
+// file, or the one that stood there, as it was. A queue drops what it was given when it can,
+// and says it sent the pages painted when it cannot. Throws FileNotWritten when the file could
+// not be written.
+PrintEnd printOn(const PagedDocument& document, QPrinter& printer, int first = 0, int last = -1);
 // Runs long work on the window's thread, in parts, as a print is painted: `work` is given the
 // step to take after each part (the parts done and the parts in all), which handles the waiting
 // events now and then as printAnswering does between pages, tells the watch, and is false once

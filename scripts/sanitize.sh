@@ -23,13 +23,14 @@ configure_and_build() {
 }
 
 # The test programs of the parts that run threads, on the backends CTest runs them on: the report
-# engine and its viewer, the main window's background poll, the connection's stopped read and the
-# cancel it sends from a thread of its own, every window walked while the database fails, and
-# workstations that meet on the server. A program given as name:filter runs only the cases the
+# engine and its viewer, the files written apart for the user, the main window's background poll,
+# the connection's stopped read and the cancel it sends from a thread of its own, a network that
+# passes nothing and the program's end meanwhile, every window walked while the database fails,
+# and workstations that meet on the server. A program given as name:filter runs only the cases the
 # filter picks.
-EMBEDDED_THREADED_TESTS=(test_reports)
+EMBEDDED_THREADED_TESTS=(test_reports "test_ui:WholeFile.*:PrintToFile.*:PrintWatch.*")
 THREADED_TESTS=(test_report_totals test_report_closing test_report_opening test_result_concurrency test_mainwindow
-  "test_database:ConnectionTest.*Stopped*" test_window_outage)
+  "test_database:ConnectionTest.*Stopped*:ConnectionTest.*Network*:ProgramEnd*" test_window_outage)
 SERVER_THREADED_TESTS=(test_concurrency test_charge_concurrency)
 
 case "$MODE" in

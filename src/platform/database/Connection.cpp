@@ -340,8 +340,10 @@ void Connection::keepCancelHandle()
         sqlite3_busy_handler(database, &CancelHandle::waitForLock, m_cancel.get());
         m_cancel->set(database, nullptr);
     }
-    else if (backend() == Backend::PostgreSQL && qstrcmp(driver.typeName(), "pg_conn*") == 0)
-        m_cancel->set(nullptr, PQgetCancel(serverConnection()), PQsocket(serverConnection()));
+    else if (backend() == Backend::PostgreSQL && qstrcmp(driver.typeName(), "pg_conn*") == 0) {
+        m_server = *static_cast<PGconn* const*>(driver.constData());
+        m_cancel->set(nullptr, PQgetCancel(m_server), PQsocket(m_server));
+    }
 }
 
 void Connection::cancelStatement() { m_cancel->cancel(); }
@@ -366,6 +368,21 @@ std::mutex& openTransactionsMutex()
 {
     static std::mutex mutex;
     return mutex;
+}
+
+// Qt's shared list of connections is looked up, added to and taken from one thread at a time:
+// its own lock, contended, waits in state that the thread sanitizer cannot follow. Nothing
+// under this lock waits on a database (a connection closes before it leaves the list).
+std::mutex& connectionListMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+QSqlDatabase addToConnectionList(const QString& driver, const QString& name)
+{
+    std::lock_guard lock(connectionListMutex());
+    return QSqlDatabase::addDatabase(driver, name);
 }
 
 std::vector<OpenTransaction>& openTransactions()
@@ -409,6 +426,7 @@ Connection::~Connection()
 // other threads' connections then never wait on a close.
 void Connection::endSession()
 {
+    m_server = nullptr;
     {
         QSqlDatabase db = handle();
         if (db.isOpen() && m_depth > 0)
@@ -417,12 +435,19 @@ void Connection::endSession()
     }
     m_cancel->set(nullptr, nullptr);
     setTransactionOpen(false);
-    QSqlDatabase::removeDatabase(m_name);
+    {
+        std::lock_guard lock(connectionListMutex());
+        QSqlDatabase::removeDatabase(m_name);
+    }
     m_prepared.clear();
     m_plain.reset();
 }
 
-QSqlDatabase Connection::handle() const { return QSqlDatabase::database(m_name, false); }
+QSqlDatabase Connection::handle() const
+{
+    std::lock_guard lock(connectionListMutex());
+    return QSqlDatabase::database(m_name, false);
+}
 
 namespace {
 
@@ -464,7 +489,7 @@ void Connection::openSqlite()
             throw DatabaseError(QStringLiteral("The embedded database %1 is missing.").arg(fileOf(name)));
     }
 
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+    QSqlDatabase db = addToConnectionList(QStringLiteral("QSQLITE"), m_name);
     db.setDatabaseName(fileOf(QStringLiteral("CARDIO")));
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
     if (!db.open())
@@ -523,7 +548,7 @@ void Connection::removeStaleMasterJournals()
 
 void Connection::openPostgres()
 {
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_name);
+    QSqlDatabase db = addToConnectionList(QStringLiteral("QPSQL"), m_name);
     db.setHostName(m_options.host);
     db.setPort(m_options.port);
     db.setDatabaseName(m_options.database);
@@ -793,11 +818,7 @@ bool Connection::serverLost() const
 {
     if (backend() != Backend::PostgreSQL)
         return false;
-    const QVariant driver = handle().driver()->handle();
-    if (qstrcmp(driver.typeName(), "pg_conn*") != 0)
-        return true;
-    PGconn* connection = *static_cast<PGconn* const*>(driver.constData());
-    return !connection || PQstatus(connection) == CONNECTION_BAD;
+    return !m_server || PQstatus(m_server) == CONNECTION_BAD;
 }
 
 bool Connection::lostToSilence(const QSqlError& error) const
@@ -807,10 +828,9 @@ bool Connection::lostToSilence(const QSqlError& error) const
 
 PGconn* Connection::serverConnection() const
 {
-    const QVariant driver = handle().driver()->handle();
-    if (qstrcmp(driver.typeName(), "pg_conn*") != 0)
+    if (!m_server)
         throw DatabaseError(QStringLiteral("The connection to the database server is not open."));
-    return *static_cast<PGconn* const*>(driver.constData());
+    return m_server;
 }
 
 int Connection::execute(const QString& sql, const QVariantList& params)

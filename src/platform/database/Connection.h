@@ -153,6 +153,9 @@ private:
     QString m_failure;            // the text of that failure
     struct CancelHandle;          // what another thread cancels a running statement through
     std::shared_ptr<CancelHandle> m_cancel;
+    // The server driver's own handle while it is open, kept so that the check before each
+    // statement takes no lock of Qt's shared list of connections.
+    pg_conn* m_server = nullptr;
     static std::vector<std::weak_ptr<CancelHandle>>& cancelHandles();   // every open connection's
 };
 

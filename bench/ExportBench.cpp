@@ -4,11 +4,13 @@
 // over the export's own, "held_ms" the longest the event loop went without a turn meanwhile.
 // Run by hand: build/bench/bench_exports (offscreen unless QT_QPA_PLATFORM says otherwise).
 //
-// On a loaded 15-core machine (Release): the spreadsheet at 10,000 rows 391 ms alone, 422 ms
-// watched (ratio 1.08), held 26 ms; at 100,000 rows 5.85 s and 6.08 s (1.04), held 131 ms
-// once, before its first row, of which 60-90 ms is the allocator gathering the cells the export
-// before freed (80 ms held with GLIBC_TUNABLES=glibc.malloc.mxfast=0). The rich text at 10,000
-// rows 507 ms and 373 ms, held 20 ms; at 100,000 rows 5.63 s and 5.61 s (1.00), held 27 ms.
+// On a loaded 15-core machine (Release): the spreadsheet at 10,000 rows 374 ms alone, 404 ms
+// watched (ratio 1.08), held 21 ms; at 100,000 rows 5.51 s and 5.55 s (1.01), held 29 ms, after
+// its last row. The rich text at 10,000 rows 362 ms and 368 ms, held 26 ms; at 100,000 rows
+// 5.67 s and 5.77 s (1.02), held 27 ms.
+// With the workbook's cells made on the window's thread and freed on the writing one, the
+// spreadsheet at 100,000 rows held the window 136-151 ms before its first row, in the allocator
+// gathering the cells the export before had left in that thread's memory.
 // With the bar repainted at every row and the file written on the window's thread, the same
 // exports took 2.5 times their work and held the window for the second the workbook was packed.
 #include "platform/reportengine/ReportExport.h"

@@ -10,6 +10,7 @@
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QHash>
+#include <QScopeGuard>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -17,10 +18,14 @@
 #include <QTextTable>
 
 #include <cerrno>
+#include <condition_variable>
 #include <cstring>
+#include <exception>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
+#include <thread>
 
 #include <xlsxwriter.h>
 
@@ -355,40 +360,139 @@ private:
     lxw_workbook* m_book;
 };
 
+// A row of the grid written into the sheet; a table's columns are widened to their text.
+void writeRow(lxw_worksheet* sheet, int r, const GridRow& row, SheetFormats& formats, QList<int>& widths)
+{
+    for (int c = 0; c < row.cells.size(); ++c) {
+        const GridCell& cell = row.cells[c];
+        if (cell.text.isEmpty())
+            continue;
+        writeCell(sheet, r, c, cell, formats);
+        // Paragraphs run across the sheet; only table columns are sized to their text.
+        if (row.inTable) {
+            while (widths.size() <= c)
+                widths << 8;
+            widths[c] = std::max(widths[c], int(std::min<qsizetype>(cell.text.size() + 2, 60)));
+        }
+    }
+}
+
+// The rows of a sheet on their way from the thread that reads the document to the one that
+// builds the workbook. The workbook's many small cells are made, packed and freed on that
+// thread, in its own memory: gathering them afterwards holds no window.
+class SheetRows {
+public:
+    // Rows are handed over a few hundred at a time: the building thread then wakes seldom.
+    void add(int index, const GridRow& row)
+    {
+        m_adding.append({index, row});
+        if (m_adding.size() >= 256)
+            handOver();
+    }
+
+    // The rows added so far, to the building thread.
+    void handOver()
+    {
+        const std::lock_guard lock(m_mutex);
+        m_rows.append(std::move(m_adding));
+        m_adding.clear();
+        m_changed.notify_one();
+    }
+
+    // Waits until every row added is in the sheet and the workbook is packed into its file, or
+    // throws saying why it could not be (abandoned before, it never will be).
+    void pack()
+    {
+        std::unique_lock lock(m_mutex);
+        if (m_state == Building)
+            m_state = Packing;
+        m_changed.notify_one();
+        m_changed.wait(lock, [this] { return m_state == Packed || m_state == Abandoned; });
+        if (m_state == Abandoned)
+            throw std::runtime_error("the export was stopped");
+        if (m_failure)
+            std::rethrow_exception(m_failure);
+    }
+
+    // No more rows: the workbook is freed unwritten, unless it is already being packed.
+    void abandon()
+    {
+        const std::lock_guard lock(m_mutex);
+        if (m_state == Building) {
+            m_state = Abandoned;
+            m_changed.notify_one();
+        }
+    }
+
+    // The building thread's work: each row into the sheet as it comes, until packed or abandoned.
+    void build(Workbook& book, lxw_worksheet* sheet)
+    {
+        SheetFormats formats(book.get());
+        QList<int> widths;
+        for (;;) {
+            QList<std::pair<int, GridRow>> rows;
+            State state;
+            {
+                std::unique_lock lock(m_mutex);
+                m_changed.wait(lock, [this] { return !m_rows.isEmpty() || m_state != Building; });
+                rows.swap(m_rows);
+                state = m_state;
+            }
+            if (state == Abandoned)
+                return;
+            for (const auto& [index, row] : rows)
+                writeRow(sheet, index, row, formats, widths);
+            if (rows.isEmpty() && state == Packing)
+                break;
+        }
+        for (int c = 0; c < widths.size(); ++c)
+            worksheet_set_column(sheet, lxw_col_t(c), lxw_col_t(c), widths[c], nullptr);
+        std::exception_ptr failure;
+        try {
+            book.close();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        const std::lock_guard lock(m_mutex);
+        m_failure = failure;
+        m_state = Packed;
+        m_changed.notify_all();
+    }
+
+private:
+    enum State { Building, Packing, Packed, Abandoned };
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    QList<std::pair<int, GridRow>> m_adding;   // rows added and not yet handed over; the adding thread's
+    QList<std::pair<int, GridRow>> m_rows;
+    State m_state = Building;
+    std::exception_ptr m_failure;   // why the workbook was not packed; read once Packed
+};
+
 } // namespace
 
 bool exportSpreadsheet(const QTextDocument& document, const QString& path, const PartWritten& afterEachPart)
 {
     // The workbook is packed into its temporary file only at its end.
     const QString temporaryPath = ui::temporaryNameBeside(path);
-    const auto book = std::make_shared<Workbook>(temporaryPath);
+    auto book = std::make_unique<Workbook>(temporaryPath);
     if (!book->get())
         throw ReportError(QStringLiteral("Cannot write %1").arg(path));
     lxw_worksheet* sheet = workbook_add_worksheet(book->get(), "Report");
-    SheetFormats formats(book->get());
-    QList<int> widths;
+    const auto sheetRows = std::make_shared<SheetRows>();
+    std::thread([sheetRows, book = std::move(book), sheet] { sheetRows->build(*book, sheet); }).detach();
+    // Stopped, or failed before the workbook is packed, it is freed on its own thread.
+    const auto abandoned = qScopeGuard([&sheetRows] { sheetRows->abandon(); });
     int rows = 0;
     const bool whole = forEachGridRow(document, [&](const GridRow& row, int r, int count) {
-        for (int c = 0; c < row.cells.size(); ++c) {
-            const GridCell& cell = row.cells[c];
-            if (cell.text.isEmpty())
-                continue;
-            writeCell(sheet, r, c, cell, formats);
-            // Paragraphs run across the sheet; only table columns are sized to their text.
-            if (row.inTable) {
-                while (widths.size() <= c)
-                    widths << 8;
-                widths[c] = std::max(widths[c], int(std::min<qsizetype>(cell.text.size() + 2, 60)));
-            }
-        }
+        sheetRows->add(r, row);
         rows = count;
         return !afterEachPart || afterEachPart(r + 1, count);
     });
     if (!whole)
         return false;
-    for (int c = 0; c < widths.size(); ++c)
-        worksheet_set_column(sheet, lxw_col_t(c), lxw_col_t(c), widths[c], nullptr);
-    return writtenApart(path, temporaryPath, [book](const QString&) { book->close(); }, rows, afterEachPart);
+    sheetRows->handOver();
+    return writtenApart(path, temporaryPath, [sheetRows](const QString&) { sheetRows->pack(); }, rows, afterEachPart);
 }
 
 bool exportRichText(const QTextDocument& document, const QString& path, const PartWritten& afterEachPart)

@@ -2,6 +2,7 @@
 // asked for and the group tree, at every zoom and size.
 #include "platform/reportengine/ReportDocument.h"
 #include "platform/reportengine/ReportView.h"
+#include "support/FailingWarnings.h"
 
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
@@ -73,42 +74,6 @@ QAbstractScrollArea* pageArea(report::ReportView& view)
     return nullptr;
 }
 
-// Fails the test on Qt's warning that a widget was asked to be taller than it can be.
-class SizeWarnings {
-public:
-    SizeWarnings()
-    {
-        seen().clear();
-        previous() = qInstallMessageHandler(&keep);
-    }
-    ~SizeWarnings()
-    {
-        qInstallMessageHandler(previous());
-        EXPECT_TRUE(seen().isEmpty()) << seen().join(QLatin1Char('\n')).toStdString();
-    }
-    SizeWarnings(const SizeWarnings&) = delete;
-    SizeWarnings& operator=(const SizeWarnings&) = delete;
-
-private:
-    static void keep(QtMsgType type, const QMessageLogContext& context, const QString& message)
-    {
-        if (message.contains(QLatin1String("largest allowed size")))
-            seen() << message;
-        else if (previous())
-            previous()(type, context, message);
-    }
-    static QStringList& seen()
-    {
-        static QStringList messages;
-        return messages;
-    }
-    static QtMessageHandler& previous()
-    {
-        static QtMessageHandler handler = nullptr;
-        return handler;
-    }
-};
-
 // 40,000 pages: at every zoom the viewer offers, down to 50%, the pages stand taller than the
 // tallest widget (16,777,215 pixels).
 class ManyPages : public testing::Test {
@@ -163,7 +128,8 @@ protected:
     static QString shown(const QList<int>& pages) { return pages.isEmpty() ? QStringLiteral("no page") : QStringLiteral("pages %1 to %2").arg(pages.first()).arg(pages.last()); }
 
     static inline std::unique_ptr<report::ReportDocument> s_document;
-    SizeWarnings sizeWarnings;
+    // Qt's warning that a widget was asked to be taller than it can be fails the test.
+    test::FailingWarnings sizeWarnings{{QStringLiteral("largest allowed size")}};
     report::ReportView view;
     QAbstractScrollArea* area = nullptr;
     QComboBox* zooms = nullptr;

@@ -622,14 +622,22 @@ TEST_F(ConnectionTest, LostServerConnectionIsReopenedForTheNextAction)
     EXPECT_EQ(conn().scalar(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbHrtMaster WHERE RequestNum IN ('R3', 'R4')")).toInt(), 0);
 }
 
-// The scratch server through a network that can drop every packet; null (with the reason
-// given to the test's skip) where this machine cannot make one.
-std::unique_ptr<test::DroppingNetwork> droppingNetworkTo(const db::ConnectionOptions& server, std::string& whyNot)
+// The scratch server through a network that can drop every packet, and the options that reach
+// it that way; null (with the reason given to the test's skip) on the embedded backend or where
+// this machine cannot make one.
+std::unique_ptr<test::DroppingNetwork> droppingNetworkTo(db::ConnectionOptions& options, std::string& whyNot)
 {
+    if (test::testBackend() != db::Backend::PostgreSQL) {
+        whyNot = "the embedded backend has no network";
+        return nullptr;
+    }
     try {
-        return std::make_unique<test::DroppingNetwork>(server.port);
+        auto network = std::make_unique<test::DroppingNetwork>(options.port);
+        options.host = network->host();
+        options.port = network->port();
+        return network;
     } catch (const std::runtime_error& e) {
-        whyNot = e.what();
+        whyNot = std::string("no network that drops packets here: ") + e.what();
         return nullptr;
     }
 }
@@ -674,15 +682,11 @@ const QString kNoAnswer = QStringLiteral("The database server does not answer");
 // written once.
 TEST_F(ConnectionTest, ANetworkThatPassesNothingEndsEveryStatementWithinSecondsAndTheNextWorksOnceItIsBack)
 {
-    if (test::testBackend() != db::Backend::PostgreSQL)
-        GTEST_SKIP() << "the embedded backend has no network";
-    std::string whyNot;
-    const auto network = droppingNetworkTo(scratch().options(), whyNot);
-    if (!network)
-        GTEST_SKIP() << "no network that drops packets here: " << whyNot;
     db::ConnectionOptions options = scratch().options();
-    options.host = network->host();
-    options.port = network->port();
+    std::string whyNot;
+    const auto network = droppingNetworkTo(options, whyNot);
+    if (!network)
+        GTEST_SKIP() << whyNot;
     const auto workstation = db::Connection::open(options);
     const QString rows = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < CAST(? AS INTEGER)) "
                                         "SELECT i AS I FROM n");
@@ -746,15 +750,11 @@ TEST_F(ConnectionTest, ANetworkThatPassesNothingEndsEveryStatementWithinSecondsA
 // message; one opened once it passes again works.
 TEST_F(ConnectionTest, AConnectionOpenedWhileTheNetworkPassesNothingGivesUpWithinSeconds)
 {
-    if (test::testBackend() != db::Backend::PostgreSQL)
-        GTEST_SKIP() << "the embedded backend has no network";
-    std::string whyNot;
-    const auto network = droppingNetworkTo(scratch().options(), whyNot);
-    if (!network)
-        GTEST_SKIP() << "no network that drops packets here: " << whyNot;
     db::ConnectionOptions options = scratch().options();
-    options.host = network->host();
-    options.port = network->port();
+    std::string whyNot;
+    const auto network = droppingNetworkTo(options, whyNot);
+    if (!network)
+        GTEST_SKIP() << whyNot;
     network->drop();
     QElapsedTimer waited;
     waited.start();
@@ -776,15 +776,11 @@ TEST_F(ConnectionTest, AConnectionOpenedWhileTheNetworkPassesNothingGivesUpWithi
 // the server works on for longer than the bound runs to its end.
 TEST_F(ConnectionTest, AStatementTheServerWorksOnLongerThanTheNetworksBoundRunsToItsEnd)
 {
-    if (test::testBackend() != db::Backend::PostgreSQL)
-        GTEST_SKIP() << "the embedded backend has no network";
-    std::string whyNot;
-    const auto network = droppingNetworkTo(scratch().options(), whyNot);
-    if (!network)
-        GTEST_SKIP() << "no network that drops packets here: " << whyNot;
     db::ConnectionOptions options = scratch().options();
-    options.host = network->host();
-    options.port = network->port();
+    std::string whyNot;
+    const auto network = droppingNetworkTo(options, whyNot);
+    if (!network)
+        GTEST_SKIP() << whyNot;
     // Both roads at once, each on a connection of its own.
     const double longerThanTheBound = 9;
     std::thread report([&] {

@@ -74,9 +74,15 @@ db::RecordSet examNames(db::Connection& c)
     return c.openRecordset(QStringLiteral("SELECT HSExamid, HSExam FROM BUILD_FILE..tbCoHsExam"));
 }
 
-bool saveExamFormType(db::Connection& c, const QString& examId, const QString& formType)
+QStringList saveExamFormTypes(db::Connection& c, const QList<ExamFormType>& formTypes)
 {
-    return c.execute(QStringLiteral("UPDATE BUILD_FILE..tbCoHsExam SET FormType = ? WHERE HsexamID = ?"), {formType, examId}) > 0;
+    QStringList missing;
+    db::Transaction transaction(c);
+    for (const ExamFormType& exam : formTypes)
+        if (c.execute(QStringLiteral("UPDATE BUILD_FILE..tbCoHsExam SET FormType = ? WHERE HsexamID = ?"), {exam.formType, exam.examId}) == 0)
+            missing << exam.examId;
+    transaction.commit();
+    return missing;
 }
 
 std::optional<QString> departmentFormType(db::Connection& c, const QString& examId)
@@ -141,14 +147,10 @@ std::optional<EchoTemplate> loadTemplate(db::Connection& c, const QString& docto
     return found;
 }
 
-int saveTemplate(db::Connection& c, const TemplateSave& save)
+std::optional<int> saveTemplate(db::Connection& c, const TemplateSave& save)
 {
     db::Transaction transaction(c);
     int id = save.id;
-    if (id != 0 && c.scalar(QStringLiteral("SELECT TempID FROM CARDIO..tbechoNormalValuesTemplate WHERE DoctorID = ? AND TempID = ?"),
-                            {save.doctorId, id})
-                       .isNull())
-        return id;   // a chosen template that no longer exists is written nowhere
     if (id == 0) {
         id = int(hospitaldb::nextStoredNumber(c, QStringLiteral("EchoNormalValuesTemplate"),
                                               QStringLiteral("SELECT MAX(TempID) FROM CARDIO..tbechoNormalValuesTemplate")));
@@ -156,12 +158,16 @@ int saveTemplate(db::Connection& c, const TemplateSave& save)
                   {id, save.doctorId, save.name});
     }
     const QVariantList key{save.doctorId, id};
+    // The first write finds the template, and holds it until the commit: a chosen template that
+    // no longer exists is written nowhere.
+    if (c.execute(QStringLiteral("UPDATE CARDIO..tbechoNormalValuesTemplate SET tempName = ?, isEnabled = ? WHERE DoctorID = ? AND TempID = ?"),
+                  QVariantList{save.name, save.enabled ? 1 : 0} + key)
+        == 0)
+        return std::nullopt;
     if (save.useDefault) {
         c.execute(QStringLiteral("UPDATE CARDIO..tbechoNormalValuesTemplate SET isDefault = 0 WHERE DoctorID = ? AND TempID <> ?"), key);
         c.execute(QStringLiteral("UPDATE CARDIO..tbechoNormalValuesTemplate SET isDefault = 1 WHERE DoctorID = ? AND TempID = ?"), key);
     }
-    c.execute(QStringLiteral("UPDATE CARDIO..tbechoNormalValuesTemplate SET tempName = ?, isEnabled = ? WHERE DoctorID = ? AND TempID = ?"),
-              QVariantList{save.name, save.enabled ? 1 : 0} + key);
     QStringList assignments;
     QVariantList values;
     for (int k = 0; k < kTemplateValues; ++k) {

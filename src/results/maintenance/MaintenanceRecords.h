@@ -41,8 +41,14 @@ bool cancelResult(db::Connection& c, const QString& requestNum, const QString& r
 db::RecordSet examFormTypes(db::Connection& c);
 // HSExamid and HSExam of every exam of the exam master.
 db::RecordSet examNames(db::Connection& c);
-// Writes an exam's form type as given; false when the exam master has no such exam.
-bool saveExamFormType(db::Connection& c, const QString& examId, const QString& formType);
+struct ExamFormType {
+    QString examId;
+    QString formType;
+};
+// Writes the exams' form types as given, all in one transaction; returns the ids of the exams
+// that the exam master no longer holds (nothing written for them). A failing write undoes the
+// whole and raises.
+QStringList saveExamFormTypes(db::Connection& c, const QList<ExamFormType>& formTypes);
 // The department's own form type of an exam (untrimmed); none without a row.
 std::optional<QString> departmentFormType(db::Connection& c, const QString& examId);
 
@@ -82,7 +88,8 @@ QList<TemplateEntry> doctorTemplates(db::Connection& c, const QString& doctorId,
 std::optional<EchoTemplate> loadTemplate(db::Connection& c, const QString& doctorId, int id);
 // Saves in one transaction: a new template (id 0) takes the next template number, drawn
 // atomically; the doctor's other templates lose the default when it is the default now.
-// Returns the saved template's number. A failing step undoes the whole and raises.
-int saveTemplate(db::Connection& c, const TemplateSave& save);
+// Returns the saved template's number; none (nothing written) when the chosen template no
+// longer exists. A failing step undoes the whole and raises.
+std::optional<int> saveTemplate(db::Connection& c, const TemplateSave& save);
 
 } // namespace cardio::results::maintenance

@@ -65,6 +65,8 @@ void frmBuildFormtype::Form_Load()
             mfgrdPatient->setTextMatrix(row + 1, col, exams.valueAt(row, columns[col]).toString());
     }
     for (int row = 1; row < mfgrdPatient->Rows(); ++row)
+        m_loaded << mfgrdPatient->TextMatrix(row, kFormTypeColumn);
+    for (int row = 1; row < mfgrdPatient->Rows(); ++row)
         mfgrdPatient->setMaxLength(row, kFormTypeColumn, kFormTypeWidth);
     const QList<int> widths = {800, 2800, 1500};   // twips: exam id, exam name, form type
     for (int col = 0; col < widths.size(); ++col)
@@ -95,21 +97,47 @@ bool frmBuildFormtype::filterEvent(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-// Writes the form type of the current row's exam exactly as it shows, then closes.
+// Writes the form type of every exam whose code was changed on screen, and of the current
+// row's exam, each exactly as it shows, in one transaction; then closes. An exam that the exam
+// master no longer holds is named, and the window stays open.
 void frmBuildFormtype::cmdProcess_Click()
 {
     if (ui::Prompts::ask(QStringLiteral("Are you sure you want to save the data?"), QStringLiteral("Message"), ui::Icon::None,
                          ui::Buttons::YesNo, ui::Answer::Yes)
         != ui::Answer::Yes)
         return;
-    const int row = mfgrdPatient->Row();
-    if (row < 1)
-        return;   // the caption row: no exam
-    const QString examId = mfgrdPatient->TextMatrix(row, 0).trimmed();
-    if (!saveExamFormType(*gblConnection, examId, mfgrdPatient->TextMatrix(row, kFormTypeColumn)))
+    QList<ExamFormType> changes;
+    QList<int> rows;
+    for (int row = 1; row < mfgrdPatient->Rows(); ++row) {
+        const QString shown = mfgrdPatient->TextMatrix(row, kFormTypeColumn);
+        if (row == mfgrdPatient->Row() || shown != m_loaded.value(row - 1)) {
+            changes << ExamFormType{mfgrdPatient->TextMatrix(row, 0).trimmed(), shown};
+            rows << row;
+        }
+    }
+    if (changes.isEmpty())
+        return;   // the caption row and nothing changed: no exam
+    const QStringList missing = saveExamFormTypes(*gblConnection, changes);
+    if (missing.isEmpty()) {
+        ui::Prompts::show(QStringLiteral("Data Successfully Saved."), QStringLiteral("Message"));
+        accept();
         return;
-    ui::Prompts::show(QStringLiteral("Data Successfully Saved."), QStringLiteral("Message"));
-    accept();
+    }
+    for (int i = 0; i < rows.size(); ++i)
+        if (!missing.contains(changes[i].examId))
+            m_loaded[rows[i] - 1] = changes[i].formType;
+    ui::Prompts::show(notSavedMessage(missing, changes.size() > missing.size()), QStringLiteral("Message"), ui::Icon::Warning);
+}
+
+QString frmBuildFormtype::notSavedMessage(const QStringList& missing, bool othersSaved)
+{
+    const QString exams = missing.join(QStringLiteral(", "));
+    QString text = missing.size() == 1
+                       ? QStringLiteral("The form type of %1 was not saved: the exam master no longer holds that exam.").arg(exams)
+                       : QStringLiteral("The form types of %1 were not saved: the exam master no longer holds these exams.").arg(exams);
+    if (othersSaved)
+        text += QStringLiteral(" The other changes were saved.");
+    return text;
 }
 
 } // namespace cardio::results

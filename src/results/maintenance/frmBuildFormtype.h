@@ -1,5 +1,6 @@
 #pragma once
 #include <QDialog>
+#include <QStringList>
 
 class ctlFlexGrid;
 class QLineEdit;
@@ -7,7 +8,8 @@ class QPushButton;
 
 namespace cardio::results {
 
-// Edits the form type of the exams of the exam master, one exam per confirmed save.
+// Edits the form type of the exams of the exam master; a confirmed save writes every exam
+// changed on screen.
 class frmBuildFormtype : public QDialog {
     Q_OBJECT
 public:
@@ -26,6 +28,9 @@ protected:
 
 private:
     void Form_Load();
+    static QString notSavedMessage(const QStringList& missing, bool othersSaved);
+
+    QStringList m_loaded;   // each exam row's form type as read, then as last saved
 };
 
 } // namespace cardio::results

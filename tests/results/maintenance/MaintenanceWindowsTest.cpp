@@ -281,6 +281,60 @@ TEST_F(MaintenanceWindowsTest, EnterMovesTheEditorDownAndOffTheLastRow)
     EXPECT_EQ(text("SELECT FormType FROM Build_File..tbCoHsExam WHERE HsExamID = 'EX2'"), "A");
 }
 
+// Codes typed into several rows are all written by one Process, whichever row holds the cell;
+// an exam deleted meanwhile is named and the window stays open with what was typed.
+TEST_F(MaintenanceWindowsTest, ProcessWritesEveryChangedFormTypeOrNamesTheExamsItCouldNot)
+{
+    struct Case {
+        const char* name;
+        QStringList deleted;   // by another workstation after the window read the exams
+        QString message;
+    };
+    const Case cases[] = {
+        {"all kept", {}, QStringLiteral("Data Successfully Saved.")},
+        {"one deleted", {QStringLiteral("EX2")},
+         QStringLiteral("The form type of EX2 was not saved: the exam master no longer holds that exam. The other changes were saved.")},
+        {"all deleted", {QStringLiteral("EX1"), QStringLiteral("EX2"), QStringLiteral("EX3")},
+         QStringLiteral("The form types of EX1, EX2, EX3 were not saved: the exam master no longer holds these exams.")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        prompts.clear();
+        run("DELETE FROM Build_File..tbCoHsExam WHERE HsExamID <> 'EX1'");
+        run("UPDATE Build_File..tbCoHsExam SET FormType = 'X'");
+        run("INSERT INTO Build_File..tbCoHsExam (HsExamID, HsExam, FormType, RevenueID) VALUES "
+            "('EX2', 'ECHO', 'H', 'HS'), ('EX3', 'HOLTER', 'Z3', 'HS')");
+        frmBuildFormtype window;
+        test::showActive(&window);
+        ctlFlexGrid* grid = window.mfgrdPatient;
+        auto* table = grid->findChild<QTableWidget*>();
+        ASSERT_EQ(grid->Rows(), 4);
+        QHash<QString, int> rowOf;
+        for (int row = 1; row < grid->Rows(); ++row)
+            rowOf.insert(grid->TextMatrix(row, 0), row);
+        const QList<QPair<QString, QString>> typed{{"EX1", "Z1"}, {"EX2", "Z2"}, {"EX3", "Z3"}};
+        for (const auto& [exam, code] : typed) {
+            const QRect cell = table->visualItemRect(table->item(rowOf.value(exam), 2));
+            QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+            test::type(code);
+        }
+        // The current cell is the last one typed; the first two rows were left.
+        for (const QString& exam : c.deleted)
+            run("DELETE FROM Build_File..tbCoHsExam WHERE HsExamID = ?", {exam});
+        prompts.answer(ui::Answer::Yes);
+        window.cmdProcess->click();
+        EXPECT_EQ(prompts.texts(), (QStringList{QStringLiteral("Are you sure you want to save the data?"), c.message}));
+        for (const auto& [exam, code] : typed) {
+            if (c.deleted.contains(exam))
+                EXPECT_EQ(count("SELECT COUNT(*) FROM Build_File..tbCoHsExam WHERE HsExamID = ?", {exam}), 0) << exam.toStdString();
+            else
+                EXPECT_EQ(text("SELECT FormType FROM Build_File..tbCoHsExam WHERE HsExamID = ?", {exam}), code) << exam.toStdString();
+            EXPECT_EQ(grid->TextMatrix(rowOf.value(exam), 2), code) << "the screen keeps what was typed";
+        }
+        EXPECT_EQ(window.isVisible(), !c.deleted.isEmpty());
+    }
+}
+
 // ---------------------------------------------------------------- label-settings launcher
 
 TEST_F(MaintenanceWindowsTest, LauncherOpensTheLabelWindowOfTheDepartmentFormType)

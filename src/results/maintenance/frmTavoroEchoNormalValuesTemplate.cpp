@@ -148,8 +148,18 @@ void frmTavoroEchoNormalValuesTemplate::cmdSave_Click()
         ui::Prompts::show(QStringLiteral("Missing template name!"));
         return;
     }
-    if (!save())
+    switch (save()) {
+    case Saved::No:
         return;
+    case Saved::Gone:
+        // The list is read again without it; the boxes keep what was typed for a new template.
+        ui::Prompts::show(QStringLiteral("The template was not saved: it no longer exists. What you typed is kept; "
+                                         "press Save again to save it as a new template."));
+        txtDocID_Change();
+        return;
+    case Saved::Yes:
+        break;
+    }
     ui::Prompts::show(QStringLiteral("Template Saved."));
     txtDocID_Change();
     lstBox->setCurrentRow(-1);
@@ -176,7 +186,7 @@ int frmTavoroEchoNormalValuesTemplate::chosenTemplate() const
 }
 
 // The whole template in one transaction; a failure is shown and the screen kept.
-bool frmTavoroEchoNormalValuesTemplate::save()
+frmTavoroEchoNormalValuesTemplate::Saved frmTavoroEchoNormalValuesTemplate::save()
 {
     TemplateSave template_;
     template_.doctorId = txtDocID->text();
@@ -188,12 +198,11 @@ bool frmTavoroEchoNormalValuesTemplate::save()
     for (int k = 0; k < kTemplateValues; ++k)
         template_.values[size_t(k)] = txtDL[size_t(k)]->text();
     try {
-        saveTemplate(userConnection(), template_);
+        return saveTemplate(userConnection(), template_) ? Saved::Yes : Saved::Gone;
     } catch (const std::exception& e) {
         ui::Prompts::show(QStringLiteral("Data Not Successfully Saved.") + QLatin1Char('\n') + QString::fromUtf8(e.what()));
-        return false;
+        return Saved::No;
     }
-    return true;
 }
 
 } // namespace cardio::results

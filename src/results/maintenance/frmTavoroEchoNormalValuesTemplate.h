@@ -44,7 +44,9 @@ public:
 private:
     QWidget* valueBlocks();
     void showValues(const maintenance::TemplateValues& values);
-    bool save();
+    // Yes; Gone: the chosen template no longer exists and nothing was written; No: failed (shown).
+    enum class Saved { Yes, Gone, No };
+    Saved save();
 
     QList<int> m_ids;            // template ids by list position (from 0 here)
     bool m_newTemplate = true;   // else the chosen list entry is edited

@@ -34,7 +34,7 @@ TEST_F(EchoTemplateConcurrencyTest, SimultaneousNewTemplatesGetDistinctNumbers)
                 for (int i = 0; i < savesEach; ++i) {
                     save.name = QStringLiteral("T%1").arg(i);
                     save.values.fill(save.name);
-                    ids[size_t(w)].push_back(saveTemplate(*connection, save));
+                    ids[size_t(w)].push_back(saveTemplate(*connection, save).value());
                 }
             } catch (const std::exception& e) {
                 errors[size_t(w)] = QString::fromUtf8(e.what());

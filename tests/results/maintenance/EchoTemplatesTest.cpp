@@ -130,6 +130,40 @@ TEST_F(EchoTemplatesTest, ChosenTemplateIsEditedRenamedMadeDefaultOrCopied)
     EXPECT_EQ(listed(), QStringList{QStringLiteral("ADULT")});
 }
 
+// A chosen template that another workstation deleted meanwhile is not written and not
+// called saved: the window says so, keeps what was typed, lists the doctor's remaining
+// templates, and the next Save keeps the typing as a new template.
+TEST_F(EchoTemplatesTest, ATemplateDeletedMeanwhileIsNotCalledSavedAndTheTypingIsKept)
+{
+    saveNew(QStringLiteral("D1"), QStringLiteral("ADULT"), false, true, QStringLiteral("a"));
+    saveNew(QStringLiteral("D1"), QStringLiteral("PEDIA"), false, true, QStringLiteral("p"));
+    prompts.clear();
+    window->txtDocID->setText(QStringLiteral("D1"));
+    choose(QStringLiteral("PEDIA"));
+    window->txtTempName->selectAll();
+    QTest::keyClicks(window->txtTempName, QStringLiteral("CHILD"));
+    window->txtDL[40]->selectAll();
+    QTest::keyClicks(window->txtDL[40], QStringLiteral("typed here"));
+    run("DELETE FROM Cardio..tbechoNormalValuesTemplate WHERE TempName = 'PEDIA'");
+
+    QTest::mouseClick(window->cmdSave, Qt::LeftButton);
+    EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("The template was not saved: it no longer exists. What you typed is kept; "
+                                                          "press Save again to save it as a new template.")});
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbechoNormalValuesTemplate"), 1) << "nothing written";
+    EXPECT_EQ(text("SELECT FL5 FROM Cardio..tbechoNormalValuesTemplate WHERE TempName = 'ADULT'"), "a41");
+    EXPECT_EQ(window->txtTempName->text(), "CHILD");
+    EXPECT_EQ(window->txtDL[40]->text(), "typed here");
+    EXPECT_EQ(window->txtDL[0]->text(), "p1");
+    EXPECT_EQ(listed(), QStringList{QStringLiteral("ADULT")});
+
+    prompts.clear();
+    QTest::mouseClick(window->cmdSave, Qt::LeftButton);
+    EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Template Saved.")});
+    EXPECT_EQ(text("SELECT FL5 FROM Cardio..tbechoNormalValuesTemplate WHERE TempName = 'CHILD'"), "typed here");
+    EXPECT_EQ(text("SELECT DL1 FROM Cardio..tbechoNormalValuesTemplate WHERE TempName = 'CHILD'"), "p1");
+    EXPECT_EQ(listed(), (QStringList{QStringLiteral("ADULT"), QStringLiteral("CHILD")}));
+}
+
 TEST_F(EchoTemplatesTest, InvalidDoctorMissingNameAndFailedWriteSaveNothing)
 {
     window->txtTempName->setText(QStringLiteral("X"));

@@ -74,7 +74,7 @@ const RecordDeclaration& siteFirstRecord()
 {
     static const RecordDeclaration d = declare(
         named({"RequestNum", "Reason", "Response", "EQ", "HRC", "EKG"}) + cellColumns("RESPONSE", 1, 12)
-        + named({"CRF", "Eva1", "Eva2", "Protocol"}) + cellColumns("BP", 1, 10) + cellColumns("HR", 1, 10) + cellColumns("Recovery", 1, 6)
+        + named({"CRF", "Eva1", "Eva2", "Protocol"}) + cellColumns("BP", 1, 13) + cellColumns("HR", 1, 13) + cellColumns("Recovery", 1, 6)
         + QList<RecordColumn>{kResultDate} + named({"Height", "Weight", "MinuteScore", "SecondScore", "Comments"}));
     return d;
 }

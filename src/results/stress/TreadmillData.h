@@ -14,8 +14,8 @@ const RecordDeclaration& treadmillRecord();
 // The site treadmill record: the 70 values of sp_HrtExamTreadmill into tbHrt_ExamTreadmill,
 // check-box rows as "1|0|..." texts, stage n in BPn and HRn.
 const RecordDeclaration& siteTreadmillRecord();
-// The site form's first version: its 54 values through the list of sp_HrtExamStressTest
-// that marks the row as that form's ("S").
+// The site form's first version: its 60 values through the list of sp_HrtExamStressTest
+// that marks the row as that form's ("S"), grid row n in BPn and HRn.
 const RecordDeclaration& siteFirstRecord();
 
 // The protocol-menu stress test record (clsStressTest): its 112 values through the list of

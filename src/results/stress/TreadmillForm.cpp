@@ -63,11 +63,24 @@ Binding stageGrid(const StageGrids& g, const TreadmillProtocol& protocol)
 {
     const StageTable& table = protocol.*(g.stages);
     const int rows = table.rows ? table.rows : g.rows;
+    const int cols = table.cols ? table.cols : g.cols;
     FlexShape shape{.columnCaptions = QStringList{QString()} + g.headings, .rowCaptions = g.rowCaptions.mid(0, rows - 1), .columnWidths = {2000}};
     for (int c = 0; c <= g.stageColumns.size(); ++c)
         shape.lockedColumns << c;
     for (int r = table.lastOpenRow + 1; r < rows; ++r)
         shape.lockedRows << r;
+    // A row or column without a stored cell takes no typing, so that nothing typed is dropped.
+    QSet<int> storedRows, storedCols;
+    for (const GridValue& v : g.values) {
+        storedRows << v.row;
+        storedCols << v.col;
+    }
+    for (int r = 1; r < rows; ++r)
+        if (!storedRows.contains(r))
+            shape.lockedRows << r;
+    for (int c = 1; c < cols; ++c)
+        if (!storedCols.contains(c))
+            shape.lockedColumns << c;
     for (int c = 0; c < g.stageColumns.size(); ++c) {
         QStringList texts(table.firstRow - 1, QString());
         for (const StageText& stage : table.stages)
@@ -78,7 +91,7 @@ Binding stageGrid(const StageGrids& g, const TreadmillProtocol& protocol)
     QHash<QPair<int, int>, int> numbers;
     for (int i = 0; i < g.values.size(); ++i)
         numbers.insert({g.values[i].row - 1, g.values[i].col - 1}, i + 1);
-    Binding grid = Binding::grid(QStringLiteral("grdProtocol(%1)").arg(protocol.index), QString(), rows - 1, (table.cols ? table.cols : g.cols) - 1,
+    Binding grid = Binding::grid(QStringLiteral("grdProtocol(%1)").arg(protocol.index), QString(), rows - 1, cols - 1,
                                  [numbers](int r, int c) { return numbers.value({r, c}, -1); }, {.page = QStringLiteral("sstbProtocol")}, shape);
     for (const GridValue& v : g.values)
         grid.cellNames << v.column;

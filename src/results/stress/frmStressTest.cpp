@@ -233,6 +233,8 @@ const TreadmillShape& frmStressTestVer1::shape()
             t.grids.rowCaptions << QString(stage < 9 ? 16 : 15, QLatin1Char(' ')) + QString::number(stage);
         t.grids.stages = &TreadmillProtocol::siteFirst;
         t.grids.tab = &TreadmillProtocol::stressTab;
+        // Every open row is stored: the NIH grid's stages 8 to 10 in BP11 to BP13.
+        t.grids.values = columnCells(6, db::numbered(QStringLiteral("BP"), 1, 13)) + columnCells(7, db::numbered(QStringLiteral("HR"), 1, 13));
         return t;
     }();
     return s;

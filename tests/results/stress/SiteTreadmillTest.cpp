@@ -35,13 +35,13 @@ QStringList run(const QString& prefix, int from, int to)
 }
 
 // The two argument lists, position by position: sp_HrtExamTreadmill's 70 values of the site
-// form, and the 54 values its first version writes into the treadmill result table.
+// form, and the 60 values its first version writes into the treadmill result table.
 const QStringList kSiteArguments = QStringList{"RequestNum", "ResultDate", "Height", "Weight", "MedicationTime"} + run("Medication", 1, 5)
                                    + QStringList{"Cardiac", "Clinical", "Activity"} + run("Activity", 1, 7) + run("BP", 1, 10)
                                    + run("HR", 1, 10) + run("Recovery", 1, 6) + QStringList{"MinuteScore", "SecondScore", "Reason", "Response"}
                                    + run("RESPONSE", 1, 12) + QStringList{"EQ", "HRC", "EKG", "CRF", "Eva1", "Eva2", "Comments", "Protocol"};
 const QStringList kFirstArguments = QStringList{"RequestNum", "Reason", "Response", "EQ", "HRC", "EKG"} + run("RESPONSE", 1, 12)
-                                    + QStringList{"CRF", "Eva1", "Eva2", "Protocol"} + run("BP", 1, 10) + run("HR", 1, 10)
+                                    + QStringList{"CRF", "Eva1", "Eva2", "Protocol"} + run("BP", 1, 13) + run("HR", 1, 13)
                                     + run("Recovery", 1, 6) + QStringList{"ResultDate", "Height", "Weight", "MinuteScore", "SecondScore", "Comments"};
 
 const char* const kTitles[5] = {"STRESS TEST - NEPTET", "STRESS TEST - KATTUS", "STRESS TEST - NAUGHTON", "STRESS TEST - BRUCE",
@@ -92,12 +92,13 @@ QString alternate(int count)
     return text;
 }
 
-// The last grid row open to typing on a protocol, and the last of them that is saved.
+// The last grid row open to typing on a protocol: every open row is saved.
 int lastOpenRow(bool first, int protocol)
 {
     return first ? treadmillProtocols()[protocol].siteFirst.lastOpenRow : treadmillProtocols()[protocol].site.lastOpenRow;
 }
-int lastSavedRow(bool first, int protocol) { return qMin(lastOpenRow(first, protocol), 10); }
+// The stored rows of each form: grid row n in BPn and HRn.
+int storedRows(bool first) { return first ? 13 : 10; }
 
 struct SiteCase {
     bool first;
@@ -179,9 +180,9 @@ TEST_P(SiteRoundTrip, TypedValuesAreSavedInOrderReopenedIdenticalAndReportedOnTh
         expected.insert(column, valueOf(column));
     for (const Checks& a : arrays)
         expected.insert(a.column, alternate(a.count));
-    for (int row = 1; row <= 10; ++row) {
-        expected.insert(QStringLiteral("BP%1").arg(row), row <= lastSavedRow(first, p) ? valueOf(QStringLiteral("BP%1").arg(row)) : QString());
-        expected.insert(QStringLiteral("HR%1").arg(row), row <= lastSavedRow(first, p) ? valueOf(QStringLiteral("HR%1").arg(row)) : QString());
+    for (int row = 1; row <= storedRows(first); ++row) {
+        expected.insert(QStringLiteral("BP%1").arg(row), row <= lastOpenRow(first, p) ? valueOf(QStringLiteral("BP%1").arg(row)) : QString());
+        expected.insert(QStringLiteral("HR%1").arg(row), row <= lastOpenRow(first, p) ? valueOf(QStringLiteral("HR%1").arg(row)) : QString());
     }
     for (int i = 1; i <= 6; ++i)
         expected.insert(QStringLiteral("Recovery%1").arg(i), valueOf(QStringLiteral("Recovery%1").arg(i)));
@@ -214,7 +215,7 @@ TEST_P(SiteRoundTrip, TypedValuesAreSavedInOrderReopenedIdenticalAndReportedOnTh
     EXPECT_EQ(reopened->protocolIndex(), p);
     EXPECT_EQ(reopened->sstbProtocol->Tab(), p);
     EXPECT_FALSE(prompts.wasAsked(QStringLiteral("Are you sure you want to change Protocol?"))) << "the saved protocol opens unasked";
-    for (int row = 1; row <= 10; ++row) {
+    for (int row = 1; row <= storedRows(first); ++row) {
         EXPECT_EQ(reopened->grdProtocol(p)->CellText(row, 6), expected.value(QStringLiteral("BP%1").arg(row))) << row;
         EXPECT_EQ(reopened->grdProtocol(p)->CellText(row, 7), expected.value(QStringLiteral("HR%1").arg(row))) << row;
     }
@@ -314,7 +315,7 @@ TEST_F(SiteTreadmillTest, GridsShowEachFormsOwnStagesAndTakeTypingOnlyWhereOpen)
                    {.protocol = 4, .row = 11, .col = 4, .text = "19.1"}, {.protocol = 4, .row = 5, .col = 2, .text = "10.3"}},
          .typing = {{.protocol = 1, .row = 8, .col = 6, .takes = true}, {.protocol = 1, .row = 9, .col = 6, .takes = false},
                     {.protocol = 1, .row = 3, .col = 1, .takes = false}, {.protocol = 0, .row = 13, .col = 7, .takes = true},
-                    {.protocol = 0, .row = 4, .col = 8, .takes = true}, {.protocol = 4, .row = 11, .col = 7, .takes = true},
+                    {.protocol = 0, .row = 4, .col = 8, .takes = false}, {.protocol = 4, .row = 11, .col = 7, .takes = true},
                     {.protocol = 4, .row = 12, .col = 7, .takes = false}},
          .firstTab = "&NIH", .recoveryPage = "Screen 2"},
     };

@@ -41,7 +41,7 @@ const Shape& firstVersion()
 const Shape& siteFirstVersion()
 {
     static const Shape shape{QStringList{"RequestNum", "Reason", "Response", "EQ", "HRC", "EKG"} + numbered("RESPONSE", 1, 12)
-                                 + QStringList{"CRF", "Eva1", "Eva2", "Protocol"} + numbered("BP", 1, 10) + numbered("HR", 1, 10)
+                                 + QStringList{"CRF", "Eva1", "Eva2", "Protocol"} + numbered("BP", 1, 13) + numbered("HR", 1, 13)
                                  + numbered("Recovery", 1, 6)
                                  + QStringList{"ResultDate", "Height", "Weight", "MinuteScore", "SecondScore", "Comments"},
                              QStringLiteral("S")};
@@ -80,13 +80,13 @@ QVariant storedMoment(const QVariant& value)
 }
 
 // (the 112 values of the version-2 treadmill result | the 112 of the protocol-menu stress test
-// | the 65 of the first version | the 54 of the site form's first version): makes the
+// | the 65 of the first version | the 60 of the site form's first version): makes the
 // request's row hold them, creating it on the first save, and records which list wrote it.
 db::RecordSet examStressTest(db::Connection& c, const QVariantList& args)
 {
     const Shape* shape = shapeOf(args);
     if (!shape)
-        throw db::DatabaseError(QStringLiteral("sp_HrtExamStressTest takes 112, 65 or 54 arguments, not %1").arg(args.size()));
+        throw db::DatabaseError(QStringLiteral("sp_HrtExamStressTest takes 112, 65 or 60 arguments, not %1").arg(args.size()));
     const QStringList columns = shape->columns + QStringList{QStringLiteral("FormVersion")};
     QVariantList values;
     for (int i = 0; i < shape->columns.size(); ++i) {

@@ -1168,7 +1168,9 @@ CREATE TABLE IF NOT EXISTS Cardio..tbHrt_ExamStressTestResult (
   RESPONSE19 VARCHAR(255),
   Remarks TEXT,
   DatePerformed TIMESTAMP,
-  TapeNum VARCHAR(50)
+  TapeNum VARCHAR(50),
+  BP13 VARCHAR(50),
+  HR13 VARCHAR(50)
 );
 
 -- Charge maintenance: accounts whose billed charges the billing office lets the department

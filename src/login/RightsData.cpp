@@ -1,4 +1,5 @@
 #include "login/RightsData.h"
+#include "platform/hospitaldb/HospitalDatabases.h"
 
 namespace cardio::login {
 
@@ -13,7 +14,7 @@ QList<RightLine> activeRights(db::Connection& c)
 
 QString employeeRights(db::Connection& c, const QString& employeeId)
 {
-    return c.scalar(QStringLiteral("SELECT EmployeeRights FROM Cardio..tbHeartUserRights WHERE EmployeeID = ?"), {employeeId}).toString();
+    return hospitaldb::savedUserRights(c, employeeId);
 }
 
 } // namespace cardio::login

@@ -1,4 +1,5 @@
 #include "records/clsLogBook.h"
+#include "platform/hospitaldb/HospitalDatabases.h"
 #include "platform/database/Connection.h"
 #include "platform/suite/clscodesearch.h"
 #include "platform/ui/Prompts.h"
@@ -75,8 +76,10 @@ bool clsLogBook::SearchHeartLogBook(const QString& strRequestNumber)
     m_record.Technologist = row.text(QStringLiteral("Technologist"));
     m_record.FormType = row.text(QStringLiteral("FormType"));
 
-    RecordSet staff = cardio::sharedConnection().openRecordset(
-        QStringLiteral("SELECT LastName, FirstName, MiddleName FROM Password..tbPasswordMain WHERE EmployeeId = ?"),
+    cardio::db::Connection& shared = cardio::sharedConnection();
+    RecordSet staff = shared.openRecordset(
+        QStringLiteral("SELECT LastName, FirstName, MiddleName FROM Password..tbPasswordMain WHERE %1")
+            .arg(cardio::hospitaldb::sameEmployeeId(shared.backend(), QStringLiteral("EmployeeId"))),
         {m_record.UserID});
     if (!staff.isEmpty())
         m_record.Technician = staff.text(QStringLiteral("LastName")).trimmed() + QStringLiteral(", ")

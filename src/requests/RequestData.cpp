@@ -1,4 +1,5 @@
 #include "requests/RequestData.h"
+#include "platform/hospitaldb/HospitalDatabases.h"
 #include "records/RequestStatus.h"
 #include "requests/ChargeRates.h"
 
@@ -22,7 +23,8 @@ namespace {
 
 db::RecordSet staffRow(db::Connection& c, const QString& employeeId)
 {
-    return c.openRecordset(QStringLiteral("SELECT FirstName, MiddleName, LastName FROM Password..tbPasswordMain WHERE EmployeeID = ?"),
+    return c.openRecordset(QStringLiteral("SELECT FirstName, MiddleName, LastName FROM Password..tbPasswordMain WHERE %1")
+                               .arg(hospitaldb::sameEmployeeId(c.backend(), QStringLiteral("EmployeeID"))),
                            {employeeId});
 }
 

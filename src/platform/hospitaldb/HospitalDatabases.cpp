@@ -196,21 +196,41 @@ void setSiteCode(db::Connection& connection, const QString& code)
     transaction.commit();
 }
 
+QString sameEmployeeId(db::Backend backend, const QString& column)
+{
+    return backend == db::Backend::SQLite ? QStringLiteral("%1 = ? COLLATE NOCASE").arg(column)
+                                          : QStringLiteral("UPPER(%1) = UPPER(?)").arg(column);
+}
+
+QString savedUserRights(db::Connection& connection, const QString& employeeId)
+{
+    return connection
+        .scalar(QStringLiteral("SELECT EmployeeRights FROM Cardio..tbHeartUserRights WHERE %1 "
+                               "ORDER BY CASE WHEN EmployeeID = ? THEN 0 ELSE 1 END")
+                    .arg(sameEmployeeId(connection.backend(), QStringLiteral("EmployeeID"))),
+                {employeeId, employeeId})
+        .toString();
+}
+
 std::optional<DepartmentUser> checkDepartmentUser(db::Connection& connection, const QString& employeeId,
                                                   const QString& password)
 {
+    // An earlier release may have kept the same ID twice, in other letters: the row in the
+    // letters given is tried first.
     db::RecordSet rows = connection.openRecordset(
         QStringLiteral("SELECT EmployeeId, Password, LastName, FirstName, MiddleName, isAdministrator "
-                       "FROM Password..tbPasswordMain WHERE EmployeeId = ? AND DepartmentID IN ('17', '00')"),
-        {employeeId});
-    const QString stored = rows.isEmpty() ? QString() : rows.text(QStringLiteral("Password"));
+                       "FROM Password..tbPasswordMain WHERE %1 AND DepartmentID IN ('17', '00') "
+                       "ORDER BY CASE WHEN EmployeeId = ? THEN 0 ELSE 1 END")
+            .arg(sameEmployeeId(connection.backend(), QStringLiteral("EmployeeId"))),
+        {employeeId, employeeId});
     // Only a check: the suite's other programs compare the enciphered form, so a password
     // stored in it stays exactly as they wrote it.
-    if (rows.isEmpty() || !security::verifyStoredPassword(stored, password))
-        return std::nullopt;
-    return DepartmentUser{rows.text(QStringLiteral("EmployeeId")), rows.text(QStringLiteral("LastName")),
-                          rows.text(QStringLiteral("FirstName")), rows.text(QStringLiteral("MiddleName")),
-                          rows.value(QStringLiteral("isAdministrator")).toInt() == 1};
+    for (; !rows.eof(); rows.moveNext())
+        if (security::verifyStoredPassword(rows.text(QStringLiteral("Password")), password))
+            return DepartmentUser{rows.text(QStringLiteral("EmployeeId")), rows.text(QStringLiteral("LastName")),
+                                  rows.text(QStringLiteral("FirstName")), rows.text(QStringLiteral("MiddleName")),
+                                  rows.value(QStringLiteral("isAdministrator")).toInt() == 1};
+    return std::nullopt;
 }
 
 bool hasNoUsers(db::Connection& connection)
@@ -221,7 +241,7 @@ bool hasNoUsers(db::Connection& connection)
 QString saveUser(db::Connection& connection, const QString& employeeId, const QString& password,
                  const QString& lastName, const QString& firstName, const QString& middleName, bool administrator)
 {
-    // Kept in capitals, as the log-in takes what is typed.
+    // A new ID is kept in capitals, as the log-in capitalises what is typed.
     const QString id = employeeId.trimmed().toUpper();
     if (id.isEmpty())
         throw db::DatabaseError(QStringLiteral("An employee id is required."));
@@ -235,34 +255,44 @@ QString saveUser(db::Connection& connection, const QString& employeeId, const QS
     const QString hash = security::hashPassword(password);
     db::Transaction transaction(connection);
     // The suite's other departments keep their own users: their passwords and names stay theirs,
-    // whatever the letters their IDs were stored in.
+    // whatever the letters their IDs were stored in. A department user keeps its ID as stored.
+    const QString sameId = sameEmployeeId(connection.backend(), QStringLiteral("EmployeeId"));
     const QStringList departmentUsers{QStringLiteral("17"), QStringLiteral("00")};
+    QString kept;
     for (db::RecordSet existing = connection.openRecordset(
-             QStringLiteral("SELECT DepartmentID FROM Password..tbPasswordMain WHERE UPPER(EmployeeId) = ?"), {id});
-         !existing.eof(); existing.moveNext())
+             QStringLiteral("SELECT EmployeeId, DepartmentID FROM Password..tbPasswordMain WHERE %1 "
+                            "ORDER BY CASE WHEN EmployeeId = ? THEN 0 ELSE 1 END")
+                 .arg(sameId),
+             {id, id});
+         !existing.eof(); existing.moveNext()) {
         if (!departmentUsers.contains(existing.text(QStringLiteral("DepartmentID")).trimmed()))
             throw db::DatabaseError(QStringLiteral("The employee ID %1 is a user of another department: this program does not change "
                                                    "that employee's password or names.")
                                         .arg(id));
-    const int updated = connection.execute(
-        QStringLiteral("UPDATE Password..tbPasswordMain SET Password = ?, LastName = ?, FirstName = ?, MiddleName = ?, "
-                       "isAdministrator = ? WHERE EmployeeId = ?"),
-        {hash, lastName.trimmed(), firstName.trimmed(), middleName.trimmed(), administrator ? 1 : 0, id});
-    if (updated == 0)
+        if (kept.isEmpty())
+            kept = existing.text(QStringLiteral("EmployeeId"));
+    }
+    if (!kept.isEmpty())
+        connection.execute(QStringLiteral("UPDATE Password..tbPasswordMain SET Password = ?, LastName = ?, FirstName = ?, MiddleName = ?, "
+                                          "isAdministrator = ? WHERE %1")
+                               .arg(sameId),
+                           {hash, lastName.trimmed(), firstName.trimmed(), middleName.trimmed(), administrator ? 1 : 0, id});
+    else
         connection.execute(
             QStringLiteral("INSERT INTO Password..tbPasswordMain (EmployeeId, Password, LastName, FirstName, MiddleName, "
                            "DepartmentID, isAdministrator) VALUES (?, ?, ?, ?, ?, '17', ?)"),
             {id, hash, lastName.trimmed(), firstName.trimmed(), middleName.trimmed(), administrator ? 1 : 0});
+    const QString stored = kept.isEmpty() ? id : kept;
     if (administrator) {
         // An administrator holds every right of the catalogue, so that the first log-in works at once.
         QString rights;
         for (db::RecordSet catalogue = connection.openRecordset(QStringLiteral("SELECT itemid FROM Cardio..tbHeartUserSettings ORDER BY itemid"));
              !catalogue.eof(); catalogue.moveNext())
             rights += QLatin1Char('|') + catalogue.text(QStringLiteral("itemid"));
-        connection.callProcedure(QStringLiteral("Cardio..spHeart_SaveUserRights"), {id, rights, id});
+        connection.callProcedure(QStringLiteral("Cardio..spHeart_SaveUserRights"), {stored, rights, stored});
     }
     transaction.commit();
-    return id;
+    return stored;
 }
 
 namespace {

@@ -39,6 +39,14 @@ bool loadDemoData(db::Connection& connection);
 // row. The program reads it when a user logs in.
 void setSiteCode(db::Connection& connection, const QString& code);
 
+// The condition that a column holds the bound employee ID in any letters, as the log-in
+// compares IDs (the hospital's server compares such text without regard to case), read
+// through the column's case-ignoring index: "UPPER(column) = UPPER(?)", on the embedded
+// database "column = ? COLLATE NOCASE".
+QString sameEmployeeId(db::Backend backend, const QString& column);
+// The rights text saved for an employee, the row of the ID in its own letters first.
+QString savedUserRights(db::Connection& connection, const QString& employeeId);
+
 // An employee of the department as the password database knows it.
 struct DepartmentUser {
     QString employeeId;
@@ -57,9 +65,10 @@ std::optional<DepartmentUser> checkDepartmentUser(db::Connection& connection, co
 // True when the password database holds no user of the department yet.
 bool hasNoUsers(db::Connection& connection);
 
-// Adds a user of the department, or gives an existing one a new password and name; an ID of
-// another department's user (in any letters) is refused and nothing is written. The ID is kept
-// in capitals, as the log-in compares it, and returned as kept.
+// Adds a user of the department, or gives an existing one (its ID in any letters) a new
+// password and name; an ID of another department's user (in any letters) is refused and
+// nothing is written. A new ID is kept in capitals, an existing one as it was stored; the ID
+// is returned as kept.
 // The password, refused unless it keeps to the password rule, is stored as a salted slow hash;
 // an ID or a name longer than its column is refused with the field's name. An administrator (the first user of a new
 // installation, or one the admin command names) is saved with every right of the rights

@@ -1,4 +1,5 @@
 #include "results/framework/ResultData.h"
+#include "platform/hospitaldb/HospitalDatabases.h"
 #include "platform/hospitaldb/RequestTurn.h"
 #include "records/RequestStatus.h"
 
@@ -25,7 +26,9 @@ db::RecordSet requestRow(db::Connection& c, const QString& request)
 QString staffName(db::Connection& c, const QString& employeeId)
 {
     db::RecordSet staff = c.openRecordset(
-        QStringLiteral("SELECT LastName, FirstName, MiddleName FROM Password..tbPasswordMain WHERE EmployeeId = ?"), {employeeId});
+        QStringLiteral("SELECT LastName, FirstName, MiddleName FROM Password..tbPasswordMain WHERE %1")
+            .arg(hospitaldb::sameEmployeeId(c.backend(), QStringLiteral("EmployeeId"))),
+        {employeeId});
     if (staff.isEmpty())
         return QString();
     return staff.text(QStringLiteral("LastName")).trimmed() + QStringLiteral(", ") + staff.text(QStringLiteral("FirstName")).trimmed()

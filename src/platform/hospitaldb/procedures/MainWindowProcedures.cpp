@@ -2,6 +2,7 @@
 // requests, discharge notices, assessments waiting for payment or results, markups.
 #include "platform/hospitaldb/procedures/Procedures.h"
 #include "platform/hospitaldb/Counters.h"
+#include "platform/hospitaldb/HospitalDatabases.h"
 #include "platform/database/Connection.h"
 
 namespace cardio::hospitaldb {
@@ -24,8 +25,7 @@ db::RecordSet getSavedUserRights(db::Connection& c, const QVariantList& args)
 {
     const QString employee = args.value(0).toString();
     c.execute(QStringLiteral("DELETE FROM Cardio..tbHeartDumpUserRights WHERE employeeID = ?"), {employee});
-    const QString rights = c.scalar(QStringLiteral("SELECT EmployeeRights FROM Cardio..tbHeartUserRights WHERE EmployeeID = ?"),
-                                    {employee}).toString();
+    const QString rights = savedUserRights(c, employee);
     QStringList seen;
     for (const QString& piece : rights.split(QLatin1Char('|'))) {
         const QString number = piece.trimmed();
@@ -43,8 +43,9 @@ db::RecordSet saveUserRights(db::Connection& c, const QVariantList& args)
 {
     const QString employee = argText(args, 0);
     const QVariantList values{args.value(1).toString(), argText(args, 2), db::canonicalDateTime(c.serverNow()), employee};
-    if (c.execute(QStringLiteral("UPDATE Cardio..tbHeartUserRights SET EmployeeRights = ?, UpdatedBy = ?, UpdatedDate = ? "
-                                 "WHERE EmployeeID = ?"),
+    // Every row of the ID, whatever its letters, takes the rights.
+    if (c.execute(QStringLiteral("UPDATE Cardio..tbHeartUserRights SET EmployeeRights = ?, UpdatedBy = ?, UpdatedDate = ? WHERE %1")
+                      .arg(sameEmployeeId(c.backend(), QStringLiteral("EmployeeID"))),
                   values) == 0)
         c.execute(QStringLiteral("INSERT INTO Cardio..tbHeartUserRights (EmployeeRights, UpdatedBy, UpdatedDate, EmployeeID) "
                                  "VALUES (?, ?, ?, ?)"),
@@ -59,7 +60,7 @@ db::RecordSet searchHSUsers(db::Connection& c, const QVariantList& args)
     const QString pattern = argText(args, 1) + QLatin1Char('%');
     return c.openRecordset(
         QStringLiteral("SELECT EmployeeId AS EmployeeCode, %1 AS EmployeeName, COALESCE(Position, '') AS Position "
-                       "FROM Password..tbPasswordMain WHERE DepartmentID = ? AND (EmployeeId LIKE ? OR LastName LIKE ?) "
+                       "FROM Password..tbPasswordMain WHERE DepartmentID = ? AND (UPPER(EmployeeId) LIKE UPPER(?) OR LastName LIKE ?) "
                        "ORDER BY LastName, FirstName")
             .arg(patientName(QStringLiteral("tbPasswordMain"))),
         {argText(args, 0), pattern, pattern});

@@ -384,6 +384,7 @@ CREATE TABLE IF NOT EXISTS Cardio..tbHeartUserRights (
   UpdatedBy VARCHAR(20),
   UpdatedDate TIMESTAMP
 );
+CREATE INDEX IF NOT EXISTS ix_heartuserrights_caseless_id ON Cardio..tbHeartUserRights (UPPER(EmployeeID));
 
 CREATE TABLE IF NOT EXISTS Cardio..tbHeartDumpUserRights (
   employeeID VARCHAR(20),

@@ -10,3 +10,5 @@ CREATE TABLE IF NOT EXISTS Password..tbPasswordMain (
   isAdministrator SMALLINT,
   Position VARCHAR(50)
 );
+-- The log-in compares IDs in any letters, as the hospital's server does.
+CREATE INDEX IF NOT EXISTS ix_passwordmain_caseless_id ON Password..tbPasswordMain (UPPER(EmployeeId));

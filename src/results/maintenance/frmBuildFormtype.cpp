@@ -64,10 +64,10 @@ void frmBuildFormtype::Form_Load()
         for (int row = 0; row < exams.rowCount(); ++row)
             mfgrdPatient->setTextMatrix(row + 1, col, exams.valueAt(row, columns[col]).toString());
     }
-    for (int row = 1; row < mfgrdPatient->Rows(); ++row)
+    for (int row = 1; row < mfgrdPatient->Rows(); ++row) {
         m_loaded << mfgrdPatient->TextMatrix(row, kFormTypeColumn);
-    for (int row = 1; row < mfgrdPatient->Rows(); ++row)
         mfgrdPatient->setMaxLength(row, kFormTypeColumn, kFormTypeWidth);
+    }
     const QList<int> widths = {800, 2800, 1500};   // twips: exam id, exam name, form type
     for (int col = 0; col < widths.size(); ++col)
         mfgrdPatient->setColWidth(col, widths[col]);

@@ -109,8 +109,9 @@ namespace {
 // database, so that databases upgraded by the earlier code are upgraded again.
 constexpr int kUpgradeRevision = 5;
 
-// The tables whose rows the hospital's other programs read by column position.
-const QStringList kTablesReadByPosition = {QStringLiteral("Cardio..tbhrtResults")};
+// The tables whose rows the hospital's other programs read by column position: the numbered
+// results, and the carotid grid values after the request number.
+const QStringList kTablesReadByPosition = {QStringLiteral("Cardio..tbhrtResults"), QStringLiteral("Cardio..tbHrt_CarotidExam")};
 
 // The label rows a new or upgraded database starts with; each fills only an empty table.
 const QString kLabelRows = QStringLiteral(":/hospitaldb/schema/labels.sql");

@@ -144,7 +144,7 @@ std::set<std::string> describePostgreSQL(db::Connection& connection)
 }
 
 // The tables whose rows the hospital's other programs read by column position.
-const QString kTablesReadByPosition[] = {QStringLiteral("Cardio..tbhrtResults")};
+const QString kTablesReadByPosition[] = {QStringLiteral("Cardio..tbhrtResults"), QStringLiteral("Cardio..tbHrt_CarotidExam")};
 
 std::set<std::string> describe(db::Connection& connection)
 {

@@ -5005,7 +5005,8 @@ CREATE TABLE IF NOT EXISTS Cardio..tbHrt_Carotid_Normal (
 );
 -- Two shapes of carotid grid result share the table: the 25 values of the five-vessel grid
 -- (Result1-20 and its texts) and the 64 of the site form (Result1-44 and its texts); Layout
--- records the argument count that wrote the row.
+-- records the argument count that wrote the row. The values stand right after RequestNum, in
+-- their order: rows are read by column position.
 CREATE TABLE IF NOT EXISTS Cardio..tbHrt_CarotidExam (
   RequestNum VARCHAR(20) PRIMARY KEY,
   Result1 VARCHAR(255),

@@ -229,6 +229,22 @@ bool hasIndex(db::Connection& connection, const QString& index)
     return connection.scalar(count, {index}).toInt() == 1;
 }
 
+// A trigger of the hospital's own that marks every results row inserted.
+void addMarkingTrigger(db::Connection& connection)
+{
+    const QString schema = db::schemaFor(connection.backend(), QStringLiteral("CARDIO"));
+    if (connection.backend() == db::Backend::SQLite) {
+        connection.execute(QStringLiteral("CREATE TRIGGER %1.trg_hrtresults_legacy AFTER INSERT ON tbhrtResults BEGIN "
+                                          "UPDATE tbhrtResults SET LegacyNote = 'by trigger' WHERE Requestnum = NEW.Requestnum; END")
+                               .arg(schema));
+        return;
+    }
+    connection.execute(QStringLiteral("CREATE FUNCTION %1.hrtresults_legacy() RETURNS trigger LANGUAGE plpgsql AS "
+                                      "$$ BEGIN NEW.legacynote = 'by trigger'; RETURN NEW; END $$").arg(schema));
+    connection.execute(QStringLiteral("CREATE TRIGGER trg_hrtresults_legacy BEFORE INSERT ON %1.tbhrtresults "
+                                      "FOR EACH ROW EXECUTE FUNCTION %1.hrtresults_legacy()").arg(schema));
+}
+
 // The results table itself: its identity changes when it is made again.
 QString resultsTableIdentity(db::Connection& connection)
 {
@@ -250,7 +266,7 @@ TEST_P(UpgradeTest, TheResultsTableIsLaidOutForReadingByPositionWithEveryRowKept
         const auto connection = db::Connection::open(earlier.options());
         makeAsReleased(*connection, GetParam());
         // What an older upgrade may have left at the end of the table: a column that today's
-        // schema does not declare, and an index of the hospital's own.
+        // schema does not declare; and an index and a trigger of the hospital's own.
         connection->execute(QStringLiteral("ALTER TABLE Cardio..tbhrtResults ADD COLUMN LegacyNote TEXT"));
         hospitaldb::SchemaApplier(*connection).apply(QStringLiteral("CREATE INDEX ix_hrtresults_legacy ON Cardio..tbhrtResults (Idnum)"));
         columns = connection->columnsOf(QStringLiteral("CARDIO"), QStringLiteral("tbhrtResults"));
@@ -266,6 +282,7 @@ TEST_P(UpgradeTest, TheResultsTableIsLaidOutForReadingByPositionWithEveryRowKept
                                     .arg(columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
                                 values);
         }
+        addMarkingTrigger(*connection);
     }
     QStringList pending;
     const auto upgraded = hospitaldb::openProgramDatabase(earlier.options(), &pending);
@@ -274,7 +291,10 @@ TEST_P(UpgradeTest, TheResultsTableIsLaidOutForReadingByPositionWithEveryRowKept
     expectReadableByPosition(*upgraded);
     EXPECT_EQ(resultsColumns(*upgraded).last().toStdString(), "legacynote");
     EXPECT_TRUE(hasIndex(*upgraded, QStringLiteral("ix_hrtresults_legacy")));
-    db::RecordSet rows = upgraded->openRecordset(QStringLiteral("SELECT * FROM Cardio..tbhrtResults ORDER BY Requestnum"));
+    upgraded->execute(QStringLiteral("INSERT INTO Cardio..tbhrtResults (Requestnum) VALUES ('R9')"));
+    EXPECT_EQ(upgraded->scalar(QStringLiteral("SELECT LegacyNote FROM Cardio..tbhrtResults WHERE Requestnum = 'R9'")).toString().toStdString(),
+              "by trigger");
+    db::RecordSet rows = upgraded->openRecordset(QStringLiteral("SELECT * FROM Cardio..tbhrtResults WHERE Requestnum <> 'R9' ORDER BY Requestnum"));
     ASSERT_EQ(rows.rowCount(), 3);
     for (int row = 1; !rows.eof(); rows.moveNext(), ++row) {
         for (const QString& column : columns) {

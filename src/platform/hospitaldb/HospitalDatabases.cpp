@@ -107,7 +107,11 @@ namespace {
 
 // Raise it when the upgrade's code (not its scripts) changes what it does to an existing
 // database, so that databases upgraded by the earlier code are upgraded again.
-constexpr int kUpgradeRevision = 4;
+constexpr int kUpgradeRevision = 5;
+
+// The tables whose rows the hospital's other programs read by column position: the numbered
+// results, and the carotid grid values after the request number.
+const QStringList kTablesReadByPosition = {QStringLiteral("Cardio..tbhrtResults"), QStringLiteral("Cardio..tbHrt_CarotidExam")};
 
 // The label rows a new or upgraded database starts with; each fills only an empty table.
 const QString kLabelRows = QStringLiteral(":/hospitaldb/schema/labels.sql");
@@ -149,7 +153,7 @@ QStringList createOrUpgrade(db::Connection& connection)
         for (const QString& name : db::hospitalDatabaseNames())
             connection.execute(QStringLiteral("CREATE SCHEMA IF NOT EXISTS %1").arg(db::schemaFor(connection.backend(), name)));
     }
-    SchemaApplier applier(connection);
+    SchemaApplier applier(connection, kTablesReadByPosition);
     for (const QString& name : db::hospitalDatabaseNames())
         applier.apply(resourceText(QStringLiteral(":/hospitaldb/schema/%1.sql").arg(name.toLower())), name);
     applier.apply(resourceText(kLabelRows));

@@ -111,6 +111,18 @@ QString SchemaApplier::rowBreaking(const QString& database, const QString& table
     return rows.isEmpty() ? QString() : QStringLiteral("the row with %1 %2").arg(key, rows.text(0));
 }
 
+// The columns a definition declares, in its order.
+QStringList SchemaApplier::declaredColumns(const TableDefinition& definition)
+{
+    QStringList columns;
+    for (const QString& line : definition.columns.split(QLatin1Char('\n'))) {
+        const auto column = kColumnLine.match(line);
+        if (column.hasMatch() && !kConstraintWords.contains(column.captured(1).toUpper()))
+            columns << column.captured(1);
+    }
+    return columns;
+}
+
 void SchemaApplier::applyTable(const TableDefinition& definition)
 {
     const QString& database = definition.database;
@@ -139,10 +151,32 @@ void SchemaApplier::applyTable(const TableDefinition& definition)
             definition = withSizeChecks(definition).trimmed();
         m_connection.execute(QStringLiteral("ALTER TABLE %1..%2 ADD COLUMN %3").arg(database, table, definition));
     }
-    if (m_connection.backend() == db::Backend::SQLite)
-        addMissingChecks(definition);
-    else
+    const bool outOfOrder = isOutOfOrder(definition);
+    if (m_connection.backend() == db::Backend::SQLite) {
+        // One rebuild gives the table both its checks and its order.
+        const QString checked = withSizeChecks(definition.createStatement(table));
+        if (outOfOrder || lacksChecks(definition, checked))
+            rebuildWithChecks(definition, checked);
+    } else {
+        if (outOfOrder)
+            rebuildInOrder(definition);
         resizeNumbers(database, table, definition.columns);
+    }
+}
+
+// A table read by position whose first columns are not the declared ones in the declared
+// order. Columns it holds beyond them may follow in any order.
+bool SchemaApplier::isOutOfOrder(const TableDefinition& definition)
+{
+    const QString name = QStringLiteral("%1..%2").arg(definition.database, definition.table);
+    if (!m_orderedTables.contains(name, Qt::CaseInsensitive))
+        return false;
+    const QStringList declared = declaredColumns(definition);
+    const QStringList live = m_connection.columnsOf(definition.database, definition.table);
+    for (qsizetype i = 0; i < declared.size(); ++i)
+        if (declared[i].compare(live.value(i), Qt::CaseInsensitive) != 0)
+            return true;
+    return false;
 }
 
 // PostgreSQL keeps a number column's size in its type: a column made with another size than
@@ -181,9 +215,8 @@ void SchemaApplier::resizeNumbers(const QString& database, const QString& table,
 // A table made before its columns had their size checks (by an older program) lacks them on
 // SQLite, which adds a check to a table only by making it again. Comparing the table's
 // stored statement with the schema's costs one read when nothing is missing.
-void SchemaApplier::addMissingChecks(const TableDefinition& definition)
+bool SchemaApplier::lacksChecks(const TableDefinition& definition, const QString& checked)
 {
-    const QString checked = withSizeChecks(definition.createStatement(definition.table));
     const QString live = m_connection
                              .scalar(QStringLiteral("SELECT sql FROM %1.sqlite_master WHERE type = 'table' AND lower(name) = lower(?)")
                                          .arg(db::schemaFor(m_connection.backend(), definition.database)),
@@ -191,13 +224,10 @@ void SchemaApplier::addMissingChecks(const TableDefinition& definition)
                              .toString();
     const auto compact = [](QString text) { return text.remove(QRegularExpression(QStringLiteral(R"(\s+)"))).toLower(); };
     const QString liveText = compact(live);
-    auto checks = kSizeCheck.globalMatch(checked);
-    while (checks.hasNext()) {
-        if (!liveText.contains(compact(checks.next().captured(0)))) {
-            rebuildWithChecks(definition, checked);
-            return;
-        }
-    }
+    for (auto checks = kSizeCheck.globalMatch(checked); checks.hasNext();)
+        if (!liveText.contains(compact(checks.next().captured(0))))
+            return true;
+    return false;
 }
 
 // Rows that break a check keep the old table as it was; the table is named with a row to
@@ -207,7 +237,7 @@ void SchemaApplier::rebuildWithChecks(const TableDefinition& definition, const Q
     const QString& database = definition.database;
     const QString& table = definition.table;
     try {
-        swapInCheckedTable(definition);
+        rebuild(definition);
     } catch (const db::DatabaseError& error) {
         QStringList rows;
         for (auto check = kSizeCheck.globalMatch(checked); check.hasNext();) {
@@ -221,27 +251,44 @@ void SchemaApplier::rebuildWithChecks(const TableDefinition& definition, const Q
     }
 }
 
-// Copies every row into a table made by the schema, verifies the count and swaps the two,
-// inside the caller's transaction: all of it or nothing.
-void SchemaApplier::swapInCheckedTable(const TableDefinition& definition)
+// What keeps the table from being made again (an object of the hospital's own that depends
+// on it) keeps it in its old order; the next upgrade tries again.
+void SchemaApplier::rebuildInOrder(const TableDefinition& definition)
+{
+    try {
+        rebuild(definition);
+    } catch (const db::DatabaseError& error) {
+        m_pending << QStringLiteral("%1..%2 keeps its columns in their old order: %3")
+                         .arg(definition.database, definition.table, error.message());
+        qWarning("%s", qUtf8Printable(m_pending.last()));
+    }
+}
+
+// Makes the table again from its definition, copies every row into it by column name,
+// verifies the count and swaps the two, inside the caller's transaction: all of it or
+// nothing. A column the definition does not declare is kept, after the declared ones, and
+// so are the table's indexes and triggers.
+void SchemaApplier::rebuild(const TableDefinition& definition)
 {
     const QString& database = definition.database;
     const QString& table = definition.table;
-    const QString rebuilt = table + QStringLiteral("_checked");
+    const bool sqlite = m_connection.backend() == db::Backend::SQLite;
+    const QString rebuilt = table + QStringLiteral("_rebuilt");
     const QString old = QStringLiteral("%1..%2").arg(database, table);
     const QString fresh = QStringLiteral("%1..%2").arg(database, rebuilt);
-    const QString create = withSizeChecks(definition.createStatement(rebuilt));
+    const QString create = definition.createStatement(rebuilt);
     const QStringList columns = m_connection.columnsOf(database, table);
+    const QStringList dependents = dependentStatements(database, table);
     db::Transaction transaction(m_connection);
     m_connection.execute(QStringLiteral("DROP TABLE IF EXISTS %1").arg(fresh));
-    m_connection.execute(create);
-    // A column the schema no longer declares is kept as it is.
+    m_connection.execute(sqlite ? withSizeChecks(create) : create);
     QStringList made = m_connection.columnsOf(database, rebuilt);
     for (QString& column : made)
         column = column.toLower();
     for (const QString& column : columns)
         if (!made.contains(column.toLower()))
-            m_connection.execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(fresh, column));
+            m_connection.execute(
+                QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3").arg(fresh, column, liveType(database, table, column)));
     const QString list = columns.join(QStringLiteral(", "));
     m_connection.execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3").arg(fresh, list, old));
     const QString count = QStringLiteral("SELECT COUNT(*) FROM %1");
@@ -249,7 +296,74 @@ void SchemaApplier::swapInCheckedTable(const TableDefinition& definition)
         throw db::DatabaseError(QStringLiteral("Rebuilding %1 did not copy every row.").arg(old));
     m_connection.execute(QStringLiteral("DROP TABLE %1").arg(old));
     m_connection.execute(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(fresh, table));
+    if (!sqlite)
+        renameConstraints(database, table, rebuilt);
+    for (const QString& statement : dependents)
+        m_connection.execute(statement);
     transaction.commit();
+}
+
+// The statements that make the table's indexes and triggers again once it is made anew; the
+// indexes of its keys come with its definition.
+QStringList SchemaApplier::dependentStatements(const QString& database, const QString& table)
+{
+    const QString schema = db::schemaFor(m_connection.backend(), database);
+    QStringList statements;
+    if (m_connection.backend() == db::Backend::SQLite) {
+        // SQLite keeps the statement without its schema, which an attached database needs.
+        static const QRegularExpression named(QStringLiteral(R"(^(CREATE\s+(?:UNIQUE\s+)?(?:INDEX|TRIGGER)\s+(?:IF\s+NOT\s+EXISTS\s+)?))"),
+                                              QRegularExpression::CaseInsensitiveOption);
+        for (db::RecordSet rows = m_connection.openRecordset(
+                 QStringLiteral("SELECT sql FROM %1.sqlite_master WHERE type IN ('index', 'trigger') AND lower(tbl_name) = lower(?) "
+                                "AND sql IS NOT NULL").arg(schema),
+                 {table});
+             !rows.eof(); rows.moveNext())
+            statements << rows.text(0).replace(named, QStringLiteral("\\1%1.").arg(schema));
+        return statements;
+    }
+    const QString relation = QStringLiteral("%1.%2").arg(schema, table.toLower());
+    for (db::RecordSet rows = m_connection.openRecordset(
+             QStringLiteral("SELECT pg_get_indexdef(i.indexrelid) FROM pg_index i WHERE i.indrelid = to_regclass(?) "
+                            "AND NOT EXISTS (SELECT 1 FROM pg_constraint k WHERE k.conindid = i.indexrelid) "
+                            "UNION ALL SELECT pg_get_triggerdef(t.oid) FROM pg_trigger t WHERE t.tgrelid = to_regclass(?) AND NOT t.tgisinternal"),
+             {relation, relation});
+         !rows.eof(); rows.moveNext())
+        statements << rows.text(0);
+    return statements;
+}
+
+// A live column's type as its table declares it.
+QString SchemaApplier::liveType(const QString& database, const QString& table, const QString& column)
+{
+    const QString schema = db::schemaFor(m_connection.backend(), database);
+    if (m_connection.backend() == db::Backend::SQLite) {
+        for (db::RecordSet rows = m_connection.openRecordset(QStringLiteral("PRAGMA %1.table_info(%2)").arg(schema, table)); !rows.eof();
+             rows.moveNext())
+            if (rows.text(QStringLiteral("name")).compare(column, Qt::CaseInsensitive) == 0)
+                return rows.text(QStringLiteral("type"));
+        return {};
+    }
+    return m_connection
+        .scalar(QStringLiteral("SELECT format_type(atttypid, atttypmod) FROM pg_attribute WHERE attrelid = to_regclass(?) AND attname = lower(?)"),
+                {QStringLiteral("%1.%2").arg(schema, table.toLower()), column})
+        .toString();
+}
+
+// PostgreSQL names a table's keys and checks after the table they were made with: those of
+// the table made as `madeAs` take the names a table made as `table` has.
+void SchemaApplier::renameConstraints(const QString& database, const QString& table, const QString& madeAs)
+{
+    const QString schema = db::schemaFor(m_connection.backend(), database);
+    const QString prefix = madeAs.toLower();
+    QStringList names;
+    for (db::RecordSet rows = m_connection.openRecordset(QStringLiteral("SELECT conname FROM pg_constraint WHERE conrelid = to_regclass(?)"),
+                                                         {QStringLiteral("%1.%2").arg(schema, table.toLower())});
+         !rows.eof(); rows.moveNext())
+        names << rows.text(0);
+    for (const QString& name : names)
+        if (name.startsWith(prefix))
+            m_connection.execute(QStringLiteral("ALTER TABLE %1..%2 RENAME CONSTRAINT %3 TO %4")
+                                     .arg(database, table, name, table.toLower() + name.mid(prefix.size())));
 }
 
 void SchemaApplier::applyIndex(const QString& statement, const QString& scriptDatabase)

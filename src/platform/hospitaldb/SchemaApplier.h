@@ -23,9 +23,12 @@ struct TableDefinition {
 // missing and given the columns they lack (and, on SQLite, the size checks they lack),
 // indexes created when missing. The script writes one column per line; a table or index
 // whose name does not say its database is of `database`, the one the script is for.
+// The tables named in `orderedTables` ("Cardio..tbX") are read by column position elsewhere:
+// one whose columns stand in another order than the script's is made again in that order.
 class SchemaApplier {
 public:
-    explicit SchemaApplier(db::Connection& connection) : m_connection(connection) {}
+    explicit SchemaApplier(db::Connection& connection, QStringList orderedTables = {})
+        : m_connection(connection), m_orderedTables(std::move(orderedTables)) {}
     void apply(const QString& script, const QString& database = QStringLiteral("CARDIO"));
     // What the upgrade could not do yet because rows of an older table break the schema's
     // sizes: one text per table, naming it and a row to correct. The next upgrade tries again.
@@ -37,15 +40,22 @@ public:
 private:
     void applyTable(const TableDefinition& definition);
     void applyIndex(const QString& statement, const QString& scriptDatabase);
-    void addMissingChecks(const TableDefinition& definition);
+    bool lacksChecks(const TableDefinition& definition, const QString& checked);
+    bool isOutOfOrder(const TableDefinition& definition);
     void resizeNumbers(const QString& database, const QString& table, const QString& columns);
     void rebuildWithChecks(const TableDefinition& definition, const QString& checked);
-    void swapInCheckedTable(const TableDefinition& definition);
+    void rebuildInOrder(const TableDefinition& definition);
+    void rebuild(const TableDefinition& definition);
+    QStringList dependentStatements(const QString& database, const QString& table);
+    QString liveType(const QString& database, const QString& table, const QString& column);
+    void renameConstraints(const QString& database, const QString& table, const QString& madeAs);
     QString rowBreaking(const QString& database, const QString& table, const QString& condition);
+    static QStringList declaredColumns(const TableDefinition& definition);
     static QString withSizeChecks(const QString& statement);
     static QString sizeCondition(const QString& column, const QString& length, int precision, int scale);
 
     db::Connection& m_connection;
+    QStringList m_orderedTables;
     QStringList m_pending;
 };
 

@@ -221,7 +221,7 @@ TEST_F(SchemaTest, ATableWhoseRowsBreakTheChecksKeepsItsRows)
     hospitaldb::SchemaApplier(conn()).apply(QStringLiteral(
         "CREATE TABLE IF NOT EXISTS Station..tbOldStyle (\n  Code VARCHAR(5) PRIMARY KEY,\n  Label VARCHAR(20)\n);\n"));
     EXPECT_EQ(conn().scalar(QStringLiteral("SELECT COUNT(*) FROM Station..tbOldStyle")).toInt(), 2);
-    EXPECT_FALSE(conn().hasTable(QStringLiteral("STATION"), QStringLiteral("tbOldStyle_checked")));
+    EXPECT_FALSE(conn().hasTable(QStringLiteral("STATION"), QStringLiteral("tbOldStyle_rebuilt")));
     conn().execute(QStringLiteral("UPDATE Station..tbOldStyle SET Label = 'FITS' WHERE Code = 'A'"));
     hospitaldb::SchemaApplier(conn()).apply(QStringLiteral(
         "CREATE TABLE IF NOT EXISTS Station..tbOldStyle (\n  Code VARCHAR(5) PRIMARY KEY,\n  Label VARCHAR(20)\n);\n"));

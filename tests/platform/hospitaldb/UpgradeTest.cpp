@@ -143,9 +143,18 @@ std::set<std::string> describePostgreSQL(db::Connection& connection)
     return lines;
 }
 
+// The tables whose rows the hospital's other programs read by column position.
+const QString kTablesReadByPosition[] = {QStringLiteral("Cardio..tbhrtResults"), QStringLiteral("Cardio..tbHrt_CarotidExam")};
+
 std::set<std::string> describe(db::Connection& connection)
 {
-    return connection.backend() == db::Backend::SQLite ? describeSQLite(connection) : describePostgreSQL(connection);
+    std::set<std::string> lines = connection.backend() == db::Backend::SQLite ? describeSQLite(connection) : describePostgreSQL(connection);
+    for (const QString& table : kTablesReadByPosition) {
+        const QStringList columns = connection.openRecordset(QStringLiteral("SELECT * FROM %1 WHERE 1 = 0").arg(table)).columns();
+        for (int position = 0; position < columns.size(); ++position)
+            lines.insert(QStringLiteral("%1 position %2 %3").arg(table).arg(position).arg(columns[position]).toLower().toStdString());
+    }
+    return lines;
 }
 
 std::string linesOf(const std::set<std::string>& lines, const std::set<std::string>& without)
@@ -175,6 +184,152 @@ TEST_P(UpgradeTest, TheUpgradedDatabaseHoldsWhatANewOneHolds)
     EXPECT_GT(expected.size(), 5000u);
     EXPECT_EQ(linesOf(expected, actual), "") << "what the upgraded database lacks";
     EXPECT_EQ(linesOf(actual, expected), "") << "what the upgraded database holds beyond a new one";
+}
+
+// The columns of the results table in the order a row of it is read by position, counted from 0.
+QStringList resultsColumns(db::Connection& connection)
+{
+    QStringList columns = connection.openRecordset(QStringLiteral("SELECT * FROM Cardio..tbhrtResults WHERE 1 = 0")).columns();
+    for (QString& column : columns)
+        column = column.toLower();
+    return columns;
+}
+
+// Interpretation at 5, Remarks at 6 and Result<k> at 12 + k.
+void expectReadableByPosition(db::Connection& connection)
+{
+    QMap<int, QString> expected{{5, QStringLiteral("interpretation")}, {6, QStringLiteral("remarks")}};
+    for (int k = 1; k <= 200; ++k)
+        expected.insert(12 + k, QStringLiteral("result%1").arg(k));
+    const QStringList columns = resultsColumns(connection);
+    QString misplaced;
+    for (auto at = expected.cbegin(); at != expected.cend(); ++at)
+        if (columns.value(at.key()) != at.value())
+            misplaced += QStringLiteral("\n  %1 at %2, not %3").arg(at.value()).arg(columns.indexOf(at.value())).arg(at.key());
+    EXPECT_EQ(misplaced.toStdString(), "");
+}
+
+// A distinct value for every column of every row; the third row leaves the odd results empty.
+QVariant resultsValue(const QString& column, int row)
+{
+    if (column.compare(QLatin1String("resultdate"), Qt::CaseInsensitive) == 0)
+        return QDateTime(QDate(2024, 3, row), QTime(10, 20, row));
+    static const QRegularExpression oddResult(QStringLiteral("^result\\d*[13579]$"), QRegularExpression::CaseInsensitiveOption);
+    if (row == 3 && oddResult.match(column).hasMatch())
+        return QVariant(QMetaType::fromType<QString>());
+    return QStringLiteral("%1/%2").arg(column.left(14)).arg(row);
+}
+
+bool hasIndex(db::Connection& connection, const QString& index)
+{
+    const QString schema = db::schemaFor(connection.backend(), QStringLiteral("CARDIO"));
+    const QString count = connection.backend() == db::Backend::SQLite
+                              ? QStringLiteral("SELECT COUNT(*) FROM %1.sqlite_master WHERE type = 'index' AND name = ?").arg(schema)
+                              : QStringLiteral("SELECT COUNT(*) FROM pg_indexes WHERE schemaname = '%1' AND indexname = ?").arg(schema);
+    return connection.scalar(count, {index}).toInt() == 1;
+}
+
+// A trigger of the hospital's own that marks every results row inserted.
+void addMarkingTrigger(db::Connection& connection)
+{
+    const QString schema = db::schemaFor(connection.backend(), QStringLiteral("CARDIO"));
+    if (connection.backend() == db::Backend::SQLite) {
+        connection.execute(QStringLiteral("CREATE TRIGGER %1.trg_hrtresults_legacy AFTER INSERT ON tbhrtResults BEGIN "
+                                          "UPDATE tbhrtResults SET LegacyNote = 'by trigger' WHERE Requestnum = NEW.Requestnum; END")
+                               .arg(schema));
+        return;
+    }
+    connection.execute(QStringLiteral("CREATE FUNCTION %1.hrtresults_legacy() RETURNS trigger LANGUAGE plpgsql AS "
+                                      "$$ BEGIN NEW.legacynote = 'by trigger'; RETURN NEW; END $$").arg(schema));
+    connection.execute(QStringLiteral("CREATE TRIGGER trg_hrtresults_legacy BEFORE INSERT ON %1.tbhrtresults "
+                                      "FOR EACH ROW EXECUTE FUNCTION %1.hrtresults_legacy()").arg(schema));
+}
+
+// The results table itself: its identity changes when it is made again.
+QString resultsTableIdentity(db::Connection& connection)
+{
+    const QString schema = db::schemaFor(connection.backend(), QStringLiteral("CARDIO"));
+    return connection
+        .scalar(connection.backend() == db::Backend::SQLite
+                    ? QStringLiteral("SELECT rootpage FROM %1.sqlite_master WHERE type = 'table' AND name = 'tbhrtResults'").arg(schema)
+                    : QStringLiteral("SELECT c.oid FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace "
+                                     "WHERE n.nspname = '%1' AND c.relname = 'tbhrtresults'").arg(schema))
+        .toString();
+}
+
+TEST_P(UpgradeTest, TheResultsTableIsLaidOutForReadingByPositionWithEveryRowKept)
+{
+    hospitaldb::registerProcedures();
+    test::ScratchDatabase earlier;
+    QStringList columns;
+    {
+        const auto connection = db::Connection::open(earlier.options());
+        makeAsReleased(*connection, GetParam());
+        // What an older upgrade may have left at the end of the table: a column that today's
+        // schema does not declare; and an index and a trigger of the hospital's own.
+        connection->execute(QStringLiteral("ALTER TABLE Cardio..tbhrtResults ADD COLUMN LegacyNote TEXT"));
+        hospitaldb::SchemaApplier(*connection).apply(QStringLiteral("CREATE INDEX ix_hrtresults_legacy ON Cardio..tbhrtResults (Idnum)"));
+        columns = connection->columnsOf(QStringLiteral("CARDIO"), QStringLiteral("tbhrtResults"));
+        ASSERT_NE(resultsColumns(*connection).indexOf(QStringLiteral("result1")), 13) << "the earlier table is already in order";
+        QStringList marks;
+        for (int i = 0; i < columns.size(); ++i)
+            marks << QStringLiteral("?");
+        for (int row = 1; row <= 3; ++row) {
+            QVariantList values;
+            for (const QString& column : columns)
+                values << resultsValue(column, row);
+            connection->execute(QStringLiteral("INSERT INTO Cardio..tbhrtResults (%1) VALUES (%2)")
+                                    .arg(columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
+                                values);
+        }
+        addMarkingTrigger(*connection);
+    }
+    QStringList pending;
+    const auto upgraded = hospitaldb::openProgramDatabase(earlier.options(), &pending);
+    EXPECT_TRUE(pending.isEmpty()) << pending.join(QLatin1Char('\n')).toStdString();
+
+    expectReadableByPosition(*upgraded);
+    EXPECT_EQ(resultsColumns(*upgraded).last().toStdString(), "legacynote");
+    EXPECT_TRUE(hasIndex(*upgraded, QStringLiteral("ix_hrtresults_legacy")));
+    upgraded->execute(QStringLiteral("INSERT INTO Cardio..tbhrtResults (Requestnum) VALUES ('R9')"));
+    EXPECT_EQ(upgraded->scalar(QStringLiteral("SELECT LegacyNote FROM Cardio..tbhrtResults WHERE Requestnum = 'R9'")).toString().toStdString(),
+              "by trigger");
+    db::RecordSet rows = upgraded->openRecordset(QStringLiteral("SELECT * FROM Cardio..tbhrtResults WHERE Requestnum <> 'R9' ORDER BY Requestnum"));
+    ASSERT_EQ(rows.rowCount(), 3);
+    for (int row = 1; !rows.eof(); rows.moveNext(), ++row) {
+        for (const QString& column : columns) {
+            const QVariant expected = resultsValue(column, row);
+            if (expected.typeId() == QMetaType::QDateTime)
+                EXPECT_EQ(rows.dateTime(column), expected.toDateTime()) << column.toStdString();
+            else if (expected.isNull())
+                EXPECT_TRUE(rows.value(column).isNull()) << column.toStdString() << " of row " << row;
+            else
+                EXPECT_EQ(rows.text(column).toStdString(), expected.toString().toStdString());
+        }
+    }
+}
+
+TEST(ResultsTableLayout, ANewDatabaseLaysTheResultsTableOutForReadingByPosition)
+{
+    const test::ScratchDatabase fresh(test::ScratchDatabase::Contents::Schema);
+    expectReadableByPosition(*db::Connection::open(fresh.options()));
+}
+
+TEST(ResultsTableLayout, AnUpgradeLeavesAResultsTableInOrderAsItIs)
+{
+    hospitaldb::registerProcedures();
+    const test::ScratchDatabase database(test::ScratchDatabase::Contents::Schema);
+    QString identity;
+    {
+        const auto connection = db::Connection::open(database.options());
+        connection->execute(QStringLiteral("INSERT INTO Cardio..tbhrtResults (Requestnum, Result1) VALUES ('R1', 'kept')"));
+        connection->execute(QStringLiteral("UPDATE Cardio..tbSchemaVersion SET SchemaVersion = 'an earlier one'"));
+        identity = resultsTableIdentity(*connection);
+    }
+    const auto upgraded = hospitaldb::openProgramDatabase(database.options());
+    EXPECT_TRUE(hospitaldb::isSchemaCurrent(*upgraded));
+    EXPECT_EQ(resultsTableIdentity(*upgraded).toStdString(), identity.toStdString());
+    EXPECT_EQ(upgraded->scalar(QStringLiteral("SELECT Result1 FROM Cardio..tbhrtResults WHERE Requestnum = 'R1'")).toString().toStdString(), "kept");
 }
 
 INSTANTIATE_TEST_SUITE_P(Earlier, UpgradeTest, ::testing::ValuesIn(kEarlierDatabases),

@@ -120,16 +120,24 @@ CREATE TABLE IF NOT EXISTS Cardio..tbHrtPackageExams (
   PRIMARY KEY (PackageID, HsExamID)
 );
 
--- Numbered results: the values of the numbered-results forms.
+-- Numbered results: the values of the numbered-results forms. The hospital's other programs read
+-- a row by column position, counted from 0: Interpretation at 5, Remarks at 6 and Result<k> at
+-- 12 + k. The upgrade lays out a table made in another order this way again; columns added later
+-- go after Result200.
 CREATE TABLE IF NOT EXISTS Cardio..tbhrtResults (
   Requestnum VARCHAR(20) PRIMARY KEY,
   Idnum VARCHAR(20),
   UserID VARCHAR(20),
   Height VARCHAR(20),
   Weight VARCHAR(20),
-  FileNum VARCHAR(20),
-  Remarks TEXT,
   Interpretation TEXT,
+  Remarks TEXT,
+  FileNum VARCHAR(20),
+  resultdate TIMESTAMP,
+  DopplerStudies TEXT,
+  BSA VARCHAR(50),
+  HR VARCHAR(50),
+  PreviousStudies TEXT,
   Result1 TEXT,
   Result2 TEXT,
   Result3 TEXT,
@@ -330,14 +338,9 @@ CREATE TABLE IF NOT EXISTS Cardio..tbhrtResults (
   Result198 TEXT,
   Result199 TEXT,
   Result200 TEXT,
-  resultdate TIMESTAMP,
   ClinicalIndications TEXT,
   Protocol VARCHAR(50),
   BP VARCHAR(20),
-  DopplerStudies TEXT,
-  BSA VARCHAR(50),
-  HR VARCHAR(50),
-  PreviousStudies TEXT,
   -- The grid echo form that last saved the row, by its name: the adult and the pediatric echo of
   -- one site keep their values here under other captions, and a result reopens in its own.
   FormVersion VARCHAR(50)
@@ -5005,7 +5008,8 @@ CREATE TABLE IF NOT EXISTS Cardio..tbHrt_Carotid_Normal (
 );
 -- Two shapes of carotid grid result share the table: the 25 values of the five-vessel grid
 -- (Result1-20 and its texts) and the 64 of the site form (Result1-44 and its texts); Layout
--- records the argument count that wrote the row.
+-- records the argument count that wrote the row. The values stand right after RequestNum, in
+-- their order: rows are read by column position.
 CREATE TABLE IF NOT EXISTS Cardio..tbHrt_CarotidExam (
   RequestNum VARCHAR(20) PRIMARY KEY,
   Result1 VARCHAR(255),

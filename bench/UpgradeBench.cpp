@@ -1,0 +1,132 @@
+// The schema upgrade of a database whose numbered-results table holds many rows: the table as
+// an earlier release laid it out, which the upgrade makes again in the order its rows are read
+// by position, beside the same table already in that order, which it leaves as it is. The
+// embedded database lives in CARDIO_BENCH_FOLDER (a temporary folder when unset); PostgreSQL
+// runs when CARDIO_BENCH_PGPORT is set, in the database "cardio_bench_upgrade".
+#include "BenchDatabases.h"
+#include "platform/hospitaldb/HospitalDatabases.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+using namespace cardio;
+
+namespace {
+
+// The numbered-results table as the earlier releases made it, with the column that a later
+// upgrade added at its end.
+QString earlierResultsTable()
+{
+    QStringList columns{QStringLiteral("Requestnum VARCHAR(20) PRIMARY KEY"), QStringLiteral("Idnum VARCHAR(20)"),
+                        QStringLiteral("UserID VARCHAR(20)"), QStringLiteral("Height VARCHAR(20)"),
+                        QStringLiteral("Weight VARCHAR(20)"), QStringLiteral("FileNum VARCHAR(20)"),
+                        QStringLiteral("Remarks TEXT"), QStringLiteral("Interpretation TEXT")};
+    for (int k = 1; k <= 200; ++k)
+        columns << QStringLiteral("Result%1 TEXT").arg(k);
+    columns << QStringLiteral("resultdate TIMESTAMP") << QStringLiteral("ClinicalIndications TEXT")
+            << QStringLiteral("Protocol VARCHAR(50)") << QStringLiteral("BP VARCHAR(20)") << QStringLiteral("DopplerStudies TEXT")
+            << QStringLiteral("BSA VARCHAR(50)") << QStringLiteral("HR VARCHAR(50)") << QStringLiteral("PreviousStudies TEXT")
+            << QStringLiteral("FormVersion VARCHAR(50)");
+    return QStringLiteral("CREATE TABLE Cardio..tbhrtResults (\n  %1\n)").arg(columns.join(QStringLiteral(",\n  ")));
+}
+
+// `rows` results of sixty values each, as a form of the numbered family saves them.
+void fillResults(db::Connection& connection, int rows)
+{
+    QStringList columns{QStringLiteral("Requestnum"), QStringLiteral("Idnum"), QStringLiteral("UserID"),
+                        QStringLiteral("Interpretation"), QStringLiteral("resultdate")};
+    QStringList values{QStringLiteral("'R' || CAST(i AS VARCHAR(10))"), QStringLiteral("'A' || CAST(i AS VARCHAR(10))"),
+                       QStringLiteral("'E0700'"),
+                       QStringLiteral("'NORMAL LEFT VENTRICULAR SIZE AND FUNCTION, REQUEST ' || CAST(i AS VARCHAR(10))"),
+                       QStringLiteral("CURRENT_TIMESTAMP")};
+    for (int k = 1; k <= 60; ++k) {
+        columns << QStringLiteral("Result%1").arg(k);
+        values << QStringLiteral("'%1.' || CAST(i AS VARCHAR(10))").arg(k);
+    }
+    connection.execute(QStringLiteral("INSERT INTO Cardio..tbhrtResults (%1) WITH RECURSIVE n(i) AS "
+                                      "(SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %2) SELECT %3 FROM n")
+                           .arg(columns.join(QStringLiteral(", ")))
+                           .arg(rows)
+                           .arg(values.join(QStringLiteral(", "))));
+}
+
+enum class Layout { Earlier, InOrder };
+
+// Each iteration: the table laid out and filled, the recorded schema version made an earlier
+// one, then the upgrade, timed.
+void upgrade(benchmark::State& state, std::shared_ptr<db::Connection> (*database)(), Layout layout)
+{
+    auto connection = database();
+    const int rows = int(state.range(0));
+    for (auto _ : state) {
+        {
+            db::Transaction transaction(*connection);
+            if (layout == Layout::Earlier) {
+                connection->execute(QStringLiteral("DROP TABLE Cardio..tbhrtResults"));
+                connection->execute(earlierResultsTable());
+            } else {
+                connection->execute(QStringLiteral("DELETE FROM Cardio..tbhrtResults"));
+            }
+            fillResults(*connection, rows);
+            connection->execute(QStringLiteral("UPDATE Cardio..tbSchemaVersion SET SchemaVersion = 'an earlier one'"));
+            transaction.commit();
+        }
+        QElapsedTimer timer;
+        timer.start();
+        const QStringList pending = hospitaldb::createOrUpgrade(*connection);
+        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+        const int kept = connection->scalar(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbhrtResults")).toInt();
+        if (!pending.isEmpty() || kept != rows)
+            state.SkipWithError("the upgrade left work pending or lost rows");
+    }
+}
+
+std::unique_ptr<QTemporaryDir> temporary;
+std::shared_ptr<db::Connection> sqliteConnection;
+std::shared_ptr<db::Connection> postgresConnection;
+
+std::shared_ptr<db::Connection> sqliteDatabase()
+{
+    if (!sqliteConnection)
+        sqliteConnection = hospitaldb::openProgramDatabase(bench::benchFolderDatabase(temporary));
+    return sqliteConnection;
+}
+
+std::shared_ptr<db::Connection> postgresDatabase()
+{
+    if (!postgresConnection)
+        postgresConnection = hospitaldb::openProgramDatabase(bench::benchServerDatabase(QStringLiteral("cardio_bench_upgrade")));
+    return postgresConnection;
+}
+
+void registerUpgrades(const char* backend, std::shared_ptr<db::Connection> (*database)())
+{
+    for (const auto& [name, layout] : {std::pair{"EarlierResultsLayout", Layout::Earlier}, std::pair{"ResultsInOrder", Layout::InOrder}})
+        benchmark::RegisterBenchmark((std::string(backend) + "/Upgrade/" + name).c_str(), upgrade, database, layout)
+            ->Arg(1000)
+            ->Arg(100000)
+            ->Iterations(3)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    hospitaldb::registerProcedures();
+    registerUpgrades("SQLite", &sqliteDatabase);
+    if (qEnvironmentVariableIntValue("CARDIO_BENCH_PGPORT") != 0)
+        registerUpgrades("PostgreSQL", &postgresDatabase);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    // Connections close while the application still exists.
+    sqliteConnection.reset();
+    postgresConnection.reset();
+    temporary.reset();
+    return 0;
+}

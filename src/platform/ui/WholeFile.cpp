@@ -106,7 +106,7 @@ struct Apart {
     std::atomic<State> state = Writing;
     std::mutex mutex;
     std::condition_variable ended;
-    std::timed_mutex naming;   // held while the temporary name is taken, or removed at the end
+    std::mutex naming;   // held while the temporary name is taken, or removed at the end
     std::exception_ptr failure;   // why the write failed; read once Done
     bool placed = false;           // the file took its name; read once Done
 };
@@ -140,6 +140,18 @@ private:
     std::mutex m_mutex;
     std::set<std::shared_ptr<Apart>> m_underWay;
 };
+
+// Takes the mutex unless it stays held longer than `longest`.
+bool lockWithin(std::mutex& mutex, std::chrono::milliseconds longest)
+{
+    const auto until = std::chrono::steady_clock::now() + longest;
+    while (!mutex.try_lock()) {
+        if (std::chrono::steady_clock::now() >= until)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
 
 // The temporary name taken for a write apart, unless the program's end gave the write up first.
 bool takeName(const std::shared_ptr<Apart>& apart, const QString& path)
@@ -253,10 +265,11 @@ void endWritesApart()
     for (const std::shared_ptr<Apart>& apart : WritesApart::all().underWay()) {
         Apart::State writing = Apart::Writing;
         if (apart->state.compare_exchange_strong(writing, Apart::GivenUp) || writing == Apart::GivenUp) {
-            // A folder that stopped answering is not waited on for long.
-            const std::unique_lock lock(apart->naming, std::chrono::seconds(2));
-            if (lock)
+            // A folder that stopped answering while the name was taken is not waited on for long.
+            if (lockWithin(apart->naming, std::chrono::seconds(2))) {
+                const std::lock_guard lock(apart->naming, std::adopt_lock);
                 QFile::remove(apart->temporaryPath);
+            }
             continue;
         }
         // Taking its name: the whole file is the user's, and the renaming a moment's work.

@@ -17,7 +17,8 @@ SOURCE=$PWD
 configure_and_build() {
   local folder=$1 flags=$2
   shift 2
-  cmake -S . -B "$folder" -G Ninja -DCARDIO_BUILD_TESTS=ON -DCMAKE_BUILD_TYPE=Debug \
+  # The benchmarks are built by the plain build, and never run here.
+  cmake -S . -B "$folder" -G Ninja -DCARDIO_BUILD_TESTS=ON -DCARDIO_BUILD_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=Debug \
     -DCMAKE_CXX_FLAGS="$flags -fno-omit-frame-pointer" -DCMAKE_EXE_LINKER_FLAGS="$flags" >/dev/null
   cmake --build "$folder" -j"$JOBS" "$@"
 }

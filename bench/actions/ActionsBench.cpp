@@ -213,14 +213,14 @@ public:
     QString saveFileName(const QString&, const QString&, const QString&) override { return {}; }
     QString openFileName(const QString&, const QString&, const QString&) override { return {}; }
     void setBusy(bool) override {}
-    bool print(const ui::PagedDocument& document) override
+    ui::PrintEnd print(const ui::PagedDocument& document) override
     {
         static QTemporaryDir out;
         QPdfWriter printer(out.filePath(QStringLiteral("printed.pdf")));
         printer.setResolution(1200);
         printer.setPageLayout(document.pageLayout());
         ui::printAnswering(document, printer);
-        return true;
+        return {ui::PrintEnd::Kind::Printed, {}};
     }
 };
 

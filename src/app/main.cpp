@@ -4,6 +4,7 @@
 #include "platform/database/Connection.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Prompts.h"
+#include "platform/ui/WholeFile.h"
 
 int main(int argc, char** argv)
 {
@@ -22,5 +23,8 @@ int main(int argc, char** argv)
     // Connections close while the application still stands.
     window.reset();
     cardio::app::releaseSharedObjects();
+    // An export or a print to a file still being written apart ends with the program, leaving
+    // no temporary file beside the user's.
+    cardio::ui::endWritesApart();
     return result;
 }

@@ -17,16 +17,19 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTest>
 #include <QThread>
 #include <QToolButton>
 #include <QTreeWidget>
 
 #include <atomic>
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 
 using namespace cardio;
 
@@ -997,40 +1000,84 @@ TEST_F(ReportViewer, AnExportToANameThatStopsAnsweringNeverHoldsTheWindow)
 
 // An export or a print to a file on a full disk says so in one sentence and leaves the file
 // that was there as it was, and no temporary file.
+// What the program writes on its standard error while it lives.
+class StandardError {
+public:
+    StandardError()
+    {
+        m_file.open();
+        std::fflush(stderr);
+        m_saved = ::dup(STDERR_FILENO);
+        ::dup2(m_file.handle(), STDERR_FILENO);
+    }
+    ~StandardError() { restore(); }
+    StandardError(const StandardError&) = delete;
+    StandardError& operator=(const StandardError&) = delete;
+    QByteArray written()
+    {
+        restore();
+        m_file.seek(0);
+        return m_file.readAll();
+    }
+
+private:
+    void restore()
+    {
+        if (m_saved < 0)
+            return;
+        std::fflush(stderr);
+        ::dup2(m_saved, STDERR_FILENO);
+        ::close(std::exchange(m_saved, -1));
+    }
+    QTemporaryFile m_file;
+    int m_saved = -1;
+};
+
+// A disk full before the write or filling up part of the way: each export and the print to a
+// file says why its file was not written, leaves the old one, and no library's own error line.
 TEST_F(ReportViewer, AnExportOrAPrintToAFullDiskSaysSoAndLeavesTheOldFile)
 {
-    test::SmallDisk disk(128);
-    if (!disk.mounted())
-        GTEST_SKIP() << "no file system can be mounted here";
+    addRequests(2000);
     const struct Case {
         const char* name;
         const char* file;
         std::function<void(frmReportViewer*)> start;
+        bool prints;   // its file is the printer's, not one a Save As chose
     } cases[] = {
-        {"the spreadsheet", "march.xlsx", [](frmReportViewer* v) { v->imgExcel->click(); }},
-        {"the rich text", "march.rtf", [](frmReportViewer* v) { v->imgRTF->click(); }},
-        {"the print to a file", "march.pdf", [](frmReportViewer* v) { v->imgPrint->click(); }},
+        {"the spreadsheet", "march.xlsx", [](frmReportViewer* v) { v->imgExcel->click(); }, false},
+        {"the rich text", "march.rtf", [](frmReportViewer* v) { v->imgRTF->click(); }, false},
+        {"the print to a file", "march.pdf", [](frmReportViewer* v) { v->imgPrint->click(); }, true},
     };
-    QStringList files{QStringLiteral("filler")};
-    for (const Case& c : cases) {
-        QFile old(disk.filePath(QString::fromLatin1(c.file)));
-        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-        old.write("old");
-        files << QString::fromLatin1(c.file);
-    }
-    disk.fill();
-    files.sort();
-    for (const Case& c : cases) {
-        prompts.clear();
-        const QString path = disk.filePath(QString::fromLatin1(c.file));
-        prompts.fileName(path);
-        prompts.printTo(path);
-        openListing();
-        test::ViewerRecorder viewers([&](frmReportViewer* viewer) { c.start(viewer); });
-        modRedurIzadi::ShowReport(false, QStringLiteral("March"), false);
-        EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("The file %1 could not be written: No space left on device.").arg(path)}) << c.name;
-        EXPECT_EQ(fileContent(path), QByteArray("old")) << c.name;
-        EXPECT_EQ(disk.files(), files) << c.name;
+    for (const int kilobytesLeft : {0, 8}) {
+        for (const Case& c : cases) {
+            const std::string name = std::string(c.name) + ", " + std::to_string(kilobytesLeft) + " KB left";
+            test::SmallDisk disk(128);
+            if (!disk.mounted())
+                GTEST_SKIP() << "no file system can be mounted here";
+            const QString path = disk.filePath(QString::fromLatin1(c.file));
+            QFile old(path);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write("old");
+            old.close();
+            disk.fill(kilobytesLeft);
+            prompts.clear();
+            if (c.prints)
+                prompts.printTo(path);
+            else
+                prompts.fileName(path);
+            openListing();
+            StandardError errors;
+            test::ViewerRecorder viewers([&](frmReportViewer* viewer) {
+                ASSERT_TRUE(QTest::qWaitFor([viewer] { return !viewer->crViewer1->isPreview(); }, 120000));
+                c.start(viewer);
+            });
+            modRedurIzadi::ShowReport(false, QStringLiteral("March"), false);
+            const QByteArray printed = errors.written();
+            EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("The file %1 could not be written: No space left on device.").arg(path)}) << name;
+            EXPECT_EQ(fileContent(path), QByteArray("old")) << name;
+            EXPECT_EQ(disk.files(), (QStringList{QStringLiteral("filler"), QString::fromLatin1(c.file)})) << name;
+            EXPECT_FALSE(printed.contains("[ERROR]")) << name << ": " << printed.toStdString();
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <sys/mount.h>
 
 namespace cardio::test {
@@ -28,14 +29,16 @@ public:
     // False where no file system can be mounted (not root): the test is then skipped.
     bool mounted() const { return m_mounted; }
     QString filePath(const QString& name) const { return m_folder.filePath(name); }
-    // Fills what is left of the disk with one file, so that the next write of any size fails.
-    void fill()
+    // Fills what is left of the disk with one file, so that the next write of any size fails,
+    // or all but `kilobytesLeft`, so that a larger write fails part of the way.
+    void fill(int kilobytesLeft = 0)
     {
         QFile filler(filePath(QStringLiteral("filler")));
         filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
         const QByteArray page(4096, 'x');
         while (filler.write(page) == page.size()) {
         }
+        filler.resize(std::max<qint64>(0, filler.size() - qint64(kilobytesLeft) * 1024));
     }
     // The files in it, hidden ones included.
     QStringList files() const { return QDir(m_folder.path()).entryList(QDir::Files | QDir::Hidden); }

@@ -27,6 +27,9 @@
 #include <stdexcept>
 #include <thread>
 
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <xlsxwriter.h>
 
 namespace cardio::report {
@@ -334,6 +337,45 @@ void writeCell(lxw_worksheet* sheet, int r, int c, const GridCell& cell, SheetFo
     }
 }
 
+// A file in memory that a library writes by name, the workbook packed there before it is written
+// to the user's folder: a disk that fails then fails our own write, which says why, and the
+// library, which would print its own error lines on the program's standard error, never sees it.
+class MemoryFile {
+public:
+    MemoryFile() : m_fd(::memfd_create("workbook", MFD_CLOEXEC))
+    {
+        if (m_fd < 0)
+            throw std::runtime_error(std::strerror(errno));
+    }
+    ~MemoryFile()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    MemoryFile(const MemoryFile&) = delete;
+    MemoryFile& operator=(const MemoryFile&) = delete;
+    QString path() const { return QStringLiteral("/proc/self/fd/%1").arg(m_fd); }
+    // What was written into it, copied to the file at `path`, or throws saying why it could not be.
+    void copyTo(const QString& path) const
+    {
+        struct stat written {};
+        if (::fstat(m_fd, &written) != 0)
+            throw std::runtime_error(std::strerror(errno));
+        if (written.st_size == 0) {
+            ui::writeBytes(path, {});
+            return;
+        }
+        void* bytes = ::mmap(nullptr, size_t(written.st_size), PROT_READ, MAP_SHARED, m_fd, 0);
+        if (bytes == MAP_FAILED)
+            throw std::runtime_error(std::strerror(errno));
+        const auto unmapped = qScopeGuard([&] { ::munmap(bytes, size_t(written.st_size)); });
+        ui::writeBytes(path, QByteArray::fromRawData(static_cast<const char*>(bytes), qsizetype(written.st_size)));
+    }
+
+private:
+    int m_fd;
+};
+
 // A workbook being written; freed unless it was closed, which writes its file and frees it.
 class Workbook {
 public:
@@ -473,9 +515,9 @@ private:
 
 bool exportSpreadsheet(const QTextDocument& document, const QString& path, const PartWritten& afterEachPart)
 {
-    // The workbook is packed into its temporary file only at its end.
-    const QString temporaryPath = ui::temporaryNameBeside(path);
-    auto book = std::make_unique<Workbook>(temporaryPath);
+    // The workbook is packed into memory only at its end, then written under the temporary name.
+    const auto packed = std::make_shared<MemoryFile>();
+    auto book = std::make_unique<Workbook>(packed->path());
     if (!book->get())
         throw ReportError(QStringLiteral("Cannot write %1").arg(path));
     lxw_worksheet* sheet = workbook_add_worksheet(book->get(), "Report");
@@ -492,7 +534,11 @@ bool exportSpreadsheet(const QTextDocument& document, const QString& path, const
     if (!whole)
         return false;
     sheetRows->handOver();
-    return writtenApart(path, temporaryPath, [sheetRows](const QString&) { sheetRows->pack(); }, rows, afterEachPart);
+    const auto content = [sheetRows, packed](const QString& file) {
+        sheetRows->pack();
+        packed->copyTo(file);
+    };
+    return writtenApart(path, ui::temporaryNameBeside(path), content, rows, afterEachPart);
 }
 
 bool exportRichText(const QTextDocument& document, const QString& path, const PartWritten& afterEachPart)

@@ -19,7 +19,8 @@ public:
 
 // Writes a file's content, whole, to the path it is given, or throws (std::exception) saying why.
 using FileContent = std::function<void(const QString& path)>;
-// Writes the bytes to the path, whole, or throws saying why.
+// Writes the bytes to the file at the path, which must exist (a temporary name taken), whole, or
+// throws saying why in the system's words.
 void writeBytes(const QString& path, const QByteArray& bytes);
 
 // A name in the folder of `path`, beside it, that no file has yet; found without reading the folder.
@@ -35,5 +36,10 @@ void writeWhole(const QString& path, const QString& temporaryPath, const FileCon
 // when its temporary file is removed; the chosen name keeps what it had. False when given up;
 // throws FileNotWritten as writeWhole does.
 bool writeWholeApart(const QString& path, const QString& temporaryPath, FileContent content, const std::function<bool()>& keepWaiting);
+
+// For the program's end, whose exit stops the threads of the writes apart where they stand: each
+// write still under way is given up and its temporary file removed at once (one already taking
+// its name is let finish), so that none is left beside the user's files.
+void endWritesApart();
 
 } // namespace cardio::ui

@@ -15,6 +15,7 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <thread>
@@ -101,31 +102,34 @@ TEST(WholeFile, TheFileWrittenKeepsThePermissionsOfTheOneItReplaces)
     EXPECT_EQ(written.st_mode & 07777, 0664u);
 }
 
-// A disk that runs full fails the write with one sentence; the file there stays, and no
-// temporary file is left.
+// A disk that runs full fails the write with one sentence naming the cause, whether it was full
+// before or fills up part of the way; the file there stays, and no temporary file is left.
 TEST(WholeFile, AFullDiskFailsTheWriteInOneSentenceAndLeavesTheOldFile)
 {
-    for (const bool apart : {false, true}) {
-        test::SmallDisk disk(64);
-        if (!disk.mounted())
-            GTEST_SKIP() << "no file system can be mounted here";
-        const QString path = disk.filePath(QStringLiteral("daily.rtf"));
-        put(path, "old");
-        disk.fill();
-        const QByteArray whole(256 * 1024, 'r');
-        QString told;
-        try {
-            const ui::FileContent content = [&whole](const QString& file) { ui::writeBytes(file, whole); };
-            if (apart)
-                ui::writeWholeApart(path, ui::temporaryNameBeside(path), content, [] { return true; });
-            else
-                ui::writeWhole(path, ui::temporaryNameBeside(path), content);
-        } catch (const ui::FileNotWritten& e) {
-            told = QString::fromUtf8(e.what());
+    for (const int kilobytesLeft : {0, 16}) {
+        for (const bool apart : {false, true}) {
+            test::SmallDisk disk(64);
+            if (!disk.mounted())
+                GTEST_SKIP() << "no file system can be mounted here";
+            const QString path = disk.filePath(QStringLiteral("daily.rtf"));
+            put(path, "old");
+            disk.fill(kilobytesLeft);
+            const QByteArray whole(256 * 1024, 'r');
+            QString told;
+            try {
+                const ui::FileContent content = [&whole](const QString& file) { ui::writeBytes(file, whole); };
+                if (apart)
+                    ui::writeWholeApart(path, ui::temporaryNameBeside(path), content, [] { return true; });
+                else
+                    ui::writeWhole(path, ui::temporaryNameBeside(path), content);
+            } catch (const ui::FileNotWritten& e) {
+                told = QString::fromUtf8(e.what());
+            }
+            const std::string name = std::to_string(kilobytesLeft) + " KB left" + (apart ? " (apart)" : "");
+            EXPECT_EQ(told, QStringLiteral("The file %1 could not be written: No space left on device.").arg(path)) << name;
+            EXPECT_EQ(contentOf(path), QByteArray("old")) << name;
+            EXPECT_EQ(disk.files(), (QStringList{QStringLiteral("daily.rtf"), QStringLiteral("filler")})) << name;
         }
-        EXPECT_EQ(told, QStringLiteral("The file %1 could not be written: No space left on device.").arg(path)) << apart;
-        EXPECT_EQ(contentOf(path), QByteArray("old")) << apart;
-        EXPECT_EQ(disk.files(), (QStringList{QStringLiteral("daily.rtf"), QStringLiteral("filler")})) << apart;
     }
 }
 
@@ -168,6 +172,51 @@ TEST(WholeFile, AWriteGivenUpReturnsAtOnceAndItsTemporaryFileGoesWhenTheWriteEnd
     EXPECT_TRUE(QTest::qWaitFor([&] { return filesIn(folder.path()) == left; }, 10000)) << filesIn(folder.path()).join(u' ').toStdString();
     reader.join();
     EXPECT_EQ(contentOf(path), QByteArray("old"));
+}
+
+// The program's end leaves no temporary file of a write still under way beside the user's, given
+// up by its window or still waited for: its threads stop where they stand once the program ends.
+TEST(WholeFile, TheProgramsEndRemovesTheTemporaryFileOfAWriteStillUnderWay)
+{
+    for (const bool givenUp : {true, false}) {
+        const QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("daily.xlsx"));
+        const QString stuck = folder.filePath(QStringLiteral("stuck"));
+        put(path, "old");
+        ASSERT_EQ(::mkfifo(QFile::encodeName(stuck).constData(), 0600), 0);
+        const ui::FileContent content = [stuck](const QString& file) {
+            ui::writeBytes(file, "new");
+            ui::writeBytes(stuck, "the rest");   // waits until someone reads the pipe
+            ui::writeBytes(file, "newer");
+        };
+        const QStringList left{QStringLiteral("daily.xlsx"), QStringLiteral("stuck")};
+        const auto temporaryShown = [&] { return filesIn(folder.path()).size() == 3; };
+        std::atomic<bool> written = true;
+        std::thread window([&] {
+            written = ui::writeWholeApart(path, ui::temporaryNameBeside(path), content, [&] { return !givenUp || !temporaryShown(); });
+        });
+        ASSERT_TRUE(QTest::qWaitFor(temporaryShown, 10000));
+        if (givenUp)
+            window.join();
+        ui::endWritesApart();
+        EXPECT_EQ(filesIn(folder.path()), left) << givenUp;
+
+        // The write ends later, and puts nothing back.
+        std::thread reader([stuck] {
+            const int fd = ::open(QFile::encodeName(stuck).constData(), O_RDONLY);
+            char buffer[64];
+            while (::read(fd, buffer, sizeof buffer) > 0) {
+            }
+            ::close(fd);
+        });
+        reader.join();
+        if (!givenUp)
+            window.join();
+        EXPECT_FALSE(written) << givenUp;
+        QTest::qWait(50);
+        EXPECT_EQ(filesIn(folder.path()), left) << givenUp;
+        EXPECT_EQ(contentOf(path), QByteArray("old")) << givenUp;
+    }
 }
 
 // Pages numbered 1 on; painting a page can stop the print watching it.
@@ -240,27 +289,31 @@ TEST(PrintToFile, AStoppedPrintLeavesNoFileOrTheOneThereAndSaysSo)
     }
 }
 
-// A print to a file on a full disk says in one sentence that the file was not written.
+// A print to a file on a disk full before or filling up part of the way says in one sentence
+// that the file was not written, and why.
 TEST(PrintToFile, AFullDiskFailsThePrintInOneSentenceAndLeavesTheOldFile)
 {
-    test::SmallDisk disk(64);
-    if (!disk.mounted())
-        GTEST_SKIP() << "no file system can be mounted here";
-    const QString path = disk.filePath(QStringLiteral("daily.pdf"));
-    put(path, "old");
-    disk.fill();
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
-    const NumberedPages document(40, 0);
-    EXPECT_THROW(
-        try { ui::printOn(document, printer); } catch (const ui::FileNotWritten& e) {
-            EXPECT_EQ(QString::fromUtf8(e.what()), QStringLiteral("The file %1 could not be written: No space left on device.").arg(path));
-            throw;
-        },
-        ui::FileNotWritten);
-    EXPECT_EQ(contentOf(path), QByteArray("old"));
-    EXPECT_EQ(disk.files(), (QStringList{QStringLiteral("daily.pdf"), QStringLiteral("filler")}));
+    for (const int kilobytesLeft : {0, 8}) {
+        test::SmallDisk disk(64);
+        if (!disk.mounted())
+            GTEST_SKIP() << "no file system can be mounted here";
+        const QString path = disk.filePath(QStringLiteral("daily.pdf"));
+        put(path, "old");
+        disk.fill(kilobytesLeft);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        const NumberedPages document(200, 0);
+        QString told;
+        try {
+            ui::printOn(document, printer);
+        } catch (const ui::FileNotWritten& e) {
+            told = QString::fromUtf8(e.what());
+        }
+        EXPECT_EQ(told, QStringLiteral("The file %1 could not be written: No space left on device.").arg(path)) << kilobytesLeft << " KB left";
+        EXPECT_EQ(contentOf(path), QByteArray("old")) << kilobytesLeft << " KB left";
+        EXPECT_EQ(disk.files(), (QStringList{QStringLiteral("daily.pdf"), QStringLiteral("filler")})) << kilobytesLeft << " KB left";
+    }
 }
 
 // The window is told the parts done a few times a second, not at every part (a progress bar

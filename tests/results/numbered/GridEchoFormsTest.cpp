@@ -422,9 +422,12 @@ TEST_F(GridEchoTest, VerificationNeedsItsOwnPasswordIgnoresAnotherFormsVerifierA
     EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("You are not allowed to verify result.")});
     EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbhrtResults WHERE resultdate IS NOT NULL"), 0);
 
+    // The Verify saves what is on the screen, typed since the save included, with its verifier.
+    typeInto(form->findChild<QWidget*>(QStringLiteral("Conclusion")), QStringLiteral("typed after the save"));
     test::answerPassword(true);
     form->cmdVerify_Click();
     EXPECT_EQ(text("SELECT COALESCE(VerifiedBy, '') FROM Cardio..tbHrtLogBook WHERE RequestNum = 'R1'"), "SUP1");
+    EXPECT_EQ(text("SELECT Remarks FROM Cardio..tbhrtResults WHERE RequestNum = 'R1'"), "typed after the save");
     EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbhrtResults WHERE resultdate IS NOT NULL"), 1);
     EXPECT_TRUE(viewers.shown().size() == 1) << "verification shows no report";
     prompts.clear();

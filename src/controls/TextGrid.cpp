@@ -5,6 +5,8 @@
 
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -37,6 +39,25 @@ private:
     TextGrid* m_grid;
 };
 
+// Each time the table is shown it starts at its origin, its caption rows and columns in view,
+// and then scrolls no further than its current cell needs: a cell made current while the table
+// was hidden would otherwise take the scroll as far as a hidden table's size asked.
+class OpensAtOrigin : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            if (auto* table = qobject_cast<QTableWidget*>(watched)) {
+                table->horizontalScrollBar()->setValue(0);
+                table->verticalScrollBar()->setValue(0);
+                if (table->currentIndex().isValid())
+                    table->scrollTo(table->currentIndex());
+            }
+        return false;
+    }
+};
+
 } // namespace
 
 TextGrid::TextGrid(QWidget* parent) : QWidget(parent), m_table(new QTableWidget(this))
@@ -50,6 +71,7 @@ TextGrid::TextGrid(QWidget* parent) : QWidget(parent), m_table(new QTableWidget(
     m_table->horizontalHeader()->setMinimumSectionSize(0);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->setItemDelegate(new LimitedCells(this));
+    m_table->installEventFilter(new OpensAtOrigin(this));
 }
 
 int TextGrid::Rows() const { return m_table->rowCount(); }
@@ -65,10 +87,36 @@ void TextGrid::setSize(int rows, int cols)
     m_table->setColumnCount(qMax(0, cols));
     resized();
     refreshCells();
+    keepRoomForNames();
 }
 
-void TextGrid::setColWidth(int col, int twips) { m_table->setColumnWidth(col, cardio::ui::twips(twips)); }
-void TextGrid::setRowHeight(int row, int twips) { m_table->setRowHeight(row, cardio::ui::twips(twips)); }
+void TextGrid::setColWidth(int col, int twips)
+{
+    m_table->setColumnWidth(col, cardio::ui::twips(twips));
+    keepRoomForNames();
+}
+
+void TextGrid::setRowHeight(int row, int twips)
+{
+    m_table->setRowHeight(row, cardio::ui::twips(twips));
+    keepRoomForNames();
+}
+
+// The table is never narrower or lower than its caption columns and rows with the first value
+// column and row beside them (and the scroll bar that the rest needs), so that it opens on its
+// first value cell with the names in view.
+void TextGrid::keepRoomForNames()
+{
+    int width = 0, height = 0;
+    for (int col = 0; col <= m_fixedCols && col < Cols(); ++col)
+        width += m_table->columnWidth(col);
+    for (int row = 0; row <= m_fixedRows && row < Rows(); ++row)
+        height += m_table->rowHeight(row);
+    const int frame = 2 * m_table->frameWidth();
+    const int bar = m_table->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_table);
+    m_table->setMinimumSize(width + frame + (Rows() > m_fixedRows + 1 ? bar : 0),
+                            height + frame + (Cols() > m_fixedCols + 1 ? bar : 0));
+}
 
 void TextGrid::setColAlignment(int col, int code)
 {
@@ -101,6 +149,7 @@ void TextGrid::setFixed(int rows, int cols)
     m_fixedRows = rows;
     m_fixedCols = cols;
     refreshCells();
+    keepRoomForNames();
 }
 
 bool TextGrid::isTypable(int, int) const { return false; }

@@ -43,6 +43,7 @@ protected:
 
 private:
     void setSize(int rows, int cols);
+    void keepRoomForNames();
 
     QTableWidget* m_table;
     QHash<int, int> m_alignment;

@@ -2,7 +2,6 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QScrollBar>
 #include <QTableWidget>
 
 ctlFlexGrid::ctlFlexGrid(QWidget* parent) : TextGrid(parent), m_entry(new QLineEdit(table()->viewport()))
@@ -59,13 +58,6 @@ int ctlFlexGrid::Row() const { return table()->currentRow(); }
 int ctlFlexGrid::Col() const { return table()->currentColumn(); }
 void ctlFlexGrid::setRow(int row) { moveTo(row, qMax(Col(), 0)); }
 void ctlFlexGrid::setCol(int col) { moveTo(qMax(Row(), 0), col); }
-
-void ctlFlexGrid::scrollToFirstColumn()
-{
-    table()->horizontalScrollBar()->setValue(0);
-    if (QTableWidgetItem* item = table()->item(Row(), Col()); item && !m_entry->isHidden())
-        m_entry->setGeometry(table()->visualItemRect(item));
-}
 
 // A move to another cell runs the leave and enter steps through the grid's own signal;
 // a move to the current cell runs the enter step again, so that the outcome is the same.

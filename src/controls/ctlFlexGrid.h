@@ -48,8 +48,6 @@ public:
     int Col() const;
     void setRow(int row);
     void setCol(int col);
-    // Scrolls back to the first column (the row names), the entry box staying over its cell.
-    void scrollToFirstColumn();
 
     // The entry box, for a window that styles it or tests that type into it.
     QLineEdit* entry() const { return m_entry; }

@@ -1,4 +1,5 @@
 #include "requests/ChargeRates.h"
+#include "requests/RequestData.h"
 
 #include "platform/database/Connection.h"
 #include "platform/suite/clscodesearch.h"
@@ -117,12 +118,23 @@ bool ChargeRates::Check_IfSenior(const QString& admissionNum, bool admittedPatie
     const QString registrations = admittedPatient ? QStringLiteral("Patient_Data..tbPatient")
                                                   : QStringLiteral("Patient_Data..tbOutpatient");
     db::RecordSet row = m_c.openRecordset(
-        QStringLiteral("SELECT m.BirthDate FROM %1 p JOIN Patient_Data..tbMaster m ON m.HospNum = p.HospNum "
-                       "WHERE p.IDNum = ?").arg(registrations),
+        QStringLiteral("SELECT p.HospNum, CASE WHEN m.HospNum IS NULL THEN w.BirthDate ELSE m.BirthDate END AS BirthDate, "
+                       "CASE WHEN m.HospNum IS NULL THEN w.Age END AS Age FROM %1 p "
+                       "LEFT JOIN Patient_Data..tbMaster m ON m.HospNum = p.HospNum "
+                       "LEFT JOIN Patient_Data..tbCashPatient w ON w.HospNum = p.HospNum WHERE p.IDNum = ?").arg(registrations),
         {admissionNum});
     if (row.isEmpty())
         return false;
-    return db::completedYears(row.value(QStringLiteral("BirthDate")), m_c.serverNow().date()).value_or(0) >= 60;
+    constexpr int kSeniorAge = 60;
+    const QVariant birth = row.value(QStringLiteral("BirthDate"));
+    if (const std::optional<int> years = db::completedYears(birth, m_c.serverNow().date()))
+        return *years >= kSeniorAge;
+    if (!db::isUnknownBirthDate(birth))
+        return false;
+    // The birth date is not on record: the age stored with the walk-in, else the master's flag.
+    bool number = false;
+    const int stored = row.text(QStringLiteral("Age")).trimmed().toInt(&number);
+    return number ? stored >= kSeniorAge : data::isSeniorCitizen(m_c, row.text(QStringLiteral("HospNum")));
 }
 
 bool ChargeRates::isRavendiPatient(const QString& admissionNum)

@@ -57,6 +57,9 @@ public:
     // The out-patient windows' and the assessment's question: the radiology department's
     // answer for an admission or registration, with no site rule; false without a row.
     bool Check_IfOutpatientHMO(const QString& registrationNum);
+    // Aged 60 or more: by the birth date of the patient master (a walk-in's without a master
+    // row); where it is the mark of one not on record, by the walk-in's stored age, else by the
+    // master's senior-citizen flag.
     bool Check_IfSenior(const QString& admissionNum, bool admittedPatient);
     bool isRavendiPatient(const QString& admissionNum);
     bool isSpecialPatient(const QString& examCode);

@@ -157,6 +157,51 @@ TEST_F(ChargeRatesTest, AnswersThePricingQuestions)
     EXPECT_FALSE(rates.isRavendiPatient(QStringLiteral("1001")));
 }
 
+// A senior is 60 or more by the birth date; where the birth date is the mark of one not on
+// record (01/01/1900), a walk-in's stored age decides, else the patient master's senior flag.
+TEST_F(ChargeRatesTest, TellsASeniorWhoseBirthDateIsNotOnRecord)
+{
+    const QDateTime mark(QDate(1900, 1, 1), QTime(0, 0));
+    const QDateTime seventy(conn().serverNow().date().addYears(-70), QTime(0, 0));
+    conn().execute(QStringLiteral("INSERT INTO Patient_Data..tbMaster (HospNum, LastName, BirthDate, SeniorCitizen) VALUES "
+                                  "('MFLAG', 'FLAGGED', ?, 1), ('MNOFLAG', 'UNFLAGGED', ?, 0), ('MNULL', 'NOFLAG', ?, NULL), "
+                                  "('OLDNOFLAG', 'OLD', ?, 0)"),
+                   {mark, mark, mark, seventy});
+    conn().execute(QStringLiteral("INSERT INTO Patient_Data..tbCashPatient (HospNum, LastName, BirthDate, Age) VALUES "
+                                  "('W65', 'WALKIN', ?, '65'), ('W40', 'WALKIN', ?, '40'), ('WOLD', 'WALKIN', ?, '40'), "
+                                  "('WNOAGE', 'WALKIN', ?, NULL)"),
+                   {mark, mark, seventy, mark});
+    conn().execute(QStringLiteral("INSERT INTO Patient_Data..tbPatient (IDNum, HospNum, RoomID) VALUES "
+                                  "('2001', 'MFLAG', 'RK'), ('2002', 'MNOFLAG', 'RK'), ('2003', 'MNULL', 'RK'), ('2004', 'OLDNOFLAG', 'RK')"));
+    conn().execute(QStringLiteral("INSERT INTO Patient_Data..tbOutPatient (IDNum, HospNum) VALUES "
+                                  "('OP1B', 'MFLAG'), ('W1B', 'W65'), ('W2B', 'W40'), ('W3B', 'WOLD'), ('W4B', 'WNOAGE')"));
+    const struct {
+        const char* name;
+        const char* number;
+        bool admitted, senior;
+    } cases[] = {
+        {"registered, the mark, flagged a senior", "2001", true, true},
+        {"registered, the mark, flagged not a senior", "2002", true, false},
+        {"registered, the mark, no flag", "2003", true, false},
+        {"registered, 70 by the birth date though not flagged", "2004", true, true},
+        {"out-patient, the mark, flagged a senior", "OP1B", false, true},
+        {"walk-in, the mark, stored age 65", "W1B", false, true},
+        {"walk-in, the mark, stored age 40", "W2B", false, false},
+        {"walk-in, 70 by the birth date, stored age 40", "W3B", false, true},
+        {"walk-in, the mark, no stored age", "W4B", false, false},
+    };
+    ChargeRates rates(conn());
+    for (const auto& c : cases)
+        EXPECT_EQ(rates.Check_IfSenior(QString::fromLatin1(c.number), c.admitted), c.senior) << c.name;
+
+    // The senior rate reaches the price of such a patient.
+    PricingProfile profile;
+    profile.patientType = QStringLiteral("I");
+    const ExamPrice price = priceExam(rates, exam, {QStringLiteral("2001"), QStringLiteral("2001"), QStringLiteral("RK"), QStringLiteral("K")},
+                                      site([](SiteRules& s) { s.isAllowValidateSenior = true; }), profile);
+    EXPECT_EQ(price.unit, QStringLiteral("1500.00"));
+}
+
 TEST_F(ChargeRatesTest, ReadsTheMarkupsAndMissingRowsAsZero)
 {
     conn().execute(QStringLiteral("INSERT INTO Cardio..tbhrtMarkup (MarkupID, Markup) VALUES ('1', '10'), ('3', '35.5')"));

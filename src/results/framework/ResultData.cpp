@@ -169,7 +169,22 @@ ListedRequest listedRequest(db::RecordSet&& row)
     listed.examId = row.text(QStringLiteral("ItemID"));
     listed.birthDate = row.dateTime(QStringLiteral("BirthDate"));
     listed.examDate = row.dateTime(QStringLiteral("ExamDate"));
+    listed.storedAge = row.text(QStringLiteral("StoredAge")).trimmed();
     return listed;
+}
+
+// The patient of a request row `r`: the birth date of the patient master, or of the walk-in
+// without a master row, with the age stored with that walk-in.
+QString patientColumns()
+{
+    return QStringLiteral("CASE WHEN m.HospNum IS NULL THEN w.BirthDate ELSE m.BirthDate END AS BirthDate, "
+                          "CASE WHEN m.HospNum IS NULL THEN w.Age END AS StoredAge");
+}
+
+QString patientJoins()
+{
+    return QStringLiteral("LEFT JOIN Patient_Data..tbMaster m ON m.HospNum = r.HospNum "
+                          "LEFT JOIN Patient_Data..tbCashPatient w ON w.HospNum = r.HospNum");
 }
 
 std::optional<int> optionalInt(const QVariant& value)
@@ -181,10 +196,9 @@ std::optional<int> optionalInt(const QVariant& value)
 
 ListedRequest pendingRequest(db::Connection& c, const QString& request)
 {
-    return listedRequest(c.openRecordset(QStringLiteral("SELECT h.FormType, h.IdNum, h.ItemID, m.BirthDate, h.TransDate AS ExamDate "
-                                                        "FROM Cardio..tbHrtMaster h "
-                                                        "LEFT JOIN Patient_Data..tbMaster m ON m.HospNum = h.HospNum "
-                                                        "WHERE h.RequestNum = ? AND h.requeststatus = ?"),
+    return listedRequest(c.openRecordset(QStringLiteral("SELECT r.FormType, r.IdNum, r.ItemID, %1, r.TransDate AS ExamDate "
+                                                        "FROM Cardio..tbHrtMaster r %2 "
+                                                        "WHERE r.RequestNum = ? AND r.requeststatus = ?").arg(patientColumns(), patientJoins()),
                                          {request, records::storedLetter(records::RequestStatus::Pending)}));
 }
 
@@ -195,9 +209,8 @@ QString requestExamId(db::Connection& c, const QString& request)
 
 ListedRequest savedRequest(db::Connection& c, const QString& request)
 {
-    return listedRequest(c.openRecordset(QStringLiteral("SELECT l.FormType, l.IdNum, l.ItemID, m.BirthDate, COALESCE(l.TransDate, l.ResultDate) AS ExamDate "
-                                                        "FROM Cardio..tbHrtLogBook l "
-                                                        "LEFT JOIN Patient_Data..tbMaster m ON m.HospNum = l.HospNum WHERE l.RequestNum = ?"),
+    return listedRequest(c.openRecordset(QStringLiteral("SELECT r.FormType, r.IdNum, r.ItemID, %1, COALESCE(r.TransDate, r.ResultDate) AS ExamDate "
+                                                        "FROM Cardio..tbHrtLogBook r %2 WHERE r.RequestNum = ?").arg(patientColumns(), patientJoins()),
                                          {request}));
 }
 
@@ -206,9 +219,20 @@ QString echoFormat(db::Connection& c, const QString& request)
     return c.scalar(QStringLiteral("SELECT EchoFormat FROM Cardio..tbhrtEchoFormat WHERE RequestNum = ?"), {request}).toString();
 }
 
-QString savingGridEchoForm(db::Connection& c, const QString& request)
+GridEchoRow gridEchoRow(db::Connection& c, const QString& request, const QStringList& columns)
 {
-    return c.scalar(QStringLiteral("SELECT FormVersion FROM Cardio..tbhrtResults WHERE Requestnum = ?"), {request}).toString().trimmed();
+    const db::RecordSet row = c.openRecordset(
+        QStringLiteral("SELECT FormVersion, %1 FROM Cardio..tbhrtResults WHERE Requestnum = ?").arg(columns.join(QStringLiteral(", "))),
+        {request});
+    GridEchoRow found;
+    found.found = !row.isEmpty();
+    if (!found.found)
+        return found;
+    found.savingForm = row.text(QStringLiteral("FormVersion")).trimmed();
+    for (const QString& column : columns)
+        if (!row.value(column).isNull())
+            found.written << column;
+    return found;
 }
 
 FormMarks formMarks(db::Connection& c, const QString& request)

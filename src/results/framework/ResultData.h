@@ -59,11 +59,13 @@ int recordSupervisor(db::Connection& c, const QString& request, const QString& s
 void recordVerifier(db::Connection& c, const QString& request, const QString& verifier);
 
 // A request as the result lists read it before opening its form: its form type, admission,
-// exam, the patient's birth date and the exam's date; `found` is false when no row matched.
+// exam, the patient's birth date (the patient master's, a walk-in's without a master row), the
+// age stored with a walk-in and the exam's date; `found` is false when no row matched.
 struct ListedRequest {
     bool found = false;
     QString formType, idNum, examId;
     QDateTime birthDate, examDate;
+    QString storedAge;
 };
 // The request while it is still pending (not found once it was resulted or cancelled).
 ListedRequest pendingRequest(db::Connection& c, const QString& request);
@@ -73,9 +75,15 @@ QString requestExamId(db::Connection& c, const QString& request);
 ListedRequest savedRequest(db::Connection& c, const QString& request);
 // The echo format recorded for a request ("0" adult, "1" pediatric); empty when none.
 QString echoFormat(db::Connection& c, const QString& request);
-// The grid echo form that last saved the request's numbered result; empty for a row saved
-// before the forms recorded it, or without a row.
-QString savingGridEchoForm(db::Connection& c, const QString& request);
+// The request's numbered result row as far as it tells which grid echo form saved it: whether
+// there is one, the form it records (empty for a row saved before the forms recorded it) and
+// those of the given columns that hold a value, an empty text included.
+struct GridEchoRow {
+    bool found = false;
+    QString savingForm;
+    QStringList written;
+};
+GridEchoRow gridEchoRow(db::Connection& c, const QString& request, const QStringList& columns);
 // The pediatric and venous marks some sites record per request; empty when not recorded.
 struct FormMarks {
     std::optional<int> isPedia, isVenous;

@@ -10,6 +10,7 @@
 #include <QMainWindow>
 
 #include <QHash>
+#include <algorithm>
 #include <stdexcept>
 
 namespace cardio::results {
@@ -291,16 +292,37 @@ DispatchChoice blvChoice(const QString& formType, const std::function<DispatchCh
     return fromTable(blvTable(), formType, otherwise);
 }
 
+const QString kQrnAdultEcho = QStringLiteral("frmECHOCARDIOGRAM_QRN");
+const QString kQrnPediatricEcho = QStringLiteral("frmPEDIATRIC_ECHOCARDIOGRAPHY_QRN");
+
 // QRN's echo: a saved result in the form that saved it (its two forms keep one table under
-// other captions), else by the age at the exam.
+// other captions), else by the age at the exam; an unknown birth date is an adult's.
 DispatchChoice qrnEcho(const DispatchRequest& request)
 {
-    const QString adult = QStringLiteral("frmECHOCARDIOGRAM_QRN");
-    const QString pediatric = QStringLiteral("frmPEDIATRIC_ECHOCARDIOGRAPHY_QRN");
     const QString saving = request.savingForm ? request.savingForm() : QString();
-    if (saving == adult || saving == pediatric)
+    if (saving == kQrnAdultEcho || saving == kQrnPediatricEcho)
         return form(saving);
-    return form(request.age && *request.age > kQrnPediatricAge ? adult : pediatric);
+    const bool adult = request.age ? *request.age > kQrnPediatricAge : request.unknownBirthDate;
+    return form(adult ? kQrnAdultEcho : kQrnPediatricEcho);
+}
+
+// The QRN echo form that saved a request's result: the one its row records, else, for a row of
+// an earlier release, the one its values belong to: the adult form writes DopplerStudies, BSA and
+// HR at every save (an empty box as an empty text) and never Result99 or Result100, the
+// pediatric form never those three. Empty without a row, or for a row that holds both.
+QString qrnSavingEcho(db::Connection& c, const QString& requestNum)
+{
+    const QStringList adultOnly{QStringLiteral("DopplerStudies"), QStringLiteral("BSA"), QStringLiteral("HR")};
+    const QStringList pediatricOnly{QStringLiteral("Result99"), QStringLiteral("Result100")};
+    const data::GridEchoRow row = data::gridEchoRow(c, requestNum, adultOnly + pediatricOnly);
+    if (!row.found || !row.savingForm.isEmpty())
+        return row.savingForm;
+    const auto wrote = [&](const QStringList& columns) {
+        return std::any_of(columns.cbegin(), columns.cend(), [&](const QString& column) { return row.written.contains(column); });
+    };
+    if (!wrote(adultOnly))
+        return kQrnPediatricEcho;
+    return wrote(pediatricOnly) ? QString() : kQrnAdultEcho;
 }
 
 DispatchChoice genericEcho(bool closeList)
@@ -481,6 +503,18 @@ std::optional<int> ageOnExamDay(const QDateTime& birthDate, const QDateTime& exa
     return db::completedYears(birthDate, examDate.isValid() ? examDate.date() : QDate::currentDate());
 }
 
+namespace {
+
+// An age stored as a whole number of years; none for any other text.
+std::optional<int> storedYears(const QString& age)
+{
+    bool number = false;
+    const int years = age.toInt(&number);
+    return number ? std::optional<int>(years) : std::nullopt;
+}
+
+} // namespace
+
 QList<int> dispatchAgeLimits() { return {kQrnPediatricAge}; }
 
 DispatchRequest entryRequest(const data::ListedRequest& row, const QString& requestNum)
@@ -488,8 +522,11 @@ DispatchRequest entryRequest(const data::ListedRequest& row, const QString& requ
     DispatchRequest request;
     request.formType = row.formType;
     request.age = ageOnExamDay(row.birthDate, row.examDate);
+    if (!request.age)
+        request.age = storedYears(row.storedAge);
+    request.unknownBirthDate = !request.age && db::isUnknownBirthDate(row.birthDate);
     request.isPackage = [requestNum] { return clsLogBook::instance().isExamPackage(requestNum, true); };
-    request.savingForm = [requestNum] { return data::savingGridEchoForm(sharedConnection(), requestNum); };
+    request.savingForm = [requestNum] { return qrnSavingEcho(sharedConnection(), requestNum); };
     return request;
 }
 

@@ -12,7 +12,7 @@ namespace cardio::results {
 // What the dispatch knows of the request when it chooses a form.
 struct DispatchRequest {
     QString formType;                   // as stored
-    std::optional<int> age;             // completed years on the exam's date; none without a birth date
+    std::optional<int> age;             // completed years on the exam's date, else the stored age; none without either
     std::optional<int> isPedia;         // the recorded choices of one site's two choosers
     std::optional<int> isVenous;
     std::function<bool()> isPackage;    // asked only where a table names the package rule
@@ -23,6 +23,9 @@ struct DispatchRequest {
     // The form that saved the result, where its table records it (empty when it does not):
     // asked only where a site's two forms keep one table.
     std::function<QString()> savingForm;
+    // The birth date is the mark of one not on record and no age is stored: an adult's, never
+    // a child's.
+    bool unknownBirthDate = false;
 };
 
 // The dispatch's choice for one request.
@@ -66,7 +69,8 @@ std::optional<int> ageOnExamDay(const QDateTime& birthDate, const QDateTime& exa
 QList<int> dispatchAgeLimits();
 
 // What the entry's dispatch knows of a request from its row: its form type, the patient's age
-// on the exam's date, the package rule and the form that saved its result.
+// on the exam's date (a walk-in's stored age without a birth date), the package rule and the
+// form that saved its result.
 DispatchRequest entryRequest(const data::ListedRequest& row, const QString& requestNum);
 // What the view's dispatch knows of a saved result at a site: the entry's facts, and the
 // recorded choices and the tables that hold the result where the site's table asks them.

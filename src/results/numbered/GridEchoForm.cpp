@@ -112,14 +112,12 @@ void GridEchoForm::saveBeside(db::Connection& c) { markFormTypeSel(c, txtRequest
 
 void GridEchoForm::loaded()
 {
-    // The last placed takes the focus: the first grid of the form. Each opens with its row names
-    // in view, though its first value cell is wider than the room beside them.
+    // The last placed takes the focus: the first grid of the form.
     const QList<Binding>& bindings = profile().bindings;
     for (auto b = bindings.crbegin(); b != bindings.crend(); ++b)
         if (auto* grid = control<ctlFlexGrid>(*b)) {
             grid->setRow(1);
             grid->setCol(1);
-            grid->scrollToFirstColumn();
         }
 }
 

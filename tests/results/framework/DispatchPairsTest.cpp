@@ -591,7 +591,120 @@ TEST_F(DispatchPairsTest, AQrnEchoReopensInItsFormAfterTheBirthDateIsCorrectedAc
     EXPECT_EQ(text("SELECT FormVersion FROM Cardio..tbhrtResults WHERE Requestnum = ?", {request}), pediatric);
 
     run("UPDATE Cardio..tbhrtResults SET FormVersion = NULL WHERE Requestnum = ?", {request});
-    EXPECT_EQ(chooseViewForm(gblClientName, savedRequest(request)).form, adult);
+    EXPECT_EQ(chooseViewForm(gblClientName, savedRequest(request)).form, pediatric);
+}
+
+// A QRN echo saved before the forms recorded which of them saved it reopens, at the entry and
+// at the view, in the form its values belong to, whatever the age says now; the other form
+// refuses to save over it. A row that holds both forms' own columns goes by the age.
+TEST_F(DispatchPairsTest, AQrnEchoOfAnEarlierReleaseReopensInTheFormItsValuesBelongTo)
+{
+    const QString pediatric = QStringLiteral("frmPEDIATRIC_ECHOCARDIOGRAPHY_QRN");
+    const QString adult = QStringLiteral("frmECHOCARDIOGRAM_QRN");
+    gblClientName = QStringLiteral("QRN");
+    struct Case {
+        const char* name;
+        QString saving, grid, other;
+        std::optional<int> ageThen, ageNow;
+    };
+    const Case cases[] = {
+        {"an adult's echo, the birth date then corrected to a child's", adult, QStringLiteral("grdLVDimension"), pediatric, 40, 10},
+        {"a child's echo, the birth date then corrected to an adult's", pediatric, QStringLiteral("grdDimension"), adult, 10, 40},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        setAge(c.ageThen);
+        const QString request = newRequest(QStringLiteral("F"));
+        {
+            auto form = openRegistered<ResultForm>(c.saving, false, request);
+            ASSERT_TRUE(form);
+            auto* grid = form->findChild<ctlFlexGrid*>(c.grid);
+            ASSERT_TRUE(grid);
+            grid->setRow(1);
+            grid->setCol(1);
+            QTest::keyClicks(grid->entry(), QStringLiteral("8"));
+            QTest::keyClick(grid->entry(), Qt::Key_Return);
+            form->txtReaderId->setText(QStringLiteral("D2"));
+            ASSERT_TRUE(form->Save_Heart()) << prompts.texts().join(QLatin1Char('\n')).toStdString();
+        }
+        run("UPDATE Cardio..tbhrtResults SET FormVersion = NULL WHERE Requestnum = ?", {request});
+        setAge(c.ageNow);
+
+        const DispatchRequest saved = savedRequest(request);
+        EXPECT_EQ(chooseEntryForm(gblClientName, saved).form, c.saving);
+        EXPECT_EQ(chooseViewForm(gblClientName, saved).form, c.saving);
+        QString shown;
+        test::onNext<QDialog>([&](QDialog* window) {
+            if (auto* grid = window->findChild<ctlFlexGrid*>(c.grid))
+                shown = grid->TextMatrix(1, 1);
+            window->done(QDialog::Rejected);
+        });
+        openResultForm(chooseViewForm(gblClientName, saved), opening(true, request), examOf(request), nullptr);
+        EXPECT_EQ(shown, QStringLiteral("8"));
+
+        prompts.clear();
+        auto other = openRegistered<ResultForm>(c.other, true, request);
+        ASSERT_TRUE(other);
+        other->txtReaderId->setText(QStringLiteral("D2"));
+        EXPECT_FALSE(other->Save_Heart());
+        EXPECT_TRUE(prompts.wasAskedStarting(QStringLiteral("Request ") + request + QStringLiteral(" holds the result of another exam")))
+            << prompts.texts().join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbhrtResults WHERE Requestnum = ? AND FormVersion IS NULL", {request}), 1);
+
+        // Both forms' own columns: the values tell nothing, the age decides.
+        run("UPDATE Cardio..tbhrtResults SET DopplerStudies = '', Result99 = '1' WHERE Requestnum = ?", {request});
+        EXPECT_EQ(chooseViewForm(gblClientName, savedRequest(request)).form, c.other);
+    }
+}
+
+// At QRN the echo of form type F is the adult form for a patient over 18 and the pediatric form
+// otherwise, at the entry and at the view. An unknown birth date (the mark 01/01/1900) makes no
+// child of a registered adult; a walk-in's stored age counts where its birth date gives none.
+TEST_F(DispatchPairsTest, AQrnEchoIsChosenByTheAgeTheRecordHolds)
+{
+    const QString pediatric = QStringLiteral("frmPEDIATRIC_ECHOCARDIOGRAPHY_QRN");
+    const QString adult = QStringLiteral("frmECHOCARDIOGRAM_QRN");
+    gblClientName = QStringLiteral("QRN");
+    const QDateTime mark(QDate(1900, 1, 1), QTime(0, 0));
+    const QDate today = QDate::currentDate();
+    struct Case {
+        const char* name;
+        bool walkIn;        // a walk-in without a patient-master row
+        QVariant birth;
+        const char* storedAge;
+        QString form;
+    };
+    const Case cases[] = {
+        {"a registered adult", false, QDateTime(today.addYears(-40), QTime(0, 0)), nullptr, adult},
+        {"a registered child", false, QDateTime(today.addYears(-10), QTime(0, 0)), nullptr, pediatric},
+        {"a registered patient of 18", false, QDateTime(today.addYears(-18), QTime(0, 0)), nullptr, pediatric},
+        {"a registered patient with the unknown birth date", false, mark, nullptr, adult},
+        {"a registered patient without a birth date", false, QVariant(), nullptr, pediatric},
+        {"a walk-in with the unknown birth date, stored age 40", true, mark, "40", adult},
+        {"a walk-in with the unknown birth date, stored age 12", true, mark, "12", pediatric},
+        {"a walk-in with the unknown birth date and no stored age", true, mark, "", adult},
+        {"a walk-in born ten years ago, stored age 40", true, QDateTime(today.addYears(-10), QTime(0, 0)), "40", pediatric},
+        {"a walk-in adult by the birth date", true, QDateTime(today.addYears(-40), QTime(0, 0)), nullptr, adult},
+    };
+    int walkIns = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString request = newRequest(QStringLiteral("F"));
+        QString hospNum = QStringLiteral("H1");
+        if (c.walkIn) {
+            hospNum = QStringLiteral("W%1").arg(++walkIns);
+            run("INSERT INTO Patient_Data..tbCashPatient (HospNum, LastName, BirthDate, Age) VALUES (?, 'WALKIN', ?, ?)",
+                {hospNum, c.birth, c.storedAge ? QVariant(QString::fromLatin1(c.storedAge)) : QVariant()});
+            run("UPDATE Cardio..tbHrtMaster SET HospNum = ? WHERE RequestNum = ?", {hospNum, request});
+        } else {
+            run("UPDATE Patient_Data..tbMaster SET BirthDate = ? WHERE HospNum = 'H1'", {c.birth});
+        }
+        EXPECT_EQ(chooseEntryForm(gblClientName, entryRequest(data::pendingRequest(*connection(), request), request)).form, c.form);
+        run("INSERT INTO Cardio..tbHrtLogBook (RequestNum, HospNum, IdNum, ItemID, TransDate, ResultDate, FormType) "
+            "SELECT RequestNum, HospNum, Idnum, ItemID, TransDate, TransDate, FormType FROM Cardio..tbHrtMaster WHERE RequestNum = ?",
+            {request});
+        EXPECT_EQ(chooseViewForm(gblClientName, savedRequest(request)).form, c.form);
+    }
 }
 
 } // namespace

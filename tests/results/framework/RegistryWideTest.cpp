@@ -13,6 +13,7 @@
 #include "results/framework/ResultForm.h"
 #include "support/ScriptedPrompts.h"
 
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QComboBox>
 #include <QFile>
@@ -647,6 +648,31 @@ TEST_P(RegistryWideTest, ShowsTheStoredUsersApostrophe)
     database->run(QStringLiteral("DELETE FROM Password..tbPasswordMain WHERE EmployeeId = 'OBRIEN'"));
     database->run(QStringLiteral("UPDATE Patient_Data..tbMaster SET LastName = 'SANTOS', Town = 'MANILA' WHERE HospNum = 'H1'"));
     database->run(QStringLiteral("UPDATE Build_File..tbCoDoctor SET LastName = 'CRUZ' WHERE DoctorID = 'D1'"));
+}
+
+// Every grid of the window, on every page, opens scrolled to its origin: the names of its rows
+// and columns in view, so that no value is typed into a row whose name is off the screen.
+TEST_P(RegistryWideTest, EveryGridOpensWithItsNamesInView)
+{
+    auto form = open();
+    ASSERT_TRUE(form);
+    QApplication::processEvents();
+    const int pages = form->tabResult->count();
+    for (int page = 0; page < std::max(pages, 1); ++page) {
+        if (pages > 0)
+            form->tabResult->setCurrentIndex(page);
+        QApplication::processEvents();
+        for (const QAbstractItemView* grid : form->findChildren<QAbstractItemView*>()) {
+            if (!grid->isVisible())
+                continue;
+            const QString where = grid->parentWidget()->objectName() + QStringLiteral(" on page ") + QString::number(page);
+            EXPECT_EQ(grid->horizontalScrollBar()->value(), 0) << where.toStdString() << ": scrolled past its row names";
+            EXPECT_EQ(grid->verticalScrollBar()->value(), 0) << where.toStdString() << ": scrolled past its column names";
+            // The cell the grid opens on is in view beside them.
+            if (const QRect current = grid->visualRect(grid->currentIndex()); current.isValid() && !current.isEmpty())
+                EXPECT_TRUE(grid->viewport()->rect().contains(current)) << where.toStdString() << ": its current cell is out of view";
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Registry, RegistryWideTest, ::testing::ValuesIn(test::registeredResultForms()),

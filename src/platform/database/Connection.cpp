@@ -365,7 +365,8 @@ struct Connection::CancelHandle {
 // the server's cancel first (from a thread of its own, as every cancel goes) and, where the
 // statement has not ended a moment later either, the connection shut down as a server that
 // closed it would. Its own thread waits on nothing but its clock, so the bound holds whatever
-// the network does.
+// the network does. A statement's begin wakes it only when it waits for no time or a later one:
+// a statement that ends or hears an answer leaves it to look again when its time comes.
 class Connection::CommandWatch {
 public:
     CommandWatch(std::shared_ptr<CancelHandle> handle, std::chrono::milliseconds timeout)
@@ -385,18 +386,21 @@ public:
         if (m_waits++ > 0)
             return;
         m_ranOut = false;
-        m_stage = m_timeout.count() > 0 ? Stage::Waiting : Stage::Idle;
+        if (m_timeout.count() <= 0) {
+            m_stage = Stage::Idle;
+            return;
+        }
+        m_stage = Stage::Waiting;
         m_due = Clock::now() + m_timeout;
-        m_changed.notify_all();
+        if (m_due < m_wakeAt)
+            m_changed.notify_all();
     }
     // An answer came: the clock starts again.
     void renew()
     {
         const std::lock_guard lock(m_mutex);
-        if (m_stage != Stage::Waiting)
-            return;
-        m_due = Clock::now() + m_timeout;
-        m_changed.notify_all();
+        if (m_stage == Stage::Waiting)
+            m_due = Clock::now() + m_timeout;
     }
     void end()
     {
@@ -405,7 +409,6 @@ public:
             return;
         const bool cancelled = m_stage == Stage::Cancelled;
         m_stage = Stage::Idle;
-        m_changed.notify_all();
         lock.unlock();
         // A cancel still on its way would end the next statement instead.
         if (cancelled)
@@ -430,11 +433,14 @@ private:
                 m_changed.wait(lock, stop, [this] { return m_stage == Stage::Waiting; });
                 continue;
             }
-            const Clock::time_point due = m_due;
-            const Stage stage = m_stage;
-            if (m_changed.wait_until(lock, stop, due, [&] { return m_due != due || m_stage != stage; }) || stop.stop_requested())
+            if (Clock::now() < m_due) {
+                const Clock::time_point due = m_due;
+                m_wakeAt = due;
+                m_changed.wait_until(lock, stop, due, [&] { return m_due < due; });
+                m_wakeAt = Clock::time_point::max();
                 continue;
-            if (stage == Stage::Waiting) {
+            }
+            if (m_stage == Stage::Waiting) {
                 m_ranOut = true;
                 m_stage = Stage::Cancelled;
                 m_due = Clock::now() + kServerCancelWait;
@@ -453,6 +459,7 @@ private:
     int m_waits = 0;
     Stage m_stage = Stage::Idle;
     Clock::time_point m_due;
+    Clock::time_point m_wakeAt = Clock::time_point::max();   // while the thread waits for a time
     bool m_ranOut = false;
     std::jthread m_thread;   // last: it starts once the rest is ready
 };

@@ -42,6 +42,7 @@ void frmStandBy::unlock()
     }
     m_main->stbUser->setText(QStringLiteral("USER: ") + cardio::ui::shownText(gblCurrentUser->EmployeeName()));
     gblCurrentUser->SQLConnection()->setDefaultDatabase(QStringLiteral("Cardio"));
+    gblCurrentUser->SQLConnection()->setCommandTimeout(std::chrono::seconds(120));
     m_unlocked = true;
     accept();
 }

@@ -705,8 +705,11 @@ TEST_P(IdleLockTest, LocksOnceTheIdleTimeReachesTenMinutes)
         window().Timer4_Timer();
     }
     EXPECT_EQ(locks, GetParam().locks);
-    if (locks > 0)
+    if (locks > 0) {
         EXPECT_EQ(window().stbUser->text(), QStringLiteral("USER: CARL CLERK"));
+        EXPECT_EQ(gblCurrentUser->SQLConnection()->commandTimeout(), std::chrono::seconds(120));
+        EXPECT_EQ(gblConnection->commandTimeout(), db::kCommandTimeout) << "the start-up connection keeps its own";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sites, IdleLockTest, ::testing::Values(

@@ -98,16 +98,30 @@ constexpr std::chrono::milliseconds kServerCancelWait{2000};
 // its probes nor what it sent have been answered for this long. A server still at work on a
 // long statement answers the probes (its system does), so that statement runs on.
 constexpr std::chrono::seconds kNetworkSilence{6};
+// How long the server keeps a session of this program that sits inside a transaction without
+// a word from it. The program sends a transaction's statements one after the other and waits
+// for nobody inside one, so only a session whose workstation is gone sits that long, holding
+// its locks and turns meanwhile.
+constexpr std::chrono::seconds kIdleInTransactionLimit{20};
 
-// The connect options that bound every wait of a server connection on the network.
+// The connect options that bound every wait of a server connection on the network, on both
+// sides: the server too gives a session up once its workstation's network is gone, and lets go
+// of what it held. Every statement's wait for a lock gives up as the embedded database's does.
 static QString serverConnectOptions()
 {
     const auto seconds = kNetworkSilence.count();
+    const QString serverSide = QStringLiteral("-c tcp_keepalives_idle=%1 -c tcp_keepalives_interval=1 -c tcp_keepalives_count=%1 "
+                                              "-c tcp_user_timeout=%2 -c idle_in_transaction_session_timeout=%3 -c lock_timeout=%4")
+                                   .arg(seconds / 2)
+                                   .arg(seconds * 1000)
+                                   .arg(std::chrono::milliseconds(kIdleInTransactionLimit).count())
+                                   .arg(kLockWait.count());
     return QStringLiteral("connect_timeout=%1;keepalives=1;keepalives_idle=%2;keepalives_interval=1;keepalives_count=%2;"
-                          "tcp_user_timeout=%3")
+                          "tcp_user_timeout=%3;options='%4'")
         .arg(seconds)
         .arg(seconds / 2)
-        .arg(seconds * 1000);
+        .arg(seconds * 1000)
+        .arg(serverSide);
 }
 
 // A server connection that the system gave up because the network passed nothing, which the
@@ -123,6 +137,12 @@ public:
     {
     }
 };
+
+// What the message names when the command timeout ended a statement.
+static QString noAnswerWithin(std::chrono::milliseconds timeout)
+{
+    return QStringLiteral("no answer within %1 seconds").arg(double(timeout.count()) / 1000.0);
+}
 
 static bool toldOfSilence(const QString& driverText)
 {
@@ -217,6 +237,7 @@ std::shared_ptr<Connection> Connection::open(const ConnectionOptions& options, c
 {
     std::shared_ptr<Connection> connection(new Connection(options));
     connection->m_cancel = std::make_shared<CancelHandle>();
+    connection->setCommandTimeout(options.commandTimeout);
     // Opening waits for other connections' locks too.
     const std::stop_callback cancel(stop, [&connection] { connection->cancelStatement(); });
     if (options.backend == Backend::SQLite)
@@ -259,6 +280,7 @@ struct Connection::CancelHandle {
     int serverSocket = -1;
     std::atomic<bool> cancelled = false;   // since the statement began
     std::atomic<bool> cutOff = false;
+    std::atomic<bool> shutDownNow = false;   // since the connection was opened
     // One server cancel under way at a time: one that waits on the network is all the others
     // would be. Shared with the thread that sends it, which may outlive the connection.
     struct ServerCancel {
@@ -289,15 +311,22 @@ struct Connection::CancelHandle {
         if (serverSocket >= 0)
             ::close(serverSocket);
         serverSocket = socket >= 0 ? ::fcntl(socket, F_DUPFD_CLOEXEC, 0) : -1;
+        shutDownNow = false;
     }
-    // What waits on the server connection ends at once, as the server had closed it.
-    void cut()
+    // What waits on the server connection ends at once, as the server had closed it, and the
+    // connection opens again for the next statement; after cut() it never does.
+    void shutDown()
     {
-        cutOff = true;
         const std::lock_guard lock(mutex);
         if (serverSocket >= 0)
             ::shutdown(serverSocket, SHUT_RDWR);
+        shutDownNow = true;
         serverCancel->ended.notify_all();
+    }
+    void cut()
+    {
+        cutOff = true;
+        shutDown();
     }
     void cancel()
     {
@@ -323,13 +352,151 @@ struct Connection::CancelHandle {
     }
     // The connection's own thread waits, at most a bound, for a cancel under way to reach the
     // server before its next statement: a cancel that came late would end that one instead.
-    // The server ignores a cancel that finds the connection idle.
+    // The server ignores a cancel that finds the connection idle, and one for a connection shut
+    // down reaches none of its successor's statements.
     void awaitServerCancel()
     {
         std::unique_lock lock(serverCancel->mutex);
-        serverCancel->ended.wait_for(lock, kServerCancelWait, [this] { return !serverCancel->underWay || cutOff; });
+        serverCancel->ended.wait_for(lock, kServerCancelWait, [this] { return !serverCancel->underWay || shutDownNow || cutOff; });
     }
 };
+
+// Ends a server statement that its caller has waited on past the connection's command timeout:
+// the server's cancel first (from a thread of its own, as every cancel goes) and, where the
+// statement has not ended a moment later either, the connection shut down as a server that
+// closed it would. Its own thread waits on nothing but its clock, so the bound holds whatever
+// the network does. A statement's begin wakes it only when it waits for no time or a later one:
+// a statement that ends or hears an answer leaves it to look again when its time comes.
+class Connection::CommandWatch {
+public:
+    CommandWatch(std::shared_ptr<CancelHandle> handle, std::chrono::milliseconds timeout)
+        : m_handle(std::move(handle)), m_timeout(timeout), m_thread([this](const std::stop_token& stop) { watch(stop); })
+    {
+    }
+
+    void setTimeout(std::chrono::milliseconds timeout)
+    {
+        const std::lock_guard lock(m_mutex);
+        m_timeout = timeout;
+    }
+    // The outermost of nested waits starts the clock.
+    void begin()
+    {
+        const std::lock_guard lock(m_mutex);
+        if (m_waits++ > 0)
+            return;
+        m_ranOut = false;
+        if (m_timeout.count() <= 0) {
+            m_stage = Stage::Idle;
+            return;
+        }
+        m_stage = Stage::Waiting;
+        m_due = Clock::now() + m_timeout;
+        if (m_due < m_wakeAt)
+            m_changed.notify_all();
+    }
+    // An answer came: the clock starts again.
+    void renew()
+    {
+        const std::lock_guard lock(m_mutex);
+        if (m_stage == Stage::Waiting)
+            m_due = Clock::now() + m_timeout;
+    }
+    void end()
+    {
+        std::unique_lock lock(m_mutex);
+        if (--m_waits > 0)
+            return;
+        const bool cancelled = m_stage == Stage::Cancelled;
+        m_stage = Stage::Idle;
+        lock.unlock();
+        // A cancel still on its way would end the next statement instead.
+        if (cancelled)
+            m_handle->awaitServerCancel();
+    }
+    // The statement waited on now ran out of time.
+    bool ranOut() const
+    {
+        const std::lock_guard lock(m_mutex);
+        return m_ranOut;
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+    enum class Stage { Idle, Waiting, Cancelled, ShutDown };
+
+    void watch(const std::stop_token& stop)
+    {
+        std::unique_lock lock(m_mutex);
+        while (!stop.stop_requested()) {
+            if (m_stage == Stage::Idle || m_stage == Stage::ShutDown) {
+                m_changed.wait(lock, stop, [this] { return m_stage == Stage::Waiting; });
+                continue;
+            }
+            if (Clock::now() < m_due) {
+                const Clock::time_point due = m_due;
+                m_wakeAt = due;
+                m_changed.wait_until(lock, stop, due, [&] { return m_due < due; });
+                m_wakeAt = Clock::time_point::max();
+                continue;
+            }
+            if (m_stage == Stage::Waiting) {
+                m_ranOut = true;
+                m_stage = Stage::Cancelled;
+                m_due = Clock::now() + kServerCancelWait;
+                m_handle->cancel();
+            } else {
+                m_stage = Stage::ShutDown;
+                m_handle->shutDown();
+            }
+        }
+    }
+
+    const std::shared_ptr<CancelHandle> m_handle;
+    mutable std::mutex m_mutex;
+    std::condition_variable_any m_changed;
+    std::chrono::milliseconds m_timeout;
+    int m_waits = 0;
+    Stage m_stage = Stage::Idle;
+    Clock::time_point m_due;
+    Clock::time_point m_wakeAt = Clock::time_point::max();   // while the thread waits for a time
+    bool m_ranOut = false;
+    std::jthread m_thread;   // last: it starts once the rest is ready
+};
+
+// A statement its caller waits on, from its sending to its last row, under the command watch.
+class Connection::Awaited {
+public:
+    explicit Awaited(const Connection& connection) : m_watch(connection.m_watch.get())
+    {
+        if (m_watch)
+            m_watch->begin();
+    }
+    ~Awaited()
+    {
+        if (m_watch)
+            m_watch->end();
+    }
+    Awaited(const Awaited&) = delete;
+    Awaited& operator=(const Awaited&) = delete;
+
+private:
+    CommandWatch* m_watch;
+};
+
+void Connection::setCommandTimeout(std::chrono::milliseconds timeout)
+{
+    m_options.commandTimeout = timeout;
+    if (m_watch)
+        m_watch->setTimeout(timeout);
+    else if (backend() == Backend::PostgreSQL && timeout.count() > 0)
+        m_watch = std::make_unique<CommandWatch>(m_cancel, timeout);
+}
+
+bool Connection::ranOutOfTime() const
+{
+    return m_watch && m_watch->ranOut();
+}
 
 // Taken from the driver once the connection is open (again).
 void Connection::keepCancelHandle()
@@ -587,7 +754,7 @@ bool Connection::reopenIfLost()
 {
     if (backend() != Backend::PostgreSQL || m_depth > 0 || m_reopening || m_cancel->cutOff)
         return false;
-    if (QSqlQuery probe(handle()); probe.exec(QStringLiteral("SELECT 1")))
+    if (QSqlQuery probe(handle()); !serverLost() && probe.exec(QStringLiteral("SELECT 1")))
         return false;
     m_reopening = true;
     endSession();
@@ -714,8 +881,8 @@ void Connection::fail(const QSqlError& error, const QString& text)
         if (!damaged.isEmpty())
             throw DatabaseError(damaged.join(QLatin1Char('\n')), text);
     }
-    if (lostToSilence(error)) {
-        const ServerNotAnswering failure(errorText(error), text);
+    if (ranOutOfTime() || lostToSilence(error)) {
+        const ServerNotAnswering failure(ranOutOfTime() ? noAnswerWithin(commandTimeout()) : errorText(error), text);
         markFailed(failure.message());
         throw failure;
     }
@@ -747,6 +914,7 @@ static QString firstRowsOf(const QString& sql, int maxRows)
 
 RecordSet Connection::openFirstRows(const QString& sql, const QVariantList& params, int maxRows)
 {
+    const Awaited awaited(*this);
     QSqlQuery& query = runQuery(maxRows >= 0 ? firstRowsOf(sql, maxRows) : sql, params);
     RecordSet rows = RecordSet::fromQuery(query, maxRows);
     query.finish();
@@ -770,6 +938,7 @@ RecordSet Connection::streamRows(const QString& sql, const QVariantList& params,
         return rows;
     }
     const QString text = rewrite(sql);
+    const Awaited awaited(*this);
     reopenIfGivenUp();
     QVariantList values;
     for (const QVariant& param : params)
@@ -788,13 +957,21 @@ RecordSet Connection::streamRows(const QString& sql, const QVariantList& params,
                 handle.awaitServerCancel();
         }
     } cancelReached{*m_cancel};
+    // Each row that comes is an answer: the command timeout starts again.
+    const RecordSet::RowsRead answered = [this, &rowsRead](const RecordSet& soFar) {
+        m_watch->renew();
+        if (rowsRead)
+            rowsRead(soFar);
+    };
     auto read = [&](QSqlError& failure) {
         m_cancel->cancelled = false;
-        return streamServerRows(serverConnection(), text, values, m_depth > 0, stop, cancelHere, rowsRead, failure);
+        return streamServerRows(serverConnection(), text, values, m_depth > 0, stop, cancelHere, m_watch ? answered : rowsRead,
+                                failure);
     };
     QSqlError failure;
     RecordSet rows = read(failure);
-    if (failure.isValid() && rows.isEmpty() && !stop.stop_requested() && canRunAgain(text) && !lostToSilence(failure) && reopenIfLost())
+    if (failure.isValid() && rows.isEmpty() && !stop.stop_requested() && canRunAgain(text) && !ranOutOfTime()
+        && !lostToSilence(failure) && reopenIfLost())
         rows = read(failure);
     if (failure.isValid())
         fail(failure, text);
@@ -835,6 +1012,7 @@ PGconn* Connection::serverConnection() const
 
 int Connection::execute(const QString& sql, const QVariantList& params)
 {
+    const Awaited awaited(*this);
     QSqlQuery& query = runQuery(sql, params);
     const int affected = query.numRowsAffected();
     query.finish();
@@ -849,6 +1027,7 @@ QVariant Connection::scalar(const QString& sql, const QVariantList& params)
 
 void Connection::run(const QString& sql)
 {
+    const Awaited awaited(*this);
     runQuery(sql, {}).finish();
 }
 
@@ -1004,10 +1183,10 @@ void Connection::waitForTurn(const QString& row, std::chrono::milliseconds longe
         throw std::logic_error("a turn is taken inside a transaction only: " + row.toStdString());
     if (backend() != Backend::PostgreSQL || m_turns.contains(row))
         return;
-    // The wait gives up as the embedded lock's does; the program sets no other lock time-out.
+    // The wait gives up as the embedded lock's does; every other lock wait takes the session's.
     openRecordset(QStringLiteral("SELECT set_config('lock_timeout', ?, true)"), {QString::number(longest.count())});
     openRecordset(QStringLiteral("SELECT 1 FROM (SELECT pg_advisory_xact_lock(%1, hashtext(?))) turn").arg(kTurnLockClass), {row});
-    openRecordset(QStringLiteral("SELECT set_config('lock_timeout', '0', true)"));
+    openRecordset(QStringLiteral("SELECT set_config('lock_timeout', ?, true)"), {QString::number(kLockWait.count())});
     m_turns.insert(row, m_depth);
 }
 
@@ -1037,6 +1216,7 @@ QDateTime Connection::serverNow()
 bool Connection::hasTable(const QString& database, const QString& table) const
 {
     const QString schema = schemaFor(backend(), database);
+    const Awaited awaited(*this);
     QSqlQuery query(handle());
     if (backend() == Backend::SQLite) {
         query.prepare(QStringLiteral("SELECT 1 FROM %1.sqlite_master WHERE type = 'table' AND lower(name) = lower(?)").arg(schema));

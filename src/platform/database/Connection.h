@@ -20,7 +20,7 @@ struct pg_conn;
 namespace cardio::db {
 
 // How long a statement waits for a lock another workstation holds (the embedded database's
-// write lock, a turn on the server) before it gives up.
+// write lock, a row or a turn on the server) before it gives up.
 constexpr std::chrono::milliseconds kLockWait{10000};
 
 // One open connection to the hospital's databases. Statements are written with the
@@ -83,6 +83,14 @@ public:
 
     QDateTime serverNow();
 
+    // How long a server statement that its caller waits on waits for the server's answer
+    // (zero: as long as it takes). One that has none by then is cancelled, and where the
+    // cancel is not answered either the connection is cut off, to be opened again by the next
+    // statement; it fails with the message of a server that does not answer. A reading of
+    // rows as they come waits that long for each row.
+    std::chrono::milliseconds commandTimeout() const { return m_options.commandTimeout; }
+    void setCommandTimeout(std::chrono::milliseconds timeout);
+
     // Cancels the statement that this connection runs now, from any thread, by the backend's
     // own interrupt or cancel request: the statement fails at once. Between statements it does
     // nothing.
@@ -134,6 +142,7 @@ private:
     void rollBackOutermost();
     bool serverLost() const;
     bool lostToSilence(const QSqlError& error) const;
+    bool ranOutOfTime() const;
     void failIfStoppedInsideTransaction(const std::stop_token& stop);
     void setTransactionOpen(bool open);
     void keepCancelHandle();
@@ -153,6 +162,9 @@ private:
     QString m_failure;            // the text of that failure
     struct CancelHandle;          // what another thread cancels a running statement through
     std::shared_ptr<CancelHandle> m_cancel;
+    class CommandWatch;           // ends a statement past the command timeout
+    std::unique_ptr<CommandWatch> m_watch;
+    class Awaited;                // a statement the caller waits on, for the watch
     // The server driver's own handle while it is open, kept so that the check before each
     // statement takes no lock of Qt's shared list of connections.
     pg_conn* m_server = nullptr;

@@ -2,7 +2,12 @@
 #include "platform/database/NameRewriter.h"
 #include <QString>
 
+#include <chrono>
+
 namespace cardio::db {
+
+// How long a server statement waits for its answer unless the connection is told otherwise.
+constexpr std::chrono::milliseconds kCommandTimeout{30000};
 
 // Where the hospital's databases live: a folder of SQLite files (one per database),
 // or a PostgreSQL database holding one schema per hospital database.
@@ -15,6 +20,9 @@ struct ConnectionOptions {
     QString user;
     QString password;            // in memory only; never part of the connection string
     bool createIfMissing = false;// SQLite: create missing database files
+    // PostgreSQL: how long a statement waits for the server's answer before it is ended
+    // (zero: as long as it takes).
+    std::chrono::milliseconds commandTimeout{kCommandTimeout};
 
     // A description of the connection without its password, as the suite components take it.
     QString connectionString() const;

@@ -327,7 +327,10 @@ std::shared_ptr<db::Connection> openProgramDatabase(const db::ConnectionOptions&
     std::shared_ptr<db::Connection> connection;
     try {
         connection = db::Connection::open(open);
+        // Each of the upgrade's statements may go through a large table: they run to their end.
+        connection->setCommandTimeout({});
         const QStringList pending = isSchemaCurrent(*connection) ? QStringList() : createOrUpgrade(*connection);
+        connection->setCommandTimeout(options.commandTimeout);
         if (pendingUpgrade)
             *pendingUpgrade = pending;
         if (open.createIfMissing)

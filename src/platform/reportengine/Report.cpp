@@ -603,6 +603,8 @@ Report::LayOut Report::renderLater(FirstPage firstPage) const
     std::optional<DataRows> rowsNow = readNow ? std::optional(fetchRows()) : std::nullopt;
     db::ConnectionOptions options = connection ? connection->options() : db::ConnectionOptions();
     options.createIfMissing = false;
+    // No window waits on the reading apart: it takes as long as the report's rows do.
+    options.commandTimeout = {};
     const QString database = connection ? connection->defaultDatabase() : QString();
     return [report = *this, rowsNow = std::move(rowsNow), options, database,
             firstPage = std::move(firstPage)](std::stop_token stop) -> std::unique_ptr<ReportDocument> {

@@ -646,11 +646,11 @@ std::unique_ptr<test::DroppingNetwork> droppingNetworkTo(db::ConnectionOptions& 
 // statement that waits on the network for as long as it is down ends and the test fails.
 class PassesAgainAfter {
 public:
-    PassesAgainAfter(test::DroppingNetwork& network, std::chrono::seconds wait)
-        : m_thread([this, &network, wait] {
+    PassesAgainAfter(std::function<void()> passAgain, std::chrono::seconds wait)
+        : m_thread([this, passAgain = std::move(passAgain), wait] {
               std::unique_lock lock(m_mutex);
               if (!m_ended.wait_for(lock, wait, [this] { return m_done; }))
-                  network.passAgain();
+                  passAgain();
           })
     {
     }
@@ -720,7 +720,7 @@ TEST_F(ConnectionTest, ANetworkThatPassesNothingEndsEveryStatementWithinSecondsA
         QElapsedTimer waited;
         waited.start();
         {
-            const PassesAgainAfter passes(*network, kAnswerWithin + std::chrono::seconds(5));
+            const PassesAgainAfter passes([&] { network->passAgain(); }, kAnswerWithin + std::chrono::seconds(5));
             std::thread dropping;
             if (c.dropsWhileServerWorks)
                 dropping = std::thread([&] {
@@ -759,7 +759,7 @@ TEST_F(ConnectionTest, AConnectionOpenedWhileTheNetworkPassesNothingGivesUpWithi
     QElapsedTimer waited;
     waited.start();
     {
-        const PassesAgainAfter passes(*network, kAnswerWithin + std::chrono::seconds(5));
+        const PassesAgainAfter passes([&] { network->passAgain(); }, kAnswerWithin + std::chrono::seconds(5));
         try {
             db::Connection::open(options);
             ADD_FAILURE() << "connected through a network that passes nothing";
@@ -790,6 +790,190 @@ TEST_F(ConnectionTest, AStatementTheServerWorksOnLongerThanTheNetworksBoundRunsT
     const auto workstation = db::Connection::open(options);
     EXPECT_EQ(workstation->scalar(QStringLiteral("SELECT CAST(? AS INTEGER) FROM (SELECT pg_sleep(?)) slept"), {7, longerThanTheBound}).toInt(), 7);
     report.join();
+}
+
+// A server that takes what it is sent and never answers (a relay that passes nothing on, a
+// server host whose database is stopped) ends every statement a window waits on within the
+// connection's command timeout, with the one message, whichever road the statement takes,
+// whether the server stopped answering before the statement or while it worked on it; so does
+// a server that works on a statement past the timeout. The next command works once the server
+// answers again, and a save that ran out of time wrote nothing.
+TEST_F(ConnectionTest, AServerThatNeverAnswersEndsEveryStatementWithinTheCommandTimeoutAndTheNextWorksOnceItAnswers)
+{
+    if (test::testBackend() != db::Backend::PostgreSQL)
+        GTEST_SKIP() << "server connections only";
+    test::TcpProxy relay(scratch().options().port);
+    db::ConnectionOptions options = throughProxy(relay);
+    options.commandTimeout = std::chrono::seconds(2);
+    const auto workstation = db::Connection::open(options);
+    const auto pause = [&] { relay.hold(); };
+    const auto save = [&](const QString& number) {
+        db::Transaction transaction(*workstation);
+        workstation->execute(QStringLiteral("INSERT INTO Cardio..tbHrtMaster (RequestNum) VALUES (?)"), {number});
+        transaction.commit();
+    };
+    const QString rows = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < CAST(? AS INTEGER)) "
+                                        "SELECT i AS I FROM n");
+    const QString slept = QStringLiteral("SELECT CAST(? AS INTEGER) FROM (SELECT pg_sleep(CAST(? AS FLOAT))) slept");
+    const struct {
+        const char* name;
+        std::function<void()> statement;
+    } cases[] = {
+        {"the begin of a save",
+         [&] {
+             pause();
+             save(QStringLiteral("X1"));
+         }},
+        {"a save's row, the transaction begun",
+         [&] {
+             db::Transaction transaction(*workstation);
+             pause();
+             workstation->execute(QStringLiteral("INSERT INTO Cardio..tbHrtMaster (RequestNum) VALUES (?)"), {QStringLiteral("X2")});
+             transaction.commit();
+         }},
+        {"a statement without values",
+         [&] {
+             pause();
+             workstation->scalar(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbHrtMaster"));
+         }},
+        {"a report's rows read as they come",
+         [&] {
+             pause();
+             workstation->streamRows(rows, {5000}, {}, {});
+         }},
+        {"a statement the server works on when it stops answering",
+         [&] {
+             const std::jthread later([&] {
+                 std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                 pause();
+             });
+             workstation->scalar(slept, {1, 1.0});
+         }},
+        {"a statement the server works on past the timeout", [&] { workstation->scalar(slept, {1, 6.0}); }},
+    };
+    int next = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QElapsedTimer waited;
+        waited.start();
+        {
+            const PassesAgainAfter passes([&] { relay.start(); }, kAnswerWithin + std::chrono::seconds(5));
+            try {
+                c.statement();
+                ADD_FAILURE() << "answered by a server that does not answer";
+            } catch (const DatabaseError& e) {
+                EXPECT_TRUE(e.message().startsWith(kNoAnswer)) << e.what();
+            }
+        }
+        EXPECT_LT(waited.elapsed(), std::chrono::milliseconds(kAnswerWithin).count());
+        EXPECT_EQ(workstation->transactionDepth(), 0);
+        relay.start();
+        EXPECT_NO_THROW(save(QStringLiteral("N%1").arg(++next)));
+    }
+    EXPECT_EQ(conn().scalar(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbHrtMaster WHERE RequestNum LIKE 'N%'")).toInt(), next);
+    EXPECT_EQ(conn().scalar(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbHrtMaster WHERE RequestNum LIKE 'X%'")).toInt(), 0);
+}
+
+// The command timeout bounds each wait for an answer, never the work: statements that each
+// answer within it run one after the other in one transaction for longer than it, and rows read
+// as they come run on for as long as each comes within it.
+TEST_F(ConnectionTest, StatementsThatAnswerWithinTheCommandTimeoutRunOnPastIt)
+{
+    if (test::testBackend() != db::Backend::PostgreSQL)
+        GTEST_SKIP() << "server connections only";
+    db::ConnectionOptions options = scratch().options();
+    options.commandTimeout = std::chrono::seconds(2);
+    const auto workstation = db::Connection::open(options);
+    db::Transaction transaction(*workstation);
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_EQ(workstation->scalar(QStringLiteral("SELECT CAST(? AS INTEGER) FROM (SELECT pg_sleep(1.2)) slept"), {i}).toInt(), i);
+    // Rows long enough that the server sends each as it has it, rather than a buffer's worth.
+    const QString rows = QStringLiteral("SELECT i AS I, repeat('x', 20000) AS Pad FROM generate_series(1, 6) i, "
+                                        "LATERAL (SELECT pg_sleep(0.5 + 0 * i)) slept");
+    EXPECT_EQ(workstation->streamRows(rows, {}, {}, {}).rowCount(), 6);
+    transaction.commit();
+}
+
+// A save behind a row that another session holds locked waits the lock wait and no longer, on
+// either backend, says so with the one message and writes nothing; once the other session is
+// done the same save goes through.
+TEST_F(ConnectionTest, ASaveBehindAnotherSessionsRowLockGivesUpAfterTheLockWaitWithOneMessage)
+{
+    addRequest(QStringLiteral("R1"), QDate(2026, 1, 1));
+    const QString update = QStringLiteral("UPDATE Cardio..tbHrtMaster SET Remarks = ? WHERE RequestNum = ?");
+    if (test::testBackend() == db::Backend::PostgreSQL)
+        conn().execute(QStringLiteral("SET statement_timeout = '60s'"));   // a wait without end fails the test instead
+    auto holder = openAnother();
+    holder->beginTransaction();
+    holder->execute(update, {QStringLiteral("HOLDER"), QStringLiteral("R1")});
+    const auto save = [&] {
+        db::Transaction transaction(conn());
+        conn().execute(update, {QStringLiteral("SAVED"), QStringLiteral("R1")});
+        transaction.commit();
+    };
+    QElapsedTimer clock;
+    clock.start();
+    try {
+        save();
+        ADD_FAILURE() << "saved through another session's lock";
+    } catch (const DatabaseError& e) {
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("Another workstation or program is using the database and holds it locked, "
+                                                          "so nothing was written.")))
+            << e.what();
+    }
+    const qint64 waited = clock.elapsed();
+    EXPECT_GE(waited, db::kLockWait.count() - 500);
+    EXPECT_LT(waited, 3 * db::kLockWait.count()) << "the wait outlasted the lock wait";
+    EXPECT_EQ(conn().transactionDepth(), 0);
+    holder->rollbackTransaction();
+    const QString remarks = QStringLiteral("SELECT COALESCE(Remarks, '') FROM Cardio..tbHrtMaster WHERE RequestNum = 'R1'");
+    EXPECT_EQ(conn().scalar(remarks).toString(), QString());
+    save();
+    EXPECT_EQ(conn().scalar(remarks).toString(), QStringLiteral("SAVED"));
+}
+
+// A workstation whose network goes while its save holds the turn at a counter holds up the
+// others for seconds only: the server ends the session the workstation can no longer reach and
+// lets go of its turn, and another workstation's charge, tried again as its message invites,
+// goes through. Once its network is back, the first works again and nothing of its abandoned
+// save is written.
+TEST_F(ConnectionTest, AWorkstationWhoseNetworkGoesWhileItHoldsATurnHoldsUpTheOthersForSecondsOnly)
+{
+    if (test::testBackend() != db::Backend::PostgreSQL)
+        GTEST_SKIP() << "server sessions only";
+    test::TcpProxy relay(scratch().options().port);
+    const auto gone = db::Connection::open(throughProxy(relay));
+    const QString turn = QStringLiteral("slip number");
+    const auto charge = [&](db::Connection& workstation, const QString& number) {
+        db::Transaction transaction(workstation);
+        workstation.waitForTurn(turn);
+        workstation.execute(QStringLiteral("INSERT INTO Cardio..tbHrtMaster (RequestNum) VALUES (?)"), {number});
+        transaction.commit();
+    };
+    gone->beginTransaction();
+    gone->waitForTurn(turn);
+    gone->execute(QStringLiteral("INSERT INTO Cardio..tbHrtMaster (RequestNum) VALUES (?)"), {QStringLiteral("G1")});
+    relay.hold();
+    // Far below the server's own keepalive (two hours), which alone ended the session before.
+    constexpr qint64 kHeldUpAtMost = 60000;
+    QElapsedTimer clock;
+    clock.start();
+    bool charged = false;
+    while (!charged && clock.elapsed() < kHeldUpAtMost) {
+        try {
+            charge(conn(), QStringLiteral("C1"));
+            charged = true;
+        } catch (const DatabaseError& e) {
+            EXPECT_TRUE(e.message().startsWith(QStringLiteral("Another workstation or program is using the database"))) << e.what();
+        }
+    }
+    EXPECT_TRUE(charged) << "held up by the abandoned session for " << clock.elapsed() << " ms";
+    relay.start();
+    EXPECT_THROW(gone->commitTransaction(), DatabaseError) << "the server ended that session";
+    EXPECT_EQ(gone->transactionDepth(), 0);
+    charge(*gone, QStringLiteral("G2"));
+    EXPECT_EQ(conn().scalar(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbHrtMaster WHERE RequestNum = 'G1'")).toInt(), 0);
+    EXPECT_EQ(conn().scalar(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbHrtMaster WHERE RequestNum IN ('C1', 'G2')")).toInt(), 2);
 }
 
 // The lines the program writes to the terminal (Qt's warnings among them) while it lives.

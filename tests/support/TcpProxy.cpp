@@ -170,19 +170,20 @@ void TcpProxy::accept()
     m_pairs.emplace_back(client, server);
 }
 
-void TcpProxy::loseAnswersAfter(const QByteArray& clientText, std::function<void()> lost)
+void TcpProxy::loseAnswersAfter(const QByteArray& clientText, const QByteArray& after, std::function<void()> lost)
 {
     const std::lock_guard lock(m_losingMutex);
-    m_loseAfter = clientText;
+    m_loseAfter = clientText.toLower();
+    m_sentBefore = after.toLower();
+    m_sentBeforeBy = -1;
     m_lost = std::move(lost);
     m_loseStatement = false;
 }
 
-void TcpProxy::loseStatement(const QByteArray& clientText)
+void TcpProxy::loseStatement(const QByteArray& clientText, const QByteArray& after)
 {
+    loseAnswersAfter(clientText, after);
     const std::lock_guard lock(m_losingMutex);
-    m_loseAfter = clientText;
-    m_lost = {};
     m_loseStatement = true;
 }
 
@@ -203,7 +204,13 @@ bool TcpProxy::relay(int from, int to, bool fromClient)
     std::function<void()> lost;
     if (fromClient) {
         const std::lock_guard lock(m_losingMutex);
-        if (!m_loseAfter.isEmpty() && QByteArray::fromRawData(buffer, got).contains(m_loseAfter)) {
+        const QByteArray sent = QByteArray(buffer, got).toLower();
+        if (!m_sentBefore.isEmpty() && sent.contains(m_sentBefore)) {
+            m_sentBefore.clear();
+            m_sentBeforeBy = from;
+        }
+        if (!m_loseAfter.isEmpty() && m_sentBefore.isEmpty() && (m_sentBeforeBy < 0 || m_sentBeforeBy == from)
+            && sent.contains(m_loseAfter)) {
             m_loseAfter.clear();
             if (m_loseStatement) {
                 const linger reset{1, 0};

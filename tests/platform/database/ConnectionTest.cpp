@@ -2,6 +2,7 @@
 #include "platform/database/Procedure.h"
 #include "platform/hospitaldb/Counters.h"
 #include "support/DroppingNetwork.h"
+#include "support/LostCommit.h"
 #include "support/TcpProxy.h"
 #include "platform/settings/ProgramSettings.h"
 #include "support/TestDatabase.h"
@@ -656,44 +657,24 @@ private:
 constexpr auto kAnswerWithin = std::chrono::seconds(15);
 const QString kNoAnswer = QStringLiteral("The database server does not answer");
 
-// A commit whose answer is lost, by a connection reset or by a network that drops what the
-// server sends from the commit on, is neither called done nor undone: the layer says its
-// outcome is not known and, once the connection is back, the server tells that it committed.
-// A transaction that wrote nothing just fails.
-TEST_F(ConnectionTest, ACommitWhoseAnswerIsLostIsNotKnownUntilTheServerSaysItCommitted)
+// A commit whose answer is lost (by a connection reset, or by a network that drops what the
+// server sends from the commit on), or that is lost itself, is neither called done nor undone:
+// the layer says its outcome is not known and, once the connection is back, the server tells
+// what became of it. A transaction that wrote nothing just fails.
+TEST_F(ConnectionTest, ACommitWithoutItsAnswerIsNotKnownUntilTheServerTellsItsOutcome)
 {
-    if (test::testBackend() != db::Backend::PostgreSQL)
-        GTEST_SKIP() << "the embedded database knows its commits' outcome";
-    struct Way {
-        const char* name;
-        bool dropsAtTheNetwork;
-    };
-    for (const Way way : {Way{"the connection reset after the commit", false}, Way{"the network drops the server's answers", true}}) {
-        SCOPED_TRACE(way.name);
+    for (const test::LostCommit::Case& lost : test::LostCommit::kCases) {
+        SCOPED_TRACE(lost.name);
         db::ConnectionOptions options = scratch().options();
-        std::unique_ptr<test::TcpProxy> loopback;
-        std::unique_ptr<test::DroppingNetwork> network;
         std::string whyNot;
-        if (way.dropsAtTheNetwork) {
-            network = test::droppingNetworkTo(options, whyNot);
-            if (!network) {
-                std::cout << "skipped: " << whyNot << "\n";
-                continue;
-            }
-        } else {
-            loopback = std::make_unique<test::TcpProxy>(options.port);
-            options = throughProxy(*loopback);
+        const auto road = test::LostCommit::to(lost.way, options, whyNot);
+        if (!road) {
+            std::cout << "skipped (" << lost.name << "): " << whyNot << "\n";
+            continue;
         }
-        test::TcpProxy& relay = network ? network->relay() : *loopback;
         const auto workstation = db::Connection::open(options);
-        const QString number = way.dropsAtTheNetwork ? QStringLiteral("RN") : QStringLiteral("RL");
-        const auto loseTheCommitsAnswer = [&] {
-            if (network)
-                relay.loseAnswersAfter("COMMIT", [&] { network->dropAnswers(); });
-            else
-                relay.loseAnswersAfter("COMMIT");
-        };
-        loseTheCommitsAnswer();
+        const QString number = QStringLiteral("R%1").arg(int(lost.way));
+        road->loseNextCommit();
         std::optional<qint64> transactionId;
         QElapsedTimer waited;
         waited.start();
@@ -710,14 +691,18 @@ TEST_F(ConnectionTest, ACommitWhoseAnswerIsLostIsNotKnownUntilTheServerSaysItCom
         }
         EXPECT_LT(waited.elapsed(), std::chrono::milliseconds(kAnswerWithin).count());
         EXPECT_EQ(workstation->transactionDepth(), 0);
-        if (network)
-            network->passAgain();
+        road->passAgain();
         ASSERT_TRUE(transactionId);
-        EXPECT_EQ(workstation->commitOutcome(*transactionId), db::CommitOutcome::Committed);
-        EXPECT_EQ(conn().scalar(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbHrtMaster WHERE RequestNum = ?"), {number}).toInt(), 1);
+        // A session the server has not yet seen end holds its transaction open meanwhile.
+        db::CommitOutcome outcome = db::CommitOutcome::NotKnown;
+        for (waited.restart(); outcome == db::CommitOutcome::NotKnown && waited.elapsed() < 5000; QThread::msleep(50))
+            outcome = workstation->commitOutcome(*transactionId);
+        EXPECT_EQ(outcome, lost.committed() ? db::CommitOutcome::Committed : db::CommitOutcome::RolledBack);
+        EXPECT_EQ(conn().scalar(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbHrtMaster WHERE RequestNum = ?"), {number}).toInt(),
+                  lost.committed() ? 1 : 0);
 
         // Nothing written, nothing to find out.
-        loseTheCommitsAnswer();
+        road->loseNextCommit();
         try {
             db::Transaction transaction(*workstation);
             workstation->scalar(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbHrtMaster"));
@@ -726,8 +711,7 @@ TEST_F(ConnectionTest, ACommitWhoseAnswerIsLostIsNotKnownUntilTheServerSaysItCom
             ADD_FAILURE() << "a transaction that wrote nothing has an outcome to find out";
         } catch (const DatabaseError&) {
         }
-        if (network)
-            network->passAgain();
+        road->passAgain();
         EXPECT_EQ(workstation->scalar(QStringLiteral("SELECT 1")).toInt(), 1);
     }
 }

@@ -91,6 +91,10 @@ public:
 
     QDateTime serverNow();
 
+    // The server connection is gone (lost, or given up on a network that passed nothing) and is
+    // opened again by the next statement; never on the embedded backend.
+    bool lost() const { return serverLost(); }
+
     // Cancels the statement that this connection runs now, from any thread, by the backend's
     // own interrupt or cancel request: the statement fails at once. Between statements it does
     // nothing.

@@ -4,6 +4,7 @@
 #include "platform/suite/clscodesearch.h"
 #include "platform/ui/FormBehaviour.h"
 #include "platform/ui/Prompts.h"
+#include "shared/Globals.h"
 
 #include <QCoreApplication>
 #include <QDateTimeEdit>
@@ -415,12 +416,12 @@ void ResultForm::showEvent(QShowEvent* event)
     if (!m_loaded) {
         m_loaded = true;
         bindControls(m_profile.bindings, this, [this](const QString& column) { return columnLength(column); });
-        // A failing read shows its text; the form opens all the same, unless it could not read
-        // its request: nothing typed there could be saved, so it closes at once.
+        // A failing read shows its text; the form opens all the same, unless the connection was
+        // lost before it read its request: nothing typed there could be saved, so it closes at once.
         try {
             Form_Load();
         } catch (const std::exception& e) {
-            if (!txtRequestNum->text().trimmed().isEmpty()) {
+            if (!txtRequestNum->text().trimmed().isEmpty() || !gblConnection || !gblConnection->lost()) {
                 ui::showFailedCommand(QString::fromUtf8(e.what()));
             } else {
                 ui::showFailedCommand(QString::fromUtf8(e.what()) + kRequestUnread);

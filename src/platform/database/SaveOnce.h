@@ -50,7 +50,7 @@ public:
         NotKnown        // not known yet whether the earlier (or this) try was stored
     };
     struct Outcome {
-        Result result;
+        Result result = Result::NotKnown;
         std::optional<Saved> saved;   // Written and SavedEarlier
         QString reason;               // NotKnown: why the server could not be asked, if it could not
     };

@@ -2,6 +2,7 @@
 
 #include "platform/database/Connection.h"
 #include "platform/database/Money.h"
+#include "platform/database/SaveOnce.h"
 #include "platform/hospitaldb/Counters.h"
 #include "platform/hospitaldb/HospitalDatabases.h"
 #include "requests/ChargeRates.h"
@@ -200,6 +201,14 @@ qint64 nextSeriesSlip(db::Connection& c, const QString& revenueId, bool outpatie
     if (row.isEmpty())
         throw db::DatabaseError(QStringLiteral("The slip series %1 cannot be advanced.").arg(column));
     return row.value(0).toLongLong();
+}
+
+QString savedChargeName(const SavedCharge& saved)
+{
+    if (!saved.chargeSlip.isEmpty())
+        return QStringLiteral("charge slip ") + saved.chargeSlip;
+    return (saved.requestNums.size() == 1 ? QStringLiteral("request ") : QStringLiteral("requests "))
+         + saved.requestNums.join(QStringLiteral(", "));
 }
 
 QString billDateText(const QDateTime& when)
@@ -434,11 +443,10 @@ SavedCharge saveCharge(db::Connection& c, const ChargeRequest& request, QString&
     // The receivable finds the account's late charges by their slips' numbers.
     if (rules.updatesReceivable)
         c.callProcedure(QStringLiteral("Billing..sp_Pars_UpdateReceivableOtherInfo"), {idNum, QStringLiteral("0")});
-    transaction.commit();
-
     saved.chargeSlip = numbers.numberOf(slip);
     for (const QString& standIn : requestNums)
         saved.requestNums << numbers.numberOf(standIn);
+    db::commitSave(transaction, saved);
     formType = keptFormType;
     return saved;
 }

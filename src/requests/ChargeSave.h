@@ -62,8 +62,12 @@ struct SavedCharge {
     QDateTime serverDate;
 };
 
+// What the user is told a save stored: its charge slip, or its requests when it has none.
+QString savedChargeName(const SavedCharge& saved);
+
 // Writes every line up to the entry row in one transaction on the connection; on any
-// failure nothing stays written and the error is raised. formType carries the form type of
+// failure nothing stays written and the error is raised. A commit the server did not confirm
+// raises db::SaveNotConfirmed<SavedCharge> with what the save stored if it was made. formType carries the form type of
 // the last department exam from save to save.
 SavedCharge saveInpatientCharge(db::Connection& connection, const ChargeRequest& request, QString& formType);
 // The same for an out-patient or walk-in: every department exam is billed under its own

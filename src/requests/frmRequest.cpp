@@ -348,6 +348,7 @@ void frmRequest::resetWindow()
     m_company.clear();
     m_doctorId.clear();
     m_chargeSlip.clear();
+    m_saveOnce.forget();
     m_closing = false;
 }
 
@@ -1140,23 +1141,33 @@ bool frmRequest::Save_request()
 
     cardio::ui::BusyCursor busy;
     m_saving = true;
+    SaveOnce::Outcome outcome;
     try {
-        // A cash-basis request takes no slip: it hands the empty text to the print.
-        m_chargeSlip = saveLines(request);
+        outcome = m_saveOnce.save(cardio::userConnection(), [&] { return saveLines(request); });
     } catch (const std::exception& e) {
         m_saving = false;
         Prompts::show(QString::fromUtf8(e.what()) + QStringLiteral("\n\nNothing of this request was saved."));
         return false;
     }
-    Prompts::show(QStringLiteral("Data Successfully Saved!"), QStringLiteral("Message"), Icon::Information);
-    m_changed = false;
     m_saving = false;
+    if (outcome.result == SaveOnce::Result::NotKnown) {
+        Prompts::show(cardio::db::notConfirmedText(outcome.reason), QStringLiteral("Message"), Icon::Warning);
+        return false;
+    }
+    // A cash-basis request takes no slip: it hands the empty text to the print.
+    m_chargeSlip = outcome.saved->chargeSlip;
+    const QString savedText = QStringLiteral("Data Successfully Saved!");
+    Prompts::show(outcome.result == SaveOnce::Result::SavedEarlier
+                      ? cardio::db::savedEarlierText(rq::savedChargeName(*outcome.saved)) + QStringLiteral("\n\n") + savedText
+                      : savedText,
+                  QStringLiteral("Message"), Icon::Information);
+    m_changed = false;
     return true;
 }
 
-QString frmRequest::saveLines(rq::ChargeRequest& request)
+rq::SavedCharge frmRequest::saveLines(rq::ChargeRequest& request)
 {
-    return rq::saveInpatientCharge(cardio::userConnection(), request, m_formType).chargeSlip;
+    return rq::saveInpatientCharge(cardio::userConnection(), request, m_formType);
 }
 
 rq::SlipWindowValues frmRequest::slipValues() const

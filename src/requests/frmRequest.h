@@ -1,6 +1,7 @@
 #pragma once
 #include "patients/RequestEntryWindows.h"
 
+#include "platform/database/SaveOnce.h"
 #include "requests/ChargeSave.h"
 #include "requests/ChargeSlip.h"
 
@@ -117,7 +118,7 @@ protected:
     // the lines without the fee being chosen; the in-patient window leaves them enabled.
     virtual bool holdsSaveForMarkupPick() const { return false; }
     // Writes the lines of a checked request in one transaction; the slip number or empty.
-    virtual QString saveLines(cardio::requests::ChargeRequest& request);
+    virtual cardio::requests::SavedCharge saveLines(cardio::requests::ChargeRequest& request);
     virtual cardio::requests::SlipWindowValues slipValues() const;
     // The entry of the patient list's type box set when the window closes back to it.
     virtual int listPatientType() const { return -1; }
@@ -181,6 +182,8 @@ protected:
     double m_cashPrice = 0;
     int m_topTwips = 0;
     QString m_chargeSlip;
+    using SaveOnce = cardio::db::SaveOnce<cardio::requests::SavedCharge>;
+    SaveOnce m_saveOnce;
     QString m_roomClass, m_company, m_doctorId, m_formType;
     QStringList m_nurseRequestNums;
     bool m_changed = false, m_invalidCode = false, m_saving = false;

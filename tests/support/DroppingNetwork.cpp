@@ -1,4 +1,5 @@
 #include "support/DroppingNetwork.h"
+#include "support/TestDatabase.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -147,20 +148,42 @@ DroppingNetwork::~DroppingNetwork()
         tryRun(here(QStringLiteral("ip netns delete ") + name));
 }
 
-void DroppingNetwork::drop() { dropAtTheRouter(true); }
+void DroppingNetwork::drop() { dropAtTheRouter(2); }
 
-void DroppingNetwork::passAgain() { dropAtTheRouter(false); }
+void DroppingNetwork::dropAnswers() { dropAtTheRouter(1); }
+
+void DroppingNetwork::passAgain() { dropAtTheRouter(0); }
 
 // A queue that holds no packet drops every one it is given: the router's queues, where neither
-// end hears of it.
-void DroppingNetwork::dropAtTheRouter(bool dropping)
+// end hears of it. The router's link to the program carries the server's side's packets.
+void DroppingNetwork::dropAtTheRouter(int links)
 {
-    if (dropping == m_dropping)
-        return;
-    for (const QString& link : m_routerLinks)
-        run(in(m_router, dropping ? QStringLiteral("tc qdisc add dev %1 root pfifo limit 0").arg(link)
-                                  : QStringLiteral("tc qdisc del dev %1 root").arg(link)));
-    m_dropping = dropping;
+    const std::lock_guard lock(m_mutex);
+    for (int link = 0; link < 2; ++link) {
+        const bool was = link < m_dropping;
+        const bool dropping = link < links;
+        if (was != dropping)
+            run(in(m_router, dropping ? QStringLiteral("tc qdisc add dev %1 root pfifo limit 0").arg(m_routerLinks[link])
+                                      : QStringLiteral("tc qdisc del dev %1 root").arg(m_routerLinks[link])));
+    }
+    m_dropping = links;
+}
+
+std::unique_ptr<DroppingNetwork> droppingNetworkTo(db::ConnectionOptions& options, std::string& whyNot)
+{
+    if (testBackend() != db::Backend::PostgreSQL) {
+        whyNot = "the embedded backend has no network";
+        return nullptr;
+    }
+    try {
+        auto network = std::make_unique<DroppingNetwork>(options.port);
+        options.host = network->host();
+        options.port = network->port();
+        return network;
+    } catch (const std::runtime_error& e) {
+        whyNot = std::string("no network that drops packets here: ") + e.what();
+        return nullptr;
+    }
 }
 
 } // namespace cardio::test

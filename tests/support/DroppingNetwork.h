@@ -1,10 +1,13 @@
 #pragma once
+#include "platform/database/ConnectionOptions.h"
 #include "support/TcpProxy.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <memory>
+#include <string>
+#include <mutex>
 
 namespace cardio::test {
 
@@ -29,18 +32,29 @@ public:
 
     // Every packet either way is dropped from now on, until passAgain().
     void drop();
+    // Every packet from the server's side to the program is dropped from now on, until
+    // passAgain(): what the program sends still reaches the server.
+    void dropAnswers();
     void passAgain();
+    // The relay in the far namespace.
+    TcpProxy& relay() { return *m_relay; }
 
 private:
-    void dropAtTheRouter(bool dropping);
+    void dropAtTheRouter(int links);
 
     QString m_router;       // the namespaces
     QString m_far;
     QString m_nearLink;     // the links' names: this side's end of the first
     QString m_routerLinks[2];   // the router's ends of both
     QString m_farAddress;
-    bool m_dropping = false;
+    std::mutex m_mutex;     // the relay's thread may drop the answers
+    int m_dropping = 0;     // how many of the router's links drop, the program's first
     std::unique_ptr<TcpProxy> m_relay;
 };
+
+// The scratch server through a network that can drop every packet, and the options that reach
+// it that way; null (with the reason given to the test's skip) on the embedded backend or where
+// this machine cannot make one.
+std::unique_ptr<DroppingNetwork> droppingNetworkTo(db::ConnectionOptions& options, std::string& whyNot);
 
 } // namespace cardio::test

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <utility>
 
 namespace cardio::test {
 
@@ -135,9 +136,11 @@ void TcpProxy::run()
         for (std::size_t i = 2; i + 1 < fds.size(); i += 2) {
             const std::size_t pair = (i - 2) / 2;
             const auto [client, server] = m_pairs[pair];
-            const bool open = !(fds[i].revents && !relay(client, server))
-                           && !(fds[i + 1].revents && !relay(server, client));
+            const bool open = !(fds[i].revents && !relay(client, server, true))
+                           && !(fds[i + 1].revents && !relay(server, client, false));
             if (!open) {
+                if (server == m_losingServer)
+                    m_losingServer = -1;
                 ::close(client);
                 ::close(server);
                 m_pairs[pair] = {-1, -1};
@@ -167,12 +170,60 @@ void TcpProxy::accept()
     m_pairs.emplace_back(client, server);
 }
 
-bool TcpProxy::relay(int from, int to)
+void TcpProxy::loseAnswersAfter(const QByteArray& clientText, const QByteArray& after, std::function<void()> lost)
+{
+    const std::lock_guard lock(m_losingMutex);
+    m_loseAfter = clientText.toLower();
+    m_sentBefore = after.toLower();
+    m_sentBeforeBy = -1;
+    m_lost = std::move(lost);
+    m_loseStatement = false;
+}
+
+void TcpProxy::loseStatement(const QByteArray& clientText, const QByteArray& after)
+{
+    loseAnswersAfter(clientText, after);
+    const std::lock_guard lock(m_losingMutex);
+    m_loseStatement = true;
+}
+
+bool TcpProxy::relay(int from, int to, bool fromClient)
 {
     char buffer[65536];
     const ssize_t got = ::recv(from, buffer, sizeof buffer, 0);
     if (got <= 0)
         return false;
+    if (!fromClient && from == m_losingServer) {
+        if (!m_resetClient)
+            return true;
+        // No network loses the answer here: the client's side is reset instead.
+        const linger reset{1, 0};
+        ::setsockopt(to, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+        return false;
+    }
+    std::function<void()> lost;
+    if (fromClient) {
+        const std::lock_guard lock(m_losingMutex);
+        const QByteArray sent = QByteArray(buffer, got).toLower();
+        if (!m_sentBefore.isEmpty() && sent.contains(m_sentBefore)) {
+            m_sentBefore.clear();
+            m_sentBeforeBy = from;
+        }
+        if (!m_loseAfter.isEmpty() && m_sentBefore.isEmpty() && (m_sentBeforeBy < 0 || m_sentBeforeBy == from)
+            && sent.contains(m_loseAfter)) {
+            m_loseAfter.clear();
+            if (m_loseStatement) {
+                const linger reset{1, 0};
+                ::setsockopt(from, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+                return false;
+            }
+            m_losingServer = to;
+            m_resetClient = !m_lost;
+            lost = std::exchange(m_lost, {});
+        }
+    }
+    if (lost)
+        lost();
     for (ssize_t sent = 0; sent < got;) {
         const ssize_t n = ::send(to, buffer + sent, std::size_t(got - sent), MSG_NOSIGNAL);
         if (n <= 0)
@@ -190,6 +241,7 @@ void TcpProxy::closeAll()
         ::close(server);
     }
     m_pairs.clear();
+    m_losingServer = -1;
 }
 
 } // namespace cardio::test

@@ -1,7 +1,10 @@
 #pragma once
 #include <QString>
 
+#include <QByteArray>
+
 #include <atomic>
+#include <functional>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -35,11 +38,20 @@ public:
     // connection made meanwhile waits, and what was sent waits, until start().
     void hold();
     void start();
+    // Once, on the first connection whose client sends `clientText` (a statement; compared
+    // without regard to case) after it sent `after` (any text when empty): that statement
+    // reaches the server, and nothing the server sends on that connection from then on reaches
+    // the client. `lost` runs on the relay's thread at that moment; without it the client's
+    // side is reset once the server has answered, as a connection lost in between.
+    void loseAnswersAfter(const QByteArray& clientText, const QByteArray& after = {}, std::function<void()> lost = {});
+    // The same, but that statement never reaches the server, and the connection is cut both
+    // ways, as a network lost just before.
+    void loseStatement(const QByteArray& clientText, const QByteArray& after = {});
 
 private:
     void run();
     void accept();
-    bool relay(int from, int to);
+    bool relay(int from, int to, bool fromClient);
     void closeAll();
 
     int m_targetPort;
@@ -52,6 +64,14 @@ private:
     std::atomic<bool> m_held{false};
     std::atomic<bool> m_holding{false};   // until the relay thread has seen the hold
     std::vector<std::pair<int, int>> m_pairs;   // client, server
+    std::mutex m_losingMutex;
+    QByteArray m_loseAfter;                     // armed while not empty
+    QByteArray m_sentBefore;                    // what the client sends first; empty once sent
+    int m_sentBeforeBy = -1;                    // the client that sent it
+    std::function<void()> m_lost;
+    bool m_loseStatement = false;
+    int m_losingServer = -1;                    // the server side whose answers are lost (relay thread)
+    bool m_resetClient = false;
     std::thread m_thread;
 };
 

@@ -752,7 +752,7 @@ void Connection::connectPostgres()
 // failure goes to the caller, whose next action finds the connection dead here.
 bool Connection::reopenIfLost()
 {
-    if (backend() != Backend::PostgreSQL || m_depth > 0 || m_reopening || m_cancel->cutOff)
+    if (backend() != Backend::PostgreSQL || m_depth > 0 || m_committing || m_reopening || m_cancel->cutOff)
         return false;
     if (QSqlQuery probe(handle()); !serverLost() && probe.exec(QStringLiteral("SELECT 1")))
         return false;
@@ -1125,18 +1125,24 @@ void Connection::commitTransaction()
         rollbackTransaction();
         throw DatabaseError(QStringLiteral("Nothing of this work was saved, because a step of it failed: %1").arg(reason));
     }
-    --m_depth;
-    if (m_depth > 0) {
+    if (m_depth > 1) {
+        --m_depth;
         run(QStringLiteral("RELEASE SAVEPOINT sp%1").arg(m_depth));
         // The savepoint's turns pass to the level around it.
         for (int& depth : m_turns)
             depth = std::min(depth, m_depth);
         return;
     }
+    const std::optional<qint64> transactionId = writtenTransactionId();
+    --m_depth;
     setTransactionOpen(false);
+    m_committing = true;
     try {
         run(QStringLiteral("COMMIT"));
     } catch (const DatabaseError&) {
+        m_committing = false;
+        if (transactionId && serverLost())
+            throw CommitOutcomeUnknown(*transactionId);
         // A commit refused (a lock held by another program) leaves the transaction open
         // on SQLite: undo it, so that nothing of it is written later.
         try {
@@ -1145,6 +1151,39 @@ void Connection::commitTransaction()
         }
         throw;
     }
+    m_committing = false;
+}
+
+// The server's id of the outermost transaction, taken just before its commit; none on the
+// embedded backend and for a transaction that wrote nothing. A failure undoes the transaction.
+std::optional<qint64> Connection::writtenTransactionId()
+{
+    if (backend() != Backend::PostgreSQL)
+        return std::nullopt;
+    try {
+        const QVariant id = scalar(QStringLiteral("SELECT txid_current_if_assigned()"));
+        return id.isNull() ? std::nullopt : std::optional<qint64>(id.toLongLong());
+    } catch (const DatabaseError&) {
+        try {
+            rollbackTransaction();
+        } catch (const DatabaseError&) {
+        }
+        throw;
+    }
+}
+
+// The server keeps every transaction's outcome; one still running (its session not yet ended
+// on the server) has none yet.
+CommitOutcome Connection::commitOutcome(qint64 transactionId)
+{
+    if (backend() != Backend::PostgreSQL)
+        throw std::logic_error("the embedded database knows its commits' outcome");
+    const QString status = scalar(QStringLiteral("SELECT txid_status(?)"), {transactionId}).toString();
+    if (status == QLatin1String("committed"))
+        return CommitOutcome::Committed;
+    if (status == QLatin1String("aborted"))
+        return CommitOutcome::RolledBack;
+    return CommitOutcome::NotKnown;
 }
 
 void Connection::rollbackTransaction()

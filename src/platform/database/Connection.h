@@ -23,6 +23,9 @@ namespace cardio::db {
 // write lock, a row or a turn on the server) before it gives up.
 constexpr std::chrono::milliseconds kLockWait{10000};
 
+// What became of a transaction whose commit was not confirmed (CommitOutcomeUnknown).
+enum class CommitOutcome { Committed, RolledBack, NotKnown };
+
 // One open connection to the hospital's databases. Statements are written with the
 // system's qualified names and bound parameters; the connection rewrites the names for
 // its backend and binds dates in the one stored form. Every failure throws DatabaseError.
@@ -63,9 +66,14 @@ public:
     RecordSet callProcedure(const QString& name, const QVariantList& args = {});
 
     // Transactions nest: the outermost begins and commits, inner ones are savepoints.
-    // The embedded backend takes the write lock at the outermost begin.
+    // The embedded backend takes the write lock at the outermost begin. A server connection
+    // lost while the outermost commit waits for its answer leaves that commit made or not:
+    // commitTransaction() then throws CommitOutcomeUnknown with the transaction's id (a
+    // transaction that wrote nothing just fails), which commitOutcome() asks about once the
+    // connection is back (it opens it again). The embedded backend knows every commit's outcome.
     void beginTransaction();
     void commitTransaction();
+    CommitOutcome commitOutcome(qint64 transactionId);
     void rollbackTransaction();
     int transactionDepth() const { return m_depth; }
     // The connections whose transaction the calling thread holds open now, by their connection
@@ -90,6 +98,10 @@ public:
     // rows as they come waits that long for each row.
     std::chrono::milliseconds commandTimeout() const { return m_options.commandTimeout; }
     void setCommandTimeout(std::chrono::milliseconds timeout);
+
+    // The server connection is gone (lost, or given up on a network that passed nothing) and is
+    // opened again by the next statement; never on the embedded backend.
+    bool lost() const { return serverLost(); }
 
     // Cancels the statement that this connection runs now, from any thread, by the backend's
     // own interrupt or cancel request: the statement fails at once. Between statements it does
@@ -140,6 +152,7 @@ private:
     RecordSet callInsideCaller(const Procedure& procedure, const QVariantList& args);
     void markFailed(const QString& reason);
     void rollBackOutermost();
+    std::optional<qint64> writtenTransactionId();
     bool serverLost() const;
     bool lostToSilence(const QSqlError& error) const;
     bool ranOutOfTime() const;
@@ -153,6 +166,7 @@ private:
     QString m_defaultDatabase = QStringLiteral("CARDIO");
     int m_depth = 0;
     bool m_reopening = false;
+    bool m_committing = false;    // the outermost COMMIT waits for its answer
     QHash<QString, std::shared_ptr<QSqlQuery>> m_prepared;   // statements with values, by their text
     std::shared_ptr<QSqlQuery> m_plain;                      // statements without values
     QDateTime m_transactionNow;                              // the server's time, read once per transaction

@@ -17,4 +17,21 @@ private:
     QString m_statement;
 };
 
+// A commit whose answer the connection lost: the server may have made it or not. The
+// transaction's id tells which once the connection is back (Connection::commitOutcome).
+class CommitOutcomeUnknown : public DatabaseError {
+public:
+    explicit CommitOutcomeUnknown(qint64 transactionId)
+        : DatabaseError(QStringLiteral("The database server did not confirm the save before the connection to it was lost, "
+                                       "so it is not known yet whether the save was stored."),
+                        QStringLiteral("COMMIT")),
+          m_transactionId(transactionId)
+    {
+    }
+    qint64 transactionId() const { return m_transactionId; }
+
+private:
+    qint64 m_transactionId;
+};
+
 } // namespace cardio::db

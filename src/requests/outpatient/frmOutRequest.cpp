@@ -218,11 +218,11 @@ double frmOutRequest::sellingPrice(const DrugInventRow& item) const
     return item.SellingPriceout;
 }
 
-QString frmOutRequest::saveLines(rq::ChargeRequest& request)
+rq::SavedCharge frmOutRequest::saveLines(rq::ChargeRequest& request)
 {
     // Every row records the logged-in user; a validating supervisor is named in the remark.
     request.userCode = request.operatorCode;
-    return rq::saveOutpatientCharge(cardio::userConnection(), request, m_formType).chargeSlip;
+    return rq::saveOutpatientCharge(cardio::userConnection(), request, m_formType);
 }
 
 rq::SlipWindowValues frmOutRequest::slipValues() const

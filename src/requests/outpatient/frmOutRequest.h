@@ -52,7 +52,7 @@ protected:
     double sellingPrice(const DrugInventRow& item) const override;
     bool listsInactiveMarkups() const override { return false; }
     bool holdsSaveForMarkupPick() const override { return true; }
-    QString saveLines(cardio::requests::ChargeRequest& request) override;
+    cardio::requests::SavedCharge saveLines(cardio::requests::ChargeRequest& request) override;
     cardio::requests::SlipWindowValues slipValues() const override;
     int listPatientType() const override { return 1; }   // "Out-Patient"
     bool chargesNeedEarlierValidation() const override { return true; }

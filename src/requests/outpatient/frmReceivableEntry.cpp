@@ -176,13 +176,13 @@ void frmReceivableEntry::amountAfterEnter(int row, int)
     grdInput->setCurrentCol(ColAmount);
 }
 
-QString frmReceivableEntry::saveLines(rq::ChargeRequest& request)
+rq::SavedCharge frmReceivableEntry::saveLines(rq::ChargeRequest& request)
 {
     // An admission number is all digits; an out-patient registration is not.
     request.patientType = rq::isNumber(request.idNumText) ? QStringLiteral("I") : QStringLiteral("O");
     request.userCode = request.operatorCode;
     request.readerFees = true;   // a reader picked on a line is saved with it
-    return rq::saveReceivableCharge(cardio::userConnection(), request, m_formType).chargeSlip;
+    return rq::saveReceivableCharge(cardio::userConnection(), request, m_formType);
 }
 
 rq::SlipWindowValues frmReceivableEntry::slipValues() const

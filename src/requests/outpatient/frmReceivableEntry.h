@@ -39,7 +39,7 @@ protected:
     bool validatesInSave() const override { return false; }
     bool allowedToCharge() override;
     QString lineType() const override { return QStringLiteral("STATION"); }
-    QString saveLines(cardio::requests::ChargeRequest& request) override;
+    cardio::requests::SavedCharge saveLines(cardio::requests::ChargeRequest& request) override;
     cardio::requests::SlipWindowValues slipValues() const override;
     bool returnsToPatientList() const override { return false; }
 

@@ -215,7 +215,7 @@ bool ResultForm::commit(ResultSave& save, bool confirm)
                       kMessage);
         return false;
     }
-    if (!saveWithMessages(sharedConnection(), save, m_asRead, kMessage, confirm ? m_profile.successText : QString()))
+    if (!saveWithMessages(sharedConnection(), save, m_asRead, m_saveOnce, kMessage, confirm ? m_profile.successText : QString()))
         return false;
     m_exam = save.exam;
     rememberSavedValues();

@@ -4,6 +4,7 @@
 #include "platform/suite/clscodesearch.h"
 #include "platform/ui/FormBehaviour.h"
 #include "platform/ui/Prompts.h"
+#include "shared/Globals.h"
 
 #include <QCoreApplication>
 #include <QDateTimeEdit>
@@ -402,14 +403,31 @@ int ResultForm::wantedHeight() const
     return std::min(wanted, ui::kSmallestClientArea.height());
 }
 
+namespace {
+
+const QString kRequestUnread = QStringLiteral("\n\nThe request could not be read, so this window closes before anything is typed "
+                                              "into it. Please open it again once the database answers.");
+
+} // namespace
+
 void ResultForm::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     if (!m_loaded) {
         m_loaded = true;
         bindControls(m_profile.bindings, this, [this](const QString& column) { return columnLength(column); });
-        // A failing read shows its text; the form opens all the same.
-        ui::guardedCommand([this] { Form_Load(); });
+        // A failing read shows its text; the form opens all the same, unless the connection was
+        // lost before it read its request: nothing typed there could be saved, so it closes at once.
+        try {
+            Form_Load();
+        } catch (const std::exception& e) {
+            if (!txtRequestNum->text().trimmed().isEmpty() || !gblConnection || !gblConnection->lost()) {
+                ui::showFailedCommand(QString::fromUtf8(e.what()));
+            } else {
+                ui::showFailedCommand(QString::fromUtf8(e.what()) + kRequestUnread);
+                QMetaObject::invokeMethod(this, [this] { closeUnsaved(); }, Qt::QueuedConnection);
+            }
+        }
         // Fitted with what it loaded: a loaded name widens its box.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         fitTheScreen();

@@ -477,6 +477,7 @@ private:
     PageValues m_members;
     // The result's rows as this opening read them, or as its last save left them.
     data::StoredResult m_asRead;
+    ResultSaveOnce m_saveOnce;
     bool m_zipPick = false;
     bool m_loaded = false;
     bool m_fitted = false;

@@ -1,5 +1,6 @@
 #include "results/framework/ResultSave.h"
 #include "platform/database/DatabaseError.h"
+#include "platform/database/SaveOnce.h"
 #include "platform/hospitaldb/RequestTurn.h"
 #include "records/RequestStatus.h"
 #include "platform/ui/Prompts.h"
@@ -132,22 +133,40 @@ bool saveResult(db::Connection& c, ResultSave& save, data::StoredResult& asRead)
             save.besideVerifier(c);
     }
     const data::StoredResult saved = data::storedResult(c, request, asRead.examTables);
-    transaction.commit();
+    db::commitSave(transaction, saved);
     asRead = saved;
     return true;
 }
 
-bool saveWithMessages(db::Connection& c, ResultSave& save, data::StoredResult& asRead, const QString& caption,
+bool saveWithMessages(db::Connection& c, ResultSave& save, data::StoredResult& asRead, ResultSaveOnce& once, const QString& caption,
                       const QString& success)
 {
     bool saved = false;
+    ResultSaveOnce::Outcome outcome;
     try {
         ui::BusyCursor busy;
-        saved = saveResult(c, save, asRead);
+        outcome = once.save(c, [&] {
+            saved = saveResult(c, save, asRead);
+            return asRead;
+        });
     } catch (const db::DatabaseError& e) {
         // The database's own text tells the user what failed: a stopped server, a refused value.
         ui::showFailedSave(QStringLiteral("Data Not Successfully Saved."), e, caption);
         return false;
+    }
+    switch (outcome.result) {
+    case ResultSaveOnce::Result::NotKnown:
+        ui::Prompts::show(db::notConfirmedText(outcome.reason), caption, ui::Icon::Warning);
+        return false;
+    case ResultSaveOnce::Result::SavedEarlier: {
+        // The rows as the earlier try left them: this window's own save, never another's.
+        asRead = *outcome.saved;
+        const QString earlier = db::savedEarlierText(QStringLiteral("the result of request ") + save.request.trimmed());
+        ui::Prompts::show(success.isEmpty() ? earlier : earlier + QStringLiteral("\n\n") + success, caption);
+        return true;
+    }
+    case ResultSaveOnce::Result::Written:
+        break;
     }
     if (!saved)
         ui::Prompts::show(save.refusal, caption);

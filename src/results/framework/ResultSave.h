@@ -1,6 +1,7 @@
 #pragma once
 #include "results/framework/ResultData.h"
 #include "results/framework/ResultRecord.h"
+#include "platform/database/SaveOnce.h"
 
 #include <functional>
 #include <optional>
@@ -70,13 +71,18 @@ QList<data::ExamTable> examTables(const QString& request, const RecordDeclaratio
 // window read them; once committed, the rows as this save left them, for the window's next
 // save. False, with nothing written and the reason in `refusal`, when the request has neither
 // its row nor a saved result, when it was revoked or cancelled, or when the result's rows are
-// no longer as the window read them; a failing statement raises, with nothing written.
+// no longer as the window read them; a failing statement raises, with nothing written, and a
+// commit the server did not confirm raises db::SaveNotConfirmed<data::StoredResult>.
 bool saveResult(db::Connection& c, ResultSave& save, data::StoredResult& asRead);
+
+// A window's result saves, each written once (db::SaveOnce): the rows as a save left them.
+using ResultSaveOnce = db::SaveOnce<data::StoredResult>;
 
 // The save from a window, under the hourglass: the refusal when saveResult refuses it,
 // "Data Not Successfully Saved." on a failure, the success text (none when empty) after the
-// commit, each under the caption given; true when committed.
-bool saveWithMessages(db::Connection& c, ResultSave& save, data::StoredResult& asRead, const QString& caption,
+// commit, each under the caption given; true when committed. A commit the server did not
+// confirm keeps the window as it is and says so; the window's next save asks first (`once`).
+bool saveWithMessages(db::Connection& c, ResultSave& save, data::StoredResult& asRead, ResultSaveOnce& once, const QString& caption,
                       const QString& success);
 
 } // namespace cardio::results

@@ -356,7 +356,7 @@ bool frmEntry::Save_Heart()
                                     QDateTime(resultDay, QTime(0, 0))};
     db::Connection& c = sharedConnection();
     ResultSave save = entry::resultSave(m_result, m_showRecord ? std::nullopt : std::optional(marks));
-    if (!saveWithMessages(c, save, m_asRead, QStringLiteral("Message"), QStringLiteral("Data Successfully Saved.")))
+    if (!saveWithMessages(c, save, m_asRead, m_saveOnce, QStringLiteral("Message"), QStringLiteral("Data Successfully Saved.")))
         return false;
     m_showRecord = true;
     // A first save draws the result's control number.

@@ -2,6 +2,7 @@
 #include "results/framework/Binding.h"
 #include "results/framework/ResultData.h"
 #include "results/framework/ResultRecord.h"
+#include "results/framework/ResultSave.h"
 
 #include <QDialog>
 
@@ -77,6 +78,7 @@ private:
     ResultRecord m_result;
     // The result's rows as this opening read them, or as its last save left them.
     data::StoredResult m_asRead;
+    ResultSaveOnce m_saveOnce;
     PageValues m_members;
 };
 

@@ -140,6 +140,7 @@ void frmPeripheralBoth::fill(frmPeripheralVenous& page) const
     page.Reason = box("ReasonForExam");
     page.HospNum = txtHospNum->text();
     page.AsRead = rowsAsRead();
+    page.Once = m_venousOnce;
 }
 
 void frmPeripheralBoth::cmdMode_Click()
@@ -148,6 +149,7 @@ void frmPeripheralBoth::cmdMode_Click()
     fill(page);
     page.exec();
     setRowsAsRead(page.AsRead);
+    m_venousOnce = page.Once;
 }
 
 void frmPeripheralBoth::cmdPrintAll_Click()
@@ -158,6 +160,7 @@ void frmPeripheralBoth::cmdPrintAll_Click()
     fill(page);
     const bool saved = page.Save_Heart();
     setRowsAsRead(page.AsRead);
+    m_venousOnce = page.Once;
     if (!saved)
         return;
     cardio::ui::Prompts::show(QStringLiteral("Printing Arterial Duplex.."), QStringLiteral("Message"));

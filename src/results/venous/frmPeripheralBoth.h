@@ -30,6 +30,8 @@ protected:
 private:
     // The venous page with this form's values.
     void fill(frmPeripheralVenous& page) const;
+
+    ResultSaveOnce m_venousOnce;   // the venous page's saves, kept between its openings
 };
 
 } // namespace cardio::results

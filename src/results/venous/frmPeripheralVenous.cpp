@@ -102,7 +102,7 @@ bool frmPeripheralVenous::Save_Heart()
     if (!ShowRecord)
         save.statuses = data::ResultedMarks{request, PatientType, QStringLiteral("HS"), ExamCode, IDNum, IDNum, NurseRequestNum,
                                             gblCurrentUser->EmployeeCode(), resultDate};
-    if (!saveWithMessages(cardio::sharedConnection(), save, AsRead, QStringLiteral("Peripheral (Venous)"),
+    if (!saveWithMessages(cardio::sharedConnection(), save, AsRead, Once, QStringLiteral("Peripheral (Venous)"),
                           QStringLiteral("Data Successfully Saved.")))
         return false;
     ShowRecord = true;

@@ -1,5 +1,6 @@
 #pragma once
 #include "results/framework/ResultData.h"
+#include "results/framework/ResultSave.h"
 
 #include <QDialog>
 #include <QString>
@@ -25,6 +26,8 @@ public:
     bool ShowRecord = false;
     // The result's rows as the opener read them; once saved, as this page left them.
     data::StoredResult AsRead;
+    // The page's saves, each written once; the opener keeps them between its pages.
+    ResultSaveOnce Once;
 
     // Saves the page (loaded first when it was never shown); true when committed.
     bool Save_Heart();

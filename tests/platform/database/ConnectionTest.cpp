@@ -2,6 +2,7 @@
 #include "platform/database/Procedure.h"
 #include "platform/hospitaldb/Counters.h"
 #include "support/DroppingNetwork.h"
+#include "support/LostCommit.h"
 #include "support/TcpProxy.h"
 #include "platform/settings/ProgramSettings.h"
 #include "support/TestDatabase.h"
@@ -12,8 +13,10 @@
 #include <QThread>
 #include <condition_variable>
 #include <functional>
+#include <iostream>
 #include <limits>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <stop_token>
 #include <thread>
@@ -622,26 +625,6 @@ TEST_F(ConnectionTest, LostServerConnectionIsReopenedForTheNextAction)
     EXPECT_EQ(conn().scalar(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbHrtMaster WHERE RequestNum IN ('R3', 'R4')")).toInt(), 0);
 }
 
-// The scratch server through a network that can drop every packet, and the options that reach
-// it that way; null (with the reason given to the test's skip) on the embedded backend or where
-// this machine cannot make one.
-std::unique_ptr<test::DroppingNetwork> droppingNetworkTo(db::ConnectionOptions& options, std::string& whyNot)
-{
-    if (test::testBackend() != db::Backend::PostgreSQL) {
-        whyNot = "the embedded backend has no network";
-        return nullptr;
-    }
-    try {
-        auto network = std::make_unique<test::DroppingNetwork>(options.port);
-        options.host = network->host();
-        options.port = network->port();
-        return network;
-    } catch (const std::runtime_error& e) {
-        whyNot = std::string("no network that drops packets here: ") + e.what();
-        return nullptr;
-    }
-}
-
 // Lets the network pass again if the test is still waiting on it after a while, so that a
 // statement that waits on the network for as long as it is down ends and the test fails.
 class PassesAgainAfter {
@@ -674,6 +657,88 @@ private:
 constexpr auto kAnswerWithin = std::chrono::seconds(15);
 const QString kNoAnswer = QStringLiteral("The database server does not answer");
 
+// A commit whose answer is lost (by a connection reset, or by a network that drops what the
+// server sends from the commit on), or that is lost itself, is neither called done nor undone:
+// the layer says its outcome is not known and, once the connection is back, the server tells
+// what became of it. A transaction that wrote nothing just fails.
+TEST_F(ConnectionTest, ACommitWithoutItsAnswerIsNotKnownUntilTheServerTellsItsOutcome)
+{
+    for (const test::LostCommit::Case& lost : test::LostCommit::kCases) {
+        SCOPED_TRACE(lost.name);
+        db::ConnectionOptions options = scratch().options();
+        std::string whyNot;
+        const auto road = test::LostCommit::to(lost.way, options, whyNot);
+        if (!road) {
+            std::cout << "skipped (" << lost.name << "): " << whyNot << "\n";
+            continue;
+        }
+        const auto workstation = db::Connection::open(options);
+        const QString number = QStringLiteral("R%1").arg(int(lost.way));
+        road->loseNextCommit();
+        std::optional<qint64> transactionId;
+        QElapsedTimer waited;
+        waited.start();
+        try {
+            db::Transaction transaction(*workstation);
+            workstation->execute(QStringLiteral("INSERT INTO Cardio..tbHrtMaster (RequestNum) VALUES (?)"), {number});
+            transaction.commit();
+            ADD_FAILURE() << "a commit without its answer was called done";
+        } catch (const db::CommitOutcomeUnknown& e) {
+            transactionId = e.transactionId();
+            EXPECT_TRUE(e.message().contains(QStringLiteral("not known yet"))) << e.what();
+        } catch (const DatabaseError& e) {
+            ADD_FAILURE() << "a commit without its answer was called failed: " << e.what();
+        }
+        EXPECT_LT(waited.elapsed(), std::chrono::milliseconds(kAnswerWithin).count());
+        EXPECT_EQ(workstation->transactionDepth(), 0);
+        road->passAgain();
+        ASSERT_TRUE(transactionId);
+        // A session the server has not yet seen end holds its transaction open meanwhile.
+        db::CommitOutcome outcome = db::CommitOutcome::NotKnown;
+        for (waited.restart(); outcome == db::CommitOutcome::NotKnown && waited.elapsed() < 5000; QThread::msleep(50))
+            outcome = workstation->commitOutcome(*transactionId);
+        EXPECT_EQ(outcome, lost.committed() ? db::CommitOutcome::Committed : db::CommitOutcome::RolledBack);
+        EXPECT_EQ(conn().scalar(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbHrtMaster WHERE RequestNum = ?"), {number}).toInt(),
+                  lost.committed() ? 1 : 0);
+
+        // Nothing written, nothing to find out.
+        road->loseNextCommit();
+        try {
+            db::Transaction transaction(*workstation);
+            workstation->scalar(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbHrtMaster"));
+            transaction.commit();
+        } catch (const db::CommitOutcomeUnknown&) {
+            ADD_FAILURE() << "a transaction that wrote nothing has an outcome to find out";
+        } catch (const DatabaseError&) {
+        }
+        road->passAgain();
+        EXPECT_EQ(workstation->scalar(QStringLiteral("SELECT 1")).toInt(), 1);
+    }
+}
+
+// The server tells a transaction rolled back, and one still open (its session not yet ended)
+// as not known.
+TEST_F(ConnectionTest, TheServerTellsATransactionsOutcomeByItsId)
+{
+    if (test::testBackend() != db::Backend::PostgreSQL)
+        GTEST_SKIP() << "the embedded database knows its commits' outcome";
+    const auto other = db::Connection::open(scratch().options());
+    const auto idOfWriting = [](db::Connection& c) {
+        c.execute(QStringLiteral("INSERT INTO Cardio..tbHrtMaster (RequestNum) VALUES ('R1')"));
+        return c.scalar(QStringLiteral("SELECT txid_current()")).toLongLong();
+    };
+    conn().beginTransaction();
+    const qint64 undone = idOfWriting(conn());
+    conn().rollbackTransaction();
+    EXPECT_EQ(other->commitOutcome(undone), db::CommitOutcome::RolledBack);
+
+    conn().beginTransaction();
+    const qint64 open = idOfWriting(conn());
+    EXPECT_EQ(other->commitOutcome(open), db::CommitOutcome::NotKnown);
+    conn().commitTransaction();
+    EXPECT_EQ(other->commitOutcome(open), db::CommitOutcome::Committed);
+}
+
 // A network that passes nothing ends what waits on it within seconds, with the one message,
 // whichever road a statement takes to the server (the driver's, with or without values, in a
 // transaction or not; the rows of a report read as they come), whether the network was down
@@ -684,7 +749,7 @@ TEST_F(ConnectionTest, ANetworkThatPassesNothingEndsEveryStatementWithinSecondsA
 {
     db::ConnectionOptions options = scratch().options();
     std::string whyNot;
-    const auto network = droppingNetworkTo(options, whyNot);
+    const auto network = test::droppingNetworkTo(options, whyNot);
     if (!network)
         GTEST_SKIP() << whyNot;
     const auto workstation = db::Connection::open(options);
@@ -752,7 +817,7 @@ TEST_F(ConnectionTest, AConnectionOpenedWhileTheNetworkPassesNothingGivesUpWithi
 {
     db::ConnectionOptions options = scratch().options();
     std::string whyNot;
-    const auto network = droppingNetworkTo(options, whyNot);
+    const auto network = test::droppingNetworkTo(options, whyNot);
     if (!network)
         GTEST_SKIP() << whyNot;
     network->drop();
@@ -778,7 +843,7 @@ TEST_F(ConnectionTest, AStatementTheServerWorksOnLongerThanTheNetworksBoundRunsT
 {
     db::ConnectionOptions options = scratch().options();
     std::string whyNot;
-    const auto network = droppingNetworkTo(options, whyNot);
+    const auto network = test::droppingNetworkTo(options, whyNot);
     if (!network)
         GTEST_SKIP() << whyNot;
     // Both roads at once, each on a connection of its own.

@@ -1,6 +1,9 @@
 #include "support/FailingProcedure.h"
 #include "controls/ctlGrid.h"
 #include "platform/database/Procedure.h"
+#include "platform/database/SaveOnce.h"
+#include "platform/settings/ProgramSettings.h"
+#include "support/LostCommit.h"
 #include "platform/suite/clsDrug.h"
 #include "platform/suite/clsPatient.h"
 #include "platform/suite/clscodesearch.h"
@@ -20,6 +23,9 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <iostream>
+#include <QThread>
+#include <QElapsedTimer>
 #include <QTimer>
 
 using namespace cardio;
@@ -520,6 +526,55 @@ TEST_F(OutRequestWindowTest, SaveAndPrintWaitWhileTheMarkupFeeIsChosen)
     }
     QTest::mouseClick(w().cmdSave, Qt::LeftButton);
     EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Data Successfully Saved!")));
+}
+
+// A Save whose commit loses its answer keeps the lines and says the outcome is not known,
+// never that nothing was saved; Save again asks the server first: a commit it made is told
+// with its slip and written no second time, one it never made is saved then. Either way one
+// request and one bill.
+TEST_F(OutRequestWindowTest, ASaveWhoseCommitLostItsAnswerIsFoundOutBeforeTheNextSaveAndBilledOnce)
+{
+    const QString saved = QStringLiteral("Data Successfully Saved!");
+    for (const test::LostCommit::Case& lost : test::LostCommit::kCases) {
+        SCOPED_TRACE(lost.name);
+        db::ConnectionOptions options = scratch().options();
+        std::string whyNot;
+        const auto road = test::LostCommit::to(lost.way, options, whyNot);
+        if (!road) {
+            std::cout << "skipped (" << lost.name << "): " << whyNot << "\n";
+            continue;
+        }
+        run(QStringLiteral("DELETE FROM Cardio..tbHrtMaster"));
+        run(QStringLiteral("DELETE FROM Billing..tbBillDailyBill"));
+        settings::saveConnectionOptions(options);
+        ASSERT_TRUE(gblCurrentUser->logIn(QStringLiteral("CLERK"), QStringLiteral("SECRET")));
+        openOutpatient(QStringLiteral("500001B"));
+        enterLine(QStringLiteral("HS"), QStringLiteral("HS001"));
+        w().show();
+        prompts.clear();
+        road->loseNextCommit("INSERT INTO cardio.tbHrtMaster");
+        w().cmdSave->click();
+        road->passAgain();
+        EXPECT_EQ(prompts.texts().join(QLatin1Char('|')).toStdString(), db::notConfirmedText().toStdString());
+        EXPECT_TRUE(w().isVisible());
+        EXPECT_EQ(grid().CellText(1, 2), QStringLiteral("HS001"));
+
+        prompts.clear();
+        // Pressed until the server tells: a session it has not yet seen end holds its transaction.
+        QElapsedTimer waited;
+        for (waited.start(); w().isVisible() && waited.elapsed() < 5000; QThread::msleep(50))
+            w().cmdSave->click();
+        EXPECT_FALSE(w().isVisible()) << prompts.texts().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(count(QStringLiteral("Cardio..tbHrtMaster")), 1);
+        EXPECT_EQ(count(QStringLiteral("Billing..tbBillDailyBill")), 1);
+        const QString slip = value(QStringLiteral("SELECT Refnum FROM Cardio..tbHrtMaster")).toString();
+        EXPECT_EQ(prompts.texts().join(QLatin1Char('|')).toStdString(),
+                  (lost.committed() ? db::savedEarlierText(QStringLiteral("charge slip ") + slip) + QStringLiteral("\n\n") + saved : saved)
+                      .toStdString());
+
+        settings::saveConnectionOptions(scratch().options());
+        ASSERT_TRUE(gblCurrentUser->logIn(QStringLiteral("CLERK"), QStringLiteral("SECRET")));
+    }
 }
 
 } // namespace

@@ -7,13 +7,19 @@
 #include "results/framework/ResultSave.h"
 #include "results/framework/frmDefaultEntry.h"
 #include "shared/Globals.h"
+#include "platform/database/SaveOnce.h"
+#include "support/LostCommit.h"
 #include "support/ModalDriver.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QLineEdit>
+#include <QThread>
 #include <QTest>
 #include <QTextEdit>
 
 #include <algorithm>
+#include <iostream>
 #include <latch>
 #include <thread>
 
@@ -279,6 +285,104 @@ TEST_F(ResultConcurrencyTest, SavesOfOneRequestAtTheSameInstantStoreOneAndRefuse
         EXPECT_EQ(text("SELECT Interpretation FROM Cardio..tbhrt_DefaultEntry WHERE RequestNum = ?", {request}).toStdString(),
                   QStringLiteral("STATION %1").arg(winner).toStdString());
         EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrtLogBook WHERE RequestNum = ?", {request}), 1);
+    }
+}
+
+// A result save whose commit loses its answer keeps the typing and says that its outcome is
+// not known; the next Save asks the server first: a result it stored is told and not written
+// again, and a later Save in the same window meets its own save, never another's; one it never
+// stored is saved then.
+TEST_F(ResultConcurrencyTest, AResultSaveWhoseCommitLostItsAnswerIsFoundOutAndNeverTakenForAnothersSave)
+{
+    const QString saved = QStringLiteral("Data Successfully Saved.");
+    for (const test::LostCommit::Case& lost : test::LostCommit::kCases) {
+        SCOPED_TRACE(lost.name);
+        db::ConnectionOptions options = scratch().options();
+        std::string whyNot;
+        const auto road = test::LostCommit::to(lost.way, options, whyNot);
+        if (!road) {
+            std::cout << "skipped (" << lost.name << "): " << whyNot << "\n";
+            continue;
+        }
+        const Station relayed{db::Connection::open(options), b.user};
+        auto form = openAt(relayed, false);
+        form->rtfInterpretation->setPlainText(QStringLiteral("SINUS RHYTHM"));
+        prompts.clear();
+        road->loseNextCommit("INSERT INTO cardio.tbHrtLogBook");
+        form->cmdSave_Click();
+        road->passAgain();
+        EXPECT_EQ(prompts.texts().join(QLatin1Char('|')).toStdString(), db::notConfirmedText().toStdString());
+        EXPECT_TRUE(form->isVisible());
+        EXPECT_EQ(form->rtfInterpretation->toPlainText(), "SINUS RHYTHM");
+
+        // Pressed until the server tells: a session it has not yet seen end holds its transaction.
+        QElapsedTimer waited;
+        waited.start();
+        do {
+            prompts.clear();
+            form->cmdSave_Click();
+        } while (prompts.texts() == QStringList{db::notConfirmedText()} && waited.elapsed() < 5000 && (QThread::msleep(50), true));
+        EXPECT_EQ(prompts.texts().join(QLatin1Char('|')).toStdString(),
+                  (lost.committed() ? db::savedEarlierText(QStringLiteral("the result of request R1")) + QStringLiteral("\n\n") + saved
+                                    : saved)
+                      .toStdString());
+        at(a);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrtLogBook"), 1);
+        EXPECT_TRUE(stores(QStringLiteral("SINUS RHYTHM")));
+
+        EXPECT_TRUE(typeAndSave(relayed, *form, QStringLiteral("CORRECTED"))) << prompts.texts().join(" | ").toStdString();
+        at(a);
+        EXPECT_TRUE(stores(QStringLiteral("CORRECTED")));
+        run("DELETE FROM Cardio..tbHrtLogBook");
+        run("DELETE FROM Cardio..tbhrt_DefaultEntry");
+        run("UPDATE Cardio..tbHrtMaster SET requeststatus = 'X'");
+    }
+}
+
+// A result window opened while the database cannot be reached says at once that it could not
+// read its request and closes before anything is typed into it; opened once the database
+// answers, it saves.
+TEST_F(ResultConcurrencyTest, AResultWindowThatCouldNotReadItsRequestSaysSoAtOnceAndClosesThenSavesOnceOpenedAgain)
+{
+    if (test::testBackend() != db::Backend::PostgreSQL)
+        GTEST_SKIP() << "the embedded database is always reached";
+    for (const bool networkDrops : {false, true}) {
+        SCOPED_TRACE(networkDrops ? "the network drops every packet" : "the server cannot be reached");
+        db::ConnectionOptions options = scratch().options();
+        std::unique_ptr<test::TcpProxy> loopback;
+        std::unique_ptr<test::DroppingNetwork> network;
+        if (networkDrops) {
+            std::string whyNot;
+            network = test::droppingNetworkTo(options, whyNot);
+            if (!network) {
+                std::cout << "skipped: " << whyNot << "\n";
+                continue;
+            }
+        } else {
+            loopback = std::make_unique<test::TcpProxy>(options.port);
+            options.host = QStringLiteral("127.0.0.1");
+            options.port = loopback->port();
+        }
+        const Station relayed{db::Connection::open(options), b.user};
+        network ? network->drop() : loopback->stop();
+        prompts.clear();
+        auto form = openAt(relayed, false);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(form->isVisible());
+        ASSERT_EQ(prompts.texts().size(), 1) << prompts.texts().join(" | ").toStdString();
+        EXPECT_TRUE(prompts.texts().first().endsWith(QStringLiteral("The request could not be read, so this window closes before "
+                                                                    "anything is typed into it. Please open it again once the "
+                                                                    "database answers.")))
+            << prompts.texts().first().toStdString();
+
+        network ? network->passAgain() : loopback->start();
+        auto again = openAt(relayed, false);
+        EXPECT_TRUE(typeAndSave(relayed, *again, QStringLiteral("NORMAL ECHO"))) << prompts.texts().join(" | ").toStdString();
+        at(a);
+        EXPECT_TRUE(stores(QStringLiteral("NORMAL ECHO")));
+        run("DELETE FROM Cardio..tbHrtLogBook");
+        run("DELETE FROM Cardio..tbhrt_DefaultEntry");
+        run("UPDATE Cardio..tbHrtMaster SET requeststatus = 'X'");
     }
 }
 

@@ -1,0 +1,42 @@
+#include "support/LostCommit.h"
+#include "support/TestDatabase.h"
+
+namespace cardio::test {
+
+std::unique_ptr<LostCommit> LostCommit::to(Way way, db::ConnectionOptions& options, std::string& whyNot)
+{
+    if (testBackend() != db::Backend::PostgreSQL) {
+        whyNot = "the embedded database knows its commits' outcome";
+        return nullptr;
+    }
+    std::unique_ptr<LostCommit> road(new LostCommit(way));
+    if (way == Way::NetworkDropsAnswer) {
+        road->m_network = droppingNetworkTo(options, whyNot);
+        if (!road->m_network)
+            return nullptr;
+        return road;
+    }
+    road->m_loopback = std::make_unique<TcpProxy>(options.port);
+    options.host = QStringLiteral("127.0.0.1");
+    options.port = road->m_loopback->port();
+    return road;
+}
+
+void LostCommit::loseNextCommit(const QByteArray& after)
+{
+    // The statement as the driver sends it, without values.
+    const QByteArray commit("COMMIT");
+    switch (m_way) {
+    case Way::AnswerThenReset: m_loopback->loseAnswersAfter(commit, after); break;
+    case Way::NetworkDropsAnswer: m_network->relay().loseAnswersAfter(commit, after, [this] { m_network->dropAnswers(); }); break;
+    case Way::CommitNeverArrives: m_loopback->loseStatement(commit, after); break;
+    }
+}
+
+void LostCommit::passAgain()
+{
+    if (m_network)
+        m_network->passAgain();
+}
+
+} // namespace cardio::test

@@ -589,11 +589,12 @@ std::unique_ptr<ReportDocument> Report::render() const
     return layOut(fetchRows(), {});
 }
 
-std::unique_ptr<ReportDocument> Report::layOut(const DataRows& rows, const std::stop_token& stop) const
+std::unique_ptr<ReportDocument> Report::layOut(DataRows rows, const std::stop_token& stop) const
 {
     QStringList typedValues;
-    const QString html = layoutHtml(rows, &typedValues, stop);
-    return std::make_unique<ReportDocument>(html, m_template.pageLayout(), typedValues, stop);
+    QString html = layoutHtml(rows, &typedValues, stop);
+    rows = {};
+    return std::make_unique<ReportDocument>(std::move(html), m_template.pageLayout(), typedValues, stop);
 }
 
 Report::LayOut Report::renderLater(FirstPage firstPage) const
@@ -605,12 +606,12 @@ Report::LayOut Report::renderLater(FirstPage firstPage) const
     options.createIfMissing = false;
     const QString database = connection ? connection->defaultDatabase() : QString();
     return [report = *this, rowsNow = std::move(rowsNow), options, database,
-            firstPage = std::move(firstPage)](std::stop_token stop) -> std::unique_ptr<ReportDocument> {
+            firstPage = std::move(firstPage)](std::stop_token stop) mutable -> std::unique_ptr<ReportDocument> {
         try {
             FirstPageOnTheWay onTheWay(report, firstPage, stop);
             if (rowsNow) {
                 report.offerReadRows(*rowsNow, onTheWay);
-                return report.layOut(*rowsNow, stop);
+                return report.layOut(*std::exchange(rowsNow, std::nullopt), stop);
             }
             return report.layOut(report.fetchRowsApart(options, database, stop, &onTheWay), stop);
         } catch (const LayoutStopped&) {

@@ -3,6 +3,7 @@
 #include "platform/reportengine/ReportError.h"
 #include "platform/reportengine/ReportExport.h"
 #include "platform/reportengine/ReportDocument.h"
+#include "platform/reportengine/ReportMemory.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -593,7 +594,9 @@ std::unique_ptr<ReportDocument> Report::layOut(DataRows rows, const std::stop_to
 {
     QStringList typedValues;
     QString html = layoutHtml(rows, &typedValues, stop);
+    // The rows and the layout's data, which are in the text now, give their memory to the layout.
     rows = {};
+    giveBackFreedMemory();
     return std::make_unique<ReportDocument>(std::move(html), m_template.pageLayout(), typedValues, stop);
 }
 

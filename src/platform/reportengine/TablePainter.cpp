@@ -200,7 +200,7 @@ bool TablePainter::addTable(QTextTable& table)
     QList<Placed> placed;
     for (int r = 0; r < rows; ++r) {
         Row row;
-        row.firstCell = m_cells.size();
+        row.firstCell = qint32(m_cells.size());
         double rowTop = 0;
         double tallest = 0;
         for (int c = 0; c < columns;) {
@@ -216,7 +216,7 @@ bool TablePainter::addTable(QTextTable& table)
 
             Cell painted;
             painted.background = cellFormat.background();
-            painted.firstText = m_texts.size();
+            painted.firstText = qint32(m_texts.size());
             const int last = cellTextEnd(table, r, c, span);
             QTextBlock block = m_document->findBlock(cell.firstPosition());
             const QTextBlock first = block;
@@ -228,7 +228,7 @@ bool TablePainter::addTable(QTextTable& table)
                 m_texts << Text{text, QPointF(), block};
                 bottom = text->position().y() + text->boundingRect().height() + block.blockFormat().bottomMargin();
             }
-            painted.endText = m_texts.size();
+            painted.endText = qint32(m_texts.size());
             if (c == 0 || (span == 1 && lefts[c] < 0)) {
                 // Where the layout put the cell's text: the cell's corner inside its padding.
                 const QPointF corner = layout.blockBoundingRect(first).topLeft() - first.layout()->position() - pad - frame.topLeft();
@@ -247,7 +247,7 @@ bool TablePainter::addTable(QTextTable& table)
         }
         row.top = rowTop;
         row.bottom = tallest;   // the height of its tallest cell, until the next row is known
-        row.endCell = m_cells.size();
+        row.endCell = qint32(m_cells.size());
         m_rows << row;
     }
     if (std::any_of(widths.cbegin(), widths.cend(), [](double w) { return w < 0 || w > 1e6; }))
@@ -263,9 +263,10 @@ bool TablePainter::addTable(QTextTable& table)
             const Placed& at = placed[p];
             const int end = at.column + at.span - 1;
             Cell& cell = m_cells[i];
-            cell.rect = QRectF(origin.x() + lefts[at.column], origin.y() + row.top, lefts[end] + widths[end] - lefts[at.column], height);
+            cell.left = origin.x() + lefts[at.column];
+            cell.width = lefts[end] + widths[end] - lefts[at.column];
             for (qsizetype t = cell.firstText; t < cell.endText; ++t)
-                m_texts[t].at = cell.rect.topLeft() + at.padding;
+                m_texts[t].at = QPointF(cell.left, origin.y() + row.top) + at.padding;
         }
         row.top = origin.y() + row.top - border;
         row.bottom = row.top + height + 2 * border;
@@ -513,13 +514,14 @@ void TablePainter::drawTable(QPainter& painter, const Table& table, const QRectF
                                         [&](const Row& row, double top) { return row.bottom <= top + overlap; });
     for (auto row = first; row != m_rows.cbegin() + table.endRow && row->top < clip.bottom() - overlap; ++row) {
         // A row's borders first: they lie outside its cells' backgrounds and text.
+        auto rectOf = [&](const Cell& cell) { return QRectF(cell.left, row->top + border, cell.width, row->bottom - row->top - 2 * border); };
         for (qsizetype i = row->firstCell; i < row->endCell; ++i)
-            edges.add(m_cells[i].rect.adjusted(-border, -border, 0, 0), border, cellStyle);
+            edges.add(rectOf(m_cells[i]).adjusted(-border, -border, 0, 0), border, cellStyle);
         edges.draw(painter, table.borderBrush);
         for (qsizetype i = row->firstCell; i < row->endCell; ++i) {
             const Cell& cell = m_cells[i];
             if (cell.background.style() != Qt::NoBrush)
-                painter.fillRect(cell.rect, cell.background);
+                painter.fillRect(rectOf(cell), cell.background);
             painter.setPen(Qt::black);
             for (qsizetype t = cell.firstText; t < cell.endText; ++t)
                 if (m_document)

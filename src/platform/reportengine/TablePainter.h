@@ -94,16 +94,17 @@ private:
         void draw(QPainter& painter, qsizetype text, const QRectF& clip) const;
     };
     struct Cell {
-        QRectF rect;   // inside its border
+        double left = 0;   // inside its border; from its row's top to its bottom, inside their borders
+        double width = 0;
         QBrush background;
-        qsizetype firstText = 0;
-        qsizetype endText = 0;
+        qint32 firstText = 0;
+        qint32 endText = 0;
     };
     struct Row {
         double top = 0;   // the cells' rectangles, with their borders
         double bottom = 0;
-        qsizetype firstCell = 0;
-        qsizetype endCell = 0;
+        qint32 firstCell = 0;
+        qint32 endCell = 0;
     };
     struct Table {
         double top = 0;   // the table's frame

@@ -98,11 +98,11 @@ std::optional<CopiedRows> CopiedRows::take(const QTextTable& table, int first, i
     return rows;
 }
 
-QTextTable* CopiedRows::replace(QTextTable& table, const std::vector<const CopiedRows*>& rows, const std::stop_token& stop)
+QTextTable* CopiedRows::replace(QTextTable& table, std::vector<CopiedRows> rows, const std::stop_token& stop)
 {
     int count = 0;
-    for (const CopiedRows* copied : rows)
-        count += copied->m_rows;
+    for (const CopiedRows& copied : rows)
+        count += copied.m_rows;
     QTextDocument& document = *table.document();
     const int begin = table.firstPosition() - 1;   // the table's first mark
     const int end = table.lastPosition() + 1;      // past its last
@@ -118,17 +118,18 @@ QTextTable* CopiedRows::replace(QTextTable& table, const std::vector<const Copie
     cursor.setPosition(end + taken, QTextCursor::KeepAnchor);
     cursor.removeSelectedText();
     int top = 0;
-    for (const CopiedRows* copied : rows) {
-        for (size_t i = 0; i + 1 < copied->m_cells.size(); ++i)
-            if (const Cell& cell = copied->m_cells[i]; cell.span > 1)
+    for (const CopiedRows& copied : rows) {
+        for (size_t i = 0; i + 1 < copied.m_cells.size(); ++i)
+            if (const Cell& cell = copied.m_cells[i]; cell.span > 1)
                 made->mergeCells(top + cell.row, cell.column, 1, cell.span);
-        top += copied->m_rows;
+        top += copied.m_rows;
     }
     top = 0;
     bool stopped = false;
-    for (auto it = rows.cbegin(); it != rows.cend() && !stopped; ++it) {
-        stopped = !(*it)->fill(*made, top, cursor, stop);
-        top += (*it)->m_rows;
+    for (auto it = rows.begin(); it != rows.end() && !stopped; ++it) {
+        stopped = !it->fill(*made, top, cursor, stop);
+        top += it->m_rows;
+        *it = CopiedRows();
     }
     cursor.endEditBlock();
     return stopped ? nullptr : made;

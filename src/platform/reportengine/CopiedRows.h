@@ -23,9 +23,9 @@ public:
     static std::optional<CopiedRows> take(const QTextTable& table, int first, int end);
 
     // Puts in the place of a table one of its format with the rows given, in their order, each
-    // set of as many columns as the table; none when a stop is asked of the token meanwhile
-    // (between cells: the document is then left half made).
-    static QTextTable* replace(QTextTable& table, const std::vector<const CopiedRows*>& rows, const std::stop_token& stop);
+    // set of as many columns as the table and freed once the table has it; none when a stop is
+    // asked of the token meanwhile (between cells: the document is then left half made).
+    static QTextTable* replace(QTextTable& table, std::vector<CopiedRows> rows, const std::stop_token& stop);
 
     int rows() const { return m_rows; }
     int columns() const { return m_columns; }

@@ -549,10 +549,11 @@ void ReportDocument::layOutWhole(double pageHeight)
 // table and its columns as laid out. Meanwhile the report takes its text on this thread.
 bool ReportDocument::layOutLongTable(QString& html, double pageHeight, int parts, const std::stop_token& stop)
 {
-    const std::optional<LongTable> table = findLongTable(html, parts > 1 ? parts : 2 * rowsPerPart);
+    std::optional<LongTable> table = findLongTable(html, parts > 1 ? parts : 2 * rowsPerPart);
     if (!table)
         return false;
-    const int count = parts > 1 ? parts : int(table->rows.size() / rowsPerPart);
+    const qsizetype rowCount = table->rows.size();
+    const int count = parts > 1 ? parts : int(rowCount / rowsPerPart);
     if (count < 2)
         return false;
     // The table holds the text in its pieces from now on.
@@ -560,7 +561,7 @@ bool ReportDocument::layOutLongTable(QString& html, double pageHeight, int parts
     const int threads = std::min(count, std::max(QThread::idealThreadCount(), 1));
     QList<qsizetype> starts;
     for (int p = 0; p <= count; ++p)
-        starts << table->rows.size() * p / count;
+        starts << rowCount * p / count;
 
     // What the threads and this one share while the parts are laid out.
     struct Shared {
@@ -576,7 +577,7 @@ bool ReportDocument::layOutLongTable(QString& html, double pageHeight, int parts
         std::atomic<int> measuring;
         std::latch copied;
         std::latch sized{1};
-        std::latch taken{1};   // the report has its text, and the copies may go
+        std::latch htmlRead{1};   // the report's own text needs the table's HTML no more
         std::latch done;
         Shared(int count, int threads)
             : documents(count), copies(count), widest(count), columns(count, -1), stretches(count), parts(count), measuring(threads),
@@ -615,7 +616,7 @@ bool ReportDocument::layOutLongTable(QString& html, double pageHeight, int parts
             widest.take(part);
         QList<qsizetype> sizingRows;
         for (int row : widest.rows())
-            if (row < table->rows.size())
+            if (row < rowCount)
                 sizingRows << row;
         std::sort(sizingRows.begin(), sizingRows.end());
         sizingRows.erase(std::unique(sizingRows.begin(), sizingRows.end()), sizingRows.end());
@@ -665,10 +666,13 @@ bool ReportDocument::layOutLongTable(QString& html, double pageHeight, int parts
             }
             for (int p = t; p < count; p += threads)
                 shared->failure.run([&] { measure(p); });
-            // The thread that measured last sizes the columns, while the report takes its text.
+            // The thread that measured last sizes the columns, while the report takes its text, then
+            // lets go of the table's HTML, which nothing reads from then on.
             if (--shared->measuring == 0) {
                 shared->failure.run(sizeColumns);
                 shared->sized.count_down();
+                shared->htmlRead.wait();
+                table->rows = {};
             }
             shared->sized.wait();
             for (int p = t; p < count; p += threads) {
@@ -676,22 +680,26 @@ bool ReportDocument::layOutLongTable(QString& html, double pageHeight, int parts
                 if (!shared->parts[p])
                     shared->documents[p].reset();
             }
-            shared->taken.wait();
-            for (int p = t; p < count; p += threads)
-                shared->copies[p].reset();
             shared->done.count_down();
         });
     }
     // The report's own text: its HTML with the table's first row only, then the other rows as
     // the parts took them, which costs a fraction of importing their HTML again.
+    bool htmlRead = false;
     shared->failure.run([&] {
         prepare(*this, table->firstRowHtml(), m_paper, m_margins);
         shared->copied.wait();
         throwIfStopped(stop);
-        if (!takeRowsFromParts(shared->copies, shared->tableIndex, table->headerRows + int(table->rows.size()), stop))
-            prepare(*this, table->partHtml(0, table->rows.size()), m_paper, m_margins);
+        std::optional<std::vector<CopiedRows>> rows = rowsFromParts(shared->copies, shared->tableIndex, table->headerRows + int(rowCount));
+        if (!rows)
+            prepare(*this, table->partHtml(0, rowCount), m_paper, m_margins);
+        shared->htmlRead.count_down();
+        htmlRead = true;
+        if (rows)
+            takeRows(std::move(*rows), shared->tableIndex, stop);
     });
-    shared->taken.count_down();
+    if (!htmlRead)
+        shared->htmlRead.count_down();
     shared->done.wait();
     for (auto& document : shared->documents)
         if (document)
@@ -743,32 +751,43 @@ bool ReportDocument::layOutLongTable(QString& html, double pageHeight, int parts
     return true;
 }
 
-// The table at `tableIndex` of the report's text, its header and first row as imported, made
-// again with the rows copied from the parts after them; false, the text left as it is, unless
-// every part gave rows of the table's columns and they come to `rows` in all.
-bool ReportDocument::takeRowsFromParts(const std::vector<std::optional<CopiedRows>>& copies, int tableIndex, int rows,
-                                       const std::stop_token& stop)
+// The rows of the table at `tableIndex` of the report's text for it to be made again: its header
+// and first row as imported, then the rows taken from the parts, which are left without them.
+// None, the parts' rows left as they are, unless every part gave rows of the table's columns and
+// they come to `rows` in all.
+std::optional<std::vector<CopiedRows>> ReportDocument::rowsFromParts(std::vector<std::optional<CopiedRows>>& copies, int tableIndex, int rows)
 {
     auto* table = qobject_cast<QTextTable*>(rootFrame()->childFrames().value(tableIndex));
     if (!table || std::any_of(copies.cbegin(), copies.cend(), [&](const auto& copy) { return !copy || copy->columns() != table->columns(); }))
-        return false;
-    const std::optional<CopiedRows> imported = CopiedRows::take(*table, 0, table->rows());
+        return std::nullopt;
+    std::optional<CopiedRows> imported = CopiedRows::take(*table, 0, table->rows());
     if (!imported)
-        return false;
-    std::vector<const CopiedRows*> all{&*imported};
+        return std::nullopt;
     int count = imported->rows();
-    for (const auto& copy : copies) {
-        all.push_back(&*copy);
+    for (const auto& copy : copies)
         count += copy->rows();
-    }
     if (count != rows)
-        return false;
+        return std::nullopt;
+    std::vector<CopiedRows> all;
+    all.push_back(std::move(*imported));
+    for (auto& copy : copies)
+        all.push_back(*std::exchange(copy, std::nullopt));
+    return all;
+}
+
+// The table at `tableIndex` made again of the rows given, which go as it takes them.
+void ReportDocument::takeRows(std::vector<CopiedRows> rows, int tableIndex, const std::stop_token& stop)
+{
+    auto* table = qobject_cast<QTextTable*>(rootFrame()->childFrames().value(tableIndex));
     // As an import leaves it: nothing to undo.
     setUndoRedoEnabled(false);
-    if (!CopiedRows::replace(*table, all, stop))
+    QTextTable* made = CopiedRows::replace(*table, std::move(rows), stop);
+    if (!made)
         throw LayoutStopped();
     setUndoRedoEnabled(true);
-    return true;
+    // The table finds its cells through a grid that its first look-up makes: made here, it is
+    // not made by the window's first look, which a long table's export held for a third of a second.
+    made->cellAt(0, 0);
 }
 
 // Each page takes the stretches that fit below its top, and the header of a table that runs

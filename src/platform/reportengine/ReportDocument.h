@@ -90,7 +90,8 @@ private:
     void layOutWhole(double pageHeight);
     // Takes the HTML's text once it lays the table out in parts (the HTML is then left empty).
     bool layOutLongTable(QString& html, double pageHeight, int parts, const std::stop_token& stop);
-    bool takeRowsFromParts(const std::vector<std::optional<CopiedRows>>& copies, int tableIndex, int rows, const std::stop_token& stop);
+    std::optional<std::vector<CopiedRows>> rowsFromParts(std::vector<std::optional<CopiedRows>>& copies, int tableIndex, int rows);
+    void takeRows(std::vector<CopiedRows> rows, int tableIndex, const std::stop_token& stop);
     void cutPages(double pageHeight);
     void releaseParts();
     const Part* partOf(int position) const;

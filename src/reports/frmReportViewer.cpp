@@ -315,6 +315,11 @@ void frmReportViewer::failed(const std::exception& e)
 {
     m_report.reset();
     crViewer1->setReportSource(nullptr);
+    // A report too large for the memory left is no missing template: its sentence says what to do.
+    if (dynamic_cast<const cardio::report::ReportTooLarge*>(&e)) {
+        Prompts::show(QString::fromUtf8(e.what()));
+        return;
+    }
     Prompts::show(QStringLiteral("The report you are trying to open is not yet available. Please contact IT Department.") +
                   QStringLiteral("(") + QString::fromUtf8(e.what()) + QStringLiteral(")"));
 }

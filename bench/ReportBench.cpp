@@ -218,9 +218,10 @@ std::shared_ptr<db::Connection> requestsDatabase(QTemporaryDir& folder, int rows
 
 // The daily transaction report of so many requests, opened twice in the viewer as the program
 // opens it: the program's memory before, at its most while the report is read and laid out, once
-// it is shown, and after the viewer closed and its threads ended, each time. Measured (release
-// build, 15 cores shared with other builds): at 400,000 rows 1.3 GB at most, 1.1 GB shown, back
-// to 8 MB over the 84 MB before; the layout kept 16 KB a row and most of it after the close.
+// it is shown, and after the viewer closed and its threads ended, each time; and the longest the
+// window was held meanwhile. Measured (release build, 15 cores shared with other builds): at
+// 400,000 rows 1.7 GB at most (the layout's data, then the layout), 1.13 GB shown, 63 MB after
+// each close from 38 MB before; the viewer kept 16 KB a row before, and most of it once closed.
 void ViewerMemory(benchmark::State& state)
 {
     const int rows = int(state.range(0));
@@ -238,6 +239,11 @@ void ViewerMemory(benchmark::State& state)
             resetPeakMemory();
             double shown = -1;
             double most = -1;
+            // The longest the window's event loop was held until the whole report was shown.
+            qint64 held = 0;
+            QElapsedTimer sinceTick;
+            QTimer ticker;
+            QObject::connect(&ticker, &QTimer::timeout, [&] { held = std::max(held, sinceTick.restart()); });
             {
                 frmReportViewer viewer;
                 QTimer whole;
@@ -245,11 +251,14 @@ void ViewerMemory(benchmark::State& state)
                     if (!viewer.crViewer1->reportSource() || viewer.crViewer1->isPreview())
                         return;
                     whole.stop();
+                    ticker.stop();
                     shown = residentMegabytes();
                     most = residentMegabytes("VmHWM:");
                     viewer.close();
                 });
                 whole.start(50);
+                sinceTick.start();
+                ticker.start(5);
                 viewer.exec();
             }
             // The report is freed on a layout thread, which then ends.
@@ -263,6 +272,7 @@ void ViewerMemory(benchmark::State& state)
             state.counters[name + " most MB"] = most;
             state.counters[name + " shown MB"] = shown;
             state.counters[name + " closed MB"] = residentMegabytes();
+            state.counters[name + " held ms"] = double(held);
         }
         state.counters["before MB"] = before;
     }

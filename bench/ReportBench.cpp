@@ -2,16 +2,24 @@
 // CARDIO_BENCH_FOLDER, CARDIO_BENCH_SCALE): each to its first page and to a PDF, and the daily
 // transaction report over 2, 9, 17 and 87 days (about 1,150, 5,200, 9,750 and 50,000 rows) and
 // over every request (about 100,000 rows at the smallest scale) to see that its time grows with
-// the rows; and the hand-over of a laid-out report of the daily report's shape to the viewer.
+// the rows; the hand-over of a laid-out report of the daily report's shape to the viewer; and the
+// memory the program holds before, while and after the viewer shows the daily report of many
+// requests.
 #include "BenchDatabases.h"
 #include "actions/ActionData.h"
 #include "platform/hospitaldb/HospitalDatabases.h"
 #include "platform/reportengine/Report.h"
 #include "platform/reportengine/ReportExport.h"
 #include "platform/reportengine/ReportView.h"
+#include "reports/ReportRoutines.h"
+#include "reports/frmReportViewer.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QThread>
+#include <QTimer>
 #include <QPageSize>
 #include <QTemporaryDir>
 #include <QTextDocument>
@@ -158,6 +166,118 @@ void ViewerHandOver(benchmark::State& state)
     }
 }
 BENCHMARK(ViewerHandOver)->ArgName("rows")->Arg(50000)->Arg(550000)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The program's memory in megabytes: resident now, or at its most since the last reset.
+double residentMegabytes(const char* field = "VmRSS:")
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine())
+        if (line.startsWith(field))
+            return line.mid(qstrlen(field)).trimmed().split(' ').value(0).toDouble() / 1024;
+    return -1;
+}
+void resetPeakMemory()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
+}
+
+bool layoutThreadsRun()
+{
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile name(tasks.filePath(task + QStringLiteral("/comm")));
+        if (name.open(QIODevice::ReadOnly) && name.readAll().trimmed() == "report layout")
+            return true;
+    }
+    return false;
+}
+
+// An embedded database of so many requests of one day, one in seven of a long exam and patient.
+std::shared_ptr<db::Connection> requestsDatabase(QTemporaryDir& folder, int rows)
+{
+    db::ConnectionOptions options;
+    options.backend = db::Backend::SQLite;
+    options.folder = folder.path();
+    auto connection = hospitaldb::openProgramDatabase(options);
+    connection->execute(QStringLiteral("INSERT INTO Build_File..tbCoHsExam (HsExamID, HsExam) VALUES ('BE1', '12-LEAD ECG'), "
+                                       "('BE2', 'TWO-DIMENSIONAL ECHOCARDIOGRAPHY WITH DOPPLER AND COLOR FLOW MAPPING')"));
+    connection->execute(QStringLiteral("INSERT INTO Patient_Data..tbMaster (HospNum, LastName, FirstName) VALUES "
+                                       "('BH1', 'DELA CRUZ', 'JUAN'), ('BH2', 'SANTOS-VILLANUEVA', 'MARIA CONCEPCION')"));
+    connection->execute(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+                                       "INSERT INTO Cardio..tbHrtMaster (RequestNum, Idnum, HospNum, ItemID, UserID, TransDate, Amount, RevenueID) "
+                                       "SELECT 'B' || CAST(1000000 + i AS VARCHAR(10)), 'A' || CAST(i AS VARCHAR(10)), "
+                                       "CASE WHEN i % 7 = 0 THEN 'BH2' ELSE 'BH1' END, CASE WHEN i % 7 = 0 THEN 'BE2' ELSE 'BE1' END, "
+                                       "'CLERK', ?, 1000 + i % 500 + 0.5, 'HS' FROM n"),
+                        {rows, QDateTime(kDay, QTime(8, 0))});
+    return connection;
+}
+
+// The daily transaction report of so many requests, opened twice in the viewer as the program
+// opens it: the program's memory before, at its most while the report is read and laid out, once
+// it is shown, and after the viewer closed and its threads ended, each time; and the longest the
+// window was held meanwhile. Measured (release build, 15 cores shared with other builds): at
+// 400,000 rows 1.7 GB at most (the layout's data, then the layout), 1.13 GB shown, 63 MB after
+// each close from 38 MB before; the viewer kept 16 KB a row before, and most of it once closed.
+void ViewerMemory(benchmark::State& state)
+{
+    const int rows = int(state.range(0));
+    QTemporaryDir folder;
+    const std::shared_ptr<db::Connection> connection = requestsDatabase(folder, rows);
+    for (auto _ : state) {
+        const double before = residentMegabytes();
+        for (const char* opening : {"first", "second"}) {
+            gblReport = report::Report::open(QStringLiteral(CARDIO_BENCH_REPORTS "/Report_DailyTransaction.RPT"));
+            gblReport->logOn(connection, QStringLiteral("CARDIO"));
+            const QVariantList values{QStringLiteral("DEMO GENERAL HOSPITAL"), QStringLiteral("100 Main Street"), kDay, kDay,
+                                      QStringLiteral("HS")};
+            for (int i = 0; i < values.size(); ++i)
+                gblReport->setParameterValue(i, values[i]);
+            resetPeakMemory();
+            double shown = -1;
+            double most = -1;
+            // The longest the window's event loop was held until the whole report was shown.
+            qint64 held = 0;
+            QElapsedTimer sinceTick;
+            QTimer ticker;
+            QObject::connect(&ticker, &QTimer::timeout, [&] { held = std::max(held, sinceTick.restart()); });
+            {
+                frmReportViewer viewer;
+                QTimer whole;
+                QObject::connect(&whole, &QTimer::timeout, &viewer, [&] {
+                    if (!viewer.crViewer1->reportSource() || viewer.crViewer1->isPreview())
+                        return;
+                    whole.stop();
+                    ticker.stop();
+                    shown = residentMegabytes();
+                    most = residentMegabytes("VmHWM:");
+                    viewer.close();
+                });
+                whole.start(50);
+                sinceTick.start();
+                ticker.start(5);
+                viewer.exec();
+            }
+            // The report is freed on a layout thread, which then ends.
+            QElapsedTimer ending;
+            ending.start();
+            while (layoutThreadsRun() && ending.elapsed() < 60000) {
+                QApplication::processEvents();
+                QThread::msleep(10);
+            }
+            const std::string name(opening);
+            state.counters[name + " most MB"] = most;
+            state.counters[name + " shown MB"] = shown;
+            state.counters[name + " closed MB"] = residentMegabytes();
+            state.counters[name + " held ms"] = double(held);
+        }
+        state.counters["before MB"] = before;
+    }
+}
+BENCHMARK(ViewerMemory)->ArgName("rows")->Arg(10000)->Arg(100000)->Arg(400000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

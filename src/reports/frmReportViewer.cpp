@@ -4,6 +4,7 @@
 #include "platform/reportengine/Report.h"
 #include "platform/reportengine/ReportError.h"
 #include "platform/reportengine/ReportExport.h"
+#include "platform/reportengine/ReportMemory.h"
 #include "platform/reportengine/ReportView.h"
 #include "platform/ui/FormBehaviour.h"
 #include "platform/ui/Prompts.h"
@@ -109,7 +110,7 @@ frmReportViewer::frmReportViewer(QWidget* parent) : QDialog(parent)
 frmReportViewer::~frmReportViewer()
 {
     stopWholeLayout();
-    cardio::report::LayoutThreads::release(crViewer1->takeReportSource());
+    cardio::report::release(crViewer1->takeReportSource());
 }
 
 int frmReportViewer::exec()
@@ -215,17 +216,22 @@ struct frmReportViewer::WholeLayout {
         }
         // The layout's own timers run out here, before the document moves on.
         QCoreApplication::processEvents();
-        const std::lock_guard lock(mutex);
-        // A window that let go leaves what was made to be freed here, after the lock.
-        if (!window)
-            return;
-        if (made)
-            made->moveToThread(window->thread());
-        document = std::move(made);
-        error = failure;
-        done = true;
-        QMetaObject::invokeMethod(window, cardio::threads::HandedOver(cardio::ui::guarded(window, [shown = window] { shown->showWholeLayout(); })),
-                                  Qt::QueuedConnection);
+        {
+            const std::lock_guard lock(mutex);
+            if (window) {
+                if (made)
+                    made->moveToThread(window->thread());
+                document = std::move(made);
+                error = failure;
+                done = true;
+                QMetaObject::invokeMethod(window, cardio::threads::HandedOver(cardio::ui::guarded(window, [shown = window] { shown->showWholeLayout(); })),
+                                          Qt::QueuedConnection);
+                return;
+            }
+        }
+        // A window that let go leaves what was made to be freed here, where it was made.
+        made.reset();
+        cardio::report::giveBackFreedMemory();
     }
 };
 
@@ -301,14 +307,19 @@ void frmReportViewer::stopWholeLayout()
     }
     m_layout->stop.request_stop();
     m_layout.reset();
-    cardio::report::LayoutThreads::release(std::move(laidOut));
-    cardio::report::LayoutThreads::release(std::move(firstPage));
+    cardio::report::release(std::move(laidOut));
+    cardio::report::release(std::move(firstPage));
 }
 
 void frmReportViewer::failed(const std::exception& e)
 {
     m_report.reset();
     crViewer1->setReportSource(nullptr);
+    // A report too large for the memory left is no missing template: its sentence says what to do.
+    if (dynamic_cast<const cardio::report::ReportTooLarge*>(&e)) {
+        Prompts::show(QString::fromUtf8(e.what()));
+        return;
+    }
     Prompts::show(QStringLiteral("The report you are trying to open is not yet available. Please contact IT Department.") +
                   QStringLiteral("(") + QString::fromUtf8(e.what()) + QStringLiteral(")"));
 }
@@ -490,7 +501,7 @@ void frmReportViewer::done(int result)
     stopWaiting();
     stopWholeLayout();
     // A long report takes a while to free: not on the window's thread.
-    cardio::report::LayoutThreads::release(crViewer1->takeReportSource());
+    cardio::report::release(crViewer1->takeReportSource());
     // A window that stayed open after a direct print releases its own report, not one opened since.
     if (gblReport.get() == m_loadedReport)
         gblReport.reset();

@@ -1,3 +1,4 @@
+#include "platform/reportengine/ReportMemory.h"
 #include "platform/reportengine/ReportView.h"
 #include "reports/ExportReaders.h"
 #include "reports/ReportTest.h"
@@ -674,6 +675,105 @@ TEST_F(LongReportViewer, InsideATransactionTheWholeReportShowsWhatItWrote)
     user.rollbackTransaction();
     ASSERT_EQ(viewers.shown().size(), 1);
     EXPECT_TRUE(showsRequest(wholeRows, 999)) << wholeRows.size() << " rows shown";
+}
+
+// A report that would need more memory than the workstation has left is refused before it is
+// laid out, in the viewer and in a direct print alike, with a sentence that says so; one that fits
+// shows as ever.
+TEST_F(ReportViewer, AReportTooLargeForTheMemoryLeftIsRefusedWithASentence)
+{
+    addRequests(2000);
+    const struct {
+        const char* name;
+        qint64 left;
+        bool directPrint;
+        bool refused;
+    } cases[] = {
+        {"a megabyte left", 1024 * 1024, false, true},
+        {"a megabyte left, printed at once", 1024 * 1024, true, true},
+        {"a gigabyte left", 1024 * 1024 * 1024, false, false},
+    };
+    for (const auto& c : cases) {
+        report::setMemoryReading([&c] { return std::optional<qint64>(c.left); });
+        openListing();
+        const qsizetype printedBefore = prompts.printed().size();
+        const qsizetype toldBefore = prompts.texts().size();
+        bool whole = false;
+        if (c.directPrint) {
+            modRedurIzadi::ShowReport(false, QStringLiteral("March"), true);
+            for (QWidget* window : openViewers())
+                window->close();
+        } else {
+            test::ViewerRecorder viewers([&](frmReportViewer* viewer) {
+                QTest::qWaitFor([&] { return viewer->crViewer1->reportSource() && !viewer->crViewer1->isPreview() || prompts.texts().size() > toldBefore; },
+                                20000);
+                whole = viewer->crViewer1->reportSource() && !viewer->crViewer1->isPreview();
+            }, test::ViewerRecorder::Acts::AtShow);
+            modRedurIzadi::ShowReport(false, QStringLiteral("March"), false);
+        }
+        report::setMemoryReading({});
+        const QStringList told = prompts.texts().mid(toldBefore);
+        const QStringList refusals = told.filter(QStringLiteral("This report has 2,002 rows, which need about "));
+        EXPECT_EQ(refusals.size(), c.refused ? 1 : 0) << c.name << ": " << told.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(told.filter(QStringLiteral("not yet available")).isEmpty()) << c.name;
+        if (c.refused) {
+            EXPECT_TRUE(refusals.value(0).contains(QStringLiteral("and this workstation has only 1 MB left, so it was not opened"))) << c.name;
+            EXPECT_EQ(prompts.printed().size(), printedBefore) << c.name << ": printed";
+        }
+        if (!c.directPrint)
+            EXPECT_EQ(whole, !c.refused) << c.name;
+    }
+}
+
+// The program's resident memory in megabytes.
+double residentMegabytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine())
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
+    return -1;
+}
+
+bool layoutThreadsRun()
+{
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile name(tasks.filePath(task + QStringLiteral("/comm")));
+        if (name.open(QIODevice::ReadOnly) && name.readAll().trimmed() == "report layout")
+            return true;
+    }
+    return false;
+}
+
+// A long report keeps little more than its text while it is shown, and the viewer gives its memory
+// back when it closes: opened twice, the program ends each time within 100 MB of where it began
+// (a viewer kept 16 KB a row and most of it once closed, and climbed higher at each opening). The
+// figures are the benchmark's. The sanitizers' own allocators make the resident memory meaningless.
+TEST_F(ReportViewer, ALongReportTakesLittleMemoryAndGivesItBackWhenTheViewerCloses)
+{
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizers keep freed memory for themselves";
+#endif
+    constexpr int rows = 40000;
+    addRequests(rows);
+    const double before = residentMegabytes();
+    for (int opening = 1; opening <= 2; ++opening) {
+        openListing();
+        double shown = -1;
+        test::ViewerRecorder viewers([&](frmReportViewer* viewer) {
+            if (QTest::qWaitFor([viewer] { return viewer->crViewer1->reportSource() && !viewer->crViewer1->isPreview(); }, 120000))
+                shown = residentMegabytes();
+        });
+        modRedurIzadi::ShowReport(false, QStringLiteral("March"), false);
+        ASSERT_GT(shown, 0) << "opening " << opening << ": the whole report was never shown";
+        EXPECT_LT(shown - before, rows * 6.0 / 1024) << "opening " << opening << ": MB held while shown, from " << before << " MB";
+        EXPECT_TRUE(QTest::qWaitFor([] { return !layoutThreadsRun(); }, 60000)) << "the report was never freed";
+        const double closed = residentMegabytes();
+        EXPECT_LT(closed, before + 100) << "opening " << opening << ": MB after the close, from " << before << " MB, " << shown << " MB shown";
+    }
 }
 
 TEST_F(ReportViewer, DirectPrintPrintsAtOnceAndShowsNoReport)

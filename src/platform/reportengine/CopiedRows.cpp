@@ -67,34 +67,42 @@ std::optional<CopiedRows> CopiedRows::take(const QTextTable& table, int first, i
     const auto copyCell = [&](int r, int c, int span, const QTextTableCell& source, const QList<QTextBlock>& blocks) {
         if (source.rowSpan() != 1 || source.column() != c)
             return false;
-        Cell cell{r - first, c, span, rows.copyFormat(formats, source.tableCellFormatIndex()), {}};
+        rows.m_cells.push_back({r - first, c, span, rows.copyFormat(formats, source.tableCellFormatIndex()), qint32(rows.m_paragraphs.size())});
+        bool firstParagraph = true;
         for (const QTextBlock& block : blocks) {
             if (block.textList() || block.blockFormat().objectIndex() >= 0)
                 return false;
-            Paragraph paragraph{rows.copyFormat(formats, block.blockFormatIndex()),
-                                cell.paragraphs.isEmpty() ? -1 : rows.copyFormat(formats, block.charFormatIndex()), {}};
+            rows.m_paragraphs.push_back({rows.copyFormat(formats, block.blockFormatIndex()),
+                                         firstParagraph ? -1 : rows.copyFormat(formats, block.charFormatIndex()), qint32(rows.m_fragments.size())});
+            firstParagraph = false;
             for (auto it = block.begin(); !it.atEnd(); ++it) {
                 const QTextFragment fragment = it.fragment();
                 const QString text = fragment.text();
                 if (!insertsAsItStands(text) || fragment.charFormat().objectIndex() >= 0)
                     return false;
-                paragraph.fragments << Fragment{text, rows.copyFormat(formats, fragment.charFormatIndex())};
+                rows.m_fragments.push_back({qint32(rows.m_text.size()), qint32(text.size()), rows.copyFormat(formats, fragment.charFormatIndex())});
+                rows.m_text += text;
             }
-            cell.paragraphs << paragraph;
         }
-        rows.m_cells << cell;
         return true;
     };
     if (!forEachCell(table, copyCell, first, end))
         return std::nullopt;
+    rows.m_paragraphs.push_back({0, -1, qint32(rows.m_fragments.size())});
+    rows.m_cells.push_back({0, 0, 1, 0, qint32(rows.m_paragraphs.size() - 1)});
+    rows.m_text.squeeze();
+    rows.m_fragments.shrink_to_fit();
+    rows.m_paragraphs.shrink_to_fit();
+    rows.m_cells.shrink_to_fit();
+    rows.m_formatOfSource = {};
     return rows;
 }
 
-QTextTable* CopiedRows::replace(QTextTable& table, const std::vector<const CopiedRows*>& rows, const std::stop_token& stop)
+QTextTable* CopiedRows::replace(QTextTable& table, std::vector<CopiedRows> rows, const std::stop_token& stop)
 {
     int count = 0;
-    for (const CopiedRows* copied : rows)
-        count += copied->m_rows;
+    for (const CopiedRows& copied : rows)
+        count += copied.m_rows;
     QTextDocument& document = *table.document();
     const int begin = table.firstPosition() - 1;   // the table's first mark
     const int end = table.lastPosition() + 1;      // past its last
@@ -110,17 +118,18 @@ QTextTable* CopiedRows::replace(QTextTable& table, const std::vector<const Copie
     cursor.setPosition(end + taken, QTextCursor::KeepAnchor);
     cursor.removeSelectedText();
     int top = 0;
-    for (const CopiedRows* copied : rows) {
-        for (const Cell& cell : copied->m_cells)
-            if (cell.span > 1)
+    for (const CopiedRows& copied : rows) {
+        for (size_t i = 0; i + 1 < copied.m_cells.size(); ++i)
+            if (const Cell& cell = copied.m_cells[i]; cell.span > 1)
                 made->mergeCells(top + cell.row, cell.column, 1, cell.span);
-        top += copied->m_rows;
+        top += copied.m_rows;
     }
     top = 0;
     bool stopped = false;
-    for (auto it = rows.cbegin(); it != rows.cend() && !stopped; ++it) {
-        stopped = !(*it)->fill(*made, top, cursor, stop);
-        top += (*it)->m_rows;
+    for (auto it = rows.begin(); it != rows.end() && !stopped; ++it) {
+        stopped = !it->fill(*made, top, cursor, stop);
+        top += it->m_rows;
+        *it = CopiedRows();
     }
     cursor.endEditBlock();
     return stopped ? nullptr : made;
@@ -128,21 +137,25 @@ QTextTable* CopiedRows::replace(QTextTable& table, const std::vector<const Copie
 
 bool CopiedRows::fill(QTextTable& table, int top, QTextCursor& cursor, const std::stop_token& stop) const
 {
-    for (qsizetype i = 0; i < m_cells.size(); ++i) {
+    for (size_t i = 0; i + 1 < m_cells.size(); ++i) {
         const Cell& cell = m_cells[i];
         QTextTableCell target = table.cellAt(top + cell.row, cell.column);
         const QTextCharFormat format = cellFormat(m_formats[cell.format]);
         if (cellFormat(target.format()) != format)
             target.setFormat(format);
         cursor.setPosition(target.firstPosition());
-        for (const Paragraph& paragraph : cell.paragraphs) {
+        for (qint32 p = cell.firstParagraph; p < m_cells[i + 1].firstParagraph; ++p) {
+            const Paragraph& paragraph = m_paragraphs[size_t(p)];
             const QTextBlockFormat blockFormat = m_formats[paragraph.format].toBlockFormat();
             if (paragraph.charFormat >= 0)
                 cursor.insertBlock(blockFormat, m_formats[paragraph.charFormat].toCharFormat());
             else if (cursor.blockFormat() != blockFormat)
                 cursor.setBlockFormat(blockFormat);
-            for (const Fragment& fragment : paragraph.fragments)
-                cursor.insertText(fragment.text, m_formats[fragment.format].toCharFormat());
+            for (qint32 f = paragraph.firstFragment; f < m_paragraphs[size_t(p) + 1].firstFragment; ++f) {
+                const Fragment& fragment = m_fragments[size_t(f)];
+                // The document copies what it is given: the text is lent, not copied twice.
+                cursor.insertText(QString::fromRawData(m_text.constData() + fragment.start, fragment.length), m_formats[fragment.format].toCharFormat());
+            }
         }
         if (i % 256 == 255 && stop.stop_requested())
             return false;

@@ -23,29 +23,33 @@ public:
     static std::optional<CopiedRows> take(const QTextTable& table, int first, int end);
 
     // Puts in the place of a table one of its format with the rows given, in their order, each
-    // set of as many columns as the table; none when a stop is asked of the token meanwhile
-    // (between cells: the document is then left half made).
-    static QTextTable* replace(QTextTable& table, const std::vector<const CopiedRows*>& rows, const std::stop_token& stop);
+    // set of as many columns as the table and freed once the table has it; none when a stop is
+    // asked of the token meanwhile (between cells: the document is then left half made).
+    static QTextTable* replace(QTextTable& table, std::vector<CopiedRows> rows, const std::stop_token& stop);
 
     int rows() const { return m_rows; }
     int columns() const { return m_columns; }
 
 private:
+    // The rows' text, each cell's paragraphs and each paragraph's runs of one format, held in a
+    // few lists: a table's rows are many small pieces. A cell runs from its first paragraph to
+    // the next cell's, a paragraph from its first fragment to the next paragraph's.
     struct Fragment {
-        QString text;
-        int format = 0;
+        qint32 start = 0;   // in m_text
+        qint32 length = 0;
+        qint32 format = 0;
     };
     struct Paragraph {
-        int format = 0;       // the block's
-        int charFormat = -1;  // the block's own character format, for a cell's second paragraph on
-        QList<Fragment> fragments;
+        qint32 format = 0;       // the block's
+        qint32 charFormat = -1;  // the block's own character format, for a cell's second paragraph on
+        qint32 firstFragment = 0;
     };
     struct Cell {
-        int row = 0;
-        int column = 0;
-        int span = 1;
-        int format = 0;
-        QList<Paragraph> paragraphs;
+        qint32 row = 0;
+        qint32 column = 0;
+        qint32 span = 1;
+        qint32 format = 0;
+        qint32 firstParagraph = 0;
     };
     // The formats the rows use, each its own copy, by the index of its format in the source.
     int copyFormat(const QList<QTextFormat>& source, int index);
@@ -55,7 +59,10 @@ private:
 
     QList<QTextFormat> m_formats;
     QList<int> m_formatOfSource;   // -1 for a source format not copied yet
-    QList<Cell> m_cells;
+    QString m_text;
+    std::vector<Fragment> m_fragments;
+    std::vector<Paragraph> m_paragraphs;   // and one past the last
+    std::vector<Cell> m_cells;             // and one past the last
     int m_rows = 0;
     int m_columns = 0;
 };

@@ -1,4 +1,5 @@
 #include "platform/reportengine/LayoutThreads.h"
+#include "platform/reportengine/ReportMemory.h"
 #include "platform/ThreadHandOff.h"
 #include "platform/database/Connection.h"
 
@@ -7,6 +8,7 @@
 #include <QObject>
 #include <QThread>
 
+#include <algorithm>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -44,7 +46,7 @@ public:
         {
             const std::lock_guard lock(m_mutex);
             ++m_generation;
-            m_serving = 0;
+            m_current.clear();
             ending.swap(m_threads);
         }
         m_changed.notify_all();
@@ -67,22 +69,24 @@ public:
             if (--m_holds > 0)
                 return;
             ++m_generation;
-            m_serving = 0;
+            m_current.clear();
             m_busy = 0;
         }
         m_changed.notify_all();
     }
 
-    void run(std::function<void()> work, LayoutThreads::Hold hold)
+    // Work for one thread only waits for that thread (when it is one of them), never starts another.
+    void run(std::function<void()> work, LayoutThreads::Hold hold, QThread* on = nullptr)
     {
         {
             const std::lock_guard lock(m_mutex);
             reapEnded();
-            m_queue.push_back({std::move(work), std::move(hold)});
-            if (m_busy + int(m_queue.size()) > m_serving)
+            const bool serving = std::find(m_current.cbegin(), m_current.cend(), on) != m_current.cend();
+            m_queue.push_back({std::move(work), std::move(hold), serving ? on : nullptr});
+            if (!serving && m_busy + anyThreadsWork() > int(m_current.size()))
                 start();
         }
-        m_changed.notify_one();
+        m_changed.notify_all();
     }
 
 private:
@@ -90,10 +94,10 @@ private:
     void start()
     {
         const int generation = m_generation;
-        ++m_serving;
         m_threads.emplace_back(QThread::create([this, generation] { serve(generation); }));
         // Named, so that the threads can be told apart from the process's others.
         m_threads.back()->setObjectName(QStringLiteral("report layout"));
+        m_current.push_back(m_threads.back().get());
         m_threads.back()->start();
     }
 
@@ -102,17 +106,34 @@ private:
         std::erase_if(m_threads, [](const std::unique_ptr<QThread>& thread) { return thread->isFinished(); });
     }
 
+    int anyThreadsWork() const
+    {
+        return int(std::count_if(m_queue.cbegin(), m_queue.cend(), [](const Work& work) { return !work.on; }));
+    }
+
+    // The first work waiting that this thread may do.
+    auto nextFor(const QThread* thread)
+    {
+        return std::find_if(m_queue.begin(), m_queue.end(), [thread](const Work& work) { return !work.on || work.on == thread; });
+    }
+
     void serve(int generation)
     {
+        const QThread* self = QThread::currentThread();
         std::unique_lock lock(m_mutex);
         for (;;) {
-            m_changed.wait(lock, [&] { return m_generation != generation || !m_queue.empty(); });
+            m_changed.wait(lock, [&] { return m_generation != generation || nextFor(self) != m_queue.end(); });
             if (m_generation != generation) {
+                // What waits for this thread goes to any other.
+                for (Work& work : m_queue)
+                    if (work.on == self)
+                        work.on = nullptr;
                 threads::published(this);
                 return;
             }
-            Work work = std::move(m_queue.front());
-            m_queue.pop_front();
+            const auto next = nextFor(self);
+            Work work = std::move(*next);
+            m_queue.erase(next);
             ++m_busy;
             lock.unlock();
             work.run();
@@ -128,6 +149,7 @@ private:
     struct Work {
         std::function<void()> run;
         LayoutThreads::Hold hold;
+        const QThread* on = nullptr;   // the one thread to do it; any when none
     };
     std::mutex m_mutex;
     std::condition_variable m_changed;
@@ -135,7 +157,7 @@ private:
     std::vector<std::unique_ptr<QThread>> m_threads;
     int m_holds = 0;
     int m_generation = 0;
-    int m_serving = 0;   // threads of this generation
+    std::vector<const QThread*> m_current;   // the threads of this generation
     int m_busy = 0;      // of them, running work
 };
 
@@ -159,7 +181,7 @@ void LayoutThreads::run(std::function<void()> work)
     pool().run(std::move(work), hold());
 }
 
-void LayoutThreads::release(std::unique_ptr<QObject> object)
+void LayoutThreads::release(std::unique_ptr<QObject> object, QThread* madeOn)
 {
     // One whose timers are still to run here was laid out here just now, and is small: it goes
     // here, where they can be stopped.
@@ -168,7 +190,10 @@ void LayoutThreads::release(std::unique_ptr<QObject> object)
         return;
     // It takes no more events, so that any thread may delete it.
     object->moveToThread(nullptr);
-    run([object = std::shared_ptr<QObject>(std::move(object))]() mutable { object.reset(); });
+    pool().run([object = std::shared_ptr<QObject>(std::move(object))]() mutable {
+        object.reset();
+        giveBackFreedMemory();
+    }, hold(), madeOn);
 }
 
 } // namespace cardio::report

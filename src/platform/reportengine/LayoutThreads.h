@@ -3,6 +3,7 @@
 #include <memory>
 
 class QObject;
+class QThread;
 
 namespace cardio::report {
 
@@ -19,8 +20,9 @@ public:
     // that work waiting for other work never waits for a thread. The work must not throw.
     static void run(std::function<void()> work);
     // Deletes an object on one of the threads, where freeing a long report takes no time of
-    // the window's. Called on the object's thread.
-    static void release(std::unique_ptr<QObject> object);
+    // the window's, and gives the memory back to the system: on the thread it was made on when
+    // that is one of them. Called on the object's thread.
+    static void release(std::unique_ptr<QObject> object, QThread* madeOn = nullptr);
 };
 
 } // namespace cardio::report

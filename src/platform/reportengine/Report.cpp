@@ -3,6 +3,7 @@
 #include "platform/reportengine/ReportError.h"
 #include "platform/reportengine/ReportExport.h"
 #include "platform/reportengine/ReportDocument.h"
+#include "platform/reportengine/ReportMemory.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -589,11 +590,45 @@ std::unique_ptr<ReportDocument> Report::render() const
     return layOut(fetchRows(), {});
 }
 
-std::unique_ptr<ReportDocument> Report::layOut(const DataRows& rows, const std::stop_token& stop) const
+namespace {
+
+// What laying a report out takes at its most, beyond the rows read, for each cell of its rows:
+// measured at about 400 bytes (a daily report of 400,000 rows of 8 columns took 1.3 GB more
+// than its rows), with room to spare.
+constexpr qint64 kBytesPerCell = 512;
+
+// Refuses rows that the workstation has no memory left to lay out, before they take it.
+void refuseWhatDoesNotFit(const QHash<QString, db::RecordSet>& sets)
 {
+    qint64 rows = 0;
+    qint64 needed = 0;
+    for (const db::RecordSet& set : sets) {
+        rows += set.rowCount();
+        needed += qint64(set.rowCount()) * std::max<qint64>(1, set.columns().size()) * kBytesPerCell;
+    }
+    const std::optional<qint64> left = memoryLeft();
+    if (!left || needed <= *left)
+        return;
+    constexpr qint64 megabyte = 1024 * 1024;
+    throw ReportTooLarge(QStringLiteral("This report has %1 rows, which need about %2 MB of memory, and this workstation has only %3 MB "
+                                        "left, so it was not opened: ask for fewer rows (a shorter period) or close other programs, "
+                                        "then open it again.")
+                             .arg(QLocale(QLocale::English).toString(rows))
+                             .arg(QLocale(QLocale::English).toString((needed + megabyte - 1) / megabyte))
+                             .arg(QLocale(QLocale::English).toString(*left / megabyte)));
+}
+
+} // namespace
+
+std::unique_ptr<ReportDocument> Report::layOut(DataRows rows, const std::stop_token& stop) const
+{
+    refuseWhatDoesNotFit(rows.sets);
     QStringList typedValues;
-    const QString html = layoutHtml(rows, &typedValues, stop);
-    return std::make_unique<ReportDocument>(html, m_template.pageLayout(), typedValues, stop);
+    QString html = layoutHtml(rows, &typedValues, stop);
+    // The rows and the layout's data, which are in the text now, give their memory to the layout.
+    rows = {};
+    giveBackFreedMemory();
+    return std::make_unique<ReportDocument>(std::move(html), m_template.pageLayout(), typedValues, stop);
 }
 
 Report::LayOut Report::renderLater(FirstPage firstPage) const
@@ -607,12 +642,12 @@ Report::LayOut Report::renderLater(FirstPage firstPage) const
     options.commandTimeout = {};
     const QString database = connection ? connection->defaultDatabase() : QString();
     return [report = *this, rowsNow = std::move(rowsNow), options, database,
-            firstPage = std::move(firstPage)](std::stop_token stop) -> std::unique_ptr<ReportDocument> {
+            firstPage = std::move(firstPage)](std::stop_token stop) mutable -> std::unique_ptr<ReportDocument> {
         try {
             FirstPageOnTheWay onTheWay(report, firstPage, stop);
             if (rowsNow) {
                 report.offerReadRows(*rowsNow, onTheWay);
-                return report.layOut(*rowsNow, stop);
+                return report.layOut(*std::exchange(rowsNow, std::nullopt), stop);
             }
             return report.layOut(report.fetchRowsApart(options, database, stop, &onTheWay), stop);
         } catch (const LayoutStopped&) {

@@ -74,7 +74,8 @@ private:
                             FirstPageOnTheWay* firstPage) const;
     // Rows read before the layout thread began, shown to the first page as if just read.
     void offerReadRows(const DataRows& rows, FirstPageOnTheWay& firstPage) const;
-    std::unique_ptr<ReportDocument> layOut(const DataRows& rows, const std::stop_token& stop) const;
+    // The rows go once they are in the layout's text.
+    std::unique_ptr<ReportDocument> layOut(DataRows rows, const std::stop_token& stop) const;
     // With a list of typed values, numbers and dates are marked in the HTML (TypedValueTip)
     // and their kinds, formats and values listed in the order shown, for ReportDocument.
     // A total over a set that was cut is left blank. Throws LayoutStopped when a stop is asked

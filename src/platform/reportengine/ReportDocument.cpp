@@ -2,6 +2,7 @@
 #include "platform/reportengine/CopiedRows.h"
 #include "platform/reportengine/LongTable.h"
 #include "platform/reportengine/ReportExport.h"
+#include "platform/reportengine/ReportMemory.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
@@ -22,20 +23,16 @@
 #include <limits>
 #include <mutex>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 namespace cardio::report {
 
 namespace {
 
 // A leading row of header cells becomes the table's header (<thead>).
-QString withTableHeaders(const QString& html)
+QString withTableHeaders(QString html)
 {
     static const QRegularExpression headerRow(QStringLiteral(R"((<table\b[^>]*>\s*)(<tr\b[^>]*>\s*<th\b.*?</tr>))"),
                                               QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
-    return QString(html).replace(headerRow, QStringLiteral("\\1<thead>\\2</thead>"));
+    return html.replace(headerRow, QStringLiteral("\\1<thead>\\2</thead>"));
 }
 
 // A template marks a paragraph whose lines stay on one page (a name and its title) as
@@ -276,18 +273,6 @@ private:
     qsizetype m_cutEnd = 0;
 };
 
-// Qt's PDF writer compresses each page through two buffers of 10 MB. glibc maps buffers that
-// large afresh for each page and unmaps them after it, so every page paid again for fresh
-// memory: about half the time a long report took to paint. Kept in the heap, the same memory
-// serves page after page.
-void keepLargeBuffersInHeap()
-{
-#ifdef __GLIBC__
-    static const bool kept = mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024) && mallopt(M_TRIM_THRESHOLD, 128 * 1024 * 1024);
-    Q_UNUSED(kept);
-#endif
-}
-
 // Each paragraph keeps its shaped text once laid out: a table lays its cells out twice (to find
 // its columns' widths, then at those widths), and painting would shape them again.
 void keepShapedText(QTextDocument& document)
@@ -311,7 +296,8 @@ void setPaperWidth(QTextDocument& document, const QSizeF& paper) { document.setP
 // A report or a part of it set up to lay out as the report does: at 96 pixels an inch, the
 // width of its paper, between its margins, lines wrapped at word boundaries only. Without
 // `atPaperWidth` the text is given no width, and nothing lays it out until it gets one: a part
-// of a long table is laid out once its columns' widths are known, not before for nothing.
+// of a long table is laid out once its columns' widths are known, not before for nothing, and
+// keeps its shaped text from then on.
 void prepare(QTextDocument& document, const QString& html, const QSizeF& paper, const QMarginsF& margins, bool atPaperWidth = true)
 {
     document.setDefaultFont(reportFont());
@@ -323,7 +309,8 @@ void prepare(QTextDocument& document, const QString& html, const QSizeF& paper, 
     if (atPaperWidth)
         setPaperWidth(document, paper);
     document.setHtml(html);
-    keepShapedText(document);
+    if (atPaperWidth)
+        keepShapedText(document);
     QTextFrameFormat frame = document.rootFrame()->frameFormat();
     frame.setLeftMargin(margins.left());
     frame.setRightMargin(margins.right());
@@ -350,62 +337,93 @@ double sidePaddings(const QTextTableCell& cell, const QTextTableFormat& table)
            + cellPadding(format, QTextFormat::TableCellRightPadding, table.cellPadding());
 }
 
+// The cells of a column that need the most room: the widest and the next widest, and where.
+struct Widest {
+    double width = -1;
+    int row = -1;
+    double nextWidth = -1;
+    int nextRow = -1;
+    void take(double w, int r)
+    {
+        if (w > width) {
+            nextWidth = width;
+            nextRow = row;
+            width = w;
+            row = r;
+        } else if (w > nextWidth && w < width) {
+            nextWidth = w;
+            nextRow = r;
+        }
+    }
+    void take(const Widest& other)
+    {
+        take(other.width, other.row);
+        take(other.nextWidth, other.nextRow);
+    }
+};
+
 // The rows of a table whose cells need the most room, column by column: the widest word and
 // the longest line of each column, with the next widest of each, measured as the layout
-// measures a column before it sets its width; and every row with a cell across columns.
-QList<int> widestRows(const QTextTable& table)
-{
-    struct Widest {
-        double width = -1;
-        int row = -1;
-        double nextWidth = -1;
-        int nextRow = -1;
-        void take(double w, int r)
-        {
-            if (w > width) {
-                nextWidth = width;
-                nextRow = row;
-                width = w;
-                row = r;
-            } else if (w > nextWidth && w < width) {
-                nextWidth = w;
-                nextRow = r;
+// measures a column before it sets its width; and every row with a cell across columns. Each
+// paragraph is measured by a layout of its own, which goes once measured: the document keeps
+// nothing of it. The rows from `from` on are measured, counted from `number`.
+struct WidestRows {
+    QList<Widest> words;
+    QList<Widest> lines;
+    QList<int> spanning;
+
+    void measure(const QTextTable& table, int from, int number)
+    {
+        const int firstRow = number - from;
+        const QTextTableFormat format = table.format();
+        words.resize(table.columns());
+        lines.resize(table.columns());
+        forEachCell(table, [&](int r, int c, int span, const QTextTableCell& cell, const QList<QTextBlock>& blocks) {
+            if (span > 1)
+                spanning << firstRow + r;
+            const double pads = sidePaddings(cell, format);
+            double word = 0;
+            double line = 0;
+            for (const QTextBlock& block : blocks) {
+                QTextLayout text(block);
+                QTextOption option = text.textOption();
+                option.setWrapMode(QTextOption::WordWrap);
+                text.setTextOption(option);
+                text.beginLayout();
+                for (QTextLine each = text.createLine(); each.isValid(); each = text.createLine())
+                    each.setLineWidth(1e6);
+                text.endLayout();
+                const double margins = sideMargins(block);
+                word = std::max(word, text.minimumWidth() + margins);
+                line = std::max(line, text.maximumWidth() + margins);
             }
+            words[c].take(word + pads, firstRow + r);
+            lines[c].take(line + pads, firstRow + r);
+            return true;
+        }, from);
+    }
+
+    void take(const WidestRows& other)
+    {
+        words.resize(std::max(words.size(), other.words.size()));
+        lines.resize(std::max(lines.size(), other.lines.size()));
+        for (qsizetype c = 0; c < other.words.size(); ++c) {
+            words[c].take(other.words[c]);
+            lines[c].take(other.lines[c]);
         }
-    };
-    const QTextTableFormat format = table.format();
-    QList<Widest> words(table.columns());
-    QList<Widest> lines(table.columns());
-    QList<int> rows;
-    forEachCell(table, [&](int r, int c, int span, const QTextTableCell& cell, const QList<QTextBlock>& blocks) {
-        if (span > 1)
-            rows << r;
-        const double pads = sidePaddings(cell, format);
-        double word = 0;
-        double line = 0;
-        for (const QTextBlock& block : blocks) {
-            QTextLayout* text = block.layout();
-            QTextOption option = text->textOption();
-            option.setWrapMode(QTextOption::WordWrap);
-            text->setTextOption(option);
-            text->beginLayout();
-            for (QTextLine each = text->createLine(); each.isValid(); each = text->createLine())
-                each.setLineWidth(1e6);
-            text->endLayout();
-            const double margins = sideMargins(block);
-            word = std::max(word, text->minimumWidth() + margins);
-            line = std::max(line, text->maximumWidth() + margins);
-        }
-        words[c].take(word + pads, r);
-        lines[c].take(line + pads, r);
-        return true;
-    });
-    for (const QList<Widest>* widest : {&words, &lines})
-        for (const Widest& column : *widest)
-            rows << column.row << column.nextRow;
-    rows.removeAll(-1);
-    return rows;
-}
+        spanning << other.spanning;
+    }
+
+    QList<int> rows() const
+    {
+        QList<int> all = spanning;
+        for (const QList<Widest>* widest : {&words, &lines})
+            for (const Widest& column : *widest)
+                all << column.row << column.nextRow;
+        all.removeAll(-1);
+        return all;
+    }
+};
 
 // The widths of a laid-out table's columns, paddings included, from the lines of a cell of
 // each that no other shares; none when a column has no such cell.
@@ -450,22 +468,11 @@ private:
     std::exception_ptr m_failure;
 };
 
-// A long table's rows are laid out in parts of at least this many rows, in at most so many parts.
+// A long table's rows are laid out in parts of about this many rows, as many side by side as
+// the machine runs, the others taking turns. A longer part takes longer a row (its text's
+// lookups grow with it, and it no longer stays in the processor's caches), and the parts laid out
+// side by side hold the more memory.
 constexpr qsizetype rowsPerPart = 1000;
-constexpr int mostParts = 16;
-// Past this many rows a part takes longer a row (its text's lookups grow with it, and it no
-// longer stays in the processor's caches): a longer table is cut into more parts than the
-// machine runs side by side, which take turns.
-constexpr qsizetype mostRowsPerPart = 6250;
-
-// How many parts a long table of so many rows is laid out in: as many as the machine runs side
-// by side (more would only take turns with the window's own thread), unless they would be too long.
-int partCount(qsizetype rows)
-{
-    const qsizetype sideBySide = std::max(QThread::idealThreadCount(), 1);
-    const qsizetype count = std::max(sideBySide, (rows + mostRowsPerPart - 1) / mostRowsPerPart);
-    return int(std::min({count, qsizetype(mostParts), rows / rowsPerPart}));
-}
 
 } // namespace
 
@@ -484,12 +491,13 @@ struct ReportDocument::Part {
     std::optional<TablePainter> painter;
 };
 
-ReportDocument::ReportDocument(const QString& html, const QPageLayout& paper, const QStringList& typedValues, std::stop_token stop, int parts)
+ReportDocument::ReportDocument(QString html, const QPageLayout& paper, const QStringList& typedValues, std::stop_token stop, int parts)
+    : m_madeOn(QThread::currentThread())
 {
     // Documents lay out at 96 pixels an inch; printing scales them to the device.
     m_paper = paper.fullRect(QPageLayout::Point).size() * (96.0 / 72.0);
     m_margins = paper.margins(QPageLayout::Point) * (96.0 / 72.0);
-    const QString text = withTableHeaders(html);
+    QString text = withTableHeaders(std::move(html));
     const double height = std::max(1.0, m_paper.height() - m_margins.top() - m_margins.bottom());
     try {
         if (parts == 1 || !layOutLongTable(text, height, parts, stop)) {
@@ -500,6 +508,10 @@ ReportDocument::ReportDocument(const QString& html, const QPageLayout& paper, co
         throwIfStopped(stop);
         placeTypedValues(typedValues, stop);
         cutPages(height);
+        // The pages are cut: what no page break may cut is no longer needed.
+        for (const auto& part : m_parts)
+            part->stretches = {};
+        giveBackFreedMemory();
     } catch (...) {
         releaseParts();
         throw;
@@ -528,28 +540,35 @@ void ReportDocument::layOutWhole(double pageHeight)
     m_parts.push_back(std::move(whole));
 }
 
-// Each part is measured on a layout thread, its cells only, then laid out once at the widths of
-// the whole table's columns, which a table of the widest rows of every part gives; the thread
-// that measures last finds them, so the parts go on while the report takes its text, on this
-// thread.
-bool ReportDocument::layOutLongTable(const QString& html, double pageHeight, int parts, const std::stop_token& stop)
+// Each part is imported and measured on a layout thread, its cells only, then laid out once at
+// the widths of the whole table's columns, which a table of the widest rows of every part gives;
+// the thread that measures last finds them. Each thread takes every so many parts in turn and
+// does all that is done with them, down to freeing what it made of them. A part in the middle
+// of the table then keeps only the glyphs of its rows, so that a long report holds little more
+// than its text; the parts at either end keep their documents, which show the text around the
+// table and its columns as laid out. Meanwhile the report takes its text on this thread.
+bool ReportDocument::layOutLongTable(QString& html, double pageHeight, int parts, const std::stop_token& stop)
 {
-    const std::optional<LongTable> table = findLongTable(html, parts > 1 ? parts : 2 * rowsPerPart);
+    std::optional<LongTable> table = findLongTable(html, parts > 1 ? parts : 2 * rowsPerPart);
     if (!table)
         return false;
-    const int count = parts > 1 ? parts : partCount(table->rows.size());
+    const qsizetype rowCount = table->rows.size();
+    const int count = parts > 1 ? parts : int(rowCount / rowsPerPart);
     if (count < 2)
         return false;
+    // The table holds the text in its pieces from now on.
+    html = QString();
+    const int threads = std::min(count, std::max(QThread::idealThreadCount(), 1));
     QList<qsizetype> starts;
     for (int p = 0; p <= count; ++p)
-        starts << table->rows.size() * p / count;
+        starts << rowCount * p / count;
 
     // What the threads and this one share while the parts are laid out.
     struct Shared {
         std::vector<std::unique_ptr<QTextDocument>> documents;
         std::vector<std::optional<CopiedRows>> copies;   // each part's own rows, for the report's text
         int tableIndex = -1;                             // the table's among the report's top-level frames
-        std::vector<QList<int>> widest;
+        std::vector<WidestRows> widest;
         std::vector<int> columns;
         std::vector<std::unique_ptr<Stretches>> stretches;
         std::vector<std::unique_ptr<Part>> parts;
@@ -558,23 +577,47 @@ bool ReportDocument::layOutLongTable(const QString& html, double pageHeight, int
         std::atomic<int> measuring;
         std::latch copied;
         std::latch sized{1};
-        std::latch laidOut;
-        explicit Shared(int count)
-            : documents(count), copies(count), widest(count), columns(count, -1), stretches(count), parts(count), measuring(count),
-              copied(count), laidOut(count)
+        std::latch htmlRead{1};   // the report's own text needs the table's HTML no more
+        std::latch done;
+        Shared(int count, int threads)
+            : documents(count), copies(count), widest(count), columns(count, -1), stretches(count), parts(count), measuring(threads),
+              copied(count), done(threads)
         {
         }
     };
     // Each thread holds it as long as it may touch it.
-    const auto shared = std::make_shared<Shared>(count);
+    const auto shared = std::make_shared<Shared>(count, threads);
+    auto import = [&](int p) {
+        throwIfStopped(stop);
+        auto document = std::make_unique<QTextDocument>();
+        prepare(*document, table->partHtml(starts[p], starts[p + 1]), m_paper, m_margins, false);
+        if (const QTextTable* cut = cutTable(*document, p == 0)) {
+            // The first row of all is in the report's text already.
+            const int first = table->headerRows + (p == 0 ? 1 : 0);
+            shared->copies[p] = CopiedRows::take(*cut, first, table->headerRows + int(starts[p + 1] - starts[p]));
+            if (p == 0)
+                shared->tableIndex = int(document->rootFrame()->childFrames().size()) - 1;
+        }
+        shared->documents[p] = std::move(document);
+    };
+    auto measure = [&](int p) {
+        throwIfStopped(stop);
+        const QTextTable* cut = shared->documents[p] ? cutTable(*shared->documents[p], p == 0) : nullptr;
+        if (!cut)
+            return;
+        shared->columns[p] = cut->columns();
+        shared->widest[p].measure(*cut, table->headerRows, int(starts[p]));
+    };
     // The whole table's columns: those of a table of the rows that need the most room.
     auto sizeColumns = [&] {
         throwIfStopped(stop);
+        WidestRows widest;
+        for (const WidestRows& part : shared->widest)
+            widest.take(part);
         QList<qsizetype> sizingRows;
-        for (const QList<int>& rows : shared->widest)
-            for (int row : rows)
-                if (row < table->rows.size())
-                    sizingRows << row;
+        for (int row : widest.rows())
+            if (row < rowCount)
+                sizingRows << row;
         std::sort(sizingRows.begin(), sizingRows.end());
         sizingRows.erase(std::unique(sizingRows.begin(), sizingRows.end()), sizingRows.end());
         QTextDocument sizing;
@@ -587,74 +630,77 @@ bool ReportDocument::layOutLongTable(const QString& html, double pageHeight, int
                 shared->widths << QTextLength(QTextLength::FixedLength, width);
     };
     QThread* owner = QThread::currentThread();
-    for (int p = 0; p < count; ++p) {
-        LayoutThreads::run([&, shared, p] {
-            shared->failure.run([&] {
-                throwIfStopped(stop);
-                auto document = std::make_unique<QTextDocument>();
-                prepare(*document, table->partHtml(starts[p], starts[p + 1]), m_paper, m_margins, false);
-                if (const QTextTable* cut = cutTable(*document, p == 0)) {
-                    // The first row of all is in the report's text already.
-                    const int first = table->headerRows + (p == 0 ? 1 : 0);
-                    shared->copies[p] = CopiedRows::take(*cut, first, table->headerRows + int(starts[p + 1] - starts[p]));
-                    if (p == 0)
-                        shared->tableIndex = int(document->rootFrame()->childFrames().size()) - 1;
-                }
-                shared->documents[p] = std::move(document);
-            });
-            shared->copied.count_down();
-            shared->failure.run([&] {
-                if (!shared->documents[p])
-                    return;
-                if (const QTextTable* cut = cutTable(*shared->documents[p], p == 0)) {
-                    shared->columns[p] = cut->columns();
-                    for (int row : widestRows(*cut))
-                        if (row >= table->headerRows)
-                            shared->widest[p] << int(starts[p] + row - table->headerRows);
-                }
-            });
-            // The part measured last sizes the columns, while the report takes its text.
+    auto layOutPart = [&](int p) {
+        throwIfStopped(stop);
+        if (shared->widths.isEmpty() || !shared->documents[p])
+            return;
+        QTextDocument& document = *shared->documents[p];
+        keepShapedText(document);
+        QTextTable* cut = cutTable(document, p == 0);
+        QTextTableFormat format = cut->format();
+        format.setColumnWidthConstraints(shared->widths);
+        cut->setFormat(format);
+        setPaperWidth(document, m_paper);
+        const Slice slice = p == 0 ? Slice::First : p + 1 == count ? Slice::Last : Slice::Middle;
+        shared->stretches[p] = std::make_unique<Stretches>(document, pageHeight, cut, slice);
+        auto part = std::make_unique<Part>();
+        part->document = &document;
+        part->painter.emplace(document);
+        part->firstPosition = p == 0 ? 0 : cut->cellAt(table->headerRows, 0).firstPosition();
+        part->endPosition = p + 1 == count ? std::numeric_limits<int>::max() : cut->cellAt(cut->rows() - 1, 0).firstPosition();
+        if (slice == Slice::Middle && part->painter->keepGlyphsOnly()) {
+            part->document = nullptr;
+            shared->documents[p].reset();
+        } else {
+            // The layout's own timers run out here, before the part moves on.
+            QCoreApplication::processEvents();
+            document.moveToThread(owner);
+        }
+        shared->parts[p] = std::move(part);
+    };
+    for (int t = 0; t < threads; ++t) {
+        LayoutThreads::run([&, shared, t] {
+            for (int p = t; p < count; p += threads) {
+                shared->failure.run([&] { import(p); });
+                shared->copied.count_down();
+            }
+            for (int p = t; p < count; p += threads)
+                shared->failure.run([&] { measure(p); });
+            // The thread that measured last sizes the columns, while the report takes its text, then
+            // lets go of the table's HTML, which nothing reads from then on.
             if (--shared->measuring == 0) {
                 shared->failure.run(sizeColumns);
                 shared->sized.count_down();
+                shared->htmlRead.wait();
+                table->rows = {};
             }
             shared->sized.wait();
-            shared->failure.run([&] {
-                if (shared->widths.isEmpty() || !shared->documents[p])
-                    return;
-                QTextDocument& document = *shared->documents[p];
-                QTextTable* cut = cutTable(document, p == 0);
-                QTextTableFormat format = cut->format();
-                format.setColumnWidthConstraints(shared->widths);
-                cut->setFormat(format);
-                setPaperWidth(document, m_paper);
-                const Slice slice = p == 0 ? Slice::First : p + 1 == count ? Slice::Last : Slice::Middle;
-                shared->stretches[p] = std::make_unique<Stretches>(document, pageHeight, cut, slice);
-                auto part = std::make_unique<Part>();
-                part->document = &document;
-                part->painter.emplace(document);
-                part->firstPosition = p == 0 ? 0 : cut->cellAt(table->headerRows, 0).firstPosition();
-                part->endPosition = p + 1 == count ? std::numeric_limits<int>::max() : cut->cellAt(cut->rows() - 1, 0).firstPosition();
-                shared->parts[p] = std::move(part);
-                // The layout's own timers run out here, before the part moves on.
-                QCoreApplication::processEvents();
-                document.moveToThread(owner);
-            });
-            if (!shared->parts[p])
-                shared->documents[p].reset();
-            shared->laidOut.count_down();
+            for (int p = t; p < count; p += threads) {
+                shared->failure.run([&] { layOutPart(p); });
+                if (!shared->parts[p])
+                    shared->documents[p].reset();
+            }
+            shared->done.count_down();
         });
     }
     // The report's own text: its HTML with the table's first row only, then the other rows as
     // the parts took them, which costs a fraction of importing their HTML again.
+    bool htmlRead = false;
     shared->failure.run([&] {
         prepare(*this, table->firstRowHtml(), m_paper, m_margins);
         shared->copied.wait();
         throwIfStopped(stop);
-        if (!takeRowsFromParts(shared->copies, shared->tableIndex, table->headerRows + int(table->rows.size()), stop))
-            prepare(*this, html, m_paper, m_margins);
+        std::optional<std::vector<CopiedRows>> rows = rowsFromParts(shared->copies, shared->tableIndex, table->headerRows + int(rowCount));
+        if (!rows)
+            prepare(*this, table->partHtml(0, rowCount), m_paper, m_margins);
+        shared->htmlRead.count_down();
+        htmlRead = true;
+        if (rows)
+            takeRows(std::move(*rows), shared->tableIndex, stop);
     });
-    shared->laidOut.wait();
+    if (!htmlRead)
+        shared->htmlRead.count_down();
+    shared->done.wait();
     for (auto& document : shared->documents)
         if (document)
             document.release()->setParent(this);
@@ -699,36 +745,49 @@ bool ReportDocument::layOutLongTable(const QString& html, double pageHeight, int
         if (p + 1 == count)
             m_height = part.offset + part.document->documentLayout()->documentSize().height();
         m_parts.push_back(std::move(shared->parts[p]));
+        if (p > 0)
+            shared->stretches[p - 1].reset();
     }
     return true;
 }
 
-// The table at `tableIndex` of the report's text, its header and first row as imported, made
-// again with the rows copied from the parts after them; false, the text left as it is, unless
-// every part gave rows of the table's columns and they come to `rows` in all.
-bool ReportDocument::takeRowsFromParts(const std::vector<std::optional<CopiedRows>>& copies, int tableIndex, int rows,
-                                       const std::stop_token& stop)
+// The rows of the table at `tableIndex` of the report's text for it to be made again: its header
+// and first row as imported, then the rows taken from the parts, which are left without them.
+// None, the parts' rows left as they are, unless every part gave rows of the table's columns and
+// they come to `rows` in all.
+std::optional<std::vector<CopiedRows>> ReportDocument::rowsFromParts(std::vector<std::optional<CopiedRows>>& copies, int tableIndex, int rows)
 {
     auto* table = qobject_cast<QTextTable*>(rootFrame()->childFrames().value(tableIndex));
     if (!table || std::any_of(copies.cbegin(), copies.cend(), [&](const auto& copy) { return !copy || copy->columns() != table->columns(); }))
-        return false;
-    const std::optional<CopiedRows> imported = CopiedRows::take(*table, 0, table->rows());
+        return std::nullopt;
+    std::optional<CopiedRows> imported = CopiedRows::take(*table, 0, table->rows());
     if (!imported)
-        return false;
-    std::vector<const CopiedRows*> all{&*imported};
+        return std::nullopt;
     int count = imported->rows();
-    for (const auto& copy : copies) {
-        all.push_back(&*copy);
+    for (const auto& copy : copies)
         count += copy->rows();
-    }
     if (count != rows)
-        return false;
+        return std::nullopt;
+    std::vector<CopiedRows> all;
+    all.push_back(std::move(*imported));
+    for (auto& copy : copies)
+        all.push_back(*std::exchange(copy, std::nullopt));
+    return all;
+}
+
+// The table at `tableIndex` made again of the rows given, which go as it takes them.
+void ReportDocument::takeRows(std::vector<CopiedRows> rows, int tableIndex, const std::stop_token& stop)
+{
+    auto* table = qobject_cast<QTextTable*>(rootFrame()->childFrames().value(tableIndex));
     // As an import leaves it: nothing to undo.
     setUndoRedoEnabled(false);
-    if (!CopiedRows::replace(*table, all, stop))
+    QTextTable* made = CopiedRows::replace(*table, std::move(rows), stop);
+    if (!made)
         throw LayoutStopped();
     setUndoRedoEnabled(true);
-    return true;
+    // The table finds its cells through a grid that its first look-up makes: made here, it is
+    // not made by the window's first look, which a long table's export held for a third of a second.
+    made->cellAt(0, 0);
 }
 
 // Each page takes the stretches that fit below its top, and the header of a table that runs
@@ -773,6 +832,10 @@ const ReportDocument::Part* ReportDocument::partOf(int position) const
 double ReportDocument::topOf(const QTextBlock& block) const
 {
     const Part& part = *partOf(block.position());
+    if (!part.document) {
+        const std::optional<double> top = part.painter->paragraphTop(block.position() - part.shift);
+        return top ? *top + part.offset : part.from;
+    }
     const QTextBlock own = part.document == this ? block : part.document->findBlock(block.position() - part.shift);
     return part.document->documentLayout()->blockBoundingRect(own).top() + part.offset;
 }
@@ -855,7 +918,9 @@ bool ReportDocument::printPages(QPagedPaintDevice& device, int first, int last, 
 {
     first = std::max(0, first);
     last = last < 0 ? pages() - 1 : std::min(last, pages() - 1);
-    keepLargeBuffersInHeap();
+    // Qt's PDF writer compresses each page through two buffers of 10 MB, which would otherwise be
+    // given back and taken afresh for each page: about half the time a long report took to paint.
+    const FreedMemoryKept buffers;
     QPainter painter(&device);
     painter.scale(device.logicalDpiX() / 96.0, device.logicalDpiY() / 96.0);
     for (int page = first; page <= last; ++page) {
@@ -866,6 +931,12 @@ bool ReportDocument::printPages(QPagedPaintDevice& device, int first, int last, 
             return false;
     }
     return true;
+}
+
+void release(std::unique_ptr<ReportDocument> document)
+{
+    QThread* madeOn = document ? document->madeOn() : nullptr;
+    LayoutThreads::release(std::move(document), madeOn);
 }
 
 } // namespace cardio::report

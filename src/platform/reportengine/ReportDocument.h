@@ -15,6 +15,7 @@
 
 class QPainter;
 class QTextTable;
+class QThread;
 
 namespace cardio::report {
 
@@ -45,7 +46,9 @@ struct KeepsLayoutThreads {
 // the layout threads at the whole table's column widths, and shown one below the other
 // where the report's own layout would show them. The report itself then keeps the text, the
 // table's rows copied from the parts rather than imported again; its own layout, which would
-// take as long again, is not needed: topOf() and laidOut() answer from the parts.
+// take as long again, is not needed: topOf() and laidOut() answer from the parts. A part in the
+// middle of the table keeps only what its pages need to be painted (the glyphs of its rows and
+// where they lie, the rows' borders and backgrounds), not its document.
 class ReportDocument : private KeepsLayoutThreads, public ui::PagedDocument {
 public:
     // Lines wrap at word boundaries only, so that a column is never narrower than its longest
@@ -53,7 +56,7 @@ public:
     // kinds of the numbers and dates the HTML marks, in their order (Report::renderLayout).
     // A stop asked of the token ends the layout between its stages (LayoutStopped). `parts`:
     // how many parts a long table is laid out in (1: none; 0: as many as its rows call for).
-    ReportDocument(const QString& html, const QPageLayout& paper, const QStringList& typedValues = {}, std::stop_token stop = {},
+    ReportDocument(QString html, const QPageLayout& paper, const QStringList& typedValues = {}, std::stop_token stop = {},
                    int parts = 0);
     ~ReportDocument() override;
 
@@ -75,6 +78,9 @@ public:
     // Paints the laid-out text that lies within `clip`, in the document's coordinates.
     void drawText(QPainter& painter, const QRectF& clip) const;
 
+    // The thread that laid it out, which frees it best (LayoutThreads::release).
+    QThread* madeOn() const { return m_madeOn; }
+
     // The kind, format and value of the number or date whose text starts at a position
     // ("n|#,##0.00|1234.5"); empty for any other text.
     QString typedValueAt(int position) const { return m_typedValues.value(position); }
@@ -82,8 +88,10 @@ public:
 private:
     struct Part;
     void layOutWhole(double pageHeight);
-    bool layOutLongTable(const QString& html, double pageHeight, int parts, const std::stop_token& stop);
-    bool takeRowsFromParts(const std::vector<std::optional<CopiedRows>>& copies, int tableIndex, int rows, const std::stop_token& stop);
+    // Takes the HTML's text once it lays the table out in parts (the HTML is then left empty).
+    bool layOutLongTable(QString& html, double pageHeight, int parts, const std::stop_token& stop);
+    std::optional<std::vector<CopiedRows>> rowsFromParts(std::vector<std::optional<CopiedRows>>& copies, int tableIndex, int rows);
+    void takeRows(std::vector<CopiedRows> rows, int tableIndex, const std::stop_token& stop);
     void cutPages(double pageHeight);
     void releaseParts();
     const Part* partOf(int position) const;
@@ -98,6 +106,7 @@ private:
     };
     void drawSlice(QPainter& painter, double top, double bottom, double at) const;
 
+    QThread* m_madeOn;
     QSizeF m_paper;
     QMarginsF m_margins;
     QList<Page> m_pages;
@@ -105,5 +114,9 @@ private:
     std::vector<std::unique_ptr<Part>> m_parts;   // the laid-out text, in its order down the report
     double m_height = 0;                          // of the laid-out text
 };
+
+// Frees a laid-out report apart from the window's thread, on the thread that laid it out, and
+// gives its memory back to the system (LayoutThreads::release).
+void release(std::unique_ptr<ReportDocument> document);
 
 } // namespace cardio::report

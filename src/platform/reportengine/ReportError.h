@@ -14,4 +14,11 @@ private:
     QString m_text;
 };
 
+// A report that would take more memory than the workstation has left, refused before it is laid
+// out; what() says so in one sentence, shown as it stands.
+class ReportTooLarge : public ReportError {
+public:
+    using ReportError::ReportError;
+};
+
 } // namespace cardio::report

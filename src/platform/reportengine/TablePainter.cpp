@@ -1,6 +1,7 @@
 #include "platform/reportengine/TablePainter.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QGlyphRun>
 #include <QPainter>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -9,6 +10,7 @@
 #include <QTextTable>
 
 #include <algorithm>
+#include <cmath>
 
 namespace cardio::report {
 
@@ -148,7 +150,7 @@ double sideMargins(const QTextBlock& block)
 }
 
 TablePainter::TablePainter(const QTextDocument& document)
-    : m_document(document)
+    : m_document(&document)
 {
     QTextFrame* root = document.rootFrame();
     for (QTextFrame* child : root->childFrames())
@@ -165,7 +167,7 @@ bool TablePainter::addTable(QTextTable& table)
     if (table.rows() == 0 || table.columns() == 0 || format.position() != QTextFrameFormat::InFlow || format.borderCollapse()
         || format.background().style() != Qt::NoBrush || !plainBorder(format) || !table.childFrames().isEmpty())
         return false;
-    const QAbstractTextDocumentLayout& layout = *m_document.documentLayout();
+    const QAbstractTextDocumentLayout& layout = *m_document->documentLayout();
     const double border = format.border();
     // The layout gives a table's place as that of its first cell's text; the table itself lies
     // up and left of it by its margin, border, padding, spacing, the cell's border and padding.
@@ -198,7 +200,7 @@ bool TablePainter::addTable(QTextTable& table)
     QList<Placed> placed;
     for (int r = 0; r < rows; ++r) {
         Row row;
-        row.firstCell = m_cells.size();
+        row.firstCell = qint32(m_cells.size());
         double rowTop = 0;
         double tallest = 0;
         for (int c = 0; c < columns;) {
@@ -214,19 +216,19 @@ bool TablePainter::addTable(QTextTable& table)
 
             Cell painted;
             painted.background = cellFormat.background();
-            painted.firstText = m_texts.size();
+            painted.firstText = qint32(m_texts.size());
             const int last = cellTextEnd(table, r, c, span);
-            QTextBlock block = m_document.findBlock(cell.firstPosition());
+            QTextBlock block = m_document->findBlock(cell.firstPosition());
             const QTextBlock first = block;
             double bottom = 0;
             for (; block.isValid() && block.position() <= last; block = block.next()) {
                 if (!plainBlock(block))
                     return refuse();
                 const QTextLayout* text = block.layout();
-                m_texts << Text{text, QPointF()};
+                m_texts << Text{text, QPointF(), block};
                 bottom = text->position().y() + text->boundingRect().height() + block.blockFormat().bottomMargin();
             }
-            painted.endText = m_texts.size();
+            painted.endText = qint32(m_texts.size());
             if (c == 0 || (span == 1 && lefts[c] < 0)) {
                 // Where the layout put the cell's text: the cell's corner inside its padding.
                 const QPointF corner = layout.blockBoundingRect(first).topLeft() - first.layout()->position() - pad - frame.topLeft();
@@ -245,7 +247,7 @@ bool TablePainter::addTable(QTextTable& table)
         }
         row.top = rowTop;
         row.bottom = tallest;   // the height of its tallest cell, until the next row is known
-        row.endCell = m_cells.size();
+        row.endCell = qint32(m_cells.size());
         m_rows << row;
     }
     if (std::any_of(widths.cbegin(), widths.cend(), [](double w) { return w < 0 || w > 1e6; }))
@@ -261,9 +263,10 @@ bool TablePainter::addTable(QTextTable& table)
             const Placed& at = placed[p];
             const int end = at.column + at.span - 1;
             Cell& cell = m_cells[i];
-            cell.rect = QRectF(origin.x() + lefts[at.column], origin.y() + row.top, lefts[end] + widths[end] - lefts[at.column], height);
+            cell.left = origin.x() + lefts[at.column];
+            cell.width = lefts[end] + widths[end] - lefts[at.column];
             for (qsizetype t = cell.firstText; t < cell.endText; ++t)
-                m_texts[t].at = cell.rect.topLeft() + at.padding;
+                m_texts[t].at = QPointF(cell.left, origin.y() + row.top) + at.padding;
         }
         row.top = origin.y() + row.top - border;
         row.bottom = row.top + height + 2 * border;
@@ -283,6 +286,180 @@ bool TablePainter::addTable(QTextTable& table)
     painted.endRow = m_rows.size();
     m_tables << painted;
     return true;
+}
+
+bool TablePainter::showsTablesOnly() const
+{
+    int frames = 0;
+    for (auto it = m_document->rootFrame()->begin(); !it.atEnd(); ++it) {
+        if (it.currentFrame()) {
+            ++frames;
+            continue;
+        }
+        const QTextBlock block = it.currentBlock();
+        const QTextBlockFormat format = block.blockFormat();
+        if (!block.text().isEmpty() || block.textList() || format.background().style() != Qt::NoBrush
+            || format.hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth))
+            return false;
+    }
+    return frames == m_tables.size();
+}
+
+bool TablePainter::keepGlyphsOnly()
+{
+    if (!m_document || !showsTablesOnly())
+        return false;
+    Glyphs kept;
+    for (const Text& text : std::as_const(m_texts))
+        if (!kept.add(text))
+            return false;
+    kept.end();
+    m_glyphs = std::move(kept);
+    m_texts = {};
+    m_rows.squeeze();
+    m_cells.squeeze();
+    m_document = nullptr;
+    return true;
+}
+
+namespace {
+
+// A length as the layout's fixed point holds it: in 64ths of a pixel.
+double fixed(double length) { return std::round(length * 64) / 64; }
+
+// A text's colour: its runs' one colour, black (the painter's pen) where they give none. None
+// when they give several, or show what glyphs alone do not (a background, a line through or
+// under them, an object).
+std::optional<QColor> oneColour(const QTextBlock& block)
+{
+    std::optional<QColor> colour;
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+        const QTextCharFormat format = it.fragment().charFormat();
+        const QBrush brush = format.foreground();
+        if (format.background().style() != Qt::NoBrush || format.fontUnderline() || format.fontOverline() || format.fontStrikeOut()
+            || format.hasProperty(QTextFormat::TextOutline) || (brush.style() != Qt::NoBrush && brush.style() != Qt::SolidPattern)
+            || it.fragment().text().contains(QChar::ObjectReplacementCharacter))
+            return std::nullopt;
+        const QColor shown = brush.style() == Qt::NoBrush ? QColor(Qt::black) : brush.color();
+        if (colour && *colour != shown)
+            return std::nullopt;
+        colour = shown;
+    }
+    return colour.value_or(QColor(Qt::black));
+}
+
+// The index of a value in a short list, added when missing; none past what an index holds.
+template <typename T>
+std::optional<quint16> indexIn(QList<T>& list, const T& value)
+{
+    qsizetype at = list.indexOf(value);
+    if (at < 0) {
+        at = list.size();
+        list << value;
+    }
+    return at <= 0xffff ? std::optional<quint16>(quint16(at)) : std::nullopt;
+}
+
+} // namespace
+
+// The glyphs of a paragraph's lines as the layout shaped and placed them, each run of one font
+// along its baseline.
+bool TablePainter::Glyphs::add(const Text& text)
+{
+    const std::optional<QColor> colour = oneColour(text.block);
+    if (!colour)
+        return false;
+    const std::optional<quint16> pen = indexIn(pens, *colour);
+    const QTextLayout& layout = *text.layout;
+    const QPointF position = text.at + layout.position();
+    paragraphs.push_back({position.y(), text.block.position(), qint32(lines.size())});
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine line = layout.lineAt(i);
+        const double leading = line.leadingIncluded() ? std::max(0.0, line.leading()) : 0.0;
+        const double height = line.ascent() + line.descent() + leading;
+        if (double(float(line.y())) != line.y() || double(float(height)) != height)
+            return false;
+        lines.push_back({float(line.y()), float(height), qint32(runs.size())});
+        for (const QGlyphRun& run : line.glyphRuns()) {
+            const QList<quint32> glyphs = run.glyphIndexes();
+            const QList<QPointF> places = run.positions();
+            if (glyphs.isEmpty())
+                continue;
+            const std::optional<quint16> font = indexIn(fonts, run.rawFont());
+            if (run.flags() || !font || !pen || glyphs.size() != places.size())
+                return false;
+            runs.push_back({position.y() + places.first().y(), qint32(indexes.size()), *font, *pen});
+            for (qsizetype g = 0; g < glyphs.size(); ++g) {
+                const double left = position.x() + places[g].x();
+                // Every glyph of a run on its baseline, each where a float holds it exactly.
+                if (places[g].y() != places.first().y() || double(float(left)) != left)
+                    return false;
+                indexes.push_back(glyphs[g]);
+                lefts.push_back(float(left));
+            }
+        }
+    }
+    return true;
+}
+
+void TablePainter::Glyphs::end()
+{
+    paragraphs.push_back({0, 0, qint32(lines.size())});
+    lines.push_back({0, 0, qint32(runs.size())});
+    runs.push_back({0, qint32(indexes.size()), 0, 0});
+    paragraphs.shrink_to_fit();
+    lines.shrink_to_fit();
+    runs.shrink_to_fit();
+    indexes.shrink_to_fit();
+    lefts.shrink_to_fit();
+}
+
+// Paints a paragraph's lines as the layout paints them within a clip: from the last line above
+// it to the last that starts within it.
+void TablePainter::Glyphs::draw(QPainter& painter, qsizetype text, const QRectF& clip) const
+{
+    const qint32 first = paragraphs[size_t(text)].firstLine;
+    const qint32 end = paragraphs[size_t(text) + 1].firstLine;
+    if (first == end)
+        return;
+    const double clipTop = fixed(clip.top() - paragraphs[size_t(text)].top);
+    const double clipEnd = clipTop + fixed(clip.height());
+    qint32 from = first;
+    qint32 to = end;
+    for (qint32 i = first; i < end; ++i) {
+        const Line& line = lines[size_t(i)];
+        if (line.y > clipEnd) {
+            to = i;
+            break;
+        }
+        if (line.y + line.height < clipTop)
+            from = i;
+    }
+    QList<QPointF> places;
+    for (qint32 r = lines[size_t(from)].firstRun; r < lines[size_t(to)].firstRun; ++r) {
+        const Run& run = runs[size_t(r)];
+        const qint32 count = runs[size_t(r) + 1].firstGlyph - run.firstGlyph;
+        places.resize(count);
+        for (qint32 g = 0; g < count; ++g)
+            places[g] = QPointF(lefts[size_t(run.firstGlyph + g)], run.baseline);
+        QGlyphRun glyphs;
+        glyphs.setRawFont(fonts[run.font]);
+        glyphs.setRawData(indexes.data() + run.firstGlyph, places.constData(), int(count));
+        painter.setPen(pens[run.pen]);
+        painter.drawGlyphRun(QPointF(), glyphs);
+    }
+}
+
+std::optional<double> TablePainter::paragraphTop(int position) const
+{
+    const auto& kept = m_glyphs.paragraphs;
+    if (m_document || kept.empty())
+        return std::nullopt;
+    const auto at = std::lower_bound(kept.cbegin(), kept.cend() - 1, position, [](const Paragraph& p, int value) { return p.position < value; });
+    if (at == kept.cend() - 1 || at->position != position)
+        return std::nullopt;
+    const Line& first = m_glyphs.lines[size_t(at->firstLine)];
+    return at->top + first.y;
 }
 
 void TablePainter::draw(QPainter& painter, const QRectF& clip) const
@@ -306,15 +483,18 @@ void TablePainter::draw(QPainter& painter, const QRectF& clip) const
 }
 
 // The layout looks for text to paint from `textFrom` down, past the table above as painted:
-// given a clip that starts at a table's bottom, it walks every cell of the table.
+// given a clip that starts at a table's bottom, it walks every cell of the table. A painter that
+// kept only its tables' glyphs has nothing else to paint.
 void TablePainter::drawThroughLayout(QPainter& painter, const QRectF& clip, double textFrom) const
 {
+    if (!m_document)
+        return;
     painter.save();
     painter.setClipRect(clip, Qt::IntersectClip);
     QAbstractTextDocumentLayout::PaintContext context;
     context.clip = withoutEdges(clip.bottom() > textFrom ? QRectF(clip.left(), textFrom, clip.width(), clip.bottom() - textFrom) : clip);
     context.palette.setColor(QPalette::Text, Qt::black);
-    m_document.documentLayout()->draw(&painter, context);
+    m_document->documentLayout()->draw(&painter, context);
     painter.restore();
 }
 
@@ -334,16 +514,20 @@ void TablePainter::drawTable(QPainter& painter, const Table& table, const QRectF
                                         [&](const Row& row, double top) { return row.bottom <= top + overlap; });
     for (auto row = first; row != m_rows.cbegin() + table.endRow && row->top < clip.bottom() - overlap; ++row) {
         // A row's borders first: they lie outside its cells' backgrounds and text.
+        auto rectOf = [&](const Cell& cell) { return QRectF(cell.left, row->top + border, cell.width, row->bottom - row->top - 2 * border); };
         for (qsizetype i = row->firstCell; i < row->endCell; ++i)
-            edges.add(m_cells[i].rect.adjusted(-border, -border, 0, 0), border, cellStyle);
+            edges.add(rectOf(m_cells[i]).adjusted(-border, -border, 0, 0), border, cellStyle);
         edges.draw(painter, table.borderBrush);
         for (qsizetype i = row->firstCell; i < row->endCell; ++i) {
             const Cell& cell = m_cells[i];
             if (cell.background.style() != Qt::NoBrush)
-                painter.fillRect(cell.rect, cell.background);
+                painter.fillRect(rectOf(cell), cell.background);
             painter.setPen(Qt::black);
             for (qsizetype t = cell.firstText; t < cell.endText; ++t)
-                m_texts[t].layout->draw(&painter, m_texts[t].at, {}, textClip);
+                if (m_document)
+                    m_texts[t].layout->draw(&painter, m_texts[t].at, {}, textClip);
+                else
+                    m_glyphs.draw(painter, t, textClip);
         }
     }
     painter.restore();

@@ -51,7 +51,10 @@ thread)
   programs=("${EMBEDDED_THREADED_TESTS[@]}" "${THREADED_TESTS[@]}" "${SERVER_THREADED_TESTS[@]}")
   configure_and_build build-tsan "-fsanitize=thread" --target "${programs[@]%%:*}"
   . scripts/test-server.sh
-  export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$SOURCE/scripts/tsan.supp"
+  # Qt starts a process by vfork, whose child shares the parent's memory: the runtime then takes
+  # the parent for a forked child and would end it at its next new thread (every server
+  # connection starts one), so that check is off.
+  export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 die_after_fork=0 suppressions=$SOURCE/scripts/tsan.supp"
   export QT_QPA_PLATFORM=offscreen
   failed=()
   run_case() {   # program backend-argument case

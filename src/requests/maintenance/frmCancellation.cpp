@@ -461,14 +461,21 @@ void frmCancellation::Cancel_TaggedRequests(const std::vector<int>& rows, bool b
         line.amount = grdRequests->item(row, ColAmount)->data(Qt::UserRole).toDouble();
         lines.push_back(line);
     }
-    requests::CancelOutcome outcome;
+    SaveOnce::Outcome outcome;
     try {
-        outcome = requests::cancelLines(c, slip, lines);
+        outcome = m_saveOnce.save(c, [&] { return requests::cancelLines(c, slip, lines); });
     } catch (const std::exception& e) {
         Prompts::show(QString::fromUtf8(e.what()), QStringLiteral("Warning"), Icon::Critical);
         return;
     }
-    tellOutcome(outcome);
+    if (outcome.result == SaveOnce::Result::NotKnown) {
+        Prompts::show(cardio::db::notConfirmedText(outcome.reason), QStringLiteral("Message"), Icon::Warning);
+        return;
+    }
+    if (outcome.result == SaveOnce::Result::SavedEarlier)
+        Prompts::show(outcome.toldAs(QStringLiteral("the revoking of slip ") + slip.slip.trimmed(), QString()), QStringLiteral("Message"),
+                      Icon::Information);
+    tellOutcome(*outcome.saved);
 }
 
 // After the commit: no message waits for the clerk while the run holds the requests.
@@ -520,6 +527,7 @@ void frmCancellation::showEvent(QShowEvent* event)
         Clear_PatientInfo();
         txtReason->clear();
         cmdCancel->setEnabled(true);
+        m_saveOnce.forget();
     }
     QDialog::showEvent(event);
 }

@@ -61,7 +61,8 @@ private:
     bool supervisorValidated() const;
     bool accountAllowsCancel(bool& billedPermission);
     void Validate_Cancellation(bool billedPermission);
-    void Cancel_TaggedRequests(const std::vector<int>& rows, bool billedPermission);
+    // False when the revoke's outcome is not known yet.
+    bool Cancel_TaggedRequests(const std::vector<int>& rows, bool billedPermission);
     void tellOutcome(const cardio::requests::CancelOutcome& outcome);
     void showCancelQuantityEntry(int row);
     bool checkCancelQuantity();

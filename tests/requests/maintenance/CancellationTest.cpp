@@ -265,6 +265,9 @@ TEST_F(CancellationTest, ARevokeWhoseCommitLostItsAnswerIsFoundOutAtTheNextCance
         run(QStringLiteral("UPDATE Cardio..tbHrtMaster SET requeststatus = 'X' WHERE RequestNum = 'R1'"));
         run(QStringLiteral("DELETE FROM Billing..tbBillDailyBill"));
         gblConnection = db::Connection::open(options);
+        // A new opening of the window, which forgets what an earlier one left.
+        w().show();
+        w().hide();
         load(QStringLiteral("C100"));
         w().toggleTag(rowOf(QStringLiteral("R1")));
         w().txtReason->setText(QStringLiteral("WRONG PATIENT"));

@@ -294,14 +294,14 @@ TEST_F(WalkInRegistrationTest, ARegistrationWhoseCommitLostItsAnswerIsFoundOutAt
                 w->cmdExit->click();
         });
         frmPatients::instance().exec();
-        EXPECT_EQ(first, (QStringList{sure, db::notConfirmedText()}));
+        EXPECT_EQ(first.join(QLatin1Char('|')).toStdString(), (QStringList{sure, db::notConfirmedText()}).join(QLatin1Char('|')).toStdString());
         EXPECT_TRUE(stayedOpen);
         EXPECT_EQ(walkIns(), 1);
         const QString number = value(QStringLiteral("SELECT HospNum FROM Patient_Data..tbCashPatient")).toString();
         const QStringList told = lost.committed() ? QStringList{sure, db::savedEarlierText(QStringLiteral("walk-in patient ") + number)}
                                                   : QStringList{sure};
-        EXPECT_EQ(prompts.texts(), told);
-        EXPECT_EQ(windows.assessment.calls, (QStringList{QStringLiteral("HospitalNumber=") + number, "SearchNow=1"}));
+        EXPECT_EQ(prompts.texts().join(QLatin1Char('|')).toStdString(), told.join(QLatin1Char('|')).toStdString());
+        EXPECT_EQ(windows.assessment.calls.join(QLatin1Char('|')).toStdString(), ("HospitalNumber=" + number + "|SearchNow=1").toStdString());
         gblConnection = connection();
     }
 }

@@ -1,4 +1,5 @@
 #include "patients/PatientData.h"
+#include "platform/database/SaveOnce.h"
 #include "platform/hospitaldb/Counters.h"
 #include "platform/hospitaldb/HospitalDatabases.h"
 
@@ -83,7 +84,7 @@ QString registerWalkInPatient(db::Connection& c, const WalkInPatient& patient)
                     {exists ? QStringLiteral("1") : QStringLiteral("0"), hospitalNumber, patient.lastName, patient.firstName,
                      patient.middleName, patient.house, patient.barangay, patient.addressCode, patient.sex, patient.birthDate,
                      patient.civilStatusCode, patient.age});
-    transaction.commit();
+    db::commitSave(transaction, hospitalNumber);
     return hospitalNumber;
 }
 

@@ -155,6 +155,7 @@ int frmPatients::exec()
     m_civilStatusCode.clear();
     m_lookedUp.clear();
     m_changed = false;
+    m_saveOnce.forget();
     cmdSave->setEnabled(false);
     move(0, 0);
     txtLastName->setFocus();
@@ -265,20 +266,29 @@ void frmPatients::save()
     if (Prompts::ask(QStringLiteral("Are you sure?"), QStringLiteral("Message"), Icon::Question, Buttons::YesNo, Answer::Yes)
         != Answer::Yes)
         return;
-    QString hospitalNumber;
+    cardio::db::SaveOnce<QString>::Outcome outcome;
     try {
         cardio::ui::BusyCursor busy;
         const QString birthDate = mskBdate->displayText() == kEmptyDate ? QString() : mskBdate->displayText();
-        hospitalNumber = cardio::patients::registerWalkInPatient(
-            cardio::sharedConnection(),
-            {txtLastName->text(), txtFirstName->text(), txtMiddleName->text(), txtHouse->text(), txtBarangay->text(),
-             m_addressCode, cboSex->currentText() == QLatin1String("MALE") ? QStringLiteral("M") : QStringLiteral("F"),
-             birthDate, m_civilStatusCode, txtAge->text()});
+        const cardio::patients::WalkInPatient patient{
+            txtLastName->text(), txtFirstName->text(), txtMiddleName->text(), txtHouse->text(), txtBarangay->text(),
+            m_addressCode, cboSex->currentText() == QLatin1String("MALE") ? QStringLiteral("M") : QStringLiteral("F"),
+            birthDate, m_civilStatusCode, txtAge->text()};
+        outcome = m_saveOnce.save(cardio::sharedConnection(),
+                                  [&] { return cardio::patients::registerWalkInPatient(cardio::sharedConnection(), patient); });
     } catch (const std::exception& e) {
         Prompts::show(QStringLiteral("Data Not Successfully Saved!\n\n") + QString::fromUtf8(e.what()), QStringLiteral("Warning"),
                       Icon::Warning);
         return;
     }
+    if (outcome.result == cardio::db::SaveOnce<QString>::Result::NotKnown) {
+        Prompts::show(cardio::db::notConfirmedText(outcome.reason), QStringLiteral("Warning"), Icon::Warning);
+        return;
+    }
+    const QString hospitalNumber = *outcome.saved;
+    if (outcome.result == cardio::db::SaveOnce<QString>::Result::SavedEarlier)
+        Prompts::show(outcome.toldAs(QStringLiteral("walk-in patient ") + hospitalNumber, QString()), QStringLiteral("Message"),
+                      Icon::Information);
     m_changed = false;
     accept();
     const auto& windows = cardio::patients::requestEntryWindows();

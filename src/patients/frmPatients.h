@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/database/SaveOnce.h"
+
 #include <QDialog>
 #include <QHash>
 
@@ -58,6 +60,7 @@ private:
     QString m_addressCode;
     QString m_civilStatusCode;
     bool m_changed = false;
+    cardio::db::SaveOnce<QString> m_saveOnce;   // the registration: the hospital number it took
     // The text each look-up box held after its last look-up.
     QHash<const QLineEdit*, QString> m_lookedUp;
     QString m_patOrNum;

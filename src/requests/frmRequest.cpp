@@ -1156,10 +1156,7 @@ bool frmRequest::Save_request()
     }
     // A cash-basis request takes no slip: it hands the empty text to the print.
     m_chargeSlip = outcome.saved->chargeSlip;
-    const QString savedText = QStringLiteral("Data Successfully Saved!");
-    Prompts::show(outcome.result == SaveOnce::Result::SavedEarlier
-                      ? cardio::db::savedEarlierText(rq::savedChargeName(*outcome.saved)) + QStringLiteral("\n\n") + savedText
-                      : savedText,
+    Prompts::show(outcome.toldAs(rq::savedChargeName(*outcome.saved), QStringLiteral("Data Successfully Saved!")),
                   QStringLiteral("Message"), Icon::Information);
     m_changed = false;
     return true;

@@ -2,21 +2,26 @@
 #include "patients/RecordingWindows.h"
 #include "patients/frmListPatient.h"
 #include "patients/PatientData.h"
+#include "platform/database/SaveOnce.h"
 #include "patients/frmPatients.h"
 #include "platform/suite/SuiteTestSupport.h"
 #include "platform/suite/clscodesearch.h"
 #include "shared/LoggedInTest.h"
+#include "support/LostCommit.h"
 #include "support/ModalDriver.h"
 #include "support/TextFits.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QThread>
 #include <QToolButton>
 #include <functional>
+#include <iostream>
 
 using namespace cardio;
 using cardio::ui::Answer;
@@ -248,6 +253,57 @@ TEST_F(WalkInRegistrationTest, TheMarkOfAnUnknownBirthDateKeepsTheTypedAge)
     frmPatients::instance().exec();
     EXPECT_EQ(shown, QStringLiteral("35"));
     EXPECT_EQ(value(QStringLiteral("SELECT Age FROM Patient_Data..tbCashPatient WHERE HospNum = 'W3'")).toString(), QStringLiteral("35"));
+}
+
+// A registration whose commit, or its answer, is lost is found out at the next Save: one
+// patient under one number, handed to the assessment once, and the window names the number.
+TEST_F(WalkInRegistrationTest, ARegistrationWhoseCommitLostItsAnswerIsFoundOutAtTheNextSaveAndWrittenOnce)
+{
+    const QString sure = QStringLiteral("Are you sure?");
+    for (const test::LostCommit::Case& lost : test::LostCommit::kCases) {
+        SCOPED_TRACE(lost.name);
+        db::ConnectionOptions options = scratch().options();
+        std::string whyNot;
+        const auto road = test::LostCommit::to(lost.way, options, whyNot);
+        if (!road) {
+            std::cout << "skipped (" << lost.name << "): " << whyNot << "\n";
+            continue;
+        }
+        run(QStringLiteral("DELETE FROM Patient_Data..tbCashPatient"));
+        setCounter(QStringLiteral("W0000002"));
+        gblConnection = db::Connection::open(options);
+        test::RecordingWindows windows;
+        QStringList first;
+        bool stayedOpen = false;
+        test::onNext<frmPatients>([&](frmPatients* w) {
+            QTest::keyClicks(w->txtLastName, QStringLiteral("cruz"));
+            QTest::keyClicks(w->txtFirstName, QStringLiteral("ana"));
+            prompts.clear();
+            road->loseNextCommit("INSERT INTO patient_data.tbCashPatient");
+            w->cmdSave->click();
+            road->passAgain();
+            first = prompts.texts();
+            stayedOpen = w->isVisible();
+            // Pressed until the server tells: a session it has not yet seen end holds its transaction.
+            QElapsedTimer waited;
+            for (waited.start(); w->isVisible() && waited.elapsed() < 5000; QThread::msleep(50)) {
+                prompts.clear();
+                w->cmdSave->click();
+            }
+            if (w->isVisible())
+                w->cmdExit->click();
+        });
+        frmPatients::instance().exec();
+        EXPECT_EQ(first.join(QLatin1Char('|')).toStdString(), (QStringList{sure, db::notConfirmedText()}).join(QLatin1Char('|')).toStdString());
+        EXPECT_TRUE(stayedOpen);
+        EXPECT_EQ(walkIns(), 1);
+        const QString number = value(QStringLiteral("SELECT HospNum FROM Patient_Data..tbCashPatient")).toString();
+        const QStringList told = lost.committed() ? QStringList{sure, db::savedEarlierText(QStringLiteral("walk-in patient ") + number)}
+                                                  : QStringList{sure};
+        EXPECT_EQ(prompts.texts().join(QLatin1Char('|')).toStdString(), told.join(QLatin1Char('|')).toStdString());
+        EXPECT_EQ(windows.assessment.calls.join(QLatin1Char('|')).toStdString(), ("HospitalNumber=" + number + "|SearchNow=1").toStdString());
+        gblConnection = connection();
+    }
 }
 
 TEST_F(WalkInRegistrationTest, AnApostropheIsStoredAsABacktickAndFoundAgain)

@@ -53,6 +53,15 @@ public:
         Result result = Result::NotKnown;
         std::optional<Saved> saved;   // Written and SavedEarlier
         QString reason;               // NotKnown: why the server could not be asked, if it could not
+
+        // What the window says of a save stored: its own success text, after the sentence that
+        // the earlier try was stored (`what`: what it stored) when it was.
+        QString toldAs(const QString& what, const QString& success) const
+        {
+            if (result != Result::SavedEarlier)
+                return success;
+            return success.isEmpty() ? savedEarlierText(what) : savedEarlierText(what) + QStringLiteral("\n\n") + success;
+        }
     };
 
     // `save` writes and commits through commitSave(), giving what it stored.

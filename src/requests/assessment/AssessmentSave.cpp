@@ -1,6 +1,7 @@
 #include "requests/assessment/AssessmentSave.h"
 
 #include "platform/database/Connection.h"
+#include "platform/database/SaveOnce.h"
 #include "requests/ChargeRates.h"
 #include "requests/clsPackage.h"
 #include "shared/Globals.h"
@@ -145,7 +146,7 @@ SavedAssessment saveAssessment(db::Connection& c, const AssessmentRequest& reque
             expand.Save_AssessPackage(saved.number, requestNum, code);
         }
     }
-    transaction.commit();
+    db::commitSave(transaction, saved);
     return saved;
 }
 
@@ -163,7 +164,7 @@ QString saveCreditMemo(db::Connection& c, const QString& receiptNum, const QStri
                         {item.item.trimmed(), number, receiptNum.trimmed(), patientName.trimmed(), item.revenue.trimmed(), unit,
                          quantity, amount, supervisorId.trimmed()});
     }
-    transaction.commit();
+    db::commitSave(transaction, number);
     return number;
 }
 

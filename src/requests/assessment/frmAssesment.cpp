@@ -279,6 +279,7 @@ void frmAssesment::Form_Load()
     m_searchNow = false;
     m_revenueValid = false;
     m_greeting = 0;
+    m_saveOnce.forget();
     const QSignalBlocker senior(chkSenior);
     for (QLineEdit* edit : findChildren<QLineEdit*>())
         edit->clear();
@@ -995,17 +996,23 @@ bool frmAssesment::SaveAssessment()
     request.readerFees = gblIsAllowReaderFeeEntry;
     request.lines = lines;
     Prompts::setBusy(true);
+    SaveOnce::Outcome outcome;
     try {
-        const rq::SavedAssessment saved = rq::saveAssessment(cardio::userConnection(), request);
-        m_heldNumber = saved.number;
-        txtAssesNo->setText(m_heldNumber);
+        outcome = m_saveOnce.save(cardio::userConnection(), [&] { return rq::saveAssessment(cardio::userConnection(), request); });
     } catch (const std::exception& e) {
         Prompts::setBusy(false);
         Prompts::show(QStringLiteral("Data Not Successfully Saved.\n") + QString::fromUtf8(e.what()), kMessage, Icon::Critical);
         return false;
     }
     Prompts::setBusy(false);
-    Prompts::show(QStringLiteral("Data Successfully Saved."), kMessage, Icon::Information);
+    if (outcome.result == SaveOnce::Result::NotKnown) {
+        Prompts::show(cardio::db::notConfirmedText(outcome.reason), kMessage, Icon::Warning);
+        return false;
+    }
+    m_heldNumber = outcome.saved->number;
+    txtAssesNo->setText(m_heldNumber);
+    Prompts::show(outcome.toldAs(QStringLiteral("assessment ") + m_heldNumber, QStringLiteral("Data Successfully Saved.")), kMessage,
+                  Icon::Information);
     return true;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 #include "patients/RequestEntryWindows.h"
+#include "platform/database/SaveOnce.h"
 #include "requests/assessment/AssessmentPricing.h"
+#include "requests/assessment/AssessmentSave.h"
 
 #include <QDialog>
 
@@ -101,6 +103,8 @@ private:
     void showGross(double total, bool grouped);
 
     QString m_hospitalNumber, m_heldNumber;
+    using SaveOnce = cardio::db::SaveOnce<cardio::requests::SavedAssessment>;
+    SaveOnce m_saveOnce;
     bool m_searchNow = false;
     bool m_revenueValid = false;
     int m_greeting = 0;

@@ -195,16 +195,25 @@ void frmCashCM::SavePrint()
         if (again != Answer::Yes)
             return;
     }
-    QString number;
+    cardio::db::SaveOnce<QString>::Outcome outcome;
     try {
-        number = cardio::requests::saveCreditMemo(cardio::userConnection(), lblPatient1->text(), lblPatient0->text(),
-                                                  gblValidatedUser, items);
+        outcome = m_saveOnce.save(cardio::userConnection(), [&] {
+            return cardio::requests::saveCreditMemo(cardio::userConnection(), lblPatient1->text(), lblPatient0->text(),
+                                                    gblValidatedUser, items);
+        });
     } catch (const std::exception& e) {
         Prompts::show(QStringLiteral("Item(s) not saved.\n") + QString::fromUtf8(e.what()), kMessage, Icon::Critical);
         Load_CreditMemoItems();
         return;
     }
-    Prompts::show(QStringLiteral("Item(s) Successfully Saved!"), kMessage, Icon::Information);
+    if (outcome.result == cardio::db::SaveOnce<QString>::Result::NotKnown) {
+        // The items stay ticked as they were: the next Save asks the server first.
+        Prompts::show(cardio::db::notConfirmedText(outcome.reason), kMessage, Icon::Warning);
+        return;
+    }
+    const QString number = *outcome.saved;
+    Prompts::show(outcome.toldAs(QStringLiteral("credit memo ") + number, QStringLiteral("Item(s) Successfully Saved!")), kMessage,
+                  Icon::Information);
     Load_CreditMemoItems();
     showSlip(number);
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/database/SaveOnce.h"
+
 #include <QDialog>
 
 class QLabel;
@@ -32,4 +34,6 @@ private:
     QString cell(int row, int col) const;
     void paintRows();
     void showSlip(const QString& memoNumber);
+
+    cardio::db::SaveOnce<QString> m_saveOnce;   // the memo's save; the window is made for each opening
 };

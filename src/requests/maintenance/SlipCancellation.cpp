@@ -1,6 +1,7 @@
 #include "requests/maintenance/SlipCancellation.h"
 
 #include "platform/database/Connection.h"
+#include "platform/database/SaveOnce.h"
 #include "records/RequestStatus.h"
 #include "shared/Globals.h"
 #include "shared/modFunctions.h"
@@ -149,7 +150,7 @@ CancelOutcome cancelLines(db::Connection& c, const CancelSlip& slip, std::vector
         cancelLine(c, slip, line);
         outcome.revoked << line.requestNum;
     }
-    transaction.commit();
+    db::commitSave(transaction, outcome);
     return outcome;
 }
 

@@ -73,6 +73,7 @@ frmCancel::frmCancel(QWidget* parent) : QDialog(parent)
 void frmCancel::Form_Load()
 {
     move(0, 0);
+    m_saveOnce.forget();
     loadPatient();
     loadRequestLine();
 }
@@ -134,23 +135,28 @@ void frmCancel::cmdRevoke_Click()
 {
     cardio::ui::BusyCursor busy;
     cardio::db::Connection& c = cardio::sharedConnection();
-    bool revoked = false;
-    QString refusal;
-    std::optional<RequestStatus> status;
+    cardio::db::SaveOnce<Revocation>::Outcome outcome;
     try {
-        cardio::db::Transaction transaction(c);
-        // Another workstation may have saved a result for the request, or revoked it, since
-        // this window read it.
-        status = cardio::records::statusForUpdate(c, m_requestNum);
-        if (status != RequestStatus::WithResult && status != RequestStatus::Cancelled) {
-            refusal = revoke();
-            revoked = refusal.isEmpty();
-        }
-        transaction.commit();
+        outcome = m_saveOnce.save(c, [&] {
+            cardio::db::Transaction transaction(c);
+            // Another workstation may have saved a result for the request, or revoked it, since
+            // this window read it.
+            Revocation done{cardio::records::statusForUpdate(c, m_requestNum), QString()};
+            if (done.status != RequestStatus::WithResult && done.status != RequestStatus::Cancelled)
+                done.refusal = revoke();
+            cardio::db::commitSave(transaction, done);
+            return done;
+        });
     } catch (const std::exception& e) {
         cardio::ui::showFailedSave(QStringLiteral("Data Not Successfully Revoked!"), e, QStringLiteral("Warning"));
         return;
     }
+    if (outcome.result == cardio::db::SaveOnce<Revocation>::Result::NotKnown) {
+        Prompts::show(cardio::db::notConfirmedText(outcome.reason), QStringLiteral("Warning"), Icon::Warning);
+        return;
+    }
+    const auto [status, refusal] = *outcome.saved;
+    const bool revoked = status != RequestStatus::WithResult && status != RequestStatus::Cancelled && refusal.isEmpty();
     if (status == RequestStatus::WithResult)
         Prompts::show(QStringLiteral("Cannot cancel requests with result."), QStringLiteral("With Result"), Icon::Information);
     else if (status == RequestStatus::Cancelled)
@@ -158,7 +164,9 @@ void frmCancel::cmdRevoke_Click()
     else if (!refusal.isEmpty())
         Prompts::show(refusal, QStringLiteral("Message"));
     if (revoked)
-        Prompts::show(QStringLiteral("Data Successfully Revoked."), QStringLiteral("Message"));
+        Prompts::show(outcome.toldAs(QStringLiteral("the revoking of request ") + m_requestNum.trimmed(),
+                                     QStringLiteral("Data Successfully Revoked.")),
+                      QStringLiteral("Message"));
     gblCancelMode = false;
     accept();
 }

@@ -1,4 +1,7 @@
 #pragma once
+#include "platform/database/SaveOnce.h"
+#include "records/RequestStatus.h"
+
 #include <QDialog>
 
 class QLineEdit;
@@ -40,4 +43,11 @@ private:
     QString m_hospNum, m_idNum, m_requestNum, m_itemId, m_refNum;
     QString m_item, m_nurseRequestNum, m_revenue, m_billKind;
     double m_amount = 0;
+
+    // What a revoke found and did: the request's status at its turn, the refusal it met.
+    struct Revocation {
+        std::optional<cardio::records::RequestStatus> status;
+        QString refusal;
+    };
+    cardio::db::SaveOnce<Revocation> m_saveOnce;
 };

@@ -429,24 +429,26 @@ void frmCancellation::Validate_Cancellation(bool billedPermission)
         Prompts::show(QStringLiteral("Please Enter Reason for Cancellation."), QStringLiteral("Message"), Icon::Information);
         return;
     }
-    Cancel_TaggedRequests(rows, billedPermission);
+    // A revoke whose outcome is not known yet keeps the tagged lines for the next Cancel.
+    if (!Cancel_TaggedRequests(rows, billedPermission))
+        return;
     Load_ChargeSlipRequests();
     cmdCancel->setEnabled(false);
 }
 
-void frmCancellation::Cancel_TaggedRequests(const std::vector<int>& rows, bool billedPermission)
+bool frmCancellation::Cancel_TaggedRequests(const std::vector<int>& rows, bool billedPermission)
 {
     cardio::db::Connection& c = cardio::sharedConnection();
     if (requests::isAccountBilled(c, txtAdmNum->text().trimmed())) {
         if (!billedPermission) {
             Prompts::show(QStringLiteral("Patient's Account has been closed. Please coordinate with BILLING!"),
                           QStringLiteral("Patient already Billed"), Icon::Information);
-            return;
+            return true;
         }
         if (Prompts::ask(QStringLiteral("Are you sure you want to cancel charges? Patient is already billed?"),
                          QStringLiteral("Message"), Icon::Question, Buttons::YesNo, Answer::No)
             != Answer::Yes)
-            return;
+            return true;
     }
     requests::CancelSlip slip{txtCSNum->text(), txtHospNum->text(), txtAdmNum->text(), txtRoom->text(),
                               lblPatientType->text(), txtReason->text(),
@@ -461,14 +463,22 @@ void frmCancellation::Cancel_TaggedRequests(const std::vector<int>& rows, bool b
         line.amount = grdRequests->item(row, ColAmount)->data(Qt::UserRole).toDouble();
         lines.push_back(line);
     }
-    requests::CancelOutcome outcome;
+    SaveOnce::Outcome outcome;
     try {
-        outcome = requests::cancelLines(c, slip, lines);
+        outcome = m_saveOnce.save(c, [&] { return requests::cancelLines(c, slip, lines); });
     } catch (const std::exception& e) {
         Prompts::show(QString::fromUtf8(e.what()), QStringLiteral("Warning"), Icon::Critical);
-        return;
+        return true;
     }
-    tellOutcome(outcome);
+    if (outcome.result == SaveOnce::Result::NotKnown) {
+        Prompts::show(cardio::db::notConfirmedText(outcome.reason), QStringLiteral("Message"), Icon::Warning);
+        return false;
+    }
+    if (outcome.result == SaveOnce::Result::SavedEarlier)
+        Prompts::show(outcome.toldAs(QStringLiteral("the revoking of slip ") + slip.slip.trimmed(), QString()), QStringLiteral("Message"),
+                      Icon::Information);
+    tellOutcome(*outcome.saved);
+    return true;
 }
 
 // After the commit: no message waits for the clerk while the run holds the requests.
@@ -520,6 +530,7 @@ void frmCancellation::showEvent(QShowEvent* event)
         Clear_PatientInfo();
         txtReason->clear();
         cmdCancel->setEnabled(true);
+        m_saveOnce.forget();
     }
     QDialog::showEvent(event);
 }

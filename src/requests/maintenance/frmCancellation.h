@@ -1,4 +1,7 @@
 #pragma once
+#include "platform/database/SaveOnce.h"
+#include "requests/maintenance/SlipCancellation.h"
+
 #include <QDialog>
 #include <vector>
 
@@ -9,7 +12,6 @@ class QLineEdit;
 class QPushButton;
 class QTableWidget;
 
-namespace cardio::requests { struct CancelLine; struct CancelOutcome; }
 
 // Request cancellation: the lines of one charge slip are tagged and cancelled with a reason,
 // after the account's state allows it; the window also prints the slip's cost center slip.
@@ -59,11 +61,15 @@ private:
     bool supervisorValidated() const;
     bool accountAllowsCancel(bool& billedPermission);
     void Validate_Cancellation(bool billedPermission);
-    void Cancel_TaggedRequests(const std::vector<int>& rows, bool billedPermission);
+    // False when the revoke's outcome is not known yet.
+    bool Cancel_TaggedRequests(const std::vector<int>& rows, bool billedPermission);
     void tellOutcome(const cardio::requests::CancelOutcome& outcome);
     void showCancelQuantityEntry(int row);
     bool checkCancelQuantity();
     bool cancelQuantityTooLarge(int row) const;
     void askMissingCancelQuantity();
     bool confirmClose();
+
+    using SaveOnce = cardio::db::SaveOnce<cardio::requests::CancelOutcome>;
+    SaveOnce m_saveOnce;   // the revoking of the tagged lines
 };

@@ -1,12 +1,13 @@
 #include "requests/supplies/SupplyRequestSave.h"
 
 #include "platform/database/Connection.h"
+#include "platform/database/SaveOnce.h"
 #include "requests/ChargeSave.h"
 #include "shared/Globals.h"
 
 namespace cardio::requests {
 
-void saveSupplyRequest(db::Connection& c, const SupplyRequest& request)
+int saveSupplyRequest(db::Connection& c, const SupplyRequest& request)
 {
     const QString department = gblRevenueID.isEmpty() ? QStringLiteral("HS") : gblRevenueID;
     db::Transaction transaction(c);
@@ -19,7 +20,9 @@ void saveSupplyRequest(db::Connection& c, const SupplyRequest& request)
              QString(), request.userCode, row.remarks, row.description, department, QStringLiteral("N"), row.flag.trimmed(),
              QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), 0});
     }
-    transaction.commit();
+    const int rows = int(request.rows.size());
+    db::commitSave(transaction, rows);
+    return rows;
 }
 
 } // namespace cardio::requests

@@ -22,7 +22,8 @@ struct SupplyRequest {
     std::vector<SupplyRow> rows;
 };
 
-// Writes every row; on any failure nothing stays written and the error is raised.
-void saveSupplyRequest(db::Connection& connection, const SupplyRequest& request);
+// Writes every row, giving how many; on any failure nothing stays written and the error is
+// raised (a commit not confirmed: db::SaveNotConfirmed<int>).
+int saveSupplyRequest(db::Connection& connection, const SupplyRequest& request);
 
 } // namespace cardio::requests

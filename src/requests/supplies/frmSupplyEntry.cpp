@@ -123,6 +123,7 @@ frmSupplyEntry::frmSupplyEntry(const SupplyProfile& profile, QWidget* parent) : 
 void frmSupplyEntry::Form_Load()
 {
     m_exempt = {ColAmount};
+    m_saveOnce.forget();
     m_patientId.clear();
     m_doctor.clear();
     for (QLineEdit* edit : {txtPname, txtHospNum, txtIdNum, txtRoomNo, txtAgeSex, txtEntry})
@@ -644,13 +645,24 @@ void frmSupplyEntry::save()
         if (CompleteRow(r))
             request.rows.push_back({cell(r, ColCode), cell(r, ColDesc), cell(r, ColFreq), cell(r, ColQty), cell(r, ColAmount),
                                     cell(r, ColRemarks), cell(r, ColFlag)});
+    if (request.rows.empty()) {
+        close();
+        return;
+    }
+    cardio::db::SaveOnce<int>::Outcome outcome;
     try {
-        if (!request.rows.empty())
-            rq::saveSupplyRequest(cardio::userConnection(), request);
+        outcome = m_saveOnce.save(cardio::userConnection(), [&] { return rq::saveSupplyRequest(cardio::userConnection(), request); });
     } catch (const std::exception& e) {
         Prompts::show(m_profile.saveFailureText + QString::fromUtf8(e.what()));
         return;
     }
+    if (outcome.result == cardio::db::SaveOnce<int>::Result::NotKnown) {
+        Prompts::show(cardio::db::notConfirmedText(outcome.reason), QStringLiteral("Message"), Icon::Warning);
+        return;
+    }
+    if (outcome.result == cardio::db::SaveOnce<int>::Result::SavedEarlier)
+        Prompts::show(outcome.toldAs(QStringLiteral("%1 item(s) of this request").arg(*outcome.saved), QString()),
+                      QStringLiteral("Message"), Icon::Information);
     close();
 }
 

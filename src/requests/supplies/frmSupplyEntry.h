@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/database/SaveOnce.h"
+
 #include <QDialog>
 #include <QSet>
 #include <QStringList>
@@ -86,6 +88,7 @@ private:
     QSet<int> m_exempt;
     int m_row = 1, m_col = 1;
     QString m_patientId, m_doctor;
+    cardio::db::SaveOnce<int> m_saveOnce;   // the request's save: the rows it wrote
     QStringList m_priceIn;   // by item row: the in-patient price kept beside the row
 };
 

@@ -161,8 +161,7 @@ bool saveWithMessages(db::Connection& c, ResultSave& save, data::StoredResult& a
     case ResultSaveOnce::Result::SavedEarlier: {
         // The rows as the earlier try left them: this window's own save, never another's.
         asRead = *outcome.saved;
-        const QString earlier = db::savedEarlierText(QStringLiteral("the result of request ") + save.request.trimmed());
-        ui::Prompts::show(success.isEmpty() ? earlier : earlier + QStringLiteral("\n\n") + success, caption);
+        ui::Prompts::show(outcome.toldAs(QStringLiteral("the result of request ") + save.request.trimmed(), success), caption);
         return true;
     }
     case ResultSaveOnce::Result::Written:

@@ -1,5 +1,6 @@
 #include "results/maintenance/MaintenanceRecords.h"
 #include "records/RequestStatus.h"
+#include "platform/database/SaveOnce.h"
 #include "platform/hospitaldb/Counters.h"
 #include "results/framework/ResultDispatch.h"
 
@@ -15,7 +16,7 @@ bool recordChoice(db::Connection& c, ChoiceTable table, int value, const QString
                   ? QStringLiteral("INSERT INTO Cardio..VOKT_formtype (IsPedia, Requestnum) VALUES (?, ?)")
                   : QStringLiteral("INSERT INTO Cardio..VOKT_VenousDuplex_formtype (isVenous, Requestnum) VALUES (?, ?)"),
               {value, request.left(50)});
-    transaction.commit();
+    db::commitSave(transaction, true);
     return true;
 }
 
@@ -58,7 +59,7 @@ bool cancelResult(db::Connection& c, const QString& requestNum, const QString& r
     c.callProcedure(QStringLiteral("BUILD_FILE..spBuild_LogUserUpdate"),
                     {employeeCode, QStringLiteral("HS"),
                      QStringLiteral("Cardio Cancel Result RequestNum : ") + requestNum + QStringLiteral(" Reason : ") + reason});
-    transaction.commit();
+    db::commitSave(transaction, true);
     return true;
 }
 
@@ -177,7 +178,7 @@ std::optional<int> saveTemplate(db::Connection& c, const TemplateSave& save)
     c.execute(QStringLiteral("UPDATE CARDIO..tbechoNormalValuesTemplate SET ") + assignments.join(QStringLiteral(", "))
                   + QStringLiteral(" WHERE DoctorID = ? AND TempID = ?"),
               values + key);
-    transaction.commit();
+    db::commitSave(transaction, std::optional<int>(id));
     return id;
 }
 

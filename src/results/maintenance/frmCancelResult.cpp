@@ -72,16 +72,25 @@ void frmCancelResult::cmdChoose_Click()
         ui::Prompts::show(QStringLiteral("Please insert Reason."));
         return;
     }
+    db::SaveOnce<bool>::Outcome outcome;
     try {
-        if (!cancelResult(*gblConnection, m_requestNum, txtReason->text(), gblCurrentUser->EmployeeCode())) {
-            ui::Prompts::show(QStringLiteral("No data found."));
-            return;
-        }
+        outcome = m_saveOnce.save(*gblConnection, [&] {
+            return cancelResult(*gblConnection, m_requestNum, txtReason->text(), gblCurrentUser->EmployeeCode());
+        });
     } catch (const std::exception& e) {
         ui::Prompts::show(QStringLiteral("Error: ") + QString::fromUtf8(e.what()), QStringLiteral("Database Error"), ui::Icon::Critical);
         return;
     }
-    ui::Prompts::show(QStringLiteral("Done."));
+    if (outcome.result == db::SaveOnce<bool>::Result::NotKnown) {
+        ui::Prompts::show(db::notConfirmedText(outcome.reason), QString(), ui::Icon::Warning);
+        return;
+    }
+    if (!*outcome.saved) {
+        ui::Prompts::show(QStringLiteral("No data found."));
+        return;
+    }
+    ui::Prompts::show(outcome.toldAs(QStringLiteral("the cancellation of the result of request ") + m_requestNum.trimmed(),
+                                     QStringLiteral("Done.")));
     accept();
 }
 

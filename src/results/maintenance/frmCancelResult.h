@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/database/SaveOnce.h"
+
 #include <QDialog>
 
 class QLineEdit;
@@ -30,6 +32,7 @@ public:
 
 private:
     QString m_requestNum;   // the number of the last Retrieve: the one cancelled
+    db::SaveOnce<bool> m_saveOnce;   // the cancellation; the window is made for each opening
 };
 
 } // namespace cardio::results

@@ -148,7 +148,8 @@ void frmTavoroEchoNormalValuesTemplate::cmdSave_Click()
         ui::Prompts::show(QStringLiteral("Missing template name!"));
         return;
     }
-    switch (save()) {
+    QString told;
+    switch (save(told)) {
     case Saved::No:
         return;
     case Saved::Gone:
@@ -160,7 +161,7 @@ void frmTavoroEchoNormalValuesTemplate::cmdSave_Click()
     case Saved::Yes:
         break;
     }
-    ui::Prompts::show(QStringLiteral("Template Saved."));
+    ui::Prompts::show(told);
     txtDocID_Change();
     lstBox->setCurrentRow(-1);
     txtTempName->clear();
@@ -186,7 +187,7 @@ int frmTavoroEchoNormalValuesTemplate::chosenTemplate() const
 }
 
 // The whole template in one transaction; a failure is shown and the screen kept.
-frmTavoroEchoNormalValuesTemplate::Saved frmTavoroEchoNormalValuesTemplate::save()
+frmTavoroEchoNormalValuesTemplate::Saved frmTavoroEchoNormalValuesTemplate::save(QString& told)
 {
     TemplateSave template_;
     template_.doctorId = txtDocID->text();
@@ -197,12 +198,22 @@ frmTavoroEchoNormalValuesTemplate::Saved frmTavoroEchoNormalValuesTemplate::save
     template_.enabled = cmdLoadEntry || chkEnabled->isChecked();
     for (int k = 0; k < kTemplateValues; ++k)
         template_.values[size_t(k)] = txtDL[size_t(k)]->text();
+    using SaveOnce = db::SaveOnce<std::optional<int>>;
+    SaveOnce::Outcome outcome;
     try {
-        return saveTemplate(userConnection(), template_) ? Saved::Yes : Saved::Gone;
+        outcome = m_saveOnce.save(userConnection(), [&] { return saveTemplate(userConnection(), template_); });
     } catch (const std::exception& e) {
         ui::Prompts::show(QStringLiteral("Data Not Successfully Saved.") + QLatin1Char('\n') + QString::fromUtf8(e.what()));
         return Saved::No;
     }
+    if (outcome.result == SaveOnce::Result::NotKnown) {
+        ui::Prompts::show(db::notConfirmedText(outcome.reason), QString(), ui::Icon::Warning);
+        return Saved::No;
+    }
+    if (!*outcome.saved)
+        return Saved::Gone;
+    told = outcome.toldAs(QStringLiteral("template number %1").arg(**outcome.saved), QStringLiteral("Template Saved."));
+    return Saved::Yes;
 }
 
 } // namespace cardio::results

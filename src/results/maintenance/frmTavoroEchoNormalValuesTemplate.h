@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/database/SaveOnce.h"
 #include "results/maintenance/MaintenanceRecords.h"
 
 #include <QDialog>
@@ -44,12 +45,14 @@ public:
 private:
     QWidget* valueBlocks();
     void showValues(const maintenance::TemplateValues& values);
-    // Yes; Gone: the chosen template no longer exists and nothing was written; No: failed (shown).
+    // Yes (`told`: what the window says of it); Gone: the chosen template no longer exists and
+    // nothing was written; No: failed or not known yet (shown).
     enum class Saved { Yes, Gone, No };
-    Saved save();
+    Saved save(QString& told);
 
     QList<int> m_ids;            // template ids by list position (from 0 here)
     bool m_newTemplate = true;   // else the chosen list entry is edited
+    db::SaveOnce<std::optional<int>> m_saveOnce;   // the template's number, none when it was gone
 };
 
 } // namespace cardio::results

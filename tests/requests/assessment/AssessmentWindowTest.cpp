@@ -3,6 +3,8 @@
 #include "controls/ctlGrid.h"
 #include "patients/clsAssessInfo.h"
 #include "patients/frmPatientList.h"
+#include "platform/database/SaveOnce.h"
+#include "platform/settings/ProgramSettings.h"
 #include "platform/reportengine/Report.h"
 #include "platform/suite/clscodesearch.h"
 #include "reports/ReportRoutines.h"
@@ -12,10 +14,13 @@
 #include "support/WalkinAges.h"
 #include "support/ColumnsFit.h"
 #include "support/HiddenTable.h"
+#include "support/LostCommit.h"
 #include "support/ModalDriver.h"
 #include "support/ModalsClosed.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QThread>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -26,6 +31,8 @@
 #include <QTextDocument>
 #include <QGroupBox>
 #include <QTimer>
+
+#include <iostream>
 
 using namespace cardio;
 
@@ -179,6 +186,56 @@ TEST_F(AssessmentWindowTest, PricesLinesSavesThemAndPrintsTheSlip)
     EXPECT_TRUE(text.contains(QStringLiteral("HS6"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("2D ECHO WITH DOPPLER")));
     EXPECT_TRUE(text.contains(QStringLiteral("8,000.00")));
+}
+
+// A save whose commit, or its answer, is lost keeps what was typed and is found out at the next
+// Save: the assessment is written and billed once, and the window names the one stored.
+TEST_F(AssessmentWindowTest, ASaveWhoseCommitLostItsAnswerIsFoundOutAtTheNextSaveAndWrittenOnce)
+{
+    const QString savedText = QStringLiteral("Data Successfully Saved.");
+    for (const test::LostCommit::Case& lost : test::LostCommit::kCases) {
+        SCOPED_TRACE(lost.name);
+        db::ConnectionOptions options = scratch().options();
+        std::string whyNot;
+        const auto road = test::LostCommit::to(lost.way, options, whyNot);
+        if (!road) {
+            std::cout << "skipped (" << lost.name << "): " << whyNot << "\n";
+            continue;
+        }
+        run(QStringLiteral("DELETE FROM Billing..tbCashAssessment"));
+        settings::saveConnectionOptions(options);
+        ASSERT_TRUE(gblCurrentUser->logIn(QStringLiteral("CLERK"), QStringLiteral("SECRET")));
+        w().Form_Load();
+        findWalkin(QStringLiteral("W0000001"));
+        w().txtDoctorID->setText(QStringLiteral("0"));
+        w().txtDoctor->setText(QStringLiteral("DR. OUTSIDE"));
+        enterLine(QStringLiteral("HS"), QStringLiteral("HS001"));
+        prompts.clear();
+        road->loseNextCommit("INSERT INTO billing.tbCashAssessment");
+        EXPECT_FALSE(w().SaveAssessment());
+        road->passAgain();
+        EXPECT_EQ(prompts.texts().join(QLatin1Char('|')).toStdString(), db::notConfirmedText().toStdString());
+        EXPECT_EQ(grid().CellText(1, 2), QStringLiteral("HS001"));
+
+        // Pressed until the server tells: a session it has not yet seen end holds its transaction.
+        QElapsedTimer waited;
+        bool saved = false;
+        for (waited.start(); !saved && waited.elapsed() < 5000; QThread::msleep(50)) {
+            prompts.clear();
+            saved = w().SaveAssessment();
+        }
+        EXPECT_TRUE(saved) << prompts.texts().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(this->saved(), 1);
+        const QString number = value(QStringLiteral("SELECT RefNum FROM Billing..tbCashAssessment")).toString();
+        EXPECT_EQ(w().heldNumber(), number);
+        EXPECT_EQ(prompts.texts().join(QLatin1Char('|')).toStdString(),
+                  (lost.committed() ? db::savedEarlierText(QStringLiteral("assessment ") + number) + QStringLiteral("\n\n") + savedText
+                                    : savedText)
+                      .toStdString());
+
+        settings::saveConnectionOptions(scratch().options());
+        ASSERT_TRUE(gblCurrentUser->logIn(QStringLiteral("CLERK"), QStringLiteral("SECRET")));
+    }
 }
 
 // Typed as the request windows take it: the department code, Enter or Tab on to Exam Code, the

@@ -1,8 +1,10 @@
 #include "support/WalkinAges.h"
 #include "support/ColumnsFit.h"
 #include "support/FailingProcedure.h"
+#include "support/LostCommit.h"
 #include "support/ShownPrompts.h"
 #include "platform/database/Procedure.h"
+#include "platform/database/SaveOnce.h"
 #include "platform/reportengine/Report.h"
 #include "reports/ReportRoutines.h"
 #include "platform/suite/clsDrug.h"
@@ -22,9 +24,11 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTextDocument>
+#include <QThread>
 #include <QLabel>
 
 #include <array>
+#include <iostream>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -243,6 +247,54 @@ TEST_F(CancellationTest, CancelsTaggedLinesWithTheReasonBillReversalsNurseRowsAn
     EXPECT_EQ(column(frmCancellation::ColStatus), QStringLiteral("Cancelled|Cancelled|Cancelled|With Result|Cancelled|Paid"));
     EXPECT_FALSE(w().HasTaggedRequests());
     EXPECT_FALSE(w().cmdCancel->isEnabled());
+}
+
+// A revoke whose commit, or its answer, is lost keeps the tagged lines and is found out at the
+// next Cancel: the lines are credited once, and the window says the earlier revoke was stored.
+TEST_F(CancellationTest, ARevokeWhoseCommitLostItsAnswerIsFoundOutAtTheNextCancelAndCreditedOnce)
+{
+    for (const test::LostCommit::Case& lost : test::LostCommit::kCases) {
+        SCOPED_TRACE(lost.name);
+        db::ConnectionOptions options = scratch().options();
+        std::string whyNot;
+        const auto road = test::LostCommit::to(lost.way, options, whyNot);
+        if (!road) {
+            std::cout << "skipped (" << lost.name << "): " << whyNot << "\n";
+            continue;
+        }
+        run(QStringLiteral("UPDATE Cardio..tbHrtMaster SET requeststatus = 'X' WHERE RequestNum = 'R1'"));
+        run(QStringLiteral("DELETE FROM Billing..tbBillDailyBill"));
+        gblConnection = db::Connection::open(options);
+        // A new opening of the window, which forgets what an earlier one left.
+        w().show();
+        w().hide();
+        load(QStringLiteral("C100"));
+        w().toggleTag(rowOf(QStringLiteral("R1")));
+        w().txtReason->setText(QStringLiteral("WRONG PATIENT"));
+        prompts.clear();
+        prompts.answer(Answer::Yes);
+        road->loseNextCommit("INSERT INTO billing.tbBillDailyBill");
+        w().cmdCancel_Click();
+        road->passAgain();
+        EXPECT_TRUE(prompts.wasAsked(db::notConfirmedText())) << prompts.texts().join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(w().HasTaggedRequests());
+
+        // Pressed until the server tells: a session it has not yet seen end holds its transaction.
+        QElapsedTimer waited;
+        waited.start();
+        do {
+            prompts.clear();
+            prompts.answer(Answer::Yes);
+            w().cmdCancel_Click();
+        } while (prompts.wasAsked(db::notConfirmedText()) && waited.elapsed() < 5000 && (QThread::msleep(50), true));
+        EXPECT_EQ(prompts.wasAsked(db::savedEarlierText(QStringLiteral("the revoking of slip C100"))), lost.committed())
+            << prompts.texts().join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Request/s successfully revoked.")));
+        EXPECT_EQ(status(QStringLiteral("R1")), QStringLiteral("R"));
+        EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Billing..tbBillDailyBill")).toInt(), 1);
+        EXPECT_FALSE(w().HasTaggedRequests());
+        gblConnection = connection();
+    }
 }
 
 // Lines that another workstation resulted or revoked after this slip was shown: the resulted

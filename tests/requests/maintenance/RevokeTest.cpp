@@ -1,11 +1,17 @@
 #include "platform/database/Procedure.h"
+#include "platform/database/SaveOnce.h"
 #include "platform/suite/clsPatient.h"
 #include "platform/suite/clsPatientSearch.h"
 #include "platform/suite/clscodesearch.h"
 #include "requests/maintenance/frmCancel.h"
 #include "shared/LoggedInTest.h"
+#include "support/LostCommit.h"
 
+#include <QElapsedTimer>
 #include <QLineEdit>
+#include <QThread>
+
+#include <iostream>
 
 using namespace cardio;
 
@@ -142,6 +148,48 @@ TEST_F(RevokeTest, RevokesAnExamWithItsNurseRowsAndAReversingBillLine)
     EXPECT_EQ(bill.text(QStringLiteral("ChargeType")), QStringLiteral("C"));
     EXPECT_EQ(bill.text(QStringLiteral("UserID")), QStringLiteral("CLERK"));
     EXPECT_FALSE(gblCancelMode);
+}
+
+// A revoke whose commit, or its answer, is lost is found out at the next Revoke: the charge is
+// reversed once, and the window says the earlier revoke was stored, not that the exam was
+// already cancelled.
+TEST_F(RevokeTest, ARevokeWhoseCommitLostItsAnswerIsFoundOutAtTheNextRevokeAndReversedOnce)
+{
+    const QString revoked = QStringLiteral("Data Successfully Revoked.");
+    for (const test::LostCommit::Case& lost : test::LostCommit::kCases) {
+        SCOPED_TRACE(lost.name);
+        db::ConnectionOptions options = scratch().options();
+        std::string whyNot;
+        const auto road = test::LostCommit::to(lost.way, options, whyNot);
+        if (!road) {
+            std::cout << "skipped (" << lost.name << "): " << whyNot << "\n";
+            continue;
+        }
+        run(QStringLiteral("UPDATE Cardio..tbHrtMaster SET requeststatus = 'X'"));
+        run(QStringLiteral("DELETE FROM Billing..tbBillDailyBill"));
+        gblConnection = db::Connection::open(options);
+        auto w = open(QStringLiteral("R1"), QStringLiteral("EX1"), QStringLiteral("C100"));
+        prompts.clear();
+        road->loseNextCommit();
+        w->cmdRevoke_Click();
+        road->passAgain();
+        EXPECT_EQ(prompts.texts().join(QLatin1Char('|')).toStdString(), db::notConfirmedText().toStdString());
+
+        // Pressed until the server tells: a session it has not yet seen end holds its transaction.
+        QElapsedTimer waited;
+        waited.start();
+        do {
+            prompts.clear();
+            w->cmdRevoke_Click();
+        } while (prompts.texts() == QStringList{db::notConfirmedText()} && waited.elapsed() < 5000 && (QThread::msleep(50), true));
+        EXPECT_EQ(prompts.texts().join(QLatin1Char('|')).toStdString(),
+                  (lost.committed() ? db::savedEarlierText(QStringLiteral("the revoking of request R1")) + QStringLiteral("\n\n") + revoked
+                                    : revoked)
+                      .toStdString());
+        EXPECT_EQ(status(QStringLiteral("R1")), QStringLiteral("R"));
+        EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Billing..tbBillDailyBill")).toInt(), 1);
+        gblConnection = connection();
+    }
 }
 
 TEST_F(RevokeTest, WhatEachKindOfRequestWrites)

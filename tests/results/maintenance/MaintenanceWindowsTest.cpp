@@ -10,13 +10,19 @@
 #include "results/maintenance/frmBuildFormtype.h"
 #include "results/maintenance/frmBuildHrtForms.h"
 #include "results/maintenance/frmCancelResult.h"
+#include "platform/database/SaveOnce.h"
 #include "support/FailingProcedure.h"
+#include "support/LostCommit.h"
 #include "support/ModalDriver.h"
 
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QThread>
+
+#include <iostream>
 
 using namespace cardio;
 using namespace cardio::results;
@@ -129,6 +135,55 @@ TEST_F(MaintenanceWindowsTest, CancellingTheResultOfARequestRevokedMeanwhileLeav
     EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Done.")});
     EXPECT_EQ(logRows(), 0);
     EXPECT_EQ(status(), "R");
+}
+
+// A cancellation whose commit, or its answer, is lost is found out at the next Cancel: the
+// result is cancelled and logged once, and the window says so rather than "No data found.".
+TEST_F(MaintenanceWindowsTest, ACancellationWhoseCommitLostItsAnswerIsFoundOutAtTheNextCancel)
+{
+    for (const test::LostCommit::Case& lost : test::LostCommit::kCases) {
+        SCOPED_TRACE(lost.name);
+        db::ConnectionOptions options = scratch().options();
+        std::string whyNot;
+        const auto road = test::LostCommit::to(lost.way, options, whyNot);
+        if (!road) {
+            std::cout << "skipped (" << lost.name << "): " << whyNot << "\n";
+            continue;
+        }
+        run("DELETE FROM Cardio..tbHrtLogBook");
+        run("DELETE FROM Build_File..tbBuildLogUserUpdate");
+        saveResult();
+        const auto shared = gblConnection;
+        gblConnection = db::Connection::open(options);
+        frmCancelResult window;
+        window.show();
+        window.txtRequestNum->setText(QStringLiteral("R1"));
+        window.cmdRetrive->click();
+        window.txtReason->setText(QStringLiteral("wrong exam"));
+        prompts.clear();
+        road->loseNextCommit("INSERT INTO build_file.tbBuildLogUserUpdate");
+        window.cmdChoose->click();
+        road->passAgain();
+        EXPECT_EQ(prompts.texts().join(QLatin1Char('|')).toStdString(), db::notConfirmedText().toStdString());
+        EXPECT_TRUE(window.isVisible());
+
+        // Pressed until the server tells: a session it has not yet seen end holds its transaction.
+        QElapsedTimer waited;
+        for (waited.start(); window.isVisible() && waited.elapsed() < 5000; QThread::msleep(50)) {
+            prompts.clear();
+            window.cmdChoose->click();
+        }
+        const QString done = QStringLiteral("Done.");
+        EXPECT_EQ(prompts.texts().join(QLatin1Char('|')).toStdString(),
+                  (lost.committed() ? db::savedEarlierText(QStringLiteral("the cancellation of the result of request R1"))
+                                          + QStringLiteral("\n\n") + done
+                                    : done)
+                      .toStdString());
+        EXPECT_EQ(logRows(), 0);
+        EXPECT_EQ(status(), "X");
+        EXPECT_EQ(count("SELECT COUNT(*) FROM Build_File..tbBuildLogUserUpdate"), 1);
+        gblConnection = shared;
+    }
 }
 
 TEST_F(MaintenanceWindowsTest, FailingCancellationLeavesTheResultAsItWas)

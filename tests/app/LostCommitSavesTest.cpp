@@ -1,0 +1,211 @@
+#include "patients/PatientData.h"
+#include "platform/database/SaveOnce.h"
+#include "requests/assessment/AssessmentSave.h"
+#include "requests/supplies/SupplyRequestSave.h"
+#include "results/maintenance/MaintenanceRecords.h"
+#include "shared/LoggedInTest.h"
+#include "support/LostCommit.h"
+
+#include <QElapsedTimer>
+#include <QThread>
+
+#include <functional>
+#include <ostream>
+
+using namespace cardio;
+
+namespace {
+
+// What one press of a window's Save gave: written now, stored by the earlier try, not known
+// yet, or failed; with what the save stored (its number), as the window would name it.
+struct Press {
+    QString result;
+    QString what;
+};
+
+// A window's saves of one kind, each through the window's one db::SaveOnce.
+using Window = std::function<Press(db::Connection&)>;
+
+template <typename Saved>
+Window window(std::function<Saved(db::Connection&)> save, std::function<QString(const Saved&)> what)
+{
+    auto once = std::make_shared<db::SaveOnce<Saved>>();
+    return [once, save, what](db::Connection& c) {
+        using Result = typename db::SaveOnce<Saved>::Result;
+        try {
+            const auto outcome = once->save(c, [&] { return save(c); });
+            switch (outcome.result) {
+            case Result::NotKnown: return Press{QStringLiteral("not known"), {}};
+            case Result::SavedEarlier: return Press{QStringLiteral("stored earlier"), what(*outcome.saved)};
+            case Result::Written: return Press{QStringLiteral("written"), what(*outcome.saved)};
+            }
+        } catch (const db::DatabaseError& e) {
+            return Press{QStringLiteral("failed: ") + e.message(), {}};
+        }
+        return Press{};
+    };
+}
+
+class LostCommitSavesTest;
+
+// A save of a window that writes new rows.
+struct Road {
+    const char* name;
+    const char* after;     // a statement of the save, before its commit
+    const char* written;   // the rows one save writes
+    int rows;              // how many
+    const char* stored;    // what the stored rows say the save gave, as the window names it
+    std::function<void(LostCommitSavesTest&)> seed;
+    std::function<Window()> open;
+};
+
+QString text(const char* s)
+{
+    return QString::fromLatin1(s);
+}
+
+class LostCommitSavesTest : public test::LoggedInTest,
+                            public ::testing::WithParamInterface<std::tuple<Road, test::LostCommit::Case>> {
+public:
+    void sql(const char* statement) { run(text(statement)); }
+    void demoData() { loadDemoData(); }
+};
+
+void PrintTo(const Road& road, std::ostream* os)
+{
+    *os << road.name;
+}
+
+const Road kRoads[] = {
+    {"an assessment", "INSERT INTO billing.tbCashAssessment", "SELECT COUNT(*) FROM Billing..tbCashAssessment", 1,
+     "SELECT MAX(RefNum) FROM Billing..tbCashAssessment",
+     [](LostCommitSavesTest& t) { t.sql("INSERT INTO Build_File..tbCoHsExam (HsExamID, HsExam) VALUES ('EX1', 'ECHO')"); },
+     [] {
+         return window<requests::SavedAssessment>(
+             [](db::Connection& c) {
+                 requests::AssessmentRequest r;
+                 r.hospNum = text("H1");
+                 r.idNum = text("CASH");
+                 r.lastName = text("CRUZ");
+                 r.firstName = text("ANA");
+                 r.doctorId = text("0");
+                 r.userCode = text("CLERK");
+                 r.clientName = text("DEMO");
+                 r.lines = {{text("HS"), text("EX1"), text("ECHO"), text("1"), text("3000.00"), {}, {}, {}}};
+                 return requests::saveAssessment(c, r);
+             },
+             [](const requests::SavedAssessment& saved) { return saved.number; });
+     }},
+    {"a credit memo", "INSERT INTO billing.tbCashCMAdvise", "SELECT COUNT(*) FROM Billing..tbCashCMAdvise", 2,
+     "SELECT MAX(CMAdviseNum) FROM Billing..tbCashCMAdvise", [](LostCommitSavesTest&) {},
+     [] {
+         return window<QString>(
+             [](db::Connection& c) {
+                 return requests::saveCreditMemo(c, text("OR1"), text("CRUZ, ANA"), text("SUP1"),
+                                                 {{text("EX1"), text("HS"), text("1"), text("3000")},
+                                                  {text("EX2"), text("HS"), text("2"), text("800")}});
+             },
+             [](const QString& number) { return number; });
+     }},
+    {"a supply request", "INSERT INTO station.tbNurseLogBook", "SELECT COUNT(*) FROM Station..tbNurseLogBook", 2,
+     "SELECT COUNT(*) FROM Station..tbNurseLogBook", [](LostCommitSavesTest& t) { t.demoData(); },
+     [] {
+         return window<int>(
+             [](db::Connection& c) {
+                 requests::SupplyRequest r;
+                 r.kind = text("PH");
+                 r.hospNum = text("H0000001");
+                 r.idNum = text("1000001");
+                 r.userCode = text("CLERK");
+                 r.rows = {{"PH0001", "ASPIRIN 80MG TABLET", "BID", "2", "12", "", "0"}, {"PH0002", "NITROGLYCERIN", "OD", "1", "30", "", "0"}};
+                 return requests::saveSupplyRequest(c, r);
+             },
+             [](const int& rows) { return QString::number(rows); });
+     }},
+    {"a walk-in registration", "INSERT INTO patient_data.tbCashPatient", "SELECT COUNT(*) FROM Patient_Data..tbCashPatient", 1,
+     "SELECT MAX(HospNum) FROM Patient_Data..tbCashPatient",
+     [](LostCommitSavesTest& t) {
+         t.sql("DELETE FROM Patient_Data..tbLastWalkInNum");
+         t.sql("INSERT INTO Patient_Data..tbLastWalkInNum (lastopd, transnum) VALUES ('W0000002', '')");
+     },
+     [] {
+         return window<QString>(
+             [](db::Connection& c) {
+                 return patients::registerWalkInPatient(c, {text("CRUZ"), text("ANA"), text("B"), text("1 MAIN ST."), text("POBLACION"),
+                                                            QString(), text("F"), QString(), text("1"), text("40")});
+             },
+             [](const QString& number) { return number; });
+     }},
+    {"a result cancellation", "INSERT INTO build_file.tbBuildLogUserUpdate", "SELECT COUNT(*) FROM Build_File..tbBuildLogUserUpdate",
+     1, "SELECT CASE WHEN COUNT(*) = 0 THEN 'cancelled' END FROM Cardio..tbHrtLogBook",
+     [](LostCommitSavesTest& t) {
+         t.sql("INSERT INTO Cardio..tbHrtMaster (RequestNum, RequestStatus) VALUES ('R1', 'R')");
+         t.sql("INSERT INTO Cardio..tbHrtLogBook (RequestNum) VALUES ('R1')");
+         t.sql("DELETE FROM Build_File..tbBuildLogUserUpdate");
+     },
+     [] {
+         return window<bool>(
+             [](db::Connection& c) { return results::maintenance::cancelResult(c, text("R1"), text("WRONG PATIENT"), text("CLERK")); },
+             [](const bool& cancelled) { return cancelled ? text("cancelled") : text("nothing found"); });
+     }},
+    {"a new echo template", "INSERT INTO cardio.tbechoNormalValuesTemplate",
+     "SELECT COUNT(*) FROM CARDIO..tbechoNormalValuesTemplate WHERE DoctorID = 'D1'", 1,
+     "SELECT MAX(TempID) FROM CARDIO..tbechoNormalValuesTemplate WHERE DoctorID = 'D1'", [](LostCommitSavesTest&) {},
+     [] {
+         return window<std::optional<int>>(
+             [](db::Connection& c) {
+                 results::maintenance::TemplateSave save;
+                 save.doctorId = text("D1");
+                 save.name = text("MINE");
+                 save.values[0] = text("LVEDD");
+                 return results::maintenance::saveTemplate(c, save);
+             },
+             [](const std::optional<int>& id) { return id ? QString::number(*id) : text("gone"); });
+     }},
+};
+
+// The save's commit is lost on the way out or its answer on the way back; Save pressed again
+// once the network passes finds out what became of it: the rows are written once, and the
+// window names what was stored.
+TEST_P(LostCommitSavesTest, ASaveWhoseCommitLostItsAnswerIsWrittenOnceAndTheRetryNamesWhatWasStored)
+{
+    const auto& [road, lost] = GetParam();
+    road.seed(*this);
+    db::ConnectionOptions options = scratch().options();
+    std::string whyNot;
+    const auto network = test::LostCommit::to(lost.way, options, whyNot);
+    if (!network)
+        GTEST_SKIP() << whyNot;
+    const auto station = db::Connection::open(options);
+    const Window save = road.open();
+
+    network->loseNextCommit(road.after);
+    const Press first = save(*station);
+    network->passAgain();
+    EXPECT_EQ(first.result.toStdString(), "not known");
+
+    // Pressed until the server tells: a session it has not yet seen end holds its transaction.
+    QElapsedTimer waited;
+    waited.start();
+    Press again;
+    do {
+        again = save(*station);
+    } while (again.result == QLatin1String("not known") && waited.elapsed() < 5000 && (QThread::msleep(50), true));
+    EXPECT_EQ(again.result.toStdString(), lost.committed() ? "stored earlier" : "written");
+    EXPECT_EQ(value(text(road.written)).toInt(), road.rows);
+    EXPECT_EQ(again.what.toStdString(), value(text(road.stored)).toString().toStdString());
+}
+
+std::string caseName(const ::testing::TestParamInfo<LostCommitSavesTest::ParamType>& info)
+{
+    std::string name = std::string(std::get<0>(info.param).name) + " " + std::get<1>(info.param).name;
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            c = '_';
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWindowSave, LostCommitSavesTest,
+                         ::testing::Combine(::testing::ValuesIn(kRoads), ::testing::ValuesIn(test::LostCommit::kCases)), caseName);
+
+} // namespace

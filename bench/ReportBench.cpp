@@ -13,12 +13,14 @@
 #include "platform/reportengine/ReportView.h"
 #include "reports/ReportRoutines.h"
 #include "reports/frmReportViewer.h"
+#include "platform/ui/Prompts.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QThread>
+#include <QToolButton>
 #include <QTimer>
 #include <QPageSize>
 #include <QTemporaryDir>
@@ -222,6 +224,16 @@ std::shared_ptr<db::Connection> requestsDatabase(QTemporaryDir& folder, int rows
 // window was held meanwhile. Measured (release build, 15 cores shared with other builds): at
 // 400,000 rows 1.7 GB at most (the layout's data, then the layout), 1.13 GB shown, 63 MB after
 // each close from 38 MB before; the viewer kept 16 KB a row before, and most of it once closed.
+// The daily report of the generated requests, as the viewer opens it.
+void openDailyReport(const std::shared_ptr<db::Connection>& connection)
+{
+    gblReport = report::Report::open(QStringLiteral(CARDIO_BENCH_REPORTS "/Report_DailyTransaction.RPT"));
+    gblReport->logOn(connection, QStringLiteral("CARDIO"));
+    const QVariantList values{QStringLiteral("DEMO GENERAL HOSPITAL"), QStringLiteral("100 Main Street"), kDay, kDay, QStringLiteral("HS")};
+    for (int i = 0; i < values.size(); ++i)
+        gblReport->setParameterValue(i, values[i]);
+}
+
 void ViewerMemory(benchmark::State& state)
 {
     const int rows = int(state.range(0));
@@ -230,12 +242,7 @@ void ViewerMemory(benchmark::State& state)
     for (auto _ : state) {
         const double before = residentMegabytes();
         for (const char* opening : {"first", "second"}) {
-            gblReport = report::Report::open(QStringLiteral(CARDIO_BENCH_REPORTS "/Report_DailyTransaction.RPT"));
-            gblReport->logOn(connection, QStringLiteral("CARDIO"));
-            const QVariantList values{QStringLiteral("DEMO GENERAL HOSPITAL"), QStringLiteral("100 Main Street"), kDay, kDay,
-                                      QStringLiteral("HS")};
-            for (int i = 0; i < values.size(); ++i)
-                gblReport->setParameterValue(i, values[i]);
+            openDailyReport(connection);
             resetPeakMemory();
             double shown = -1;
             double most = -1;
@@ -278,6 +285,66 @@ void ViewerMemory(benchmark::State& state)
     }
 }
 BENCHMARK(ViewerMemory)->ArgName("rows")->Arg(10000)->Arg(100000)->Arg(400000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Answers the export's file question with a file of its own and every message at once.
+class ExportPrompts : public ui::PromptHandler {
+public:
+    explicit ExportPrompts(QString file) : m_file(std::move(file)) {}
+    ui::Answer ask(const ui::Message&) override { return ui::Answer::Ok; }
+    QString saveFileName(const QString&, const QString&, const QString&) override { return m_file; }
+    QString openFileName(const QString&, const QString&, const QString&) override { return {}; }
+    void setBusy(bool) override {}
+    ui::PrintEnd print(const ui::PagedDocument&) override { return {ui::PrintEnd::Kind::Printed, {}}; }
+
+private:
+    QString m_file;
+};
+
+// A spreadsheet export pressed as soon as the viewer opens, before the whole report is laid
+// out: the longest the window's event loop was held from the opening to the file written.
+void ViewerExportPressedEarly(benchmark::State& state)
+{
+    const int rows = int(state.range(0));
+    QTemporaryDir folder;
+    const std::shared_ptr<db::Connection> connection = requestsDatabase(folder, rows);
+    const QString file = folder.filePath(QStringLiteral("daily.xlsx"));
+    ExportPrompts prompts(file);
+    ui::PromptHandler* previous = ui::Prompts::setHandler(&prompts);
+    for (auto _ : state) {
+        QFile::remove(file);
+        openDailyReport(connection);
+        qint64 held = 0;
+        QElapsedTimer sinceTick;
+        QTimer ticker;
+        QObject::connect(&ticker, &QTimer::timeout, [&] { held = std::max(held, sinceTick.restart()); });
+        QElapsedTimer took;
+        {
+            frmReportViewer viewer;
+            QTimer::singleShot(0, viewer.imgExcel, &QToolButton::click);
+            QTimer written;
+            QObject::connect(&written, &QTimer::timeout, &viewer, [&] {
+                if (QFile::exists(file) && !viewer.crViewer1->isPreview())
+                    viewer.close();
+            });
+            written.start(50);
+            took.start();
+            sinceTick.start();
+            ticker.start(5);
+            viewer.exec();
+            ticker.stop();
+        }
+        state.counters["held ms"] = double(held);
+        state.counters["written ms"] = double(took.elapsed());
+        QElapsedTimer ending;
+        ending.start();
+        while (layoutThreadsRun() && ending.elapsed() < 60000) {
+            QApplication::processEvents();
+            QThread::msleep(10);
+        }
+    }
+    ui::Prompts::setHandler(previous);
+}
+BENCHMARK(ViewerExportPressedEarly)->ArgName("rows")->Arg(100000)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -260,15 +260,7 @@ TEST_F(WalkInRegistrationTest, TheMarkOfAnUnknownBirthDateKeepsTheTypedAge)
 TEST_F(WalkInRegistrationTest, ARegistrationWhoseCommitLostItsAnswerIsFoundOutAtTheNextSaveAndWrittenOnce)
 {
     const QString sure = QStringLiteral("Are you sure?");
-    for (const test::LostCommit::Case& lost : test::LostCommit::kCases) {
-        SCOPED_TRACE(lost.name);
-        db::ConnectionOptions options = scratch().options();
-        std::string whyNot;
-        const auto road = test::LostCommit::to(lost.way, options, whyNot);
-        if (!road) {
-            std::cout << "skipped (" << lost.name << "): " << whyNot << "\n";
-            continue;
-        }
+    test::LostCommit::forEachWay(scratch().options(), [&](const test::LostCommit::Case& lost, db::ConnectionOptions& options, test::LostCommit& road) {
         run(QStringLiteral("DELETE FROM Patient_Data..tbCashPatient"));
         setCounter(QStringLiteral("W0000002"));
         gblConnection = db::Connection::open(options);
@@ -279,9 +271,9 @@ TEST_F(WalkInRegistrationTest, ARegistrationWhoseCommitLostItsAnswerIsFoundOutAt
             QTest::keyClicks(w->txtLastName, QStringLiteral("cruz"));
             QTest::keyClicks(w->txtFirstName, QStringLiteral("ana"));
             prompts.clear();
-            road->loseNextCommit("INSERT INTO patient_data.tbCashPatient");
+            road.loseNextCommit("INSERT INTO patient_data.tbCashPatient");
             w->cmdSave->click();
-            road->passAgain();
+            road.passAgain();
             first = prompts.texts();
             stayedOpen = w->isVisible();
             // Pressed until the server tells: a session it has not yet seen end holds its transaction.
@@ -303,7 +295,7 @@ TEST_F(WalkInRegistrationTest, ARegistrationWhoseCommitLostItsAnswerIsFoundOutAt
         EXPECT_EQ(prompts.texts().join(QLatin1Char('|')).toStdString(), told.join(QLatin1Char('|')).toStdString());
         EXPECT_EQ(windows.assessment.calls.join(QLatin1Char('|')).toStdString(), ("HospitalNumber=" + number + "|SearchNow=1").toStdString());
         gblConnection = connection();
-    }
+    });
 }
 
 TEST_F(WalkInRegistrationTest, AnApostropheIsStoredAsABacktickAndFoundAgain)

@@ -1,6 +1,10 @@
 #include "support/LostCommit.h"
 #include "support/TestDatabase.h"
 
+#include <gtest/gtest.h>
+
+#include <iostream>
+
 namespace cardio::test {
 
 std::unique_ptr<LostCommit> LostCommit::to(Way way, db::ConnectionOptions& options, std::string& whyNot)
@@ -20,6 +24,21 @@ std::unique_ptr<LostCommit> LostCommit::to(Way way, db::ConnectionOptions& optio
     options.host = QStringLiteral("127.0.0.1");
     options.port = road->m_loopback->port();
     return road;
+}
+
+void LostCommit::forEachWay(const db::ConnectionOptions& scratch, const Body& body)
+{
+    for (const Case& lost : kCases) {
+        SCOPED_TRACE(lost.name);
+        db::ConnectionOptions options = scratch;
+        std::string whyNot;
+        const std::unique_ptr<LostCommit> road = to(lost.way, options, whyNot);
+        if (!road) {
+            std::cout << "skipped (" << lost.name << "): " << whyNot << "\n";
+            continue;
+        }
+        body(lost, options, *road);
+    }
 }
 
 void LostCommit::loseNextCommit(const QByteArray& after)

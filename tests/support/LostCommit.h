@@ -3,6 +3,7 @@
 #include "support/DroppingNetwork.h"
 #include "support/TcpProxy.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -30,6 +31,10 @@ public:
     // the reason, where this machine cannot make the road (a network that drops takes root)
     // or on the embedded backend.
     static std::unique_ptr<LostCommit> to(Way way, db::ConnectionOptions& options, std::string& whyNot);
+    // Runs `body` once for each way, traced by its name, with the scratch server's options
+    // changed to reach it that way; a way this machine cannot make is told and passed over.
+    using Body = std::function<void(const Case& lost, db::ConnectionOptions& options, LostCommit& road)>;
+    static void forEachWay(const db::ConnectionOptions& scratch, const Body& body);
 
     // The next commit sent after `after` (a statement's text, any case; empty: any) is lost as
     // the way says.

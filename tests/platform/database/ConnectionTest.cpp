@@ -663,18 +663,10 @@ const QString kNoAnswer = QStringLiteral("The database server does not answer");
 // what became of it. A transaction that wrote nothing just fails.
 TEST_F(ConnectionTest, ACommitWithoutItsAnswerIsNotKnownUntilTheServerTellsItsOutcome)
 {
-    for (const test::LostCommit::Case& lost : test::LostCommit::kCases) {
-        SCOPED_TRACE(lost.name);
-        db::ConnectionOptions options = scratch().options();
-        std::string whyNot;
-        const auto road = test::LostCommit::to(lost.way, options, whyNot);
-        if (!road) {
-            std::cout << "skipped (" << lost.name << "): " << whyNot << "\n";
-            continue;
-        }
+    test::LostCommit::forEachWay(scratch().options(), [&](const test::LostCommit::Case& lost, db::ConnectionOptions& options, test::LostCommit& road) {
         const auto workstation = db::Connection::open(options);
         const QString number = QStringLiteral("R%1").arg(int(lost.way));
-        road->loseNextCommit();
+        road.loseNextCommit();
         std::optional<qint64> transactionId;
         QElapsedTimer waited;
         waited.start();
@@ -691,7 +683,7 @@ TEST_F(ConnectionTest, ACommitWithoutItsAnswerIsNotKnownUntilTheServerTellsItsOu
         }
         EXPECT_LT(waited.elapsed(), std::chrono::milliseconds(kAnswerWithin).count());
         EXPECT_EQ(workstation->transactionDepth(), 0);
-        road->passAgain();
+        road.passAgain();
         ASSERT_TRUE(transactionId);
         // A session the server has not yet seen end holds its transaction open meanwhile.
         db::CommitOutcome outcome = db::CommitOutcome::NotKnown;
@@ -702,7 +694,7 @@ TEST_F(ConnectionTest, ACommitWithoutItsAnswerIsNotKnownUntilTheServerTellsItsOu
                   lost.committed() ? 1 : 0);
 
         // Nothing written, nothing to find out.
-        road->loseNextCommit();
+        road.loseNextCommit();
         try {
             db::Transaction transaction(*workstation);
             workstation->scalar(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbHrtMaster"));
@@ -711,9 +703,9 @@ TEST_F(ConnectionTest, ACommitWithoutItsAnswerIsNotKnownUntilTheServerTellsItsOu
             ADD_FAILURE() << "a transaction that wrote nothing has an outcome to find out";
         } catch (const DatabaseError&) {
         }
-        road->passAgain();
+        road.passAgain();
         EXPECT_EQ(workstation->scalar(QStringLiteral("SELECT 1")).toInt(), 1);
-    }
+    });
 }
 
 // The server tells a transaction rolled back, and one still open (its session not yet ended)

@@ -193,15 +193,7 @@ TEST_F(AssessmentWindowTest, PricesLinesSavesThemAndPrintsTheSlip)
 TEST_F(AssessmentWindowTest, ASaveWhoseCommitLostItsAnswerIsFoundOutAtTheNextSaveAndWrittenOnce)
 {
     const QString savedText = QStringLiteral("Data Successfully Saved.");
-    for (const test::LostCommit::Case& lost : test::LostCommit::kCases) {
-        SCOPED_TRACE(lost.name);
-        db::ConnectionOptions options = scratch().options();
-        std::string whyNot;
-        const auto road = test::LostCommit::to(lost.way, options, whyNot);
-        if (!road) {
-            std::cout << "skipped (" << lost.name << "): " << whyNot << "\n";
-            continue;
-        }
+    test::LostCommit::forEachWay(scratch().options(), [&](const test::LostCommit::Case& lost, db::ConnectionOptions& options, test::LostCommit& road) {
         run(QStringLiteral("DELETE FROM Billing..tbCashAssessment"));
         settings::saveConnectionOptions(options);
         ASSERT_TRUE(gblCurrentUser->logIn(QStringLiteral("CLERK"), QStringLiteral("SECRET")));
@@ -211,9 +203,9 @@ TEST_F(AssessmentWindowTest, ASaveWhoseCommitLostItsAnswerIsFoundOutAtTheNextSav
         w().txtDoctor->setText(QStringLiteral("DR. OUTSIDE"));
         enterLine(QStringLiteral("HS"), QStringLiteral("HS001"));
         prompts.clear();
-        road->loseNextCommit("INSERT INTO billing.tbCashAssessment");
+        road.loseNextCommit("INSERT INTO billing.tbCashAssessment");
         EXPECT_FALSE(w().SaveAssessment());
-        road->passAgain();
+        road.passAgain();
         EXPECT_EQ(prompts.texts().join(QLatin1Char('|')).toStdString(), db::notConfirmedText().toStdString());
         EXPECT_EQ(grid().CellText(1, 2), QStringLiteral("HS001"));
 
@@ -235,7 +227,7 @@ TEST_F(AssessmentWindowTest, ASaveWhoseCommitLostItsAnswerIsFoundOutAtTheNextSav
 
         settings::saveConnectionOptions(scratch().options());
         ASSERT_TRUE(gblCurrentUser->logIn(QStringLiteral("CLERK"), QStringLiteral("SECRET")));
-    }
+    });
 }
 
 // Typed as the request windows take it: the department code, Enter or Tab on to Exam Code, the

@@ -253,15 +253,7 @@ TEST_F(CancellationTest, CancelsTaggedLinesWithTheReasonBillReversalsNurseRowsAn
 // next Cancel: the lines are credited once, and the window says the earlier revoke was stored.
 TEST_F(CancellationTest, ARevokeWhoseCommitLostItsAnswerIsFoundOutAtTheNextCancelAndCreditedOnce)
 {
-    for (const test::LostCommit::Case& lost : test::LostCommit::kCases) {
-        SCOPED_TRACE(lost.name);
-        db::ConnectionOptions options = scratch().options();
-        std::string whyNot;
-        const auto road = test::LostCommit::to(lost.way, options, whyNot);
-        if (!road) {
-            std::cout << "skipped (" << lost.name << "): " << whyNot << "\n";
-            continue;
-        }
+    test::LostCommit::forEachWay(scratch().options(), [&](const test::LostCommit::Case& lost, db::ConnectionOptions& options, test::LostCommit& road) {
         run(QStringLiteral("UPDATE Cardio..tbHrtMaster SET requeststatus = 'X' WHERE RequestNum = 'R1'"));
         run(QStringLiteral("DELETE FROM Billing..tbBillDailyBill"));
         gblConnection = db::Connection::open(options);
@@ -273,9 +265,9 @@ TEST_F(CancellationTest, ARevokeWhoseCommitLostItsAnswerIsFoundOutAtTheNextCance
         w().txtReason->setText(QStringLiteral("WRONG PATIENT"));
         prompts.clear();
         prompts.answer(Answer::Yes);
-        road->loseNextCommit("INSERT INTO billing.tbBillDailyBill");
+        road.loseNextCommit("INSERT INTO billing.tbBillDailyBill");
         w().cmdCancel_Click();
-        road->passAgain();
+        road.passAgain();
         EXPECT_TRUE(prompts.wasAsked(db::notConfirmedText())) << prompts.texts().join(QLatin1Char('|')).toStdString();
         EXPECT_TRUE(w().HasTaggedRequests());
 
@@ -294,7 +286,7 @@ TEST_F(CancellationTest, ARevokeWhoseCommitLostItsAnswerIsFoundOutAtTheNextCance
         EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Billing..tbBillDailyBill")).toInt(), 1);
         EXPECT_FALSE(w().HasTaggedRequests());
         gblConnection = connection();
-    }
+    });
 }
 
 // Lines that another workstation resulted or revoked after this slip was shown: the resulted

@@ -156,23 +156,15 @@ TEST_F(RevokeTest, RevokesAnExamWithItsNurseRowsAndAReversingBillLine)
 TEST_F(RevokeTest, ARevokeWhoseCommitLostItsAnswerIsFoundOutAtTheNextRevokeAndReversedOnce)
 {
     const QString revoked = QStringLiteral("Data Successfully Revoked.");
-    for (const test::LostCommit::Case& lost : test::LostCommit::kCases) {
-        SCOPED_TRACE(lost.name);
-        db::ConnectionOptions options = scratch().options();
-        std::string whyNot;
-        const auto road = test::LostCommit::to(lost.way, options, whyNot);
-        if (!road) {
-            std::cout << "skipped (" << lost.name << "): " << whyNot << "\n";
-            continue;
-        }
+    test::LostCommit::forEachWay(scratch().options(), [&](const test::LostCommit::Case& lost, db::ConnectionOptions& options, test::LostCommit& road) {
         run(QStringLiteral("UPDATE Cardio..tbHrtMaster SET requeststatus = 'X'"));
         run(QStringLiteral("DELETE FROM Billing..tbBillDailyBill"));
         gblConnection = db::Connection::open(options);
         auto w = open(QStringLiteral("R1"), QStringLiteral("EX1"), QStringLiteral("C100"));
         prompts.clear();
-        road->loseNextCommit();
+        road.loseNextCommit();
         w->cmdRevoke_Click();
-        road->passAgain();
+        road.passAgain();
         EXPECT_EQ(prompts.texts().join(QLatin1Char('|')).toStdString(), db::notConfirmedText().toStdString());
 
         // Pressed until the server tells: a session it has not yet seen end holds its transaction.
@@ -189,7 +181,7 @@ TEST_F(RevokeTest, ARevokeWhoseCommitLostItsAnswerIsFoundOutAtTheNextRevokeAndRe
         EXPECT_EQ(status(QStringLiteral("R1")), QStringLiteral("R"));
         EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Billing..tbBillDailyBill")).toInt(), 1);
         gblConnection = connection();
-    }
+    });
 }
 
 TEST_F(RevokeTest, WhatEachKindOfRequestWrites)

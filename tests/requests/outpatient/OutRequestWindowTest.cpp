@@ -535,15 +535,7 @@ TEST_F(OutRequestWindowTest, SaveAndPrintWaitWhileTheMarkupFeeIsChosen)
 TEST_F(OutRequestWindowTest, ASaveWhoseCommitLostItsAnswerIsFoundOutBeforeTheNextSaveAndBilledOnce)
 {
     const QString saved = QStringLiteral("Data Successfully Saved!");
-    for (const test::LostCommit::Case& lost : test::LostCommit::kCases) {
-        SCOPED_TRACE(lost.name);
-        db::ConnectionOptions options = scratch().options();
-        std::string whyNot;
-        const auto road = test::LostCommit::to(lost.way, options, whyNot);
-        if (!road) {
-            std::cout << "skipped (" << lost.name << "): " << whyNot << "\n";
-            continue;
-        }
+    test::LostCommit::forEachWay(scratch().options(), [&](const test::LostCommit::Case& lost, db::ConnectionOptions& options, test::LostCommit& road) {
         run(QStringLiteral("DELETE FROM Cardio..tbHrtMaster"));
         run(QStringLiteral("DELETE FROM Billing..tbBillDailyBill"));
         settings::saveConnectionOptions(options);
@@ -552,9 +544,9 @@ TEST_F(OutRequestWindowTest, ASaveWhoseCommitLostItsAnswerIsFoundOutBeforeTheNex
         enterLine(QStringLiteral("HS"), QStringLiteral("HS001"));
         w().show();
         prompts.clear();
-        road->loseNextCommit("INSERT INTO cardio.tbHrtMaster");
+        road.loseNextCommit("INSERT INTO cardio.tbHrtMaster");
         w().cmdSave->click();
-        road->passAgain();
+        road.passAgain();
         EXPECT_EQ(prompts.texts().join(QLatin1Char('|')).toStdString(), db::notConfirmedText().toStdString());
         EXPECT_TRUE(w().isVisible());
         EXPECT_EQ(grid().CellText(1, 2), QStringLiteral("HS001"));
@@ -574,7 +566,7 @@ TEST_F(OutRequestWindowTest, ASaveWhoseCommitLostItsAnswerIsFoundOutBeforeTheNex
 
         settings::saveConnectionOptions(scratch().options());
         ASSERT_TRUE(gblCurrentUser->logIn(QStringLiteral("CLERK"), QStringLiteral("SECRET")));
-    }
+    });
 }
 
 } // namespace

@@ -295,22 +295,14 @@ TEST_F(ResultConcurrencyTest, SavesOfOneRequestAtTheSameInstantStoreOneAndRefuse
 TEST_F(ResultConcurrencyTest, AResultSaveWhoseCommitLostItsAnswerIsFoundOutAndNeverTakenForAnothersSave)
 {
     const QString saved = QStringLiteral("Data Successfully Saved.");
-    for (const test::LostCommit::Case& lost : test::LostCommit::kCases) {
-        SCOPED_TRACE(lost.name);
-        db::ConnectionOptions options = scratch().options();
-        std::string whyNot;
-        const auto road = test::LostCommit::to(lost.way, options, whyNot);
-        if (!road) {
-            std::cout << "skipped (" << lost.name << "): " << whyNot << "\n";
-            continue;
-        }
+    test::LostCommit::forEachWay(scratch().options(), [&](const test::LostCommit::Case& lost, db::ConnectionOptions& options, test::LostCommit& road) {
         const Station relayed{db::Connection::open(options), b.user};
         auto form = openAt(relayed, false);
         form->rtfInterpretation->setPlainText(QStringLiteral("SINUS RHYTHM"));
         prompts.clear();
-        road->loseNextCommit("INSERT INTO cardio.tbHrtLogBook");
+        road.loseNextCommit("INSERT INTO cardio.tbHrtLogBook");
         form->cmdSave_Click();
-        road->passAgain();
+        road.passAgain();
         EXPECT_EQ(prompts.texts().join(QLatin1Char('|')).toStdString(), db::notConfirmedText().toStdString());
         EXPECT_TRUE(form->isVisible());
         EXPECT_EQ(form->rtfInterpretation->toPlainText(), "SINUS RHYTHM");
@@ -336,7 +328,7 @@ TEST_F(ResultConcurrencyTest, AResultSaveWhoseCommitLostItsAnswerIsFoundOutAndNe
         run("DELETE FROM Cardio..tbHrtLogBook");
         run("DELETE FROM Cardio..tbhrt_DefaultEntry");
         run("UPDATE Cardio..tbHrtMaster SET requeststatus = 'X'");
-    }
+    });
 }
 
 // A result window opened while the database cannot be reached says at once that it could not

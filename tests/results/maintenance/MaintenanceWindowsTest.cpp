@@ -141,15 +141,7 @@ TEST_F(MaintenanceWindowsTest, CancellingTheResultOfARequestRevokedMeanwhileLeav
 // result is cancelled and logged once, and the window says so rather than "No data found.".
 TEST_F(MaintenanceWindowsTest, ACancellationWhoseCommitLostItsAnswerIsFoundOutAtTheNextCancel)
 {
-    for (const test::LostCommit::Case& lost : test::LostCommit::kCases) {
-        SCOPED_TRACE(lost.name);
-        db::ConnectionOptions options = scratch().options();
-        std::string whyNot;
-        const auto road = test::LostCommit::to(lost.way, options, whyNot);
-        if (!road) {
-            std::cout << "skipped (" << lost.name << "): " << whyNot << "\n";
-            continue;
-        }
+    test::LostCommit::forEachWay(scratch().options(), [&](const test::LostCommit::Case& lost, db::ConnectionOptions& options, test::LostCommit& road) {
         run("DELETE FROM Cardio..tbHrtLogBook");
         run("DELETE FROM Build_File..tbBuildLogUserUpdate");
         saveResult();
@@ -161,9 +153,9 @@ TEST_F(MaintenanceWindowsTest, ACancellationWhoseCommitLostItsAnswerIsFoundOutAt
         window.cmdRetrive->click();
         window.txtReason->setText(QStringLiteral("wrong exam"));
         prompts.clear();
-        road->loseNextCommit("INSERT INTO build_file.tbBuildLogUserUpdate");
+        road.loseNextCommit("INSERT INTO build_file.tbBuildLogUserUpdate");
         window.cmdChoose->click();
-        road->passAgain();
+        road.passAgain();
         EXPECT_EQ(prompts.texts().join(QLatin1Char('|')).toStdString(), db::notConfirmedText().toStdString());
         EXPECT_TRUE(window.isVisible());
 
@@ -183,7 +175,7 @@ TEST_F(MaintenanceWindowsTest, ACancellationWhoseCommitLostItsAnswerIsFoundOutAt
         EXPECT_EQ(status(), "X");
         EXPECT_EQ(count("SELECT COUNT(*) FROM Build_File..tbBuildLogUserUpdate"), 1);
         gblConnection = shared;
-    }
+    });
 }
 
 TEST_F(MaintenanceWindowsTest, FailingCancellationLeavesTheResultAsItWas)

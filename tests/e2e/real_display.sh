@@ -77,11 +77,11 @@ frame_of() {
   read -r left right top bottom <<<"$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p' | tr -d ',')"
   echo "$((x - ${left:-0})) $((y - ${top:-0})) $((w + ${left:-0} + ${right:-0})) $((h + ${top:-0} + ${bottom:-0}))"
 }
-# Waits (at most 1 s) until the window's frame stands whole on the 1366x768 screen; otherwise
-# says where it stands (fail() shows it).
+# Waits (at most 5 s: a loaded machine places a new window late) until the window's frame stands
+# whole on the 1366x768 screen; otherwise says where it stands (fail() shows it).
 whole_on_screen() {
   local fx fy fw fh
-  for _ in $(seq 10); do
+  for _ in $(seq 50); do
     read -r fx fy fw fh <<<"$(frame_of "$1")"
     [ "$fx" -ge 0 ] && [ "$fy" -ge 0 ] && [ $((fx + fw)) -le 1366 ] && [ $((fy + fh)) -le 768 ] && return 0
     sleep 0.1

@@ -35,7 +35,7 @@ QPoint wholeIn(const QRect& frame, const QRect& area)
 // Holds a window's frame where it was placed and whole on the screen. The frame's size is
 // known only once the window manager has framed the shown window (a window created earlier is
 // moved by its client area until then), so the place is taken again on every move until the
-// window is active; after that only growing moves it.
+// window is framed and active; after that only growing moves it.
 class FrameKeeper : public QObject {
 public:
     static FrameKeeper& of(QWidget* window)
@@ -64,15 +64,17 @@ protected:
             keepOnScreen();
             break;
         case QEvent::Move:
-            if (!m_framed)
+            if (!m_framed) {
                 keepOnScreen();
+                m_framed = framedAndActive();
+            }
             break;
         case QEvent::Resize:
             keepOnScreen();
             break;
         case QEvent::WindowActivate:
             keepOnScreen();
-            m_framed = true;
+            m_framed = framedAndActive();
             break;
         default:
             break;
@@ -94,6 +96,10 @@ private:
         if (whole != frame.topLeft())
             m_window->move(whole);
     }
+
+    // A loaded machine may activate the window before its manager has drawn the frame, which
+    // then grows around the client area and past the screen's edge: the place holds until then.
+    bool framedAndActive() const { return m_window->isActiveWindow() && m_window->frameGeometry() != m_window->geometry(); }
 
     QWidget* m_window;
     std::optional<QPoint> m_placed;   // the frame's top-left corner asked for, if any

@@ -6,6 +6,7 @@
 // memory the program holds before, while and after the viewer shows the daily report of many
 // requests.
 #include "BenchDatabases.h"
+#include "support/ProcessReading.h"
 #include "actions/ActionData.h"
 #include "platform/hospitaldb/HospitalDatabases.h"
 #include "platform/reportengine/Report.h"
@@ -169,34 +170,9 @@ void ViewerHandOver(benchmark::State& state)
 }
 BENCHMARK(ViewerHandOver)->ArgName("rows")->Arg(50000)->Arg(550000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// The program's memory in megabytes: resident now, or at its most since the last reset.
-double residentMegabytes(const char* field = "VmRSS:")
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine())
-        if (line.startsWith(field))
-            return line.mid(qstrlen(field)).trimmed().split(' ').value(0).toDouble() / 1024;
-    return -1;
-}
-void resetPeakMemory()
-{
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    if (clear.open(QIODevice::WriteOnly))
-        clear.write("5");
-}
-
-bool layoutThreadsRun()
-{
-    const QDir tasks(QStringLiteral("/proc/self/task"));
-    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile name(tasks.filePath(task + QStringLiteral("/comm")));
-        if (name.open(QIODevice::ReadOnly) && name.readAll().trimmed() == "report layout")
-            return true;
-    }
-    return false;
-}
+using test::layoutThreadsRun;
+using test::residentMegabytes;
+using test::resetPeakMemory;
 
 // An embedded database of so many requests of one day, one in seven of a long exam and patient.
 std::shared_ptr<db::Connection> requestsDatabase(QTemporaryDir& folder, int rows)

@@ -5,6 +5,7 @@
 #include <QScrollBar>
 #include <QAbstractScrollArea>
 #include "support/ModalDriver.h"
+#include "support/ProcessReading.h"
 #include "support/SmallDisk.h"
 
 #include <QDir>
@@ -725,28 +726,8 @@ TEST_F(ReportViewer, AReportTooLargeForTheMemoryLeftIsRefusedWithASentence)
     }
 }
 
-// The program's resident memory in megabytes.
-double residentMegabytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine())
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
-    return -1;
-}
-
-bool layoutThreadsRun()
-{
-    const QDir tasks(QStringLiteral("/proc/self/task"));
-    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile name(tasks.filePath(task + QStringLiteral("/comm")));
-        if (name.open(QIODevice::ReadOnly) && name.readAll().trimmed() == "report layout")
-            return true;
-    }
-    return false;
-}
+using test::layoutThreadsRun;
+using test::residentMegabytes;
 
 // A long report keeps little more than its text while it is shown, and the viewer gives its memory
 // back when it closes: opened twice, the program ends each time within 100 MB of where it began

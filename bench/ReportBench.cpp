@@ -200,6 +200,38 @@ std::shared_ptr<db::Connection> requestsDatabase(QTemporaryDir& folder, int rows
 // window was held meanwhile. Measured (release build, 15 cores shared with other builds): at
 // 400,000 rows 1.7 GB at most (the layout's data, then the layout), 1.13 GB shown, 63 MB after
 // each close from 38 MB before; the viewer kept 16 KB a row before, and most of it once closed.
+// The longest the window's event loop went without running a 5 ms timer while it watched.
+class LoopHold {
+public:
+    LoopHold()
+    {
+        QObject::connect(&m_ticker, &QTimer::timeout, [this] { m_longest = std::max(m_longest, m_sinceTick.restart()); });
+    }
+    void start()
+    {
+        m_sinceTick.start();
+        m_ticker.start(5);
+    }
+    void stop() { m_ticker.stop(); }
+    qint64 longest() const { return m_longest; }
+
+private:
+    qint64 m_longest = 0;
+    QElapsedTimer m_sinceTick;
+    QTimer m_ticker;
+};
+
+// A closed report is freed on a layout thread, which then ends.
+void awaitLayoutThreadsEnd()
+{
+    QElapsedTimer ending;
+    ending.start();
+    while (layoutThreadsRun() && ending.elapsed() < 60000) {
+        QApplication::processEvents();
+        QThread::msleep(10);
+    }
+}
+
 // The daily report of the generated requests, as the viewer opens it.
 void openDailyReport(const std::shared_ptr<db::Connection>& connection)
 {
@@ -223,10 +255,7 @@ void ViewerMemory(benchmark::State& state)
             double shown = -1;
             double most = -1;
             // The longest the window's event loop was held until the whole report was shown.
-            qint64 held = 0;
-            QElapsedTimer sinceTick;
-            QTimer ticker;
-            QObject::connect(&ticker, &QTimer::timeout, [&] { held = std::max(held, sinceTick.restart()); });
+            LoopHold held;
             {
                 frmReportViewer viewer;
                 QTimer whole;
@@ -234,28 +263,21 @@ void ViewerMemory(benchmark::State& state)
                     if (!viewer.crViewer1->reportSource() || viewer.crViewer1->isPreview())
                         return;
                     whole.stop();
-                    ticker.stop();
+                    held.stop();
                     shown = residentMegabytes();
                     most = residentMegabytes("VmHWM:");
                     viewer.close();
                 });
                 whole.start(50);
-                sinceTick.start();
-                ticker.start(5);
+                held.start();
                 viewer.exec();
             }
-            // The report is freed on a layout thread, which then ends.
-            QElapsedTimer ending;
-            ending.start();
-            while (layoutThreadsRun() && ending.elapsed() < 60000) {
-                QApplication::processEvents();
-                QThread::msleep(10);
-            }
+            awaitLayoutThreadsEnd();
             const std::string name(opening);
             state.counters[name + " most MB"] = most;
             state.counters[name + " shown MB"] = shown;
             state.counters[name + " closed MB"] = residentMegabytes();
-            state.counters[name + " held ms"] = double(held);
+            state.counters[name + " held ms"] = double(held.longest());
         }
         state.counters["before MB"] = before;
     }
@@ -289,10 +311,7 @@ void ViewerExportPressedEarly(benchmark::State& state)
     for (auto _ : state) {
         QFile::remove(file);
         openDailyReport(connection);
-        qint64 held = 0;
-        QElapsedTimer sinceTick;
-        QTimer ticker;
-        QObject::connect(&ticker, &QTimer::timeout, [&] { held = std::max(held, sinceTick.restart()); });
+        LoopHold held;
         QElapsedTimer took;
         {
             frmReportViewer viewer;
@@ -304,19 +323,13 @@ void ViewerExportPressedEarly(benchmark::State& state)
             });
             written.start(50);
             took.start();
-            sinceTick.start();
-            ticker.start(5);
+            held.start();
             viewer.exec();
-            ticker.stop();
+            held.stop();
         }
-        state.counters["held ms"] = double(held);
+        state.counters["held ms"] = double(held.longest());
         state.counters["written ms"] = double(took.elapsed());
-        QElapsedTimer ending;
-        ending.start();
-        while (layoutThreadsRun() && ending.elapsed() < 60000) {
-            QApplication::processEvents();
-            QThread::msleep(10);
-        }
+        awaitLayoutThreadsEnd();
     }
     ui::Prompts::setHandler(previous);
 }
